@@ -1,0 +1,14 @@
+# quarvo_add_test(<name> SOURCES <files...>)
+# One GoogleTest executable, linked with the shared test main and fixture, registered with ctest and run
+# with the environment every test expects.
+function(quarvo_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE quarvo_test_support)
+    target_precompile_headers(${name} REUSE_FROM quarvo_test_support)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;TZ=Europe/Berlin;QUARVO_ANSI_CODEPAGE=1252;QUARVO_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures"
+        TIMEOUT 900)
+endfunction()

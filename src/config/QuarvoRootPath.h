@@ -1,0 +1,25 @@
+// The path macro "$%QUARVOROOT$": stored paths name the program-data folder through it, so that a configuration
+// moves with its folder.
+#pragma once
+
+#include <QString>
+
+namespace quarvo {
+
+inline const QString QuarvoRootMacro = QStringLiteral("$%QUARVOROOT$");
+
+// The program-data folder as the configuration gives it (normally with a trailing delimiter).
+QString QuarvoProgramDataFolder();
+// Where QuarvoProgramDataFolder() takes the folder from until the global configuration is read; tests set it.
+inline QString CurrentProgramDataFolder;
+
+// Replaces the macro (any letter case) by the program-data folder. When the path holds the macro directly followed
+// by a delimiter ("\" or "/"), every macro is replaced by the folder without its trailing delimiter; otherwise by
+// the folder as configured. A path without the macro comes back unchanged.
+QString ExpandQuarvoRootPath(const QString& Path);
+
+// Replaces every occurrence of the program-data folder written with a trailing delimiter (any letter case) by the
+// macro followed by "/". A path outside the folder comes back unchanged.
+QString InsertQuarvoRootPath(const QString& Path);
+
+} // namespace quarvo

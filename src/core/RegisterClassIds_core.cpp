@@ -1,0 +1,7 @@
+#include "core/RegisterClassIds_core.h"
+
+namespace quarvo {
+
+void RegisterClassIds_core() {}
+
+} // namespace quarvo

@@ -1,0 +1,22 @@
+#include "support/QuarvoTest.h"
+
+#include "config/QuarvoRootPath.h"
+#include "platform/FormatSettings.h"
+
+namespace testing {
+
+void ResetGlobalState() {
+    using namespace quarvo;
+    FormatSettings = InvariantFormatSettings();
+    CurrentProgramDataFolder.clear();
+}
+
+} // namespace testing
+
+namespace quarvo::test {
+
+QString FixturePath(const QString& Name) {
+    return QString::fromLocal8Bit(qgetenv("QUARVO_FIXTURES")) + QLatin1Char('/') + Name;
+}
+
+} // namespace quarvo::test
