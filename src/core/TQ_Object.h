@@ -1,0 +1,36 @@
+// TQ_Object: the root of every item of a persisted object's item list, property value or child object alike.
+#pragma once
+
+#include "platform/ClassInfo.h"
+
+#include <QtGlobal>
+
+namespace quarvo {
+
+class TSReader;
+class TSWriter;
+
+class TQ_Object : public TObject {
+public:
+    explicit TQ_Object(ConstructKey) {}
+    TQ_Object(const TQ_Object&) = delete;
+    TQ_Object& operator=(const TQ_Object&) = delete;
+
+    static TQ_QuarvoClass Class();
+    virtual TQ_QuarvoClass ClassType() const;
+    QString ClassName() const { return ClassType()->Name; }
+    bool InheritsFrom(TQ_QuarvoClass c) const { return ClassType()->InheritsFrom(c); }
+
+    // The item's number inside the object that holds it (published as Ident).
+    quint8 Ident() const { return FIdent; }
+    void SetIdent(quint8 Value) { FIdent = Value; }
+
+    // Writes the item into a binary class stream / reads it back.
+    virtual void TQStore(TSWriter& W) = 0;
+    virtual void TQLoad(TSReader& R) = 0;
+
+protected:
+    quint8 FIdent = 0;
+};
+
+} // namespace quarvo
