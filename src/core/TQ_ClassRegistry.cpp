@@ -13,8 +13,9 @@ TQ_ClassRegistry::~TQ_ClassRegistry() {
 void TQ_ClassRegistry::AddQuarvoClassEntry(std::unique_ptr<TQ_ClassRegistryEntry> AEntry) {
     if (RegistryByName.contains(AEntry->QuarvoClassName) || RegistryByGUID.contains(AEntry->QuarvoClassGUID))
         throw DuplicatesNotAllowedError();
-    RegistryByName.insert(AEntry->QuarvoClassName, AEntry.get());
-    RegistryByGUID.insert(AEntry->QuarvoClassGUID, AEntry.release());
+    TQ_ClassRegistryEntry* entry = AEntry.release();
+    RegistryByName.insert(entry->QuarvoClassName, entry);
+    RegistryByGUID.insert(entry->QuarvoClassGUID, entry);
 }
 
 void TQ_ClassRegistry::RegisterQuarvoClass(TQ_QuarvoClass QuarvoClass, quint16 QuarvoClassGUID) {

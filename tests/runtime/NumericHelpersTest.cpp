@@ -26,7 +26,8 @@ TEST(NumericHelpersTest, CompareFloatNaN) {
         {1, 1.4, 0.5, 0},
         {inf, inf, 0, 0},
         {-inf, inf, 0, -1},
+        {1e300, inf, 0, -1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CompareFloatNaN(c.a, c.b, c.tolerance), c.result) << c.a << " " << c.b << " " << c.tolerance;
+        EXPECT_EQ(int(CompareFloatNaN(c.a, c.b, c.tolerance)), c.result) << c.a << " " << c.b << " " << c.tolerance;
 }
