@@ -1,8 +1,11 @@
 #include "platform/CodePages.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QStringDecoder>
-#include <QStringEncoder>
+
+#include <array>
+#include <mutex>
 
 #include "platform/Exceptions.h"
 
@@ -10,46 +13,69 @@ namespace quarvo {
 
 namespace {
 
-QByteArray ConverterName(int CodePage) {
-    if (CodePage == CP_ACP) CodePage = SystemAnsiCodePage();
-    if (CodePage >= 1250 && CodePage <= 1258) return "windows-" + QByteArray::number(CodePage);
-    if (CodePage == 28591) return "ISO-8859-1";
-    if (CodePage == CP_UTF8) return "UTF-8";
+// A single-byte page as a table: the character of every byte, and the byte of every character that has one.
+struct SingleBytePage {
+    QString Chars;
+    QHash<char16_t, char> Bytes;
+};
+
+// The index of a single-byte page in the cache, -1 for UTF-8; raises for pages we do not know.
+int PageSlot(int CodePage) {
+    if (CodePage >= 1250 && CodePage <= 1258) return CodePage - 1250;
+    if (CodePage == 28591) return 9;
+    if (CodePage == CP_UTF8) return -1;
     throw EConvertError(QStringLiteral("Invalid code page (%1)").arg(CodePage));
+}
+
+const SingleBytePage& Page(int Slot) {
+    static std::array<SingleBytePage, 10> pages;
+    static std::array<std::once_flag, 10> built;
+    std::call_once(built[size_t(Slot)], [Slot] {
+        const QByteArray name = Slot == 9 ? QByteArray("ISO-8859-1") : "windows-" + QByteArray::number(1250 + Slot);
+        QByteArray all(256, '\0');
+        for (int i = 0; i < 256; ++i) all[i] = char(i);
+        QStringDecoder decoder(name.constData());
+        SingleBytePage& p = pages[size_t(Slot)];
+        p.Chars = decoder.decode(all);
+        if (p.Chars.size() != 256) p.Chars = QString::fromLatin1(all);   // no converter: never expected
+        for (int i = 255; i >= 0; --i)
+            if (p.Chars[i] != QChar::ReplacementCharacter) p.Bytes.insert(p.Chars[i].unicode(), char(i));
+    });
+    return pages[size_t(Slot)];
+}
+
+int ResolveCodePage(int CodePage) {
+    return CodePage == CP_ACP ? SystemAnsiCodePage() : CodePage;
 }
 
 } // namespace
 
 QString DecodeAnsi(const QByteArray& Bytes, int CodePage) {
-    QStringDecoder decoder(ConverterName(CodePage).constData());
-    if (!decoder.isValid()) throw EConvertError(QStringLiteral("Invalid code page (%1)").arg(CodePage));
-    return decoder.decode(Bytes);
+    const int slot = PageSlot(ResolveCodePage(CodePage));
+    if (slot < 0) return QString::fromUtf8(Bytes);
+    const QString& chars = Page(slot).Chars;
+    QString out(Bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < Bytes.size(); ++i) out[i] = chars[quint8(Bytes[i])];
+    return out;
 }
 
 QByteArray EncodeAnsi(const QString& Text, int CodePage) {
-    QStringEncoder encoder(ConverterName(CodePage).constData());
-    if (!encoder.isValid()) throw EConvertError(QStringLiteral("Invalid code page (%1)").arg(CodePage));
-    QByteArray whole = encoder.encode(Text);
-    if (!encoder.hasError()) return whole;
-
-    // Some character is missing from the page: encode one character at a time.
-    auto tryEncode = [&](QStringView ch, QByteArray& out) {
-        encoder.resetState();
-        const QByteArray b = encoder.encode(ch);
-        if (encoder.hasError()) return false;
-        out += b;
-        return true;
-    };
+    const int slot = PageSlot(ResolveCodePage(CodePage));
+    if (slot < 0) return Text.toUtf8();
+    const QHash<char16_t, char>& bytes = Page(slot).Bytes;
     QByteArray out;
-    for (qsizetype i = 0; i < Text.size();) {
-        const qsizetype len = (Text[i].isHighSurrogate() && i + 1 < Text.size() && Text[i + 1].isLowSurrogate()) ? 2 : 1;
-        const QStringView ch = QStringView(Text).mid(i, len);
-        i += len;
-        if (tryEncode(ch, out)) continue;
-        const QString decomposed = ch.toString().normalized(QString::NormalizationForm_D);
-        const qsizetype baseLen = decomposed.size() > 0 && decomposed[0].isHighSurrogate() ? 2 : 1;
-        if (decomposed.size() > baseLen && tryEncode(QStringView(decomposed).left(baseLen), out)) continue;
-        out += '?';
+    out.reserve(Text.size());
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar c = Text[i];
+        if (c.isHighSurrogate() && i + 1 < Text.size() && Text[i + 1].isLowSurrogate()) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        auto it = bytes.constFind(c.unicode());
+        if (it == bytes.constEnd() && c.decompositionTag() == QChar::Canonical)
+            it = bytes.constFind(c.decomposition().at(0).unicode());
+        out += it == bytes.constEnd() ? '?' : *it;
     }
     return out;
 }
