@@ -507,12 +507,29 @@ private:
 
 } // namespace
 
-bool TryStrToDate(const QString& S, TDateTime& Value, const TFormatSettings& Settings) {
+namespace {
+
+using TryParse = bool (*)(const QString&, TDateTime&, const TFormatSettings&);
+
+bool ScanWhole(const QString& S, TDateTime& Value, const TFormatSettings& Settings,
+               bool (DateScanner::*Scan)(TDateTime&)) {
     DateScanner sc(S, Settings);
-    TDateTime d;
-    if (!sc.ScanDate(d) || !sc.AtEnd()) return false;
-    Value = d;
+    TDateTime v;
+    if (!(sc.*Scan)(v) || !sc.AtEnd()) return false;
+    Value = v;
     return true;
+}
+
+TDateTime ParseOrRaise(TryParse Try, const char* Message, const QString& S, const TFormatSettings& Settings) {
+    TDateTime v;
+    if (!Try(S, v, Settings)) RaiseConvert(Message, S);
+    return v;
+}
+
+} // namespace
+
+bool TryStrToDate(const QString& S, TDateTime& Value, const TFormatSettings& Settings) {
+    return ScanWhole(S, Value, Settings, &DateScanner::ScanDate);
 }
 
 bool TryStrToDate(const QString& S, TDateTime& Value) {
@@ -520,9 +537,7 @@ bool TryStrToDate(const QString& S, TDateTime& Value) {
 }
 
 TDateTime StrToDate(const QString& S, const TFormatSettings& Settings) {
-    TDateTime d;
-    if (!TryStrToDate(S, d, Settings)) RaiseConvert("'%1' is not a valid date", S);
-    return d;
+    return ParseOrRaise(TryStrToDate, "'%1' is not a valid date", S, Settings);
 }
 
 TDateTime StrToDate(const QString& S) {
@@ -530,11 +545,7 @@ TDateTime StrToDate(const QString& S) {
 }
 
 bool TryStrToTime(const QString& S, TDateTime& Value, const TFormatSettings& Settings) {
-    DateScanner sc(S, Settings);
-    TDateTime t;
-    if (!sc.ScanTime(t) || !sc.AtEnd()) return false;
-    Value = t;
-    return true;
+    return ScanWhole(S, Value, Settings, &DateScanner::ScanTime);
 }
 
 bool TryStrToTime(const QString& S, TDateTime& Value) {
@@ -542,9 +553,7 @@ bool TryStrToTime(const QString& S, TDateTime& Value) {
 }
 
 TDateTime StrToTime(const QString& S, const TFormatSettings& Settings) {
-    TDateTime t;
-    if (!TryStrToTime(S, t, Settings)) RaiseConvert("'%1' is not a valid time", S);
-    return t;
+    return ParseOrRaise(TryStrToTime, "'%1' is not a valid time", S, Settings);
 }
 
 TDateTime StrToTime(const QString& S) {
@@ -566,9 +575,7 @@ bool TryStrToDateTime(const QString& S, TDateTime& Value) {
 }
 
 TDateTime StrToDateTime(const QString& S, const TFormatSettings& Settings) {
-    TDateTime v;
-    if (!TryStrToDateTime(S, v, Settings)) RaiseConvert("'%1' is not a valid date and time", S);
-    return v;
+    return ParseOrRaise(TryStrToDateTime, "'%1' is not a valid date and time", S, Settings);
 }
 
 TDateTime StrToDateTime(const QString& S) {

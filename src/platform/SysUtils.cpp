@@ -265,8 +265,17 @@ bool ParseInteger(const QString& S, ParsedInteger& P) {
     return i > first && i == n;
 }
 
-[[noreturn]] void RaiseNotInteger(const QString& S) {
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(S));
+template <class T>
+T IntegerOrRaise(bool (*Try)(const QString&, T&), const QString& S) {
+    T v;
+    if (!Try(S, v)) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(S));
+    return v;
+}
+
+template <class T>
+T IntegerOrDefault(bool (*Try)(const QString&, T&), const QString& S, T Default) {
+    T v;
+    return Try(S, v) ? v : Default;
 }
 
 } // namespace
@@ -287,14 +296,11 @@ bool TryStrToInt(const QString& S, int& Value) {
 }
 
 int StrToInt(const QString& S) {
-    int v;
-    if (!TryStrToInt(S, v)) RaiseNotInteger(S);
-    return v;
+    return IntegerOrRaise(TryStrToInt, S);
 }
 
 int StrToIntDef(const QString& S, int Default) {
-    int v;
-    return TryStrToInt(S, v) ? v : Default;
+    return IntegerOrDefault(TryStrToInt, S, Default);
 }
 
 bool TryStrToInt64(const QString& S, qint64& Value) {
@@ -307,14 +313,11 @@ bool TryStrToInt64(const QString& S, qint64& Value) {
 }
 
 qint64 StrToInt64(const QString& S) {
-    qint64 v;
-    if (!TryStrToInt64(S, v)) RaiseNotInteger(S);
-    return v;
+    return IntegerOrRaise(TryStrToInt64, S);
 }
 
 qint64 StrToInt64Def(const QString& S, qint64 Default) {
-    qint64 v;
-    return TryStrToInt64(S, v) ? v : Default;
+    return IntegerOrDefault(TryStrToInt64, S, Default);
 }
 
 bool TryStrToUInt64(const QString& S, quint64& Value) {
@@ -325,9 +328,7 @@ bool TryStrToUInt64(const QString& S, quint64& Value) {
 }
 
 quint64 StrToUInt64(const QString& S) {
-    quint64 v;
-    if (!TryStrToUInt64(S, v)) RaiseNotInteger(S);
-    return v;
+    return IntegerOrRaise(TryStrToUInt64, S);
 }
 
 QString IntToStr(qint64 Value) {

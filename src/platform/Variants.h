@@ -5,7 +5,7 @@
 // Kinds: Empty = QVariant(), Null = QVariant::fromValue(nullptr), Byte/ShortInt = quint8/qint8,
 // Word/SmallInt = quint16/qint16, Integer = int, LongWord = quint32, Int64/UInt64 = qint64/quint64,
 // Single = float, Double = double, Boolean = bool, UnicodeString = QString, AnsiString = QByteArray,
-// Date = VarDate.
+// Date = VarDate. A long/unsigned long (qsizetype) counts as Int64/UInt64.
 #pragma once
 
 #include <QMetaType>
@@ -48,7 +48,7 @@ QVariant VarNull();
 QVariant VarFromDate(double Value);
 bool VarIsEmpty(const QVariant& V);
 bool VarIsNull(const QVariant& V);
-// Empty or Null.
+// Empty or Null (Delphi's VarIsClear is true for Empty only).
 bool VarIsClear(const QVariant& V);
 // Integer, real, Boolean or date kinds.
 bool VarIsNumeric(const QVariant& V);

@@ -45,8 +45,10 @@ TEST_F(CodePagesTest, EveryByteRoundTripsAsOnWindows) {
         const QString text = DecodeAnsi(all, cp);
         ASSERT_EQ(text.size(), 256) << cp;
         const QByteArray back = EncodeAnsi(text, cp);
-        for (int i = 0; i < 256; ++i)
-            if (text[i] != QChar::ReplacementCharacter) EXPECT_EQ(quint8(back[i]), i) << cp;
+        for (int i = 0; i < 256; ++i) {
+            if (text[i] == QChar::ReplacementCharacter) continue;
+            EXPECT_EQ(quint8(back[i]), i) << cp;
+        }
     }
 }
 
