@@ -5,7 +5,7 @@
 // Kinds: Empty = QVariant(), Null = QVariant::fromValue(nullptr), Byte/ShortInt = quint8/qint8,
 // Word/SmallInt = quint16/qint16, Integer = int, LongWord = quint32, Int64/UInt64 = qint64/quint64,
 // Single = float, Double = double, Boolean = bool, UnicodeString = QString, AnsiString = QByteArray,
-// Date = VarDate.
+// Date = VarDate. A long/unsigned long (qsizetype) counts as Int64/UInt64.
 #pragma once
 
 #include <QMetaType>
@@ -48,24 +48,53 @@ QVariant VarNull();
 QVariant VarFromDate(double Value);
 bool VarIsEmpty(const QVariant& V);
 bool VarIsNull(const QVariant& V);
-// Empty or Null.
+// Empty or Null (Delphi's VarIsClear is true for Empty only).
 bool VarIsClear(const QVariant& V);
 // Integer, real, Boolean or date kinds.
 bool VarIsNumeric(const QVariant& V);
 bool VarIsStr(const QVariant& V);
 
-// Conversions. A text that is no number raises EVariantTypeCastError; a value out of the target's range raises
-// EVariantOverflowError; Null raises EVariantTypeCastError (strict null conversion); Empty gives 0 / "" / false.
-// Text <-> number uses FormatSettings.DecimalSeparator; numbers are written as FloatToStr writes them.
+// Conversions, by the platform's variant rules:
+//
+// VarAsString: Empty "", Null raises EVariantTypeCastError; integers in decimal (quint8 65 is "65"); Single and
+// Double as FloatToStr (15 significant digits, FormatSettings.DecimalSeparator, 1e20 is "1E20"); Boolean "True" /
+// "False"; Date as DateTimeToStr (ShortDateFormat, plus " " and LongTimeFormat when the time is not 0); an
+// AnsiString decoded with the system's ANSI code page.
+//
+// VarAsInt32, VarAsInt64, VarAsUInt64: Empty 0, Null raises EVariantTypeCastError; Boolean True is -1 and False 0
+// (so True raises EVariantOverflowError for VarAsUInt64); Single, Double and Date round half to even; a text is read
+// as an integer by StrToInt's rules ("$1F" is 31, leading blanks allowed), else as a float by StrToFloat's rules
+// (FormatSettings.DecimalSeparator) and rounded half to even, else EVariantTypeCastError. Every value that does not
+// fit the target, NaN and infinities included, raises EVariantOverflowError (no wrapping).
+//
+// VarAsDouble: Empty 0, Null raises; integers and Booleans (-1/0) as numbers; Date its days; a text by
+// StrToFloat's rules, else as an integer text ("$1F"), else EVariantTypeCastError.
+//
+// VarAsBoolean: Empty false, Null raises; a number is true when not 0; a text "True"/"False" in any case, else a
+// number text (true when not 0), else EVariantTypeCastError.
+//
+// Other metatypes raise EVariantTypeCastError ("Could not convert variant of type (X) into type (Y)"); an overflow
+// reads "Overflow while converting variant of type (X) into type (Y)".
 QString VarAsString(const QVariant& V);
 int VarAsInt32(const QVariant& V);
 qint64 VarAsInt64(const QVariant& V);
 quint64 VarAsUInt64(const QVariant& V);
 double VarAsDouble(const QVariant& V);
 bool VarAsBoolean(const QVariant& V);
+// Delphi's VarToStr: "" for Null, else VarAsString.
+QString VarToStr(const QVariant& V);
+// Delphi's name of a type code: "Empty", "Null", "Integer", "Double", "UnicodeString", ...
+QString VarTypeAsText(quint16 VarType);
 
-// The platform's variant equality (the `=` operator of two variants): Null equals Null only, numbers compare as
-// numbers, a text and a number compare as numbers when the text is one, texts compare exactly.
+// The platform's variant equality (the `=` operator of two variants):
+// - Null equals Null and nothing else; Empty equals Empty, 0, 0.0, a date of 0, False and "".
+// - Two numbers (integers, Single, Double, Date) compare by value, exactly across signed and unsigned; a Boolean
+//   counts as -1/0 against a number and as itself against a Boolean.
+// - Two texts (UnicodeString or AnsiString) compare exactly, case-sensitive.
+// - A text and a number compare as numbers when the text reads as one (VarAsDouble's rules), else they differ;
+//   a text and a Boolean compare as Booleans when the text reads as one (VarAsBoolean's rules); a text and a Date
+//   compare as dates when the text reads by StrToDateTime, else as numbers.
+// - Other metatypes are equal when QVariant's == says so. VarEquals never raises.
 bool VarEquals(const QVariant& A, const QVariant& B);
 
 } // namespace quarvo
