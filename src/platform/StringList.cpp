@@ -1,5 +1,6 @@
 #include "platform/StringList.h"
 
+#include "platform/CodePages.h"
 #include "platform/Exceptions.h"
 
 #include <QCollator>
@@ -87,14 +88,6 @@ QString JoinDelimited(const TStringList& List, QChar Delimiter, QChar Quote, boo
     return result;
 }
 
-// The text of the system's ANSI code page. The code-page layer (DecodeAnsi with SystemAnsiCodePage) takes this
-// place once it exists; until then Windows-1252, which Latin-1 stands in for if the converter is missing.
-QString DecodeSystemAnsi(QByteArrayView Bytes) {
-    QStringDecoder decoder("windows-1252");
-    if (!decoder.isValid()) return QString::fromLatin1(Bytes);
-    return decoder.decode(Bytes);
-}
-
 QString DecodeText(const QByteArray& Bytes) {
     const QByteArrayView view(Bytes);
     if (view.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(view.sliced(3));
@@ -103,7 +96,7 @@ QString DecodeText(const QByteArray& Bytes) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(view);
     if (!utf8.hasError()) return text;
-    return DecodeSystemAnsi(view);
+    return DecodeAnsi(Bytes, SystemAnsiCodePage());
 }
 
 } // namespace

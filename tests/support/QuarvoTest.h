@@ -2,7 +2,18 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
+
+#include <ostream>
+
+// gtest prints texts as UTF-8.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toUtf8().constData() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '[' << l.join(QStringLiteral(", ")).toUtf8().constData() << ']';
+}
 
 namespace testing {
 // Puts every process-wide variable of the library back to its start value (with the test settings: English,
