@@ -7,6 +7,7 @@
 #include "core/TQuarvoStream.h"
 #include "platform/CodePages.h"
 #include "platform/Exceptions.h"
+#include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "platform/Variants.h"
 #include "runtime/NumericHelpers.h"
@@ -147,6 +148,37 @@ void TQ_Quarvo::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) {
     CollectionOptions.HintRes = 0;
     CollectionOptions.MinItemCount = 0;
     CollectionOptions.MaxItemCount = 0;
+}
+
+int TQ_Quarvo::GetLanguageID() const {
+    for (const TQ_Quarvo* p = ParentQuarvo; p; p = p->ParentQuarvo) {
+        const int id = p->GetLanguageID();
+        if (id != -1) return id;
+    }
+    return -1;
+}
+
+void TQ_Quarvo::GetJSONExportPropertyNames(TStringList& AList) {
+    AList.Clear();
+}
+
+TQ_Quarvo* TQ_Quarvo::NamedCollectionItems() const {
+    return GetObjectAs<TQ_Quarvo>(2);
+}
+
+void TQ_Quarvo::ListViewUI_AddClasses(TQ_Quarvo* ListViewClasses) {
+    for (TQ_Object* item : FItems)
+        if (auto* child = dynamic_cast<TQ_Quarvo*>(item); child && child->SortID != 0) ListViewClasses->Insert(child);
+}
+
+QString TQ_Quarvo::ListViewUI_SelectNewClass(TQ_Quarvo*) {
+    return GetText(1084);
+}
+
+TQ_Quarvo* TQ_Quarvo::TreeViewUI_FindVisibleClass() {
+    for (TQ_Quarvo* p = this; p; p = p->ParentQuarvo)
+        if (p->TreeViewUI_HasConnection()) return p;
+    return nullptr;
 }
 
 quint16 TQ_Quarvo::QuarvoClassRegGUID() const {

@@ -14,11 +14,18 @@
 #include "core/TQ_Property.h"
 #include "core/TQ_QuarvoCompare.h"
 #include "platform/EnumSet.h"
+#include "platform/Types.h"
+#include "runtime/text/TQClass_StringResources.h"
 
+#include <QPoint>
 #include <QString>
 #include <QVariant>
 #include <memory>
 #include <vector>
+
+class QIODevice;
+class QJsonObject;
+class QPainter;
 
 namespace quarvo {
 
@@ -27,6 +34,11 @@ class TQ_QuarvoLoaded;
 class TIntegerList;
 class TQE_CustomTreeViewHandler;
 class TQE_CustomListViewHandler;
+class TQClass_QuarvoTree;
+class TStringList;
+class TTQ_ValidInfo;
+struct TTG_ClassPreviewOptions;
+class TXmlNode;
 
 enum class TCollectionFrameOption : quint8 {
     tcfb_allbuttons,
@@ -73,6 +85,29 @@ struct TCollectionOptions {
     bool NeedFullRefresh = false;
     quint8 CheckUniqueProperty = 0;
     bool OrderImportant = true;
+};
+
+// The clipboard operations an object offers.
+enum class TClipInsertOption : quint8 {
+    tclpo_CopyClass,
+    tclpo_PasteClass,
+    tclpo_ReplaceItems,
+    tclpo_AddItems,
+    tclpo_AddNewElement,
+    tclpo_InsertNewElement,
+    tclpo_DeleteElement,
+    tclpo_ExpandElement,
+    tclpo_CollapseElement,
+};
+QUARVO_ENUM_RANGE(TClipInsertOption, tclpo_CopyClass, tclpo_CollapseElement)
+using TClipInsertOptions = EnumSet<TClipInsertOption, 0, 15>;   // stored as 16 bits
+static_assert(TClipInsertOptions::ByteSize == 2);
+
+struct TTG_ClipboardInfo {
+    TClipInsertOptions ClipboardInfo;   // the possible operations
+    quint16 ClassChangeMsg = 0;         // change code after the object itself was replaced
+    quint16 ItemsChangeMsg = 0;         // change code after items were added, inserted or deleted
+    QString ItemClassName;              // what is added or pasted, for the user
 };
 
 // Walks an item list, properties and child objects alike.
@@ -150,7 +185,134 @@ public:
     // Empties CollectionFrameOption and clears CollectionClass, PropsMsg, HintRes, MinItemCount, MaxItemCount.
     virtual void GetCollectionClassInfo(TCollectionOptions& CollectionOptions);
 
+    // ---- further virtual operations, in slot order (defaults of the base) ----
+    virtual QString GetUserClassName() const { return QString(); }
+    virtual void SetUserClassName(const QString& AName) {}
+    virtual QString GetGUID() const { return QString(); }
+    virtual QString GetDetails() const { return QString(); }
+    virtual QString GetClipboardName() const { return GetUserClassName(); }
+    virtual int GetImageIndex() const { return -1; }
+    // The nearest ancestor's language that is not -1; -1 when none.
+    virtual int GetLanguageID() const;
+    virtual QString GetUniqueCollectionItemName() const { return QString(); }
+    virtual void SetUniqueCollectionItemName(const QString& AName) {}
+    virtual QString GetFrameMainCaption() const { return GetUserClassName(); }
+    virtual QString GetFrameMainHint() const { return QString(); }
+    virtual QString GetCollectionItemListBoxText() const { return GetUserClassName(); }
+    virtual bool GetTreeViewUI_NodeHasChildren() const { return false; }
+    virtual QString GetDescriptor() const { return QString(); }
+    virtual qint64 GetReservedValue() const { return 0; }
+    virtual quint16 GetClassChangeMsg() const { return 0; }
+    virtual QString GetRTFText() const { return QString(); }
+    virtual void SetRTFText(const QString& Value) {}
+    // The frame class that shows the result of a comparison; none in the base.
+    virtual const ClassInfo* GetDisplayCompareFrame() const { return nullptr; }
+    virtual void BeforeCompare() {}
+    virtual void AfterCompare() {}
+    virtual void AssignPropertiesFromJSON(const QString& AJSONSource) {}
+    // A class-specific import that creates an item (owned by the caller); none in the base.
+    virtual TQ_Quarvo* ImportQuarvoClass() { return nullptr; }
+    virtual bool ExportQuarvoClass() { return false; }
+    virtual void BeforeExportQuarvoClass() {}
+    virtual void AfterExportQuarvoClass() {}
+    virtual QString GetDocumentType() const { return QString(); }
+    virtual void QObjectClassData_AfterLoad() {}
+    virtual void QObjectClassData_AfterCreate(bool CreateCopy) {}
+    virtual void QObjectClassData_SetName(const QString& NewName) {}
+    virtual QString QObjectClassData_GetVersion() const { return QString(); }
+    virtual void QObjectClassData_SetVersion() {}
+    virtual void QObjectClassData_PrepareForGraphic(TQ_Quarvo* ADatabase, const QString& AUnitSystem) {}
+    virtual void QObjectClassData_ObjectDeleted() {}
+    // Writes the object below the parent node of a class XML document; nothing and no node in the base.
+    virtual TXmlNode* TQStoreXML(TXmlNode* ParentNode) { return nullptr; }
+    // Empties the list.
+    virtual void GetJSONExportPropertyNames(TStringList& AList);
+    virtual void AddSpecialJSONExport(QJsonObject& AJSONObject) {}
+    // GetSortValue and GetCollectionClassInfo stand with the hooks above.
+    virtual TQ_Quarvo* AddCollectionClassItemFromJSON(const QString& AJSONString, QIODevice* AStream) {
+        return nullptr;
+    }
+    virtual bool ImportCollectionClass() { return false; }
+    // The child that holds the named items: item 2 in the base.
+    virtual TQ_Quarvo* NamedCollectionItems() const;
+    virtual void BuildClassStringPropertyList(int PropertyIdent, TStringList& AStringPropertyList) {}
+    virtual void CollectionItemToRecord(TQ_Quarvo* DestinationRecord) {}
+    virtual void CollectionItemFromRecord(TQ_Quarvo* SourceRecord) {}
+    // True when the item has an identifying text for comparisons.
+    virtual bool CollectionCompareItemID(QString& ID) const { return false; }
+    virtual bool BeforeUserAddCollectionItem() { return true; }
+    virtual bool BeforeUserDuplicateCollectionItem(TQ_Quarvo* AItem) { return true; }
+    virtual void AfterAddCollectionItem() {}
+    virtual void AfterUserAddCollectionItem() {}
+    virtual void AfterUserDuplicateCollectionItem(TQ_Quarvo* ASourceClass) {}
+    virtual bool EnableDeleteCollectionItem(TQ_Quarvo* Item) { return true; }
+    virtual bool CanDeleteCollectionItem(TQ_Quarvo* Item, QString& MessageText) {
+        MessageText.clear();
+        return true;
+    }
+    virtual void BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool ItemRemoved) {}
+    virtual void AfterDeleteCollectionItem(int ItemClassGUID) {}
+    virtual bool DoUserDlgNewCollectionItems(QPoint LeftTopPos) { return false; }
+    virtual bool TreeViewUI_CanAddChildClass(TQ_Quarvo* ChildClass) { return true; }
+    virtual void TreeViewUI_AddChildsOnExpand() {}
+    virtual bool TreeViewUI_CanAddChildsOnExpand() { return true; }
+    virtual void TreeViewUI_ToggleNodeState(TQ_Quarvo* NodeClass, int Idx) {}
+    virtual TQ_Quarvo* TreeViewUI_DefaultClass() { return nullptr; }
+    virtual void TreeViewUI_HandleOnDblClick() {}
+    virtual void TreeViewUI_HandleExpandingEvent(bool& AllowExpansion) { AllowExpansion = true; }
+    // Adds each child object whose SortID is not 0 to the collector, in list order (the collector does not own
+    // them).
+    virtual void ListViewUI_AddClasses(TQ_Quarvo* ListViewClasses);
+    virtual void ListViewUI_AddClassesByIDs(TQ_Quarvo* ListViewClasses, TQ_Quarvo* IDList) {}
+    virtual bool ListViewUI_AddFirst() { return false; }
+    // The caption of the command that adds a new item: text 1084 "New".
+    virtual QString ListViewUI_SelectNewClass(TQ_Quarvo* NewClasses);
+    virtual void GetEditResourceLanguages(TObject* AFrameClass, TResourceLanguages& EditLanguages) {
+        EditLanguages = {};
+    }
+    virtual int GetChildClassLanguageID(TQ_Quarvo* AClass) const { return GetLanguageID(); }
+    // The key under which the editing frame is registered: the object's own class.
+    virtual TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const { return ClassType(); }
+    virtual void BeforeConnectFrame() {}
+    // Expands the bound tree node, not recursively.
+    virtual void AfterInitEditor() { TreeViewUI_ExpandNode(false); }
+    virtual void BeforeLeaveNode() {}
+    virtual int GetHelpClassID(TQ_Quarvo* ReferenzType) const { return FHelpClassID; }
+    virtual QString ClassBaseEditTitle() const { return QString(); }
+    virtual bool ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) { return true; }
+    virtual bool CheckClassWarning(QString& WarningCaption, QString& WarningMessage) { return true; }
+    virtual TObject* GetFrameInfoHandler() { return this; }
+    virtual QString TabList_GetInfoHint(int PropID) const { return QString(); }
+    virtual void TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) {}
+    virtual bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) {
+        InfoHint.clear();
+        return false;
+    }
+    virtual bool ParameterTreeWithCAS() const { return false; }
+    virtual bool HasClassEditPreview() const { return false; }
+    virtual void PrepareDrawQuarvoClass(TObject* ExtendedPrepareOptions) {}
+    virtual void DrawClassEditPreview(QPainter* DrawDC, const TRect& DestinationRectangle,
+                                      const TTG_ClassPreviewOptions& ClassPreviewOptions) {}
+    virtual bool DrawQuarvoClass(QPainter* DrawDC, int PixelsPerInch, const TRect& DestinationRectangle,
+                                 const TRect& ClipRectangle, TObject* ExtendedDrawOptions) {
+        return false;
+    }
+    virtual void ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) {}
+    virtual void GUID_GenerateNew() {}
+
+    // Published properties that read and write through the operations above.
     QString ClassFileName() const { return GetClassFileName(); }
+    QString UserClassName() const { return GetUserClassName(); }
+    QString Details() const { return GetDetails(); }
+    int ClassImageIndex() const { return GetImageIndex(); }
+    QString UniqueCollectionItemName() const { return GetUniqueCollectionItemName(); }
+    int LanguageID() const { return GetLanguageID(); }
+    QString FrameMainCaption() const { return GetFrameMainCaption(); }
+    QString FrameMainHint() const { return GetFrameMainHint(); }
+    quint16 ClassChangeMsg() const { return GetClassChangeMsg(); }
+    QString CollectionItemListBoxText() const { return GetCollectionItemListBoxText(); }
+    QString RTFText() const { return GetRTFText(); }
+    bool TreeViewUI_NodeHasChildren() const { return GetTreeViewUI_NodeHasChildren(); }
 
     // ---- class number ----
     // The class number of the object's class (raises text 3208 for an unregistered class).
@@ -294,8 +456,16 @@ public:
     bool Search(const QVariant& Key, int& Index, bool IgnoreCase) const;
 
     // ---- tree binding ----
-    // Refreshes the image of the bound tree node; nothing while the object is not bound to a tree.
+    // Bound to a tree: both the handler and the node are set.
+    bool TreeViewUI_HasConnection() const { return FTreeViewHandler && FTreeNodeUI; }
+    // This object or the nearest ancestor that is bound to a tree; none when none is.
+    TQ_Quarvo* TreeViewUI_FindVisibleClass();
+    // The operations on the bound node; each does nothing while the object is not bound to a tree.
     void TreeViewUI_RefreshImage() {}
+    void TreeViewUI_ExpandNode(bool Recurse) {}
+    virtual void TreeViewUI_RefreshChildNodes(bool WithExpand) {}
+    virtual void TreeViewUI_RefreshNodeName() {}
+    virtual void TreeViewUI_CreateChildNodes() {}
     TQE_CustomTreeViewHandler* TreeViewUI_Handler() const { return FTreeViewHandler; }
     void* TreeViewUI_TreeNode() const { return FTreeNodeUI; }
     TQE_CustomListViewHandler* ListViewUI_Handler() const { return FListViewHandler; }
