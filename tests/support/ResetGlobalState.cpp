@@ -2,6 +2,9 @@
 
 #include "config/QuarvoRootPath.h"
 #include "platform/FormatSettings.h"
+#include "runtime/QuarvoSystemHelpers.h"
+
+#include <QGuiApplication>
 
 namespace testing {
 
@@ -9,6 +12,10 @@ void ResetGlobalState() {
     using namespace quarvo;
     FormatSettings = InvariantFormatSettings();
     CurrentProgramDataFolder.clear();
+    AppliedDPI = 96;
+    if (WaitCursorOverridden) QGuiApplication::restoreOverrideCursor();
+    WaitCursorLevel = 0;
+    WaitCursorOverridden = false;
 }
 
 } // namespace testing
