@@ -77,7 +77,7 @@ void StopWaitCursor() {
     if (QGuiApplication* app = GuiApplication()) app->restoreOverrideCursor();
 }
 
-quint32 OpaqueAlphaColorToColor(quint32 AColor) {
+TColor OpaqueAlphaColorToColor(quint32 AColor) {
     const quint32 v = AColor + 0x01000000u;   // wraps: alpha 255 becomes 0
     return (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
 }

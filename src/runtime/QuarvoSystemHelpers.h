@@ -10,6 +10,8 @@
 // "Error in regular expression at offset <n>: <reason>".
 #pragma once
 
+#include "platform/Types.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -48,7 +50,7 @@ void StopWaitCursor();
 
 // An alpha colour 0xAARRGGBB into a colour value 0x00BBGGRR (TColor): 1 is added to the alpha byte, with the carry
 // out of the 32 bits dropped (so opaque 255 becomes 0), and the red and blue bytes change places.
-quint32 OpaqueAlphaColorToColor(quint32 AColor);
+TColor OpaqueAlphaColorToColor(quint32 AColor);
 
 // The text of the first match of Pattern in Text; empty when there is none.
 QString RegExFirstMatch(const QString& Text, const QString& Pattern);
