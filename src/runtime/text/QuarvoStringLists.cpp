@@ -5,6 +5,7 @@
 #include "runtime/text/QuarvoIdentifiers.h"
 #include "runtime/text/QuarvoStrings.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace quarvo {
