@@ -570,7 +570,6 @@ void TStringList::LoadFromFile(const QString& FileName) {
 
 void TStringList::SaveToFile(const QString& FileName) const {
     QSaveFile file(FileName);
-    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(FileName, file.errorString()));
     SaveToStream(file);
