@@ -1,7 +1,10 @@
 #include "support/QuarvoTest.h"
 
+#include "config/QuarvoRegistry.h"
 #include "config/QuarvoRootPath.h"
 #include "platform/FormatSettings.h"
+
+#include <QFile>
 
 namespace testing {
 
@@ -9,6 +12,9 @@ void ResetGlobalState() {
     using namespace quarvo;
     FormatSettings = InvariantFormatSettings();
     CurrentProgramDataFolder.clear();
+    // The registry: the private default file of the test run, empty.
+    qunsetenv("QUARVO_REGISTRY_FILE");
+    QFile::remove(QuarvoRegistryFile());
 }
 
 } // namespace testing
