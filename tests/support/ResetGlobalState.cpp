@@ -1,9 +1,11 @@
 #include "support/QuarvoTest.h"
 
+#include "config/QuarvoRegistry.h"
 #include "config/QuarvoRootPath.h"
 #include "platform/FormatSettings.h"
 #include "runtime/QuarvoSystemHelpers.h"
 
+#include <QFile>
 #include <QGuiApplication>
 
 namespace testing {
@@ -16,6 +18,9 @@ void ResetGlobalState() {
     if (WaitCursorOverridden) QGuiApplication::restoreOverrideCursor();
     WaitCursorLevel = 0;
     WaitCursorOverridden = false;
+    // The registry: the private default file of the test run, empty.
+    qunsetenv("QUARVO_REGISTRY_FILE");
+    QFile::remove(QuarvoRegistryFile());
 }
 
 } // namespace testing
