@@ -10,6 +10,7 @@
 // items; Delete operations (AtDelete, Delete, DeleteChildObject) only remove them and hand them to the caller.
 #pragma once
 
+#include "core/QuarvoCollections.h"
 #include "core/TQ_Object.h"
 #include "core/TQ_Property.h"
 #include "core/TQ_QuarvoCompare.h"
@@ -446,6 +447,179 @@ public:
     void SetStreamProperty(int PropertyIdent, TQuarvoStream* Value);
     // A legacy single-byte text that turned out to be Cyrillic: decode its raw bytes with code page 1251.
     void PropertyValue2Cyrillic(int PropertyIdent);
+
+    // ---- child collections ----
+    // A collection's item list holds child objects of one item class (number 0, SortID = 1-based position) or
+    // property items of one property class. The searches walk the child objects from the front and never raise:
+    // a bad index or no match gives none, -1 or an empty text. Items added here belong to the item list; the
+    // pointers handed back do not own. "Property N" is read as a variant (a missing one reads as the integer 0).
+    enum class TStringSearchType : quint8 { stst_IgnoreCase, stst_CaseSensitive };
+
+    // Loading, inside InitProperties. One item per child node of the loaded node whose class number is
+    // registered: of any class when ItemClass is TQ_Quarvo, else only of exactly ItemClass. The items get number 0
+    // and SortID 1, 2, ... over the nodes taken; nodes of unregistered classes are dropped.
+    void LoadClassCollection(TQ_QuarvoClass ItemClass);
+    // A copy of every loaded property item of exactly that class, with its number and value.
+    void InitPropertyCollection(TQ_PropertyClass PropertyClass);
+
+    // A new child declared through InitQuarvoClass (number 0, SortID = Count + 1), then its AfterAddCollectionItem.
+    // None (and nothing added) for no class or a class number the registry does not know.
+    TQ_Quarvo* AddClassToCollection(TQ_QuarvoClass ItemClass);
+    TQ_Quarvo* AddClassToCollection(quint16 ClassGUID);
+    template <class T>
+    T* AddClassToCollection() {
+        return static_cast<T*>(AddClassToCollection(T::Class()));
+    }
+    // AddClassToCollection, then the item moves to Index (it stays last when Index is outside the list) and all
+    // children are renumbered.
+    TQ_Quarvo* InsertClassToCollection(int Index, TQ_QuarvoClass ItemClass);
+    template <class T>
+    T* InsertClassToCollection(int Index) {
+        return static_cast<T*>(InsertClassToCollection(Index, T::Class()));
+    }
+    // A new item of the source's class (its AfterAddCollectionItem runs on the defaults), then AssignClass(Source).
+    TQ_Quarvo* AddClassCopyToCollection(const TQ_Quarvo* Source);
+    TQ_Quarvo* InsertClassCopyToCollection(int Index, const TQ_Quarvo* Source);
+    // Appends a copy of every child object of Source, in order.
+    void AddCollectionClassItems(const TQ_Quarvo* Source);
+    // Appends a copy of each child object of Source whose property N value no item here holds yet.
+    void AddCollectionClassItemsNoDuplicateByProperty(const TQ_Quarvo* Source, int PropertyIdent);
+    // Appends Source's items themselves (parent links unchanged): both lists hold them afterwards, so one of the two
+    // must be emptied without freeing (DeleteAll) before either is freed. Nothing when Source is this object.
+    void InsertCollectionClassItems(const TQ_Quarvo* Source);
+    // Empties this list without freeing (for collectors, whose items are owned elsewhere), takes over Source's
+    // items and empties Source without freeing. Nothing when Source is this object.
+    void MoveCollectionClassItems(TQ_Quarvo* Source);
+    // Frees the own items, takes over Source's items as own children and empties Source without freeing.
+    void MoveCollectionItems(TQ_Quarvo* Source);
+    // Takes over one item of Source as own child (appended); nothing when Source does not hold it.
+    void MoveCollectionItemFrom(TQ_Quarvo* Source, TQ_Object* Item);
+    void MoveCollectionItemFrom(TQ_Quarvo* Source, int Index);
+    // Appends the item unchanged; the collector does not own it.
+    void AddToCollector(TQ_Object* Item);
+    // A copy (bare instance, InitRuntime, AssignClass) whose parent link is this object's parent; not in any list.
+    std::unique_ptr<TQ_Quarvo> CreateCopy() const;
+    // A new property item (number 0, empty value), appended when Index is -1 or outside 0..Count, else inserted.
+    TQ_Property* AddPropertyCollectionItem(TQ_PropertyClass PropertyClass, int Index);
+    // The item that the class's ImportQuarvoClass creates, or none; the caller owns it.
+    std::unique_ptr<TQ_Quarvo> AddImportClassToCollection();
+    // Frees the item and renumbers the children; nothing when the list does not hold it.
+    void FreeCollectionItem(TQ_Object* Item);
+    // Called on an item: the parent frees it and renumbers (touch nothing after it); nothing without parent.
+    void RemoveFromCollection();
+    // Frees every child whose property N equals the value.
+    void RemoveCollectionClassItemByValue(int PropertyIdent, const QVariant& Value);
+    // Frees, from the front, every child that is identical with another one when it is visited: of a group of
+    // identical items the last one stays.
+    void RemoveDuplicateCollectionItems();
+    // Called on an item that the user created: AfterUserAddCollectionItem on it and, depth first, below it.
+    void AfterNewUserCollectionItem();
+
+    // The parts of the description that GetCollectionClassInfo fills.
+    TQ_QuarvoClass CollectionClassType();
+    TQ_PropertyClass CollectionPropertyClass();
+    bool CollectionOrderImportant();
+    // The clipboard name of a temporary instance of the item class; empty when this is no class collection.
+    QString CollectionClassUserClassName();
+
+    // Access by position (on the collection) and in the parent (on an item).
+    TQ_Quarvo* CollectionItemClass(int Index) const;
+    TQ_Quarvo* GetLastCollectionItem() const;
+    int CollectionIndex() const;
+    bool IsLastCollectionItem() const;
+    TQ_Quarvo* NextElement() const;
+    QString CollectionItemName(int Index) const;
+    // Replaces the list's lines by one per child: its user name, the child as the line's object.
+    void GetCollectionItemNames(TStringList& AList) const;
+    // As GetCollectionItemNames; ACheckIdent >= 0 lists only children whose option bit ACheckBit of property
+    // ACheckIdent is set; ADescIdent >= 0 makes the line UserClassNameWithDesc(ADescIdent).
+    void GetCollectionItemNamesAndObjects(TStringList& AList, int ADescIdent, int ACheckIdent, int ACheckBit) const;
+    // Replaces the list's lines by the text of property N of each child (with the child as object on request).
+    void GetCollectionPropertyNames(int PropertyIdent, TStringList& AList, bool WithObjects) const;
+    // Children of the class or a class derived from it.
+    int CountChildClasses(TQ_QuarvoClass AClass) const;
+
+    // Searches. Names are user names; IgnoreCase folds only the letters A to Z.
+    int CollectionItemCountByName(const QString& AName, bool IgnoreCase) const;
+    int CollectionItemIndexByName(const QString& AName, bool IgnoreCase) const;
+    TQ_Quarvo* CollectionClassItemByName(const QString& AName, bool IgnoreCase) const;
+    int CollectionClassItemIndexByValue(int PropertyIdent, const QVariant& Value) const;
+    TQ_Quarvo* CollectionClassItemByValue(int PropertyIdent, const QVariant& Value) const;
+    QString CollectionClassItemUserClassnameByValue(int PropertyIdent, const QVariant& Value) const;
+    // Every child whose property N equals the value. An object collection is emptied without freeing and then
+    // holds the children themselves; a persisted object frees its items and then holds copies.
+    void CollectionGetCollectionByValue(int PropertyIdent, const QVariant& Value,
+                                        TQuarvoObjectCollection* Target) const;
+    void CollectionGetCollectionByValue(int PropertyIdent, const QVariant& Value, TQ_Quarvo* Target) const;
+    int CollectionClassItemIndexByStringValue(int PropertyIdent, const QString& AValue,
+                                              TStringSearchType StringSearchType) const;
+    TQ_Quarvo* CollectionClassItemByStringValue(int PropertyIdent, const QString& AValue,
+                                                TStringSearchType StringSearchType) const;
+    TQ_Quarvo* CollectionClassItemByClassType(TQ_QuarvoClass AClass) const;
+    template <class T>
+    T* CollectionClassItemByClassType() const {
+        return static_cast<T*>(CollectionClassItemByClassType(T::Class()));
+    }
+    TQ_Quarvo* CollectionClassItemByClassGUID(quint16 ClassGUID) const;
+    // The first child whose user name contains the search text, else the one with the least edit distance per name
+    // length (the earlier on a tie; a child without name never). IgnoreCase upper-cases both with the locale.
+    virtual TQ_Quarvo* CollectionClassItemBestMatch(const QString& ASearchString, bool IgnoreCase) const;
+
+    // Names, IDs and uniqueness. The text of property N is read with GetPVString, an ID with GetPVInt32.
+    // Called on an item: another child of the parent has the same text of property N.
+    bool CollectionItemNameDuplicate(int PropertyIdent, bool IgnoreCase) const;
+    bool CollectionItemNameDuplicate(int PropertyIdent, bool IgnoreCase, QString& DuplicateName) const;
+    // Two children have the same text of property N (locale-aware; without IgnoreCase case-sensitive).
+    bool CollectionItemsHasDuplicateName(int PropertyIdent, QString& DuplicateName, bool IgnoreCase) const;
+    // Gives each repeated unique name (locale-aware, ignoring case) the first free suffix " (1)", " (2)", ...
+    void NeedUniqueCollectionItemNames();
+    // The first gap in the IDs from 0 on ({1, 2, 4} gives 3); 1 when empty.
+    int NeedUniqueCollectionItemID(int PropertyIdent) const;
+    // The highest ID + 1; 1 when empty.
+    int NeedNextFreeCollectionItemID(int PropertyIdent) const;
+    // At most one child holds the ID.
+    bool IsUniqueCollectionItemID(int PropertyIdent, int ID) const;
+    // Every entry of the comma-separated list names a child ("x" counts as -1, blank entries are dropped).
+    bool CheckCollectionItemIDs(int PropertyIdent, const QString& IDs) const;
+    // Appends "name [ID]" per child.
+    void GetCollectionItemIDList(int PropertyIdent, TStringList& AList) const;
+    // "name: text" + CR LF for each child whose text of property N repeats an earlier one (ignoring case), then
+    // the first holder's line unless the report has it already; empty when all differ.
+    QString CheckUniqueStringProperty(int PropertyIdent) const;
+    // ACheckString occurs at most once (ignoring case) in the list of BuildClassStringPropertyList.
+    bool CheckUniqueClassStringProperty(int PropertyIdent, const QString& ACheckString);
+
+    // Duplicate items; called on an item.
+    // Its counterpart among the children of the other collection that carry no compare information yet: by compare
+    // ID when the item has one (ItemsEqual: the content test against it), else the first with equal content.
+    TQ_Quarvo* FindCollectionCompareItem(TQ_Quarvo* OtherCollection, bool& ItemsEqual);
+    // Another child of the parent is identical with this one (Compare_ClassIdenticalWith).
+    bool IsDuplicateCollectionItem();
+    // Another child of the parent holds property N of the same class with an equal value.
+    bool IsDuplicateCollectionItemByProperty(int PropertyIdent) const;
+
+    // -- comparison
+    // Content equality in both directions.
+    bool Compare_ClassIdenticalWith(TQ_Quarvo* Other);
+    // Creates the compare information when there is none.
+    void Compare_QuarvoCompareNeeded();
+    bool Compare_HasCompareInfo() const { return FQuarvoCompare != nullptr; }
+
+    // -- option bits and descriptions
+    // Bit ABit (0 = lowest) of property N read as a 32-bit integer; false for a bit outside 0..31.
+    bool GetItemOption(int PropertyIdent, int ABit) const;
+    // Sets or clears the bit and writes the value back as a 32-bit integer; nothing for a bit outside 0..31.
+    void SetItemOption(int PropertyIdent, int ABit, bool Value);
+    // "name [value]": a text value as it stands, any other as a decimal integer.
+    QString UserClassNameWithDesc(int PropertyIdent) const;
+
+protected:
+    // The one-way content test: the same item count; a property item needs a property item with an equal value at
+    // the same index, a child object a child of exactly the same class with equal content. BeforeCompare and
+    // AfterCompare run on both objects around it.
+    bool Compare_ClassContentEqual(TQ_Quarvo* Other);
+
+public:
 
     // ---- moving, sorting and searching ----
     void SortUp(bool IgnoreCase);

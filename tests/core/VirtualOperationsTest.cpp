@@ -153,7 +153,9 @@ TEST_F(VirtualOperationsTest, SpellMarksAreDrawnUnderTheirPartAndCutAtTheRight) 
     const int xDef = 10 + m.horizontalAdvance(QStringLiteral("abc "));
     // the warning colour at the start of the line, red further on when "def" starts left of Right
     EXPECT_EQ(image.pixelColor(10, 6), QColor(75, 172, 198));
-    if (xDef < 40) EXPECT_EQ(image.pixelColor(xDef, 6), QColor(255, 0, 0));
+    if (xDef < 40) {
+        EXPECT_EQ(image.pixelColor(xDef, 6), QColor(255, 0, 0));
+    }
     EXPECT_EQ(image.pixelColor(40, 6), QColor(Qt::white));   // cut at Right
     EXPECT_EQ(image.pixelColor(10, 5), QColor(Qt::white));   // drawn at Top + 1
 }
