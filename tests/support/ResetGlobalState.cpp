@@ -1,6 +1,8 @@
 #include "support/QuarvoTest.h"
 
 #include "config/QuarvoRootPath.h"
+#include "core/QuarvoClassFiles.h"
+#include "core/QuarvoStreams.h"
 #include "platform/FormatSettings.h"
 
 namespace testing {
@@ -9,6 +11,8 @@ void ResetGlobalState() {
     using namespace quarvo;
     FormatSettings = InvariantFormatSettings();
     CurrentProgramDataFolder.clear();
+    StreamStringMode = 3;
+    ResetStreamIdentifierLoadVersions();
 }
 
 } // namespace testing
