@@ -41,8 +41,7 @@ QByteArray Node(quint16 ClassNumber, qint32 Count, const QByteArray& Items) {
 }
 
 // Reads one property value as a node would: the code byte, then the property's own TQLoad.
-template <class P>
-std::unique_ptr<P> LoadedValue(const QByteArray& Bytes) {
+template <class P> std::unique_ptr<P> LoadedValue(const QByteArray& Bytes) {
     TQuarvoStream s(Bytes);
     TSReader r(s);
     EXPECT_EQ(r.ReadByte(), P::ItemCode);
@@ -55,7 +54,7 @@ std::unique_ptr<P> LoadedValue(const QByteArray& Bytes) {
 } // namespace
 
 TEST_F(BinaryClassStreamTest, TheDefinedLayoutsAreWrittenAndReadBackByteForByte) {
-    auto empty = CreateRoot<TQ_Quarvo>();   // registered as 1, no items
+    auto empty = CreateRoot<TQ_Quarvo>(); // registered as 1, no items
     EXPECT_EQ(Saved(*empty), Hex("01 00 0100 00000000"));
     empty->SetIdent(5);
     EXPECT_EQ(Saved(*empty), Hex("01 05 0100 00000000"));
@@ -78,9 +77,8 @@ TEST_F(BinaryClassStreamTest, TheDefinedLayoutsAreWrittenAndReadBackByteForByte)
     EXPECT_EQ(Stored(*streamBack), streamBytes);
 
     auto mask = CreateRoot<TestMaskFile>();
-    const QByteArray maskBytes =
-        Hex("E607 0D00") + QByteArray("Quarvo20-MASK") + Hex("0600") +
-        Node(TestMaskFileNumber, 1, Hex("02 01 00000000"));
+    const QByteArray maskBytes = Hex("E607 0D00") + QByteArray("Quarvo20-MASK") + Hex("0600") +
+                                 Node(TestMaskFileNumber, 1, Hex("02 01 00000000"));
     EXPECT_EQ(Saved(*mask), maskBytes);
     auto maskBack = CreateRoot<TestMaskFile>();
     maskBack->SetPVString(1, QStringLiteral("changed"));
@@ -104,7 +102,7 @@ TEST_F(BinaryClassStreamTest, EveryValueKindSurvivesSaveAndLoad) {
     all->GetStreamProperty(9)->write("raw\0bytes", 9);
     all->SetPVString(10, QStringLiteral("line 1\r\nline 2"));
     all->SetPVTTime(11, 0.75);
-    all->SetPVUInt64(12, 0xFEDCBA9876543210ULL);   // code 14: written and read back
+    all->SetPVUInt64(12, 0xFEDCBA9876543210ULL); // code 14: written and read back
     all->GetObjectAs<TestMaskFile>(13)->SetPVString(1, QStringLiteral("child"));
 
     const QByteArray bytes = Saved(*all);
@@ -162,7 +160,7 @@ TEST_F(BinaryClassStreamTest, BadInputRaisesWithoutTouchingTheObject) {
     struct Case {
         const char* Name;
         QByteArray Bytes;
-        bool ReadError;   // else EQuarvoError 1631
+        bool ReadError; // else EQuarvoError 1631
     };
     const Case cases[] = {
         {"first byte not 1", Hex("02 00 61EA 00000000"), false},
@@ -228,10 +226,11 @@ TEST_F(BinaryClassStreamTest, AbstractLoadCopiesEveryStoredItem) {
         bool Accepted;
     };
     // the version pair is one version: 3.0 meets a minimum of 2.2, 1.9 does not
-    const Case cases[] = {{3, 0, 2022, true}, {2, 2, 2022, true}, {2, 1, 2022, false}, {1, 9, 2022, false},
-                          {6, 0, 2023, false}};
+    const Case cases[] = {
+        {3, 0, 2022, true}, {2, 2, 2022, true}, {2, 1, 2022, false}, {1, 9, 2022, false}, {6, 0, 2023, false}};
     for (const Case& c : cases) {
-        auto q = CreateRoot<TQ_Quarvo>();
+        auto q = CreateRoot<TestItem>();
+        q->SetPVString(1, QStringLiteral("kept"));
         TQuarvoStream s(header(c.Hi, c.Lo, c.Old) + node);
         if (c.Accepted) {
             q->LoadAbstractQuarvoClassFromStream(s, 2022, 2, 2);
@@ -240,7 +239,7 @@ TEST_F(BinaryClassStreamTest, AbstractLoadCopiesEveryStoredItem) {
             EXPECT_EQ(ErrorLines([&] { q->LoadAbstractQuarvoClassFromStream(s, 2022, 2, 2); }),
                       QStringList{QStringLiteral("The file has an internal error (bad block).")})
                 << int(c.Hi) << "." << int(c.Lo) << " " << c.Old;
-            EXPECT_EQ(q->Count(), 0);
+            EXPECT_EQ(q->Name(), QStringLiteral("kept"));
         }
     }
 }

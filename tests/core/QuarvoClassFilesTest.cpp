@@ -61,9 +61,10 @@ TEST_F(QuarvoClassFilesTest, TheIdentifierTable) {
     EXPECT_EQ(old, 2022);
     EXPECT_EQ(mask.STM_SVHi, 6);
     EXPECT_EQ(mask.STM_SVLo, 0);
-    EXPECT_EQ(mask.STM_LVHi, 6);   // load versions start at the save versions
+    EXPECT_EQ(mask.STM_LVHi, 6); // load versions start at the save versions
     EXPECT_EQ(StreamIdentifier(TStreamIdentifier::stmid_QLQOBJECT).OldStreamClassID, 3627);
-    EXPECT_EQ(StreamIdentifier(TStreamIdentifier::stmid_INVDEF).ClassName, QStringLiteral("TQClass_MeasurementDescription"));
+    EXPECT_EQ(StreamIdentifier(TStreamIdentifier::stmid_INVDEF).ClassName,
+              QStringLiteral("TQClass_MeasurementDescription"));
     EXPECT_EQ(StreamIdentifier(TStreamIdentifier::stmid_INVDEF).Idf.HiAsReal(), 2.3);
     EXPECT_DOUBLE_EQ(StreamIdentifier(TStreamIdentifier::stmid_CADSHB).Idf.HiAsReal(), 1.8);
     EXPECT_TRUE(StreamIdentifier(TStreamIdentifier::stmid_DTOPTIONS).ClassName.isEmpty());
@@ -80,7 +81,7 @@ TEST_F(QuarvoClassFilesTest, ResetLayoutStreamVersions) {
         EXPECT_EQ(StreamIdentifier(row).Idf.STM_LVHi, 0);
         EXPECT_EQ(StreamIdentifier(row).Idf.STM_LVLo, 18);
     }
-    EXPECT_EQ(StreamIdentifier(stmid_MASK).Idf.STM_LVHi, 9);   // not a layout row; the test reset restores it
+    EXPECT_EQ(StreamIdentifier(stmid_MASK).Idf.STM_LVHi, 9); // not a layout row; the test reset restores it
 }
 
 TEST_F(QuarvoClassFilesTest, CheckStreamTestsTheHeaderAgainstTheSaveVersion) {
@@ -93,7 +94,7 @@ TEST_F(QuarvoClassFilesTest, CheckStreamTestsTheHeaderAgainstTheSaveVersion) {
     struct Case {
         const char* Name;
         QByteArray Bytes;
-        int Result;          // -1: raises
+        int Result; // -1: raises
         QString Error;
     };
     const Case cases[] = {
@@ -132,7 +133,7 @@ TEST_F(QuarvoClassFilesTest, SaveAndLoadAClassFile) {
     EXPECT_TRUE(ReadFile(QStringLiteral("MASK.QBM")).startsWith(Header(2022, QStringLiteral("Quarvo20-MASK"), 6, 0)));
 
     auto back = CreateRoot<TestMaskFile>();
-    back->LoadQuarvoClassFromFile(PathOf(QStringLiteral("mask.qbm")), true);   // found whatever its case
+    back->LoadQuarvoClassFromFile(PathOf(QStringLiteral("mask.qbm")), true); // found whatever its case
     EXPECT_EQ(back->GetPVString(1), QStringLiteral("stored"));
 
     // a case variant on disk is replaced, not joined by a second file
@@ -171,7 +172,8 @@ TEST_F(QuarvoClassFilesTest, FailedLoadsCollectTheirLinesOldestFirst) {
 
     // a version newer than the program's keeps its own text under the file lines
     WriteFile(QStringLiteral("newer.qbm"), Header(2022, QStringLiteral("Quarvo20-MASK"), 6, 1));
-    const QStringList newer = ErrorLines([&] { mask->LoadQuarvoClassFromFile(PathOf(QStringLiteral("newer.qbm")), true); });
+    const QStringList newer =
+        ErrorLines([&] { mask->LoadQuarvoClassFromFile(PathOf(QStringLiteral("newer.qbm")), true); });
     ASSERT_EQ(newer.size(), 3);
     EXPECT_TRUE(newer[0].contains(QStringLiteral("higher than 6.0 and")));
     EXPECT_TRUE(newer[1].startsWith(QStringLiteral("Upon checking the file")));
@@ -186,7 +188,8 @@ TEST_F(QuarvoClassFilesTest, FailedLoadsCollectTheirLinesOldestFirst) {
 TEST_F(QuarvoClassFilesTest, StreamStringModeIsBackAfterAFailedLegacyRead) {
     WriteFile(QStringLiteral("legacy.dat"), QByteArray::fromHex("0100") + "x");
     auto legacy = CreateRoot<TestLegacyText>();
-    EXPECT_EQ(ErrorLines([&] { legacy->LoadQuarvoClassFromFile(PathOf(QStringLiteral("legacy.dat")), true); }).size(), 3);
+    EXPECT_EQ(ErrorLines([&] { legacy->LoadQuarvoClassFromFile(PathOf(QStringLiteral("legacy.dat")), true); }).size(),
+              3);
     EXPECT_EQ(StreamStringMode, 3);
 }
 
@@ -198,7 +201,8 @@ TEST_F(QuarvoClassFilesTest, AbstractFileLoad) {
     q->LoadAbstractQuarvoClassFromFile(PathOf(QStringLiteral("a.qbm")), 2022, 6, 0);
     EXPECT_EQ(q->GetPVString(1), QStringLiteral("abstract"));
     EXPECT_EQ(ErrorLines([&] { q->LoadAbstractQuarvoClassFromFile(PathOf(QStringLiteral("a.qbm")), 2022, 6, 1); }),
-              (QStringList{BadBlock, BadBlock, QStringLiteral("Unable to open file %1.").arg(PathOf(QStringLiteral("a.qbm")))}));
+              (QStringList{BadBlock, BadBlock,
+                           QStringLiteral("Unable to open file %1.").arg(PathOf(QStringLiteral("a.qbm")))}));
 }
 
 TEST_F(QuarvoClassFilesTest, AFailedSaveLeavesTheOldFile) {
@@ -208,7 +212,7 @@ TEST_F(QuarvoClassFilesTest, AFailedSaveLeavesTheOldFile) {
     const QByteArray before = ReadFile(QStringLiteral("keep.dat"));
 
     item->SetPVString(1, QStringLiteral("new"));
-    item->SetObject(9, Create<TestUnregistered>().release());   // fails after the first items were written
+    item->SetObject(9, Create<TestUnregistered>().release()); // fails after the first items were written
     EXPECT_EQ(ErrorLines([&] { item->SaveQuarvoClassToFile(PathOf(QStringLiteral("keep.dat"))); }),
               QStringList{QStringLiteral("Class TestUnregistered not found.")});
     EXPECT_EQ(ReadFile(QStringLiteral("keep.dat")), before);

@@ -53,7 +53,7 @@ TEST_F(QuarvoStreamsTest, ReadStringFollowsTheStringMode) {
 }
 
 TEST_F(QuarvoStreamsTest, ConvertAnsiStringPicksTheCodePageByMode) {
-    const QByteArray cyrillic = Hex("C0C1C241");   // "АБВA" in 1251, "ÀÁÂA" in 1252
+    const QByteArray cyrillic = Hex("C0C1C241"); // "АБВA" in 1251, "ÀÁÂA" in 1252
     const QByteArray latin = Hex("C0C14142");
     struct Case {
         quint8 Mode;
@@ -61,10 +61,8 @@ TEST_F(QuarvoStreamsTest, ConvertAnsiStringPicksTheCodePageByMode) {
         QString Expected;
     };
     const Case cases[] = {
-        {0, cyrillic, QStringLiteral("ÀÁÂA")},
-        {3, cyrillic, QStringLiteral("ÀÁÂA")},   // mode 3 counts as 0
-        {1, latin, QStringLiteral("АБAB")},
-        {2, cyrillic, QStringLiteral("АБВA")},
+        {0, cyrillic, QStringLiteral("ÀÁÂA")}, {3, cyrillic, QStringLiteral("ÀÁÂA")}, // mode 3 counts as 0
+        {1, latin, QStringLiteral("АБAB")},    {2, cyrillic, QStringLiteral("АБВA")},
         {2, latin, QStringLiteral("ÀÁAB")},
     };
     for (const Case& c : cases) {
@@ -72,7 +70,7 @@ TEST_F(QuarvoStreamsTest, ConvertAnsiStringPicksTheCodePageByMode) {
         EXPECT_EQ(TSReader::ConvertAnsiString(c.Bytes), c.Expected) << int(c.Mode);
     }
     EXPECT_TRUE(TSReader::IsCyrillicAnsiString("(RDC)abc"));
-    EXPECT_FALSE(TSReader::IsCyrillicAnsiString(Hex("C0C14142")));   // 2 high, 2 low
+    EXPECT_FALSE(TSReader::IsCyrillicAnsiString(Hex("C0C14142"))); // 2 high, 2 low
     EXPECT_TRUE(TSReader::IsCyrillicAnsiString(Hex("C0C1C241")));
     EXPECT_FALSE(TSReader::IsCyrillicAnsiString(QByteArray()));
 }
@@ -85,10 +83,10 @@ TEST_F(QuarvoStreamsTest, FixedFieldsConsumeTheirWholeWidth) {
     EXPECT_EQ(s.Position(), 17);
     EXPECT_EQ(r.ReadDescriptor(), QStringLiteral("ABC"));
     EXPECT_EQ(s.Position(), 26);
-    EXPECT_EQ(r.ReadShortDescriptor(), QStringLiteral("ABCD"));   // no zero byte: all four
+    EXPECT_EQ(r.ReadShortDescriptor(), QStringLiteral("ABCD")); // no zero byte: all four
     EXPECT_EQ(r.ReadAnsiChar(), char(0xFF));
 
-    TQuarvoStream tooLong(Hex("09 41424344454647"));   // a length past the field takes the field
+    TQuarvoStream tooLong(Hex("09 41424344454647")); // a length past the field takes the field
     EXPECT_EQ(TSReader(tooLong).ReadString6(), QStringLiteral("ABCDEF"));
 }
 
@@ -97,13 +95,15 @@ TEST_F(QuarvoStreamsTest, StringCollections) {
     TSReader r(sorted);
     const auto list = r.ReadStrColl();
     EXPECT_EQ(list->ToQStringList(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
-    EXPECT_EQ(r.ReadByte(), 0x77);   // the trailing byte was consumed
+    EXPECT_EQ(r.ReadByte(), 0x77); // the trailing byte was consumed
 
     TQuarvoStream plain(Hex("4600 02000000 02000000 6200 02000000 6100"));
-    EXPECT_EQ(TSReader(plain).ReadUSStrColl()->ToQStringList(), (QStringList{QStringLiteral("b"), QStringLiteral("a")}));
+    EXPECT_EQ(TSReader(plain).ReadUSStrColl()->ToQStringList(),
+              (QStringList{QStringLiteral("b"), QStringLiteral("a")}));
 
     TQuarvoStream wrongTag(Hex("4600 00000000 00"));
-    EXPECT_EQ(ErrorLines([&] { TSReader(wrongTag).ReadStrColl(); }), QStringList{QStringLiteral("Class 70 not found.")});
+    EXPECT_EQ(ErrorLines([&] { TSReader(wrongTag).ReadStrColl(); }),
+              QStringList{QStringLiteral("Class 70 not found.")});
     TQuarvoStream hugeCount(Hex("4500 FFFFFFFF 00000000"));
     EXPECT_THROW(TSReader(hugeCount).ReadStrColl(), EReadError);
 }
@@ -124,7 +124,7 @@ TEST_F(QuarvoStreamsTest, ShortReadsRaiseTheReadError) {
     EXPECT_THROW(TSReader(s).ReadInt32(), EReadError);
     TQuarvoStream longText(Hex("F0FFFF7F") + QByteArray(10, 'x'));
     EXPECT_THROW(TSReader(longText).ReadString(), EReadError);
-    TQuarvoStream negative(Hex("F0FFFFFF") + QByteArray(10, 'x'));   // taken as signed: no text
+    TQuarvoStream negative(Hex("F0FFFFFF") + QByteArray(10, 'x')); // taken as signed: no text
     EXPECT_EQ(TSReader(negative).ReadString(), QString());
     TQuarvoStream memo(Hex("F0FFFFFF") + QByteArray(10, 'x'));
     EXPECT_THROW(TSReader(memo).ReadAnsiMemo(), EReadError);
@@ -201,7 +201,8 @@ TEST_F(QuarvoStreamsTest, AFailingLoadFreesTheInstanceAndAddsTheBadBlockLine) {
     const int destroyed = TestSObject::Destroyed;
     TSReader r(s, &classes);
     EXPECT_EQ(ErrorLines([&] { r.Get(); }),
-              (QStringList{QStringLiteral("Stream read error."), QStringLiteral("The file has an internal error (bad block).")}));
+              (QStringList{QStringLiteral("Stream read error."),
+                           QStringLiteral("The file has an internal error (bad block).")}));
     EXPECT_EQ(TestSObject::Destroyed, destroyed + 1);
 }
 
@@ -210,7 +211,7 @@ TEST_F(QuarvoStreamsTest, StreamClassRegistrationRefusesRepetitions) {
     classes.RegisterStreamClass(TestSObject::Class(), 7);
     EXPECT_EQ(ErrorLines([&] { classes.RegisterStreamClass(TestSObject::Class(), 7); }),
               QStringList{QStringLiteral("A class named TestSObject already exists.")});
-    EXPECT_THROW(classes.RegisterStreamClass(TQ_Quarvo::Class(), 8), Exception);   // no older-generation class
+    EXPECT_THROW(classes.RegisterStreamClass(TQ_Quarvo::Class(), 8), Exception); // no older-generation class
 }
 
 // ---- clipboard ----
@@ -222,7 +223,7 @@ TEST_F(QuarvoStreamsTest, ClipboardFormatsCarryTheExactBytes) {
     TQuarvoStream source(Hex("01 02 03"));
     source.CopyToClipboardFormat(format, true);
     TQuarvoStream other(QByteArray("x"));
-    other.CopyToClipboardFormat(RegisterClipboardFormat(QStringLiteral("Second")), false);   // joins the first
+    other.CopyToClipboardFormat(RegisterClipboardFormat(QStringLiteral("Second")), false); // joins the first
 
     TQuarvoStream target(QByteArray("old content"));
     target.PasteFromClipboardFormat(format);

@@ -13,8 +13,7 @@ namespace {
 
 const QString BadBlock = QStringLiteral("The file has an internal error (bad block).");
 
-template <class F>
-EQuarvoError Raised(F&& Call) {
+template <class F> EQuarvoError Raised(F&& Call) {
     try {
         Call();
     } catch (const EQuarvoError& E) {
@@ -42,12 +41,11 @@ TEST_F(ReRaiseWithMessageTest, CopiesKeepNumberMessageAndLines) {
 }
 
 TEST_F(ReRaiseWithMessageTest, AForeignErrorBecomesNumber2000) {
-    for (const std::exception* cause :
-         std::initializer_list<const std::exception*>{new Exception(QStringLiteral("M")), new std::runtime_error("M")}) {
+    for (const std::exception* cause : std::initializer_list<const std::exception*>{new Exception(QStringLiteral("M")),
+                                                                                    new std::runtime_error("M")}) {
         const std::unique_ptr<const std::exception> owned(cause);
-        const EQuarvoError e = Raised([&] {
-            ReRaiseWithMessageRes(*cause, 1, 1631, {}, TQuarvoErrorCategorie::EC_IOError, -1);
-        });
+        const EQuarvoError e =
+            Raised([&] { ReRaiseWithMessageRes(*cause, 1, 1631, {}, TQuarvoErrorCategorie::EC_IOError, -1); });
         EXPECT_EQ(e.QDError(), 2000);
         EXPECT_EQ(e.Errors().ToQStringList(), (QStringList{QStringLiteral("M."), BadBlock}));
         EXPECT_EQ(e.Message, BadBlock + "\r\nM.\r\n");
@@ -60,7 +58,8 @@ TEST_F(ReRaiseWithMessageTest, LineModesHelpClassAndCategory) {
     inner.SetErrorHelpClassID(55);
 
     // mode 0: no line, but the message is rebuilt; help and category are not carried over
-    const EQuarvoError none = Raised([&] { ReRaiseWithMessage(inner, 0, QStringLiteral("ignored"), {}, TQuarvoErrorCategorie::EC_Unknown, -1); });
+    const EQuarvoError none = Raised(
+        [&] { ReRaiseWithMessage(inner, 0, QStringLiteral("ignored"), {}, TQuarvoErrorCategorie::EC_Unknown, -1); });
     EXPECT_EQ(none.Errors().ToQStringList(), QStringList{BadBlock});
     EXPECT_EQ(none.Message, BadBlock + "\r\n");
     EXPECT_EQ(none.ErrorHelpClassID(), -1);
@@ -71,13 +70,15 @@ TEST_F(ReRaiseWithMessageTest, LineModesHelpClassAndCategory) {
     const EQuarvoError formatted = Raised([&] {
         ReRaiseWithMessageRes(inner, 2, 1686, {QStringLiteral("a.dat")}, TQuarvoErrorCategorie::EC_IOError, 77);
     });
-    EXPECT_EQ(formatted.Errors().ToQStringList(), (QStringList{BadBlock, QStringLiteral("Unable to open file a.dat.")}));
+    EXPECT_EQ(formatted.Errors().ToQStringList(),
+              (QStringList{BadBlock, QStringLiteral("Unable to open file a.dat.")}));
     EXPECT_EQ(formatted.Message, QStringLiteral("Unable to open file a.dat.\r\n") + BadBlock + "\r\n");
     EXPECT_EQ(formatted.ErrorHelpClassID(), 77);
     EXPECT_EQ(formatted.ErrorCategorie(), TQuarvoErrorCategorie::EC_IOError);
 
     // mode 1 adds the text unformatted; the original error is left as it was
-    const EQuarvoError plain = Raised([&] { ReRaiseWithMessage(inner, 1, QStringLiteral("100%s"), {}, TQuarvoErrorCategorie::EC_IOError, -1); });
+    const EQuarvoError plain = Raised(
+        [&] { ReRaiseWithMessage(inner, 1, QStringLiteral("100%s"), {}, TQuarvoErrorCategorie::EC_IOError, -1); });
     EXPECT_EQ(plain.Errors().ToQStringList(), (QStringList{BadBlock, QStringLiteral("100%s")}));
     EXPECT_EQ(inner.Errors().Count(), 1);
     EXPECT_EQ(inner.ErrorHelpClassID(), 55);
