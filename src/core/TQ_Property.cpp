@@ -1,5 +1,6 @@
 #include "core/TQ_Property.h"
 
+#include "core/QuarvoStreams.h"
 #include "core/TQuarvoStream.h"
 #include "platform/Exceptions.h"
 #include "platform/Variants.h"
@@ -61,8 +62,25 @@ std::unique_ptr<TQ_Property> TQ_Property::CreateFrom(TQ_PropertyClass cls, const
 
 namespace {
 
-[[noreturn]] void BinaryStreamNotAvailable() {
-    throw Exception(QStringLiteral("The binary class stream cannot be read or written yet."));
+// The values of the fixed-width classes in the binary class stream; a QString is the memo's text.
+template <class T>
+void StoreValue(TSWriter& W, const T& Value) {
+    if constexpr (std::is_same_v<T, QString>)
+        W.WriteMemo(Value);
+    else if constexpr (std::is_floating_point_v<T>)
+        W.WriteDouble(Value);
+    else
+        W.WriteInteger(Value);
+}
+
+template <class T>
+void LoadValue(TSReader& R, T& Value) {
+    if constexpr (std::is_same_v<T, QString>)
+        Value = R.ReadMemo();
+    else if constexpr (std::is_floating_point_v<T>)
+        Value = R.ReadDouble();
+    else
+        Value = R.ReadInteger<T>();
 }
 
 // Same class: the typed source; otherwise nullptr and the caller converts through the variant.
@@ -77,10 +95,17 @@ bool FloatIsEmpty(double v) {
 
 } // namespace
 
-// The value classes. Stream bodies come with the binary class stream.
+// The value classes. In the binary class stream a value is its item code, its number and the value.
 #define QUARVO_PROPERTY_STREAM_BODIES(Name)                                                                           \
-    void Name::TQStore(TSWriter&) { BinaryStreamNotAvailable(); }                                                     \
-    void Name::TQLoad(TSReader&) { BinaryStreamNotAvailable(); }
+    void Name::TQStore(TSWriter& W) {                                                                                 \
+        W.WriteByte(ItemCode);                                                                                        \
+        W.WriteByte(FIdent);                                                                                          \
+        StoreValue(W, FValue);                                                                                        \
+    }                                                                                                                 \
+    void Name::TQLoad(TSReader& R) {                                                                                  \
+        FIdent = R.ReadByte();                                                                                        \
+        LoadValue(R, FValue);                                                                                         \
+    }
 
 // Classes whose value converts through one variant conversion and a cast to the stored width.
 #define QUARVO_PROPERTY_SIMPLE(Name, XmlCode, ToVariant, FromVariant, IsEmpty)                                        \
@@ -108,7 +133,23 @@ QUARVO_PROPERTY_SIMPLE(TQ_PropertyTime, "TI", QVariant::fromValue(FValue), VarAs
 QUARVO_PROPERTY_SIMPLE(TQ_PropertyUInt64, "W6", QVariant::fromValue(FValue), VarAsUInt64(Value), FValue == 0)
 
 // String: also carries the raw single-byte value.
-QUARVO_PROPERTY_STREAM_BODIES(TQ_PropertyString)
+void TQ_PropertyString::TQStore(TSWriter& W) {
+    W.WriteByte(ItemCode);
+    W.WriteByte(FIdent);
+    W.WriteString(FValue);
+}
+
+// In the legacy string modes the text is single-byte: the raw bytes are kept beside the decoded text.
+void TQ_PropertyString::TQLoad(TSReader& R) {
+    FIdent = R.ReadByte();
+    if (StreamStringMode == 3) {
+        FValue = R.ReadString();
+        FAnsiValue.clear();
+    } else {
+        FAnsiValue = R.ReadAnsiString();
+        FValue = TSReader::ConvertAnsiString(FAnsiValue);
+    }
+}
 
 void TQ_PropertyString::Assign(const TQ_Property& Source) {
     if (auto* s = SameClass<TQ_PropertyString>(Source)) {
@@ -140,7 +181,21 @@ QString TQ_PropertyString::ParamValue() const {
 }
 
 // Stream: an owned byte stream; its variant is always the byte 0 and setting a variant does nothing.
-QUARVO_PROPERTY_STREAM_BODIES(TQ_PropertyStream)
+// Stored as u32 size and all bytes, size 0 without a stream.
+void TQ_PropertyStream::TQStore(TSWriter& W) {
+    W.WriteByte(ItemCode);
+    W.WriteByte(FIdent);
+    const qint64 size = FData ? FData->Size() : 0;
+    W.WriteUInt32(quint32(size));
+    if (size > 0) W.WriteBytes(FData->Bytes());
+}
+
+void TQ_PropertyStream::TQLoad(TSReader& R) {
+    FIdent = R.ReadByte();
+    const qint32 size = R.ReadInt32();
+    FData.reset();
+    if (size >= 1) FData = std::make_unique<TQuarvoStream>(R.ReadBytes(size));
+}
 
 TQ_PropertyStream::~TQ_PropertyStream() = default;
 

@@ -10,6 +10,7 @@
 // items; Delete operations (AtDelete, Delete, DeleteChildObject) only remove them and hand them to the caller.
 #pragma once
 
+#include "core/QuarvoClassFiles.h"
 #include "core/QuarvoCollections.h"
 #include "core/TQ_Object.h"
 #include "core/TQ_Property.h"
@@ -320,6 +321,36 @@ public:
     quint16 QuarvoClassRegGUID() const;
     // The class name, or the old name under which class XML stored it.
     QString GetXMLClassName() const;
+
+    // ---- binary class stream and class files ----
+    // Around TQStore; AfterTQStore also runs when storing failed.
+    virtual void BeforeTQStore() {}
+    virtual void AfterTQStore() {}
+    // The header (when the class implements IQuarvoStream with a non-empty STM_ID), then the node, written from
+    // S's position on.
+    virtual void SaveQuarvoClassToStream(QIODevice& S);
+    // Skips the header (when the class has one), reads the node from S's position and loads the object from it;
+    // S then stands right after the node. A stream that cannot be read leaves the object as it was.
+    virtual void LoadQuarvoClassFromStream(TQuarvoStream& S);
+    // Reads a class file. With CheckHeader the header is tested first (CheckStream). Failures raise EQuarvoError
+    // with the lines, oldest first: the cause; 1629 for a failed header test, else 1631 unless the cause is 1627
+    // or 1633; then 1686 with the file name. A missing file gives 3692.
+    virtual void LoadQuarvoClassFromFile(const QString& AFileName, bool CheckHeader);
+    // Creates or replaces the file with SaveQuarvoClassToStream. The file changes only when all was written.
+    void SaveQuarvoClassToFile(const QString& AFileName);
+    // Reads data whose class the caller does not declare: every stored item is copied unchanged, child nodes as
+    // TQ_QuarvoLoaded. With a StreamClassID the stream starts with a header whose old class number must equal it
+    // and whose version must be at least MinVHi.MinVLo, else EQuarvoError 1631.
+    void LoadAbstractQuarvoClassFromStream(TQuarvoStream& S, int StreamClassID, int MinVHi, int MinVLo);
+    void LoadAbstractQuarvoClassFromFile(const QString& FileName, int StreamClassID, int MinVHi, int MinVLo);
+    // The stream (with header) as a binary value of the user registry, below Path, key Section, value Ident.
+    void SaveQuarvoClassToStreamRegistry(const QString& Path, const QString& Section, const QString& Ident);
+    // False, leaving the object unchanged, when the value is missing or empty.
+    bool LoadQuarvoClassFromStreamRegistry(const QString& Path, const QString& Section, const QString& Ident);
+    // The text's characters as bytes in the system's ANSI code page, loaded as a stream; false for an empty text.
+    bool LoadQuarvoClassFromString(const QString& AString);
+    // The base has no stream identifier: an empty record and 0. Classes with a header implement IQuarvoStream.
+    TSTMIdf GetStmIdf(quint16& OldStreamClassID);
 
     int HelpClassID() const { return FHelpClassID; }
     void SetHelpClassID(int Value) { FHelpClassID = Value; }

@@ -82,3 +82,11 @@ private:
         return &info;                                                                                                 \
     }                                                                                                                 \
     ::quarvo::TQ_QuarvoClass Name::ClassType() const { return Class(); }
+
+// Opens an interface (a pure abstract class found by dynamic_cast, never reference-counted):
+//   class IQuarvoStream { public: QUARVO_INTERFACE(IQuarvoStream, "{...}") virtual ... = 0;
+//                         protected: ~IQuarvoStream() = default; };
+// IID is the interface's GUID text, used in messages only.
+#define QUARVO_INTERFACE(Name, Guid)                                                                                  \
+    static constexpr QLatin1String IID{Guid};                                                                         \
+    static constexpr QLatin1String InterfaceName{#Name};

@@ -24,6 +24,17 @@ enum class TQuarvoErrorCategorie : quint8 {
     EC_ValidationError,
 };
 
+// Adds a line of context to any error and raises it as a new EQuarvoError. An EQuarvoError keeps its number,
+// message and lines; any other exception becomes number 2000 with its message followed by "." as the first line.
+// LineMode 1 appends Msg, 2 appends Msg formatted with Args, any other value appends nothing. The help class is set
+// unless HelpClassID is -1, the category always; then the message becomes the lines newest first, each followed by
+// CR LF. E is not changed.
+[[noreturn]] void ReRaiseWithMessage(const std::exception& E, quint8 LineMode, const QString& Msg,
+                                     const FormatArgs& Args, TQuarvoErrorCategorie Category, int HelpClassID);
+// ReRaiseWithMessage with the text of that number.
+[[noreturn]] void ReRaiseWithMessageRes(const std::exception& E, quint8 LineMode, quint16 Ident,
+                                        const FormatArgs& Args, TQuarvoErrorCategorie Category, int HelpClassID);
+
 class EQuarvoError : public Exception {
 public:
     // Text number Ident, message Msg, lines [Msg]. All other factories go through it.
@@ -39,6 +50,12 @@ public:
     static EQuarvoError CreateResFmt(quint16 Ident, const FormatArgs& Args, TQuarvoErrorCategorie AErrorCategorie);
     static EQuarvoError CreateResFmt(quint16 Ident, int AClassHelpID, const FormatArgs& Args);
     static EQuarvoError CreateResFmt(quint16 Ident, TQuarvoErrorCategorie AErrorCategorie, const FormatArgs& Args);
+    // A copy of Prev's number, message and lines, with category EC_Unknown and help class -1.
+    static EQuarvoError CreateE(const EQuarvoError& Prev);
+    // As CreateE, then the text with that number (formatted with the arguments) appended as a line; the message
+    // stays Prev's.
+    static EQuarvoError CreateERes(const EQuarvoError& Prev, quint16 Ident);
+    static EQuarvoError CreateEResFmt(const EQuarvoError& Prev, quint16 Ident, const FormatArgs& Args);
 
     // The message lines, oldest first.
     const TStringList& Errors() const { return FErrors; }
@@ -52,6 +69,8 @@ public:
 
 private:
     EQuarvoError() : Exception(QString()) {}
+    friend void ReRaiseWithMessage(const std::exception&, quint8, const QString&, const FormatArgs&,
+                                   TQuarvoErrorCategorie, int);
 
     TStringList FErrors;
     quint16 FQDError = 0;

@@ -2,6 +2,8 @@
 
 #include "config/QuarvoRegistry.h"
 #include "config/QuarvoRootPath.h"
+#include "core/QuarvoClassFiles.h"
+#include "core/QuarvoStreams.h"
 #include "platform/FormatSettings.h"
 #include "runtime/QuarvoSystemHelpers.h"
 
@@ -21,6 +23,8 @@ void ResetGlobalState() {
     // The registry: the private default file of the test run, empty.
     qunsetenv("QUARVO_REGISTRY_FILE");
     QFile::remove(QuarvoRegistryFile());
+    StreamStringMode = 3;
+    ResetStreamIdentifierLoadVersions();
 }
 
 } // namespace testing

@@ -1,0 +1,262 @@
+#include "core/QuarvoStreams.h"
+
+#include "platform/CodePages.h"
+#include "platform/Exceptions.h"
+#include "platform/FormatSettings.h"
+#include "platform/StringList.h"
+#include "platform/SysUtils.h"
+#include "runtime/EQuarvoError.h"
+
+#include <QIODevice>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+
+namespace quarvo {
+
+QUARVO_ROOT_CLASS_IMPL(TSObject)
+
+// ---------------------------------------------------------------------------------------------------------------
+// Writer
+
+void TSWriter::Write(const char* Data, qint64 Count) {
+    if (Count <= 0) return;
+    if (FStream.write(Data, Count) != Count) throw EWriteError();
+}
+
+namespace {
+
+// UTF-16LE bytes as text; an odd last byte is dropped.
+QString FromUtf16LE(const QByteArray& Bytes) {
+    QString s(Bytes.size() / 2, Qt::Uninitialized);
+    qFromLittleEndian<char16_t>(Bytes.constData(), s.size(), s.data());
+    return s;
+}
+
+} // namespace
+
+void TSWriter::WriteSTM_ID(const QString& S) {
+    const quint16 n = quint16(S.size());
+    WriteWord(n);
+    QByteArray bytes(n, Qt::Uninitialized);
+    for (int i = 0; i < n; ++i) bytes[i] = char(S[i].unicode() & 0xFF);
+    WriteBytes(bytes);
+}
+
+void TSWriter::WriteString(const QString& S) {
+    const qint64 count = 2 * qint64(S.size());
+    WriteUInt32(quint32(count));
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        Write(reinterpret_cast<const char*>(S.utf16()), count);
+    } else {
+        QByteArray bytes(count, Qt::Uninitialized);
+        qToLittleEndian<char16_t>(S.utf16(), S.size(), bytes.data());
+        WriteBytes(bytes);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Reader
+
+TSReader::TSReader(QIODevice& S, const TStreamClassRegistry* StreamClasses)
+    : FStream(S), FStreamClasses(StreamClasses) {}
+
+void TSReader::Read(char* Data, qint64 Count) {
+    while (Count > 0) {
+        const qint64 got = FStream.read(Data, Count);
+        if (got <= 0) throw EReadError();
+        Data += got;
+        Count -= got;
+    }
+}
+
+qint64 TSReader::BytesLeft() const {
+    if (FStream.isSequential()) return -1;
+    return std::max<qint64>(FStream.size() - FStream.pos(), 0);
+}
+
+void TSReader::CheckBytesLeft(qint64 Count) const {
+    const qint64 left = BytesLeft();
+    if (left >= 0 && Count > left) throw EReadError();
+}
+
+QByteArray TSReader::ReadBytes(qint64 Count) {
+    QByteArray bytes;
+    if (Count <= 0) return bytes;
+    CheckBytesLeft(Count);
+    // A random-access stream holds them all (checked); a sequential one gets no allocation ahead of its data.
+    const qint64 step = FStream.isSequential() ? qint64(1) << 16 : Count;
+    while (bytes.size() < Count) {
+        const qsizetype done = bytes.size();
+        const qint64 n = std::min<qint64>(step, Count - done);
+        bytes.resize(done + n);
+        Read(bytes.data() + done, n);
+    }
+    return bytes;
+}
+
+void TSReader::Skip(qint64 Count) {
+    ReadBytes(Count);
+}
+
+QString TSReader::ReadShortString(int FieldSize) {
+    const int length = std::min<int>(ReadByte(), FieldSize);
+    return DecodeAnsi(ReadBytes(FieldSize).left(length), SystemAnsiCodePage());
+}
+
+QString TSReader::ReadZeroTerminated(int FieldSize) {
+    const QByteArray field = ReadBytes(FieldSize);
+    const qsizetype end = field.indexOf('\0');
+    return DecodeAnsi(end < 0 ? field : field.left(end), SystemAnsiCodePage());
+}
+
+QByteArray TSReader::ReadAnsiString() {
+    return ReadBytes(ReadWord());
+}
+
+QByteArray TSReader::ReadAnsiMemo() {
+    return ReadBytes(ReadUInt32());
+}
+
+QString TSReader::ReadString() {
+    if (StreamStringMode == 3) return FromUtf16LE(ReadBytes(ReadInt32()));
+    return ConvertAnsiString(ReadAnsiString());
+}
+
+QString TSReader::ReadMemo() {
+    if (StreamStringMode == 3) return FromUtf16LE(ReadBytes(ReadInt32()));
+    return ConvertAnsiString(ReadAnsiMemo());
+}
+
+std::unique_ptr<TStringList> TSReader::ReadStringCollection(quint16 Tag, bool Sorted) {
+    const quint16 tag = ReadWord();
+    if (tag != Tag) throw EQuarvoError::CreateResFmt(3208, {QString::number(tag)});
+    const quint32 count = ReadUInt32();
+    // every text takes at least its length field
+    CheckBytesLeft(qint64(count) * (StreamStringMode == 3 ? 4 : 2));
+    auto list = std::make_unique<TStringList>();
+    if (Sorted) {
+        list->SetDuplicates(TDuplicates::dupIgnore);
+        list->SetCaseSensitive(true);
+        list->SetSorted(true);
+    }
+    for (quint32 i = 0; i < count; ++i) list->Add(ReadString());
+    return list;
+}
+
+std::unique_ptr<TStringList> TSReader::ReadStrColl() {
+    auto list = ReadStringCollection(69, true);
+    Skip(1);
+    return list;
+}
+
+std::unique_ptr<TStringList> TSReader::ReadUSStrColl() {
+    return ReadStringCollection(70, false);
+}
+
+TPoint TSReader::Point16Read() {
+    TPoint p;
+    p.X = ReadInt16();
+    p.Y = ReadInt16();
+    return p;
+}
+
+TRect TSReader::Rect16Read() {
+    const TPoint topLeft = Point16Read();
+    const TPoint bottomRight = Point16Read();
+    return TRect{topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
+}
+
+TRect TSReader::Rect32Read() {
+    TRect r;
+    r.Left = ReadInt32();
+    r.Top = ReadInt32();
+    r.Right = ReadInt32();
+    r.Bottom = ReadInt32();
+    return r;
+}
+
+double TSReader::ReadReal() {
+    quint8 b[6];
+    Read(reinterpret_cast<char*>(b), 6);
+    if (b[0] == 0) return 0;
+    // byte 0: exponent biased by 129; bytes 1-5: 39 mantissa bits below an implied 1, sign in the top bit of byte 5
+    const quint64 mantissa = (quint64(b[5] & 0x7F) << 32) | (quint64(b[4]) << 24) | (quint64(b[3]) << 16) |
+                             (quint64(b[2]) << 8) | quint64(b[1]);
+    double value = std::ldexp(1.0 + std::ldexp(double(mantissa), -39), int(b[0]) - 129);
+    if (b[5] & 0x80) value = -value;
+    return StrToFloat(FloatToStrF(value, TFloatFormat::ffFixed, 11, 8));
+}
+
+bool TSReader::IsCyrillicAnsiString(const QByteArray& S) {
+    if (S.isEmpty()) return false;
+    if (S.startsWith("(RDC)")) return true;
+    const auto high = std::count_if(S.begin(), S.end(), [](char c) { return quint8(c) > 191; });
+    return high > S.size() - high;
+}
+
+QString TSReader::ConvertAnsiString(const QByteArray& S) {
+    switch (StreamStringMode) {
+    case 1: return DecodeAnsi(S, 1251);
+    case 2: return DecodeAnsi(S, IsCyrillicAnsiString(S) ? 1251 : SystemAnsiCodePage());
+    default: return DecodeAnsi(S, SystemAnsiCodePage());
+    }
+}
+
+std::unique_ptr<TSObject> TSReader::Get() {
+    const quint16 number = ReadWord();
+    if (number == 0) return nullptr;
+    const TStreamClassRegistry& classes = FStreamClasses ? *FStreamClasses : StreamClassRegistry();
+    std::unique_ptr<TSObject> obj(static_cast<TSObject*>(classes.GetStreamClass(number)->NewBare()));
+    try {
+        obj->Load(*this);
+    } catch (const std::exception& E) {
+        obj.reset();
+        ReRaiseWithMessageRes(E, 1, 1631, {}, TQuarvoErrorCategorie::EC_IOError, -1);
+    }
+    return obj;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Older-generation class registry
+
+void TStreamClassRegistry::RegisterStreamClass(TSObjectClass AClass, quint16 Number) {
+    if (!AClass || !AClass->NewBare || !AClass->InheritsFrom(TSObject::Class()))
+        throw Exception(QStringLiteral("%1 is no older-generation stream class")
+                            .arg(AClass ? AClass->Name : QStringLiteral("nil")));
+    // a subclass that did not declare itself would be read as its base class
+    std::unique_ptr<TObject> probe(AClass->NewBare());
+    if (static_cast<TSObject*>(probe.get())->ClassType() != AClass)
+        throw Exception(QStringLiteral("%1 does not declare its class").arg(AClass->Name));
+    if (FClasses.contains(Number)) throw EQuarvoError::CreateResFmt(3209, {AClass->Name});
+    FClasses.insert(Number, AClass);
+}
+
+TSObjectClass TStreamClassRegistry::FindStreamClass(quint16 Number) const {
+    return FClasses.value(Number, nullptr);
+}
+
+TSObjectClass TStreamClassRegistry::GetStreamClass(quint16 Number) const {
+    TSObjectClass cls = FindStreamClass(Number);
+    if (!cls) throw EQuarvoError::CreateResFmt(3208, {QString::number(Number)});
+    return cls;
+}
+
+TStreamClassRegistry& StreamClassRegistry() {
+    static TStreamClassRegistry registry;
+    return registry;
+}
+
+void RegisterStreamClass(TSObjectClass AClass, quint16 Number) {
+    StreamClassRegistry().RegisterStreamClass(AClass, Number);
+}
+
+TSObjectClass FindStreamClass(quint16 Number) {
+    return StreamClassRegistry().FindStreamClass(Number);
+}
+
+TSObjectClass GetStreamClass(quint16 Number) {
+    return StreamClassRegistry().GetStreamClass(Number);
+}
+
+} // namespace quarvo

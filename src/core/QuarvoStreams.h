@@ -1,0 +1,194 @@
+// The stream reader and writer of every stored format, the string mode of older streams, and the older-generation
+// streamable objects (TSObject) with their registry of class numbers.
+//
+// TSReader and TSWriter work directly on a QIODevice and read ahead nothing of their own: after any operation the
+// device stands right after the last byte used. Integers are little-endian; doubles are IEEE 754; texts are
+// UTF-16LE code units. A read that finds too few bytes raises EReadError ("Stream read error"), a write that cannot
+// write them all EWriteError.
+#pragma once
+
+#include "platform/ClassInfo.h"
+#include "platform/Types.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QtEndian>
+#include <bit>
+#include <concepts>
+#include <memory>
+
+class QIODevice;
+
+namespace quarvo {
+
+class TSObject;
+class TStringList;
+class TStreamClassRegistry;
+
+// How ReadString and ReadMemo read texts:
+//   3  u32 byte count + UTF-16LE (the start value; every writer writes this form)
+//   0  single-byte (u16 length for strings, u32 for memos), decoded with the system's ANSI code page
+//   1  single-byte, decoded with code page 1251
+//   2  single-byte, code page 1251 when the text looks Cyrillic (IsCyrillicAnsiString), else the system's page
+// Change it only for the time of a read: `ScopedValue guard(StreamStringMode, quint8(0));`.
+inline quint8 StreamStringMode = 3;
+
+class TSWriter {
+public:
+    explicit TSWriter(QIODevice& S) : FStream(S) {}
+    TSWriter(const TSWriter&) = delete;
+    TSWriter& operator=(const TSWriter&) = delete;
+
+    QIODevice& BaseStream() const { return FStream; }
+
+    void Write(const char* Data, qint64 Count);
+    void WriteBytes(const QByteArray& Bytes) { Write(Bytes.constData(), Bytes.size()); }
+    // An integer of its own width, little-endian.
+    template <std::integral T>
+    void WriteInteger(T Value) {
+        const T le = qToLittleEndian(Value);
+        Write(reinterpret_cast<const char*>(&le), sizeof le);
+    }
+    void WriteByte(quint8 B) { WriteInteger(B); }
+    void WriteInt16(qint16 Value) { WriteInteger(Value); }
+    void WriteWord(quint16 Value) { WriteInteger(Value); }
+    void WriteInt32(qint32 Value) { WriteInteger(Value); }
+    void WriteUInt32(quint32 Value) { WriteInteger(Value); }
+    void WriteInt64(qint64 Value) { WriteInteger(Value); }
+    void WriteUInt64(quint64 Value) { WriteInteger(Value); }
+    void WriteDouble(double Value) { WriteInteger(std::bit_cast<quint64>(Value)); }
+
+    // u16 count of characters (cut to 16 bits), then the low byte of each UTF-16 code unit.
+    void WriteSTM_ID(const QString& S);
+    // u32 byte count (2 per code unit), then the text as UTF-16LE.
+    void WriteString(const QString& S);
+    void WriteMemo(const QString& S) { WriteString(S); }
+
+private:
+    QIODevice& FStream;
+};
+
+class TSReader {
+public:
+    // Older-generation objects (Get) are looked up in StreamClasses, by default in the program's registry.
+    explicit TSReader(QIODevice& S, const TStreamClassRegistry* StreamClasses = nullptr);
+    TSReader(const TSReader&) = delete;
+    TSReader& operator=(const TSReader&) = delete;
+
+    QIODevice& BaseStream() const { return FStream; }
+
+    // Exactly Count bytes, else EReadError.
+    void Read(char* Data, qint64 Count);
+    // Count bytes (none for Count <= 0). A count larger than what a random-access stream still holds raises
+    // EReadError before anything is allocated; a sequential stream is read in steps as the bytes arrive.
+    QByteArray ReadBytes(qint64 Count);
+    void Skip(qint64 Count);
+    // The bytes between the position and the end of a random-access stream; -1 for a sequential one.
+    qint64 BytesLeft() const;
+    // Raises EReadError when a random-access stream holds fewer than Count more bytes.
+    void CheckBytesLeft(qint64 Count) const;
+
+    // An integer of its own width, little-endian.
+    template <std::integral T>
+    T ReadInteger() {
+        T value;
+        Read(reinterpret_cast<char*>(&value), sizeof value);
+        return qFromLittleEndian(value);
+    }
+    quint8 ReadByte() { return ReadInteger<quint8>(); }
+    bool ReadBoolean() { return ReadByte() != 0; }
+    qint16 ReadInt16() { return ReadInteger<qint16>(); }
+    quint16 ReadWord() { return ReadInteger<quint16>(); }
+    qint32 ReadInt32() { return ReadInteger<qint32>(); }
+    quint32 ReadUInt32() { return ReadInteger<quint32>(); }
+    qint64 ReadInt64() { return ReadInteger<qint64>(); }
+    quint64 ReadUInt64() { return ReadInteger<quint64>(); }
+    double ReadDouble() { return std::bit_cast<double>(ReadInteger<quint64>()); }
+
+    // One byte as a character code 0-255.
+    char ReadAnsiChar() { return char(ReadByte()); }
+    // A length byte and a field of 6, 16, 20 or 40 bytes; the first length bytes in the system's ANSI code page.
+    QString ReadString6() { return ReadShortString(6); }
+    QString ReadString16() { return ReadShortString(16); }
+    QString ReadString20() { return ReadShortString(20); }
+    QString ReadString40() { return ReadShortString(40); }
+    // A field of 4 or 9 bytes holding a text up to its first zero byte, in the system's ANSI code page.
+    QString ReadShortDescriptor() { return ReadZeroTerminated(4); }
+    QString ReadDescriptor() { return ReadZeroTerminated(9); }
+    // u16 / u32 length, then the raw single-byte text.
+    QByteArray ReadAnsiString();
+    QByteArray ReadAnsiMemo();
+    // By StreamStringMode: mode 3 u32 byte count (nothing more when <= 0) + UTF-16LE; else u16 length + bytes,
+    // decoded by ConvertAnsiString. ReadMemo takes a u32 length in the single-byte form.
+    QString ReadString();
+    QString ReadMemo();
+    // Tag 69, u32 count, the texts (ReadString), one more byte: a sorted, case-sensitive list without repetitions.
+    // Another tag raises EQuarvoError 3208 with the tag.
+    std::unique_ptr<TStringList> ReadStrColl();
+    // Tag 70, u32 count, the texts in stored order. Another tag raises EQuarvoError 3208 with the tag.
+    std::unique_ptr<TStringList> ReadUSStrColl();
+    TPoint Point16Read();
+    TRect Rect16Read();
+    TRect Rect32Read();
+    int IntB16To32Read() { return ReadInt16(); }
+    // A 6-byte real of the older format, rounded to 11 significant digits and at most 8 decimals.
+    double ReadReal();
+
+    // True for "(RDC)..." or when more bytes lie above 191 than not.
+    static bool IsCyrillicAnsiString(const QByteArray& S);
+    // A single-byte text decoded as StreamStringMode says (mode 3 counts as 0).
+    static QString ConvertAnsiString(const QByteArray& S);
+
+    // An older-generation object: u16 class number (0: none, nullptr), then the object's Load. An unregistered
+    // number raises EQuarvoError 3208; a failing Load frees the object and adds the line 1631.
+    std::unique_ptr<TSObject> Get();
+
+private:
+    QString ReadShortString(int FieldSize);
+    QString ReadZeroTerminated(int FieldSize);
+    std::unique_ptr<TStringList> ReadStringCollection(quint16 Tag, bool Sorted);
+
+    QIODevice& FStream;
+    const TStreamClassRegistry* FStreamClasses;
+};
+
+// The base of the older-generation classes, which are only read (Load), never written. TSReader::Get makes the
+// bare instance through the class's ClassInfo: its fields start at their member initialisers (zero) and no other
+// constructor runs. Subclasses open with QUARVO_CLASS(Self, Base) and override Load.
+class TSObject : public TObject {
+public:
+    explicit TSObject(ConstructKey) {}
+    TSObject(const TSObject&) = delete;
+    TSObject& operator=(const TSObject&) = delete;
+
+    static TQ_QuarvoClass Class();
+    virtual TQ_QuarvoClass ClassType() const;
+    QString ClassName() const { return ClassType()->Name; }
+
+    virtual void Load(TSReader& R) {}
+};
+
+using TSObjectClass = const ClassInfo*;
+
+// The older-generation class numbers. The program has one (StreamClassRegistry()), filled once at start-up.
+class TStreamClassRegistry {
+public:
+    // A number given twice raises EQuarvoError 3209 with the class name; a class that is no instantiable
+    // descendant of TSObject is refused.
+    void RegisterStreamClass(TSObjectClass AClass, quint16 Number);
+    // nullptr when the number is not registered.
+    TSObjectClass FindStreamClass(quint16 Number) const;
+    // As FindStreamClass; an unregistered number raises EQuarvoError 3208 with the number.
+    TSObjectClass GetStreamClass(quint16 Number) const;
+
+private:
+    QHash<quint16, TSObjectClass> FClasses;
+};
+
+TStreamClassRegistry& StreamClassRegistry();
+void RegisterStreamClass(TSObjectClass AClass, quint16 Number);
+TSObjectClass FindStreamClass(quint16 Number);
+TSObjectClass GetStreamClass(quint16 Number);
+
+} // namespace quarvo

@@ -1,0 +1,124 @@
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
+
+namespace quarvo {
+
+namespace {
+
+bool IsDelimiter(QChar c) {
+    return c == u'/' || c == u'\\';
+}
+
+qsizetype LastDelimiter(const QString& S) {
+    for (qsizetype i = S.size() - 1; i >= 0; --i)
+        if (IsDelimiter(S[i])) return i;
+    return -1;
+}
+
+// Index of the extension's dot, -1 when the name part has none.
+qsizetype ExtensionDot(const QString& FileName) {
+    for (qsizetype i = FileName.size() - 1; i >= 0; --i) {
+        if (FileName[i] == u'.') return i;
+        if (IsDelimiter(FileName[i])) return -1;
+    }
+    return -1;
+}
+
+// The entry of Folder that equals Name without regard to case, first in code-unit order; empty when none.
+QString FindCaseVariant(const QString& Folder, const QString& Name) {
+    QStringList entries = QDir(Folder.isEmpty() ? QStringLiteral(".") : Folder)
+                              .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                         QDir::NoSort);
+    std::sort(entries.begin(), entries.end());
+    for (const QString& e : entries)
+        if (e.compare(Name, Qt::CaseInsensitive) == 0) return e;
+    return QString();
+}
+
+} // namespace
+
+QString ResolveFileCase(const QString& Path) {
+    if (Path.isEmpty() || QFileInfo::exists(Path)) return Path;
+    const QStringList parts = Path.split(PathDelim);
+    QString resolved;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        const QString prefix = i == 0 ? QString() : resolved + PathDelim;
+        if (part.isEmpty() || part == u"." || part == u".." || QFileInfo::exists(prefix + part)) {
+            resolved = prefix + part;
+            continue;
+        }
+        const QString folder = i == 0 ? QString() : (resolved.isEmpty() ? QString(PathDelim) : resolved);
+        const QString variant = FindCaseVariant(folder, part);
+        if (variant.isEmpty()) {
+            // nothing on disk from here on: keep the given spelling of the rest
+            return prefix + parts.mid(i).join(PathDelim);
+        }
+        resolved = prefix + variant;
+    }
+    return resolved;
+}
+
+QString ToLocalPath(const QString& Path) {
+    QString p = Path;
+    p.replace(u'\\', PathDelim);
+    const bool drive = p.size() >= 2 && p[1] == u':' && p[0].isLetter() && p[0].unicode() < 128;
+    if (drive) {
+        static constexpr QLatin1String temp("C:/TEMP");
+        if (!p.startsWith(temp, Qt::CaseInsensitive) || (p.size() > temp.size() && p[temp.size()] != PathDelim))
+            return p;
+        p = QDir::tempPath() + p.mid(temp.size());
+    }
+    return ResolveFileCase(p);
+}
+
+QString ExtractFileName(const QString& FileName) {
+    return FileName.mid(LastDelimiter(FileName) + 1);
+}
+
+QString ExtractFilePath(const QString& FileName) {
+    return FileName.left(LastDelimiter(FileName) + 1);
+}
+
+QString ExtractFileExt(const QString& FileName) {
+    const qsizetype dot = ExtensionDot(FileName);
+    return dot < 0 ? QString() : FileName.mid(dot);
+}
+
+QString ChangeFileExt(const QString& FileName, const QString& Extension) {
+    const qsizetype dot = ExtensionDot(FileName);
+    return (dot < 0 ? FileName : FileName.left(dot)) + Extension;
+}
+
+QString IncludeTrailingPathDelimiter(const QString& S) {
+    if (!S.isEmpty() && IsDelimiter(S.back())) return S;
+    return S + PathDelim;
+}
+
+QString ExcludeTrailingPathDelimiter(const QString& S) {
+    if (!S.isEmpty() && IsDelimiter(S.back())) return S.chopped(1);
+    return S;
+}
+
+QString CaseInsensitiveFilter(const QString& Pattern) {
+    QString result;
+    result.reserve(Pattern.size() * 4);
+    for (QChar c : Pattern) {
+        const QChar upper = c.toUpper(), lower = c.toLower();
+        if (upper != lower) {
+            result += u'[';
+            result += upper;
+            result += lower;
+            result += u']';
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+} // namespace quarvo
