@@ -2,6 +2,7 @@
 
 #include "config/QuarvoRootPath.h"
 #include "platform/FormatSettings.h"
+#include "runtime/Q3_TCConstants.h"
 #include "runtime/QuarvoSystemHelpers.h"
 
 #include <QGuiApplication>
@@ -16,6 +17,9 @@ void ResetGlobalState() {
     if (WaitCursorOverridden) QGuiApplication::restoreOverrideCursor();
     WaitCursorLevel = 0;
     WaitCursorOverridden = false;
+    RussianAdjectiveEndings = {QStringLiteral("ый"), QStringLiteral("ый"), QStringLiteral("ая"), QStringLiteral("ое"),
+                               QStringLiteral("ые")};
+    RussianAdjectiveEndingIJ = QStringLiteral("ий");
 }
 
 } // namespace testing
