@@ -1,8 +1,10 @@
 #include "runtime/Q3_TC.h"
 
+#include <QStringList>
 #include <algorithm>
 
 #include "core/QuarvoCollections.h"
+#include "platform/SysUtils.h"
 
 namespace quarvo {
 
@@ -33,6 +35,41 @@ int TIntegerList::IndexOf(int Value) const {
 
 void TIntegerList::Sort() {
     std::sort(FItems.begin(), FItems.end());
+}
+
+void TPJ_MiniPrjParam::CreateMiniPrjParams(const QString& AText) {
+    // at most four parts: the project name keeps any commas of its own
+    QStringList parts = AText.split(QLatin1Char(','));
+    if (parts.size() > 4) parts[3] = parts.mid(3).join(QLatin1Char(','));
+
+    PrjType = StrToIntDef(parts[0], 0);
+    DBName = parts.size() > 1 ? parts[1] : QString();
+    PrjIdent = parts.size() > 2 ? parts[2] : QString();
+    PrjName = parts.size() > 3 ? parts[3] : QString();
+}
+
+int PageInformationPageCount(const TPageInformation& APageInformation) {
+    if (APageInformation.FUsePrintPreviewPageCounts) return APageInformation.FPrintPreviewPageCount;
+    if (APageInformation.FFolderMaxPage > 0) return APageInformation.FFolderMaxPage;
+    return APageInformation.PageCount;
+}
+
+int PageInformationCurrentPage(const TPageInformation& APageInformation) {
+    if (APageInformation.FUsePrintPreviewPageCounts) return APageInformation.FPrintPreviewCurrentPage;
+    return APageInformation.CurrentPage + APageInformation.FFolderPageStartsAt;
+}
+
+TQuarvoExtNode IntToExtNodeType(int AValue) {
+    switch (AValue) {
+    case 0:
+        return TQuarvoExtNode::qen_Object;
+    case 1:
+        return TQuarvoExtNode::qen_Mes;
+    case 3:
+        return TQuarvoExtNode::qen_ADC;
+    default:
+        return TQuarvoExtNode::qen_None;
+    }
 }
 
 } // namespace quarvo

@@ -5,6 +5,7 @@
 #include "core/QuarvoClassFiles.h"
 #include "core/QuarvoStreams.h"
 #include "platform/FormatSettings.h"
+#include "runtime/Q3_TCConstants.h"
 #include "runtime/QuarvoSystemHelpers.h"
 
 #include <QFile>
@@ -25,6 +26,9 @@ void ResetGlobalState() {
     QFile::remove(QuarvoRegistryFile());
     StreamStringMode = 3;
     ResetStreamIdentifierLoadVersions();
+    RussianAdjectiveEndings = {QStringLiteral("ый"), QStringLiteral("ый"), QStringLiteral("ая"), QStringLiteral("ое"),
+                               QStringLiteral("ые")};
+    RussianAdjectiveEndingIJ = QStringLiteral("ий");
 }
 
 } // namespace testing
