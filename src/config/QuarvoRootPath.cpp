@@ -12,6 +12,10 @@ QString QuarvoProgramDataFolder() {
     return CurrentProgramDataFolder;
 }
 
+int QuarvoLongHelpShortCut() {
+    return CurrentLongHelpShortCut;
+}
+
 QString ExpandQuarvoRootPath(const QString& Path) {
     if (!Path.contains(QuarvoRootMacro, Qt::CaseInsensitive)) return Path;
     QString folder = QuarvoProgramDataFolder();

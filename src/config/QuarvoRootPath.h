@@ -13,6 +13,11 @@ QString QuarvoProgramDataFolder();
 // Where QuarvoProgramDataFolder() takes the folder from until the global configuration is read; tests set it.
 inline QString CurrentProgramDataFolder;
 
+// The long-help key as the configuration gives it: the virtual-key code of F1..F12 (112..123).
+int QuarvoLongHelpShortCut();
+// Where QuarvoLongHelpShortCut() takes the key from until the global configuration is read; tests set it.
+inline int CurrentLongHelpShortCut = 112;
+
 // Replaces the macro (any letter case) by the program-data folder. When the path holds the macro directly followed
 // by a delimiter ("\" or "/"), every macro is replaced by the folder without its trailing delimiter; otherwise by
 // the folder as configured. A path without the macro comes back unchanged.

@@ -17,7 +17,7 @@
 #include "runtime/NumericHelpers.h"
 #include "runtime/Q3_TC.h"
 #include "runtime/text/QuarvoIdentifiers.h"
-#include "runtime/text/TQClass_StringResources.h"
+#include "runtime/text/QuarvoTexts.h"
 
 #include <QFile>
 #include <QFileInfo>

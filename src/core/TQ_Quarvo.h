@@ -17,7 +17,7 @@
 #include "core/TQ_QuarvoCompare.h"
 #include "platform/EnumSet.h"
 #include "platform/Types.h"
-#include "runtime/text/TQClass_StringResources.h"
+#include "runtime/text/QuarvoLanguages.h"
 
 #include <QPoint>
 #include <QString>

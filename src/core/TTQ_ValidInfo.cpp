@@ -2,7 +2,7 @@
 
 #include "core/TQ_Quarvo.h"
 #include "platform/Format.h"
-#include "runtime/text/TQClass_StringResources.h"
+#include "runtime/text/QuarvoTexts.h"
 
 namespace quarvo {
 

@@ -1,6 +1,6 @@
 #include "runtime/EQuarvoError.h"
 
-#include "runtime/text/TQClass_StringResources.h"
+#include "runtime/text/QuarvoTexts.h"
 
 namespace quarvo {
 
@@ -12,6 +12,24 @@ EQuarvoError EQuarvoError::Create(quint16 Ident, const QString& Msg, TQuarvoErro
     e.FQDError = Ident;
     e.FErrorCategorie = AFErrorCategorie;
     e.FErrorHelpClassID = AClassHelpID;
+    return e;
+}
+
+EQuarvoError EQuarvoError::CreateStr(const QString& Msg) {
+    return Create(0, Msg);
+}
+
+EQuarvoError EQuarvoError::CreateStr(const QString& Msg, TQuarvoErrorCategorie AErrorCategorie) {
+    return Create(0, Msg, AErrorCategorie);
+}
+
+EQuarvoError EQuarvoError::CreateStrFmt(quint16 Ident, const QString& Msg, const FormatArgs& Args) {
+    return Create(Ident, Format(Msg, Args));
+}
+
+EQuarvoError EQuarvoError::CreateList(const TStringList& TheList) {
+    EQuarvoError e;
+    e.FErrors.Assign(TheList);
     return e;
 }
 
@@ -63,6 +81,45 @@ EQuarvoError EQuarvoError::CreateEResFmt(const EQuarvoError& Prev, quint16 Ident
     return e;
 }
 
+bool EQuarvoError::HasADOError(const QString& AErrNumber) const {
+    for (const QString& line : FErrors)
+        if (line.contains(QLatin1Char(':')) && line.startsWith(AErrNumber, Qt::CaseSensitive)) return true;
+    return false;
+}
+
+namespace {
+void AppendErrorLines(const std::exception& E, TStringList& Strings, bool NewestFirst) {
+    Strings.BeginUpdate();
+    if (auto* q = dynamic_cast<const EQuarvoError*>(&E)) {
+        const TStringList& lines = q->Errors();
+        for (int i = 0; i < lines.Count(); ++i) Strings.Add(lines[NewestFirst ? lines.Count() - 1 - i : i]);
+    } else {
+        Strings.Add(ExceptionMessage(E));
+    }
+    Strings.EndUpdate();
+}
+} // namespace
+
+void ErrorLinesToStrings(const std::exception& E, TStringList& Strings) {
+    AppendErrorLines(E, Strings, false);
+}
+
+void ErrorLinesToStringsReversed(const std::exception& E, TStringList& Strings) {
+    AppendErrorLines(E, Strings, true);
+}
+
+QString ErrorLinesText(const std::exception& E, bool NewestFirst) {
+    TStringList lines;
+    AppendErrorLines(E, lines, NewestFirst);
+    QString text;
+    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+QString ErrorMessageAsOneLine(const std::exception& E) {
+    return ErrorLinesText(E, true).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+}
+
 void ReRaiseWithMessage(const std::exception& E, quint8 LineMode, const QString& Msg, const FormatArgs& Args,
                         TQuarvoErrorCategorie Category, int HelpClassID) {
     EQuarvoError e = [&E] {
@@ -75,9 +132,7 @@ void ReRaiseWithMessage(const std::exception& E, quint8 LineMode, const QString&
         e.FErrors.Add(Format(Msg, Args));
     if (HelpClassID != -1) e.FErrorHelpClassID = HelpClassID;
     e.FErrorCategorie = Category;
-    QString message;
-    for (int i = e.FErrors.Count() - 1; i >= 0; --i) message += e.FErrors[i] + QStringLiteral("\r\n");
-    e.Message = message;
+    e.Message = ErrorLinesText(e, true);
     throw e;
 }
 

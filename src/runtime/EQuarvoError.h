@@ -35,12 +35,28 @@ enum class TQuarvoErrorCategorie : quint8 {
 [[noreturn]] void ReRaiseWithMessageRes(const std::exception& E, quint8 LineMode, quint16 Ident,
                                         const FormatArgs& Args, TQuarvoErrorCategorie Category, int HelpClassID);
 
+// Appends E's lines to the list (oldest first, or newest first), inside one update bracket; an exception of another
+// class gives its message as one line. The list is not cleared.
+void ErrorLinesToStrings(const std::exception& E, TStringList& Strings);
+void ErrorLinesToStringsReversed(const std::exception& E, TStringList& Strings);
+// The lines in the chosen order as one text, each followed by CR LF.
+QString ErrorLinesText(const std::exception& E, bool NewestFirst);
+// The lines newest first with every CR LF turned into one blank (so the text ends with a blank).
+QString ErrorMessageAsOneLine(const std::exception& E);
+
 class EQuarvoError : public Exception {
 public:
     // Text number Ident, message Msg, lines [Msg]. All other factories go through it.
     static EQuarvoError Create(quint16 Ident, const QString& Msg,
                                TQuarvoErrorCategorie AFErrorCategorie = TQuarvoErrorCategorie::EC_Unknown,
                                int AClassHelpID = -1);
+    // A plain text: number 0.
+    static EQuarvoError CreateStr(const QString& Msg);
+    static EQuarvoError CreateStr(const QString& Msg, TQuarvoErrorCategorie AErrorCategorie);
+    // Number Ident, message Msg formatted with the arguments.
+    static EQuarvoError CreateStrFmt(quint16 Ident, const QString& Msg, const FormatArgs& Args);
+    // Number 0, empty message, the lines a copy of TheList.
+    static EQuarvoError CreateList(const TStringList& TheList);
     // The message is the text with that number.
     static EQuarvoError CreateRes(quint16 Ident);
     static EQuarvoError CreateRes(quint16 Ident, int AClassHelpID);
@@ -66,6 +82,8 @@ public:
     void SetErrorCategorie(TQuarvoErrorCategorie Value) { FErrorCategorie = Value; }
     int ErrorHelpClassID() const { return FErrorHelpClassID; }
     void SetErrorHelpClassID(int Value) { FErrorHelpClassID = Value; }
+    // True when a line holds ":" and begins with AErrNumber (a database engine's error code, e.g. "80004005").
+    bool HasADOError(const QString& AErrNumber) const;
 
 private:
     EQuarvoError() : Exception(QString()) {}

@@ -9,7 +9,7 @@
 
 #include "platform/EnumSet.h"
 #include "platform/Types.h"
-#include "runtime/text/TQClass_StringResources.h"
+#include "runtime/text/QuarvoLanguages.h"
 
 #include <QChar>
 #include <QString>

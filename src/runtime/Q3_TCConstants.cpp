@@ -1,6 +1,7 @@
 #include "runtime/Q3_TCConstants.h"
 
 #include "platform/SysUtils.h"
+#include "runtime/text/QuarvoTexts.h"
 
 #include <QFont>
 #include <QFontDatabase>

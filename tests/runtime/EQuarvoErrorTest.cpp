@@ -1,6 +1,8 @@
 #include "runtime/EQuarvoError.h"
-#include "runtime/text/TQClass_StringResources.h"
+#include "runtime/text/QuarvoTexts.h"
 #include "support/QuarvoTest.h"
+
+#include <stdexcept>
 
 using namespace quarvo;
 
@@ -27,4 +29,46 @@ TEST_F(EQuarvoErrorTest, CreatedFromATextNumber) {
     EXPECT_EQ(EQuarvoError::CreateRes(1631, 55).ErrorHelpClassID(), 55);
     EXPECT_EQ(EQuarvoError::CreateRes(0).Message, QString());   // an unknown number: empty message and line
     EXPECT_EQ(int(TQuarvoErrorCategorie::EC_ValidationError), 12);
+}
+
+TEST_F(EQuarvoErrorTest, HasADOErrorNeedsTheCodeAtTheStartAndAColon) {
+    const struct {
+        const char* line;
+        bool found;
+    } cases[] = {
+        {"80004005: general error", true},
+        {"80004005 no colon here", false},
+        {"80004005 and later: a colon", true},
+        {"error 80004005: in the middle", false},
+        {"80040E14: syntax", false},
+    };
+    for (const auto& c : cases) {
+        TStringList lines;
+        lines.Add(QStringLiteral("first line"));
+        lines.Add(QString::fromUtf8(c.line));
+        EXPECT_EQ(EQuarvoError::CreateList(lines).HasADOError(QStringLiteral("80004005")), c.found) << c.line;
+    }
+}
+
+TEST_F(EQuarvoErrorTest, LinesAsListsAndText) {
+    const EQuarvoError empty = EQuarvoError::CreateList(TStringList());
+    EXPECT_EQ(empty.Errors().Count(), 0);
+    EXPECT_EQ(empty.Message, QString());
+    EXPECT_EQ(empty.QDError(), 0);
+
+    EQuarvoError e = EQuarvoError::CreateStr(QStringLiteral("inner"));
+    TStringList lines = e.Errors();
+    lines.Add(QStringLiteral("outer"));
+    e.SetErrors(lines);
+    TStringList out;
+    out.Add(QStringLiteral("kept"));
+    ErrorLinesToStringsReversed(e, out);
+    EXPECT_EQ(out.ToQStringList(), (QStringList{QStringLiteral("kept"), QStringLiteral("outer"), QStringLiteral("inner")}));
+    EXPECT_EQ(ErrorLinesText(e, false), QStringLiteral("inner\r\nouter\r\n"));
+    EXPECT_EQ(ErrorMessageAsOneLine(e), QStringLiteral("outer inner "));
+
+    TStringList foreign;
+    ErrorLinesToStrings(std::runtime_error("plain"), foreign);
+    EXPECT_EQ(foreign.ToQStringList(), QStringList{QStringLiteral("plain")});
+    EXPECT_EQ(EQuarvoError::CreateStrFmt(7, QStringLiteral("%d files"), {3}).Message, QStringLiteral("3 files"));
 }

@@ -1,4 +1,5 @@
 #include "runtime/Q3_TCConstants.h"
+#include "runtime/text/QuarvoTexts.h"
 
 #include "support/QuarvoTest.h"
 

@@ -7,7 +7,10 @@
 
 #include <ostream>
 
-// gtest prints texts as UTF-8.
+// gtest prints texts as UTF-8, also in failure messages (`<< text`).
+inline std::ostream& operator<<(std::ostream& os, const QString& s) {
+    return os << s.toUtf8().constData();
+}
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toUtf8().constData() << '"';
 }

@@ -7,6 +7,7 @@
 #include "platform/FormatSettings.h"
 #include "runtime/Q3_TCConstants.h"
 #include "runtime/QuarvoSystemHelpers.h"
+#include "runtime/text/QuarvoLanguages.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -17,6 +18,10 @@ void ResetGlobalState() {
     using namespace quarvo;
     FormatSettings = InvariantFormatSettings();
     CurrentProgramDataFolder.clear();
+    CurrentLongHelpShortCut = 112;
+    CurrentUILanguage = TResourceLanguage::gstr_english;
+    DataInputLanguage = TResourceLanguage::gstr_automatic;
+    DataPreviewTranslationType = 0;
     AppliedDPI = 96;
     if (WaitCursorOverridden) QGuiApplication::restoreOverrideCursor();
     WaitCursorLevel = 0;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/RegisterClassIds_core.h"
+#include "runtime/RegisterClassIds_runtime.h"
+#include "runtime/text/TQClass_StringResources.h"
 #include "support/QuarvoTest.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
 
     quarvo::RegisterClassIds_core();
+    quarvo::RegisterClassIds_runtime();
+    quarvo::LoadStringResources();
     ::testing::ResetGlobalState();
 
     return RUN_ALL_TESTS();

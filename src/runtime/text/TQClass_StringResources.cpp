@@ -1,54 +1,309 @@
 #include "runtime/text/TQClass_StringResources.h"
 
+#include "config/QuarvoRegistry.h"
+#include "config/QuarvoRootPath.h"
+#include "core/TQuarvoStream.h"
+#include "platform/Exceptions.h"
+#include "platform/FormatSettings.h"
+#include "platform/StringList.h"
+
 #include <QFile>
-#include <QHash>
+#include <QLocale>
 
 namespace quarvo {
 
+QUARVO_CLASS_IMPL(TQClass_StringResourceEntry)
+QUARVO_CLASS_IMPL(TQClass_StringResources)
+
 namespace {
 
-// A text line holds "\t", "\r", "\n" and "\\" for TAB, CR, LF and one backslash.
-QString Unescape(QStringView s) {
-    QString out;
-    out.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] == QLatin1Char('\\') && i + 1 < s.size()) {
-            const QChar c = s[i + 1];
-            if (c == QLatin1Char('t')) { out += QLatin1Char('\t'); ++i; continue; }
-            if (c == QLatin1Char('r')) { out += QLatin1Char('\r'); ++i; continue; }
-            if (c == QLatin1Char('n')) { out += QLatin1Char('\n'); ++i; continue; }
-            if (c == QLatin1Char('\\')) { out += QLatin1Char('\\'); ++i; continue; }
-        }
-        out += s[i];
-    }
-    return out;
+using enum TResourceLanguage;
+
+struct TLanguageRow {
+    int TextProperty;   // 0: the tables hold no text of the language
+    int NameText;
+    int FlagImage;
+};
+
+// By ordinal of TResourceLanguage.
+constexpr TLanguageRow LanguageTable[13] = {
+    {0, 1038, 369},  {2, 4315, 370},  {3, 4316, 371}, {0, 1702, 473}, {5, 4317, 372},
+    {6, 4318, 373},  {7, 4575, 383},  {10, 1703, 475}, {8, 5589, 465}, {9, 5590, 466},
+    {0, 1738, 474},  {0, 2497, 501},  {0, 10587, 686},
+};
+
+bool InEnumeration(TResourceLanguage Language) {
+    return int(Language) >= 0 && int(Language) <= int(gstr_lithuanian);
 }
 
-// The English table embedded from resources/texts/texts-en.tsv: number, TAB, text per line.
-const QHash<quint16, QString>& EnglishTexts() {
-    static const QHash<quint16, QString> texts = [] {
-        QHash<quint16, QString> t;
-        QFile f(QStringLiteral(":/texts/texts-en.tsv"));
-        if (!f.open(QIODevice::ReadOnly)) return t;
-        const QString all = QString::fromUtf8(f.readAll());
-        for (QStringView line : QStringView(all).split(QLatin1Char('\n'))) {
-            if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-            const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-            if (tab <= 0) continue;
-            bool ok = false;
-            const uint n = line.left(tab).toUInt(&ok);
-            if (ok && n > 0 && n <= 0xFFFF) t.insert(quint16(n), Unescape(line.mid(tab + 1)));
+// The embedded tables, in loading order.
+constexpr const char* ResourceNames[] = {"Q3MSG_SRES", "Q3MSG2_SRES", "Q3MSG3_SRES", "Q3MSG4_SRES", "Q3ORI_SRES"};
+
+void LoadStringResourceTable(const char* Name) {
+    QFile resource(QStringLiteral(":/rcdata/") + QLatin1String(Name));
+    if (!resource.open(QIODevice::ReadOnly))
+        throw EResNotFound(QStringLiteral("Resource %1 not found").arg(QLatin1String(Name)));
+    TQuarvoStream stream;
+    stream.CopyFrom(resource, 0);
+    stream.SetPosition(0);
+    auto table = CreateRoot<TQClass_StringResources>();
+    table->LoadQuarvoClassFromStream(stream);
+    // The entries change owner instead of being copied: the same items, without a second declaration each.
+    for (TQ_Object* item : *table)
+        if (auto* entry = dynamic_cast<TQClass_StringResourceEntry*>(item)) {
+            GlobalStringResources->Insert(entry);
+            entry->ParentQuarvo = GlobalStringResources;
+        } else {
+            delete item;
         }
-        return t;
-    }();
-    return texts;
+    table->DeleteAll();
+}
+
+QString WithColon(QString Text) {
+    if (!Text.endsWith(QLatin1Char(':'))) Text += QLatin1Char(':');
+    return Text;
+}
+
+QString Capitalized(QString Text) {
+    if (!Text.isEmpty()) Text[0] = Text[0].toUpper();
+    return Text;
 }
 
 } // namespace
 
+// ---------------------------------------------------------------------------------------------------------------
+// Entries and tables
+
+void TQClass_StringResourceEntry::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyWord32>(1)) SetPVWord32(1, 0);
+    for (int ident : {2, 3, 5, 6, 7, 8, 9, 10})
+        if (InitProperty<TQ_PropertyString>(ident)) SetPVString(ident, QString());
+}
+
+QVariant TQClass_StringResourceEntry::GetSortValue() const {
+    return QVariant::fromValue(qint32(ResourceID()));
+}
+
+int TQClass_StringResourceEntry::LanguagePropertyIdent(TResourceLanguage Language) {
+    return InEnumeration(Language) ? LanguageTable[int(Language)].TextProperty : 0;
+}
+
+QString TQClass_StringResourceEntry::GetResourceString(TResourceLanguage Language) const {
+    const int ident = LanguagePropertyIdent(Language);
+    return ident ? GetPVString(ident) : QString();
+}
+
+QString TQClass_StringResourceEntry::GetResourceString() const {
+    QString s = GetResourceString(CurrentUILanguage);
+    if (s.isEmpty()) s = GetPVString(3);
+    if (s.isEmpty()) s = GetPVString(2);
+    return s;
+}
+
+void TQClass_StringResourceEntry::SetResourceString(TResourceLanguage Language, const QString& Value) {
+    if (const int ident = LanguagePropertyIdent(Language)) SetPVString(ident, Value);
+}
+
+void TQClass_StringResources::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_StringResourceEntry::Class());
+    SortUp(false);
+}
+
+TQClass_StringResourceEntry* TQClass_StringResources::FindResourceEntry(quint32 ResourceID) const {
+    int index = 0;
+    if (!Search(QVariant::fromValue(qint32(ResourceID)), index, false)) return nullptr;
+    return dynamic_cast<TQClass_StringResourceEntry*>(At(index));
+}
+
+QString TQClass_StringResources::GetResource(quint32 ResourceID) const {
+    const TQClass_StringResourceEntry* entry = FindResourceEntry(ResourceID);
+    return entry ? entry->GetResourceString() : QString();
+}
+
+int TQClass_StringResources::GetLanguageNameResourceID(TResourceLanguage UILanguage) {
+    return InEnumeration(UILanguage) ? LanguageTable[int(UILanguage)].NameText : 0;
+}
+
+int TQClass_StringResources::GetLanguageImageIndex(TResourceLanguage UILanguage) {
+    return InEnumeration(UILanguage) ? LanguageTable[int(UILanguage)].FlagImage : 369;
+}
+
+TResourceLanguage TQClass_StringResources::GetQuarvoResourceLanguage(int AWinLanguageID) {
+    switch (AWinLanguageID) {
+    case 7: return gstr_german;
+    case 9: return gstr_english;
+    case 10: return gstr_spanish;
+    case 12: return gstr_france;
+    case 16: return gstr_italian;
+    case 19: return gstr_dutch;
+    case 21: return gstr_polish;
+    case 22: return gstr_portugese;
+    case 25: return gstr_russian;
+    case 29: return gstr_swedish;
+    case 31: return gstr_turkish;
+    default: return gstr_automatic;
+    }
+}
+
+void TQClass_StringResources::SetUserLanguageFromRegistry() {
+    const QString section = QStringLiteral("System");
+    SetUILanguageFromWindowsLanguage(
+        UserRegReadInteger(QString(), section, QStringLiteral("UserLId"), ProcessWindowsLanguageNumber()));
+    const int input = UserRegReadInteger(QString(), section, QStringLiteral("UserDataInputLId"), 0);
+    DataInputLanguage = input < 0 || input > 12 ? gstr_automatic : static_cast<TResourceLanguage>(input);
+    DataPreviewTranslationType = UserRegReadInteger(QString(), section, QStringLiteral("UserDataPreviewLId"), 0);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Loading and the language
+
+void LoadStringResources() {
+    FreeStringResources();
+    GlobalStringResources = CreateRoot<TQClass_StringResources>().release();
+    try {
+        for (const char* name : ResourceNames) LoadStringResourceTable(name);
+        GlobalStringResources->SortUp(false);
+    } catch (...) {
+        FreeStringResources();
+        throw;
+    }
+    SetUILanguageFromWindowsLanguage(ProcessWindowsLanguageNumber());
+}
+
+void FreeStringResources() {
+    delete GlobalStringResources;
+    GlobalStringResources = nullptr;
+}
+
+int ProcessWindowsLanguageNumber() {
+    switch (QLocale::system().language()) {
+    case QLocale::German: return 7;
+    case QLocale::English: return 9;
+    case QLocale::Spanish: return 10;
+    case QLocale::French: return 12;
+    case QLocale::Italian: return 16;
+    case QLocale::Dutch: return 19;
+    case QLocale::Polish: return 21;
+    case QLocale::Portuguese: return 22;
+    case QLocale::Russian: return 25;
+    case QLocale::Swedish: return 29;
+    case QLocale::Turkish: return 31;
+    case QLocale::Lithuanian: return 39;
+    default: return 0;
+    }
+}
+
+void SetUILanguageFromWindowsLanguage(int AWinLanguageID) {
+    CurrentUILanguage = TQClass_StringResources::GetQuarvoResourceLanguage(AWinLanguageID);
+    if (int(CurrentUILanguage) > 15 || !AvailableUILanguages.Contains(CurrentUILanguage)) CurrentUILanguage = gstr_english;
+    LocalizeFormatSettings();
+}
+
+void LocalizeFormatSettings() {
+    static constexpr quint16 longMonths[12] = {6338, 6335, 6341, 6331, 6342, 6340, 6339, 6332, 6348, 6346, 6345, 6334};
+    static constexpr quint16 longDays[7] = {1603, 1517, 1551, 1593, 1594, 1596, 1598};
+    static constexpr quint16 shortDays[7] = {10543, 10537, 10538, 10539, 10540, 10541, 10542};
+    for (int i = 0; i < 12; ++i) {
+        FormatSettings.LongMonthNames[size_t(i)] = GetText(longMonths[i]);
+        FormatSettings.ShortMonthNames[size_t(i)] = GetText(quint16(10525 + i));
+    }
+    for (int i = 0; i < 7; ++i) {
+        FormatSettings.LongDayNames[size_t(i)] = GetText(longDays[i]);
+        FormatSettings.ShortDayNames[size_t(i)] = GetText(shortDays[i]);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Lookups
+
 QString GetText(quint16 Ident) {
-    if (Ident == 0) return QString();
-    return EnglishTexts().value(Ident);
+    if (Ident == 0 || !GlobalStringResources) return QString();
+    return GlobalStringResources->GetResource(Ident);
+}
+
+QString GetTextOfLanguage(quint16 Ident, TResourceLanguage Language) {
+    if (Ident == 0 || !GlobalStringResources) return QString();
+    const TQClass_StringResourceEntry* entry = GlobalStringResources->FindResourceEntry(Ident);
+    return entry ? entry->GetResourceString(Language) : QString();
+}
+
+QString GetTextFmt(quint16 Ident, const FormatArgs& Args) {
+    const QString text = GetText(Ident);
+    return text.isEmpty() ? text : Format(text, Args);
+}
+
+QString GetTextFmtColon(quint16 Ident, const FormatArgs& Args) {
+    return WithColon(GetTextFmt(Ident, Args));
+}
+
+QString GetTextColon(quint16 Ident) {
+    return WithColon(GetText(Ident));
+}
+
+QString GetTextColonSpace(quint16 Ident) {
+    return GetTextColon(Ident) + QLatin1Char(' ');
+}
+
+QString GetTextCapitalized(quint16 Ident) {
+    return Capitalized(GetText(Ident));
+}
+
+QString GetTextCapitalizedColon(quint16 Ident) {
+    return WithColon(GetTextCapitalized(Ident));
+}
+
+QString GetTextEllipsis(quint16 Ident) {
+    return GetText(Ident) + QStringLiteral("...");
+}
+
+QString GetTextEquals(quint16 Ident) {
+    return GetText(Ident) + QLatin1Char('=');
+}
+
+QString GetTextInParentheses(quint16 Ident) {
+    return QLatin1Char('(') + GetText(Ident) + QLatin1Char(')');
+}
+
+QString GetTextInAngleBrackets(quint16 Ident) {
+    return QLatin1Char('<') + GetText(Ident) + QLatin1Char('>');
+}
+
+QString GetTextPair(quint16 Ident1, quint16 Ident2, const QString& Separator) {
+    return GetText(Ident1) + Separator + GetText(Ident2);
+}
+
+QString GetAutoEntryText() {
+    return GetTextInParentheses(1038);
+}
+
+QString GetEditHintText(bool WithHelpKey) {
+    QString hint = GetText(1636);
+    if (!WithHelpKey) return hint + QLatin1Char('.');
+    const int key = QuarvoLongHelpShortCut() - 111;   // the virtual-key code of F1 is 112
+    QString help = GetText(2788);
+    help.replace(QStringLiteral("F1"), QStringLiteral("F") + QString::number(key), Qt::CaseSensitive);
+    return hint + QLatin1Char(' ') + help;
+}
+
+QString GetUILanguageKeyword() {
+    switch (CurrentUILanguage) {
+    case gstr_german: return QStringLiteral("GERMAN");
+    case gstr_france: return QStringLiteral("FRENCH");
+    case gstr_russian: return QStringLiteral("RUSSIAN");
+    default: return QStringLiteral("ENGLISH");
+    }
+}
+
+int FillTextListInts(TStringList& List, std::span<const TTextListRow<int>> Rows, int LastIndex, int Value) {
+    List.Clear();
+    int found = -1;
+    for (int i = 0; i <= LastIndex && i < int(Rows.size()); ++i) {
+        List.AddObjectInt(GetText(Rows[size_t(i)].TextID), Rows[size_t(i)].Value);
+        if (found < 0 && Rows[size_t(i)].Value == Value) found = i;
+    }
+    return found;
 }
 
 } // namespace quarvo

@@ -1,34 +1,68 @@
-// The numbered text tables: every text the program shows is looked up by its number.
+// The numbered text tables and the interface languages.
+//
+// Every text the program shows is a numbered text, looked up at run time in the current interface language. The
+// tables are five binary class streams embedded in the program (":/rcdata/Q3MSG_SRES" ...); LoadStringResources
+// merges them into GlobalStringResources, sorted by text number.
 #pragma once
 
-#include "platform/EnumSet.h"
+#include "core/TQ_Quarvo.h"
+#include "runtime/text/QuarvoTexts.h"
 
 #include <QString>
 
 namespace quarvo {
 
-// The interface languages. The text tables hold texts for German, English, French, Russian, Italian, Portuguese,
-// Turkish and Spanish; the others serve multilingual data texts and translation types.
-enum class TResourceLanguage : quint8 {
-    gstr_automatic,
-    gstr_german,
-    gstr_english,
-    gstr_dutch,
-    gstr_france,
-    gstr_russian,
-    gstr_italian,
-    gstr_portugese,
-    gstr_turkish,
-    gstr_spanish,
-    gstr_polish,
-    gstr_swedish,
-    gstr_lithuanian,
-};
-QUARVO_ENUM_RANGE(TResourceLanguage, gstr_automatic, gstr_lithuanian)
-using TResourceLanguages = EnumSet<TResourceLanguage>;
-static_assert(TResourceLanguages::ByteSize == 2);
+// One numbered text in up to eight languages (class 440).
+class TQClass_StringResourceEntry : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_StringResourceEntry, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    // ResourceID as a 32-bit signed integer.
+    QVariant GetSortValue() const override;
 
-// The text with that number; empty for 0 and for a number that no table holds.
-QString GetText(quint16 Ident);
+    quint32 ResourceID() const { return GetPVWord32(1); }
+    void SetResourceID(quint32 Value) { SetPVWord32(1, Value); }
+    // The text property of that language; empty for a language without one.
+    QString GetResourceString(TResourceLanguage Language) const;
+    // The text of CurrentUILanguage, else English, else German.
+    QString GetResourceString() const;
+    void SetResourceString(TResourceLanguage Language, const QString& Value);
+
+    // The item number of a language's text; 0 for a language the tables hold no text for.
+    static int LanguagePropertyIdent(TResourceLanguage Language);
+};
+
+// The text table (class 441): entries kept sorted ascending by text number.
+class TQClass_StringResources : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_StringResources, TQ_Quarvo)
+public:
+    // Collects the entries of class 440 and sorts them.
+    void InitProperties() override;
+
+    TQClass_StringResourceEntry* FindResourceEntry(quint32 ResourceID) const;
+    QString GetResource(quint32 ResourceID) const;
+
+    // The name text of a language; 0 for a value outside the enumeration.
+    static int GetLanguageNameResourceID(TResourceLanguage UILanguage);
+    // The flag image of a language; 369 for automatic and any other value.
+    static int GetLanguageImageIndex(TResourceLanguage UILanguage);
+    // Windows number to language; numbers of no listed language give automatic.
+    static TResourceLanguage GetQuarvoResourceLanguage(int AWinLanguageID);
+    // The interface language from System/UserLId, the data languages from UserDataInputLId/UserDataPreviewLId.
+    static void SetUserLanguageFromRegistry();
+};
+
+inline TQClass_StringResources* GlobalStringResources = nullptr;
+
+// Creates GlobalStringResources from the five embedded tables and chooses the language of the process's locale.
+// A missing table raises EResNotFound; a malformed one the class-stream error.
+void LoadStringResources();
+void FreeStringResources();
+// The primary language number of the process's locale, as Windows numbers languages (0 when not listed).
+int ProcessWindowsLanguageNumber();
+// CurrentUILanguage from a Windows language number; English for a language that cannot be chosen.
+void SetUILanguageFromWindowsLanguage(int AWinLanguageID);
+// The month and day names of the current language into FormatSettings.
+void LocalizeFormatSettings();
 
 } // namespace quarvo
