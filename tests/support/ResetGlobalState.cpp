@@ -3,6 +3,7 @@
 #include "config/QuarvoRootPath.h"
 #include "platform/FormatSettings.h"
 #include "runtime/QuarvoSystemHelpers.h"
+#include "runtime/text/QuarvoDateTexts.h"
 
 #include <QGuiApplication>
 
@@ -11,6 +12,8 @@ namespace testing {
 void ResetGlobalState() {
     using namespace quarvo;
     FormatSettings = InvariantFormatSettings();
+    LocaleDateOrder = {0, 1, 2};
+    LocaleDateFormatText = QStringLiteral("DD/MM/YYYY");
     CurrentProgramDataFolder.clear();
     AppliedDPI = 96;
     if (WaitCursorOverridden) QGuiApplication::restoreOverrideCursor();
