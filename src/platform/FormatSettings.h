@@ -33,6 +33,8 @@ struct TFormatSettings {
     quint8 CurrencyFormat = 0;
     quint8 NegCurrFormat = 0;
     quint8 CurrencyDecimals = 2;
+
+    bool operator==(const TFormatSettings&) const = default;
 };
 
 inline TFormatSettings FormatSettings;

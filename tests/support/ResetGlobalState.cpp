@@ -7,6 +7,7 @@
 #include "platform/FormatSettings.h"
 #include "runtime/Q3_TCConstants.h"
 #include "runtime/QuarvoSystemHelpers.h"
+#include "runtime/text/QuarvoDateTexts.h"
 #include "runtime/text/QuarvoLanguages.h"
 
 #include <QFile>
@@ -17,6 +18,8 @@ namespace testing {
 void ResetGlobalState() {
     using namespace quarvo;
     FormatSettings = InvariantFormatSettings();
+    LocaleDateOrder = {0, 1, 2};
+    LocaleDateFormatText = QStringLiteral("DD/MM/YYYY");
     CurrentProgramDataFolder.clear();
     CurrentLongHelpShortCut = 112;
     CurrentUILanguage = TResourceLanguage::gstr_english;
