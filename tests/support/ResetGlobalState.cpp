@@ -9,6 +9,7 @@
 #include "runtime/QuarvoSystemHelpers.h"
 #include "runtime/text/QuarvoDateTexts.h"
 #include "runtime/text/QuarvoLanguages.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -18,6 +19,8 @@ namespace testing {
 void ResetGlobalState() {
     using namespace quarvo;
     FormatSettings = InvariantFormatSettings();
+    QuarvoUIBridge() = TQuarvoUIBridge();
+    ApplicationMainForm = nullptr;
     LocaleDateOrder = {0, 1, 2};
     LocaleDateFormatText = QStringLiteral("DD/MM/YYYY");
     CurrentProgramDataFolder.clear();
