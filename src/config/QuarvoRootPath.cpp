@@ -1,5 +1,7 @@
 #include "config/QuarvoRootPath.h"
 
+#include "config/TQClass_QuarvoConfig.h"
+
 namespace quarvo {
 
 namespace {
@@ -9,7 +11,7 @@ bool IsDelimiter(QChar c) {
 } // namespace
 
 QString QuarvoProgramDataFolder() {
-    return CurrentProgramDataFolder;
+    return QuarvoConfig ? QuarvoConfig->GetConfigSystem()->ProgramDataFolder() : CurrentProgramDataFolder;
 }
 
 QString ExpandQuarvoRootPath(const QString& Path) {

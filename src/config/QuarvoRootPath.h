@@ -8,9 +8,10 @@ namespace quarvo {
 
 inline const QString QuarvoRootMacro = QStringLiteral("$%QUARVOROOT$");
 
-// The program-data folder as the configuration gives it (normally with a trailing delimiter).
+// The program-data folder of the global configuration (QuarvoConfig), with a trailing "/"; CurrentProgramDataFolder
+// while there is no configuration.
 QString QuarvoProgramDataFolder();
-// Where QuarvoProgramDataFolder() takes the folder from until the global configuration is read; tests set it.
+// The folder QuarvoProgramDataFolder() gives while no global configuration exists; tests set it.
 inline QString CurrentProgramDataFolder;
 
 // Replaces the macro (any letter case) by the program-data folder. When the path holds the macro directly followed

@@ -2,6 +2,7 @@
 
 #include "config/QuarvoRegistry.h"
 #include "config/QuarvoRootPath.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "platform/FormatSettings.h"
 #include "runtime/QuarvoSystemHelpers.h"
 
@@ -13,6 +14,7 @@ namespace testing {
 void ResetGlobalState() {
     using namespace quarvo;
     FormatSettings = InvariantFormatSettings();
+    DoneQuarvoConfig();
     CurrentProgramDataFolder.clear();
     AppliedDPI = 96;
     if (WaitCursorOverridden) QGuiApplication::restoreOverrideCursor();

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "config/RegisterClassIds_config.h"
 #include "core/RegisterClassIds_core.h"
 #include "support/QuarvoTest.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
 
     quarvo::RegisterClassIds_core();
+    quarvo::RegisterClassIds_config();
     ::testing::ResetGlobalState();
 
     return RUN_ALL_TESTS();
