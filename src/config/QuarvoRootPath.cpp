@@ -1,5 +1,7 @@
 #include "config/QuarvoRootPath.h"
 
+#include "config/TQClass_QuarvoConfig.h"
+
 namespace quarvo {
 
 namespace {
@@ -9,11 +11,11 @@ bool IsDelimiter(QChar c) {
 } // namespace
 
 QString QuarvoProgramDataFolder() {
-    return CurrentProgramDataFolder;
+    return QuarvoConfig ? QuarvoConfig->GetConfigSystem()->ProgramDataFolder() : CurrentProgramDataFolder;
 }
 
 int QuarvoLongHelpShortCut() {
-    return CurrentLongHelpShortCut;
+    return QuarvoConfig ? QuarvoConfig->GetConfigSystem()->LongHelpShortCut : CurrentLongHelpShortCut;
 }
 
 QString ExpandQuarvoRootPath(const QString& Path) {

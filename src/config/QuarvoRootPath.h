@@ -8,14 +8,15 @@ namespace quarvo {
 
 inline const QString QuarvoRootMacro = QStringLiteral("$%QUARVOROOT$");
 
-// The program-data folder as the configuration gives it (normally with a trailing delimiter).
+// The program-data folder of the global configuration (QuarvoConfig), with a trailing "/"; CurrentProgramDataFolder
+// while there is no configuration.
 QString QuarvoProgramDataFolder();
-// Where QuarvoProgramDataFolder() takes the folder from until the global configuration is read; tests set it.
+// The folder QuarvoProgramDataFolder() gives while no global configuration exists; tests set it.
 inline QString CurrentProgramDataFolder;
 
 // The long-help key as the configuration gives it: the virtual-key code of F1..F12 (112..123).
 int QuarvoLongHelpShortCut();
-// Where QuarvoLongHelpShortCut() takes the key from until the global configuration is read; tests set it.
+// Where QuarvoLongHelpShortCut() takes the key from while no global configuration exists; tests set it.
 inline int CurrentLongHelpShortCut = 112;
 
 // Replaces the macro (any letter case) by the program-data folder. When the path holds the macro directly followed

@@ -2,6 +2,7 @@
 
 #include "config/QuarvoRegistry.h"
 #include "config/QuarvoRootPath.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/QuarvoStreams.h"
 #include "platform/FormatSettings.h"
@@ -23,6 +24,7 @@ void ResetGlobalState() {
     ApplicationMainForm = nullptr;
     LocaleDateOrder = {0, 1, 2};
     LocaleDateFormatText = QStringLiteral("DD/MM/YYYY");
+    DoneQuarvoConfig();
     CurrentProgramDataFolder.clear();
     CurrentLongHelpShortCut = 112;
     CurrentUILanguage = TResourceLanguage::gstr_english;

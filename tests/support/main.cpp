@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "config/RegisterClassIds_config.h"
 #include "core/RegisterClassIds_core.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "runtime/text/TQClass_StringResources.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
 
     quarvo::RegisterClassIds_core();
     quarvo::RegisterClassIds_runtime();
+    quarvo::RegisterClassIds_config();
     quarvo::LoadStringResources();
     ::testing::ResetGlobalState();
 
