@@ -35,6 +35,11 @@ int TQClass_DataseqCalculation::GetImageIndex() const {
     return CalculationType() == TDataseqCalculationType::tdsct_formula ? 46 : 123;
 }
 
+void TQClass_DataseqCalculations::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_DataseqCalculation::Class());
+}
+
 void TQClass_DataseqCalculations::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) {
     inherited::GetCollectionClassInfo(CollectionOptions);
     CollectionOptions.CollectionClass = TQClass_DataseqCalculation::Class();

@@ -30,6 +30,7 @@ public:
 class TQClass_DataseqCalculations : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DataseqCalculations, TQ_Quarvo)
 public:
+    void InitProperties() override;
     // A collection of TQClass_DataseqCalculation.
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 };

@@ -382,9 +382,7 @@ void TQClass_QuarvoConfig::ReadDataseqCalculations() {
     FIniFile->ReadSectionValuesReduced(QStringLiteral("DataSequenceCalculation"), &values);
     const QString pd = GetConfigSystem()->ProgramDataFolder();
     for (const QString& value : values) {
-        DataseqCalculations->InitQuarvoClass(TQClass_DataseqCalculation::Class(), 0, DataseqCalculations->Count() + 1);
-        auto* item =
-            static_cast<TQClass_DataseqCalculation*>(DataseqCalculations->At(DataseqCalculations->Count() - 1));
+        auto* item = DataseqCalculations->AddClassToCollection<TQClass_DataseqCalculation>();
         if (value.contains(QStringLiteral(".QLO"), Qt::CaseInsensitive)) {
             item->SetCalculationType(TDataseqCalculationType::tdsct_layout);
             item->SetName(LocalPathWithRoot(value, pd));
