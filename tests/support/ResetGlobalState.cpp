@@ -8,6 +8,7 @@
 #include "runtime/Q3_TCConstants.h"
 #include "runtime/QuarvoSystemHelpers.h"
 #include "runtime/text/QuarvoLanguages.h"
+#include "runtime/text/TQClass_TranslationTypes.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -19,9 +20,12 @@ void ResetGlobalState() {
     FormatSettings = InvariantFormatSettings();
     CurrentProgramDataFolder.clear();
     CurrentLongHelpShortCut = 112;
+    CurrentSyslibFolder.clear();
     CurrentUILanguage = TResourceLanguage::gstr_english;
     DataInputLanguage = TResourceLanguage::gstr_automatic;
     DataPreviewTranslationType = 0;
+    delete GlobalTranslationTypes;
+    GlobalTranslationTypes = nullptr;
     AppliedDPI = 96;
     if (WaitCursorOverridden) QGuiApplication::restoreOverrideCursor();
     WaitCursorLevel = 0;
