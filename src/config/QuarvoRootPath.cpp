@@ -18,6 +18,10 @@ int QuarvoLongHelpShortCut() {
     return QuarvoConfig ? QuarvoConfig->GetConfigSystem()->LongHelpShortCut : CurrentLongHelpShortCut;
 }
 
+QString QuarvoSyslibFolder() {
+    return QuarvoConfig ? QuarvoConfig->GetConfigSystem()->SyslibFolder : CurrentSyslibFolder;
+}
+
 QString ExpandQuarvoRootPath(const QString& Path) {
     if (!Path.contains(QuarvoRootMacro, Qt::CaseInsensitive)) return Path;
     QString folder = QuarvoProgramDataFolder();

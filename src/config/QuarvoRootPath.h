@@ -19,6 +19,12 @@ int QuarvoLongHelpShortCut();
 // Where QuarvoLongHelpShortCut() takes the key from while no global configuration exists; tests set it.
 inline int CurrentLongHelpShortCut = 112;
 
+// The system library folder as the configuration gives it, with a trailing delimiter: the sign tables (".SGN") and
+// the other system files lie in it.
+QString QuarvoSyslibFolder();
+// Where QuarvoSyslibFolder() takes the folder from while no global configuration exists; tests set it.
+inline QString CurrentSyslibFolder;
+
 // Replaces the macro (any letter case) by the program-data folder. When the path holds the macro directly followed
 // by a delimiter ("\" or "/"), every macro is replaced by the folder without its trailing delimiter; otherwise by
 // the folder as configured. A path without the macro comes back unchanged.

@@ -10,6 +10,7 @@
 #include "runtime/QuarvoSystemHelpers.h"
 #include "runtime/text/QuarvoDateTexts.h"
 #include "runtime/text/QuarvoLanguages.h"
+#include "runtime/text/TQClass_TranslationTypes.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QFile>
@@ -27,9 +28,12 @@ void ResetGlobalState() {
     DoneQuarvoConfig();
     CurrentProgramDataFolder.clear();
     CurrentLongHelpShortCut = 112;
+    CurrentSyslibFolder.clear();
     CurrentUILanguage = TResourceLanguage::gstr_english;
     DataInputLanguage = TResourceLanguage::gstr_automatic;
     DataPreviewTranslationType = 0;
+    delete GlobalTranslationTypes;
+    GlobalTranslationTypes = nullptr;
     AppliedDPI = 96;
     if (WaitCursorOverridden) QGuiApplication::restoreOverrideCursor();
     WaitCursorLevel = 0;
