@@ -9,6 +9,7 @@
 #include "runtime/QuarvoSystemHelpers.h"
 #include "runtime/text/QuarvoDateTexts.h"
 #include "runtime/text/QuarvoLanguages.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QFile>
@@ -21,6 +22,8 @@ void ResetGlobalState() {
     FormatSettings = InvariantFormatSettings();
     QuarvoUIBridge() = TQuarvoUIBridge();
     ApplicationMainForm = nullptr;
+    SilentAutomation = false;
+    ExecModalHandler = nullptr;
     LocaleDateOrder = {0, 1, 2};
     LocaleDateFormatText = QStringLiteral("DD/MM/YYYY");
     CurrentProgramDataFolder.clear();
