@@ -11,6 +11,7 @@
 #include "runtime/text/QuarvoDateTexts.h"
 #include "runtime/text/QuarvoLanguages.h"
 #include "runtime/text/TQClass_TranslationTypes.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QFile>
@@ -23,6 +24,8 @@ void ResetGlobalState() {
     FormatSettings = InvariantFormatSettings();
     QuarvoUIBridge() = TQuarvoUIBridge();
     ApplicationMainForm = nullptr;
+    SilentAutomation = false;
+    ExecModalHandler = nullptr;
     LocaleDateOrder = {0, 1, 2};
     LocaleDateFormatText = QStringLiteral("DD/MM/YYYY");
     DoneQuarvoConfig();

@@ -1,5 +1,8 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 
+#include "runtime/EQuarvoError.h"
+#include "runtime/text/QuarvoTexts.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QScreen>
@@ -10,6 +13,29 @@ namespace quarvo {
 TQuarvoUIBridge& QuarvoUIBridge() {
     static TQuarvoUIBridge bridge;
     return bridge;
+}
+
+void UIDatabaseLogin(const QString& ADatabaseName, QString& AUserName, QString& APassword, bool UserEnabled) {
+    const auto& slot = QuarvoUIBridge().UIOnDatabaseLogin;
+    if (!slot || !slot(ADatabaseName, AUserName, APassword, UserEnabled))
+        throw EQuarvoError::CreateResFmt(3000, {ADatabaseName});   // "Login to the database %s cancelled."
+}
+
+void UIShowDBDataSequenceError(TQ_Quarvo* ADatabase, const TStringList& AErrorList) {
+    if (const auto& slot = QuarvoUIBridge().UIOnShowDBDataSequenceError) return slot(ADatabase, AErrorList);
+    // "Invalid data sequence registration." "Please contact the Quarvo Support Team"
+    throw EQuarvoError::CreateStr(GetText(10546) + QLatin1Char(' ') + GetText(8645),
+                                  TQuarvoErrorCategorie::EC_DataStructureError);
+}
+
+void UIShowErrorMessage(const QString& AMessage) {
+    if (const auto& slot = QuarvoUIBridge().UIOnShowErrorMessage) return slot(AMessage);
+    throw EQuarvoError::CreateStr(AMessage, TQuarvoErrorCategorie::EC_DataStructureError);
+}
+
+bool UIAskDatatypeModelChange(int AAction, TQ_Quarvo* ADataType) {
+    const auto& slot = QuarvoUIBridge().UIOnAskDatatypeModelChange;
+    return slot ? slot(AAction, ADataType) : true;
 }
 
 QWidget* TQuarvoUIBridge::GetUICurrentActiveForm() const {

@@ -85,6 +85,17 @@ struct TQuarvoUIBridge {
 // The one bridge of the process.
 TQuarvoUIBridge& QuarvoUIBridge();
 
+// The slots whose empty form has a fallback other than "false" or "nothing": each calls the slot when it is bound.
+// Slot 20: asks for the credentials of the database; EQuarvoError 3000 "Login to the database %s cancelled." with
+// the database name when the slot is empty or the user cancelled.
+void UIDatabaseLogin(const QString& ADatabaseName, QString& AUserName, QString& APassword, bool UserEnabled);
+// Slot 21; empty: EQuarvoError of texts 10546 and 8645 joined by a blank, category EC_DataStructureError.
+void UIShowDBDataSequenceError(TQ_Quarvo* ADatabase, const TStringList& AErrorList);
+// Slot 22; empty: EQuarvoError of the message, category EC_DataStructureError.
+void UIShowErrorMessage(const QString& AMessage);
+// Slot 14; empty: true (the change is made without asking).
+bool UIAskDatatypeModelChange(int AAction, TQ_Quarvo* ADataType);
+
 // The program's main window; set by the shell, none before it exists.
 inline QWidget* ApplicationMainForm = nullptr;
 

@@ -1,0 +1,21 @@
+// The guard at every entry from Qt's event loop into program code: no exception may cross the event loop. Every
+// slot, connected lambda, event override and timer handler runs its body inside GuardedCall.
+//
+//   connect(button, &QPushButton::clicked, this, [this] { GuardedCall([&] { Execute(); }); });
+#pragma once
+
+#include <exception>
+#include <functional>
+
+namespace quarvo {
+
+// Runs Body and catches every exception it raises; the exception is reported as the application reports an
+// unhandled error (ShowApplicationException) and goes no further.
+void GuardedCall(const std::function<void()>& Body) noexcept;
+
+// Shows an error that nobody handled: through the bridge's exception slot (UIOnShowException) when it is bound,
+// else in an error message of the error's lines, newest first. Never raises: a failure while reporting is only
+// logged.
+void ShowApplicationException(const std::exception& E) noexcept;
+
+} // namespace quarvo

@@ -1,0 +1,59 @@
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "platform/Exceptions.h"
+#include "runtime/EQuarvoError.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+#include "support/QuarvoTest.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTimer>
+
+using namespace quarvo;
+
+class QuarvoGuardedCallTest : public QuarvoTest {};
+
+TEST_F(QuarvoGuardedCallTest, AnExceptionReachesTheExceptionSlotAndGoesNoFurther) {
+    QStringList reported;
+    QuarvoUIBridge().UIOnShowException = [&](const std::exception& E) { reported << ExceptionMessage(E); };
+    bool after = false;
+    EXPECT_NO_THROW(GuardedCall([&] {
+        throw EQuarvoError::CreateResFmt(3000, {QStringLiteral("Demo")});
+        after = true;
+    }));
+    EXPECT_NO_THROW(GuardedCall([] { throw std::runtime_error("plain"); }));
+    EXPECT_NO_THROW(GuardedCall([] { throw 42; }));
+    EXPECT_FALSE(after);
+    ASSERT_EQ(reported.size(), 3);
+    EXPECT_EQ(reported[0], "Login to the database Demo cancelled.");
+    EXPECT_EQ(reported[1], "plain");
+    EXPECT_FALSE(reported[2].isEmpty());
+
+    // from a timer of the event loop
+    QTimer::singleShot(0, [] { GuardedCall([] { throw EConvertError(QStringLiteral("late")); }); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reported.value(3), "late");
+
+    // a failing report is swallowed as well
+    QuarvoUIBridge().UIOnShowException = [](const std::exception&) { throw std::runtime_error("report"); };
+    EXPECT_NO_THROW(GuardedCall([] { throw std::runtime_error("x"); }));
+}
+
+TEST_F(QuarvoGuardedCallTest, WithoutTheSlotAnErrorMessageShowsTheLinesNewestFirst) {
+    QString title, message;
+    ExecModalHandler = [&](QDialog& d) {
+        title = d.windowTitle();
+        message = d.findChild<QLabel*>(QStringLiteral("Message"))->text();
+        return 1;
+    };
+    GuardedCall([] {
+        try {
+            throw EQuarvoError::CreateStr(QStringLiteral("inner"));
+        } catch (const std::exception& E) {
+            ReRaiseWithMessage(E, 1, QStringLiteral("outer"), {}, TQuarvoErrorCategorie::EC_IOError, -1);
+        }
+    });
+    EXPECT_EQ(title, "Error");
+    EXPECT_EQ(message, "outer\ninner");
+}
