@@ -31,8 +31,8 @@ struct FormatCase {
 
 void CheckFormatCases(std::initializer_list<FormatCase> cases) {
     for (const auto& c : cases)
-        EXPECT_EQ(FormatNumberText(QString::fromUtf8(c.text), c.decimals, c.flags, c.ref, c.factor, QChar(c.decimalChar),
-                                   c.precision),
+        EXPECT_EQ(FormatNumberText(QString::fromUtf8(c.text), c.decimals, c.flags, c.ref, c.factor,
+                                   QChar(c.decimalChar), c.precision),
                   QString::fromUtf8(c.expected))
             << c.text << " with " << c.decimals << " decimals";
 }
@@ -44,8 +44,8 @@ TEST_F(QuarvoNumberFormatTest, FormatsWithTheFlagsInTheirRuleOrder) {
         {"1.5", 3, {}, 0, 1, 0, 0, "1.500"},
         {"<0.05", 3, {}, 0, 1, 0, 0, "<0.050"},
         {">7", 1, {}, 0, 1, 0, 0, ">7.0"},
-        {"<", 3, {}, 0, 1, 0, 0, ""},      // the rest does not read: the limit sign goes
-        {"<<1", 1, {}, 0, 1, 0, 0, "<1"},  // only one limit sign is taken off
+        {"<", 3, {}, 0, 1, 0, 0, ""},     // the rest does not read: the limit sign goes
+        {"<<1", 1, {}, 0, 1, 0, 0, "<1"}, // only one limit sign is taken off
         {"1.2.3", 1, {}, 0, 1, 0, 0, "1.2.3"},
         {"1.250", 0, {fnop_keepdecimals}, 0, 2, 0, 0, "2.500"},
         {"1,25", 0, {fnop_keepdecimals}, 0, 1, 0, 0, "1.25"},
@@ -54,16 +54,16 @@ TEST_F(QuarvoNumberFormatTest, FormatsWithTheFlagsInTheirRuleOrder) {
         {"12.3", 2, {fnop_elevation, fnop_plus}, 100, 1, 0, 0, "+87.70"},
         {"112.3", 2, {fnop_elevation, fnop_plus}, 100, 1, 0, 0, "-12.30"},
         {"12.3", 1, {fnop_elevation, fnop_absolute}, 10, 1, 0, 0, "2.3"},
-        {"<0.5", 2, {fnop_plus}, 0, 1, 0, 0, "+<0.50"},  // "+" before the limit sign
+        {"<0.5", 2, {fnop_plus}, 0, 1, 0, 0, "+<0.50"}, // "+" before the limit sign
         {"0", 1, {fnop_plus}, 0, 1, 0, 0, "+0.0"},
         {"1E3", 2, {}, 0, 1, 0, 0, "1.0E+3"},
-        {"2.5e-3", 2, {fnop_cutdecimals}, 0, 1, 0, 0, "2.5E-3"},  // exponent input wins over the other rules
+        {"2.5e-3", 2, {fnop_cutdecimals}, 0, 1, 0, 0, "2.5E-3"}, // exponent input wins over the other rules
         {"1500", 2, {fnop_exponent}, 0, 1, 0, 0, "1.5E+3"},
         {"1.500", 2, {fnop_cutdecimals}, 0, 1, 0, 0, "1.5"},
         {"2.000", 2, {fnop_cutdecimals}, 0, 1, 0, 0, "2"},
         {"1.5", 2, {}, 0, 1000, 0, 0, "1500.00"},
         {"0.0123456", 2, {fnop_significant}, 0, 1, 0, 3, "0.0123"},
-        {"0.0123456", 5, {fnop_significant, fnop_keepdecimals}, 0, 1, 0, 3, "0.0123000"},  // rounded first
+        {"0.0123456", 5, {fnop_significant, fnop_keepdecimals}, 0, 1, 0, 3, "0.0123000"}, // rounded first
         {"-0.0123456", 2, {fnop_significant, fnop_plus}, 0, 1, 0, 3, "-0.0123"},
         {"1.5", 2, {}, 0, NaN, 0, 0, "NAN"},
         {"1.5", 2, {fnop_plus}, 0, NaN, 0, 0, "NAN"},
@@ -91,7 +91,7 @@ TEST_F(QuarvoNumberFormatTest, UsesTheLocaleSeparatorOrTheGivenDecimalChar) {
         {"0.0123456", 2, {fnop_significant}, 0, 1, u'.', 3, "0.0123"},
         {"12.5125", 1, {fnop_grad}, 0, 1, 0, 0, "12\u00B030'45,0\""},
     });
-    EXPECT_EQ(FormatSettings.DecimalSeparator, u',');   // nothing global changed
+    EXPECT_EQ(FormatSettings.DecimalSeparator, u','); // nothing global changed
     FormatSettings.DecimalSeparator = u'.';
     CheckFormatCases({{"1.5", 3, {}, 0, 1, u',', 0, "1,500"}});
 }
@@ -100,11 +100,11 @@ TEST_F(QuarvoNumberFormatTest, WritesDegreesMinutesAndSeconds) {
     CheckFormatCases({
         {"12.5125", 1, {fnop_grad}, 0, 1, 0, 0, "12\u00B030'45.0\""},
         {"1.5", 2, {fnop_grad}, 0, 1, 0, 0, "1\u00B030'0.00\""},
-        {"-0.5", 0, {fnop_grad}, 0, 1, 0, 0, "0\u00B030'0\""},  // the sign only through the whole degrees
+        {"-0.5", 0, {fnop_grad}, 0, 1, 0, 0, "0\u00B030'0\""}, // the sign only through the whole degrees
         {"-12.5", 0, {fnop_grad}, 0, 1, 0, 0, "-12\u00B030'0\""},
         {"-12.5", 0, {fnop_grad, fnop_absolute}, 0, 1, 0, 0, "12\u00B030'0\""},
-        {"12.5", 0, {fnop_grad, fnop_plus, fnop_elevation}, 100, 2, 0, 0, "12\u00B030'0\""},  // other flags ignored
-        {"12.99999999", 1, {fnop_grad}, 0, 1, 0, 0, "13\u00B00'0.0\""},  // 59'60.0" carries
+        {"12.5", 0, {fnop_grad, fnop_plus, fnop_elevation}, 100, 2, 0, 0, "12\u00B030'0\""}, // other flags ignored
+        {"12.99999999", 1, {fnop_grad}, 0, 1, 0, 0, "13\u00B00'0.0\""},                      // 59'60.0" carries
         {"-0.99999999", 1, {fnop_grad}, 0, 1, 0, 0, "-1\u00B00'0.0\""},
         {"<5", 1, {fnop_grad}, 0, 1, 0, 0, "GRD Convert Error"},
         {"-", 1, {fnop_grad}, 0, 1, 0, 0, "GRD Convert Error"},
@@ -138,24 +138,24 @@ TEST_F(QuarvoNumberFormatTest, ParsesOptionTextsInTheirFixedOrder) {
     const struct {
         const char* options;
         TFormatNumberOptions flags;
-        int decimals;       // the caller's 9 when the text names none
-        double factor;      // the caller's 1 when the text names none
-        quint8 precision;   // the caller's 0 when the text names none
+        int decimals;     // the caller's 9 when the text names none
+        double factor;    // the caller's 1 when the text names none
+        quint8 precision; // the caller's 0 when the text names none
         char16_t decimalChar;
     } cases[] = {
         {"sig1", {fnop_significant}, 9, 1, 2, 0},
         {"sig99", {fnop_significant}, 9, 1, 15, 0},
         {"SIG15", {fnop_significant}, 9, 1, 15, 0},
-        {"sig", {}, 9, 1, 0, 0},   // without digits nothing changes
+        {"sig", {}, 9, 1, 0, 0}, // without digits nothing changes
         {"sig3x sig3", {fnop_significant}, 9, 1, 3, 0},
-        {"cutdec", {fnop_cutdecimals}, 9, 1, 0, 0},   // its d, e and c switch nothing on
+        {"cutdec", {fnop_cutdecimals}, 9, 1, 0, 0}, // its d, e and c switch nothing on
         {"CUTDECgrd", {fnop_cutdecimals, fnop_grad}, 9, 1, 0, 0},
-        {"ds;", {}, 9, 1, 0, u';'},                   // the DS is found in any case; its d is gone before "d"
-        {"0.2DS", {fnop_keepdecimals}, 0, 1, 0, 0},  // no character after DS: its D is the option d
+        {"ds;", {}, 9, 1, 0, u';'},                 // the DS is found in any case; its d is gone before "d"
+        {"0.2DS", {fnop_keepdecimals}, 0, 1, 0, 0}, // no character after DS: its D is the option d
         {"aPDE+", {fnop_elevation, fnop_absolute, fnop_keepdecimals, fnop_exponent, fnop_plus}, 9, 1, 0, 0},
-        {"a*1e3", {fnop_elevation, fnop_exponent}, 9, 13, 0, 0},   // the e is an option before the factor is read
-        {"0.1*2*4", {}, 0, 4, 0, 0},   // the last "*"; "1*2" is no integer
-        {"2", {}, 9, 1, 0, 0},                                        // without a point the decimals stay
+        {"a*1e3", {fnop_elevation, fnop_exponent}, 9, 13, 0, 0}, // the e is an option before the factor is read
+        {"0.1*2*4", {}, 0, 4, 0, 0},                             // the last "*"; "1*2" is no integer
+        {"2", {}, 9, 1, 0, 0},                                   // without a point the decimals stay
         {"x.y", {}, 0, 1, 0, 0},
     };
     for (const auto& c : cases) {
@@ -192,8 +192,7 @@ TEST_F(QuarvoNumberFormatTest, OptionWrappersStartFromTheirDefaults) {
 
     EXPECT_EQ(FormatNumberTextByOptions(QStringLiteral("1.5"), QString(), 0), QStringLiteral("1.50"));
     EXPECT_EQ(FormatNumberTextIfOptions(QStringLiteral("1.5"), QString(), 0), QStringLiteral("1.5"));
-    EXPECT_EQ(FormatNumberTextIfOptions(QStringLiteral("12.3"), QStringLiteral("0.1a+"), 100),
-              QStringLiteral("+87.7"));
+    EXPECT_EQ(FormatNumberTextIfOptions(QStringLiteral("12.3"), QStringLiteral("0.1a+"), 100), QStringLiteral("+87.7"));
     EXPECT_EQ(FormatNumberTextByOptions(QStringLiteral("12.5125"), QStringLiteral("0.0grd"), 0),
               QStringLiteral("12\u00B030'45\""));
     EXPECT_EQ(FormatNumberTextByOptions(QStringLiteral("0.5"), QStringLiteral("0.3*1000DS,"), 0),
@@ -206,8 +205,8 @@ TEST_F(QuarvoNumberFormatTest, RemoveTrailingZeros) {
         const char *text, *expected;
         char16_t decimalChar;
     } cases[] = {
-        {"12.500", "12.5", u' '}, {"3.000E+05", "3E+05", u' '}, {"7,0", "7", u' '},     {"1.2.0", "1.2.0", u' '},
-        {"100", "100", u' '},     {"1.0,5", "1.0,5", u','},     {"1,50", "1,5", u','},  {"12.500", "12.500", u','},
+        {"12.500", "12.5", u' '}, {"3.000E+05", "3E+05", u' '}, {"7,0", "7", u' '},       {"1.2.0", "1.2.0", u' '},
+        {"100", "100", u' '},     {"1.0,5", "1.0,5", u','},     {"1,50", "1,5", u','},    {"12.500", "12.500", u','},
         {"1,0.0", "1,0", u'.'},   {"-0.000", "-0", u' '},       {"1,2,0", "1,2,0", u' '},
     };
     for (const auto& c : cases)
@@ -220,9 +219,9 @@ TEST_F(QuarvoNumberFormatTest, CompareNumberTexts) {
         const char *left, *right, *op;
         bool result;
     } cases[] = {
-        {"2,5", "2.5", "=", true},  {"2,5", "2.5", "==", false}, {"2", "3", "<", true},   {"2", "3", "<=", true},
-        {"3", "3", ">=", true},     {"3", "2", ">", true},       {"3", "2", "<>", true},  {"3", "3", "<>", false},
-        {"3", "2", "<", false},     {"x", "2", "<>", false},     {"2", "", "<>", false},  {"2", "2", " =", false},
+        {"2,5", "2.5", "=", true}, {"2,5", "2.5", "==", false}, {"2", "3", "<", true},  {"2", "3", "<=", true},
+        {"3", "3", ">=", true},    {"3", "2", ">", true},       {"3", "2", "<>", true}, {"3", "3", "<>", false},
+        {"3", "2", "<", false},    {"x", "2", "<>", false},     {"2", "", "<>", false}, {"2", "2", " =", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CompareNumberTexts(QLatin1String(c.left), QLatin1String(c.right), QLatin1String(c.op)), c.result)

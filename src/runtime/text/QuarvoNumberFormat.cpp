@@ -40,7 +40,7 @@ QString DegreesText(const QString& NumberText, int Decimals, bool Absolute, QCha
     double v = TextToFloatOrNaN(NumberText);
     if (Absolute) v = std::fabs(v);
     const double a = std::fabs(v);
-    if (!(a < 9223372036854775808.0)) return QStringLiteral("GRD Convert Error");   // NaN too
+    if (!(a < 9223372036854775808.0)) return QStringLiteral("GRD Convert Error"); // NaN too
     qint64 degrees = qint64(a);
     const double m = (a - double(degrees)) * 60;
     int minutes = int(m);
@@ -54,8 +54,8 @@ QString DegreesText(const QString& NumberText, int Decimals, bool Absolute, QCha
         }
     }
     const QString sign = v < 0 && degrees != 0 ? QStringLiteral("-") : QString();
-    const QString text = sign + IntToStr(degrees) + u'°' + IntToStr(minutes) + u'\'' +
-                         FloatToStrFixedPoint(seconds, Decimals) + u'"';
+    const QString text =
+        sign + IntToStr(degrees) + u'°' + IntToStr(minutes) + u'\'' + FloatToStrFixedPoint(seconds, Decimals) + u'"';
     return LocalizeDecimals(text, DecimalChar);
 }
 
@@ -161,8 +161,8 @@ void ParseFormatNumberOptions(const QString& OptionText, int& IntDigits, int& De
     static const struct {
         const char* Letter;
         TFormatNumberOption Option;
-    } letters[] = {{"a", fnop_elevation}, {"p", fnop_absolute},     {"+", fnop_plus},
-                   {"d", fnop_keepdecimals}, {"e", fnop_exponent}};
+    } letters[] = {
+        {"a", fnop_elevation}, {"p", fnop_absolute}, {"+", fnop_plus}, {"d", fnop_keepdecimals}, {"e", fnop_exponent}};
     for (const auto& l : letters)
         if (TakeOption(s, QLatin1String(l.Letter))) Flags.Include(l.Option);
 
