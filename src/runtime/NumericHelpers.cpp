@@ -144,6 +144,10 @@ double RoundTo(double Value, int Digit) {
 }
 
 double RoundToDecimalsEx(double Value, int Decimals, double RelTolerance, quint8 Mode) {
+    // Beyond 10^300 the power itself leaves the double range: nothing is left to round to that many decimals, and
+    // rounding to such a power of ten gives 0.
+    if (Decimals > 300) return Value;
+    if (Decimals < -300) return 0;
     double m = 1;
     for (int i = 0; i < std::abs(Decimals); ++i) m *= 10;
     const double error = std::fabs(RelTolerance * Value);

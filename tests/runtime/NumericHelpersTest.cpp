@@ -268,3 +268,9 @@ TEST(NumericHelpersTest, NiceStepAtLeastAndStepIndexRange) {
         EXPECT_EQ(last, r.last) << r.lower << ".." << r.upper;
     }
 }
+
+TEST(NumericHelpersTest, RoundToDecimalsExWithExtremeDecimalCounts) {
+    EXPECT_EQ(RoundToDecimalsEx(1.25, 2147483647, 1e-15, 5), 1.25);
+    EXPECT_EQ(RoundToDecimalsEx(1.25, -2147483647 - 1, 1e-15, 5), 0.0);
+    EXPECT_EQ(RoundToDecimalsEx(1.25, 400, 1e-15, 0), 1.25);
+}
