@@ -798,7 +798,8 @@ enum class TLayerSignType : quint8 {
 };
 QUARVO_ENUM_RANGE(TLayerSignType, dlogst_auto, dlogst_mainprozent)
 
-// TSignQ, TDrawSign, TCodeSignRef and TSubSignsRefs are declared with the layer sign operations.
+// TSignQ, TDrawSign, TCodeSignRef and TSubSignsRefs are declared with the layer sign operations in
+// runtime/QuarvoLayerSigns.h.
 
 enum class TLegendItemType : quint8 {
     legit_NotSpecified,

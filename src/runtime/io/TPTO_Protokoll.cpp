@@ -1,0 +1,101 @@
+#include "runtime/io/TPTO_Protokoll.h"
+
+#include <algorithm>
+
+#include "platform/Paths.h"
+#include "runtime/text/QuarvoStrings.h"
+#include "runtime/text/QuarvoTexts.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+
+namespace quarvo {
+
+namespace {
+
+constexpr int MaxUnderlineLength = 50;
+
+QString Underline(QChar LineChar, const QString& Entry) {
+    return QString(std::min<qsizetype>(Entry.length(), MaxUnderlineLength), LineChar);
+}
+
+// Every LF that no CR precedes becomes CR LF; a CR LF stays as it is.
+QString WithCRLF(const QString& Line) {
+    QString result;
+    result.reserve(Line.length());
+    for (qsizetype i = 0; i < Line.length(); ++i) {
+        if (Line[i] == QLatin1Char('\n') && (i == 0 || Line[i - 1] != QLatin1Char('\r'))) result += QLatin1Char('\r');
+        result += Line[i];
+    }
+    return result;
+}
+
+} // namespace
+
+void TPTO_Protokoll::Add(const QString& AEntry) {
+    FProtokolllist.Add(AEntry);
+}
+
+void TPTO_Protokoll::Add(quint16 ResourceID) {
+    FProtokolllist.Add(GetText(ResourceID));
+}
+
+void TPTO_Protokoll::AddUnderline(QChar LineChar) {
+    if (FProtokolllist.Count() == 0) return;
+    FProtokolllist.Add(Underline(LineChar, FProtokolllist[FProtokolllist.Count() - 1]));
+}
+
+void TPTO_Protokoll::AddEmptyLine() {
+    FProtokolllist.Add(QString());
+}
+
+void TPTO_Protokoll::AddEmptyLines(int N) {
+    for (int i = 0; i < N; ++i) AddEmptyLine();
+}
+
+void TPTO_Protokoll::AddUnderEmptyLine(QChar LineChar) {
+    AddUnderline(LineChar);
+    AddEmptyLine();
+}
+
+void TPTO_Protokoll::AddList(const TStringList& AList, const QString& ABanner) {
+    for (const QString& line : AList) FProtokolllist.Add(ABanner + line);
+}
+
+void TPTO_Protokoll::AddListDown(const TStringList& AList, const QString& ABanner) {
+    for (int i = AList.Count() - 1; i >= 0; --i) FProtokolllist.Add(ABanner + AList[i]);
+}
+
+void TPTO_Protokoll::InsertWithUnderline(int AInsertPos, QChar ALineChar, const QString& AEntry, bool AWithEmptyLine) {
+    FProtokolllist.Insert(AInsertPos, AEntry);
+    FProtokolllist.Insert(AInsertPos + 1, Underline(ALineChar, AEntry));
+    if (AWithEmptyLine) FProtokolllist.Insert(AInsertPos + 2, QString());
+}
+
+void TPTO_Protokoll::InserList(int AInsertPos, const TStringList& AList) {
+    for (int i = 0; i < AList.Count(); ++i) FProtokolllist.Insert(AInsertPos + i, AList[i]);
+}
+
+void TPTO_Protokoll::Clear() {
+    FProtokolllist.Clear();
+    ConvCRLF = false;
+}
+
+void TPTO_Protokoll::SaveToFile() {
+    ChangeCRLF();
+    SaveTextFileUTF8(ResolveFileCase(SaveName), FProtokolllist.Text());
+}
+
+void TPTO_Protokoll::ChangeCRLF() {
+    if (ConvCRLF) return;
+    for (int i = 0; i < FProtokolllist.Count(); ++i) {
+        const QString& line = FProtokolllist[i];
+        if (line.contains(QLatin1Char('\n'))) FProtokolllist.SetStrings(i, WithCRLF(line));
+    }
+    ConvCRLF = true;
+}
+
+void TPTO_Protokoll::Show(const QString& ACaption, const QString& AComment) {
+    ChangeCRLF();
+    if (const auto& show = QuarvoUIBridge().UIOnShowProtokoll) show(FProtokolllist, ACaption, AComment);
+}
+
+} // namespace quarvo
