@@ -22,6 +22,7 @@
 #include <QPoint>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -156,6 +157,17 @@ template <class T>
 std::unique_ptr<T> CreateRuntime(TQ_Quarvo* AParent = nullptr) {
     return std::unique_ptr<T>(static_cast<T*>(CreateRuntime(T::Class(), AParent).release()));
 }
+
+// Searches by text: the user name (GetUserClassName) or the identifier text (GetGUID).
+enum class TMatchTrigger : quint8 { match_byName, match_byGUID };
+
+// The options of TabList_BuildList.
+enum class TSelectTableOption : quint8 { tselt_ByName };
+QUARVO_ENUM_RANGE(TSelectTableOption, tselt_ByName, tselt_ByName)
+using TSelectTableOptions = EnumSet<TSelectTableOption>;
+
+// A callback that takes one persisted object (ProcessClass).
+using TQ_QuarvoClassProc = std::function<void(TQ_Quarvo* AClass)>;
 
 class TQ_Quarvo : public TQ_Object {
     QUARVO_CLASS(TQ_Quarvo, TQ_Object)
@@ -649,6 +661,147 @@ protected:
     // the same index, a child object a child of exactly the same class with equal content. BeforeCompare and
     // AfterCompare run on both objects around it.
     bool Compare_ClassContentEqual(TQ_Quarvo* Other);
+
+public:
+
+    // ---- comparison, search, navigation and validity ----
+    // -- comparison
+    // Compare_CompareClasses builds two result trees below two result roots (TQClass_QuarvoCompareResult): a
+    // result element is a bare instance of the compared element's class with copies of its property values, its
+    // own result elements and compare information. Compared objects carry compare information only while the
+    // comparison runs.
+    TQ_QuarvoCompare* Compare_CompareInfo() const { return FQuarvoCompare.get(); }
+    // The compare information names a counterpart result element, and that element has compare information.
+    bool Compare_HasCompareClassCompareInfo() const;
+    // Appends the number (decimal text) of every property item of this object that the other lacks (same number,
+    // same property class) or holds with another value, then the same from the other object's side, so a number
+    // may stand twice. True when the list then holds any line; it is not cleared first.
+    bool Compare_ClassPropertiesDifferent(const TQ_Quarvo* Other, TStringList& AList) const;
+    // Compares this object (left) with RightClass in two passes into the two result roots. The top objects pair
+    // by item number and exact class; objects of two classes each appear as new on their own side and missing on
+    // the other. Afterwards no object of the two compared trees has compare information (also when a step
+    // raised), and each result root has the parent link of its compared object.
+    void Compare_CompareClasses(TQ_Quarvo* RightClass, TQ_Quarvo* LeftResult, TQ_Quarvo* RightResult);
+    // Frees the compare information of this object and of every descendant.
+    void Compare_QuarvoCompareClear();
+    // ccmpst_Unknown without compare information.
+    TClassCompareState Compare_GetCompareState() const;
+    // The state of the counterpart result element; ccmpst_Unknown unless Compare_HasCompareClassCompareInfo.
+    TClassCompareState Compare_GetCompareClassCompareState() const;
+    // The nearest ancestor with that state; the walk stops at the first ancestor without compare information.
+    TQ_Quarvo* Compare_FindParentClass(TClassCompareState AState) const;
+    // True with a compare frame; else for a class collection only in ccmpst_DifferentItemsOrder; else unless the
+    // state is ccmpst_SameClassChildsDifferent.
+    bool Compare_CanShowDifferenceDetails();
+    // Called on a result element with its counterpart result element: brings the compared object on this
+    // element's side in line with the other side. A ccmpst_NewClass element's compared object is freed from its
+    // parent (never a root) and the counterpart is freed from the other result tree; a changed, missing or
+    // reordered element gets a copy of the other side (Compare_AssignCompareRightClass). Other states: nothing.
+    void Compare_SynchronizeRightClass(TQ_Quarvo* CompareRightClass);
+    // Both elements need partners: the compared object on this side becomes a copy of the other side's, the two
+    // are compared again, and both elements take over the new results; then the ancestors are repaired.
+    void Compare_AssignCompareRightClass(TQ_Quarvo* CompareRightClass);
+
+    // -- searching downwards. "Of the class" includes derived classes; a class number is looked up in the class
+    // registry, and an unregistered one finds nothing. Only child objects are visited, never property items.
+    bool IsClassType(quint16 ClassGUID) const;
+    // Depth first, an object before its children: a hit is not searched below, and the last hit of the walk is
+    // the result. This object itself when it is of the class.
+    TQ_Quarvo* FindClass(TQ_QuarvoClass AClass);
+    TQ_Quarvo* FindClass(quint16 ClassGUID);
+    template <class T>
+    T* FindClass() {
+        return static_cast<T*>(FindClass(T::Class()));
+    }
+    // The first direct child of the class.
+    TQ_Quarvo* FindChildClass(TQ_QuarvoClass AClass) const;
+    TQ_Quarvo* FindChildClass(quint16 ClassGUID) const;
+    template <class T>
+    T* FindChildClass() const {
+        return static_cast<T*>(FindChildClass(T::Class()));
+    }
+    // A child of the class whose user name or GetGUID text equals AMatch (A to Z without case) is a hit and ends
+    // the walk of its level; with Recurse a child that is no hit is searched below and the walk goes on, so a
+    // later hit replaces one found below an earlier child.
+    TQ_Quarvo* FindChildClassByStringMatch(TQ_QuarvoClass AClass, const QString& AMatch, TMatchTrigger AMatchTrigger,
+                                           bool Recurse) const;
+    TQ_Quarvo* FindChildClassByUserClassName(TQ_QuarvoClass AClass, const QString& AName, bool Recurse) const;
+    TQ_Quarvo* FindChildClassByGUIDProperty(TQ_QuarvoClass AClass, const QString& AGUID, bool Recurse) const;
+    // Calls AProc with this object and every descendant of the class, depth first, an object before its children.
+    void ProcessClass(TQ_QuarvoClass AClass, const TQ_QuarvoClassProc& AProc);
+    // This object's interface I; EQuarvoError "iError: " + I::IID when the class does not implement it.
+    template <class I>
+    I& NeedSupports() const {
+        if (auto* i = dynamic_cast<I*>(const_cast<TQ_Quarvo*>(this))) return *i;
+        RaiseNotSupported(I::IID);
+    }
+
+    // -- navigation upwards; every walk starts at the parent
+    TQ_Quarvo* GetParentClass(TQ_QuarvoClass AClass) const;
+    TQ_Quarvo* GetParentClass(quint16 ClassGUID) const;
+    bool GetParentClass(quint16 ClassGUID, TQ_Quarvo*& AParentClass) const;
+    template <class T>
+    T* GetParentClass() const {
+        return static_cast<T*>(GetParentClass(T::Class()));
+    }
+    // This object when it is of the class, else GetParentClass.
+    TQ_Quarvo* GetParentClassSelf(TQ_QuarvoClass AClass);
+    template <class T>
+    T* GetParentClassSelf() {
+        return static_cast<T*>(GetParentClassSelf(T::Class()));
+    }
+    bool HasParent() const { return ParentQuarvo != nullptr; }
+    bool HasAsParent(TQ_QuarvoClass AClass) const;
+    bool HasAsParent(quint16 ClassGUID) const;
+    bool HasAsDirectParent(quint16 ClassGUID) const;
+    // AClass is an ancestor (identity).
+    bool HasClassAsParent(const TQ_Quarvo* AClass) const;
+    // The nearest ancestor that implements I: true with the interface in Intf, else false and none.
+    template <class I>
+    bool ParentSupports(I*& Intf) const {
+        Intf = nullptr;
+        for (TQ_Quarvo* p = ParentQuarvo; p; p = p->ParentQuarvo)
+            if ((Intf = dynamic_cast<I*>(p))) return true;
+        return false;
+    }
+    // FindClass on each ancestor in turn (its subtree, the ancestor included); the first answer.
+    TQ_Quarvo* FindParentClassChild(TQ_QuarvoClass AClass) const;
+    TQ_Quarvo* FindParentClassChild(quint16 ClassGUID) const;
+    // The nearest ancestor of class 110 (TQClass_GraphicElementar); else the GetFrameInfoHandler of the nearest
+    // ancestor of class 221 (TQClass_SectionScene); else none.
+    TObject* GetParentGraphicElementar() const;
+    // Appends all items to the destination (children take it as parent) and empties this list without freeing.
+    // Nothing when the destination is none, this object or lies below it.
+    void MoveStructureTo(TQ_Quarvo* Destination);
+
+    // -- class information, validity, language, tab lists
+    // The class of the number with the user name and image index of a temporary instance; for an unregistered
+    // number none, text 2893 and -1.
+    static TQ_QuarvoClass GetQuarvoClassInfoByGUID(quint16 ClassGUID, QString& AName, int& AImageIndex);
+    // Clears the record, then sets InvalidClass to each checked object and calls its ClassIsValid with itself:
+    // this object, and with Recursive every descendant depth first in list order. The first failure ends the
+    // walk with false and InvalidClass naming the failing object.
+    bool CheckClassValid(TTQ_ValidInfo& ValidInfo, bool Recursive);
+    // German without translation types; else the language of the translation type GetLanguageID.
+    TResourceLanguage GetResourceLanguage() const;
+    TResourceLanguage ResourceLanguage() const { return GetResourceLanguage(); }
+    // Appends the line image index, TAB, caption.
+    static void TabList_AddListItem(TStringList& AList, const QString& ACaption, quint16 AImageIndex);
+    // Fills the list (a temporary one when AList is none) with TabList_AddListItems and answers the index of the
+    // data source: 0 for an empty source; with tselt_ByName the first line whose caption equals it (-1 when none);
+    // else the first line whose last bracket content equals it, appending "D<TAB>[source]" when none does.
+    // FullName is the line at the index, empty when there is none.
+    int TabList_BuildList(TQ_Quarvo* PropQuarvo, int PropID, quint16 DefaultImageIndex, TSelectTableOptions Options,
+                          TStringList* AList, const QString& DataSource, QString& FullName);
+
+private:
+    // One comparison step of source S against O into their result containers SR and OR.
+    static void Compare_Step(TQ_Quarvo* S, TQ_Quarvo* O, TQ_Quarvo* SR, TQ_Quarvo* OR, int Pass);
+    // A result element for Element, appended to Container.
+    static TQ_Quarvo* Compare_NewResultElement(const TQ_Quarvo* Element, TQ_Quarvo* Container);
+    // The order check of a result element with its counterpart.
+    static void Compare_CheckItemsOrder(TQ_Quarvo* Element, TQ_Quarvo* Counterpart);
+    [[noreturn]] static void RaiseNotSupported(QLatin1String IID);
 
 public:
 

@@ -1,6 +1,5 @@
 #include "runtime/text/TQClass_LocalizeStrings.h"
 
-#include "core/TQ_ClassRegistry.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoStrings.h"
@@ -27,21 +26,6 @@ constexpr quint16 PluginConfigurationClassNumber = 1542;
 // The languages of real texts, German to Lithuanian (every language but automatic).
 constexpr int FirstTextLanguage = int(gstr_german);
 constexpr int LastTextLanguage = int(gstr_lithuanian);
-
-// An owner in Obj's chain (its parent and further up) is of the class registered under the number. An unregistered
-// number matches nothing.
-bool OwnerChainHolds(const TQ_Quarvo* Obj, quint16 ClassNumber) {
-    const TQ_QuarvoClass cls = GetQuarvoClass(ClassNumber);
-    if (!cls) return false;
-    for (const TQ_Quarvo* p = Obj->ParentQuarvo; p; p = p->ParentQuarvo)
-        if (p->InheritsFrom(cls)) return true;
-    return false;
-}
-
-bool DirectOwnerIs(const TQ_Quarvo* Obj, quint16 ClassNumber) {
-    const TQ_QuarvoClass cls = GetQuarvoClass(ClassNumber);
-    return cls && Obj->ParentQuarvo && Obj->ParentQuarvo->InheritsFrom(cls);
-}
 
 // Removes the first dynamic unit macro of S (see RemoveDynamicUnits) and trims the rest; false, with S unchanged,
 // when S holds no complete macro.
@@ -99,12 +83,12 @@ void TQClass_LocalizeStrings::GetCollectionClassInfo(TCollectionOptions& Collect
 }
 
 QString TQClass_LocalizeStrings::GetUserClassName() const {
-    if (OwnerChainHolds(this, PluginConfigurationClassNumber)) {
+    if (HasAsParent(PluginConfigurationClassNumber)) {
         if (Ident() == 7) return GetText(5519);
         if (Ident() == 11) return GetText(8590);
-    } else if (OwnerChainHolds(this, MaskItemEditClassNumber)) {
+    } else if (HasAsParent(MaskItemEditClassNumber)) {
         return GetText(Ident() == 14 ? 2237 : 3005);
-    } else if (DirectOwnerIs(this, ObjectTypeClassNumber)) {
+    } else if (HasAsDirectParent(ObjectTypeClassNumber)) {
         return GetText(5519);
     }
     return GetText(1880);
@@ -233,8 +217,8 @@ void TQClass_LocalizeStrings::RemoveBrackets() {
 }
 
 bool TQClass_LocalizeStrings::MemoContent() const {
-    return (Ident() == 15 && OwnerChainHolds(this, MaskItemEditClassNumber)) ||
-           (Ident() == 3 && OwnerChainHolds(this, PublicationClassNumber));
+    return (Ident() == 15 && HasAsParent(MaskItemEditClassNumber)) ||
+           (Ident() == 3 && HasAsParent(PublicationClassNumber));
 }
 
 } // namespace quarvo

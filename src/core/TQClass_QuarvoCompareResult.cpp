@@ -1,0 +1,7 @@
+#include "core/TQClass_QuarvoCompareResult.h"
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_QuarvoCompareResult)
+
+} // namespace quarvo
