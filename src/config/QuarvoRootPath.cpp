@@ -16,6 +16,10 @@ int QuarvoLongHelpShortCut() {
     return CurrentLongHelpShortCut;
 }
 
+bool QuarvoUserInterfaceEffects() {
+    return CurrentUserInterfaceEffects;
+}
+
 QString ExpandQuarvoRootPath(const QString& Path) {
     if (!Path.contains(QuarvoRootMacro, Qt::CaseInsensitive)) return Path;
     QString folder = QuarvoProgramDataFolder();

@@ -18,6 +18,12 @@ int QuarvoLongHelpShortCut();
 // Where QuarvoLongHelpShortCut() takes the key from until the global configuration is read; tests set it.
 inline int CurrentLongHelpShortCut = 112;
 
+// The user-interface-effects switch as the configuration gives it: the window transition effects run only while it
+// is on.
+bool QuarvoUserInterfaceEffects();
+// Where QuarvoUserInterfaceEffects() takes the switch from until the global configuration is read; tests set it.
+inline bool CurrentUserInterfaceEffects = true;
+
 // Replaces the macro (any letter case) by the program-data folder. When the path holds the macro directly followed
 // by a delimiter ("\" or "/"), every macro is replaced by the folder without its trailing delimiter; otherwise by
 // the folder as configured. A path without the macro comes back unchanged.

@@ -9,6 +9,7 @@
 #include "runtime/QuarvoSystemHelpers.h"
 #include "runtime/text/QuarvoDateTexts.h"
 #include "runtime/text/QuarvoLanguages.h"
+#include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QFile>
@@ -25,6 +26,12 @@ void ResetGlobalState() {
     LocaleDateFormatText = QStringLiteral("DD/MM/YYYY");
     CurrentProgramDataFolder.clear();
     CurrentLongHelpShortCut = 112;
+    CurrentUserInterfaceEffects = true;
+    FreeTransitionEffects();
+    MainFormContainer = nullptr;
+    delete GLOBAL_Images;
+    GLOBAL_Images = nullptr;
+    MemoryBaseline = 1;
     CurrentUILanguage = TResourceLanguage::gstr_english;
     DataInputLanguage = TResourceLanguage::gstr_automatic;
     DataPreviewTranslationType = 0;
