@@ -29,7 +29,7 @@ constexpr const char* AlignMarginsProperty = "quarvoAlignMargins";
 constexpr const char* AnchorsProperty = "quarvoAnchors";
 constexpr const char* AnchorDistanceProperty = "quarvoAnchorDistance";   // to the parent's right and bottom edge
 
-const TAnchors DefaultAnchors{TAnchorKind::akLeft, TAnchorKind::akTop};
+constexpr TAnchors DefaultAnchors{TAnchorKind::akLeft, TAnchorKind::akTop};
 
 QMargins AlignMarginsOf(const QWidget* Control) {
     const QVariant v = Control->property(AlignMarginsProperty);

@@ -44,7 +44,8 @@ enum class TAlignment : quint8 { taLeftJustify, taRightJustify, taCenter };
 // Docks the control to an edge of its parent's client area (alTop keeps its height, alLeft its width, ...) or
 // over the rest of it (alClient), and keeps it there whenever the parent or a docked sibling changes. Docked
 // controls are placed top, bottom, left, right, client; within one edge in the order of their positions. alNone
-// and alCustom leave the control where it is.
+// and alCustom leave the control where it is. The control must have its parent when this is called. Like every
+// Qt widget, a hidden parent is re-arranged when it is shown.
 void SetControlAlign(QWidget* Control, TAlign Align);
 // SetControlAlign with margins kept around the control (on every side, also to its docked neighbours).
 void SetControlAlignMargins(QWidget* Control, TAlign Align, const QMargins& Margins);
