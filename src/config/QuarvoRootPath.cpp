@@ -22,6 +22,10 @@ QString QuarvoSyslibFolder() {
     return QuarvoConfig ? QuarvoConfig->GetConfigSystem()->SyslibFolder : CurrentSyslibFolder;
 }
 
+bool QuarvoUserInterfaceEffects() {
+    return QuarvoConfig ? QuarvoConfig->GetConfigSystem()->UserInterfaceEffects : CurrentUserInterfaceEffects;
+}
+
 QString ExpandQuarvoRootPath(const QString& Path) {
     if (!Path.contains(QuarvoRootMacro, Qt::CaseInsensitive)) return Path;
     QString folder = QuarvoProgramDataFolder();

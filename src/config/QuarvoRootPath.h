@@ -25,6 +25,12 @@ QString QuarvoSyslibFolder();
 // Where QuarvoSyslibFolder() takes the folder from while no global configuration exists; tests set it.
 inline QString CurrentSyslibFolder;
 
+// The user-interface-effects switch as the configuration gives it: the window transition effects run only while it
+// is on.
+bool QuarvoUserInterfaceEffects();
+// Where QuarvoUserInterfaceEffects() takes the switch from while no global configuration exists; tests set it.
+inline bool CurrentUserInterfaceEffects = true;
+
 // Replaces the macro (any letter case) by the program-data folder. When the path holds the macro directly followed
 // by a delimiter ("\" or "/"), every macro is replaced by the folder without its trailing delimiter; otherwise by
 // the folder as configured. A path without the macro comes back unchanged.

@@ -12,6 +12,7 @@
 #include "runtime/text/QuarvoLanguages.h"
 #include "runtime/text/TQClass_TranslationTypes.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QFile>
@@ -32,6 +33,12 @@ void ResetGlobalState() {
     CurrentProgramDataFolder.clear();
     CurrentLongHelpShortCut = 112;
     CurrentSyslibFolder.clear();
+    CurrentUserInterfaceEffects = true;
+    FreeTransitionEffects();
+    MainFormContainer = nullptr;
+    delete GLOBAL_Images;
+    GLOBAL_Images = nullptr;
+    MemoryBaseline = 1;
     CurrentUILanguage = TResourceLanguage::gstr_english;
     DataInputLanguage = TResourceLanguage::gstr_automatic;
     DataPreviewTranslationType = 0;

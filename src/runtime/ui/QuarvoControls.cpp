@@ -1,0 +1,1103 @@
+#include "runtime/ui/QuarvoControls.h"
+
+#include "platform/ScopedValue.h"
+#include "platform/SysUtils.h"
+#include "runtime/text/QuarvoTexts.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "runtime/ui/QuarvoImages.h"
+
+#include <QButtonGroup>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+
+namespace quarvo {
+
+// ---- tags, alignment and anchors ----
+
+namespace {
+
+constexpr const char* TagProperty = "Tag";
+constexpr const char* AlignProperty = "quarvoAlign";
+constexpr const char* AlignMarginsProperty = "quarvoAlignMargins";
+constexpr const char* AnchorsProperty = "quarvoAnchors";
+constexpr const char* AnchorDistanceProperty = "quarvoAnchorDistance";   // to the parent's right and bottom edge
+
+constexpr TAnchors DefaultAnchors{TAnchorKind::akLeft, TAnchorKind::akTop};
+
+QMargins AlignMarginsOf(const QWidget* Control) {
+    const QVariant v = Control->property(AlignMarginsProperty);
+    return v.isValid() ? v.value<QMargins>() : QMargins();
+}
+
+QPoint AnchorDistanceOf(const QWidget* Control) {
+    return Control->property(AnchorDistanceProperty).value<QPoint>();
+}
+
+// Watches one parent: docks its aligned children and keeps its anchored children at their distances whenever the
+// parent or one of them changes. A child QObject of the parent, so it lives as long as the parent.
+class TAlignHost : public QObject {
+public:
+    static TAlignHost* Of(QWidget* Parent) {
+        for (QObject* child : Parent->children())
+            if (auto* host = dynamic_cast<TAlignHost*>(child)) return host;
+        return new TAlignHost(Parent);
+    }
+
+    void Track(QWidget* Control) {
+        Control->removeEventFilter(this);
+        Control->installEventFilter(this);
+    }
+
+    void RecordAnchors(QWidget* Control) const {
+        Control->setProperty(AnchorDistanceProperty,
+                             QPoint(FParent->width() - (Control->x() + Control->width()),
+                                    FParent->height() - (Control->y() + Control->height())));
+    }
+
+    void Arrange() {
+        if (FArranging) return;
+        ScopedValue guard(FArranging, true);
+        QList<QWidget*> docked;
+        for (QObject* child : FParent->children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (!control || control->isWindow()) continue;
+            const TAlign align = ControlAlign(control);
+            if (align == TAlign::alNone || align == TAlign::alCustom) {
+                if (control->property(AnchorsProperty).isValid()) ApplyAnchors(control);
+            } else if (!control->isHidden()) {
+                docked << control;
+            }
+        }
+        QRect r = FParent->contentsRect();
+        using enum TAlign;
+        for (TAlign edge : {alTop, alBottom, alLeft, alRight, alClient}) {
+            QList<QWidget*> row;
+            for (QWidget* c : docked)
+                if (ControlAlign(c) == edge) row << c;
+            // Nearest to the edge first.
+            std::stable_sort(row.begin(), row.end(), [edge](const QWidget* a, const QWidget* b) {
+                switch (edge) {
+                case alTop: return a->y() < b->y();
+                case alBottom: return a->y() + a->height() > b->y() + b->height();
+                case alLeft: return a->x() < b->x();
+                case alRight: return a->x() + a->width() > b->x() + b->width();
+                default: return false;
+                }
+            });
+            for (QWidget* c : row) Dock(c, edge, r);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (FArranging) return false;
+        const QEvent::Type type = Event->type();
+        if (Watched == FParent) {
+            if (type == QEvent::Resize || type == QEvent::ChildRemoved) GuardedCall([this] { Arrange(); });
+            return false;
+        }
+        auto* control = qobject_cast<QWidget*>(Watched);
+        if (!control || control->parentWidget() != FParent) return false;
+        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show && type != QEvent::Hide)
+            return false;
+        GuardedCall([&] {
+            const TAlign align = ControlAlign(control);
+            if (align != TAlign::alNone && align != TAlign::alCustom) {
+                Arrange();
+            } else if (control->property(AnchorsProperty).isValid() && type != QEvent::Show &&
+                       type != QEvent::Hide) {
+                RecordAnchors(control);   // moved or sized by code: the new distances hold
+            }
+        });
+        return false;
+    }
+
+private:
+    explicit TAlignHost(QWidget* Parent) : QObject(Parent), FParent(Parent) { Parent->installEventFilter(this); }
+
+    void ApplyAnchors(QWidget* Control) const {
+        const TAnchors anchors = ControlAnchors(Control);
+        const QPoint distance = AnchorDistanceOf(Control);
+        QRect g = Control->geometry();
+        if (anchors.Contains(TAnchorKind::akRight)) {
+            if (anchors.Contains(TAnchorKind::akLeft))
+                g.setWidth(qMax(0, FParent->width() - distance.x() - g.x()));
+            else
+                g.moveLeft(FParent->width() - distance.x() - g.width());
+        }
+        if (anchors.Contains(TAnchorKind::akBottom)) {
+            if (anchors.Contains(TAnchorKind::akTop))
+                g.setHeight(qMax(0, FParent->height() - distance.y() - g.y()));
+            else
+                g.moveTop(FParent->height() - distance.y() - g.height());
+        }
+        Control->setGeometry(g);
+    }
+
+    // Places the control at the edge of the free rectangle r and takes its room from r.
+    static void Dock(QWidget* c, TAlign Edge, QRect& r) {
+        const QMargins m = AlignMarginsOf(c);
+        const int w = c->width();
+        const int h = c->height();
+        const int freeWidth = qMax(0, r.width() - m.left() - m.right());
+        const int freeHeight = qMax(0, r.height() - m.top() - m.bottom());
+        switch (Edge) {
+        case TAlign::alTop:
+            c->setGeometry(r.left() + m.left(), r.top() + m.top(), freeWidth, h);
+            r.setTop(r.top() + m.top() + h + m.bottom());
+            break;
+        case TAlign::alBottom:
+            c->setGeometry(r.left() + m.left(), r.bottom() + 1 - m.bottom() - h, freeWidth, h);
+            r.setBottom(r.bottom() - m.bottom() - h - m.top());
+            break;
+        case TAlign::alLeft:
+            c->setGeometry(r.left() + m.left(), r.top() + m.top(), w, freeHeight);
+            r.setLeft(r.left() + m.left() + w + m.right());
+            break;
+        case TAlign::alRight:
+            c->setGeometry(r.right() + 1 - m.right() - w, r.top() + m.top(), w, freeHeight);
+            r.setRight(r.right() - m.right() - w - m.left());
+            break;
+        default:
+            c->setGeometry(r.left() + m.left(), r.top() + m.top(), freeWidth, freeHeight);
+            break;
+        }
+    }
+
+    QWidget* FParent;
+    bool FArranging = false;
+};
+
+void Dock(QWidget* Control, TAlign Align, const QVariant& Margins) {
+    if (!Control) return;
+    Control->setProperty(AlignProperty, int(Align));
+    Control->setProperty(AlignMarginsProperty, Margins);
+    if (QWidget* parent = Control->parentWidget()) {
+        TAlignHost* host = TAlignHost::Of(parent);
+        host->Track(Control);
+        host->Arrange();
+    }
+}
+
+} // namespace
+
+void SetTag(QObject* Object, qintptr Tag) {
+    if (Object) Object->setProperty(TagProperty, qlonglong(Tag));
+}
+
+qintptr GetTag(const QObject* Object) {
+    return Object ? qintptr(Object->property(TagProperty).value<qlonglong>()) : 0;
+}
+
+void SetControlAlign(QWidget* Control, TAlign Align) {
+    Dock(Control, Align, QVariant());
+}
+
+void SetControlAlignMargins(QWidget* Control, TAlign Align, const QMargins& Margins) {
+    Dock(Control, Align, QVariant::fromValue(Margins));
+}
+
+TAlign ControlAlign(const QWidget* Control) {
+    const QVariant v = Control ? Control->property(AlignProperty) : QVariant();
+    return v.isValid() ? static_cast<TAlign>(v.value<int>()) : TAlign::alNone;
+}
+
+void SetControlAnchors(QWidget* Control, TAnchors Anchors) {
+    if (!Control) return;
+    Control->setProperty(AnchorsProperty, qulonglong(Anchors.ToUInt64()));
+    if (QWidget* parent = Control->parentWidget()) {
+        TAlignHost* host = TAlignHost::Of(parent);
+        host->Track(Control);
+        host->RecordAnchors(Control);
+    }
+}
+
+TAnchors ControlAnchors(const QWidget* Control) {
+    const QVariant v = Control ? Control->property(AnchorsProperty) : QVariant();
+    return v.isValid() ? TAnchors::FromUInt64(v.value<qulonglong>()) : DefaultAnchors;
+}
+
+namespace {
+
+// An icon of the entry Index of Images, with the entry DisabledIndex of Disabled as its disabled form; entries
+// that the lists lack are left out.
+QIcon ListIcon(const QList<QIcon>* Images, int Index, const QList<QIcon>* Disabled, int DisabledIndex) {
+    const QSize size(PropertyImageSize, PropertyImageSize);
+    QIcon icon;
+    if (Images && Index >= 0 && Index < Images->size()) icon.addPixmap((*Images)[Index].pixmap(size), QIcon::Normal);
+    if (Disabled && DisabledIndex >= 0 && DisabledIndex < Disabled->size())
+        icon.addPixmap((*Disabled)[DisabledIndex].pixmap(size), QIcon::Disabled);
+    return icon;
+}
+
+void ConnectClick(QAbstractButton* Button, const TQuarvoNotifyEvent& OnClick) {
+    if (!OnClick) return;
+    QObject::connect(Button, &QAbstractButton::clicked, Button, [Button, OnClick] {
+        GuardedCall([&] { OnClick(Button); });
+    });
+}
+
+QPoint BottomRight(const QWidget* Control) {
+    return Control->mapToGlobal(QPoint(Control->width(), Control->height()));
+}
+
+} // namespace
+
+// ---- labels and bevels ----
+
+struct TQuarvoLabel::Private {
+    int Tracing = 0;
+    bool AutoSize = true;
+};
+
+TQuarvoLabel::TQuarvoLabel(QWidget* Parent) : QLabel(Parent), d(std::make_unique<Private>()) {
+    setAutoFillBackground(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    AdjustBounds();
+}
+
+TQuarvoLabel::~TQuarvoLabel() = default;
+
+void TQuarvoLabel::SetCaption(const QString& Value) {
+    setText(Value);
+    AdjustBounds();
+}
+
+int TQuarvoLabel::Tracing() const {
+    return d->Tracing;
+}
+
+void TQuarvoLabel::SetTracing(int Value) {
+    if (d->Tracing == Value) return;
+    d->Tracing = Value;
+    AdjustBounds();
+    update();
+}
+
+bool TQuarvoLabel::AutoSize() const {
+    return d->AutoSize;
+}
+
+void TQuarvoLabel::SetAutoSize(bool Value) {
+    d->AutoSize = Value;
+    AdjustBounds();
+}
+
+void TQuarvoLabel::SetTransparent(bool Value) {
+    setAutoFillBackground(!Value);
+    update();
+}
+
+void TQuarvoLabel::SetWordWrap(bool Value) {
+    setWordWrap(Value);
+    AdjustBounds();
+}
+
+void TQuarvoLabel::CaptionCEnd(quint16 Ident, int& MaxRightEnd) {
+    SetCaption(GetTextColon(Ident));
+    MaxRightEnd = qMax(MaxRightEnd, RightEnd());
+}
+
+void TQuarvoLabel::SetMaskEditStyles(const QString& FontName, int FontSize, const QColor& FontColor) {
+    QFont f = font();
+    f.setFamily(FontName);
+    const int pixels = MulDiv(FontSize, 96, 72);
+    if (pixels > 0) f.setPixelSize(pixels);
+    setFont(f);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, FontColor);
+    setPalette(p);
+}
+
+void TQuarvoLabel::SetFontClassAlignment(bool Left, bool Center, bool Right) {
+    Q_UNUSED(Right);
+    const Qt::Alignment h = Left ? Qt::AlignLeft : Center ? Qt::AlignHCenter : Qt::AlignRight;
+    setAlignment(h | (alignment() & Qt::AlignVertical_Mask));
+    AdjustBounds();
+}
+
+QRect TQuarvoLabel::GetRect() const {
+    QFont f = font();
+    f.setLetterSpacing(QFont::AbsoluteSpacing, d->Tracing);
+    const QFontMetrics metrics(f);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | (wordWrap() ? Qt::TextWordWrap : 0);
+    const int limit = wordWrap() ? qMax(1, width()) : 1 << 24;
+    // An empty caption is measured as one blank, so that the label keeps the height of a line.
+    const QString text = this->text().isEmpty() ? QStringLiteral(" ") : this->text();
+    const QRect measured = metrics.boundingRect(QRect(0, 0, limit, 1 << 24), flags, text);
+    QRect r(0, 0, measured.width(), measured.height());
+    if (d->Tracing > 0) r.setWidth(r.width() + 2 * int(this->text().size()));
+    return r;
+}
+
+void TQuarvoLabel::AdjustBounds() {
+    if (!d->AutoSize) return;
+    const QRect r = GetRect();
+    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (a & Qt::AlignRight)
+        setGeometry(x() + width() - r.width(), y(), r.width(), r.height());
+    else
+        resize(r.size());
+}
+
+void TQuarvoLabel::paintEvent(QPaintEvent* Event) {
+    GuardedCall([&] {
+        if (d->Tracing == 0) {
+            QLabel::paintEvent(Event);
+            return;
+        }
+        // The whole caption in one line at the top left, with the tracing as character spacing; the background
+        // is filled before (autoFillBackground) unless the label is transparent.
+        QPainter p(this);
+        QFont f = font();
+        f.setLetterSpacing(QFont::AbsoluteSpacing, d->Tracing);
+        p.setFont(f);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        p.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs, text());
+    });
+}
+
+void TQuarvoLabel::changeEvent(QEvent* Event) {
+    GuardedCall([&] {
+        QLabel::changeEvent(Event);
+        if (Event->type() == QEvent::FontChange) AdjustBounds();
+    });
+}
+
+TQuarvoBevel::TQuarvoBevel(QWidget* Parent) : QFrame(Parent) {
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+}
+
+// ---- tool bars ----
+
+TQuarvoToolButton::TQuarvoToolButton(QWidget* Parent) : QToolButton(Parent) {}
+
+QPoint TQuarvoToolButton::PopupPos() const {
+    return BottomRight(this);
+}
+
+QPoint ToolButtonPopupPoint(const QToolButton* Button) {
+    return Button ? Button->mapToGlobal(QPoint(0, Button->height())) : QPoint();
+}
+
+struct TQuarvoToolbar::Private {
+    const QList<QIcon>* Images = nullptr;
+    const QList<QIcon>* DisabledImages = nullptr;
+    int LastUsedPos = 0;
+    QPoint InitialSize;
+    QButtonGroup* CheckGroup = nullptr;   // of the check buttons added last in a row
+};
+
+TQuarvoToolbar::TQuarvoToolbar(QWidget* AOwner) : QFrame(AOwner), d(std::make_unique<Private>()) {
+    d->Images = PropertyImages;
+    d->DisabledImages = PropertyImagesDisabled;
+    resize(width(), ButtonHeight);
+    d->InitialSize = QPoint(width(), height());
+}
+
+TQuarvoToolbar::~TQuarvoToolbar() = default;
+
+const QList<QIcon>* TQuarvoToolbar::Images() const {
+    return d->Images;
+}
+
+const QList<QIcon>* TQuarvoToolbar::DisabledImages() const {
+    return d->DisabledImages;
+}
+
+TQuarvoToolButton* TQuarvoToolbar::AddToolButton(qintptr Tag, int ImageIndex, const QString& Hint,
+                                                 const TQuarvoNotifyEvent& OnClick, TToolButtonStyle Style) {
+    auto* button = new TQuarvoToolButton(this);
+    SetTag(button, Tag);
+    button->setToolTip(Hint);
+    button->setAutoRaise(true);
+    const bool separator = Style == TToolButtonStyle::tbsSeparator || Style == TToolButtonStyle::tbsDivider;
+    if (separator) {
+        button->setEnabled(false);
+    } else {
+        button->setIconSize(QSize(PropertyImageSize, PropertyImageSize));
+        button->setIcon(ListIcon(d->Images, ImageIndex, d->DisabledImages, ImageIndex));
+    }
+    if (Style == TToolButtonStyle::tbsCheck) {
+        if (!d->CheckGroup) {
+            d->CheckGroup = new QButtonGroup(this);
+            d->CheckGroup->setExclusive(true);
+        }
+        button->setCheckable(true);
+        d->CheckGroup->addButton(button);
+    } else {
+        d->CheckGroup = nullptr;
+    }
+    if (Style == TToolButtonStyle::tbsDropDown) button->setPopupMode(QToolButton::MenuButtonPopup);
+    ConnectClick(button, OnClick);
+    const int w = separator ? SeparatorWidth : ButtonWidth;
+    button->setGeometry(d->LastUsedPos, 0, w, ButtonHeight);
+    button->show();
+    d->LastUsedPos += w;
+    resize(d->LastUsedPos + 5, height());
+    return button;
+}
+
+TQuarvoToolButton* TQuarvoToolbar::AddToolButton(qintptr Tag, int ImageIndex, quint16 HintIdent,
+                                                 const TQuarvoNotifyEvent& OnClick, TToolButtonStyle Style) {
+    return AddToolButton(Tag, ImageIndex, GetText(HintIdent), OnClick, Style);
+}
+
+void TQuarvoToolbar::AddUserDefinedControl(QWidget* Control) {
+    if (!Control) return;
+    Control->setParent(this);
+    Control->move(d->LastUsedPos, 0);
+    Control->show();
+    d->LastUsedPos += Control->width();
+    d->CheckGroup = nullptr;
+}
+
+TQuarvoToolButton* TQuarvoToolbar::FindButton(qintptr Tag) const {
+    for (QObject* child : children())
+        if (auto* button = qobject_cast<TQuarvoToolButton*>(child); button && GetTag(button) == Tag) return button;
+    return nullptr;
+}
+
+int TQuarvoToolbar::LastUsedPos() const {
+    return d->LastUsedPos;
+}
+
+QPoint TQuarvoToolbar::InitialSize() const {
+    return d->InitialSize;
+}
+
+// ---- panels ----
+
+struct TQuarvoPanel::Private {
+    TQuarvoPanelStyle Style = TQuarvoPanelStyle::qps_WithoutBorder;
+    TPanelBevel Inner = TPanelBevel::bvNone;
+    TPanelBevel Outer = TPanelBevel::bvNone;
+    TBorderStyle Border = TBorderStyle::bsNone;
+    bool Ctl3D = true;
+    bool ParentCtl3D = true;
+};
+
+TQuarvoPanel::TQuarvoPanel(QWidget* Parent) : QFrame(Parent), d(std::make_unique<Private>()) {
+    setAutoFillBackground(false);
+    UpdateFrame();
+}
+
+TQuarvoPanel::~TQuarvoPanel() = default;
+
+TQuarvoPanelStyle TQuarvoPanel::PanelStyle() const {
+    return d->Style;
+}
+
+// The styles set these, and nothing else:
+//   qps_WithoutBorder, qps_StatusBar, qps_GroupBox, qps_PropertyBox  no bevels
+//   qps_Raised                                                       outer raised
+//   qps_Lowered, qps_StatusPanel                                     outer lowered
+//   qps_Frame                                                        inner raised, outer lowered
+//   qps_Border                                                       inner lowered, outer raised
+//   qps_HighlightBorder                                              inner lowered, outer raised, 3D-light colour
+//   qps_HighlightPanel                                               no bevels, 3D-light colour
+//   qps_Single                                                       no bevels, flat single border
+//   qps_Component, qps_SingleWithoutBottom, qps_SingleLight          no bevels, no border
+// qps_PropertyBox, qps_Component, qps_SingleWithoutBottom and qps_SingleLight paint more (PaintPanel).
+void TQuarvoPanel::SetPanelStyle(TQuarvoPanelStyle Value) {
+    if (d->Style == Value) return;
+    d->Style = Value;
+    using enum TQuarvoPanelStyle;
+    using enum TPanelBevel;
+    const auto bevels = [this](TPanelBevel Inner, TPanelBevel Outer) {
+        d->Inner = Inner;
+        d->Outer = Outer;
+    };
+    switch (Value) {
+    case qps_Raised: bevels(bvNone, bvRaised); break;
+    case qps_Lowered:
+    case qps_StatusPanel: bevels(bvNone, bvLowered); break;
+    case qps_Frame: bevels(bvRaised, bvLowered); break;
+    case qps_Border: bevels(bvLowered, bvRaised); break;
+    case qps_HighlightBorder:
+        bevels(bvLowered, bvRaised);
+        SetColor(palette().color(QPalette::Midlight));
+        break;
+    case qps_HighlightPanel:
+        bevels(bvNone, bvNone);
+        SetColor(palette().color(QPalette::Midlight));
+        break;
+    case qps_Single:
+        bevels(bvNone, bvNone);
+        d->Border = TBorderStyle::bsSingle;
+        d->Ctl3D = false;
+        d->ParentCtl3D = false;
+        break;
+    case qps_Component:
+    case qps_SingleWithoutBottom:
+    case qps_SingleLight:
+        bevels(bvNone, bvNone);
+        d->Border = TBorderStyle::bsNone;
+        break;
+    default: bevels(bvNone, bvNone); break;
+    }
+    UpdateFrame();
+    update();
+    PanelStyleChanged();
+}
+
+TPanelBevel TQuarvoPanel::BevelInner() const {
+    return d->Inner;
+}
+
+void TQuarvoPanel::SetBevelInner(TPanelBevel Value) {
+    d->Inner = Value;
+    UpdateFrame();
+    update();
+}
+
+TPanelBevel TQuarvoPanel::BevelOuter() const {
+    return d->Outer;
+}
+
+void TQuarvoPanel::SetBevelOuter(TPanelBevel Value) {
+    d->Outer = Value;
+    UpdateFrame();
+    update();
+}
+
+TBorderStyle TQuarvoPanel::BorderStyle() const {
+    return d->Border;
+}
+
+void TQuarvoPanel::SetBorderStyle(TBorderStyle Value) {
+    d->Border = Value;
+    UpdateFrame();
+}
+
+bool TQuarvoPanel::Ctl3D() const {
+    return d->Ctl3D;
+}
+
+void TQuarvoPanel::SetCtl3D(bool Value) {
+    d->Ctl3D = Value;
+    d->ParentCtl3D = false;
+    UpdateFrame();
+}
+
+bool TQuarvoPanel::ParentCtl3D() const {
+    return d->ParentCtl3D;
+}
+
+void TQuarvoPanel::SetParentCtl3D(bool Value) {
+    d->ParentCtl3D = Value;
+}
+
+QColor TQuarvoPanel::Color() const {
+    return palette().color(QPalette::Window);
+}
+
+void TQuarvoPanel::SetColor(const QColor& Value) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Value);
+    setPalette(p);
+}
+
+void TQuarvoPanel::ForceColor(const QColor& Value) {
+    SetParentBackground(false);
+    SetColor(Value);
+}
+
+// The border is the frame (1 pixel flat, or 2 pixels sunken with Ctl3D); the bevels take 1 pixel each inside it,
+// kept free of children by the contents margins.
+void TQuarvoPanel::UpdateFrame() {
+    if (d->Border == TBorderStyle::bsNone) {
+        setFrameStyle(QFrame::NoFrame);
+    } else if (d->Ctl3D) {
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    } else {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+    }
+    const int bevels = int(d->Inner != TPanelBevel::bvNone) + int(d->Outer != TPanelBevel::bvNone);
+    setContentsMargins(bevels, bevels, bevels, bevels);
+}
+
+QImage TQuarvoPanel::GetImage() {
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(palette().color(QPalette::Window));
+    render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+void TQuarvoPanel::AlignMargins(TAlign Align, int Left, int Top, int Right, int Bottom) {
+    SetControlAlignMargins(this, Align, QMargins(Left, Top, Right, Bottom));
+}
+
+void TQuarvoPanel::AlignMarginsHeight(TAlign Align, int Left, int Top, int Right, int Bottom, int Height) {
+    resize(width(), Height);
+    AlignMargins(Align, Left, Top, Right, Bottom);
+}
+
+void TQuarvoPanel::AlignMarginsHeightColor(TAlign Align, int Left, int Top, int Right, int Bottom, int Height,
+                                           const QColor& Color) {
+    AlignMarginsHeight(Align, Left, Top, Right, Bottom, Height);
+    ForceColor(Color);
+}
+
+int TQuarvoPanel::TextWidth(const QString& Text) const {
+    return fontMetrics().horizontalAdvance(Text);
+}
+
+void TQuarvoPanel::paintEvent(QPaintEvent* Event) {
+    GuardedCall([&] {
+        QFrame::paintEvent(Event);
+        PaintPanel();
+    });
+}
+
+void TQuarvoPanel::PaintPanel() {
+    QPainter p(this);
+    const QColor light = palette().color(QPalette::Light);
+    const QColor shadow = palette().color(QPalette::Dark);
+    // The client area: inside the border.
+    const int border = frameWidth();
+    QRect r = rect().adjusted(border, border, -border, -border);
+    for (TPanelBevel bevel : {d->Outer, d->Inner}) {
+        if (bevel == TPanelBevel::bvNone) continue;
+        if (bevel != TPanelBevel::bvSpace) {
+            const bool raised = bevel == TPanelBevel::bvRaised;
+            p.setPen(raised ? light : shadow);
+            p.drawLine(r.topLeft(), r.topRight());
+            p.drawLine(r.topLeft(), r.bottomLeft());
+            p.setPen(raised ? shadow : light);
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+            p.drawLine(r.topRight(), r.bottomRight());
+        }
+        r.adjust(1, 1, -1, -1);
+    }
+    const QRect client = rect().adjusted(border, border, -border, -border);
+    switch (d->Style) {
+    case TQuarvoPanelStyle::qps_PropertyBox:
+        p.setPen(shadow);
+        p.setBrush(palette().color(QPalette::Button));
+        p.drawRoundedRect(QRect(1, 1, width() - 3, height() - 3), 10, 10);
+        p.drawLine(0, 25, width() - 1, 25);
+        break;
+    case TQuarvoPanelStyle::qps_Component: {
+        QStyleOptionFrame option;
+        option.initFrom(this);
+        option.rect = client;
+        option.lineWidth = 1;
+        option.state |= QStyle::State_Sunken;
+        style()->drawPrimitive(QStyle::PE_Frame, &option, &p, this);
+        break;
+    }
+    case TQuarvoPanelStyle::qps_SingleWithoutBottom:
+        p.setPen(shadow);
+        p.drawLine(client.topLeft(), client.bottomLeft());
+        p.drawLine(client.topLeft(), client.topRight());
+        p.drawLine(client.topRight(), client.bottomRight());
+        break;
+    case TQuarvoPanelStyle::qps_SingleLight:
+        p.setPen(QColor(192, 192, 192));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(client.adjusted(0, 0, -1, -1));
+        break;
+    default: break;
+    }
+}
+
+void TQuarvoPanel::resizeEvent(QResizeEvent* Event) {
+    GuardedCall([&] {
+        QFrame::resizeEvent(Event);
+        emit Resized();
+    });
+}
+
+void TQuarvoPanel::mouseReleaseEvent(QMouseEvent* Event) {
+    GuardedCall([&] {
+        QFrame::mouseReleaseEvent(Event);
+        if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint())) emit Clicked();
+    });
+}
+
+TQuarvoTransparentPanel::TQuarvoTransparentPanel(QWidget* Parent) : QWidget(Parent) {
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TQuarvoTransparentPanel::paintEvent(QPaintEvent*) {}
+
+struct TQuarvoCaptionPanel::Private {
+    TQuarvoLabel* Label = nullptr;
+    TAlignment H = TAlignment::taCenter;
+    TAlignment V = TAlignment::taCenter;
+    int HTextOffset = 0;
+    int VTextOffset = 0;
+};
+
+TQuarvoCaptionPanel::TQuarvoCaptionPanel(QWidget* Parent) : TQuarvoPanel(Parent), d(std::make_unique<Private>()) {
+    d->Label = new TQuarvoLabel(this);
+    d->Label->SetAutoSize(false);
+    d->Label->SetFontClassAlignment(true, false, false);
+    d->Label->SetTransparent(true);
+    // The label ignores mouse clicks, so Qt passes a click on it on to the panel (Clicked).
+    PlaceLabel();
+}
+
+TQuarvoCaptionPanel::~TQuarvoCaptionPanel() = default;
+
+QString TQuarvoCaptionPanel::Caption() const {
+    return d->Label->Caption();
+}
+
+void TQuarvoCaptionPanel::SetCaption(const QString& Value) {
+    d->Label->SetCaption(Value);
+    PlaceLabel();
+}
+
+TQuarvoLabel* TQuarvoCaptionPanel::CaptionLabel() const {
+    return d->Label;
+}
+
+TAlignment TQuarvoCaptionPanel::HAlignment() const {
+    return d->H;
+}
+
+void TQuarvoCaptionPanel::SetHAlignment(TAlignment Value) {
+    d->H = Value;
+    PlaceLabel();
+}
+
+TAlignment TQuarvoCaptionPanel::VAlignment() const {
+    return d->V;
+}
+
+void TQuarvoCaptionPanel::SetVAlignment(TAlignment Value) {
+    d->V = Value;
+    PlaceLabel();
+}
+
+int TQuarvoCaptionPanel::HTextOffset() const {
+    return d->HTextOffset;
+}
+
+void TQuarvoCaptionPanel::SetHTextOffset(int Value) {
+    d->HTextOffset = Value;
+    PlaceLabel();
+}
+
+int TQuarvoCaptionPanel::VTextOffset() const {
+    return d->VTextOffset;
+}
+
+void TQuarvoCaptionPanel::SetVTextOffset(int Value) {
+    d->VTextOffset = Value;
+    PlaceLabel();
+}
+
+int TQuarvoCaptionPanel::Tracing() const {
+    return d->Label->Tracing();
+}
+
+void TQuarvoCaptionPanel::SetTracing(int Value) {
+    d->Label->SetTracing(Value);
+    PlaceLabel();
+}
+
+bool TQuarvoCaptionPanel::WordWrap() const {
+    return d->Label->WordWrap();
+}
+
+void TQuarvoCaptionPanel::SetWordWrap(bool Value) {
+    d->Label->SetWordWrap(Value);
+    PlaceLabel();
+}
+
+// The label first covers the panel (less the offset unless centred) so that a wrapped text is measured at that
+// width, then takes the size of its text at the place the alignments give; a panel smaller than the text gets a
+// label 4 pixels smaller than the text.
+void TQuarvoCaptionPanel::PlaceLabel() {
+    using enum TAlignment;
+    const int w = width();
+    const int h = height();
+    d->Label->setGeometry(0, 0, d->H == taCenter ? w : w - d->HTextOffset, d->V == taCenter ? h : h - d->VTextOffset);
+    const QRect text = d->Label->GetRect();
+    const int tw = text.width();
+    const int th = text.height();
+    const auto place = [](TAlignment Align, int Room, int Size, int Offset) {
+        switch (Align) {
+        case taLeftJustify: return Offset;
+        case taRightJustify: return Room - Size - Offset;
+        default: return (Room - Size) / 2;
+        }
+    };
+    d->Label->setGeometry(place(d->H, w, tw, d->HTextOffset), place(d->V, h, th, d->VTextOffset),
+                          w < tw ? tw - 4 : tw, h < th ? th - 4 : th);
+}
+
+void TQuarvoCaptionPanel::AdjustPanelHeight() {
+    if (d->H != TAlignment::taLeftJustify || d->V != TAlignment::taLeftJustify) return;
+    d->Label->setGeometry(d->HTextOffset, d->VTextOffset, width() - d->HTextOffset, height());
+    const QRect text = d->Label->GetRect();
+    resize(width(), d->VTextOffset + text.y() + text.height());
+    PlaceLabel();
+}
+
+void TQuarvoCaptionPanel::resizeEvent(QResizeEvent* Event) {
+    TQuarvoPanel::resizeEvent(Event);
+    GuardedCall([this] { PlaceLabel(); });
+}
+
+void TQuarvoCaptionPanel::changeEvent(QEvent* Event) {
+    GuardedCall([&] {
+        TQuarvoPanel::changeEvent(Event);
+        if (Event->type() == QEvent::FontChange) PlaceLabel();
+    });
+}
+
+void TQuarvoCaptionPanel::PanelStyleChanged() {
+    PlaceLabel();
+}
+
+// ---- buttons ----
+
+TQuarvoCheckBox::TQuarvoCheckBox(QWidget* Parent) : QCheckBox(Parent) {
+    connect(this, &QCheckBox::toggled, this, [this] {
+        GuardedCall([this] { emit PropertyChanged(QStringLiteral("Checked")); });
+    });
+}
+
+void TQuarvoCheckBox::AutoDimension(int Left, int Top, int TextWidth, const QString& Text) {
+    setGeometry(Left, Top, TextWidth + 30, height());
+    setText(Text);
+}
+
+TQuarvoRadioButton::TQuarvoRadioButton(QWidget* Parent) : QRadioButton(Parent) {}
+
+struct TQuarvoButton::Private {
+    const QList<QIcon>* Images = nullptr;
+    const QList<QIcon>* DisabledImages = nullptr;
+};
+
+TQuarvoButton::TQuarvoButton(QWidget* Parent) : QPushButton(Parent), d(std::make_unique<Private>()) {}
+
+TQuarvoButton::~TQuarvoButton() = default;
+
+QPoint TQuarvoButton::MessagePos() const {
+    return mapToGlobal(QPoint(width() / 2, height()));
+}
+
+QPoint TQuarvoButton::PopupPos() const {
+    return BottomRight(this);
+}
+
+void TQuarvoButton::SetQuarvoImage(int Index) {
+    if (!d->Images) {
+        d->Images = PropertyImages;
+        d->DisabledImages = PropertyImagesDisabled;
+    }
+    setIconSize(QSize(PropertyImageSize, PropertyImageSize));
+    setIcon(ListIcon(d->Images, Index, d->DisabledImages, Index));
+}
+
+const QList<QIcon>* TQuarvoButton::Images() const {
+    return d->Images;
+}
+
+const QList<QIcon>* TQuarvoButton::DisabledImages() const {
+    return d->DisabledImages;
+}
+
+struct TQuarvoSpeedButton::Private {
+    const QList<QIcon>* Images = nullptr;
+    int ImageIndex = -1;
+    int DisabledImageIndex = -1;
+    int GroupIndex = 0;
+    bool AllowAllUp = false;
+};
+
+TQuarvoSpeedButton::TQuarvoSpeedButton(QWidget* Parent) : QToolButton(Parent), d(std::make_unique<Private>()) {
+    resize(23, 22);
+    setIconSize(QSize(PropertyImageSize, PropertyImageSize));
+}
+
+TQuarvoSpeedButton::~TQuarvoSpeedButton() = default;
+
+QPoint TQuarvoSpeedButton::PopupPos() const {
+    return BottomRight(this);
+}
+
+void TQuarvoSpeedButton::SetImageIndex(int N) {
+    if (!d->Images && GLOBAL_Images) d->Images = &GLOBAL_Images->VIL_PropertyImages_Combined;
+    d->ImageIndex = 2 * N;
+    d->DisabledImageIndex = 2 * N + 1;
+    setIcon(ListIcon(d->Images, d->ImageIndex, d->Images, d->DisabledImageIndex));
+}
+
+const QList<QIcon>* TQuarvoSpeedButton::Images() const {
+    return d->Images;
+}
+
+int TQuarvoSpeedButton::ListImageIndex() const {
+    return d->ImageIndex;
+}
+
+int TQuarvoSpeedButton::ListDisabledImageIndex() const {
+    return d->DisabledImageIndex;
+}
+
+int TQuarvoSpeedButton::GroupIndex() const {
+    return d->GroupIndex;
+}
+
+void TQuarvoSpeedButton::SetGroupIndex(int Value) {
+    d->GroupIndex = Value;
+    setCheckable(Value != 0);
+}
+
+bool TQuarvoSpeedButton::AllowAllUp() const {
+    return d->AllowAllUp;
+}
+
+void TQuarvoSpeedButton::SetAllowAllUp(bool Value) {
+    d->AllowAllUp = Value;
+}
+
+void TQuarvoSpeedButton::QuarvoSetup(int Left, int Top, int AGroupIndex, qintptr Tag, quint16 HintIdent,
+                                     int ImageIndex, const TQuarvoNotifyEvent& OnClick) {
+    setGeometry(Left, Top, 24, 24);
+    SetImageIndex(ImageIndex);
+    setToolTip(GetText(HintIdent));
+    SetTag(this, Tag);
+    ConnectClick(this, OnClick);
+    if (AGroupIndex != 0) {
+        SetGroupIndex(AGroupIndex);
+        SetAllowAllUp(false);
+    }
+}
+
+void TQuarvoSpeedButton::AlignMargins(TAlign Align, int Left, int Top, int Right, int Bottom) {
+    SetControlAlignMargins(this, Align, QMargins(Left, Top, Right, Bottom));
+}
+
+void TQuarvoSpeedButton::nextCheckState() {
+    GuardedCall([this] {
+        if (d->GroupIndex != 0 && isChecked() && !d->AllowAllUp) return;   // the last one down stays down
+        QToolButton::nextCheckState();
+    });
+}
+
+void TQuarvoSpeedButton::checkStateSet() {
+    GuardedCall([this] {
+        QToolButton::checkStateSet();
+        if (d->GroupIndex == 0 || !isChecked() || !parentWidget()) return;
+        for (QObject* child : parentWidget()->children()) {
+            auto* other = qobject_cast<TQuarvoSpeedButton*>(child);
+            if (other && other != this && other->GroupIndex() == d->GroupIndex) other->setChecked(false);
+        }
+    });
+}
+
+TQuarvoSpeedButton* CreateBarSpeedButton(QWidget* AOwner, int Top, int GroupIndex, qintptr Tag, quint16 HintIdent,
+                                         int ImageIndex, int& LeftPosition, int& RightPosition, int Side) {
+    auto* button = new TQuarvoSpeedButton(AOwner);
+    button->setAutoRaise(true);
+    button->QuarvoSetup(Side == 0 ? LeftPosition : RightPosition, Top, GroupIndex, Tag, HintIdent, ImageIndex, {});
+    if (Side == 0) {
+        LeftPosition += 28;
+    } else {
+        SetControlAnchors(button, {TAnchorKind::akTop, TAnchorKind::akRight});
+        RightPosition -= 28;
+    }
+    return button;
+}
+
+struct TQuarvoOkCancelPanel::Private {
+    TQuarvoSpeedButton* Ok = nullptr;
+    TQuarvoSpeedButton* Cancel = nullptr;
+};
+
+TQuarvoOkCancelPanel::TQuarvoOkCancelPanel(QWidget* Parent) : QFrame(Parent), d(std::make_unique<Private>()) {
+    setFrameStyle(QFrame::NoFrame);
+    d->Ok = new TQuarvoSpeedButton(this);
+    d->Ok->SetImageIndex(OkImage);
+    d->Cancel = new TQuarvoSpeedButton(this);
+    d->Cancel->SetImageIndex(CancelImage);
+    const int bw = d->Ok->width();
+    const int bh = d->Ok->height();
+    resize(width(), bh + 16);
+    SetControlAlign(this, TAlign::alBottom);
+    d->Ok->move(width() - 2 * bw - 12, 8);
+    d->Cancel->move(width() - bw - 8, 8);
+    for (TQuarvoSpeedButton* button : {d->Ok, d->Cancel})
+        SetControlAnchors(button, {TAnchorKind::akTop, TAnchorKind::akRight});
+    connect(d->Ok, &QToolButton::clicked, this, [this] { GuardedCall([this] { emit OkClicked(); }); });
+    connect(d->Cancel, &QToolButton::clicked, this, [this] { GuardedCall([this] { emit CancelClicked(); }); });
+}
+
+TQuarvoOkCancelPanel::~TQuarvoOkCancelPanel() = default;
+
+TQuarvoSpeedButton* TQuarvoOkCancelPanel::OkButton() const {
+    return d->Ok;
+}
+
+TQuarvoSpeedButton* TQuarvoOkCancelPanel::CancelButton() const {
+    return d->Cancel;
+}
+
+bool TQuarvoOkCancelPanel::OkButtonEnabled() const {
+    return d->Ok->isEnabled();
+}
+
+void TQuarvoOkCancelPanel::SetOkButtonEnabled(bool Value) {
+    d->Ok->setEnabled(Value);
+}
+
+// ---- pages, images, containers ----
+
+TQuarvoTabSheet::TQuarvoTabSheet(QWidget* Parent) : QWidget(Parent) {}
+
+TQuarvoPageControl::TQuarvoPageControl(QWidget* Parent) : QTabWidget(Parent) {}
+
+TQuarvoTabSheet* TQuarvoPageControl::AddPage(const QString& Caption) {
+    auto* page = new TQuarvoTabSheet(this);
+    addTab(page, Caption);
+    return page;
+}
+
+TQuarvoTabSheet* TQuarvoPageControl::GetQuarvoPage(int Index) const {
+    return qobject_cast<TQuarvoTabSheet*>(widget(Index));
+}
+
+int TQuarvoPageControl::FontSize() const {
+    return QFontInfo(font()).pixelSize();
+}
+
+TQuarvoImage::TQuarvoImage(QWidget* Parent) : QLabel(Parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TQuarvoImage::SetImageFromImageList(const QList<QIcon>& ImageList, int Index) {
+    clear();
+    if (Index >= 0 && Index < ImageList.size()) {
+        const QIcon& icon = ImageList[Index];
+        const QList<QSize> sizes = icon.availableSizes();
+        setPixmap(icon.pixmap(sizes.isEmpty() ? icon.actualSize(size()) : sizes.first()));
+    }
+    update();
+}
+
+TQuarvoScrollBox::TQuarvoScrollBox(QWidget* Parent) : QScrollArea(Parent) {}
+
+TQuarvoDrawGrid::TQuarvoDrawGrid(QWidget* Parent) : QTableView(Parent) {}
+
+TQuarvoGroupBox::TQuarvoGroupBox(QWidget* Parent) : QGroupBox(Parent) {}
+
+TQuarvoListBox::TQuarvoListBox(QWidget* Parent) : QListWidget(Parent) {}
+
+} // namespace quarvo

@@ -1,0 +1,455 @@
+// The program's own controls: every form is built from them. Each is a Qt widget that adds what the forms need
+// everywhere: captions from numbered texts, images from the shared image lists (runtime/ui/QuarvoImages.h), layout
+// helpers for forms that place their controls in code, and a panel with fifteen border styles.
+//
+// Sizes are 96-DPI pixels used as logical pixels; fonts are sized with setPixelSize. Forms that place controls in
+// code use the alignment and anchors below (SetControlAlign, SetControlAnchors) in place of layouts.
+#pragma once
+
+#include "platform/EnumSet.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QList>
+#include <QListWidget>
+#include <QMargins>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+namespace quarvo {
+
+// ---- tags, alignment and anchors ----
+
+// The control's Tag: a number the code attaches to it (a dynamic property), 0 when none was set.
+void SetTag(QObject* Object, qintptr Tag);
+qintptr GetTag(const QObject* Object);
+
+enum class TAlign : quint8 { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+enum class TAnchorKind : quint8 { akLeft, akTop, akRight, akBottom };
+QUARVO_ENUM_RANGE(TAnchorKind, akLeft, akBottom)
+using TAnchors = EnumSet<TAnchorKind>;
+// Left, right or centred; vertical placements read left as top and right as bottom.
+enum class TAlignment : quint8 { taLeftJustify, taRightJustify, taCenter };
+
+// Docks the control to an edge of its parent's client area (alTop keeps its height, alLeft its width, ...) or
+// over the rest of it (alClient), and keeps it there whenever the parent or a docked sibling changes. Docked
+// controls are placed top, bottom, left, right, client; within one edge in the order of their positions. alNone
+// and alCustom leave the control where it is. The control must have its parent when this is called. Like every
+// Qt widget, a hidden parent is re-arranged when it is shown.
+void SetControlAlign(QWidget* Control, TAlign Align);
+// SetControlAlign with margins kept around the control (on every side, also to its docked neighbours).
+void SetControlAlignMargins(QWidget* Control, TAlign Align, const QMargins& Margins);
+TAlign ControlAlign(const QWidget* Control);
+// Keeps the control's distance to the anchored edges of its parent when the parent changes size: anchored right
+// (or bottom) only, the control moves; anchored to both opposite edges, it stretches. Default: left and top.
+void SetControlAnchors(QWidget* Control, TAnchors Anchors);
+TAnchors ControlAnchors(const QWidget* Control);
+
+// A click handler given with a control.
+using TQuarvoNotifyEvent = std::function<void(QWidget* Sender)>;
+
+// ---- labels and bevels ----
+
+class TQuarvoLabel : public QLabel {
+    Q_OBJECT
+public:
+    // Transparent, auto-sized, tracing 0.
+    explicit TQuarvoLabel(QWidget* Parent = nullptr);
+    ~TQuarvoLabel() override;
+
+    QString Caption() const { return text(); }
+    // Sets the text and, when auto-sizing, the size.
+    void SetCaption(const QString& Value);
+    int BottomEnd() const { return y() + height(); }
+    int RightEnd() const { return x() + width(); }
+    // Extra pixels between characters.
+    int Tracing() const;
+    void SetTracing(int Value);
+    bool AutoSize() const;
+    void SetAutoSize(bool Value);
+    bool Transparent() const { return !autoFillBackground(); }
+    void SetTransparent(bool Value);
+    bool WordWrap() const { return wordWrap(); }
+    void SetWordWrap(bool Value);
+
+    // Caption := the text of the number with a colon; MaxRightEnd := the larger of it and RightEnd (to line up
+    // edits after a column of labels).
+    void CaptionCEnd(quint16 Ident, int& MaxRightEnd);
+    // Font family, size in points (as pixels at 96 DPI) and colour.
+    void SetMaskEditStyles(const QString& FontName, int FontSize, const QColor& FontColor);
+    // Left-justified when Left, else centred when Center, else right-justified.
+    void SetFontClassAlignment(bool Left, bool Center, bool Right);
+    // The text rectangle: the text measured with the tracing as character spacing (word-wrapped at the width
+    // when WordWrap, tabs expanded); with a positive tracing 2 more pixels per character.
+    QRect GetRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+
+private:
+    void AdjustBounds();
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+class TQuarvoBevel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TQuarvoBevel(QWidget* Parent = nullptr);
+};
+
+// ---- tool bars ----
+
+class TQuarvoToolButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit TQuarvoToolButton(QWidget* Parent = nullptr);
+    // The bottom-right corner in screen coordinates.
+    QPoint PopupPos() const;
+};
+
+// The bottom-left corner of a tool button in screen coordinates.
+QPoint ToolButtonPopupPoint(const QToolButton* Button);
+
+enum class TToolButtonStyle : quint8 { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider, tbsTextButton };
+
+// A row of tool buttons placed from left to right.
+class TQuarvoToolbar : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int ButtonWidth = 23;
+    static constexpr int ButtonHeight = 22;
+    static constexpr int SeparatorWidth = 8;
+
+    // On its owner, with the property image list and its disabled twin (none while the image module does not
+    // exist), as high as a button.
+    explicit TQuarvoToolbar(QWidget* AOwner);
+    ~TQuarvoToolbar() override;
+
+    const QList<QIcon>* Images() const;
+    const QList<QIcon>* DisabledImages() const;
+    // A new button at x = LastUsedPos; then LastUsedPos grows by its width and the tool bar becomes
+    // LastUsedPos + 5 wide. Consecutive check buttons form one group of which one at most is down.
+    TQuarvoToolButton* AddToolButton(qintptr Tag, int ImageIndex, const QString& Hint, const TQuarvoNotifyEvent& OnClick,
+                                     TToolButtonStyle Style);
+    TQuarvoToolButton* AddToolButton(qintptr Tag, int ImageIndex, quint16 HintIdent, const TQuarvoNotifyEvent& OnClick,
+                                     TToolButtonStyle Style);
+    // Puts Control on the tool bar at LastUsedPos, which grows by its width.
+    void AddUserDefinedControl(QWidget* Control);
+    // The first button with that tag, none when there is none.
+    TQuarvoToolButton* FindButton(qintptr Tag) const;
+    int LastUsedPos() const;
+    // Width and height at creation.
+    QPoint InitialSize() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// ---- panels ----
+
+enum class TQuarvoPanelStyle : quint8 {
+    qps_WithoutBorder,
+    qps_Raised,
+    qps_Lowered,
+    qps_Frame,
+    qps_Border,
+    qps_StatusBar,
+    qps_StatusPanel,
+    qps_GroupBox,
+    qps_PropertyBox,
+    qps_HighlightBorder,
+    qps_HighlightPanel,
+    qps_Single,
+    qps_Component,
+    qps_SingleWithoutBottom,
+    qps_SingleLight,
+};
+enum class TPanelBevel : quint8 { bvNone, bvLowered, bvRaised, bvSpace };
+enum class TBorderStyle : quint8 { bsNone, bsSingle };
+
+// A panel with a border (single, flat or 3D), an outer and an inner bevel of 1 pixel each, and the fifteen panel
+// styles that set them. Children are placed inside border and bevels.
+class TQuarvoPanel : public QFrame {
+    Q_OBJECT
+public:
+    // No bevel, qps_WithoutBorder, the parent's background.
+    explicit TQuarvoPanel(QWidget* Parent = nullptr);
+    ~TQuarvoPanel() override;
+
+    TQuarvoPanelStyle PanelStyle() const;
+    // Sets the bevels, border and colour of the style (see the source); nothing when the style does not change.
+    void SetPanelStyle(TQuarvoPanelStyle Value);
+    TPanelBevel BevelInner() const;
+    void SetBevelInner(TPanelBevel Value);
+    TPanelBevel BevelOuter() const;
+    void SetBevelOuter(TPanelBevel Value);
+    TBorderStyle BorderStyle() const;
+    void SetBorderStyle(TBorderStyle Value);
+    // A single border with Ctl3D is sunken 3D, without it flat.
+    bool Ctl3D() const;
+    void SetCtl3D(bool Value);
+    bool ParentCtl3D() const;
+    void SetParentCtl3D(bool Value);
+    // While on (the default) the panel shows its parent's background, not its colour.
+    bool ParentBackground() const { return !autoFillBackground(); }
+    void SetParentBackground(bool Value) { setAutoFillBackground(!Value); }
+    QColor Color() const;
+    void SetColor(const QColor& Value);
+    // Parent background off, then the colour.
+    void ForceColor(const QColor& Value);
+
+    // A new image of the panel's size: its background, then the panel with its children painted on it.
+    QImage GetImage();
+    // Docks the panel with these margins (SetControlAlignMargins); the variants also set the height, then the colour.
+    void AlignMargins(TAlign Align, int Left, int Top, int Right, int Bottom);
+    void AlignMarginsHeight(TAlign Align, int Left, int Top, int Right, int Bottom, int Height);
+    void AlignMarginsHeightColor(TAlign Align, int Left, int Top, int Right, int Bottom, int Height,
+                                 const QColor& Color);
+    int TextWidth(const QString& Text) const;
+    int BottomEnd() const { return y() + height(); }
+
+signals:
+    void Clicked();
+    void Resized();
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    // After every change of the panel style.
+    virtual void PanelStyleChanged() {}
+
+private:
+    void UpdateFrame();
+    void PaintPanel();
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// A panel that paints nothing, not even its background.
+class TQuarvoTransparentPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TQuarvoTransparentPanel(QWidget* Parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+};
+
+// A panel with a caption label placed by alignments and offsets; a click on the label is a click on the panel.
+class TQuarvoCaptionPanel : public TQuarvoPanel {
+    Q_OBJECT
+public:
+    explicit TQuarvoCaptionPanel(QWidget* Parent = nullptr);
+    ~TQuarvoCaptionPanel() override;
+
+    QString Caption() const;
+    void SetCaption(const QString& Value);
+    TQuarvoLabel* CaptionLabel() const;
+    TAlignment HAlignment() const;
+    void SetHAlignment(TAlignment Value);
+    TAlignment VAlignment() const;
+    void SetVAlignment(TAlignment Value);
+    int HTextOffset() const;
+    void SetHTextOffset(int Value);
+    int VTextOffset() const;
+    void SetVTextOffset(int Value);
+    int Tracing() const;
+    void SetTracing(int Value);
+    bool WordWrap() const;
+    void SetWordWrap(bool Value);
+    // Only with left and top alignment: the label fills the panel's width after HTextOffset, and the panel's
+    // height becomes VTextOffset + the bottom of the label's text.
+    void AdjustPanelHeight();
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+    void PanelStyleChanged() override;
+
+private:
+    void PlaceLabel();
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// ---- buttons ----
+
+class TQuarvoCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit TQuarvoCheckBox(QWidget* Parent = nullptr);
+    // Position, width := TextWidth + 30, caption.
+    void AutoDimension(int Left, int Top, int TextWidth, const QString& Text);
+    int RightEnd() const { return x() + width(); }
+
+signals:
+    // Data binding: "Checked" after every toggle.
+    void PropertyChanged(const QString& PropertyName);
+};
+
+class TQuarvoRadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit TQuarvoRadioButton(QWidget* Parent = nullptr);
+};
+
+class TQuarvoButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TQuarvoButton(QWidget* Parent = nullptr);
+    ~TQuarvoButton() override;
+    // The bottom centre in screen coordinates (where messages about the button are placed).
+    QPoint MessagePos() const;
+    // The bottom-right corner in screen coordinates.
+    QPoint PopupPos() const;
+    // Shows property image Index; a button without images first takes the property image list and its
+    // disabled twin.
+    void SetQuarvoImage(int Index);
+    const QList<QIcon>* Images() const;
+    const QList<QIcon>* DisabledImages() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// A tool button that may belong to a group of which one is down (GroupIndex, AllowAllUp), showing images of the
+// combined property image list.
+class TQuarvoSpeedButton : public QToolButton {
+    Q_OBJECT
+public:
+    // 23 x 22 pixels.
+    explicit TQuarvoSpeedButton(QWidget* Parent = nullptr);
+    ~TQuarvoSpeedButton() override;
+
+    // The bottom-right corner in screen coordinates.
+    QPoint PopupPos() const;
+    // Shows property image N: a button without images first takes the combined list, in which the image is at 2N
+    // and its disabled form at 2N + 1.
+    void SetImageIndex(int N);
+    const QList<QIcon>* Images() const;
+    // The entries of Images() shown now, enabled and disabled; -1 before SetImageIndex.
+    int ListImageIndex() const;
+    int ListDisabledImageIndex() const;
+    // Buttons of one parent with the same non-zero group index: one at most is down; without AllowAllUp, a down
+    // button stays down when clicked.
+    int GroupIndex() const;
+    void SetGroupIndex(int Value);
+    bool AllowAllUp() const;
+    void SetAllowAllUp(bool Value);
+    // 24 x 24 at (Left, Top) with image, hint text, tag and click handler; a non-zero group index also sets the
+    // group with AllowAllUp off.
+    void QuarvoSetup(int Left, int Top, int AGroupIndex, qintptr Tag, quint16 HintIdent, int ImageIndex,
+                     const TQuarvoNotifyEvent& OnClick);
+    void AlignMargins(TAlign Align, int Left, int Top, int Right, int Bottom);
+
+protected:
+    void nextCheckState() override;
+    void checkStateSet() override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// A flat speed button of 24 x 24 on AOwner with image, hint, tag and group: at LeftPosition (which then grows by
+// 28) for Side 0, else at RightPosition, anchored top-right (which then shrinks by 28).
+TQuarvoSpeedButton* CreateBarSpeedButton(QWidget* AOwner, int Top, int GroupIndex, qintptr Tag, quint16 HintIdent,
+                                         int ImageIndex, int& LeftPosition, int& RightPosition, int Side);
+
+// The OK and Cancel buttons at the bottom right of a form.
+class TQuarvoOkCancelPanel : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int OkImage = 644;
+    static constexpr int CancelImage = 93;
+
+    // Docked to the bottom of Parent, the buttons 8 pixels from the top, anchored top-right: OK at
+    // width - 2 x button width - 12, Cancel at width - button width - 8; button height + 16 high.
+    explicit TQuarvoOkCancelPanel(QWidget* Parent);
+    ~TQuarvoOkCancelPanel() override;
+
+    TQuarvoSpeedButton* OkButton() const;
+    TQuarvoSpeedButton* CancelButton() const;
+    bool OkButtonEnabled() const;
+    void SetOkButtonEnabled(bool Value);
+
+signals:
+    void OkClicked();
+    void CancelClicked();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// ---- pages, images, containers ----
+
+class TQuarvoTabSheet : public QWidget {
+    Q_OBJECT
+public:
+    explicit TQuarvoTabSheet(QWidget* Parent = nullptr);
+    void BeginUpdate() {}
+    void EndUpdate() {}
+};
+
+class TQuarvoPageControl : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit TQuarvoPageControl(QWidget* Parent = nullptr);
+    // A new page with that caption, last.
+    TQuarvoTabSheet* AddPage(const QString& Caption);
+    // The page at Index; none when out of range or not a TQuarvoTabSheet.
+    TQuarvoTabSheet* GetQuarvoPage(int Index) const;
+    // The font's height in pixels.
+    int FontSize() const;
+};
+
+class TQuarvoImage : public QLabel {
+    Q_OBJECT
+public:
+    explicit TQuarvoImage(QWidget* Parent = nullptr);
+    // Clears the picture, then shows the list's image at Index (nothing when out of range) at its own size.
+    void SetImageFromImageList(const QList<QIcon>& ImageList, int Index);
+};
+
+class TQuarvoScrollBox : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit TQuarvoScrollBox(QWidget* Parent = nullptr);
+};
+
+class TQuarvoDrawGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TQuarvoDrawGrid(QWidget* Parent = nullptr);
+};
+
+class TQuarvoGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TQuarvoGroupBox(QWidget* Parent = nullptr);
+    int BottomEnd() const { return y() + height(); }
+};
+
+class TQuarvoListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TQuarvoListBox(QWidget* Parent = nullptr);
+};
+
+} // namespace quarvo

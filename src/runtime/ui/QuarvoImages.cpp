@@ -1,0 +1,535 @@
+#include "runtime/ui/QuarvoImages.h"
+
+#include "config/QuarvoRootPath.h"
+#include "platform/Exceptions.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/SysUtils.h"
+#include "runtime/EQuarvoError.h"
+#include "runtime/text/QuarvoTexts.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIconEngine>
+#include <QImage>
+#include <QKeySequence>
+#include <QMimeDatabase>
+#include <QPainter>
+#include <QPixmap>
+#include <QProcess>
+#include <QPropertyAnimation>
+#include <QStackedWidget>
+#include <QSvgRenderer>
+#include <QUrl>
+
+#include <malloc.h>
+
+namespace quarvo {
+
+namespace {
+
+// ---- placeholder artwork ----
+
+// A neutral square on Ground that shows the index: the stand-in for every picture until the artwork is embedded.
+QImage DrawPlaceholder(int Size, int Index, QColor Ground) {
+    QImage image(Size, Size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Ground);
+    QPainter p(&image);
+    const int inset = Size / 16;
+    p.setPen(QColor(112, 112, 112));
+    p.setBrush(QColor(226, 226, 226));
+    p.drawRect(inset, inset, Size - 2 * inset - 1, Size - 2 * inset - 1);
+    QFont font;
+    font.setPixelSize(qMax(6, Size * 7 / 16));
+    p.setFont(font);
+    p.setPen(QColor(48, 48, 48));
+    p.drawText(QRect(0, 0, Size, Size), Qt::AlignCenter, QString::number(Index));
+    return image;
+}
+
+// A horizontal strip of Count placeholders on white, numbered from FirstIndex, as PNG.
+QByteArray PlaceholderStrip(int Size, int Count, int FirstIndex) {
+    QImage strip(Size * Count, Size, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::white);
+    QPainter p(&strip);
+    for (int i = 0; i < Count; ++i) p.drawImage(i * Size, 0, DrawPlaceholder(Size, FirstIndex + i, Qt::white));
+    p.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    strip.save(&buffer, "PNG");
+    return png;
+}
+
+// The picture for a missing picture file: a framed page with a cross, in the picture format.
+QByteArray PlaceholderMissingFile() {
+    QPicture picture;
+    QPainter p(&picture);
+    const QRect page(0, 0, 200, 150);
+    p.setPen(QPen(QColor(128, 128, 128), 2));
+    p.setBrush(Qt::white);
+    p.drawRect(page);
+    p.drawLine(page.topLeft(), page.bottomRight());
+    p.drawLine(page.bottomLeft(), page.topRight());
+    p.end();
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer);
+    return data;
+}
+
+// The placeholder of a known raw-data resource, empty for any other name.
+QByteArray PlaceholderResource(const QString& Name) {
+    const QString name = UpperCase(Name);
+    int first = 0;
+    for (int strip = 0; strip < 3; ++strip) {
+        if (name == QStringLiteral("METHODIMAGES0%1").arg(strip + 1))
+            return PlaceholderStrip(MethodImageSize, MethodStripCounts[strip], first);
+        first += MethodStripCounts[strip];
+    }
+    if (name == QLatin1String("IMAGES32")) return PlaceholderStrip(Image32Size, Images32Count, 0);
+    if (name == QLatin1String("MISSINGFILE")) return PlaceholderMissingFile();
+    return {};
+}
+
+// The raw-data resource of that name: the embedded one, else its placeholder; empty when there is neither.
+QByteArray ResourceData(const QString& Name) {
+    QFile file(QStringLiteral(":/rcdata/") + Name);
+    if (file.open(QIODevice::ReadOnly)) return file.readAll();
+    return PlaceholderResource(Name);
+}
+
+QString SvgPlaceholder(int Size, int Index) {
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">"
+                          "<rect x=\"%2\" y=\"%2\" width=\"%3\" height=\"%3\" rx=\"%2\" fill=\"#e2e2e2\" "
+                          "stroke=\"#707070\" stroke-width=\"%4\"/>"
+                          "<text x=\"%5\" y=\"%6\" font-size=\"%7\" text-anchor=\"middle\" fill=\"#303030\">%8</text>"
+                          "</svg>")
+        .arg(Size)
+        .arg(Size / 16.0)
+        .arg(Size - Size / 8.0)
+        .arg(Size / 32.0)
+        .arg(Size / 2.0)
+        .arg(Size * 0.65)
+        .arg(Size * 7 / 16)
+        .arg(Index);
+}
+
+QImage DisabledRendering(const QImage& Image) {
+    return QIcon(QPixmap::fromImage(Image)).pixmap(Image.size(), QIcon::Disabled).toImage();
+}
+
+// An icon drawn from SVG at whatever size is asked for; disabled renderings as QIcon::Disabled gives them.
+class TSvgIconEngine : public QIconEngine {
+public:
+    TSvgIconEngine(QByteArray Svg, bool AlwaysDisabled) : FSvg(std::move(Svg)), FAlwaysDisabled(AlwaysDisabled) {}
+
+    void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State) override {
+        Painter->drawImage(Rect, Render(Rect.size(), Mode));
+    }
+    QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State) override {
+        return QPixmap::fromImage(Render(Size, Mode));
+    }
+    QSize actualSize(const QSize& Size, QIcon::Mode, QIcon::State) override { return Size; }
+    QIconEngine* clone() const override { return new TSvgIconEngine(FSvg, FAlwaysDisabled); }
+    QString key() const override { return QStringLiteral("QuarvoSvg"); }
+
+private:
+    QImage Render(const QSize& Size, QIcon::Mode Mode) const {
+        if (Size.isEmpty()) return {};
+        QImage image(Size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QSvgRenderer renderer(FSvg);
+        QPainter p(&image);
+        renderer.render(&p);
+        p.end();
+        return FAlwaysDisabled || Mode == QIcon::Disabled ? DisabledRendering(image) : image;
+    }
+
+    QByteArray FSvg;
+    bool FAlwaysDisabled;
+};
+
+QIcon SvgIcon(const QByteArray& Svg, bool AlwaysDisabled) {
+    return QIcon(new TSvgIconEngine(Svg, AlwaysDisabled));
+}
+
+void FillSvgCollection(TQuarvoImageCollection& Collection, int Count, int Size) {
+    for (int i = 0; i < Count; ++i) {
+        Collection.Names << QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        Collection.Images << SvgIcon(SvgPlaceholder(Size, i).toUtf8(), false);
+    }
+}
+
+// The images of a strip, each Size wide, from left to right.
+QList<QImage> SplitStrip(const QImage& Strip, int Size) {
+    QList<QImage> images;
+    for (int x = 0; x + Size <= Strip.width(); x += Size) images << Strip.copy(x, 0, Size, Size);
+    return images;
+}
+
+QImage WhiteTransparent(const QImage& Image) {
+    QImage image = Image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == 0xFFFFFF) line[x] = 0;
+    }
+    return image;
+}
+
+QIcon IconOf(const QImage& Image) {
+    return QIcon(QPixmap::fromImage(Image));
+}
+
+} // namespace
+
+// ---- the image module ----
+
+TGLOBAL_Images::TGLOBAL_Images() {
+    for (int i = 0; i < ClassicImageCount; ++i) {
+        ImageCollection_ClassicIcons.Names << QStringLiteral("%1F").arg(i, 3, 10, QLatin1Char('0'));
+        ImageCollection_ClassicIcons.Images << IconOf(DrawPlaceholder(PropertyImageSize, i, Qt::transparent));
+    }
+    VIL_PropertyImages_Classic = ImageCollection_ClassicIcons.Images;
+    const QSize size(PropertyImageSize, PropertyImageSize);
+    for (int i = 0; i < ClassicDisabledCount; ++i) {
+        VIL_PropertyImages_Classic_Disabled << QIcon(VIL_PropertyImages_Classic[i].pixmap(size, QIcon::Disabled));
+        VIL_PropertyImages_Combined << VIL_PropertyImages_Classic[i] << VIL_PropertyImages_Classic_Disabled[i];
+    }
+
+    for (int i = 1; i <= StateImageCount; ++i) {
+        ImageCollection_States.Names << QStringLiteral("%1F").arg(i, 3, 10, QLatin1Char('0'));
+        ImageCollection_States.Images << IconOf(DrawPlaceholder(PropertyImageSize, i, Qt::transparent));
+    }
+    VIL_Quarvo_CheckStateImageList = ImageCollection_States.Images;
+
+    FillSvgCollection(ImageCollection_NewIcons, ModernIconCount, PropertyImageSize);
+    VIL_PropertyImages_Modern = ImageCollection_NewIcons.Images;
+    for (int i = 0; i < ModernIconCount; ++i)
+        VIL_PropertyImages_Modern_Disabled << SvgIcon(SvgPlaceholder(PropertyImageSize, i).toUtf8(), true);
+    FillSvgCollection(ImageCollection_Methods, MethodIconCount, MethodImageSize);
+    VIL_MethodsModern = ImageCollection_Methods.Images;
+
+    for (int strip = 1; strip <= 3; ++strip) {
+        const QImage image = LoadPNGResourceBitmap(QStringLiteral("METHODIMAGES0%1").arg(strip));
+        for (const QImage& part : SplitStrip(image, MethodImageSize)) {
+            FMethodImages48 << IconOf(part);
+            FMethodImages48Masked << IconOf(WhiteTransparent(part));
+        }
+    }
+    for (const QImage& part : SplitStrip(LoadPNGResourceBitmap(QStringLiteral("IMAGES32")), Image32Size))
+        FImages32 << IconOf(part);
+    FMissingFileImage = LoadMetafileResource(QStringLiteral("MissingFile"));
+
+    MethodImages48 = &FMethodImages48;
+    MethodImages48Masked = &FMethodImages48Masked;
+    ExtraImages48 = &FExtraImages48;
+    Images32 = &FImages32;
+    PropertyImages = &VIL_PropertyImages_Classic;
+    PropertyImagesDisabled = &VIL_PropertyImages_Classic_Disabled;
+    CheckStateImages = &VIL_Quarvo_CheckStateImageList;
+}
+
+TGLOBAL_Images::~TGLOBAL_Images() {
+    MethodImages48 = nullptr;
+    MethodImages48Masked = nullptr;
+    ExtraImages48 = nullptr;
+    Images32 = nullptr;
+    PropertyImages = nullptr;
+    PropertyImagesDisabled = nullptr;
+    CheckStateImages = nullptr;
+}
+
+QImage LoadPNGResourceBitmap(const QString& ResourceName) {
+    const QByteArray data = ResourceData(ResourceName);
+    if (data.isEmpty()) throw EResNotFound(QStringLiteral("Resource %1 not found").arg(ResourceName));
+    QImage image = QImage::fromData(data, "PNG");
+    if (image.isNull()) throw Exception(QStringLiteral("Resource %1 is not a PNG image").arg(ResourceName));
+    return image;
+}
+
+QPicture LoadMetafileResource(const QString& ResourceName) {
+    QByteArray data = ResourceData(ResourceName);
+    QBuffer buffer(&data);
+    QPicture picture;
+    if (!buffer.open(QIODevice::ReadOnly) || !picture.load(&buffer)) return QPicture();
+    return picture;
+}
+
+QImage ExtractProgramIconBitmap(const QString&, int, int) {
+    return QImage();
+}
+
+// ---- transition effects ----
+
+namespace {
+
+// Covers the stack while an effect runs: draws the old and the new page by the effect's progress (0 to 1).
+class TTransitionOverlay : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(qreal Progress READ Progress WRITE SetProgress)
+
+public:
+    TTransitionOverlay(QStackedWidget* Stack, QPixmap OldPage, QPixmap NewPage, const TQuarvoTransitionEffect& Effect)
+        : QWidget(Stack), FOld(std::move(OldPage)), FNew(std::move(NewPage)), FKind(Effect.Kind()),
+          FDirection(Effect.Direction()), FSlideOut(Effect.SlideOut()), FBand(Effect.SmoothBandWidth()) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(Stack->rect());
+    }
+
+    qreal Progress() const { return FProgress; }
+    void SetProgress(qreal Value) {
+        FProgress = Value;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        GuardedCall([this] { Paint(); });
+    }
+
+private:
+    void Paint() {
+        QPainter p(this);
+        const int w = width();
+        const int h = height();
+        const qreal t = FProgress;
+        if (FKind == TTransitionKind::tk_Slide) {
+            const int sign = FDirection == TTransitionDirection::td_Right ? 1 : -1;
+            if (FSlideOut) {
+                p.drawPixmap(0, 0, FNew);
+                p.drawPixmap(sign * qRound(t * w), 0, FOld);
+            } else {
+                p.drawPixmap(0, 0, FOld);
+                p.drawPixmap(sign * qRound((t - 1) * w), 0, FNew);
+            }
+            return;
+        }
+        p.drawPixmap(0, 0, FOld);
+        if (FDirection == TTransitionDirection::td_Inward) {
+            const int dx = qRound(t * w / 2);
+            const int dy = qRound(t * h / 2);
+            p.setClipRegion(QRegion(rect()) - QRegion(rect().adjusted(dx, dy, -dx, -dy)));
+            p.drawPixmap(0, 0, FNew);
+            return;
+        }
+        // A wipe to the left uncovers the new page from the right edge on, a wipe to the right from the left edge.
+        const bool left = FDirection == TTransitionDirection::td_Left;
+        const int done = qRound(t * w);
+        const int edge = left ? w - done : done;
+        p.setClipRect(left ? QRect(edge, 0, done, h) : QRect(0, 0, done, h));
+        p.drawPixmap(0, 0, FNew);
+        for (int i = 0; i < FBand; ++i) {
+            p.setClipRect(QRect(left ? edge - 1 - i : edge + i, 0, 1, h));
+            p.setOpacity(1.0 - qreal(i + 1) / (FBand + 1));
+            p.drawPixmap(0, 0, FNew);
+        }
+    }
+
+    QPixmap FOld;
+    QPixmap FNew;
+    TTransitionKind FKind;
+    TTransitionDirection FDirection;
+    bool FSlideOut;
+    int FBand;
+    qreal FProgress = 0;
+};
+
+} // namespace
+
+TQuarvoTransitionEffect::TQuarvoTransitionEffect(TTransitionKind Kind, TTransitionDirection Direction, int Duration,
+                                                 bool SlideOut, int SmoothBandWidth)
+    : FKind(Kind), FDirection(Direction), FDuration(Duration), FSlideOut(SlideOut),
+      FSmoothBandWidth(SmoothBandWidth) {}
+
+bool TQuarvoTransitionEffect::Enabled() const {
+    return QuarvoUserInterfaceEffects();
+}
+
+void TQuarvoTransitionEffect::Execute(QStackedWidget* Stack, QWidget* Page) const {
+    if (!Stack || !Page || Stack->indexOf(Page) < 0) return;
+    for (auto* running : Stack->findChildren<TTransitionOverlay*>(Qt::FindDirectChildrenOnly)) delete running;
+    QWidget* old = Stack->currentWidget();
+    if (!Enabled() || !Stack->isVisible() || old == Page || FDuration <= 0 || Stack->size().isEmpty()) {
+        Stack->setCurrentWidget(Page);
+        return;
+    }
+    const QPixmap oldPage = old ? old->grab() : QPixmap();
+    Stack->setCurrentWidget(Page);
+    const QPixmap newPage = Page->grab();
+    auto* overlay = new TTransitionOverlay(Stack, oldPage, newPage, *this);
+    overlay->show();
+    overlay->raise();
+    auto* animation = new QPropertyAnimation(overlay, "Progress", overlay);
+    animation->setDuration(FDuration);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    QObject::connect(animation, &QPropertyAnimation::finished, overlay, &QObject::deleteLater);
+    animation->start();
+}
+
+TQuarvoTransitionEffect* TransitionEffect(int Number) {
+    return Number >= 1 && Number <= int(TransitionEffects.size()) ? TransitionEffects[Number - 1] : nullptr;
+}
+
+void CreateTransitionEffects() {
+    using enum TTransitionKind;
+    using enum TTransitionDirection;
+    FreeTransitionEffects();
+    TransitionEffects = {
+        new TQuarvoTransitionEffect(tk_Slide, td_Right, 500, false, 0),
+        new TQuarvoTransitionEffect(tk_Slide, td_Left, 500, true, 0),
+        new TQuarvoTransitionEffect(tk_Wipe, td_Inward, 300, false, 0),
+        new TQuarvoTransitionEffect(tk_Wipe, td_Left, 200, false, 10),
+        new TQuarvoTransitionEffect(tk_Slide, td_Left, 500, false, 0),
+        new TQuarvoTransitionEffect(tk_Slide, td_Right, 500, true, 0),
+    };
+}
+
+void FreeTransitionEffects() {
+    for (TQuarvoTransitionEffect*& effect : TransitionEffects) {
+        delete effect;
+        effect = nullptr;
+    }
+}
+
+QWidget* GetContainerForm() {
+    return MainFormContainer ? MainFormContainer->currentWidget() : nullptr;
+}
+
+// ---- the desktop's programs and processes ----
+
+void ShellOpenFile(const QString& FileName) {
+    const QUrl url(FileName);
+    if (url.isValid() && url.scheme().size() > 1) {   // an address; a one-letter scheme is a drive letter
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ToLocalPath(FileName)).absoluteFilePath()));
+}
+
+void RunProgram(const QString& CommandLine, int, bool Wait) {
+    const QStringList parts = QProcess::splitCommand(CommandLine);
+    QProcess process;
+    if (!parts.isEmpty()) {
+        process.setProgram(parts.first());
+        process.setArguments(parts.mid(1));
+    }
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    const auto failed = [&] {
+        return EQuarvoError::CreateStr(CommandLine + QLatin1Char('\n') + process.errorString());
+    };
+    if (!Wait) {
+        if (!process.startDetached()) throw failed();
+        return;
+    }
+    process.start();
+    if (!process.waitForStarted(-1)) throw failed();
+    process.waitForFinished(-1);
+}
+
+namespace {
+
+// The type the desktop's database gives the extension; invalid for an empty extension, default for an unknown one.
+QMimeType MimeTypeOfExtension(const QString& Extension) {
+    if (Extension.isEmpty() || Extension == QLatin1String(".")) return QMimeType();
+    const QString dotted = Extension.startsWith(QLatin1Char('.')) ? Extension : QLatin1Char('.') + Extension;
+    return QMimeDatabase().mimeTypeForFile(QStringLiteral("x") + dotted, QMimeDatabase::MatchExtension);
+}
+
+} // namespace
+
+bool HasFileAssociation(const QString& Extension) {
+    const QMimeType type = MimeTypeOfExtension(Extension);
+    return type.isValid() && !type.isDefault();
+}
+
+QString GetFileTypeDescription(const QString& Extension) {
+    const QMimeType type = MimeTypeOfExtension(Extension);
+    if (!type.isValid() || type.isDefault()) return QString();   // the type is not known: "key missing"
+    const QString description = type.comment();
+    if (!description.isEmpty()) return description;
+    const QString bare = Extension.startsWith(QLatin1Char('.')) ? Extension.mid(1) : Extension;
+    return bare.left(255) + QLatin1Char('-') + GetText(2523);
+}
+
+// ---- menus ----
+
+void SetMenuItemCaptionShortCut(::QAction* Item, const QString& Text) {
+    if (!Item || Text.isEmpty()) return;
+    const qsizetype split = Text.indexOf(QLatin1String("|s"));
+    if (split < 0) {
+        Item->setText(Text);
+        Item->setShortcut(QKeySequence());
+        return;
+    }
+    Item->setText(Text.left(split));
+    Item->setShortcut(QKeySequence::fromString(Text.mid(split + 2), QKeySequence::PortableText));
+}
+
+void SetMenuItemCaptionShortCutRes(::QAction* Item, quint16 Ident) {
+    SetMenuItemCaptionShortCut(Item, GetText(Ident));
+}
+
+// ---- memory figures ----
+
+namespace {
+constexpr quint64 FourGB = quint64(1) << 32;
+
+quint32 Clamp32(qint64 Value) {
+    return quint32(std::clamp<qint64>(Value, 0, 0xFFFFFFFF));
+}
+} // namespace
+
+// Approximation: the heap of this platform (glibc) gives no per-size-class counts as the original memory manager
+// did. mallinfo2() reports the bytes in use in the heap's arenas (uordblks) and in the blocks it maps on its own
+// (hblkhd); their sum has the same meaning, "bytes handed out", not the same figures.
+quint32 GetAllocatedMemory() {
+    const struct mallinfo2 info = mallinfo2();
+    return quint32(std::min<size_t>(info.uordblks + info.hblkhd, 0xFFFFFFFF));
+}
+
+// Approximation: a 64-bit process has no map of its lowest 4 GB. The free room is taken as 4 GB minus the
+// process's private data mappings ("VmData" in /proc/self/status: heap, anonymous mappings, stacks), i.e. what
+// would be left of 4 GB if all of it lay there. Without /proc the whole 4 GB (at most 0xFFFFFFFF) counts as free.
+quint32 GetFreeAddressSpace() {
+    qint64 data = 0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (!line.startsWith("VmData:")) continue;
+            const QList<QByteArray> fields = line.mid(7).simplified().split(' ');   // "<n> kB"
+            data = fields.value(0).toLongLong() * 1024;
+            break;
+        }
+    }
+    return Clamp32(qint64(FourGB) - data);
+}
+
+qint64 GetMemoryReserve() {
+    return qint64(MemoryBaseline) - qint64(GetAllocatedMemory());
+}
+
+qint64 GetMemoryUsagePercent() {
+    const quint32 baseline = qMax<quint32>(MemoryBaseline, 1);
+    return DelphiRound(double(GetAllocatedMemory()) / double(baseline) * 100.0);
+}
+
+// ---- help ----
+
+void PostClassHelpRequest(int ClassNumber) {
+    if (!ApplicationMainForm) return;
+    PostMessage(ApplicationMainForm, RegisterWindowMessage(QStringLiteral("Quarvo-MQ3")), 83, ClassNumber);
+}
+
+} // namespace quarvo
+
+#include "QuarvoImages.moc"
