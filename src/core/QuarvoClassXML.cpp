@@ -98,7 +98,7 @@ QString WithCRLFLineBreaks(const QString& S) {
 // ---------------------------------------------------------------------------------------------------------------
 // Class XML
 
-const QString XmlRootName = QStringLiteral("QuarvoClass");
+constexpr QLatin1String XmlRootName("QuarvoClass");
 
 // "P" + the number with at least two digits + the kind code: P07ST, P120ST.
 QString PropertyAttributeName(const TQ_Property& P) {

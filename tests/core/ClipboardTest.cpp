@@ -18,7 +18,7 @@ using enum TClipInsertOption;
 
 namespace {
 
-const QString ObjectFormat = QStringLiteral("application/x-quarvo-cfquarvoclass");
+constexpr QLatin1String ObjectFormat("application/x-quarvo-cfquarvoclass");
 
 void PutOnClipboard(const QByteArray& Bytes) {
     auto* mime = new QMimeData;
