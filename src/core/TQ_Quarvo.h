@@ -113,6 +113,13 @@ struct TTG_ClipboardInfo {
     QString ItemClassName;              // what is added or pasted, for the user
 };
 
+// Options of the class XML writer; passed down to every element, none changes the document.
+enum class TTG_ClassXMLOption : quint8 {
+    tqxmlco_AddObjectPathInfo,
+};
+QUARVO_ENUM_RANGE(TTG_ClassXMLOption, tqxmlco_AddObjectPathInfo, tqxmlco_AddObjectPathInfo)
+using TTG_ClassXMLOptions = EnumSet<TTG_ClassXMLOption>;
+
 // Walks an item list, properties and child objects alike.
 class TQ_QuarvoEnumerator {
 public:
@@ -367,6 +374,74 @@ public:
     int HelpClassID() const { return FHelpClassID; }
     void SetHelpClassID(int Value) { FHelpClassID = Value; }
     TQ_QuarvoLoaded* LoadedQuarvo() const { return FLoadedQuarvo; }
+
+    // ---- class XML and JSON, registry and clipboard ----
+    // Class XML: the document "QuarvoClass" (Version "1.0") holding the object's element, every numbered item as an
+    // attribute "P" + number + kind code or a child element. Reading finds the object's element anywhere in the
+    // document (depth first, names without regard to case; 1631 when there is none), reads it whole into a loaded
+    // node and only then rebuilds the object from it, as after a binary load.
+    void SaveToClassXMLStream(QIODevice& S, TTG_ClassXMLOptions ClassXMLOptions = {});
+    // Creates or replaces the file; it changes only when all was written.
+    void SaveToClassXMLFile(const QString& AFileName, TTG_ClassXMLOptions ClassXMLOptions = {});
+    QString SaveToClassXMLString(TTG_ClassXMLOptions ClassXMLOptions = {});
+    // A diagnostic aid: the class XML as the file class name + suffix + ".XML" in the temporary folder.
+    void DebugXML(const QString& ASuffix = QString());
+    // The encoding is taken from the document.
+    virtual void LoadFromClassXMLStream(QIODevice& S);
+    // Through LoadFromClassXMLStream; a file that cannot be opened raises EFOpenError.
+    void LoadFromClassXMLFile(const QString& AFileName);
+    // The text as it stands, whatever encoding its declaration names.
+    void LoadFromClassXMLString(const QString& AXMLString);
+    // The bytes of a byte-array variant through LoadFromClassXMLStream; another variant raises
+    // EVariantTypeCastError.
+    void LoadFromClassXMLVariant(const QVariant& AVariant);
+    // TQStoreXML of every child object, all below the same parent node.
+    void TQStoreXMLCollection(TXmlNode* ParentNode);
+    // A document whose content is what TQStoreXML writes below the document node, in UTF-8.
+    void SaveToXMLFile(const QString& AFileName);
+    void SaveToXMLStream(QIODevice& S);
+    // As text, with the declaration <?xml version="1.0"?>; with an encoding name that declaration names it.
+    QString SaveToXMLString();
+    QString SaveToXMLString(const QString& AEncoding);
+    // Class JSON: {"<class name after its first "_">": content, "StmIdf": version} with 4 spaces of indentation;
+    // the content names the items that the class's TQuarvoAttribute list names.
+    QString SaveToClassJSONString();
+    void SaveToClassJSONFile(const QString& AFileName);
+    // A text that is no JSON object is ignored; "StmIdf" above the class's version raises 1627; an object without
+    // pairs raises EArgumentOutOfRangeException; only a first pair whose value is an object is loaded.
+    void LoadFromClassJSONString(const QString& AJSONString);
+    // The file as UTF-8; a file that cannot be opened raises EFOpenError.
+    void LoadFromClassJSONFile(const QString& AFileName);
+    // {"<class name>": the export value} of the published properties GetJSONExportPropertyNames names; "{}" when
+    // the class exports nothing.
+    QString SaveToJSONExportString();
+
+    // The class XML text in the user registry, key Section, value Ident. Loading gives false for a missing or empty
+    // value and for every error of the read, which leaves the object as it was.
+    void SaveToUserRegistry(const QString& Section, const QString& Ident);
+    bool LoadFromUserRegistry(const QString& Section, const QString& Ident);
+
+    // The clipboard holds an object as its class stream node (without class-file header) under the format
+    // "CFQuarvoClass".
+    void CopyToClipboard();
+    // The class of the object on the clipboard; none when there is none, the content is no node or the class number
+    // is not registered. Never raises.
+    static TQ_QuarvoClass GetClipboardQuarvoClass();
+    // A stand-alone copy of the object on the clipboard (the caller owns it); none without content or for an
+    // unregistered class number. Content that is no node raises EQuarvoError 1631; a failed read passes its error on.
+    static std::unique_ptr<TQ_Quarvo> PasteQuarvoClassFromClipboard();
+    // The clipboard and collection commands possible on this object for a clipboard object of class ClipboardClass
+    // (none: nothing on the clipboard). Classes are compared by identity.
+    virtual void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo);
+    // Services for overrides of GetClipboardInfo: a single object, and a collection.
+    void CheckBasicClipboardInfo(TQ_QuarvoClass ClipboardClass, quint16 AClassChangeMsg,
+                                 TTG_ClipboardInfo& ClipboardInfo);
+    void CheckCollectionClipboardInfo(TQ_QuarvoClass ClipboardClass, TQ_QuarvoClass ItemClass,
+                                      const QString& AItemClassName, quint16 AItemsChangeMsg,
+                                      TTG_ClipboardInfo& ClipboardInfo);
+    // Pastes PasteClass by the option (an ordinal of TClipInsertOption): replace this object, replace its items or
+    // add copies as new collection items; any other option does nothing.
+    virtual void ExecutePasteFromClipboard(TQ_Quarvo* PasteClass, int InsertOption);
 
     // ---- declaration, inside InitProperties ----
     // True when the caller must now set the default value.

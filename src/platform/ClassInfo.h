@@ -5,13 +5,22 @@
 // up fields; factories create the bare instance through the class's ClassInfo and then run the hooks. Nobody but
 // NewBareInstance can make a ConstructKey, so no object can skip its hooks.
 //
-// One static ClassInfo per class is the class reference (TQ_QuarvoClass): name, parent class, bare factory.
+// One static ClassInfo per class is the class reference (TQ_QuarvoClass): name, parent class, bare factory, and the
+// type information that the JSON forms read: the class's TQuarvoAttribute list and its published properties.
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
 #include <type_traits>
+#include <vector>
+
+class QJsonValue;
 
 namespace quarvo {
+
+class TQ_Property;
 
 // Root for untyped "object" arguments.
 class TObject {
@@ -25,10 +34,82 @@ class ConstructKey {
     friend TObject* NewBareInstance();
 };
 
+// Names one persisted item of a class for class JSON: its number, its JSON key (the last of the comma-separated
+// names; earlier ones are older keys that readers still accept) and the class of the item: a name beginning
+// "TQClass_" marks a child object of that persisted class, any other name a TQ_Property subclass.
+class TQuarvoAttribute {
+public:
+    TQuarvoAttribute(int AStreamIdent, const QString& APropertyNames, const QString& AQClassName);
+
+    int StreamIdent() const { return FStreamIdent; }
+    const QStringList& PropertyNames() const { return FPropertyNames; }
+    QString QClassName() const { return FQClassName; }
+
+    // The current JSON key: the last name of the list.
+    QString GetPropertyName() const;
+    // The class name begins with "TQClass_" (exact case).
+    bool IsClass() const;
+    bool IsProperty() const { return !IsClass(); }
+    // A new empty item (number 0) of the property class named exactly FQClassName; none for a name that is no
+    // property class with a JSON form (TQ_PropertyUInt64 included). Defined with the class JSON reader in
+    // core/QuarvoClassXML.cpp.
+    std::unique_ptr<TQ_Property> GetPropertyInstance() const;
+    // Sets the item from its JSON value: date-time and time items from ISO 8601 text, taken to local time (0 when
+    // the text is none); stream items from an array of numbers 0 to 255 (anything else raises EConvertError
+    // "Cannot convert JSON input into a stream"); every other item through its variant setter. Defined with the
+    // class JSON reader.
+    void ReadPropertyValue(TQ_Property& AProperty, const QJsonValue& AValue) const;
+
+private:
+    int FStreamIdent;
+    QStringList FPropertyNames;
+    QString FQClassName;
+};
+
+// The kinds of published properties, in the platform's order.
+enum class TTypeKind : quint8 {
+    tkUnknown,
+    tkInteger,
+    tkChar,
+    tkEnumeration,
+    tkFloat,
+    tkString,
+    tkSet,
+    tkClass,
+    tkMethod,
+    tkWChar,
+    tkLString,
+    tkWString,
+    tkVariant,
+    tkArray,
+    tkRecord,
+    tkInterface,
+    tkInt64,
+    tkDynArray,
+    tkUString,
+    tkClassRef,
+    tkPointer,
+    tkProcedure,
+    tkMRecord,
+};
+
+// A property that the program reads by name (the JSON export). Get reads every kind but tkClass: an integer,
+// Int64, text, enumeration ordinal or floating-point value as a variant. GetObject reads a tkClass property (the
+// object or nullptr). A property without its getter cannot be read.
+struct PublishedProperty {
+    QString Name;
+    TTypeKind Kind = TTypeKind::tkUnknown;
+    QString TypeName;                                   // "Integer", "Boolean", "TDateTime", "TQClass_Layer", ...
+    QVariant (*Get)(const TObject*) = nullptr;
+    TObject* (*GetObject)(const TObject*) = nullptr;
+};
+
 struct ClassInfo {
     QString Name;              // the C++ class name without namespace, e.g. "TQClass_CalcFormula"
     const ClassInfo* Parent;   // nullptr only for the roots
     TObject* (*NewBare)();     // nullptr for abstract classes
+    std::vector<TQuarvoAttribute> Attributes{};   // class JSON: the class's own, in declaration order
+    std::vector<PublishedProperty> Published{};   // only what the program reads by name; ancestors list their own
 
     bool InheritsFrom(const ClassInfo* c) const;
 };
@@ -68,10 +149,15 @@ public:                                                                         
 private:
 
 // In the class's .cpp: defines Class().
-#define QUARVO_CLASS_IMPL(Name)                                                                                       \
+#define QUARVO_CLASS_IMPL(Name) QUARVO_CLASS_IMPL_EX(Name, {}, {})
+
+// The same for a class with type information: the attribute list, then (optionally) the published properties.
+//   QUARVO_CLASS_IMPL_EX(TQClass_X, {{1, "Name", "TQ_PropertyString"}, {2, "Old,New", "TQClass_Y"}},
+//                        {{"Count", TTypeKind::tkInteger, "Integer", [](const TObject* o) -> QVariant {...}}})
+#define QUARVO_CLASS_IMPL_EX(Name, ...)                                                                               \
     ::quarvo::TQ_QuarvoClass Name::Class() {                                                                          \
         static const ::quarvo::ClassInfo info{QStringLiteral(#Name), Name::inherited::Class(),                       \
-                                              ::quarvo::BareFactory<Name>()};                                        \
+                                              ::quarvo::BareFactory<Name>(), __VA_ARGS__};                           \
         return &info;                                                                                                 \
     }
 
