@@ -2139,14 +2139,7 @@ void TQ_Quarvo::LoadQuarvoClassFromFile(const QString& AFileName, bool CheckHead
 }
 
 void TQ_Quarvo::SaveQuarvoClassToFile(const QString& AFileName) {
-    // written beside the target and renamed over it at the end: a failed save leaves the old file as it was
-    QSaveFile file(ResolveFileCase(AFileName));
-    auto createError = [&] {
-        return EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(file.fileName(), file.errorString()));
-    };
-    if (!file.open(QIODevice::WriteOnly)) throw createError();
-    SaveQuarvoClassToStream(file);
-    if (!file.commit()) throw createError();
+    SaveFileReplacing(AFileName, [this](QIODevice& File) { SaveQuarvoClassToStream(File); });
 }
 
 void TQ_Quarvo::LoadAbstractQuarvoClassFromStream(TQuarvoStream& S, int StreamClassID, int MinVHi, int MinVLo) {
@@ -2205,19 +2198,6 @@ bool TQ_Quarvo::LoadQuarvoClassFromString(const QString& AString) {
 
 namespace {
 
-// Creates or replaces the file with what Write puts into it: written beside the target and renamed over it at the
-// end, so a failed save leaves the old file as it was.
-template <class F>
-void SaveFileWith(const QString& AFileName, F Write) {
-    QSaveFile file(ResolveFileCase(AFileName));
-    auto createError = [&] {
-        return EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(file.fileName(), file.errorString()));
-    };
-    if (!file.open(QIODevice::WriteOnly)) throw createError();
-    Write(file);
-    if (!file.commit()) throw createError();
-}
-
 // Opens an existing file for reading; EFOpenError when that fails.
 void OpenForReading(QFile& File, const QString& AFileName) {
     File.setFileName(ResolveFileCase(AFileName));
@@ -2256,7 +2236,7 @@ void TQ_Quarvo::SaveToClassXMLStream(QIODevice& S, TTG_ClassXMLOptions ClassXMLO
 }
 
 void TQ_Quarvo::SaveToClassXMLFile(const QString& AFileName, TTG_ClassXMLOptions ClassXMLOptions) {
-    SaveFileWith(AFileName, [&](QIODevice& File) { SaveToClassXMLStream(File, ClassXMLOptions); });
+    SaveFileReplacing(AFileName, [&](QIODevice& File) { SaveToClassXMLStream(File, ClassXMLOptions); });
 }
 
 QString TQ_Quarvo::SaveToClassXMLString(TTG_ClassXMLOptions ClassXMLOptions) {
@@ -2307,7 +2287,7 @@ void TQ_Quarvo::SaveToXMLStream(QIODevice& S) {
 }
 
 void TQ_Quarvo::SaveToXMLFile(const QString& AFileName) {
-    SaveFileWith(AFileName, [&](QIODevice& File) { SaveToXMLStream(File); });
+    SaveFileReplacing(AFileName, [&](QIODevice& File) { SaveToXMLStream(File); });
 }
 
 QString TQ_Quarvo::SaveToXMLString() {
@@ -2331,7 +2311,7 @@ QString TQ_Quarvo::SaveToClassJSONString() {
 
 void TQ_Quarvo::SaveToClassJSONFile(const QString& AFileName) {
     const QByteArray text = SaveToClassJSONString().toUtf8();
-    SaveFileWith(AFileName, [&](QIODevice& File) {
+    SaveFileReplacing(AFileName, [&](QIODevice& File) {
         if (File.write(text) != text.size()) throw EWriteError();
     });
 }

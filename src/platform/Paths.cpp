@@ -1,7 +1,10 @@
 #include "platform/Paths.h"
 
+#include "platform/Exceptions.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 
@@ -119,6 +122,16 @@ QString CaseInsensitiveFilter(const QString& Pattern) {
         }
     }
     return result;
+}
+
+void SaveFileReplacing(const QString& FileName, const std::function<void(QIODevice&)>& Write) {
+    QSaveFile file(ResolveFileCase(FileName));
+    auto createError = [&] {
+        return EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(file.fileName(), file.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly)) throw createError();
+    Write(file);
+    if (!file.commit()) throw createError();
 }
 
 } // namespace quarvo

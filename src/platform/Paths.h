@@ -8,6 +8,9 @@
 
 #include <QChar>
 #include <QString>
+#include <functional>
+
+class QIODevice;
 
 namespace quarvo {
 
@@ -39,5 +42,10 @@ QString ExcludeTrailingPathDelimiter(const QString& S);
 // A file-name pattern that matches without regard to case: every letter becomes a bracket of both cases
 // ("*.QLO" -> "*.[Qq][Ll][Oo]").
 QString CaseInsensitiveFilter(const QString& Pattern);
+
+// Creates or replaces the file (its name case-resolved) with what Write puts into it: written beside the target and
+// renamed over it at the end, so a failed save leaves the old file as it was. EFCreateError when the file cannot be
+// created or committed; what Write raises passes on and leaves the old file.
+void SaveFileReplacing(const QString& FileName, const std::function<void(QIODevice&)>& Write);
 
 } // namespace quarvo
