@@ -13,6 +13,7 @@
 #include "runtime/text/TQClass_TranslationTypes.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QFile>
@@ -24,6 +25,14 @@ void ResetGlobalState() {
     using namespace quarvo;
     FormatSettings = InvariantFormatSettings();
     QuarvoUIBridge() = TQuarvoUIBridge();
+    // The busy window first: it enables the window it disabled, which may be the main window.
+    delete quarvo::QAction;
+    quarvo::QAction = nullptr;
+    ProgressCancelled = false;
+    ProgressBusy = false;
+    ProgressWindowEnabled = false;
+    ProgressOwnerToken.clear();
+    ProgressOwnerLocked = false;
     ApplicationMainForm = nullptr;
     SilentAutomation = false;
     ExecModalHandler = nullptr;
