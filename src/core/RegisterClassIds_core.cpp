@@ -1,7 +1,12 @@
 #include "core/RegisterClassIds_core.h"
 
+#include "core/TQClass_StringList.h"
+#include "core/TQ_ClassRegistry.h"
+
 namespace quarvo {
 
-void RegisterClassIds_core() {}
+void RegisterClassIds_core() {
+    RegisterQuarvoClass(TQClass_StringList::Class(), 236);
+}
 
 } // namespace quarvo
