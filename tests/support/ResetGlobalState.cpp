@@ -5,6 +5,7 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/QuarvoStreams.h"
+#include "database/TQDOLogger.h"
 #include "platform/FormatSettings.h"
 #include "runtime/Q3_TCConstants.h"
 #include "runtime/QuarvoSystemHelpers.h"
@@ -49,6 +50,9 @@ void ResetGlobalState() {
     RussianAdjectiveEndings = {QStringLiteral("ый"), QStringLiteral("ый"), QStringLiteral("ая"), QStringLiteral("ое"),
                                QStringLiteral("ые")};
     RussianAdjectiveEndingIJ = QStringLiteral("ий");
+    delete QDOLogger;
+    QDOLogger = nullptr;
+    QDOLogClock = &Now;
 }
 
 } // namespace testing
