@@ -107,9 +107,9 @@ TEST_F(TQDOLoggerTest, ErrorsAreLoggedNewestLineFirstWithoutFooter) {
     Log.QDO_AddLogExc(error);
     const QStringList lines = LogLines();
     ASSERT_EQ(lines.size(), 9);
-    EXPECT_EQ(lines.mid(2), QStringList({QString(), QStringLiteral("Exception:  00:00:02:000"), QString(),
-                                         QStringLiteral("third"), QStringLiteral("second"), QStringLiteral("first"),
-                                         QString()}));
+    EXPECT_EQ(lines.mid(2),
+              QStringList({QString(), QStringLiteral("Exception:  00:00:02:000"), QString(), QStringLiteral("third"),
+                           QStringLiteral("second"), QStringLiteral("first"), QString()}));
 
     QDO_LogException(std::runtime_error("plain failure"));
     EXPECT_EQ(LogLines().mid(9), QStringList({QStringLiteral("plain failure"), QString()}));

@@ -51,13 +51,13 @@ TEST(QuarvoPasswordHashTest, DamagedHashesMatchNothing) {
     const QString hash = good.section(QLatin1Char('$'), 4, 4);
     const QString cases[] = {
         QStringLiteral("$pbkdf2-sha256$"),
-        QStringLiteral("$pbkdf2-sha256$200000$") + salt,                                   // no hash part
-        QStringLiteral("$pbkdf2-sha256$abc$") + salt + QLatin1Char('$') + hash,            // rounds no number
-        QStringLiteral("$pbkdf2-sha256$0$") + salt + QLatin1Char('$') + hash,              // no rounds
-        QStringLiteral("$pbkdf2-sha256$999999999$") + salt + QLatin1Char('$') + hash,      // too many rounds
-        QStringLiteral("$pbkdf2-sha256$200000$!!$") + hash,                                // salt no base64
-        QStringLiteral("$pbkdf2-sha256$200000$") + salt + QStringLiteral("$QUJD"),         // hash too short
-        good + QStringLiteral("$x"),                                                       // extra part
+        QStringLiteral("$pbkdf2-sha256$200000$") + salt,                              // no hash part
+        QStringLiteral("$pbkdf2-sha256$abc$") + salt + QLatin1Char('$') + hash,       // rounds no number
+        QStringLiteral("$pbkdf2-sha256$0$") + salt + QLatin1Char('$') + hash,         // no rounds
+        QStringLiteral("$pbkdf2-sha256$999999999$") + salt + QLatin1Char('$') + hash, // too many rounds
+        QStringLiteral("$pbkdf2-sha256$200000$!!$") + hash,                           // salt no base64
+        QStringLiteral("$pbkdf2-sha256$200000$") + salt + QStringLiteral("$QUJD"),    // hash too short
+        good + QStringLiteral("$x"),                                                  // extra part
     };
     for (const QString& stored : cases) {
         EXPECT_TRUE(IsPasswordHash(stored)) << stored;
