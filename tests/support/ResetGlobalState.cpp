@@ -3,6 +3,7 @@
 #include "config/QuarvoRegistry.h"
 #include "config/QuarvoRootPath.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "config/TQClass_UsersAndGroups.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/QuarvoStreams.h"
 #include "database/TQDOLogger.h"
@@ -50,6 +51,8 @@ void ResetGlobalState() {
     RussianAdjectiveEndings = {QStringLiteral("ый"), QStringLiteral("ый"), QStringLiteral("ая"), QStringLiteral("ое"),
                                QStringLiteral("ые")};
     RussianAdjectiveEndingIJ = QStringLiteral("ий");
+    delete QuarvoUsersAndGroups;
+    QuarvoUsersAndGroups = nullptr;
     delete QDOLogger;
     QDOLogger = nullptr;
     QDOLogClock = &Now;
