@@ -8,7 +8,7 @@
 
 #include "platform/ClassInfo.h"
 
-#include <QtGlobal>
+#include <QString>
 
 namespace quarvo {
 
@@ -35,5 +35,10 @@ public:
 protected:
     TQDO_ProviderType FProviderType = TQDO_ProviderType::ProviderType_Unknown;
 };
+
+// The connection string for showing it: when it holds "Password" (without regard to case), the value of every
+// ";"-separated item named Password becomes "*****"; otherwise the text comes back unchanged. Every listing, log line
+// and message that shows a connection string shows it through this.
+QString QDO_MaskPassword(const QString& AConnectionString);
 
 } // namespace quarvo
