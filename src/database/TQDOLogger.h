@@ -65,7 +65,8 @@ inline TDateTime (*QDOLogClock)() = &Now;
 
 // Creates the global log when there is none, then starts it.
 void QDO_StartLog();
-// When a global log exists: stops it (saving to the file when a name is given) and frees it.
+// When a global log exists: stops it (saving to the file when a name is given) and frees it. When the file cannot
+// be written, the error propagates and the log keeps running with its lines.
 void QDO_StopLog(const QString& ALogFileName);
 // When a global log exists, adds the error to it.
 void QDO_LogException(const std::exception& AException);
