@@ -175,4 +175,10 @@ TEST_F(TQDOLoggerTest, StopSavesOnlyWithAFileNameAndEndsTheLog) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("Zeile \xC3\xA4\r\n"));
     QDO_StopLog(file); // no log: nothing
+
+    QDO_StartLog();
+    QDOLogger->Add(QStringLiteral("kept"));
+    EXPECT_ANY_THROW(QDO_StopLog(dir.filePath(QStringLiteral("missing/folder/log.txt"))));
+    ASSERT_NE(QDOLogger, nullptr); // the lines are not lost
+    EXPECT_EQ(LogLines(), QStringList({QStringLiteral("kept")}));
 }
