@@ -1,12 +1,18 @@
 #include "config/RegisterClassIds_config.h"
 
+#include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "config/TQClass_DataseqCalculations.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "config/TQClass_UserRights.h"
+#include "config/TQClass_UsersAndGroups.h"
 #include "core/TQ_ClassRegistry.h"
 
 namespace quarvo {
 
 void RegisterClassIds_config() {
+    RegisterQuarvoClass(TQClass_UserRight::Class(), 421);
+    RegisterQuarvoClass(TQClass_UserRights::Class(), 422);
     RegisterQuarvoClass(TQClass_QuarvoConfig::Class(), 731);
     RegisterQuarvoClass(TQClass_QuarvoConfigSystem::Class(), 732);
     RegisterQuarvoClass(TQClass_QuarvoConfigSpecialFunctions::Class(), 733);
@@ -15,6 +21,19 @@ void RegisterClassIds_config() {
     RegisterQuarvoClass(TQClass_DataseqCalculations::Class(), 882);
     RegisterQuarvoClass(TQClass_QuarvoConfigDictionaryEdit::Class(), 889);
     RegisterQuarvoClass(TQClass_QuarvoConfigInputCategories::Class(), 1318);
+    RegisterQuarvoClass(TQClass_UsersAndGroups::Class(), 1535);
+    RegisterQuarvoClass(TQClass_UserGroups::Class(), 1541);
+    RegisterQuarvoClass(TQClass_User::Class(), 1556);
+    RegisterQuarvoClass(TQClass_Users::Class(), 1557);
+    RegisterQuarvoClass(TQClass_UserRef::Class(), 1558);
+    RegisterQuarvoClass(TQClass_UserList::Class(), 1559);
+    RegisterQuarvoClass(TQClass_UserGroup::Class(), 1560);
+    RegisterQuarvoClass(TQClass_DatabaseSettings::Class(), 1667);
+    RegisterQuarvoClass(TQClass_DatabaseSettingsDocuments::Class(), 1668);
+    RegisterQuarvoClass(TQClass_DatabaseSettingsDocType::Class(), 1669);
+    RegisterQuarvoClass(TQClass_DatabaseSettingsDocTypes::Class(), 1670);
+    RegisterQuarvoClass(TQClass_DatabaseSettingsDDL::Class(), 1671);
+    RegisterQuarvoClass(TQClass_UserRestrictions::Class(), 1672);
 }
 
 } // namespace quarvo

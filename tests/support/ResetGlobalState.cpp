@@ -3,8 +3,10 @@
 #include "config/QuarvoRegistry.h"
 #include "config/QuarvoRootPath.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "config/TQClass_UsersAndGroups.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/QuarvoStreams.h"
+#include "database/TQDOLogger.h"
 #include "platform/FormatSettings.h"
 #include "runtime/Q3_TCConstants.h"
 #include "runtime/QuarvoSystemHelpers.h"
@@ -65,6 +67,11 @@ void ResetGlobalState() {
     RussianAdjectiveEndings = {QStringLiteral("ый"), QStringLiteral("ый"), QStringLiteral("ая"), QStringLiteral("ое"),
                                QStringLiteral("ые")};
     RussianAdjectiveEndingIJ = QStringLiteral("ий");
+    delete QuarvoUsersAndGroups;
+    QuarvoUsersAndGroups = nullptr;
+    delete QDOLogger;
+    QDOLogger = nullptr;
+    QDOLogClock = &Now;
 }
 
 } // namespace testing
