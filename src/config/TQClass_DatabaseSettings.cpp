@@ -110,9 +110,7 @@ QString WithoutExcludedNames(const QString& AText) {
 }
 
 const TQClass_DatabaseSettings* EnclosingSettings(const TQ_Quarvo* Obj) {
-    for (const TQ_Quarvo* p = Obj->ParentQuarvo; p; p = p->ParentQuarvo)
-        if (auto* found = dynamic_cast<const TQClass_DatabaseSettings*>(p)) return found;
-    return nullptr;
+    return Obj->GetParentClass<TQClass_DatabaseSettings>();
 }
 
 // A login value of an ADO string: empty and the text made of two double quotes count as none.

@@ -29,9 +29,7 @@ namespace {
 
 // The nearest users and groups above the object; none when there is none.
 TQClass_UsersAndGroups* EnclosingUsersAndGroups(const TQ_Quarvo* Obj) {
-    for (TQ_Quarvo* p = Obj->ParentQuarvo; p; p = p->ParentQuarvo)
-        if (auto* found = dynamic_cast<TQClass_UsersAndGroups*>(p)) return found;
-    return nullptr;
+    return Obj->GetParentClass<TQClass_UsersAndGroups>();
 }
 
 // The child object at Index of a collection, as T; none for an item of another kind.
