@@ -6,8 +6,10 @@
 #include "core/QuarvoClassFiles.h"
 #include "core/QuarvoStreams.h"
 #include "platform/FormatSettings.h"
+#include "platform/StringList.h"
 #include "runtime/Q3_TCConstants.h"
 #include "runtime/QuarvoSystemHelpers.h"
+#include "runtime/io/QuarvoFiles.h"
 #include "runtime/text/QuarvoDateTexts.h"
 #include "runtime/text/QuarvoLanguages.h"
 #include "runtime/text/TQClass_TranslationTypes.h"
@@ -53,6 +55,8 @@ void ResetGlobalState() {
     DataPreviewTranslationType = 0;
     delete GlobalTranslationTypes;
     GlobalTranslationTypes = nullptr;
+    delete TempFilesToDelete;
+    TempFilesToDelete = nullptr;
     AppliedDPI = 96;
     if (WaitCursorOverridden) QGuiApplication::restoreOverrideCursor();
     WaitCursorLevel = 0;
