@@ -124,7 +124,8 @@ TEST_F(QuarvoFilesTest, FindFilesByMasks) {
 }
 
 TEST_F(QuarvoFilesTest, GetFolderFileListListsFoldersAndSkipsHiddenOnes) {
-    for (const char* folder : {"b/c", "a", ".hidden/inner"}) ASSERT_TRUE(QDir(Root).mkpath(QString::fromLatin1(folder)));
+    for (const char* folder : {"b/c", "a", ".hidden/inner"})
+        ASSERT_TRUE(QDir(Root).mkpath(QString::fromLatin1(folder)));
     Write(QStringLiteral("file.txt"), "");
     TStringList list;
     list.Add(QStringLiteral("kept"));
@@ -243,7 +244,8 @@ TEST_F(QuarvoFilesTest, DiskOperations) {
     EXPECT_EQ(GetFileSizeByName(Root + "f1/none.txt"), -1);
     AppendLineToUTF8File(Root + "f1/log.txt", QStringLiteral("Grüße"));
     AppendLineToUTF8File(Root + "f1/log.txt", QStringLiteral("2"));
-    EXPECT_EQ(Read(QStringLiteral("f1/log.txt")), QByteArray("Gr\xC3\xBC\xC3\x9F" "e\r\n2\r\n"));
+    EXPECT_EQ(Read(QStringLiteral("f1/log.txt")), QByteArray("Gr\xC3\xBC\xC3\x9F"
+                                                             "e\r\n2\r\n"));
     EXPECT_EQ(GetFileSizeByName(Root + "f1/log.txt"), 12);
 
     const TDateTime stamp = EncodeDate(2020, 5, 17) + EncodeTime(10, 30, 0, 0);

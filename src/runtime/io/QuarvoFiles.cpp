@@ -188,8 +188,7 @@ QString ValidFileName(const QString& Text) {
 
 QString UniqueFileName(const QString& Base, const QString& Extension) {
     QString name = Base + Extension;
-    for (int n = 1; QFileInfo::exists(ToLocalPath(name)); ++n)
-        name = Base + QStringLiteral(" (%1)").arg(n) + Extension;
+    for (int n = 1; QFileInfo::exists(ToLocalPath(name)); ++n) name = Base + QStringLiteral(" (%1)").arg(n) + Extension;
     return name;
 }
 
@@ -204,8 +203,8 @@ bool SameNameFilesExist(const QString& FileName) {
 QString ShortenFileName(const QString& FileName, int MinLength) {
     if (FileName.size() < MinLength) return FileName;
     QStringList parts;
-    for (const QString& part : ExcludeTrailingPathDelimiter(ExtractFilePath(FileName))
-                                   .split(QRegularExpression(QStringLiteral("[/\\\\]"))))
+    for (const QString& part :
+         ExcludeTrailingPathDelimiter(ExtractFilePath(FileName)).split(QRegularExpression(QStringLiteral("[/\\\\]"))))
         if (!Trim(part).isEmpty()) parts.append(Trim(part));
     if (parts.size() <= 2) return FileName;
     const QString root = FileName.startsWith(PathDelim) ? QString(PathDelim) : QString();
@@ -330,10 +329,18 @@ bool CopyFileByMode(const QString& Source, const QString& Target, int Mode) {
         const QDateTime targetTime = target.lastModified();
         const bool timesRead = sourceTime.isValid() && targetTime.isValid();
         switch (Mode) {
-        case 0: copy = timesRead && sourceTime >= targetTime; break;
-        case 1: copy = timesRead && sourceTime > targetTime; break;
-        case 2: copy = true; break;
-        default: copy = false; break;
+        case 0:
+            copy = timesRead && sourceTime >= targetTime;
+            break;
+        case 1:
+            copy = timesRead && sourceTime > targetTime;
+            break;
+        case 2:
+            copy = true;
+            break;
+        default:
+            copy = false;
+            break;
         }
     }
     if (!copy) return false;
@@ -479,7 +486,8 @@ TVerInfo::TVerInfo(const QString& FileName) {
     FFixedFileInfo.dwFileOS = 0x00040004; // 32-bit Windows NT, as the fields are defined
     FFixedFileInfo.dwFileType = 1;        // an application
     FTransTable.push_back({0x0407, 0x04E4});
-    const QString version = QStringLiteral("%1.%2.%3.%4").arg(numbers[0]).arg(numbers[1]).arg(numbers[2]).arg(numbers[3]);
+    const QString version =
+        QStringLiteral("%1.%2.%3.%4").arg(numbers[0]).arg(numbers[1]).arg(numbers[2]).arg(numbers[3]);
     const QString block = ProgramTranslation + u'\\';
     FVerInfo = {{block + QStringLiteral("FileDescription"), ProgramDescription},
                 {block + QStringLiteral("FileVersion"), version},
@@ -504,7 +512,8 @@ QString TVerInfo::GetString(const QString& Translation, const QString& Name) con
 
 QString GetExeFileDescription() {
     if (!QCoreApplication::instance()) return QString();
-    return TVerInfo(QCoreApplication::applicationFilePath()).GetString(ProgramTranslation, QStringLiteral("FileDescription"));
+    return TVerInfo(QCoreApplication::applicationFilePath())
+        .GetString(ProgramTranslation, QStringLiteral("FileDescription"));
 }
 
 // ---- the service instance ----

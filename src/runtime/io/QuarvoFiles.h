@@ -23,7 +23,7 @@ namespace quarvo {
 class TStringList;
 
 // The characters that ValidFileName replaces, in this order: ? < > | " ' * . , / \ : ;
-inline constexpr std::array<char16_t, 13> InvalidFileNameChars = {u'?', u'<', u'>', u'|', u'"', u'\'', u'*',
+inline constexpr std::array<char16_t, 13> InvalidFileNameChars = {u'?', u'<', u'>', u'|',  u'"', u'\'', u'*',
                                                                   u'.', u',', u'/', u'\\', u':', u';'};
 
 // The temporary files to delete at program end (documents a viewer may still hold open): created by
