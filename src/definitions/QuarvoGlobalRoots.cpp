@@ -2,7 +2,10 @@
 
 #include "platform/StringList.h"
 #include "runtime/io/QuarvoFiles.h"
+#include "runtime/io/TQuarvoHTTP.h"
 #include "runtime/text/TQClass_TranslationTypes.h"
+
+#include <memory>
 
 namespace quarvo {
 
@@ -13,6 +16,10 @@ void CreateGlobalRoots() {
 
     delete TempFilesToDelete;
     TempFilesToDelete = new TStringList();
+
+    auto client = std::make_unique<TQuarvoHTTP>();
+    delete QuarvoHTTP;
+    QuarvoHTTP = client.release();
 }
 
 void FreeGlobalRoots() {
@@ -21,6 +28,8 @@ void FreeGlobalRoots() {
         delete TempFilesToDelete;
         TempFilesToDelete = nullptr;
     }
+    delete QuarvoHTTP;
+    QuarvoHTTP = nullptr;
 
     delete GlobalTranslationTypes;
     GlobalTranslationTypes = nullptr;
