@@ -90,12 +90,8 @@ void MoveFileContents(const QString& Source, const QString& Target) {
     if (QFileInfo(Target).lastModified() != time) CopyModificationTime(time, Target);
 }
 
-bool IsSourceFile(const QString& LocalPath) {
-    return QFileInfo(LocalPath).isFile();
-}
-
 void CheckSource(const QString& Source, const QString& LocalPath) {
-    if (!IsSourceFile(LocalPath)) throw EQuarvoError::CreateResFmt(1044, {Source});
+    if (!QFileInfo(LocalPath).isFile()) throw EQuarvoError::CreateResFmt(1044, {Source});
 }
 
 void AddFolders(const QString& Folder, TStringList& List, bool Recursive, bool IncludeHidden) {
@@ -117,9 +113,21 @@ QString ReplaceFirst(const QString& Path, const QString& From, const QString& To
     return result.replace(at, From.size(), To);
 }
 
-void SetCheckResult(bool Valid, quint16 HintID, const QString& Text, int& ImageIndex, QString& Hint) {
-    ImageIndex = Valid ? ValidImageIndex : InvalidImageIndex;
-    Hint = Valid ? QString() : GetTextFmt(HintID, {Text});
+// The check of a name: no image and no hint for an empty text, else the image of Valid(Text) and, when it fails, the
+// hint HintID formatted with the text.
+void CheckName(const QString& Text, bool (*Valid)(const QString&), quint16 HintID, int& ImageIndex, QString& Hint) {
+    if (Text.isEmpty()) {
+        ImageIndex = -1;
+        Hint.clear();
+        return;
+    }
+    const bool valid = Valid(Text);
+    ImageIndex = valid ? ValidImageIndex : InvalidImageIndex;
+    Hint = valid ? QString() : GetTextFmt(HintID, {Text});
+}
+
+bool IsExistingFile(const QString& Name) {
+    return QFileInfo(ToLocalPath(Name)).isFile();
 }
 
 // The name and the version of the build.
@@ -431,30 +439,16 @@ void GetFolderFileList(const QString& Folder, TStringList& List, bool Recursive,
 // ---- checks of edit fields ----
 
 void CheckFileExists(const QString& Text, int& ImageIndex, QString& Hint) {
-    if (Text.isEmpty()) {
-        ImageIndex = -1;
-        Hint.clear();
-        return;
-    }
-    SetCheckResult(QFileInfo(ToLocalPath(Text)).isFile(), 3692, Text, ImageIndex, Hint);
+    CheckName(Text, IsExistingFile, 3692, ImageIndex, Hint);
 }
 
 void CheckFolderExists(const QString& Text, int& ImageIndex, QString& Hint) {
-    if (Text.isEmpty()) {
-        ImageIndex = -1;
-        Hint.clear();
-        return;
-    }
-    SetCheckResult(FolderExists(Text), 8212, Text, ImageIndex, Hint);
+    CheckName(Text, FolderExists, 8212, ImageIndex, Hint);
 }
 
 void CheckFileNotExists(const QString& Text, int& ImageIndex, QString& Hint) {
-    if (Text.isEmpty()) {
-        ImageIndex = -1;
-        Hint.clear();
-        return;
-    }
-    SetCheckResult(!QFileInfo(ToLocalPath(Text)).isFile(), 10105, Text, ImageIndex, Hint);
+    CheckName(
+        Text, [](const QString& Name) { return !IsExistingFile(Name); }, 10105, ImageIndex, Hint);
 }
 
 void CheckNotEmpty(const QString& Text, int& ImageIndex, QString& Hint) {
