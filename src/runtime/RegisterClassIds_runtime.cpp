@@ -1,6 +1,7 @@
 #include "runtime/RegisterClassIds_runtime.h"
 
 #include "core/TQ_ClassRegistry.h"
+#include "runtime/io/TQClass_HTTP_ProxyConfig.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/text/TQClass_StringResources.h"
 #include "runtime/text/TQClass_TranslationTypes.h"
@@ -10,6 +11,7 @@ namespace quarvo {
 void RegisterClassIds_runtime() {
     RegisterQuarvoClass(TQClass_StringResourceEntry::Class(), 440);
     RegisterQuarvoClass(TQClass_StringResources::Class(), 441);
+    RegisterQuarvoClass(TQClass_HTTP_ProxyConfig::Class(), 743);
     RegisterQuarvoClass(TQClass_TranslationType::Class(), 932);
     RegisterQuarvoClass(TQClass_TranslationTypes::Class(), 933);
     RegisterQuarvoClass(TQClass_LocalizeString::Class(), 1171);

@@ -8,8 +8,12 @@
 #include "core/QuarvoStreams.h"
 #include "database/TQDOLogger.h"
 #include "platform/FormatSettings.h"
+#include "platform/StringList.h"
 #include "runtime/Q3_TCConstants.h"
+#include "runtime/QuarvoSecretStore.h"
 #include "runtime/QuarvoSystemHelpers.h"
+#include "runtime/io/QuarvoFiles.h"
+#include "runtime/io/TQuarvoHTTP.h"
 #include "runtime/text/QuarvoDateTexts.h"
 #include "runtime/text/QuarvoLanguages.h"
 #include "runtime/text/TQClass_TranslationTypes.h"
@@ -55,6 +59,12 @@ void ResetGlobalState() {
     DataPreviewTranslationType = 0;
     delete GlobalTranslationTypes;
     GlobalTranslationTypes = nullptr;
+    delete TempFilesToDelete;
+    TempFilesToDelete = nullptr;
+    delete QuarvoHTTP;
+    QuarvoHTTP = nullptr;
+    // No test reaches the user's keyring: the secret store answers as a missing secret service.
+    SecretStoreHandler = TSecretStoreHandler{};
     AppliedDPI = 96;
     if (WaitCursorOverridden) QGuiApplication::restoreOverrideCursor();
     WaitCursorLevel = 0;

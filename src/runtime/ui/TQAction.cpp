@@ -3,6 +3,7 @@
 #include "platform/SysUtils.h"
 #include "runtime/Q3_TCIdentifiers.h"
 #include "runtime/QuarvoSystemHelpers.h"
+#include "runtime/io/TQuarvoHTTP.h"
 #include "runtime/text/QuarvoIdentifiers.h"
 #include "runtime/text/QuarvoTexts.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -626,14 +627,18 @@ void TQAction::BtCancelClick() {
     ProgressCancelled = true;
 }
 
-// Aborting the program's transfer sets the cancel flag; the running transfer itself goes on to its end.
+// Cancels through the program's HTTP client when there is one (its Abort sets the cancel flag; the running
+// transfer itself goes on to its end).
 void TQAction::BtWebCancelClick() {
-    ProgressCancelled = true;
+    if (QuarvoHTTP)
+        QuarvoHTTP->Abort();
+    else
+        ProgressCancelled = true;
 }
 
-// Closing the window cancels, also a running transfer.
+// Closing the window cancels as the download cancel button does.
 void TQAction::FormClose() {
-    ProgressCancelled = true;
+    BtWebCancelClick();
 }
 
 // ---- state and controls ----

@@ -1,0 +1,446 @@
+#include "runtime/io/QuarvoZip.h"
+
+#include "core/TQuarvoStream.h"
+#include "platform/Paths.h"
+#include "platform/StringList.h"
+#include "platform/SysUtils.h"
+#include "runtime/EQuarvoError.h"
+#include "runtime/io/QuarvoFiles.h"
+#include "runtime/ui/TQAction.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+#include <limits>
+#include <memory>
+#include <zip.h>
+
+namespace quarvo {
+
+namespace {
+
+constexpr qint64 CopyBlockSize = 1048576;
+
+using ZipArchive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+struct ZipFileCloser {
+    void operator()(zip_file_t* File) const { zip_fclose(File); }
+};
+using ZipEntryFile = std::unique_ptr<zip_file_t, ZipFileCloser>;
+
+EZipException ZipError(zip_error_t& Error) {
+    return EZipException(QString::fromUtf8(zip_error_strerror(&Error)));
+}
+
+EZipException ZipError(int Code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, Code);
+    EZipException result = ZipError(error);
+    zip_error_fini(&error);
+    return result;
+}
+
+EZipException ZipError(zip_t* Archive) {
+    return EZipException(QString::fromUtf8(zip_strerror(Archive)));
+}
+
+// An archive in memory, read only. The bytes stay alive as long as the archive.
+class TMemoryArchive {
+public:
+    explicit TMemoryArchive(const QByteArray& Bytes) : FBytes(Bytes) {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* source = zip_source_buffer_create(FBytes.constData(), zip_uint64_t(FBytes.size()), 0, &error);
+        if (source) {
+            FArchive.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
+            if (!FArchive) zip_source_free(source);
+        }
+        if (!FArchive) {
+            const EZipException e = ZipError(error);
+            zip_error_fini(&error);
+            throw e;
+        }
+        zip_error_fini(&error);
+    }
+    zip_t* Archive() const { return FArchive.get(); }
+
+private:
+    QByteArray FBytes;
+    ZipArchive FArchive{nullptr, zip_discard};
+};
+
+// The busy window and the cancel flag of one run.
+class TZipProgress {
+public:
+    TZipProgress(quint8 Options, int EntryCount) : FOptions(Options) {
+        if (!(Options & ZipOptProgress) || !QAction) return;
+        TQDActionOptions options;
+        if (Options & ZipOptAllowCancel) options.Include(TQDActionOption::qdaOpt_AllowCancel);
+        if (Options & ZipOptForceShow) options.Include(TQDActionOption::qdaOpt_ForceShow);
+        QAction->Start(quint16(5468), EntryCount + 1, options);
+        FStarted = true;
+    }
+    ~TZipProgress() { Stop(); }
+    TZipProgress(const TZipProgress&) = delete;
+    TZipProgress& operator=(const TZipProgress&) = delete;
+
+    // Shows the entry and advances; false when the run is to stop before it.
+    bool Step(const QString& EntryName) {
+        if ((FOptions & ZipOptProgress) && QAction) QAction->SetActionTxtInc(ShortenFileName(EntryName, 40));
+        return !Cancelled();
+    }
+    bool Cancelled() const { return (FOptions & ZipOptAllowCancel) && ProgressCancelled; }
+    void Stop() {
+        if (FStarted && QAction) QAction->Stop();
+        FStarted = false;
+    }
+
+private:
+    quint8 FOptions;
+    bool FStarted = false;
+};
+
+// What the file sources of one archive being written report back.
+struct TZipWriteState {
+    TZipProgress& Progress;
+    bool Cancelled = false;
+    std::exception_ptr Failure;
+};
+
+// A file to pack: a libzip source that reads the file only when the archive writes its entry, and there shows the
+// entry in the busy window and stops when the run is cancelled. No exception may leave the callback (it runs inside
+// libzip): failures are kept in the state and raised after the archive is closed.
+struct TFileSource {
+    QString Path;
+    QString EntryName;
+    TZipWriteState* State = nullptr;
+    QFile File;
+    zip_error_t Error;
+
+    static zip_int64_t Callback(void* UserData, void* Data, zip_uint64_t Length, zip_source_cmd_t Command) {
+        auto* self = static_cast<TFileSource*>(UserData);
+        try {
+            return self->Handle(Data, Length, Command);
+        } catch (...) {
+            self->State->Failure = std::current_exception();
+            zip_error_set(&self->Error, ZIP_ER_INTERNAL, 0);
+            return -1;
+        }
+    }
+
+    zip_int64_t Fail(int Code, std::exception_ptr Failure) {
+        if (Failure && !State->Failure) State->Failure = Failure;
+        zip_error_set(&Error, Code, 0);
+        return -1;
+    }
+
+    zip_int64_t Handle(void* Data, zip_uint64_t Length, zip_source_cmd_t Command) {
+        switch (Command) {
+        case ZIP_SOURCE_OPEN:
+            if (!State->Progress.Step(EntryName)) {
+                State->Cancelled = true;
+                return Fail(ZIP_ER_CANCELLED, nullptr);
+            }
+            File.setFileName(Path);
+            if (!File.open(QIODevice::ReadOnly))
+                return Fail(ZIP_ER_OPEN,
+                            std::make_exception_ptr(EFOpenError(
+                                QStringLiteral("Cannot open file \"%1\". %2").arg(Path, File.errorString()))));
+            return 0;
+        case ZIP_SOURCE_READ: {
+            const qint64 n = File.read(static_cast<char*>(Data),
+                                       qint64(qMin<zip_uint64_t>(Length, std::numeric_limits<int>::max())));
+            if (n < 0) return Fail(ZIP_ER_READ, std::make_exception_ptr(EReadError()));
+            return n;
+        }
+        case ZIP_SOURCE_CLOSE:
+            File.close();
+            return 0;
+        case ZIP_SOURCE_STAT: {
+            auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, Data, Length, &Error);
+            if (!st) return -1;
+            zip_stat_init(st);
+            const QFileInfo info(Path);
+            if (info.isFile()) {
+                st->size = zip_uint64_t(info.size());
+                st->mtime = time_t(info.lastModified().toSecsSinceEpoch());
+                st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+            }
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&Error, Data, Length);
+        case ZIP_SOURCE_FREE:
+            zip_error_fini(&Error);
+            delete this;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        default:
+            zip_error_set(&Error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+};
+
+// An entry name as it is written: "/" as delimiter, no leading "/".
+QString StoredEntryName(const QString& Name) {
+    QString result = Name;
+    result.replace(u'\\', u'/');
+    while (result.startsWith(u'/')) result.remove(0, 1);
+    return result;
+}
+
+// The file's path relative to the base folder when it lies below it (compared without case), else its full path.
+QString ArchiveEntryName(const QString& FileName, const QString& BaseFolder) {
+    QString file = FileName;
+    file.replace(u'\\', u'/');
+    QString base = IncludeTrailingPathDelimiter(BaseFolder);
+    base.replace(u'\\', u'/');
+    if (!BaseFolder.isEmpty() && file.startsWith(base, Qt::CaseInsensitive)) file = file.mid(base.size());
+    return StoredEntryName(file);
+}
+
+// The path of an entry below the target folder ("sub/x.txt"; a folder entry ends with "/"): "\" read as "/", "." and
+// ".." resolved. An absolute name, a drive name or a name that climbs out of the target is refused.
+QString SafeEntryPath(const QString& EntryName) {
+    QString name = EntryName;
+    name.replace(u'\\', u'/');
+    const bool absolute = name.startsWith(u'/') || (name.size() >= 2 && name[1] == u':');
+    QStringList parts;
+    bool outside = absolute;
+    for (const QString& part : name.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u".") continue;
+        if (part == u"..") {
+            if (parts.isEmpty()) {
+                outside = true;
+                break;
+            }
+            parts.removeLast();
+        } else {
+            parts.append(part);
+        }
+    }
+    if (outside)
+        throw EZipException(
+            QStringLiteral("Refused archive entry \"%1\": it would be written outside the target folder")
+                .arg(EntryName));
+    QString path = parts.join(u'/');
+    if (!path.isEmpty() && name.endsWith(u'/')) path += u'/';
+    return path;
+}
+
+QString EntryName(zip_t* Archive, zip_uint64_t Index) {
+    const char* name = zip_get_name(Archive, Index, ZIP_FL_ENC_GUESS);
+    if (!name) throw ZipError(Archive);
+    return QString::fromUtf8(name);
+}
+
+// Copies the entry's data in blocks until the entry ends.
+void CopyEntry(zip_t* Archive, zip_uint64_t Index, QIODevice& Target) {
+    ZipEntryFile file(zip_fopen_index(Archive, Index, 0));
+    if (!file) throw ZipError(Archive);
+    QByteArray block(CopyBlockSize, Qt::Uninitialized);
+    for (;;) {
+        const zip_int64_t n = zip_fread(file.get(), block.data(), zip_uint64_t(block.size()));
+        if (n < 0) throw EZipException(QString::fromUtf8(zip_file_strerror(file.get())));
+        if (n == 0) break;
+        if (Target.write(block.constData(), n) != n) throw EWriteError();
+    }
+}
+
+// An archive without entries: only the end record.
+void WriteEmptyArchive(const QString& FileName) {
+    SaveFileReplacing(FileName, [](QIODevice& Out) {
+        QByteArray end = QByteArrayLiteral("PK\x05\x06");
+        end.append(18, '\0');
+        if (Out.write(end) != end.size()) throw EWriteError();
+    });
+}
+
+} // namespace
+
+void ZipStreamInPlace(TQuarvoStream& Stream, const QString& EntryName) {
+    const QByteArray input = Stream.Bytes();
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* output = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* archive = output ? zip_open_from_source(output, ZIP_TRUNCATE, &error) : nullptr;
+    if (!archive) {
+        if (output) zip_source_free(output);
+        const EZipException e = ZipError(error);
+        zip_error_fini(&error);
+        throw e;
+    }
+    zip_error_fini(&error);
+    zip_source_keep(output);
+    const auto freeOutput = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>(output, zip_source_free);
+
+    zip_source_t* data = zip_source_buffer(archive, input.constData(), zip_uint64_t(input.size()), 0);
+    const zip_int64_t index =
+        data ? zip_file_add(archive, StoredEntryName(EntryName).toUtf8().constData(), data, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0 || zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0) < 0 ||
+        zip_close(archive) < 0) {
+        if (data && index < 0) zip_source_free(data);
+        const EZipException e = ZipError(archive);
+        zip_discard(archive);
+        throw e;
+    }
+
+    zip_stat_t st;
+    if (zip_source_open(output) < 0) throw ZipError(*zip_source_error(output));
+    QByteArray result;
+    if (zip_source_stat(output, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) result.reserve(qsizetype(st.size));
+    QByteArray block(CopyBlockSize, Qt::Uninitialized);
+    for (;;) {
+        const zip_int64_t n = zip_source_read(output, block.data(), zip_uint64_t(block.size()));
+        if (n < 0) {
+            zip_source_close(output);
+            throw ZipError(*zip_source_error(output));
+        }
+        if (n == 0) break;
+        result.append(block.constData(), qsizetype(n));
+    }
+    zip_source_close(output);
+    Stream.SetBytes(result);
+}
+
+void UnzipStreamInPlace(TQuarvoStream& Stream) {
+    TMemoryArchive archive(Stream.Bytes());
+    if (zip_get_num_entries(archive.Archive(), 0) <= 0) throw EQuarvoError::CreateRes(2916);
+    TQuarvoStream data;
+    CopyEntry(archive.Archive(), 0, data);
+    Stream.SetBytes(data.Bytes());
+}
+
+void ZipFileList(const TStringList& Files, const QString& BaseFolder, const QString& ArchiveFileName, quint8 Options) {
+    const QString archivePath = ToLocalPath(ArchiveFileName);
+    TZipProgress progress(Options, Files.Count());
+    if (Files.Count() == 0) {
+        WriteEmptyArchive(archivePath);
+        return;
+    }
+    int code = 0;
+    ZipArchive archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code),
+                       zip_discard);
+    if (!archive) throw ZipError(code);
+
+    TZipWriteState state{progress, false, nullptr};
+    for (const QString& file : Files) {
+        auto* source = new TFileSource;
+        source->Path = ToLocalPath(file);
+        source->EntryName = ArchiveEntryName(file, BaseFolder);
+        source->State = &state;
+        zip_error_init(&source->Error);
+        zip_source_t* zs = zip_source_function(archive.get(), TFileSource::Callback, source);
+        if (!zs) {
+            zip_error_fini(&source->Error);
+            delete source;
+            throw ZipError(archive.get());
+        }
+        const zip_int64_t index = zip_file_add(archive.get(), source->EntryName.toUtf8().constData(), zs,
+                                               ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
+            zip_source_free(zs);
+            throw ZipError(archive.get());
+        }
+        if (zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 0) < 0)
+            throw ZipError(archive.get());
+    }
+
+    // The entries are read and compressed while the archive is closed.
+    if (zip_close(archive.get()) < 0) {
+        if (!state.Cancelled) {
+            if (state.Failure) std::rethrow_exception(state.Failure);
+            throw ZipError(archive.get());
+        }
+    } else {
+        archive.release(); // closed and freed
+    }
+    progress.Stop();
+    if (progress.Cancelled()) TryDeleteFile(ArchiveFileName);
+}
+
+void ZipOneFile(const QString& FileName, const QString& BaseFolder, const QString& ArchiveFileName, quint8 Options) {
+    TStringList files;
+    files.Add(FileName);
+    ZipFileList(files, BaseFolder, ArchiveFileName, Options);
+}
+
+void ZipFolders(const TStringList& Folders, const TStringList* Files, const QString& BaseFolder,
+                const QString& ArchiveFileName, quint8 Options) {
+    if (Folders.Count() == 0) return;
+    TStringList all;
+    TStringList found;
+    for (const QString& folder : Folders) {
+        FindFilesByMasks(folder, QStringLiteral("*"), found, true);
+        all.AddStrings(found);
+    }
+    if (Files) all.AddStrings(*Files);
+    ZipFileList(all, BaseFolder, ArchiveFileName, Options);
+}
+
+void ZipFolder(const QString& Folder, const QString& BaseFolder, const QString& ArchiveFileName, quint8 Options) {
+    TStringList folders;
+    folders.Add(Folder);
+    ZipFolders(folders, nullptr, BaseFolder, ArchiveFileName, Options);
+}
+
+void UnzipFileToFolder(const QString& ArchiveFileName, const QString& TargetFolder, quint8 Options) {
+    int code = 0;
+    ZipArchive archive(zip_open(QFile::encodeName(ToLocalPath(ArchiveFileName)).constData(), ZIP_RDONLY, &code),
+                       zip_discard);
+    if (!archive) throw ZipError(code);
+    ExtractZipToFolder(archive.get(), TargetFolder, Options);
+}
+
+void UnzipStreamToFolder(TQuarvoStream& Stream, const QString& TargetFolder, quint8 Options) {
+    TMemoryArchive archive(Stream.Bytes());
+    ExtractZipToFolder(archive.Archive(), TargetFolder, Options);
+}
+
+void ExtractZipToFolder(zip* Archive, const QString& TargetFolder, quint8 Options) {
+    if (Trim(TargetFolder).isEmpty()) throw EZipException(QStringLiteral("No target folder for the archive"));
+    const QString target = IncludeTrailingPathDelimiter(ToLocalPath(TargetFolder));
+    const zip_int64_t count = zip_get_num_entries(Archive, 0);
+    if (count < 0) throw ZipError(Archive);
+
+    // Every entry is checked before anything is written.
+    QStringList paths;
+    for (zip_int64_t i = 0; i < count; ++i) paths.append(SafeEntryPath(EntryName(Archive, zip_uint64_t(i))));
+
+    TZipProgress progress(Options, int(count));
+    if (!QDir().mkpath(target)) throw EFCreateError(QStringLiteral("Cannot create the folder \"%1\"").arg(target));
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = zip_uint64_t(i);
+        if (!progress.Step(EntryName(Archive, index))) break;
+        QString path = paths[int(i)];
+        const bool folderEntry = path.isEmpty() || path.endsWith(u'/');
+        if (Options & ZipOptFlat) {
+            if (folderEntry) continue;
+            path = ExtractFileName(path);
+        }
+        if (folderEntry) {
+            if (!QDir().mkpath(target + path))
+                throw EFCreateError(QStringLiteral("Cannot create the folder \"%1\"").arg(target + path));
+            continue;
+        }
+        const QString fileName = target + path;
+        if (!QDir().mkpath(ExtractFilePath(fileName)))
+            throw EFCreateError(QStringLiteral("Cannot create the folder \"%1\"").arg(ExtractFilePath(fileName)));
+        SaveFileReplacing(fileName, [&](QIODevice& Out) { CopyEntry(Archive, index, Out); });
+
+        zip_stat_t st;
+        if (zip_stat_index(Archive, index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME)) {
+            QFile file(ResolveFileCase(fileName));
+            if (file.open(QIODevice::ReadOnly))
+                file.setFileTime(QDateTime::fromSecsSinceEpoch(qint64(st.mtime)), QFileDevice::FileModificationTime);
+        }
+    }
+}
+
+} // namespace quarvo

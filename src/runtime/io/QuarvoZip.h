@@ -1,0 +1,70 @@
+// ZIP archives: one-entry archives held in memory, archives of files and folders with names relative to a base
+// folder, and unpacking into a folder, with progress and cancelling through the busy window. Entries are compressed
+// with Deflate (method 8) and never encrypted.
+//
+// Entry names use "/" and never begin with "/". Unpacking refuses an archive with an entry that would land outside
+// the target folder ("../x", "/x", "C:/x", "a\..\..\x"; "\" counts as "/") before anything of it is written.
+//
+// Options of the file and folder operations (one byte):
+//   ZipOptProgress    1  show the busy window captioned 5468 "Packing files..." (also when unpacking), maximum
+//                        = entries + 1, one step per entry with its name shortened to 40 characters as action line
+//   ZipOptAllowCancel 2  the user may cancel: the work stops before the next entry once ProgressCancelled is set
+//                        (also without the window)
+//   ZipOptFlat        4  unpacking only: every entry lands in the target folder itself, without its sub-folders
+//   ZipOptForceShow   8  with ZipOptProgress: the window shows at once
+//
+// Errors: an archive without entries in UnzipStreamInPlace raises EQuarvoError 2916; every other failure (an
+// unreadable or damaged archive, a missing file to pack, a full disk, a refused entry name) raises EZipException with
+// the library's text, or the file error of the platform layer. The busy window is stopped and the archive closed on
+// the way out. Cancelling is no error.
+#pragma once
+
+#include "platform/Exceptions.h"
+
+#include <QString>
+#include <QtGlobal>
+
+struct zip; // libzip's archive (zip_t)
+
+namespace quarvo {
+
+class TQuarvoStream;
+class TStringList;
+
+QUARVO_DECLARE_EXCEPTION(EZipException, Exception, "ZIP archive error")
+
+inline constexpr quint8 ZipOptProgress = 1;
+inline constexpr quint8 ZipOptAllowCancel = 2;
+inline constexpr quint8 ZipOptFlat = 4;
+inline constexpr quint8 ZipOptForceShow = 8;
+
+// Replaces the stream's content by an archive holding the former content (from position 0) as one entry of that
+// name; the position is 0 afterwards.
+void ZipStreamInPlace(TQuarvoStream& Stream, const QString& EntryName);
+// Replaces the stream's content (an archive) by the data of its first entry; further entries are ignored. The data
+// is copied until the entry ends, whatever size its header claims. The position is 0 afterwards.
+void UnzipStreamInPlace(TQuarvoStream& Stream);
+
+// Writes a new archive (an existing one is replaced) with one entry per file, in list order. An entry is named by
+// the file's path relative to BaseFolder when the file lies below it (compared without case), else by the file's
+// full path. A cancelled archive is deleted: none is left behind.
+void ZipFileList(const TStringList& Files, const QString& BaseFolder, const QString& ArchiveFileName, quint8 Options);
+// ZipFileList with one file.
+void ZipOneFile(const QString& FileName, const QString& BaseFolder, const QString& ArchiveFileName, quint8 Options);
+// Every file at every depth of every folder (a folder text may hold several folders separated by ";"), then the
+// further Files (may be null), packed by ZipFileList. An empty folder list does nothing.
+void ZipFolders(const TStringList& Folders, const TStringList* Files, const QString& BaseFolder,
+                const QString& ArchiveFileName, quint8 Options);
+// ZipFolders with one folder text and no further files.
+void ZipFolder(const QString& Folder, const QString& BaseFolder, const QString& ArchiveFileName, quint8 Options);
+
+// Unpacks every entry of the archive file into the target folder.
+void UnzipFileToFolder(const QString& ArchiveFileName, const QString& TargetFolder, quint8 Options);
+// Unpacks the archive held in the stream.
+void UnzipStreamToFolder(TQuarvoStream& Stream, const QString& TargetFolder, quint8 Options);
+// Unpacks the entries of an open archive in archive order into the target folder, creating their sub-folders
+// (unless ZipOptFlat) and giving each file the entry's stored modification time. Existing files are replaced. A
+// cancelled run keeps the entries unpacked so far.
+void ExtractZipToFolder(zip* Archive, const QString& TargetFolder, quint8 Options);
+
+} // namespace quarvo

@@ -1,0 +1,333 @@
+// The HTTP client and the proxy settings, against a small HTTP server on 127.0.0.1 inside the test (no test reaches
+// the network).
+#include "runtime/io/TQuarvoHTTP.h"
+#include "config/QuarvoRegistry.h"
+#include "core/TQ_Quarvo.h"
+#include "core/TQuarvoStream.h"
+#include "definitions/QuarvoGlobalRoots.h"
+#include "runtime/EQuarvoError.h"
+#include "runtime/QuarvoSecretStore.h"
+#include "runtime/io/QuarvoZip.h"
+#include "runtime/io/TQClass_HTTP_ProxyConfig.h"
+#include "runtime/ui/TQAction.h"
+#include "support/QuarvoTest.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+using namespace quarvo;
+
+namespace {
+
+// Answers every request with Respond(request line) and closes the connection.
+class TTinyHttpServer {
+public:
+    struct TResponse {
+        int Status = 200;
+        QByteArray Reason = "OK";
+        QByteArray Body;
+        bool Slowly = false; // the body in blocks of 64 KiB, one every 20 ms
+    };
+
+    TTinyHttpServer() {
+        EXPECT_TRUE(FServer.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&FServer, &QTcpServer::newConnection, &FServer, [this] {
+            while (QTcpSocket* socket = FServer.nextPendingConnection()) Serve(socket);
+        });
+    }
+
+    QString Url(const QString& Path) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(FServer.serverPort()).arg(Path);
+    }
+    quint16 Port() const { return FServer.serverPort(); }
+
+    std::function<TResponse(const QByteArray& RequestLine)> Respond;
+    QList<QByteArray> RequestLines;
+
+private:
+    void Serve(QTcpSocket* Socket) {
+        auto request = std::make_shared<QByteArray>();
+        QObject::connect(Socket, &QTcpSocket::disconnected, Socket, &QObject::deleteLater);
+        QObject::connect(Socket, &QTcpSocket::readyRead, Socket, [this, Socket, request] {
+            request->append(Socket->readAll());
+            if (!request->contains("\r\n\r\n")) return;
+            const QByteArray line = request->left(request->indexOf("\r\n"));
+            request->clear();
+            RequestLines.append(line);
+            const TResponse r = Respond ? Respond(line) : TResponse{};
+            Socket->write("HTTP/1.1 " + QByteArray::number(r.Status) + ' ' + r.Reason +
+                          "\r\nContent-Length: " + QByteArray::number(r.Body.size()) + "\r\nConnection: close\r\n\r\n");
+            if (!r.Slowly) {
+                Socket->write(r.Body);
+                Socket->disconnectFromHost();
+                return;
+            }
+            auto* timer = new QTimer(Socket);
+            auto sent = std::make_shared<qsizetype>(0);
+            QObject::connect(timer, &QTimer::timeout, Socket, [Socket, timer, sent, body = r.Body] {
+                Socket->write(body.mid(*sent, 65536));
+                *sent += 65536;
+                if (*sent >= body.size()) {
+                    timer->stop();
+                    Socket->disconnectFromHost();
+                }
+            });
+            timer->start(20);
+        });
+    }
+
+    QTcpServer FServer;
+};
+
+QString FailureText(const QString& Head) {
+    return Head + QStringLiteral("\r\n\r\nData transfer error.\r\n\r\nConnection failed. Please check your proxy "
+                                 "settings. You can find them on your system side with the method 'User settings'.");
+}
+
+} // namespace
+
+class TQuarvoHTTPTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        ASSERT_TRUE(Dir.isValid());
+        Server.Respond = [this](const QByteArray& Line) {
+            if (Line.contains("/missing")) return TTinyHttpServer::TResponse{404, "Not Found", "<html>gone</html>"};
+            return TTinyHttpServer::TResponse{200, "OK", Body, Line.contains("/slow")};
+        };
+    }
+
+    QTemporaryDir Dir;
+    TTinyHttpServer Server;
+    QByteArray Body = "hello";
+};
+
+TEST_F(TQuarvoHTTPTest, TheHelperFillsTheStreamOnSuccess) {
+    TQuarvoHTTPHelper helper;
+    QList<qint64> work;
+    QList<bool> ends;
+    helper.SetOnWork([&](qint64 Current, qint64 Max) { work << Current << Max; });
+    helper.SetOnWorkEnd([&](bool Canceled) { ends << Canceled; });
+    TQuarvoStream stream;
+    EXPECT_TRUE(helper.Get(Server.Url(QStringLiteral("/file.txt")), stream));
+    EXPECT_EQ(stream.Bytes(), QByteArray("hello"));
+    EXPECT_EQ(stream.Position(), 0);
+    ASSERT_GE(work.size(), 2);
+    EXPECT_EQ(work.mid(work.size() - 2), (QList<qint64>{5, 5}));
+    EXPECT_EQ(ends, QList<bool>{false});
+    EXPECT_EQ(Server.RequestLines.value(0), QByteArray("GET /file.txt HTTP/1.1"));
+}
+
+TEST_F(TQuarvoHTTPTest, AnErrorStatusIsAFailedTransfer) {
+    const QString url = Server.Url(QStringLiteral("/missing"));
+    TQuarvoHTTPHelper helper;
+    TQuarvoStream stream;
+    EXPECT_FALSE(helper.Get(url, stream)); // without OnError: only false
+    EXPECT_EQ(stream.Size(), 0);           // the error page is not the body
+    EXPECT_EQ(helper.Get(url), QString());
+
+    QStringList errors;
+    helper.SetOnError([&](const QString& Message) { errors << Message; });
+    EXPECT_FALSE(helper.Get(url, stream));
+    EXPECT_EQ(errors, QStringList{FailureText(url + QStringLiteral(" 404 Not Found"))});
+
+    // the client raises, and GetFile leaves no file
+    TQuarvoHTTP client;
+    const QString file = Dir.filePath(QStringLiteral("page.html"));
+    try {
+        client.GetFile(3937, url, file);
+        FAIL() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.Message, FailureText(url + QStringLiteral(" 404 Not Found")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_TRUE(client.GetFile(3937, Server.Url(QStringLiteral("/page.html")), file));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("hello"));
+}
+
+TEST_F(TQuarvoHTTPTest, NoConnectionIsAFailedTransfer) {
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        closedPort = probe.serverPort();
+    }
+    const QString url = QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort);
+    TQuarvoHTTP client;
+    TQuarvoStream stream;
+    try {
+        client.Get(3937, url, stream);
+        FAIL() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.Message, FailureText(url));
+    }
+    TQuarvoHTTPHelper helper; // without OnError: only false
+    EXPECT_FALSE(helper.Get(url, stream));
+}
+
+TEST_F(TQuarvoHTTPTest, AbortStopsAtTheNextBlock) {
+    Body = QByteArray(1024 * 1024, 'x');
+    TQuarvoHTTPHelper helper;
+    int blocks = 0;
+    QList<bool> ends;
+    bool errored = false;
+    helper.SetOnWork([&](qint64, qint64) {
+        if (++blocks == 1) helper.Abort();
+    });
+    helper.SetOnWorkEnd([&](bool Canceled) { ends << Canceled; });
+    helper.SetOnError([&](const QString&) { errored = true; });
+    TQuarvoStream stream;
+    EXPECT_FALSE(helper.Get(Server.Url(QStringLiteral("/slow")), stream));
+    EXPECT_LE(blocks, 3);
+    EXPECT_LT(stream.Size(), Body.size());
+    EXPECT_EQ(ends, QList<bool>{true});
+    EXPECT_FALSE(errored);
+
+    // the next transfer starts afresh
+    blocks = 2;
+    EXPECT_TRUE(helper.Get(Server.Url(QStringLiteral("/slow")), stream));
+}
+
+TEST_F(TQuarvoHTTPTest, TheProxyIsUsedOnlyWithUseProxy) {
+    auto config = CreateRoot<TQClass_HTTP_ProxyConfig>();
+    config->SetProxyServer(QStringLiteral("127.0.0.1"));
+    config->SetProxyPort(Server.Port());
+    config->SetUseProxy(false);
+    config->REGSave();
+
+    TQuarvoHTTPHelper helper;
+    TQuarvoStream stream;
+    EXPECT_TRUE(helper.Get(Server.Url(QStringLiteral("/direct")), stream));
+    EXPECT_EQ(Server.RequestLines.value(0), QByteArray("GET /direct HTTP/1.1"));
+
+    config->SetUseProxy(true);
+    config->REGSave();
+    // a host that does not exist: only the proxy can answer
+    EXPECT_TRUE(helper.Get(QStringLiteral("http://quarvo.invalid/through"), stream));
+    EXPECT_EQ(Server.RequestLines.value(1), QByteArray("GET http://quarvo.invalid/through HTTP/1.1"));
+    EXPECT_EQ(stream.Bytes(), QByteArray("hello"));
+}
+
+TEST_F(TQuarvoHTTPTest, ProxySettingsInTheRegistry) {
+    auto config = CreateRoot<TQClass_HTTP_ProxyConfig>();
+    config->SetUseProxy(true);
+    config->SetProxyServer(QStringLiteral("proxy.example"));
+    config->SetProxyPort(3128);
+    config->REGRestore(); // a fresh registry: the defaults
+    EXPECT_FALSE(config->UseProxy());
+    EXPECT_EQ(config->ProxyServer(), QString());
+    EXPECT_EQ(config->ProxyPort(), 80);
+    EXPECT_EQ(config->ProxyUserName(), QString());
+    EXPECT_EQ(config->ProxyPassword(), QString());
+    EXPECT_EQ(config->GetUserClassName(), QStringLiteral("Proxy configuration"));
+    EXPECT_EQ(config->GetImageIndex(), 335);
+    EXPECT_EQ(config->HelpClassID(), 6331);
+    EXPECT_EQ(config->QuarvoClassRegGUID(), 743);
+
+    config->SetUseProxy(true);
+    config->SetProxyServer(QStringLiteral("proxy.example"));
+    config->SetProxyPort(3128);
+    config->SetProxyUserName(QStringLiteral("me"));
+    config->REGSave();
+    const QString key = QStringLiteral("UserSettings\\");
+    const QString section = QStringLiteral("Proxy");
+    EXPECT_EQ(UserRegReadInteger(key, section, QStringLiteral("ProxyUse"), -1), 1);
+    EXPECT_EQ(UserRegReadString(key, section, QStringLiteral("Proxyserver"), QString()),
+              QStringLiteral("proxy.example"));
+    EXPECT_EQ(UserRegReadInteger(key, section, QStringLiteral("ProxyPort"), -1), 3128);
+    EXPECT_EQ(UserRegReadString(key, section, QStringLiteral("ProxyUserName"), QString()), QStringLiteral("me"));
+    auto restored = CreateRoot<TQClass_HTTP_ProxyConfig>();
+    restored->REGRestore();
+    EXPECT_TRUE(restored->UseProxy());
+    EXPECT_EQ(restored->ProxyPort(), 3128);
+}
+
+TEST_F(TQuarvoHTTPTest, TheProxyPasswordGoesToTheSecretStoreWhenThereIsOne) {
+    auto config = CreateRoot<TQClass_HTTP_ProxyConfig>();
+    // no secret service (the test default): property 5 holds the scrambled form
+    config->SetDecodedProxyPassword(QStringLiteral("s3cret"));
+    EXPECT_EQ(config->ProxyPassword().size(), 160);
+    EXPECT_FALSE(config->ProxyPassword().contains(QStringLiteral("s3cret")));
+    EXPECT_EQ(config->GetDecodedProxyPassword(), QStringLiteral("s3cret"));
+
+    QMap<QString, QString> store;
+    SecretStoreHandler = TSecretStoreHandler{[&](const QString& Key, const QString& Secret) {
+                                                 store[Key] = Secret;
+                                                 return true;
+                                             },
+                                             [&](const QString& Key, QString& Secret) {
+                                                 if (!store.contains(Key)) return false;
+                                                 Secret = store[Key];
+                                                 return true;
+                                             }};
+    config->SetDecodedProxyPassword(QStringLiteral("n3w"));
+    EXPECT_EQ(config->ProxyPassword(), QString());
+    EXPECT_EQ(store.value(QStringLiteral("Proxy")), QStringLiteral("n3w"));
+    config->REGSave();
+    EXPECT_EQ(UserRegReadString(QStringLiteral("UserSettings\\"), QStringLiteral("Proxy"),
+                                QStringLiteral("ProxyPassword"), QStringLiteral("<none>")),
+              QString());
+    auto restored = CreateRoot<TQClass_HTTP_ProxyConfig>();
+    restored->REGRestore();
+    EXPECT_EQ(restored->GetDecodedProxyPassword(), QStringLiteral("n3w"));
+}
+
+TEST_F(TQuarvoHTTPTest, TextsAndJsonBodies) {
+    TQuarvoHTTP client;
+    Body = QByteArray("\xEF\xBB\xBFGr\xC3\xBC\xC3\x9F"
+                      "e");
+    EXPECT_EQ(client.Get(3937, Server.Url(QStringLiteral("/utf8"))), QStringLiteral("Grüße"));
+    Body = QByteArray("Gr\xFC\xDF"
+                      "e");
+    EXPECT_EQ(client.GetSilent(Server.Url(QStringLiteral("/ansi"))), QStringLiteral("Grüße"));
+    EXPECT_TRUE(client.HTTPHelper().OnWork()); // set aside only during the call
+
+    Body = "{\r\n  \"a\": 1\r\n}";
+    const std::optional<QJsonObject> object = client.GetJSONObject(3937, Server.Url(QStringLiteral("/a.json")));
+    ASSERT_TRUE(object.has_value());
+    EXPECT_EQ(object->value(QStringLiteral("a")).toInt(), 1);
+    Body = "[1, 2]";
+    EXPECT_FALSE(client.GetJSONObject(3937, Server.Url(QStringLiteral("/list.json"))).has_value());
+
+    TQuarvoStream stream;
+    Body = "silent";
+    EXPECT_TRUE(client.GetSilent(3937, Server.Url(QStringLiteral("/s")), stream));
+    EXPECT_EQ(stream.Bytes(), QByteArray("silent"));
+}
+
+TEST_F(TQuarvoHTTPTest, DownloadAndUnzipMakesTheUrlFileNameSafe) {
+    TQuarvoStream archive(QByteArray("packed"));
+    ZipStreamInPlace(archive, QStringLiteral("inside.txt"));
+    Body = archive.Bytes();
+    TQuarvoHTTP client;
+    EXPECT_TRUE(client.DownloadAndUnzip(3937, Server.Url(QStringLiteral("/Größe pack.zip")), Dir.path(), true));
+    EXPECT_EQ(Server.RequestLines.value(0), QByteArray("GET /Groesse_pack.zip HTTP/1.1"));
+    QFile inside(Dir.filePath(QStringLiteral("inside.txt")));
+    ASSERT_TRUE(inside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(inside.readAll(), QByteArray("packed"));
+
+    Body = "no archive";
+    TQuarvoHTTPHelper helper;
+    EXPECT_THROW(helper.DownloadAndUnzip(Server.Url(QStringLiteral("/x.zip")), Dir.path(), false), EZipException);
+}
+
+TEST_F(TQuarvoHTTPTest, TheProgramWideClientAndTheBusyWindowsCancel) {
+    CreateGlobalRoots();
+    ASSERT_NE(QuarvoHTTP, nullptr);
+    TQAction action;
+    action.BtWebCancelClick();
+    EXPECT_TRUE(ProgressCancelled);
+    ProgressCancelled = false;
+    action.FormClose();
+    EXPECT_TRUE(ProgressCancelled);
+    FreeGlobalRoots();
+    EXPECT_EQ(QuarvoHTTP, nullptr);
+}
