@@ -263,6 +263,8 @@ bool TQuarvoHTTP::DownloadAndUnzip(quint16 QActionCaption, const QString& URL, c
 
 void TQuarvoHTTP::Abort() {
     ProgressCancelled = true;
+    // the cancel button of the busy window means the download: it stops at its next data block
+    FHTTPHelper->Abort();
 }
 
 void TQuarvoHTTP::DoWork(qint64 Current, qint64 Maximum) {

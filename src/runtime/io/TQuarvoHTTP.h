@@ -117,7 +117,8 @@ public:
     // The helper's DownloadAndUnzip with the busy window.
     bool DownloadAndUnzip(quint16 QActionCaption, const QString& URL, const QString& TargetFolder,
                           bool ReplaceSpecialChars);
-    // Sets the busy window's ProgressCancelled, which callers read after the transfer; the running transfer goes on.
+    // Sets the busy window's ProgressCancelled, which callers read after the transfer, and stops the running
+    // transfer at its next data block (its Get then answers false).
     void Abort();
 
     TQuarvoHTTPHelper& HTTPHelper() { return *FHTTPHelper; }
