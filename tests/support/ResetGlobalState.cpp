@@ -6,6 +6,7 @@
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/QuarvoStreams.h"
+#include "database/TQDODatabase.h"
 #include "database/TQDOLogger.h"
 #include "platform/FormatSettings.h"
 #include "runtime/Q3_TCConstants.h"
@@ -72,6 +73,7 @@ void ResetGlobalState() {
     delete QDOLogger;
     QDOLogger = nullptr;
     QDOLogClock = &Now;
+    QDOConnectionEditor = nullptr;
 }
 
 } // namespace testing
