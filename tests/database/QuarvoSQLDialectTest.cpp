@@ -280,6 +280,7 @@ protected:
             QString user;
             const QString server = test::PostgresConnectionString(&user);
             Db->QDO_Open(server + QStringLiteral(";USER_NAME=") + user, true);
+            Db->QDO_ExecDirect(QStringLiteral("SET client_min_messages = warning"));
             Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS GEO CASCADE"));
             Db->QDO_ExecDirect(QStringLiteral("CREATE SCHEMA GEO"));
             Db->DatabaseSettings().SetSchema(QStringLiteral("GEO"));
