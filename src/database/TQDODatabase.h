@@ -1,19 +1,53 @@
 // TQDODatabase: one connection to one project database, and the enumerations of connection kinds and database
 // systems.
 //
-// So far the class holds only the database system of the connection (ProviderType), which the settings read to
-// choose their DDL keywords; the connection itself (opening, closing, the settings it owns, the command log it
-// writes) completes it.
+// The connection owns the settings of its database (TQClass_DatabaseSettings), read from the connection file of a
+// system database or the registry key and configuration file of a user database. It opens the database over QtSql
+// (one QSqlDatabase under a connection name of its own, TQDOConnection), asks for a login through the
+// user-interface bridge when the stored settings do not suffice, decides the database system from the driver
+// identifier of the connection string, and writes SQL in that system's dialect: table names with prefix and
+// schema, literals, catalogue lists and DDL (QuarvoSQLDialect.cpp).
+//
+// TQDO_ValidDatabase (the result of checking a configuration before opening) is one of the shared enumerations of
+// runtime/Q3_TC.h.
+//
+// Driver identifiers and QtSql drivers: "SQLite" QSQLITE (files and ":memory:"), "PG" QPSQL, "MySQL" QMYSQL,
+// "MSSQL" QODBC with FreeTDS, "FB" QIBASE. "MSAcc" and "Ora" are known database systems without a driver here:
+// opening them fails like an unknown identifier.
+//
+// Secrets. User name and password reach the driver only through QSqlDatabase::setUserName/setPassword, never inside
+// the parameter string. A password typed at the login dialog stays in the open connection (TQDOConnection) and is
+// never written into the settings. Whatever shows a connection string shows it through QDO_MaskPassword.
+//
+// Every connection belongs to the user-interface thread; nothing here is locked.
 #pragma once
 
 #include "platform/ClassInfo.h"
+#include "platform/EnumSet.h"
 
 #include <QString>
+#include <QVariantList>
+#include <memory>
+
+class QSqlDatabase;
+class QSqlError;
 
 namespace quarvo {
 
+class TQClass_DatabaseSettings;
+class TQDODatabaseLogger;
+class TQDO_DF_DDLCommand;
+class TQDO_DF_FldEntry;
+class TQDO_DF_TabDef;
+class TStringList;
+// Shared enumerations of runtime/Q3_TC.h.
+enum class TQDO_ValidDatabase : quint8;
+enum class TQuarvoFieldType : quint8;
+
 // The kind of a connection, stored in the database settings.
 enum class TQDO_DataBaseType : quint8 { Unkown_DataBase, ADO_DataBase, FDC_DataBase, REM_Database };
+QUARVO_ENUM_RANGE(TQDO_DataBaseType, Unkown_DataBase, REM_Database)
+using TQDO_DataBaseTypes = EnumSet<TQDO_DataBaseType>;
 
 // The database system of a connection.
 enum class TQDO_ProviderType : quint8 {
@@ -27,18 +61,324 @@ enum class TQDO_ProviderType : quint8 {
     ProviderType_Firebird,
 };
 
-class TQDODatabase : public TObject {
-public:
-    // ProviderType_Unknown until an open has succeeded.
-    TQDO_ProviderType ProviderType() const { return FProviderType; }
+// The display name of a database system ("Unknown", "Microsoft Access", ..., "Firebird"); "Unknown" for an
+// ordinal past the last member.
+QString QDO_ProviderTypeName(TQDO_ProviderType AProviderType);
 
-protected:
-    TQDO_ProviderType FProviderType = TQDO_ProviderType::ProviderType_Unknown;
+// A driver identifier and its database system.
+struct TProviderNameType {
+    const char* DriverID;
+    TQDO_ProviderType ProviderType;
 };
+// The driver table, searched in this order with the connection parameter DRIVERID (without regard to case).
+extern const TProviderNameType QDO_ProviderNames[7];
+
+// The kinds of index that the DDL names.
+enum class TQDO_IndexKind : quint8 { qdoik_Single, qdoik_Combination };
+
+// Bits of StatusFlag.
+constexpr qint32 QDO_Status_ReadOnly = 0x01;
+constexpr qint32 QDO_Status_QueriesOnly = 0x02;
+constexpr qint32 QDO_Status_EditExistingOnly = 0x04;
+constexpr qint32 QDO_Status_NoProjectCopy = 0x08;
+constexpr qint32 QDO_Status_NoDataTypeManager = 0x10;
+constexpr qint32 QDO_Status_NoProjectCreateDelete = 0x20;
+constexpr qint32 QDO_Status_UserRightsNeeded = 0x40;
 
 // The connection string for showing it: when it holds "Password" (without regard to case), the value of every
 // ";"-separated item named Password becomes "*****"; otherwise the text comes back unchanged. Every listing, log line
 // and message that shows a connection string shows it through this.
 QString QDO_MaskPassword(const QString& AConnectionString);
+
+// The editor of a connection string (a dialog of the user interface), set by the shell: true and the edited text in
+// AConnectionString when the user confirmed. Nil while no shell runs.
+inline bool (*QDOConnectionEditor)(QString& AConnectionString) = nullptr;
+
+// The open QtSql connection of a TQDODatabase: a QSqlDatabase of the database system's driver under a connection
+// name of its own, with the parameters of the connection string and the login. Freed, it closes the database and
+// removes the connection from QtSql's list.
+class TQDOConnection : public TObject {
+public:
+    // The driver must be available (QDO_QtDriverName).
+    explicit TQDOConnection(TQDO_ProviderType AProviderType);
+    ~TQDOConnection() override;
+    TQDOConnection(const TQDOConnection&) = delete;
+    TQDOConnection& operator=(const TQDOConnection&) = delete;
+
+    TQDO_ProviderType ProviderType() const { return FProviderType; }
+    const QString& ConnectionName() const { return FConnectionName; }
+    QString DriverName() const;
+    // The QtSql connection (a handle that shares the connection).
+    QSqlDatabase Database() const;
+
+    // Takes Database, Server, Port and ReadOnly from the items of AConnectionString ("name=value" separated by
+    // ";", names without regard to case): the file (or ":memory:") of SQLite, host, port and database of the
+    // servers. ReadOnly=True opens SQLite read-only and makes the transactions of PostgreSQL and ODBC read-only.
+    void SetParams(const QString& AConnectionString);
+    // The login, handed to the driver as user name and password.
+    void SetLogin(const QString& AUserName, const QString& APassword);
+    const QString& UserName() const { return FUserName; }
+    // The connect options given to the driver (no secrets).
+    QString ConnectOptions() const;
+
+    // Opens the database; a failure raises the driver's error list (QDO_DriverErrorLines), category EC_QDO_Error.
+    void Connect();
+    bool IsConnected() const;
+
+private:
+    TQDO_ProviderType FProviderType;
+    QString FConnectionName;
+    QString FUserName;
+};
+
+// The driver's error as EQuarvoError (QDO_DriverErrorLines), category EC_QDO_Error.
+[[noreturn]] void QDO_RaiseDriverError(const QSqlError& AError, TQDO_ProviderType AProviderType);
+
+// The lines of a driver error: "<number>: <database text>" and then the driver's own text. The number is the
+// engine's native code; where it stands for a missing right or a syntax error it is given as "80004005" or
+// "80040E14" (PostgreSQL SQLSTATE 42501 and 42601; SQLite primary codes 3, 8, 23 and code 1 with a syntax error).
+void QDO_DriverErrorLines(const QSqlError& AError, TQDO_ProviderType AProviderType, TStringList& ALines);
+
+class TQDODatabase : public TObject {
+public:
+    // Creates the settings and the command-log writer, then QDO_InitSettings(ADatabaseType, ADatabaseName).
+    explicit TQDODatabase(TQDO_DataBaseType ADatabaseType = TQDO_DataBaseType::FDC_DataBase,
+                          const QString& ADatabaseName = QString());
+    // Frees the logger, closes the connection, frees the settings.
+    ~TQDODatabase() override;
+    TQDODatabase(const TQDODatabase&) = delete;
+    TQDODatabase& operator=(const TQDODatabase&) = delete;
+
+    // ---- settings
+
+    // Sets the settings' back pointer and kind; a system database (not UserRegistry) loads its connection file
+    // "<configuration folder><name>.CON" when it exists; the settings' DisplayName becomes ADisplayName.
+    void QDO_InitSettings(TQDO_DataBaseType ADatabaseType, const QString& ADisplayName);
+    // A user database (UserRegistry) reads its registry key "Database\<name>": FireDACConnection, else (no
+    // connection string yet) ADOConnection, and DBConfigFile; with a configuration file the result is
+    // QDO_ReadConfigFile(file, "Database", PriorityDDLOnly). False for a system database and without a file.
+    bool QDO_GetIniParams(const QString& ADatabaseName, bool PriorityDDLOnly);
+    // False when the file does not exist; otherwise the settings read the section (ReadFromConfigFile) and true.
+    bool QDO_ReadConfigFile(const QString& AFileName, const QString& ASectionName, bool APriorityDDLOnly);
+    // QDO_GetIniParams(name, false); a non-empty AOptionalConnectionString then becomes the connection string.
+    void QDO_BuildFinalConnectionString(const QString& AOptionalConnectionString);
+
+    // ---- opening and closing
+
+    void QDO_OpenConfigDataBase(bool SkipLogin);
+    // The kind becomes FDC_DataBase; opens with QDO_AccessConnectionString(AMSAccessFileName). Access has no driver
+    // here, so this fails with text 2060 like any "MSAcc" string.
+    void QDO_OpenMSAccessDataBase(const QString& AMSAccessFileName);
+    // The settings take ConfigFileName as DBConfigFile and are initialised again; then QDO_Open.
+    void QDO_OpenConnection(const QString& ConnectionString, const QString& ConfigFileName, bool SkipLogin);
+    // QDO_ConnectFDC when closed and of the FireDAC kind; otherwise nothing.
+    void QDO_Open(const QString& AOptionalConnectionString, bool SkipLogin);
+    // The open sequence. Every failure frees the connection and raises EQuarvoError extended by text 2729 with the
+    // database name, category EC_QDO_Error; IsOpen stays false. An open connection stays as it is.
+    void QDO_ConnectFDC(const QString& AOptionalConnectionString, bool SkipLogin);
+    // Closes and frees the connection; nothing when closed.
+    virtual void QDO_CloseDataBase();
+    // "DriverID=MSAcc;Database=<file>" for a file ending in ".MDB" or ".ACCDB" (any case), else "".
+    static QString QDO_AccessConnectionString(const QString& AFileName);
+    // The connection string as the editor of the shell (QDOConnectionEditor) returns it when confirmed; unchanged
+    // without an editor or when cancelled.
+    static QString QDO_EditConnectionString(const QString& AConnectionString);
+
+    // ---- database system and validity
+
+    // FireDAC kind only: the database system of the connection parameter DRIVERID; else ProviderType_Unknown.
+    TQDO_ProviderType GetProviderType() const;
+    // The name of the QtSql driver of a database system; "" for one without a driver here.
+    static QString QDO_QtDriverName(TQDO_ProviderType AProviderType);
+    // FireDAC kind and a file database (Access, SQLite); reads the registry first while the connection string is
+    // empty. The argument is not used.
+    bool QDO_IsFileDataBase(const QString& AIniFileName);
+    // DRIVERID "SQLite" and database ":memory:".
+    bool QDO_IsSQLiteMemory() const;
+    // Empty connection string (after QDO_GetIniParams); a missing file of a file database (not ":memory:").
+    TQDO_ValidDatabase ValidDatabaseConfig();
+    // -1 without the FireDAC kind; 25 / 563 for a valid configuration, else 554 / 568 (user / system database).
+    int ClosedImageIndex();
+    // DesktopDBFileName, followed by CR LF and text 3068 or 1626 for an invalid configuration.
+    QString QOMHint();
+    // FProviderType := GetProviderType; ParamDateFormat of the database system ("'YYYY-MM-DD'" for SQL Server,
+    // PostgreSQL, MySQL and SQLite, "'dd-mmm-yyyy'" Oracle, "'dd.mm.yyyy'" Firebird, else the settings' own), and
+    // the configuration parameter ParamDateFormat over it when not empty.
+    void QDO_InitProviderSettings();
+
+    // ---- other operations
+
+    // The owner name of created objects: the operating-system user in upper case with the workstation-login owner
+    // mode, else the settings' user name in upper case and trimmed.
+    QString QDO_GetObjOwner() const;
+    // True for an empty AllowedObjectTypes; else the descriptor is one of its ","-separated items (no case).
+    bool ObjectTypeAllowed(const QString& Descriptor) const;
+    // Appends the description of the connection for the information window (passwords masked); for an open
+    // connection an empty line and the driver name, server version and connect options.
+    void QDO_GetConfigParams(TStringList& List);
+
+    // ---- driver access (for the command sets)
+
+    // The QtSql connection; EQuarvoError "IERR:QDOCLOSED" while closed.
+    QSqlDatabase QDO_SqlDatabase() const;
+    // Runs one statement directly; a failure raises the driver error list.
+    void QDO_ExecDirect(const QString& ASQL);
+    // Runs a query with the values bound to its "?" markers and appends the first column of every row.
+    void QDO_QueryColumnList(const QString& ASQL, const QVariantList& AValues, TStringList& AList);
+    // The driver error list (QDO_DriverErrorLines) as EQuarvoError, category EC_QDO_Error.
+    [[noreturn]] void QDO_RaiseFDCError(const QSqlError& AError) const;
+    // QDO_RaiseFDCError for the FireDAC kind; nothing for other kinds.
+    void QDO_CheckFDCError(const QSqlError& AError) const;
+    // The marker error of an operation that needs the FireDAC kind: text number 0, the marker as message,
+    // category EC_Unknown, no help topic.
+    [[noreturn]] static void QDO_RaiseMarkerError(const QString& AMarker);
+
+    // ---- SQL dialect (QuarvoSQLDialect.cpp)
+
+    // "QUARVO_" + TabName / DBOwner + TabName / DBOwner + "QUARVO_" + ATabName.
+    QString QDO_GetPrefixTabName(const QString& TabName) const;
+    QString QDO_GetSchemaTabName(const QString& TabName) const;
+    QString QDO_GetSchemaPrefixTabName(const QString& ATabName) const;
+    // "SELECT " + FieldList + " FROM ".
+    static QString QDO_GenSelFrom(const QString& FieldList);
+    // SELECT [DISTINCT] FieldList FROM <schema-qualified TabName>[  WHERE Clausel][  ORDER BY OrderBy] (two
+    // blanks before WHERE and ORDER BY); ParamSQL receives the text as well.
+    QString QDO_CreateSimpleSelect(const QString& TabName, bool Distinct, const QString& FieldList,
+                                   const QString& Clausel, const QString& OrderBy, QString& ParamSQL) const;
+    // Each item in parentheses, joined by " OR "; "" for an empty list.
+    static QString QDO_SQL_CombineOrClausels(const TStringList& Clausels);
+    QString QDO_SingleJoker(int Len) const;
+    bool QDO_StringContainsWildCard(const QString& S) const;
+
+    // The SQL literal of a date dd.mm.yyyy / a date-time dd.mm.yyyy hh:nn:ss in the form of ParamDateFormat
+    // (TO_DATE on Oracle).
+    QString QDO_ReformatQuarvoDateString(const QString& S) const;
+    QString QDO_ReformatQuarvoDateTimeString(const QString& S) const;
+    // The literal of a query parameter's default value: numbers trimmed with "," as "." and refused (EConvertError)
+    // when they are no number; dates and date-times by the two functions above; everything else quoted with inner
+    // quotes doubled.
+    QString QDO_FormatSQLParameter(const QString& S, TQuarvoFieldType AFieldType) const;
+    // The literal of a parameter value that a user entered; FinalCondition receives the same text. Numbers as
+    // above; dates and time stamps read by TextToValueOrDate (0 when unreadable) and written as literals; everything
+    // else quoted with inner quotes doubled.
+    QString QDO_FormatPortalParameter(const QString& S, TQuarvoFieldType AFieldType, QString& FinalCondition) const;
+
+    // The catalogue answers the existence tests and lists (always, on every driver here).
+    bool QDO_UseMetadata() const;
+    // The name after the first "." is looked for (without regard to case) in the table list.
+    bool QDO_TableExists(const QString& TabName);
+    bool QDO_FieldExists(const QString& ATabName, const QString& AFieldName);
+    // The tables and views of the settings' schema (of the connection's own schema when it is empty), without
+    // schema prefix.
+    void QDO_GetTableList(TStringList& AList, const QString& ATabName);
+    // The same names with DBOwner in front, for a FireDAC kind ADBType; failures raise text 8194.
+    void QDO_AccessOnly_GetTableNamesList(TStringList& AList, TQDO_DataBaseType ADBType);
+    // The names of the indexes of the table (the part of ATabName after a schema) that no constraint owns.
+    void QDO_TableGetIndexList(const QString& ATabName, TStringList& AList);
+    // Drops every index of the table; nothing without indexes.
+    void QDO_TableDropAllIndex(const QString& ATabName);
+
+    // The column type text of a field entry from the settings' DDL keywords; "UNKNOWN FIELDTYPE" for an unmapped
+    // type.
+    QString QDO_DDLFieldType(const TQDO_DF_FldEntry& AEntry) const;
+    // ATableName + "_I" / "_C" + (AIndexNumber + 1), with the schema in front on Oracle; Exception "Unsupported
+    // Index Type" for any other kind.
+    QString QDO_IndexName(int AIndexNumber, const QString& ATableName, TQDO_IndexKind AKind) const;
+    // CREATE TABLE with the field list (and the extension fields with ctopt_AppendExtendedFields), then its
+    // indexes. Failures: text 1884. Runs for FDC_DataBase, passes for REM_Database, IQDO2 otherwise.
+    void QDO_CreateTable(const TQDO_DF_DDLCommand& ACommand);
+    // One index per field entry with option bit 0 (unique with bit 1), then one per combination line.
+    void QDOCreateIndexTable(const TQDO_DF_TabDef& ATabDef, const QString& ATableName, const TStringList& ACombList);
+    // Failures: text 1924 (IQDO5 without the FireDAC kind).
+    void QDO_DropTable(const QString& TabName);
+    // Failures: text 5181 (IQDO6).
+    void QDO_DropFields(const QString& TabName, const TStringList& Names);
+    // The first entry of the field list. Failures: text 5164 (IQDO7) / 5251 (IQDO8).
+    void QDO_AddField(const TQDO_DF_DDLCommand& ACommand);
+    void QDO_ModifyField(const TQDO_DF_DDLCommand& ACommand);
+
+    // ---- properties
+
+    bool IsOpen() const { return FIsOpen; }
+    TQDO_DataBaseType QuarvoDBType() const;
+    void SetQuarvoDBType(TQDO_DataBaseType Value);
+    const QString& QDODatabaseName() const { return FDatabaseName; }
+    void SetQDODatabaseName(const QString& Value) { FDatabaseName = Value; }
+    // The settings' Schema, with "." appended when it is not empty and does not end in ".".
+    QString DBOwner() const;
+    // Configuration parameter SysQueryOwner; "SYSTEM" when empty.
+    QString SysQueryOwner() const;
+    QString ProjectListDataSource() const;
+    void SetProjectListDataSource(const QString& Value);
+    static QString DUMTProjectManagerName() { return QStringLiteral("QUARVO_DUMT_PRJ"); }
+    bool DUMTProjectManager() const;
+    qint32 StatusFlag() const;
+    void SetStatusFlag(qint32 Value);
+    QChar SingleJoker() const;
+    QChar MultiJoker() const;
+    QString ParamDateFormat() const;
+    QString LocLoadProc() const;
+    QString LocEditProc() const;
+    bool UniqueLocationID() const { return FQDOUniqueLocationID; }
+    void SetUniqueLocationID(bool Value) { FQDOUniqueLocationID = Value; }
+    QString AllowedObjectTypes() const;
+    QString ProjectAliasFormat() const;
+    QString ProjectAliasDesc() const;
+    // 237 for a user database, 567 for a system database.
+    int OpenImageIndex() const;
+    // FireDAC kind: the connection parameter Database with "$%QUARVOROOT$" expanded; else "".
+    QString DesktopDBFileName() const;
+    QString DBConfigFile() const;
+    bool ProjectCreateProcMERAX_WFM() const;
+    qint32 AutoOpenMethodID() const;
+    TStringList& ConfigParams() const;
+    QString DatabaseConnectionString() const;
+    // FireDAC kind: "FireDACConnection=" + the connection string; else "".
+    QString DatabaseConnectionParam() const;
+    // FireDAC kind and connection parameter ReadOnly "True" (any case).
+    bool ConnectReadOnly() const;
+    TQDO_ProviderType ProviderType() const { return FProviderType; }
+    // FireDAC kind and Oracle, MySQL, SQLite or Firebird.
+    bool SupportArrayDML() const;
+    bool ShowQDOCursor() const { return FShowQDOCursor; }
+    void SetShowQDOCursor(bool Value) { FShowQDOCursor = Value; }
+    TQDODatabaseLogger& Logger() const { return *FLogger; }
+    TQClass_DatabaseSettings& DatabaseSettings() const { return *FDatabaseSettings; }
+    // The open connection; nil while closed.
+    TQDOConnection* NativeFDConnection() const { return FFDCCon.get(); }
+    // Configuration parameter N: the value of the line "N=..." of ConfigParams; "" when there is none.
+    QString ConfigParam(const QString& AName) const;
+
+protected:
+    // Used by the open sequence: the login of the connection from the connection string's USER_NAME and PASSWORD
+    // items, else (AWithLogin) from the given values.
+    void QDO_SetConnectionLogin(bool AWithLogin, const QString& AUserName, const QString& APassword);
+    // The login dialog (bridge slot UIOnDatabaseLogin); text 3000 without handler or when cancelled. The user name
+    // goes into the settings, the password only into the connection.
+    void QDO_DatabaseLogin(bool UserEnabled);
+
+    std::unique_ptr<TQClass_DatabaseSettings> FDatabaseSettings;
+    QString FDatabaseName;
+    TQDO_ProviderType FProviderType = TQDO_ProviderType::ProviderType_Unknown;
+    bool FIsOpen = false;
+    bool FShowQDOCursor = true;
+    std::unique_ptr<TQDOConnection> FFDCCon;
+    std::unique_ptr<TQDODatabaseLogger> FLogger;
+    bool FQDOUniqueLocationID = false;
+
+private:
+    // The name of the settings' schema (up to its first "."), trimmed.
+    QString SchemaName() const;
+    // The connection is of the FireDAC kind.
+    bool IsFDCKind() const;
+    // Catalogue lists of the database system.
+    void CatalogueTables(TStringList& AList);
+    void CatalogueFields(const QString& ATabName, TStringList& AList);
+    void CatalogueIndexes(const QString& ATabName, TStringList& AList);
+    // A table name (and the schema) that DDL may name: plain names only (CheckPlainSQLName).
+    void CheckDDLTableName(const QString& ATabName) const;
+    // Logs the command and the statement, runs it (FireDAC kind only) and logs success; a failure propagates.
+    void ExecLogged(const QString& ACommand, const QString& ASQL);
+};
 
 } // namespace quarvo

@@ -6,6 +6,7 @@
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/QuarvoStreams.h"
+#include "database/TQDODatabase.h"
 #include "database/TQDOLogger.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
@@ -82,6 +83,7 @@ void ResetGlobalState() {
     delete QDOLogger;
     QDOLogger = nullptr;
     QDOLogClock = &Now;
+    QDOConnectionEditor = nullptr;
 }
 
 } // namespace testing

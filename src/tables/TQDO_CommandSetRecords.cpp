@@ -1,0 +1,149 @@
+#include "tables/TQDO_CommandSetRecords.h"
+
+#include "core/TQ_Quarvo.h"
+#include "platform/FormatSettings.h"
+#include "platform/SysUtils.h"
+#include "runtime/EQuarvoError.h"
+#include "runtime/text/QuarvoDateTexts.h"
+#include "runtime/text/QuarvoIdentifiers.h"
+#include "runtime/text/QuarvoNumberTexts.h"
+#include "tables/QuarvoTableInterfaces.h"
+
+#include <cmath>
+
+namespace quarvo {
+
+QString QDO_TimeStampText(TDateTime Value) {
+    if (Value == 0 || std::isnan(Value)) return {};
+    return FormatDateTime(QStringLiteral("dd.mm.yyyy hh:nn:ss"), Value, InvariantFormatSettings());
+}
+
+// ---- TQDO_DF_DataRecord
+
+void TQDO_DF_DataRecord::Assign(const TQDO_DF_DataRecord& Source) {
+    RecID = Source.RecID;
+    ColEntries = Source.ColEntries;
+}
+
+void TQDO_DF_DataRecord::SetStringValue(int FieldNr, const QString& AString) {
+    if (AString.isEmpty())
+        ColEntries.remove(FieldNr);
+    else
+        ColEntries.insert(FieldNr, AString);
+}
+
+QString TQDO_DF_DataRecord::GetStringValue(int FieldNr) const {
+    return ColEntries.value(FieldNr);
+}
+
+void TQDO_DF_DataRecord::SetIntValue(int FieldNr, int Value) {
+    SetStringValue(FieldNr, QString::number(Value));
+}
+
+int TQDO_DF_DataRecord::GetIntValue(int FieldNr) const {
+    return TextToIntOrZero(GetStringValue(FieldNr));
+}
+
+double TQDO_DF_DataRecord::GetRealValue(int FieldNr) const {
+    const QString text = Trim(GetStringValue(FieldNr));
+    return text.isEmpty() ? 0 : TextToFloatStrict(text);
+}
+
+void TQDO_DF_DataRecord::SetDateValue(int FieldNr, TDateTime Value) {
+    SetStringValue(FieldNr, DateToDMY(Value));
+}
+
+TDateTime TQDO_DF_DataRecord::GetDateValue(int FieldNr) const {
+    return DMYTextToDate(GetStringValue(FieldNr));
+}
+
+void TQDO_DF_DataRecord::SetTimeStamp(int FieldNr, TDateTime Value) {
+    SetStringValue(FieldNr, QDO_TimeStampText(Value));
+}
+
+TDateTime TQDO_DF_DataRecord::GetTimeStamp(int FieldNr) const {
+    return DMYTextToDateOrZero(GetStringValue(FieldNr));
+}
+
+// ---- collections
+
+void TQDO_DF_DataRecords::Assign(const TQDO_DF_DataRecords& Source) {
+    if (&Source == this) return;
+    FreeAll();
+    for (const TQDO_DF_DataRecord* record : Source) {
+        auto copy = std::make_unique<TQDO_DF_DataRecord>();
+        copy->Assign(*record);
+        Add(copy.release());
+    }
+}
+
+void TQDO_DF_TabDef::Assign(const TQDO_DF_TabDef& Source) {
+    if (&Source == this) return;
+    FreeAll();
+    AppendFields(Source);
+}
+
+void TQDO_DF_TabDef::AppendFields(const TQDO_DF_TabDef& Source) {
+    const int count = Source.Count(); // Source may be this list
+    for (int i = 0; i < count; ++i) Add(new TQDO_DF_FldEntry(*Source.At(i)));
+}
+
+TQDO_DF_FldEntry* TQDO_DF_TabDef::FindField(const QString& AFldName) const {
+    for (TQDO_DF_FldEntry* entry : *this)
+        if (SameText(entry->FldName, AFldName)) return entry;
+    return nullptr;
+}
+
+TQDO_DF_DataRecord* TQDO_DF_ExecuteCommand::AppendRecord() {
+    auto* record = new TQDO_DF_DataRecord(0);
+    DataRecords.Add(record);
+    return record;
+}
+
+// ---- TQDO_DF_ReadCommandSet2
+
+namespace {
+
+// The distinct values of one field of the table of a read command, sorted with regard to case.
+std::unique_ptr<TStringList> DistinctColumnValues(const TQDO_DF_ReadCommandSet2& Set, int ReadCmdID, int FldID,
+                                                  int& RecordCount) {
+    const TQDO_DF_ReadCommand2* command = Set.CommandSet.At(ReadCmdID);
+    if (!command->FTable) throw EQuarvoError::CreateStr(QStringLiteral("iError: ") + IQuarvoTable::IID);
+    const IQuarvoTable& table = command->FTable->NeedSupports<IQuarvoTable>();
+    auto values = CreateSortedStringList();
+    RecordCount = table.GetRecordCount();
+    for (int i = 0; i < RecordCount; ++i)
+        if (const IQuarvoRecord* record = table.GetRecord_Intf(i)) values->Add(record->GetValue(FldID));
+    return values;
+}
+
+} // namespace
+
+void TQDO_DF_ReadCommandSet2::CheckUniqueEntries(int ReadCmdID, int FldID, const QString& TblName,
+                                                 const QString& FldName) const {
+    int records = 0;
+    const auto values = DistinctColumnValues(*this, ReadCmdID, FldID, records);
+    if (values->Count() < records) throw EQuarvoError::CreateResFmt(1904, {TblName, FldName});
+}
+
+int TQDO_DF_ReadCommandSet2::TestRelation(int ReadCmdID1, int FldID1, int ReadCmdID2, int FldID2,
+                                          QString& ErrorEntry) const {
+    int records = 0;
+    const auto first = DistinctColumnValues(*this, ReadCmdID1, FldID1, records);
+    const auto second = DistinctColumnValues(*this, ReadCmdID2, FldID2, records);
+    ErrorEntry.clear();
+    int index = 0;
+    for (const QString& value : *first)
+        if (!second->Find(value, index)) {
+            ErrorEntry = value;
+            return 1;
+        }
+    for (const QString& value : *second)
+        if (!first->Find(value, index)) {
+            ErrorEntry = value;
+            return 2;
+        }
+    return 0;
+}
+
+} // namespace quarvo
