@@ -128,7 +128,7 @@ TEST_F(TQClass_StringListTest, ConditionContains) {
     EXPECT_FALSE(L->ConditionContains(QStringLiteral("C"), QStringLiteral("x"))); // empty parts match nothing
 }
 
-TEST_F(TQClass_StringListTest, RegistryStringsStopAtTheFirstEmptyOneAndAtAHundred) {
+TEST_F(TQClass_StringListTest, RegistryStringsKeepEmptyLinesAndStopAtAHundred) {
     Fill({"one", "", "three"});
     L->REGWriteStrings(QStringLiteral("Test"), QStringLiteral("Lines"));
     EXPECT_EQ(UserRegReadString(QStringLiteral("Test"), QStringLiteral("Lines"), QStringLiteral("E2"), QString()),
@@ -136,7 +136,7 @@ TEST_F(TQClass_StringListTest, RegistryStringsStopAtTheFirstEmptyOneAndAtAHundre
     auto back = CreateRoot<TQClass_StringList>();
     back->AddString(QStringLiteral("old"));
     back->REGReadStrings(QStringLiteral("Test"), QStringLiteral("Lines"));
-    EXPECT_EQ(back->Text(), QStringLiteral("one\r\n"));
+    EXPECT_EQ(back->Text(), QStringLiteral("one\r\n\r\nthree\r\n"));
 
     L->FreeAll();
     for (int i = 0; i < 120; ++i) L->AddString(QString::number(i));
