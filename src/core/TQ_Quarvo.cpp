@@ -2495,6 +2495,13 @@ std::vector<TQ_Quarvo*> ShownChildren(const TQ_Quarvo* Owner) {
     return children;
 }
 
+// The nodes of the object and of its descendants stop naming them: they are about to be freed.
+void ClearNodeData(TQ_Quarvo* Q) {
+    if (Q->TreeViewUI_HasConnection()) Q->TreeViewUI_Handler()->SetNodeData(Q->TreeViewUI_TreeNode(), nullptr);
+    for (TQ_Object* item : Q->Items())
+        if (auto* child = dynamic_cast<TQ_Quarvo*>(item)) ClearNodeData(child);
+}
+
 } // namespace
 
 void TQ_Quarvo::TreeViewUI_AddClass(TQE_CustomTreeViewHandler* AHandler, void* AParentNode, void* ASiblingNode) {
@@ -2876,6 +2883,7 @@ bool TQ_Quarvo::ListViewUI_DeleteItems() {
         }
         if (deletedClassGUID == -1) deletedClassGUID = item->QuarvoClassRegGUID();
         listItems.push_back(item->FListItemUI);
+        ClearNodeData(item);
         item->TreeViewUI_ClearConnection();
         item->ListViewUI_ClearConnection();
         ++deleted;
