@@ -2502,6 +2502,13 @@ void ClearNodeData(TQ_Quarvo* Q) {
         if (auto* child = dynamic_cast<TQ_Quarvo*>(item)) ClearNodeData(child);
 }
 
+// Empties the list view; the children, whose items those were, are unbound from it first.
+void ClearListView(const TQ_Quarvo* Owner, TQE_CustomListViewHandler* Handler) {
+    for (TQ_Object* item : Owner->Items())
+        if (auto* child = dynamic_cast<TQ_Quarvo*>(item)) child->ListViewUI_ClearConnection();
+    Handler->Clear();
+}
+
 } // namespace
 
 void TQ_Quarvo::TreeViewUI_AddClass(TQE_CustomTreeViewHandler* AHandler, void* AParentNode, void* ASiblingNode) {
@@ -2717,10 +2724,7 @@ void TQ_Quarvo::ListViewUI_Build(TQE_CustomListViewHandler* AHandler) {
     if (!AHandler) return;
     FListViewHandler = AHandler;
     WithinUpdate(*AHandler, [&] {
-        // the items of the view go: no child may keep a reference to one
-        for (TQ_Object* item : FItems)
-            if (auto* child = dynamic_cast<TQ_Quarvo*>(item)) child->ListViewUI_ClearConnection();
-        AHandler->Clear();
+        ClearListView(this, AHandler);
         auto collector = CreateRoot<TQ_Quarvo>();
         auto release = qScopeGuard([&] { collector->DeleteAll(); });
         ListViewUI_AddClasses(collector.get());
@@ -2738,9 +2742,7 @@ void TQ_Quarvo::ListViewUI_BuildDesc(TQE_CustomListViewHandler* AHandler, int Pr
     if (!AHandler) return;
     FListViewHandler = AHandler;
     WithinUpdate(*AHandler, [&] {
-        for (TQ_Object* item : FItems)
-            if (auto* child = dynamic_cast<TQ_Quarvo*>(item)) child->ListViewUI_ClearConnection();
-        AHandler->Clear();
+        ClearListView(this, AHandler);
         for (TQ_Object* item : FItems) {
             auto* child = dynamic_cast<TQ_Quarvo*>(item);
             if (!child) continue;

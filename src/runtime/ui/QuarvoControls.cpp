@@ -1217,6 +1217,10 @@ bool ItemDataIsObjectClass(const QTreeWidgetItem* Item, TQ_QuarvoClass AClass) {
     return object && AClass && object->InheritsFrom(AClass);
 }
 
+TObject* ItemDataOfClass(const QTreeWidgetItem* Item, TQ_QuarvoClass AClass) {
+    return ItemDataIsObjectClass(Item, AClass) ? ItemData(Item) : nullptr;
+}
+
 QPoint ItemTextScreenPosition(const QTreeWidgetItem* Item) {
     QTreeWidget* view = Item ? Item->treeWidget() : nullptr;
     if (!view) return QPoint(0, 0);
@@ -1362,7 +1366,7 @@ bool TQuarvoTreeView::NodeIsObjectClass(const QTreeWidgetItem* Node, TQ_QuarvoCl
 }
 
 TObject* TQuarvoTreeView::NodeObjectClass(const QTreeWidgetItem* Node, TQ_QuarvoClass AClass) const {
-    return NodeIsObjectClass(Node, AClass) ? ItemData(Node) : nullptr;
+    return ItemDataOfClass(Node, AClass);
 }
 
 TObject* TQuarvoTreeView::SelectedObjectClass(TQ_QuarvoClass AClass) const {
@@ -1671,7 +1675,7 @@ bool TQuarvoListView::ItemIsObjectClass(const QTreeWidgetItem* AItem, TQ_QuarvoC
 }
 
 TObject* TQuarvoListView::ItemObjectClass(const QTreeWidgetItem* AItem, TQ_QuarvoClass AClass) const {
-    return ItemIsObjectClass(AItem, AClass) ? ItemData(AItem) : nullptr;
+    return ItemDataOfClass(AItem, AClass);
 }
 
 TObject* TQuarvoListView::SelectedObjectClass(TQ_QuarvoClass AClass) const {

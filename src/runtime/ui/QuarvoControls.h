@@ -482,6 +482,8 @@ int ItemStateIndex(const QTreeWidgetItem* Item);
 void SetItemStateIndex(QTreeWidgetItem* Item, int Index);
 // The data is an object of the class or of a class derived from it (false without item or data).
 bool ItemDataIsObjectClass(const QTreeWidgetItem* Item, TQ_QuarvoClass AClass);
+// The data when ItemDataIsObjectClass, else none.
+TObject* ItemDataOfClass(const QTreeWidgetItem* Item, TQ_QuarvoClass AClass);
 // The bottom-right corner (exclusive) of the item's text in screen coordinates.
 QPoint ItemTextScreenPosition(const QTreeWidgetItem* Item);
 // In a view that selects one item at a time, selecting makes the item the current one and deselects the others;

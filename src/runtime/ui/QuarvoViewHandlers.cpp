@@ -146,8 +146,7 @@ void TQE_ComCtrlTreeViewHandler::Select(void* Node, bool Value) {
 }
 
 TObject* TQE_ComCtrlTreeViewHandler::SelectedObjectClass(TQ_QuarvoClass ObjectClass) {
-    QTreeWidgetItem* node = SelectedTreeItem(View());
-    return ItemDataIsObjectClass(node, ObjectClass) ? ItemData(node) : nullptr;
+    return ItemDataOfClass(SelectedTreeItem(View()), ObjectClass);
 }
 
 bool TQE_ComCtrlTreeViewHandler::IsSelected(void* Node) {
