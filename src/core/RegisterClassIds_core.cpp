@@ -8,7 +8,10 @@ namespace quarvo {
 
 void RegisterClassIds_core() {
     RegisterQuarvoClass(TQClass_QuarvoCompareResult::Class(), 1169);
+    RegisterQuarvoClass(TQClass_IDList::Class(), 207);
     RegisterQuarvoClass(TQClass_StringList::Class(), 236);
+    RegisterQuarvoClass(TQClass_QuarvoCollection::Class(), 883);
+    RegisterQuarvoClass(TQClass_String::Class(), 927);
 }
 
 } // namespace quarvo

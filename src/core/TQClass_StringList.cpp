@@ -4,11 +4,15 @@
 #include "core/TQ_ClassRegistry.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
+#include "runtime/Q3_TC.h"
 #include "runtime/text/QuarvoTexts.h"
 
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_StringList)
+QUARVO_CLASS_IMPL(TQClass_IDList)
+QUARVO_CLASS_IMPL(TQClass_String)
+QUARVO_CLASS_IMPL(TQClass_QuarvoCollection)
 
 namespace {
 
@@ -17,6 +21,14 @@ constexpr int MaxRegistryStrings = 100;
 
 bool TextsEqual(const QString& A, const QString& B, bool IgnoreCase) {
     return IgnoreCase ? SameText(A, B) : A == B;
+}
+
+// Offers no clipboard operation at all.
+void NoClipboardInfo(TTG_ClipboardInfo& ClipboardInfo) {
+    ClipboardInfo.ClipboardInfo = {};
+    ClipboardInfo.ClassChangeMsg = 0;
+    ClipboardInfo.ItemsChangeMsg = 0;
+    ClipboardInfo.ItemClassName.clear();
 }
 
 } // namespace
@@ -197,6 +209,172 @@ void TQClass_StringList::REGReadStrings(const QString& Path, const QString& Sect
     TStringList lines;
     UserRegReadStringList(Path, Section, QStringLiteral("E"), lines, MaxRegistryStrings);
     SetItems(lines);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// TQClass_IDList
+
+namespace {
+
+constexpr quint16 LayoutGroupClassNumber = 213;
+constexpr quint16 LayoutReportClassNumber = 214;
+
+} // namespace
+
+void TQClass_IDList::InitProperties() {
+    inherited::InitProperties();
+    InitPropertyCollection(TQ_PropertyWord32::Class());
+}
+
+void TQClass_IDList::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.PropertyClass = TQ_PropertyWord32::Class();
+}
+
+void TQClass_IDList::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) {
+    NoClipboardInfo(ClipboardInfo);
+}
+
+void TQClass_IDList::ListViewUI_AddClasses(TQ_Quarvo* ListViewClasses) {
+    TQ_Quarvo* owner = GetParentClass(LayoutGroupClassNumber);
+    if (!owner) owner = GetParentClass(LayoutReportClassNumber);
+    if (owner) owner->ListViewUI_AddClassesByIDs(ListViewClasses, this);
+}
+
+void TQClass_IDList::AddID(quint32 ID) {
+    AtInsertID(-1, ID);
+}
+
+void TQClass_IDList::AddIDs(std::initializer_list<quint32> IDs) {
+    for (quint32 id : IDs) AddID(id);
+}
+
+void TQClass_IDList::AtInsertID(int Idx, quint32 ID) {
+    static_cast<TQ_PropertyWord32*>(AddPropertyCollectionItem(TQ_PropertyWord32::Class(), Idx))->SetValue(ID);
+}
+
+bool TQClass_IDList::AddNotExistingID(quint32 ID) {
+    if (HasID(ID)) return false;
+    AddID(ID);
+    return true;
+}
+
+void TQClass_IDList::AddFromList(const TIntegerList& AList, bool ADuplicatesAllowed) {
+    for (int value : AList) {
+        if (ADuplicatesAllowed)
+            AddID(quint32(value));
+        else
+            AddNotExistingID(quint32(value));
+    }
+}
+
+bool TQClass_IDList::DeleteID(quint32 ID) {
+    const int i = IndexOfID(ID);
+    if (i < 0) return false;
+    AtFree(i);
+    return true;
+}
+
+bool TQClass_IDList::HasID(quint32 ID) const {
+    return IndexOfID(ID) >= 0;
+}
+
+int TQClass_IDList::IndexOfID(quint32 ID) const {
+    for (int i = 0; i < Count(); ++i)
+        if (GetID(i) == ID) return i;
+    return -1;
+}
+
+quint32 TQClass_IDList::GetID(int Index) const {
+    const auto* item = dynamic_cast<const TQ_PropertyWord32*>(At(Index));
+    return item ? item->Value() : 0;
+}
+
+bool TQClass_IDList::SetIDValueAt(int AIndex, quint32 AValue) {
+    if (AIndex < 0 || AIndex >= Count()) return false;
+    auto* item = dynamic_cast<TQ_PropertyWord32*>(At(AIndex));
+    if (!item) return false;
+    item->SetValue(AValue);
+    return true;
+}
+
+QString TQClass_IDList::GetSeparatedIDs(QChar Separator) const {
+    QString result;
+    for (int i = 0; i < Count(); ++i) {
+        if (i > 0) result += Separator;
+        result += QString::number(GetID(i));
+    }
+    return result;
+}
+
+void TQClass_IDList::SetSeparatedIDs(const QString& IDs, QChar Separator, bool IgnoreExceptions, bool SortIDs) {
+    FreeAll();
+    for (const QString& rawPart : IDs.split(Separator)) {
+        const QString part = Trim(rawPart);
+        if (part.isEmpty()) continue;
+        int value = 0;
+        if (IgnoreExceptions) {
+            if (!TryStrToInt(part, value)) continue;
+        } else {
+            value = StrToInt(part);
+        }
+        AddID(quint32(value));
+    }
+    if (!SortIDs) return;
+    TIntegerList sorted;
+    CopyIds(sorted);
+    sorted.Sort();
+    FreeAll();
+    AddFromList(sorted, true);
+}
+
+void TQClass_IDList::SetIDsFromList(const TStringList& List) {
+    FreeAll();
+    for (const QString& line : List) {
+        int value = 0;
+        if (TryStrToInt(line, value)) AddID(quint32(value));
+    }
+}
+
+void TQClass_IDList::GetIDsToList(TStringList& List) const {
+    List.Clear();
+    for (int i = 0; i < Count(); ++i) List.Add(QString::number(GetID(i)));
+}
+
+void TQClass_IDList::CopyIds(TIntegerList& ADestinationList) const {
+    for (int i = 0; i < Count(); ++i) ADestinationList.Add(int(GetID(i)));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// TQClass_String and TQClass_QuarvoCollection
+
+void TQClass_String::InitProperties() {
+    inherited::InitProperties();
+    InitProperty<TQ_PropertyString>(1);
+}
+
+void TQClass_QuarvoCollection::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQ_Quarvo::Class());
+}
+
+void TQClass_QuarvoCollection::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) {
+    using enum TCollectionFrameOption;
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionClass = TQ_Quarvo::Class();
+    CollectionOptions.CollectionFrameOption = {tcfb_allbuttons, tcfb_hideworkbutton};
+    CollectionOptions.PropsMsg = 0;
+    CollectionOptions.HintRes = 3256;
+    CollectionOptions.MinItemCount = 0;
+}
+
+void TQClass_QuarvoCollection::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) {
+    NoClipboardInfo(ClipboardInfo);
+}
+
+void TQClass_QuarvoCollection::BuildStringCollection(const TStringList& Items) {
+    for (const QString& line : Items)
+        if (auto* item = AddClassToCollection<TQClass_String>()) item->SetStringValue(line);
 }
 
 } // namespace quarvo

@@ -1,7 +1,9 @@
-// TQClass_StringList: a list of strings that is a persisted object, so that it can be a numbered child of any
-// persisted object and travel with it. Its items are TQ_PropertyString values in list order (a string added at run
-// time has the number 0, a loaded one keeps its number). Besides plain strings it holds name=value lines (a name,
-// "=" and a value) and conditions (a condition type, "=" and a value).
+// Small persisted lists, so that a list of texts or of record IDs can be a numbered child of any persisted object
+// and travel with it: the string list, the ID list, one string as an object and an untyped collection.
+//
+// TQClass_StringList: its items are TQ_PropertyString values in list order (a string added at run time has the
+// number 0, a loaded one keeps its number). Besides plain strings it holds name=value lines (a name, "=" and a
+// value) and conditions (a condition type, "=" and a value).
 //
 // Indexes are 0-based; an index outside the list raises EArgumentOutOfRangeException. Comparisons "ignoring case"
 // fold the letters A to Z only (SameText), also for the name operations; the condition operations compare under the
@@ -10,10 +12,13 @@
 
 #include "core/TQ_Quarvo.h"
 
+#include <QChar>
 #include <QString>
+#include <initializer_list>
 
 namespace quarvo {
 
+class TIntegerList;
 class TStringList;
 
 class TQClass_StringList : public TQ_Quarvo {
@@ -81,11 +86,82 @@ public:
 
     // The strings as the values E0, E1, ... of the erased key Path\Section below the user registry root.
     void REGWriteStrings(const QString& Path, const QString& Section) const;
-    // The values E0, E1, ... of that key, at most 100, up to the first empty or missing one, replace the list.
+    // The values E0, E1, ... of that key, at most 100, up to the first missing one, replace the list (an empty value
+    // is an empty line).
     void REGReadStrings(const QString& Path, const QString& Section);
 
 private:
     TQ_PropertyString* StringItem(int Index) const;
+};
+
+// A list of unsigned 32-bit record IDs: TQ_PropertyWord32 items in list order. Indexes are 0-based; an index
+// outside the list raises EArgumentOutOfRangeException. It offers nothing for the clipboard.
+class TQClass_IDList : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_IDList, TQ_Quarvo)
+public:
+    // Collects the loaded ID items.
+    void InitProperties() override;
+    // A property collection of TQ_PropertyWord32.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) override;
+    // Passes the collector with this list to ListViewUI_AddClassesByIDs of the nearest owner that is a layout group
+    // (class number 213), else of the nearest layout report (214); nothing when there is neither.
+    void ListViewUI_AddClasses(TQ_Quarvo* ListViewClasses) override;
+
+    void AddID(quint32 ID);
+    void AddIDs(std::initializer_list<quint32> IDs);
+    // Inserts at Idx; -1 (or an index past the end) appends.
+    void AtInsertID(int Idx, quint32 ID);
+    // False when the ID is present; else appends it.
+    bool AddNotExistingID(quint32 ID);
+    // Each value in order: AddID with duplicates allowed, else AddNotExistingID.
+    void AddFromList(const TIntegerList& AList, bool ADuplicatesAllowed);
+    // Frees the first item with the ID; false when there is none.
+    bool DeleteID(quint32 ID);
+    bool HasID(quint32 ID) const;
+    int IndexOfID(quint32 ID) const;
+    quint32 GetID(int Index) const;
+    // False (and nothing changed) when AIndex is not a position of the list.
+    bool SetIDValueAt(int AIndex, quint32 AValue);
+
+    // The IDs as unsigned decimals joined by the separator; empty for an empty list.
+    QString GetSeparatedIDs(QChar Separator) const;
+    // Frees all items, then appends the parts of IDs split at the separator, each trimmed, empty parts dropped,
+    // converted as 32-bit signed integers. With IgnoreExceptions a part that does not convert is skipped; without,
+    // it raises EConvertError, the parts before it added. SortIDs sorts the result ascending as signed values.
+    void SetSeparatedIDs(const QString& IDs, QChar Separator, bool IgnoreExceptions, bool SortIDs);
+    // Frees all items, then appends every line that converts to a 32-bit signed integer; other lines are skipped.
+    void SetIDsFromList(const TStringList& List);
+    // Clears the list, then adds each ID as an unsigned decimal.
+    void GetIDsToList(TStringList& List) const;
+    // Appends all IDs in order.
+    void CopyIds(TIntegerList& ADestinationList) const;
+};
+
+// One string as an object; its user name is the string.
+class TQClass_String : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_String, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    QString GetUserClassName() const override { return StringValue(); }
+
+    QString StringValue() const { return GetPVString(1); }
+    void SetStringValue(const QString& Value) { SetPVString(1, Value); }
+};
+
+// An untyped collection of persisted objects of any registered class.
+class TQClass_QuarvoCollection : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_QuarvoCollection, TQ_Quarvo)
+public:
+    // Collects the loaded child objects of every registered class.
+    void InitProperties() override;
+    // Item class TQ_Quarvo, frame options {tcfb_allbuttons, tcfb_hideworkbutton}, hint text 3256, no minimum.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) override;
+    int GetImageIndex() const override { return 58; }
+
+    // Adds a TQClass_String item per line, in order, holding the line.
+    void BuildStringCollection(const TStringList& Items);
 };
 
 } // namespace quarvo

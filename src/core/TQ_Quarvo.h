@@ -42,6 +42,7 @@ class TStringList;
 class TTQ_ValidInfo;
 struct TTG_ClassPreviewOptions;
 class TXmlNode;
+enum class TQuarvoNodeAttachMode : quint8;
 
 enum class TCollectionFrameOption : quint8 {
     tcfb_allbuttons,
@@ -271,7 +272,8 @@ public:
         MessageText.clear();
         return true;
     }
-    virtual void BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool ItemRemoved) {}
+    // Called before the list view frees Item; a hook that removes (or keeps) the item itself sets ItemRemoved.
+    virtual void BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool& ItemRemoved) {}
     virtual void AfterDeleteCollectionItem(int ItemClassGUID) {}
     virtual bool DoUserDlgNewCollectionItems(QPoint LeftTopPos) { return false; }
     virtual bool TreeViewUI_CanAddChildClass(TQ_Quarvo* ChildClass) { return true; }
@@ -888,21 +890,132 @@ public:
     // Binary search by GetSortValue in a list sorted ascending; Index is where Key is or would be inserted.
     bool Search(const QVariant& Key, int& Index, bool IgnoreCase) const;
 
-    // ---- tree binding ----
-    // Bound to a tree: both the handler and the node are set.
+    // ---- tree and list binding ----
+    // An object is shown in at most one tree node and one list item, through the handler that made them (the
+    // handler, the view and the node or item are not owned). It is bound to a tree when both the tree handler and
+    // the node are set, to a list when both the list handler and the item are set. Every operation that needs the
+    // binding does nothing, or answers 0, false or none, without it.
+    //
+    // A node shows GetUserClassName, GetDetails, GetImageIndex, StateIndex and the has-children mark
+    // GetTreeViewUI_NodeHasChildren, and carries the object as its data. Only child objects with a SortID other
+    // than 0 get nodes of their own (TreeViewUI_CreateChildNodes), in SortID order.
     bool TreeViewUI_HasConnection() const { return FTreeViewHandler && FTreeNodeUI; }
+    TQE_CustomTreeViewHandler* TreeViewUI_Handler() const { return FTreeViewHandler; }
+    void SetTreeViewUI_Handler(TQE_CustomTreeViewHandler* Value) { FTreeViewHandler = Value; }
+    void* TreeViewUI_TreeNode() const { return FTreeNodeUI; }
+    void SetTreeViewUI_TreeNode(void* Value) { FTreeNodeUI = Value; }
+
+    // Binds the object to the handler and adds its node: before the sibling when one is given, else as the parent's
+    // last child, else at the top level.
+    void TreeViewUI_AddClass(TQE_CustomTreeViewHandler* AHandler, void* AParentNode, void* ASiblingNode);
+    // A top-level node for the object, inside one update bracket of the handler.
+    void TreeViewUI_AddRootClassNode(TQE_CustomTreeViewHandler* AHandler);
+    // TreeViewUI_AddRootClassNode, then the node tree below it; answers TreeViewUI_DefaultClass.
+    TQ_Quarvo* TreeViewUI_AddRootClassTree(TQE_CustomTreeViewHandler* AHandler);
+    // Adds the nodes of the child objects whose SortID is not 0, in SortID order, each with its own subtree.
+    virtual void TreeViewUI_CreateChildNodes();
+    // The child's node as last child of this node, then the child's own subtree.
+    void TreeViewUI_AddChildClass(TQ_Quarvo* AChild);
+    // The child's node under the view parent's node (under this node without view parent); nothing when that node
+    // is none.
+    void TreeViewUI_AddChildNode(TQ_Quarvo* AChild, TQ_Quarvo* AViewParent);
+    // The child's node under this node, before the sibling's node when the sibling is bound to a tree.
+    void TreeViewUI_InsertChildNode(TQ_Quarvo* ASibling, TQ_Quarvo* AChild);
+    // A node for every child object in list order, whatever its SortID, without descending (AViewParent is not
+    // used).
+    void TreeViewUI_AddChildNodes(TQ_Quarvo* AViewParent);
+    // Rebuilds the nodes below this node; WithExpand then expands this node (one level).
+    virtual void TreeViewUI_RefreshChildNodes(bool WithExpand);
+    // The nearest ancestor of the class rebuilds its nodes and expands.
+    void TreeViewUI_RebuildParentClass(quint16 ClassGUID);
+    // Deletes the child's node (when the child is bound), then frees the child.
+    void TreeViewUI_RemoveChildNode(TQ_Quarvo* AChild);
+    // When bound: unbinds the descendants, deletes the nodes below this node and sets the has-children mark. Then,
+    // bound or not, frees all items.
+    void TreeViewUI_RemoveChildNodes();
+    // Deletes the nodes below this node; the descendants, whose nodes those were, are unbound.
+    void TreeViewUI_DeleteChildNodes();
+    // Deletes the object's node and unbinds the object and all its descendants.
+    void TreeViewUI_RemoveClass();
+    // Unbinds the object and every descendant / every descendant only.
+    void TreeViewUI_ClearConnection();
+    void TreeViewUI_ClearChildsConnection();
+    // The caption := GetUserClassName.
+    virtual void TreeViewUI_RefreshNodeName();
+    // Every node of the whole view refreshes its caption.
+    void TreeViewUI_RefreshNodeNames();
+    void TreeViewUI_RefreshImage();
+    void TreeViewUI_RefreshDetailText();
+    void TreeViewUI_RefreshDetailTexts();
+    void TreeViewUI_BeginUpdate();
+    void TreeViewUI_EndUpdate();
+    void TreeViewUI_SelectNode();
+    // Deselects and selects the node again, so that selection handlers run.
+    void TreeViewUI_ReSelectNode();
+    bool TreeViewUI_NodeIsSelected() const;
+    bool TreeViewUI_NodeIsExpanded() const;
+    // The node's direct children.
+    int TreeViewUI_ChildCount() const;
+    void TreeViewUI_ExpandNode(bool Recurse);
+    void TreeViewUI_CollapseNode(bool Recurse);
+    void TreeViewUI_AsTopItem();
+    void TreeViewUI_SetStateIndex(int Index);
+    void TreeViewUI_SetHasChildren(bool Value);
+    // Moves this node relative to the destination's node (the handler's attach modes).
+    void TreeViewUI_MoveTo(TQ_Quarvo* Destination, TQuarvoNodeAttachMode Mode);
+    // (0, 0) when not bound.
+    QPoint TreeViewUI_ScreenPosition() const;
+    // The data of the view's selected node when it is an object of the class; needs only the handler.
+    TQ_Quarvo* TreeViewUI_SelectedObjectClass(TQ_QuarvoClass AClass) const;
     // This object or the nearest ancestor that is bound to a tree; none when none is.
     TQ_Quarvo* TreeViewUI_FindVisibleClass();
-    // The operations on the bound node; each does nothing while the object is not bound to a tree.
-    void TreeViewUI_RefreshImage() {}
-    void TreeViewUI_ExpandNode(bool Recurse) {}
-    virtual void TreeViewUI_RefreshChildNodes(bool WithExpand) {}
-    virtual void TreeViewUI_RefreshNodeName() {}
-    virtual void TreeViewUI_CreateChildNodes() {}
-    TQE_CustomTreeViewHandler* TreeViewUI_Handler() const { return FTreeViewHandler; }
-    void* TreeViewUI_TreeNode() const { return FTreeNodeUI; }
+    // This object and every descendant whose StateIndex is not -1 and that is bound: StateIndex := its node's
+    // state image.
+    void TreeViewUI_GetStateIndexes();
+
+    bool ListViewUI_HasConnection() const { return FListViewHandler && FListItemUI; }
     TQE_CustomListViewHandler* ListViewUI_Handler() const { return FListViewHandler; }
     void* ListViewUI_ListItem() const { return FListItemUI; }
+    void ListViewUI_ClearConnection();
+    // Binds the object to the handler and adds its item (appended for -1).
+    void ListViewUI_AddListItem(TQE_CustomListViewHandler* AHandler, int AInsertIndex);
+    // The collection's view: binds the handler to this object, clears the view and adds an item per entry that
+    // ListViewUI_AddClasses gathers, in that order: a child object's own item, a property item by its value text.
+    void ListViewUI_Build(TQE_CustomListViewHandler* AHandler);
+    // Binds the handler, clears the view and adds the item of every child object whose text of property N contains
+    // the search text (ignoring case; every child for an empty text), with that text as its first column.
+    void ListViewUI_BuildDesc(TQE_CustomListViewHandler* AHandler, int PropertyIdent, const QString& SearchText);
+    void ListViewUI_SetImageIndex(int Index);
+    int ListViewUI_GetImageIndex() const;
+    bool ListViewUI_ItemIsSelected() const;
+    bool ListViewUI_ItemIsVisible() const;
+    void ListViewUI_SelectItem();
+    void ListViewUI_AsTopItem();
+
+    // The collection commands of a list view; they need the collection's list handler (ListViewUI_Build). False
+    // when nothing moved: the selected items go as one block before the destination index, the sort numbers are
+    // renumbered, the list is rebuilt and the moved block selected.
+    bool ListViewUI_MoveItems(int DestinationIndex);
+    // False for a first selected index below 1.
+    bool ListViewUI_UpItems(int FirstSelectedIndex);
+    // False for -1.
+    bool ListViewUI_DownItems(int FirstUnSelectedIndex);
+    bool ListViewUI_DragItems(int DropIndex);
+    // A new item of the class (a copy of the source when one is given) at the insert index, at the front with
+    // ListViewUI_AddFirst, else at the end; renumbered, shown, its add hooks run, and selected alone. None without
+    // list handler. The caller checks the maximum count and BeforeUserAddCollectionItem first.
+    TQ_Quarvo* ListViewUI_AddItem(TQ_QuarvoClass ItemClass, int InsertIndex, const TQ_Quarvo* SourceClass);
+    // A copy of the source, at the front with ListViewUI_AddFirst, else at the end; its hooks run, and with
+    // SelectDuplicatedItem it is selected alone.
+    TQ_Quarvo* ListViewUI_DuplicateItem(const TQ_Quarvo* SourceItem, bool SelectDuplicatedItem);
+    // Every selected object passes EnableDeleteCollectionItem.
+    bool ListViewUI_EnableDeleteItems();
+    // Frees every selected object that CanDeleteCollectionItem allows (a refusal with a message shows it), deletes
+    // their list items, renumbers and calls AfterDeleteCollectionItem once with the class number of the first
+    // deleted object. True when one was deleted.
+    bool ListViewUI_DeleteItems();
+    // ExportQuarvoClass of every selected object, between the collection's Before- and AfterExportQuarvoClass.
+    void ListViewUI_ExportItems();
 
     // The text, or the UI text with that number when the text is empty.
     static QString TextOrDefault(const QString& Text, quint16 Ident);

@@ -239,7 +239,7 @@ TEST_F(QuarvoRegistryTest, BinaryStreamsRoundTrip) {
     EXPECT_EQ(ValueNames(QStringLiteral("B"), QString()), QStringList({QStringLiteral("E")}));
 }
 
-TEST_F(QuarvoRegistryTest, StringListsStopAtMaxCountAndAtTheFirstGap) {
+TEST_F(QuarvoRegistryTest, StringListsStopAtMaxCountAndAtTheFirstMissingValue) {
     const QString key = QStringLiteral("ChildWindows\\QUARVOMAIN");
     UserRegWriteStringList(key, QStringLiteral("History"), QStringLiteral("E"),
                            Lines({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}));
@@ -255,7 +255,7 @@ TEST_F(QuarvoRegistryTest, StringListsStopAtMaxCountAndAtTheFirstGap) {
     UserRegWriteStringList(key, QStringLiteral("History"), QStringLiteral("E"), Lines({"x", "", "z"}));
     EXPECT_EQ(ValueNames(key, QStringLiteral("History")), QStringList({"E0", "E1", "E2"}));
     UserRegReadStringList(key, QStringLiteral("History"), QStringLiteral("E"), list, 100);
-    EXPECT_EQ(list.ToQStringList(), QStringList({"x"})); // stops at the empty E1
+    EXPECT_EQ(list.ToQStringList(), QStringList({"x", "", "z"})); // an empty line stays a line
 
     UserRegEraseSection(key, QStringLiteral("History"));
     for (const char* name : {"P0", "P1", "P3"})

@@ -1,4 +1,5 @@
-// The persisted string list: strings, name=value lines, conditions, the registry form and the class stream.
+// The persisted string list (strings, name=value lines, conditions, the registry form and the class stream), the ID
+// list, the string object and the untyped collection.
 #include "core/TQClass_StringList.h"
 
 #include "config/QuarvoRegistry.h"
@@ -6,6 +7,7 @@
 #include "core/TQuarvoStream.h"
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
+#include "runtime/Q3_TC.h"
 #include "support/QuarvoTest.h"
 
 using namespace quarvo;
@@ -128,7 +130,7 @@ TEST_F(TQClass_StringListTest, ConditionContains) {
     EXPECT_FALSE(L->ConditionContains(QStringLiteral("C"), QStringLiteral("x"))); // empty parts match nothing
 }
 
-TEST_F(TQClass_StringListTest, RegistryStringsStopAtTheFirstEmptyOneAndAtAHundred) {
+TEST_F(TQClass_StringListTest, RegistryStringsKeepEmptyLinesAndStopAtAHundred) {
     Fill({"one", "", "three"});
     L->REGWriteStrings(QStringLiteral("Test"), QStringLiteral("Lines"));
     EXPECT_EQ(UserRegReadString(QStringLiteral("Test"), QStringLiteral("Lines"), QStringLiteral("E2"), QString()),
@@ -136,7 +138,7 @@ TEST_F(TQClass_StringListTest, RegistryStringsStopAtTheFirstEmptyOneAndAtAHundre
     auto back = CreateRoot<TQClass_StringList>();
     back->AddString(QStringLiteral("old"));
     back->REGReadStrings(QStringLiteral("Test"), QStringLiteral("Lines"));
-    EXPECT_EQ(back->Text(), QStringLiteral("one\r\n"));
+    EXPECT_EQ(back->Text(), QStringLiteral("one\r\n\r\nthree\r\n"));
 
     L->FreeAll();
     for (int i = 0; i < 120; ++i) L->AddString(QString::number(i));
@@ -158,4 +160,116 @@ TEST_F(TQClass_StringListTest, StreamKeepsStringsAndTheirNumbers) {
     EXPECT_EQ(back->GetString(1), QStringLiteral("b=c"));
     EXPECT_EQ(back->At(1)->Ident(), 7);
     EXPECT_TRUE(back->Compare_ClassIdenticalWith(L.get()));
+}
+
+// ---- the ID list, the string object and the untyped collection
+
+class TQClass_IDListTest : public QuarvoTest {
+protected:
+    std::unique_ptr<TQClass_IDList> L = CreateRoot<TQClass_IDList>();
+
+    std::vector<quint32> IDs() const {
+        std::vector<quint32> result;
+        for (int i = 0; i < L->Count(); ++i) result.push_back(L->GetID(i));
+        return result;
+    }
+};
+
+TEST_F(TQClass_IDListTest, ClassNumbersAndDescriptions) {
+    EXPECT_EQ(GetQuarvoClass(207), TQClass_IDList::Class());
+    EXPECT_EQ(GetQuarvoClass(927), TQClass_String::Class());
+    EXPECT_EQ(GetQuarvoClass(883), TQClass_QuarvoCollection::Class());
+    EXPECT_EQ(L->CollectionPropertyClass(), TQ_PropertyWord32::Class());
+
+    auto collection = CreateRoot<TQClass_QuarvoCollection>();
+    TCollectionOptions options;
+    collection->GetCollectionClassInfo(options);
+    EXPECT_EQ(options.CollectionClass, TQ_Quarvo::Class());
+    EXPECT_EQ(options.CollectionFrameOption.ToUInt64(), 9u);
+    EXPECT_EQ(options.HintRes, 3256);
+    EXPECT_EQ(options.MinItemCount, 0);
+    EXPECT_EQ(collection->GetImageIndex(), 58);
+    EXPECT_EQ(collection->GetUserClassName(), QString());
+
+    // Neither offers anything for the clipboard, not even for its own class.
+    for (TQ_Quarvo* q : std::initializer_list<TQ_Quarvo*>{L.get(), collection.get()}) {
+        TTG_ClipboardInfo info;
+        q->GetClipboardInfo(q->ClassType(), info);
+        EXPECT_TRUE(info.ClipboardInfo.IsEmpty()) << q->ClassName();
+    }
+}
+
+TEST_F(TQClass_IDListTest, AddInsertDeleteAndSearch) {
+    L->AddIDs({5, 7});
+    L->AtInsertID(0, 3);
+    L->AtInsertID(-1, 9);
+    EXPECT_EQ(IDs(), (std::vector<quint32>{3, 5, 7, 9}));
+    EXPECT_FALSE(L->AddNotExistingID(5));
+    EXPECT_TRUE(L->AddNotExistingID(11));
+    EXPECT_EQ(L->IndexOfID(7), 2);
+    EXPECT_TRUE(L->DeleteID(7));
+    EXPECT_FALSE(L->DeleteID(7));
+    EXPECT_FALSE(L->HasID(7));
+    EXPECT_THROW(L->GetID(L->Count()), EArgumentOutOfRangeException);
+
+    EXPECT_FALSE(L->SetIDValueAt(L->Count(), 1)); // the count is no position
+    EXPECT_EQ(IDs(), (std::vector<quint32>{3, 5, 9, 11}));
+    EXPECT_TRUE(L->SetIDValueAt(0, 4));
+    EXPECT_EQ(L->GetID(0), 4u);
+
+    TIntegerList ints;
+    for (int v : {4, 20, 20}) ints.Add(v);
+    L->AddFromList(ints, false);
+    EXPECT_EQ(IDs(), (std::vector<quint32>{4, 5, 9, 11, 20}));
+    L->AddFromList(ints, true);
+    EXPECT_EQ(L->Count(), 8);
+}
+
+TEST_F(TQClass_IDListTest, SeparatedTexts) {
+    L->SetSeparatedIDs(QStringLiteral(" 3; ;1;x"), QLatin1Char(';'), true, false);
+    EXPECT_EQ(IDs(), (std::vector<quint32>{3, 1}));
+    L->SetSeparatedIDs(QStringLiteral(" 3; ;1;x"), QLatin1Char(';'), true, true);
+    EXPECT_EQ(IDs(), (std::vector<quint32>{1, 3}));
+    EXPECT_THROW(L->SetSeparatedIDs(QStringLiteral(" 3; ;1;x"), QLatin1Char(';'), false, false), EConvertError);
+    EXPECT_EQ(IDs(), (std::vector<quint32>{3, 1})); // the parts before the bad one stay
+    // Sorting is signed: -1 (stored as 4294967295) comes first.
+    L->SetSeparatedIDs(QStringLiteral("2,-1"), QLatin1Char(','), false, true);
+    EXPECT_EQ(IDs(), (std::vector<quint32>{4294967295u, 2}));
+
+    // Large IDs are written unsigned but not read back.
+    L->FreeAll();
+    L->AddIDs({2147483648u, 7});
+    EXPECT_EQ(L->GetSeparatedIDs(QLatin1Char(';')), QStringLiteral("2147483648;7"));
+    TStringList lines;
+    lines.Add(QStringLiteral("stale"));
+    L->GetIDsToList(lines);
+    EXPECT_EQ(lines.ToQStringList(), QStringList({"2147483648", "7"}));
+    EXPECT_THROW(L->SetSeparatedIDs(QStringLiteral("2147483648"), QLatin1Char(';'), false, false), EConvertError);
+    L->SetIDsFromList(lines);
+    EXPECT_EQ(IDs(), (std::vector<quint32>{7}));
+    L->FreeAll();
+    EXPECT_EQ(L->GetSeparatedIDs(QLatin1Char(';')), QString());
+}
+
+TEST_F(TQClass_IDListTest, StringCollectionAndStream) {
+    auto collection = CreateRoot<TQClass_QuarvoCollection>();
+    TStringList lines;
+    lines.Add(QStringLiteral("a"));
+    lines.Add(QString());
+    collection->BuildStringCollection(lines);
+    ASSERT_EQ(collection->Count(), 2);
+    auto* first = dynamic_cast<TQClass_String*>(collection->At(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetUserClassName(), QStringLiteral("a"));
+    EXPECT_EQ(first->SortID, 1);
+    collection->SetObject(5, CreateRoot<TQClass_IDList>().release());   // a child of another class
+
+    TQuarvoStream s;
+    collection->SaveQuarvoClassToStream(s);
+    s.SetPosition(0);
+    auto back = CreateRoot<TQClass_QuarvoCollection>();
+    back->LoadQuarvoClassFromStream(s);
+    ASSERT_EQ(back->Count(), 3); // every registered class is collected
+    EXPECT_EQ(static_cast<TQClass_String*>(back->At(1))->StringValue(), QString());
+    EXPECT_EQ(back->At(2)->ClassType(), TQClass_IDList::Class());
 }

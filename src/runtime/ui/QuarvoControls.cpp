@@ -1,19 +1,27 @@
 #include "runtime/ui/QuarvoControls.h"
 
+#include "core/TQ_Object.h"
 #include "platform/ScopedValue.h"
+#include "platform/StringList.h"
 #include "platform/SysUtils.h"
+#include "platform/Variants.h"
+#include "runtime/text/QuarvoStrings.h"
 #include "runtime/text/QuarvoTexts.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 
 #include <QButtonGroup>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -1099,5 +1107,695 @@ TQuarvoDrawGrid::TQuarvoDrawGrid(QWidget* Parent) : QTableView(Parent) {}
 TQuarvoGroupBox::TQuarvoGroupBox(QWidget* Parent) : QGroupBox(Parent) {}
 
 TQuarvoListBox::TQuarvoListBox(QWidget* Parent) : QListWidget(Parent) {}
+
+// ---- tree view, list view and popup menu ----
+
+namespace {
+
+constexpr int StateImageWidth = 16;
+constexpr int TreeItemHeight = 17;
+
+const QList<QIcon>* ViewImages(const QTreeWidget* View) {
+    if (auto* tree = qobject_cast<const TQuarvoTreeView*>(View)) return tree->Images();
+    if (auto* list = qobject_cast<const TQuarvoListView*>(View)) return list->Images();
+    return nullptr;
+}
+
+// The state picture of the item, none when the view has no state images or the item no valid state (state 0 is "no
+// state image", as on the platform whose image lists these are).
+const QIcon* StateIcon(const QTreeWidgetItem* Item) {
+    const auto* tree = Item ? qobject_cast<const TQuarvoTreeView*>(Item->treeWidget()) : nullptr;
+    const QList<QIcon>* images = tree ? tree->StateImages() : nullptr;
+    const int state = ItemStateIndex(Item);
+    return images && state >= 1 && state < images->size() ? &images->at(state) : nullptr;
+}
+
+// Every node of the view in its order, collapsed or not.
+template <class F>
+void ForEachNode(const QTreeWidget* View, F&& Visit) {
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(View)); *it; ++it) Visit(*it);
+}
+
+// Every descendant of the node, depth first.
+template <class F>
+void ForEachDescendant(const QTreeWidgetItem* Node, F&& Visit) {
+    for (int i = 0; i < Node->childCount(); ++i) {
+        QTreeWidgetItem* child = Node->child(i);
+        Visit(child);
+        ForEachDescendant(child, Visit);
+    }
+}
+
+bool CaptionMatches(const QString& Caption, const QString& AText, bool Complete, bool IgnoreCase) {
+    const QString a = IgnoreCase ? AnsiUpperCase(Caption) : Caption;
+    const QString b = IgnoreCase ? AnsiUpperCase(AText) : AText;
+    return Complete ? a == b : a.startsWith(b);
+}
+
+int Sign(int Value) {
+    return Value < 0 ? -1 : (Value > 0 ? 1 : 0);
+}
+
+// Paints the state picture in front of column 0 and gives every row the tree view's height.
+class TStateImageDelegate : public QStyledItemDelegate {
+public:
+    explicit TStateImageDelegate(TQuarvoTreeView* View) : QStyledItemDelegate(View), FView(View) {}
+
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        QStyleOptionViewItem option(Option);
+        if (const QIcon* icon = Index.column() == 0 ? StateIcon(FView->itemFromIndex(Index)) : nullptr) {
+            icon->paint(Painter, QRect(option.rect.left(), option.rect.top(), StateImageWidth, option.rect.height()));
+            option.rect.setLeft(option.rect.left() + StateImageWidth);
+        }
+        QStyledItemDelegate::paint(Painter, option, Index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(Option, Index);
+        if (Index.column() == 0 && StateIcon(FView->itemFromIndex(Index))) size.rwidth() += StateImageWidth;
+        size.setHeight(TreeItemHeight);
+        return size;
+    }
+
+private:
+    TQuarvoTreeView* FView;
+};
+
+} // namespace
+
+TObject* ItemData(const QTreeWidgetItem* Item) {
+    return Item ? static_cast<TObject*>(Item->data(0, QuarvoDataRole).value<void*>()) : nullptr;
+}
+
+void SetItemData(QTreeWidgetItem* Item, TObject* Data) {
+    if (Item) Item->setData(0, QuarvoDataRole, QVariant::fromValue(static_cast<void*>(Data)));
+}
+
+int ItemImageIndex(const QTreeWidgetItem* Item) {
+    const QVariant v = Item ? Item->data(0, QuarvoImageIndexRole) : QVariant();
+    return v.isValid() ? VarAsInt32(v) : -1;
+}
+
+void SetItemImageIndex(QTreeWidgetItem* Item, int Index) {
+    if (!Item) return;
+    Item->setData(0, QuarvoImageIndexRole, Index);
+    const QList<QIcon>* images = ViewImages(Item->treeWidget());
+    Item->setIcon(0, images && Index >= 0 && Index < images->size() ? images->at(Index) : QIcon());
+}
+
+int ItemStateIndex(const QTreeWidgetItem* Item) {
+    const QVariant v = Item ? Item->data(0, QuarvoStateIndexRole) : QVariant();
+    return v.isValid() ? VarAsInt32(v) : -1;
+}
+
+void SetItemStateIndex(QTreeWidgetItem* Item, int Index) {
+    if (Item) Item->setData(0, QuarvoStateIndexRole, Index);
+}
+
+bool ItemDataIsObjectClass(const QTreeWidgetItem* Item, TQ_QuarvoClass AClass) {
+    const auto* object = dynamic_cast<const TQ_Object*>(ItemData(Item));
+    return object && AClass && object->InheritsFrom(AClass);
+}
+
+TObject* ItemDataOfClass(const QTreeWidgetItem* Item, TQ_QuarvoClass AClass) {
+    return ItemDataIsObjectClass(Item, AClass) ? ItemData(Item) : nullptr;
+}
+
+QPoint ItemTextScreenPosition(const QTreeWidgetItem* Item) {
+    QTreeWidget* view = Item ? Item->treeWidget() : nullptr;
+    if (!view) return QPoint(0, 0);
+    const QRect cell = view->visualItemRect(Item);
+    int left = cell.left();
+    if (StateIcon(Item)) left += StateImageWidth;
+    if (!Item->icon(0).isNull()) left += view->iconSize().width() + 4;
+    const int right = left + view->fontMetrics().horizontalAdvance(Item->text(0)) + 4;
+    return view->viewport()->mapToGlobal(QPoint(right, cell.top() + cell.height()));
+}
+
+void SetItemSelected(QTreeWidgetItem* Item, bool Value) {
+    QTreeWidget* view = Item ? Item->treeWidget() : nullptr;
+    if (!view) return;
+    if (Value && view->selectionMode() == QAbstractItemView::SingleSelection)
+        view->setCurrentItem(Item);
+    else
+        Item->setSelected(Value);
+}
+
+QTreeWidgetItem* SelectedTreeItem(const QTreeWidget* View) {
+    if (!View) return nullptr;
+    if (QTreeWidgetItem* current = View->currentItem(); current && current->isSelected()) return current;
+    const QList<QTreeWidgetItem*> selected = View->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+bool ViewHasStateImages(const QTreeWidget* View) {
+    const auto* tree = qobject_cast<const TQuarvoTreeView*>(View);
+    return tree && tree->StateImages();
+}
+
+// -- tree view
+
+struct TQuarvoTreeView::Private {
+    std::unique_ptr<TQE_ComCtrlTreeViewHandler> Handler = std::make_unique<TQE_ComCtrlTreeViewHandler>();
+    bool AllowUncheckDisabled = false;
+    TQuarvoTraverseTreeOptions AutoTraverse{TQuarvoTraverseTreeOption::qtto_TraverseDown};
+    const QList<QIcon>* Images = nullptr;
+    const QList<QIcon>* StateImages = nullptr;
+};
+
+TQuarvoTreeView::TQuarvoTreeView(QWidget* Parent) : QTreeWidget(Parent), d(std::make_unique<Private>()) {
+    d->Handler->SetUITreeView(this);
+    setHeaderHidden(true);
+    setItemDelegate(new TStateImageDelegate(this));
+}
+
+TQuarvoTreeView::~TQuarvoTreeView() = default;
+
+TQE_ComCtrlTreeViewHandler* TQuarvoTreeView::TreeViewHandler() const {
+    return d->Handler.get();
+}
+
+bool TQuarvoTreeView::AllowUncheckDisabled() const {
+    return d->AllowUncheckDisabled;
+}
+
+void TQuarvoTreeView::SetAllowUncheckDisabled(bool Value) {
+    d->AllowUncheckDisabled = Value;
+}
+
+TQuarvoTraverseTreeOptions TQuarvoTreeView::AutoTraverse() const {
+    return d->AutoTraverse;
+}
+
+void TQuarvoTreeView::SetAutoTraverse(TQuarvoTraverseTreeOptions Value) {
+    d->AutoTraverse = Value;
+}
+
+const QList<QIcon>* TQuarvoTreeView::Images() const {
+    return d->Images;
+}
+
+void TQuarvoTreeView::SetImages(const QList<QIcon>* Value) {
+    d->Images = Value;
+    ForEachNode(this, [](QTreeWidgetItem* node) { SetItemImageIndex(node, ItemImageIndex(node)); });
+}
+
+const QList<QIcon>* TQuarvoTreeView::StateImages() const {
+    return d->StateImages;
+}
+
+void TQuarvoTreeView::SetStateImages(const QList<QIcon>* Value) {
+    d->StateImages = Value;
+    scheduleDelayedItemsLayout();
+}
+
+QTreeWidgetItem* TQuarvoTreeView::Selected() const {
+    return SelectedTreeItem(this);
+}
+
+void TQuarvoTreeView::ToggleNodeState(QTreeWidgetItem* Node) {
+    if (!Node) return;
+    int next = 0;
+    switch (ItemStateIndex(Node)) {
+    case 2:
+        next = 1;
+        break;
+    case 1:
+        next = 2;
+        break;
+    case 3:
+        if (!d->AllowUncheckDisabled) return;
+        next = 4;
+        break;
+    default:
+        return;
+    }
+    SetItemStateIndex(Node, next);
+    const bool checked = next == 1;
+    using enum TQuarvoTraverseTreeOption;
+    if (d->AutoTraverse.Contains(qtto_TraverseUp)) {
+        for (QTreeWidgetItem* parent = Node->parent(); parent; parent = parent->parent()) {
+            const int state = ItemStateIndex(parent);
+            if (checked) {
+                if (state == 2) SetItemStateIndex(parent, 1);
+            } else if (state == 1) {
+                bool anyChecked = false;
+                for (int i = 0; i < parent->childCount() && !anyChecked; ++i)
+                    anyChecked = ItemStateIndex(parent->child(i)) == 1;
+                if (!anyChecked) SetItemStateIndex(parent, 2);
+            }
+        }
+    }
+    if (d->AutoTraverse.Contains(qtto_TraverseDown)) {
+        const int from = checked ? 2 : 1;
+        ForEachDescendant(Node, [&](QTreeWidgetItem* node) {
+            if (ItemStateIndex(node) == from) SetItemStateIndex(node, next == 1 ? 1 : 2);
+        });
+    }
+    emit NodeStateToggled(Node);
+}
+
+QString TQuarvoTreeView::GetFullItemName(const QTreeWidgetItem* Node, QChar Separator) const {
+    QStringList parts;
+    for (const QTreeWidgetItem* n = Node; n; n = n->parent()) parts.prepend(n->text(0));
+    return parts.join(Separator);
+}
+
+bool TQuarvoTreeView::NodeIsObjectClass(const QTreeWidgetItem* Node, TQ_QuarvoClass AClass) const {
+    return ItemDataIsObjectClass(Node, AClass);
+}
+
+TObject* TQuarvoTreeView::NodeObjectClass(const QTreeWidgetItem* Node, TQ_QuarvoClass AClass) const {
+    return ItemDataOfClass(Node, AClass);
+}
+
+TObject* TQuarvoTreeView::SelectedObjectClass(TQ_QuarvoClass AClass) const {
+    return NodeObjectClass(Selected(), AClass);
+}
+
+TObject* TQuarvoTreeView::GetParentClassNode(const QTreeWidgetItem* Node, TQ_QuarvoClass AClass) const {
+    for (const QTreeWidgetItem* p = Node ? Node->parent() : nullptr; p; p = p->parent())
+        if (NodeIsObjectClass(p, AClass)) return ItemData(p);
+    return nullptr;
+}
+
+QTreeWidgetItem* TQuarvoTreeView::FindNodeByCaption(const QString& AText, bool Complete, bool IgnoreCase) const {
+    QTreeWidgetItem* found = nullptr;
+    ForEachNode(this, [&](QTreeWidgetItem* node) {
+        if (!found && CaptionMatches(node->text(0), AText, Complete, IgnoreCase)) found = node;
+    });
+    return found;
+}
+
+QTreeWidgetItem* TQuarvoTreeView::FindChildNodeByCaption(const QTreeWidgetItem* ParentNode, const QString& AText,
+                                                         bool Complete) const {
+    if (!ParentNode) return nullptr;
+    for (int i = 0; i < ParentNode->childCount(); ++i)
+        if (CaptionMatches(ParentNode->child(i)->text(0), AText, Complete, false)) return ParentNode->child(i);
+    return nullptr;
+}
+
+QTreeWidgetItem* TQuarvoTreeView::FindSiblingNodeByCaption(const QTreeWidgetItem* Node, const QString& AText,
+                                                           bool Complete, bool IgnoreCurrentNode) const {
+    if (!Node) return nullptr;
+    const QTreeWidgetItem* parent = Node->parent();
+    const int count = parent ? parent->childCount() : topLevelItemCount();
+    for (int i = 0; i < count; ++i) {
+        QTreeWidgetItem* sibling = parent ? parent->child(i) : topLevelItem(i);
+        if (IgnoreCurrentNode && sibling == Node) continue;
+        if (CaptionMatches(sibling->text(0), AText, Complete, false)) return sibling;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* TQuarvoTreeView::SearchNode(TQuarvoSearchOptions Options, const QTreeWidgetItem* ParentNode,
+                                             TQ_QuarvoClass AClass, const TObject* AData,
+                                             const QString& SearchText) const {
+    using enum TQuarvoSearchOption;
+    auto passes = [&](const QTreeWidgetItem* node) {
+        if (Options.Contains(qso_ClassData) && ItemData(node) != AData) return false;
+        if (Options.Contains(qso_ClassType) && !NodeIsObjectClass(node, AClass)) return false;
+        if (Options.Contains(qso_Descriptor) &&
+            LastBracketContent(node->text(0), QLatin1Char('['), QLatin1Char(']')) != SearchText)
+            return false;
+        return true;
+    };
+    if (Options.Contains(qso_SearchChildsOnly)) {
+        const int count = ParentNode ? ParentNode->childCount() : topLevelItemCount();
+        for (int i = 0; i < count; ++i) {
+            QTreeWidgetItem* node = ParentNode ? ParentNode->child(i) : topLevelItem(i);
+            if (passes(node)) return node;
+        }
+        return nullptr;
+    }
+    QTreeWidgetItem* found = nullptr;
+    ForEachNode(this, [&](QTreeWidgetItem* node) {
+        if (!found && passes(node)) found = node;
+    });
+    return found;
+}
+
+QTreeWidgetItem* TQuarvoTreeView::SearchNodeByData(const TObject* AData, bool Select) {
+    QTreeWidgetItem* node = SearchNode({TQuarvoSearchOption::qso_ClassData}, nullptr, nullptr, AData, QString());
+    if (node && Select) {
+        for (QTreeWidgetItem* p = node->parent(); p; p = p->parent()) p->setExpanded(true);
+        SetItemSelected(node, true);
+        scrollToItem(node);
+    }
+    return node;
+}
+
+QPoint TQuarvoTreeView::NodeMethodPosition(const QTreeWidgetItem* Node) const {
+    return Node ? ItemTextScreenPosition(Node) : mapToGlobal(QPoint(0, 0));
+}
+
+QPoint TQuarvoTreeView::SelectedNodeMethodPosition() const {
+    return NodeMethodPosition(Selected());
+}
+
+void TQuarvoTreeView::AddSelectedMacroParameter(QLineEdit* Edit) const {
+    const QTreeWidgetItem* node = Selected();
+    if (!Edit || !node || node->childCount() > 0) return;
+    const QString macro = EncloseInDollars(LastBracketContent(node->text(0), QLatin1Char('['), QLatin1Char(']')));
+    const int pos = Edit->cursorPosition();
+    QString text = Edit->text();
+    text.insert(pos, macro);
+    Edit->setText(text);
+    Edit->setCursorPosition(pos + int(macro.size()));
+}
+
+void TQuarvoTreeView::FullExpand() {
+    expandAll();
+}
+
+int TQuarvoTreeView::CheckedCount() const {
+    return GetStateSelectedCount(nullptr);
+}
+
+int TQuarvoTreeView::GetStateSelectedCount(const QTreeWidgetItem* StartNode) const {
+    int count = 0;
+    auto visit = [&](const QTreeWidgetItem* node) {
+        if (node->childCount() == 0 && ItemStateIndex(node) == 1) ++count;
+    };
+    if (StartNode)
+        ForEachDescendant(StartNode, visit);
+    else
+        ForEachNode(this, visit);
+    return count;
+}
+
+void TQuarvoTreeView::mousePressEvent(QMouseEvent* Event) {
+    GuardedCall([&] {
+        if (d->StateImages && Event->button() == Qt::LeftButton) {
+            QTreeWidgetItem* node = itemAt(Event->position().toPoint());
+            if (node && StateIcon(node)) {
+                const QRect cell = visualItemRect(node);
+                if (QRect(cell.left(), cell.top(), StateImageWidth, cell.height()).contains(Event->position().toPoint()))
+                    ToggleNodeState(node);
+            }
+        }
+        QTreeWidget::mousePressEvent(Event);
+    });
+}
+
+void TQuarvoTreeView::keyPressEvent(QKeyEvent* Event) {
+    GuardedCall([&] {
+        if (d->StateImages && Event->key() == Qt::Key_Space) ToggleNodeState(Selected());
+        QTreeWidget::keyPressEvent(Event);
+    });
+}
+
+// -- list view
+
+struct TQuarvoListView::Private {
+    std::unique_ptr<TQE_ComCtrlListViewHandler> Handler = std::make_unique<TQE_ComCtrlListViewHandler>();
+    const QList<QIcon>* Images = nullptr;
+    bool Checkboxes = false;
+};
+
+TQuarvoListView::TQuarvoListView(QWidget* Parent) : QTreeWidget(Parent), d(std::make_unique<Private>()) {
+    d->Handler->SetUIListView(this);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& Parent, int First, int Last) {
+        GuardedCall([&] {
+            if (!d->Checkboxes || Parent.isValid()) return;
+            for (int i = First; i <= Last; ++i)
+                if (QTreeWidgetItem* item = topLevelItem(i); item && !item->data(0, Qt::CheckStateRole).isValid())
+                    item->setCheckState(0, Qt::Unchecked);
+        });
+    });
+}
+
+TQuarvoListView::~TQuarvoListView() = default;
+
+TQE_ComCtrlListViewHandler* TQuarvoListView::ListViewHandler() const {
+    return d->Handler.get();
+}
+
+const QList<QIcon>* TQuarvoListView::Images() const {
+    return d->Images;
+}
+
+void TQuarvoListView::SetImages(const QList<QIcon>* Value) {
+    d->Images = Value;
+    for (int i = 0; i < ItemCount(); ++i) SetItemImageIndex(Item(i), ItemImageIndex(Item(i)));
+}
+
+bool TQuarvoListView::Checkboxes() const {
+    return d->Checkboxes;
+}
+
+void TQuarvoListView::SetCheckboxes(bool Value) {
+    d->Checkboxes = Value;
+    for (int i = 0; i < ItemCount(); ++i) {
+        if (Value)
+            Item(i)->setCheckState(0, Qt::Unchecked);
+        else
+            Item(i)->setData(0, Qt::CheckStateRole, QVariant());
+    }
+}
+
+QString TQuarvoListView::SubItem(const QTreeWidgetItem* Item, int Index) {
+    return Item && Index >= 0 ? Item->text(Index + 1) : QString();
+}
+
+QTreeWidgetItem* TQuarvoListView::GetFirstSelected() const {
+    const int i = GetFirstSelectedIndex();
+    return i < 0 ? nullptr : Item(i);
+}
+
+int TQuarvoListView::GetFirstSelectedIndex() const {
+    for (int i = 0; i < ItemCount(); ++i)
+        if (Item(i)->isSelected()) return i;
+    return -1;
+}
+
+int TQuarvoListView::GetLastSelectedIndex() const {
+    for (int i = ItemCount() - 1; i >= 0; --i)
+        if (Item(i)->isSelected()) return i;
+    return -1;
+}
+
+int TQuarvoListView::GetFirstUnSelectedIndex() const {
+    for (int i = std::max(GetLastSelectedIndex(), 0); i < ItemCount(); ++i)
+        if (!Item(i)->isSelected()) return i;
+    return -1;
+}
+
+int TQuarvoListView::GetItemsDownIndex() const {
+    return GetFirstSelectedIndex() < 0 ? -1 : GetFirstUnSelectedIndex();
+}
+
+int TQuarvoListView::GetDragDropDestinationIndex(int X, int Y) const {
+    QTreeWidgetItem* item = itemAt(X, Y);
+    if (!item) return -1;
+    const int i = indexOfTopLevelItem(item);
+    return i == ItemCount() - 1 ? i + 1 : i;
+}
+
+void TQuarvoListView::UnSelectAll() {
+    d->Handler->UnSelectAll();
+}
+
+QTreeWidgetItem* TQuarvoListView::FindItemByCaption(const QString& AText, bool IgnoreCase) const {
+    for (int i = 0; i < ItemCount(); ++i)
+        if (CaptionMatches(Item(i)->text(0), AText, true, IgnoreCase)) return Item(i);
+    return nullptr;
+}
+
+bool TQuarvoListView::SelectItemByCaption(const QString& AText) {
+    QTreeWidgetItem* item = FindItemByCaption(AText, false);
+    if (item) SelectAndShow(item);
+    return item != nullptr;
+}
+
+QTreeWidgetItem* TQuarvoListView::FindItemByDesc(const QString& AText) const {
+    for (int i = 0; i < ItemCount(); ++i)
+        for (int c = 1; c < Item(i)->columnCount(); ++c)
+            if (AnsiSameText(Item(i)->text(c), AText)) return Item(i);
+    return nullptr;
+}
+
+QString TQuarvoListView::GetItemDescByCaption(const QString& AText, bool IgnoreCase) const {
+    return SubItem(FindItemByCaption(AText, IgnoreCase), 0);
+}
+
+void TQuarvoListView::TrySelectItemByDesc(const QString& AText) {
+    if (QTreeWidgetItem* item = FindItemByDesc(AText))
+        SelectAndShow(item);
+    else if (ItemCount() > 0)
+        SetItemSelected(Item(0), true);
+}
+
+QString TQuarvoListView::SelectedDesc() const {
+    return SubItem(GetFirstSelected(), 0);
+}
+
+bool TQuarvoListView::SelectedDesc(QString& ADesc) const {
+    ADesc = SelectedDesc();
+    return !ADesc.isEmpty();
+}
+
+QString TQuarvoListView::SelectedName() const {
+    const QTreeWidgetItem* item = GetFirstSelected();
+    return item ? item->text(0) : QString();
+}
+
+QTreeWidgetItem* TQuarvoListView::FindItemByData(const TObject* AData, bool Select, bool Scroll) {
+    for (int i = 0; i < ItemCount(); ++i) {
+        QTreeWidgetItem* item = Item(i);
+        if (ItemData(item) != AData) continue;
+        if (Select) SetItemSelected(item, true);
+        if (Scroll) scrollToItem(item);
+        return item;
+    }
+    return nullptr;
+}
+
+void TQuarvoListView::AddDescItem(const QString& AName, const QString& ADescriptor, TObject* AData) {
+    d->Handler->AddDescItem(AName, ADescriptor, AData);
+}
+
+void TQuarvoListView::AddDescItems(const TStringList& List) {
+    d->Handler->AddDescItems(List);
+}
+
+QTreeWidgetItem* TQuarvoListView::AddSimpleItem(const QString& ACaption) {
+    return AddObject(ACaption, nullptr);
+}
+
+QTreeWidgetItem* TQuarvoListView::AddObject(const QString& ACaption, TObject* AObject) {
+    return static_cast<QTreeWidgetItem*>(d->Handler->Add(AObject, -1, ACaption, QString(), -1));
+}
+
+bool TQuarvoListView::ItemIsObjectClass(const QTreeWidgetItem* AItem, TQ_QuarvoClass AClass) const {
+    return ItemDataIsObjectClass(AItem, AClass);
+}
+
+TObject* TQuarvoListView::ItemObjectClass(const QTreeWidgetItem* AItem, TQ_QuarvoClass AClass) const {
+    return ItemDataOfClass(AItem, AClass);
+}
+
+TObject* TQuarvoListView::SelectedObjectClass(TQ_QuarvoClass AClass) const {
+    return ItemObjectClass(GetFirstSelected(), AClass);
+}
+
+void TQuarvoListView::CheckAllItems() {
+    if (!d->Checkboxes) return;
+    for (int i = 0; i < ItemCount(); ++i) Item(i)->setCheckState(0, Qt::Checked);
+}
+
+int TQuarvoListView::CheckedCount() const {
+    if (!d->Checkboxes) return 0;
+    int count = 0;
+    for (int i = 0; i < ItemCount(); ++i)
+        if (Item(i)->checkState(0) == Qt::Checked) ++count;
+    return count;
+}
+
+void TQuarvoListView::ExecuteCompareID(int Column) {
+    ColumnToSort = Column;
+    QTreeWidgetItem* current = currentItem();
+    QList<QTreeWidgetItem*> selected = selectedItems();
+    QList<QTreeWidgetItem*> items;
+    while (ItemCount() > 0) items << takeTopLevelItem(0);
+    std::stable_sort(items.begin(), items.end(),
+                     [this](const QTreeWidgetItem* A, const QTreeWidgetItem* B) { return CompareNameID(A, B) < 0; });
+    addTopLevelItems(items);
+    if (current) setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem* item : selected) item->setSelected(true);
+}
+
+int TQuarvoListView::CompareNameID(const QTreeWidgetItem* Item1, const QTreeWidgetItem* Item2) const {
+    if (ColumnToSort == 0) return Sign(AnsiCompareStr(Item1->text(0), Item2->text(0)));
+    const int a = StrToIntDef(SubItem(Item1, ColumnToSort - 1), 0);
+    const int b = StrToIntDef(SubItem(Item2, ColumnToSort - 1), 0);
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+void TQuarvoListView::SelectAndShow(QTreeWidgetItem* AItem) {
+    SetItemSelected(AItem, true);
+    scrollToItem(AItem, QAbstractItemView::PositionAtTop);
+}
+
+// -- popup menu
+
+namespace {
+
+void SetActionClick(::QAction* Action, const TQuarvoMenuClickEvent& OnClick) {
+    if (!OnClick) return;
+    QObject::connect(Action, &::QAction::triggered, Action, [Action, OnClick] { GuardedCall([&] { OnClick(Action); }); });
+}
+
+} // namespace
+
+struct TQuarvoPopupMenu::Private {
+    const QList<QIcon>* Images = nullptr;
+};
+
+TQuarvoPopupMenu::TQuarvoPopupMenu(QWidget* Parent) : QMenu(Parent), d(std::make_unique<Private>()) {}
+
+TQuarvoPopupMenu::~TQuarvoPopupMenu() = default;
+
+const QList<QIcon>* TQuarvoPopupMenu::Images() const {
+    return d->Images;
+}
+
+void TQuarvoPopupMenu::SetImages(const QList<QIcon>* Value) {
+    d->Images = Value;
+}
+
+::QAction* TQuarvoPopupMenu::AddPopupItem(const QString& ACaption, bool AChecked, bool AEnabled,
+                                          const TQuarvoMenuClickEvent& AOnClick, qintptr ATag, int AImageIndex,
+                                          ::QAction* AParentItem) {
+    QMenu* menu = this;
+    if (AParentItem) {
+        menu = AParentItem->menu();
+        if (!menu) {
+            menu = new QMenu(this);
+            AParentItem->setMenu(menu);
+        }
+    }
+    auto* action = new ::QAction(ACaption, menu);
+    action->setObjectName(QStringLiteral("M") + QString::number(ATag));
+    SetTag(action, ATag);
+    action->setCheckable(AChecked);
+    action->setChecked(AChecked);
+    action->setEnabled(AEnabled);
+    action->setProperty("ImageIndex", AImageIndex);
+    if (d->Images && AImageIndex >= 0 && AImageIndex < d->Images->size()) action->setIcon(d->Images->at(AImageIndex));
+    SetActionClick(action, AOnClick);
+    menu->addAction(action);
+    return action;
+}
+
+::QAction* TQuarvoPopupMenu::AddSeparatorLine() {
+    return addSeparator();
+}
+
+bool TQuarvoPopupMenu::HasCheckedItems() const {
+    const QList<::QAction*> items = actions();
+    return std::any_of(items.begin(), items.end(), [](const ::QAction* a) { return a->isChecked(); });
+}
+
+void TQuarvoPopupMenu::EnabledStatePopupItem(qintptr ATag, bool AEnabled) {
+    for (::QAction* action : actions())
+        if (!action->isSeparator() && GetTag(action) == ATag) {
+            action->setEnabled(AEnabled);
+            return;
+        }
+}
+
+::QAction* AddNamedPopupItem(QMenu* APopupMenu, const QString& AName, const QString& ACaption,
+                             const TQuarvoMenuClickEvent& AOnClick) {
+    if (!APopupMenu) return nullptr;
+    auto* action = new ::QAction(ACaption, APopupMenu);
+    action->setObjectName(AName);
+    SetActionClick(action, AOnClick);
+    APopupMenu->addAction(action);
+    return action;
+}
 
 } // namespace quarvo

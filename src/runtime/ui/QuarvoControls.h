@@ -1,11 +1,14 @@
 // The program's own controls: every form is built from them. Each is a Qt widget that adds what the forms need
 // everywhere: captions from numbered texts, images from the shared image lists (runtime/ui/QuarvoImages.h), layout
-// helpers for forms that place their controls in code, and a panel with fifteen border styles.
+// helpers for forms that place their controls in code, and a panel with fifteen border styles. The tree view and
+// the list view carry persisted objects in their nodes and items and fill through their view handlers
+// (runtime/ui/QuarvoViewHandlers.h); the popup menu is built in code.
 //
 // Sizes are 96-DPI pixels used as logical pixels; fonts are sized with setPixelSize. Forms that place controls in
 // code use the alignment and anchors below (SetControlAlign, SetControlAnchors) in place of layouts.
 #pragma once
 
+#include "platform/ClassInfo.h"
 #include "platform/EnumSet.h"
 
 #include <QCheckBox>
@@ -16,17 +19,25 @@
 #include <QList>
 #include <QListWidget>
 #include <QMargins>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
 
+class QLineEdit;
+
 namespace quarvo {
+
+class TQE_ComCtrlListViewHandler;
+class TQE_ComCtrlTreeViewHandler;
+class TStringList;
 
 // ---- tags, alignment and anchors ----
 
@@ -451,5 +462,245 @@ class TQuarvoListBox : public QListWidget {
 public:
     explicit TQuarvoListBox(QWidget* Parent = nullptr);
 };
+
+// ---- tree view, list view and popup menu ----
+
+// What a node or item of the tree and list views carries besides its texts, in data roles of column 0: the data
+// reference (an object the view never frees), the image index and the state image index.
+inline constexpr int QuarvoDataRole = Qt::UserRole;
+inline constexpr int QuarvoImageIndexRole = Qt::UserRole + 1;
+inline constexpr int QuarvoStateIndexRole = Qt::UserRole + 2;
+
+TObject* ItemData(const QTreeWidgetItem* Item);
+void SetItemData(QTreeWidgetItem* Item, TObject* Data);
+// -1 when none was set.
+int ItemImageIndex(const QTreeWidgetItem* Item);
+// Also shows the image of the view's image list (none for an index outside it, or before the item is in a view).
+void SetItemImageIndex(QTreeWidgetItem* Item, int Index);
+// -1 when none was set.
+int ItemStateIndex(const QTreeWidgetItem* Item);
+void SetItemStateIndex(QTreeWidgetItem* Item, int Index);
+// The data is an object of the class or of a class derived from it (false without item or data).
+bool ItemDataIsObjectClass(const QTreeWidgetItem* Item, TQ_QuarvoClass AClass);
+// The data when ItemDataIsObjectClass, else none.
+TObject* ItemDataOfClass(const QTreeWidgetItem* Item, TQ_QuarvoClass AClass);
+// The bottom-right corner (exclusive) of the item's text in screen coordinates.
+QPoint ItemTextScreenPosition(const QTreeWidgetItem* Item);
+// In a view that selects one item at a time, selecting makes the item the current one and deselects the others;
+// in a multi-selection view it only adds the item to the selection.
+void SetItemSelected(QTreeWidgetItem* Item, bool Value);
+// The current item when it is selected, else the first selected one; none without selection.
+QTreeWidgetItem* SelectedTreeItem(const QTreeWidget* View);
+// A TQuarvoTreeView with a state image list.
+bool ViewHasStateImages(const QTreeWidget* View);
+
+// Check-state changes go down to the children, and up to the parents.
+enum class TQuarvoTraverseTreeOption : quint8 { qtto_TraverseDown, qtto_TraverseUp };
+QUARVO_ENUM_RANGE(TQuarvoTraverseTreeOption, qtto_TraverseDown, qtto_TraverseUp)
+using TQuarvoTraverseTreeOptions = EnumSet<TQuarvoTraverseTreeOption>;
+
+enum class TQuarvoSearchOption : quint8 { qso_SearchChildsOnly, qso_ClassType, qso_ClassData, qso_Descriptor };
+QUARVO_ENUM_RANGE(TQuarvoSearchOption, qso_SearchChildsOnly, qso_Descriptor)
+using TQuarvoSearchOptions = EnumSet<TQuarvoSearchOption>;
+
+// A tree view whose nodes carry objects, with check states as state images: 1 checked, 2 unchecked, 3 checked and
+// disabled, 4 unchecked and disabled. State images show only while the view has a state image list; a click on a
+// node's state image or the space key then toggles the node (ToggleNodeState). Items are 17 pixels high.
+class TQuarvoTreeView : public QTreeWidget {
+    Q_OBJECT
+public:
+    // AutoTraverse {qtto_TraverseDown}; the view's own tree view handler.
+    explicit TQuarvoTreeView(QWidget* Parent = nullptr);
+    ~TQuarvoTreeView() override;
+
+    TQE_ComCtrlTreeViewHandler* TreeViewHandler() const;
+    bool AllowUncheckDisabled() const;
+    void SetAllowUncheckDisabled(bool Value);
+    TQuarvoTraverseTreeOptions AutoTraverse() const;
+    void SetAutoTraverse(TQuarvoTraverseTreeOptions Value);
+    // The image list of the node images and the state image list (none: no state images); not owned.
+    const QList<QIcon>* Images() const;
+    void SetImages(const QList<QIcon>* Value);
+    const QList<QIcon>* StateImages() const;
+    void SetStateImages(const QList<QIcon>* Value);
+
+    // The node under the mouse at the last hint.
+    QTreeWidgetItem* LastHintNode = nullptr;
+
+    // The selected node: the current node when it is selected, else the first selected one; none without selection.
+    QTreeWidgetItem* Selected() const;
+
+    // State 2 becomes 1, 1 becomes 2, 3 becomes 4 only with AllowUncheckDisabled; any other state stays and nothing
+    // else happens. Then AutoTraverse updates the ancestors (qtto_TraverseUp: on a check a parent in state 2 is
+    // checked; on an uncheck a checked parent is unchecked unless a child of it is still checked) and the
+    // descendants (qtto_TraverseDown: 2 to 1 on a check, 1 to 2 on an uncheck); disabled states never change.
+    // Last NodeStateToggled is emitted.
+    void ToggleNodeState(QTreeWidgetItem* Node);
+
+    // The texts from the top-level ancestor down to the node, joined by the separator.
+    QString GetFullItemName(const QTreeWidgetItem* Node, QChar Separator) const;
+    bool NodeIsObjectClass(const QTreeWidgetItem* Node, TQ_QuarvoClass AClass) const;
+    TObject* NodeObjectClass(const QTreeWidgetItem* Node, TQ_QuarvoClass AClass) const;
+    TObject* SelectedObjectClass(TQ_QuarvoClass AClass) const;
+    template <class T>
+    T* SelectedObjectClass() const {
+        return dynamic_cast<T*>(SelectedObjectClass(T::Class()));
+    }
+    // The data of the nearest ancestor (not the node itself) that passes NodeIsObjectClass.
+    TObject* GetParentClassNode(const QTreeWidgetItem* Node, TQ_QuarvoClass AClass) const;
+
+    // The first node of the whole view, in its order, whose text equals the text (Complete) or starts with it;
+    // IgnoreCase compares under the user's locale.
+    QTreeWidgetItem* FindNodeByCaption(const QString& AText, bool Complete, bool IgnoreCase) const;
+    // Among the parent's direct children, case-sensitive; none without parent.
+    QTreeWidgetItem* FindChildNodeByCaption(const QTreeWidgetItem* ParentNode, const QString& AText,
+                                            bool Complete) const;
+    // Among all siblings of the node from the first, case-sensitive, the node itself skipped on request.
+    QTreeWidgetItem* FindSiblingNodeByCaption(const QTreeWidgetItem* Node, const QString& AText, bool Complete,
+                                              bool IgnoreCurrentNode) const;
+    // The first node that passes every selected test: qso_ClassData the data is AData, qso_ClassType
+    // NodeIsObjectClass, qso_Descriptor the last bracket content of its text equals the search text. The parent's
+    // direct children with qso_SearchChildsOnly, else every node in the view's order.
+    QTreeWidgetItem* SearchNode(TQuarvoSearchOptions Options, const QTreeWidgetItem* ParentNode, TQ_QuarvoClass AClass,
+                                const TObject* AData, const QString& SearchText) const;
+    // The node whose data is AData; Select makes it the selected node and shows it.
+    QTreeWidgetItem* SearchNodeByData(const TObject* AData, bool Select);
+
+    // The bottom-right corner of the node's text on the screen; the view's top-left corner without node.
+    QPoint NodeMethodPosition(const QTreeWidgetItem* Node) const;
+    QPoint SelectedNodeMethodPosition() const;
+    // With a selected node without children: inserts "$" + its last bracket content + "$" at the edit's caret.
+    void AddSelectedMacroParameter(QLineEdit* Edit) const;
+    void FullExpand();
+    // Nodes without children in state 1.
+    int CheckedCount() const;
+    // The same among the descendants of the start node (all nodes without start node).
+    int GetStateSelectedCount(const QTreeWidgetItem* StartNode) const;
+
+signals:
+    // OnToggleNodeState: a node's check state was toggled.
+    void NodeStateToggled(QTreeWidgetItem* Node);
+
+protected:
+    void mousePressEvent(QMouseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// A list view whose items carry objects: top-level items only; column k + 1 holds the item's k-th column text
+// ("descriptor" is the first column text).
+class TQuarvoListView : public QTreeWidget {
+    Q_OBJECT
+public:
+    // The view's own list view handler.
+    explicit TQuarvoListView(QWidget* Parent = nullptr);
+    ~TQuarvoListView() override;
+
+    TQE_ComCtrlListViewHandler* ListViewHandler() const;
+    const QList<QIcon>* Images() const;
+    void SetImages(const QList<QIcon>* Value);
+    // Items show check boxes (also the ones added later).
+    bool Checkboxes() const;
+    void SetCheckboxes(bool Value);
+    // The column ExecuteCompareID sorts by.
+    int ColumnToSort = 0;
+
+    int ItemCount() const { return topLevelItemCount(); }
+    QTreeWidgetItem* Item(int Index) const { return topLevelItem(Index); }
+    // The item's column text; empty when it has none there.
+    static QString SubItem(const QTreeWidgetItem* Item, int Index);
+
+    // Selection queries; indexes are -1 when there is none.
+    QTreeWidgetItem* GetFirstSelected() const;
+    int GetFirstSelectedIndex() const;
+    int GetLastSelectedIndex() const;
+    // The first unselected index from the last selected index on.
+    int GetFirstUnSelectedIndex() const;
+    // -1 without selection, else GetFirstUnSelectedIndex.
+    int GetItemsDownIndex() const;
+    // The index of the item at the viewport point, plus 1 when it is the last item; -1 when there is none.
+    int GetDragDropDestinationIndex(int X, int Y) const;
+    void UnSelectAll();
+
+    // IgnoreCase compares under the user's locale.
+    QTreeWidgetItem* FindItemByCaption(const QString& AText, bool IgnoreCase) const;
+    // Case-sensitive; selects the item and scrolls it to the top. False when there is none.
+    bool SelectItemByCaption(const QString& AText);
+    // The first item one of whose column texts equals the text, under the user's locale without regard to case.
+    QTreeWidgetItem* FindItemByDesc(const QString& AText) const;
+    QString GetItemDescByCaption(const QString& AText, bool IgnoreCase) const;
+    // Selects and shows the item found, else selects the first item.
+    void TrySelectItemByDesc(const QString& AText);
+    QString SelectedDesc() const;
+    // True when the selected item's first column text is not empty.
+    bool SelectedDesc(QString& ADesc) const;
+    QString SelectedName() const;
+    QTreeWidgetItem* FindItemByData(const TObject* AData, bool Select, bool Scroll);
+
+    void AddDescItem(const QString& AName, const QString& ADescriptor, TObject* AData);
+    // Lines "name [descriptor]" with their objects, inside one update bracket.
+    void AddDescItems(const TStringList& List);
+    QTreeWidgetItem* AddSimpleItem(const QString& ACaption);
+    QTreeWidgetItem* AddObject(const QString& ACaption, TObject* AObject);
+
+    bool ItemIsObjectClass(const QTreeWidgetItem* AItem, TQ_QuarvoClass AClass) const;
+    TObject* ItemObjectClass(const QTreeWidgetItem* AItem, TQ_QuarvoClass AClass) const;
+    TObject* SelectedObjectClass(TQ_QuarvoClass AClass) const;
+    template <class T>
+    T* SelectedObjectClass() const {
+        return dynamic_cast<T*>(SelectedObjectClass(T::Class()));
+    }
+
+    void CheckAllItems();
+    // 0 when the view shows no check boxes.
+    int CheckedCount() const;
+
+    // ColumnToSort := Column, then the items are sorted (stably) by CompareNameID.
+    void ExecuteCompareID(int Column);
+    // -1, 0 or 1: column 0 compares the captions (locale-aware, case-sensitive), any other column the column texts
+    // at Column - 1 as integers (a text that is no integer counts as 0).
+    int CompareNameID(const QTreeWidgetItem* Item1, const QTreeWidgetItem* Item2) const;
+
+private:
+    // Makes the item the one selected item and shows it at the top.
+    void SelectAndShow(QTreeWidgetItem* AItem);
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Called with the clicked item.
+using TQuarvoMenuClickEvent = std::function<void(::QAction* Sender)>;
+
+class TQuarvoPopupMenu : public QMenu {
+    Q_OBJECT
+public:
+    explicit TQuarvoPopupMenu(QWidget* Parent = nullptr);
+    ~TQuarvoPopupMenu() override;
+
+    // The image list of the item images (not owned).
+    const QList<QIcon>* Images() const;
+    void SetImages(const QList<QIcon>* Value);
+
+    // A new item named "M" + tag with these settings, under the parent item (which then opens a submenu) or at the
+    // top level. A checked item is checkable.
+    ::QAction* AddPopupItem(const QString& ACaption, bool AChecked, bool AEnabled, const TQuarvoMenuClickEvent& AOnClick,
+                            qintptr ATag, int AImageIndex, ::QAction* AParentItem = nullptr);
+    ::QAction* AddSeparatorLine();
+    // A top-level item is checked.
+    bool HasCheckedItems() const;
+    // The first top-level item with the tag.
+    void EnabledStatePopupItem(qintptr ATag, bool AEnabled);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// A top-level item with that object name.
+::QAction* AddNamedPopupItem(QMenu* APopupMenu, const QString& AName, const QString& ACaption,
+                             const TQuarvoMenuClickEvent& AOnClick);
 
 } // namespace quarvo
