@@ -28,14 +28,13 @@
 #pragma once
 
 #include "core/TQClass_QuarvoTree.h"
+#include "platform/StringList.h"
 
 #include <array>
 #include <memory>
 #include <vector>
 
 namespace quarvo {
-
-class TStringList;
 
 enum class FormulaType : quint8 { NumType, StringType, BoolType };
 
