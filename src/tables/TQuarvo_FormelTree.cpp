@@ -208,7 +208,10 @@ bool IsNumberOperand(const QString& AText) {
     return read > 0 && read == s.size();
 }
 
+// A result that is no finite number (cotan(0), 10^400) raises the floating-point error, as the arithmetic of the
+// platform does: written as "INF" or "NAN" it would read back as 0 without any error.
 QString NumberToValue(double X) {
+    CheckFinite(X);
     return FloatToStrPoint(X);
 }
 

@@ -381,3 +381,13 @@ TEST_F(TQuarvo_FormelTreeTest, TreesOnTwoThreads) {
     b.join();
     EXPECT_EQ(failures.load(), 0);
 }
+
+TEST_F(TQuarvo_FormelTreeTest, ResultsThatAreNoFiniteNumberRaise) {
+    for (const char* expression : {"cotan(0)", "10^400"}) {
+        double value = 7;
+        EXPECT_FALSE(TryCalculateFormula(QString::fromLatin1(expression), value)) << expression;
+        QString error;
+        EXPECT_FALSE(TryCalculateFormulaWithError(QString::fromLatin1(expression), value, error)) << expression;
+        EXPECT_FALSE(error.isEmpty()) << expression;
+    }
+}
