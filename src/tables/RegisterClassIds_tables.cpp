@@ -1,0 +1,16 @@
+#include "tables/RegisterClassIds_tables.h"
+
+#include "core/TQ_ClassRegistry.h"
+#include "tables/TQClass_QUnitSystem.h"
+
+namespace quarvo {
+
+void RegisterClassIds_tables() {
+    RegisterQuarvoClass(TQClass_QUnitSystem::Class(), 1141);
+    RegisterQuarvoClass(TQClass_QUnitSystem_Unit::Class(), 1144);
+    RegisterQuarvoClass(TQClass_QUnitSystem_Units::Class(), 1145);
+    RegisterQuarvoClass(TQClass_QUnitSystem_UnitsGroup::Class(), 1146);
+    RegisterQuarvoClass(TQClass_QUnitSystem_UnitsGroups::Class(), 1147);
+}
+
+} // namespace quarvo
