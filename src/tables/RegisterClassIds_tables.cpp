@@ -1,6 +1,7 @@
 #include "tables/RegisterClassIds_tables.h"
 
 #include "core/TQ_ClassRegistry.h"
+#include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_QUnitSystem.h"
 
 namespace quarvo {
@@ -11,6 +12,8 @@ void RegisterClassIds_tables() {
     RegisterQuarvoClass(TQClass_QUnitSystem_Units::Class(), 1145);
     RegisterQuarvoClass(TQClass_QUnitSystem_UnitsGroup::Class(), 1146);
     RegisterQuarvoClass(TQClass_QUnitSystem_UnitsGroups::Class(), 1147);
+    RegisterQuarvoClass(TQClass_ParameterView::Class(), 1276);
+    RegisterQuarvoClass(TQClass_ParameterViews::Class(), 1277);
 }
 
 } // namespace quarvo

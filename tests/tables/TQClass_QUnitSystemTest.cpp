@@ -1,4 +1,5 @@
 #include "tables/TQClass_QUnitSystem.h"
+#include "tables/TQClass_ParameterViews.h"
 
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/TQuarvoStream.h"
@@ -317,6 +318,18 @@ TEST_F(QUnitSystemTest, SortingAndClassTraits) {
     TTG_ClipboardInfo clipboard;
     System->UnitGroups()->GetClipboardInfo(TQClass_QUnitSystem_UnitsGroups::Class(), clipboard);
     EXPECT_TRUE(clipboard.ClipboardInfo.IsEmpty());
+}
+
+TEST_F(QUnitSystemTest, ParameterViewsConvertThroughTheGlobalCatalogue) {
+    auto views = CreateRoot<TQClass_ParameterViews>();
+    EXPECT_TRUE(views->IsConvertable(QStringLiteral("m"))); // no views
+    views->AddClassToCollection<TQClass_ParameterView>()->SetUnitSymbol(QStringLiteral("km"));
+    EXPECT_FALSE(views->IsConvertable(QStringLiteral("m"))); // no catalogue
+    QuarvoUnitSystem = System.release();
+    EXPECT_TRUE(views->IsConvertable(QStringLiteral("m")));
+    EXPECT_TRUE(views->IsConvertable(QStringLiteral("in")));
+    views->AddClassToCollection<TQClass_ParameterView>()->SetUnitSymbol(QStringLiteral("K"));
+    EXPECT_FALSE(views->IsConvertable(QStringLiteral("m")));
 }
 
 TEST_F(QUnitSystemTest, UnitsTestFileListsEveryConversionOfAGroup) {
