@@ -64,6 +64,18 @@ void NoClipboard(TTG_ClipboardInfo& ClipboardInfo) {
     ClipboardInfo.ItemClassName.clear();
 }
 
+// Calls AVisit for every unit of every group in order until it answers false; false then.
+template <class F>
+bool ForEachUnit(const TQClass_QUnitSystem_UnitsGroups* Groups, F AVisit) {
+    for (int g = 0; Groups && g < Groups->Count(); ++g) {
+        const TQClass_QUnitSystem_UnitsGroup* group = Groups->Group(g);
+        const TQClass_QUnitSystem_Units* units = group ? group->Units() : nullptr;
+        for (int u = 0; units && u < units->Count(); ++u)
+            if (TQClass_QUnitSystem_Unit* unit = units->Unit(u); unit && !AVisit(group, unit)) return false;
+    }
+    return true;
+}
+
 void RebuildEnclosingDictionary(const TQ_Quarvo* Obj) {
     if (auto* system = Obj->GetParentClass<TQClass_QUnitSystem>()) system->BuildSymbolDictionary();
 }
@@ -315,23 +327,14 @@ bool TQClass_QUnitSystem::HasUnitDefinitions() const {
 
 bool TQClass_QUnitSystem::BuildSymbolDictionary() {
     FSymbols.clear();
-    const TQClass_QUnitSystem_UnitsGroups* groups = UnitGroups();
-    if (!groups) return true;
-    for (int g = 0; g < groups->Count(); ++g) {
-        const TQClass_QUnitSystem_UnitsGroup* group = groups->Group(g);
-        const TQClass_QUnitSystem_Units* units = group ? group->Units() : nullptr;
-        if (!units) continue;
-        for (int u = 0; u < units->Count(); ++u) {
-            TQClass_QUnitSystem_Unit* unit = units->Unit(u);
-            if (!unit) continue;
-            for (const QString& symbol : {unit->GermanSymbol(), unit->RussianSymbol()}) {
-                if (symbol.isEmpty()) continue;
-                if (FSymbols.contains(symbol)) return false;
-                FSymbols.insert(symbol, unit);
-            }
+    return ForEachUnit(UnitGroups(), [this](const TQClass_QUnitSystem_UnitsGroup*, TQClass_QUnitSystem_Unit* Unit) {
+        for (const QString& symbol : {Unit->GermanSymbol(), Unit->RussianSymbol()}) {
+            if (symbol.isEmpty()) continue;
+            if (FSymbols.contains(symbol)) return false;
+            FSymbols.insert(symbol, Unit);
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 TQClass_QUnitSystem_Unit* TQClass_QUnitSystem::FindUnit(const QString& ASymbol) const {
@@ -376,22 +379,16 @@ bool TQClass_QUnitSystem::SameUnit(const QString& ASymbol1, const QString& ASymb
 }
 
 void TQClass_QUnitSystem::FindUnits(const QString& ASearchText, TStringList& AList) const {
-    const TQClass_QUnitSystem_UnitsGroups* groups = UnitGroups();
-    for (int g = 0; groups && g < groups->Count(); ++g) {
-        const TQClass_QUnitSystem_UnitsGroup* group = groups->Group(g);
-        const TQClass_QUnitSystem_Units* units = group ? group->Units() : nullptr;
-        for (int u = 0; units && u < units->Count(); ++u) {
-            const TQClass_QUnitSystem_Unit* unit = units->Unit(u);
-            if (!unit || !unit->SymbolLocalizeStrings()) continue;
-            for (int l = int(gstr_german); l <= int(gstr_lithuanian); ++l) {
-                const QString symbol = unit->SymbolLocalizeStrings()->GetString(static_cast<TResourceLanguage>(l));
-                if (symbol.isEmpty() || !symbol.contains(ASearchText)) continue;
-                AList.Add(group->GetUserClassName());
-                AList.Add(unit->GetUserClassName());
-                AList.Add(symbol);
-            }
+    ForEachUnit(UnitGroups(), [&](const TQClass_QUnitSystem_UnitsGroup* Group, TQClass_QUnitSystem_Unit* Unit) {
+        for (int l = int(gstr_german); Unit->SymbolLocalizeStrings() && l <= int(gstr_lithuanian); ++l) {
+            const QString symbol = Unit->SymbolLocalizeStrings()->GetString(static_cast<TResourceLanguage>(l));
+            if (symbol.isEmpty() || !symbol.contains(ASearchText)) continue;
+            AList.Add(Group->GetUserClassName());
+            AList.Add(Unit->GetUserClassName());
+            AList.Add(symbol);
         }
-    }
+        return true;
+    });
 }
 
 void TQClass_QUnitSystem::GetConvertibleUnits(TStringList& AList, const QString& AReferenceSymbol,
