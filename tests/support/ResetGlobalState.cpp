@@ -22,6 +22,7 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "tables/TQClass_QUnitSystem.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -84,6 +85,10 @@ void ResetGlobalState() {
     QDOLogger = nullptr;
     QDOLogClock = &Now;
     QDOConnectionEditor = nullptr;
+    delete QuarvoUnitSystem;
+    QuarvoUnitSystem = nullptr;
+    UnitConversionFileURL.clear();
+    UnitConversionDownloadHandler = nullptr;
 }
 
 } // namespace testing

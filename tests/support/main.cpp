@@ -8,6 +8,7 @@
 #include "core/RegisterClassIds_core.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "runtime/text/TQClass_StringResources.h"
+#include "tables/RegisterClassIds_tables.h"
 #include "support/QuarvoTest.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     quarvo::RegisterClassIds_core();
     quarvo::RegisterClassIds_runtime();
     quarvo::RegisterClassIds_config();
+    quarvo::RegisterClassIds_tables();
     quarvo::LoadStringResources();
     ::testing::ResetGlobalState();
 

@@ -1,0 +1,21 @@
+// One code of a code dictionary (class 736). Declared here with its code only; the further properties, the
+// definitions per description standard and the operations on codes join it with the dictionary model.
+#pragma once
+
+#include "core/TQ_Quarvo.h"
+
+#include <QString>
+
+namespace quarvo {
+
+class TQClass_DictionaryCode : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryCode, TQ_Quarvo)
+public:
+    // 1 Code.
+    void InitProperties() override;
+
+    QString Code() const { return GetPVString(1); }
+    void SetCode(const QString& Value) { SetPVString(1, Value); }
+};
+
+} // namespace quarvo

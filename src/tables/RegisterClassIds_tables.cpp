@@ -1,0 +1,30 @@
+#include "tables/RegisterClassIds_tables.h"
+
+#include "core/TQ_ClassRegistry.h"
+#include "tables/TQClass_CalcFormulas.h"
+#include "tables/TQClass_CodeScanConfig.h"
+#include "tables/TQClass_FieldDependencies.h"
+#include "tables/TQClass_FieldValidate.h"
+#include "tables/TQClass_ParameterViews.h"
+#include "tables/TQClass_QUnitSystem.h"
+
+namespace quarvo {
+
+void RegisterClassIds_tables() {
+    RegisterQuarvoClass(TQClass_CalcFormulas::Class(), 823);
+    RegisterQuarvoClass(TQClass_CodeScanConfig::Class(), 1042);
+    RegisterQuarvoClass(TQClass_FieldValidate::Class(), 1074);
+    RegisterQuarvoClass(TQClass_QUnitSystem::Class(), 1141);
+    RegisterQuarvoClass(TQClass_QUnitSystem_Unit::Class(), 1144);
+    RegisterQuarvoClass(TQClass_QUnitSystem_Units::Class(), 1145);
+    RegisterQuarvoClass(TQClass_QUnitSystem_UnitsGroup::Class(), 1146);
+    RegisterQuarvoClass(TQClass_QUnitSystem_UnitsGroups::Class(), 1147);
+    RegisterQuarvoClass(TQClass_ParameterView::Class(), 1276);
+    RegisterQuarvoClass(TQClass_ParameterViews::Class(), 1277);
+    RegisterQuarvoClass(TQClass_FieldDependency::Class(), 1324);
+    RegisterQuarvoClass(TQClass_FieldDependencies::Class(), 1325);
+    RegisterQuarvoClass(TQClass_FieldDependencyDef::Class(), 1326);
+    RegisterQuarvoClass(TQClass_FieldDependencyDefs::Class(), 1327);
+}
+
+} // namespace quarvo
