@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
@@ -27,6 +28,9 @@ class TObject {
 public:
     virtual ~TObject() = default;
 };
+
+// A notification with the object that sends it.
+using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 class ConstructKey {
     explicit ConstructKey() = default;

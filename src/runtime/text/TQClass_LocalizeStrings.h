@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/TQ_Quarvo.h"
+#include "runtime/Q3_TC.h"
 #include "runtime/text/QuarvoLanguages.h"
 
 #include <QString>
@@ -14,16 +15,10 @@
 
 namespace quarvo {
 
-// A notification with the object that sends it.
-using TNotifyEvent = std::function<void(TObject* Sender)>;
-
-// Which language GetLocalizeString reads first.
-enum class TBuildLocalizeStringType : quint8 {
-    BuildLocalizeUIString,        // the interface language (German while it is automatic)
-    BuildLocalizeDataInputString, // the data-input language, else the interface language
-    BuildLocalizeLanguageString,  // the given language, else the interface language
-};
-QUARVO_ENUM_RANGE(TBuildLocalizeStringType, BuildLocalizeUIString, BuildLocalizeLanguageString)
+// TBuildLocalizeStringType (runtime/Q3_TC.h) says which language GetLocalizeString reads first:
+// BuildLocalizeUIString the interface language (German while it is automatic), BuildLocalizeDataInputString the
+// data-input language, else the interface language, BuildLocalizeLanguageString the given language, else the
+// interface language.
 
 // One entry (class 1171): item 1 the language (byte), item 2 the text.
 class TQClass_LocalizeString : public TQ_Quarvo {
