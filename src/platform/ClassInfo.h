@@ -10,9 +10,9 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
