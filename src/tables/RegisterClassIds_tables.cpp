@@ -6,11 +6,15 @@
 #include "tables/TQClass_FieldDependencies.h"
 #include "tables/TQClass_FieldValidate.h"
 #include "tables/TQClass_ParameterViews.h"
+#include "tables/TQClass_Plausibilities.h"
 #include "tables/TQClass_QUnitSystem.h"
 
 namespace quarvo {
 
 void RegisterClassIds_tables() {
+    RegisterQuarvoClass(TQClass_Plausibility::Class(), 662);
+    RegisterQuarvoClass(TQClass_Plausibilities::Class(), 663);
+    RegisterQuarvoClass(TQClass_CalcFormula::Class(), 822);
     RegisterQuarvoClass(TQClass_CalcFormulas::Class(), 823);
     RegisterQuarvoClass(TQClass_CodeScanConfig::Class(), 1042);
     RegisterQuarvoClass(TQClass_FieldValidate::Class(), 1074);
