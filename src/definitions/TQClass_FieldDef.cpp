@@ -833,14 +833,14 @@ QString TQClass_FieldDef::GetParamDesc(const QString& ADataTypeDesc) const {
     return ADataTypeDesc + IntToStrZeroPad(int(Param_ID()), 5);
 }
 
-void TQClass_FieldDef::GetDFRecord(const QString& ADataTypeDesc, TQDO_DF_DataRecord& ARecord) const {
+void TQClass_FieldDef::SetDFRecordColumns(TQDO_DF_DataRecord& ARecord, const QString& AColumn0, int AColumn5) const {
     ARecord.ColEntries.clear();
-    ARecord.SetStringValue(0, GetParamDesc(ADataTypeDesc));
+    ARecord.SetStringValue(0, AColumn0);
     ARecord.SetStringValue(1, Field_Name());
     ARecord.SetStringValue(2, Field_Type());
     ARecord.SetStringValue(3, QString::number(Field_Len()));
     ARecord.SetStringValue(4, QString::number(Field_Dec()));
-    ARecord.SetStringValue(5, QString::number(Field_Cnt()));
+    ARecord.SetStringValue(5, QString::number(AColumn5));
     ARecord.SetStringValue(6, QString::number(Field_Opt()));
     ARecord.SetStringValue(7, Field_Long());
     ARecord.SetStringValue(8, Field_Dic());
@@ -848,6 +848,10 @@ void TQClass_FieldDef::GetDFRecord(const QString& ADataTypeDesc, TQDO_DF_DataRec
     ARecord.SetStringValue(10, Field_Unit());
     ARecord.SetStringValue(11, Field_Fmt());
     ARecord.SetStringValue(12, Field_Def());
+}
+
+void TQClass_FieldDef::GetDFRecord(const QString& ADataTypeDesc, TQDO_DF_DataRecord& ARecord) const {
+    SetDFRecordColumns(ARecord, GetParamDesc(ADataTypeDesc), Field_Cnt());
     ARecord.SetStringValue(13, Field_Dtl());
     ARecord.SetStringValue(14, Field_Met());
     ARecord.SetStringValue(15, Field_Lab());
@@ -856,20 +860,7 @@ void TQClass_FieldDef::GetDFRecord(const QString& ADataTypeDesc, TQDO_DF_DataRec
 }
 
 void TQClass_FieldDef::GetDFRecordLocStrs(const QString& ATableDesc, TQDO_DF_DataRecord& ARecord) const {
-    ARecord.ColEntries.clear();
-    ARecord.SetStringValue(0, ATableDesc);
-    ARecord.SetStringValue(1, Field_Name());
-    ARecord.SetStringValue(2, Field_Type());
-    ARecord.SetStringValue(3, QString::number(Field_Len()));
-    ARecord.SetStringValue(4, QString::number(Field_Dec()));
-    ARecord.SetStringValue(5, QString::number(Field_Cnt() + 1));
-    ARecord.SetStringValue(6, QString::number(Field_Opt()));
-    ARecord.SetStringValue(7, Field_Long());
-    ARecord.SetStringValue(8, Field_Dic());
-    ARecord.SetStringValue(9, Field_Grp());
-    ARecord.SetStringValue(10, Field_Unit());
-    ARecord.SetStringValue(11, Field_Fmt());
-    ARecord.SetStringValue(12, Field_Def());
+    SetDFRecordColumns(ARecord, ATableDesc, Field_Cnt() + 1);
 }
 
 template <class ColumnReader> void TQClass_FieldDef::SetFromColumns(const ColumnReader& Column, bool AUILanguageToo) {

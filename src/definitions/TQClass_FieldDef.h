@@ -384,6 +384,8 @@ public:
     bool IsLocVarClearField = false; // an object-type variable clears this field
 
 private:
+    // Clears the record and sets columns 0 to 12 (the columns both record forms share, with their own 0 and 5).
+    void SetDFRecordColumns(TQDO_DF_DataRecord& ARecord, const QString& AColumn0, int AColumn5) const;
     // Raises the first failure of the basic check, without the added line.
     void RaiseBasicPropertiesError() const;
     // Reads columns 1 to 17 through Column.

@@ -1,6 +1,6 @@
 // The small lists of an object type: input categories, version option sets and plain text lists.
+#include "DefinitionsTestSupport.h"
 #include "core/TQClass_StringList.h"
-#include "core/TQuarvoStream.h"
 #include "definitions/TQClass_ObjectTypeInputCategories.h"
 #include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
 #include "definitions/TQClass_Strings.h"
@@ -28,15 +28,6 @@ protected:
         QStringList versions;
         for (int i = 0; i < ASets.Count(); ++i) versions << ASets.VersionSet(i)->VersionStr();
         return versions;
-    }
-    // Written to a binary class stream and read into a new instance.
-    std::unique_ptr<TQClass_ObjectTypeVersionOptionSets> Reloaded() {
-        TQuarvoStream stream;
-        Sets->SaveQuarvoClassToStream(stream);
-        stream.SetPosition(0);
-        auto back = CreateRoot<TQClass_ObjectTypeVersionOptionSets>();
-        back->LoadQuarvoClassFromStream(stream);
-        return back;
     }
 
     std::unique_ptr<TQClass_ObjectTypeVersionOptionSets> Sets = CreateRoot<TQClass_ObjectTypeVersionOptionSets>();
@@ -90,13 +81,13 @@ TEST_F(VersionOptionSetsTest, DatabaseVersionGoesFrontAndStoringSortsNewestFirst
     Add(QStringLiteral("0.5.0"));
     Sets->PrepareVersionStrFromDB(QString());
     EXPECT_EQ(Versions(*Sets), QStringList({QStringLiteral("1.0.0"), QStringLiteral("0.5.0")}));
-    EXPECT_EQ(Versions(*Reloaded()), Versions(*Sets));
+    EXPECT_EQ(Versions(*test::Reloaded(*Sets)), Versions(*Sets));
 
     // an older version put in front moves back when the list is written, and the read list is sorted too
     Sets->PrepareVersionStrFromDB(QStringLiteral("0.1.0"));
     Add(QStringLiteral("10.0.0"));
     Add(QStringLiteral("x"));
-    auto back = Reloaded();
+    auto back = test::Reloaded(*Sets);
     const QStringList sorted = {QStringLiteral("10.0.0"), QStringLiteral("1.0.0"), QStringLiteral("0.5.0"),
                                 QStringLiteral("0.1.0"), QStringLiteral("x")};
     EXPECT_EQ(Versions(*back), sorted);

@@ -1,8 +1,8 @@
 // The field definition: type rules, names, option bits, display format, checks and record exchange.
 #include "definitions/TQClass_FieldDef.h"
 
+#include "DefinitionsTestSupport.h"
 #include "config/TQClass_QuarvoConfig.h"
-#include "core/TQuarvoStream.h"
 #include "platform/StringList.h"
 #include "runtime/EQuarvoError.h"
 #include "runtime/text/QuarvoTexts.h"
@@ -30,15 +30,6 @@ protected:
         def->SetField_Dec(quint8(ADec));
         def->SetField_Long(QStringLiteral("Long ") + AName);
         return def;
-    }
-    // Written to a binary class stream and read into a new instance.
-    static std::unique_ptr<TQClass_FieldDef> Reloaded(TQClass_FieldDef& ADef) {
-        TQuarvoStream stream;
-        ADef.SaveQuarvoClassToStream(stream);
-        stream.SetPosition(0);
-        auto back = CreateRoot<TQClass_FieldDef>();
-        back->LoadQuarvoClassFromStream(stream);
-        return back;
     }
     // The message lines of the basic check's error, oldest first; empty when it passes.
     static QStringList BasicCheckLines(const TQClass_FieldDef& ADef) {
@@ -286,7 +277,7 @@ TEST_F(FieldDefTest, LoadClearsOnlyBit19AndFillsTheDoubleFormat) {
     auto def = Field(QStringLiteral("F"), QStringLiteral("N"), 20, 4);
     def->SetField_Opt(0xFFFFFFFFu);
     def->SetField_Unit(QStringLiteral("kg  "));
-    auto back = Reloaded(*def);
+    auto back = test::Reloaded(*def);
     EXPECT_EQ(back->Field_Opt(), 0xFFFFFFFFu & ~(1u << 19));
     EXPECT_EQ(back->Field_Fmt(), QStringLiteral("20.4"));
     EXPECT_EQ(back->Field_Unit(), QStringLiteral("kg"));
@@ -310,7 +301,7 @@ TEST_F(FieldDefTest, PlainLongNameBecomesTheLocalisedOneOnLoad) {
     def->Field_LongLocalizeStrings()->FreeAll();
     def->SetPVString(7, QStringLiteral("Old name"));
     EXPECT_EQ(def->Field_Long(), QStringLiteral("Old name"));
-    auto back = Reloaded(*def);
+    auto back = test::Reloaded(*def);
     const TQClass_LocalizeStrings* names = back->Field_LongLocalizeStrings();
     EXPECT_EQ(names->GetString(TResourceLanguage::gstr_automatic), QStringLiteral("Old name"));
     EXPECT_EQ(names->GetString(TResourceLanguage::gstr_english), QStringLiteral("Old name"));
