@@ -5,30 +5,14 @@
 
 #include "core/TQ_Quarvo.h"
 #include "platform/StringList.h"
+#include "runtime/Q3_TC.h"
 
 #include <QString>
 
 namespace quarvo {
 
-// The kinds of validation, stored as a byte.
-enum class TVAL_VType : quint8 {
-    VNoV,        // none
-    VPxPV,       // picture
-    VRangeV,     // integer range
-    VStrLV,      // text length
-    VRealV,      // real number
-    VDictV,      // dictionary code
-    VDictComboV, // dictionary drop-down
-    VMemoV,      // memo
-    VPxDate,     // date
-    VPxDateTime, // date and time
-    VPxTime,     // time
-    VLinkV,      // link to another object's record
-    VUserBtn,    // user button
-};
-
-// The case conversion of input, stored as a byte.
-enum class TMaskItem_Edit_CharCase : quint8 { miechc_Normal, miechc_Lowercase, miechc_Uppercase };
+// TVAL_VType (the kinds of validation) and TMaskItem_Edit_CharCase (the case conversion of input), each stored as
+// a byte, are declared in runtime/Q3_TC.h.
 
 // Class 1074. Items: 1 ValidateType, 2 ValidateRangeMin, 3 ValidateRangeMax, 4 ValidateFloatMinPre (a sign counts as
 // a digit; 4 to 7 do not apply when an exponent is allowed), 5 ValidateFloatMaxPre, 6 ValidateFloatMinDec,

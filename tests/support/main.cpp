@@ -6,6 +6,7 @@
 
 #include "config/RegisterClassIds_config.h"
 #include "core/RegisterClassIds_core.h"
+#include "definitions/RegisterClassIds_definitions.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "runtime/text/TQClass_StringResources.h"
 #include "tables/RegisterClassIds_tables.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     quarvo::RegisterClassIds_runtime();
     quarvo::RegisterClassIds_config();
     quarvo::RegisterClassIds_tables();
+    quarvo::RegisterClassIds_definitions();
     quarvo::LoadStringResources();
     ::testing::ResetGlobalState();
 
