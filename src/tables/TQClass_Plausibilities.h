@@ -10,6 +10,7 @@
 #include "core/TQ_Quarvo.h"
 #include "platform/EnumSet.h"
 #include "platform/StringList.h"
+#include "runtime/Q3_TC.h"
 
 #include <QString>
 
@@ -18,15 +19,8 @@ namespace quarvo {
 class TQClass_QuarvoTree;
 class TTQ_ValidInfo;
 
-// What a failed check means.
-enum class TPlausiType : quint8 { pt_Error, pt_Message, pt_RecordReadOnly };
-QUARVO_ENUM_RANGE(TPlausiType, pt_Error, pt_RecordReadOnly)
-using TPlausiTypes = EnumSet<TPlausiType>;
-
-// How the condition is read: it describes a plausible record, or an implausible one.
-enum class TPlausiMode : quint8 { pm_Plausible, pm_UnPlausible };
-
-enum class TPlausiState : quint8 { pstate_notCalculated, pstate_Calculated, pstate_CalcException };
+// TPlausiType(s) (what a failed check means), TPlausiMode (the condition describes a plausible record, or an
+// implausible one) and TPlausiState: runtime/Q3_TC.h.
 
 // Which checks a presentation shows: all, the plausible ones, the implausible ones.
 enum class TPlausiPresentation : quint8 { pp_ShowAll, pp_ShowPlausible, pp_ShowImplausible };
