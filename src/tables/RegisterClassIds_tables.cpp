@@ -3,6 +3,7 @@
 #include "core/TQ_ClassRegistry.h"
 #include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_CodeScanConfig.h"
+#include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_FieldDependencies.h"
 #include "tables/TQClass_FieldValidate.h"
 #include "tables/TQClass_ParameterViews.h"
@@ -12,6 +13,7 @@
 namespace quarvo {
 
 void RegisterClassIds_tables() {
+    RegisterQuarvoClass(TQClass_FieldDefs::Class(), 328);
     RegisterQuarvoClass(TQClass_Plausibility::Class(), 662);
     RegisterQuarvoClass(TQClass_Plausibilities::Class(), 663);
     RegisterQuarvoClass(TQClass_CalcFormula::Class(), 822);

@@ -1,7 +1,6 @@
 #include "tables/TQClass_CalcFormulas.h"
 
 #include "config/QuarvoRootPath.h"
-#include "core/TQ_ClassRegistry.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoStringLists.h"
@@ -20,7 +19,6 @@ const TQClass_CalcFormula* FormulaOf(const TObject* Obj) {
 
 using enum TFormulaCalculationState;
 
-constexpr quint16 FieldDefClassNumber = 327;
 constexpr quint16 TableStructureClassNumber = 330;
 
 // The option bits of the detection-limit rule.
@@ -78,8 +76,7 @@ void TQClass_CalcFormula::InitProperties() {
 
 void TQClass_CalcFormula::InitRuntime() {
     inherited::InitRuntime();
-    if (const TQ_QuarvoClass fieldDefClass = GetQuarvoClass(FieldDefClassNumber))
-        FDestinationField = Create(fieldDefClass);
+    FDestinationField = Create<TQClass_FieldDef>();
 }
 
 void TQClass_CalcFormula::AssignRuntime(TQ_Quarvo* Source) {

@@ -6,6 +6,7 @@
 
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
+#include "definitions/TQClass_FieldDef.h"
 
 #include <QString>
 #include <memory>
@@ -56,7 +57,7 @@ class TQClass_CalcFormula : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_CalcFormula, TQ_Quarvo)
 public:
     void InitProperties() override;
-    // Creates the empty destination field definition (class 327) when that class is registered.
+    // Creates the empty destination field definition.
     void InitRuntime() override;
     // Copies DestinationFieldIndex, the destination field's content, CalculationResult, CalculationError,
     // CalculationState and ConditionState.
@@ -133,8 +134,8 @@ public:
     // Run-time state, set by the evaluator and shown by the editors.
     bool ForExport() const { return FForExport; }
     void SetForExport(bool Value) { FForExport = Value; }
-    // The definition of the destination field (owned); none while the field definition class is not registered.
-    TQ_Quarvo* DestinationField() const { return FDestinationField.get(); }
+    // The definition of the destination field (owned).
+    TQClass_FieldDef* DestinationField() const { return FDestinationField.get(); }
     int DestinationFieldIndex() const { return FDestinationFieldIndex; }
     void SetDestinationFieldIndex(int Value) { FDestinationFieldIndex = Value; }
     QString CalculationResult() const { return FCalculationResult; }
@@ -179,7 +180,7 @@ private:
     bool NeedsMapLayerFile() const;
 
     bool FForExport = false;
-    std::unique_ptr<TQ_Quarvo> FDestinationField;
+    std::unique_ptr<TQClass_FieldDef> FDestinationField;
     int FDestinationFieldIndex = -1;
     QString FCalculationResult;
     QString FCalculationError;

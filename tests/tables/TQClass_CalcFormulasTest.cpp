@@ -52,6 +52,8 @@ TEST_F(CalcFormulasTest, ANewFormulaIsEmptyAndInactive) {
     EXPECT_EQ(formula->Action(), TCalcFormulaAction::tcfa_Nothing);
     EXPECT_EQ(formula->DTLType(), tcfdtl_max);
     EXPECT_EQ(formula->DestinationFieldIndex(), -1);
+    ASSERT_NE(formula->DestinationField(), nullptr);
+    EXPECT_EQ(formula->DestinationField()->Field_Name(), QString());
     EXPECT_EQ(formula->CalculationState(), tfcalcs_Unknown);
     EXPECT_EQ(formula->ConditionState(), TFormulaConditionState::tfcnds_WithoutCondition);
     EXPECT_FALSE(formula->ForExport());
@@ -222,6 +224,7 @@ TEST_F(CalcFormulasTest, ValidityNeedsANameOfItsOwn) {
 TEST_F(CalcFormulasTest, CopiesKeepTheCalculationState) {
     auto* formula = Add(QStringLiteral("F"), QStringLiteral("$A$"));
     formula->SetDestinationFieldIndex(4);
+    formula->DestinationField()->SetField_Name(QStringLiteral("DEST"));
     formula->SetCalculationResult(QStringLiteral("12.5"));
     formula->SetCalculationError(QStringLiteral("e"));
     formula->SetCalculationState(tfcalcs_CalculatedNoOverwrite);
@@ -230,6 +233,8 @@ TEST_F(CalcFormulasTest, CopiesKeepTheCalculationState) {
     const auto copy = formula->CreateCopy();
     const auto* typed = static_cast<const TQClass_CalcFormula*>(copy.get());
     EXPECT_EQ(typed->DestinationFieldIndex(), 4);
+    EXPECT_EQ(typed->DestinationField()->Field_Name(), QStringLiteral("DEST"));
+    EXPECT_NE(typed->DestinationField(), formula->DestinationField());
     EXPECT_EQ(typed->CalculationResult(), QStringLiteral("12.5"));
     EXPECT_EQ(typed->UICalculationResult(), QStringLiteral("12.5"));
     EXPECT_EQ(typed->CalculationError(), QStringLiteral("e"));
