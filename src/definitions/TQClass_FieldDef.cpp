@@ -1,6 +1,7 @@
 #include "definitions/TQClass_FieldDef.h"
 
 #include "config/TQClass_QuarvoConfig.h"
+#include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
@@ -10,9 +11,11 @@
 #include "runtime/text/QuarvoDateTexts.h"
 #include "runtime/text/QuarvoNumberFormat.h"
 #include "runtime/text/QuarvoNumberTexts.h"
+#include "runtime/text/QuarvoStrings.h"
 #include "runtime/text/QuarvoTexts.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/TQClass_ParameterViews.h"
+#include "tables/TQClass_QUnitSystem.h"
 
 #include <QRegularExpression>
 
@@ -59,6 +62,23 @@ QString TextAfterPoint(const QString& S, bool& HasPoint) {
     const qsizetype point = S.indexOf(QLatin1Char('.'));
     HasPoint = point >= 0;
     return HasPoint ? S.mid(point + 1) : QString();
+}
+
+// A unit of the older notation in the unit-system form: "2" and "3" as superscripts, no ".".
+QString UnitSystemNotation(const QString& AUnit) {
+    QString unit = AUnit;
+    unit.replace(QLatin1Char('2'), QChar(0x00B2));
+    unit.replace(QLatin1Char('3'), QChar(0x00B3));
+    unit.remove(QLatin1Char('.'));
+    return unit;
+}
+
+// The first view with exactly that unit symbol; none when there is none.
+const TQClass_ParameterView* FindViewBySymbol(const TQClass_ParameterViews& AViews, const QString& AUnitSymbol) {
+    for (int i = 0; i < AViews.Count(); ++i)
+        if (const TQClass_ParameterView* view = AViews.View(i); view && view->UnitSymbol() == AUnitSymbol)
+            return view;
+    return nullptr;
 }
 
 bool IsOneOf(const QString& S, std::initializer_list<const char*> Names, bool IgnoreCase) {
@@ -922,6 +942,91 @@ void TQClass_FieldDef::PrepareValidationOptions() {}
 TQClass_ParameterView* TQClass_FieldDef::GetParameterView(const QString& AUnitSystem) const {
     Q_UNUSED(AUnitSystem);
     return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Units
+
+bool TQClass_FieldDef::HasUnit() const {
+    return IsDouble() && !Field_Unit().isEmpty();
+}
+
+bool TQClass_FieldDef::HasValidUnit() const {
+    return HasUnit() && QuarvoUnitSystem && QuarvoUnitSystem->UnitExist(Field_Unit());
+}
+
+void TQClass_FieldDef::CopyUnitSystem(const QString& ASourceID, const QString& ADestID) {
+    const TQClass_ParameterViews* views = Field_ParameterViews();
+    TQClass_ParameterView* view = views ? views->GetByUnitSystemGUID(ASourceID) : nullptr;
+    if (view && view->UnitSystems() && !view->UnitSystems()->HasString(ADestID, false))
+        view->UnitSystems()->AddString(ADestID);
+}
+
+void TQClass_FieldDef::DetectImportUnit() {
+    const QString name = Field_Name();
+    if (CountChar(name, QLatin1Char('[')) != 1 || CountChar(name, QLatin1Char(']')) != 1) return;
+    const qsizetype open = name.indexOf(QLatin1Char('['));
+    const qsizetype close = name.indexOf(QLatin1Char(']'));
+    // a "]" in front of the "[" encloses nothing
+    if (close <= open + 1) return;
+    SetField_Unit(name.mid(open + 1, close - open - 1));
+    SetField_Name(Trim(name.left(open)));
+    SetField_Long(Field_Name());
+}
+
+void TQClass_FieldDef::ConvertDynamicUnitToUCSSystem() {
+    const QString unit = Field_Unit();
+    if (!IsNumeric() || unit.isEmpty()) return;
+    if (TQClass_LocalizeStrings* longNames = Field_LongLocalizeStrings()) longNames->RemoveDynamicUnits(false);
+    const QString basic = CopyBeforeChar(unit, QLatin1Char('_'), true);
+    const QString display = CopyAfterChar(unit, QLatin1Char('_'), false);
+    if (basic.contains(QLatin1Char('@'))) SetField_Fmt(CopyAfterChar(basic, QLatin1Char('@'), false));
+    SetField_Unit(UnitSystemNotation(CopyBeforeChar(basic, QLatin1Char('@'), true)));
+    if (IsDouble()) {
+        SetField_Len(20);
+        SetField_Dec(4);
+    }
+    if (!display.isEmpty())
+        AddParameterView(UnitSystemNotation(CopyBeforeChar(display, QLatin1Char('@'), true)),
+                         CopyAfterChar(display, QLatin1Char('@'), false), UnitSystemGUID_USCustomary);
+}
+
+void TQClass_FieldDef::Internal_AddDisplayUnitsToMeter() {
+    const TQClass_ParameterViews* views = Field_ParameterViews();
+    if (!views || views->Count() > 0) return;
+    const QString unit = Field_Unit();
+    if (unit == QLatin1String("m"))
+        AddParameterView(QStringLiteral("ft"), Field_Fmt(), UnitSystemGUID_USCustomary);
+    else if (unit == QLatin1String("cm") || unit == QLatin1String("mm"))
+        AddParameterView(QStringLiteral("in"), Field_Fmt(), UnitSystemGUID_USCustomary);
+}
+
+void TQClass_FieldDef::SYSTEM_Update(const TQClass_FieldDef& ASource) {
+    TQClass_ParameterViews* views = Field_ParameterViews();
+    const TQClass_ParameterViews* sourceViews = ASource.Field_ParameterViews();
+    const QString sourceUnit = ASource.Field_Unit();
+    if (!IsNumeric() || !views || !sourceViews || sourceUnit.isEmpty()) return;
+    const QString unit = Field_Unit();
+    if (unit.isEmpty()) {
+        SetField_Unit(sourceUnit);
+        views->AssignClass(sourceViews);
+        if (TQClass_LocalizeStrings* longNames = Field_LongLocalizeStrings()) longNames->RemoveBrackets();
+    } else if (unit == sourceUnit) {
+        for (int i = 0; i < sourceViews->Count(); ++i)
+            if (const TQClass_ParameterView* view = sourceViews->View(i);
+                view && !FindViewBySymbol(*views, view->UnitSymbol()))
+                views->AddClassCopyToCollection(view);
+    }
+}
+
+void TQClass_FieldDef::AddParameterView(const QString& AUnitSymbol, const QString& AFormat,
+                                        const QString& AUnitSystem) {
+    TQClass_ParameterViews* views = Field_ParameterViews();
+    auto* view = views ? views->AddClassToCollection<TQClass_ParameterView>() : nullptr;
+    if (!view) return;
+    view->SetUnitSymbol(AUnitSymbol);
+    view->SetFormat(AFormat);
+    if (view->UnitSystems()) view->UnitSystems()->AddString(AUnitSystem);
 }
 
 } // namespace quarvo

@@ -34,6 +34,9 @@ const std::array<TQuarvoFieldTypeDef, 8>& QuarvoFieldTypes();
 // The display name of a type in the current interface language; "?" for quarft_Unknown.
 QString QuarvoFieldTypeName(TQuarvoFieldType AType);
 
+// The predefined unit system "US customary", which the imperial display units of field definitions serve.
+inline constexpr QLatin1String UnitSystemGUID_USCustomary{"{F412F2A9-8189-475C-A65E-4F7525829927}"};
+
 // The key under which the frame registry finds the unit frame of field definitions.
 class TQFrame_FieldDefUnits : public TQ_Quarvo {
     QUARVO_CLASS(TQFrame_FieldDefUnits, TQ_Quarvo)
@@ -374,6 +377,33 @@ public:
     // The display unit of the unit system; none yet.
     TQClass_ParameterView* GetParameterView(const QString& AUnitSystem) const;
 
+    // ---- units (Field_Unit is the stored unit; the parameter views name display units per unit system)
+    // A double field with a unit.
+    bool HasUnit() const;
+    // HasUnit, and the global unit catalogue knows Field_Unit; false while there is no catalogue.
+    bool HasValidUnit() const;
+    // The display unit of the source unit system also serves the destination unit system; nothing when no view
+    // serves the source.
+    void CopyUnitSystem(const QString& ASourceID, const QString& ADestID);
+    // An imported name holding exactly one "[" and one "]" after it, with text between them ("TEMP [°C]"): the
+    // text between becomes Field_Unit, the trimmed text before the "[" the name and the automatic long name. Any
+    // other name changes nothing.
+    void DetectImportUnit();
+    // Turns the older unit notation of a field with letter "N" and a unit into the unit-system form: the dynamic
+    // unit macro leaves the long names (with its brackets); Field_Unit "basic_display", each part optionally
+    // "unit@format", becomes the basic unit with "2" and "3" as superscripts and without "."; a basic format
+    // replaces Field_Fmt; a double field gets length 20 with 4 decimals; a display part becomes a view of the
+    // "US customary" unit system.
+    void ConvertDynamicUnitToUCSSystem();
+    // A field without views in "m" gets a view "ft", in "cm" or "mm" a view "in", with Field_Fmt as its format,
+    // for the "US customary" unit system.
+    void Internal_AddDisplayUnitsToMeter();
+    // The system's settings of the same field, for fields with letter "N": with the source's unit (compared
+    // exactly), every source view whose unit symbol no own view has is added as a copy; without a unit, the field
+    // takes the source's unit and views and its long names lose their "[...]" part. A source without a unit
+    // changes nothing.
+    void SYSTEM_Update(const TQClass_FieldDef& ASource);
+
     // ---- run-time data (not stored)
     int ValueCount = -1;             // values counted by import and data entry; -1 not counted
     QString ValueS;                  // a value text attached while importing or entering data
@@ -390,6 +420,8 @@ private:
     void RaiseBasicPropertiesError() const;
     // Reads columns 1 to 17 through Column.
     template <class ColumnReader> void SetFromColumns(const ColumnReader& Column, bool AUILanguageToo);
+    // Appends a view with that unit and format, serving the unit system.
+    void AddParameterView(const QString& AUnitSymbol, const QString& AFormat, const QString& AUnitSystem);
 
     std::unique_ptr<TQClass_FieldValidate> FValidateOptions;
     TQDO_FieldDataType FPhysicalDataType = TQDO_FieldDataType::qdoft_Other;

@@ -1,13 +1,16 @@
-// The field definition: type rules, names, option bits, display format, checks and record exchange.
+// The field definition: type rules, names, option bits, display format, checks, record exchange and units.
 #include "definitions/TQClass_FieldDef.h"
 
 #include "DefinitionsTestSupport.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "core/TQClass_StringList.h"
 #include "platform/StringList.h"
 #include "runtime/EQuarvoError.h"
 #include "runtime/text/QuarvoTexts.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/QuarvoTest.h"
+#include "tables/TQClass_ParameterViews.h"
+#include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQDO_CommandSetRecords.h"
 
 #include <QJsonDocument>
@@ -502,4 +505,197 @@ TEST_F(FieldDefTest, CopiesCarryTheRunTimeData) {
     EXPECT_EQ(fresh->ValueCount, -1);
     EXPECT_EQ(fresh->PhysicalIndex(), -1);
     EXPECT_FALSE(fresh->EditOnce);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Units
+
+namespace {
+
+using enum TResourceLanguage;
+
+const QString USGUID = QStringLiteral("{F412F2A9-8189-475C-A65E-4F7525829927}");
+
+class FieldDefUnitTest : public FieldDefTest {
+protected:
+    // A double field in that unit.
+    static std::unique_ptr<TQClass_FieldDef> UnitField(const QString& AName, const QString& AUnit) {
+        auto def = Field(AName, QStringLiteral("N"), 20, 4);
+        def->SetField_Unit(AUnit);
+        return def;
+    }
+    static TQClass_ParameterView* AddView(TQClass_FieldDef& ADef, const QString& ASymbol, const QString& AFormat,
+                                          const QStringList& AUnitSystems) {
+        auto* view = ADef.Field_ParameterViews()->AddClassToCollection<TQClass_ParameterView>();
+        view->SetUnitSymbol(ASymbol);
+        view->SetFormat(AFormat);
+        for (const QString& guid : AUnitSystems) view->UnitSystems()->AddString(guid);
+        return view;
+    }
+    // Each view as "symbol|format|unit systems".
+    static QStringList Views(const TQClass_FieldDef& ADef) {
+        QStringList views;
+        for (int i = 0; i < ADef.Field_ParameterViews()->Count(); ++i) {
+            const TQClass_ParameterView* view = ADef.Field_ParameterViews()->View(i);
+            TStringList systems;
+            view->UnitSystems()->GetItems(systems, false);
+            views << view->UnitSymbol() + QLatin1Char('|') + view->Format() + QLatin1Char('|') +
+                         systems.ToQStringList().join(QLatin1Char(','));
+        }
+        return views;
+    }
+    // A global unit catalogue that knows m and °C.
+    static void InstallCatalogue() {
+        QuarvoUnitSystem = CreateRoot<TQClass_QUnitSystem>().release();
+        auto* group = QuarvoUnitSystem->UnitGroups()->AddClassToCollection<TQClass_QUnitSystem_UnitsGroup>();
+        for (const char* symbol : {"m", "°C"}) {
+            auto* unit = group->Units()->AddClassToCollection<TQClass_QUnitSystem_Unit>();
+            unit->SymbolLocalizeStrings()->SetString(gstr_german, QString::fromUtf8(symbol));
+        }
+        QuarvoUnitSystem->BuildSymbolDictionary();
+    }
+};
+
+} // namespace
+
+TEST_F(FieldDefUnitTest, AValidUnitIsADoubleFieldsUnitTheCatalogueKnows) {
+    auto metre = UnitField(QStringLiteral("D"), QStringLiteral("m"));
+    auto unknown = UnitField(QStringLiteral("X"), QStringLiteral("xyz"));
+    auto integer = Field(QStringLiteral("I"), QStringLiteral("N"), 10, 0);
+    integer->SetField_Unit(QStringLiteral("m"));
+    auto none = UnitField(QStringLiteral("N"), QString());
+
+    EXPECT_TRUE(metre->HasUnit());
+    EXPECT_FALSE(integer->HasUnit());
+    EXPECT_FALSE(none->HasUnit());
+    EXPECT_FALSE(metre->HasValidUnit()) << "no catalogue";
+
+    InstallCatalogue();
+    EXPECT_TRUE(metre->HasValidUnit());
+    EXPECT_FALSE(unknown->HasValidUnit());
+    EXPECT_FALSE(integer->HasValidUnit());
+}
+
+TEST_F(FieldDefUnitTest, ImportedNamesGiveTheirUnit) {
+    auto def = Field(QStringLiteral("TEMP [°C]"), QStringLiteral("N"), 20, 4);
+    def->DetectImportUnit();
+    EXPECT_EQ(def->Field_Name(), QStringLiteral("TEMP"));
+    EXPECT_EQ(def->Field_Unit(), QStringLiteral("°C"));
+    EXPECT_EQ(def->Field_LongLocalizeStrings()->GetString(gstr_automatic), QStringLiteral("TEMP"));
+
+    for (const char* name : {"A [m] [s]", "A [m]]", "A []", "A ]m[", "A [m", "PLAIN"}) {
+        auto other = Field(QString::fromUtf8(name), QStringLiteral("N"), 20, 4);
+        other->SetField_Unit(QStringLiteral("kg"));
+        other->DetectImportUnit();
+        EXPECT_EQ(other->Field_Name(), QString::fromUtf8(name));
+        EXPECT_EQ(other->Field_Unit(), QStringLiteral("kg")) << name;
+    }
+}
+
+TEST_F(FieldDefUnitTest, OlderUnitNotationBecomesTheUnitSystemForm) {
+    auto def = Field(QStringLiteral("Q"), QStringLiteral("N"), 12, 2);
+    def->SetField_Unit(QStringLiteral("m3.s-1@20.3_ft3@20.1"));
+    def->SetField_Fmt(QStringLiteral("12.2"));
+    def->Field_LongLocalizeStrings()->SetString(gstr_english, QStringLiteral("Flow [$%dum3/s$]"));
+    def->ConvertDynamicUnitToUCSSystem();
+    EXPECT_EQ(def->Field_Unit(), QStringLiteral("m³s-1"));
+    EXPECT_EQ(def->Field_Fmt(), QStringLiteral("20.3")) << "the format keeps its point";
+    EXPECT_EQ(def->Field_Len(), 20);
+    EXPECT_EQ(def->Field_Dec(), 4);
+    EXPECT_EQ(def->Field_Long(), QStringLiteral("Flow"));
+    EXPECT_EQ(Views(*def), QStringList({QStringLiteral("ft³|20.1|") + USGUID}));
+
+    // no display part: no view; no basic format: the format stays; an integer keeps its length
+    auto integer = Field(QStringLiteral("I"), QStringLiteral("N"), 8, 0);
+    integer->SetField_Unit(QStringLiteral("m2"));
+    integer->SetField_Fmt(QStringLiteral("8"));
+    integer->ConvertDynamicUnitToUCSSystem();
+    EXPECT_EQ(integer->Field_Unit(), QStringLiteral("m²"));
+    EXPECT_EQ(integer->Field_Fmt(), QStringLiteral("8"));
+    EXPECT_EQ(integer->Field_Len(), 8);
+    EXPECT_TRUE(Views(*integer).isEmpty());
+
+    // a display part without format gives a view without format
+    auto plain = UnitField(QStringLiteral("P"), QStringLiteral("cm_in"));
+    plain->ConvertDynamicUnitToUCSSystem();
+    EXPECT_EQ(plain->Field_Unit(), QStringLiteral("cm"));
+    EXPECT_EQ(Views(*plain), QStringList({QStringLiteral("in||") + USGUID}));
+
+    // only fields with letter "N" and a unit
+    auto text = Field(QStringLiteral("T"), QStringLiteral("C"), 10, 0);
+    text->SetField_Unit(QStringLiteral("m3_ft3"));
+    text->Field_LongLocalizeStrings()->SetString(gstr_english, QStringLiteral("T [$%dum$]"));
+    text->ConvertDynamicUnitToUCSSystem();
+    EXPECT_EQ(text->Field_Unit(), QStringLiteral("m3_ft3"));
+    EXPECT_EQ(text->Field_Long(), QStringLiteral("T [$%dum$]"));
+}
+
+TEST_F(FieldDefUnitTest, MetricFieldsGetTheirImperialDisplayUnit) {
+    struct Case {
+        const char* Unit;
+        const char* View;
+    };
+    for (const Case& c : {Case{"m", "ft"}, Case{"cm", "in"}, Case{"mm", "in"}, Case{"M", nullptr},
+                          Case{"km", nullptr}, Case{"", nullptr}}) {
+        auto def = UnitField(QStringLiteral("D"), QLatin1String(c.Unit));
+        def->SetField_Fmt(QStringLiteral("20.2"));
+        def->Internal_AddDisplayUnitsToMeter();
+        const QStringList expected =
+            c.View ? QStringList({QLatin1String(c.View) + QStringLiteral("|20.2|") + USGUID}) : QStringList();
+        EXPECT_EQ(Views(*def), expected) << c.Unit;
+    }
+
+    auto viewed = UnitField(QStringLiteral("D"), QStringLiteral("m"));
+    AddView(*viewed, QStringLiteral("km"), QString(), {QStringLiteral("{X}")});
+    viewed->Internal_AddDisplayUnitsToMeter();
+    EXPECT_EQ(Views(*viewed), QStringList({QStringLiteral("km||{X}")}));
+}
+
+TEST_F(FieldDefUnitTest, ACopiedUnitSystemSharesTheSourceView) {
+    auto def = UnitField(QStringLiteral("D"), QStringLiteral("m"));
+    AddView(*def, QStringLiteral("ft"), QStringLiteral("20.1"), {QStringLiteral("{A}")});
+    def->CopyUnitSystem(QStringLiteral("{A}"), QStringLiteral("{B}"));
+    def->CopyUnitSystem(QStringLiteral("{A}"), QStringLiteral("{B}"));
+    def->CopyUnitSystem(QStringLiteral("{C}"), QStringLiteral("{D}"));
+    EXPECT_EQ(Views(*def), QStringList({QStringLiteral("ft|20.1|{A},{B}")}));
+}
+
+TEST_F(FieldDefUnitTest, SystemUpdateAddsMissingViewsOrTakesTheSystemUnit) {
+    auto source = UnitField(QStringLiteral("D"), QStringLiteral("m"));
+    AddView(*source, QStringLiteral("ft"), QStringLiteral("20.1"), {QStringLiteral("{A}")});
+    AddView(*source, QStringLiteral("in"), QStringLiteral("20.0"), {QStringLiteral("{B}")});
+
+    // the same unit: the views it lacks, as copies
+    auto same = UnitField(QStringLiteral("D"), QStringLiteral("m"));
+    AddView(*same, QStringLiteral("ft"), QStringLiteral("20.3"), {QStringLiteral("{C}")});
+    same->SYSTEM_Update(*source);
+    EXPECT_EQ(Views(*same), QStringList({QStringLiteral("ft|20.3|{C}"), QStringLiteral("in|20.0|{B}")}));
+    source->Field_ParameterViews()->View(1)->SetUnitSymbol(QStringLiteral("yd"));
+    EXPECT_EQ(same->Field_ParameterViews()->View(1)->UnitSymbol(), QStringLiteral("in"));
+    source->Field_ParameterViews()->View(1)->SetUnitSymbol(QStringLiteral("in"));
+
+    // another unit (units compare with case): nothing
+    auto other = UnitField(QStringLiteral("D"), QStringLiteral("M"));
+    other->SYSTEM_Update(*source);
+    EXPECT_TRUE(Views(*other).isEmpty());
+
+    // no unit: the system's unit and views, and the long names lose their unit part
+    auto bare = UnitField(QStringLiteral("D"), QString());
+    bare->Field_LongLocalizeStrings()->SetString(gstr_english, QStringLiteral("Depth [m]"));
+    bare->Field_LongLocalizeStrings()->SetString(gstr_german, QStringLiteral("Tiefe [m]"));
+    bare->SYSTEM_Update(*source);
+    EXPECT_EQ(bare->Field_Unit(), QStringLiteral("m"));
+    EXPECT_EQ(Views(*bare), Views(*source));
+    EXPECT_EQ(bare->Field_LongLocalizeStrings()->GetString(gstr_english), QStringLiteral("Depth"));
+    EXPECT_EQ(bare->Field_LongLocalizeStrings()->GetString(gstr_german), QStringLiteral("Tiefe"));
+
+    // a source without unit, or a field without letter "N", changes nothing
+    auto keeps = UnitField(QStringLiteral("D"), QString());
+    keeps->Field_LongLocalizeStrings()->SetString(gstr_english, QStringLiteral("Depth [in m]"));
+    keeps->SYSTEM_Update(*UnitField(QStringLiteral("D"), QString()));
+    EXPECT_EQ(keeps->Field_Long(), QStringLiteral("Depth [in m]"));
+    auto text = Field(QStringLiteral("D"), QStringLiteral("C"), 10, 0);
+    text->SYSTEM_Update(*source);
+    EXPECT_EQ(text->Field_Unit(), QString());
+    EXPECT_TRUE(Views(*text).isEmpty());
 }
