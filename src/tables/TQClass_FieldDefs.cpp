@@ -116,6 +116,11 @@ int TQClass_FieldDefs::IndexWhere(const std::function<bool(const TQClass_FieldDe
     return -1;
 }
 
+void TQClass_FieldDefs::ForEachField(const std::function<void(TQClass_FieldDef&)>& Action) {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_FieldDef* def = FieldDef(i)) Action(*def);
+}
+
 void TQClass_FieldDefs::FreeWhere(const std::function<bool(const TQClass_FieldDef&)>& Test) {
     bool removed = false;
     for (int i = Count() - 1; i >= 0; --i)
@@ -804,6 +809,43 @@ bool TQClass_FieldDefs::HasUnitSystem(const QString& AUnitSystemID) const {
     return IndexWhere([&](const TQClass_FieldDef& D) {
                return D.Field_ParameterViews() && D.Field_ParameterViews()->GetByUnitSystemGUID(AUnitSystemID);
            }) >= 0;
+}
+
+void TQClass_FieldDefs::CopyUnitSystem(const QString& ASourceID, const QString& ADestID) {
+    ForEachField([&](TQClass_FieldDef& D) { D.CopyUnitSystem(ASourceID, ADestID); });
+}
+
+bool TQClass_FieldDefs::HasFieldUnitConvert() const {
+    return IndexWhere([](const TQClass_FieldDef& D) { return D.HasUnit(); }) >= 0;
+}
+
+void TQClass_FieldDefs::DetectImportUnits() {
+    ForEachField([](TQClass_FieldDef& D) { D.DetectImportUnit(); });
+}
+
+void TQClass_FieldDefs::ConvertDynamicUnitToUCSSystem() {
+    ForEachField([](TQClass_FieldDef& D) { D.ConvertDynamicUnitToUCSSystem(); });
+}
+
+void TQClass_FieldDefs::Internal_AddDisplayUnitsToMeter() {
+    ForEachField([](TQClass_FieldDef& D) { D.Internal_AddDisplayUnitsToMeter(); });
+}
+
+int TQClass_FieldDefs::DetectUnknownUnitSymbols(TStringList& AProtokoll) const {
+    int found = 0;
+    for (int i = 0; i < Count(); ++i) {
+        const TQClass_FieldDef* def = FieldDef(i);
+        if (!def || !def->HasUnit() || def->HasValidUnit()) continue;
+        AProtokoll.Add(def->Field_Name() + QStringLiteral(": ") + def->Field_Unit());
+        ++found;
+    }
+    return found;
+}
+
+void TQClass_FieldDefs::SYSTEM_Update(const TQClass_FieldDefs& ASource) {
+    ForEachField([&](TQClass_FieldDef& D) {
+        if (const TQClass_FieldDef* source = ASource.FindFieldDef(D.Field_Name())) D.SYSTEM_Update(*source);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -259,6 +259,21 @@ public:
     void RemoveUnitSystem(const QString& AUnitSystemID);
     // An item's display units name the unit system.
     bool HasUnitSystem(const QString& AUnitSystemID) const;
+    // Every item's display unit of the source unit system also serves the destination unit system.
+    void CopyUnitSystem(const QString& ASourceID, const QString& ADestID);
+    // An item has a unit (TQClass_FieldDef::HasUnit).
+    bool HasFieldUnitConvert() const;
+    // Every item takes the unit written in its imported name ("TEMP [°C]").
+    void DetectImportUnits();
+    // Every item from the older unit notation to the unit-system form.
+    void ConvertDynamicUnitToUCSSystem();
+    // Every item in m, cm or mm without display units gets its imperial one.
+    void Internal_AddDisplayUnitsToMeter();
+    // Appends name + ": " + Field_Unit for every item with a unit the global unit catalogue does not know (all
+    // of them while there is no catalogue); their number.
+    int DetectUnknownUnitSymbols(TStringList& AProtokoll) const;
+    // Every item with a same-named source item takes its unit settings (TQClass_FieldDef::SYSTEM_Update).
+    void SYSTEM_Update(const TQClass_FieldDefs& ASource);
 
     // ---- table definitions of the database layer
     // Empties the destination, then one entry per item: name, type, Field_Len, Field_Opt, physical data type and
@@ -282,6 +297,8 @@ private:
     TQClass_FieldDef* InsertField(int AIndex, const QString& AName, const QString& AType, int ALen, int ADec);
     // The first index whose definition passes the test; -1 when none does.
     int IndexWhere(const std::function<bool(const TQClass_FieldDef&)>& Test) const;
+    // Calls the action on every item in list order.
+    void ForEachField(const std::function<void(TQClass_FieldDef&)>& Action);
     // Frees every item that passes the test, renumbering the sort numbers once.
     void FreeWhere(const std::function<bool(const TQClass_FieldDef&)>& Test);
     // The items from the start to the end field that pass the filters of the options.

@@ -1,5 +1,5 @@
 // The field-definition list: look-ups, fixed system fields, numbering, comparison with a database table, field
-// lists and the table definitions of the database layer.
+// lists, the table definitions of the database layer and the unit operations.
 #include "tables/TQClass_FieldDefs.h"
 
 #include "core/TQClass_QuarvoTree.h"
@@ -12,6 +12,7 @@
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_ParameterViews.h"
+#include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQDO_CommandSetRecords.h"
 
 using namespace quarvo;
@@ -565,4 +566,116 @@ TEST_F(FieldDefsTest, TheListIsStoredWithItsFields) {
     EXPECT_FALSE(options.OrderImportant);
     EXPECT_EQ(options.CollectionFrameButton,
               TCollectionFrameButtons({TCollectionFrameButton::tcfbtn_Up, TCollectionFrameButton::tcfbtn_Down}));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Units: each operation reaches every field
+
+namespace {
+
+class FieldDefsUnitTest : public FieldDefsTest {
+protected:
+    // Double fields D and V in the units, and a text field T.
+    static std::unique_ptr<TQClass_FieldDefs> UnitList(const QString& ADUnit, const QString& AVUnit) {
+        auto list = CreateRoot<TQClass_FieldDefs>();
+        list->AddDoubleFieldDef(QStringLiteral("D"), QStringLiteral("Depth"))->SetField_Unit(ADUnit);
+        list->AddTextFieldDef(QStringLiteral("T"), 10, QStringLiteral("Text"));
+        list->AddDoubleFieldDef(QStringLiteral("V"), QStringLiteral("Value"))->SetField_Unit(AVUnit);
+        return list;
+    }
+    static TQClass_ParameterView* AddView(TQClass_FieldDef& ADef, const QString& ASymbol, const QString& AGUID) {
+        auto* view = ADef.Field_ParameterViews()->AddClassToCollection<TQClass_ParameterView>();
+        view->SetUnitSymbol(ASymbol);
+        view->UnitSystems()->AddString(AGUID);
+        return view;
+    }
+    // The unit symbol of each field's first view; "-" for a field without views.
+    static QStringList FirstViews(const TQClass_FieldDefs& AList) {
+        QStringList symbols;
+        for (int i = 0; i < AList.Count(); ++i) {
+            const TQClass_ParameterViews* views = AList.FieldDef(i)->Field_ParameterViews();
+            symbols << (views->Count() ? views->View(0)->UnitSymbol() : QStringLiteral("-"));
+        }
+        return symbols;
+    }
+};
+
+} // namespace
+
+TEST_F(FieldDefsUnitTest, CopyUnitSystemReachesEveryField) {
+    auto list = UnitList(QStringLiteral("m"), QStringLiteral("kg"));
+    AddView(*list->FieldDef(0), QStringLiteral("ft"), QStringLiteral("{A}"));
+    AddView(*list->FieldDef(2), QStringLiteral("lb"), QStringLiteral("{A}"));
+    EXPECT_FALSE(list->HasUnitSystem(QStringLiteral("{B}")));
+    list->CopyUnitSystem(QStringLiteral("{A}"), QStringLiteral("{B}"));
+    EXPECT_EQ(list->FieldDef(0)->Field_ParameterViews()->GetByUnitSystemGUID(QStringLiteral("{B}"))->UnitSymbol(),
+              QStringLiteral("ft"));
+    EXPECT_EQ(list->FieldDef(2)->Field_ParameterViews()->GetByUnitSystemGUID(QStringLiteral("{B}"))->UnitSymbol(),
+              QStringLiteral("lb"));
+}
+
+TEST_F(FieldDefsUnitTest, HasFieldUnitConvertNeedsADoubleFieldWithUnit) {
+    EXPECT_FALSE(UnitList(QString(), QString())->HasFieldUnitConvert());
+    EXPECT_TRUE(UnitList(QString(), QStringLiteral("kg"))->HasFieldUnitConvert());
+    auto text = List({"A"});
+    text->FieldDef(0)->SetField_Unit(QStringLiteral("m"));
+    EXPECT_FALSE(text->HasFieldUnitConvert());
+}
+
+TEST_F(FieldDefsUnitTest, DetectImportUnitsReadsEveryName) {
+    auto list = List({"TEMP [K]", "A [m] [s]", "DEPTH[m]"});
+    list->DetectImportUnits();
+    EXPECT_EQ(Names(*list), QStringList({"TEMP", "A [m] [s]", "DEPTH"}));
+    EXPECT_EQ(list->FieldDef(0)->Field_Unit(), QStringLiteral("K"));
+    EXPECT_EQ(list->FieldDef(2)->Field_Unit(), QStringLiteral("m"));
+}
+
+TEST_F(FieldDefsUnitTest, ConvertDynamicUnitToUCSSystemConvertsEveryField) {
+    auto list = UnitList(QStringLiteral("m_ft@20.1"), QStringLiteral("m3"));
+    list->FieldDef(1)->SetField_Unit(QStringLiteral("m3"));
+    list->ConvertDynamicUnitToUCSSystem();
+    EXPECT_EQ(list->FieldDef(0)->Field_Unit(), QStringLiteral("m"));
+    EXPECT_EQ(list->FieldDef(1)->Field_Unit(), QStringLiteral("m3")) << "a text field keeps its unit";
+    EXPECT_EQ(list->FieldDef(2)->Field_Unit(), QStringLiteral("m³"));
+    EXPECT_EQ(FirstViews(*list), QStringList({"ft", "-", "-"}));
+    EXPECT_TRUE(list->HasUnitSystem(UnitSystemGUID_USCustomary));
+}
+
+TEST_F(FieldDefsUnitTest, Internal_AddDisplayUnitsToMeterReachesEveryField) {
+    auto list = UnitList(QStringLiteral("m"), QStringLiteral("mm"));
+    list->Internal_AddDisplayUnitsToMeter();
+    EXPECT_EQ(FirstViews(*list), QStringList({"ft", "-", "in"}));
+}
+
+TEST_F(FieldDefsUnitTest, DetectUnknownUnitSymbolsListsFieldsWithUnknownUnits) {
+    auto list = UnitList(QStringLiteral("m"), QStringLiteral("xyz"));
+    list->FieldDef(1)->SetField_Unit(QStringLiteral("abc")); // a text field has no unit to check
+
+    TStringList protocol;
+    protocol.Add(QStringLiteral("before"));
+    EXPECT_EQ(list->DetectUnknownUnitSymbols(protocol), 2) << "without a catalogue no unit is known";
+    EXPECT_EQ(protocol.ToQStringList(), QStringList({"before", "D: m", "V: xyz"}));
+
+    QuarvoUnitSystem = CreateRoot<TQClass_QUnitSystem>().release();
+    auto* group = QuarvoUnitSystem->UnitGroups()->AddClassToCollection<TQClass_QUnitSystem_UnitsGroup>();
+    auto* metre = group->Units()->AddClassToCollection<TQClass_QUnitSystem_Unit>();
+    metre->SymbolLocalizeStrings()->SetString(TResourceLanguage::gstr_german, QStringLiteral("m"));
+    QuarvoUnitSystem->BuildSymbolDictionary();
+    protocol.Clear();
+    EXPECT_EQ(list->DetectUnknownUnitSymbols(protocol), 1);
+    EXPECT_EQ(protocol.ToQStringList(), QStringList({"V: xyz"}));
+}
+
+TEST_F(FieldDefsUnitTest, SYSTEM_UpdateMatchesFieldsByName) {
+    auto source = UnitList(QStringLiteral("m"), QStringLiteral("kg"));
+    AddView(*source->FieldDef(0), QStringLiteral("ft"), QStringLiteral("{A}"));
+    AddView(*source->FieldDef(2), QStringLiteral("lb"), QStringLiteral("{A}"));
+    source->RenameField(QStringLiteral("V"), QStringLiteral("W"));
+
+    auto list = UnitList(QString(), QString());
+    list->RenameField(QStringLiteral("D"), QStringLiteral("d"));
+    list->SYSTEM_Update(*source);
+    EXPECT_EQ(list->FieldDef(0)->Field_Unit(), QStringLiteral("m")) << "names compare without case";
+    EXPECT_EQ(list->FieldDef(2)->Field_Unit(), QString()) << "no source field V";
+    EXPECT_EQ(FirstViews(*list), QStringList({"ft", "-", "-"}));
 }
