@@ -1,15 +1,19 @@
-// The global system objects that start-up creates and shut-down frees.
+// The global roots that the main window creates before the system library and frees after it. Each root is
+// reached through its slot of the system library's hook table (definitions/QuarvoSystemLibrary.h); an empty slot
+// is skipped.
 #pragma once
 
 namespace quarvo {
 
-// Creates the global system objects, in this order: GlobalTranslationTypes, a root table of translation types
-// holding the built-in rows; TempFilesToDelete, the empty list of temporary files to delete at program end; QuarvoHTTP,
-// the program-wide HTTP client. Objects that exist already are replaced (a list that is replaced is freed without
-// deleting its files).
+// Creates the global roots, in order: the translation types, the application object, the structure definition,
+// the system structures, the list of temporary folders, the list of temporary files (TempFilesToDelete), the HTTP
+// client, the quick-view layouts and their lock, and the default colour, pen-style and brush-style palettes. A root
+// that exists already is replaced.
 void CreateGlobalRoots();
-// Frees the global system objects; their pointers are nil afterwards. Every file listed in TempFilesToDelete is
-// deleted before the list is freed (a file that cannot be deleted is skipped), then the HTTP client is freed.
+// Frees them, in order: the application object, the structure definition, the system structures, the list of
+// temporary folders (removing its folders), the list of temporary files (deleting its files; a file that cannot be
+// deleted is skipped), the HTTP client, the quick-view layouts, the palettes, and last the translation types.
+// Their pointers are nil afterwards.
 void FreeGlobalRoots();
 
 } // namespace quarvo

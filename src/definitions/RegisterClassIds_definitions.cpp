@@ -1,8 +1,12 @@
 #include "definitions/RegisterClassIds_definitions.h"
 
 #include "core/TQ_ClassRegistry.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_FieldDef.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeInputCategories.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
 #include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
 #include "definitions/TQClass_Strings.h"
 
@@ -10,11 +14,17 @@ namespace quarvo {
 
 void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_FieldDef::Class(), 327);
+    RegisterQuarvoClass(TQClass_ObjectTypeVar::Class(), 816);
+    RegisterQuarvoClass(TQClass_ObjectTypeVars::Class(), 817);
+    RegisterQuarvoClass(TQClass_ObjectType::Class(), 818);
+    RegisterQuarvoClass(TQClass_ObjectTypes::Class(), 819);
+    RegisterQuarvoClass(TQClass_ObjectTypeDefinitions::Class(), 951);
     RegisterQuarvoClass(TQClass_ObjectTypeInputCategory::Class(), 1316);
     RegisterQuarvoClass(TQClass_ObjectTypeInputCategories::Class(), 1317);
     RegisterQuarvoClass(TQClass_ObjectTypeVersionOptionSet::Class(), 1392);
     RegisterQuarvoClass(TQClass_ObjectTypeVersionOptionSets::Class(), 1393);
     RegisterQuarvoClass(TQClass_Strings::Class(), 1531);
+    BindSystemLibraryHooks_definitions();
 }
 
 } // namespace quarvo

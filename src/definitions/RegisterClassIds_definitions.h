@@ -1,4 +1,5 @@
-// The class numbers of the data-definition classes. Called once by start-up and by every test main.
+// The class numbers of the data-definition classes and the system library's hook slots of the data definitions.
+// Called once by start-up and by every test main.
 #pragma once
 
 namespace quarvo {

@@ -9,13 +9,18 @@
 #include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_Plausibilities.h"
 #include "tables/TQClass_QUnitSystem.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
 
 namespace quarvo {
 
 void RegisterClassIds_tables() {
     RegisterQuarvoClass(TQClass_FieldDefs::Class(), 328);
+    RegisterQuarvoClass(TQClass_TableDescription::Class(), 329);
+    RegisterQuarvoClass(TQClass_TableStructure::Class(), 330);
     RegisterQuarvoClass(TQClass_Plausibility::Class(), 662);
     RegisterQuarvoClass(TQClass_Plausibilities::Class(), 663);
+    RegisterQuarvoClass(TQClass_TableStructures::Class(), 820);
     RegisterQuarvoClass(TQClass_CalcFormula::Class(), 822);
     RegisterQuarvoClass(TQClass_CalcFormulas::Class(), 823);
     RegisterQuarvoClass(TQClass_CodeScanConfig::Class(), 1042);
@@ -25,12 +30,14 @@ void RegisterClassIds_tables() {
     RegisterQuarvoClass(TQClass_QUnitSystem_Units::Class(), 1145);
     RegisterQuarvoClass(TQClass_QUnitSystem_UnitsGroup::Class(), 1146);
     RegisterQuarvoClass(TQClass_QUnitSystem_UnitsGroups::Class(), 1147);
+    RegisterQuarvoClass(TQClass_InputMasksRef::Class(), 1261);
     RegisterQuarvoClass(TQClass_ParameterView::Class(), 1276);
     RegisterQuarvoClass(TQClass_ParameterViews::Class(), 1277);
     RegisterQuarvoClass(TQClass_FieldDependency::Class(), 1324);
     RegisterQuarvoClass(TQClass_FieldDependencies::Class(), 1325);
     RegisterQuarvoClass(TQClass_FieldDependencyDef::Class(), 1326);
     RegisterQuarvoClass(TQClass_FieldDependencyDefs::Class(), 1327);
+    RegisterQuarvoClass(TQClass_TableExtOptions::Class(), 1528);
 }
 
 } // namespace quarvo

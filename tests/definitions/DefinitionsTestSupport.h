@@ -3,6 +3,7 @@
 
 #include "core/TQ_Quarvo.h"
 #include "core/TQuarvoStream.h"
+#include "definitions/TQClass_FieldDef.h"
 
 #include <memory>
 
@@ -16,6 +17,11 @@ template <class T> std::unique_ptr<T> Reloaded(T& ASource) {
     auto back = CreateRoot<T>();
     back->LoadQuarvoClassFromStream(stream);
     return back;
+}
+
+// The field definition at the index of a field-definition list; none outside the list.
+inline TQClass_FieldDef* FieldAt(const TQ_Quarvo* AFields, int AIndex) {
+    return dynamic_cast<TQClass_FieldDef*>(AFields->CollectionItemClass(AIndex));
 }
 
 } // namespace quarvo::test

@@ -8,6 +8,8 @@
 #include "core/QuarvoStreams.h"
 #include "database/TQDODatabase.h"
 #include "database/TQDOLogger.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
 #include "runtime/Q3_TCConstants.h"
@@ -89,6 +91,17 @@ void ResetGlobalState() {
     QuarvoUnitSystem = nullptr;
     UnitConversionFileURL.clear();
     UnitConversionDownloadHandler = nullptr;
+    // The hook slots as the registration functions bound them (the first reset runs after the registrations).
+    static const TSystemLibraryHooks registeredHooks = SystemLibraryHooks();
+    SystemLibraryHooks() = registeredHooks;
+    delete QuarvoObjectTypeDefinitions;
+    QuarvoObjectTypeDefinitions = nullptr;
+    delete QuarvoImportExportFilters;
+    QuarvoImportExportFilters = nullptr;
+    SystemLibraryLoaded = false;
+    EditDimension = 0;
+    CurrentUnitSystem.clear();
+    LastCreatedObjectType.clear();
 }
 
 } // namespace testing

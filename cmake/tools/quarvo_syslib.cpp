@@ -1,0 +1,38 @@
+// Build helper: writes the program's own system library (LTPDEF.SYS) from its readable sources in
+// resources/syslib/.
+//
+//   quarvo_syslib <source folder> <destination folder>
+//
+// The destination folder is created when missing; the files written are the same bytes from run to run.
+#include "config/RegisterClassIds_config.h"
+#include "core/RegisterClassIds_core.h"
+#include "definitions/QuarvoSystemLibrarySources.h"
+#include "definitions/RegisterClassIds_definitions.h"
+#include "runtime/RegisterClassIds_runtime.h"
+#include "tables/RegisterClassIds_tables.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+using namespace quarvo;
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: quarvo_syslib <source folder> <destination folder>\n");
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    RegisterClassIds_core();
+    RegisterClassIds_runtime();
+    RegisterClassIds_config();
+    RegisterClassIds_tables();
+    RegisterClassIds_definitions();
+    try {
+        GenerateSystemLibrary(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quarvo_syslib: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

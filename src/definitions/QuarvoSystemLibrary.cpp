@@ -1,0 +1,241 @@
+#include "definitions/QuarvoSystemLibrary.h"
+
+#include "config/QuarvoRegistry.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "config/TQClass_UsersAndGroups.h"
+#include "core/QuarvoClassFiles.h"
+#include "core/QuarvoStreams.h"
+#include "core/TQuarvoStream.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/Paths.h"
+#include "platform/ScopedValue.h"
+#include "platform/StringList.h"
+#include "runtime/EQuarvoError.h"
+#include "runtime/QuarvoSystemHelpers.h"
+#include "runtime/io/QuarvoFiles.h"
+#include "runtime/io/TQuarvoHTTP.h"
+#include "runtime/text/TQClass_TranslationTypes.h"
+#include "tables/TQClass_QUnitSystem.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace quarvo {
+
+namespace {
+
+using enum TSystemLibraryHook;
+
+const QString ImportExportFiltersFile = QStringLiteral("IMEXFLTR.SYS");
+
+// A new object in place of a global one; the old one is freed after the new one exists.
+template <class T> void ReplaceGlobal(T*& AGlobal, std::unique_ptr<T> ANew) {
+    delete AGlobal;
+    AGlobal = ANew.release();
+}
+
+template <class T> void FreeGlobal(T*& AGlobal) {
+    delete AGlobal;
+    AGlobal = nullptr;
+}
+
+// One object of the older-generation class library from a class file: a missing file raises 1626, a wrong header
+// 1629 with the file name, a failed read AReadErrorText; every error leaves with 1686 and the file name on top.
+std::unique_ptr<TSObject> LoadStreamObjectFromFile(const TSTMIdf& AIdf, const QString& AFileName,
+                                                   quint16 AReadErrorText) {
+    try {
+        const QString path = ResolveFileCase(AFileName);
+        if (!QFileInfo(path).isFile()) throw EQuarvoError::CreateRes(1626);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateRes(1626);
+        TQuarvoStream stream;
+        stream.CopyFrom(file, 0);
+        stream.SetPosition(0);
+        try {
+            stream.CheckStream(AIdf);
+        } catch (const std::exception& E) {
+            ReRaiseWithMessageRes(E, 2, 1629, {AFileName}, TQuarvoErrorCategorie::EC_IOError, -1);
+        }
+        try {
+            TSReader reader(stream);
+            reader.Skip(2);
+            reader.Skip(reader.ReadWord());
+            reader.Skip(2);
+            return reader.Get();
+        } catch (const std::exception& E) {
+            ReRaiseWithMessageRes(E, 1, AReadErrorText, {}, TQuarvoErrorCategorie::EC_IOError, -1);
+        }
+    } catch (const std::exception& E) {
+        ReRaiseWithMessageRes(E, 2, 1686, {AFileName}, TQuarvoErrorCategorie::EC_IOError, -1);
+    }
+}
+
+// Step 3: LTPDEF.SYS into the definitions, then the steps that follow on them.
+void LoadObjectTypeDefinitions() {
+    TQClass_ObjectTypeDefinitions* definitions = QuarvoObjectTypeDefinitions;
+    if (!definitions) return;
+    definitions->LoadQuarvoClassFromFile(SystemLibraryFolder() + QStringLiteral("LTPDEF.SYS"), true);
+    definitions->CheckObjectTypeStructures();
+    definitions->InitalizeInputCategories();
+    definitions->LoadDataSequenceTypes();
+    definitions->ConvertDynamicUnitToUCSSystem();
+}
+
+// Step 20: the unit conversion from the configuration folder, else downloaded and saved there (a failed download
+// leaves it empty).
+void LoadUnitConversion() {
+    ReplaceGlobal(QuarvoUnitSystem, CreateRoot<TQClass_QUnitSystem>());
+    const QString fileName = TQClass_QUnitSystem::ConversionFileName();
+    if (!fileName.isEmpty() && QFileInfo(ResolveFileCase(fileName)).isFile())
+        QuarvoUnitSystem->LoadQuarvoClassFromFile(fileName, true);
+    else
+        QuarvoUnitSystem->TryDownloadAndSave();
+}
+
+// Runs the step; when it raises, the error is dropped and ARecovery runs instead.
+void RunOrRecover(const TSystemLibraryHooks& Hooks, TSystemLibraryHook AStep, TSystemLibraryHook ARecovery) {
+    try {
+        Hooks.Run(AStep);
+    } catch (const std::exception&) {
+        Hooks.Run(ARecovery);
+    }
+}
+
+void BindGlobalRoots(TSystemLibraryHooks& Hooks) {
+    Hooks[slh_CreateTranslationTypes] = [] {
+        ReplaceGlobal(GlobalTranslationTypes, CreateRoot<TQClass_TranslationTypes>());
+    };
+    Hooks[slh_CreateTempFilesToDelete] = [] { ReplaceGlobal(TempFilesToDelete, std::make_unique<TStringList>()); };
+    Hooks[slh_CreateHTTPClient] = [] { ReplaceGlobal(QuarvoHTTP, std::make_unique<TQuarvoHTTP>()); };
+    Hooks[slh_FreeTempFilesToDelete] = [] {
+        if (TempFilesToDelete)
+            for (const QString& fileName : *TempFilesToDelete) TryDeleteFile(fileName);
+        FreeGlobal(TempFilesToDelete);
+    };
+    Hooks[slh_FreeHTTPClient] = [] { FreeGlobal(QuarvoHTTP); };
+    Hooks[slh_FreeTranslationTypes] = [] { FreeGlobal(GlobalTranslationTypes); };
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// The hook table
+
+void TSystemLibraryHooks::Run(TSystemLibraryHook AHook) const {
+    if (const TSystemLibraryStep& step = (*this)[AHook]) step();
+}
+
+void TSystemLibraryHooks::RunRange(TSystemLibraryHook AFirst, TSystemLibraryHook ALast) const {
+    for (int hook = int(AFirst); hook <= int(ALast); ++hook) Run(TSystemLibraryHook(hook));
+}
+
+TSystemLibraryHooks& SystemLibraryHooks() {
+    static TSystemLibraryHooks hooks;
+    return hooks;
+}
+
+void BindSystemLibraryHooks_definitions() {
+    TSystemLibraryHooks& hooks = SystemLibraryHooks();
+    BindGlobalRoots(hooks);
+    hooks[slh_CreateObjectTypeDefinitions] = [] {
+        ReplaceGlobal(QuarvoObjectTypeDefinitions, CreateRoot<TQClass_ObjectTypeDefinitions>());
+    };
+    hooks[slh_LoadObjectTypeDefinitions] = LoadObjectTypeDefinitions;
+    hooks[slh_LoadUsersAndGroups] = [] {
+        ReplaceGlobal(QuarvoUsersAndGroups, CreateRoot<TQClass_UsersAndGroups>());
+        TQClass_UsersAndGroups::LoadConfigFile();
+    };
+    hooks[slh_LoadUnitConversion] = LoadUnitConversion;
+    hooks[slh_FreeObjectTypeDefinitions] = [] { FreeGlobal(QuarvoObjectTypeDefinitions); };
+    hooks[slh_FreeImportExportFilters] = [] { FreeGlobal(QuarvoImportExportFilters); };
+    hooks[slh_FreeUsersAndGroups] = [] { FreeGlobal(QuarvoUsersAndGroups); };
+    hooks[slh_FreeUnitConversion] = [] { FreeGlobal(QuarvoUnitSystem); };
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The loader
+
+QString SystemLibraryFolder() {
+    return QuarvoConfig ? QuarvoConfig->GetConfigSystem()->SyslibFolder : QString();
+}
+
+void RegisterLegacyStreamClasses() {
+    SystemLibraryHooks().Run(slh_RegisterLegacyStreamClasses);
+}
+
+void LoadSystemLibrary(bool AVisibleStart) {
+    const TSystemLibraryHooks& hooks = SystemLibraryHooks();
+    const auto pump = [AVisibleStart] {
+        if (AVisibleStart) AppProcessMessages();
+    };
+    SystemLibraryLoaded = false;
+
+    // 1: the empty holders
+    hooks.RunRange(slh_CreateObjectTypeDefinitions, slh_CreateSystemQueries);
+    // 2: the folder, before any file is read
+    const QString folder = SystemLibraryFolder();
+    if (folder.isEmpty() || !QFileInfo(ResolveFileCase(folder)).isDir())
+        throw EQuarvoError::CreateResFmt(5032, {QStringLiteral("\r\n\r\n") + folder});
+    // 3 to 8
+    hooks.Run(slh_LoadObjectTypeDefinitions);
+    pump();
+    hooks.Run(slh_CreateObjectTypeUpdates);
+    hooks.RunRange(slh_LoadDictionaryRegistration, slh_PrepareUGLConfigs);
+    pump();
+    hooks.Run(slh_SortDictionaryRegistration);
+    hooks.Run(slh_LoadInputMaskRegistration);
+    EditDimension = UserRegReadInteger(QStringLiteral("ChildWindows\\LOCEDIT"), QStringLiteral("EditOptions"),
+                                       QStringLiteral("EditDimension"), 0);
+    pump();
+    hooks.Run(slh_LoadMeasurementDescription);
+    pump();
+    // 9: a failed initialisation leaves the holder empty for the run, silently
+    hooks.Run(slh_CreateMesValueExtensions);
+    RunOrRecover(hooks, slh_InitMesValueExtensions, slh_FreeMesValueExtensions);
+    pump();
+    // 10 to 14
+    hooks.RunRange(slh_StartSymbolLibraries, slh_StartUserPalettes);
+    pump();
+    hooks.RunRange(slh_LoadUsersAndGroups, slh_LoadMethodRestrictions);
+    pump();
+    hooks.Run(slh_LoadSystemQueries);
+    pump();
+    hooks.Run(slh_LoadOstrelConfig);
+    pump();
+    hooks.Run(slh_LoadGrainConfiguration);
+    pump();
+    // 15: a failed load gives the built-in filters, silently
+    hooks.Run(slh_CreateDataSeqImportFilters);
+    RunOrRecover(hooks, slh_LoadDataSeqImportFilters, slh_DefaultDataSeqImportFilters);
+    pump();
+    // 16 to 21
+    hooks.RunRange(slh_LoadImportExportFilters, slh_LoadUnitSystems);
+    // 22 to 24
+    CurrentUnitSystem = UserRegReadString(QStringLiteral("UserSettings\\"), QStringLiteral("UnitConversion\\"),
+                                          QStringLiteral("UnitSystem"), QString());
+    ConnectSystemLibraryEvents();
+    SystemLibraryLoaded = true;
+}
+
+void FreeSystemLibrary() {
+    SystemLibraryHooks().RunRange(slh_FreeDictionaryRegistration, slh_FreeUnitSystems);
+}
+
+std::unique_ptr<TSObject> LoadImportExportFilters() {
+    ScopedValue<quint8> stringMode(StreamStringMode, 0);
+    return LoadStreamObjectFromFile(StreamIdentifier(TStreamIdentifier::stmid_IXFLTS).Idf,
+                                    SystemLibraryFolder() + ImportExportFiltersFile, 1630);
+}
+
+void RefreshImportExportFilters(const QString& ASourceFolder, const QString& ADestinationFolder, bool AReload) {
+    const bool copied =
+        CopyFileByMode(ASourceFolder + ImportExportFiltersFile, ADestinationFolder + ImportExportFiltersFile, 0);
+    if (!copied || !AReload || !QuarvoImportExportFilters) return;
+    ReplaceGlobal(QuarvoImportExportFilters, LoadImportExportFilters());
+}
+
+void ConnectSystemLibraryEvents() {
+    SystemLibraryHooks().Run(slh_ConnectSystemLibraryEvents);
+}
+
+} // namespace quarvo

@@ -1,0 +1,490 @@
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+
+#include "core/TQClass_StringList.h"
+#include "core/TQuarvoStream.h"
+#include "definitions/TQClass_FieldDef.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "platform/StringList.h"
+#include "platform/SysUtils.h"
+#include "runtime/EQuarvoError.h"
+#include "runtime/text/QuarvoTexts.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
+
+namespace quarvo {
+
+namespace {
+
+// The fields of the object registers that take over the depth-register units.
+constexpr const char* DepthRegisterFields[] = {"ZCOORDB", "ZCOORDE", "INVZBEG", "INVZEND"};
+
+const TQClass_ObjectTypeDefinitions* DefinitionsOf(const TObject* O) {
+    return static_cast<const TQClass_ObjectTypeDefinitions*>(O);
+}
+
+// The built-in table structure of the program's own database schema with that descriptor (without regard to
+// case); none until the built-in schema is part of the program.
+TQClass_TableStructure* GetSystemStructure(const QString&) {
+    return nullptr;
+}
+
+const TQClass_TableDescription* DescriptionOf(const TQClass_TableStructure* AStructure) {
+    return AStructure ? AStructure->GetDescription() : nullptr;
+}
+
+int TableTypeOf(const TQClass_TableStructure* AStructure) {
+    const TQClass_TableDescription* description = DescriptionOf(AStructure);
+    return description ? description->Tab_Type() : 0;
+}
+
+QString DisplayNameOf(const TQClass_TableStructure* AStructure) {
+    const TQClass_TableDescription* description = DescriptionOf(AStructure);
+    return description ? description->DisplayNameCLDefault() : QString();
+}
+
+bool IsOneOf(const QString& S, std::initializer_list<const char*> Names, bool IgnoreCase) {
+    for (const char* name : Names)
+        if (IgnoreCase ? SameText(S, QLatin1String(name)) : S == QLatin1String(name)) return true;
+    return false;
+}
+
+// The table type that a table-kind descriptor stands for ("SOND0001" ...); -1 for any other descriptor.
+int TableKindType(const QString& AStructureDesc) {
+    if (AStructureDesc == QLatin1String("->SMPSND") || AStructureDesc == QLatin1String("->MESSND")) return 11;
+    int number = 0;
+    if (!TryStrToInt(AStructureDesc.mid(4, 4), number)) return -1;
+    const QString prefix = AStructureDesc.left(4);
+    if (prefix == QLatin1String("ABRT")) return 6;
+    if (prefix == QLatin1String("SOND")) return 11;
+    if (prefix == QLatin1String("SV_V")) return 19;
+    if (prefix == QLatin1String("HNMT")) return 23;
+    return -1;
+}
+
+} // namespace
+
+QUARVO_CLASS_IMPL_EX(TQClass_ObjectTypeDefinitions, {},
+                     {{"ObjectTypes", TTypeKind::tkClass, "TQClass_ObjectTypes", nullptr,
+                       [](const TObject* o) -> TObject* { return DefinitionsOf(o)->ObjectTypes(); }},
+                      {"JSONExportCoreStructures", TTypeKind::tkClass, "TQClass_TableStructures", nullptr,
+                       [](const TObject* o) -> TObject* { return DefinitionsOf(o)->JSONExportCoreStructures(); }}})
+
+// ---------------------------------------------------------------------------------------------------------------
+// The views
+
+TTableStructureIterator::TTableStructureIterator(std::unique_ptr<TTableStructureEnumerator> AEnumerator)
+    : FEnumerator(std::move(AEnumerator)), FValid(FEnumerator && FEnumerator->MoveNext()) {}
+
+TTableStructureIterator& TTableStructureIterator::operator++() {
+    FValid = FEnumerator->MoveNext();
+    return *this;
+}
+
+TDefinitionsCoreStructuresEnumerator::TDefinitionsCoreStructuresEnumerator(
+    const TQClass_ObjectTypeDefinitions& ADefinitions)
+    : FDefinitions(ADefinitions) {}
+
+bool TDefinitionsCoreStructuresEnumerator::MoveNext() {
+    ++FIndex;
+    return FIndex < FDefinitions.JSONExportCoreStructures()->Count();
+}
+
+TQClass_TableStructure* TDefinitionsCoreStructuresEnumerator::GetCurrent() const {
+    return FDefinitions.JSONExportCoreStructures()->Structure(FIndex);
+}
+
+std::unique_ptr<TDefinitionsCoreStructuresEnumerator> TDefinitionsCoreStructures::GetEnumerator() const {
+    return std::make_unique<TDefinitionsCoreStructuresEnumerator>(FDefinitions);
+}
+
+TDefinitionsDataStructuresEnumerator::TDefinitionsDataStructuresEnumerator(
+    const TQClass_ObjectTypeDefinitions& ADefinitions) {
+    const TQClass_TableStructures* core = ADefinitions.JSONExportCoreStructures();
+    for (int i = 0; i < core->Count(); ++i) FStructures.push_back(core->Structure(i));
+    const TQClass_ObjectTypes* objectTypes = ADefinitions.ObjectTypes();
+    for (int i = 0; i < objectTypes->Count(); ++i)
+        if (const TQClass_ObjectType* objectType = objectTypes->ObjectType(i)) {
+            const TQClass_TableStructures* derivatives = objectType->DerivativeTablesStructures();
+            for (int j = 0; derivatives && j < derivatives->Count(); ++j)
+                FStructures.push_back(derivatives->Structure(j));
+        }
+}
+
+bool TDefinitionsDataStructuresEnumerator::MoveNext() {
+    ++FIndex;
+    return FIndex < int(FStructures.size());
+}
+
+TQClass_TableStructure* TDefinitionsDataStructuresEnumerator::GetCurrent() const {
+    return FIndex >= 0 && FIndex < int(FStructures.size()) ? FStructures[FIndex] : nullptr;
+}
+
+std::unique_ptr<TDefinitionsDataStructuresEnumerator> TDefinitionsDataStructures::GetEnumerator() const {
+    return std::make_unique<TDefinitionsDataStructuresEnumerator>(FDefinitions);
+}
+
+TObjectTypeCoreStructuresEnumerator::TObjectTypeCoreStructuresEnumerator(
+    const TQClass_ObjectTypeDefinitions& ADefinitions, const QString& AObjectTypeDesc, int ATableType)
+    : FDefinitions(ADefinitions), FObjectType(ADefinitions.FindObjectType(AObjectTypeDesc, false)),
+      FTableType(ATableType) {}
+
+bool TObjectTypeCoreStructuresEnumerator::Accept(TQClass_TableStructure* AStructure) {
+    if (!AStructure || (FTableType != -1 && TableTypeOf(AStructure) != FTableType)) return false;
+    FCurrent = AStructure;
+    return true;
+}
+
+bool TObjectTypeCoreStructuresEnumerator::MoveNext() {
+    if (!FObjectType) return false;
+    const TQClass_StringList* names = FObjectType->CoreTableNames();
+    while (++FIndex < names->Count())
+        if (Accept(FDefinitions.FindDefinitionsCoreStructure(names->GetString(FIndex)))) return true;
+    return false;
+}
+
+void TObjectTypeCoreStructures::SetArguments(const QString& AObjectTypeDesc, int ATableType) {
+    FObjectTypeDesc = AObjectTypeDesc;
+    FTableType = ATableType;
+}
+
+std::unique_ptr<TObjectTypeCoreStructuresEnumerator> TObjectTypeCoreStructures::GetEnumerator() const {
+    return std::make_unique<TObjectTypeCoreStructuresEnumerator>(FDefinitions, FObjectTypeDesc, FTableType);
+}
+
+bool TObjectTypeDataStructuresEnumerator::MoveNext() {
+    if (!FInDerivatives) {
+        if (TObjectTypeCoreStructuresEnumerator::MoveNext()) return true;
+        if (!FObjectType) return false;
+        FInDerivatives = true;
+        FIndex = -1;
+    }
+    const TQClass_TableStructures* derivatives = FObjectType->DerivativeTablesStructures();
+    while (derivatives && ++FIndex < derivatives->Count())
+        if (Accept(derivatives->Structure(FIndex))) return true;
+    return false;
+}
+
+std::unique_ptr<TObjectTypeDataStructuresEnumerator> TObjectTypeDataStructures::GetEnumerator() const {
+    return std::make_unique<TObjectTypeDataStructuresEnumerator>(FDefinitions, FObjectTypeDesc, FTableType);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The definitions: class protocol
+
+TQClass_ObjectTypeDefinitions::~TQClass_ObjectTypeDefinitions() = default;
+
+void TQClass_ObjectTypeDefinitions::InitProperties() {
+    inherited::InitProperties();
+    InitQuarvoClass(TQClass_ObjectTypes::Class(), 1, 1);
+    InitQuarvoClass(TQClass_TableStructures::Class(), 2, 2);
+}
+
+void TQClass_ObjectTypeDefinitions::InitRuntime() {
+    inherited::InitRuntime();
+    FDefinitionsCoreStructures = std::make_unique<TDefinitionsCoreStructures>(*this);
+    FDefinitionsDataStructures = std::make_unique<TDefinitionsDataStructures>(*this);
+    FObjectTypeCoreStructures = std::make_unique<TObjectTypeCoreStructures>(*this);
+    FObjectTypeDataStructures = std::make_unique<TObjectTypeDataStructures>(*this);
+    FLoadedVYRALayers.clear();
+}
+
+void TQClass_ObjectTypeDefinitions::AfterInitProperties() {
+    inherited::AfterInitProperties();
+    SetIsNegativeAllowedFlag(true);
+    AddRuntimeObjectTypeVars();
+    CheckStructureUpdate();
+    GWater_DetectCalculations();
+    LocVar_PrepareFormulas();
+}
+
+TSTMIdf TQClass_ObjectTypeDefinitions::GetStmIdf(quint16& OldStreamClassID) {
+    return StreamIdentifierRecord(TStreamIdentifier::stmid_LTPDEF, OldStreamClassID);
+}
+
+void TQClass_ObjectTypeDefinitions::BeforeTQStore() {
+    inherited::BeforeTQStore();
+    SetIsNegativeAllowedFlag(false);
+    DeleteRuntimeObjectTypeVars();
+}
+
+void TQClass_ObjectTypeDefinitions::AfterTQStore() {
+    inherited::AfterTQStore();
+    SetIsNegativeAllowedFlag(true);
+    AddRuntimeObjectTypeVars();
+}
+
+void TQClass_ObjectTypeDefinitions::BeforeCompare() {
+    inherited::BeforeCompare();
+    SetIsNegativeAllowedFlag(false);
+    DeleteRuntimeObjectTypeVars();
+}
+
+void TQClass_ObjectTypeDefinitions::AfterCompare() {
+    inherited::AfterCompare();
+    SetIsNegativeAllowedFlag(true);
+    AddRuntimeObjectTypeVars();
+}
+
+void TQClass_ObjectTypeDefinitions::LoadQuarvoClassFromStream(TQuarvoStream& S) {
+    quint16 oldStreamClassID = 0;
+    const quint16 version = S.CheckStream(GetStmIdf(oldStreamClassID));
+    if ((version & 0xFF) < 2) throw EQuarvoError::CreateRes(1631); // the older format has no reader yet
+    inherited::LoadQuarvoClassFromStream(S);
+}
+
+void TQClass_ObjectTypeDefinitions::GetJSONExportPropertyNames(TStringList& AList) {
+    AList.Clear();
+    AList.Add(QStringLiteral("ObjectTypes"));
+    AList.Add(QStringLiteral("JSONExportCoreStructures"));
+}
+
+void TQClass_ObjectTypeDefinitions::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
+bool TQClass_ObjectTypeDefinitions::CanDeleteCollectionItem(TQ_Quarvo*, QString& MessageText) {
+    MessageText.clear();
+    return true;
+}
+
+void TQClass_ObjectTypeDefinitions::BeforeDeleteCollectionItem(TQ_Quarvo*, bool&) {}
+
+void TQClass_ObjectTypeDefinitions::AfterDeleteCollectionItem(int) {}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Object types and core structures
+
+TQClass_ObjectTypes* TQClass_ObjectTypeDefinitions::ObjectTypes() const {
+    return GetObjectAs<TQClass_ObjectTypes>(1);
+}
+
+TQClass_ObjectType* TQClass_ObjectTypeDefinitions::FindObjectType(const QString& ADescriptor,
+                                                                  bool ACheckCanCreate) const {
+    TQClass_ObjectType* objectType = ObjectTypes()->ObjectTypeByDescriptor(ADescriptor);
+    if (objectType && ACheckCanCreate && !objectType->CanCreate()) return nullptr;
+    return objectType;
+}
+
+bool TQClass_ObjectTypeDefinitions::HasObjectType(const QString& ADescriptor, bool ACheckCanCreate) const {
+    return FindObjectType(ADescriptor, ACheckCanCreate) != nullptr;
+}
+
+TQClass_TableStructures* TQClass_ObjectTypeDefinitions::JSONExportCoreStructures() const {
+    return GetObjectAs<TQClass_TableStructures>(2);
+}
+
+TQClass_TableStructure*
+TQClass_ObjectTypeDefinitions::FindDefinitionsCoreStructure(const QString& AStructureDesc) const {
+    return JSONExportCoreStructures()->TableStructureByDescriptor(AStructureDesc);
+}
+
+bool TQClass_ObjectTypeDefinitions::HasDefinitionsCoreStructure(const QString& AStructureDesc) const {
+    return FindDefinitionsCoreStructure(AStructureDesc) != nullptr;
+}
+
+TQClass_TableStructure* TQClass_ObjectTypeDefinitions::AddCoreTableStructure(const QString& AStructureDesc) {
+    auto* structure = JSONExportCoreStructures()->AddClassToCollection<TQClass_TableStructure>();
+    structure->GetDescription()->SetTab_Desc(AStructureDesc);
+    return structure;
+}
+
+TQClass_TableStructure*
+TQClass_ObjectTypeDefinitions::FindDefinitionsDataStructure(const QString& AStructureDesc) const {
+    for (TQClass_TableStructure* structure : DefinitionsDataStructures())
+        if (SameText(structure->GetStructureDescriptor(), AStructureDesc)) return structure;
+    return nullptr;
+}
+
+void TQClass_ObjectTypeDefinitions::RemoveObjectTypeCoreStructures(int ATableType) {
+    TQClass_TableStructures* core = JSONExportCoreStructures();
+    for (int i = 0; i < core->Count();) {
+        TQClass_TableStructure* structure = core->Structure(i);
+        if (structure && TableTypeOf(structure) == ATableType) {
+            ObjectTypes()->DeleteTable(structure->GetStructureDescriptor());
+            core->AtFree(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void TQClass_ObjectTypeDefinitions::SetIsNegativeAllowedFlag(bool AValue) {
+    for (TQClass_TableStructure* structure : DefinitionsCoreStructures())
+        if (TQClass_FieldDefs* fields = structure->GetFieldDefs()) fields->SetIsNegativeAllowedFlag(AValue);
+}
+
+void TQClass_ObjectTypeDefinitions::SaveUpdates(const QString& ADestinationFolder) {
+    SaveQuarvoClassToFile(ADestinationFolder + QStringLiteral("LTPDEF.SYS"));
+}
+
+void TQClass_ObjectTypeDefinitions::LogMsg(const QString& AMessage) const {
+    if (OnLogMsg) OnLogMsg(AMessage);
+}
+
+TObjectTypeCoreStructures& TQClass_ObjectTypeDefinitions::ObjectTypeCoreStructures(const QString& AObjectTypeDesc,
+                                                                                   int ATableType) const {
+    FObjectTypeCoreStructures->SetArguments(AObjectTypeDesc, ATableType);
+    return *FObjectTypeCoreStructures;
+}
+
+TObjectTypeDataStructures& TQClass_ObjectTypeDefinitions::ObjectTypeDataStructures(const QString& AObjectTypeDesc,
+                                                                                   int ATableType) const {
+    FObjectTypeDataStructures->SetArguments(AObjectTypeDesc, ATableType);
+    return *FObjectTypeDataStructures;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Structures of one object type
+
+TQClass_TableStructure* TQClass_ObjectTypeDefinitions::ChooseStructure(TTableStructureView& AView,
+                                                                       bool AIgnoreInvisible, int ATableOption) const {
+    TQClass_TableStructure* result = nullptr;
+    for (TQClass_TableStructure* structure : AView) {
+        const TQClass_TableDescription* description = structure->GetDescription();
+        // an invisible or option-mismatched structure ends the walk; it is not skipped
+        if ((AIgnoreInvisible && description->UnVisible()) ||
+            (ATableOption != -1 && qint64(ATableOption) != qint64(description->Tab_Opt())))
+            break;
+        if (!result || description->IsMainTab()) result = structure;
+    }
+    return result;
+}
+
+TQClass_TableStructure* TQClass_ObjectTypeDefinitions::FindObjectTypeCoreStructure(const QString& AObjectTypeDesc,
+                                                                                   int ATableType,
+                                                                                   bool AIgnoreInvisible,
+                                                                                   int ATableOption) const {
+    return ChooseStructure(ObjectTypeCoreStructures(AObjectTypeDesc, ATableType), AIgnoreInvisible, ATableOption);
+}
+
+TQClass_TableStructure* TQClass_ObjectTypeDefinitions::FindObjectTypeDataStructure(const QString& AObjectTypeDesc,
+                                                                                   int ATableType,
+                                                                                   bool AIgnoreInvisible,
+                                                                                   int ATableOption) const {
+    return ChooseStructure(ObjectTypeDataStructures(AObjectTypeDesc, ATableType), AIgnoreInvisible, ATableOption);
+}
+
+QString TQClass_ObjectTypeDefinitions::FindObjectTypeCoreStructureDescriptor(const QString& AObjectTypeDesc,
+                                                                             int ATableType) const {
+    const TQClass_TableStructure* structure = FindObjectTypeCoreStructure(AObjectTypeDesc, ATableType, false, -1);
+    return structure ? structure->GetStructureDescriptor() : QString();
+}
+
+QString TQClass_ObjectTypeDefinitions::FindObjectTypeDataStructureDesc(const QString& AObjectTypeDesc, int ATableType,
+                                                                       bool AIgnoreInvisible, int ATableOption) const {
+    const TQClass_TableStructure* structure =
+        FindObjectTypeDataStructure(AObjectTypeDesc, ATableType, AIgnoreInvisible, ATableOption);
+    return structure ? structure->GetStructureDescriptor() : QString();
+}
+
+TQClass_TableStructure*
+TQClass_ObjectTypeDefinitions::FindObjectTypeCoreStructure(const QString& AObjectTypeDesc,
+                                                           const QString& AStructureDesc) const {
+    for (TQClass_TableStructure* structure : ObjectTypeCoreStructures(AObjectTypeDesc, -1))
+        if (SameText(structure->GetStructureDescriptor(), AStructureDesc)) return structure;
+    return nullptr;
+}
+
+TQClass_TableStructure*
+TQClass_ObjectTypeDefinitions::FindObjectTypeDataStructure(const QString& AObjectTypeDesc,
+                                                           const QString& AStructureDesc) const {
+    if (const int tableType = TableKindType(AStructureDesc); tableType != -1)
+        if (TQClass_TableStructure* structure = FindObjectTypeDataStructure(AObjectTypeDesc, tableType, false, -1))
+            return structure;
+    for (TQClass_TableStructure* structure : ObjectTypeDataStructures(AObjectTypeDesc, -1))
+        if (SameText(structure->GetStructureDescriptor(), AStructureDesc)) return structure;
+    return nullptr;
+}
+
+void TQClass_ObjectTypeDefinitions::FindObjectTypeCoreStructures(const QString& AObjectTypeDesc,
+                                                                 TQClass_TableStructures* AStructures,
+                                                                 bool ASkipDuplicates) const {
+    if (!AStructures) return;
+    for (TQClass_TableStructure* structure : ObjectTypeCoreStructures(AObjectTypeDesc, -1)) {
+        if (ASkipDuplicates && AStructures->HasTable(structure->GetStructureDescriptor())) continue;
+        AStructures->AddClassCopyToCollection(structure);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Table families
+
+bool TQClass_ObjectTypeDefinitions::FindQuarvoLOCTab(const QString& AShortName, TQClass_TableStructure* ATarget) const {
+    if (!ATarget) return false;
+    if (IsOneOf(AShortName, {"LOCREG", "FILREG", "PRBREG"}, false)) {
+        const TQClass_TableStructure* system = GetSystemStructure(AShortName);
+        if (!system) return false;
+        ATarget->AssignClass(system);
+        for (const char* name : DepthRegisterFields)
+            if (TQClass_FieldDef* field = ATarget->GetFieldDefs()->FindFieldDef(QLatin1String(name)))
+                ApplyDepthRegisterFieldUnits(field);
+        return true;
+    }
+    const TQClass_TableStructure* core = FindDefinitionsCoreStructure(AShortName);
+    if (!core) return false;
+    ATarget->AssignClass(core);
+    ATarget->GetFieldDefs()->AddFieldPrjID();
+    return true;
+}
+
+bool TQClass_ObjectTypeDefinitions::FindQuarvoHISTab(const QString& AShortName, TQClass_TableStructure* ATarget) const {
+    const TQClass_TableStructure* core = FindDefinitionsCoreStructure(AShortName);
+    if (!ATarget || !core || !core->HistoryTableFieldDefs) return false;
+    ATarget->AssignClass(core);
+    ATarget->GetFieldDefs()->AssignClass(core->HistoryTableFieldDefs.get());
+    ATarget->GetDescription()->DisplayName_LocalizeStrings()->SetupNew(GetText(5841) + QStringLiteral(": ") +
+                                                                       DisplayNameOf(core));
+    return true;
+}
+
+bool TQClass_ObjectTypeDefinitions::FindQuarvoQLQTab(const QString& AShortName, TQClass_TableStructure* ATarget) const {
+    QString name = AShortName;
+    if (SameText(AShortName, QStringLiteral("LAYER")))
+        name = QStringLiteral("QLQLAYER");
+    else if (SameText(AShortName, QStringLiteral("EXECUTE")))
+        name = QStringLiteral("QLQEXEC");
+    else if (SameText(AShortName, QStringLiteral("RESDESC")))
+        name = QStringLiteral("QLQDESC");
+    const TQClass_TableStructure* system = GetSystemStructure(name);
+    if (!ATarget || !system) return false;
+    ATarget->AssignClass(system);
+    return true;
+}
+
+bool TQClass_ObjectTypeDefinitions::FindQuarvoADCTab(const QString& AShortName, TQClass_TableStructure* ATarget) const {
+    const TQClass_TableStructure* source = GetSystemStructure(AShortName);
+    if (!source) source = FindDefinitionsCoreStructure(AShortName);
+    if (!ATarget || !source) return false;
+    ATarget->AssignClass(source);
+    return true;
+}
+
+bool TQClass_ObjectTypeDefinitions::HasCheckedHistoryTable(const QString& AStructureDesc) const {
+    const TQClass_TableStructure* core = FindDefinitionsCoreStructure(AStructureDesc);
+    return core && core->HistoryTableFieldDefs;
+}
+
+QString TQClass_ObjectTypeDefinitions::GetTableDisplayName(const QString& AStructureDesc) const {
+    if (IsOneOf(AStructureDesc, {"LOCREG", "FILREG", "PRBREG", "QLQLAYER"}, true))
+        return DisplayNameOf(GetSystemStructure(AStructureDesc));
+    return DisplayNameOf(FindDefinitionsDataStructure(AStructureDesc));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Steps whose work comes with their own parts
+
+void TQClass_ObjectTypeDefinitions::AddRuntimeObjectTypeVars() {}
+void TQClass_ObjectTypeDefinitions::DeleteRuntimeObjectTypeVars() {}
+void TQClass_ObjectTypeDefinitions::CheckStructureUpdate() {}
+void TQClass_ObjectTypeDefinitions::CheckObjectTypeStructures() {}
+void TQClass_ObjectTypeDefinitions::LoadDataSequenceTypes() {}
+void TQClass_ObjectTypeDefinitions::GWater_DetectCalculations() {}
+void TQClass_ObjectTypeDefinitions::LocVar_PrepareFormulas() {}
+void TQClass_ObjectTypeDefinitions::GroundDescription_LoadConfigs(const QString&) {}
+void TQClass_ObjectTypeDefinitions::InitalizeInputCategories() {}
+void TQClass_ObjectTypeDefinitions::ConvertDynamicUnitToUCSSystem() {}
+void TQClass_ObjectTypeDefinitions::ApplyDepthRegisterFieldUnits(TQClass_FieldDef*) const {}
+
+} // namespace quarvo

@@ -1,0 +1,210 @@
+// The program's own system library, generated from resources/syslib/.
+#include "core/TQClass_StringList.h"
+#include "definitions/DefinitionsTestSupport.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_FieldDef.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
+#include "support/SystemLibraryFixture.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <map>
+
+using namespace quarvo;
+
+namespace {
+
+QByteArray FileBytes(const QString& AFileName) {
+    QFile file(AFileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct BuiltInField {
+    const char* Name;
+    const char* Type;
+    int Length;
+    int Decimals;
+};
+
+// The leading fields of the built-in structure that each table type must begin with (LOCHEAD, LOCDEPTH, ASBSTAMM,
+// ASBBOHRL, ASBVERFL, ASBRTOUR, ASBFILTR, LOCPRBS).
+const std::map<int, std::vector<BuiltInField>>& BuiltInStructures() {
+    static const std::map<int, std::vector<BuiltInField>> structures = {
+        {1, {{"LOCID", "N", 4, 0}, {"RECID", "N", 4, 0}}},
+        {2, {{"LOCID", "N", 4, 0}, {"RECID", "N", 4, 0}, {"DEPTH", "N", 20, 4}}},
+        {3, {{"LOCID", "N", 4, 0}, {"RECID", "N", 4, 0}}},
+        {4,
+         {{"LOCID", "N", 4, 0},
+          {"RECID", "N", 4, 0},
+          {"BLBEG", "N", 8, 2},
+          {"BLEND", "N", 8, 2},
+          {"BLWIDE", "N", 4, 0}}},
+        {5,
+         {{"LOCID", "N", 4, 0},
+          {"RECID", "N", 4, 0},
+          {"VFCODE", "C", 8, 0},
+          {"VFBEG", "N", 8, 2},
+          {"VFEND", "N", 8, 2}}},
+        {6,
+         {{"LOCID", "N", 4, 0},
+          {"RECID", "N", 4, 0},
+          {"INVID", "C", 16, 0},
+          {"TOURID", "N", 2, 0},
+          {"ELCODE", "C", 8, 0},
+          {"ELBEG", "N", 8, 2},
+          {"ELEND", "N", 8, 2},
+          {"ELWIDE", "N", 4, 0}}},
+        {8,
+         {{"LOCID", "N", 4, 0},
+          {"RECID", "N", 4, 0},
+          {"INVID", "C", 16, 0},
+          {"INVZBEG", "N", 8, 2},
+          {"INVZEND", "N", 8, 2},
+          {"INVNAME", "C", 20, 0}}},
+        {9,
+         {{"LOCID", "N", 4, 0},
+          {"RECID", "N", 4, 0},
+          {"INVID", "C", 16, 0},
+          {"INVZBEG", "N", 8, 2},
+          {"INVZEND", "N", 8, 2},
+          {"INVNAME", "C", 20, 0}}},
+    };
+    return structures;
+}
+
+std::unique_ptr<TQClass_FieldDefs> BuiltInFieldDefs(int ATableType) {
+    auto fields = CreateRoot<TQClass_FieldDefs>();
+    for (const BuiltInField& f : BuiltInStructures().at(ATableType)) {
+        auto* field = fields->AddClassToCollection<TQClass_FieldDef>();
+        field->SetField_Name(QLatin1String(f.Name));
+        field->SetField_Type(QLatin1String(f.Type));
+        field->SetField_Len(quint8(f.Length));
+        field->SetField_Dec(quint8(f.Decimals));
+    }
+    return fields;
+}
+
+// Descriptors that other parts of the program treat specially.
+bool IsSpecialObjectType(const QString& ADescriptor) {
+    for (const char* name : {"ABDBSEP3", "KA5LOKAT", "SNUISAG", "ABDBTARV", "AWEKRLP", "Q1BORLOG", "KEVNHA", "PUSNSTV2",
+                             "Q1SAMPLE", "GTSAMPLE", "UGSAMPLE", "ENISO002", "DINT4022", "SSGSTDT1"})
+        if (ADescriptor.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+bool IsTableKindName(const QString& ADescriptor) {
+    static const QRegularExpression kind(QStringLiteral("^(ABRT|SOND|SV_V|HNMT)[0-9]+$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return kind.match(ADescriptor).hasMatch();
+}
+
+} // namespace
+
+class DefaultSystemLibraryTest : public test::SystemLibraryTest {};
+
+TEST_F(DefaultSystemLibraryTest, GeneratedTwiceGivesTheSameBytesAndLoads) {
+    const QString again = FTempFolder.path() + QStringLiteral("/AGAIN");
+    test::GenerateDefaultSystemLibrary(again);
+    const QByteArray bytes = FileBytes(SyslibFolder + QStringLiteral("LTPDEF.SYS"));
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(FileBytes(again + QStringLiteral("/LTPDEF.SYS")), bytes);
+
+    LoadSystemLibrary(false);
+    EXPECT_TRUE(SystemLibraryLoaded);
+    ASSERT_NE(QuarvoObjectTypeDefinitions, nullptr);
+    const TQClass_ObjectType* borehole = QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("qvbore"), true);
+    ASSERT_NE(borehole, nullptr);
+    EXPECT_TRUE(borehole->CanCreate());
+    EXPECT_EQ(borehole->DisplayName_LocalizeStrings()->GetString(TResourceLanguage::gstr_english),
+              QStringLiteral("Borehole"));
+    EXPECT_EQ(borehole->DisplayName_LocalizeStrings()->GetString(TResourceLanguage::gstr_german),
+              QStringLiteral("Bohrung"));
+}
+
+TEST_F(DefaultSystemLibraryTest, TheBoreholeHasOneTableOfEachType) {
+    LoadSystemLibrary(false);
+    ASSERT_NE(QuarvoObjectTypeDefinitions, nullptr);
+    const TQClass_ObjectTypeDefinitions& definitions = *QuarvoObjectTypeDefinitions;
+    for (const int type : {1, 2, 3, 4, 5, 6, 8, 9}) {
+        int count = 0;
+        for (TQClass_TableStructure* structure : definitions.ObjectTypeCoreStructures(QStringLiteral("QVBORE"), type))
+            count += structure ? 1 : 0;
+        EXPECT_EQ(count, 1) << type;
+        const TQClass_TableStructure* structure =
+            definitions.FindObjectTypeCoreStructure(QStringLiteral("QVBORE"), type, true, -1);
+        ASSERT_NE(structure, nullptr) << type;
+        EXPECT_EQ(structure->GetDescription()->IsMainTab(), type == 1) << type;
+        // the first fields are those of the built-in structure of the type
+        EXPECT_NO_THROW(structure->GetFieldDefs()->CompareFieldDefs(*BuiltInFieldDefs(type), 0)) << type;
+    }
+    // the layers have no components and are no class data
+    const TQClass_TableStructure* layers =
+        definitions.FindObjectTypeCoreStructure(QStringLiteral("QVBORE"), 2, false, -1);
+    EXPECT_EQ(layers->GetDescription()->Tab_Opt(), 0u);
+}
+
+TEST_F(DefaultSystemLibraryTest, NamesFitTheDatabaseColumns) {
+    LoadSystemLibrary(false);
+    ASSERT_NE(QuarvoObjectTypeDefinitions, nullptr);
+    const TQClass_ObjectTypeDefinitions& definitions = *QuarvoObjectTypeDefinitions;
+    const TQClass_ObjectTypes* objectTypes = definitions.ObjectTypes();
+    ASSERT_GE(objectTypes->Count(), 1);
+    for (int i = 0; i < objectTypes->Count(); ++i) {
+        const TQClass_ObjectType* objectType = objectTypes->ObjectType(i);
+        const QString descriptor = objectType->Descriptor();
+        EXPECT_LE(descriptor.size(), 8) << descriptor;
+        EXPECT_FALSE(IsSpecialObjectType(descriptor)) << descriptor;
+        EXPECT_LE(objectType->DisplayNameCLDefault().size(), 120) << descriptor;
+        EXPECT_EQ(objectType->ObjectTypeDictionaries()->Count(), 0) << descriptor;
+        // every core table name has its structure
+        int structures = 0;
+        for (TQClass_TableStructure* structure : definitions.ObjectTypeCoreStructures(descriptor, -1))
+            structures += structure ? 1 : 0;
+        EXPECT_EQ(structures, objectType->CoreTableNames()->Count()) << descriptor;
+    }
+    for (TQClass_TableStructure* structure : definitions.DefinitionsCoreStructures()) {
+        const TQClass_TableDescription* description = structure->GetDescription();
+        const QString table = description->Tab_Desc();
+        EXPECT_LE(table.size(), 8) << table;
+        EXPECT_FALSE(IsTableKindName(table)) << table;
+        EXPECT_FALSE(IsSpecialObjectType(table)) << table;
+        for (const auto language : {TResourceLanguage::gstr_english, TResourceLanguage::gstr_german}) {
+            const QString name = description->DisplayName_LocalizeStrings()->GetString(language);
+            EXPECT_FALSE(name.isEmpty()) << table;
+            EXPECT_LE(name.size(), 120) << table;
+        }
+        const int type = description->Tab_Type();
+        const QString investigation = description->Tab_InvestigationType();
+        if (type == 9)
+            EXPECT_EQ(investigation, QStringLiteral("PRB")) << table;
+        else if (type == 6 || type == 8)
+            EXPECT_EQ(investigation, QStringLiteral("FIL")) << table;
+        else if (type == 1 && description->IsMainTab())
+            EXPECT_EQ(investigation.size(), 3) << table;
+
+        const TQClass_FieldDefs* fields = structure->GetFieldDefs();
+        const auto builtIn = BuiltInStructures().find(type);
+        const int ownFrom = builtIn == BuiltInStructures().end() ? 0 : int(builtIn->second.size());
+        for (int f = 0; f < fields->Count(); ++f) {
+            const TQClass_FieldDef* field = test::FieldAt(fields, f);
+            const QString where = table + QLatin1Char('.') + field->Field_Name();
+            EXPECT_EQ(field->Field_Cnt(), f + 1) << where;
+            EXPECT_TRUE(field->IsValidFieldName()) << where;
+            EXPECT_NE(field->Field_Name(), QStringLiteral("PRJ_ID")) << where;
+            EXPECT_TRUE(field->Field_Dic().isEmpty()) << where;
+            EXPECT_TRUE(field->CheckBasicPropertiesSilent()) << where;
+            // the fields of the built-in structures carry the program's own names; ours avoid reserved words
+            if (f >= ownFrom) EXPECT_FALSE(field->HasReservedName()) << where;
+            for (const auto language : {TResourceLanguage::gstr_english, TResourceLanguage::gstr_german}) {
+                const QString longName = field->Field_LongLocalizeStrings()->GetString(language);
+                EXPECT_FALSE(longName.isEmpty()) << where;
+                EXPECT_LE(longName.size(), 140) << where;
+            }
+        }
+    }
+}
