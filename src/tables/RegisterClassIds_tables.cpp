@@ -6,6 +6,7 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_FieldDependencies.h"
 #include "tables/TQClass_FieldValidate.h"
+#include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_Plausibilities.h"
 #include "tables/TQClass_QUnitSystem.h"
@@ -24,6 +25,7 @@ void RegisterClassIds_tables() {
     RegisterQuarvoClass(TQClass_TableStructures::Class(), 820);
     RegisterQuarvoClass(TQClass_CalcFormula::Class(), 822);
     RegisterQuarvoClass(TQClass_CalcFormulas::Class(), 823);
+    RegisterQuarvoClass(TQClass_MesValueExtension::Class(), 846);
     RegisterQuarvoClass(TQClass_SystemStructures::Class(), 953);
     RegisterQuarvoClass(TQClass_CodeScanConfig::Class(), 1042);
     RegisterQuarvoClass(TQClass_FieldValidate::Class(), 1074);
@@ -39,7 +41,9 @@ void RegisterClassIds_tables() {
     RegisterQuarvoClass(TQClass_FieldDependencies::Class(), 1325);
     RegisterQuarvoClass(TQClass_FieldDependencyDef::Class(), 1326);
     RegisterQuarvoClass(TQClass_FieldDependencyDefs::Class(), 1327);
+    RegisterQuarvoClass(TQClass_TableExtOption_Geometry::Class(), 1527);
     RegisterQuarvoClass(TQClass_TableExtOptions::Class(), 1528);
+    RegisterQuarvoClass(TQClass_TableExtOption_MainTab::Class(), 1680);
 }
 
 } // namespace quarvo

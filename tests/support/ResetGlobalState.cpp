@@ -9,6 +9,7 @@
 #include "database/TQDODatabase.h"
 #include "database/TQDOLogger.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
@@ -101,6 +102,8 @@ void ResetGlobalState() {
     QuarvoObjectTypeDefinitions = nullptr;
     delete QuarvoImportExportFilters;
     QuarvoImportExportFilters = nullptr;
+    delete QuarvoDictionaryRegistration;
+    QuarvoDictionaryRegistration = nullptr;
     SystemLibraryLoaded = false;
     EditDimension = 0;
     CurrentUnitSystem.clear();

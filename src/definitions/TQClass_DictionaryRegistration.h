@@ -1,0 +1,34 @@
+// The dictionary registration: the code dictionaries the program knows, where each comes from, and the one cache of
+// the dictionaries loaded in the running program. The system library creates the one global registration at
+// start-up (QuarvoDictionaryRegistration); its items, the file DICREG.SYS and the cache join this class with the
+// dictionary registration itself. Until then there is no global registration, and callers answer as for a
+// dictionary that is not loaded: translations leave the content as it is, dictionary look-ups give none.
+#pragma once
+
+#include "core/TQ_Quarvo.h"
+
+#include <QString>
+
+namespace quarvo {
+
+class TQClass_Dictionary;
+
+class TQClass_DictionaryRegistration : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryRegistration, TQ_Quarvo)
+public:
+    // The loaded dictionary whose descriptor equals ADescriptor without regard to case; none when it is not loaded.
+    // Never loads.
+    TQClass_Dictionary* GetDictionaryByDescriptor(const QString& ADescriptor) const;
+    // The SEP3 option of the registration item of the descriptor; false without item.
+    bool IsSEP3Dictionary(const QString& ADescriptor) const;
+    // Coded content as text of the dictionary: ALanguage 0 is the dictionary's default standard, ATranslateType 0
+    // the standard texts and 2 the long texts; option bits 0x800 spaces after punctuation, 0x1000 plain texts only.
+    // A dictionary that is not loaded leaves the content unchanged.
+    QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc, quint16 ALanguage,
+                              int ATranslateType, quint32 AOptions, bool AUseSEP, int ASEPCommandIndex) const;
+};
+
+// The program's registration; nil until the system library creates it.
+inline TQClass_DictionaryRegistration* QuarvoDictionaryRegistration = nullptr;
+
+} // namespace quarvo

@@ -1,0 +1,19 @@
+// A code dictionary: the vocabulary of a coded field, with its description, codes, parameters and code types.
+// Declared here with the one operation that table structures read; its model and its files join it with the
+// dictionaries. Loaded dictionaries live in the dictionary registration's cache.
+#pragma once
+
+#include "core/TQ_Quarvo.h"
+
+namespace quarvo {
+
+class TQClass_Dictionary : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_Dictionary, TQ_Quarvo)
+public:
+    // The line-break percentage of the dictionary's signs: the parameter "$TRNUMBP" of the default standard as an
+    // integer, 60 when it is missing. The parameters are not modelled yet, so the answer is that of a dictionary
+    // without the parameter.
+    int PARAMS_GetBreakProzent() const;
+};
+
+} // namespace quarvo
