@@ -16,6 +16,7 @@
 #include "runtime/io/TQuarvoHTTP.h"
 #include "runtime/text/TQClass_TranslationTypes.h"
 #include "tables/TQClass_QUnitSystem.h"
+#include "tables/TQClass_SystemStructures.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -105,8 +106,10 @@ void BindGlobalRoots(TSystemLibraryHooks& Hooks) {
     Hooks[slh_CreateTranslationTypes] = [] {
         ReplaceGlobal(GlobalTranslationTypes, CreateRoot<TQClass_TranslationTypes>());
     };
+    Hooks[slh_CreateSystemStructures] = CreateSystemStructures;
     Hooks[slh_CreateTempFilesToDelete] = [] { ReplaceGlobal(TempFilesToDelete, std::make_unique<TStringList>()); };
     Hooks[slh_CreateHTTPClient] = [] { ReplaceGlobal(QuarvoHTTP, std::make_unique<TQuarvoHTTP>()); };
+    Hooks[slh_FreeSystemStructures] = FreeSystemStructures;
     Hooks[slh_FreeTempFilesToDelete] = [] {
         if (TempFilesToDelete)
             for (const QString& fileName : *TempFilesToDelete) TryDeleteFile(fileName);

@@ -134,8 +134,8 @@ private:
 TSystemLibraryHooks& SystemLibraryHooks();
 // Binds the slots of the holders that the data definitions own or start: the object-type definitions (steps 1
 // and 3 and its free slot), the import and export filters' free slot, the users and groups (step 11), the unit
-// conversion (step 20), and the translation types, the temporary-files list and the HTTP client of the global
-// roots. Called by RegisterClassIds_definitions.
+// conversion (step 20), and the translation types, the system structures, the temporary-files list and the HTTP
+// client of the global roots. Called by RegisterClassIds_definitions.
 void BindSystemLibraryHooks_definitions();
 
 // ---- the holders and values of the system library

@@ -10,6 +10,7 @@
 #include "runtime/text/QuarvoTexts.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
@@ -22,12 +23,6 @@ constexpr const char* DepthRegisterFields[] = {"ZCOORDB", "ZCOORDE", "INVZBEG", 
 
 const TQClass_ObjectTypeDefinitions* DefinitionsOf(const TObject* O) {
     return static_cast<const TQClass_ObjectTypeDefinitions*>(O);
-}
-
-// The built-in table structure of the program's own database schema with that descriptor (without regard to
-// case); none until the built-in schema is part of the program.
-TQClass_TableStructure* GetSystemStructure(const QString&) {
-    return nullptr;
 }
 
 const TQClass_TableDescription* DescriptionOf(const TQClass_TableStructure* AStructure) {

@@ -10,6 +10,7 @@
 #include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_Plausibilities.h"
 #include "tables/TQClass_QUnitSystem.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
@@ -25,6 +26,7 @@ void RegisterClassIds_tables() {
     RegisterQuarvoClass(TQClass_CalcFormula::Class(), 822);
     RegisterQuarvoClass(TQClass_CalcFormulas::Class(), 823);
     RegisterQuarvoClass(TQClass_MesValueExtension::Class(), 846);
+    RegisterQuarvoClass(TQClass_SystemStructures::Class(), 953);
     RegisterQuarvoClass(TQClass_CodeScanConfig::Class(), 1042);
     RegisterQuarvoClass(TQClass_FieldValidate::Class(), 1074);
     RegisterQuarvoClass(TQClass_QUnitSystem::Class(), 1141);

@@ -26,6 +26,7 @@
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "tables/TQClass_QUnitSystem.h"
+#include "tables/TQClass_SystemStructures.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -92,6 +93,8 @@ void ResetGlobalState() {
     QuarvoUnitSystem = nullptr;
     UnitConversionFileURL.clear();
     UnitConversionDownloadHandler = nullptr;
+    delete QuarvoSystemStructures;
+    QuarvoSystemStructures = nullptr;
     // The hook slots as the registration functions bound them (the first reset runs after the registrations).
     static const TSystemLibraryHooks registeredHooks = SystemLibraryHooks();
     SystemLibraryHooks() = registeredHooks;
