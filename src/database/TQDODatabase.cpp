@@ -98,13 +98,17 @@ void QDO_DriverErrorLines(const QSqlError& AError, TQDO_ProviderType AProviderTy
     case ProviderType_PostGre:
         if (number == QLatin1String("42501")) number = ADONoRight;
         if (number == QLatin1String("42601")) number = ADOSyntaxError;
+        if (number == QLatin1String("23505")) number = QDO_UniqueViolationError;
         break;
     case ProviderType_SQLite: {
         bool ok = false;
-        const int primary = number.toInt(&ok) & 0xFF;
+        const int code = number.toInt(&ok);
+        const int primary = code & 0xFF;
         if (ok && (primary == 3 || primary == 8 || primary == 23)) number = ADONoRight;
         if (ok && primary == 1 && text.contains(QStringLiteral("syntax error"), Qt::CaseInsensitive))
             number = ADOSyntaxError;
+        // SQLITE_CONSTRAINT_UNIQUE and SQLITE_CONSTRAINT_PRIMARYKEY.
+        if (ok && (code == 2067 || code == 1555)) number = QDO_UniqueViolationError;
         break;
     }
     default:
@@ -372,6 +376,8 @@ void TQDODatabase::QDO_DatabaseLogin(bool UserEnabled) {
 void TQDODatabase::QDO_CloseDataBase() {
     if (FIsOpen && QuarvoDBType() == FDC_DataBase) FFDCCon.reset();
     FIsOpen = false;
+    // Closing the connection ends an open transaction without commit.
+    FInTransaction = false;
 }
 
 QString TQDODatabase::QDO_AccessConnectionString(const QString& AFileName) {

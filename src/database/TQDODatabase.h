@@ -27,8 +27,10 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
+class QIODevice;
 class QSqlDatabase;
 class QSqlError;
 
@@ -37,12 +39,16 @@ namespace quarvo {
 class TQClass_DatabaseSettings;
 class TQDODatabaseLogger;
 class TQDO_DF_DDLCommand;
+class TQDO_DF_DDLCommandSet;
+class TQDO_DF_ExecuteCommandSet;
 class TQDO_DF_FldEntry;
+class TQDO_DF_ReadCommandSet2;
 class TQDO_DF_TabDef;
 class TStringList;
 // Shared enumerations of runtime/Q3_TC.h.
 enum class TQDO_ValidDatabase : quint8;
 enum class TQuarvoFieldType : quint8;
+enum class TQDO_FieldDataType : quint8;
 
 // The kind of a connection, stored in the database settings.
 enum class TQDO_DataBaseType : quint8 { Unkown_DataBase, ADO_DataBase, FDC_DataBase, REM_Database };
@@ -135,9 +141,14 @@ private:
 [[noreturn]] void QDO_RaiseDriverError(const QSqlError& AError, TQDO_ProviderType AProviderType);
 
 // The lines of a driver error: "<number>: <database text>" and then the driver's own text. The number is the
-// engine's native code; where it stands for a missing right or a syntax error it is given as "80004005" or
-// "80040E14" (PostgreSQL SQLSTATE 42501 and 42601; SQLite primary codes 3, 8, 23 and code 1 with a syntax error).
+// engine's native code; where it stands for a missing right, a syntax error or a unique violation it is given as
+// "80004005", "80040E14" or "80040E2F" (PostgreSQL SQLSTATE 42501, 42601 and 23505; SQLite primary codes 3, 8, 23,
+// code 1 with a syntax error, and the extended codes 2067 and 1555).
 void QDO_DriverErrorLines(const QSqlError& AError, TQDO_ProviderType AProviderType, TStringList& ALines);
+
+// The error number of a unique violation (QDO_DriverErrorLines). Callers that write a free id (QDO_GetFreeID) read
+// it inside their writing transaction and try again when the insert fails with it (HasADOError).
+inline constexpr QLatin1String QDO_UniqueViolationError("80040E2F");
 
 class TQDODatabase : public TObject {
 public:
@@ -297,6 +308,59 @@ public:
     void QDO_AddField(const TQDO_DF_DDLCommand& ACommand);
     void QDO_ModifyField(const TQDO_DF_DDLCommand& ACommand);
 
+    // ---- command sets, blobs and transactions (QDO_CommandSets.cpp)
+    //
+    // Each command set, blob read and blob write shows the wait cursor while it runs (ShowQDOCursor) and writes one
+    // entry of the command log, tagged "READCMDSET:", "EXECCMDSET:", "DDLCMDSET:", "READBLOB:" or "WRITEBLOB:";
+    // an operation that fails leaves its entry without footer. Failing statements raise EQuarvoError, category
+    // EC_QDO_Error; read and execute statements add the line of text 1405 with the statement and its parameters.
+
+    // Runs every read command in list order. A command fills its table from its SELECT; when the table already
+    // holds records, the statement runs once per record with the record's values as parameters (":P" + field
+    // number) and the table receives the union of the results. A value that cannot be read raises, naming the
+    // column and the row.
+    void QDO_ReadCommandSet2(TQDO_DF_ReadCommandSet2& ReadCommandSet);
+    // Runs every execute command in list order, the rows of a command in batches of at most 5000; each command's
+    // records are freed while they are sent, so every command that ran ends with empty DataRecords. Without an open
+    // transaction (QDO_InTransaction) the whole set runs in one and is rolled back on any error; inside the caller's
+    // transaction commit and rollback are the caller's. A text longer than its field (full memos aside) raises
+    // instead of being cut. IQDO10 without the FireDAC kind.
+    void QDO_ExecuteCommandSet(TQDO_DF_ExecuteCommandSet& ExecuteCommandSet);
+    // Runs every DDL command in list order; AList holds the field names of tddl_DropFields. A failing command
+    // stops the set when it carries ctopt_RaiseException and is skipped otherwise; inside an open transaction on
+    // PostgreSQL a skipped command runs under a savepoint and is rolled back to it, so the transaction stays usable.
+    void QDO_DDLCommandSet(TQDO_DF_DDLCommandSet& DDLCommandSet, const TStringList* AList = nullptr);
+    // Runs the statement; false when it returns no row. Otherwise, when the first column holds bytes, they are
+    // written to TheBlob unchanged; TheBlob is positioned at 0 and the result is true. IQDO11.
+    bool QDO_GetBlobData(const QString& SQLCmd, QIODevice& TheBlob);
+    // "UPDATE " + SQLTabName + " SET " + FldName + "=:P1 " + " WHERE " + Clausel with the whole content of TheBlob
+    // as the parameter: bytes for qdoft_Blob, UTF-8 text for the text classes. SQLTabName (the physical name, with
+    // a schema when wanted) and FldName must be plain names. IQDO12.
+    void QDO_PutBlobData(const QString& SQLTabName, const QString& FldName, const QString& Clausel,
+                         TQDO_FieldDataType FldTyp, QIODevice& TheBlob);
+    // The connection's transaction; nothing is logged. Beginning while a transaction is open raises
+    // "IERR:QDOTRANSACTION"; commit and rollback without an open transaction do nothing. A failed commit rolls
+    // back and raises. IQDO13, IQDO14, IQDO15.
+    void QDO_BeginTransaction();
+    void QDO_CommitTransaction();
+    void QDO_RollbackTransaction();
+    // A transaction begun by QDO_BeginTransaction is open.
+    bool QDO_InTransaction() const { return FInTransaction; }
+    // The first column of the first row; Null when there is none. Nothing is logged. IQDO17.
+    QVariant QDO_FDC_ExecuteScalar(const QString& asql);
+    // The scalar statement (normally a maximum): 1 for Null, else the value + 1. IQDO20200618.
+    int QDO_GetFreeID(const QString& ASQLStatement);
+
+    // ---- table structure check (QDO_TableStructureCheck.cpp)
+
+    // "SELECT * FROM" the command's table without fetching a row, and the structure check of its TabDef (and
+    // TabDefExt) against the columns. IQDO3.
+    void QDO_CheckTable(TQDO_DF_DDLCommand& ACommand);
+    // With ctopt_AppendExtendedFields: adds each entry of TabDefExt that TabDef lacks to the table, then checks the
+    // table again. The first failure ends the step; it is logged, and raised when the command carries
+    // ctopt_RaiseException. True when nothing failed.
+    bool QDO_AppendExtFields(TQDO_DF_DDLCommand& ACommand);
+
     // ---- properties
 
     bool IsOpen() const { return FIsOpen; }
@@ -356,6 +420,9 @@ protected:
     // The login dialog (bridge slot UIOnDatabaseLogin); text 3000 without handler or when cancelled. The user name
     // goes into the settings, the password only into the connection.
     void QDO_DatabaseLogin(bool UserEnabled);
+    // Runs the action; inside an open transaction on PostgreSQL under a savepoint, rolled back to it when the action
+    // fails (a failed statement would otherwise abort the whole transaction). The failure propagates.
+    void QDO_RunUnderSavepoint(const std::function<void()>& AAction);
 
     std::unique_ptr<TQClass_DatabaseSettings> FDatabaseSettings;
     QString FDatabaseName;
@@ -365,6 +432,7 @@ protected:
     std::unique_ptr<TQDOConnection> FFDCCon;
     std::unique_ptr<TQDODatabaseLogger> FLogger;
     bool FQDOUniqueLocationID = false;
+    bool FInTransaction = false;
 
 private:
     // The name of the settings' schema (up to its first "."), trimmed.

@@ -6,6 +6,7 @@
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/QuarvoStreams.h"
+#include "database/QDO_CommandSets.h"
 #include "database/TQDODatabase.h"
 #include "database/TQDOLogger.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -88,6 +89,7 @@ void ResetGlobalState() {
     delete QDOLogger;
     QDOLogger = nullptr;
     QDOLogClock = &Now;
+    QDOExecuteBatchHook = nullptr;
     QDOConnectionEditor = nullptr;
     delete QuarvoUnitSystem;
     QuarvoUnitSystem = nullptr;

@@ -1,0 +1,768 @@
+#include "database/QDO_CommandSets.h"
+
+#include "core/TQ_Quarvo.h"
+#include "database/QDO_TableStructureCheck.h"
+#include "database/TQDODatabase.h"
+#include "database/TQDOLogger.h"
+#include "platform/DateTime.h"
+#include "platform/SysUtils.h"
+#include "platform/Variants.h"
+#include "runtime/EQuarvoError.h"
+#include "runtime/QuarvoSystemHelpers.h"
+#include "runtime/text/QuarvoDateTexts.h"
+#include "runtime/text/QuarvoNumberTexts.h"
+#include "runtime/text/QuarvoQueryTexts.h"
+#include "runtime/text/QuarvoTexts.h"
+#include "tables/QuarvoTableInterfaces.h"
+#include "tables/TQDO_CommandSetRecords.h"
+
+#include <QDate>
+#include <QIODevice>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTime>
+
+#include <functional>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace quarvo {
+
+using enum TQDO_FieldDataType;
+using enum TQuarvoFieldType;
+using enum TReadTableContentOption;
+using enum TCheckTableOption;
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// The wait cursor while an operation of the connection runs; back on every exit.
+class TQDOCursor {
+public:
+    explicit TQDOCursor(bool AShow) : FShow(AShow) {
+        if (FShow) StartWaitCursor();
+    }
+    ~TQDOCursor() {
+        if (FShow) StopWaitCursor();
+    }
+    TQDOCursor(const TQDOCursor&) = delete;
+    TQDOCursor& operator=(const TQDOCursor&) = delete;
+
+private:
+    bool FShow;
+};
+
+bool IsFDCConnection(const TQDODatabase& ADatabase) {
+    return ADatabase.QuarvoDBType() == TQDO_DataBaseType::FDC_DataBase;
+}
+
+// The line that a failed read or execute statement adds to its error.
+QString FailedStatementLine(const QString& ASQL, const QString& AParameters) {
+    return GetText(1405) + QLatin1Char(':') + CRLF + ASQL + CRLF + QStringLiteral("PARAMETER") + CRLF + AParameters;
+}
+
+// ---- parameters
+
+// One parameter of a statement with what its values need of the field it names.
+struct TParamDef {
+    QString Marker; // ":P12"
+    int FieldNr = 0;
+    QString FieldName;
+    TQDO_FieldDataType DataType = qdoft_Other;
+    int Length = 0;
+    bool FullMemo = false;
+};
+
+// The parameters of a statement in order; AFill completes each from the field its number names.
+std::vector<TParamDef> ParamDefsOf(const QString& ASQL, const std::function<void(TParamDef&)>& AFill) {
+    std::vector<TParamDef> params;
+    for (const QString& name : QDO_SQLParameterNames(ASQL)) {
+        TParamDef param;
+        param.Marker = QLatin1Char(':') + name;
+        param.FieldNr = StrToInt(name.mid(1));
+        AFill(param);
+        params.push_back(param);
+    }
+    return params;
+}
+
+std::vector<TParamDef> ParamDefsOf(const QString& ASQL, const TQDO_DF_TabDef& ATabDef) {
+    return ParamDefsOf(ASQL, [&](TParamDef& AParam) {
+        const TQDO_DF_FldEntry& entry = *ATabDef.At(AParam.FieldNr);
+        AParam.FieldName = entry.FldName;
+        AParam.DataType = entry.FldBDETyp;
+        AParam.Length = entry.FldLen;
+        AParam.FullMemo = entry.IsFullMemo();
+    });
+}
+
+std::vector<TParamDef> ParamDefsOf(const QString& ASQL, const IQuarvoFieldDefs& AFieldDefs) {
+    return ParamDefsOf(ASQL, [&](TParamDef& AParam) {
+        if (AParam.FieldNr < 0 || AParam.FieldNr >= AFieldDefs.Count()) throw ListIndexError(AParam.FieldNr);
+        const IQuarvoFieldDef* field = AFieldDefs.GetFieldDefInterface(AParam.FieldNr);
+        if (!field) throw EQuarvoError::CreateStr(QStringLiteral("iError: ") + IQuarvoFieldDef::IID);
+        AParam.FieldName = field->Field_Name();
+        AParam.DataType = field->PhysicalDataType();
+        AParam.Length = field->Field_Len();
+        AParam.FullMemo = field->IsFullMemo();
+    });
+}
+
+// The NULL of the value type that a field of this physical type binds.
+QVariant TypedNull(TQDO_FieldDataType AType) {
+    switch (AType) {
+    case qdoft_Integer:
+        return QVariant(QMetaType::fromType<qlonglong>());
+    case qdoft_Float:
+        return QVariant(QMetaType::fromType<double>());
+    case qdoft_Date:
+        return QVariant(QMetaType::fromType<QDate>());
+    case qdoft_Time:
+        return QVariant(QMetaType::fromType<QTime>());
+    case qdoft_Blob:
+        return QVariant(QMetaType::fromType<QByteArray>());
+    default:
+        return QVariant(QMetaType::fromType<QString>());
+    }
+}
+
+QDate ToQDate(TDateTime AValue) {
+    quint16 year = 0, month = 0, day = 0;
+    DecodeDate(AValue, year, month, day);
+    return QDate(year, month, day);
+}
+
+QTime ToQTime(TDateTime AValue) {
+    quint16 hour = 0, minute = 0, second = 0, msec = 0;
+    DecodeTime(AValue, hour, minute, second, msec);
+    return QTime(hour, minute, second, msec);
+}
+
+// The value of a parameter from a value text (none: no value); the parameter text gets the field's item.
+QVariant ParamValue(const TParamDef& AParam, const std::optional<QString>& AText, QString& AParamText) {
+    if (!AParamText.isEmpty()) AParamText += CRLF;
+    AParamText += AParam.FieldName + QStringLiteral(": ");
+    if (!AText || AText->isEmpty()) {
+        AParamText += QStringLiteral("NULL");
+        return TypedNull(AParam.DataType);
+    }
+    const QString& text = *AText;
+    QVariant value;
+    if (QDO_IsTextClass(AParam.DataType)) {
+        // A text is never cut: a value that does not fit its field is refused.
+        if (!AParam.FullMemo && text.size() > AParam.Length) {
+            const EQuarvoError tooLong = EQuarvoError::CreateResFmt(1899, {AParam.FieldName, int(text.size())});
+            throw EQuarvoError::CreateEResFmt(tooLong, 8894, {AParam.Length});
+        }
+        value = text;
+    } else if (QDO_IsIntegerClass(AParam.DataType)) {
+        value = QVariant(StrToInt64(text));
+    } else if (QDO_IsFloatClass(AParam.DataType)) {
+        value = QVariant(TextToFloatStrict(text));
+    } else if (QDO_IsDateClass(AParam.DataType)) {
+        const TDateTime date = DMYTextToDateOrZero(text);
+        if (date == 0)
+            value = TypedNull(AParam.DataType);
+        else if (AParam.DataType == qdoft_Date)
+            value = ToQDate(date);
+        else if (AParam.DataType == qdoft_Time)
+            value = ToQTime(date);
+        else
+            value = ToQDate(date).toString(Qt::ISODate) + QLatin1Char('T') + ToQTime(date).toString(Qt::ISODateWithMs);
+    } else {
+        TQDODatabase::QDO_RaiseMarkerError(QStringLiteral("IQDO16"));
+    }
+    AParamText += text;
+    return value;
+}
+
+// ---- values of result rows
+
+// A date or date-time text of the database: yyyy-mm-dd, optionally followed by "T" or a blank and hh:nn[:ss[.zzz]]
+// (a trailing "Z" is ignored); 0 for an empty text. EConvertError for anything else.
+TDateTime ISODateTextToDateTime(const QString& S) {
+    const QString text = Trim(S);
+    if (text.isEmpty()) return 0;
+    const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+    QTime time(0, 0);
+    if (text.size() > 10) {
+        const QChar separator = text[10];
+        QString rest = text.mid(11);
+        if (rest.endsWith(QLatin1Char('Z'))) rest.chop(1);
+        time = separator == QLatin1Char('T') || separator == QLatin1Char(' ')
+                   ? QTime::fromString(rest, Qt::ISODateWithMs)
+                   : QTime();
+    }
+    if (!date.isValid() || !time.isValid())
+        throw EConvertError(Format(QStringLiteral("'%s' is not a valid date and time"), {S}));
+    return ComposeDateTime(EncodeDate(date.year(), date.month(), date.day()),
+                           EncodeTime(time.hour(), time.minute(), time.second(), time.msec()));
+}
+
+TDateTime ValueDateTime(const QVariant& AValue) {
+    switch (AValue.metaType().id()) {
+    case QMetaType::QDate: {
+        const QDate d = AValue.toDate();
+        return EncodeDate(d.year(), d.month(), d.day());
+    }
+    case QMetaType::QTime: {
+        const QTime t = AValue.toTime();
+        return EncodeTime(t.hour(), t.minute(), t.second(), t.msec());
+    }
+    case QMetaType::QDateTime: {
+        // The driver gives the stored wall clock.
+        const QDateTime dt = AValue.toDateTime();
+        return ComposeDateTime(EncodeDate(dt.date().year(), dt.date().month(), dt.date().day()),
+                               EncodeTime(dt.time().hour(), dt.time().minute(), dt.time().second(), dt.time().msec()));
+    }
+    case QMetaType::QString:
+        return ISODateTextToDateTime(AValue.toString());
+    default:
+        throw EConvertError(Format(QStringLiteral("'%s' is not a valid date and time"), {VarToStr(AValue)}));
+    }
+}
+
+double ValueDouble(const QVariant& AValue) {
+    if (AValue.metaType().id() == QMetaType::QString) return TextToFloatStrict(Trim(AValue.toString()));
+    return VarAsDouble(AValue);
+}
+
+// A column's value as value text of a record: numbers with ".", dates dd.mm.yyyy, date-times dd.mm.yyyy
+// hh:nn:ss, texts as they are (a date text of a date column in the record's form).
+QString ValueText(const QVariant& AValue, TQDO_FieldDataType AType) {
+    const int id = AValue.metaType().id();
+    if (QDO_IsIntegerMetaType(id)) return VarAsString(AValue);
+    switch (id) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return FloatToStrPoint(VarAsDouble(AValue));
+    case QMetaType::QDate:
+        return DateToDMY(ValueDateTime(AValue));
+    case QMetaType::QDateTime:
+        return QDO_TimeStampText(ValueDateTime(AValue));
+    case QMetaType::QTime:
+        return FormatDateTime(QStringLiteral("hh:nn:ss"), ValueDateTime(AValue));
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(AValue.toByteArray());
+    case QMetaType::QString: {
+        const QString text = AValue.toString();
+        if (AType == qdoft_Date || AType == qdoft_DateTime) {
+            try {
+                const TDateTime value = ISODateTextToDateTime(text);
+                return AType == qdoft_Date ? DateToDMY(value) : QDO_TimeStampText(value);
+            } catch (const EConvertError&) {
+                // Not in the database's date form: the text as it is.
+            }
+        }
+        return text;
+    }
+    default:
+        return VarAsString(AValue);
+    }
+}
+
+// Adds one column's value to field AIndex of the record, by the field's type.
+void AddRecordValue(IQuarvoRecord& ARecord, int AIndex, TQuarvoFieldType AFieldType, const QVariant& AValue,
+                    TQDO_FieldDataType APhysical) {
+    switch (AFieldType) {
+    case quarft_Int:
+        ARecord.AddRecordValueInt(AIndex, VarAsInt32(AValue));
+        break;
+    case quarft_Double:
+        ARecord.AddRecordValueReal(AIndex, ValueDouble(AValue));
+        break;
+    case quarft_Date:
+        if (const TDateTime value = ValueDateTime(AValue); value != 0) ARecord.AddRecordValueDate(AIndex, value);
+        break;
+    case quarft_TimeStamp:
+        if (const TDateTime value = ValueDateTime(AValue); value != 0) ARecord.AddRecordValueDateTime(AIndex, value);
+        break;
+    case quarft_Blob:
+        break;
+    default:
+        ARecord.AddRecordValue(AIndex, ValueText(AValue, APhysical));
+        break;
+    }
+}
+
+// ---- the runner of one connection's commands
+
+class TCommandRunner {
+public:
+    explicit TCommandRunner(TQDODatabase& ADatabase) : FDatabase(ADatabase), FLogger(ADatabase.Logger()) {}
+
+    void ReadCommand(TQDO_DF_ReadCommand2& ACommand);
+    void ExecuteCommand(TQDO_DF_ExecuteCommand& ACommand);
+    void DDLCommand(TQDO_DF_DDLCommand& ACommand, const TStringList& AList);
+
+private:
+    QSqlQuery NewQuery() const {
+        QSqlQuery query(FDatabase.QDO_SqlDatabase());
+        query.setForwardOnly(true);
+        return query;
+    }
+    void StructureStep(TQDO_DF_ReadCommand2& ACommand, IQuarvoTable& ATable, const TQDO_ResultFields& AFields);
+    void ReadRows(const TQDO_DF_ReadCommand2& ACommand, IQuarvoTable& ATable, QSqlQuery& AQuery,
+                  const TQDO_ResultFields& AFields);
+    void CreateAndCheck(TQDO_DF_DDLCommand& ACommand);
+
+    TQDODatabase& FDatabase;
+    TQDODatabaseLogger& FLogger;
+    // The statement of the last execute command. It lives as long as the runner, so that a statement that failed
+    // inside a transaction is freed only after the rollback (PostgreSQL refuses to deallocate it before).
+    std::optional<QSqlQuery> FExecuteQuery;
+};
+
+void TCommandRunner::ReadCommand(TQDO_DF_ReadCommand2& ACommand) {
+    if (!IsFDCConnection(FDatabase)) TQDODatabase::QDO_RaiseMarkerError(QStringLiteral("IQDO4"));
+    if (!ACommand.FTable) throw EQuarvoError::CreateStr(QStringLiteral("iError: ") + IQuarvoTable::IID);
+    IQuarvoTable& table = ACommand.FTable->NeedSupports<IQuarvoTable>();
+    QString paramText = QStringLiteral("-");
+    try {
+        QSqlQuery query = NewQuery();
+        if (table.GetRecordCount() == 0) {
+            FLogger.QDO_AddLogCmd(QStringLiteral("QUERY"), ACommand.SQLCmd);
+            if (!query.exec(ACommand.SQLCmd)) FDatabase.QDO_RaiseFDCError(query.lastError());
+            const TQDO_ResultFields fields = QDO_GetResultFields(FDatabase, query.record());
+            StructureStep(ACommand, table, fields);
+            ReadRows(ACommand, table, query, fields);
+            query.finish();
+            FLogger.QDO_AddLogSuccess(QString());
+            return;
+        }
+
+        // Parameter mode: the statement runs once per record of the table, with that record's values.
+        IQuarvoFieldDefs* fieldDefs = table.GetFieldDefs_Intf();
+        if (!fieldDefs) throw EQuarvoError::CreateStr(QStringLiteral("iError: ") + IQuarvoFieldDefs::IID);
+        const std::vector<TParamDef> params = ParamDefsOf(ACommand.SQLCmd, *fieldDefs);
+        // The values of the parameter fields, record by record, before the table gives its records up.
+        std::vector<std::vector<std::optional<QString>>> rows(table.GetRecordCount());
+        for (int r = 0; r < table.GetRecordCount(); ++r) {
+            const IQuarvoRecord* record = table.GetRecord_Intf(r);
+            for (const TParamDef& param : params) {
+                std::optional<QString> value;
+                if (record && !record->GetValueEmpty(param.FieldNr)) value = record->GetValue(param.FieldNr);
+                rows[r].push_back(value);
+            }
+        }
+        table.ClearRecords();
+        FLogger.QDO_AddLogCmd(QStringLiteral("PARAMQUERY"), ACommand.SQLCmd);
+        if (!query.prepare(ACommand.SQLCmd)) FDatabase.QDO_RaiseFDCError(query.lastError());
+        FLogger.QDO_AddLogRecordCount(int(rows.size()));
+        for (size_t r = 0; r < rows.size(); ++r) {
+            paramText.clear();
+            for (size_t p = 0; p < params.size(); ++p)
+                query.bindValue(params[p].Marker, ParamValue(params[p], rows[r][p], paramText));
+            FLogger.QDO_AddLogRecordParameters(int(r) + 1, paramText);
+            if (!query.exec()) FDatabase.QDO_RaiseFDCError(query.lastError());
+            const TQDO_ResultFields fields = QDO_GetResultFields(FDatabase, query.record());
+            if (r == 0) StructureStep(ACommand, table, fields);
+            ReadRows(ACommand, table, query, fields);
+            query.finish();
+        }
+        FLogger.QDO_AddLogSuccess(QString());
+    } catch (const std::exception& E) {
+        FLogger.QDO_AddLogExc(E);
+        ReRaiseWithMessage(E, 1, FailedStatementLine(ACommand.SQLCmd, paramText), {},
+                           TQuarvoErrorCategorie::EC_QDO_Error, -1);
+    }
+}
+
+void TCommandRunner::StructureStep(TQDO_DF_ReadCommand2& ACommand, IQuarvoTable& ATable,
+                                   const TQDO_ResultFields& AFields) {
+    if (!ACommand.CommandOptions.Contains(rtcoo_ExpandStructure)) return;
+    IQuarvoFieldDefs* fieldDefs = ATable.GetFieldDefs_Intf();
+    if (!fieldDefs) throw EQuarvoError::CreateStr(QStringLiteral("iError: ") + IQuarvoFieldDefs::IID);
+    const bool alternateOrder = ACommand.CommandOptions.Contains(rtcoo_AllowAlternateOrder);
+    if (fieldDefs->Count() < AFields.size() || alternateOrder) {
+        TCheckTableOptions options{ctopt_ExpandStructure};
+        if (alternateOrder) options.Include(ctopt_AllowAlternateOrder);
+        if (ACommand.CommandOptions.Contains(rtcoo_DetectDateTimeFields)) options.Include(ctopt_DetectDateTimeFields);
+        QDO_CheckStructureIntf(AFields, QString(), *fieldDefs, options);
+    }
+    if (ACommand.ReadColumns == -1) ACommand.ReadColumns = fieldDefs->Count();
+}
+
+void TCommandRunner::ReadRows(const TQDO_DF_ReadCommand2& ACommand, IQuarvoTable& ATable, QSqlQuery& AQuery,
+                              const TQDO_ResultFields& AFields) {
+    if (ACommand.CommandOptions.Contains(rtcoo_GetStructureOnly)) return;
+    const IQuarvoFieldDefs* fieldDefs = ATable.GetFieldDefs_Intf();
+    const bool alternateOrder = ACommand.CommandOptions.Contains(rtcoo_AllowAlternateOrder);
+    const int columnCount = int(AFields.size());
+
+    // Per field: its type and result column (-1: none).
+    struct TColumn {
+        TQuarvoFieldType FieldType = quarft_Text;
+        QString Name;
+        int Column = -1;
+    };
+    std::vector<TColumn> columns(qMax(ACommand.ReadColumns, 0));
+    for (int i = 0; i < int(columns.size()); ++i) {
+        const IQuarvoFieldDef* field =
+            fieldDefs && i < fieldDefs->Count() ? fieldDefs->GetFieldDefInterface(i) : nullptr;
+        TColumn& column = columns[i];
+        if (field) {
+            column.FieldType = field->FieldTypeType();
+            column.Name = field->Field_Name();
+        }
+        column.Column = alternateOrder ? (field ? field->PhysicalIndex() : -1) : i;
+        if (column.Column >= columnCount) column.Column = -1;
+        if (column.Name.isEmpty() && column.Column >= 0) column.Name = AFields[column.Column].Name;
+    }
+
+    int row = 0;
+    while (AQuery.next()) {
+        ++row;
+        // A value that cannot be read raises, naming the column and the row: it would be lost on write-back.
+        QString name;
+        try {
+            int recordID = row;
+            if (ACommand.RecIDField != -1) {
+                name = ACommand.RecIDField < columnCount ? AFields[ACommand.RecIDField].Name : QString();
+                recordID = VarAsInt32(AQuery.value(ACommand.RecIDField));
+            }
+            IQuarvoRecord* record = ATable.AppendRecord_Intf(recordID);
+            for (int i = 0; i < int(columns.size()); ++i) {
+                const TColumn& column = columns[i];
+                if (column.Column < 0) continue;
+                const QVariant value = AQuery.value(column.Column);
+                if (value.isNull()) continue;
+                name = column.Name;
+                AddRecordValue(*record, i, column.FieldType, value, AFields[column.Column].DataType);
+            }
+        } catch (const std::exception& E) {
+            ReRaiseWithMessage(E, 1,
+                               GetText(7612) + QLatin1Char(' ') + name + QStringLiteral(", ") + GetText(7611) +
+                                   QLatin1Char(' ') + QString::number(row),
+                               {}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
+        }
+    }
+}
+
+void TCommandRunner::ExecuteCommand(TQDO_DF_ExecuteCommand& ACommand) {
+    // The rows leave the command at once, so that it ends with empty DataRecords on every exit; each row is freed
+    // as soon as its values are in the parameter arrays.
+    std::vector<std::unique_ptr<TQDO_DF_DataRecord>> rows;
+    rows.reserve(ACommand.DataRecords.Count());
+    for (TQDO_DF_DataRecord* record : ACommand.DataRecords) rows.emplace_back(record);
+    ACommand.DataRecords.DeleteAll();
+
+    QString paramText = QStringLiteral("-");
+    try {
+        FLogger.QDO_AddLogCmd(QStringLiteral("EXECUTE"), ACommand.SQLCmd);
+        FExecuteQuery.reset();
+        QSqlQuery& query = FExecuteQuery.emplace(FDatabase.QDO_SqlDatabase());
+        if (rows.empty()) {
+            if (!query.exec(ACommand.SQLCmd)) FDatabase.QDO_RaiseFDCError(query.lastError());
+        } else {
+            const int count = int(rows.size());
+            FLogger.QDO_AddLogRecordCount(count);
+            const std::vector<TParamDef> params = ParamDefsOf(ACommand.SQLCmd, ACommand.TabDef);
+            if (!query.prepare(ACommand.SQLCmd)) FDatabase.QDO_RaiseFDCError(query.lastError());
+            int next = 0;
+            while (next < count) {
+                const int batch = qMin(count - next, QDO_MaxBatchRows);
+                std::vector<QVariantList> arrays(params.size());
+                for (QVariantList& array : arrays) array.reserve(batch);
+                for (int j = 0; j < batch; ++j, ++next) {
+                    paramText.clear();
+                    const TQDO_DF_DataRecord& record = *rows[next];
+                    for (size_t p = 0; p < params.size(); ++p) {
+                        const auto entry = record.ColEntries.constFind(params[p].FieldNr);
+                        const std::optional<QString> text =
+                            entry == record.ColEntries.cend() ? std::nullopt : std::optional<QString>(*entry);
+                        arrays[p].append(ParamValue(params[p], text, paramText));
+                    }
+                    FLogger.QDO_AddLogRecordParameters(next + 1, paramText);
+                    rows[next].reset();
+                }
+                if (params.empty()) {
+                    // Nothing to bind: the statement runs once per row.
+                    for (int j = 0; j < batch; ++j)
+                        if (!query.exec()) FDatabase.QDO_RaiseFDCError(query.lastError());
+                } else {
+                    for (size_t p = 0; p < params.size(); ++p) query.bindValue(params[p].Marker, arrays[p]);
+                    if (!query.execBatch()) FDatabase.QDO_RaiseFDCError(query.lastError());
+                }
+                if (QDOExecuteBatchHook) QDOExecuteBatchHook(batch);
+            }
+            FLogger.QDO_AddLogRecordMore(count);
+        }
+        FLogger.QDO_AddLogSuccess(QString());
+    } catch (const std::exception& E) {
+        FLogger.QDO_AddLogExc(E);
+        ReRaiseWithMessage(E, 1, FailedStatementLine(ACommand.SQLCmd, paramText), {},
+                           TQuarvoErrorCategorie::EC_QDO_Error, -1);
+    }
+}
+
+void TCommandRunner::CreateAndCheck(TQDO_DF_DDLCommand& ACommand) {
+    FDatabase.QDO_CreateTable(ACommand);
+    ACommand.TabExists = true;
+    FDatabase.QDO_CheckTable(ACommand);
+    ACommand.StrCheckOK = true;
+}
+
+void TCommandRunner::DDLCommand(TQDO_DF_DDLCommand& ACommand, const TStringList& AList) {
+    switch (ACommand.DDLAction) {
+    case TDDLAction::tddl_Exists:
+        ACommand.TabExists = FDatabase.QDO_TableExists(ACommand.TableName);
+        break;
+    case TDDLAction::tddl_Check: {
+        FDatabase.QDO_CheckTable(ACommand);
+        const bool extended = FDatabase.QDO_AppendExtFields(ACommand);
+        ACommand.TabExists = true;
+        // A missing extension column is no success.
+        ACommand.StrCheckOK = extended;
+        break;
+    }
+    case TDDLAction::tddl_CheckOrCreate:
+        if (FDatabase.QDO_TableExists(ACommand.TableName)) {
+            ACommand.TabExists = true;
+            FDatabase.QDO_CheckTable(ACommand);
+            ACommand.StrCheckOK = FDatabase.QDO_AppendExtFields(ACommand);
+        } else {
+            CreateAndCheck(ACommand);
+        }
+        break;
+    case TDDLAction::tddl_Create:
+        CreateAndCheck(ACommand);
+        break;
+    case TDDLAction::tddl_Delete:
+        FDatabase.QDO_DropTable(ACommand.TableName);
+        break;
+    case TDDLAction::tddl_DropFields:
+        FDatabase.QDO_DropFields(ACommand.TableName, AList);
+        break;
+    case TDDLAction::tddl_AddField:
+        FDatabase.QDO_AddField(ACommand);
+        break;
+    case TDDLAction::tddl_ModifyField:
+        FDatabase.QDO_ModifyField(ACommand);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------- parameters
+
+QStringList QDO_SQLParameterNames(const QString& ASQL) {
+    QStringList names;
+    const qsizetype n = ASQL.size();
+    QChar quote;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = ASQL[i];
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            continue;
+        }
+        if (c != QLatin1Char(':')) continue;
+        if (i + 1 < n && ASQL[i + 1] == QLatin1Char(':')) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < n && (ASQL[end].isLetterOrNumber() || ASQL[end] == QLatin1Char('_'))) ++end;
+        if (end == i + 1) continue;
+        const QString name = ASQL.mid(i + 1, end - i - 1);
+        if (!names.contains(name)) names << name;
+        i = end - 1;
+    }
+    return names;
+}
+
+// ---------------------------------------------------------------------------------------------------- command sets
+
+void TQDODatabase::QDO_ReadCommandSet2(TQDO_DF_ReadCommandSet2& ReadCommandSet) {
+    const TQDOCursor cursor(FShowQDOCursor);
+    FLogger->QDO_AddLogHeader(QStringLiteral("READCMDSET:"), FDatabaseName);
+    TCommandRunner runner(*this);
+    for (TQDO_DF_ReadCommand2* command : ReadCommandSet.CommandSet) runner.ReadCommand(*command);
+    FLogger->QDO_AddLogFooter(QStringLiteral("READCMDSET:"));
+}
+
+void TQDODatabase::QDO_ExecuteCommandSet(TQDO_DF_ExecuteCommandSet& ExecuteCommandSet) {
+    const TQDOCursor cursor(FShowQDOCursor);
+    FLogger->QDO_AddLogHeader(QStringLiteral("EXECCMDSET:"), FDatabaseName);
+    if (!IsFDCKind()) QDO_RaiseMarkerError(QStringLiteral("IQDO10"));
+    // Without the caller's transaction the set is one: it is written whole or not at all.
+    const bool ownTransaction = !FInTransaction;
+    if (ownTransaction) QDO_BeginTransaction();
+    TCommandRunner runner(*this);
+    try {
+        for (TQDO_DF_ExecuteCommand* command : ExecuteCommandSet.CommandSet) runner.ExecuteCommand(*command);
+        if (ownTransaction) QDO_CommitTransaction();
+    } catch (...) {
+        if (ownTransaction) {
+            try {
+                QDO_RollbackTransaction();
+            } catch (...) {
+                // The error of the set is the one to report.
+            }
+        }
+        throw;
+    }
+    FLogger->QDO_AddLogFooter(QStringLiteral("EXECCMDSET:"));
+}
+
+void TQDODatabase::QDO_DDLCommandSet(TQDO_DF_DDLCommandSet& DDLCommandSet, const TStringList* AList) {
+    const TQDOCursor cursor(FShowQDOCursor);
+    FLogger->QDO_AddLogHeader(QStringLiteral("DDLCMDSET:"), FDatabaseName);
+    const TStringList noNames;
+    const TStringList& names = AList ? *AList : noNames;
+    TCommandRunner runner(*this);
+    for (TQDO_DF_DDLCommand* command : DDLCommandSet.CommandSet) {
+        if (command->CommandOptions.Contains(ctopt_RaiseException)) {
+            runner.DDLCommand(*command, names);
+            continue;
+        }
+        try {
+            QDO_RunUnderSavepoint([&] { runner.DDLCommand(*command, names); });
+        } catch (const std::exception&) {
+            // Without ctopt_RaiseException a failing command is skipped; its flags keep what they had reached.
+        }
+    }
+    FLogger->QDO_AddLogFooter(QStringLiteral("DDLCMDSET:"));
+}
+
+void TQDODatabase::QDO_RunUnderSavepoint(const std::function<void()>& AAction) {
+    if (!FInTransaction || FProviderType != TQDO_ProviderType::ProviderType_PostGre) {
+        AAction();
+        return;
+    }
+    // A nested savepoint of the same name hides the outer one until it is released.
+    const QString savepoint = QStringLiteral("QDO_SAVEPOINT");
+    QDO_ExecDirect(QStringLiteral("SAVEPOINT ") + savepoint);
+    try {
+        AAction();
+    } catch (...) {
+        try {
+            QDO_ExecDirect(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+            QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
+        } catch (...) {
+            // The action's failure is the one to report.
+        }
+        throw;
+    }
+    QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
+}
+
+// ---------------------------------------------------------------------------------------------------- blobs
+
+bool TQDODatabase::QDO_GetBlobData(const QString& SQLCmd, QIODevice& TheBlob) {
+    if (!IsFDCKind()) QDO_RaiseMarkerError(QStringLiteral("IQDO11"));
+    const TQDOCursor cursor(FShowQDOCursor);
+    FLogger->QDO_AddLogHeader(QStringLiteral("READBLOB:"), FDatabaseName);
+    bool found = false;
+    try {
+        FLogger->QDO_AddLogLine(SQLCmd);
+        QSqlQuery query(QDO_SqlDatabase());
+        query.setForwardOnly(true);
+        if (!query.exec(SQLCmd)) QDO_RaiseFDCError(query.lastError());
+        if (query.next()) {
+            found = true;
+            const QVariant value = query.value(0);
+            if (!value.isNull() && value.metaType().id() == QMetaType::QByteArray) {
+                const QByteArray bytes = value.toByteArray();
+                if (TheBlob.write(bytes) != bytes.size()) throw EWriteError();
+            }
+            TheBlob.seek(0);
+        }
+    } catch (const std::exception& E) {
+        FLogger->QDO_AddLogExc(E);
+        throw;
+    }
+    FLogger->QDO_AddLogFooter(QStringLiteral("READBLOB:"));
+    return found;
+}
+
+void TQDODatabase::QDO_PutBlobData(const QString& SQLTabName, const QString& FldName, const QString& Clausel,
+                                   TQDO_FieldDataType FldTyp, QIODevice& TheBlob) {
+    if (!IsFDCKind()) QDO_RaiseMarkerError(QStringLiteral("IQDO12"));
+    const TQDOCursor cursor(FShowQDOCursor);
+    FLogger->QDO_AddLogHeader(QStringLiteral("WRITEBLOB:"), FDatabaseName);
+    try {
+        for (const QString& part : SQLTabName.split(QLatin1Char('.'))) CheckPlainSQLName(part);
+        CheckPlainSQLName(FldName);
+        const QString sql = QStringLiteral("UPDATE ") + SQLTabName + QStringLiteral(" SET ") + FldName +
+                            QStringLiteral("=:P1 ") + QStringLiteral(" WHERE ") + Clausel;
+        FLogger->QDO_AddLogLine(sql);
+        if (!TheBlob.isSequential()) TheBlob.seek(0);
+        QByteArray bytes = TheBlob.readAll();
+        // An empty content stays an empty value, not NULL.
+        if (bytes.isNull()) bytes = QByteArray("", 0);
+        QSqlQuery query(QDO_SqlDatabase());
+        if (!query.prepare(sql)) QDO_RaiseFDCError(query.lastError());
+        query.bindValue(QStringLiteral(":P1"),
+                        QDO_IsTextClass(FldTyp) ? QVariant(QString::fromUtf8(bytes)) : QVariant(bytes));
+        if (!query.exec()) QDO_RaiseFDCError(query.lastError());
+    } catch (const std::exception& E) {
+        FLogger->QDO_AddLogExc(E);
+        throw;
+    }
+    FLogger->QDO_AddLogFooter(QStringLiteral("WRITEBLOB:"));
+}
+
+// ---------------------------------------------------------------------------------------------------- transactions
+
+void TQDODatabase::QDO_BeginTransaction() {
+    if (!IsFDCKind()) QDO_RaiseMarkerError(QStringLiteral("IQDO13"));
+    if (FInTransaction) throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDOTRANSACTION"));
+    QSqlDatabase db = QDO_SqlDatabase();
+    if (!db.transaction()) QDO_RaiseFDCError(db.lastError());
+    FInTransaction = true;
+}
+
+void TQDODatabase::QDO_CommitTransaction() {
+    if (!IsFDCKind()) QDO_RaiseMarkerError(QStringLiteral("IQDO14"));
+    if (!FInTransaction) return;
+    QSqlDatabase db = QDO_SqlDatabase();
+    FInTransaction = false;
+    if (!db.commit()) {
+        // A commit that fails leaves nothing half written.
+        const QSqlError error = db.lastError();
+        db.rollback();
+        QDO_RaiseFDCError(error);
+    }
+}
+
+void TQDODatabase::QDO_RollbackTransaction() {
+    if (!IsFDCKind()) QDO_RaiseMarkerError(QStringLiteral("IQDO15"));
+    if (!FInTransaction) return;
+    QSqlDatabase db = QDO_SqlDatabase();
+    FInTransaction = false;
+    if (!db.rollback()) QDO_RaiseFDCError(db.lastError());
+}
+
+// ---------------------------------------------------------------------------------------------------- scalars
+
+QVariant TQDODatabase::QDO_FDC_ExecuteScalar(const QString& asql) {
+    if (!IsFDCKind()) QDO_RaiseMarkerError(QStringLiteral("IQDO17"));
+    QSqlQuery query(QDO_SqlDatabase());
+    query.setForwardOnly(true);
+    if (!query.exec(asql)) QDO_RaiseFDCError(query.lastError());
+    if (!query.next()) return VarNull();
+    const QVariant value = query.value(0);
+    return value.isNull() ? VarNull() : value;
+}
+
+int TQDODatabase::QDO_GetFreeID(const QString& ASQLStatement) {
+    if (!IsFDCKind()) QDO_RaiseMarkerError(QStringLiteral("IQDO20200618"));
+    const QVariant maximum = QDO_FDC_ExecuteScalar(ASQLStatement);
+    if (VarIsNull(maximum)) return 1;
+    const qint64 next = VarAsInt64(maximum) + 1;
+    if (next > std::numeric_limits<int>::max()) throw EVariantOverflowError();
+    return int(next);
+}
+
+} // namespace quarvo

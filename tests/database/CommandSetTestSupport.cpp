@@ -1,0 +1,123 @@
+#include "CommandSetTestSupport.h"
+
+#include "config/TQClass_DatabaseSettings.h"
+#include "database/TQDOLogger.h"
+#include "runtime/text/QuarvoDateTexts.h"
+#include "runtime/text/QuarvoNumberTexts.h"
+#include "tables/TQDO_CommandSetRecords.h"
+
+#include <QSqlQuery>
+
+namespace quarvo::test {
+
+void AddEntry(TQDO_DF_TabDef& ATabDef, const char* AName, TQuarvoFieldType AType, quint8 ALen, int AOpt) {
+    ATabDef.Add(
+        new TQDO_DF_FldEntry(QString::fromLatin1(AName), AType, ALen, AOpt, TQDO_FieldDataType::qdoft_Other, -1));
+}
+
+void FillAllTypes(TQDO_DF_TabDef& ATabDef, quint8 ATextLength) {
+    using enum TQuarvoFieldType;
+    AddEntry(ATabDef, "T", quarft_Text, ATextLength);
+    AddEntry(ATabDef, "I", quarft_Int);
+    AddEntry(ATabDef, "D", quarft_Double, 20);
+    AddEntry(ATabDef, "DT", quarft_Date);
+    AddEntry(ATabDef, "TS", quarft_TimeStamp, 20);
+    AddEntry(ATabDef, "M", quarft_Memo, 0);
+    AddEntry(ATabDef, "B", quarft_Blob, 0);
+}
+
+QStringList LogLines() {
+    return QDOLogger ? QDOLogger->LogFile().ToQStringList() : QStringList();
+}
+
+qsizetype LogLinesStartingWith(const QString& AStart) {
+    const QStringList lines = LogLines();
+    return std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(AStart); });
+}
+
+void MemoryRecord::SetValue(int AFieldIndex, const QString& AValue) {
+    while (Values.size() <= AFieldIndex) Values << QString();
+    Values[AFieldIndex] = AValue;
+}
+
+void MemoryRecord::AddRecordValueInt(int AFieldIndex, int Value) {
+    SetValue(AFieldIndex, QString::number(Value));
+}
+
+void MemoryRecord::AddRecordValueDateTime(int AFieldIndex, TDateTime Value) {
+    SetValue(AFieldIndex, QDO_TimeStampText(Value));
+}
+
+void MemoryRecord::AddRecordValueDate(int AFieldIndex, TDateTime Value) {
+    SetValue(AFieldIndex, DateToDMY(Value));
+}
+
+void MemoryRecord::AddRecordValueReal(int AFieldIndex, double Value) {
+    SetValue(AFieldIndex, FloatToStrPoint(Value));
+}
+
+std::unique_ptr<MemoryTable> MemoryTable::New() {
+    auto table = CreateRoot<MemoryTable>();
+    table->FieldDefs = CreateRoot<TQClass_FieldDefs>();
+    return table;
+}
+
+MemoryRecord& MemoryTable::AddRow(const QStringList& AValues) {
+    auto& record = static_cast<MemoryRecord&>(*AppendRecord_Intf(0));
+    record.Values = AValues;
+    return record;
+}
+
+IQuarvoRecord* MemoryTable::AppendRecord_Intf(int ARecordID) {
+    return Records.emplace_back(std::make_unique<MemoryRecord>(ARecordID)).get();
+}
+
+QUARVO_CLASS_IMPL(MemoryTable)
+
+} // namespace quarvo::test
+
+using namespace quarvo;
+
+void CommandSetDatabaseTest::SetUp() {
+    DatabaseTestBase::SetUp();
+    if (Postgres()) {
+        QUARVO_REQUIRE_POSTGRES();
+        QString user;
+        const QString server = test::PostgresConnectionString(&user);
+        Db->QDO_Open(server + QStringLiteral(";USER_NAME=") + user, true);
+        Db->QDO_ExecDirect(QStringLiteral("SET client_min_messages = warning"));
+        Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS GEO CASCADE"));
+        Db->QDO_ExecDirect(QStringLiteral("CREATE SCHEMA GEO"));
+        Db->DatabaseSettings().SetSchema(QStringLiteral("GEO"));
+    } else {
+        Db->QDO_Open(SQLiteConnectionString(NewDatabaseFile()), true);
+    }
+    ASSERT_TRUE(Db->IsOpen());
+    QDO_StartLog();
+}
+
+void CommandSetDatabaseTest::TearDown() {
+    if (Postgres() && Db->IsOpen()) {
+        if (Db->QDO_InTransaction()) Db->QDO_RollbackTransaction();
+        Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS GEO CASCADE"));
+    }
+    DatabaseTestBase::TearDown();
+}
+
+void CommandSetDatabaseTest::CreateTable(const QString& AName, const TQDO_DF_TabDef& ATabDef) {
+    TQDO_DF_DDLCommand command;
+    command.TableName = AName;
+    command.TabDef.Assign(ATabDef);
+    Db->QDO_CreateTable(command);
+}
+
+QStringList CommandSetDatabaseTest::Column(const QString& ASQL) {
+    QSqlQuery query(Db->QDO_SqlDatabase());
+    QStringList values;
+    if (!query.exec(ASQL)) {
+        ADD_FAILURE() << ASQL.toStdString();
+        return values;
+    }
+    while (query.next()) values << (query.value(0).isNull() ? QStringLiteral("<NULL>") : query.value(0).toString());
+    return values;
+}
