@@ -16,15 +16,6 @@
 
 namespace quarvo::test {
 
-template <class F> std::optional<EQuarvoError> QuarvoErrorOf(F&& AFunction) {
-    try {
-        AFunction();
-    } catch (const EQuarvoError& E) {
-        return E;
-    }
-    return std::nullopt;
-}
-
 // The last line of an error (the newest context).
 inline QString LastLine(const EQuarvoError& E) {
     return E.Errors().Strings(E.Errors().Count() - 1);

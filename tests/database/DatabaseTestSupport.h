@@ -2,11 +2,13 @@
 // `./dev test`, whose address comes in QUARVO_TEST_PG as libpq "key=value" pairs (host, port, user, dbname).
 #pragma once
 
+#include "runtime/EQuarvoError.h"
 #include "support/QuarvoTest.h"
 
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace quarvo::test {
 
@@ -26,6 +28,16 @@ inline QString PostgresConnectionString(QString* AUserName = nullptr) {
     }
     if (AUserName) *AUserName = user;
     return QStringLiteral("DriverID=PG;Server=%1;Port=%2;Database=%3").arg(host, port, dbname);
+}
+
+// The program error that AFunction raises, or none when it returns.
+template <class F> std::optional<quarvo::EQuarvoError> QuarvoErrorOf(F&& AFunction) {
+    try {
+        AFunction();
+    } catch (const quarvo::EQuarvoError& E) {
+        return E;
+    }
+    return std::nullopt;
 }
 
 } // namespace quarvo::test

@@ -16,21 +16,12 @@
 #include <optional>
 
 using namespace quarvo;
+using quarvo::test::QuarvoErrorOf;
 using enum TQDO_ProviderType;
 using enum TQDO_DataBaseType;
 using enum TQuarvoFieldType;
 
 namespace {
-
-template <class F>
-std::optional<EQuarvoError> QuarvoErrorOf(F&& AFunction) {
-    try {
-        AFunction();
-    } catch (const EQuarvoError& E) {
-        return E;
-    }
-    return std::nullopt;
-}
 
 QStringList LogLines() {
     return QDOLogger ? QDOLogger->LogFile().ToQStringList() : QStringList();

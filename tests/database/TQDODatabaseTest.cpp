@@ -20,20 +20,11 @@
 #include <optional>
 
 using namespace quarvo;
+using quarvo::test::QuarvoErrorOf;
 using enum TQDO_ProviderType;
 using enum TQDO_DataBaseType;
 
 namespace {
-
-template <class F>
-std::optional<EQuarvoError> QuarvoErrorOf(F&& AFunction) {
-    try {
-        AFunction();
-    } catch (const EQuarvoError& E) {
-        return E;
-    }
-    return std::nullopt;
-}
 
 // What the login handler saw.
 struct LoginCall {
