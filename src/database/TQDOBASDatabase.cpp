@@ -1,0 +1,507 @@
+#include "database/TQDOBASDatabase.h"
+
+#include "core/TQ_Quarvo.h"
+#include "definitions/TQClass_FieldDef.h"
+#include "platform/Format.h"
+#include "platform/StringList.h"
+#include "platform/SysUtils.h"
+#include "runtime/EQuarvoError.h"
+#include "runtime/text/QuarvoQueryTexts.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
+#include "tables/TQClass_TableStructure.h"
+
+#include <QStringList>
+
+namespace quarvo {
+
+using enum TExeCmdAction;
+using enum TReadTableContentOption;
+using enum TCheckTableOption;
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// The lines of a statement, each ended by CR LF.
+QString StatementLines(const QStringList& ALines) {
+    QString sql;
+    for (const QString& line : ALines) sql += line + CRLF;
+    return sql;
+}
+
+QString Marker(int AFieldNr) {
+    return QStringLiteral(":P") + QString::number(AFieldNr);
+}
+
+TQClass_FieldDefs& FieldDefsOf(const TQClass_TableStructure& AStructure) {
+    TQClass_FieldDefs* fields = AStructure.GetFieldDefs();
+    if (!fields) throw EQuarvoError::CreateStr(QStringLiteral("iError: ") + IQuarvoFieldDefs::IID);
+    return *fields;
+}
+
+TQClass_FieldDefs& FieldDefsOf(const TQClass_Table& ATable) {
+    return FieldDefsOf(*ATable.TableStructure());
+}
+
+// The entry of a table definition that the field definition gives (as TQClass_FieldDefs::AssignToDFTabDef).
+TQDO_DF_FldEntry* NewFldEntry(const TQClass_FieldDef& AField) {
+    return new TQDO_DF_FldEntry(AField.Field_Name(), AField.FieldTypeType(), AField.Field_Len(),
+                                int(AField.Field_Opt()), AField.PhysicalDataType(), AField.PhysicalIndex());
+}
+
+// A new DDL command of the action for the table, with {ctopt_RaiseException}, appended to the set.
+TQDO_DF_DDLCommand& AddOneCommand(TQDO_DF_DDLCommandSet& ASet, TDDLAction AAction, const QString& ATableName) {
+    auto* command = new TQDO_DF_DDLCommand;
+    ASet.CommandSet.Add(command);
+    command->DDLAction = AAction;
+    command->TableName = ATableName;
+    command->CommandOptions = {TCheckTableOption::ctopt_RaiseException};
+    return *command;
+}
+
+[[noreturn]] void RaiseRecordActionError() {
+    throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDORECORDACTION"));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------- conditions
+
+QString TQDOBASDatabase::SQL_GetProjectIDCondition(const QString& AProjectID) {
+    return QStringLiteral("(PRJ_ID = ") + QuotedStr(AProjectID) + QLatin1Char(')');
+}
+
+QString TQDOBASDatabase::SQL_GetProjectGUIDCondition(const QString& AProjectGUID) {
+    return QStringLiteral("(ProjectGUID = ") + QuotedStr(AProjectGUID) + QLatin1Char(')');
+}
+
+QString TQDOBASDatabase::SQL_GetObjectIDCondition(const QString& AProjectID, int AObjectID) {
+    return SQL_GetProjectIDCondition(AProjectID) + QStringLiteral(" AND ") + QStringLiteral("(LOCID = ") +
+           QString::number(AObjectID) + QLatin1Char(')');
+}
+
+QString TQDOBASDatabase::SQL_GetINVIDJoker(const QString& AProjectID, int AObjectID) const {
+    return QuotedStr(AProjectID + Format(QStringLiteral("%.4d"), {AObjectID}) + QDO_SingleJoker(6));
+}
+
+// ---------------------------------------------------------------------------------------------------- reading
+
+int TQDOBASDatabase::ReadTableContent(const QString& ASQLCmd, TQClass_Table& DestTable, int RecIDField,
+                                      int ReadColumns, TReadTableContentOptions ReadTableContentOptions) {
+    TQDO_DF_ReadCommandSet2 set;
+    auto* command = new TQDO_DF_ReadCommand2;
+    set.CommandSet.Add(command);
+    command->SQLCmd = ASQLCmd;
+    command->CommandOptions = ReadTableContentOptions;
+    command->RecIDField = RecIDField;
+    command->ReadColumns = ReadTableContentOptions.Contains(rtcoo_ExpandStructure) ? -1 : ReadColumns;
+    command->FTable = &DestTable;
+    QDO_ReadCommandSet2(set);
+    return DestTable.RecordCount();
+}
+
+int TQDOBASDatabase::ReadTableContentRecID(const QString& SQLCmd, TQClass_Table& DestTable, int RecIDField,
+                                           TReadTableContentOptions Options) {
+    return ReadTableContent(SQLCmd, DestTable, RecIDField, FieldDefsOf(DestTable).Count(), Options);
+}
+
+int TQDOBASDatabase::ReadTableContent(const QString& SQLCmd, TQClass_Table& DestTable, int ReadColumns,
+                                      TReadTableContentOptions Options) {
+    return ReadTableContent(SQLCmd, DestTable, -1, ReadColumns, Options);
+}
+
+int TQDOBASDatabase::ReadTableContent(const QString& SQLCmd, TQClass_Table& DestTable,
+                                      TReadTableContentOptions Options) {
+    return ReadTableContent(SQLCmd, DestTable, -1, FieldDefsOf(DestTable).Count(), Options);
+}
+
+int TQDOBASDatabase::ReadFullTableContent(const QString& APrefixTableName, TQClass_Table& ADestTable,
+                                          TReadTableContentOptions AReadTableContentOptions, const QString& AWhere) {
+    CheckPlainSQLName(APrefixTableName);
+    QString sql;
+    QDO_CreateSimpleSelect(APrefixTableName, false, QStringLiteral("*"), AWhere, QString(), sql);
+    return ReadTableContent(sql, ADestTable, AReadTableContentOptions);
+}
+
+int TQDOBASDatabase::ReadUnstructuredTableData(const QString& APrefixTableName, const QString& Fields,
+                                               const QString& Where, const QString& OrderBy, bool Distinct,
+                                               TQClass_Table& DestTable, TReadTableContentOptions Options) {
+    CheckPlainSQLName(APrefixTableName);
+    QString sql;
+    QDO_CreateSimpleSelect(APrefixTableName, Distinct, Fields, Where, OrderBy, sql);
+    return ReadUnstructuredTableData(sql, DestTable, Options);
+}
+
+int TQDOBASDatabase::ReadUnstructuredTableData(const QString& sql, TQClass_Table& DestTable,
+                                               TReadTableContentOptions Options) {
+    Options.Include(rtcoo_ExpandStructure);
+    return ReadTableContent(sql, DestTable, Options);
+}
+
+bool TQDOBASDatabase::HasContent(const QString& asql, TReadTableContentOptions AReadTableContentOptions) {
+    auto table = CreateRoot<TQClass_Table>();
+    return ReadUnstructuredTableData(asql, *table, AReadTableContentOptions) > 0;
+}
+
+int TQDOBASDatabase::ReadFieldValues(const QString& ASQLCmd, TStringList& AValueList) {
+    AValueList.BeginUpdate();
+    try {
+        AValueList.Clear();
+        auto table = CreateRoot<TQClass_Table>();
+        FieldDefsOf(*table).AddTextFieldDef(QStringLiteral("FIELD1"), 254, QStringLiteral("FIELD1"));
+        // No options: only the first column is read, as text.
+        ReadTableContent(ASQLCmd, *table, {});
+        for (int i = 0; i < table->RecordCount(); ++i) AValueList.Add(table->GetRecord(i)->GetValue(0));
+    } catch (...) {
+        AValueList.EndUpdate();
+        throw;
+    }
+    AValueList.EndUpdate();
+    return AValueList.Count();
+}
+
+int TQDOBASDatabase::ReadFieldValues(const QString& APrefixTableName, const QString& AFldName,
+                                     const QString& ACondition, TStringList& AValueList) {
+    CheckPlainSQLName(APrefixTableName);
+    CheckPlainSQLName(AFldName);
+    QString sql;
+    QDO_CreateSimpleSelect(APrefixTableName, true, AFldName, ACondition, AFldName, sql);
+    return ReadFieldValues(sql, AValueList);
+}
+
+int TQDOBASDatabase::GetFieldValue(const QString& APrefixTableName, const QString& FldName, const QString& Where,
+                                   QString& FieldValue) {
+    TStringList values;
+    const int count = ReadFieldValues(APrefixTableName, FldName, Where, values);
+    if (count > 0) FieldValue = values[0];
+    return count;
+}
+
+int TQDOBASDatabase::GetRecordCount(const QString& APrefixTableName, const QString& AFieldName,
+                                    const QString& ACondition) {
+    CheckPlainSQLName(APrefixTableName);
+    if (AFieldName != QLatin1String("*")) CheckPlainSQLName(AFieldName);
+    QString sql;
+    QDO_CreateSimpleSelect(APrefixTableName, false, QStringLiteral("Count(") + AFieldName + QStringLiteral(") AS VCNT"),
+                           ACondition, QString(), sql);
+    TStringList values;
+    if (ReadFieldValues(sql, values) == 0) return 0;
+    return StrToInt(values[0]);
+}
+
+int TQDOBASDatabase::GetRecordCountPrefix(const QString& ATableName, const QString& AFieldName,
+                                          const QString& ACondition) {
+    return GetRecordCount(QDO_GetPrefixTabName(ATableName), AFieldName, ACondition);
+}
+
+int TQDOBASDatabase::GetValueListUserSQL(const QString& sql, TStringList& ValueList) {
+    return ReadFieldValues(sql, ValueList);
+}
+
+QString TQDOBASDatabase::GetFieldValueUserSQL(const QString& sql) {
+    TStringList values;
+    return GetValueListUserSQL(sql, values) > 0 ? values[0] : QString();
+}
+
+void TQDOBASDatabase::CreateTabStructureFromTable(const QString& APrefixTableName,
+                                                  TQClass_TableStructure& TabStructure,
+                                                  TReadTableContentOptions ReadTableContentOptions) {
+    auto table = CreateRoot<TQClass_Table>();
+    ReadUnstructuredTableData(APrefixTableName, QStringLiteral("*"), QStringLiteral("1=2"), QString(), false, *table,
+                              ReadTableContentOptions);
+    TabStructure.AssignClass(table->TableStructure());
+}
+
+// ---------------------------------------------------------------------------------------------------- free numbers
+
+int TQDOBASDatabase::GetFreeID(const QString& APrefixTableName, const QString& FieldName,
+                               const QString& ExtClausel) {
+    CheckPlainSQLName(APrefixTableName);
+    CheckPlainSQLName(FieldName);
+    QString sql;
+    QDO_CreateSimpleSelect(APrefixTableName, false, QStringLiteral("MAX(") + FieldName + QStringLiteral(") AS VCNT"),
+                           ExtClausel, QString(), sql);
+    return QDO_GetFreeID(sql);
+}
+
+// ---------------------------------------------------------------------------------------------------- writing
+
+void TQDOBASDatabase::InsertTableData(const QString& APrefixTableName, TQClass_Table& ASourceTable,
+                                      bool AWithFieldList) {
+    CheckPlainSQLName(APrefixTableName);
+    const TQClass_FieldDefs& fields = FieldDefsOf(ASourceTable);
+    // Without records there is nothing to insert (the statement would otherwise run once with every value NULL).
+    if (ASourceTable.RecordCount() == 0) return;
+    QStringList names, markers;
+    for (int i = 0; i < fields.Count(); ++i) {
+        names << fields.GetFieldName(i);
+        markers << Marker(i);
+    }
+    QString insert = QStringLiteral("INSERT INTO ") + QDO_GetSchemaTabName(APrefixTableName);
+    if (AWithFieldList) {
+        for (const QString& name : names) CheckPlainSQLName(name);
+        insert += QStringLiteral(" (") + names.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    TQDO_DF_ExecuteCommandSet set;
+    auto* command = new TQDO_DF_ExecuteCommand;
+    set.CommandSet.Add(command);
+    command->SQLCmd =
+        StatementLines({insert, QStringLiteral(" VALUES (") + markers.join(QLatin1Char(',')) + QLatin1Char(')')});
+    fields.AssignToDFTabDef(command->TabDef);
+    ASourceTable.TableData()->AssignDataToQDO(command->DataRecords);
+    QDO_ExecuteCommandSet(set);
+}
+
+void TQDOBASDatabase::IDCMD_RecordActionSQL(TExeCmdAction CmdAction, TQDO_DF_ExecuteCommand& ExecuteCommand,
+                                            const QString& APrefixTableName, const QString& IdFieldName,
+                                            const TQClass_FieldDefs& FieldDefs, int FromFieldIndex,
+                                            int ToFieldIndex) {
+    CheckPlainSQLName(APrefixTableName);
+    const QString table = QDO_GetSchemaTabName(APrefixTableName);
+    const int from = qMax(FromFieldIndex, 0);
+    const int to = ToFieldIndex == -1 ? FieldDefs.Count() - 1 : qMin(ToFieldIndex, FieldDefs.Count() - 1);
+    // The fields that take part, by their numbers.
+    std::vector<int> numbers;
+    for (int i = from; i <= to; ++i) {
+        const TQClass_FieldDef* field = FieldDefs.FieldDef(i);
+        if (!field || field->FieldTypeType() == TQuarvoFieldType::quarft_Blob) continue;
+        CheckPlainSQLName(field->Field_Name());
+        numbers.push_back(i);
+    }
+    auto idCondition = [&] {
+        const int id = FieldDefs.FindFieldIndex(IdFieldName);
+        if (id < 0) RaiseRecordActionError();
+        CheckPlainSQLName(IdFieldName);
+        return IdFieldName + QStringLiteral(" = ") + Marker(id);
+    };
+
+    QStringList lines;
+    switch (CmdAction) {
+    case tecmd_insert: {
+        QStringList names, markers;
+        for (const int i : numbers) {
+            names << FieldDefs.GetFieldName(i);
+            markers << Marker(i);
+        }
+        lines << QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(QLatin1Char(',')) +
+                     QLatin1Char(')');
+        lines << QStringLiteral(" VALUES (") + markers.join(QLatin1Char(',')) + QLatin1Char(')');
+        break;
+    }
+    case tecmd_update: {
+        QStringList assignments;
+        for (const int i : numbers)
+            if (!SameText(FieldDefs.GetFieldName(i), IdFieldName))
+                assignments << FieldDefs.GetFieldName(i) + QStringLiteral(" = ") + Marker(i);
+        lines << QStringLiteral("UPDATE ") + table + QLatin1Char(' ') + QStringLiteral(" SET ") +
+                     assignments.join(QLatin1Char(','));
+        lines << QStringLiteral(" WHERE ") + idCondition();
+        break;
+    }
+    case tecmd_delete:
+        lines << QStringLiteral("DELETE FROM ") + table + QLatin1Char(' ') + QStringLiteral(" WHERE ") +
+                     QLatin1Char(' ') + idCondition();
+        break;
+    default:
+        RaiseRecordActionError();
+    }
+    ExecuteCommand.SQLCmd = StatementLines(lines);
+}
+
+TQDO_DF_ExecuteCommand* TQDOBASDatabase::IDCMD_RecordActionCommand(
+    TExeCmdAction CmdAction, const TQClass_Record* ARecord, TQDO_DF_ExecuteCommandSet& ExecuteCommandSet,
+    const QString& APrefixTableName, const QString& IdFieldName, const TQClass_FieldDefs& FieldDefs,
+    int ToFieldIndex, bool SplitUpdate) {
+    const int last = ToFieldIndex == -1 ? FieldDefs.Count() - 1 : ToFieldIndex;
+    // The field ranges of the commands.
+    std::vector<std::pair<int, int>> ranges;
+    if (SplitUpdate && CmdAction == tecmd_update && last > 127)
+        ranges = {{0, 127}, {128, last}};
+    else
+        ranges = {{-1, ToFieldIndex}};
+    TQDO_DF_ExecuteCommand* command = nullptr;
+    for (const auto& [from, to] : ranges) {
+        auto created = std::make_unique<TQDO_DF_ExecuteCommand>();
+        IDCMD_RecordActionSQL(CmdAction, *created, APrefixTableName, IdFieldName, FieldDefs, from, to);
+        FieldDefs.AssignToDFTabDef(created->TabDef);
+        if (ARecord) ARecord->AddDFRecord(*created);
+        command = created.get();
+        ExecuteCommandSet.CommandSet.Add(created.release());
+    }
+    return command;
+}
+
+void TQDOBASDatabase::IDCMD_RecordActionExecute(TExeCmdAction CmdAction, const TQClass_Record& ARecord,
+                                                const QString& APrefixTableName, const QString& IdFieldName,
+                                                const TQClass_FieldDefs& FieldDefs, int ToFieldIndex,
+                                                bool SplitUpdate) {
+    TQDO_DF_ExecuteCommandSet set;
+    IDCMD_RecordActionCommand(CmdAction, &ARecord, set, APrefixTableName, IdFieldName, FieldDefs, ToFieldIndex,
+                              SplitUpdate);
+    QDO_ExecuteCommandSet(set);
+}
+
+void TQDOBASDatabase::IDCMD_RecordActionExecuteLocTable(TExeCmdAction CmdAction, const TQClass_Record& ARecord,
+                                                        const QString& APrefixTableName, const QString& IdFieldName,
+                                                        const TQClass_FieldDefs& AFieldDefs, int ToFieldIndex,
+                                                        bool SplitUpdate) {
+    Q_UNUSED(CmdAction);
+    Q_UNUSED(ToFieldIndex);
+    Q_UNUSED(SplitUpdate);
+    TQDO_DF_ExecuteCommandSet set;
+    TQDO_DF_ExecuteCommand* command =
+        IDCMD_RecordActionCommand(tecmd_update, &ARecord, set, APrefixTableName, IdFieldName, AFieldDefs, -1, false);
+    // The key values are bound like every other value of the row: a value cannot widen the condition.
+    for (const char* key : {"LOCID", "RECID", "INVID", "SNDID"}) {
+        const QString name = QString::fromLatin1(key);
+        if (const int index = AFieldDefs.FindFieldIndex(name); index >= 0)
+            command->SQLCmd += QStringLiteral(" AND ") + name + QStringLiteral(" = ") + Marker(index);
+    }
+    QDO_ExecuteCommandSet(set);
+}
+
+void TQDOBASDatabase::DeleteTableData(const QString& APrefixTableName, const QString& Clausel) {
+    CheckPlainSQLName(APrefixTableName);
+    QString sql = QStringLiteral("DELETE FROM ") + QDO_GetSchemaTabName(APrefixTableName);
+    if (!Clausel.isEmpty()) sql += QLatin1Char(' ') + QStringLiteral(" WHERE ") + Clausel;
+    ExecuteSQL(sql);
+}
+
+void TQDOBASDatabase::DeleteTableData4ECS(const QString& APrefixTableName, const QString& Clausel,
+                                          TQDO_DF_ExecuteCommandSet& ExecuteCommandSet) {
+    CheckPlainSQLName(APrefixTableName);
+    auto* command = new TQDO_DF_ExecuteCommand;
+    command->SQLCmd =
+        QStringLiteral("DELETE FROM ") + QDO_GetSchemaTabName(APrefixTableName) + QStringLiteral(" WHERE ") + Clausel;
+    ExecuteCommandSet.CommandSet.Add(command);
+}
+
+void TQDOBASDatabase::ExecuteSQL(const QString& asql) {
+    TQDO_DF_ExecuteCommandSet set;
+    auto* command = new TQDO_DF_ExecuteCommand;
+    command->SQLCmd = asql;
+    set.CommandSet.Add(command);
+    QDO_ExecuteCommandSet(set);
+}
+
+// ---------------------------------------------------------------------------------------------------- tables
+
+void TQDOBASDatabase::CreateTableInDB(TQClass_FieldDefs& TabDef, const QString& APrefixTableName) {
+    TQDO_DF_DDLCommandSet set;
+    TQDO_DF_DDLCommand& command = AddOneCommand(set, TDDLAction::tddl_Create, APrefixTableName);
+    TabDef.AssignToDFTabDef(command.TabDef);
+    QDO_DDLCommandSet(set);
+    TabDef.GetPhysDataTypesFromDFTabDef(command.TabDef);
+}
+
+void TQDOBASDatabase::CheckTableInDB(const QString& APrefixTableName, TDDLAction DDLAction, TQClass_FieldDefs& TabDef,
+                                     TCheckTableOptions CheckTableOptions, const QString& CombinationIndexDefs) {
+    TQDO_DF_DDLCommandSet set;
+    TQDO_DF_DDLCommand& command = AddOneCommand(set, DDLAction, APrefixTableName);
+    command.CommandOptions += CheckTableOptions;
+    command.CombinationIndexDefs.SetText(CombinationIndexDefs);
+    TabDef.AssignToDFTabDef(command.TabDef);
+    QDO_DDLCommandSet(set);
+    if (CheckTableOptions.Contains(ctopt_ExpandStructure)) TabDef.AppendFieldsFromDFTabDef(command.TabDef);
+    TabDef.GetPhysDataTypesFromDFTabDef(command.TabDef);
+}
+
+void TQDOBASDatabase::CheckDatabaseTablePrefix(const QString& ANOTPrefixTableName, TDDLAction DDLAction,
+                                               TQClass_FieldDefs& TabDef, TCheckTableOptions CheckTableOptions,
+                                               const QString& CombinationIndexDefs) {
+    CheckTableInDB(QDO_GetPrefixTabName(ANOTPrefixTableName), DDLAction, TabDef, CheckTableOptions,
+                   CombinationIndexDefs);
+}
+
+void TQDOBASDatabase::DoNotUse_DropTableInDB(const QString& APrefixTableName) {
+    TQDO_DF_DDLCommandSet set;
+    AddOneCommand(set, TDDLAction::tddl_Delete, APrefixTableName);
+    QDO_DDLCommandSet(set);
+}
+
+bool TQDOBASDatabase::CreateTestTableInDB(TQClass_FieldDefs& FieldDefs, const QString& TabName,
+                                          bool AlwaysRaiseException) {
+    const auto raiseSyntaxError = [](const std::exception& E) {
+        ReRaiseWithMessageRes(E, 1, 7986, {}, TQuarvoErrorCategorie::EC_QDO_Error, 5918);
+    };
+    // A name that the statement may not carry is the syntax error of an invalid column name.
+    for (int i = 0; i < FieldDefs.Count(); ++i) {
+        try {
+            CheckPlainSQLName(FieldDefs.GetFieldName(i));
+        } catch (const std::exception& E) {
+            raiseSyntaxError(E);
+        }
+    }
+    const QString table = TabName + QLatin1Char('_');
+    try {
+        CreateTableInDB(FieldDefs, table);
+        DoNotUse_DropTableInDB(table);
+    } catch (const EQuarvoError& E) {
+        if (E.HasADOError(QStringLiteral("80004005"))) {
+            if (AlwaysRaiseException) throw;
+            return false;
+        }
+        if (E.HasADOError(QStringLiteral("80040E14"))) raiseSyntaxError(E);
+        throw;
+    }
+    return true;
+}
+
+TQDO_DF_DDLCommand* TQDOBASDatabase::AddDDLCommand(TQDO_DF_DDLCommandSet& DDLCommandSet, TDDLAction DDLAction,
+                                                   const QString& ANOTPrefixTableName,
+                                                   const TQClass_TableStructure& TableStructure,
+                                                   TCheckTableOptions ACommandOptions,
+                                                   const TQClass_TableStructure* ExtTableStructure,
+                                                   const QString& CombinationIndexDefs) {
+    TQDO_DF_DDLCommand& command = AddOneCommand(DDLCommandSet, DDLAction, QDO_GetPrefixTabName(ANOTPrefixTableName));
+    command.CommandOptions = ACommandOptions;
+    FieldDefsOf(TableStructure).AssignToDFTabDef(command.TabDef);
+    if (ExtTableStructure) FieldDefsOf(*ExtTableStructure).AssignToDFTabDef(command.TabDefExt);
+    command.CombinationIndexDefs.SetText(CombinationIndexDefs);
+    return &command;
+}
+
+void TQDOBASDatabase::AlterTableAddField(const QString& APrefixTableName, const TQClass_FieldDefs& AFields,
+                                         const QString& ANewField) {
+    const TQClass_FieldDef* field = AFields.FindFieldDef(ANewField);
+    if (!field) throw EQuarvoError::CreateStr(QStringLiteral("Alter Table: New Field Unknown."));
+    AlterTableAddField(APrefixTableName, *field);
+}
+
+void TQDOBASDatabase::AlterTableAddField(const QString& APrefixTableName, const TQClass_FieldDef& AFieldDef) {
+    TQDO_DF_DDLCommandSet set;
+    AddOneCommand(set, TDDLAction::tddl_AddField, APrefixTableName).TabDef.Add(NewFldEntry(AFieldDef));
+    QDO_DDLCommandSet(set);
+}
+
+void TQDOBASDatabase::AlterTableModifyField(const QString& APrefixTableName, const TQClass_FieldDef& Field) {
+    TQDO_DF_DDLCommandSet set;
+    AddOneCommand(set, TDDLAction::tddl_ModifyField, APrefixTableName).TabDef.Add(NewFldEntry(Field));
+    QDO_DDLCommandSet(set);
+}
+
+void TQDOBASDatabase::AlterTableDropField(const QString& APrefixTableName, const QString& DropField) {
+    TQDO_DF_DDLCommandSet set;
+    AddOneCommand(set, TDDLAction::tddl_DropFields, APrefixTableName);
+    TStringList names;
+    names.Add(UpperCase(DropField));
+    QDO_DDLCommandSet(set, &names);
+}
+
+void TQDOBASDatabase::AlterTableDropFields(const QString& TableName, const TQClass_FieldDefs& DropFields) {
+    TQDO_DF_DDLCommandSet set;
+    AddOneCommand(set, TDDLAction::tddl_DropFields, TableName);
+    TStringList names;
+    for (int i = 0; i < DropFields.Count(); ++i) names.Add(DropFields.GetFieldName(i));
+    QDO_DDLCommandSet(set, &names);
+}
+
+void TQDOBASDatabase::GetTableNames_AccessOnly(TStringList& AList) {
+    AList.Clear();
+    QDO_AccessOnly_GetTableNamesList(AList, QuarvoDBType());
+}
+
+} // namespace quarvo

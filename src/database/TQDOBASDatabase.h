@@ -1,0 +1,197 @@
+// TQDOBASDatabase: the connection that the database objects create. On top of TQDODatabase it moves whole in-memory
+// tables (TQClass_Table) in and out of the database: it reads the result of a SELECT into a table of known or of
+// discovered structure, inserts all records of a table, builds and runs INSERT, UPDATE and DELETE statements for
+// single records, counts rows, fetches single values and value lists and free ids, and wraps the DDL commands that
+// create, check, extend, change and drop tables for a table structure. Everything runs through the command sets of
+// the connection and so reaches the command log.
+//
+// Table names. An argument called APrefixTableName is the physical name with the "QUARVO_" prefix and without
+// schema; the statements add the schema. ANOTPrefixTableName and ATableName are logical names: the prefix is added
+// here. Table names and the field names given as text must be plain names (CheckPlainSQLName); conditions (Where,
+// Clausel, ACondition, ExtClausel) are SQL text that the callers build, normally with the SQL_Get...Condition
+// functions below.
+//
+// Parameters. Record statements name their values ":P" + the field's position in the field definitions (from 0);
+// the values are bound by the physical data types of the fields, which a table check, a table creation or a
+// structure read sets (QDO_ExecuteCommandSet). Blob fields never take part in a record INSERT or UPDATE; their
+// contents go through QDO_GetBlobData and QDO_PutBlobData.
+#pragma once
+
+#include "database/TQDODatabase.h"
+#include "tables/TQDO_CommandSetRecords.h"
+
+#include <QString>
+
+namespace quarvo {
+
+class TQClass_FieldDef;
+class TQClass_FieldDefs;
+class TQClass_Record;
+class TQClass_Table;
+class TQClass_TableStructure;
+class TStringList;
+
+class TQDOBASDatabase : public TQDODatabase {
+public:
+    using TQDODatabase::TQDODatabase;
+
+    // ---- conditions (texts for WHERE clauses; a single quote inside a quoted value is doubled)
+
+    // "(PRJ_ID = '<AProjectID>')".
+    static QString SQL_GetProjectIDCondition(const QString& AProjectID);
+    // "(ProjectGUID = '<AProjectGUID>')".
+    static QString SQL_GetProjectGUIDCondition(const QString& AProjectGUID);
+    // The project condition + " AND (LOCID = <AObjectID>)".
+    static QString SQL_GetObjectIDCondition(const QString& AProjectID, int AObjectID);
+    // In single quotes: AProjectID, AObjectID with four digits and six single-character wildcards of the
+    // connection: the pattern of every inventory id of the object.
+    QString SQL_GetINVIDJoker(const QString& AProjectID, int AObjectID) const;
+
+    // ---- reading (QDO_ReadCommandSet2). When DestTable already holds records, the statement runs once per record
+    // with that record's values as its ":P" parameters, and the table receives the union of the results; callers
+    // that want a plain read pass an empty table. Each returns DestTable's record count afterwards.
+
+    // One read command: ReadColumns becomes -1 with rtcoo_ExpandStructure (the table's field count after the
+    // structure step); RecIDField -1 numbers the records 1, 2, 3 ... per execution, else names the result column
+    // whose integer value becomes the record id.
+    int ReadTableContent(const QString& ASQLCmd, TQClass_Table& DestTable, int RecIDField, int ReadColumns,
+                         TReadTableContentOptions ReadTableContentOptions);
+    // ReadColumns = DestTable's field count.
+    int ReadTableContentRecID(const QString& SQLCmd, TQClass_Table& DestTable, int RecIDField,
+                              TReadTableContentOptions Options);
+    // RecIDField -1.
+    int ReadTableContent(const QString& SQLCmd, TQClass_Table& DestTable, int ReadColumns,
+                         TReadTableContentOptions Options);
+    // RecIDField -1, ReadColumns = DestTable's field count.
+    int ReadTableContent(const QString& SQLCmd, TQClass_Table& DestTable, TReadTableContentOptions Options);
+    // "SELECT * FROM" the table with the condition AWhere (none when empty).
+    int ReadFullTableContent(const QString& APrefixTableName, TQClass_Table& ADestTable,
+                             TReadTableContentOptions AReadTableContentOptions, const QString& AWhere);
+    // QDO_CreateSimpleSelect of these parts, read with rtcoo_ExpandStructure added: DestTable's structure is
+    // completed from the result.
+    int ReadUnstructuredTableData(const QString& APrefixTableName, const QString& Fields, const QString& Where,
+                                  const QString& OrderBy, bool Distinct, TQClass_Table& DestTable,
+                                  TReadTableContentOptions Options);
+    int ReadUnstructuredTableData(const QString& sql, TQClass_Table& DestTable, TReadTableContentOptions Options);
+    // The statement returns at least one row (read into a temporary table).
+    bool HasContent(const QString& asql, TReadTableContentOptions AReadTableContentOptions);
+    // AValueList is emptied (inside one update bracket) and receives the first result column of every row as text,
+    // whatever its type, in result order; NULL gives an empty text. Returns the row count.
+    int ReadFieldValues(const QString& ASQLCmd, TStringList& AValueList);
+    // "SELECT DISTINCT " AFldName " FROM " the table, ACondition as WHERE and AFldName as ORDER BY.
+    int ReadFieldValues(const QString& APrefixTableName, const QString& AFldName, const QString& ACondition,
+                        TStringList& AValueList);
+    // The same distinct, ordered values: FieldValue receives the first one when there is one (otherwise it stays
+    // unchanged); returns the number of distinct values.
+    int GetFieldValue(const QString& APrefixTableName, const QString& FldName, const QString& Where,
+                      QString& FieldValue);
+    // "Count(" + AFieldName + ") AS VCNT" (AFieldName a plain name or "*") under the condition; 0 when the
+    // statement returns no row.
+    int GetRecordCount(const QString& APrefixTableName, const QString& AFieldName, const QString& ACondition);
+    // The same for a logical table name.
+    int GetRecordCountPrefix(const QString& ATableName, const QString& AFieldName, const QString& ACondition);
+    // ReadFieldValues of a statement that a user wrote (stored queries).
+    int GetValueListUserSQL(const QString& sql, TStringList& ValueList);
+    // Its first value; empty when there is none.
+    QString GetFieldValueUserSQL(const QString& sql);
+    // Reads "SELECT * FROM" the table with the condition "1=2" (only the structure comes back) and makes
+    // TabStructure a copy of the structure discovered: field names without trailing blanks, with their physical
+    // data types and positions.
+    void CreateTabStructureFromTable(const QString& APrefixTableName, TQClass_TableStructure& TabStructure,
+                                     TReadTableContentOptions ReadTableContentOptions);
+
+    // ---- free numbers
+
+    // "SELECT MAX(" + FieldName + ") AS VCNT FROM" the table under ExtClausel (none when empty), through
+    // QDO_GetFreeID: 1 for no value, else the maximum + 1. Two users of one server can read the same free id: a
+    // writer reads it inside its writing transaction (QDO_BeginTransaction) and, when its insert fails with the
+    // unique violation (HasADOError(QDO_UniqueViolationError)), rolls back and tries again.
+    int GetFreeID(const QString& APrefixTableName, const QString& FieldName, const QString& ExtClausel = QString());
+
+    // ---- writing (QDO_ExecuteCommandSet: without the caller's transaction a set is written whole or not at all)
+
+    // One execute command "INSERT INTO " + schema table [+ " (" + field names joined by "," + ")"] + CR LF +
+    // " VALUES (" + ":P" + field number joined by "," + ")" + CR LF over all fields of the source structure, blob
+    // fields included, with one row per record. A table without records writes nothing.
+    void InsertTableData(const QString& APrefixTableName, TQClass_Table& ASourceTable, bool AWithFieldList);
+    // Sets the statement of ExecuteCommand for the fields FromFieldIndex to ToFieldIndex (-1: the first / the
+    // last field), blob fields left out:
+    //   tecmd_insert  "INSERT INTO " table " (" names ")" CR LF " VALUES (" markers ")" CR LF
+    //   tecmd_update  "UPDATE " table "  SET " name " = " marker, ... (IdFieldName left out) CR LF
+    //                 " WHERE " IdFieldName " = " marker CR LF
+    //   tecmd_delete  "DELETE FROM " table "  WHERE  " IdFieldName " = " marker CR LF
+    // Any other action, and an IdFieldName that FieldDefs lacks (update and delete), raise "IERR:QDORECORDACTION".
+    void IDCMD_RecordActionSQL(TExeCmdAction CmdAction, TQDO_DF_ExecuteCommand& ExecuteCommand,
+                               const QString& APrefixTableName, const QString& IdFieldName,
+                               const TQClass_FieldDefs& FieldDefs, int FromFieldIndex, int ToFieldIndex);
+    // Appends the command of the record action to the set and returns it: for an update with SplitUpdate whose
+    // last field (ToFieldIndex, -1 the last of FieldDefs) is above 127, two commands, for the fields 0 to 127 and
+    // from 128 on, and the second is returned. Each command gets the table definition of all FieldDefs and, with a
+    // record, one row of all its values.
+    TQDO_DF_ExecuteCommand* IDCMD_RecordActionCommand(TExeCmdAction CmdAction, const TQClass_Record* ARecord,
+                                                      TQDO_DF_ExecuteCommandSet& ExecuteCommandSet,
+                                                      const QString& APrefixTableName, const QString& IdFieldName,
+                                                      const TQClass_FieldDefs& FieldDefs, int ToFieldIndex,
+                                                      bool SplitUpdate);
+    // The record action as a set of its own, run at once.
+    void IDCMD_RecordActionExecute(TExeCmdAction CmdAction, const TQClass_Record& ARecord,
+                                   const QString& APrefixTableName, const QString& IdFieldName,
+                                   const TQClass_FieldDefs& FieldDefs, int ToFieldIndex, bool SplitUpdate);
+    // An UPDATE of the whole record (every field, no split; the action, ToFieldIndex and SplitUpdate are not used),
+    // narrowed by the object key: for each of LOCID, RECID, INVID and SNDID that AFieldDefs has, in this order,
+    // " AND " + name + " = :P" + its field number, so that the record's key values are bound like every other
+    // value and never become part of the statement. Run at once.
+    void IDCMD_RecordActionExecuteLocTable(TExeCmdAction CmdAction, const TQClass_Record& ARecord,
+                                           const QString& APrefixTableName, const QString& IdFieldName,
+                                           const TQClass_FieldDefs& AFieldDefs, int ToFieldIndex, bool SplitUpdate);
+    // "DELETE FROM " + schema table [+ "  WHERE " + Clausel], run at once.
+    void DeleteTableData(const QString& APrefixTableName, const QString& Clausel);
+    // Appends "DELETE FROM " + schema table + " WHERE " + Clausel to the set.
+    void DeleteTableData4ECS(const QString& APrefixTableName, const QString& Clausel,
+                             TQDO_DF_ExecuteCommandSet& ExecuteCommandSet);
+    // One statement as an execute command set without rows.
+    void ExecuteSQL(const QString& asql);
+
+    // ---- tables (QDO_DDLCommandSet)
+
+    // tddl_Create with {ctopt_RaiseException}; the field definitions then take the physical data types and
+    // positions of the created table.
+    void CreateTableInDB(TQClass_FieldDefs& TabDef, const QString& APrefixTableName);
+    // One command of the action with the options plus ctopt_RaiseException and the combination indexes (one per
+    // line of CombinationIndexDefs: field names separated by ","). Afterwards, with ctopt_ExpandStructure, the
+    // columns that the check appended are added to the field definitions, and the field definitions take the
+    // physical data types and positions.
+    void CheckTableInDB(const QString& APrefixTableName, TDDLAction DDLAction, TQClass_FieldDefs& TabDef,
+                        TCheckTableOptions CheckTableOptions, const QString& CombinationIndexDefs);
+    void CheckDatabaseTablePrefix(const QString& ANOTPrefixTableName, TDDLAction DDLAction, TQClass_FieldDefs& TabDef,
+                                  TCheckTableOptions CheckTableOptions, const QString& CombinationIndexDefs);
+    // tddl_Delete with {ctopt_RaiseException}.
+    void DoNotUse_DropTableInDB(const QString& APrefixTableName);
+    // Creates the table TabName + "_" with the field definitions and drops it again: true. An error that carries
+    // "80004005" (no right to create) gives false, or is raised with AlwaysRaiseException; one that carries
+    // "80040E14" (a syntax error), and a field name that is no plain name, is raised with the line of text 7986 and
+    // the help topic 5918; every other error is raised.
+    bool CreateTestTableInDB(TQClass_FieldDefs& FieldDefs, const QString& TabName, bool AlwaysRaiseException);
+    // Appends a DDL command for the prefixed table: the action and options, the table definition from
+    // TableStructure's field definitions, the extension definition from ExtTableStructure's when given, and the
+    // combination indexes. The caller runs the set.
+    TQDO_DF_DDLCommand* AddDDLCommand(TQDO_DF_DDLCommandSet& DDLCommandSet, TDDLAction DDLAction,
+                                      const QString& ANOTPrefixTableName, const TQClass_TableStructure& TableStructure,
+                                      TCheckTableOptions ACommandOptions,
+                                      const TQClass_TableStructure* ExtTableStructure,
+                                      const QString& CombinationIndexDefs);
+    // The field definition named ANewField in AFields; EQuarvoError "Alter Table: New Field Unknown." when missing.
+    void AlterTableAddField(const QString& APrefixTableName, const TQClass_FieldDefs& AFields,
+                            const QString& ANewField);
+    // tddl_AddField / tddl_ModifyField with {ctopt_RaiseException} and the one field.
+    void AlterTableAddField(const QString& APrefixTableName, const TQClass_FieldDef& AFieldDef);
+    void AlterTableModifyField(const QString& APrefixTableName, const TQClass_FieldDef& Field);
+    // tddl_DropFields with {ctopt_RaiseException}: DropField in upper case / the names of the field definitions in
+    // their order.
+    void AlterTableDropField(const QString& APrefixTableName, const QString& DropField);
+    void AlterTableDropFields(const QString& TableName, const TQClass_FieldDefs& DropFields);
+    // AList emptied, then the tables of the database (QDO_AccessOnly_GetTableNamesList).
+    void GetTableNames_AccessOnly(TStringList& AList);
+};
+
+} // namespace quarvo
