@@ -821,11 +821,13 @@ void TQClass_TableStructure::AddFieldDefsParams(TQClass_QuarvoTree* ATree, bool 
     const TQClass_FieldDefs* fields = GetFieldDefs();
     if (!ATree || !fields) return;
     TQClass_QuarvoTreeNode* root = ATree->AddNameNode(nullptr, GetText(DataFieldsText), DataFieldsImage, nullptr);
+    auto entries = CreateRoot<TQClass_TreeNodeDatas>();
     for (int i = 0; i < fields->Count(); ++i) {
         const QString name = fields->GetFieldName(i);
         const QString descriptor = AMacroInDollar ? QLatin1Char('$') + name + QLatin1Char('$') : name;
-        ATree->AddNameDescriptorNode(root, name, descriptor, FieldNodeImage, fields->FieldDef(i));
+        entries->AddFieldItem(name, descriptor, QString(), FieldNodeImage, fields->FieldDef(i));
     }
+    entries->AddToTree(ATree, root);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

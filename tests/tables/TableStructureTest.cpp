@@ -3,8 +3,10 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include "core/TQuarvoStream.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TTQ_ValidInfo.h"
 #include "definitions/TQClass_FieldDef.h"
+#include "platform/StringList.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_CodeScanConfig.h"
@@ -414,4 +416,50 @@ TEST_F(TableStructureTest, UserClassNameAndFrameDependOnTheParents) {
     QString id;
     EXPECT_TRUE(s->CollectionCompareItemID(id));
     EXPECT_EQ(id, QStringLiteral("LOCHEAD"));
+}
+
+TEST_F(TableStructureTest, ParameterTreesOfTheFields) {
+    auto s = Structure(1, 0, {});
+    s->GetFieldDefs()->AddField(QStringLiteral("B"), QStringLiteral("C"), 5, 0, QStringLiteral("Zeta"));
+    s->GetFieldDefs()->AddField(QStringLiteral("A"), QStringLiteral("C"), 5, 0, QStringLiteral("Alpha"));
+
+    auto sorted = CreateRoot<TQClass_QuarvoTree>();
+    QString hint = QStringLiteral("old");
+    EXPECT_TRUE(s->BuildParameterTree(nullptr, 0, sorted.get(), hint));
+    EXPECT_EQ(hint, QString());
+    const TQClass_QuarvoTreeNode* root = sorted->RootNode();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->Text(), QStringLiteral("Data fields"));
+    EXPECT_EQ(root->NodeImage(), 275);
+    ASSERT_EQ(root->TotalChildCount(), 2);
+    EXPECT_EQ(root->GetFirstChild()->Text(), QStringLiteral("Alpha   [A]"));
+    EXPECT_EQ(root->GetFirstChild()->NodeImage(), 275);
+
+    auto inOrder = CreateRoot<TQClass_QuarvoTree>();
+    s->AddFieldDefsParams(inOrder.get(), true);
+    const TQClass_QuarvoTreeNode* first = inOrder->RootNode()->GetFirstChild();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Text(), QStringLiteral("B   [$B$]"));
+    EXPECT_EQ(first->NodeImage(), 274);
+    EXPECT_EQ(first->Data(), s->GetFieldDefs()->FieldDef(0));
+    EXPECT_EQ(first->GetNextSibling()->Text(), QStringLiteral("A   [$A$]"));
+}
+
+TEST_F(TableStructureTest, UnknownUnitSymbolsAreListedUnderAHeaderPerStructure) {
+    auto list = CreateRoot<TQClass_TableStructures>();
+    for (const char* descriptor : {"PLAIN", "UNITS"}) {
+        auto* s = list->AddClassToCollection<TQClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QLatin1String(descriptor));
+        s->GetFieldDefs()->AddField(QStringLiteral("NAME"), QStringLiteral("C"), 5, 0);
+    }
+    list->Structure(1)->GetFieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2)->SetField_Unit(
+        QStringLiteral("qq"));
+    TStringList protocol;
+    protocol.Add(QStringLiteral("before"));
+    list->DetectUnknownUnitSymbols(protocol);
+    ASSERT_EQ(protocol.Count(), 3);
+    EXPECT_EQ(protocol.Strings(0), QStringLiteral("before"));
+    EXPECT_EQ(protocol.Strings(1),
+              QStringLiteral("\r\n") + QString(80, QLatin1Char('_')) + QStringLiteral("\r\nTable:\r\nUNITS\r\n"));
+    EXPECT_EQ(protocol.Strings(2), QStringLiteral("DEPTH: qq"));
 }
