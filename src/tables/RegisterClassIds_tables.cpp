@@ -10,7 +10,10 @@
 #include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_Plausibilities.h"
 #include "tables/TQClass_QUnitSystem.h"
+#include "tables/TQClass_Record.h"
 #include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
@@ -20,6 +23,11 @@ void RegisterClassIds_tables() {
     RegisterQuarvoClass(TQClass_FieldDefs::Class(), 328);
     RegisterQuarvoClass(TQClass_TableDescription::Class(), 329);
     RegisterQuarvoClass(TQClass_TableStructure::Class(), 330);
+    RegisterQuarvoClass(TQClass_RecordValue::Class(), 331);
+    RegisterQuarvoClass(TQClass_RecordValues::Class(), 332);
+    RegisterQuarvoClass(TQClass_Record::Class(), 333);
+    RegisterQuarvoClass(TQClass_TableData::Class(), 334);
+    RegisterQuarvoClass(TQClass_Table::Class(), 335);
     RegisterQuarvoClass(TQClass_Plausibility::Class(), 662);
     RegisterQuarvoClass(TQClass_Plausibilities::Class(), 663);
     RegisterQuarvoClass(TQClass_TableStructures::Class(), 820);

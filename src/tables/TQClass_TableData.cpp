@@ -1,0 +1,519 @@
+#include "tables/TQClass_TableData.h"
+
+#include "platform/StringList.h"
+#include "platform/SysUtils.h"
+#include "runtime/EQuarvoError.h"
+#include "runtime/NumericHelpers.h"
+#include "runtime/text/QuarvoDateTexts.h"
+#include "runtime/text/QuarvoIdentifiers.h"
+#include "runtime/text/QuarvoNumberTexts.h"
+#include "runtime/text/QuarvoTexts.h"
+#include "runtime/ui/TQAction.h"
+#include "tables/QuarvoRecordConditions.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQDO_CommandSetRecords.h"
+
+#include <QScopeGuard>
+#include <QSet>
+#include <cmath>
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_TableData)
+
+namespace {
+
+const QString LineBreaks = QStringLiteral("\r\n\r\n");
+
+// The integer after the first occurrence of the sign; 0 without one or when no integer follows.
+int NumberAfter(const QString& Text, QChar Sign) {
+    const qsizetype position = Text.indexOf(Sign);
+    return position < 0 ? 0 : StrToIntDef(Text.mid(position + 1), 0);
+}
+
+} // namespace
+
+TQClass_TableData::~TQClass_TableData() = default;
+
+void TQClass_TableData::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_Record::Class());
+}
+
+void TQClass_TableData::AssignRuntime(TQ_Quarvo* Source) {
+    inherited::AssignRuntime(Source);
+    const auto* source = dynamic_cast<const TQClass_TableData*>(Source);
+    if (!source) return;
+    DuplRecIDsLoaded = source->DuplRecIDsLoaded;
+    FRecordIDs->Assign(*source->FRecordIDs);
+}
+
+void TQClass_TableData::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionClass = TQClass_Record::Class();
+    CollectionOptions.OrderImportant = false;
+}
+
+QString TQClass_TableData::GetUserClassName() const {
+    return GetText(5210);
+}
+
+TQClass_Record* TQClass_TableData::Record(int AIndex) const {
+    return dynamic_cast<TQClass_Record*>(CollectionItemClass(AIndex));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Creating and removing records
+
+TQClass_Record* TQClass_TableData::AppendRecord() {
+    return AddClassToCollection<TQClass_Record>();
+}
+
+TQClass_Record* TQClass_TableData::AppendRecord(int ARecordID, bool ARecordUpdated) {
+    TQClass_Record* record = AppendRecord();
+    record->RecordID = ARecordID;
+    if (ARecordUpdated) record->SetRecordState(TRecordState::trst_update);
+    return record;
+}
+
+TQClass_Record* TQClass_TableData::InsertRecord(int InsertIndex) {
+    return InsertClassToCollection<TQClass_Record>(InsertIndex);
+}
+
+void TQClass_TableData::DeleteRecord(int Index) {
+    if (Index >= 0 && Index < Count()) AtFree(Index);
+}
+
+void TQClass_TableData::AppendRecords(const TQClass_TableData* Source) {
+    if (!Source || Source == this) return;
+    for (int i = 0; i < Source->Count(); ++i)
+        if (const TQClass_Record* record = Source->Record(i)) AddClassCopyToCollection(record);
+}
+
+void TQClass_TableData::AppendRecords(const TQClass_TableData* Source, void* AQuarvoTag) {
+    if (!Source || Source == this) return;
+    for (int i = 0; i < Source->Count(); ++i)
+        if (const TQClass_Record* record = Source->Record(i))
+            static_cast<TQClass_Record*>(AddClassCopyToCollection(record))->QuarvoTag = AQuarvoTag;
+}
+
+void TQClass_TableData::AssignDataToQDO(TQDO_DF_DataRecords& DataRecords) const {
+    DataRecords.FreeAll();
+    for (int i = 0; i < Count(); ++i) {
+        const TQClass_Record* record = Record(i);
+        auto* row = new TQDO_DF_DataRecord(record->RecordID);
+        DataRecords.Insert(row);
+        record->AssignToDFRecord(*row);
+    }
+}
+
+void TQClass_TableData::AssignDataFromQDO(const TQDO_DF_DataRecords& DataRecords, bool AppendData) {
+    if (!AppendData) ClearRecords();
+    for (const TQDO_DF_DataRecord* row : DataRecords) AppendRecord()->AssignFromDFRecord(*row);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Record-id bookkeeping
+
+void TQClass_TableData::RecordIDs_Create() {
+    FRecordIDs->Clear();
+    for (int i = 0; i < Count(); ++i) FRecordIDs->Add(QString::number(Record(i)->RecordID));
+    if (FRecordIDs->Count() >= Count()) return;
+    DuplRecIDsLoaded = true;
+    FRecordIDs->Clear();
+    RecordIDs_RecountIDs();
+}
+
+void TQClass_TableData::RecordIDs_RecountIDs() {
+    for (int i = 0; i < Count(); ++i) Record(i)->RecordID = i + 1;
+}
+
+bool TQClass_TableData::RecordIDs_RecordWasInserted(const TQClass_Record* ARecord) const {
+    return ARecord && ARecord->RecordState() == TRecordState::trst_update &&
+           !RecordIDs_RecordIdInList(ARecord->RecordID);
+}
+
+bool TQClass_TableData::RecordIDs_RecordWasUpdated(const TQClass_Record* ARecord) const {
+    return ARecord && ARecord->RecordState() == TRecordState::trst_update &&
+           RecordIDs_RecordIdInList(ARecord->RecordID);
+}
+
+bool TQClass_TableData::RecordIDs_HasInsertedRecords() const {
+    for (int i = 0; i < Count(); ++i)
+        if (RecordIDs_RecordWasInserted(Record(i))) return true;
+    return false;
+}
+
+bool TQClass_TableData::RecordIDs_HasUpdatedRecords() const {
+    for (int i = 0; i < Count(); ++i)
+        if (RecordIDs_RecordWasUpdated(Record(i))) return true;
+    return false;
+}
+
+bool TQClass_TableData::RecordIDs_HasDeletedRecords() const {
+    QSet<int> carried;
+    for (int i = 0; i < Count(); ++i) carried.insert(Record(i)->RecordID);
+    for (const QString& id : *FRecordIDs)
+        if (!carried.contains(StrToIntDef(id, 0))) return true;
+    return false;
+}
+
+bool TQClass_TableData::RecordIDs_HasDelUpdIns() const {
+    return RecordIDs_HasDeletedRecords() || RecordIDs_HasUpdatedRecords() || RecordIDs_HasInsertedRecords();
+}
+
+bool TQClass_TableData::RecordIDs_RecordIdInList(int ID) const {
+    int index = 0;
+    return FRecordIDs->Find(QString::number(ID), index);
+}
+
+bool TQClass_TableData::RecordIDs_RecordExists(int ID) const {
+    for (int i = 0; i < Count(); ++i)
+        if (Record(i)->RecordID == ID) return true;
+    return false;
+}
+
+void TQClass_TableData::RecordIDs_SetAllRecordsAsUpdated() {
+    for (int i = 0; i < Count(); ++i) Record(i)->SetRecordState(TRecordState::trst_update);
+    WasUpdateC = true;
+}
+
+void TQClass_TableData::RecordIDs_SetAllRecordsAsNewInserted() {
+    RecordIDs_SetAllRecordsAsUpdated();
+    FRecordIDs->Clear();
+}
+
+int TQClass_TableData::RecordIDs_GetFreeRecordID() const {
+    TQuarvoIntegerCollection ids;
+    for (int i = 0; i < Count(); ++i) ids.Add(Record(i)->RecordID);
+    return ids.GetFirstFreeValue();
+}
+
+void TQClass_TableData::RecordIDs_ToValues(int FieldIndex) {
+    for (int i = 0; i < Count(); ++i) Record(i)->SetValueInt(FieldIndex, Record(i)->RecordID);
+}
+
+void TQClass_TableData::ResetUpdateFlags() {
+    for (int i = 0; i < Count(); ++i) Record(i)->SetRecordState(TRecordState::trst_read);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Searching
+
+int TQClass_TableData::FindRecordIndexByFieldValue(int AFieldIndex, const QString& AValue) const {
+    for (int i = 0; i < Count(); ++i)
+        if (Record(i)->GetValue(AFieldIndex) == AValue) return i;
+    return -1;
+}
+
+int TQClass_TableData::FindRecordIndexByFieldValue(int AFieldIndex, int AValue) const {
+    for (int i = 0; i < Count(); ++i)
+        if (Record(i)->GetValueInt(AFieldIndex) == AValue) return i;
+    return -1;
+}
+
+int TQClass_TableData::FindRecordIndexBySameFieldValue(int FieldIndex, const QString& Value) const {
+    for (int i = 0; i < Count(); ++i)
+        if (SameText(Record(i)->GetValue(FieldIndex), Value)) return i;
+    return -1;
+}
+
+TQClass_Record* TQClass_TableData::FindRecordByFieldValue(int FieldIndex, const QString& Value) const {
+    return Record(FindRecordIndexByFieldValue(FieldIndex, Value));
+}
+
+TQClass_Record* TQClass_TableData::FindRecordByFieldValue(int FieldIndex, double Value) const {
+    for (int i = 0; i < Count(); ++i)
+        if (Record(i)->GetValueReal(FieldIndex) == Value) return Record(i);
+    return nullptr;
+}
+
+void TQClass_TableData::RowRange(int StartRow, int EndRow, int& First, int& Last) const {
+    First = StartRow < 0 ? 0 : StartRow;
+    Last = EndRow < 0 || EndRow >= Count() ? Count() - 1 : EndRow;
+}
+
+TQClass_Record* TQClass_TableData::FindRecordByFieldValue(int FieldIndex, const QString& Value, int StartRow,
+                                                          int EndRow) const {
+    int first = 0;
+    int last = 0;
+    RowRange(StartRow, EndRow, first, last);
+    for (int i = first; i <= last; ++i)
+        if (Record(i)->GetValue(FieldIndex) == Value) return Record(i);
+    return nullptr;
+}
+
+TQClass_Record* TQClass_TableData::FindSelectedRecordByFieldValue(int FieldIndex, const QString& Value) const {
+    for (int i = 0; i < Count(); ++i)
+        if (Record(i)->RecordSelected && Record(i)->GetValue(FieldIndex) == Value) return Record(i);
+    return nullptr;
+}
+
+TQClass_Record* TQClass_TableData::FindRecordByOrBeforeDate(int FieldIndex, TDateTime BasisDate) const {
+    for (int i = Count() - 1; i >= 0; --i)
+        if (Record(i)->GetValueDate(FieldIndex) <= BasisDate) return Record(i);
+    return nullptr;
+}
+
+int TQClass_TableData::CountThisFieldValue(int FieldIndex, const QString& AValue) const {
+    int count = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (Record(i)->GetValue(FieldIndex) == AValue) ++count;
+    return count;
+}
+
+void TQClass_TableData::GetMinMaxValue(int Column, double& MinValue, double& MaxValue) const {
+    if (Count() == 0) return;
+    const double first = Record(0)->GetValueReal(Column);
+    const double last = Record(Count() - 1)->GetValueReal(Column);
+    if (first < MinValue) MinValue = first;
+    if (last > MaxValue) MaxValue = last;
+}
+
+bool TQClass_TableData::HasUsedMesINV() const {
+    for (int i = 0; i < Count(); ++i)
+        if (Record(i)->RecordLockType == TRecordLockType::rlockt_HasMeasurements) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Selection flags
+
+void TQClass_TableData::SelectAll() {
+    for (int i = 0; i < Count(); ++i) Record(i)->RecordSelected = true;
+}
+
+void TQClass_TableData::UnSelectAll() {
+    for (int i = 0; i < Count(); ++i) Record(i)->RecordSelected = false;
+}
+
+int TQClass_TableData::SelectedCount() const {
+    int count = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (Record(i)->RecordSelected) ++count;
+    return count;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Column operations
+
+void TQClass_TableData::SetFieldContent(int Column, const QString& NewContent) {
+    for (int i = 0; i < Count(); ++i) Record(i)->SetValue(Column, NewContent);
+}
+
+void TQClass_TableData::CopyFieldValues(int SourceFieldIndex, int DestinationFieldIndex) {
+    CopyFieldContent(SourceFieldIndex, DestinationFieldIndex, {});
+}
+
+void TQClass_TableData::CopyFieldContent(int ASourceIndex, int ADestinationIndex,
+                                         TSVO_CopyContentOptions CopyContentOptions) {
+    const bool emptyOnly = CopyContentOptions.Contains(TSVO_CopyContentOption::tcopyco_EmptyValuesOnly);
+    for (int i = 0; i < Count(); ++i) {
+        TQClass_Record* record = Record(i);
+        if (emptyOnly && !record->GetValueEmpty(ADestinationIndex)) continue;
+        record->SetValue(ADestinationIndex, record->GetValue(ASourceIndex));
+    }
+}
+
+void TQClass_TableData::TransformFieldValues(int AFieldIndex, int ATransformType) {
+    if (ATransformType != 0) return;
+    for (int i = 0; i < Count(); ++i) {
+        TQClass_Record* record = Record(i);
+        record->SetValue(AFieldIndex, DateTimeToDMYHM(record->GetValueReal(AFieldIndex)));
+    }
+}
+
+void TQClass_TableData::CheckTransformMeasurementTimeStamp(bool SourceTimeStamp, bool DestinationTimeStamp) {
+    if (SourceTimeStamp == DestinationTimeStamp) return;
+    for (int i = 0; i < Count(); ++i) {
+        TQClass_Record* record = Record(i);
+        const TDateTime moment = record->GetValueTimeStamp(4, 5);
+        if (DestinationTimeStamp) {
+            record->SetValueTimeStamp(4, moment);
+            record->SetValue(5, QString());
+        } else {
+            record->SetValueTimeStamp(4, 5, moment);
+        }
+    }
+}
+
+void TQClass_TableData::DeleteRecordsByFieldValue(int FieldIndex, const QString& Value) {
+    for (int i = Count() - 1; i >= 0; --i)
+        if (SameText(Record(i)->GetValue(FieldIndex), Value)) AtFree(i);
+}
+
+namespace {
+
+// The texts of the field in every record of the table data.
+QSet<QString> FieldTexts(const TQClass_TableData& Data, int FieldIndex) {
+    QSet<QString> texts;
+    for (int i = 0; i < Data.Count(); ++i) texts.insert(Data.Record(i)->GetValue(FieldIndex));
+    return texts;
+}
+
+} // namespace
+
+void TQClass_TableData::RemoveRecordsByContent(const TQClass_TableData* SelectionTableData, int FieldIndex,
+                                               int SelectionFieldIndex) {
+    if (!SelectionTableData || FieldIndex == -1 || SelectionFieldIndex == -1) return;
+    const QSet<QString> kept = FieldTexts(*SelectionTableData, SelectionFieldIndex);
+    for (int i = Count() - 1; i >= 0; --i)
+        if (!kept.contains(Record(i)->GetValue(FieldIndex))) AtFree(i);
+}
+
+void TQClass_TableData::UnselectRecordsByContent(const TQClass_TableData* SelectionTableData, int FieldIndex,
+                                                 int SelectionFieldIndex) {
+    if (!SelectionTableData || FieldIndex == -1 || SelectionFieldIndex == -1) return;
+    const QSet<QString> kept = FieldTexts(*SelectionTableData, SelectionFieldIndex);
+    for (int i = 0; i < Count(); ++i)
+        if (!kept.contains(Record(i)->GetValue(FieldIndex))) Record(i)->RecordSelected = false;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Column contents
+
+int TQClass_TableData::GetFieldContentList(int FldNr, TStringList& List, TSVO_TableFieldContentListOptions ListOptions,
+                                           int StartRow, int EndRow) const {
+    using enum TSVO_TableFieldContentListOption;
+    int first = 0;
+    int last = 0;
+    RowRange(StartRow, EndRow, first, last);
+    int added = 0;
+    List.BeginUpdate();
+    auto endUpdate = qScopeGuard([&List] { List.EndUpdate(); });
+    for (int i = first; i <= last; ++i) {
+        QString text = Record(i)->GetValue(FldNr);
+        if (ListOptions.Contains(tfclo_trim)) text = Trim(text);
+        if (ListOptions.Contains(tfclo_ignoreempty) && text.isEmpty()) continue;
+        if (ListOptions.Contains(tfclo_distinct) && List.IndexOf(text) >= 0) continue;
+        List.Add(text);
+        ++added;
+    }
+    return added;
+}
+
+QString TQClass_TableData::GetFieldContentText(int FldNr, TSVO_TableFieldContentListOptions ListOptions, int StartRow,
+                                               int EndRow) const {
+    TStringList list;
+    GetFieldContentList(FldNr, list, ListOptions, StartRow, EndRow);
+    return list.Text();
+}
+
+int TQClass_TableData::GetSelectedFieldContentList(int FldNr, TStringList& List, bool Distinct) const {
+    int selected = 0;
+    for (int i = 0; i < Count(); ++i) {
+        const TQClass_Record* record = Record(i);
+        if (!record->RecordSelected) continue;
+        ++selected;
+        const QString text = record->GetValue(FldNr);
+        if (!Distinct || List.IndexOf(text) < 0) List.Add(text);
+    }
+    return selected;
+}
+
+QString TQClass_TableData::GetRealContentList(int FieldIndex, int Decimals) const {
+    QStringList texts;
+    for (int i = 0; i < Count(); ++i) {
+        double value = Record(i)->GetValueReal(FieldIndex);
+        if (std::isfinite(value)) {
+            try {
+                value = RoundTo(value, -Decimals);
+            } catch (const Exception&) {
+                // too large to round: written as it is
+            }
+        }
+        texts.append(FloatToStrGeneralPoint(value));
+    }
+    return texts.join(QLatin1Char(','));
+}
+
+int TQClass_TableData::GetMaxFieldContentLen(int FieldIndex) const {
+    int longest = 0;
+    for (int i = 0; i < Count(); ++i) longest = std::max(longest, Record(i)->GetValueLen(FieldIndex));
+    return longest;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Layers
+
+int TQClass_TableData::LAYER_GetFreeLayerID(int LayerIDFld) const {
+    int free = 0;
+    for (int i = 0; i < Count(); ++i) free = std::max(free, Record(i)->GetValueInt(LayerIDFld) + 1);
+    return free;
+}
+
+int TQClass_TableData::LAYER_GetFreeLayerCntr(int LayerID, int LayerIDFld, int LayerCntFld) const {
+    int free = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (Record(i)->GetValueInt(LayerIDFld) == LayerID)
+            free = std::max(free, Record(i)->GetValueInt(LayerCntFld) + 1);
+    return free;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Selections
+
+int TQClass_TableData::CalculateFirstLastRecordIndex(const QString& Selection) const {
+    if (Selection.startsWith(QLatin1String("%FIRST"), Qt::CaseInsensitive))
+        return NumberAfter(Selection, QLatin1Char('+'));
+    if (Selection.startsWith(QLatin1String("%LAST"), Qt::CaseInsensitive))
+        return Count() - NumberAfter(Selection, QLatin1Char('-')) - 1;
+    return -1;
+}
+
+void TQClass_TableData::KeepOneRecord(int AIndex) {
+    if (AIndex < 0 || AIndex >= Count()) {
+        ClearRecords();
+        return;
+    }
+    const std::unique_ptr<TQ_Quarvo> copy = Record(AIndex)->CreateRootClassCopy();
+    ClearRecords();
+    AddClassCopyToCollection(copy.get());
+}
+
+void TQClass_TableData::SelectByCondition(const TQClass_FieldDefs* FieldDefs, const QString& ASelection,
+                                          QChar MultiJoker, QChar SingleJoker, QString& ReducedText) {
+    Tint_OpParams ops;
+    const QString prepared = PrepareRecordCondition(FieldDefs, TQuarvoFieldType::quarft_Text, ASelection, ops);
+    const int count = Count();
+    int index = 0;
+    for (int number = 1; number <= count && index < Count(); ++number) {
+        if (QAction) QAction->SetActionTxtInc(GetTextFmt(3293, {number, count}));
+        if (ProgressCancelled) return;
+        bool missing = false;
+        if (EvaluatePreparedCondition(prepared, ops, Record(index), QString(), ReducedText, false, false, missing,
+                                      MultiJoker, SingleJoker))
+            ++index;
+        else
+            AtFree(index);
+    }
+}
+
+void TQClass_TableData::MakeSelection(const TQClass_FieldDefs* FieldDefs, const QString& ASelection, QChar MultiJoker,
+                                      QChar SingleJoker) {
+    if (ASelection.isEmpty() || Count() == 0) return;
+    if (QAction) QAction->Start(2370, Count() + 1, {TQDActionOption::qdaOpt_AllowCancel});
+    // The busy window never raises, so stopping it is a clean-up that cannot fail.
+    auto stop = qScopeGuard([] {
+        if (QAction) QAction->Stop();
+    });
+    QString reduced;
+    try {
+        if (ASelection.startsWith(QLatin1String("%FIRST"), Qt::CaseInsensitive) ||
+            ASelection.startsWith(QLatin1String("%LAST"), Qt::CaseInsensitive))
+            KeepOneRecord(CalculateFirstLastRecordIndex(ASelection));
+        else
+            SelectByCondition(FieldDefs, ASelection, MultiJoker, SingleJoker, reduced);
+    } catch (const std::exception&) {
+        QString message = GetText(3291) + QLatin1Char(':') + LineBreaks + ASelection;
+        if (!reduced.isEmpty()) message += LineBreaks + GetText(3292) + QLatin1Char(':') + LineBreaks + reduced;
+        throw EQuarvoError::Create(3291, message);
+    }
+}
+
+void TQClass_TableData::WorkAllRecords(const TRecordProc& ATargetProc) {
+    if (!ATargetProc) return;
+    for (int i = 0; i < Count(); ++i) ATargetProc(Record(i));
+}
+
+} // namespace quarvo
