@@ -3,7 +3,7 @@
 #include "RecordTableFixture.h"
 
 #include "core/TQClass_StringList.h"
-#include "core/TQuarvoStream.h"
+#include "definitions/DefinitionsTestSupport.h"
 #include "definitions/TQClass_FieldDef.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
@@ -52,16 +52,6 @@ TQClass_Record* AddRow(TQClass_Table& ATable, const QStringList& AValues, int AR
     record->RecordID = ARecordID;
     record->SetRecordState(AState);
     return record;
-}
-
-// The table written to the binary class stream and read back into a new table.
-std::unique_ptr<TQClass_Table> Reloaded(TQClass_Table& ATable) {
-    TQuarvoStream stream;
-    ATable.SaveQuarvoClassToStream(stream);
-    stream.SetPosition(0);
-    auto loaded = CreateRoot<TQClass_Table>();
-    loaded->LoadQuarvoClassFromStream(stream);
-    return loaded;
 }
 
 QStringList Column(const TQClass_Table& ATable, int AFieldIndex) {
