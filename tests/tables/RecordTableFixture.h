@@ -15,7 +15,7 @@
 namespace quarvo::test {
 
 // Name, type letter, length and decimals of one field.
-struct TFieldSpec {
+struct TTestField {
     const char* Name;
     const char* Type;
     int Len;
@@ -23,10 +23,10 @@ struct TFieldSpec {
 };
 
 // A table whose own structure has these fields (field index = position) and, when given, that table type.
-inline std::unique_ptr<TQClass_Table> MakeTable(std::initializer_list<TFieldSpec> Fields, int TabType = 0) {
+inline std::unique_ptr<TQClass_Table> MakeTable(std::initializer_list<TTestField> Fields, int TabType = 0) {
     auto table = CreateRoot<TQClass_Table>();
     TQClass_FieldDefs* defs = table->TableStructure()->GetFieldDefs();
-    for (const TFieldSpec& field : Fields)
+    for (const TTestField& field : Fields)
         defs->AddField(QLatin1String(field.Name), QLatin1String(field.Type), field.Len, field.Dec);
     if (TabType != 0) table->TableStructure()->GetDescription()->SetTab_Type(quint16(TabType));
     return table;

@@ -203,6 +203,16 @@ TEST_F(RecordTest, ComparingRecordsSeesTextsAndExtensions) {
     TQClass_Record* other = Table->AppendRecord();
     other->AssignValues(Rec);
     EXPECT_TRUE(Rec->Compare_ClassIdenticalWith(other));
+    other->SetValue(2, QStringLiteral("1.5"));
+    const IQuarvoRecord* otherIntf = other;
+    EXPECT_TRUE(Rec->CompareRecordValues_Intf(otherIntf, 0, 1));
+    EXPECT_FALSE(Rec->CompareRecordValues_Intf(otherIntf, 0, 2));
+    EXPECT_TRUE(Rec->CompareRecordValues_Intf(nullptr, 3, 2));
+    other->SetValue(1, QStringLiteral("SAND"));
+    TQuarvoIntegerCollection different;
+    other->Compare_GetDifferentFields(Rec, different);
+    EXPECT_EQ(different.GetAsString(QLatin1Char(',')), QStringLiteral("2")) << "texts differing in case only are equal";
+    other->AssignValues(Rec);
     other->GetValueExtWrite(1)->SetMesComment(QStringLiteral("checked"));
     EXPECT_FALSE(Rec->Compare_ClassIdenticalWith(other));
     EXPECT_EQ(Rec->GetObject(1), nullptr);
