@@ -366,7 +366,8 @@ bool TQClass_Table::AppendTable(TQClass_Table* ATable, bool ADoStructureCheck) {
 void TQClass_Table::AppendTableByStructure(const TQClass_Table* ASourceTable) {
     const TQClass_FieldDefs* sourceFields = ASourceTable->FieldDefs();
     std::vector<int> map(size_t(sourceFields->Count()));
-    for (int i = 0; i < sourceFields->Count(); ++i) map[size_t(i)] = FindFieldIndex(sourceFields->FieldDef(i)->Field_Name());
+    for (int i = 0; i < sourceFields->Count(); ++i)
+        map[size_t(i)] = FindFieldIndex(sourceFields->FieldDef(i)->Field_Name());
 
     const int count = ASourceTable->RecordCount();
     for (int r = 0; r < count; ++r) {
@@ -414,7 +415,8 @@ void TQClass_Table::ClearColumn(int AFieldIndex) {
 
 void TQClass_Table::AddValuesToAllRecords(const TQClass_Record* ASource, int ASourceCount, int AStartIndex,
                                           bool ACopyExtMesData) {
-    for (int i = 0; i < RecordCount(); ++i) GetRecord(i)->AddValues(ASource, ASourceCount, AStartIndex, ACopyExtMesData);
+    for (int i = 0; i < RecordCount(); ++i)
+        GetRecord(i)->AddValues(ASource, ASourceCount, AStartIndex, ACopyExtMesData);
 }
 
 // ---- value queries

@@ -185,8 +185,7 @@ public:
     void RemoveColumn(int AFieldIndex);
     void ClearColumn(int AFieldIndex);
     // TQClass_Record::AddValues with these arguments on every record.
-    void AddValuesToAllRecords(const TQClass_Record* ASource, int ASourceCount, int AStartIndex,
-                               bool ACopyExtMesData);
+    void AddValuesToAllRecords(const TQClass_Record* ASource, int ASourceCount, int AStartIndex, bool ACopyExtMesData);
 
     // ---- value queries
     // The records whose value in the field is not empty; 0 for a missing field.

@@ -9,8 +9,8 @@
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
-#include "runtime/Q3_TC.h"
 #include "runtime/EQuarvoError.h"
+#include "runtime/Q3_TC.h"
 #include "runtime/QuarvoSystemHelpers.h"
 #include "tables/IQuarvoObject.h"
 #include "tables/TQClass_MesValueExtension.h"
@@ -110,8 +110,8 @@ TEST_F(TableTest, StoredAndLoadedTableComparesIdentical) {
     CreateSystemStructures();
     auto table = TQClass_Table::CreateFromSystemStructure(QStringLiteral("LOCREG"));
     AddRow(*table, {QStringLiteral("PRJ001"), QStringLiteral("12"), QStringLiteral("BOREHOLE")}, 1);
-    TQClass_Record* changed = AddRow(*table, {QStringLiteral("PRJ001"), QStringLiteral("13")}, 2,
-                                     TRecordState::trst_update);
+    TQClass_Record* changed =
+        AddRow(*table, {QStringLiteral("PRJ001"), QStringLiteral("13")}, 2, TRecordState::trst_update);
 
     auto loaded = Reloaded(*table);
     EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(table.get()));
@@ -229,14 +229,21 @@ TEST_F(TableTest, RecordEmptyLooksOnlyAtTheUserFields) {
         bool Empty;
     };
     const Case cases[] = {
-        {0, "GENERAL", 1, true},   {0, "GENERAL", 2, false}, {10, "SNDREG", 2, true}, {10, "SNDREG", 3, false},
-        {22, "PUMP", 2, true},     {0, "pus2svst", 7, true}, {0, "PUS2SVST", 8, true}, {0, "PUS2SVST", 9, false},
+        {0, "GENERAL", 1, true}, {0, "GENERAL", 2, false}, {10, "SNDREG", 2, true},  {10, "SNDREG", 3, false},
+        {22, "PUMP", 2, true},   {0, "pus2svst", 7, true}, {0, "PUS2SVST", 8, true}, {0, "PUS2SVST", 9, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.TabType << " " << c.Descriptor << " " << c.FilledField);
-        auto table = MakeTable({{"F0", "C", 9, 0}, {"F1", "C", 9, 0}, {"F2", "C", 9, 0}, {"F3", "C", 9, 0},
-                                {"F4", "C", 9, 0}, {"F5", "C", 9, 0}, {"F6", "C", 9, 0}, {"F7", "C", 9, 0},
-                                {"F8", "C", 9, 0}, {"F9", "C", 9, 0}},
+        auto table = MakeTable({{"F0", "C", 9, 0},
+                                {"F1", "C", 9, 0},
+                                {"F2", "C", 9, 0},
+                                {"F3", "C", 9, 0},
+                                {"F4", "C", 9, 0},
+                                {"F5", "C", 9, 0},
+                                {"F6", "C", 9, 0},
+                                {"F7", "C", 9, 0},
+                                {"F8", "C", 9, 0},
+                                {"F9", "C", 9, 0}},
                                c.TabType);
         table->TableStructure()->GetDescription()->SetTab_Desc(QLatin1String(c.Descriptor));
         AddRow(*table, {})->SetValue(c.FilledField, QStringLiteral("v"));
@@ -253,8 +260,8 @@ TEST_F(TableTest, RecordEmptyLooksOnlyAtTheUserFields) {
                              {"GEOL", "C", 40, 0}},
                             2);
     layers->TableStructure()->GetDescription()->SetItemOption(3, 8, true);
-    TQClass_Record* layer = AddRow(*layers, {QString(), QString(), QStringLiteral("1"), QStringLiteral("2"),
-                                             QStringLiteral("0.5")});
+    TQClass_Record* layer =
+        AddRow(*layers, {QString(), QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0.5")});
     EXPECT_TRUE(layers->RecordEmpty(layer));
     layer->SetValue(6, QStringLiteral("sand"));
     EXPECT_FALSE(layers->RecordEmpty(layer));
@@ -538,7 +545,8 @@ TEST_F(TableTest, ColumnValuesAsListsAndTexts) {
     AddRow(*table, {QStringLiteral("k"), QStringLiteral("b"), QStringLiteral("2")});
 
     TStringList list;
-    table->FieldValuesToStrings(1, list, {TFieldContentListOption::fclop_Trim, TFieldContentListOption::fclop_IgnoreEmpty});
+    table->FieldValuesToStrings(1, list,
+                                {TFieldContentListOption::fclop_Trim, TFieldContentListOption::fclop_IgnoreEmpty});
     EXPECT_EQ(list.CommaText(), QStringLiteral("a,b"));
     list.Clear();
     table->FieldValuesToStrings(1, list, {});
