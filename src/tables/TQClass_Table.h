@@ -2,71 +2,271 @@
 // persisted object. Site data, configuration lists and query results travel between the database, the editors, the
 // graphics, the reports, the imports and the exports in this form.
 //
-// This is the table's core: its stored items, how it finds its structure, and record access. Tables that belong to
-// a site object share the object type's structure (found through IQuarvoObject on the parent chain by the table's
-// descriptor); stand-alone tables carry their own copy.
+// Tables that belong to a site object share the object type's structure: they hold no structure of their own and
+// find it through IQuarvoObject on the parent chain by their DataDescriptor. Stand-alone tables carry their own
+// copy. An operation that needs the structure raises the plain Exception "IERR:QZ20170731" when there is neither.
+//
+// Records are addressed by their 0-based index in TableData, values by field index (the 0-based position of the
+// field definition in the structure's FieldDefs). Look-ups by a field name the structure lacks give -1, none, 0 or
+// an empty text and never raise.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
+#include "platform/EnumSet.h"
+#include "runtime/Q3_TC.h"
+#include "tables/IQuarvoObject.h"
+#include "tables/QuarvoTableInterfaces.h"
+#include "tables/TTable_Records.h"
 
+#include <QChar>
 #include <QString>
+#include <functional>
+#include <memory>
 
 namespace quarvo {
 
+class TIntegerList;
+class TQClass_FieldDef;
+class TQClass_FieldDefs;
 class TQClass_Record;
 class TQClass_TableData;
+class TQClass_TableDescription;
 class TQClass_TableStructure;
+class TStringList;
+class TTQ_ValidInfo;
 
-// The site object, as a table that holds no structure of its own reaches it: the object answers the structure of
-// its object type's data structure with that descriptor; none when it has no object-type parameters or no such
-// structure.
-class IQuarvoObject {
-public:
-    QUARVO_INTERFACE(IQuarvoObject, "{52B311AC-4ACF-4B01-9259-B18505BFD4AA}")
-    virtual TQClass_TableStructure* FindSharedTableStructure(const QString& ADescriptor) = 0;
+class TQClass_Table;
 
-protected:
-    ~IQuarvoObject() = default;
+// Asked by the validation of a table for what a caller adds to the check of one record.
+using TTable_GetExtendedValidationInfo =
+    std::function<void(TQClass_Table* Table, TQClass_Record* GRecord, TTQ_ValidInfo& ValidInfo)>;
+
+// The options of FieldValuesToStrings.
+enum class TFieldContentListOption : quint8 { fclop_Trim, fclop_IgnoreEmpty };
+QUARVO_ENUM_RANGE(TFieldContentListOption, fclop_Trim, fclop_IgnoreEmpty)
+using TFieldContentListOptions = EnumSet<TFieldContentListOption>;
+
+// The key under which the frame registry finds the frame that shows the comparison of two tables.
+class TQFrame_TableCompareView : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_TableCompareView, TQ_Quarvo)
 };
 
 // Class 335: 1 TableStructure (child, created empty), 2 TableData (child, the records), 3 TableClassData (child of
 // the stored class, a plain TQ_Quarvo when nothing specific was stored), 4 DataDescriptor (text).
-class TQClass_Table : public TQ_Quarvo {
+class TQClass_Table : public TQ_Quarvo, public IQuarvoTable {
     QUARVO_CLASS(TQClass_Table, TQ_Quarvo)
 public:
-    void InitProperties() override;
+    ~TQClass_Table() override;
 
+    // A stand-alone table with a copy of the built-in structure of that descriptor; the structure stays empty when
+    // the built-in schema has none.
+    static std::unique_ptr<TQClass_Table> CreateFromSystemStructure(const QString& Descriptor);
+
+    // ---- slots of the persisted-object base
+    void InitProperties() override;
+    // Creates the records view.
+    void InitRuntime() override;
+    // DisplayName.
+    QString GetUserClassName() const override;
+    // The structure's image index.
+    int GetImageIndex() const override;
+    // TableDescriptor.
+    QString GetDescriptor() const override { return TableDescriptor(); }
+    const ClassInfo* GetDisplayCompareFrame() const override { return ClassType(); }
+    // Tables are paired by their descriptor when two objects are compared; always true.
+    bool CollectionCompareItemID(QString& AID) const override;
+    // No child nodes for table types 1, 11 and 36; for 10 and 18 one node for the class data of every record that
+    // has one; for every other type one node per record.
+    void TreeViewUI_CreateChildNodes() override;
+    // TQFrame_TableCompareView while the table carries compare information.
+    TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
+
+    // ---- structure and items
     // The table's own structure; else the structure the nearest IQuarvoObject above answers for DataDescriptor.
-    // Without either the plain exception "IERR:QZ20170731" is raised.
+    // Without either (or without a DataDescriptor to ask for) the plain Exception "IERR:QZ20170731" is raised.
     TQClass_TableStructure* TableStructure() const;
-    // Frees the own structure: from then on it is found through the parent chain (the table must carry a
-    // DataDescriptor by then).
+    // Frees the own structure: from then on it is found through the parent chain by DataDescriptor, which takes the
+    // structure's descriptor first when it is empty.
     void ClearTableStructureInstance();
     TQClass_TableData* TableData() const;
     TQ_Quarvo* TableClassData() const;
     // Replaces the class data; the old one is freed.
     void SetTableClassData(TQ_Quarvo* Value);
+    // The class data is exactly a plain TQ_Quarvo: nothing specific was stored.
+    bool EmptyTableClassData() const;
     QString DataDescriptor() const { return GetPVString(4); }
     void SetDataDescriptor(const QString& Value) { SetPVString(4, Value); }
     // DataDescriptor when it is not empty, else the structure's descriptor.
     QString TableDescriptor() const;
     QString StructureDescriptor() const;
-
+    // The description's DisplayNameCLDefault, else TableDescriptor.
+    QString DisplayName() const;
     int RecordCount() const;
+    // The records view, bound to this table.
+    TTable_Records* Records() const { return FRecords.get(); }
+
+    // Consulted by the validation of the records.
+    TTable_GetExtendedValidationInfo OnGetExtendedValidationInfo;
+
     // The field index of the name in the structure's field definitions; -1 when there is none.
     int FindFieldIndex(const QString& FieldName) const;
+    int GetFieldDefsCount_Intf() const;
+
+    // ---- record access
     // The record at the index; an index outside the records raises EArgumentOutOfRangeException.
     TQClass_Record* GetRecord(int AIndex) const;
+    // The first record whose text in the field equals AValue exactly; none when the field or the record is missing.
+    TQClass_Record* GetRecord(const QString& AFieldName, const QString& AValue) const;
     // None outside the records.
     TQClass_Record* FindRecord(int AIndex) const;
-    // A new empty record at the end.
-    TQClass_Record* AppendRecord();
-    void DeleteRecord(int AIndex);
-    void ClearRecords();
+    // The value text; empty without a record at the index.
+    QString GetRecordFieldData(int ARecordIndex, int AFieldIndex) const;
+    // When the record exists: the value overwritten and the record set to trst_update.
+    void ChangeRecordFieldData(int ARecordIndex, int AFieldIndex, const QString& ANewValue);
 
-    // The main record of a record and its index. Layer components are not looked at here: every record is its own
-    // main record, with its RecordIndex (none and -1 for none).
+    // ---- appending, inserting, deleting
+    // A new empty record at the end; nothing else is set.
+    TQClass_Record* AppendRecord();
+    // A new record at the end that becomes a copy of the source (values and properties).
+    TQClass_Record* AddRecord(const TQClass_Record* ASourceRecord);
+    // A record that will be written as a new database row: the table data's free record id, the default values and
+    // trst_update. The insert form puts it at the index (the sort numbers renumbered by order).
+    TQClass_Record* AppendObjectRecord();
+    TQClass_Record* InsertObjectRecord(int AInsertIndex);
+    // Below RecordCount: with ADoInsert and an index of 0 or more an object record is inserted there (true), else
+    // false. From RecordCount on: object records are appended up to the index (true).
+    bool ObjectRecordNeeded(int ARecordIndex, bool ADoInsert);
+    // Frees the record at the index (nothing outside the records).
+    void DeleteRecord(int AIndex) override;
+    // Frees the record when it is one of this table's.
+    void DeleteObjectRecord(TQClass_Record* ARecord);
+    void ClearRecords() override;
+    // Frees records from the end while the last one holds no value at all.
+    void DeleteLastEmptyRecords();
+    // No user data: every field from the first examined one on is empty. The first is 3 for the table types 10, 11,
+    // 18, 22 and 23, else 2; in tables whose layers have components it is at least the depth-to field; PUS2SVST
+    // skips 7 and 8. None (and an index outside the records) is empty.
+    bool RecordEmpty(const TQClass_Record* ARecord) const;
+    bool RecordEmpty(int AIndex) const;
+    // Fills the defaults (Field_Def) of the fields from index 2 on that are empty: "$%NOW$" (any case) in a default
+    // is replaced by the moment as a number and the text calculated as a formula; "$%WSUSERNAME$" gives the
+    // user's name; "$%ReadOnlyAfterCreate$" leaves the field empty; any other text is taken as it stands. True when
+    // one of those fields is a field of the object registry LOCREG; false for a table of fewer than 3 fields.
+    bool SetDefaultValues(TQClass_Record* ADestinationRecord);
+
+    // ---- searching (record order, the first match wins)
+    TQClass_Record* FindRecordByRecordID(int ARecordID) const;
+    TQClass_Record* FindRecordByString(const QString& ASearchValue, const QString& AFieldName) const;
+    TQClass_Record* FindRecordByInteger(int ASearchValue, const QString& AFieldName) const;
+    // ARecordIndex: the record's index, -1 when there is none or the field is missing.
+    TQClass_Record* FindRecordByInteger(int ASearchValue, const QString& AFieldName, int& ARecordIndex) const;
+    // The same on the field INVID, by exact text.
+    TQClass_Record* FindRecordByINVID(const QString& ASearchINVID) const;
+    TQClass_Record* FindRecordByINVID(const QString& ASearchINVID, int& AIndex) const;
+    // The text of field AResult in the first record whose number in field AField equals AContent; empty when a
+    // field or the record is missing.
+    QString GetFieldContentByFieldContent(const QString& AResult, const QString& AField, double AContent) const;
+
+    // ---- copying and remapping
+    // With ADoStructureCheck the two structures must be identical (all properties and children, both ways), else
+    // false and nothing is copied. Otherwise a copy of every record of ATable is appended, in order; true.
+    bool AppendTable(TQClass_Table* ATable, bool ADoStructureCheck);
+    // Appends the records of a table of another structure, fields matched by name: each source record that holds a
+    // value gives one record with the values (and their extensions) of the fields this table has.
+    void AppendTableByStructure(const TQClass_Table* ASourceTable);
+    // Moves every record's values to the index of the same-named field of ADestinationFieldDefs; values of fields
+    // the list lacks are dropped. The table's own structure does not change.
+    void MapToStructure(const TQClass_FieldDefs* ADestinationFieldDefs);
+    // Removes the fields of those indexes from the structure and their values from every record; the other values
+    // move to their fields' new indexes.
+    void RemoveFields(const TIntegerList& AFields);
+    // Frees the field definition (an index outside the fields raises EArgumentOutOfRangeException), numbers the
+    // remaining ones anew and removes the column from every record, the values behind it moving down one index.
+    void RemoveColumn(int AFieldIndex);
+    void ClearColumn(int AFieldIndex);
+    // TQClass_Record::AddValues with these arguments on every record.
+    void AddValuesToAllRecords(const TQClass_Record* ASource, int ASourceCount, int AStartIndex, bool ACopyExtMesData);
+
+    // ---- value queries
+    // The records whose value in the field is not empty; 0 for a missing field.
+    int GetRecordCountByField(const QString& AFieldName) const;
+    // Every record's value in the field is empty (also without records).
+    bool IsEmptyColumn(int AFieldIndex) const;
+    int GetFieldValueCount(int AFieldNr) const;
+    // Some record's text in the field equals AValue exactly.
+    bool HasFieldValue(int AFieldNr, const QString& AValue) const;
+    // The list emptied, then the name of every field from ParameterStart on that holds a value in some record.
+    void GetFieldsWithContent(TStringList& AFieldList, int ParameterStart) const;
+    // The same with the fields in which some record holds exactly AValue.
+    void GetUsedFieldsValue(TStringList& AFieldList, const QString& AValue, int AParameterStart) const;
+    // The longest text of the field; 0 for a missing field.
+    int GetMaxFieldContentLen(const QString& AFieldName) const;
+    // The texts of the field over the rows AStartRow ... AEndRow (-1: open end) by the table data's rules; 0 and an
+    // empty text for a missing field.
+    int GetFieldContentList(const QString& AFieldName, TStringList& AList,
+                            TSVO_TableFieldContentListOptions AListOptions, int AStartRow, int AEndRow) const;
+    QString GetFieldContentText(const QString& AFieldName, TSVO_TableFieldContentListOptions AListOptions,
+                                int AStartRow, int AEndRow) const;
+    // Appends the text of every record, in record order: trimmed with fclop_Trim, empty ones left out with
+    // fclop_IgnoreEmpty.
+    void FieldValuesToStrings(int AFieldIndex, TStringList& AList, TFieldContentListOptions AListOptions) const;
+    // The texts of all records joined by the delimiter; the second form formats each to ADecimals decimals first.
+    QString FieldValuesToString(int AFieldIndex, QChar ADelimiter) const;
+    QString FieldValuesToString(int AFieldIndex, int ADecimals, QChar ADelimiter) const;
+
+    // ---- identifiers
+    // A free number within the records whose AGroupField text equals AGroupValue (AExcludeRecord left out): the
+    // integer after the last "-" of each AIDField text (the whole text without "-") is taken; with AUseGap the
+    // smallest positive number not taken, else the highest + 1; 1 when nothing was taken or a field is missing.
+    int GetFreeID(const QString& AGroupField, const QString& AGroupValue, const QString& AIDField,
+                  const TQClass_Record* AExcludeRecord, bool AUseGap) const;
+    // Every record's INVID becomes ANewProjectID, ANewObjectID with four digits (zero-padded) and characters 11 to
+    // 16 of the old id (inventory type and counter). Nothing without the field INVID.
+    void ChangeINVID(const QString& ANewProjectID, int ANewObjectID);
+
+    // ---- update state: which records must be written back
+    // After the table was read or written: WasUpdateC false; the versioned well-construction tables (26 to 32) and,
+    // with AHasASBVersions, the well-construction tables (3 to 8, 15) only reset the record states; all other tables
+    // rebuild RecordIDs from the records first (a sounding-data table, 11, with ADataSeqHasBlobs then clears
+    // DuplRecIDsLoaded).
+    void STATE_ResetUpdateFlags(bool AHasASBVersions, bool ADataSeqHasBlobs);
+    // Every record trst_update, RecordIDs emptied when there is a record, WasUpdateC set: the whole table is
+    // written again.
+    void STATE_SetFullUpdateFlags();
+    // The description allows editing and the table data has deleted, updated or inserted records; also stored in
+    // WasUpdateC.
+    bool STATE_CalculateUpdated();
+
+    // ---- duplication
+    // A new GUID for the class data; then every QUARVOGUID field and every field that an object-type variable
+    // fills automatically or clears is emptied in every record.
+    void BeforeDuplicateObject();
+    // Empties INVID (table types 6, 9, 29) or SMPID (17), then QUARVOGUID and the automatic-id fields of a
+    // duplicated record / of every record.
+    void Edit_AfterRecordDuplicate(TQClass_Record* AEditRecord);
+    void Edit_AfterRecordsDuplicate();
+
+    // ---- layers: until layer components are read, every record is its own main record
+    // The record itself and its RecordIndex (none and -1 for none).
     TQClass_Record* FindMainRecord(TQClass_Record* AGRecord, int& AMainIndex) const;
+
+    // ---- IQuarvoTable
+    IQuarvoRecord* AppendRecord_Intf(int ARecordID) override;
+    // An index outside the records raises EArgumentOutOfRangeException.
+    IQuarvoRecord* GetRecord_Intf(int AIndex) const override;
+    int GetRecordCount() const override { return RecordCount(); }
+    IQuarvoRecord* FindRecordByFieldValue(int AFieldIndex, const QString& AValue) const override;
+    IQuarvoFieldDefs* GetFieldDefs_Intf() const override;
+
+private:
+    TQClass_FieldDefs* FieldDefs() const;
+    int TableType() const;
+    // A new object record, appended or inserted at the index; freed again when filling it fails.
+    TQClass_Record* NewObjectRecord(bool AInsert, int AInsertIndex);
+    // Empties, in the record, every field whose definition the predicate selects.
+    void ClearFields(TQClass_Record* ARecord, const std::function<bool(const TQClass_FieldDef*)>& AClear) const;
+
+    std::unique_ptr<TTable_Records> FRecords;
 };
 
 } // namespace quarvo
