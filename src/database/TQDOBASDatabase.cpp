@@ -89,8 +89,8 @@ QString TQDOBASDatabase::SQL_GetINVIDJoker(const QString& AProjectID, int AObjec
 
 // ---------------------------------------------------------------------------------------------------- reading
 
-int TQDOBASDatabase::ReadTableContent(const QString& ASQLCmd, TQClass_Table& DestTable, int RecIDField,
-                                      int ReadColumns, TReadTableContentOptions ReadTableContentOptions) {
+int TQDOBASDatabase::ReadTableContent(const QString& ASQLCmd, TQClass_Table& DestTable, int RecIDField, int ReadColumns,
+                                      TReadTableContentOptions ReadTableContentOptions) {
     TQDO_DF_ReadCommandSet2 set;
     auto* command = new TQDO_DF_ReadCommand2;
     set.CommandSet.Add(command);
@@ -206,8 +206,7 @@ QString TQDOBASDatabase::GetFieldValueUserSQL(const QString& sql) {
     return GetValueListUserSQL(sql, values) > 0 ? values[0] : QString();
 }
 
-void TQDOBASDatabase::CreateTabStructureFromTable(const QString& APrefixTableName,
-                                                  TQClass_TableStructure& TabStructure,
+void TQDOBASDatabase::CreateTabStructureFromTable(const QString& APrefixTableName, TQClass_TableStructure& TabStructure,
                                                   TReadTableContentOptions ReadTableContentOptions) {
     auto table = CreateRoot<TQClass_Table>();
     ReadUnstructuredTableData(APrefixTableName, QStringLiteral("*"), QStringLiteral("1=2"), QString(), false, *table,
@@ -217,8 +216,7 @@ void TQDOBASDatabase::CreateTabStructureFromTable(const QString& APrefixTableNam
 
 // ---------------------------------------------------------------------------------------------------- free numbers
 
-int TQDOBASDatabase::GetFreeID(const QString& APrefixTableName, const QString& FieldName,
-                               const QString& ExtClausel) {
+int TQDOBASDatabase::GetFreeID(const QString& APrefixTableName, const QString& FieldName, const QString& ExtClausel) {
     CheckPlainSQLName(APrefixTableName);
     CheckPlainSQLName(FieldName);
     QString sql;
@@ -257,8 +255,7 @@ void TQDOBASDatabase::InsertTableData(const QString& APrefixTableName, TQClass_T
 
 void TQDOBASDatabase::IDCMD_RecordActionSQL(TExeCmdAction CmdAction, TQDO_DF_ExecuteCommand& ExecuteCommand,
                                             const QString& APrefixTableName, const QString& IdFieldName,
-                                            const TQClass_FieldDefs& FieldDefs, int FromFieldIndex,
-                                            int ToFieldIndex) {
+                                            const TQClass_FieldDefs& FieldDefs, int FromFieldIndex, int ToFieldIndex) {
     CheckPlainSQLName(APrefixTableName);
     const QString table = QDO_GetSchemaTabName(APrefixTableName);
     const int from = qMax(FromFieldIndex, 0);
@@ -311,10 +308,11 @@ void TQDOBASDatabase::IDCMD_RecordActionSQL(TExeCmdAction CmdAction, TQDO_DF_Exe
     ExecuteCommand.SQLCmd = StatementLines(lines);
 }
 
-TQDO_DF_ExecuteCommand* TQDOBASDatabase::IDCMD_RecordActionCommand(
-    TExeCmdAction CmdAction, const TQClass_Record* ARecord, TQDO_DF_ExecuteCommandSet& ExecuteCommandSet,
-    const QString& APrefixTableName, const QString& IdFieldName, const TQClass_FieldDefs& FieldDefs,
-    int ToFieldIndex, bool SplitUpdate) {
+TQDO_DF_ExecuteCommand*
+TQDOBASDatabase::IDCMD_RecordActionCommand(TExeCmdAction CmdAction, const TQClass_Record* ARecord,
+                                           TQDO_DF_ExecuteCommandSet& ExecuteCommandSet,
+                                           const QString& APrefixTableName, const QString& IdFieldName,
+                                           const TQClass_FieldDefs& FieldDefs, int ToFieldIndex, bool SplitUpdate) {
     const int last = ToFieldIndex == -1 ? FieldDefs.Count() - 1 : ToFieldIndex;
     // The field ranges of the commands.
     std::vector<std::pair<int, int>> ranges;
