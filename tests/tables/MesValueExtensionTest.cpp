@@ -5,6 +5,7 @@
 #include "core/TQuarvoStream.h"
 #include "platform/DateTime.h"
 #include "support/QuarvoTest.h"
+#include "support/StreamRoundTrip.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableStructure.h"
 
@@ -152,11 +153,7 @@ TEST_F(MesValueExtensionTest, AllFactsTravelBetweenCompactListAndPersistedForm) 
     EXPECT_EQ(list.GetExtensionValue(27), QStringLiteral("-1"));
 
     // the persisted form survives its class stream, then takes every fact back from the list
-    TQuarvoStream stream;
-    facts->SaveQuarvoClassToStream(stream);
-    stream.SetPosition(0);
-    auto back = CreateRoot<TQClass_MesValueExtension>();
-    back->LoadQuarvoClassFromStream(stream);
+    auto back = test::Reloaded(*facts);
     EXPECT_EQ(back->GetObject(5)->ClassType(), TQ_PropertyInt32::Class());
     EXPECT_EQ(back->GetObject(14)->ClassType(), TQ_PropertyDateTime::Class());
 

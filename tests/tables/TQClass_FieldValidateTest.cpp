@@ -4,6 +4,7 @@
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "runtime/text/QuarvoTexts.h"
 #include "support/QuarvoTest.h"
+#include "support/StreamRoundTrip.h"
 #include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_CodeScanConfig.h"
 #include "tables/TQClass_FieldDependencies.h"
@@ -16,17 +17,6 @@ std::unique_ptr<TQClass_DictionaryCode> NewCode(const QString& ACode) {
     auto code = CreateRoot<TQClass_DictionaryCode>();
     code->SetCode(ACode);
     return code;
-}
-
-// A copy through the binary class stream.
-template <class T>
-std::unique_ptr<T> StreamCopy(T& Source) {
-    TQuarvoStream stream;
-    Source.SaveQuarvoClassToStream(stream);
-    stream.SetPosition(0);
-    auto copy = CreateRoot<T>();
-    copy->LoadQuarvoClassFromStream(stream);
-    return copy;
 }
 
 using FieldValidateTest = QuarvoTest;
@@ -50,7 +40,7 @@ TEST_F(FieldValidateTest, NewAndResetSettingsValidateNothing) {
     ASSERT_EQ(validate->DictionaryLongItems().Count(), 1);
 
     // every item keeps its number, kind and value through the class stream
-    auto copy = StreamCopy(*validate);
+    auto copy = test::Reloaded(*validate);
     EXPECT_TRUE(copy->Compare_ClassIdenticalWith(validate.get()));
     EXPECT_EQ(copy->ValidateType(), TVAL_VType::VUserBtn);
     EXPECT_EQ(copy->ValidateRangeMax(), -7);
@@ -124,7 +114,7 @@ TEST_F(FieldValidateTest, DependencyChains) {
     EXPECT_EQ(names.ToQStringList(),
               QStringList({QStringLiteral("first"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
 
-    auto copy = StreamCopy(*defs);
+    auto copy = test::Reloaded(*defs);
     EXPECT_TRUE(copy->Compare_ClassIdenticalWith(defs.get()));
     EXPECT_EQ(FieldDependencyRestriction(QStringLiteral("GR")), QStringLiteral("U\tGR"));
 
@@ -149,7 +139,7 @@ TEST_F(FieldValidateTest, CodeScanConfiguration) {
     EXPECT_TRUE(config->TreeViewUI_NodeHasChildren());
     EXPECT_EQ(config->HelpClassID(), 10875);
     EXPECT_EQ(config->GetUserClassName(), GetText(4557));
-    auto copy = StreamCopy(*config);
+    auto copy = test::Reloaded(*config);
     EXPECT_TRUE(copy->Compare_ClassIdenticalWith(config.get()));
     EXPECT_EQ(copy->NewRecordCodeField(), QStringLiteral("SMPCODE"));
     EXPECT_EQ(copy->GetFormulas()->QuarvoClassRegGUID(), 823);

@@ -6,6 +6,7 @@
 #include "runtime/text/QuarvoLanguages.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/QuarvoTest.h"
+#include "support/StreamRoundTrip.h"
 #include "tables/TQClass_TableStructure.h"
 
 #include <QJsonDocument>
@@ -16,18 +17,7 @@ using enum TResourceLanguage;
 
 namespace {
 
-class TableDescriptionTest : public QuarvoTest {
-protected:
-    // A new description read back from the binary class stream of the given one.
-    static std::unique_ptr<TQClass_TableDescription> StreamCopy(TQClass_TableDescription& ASource) {
-        TQuarvoStream stream;
-        ASource.SaveQuarvoClassToStream(stream);
-        stream.SetPosition(0);
-        auto copy = CreateRoot<TQClass_TableDescription>();
-        copy->LoadQuarvoClassFromStream(stream);
-        return copy;
-    }
-};
+using TableDescriptionTest = QuarvoTest;
 
 } // namespace
 
@@ -41,7 +31,7 @@ TEST_F(TableDescriptionTest, APlainDisplayNameShowsInEveryLanguageAndBecomesTheA
     }
     EXPECT_EQ(description->DisplayNameDesc(), QStringLiteral("Bohrprofil [LOCLAYER]"));
 
-    auto loaded = StreamCopy(*description);
+    auto loaded = test::Reloaded(*description);
     const TQClass_LocalizeStrings* names = loaded->DisplayName_LocalizeStrings();
     ASSERT_EQ(names->Count(), 1);
     EXPECT_EQ(names->GetString(gstr_automatic), QStringLiteral("Bohrprofil"));
@@ -59,7 +49,7 @@ TEST_F(TableDescriptionTest, LocalisedNamesWinOverThePlainName) {
     CurrentUILanguage = gstr_france;
     EXPECT_EQ(description->DisplayNameCLDefault(), QStringLiteral("Layers"));
     // a loaded description with translations keeps them as they are
-    EXPECT_EQ(StreamCopy(*description)->DisplayName_LocalizeStrings()->Count(), 2);
+    EXPECT_EQ(test::Reloaded(*description)->DisplayName_LocalizeStrings()->Count(), 2);
 }
 
 TEST_F(TableDescriptionTest, InvestigationTypeIsPaddedToThreeCharacters) {
@@ -105,7 +95,7 @@ TEST_F(TableDescriptionTest, OptionBitsAndTheInverseDeleteAndInsertBits) {
 
     // the stored form keeps the widths and the bits
     description->SetTab_Language(7);
-    auto loaded = StreamCopy(*description);
+    auto loaded = test::Reloaded(*description);
     EXPECT_EQ(loaded->Tab_Opt(), description->Tab_Opt());
     EXPECT_EQ(loaded->Tab_Type(), 19);
     EXPECT_EQ(loaded->Tab_Language(), 7);
