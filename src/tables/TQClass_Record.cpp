@@ -801,6 +801,8 @@ void TQClass_Record::MapValues(const std::vector<int>& DestinationFields) {
 }
 
 void TQClass_Record::RemoveColumn(int AFieldIndex) {
+    // -1 is a field that does not exist: moving every value down one index would lose them all.
+    if (AFieldIndex < 0) return;
     FMEMValues->RemoveRecordValue(AFieldIndex);
     for (TMEMClass_RecordValue* entry : *FMEMValues)
         if (entry->FieldIndex > AFieldIndex) --entry->FieldIndex;

@@ -346,7 +346,7 @@ public:
     // Entries whose old index lies in the list and maps to another value than -1 take the mapped index; all
     // others are freed.
     void MapValues(const std::vector<int>& DestinationFields);
-    // Frees the entry of the index; every higher index goes down by one.
+    // Frees the entry of the index; every higher index goes down by one. Nothing for -1.
     void RemoveColumn(int AFieldIndex);
     // Frees every entry from the index on.
     void RemoveColumns(int AStartField);

@@ -167,6 +167,15 @@ TEST_F(RecordTest, RemovingAndMappingColumnsMovesTheIndexes) {
     EXPECT_EQ(Indexes(*Rec), (std::vector<int>{0}));
 }
 
+TEST_F(RecordTest, RemovingAColumnThatDoesNotExistKeepsEveryValueInPlace) {
+    Rec->SetValue(0, QStringLiteral("a"));
+    Rec->SetValue(2, QStringLiteral("b"));
+    Rec->RemoveColumn(Rec->FindFieldIndex(QStringLiteral("NOSUCH")));
+    EXPECT_EQ(Indexes(*Rec), (std::vector<int>{0, 2}));
+    EXPECT_EQ(Rec->GetValue(0), QStringLiteral("a"));
+    EXPECT_EQ(Rec->GetValue(2), QStringLiteral("b"));
+}
+
 TEST_F(RecordTest, TheMemoryLayoutOfMeasurementRowsDropsFieldsSixAndSeven) {
     auto source = MakeTable({});
     TQClass_Record* row = source->AppendRecord();
