@@ -709,10 +709,15 @@ QString TQClass_Record::GetValueJoinedByFieldNameToControl(const QString& FieldN
 
 bool TQClass_Record::SetValueJoinedByFieldNameFromControl(const QString& FieldName, const QString& Value,
                                                           TQClass_IDList* UpdateFields) {
-    if (!FieldName.endsWith(QLatin1Char('1'))) {
-        SetValue(FieldName, Value);
-        return false;
-    }
+    // A field whose text changes is set, marked updated and listed; false when nothing changed.
+    const auto write = [&](int AIndex, const QString& AText) {
+        if (AIndex < 0 || AText == GetValue(AIndex)) return false;
+        SetValue(AIndex, AText);
+        SetRecordState(TRecordState::trst_update);
+        if (UpdateFields) UpdateFields->AddNotExistingID(quint32(AIndex));
+        return true;
+    };
+    if (!FieldName.endsWith(QLatin1Char('1'))) return write(FindFieldIndex(FieldName), Value);
     const QString base = FieldName.chopped(1);
     QString rest = Value;
     bool updated = false;
@@ -723,11 +728,7 @@ bool TQClass_Record::SetValueJoinedByFieldNameFromControl(const QString& FieldNa
         const int length = field ? field->Field_Len() : 0;
         const QString piece = rest.left(length);
         rest = rest.mid(piece.size());
-        if (piece == GetValue(index)) continue;
-        SetValue(index, piece);
-        SetRecordState(TRecordState::trst_update);
-        if (UpdateFields) UpdateFields->AddNotExistingID(quint32(index));
-        updated = true;
+        if (write(index, piece)) updated = true;
     }
     return updated;
 }

@@ -322,9 +322,9 @@ public:
     // ---- joined fields (a long text in up to nine numbered fields NAME1 ... NAME9)
     // A name that does not end in "1" reads that field; else the values of the fields base1 ... base9 joined.
     QString GetValueJoinedByFieldNameToControl(const QString& FieldName) const;
-    // A name that does not end in "1" only sets that field (false). Otherwise each existing field base1 ... base9
-    // takes the next Field_Len characters of the rest of the text; a field whose text changes is set, the record
-    // becomes trst_update, its index is added to UpdateFields (when given, once) and the result is true.
+    // A name that does not end in "1" writes that field; otherwise each existing field base1 ... base9 takes the
+    // next Field_Len characters of the rest of the text. A field whose text changes is set, the record becomes
+    // trst_update, its index is added to UpdateFields (when given, once) and the result is true.
     bool SetValueJoinedByFieldNameFromControl(const QString& FieldName, const QString& Value,
                                               TQClass_IDList* UpdateFields);
 

@@ -320,6 +320,19 @@ TEST_F(RecordTest, JoinedFieldsSplitALongTextByTheFieldLengths) {
     EXPECT_EQ(rec->GetValueJoinedByFieldNameToControl(QStringLiteral("MEMO2")), QStringLiteral("def"));
 }
 
+TEST_F(RecordTest, AFieldOutsideAJoinedFamilyIsWrittenAsAChangeToo) {
+    auto updated = CreateRoot<TQClass_IDList>();
+    EXPECT_TRUE(
+        Rec->SetValueJoinedByFieldNameFromControl(QStringLiteral("NAME"), QStringLiteral("Sand"), updated.get()));
+    EXPECT_EQ(Rec->GetValue(1), QStringLiteral("Sand"));
+    EXPECT_EQ(Rec->RecordState(), TRecordState::trst_update);
+    EXPECT_EQ(updated->GetSeparatedIDs(QLatin1Char(',')), QStringLiteral("1"));
+
+    Rec->SetRecordState(TRecordState::trst_read);
+    EXPECT_FALSE(Rec->SetValueJoinedByFieldNameFromControl(QStringLiteral("NAME"), QStringLiteral("Sand"), nullptr));
+    EXPECT_EQ(Rec->RecordState(), TRecordState::trst_read);
+}
+
 TEST_F(RecordTest, DisplayNamesFollowTheTableType) {
     struct Case {
         int TabType;
