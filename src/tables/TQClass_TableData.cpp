@@ -493,10 +493,10 @@ void TQClass_TableData::MakeSelection(const TQClass_FieldDefs* FieldDefs, const 
                                       QChar SingleJoker) {
     if (ASelection.isEmpty() || Count() == 0) return;
     if (QAction) QAction->Start(2370, Count() + 1, {TQDActionOption::qdaOpt_AllowCancel});
-    // The busy window never raises, so stopping it is a clean-up that cannot fail.
-    auto stop = qScopeGuard([] {
+    // Stopping the busy window may raise, so it is no scope guard: it runs on each way out.
+    const auto stop = [] {
         if (QAction) QAction->Stop();
-    });
+    };
     QString reduced;
     try {
         if (ASelection.startsWith(QLatin1String("%FIRST"), Qt::CaseInsensitive) ||
@@ -505,10 +505,12 @@ void TQClass_TableData::MakeSelection(const TQClass_FieldDefs* FieldDefs, const 
         else
             SelectByCondition(FieldDefs, ASelection, MultiJoker, SingleJoker, reduced);
     } catch (const std::exception&) {
+        stop();
         QString message = GetText(3291) + QLatin1Char(':') + LineBreaks + ASelection;
         if (!reduced.isEmpty()) message += LineBreaks + GetText(3292) + QLatin1Char(':') + LineBreaks + reduced;
         throw EQuarvoError::Create(3291, message);
     }
+    stop();
 }
 
 void TQClass_TableData::WorkAllRecords(const TRecordProc& ATargetProc) {
