@@ -440,6 +440,9 @@ void TCommandRunner::ReadRows(const TQDO_DF_ReadCommand2& ACommand, IQuarvoTable
                                {}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
         }
     }
+    // A row that the driver could not fetch ends the loop like the end of the result: the rows read so far are not
+    // the result.
+    if (AQuery.lastError().isValid()) FDatabase.QDO_RaiseFDCError(AQuery.lastError());
 }
 
 void TCommandRunner::ExecuteCommand(TQDO_DF_ExecuteCommand& ACommand) {

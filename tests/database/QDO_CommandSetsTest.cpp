@@ -422,6 +422,18 @@ TEST_P(CommandSetTest, FailedReadsNameTheStatementOrTheValue) {
     EXPECT_EQ(LogLinesStartingWith(QStringLiteral("___________________End: READCMDSET:")), 0);
     EXPECT_EQ(WaitCursorLevel, 0);
 
+    // A row that the database cannot deliver fails the read: the rows before it are no result.
+    const QString failsAtRow3 =
+        Postgres() ? QStringLiteral("SELECT 10 / (3 - G) AS V FROM generate_series(1, 5) G ORDER BY G")
+                   : QStringLiteral("SELECT abs(X) AS V FROM (SELECT 1 AS X UNION ALL SELECT 2 UNION ALL "
+                                    "SELECT -9223372036854775807 - 1 UNION ALL SELECT 4)");
+    auto partial = MemoryTable::New();
+    const auto midway = QuarvoErrorOf([&] { Read(*partial, failsAtRow3, {rtcoo_ExpandStructure}); });
+    ASSERT_TRUE(midway);
+    EXPECT_EQ(LastLine(*midway),
+              GetText(1405) + QStringLiteral(":\r\n") + failsAtRow3 + QStringLiteral("\r\nPARAMETER\r\n-"));
+    EXPECT_EQ(LogLinesStartingWith(QStringLiteral("___________________End: READCMDSET:")), 0);
+
     if (Postgres()) return; // a PostgreSQL integer column holds integers only
     TQDO_DF_TabDef def;
     AddEntry(def, "K", quarft_Int);
