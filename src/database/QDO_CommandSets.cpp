@@ -598,8 +598,12 @@ void TQDODatabase::QDO_ExecuteCommandSet(TQDO_DF_ExecuteCommandSet& ExecuteComma
     const TQDOCursor cursor(FShowQDOCursor);
     FLogger->QDO_AddLogHeader(QStringLiteral("EXECCMDSET:"), FDatabaseName);
     if (!IsFDCKind()) QDO_RaiseMarkerError(QStringLiteral("IQDO10"));
-    // Without the caller's transaction the set is one: it is written whole or not at all.
-    const bool ownTransaction = !FInTransaction;
+    // Without the caller's transaction a set of several statements is one: it is written whole or not at all. A
+    // single statement is whole by itself and runs as it is (some, as VACUUM, refuse to run inside a transaction).
+    int statements = 0;
+    for (const TQDO_DF_ExecuteCommand* command : ExecuteCommandSet.CommandSet)
+        statements += qMax(1, command->DataRecords.Count());
+    const bool ownTransaction = !FInTransaction && statements > 1;
     if (ownTransaction) QDO_BeginTransaction();
     TCommandRunner runner(*this);
     try {

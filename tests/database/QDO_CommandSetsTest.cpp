@@ -301,6 +301,26 @@ TEST_P(CommandSetTest, AFailingSetLeavesTheTablesAsTheyWere) {
     Db->QDO_RollbackTransaction();
 }
 
+TEST_P(CommandSetTest, OnlySetsOfSeveralStatementsRunInATransactionOfTheirOwn) {
+    TQDO_DF_TabDef def;
+    CreateValueTable(def);
+    // One statement is whole by itself: it runs as it is, also when it refuses to run inside a transaction.
+    TQDO_DF_ExecuteCommandSet vacuum;
+    Execute(vacuum,
+            Postgres() ? QStringLiteral("VACUUM ") + Table(QStringLiteral("QUARVO_V")) : QStringLiteral("VACUUM"));
+    Db->QDO_ExecuteCommandSet(vacuum);
+    EXPECT_FALSE(Db->QDO_InTransaction());
+
+    // One command with several rows is several statements: a failing row takes the rows before it along.
+    TQDO_DF_ExecuteCommandSet rows;
+    TQDO_DF_ExecuteCommand& insert = Execute(rows, InsertV(), &def);
+    AddRow(insert, {QStringLiteral("1"), QStringLiteral("a")});
+    AddRow(insert, {QStringLiteral("2"), QString(21, QLatin1Char('b'))});
+    EXPECT_TRUE(QuarvoErrorOf([&] { Db->QDO_ExecuteCommandSet(rows); }));
+    EXPECT_EQ(Count("QUARVO_V"), 0);
+    EXPECT_FALSE(Db->QDO_InTransaction());
+}
+
 TEST_P(CommandSetTest, ValuesAreRefusedInsteadOfCutOrPasted) {
     TQDO_DF_TabDef def;
     AddEntry(def, "K", quarft_Int);
