@@ -440,6 +440,9 @@ void TCommandRunner::ReadRows(const TQDO_DF_ReadCommand2& ACommand, IQuarvoTable
                                {}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
         }
     }
+    // A row that the driver could not fetch ends the loop like the end of the result: the rows read so far are not
+    // the result.
+    if (AQuery.lastError().isValid()) FDatabase.QDO_RaiseFDCError(AQuery.lastError());
 }
 
 void TCommandRunner::ExecuteCommand(TQDO_DF_ExecuteCommand& ACommand) {
@@ -595,8 +598,12 @@ void TQDODatabase::QDO_ExecuteCommandSet(TQDO_DF_ExecuteCommandSet& ExecuteComma
     const TQDOCursor cursor(FShowQDOCursor);
     FLogger->QDO_AddLogHeader(QStringLiteral("EXECCMDSET:"), FDatabaseName);
     if (!IsFDCKind()) QDO_RaiseMarkerError(QStringLiteral("IQDO10"));
-    // Without the caller's transaction the set is one: it is written whole or not at all.
-    const bool ownTransaction = !FInTransaction;
+    // Without the caller's transaction a set of several statements is one: it is written whole or not at all. A
+    // single statement is whole by itself and runs as it is (some, as VACUUM, refuse to run inside a transaction).
+    int statements = 0;
+    for (const TQDO_DF_ExecuteCommand* command : ExecuteCommandSet.CommandSet)
+        statements += qMax(1, command->DataRecords.Count());
+    const bool ownTransaction = !FInTransaction && statements > 1;
     if (ownTransaction) QDO_BeginTransaction();
     TCommandRunner runner(*this);
     try {

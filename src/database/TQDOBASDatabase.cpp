@@ -435,8 +435,11 @@ bool TQDOBASDatabase::CreateTestTableInDB(TQClass_FieldDefs& FieldDefs, const QS
     }
     const QString table = TabName + QLatin1Char('_');
     try {
-        CreateTableInDB(FieldDefs, table);
-        DoNotUse_DropTableInDB(table);
+        // A refusal is an answer, not an error: inside the caller's transaction it must leave that usable.
+        QDO_RunUnderSavepoint([&] {
+            CreateTableInDB(FieldDefs, table);
+            DoNotUse_DropTableInDB(table);
+        });
     } catch (const EQuarvoError& E) {
         if (E.HasADOError(QStringLiteral("80004005"))) {
             if (AlwaysRaiseException) throw;

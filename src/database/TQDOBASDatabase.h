@@ -170,7 +170,8 @@ public:
     // Creates the table TabName + "_" with the field definitions and drops it again: true. An error that carries
     // "80004005" (no right to create) gives false, or is raised with AlwaysRaiseException; one that carries
     // "80040E14" (a syntax error), and a field name that is no plain name, is raised with the line of text 7986 and
-    // the help topic 5918; every other error is raised.
+    // the help topic 5918; every other error is raised. Inside an open transaction on PostgreSQL the attempt runs
+    // under a savepoint, so that a refusal leaves the transaction usable.
     bool CreateTestTableInDB(TQClass_FieldDefs& FieldDefs, const QString& TabName, bool AlwaysRaiseException);
     // Appends a DDL command for the prefixed table: the action and options, the table definition from
     // TableStructure's field definitions, the extension definition from ExtTableStructure's when given, and the

@@ -322,9 +322,9 @@ public:
     void QDO_ReadCommandSet2(TQDO_DF_ReadCommandSet2& ReadCommandSet);
     // Runs every execute command in list order, the rows of a command in batches of at most 5000; each command's
     // records are freed while they are sent, so every command that ran ends with empty DataRecords. Without an open
-    // transaction (QDO_InTransaction) the whole set runs in one and is rolled back on any error; inside the caller's
-    // transaction commit and rollback are the caller's. A text longer than its field (full memos aside) raises
-    // instead of being cut. IQDO10 without the FireDAC kind.
+    // transaction (QDO_InTransaction) a set of more than one statement (commands, or rows of a command) runs in one
+    // and is rolled back on any error; inside the caller's transaction commit and rollback are the caller's. A text
+    // longer than its field (full memos aside) raises instead of being cut. IQDO10 without the FireDAC kind.
     void QDO_ExecuteCommandSet(TQDO_DF_ExecuteCommandSet& ExecuteCommandSet);
     // Runs every DDL command in list order; AList holds the field names of tddl_DropFields. A failing command
     // stops the set when it carries ctopt_RaiseException and is skipped otherwise; inside an open transaction on

@@ -301,6 +301,26 @@ TEST_P(CommandSetTest, AFailingSetLeavesTheTablesAsTheyWere) {
     Db->QDO_RollbackTransaction();
 }
 
+TEST_P(CommandSetTest, OnlySetsOfSeveralStatementsRunInATransactionOfTheirOwn) {
+    TQDO_DF_TabDef def;
+    CreateValueTable(def);
+    // One statement is whole by itself: it runs as it is, also when it refuses to run inside a transaction.
+    TQDO_DF_ExecuteCommandSet vacuum;
+    Execute(vacuum,
+            Postgres() ? QStringLiteral("VACUUM ") + Table(QStringLiteral("QUARVO_V")) : QStringLiteral("VACUUM"));
+    Db->QDO_ExecuteCommandSet(vacuum);
+    EXPECT_FALSE(Db->QDO_InTransaction());
+
+    // One command with several rows is several statements: a failing row takes the rows before it along.
+    TQDO_DF_ExecuteCommandSet rows;
+    TQDO_DF_ExecuteCommand& insert = Execute(rows, InsertV(), &def);
+    AddRow(insert, {QStringLiteral("1"), QStringLiteral("a")});
+    AddRow(insert, {QStringLiteral("2"), QString(21, QLatin1Char('b'))});
+    EXPECT_TRUE(QuarvoErrorOf([&] { Db->QDO_ExecuteCommandSet(rows); }));
+    EXPECT_EQ(Count("QUARVO_V"), 0);
+    EXPECT_FALSE(Db->QDO_InTransaction());
+}
+
 TEST_P(CommandSetTest, ValuesAreRefusedInsteadOfCutOrPasted) {
     TQDO_DF_TabDef def;
     AddEntry(def, "K", quarft_Int);
@@ -421,6 +441,18 @@ TEST_P(CommandSetTest, FailedReadsNameTheStatementOrTheValue) {
     EXPECT_EQ(LogLinesStartingWith(QStringLiteral("Exception:")), 1);
     EXPECT_EQ(LogLinesStartingWith(QStringLiteral("___________________End: READCMDSET:")), 0);
     EXPECT_EQ(WaitCursorLevel, 0);
+
+    // A row that the database cannot deliver fails the read: the rows before it are no result.
+    const QString failsAtRow3 =
+        Postgres() ? QStringLiteral("SELECT 10 / (3 - G) AS V FROM generate_series(1, 5) G ORDER BY G")
+                   : QStringLiteral("SELECT abs(X) AS V FROM (SELECT 1 AS X UNION ALL SELECT 2 UNION ALL "
+                                    "SELECT -9223372036854775807 - 1 UNION ALL SELECT 4)");
+    auto partial = MemoryTable::New();
+    const auto midway = QuarvoErrorOf([&] { Read(*partial, failsAtRow3, {rtcoo_ExpandStructure}); });
+    ASSERT_TRUE(midway);
+    EXPECT_EQ(LastLine(*midway),
+              GetText(1405) + QStringLiteral(":\r\n") + failsAtRow3 + QStringLiteral("\r\nPARAMETER\r\n-"));
+    EXPECT_EQ(LogLinesStartingWith(QStringLiteral("___________________End: READCMDSET:")), 0);
 
     if (Postgres()) return; // a PostgreSQL integer column holds integers only
     TQDO_DF_TabDef def;

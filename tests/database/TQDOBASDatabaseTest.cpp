@@ -545,6 +545,13 @@ TEST_P(TableReadWriteTest, TestTablesTellRightsFromSyntax) {
     const auto e = QuarvoErrorOf([&] { db->CreateTestTableInDB(*fields, QStringLiteral("QUARVO_TEST"), true); });
     ASSERT_TRUE(e);
     EXPECT_TRUE(e->HasADOError(QStringLiteral("80004005")));
+
+    // The answer false inside the caller's transaction leaves the transaction usable.
+    db->QDO_BeginTransaction();
+    EXPECT_FALSE(db->CreateTestTableInDB(*fields, QStringLiteral("QUARVO_TEST"), false));
+    const auto afterwards = QuarvoErrorOf([&] { db->QDO_FDC_ExecuteScalar(QStringLiteral("SELECT 1")); });
+    db->QDO_RollbackTransaction();
+    EXPECT_FALSE(afterwards) << afterwards->Message.toStdString();
 }
 
 QUARVO_INSTANTIATE_DATABASES(TableReadWriteTest);
