@@ -572,6 +572,8 @@ void TQDODatabase::QDO_QueryColumnList(const QString& ASQL, const QVariantList& 
     for (const QVariant& value : AValues) query.addBindValue(value);
     if (!query.exec()) QDO_RaiseFDCError(query.lastError());
     while (query.next()) AList.Add(Trim(query.value(0).toString()));
+    // next() is false at the end and on a row the database cannot deliver; only the error tells them apart.
+    if (query.lastError().isValid()) QDO_RaiseFDCError(query.lastError());
 }
 
 void TQDODatabase::QDO_RaiseFDCError(const QSqlError& AError) const {

@@ -453,6 +453,9 @@ TEST_P(CommandSetTest, FailedReadsNameTheStatementOrTheValue) {
     EXPECT_EQ(LastLine(*midway),
               GetText(1405) + QStringLiteral(":\r\n") + failsAtRow3 + QStringLiteral("\r\nPARAMETER\r\n-"));
     EXPECT_EQ(LogLinesStartingWith(QStringLiteral("___________________End: READCMDSET:")), 0);
+    // The catalogue lists read their rows the same way.
+    TStringList column;
+    EXPECT_TRUE(QuarvoErrorOf([&] { Db->QDO_QueryColumnList(failsAtRow3, {}, column); }));
 
     if (Postgres()) return; // a PostgreSQL integer column holds integers only
     TQDO_DF_TabDef def;
