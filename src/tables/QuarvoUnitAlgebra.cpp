@@ -426,27 +426,29 @@ std::unique_ptr<TNodeBase> TProduct::Normalize(TNodeMathEnv& Env, TUnitConversio
     }
     NormalizeChildren(Env, Protocol);
 
-    // the numbers and the affine maps
+    // the numbers and the affine maps, composed as maps in the order in which they stand: a number in front of an
+    // affine map scales the value before the shift (a prefixed unit), a number behind it scales the result (the
+    // target's scale in a quotient). Scaling the offset and the factor both by the number would be neither.
     bool hasConstant = false;
     double constant = 1;
     std::unique_ptr<TAffineConstant> affine;
     for (int i = 0; i < ChildCount();) {
         if (auto* c = NodeAs<TConstant>(Child(i))) {
             hasConstant = true;
-            constant *= c->Value;
+            if (affine)
+                affine->Factor *= c->Value; // (x + o) * f, then times c
+            else
+                constant *= c->Value;
             DetachChild(i);
         } else if (auto* a = NodeAs<TAffineConstant>(Child(i))) {
-            if (affine)
-                affine->Multiply(*a);
-            else
-                affine = a->CloneAffine();
+            if (!affine) affine = std::make_unique<TAffineConstant>(0, constant);
+            affine->Multiply(*a);
             DetachChild(i);
         } else {
             ++i;
         }
     }
     if (affine) {
-        if (hasConstant) affine->Multiply(constant);
         InsertChild(0, std::move(affine));
     } else if (hasConstant) {
         InsertChild(0, std::make_unique<TConstant>(constant));

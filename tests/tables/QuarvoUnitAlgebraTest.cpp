@@ -19,6 +19,11 @@ public:
         Expressions.insert(QStringLiteral("u1"), QStringLiteral("1000*m"));
         Expressions.insert(QStringLiteral("u2"), QStringLiteral("3600*s"));
         Expressions.insert(QStringLiteral("t"), QStringLiteral("MakeAffine(273.15,1)*K"));
+        // scaled units beside affine ones: a tenth of a kelvin, a scale shifted and scaled in one expression,
+        // and a scale only scaled
+        Expressions.insert(QStringLiteral("dK"), QStringLiteral("0.1*K"));
+        Expressions.insert(QStringLiteral("f"), QStringLiteral("MakeAffine(459.67,1)*K/1.8"));
+        Expressions.insert(QStringLiteral("r"), QStringLiteral("K/1.8"));
     }
     bool LookupSymbol(const QString& ASymbol, QString& AExpression) override {
         if (!Expressions.contains(ASymbol)) return false;
@@ -64,6 +69,14 @@ TEST_F(UnitAlgebraTest, ConversionsFindFactorsAndAffineMaps) {
         {"t", "K", 20, 293.15},         // an affine unit
         {"K", "t", 293.15, 20},         // and back through the inverted map
         {"kg*m/s^2", "kg*m/s/s", 3, 3},   // the same unit written differently
+        // a number beside an affine map scales the value after or before the shift, as it stands
+        {"t", "dK", 20, 2931.5},
+        {"dK", "t", 2931.5, 20},
+        {"f", "K", 212, 373.15},
+        {"f", "t", 212, 100},
+        {"t", "f", 100, 212},
+        {"f", "r", 32, 491.67},
+        {"r", "f", 491.67, 32},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Source) + " -> " + c.Target);
