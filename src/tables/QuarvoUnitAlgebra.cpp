@@ -693,7 +693,11 @@ bool ConvertUnitNodes(SymbolSource* ASymbolSource, const TNodeBase* ASource, con
         AAffineConstant = std::make_unique<TAffineConstant>(0, c->Value);
     } else if (auto* a = dynamic_cast<TAffineConstant*>(rest.get())) {
         AAffineConstant = a->CloneAffine();
-    } else {
+    }
+    // a unit of scale 0 leaves an infinite or undefined number (a division by zero): no conversion
+    if (AAffineConstant && (!std::isfinite(AAffineConstant->Offset) || !std::isfinite(AAffineConstant->Factor)))
+        AAffineConstant.reset();
+    if (!AAffineConstant) {
         Protocol.Reason = QStringLiteral("Es konnte keine Konvertierung von '") + ASource->ToString() +
                           QStringLiteral("' nach '") + ATarget->ToString() +
                           QStringLiteral("' gefunden werden. Rest: '") + rest->ToString() + QLatin1Char('\'');

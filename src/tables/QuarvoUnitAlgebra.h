@@ -319,7 +319,8 @@ public:
 };
 
 // The conversion from the source to the target: normalises copies of both and then their quotient. A constant c
-// gives the affine constant (0, c), an affine constant a copy of it; both set Code Success. Anything else sets
+// gives the affine constant (0, c), an affine constant a copy of it; both set Code Success unless a number is
+// infinite or undefined (a unit of scale 0 divided by). Anything else sets
 // Reason ("Es konnte keine Konvertierung von '…' nach '…' gefunden werden. Rest: '…'") and FailedConverting. The
 // caller owns AAffineConstant, which is none unless the result is true.
 bool ConvertUnitNodes(SymbolSource* ASymbolSource, const TNodeBase* ASource, const TNodeBase* ATarget,

@@ -101,6 +101,20 @@ TEST_F(UnitAlgebraTest, ConversionBetweenDimensionsFailsWithTheRest) {
     EXPECT_GT(Protocol.SearchLoopCount, 0);
 }
 
+TEST_F(UnitAlgebraTest, AConversionThatDividesByZeroFails) {
+    Symbols.Expressions.insert(QStringLiteral("z"), QStringLiteral("0*m"));
+    Symbols.Expressions.insert(QStringLiteral("za"), QStringLiteral("MakeAffine(1,0)*m"));
+    for (const char* target : {"z", "za", "z*s"}) {
+        SCOPED_TRACE(target);
+        Affine = std::make_unique<TAffineConstant>();
+        EXPECT_FALSE(Convert(QStringLiteral("m"), QLatin1String(target)));
+        EXPECT_FALSE(Affine);
+        EXPECT_EQ(Protocol.Code, FailedConverting);
+        EXPECT_TRUE(Protocol.Reason.startsWith(QStringLiteral("Es konnte keine Konvertierung von 'm' nach '")))
+            << Protocol.Reason;
+    }
+}
+
 TEST_F(UnitAlgebraTest, ParseFailuresNameTheRestAndItsPosition) {
     struct Case {
         const char* Text;
