@@ -8,6 +8,7 @@
 #include "runtime/text/QuarvoStrings.h"
 #include "runtime/text/QuarvoTexts.h"
 #include "tables/QuarvoCalcRules.h"
+#include "tables/TQuarvo_FormelTree.h"
 
 #include <QIODevice>
 
@@ -248,9 +249,12 @@ void TQClass_Plausibilities::ReadPlausis(const TStringList& ALines) {
             current->SetName(name);
         } else {
             if (!current) throw EQuarvoError::CreateRes(7537);
-            current->SetFormula(CopyBeforeChar(line, QLatin1Char('|'), true));
-            current->SetMessageMacro(
-                CopyBeforeChar(CopyAfterChar(line, QLatin1Char('|'), false), QLatin1Char('|'), true));
+            // The formula ends at the first "|" that does not separate function arguments (max($A$|$B$)) or stand
+            // in a string; at the first "|" of the line when its parentheses or apostrophes do not close.
+            qsizetype end = FormulaArgumentEnd(line);
+            if (end < 0) end = line.indexOf(QLatin1Char('|'));
+            current->SetFormula(end < 0 ? line : line.left(end));
+            current->SetMessageMacro(end < 0 ? QString() : CopyBeforeChar(line.mid(end + 1), QLatin1Char('|'), true));
         }
     }
 }

@@ -140,7 +140,8 @@ public:
     // Reads the plausibility text file. A first line other than "[PLAUSIBILITIES]" ends the import without a change
     // and without a message. Each "[...]" line appends a rule with its defaults, named after the line's last bracket
     // group with " (n+1)" added when n rules already have names beginning with it; each other line sets Formula (the
-    // text before the first "|") and MessageMacro (the text up to the second "|") of the last rule appended, and
+    // text before the first "|" outside parentheses and strings, so that function arguments stay in the formula)
+    // and MessageMacro (the text after it up to the next "|") of the last rule appended, and
     // before any rule raises 7537. Every failure, the file's own included, is raised again with 1044 and the file
     // name; the rules appended before it stay.
     void ImportPlausis(const QString& AFileName);

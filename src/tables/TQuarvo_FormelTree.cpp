@@ -116,9 +116,9 @@ QString StripOuterParentheses(const QString& AText) {
     return s;
 }
 
-// The index of the first "|" outside apostrophes at parenthesis depth 0 (parentheses count inside apostrophes
-// too); -1 when there is none.
-qsizetype ArgumentEnd(const QString& AText) {
+} // namespace
+
+qsizetype FormulaArgumentEnd(const QString& AText) {
     int depth = 0;
     bool quoted = false;
     for (qsizetype i = 0; i < AText.size(); ++i) {
@@ -134,6 +134,8 @@ qsizetype ArgumentEnd(const QString& AText) {
     }
     return -1;
 }
+
+namespace {
 
 // A string literal: apostrophes at both ends, and inside only doubled apostrophes.
 bool IsStringLiteral(const QString& AText) {
@@ -449,7 +451,7 @@ void TQuarvo_FormelTree::SplitNode(TQClass_QuarvoTreeNode* Node) {
         Node->SetText(function.Name);
         QString rest = StripOuterParentheses(text.mid(last + 1));
         for (qsizetype a = 1; a < function.Signature.size(); ++a) {
-            const qsizetype end = ArgumentEnd(rest);
+            const qsizetype end = FormulaArgumentEnd(rest);
             const QString argument = StripOuterParentheses(end < 0 ? rest : rest.left(end));
             rest = end < 0 ? QString() : StripOuterParentheses(rest.mid(end + 1));
             if (argument.isEmpty()) {

@@ -136,6 +136,9 @@ bool EvaluateConditionFormula(const QString& AFormula);
 // Replaces every "%CALC[formula]" macro of the text (found without regard to case, up to the first "]" after it) by
 // CalculateCalcMacro. An unclosed macro ends the replacing; the rest of the text stays.
 QString ReplaceCalcMacros(const QString& AText, double RefValue, bool LocalDecimal);
+// The index of the first "|" that separates function arguments at the top of the text: outside apostrophes at
+// parenthesis depth 0 (parentheses count inside apostrophes too); -1 when there is none.
+qsizetype FormulaArgumentEnd(const QString& AText);
 // The value of one "%CALC[formula]" macro: the formula may end in a display format (after "@", as "<#...>" or from
 // the last "~"); "," reads as "." and "<" as a blank. The number is written with "." (LocalDecimal: the user's
 // decimal separator) and then formatted by the display format with the reference value. Empty when the formula is

@@ -222,6 +222,28 @@ TEST_F(PlausibilitiesTest, ImportNumbersRepeatedNamesAndTakesTheLastFormulaLine)
     EXPECT_EQ(Rules->Plausibility(3)->MessageMacro(), QString());
 }
 
+TEST_F(PlausibilitiesTest, FormulasWithFunctionArgumentsSurviveTheTextFile) {
+    Add(QStringLiteral("A"), QStringLiteral("max($A$|$B$)>10"), QStringLiteral("too big"));
+    Add(QStringLiteral("B"), QStringLiteral("concat($C$|'x|y')='1x|y'"), QStringLiteral("m"));
+    Add(QStringLiteral("C"), QStringLiteral("$D$>1"));
+    const QString fileName = FilePath(QStringLiteral("round.txt"));
+    Rules->ExportPlausis(fileName);
+    auto read = CreateRoot<TQClass_Plausibilities>();
+    read->ImportPlausis(fileName);
+    ASSERT_EQ(read->Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(read->Plausibility(i)->Formula(), Rules->Plausibility(i)->Formula());
+        EXPECT_EQ(read->Plausibility(i)->MessageMacro(), Rules->Plausibility(i)->MessageMacro());
+    }
+
+    // A formula whose parenthesis does not close ends at the first "|".
+    WriteBytes(fileName, "[PLAUSIBILITIES]\r\n[D]\r\n(1=1|m|x\r\n");
+    read->ImportPlausis(fileName);
+    ASSERT_EQ(read->Count(), 4);
+    EXPECT_EQ(read->Plausibility(3)->Formula(), QStringLiteral("(1=1"));
+    EXPECT_EQ(read->Plausibility(3)->MessageMacro(), QStringLiteral("m"));
+}
+
 TEST_F(PlausibilitiesTest, ImportOfAnotherFileChangesNothing) {
     Add(QStringLiteral("A"), QStringLiteral("1=1"));
     const QString fileName = FilePath(QStringLiteral("other.txt"));
