@@ -76,7 +76,10 @@ void TQClass_User::SetWebPassword(const QString& APassword) {
 }
 
 bool TQClass_User::MatchesLogin(const QString& AUser, TLoginType ALoginType) const {
-    return AnsiSameText(ALoginType == TLoginType::nt_WebLogin ? WebLogin() : DesktopLogin(), AUser);
+    // A user without a login of this kind has none: an empty name (an operating-system user that cannot be named,
+    // an empty web login) matches nobody.
+    const QString login = ALoginType == TLoginType::nt_WebLogin ? WebLogin() : DesktopLogin();
+    return !login.isEmpty() && AnsiSameText(login, AUser);
 }
 
 // ---- TQClass_UserRef

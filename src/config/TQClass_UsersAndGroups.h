@@ -48,7 +48,7 @@ public:
     // Stores the hash of the password given in clear.
     void SetWebPassword(const QString& APassword);
 
-    // The desktop or the web login equals AUser without regard to case.
+    // The desktop or the web login equals AUser without regard to case; an empty login matches nothing.
     bool MatchesLogin(const QString& AUser, TLoginType ALoginType) const;
 };
 

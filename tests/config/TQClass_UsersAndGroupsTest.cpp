@@ -85,6 +85,24 @@ TEST_F(UsersAndGroupsTest, GroupMemberIsAllowedByDesktopLoginOnly) {
     EXPECT_TRUE(R->GetCurrentUserAllowed());
 }
 
+TEST_F(UsersAndGroupsTest, AnEmptyLoginNamesNobody) {
+    // A web-only user and a desktop-only user are allowed; an unknown operating-system user (empty name) or an empty
+    // web login must not pass as either of them.
+    TQClass_User* web = AddUser(QStringLiteral("Web"), QString(), QStringLiteral("w.only"));
+    TQClass_User* desk = AddUser(QStringLiteral("Desk"), QStringLiteral("desk"));
+    R->UserGroupRefs()->AddString(AddGroup(QStringLiteral("Web"), {web})->GUID());
+    R->SingleUserRefs()->AddString(desk->GUID());
+    R->SetRestrictionsEnabled(true);
+    EXPECT_FALSE(R->GetUserAllowed(QString(), TLoginType::nt_DesktopLogin));
+    EXPECT_FALSE(R->GetUserAllowed(QString(), TLoginType::nt_WebLogin));
+    EXPECT_FALSE(R->GetWebUserAllowed(QString()));
+
+    // A web login without a name cannot be used, whatever password it has.
+    desk->SetAllowWebLogin(true);
+    desk->SetWebPassword(QStringLiteral("pw"));
+    EXPECT_FALSE(QuarvoUsersAndGroups->CheckWebUserLogin(QString(), QStringLiteral("pw")));
+}
+
 TEST_F(UsersAndGroupsTest, CurrentUserIsTheOperatingSystemLogin) {
     const QString me = GetWindowsUserName();
     if (me.isEmpty()) GTEST_SKIP() << "no operating-system user name";
