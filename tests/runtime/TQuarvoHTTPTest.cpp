@@ -171,6 +171,12 @@ TEST_F(TQuarvoHTTPTest, NoConnectionIsAFailedTransfer) {
     }
     TQuarvoHTTPHelper helper; // without OnError: only false
     EXPECT_FALSE(helper.Get(url, stream));
+
+    // A password in the address is not shown.
+    QStringList errors;
+    helper.SetOnError([&](const QString& Message) { errors << Message; });
+    EXPECT_FALSE(helper.Get(QStringLiteral("http://anna:s3cret@127.0.0.1:%1/x").arg(closedPort), stream));
+    EXPECT_EQ(errors, QStringList{FailureText(QStringLiteral("http://anna@127.0.0.1:%1/x").arg(closedPort))});
 }
 
 TEST_F(TQuarvoHTTPTest, AbortStopsAtTheNextBlock) {

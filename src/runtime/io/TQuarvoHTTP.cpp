@@ -33,9 +33,10 @@ int HttpStatus(const QNetworkReply& Reply) {
 }
 
 // The message of a failed transfer: the URL (with the server's status), a blank line, 3015, a blank line and 5444
-// naming the user settings.
+// naming the user settings. A password in the URL is left out.
 QString FailureMessage(const QString& URL, const QNetworkReply& Reply) {
-    QString head = URL;
+    const QUrl url(URL);
+    QString head = url.password().isEmpty() ? URL : url.toString(QUrl::RemovePassword);
     if (const int status = HttpStatus(Reply); status > 0) {
         const QString reason =
             QString::fromLatin1(Reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());

@@ -13,9 +13,9 @@
 // and a transfer during which no data arrives for TransferTimeout milliseconds fails.
 //
 // A transfer fails when the connection fails, breaks or times out, or when the server answers with a status of 400
-// or more. The message of a failure is the URL (with the status code and its reason, when the server answered),
-// CR LF CR LF, 3015 "Data transfer error.", CR LF CR LF, and 5444 formatted with 5451. A transfer stopped by the
-// helper's Abort is no failure: its result is false and no error is reported.
+// or more. The message of a failure is the URL without a password it holds (with the status code and its reason,
+// when the server answered), CR LF CR LF, 3015 "Data transfer error.", CR LF CR LF, and 5444 formatted with 5451. A
+// transfer stopped by the helper's Abort is no failure: its result is false and no error is reported.
 //
 // User-interface thread only.
 #pragma once
