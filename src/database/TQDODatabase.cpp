@@ -84,9 +84,16 @@ QString QDO_MaskPassword(const QString& AConnectionString) {
     if (!AConnectionString.contains(QStringLiteral("Password"), Qt::CaseInsensitive)) return AConnectionString;
     QStringList items = AConnectionString.split(QLatin1Char(';'));
     for (QString& item : items) {
-        const qsizetype eq = item.indexOf(QLatin1Char('='));
-        if (eq >= 0 && SameText(Trim(item.left(eq)), QStringLiteral("Password")))
-            item = item.left(eq + 1) + QStringLiteral("*****");
+        // The name is the text before the first "="; the first item of a parameter line ("FireDACConnection=
+        // Password=x") has the line's own name in front of it.
+        qsizetype start = 0;
+        for (qsizetype eq = item.indexOf(QLatin1Char('=')); eq >= 0; eq = item.indexOf(QLatin1Char('='), start)) {
+            if (SameText(Trim(item.mid(start, eq - start)), QStringLiteral("Password"))) {
+                item = item.left(eq + 1) + QStringLiteral("*****");
+                break;
+            }
+            start = eq + 1;
+        }
     }
     return items.join(QLatin1Char(';'));
 }

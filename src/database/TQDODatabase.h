@@ -92,8 +92,9 @@ constexpr qint32 QDO_Status_NoProjectCreateDelete = 0x20;
 constexpr qint32 QDO_Status_UserRightsNeeded = 0x40;
 
 // The connection string for showing it: when it holds "Password" (without regard to case), the value of every
-// ";"-separated item named Password becomes "*****"; otherwise the text comes back unchanged. Every listing, log line
-// and message that shows a connection string shows it through this.
+// ";"-separated item named Password becomes "*****", also in a first item behind the name of a parameter line
+// ("FireDACConnection=Password=*****"); otherwise the text comes back unchanged. Every listing, log line and message
+// that shows a connection string shows it through this.
 QString QDO_MaskPassword(const QString& AConnectionString);
 
 // The editor of a connection string (a dialog of the user interface), set by the shell: true and the edited text in

@@ -354,6 +354,8 @@ TEST(TQDODatabaseTest, MaskPassword) {
         {"DriverID=PG;Server=h;USER_NAME=anna;PASSWORD=x;y", "DriverID=PG;Server=h;USER_NAME=anna;PASSWORD=*****;y"},
         {"FireDACConnection=DriverID=MSSQL; Password = geheim ;Database=db",
          "FireDACConnection=DriverID=MSSQL; Password =*****;Database=db"},
+        // the first item of a parameter line: the password behind the line's own name
+        {"FireDACConnection=Password=geheim;DriverID=PG", "FireDACConnection=Password=*****;DriverID=PG"},
         {"DriverID=SQLite;Database=/data/password.db", "DriverID=SQLite;Database=/data/password.db"},
         {"DriverID=SQLite;Database=a.db", "DriverID=SQLite;Database=a.db"},
         {"", ""},
