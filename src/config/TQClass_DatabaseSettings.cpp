@@ -16,7 +16,30 @@
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_DatabaseSettingsDDL)
-QUARVO_CLASS_IMPL(TQClass_DatabaseSettings)
+namespace {
+const TQClass_DatabaseSettings* SettingsOf(const TObject* o) {
+    return static_cast<const TQClass_DatabaseSettings*>(o);
+}
+} // namespace
+
+// The JSON export is a report for outside readers: the connection string goes out with its password masked.
+QUARVO_CLASS_IMPL_EX(
+    TQClass_DatabaseSettings, {},
+    {{"DisplayName", TTypeKind::tkUString, "string", [](const TObject* o) { return QVariant(SettingsOf(o)->DisplayName); }},
+     {"ConnectionString", TTypeKind::tkUString, "string",
+      [](const TObject* o) { return QVariant(QDO_MaskPassword(SettingsOf(o)->ConnectionString())); }},
+     {"Schema", TTypeKind::tkUString, "string", [](const TObject* o) { return QVariant(SettingsOf(o)->Schema()); }},
+     {"QOMGroup", TTypeKind::tkUString, "string", [](const TObject* o) { return QVariant(SettingsOf(o)->QOMGroup()); }},
+     {"AutoOpen", TTypeKind::tkEnumeration, "Boolean",
+      [](const TObject* o) { return QVariant(SettingsOf(o)->AutoOpen()); }},
+     {"HideLocationTypes", TTypeKind::tkEnumeration, "Boolean",
+      [](const TObject* o) { return QVariant(SettingsOf(o)->HideLocationTypes()); }},
+     {"HideEmptyLocationTypes", TTypeKind::tkEnumeration, "Boolean",
+      [](const TObject* o) { return QVariant(SettingsOf(o)->HideEmptyLocationTypes()); }},
+     {"HideMesPointTypes", TTypeKind::tkEnumeration, "Boolean",
+      [](const TObject* o) { return QVariant(SettingsOf(o)->HideMesPointTypes()); }},
+     {"HideEmptyMesPointTypes", TTypeKind::tkEnumeration, "Boolean",
+      [](const TObject* o) { return QVariant(SettingsOf(o)->HideEmptyMesPointTypes()); }}})
 
 namespace {
 

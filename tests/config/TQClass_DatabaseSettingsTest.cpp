@@ -15,6 +15,8 @@
 #include "support/QuarvoTest.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 using namespace quarvo;
@@ -346,4 +348,21 @@ TEST_F(DatabaseSettingsTest, DatabaseGroupsComeFromTheConfiguration) {
     InitQuarvoConfig({QStringLiteral("-af") + dir.path()});
     S->GetDatabaseGroups(groups);
     EXPECT_EQ(groups.ToQStringList(), QStringList({"Alpha", "Zeta", "Zeta"}));
+}
+
+TEST_F(DatabaseSettingsTest, TheJSONExportNamesItsNineValuesAndMasksThePassword) {
+    S->DisplayName = QStringLiteral("Site data");
+    S->SetConnectionString(QStringLiteral("DriverID=PG;Server=db;Password=geheim;User_Name=anna"));
+    S->SetPVBoolean(4, true);
+    const QJsonObject json = QJsonDocument::fromJson(S->SaveToJSONExportString().toUtf8())
+                                 .object()
+                                 .value(QStringLiteral("TQClass_DatabaseSettings"))
+                                 .toObject();
+    EXPECT_EQ(json.keys().size(), 9);
+    EXPECT_EQ(json.value(QStringLiteral("DisplayName")).toString(), QStringLiteral("Site data"));
+    EXPECT_EQ(json.value(QStringLiteral("AutoOpen")), QJsonValue(true));
+    EXPECT_EQ(json.value(QStringLiteral("HideMesPointTypes")), QJsonValue(false));
+    const QString connection = json.value(QStringLiteral("ConnectionString")).toString();
+    EXPECT_TRUE(connection.contains(QStringLiteral("Server=db"))) << connection;
+    EXPECT_FALSE(connection.contains(QStringLiteral("geheim"))) << connection;
 }

@@ -9,6 +9,7 @@
 #include "support/StreamRoundTrip.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -179,6 +180,17 @@ TEST_F(TableDescriptionTest, JSONExportNamesInOrder) {
                                      .toObject();
     EXPECT_EQ(geometry.value(QStringLiteral("SupportsPolygon")), QJsonValue(true));
     EXPECT_EQ(geometry.size(), 4);
+    // the display names go out as language and text of every entry
+    description->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Layers"));
+    const QJsonArray entries = QJsonDocument::fromJson(description->SaveToJSONExportString().toUtf8())
+                                   .object()
+                                   .value(QStringLiteral("TQClass_TableDescription"))
+                                   .toObject()
+                                   .value(QStringLiteral("DisplayName_LocalizeStrings"))
+                                   .toArray();
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_EQ(entries.at(0).toObject().value(QStringLiteral("Content")).toString(), QStringLiteral("Layers"));
+    EXPECT_TRUE(entries.at(0).toObject().value(QStringLiteral("Language")).isDouble());
 }
 
 TEST_F(TableDescriptionTest, DescriptorDuplicateAsksTheOwningStructure) {

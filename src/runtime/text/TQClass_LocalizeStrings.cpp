@@ -10,7 +10,13 @@
 
 namespace quarvo {
 
-QUARVO_CLASS_IMPL(TQClass_LocalizeString)
+QUARVO_CLASS_IMPL_EX(TQClass_LocalizeString, {},
+                     {{"Language", TTypeKind::tkEnumeration, "TResourceLanguage",
+                       [](const TObject* o) {
+                           return QVariant(int(static_cast<const TQClass_LocalizeString*>(o)->Language()));
+                       }},
+                      {"Content", TTypeKind::tkUString, "string",
+                       [](const TObject* o) { return QVariant(static_cast<const TQClass_LocalizeString*>(o)->Content()); }}})
 QUARVO_CLASS_IMPL(TQClass_LocalizeStrings)
 
 namespace {
