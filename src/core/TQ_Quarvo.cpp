@@ -1397,6 +1397,13 @@ bool PropertiesCovered(const TQ_Quarvo* A, const TQ_Quarvo* B, TStringList* Miss
     return covered;
 }
 
+// The element and every result element below it forget their counterpart results (before those are freed).
+void ForgetCounterparts(TQ_Quarvo* Element) {
+    if (TQ_QuarvoCompare* info = Element->Compare_CompareInfo()) info->FCompareResultClass = nullptr;
+    for (int i = 0; i < Element->Count(); ++i)
+        if (TQ_Quarvo* child = ChildAt(Element, i)) ForgetCounterparts(child);
+}
+
 bool PropertiesOnlyEqual(const TQ_Quarvo* A, const TQ_Quarvo* B) {
     return PropertiesCovered(A, B, nullptr) && PropertiesCovered(B, A, nullptr);
 }
@@ -1606,7 +1613,11 @@ void TQ_Quarvo::Compare_SynchronizeRightClass(TQ_Quarvo* CompareRightClass) {
         Compare_CheckItemsOrder(this, C);
         RepairUpwards(this);
         RepairUpwards(C);
-        if (C->ParentQuarvo) C->ParentQuarvo->FreeI(C);
+        if (C->ParentQuarvo) {
+            // the elements below this one were paired with those below C
+            ForgetCounterparts(this);
+            C->ParentQuarvo->FreeI(C);
+        }
         return;
     }
     case ccmpst_SameClassChildsDifferent:

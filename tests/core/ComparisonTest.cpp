@@ -297,6 +297,23 @@ TEST_F(ComparisonTest, PropertiesDifferentListsEachSide) {
     EXPECT_EQ(list.Text(), QStringLiteral("x\r\n1\r\n1\r\n2\r\n4\r\n"));
 }
 
+TEST_F(ComparisonTest, SynchronisingANewElementLeavesNoLinkToTheFreedMissingCopy) {
+    auto left = MakeRoot({}, {"a", "b"});
+    auto right = MakeRoot({}, {"a"});
+    Compare(left.get(), right.get());
+    TQ_Quarvo* element = Children(LeftTop()->GetObjectAs<TQ_Quarvo>(3)).back();
+    ASSERT_EQ(element->Compare_GetCompareState(), ccmpst_NewClass);
+    TQ_Quarvo* leaf = element->GetObjectAs<TQ_Quarvo>(5);
+
+    element->Compare_SynchronizeRightClass(CounterpartOf(element));
+
+    // the missing copy and its children are gone; nothing on this side may still name them
+    ASSERT_EQ(CounterpartOf(element), nullptr);
+    ASSERT_EQ(CounterpartOf(leaf), nullptr);
+    EXPECT_FALSE(element->Compare_HasCompareClassCompareInfo());
+    EXPECT_EQ(leaf->Compare_GetCompareClassCompareState(), ccmpst_Unknown);
+}
+
 TEST_F(ComparisonTest, SynchronisingAnElementBringsItsSideInLine) {
     struct Case {
         const char* Name;
