@@ -19,6 +19,7 @@
 #include <QJsonValue>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace quarvo {
@@ -641,6 +642,14 @@ void TQuarvoAttribute::ReadPropertyValue(TQ_Property& AProperty, const QJsonValu
         if (!bytes.isEmpty()) static_cast<TQ_PropertyStream&>(AProperty).TakeData(new TQuarvoStream(bytes));
         break;
     }
+    case TQ_PropertyReal::ItemCode:
+        // JSON has no NaN: the writer's missing value comes back as null
+        if (AValue.isNull()) {
+            static_cast<TQ_PropertyReal&>(AProperty).FValue = std::numeric_limits<double>::quiet_NaN();
+            break;
+        }
+        SetFromJSONScalar(AProperty, AValue);
+        break;
     default:
         SetFromJSONScalar(AProperty, AValue);
         break;

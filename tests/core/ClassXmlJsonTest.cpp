@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -259,6 +260,17 @@ TEST_F(ClassXmlJsonTest, ClassJsonRoundTripKeepsEveryKindAndWritesTheStoredForms
     EXPECT_TRUE(root->Compare_ClassIdenticalWith(copy.get()));
     EXPECT_EQ(copy->GetPVString(1), root->GetPVString(1));
     EXPECT_EQ(copy->GetPVReal(2), 0.1 + 0.2);
+}
+
+TEST_F(ClassXmlJsonTest, AMissingRealValueComesBackMissingNotZero) {
+    // JSON has no NaN: the value goes out as null and must come back as NaN, not as the number 0
+    auto root = NewFilledXmlTestRoot();
+    root->SetPVReal(2, std::numeric_limits<double>::quiet_NaN());
+    const QString json = root->SaveToClassJSONString();
+    ASSERT_TRUE(json.contains(QStringLiteral("\"Real\": null"))) << json;
+    auto copy = CreateRoot<TQClass_XmlTestRoot>();
+    copy->LoadFromClassJSONString(json);
+    EXPECT_TRUE(std::isnan(copy->GetPVReal(2)));
 }
 
 TEST_F(ClassXmlJsonTest, DatesComeBackInWinterAndSummer) {
