@@ -37,6 +37,7 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <algorithm>
+#include <cmath>
 
 namespace quarvo {
 
@@ -1265,6 +1266,34 @@ bool TQ_Quarvo::IsDuplicateCollectionItemByProperty(int PropertyIdent) const {
 
 // -- comparison
 
+namespace {
+
+// The values of two property items are equal: two missing (NaN) values are, and a stream compares its bytes (its
+// variant value is always 0).
+bool PropertyValuesEqual(const TQ_Property& A, const TQ_Property& B) {
+    auto missing = [](const TQ_Property& P) {
+        switch (P.GetItemCode()) {
+        case TQ_PropertyReal::ItemCode:
+            return std::isnan(static_cast<const TQ_PropertyReal&>(P).FValue);
+        case TQ_PropertyDateTime::ItemCode:
+            return std::isnan(static_cast<const TQ_PropertyDateTime&>(P).FValue);
+        case TQ_PropertyTime::ItemCode:
+            return std::isnan(static_cast<const TQ_PropertyTime&>(P).FValue);
+        default:
+            return false;
+        }
+    };
+    if (missing(A) && missing(B)) return true;
+    if (A.GetItemCode() == TQ_PropertyStream::ItemCode && B.GetItemCode() == TQ_PropertyStream::ItemCode) {
+        const TQuarvoStream* a = static_cast<const TQ_PropertyStream&>(A).Data();
+        const TQuarvoStream* b = static_cast<const TQ_PropertyStream&>(B).Data();
+        return (a ? a->Bytes() : QByteArray()) == (b ? b->Bytes() : QByteArray());
+    }
+    return VarEquals(A.GetVariantValue(), B.GetVariantValue());
+}
+
+} // namespace
+
 bool TQ_Quarvo::Compare_ClassContentEqual(TQ_Quarvo* Other) {
     if (!Other) return false;
     auto itemsEqual = [&] {
@@ -1274,7 +1303,7 @@ bool TQ_Quarvo::Compare_ClassContentEqual(TQ_Quarvo* Other) {
             TQ_Object* other = Other->FItems[i];
             if (auto* p = dynamic_cast<TQ_Property*>(own)) {
                 auto* q = dynamic_cast<TQ_Property*>(other);
-                if (!q || !VarEquals(p->GetVariantValue(), q->GetVariantValue())) return false;
+                if (!q || !PropertyValuesEqual(*p, *q)) return false;
             } else if (auto* c = dynamic_cast<TQ_Quarvo*>(own)) {
                 auto* d = dynamic_cast<TQ_Quarvo*>(other);
                 if (!d || d->ClassType() != c->ClassType() || !c->Compare_ClassContentEqual(d)) return false;
@@ -1389,7 +1418,7 @@ bool PropertiesCovered(const TQ_Quarvo* A, const TQ_Quarvo* B, TStringList* Miss
         const auto* p = dynamic_cast<const TQ_Property*>(item);
         if (!p) continue;
         const auto* q = B ? dynamic_cast<const TQ_Property*>(B->GetObject(p->Ident())) : nullptr;
-        if (q && q->ClassType() == p->ClassType() && VarEquals(p->GetVariantValue(), q->GetVariantValue())) continue;
+        if (q && q->ClassType() == p->ClassType() && PropertyValuesEqual(*p, *q)) continue;
         covered = false;
         if (!Missing) break;
         Missing->Add(IntToStr(p->Ident()));

@@ -84,6 +84,7 @@ TEST_F(ClassXmlJsonTest, ClassXmlRoundTripKeepsEveryKindAndWritesTheStoredForms)
 
     root->SetPVString(1, copy->GetPVString(1));
     root->SetPVReal(2, 0.3);
+    root->GetStreamProperty(5)->SetSize(0);
     EXPECT_TRUE(root->Compare_ClassIdenticalWith(copy.get()));
     // a second pass changes nothing
     EXPECT_EQ(copy->SaveToClassXMLString(), root->SaveToClassXMLString());

@@ -1,11 +1,14 @@
 // Comparison of two object trees into two result trees: states, pairing, the collection rules, the clean-up of
 // the compared trees and the synchronisation of single elements.
+#include "ClassXmlTestClasses.h"
 #include "core/TQClass_QuarvoCompareResult.h"
 #include "core/TQ_Quarvo.h"
+#include "core/TQuarvoStream.h"
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
 #include "support/QuarvoTest.h"
 
+#include <limits>
 #include <vector>
 
 using namespace quarvo;
@@ -295,6 +298,22 @@ TEST_F(ComparisonTest, PropertiesDifferentListsEachSide) {
     EXPECT_TRUE(a->Compare_ClassPropertiesDifferent(a.get(), list));
     EXPECT_TRUE(other->Compare_ClassPropertiesDifferent(a.get(), list));
     EXPECT_EQ(list.Text(), QStringLiteral("x\r\n1\r\n1\r\n2\r\n4\r\n"));
+}
+
+TEST_F(ComparisonTest, MissingRealValuesAreEqualAndStreamContentsCount) {
+    // item 2 is a real, item 5 a stream
+    auto a = test::NewFilledXmlTestRoot();
+    auto b = test::NewFilledXmlTestRoot();
+    a->SetPVReal(2, std::numeric_limits<double>::quiet_NaN());
+    b->SetPVReal(2, std::numeric_limits<double>::quiet_NaN());
+    TStringList list;
+    EXPECT_TRUE(a->Compare_ClassIdenticalWith(b.get()));
+    EXPECT_FALSE(a->Compare_ClassPropertiesDifferent(b.get(), list));
+
+    b->GetStreamProperty(5)->SetSize(1);
+    EXPECT_FALSE(a->Compare_ClassIdenticalWith(b.get()));
+    EXPECT_TRUE(a->Compare_ClassPropertiesDifferent(b.get(), list));
+    EXPECT_EQ(list.Text(), QStringLiteral("5\r\n5\r\n"));
 }
 
 TEST_F(ComparisonTest, SynchronisingANewElementLeavesNoLinkToTheFreedMissingCopy) {

@@ -2,6 +2,7 @@
 #include "ClassXmlTestClasses.h"
 
 #include "config/QuarvoRegistry.h"
+#include "core/TQuarvoStream.h"
 #include "support/QuarvoTest.h"
 
 #include <QTemporaryDir>
@@ -36,6 +37,7 @@ TEST_F(RegistryStorageTest, ObjectComesBackFromItsRegistryValue) {
     EXPECT_EQ(copy->GetPVReal(2), 0.3);
     root->SetPVReal(2, 0.3);
     root->SetPVString(1, copy->GetPVString(1));
+    root->GetStreamProperty(5)->SetSize(0);
     EXPECT_TRUE(root->Compare_ClassIdenticalWith(copy.get()));
     EXPECT_EQ(copy->GetPVString(8), QStringLiteral("memo\r\nline"));
 }
