@@ -84,6 +84,25 @@ QString DataLineText(const QString& Line) {
     return Line.contains(QLatin1Char('=')) ? name + QLatin1Char('=') + value : name;
 }
 
+bool HasLineEnd(const QString& Text) {
+    return Text.contains(QLatin1Char('\r')) || Text.contains(QLatin1Char('\n'));
+}
+
+// Raises when "Ident=Value" in the section could not be read back as written: a line end in any of the three
+// would split the line (and could add sections or names), a "]" ends the header early, and a name with "=" or
+// one that reads as a header or a comment is never found again.
+void CheckWritable(const QString& Section, const QString& Ident, const QString& Value) {
+    const QString name = Trim(Ident);
+    const bool badName = HasLineEnd(Ident) || Ident.contains(QLatin1Char('=')) ||
+                         name.startsWith(QLatin1Char('[')) || name.startsWith(QLatin1Char(';'));
+    if (HasLineEnd(Section) || Section.contains(QLatin1Char(']')) || badName || HasLineEnd(Value))
+        throw EIniFileException(
+            QStringLiteral("The value \"%1\" of the section \"%2\" cannot be written: a section or value name "
+                           "or a value must not hold a line end, a section name no \"]\", a value name no \"=\" "
+                           "nor begin with \"[\" or \";\"")
+                .arg(Ident, Section));
+}
+
 class TIniText {
 public:
     // The file's content; a missing file gives no lines.
@@ -281,6 +300,7 @@ QString TIniFile::ReadString(const QString& Section, const QString& Ident, const
 }
 
 void TIniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
+    CheckWritable(Section, Ident, Value);
     TIniText text = TIniText::Load(FileName());
     text.Write(Section, Ident, Value);
     text.Save(FileName());
@@ -324,6 +344,7 @@ void TIniFile::DeleteKey(const QString& Section, const QString& Ident) {
 }
 
 void TIniFile::ReplaceSection(const QString& Section, const std::vector<std::pair<QString, QString>>& Values) {
+    for (const auto& [name, value] : Values) CheckWritable(Section, name, value);
     TIniText text = TIniText::Load(FileName());
     const bool erased = text.Erase(Section);
     for (const auto& [name, value] : Values) text.Write(Section, name, value);

@@ -9,7 +9,9 @@
 // order mark, in the system's ANSI code page or in UTF-16 with byte order mark keeps its encoding; new lines take
 // the file's first line end, CR LF in a new file). The file name is matched without regard to case (ResolveFileCase)
 // on every access. A missing file reads as empty; a write that cannot be completed raises EIniFileException and
-// leaves the file as it was.
+// leaves the file as it was. So does a write that could not be read back as written: a line end in the section
+// name, the value name or the value, a "]" in the section name, or a value name that holds "=" or begins with "["
+// or ";".
 //
 // TMemIniFile holds INI text in memory only, by the rules of the platform's in-memory INI class: when text is taken
 // in, lines are trimmed, blank and comment lines dropped, and blanks around the first "=" removed; a section's lines

@@ -226,6 +226,39 @@ TEST_F(QuarvoIniFilesTest, FileNameCaseAndWriteFailures) {
     nowhere.EraseSection(QStringLiteral("S")); // nothing to change: no write, no error
 }
 
+TEST_F(QuarvoIniFilesTest, AWriteThatWouldBreakTheLinesIsRefusedAndLeavesTheFile) {
+    const QByteArray before = "[System]\r\nSysObjChange=0\r\n[Other]\r\nK=1\r\n";
+    Write(before);
+    TExtIniFile ini(Path());
+    const struct {
+        const char* section;
+        const char* ident;
+        const char* value;
+    } cases[] = {
+        {"System", "SysPassword", "x\r\n[System]\r\nSysObjChange=1"}, // a value with line ends
+        {"System", "SysPassword", "x\ny"},
+        {"System", "Sys\nObjChange", "1"},  // a name with a line end
+        {"System", "A=B", "1"},             // a name with "=" could never be read back
+        {"System", "[Other]", "1"},         // a name that reads as a section header
+        {"System", "; note", "1"},          // a name that reads as a comment
+        {"Sys]tem", "K", "1"},              // a section name that ends its header early
+        {"Sys\r\ntem", "K", "1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THROW(ini.WriteString(QString::fromLatin1(c.section), QString::fromLatin1(c.ident),
+                                     QString::fromLatin1(c.value)),
+                     EIniFileException)
+            << c.section << " " << c.ident;
+        EXPECT_EQ(Read(), before);
+    }
+    TStringList lines;
+    lines.Add(QStringLiteral("A=1"));
+    lines.Add(QStringLiteral("[Other]"));
+    EXPECT_THROW(ini.WriteSectionValues(QStringLiteral("System"), lines), EIniFileException);
+    EXPECT_EQ(Read(), before);
+    EXPECT_FALSE(ini.ReadBool(QStringLiteral("System"), QStringLiteral("SysObjChange"), true));
+}
+
 TEST_F(QuarvoIniFilesTest, MemoryIniText) {
     TExtMemIniFile ini;
     ini.SetStringsFromString(QStringLiteral("before=dropped\r\n"
