@@ -154,12 +154,15 @@ public:
             if (ClassifyLine(Text(i)) == TLineKind::Data) after = i;
         InsertLine(after + 1, Ident + QLatin1Char('=') + Value);
     }
-    // Removes the section's header and lines; false when it is missing.
+    // Removes the section's header and lines, and those of every later section of the same name (which would
+    // otherwise be read in its place); false when it is missing.
     bool Erase(const QString& Section) {
-        const int header = FindSection(Section);
-        if (header < 0) return false;
-        FLines.erase(FLines.begin() + header, FLines.begin() + SectionEnd(header));
-        return true;
+        bool erased = false;
+        for (int header = FindSection(Section); header >= 0; header = FindSection(Section)) {
+            FLines.erase(FLines.begin() + header, FLines.begin() + SectionEnd(header));
+            erased = true;
+        }
+        return erased;
     }
     bool DeleteKey(const QString& Section, const QString& Ident) {
         const int header = FindSection(Section);

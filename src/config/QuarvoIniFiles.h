@@ -58,7 +58,7 @@ public:
     virtual void ReadSections(TStringList& Strings) const = 0;
     // The section's lines "name=value" (a line without "=" as it stands), in order.
     virtual void ReadSectionValues(const QString& Section, TStringList& Strings) const = 0;
-    // Removes the section with all its lines; nothing when it is missing.
+    // Removes the section with all its lines (in a file, every section of that name); nothing when it is missing.
     virtual void EraseSection(const QString& Section) = 0;
     // Removes the line of the name; nothing when it is missing.
     virtual void DeleteKey(const QString& Section, const QString& Ident) = 0;

@@ -186,6 +186,22 @@ TEST_F(QuarvoIniFilesTest, WriteSectionValuesReplacesTheSection) {
     EXPECT_EQ(Read(), QByteArray("[T]\nKeep=1\n[S]\nOnly=1\n"));
 }
 
+TEST_F(QuarvoIniFilesTest, ARepeatedSectionDoesNotSurfaceWhenTheSectionIsReplacedOrErased) {
+    // Only the first of two equal sections is read; the second must not take its place.
+    Write("[S]\nOld=1\n[T]\nKeep=1\n[s]\nHidden=2\n");
+    TExtIniFile ini(Path());
+    ini.WriteSectionValues(QStringLiteral("S"), QStringLiteral("A=1"));
+    TStringList values;
+    ini.ReadSectionValues(QStringLiteral("S"), values);
+    EXPECT_EQ(Lines(values), QStringList({"A=1"}));
+    EXPECT_EQ(Read(), QByteArray("[T]\nKeep=1\n[S]\nA=1\n"));
+
+    Write("[S]\nOld=1\n[T]\nKeep=1\n[s]\nHidden=2\n");
+    ini.EraseSection(QStringLiteral("S"));
+    EXPECT_FALSE(ini.SectionExists(QStringLiteral("S")));
+    EXPECT_EQ(Read(), QByteArray("[T]\nKeep=1\n"));
+}
+
 TEST_F(QuarvoIniFilesTest, EncodingsAndBytesOutsideTheWrittenLinesSurvive) {
     // ANSI (code page 1252 in the tests): "ä" is 0xE4; the bytes of other lines are never re-encoded.
     const QByteArray ansi = "[S]\r\nName=M\xE4rz\r\n; \x81\x8D\xFF\r\nK=1\r\n";
