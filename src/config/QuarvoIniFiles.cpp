@@ -84,6 +84,25 @@ QString DataLineText(const QString& Line) {
     return Line.contains(QLatin1Char('=')) ? name + QLatin1Char('=') + value : name;
 }
 
+bool HasLineEnd(const QString& Text) {
+    return Text.contains(QLatin1Char('\r')) || Text.contains(QLatin1Char('\n'));
+}
+
+// Raises when "Ident=Value" in the section could not be read back as written: a line end in any of the three
+// would split the line (and could add sections or names), a "]" ends the header early, and a name with "=" or
+// one that reads as a header or a comment is never found again.
+void CheckWritable(const QString& Section, const QString& Ident, const QString& Value) {
+    const QString name = Trim(Ident);
+    const bool badName = HasLineEnd(Ident) || Ident.contains(QLatin1Char('=')) ||
+                         name.startsWith(QLatin1Char('[')) || name.startsWith(QLatin1Char(';'));
+    if (HasLineEnd(Section) || Section.contains(QLatin1Char(']')) || badName || HasLineEnd(Value))
+        throw EIniFileException(
+            QStringLiteral("The value \"%1\" of the section \"%2\" cannot be written: a section or value name "
+                           "or a value must not hold a line end, a section name no \"]\", a value name no \"=\" "
+                           "nor begin with \"[\" or \";\"")
+                .arg(Ident, Section));
+}
+
 class TIniText {
 public:
     // The file's content; a missing file gives no lines.
@@ -135,12 +154,15 @@ public:
             if (ClassifyLine(Text(i)) == TLineKind::Data) after = i;
         InsertLine(after + 1, Ident + QLatin1Char('=') + Value);
     }
-    // Removes the section's header and lines; false when it is missing.
+    // Removes the section's header and lines, and those of every later section of the same name (which would
+    // otherwise be read in its place); false when it is missing.
     bool Erase(const QString& Section) {
-        const int header = FindSection(Section);
-        if (header < 0) return false;
-        FLines.erase(FLines.begin() + header, FLines.begin() + SectionEnd(header));
-        return true;
+        bool erased = false;
+        for (int header = FindSection(Section); header >= 0; header = FindSection(Section)) {
+            FLines.erase(FLines.begin() + header, FLines.begin() + SectionEnd(header));
+            erased = true;
+        }
+        return erased;
     }
     bool DeleteKey(const QString& Section, const QString& Ident) {
         const int header = FindSection(Section);
@@ -281,6 +303,7 @@ QString TIniFile::ReadString(const QString& Section, const QString& Ident, const
 }
 
 void TIniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
+    CheckWritable(Section, Ident, Value);
     TIniText text = TIniText::Load(FileName());
     text.Write(Section, Ident, Value);
     text.Save(FileName());
@@ -324,6 +347,7 @@ void TIniFile::DeleteKey(const QString& Section, const QString& Ident) {
 }
 
 void TIniFile::ReplaceSection(const QString& Section, const std::vector<std::pair<QString, QString>>& Values) {
+    for (const auto& [name, value] : Values) CheckWritable(Section, name, value);
     TIniText text = TIniText::Load(FileName());
     const bool erased = text.Erase(Section);
     for (const auto& [name, value] : Values) text.Write(Section, name, value);

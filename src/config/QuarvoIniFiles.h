@@ -9,7 +9,9 @@
 // order mark, in the system's ANSI code page or in UTF-16 with byte order mark keeps its encoding; new lines take
 // the file's first line end, CR LF in a new file). The file name is matched without regard to case (ResolveFileCase)
 // on every access. A missing file reads as empty; a write that cannot be completed raises EIniFileException and
-// leaves the file as it was.
+// leaves the file as it was. So does a write that could not be read back as written: a line end in the section
+// name, the value name or the value, a "]" in the section name, or a value name that holds "=" or begins with "["
+// or ";".
 //
 // TMemIniFile holds INI text in memory only, by the rules of the platform's in-memory INI class: when text is taken
 // in, lines are trimmed, blank and comment lines dropped, and blanks around the first "=" removed; a section's lines
@@ -56,7 +58,7 @@ public:
     virtual void ReadSections(TStringList& Strings) const = 0;
     // The section's lines "name=value" (a line without "=" as it stands), in order.
     virtual void ReadSectionValues(const QString& Section, TStringList& Strings) const = 0;
-    // Removes the section with all its lines; nothing when it is missing.
+    // Removes the section with all its lines (in a file, every section of that name); nothing when it is missing.
     virtual void EraseSection(const QString& Section) = 0;
     // Removes the line of the name; nothing when it is missing.
     virtual void DeleteKey(const QString& Section, const QString& Ident) = 0;

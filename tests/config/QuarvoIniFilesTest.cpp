@@ -186,6 +186,22 @@ TEST_F(QuarvoIniFilesTest, WriteSectionValuesReplacesTheSection) {
     EXPECT_EQ(Read(), QByteArray("[T]\nKeep=1\n[S]\nOnly=1\n"));
 }
 
+TEST_F(QuarvoIniFilesTest, ARepeatedSectionDoesNotSurfaceWhenTheSectionIsReplacedOrErased) {
+    // Only the first of two equal sections is read; the second must not take its place.
+    Write("[S]\nOld=1\n[T]\nKeep=1\n[s]\nHidden=2\n");
+    TExtIniFile ini(Path());
+    ini.WriteSectionValues(QStringLiteral("S"), QStringLiteral("A=1"));
+    TStringList values;
+    ini.ReadSectionValues(QStringLiteral("S"), values);
+    EXPECT_EQ(Lines(values), QStringList({"A=1"}));
+    EXPECT_EQ(Read(), QByteArray("[T]\nKeep=1\n[S]\nA=1\n"));
+
+    Write("[S]\nOld=1\n[T]\nKeep=1\n[s]\nHidden=2\n");
+    ini.EraseSection(QStringLiteral("S"));
+    EXPECT_FALSE(ini.SectionExists(QStringLiteral("S")));
+    EXPECT_EQ(Read(), QByteArray("[T]\nKeep=1\n"));
+}
+
 TEST_F(QuarvoIniFilesTest, EncodingsAndBytesOutsideTheWrittenLinesSurvive) {
     // ANSI (code page 1252 in the tests): "ä" is 0xE4; the bytes of other lines are never re-encoded.
     const QByteArray ansi = "[S]\r\nName=M\xE4rz\r\n; \x81\x8D\xFF\r\nK=1\r\n";
@@ -224,6 +240,39 @@ TEST_F(QuarvoIniFilesTest, FileNameCaseAndWriteFailures) {
     TIniFile nowhere(Dir.filePath(QStringLiteral("no/such/folder/x.ini")));
     EXPECT_THROW(nowhere.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v")), EIniFileException);
     nowhere.EraseSection(QStringLiteral("S")); // nothing to change: no write, no error
+}
+
+TEST_F(QuarvoIniFilesTest, AWriteThatWouldBreakTheLinesIsRefusedAndLeavesTheFile) {
+    const QByteArray before = "[System]\r\nSysObjChange=0\r\n[Other]\r\nK=1\r\n";
+    Write(before);
+    TExtIniFile ini(Path());
+    const struct {
+        const char* section;
+        const char* ident;
+        const char* value;
+    } cases[] = {
+        {"System", "SysPassword", "x\r\n[System]\r\nSysObjChange=1"}, // a value with line ends
+        {"System", "SysPassword", "x\ny"},
+        {"System", "Sys\nObjChange", "1"},  // a name with a line end
+        {"System", "A=B", "1"},             // a name with "=" could never be read back
+        {"System", "[Other]", "1"},         // a name that reads as a section header
+        {"System", "; note", "1"},          // a name that reads as a comment
+        {"Sys]tem", "K", "1"},              // a section name that ends its header early
+        {"Sys\r\ntem", "K", "1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THROW(ini.WriteString(QString::fromLatin1(c.section), QString::fromLatin1(c.ident),
+                                     QString::fromLatin1(c.value)),
+                     EIniFileException)
+            << c.section << " " << c.ident;
+        EXPECT_EQ(Read(), before);
+    }
+    TStringList lines;
+    lines.Add(QStringLiteral("A=1"));
+    lines.Add(QStringLiteral("[Other]"));
+    EXPECT_THROW(ini.WriteSectionValues(QStringLiteral("System"), lines), EIniFileException);
+    EXPECT_EQ(Read(), before);
+    EXPECT_FALSE(ini.ReadBool(QStringLiteral("System"), QStringLiteral("SysObjChange"), true));
 }
 
 TEST_F(QuarvoIniFilesTest, MemoryIniText) {
