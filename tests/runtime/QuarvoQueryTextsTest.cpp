@@ -50,6 +50,15 @@ TEST_F(QuarvoQueryTextsTest, ValueToSQLLiteralByFieldType) {
     for (const auto& c : cases)
         EXPECT_EQ(ValueToSQLLiteral(U(c.value), c.type, c.emptyStaysEmpty), U(c.literal)) << c.value;
     EXPECT_THROW(ValueToSQLLiteral(U("no date"), quarft_TimeStamp, false), EConvertError);
+
+    // A number read past blanks and control characters at its ends is written without them: a NUL would end the
+    // statement text for the database engine and drop everything after the literal.
+    for (const QString& padded : {QStringLiteral("5") + QChar(0), QStringLiteral("\r\n 5\t"),
+                                  QChar(0) + QStringLiteral("5")}) {
+        EXPECT_EQ(ValueToSQLLiteral(padded, quarft_Int, false), U("5"));
+        EXPECT_EQ(ReplaceParamMacro(U("ID = %NUMERICPARAM AND PRJ_ID = 'A'"), 2, padded),
+                  U("ID = 5 AND PRJ_ID = 'A'"));
+    }
 }
 
 TEST_F(QuarvoQueryTextsTest, ValueKinds) {

@@ -30,6 +30,12 @@ QString CommaToPoint(const QString& S) {
     return ReplaceChar(S, Comma, QLatin1Char('.'));
 }
 
+// A number text as it goes into SQL. The reader skips blanks and control characters at both ends; they stay out of
+// the statement, where a NUL would end the statement text and drop what follows the literal.
+QString NumberLiteral(const QString& S) {
+    return Trim(S);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------- names
@@ -55,7 +61,7 @@ QString ValueToSQLLiteral(const QString& Value, TQuarvoFieldType FieldType, bool
             double number = 0;
             if (TryTextToFloatValue(value, number)) return FloatToStrGeneralPoint(number + 1e-10);
         }
-        return IsNumberText(value) ? value : QuotedStr(value);
+        return IsNumberText(value) ? NumberLiteral(value) : QuotedStr(value);
     }
     case quarft_Date:
         return QuoteWithChar(FormatDateText(Value, QStringLiteral("yyyymmdd")), Quote);
@@ -135,7 +141,7 @@ QString ReplaceParamMacro(const QString& S, quint8 Kind, const QString& Value) {
     case 2: {
         const QString number = CommaToPoint(Value);
         return ReplaceAllTextIgnoreCase(S, ParamMacroText(SQLParamType_Numeric),
-                                        IsNumberText(number) ? number : QuotedStr(Value));
+                                        IsNumberText(number) ? NumberLiteral(number) : QuotedStr(Value));
     }
     case 3:
         return ReplaceAllTextIgnoreCase(S, ParamMacroText(SQLParamType_Date), QuotedStr(Value));

@@ -30,8 +30,8 @@ void CheckPlainSQLName(const QString& Name);
 // The value as an SQL literal of the field type:
 // - quarft_Int, quarft_Double: "" (EmptyStaysEmpty) or "0" for an empty value; otherwise "," becomes "." and a
 //   value starting with ">" loses its leading ">" characters and, when the rest is a number, gives
-//   FloatToStrGeneralPoint(number + 1e-10) (">5" gives "5.0000000001"); a number text is written as it stands, and
-//   anything else as a quoted text;
+//   FloatToStrGeneralPoint(number + 1e-10) (">5" gives "5.0000000001"); a number text is written as it stands
+//   (without the blanks and control characters at its ends), and anything else as a quoted text;
 // - quarft_Date: FormatDateText(value, "yyyymmdd") in single quotes ("''" for a text that is no date);
 // - quarft_TimeStamp: FormatDMYTextByFormat(value, "yyyymmddhhmmss") in single quotes, which raises EConvertError
 //   for a text that is no date and time;
@@ -53,8 +53,9 @@ QString DateTimeTextToDMY(const QString& S);
 // "%STRINGPARAM", else 3 for "%DATEPARAM", else 0.
 quint8 ParamMacroKind(const QString& S);
 // Every occurrence (any case) of the macro of Kind replaced: 1 "%STRINGPARAM" by the value in single quotes with
-// each "'" doubled; 2 "%NUMERICPARAM" by the value with "," turned into "." when it is a number text, else quoted
-// as for 1; 3 "%DATEPARAM" quoted as for 1. Another kind leaves S unchanged. See the note on escaping at the top.
+// each "'" doubled; 2 "%NUMERICPARAM" by the value with "," turned into "." (and without the blanks and control
+// characters at its ends) when it is a number text, else quoted as for 1; 3 "%DATEPARAM" quoted as for 1. Another
+// kind leaves S unchanged. See the note on escaping at the top.
 QString ReplaceParamMacro(const QString& S, quint8 Kind, const QString& Value);
 
 // ---- SQL and WKT fragments
