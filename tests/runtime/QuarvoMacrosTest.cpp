@@ -134,6 +134,9 @@ TEST_F(QuarvoMacrosTest, ReplaceMacrosByValues) {
               U("d=12.5 12.5\rv $EMPTY$ $MISSING$ $T.F$"));
     // The entry is the split name's macro as written, format included; a "." anywhere makes it a dotted macro.
     EXPECT_EQ(ReplaceMacrosByValues(U("$DEPTH@F2$ m\n$DEPTH@0.0$"), values), U("12.5 m$DEPTH@0.0$"));
+    // A value that holds its own macro (or another one) is put in once and not expanded again.
+    const TStringList looping = TStringList::FromQStringList({U("A=<$a$>"), U("B=$A$")});
+    EXPECT_EQ(ReplaceMacrosByValues(U("$A$ $B$"), looping), U("<$a$> $A$"));
 }
 
 TEST_F(QuarvoMacrosTest, ConditionTexts) {
