@@ -140,7 +140,11 @@ double RoundTo(double Value, int Digit) {
     double factor = 1;
     for (int i = 0; i < std::abs(Digit); ++i) factor *= 10;
     if (Digit < 0) factor = 1 / factor;
-    return double(DelphiRound(Value / factor)) * factor;
+    const double quotient = Value / factor;
+    // From 2^52 on every double is whole: such a quotient needs no rounding (and would not fit the 64-bit integer
+    // that DelphiRound goes through). NaN and infinities still raise there.
+    if (std::isfinite(quotient) && std::fabs(quotient) >= 4503599627370496.0) return quotient * factor;
+    return double(DelphiRound(quotient)) * factor;
 }
 
 double RoundToDecimalsEx(double Value, int Decimals, double RelTolerance, quint8 Mode) {

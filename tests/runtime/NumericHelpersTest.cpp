@@ -185,6 +185,11 @@ TEST(NumericHelpersTest, RoundToPowerOfTen) {
     EXPECT_THROW(RoundTo(1, 21), EInvalidOp);
     EXPECT_THROW(RoundTo(1, -21), EInvalidOp);
     EXPECT_THROW(RoundTo(std::nan(""), 0), EInvalidOp);
+    // Quotients beyond the 64-bit integer range are whole already and stay as they are.
+    EXPECT_EQ(RoundTo(1e19, 0), 1e19);
+    EXPECT_DOUBLE_EQ(RoundTo(-2.5e19, -3), -2.5e19);
+    EXPECT_DOUBLE_EQ(RoundTo(1e30, 5), 1e30);
+    EXPECT_THROW(RoundTo(std::numeric_limits<double>::infinity(), 0), EInvalidOp);
 }
 
 TEST(NumericHelpersTest, RoundValueToDigitsRoundsHalfAwayFromZeroAndKeepsTheRoundingDirection) {
@@ -247,6 +252,8 @@ TEST(NumericHelpersTest, CalcAxisInterval) {
     }
     double step;
     qint8 magnitude;
+    CalcAxisInterval(0, 1e25, 5, step, magnitude);   // huge ranges round their steps too
+    EXPECT_DOUBLE_EQ(step, 2e24);
     EXPECT_THROW(CalcAxisInterval(0, 10, 0, step, magnitude), EZeroDivide);
     EXPECT_THROW(CalcAxisInterval(0, 0, 0, step, magnitude), EInvalidOp);
 }

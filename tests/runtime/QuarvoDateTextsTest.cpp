@@ -92,6 +92,14 @@ TEST_F(QuarvoDateTextsTest, FixedPositionReaders) {
     EXPECT_EQ(DMYTextToDate(QStringLiteral("31.02.2021")), 0);
     EXPECT_EQ(DMYTextToDate(QStringLiteral("15.3.2021")), 0);
     EXPECT_EQ(DMYTextToDate(QString()), 0);
+    // A cut-off year or day is no date, not a date in the year 21 or on the 3rd.
+    EXPECT_EQ(DMYTextToDate(QStringLiteral("15.03.21")), 0);
+    EXPECT_EQ(LocaleTextToDate(QStringLiteral("15.03.21")), 0);
+    EXPECT_EQ(LocaleTextToDMY(QStringLiteral("15.03.21")), QString());
+    EXPECT_EQ(YYYYMMDDTextToDate(QStringLiteral("2021031")), 0);
+    EXPECT_EQ(DMYTextToDate(QStringLiteral("15.03.0021")), EncodeDate(21, 3, 15));
+    EXPECT_THROW(DMYTextToDateOrZero(QStringLiteral("15.03.21")), EConvertError);
+    EXPECT_THROW(DMYTextToDateOrZero(QStringLiteral("15.03.21 10:00")), EConvertError);
 
     EXPECT_EQ(DMYTextToDateOrZero(QString()), 0);
     EXPECT_EQ(DMYTextToDateOrZero(QStringLiteral("15.03.2021")), date);

@@ -40,10 +40,15 @@ int PartOrZero(const QString& S, qsizetype Position, qsizetype Count) {
     return StrToIntDef(Copy(S, Position, Count), 0);
 }
 
+// A date part must have its full width: a text cut off inside it ("15.03.21") is no date, not one in the year 21.
+bool TryFullPart(const QString& S, qsizetype Position, qsizetype Count, int& Value) {
+    return S.size() >= Position - 1 + Count && TryPart(S, Position, Count, Value);
+}
+
 TDateTime DateFromParts(const QString& S, qsizetype YearAt, qsizetype MonthAt, qsizetype DayAt, qsizetype YearWidth) {
     int y, m, d;
     TDateTime date;
-    if (TryPart(S, YearAt, YearWidth, y) && TryPart(S, MonthAt, 2, m) && TryPart(S, DayAt, 2, d) &&
+    if (TryFullPart(S, YearAt, YearWidth, y) && TryFullPart(S, MonthAt, 2, m) && TryFullPart(S, DayAt, 2, d) &&
         TryEncodeDate(y, m, d, date))
         return date;
     return 0;
@@ -252,7 +257,9 @@ TDateTime DMYTextToDateOrZero(const QString& S) {
         sec = PartOrZero(S, 18, 2);
         msec = PartOrZero(S, 21, 3);
     }
-    return EncodeDateTime(PartOrZero(S, 7, 4), PartOrZero(S, 4, 2), PartOrZero(S, 1, 2), hour, min, sec, msec);
+    // A cut-off year counts as missing, so that the date does not land in the year 21.
+    const int year = S.size() >= 10 ? PartOrZero(S, 7, 4) : 0;
+    return EncodeDateTime(year, PartOrZero(S, 4, 2), PartOrZero(S, 1, 2), hour, min, sec, msec);
 }
 
 TDateTime LocaleTextToDate(const QString& S) {

@@ -61,11 +61,12 @@ QString SecondsToDurationText(int Seconds);
 
 // ---- texts to dates
 
-// Day from characters 1-2, month 4-5, year 7-10; 0 when they do not form a valid date.
+// Day from characters 1-2, month 4-5, year 7-10; 0 when they do not form a valid date (a text cut off inside a
+// part, such as a two-digit year, included).
 TDateTime DMYTextToDate(const QString& S);
 // 0 for ""; else the date as DMYTextToDate and, for 11 or more characters, hours 12-13, minutes 15-16, seconds
 // 18-19 and milliseconds 21-23 (missing or non-numeric time parts are 0). EConvertError when the parts form no
-// valid date and time.
+// valid date and time; a year of fewer than four characters counts as missing.
 TDateTime DMYTextToDateOrZero(const QString& S);
 // The locale date text read at the places LocaleDateOrder gives (two characters for day and month, four for the
 // year, one separator between); 0 when they do not form a valid date.
