@@ -11,6 +11,7 @@
 #include "support/QuarvoTest.h"
 #include "tables/TQDO_CommandSetRecords.h"
 
+#include "CommandSetTestSupport.h"
 #include "DatabaseTestSupport.h"
 
 #include <optional>
@@ -262,30 +263,8 @@ TEST_F(SQLDialectTest, OperationsOfOtherConnectionKindsRaiseTheirMarkers) {
 
 // ---- DDL on a real database: SQLite without schema, PostgreSQL with schema GEO
 
-class DDLTest : public DatabaseTestBase, public ::testing::WithParamInterface<const char*> {
+class DDLTest : public CommandSetDatabaseTest {
 protected:
-    void SetUp() override {
-        DatabaseTestBase::SetUp();
-        if (Postgres()) {
-            QUARVO_REQUIRE_POSTGRES();
-            QString user;
-            const QString server = test::PostgresConnectionString(&user);
-            Db->QDO_Open(server + QStringLiteral(";USER_NAME=") + user, true);
-            Db->QDO_ExecDirect(QStringLiteral("SET client_min_messages = warning"));
-            Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS GEO CASCADE"));
-            Db->QDO_ExecDirect(QStringLiteral("CREATE SCHEMA GEO"));
-            Db->DatabaseSettings().SetSchema(QStringLiteral("GEO"));
-        } else {
-            Db->QDO_Open(SQLiteConnectionString(NewDatabaseFile()), true);
-        }
-        ASSERT_TRUE(Db->IsOpen());
-        QDO_StartLog();
-    }
-    void TearDown() override {
-        if (Postgres() && Db->IsOpen()) Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS GEO CASCADE"));
-        DatabaseTestBase::TearDown();
-    }
-    bool Postgres() const { return QString::fromLatin1(GetParam()) == QLatin1String("PG"); }
     // The log lines that end with the text.
     qsizetype LogCount(const QString& AEnd) const {
         const QStringList lines = LogLines();
@@ -296,8 +275,6 @@ protected:
         Db->QDO_TableGetIndexList(QStringLiteral("QUARVO_X"), list);
         return list;
     }
-
-    std::unique_ptr<TQDODatabase> Db = std::make_unique<TQDODatabase>(FDC_DataBase, QStringLiteral("MYDB"));
 };
 
 TEST_P(DDLTest, CreateListAndDropATableWithItsIndexes) {
