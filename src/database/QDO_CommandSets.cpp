@@ -198,16 +198,13 @@ TDateTime ISODateTextToDateTime(const QString& S) {
     }
     if (!date.isValid() || !time.isValid())
         throw EConvertError(Format(QStringLiteral("'%s' is not a valid date and time"), {S}));
-    return ComposeDateTime(EncodeDate(date.year(), date.month(), date.day()),
-                           EncodeTime(time.hour(), time.minute(), time.second(), time.msec()));
+    return FromQDateAndTime(date, time);
 }
 
 TDateTime ValueDateTime(const QVariant& AValue) {
     switch (AValue.metaType().id()) {
-    case QMetaType::QDate: {
-        const QDate d = AValue.toDate();
-        return EncodeDate(d.year(), d.month(), d.day());
-    }
+    case QMetaType::QDate:
+        return FromQDateAndTime(AValue.toDate(), QTime(0, 0));
     case QMetaType::QTime: {
         const QTime t = AValue.toTime();
         return EncodeTime(t.hour(), t.minute(), t.second(), t.msec());
@@ -215,8 +212,7 @@ TDateTime ValueDateTime(const QVariant& AValue) {
     case QMetaType::QDateTime: {
         // The driver gives the stored wall clock.
         const QDateTime dt = AValue.toDateTime();
-        return ComposeDateTime(EncodeDate(dt.date().year(), dt.date().month(), dt.date().day()),
-                               EncodeTime(dt.time().hour(), dt.time().minute(), dt.time().second(), dt.time().msec()));
+        return FromQDateAndTime(dt.date(), dt.time());
     }
     case QMetaType::QString:
         return ISODateTextToDateTime(AValue.toString());

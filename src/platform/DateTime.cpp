@@ -175,9 +175,12 @@ QDateTime ToQDateTime(TDateTime DateTime) {
 TDateTime FromQDateTime(const QDateTime& DateTime) {
     if (!DateTime.isValid()) return 0;
     const QDateTime local = DateTime.toLocalTime();
-    const QDate d = local.date();
-    const QTime t = local.time();
-    return ComposeDateTime(EncodeDate(d.year(), d.month(), d.day()), EncodeTime(t.hour(), t.minute(), t.second(), t.msec()));
+    return FromQDateAndTime(local.date(), local.time());
+}
+
+TDateTime FromQDateAndTime(const QDate& Date, const QTime& Time) {
+    return ComposeDateTime(EncodeDate(Date.year(), Date.month(), Date.day()),
+                           EncodeTime(Time.hour(), Time.minute(), Time.second(), Time.msec()));
 }
 
 // ---------------------------------------------------------------------------------------------------- formatting

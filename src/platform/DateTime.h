@@ -21,7 +21,9 @@
 #include <QString>
 #include <QtGlobal>
 
+class QDate;
 class QDateTime;
+class QTime;
 
 namespace quarvo {
 
@@ -68,6 +70,8 @@ int DayOfWeek(TDateTime DateTime);
 // summer time is taken as the moment one skip later (02:30 -> 03:30), as mktime does. An invalid QDateTime gives 0.
 QDateTime ToQDateTime(TDateTime DateTime);
 TDateTime FromQDateTime(const QDateTime& DateTime);
+// A calendar date and a time of day as they stand (no time zone); both must be valid.
+TDateTime FromQDateAndTime(const QDate& Date, const QTime& Time);
 
 QString FormatDateTime(const QString& Format, TDateTime DateTime);
 QString FormatDateTime(const QString& Format, TDateTime DateTime, const TFormatSettings& Settings);
