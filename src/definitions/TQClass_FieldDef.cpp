@@ -81,12 +81,6 @@ const TQClass_ParameterView* FindViewBySymbol(const TQClass_ParameterViews& AVie
     return nullptr;
 }
 
-bool IsOneOf(const QString& S, std::initializer_list<const char*> Names, bool IgnoreCase) {
-    for (const char* name : Names)
-        if (IgnoreCase ? SameText(S, QLatin1String(name)) : S == QLatin1String(name)) return true;
-    return false;
-}
-
 } // namespace
 
 QUARVO_CLASS_IMPL(TQFrame_FieldDefUnits)
@@ -393,15 +387,15 @@ int TQClass_FieldDef::Field_Len_Max() const {
 }
 
 bool TQClass_FieldDef::Field_Unit_Used() const {
-    return IsOneOf(Field_Type(), {"C", "N"}, false);
+    return IsOneOfText(Field_Type(), {"C", "N"}, false);
 }
 
 bool TQClass_FieldDef::Field_Fmt_Used() const {
-    return IsOneOf(Field_Type(), {"N", "C", "M"}, false);
+    return IsOneOfText(Field_Type(), {"N", "C", "M"}, false);
 }
 
 bool TQClass_FieldDef::Field_ColWidth_Used() const {
-    return IsOneOf(Field_Type(), {"C", "M", "@"}, false);
+    return IsOneOfText(Field_Type(), {"C", "M", "@"}, false);
 }
 
 bool TQClass_FieldDef::IsValidFieldLen(int ALength, int ADecimals) const {
@@ -431,19 +425,19 @@ bool TQClass_FieldDef::IsDEPTHField() const {
     const QString name = Field_Name();
     const qsizetype colon = name.indexOf(QLatin1Char(':'));
     const QString afterColon = colon < 0 ? QString() : name.mid(colon + 1);
-    return IsOneOf(name, {"DEPTH", "GDEPTH"}, true) || IsOneOf(afterColon, {"DEPTH", "GDEPTH"}, true);
+    return IsOneOfText(name, {"DEPTH", "GDEPTH"}, true) || IsOneOfText(afterColon, {"DEPTH", "GDEPTH"}, true);
 }
 
 bool TQClass_FieldDef::IsDataSequenceValueField() const {
-    return IsOneOf(Field_Name(), {"SNDVALUE", "BE", "LE", "HE"}, true);
+    return IsOneOfText(Field_Name(), {"SNDVALUE", "BE", "LE", "HE"}, true);
 }
 
 bool TQClass_FieldDef::IsIDField() const {
-    return IsOneOf(Field_Name(), {"LOCID", "SMPID", "RECID", "INVID", "PARSMPID", "QUARVOGUID", "PRJ_ID"}, false);
+    return IsOneOfText(Field_Name(), {"LOCID", "SMPID", "RECID", "INVID", "PARSMPID", "QUARVOGUID", "PRJ_ID"}, false);
 }
 
 bool TQClass_FieldDef::CheckFieldInHeader() const {
-    return IsOneOf(Field_Name(), {"INVID", "SMPID", "SMPNAME", "SMPDATE", "SMPTIME", "INVTYPE"}, false);
+    return IsOneOfText(Field_Name(), {"INVID", "SMPID", "SMPNAME", "SMPDATE", "SMPTIME", "INVTYPE"}, false);
 }
 
 QString TQClass_FieldDef::GetFieldNameAfterDoppelpunkt() const {
@@ -516,7 +510,7 @@ void TQClass_FieldDef::SetOptionBit(int ABit, bool Value) {
 }
 
 bool TQClass_FieldDef::WithoutChangeProtocol() const {
-    return GetOptionBit(10) || IsOneOf(Field_Name(), {"INVID", "SMPNAME", "SMPDATE", "SMPTIME"}, true);
+    return GetOptionBit(10) || IsOneOfText(Field_Name(), {"INVID", "SMPNAME", "SMPDATE", "SMPTIME"}, true);
 }
 
 QString TQClass_FieldDef::GetOptionName(int ABit) {
@@ -680,7 +674,7 @@ void TQClass_FieldDef::RaiseBasicPropertiesError() const {
     const QString name = Field_Name();
     if (name.isEmpty() || Field_Long().isEmpty()) throw EQuarvoError::CreateStr(FieldDefTexts::NameNotAllowed);
     const QString type = Field_Type();
-    if (!IsOneOf(type, {"C", "N", "D", "S", "B", "M"}, false))
+    if (!IsOneOfText(type, {"C", "N", "D", "S", "B", "M"}, false))
         throw EQuarvoError::CreateStrFmt(0, FieldDefTexts::TypeNotAllowed, {name});
     if (type == QLatin1String("C") && (Field_Len() == 0 || Field_Len() == 255))
         throw EQuarvoError::CreateResFmt(TextFieldLengthText, {name, int(Field_Len())});

@@ -7,6 +7,7 @@
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/EQuarvoError.h"
+#include "runtime/text/QuarvoStrings.h"
 #include "runtime/text/QuarvoTexts.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -37,12 +38,6 @@ int TableTypeOf(const TQClass_TableStructure* AStructure) {
 QString DisplayNameOf(const TQClass_TableStructure* AStructure) {
     const TQClass_TableDescription* description = DescriptionOf(AStructure);
     return description ? description->DisplayNameCLDefault() : QString();
-}
-
-bool IsOneOf(const QString& S, std::initializer_list<const char*> Names, bool IgnoreCase) {
-    for (const char* name : Names)
-        if (IgnoreCase ? SameText(S, QLatin1String(name)) : S == QLatin1String(name)) return true;
-    return false;
 }
 
 // The table type that a table-kind descriptor stands for ("SOND0001" ...); -1 for any other descriptor.
@@ -408,7 +403,7 @@ void TQClass_ObjectTypeDefinitions::FindObjectTypeCoreStructures(const QString& 
 
 bool TQClass_ObjectTypeDefinitions::FindQuarvoLOCTab(const QString& AShortName, TQClass_TableStructure* ATarget) const {
     if (!ATarget) return false;
-    if (IsOneOf(AShortName, {"LOCREG", "FILREG", "PRBREG"}, false)) {
+    if (IsOneOfText(AShortName, {"LOCREG", "FILREG", "PRBREG"}, false)) {
         const TQClass_TableStructure* system = GetSystemStructure(AShortName);
         if (!system) return false;
         ATarget->AssignClass(system);
@@ -462,7 +457,7 @@ bool TQClass_ObjectTypeDefinitions::HasCheckedHistoryTable(const QString& AStruc
 }
 
 QString TQClass_ObjectTypeDefinitions::GetTableDisplayName(const QString& AStructureDesc) const {
-    if (IsOneOf(AStructureDesc, {"LOCREG", "FILREG", "PRBREG", "QLQLAYER"}, true))
+    if (IsOneOfText(AStructureDesc, {"LOCREG", "FILREG", "PRBREG", "QLQLAYER"}, true))
         return DisplayNameOf(GetSystemStructure(AStructureDesc));
     return DisplayNameOf(FindDefinitionsDataStructure(AStructureDesc));
 }

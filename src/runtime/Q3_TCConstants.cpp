@@ -1,6 +1,7 @@
 #include "runtime/Q3_TCConstants.h"
 
 #include "platform/SysUtils.h"
+#include "runtime/text/QuarvoStrings.h"
 #include "runtime/text/QuarvoTexts.h"
 
 #include <QFont>
@@ -16,12 +17,6 @@ template <std::size_t N> std::array<QString, N> TextArray(const char* const (&AI
     std::array<QString, N> result;
     for (std::size_t i = 0; i < N; ++i) result[i] = QString::fromUtf8(AItems[i]);
     return result;
-}
-
-bool SameTextAsAny(const QString& AText, std::initializer_list<const char*> AItems) {
-    for (const char* item : AItems)
-        if (SameText(AText, QString::fromLatin1(item))) return true;
-    return false;
 }
 
 } // namespace
@@ -66,15 +61,15 @@ bool IsEMFFileExt(const QString& AFileType) {
 
 bool IsDocumentFileExt(const QString& AFileType) {
     return IsEMFFileExt(AFileType) || IsPictureFileExt(AFileType) || IsGraphicFileExt(AFileType) ||
-           SameTextAsAny(AFileType, {"RTF", "QGM"});
+           IsOneOfText(AFileType, {"RTF", "QGM"});
 }
 
 bool IsSampleObjectTypeA(const QString& ATableDescriptor) {
-    return SameTextAsAny(ATableDescriptor, {"Q1SAMPLE", "GTSAMPLE", "UGSAMPLE"});
+    return IsOneOfText(ATableDescriptor, {"Q1SAMPLE", "GTSAMPLE", "UGSAMPLE"});
 }
 
 bool IsSampleObjectTypeB(const QString& ATableDescriptor) {
-    return SameTextAsAny(ATableDescriptor, {"Q1SAMPLE", "Q2SAMPLE", "LBAUTEIL"});
+    return IsOneOfText(ATableDescriptor, {"Q1SAMPLE", "Q2SAMPLE", "LBAUTEIL"});
 }
 
 bool StartsWithListMarker(const QString& AText) {

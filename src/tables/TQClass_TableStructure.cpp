@@ -50,23 +50,8 @@ constexpr quint32 TranslatePlainTexts = 0x1000;
 
 constexpr int BreakProzentStart = 60;
 
-bool IsOneOf(const QString& S, std::initializer_list<const char*> Names) {
-    for (const char* name : Names)
-        if (SameText(S, QLatin1String(name))) return true;
-    return false;
-}
-
 bool IsTypeOf(int AType, std::initializer_list<int> ATypes) {
     return std::find(ATypes.begin(), ATypes.end(), AType) != ATypes.end();
-}
-
-// Every character of the format that is one of , ; - + ( ) : is removed from the text wherever it occurs.
-QString RemoveSeparatorChars(const QString& AText, const QString& AFormat) {
-    static const QString Separators = QStringLiteral(",;-+():");
-    QString result = AText;
-    for (const QChar c : Separators)
-        if (AFormat.contains(c)) result.remove(c);
-    return result;
 }
 
 // The depth fields of the interval tables, by table type: depth-from, depth-to, width (empty: none).
@@ -222,9 +207,9 @@ int TQClass_TableStructure::GetImageIndex() const {
         break;
     }
     const QString descriptor = GetStructureDescriptor();
-    if (IsOneOf(descriptor, {"LOCREG", "FILREG", "PRBREG"})) return 34;
-    if (IsOneOf(descriptor, {"QLQLAYER", "QLQEXEC", "QLQDESC"})) return 23;
-    if (IsOneOf(descriptor, {"ADCALIAS", "ADCDATA", "ADCDESC", "ADCLINK", "ADCSTRUC"})) return 157;
+    if (IsOneOfText(descriptor, {"LOCREG", "FILREG", "PRBREG"})) return 34;
+    if (IsOneOfText(descriptor, {"QLQLAYER", "QLQEXEC", "QLQDESC"})) return 23;
+    if (IsOneOfText(descriptor, {"ADCALIAS", "ADCDATA", "ADCDESC", "ADCLINK", "ADCSTRUC"})) return 157;
     return 132;
 }
 
@@ -389,7 +374,7 @@ int TQClass_TableStructure::GetDepthLayerCntFld() const {
 }
 
 int TQClass_TableStructure::GetPlotLayerFld() const {
-    if (!IsOneOf(GetStructureDescriptor(), {"Q1SRCLAS", "Q3SRCLAS", "R1SRCLAS", "MESRCLAS"})) return -1;
+    if (!IsOneOfText(GetStructureDescriptor(), {"Q1SRCLAS", "Q3SRCLAS", "R1SRCLAS", "MESRCLAS"})) return -1;
     return FieldIndex(QStringLiteral("PLOTLAYER"));
 }
 
@@ -669,7 +654,7 @@ QString TQClass_TableStructure::FormatFieldData(const QString& AFieldName, const
                                                                          ATranslationLanguage, translateType, options,
                                                                          IsSEPCompatible(index), GetSEPDefWB(index));
             }
-            if (!AFormat.isEmpty()) result = RemoveSeparatorChars(result, AFormat);
+            if (!AFormat.isEmpty()) result = RemoveListedSeparators(result, AFormat);
         } else if (!keepUnformatted) {
             result = FormatNumberTextIfOptions(AFieldData, AFormat, ARefElevation);
         }
@@ -767,7 +752,7 @@ void TQClass_TableStructure::PrepareFieldValidationOptions(TQClass_FieldDef* AFi
     if ((type == 5 && SameText(name, QStringLiteral("VFCODE"))) ||
         ((type == 6 || type == 7) && SameText(name, QStringLiteral("ELCODE"))))
         immediateChange();
-    if ((type == 12 || type == 14) && IsOneOf(name, {"INVIDT", "LNKINVIDT"})) {
+    if ((type == 12 || type == 14) && IsOneOfText(name, {"INVIDT", "LNKINVIDT"})) {
         AFieldDef->SetIsRequired(true);
         if (validate) {
             validate->SetValidateType(TVAL_VType::VLinkV);
@@ -776,10 +761,10 @@ void TQClass_TableStructure::PrepareFieldValidationOptions(TQClass_FieldDef* AFi
     }
 
     const QString descriptor = GetStructureDescriptor();
-    if (IsOneOf(descriptor, {"VUKESCHV", "VUKEHYDI", "VUKEINGI"}) && IsOneOf(name, {"HBS1", "ABFOLGE"}))
+    if (IsOneOfText(descriptor, {"VUKESCHV", "VUKEHYDI", "VUKEINGI"}) && IsOneOfText(name, {"HBS1", "ABFOLGE"}))
         immediateChange();
     if (SameText(descriptor, QStringLiteral("ABDBSEP3")) &&
-        IsOneOf(name, {"GEMEINDESL", "PROJEKTSL", "AUFGEBSL", "BFIRMASL"}))
+        IsOneOfText(name, {"GEMEINDESL", "PROJEKTSL", "AUFGEBSL", "BFIRMASL"}))
         immediateChange();
     if (SameText(descriptor, QStringLiteral("Q1BORLOG")) &&
         (SameText(name, QStringLiteral("WDMETHOD")) || name.startsWith(QStringLiteral("WLM")) ||

@@ -345,6 +345,12 @@ QString RemoveControlChars(const QString& S) {
     return result;
 }
 
+bool IsOneOfText(const QString& S, std::initializer_list<const char*> Names, bool IgnoreCase) {
+    for (const char* name : Names)
+        if (IgnoreCase ? SameText(S, QLatin1String(name)) : S == QLatin1String(name)) return true;
+    return false;
+}
+
 QString StripChar(const QString& S, QChar C) {
     QStringView result(S);
     if (result.startsWith(C)) result = result.sliced(1);

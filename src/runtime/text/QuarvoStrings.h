@@ -13,6 +13,7 @@
 
 #include <QChar>
 #include <QString>
+#include <initializer_list>
 #include <QStringView>
 #include <span>
 
@@ -105,6 +106,8 @@ QString RemoveTextAndDollars(const QString& S, const QString& SubText);
 QString RemoveListedSeparators(const QString& S, const QString& ListText);
 // Every character below 32 removed.
 QString RemoveControlChars(const QString& S);
+// Whether S equals one of the names: ignoring case as SameText does, or to the letter.
+bool IsOneOfText(const QString& S, std::initializer_list<const char*> Names, bool IgnoreCase = true);
 // One leading and one trailing C removed, each when present.
 QString StripChar(const QString& S, QChar C);
 // StripChar with "'" and then with '"'.
