@@ -383,10 +383,11 @@ void TQDODatabase::QDO_CheckTable(TQDO_DF_DDLCommand& ACommand) {
         QString sql;
         QDO_CreateSimpleSelect(ACommand.TableName, false, QStringLiteral("*"), QString(), QString(), sql);
         FLogger->QDO_AddLogLine(sql);
-        // No row is fetched: only the columns are needed.
+        // Only the columns are needed. A client such as the PostgreSQL driver takes the whole result at once, so the
+        // statement that runs asks for no row.
         QSqlQuery query(QDO_SqlDatabase());
         query.setForwardOnly(true);
-        if (!query.exec(sql)) QDO_RaiseFDCError(query.lastError());
+        if (!query.exec(sql + QStringLiteral(" WHERE 1=0"))) QDO_RaiseFDCError(query.lastError());
         const TQDO_ResultFields fields = QDO_GetResultFields(*this, query.record());
         query.finish();
         QDO_CheckStructure(fields, ACommand.TableName, ACommand.TabDef, &ACommand.TabDefExt, ACommand.CommandOptions);
