@@ -107,8 +107,15 @@ TQDO_SQLClause TQDOBASDatabase::SQL_GetObjectIDCondition(const QString& AProject
 TQDO_SQLClause TQDOBASDatabase::SQL_GetINVIDJoker(const QString& AProjectID, int AObjectID) const {
     const QString pattern =
         QDO_EscapeLike(AProjectID + Format(QStringLiteral("%.4d"), {AObjectID})) + QDO_SingleJoker(6);
+    // Firebird gives a parameter the type of the column it meets, and an escaped pattern can be longer than the
+    // inventory id itself: there the pattern carries its own length.
+    const QString marker = ProviderType() == TQDO_ProviderType::ProviderType_Firebird
+                               ? QStringLiteral("CAST(%1 AS VARCHAR(64))")
+                               : QStringLiteral("%1");
     return QDO_ClauseWithValue(
-        {}, QStringLiteral("(INVID LIKE %1 ESCAPE '") + QChar(QDO_LikeEscape) + QStringLiteral("')"), pattern);
+        {}, QStringLiteral("(INVID LIKE ") + marker + QStringLiteral(" ESCAPE '") + QChar(QDO_LikeEscape) +
+                QStringLiteral("')"),
+        pattern);
 }
 
 // ---------------------------------------------------------------------------------------------------- reading
@@ -200,9 +207,14 @@ int TQDOBASDatabase::ReadFieldValuesBound(const QString& ASQL, const QVariantLis
 
 int TQDOBASDatabase::ReadFieldValues(const QString& APrefixTableName, const QString& AFldName,
                                      const TQDO_SQLClause& ACondition, TStringList& AValueList) {
+    return ReadFieldValues(APrefixTableName, AFldName, ACondition, true, AValueList);
+}
+
+int TQDOBASDatabase::ReadFieldValues(const QString& APrefixTableName, const QString& AFldName,
+                                     const TQDO_SQLClause& ACondition, bool ADistinct, TStringList& AValueList) {
     QString sql;
-    QDO_CreateSimpleSelect(QDO_SQLName(APrefixTableName), true, QDO_SQLName(AFldName), ACondition.Text, AFldName,
-                           sql);
+    QDO_CreateSimpleSelect(QDO_SQLName(APrefixTableName), ADistinct, QDO_SQLName(AFldName), ACondition.Text,
+                           AFldName, sql);
     return ReadFieldValuesBound(sql, ACondition.Values, AValueList);
 }
 

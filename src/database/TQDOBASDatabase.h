@@ -51,7 +51,8 @@ public:
     static TQDO_SQLClause SQL_GetObjectIDCondition(const QString& AProjectID, int AObjectID);
     // "(INVID LIKE :W0 ESCAPE '!')" with the pattern of every inventory id of the object: AProjectID and
     // AObjectID with four digits, with "%", "_" and "!" escaped by "!" (they match only themselves), then six
-    // single-character wildcards of the connection.
+    // single-character wildcards of the connection. On Firebird the marker is cast to VARCHAR(64), so that an
+    // escaped pattern longer than the column still binds.
     TQDO_SQLClause SQL_GetINVIDJoker(const QString& AProjectID, int AObjectID) const;
 
     // ---- reading (QDO_ReadCommandSet2). When DestTable already holds records, the statement runs once per record
@@ -89,6 +90,9 @@ public:
     // "SELECT DISTINCT " AFldName " FROM " the table, ACondition as WHERE and AFldName as ORDER BY.
     int ReadFieldValues(const QString& APrefixTableName, const QString& AFldName, const TQDO_SQLClause& ACondition,
                         TStringList& AValueList);
+    // The same values, DISTINCT only when ADistinct.
+    int ReadFieldValues(const QString& APrefixTableName, const QString& AFldName, const TQDO_SQLClause& ACondition,
+                        bool ADistinct, TStringList& AValueList);
     // The same distinct, ordered values: FieldValue receives the first one when there is one (otherwise it stays
     // unchanged); returns the number of distinct values.
     int GetFieldValue(const QString& APrefixTableName, const QString& FldName, const TQDO_SQLClause& Where,

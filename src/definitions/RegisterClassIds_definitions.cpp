@@ -2,6 +2,7 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeInputCategories.h"
@@ -23,6 +24,11 @@ IQuarvoDictionaryRegistration* ReadDictionaryRegistration() {
 
 void RegisterClassIds_definitions() {
     QuarvoDictionaryRegistrationReader = &ReadDictionaryRegistration;
+    RegisterQuarvoClass(TQClass_MeasurementDataType::Class(), 578);
+    RegisterQuarvoClass(TQClass_MeasurementDataTypes::Class(), 579);
+    RegisterQuarvoClass(TQClass_MeasurementInvType::Class(), 580);
+    RegisterQuarvoClass(TQClass_MeasurementInvTypes::Class(), 581);
+    RegisterQuarvoClass(TQClass_MeasurementDescription::Class(), 582);
     RegisterQuarvoClass(TQClass_ObjectTypeVar::Class(), 816);
     RegisterQuarvoClass(TQClass_ObjectTypeVars::Class(), 817);
     RegisterQuarvoClass(TQClass_ObjectType::Class(), 818);

@@ -261,6 +261,21 @@ bool TQClass_ObjectTypeDefinitions::HasObjectType(const QString& ADescriptor, bo
     return FindObjectType(ADescriptor, ACheckCanCreate) != nullptr;
 }
 
+bool TQClass_ObjectTypeDefinitions::CheckObjectTypeConditions(const TQClass_StringList& AConditions) const {
+    TStringList lines;
+    AConditions.GetConditionList(QStringLiteral("LOCTYPE"), lines);
+    for (const QString& line : lines) {
+        bool named = false;
+        for (const QString& descriptor : line.split(QLatin1Char(',')))
+            if (HasObjectType(Trim(descriptor), false)) {
+                named = true;
+                break;
+            }
+        if (!named) return false;
+    }
+    return true;
+}
+
 TQClass_TableStructures* TQClass_ObjectTypeDefinitions::JSONExportCoreStructures() const {
     return GetObjectAs<TQClass_TableStructures>(2);
 }

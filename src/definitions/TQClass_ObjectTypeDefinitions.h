@@ -35,6 +35,7 @@ class TQClass_FieldDef;
 class TQClass_ObjectType;
 class TQClass_ObjectTypeDefinitions;
 class TQClass_ObjectTypes;
+class TQClass_StringList;
 class TQClass_TableStructure;
 class TQClass_TableStructures;
 
@@ -224,6 +225,10 @@ public:
     // objects (CanCreate false).
     TQClass_ObjectType* FindObjectType(const QString& ADescriptor, bool ACheckCanCreate) const;
     bool HasObjectType(const QString& ADescriptor, bool ACheckCanCreate) const;
+    // The object-type conditions of the list hold: every line that begins with "LOCTYPE" (without regard to case)
+    // names, in its ","-list after the first "=", at least one object type of these definitions. True without such
+    // lines.
+    bool CheckObjectTypeConditions(const TQClass_StringList& AConditions) const;
 
     // ---- core structures of the definitions
     TQClass_TableStructures* JSONExportCoreStructures() const;

@@ -138,3 +138,22 @@ QStringList CommandSetDatabaseTest::Column(const QString& ASQL) {
     while (query.next()) values << (query.value(0).isNull() ? QStringLiteral("<NULL>") : query.value(0).toString());
     return values;
 }
+
+QString CommandSetDatabaseTest::SecondConnectionString() const {
+    QString user;
+    QString server;
+    if (Postgres()) server = test::PostgresConnectionString(&user);
+    if (MySQL()) server = test::MySQLConnectionString(&user);
+    if (Sqlite()) server = SQLiteConnectionString(Db->QDO_SqlDatabase().databaseName());
+    if (Firebird()) {
+        server = QStringLiteral("DriverID=FB;Database=") + Db->QDO_SqlDatabase().databaseName();
+        user = QStringLiteral("SYSDBA");
+    }
+    return user.isEmpty() ? server : server + QStringLiteral(";USER_NAME=") + user;
+}
+
+void CommandSetDatabaseTest::OpenSecondConnection(TQDODatabase& AConnection, const QString& AConnectionString) const {
+    AConnection.SetShowQDOCursor(false);
+    AConnection.QDO_Open(AConnectionString, true);
+    if (Postgres() || MySQL()) AConnection.DatabaseSettings().SetSchema(QStringLiteral("GEO"));
+}

@@ -106,6 +106,11 @@ protected:
     void CreateTable(const QString& AName, const quarvo::TQDO_DF_TabDef& ATabDef);
     // The values of the first column of a statement, as texts ("<NULL>" for NULL).
     QStringList Column(const QString& ASQL);
+    // The connection string of another connection to the fixture's database (with the login). Make it on the test's
+    // thread: the fixture's connection belongs to it.
+    QString SecondConnectionString() const;
+    // Opens another connection to the fixture's database with that string (no wait cursor), in the same schema.
+    void OpenSecondConnection(quarvo::TQDODatabase& AConnection, const QString& AConnectionString) const;
     // The table name with the schema.
     QString Table(const QString& AName) const { return Db->QDO_GetSchemaTabName(AName); }
 

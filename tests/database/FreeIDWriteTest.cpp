@@ -135,24 +135,14 @@ TEST_P(FreeIDWriteTest, UniqueViolationRunsTheWorkAgainFiveTimesAtMost) {
 TEST_P(FreeIDWriteTest, TwoConnectionsWritingAtOnceTakeDifferentIds) {
     CreateFIDTable(false);
     constexpr int WritesPerConnection = 15;
-    QString user;
-    QString server;
-    if (Postgres()) server = PostgresConnectionString(&user);
-    if (MySQL()) server = MySQLConnectionString(&user);
-    if (Sqlite()) server = SQLiteConnectionString(Db->QDO_SqlDatabase().databaseName());
-    if (Firebird()) {
-        server = QStringLiteral("DriverID=FB;Database=") + Db->QDO_SqlDatabase().databaseName();
-        user = QStringLiteral("SYSDBA");
-    }
+    const QString connectionString = SecondConnectionString();
     std::atomic<int> failures = 0;
     // Each thread owns its connection; the pause between reading and writing lets an unqueued writer read the
     // same maximum.
     const auto writer = [&](const QString& AName) {
         try {
             TQDOBASDatabase db(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
-            db.SetShowQDOCursor(false);
-            db.QDO_Open(user.isEmpty() ? server : server + QStringLiteral(";USER_NAME=") + user, true);
-            if (Postgres() || MySQL()) db.DatabaseSettings().SetSchema(QStringLiteral("GEO"));
+            OpenSecondConnection(db, connectionString);
             for (int i = 0; i < WritesPerConnection; ++i) {
                 db.QDO_FreeIDWrite(TableName, [&] {
                     const int id = db.GetFreeID(TableName, QStringLiteral("ID"));
