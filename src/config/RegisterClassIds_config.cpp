@@ -4,6 +4,7 @@
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "config/TQClass_DataseqCalculations.h"
+#include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UserRights.h"
 #include "config/TQClass_UsersAndGroups.h"
@@ -28,6 +29,8 @@ bool ReadGlobalSystemSettings(TQuarvoSystemSettings& ASettings) {
 
 void RegisterClassIds_config() {
     QuarvoSystemSettingsReader = &ReadGlobalSystemSettings;
+    RegisterQuarvoClass(TQClass_ProjectParams::Class(), 139);
+    RegisterQuarvoClass(TQClass_ProjectList::Class(), 215);
     RegisterQuarvoClass(TQClass_UserRight::Class(), 421);
     RegisterQuarvoClass(TQClass_UserRights::Class(), 422);
     RegisterQuarvoClass(TQClass_QuarvoConfig::Class(), 731);
@@ -37,6 +40,7 @@ void RegisterClassIds_config() {
     RegisterQuarvoClass(TQClass_DataseqCalculation::Class(), 881);
     RegisterQuarvoClass(TQClass_DataseqCalculations::Class(), 882);
     RegisterQuarvoClass(TQClass_QuarvoConfigDictionaryEdit::Class(), 889);
+    RegisterQuarvoClass(TQClass_DatabaseProjects::Class(), 1072);
     RegisterQuarvoClass(TQClass_QuarvoConfigInputCategories::Class(), 1318);
     RegisterQuarvoClass(TQClass_UsersAndGroups::Class(), 1535);
     RegisterQuarvoClass(TQClass_UserGroups::Class(), 1541);

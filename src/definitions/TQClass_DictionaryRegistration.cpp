@@ -19,4 +19,10 @@ QString TQClass_DictionaryRegistration::TRANSLATE_Content(const QString& AConten
     return AContent;
 }
 
+bool TQClass_DictionaryRegistration::HasRegistrationItem(const QString&) const {
+    return false;
+}
+
+void TQClass_DictionaryRegistration::LoadStreamDictionary(const QString&) {}
+
 } // namespace quarvo

@@ -26,6 +26,12 @@ public:
     // A dictionary that is not loaded leaves the content unchanged.
     QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc, quint16 ALanguage,
                               int ATranslateType, quint32 AOptions, bool AUseSEP, int ASEPCommandIndex) const override;
+    // Whether the registration has an item of the descriptor. The registration holds no items until its file is
+    // read (DICREG.SYS), so the answer is false.
+    bool HasRegistrationItem(const QString& ADescriptor) const;
+    // Loads the stream dictionary of the descriptor into the cache; without registration items there is none to
+    // load.
+    void LoadStreamDictionary(const QString& ADescriptor);
 };
 
 // The program's registration; nil until the system library creates it.

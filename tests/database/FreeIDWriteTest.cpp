@@ -2,6 +2,7 @@
 // unique violation, and two connections (threads) that write "MAX + 1" into one table without a unique key at the
 // same time.
 #include "database/TQDOBASDatabase.h"
+#include "database/TQDOLogger.h"
 
 #include "config/TQClass_DatabaseSettings.h"
 #include "tables/TQDO_CommandSetRecords.h"
@@ -136,6 +137,8 @@ TEST_P(FreeIDWriteTest, TwoConnectionsWritingAtOnceTakeDifferentIds) {
     CreateFIDTable(false);
     constexpr int WritesPerConnection = 15;
     const QString connectionString = SecondConnectionString();
+    // The command log belongs to the user-interface thread: a second program would not write into this one.
+    QDO_StopLog(QString());
     std::atomic<int> failures = 0;
     // Each thread owns its connection; the pause between reading and writing lets an unqueued writer read the
     // same maximum.

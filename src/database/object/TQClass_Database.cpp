@@ -50,6 +50,8 @@ QUARVO_CLASS_IMPL(TQClass_Database)
 
 TQClass_Database::~TQClass_Database() {
     FTableNameCache.reset();
+    FProjectManager.reset();
+    FProjectListViewSource.reset();
     // The connection is no longer reachable while it closes.
     std::unique_ptr<TQDOBASDatabase> connection = std::move(FQDODatabase);
     connection.reset();
@@ -60,6 +62,7 @@ TQClass_Database::~TQClass_Database() {
 void TQClass_Database::InitProperties() {
     inherited::InitProperties();
     InitProperty<TQ_PropertyString>(1);
+    InitQuarvoClass(TQClass_ProjectList::Class(), 3);
 }
 
 void TQClass_Database::InitRuntime() {
@@ -69,6 +72,7 @@ void TQClass_Database::InitRuntime() {
     FQOMVisible = true;
     FObjectTypeVersionSets = CreateRuntime<TQClass_ObjectTypeVersionOptionSets>(this);
     FTableNameCache = std::make_unique<TStringList>();
+    FProjectManager = std::make_unique<TQuarvoProjectManager>();
 }
 
 QString TQClass_Database::GetUserClassName() const {
@@ -79,8 +83,8 @@ int TQClass_Database::GetImageIndex() const {
     return FQDODatabase ? FQDODatabase->ClosedImageIndex() : inherited::GetImageIndex();
 }
 
-QString TQClass_Database::GetProjectGUID(const QString&) const {
-    return QString();
+QString TQClass_Database::GetProjectGUID(const QString& APrjID) const {
+    return ProjectList()->FindProjectGUID(APrjID);
 }
 
 void TQClass_Database::INIT_CreatePhysicalLink(TQDO_DataBaseType ADatabaseType, const QString& ADatabaseName) {

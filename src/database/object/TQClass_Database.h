@@ -17,10 +17,12 @@
 #include "base/Q3_TC.h"
 #include "config/QDO_ConnectionKinds.h"
 #include "config/TADCAliasNames.h"
+#include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_UserRights.h"
 #include "core/TQ_Quarvo.h"
 #include "database/QDO_SQLClause.h"
 #include "database/TQDOBASDatabase.h"
+#include "database/object/TQuarvoProjectManager.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
@@ -32,11 +34,13 @@
 #include <QMutex>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace quarvo {
 
 class TQClass_FieldDefs;
+class TQE_CustomListViewHandler;
 class TQClass_Record;
 class TQClass_StringList;
 
@@ -54,8 +58,8 @@ protected:
 // The highest database version this program opens.
 inline constexpr int QuarvoMaxDatabaseVersion = 10;
 
-// Class 1066: 1 DatabaseName (text; also the descriptor). Numbers 3 (the project list) and 4 (the opened projects)
-// are the project parts' own; 2 is not declared.
+// Class 1066: 1 DatabaseName (text; also the descriptor), 3 ProjectList. Number 4 (the opened projects) is the
+// project part's own; 2 is not declared.
 class TQClass_Database : public TQ_Quarvo, public IQuarvoDatabase {
     QUARVO_CLASS(TQClass_Database, TQ_Quarvo)
 public:
@@ -73,7 +77,7 @@ public:
     QString GetDescriptor() const override { return DatabaseName(); }
 
     // ---- IQuarvoDatabase
-    // Empty until the project list exists.
+    // The project list's GUID of the project; empty when it is not listed.
     QString GetProjectGUID(const QString& APrjID) const override;
 
     // ---- connection
@@ -153,6 +157,63 @@ public:
     // Widens text columns that are shorter than the structure's definition.
     void STRUCTURE_WidenTextFields(const TQClass_TableStructure& AStructure, const QString& APhysicalName,
                                    const TQDO_DF_TabDef& AFoundDef, const QString& AIndexDefs);
+
+    // ---- project manager and project list (Database_ProjectManager.cpp)
+    // Fills AProjectList from the project-manager table: unless IgnoreDBProp, only when the user's ShowProjectList
+    // is on (else the list stays as it was); ordered by the user's ProjectListOrder; with the user's ProjectListWhere
+    // unless IgnoreConfigWhere; hidden projects (option bit 5, by the row or the user's rights) are recorded in the
+    // rights and left out; each project gets the further ids under which its objects are stored.
+    void PRJMAN_ReadProjectList(TQClass_ProjectList& AProjectList, bool IgnoreDBProp, bool IgnoreConfigWhere);
+    // The further project ids: every project id of LOC_LOCREG stored with a listed project's GUID joins its PrjIDs.
+    void PRJMAN_ReadProjectIDs(TQClass_ProjectList& AProjectList);
+    // Reads the whole project list (IgnoreDBProp, IgnoreConfigWhere) and shows it in the list view, the project id
+    // as description column. The view's items point into that list, which the database keeps until the next fill.
+    void PRJMAN_FillProjectListView(TQE_CustomListViewHandler* ListViewHandler);
+    // The table the project list is read from: the connection's ProjectListDataSource ("NULL" in any case: none;
+    // only a plain, optionally schema-qualified name), else LOCPRMGR; empty when the database has none. A configured
+    // table that is missing gives texts 1882, 1879 and 2829 as one error, shown through the bridge or raised.
+    QString PRJMAN_GetProjectListDataSource();
+    // LOCPRMGR exists with the right columns and its structure PRJMGR is registered; a table that cannot be created
+    // raises text 1984 (EC_DataStructureError).
+    void PRJMAN_Prepare();
+    // The registered structure PRJMGR, else LOCPRMGR checked against it (further columns recorded): true; false
+    // when the check fails.
+    bool PRJMAN_CheckTable();
+    // Adds the seven fields of the extended project manager to the structure and the table, unless it has them.
+    void PRJMAN_ExtendKovraEFields(TQClass_TableStructure& AStructure);
+    // The parameters of a new project from what the user entered; false with the message in ErrorMsg for an
+    // invalid id (2005), a blank name (2007; 5296 with the extended project manager) or a blank author (2008).
+    bool PRJMAN_PrepareProjectParams(TQClass_ProjectParams& ProjectParams, const QString& AID, const QString& AName,
+                                     const QString& AAutor, const QString& AAlias, const QString& AReport,
+                                     const QString& ATitle, const QString& AClient, const QString& AGeoPos,
+                                     const QString& AKXBBClient, const QString& AKXBBContractor,
+                                     const QString& AKXBBLTP, QString& ErrorMsg);
+    // Inserts, updates or deletes the project's row of LOCPRMGR; nothing without the structure PRJMGR. A failed
+    // insert raises text 2685 (EC_QDO_Error).
+    void PRJMAN_HandleProjectParams(TExeCmdAction ACmdAction, const TQClass_ProjectParams& AProjectParams);
+    // A new project id from the clock: the whole seconds since 1 January 2005 0:00 local in base 35, least
+    // significant digit first, six characters; "030164" when the clock lies before that day.
+    QString PRJMAN_GeneratePrjID() const;
+    // LOCPRMGR has a row with the id.
+    bool PRJMAN_PrjIdExists(const QString& PrjID);
+    // Raises text 1986 with the added line 1987 (EC_QDO_Error) when the id exists; a failed check gets the same line.
+    void PRJMAN_PrjIdExist(const QString& PrjID);
+    // The dictionary registration has Q1GEOZON and the configuration's GeotechnicalProjectDialog is set; then the
+    // stream dictionary KXBBDICO is loaded.
+    bool HasKOVRAEProjectManager() const;
+    // The user's settings of the project list (below "Database", the database name): ProjectListOrder and
+    // ProjectListVisual (0, 1, 2, 5 or 6; else 1), ProjectListWhere and VisualDefinition (empty on a read error).
+    int PRJMAN_GetOrder() const;
+    int PRJMAN_GetCaption() const;
+    QString PRJMAN_GetWhere() const;
+    QString PRJMAN_GetVisDef() const;
+    // The caption of the project's node: the VisualDefinition template with its placeholders replaced, else the
+    // value that ProjectListVisual chooses.
+    QString PRJMAN_GetQOMNodeText(const TQClass_ProjectParams& ProjectParams) const;
+    TQClass_ProjectList* ProjectList() const;
+    TQuarvoProjectManager* ProjectManager() const { return FProjectManager.get(); }
+    // The clock of PRJMAN_GeneratePrjID and of new projects' creation dates; Now unless a test sets another.
+    std::function<TDateTime()> Clock;
 
     // ---- object information and permissions (Database_Info.cpp)
     // Whether an object (all its inventory ids) / an inventory id has measurement rows; false without a query when
@@ -254,6 +315,7 @@ private:
     // The cache of physical table names, guarded by its lock.
     mutable QMutex FTableNameCacheLock;
     std::unique_ptr<TStringList> FTableNameCache;
+    std::unique_ptr<TQuarvoProjectManager> FProjectManager;
     std::unique_ptr<TStringList> FDatDictObjectTypes;
     int FMESREGField_PARSMPID = -1;
     int FMESREGField_QUARVOGUID = -1;
@@ -261,6 +323,8 @@ private:
     std::unique_ptr<TADCAliasNames> FDocumentAliasNames;
     std::unique_ptr<TQClass_ObjectTypeVersionOptionSets> FObjectTypeVersionSets;
     std::unique_ptr<TQDOBASDatabase> FQDODatabase;
+    // The list that the last PRJMAN_FillProjectListView showed.
+    std::unique_ptr<TQClass_ProjectList> FProjectListViewSource;
 };
 
 } // namespace quarvo
