@@ -126,6 +126,19 @@ void TQuarvoMemTable::Clear() {
     First();
 }
 
+void TQuarvoMemTable::SetFields(const QSqlRecord& AFields) {
+    FFields = AFields;
+    FFields.clearValues();
+    FRows.clear();
+    First();
+}
+
+void TQuarvoMemTable::AppendRecord() {
+    FRows.push_back(FFields);
+    FRecNo = int(FRows.size()) - 1;
+    FEof = false;
+}
+
 int TQuarvoMemTable::FieldIndex(const QString& AName) const {
     return int(FFields.indexOf(AName));
 }

@@ -37,6 +37,10 @@ public:
     void ReadFullTable(const TQDO_SQLClause& AStatement, TQDODatabase& ADatabase);
     // No fields, no rows.
     void Clear();
+    // The field list becomes AFields (their values ignored); no rows.
+    void SetFields(const QSqlRecord& AFields);
+    // Appends an empty row (every value null), which becomes the current record.
+    void AppendRecord();
 
     // The field list: names and types, no values.
     const QSqlRecord& Fields() const { return FFields; }

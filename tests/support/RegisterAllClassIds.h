@@ -8,6 +8,7 @@
 #include "definitions/RegisterClassIds_definitions.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "tables/RegisterClassIds_tables.h"
+#include "ui/RegisterClassIds_ui.h"
 
 namespace quarvo::test {
 
@@ -18,6 +19,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_tables();
     RegisterClassIds_definitions();
     RegisterClassIds_database();
+    RegisterClassIds_ui();
 }
 
 } // namespace quarvo::test
