@@ -102,8 +102,12 @@ public:
     // The description's DisplayNameCLDefault, else TableDescriptor.
     QString DisplayName() const;
     int RecordCount() const;
-    // The records view, bound to this table.
+    // The records view of every record, bound to this table.
     TTable_Records* Records() const { return FRecords.get(); }
+    // A view of the records of that version and detail (-1 for the one not given); see TTable_Records. Each call
+    // gives a view of its own.
+    TTable_Records Records(int AVersionID) const { return TTable_Records(this, AVersionID, -1); }
+    TTable_Records Records(int AVersionID, int ADetailsID) const { return TTable_Records(this, AVersionID, ADetailsID); }
 
     // Consulted by the validation of the records.
     TTable_GetExtendedValidationInfo OnGetExtendedValidationInfo;
@@ -138,7 +142,8 @@ public:
     bool ObjectRecordNeeded(int ARecordIndex, bool ADoInsert);
     // Frees the record at the index (nothing outside the records).
     void DeleteRecord(int AIndex) override;
-    // Frees the record when it is one of this table's.
+    // Frees the record when it is one of this table's; in a table with layer components a main layer (counter 0)
+    // takes every other record of its layer id with it.
     void DeleteObjectRecord(TQClass_Record* ARecord);
     void ClearRecords() override;
     // Frees records from the end while the last one holds no value at all.
@@ -246,9 +251,60 @@ public:
     void Edit_AfterRecordDuplicate(TQClass_Record* AEditRecord);
     void Edit_AfterRecordsDuplicate();
 
-    // ---- layers: until layer components are read, every record is its own main record
-    // The record itself and its RecordIndex (none and -1 for none).
+    // ---- layers (TQClass_TableLayers.cpp)
+    // A table with layer components (the description's LayerHasComponents) has the integer fields LAYERID and
+    // LAYERCNTR: counter 0 marks a main layer, the records with its layer id and a counter above 0 are its
+    // components. Main layers stand in depth order. Positions among main layers or among the components of a layer
+    // are 0-based and in table order. ALayerIDFld and ALayerCntFld are the two field indexes.
+    //
+    // A new object record (AppendObjectRecord / InsertObjectRecord at APosition unless it is -1). With layer
+    // components, ALayerID -1 makes it a new main layer (layer id one more than the highest, 0 in an empty table;
+    // counter 0), else a component of that layer (counter one more than the layer's highest, 0 when it has no
+    // record). In a layer table of versioned layer data (type 19) field 2 takes characters 5 to 8 of
+    // TableDescriptor as the version number when they form an integer.
+    TQClass_Record* CreateLayerRecord(int ALayerID, int APosition);
+    // Without layer components RecordCount; with them the number of main layers (ALayerID -1) or of the
+    // components of that layer.
+    int GetTypeDependedRecordCount(int ALayerID) const;
+    // ALayerID -1: the main layer at position AIndex; else the component at position AIndex of that layer. None for
+    // a negative index or when there are not so many.
+    TQClass_Record* FindRecord(int AIndex, int ALayerID, int ALayerIDFld, int ALayerCntFld) const;
+    // With layer components the main layer at position AIndex, else FindRecord(AIndex).
+    TQClass_Record* FindTypeDependedRecord(int AIndex) const;
+    // The main layer with that layer id and in AIndex its position; without one none, and AIndex the number of main
+    // layers - 1 (-1 in an empty table).
+    TQClass_Record* FindMainRecord(int ALayerID, int ALayerIDFld, int ALayerCntFld, int& AIndex) const;
+    // With layer components the main layer of the record's layer id and its position; without, the record itself
+    // and its RecordIndex (none and -1 for none).
     TQClass_Record* FindMainRecord(TQClass_Record* AGRecord, int& AMainIndex) const;
+    // The record at the index within the layer scheme: its layer id, the position of its main layer and its position
+    // among the components of its layer (-1 for the main layer itself). All three start at -1; false when there is
+    // no record at the index or no main layer for its layer id.
+    bool FindLayerRecord(int ARecordIndex, int ALayerIDFld, int ALayerCntFld, int& ALayerID, int& AMainDS,
+                         int& ASubDS) const;
+    // The main layer before the main layer of ALayerID; none when that one is the first or does not exist.
+    TQClass_Record* FindPreviousMainRecord(int ALayerID, int ALayerIDFld, int ALayerCntFld) const;
+    // The depth range of a layer record (outputs start as 0, 0, false, false). Components take the range of their
+    // main layer where their own depth texts are empty and then report it as calculated. Main layers (and the records
+    // of tables without components, x >= 0) reach from the base of the layer before (at least 0) to their own base;
+    // a record above the reference level (x < 0) reaches from x to the base of the next record, at most 0.
+    void GetLayerTopBottom(const TQClass_Record* ALayerRecord, double& ADepthFrom, double& ADepthTo,
+                           bool& ATopCalculated, bool& ABottomCalculated) const;
+    void GetLayerTopBottom(const TQClass_Record* ALayerRecord, double& ADepthFrom, double& ADepthTo) const;
+    // The depth range of the layer at position I while a caller walks the layers from the top, passing the base of
+    // the layer before in ADepthFrom (0 at the start) and taking ADepthTo as the next ADepthFrom. IsNullBased: the
+    // stored depth is the top of each layer, so the base is the next record's (false for the last record, whose
+    // own value is taken); IsDepthNumb: the caller walks the main layers of a table with components.
+    bool CheckLayerRecordRange(const TQClass_Record* ALayerRecord, int I, bool IsNullBased, bool IsDepthNumb,
+                               int DepthFromFld, int DepthToFld, double& ADepthFrom, double& ADepthTo) const;
+
+    // ---- detail records: the records whose text in field ADetailKeyIndex equals AMasterKey exactly
+    int DetailRecordCount(int ADetailKeyIndex, const QString& AMasterKey) const;
+    // The detail record at that 0-based position among them; none when there are not so many.
+    TQClass_Record* FindDetailRecord(int ARecordIndex, int ADetailKeyIndex, const QString& AMasterKey) const;
+    // The position of the record among them; -1 when it is not one of them.
+    int GetDetailRecordIndex(const TQClass_Record* ADetailARecord, int ADetailKeyIndex,
+                             const QString& AMasterKey) const;
 
     // ---- IQuarvoTable
     IQuarvoRecord* AppendRecord_Intf(int ARecordID) override;
@@ -261,6 +317,8 @@ public:
 private:
     TQClass_FieldDefs* FieldDefs() const;
     int TableType() const;
+    // The layer id and counter fields; false (both -1) for a table without layer components.
+    bool LayerFields(int& ALayerIDFld, int& ALayerCntFld) const;
     // A new object record, appended or inserted at the index; freed again when filling it fails.
     TQClass_Record* NewObjectRecord(bool AInsert, int AInsertIndex);
     // Empties, in the record, every field whose definition the predicate selects.
