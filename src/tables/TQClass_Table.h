@@ -13,6 +13,7 @@
 
 #include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
+#include "platform/DateTime.h"
 #include "platform/EnumSet.h"
 #include "tables/IQuarvoObject.h"
 #include "tables/QuarvoTableInterfaces.h"
@@ -22,6 +23,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quarvo {
 
@@ -306,6 +308,62 @@ public:
     int GetDetailRecordIndex(const TQClass_Record* ADetailARecord, int ADetailKeyIndex,
                              const QString& AMasterKey) const;
 
+    // ---- sorting (TQClass_TableSelections.cpp; the comparison of TSortTableData)
+    // Ascending by the field compared by the type letter, ties by sort number; afterwards every record's sort
+    // number is its position + 1. Nothing in an empty table.
+    void SortBySingleField(int AFieldIndex, QChar AFldType);
+    // By one field (AFieldNr2 -1) or two, each compared by its field definition's type letter, ties by sort
+    // number; the second key descending with ADownSort2; with ADownSort1 the whole order reversed. The sort numbers
+    // stay. Nothing in an empty table or when AFieldNr1 is no field index; a second key that is no field index
+    // raises EArgumentOutOfRangeException.
+    void SortByField(int AFieldNr1, int AFieldNr2, bool ADownSort1, bool ADownSort2);
+
+    // ---- selections
+    // Keeps the records that the selection selects (TQClass_TableData::MakeSelection with this structure); raises
+    // as that does.
+    void MakeSelection(const QString& ASelection, QChar AMultiJoker, QChar ASingleJoker);
+    // The same without raising: an empty selection does nothing, and a selection that fails leaves every record in
+    // the table. The records to keep are decided before any is removed.
+    void TryMakeSelection(const QString& ASelection, QChar AMultiJoker, QChar ASingleJoker);
+    // ADstTable is emptied (its records freed) and receives copies of the records of this table that the
+    // selection selects: "%FIRST..." / "%LAST..." one record (TQClass_TableData::CalculateFirstLastRecordIndex),
+    // any other text a record condition, walked under the busy window (text 2370, line 3293), which the user may
+    // cancel (the records selected until then are kept). A faulty selection raises EQuarvoError 3291 "Logical
+    // condition error" with the selection and, once the condition was reduced, text 3292 with the reduced text;
+    // this table is never changed. Nothing for an empty selection or table.
+    void GetSelection(const QString& ASelection, TQClass_Table* ADstTable, QChar AMultiJoker, QChar ASingleJoker);
+    // Keeps the runs of records (in date order) whose spacing to the next record, in days of field ADateField, is
+    // accepted: at least (AGreaterEqual) or above AStartValue and at most (ALessEqual) or below AStopValue. The last
+    // record of a run stays with 1 in field 4; every record outside a run is deleted. A value that reads as a
+    // number is taken as it stands, else as a date.
+    void SelectByMesFrequency(int ADateField, bool AGreaterEqual, double AStartValue, bool ALessEqual,
+                              double AStopValue);
+    // Nothing without a list. A general data table (type 1) loses every record when ALocationINVID is not listed;
+    // filter data and sediment samples (types 8, 9) lose each record whose INVID is not listed (by the list's
+    // comparison); other tables stay.
+    void RemoveRecordsNotInINVIDList(const TStringList* AINVIDList, const QString& ALocationINVID);
+    // This table becomes a copy of the source (properties, structure, records) under the source's parent, then,
+    // with a list, RemoveRecordsNotInINVIDList, then each selector text in order with TryMakeSelection and the
+    // wildcards "%" and "_".
+    void PrepareDataForCalulation(const TQClass_Table* ASourceTable, const TStringList* AINVIDList,
+                                  const QString& ALocationINVID, const TStringList& ASelectors);
+    void PrepareDataForCalulation(const TQClass_Table* ASourceTable, const TStringList& ASelectors);
+
+    // ---- measurement records (fields SMPID, SMPDATE, SMPTIME, SMPNAME and INVID by name; a missing field reads
+    // empty, so nothing matches through it)
+    // Both lists emptied; then for every group of records with the same time stamp (and, with AUseSmpName, the same
+    // SMPNAME) one AList entry of the sample ids joined by "|" in table order, and one ANameList entry: SMPNAME
+    // (with AUseSmpName), " ", SMPDATE, " ", SMPTIME, a tab and the number of ids in parentheses.
+    void FindMultipleMesRecords(TStringList& AList, TStringList& ANameList, bool AUseSmpName) const;
+    // For each sample id of the entry ("|"-separated) the first record whose SMPID equals it exactly; ids without
+    // a record are skipped. The collector does not own the records.
+    void GetMultipleMesRecords(const QString& AListEntry, std::vector<TQClass_Record*>& ARecords) const;
+    // Among the records whose INVID equals AINVID exactly: the last one before the moment, the last one at it and
+    // the first one after it (none each where there is none). Time stamps are compared to the millisecond;
+    // records without a time stamp are ignored.
+    void FindBoundRecords(TDateTime ASearchDateTime, const QString& AINVID, TQClass_Record*& ABeforeRecord,
+                          TQClass_Record*& AExactRecord, TQClass_Record*& AAfterRecord) const;
+
     // ---- IQuarvoTable
     IQuarvoRecord* AppendRecord_Intf(int ARecordID) override;
     // An index outside the records raises EArgumentOutOfRangeException.
@@ -317,6 +375,13 @@ public:
 private:
     TQClass_FieldDefs* FieldDefs() const;
     int TableType() const;
+    // Takes the records out of the table data without freeing them and puts them back in that order.
+    void ReorderRecords(const std::vector<TQClass_Record*>& ARecords);
+    // Frees the records whose flag is false (positions past the flags stay), in one pass.
+    void KeepOnlyRecords(const std::vector<bool>& AKeep);
+    // Per record whether the selection selects it: 1 selected, 0 not, -1 not decided (the walk was cancelled).
+    // Raises EQuarvoError 3291 as GetSelection describes; changes nothing.
+    std::vector<qint8> EvaluateSelection(const QString& ASelection, QChar AMultiJoker, QChar ASingleJoker) const;
     // The layer id and counter fields; false (both -1) for a table without layer components.
     bool LayerFields(int& ALayerIDFld, int& ALayerCntFld) const;
     // A new object record, appended or inserted at the index; freed again when filling it fails.
