@@ -15,6 +15,7 @@
 #include "core/TQ_Quarvo.h"
 #include "platform/DateTime.h"
 #include "platform/EnumSet.h"
+#include "runtime/QuarvoStatistics.h"
 #include "tables/IQuarvoObject.h"
 #include "tables/QuarvoTableInterfaces.h"
 #include "tables/TTable_Records.h"
@@ -27,7 +28,11 @@
 
 namespace quarvo {
 
+class IQuarvoWorldConversion;
 class TIntegerList;
+class TQClass_CompList;
+class TQClass_CompListField;
+class TQClass_CompListGroup;
 class TQClass_FieldDef;
 class TQClass_FieldDefs;
 class TQClass_Record;
@@ -35,6 +40,7 @@ class TQClass_TableData;
 class TQClass_TableDescription;
 class TQClass_TableStructure;
 class TStringList;
+class TSummaryStatisticResults;
 class TTQ_ValidInfo;
 
 class TQClass_Table;
@@ -363,6 +369,80 @@ public:
     // records without a time stamp are ignored.
     void FindBoundRecords(TDateTime ASearchDateTime, const QString& AINVID, TQClass_Record*& ABeforeRecord,
                           TQClass_Record*& AExactRecord, TQClass_Record*& AAfterRecord) const;
+
+    // ---- statistics (TQClass_TableStatistics.cpp). No-value markers: -99, -88, -77 and -66; other negative values
+    // of a parameter that allows no negative values lie below the detection limit and count with their absolute
+    // value.
+    // Summary statistics of the valid numbers of a column (the caller resets the results): every record but
+    // AExcludeRecord, markers skipped and other negative values taken absolute unless AAllowNegativeValue. The
+    // measurement time stamp of fields 4 and 5, where it is not 0, moves FirstValue/FirstValueDate and
+    // LastValue/LastValueDate and gives MinValueDate and MaxValueDate.
+    void CalculateFieldStatistic(int AFieldIndex, bool AAllowNegativeValue, TSummaryStatisticResults& AStatisticResults,
+                                 const TQClass_Record* AExcludeRecord) const;
+    // The results reset; with records the time values of the first and last record become SerieMinX and SerieMaxX
+    // and widen the global range, WeightedAvarageX takes every time value, and the summary covers every record's
+    // value of the statistic field as it reads (NaN for a missing one).
+    void CalculateParameterStatistic(int ATimeXFieldIndex, int AStatisticFieldIndex,
+                                     TSummaryStatisticResults& AStatisticResults, double& AGlobalTimeXMin,
+                                     double& AGlobalTimeXMax) const;
+    // The results reset; the records whose time value lies in 0 ... 1 (every record without AUseNormValues) give
+    // WeightedAvarageX and the summary. The number of records taken (no summary for 0).
+    int CalculateRangeStatistic(int ATimeXFieldIndex, int AStatisticFieldIndex,
+                                TSummaryStatisticResults& AStatisticResults, bool AUseNormValues) const;
+    // TQuarvoRealCollection::Percentile of the valid numbers of the column; 0 for fewer than two.
+    double CalculatePercentil(int AFieldIndex, double APercent) const;
+    // One statistic as text for macros and report cells, named (in any case) "PERCENTIL..." (AOptionalFormat the
+    // percentage 1 to 99), LAST, FIRST, FIRSTDATE, LASTDATE, MIN, MAX, MEAN, SUM, COUNT, MINDATE, MAXDATE, STDDEV,
+    // VARIANCE or VARIANCECOEFF for numeric fields (without valid values COUNT gives "0" and the rest ""), FIRST and
+    // LAST of the first and last record for date and text fields. Numbers take the field's display format in
+    // database units and then the number-format options of AOptionalFormat; dates AOptionalFormat as date-time
+    // format, else the short date. Any other name or field type gives an empty text.
+    QString CalculateStatisticMacro(const TQClass_FieldDef* AFieldDef, int AFieldIndex, const QString& AStatisticName,
+                                    const QString& AOptionalFormat, const TQClass_Record* AExcludeRecord) const;
+    // One result record per time interval in AResultTable, a copy of the interval's first record whose date field
+    // holds the interval's time stamp and whose result fields the chosen statistics of AValueField (8 decimals); a
+    // minimum or maximum date field the date text of the one record holding the extreme, or "n x" for n of them.
+    // The records are taken to be in date order. Result fields of -1 are not written.
+    void CalculateTimeStatistic(TStatisticMethods AStatisticMethods, TTimeRange ATimeRange,
+                                TTimeRangePos ATimeRangePos, int AStartMonth, TQClass_Table* AResultTable,
+                                int ADateField, int AValueField, int AResultFieldMean, int AResultFieldSum,
+                                int AResultFieldMin, int AResultFieldMinDate, int AResultFieldMax,
+                                int AResultFieldMaxDate, int AResultFieldMedian) const;
+    // Scales the column to 0 ... 1 ((value - minimum) / (maximum - minimum)); AUsedScale and AMinVal receive the
+    // range and the minimum. Nothing with fewer than 2 records; a column of one value stays (scale 0).
+    void Normiere(int AColumnIndex, double& AUsedScale, double& AMinVal);
+    void Normiere(int AColumnIndex);
+    // For every record, "$PARAM$" (any case) in the formula replaced by the record's text of AParamField, the text
+    // calculated, and a result stored as the field's number. Nothing for an empty formula.
+    void CalculateSimpleParamFormel(const QString& AFormel, int AParamField);
+    // The device points of a chart series (field 0 x from 0 to 1, field 1 y, field 4 the flag) into ACurvePoints
+    // (field 0 device y, field 1 device x, field 4 flag), the device y mirrored about the device y of world 0. The
+    // segments entering at x = 0 or leaving at x = 1 are cut there (crossing y kept within -100 ... 100); ADrawStair
+    // draws steps, ADrawToChartEnd carries the last point to x = 1.
+    void CalculateCurvePoints(const IQuarvoWorldConversion& AWorld, TQClass_Table* ACurvePoints, bool ADrawStair,
+                              bool ADrawToChartEnd) const;
+
+    // ---- comparison lists (lists in order from the strictest class to the most lenient)
+    // The class of the record: its values above 0 are compared, in the record's value order, with the limits of the
+    // lists after the current level; a value above a limit raises the level to that list. The class is the list
+    // after the level (Short, else ListName), ">" + the last ListName above every list, empty without any limit
+    // and "Unit Error" when a value cannot be brought into a limit's unit.
+    QString LISTCOMPARE_ClassificateRecord(const TQClass_CompListGroup* ACompListGroup,
+                                           const TQClass_Record* ARecord) const;
+    // True when the record's value of the field, in the unit of the limit, lies above a limit above 0; then the
+    // exceedance record is filled: 0 field name, 1 long name, 2 limit, 3 unit, 4 measured value in the limit's
+    // unit, 5 ratio (4 decimals), 6 exceedance in percent (2 decimals), RecordID the field index.
+    bool LISTCOMPARE_CalculateField(const TQClass_CompListGroup* ACompListGroup, const TQClass_Record* ARecord,
+                                    const TQClass_FieldDef* AField, int AFieldIndex,
+                                    const TQClass_CompListField* CompListField, TQClass_Record* CompareResult) const;
+    bool LISTCOMPARE_CalculateField(const TQClass_CompListGroup* ACompListGroup, const TQClass_Record* ARecord,
+                                    const TQClass_FieldDef* AField, int AFieldIndex,
+                                    const TQClass_CompListField* CompListField) const;
+    // For each named field with a limit in the list and a definition in ARecordFieldDefs, in the order of the
+    // names, a copy of its exceedance record is appended to this table.
+    void LISTCOMPARE_CalculateRecord(const TQClass_CompListGroup* ACompListGroup, const TQClass_CompList* ACompList,
+                                     const TQClass_Record* ARecord, const TQClass_FieldDefs* ARecordFieldDefs,
+                                     const TStringList& ACalculateFields);
 
     // ---- IQuarvoTable
     IQuarvoRecord* AppendRecord_Intf(int ARecordID) override;

@@ -1,14 +1,13 @@
 // Comparison lists: their entries, look-ups, grid rows, validation, the upgrade of old entries, their class files,
 // and bringing a measured value into the unit of a list entry.
 #include "RecordTableFixture.h"
+#include "UnitCatalogueFixture.h"
 
 #include "core/TTQ_ValidInfo.h"
 #include "platform/StringList.h"
-#include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/IQuarvoMeasurementDataType.h"
 #include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_FieldDef.h"
-#include "tables/TQClass_QUnitSystem.h"
 
 #include <QTemporaryDir>
 #include <cmath>
@@ -26,26 +25,6 @@ public:
     bool INFO_FrameCanEdit() const override { return true; }
 };
 QUARVO_CLASS_IMPL(DataTypeFixture)
-
-// Mass and volume units; the measured values are compared in their quotients.
-void InstallUnitCatalogue() {
-    auto system = CreateRoot<TQClass_QUnitSystem>();
-    const auto addGroup = [&](const char* AName, std::initializer_list<std::pair<const char*, const char*>> AUnits) {
-        auto* group = system->UnitGroups()->AddClassToCollection<TQClass_QUnitSystem_UnitsGroup>();
-        group->NameLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QLatin1String(AName));
-        for (const auto& [symbol, expression] : AUnits) {
-            auto* unit = group->Units()->AddClassToCollection<TQClass_QUnitSystem_Unit>();
-            unit->SymbolLocalizeStrings()->SetString(TResourceLanguage::gstr_german, QString::fromUtf8(symbol));
-            unit->SetExpression(QLatin1String(expression));
-        }
-    };
-    addGroup("Mass", {{"g", ""}, {"mg", "0.001*g"}, {"µg", "0.000001*g"}});
-    addGroup("Volume", {{"l", ""}});
-    addGroup("Length", {{"m", ""}});
-    system->DoSort();
-    system->BuildSymbolDictionary();
-    QuarvoUnitSystem = system.release();
-}
 
 class CompListsTest : public QuarvoTest {
 protected:
