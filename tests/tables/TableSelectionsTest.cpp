@@ -110,6 +110,14 @@ TEST_F(TableSelectionsTest, GetSelectionCopiesTheSelectedRecords) {
     // Either table may go first: each frees only its own records.
     destination.reset();
     EXPECT_EQ(Column(*source, 0), QStringList({"1", "2", "3", "4"}));
+
+    // A cancelled walk selects no further record; the records not decided stay in a reduced table.
+    ProgressCancelled = true;
+    auto cancelled = MakeValues();
+    source->GetSelection(QStringLiteral("$ID$ > 1"), cancelled.get(), QLatin1Char('%'), QLatin1Char('_'));
+    EXPECT_EQ(cancelled->RecordCount(), 0);
+    source->TryMakeSelection(QStringLiteral("$ID$ > 1"), QLatin1Char('%'), QLatin1Char('_'));
+    EXPECT_EQ(source->RecordCount(), 4);
 }
 
 TEST_F(TableSelectionsTest, AFaultySelectionRaisesAndKeepsBothTables) {

@@ -252,6 +252,17 @@ TEST_F(TableStatisticsTest, CurvePointsStartAtTheCrossingWithTheChartStart) {
     series->CalculateCurvePoints(world, curve.get(), true, true);
     // The stair steps to each new x first; the segment leaving the chart is cut at x = 1 (y 30) and ends the walk.
     EXPECT_EQ(devicePoints(*curve), QStringList({"0,120,0", "50,120,0", "50,140,0", "100,140,0"}));
+
+    // After the end of a run (flag 1) no step joins the next point; after flag 2 the step carries it instead.
+    curve->ClearRecords();
+    series->GetRecord(2)->SetValue(0, QStringLiteral("0.75"));
+    series->GetRecord(1)->SetValueInt(4, 1);
+    series->CalculateCurvePoints(world, curve.get(), true, false);
+    EXPECT_EQ(devicePoints(*curve), QStringList({"0,120,0", "50,120,0", "50,140,1", "75,120,0"}));
+    curve->ClearRecords();
+    series->GetRecord(1)->SetValueInt(4, 2);
+    series->CalculateCurvePoints(world, curve.get(), true, false);
+    EXPECT_EQ(devicePoints(*curve), QStringList({"0,120,0", "50,120,0", "50,140,2", "75,140,2", "75,120,0"}));
 }
 
 class TableListCompareTest : public QuarvoTest {
