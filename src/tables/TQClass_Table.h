@@ -40,7 +40,6 @@ class TQClass_TableData;
 class TQClass_TableDescription;
 class TQClass_TableStructure;
 class TStringList;
-class TSummaryStatisticResults;
 class TTQ_ValidInfo;
 
 class TQClass_Table;

@@ -48,19 +48,20 @@ void TQClass_Table::ReorderRecords(const std::vector<TQClass_Record*>& ARecords)
 
 void TQClass_Table::KeepOnlyRecords(const std::vector<bool>& AKeep) {
     std::vector<TQClass_Record*> kept;
-    std::vector<std::unique_ptr<TQ_Object>> dropped;
-    TQClass_TableData* data = TableData();
-    kept.reserve(size_t(data->Count()));
-    for (int i = 0; i < data->Count(); ++i) {
+    std::vector<TQClass_Record*> dropped;
+    const int count = RecordCount();
+    kept.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
         TQClass_Record* record = GetRecord(i);
         if (size_t(i) >= AKeep.size() || AKeep[size_t(i)])
             kept.push_back(record);
         else
-            dropped.emplace_back(record);
+            dropped.push_back(record);
     }
     if (dropped.empty()) return;
     ReorderRecords(kept);
-    // The dropped records are freed only now that no list holds them any more.
+    // Freed only now that the table data no longer holds them.
+    for (TQClass_Record* record : dropped) delete record;
 }
 
 void TQClass_Table::SortBySingleField(int AFieldIndex, QChar AFldType) {
