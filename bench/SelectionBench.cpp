@@ -2,16 +2,14 @@
 // std::erase_if over the same value texts read with QString::toDouble in the same run. Each iteration starts from
 // a fresh copy of the records, made outside the timing. After the table one line gives the ratio of the two times.
 #include "BenchRatios.h"
+#include "BenchTables.h"
 
-#include "tables/TQClass_FieldDefs.h"
-#include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableStructure.h"
 
 #include <QCoreApplication>
 #include <QString>
-#include <random>
 #include <vector>
 
 using namespace quarvo;
@@ -23,29 +21,12 @@ const QString Condition = QStringLiteral("$DEPTH$ > 600");
 
 // Depths from 0.00 to 999.99 m in a fixed random order, as a numeric field with two decimals holds them.
 const std::vector<QString>& DepthTexts() {
-    static const std::vector<QString> texts = [] {
-        std::vector<QString> t;
-        std::mt19937 random(20240611);
-        std::uniform_int_distribution<int> centimetres(0, 99999);
-        for (int i = 0; i < RecordCount; ++i) t.push_back(QString::number(centimetres(random) / 100.0, 'f', 2));
-        return t;
-    }();
+    static const std::vector<QString> texts = bench::RandomHundredthsTexts(RecordCount, 20240611);
     return texts;
 }
 
 std::unique_ptr<TQClass_Table> NewTable() {
-    auto table = CreateRoot<TQClass_Table>();
-    TQClass_FieldDefs* defs = table->TableStructure()->GetFieldDefs();
-    defs->AddField(QStringLiteral("ID"), QStringLiteral("N"), 10, 0);
-    defs->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2);
-    TQClass_TableData* data = table->TableData();
-    const std::vector<QString>& depths = DepthTexts();
-    for (int i = 0; i < RecordCount; ++i) {
-        TQClass_Record* record = data->AppendRecord(i + 1, false);
-        record->SetValueInt(0, i + 1);
-        record->SetValue(1, depths[size_t(i)]);
-    }
-    return table;
+    return bench::NewNumericTable(QStringLiteral("DEPTH"), DepthTexts());
 }
 
 void Selection_MakeSelection(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include "core/TQ_ClassRegistry.h"
 #include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_CodeScanConfig.h"
+#include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_CopyGUIDsDiffs.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -36,6 +37,11 @@ void RegisterClassIds_tables() {
     RegisterQuarvoClass(TQClass_TableStructures::Class(), 820);
     RegisterQuarvoClass(TQClass_CalcFormula::Class(), 822);
     RegisterQuarvoClass(TQClass_CalcFormulas::Class(), 823);
+    RegisterQuarvoClass(TQClass_CompListField::Class(), 833);
+    RegisterQuarvoClass(TQClass_CompListFields::Class(), 834);
+    RegisterQuarvoClass(TQClass_CompList::Class(), 835);
+    RegisterQuarvoClass(TQClass_CompLists::Class(), 836);
+    RegisterQuarvoClass(TQClass_CompListGroup::Class(), 837);
     RegisterQuarvoClass(TQClass_MesValueExtension::Class(), 846);
     RegisterQuarvoClass(TQClass_SystemStructures::Class(), 953);
     RegisterQuarvoClass(TQClass_CodeScanConfig::Class(), 1042);

@@ -241,10 +241,6 @@ void TQClass_Table::DeleteRecord(int AIndex) {
     TableData()->DeleteRecord(AIndex);
 }
 
-void TQClass_Table::DeleteObjectRecord(TQClass_Record* ARecord) {
-    if (const int index = TableData()->IndexOf(ARecord); index >= 0) DeleteRecord(index);
-}
-
 void TQClass_Table::ClearRecords() {
     TableData()->ClearRecords();
 }
@@ -586,13 +582,6 @@ void TQClass_Table::Edit_AfterRecordDuplicate(TQClass_Record* AEditRecord) {
 
 void TQClass_Table::Edit_AfterRecordsDuplicate() {
     for (int i = 0; i < RecordCount(); ++i) Edit_AfterRecordDuplicate(GetRecord(i));
-}
-
-// ---- layers
-
-TQClass_Record* TQClass_Table::FindMainRecord(TQClass_Record* AGRecord, int& AMainIndex) const {
-    AMainIndex = AGRecord ? AGRecord->RecordIndex() : -1;
-    return AGRecord;
 }
 
 // ---- IQuarvoTable

@@ -13,7 +13,9 @@
 
 #include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
+#include "platform/DateTime.h"
 #include "platform/EnumSet.h"
+#include "runtime/QuarvoStatistics.h"
 #include "tables/IQuarvoObject.h"
 #include "tables/QuarvoTableInterfaces.h"
 #include "tables/TTable_Records.h"
@@ -22,10 +24,15 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quarvo {
 
+class IQuarvoWorldConversion;
 class TIntegerList;
+class TQClass_CompList;
+class TQClass_CompListField;
+class TQClass_CompListGroup;
 class TQClass_FieldDef;
 class TQClass_FieldDefs;
 class TQClass_Record;
@@ -102,8 +109,12 @@ public:
     // The description's DisplayNameCLDefault, else TableDescriptor.
     QString DisplayName() const;
     int RecordCount() const;
-    // The records view, bound to this table.
+    // The records view of every record, bound to this table.
     TTable_Records* Records() const { return FRecords.get(); }
+    // A view of the records of that version and detail (-1 for the one not given); see TTable_Records. Each call
+    // gives a view of its own.
+    TTable_Records Records(int AVersionID) const { return TTable_Records(this, AVersionID, -1); }
+    TTable_Records Records(int AVersionID, int ADetailsID) const { return TTable_Records(this, AVersionID, ADetailsID); }
 
     // Consulted by the validation of the records.
     TTable_GetExtendedValidationInfo OnGetExtendedValidationInfo;
@@ -138,7 +149,8 @@ public:
     bool ObjectRecordNeeded(int ARecordIndex, bool ADoInsert);
     // Frees the record at the index (nothing outside the records).
     void DeleteRecord(int AIndex) override;
-    // Frees the record when it is one of this table's.
+    // Frees the record when it is one of this table's; in a table with layer components a main layer (counter 0)
+    // takes every other record of its layer id with it.
     void DeleteObjectRecord(TQClass_Record* ARecord);
     void ClearRecords() override;
     // Frees records from the end while the last one holds no value at all.
@@ -246,9 +258,190 @@ public:
     void Edit_AfterRecordDuplicate(TQClass_Record* AEditRecord);
     void Edit_AfterRecordsDuplicate();
 
-    // ---- layers: until layer components are read, every record is its own main record
-    // The record itself and its RecordIndex (none and -1 for none).
+    // ---- layers (TQClass_TableLayers.cpp)
+    // A table with layer components (the description's LayerHasComponents) has the integer fields LAYERID and
+    // LAYERCNTR: counter 0 marks a main layer, the records with its layer id and a counter above 0 are its
+    // components. Main layers stand in depth order. Positions among main layers or among the components of a layer
+    // are 0-based and in table order. ALayerIDFld and ALayerCntFld are the two field indexes.
+    //
+    // A new object record (AppendObjectRecord / InsertObjectRecord at APosition unless it is -1). With layer
+    // components, ALayerID -1 makes it a new main layer (layer id one more than the highest, 0 in an empty table;
+    // counter 0), else a component of that layer (counter one more than the layer's highest, 0 when it has no
+    // record). In a layer table of versioned layer data (type 19) field 2 takes characters 5 to 8 of
+    // TableDescriptor as the version number when they form an integer.
+    TQClass_Record* CreateLayerRecord(int ALayerID, int APosition);
+    // Without layer components RecordCount; with them the number of main layers (ALayerID -1) or of the
+    // components of that layer.
+    int GetTypeDependedRecordCount(int ALayerID) const;
+    // ALayerID -1: the main layer at position AIndex; else the component at position AIndex of that layer. None for
+    // a negative index or when there are not so many.
+    TQClass_Record* FindRecord(int AIndex, int ALayerID, int ALayerIDFld, int ALayerCntFld) const;
+    // With layer components the main layer at position AIndex, else FindRecord(AIndex).
+    TQClass_Record* FindTypeDependedRecord(int AIndex) const;
+    // The main layer with that layer id and in AIndex its position; without one none, and AIndex the number of main
+    // layers - 1 (-1 in an empty table).
+    TQClass_Record* FindMainRecord(int ALayerID, int ALayerIDFld, int ALayerCntFld, int& AIndex) const;
+    // With layer components the main layer of the record's layer id and its position; without, the record itself
+    // and its RecordIndex (none and -1 for none).
     TQClass_Record* FindMainRecord(TQClass_Record* AGRecord, int& AMainIndex) const;
+    // The record at the index within the layer scheme: its layer id, the position of its main layer and its position
+    // among the components of its layer (-1 for the main layer itself). All three start at -1; false when there is
+    // no record at the index or no main layer for its layer id.
+    bool FindLayerRecord(int ARecordIndex, int ALayerIDFld, int ALayerCntFld, int& ALayerID, int& AMainDS,
+                         int& ASubDS) const;
+    // The main layer before the main layer of ALayerID; none when that one is the first or does not exist.
+    TQClass_Record* FindPreviousMainRecord(int ALayerID, int ALayerIDFld, int ALayerCntFld) const;
+    // The depth range of a layer record (outputs start as 0, 0, false, false). Components take the range of their
+    // main layer where their own depth texts are empty and then report it as calculated. Main layers (and the records
+    // of tables without components, x >= 0) reach from the base of the layer before (at least 0) to their own base;
+    // a record above the reference level (x < 0) reaches from x to the base of the next record, at most 0.
+    void GetLayerTopBottom(const TQClass_Record* ALayerRecord, double& ADepthFrom, double& ADepthTo,
+                           bool& ATopCalculated, bool& ABottomCalculated) const;
+    void GetLayerTopBottom(const TQClass_Record* ALayerRecord, double& ADepthFrom, double& ADepthTo) const;
+    // The depth range of the layer at position I while a caller walks the layers from the top, passing the base of
+    // the layer before in ADepthFrom (0 at the start) and taking ADepthTo as the next ADepthFrom. IsNullBased: the
+    // stored depth is the top of each layer, so the base is the next record's (false for the last record, whose
+    // own value is taken); IsDepthNumb: the caller walks the main layers of a table with components.
+    bool CheckLayerRecordRange(const TQClass_Record* ALayerRecord, int I, bool IsNullBased, bool IsDepthNumb,
+                               int DepthFromFld, int DepthToFld, double& ADepthFrom, double& ADepthTo) const;
+
+    // ---- detail records: the records whose text in field ADetailKeyIndex equals AMasterKey exactly
+    int DetailRecordCount(int ADetailKeyIndex, const QString& AMasterKey) const;
+    // The detail record at that 0-based position among them; none when there are not so many.
+    TQClass_Record* FindDetailRecord(int ARecordIndex, int ADetailKeyIndex, const QString& AMasterKey) const;
+    // The position of the record among them; -1 when it is not one of them.
+    int GetDetailRecordIndex(const TQClass_Record* ADetailARecord, int ADetailKeyIndex,
+                             const QString& AMasterKey) const;
+
+    // ---- sorting (TQClass_TableSelections.cpp; the comparison of TSortTableData)
+    // Ascending by the field compared by the type letter, ties by sort number; afterwards every record's sort
+    // number is its position + 1. Nothing in an empty table.
+    void SortBySingleField(int AFieldIndex, QChar AFldType);
+    // By one field (AFieldNr2 -1) or two, each compared by its field definition's type letter, ties by sort
+    // number; the second key descending with ADownSort2; with ADownSort1 the whole order reversed. The sort numbers
+    // stay. Nothing in an empty table or when AFieldNr1 is no field index; a second key that is no field index
+    // raises EArgumentOutOfRangeException.
+    void SortByField(int AFieldNr1, int AFieldNr2, bool ADownSort1, bool ADownSort2);
+
+    // ---- selections
+    // Keeps the records that the selection selects (TQClass_TableData::MakeSelection with this structure); raises
+    // as that does.
+    void MakeSelection(const QString& ASelection, QChar AMultiJoker, QChar ASingleJoker);
+    // The same without raising: an empty selection does nothing, and a selection that fails leaves every record in
+    // the table. The records to keep are decided before any is removed.
+    void TryMakeSelection(const QString& ASelection, QChar AMultiJoker, QChar ASingleJoker);
+    // ADstTable is emptied (its records freed) and receives copies of the records of this table that the
+    // selection selects: "%FIRST..." / "%LAST..." one record (TQClass_TableData::CalculateFirstLastRecordIndex),
+    // any other text a record condition, walked under the busy window (text 2370, line 3293), which the user may
+    // cancel (the records selected until then are kept). A faulty selection raises EQuarvoError 3291 "Logical
+    // condition error" with the selection and, once the condition was reduced, text 3292 with the reduced text;
+    // this table is never changed. Nothing for an empty selection or table.
+    void GetSelection(const QString& ASelection, TQClass_Table* ADstTable, QChar AMultiJoker, QChar ASingleJoker);
+    // Keeps the runs of records (in date order) whose spacing to the next record, in days of field ADateField, is
+    // accepted: at least (AGreaterEqual) or above AStartValue and at most (ALessEqual) or below AStopValue. The last
+    // record of a run stays with 1 in field 4; every record outside a run is deleted. A value that reads as a
+    // number is taken as it stands, else as a date.
+    void SelectByMesFrequency(int ADateField, bool AGreaterEqual, double AStartValue, bool ALessEqual,
+                              double AStopValue);
+    // Nothing without a list. A general data table (type 1) loses every record when ALocationINVID is not listed;
+    // filter data and sediment samples (types 8, 9) lose each record whose INVID is not listed (by the list's
+    // comparison); other tables stay.
+    void RemoveRecordsNotInINVIDList(const TStringList* AINVIDList, const QString& ALocationINVID);
+    // This table becomes a copy of the source (properties, structure, records) under the source's parent, then,
+    // with a list, RemoveRecordsNotInINVIDList, then each selector text in order with TryMakeSelection and the
+    // wildcards "%" and "_".
+    void PrepareDataForCalulation(const TQClass_Table* ASourceTable, const TStringList* AINVIDList,
+                                  const QString& ALocationINVID, const TStringList& ASelectors);
+    void PrepareDataForCalulation(const TQClass_Table* ASourceTable, const TStringList& ASelectors);
+
+    // ---- measurement records (fields SMPID, SMPDATE, SMPTIME, SMPNAME and INVID by name; a missing field reads
+    // empty, so nothing matches through it)
+    // Both lists emptied; then for every group of records with the same time stamp (and, with AUseSmpName, the same
+    // SMPNAME) one AList entry of the sample ids joined by "|" in table order, and one ANameList entry: SMPNAME
+    // (with AUseSmpName), " ", SMPDATE, " ", SMPTIME, a tab and the number of ids in parentheses.
+    void FindMultipleMesRecords(TStringList& AList, TStringList& ANameList, bool AUseSmpName) const;
+    // For each sample id of the entry ("|"-separated) the first record whose SMPID equals it exactly; ids without
+    // a record are skipped. The collector does not own the records.
+    void GetMultipleMesRecords(const QString& AListEntry, std::vector<TQClass_Record*>& ARecords) const;
+    // Among the records whose INVID equals AINVID exactly: the last one before the moment, the last one at it and
+    // the first one after it (none each where there is none). Time stamps are compared to the millisecond;
+    // records without a time stamp are ignored.
+    void FindBoundRecords(TDateTime ASearchDateTime, const QString& AINVID, TQClass_Record*& ABeforeRecord,
+                          TQClass_Record*& AExactRecord, TQClass_Record*& AAfterRecord) const;
+
+    // ---- statistics (TQClass_TableStatistics.cpp). No-value markers: -99, -88, -77 and -66; other negative values
+    // of a parameter that allows no negative values lie below the detection limit and count with their absolute
+    // value.
+    // Summary statistics of the valid numbers of a column (the caller resets the results): every record but
+    // AExcludeRecord, markers skipped and other negative values taken absolute unless AAllowNegativeValue. The
+    // measurement time stamp of fields 4 and 5, where it is not 0, moves FirstValue/FirstValueDate and
+    // LastValue/LastValueDate and gives MinValueDate and MaxValueDate.
+    void CalculateFieldStatistic(int AFieldIndex, bool AAllowNegativeValue, TSummaryStatisticResults& AStatisticResults,
+                                 const TQClass_Record* AExcludeRecord) const;
+    // The results reset; with records the time values of the first and last record become SerieMinX and SerieMaxX
+    // and widen the global range, WeightedAvarageX takes every time value, and the summary covers every record's
+    // value of the statistic field as it reads (NaN for a missing one).
+    void CalculateParameterStatistic(int ATimeXFieldIndex, int AStatisticFieldIndex,
+                                     TSummaryStatisticResults& AStatisticResults, double& AGlobalTimeXMin,
+                                     double& AGlobalTimeXMax) const;
+    // The results reset; the records whose time value lies in 0 ... 1 (every record without AUseNormValues) give
+    // WeightedAvarageX and the summary. The number of records taken (no summary for 0).
+    int CalculateRangeStatistic(int ATimeXFieldIndex, int AStatisticFieldIndex,
+                                TSummaryStatisticResults& AStatisticResults, bool AUseNormValues) const;
+    // TQuarvoRealCollection::Percentile of the valid numbers of the column; 0 for fewer than two.
+    double CalculatePercentil(int AFieldIndex, double APercent) const;
+    // One statistic as text for macros and report cells, named (in any case) "PERCENTIL..." (AOptionalFormat the
+    // percentage 1 to 99), LAST, FIRST, FIRSTDATE, LASTDATE, MIN, MAX, MEAN, SUM, COUNT, MINDATE, MAXDATE, STDDEV,
+    // VARIANCE or VARIANCECOEFF for numeric fields (without valid values COUNT gives "0" and the rest ""), FIRST and
+    // LAST of the first and last record for date and text fields. Numbers take the field's display format in
+    // database units and then the number-format options of AOptionalFormat; dates AOptionalFormat as date-time
+    // format, else the short date. Any other name or field type gives an empty text.
+    QString CalculateStatisticMacro(const TQClass_FieldDef* AFieldDef, int AFieldIndex, const QString& AStatisticName,
+                                    const QString& AOptionalFormat, const TQClass_Record* AExcludeRecord) const;
+    // One result record per time interval in AResultTable, a copy of the interval's first record whose date field
+    // holds the interval's time stamp and whose result fields the chosen statistics of AValueField (8 decimals); a
+    // minimum or maximum date field the date text of the one record holding the extreme, or "n x" for n of them.
+    // The records are taken to be in date order. Result fields of -1 are not written.
+    void CalculateTimeStatistic(TStatisticMethods AStatisticMethods, TTimeRange ATimeRange,
+                                TTimeRangePos ATimeRangePos, int AStartMonth, TQClass_Table* AResultTable,
+                                int ADateField, int AValueField, int AResultFieldMean, int AResultFieldSum,
+                                int AResultFieldMin, int AResultFieldMinDate, int AResultFieldMax,
+                                int AResultFieldMaxDate, int AResultFieldMedian) const;
+    // Scales the column to 0 ... 1 ((value - minimum) / (maximum - minimum)); AUsedScale and AMinVal receive the
+    // range and the minimum. Nothing with fewer than 2 records; a column of one value stays (scale 0).
+    void Normiere(int AColumnIndex, double& AUsedScale, double& AMinVal);
+    void Normiere(int AColumnIndex);
+    // For every record, "$PARAM$" (any case) in the formula replaced by the record's text of AParamField, the text
+    // calculated, and a result stored as the field's number. Nothing for an empty formula.
+    void CalculateSimpleParamFormel(const QString& AFormel, int AParamField);
+    // The device points of a chart series (field 0 x from 0 to 1, field 1 y, field 4 the flag) into ACurvePoints
+    // (field 0 device y, field 1 device x, field 4 flag), the device y mirrored about the device y of world 0. The
+    // segments entering at x = 0 or leaving at x = 1 are cut there (crossing y kept within -100 ... 100); ADrawStair
+    // draws steps, ADrawToChartEnd carries the last point to x = 1.
+    void CalculateCurvePoints(const IQuarvoWorldConversion& AWorld, TQClass_Table* ACurvePoints, bool ADrawStair,
+                              bool ADrawToChartEnd) const;
+
+    // ---- comparison lists (lists in order from the strictest class to the most lenient)
+    // The class of the record: its values above 0 are compared, in the record's value order, with the limits of the
+    // lists after the current level; a value above a limit raises the level to that list. The class is the list
+    // after the level (Short, else ListName), ">" + the last ListName above every list, empty without any limit
+    // and "Unit Error" when a value cannot be brought into a limit's unit.
+    QString LISTCOMPARE_ClassificateRecord(const TQClass_CompListGroup* ACompListGroup,
+                                           const TQClass_Record* ARecord) const;
+    // True when the record's value of the field, in the unit of the limit, lies above a limit above 0; then the
+    // exceedance record is filled: 0 field name, 1 long name, 2 limit, 3 unit, 4 measured value in the limit's
+    // unit, 5 ratio (4 decimals), 6 exceedance in percent (2 decimals), RecordID the field index.
+    bool LISTCOMPARE_CalculateField(const TQClass_CompListGroup* ACompListGroup, const TQClass_Record* ARecord,
+                                    const TQClass_FieldDef* AField, int AFieldIndex,
+                                    const TQClass_CompListField* CompListField, TQClass_Record* CompareResult) const;
+    bool LISTCOMPARE_CalculateField(const TQClass_CompListGroup* ACompListGroup, const TQClass_Record* ARecord,
+                                    const TQClass_FieldDef* AField, int AFieldIndex,
+                                    const TQClass_CompListField* CompListField) const;
+    // For each named field with a limit in the list and a definition in ARecordFieldDefs, in the order of the
+    // names, a copy of its exceedance record is appended to this table.
+    void LISTCOMPARE_CalculateRecord(const TQClass_CompListGroup* ACompListGroup, const TQClass_CompList* ACompList,
+                                     const TQClass_Record* ARecord, const TQClass_FieldDefs* ARecordFieldDefs,
+                                     const TStringList& ACalculateFields);
 
     // ---- IQuarvoTable
     IQuarvoRecord* AppendRecord_Intf(int ARecordID) override;
@@ -261,6 +454,15 @@ public:
 private:
     TQClass_FieldDefs* FieldDefs() const;
     int TableType() const;
+    // Takes the records out of the table data without freeing them and puts them back in that order.
+    void ReorderRecords(const std::vector<TQClass_Record*>& ARecords);
+    // Frees the records whose flag is false (positions past the flags stay), in one pass.
+    void KeepOnlyRecords(const std::vector<bool>& AKeep);
+    // Per record whether the selection selects it: 1 selected, 0 not, -1 not decided (the walk was cancelled).
+    // Raises EQuarvoError 3291 as GetSelection describes; changes nothing.
+    std::vector<qint8> EvaluateSelection(const QString& ASelection, QChar AMultiJoker, QChar ASingleJoker) const;
+    // The layer id and counter fields; false (both -1) for a table without layer components.
+    bool LayerFields(int& ALayerIDFld, int& ALayerCntFld) const;
     // A new object record, appended or inserted at the index; freed again when filling it fails.
     TQClass_Record* NewObjectRecord(bool AInsert, int AInsertIndex);
     // Empties, in the record, every field whose definition the predicate selects.
