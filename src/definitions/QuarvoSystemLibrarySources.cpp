@@ -104,6 +104,8 @@ void AddObjectTypesFromSources(TQClass_ObjectTypeDefinitions& ADefinitions, cons
 void GenerateSystemLibrary(const QString& ASourceFolder, const QString& ADestinationFolder) {
     auto definitions = CreateRoot<TQClass_ObjectTypeDefinitions>();
     AddObjectTypesFromSources(*definitions, ASourceFolder);
+    // as a load has them: the page and date variables are kept through the save
+    definitions->AddRuntimeObjectTypeVars();
     const QString destination = IncludeTrailingPathDelimiter(ADestinationFolder);
     if (!QDir().mkpath(destination))
         throw EFCreateError(QStringLiteral("Cannot create the folder \"%1\"").arg(destination));

@@ -6,6 +6,7 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
 #include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
@@ -463,10 +464,25 @@ QString TQClass_ObjectTypeDefinitions::GetTableDisplayName(const QString& AStruc
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+// Object-type variables
+
+void TQClass_ObjectTypeDefinitions::AddRuntimeObjectTypeVars() {
+    TQClass_ObjectTypes* objectTypes = ObjectTypes();
+    for (int i = 0; i < objectTypes->Count(); ++i)
+        if (TQClass_ObjectType* objectType = objectTypes->ObjectType(i))
+            objectType->ObjectTypeVars()->AddRuntimeObjectTypeVars();
+}
+
+void TQClass_ObjectTypeDefinitions::DeleteRuntimeObjectTypeVars() {
+    TQClass_ObjectTypes* objectTypes = ObjectTypes();
+    for (int i = 0; i < objectTypes->Count(); ++i)
+        if (TQClass_ObjectType* objectType = objectTypes->ObjectType(i))
+            objectType->ObjectTypeVars()->DeleteRuntimeObjectTypeVars();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
 // Steps whose work comes with their own parts
 
-void TQClass_ObjectTypeDefinitions::AddRuntimeObjectTypeVars() {}
-void TQClass_ObjectTypeDefinitions::DeleteRuntimeObjectTypeVars() {}
 void TQClass_ObjectTypeDefinitions::CheckStructureUpdate() {}
 void TQClass_ObjectTypeDefinitions::CheckObjectTypeStructures() {}
 void TQClass_ObjectTypeDefinitions::LoadDataSequenceTypes() {}

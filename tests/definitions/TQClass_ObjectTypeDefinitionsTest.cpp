@@ -7,6 +7,7 @@
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeInputCategories.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
 #include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/QuarvoTest.h"
@@ -125,6 +126,8 @@ protected:
         B.Field(shared, QStringLiteral("DEPTHM"), "N", 8, 2);
         TQClass_TableStructure* layers = B.Table(first, QStringLiteral("LAYERS"), 2);
         B.Field(layers, QStringLiteral("DEPTH"), "N", 20, 4);
+        // as a loaded instance has them
+        B.Definitions->AddRuntimeObjectTypeVars();
     }
 
     DefinitionsBuilder B;
@@ -173,6 +176,32 @@ TEST_F(ObjectTypeDefinitionsTest, LtpdefRoundTrip) {
     StoredFields(tree.get(), stored);
     ASSERT_EQ(stored.size(), 4u);
     for (const TQ_Quarvo* field : stored) EXPECT_EQ(field->GetPVWord32(6) & NegativeAllowedBit, 0u);
+}
+
+TEST_F(ObjectTypeDefinitionsTest, StoredFileHoldsOnlyThePageAndDateVariablesOfTheRuntimeOnes) {
+    BuildTwoObjectTypes();
+    const QString folder = Temp.path() + QLatin1Char('/');
+    B.Definitions->SaveUpdates(folder);
+    const TQClass_ObjectTypeVars* vars = B.Definitions->ObjectTypes()->ObjectType(0)->ObjectTypeVars();
+    const int inMemory = vars->Count();
+
+    // the stored descriptors of the variables (class 816) below the node
+    QStringList stored;
+    const std::function<void(const TQ_Quarvo*)> collect = [&](const TQ_Quarvo* ANode) {
+        for (int i = 0; i < ANode->Count(); ++i)
+            if (const auto* child = dynamic_cast<const TQ_QuarvoLoaded*>(ANode->At(i))) {
+                if (child->LoadedQuarvoClassID == 816) stored << child->GetPVString(1);
+                collect(child);
+            }
+    };
+    collect(StoredTree(folder + QStringLiteral("LTPDEF.SYS")).get());
+    for (const char* descriptor : {"CLIST", "LBEGA", "INVID", "QS_TIMELINE_START"})
+        EXPECT_FALSE(stored.contains(QLatin1String(descriptor))) << descriptor;
+    for (const char* descriptor : {"AKTBLATT", "CURRENTPAGE", "SYSDATE", "UHRZEIT"})
+        EXPECT_EQ(stored.count(QLatin1String(descriptor)), 2) << descriptor; // one per object type
+    // memory has all of them back after the write
+    EXPECT_EQ(vars->Count(), inMemory);
+    EXPECT_GT(inMemory, 40);
 }
 
 TEST_F(ObjectTypeDefinitionsTest, SaveUpdatesAppendsTheFileNameWithoutDelimiter) {
