@@ -20,9 +20,6 @@ namespace quarvo {
 
 namespace {
 
-// The fields of the object registers that take over the depth-register units.
-constexpr const char* DepthRegisterFields[] = {"ZCOORDB", "ZCOORDE", "INVZBEG", "INVZEND"};
-
 const TQClass_ObjectTypeDefinitions* DefinitionsOf(const TObject* O) {
     return static_cast<const TQClass_ObjectTypeDefinitions*>(O);
 }
@@ -408,7 +405,7 @@ bool TQClass_ObjectTypeDefinitions::FindQuarvoLOCTab(const QString& AShortName, 
         const TQClass_TableStructure* system = GetSystemStructure(AShortName);
         if (!system) return false;
         ATarget->AssignClass(system);
-        for (const char* name : DepthRegisterFields)
+        for (const char* name : DepthRegisterFieldNames)
             if (TQClass_FieldDef* field = ATarget->GetFieldDefs()->FindFieldDef(QLatin1String(name)))
                 ApplyDepthRegisterFieldUnits(field);
         return true;
@@ -490,7 +487,5 @@ void TQClass_ObjectTypeDefinitions::GWater_DetectCalculations() {}
 void TQClass_ObjectTypeDefinitions::LocVar_PrepareFormulas() {}
 void TQClass_ObjectTypeDefinitions::GroundDescription_LoadConfigs(const QString&) {}
 void TQClass_ObjectTypeDefinitions::InitalizeInputCategories() {}
-void TQClass_ObjectTypeDefinitions::ConvertDynamicUnitToUCSSystem() {}
-void TQClass_ObjectTypeDefinitions::ApplyDepthRegisterFieldUnits(TQClass_FieldDef*) const {}
 
 } // namespace quarvo

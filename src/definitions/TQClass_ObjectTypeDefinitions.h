@@ -19,6 +19,7 @@
 // come back afterwards, also when the write fails.
 #pragma once
 
+#include "base/Q3_TC.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
 
@@ -31,7 +32,12 @@
 
 namespace quarvo {
 
+class TQClass_CalcFormulas;
+class TQClass_CodeScanConfig;
 class TQClass_FieldDef;
+class TQClass_FieldDependencyDefs;
+class TQClass_Plausibilities;
+class TStringList;
 class TQClass_ObjectType;
 class TQClass_ObjectTypeDefinitions;
 class TQClass_ObjectTypes;
@@ -182,6 +188,9 @@ protected:
 
 // ---------------------------------------------------------------------------------------------------------------
 
+// The fields of the object registers that take over the depth-register units, in the order they are tried.
+inline constexpr const char* DepthRegisterFieldNames[] = {"ZCOORDB", "ZCOORDE", "INVZBEG", "INVZEND"};
+
 // Receives the log messages of LogMsg.
 using TObjectTypeDefinitionsLogMsg = std::function<void(const QString& AMessage)>;
 
@@ -296,9 +305,56 @@ public:
     // "LOCREG", "FILREG", "PRBREG", "QLQLAYER": the built-in structure's display name; else the data structure's.
     QString GetTableDisplayName(const QString& AStructureDesc) const;
 
-    // ---- steps that the definitions run and whose work is added with their own parts
+    // ---- object-type variables
+    // For every object type in collection order, its variables add / remove their run-time variables.
     void AddRuntimeObjectTypeVars();
     void DeleteRuntimeObjectTypeVars();
+
+    // ---- rules of a structure or an object type. The descriptor names a core structure, whose rules are taken,
+    // or else an object type, whose core structures of table type 1 give theirs in CoreTableNames order. Copies are
+    // appended to the destination, which is not cleared; true when it holds an item afterwards (false for nil).
+    // Formulas: with trecfcopt_ObjectCodeScanRecord the code-scan formulas, unfiltered; otherwise the formulas and
+    // the location-variable formulas, and then the whole destination is filtered: with trecfcopt_ObjectChange only
+    // ObjectChangeOnly formulas stay, without trecfcopt_ObjectEdit / trecfcopt_ObjectCreate the edit-only /
+    // create-only ones go.
+    bool GetObjectFormulas(const QString& ADescriptor, TFormulaCalculationOptions AOptions,
+                           TQClass_CalcFormulas* ADestination) const;
+    bool HasObjectFormulas(const QString& ADescriptor, TFormulaCalculationOptions AOptions) const;
+    bool GetObjectPlausibilities(const QString& ADescriptor, TQClass_Plausibilities* ADestination) const;
+    bool GetObjectFieldDependencyDefs(const QString& ADescriptor, TQClass_FieldDependencyDefs* ADestination) const;
+    // HasObjectFormulas with {trecfcopt_ObjectTable} for one of the object type's core table names.
+    bool ObjectType_HasFormulas(const QString& AObjectTypeDesc) const;
+    // The code-scan configuration of the global definitions' structure (the core structure of the descriptor, else
+    // the type-1 structure of the object type of the descriptor) when it has code-scan support and these
+    // definitions have that structure with the configuration's code field; nil otherwise.
+    TQClass_CodeScanConfig* GetCodeScanSupport(const QString& AStructureDesc) const;
+
+    // ---- units and unit systems of the core structures
+    // An object type has its dynamic-units option set.
+    bool HasDynamicUnits() const;
+    // A core structure of the object type has a field with a unit.
+    bool ObjectTypeHasFieldsConvertUnits(const QString& AObjectTypeDesc) const;
+    // Clears the dynamic-units option of every object type and brings every field into the unit-system form; the
+    // formulas that carry FPSUnits go. The change is permanent.
+    void ConvertDynamicUnitToUCSSystem();
+    void Internal_AddDisplayUnitsToMeter();
+    // A field of any core structure / of the core structures of the listed object types has a view of the system.
+    bool HasUnitSystem(const QString& AUnitSystemID) const;
+    bool HasUnitSystem(const TStringList& AObjectTypes, const QString& AUnitSystemID) const;
+    void CopyUnitSystem(const QString& ASourceID, const QString& ADestID);
+    void RemoveUnitSystem(const QString& AUnitSystemID);
+    // A core structure of the object type may have units.
+    bool CanHaveUnits(const QString& AObjectTypeDesc) const;
+    // A copy of every unit-capable core structure of the object type, holding only its Double fields.
+    void AddTableStructuresForUnits(const QString& AObjectTypeDesc, TQClass_TableStructures* ADestination) const;
+    // Writes the fields of the structures back over the same-named fields of the same-named core structures.
+    void InsertStructures(const TQClass_TableStructures& AStructures);
+    void DetectUnknownUnitSymbols(TStringList& AProtokoll) const;
+    // Over the data structures of table types 1, 8, 9 and 31 and their fields DepthRegisterFieldNames: a field with
+    // more parameter views than the target gives the target its views, Field_Unit and Field_Fmt. Nothing for nil.
+    void ApplyDepthRegisterFieldUnits(TQClass_FieldDef* AFieldDef) const;
+
+    // ---- steps that the definitions run and whose work is added with their own parts
     void CheckStructureUpdate();
     void CheckObjectTypeStructures();
     void LoadDataSequenceTypes();
@@ -306,13 +362,14 @@ public:
     void LocVar_PrepareFormulas();
     void GroundDescription_LoadConfigs(const QString& AFolder);
     void InitalizeInputCategories();
-    void ConvertDynamicUnitToUCSSystem();
-    void ApplyDepthRegisterFieldUnits(TQClass_FieldDef* AFieldDef) const;
 
     // ---- run-time data
     TObjectTypeDefinitionsLogMsg OnLogMsg;
 
 private:
+    // The core structure of the descriptor, else the type-1 core structures of the object type of the descriptor.
+    void ForEachRuleStructure(const QString& ADescriptor,
+                              const std::function<void(TQClass_TableStructure*)>& AVisit) const;
     TQClass_TableStructure* ChooseStructure(TTableStructureView& AView, bool AIgnoreInvisible, int ATableOption) const;
 
     std::unique_ptr<TDefinitionsCoreStructures> FDefinitionsCoreStructures;
