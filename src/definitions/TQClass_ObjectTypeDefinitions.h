@@ -23,6 +23,7 @@
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <iterator>
@@ -40,6 +41,8 @@ class TQClass_Plausibilities;
 class TStringList;
 class TQClass_ObjectType;
 class TQClass_ObjectTypeDefinitions;
+class TQClass_ObjectTypeVar;
+class TQClass_ObjectTypeVars;
 class TQClass_ObjectTypes;
 class TQClass_TableStructure;
 class TQClass_TableStructures;
@@ -310,6 +313,67 @@ public:
     void AddRuntimeObjectTypeVars();
     void DeleteRuntimeObjectTypeVars();
 
+    // ---- variables of an object type (for a descriptor without object type: nil, false, empty, untouched list)
+    TQClass_ObjectTypeVars* FindObjectTypeVars(const QString& AObjectTypeDesc) const;
+    TQClass_ObjectTypeVar* FindObjectTypeVarByDescriptor(const QString& AObjectTypeDesc,
+                                                         const QString& AVarDesc) const;
+    TQClass_ObjectTypeVar* FindObjectTypeVarByType(const QString& AObjectTypeDesc, int AVarType) const;
+    bool GetObjectTypeVarValueByType(const QString& AObjectTypeDesc, int AVarType, QString& AValue) const;
+    bool FindObjectTypeVarDefs(const QString& AObjectTypeDesc, const QString& AVarDesc, int& AVarType,
+                               QString& AValue) const;
+    // The descriptor and DisplayNameCLDefault of the first variable of the kind with exactly that value.
+    bool GetObjectTypeVarInfoByTypeAndValue(const QString& AObjectTypeDesc, int AVarType, const QString& AValue,
+                                            QString& ADescriptor, QString& AName) const;
+    // Appends the parameter-list names of the variables of either kind (-1 matches nothing); not cleared.
+    void GetSpecialObjectTypeVarList(const QString& AObjectTypeDesc, int AVarType1, int AVarType2,
+                                     TStringList& AList) const;
+    // Appends "%" + descriptor of every variable of the kind whose value reads as ANumber (0 for no number).
+    void AddObjectTypeVarsToList(const QString& AObjectTypeDesc, int AVarType, int ANumber, TStringList& AList) const;
+    // The value of the last kind-27 variable named after the table; empty when none.
+    QString GetObjectTypeVarsSQLOrder(const QString& AObjectTypeDesc, const QString& ATableDesc) const;
+    // The table types of the object type's data structures named by the $TABLE.FIELD$ macros of the value.
+    TLTO_TabSet GetTabSetForObjectTypeVar(const QString& AObjectTypeDesc, const QString& AVarValue) const;
+    // Kind 20 for mprt_FilReg, 21 for mprt_PrbReg, else 19: the first variable of the kind named "Default" (any case)
+    // or with the object type's descriptor.
+    TQClass_ObjectTypeVar* FindMesEditObjectNameVar(const QString& AObjectTypeDesc, TMesPointRegType ARegType) const;
+
+    // ---- table fields
+    // The field of the core structure and its 0-based index; nil and -1 when either is missing.
+    TQClass_FieldDef* GetTableField(const QString& ATableDesc, const QString& AFieldName, int& AIndex) const;
+    TQClass_FieldDef* GetTableField(const QString& ATableDesc, const QString& AFieldName) const;
+    bool TableHasField(const QString& ATableDesc, const QString& AFieldName) const;
+    // "TABLE.FIELD": LOCREG, FILREG and PRBREG in the built-in structures only, other tables among the core
+    // structures; the found definition is assigned to the target.
+    bool FindTableField(const QString& ATableField, TQClass_FieldDef* ATarget) const;
+    bool RenameField(const QString& ATableDesc, const QString& AOldName, const QString& ANewName);
+    // "INVZBEG" of the object type's chosen data structure of the table type.
+    TQClass_FieldDef* FindINVZInfoField(const QString& AObjectTypeDesc, int ATableType) const;
+    // "QLQLAYER[.F]" (without case) gives pool "QLQ_" and "LAYER[.F]"; any other text pool "LOC_" and the text.
+    static void GetPoolAndTabVar(const QString& AVariable, QString& APool, QString& AResultVar);
+    // The 0-based field indexes that a data grid shows for the table: those of the first non-empty kind-16 variable
+    // named after the table (parts n with 2 < n <= field count give n - 1), else every index from the table type's
+    // start ("ELCODE" for type 6, 3 for 9/11/23, 4 for 12 to 14, else 2) leaving out "QUARVOGUID".
+    void PrepareGridFldIndexes(const QString& AObjectTypeDesc, const TQClass_TableStructure* AStructure,
+                               QList<int>& AIndexes) const;
+    // Lines NAME=TABLE.FIELD (or NAME=TABLE.X.FIELD): the data structure's field definition is copied over the
+    // field NAME (else the part of NAME after its first ".") of the structure, which keeps its name.
+    void UserSQLFieldMapping(const QString& AMapping, TQClass_TableStructure* AStructure) const;
+
+    // ---- translation ids (-1: none)
+    // Tab_Language of the object type's chosen core structure of table type 1.
+    int FindObjectTypeTranslationID(const QString& AObjectTypeDesc) const;
+    // The first data structure whose Tab_InvestigationType is exactly the investigation type.
+    TQClass_TableStructure* FindInvTypeStructure(const QString& AInvType) const;
+    int FindInvTypeTranslationID(const QString& AInvType) const;
+    // The object type's id when it has one, else Tab_Language of the core structure of that descriptor.
+    int FindMaskTranslationID(const QString& AMaskLinkDesc) const;
+    // An object type gets FindObjectTypeTranslationID of its descriptor.
+    int GetChildClassLanguageID(TQ_Quarvo* AClass) const override;
+
+    // ---- reserved words: appends "descriptor:  WORD" for every field of a core structure whose name is a
+    // reserved word (as the word list spells it); the list is not cleared.
+    bool SearchReservedWords(TStringList& AFoundList) const;
+
     // ---- rules of a structure or an object type. The descriptor names a core structure, whose rules are taken,
     // or else an object type, whose core structures of table type 1 give theirs in CoreTableNames order. Copies are
     // appended to the destination, which is not cleared; true when it holds an item afterwards (false for nil).
@@ -367,6 +431,8 @@ public:
     TObjectTypeDefinitionsLogMsg OnLogMsg;
 
 private:
+    TQClass_ObjectTypeVar* FindObjectTypeVar(const QString& AObjectTypeDesc,
+                                             const std::function<bool(const TQClass_ObjectTypeVar*)>& ATest) const;
     // The core structure of the descriptor, else the type-1 core structures of the object type of the descriptor.
     void ForEachRuleStructure(const QString& ADescriptor,
                               const std::function<void(TQClass_TableStructure*)>& AVisit) const;
