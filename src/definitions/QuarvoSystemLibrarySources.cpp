@@ -56,6 +56,9 @@ void AddField(TQClass_FieldDefs& AFields, const QJsonObject& ARow) {
         throw Exception(QStringLiteral("field %1: %2").arg(field->Field_Name(), QString::fromUtf8(E.what())));
     }
     field->SetField_Fmt();
+    // a numeric field with a unit is written in unit-system form, N(20,4), and carries its display format
+    if (const QString format = ARow.value(QLatin1String("format")).toString(); !format.isEmpty())
+        field->SetField_Fmt(format);
 }
 
 void AddTable(TQClass_ObjectTypeDefinitions& ADefinitions, TQClass_ObjectType& AObjectType, const QJsonObject& ATable) {

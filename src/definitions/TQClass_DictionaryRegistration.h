@@ -26,6 +26,8 @@ public:
     // A dictionary that is not loaded leaves the content unchanged.
     QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc, quint16 ALanguage,
                               int ATranslateType, quint32 AOptions, bool AUseSEP, int ASEPCommandIndex) const override;
+    // A registration item of the descriptor exists; false while the registration holds no items.
+    bool HasRegistrationItem(const QString& ADescriptor) const;
 };
 
 // The program's registration; nil until the system library creates it.

@@ -218,8 +218,16 @@ void TQClass_ObjectTypeDefinitions::AfterCompare() {
 void TQClass_ObjectTypeDefinitions::LoadQuarvoClassFromStream(TQuarvoStream& S) {
     quint16 oldStreamClassID = 0;
     const quint16 version = S.CheckStream(GetStmIdf(oldStreamClassID));
-    if ((version & 0xFF) < 2) throw EQuarvoError::CreateRes(1631); // the older format has no reader yet
-    inherited::LoadQuarvoClassFromStream(S);
+    if ((version & 0xFF) > 1)
+        inherited::LoadQuarvoClassFromStream(S);
+    else
+        LoadLegacyDefinitions(S);
+}
+
+void TQClass_ObjectTypeDefinitions::LoadLegacyDefinitions(TQuarvoStream&) {
+    // Definitions of the older program generation are read through its reader frame (core/legacy/), which the
+    // program does not have yet: until it does, such a file is refused and the definitions stay as they are.
+    throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
 }
 
 void TQClass_ObjectTypeDefinitions::GetJSONExportPropertyNames(TStringList& AList) const {
@@ -237,7 +245,10 @@ bool TQClass_ObjectTypeDefinitions::CanDeleteCollectionItem(TQ_Quarvo*, QString&
     return true;
 }
 
-void TQClass_ObjectTypeDefinitions::BeforeDeleteCollectionItem(TQ_Quarvo*, bool&) {}
+void TQClass_ObjectTypeDefinitions::BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool&) {
+    if (const auto* structure = dynamic_cast<const TQClass_TableStructure*>(Item))
+        ObjectTypes()->DeleteTable(structure->GetStructureDescriptor());
+}
 
 void TQClass_ObjectTypeDefinitions::AfterDeleteCollectionItem(int) {}
 
@@ -480,9 +491,6 @@ void TQClass_ObjectTypeDefinitions::DeleteRuntimeObjectTypeVars() {
 // ---------------------------------------------------------------------------------------------------------------
 // Steps whose work comes with their own parts
 
-void TQClass_ObjectTypeDefinitions::CheckStructureUpdate() {}
-void TQClass_ObjectTypeDefinitions::CheckObjectTypeStructures() {}
-void TQClass_ObjectTypeDefinitions::LoadDataSequenceTypes() {}
 void TQClass_ObjectTypeDefinitions::GWater_DetectCalculations() {}
 void TQClass_ObjectTypeDefinitions::LocVar_PrepareFormulas() {}
 void TQClass_ObjectTypeDefinitions::GroundDescription_LoadConfigs(const QString&) {}

@@ -34,6 +34,8 @@
 namespace quarvo {
 
 class TQClass_CalcFormulas;
+class TQClass_DataSequenceTypesHolder;
+class TQClass_ObjectTypeVersionOptionSets;
 class TQClass_CodeScanConfig;
 class TQClass_FieldDef;
 class TQClass_FieldDependencyDefs;
@@ -219,13 +221,16 @@ public:
     void BeforeCompare() override;
     void AfterCompare() override;
     // Checks the header against "Quarvo20-LTPDEF" 2.0: a stream of version 2 or higher is read by the class-stream
-    // reader; the older format raises the program's error (text 1631) until its reader is built.
+    // reader; the older format (major version 1 or lower) is refused with the program's error (text 1631) until
+    // the reader frame of the older generation is part of the program.
     void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
     // "ObjectTypes", "JSONExportCoreStructures".
     void GetJSONExportPropertyNames(TStringList& AList) const override;
     // No clipboard operations.
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
-    // Deleting children through the collection editor: allowed, and nothing else happens yet.
+    // Deleting children through the collection editor: allowed; a deleted table structure is taken out of the core
+    // table names of every object type. Object types are deleted as any other child until their removal from the
+    // configuration is built.
     bool CanDeleteCollectionItem(TQ_Quarvo* Item, QString& MessageText) const override;
     void BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool& ItemRemoved) override;
     void AfterDeleteCollectionItem(int ItemClassGUID) override;
@@ -418,10 +423,72 @@ public:
     // more parameter views than the target gives the target its views, Field_Unit and Field_Fmt. Nothing for nil.
     void ApplyDepthRegisterFieldUnits(TQClass_FieldDef* AFieldDef) const;
 
-    // ---- steps that the definitions run and whose work is added with their own parts
-    void CheckStructureUpdate();
+    // ---- checks and repairs of the core structures
+    // Every core structure of a checked table type against its built-in structure, over the built-in fields (name
+    // without case, type letter, at least length and decimals); the types that need an investigation type then
+    // correct it. The first misfit raises 1919 (descriptor, display name) with the comparison's lines, category
+    // EC_DataStructureError; the check stops there. Other table types (17 ...) are not checked.
     void CheckObjectTypeStructures();
+    // DINT4022 is split into D4022_01 (its first 107 fields) and D4022_02 (its two key fields and the fields that
+    // D4022_01 lacks, numbered from 3), both named in every object type that named it; SSGSTDT1 is cut to 127
+    // fields. Only the definitions change, never a database table.
+    void CheckStructureUpdate();
+    // The display name of the first core structure whose Field_Cnt are not 1, 2, 3 ...; empty when all are.
+    QString CheckAllFldCnt() const;
+    // The display name of the first core structure that needs an investigation type (types 1 as main table, 6, 8,
+    // 9, 29, 31) and has fewer than three characters; empty when there is none.
+    QString CheckInvTypes() const;
+    // PRJ_ID in front of every core structure / the first field removed; on table types 1 and 3 the unique index
+    // moves with it (off the former first field / onto the new first field).
+    void AddFieldPrjID();
+    void RemoveFieldPrjID();
+    // The destination's type-1 structures take the defaults (Field_Def) of the same fields from index 2 on.
+    void ResetGeneralDataDefaults(TQClass_ObjectTypeDefinitions* ADestination) const;
+    // Numeric fields with the unit of the same-named source field gain the source's views of unit symbols they lack.
+    void UpdateParameterViews(const TQClass_ObjectTypeDefinitions* ASource);
+    // E2WDCAS or E2WDFILD exists with the investigation type "FIL" (without case).
+    bool NeedsENISO0002FILUpdate() const;
+    void ObjectType_ChangeTableDescriptor(const QString& AOldDesc, const QString& ANewDesc, bool AKeepOldReference);
+
+    // ---- questions about one object type (false, 0, nil or empty for a descriptor without object type)
+    // These definitions as a package: with the object type in the target, whether the target's version is lower;
+    // only here, its CanInstall.
+    bool ObjectType_CanInstall(const QString& AObjectTypeDesc, const TQClass_ObjectTypeDefinitions* ATarget) const;
+    // True when the package has it, except when the target lacks it and it is not CanInstall: then only for the
+    // version "1.0.0".
+    bool ObjectType_ShowInstall(const QString& AObjectTypeDesc, const TQClass_ObjectTypeDefinitions* ATarget) const;
+    // "1.0.0" without object type.
+    QString OBJECTTYPE_VersionStr(const QString& AObjectTypeDesc) const;
+    QString OBJECTTYPE_LinkInfo(const QString& AObjectTypeDesc) const;
+    // The object type's version sets that the version (of a database) has not reached, copied into AVersionSets.
+    void GetObjectTypeValidVersionMessage(const QString& AObjectTypeDesc, const QString& AVersionStr,
+                                          TActionType AActionType,
+                                          TQClass_ObjectTypeVersionOptionSets* AVersionSets) const;
+    bool OBJECTTYPES_HasSystemDataType(const QString& ADataTypeDesc) const;
+    // The object type's type-1 data structure holds class data; its descriptor.
+    bool ObjectType_GeneralDataQuarvoClass(const QString& AObjectTypeDesc, QString& AStructureDesc) const;
+    bool ObjectType_GeneralDataQuarvoClass(const QString& AObjectTypeDesc) const;
+    // Every core structure of the object type exists in the other definitions with identical fields (both ways).
+    bool ObjectType_Identical(const QString& AObjectTypeDesc, const TQClass_ObjectTypeDefinitions* AOther) const;
+    int ObjectType_CountGWCalcTables(const QString& AObjectTypeDesc) const;
+    QString ObjectType_GetGWSingleTableDesc(const QString& AObjectTypeDesc) const;
+    // The data-input names of the type-16 data structures, one a line, each main table put in front of what was
+    // collected so far; text 2299 when there is none.
+    QString GetHExtHint() const;
+    // The dictionary Q1GEOZON is registered and the configuration's GeotechnicalProjectDialog is set.
+    static bool GeotechnicalProjectDictionaryActive();
+
+    // ---- data sequences; no object type has a data-sequence types holder until the data-sequence types are built
     void LoadDataSequenceTypes();
+    TQClass_DataSequenceTypesHolder* GetDataSequenceTypesHolder(const QString& AObjectTypeDesc) const;
+    bool HasObjectTypeDataSequenceTypes(const QString& AObjectTypeDesc) const;
+
+    // ---- map files that macros load, by file name (letter case significant); the definitions own the layers
+    bool HasLoadedVYRAFileLayer(const QString& AFileName) const;
+    TObject* GetLoadedVYRAFileLayer(const QString& AFileName) const;
+    void AddGISLayer(const QString& AFileName, std::unique_ptr<TObject> ALayer);
+
+    // ---- steps that the definitions run and whose work is added with their own parts
     void GWater_DetectCalculations();
     void LocVar_PrepareFormulas();
     void GroundDescription_LoadConfigs(const QString& AFolder);
@@ -431,6 +498,8 @@ public:
     TObjectTypeDefinitionsLogMsg OnLogMsg;
 
 private:
+    // The older-generation branch of LoadQuarvoClassFromStream.
+    void LoadLegacyDefinitions(TQuarvoStream& S);
     TQClass_ObjectTypeVar* FindObjectTypeVar(const QString& AObjectTypeDesc,
                                              const std::function<bool(const TQClass_ObjectTypeVar*)>& ATest) const;
     // The core structure of the descriptor, else the type-1 core structures of the object type of the descriptor.
