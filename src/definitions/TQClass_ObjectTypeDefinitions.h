@@ -40,6 +40,7 @@ class TQClass_CodeScanConfig;
 class TQClass_FieldDef;
 class TQClass_FieldDependencyDefs;
 class TQClass_Plausibilities;
+class TQClass_QuarvoTree;
 class TStringList;
 class TQClass_ObjectType;
 class TQClass_ObjectTypeDefinitions;
@@ -482,6 +483,11 @@ public:
     void LoadDataSequenceTypes();
     TQClass_DataSequenceTypesHolder* GetDataSequenceTypesHolder(const QString& AObjectTypeDesc) const;
     bool HasObjectTypeDataSequenceTypes(const QString& AObjectTypeDesc) const;
+    // The parameter tree of a data sequence for an object type with data-sequence types; nothing for the others,
+    // which all object types are until the holders exist.
+    void BuildDataSequenceParameters(TQClass_QuarvoTree* ATree, const QString& ADataSequenceName,
+                                     const QString& AObjectTypeDesc, const QString& AUnitSystemGUID,
+                                     const TQClass_TableStructure* AStructure) const;
 
     // ---- map files that macros load, by file name (letter case significant); the definitions own the layers
     bool HasLoadedVYRAFileLayer(const QString& AFileName) const;

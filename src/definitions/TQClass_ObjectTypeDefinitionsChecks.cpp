@@ -348,6 +348,13 @@ bool TQClass_ObjectTypeDefinitions::HasObjectTypeDataSequenceTypes(const QString
     return GetDataSequenceTypesHolder(AObjectTypeDesc) != nullptr;
 }
 
+void TQClass_ObjectTypeDefinitions::BuildDataSequenceParameters(TQClass_QuarvoTree*, const QString&,
+                                                                const QString& AObjectTypeDesc, const QString&,
+                                                                const TQClass_TableStructure*) const {
+    if (!HasObjectTypeDataSequenceTypes(AObjectTypeDesc)) return;
+    // an object type gets its data-sequence types holder, and this tree, with the data-sequence types
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Map files loaded by macros
 

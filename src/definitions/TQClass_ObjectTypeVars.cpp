@@ -175,12 +175,13 @@ bool TQClass_ObjectTypeVar::ObjectChangeCalculation() const {
     return kind == 28 || kind == 29 || kind == 30;
 }
 
-int TQClass_ObjectTypeVar::GetCalcMacroType() const {
+TLocVarCalcMacroType TQClass_ObjectTypeVar::GetCalcMacroType() const {
+    // in the order of the enumeration, from cmt_autocharid on
     static const char* const Macros[] = {"$%AUTOCHARID$", "$%DBUSERNAME$", "$%NOW$", "$%CLEAR$", "$%WSUSERNAME$"};
     const QString value = ObjectTypeVarValue();
     for (int i = 0; i < int(std::size(Macros)); ++i)
-        if (SameText(value, QLatin1String(Macros[i]))) return i + 1;
-    return 0;
+        if (SameText(value, QLatin1String(Macros[i]))) return static_cast<TLocVarCalcMacroType>(i + 1);
+    return TLocVarCalcMacroType::cmt_macro;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 // a number reads as 0.
 #pragma once
 
+#include "base/Q3_TC.h"
 #include "core/QuarvoCollections.h"
 #include "core/TQ_Quarvo.h"
 
@@ -67,9 +68,9 @@ public:
     bool TranslateMacro() const;
     // Kinds 28, 29, 30.
     bool ObjectChangeCalculation() const;
-    // By the value, without regard to case: "$%AUTOCHARID$" 1, "$%DBUSERNAME$" 2, "$%NOW$" 3, "$%CLEAR$" 4,
-    // "$%WSUSERNAME$" 5, anything else 0.
-    int GetCalcMacroType() const;
+    // By the value, without regard to case: "$%AUTOCHARID$" cmt_autocharid (1), "$%DBUSERNAME$" cmt_dbusername (2),
+    // "$%NOW$" cmt_now (3), "$%CLEAR$" cmt_clear (4), "$%WSUSERNAME$" cmt_WUserName (5), anything else cmt_macro.
+    TLocVarCalcMacroType GetCalcMacroType() const;
 
 private:
     void SplitVarType();

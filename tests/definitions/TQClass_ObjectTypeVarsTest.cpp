@@ -86,7 +86,7 @@ TEST_F(ObjectTypeVarsTest, QueriesOnKindAndValue) {
              {"$%autocharid$", 1}, {"$%DBUSERNAME$", 2}, {"$%Now$", 3}, {"$%CLEAR$", 4}, {"$%WSUSERNAME$", 5},
              {"$%NOW", 0}, {"", 0}}) {
         var->SetObjectTypeVarValue(QLatin1String(value));
-        EXPECT_EQ(var->GetCalcMacroType(), type) << value;
+        EXPECT_EQ(int(var->GetCalcMacroType()), type) << value;
     }
     var->SetDescriptor(QStringLiteral("DEPTH"));
     var->DisplayName_LocalizeStrings()->SetString(TResourceLanguage::gstr_automatic, QStringLiteral("Depth"));
