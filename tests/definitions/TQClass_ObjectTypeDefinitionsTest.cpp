@@ -170,6 +170,23 @@ TEST_F(ObjectTypeDefinitionsTest, StoredFileHoldsOnlyThePageAndDateVariablesOfTh
     EXPECT_GT(inMemory, 40);
 }
 
+TEST_F(ObjectTypeDefinitionsTest, RuntimeVariablesComeBackAfterAFailedWriteOrAComparison) {
+    BuildTwoObjectTypes();
+    const TQClass_ObjectTypeVars* vars = B.Definitions->ObjectTypes()->ObjectType(0)->ObjectTypeVars();
+    const int inMemory = vars->Count();
+    auto rogue = CreateRoot<TQFrame_ObjectTypeSystem>(); // a class without class number cannot be stored
+    rogue->ParentQuarvo = B.Definitions->ObjectTypes();
+    TQ_Quarvo* raw = rogue.get();
+    B.Definitions->ObjectTypes()->Insert(std::move(rogue));
+    EXPECT_THROW(B.Definitions->SaveUpdates(Temp.path() + QLatin1Char('/')), EQuarvoError);
+    EXPECT_EQ(vars->Count(), inMemory);
+    B.Definitions->ObjectTypes()->FreeI(raw);
+
+    auto other = CreateRoot<TQClass_ObjectTypeDefinitions>();
+    EXPECT_FALSE(B.Definitions->Compare_ClassIdenticalWith(other.get()));
+    EXPECT_EQ(vars->Count(), inMemory);
+}
+
 TEST_F(ObjectTypeDefinitionsTest, SaveUpdatesAppendsTheFileNameWithoutDelimiter) {
     B.ObjectType(QStringLiteral("ONE"));
     B.Definitions->SaveUpdates(Temp.path() + QStringLiteral("/pre_"));
