@@ -56,6 +56,9 @@ void AddField(TQClass_FieldDefs& AFields, const QJsonObject& ARow) {
         throw Exception(QStringLiteral("field %1: %2").arg(field->Field_Name(), QString::fromUtf8(E.what())));
     }
     field->SetField_Fmt();
+    // a numeric field with a unit is written in unit-system form, N(20,4), and carries its display format
+    if (const QString format = ARow.value(QLatin1String("format")).toString(); !format.isEmpty())
+        field->SetField_Fmt(format);
 }
 
 void AddTable(TQClass_ObjectTypeDefinitions& ADefinitions, TQClass_ObjectType& AObjectType, const QJsonObject& ATable) {
@@ -104,6 +107,8 @@ void AddObjectTypesFromSources(TQClass_ObjectTypeDefinitions& ADefinitions, cons
 void GenerateSystemLibrary(const QString& ASourceFolder, const QString& ADestinationFolder) {
     auto definitions = CreateRoot<TQClass_ObjectTypeDefinitions>();
     AddObjectTypesFromSources(*definitions, ASourceFolder);
+    // as a load has them: the page and date variables are kept through the save
+    definitions->AddRuntimeObjectTypeVars();
     const QString destination = IncludeTrailingPathDelimiter(ADestinationFolder);
     if (!QDir().mkpath(destination))
         throw EFCreateError(QStringLiteral("Cannot create the folder \"%1\"").arg(destination));

@@ -6,8 +6,11 @@
 //     "tables": [ { "descriptor": "...", "type": table type, "options": [option bits], "investigationType": "...",
 //                   "names": {"en": "...", "de": "..."},
 //                   "fields": [ {"name", "type" (letter), "length", "decimals", "options" (Field_Opt),
-//                                "en", "de" (long names), "unit"}, ... ] }, ... ] }
-// The tables become the object type's core structures in this order; the fields are numbered 1, 2, 3 ....
+//                                "en", "de" (long names), "unit", "format" (Field_Fmt)}, ... ] }, ... ] }
+// The tables become the object type's core structures in this order; the fields are numbered 1, 2, 3 .... The
+// sources are in unit-system form, so that the unit conversion of a load changes nothing: a numeric field with a
+// unit is N(20,4) and gives its display format. The definitions get their run-time variables before they are
+// written, as a load adds them, so the page and date variables kept through a save are in the file.
 //
 // The output is the same bytes from run to run: nothing in it depends on the time, the machine or the run.
 #pragma once

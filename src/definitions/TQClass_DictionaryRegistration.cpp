@@ -14,13 +14,13 @@ bool TQClass_DictionaryRegistration::IsSEP3Dictionary(const QString&) const {
     return false;
 }
 
+bool TQClass_DictionaryRegistration::HasRegistrationItem(const QString&) const {
+    return false;
+}
+
 QString TQClass_DictionaryRegistration::TRANSLATE_Content(const QString& AContent, const QString&, quint16, int,
                                                           quint32, bool, int) const {
     return AContent;
-}
-
-bool TQClass_DictionaryRegistration::HasRegistrationItem(const QString&) const {
-    return false;
 }
 
 void TQClass_DictionaryRegistration::LoadStreamDictionary(const QString&) {}

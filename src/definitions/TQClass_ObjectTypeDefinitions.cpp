@@ -6,6 +6,7 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
 #include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
@@ -18,9 +19,6 @@
 namespace quarvo {
 
 namespace {
-
-// The fields of the object registers that take over the depth-register units.
-constexpr const char* DepthRegisterFields[] = {"ZCOORDB", "ZCOORDE", "INVZBEG", "INVZEND"};
 
 const TQClass_ObjectTypeDefinitions* DefinitionsOf(const TObject* O) {
     return static_cast<const TQClass_ObjectTypeDefinitions*>(O);
@@ -220,8 +218,16 @@ void TQClass_ObjectTypeDefinitions::AfterCompare() {
 void TQClass_ObjectTypeDefinitions::LoadQuarvoClassFromStream(TQuarvoStream& S) {
     quint16 oldStreamClassID = 0;
     const quint16 version = S.CheckStream(GetStmIdf(oldStreamClassID));
-    if ((version & 0xFF) < 2) throw EQuarvoError::CreateRes(1631); // the older format has no reader yet
-    inherited::LoadQuarvoClassFromStream(S);
+    if ((version & 0xFF) > 1)
+        inherited::LoadQuarvoClassFromStream(S);
+    else
+        LoadLegacyDefinitions(S);
+}
+
+void TQClass_ObjectTypeDefinitions::LoadLegacyDefinitions(TQuarvoStream&) {
+    // Definitions of the older program generation are read through its reader frame (core/legacy/), which the
+    // program does not have yet: until it does, such a file is refused and the definitions stay as they are.
+    throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
 }
 
 void TQClass_ObjectTypeDefinitions::GetJSONExportPropertyNames(TStringList& AList) const {
@@ -239,7 +245,10 @@ bool TQClass_ObjectTypeDefinitions::CanDeleteCollectionItem(TQ_Quarvo*, QString&
     return true;
 }
 
-void TQClass_ObjectTypeDefinitions::BeforeDeleteCollectionItem(TQ_Quarvo*, bool&) {}
+void TQClass_ObjectTypeDefinitions::BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool&) {
+    if (const auto* structure = dynamic_cast<const TQClass_TableStructure*>(Item))
+        ObjectTypes()->DeleteTable(structure->GetStructureDescriptor());
+}
 
 void TQClass_ObjectTypeDefinitions::AfterDeleteCollectionItem(int) {}
 
@@ -422,7 +431,7 @@ bool TQClass_ObjectTypeDefinitions::FindQuarvoLOCTab(const QString& AShortName, 
         const TQClass_TableStructure* system = GetSystemStructure(AShortName);
         if (!system) return false;
         ATarget->AssignClass(system);
-        for (const char* name : DepthRegisterFields)
+        for (const char* name : DepthRegisterFieldNames)
             if (TQClass_FieldDef* field = ATarget->GetFieldDefs()->FindFieldDef(QLatin1String(name)))
                 ApplyDepthRegisterFieldUnits(field);
         return true;
@@ -478,18 +487,28 @@ QString TQClass_ObjectTypeDefinitions::GetTableDisplayName(const QString& AStruc
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+// Object-type variables
+
+void TQClass_ObjectTypeDefinitions::AddRuntimeObjectTypeVars() {
+    TQClass_ObjectTypes* objectTypes = ObjectTypes();
+    for (int i = 0; i < objectTypes->Count(); ++i)
+        if (TQClass_ObjectType* objectType = objectTypes->ObjectType(i))
+            objectType->ObjectTypeVars()->AddRuntimeObjectTypeVars();
+}
+
+void TQClass_ObjectTypeDefinitions::DeleteRuntimeObjectTypeVars() {
+    TQClass_ObjectTypes* objectTypes = ObjectTypes();
+    for (int i = 0; i < objectTypes->Count(); ++i)
+        if (TQClass_ObjectType* objectType = objectTypes->ObjectType(i))
+            objectType->ObjectTypeVars()->DeleteRuntimeObjectTypeVars();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
 // Steps whose work comes with their own parts
 
-void TQClass_ObjectTypeDefinitions::AddRuntimeObjectTypeVars() {}
-void TQClass_ObjectTypeDefinitions::DeleteRuntimeObjectTypeVars() {}
-void TQClass_ObjectTypeDefinitions::CheckStructureUpdate() {}
-void TQClass_ObjectTypeDefinitions::CheckObjectTypeStructures() {}
-void TQClass_ObjectTypeDefinitions::LoadDataSequenceTypes() {}
 void TQClass_ObjectTypeDefinitions::GWater_DetectCalculations() {}
 void TQClass_ObjectTypeDefinitions::LocVar_PrepareFormulas() {}
 void TQClass_ObjectTypeDefinitions::GroundDescription_LoadConfigs(const QString&) {}
 void TQClass_ObjectTypeDefinitions::InitalizeInputCategories() {}
-void TQClass_ObjectTypeDefinitions::ConvertDynamicUnitToUCSSystem() {}
-void TQClass_ObjectTypeDefinitions::ApplyDepthRegisterFieldUnits(TQClass_FieldDef*) const {}
 
 } // namespace quarvo

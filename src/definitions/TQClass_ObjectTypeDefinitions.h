@@ -19,9 +19,11 @@
 // come back afterwards, also when the write fails.
 #pragma once
 
+#include "base/Q3_TC.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <iterator>
@@ -31,9 +33,19 @@
 
 namespace quarvo {
 
+class TQClass_CalcFormulas;
+class TQClass_DataSequenceTypesHolder;
+class TQClass_ObjectTypeVersionOptionSets;
+class TQClass_CodeScanConfig;
 class TQClass_FieldDef;
+class TQClass_FieldDependencyDefs;
+class TQClass_Plausibilities;
+class TQClass_QuarvoTree;
+class TStringList;
 class TQClass_ObjectType;
 class TQClass_ObjectTypeDefinitions;
+class TQClass_ObjectTypeVar;
+class TQClass_ObjectTypeVars;
 class TQClass_ObjectTypes;
 class TQClass_StringList;
 class TQClass_TableStructure;
@@ -183,6 +195,9 @@ protected:
 
 // ---------------------------------------------------------------------------------------------------------------
 
+// The fields of the object registers that take over the depth-register units, in the order they are tried.
+inline constexpr const char* DepthRegisterFieldNames[] = {"ZCOORDB", "ZCOORDE", "INVZBEG", "INVZEND"};
+
 // Receives the log messages of LogMsg.
 using TObjectTypeDefinitionsLogMsg = std::function<void(const QString& AMessage)>;
 
@@ -208,13 +223,16 @@ public:
     void BeforeCompare() override;
     void AfterCompare() override;
     // Checks the header against "Quarvo20-LTPDEF" 2.0: a stream of version 2 or higher is read by the class-stream
-    // reader; the older format raises the program's error (text 1631) until its reader is built.
+    // reader; the older format (major version 1 or lower) is refused with the program's error (text 1631) until
+    // the reader frame of the older generation is part of the program.
     void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
     // "ObjectTypes", "JSONExportCoreStructures".
     void GetJSONExportPropertyNames(TStringList& AList) const override;
     // No clipboard operations.
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
-    // Deleting children through the collection editor: allowed, and nothing else happens yet.
+    // Deleting children through the collection editor: allowed; a deleted table structure is taken out of the core
+    // table names of every object type. Object types are deleted as any other child until their removal from the
+    // configuration is built.
     bool CanDeleteCollectionItem(TQ_Quarvo* Item, QString& MessageText) const override;
     void BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool& ItemRemoved) override;
     void AfterDeleteCollectionItem(int ItemClassGUID) override;
@@ -301,23 +319,203 @@ public:
     // "LOCREG", "FILREG", "PRBREG", "QLQLAYER": the built-in structure's display name; else the data structure's.
     QString GetTableDisplayName(const QString& AStructureDesc) const;
 
-    // ---- steps that the definitions run and whose work is added with their own parts
+    // ---- object-type variables
+    // For every object type in collection order, its variables add / remove their run-time variables.
     void AddRuntimeObjectTypeVars();
     void DeleteRuntimeObjectTypeVars();
-    void CheckStructureUpdate();
+
+    // ---- variables of an object type (for a descriptor without object type: nil, false, empty, untouched list)
+    TQClass_ObjectTypeVars* FindObjectTypeVars(const QString& AObjectTypeDesc) const;
+    TQClass_ObjectTypeVar* FindObjectTypeVarByDescriptor(const QString& AObjectTypeDesc,
+                                                         const QString& AVarDesc) const;
+    TQClass_ObjectTypeVar* FindObjectTypeVarByType(const QString& AObjectTypeDesc, int AVarType) const;
+    bool GetObjectTypeVarValueByType(const QString& AObjectTypeDesc, int AVarType, QString& AValue) const;
+    bool FindObjectTypeVarDefs(const QString& AObjectTypeDesc, const QString& AVarDesc, int& AVarType,
+                               QString& AValue) const;
+    // The descriptor and DisplayNameCLDefault of the first variable of the kind with exactly that value.
+    bool GetObjectTypeVarInfoByTypeAndValue(const QString& AObjectTypeDesc, int AVarType, const QString& AValue,
+                                            QString& ADescriptor, QString& AName) const;
+    // Appends the parameter-list names of the variables of either kind (-1 matches nothing); not cleared.
+    void GetSpecialObjectTypeVarList(const QString& AObjectTypeDesc, int AVarType1, int AVarType2,
+                                     TStringList& AList) const;
+    // Appends "%" + descriptor of every variable of the kind whose value reads as ANumber (0 for no number).
+    void AddObjectTypeVarsToList(const QString& AObjectTypeDesc, int AVarType, int ANumber, TStringList& AList) const;
+    // The value of the last kind-27 variable named after the table; empty when none.
+    QString GetObjectTypeVarsSQLOrder(const QString& AObjectTypeDesc, const QString& ATableDesc) const;
+    // The table types of the object type's data structures named by the $TABLE.FIELD$ macros of the value.
+    TLTO_TabSet GetTabSetForObjectTypeVar(const QString& AObjectTypeDesc, const QString& AVarValue) const;
+    // Kind 20 for mprt_FilReg, 21 for mprt_PrbReg, else 19: the first variable of the kind named "Default" (any case)
+    // or with the object type's descriptor.
+    TQClass_ObjectTypeVar* FindMesEditObjectNameVar(const QString& AObjectTypeDesc, TMesPointRegType ARegType) const;
+
+    // ---- table fields
+    // The field of the core structure and its 0-based index; nil and -1 when either is missing.
+    TQClass_FieldDef* GetTableField(const QString& ATableDesc, const QString& AFieldName, int& AIndex) const;
+    TQClass_FieldDef* GetTableField(const QString& ATableDesc, const QString& AFieldName) const;
+    bool TableHasField(const QString& ATableDesc, const QString& AFieldName) const;
+    // "TABLE.FIELD": LOCREG, FILREG and PRBREG in the built-in structures only, other tables among the core
+    // structures; the found definition is assigned to the target.
+    bool FindTableField(const QString& ATableField, TQClass_FieldDef* ATarget) const;
+    bool RenameField(const QString& ATableDesc, const QString& AOldName, const QString& ANewName);
+    // "INVZBEG" of the object type's chosen data structure of the table type.
+    TQClass_FieldDef* FindINVZInfoField(const QString& AObjectTypeDesc, int ATableType) const;
+    // "QLQLAYER[.F]" (without case) gives pool "QLQ_" and "LAYER[.F]"; any other text pool "LOC_" and the text.
+    static void GetPoolAndTabVar(const QString& AVariable, QString& APool, QString& AResultVar);
+    // The 0-based field indexes that a data grid shows for the table: those of the first non-empty kind-16 variable
+    // named after the table (parts n with 2 < n <= field count give n - 1), else every index from the table type's
+    // start ("ELCODE" for type 6, 3 for 9/11/23, 4 for 12 to 14, else 2) leaving out "QUARVOGUID".
+    void PrepareGridFldIndexes(const QString& AObjectTypeDesc, const TQClass_TableStructure* AStructure,
+                               QList<int>& AIndexes) const;
+    // Lines NAME=TABLE.FIELD (or NAME=TABLE.X.FIELD): the data structure's field definition is copied over the
+    // field NAME (else the part of NAME after its first ".") of the structure, which keeps its name.
+    void UserSQLFieldMapping(const QString& AMapping, TQClass_TableStructure* AStructure) const;
+
+    // ---- translation ids (-1: none)
+    // Tab_Language of the object type's chosen core structure of table type 1.
+    int FindObjectTypeTranslationID(const QString& AObjectTypeDesc) const;
+    // The first data structure whose Tab_InvestigationType is exactly the investigation type.
+    TQClass_TableStructure* FindInvTypeStructure(const QString& AInvType) const;
+    int FindInvTypeTranslationID(const QString& AInvType) const;
+    // The object type's id when it has one, else Tab_Language of the core structure of that descriptor.
+    int FindMaskTranslationID(const QString& AMaskLinkDesc) const;
+    // An object type gets FindObjectTypeTranslationID of its descriptor.
+    int GetChildClassLanguageID(TQ_Quarvo* AClass) const override;
+
+    // ---- reserved words: appends "descriptor:  WORD" for every field of a core structure whose name is a
+    // reserved word (as the word list spells it); the list is not cleared.
+    bool SearchReservedWords(TStringList& AFoundList) const;
+
+    // ---- rules of a structure or an object type. The descriptor names a core structure, whose rules are taken,
+    // or else an object type, whose core structures of table type 1 give theirs in CoreTableNames order. Copies are
+    // appended to the destination, which is not cleared; true when it holds an item afterwards (false for nil).
+    // Formulas: with trecfcopt_ObjectCodeScanRecord the code-scan formulas, unfiltered; otherwise the formulas and
+    // the location-variable formulas, and then the whole destination is filtered: with trecfcopt_ObjectChange only
+    // ObjectChangeOnly formulas stay, without trecfcopt_ObjectEdit / trecfcopt_ObjectCreate the edit-only /
+    // create-only ones go.
+    bool GetObjectFormulas(const QString& ADescriptor, TFormulaCalculationOptions AOptions,
+                           TQClass_CalcFormulas* ADestination) const;
+    bool HasObjectFormulas(const QString& ADescriptor, TFormulaCalculationOptions AOptions) const;
+    bool GetObjectPlausibilities(const QString& ADescriptor, TQClass_Plausibilities* ADestination) const;
+    bool GetObjectFieldDependencyDefs(const QString& ADescriptor, TQClass_FieldDependencyDefs* ADestination) const;
+    // HasObjectFormulas with {trecfcopt_ObjectTable} for one of the object type's core table names.
+    bool ObjectType_HasFormulas(const QString& AObjectTypeDesc) const;
+    // The code-scan configuration of the global definitions' structure (the core structure of the descriptor, else
+    // the type-1 structure of the object type of the descriptor) when it has code-scan support and these
+    // definitions have that structure with the configuration's code field; nil otherwise.
+    TQClass_CodeScanConfig* GetCodeScanSupport(const QString& AStructureDesc) const;
+
+    // ---- units and unit systems of the core structures
+    // An object type has its dynamic-units option set.
+    bool HasDynamicUnits() const;
+    // A core structure of the object type has a field with a unit.
+    bool ObjectTypeHasFieldsConvertUnits(const QString& AObjectTypeDesc) const;
+    // Clears the dynamic-units option of every object type and brings every field into the unit-system form; the
+    // formulas that carry FPSUnits go. The change is permanent.
+    void ConvertDynamicUnitToUCSSystem();
+    void Internal_AddDisplayUnitsToMeter();
+    // A field of any core structure / of the core structures of the listed object types has a view of the system.
+    bool HasUnitSystem(const QString& AUnitSystemID) const;
+    bool HasUnitSystem(const TStringList& AObjectTypes, const QString& AUnitSystemID) const;
+    void CopyUnitSystem(const QString& ASourceID, const QString& ADestID);
+    void RemoveUnitSystem(const QString& AUnitSystemID);
+    // A core structure of the object type may have units.
+    bool CanHaveUnits(const QString& AObjectTypeDesc) const;
+    // A copy of every unit-capable core structure of the object type, holding only its Double fields.
+    void AddTableStructuresForUnits(const QString& AObjectTypeDesc, TQClass_TableStructures* ADestination) const;
+    // Writes the fields of the structures back over the same-named fields of the same-named core structures.
+    void InsertStructures(const TQClass_TableStructures& AStructures);
+    void DetectUnknownUnitSymbols(TStringList& AProtokoll) const;
+    // Over the data structures of table types 1, 8, 9 and 31 and their fields DepthRegisterFieldNames: a field with
+    // more parameter views than the target gives the target its views, Field_Unit and Field_Fmt. Nothing for nil.
+    void ApplyDepthRegisterFieldUnits(TQClass_FieldDef* AFieldDef) const;
+
+    // ---- checks and repairs of the core structures
+    // Every core structure of a checked table type against its built-in structure, over the built-in fields (name
+    // without case, type letter, at least length and decimals); the types that need an investigation type then
+    // correct it. The first misfit raises 1919 (descriptor, display name) with the comparison's lines, category
+    // EC_DataStructureError; the check stops there. Other table types (17 ...) are not checked.
     void CheckObjectTypeStructures();
+    // DINT4022 is split into D4022_01 (its first 107 fields) and D4022_02 (its two key fields and the fields that
+    // D4022_01 lacks, numbered from 3), both named in every object type that named it; SSGSTDT1 is cut to 127
+    // fields. Only the definitions change, never a database table.
+    void CheckStructureUpdate();
+    // The display name of the first core structure whose Field_Cnt are not 1, 2, 3 ...; empty when all are.
+    QString CheckAllFldCnt() const;
+    // The display name of the first core structure that needs an investigation type (types 1 as main table, 6, 8,
+    // 9, 29, 31) and has fewer than three characters; empty when there is none.
+    QString CheckInvTypes() const;
+    // PRJ_ID in front of every core structure / the first field removed; on table types 1 and 3 the unique index
+    // moves with it (off the former first field / onto the new first field).
+    void AddFieldPrjID();
+    void RemoveFieldPrjID();
+    // The destination's type-1 structures take the defaults (Field_Def) of the same fields from index 2 on.
+    void ResetGeneralDataDefaults(TQClass_ObjectTypeDefinitions* ADestination) const;
+    // Numeric fields with the unit of the same-named source field gain the source's views of unit symbols they lack.
+    void UpdateParameterViews(const TQClass_ObjectTypeDefinitions* ASource);
+    // E2WDCAS or E2WDFILD exists with the investigation type "FIL" (without case).
+    bool NeedsENISO0002FILUpdate() const;
+    void ObjectType_ChangeTableDescriptor(const QString& AOldDesc, const QString& ANewDesc, bool AKeepOldReference);
+
+    // ---- questions about one object type (false, 0, nil or empty for a descriptor without object type)
+    // These definitions as a package: with the object type in the target, whether the target's version is lower;
+    // only here, its CanInstall.
+    bool ObjectType_CanInstall(const QString& AObjectTypeDesc, const TQClass_ObjectTypeDefinitions* ATarget) const;
+    // True when the package has it, except when the target lacks it and it is not CanInstall: then only for the
+    // version "1.0.0".
+    bool ObjectType_ShowInstall(const QString& AObjectTypeDesc, const TQClass_ObjectTypeDefinitions* ATarget) const;
+    // "1.0.0" without object type.
+    QString OBJECTTYPE_VersionStr(const QString& AObjectTypeDesc) const;
+    QString OBJECTTYPE_LinkInfo(const QString& AObjectTypeDesc) const;
+    // The object type's version sets that the version (of a database) has not reached, copied into AVersionSets.
+    void GetObjectTypeValidVersionMessage(const QString& AObjectTypeDesc, const QString& AVersionStr,
+                                          TActionType AActionType,
+                                          TQClass_ObjectTypeVersionOptionSets* AVersionSets) const;
+    bool OBJECTTYPES_HasSystemDataType(const QString& ADataTypeDesc) const;
+    // The object type's type-1 data structure holds class data; its descriptor.
+    bool ObjectType_GeneralDataQuarvoClass(const QString& AObjectTypeDesc, QString& AStructureDesc) const;
+    bool ObjectType_GeneralDataQuarvoClass(const QString& AObjectTypeDesc) const;
+    // Every core structure of the object type exists in the other definitions with identical fields (both ways).
+    bool ObjectType_Identical(const QString& AObjectTypeDesc, const TQClass_ObjectTypeDefinitions* AOther) const;
+    int ObjectType_CountGWCalcTables(const QString& AObjectTypeDesc) const;
+    QString ObjectType_GetGWSingleTableDesc(const QString& AObjectTypeDesc) const;
+    // The data-input names of the type-16 data structures, one a line, each main table put in front of what was
+    // collected so far; text 2299 when there is none.
+    QString GetHExtHint() const;
+    // The dictionary Q1GEOZON is registered and the configuration's GeotechnicalProjectDialog is set.
+    static bool GeotechnicalProjectDictionaryActive();
+
+    // ---- data sequences; no object type has a data-sequence types holder until the data-sequence types are built
     void LoadDataSequenceTypes();
+    TQClass_DataSequenceTypesHolder* GetDataSequenceTypesHolder(const QString& AObjectTypeDesc) const;
+    bool HasObjectTypeDataSequenceTypes(const QString& AObjectTypeDesc) const;
+    // The parameter tree of a data sequence for an object type with data-sequence types; nothing for the others,
+    // which all object types are until the holders exist.
+    void BuildDataSequenceParameters(TQClass_QuarvoTree* ATree, const QString& ADataSequenceName,
+                                     const QString& AObjectTypeDesc, const QString& AUnitSystemGUID,
+                                     const TQClass_TableStructure* AStructure) const;
+
+    // ---- map files that macros load, by file name (letter case significant); the definitions own the layers
+    bool HasLoadedVYRAFileLayer(const QString& AFileName) const;
+    TObject* GetLoadedVYRAFileLayer(const QString& AFileName) const;
+    void AddGISLayer(const QString& AFileName, std::unique_ptr<TObject> ALayer);
+
+    // ---- steps that the definitions run and whose work is added with their own parts
     void GWater_DetectCalculations();
     void LocVar_PrepareFormulas();
     void GroundDescription_LoadConfigs(const QString& AFolder);
     void InitalizeInputCategories();
-    void ConvertDynamicUnitToUCSSystem();
-    void ApplyDepthRegisterFieldUnits(TQClass_FieldDef* AFieldDef) const;
 
     // ---- run-time data
     TObjectTypeDefinitionsLogMsg OnLogMsg;
 
 private:
+    // The older-generation branch of LoadQuarvoClassFromStream.
+    void LoadLegacyDefinitions(TQuarvoStream& S);
+    TQClass_ObjectTypeVar* FindObjectTypeVar(const QString& AObjectTypeDesc,
+                                             const std::function<bool(const TQClass_ObjectTypeVar*)>& ATest) const;
+    // The core structure of the descriptor, else the type-1 core structures of the object type of the descriptor.
+    void ForEachRuleStructure(const QString& ADescriptor,
+                              const std::function<void(TQClass_TableStructure*)>& AVisit) const;
     TQClass_TableStructure* ChooseStructure(TTableStructureView& AView, bool AIgnoreInvisible, int ATableOption) const;
 
     std::unique_ptr<TDefinitionsCoreStructures> FDefinitionsCoreStructures;

@@ -11,6 +11,7 @@ namespace {
 
 // The results of CompareVersionText.
 constexpr int VersionLower = 0;
+constexpr int VersionEqual = 1;
 constexpr int VersionHigher = 2;
 
 int CompareVersions(const QString& A, const QString& B) {
@@ -142,9 +143,12 @@ void TQClass_ObjectTypeVersionOptionSets::GetObjectTypeValidVersionMessage(
     for (int i = 0; i < Count(); ++i) {
         const TQClass_ObjectTypeVersionOptionSet* set = VersionSet(i);
         if (!set || set->ActionType() != AActionType || set->ValidVersion().isEmpty()) continue;
-        if (!AObjectTypeVersionStrDB.isEmpty() &&
-            CompareVersions(AObjectTypeVersionStrDB, set->ValidVersion()) == VersionHigher)
-            continue;
+        // a database that has reached the valid version (equal or higher) needs no message; an unreadable
+        // version still gets it
+        if (!AObjectTypeVersionStrDB.isEmpty()) {
+            const int comparison = CompareVersions(AObjectTypeVersionStrDB, set->ValidVersion());
+            if (comparison == VersionEqual || comparison == VersionHigher) continue;
+        }
         auto* copy = dynamic_cast<TQClass_ObjectTypeVersionOptionSet*>(AVersionSets->AddClassCopyToCollection(set));
         if (!copy) continue;
         copy->SetOTLongName(AOTLongName);

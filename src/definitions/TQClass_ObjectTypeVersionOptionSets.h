@@ -93,7 +93,8 @@ public:
     // them; false when the walk reaches a set that is not higher (or cannot be compared) or the end.
     bool HasError(const QString& AVersionStr) const;
     // Appends to AVersionSets a copy of every set of the action type that names a ValidVersion, unless a database
-    // version is given that is higher than that ValidVersion; the copies carry the three run-time texts.
+    // version is given that has reached that ValidVersion (equal or higher; an unreadable version has not); the
+    // copies carry the three run-time texts.
     void GetObjectTypeValidVersionMessage(const QString& AObjectTypeVersionStrDB,
                                           const QString& AObjectTypeVersionStrSys, const QString& AOTLongName,
                                           TActionType AActionType, TQClass_ObjectTypeVersionOptionSets* AVersionSets);

@@ -9,8 +9,10 @@
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <map>
@@ -124,6 +126,19 @@ TEST_F(DefaultSystemLibraryTest, GeneratedTwiceGivesTheSameBytesAndLoads) {
               QStringLiteral("Borehole"));
     EXPECT_EQ(borehole->DisplayName_LocalizeStrings()->GetString(TResourceLanguage::gstr_german),
               QStringLiteral("Bohrung"));
+}
+
+TEST_F(DefaultSystemLibraryTest, LoadedDefinitionsSaveTheGeneratorsBytes) {
+    // the load runs the structure check, adds the run-time variables and converts the units: in the default
+    // library none of them changes what is stored
+    CreateSystemStructures(); // as the global roots make them at start-up
+    LoadSystemLibrary(false);
+    ASSERT_TRUE(SystemLibraryLoaded);
+    EXPECT_NO_THROW(QuarvoObjectTypeDefinitions->CheckObjectTypeStructures());
+    const QString again = FTempFolder.path() + QStringLiteral("/SAVED/");
+    QDir().mkpath(again);
+    QuarvoObjectTypeDefinitions->SaveUpdates(again);
+    EXPECT_EQ(FileBytes(again + QStringLiteral("LTPDEF.SYS")), FileBytes(SyslibFolder + QStringLiteral("LTPDEF.SYS")));
 }
 
 TEST_F(DefaultSystemLibraryTest, TheBoreholeHasOneTableOfEachType) {

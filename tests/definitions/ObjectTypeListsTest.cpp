@@ -151,6 +151,22 @@ TEST_F(VersionOptionSetsTest, ErrorTextsAndValidVersionMessages) {
               GetTextFmt(8797, {QStringLiteral("DB")}) + QStringLiteral("\r\nBorehole: Update the tables; "));
 }
 
+TEST_F(VersionOptionSetsTest, ADatabaseThatHasReachedTheValidVersionGetsNoMessage) {
+    auto* set = Add(QStringLiteral("3.0.0"), et_Error);
+    set->SetActionType(at_OnOpenDB);
+    set->SetValidVersion(QStringLiteral("3.0.0"));
+    struct Case {
+        const char* DatabaseVersion;
+        bool Message;
+    };
+    for (const Case& c : {Case{"3.0.0", false}, Case{"3.0.1", false}, Case{"2.9.9", true}, Case{"three", true}}) {
+        auto result = CreateRoot<TQClass_ObjectTypeVersionOptionSets>();
+        Sets->GetObjectTypeValidVersionMessage(QLatin1String(c.DatabaseVersion), QStringLiteral("3.0.0"),
+                                               QStringLiteral("Borehole"), at_OnOpenDB, result.get());
+        EXPECT_EQ(result->Count(), c.Message ? 1 : 0) << c.DatabaseVersion;
+    }
+}
+
 TEST_F(VersionOptionSetsTest, DatabaseVersionSet) {
     Sets->AddDBVersion(9);
     const TQClass_ObjectTypeVersionOptionSet* set = Sets->VersionSet(0);

@@ -7,6 +7,7 @@
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeInputCategories.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
 #include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/QuarvoTest.h"
@@ -22,45 +23,11 @@
 
 using namespace quarvo;
 
+using test::DefinitionsBuilder;
+
 namespace {
 
 constexpr quint32 NegativeAllowedBit = 1u << 12;
-
-class DefinitionsBuilder {
-public:
-    DefinitionsBuilder() : Definitions(CreateRoot<TQClass_ObjectTypeDefinitions>()) {}
-
-    TQClass_ObjectType* ObjectType(const QString& ADescriptor, quint32 AOptions = 1u << 2) {
-        auto* objectType = Definitions->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
-        objectType->SetDescriptor(ADescriptor);
-        objectType->SetOptions(AOptions);
-        return objectType;
-    }
-    // A core structure of the type, named by the object type when one is given.
-    TQClass_TableStructure* Table(TQClass_ObjectType* AObjectType, const QString& ADescriptor, int AType,
-                                  quint32 AOptions = 0) {
-        TQClass_TableStructure* structure = Definitions->AddCoreTableStructure(ADescriptor);
-        structure->GetDescription()->SetTab_Type(quint16(AType));
-        structure->GetDescription()->SetTab_Opt(AOptions);
-        if (AObjectType) AObjectType->AddCoreTableDescriptor(ADescriptor);
-        return structure;
-    }
-    static TQClass_FieldDef* Field(TQClass_TableStructure* AStructure, const QString& AName, const char* AType,
-                                   int ALength, int ADecimals) {
-        TQClass_FieldDefs* fields = AStructure->GetFieldDefs();
-        auto* field = fields->AddClassToCollection<TQClass_FieldDef>();
-        field->SetField_Name(AName);
-        field->SetField_Type(QLatin1String(AType));
-        field->SetField_Len(quint8(ALength));
-        field->SetField_Dec(quint8(ADecimals));
-        field->SetField_Cnt(quint16(fields->Count()));
-        field->SetField_Long(AName);
-        field->SetField_Fmt();
-        return field;
-    }
-
-    std::unique_ptr<TQClass_ObjectTypeDefinitions> Definitions;
-};
 
 QString Desc(const TQClass_TableStructure* AStructure) {
     return AStructure ? AStructure->GetStructureDescriptor() : QStringLiteral("<nil>");
@@ -125,6 +92,8 @@ protected:
         B.Field(shared, QStringLiteral("DEPTHM"), "N", 8, 2);
         TQClass_TableStructure* layers = B.Table(first, QStringLiteral("LAYERS"), 2);
         B.Field(layers, QStringLiteral("DEPTH"), "N", 20, 4);
+        // as a loaded instance has them
+        B.Definitions->AddRuntimeObjectTypeVars();
     }
 
     DefinitionsBuilder B;
@@ -173,6 +142,49 @@ TEST_F(ObjectTypeDefinitionsTest, LtpdefRoundTrip) {
     StoredFields(tree.get(), stored);
     ASSERT_EQ(stored.size(), 4u);
     for (const TQ_Quarvo* field : stored) EXPECT_EQ(field->GetPVWord32(6) & NegativeAllowedBit, 0u);
+}
+
+TEST_F(ObjectTypeDefinitionsTest, StoredFileHoldsOnlyThePageAndDateVariablesOfTheRuntimeOnes) {
+    BuildTwoObjectTypes();
+    const QString folder = Temp.path() + QLatin1Char('/');
+    B.Definitions->SaveUpdates(folder);
+    const TQClass_ObjectTypeVars* vars = B.Definitions->ObjectTypes()->ObjectType(0)->ObjectTypeVars();
+    const int inMemory = vars->Count();
+
+    // the stored descriptors of the variables (class 816) below the node
+    QStringList stored;
+    const std::function<void(const TQ_Quarvo*)> collect = [&](const TQ_Quarvo* ANode) {
+        for (int i = 0; i < ANode->Count(); ++i)
+            if (const auto* child = dynamic_cast<const TQ_QuarvoLoaded*>(ANode->At(i))) {
+                if (child->LoadedQuarvoClassID == 816) stored << child->GetPVString(1);
+                collect(child);
+            }
+    };
+    collect(StoredTree(folder + QStringLiteral("LTPDEF.SYS")).get());
+    for (const char* descriptor : {"CLIST", "LBEGA", "INVID", "QS_TIMELINE_START"})
+        EXPECT_FALSE(stored.contains(QLatin1String(descriptor))) << descriptor;
+    for (const char* descriptor : {"AKTBLATT", "CURRENTPAGE", "SYSDATE", "UHRZEIT"})
+        EXPECT_EQ(stored.count(QLatin1String(descriptor)), 2) << descriptor; // one per object type
+    // memory has all of them back after the write
+    EXPECT_EQ(vars->Count(), inMemory);
+    EXPECT_GT(inMemory, 40);
+}
+
+TEST_F(ObjectTypeDefinitionsTest, RuntimeVariablesComeBackAfterAFailedWriteOrAComparison) {
+    BuildTwoObjectTypes();
+    const TQClass_ObjectTypeVars* vars = B.Definitions->ObjectTypes()->ObjectType(0)->ObjectTypeVars();
+    const int inMemory = vars->Count();
+    auto rogue = CreateRoot<TQFrame_ObjectTypeSystem>(); // a class without class number cannot be stored
+    rogue->ParentQuarvo = B.Definitions->ObjectTypes();
+    TQ_Quarvo* raw = rogue.get();
+    B.Definitions->ObjectTypes()->Insert(std::move(rogue));
+    EXPECT_THROW(B.Definitions->SaveUpdates(Temp.path() + QLatin1Char('/')), EQuarvoError);
+    EXPECT_EQ(vars->Count(), inMemory);
+    B.Definitions->ObjectTypes()->FreeI(raw);
+
+    auto other = CreateRoot<TQClass_ObjectTypeDefinitions>();
+    EXPECT_FALSE(B.Definitions->Compare_ClassIdenticalWith(other.get()));
+    EXPECT_EQ(vars->Count(), inMemory);
 }
 
 TEST_F(ObjectTypeDefinitionsTest, SaveUpdatesAppendsTheFileNameWithoutDelimiter) {
