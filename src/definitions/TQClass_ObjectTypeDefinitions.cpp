@@ -270,6 +270,37 @@ bool TQClass_ObjectTypeDefinitions::HasObjectType(const QString& ADescriptor, bo
     return FindObjectType(ADescriptor, ACheckCanCreate) != nullptr;
 }
 
+void TQClass_ObjectTypeDefinitions::AddTableNames(const QString& AObjectTypeDesc, TStringList& AList,
+                                                  const TLTO_TabSet& ATableTypes,
+                                                  TLTO_BuildTableListOptions AOptions) const {
+    using enum TLTO_BuildTableListOption;
+    const bool coreOnly = AOptions.Contains(lbtlo_CoreTablesOnly);
+    const TTableStructureView& walk =
+        !AObjectTypeDesc.isEmpty()
+            ? (coreOnly ? static_cast<const TTableStructureView&>(ObjectTypeCoreStructures(AObjectTypeDesc, -1))
+                        : ObjectTypeDataStructures(AObjectTypeDesc, -1))
+            : (coreOnly ? static_cast<const TTableStructureView&>(DefinitionsCoreStructures())
+                        : DefinitionsDataStructures());
+    AList.BeginUpdate();
+    for (TQClass_TableStructure* structure : walk) {
+        const TQClass_TableDescription* description = structure->GetDescription();
+        const int type = description->Tab_Type();
+        if (type > 255 || !ATableTypes.Contains(quint8(type))) continue;
+        if (description->UnVisible() && AOptions.Contains(lbtlo_ExcludeUnvisible)) continue;
+        if (!description->IsCalculated() && AOptions.Contains(lbtlo_OnlyCalculatedTables)) continue;
+        const QString descriptor = structure->GetStructureDescriptor();
+        QString line = AOptions.Contains(lbtlo_Descriptor)
+                           ? descriptor
+                           : (AOptions.Contains(lbtlo_LocalizeIPName) ? description->DisplayNameIPLocalized()
+                                                                      : description->DisplayNameCLDefault()) +
+                                 QStringLiteral(" [") + descriptor + QLatin1Char(']');
+        if (AOptions.Contains(lbtlo_AddImageIndex))
+            line = QString::number(structure->GetImageIndex()) + QLatin1Char('\t') + line;
+        AList.AddObject(line, structure);
+    }
+    AList.EndUpdate();
+}
+
 bool TQClass_ObjectTypeDefinitions::CheckObjectTypeConditions(const TQClass_StringList& AConditions) const {
     TStringList lines;
     AConditions.GetConditionList(QStringLiteral("LOCTYPE"), lines);

@@ -247,6 +247,14 @@ public:
     // names, in its ","-list after the first "=", at least one object type of these definitions. True without such
     // lines.
     bool CheckObjectTypeConditions(const TQClass_StringList& AConditions) const;
+    // Appends a line per structure whose table type (at most 255) is in ATableTypes: of the object type (all
+    // definitions when AObjectTypeDesc is empty), its core structures with lbtlo_CoreTablesOnly, else its data
+    // structures; invisible ones left out with lbtlo_ExcludeUnvisible, only calculated ones with
+    // lbtlo_OnlyCalculatedTables. The line is the descriptor (lbtlo_Descriptor) or the name (DisplayNameIPLocalized
+    // with lbtlo_LocalizeIPName, else DisplayNameCLDefault) + " [" + descriptor + "]", after the image index and a
+    // tab with lbtlo_AddImageIndex; the structure is the line's object. The list is not cleared.
+    void AddTableNames(const QString& AObjectTypeDesc, TStringList& AList, const TLTO_TabSet& ATableTypes,
+                       TLTO_BuildTableListOptions AOptions) const;
 
     // ---- core structures of the definitions
     TQClass_TableStructures* JSONExportCoreStructures() const;
