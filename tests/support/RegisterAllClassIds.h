@@ -4,6 +4,7 @@
 
 #include "config/RegisterClassIds_config.h"
 #include "core/RegisterClassIds_core.h"
+#include "core/legacy/RegisterOlderGenerationClasses.h"
 #include "definitions/RegisterClassIds_definitions.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "tables/RegisterClassIds_tables.h"
@@ -16,6 +17,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_config();
     RegisterClassIds_tables();
     RegisterClassIds_definitions();
+    RegisterOlderGenerationClasses();
 }
 
 } // namespace quarvo::test

@@ -1,0 +1,13 @@
+#include "core/legacy/RegisterOlderGenerationClasses.h"
+
+#include "core/legacy/LegacyObjectTypes.h"
+#include "core/legacy/QL3_SClasses.h"
+
+namespace quarvo {
+
+void RegisterOlderGenerationClasses() {
+    RegisterClasses_QL3_SClasses();
+    RegisterClasses_LegacyObjectTypes();
+}
+
+} // namespace quarvo
