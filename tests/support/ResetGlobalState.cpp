@@ -10,6 +10,7 @@
 #include "core/QuarvoRegistry.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQClass_TranslationTypes.h"
+#include "core/legacy/LegacyObjectTypes.h"
 #include "core/legacy/QL3_SClasses.h"
 #include "database/QDO_CommandSets.h"
 #include "database/TQDODatabase.h"
