@@ -34,8 +34,8 @@ QByteArray TwoFilters() {
         2006, OlderBytes()
                   .RootHeader("Quarvo20-IXFLTS", 0, 1, 0)
                   .Raw(OlderBytes::CollBody(
-                      {OlderBytes().Obj(2005, OlderBytes().Desc9("QVBORE").Coll({entry(1, 1, 10, 0, 1),
-                                                                                 entry(2, 11, 8, 2, 2)})),
+                      {OlderBytes().Obj(
+                           2005, OlderBytes().Desc9("QVBORE").Coll({entry(1, 1, 10, 0, 1), entry(2, 11, 8, 2, 2)})),
                        OlderBytes().Obj(2005, OlderBytes().Desc9("DPSH").Coll({entry(3, 5, 6, 1, 0)}))})));
 }
 

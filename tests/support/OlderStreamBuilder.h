@@ -40,7 +40,7 @@ public:
         char b[6] = {0, 0, 0, 0, 0, 0};
         if (Value != 0) {
             int exponent = 0;
-            const double fraction = std::frexp(std::fabs(Value), &exponent);   // 0.5 <= fraction < 1
+            const double fraction = std::frexp(std::fabs(Value), &exponent); // 0.5 <= fraction < 1
             const auto mantissa = quint64(std::llround(std::ldexp(fraction * 2 - 1, 39)));
             b[0] = char(exponent - 1 + 129);
             for (int i = 0; i < 5; ++i) b[1 + i] = char((mantissa >> (8 * i)) & 0xFF);
@@ -65,9 +65,7 @@ public:
         return Mode == 3 ? Utf16(QString::fromLatin1(Text)) : Ansi(Text);
     }
     // A text in a fixed field of Size bytes, up to its first zero byte: desc4, desc9.
-    OlderBytes& Fixed(const QByteArray& Text, int Size) {
-        return Raw(Text.left(Size).leftJustified(Size, '\0'));
-    }
+    OlderBytes& Fixed(const QByteArray& Text, int Size) { return Raw(Text.left(Size).leftJustified(Size, '\0')); }
     OlderBytes& Desc4(const QByteArray& Text) { return Fixed(Text, 4); }
     OlderBytes& Desc9(const QByteArray& Text) { return Fixed(Text, 9); }
     // A length byte and a field of Size bytes: s6, s16, s20, s40.
@@ -108,8 +106,7 @@ public:
     }
 
 private:
-    template <class T>
-    OlderBytes& Int(T Value) {
+    template <class T> OlderBytes& Int(T Value) {
         const T le = qToLittleEndian(Value);
         FBytes += QByteArray(reinterpret_cast<const char*>(&le), sizeof le);
         return *this;

@@ -277,6 +277,11 @@ void ReadOlderFileVersion(TSReader& R, TStreamIdentifier ARow, TOlderIdentifierF
     record.STM_LVLo = minor;
 }
 
+std::unique_ptr<TColl> GetListOrEmpty(TSReader& R) {
+    std::unique_ptr<TColl> list = GetAs<TColl>(R);
+    return list ? std::move(list) : NewOlderObject<TColl>();
+}
+
 quint8 LoadedMajor(TStreamIdentifier ARow) {
     return StreamIdentifier(ARow).Idf.STM_LVHi;
 }

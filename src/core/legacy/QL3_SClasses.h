@@ -89,8 +89,7 @@ quint8 LoadedMinor(TStreamIdentifier ARow);
 
 // One nested object that must be of class T or none. An object of another class is freed and gives nullptr, as a
 // none would: a damaged file cannot put a foreign object where the reader works on its fields.
-template <class T>
-std::unique_ptr<T> GetAs(TSReader& R) {
+template <class T> std::unique_ptr<T> GetAs(TSReader& R) {
     std::unique_ptr<TSObject> object = R.Get();
     if (auto* typed = dynamic_cast<T*>(object.get())) {
         object.release();
@@ -99,10 +98,14 @@ std::unique_ptr<T> GetAs(TSReader& R) {
     return nullptr;
 }
 
+class TColl;
+// A nested list (TColl or a subclass) for a field whose entries the reader goes on to work on: none, or an object
+// of another class, gives a new empty TColl.
+std::unique_ptr<TColl> GetListOrEmpty(TSReader& R);
+
 // A new object of an older-generation class with its fields at their member initialisers, for code that builds
 // such objects in memory (the constructors with arguments are static factories on top of it).
-template <class T>
-std::unique_ptr<T> NewOlderObject() {
+template <class T> std::unique_ptr<T> NewOlderObject() {
     return std::unique_ptr<T>(static_cast<T*>(T::Class()->NewBare()));
 }
 
@@ -125,10 +128,7 @@ public:
     int Count() const { return int(FItems.size()); }
     TSObject* At(int Index) const;
     // The entry as T, nullptr when it is none or of another class.
-    template <class T>
-    T* AtAs(int Index) const {
-        return dynamic_cast<T*>(At(Index));
-    }
+    template <class T> T* AtAs(int Index) const { return dynamic_cast<T*>(At(Index)); }
     const std::vector<TSObject*>& Items() const { return FItems; }
 
     // 0 <= Index <= Count. The list owns the item from then on (also when the index is refused: then it is freed).

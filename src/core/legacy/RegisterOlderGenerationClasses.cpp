@@ -1,5 +1,6 @@
 #include "core/legacy/RegisterOlderGenerationClasses.h"
 
+#include "core/legacy/LegacyMasks.h"
 #include "core/legacy/LegacyObjectTypes.h"
 #include "core/legacy/QL3_SClasses.h"
 
@@ -7,6 +8,7 @@ namespace quarvo {
 
 void RegisterOlderGenerationClasses() {
     RegisterClasses_QL3_SClasses();
+    RegisterClasses_LegacyMasks();
     RegisterClasses_LegacyObjectTypes();
 }
 

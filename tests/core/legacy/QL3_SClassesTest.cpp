@@ -2,9 +2,9 @@
 // the three list classes and the file loader.
 #include "../StreamTestClasses.h"
 
+#include "core/TQuarvoStream.h"
 #include "core/legacy/LegacyObjectTypes.h"
 #include "core/legacy/QL3_SClasses.h"
-#include "core/TQuarvoStream.h"
 #include "platform/ScopedValue.h"
 #include "support/OlderStreamBuilder.h"
 #include "support/QuarvoTest.h"
@@ -145,7 +145,8 @@ TEST_F(OlderGenerationFrameTest, DamagedStreamsEndInTheProgramsErrorLines) {
     QByteArray huge = OlderBytes().Obj(50, OlderBytes().U32(0x7FFFFFFF).Raw(QByteArray(14, '\1')));
     ASSERT_EQ(huge.size(), 20);
     const std::vector<Case> cases = {
-        {"unknown class in a list", OlderBytes().Coll({OlderBytes().Obj(9999, QByteArray())}),
+        {"unknown class in a list",
+         OlderBytes().Coll({OlderBytes().Obj(9999, QByteArray())}),
          {QStringLiteral("Class 9999 not found."), BadBlock}},
         {"unknown root", OlderBytes().Obj(9999, QByteArray()), {QStringLiteral("Class 9999 not found.")}},
         {"early end", OlderBytes().Coll({Int16Obj(1)}).Bytes().chopped(1), {ReadErrorLine, BadBlock, BadBlock}},
@@ -305,9 +306,8 @@ QByteArray SepEntry(quint8 Line, quint8 Begin, quint8 Length, quint8 Decimals, q
 
 // An IMEXFLTR.SYS file: root 2006 with "Quarvo20-IXFLTS" 0.1 in the single-byte text form and the given filters.
 QByteArray FilterFile(const std::vector<QByteArray>& Filters, quint8 Minor = 1) {
-    return OlderBytes().Obj(2006, OlderBytes()
-                                      .RootHeader("Quarvo20-IXFLTS", 0, Minor, 0)
-                                      .Raw(OlderBytes::CollBody(Filters)));
+    return OlderBytes().Obj(2006,
+                            OlderBytes().RootHeader("Quarvo20-IXFLTS", 0, Minor, 0).Raw(OlderBytes::CollBody(Filters)));
 }
 
 QByteArray Filter(const QByteArray& Head, const std::vector<QByteArray>& Entries) {
@@ -333,9 +333,9 @@ protected:
 } // namespace
 
 TEST_F(OlderFilesTest, FilterFileReadsItsFiltersAndVersion) {
-    const QString path =
-        Write(QStringLiteral("IMEXFLTR.SYS"),
-              FilterFile({Filter("QVBORE", {SepEntry(1, 2, 3, 4, 5), SepEntry(6, 7, 8, 9, 10)}), Filter("DPSH", {})}, 0));
+    const QString path = Write(
+        QStringLiteral("IMEXFLTR.SYS"),
+        FilterFile({Filter("QVBORE", {SepEntry(1, 2, 3, 4, 5), SepEntry(6, 7, 8, 9, 10)}), Filter("DPSH", {})}, 0));
     auto root = Load(path);
     auto* filters = dynamic_cast<TSVO_SEPFltrs*>(root.get());
     ASSERT_NE(filters, nullptr);
