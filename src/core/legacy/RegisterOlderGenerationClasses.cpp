@@ -1,6 +1,7 @@
 #include "core/legacy/RegisterOlderGenerationClasses.h"
 
 #include "core/legacy/LegacyMasks.h"
+#include "core/legacy/LegacyMeasurement.h"
 #include "core/legacy/LegacyObjectTypes.h"
 #include "core/legacy/QL3_SClasses.h"
 
@@ -9,6 +10,7 @@ namespace quarvo {
 void RegisterOlderGenerationClasses() {
     RegisterClasses_QL3_SClasses();
     RegisterClasses_LegacyMasks();
+    RegisterClasses_LegacyMeasurement();
     RegisterClasses_LegacyObjectTypes();
 }
 
