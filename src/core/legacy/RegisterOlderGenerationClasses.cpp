@@ -1,5 +1,6 @@
 #include "core/legacy/RegisterOlderGenerationClasses.h"
 
+#include "core/legacy/LegacyCharts.h"
 #include "core/legacy/LegacyMasks.h"
 #include "core/legacy/LegacyMeasurement.h"
 #include "core/legacy/LegacyObjectTypes.h"
@@ -11,6 +12,7 @@ void RegisterOlderGenerationClasses() {
     RegisterClasses_QL3_SClasses();
     RegisterClasses_LegacyMasks();
     RegisterClasses_LegacyMeasurement();
+    RegisterClasses_LegacyCharts();
     RegisterClasses_LegacyObjectTypes();
 }
 
