@@ -5,6 +5,8 @@
 #include "support/OlderStreamBuilder.h"
 #include "support/QuarvoTest.h"
 
+#include "ReadOlder.h"
+
 using namespace quarvo;
 using namespace quarvo::test;
 
@@ -123,15 +125,6 @@ OlderBytes ChartBody(const QByteArray& SeriesList, quint8 Bold = 1) {
     return body;
 }
 
-template <class T> std::unique_ptr<T> Read(const QByteArray& Bytes) {
-    ScopedValue mode(StreamStringMode, quint8(0));
-    TQuarvoStream stream(Bytes);
-    TSReader reader(stream);
-    std::unique_ptr<T> object = GetAs<T>(reader);
-    EXPECT_EQ(stream.Position(), stream.Size());
-    return object;
-}
-
 class LegacyChartsTest : public QuarvoTest {};
 
 } // namespace
@@ -144,7 +137,7 @@ TEST_F(LegacyChartsTest, ChartWithEverySeriesKind) {
         OlderBytes().Obj(3554, OlderBytes().Raw(SeriesBody("area")).Raw(Brush()).Raw(Pen())),
         OlderBytes().Obj(3550, SeriesBody("base")),
     });
-    auto chart = Read<TCTO_QDChart>(OlderBytes().Obj(3555, ChartBody(series)));
+    auto chart = ReadOlder<TCTO_QDChart>(OlderBytes().Obj(3555, ChartBody(series)));
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(LoadedMinor(TStreamIdentifier::stmid_Chart), 7);
     EXPECT_EQ(chart->BevelOuter, TBevelCut::bvRaised);
@@ -186,7 +179,7 @@ TEST_F(LegacyChartsTest, ChartWithEverySeriesKind) {
 }
 
 TEST_F(LegacyChartsTest, FontStylesTakeOnlyTheValueOne) {
-    auto font = Read<TCTO_QDChartFont>(Font(2, 1, 255, 1));
+    auto font = ReadOlder<TCTO_QDChartFont>(Font(2, 1, 255, 1));
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->Name, QStringLiteral("Arial"));
     EXPECT_EQ(font->Height, -11);
@@ -210,7 +203,7 @@ TEST_F(LegacyChartsTest, TimeSeriesChartVersionsAndDates) {
         ResetStreamIdentifierLoadVersions();
         OlderBytes body = ChartBody(c.SeriesList);
         body.RootHeader("Quarvo30-Z-Layout", 0, 3).U8(2).F64(c.StoredFirst).F64(c.StoredLast).U8(1);
-        auto chart = Read<TCTO_QDZeitreihe>(OlderBytes().Obj(3556, body));
+        auto chart = ReadOlder<TCTO_QDZeitreihe>(OlderBytes().Obj(3556, body));
         ASSERT_NE(chart, nullptr);
         EXPECT_EQ(LoadedMajor(TStreamIdentifier::stmid_Chart), 0);
         EXPECT_EQ(LoadedMinor(TStreamIdentifier::stmid_Chart), 7);

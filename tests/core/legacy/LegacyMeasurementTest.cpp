@@ -8,6 +8,8 @@
 #include "support/OlderStreamBuilder.h"
 #include "support/QuarvoTest.h"
 
+#include "ReadOlder.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -15,16 +17,6 @@ using namespace quarvo;
 using namespace quarvo::test;
 
 namespace {
-
-// Reads one object in StreamStringMode 0 and checks that it used every byte.
-template <class T> std::unique_ptr<T> Read(const QByteArray& Bytes) {
-    ScopedValue mode(StreamStringMode, quint8(0));
-    TQuarvoStream stream(Bytes);
-    TSReader reader(stream);
-    std::unique_ptr<T> object = GetAs<T>(reader);
-    EXPECT_EQ(stream.Position(), stream.Size());
-    return object;
-}
 
 QByteArray FieldEntry(const QByteArray& Name) {
     return OlderBytes().Obj(2070, OlderBytes()
@@ -124,8 +116,8 @@ TEST_F(LegacyMeasurementTest, InvestigationDefinitionsByMinorVersion) {
         const std::vector<QByteArray> fields =
             minor == 0 ? std::vector<QByteArray>{FieldEntry("F1"), FieldEntry("F2")}
                        : std::vector<QByteArray>{ExtField(minor, "F1"), ExtField(minor, "F2")};
-        auto inv = Read<TIVO_INV>(Invdef(minor, {InvestigationType("BO", {"DT01"})},
-                                         {DataType(minor, "DT01", "Data", {FieldGroup(fields)})}));
+        auto inv = ReadOlder<TIVO_INV>(Invdef(minor, {InvestigationType("BO", {"DT01"})},
+                                              {DataType(minor, "DT01", "Data", {FieldGroup(fields)})}));
         ASSERT_NE(inv, nullptr);
         EXPECT_EQ(LoadedMinor(TStreamIdentifier::stmid_INVDEF), minor);
         ASSERT_EQ(inv->INV_DatTypes->Count(), 1);
@@ -161,7 +153,7 @@ TEST_F(LegacyMeasurementTest, InvestigationDefinitionsByMinorVersion) {
 
 TEST_F(LegacyMeasurementTest, FirstFormatFieldGroupsConvertOnlyFieldEntries) {
     // a none entry is passed over; an entry of another class fails through Assign
-    auto inv = Read<TIVO_INV>(Invdef(0, {}, {DataType(0, "DT01", "Data", {FieldGroup({{}, FieldEntry("F1")})})}));
+    auto inv = ReadOlder<TIVO_INV>(Invdef(0, {}, {DataType(0, "DT01", "Data", {FieldGroup({{}, FieldEntry("F1")})})}));
     ASSERT_NE(inv, nullptr);
     EXPECT_EQ(inv->INV_DatTypes->AtAs<TIVO_DATTYP>(0)->STF_GRPS->AtAs<TIVO_STFGRP>(0)->STF_Fields->Count(), 1);
 
@@ -179,7 +171,7 @@ TEST_F(LegacyMeasurementTest, DataTypesOfR1InvestigationsReadInCodePage1251) {
     const QByteArray bytes = Invdef(2, {InvestigationType("R1AB", {"DT01"}), InvestigationType("R2AB", {"DT02"})},
                                     {DataType(2, "DT01", name), DataType(2, "DT02", name)});
     const auto names = [&] {
-        auto inv = Read<TIVO_INV>(bytes);
+        auto inv = ReadOlder<TIVO_INV>(bytes);
         QStringList result;
         for (TSObject* item : inv->INV_DatTypes->Items()) result << static_cast<TIVO_DATTYP*>(item)->IV_Name;
         return result;
@@ -195,7 +187,7 @@ TEST_F(LegacyMeasurementTest, DataTypesOfR1InvestigationsReadInCodePage1251) {
 TEST_F(LegacyMeasurementTest, DataTypeOptionsByMinorVersion) {
     for (const int minor : {0, 1, 2, 3}) {
         SCOPED_TRACE(minor);
-        auto options = Read<TDTO_DTOptions>(DtOptions(minor));
+        auto options = ReadOlder<TDTO_DTOptions>(DtOptions(minor));
         ASSERT_NE(options, nullptr);
         const auto* set = options->SetsOfOptions->AtAs<TDTO_SetOfOptions>(0);
         ASSERT_NE(set, nullptr);
@@ -227,7 +219,7 @@ TEST_F(LegacyMeasurementTest, DataTypeOptionsByMinorVersion) {
     // a stored none field list becomes an empty one
     OlderBytes type;
     type.Desc4("DT01").None().None().None().None().None();
-    auto options = Read<TDTO_DTOptions>(OlderBytes().Obj(
+    auto options = ReadOlder<TDTO_DTOptions>(OlderBytes().Obj(
         2125,
         OlderBytes()
             .RootHeader("Quarvo20-DTOPTIONS", 1, 2)
@@ -258,7 +250,7 @@ TEST_F(LegacyMeasurementTest, OptionFileLoadsThroughTheFileLoader) {
 TEST_F(LegacyMeasurementTest, ComparisonListsByMinorVersion) {
     for (const int minor : {0, 1, 2}) {
         SCOPED_TRACE(minor);
-        auto lists = Read<TBWO_CompListObj>(CompLists(minor));
+        auto lists = ReadOlder<TBWO_CompListObj>(CompLists(minor));
         ASSERT_NE(lists, nullptr);
         const auto* listen = lists->CompObj->AtAs<TBWO_DatTypListen>(0);
         ASSERT_NE(listen, nullptr);
@@ -295,7 +287,7 @@ TEST_F(LegacyMeasurementTest, MethodListsSelectionsAndIds) {
                                                               .Ansi("EN")
                                                               .Ansi("ISO 17892"))})),
                          OlderBytes().Obj(2128, OlderBytes().U8(200).Raw("ABCDEFG").None())}));
-    auto root = Read<TIVO_Methoden>(methods);
+    auto root = ReadOlder<TIVO_Methoden>(methods);
     ASSERT_NE(root, nullptr);
     const auto* first = root->Methoden->AtAs<TIVO_DatTypMethoden>(0);
     EXPECT_EQ(first->DatTypDesc, QStringLiteral("DT01"));
@@ -321,7 +313,7 @@ TEST_F(LegacyMeasurementTest, MethodListsSelectionsAndIds) {
                                                              .Ansi("")
                                                              .Ansi("")
                                                              .Ansi("P1"))})));
-    auto list = Read<TIVO_Selections>(selections);
+    auto list = ReadOlder<TIVO_Selections>(selections);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(LoadedMajor(TStreamIdentifier::stmid_Selection), 1);
     const auto* selection = list->AtAs<TIVO_DatSelection>(0);
@@ -331,6 +323,6 @@ TEST_F(LegacyMeasurementTest, MethodListsSelectionsAndIds) {
     EXPECT_EQ(selector->StartDate, QStringLiteral("01.01.2001"));
     EXPECT_EQ(selector->SmpName, QStringLiteral("P1"));
 
-    auto id = Read<TSVO_InvID>(OlderBytes().Obj(2133, OlderBytes().Short("P10007BO", 16)));
+    auto id = ReadOlder<TSVO_InvID>(OlderBytes().Obj(2133, OlderBytes().Short("P10007BO", 16)));
     EXPECT_EQ(id->GetInvIDAsString(), QStringLiteral("P10007BO"));
 }
