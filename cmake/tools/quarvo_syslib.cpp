@@ -1,4 +1,4 @@
-// Build helper: writes the program's own system library (LTPDEF.SYS) from its readable sources in
+// Build helper: writes the program's own system library (LTPDEF.SYS, IMEXFLTR.SYS) from its readable sources in
 // resources/syslib/.
 //
 //   quarvo_syslib <source folder> <destination folder>

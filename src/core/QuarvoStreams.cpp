@@ -19,6 +19,20 @@ namespace quarvo {
 
 QUARVO_ROOT_CLASS_IMPL(TSObject)
 
+void TSObject::Assign(const TSObject* Source) {
+    if (!Source) AssignError(nullptr);
+    Source->AssignTo(this);
+}
+
+void TSObject::AssignTo(TSObject* Dest) const {
+    Dest->AssignError(this);
+}
+
+void TSObject::AssignError(const TSObject* Source) const {
+    throw EConvertError(QStringLiteral("Cannot assign a %1 to a %2")
+                            .arg(Source ? Source->ClassName() : QStringLiteral("nil"), ClassName()));
+}
+
 namespace {
 
 // The size of the writer's and the reader's own buffer.
@@ -347,12 +361,16 @@ std::unique_ptr<TSObject> TSReader::Get() {
     if (number == 0) return nullptr;
     const TStreamClassRegistry& classes = FStreamClasses ? *FStreamClasses : StreamClassRegistry();
     std::unique_ptr<TSObject> obj(static_cast<TSObject*>(classes.GetStreamClass(number)->NewBare()));
+    if (FGetDepth >= MaxGetDepth) throw EReadError();
+    ++FGetDepth;
     try {
         obj->Load(*this);
     } catch (const std::exception& E) {
+        --FGetDepth;
         obj.reset();
         ReRaiseWithMessageRes(E, 1, 1631, {}, TQuarvoErrorCategorie::EC_IOError, -1);
     }
+    --FGetDepth;
     return obj;
 }
 

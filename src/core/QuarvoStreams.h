@@ -211,8 +211,10 @@ public:
     static QString ConvertAnsiString(const QByteArray& S);
 
     // An older-generation object: u16 class number (0: none, nullptr), then the object's Load. An unregistered
-    // number raises EQuarvoError 3208; a failing Load frees the object and adds the line 1631.
+    // number raises EQuarvoError 3208; a failing Load frees the object and adds the line 1631. Objects nest at most
+    // MaxGetDepth deep: a deeper one raises EReadError (so a damaged stream cannot exhaust the call stack).
     std::unique_ptr<TSObject> Get();
+    static constexpr int MaxGetDepth = 256;
 
     // How deep the loaded node being read stands in its tree (the loaded-node reader counts it, to refuse a damaged
     // stream before it exhausts the call stack). Each reader counts its own tree.
@@ -242,6 +244,7 @@ private:
     std::unique_ptr<char[]> FBuffer;
     bool FReadAhead = false;   // the block reads the device in pieces into FBuffer
     int FBlockDepth = 0;
+    int FGetDepth = 0;         // the objects of Get being read, one inside the other
 };
 
 // The base of the older-generation classes, which are only read (Load), never written. TSReader::Get makes the
@@ -258,6 +261,15 @@ public:
     QString ClassName() const { return ClassType()->Name; }
 
     virtual void Load(TSReader& R) {}
+
+    // The persistent base's copying: Assign asks the source's AssignTo, which in the base refuses. A class that
+    // can copy another overrides Assign (or the source's AssignTo) and falls back to the inherited one. Refused
+    // (also for a none source): EConvertError "Cannot assign a <source class or nil> to a <this class>".
+    virtual void Assign(const TSObject* Source);
+    virtual void AssignTo(TSObject* Dest) const;
+
+protected:
+    [[noreturn]] void AssignError(const TSObject* Source) const;
 };
 
 using TSObjectClass = const ClassInfo*;

@@ -9,6 +9,9 @@
 #include "core/QuarvoStreams.h"
 #include "core/TQClass_TranslationTypes.h"
 #include "core/TQuarvoStream.h"
+#include "core/legacy/LegacyObjectTypes.h"
+#include "core/legacy/QL3_SClasses.h"
+#include "core/legacy/RegisterOlderGenerationClasses.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/Paths.h"
 #include "platform/ScopedValue.h"
@@ -38,37 +41,6 @@ template <class T> void ReplaceGlobal(T*& AGlobal, std::unique_ptr<T> ANew) {
 template <class T> void FreeGlobal(T*& AGlobal) {
     delete AGlobal;
     AGlobal = nullptr;
-}
-
-// One object of the older-generation class library from a class file: a missing file raises 1626, a wrong header
-// 1629 with the file name, a failed read AReadErrorText; every error leaves with 1686 and the file name on top.
-std::unique_ptr<TSObject> LoadStreamObjectFromFile(const TSTMIdf& AIdf, const QString& AFileName,
-                                                   quint16 AReadErrorText) {
-    try {
-        const QString path = ResolveFileCase(AFileName);
-        if (!QFileInfo(path).isFile()) throw EQuarvoError::CreateRes(1626);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateRes(1626);
-        TQuarvoStream stream;
-        stream.CopyFrom(file, 0);
-        stream.SetPosition(0);
-        try {
-            stream.CheckStream(AIdf);
-        } catch (const std::exception& E) {
-            ReRaiseWithMessageRes(E, 2, 1629, {AFileName}, TQuarvoErrorCategorie::EC_IOError, -1);
-        }
-        try {
-            TSReader reader(stream);
-            reader.Skip(2);
-            reader.Skip(reader.ReadWord());
-            reader.Skip(2);
-            return reader.Get();
-        } catch (const std::exception& E) {
-            ReRaiseWithMessageRes(E, 1, AReadErrorText, {}, TQuarvoErrorCategorie::EC_IOError, -1);
-        }
-    } catch (const std::exception& E) {
-        ReRaiseWithMessageRes(E, 2, 1686, {AFileName}, TQuarvoErrorCategorie::EC_IOError, -1);
-    }
 }
 
 // Step 3: LTPDEF.SYS into the definitions, then the steps that follow on them.
@@ -150,6 +122,8 @@ void BindSystemLibraryHooks_definitions() {
     };
     hooks[slh_LoadUnitConversion] = LoadUnitConversion;
     hooks[slh_FreeObjectTypeDefinitions] = [] { FreeGlobal(QuarvoObjectTypeDefinitions); };
+    hooks[slh_RegisterLegacyStreamClasses] = RegisterOlderGenerationClasses;
+    hooks[slh_LoadImportExportFilters] = [] { ReplaceGlobal(QuarvoImportExportFilters, LoadImportExportFilters()); };
     hooks[slh_FreeImportExportFilters] = [] { FreeGlobal(QuarvoImportExportFilters); };
     hooks[slh_FreeUsersAndGroups] = [] { FreeGlobal(QuarvoUsersAndGroups); };
     hooks[slh_FreeUnitConversion] = [] { FreeGlobal(QuarvoUnitSystem); };
@@ -224,10 +198,17 @@ void FreeSystemLibrary() {
     SystemLibraryHooks().RunRange(slh_FreeDictionaryRegistration, slh_FreeUnitSystems);
 }
 
-std::unique_ptr<TSObject> LoadImportExportFilters() {
+std::unique_ptr<TSVO_SEPFltrs> LoadImportExportFilters() {
     ScopedValue<quint8> stringMode(StreamStringMode, 0);
-    return LoadStreamObjectFromFile(StreamIdentifier(TStreamIdentifier::stmid_IXFLTS).Idf,
-                                    SystemLibraryFolder() + ImportExportFiltersFile, 1630);
+    const QString fileName = SystemLibraryFolder() + ImportExportFiltersFile;
+    std::unique_ptr<TSObject> root =
+        LoadStreamObjectFromFile(StreamIdentifier(TStreamIdentifier::stmid_IXFLTS).Idf, fileName, 1630);
+    if (auto* filters = dynamic_cast<TSVO_SEPFltrs*>(root.get())) {
+        root.release();
+        return std::unique_ptr<TSVO_SEPFltrs>(filters);
+    }
+    // a file with the right header whose root is another class (or none)
+    throw EQuarvoError::CreateEResFmt(EQuarvoError::CreateRes(1630), 1686, {fileName});
 }
 
 void RefreshImportExportFilters(const QString& ASourceFolder, const QString& ADestinationFolder, bool AReload) {

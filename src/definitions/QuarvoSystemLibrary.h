@@ -11,6 +11,7 @@
 // All of it runs on the user-interface thread.
 #pragma once
 
+#include "core/legacy/LegacyObjectTypes.h"
 #include "definitions/QuarvoGlobalRoots.h"
 
 #include <QString>
@@ -21,7 +22,6 @@
 namespace quarvo {
 
 class TQClass_ObjectTypeDefinitions;
-class TSObject;
 
 // The slots, in the order in which CreateGlobalRoots, FreeGlobalRoots, RegisterLegacyStreamClasses,
 // LoadSystemLibrary and FreeSystemLibrary run them. The number in a comment is the loader's step.
@@ -132,8 +132,9 @@ private:
 
 // The program's hook table.
 TSystemLibraryHooks& SystemLibraryHooks();
-// Binds the slots of the holders that the data definitions own or start: the object-type definitions (steps 1
-// and 3 and its free slot), the import and export filters' free slot, the users and groups (step 11), the unit
+// Binds the slots of the holders that the data definitions own or start: the registration of the older-generation
+// classes, the object-type definitions (steps 1 and 3 and its free slot), the import and export filters (step 16
+// and the free slot), the users and groups (step 11), the unit
 // conversion (step 20), and the translation types, the system structures, the temporary-files list and the HTTP
 // client of the global roots. Called by RegisterClassIds_definitions.
 void BindSystemLibraryHooks_definitions();
@@ -141,8 +142,8 @@ void BindSystemLibraryHooks_definitions();
 // ---- the holders and values of the system library
 // The object-type definitions of the system library; nil until the loader creates them.
 inline TQClass_ObjectTypeDefinitions* QuarvoObjectTypeDefinitions = nullptr;
-// The import and export filters, an object of the older-generation class library; nil until loaded.
-inline TSObject* QuarvoImportExportFilters = nullptr;
+// The import and export filters (IMEXFLTR.SYS), an object of the older-generation class library; nil until loaded.
+inline TSVO_SEPFltrs* QuarvoImportExportFilters = nullptr;
 // False until LoadSystemLibrary has finished; it stays false when the loader fails.
 inline bool SystemLibraryLoaded = false;
 // The edit dimension of input masks (registry ChildWindows\LOCEDIT, EditOptions, EditDimension; default 0).
@@ -156,7 +157,8 @@ inline QString LastCreatedObjectType;
 // The folder of the system library from the configuration (ending with "/"); empty without configuration.
 QString SystemLibraryFolder();
 
-// Registers the older-generation classes under their old class numbers (before CreateGlobalRoots).
+// Registers the older-generation classes under their old class numbers (before CreateGlobalRoots):
+// RegisterOlderGenerationClasses, once per process.
 void RegisterLegacyStreamClasses();
 // Loads the system library in steps 1 to 24. With AVisibleStart the application processes pending events after
 // the steps 3, 5, 7, 8, 9, 10, 11, 12, 13, 14 and 15, so that the splash window keeps painting.
@@ -168,10 +170,11 @@ void LoadSystemLibrary(bool AVisibleStart);
 // Frees the holders of the system library in the shut-down order.
 void FreeSystemLibrary();
 
-// Reads IMEXFLTR.SYS of the system library folder ("Quarvo20-IXFLTS" 0.1) with the older-generation reader while
-// the stream string mode is the single-byte form (0), restored to 3 also on failure. A missing file raises 1626,
-// a broken one 1630, a wrong identifier 1629, each under 1686 with the file name.
-std::unique_ptr<TSObject> LoadImportExportFilters();
+// Reads IMEXFLTR.SYS of the system library folder ("Quarvo20-IXFLTS" 0.1) with the older-generation reader
+// (LoadStreamObjectFromFile) while the stream string mode is the single-byte form (0), restored to 3 also on
+// failure. A missing file raises 1626, a broken one 1630, a wrong identifier 1629, each under 1686 with the file
+// name; a root of another class gives 1630 under 1686.
+std::unique_ptr<TSVO_SEPFltrs> LoadImportExportFilters();
 // Copies IMEXFLTR.SYS from ASourceFolder to ADestinationFolder when the source exists and the destination is
 // missing or not newer; after a copy, with AReload and loaded filters, the filters are read again and replace the
 // old object.

@@ -1,5 +1,8 @@
 #include "definitions/QuarvoSystemLibrarySources.h"
 
+#include "core/QuarvoClassFiles.h"
+#include "core/QuarvoStreams.h"
+#include "core/TQuarvoStream.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/Exceptions.h"
@@ -15,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 
 namespace quarvo {
 
@@ -83,21 +87,67 @@ void AddObjectType(TQClass_ObjectTypeDefinitions& ADefinitions, const QJsonObjec
         AddTable(ADefinitions, *objectType, table.toObject());
 }
 
+QJsonObject ReadJsonSource(const QString& AFileName) {
+    QFile file(AFileName);
+    if (!file.open(QIODevice::ReadOnly)) throw Exception(AFileName + QStringLiteral(": ") + file.errorString());
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        throw Exception(AFileName + QStringLiteral(": ") + error.errorString());
+    return document.object();
+}
+
+// One filter: TSVO_SEPFltr (2005) with its header as desc9 and a TColl (50) of TSVO_SEPEntry (2004), five bytes each.
+void WriteImportFilter(TSWriter& W, const QJsonObject& AFilter) {
+    const QByteArray header = AFilter.value(QLatin1String("header")).toString().toLatin1();
+    if (header.size() > 9) throw Exception(QStringLiteral("header %1: more than 9 characters").arg(header));
+    const QJsonArray entries = AFilter.value(QLatin1String("entries")).toArray();
+    W.WriteWord(2005);
+    W.WriteBytes(header.leftJustified(9, '\0'));
+    W.WriteWord(50);
+    W.WriteUInt32(quint32(entries.size()));
+    for (const QJsonValue& entry : entries) {
+        const QJsonArray numbers = entry.toArray();
+        if (numbers.size() != 5) throw Exception(QStringLiteral("header %1: an entry is not five numbers").arg(header));
+        W.WriteWord(2004);
+        for (const QJsonValue& number : numbers) {
+            const int n = number.toInt(-1);
+            if (n < 0 || n > 255) throw Exception(QStringLiteral("header %1: an entry number is not 0-255").arg(header));
+            W.WriteByte(quint8(n));
+        }
+    }
+}
+
 } // namespace
+
+QByteArray ImportExportFiltersFromSources(const QString& ASourceFolder) {
+    const QString fileName = IncludeTrailingPathDelimiter(ASourceFolder) + QStringLiteral("importfilters.json");
+    const QJsonArray filters = ReadJsonSource(fileName).value(QLatin1String("filters")).toArray();
+    const TSTMIdf& idf = StreamIdentifier(TStreamIdentifier::stmid_IXFLTS).Idf;
+    TQuarvoStream stream;
+    TSWriter writer(stream);
+    // the root TSVO_SEPFltrs: its identifier as a single-byte text, the version, then its TColl body
+    writer.WriteWord(2006);
+    writer.WriteSTM_ID(idf.STM_ID);
+    writer.WriteByte(idf.STM_SVHi);
+    writer.WriteByte(idf.STM_SVLo);
+    writer.WriteUInt32(quint32(filters.size()));
+    try {
+        for (const QJsonValue& filter : filters) WriteImportFilter(writer, filter.toObject());
+    } catch (const std::exception& E) {
+        throw Exception(fileName + QStringLiteral(": ") + QString::fromUtf8(E.what()));
+    }
+    return stream.Bytes();
+}
 
 void AddObjectTypesFromSources(TQClass_ObjectTypeDefinitions& ADefinitions, const QString& ASourceFolder) {
     const QDir folder(IncludeTrailingPathDelimiter(ASourceFolder) + QStringLiteral("objecttypes"));
     const QStringList files = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
     for (const QString& name : files) {
         const QString fileName = folder.filePath(name);
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly)) throw Exception(fileName + QStringLiteral(": ") + file.errorString());
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-        if (error.error != QJsonParseError::NoError || !document.isObject())
-            throw Exception(fileName + QStringLiteral(": ") + error.errorString());
+        const QJsonObject source = ReadJsonSource(fileName);
         try {
-            AddObjectType(ADefinitions, document.object());
+            AddObjectType(ADefinitions, source);
         } catch (const std::exception& E) {
             throw Exception(fileName + QStringLiteral(": ") + QString::fromUtf8(E.what()));
         }
@@ -113,6 +163,10 @@ void GenerateSystemLibrary(const QString& ASourceFolder, const QString& ADestina
     if (!QDir().mkpath(destination))
         throw EFCreateError(QStringLiteral("Cannot create the folder \"%1\"").arg(destination));
     definitions->SaveUpdates(destination);
+    QSaveFile filters(destination + QStringLiteral("IMEXFLTR.SYS"));
+    if (!filters.open(QIODevice::WriteOnly) || filters.write(ImportExportFiltersFromSources(ASourceFolder)) < 0 ||
+        !filters.commit())
+        throw EFCreateError(QStringLiteral("Cannot create the file \"%1\"").arg(filters.fileName()));
 }
 
 } // namespace quarvo

@@ -12,9 +12,15 @@
 // unit is N(20,4) and gives its display format. The definitions get their run-time variables before they are
 // written, as a load adds them, so the page and date variables kept through a save are in the file.
 //
+// The file "importfilters.json" holds the fixed-column import filters of IMEXFLTR.SYS, in file order:
+//   { "filters": [ { "header": "...", "entries": [ [line, first column, length, decimals, position], ... ] } ] }
+// IMEXFLTR.SYS is a file of the older-generation class library ("Quarvo20-IXFLTS" 0.1, root class 2006), which has
+// no writer: WriteImportExportFilters writes its one layout itself.
+//
 // The output is the same bytes from run to run: nothing in it depends on the time, the machine or the run.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace quarvo {
@@ -24,8 +30,11 @@ class TQClass_ObjectTypeDefinitions;
 // Adds the object types of the sources, with their core structures, to the definitions. A source that cannot be
 // read, or a field that fails the basic checks of a field definition, raises an error naming the file.
 void AddObjectTypesFromSources(TQClass_ObjectTypeDefinitions& ADefinitions, const QString& ASourceFolder);
-// Builds the definitions from the sources and writes LTPDEF.SYS into ADestinationFolder (created when missing;
-// with or without a trailing delimiter).
+// The bytes of IMEXFLTR.SYS from the import filters of the sources. A source that cannot be read, a header longer
+// than 9 characters or an entry that is not five numbers 0-255 raises an error naming the file.
+QByteArray ImportExportFiltersFromSources(const QString& ASourceFolder);
+// Builds the definitions from the sources and writes LTPDEF.SYS and IMEXFLTR.SYS into ADestinationFolder (created
+// when missing; with or without a trailing delimiter).
 void GenerateSystemLibrary(const QString& ASourceFolder, const QString& ADestinationFolder);
 
 } // namespace quarvo

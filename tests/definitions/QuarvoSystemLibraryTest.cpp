@@ -176,6 +176,7 @@ TEST_F(SystemLibraryLoaderTest, GlobalRootsRunTheirSlotsInOrder) {
 
 TEST_F(SystemLibraryLoaderTest, ImportExportFiltersReadWithTheSingleByteStringForm) {
     const QString fileName = SyslibFolder + QStringLiteral("IMEXFLTR.SYS");
+    QFile::remove(fileName); // the default library has one
     try {
         LoadImportExportFilters();
         FAIL() << "no error";

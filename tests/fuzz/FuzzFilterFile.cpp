@@ -21,7 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         QDir().mkpath(f);
         if (!QuarvoConfig) QuarvoConfig = CreateRoot<TQClass_QuarvoConfig>().release();
         QuarvoConfig->GetConfigSystem()->SyslibFolder = f;
-        RegisterLegacyStreamClasses();
         return true;
     }();
     (void)configured;

@@ -4,6 +4,7 @@
 
 #include "config/RegisterClassIds_config.h"
 #include "core/RegisterClassIds_core.h"
+#include "core/legacy/RegisterOlderGenerationClasses.h"
 #include "database/object/RegisterClassIds_database.h"
 #include "definitions/RegisterClassIds_definitions.h"
 #include "runtime/RegisterClassIds_runtime.h"
@@ -20,6 +21,8 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_definitions();
     RegisterClassIds_database();
     RegisterClassIds_ui();
+    // The older-generation stream classes come after every class registration.
+    RegisterOlderGenerationClasses();
 }
 
 } // namespace quarvo::test

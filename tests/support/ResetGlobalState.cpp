@@ -10,6 +10,8 @@
 #include "core/QuarvoRegistry.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQClass_TranslationTypes.h"
+#include "core/legacy/LegacyObjectTypes.h"
+#include "core/legacy/QL3_SClasses.h"
 #include "database/QDO_CommandSets.h"
 #include "database/TQDODatabase.h"
 #include "database/TQDOLogger.h"
@@ -86,6 +88,9 @@ void ResetGlobalState() {
     QFile::remove(QuarvoRegistryFile());
     StreamStringMode = 3;
     ResetStreamIdentifierLoadVersions();
+    SceneVersionSwitch = false;
+    delete CodePageDataTypes;
+    CodePageDataTypes = nullptr;
     RussianAdjectiveEndings = {QStringLiteral("ый"), QStringLiteral("ый"), QStringLiteral("ая"), QStringLiteral("ое"),
                                QStringLiteral("ые")};
     RussianAdjectiveEndingIJ = QStringLiteral("ий");

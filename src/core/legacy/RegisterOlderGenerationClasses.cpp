@@ -1,0 +1,19 @@
+#include "core/legacy/RegisterOlderGenerationClasses.h"
+
+#include "core/legacy/LegacyCharts.h"
+#include "core/legacy/LegacyMasks.h"
+#include "core/legacy/LegacyMeasurement.h"
+#include "core/legacy/LegacyObjectTypes.h"
+#include "core/legacy/QL3_SClasses.h"
+
+namespace quarvo {
+
+void RegisterOlderGenerationClasses() {
+    RegisterClasses_QL3_SClasses();
+    RegisterClasses_LegacyMasks();
+    RegisterClasses_LegacyMeasurement();
+    RegisterClasses_LegacyCharts();
+    RegisterClasses_LegacyObjectTypes();
+}
+
+} // namespace quarvo

@@ -1,0 +1,115 @@
+// The import and export filters of the system library: IMEXFLTR.SYS written by the generator from its source, read
+// at step 16 of the loader through the older-generation reader, and replaced by a refresh.
+#include "../core/StreamTestClasses.h"
+
+#include "core/legacy/LegacyObjectTypes.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/QuarvoSystemLibrarySources.h"
+#include "support/OlderStreamBuilder.h"
+#include "support/SystemLibraryFixture.h"
+
+#include <QFile>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+class ImportExportFiltersTest : public SystemLibraryTest {
+protected:
+    QString FiltersFile() const { return SyslibFolder + QStringLiteral("IMEXFLTR.SYS"); }
+    void WriteFilters(const QByteArray& Bytes) {
+        QFile file(FiltersFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(Bytes);
+    }
+};
+
+// IMEXFLTR.SYS with the filters "QVBORE" (two entries) and "DPSH" (one).
+QByteArray TwoFilters() {
+    const auto entry = [](quint8 a, quint8 b, quint8 c, quint8 d, quint8 e) {
+        return OlderBytes().Obj(2004, OlderBytes().U8(a).U8(b).U8(c).U8(d).U8(e)).Bytes();
+    };
+    return OlderBytes().Obj(
+        2006, OlderBytes()
+                  .RootHeader("Quarvo20-IXFLTS", 0, 1, 0)
+                  .Raw(OlderBytes::CollBody(
+                      {OlderBytes().Obj(
+                           2005, OlderBytes().Desc9("QVBORE").Coll({entry(1, 1, 10, 0, 1), entry(2, 11, 8, 2, 2)})),
+                       OlderBytes().Obj(2005, OlderBytes().Desc9("DPSH").Coll({entry(3, 5, 6, 1, 0)}))})));
+}
+
+} // namespace
+
+TEST_F(ImportExportFiltersTest, DefaultLibraryLoadsItsEmptyFilterList) {
+    LoadSystemLibrary(false);
+    EXPECT_TRUE(SystemLibraryLoaded);
+    ASSERT_NE(QuarvoImportExportFilters, nullptr);
+    EXPECT_EQ(QuarvoImportExportFilters->ClassType(), TSVO_SEPFltrs::Class());
+    EXPECT_EQ(QuarvoImportExportFilters->Count(), 0);
+    EXPECT_EQ(StreamStringMode, 3);
+    // the generator writes the same bytes as the layout
+    EXPECT_EQ(ImportExportFiltersFromSources(SystemLibrarySourceFolder()),
+              OlderBytes().Obj(2006, OlderBytes().RootHeader("Quarvo20-IXFLTS", 0, 1, 0).U32(0)).Bytes());
+}
+
+TEST_F(ImportExportFiltersTest, MissingFileEndsTheStart) {
+    ASSERT_TRUE(QFile::remove(FiltersFile()));
+    EXPECT_EQ(ErrorLines([] { LoadSystemLibrary(false); }),
+              (QStringList{QStringLiteral("The file does not exist."),
+                           QStringLiteral("Unable to open file %1.").arg(FiltersFile())}));
+    EXPECT_FALSE(SystemLibraryLoaded);
+    EXPECT_EQ(StreamStringMode, 3);
+}
+
+TEST_F(ImportExportFiltersTest, FiltersAreFoundByHeaderIgnoringCase) {
+    WriteFilters(TwoFilters());
+    LoadSystemLibrary(false);
+    ASSERT_NE(QuarvoImportExportFilters, nullptr);
+    ASSERT_EQ(QuarvoImportExportFilters->Count(), 2);
+    TSVO_SEPFltr* bore = QuarvoImportExportFilters->GetFltr(QStringLiteral("qvbore"));
+    ASSERT_NE(bore, nullptr);
+    EXPECT_EQ(bore, QuarvoImportExportFilters->At(0));
+    EXPECT_EQ(QuarvoImportExportFilters->GetFltr(QStringLiteral("Dpsh")), QuarvoImportExportFilters->At(1));
+    const auto bytes = [](const TSVO_SEPFltr* Filter, int Index) {
+        const auto* e = Filter->Entrys->AtAs<TSVO_SEPEntry>(Index);
+        return e ? QList<int>{e->LineNr, e->FBeg, e->FLen, e->FDec, e->FPos} : QList<int>{};
+    };
+    ASSERT_EQ(bore->Entrys->Count(), 2);
+    EXPECT_EQ(bytes(bore, 0), (QList<int>{1, 1, 10, 0, 1}));
+    EXPECT_EQ(bytes(bore, 1), (QList<int>{2, 11, 8, 2, 2}));
+    EXPECT_EQ(bytes(QuarvoImportExportFilters->GetFltr(QStringLiteral("DPSH")), 0), (QList<int>{3, 5, 6, 1, 0}));
+}
+
+TEST_F(ImportExportFiltersTest, DamagedFilesEndInTheLoadersLines) {
+    const QString badBlock = QStringLiteral(
+        "The file has an internal error (bad block). Please replace it with a copy of the original file from the CD.");
+    // an unknown class in the filter list
+    WriteFilters(OlderBytes().Obj(2006, OlderBytes().RootHeader("Quarvo20-IXFLTS", 0, 1, 0).U32(1).Obj(9999, {})));
+    EXPECT_EQ(ErrorLines([] { LoadImportExportFilters(); }),
+              (QStringList{QStringLiteral("Class 9999 not found."),
+                           QStringLiteral("The file has an internal error (bad block)."), badBlock,
+                           QStringLiteral("Unable to open file %1.").arg(FiltersFile())}));
+    EXPECT_EQ(StreamStringMode, 3);
+    // the right header over a root of another class
+    WriteFilters(OlderBytes().Obj(71, OlderBytes().RootHeader("Quarvo20-IXFLTS", 0, 1, 0)));
+    EXPECT_EQ(ErrorLines([] { LoadImportExportFilters(); }),
+              (QStringList{badBlock, QStringLiteral("Unable to open file %1.").arg(FiltersFile())}));
+}
+
+TEST_F(ImportExportFiltersTest, RefreshWithReloadReplacesTheLoadedFilters) {
+    LoadSystemLibrary(false);
+    TSVO_SEPFltrs* loaded = QuarvoImportExportFilters;
+    ASSERT_NE(loaded, nullptr);
+    const QString source = FTempFolder.path() + QStringLiteral("/SOURCE/");
+    ASSERT_TRUE(QDir().mkpath(source));
+    {
+        QFile file(source + QStringLiteral("IMEXFLTR.SYS"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(TwoFilters());
+    }
+    ASSERT_TRUE(QFile::remove(FiltersFile())); // the destination is missing: the source is copied
+    RefreshImportExportFilters(source, SyslibFolder, true);
+    ASSERT_NE(QuarvoImportExportFilters, nullptr);
+    EXPECT_EQ(QuarvoImportExportFilters->Count(), 2);
+}
