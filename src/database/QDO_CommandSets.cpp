@@ -934,6 +934,10 @@ QSqlQuery TQDODatabase::QDO_OpenForwardQuery(const TQDO_SQLClause& AStatement) {
     return query;
 }
 
+void TQDODatabase::QDO_ExecuteBound(const TQDO_SQLClause& AStatement) {
+    QDO_OpenForwardQuery(AStatement);
+}
+
 int TQDODatabase::QDO_GetFreeID(const QString& ASQLStatement, const QVariantList& AClauseValues) {
     if (!IsFDCKind()) QDO_RaiseMarkerError(QStringLiteral("IQDO20200618"));
     const QVariant maximum = QDO_FDC_ExecuteScalar(ASQLStatement, AClauseValues);

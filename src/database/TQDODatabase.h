@@ -342,6 +342,10 @@ public:
     // positioned before its first row. A failure raises the driver error list with the line of text 1405 (the
     // statement and its values), category EC_QDO_Error. Nothing is logged. IQDO20261218.
     QSqlQuery QDO_OpenForwardQuery(const TQDO_SQLClause& AStatement);
+    // Runs one statement that returns no rows (INSERT, UPDATE, DELETE) with its values bound to the markers
+    // ":W" + n; values of any type bind as they are (bytes for blobs). A failure raises the driver error list with
+    // the line of text 1405, category EC_QDO_Error. Nothing is logged. IQDO20261218.
+    void QDO_ExecuteBound(const TQDO_SQLClause& AStatement);
     // The scalar statement (normally a maximum): 1 for Null, else the value + 1. IQDO20200618.
     int QDO_GetFreeID(const QString& ASQLStatement, const QVariantList& AClauseValues = {});
 

@@ -15,6 +15,7 @@
 #include "database/QDO_CommandSets.h"
 #include "database/TQDODatabase.h"
 #include "database/TQDOLogger.h"
+#include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
@@ -82,6 +83,7 @@ void ResetGlobalState() {
     AppliedDPI = 96;
     if (WaitCursorOverridden) QGuiApplication::restoreOverrideCursor();
     WaitCursorLevel = 0;
+    DataSequenceRepairHook = nullptr;
     WaitCursorOverridden = false;
     // The registry: the private default file of the test run, empty.
     qunsetenv("QUARVO_REGISTRY_FILE");

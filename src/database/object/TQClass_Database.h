@@ -32,6 +32,7 @@
 #include "tables/TQDO_CommandSetRecords.h"
 
 #include <QMutex>
+#include <QSqlRecord>
 #include <QString>
 
 #include <functional>
@@ -40,9 +41,14 @@
 namespace quarvo {
 
 class TQClass_FieldDefs;
+class TQuarvoMemTable;
 class TQE_CustomListViewHandler;
 class TQClass_Record;
 class TQClass_StringList;
+
+// Called inside the repair of a data-sequence group after its rows were deleted (tests inject a failure there);
+// none normally.
+inline void (*DataSequenceRepairHook)() = nullptr;
 
 // What objects that belong to a database ask it; found on their parent chain.
 class IQuarvoDatabase {
@@ -215,6 +221,24 @@ public:
     // The clock of PRJMAN_GeneratePrjID and of new projects' creation dates; Now unless a test sets another.
     std::function<TDateTime()> Clock;
 
+    // ---- stored data sequences (Database_DataSequences.cpp)
+    // The series text of one data sequence (the registry table LOC_ + RegTableDesc): the first entry of the ZIP
+    // archive in SNDDATA, decoded in the system's ANSI code page; "" for an empty blob. An archive without entries
+    // raises 2916.
+    QString OBJECT_ReadDataSequenceBlob(const QString& PrjID, int QuarvoObjectID, int DataSequenceID,
+                                        const QString& RegTableDesc);
+    // Appends a triple (project name, or id with unique location ids or a configured project list source; the
+    // object's long name; the sequence name, or "SNDNAME" + SNDID) per data sequence that a registry table holds
+    // more than once; true when there is none.
+    bool OBJECT_CheckDataSequenceRegistrations(TStringList& AList);
+    // Merges every group of rows of one data sequence into one row: the largest SNDDATA (the first of equal
+    // sizes), the first non-empty value of every other column but blobs and memos, RECID := SNDID, an empty
+    // SNDNAME becomes "SNDNAME" + SNDID. Each group is replaced in one transaction. A database file (SQLite) is
+    // copied first, beside the file (OBJECT_DataSequenceCopyName).
+    void OBJECT_RepairDataSequences();
+    // The copy a repair makes of a database file: name without extension, "_", text 2362, extension.
+    QString OBJECT_DataSequenceCopyName() const;
+
     // ---- object information and permissions (Database_Info.cpp)
     // Whether an object (all its inventory ids) / an inventory id has measurement rows; false without a query when
     // the database has no measurement data type.
@@ -295,6 +319,10 @@ private:
     TQClass_Record* SysInfoRecord(int AInfoType) const;
     // Inside the free-id unit: re-reads SYS_SYSINFO, then finds or appends and inserts the kind-N row.
     TQClass_Record* SysInfoRowForWrite(int AInfoType, const QString& AInfoDef, bool& AIsNew);
+    // The descriptors of the data-sequence registry tables (table type 10) of the object types, each once.
+    QStringList DataSequenceRegistryTables() const;
+    void OBJECT_CopyDatabaseFileBeforeRepair();
+    QSqlRecord OBJECT_MergeDataSequenceRows(TQuarvoMemTable& ARows);
     // The status flag of the connection's settings; 0 without a connection.
     qint32 StatusFlag() const;
     // The "has" question: false without a query unless APrecondition; else TABLE_HasRecords.
