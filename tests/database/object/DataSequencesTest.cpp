@@ -1,6 +1,4 @@
-#include "database/object/TQClass_Database.h"
-
-#include "../CommandSetTestSupport.h"
+#include "DatabaseObjectTestSupport.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
 #include "definitions/TQClass_ObjectType.h"
@@ -25,14 +23,10 @@ QByteArray ZippedSeries(const QString& AText) {
     return stream.Bytes();
 }
 
-class DataSequencesTest : public CommandSetDatabaseTest {
+class DataSequencesTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
-        CommandSetDatabaseTest::SetUp();
-        CreateSystemStructures();
-        Database = CreateRoot<TQClass_Database>();
-        Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
-        OpenSecondConnection(Database->Connection(), SecondConnectionString());
+        DatabaseObjectTestBase::SetUp();
 
         // One object type with its data-sequence registry table.
         TQClass_ObjectTypeDefinitions& definitions = *Database->ObjectTypeDefinitions();
@@ -51,12 +45,6 @@ protected:
         AddEntry(registry, "SNDDATA", TQuarvoFieldType::quarft_Blob, 0);
         CreateTable(QStringLiteral("QUARVO_LOC_BOREDS"), registry);
     }
-    void TearDown() override {
-        Database.reset();
-        FreeSystemStructures();
-        CommandSetDatabaseTest::TearDown();
-    }
-
     void AddSequence(int ARecId, int ASndId, const QVariant& AName, const QVariant& AUnit, const QByteArray& AData) {
         Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_BOREDS")) +
                                   QStringLiteral(" (PRJ_ID, LOCID, RECID, SNDID, SNDNAME, SNDUNIT, SNDDATA) VALUES "
@@ -95,8 +83,6 @@ protected:
     QByteArray Series() {
         return Database->OBJECT_ReadDataSequenceBlob(QStringLiteral("ABC123"), 1, 2, QStringLiteral("BOREDS")).toUtf8();
     }
-
-    std::unique_ptr<TQClass_Database> Database;
 };
 
 TEST_P(DataSequencesTest, ASeriesIsReadFromTheFirstEntryOfItsArchive) {

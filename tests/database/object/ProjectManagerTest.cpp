@@ -1,6 +1,4 @@
-#include "database/object/TQClass_Database.h"
-
-#include "../CommandSetTestSupport.h"
+#include "DatabaseObjectTestSupport.h"
 #include "base/QuarvoDateTexts.h"
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoRegistry.h"
@@ -116,21 +114,8 @@ TEST(ProjectManager, CaptionFollowsTheTemplateOrTheChosenValue) {
 
 // ---- on the databases
 
-class ProjectManagerTest : public CommandSetDatabaseTest {
+class ProjectManagerTest : public DatabaseObjectTestBase {
 protected:
-    void SetUp() override {
-        CommandSetDatabaseTest::SetUp();
-        CreateSystemStructures();
-        Database = CreateRoot<TQClass_Database>();
-        Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
-        OpenSecondConnection(Database->Connection(), SecondConnectionString());
-    }
-    void TearDown() override {
-        Database.reset();
-        FreeSystemStructures();
-        CommandSetDatabaseTest::TearDown();
-    }
-
     // A project row written by the program.
     void AddProject(const QString& AId, const QString& AName, TDateTime ADate, quint32 AOptions = 0) {
         auto project = CreateRoot<TQClass_ProjectParams>();
@@ -152,7 +137,6 @@ protected:
     }
 
     PrivateRegistry Registry;
-    std::unique_ptr<TQClass_Database> Database;
 };
 
 TEST_P(ProjectManagerTest, ProjectListIsReadInTheUsersOrderWithoutHiddenProjects) {
