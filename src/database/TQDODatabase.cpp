@@ -142,10 +142,36 @@ void QDO_DriverErrorLines(const QSqlError& AError, TQDO_ProviderType AProviderTy
 
 // ---------------------------------------------------------------------------------------------------- TQDOConnection
 
+bool QDO_IsLockedError(const QSqlError& AError, TQDO_ProviderType AProviderType) {
+    const QString number = AError.nativeErrorCode();
+    switch (AProviderType) {
+    case ProviderType_SQLite: {
+        bool ok = false;
+        const int primary = number.toInt(&ok) & 0xFF;
+        return ok && (primary == 5 || primary == 6);
+    }
+    case ProviderType_PostGre:
+        return number == QLatin1String("55P03");
+    case ProviderType_MySQL:
+        return number == QLatin1String("1205");
+    case ProviderType_Firebird:
+        return number == QLatin1String("-913") ||
+               (number == QLatin1String("-901") &&
+                AError.databaseText().contains(QStringLiteral("lock conflict"), Qt::CaseInsensitive));
+    default:
+        return false;
+    }
+}
+
 void QDO_RaiseDriverError(const QSqlError& AError, TQDO_ProviderType AProviderType) {
     TStringList lines;
     QDO_DriverErrorLines(AError, AProviderType, lines);
     EQuarvoError e = EQuarvoError::CreateList(lines);
+    if (QDO_IsLockedError(AError, AProviderType)) {
+        e = EQuarvoError::CreateRes(1881);
+        lines.Add(GetText(1881));
+        e.SetErrors(lines);
+    }
     e.SetErrorCategorie(TQuarvoErrorCategorie::EC_QDO_Error);
     e.Message = ErrorLinesText(e, true);
     throw e;

@@ -119,8 +119,14 @@ private:
     QString FUserName;
 };
 
-// The driver's error as EQuarvoError (QDO_DriverErrorLines), category EC_QDO_Error.
+// The driver's error as EQuarvoError (QDO_DriverErrorLines), category EC_QDO_Error. When the engine answers that
+// the table or the rows are locked by another user (QDO_IsLockedError), the error is the program's text 1881 "The
+// table is already opened." (its QDError), with the driver's lines before that line.
 [[noreturn]] void QDO_RaiseDriverError(const QSqlError& AError, TQDO_ProviderType AProviderType);
+// The engine's answer that another connection holds the lock: SQLite SQLITE_BUSY and SQLITE_LOCKED, PostgreSQL
+// 55P03, MySQL/MariaDB 1205 (lock wait timeout), Firebird -901 with a lock conflict and -913 (deadlock or update
+// conflict).
+bool QDO_IsLockedError(const QSqlError& AError, TQDO_ProviderType AProviderType);
 
 // The lines of a driver error: "<number>: <database text>" and then the driver's own text. The number is the
 // engine's native code; where it stands for a missing right, a syntax error or a unique violation it is given as

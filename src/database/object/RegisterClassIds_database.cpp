@@ -7,6 +7,8 @@ namespace quarvo {
 
 void RegisterClassIds_database() {
     RegisterQuarvoClass(TQClass_Database::Class(), 1066);
+    RegisterQuarvoClass(TQClass_DatabaseProject::Class(), 1071);
+    RegisterQuarvoClass(TQClass_DatabaseProjectsCache::Class(), 1180);
 }
 
 } // namespace quarvo

@@ -63,6 +63,7 @@ void TQClass_Database::InitProperties() {
     inherited::InitProperties();
     InitProperty<TQ_PropertyString>(1);
     InitQuarvoClass(TQClass_ProjectList::Class(), 3);
+    InitQuarvoClass(TQClass_DatabaseProjectsCache::Class(), 4);
 }
 
 void TQClass_Database::InitRuntime() {

@@ -22,6 +22,7 @@
 #include "core/TQ_Quarvo.h"
 #include "database/QDO_SQLClause.h"
 #include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_DatabaseProject.h"
 #include "database/object/TQuarvoProjectManager.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
@@ -64,8 +65,8 @@ protected:
 // The highest database version this program opens.
 inline constexpr int QuarvoMaxDatabaseVersion = 10;
 
-// Class 1066: 1 DatabaseName (text; also the descriptor), 3 ProjectList. Number 4 (the opened projects) is the
-// project part's own; 2 is not declared.
+// Class 1066: 1 DatabaseName (text; also the descriptor), 3 ProjectList, 4 DatabaseProjectsCache (the opened
+// projects); 2 is not declared.
 class TQClass_Database : public TQ_Quarvo, public IQuarvoDatabase {
     QUARVO_CLASS(TQClass_Database, TQ_Quarvo)
 public:
@@ -221,6 +222,47 @@ public:
     // The clock of PRJMAN_GeneratePrjID and of new projects' creation dates; Now unless a test sets another.
     std::function<TDateTime()> Clock;
 
+    // ---- projects (Database_Projects.cpp)
+    TQClass_DatabaseProjectsCache* DatabaseProjectsCache() const;
+    // A new opened project in the cache (its database name set; nothing read), optionally with the id.
+    TQClass_DatabaseProject* PROJECT_Add();
+    TQClass_DatabaseProject* PROJECT_Add(const QString& ProjectID);
+    // Loads what an opened project holds: its default and stored queries, the object registry of the project,
+    // and, where the connection asks for it, the workflow information (its errors ignored). A failure adds text
+    // 1996 (another user holds the tables: the program's error 1881) or 1995 with the project id and name.
+    void PROJECT_Open(TQClass_DatabaseProject& Project);
+    // Frees the opened project (by id: the one FindProject finds; nothing when there is none).
+    void PROJECT_Close(const QString& ProjectID);
+    void PROJECT_Close(TQClass_DatabaseProject& DatabaseProject);
+    void PROJECT_CloseAll();
+    // The opened project of the parameters' id, opened (from a copy of the parameters) when needed; the caller's
+    // parameters then receive the further values the open read when they had none. A failed open frees the new
+    // project again.
+    TQClass_DatabaseProject* PROJECT_Needed(TQClass_ProjectParams& AProjectParams);
+    // The same with a copy of the project list's parameters of the id (only the id when it is not listed).
+    TQClass_DatabaseProject* PROJECT_Needed(const QString& ProjectID);
+    // Registers a new project: a generated id when it has none, the id checked and the row inserted as one unit
+    // (two users creating one id get one row and one refusal), the project list and the project manager updated.
+    // Errors get text 1990 with the project id and name. The project is not opened.
+    void PROJECT_Create(TQClass_ProjectParams& ProjectParams);
+    // The further values of the project from the workflow database (its procedure run with the alias); 4138 when
+    // it does not know the alias, every error with 4137.
+    void PROJECT_GetMERAX_WFM_Info(TQClass_ProjectParams& ProjectParams);
+    // PrjGUID of the project list's parameters; empty when not listed.
+    QString PROJECT_ProjectGUID(const QString& APrjID) const;
+    // LOCID, LOCTYPE, LONGNAME, PRJ_ID of every object of the project (all its ids: the objects share the GUID),
+    // ordered by LOCID.
+    void PROJECT_GetLocationList(const QString& APrjID, TQClass_Table& ALocationList);
+    // The rights of a project: the database's state first, then the options of a listed project.
+    bool PROJECT_IsReadOnly(const QString& AProjectID) const;
+    bool PROJECT_CanExportObjects(const QString& AProjectID) const;
+    bool PROJECT_CanAddObjects(const QString& AProjectID) const;
+    bool PROJECT_CanImportObjects(const QString& AProjectID) const;
+    bool PROJECT_CanDeleteObjects(const QString& AProjectID) const;
+    bool PROJECT_CanEditMesData(const QString& AProjectID) const;
+    bool PROJECT_CanEditDocuments(const QString& AProjectID) const;
+    bool PROJECT_CanEditQueries(const QString& AProjectID) const;
+
     // ---- stored data sequences (Database_DataSequences.cpp)
     // The series text of one data sequence (the registry table LOC_ + RegTableDesc): the first entry of the ZIP
     // archive in SNDDATA, decoded in the system's ANSI code page; "" for an empty blob. An archive without entries
@@ -319,6 +361,8 @@ private:
     TQClass_Record* SysInfoRecord(int AInfoType) const;
     // Inside the free-id unit: re-reads SYS_SYSINFO, then finds or appends and inserts the kind-N row.
     TQClass_Record* SysInfoRowForWrite(int AInfoType, const QString& AInfoDef, bool& AIsNew);
+    // Steps of PROJECT_Open: the project's queries and its object registry.
+    void PROJECT_LoadOpenedProject(TQClass_DatabaseProject& Project);
     // The descriptors of the data-sequence registry tables (table type 10) of the object types, each once.
     QStringList DataSequenceRegistryTables() const;
     void OBJECT_CopyDatabaseFileBeforeRepair();
