@@ -105,8 +105,11 @@ TQDO_SQLClause TQDOBASDatabase::SQL_GetObjectIDCondition(const QString& AProject
 }
 
 TQDO_SQLClause TQDOBASDatabase::SQL_GetINVIDJoker(const QString& AProjectID, int AObjectID) const {
-    const QString pattern =
-        QDO_EscapeLike(AProjectID + Format(QStringLiteral("%.4d"), {AObjectID})) + QDO_SingleJoker(6);
+    return SQL_GetINVIDLike(AProjectID + Format(QStringLiteral("%.4d"), {AObjectID}), 6);
+}
+
+TQDO_SQLClause TQDOBASDatabase::SQL_GetINVIDLike(const QString& AStart, int AJokers) const {
+    const QString pattern = QDO_EscapeLike(AStart) + QDO_SingleJoker(AJokers);
     // Firebird gives a parameter the type of the column it meets, and an escaped pattern can be longer than the
     // inventory id itself: there the pattern carries its own length.
     const QString marker = ProviderType() == TQDO_ProviderType::ProviderType_Firebird
@@ -155,6 +158,11 @@ int TQDOBASDatabase::ReadTableContent(const QString& SQLCmd, TQClass_Table& Dest
     return ReadTableContent(SQLCmd, DestTable, -1, FieldDefsOf(DestTable).Count(), Options);
 }
 
+int TQDOBASDatabase::ReadTableContent(const TQDO_SQLClause& AStatement, TQClass_Table& DestTable,
+                                      TReadTableContentOptions Options) {
+    return ReadBound(AStatement.Text, AStatement.Values, DestTable, -1, FieldDefsOf(DestTable).Count(), Options);
+}
+
 int TQDOBASDatabase::ReadFullTableContent(const QString& APrefixTableName, TQClass_Table& ADestTable,
                                           TReadTableContentOptions AReadTableContentOptions,
                                           const TQDO_SQLClause& AWhere) {
@@ -186,6 +194,10 @@ bool TQDOBASDatabase::HasContent(const QString& asql, TReadTableContentOptions A
 
 int TQDOBASDatabase::ReadFieldValues(const QString& ASQLCmd, TStringList& AValueList) {
     return ReadFieldValuesBound(ASQLCmd, {}, AValueList);
+}
+
+int TQDOBASDatabase::ReadFieldValues(const TQDO_SQLClause& AStatement, TStringList& AValueList) {
+    return ReadFieldValuesBound(AStatement.Text, AStatement.Values, AValueList);
 }
 
 int TQDOBASDatabase::ReadFieldValuesBound(const QString& ASQL, const QVariantList& AValues, TStringList& AValueList) {

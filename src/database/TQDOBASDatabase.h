@@ -54,6 +54,9 @@ public:
     // single-character wildcards of the connection. On Firebird the marker is cast to VARCHAR(64), so that an
     // escaped pattern longer than the column still binds.
     TQDO_SQLClause SQL_GetINVIDJoker(const QString& AProjectID, int AObjectID) const;
+    // The same LIKE condition for the inventory ids that start with AStart (escaped as above) followed by AJokers
+    // single-character wildcards.
+    TQDO_SQLClause SQL_GetINVIDLike(const QString& AStart, int AJokers) const;
 
     // ---- reading (QDO_ReadCommandSet2). When DestTable already holds records, the statement runs once per record
     // with that record's values as its ":P" parameters, and the table receives the union of the results; callers
@@ -72,6 +75,9 @@ public:
                          TReadTableContentOptions Options);
     // RecIDField -1, ReadColumns = DestTable's field count.
     int ReadTableContent(const QString& SQLCmd, TQClass_Table& DestTable, TReadTableContentOptions Options);
+    // The same for a statement of the database layer whose values are bound: AStatement's text names them with the
+    // markers of the condition helpers (":W" + n).
+    int ReadTableContent(const TQDO_SQLClause& AStatement, TQClass_Table& DestTable, TReadTableContentOptions Options);
     // "SELECT * FROM" the table with the condition AWhere (none when empty).
     int ReadFullTableContent(const QString& APrefixTableName, TQClass_Table& ADestTable,
                              TReadTableContentOptions AReadTableContentOptions, const TQDO_SQLClause& AWhere);
@@ -87,6 +93,8 @@ public:
     // AValueList is emptied (inside one update bracket) and receives the first result column of every row as text,
     // whatever its type, in result order; NULL gives an empty text. Returns the row count.
     int ReadFieldValues(const QString& ASQLCmd, TStringList& AValueList);
+    // The same for a statement of the database layer whose values are bound (":W" + n).
+    int ReadFieldValues(const TQDO_SQLClause& AStatement, TStringList& AValueList);
     // "SELECT DISTINCT " AFldName " FROM " the table, ACondition as WHERE and AFldName as ORDER BY.
     int ReadFieldValues(const QString& APrefixTableName, const QString& AFldName, const TQDO_SQLClause& ACondition,
                         TStringList& AValueList);

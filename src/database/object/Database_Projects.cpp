@@ -118,8 +118,9 @@ void TQClass_Database::PROJECT_GetLocationList(const QString& APrjID, TQClass_Ta
                                          QStringLiteral("LOCID"), false, ALocationList, {});
 }
 
-void TQClass_Database::PROJECT_LoadOpenedProject(TQClass_DatabaseProject&) {
-    // The queries and the object registry of the project join here.
+void TQClass_Database::PROJECT_LoadOpenedProject(TQClass_DatabaseProject& Project) {
+    const TQClass_ProjectParams& params = *Project.ProjectParams();
+    if (!FObjectRegistry->HasProject(params.PrjGUID())) OBJECT_LoadProjectLOCRegistry(params.PrjID());
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -112,6 +112,9 @@ void TQClass_Database::INIT_CreateDefinitions() {
     FMeasurementDescription = CreateRuntime<TQClass_MeasurementDescription>(this);
     FDatabaseStructures = CreateRuntime<TQClass_TableStructures>(this);
     FUserRights = CreateRuntime<TQClass_UserRights>(this);
+    FObjectRegistry = CreateRuntime<TQClass_ObjectRegistry>(this);
+    FObjectDetailsMeasurements = CreateRuntime<TQClass_ObjectDetails>(this);
+    FObjectDetailsDocuments = CreateRuntime<TQClass_ObjectDetails>(this);
     FSysInfo = CreateRoot<TQClass_Table>();
     FIsInitializedSysInfo = false;
     FDatDictObjectTypes = std::make_unique<TStringList>();
@@ -123,6 +126,9 @@ void TQClass_Database::INIT_FreeDefinitions() {
     FMeasurementDescription.reset();
     FDatabaseStructures.reset();
     FUserRights.reset();
+    FObjectRegistry.reset();
+    FObjectDetailsMeasurements.reset();
+    FObjectDetailsDocuments.reset();
     FSysInfo.reset();
     FDatDictObjectTypes.reset();
     FDocumentAliasNames.reset();

@@ -23,6 +23,8 @@
 #include "database/QDO_SQLClause.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_DatabaseProject.h"
+#include "database/object/TQClass_ObjectDetails.h"
+#include "database/object/TQClass_ObjectRegistry.h"
 #include "database/object/TQuarvoProjectManager.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
@@ -326,6 +328,49 @@ public:
     bool INFO_AllowProjectCreate() const;
     bool INFO_AllowProjectDelete() const;
 
+    // ---- object registry and details (Database_Objects.cpp)
+    // The registry and the two details caches (ObjectRegistry, ObjectDetailsMeasurements, ObjectDetailsDocuments)
+    // start empty with the definitions and fill on demand. The project of an id is found through GetProjectGUID.
+
+    // The registry item of the object: a project that the registry does not hold yet is loaded whole first; an
+    // object still missing then is read alone and added. A missing register row raises text 2025 with the number.
+    TObjectLOCRegistryItem* OBJECT_LOCRegistryItemNeeded(const QString& AProjectID, int AObjectID);
+    // The same by inventory id (characters 1-6 the project id, 7-10 the object number); none when the number is no
+    // integer or 0.
+    TObjectLOCRegistryItem* OBJECT_LOCRegistryItemNeeded(const QString& AINVID);
+    // The object type of the registry item; empty for an empty id.
+    QString OBJECT_GetObjectTypeDesc(const QString& AProjectID, int AObjectID);
+    QString OBJECT_GetObjectTypeDesc(const QString& AINVID);
+    // Adds the register rows of the project (object type, inventory id, options, creation stamp) to the registry;
+    // rows whose inventory id has no object number are skipped.
+    void OBJECT_LoadProjectLOCRegistry(const QString& AProjectID);
+    // The register row of the object (by ASelectINVID when not empty) into LOCRegistry; PRJ_ID is AProjectID, LOCID
+    // the row's with an inventory id, else AObjectID. No row raises text 2025 with AObjectID.
+    void OBJECT_ReadLOCREG(const QString& AProjectID, int AObjectID, TObjectLOCRegistry& LOCRegistry,
+                           const QString& ASelectINVID);
+    // The distinct rows of the register table (the physical name of REGTableName, e.g. "LOC_LOCREG") of the
+    // inventory id SelectINVID, or when it is empty of the object, into DestinationTable.
+    void OBJECT_ReadREGTable(const QString& REGTableName, TQClass_Table& DestinationTable, const QString& AProjectID,
+                             int AObjectID, TReadTableContentOptions ReadTableContentOptions,
+                             const QString& SelectINVID);
+    // The user's per-database value DetailsInObjectManager: 0 false; 1, missing or any other value true.
+    bool INFO_DetailsInObjectManager() const;
+    // Fills each details cache that is not initialised yet from its table (MES_MESREG, ADC_ADCLINK). A cache whose
+    // table cannot be read stays uninitialised and is tried again on the next call.
+    void INFO_PrepareObjectDetails();
+    // With details in the object manager and at least one measurement data type: the object's measurement details
+    // read anew.
+    void INFO_RefreshObjectMeasurementDetails(const QString& AProjectID, int AObjectID);
+    // The inventory ids of the object (its own, its filters' and its samples' register rows) that have measurement
+    // rows into AList (emptied first); returns their count.
+    int INFO_ObjectDetailsINVIDs(const QString& AProjectID, int AObjectID, TStringList& AList);
+    // The distinct inventory ids of measurement rows of the object with the register type ARegTyp (characters
+    // 11-13) into AList; returns their count.
+    int INFO_ObjectDetailsINVIDs_Kolven(const QString& AProjectID, int AObjectID, TStringList& AList,
+                                        const QString& ARegTyp);
+    // The distinct inventory ids of the object that have document links into AList; returns their count.
+    int INFO_ObjectDetailsADCIDs(const QString& AProjectID, int AObjectID, TStringList& AList);
+
     // ---- properties
     QString DatabaseName() const { return GetPVString(1); }
     void SetDatabaseName(const QString& Value) { SetPVString(1, Value); }
@@ -333,6 +378,9 @@ public:
     TQClass_MeasurementDescription* MeasurementDescription() const { return FMeasurementDescription.get(); }
     TQClass_TableStructures* DatabaseStructures() const { return FDatabaseStructures.get(); }
     TQClass_UserRights* UserRights() const { return FUserRights.get(); }
+    TQClass_ObjectRegistry* ObjectRegistry() const { return FObjectRegistry.get(); }
+    TQClass_ObjectDetails* ObjectDetailsMeasurements() const { return FObjectDetailsMeasurements.get(); }
+    TQClass_ObjectDetails* ObjectDetailsDocuments() const { return FObjectDetailsDocuments.get(); }
     TQClass_Table* SysInfo() const { return FSysInfo.get(); }
     TQClass_ObjectTypeVersionOptionSets* ObjectTypeVersionSets() const { return FObjectTypeVersionSets.get(); }
     TStringList* DatDictObjectTypes() const { return FDatDictObjectTypes.get(); }
@@ -378,6 +426,9 @@ private:
     std::unique_ptr<TQClass_MeasurementDescription> FMeasurementDescription;
     std::unique_ptr<TQClass_TableStructures> FDatabaseStructures;
     std::unique_ptr<TQClass_UserRights> FUserRights;
+    std::unique_ptr<TQClass_ObjectRegistry> FObjectRegistry;
+    std::unique_ptr<TQClass_ObjectDetails> FObjectDetailsMeasurements;
+    std::unique_ptr<TQClass_ObjectDetails> FObjectDetailsDocuments;
     std::unique_ptr<TQClass_Table> FSysInfo;
     bool FIsInitializedSysInfo = false;
     int FCheckedDBVersion = 1;

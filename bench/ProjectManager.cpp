@@ -1,0 +1,134 @@
+// The projects and objects of a database object on SQLite.
+//
+// ProjectLOCRegistry: OBJECT_LoadProjectLOCRegistry of one project with 9,998 register rows (objects 1 to 9998 in
+// LOC_LOCREG, created with its extension columns), against ReadTableContent of the same SELECT with the same bound
+// condition into a fresh table in the same run: the load reads exactly that and then builds one registry item per
+// row, so the ratio is the price of the registry. Each load starts from an empty registry, emptied outside the
+// timing. After the table one line per pair gives the ratio of the two times.
+#include "BenchDatabase.h"
+#include "BenchRatios.h"
+
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_Database.h"
+#include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_Table.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <memory>
+
+using namespace quarvo;
+
+namespace {
+
+const QString ProjectID = QStringLiteral("ABC123");
+const QString ProjectGUID = QStringLiteral("{0E5C3A1F-6B2D-4C8E-9F71-2A4B6C8D0E1F}");
+constexpr int ObjectCount = 9998;
+
+// A database whose project list holds the one project.
+class BenchProjectDatabase : public TQClass_Database {
+    QUARVO_CLASS(BenchProjectDatabase, TQClass_Database)
+public:
+    QString GetProjectGUID(const QString& APrjID) const override {
+        return APrjID == ProjectID ? ProjectGUID : QString();
+    }
+};
+
+} // namespace
+
+QUARVO_CLASS_IMPL(BenchProjectDatabase)
+
+namespace {
+
+struct TRegistryFixture {
+    QTemporaryDir Dir;
+    std::unique_ptr<BenchProjectDatabase> Database;
+};
+
+TRegistryFixture& RegistryFixture() {
+    static TRegistryFixture* fixture = [] {
+        auto f = new TRegistryFixture;
+        CreateSystemStructures();
+        f->Database = CreateRoot<BenchProjectDatabase>();
+        f->Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("BENCH"));
+        const QString file = f->Dir.path() + QStringLiteral("/bench.db");
+        QFile(file).open(QIODevice::WriteOnly);
+        f->Database->Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + file, true);
+        f->Database->STRUCTURE_CheckSystemTable(QStringLiteral("LOC_"), QStringLiteral("LOCREG"),
+                                                TDDLAction::tddl_CheckOrCreate,
+                                                {TCheckTableOption::ctopt_AppendExtendedFields}, QString());
+        QSqlDatabase db = f->Database->Connection().QDO_SqlDatabase();
+        db.transaction();
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID,LOCID,LOCTYPE,INVID,OPT_PARAM,XCOORD,"
+                                     "YCOORD,SHORTNAME,PHYSFILE,ProjectGUID) VALUES (?,?,?,?,?,?,?,?,?,?)"));
+        QVariantList ids, numbers, types, invids, options, xs, ys, names, stamps, guids;
+        for (int k = 1; k <= ObjectCount; ++k) {
+            ids.append(ProjectID);
+            numbers.append(k);
+            types.append(k % 3 ? QStringLiteral("BOREHOLE") : QStringLiteral("WELL"));
+            invids.append(ProjectID + QStringLiteral("%1BOR000").arg(k, 4, 10, QLatin1Char('0')));
+            options.append(k % 4);
+            xs.append(3500000.0 + k * 1.25);
+            ys.append(5700000.0 + k * 0.75);
+            names.append(QStringLiteral("B %1").arg(k));
+            stamps.append(QStringLiteral("20240131"));
+            guids.append(ProjectGUID);
+        }
+        for (QVariantList* column : {&ids, &numbers, &types, &invids, &options, &xs, &ys, &names, &stamps, &guids})
+            query.addBindValue(*column);
+        if (!query.execBatch()) qFatal("the register rows could not be written");
+        db.commit();
+        return f;
+    }();
+    return *fixture;
+}
+
+void ProjectLOCRegistry_Load(benchmark::State& state) {
+    TRegistryFixture& f = RegistryFixture();
+    TQClass_ObjectRegistry& registry = *f.Database->ObjectRegistry();
+    for (auto _ : state) {
+        state.PauseTiming();
+        registry.DeleteProject(ProjectGUID);
+        state.ResumeTiming();
+        f.Database->OBJECT_LoadProjectLOCRegistry(ProjectID);
+    }
+    state.counters["objects"] = double(registry.Searcher.at(ProjectGUID)->FProjectObjects.size());
+}
+
+void ProjectLOCRegistry_ReadTableContent(benchmark::State& state) {
+    TRegistryFixture& f = RegistryFixture();
+    TQDOBASDatabase& connection = f.Database->Connection();
+    const TQDO_SQLClause condition = TQDOBASDatabase::SQL_GetProjectGUIDCondition(ProjectGUID);
+    TQDO_SQLClause statement{QString(), condition.Values};
+    connection.QDO_CreateSimpleSelect(QStringLiteral("QUARVO_LOC_LOCREG"), false,
+                                      QStringLiteral("LOCTYPE,INVID,OPT_PARAM,PHYSFILE,PRJ_ID,ProjectGUID"),
+                                      condition.Text, QString(), statement.Text);
+    int count = 0;
+    for (auto _ : state) {
+        auto table = CreateRoot<TQClass_Table>();
+        count = connection.ReadTableContent(statement, *table, {TReadTableContentOption::rtcoo_ExpandStructure});
+    }
+    state.counters["rows"] = count;
+}
+
+BENCHMARK(ProjectLOCRegistry_ReadTableContent)
+    ->Name("ProjectLOCRegistry/ReadTableContent")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ProjectLOCRegistry_Load)
+    ->Name("ProjectLOCRegistry/OBJECT_LoadProjectLOCRegistry")
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    bench::RegisterAllClassIds();
+    return bench::RunWithRatios(argc, argv,
+                                {{"ProjectLOCRegistry/OBJECT_LoadProjectLOCRegistry",
+                                  "ProjectLOCRegistry/ReadTableContent", "ReadTableContent"}});
+}
