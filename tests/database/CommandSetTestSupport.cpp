@@ -7,6 +7,9 @@
 #include "tables/TQDO_CommandSetRecords.h"
 
 #include <QSqlQuery>
+#include <QThread>
+
+#include <atomic>
 
 namespace quarvo::test {
 
@@ -24,6 +27,26 @@ void FillAllTypes(TQDO_DF_TabDef& ATabDef, quint8 ATextLength) {
     AddEntry(ATabDef, "TS", quarft_TimeStamp, 20);
     AddEntry(ATabDef, "M", quarft_Memo, 0);
     AddEntry(ATabDef, "B", quarft_Blob, 0);
+}
+
+int RunOnTwoThreads(const std::function<void(int AThread)>& AWork) {
+    QDO_StopLog(QString());
+    std::atomic<int> failures = 0;
+    const auto run = [&](int AThread) {
+        try {
+            AWork(AThread);
+        } catch (const std::exception& E) {
+            ADD_FAILURE() << E.what();
+            ++failures;
+        }
+    };
+    std::unique_ptr<QThread> first(QThread::create(run, 0));
+    std::unique_ptr<QThread> second(QThread::create(run, 1));
+    first->start();
+    second->start();
+    first->wait();
+    second->wait();
+    return failures;
 }
 
 QStringList LogLines() {

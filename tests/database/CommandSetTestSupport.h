@@ -11,6 +11,7 @@
 
 #include "DatabaseTestSupport.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,11 @@ inline QString LastLine(const EQuarvoError& E) {
 void AddEntry(TQDO_DF_TabDef& ATabDef, const char* AName, TQuarvoFieldType AType, quint8 ALen = 10, int AOpt = 0);
 // T text of ATextLength, I integer, D double, DT date, TS time stamp, M memo, B blob.
 void FillAllTypes(TQDO_DF_TabDef& ATabDef, quint8 ATextLength);
+
+// Runs AWork(0) and AWork(1) on two threads at once and waits for both; an exception of either is a test failure.
+// The command log is stopped first: it belongs to the user-interface thread, and the threads stand for other
+// programs, which would not write into it. Returns the number of threads that failed.
+int RunOnTwoThreads(const std::function<void(int AThread)>& AWork);
 
 // The lines of the running command log.
 QStringList LogLines();

@@ -137,37 +137,22 @@ TEST_P(FreeIDWriteTest, TwoConnectionsWritingAtOnceTakeDifferentIds) {
     CreateFIDTable(false);
     constexpr int WritesPerConnection = 15;
     const QString connectionString = SecondConnectionString();
-    // The command log belongs to the user-interface thread: a second program would not write into this one.
-    QDO_StopLog(QString());
-    std::atomic<int> failures = 0;
     // Each thread owns its connection; the pause between reading and writing lets an unqueued writer read the
     // same maximum.
-    const auto writer = [&](const QString& AName) {
-        try {
-            TQDOBASDatabase db(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
-            OpenSecondConnection(db, connectionString);
-            for (int i = 0; i < WritesPerConnection; ++i) {
-                db.QDO_FreeIDWrite(TableName, [&] {
-                    const int id = db.GetFreeID(TableName, QStringLiteral("ID"));
-                    QThread::msleep(5);
-                    InsertRow(db, id, AName);
-                });
-            }
-            db.QDO_CloseDataBase();
-        } catch (const std::exception& E) {
-            ADD_FAILURE() << E.what();
-            ++failures;
-        }
-    };
-    QThread* first = QThread::create(writer, QStringLiteral("a"));
-    QThread* second = QThread::create(writer, QStringLiteral("b"));
-    first->start();
-    second->start();
-    first->wait();
-    second->wait();
-    delete first;
-    delete second;
-    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(RunOnTwoThreads([&](int AThread) {
+                  const QString name = AThread == 0 ? QStringLiteral("a") : QStringLiteral("b");
+                  TQDOBASDatabase db(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
+                  OpenSecondConnection(db, connectionString);
+                  for (int i = 0; i < WritesPerConnection; ++i) {
+                      db.QDO_FreeIDWrite(TableName, [&] {
+                          const int id = db.GetFreeID(TableName, QStringLiteral("ID"));
+                          QThread::msleep(5);
+                          InsertRow(db, id, name);
+                      });
+                  }
+                  db.QDO_CloseDataBase();
+              }),
+              0);
     QStringList ids;
     for (const QString& row : Rows()) ids << row.section(QLatin1Char('/'), 0, 0);
     EXPECT_EQ(ids.size(), 2 * WritesPerConnection);

@@ -104,29 +104,13 @@ TEST_P(DatabaseObjectTest, VersionAboveTheHighestRefusesTheDatabaseAndNoRowLeave
 TEST_P(DatabaseObjectTest, TwoProgramsWritingTheVersionAtOnceLeaveOneRow) {
     NewDatabase()->SYSINFO_Initialize();
     const QString connectionString = ConnectionString();
-    // The command log belongs to the user-interface thread: a second program would not write into this one.
-    QDO_StopLog(QString());
-    std::atomic<int> failures = 0;
     // Each thread owns its database object and connection, as a second program would.
-    const auto writer = [&] {
-        try {
-            auto database = NewDatabase(connectionString);
-            database->SYSINFO_WriteDBVersion(9);
-            database->QuarvoClose();
-        } catch (const std::exception& E) {
-            ADD_FAILURE() << E.what();
-            ++failures;
-        }
-    };
-    QThread* first = QThread::create(writer);
-    QThread* second = QThread::create(writer);
-    first->start();
-    second->start();
-    first->wait();
-    second->wait();
-    delete first;
-    delete second;
-    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(RunOnTwoThreads([&](int) {
+                  auto database = NewDatabase(connectionString);
+                  database->SYSINFO_WriteDBVersion(9);
+                  database->QuarvoClose();
+              }),
+              0);
     EXPECT_EQ(SysInfoRows(1), QStringList({QStringLiteral("9")}));
 }
 
