@@ -5,6 +5,7 @@
 #include "config/TQClass_DatabaseSettings.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
+#include "database/TQDOLogger.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_SystemStructures.h"
@@ -103,6 +104,8 @@ TEST_P(DatabaseObjectTest, VersionAboveTheHighestRefusesTheDatabaseAndNoRowLeave
 TEST_P(DatabaseObjectTest, TwoProgramsWritingTheVersionAtOnceLeaveOneRow) {
     NewDatabase()->SYSINFO_Initialize();
     const QString connectionString = ConnectionString();
+    // The command log belongs to the user-interface thread: the two programs run without it.
+    QDO_StopLog(QString());
     std::atomic<int> failures = 0;
     // Each thread owns its database object and connection, as a second program would.
     const auto writer = [&] {
