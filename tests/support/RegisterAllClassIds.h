@@ -6,6 +6,7 @@
 #include "core/RegisterClassIds_core.h"
 #include "database/object/RegisterClassIds_database.h"
 #include "definitions/RegisterClassIds_definitions.h"
+#include "queries/RegisterClassIds_queries.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "tables/RegisterClassIds_tables.h"
 
@@ -17,6 +18,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_config();
     RegisterClassIds_tables();
     RegisterClassIds_definitions();
+    RegisterClassIds_queries();
     RegisterClassIds_database();
 }
 
