@@ -106,6 +106,7 @@ void TQClass_Database::INIT_CreateDefinitions() {
     FObjectTypeDefinitions = CreateRuntime<TQClass_ObjectTypeDefinitions>(this);
     FMeasurementDescription = CreateRuntime<TQClass_MeasurementDescription>(this);
     FDatabaseStructures = CreateRuntime<TQClass_TableStructures>(this);
+    FDatabaseQueries = CreateRuntime<TQClass_PrjDefItems>(this);
     FUserRights = CreateRuntime<TQClass_UserRights>(this);
     FSysInfo = CreateRoot<TQClass_Table>();
     FIsInitializedSysInfo = false;
@@ -117,6 +118,7 @@ void TQClass_Database::INIT_FreeDefinitions() {
     FObjectTypeDefinitions.reset();
     FMeasurementDescription.reset();
     FDatabaseStructures.reset();
+    FDatabaseQueries.reset();
     FUserRights.reset();
     FSysInfo.reset();
     FDatDictObjectTypes.reset();
