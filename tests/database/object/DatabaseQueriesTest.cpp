@@ -220,6 +220,56 @@ TEST_P(DatabaseQueriesTest, ABlobThatIsNoQueryLeavesItsItemWithoutQueryAndRaises
 
 QUARVO_INSTANTIATE_DATABASES(DatabaseQueriesTest);
 
+// ---- the items (no SQL)
+
+TEST(ProjectDefinitionItems, KindsAndSearches) {
+    const struct {
+        const char* Kind;
+        bool LocQuery, LocGroup, DBLocGroup, MesQuery, MesGroup, DBMesGroup;
+    } kinds[] = {
+        {"LOCQUERY", true, false, false, false, false, false}, {"locgroup", false, true, true, false, false, false},
+        {"LOCEXGRP", false, true, false, false, false, false}, {"MESQUERY", false, false, false, true, false, false},
+        {"MESGROUP", false, false, false, false, true, true},  {"MESEXGRP", false, false, false, false, true, false},
+        {"QLQEXEC", false, false, false, false, false, false},
+    };
+    auto item = CreateRoot<TQClass_PrjDefItem>();
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.Kind);
+        item->SetObj_Desc(QString::fromLatin1(k.Kind));
+        EXPECT_EQ(item->IsLocQuery(), k.LocQuery);
+        EXPECT_EQ(item->IsLocGroup(), k.LocGroup);
+        EXPECT_EQ(item->IsDBLocGroup(), k.DBLocGroup);
+        EXPECT_EQ(item->IsDBLocQueryOrGroup(), k.LocQuery || k.DBLocGroup);
+        EXPECT_EQ(item->IsMesQuery(), k.MesQuery);
+        EXPECT_EQ(item->IsMesGroup(), k.MesGroup);
+        EXPECT_EQ(item->IsDBMesGroup(), k.DBMesGroup);
+        EXPECT_EQ(item->IsDBMesQueryOrGroup(), k.MesQuery || k.DBMesGroup);
+    }
+
+    auto items = CreateRoot<TQClass_PrjDefItems>();
+    const auto add = [&](int AIdent, const char* AKind, const char* ADescriptor) {
+        TQClass_PrjDefItem* added = items->AddItem();
+        added->SetObj_Ident(AIdent);
+        added->SetObj_Desc(QString::fromLatin1(AKind));
+        added->Obj_EnhDesc = QString::fromLatin1(ADescriptor);
+        auto query = CreateRoot<TQClass_QQQuery>();
+        query->ObjectDescriptor = QString::fromLatin1(ADescriptor);
+        added->InitializeQuery(query.get());
+        return added;
+    };
+    TQClass_PrjDefItem* stored = add(7, "LOCQUERY", "BORE");
+    TQClass_PrjDefItem* bore = add(-1, "LOCQUERY", "BORE");
+    TQClass_PrjDefItem* g01 = add(-1, "MESQUERY", "G01");
+    EXPECT_EQ(items->GetDefObjByIdent(7, QString()), stored);
+    EXPECT_EQ(items->GetDefObjByIdent(-1, QStringLiteral("bore")), stored); // the first with that descriptor
+    EXPECT_EQ(items->GetDefObjByIdent(8, QStringLiteral("BORE")), nullptr);
+    EXPECT_TRUE(items->HasObjects(QStringLiteral("mesquery")));
+    EXPECT_FALSE(items->HasObjects(QStringLiteral("LOCGROUP")));
+    EXPECT_EQ(items->QUERREL_HasObjectTypeQuery(QStringLiteral("bore")), bore);
+    EXPECT_EQ(items->QUERREL_HasInvTypeQuery(QStringLiteral("G01")), g01);
+    EXPECT_EQ(items->QUERREL_HasInvTypeQuery(QStringLiteral("g01")), nullptr);
+}
+
 // ---- default queries (no SQL)
 
 // An object type with one core structure per measuring-point type.
