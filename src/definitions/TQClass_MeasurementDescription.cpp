@@ -3,6 +3,7 @@
 #include "core/TQClass_StringList.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
 
 namespace quarvo {
 
@@ -29,11 +30,41 @@ TQClass_MeasurementDataType* TQClass_MeasurementDataTypes::DataType(int AIndex) 
 void TQClass_MeasurementInvType::InitProperties() {
     inherited::InitProperties();
     InitProperty<TQ_PropertyString>(1);
+    InitProperty<TQ_PropertyString>(2);
+    InitProperty<TQ_PropertyWord32>(3);
+    InitQuarvoClass(TQClass_LocalizeStrings::Class(), 5);
+}
+
+TQClass_LocalizeStrings* TQClass_MeasurementInvType::DisplayName_LocalizeStrings() const {
+    return GetObjectAs<TQClass_LocalizeStrings>(5);
+}
+
+QString TQClass_MeasurementInvType::DisplayNameCLDefault() const {
+    const TQClass_LocalizeStrings* names = DisplayName_LocalizeStrings();
+    if (names && names->Count() > 0) return names->GetUIString(TResourceLanguage::gstr_automatic);
+    return LegacyDisplayName();
+}
+
+TMesPointRegType TQClass_MeasurementInvType::GetRegTyp() const {
+    const quint32 options = Options();
+    if (options > quint32(TMesPointRegType::mprt_PrbReg)) return TMesPointRegType::mprt_Unknown;
+    return static_cast<TMesPointRegType>(options);
 }
 
 void TQClass_MeasurementInvTypes::InitProperties() {
     inherited::InitProperties();
     LoadClassCollection(TQClass_MeasurementInvType::Class());
+}
+
+TQClass_MeasurementInvType* TQClass_MeasurementInvTypes::InvType(int AIndex) const {
+    return dynamic_cast<TQClass_MeasurementInvType*>(CollectionItemClass(AIndex));
+}
+
+TQClass_MeasurementInvType* TQClass_MeasurementInvTypes::FindInvType(const QString& InvTypeDescriptor) const {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_MeasurementInvType* type = InvType(i); type && SameText(type->Descriptor(), InvTypeDescriptor))
+            return type;
+    return nullptr;
 }
 
 void TQClass_MeasurementDescription::InitProperties() {

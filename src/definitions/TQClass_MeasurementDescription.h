@@ -7,12 +7,14 @@
 // measurement data type itself; until then the lookups see root data types only.
 #pragma once
 
+#include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
 
 #include <QString>
 
 namespace quarvo {
 
+class TQClass_LocalizeStrings;
 class TQClass_StringList;
 
 // A measurement data type (class 578): 1 Descriptor.
@@ -33,7 +35,9 @@ public:
     TQClass_MeasurementDataType* DataType(int AIndex) const;
 };
 
-// An investigation type (class 580): 1 Descriptor.
+// An investigation type (class 580): 1 Descriptor, 2 LegacyDisplayName (the name as older files stored it),
+// 3 Options (32 bits: the register, 1 object, 2 filter, 3 sample register), 5 DisplayName_LocalizeStrings. Its data
+// types (4) come with the data types of the description.
 class TQClass_MeasurementInvType : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_MeasurementInvType, TQ_Quarvo)
 public:
@@ -41,6 +45,15 @@ public:
     QString GetDescriptor() const override { return Descriptor(); }
     QString Descriptor() const { return GetPVString(1); }
     void SetDescriptor(const QString& Value) { SetPVString(1, Value); }
+    QString LegacyDisplayName() const { return GetPVString(2); }
+    void SetLegacyDisplayName(const QString& Value) { SetPVString(2, Value); }
+    quint32 Options() const { return GetPVWord32(3); }
+    void SetOptions(quint32 Value) { SetPVWord32(3, Value); }
+    TQClass_LocalizeStrings* DisplayName_LocalizeStrings() const;
+    // The localised name in the interface language when there are localised names, else LegacyDisplayName.
+    QString DisplayNameCLDefault() const;
+    // The register of Options; any other value reads as mprt_Unknown.
+    TMesPointRegType GetRegTyp() const;
 };
 
 // The investigation types (class 581), an owning list of TQClass_MeasurementInvType.
@@ -48,6 +61,9 @@ class TQClass_MeasurementInvTypes : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_MeasurementInvTypes, TQ_Quarvo)
 public:
     void InitProperties() override;
+    TQClass_MeasurementInvType* InvType(int AIndex) const;
+    // The first investigation type whose descriptor equals the text without regard to case; none otherwise.
+    TQClass_MeasurementInvType* FindInvType(const QString& InvTypeDescriptor) const;
 };
 
 // Class 582: 1 InvTypes, 2 DataTypes.

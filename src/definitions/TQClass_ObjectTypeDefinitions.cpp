@@ -16,6 +16,8 @@
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QScopeGuard>
+
 namespace quarvo {
 
 namespace {
@@ -541,5 +543,27 @@ void TQClass_ObjectTypeDefinitions::GWater_DetectCalculations() {}
 void TQClass_ObjectTypeDefinitions::LocVar_PrepareFormulas() {}
 void TQClass_ObjectTypeDefinitions::GroundDescription_LoadConfigs(const QString&) {}
 void TQClass_ObjectTypeDefinitions::InitalizeInputCategories() {}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Investigation types
+
+void TQClass_ObjectTypeDefinitions::GetObjectTypeInvTypes(const QString& AObjectTypeDescriptor,
+                                                          TStringList& AList) const {
+    AList.BeginUpdate();
+    const auto endUpdate = qScopeGuard([&] { AList.EndUpdate(); });
+    for (TQClass_TableStructure* structure : ObjectTypeDataStructures(AObjectTypeDescriptor, -1)) {
+        const TQClass_TableDescription* description = structure ? structure->GetDescription() : nullptr;
+        if (!description) continue;
+        const QString invType = description->Tab_InvestigationType();
+        if (invType.length() == 3 && AList.IndexOf(invType) < 0) AList.Add(invType);
+    }
+}
+
+void TQClass_ObjectTypeDefinitions::GetAllInvTypes(TStringList& AList) const {
+    const TQClass_ObjectTypes* types = ObjectTypes();
+    for (int i = 0; types && i < types->Count(); ++i)
+        if (const auto* type = dynamic_cast<const TQClass_ObjectType*>(types->CollectionItemClass(i)))
+            GetObjectTypeInvTypes(type->Descriptor(), AList);
+}
 
 } // namespace quarvo

@@ -50,6 +50,7 @@ class TQClass_ObjectTypes;
 class TQClass_StringList;
 class TQClass_TableStructure;
 class TQClass_TableStructures;
+class TStringList;
 
 // ---------------------------------------------------------------------------------------------------------------
 // The four enumerable views over table structures. A view hands out a new enumerator for every walk; the walk owns
@@ -515,6 +516,14 @@ public:
 
     // ---- run-time data
     TObjectTypeDefinitionsLogMsg OnLogMsg;
+
+    // ---- investigation types
+    // Appends, inside one update bracket, the Tab_InvestigationType of every data structure of the object type
+    // whose investigation type has exactly three characters and that the list does not hold yet (by the list's own
+    // comparison). The list is not cleared.
+    void GetObjectTypeInvTypes(const QString& AObjectTypeDescriptor, TStringList& AList) const;
+    // GetObjectTypeInvTypes for every object type, in order.
+    void GetAllInvTypes(TStringList& AList) const;
 
 private:
     // The older-generation branch of LoadQuarvoClassFromStream.

@@ -111,6 +111,7 @@ void TQClass_Database::INIT_CreateDefinitions() {
     FObjectTypeDefinitions = CreateRuntime<TQClass_ObjectTypeDefinitions>(this);
     FMeasurementDescription = CreateRuntime<TQClass_MeasurementDescription>(this);
     FDatabaseStructures = CreateRuntime<TQClass_TableStructures>(this);
+    FDatabaseQueries = CreateRuntime<TQClass_PrjDefItems>(this);
     FUserRights = CreateRuntime<TQClass_UserRights>(this);
     FObjectRegistry = CreateRuntime<TQClass_ObjectRegistry>(this);
     FObjectDetailsMeasurements = CreateRuntime<TQClass_ObjectDetails>(this);
@@ -125,6 +126,7 @@ void TQClass_Database::INIT_FreeDefinitions() {
     FObjectTypeDefinitions.reset();
     FMeasurementDescription.reset();
     FDatabaseStructures.reset();
+    FDatabaseQueries.reset();
     FUserRights.reset();
     FObjectRegistry.reset();
     FObjectDetailsMeasurements.reset();

@@ -8,6 +8,7 @@
 //   TQClass_Database.cpp            data model, lifecycle, table helpers, table-name cache, system information
 //   TQClass_Database_Structure.cpp  the check of one system table
 //   Database_Info.cpp               questions about objects and the permissions of the status flag
+//   Database_Queries.cpp            stored queries and groups (SYS_PRJDEFS) and the default queries of a project
 //
 // The database version (SYS_SYSINFO, INFO_TYPE 1) records the newest storage feature that the database uses; the
 // operations that first use a feature raise it through SYSINFO_WriteDBVersion, which never lowers it. This program
@@ -19,6 +20,7 @@
 #include "config/TADCAliasNames.h"
 #include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_UserRights.h"
+#include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
 #include "database/QDO_SQLClause.h"
 #include "database/TQDOBASDatabase.h"
@@ -26,6 +28,7 @@
 #include "database/object/TQClass_ObjectDetails.h"
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "database/object/TQuarvoProjectManager.h"
+#include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
@@ -46,6 +49,7 @@ namespace quarvo {
 class TQClass_FieldDefs;
 class TQuarvoMemTable;
 class TQE_CustomListViewHandler;
+class TQClass_QQQuery;
 class TQClass_Record;
 class TQClass_StringList;
 
@@ -370,6 +374,81 @@ public:
                                         const QString& ARegTyp);
     // The distinct inventory ids of the object that have document links into AList; returns their count.
     int INFO_ObjectDetailsADCIDs(const QString& AProjectID, int AObjectID, TStringList& AList);
+    // ---- stored queries and groups (Database_Queries.cpp)
+    // Rows of SYS_PRJDEFS: PRJ_ID the project id or "DBDEF" for the database's own items, OBJ_ID the item's number
+    // (unique over the whole table), OBJ_DESC the kind, OBJ_NAME, OBJ_OPT, OBJ_OWNER, and OBJ_DATA last: the query
+    // object as class stream "Quarvo30-LOCMESQUERY". The statements use the columns that the database has recorded
+    // for PRJDEFS; without that structure they raise "IERR:QDBNOPRJDEFS". Every value is bound.
+    //
+    // Appends the items of the project (or "DBDEF") ordered by name, each with its query object loaded from its blob
+    // (none for kind "QLQEXEC"); AExtClausel narrows the rows. Only a connection of kind FDC_DataBase is read. A blob
+    // that cannot be loaded leaves its item without query object and raises.
+    void QUERY_LoadInfo(const QString& APRJ_ID, const TQDO_SQLClause& AExtClausel, TQClass_PrjDefItems& ADestPrjDef);
+    // QUERY_LoadInfo("DBDEF") into DatabaseQueries; an error is ignored.
+    void QUERY_LoadDatabaseQueries();
+    // Reads the OBJ_DATA blob of the item; for the query stream identifier the item's query object is loaded from
+    // it, any other identifier reads it only. An error is raised with the line of text 2343,
+    // EC_DataStructureError.
+    void QUERY_LoadData(const QString& APRJ_ID, TQClass_PrjDefItem& APrjDefItem, TStreamIdentifier ASTMIdf);
+    // Inserts, updates or deletes the row of the item; Bedingung is the project id (or "DBDEF"). An update writes
+    // OBJ_DESC to OBJ_OWNER (the owner empty) and never PRJ_ID or OBJ_ID. After an insert or update the query
+    // object, when the item has one, is written into OBJ_DATA; a delete frees the item from FromPrjDefs (when given)
+    // and APrjDefItem becomes none. An error is raised with the line of text 2344 (insert), 2345 (update) or 2349
+    // (delete), EC_QDO_Error.
+    void QUERY_HandleData(TExeCmdAction ACmdAction, const QString& Bedingung, TQClass_PrjDefItem*& APrjDefItem,
+                          TQClass_PrjDefItems* FromPrjDefs);
+    // The first free OBJ_ID over all rows: 1 for an empty table, else the highest + 1.
+    int QUERY_GetFirstFreeID();
+    // A new empty query (qqqet_sqlselect) or group (qqqet_group) of the result type, named AName or, when empty,
+    // text 2341 / 2350, appended to Destination and stored under Pool. Reading the free id and inserting the row run
+    // as one unit of the free-id writer, so two programs never store one id. No free id: the line of text 2347,
+    // EC_QDO_Error. A failure to store removes the new item again: the line of text 2346, EC_DataStructureError.
+    TQClass_PrjDefItem* QUERY_AddQuery(TQQ_QueryExecuteType ExecuteType, TQQ_QueryResultType ResultType,
+                                       const QString& AName, const QString& Pool, TQClass_PrjDefItems& Destination);
+    // The same with the query's execute type, result type and name; then the item's query object becomes a copy of
+    // Query and the row is updated.
+    TQClass_PrjDefItem* QUERY_AddQuery(const TQClass_QQQuery& Query, const QString& Pool,
+                                       TQClass_PrjDefItems& Destination);
+    // QUERY_AddQuery under "DBDEF" into DatabaseQueries.
+    TQClass_PrjDefItem* QUERY_AddDatabaseQuery(TQQ_QueryExecuteType ExecuteType, TQQ_QueryResultType ResultType,
+                                               const QString& AName);
+    // Copies the database's own items into the other database (busy window text 2373, with cancel).
+    void QUERY_CopyDatabaseDEFs(TQClass_Database& ADestinationDatabase);
+    // Copies the queries and groups of the list (kinds LOCQUERY, LOCGROUP, MESQUERY, MESGROUP) with their query
+    // objects into the other database under DestPRJID, until the user cancels the busy window. Each copy takes a
+    // fresh id of the destination (inside its free-id writer), so it never shares an id with a row there. Between
+    // two project ids the queries' project id and the groups' project parameters change.
+    void QUERY_CopyDEFs(TQClass_PrjDefItems& APrjDefItems, TQClass_Database& ADestinationDatabase,
+                        const QString& SourcePRJID, const QString& DestPRJID);
+    // The caption of an item in the object manager: empty for none; text 2316 for the queries of all objects; the
+    // display name of the database's object type / measuring-point type for a default query of one; else Obj_Name.
+    QString QUERY_GetQOMName(const TQClass_PrjDefItem* APrjDefItem) const;
+    // The database has at least one object type.
+    bool QUERY_AddQOMDatabaseQueries() const;
+    // A system-execute query (qqqqt_SysExecute) placed below the node type by its configuration, whose configuration
+    // conditions hold here. A query without configuration is placed nowhere: false.
+    bool QUERY_IsNodeSysExecuteQuery(const TQClass_QQQuery& AQuery, TQQ_QueryParentNodeType ParentNodeType) const;
+    // One of the program's system queries is placed below the node type; the program has no system queries yet.
+    bool QUERY_HasNodeQueries(TQQ_QueryParentNodeType ParentNodeType) const;
+    // The query's result type is one of ResultTypes and it is placed below the node type.
+    bool QUERY_CanAddQueryToQOM(const TQClass_QQQuery& AQQQuery, TQQ_QueryParentNodeType ParentNodeType,
+                                TQQ_QueryResultTypes ResultTypes, const QString& ACondition) const;
+    // The query of the system query that replaces the default query of that name; none while the program has no
+    // system queries.
+    const TQClass_QQQuery* QUERY_FindReplaceDefaultQuery(TQQ_QueryResultTypes ResultTypes, const QString& AName) const;
+    // The default queries of a project: all objects, one per object type, then one per measuring-point type of all
+    // object types in the order of their display names. AProjectID plays no part.
+    void QUERY_AddProjectDefaultQueries(const QString& AProjectID, TQClass_PrjDefItems& AItems);
+    // The default query of the object type (of all objects without descriptor), unless AItems has it. One of an
+    // object type needs the type in the database (no graphic attribute, no document description), HideLocationTypes
+    // off and the per-user switch QShowLocationTypes on.
+    void QUERY_AddObjectTypeQuery(const QString& ObjectTypeDesc, TQClass_PrjDefItems& AItems);
+    // The default query of the measuring-point type, unless AItems has it; needs HideMesPointTypes off, the per-user
+    // switch QShowMesPointTypes on and the type in the database's measurement description with a display name other
+    // than "????????".
+    void QUERY_AddInvTypeQuery(const QString& InvTypeDesc, TQClass_PrjDefItems& AItems);
+    // The default queries of the measuring-point types of the object type, in the order of their descriptors.
+    void QUERY_AddObjectTypeInvTypeQueries(const QString& AObjectTypeDescriptor, TQClass_PrjDefItems& AItems);
 
     // ---- properties
     QString DatabaseName() const { return GetPVString(1); }
@@ -377,6 +456,7 @@ public:
     TQClass_ObjectTypeDefinitions* ObjectTypeDefinitions() const { return FObjectTypeDefinitions.get(); }
     TQClass_MeasurementDescription* MeasurementDescription() const { return FMeasurementDescription.get(); }
     TQClass_TableStructures* DatabaseStructures() const { return FDatabaseStructures.get(); }
+    TQClass_PrjDefItems* DatabaseQueries() const { return FDatabaseQueries.get(); }
     TQClass_UserRights* UserRights() const { return FUserRights.get(); }
     TQClass_ObjectRegistry* ObjectRegistry() const { return FObjectRegistry.get(); }
     TQClass_ObjectDetails* ObjectDetailsMeasurements() const { return FObjectDetailsMeasurements.get(); }
@@ -425,6 +505,7 @@ private:
     std::unique_ptr<TQClass_ObjectTypeDefinitions> FObjectTypeDefinitions;
     std::unique_ptr<TQClass_MeasurementDescription> FMeasurementDescription;
     std::unique_ptr<TQClass_TableStructures> FDatabaseStructures;
+    std::unique_ptr<TQClass_PrjDefItems> FDatabaseQueries;
     std::unique_ptr<TQClass_UserRights> FUserRights;
     std::unique_ptr<TQClass_ObjectRegistry> FObjectRegistry;
     std::unique_ptr<TQClass_ObjectDetails> FObjectDetailsMeasurements;

@@ -1,0 +1,51 @@
+#include "queries/TQClass_QQQuery.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
+#include "core/TQuarvoStream.h"
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_QQQuery)
+
+void TQClass_QQQuery::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyString>(1)) SetQueryName(GetText(1955));
+    if (InitProperty<TQ_PropertyByte>(2)) SetQueryType(TQQ_QueryType::qqqqt_User);
+    if (InitProperty<TQ_PropertyByte>(3)) SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_sqlselect);
+    if (InitProperty<TQ_PropertyByte>(4)) SetQueryResultType(TQQ_QueryResultType::qqqrt_loc);
+    if (InitProperty<TQ_PropertyByte>(10)) SetAllowForeignObjects(false);
+    if (InitProperty<TQ_PropertyByte>(13)) SetReplaceDefaultQuarvoQuery(false);
+    InitProperty<TQ_PropertyString>(14);
+}
+
+void TQClass_QQQuery::InitRuntime() {
+    inherited::InitRuntime();
+    ObjectDescriptor.clear();
+}
+
+void TQClass_QQQuery::AssignRuntime(TQ_Quarvo* Source) {
+    inherited::AssignRuntime(Source);
+    if (const auto* source = dynamic_cast<const TQClass_QQQuery*>(Source)) ObjectDescriptor = source->ObjectDescriptor;
+}
+
+TSTMIdf TQClass_QQQuery::GetStmIdf(quint16& OldStreamClassID) const {
+    return StreamIdentifierRecord(TStreamIdentifier::stmid_LOCMESQUERY, OldStreamClassID);
+}
+
+void TQClass_QQQuery::LoadQuarvoClassFromStream(TQuarvoStream& S) {
+    quint16 oldStreamClassID = 0;
+    const quint16 version = S.CheckStream(GetStmIdf(oldStreamClassID));
+    if ((version & 0xFF) < 4) throw EQuarvoError::CreateRes(1631); // older queries need their conversion
+    inherited::LoadQuarvoClassFromStream(S);
+}
+
+void TQClass_QQQuery::InitLocTypeQuery(const QString&, const QString&) {}
+
+void TQClass_QQQuery::InitInvTypeQuery(const QString&, TMesPointRegType, const QString&) {}
+
+void TQClass_QQQuery::ChangeGroupProjectParams(const QString&, const QString&) {}
+
+void TQClass_QQQuery::ChangeQueryPrjID(const QString&, const QString&) {}
+
+} // namespace quarvo
