@@ -120,6 +120,8 @@ void TQClass_Database::PROJECT_GetLocationList(const QString& APrjID, TQClass_Ta
 
 void TQClass_Database::PROJECT_LoadOpenedProject(TQClass_DatabaseProject& Project) {
     const TQClass_ProjectParams& params = *Project.ProjectParams();
+    QUERY_AddProjectDefaultQueries(params.PrjID(), *Project.ProjectQueries());
+    QUERY_LoadInfo(params.PrjID(), {}, *Project.ProjectQueries());
     if (!FObjectRegistry->HasProject(params.PrjGUID())) OBJECT_LoadProjectLOCRegistry(params.PrjID());
 }
 

@@ -11,9 +11,16 @@ QUARVO_CLASS_IMPL(TQClass_DatabaseProjectsCache)
 // ---------------------------------------------------------------------------------------------------------------
 // An opened project
 
+TQClass_DatabaseProject::~TQClass_DatabaseProject() = default;
+
 void TQClass_DatabaseProject::InitProperties() {
     inherited::InitProperties();
     InitQuarvoClass(TQClass_ProjectParams::Class(), 1);
+}
+
+void TQClass_DatabaseProject::InitRuntime() {
+    inherited::InitRuntime();
+    FProjectQueries = CreateRuntime<TQClass_PrjDefItems>(this);
 }
 
 TQClass_ProjectParams* TQClass_DatabaseProject::ProjectParams() const {

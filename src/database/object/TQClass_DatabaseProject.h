@@ -9,23 +9,28 @@
 
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQ_Quarvo.h"
+#include "database/object/TQClass_PrjDefItems.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace quarvo {
 
 class TQClass_Database;
 
-// An opened project (class 1071): 1 ProjectParams.
+// An opened project (class 1071): 1 ProjectParams; at run time its queries (the default ones and the stored ones).
 class TQClass_DatabaseProject : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DatabaseProject, TQ_Quarvo)
 public:
+    ~TQClass_DatabaseProject() override;
     void InitProperties() override;
+    void InitRuntime() override;
     QString GetDescriptor() const override { return DatabaseProject_ProjectID(); }
 
     TQClass_ProjectParams* ProjectParams() const;
+    TQClass_PrjDefItems* ProjectQueries() const { return FProjectQueries.get(); }
     // The database's name (the database object on the parent chain), else PrjDatabaseName of the parameters.
     QString DatabaseName() const;
     QString DatabaseProject_ProjectID() const { return ProjectParams()->PrjID(); }
@@ -50,6 +55,8 @@ public:
 
 private:
     TQClass_Database* Database() const;
+
+    std::unique_ptr<TQClass_PrjDefItems> FProjectQueries;
 };
 
 // The opened projects of a database (class 1180), an owning list of TQClass_DatabaseProject.

@@ -2,6 +2,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "queries/TQClass_QQQuery.h"
 #include "database/TQDOLogger.h"
 #include "platform/DateTime.h"
 
@@ -22,6 +23,8 @@ protected:
         DatabaseObjectTestBase::SetUp();
         Database->Clock = [] { return EncodeDateTime(2026, 12, 18, 10, 0, 0, 0); };
         Database->PRJMAN_Prepare();
+        Database->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QStringLiteral("PRJDEFS"),
+                                             TDDLAction::tddl_CheckOrCreate, {}, QString());
         // The object register with the columns the project operations read, INVID unique as in the program's
         // schema.
         TQDO_DF_TabDef objects;
@@ -76,9 +79,16 @@ TEST_P(ProjectsTest, ACreatedProjectIsListedAndOpensOnce) {
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ") + Table(QStringLiteral("LOCPRMGR"))), 1);
 
     InsertObject(*Db, QStringLiteral("HRB001"), 1, params->PrjGUID());
+    auto stored = CreateRoot<TQClass_PrjDefItems>();
+    Database->QUERY_AddQuery(TQQ_QueryExecuteType::qqqet_sqlselect, TQQ_QueryResultType::qqqrt_loc,
+                             QStringLiteral("Deep boreholes"), QStringLiteral("HRB001"), *stored);
     TQClass_DatabaseProject* project = Database->PROJECT_Needed(QStringLiteral("HRB001"));
     ASSERT_NE(project, nullptr);
     EXPECT_EQ(project->ProjectName(), QStringLiteral("Harbour"));
+    QStringList queries;
+    for (int i = 0; i < project->ProjectQueries()->Count(); ++i)
+        queries << project->ProjectQueries()->Item(i)->Obj_Name();
+    EXPECT_EQ(queries, QStringList({GetText(2316), QStringLiteral("Deep boreholes")}));
     EXPECT_TRUE(Database->ObjectRegistry()->HasProject(params->PrjGUID()));
     const qsizetype logged = LogLines().size();
     EXPECT_EQ(Database->PROJECT_Needed(QStringLiteral("HRB001")), project);
