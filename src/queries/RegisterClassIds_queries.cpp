@@ -2,10 +2,14 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQResult.h"
 
 namespace quarvo {
 
 void RegisterClassIds_queries() {
+    RegisterQuarvoClass(TQClass_QQResultObject::Class(), 322);
+    RegisterQuarvoClass(TQClass_QQResultObjects::Class(), 323);
+    RegisterQuarvoClass(TQClass_QQResult::Class(), 324);
     RegisterQuarvoClass(TQClass_QQQuery::Class(), 416);
 }
 

@@ -1,5 +1,7 @@
 #include "queries/TQClass_QQQuery.h"
 
+#include "queries/TQClass_QQResult.h"
+
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
@@ -14,6 +16,7 @@ void TQClass_QQQuery::InitProperties() {
     if (InitProperty<TQ_PropertyByte>(2)) SetQueryType(TQQ_QueryType::qqqqt_User);
     if (InitProperty<TQ_PropertyByte>(3)) SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_sqlselect);
     if (InitProperty<TQ_PropertyByte>(4)) SetQueryResultType(TQQ_QueryResultType::qqqrt_loc);
+    InitQuarvoClass(TQClass_QQResult::Class(), 7);
     if (InitProperty<TQ_PropertyByte>(10)) SetAllowForeignObjects(false);
     if (InitProperty<TQ_PropertyByte>(13)) SetReplaceDefaultQuarvoQuery(false);
     InitProperty<TQ_PropertyString>(14);
@@ -47,5 +50,9 @@ void TQClass_QQQuery::InitInvTypeQuery(const QString&, TMesPointRegType, const Q
 void TQClass_QQQuery::ChangeGroupProjectParams(const QString&, const QString&) {}
 
 void TQClass_QQQuery::ChangeQueryPrjID(const QString&, const QString&) {}
+
+TQClass_QQResult* TQClass_QQQuery::QueryResult() const {
+    return GetObjectAs<TQClass_QQResult>(7);
+}
 
 } // namespace quarvo

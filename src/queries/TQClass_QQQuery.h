@@ -16,10 +16,12 @@
 
 namespace quarvo {
 
+class TQClass_QQResult;
 class TQuarvoStream;
 
 // Class 416: 1 QueryName (text 1955 "Unnamed" when new), 2 QueryType (byte, qqqqt_User), 3 QueryExecuteType (byte,
-// qqqet_sqlselect), 4 QueryResultType (byte, qqqrt_loc), 10 AllowForeignObjects (byte Boolean, false),
+// qqqet_sqlselect), 4 QueryResultType (byte, qqqrt_loc), 7 QueryResult (the objects the query found; a group's
+// content), 10 AllowForeignObjects (byte Boolean, false),
 // 13 ReplaceDefaultQuarvoQuery (byte Boolean, false), 14 DefaultQuarvoQueryName (text, empty). Stored with the stream
 // identifier "Quarvo30-LOCMESQUERY" 5.5 and the older class number 3606.
 class TQClass_QQQuery : public TQ_Quarvo, public IQuarvoStream {
@@ -53,6 +55,7 @@ public:
     void SetQueryExecuteType(TQQ_QueryExecuteType Value) { SetPVByte(3, quint8(Value)); }
     TQQ_QueryResultType QueryResultType() const { return static_cast<TQQ_QueryResultType>(GetPVByte(4)); }
     void SetQueryResultType(TQQ_QueryResultType Value) { SetPVByte(4, quint8(Value)); }
+    TQClass_QQResult* QueryResult() const;
     bool AllowForeignObjects() const { return GetPVBoolean(10); }
     void SetAllowForeignObjects(bool Value) { SetPVBoolean(10, Value); }
     bool ReplaceDefaultQuarvoQuery() const { return GetPVBoolean(13); }

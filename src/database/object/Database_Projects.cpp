@@ -6,6 +6,8 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/TQClass_StringList.h"
 #include "database/QuarvoMemTable.h"
+#include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQResult.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
@@ -123,6 +125,16 @@ void TQClass_Database::PROJECT_LoadOpenedProject(TQClass_DatabaseProject& Projec
     QUERY_AddProjectDefaultQueries(params.PrjID(), *Project.ProjectQueries());
     QUERY_LoadInfo(params.PrjID(), {}, *Project.ProjectQueries());
     if (!FObjectRegistry->HasProject(params.PrjGUID())) OBJECT_LoadProjectLOCRegistry(params.PrjID());
+}
+
+bool TQClass_Database::QUERY_CheckAddGroupLocationObject(TQClass_QQQuery& AQQQuery, const QString& AProjectID,
+                                                        int AObjectID, const QString& AName) {
+    TQClass_QQResult& result = *AQQQuery.QueryResult();
+    if (result.Objects()->FindLocationObject(AProjectID, AObjectID)) return false;
+    const TQClass_DatabaseProject* project = PROJECT_Needed(AProjectID);
+    result.CheckAddProject(*project->ProjectParams());
+    result.Objects()->AddLocationObject(AProjectID, AObjectID, AName);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

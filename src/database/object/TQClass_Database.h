@@ -259,6 +259,10 @@ public:
     // LOCID, LOCTYPE, LONGNAME, PRJ_ID of every object of the project (all its ids: the objects share the GUID),
     // ordered by LOCID.
     void PROJECT_GetLocationList(const QString& APrjID, TQClass_Table& ALocationList);
+    // Adds the object to a group's result: false when the result holds it already; otherwise the project is opened
+    // when needed, its parameters join the result's projects and the object (with its name) the result objects.
+    bool QUERY_CheckAddGroupLocationObject(TQClass_QQQuery& AQQQuery, const QString& AProjectID, int AObjectID,
+                                           const QString& AName);
     // The rights of a project: the database's state first, then the options of a listed project.
     bool PROJECT_IsReadOnly(const QString& AProjectID) const;
     bool PROJECT_CanExportObjects(const QString& AProjectID) const;

@@ -3,6 +3,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQResult.h"
 #include "database/TQDOLogger.h"
 #include "platform/DateTime.h"
 
@@ -93,6 +94,13 @@ TEST_P(ProjectsTest, ACreatedProjectIsListedAndOpensOnce) {
     const qsizetype logged = LogLines().size();
     EXPECT_EQ(Database->PROJECT_Needed(QStringLiteral("HRB001")), project);
     EXPECT_EQ(LogLines().size(), logged);
+
+    // A group takes the object once, with the project's parameters.
+    auto group = CreateRoot<TQClass_QQQuery>();
+    EXPECT_TRUE(Database->QUERY_CheckAddGroupLocationObject(*group, QStringLiteral("HRB001"), 1, QStringLiteral("B1")));
+    EXPECT_FALSE(Database->QUERY_CheckAddGroupLocationObject(*group, QStringLiteral("HRB001"), 1, QStringLiteral("B1")));
+    EXPECT_EQ(group->QueryResult()->Objects()->Count(), 1);
+    EXPECT_EQ(group->QueryResult()->Projects()->Project(0)->PrjName(), QStringLiteral("Harbour"));
 
     bool hasName = false;
     EXPECT_EQ(project->PROJECT_CreateString(hasName), QStringLiteral("1,MYDB,HRB001,Harbour"));

@@ -1,0 +1,203 @@
+#include "queries/TQClass_QQResult.h"
+
+#include "config/TQClass_ProjectParams.h"
+#include "platform/StringList.h"
+#include "platform/SysUtils.h"
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_QQResultObject)
+QUARVO_CLASS_IMPL(TQClass_QQResultObjects)
+QUARVO_CLASS_IMPL(TQClass_QQResult)
+
+// ---------------------------------------------------------------------------------------------------------------
+// One result object
+
+void TQClass_QQResultObject::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetObjectType(TQQResultObjectType::tmofot_location);
+    InitProperty<TQ_PropertyString>(2);
+    InitProperty<TQ_PropertyString>(3);
+}
+
+void TQClass_QQResultObject::InitRuntime() {
+    inherited::InitRuntime();
+    ExtendedInfo.clear();
+    KeepSequence = false;
+}
+
+void TQClass_QQResultObject::AssignRuntime(TQ_Quarvo* Source) {
+    inherited::AssignRuntime(Source);
+    if (const auto* source = dynamic_cast<const TQClass_QQResultObject*>(Source)) ExtendedInfo = source->ExtendedInfo;
+}
+
+int TQClass_QQResultObject::GetImageIndex() const {
+    return ObjectType() == TQQResultObjectType::tmofot_mespoint ? 98 : 97;
+}
+
+int TQClass_QQResultObject::LocationID() const {
+    return StrToInt(ObjectIdent().mid(6, 4));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The result objects
+
+void TQClass_QQResultObjects::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_QQResultObject::Class());
+}
+
+void TQClass_QQResultObjects::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionClass = TQClass_QQResultObject::Class();
+    CollectionOptions.CollectionFrameOption = TCollectionFrameOptions::FromUInt64(2);
+}
+
+TQClass_QQResultObject* TQClass_QQResultObjects::ResultObject(int AIndex) const {
+    return dynamic_cast<TQClass_QQResultObject*>(CollectionItemClass(AIndex));
+}
+
+TQClass_QQResultObject* TQClass_QQResultObjects::FindObject(TQQResultObjectType AKind, const QString& AId) const {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_QQResultObject* object = ResultObject(i);
+            object && object->ObjectType() == AKind && object->ObjectIdent() == AId)
+            return object;
+    return nullptr;
+}
+
+TQClass_QQResultObject* TQClass_QQResultObjects::FindLocationObject(const QString& AProjectID, int AObjectID) const {
+    const QString key = AProjectID + QStringLiteral("%1").arg(AObjectID, 4, 10, QLatin1Char('0'));
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_QQResultObject* object = ResultObject(i);
+            object && object->ObjectType() == TQQResultObjectType::tmofot_location && object->SVObjectID() == key)
+            return object;
+    return nullptr;
+}
+
+TQClass_QQResultObject* TQClass_QQResultObjects::FindMesPointObject(const QString& AId) const {
+    return FindObject(TQQResultObjectType::tmofot_mespoint, AId);
+}
+
+TQClass_QQResultObject* TQClass_QQResultObjects::Add(TQQResultObjectType AKind, const QString& AId,
+                                                      const QString& AVisName) {
+    auto* object = AddClassToCollection<TQClass_QQResultObject>();
+    object->SetObjectType(AKind);
+    object->SetObjectIdent(AId);
+    object->SetVisName(AVisName);
+    return object;
+}
+
+TQClass_QQResultObject* TQClass_QQResultObjects::AddLocationObject(const QString& AProjectID, int AObjectID,
+                                                                    const QString& AVisName) {
+    return AddLocationObject(AProjectID + QStringLiteral("%1").arg(AObjectID, 4, 10, QLatin1Char('0')) +
+                                 QStringLiteral("???000"),
+                             AVisName);
+}
+
+TQClass_QQResultObject* TQClass_QQResultObjects::AddLocationObject(const QString& AId, const QString& AVisName) {
+    return Add(TQQResultObjectType::tmofot_location, AId, AVisName);
+}
+
+TQClass_QQResultObject* TQClass_QQResultObjects::AddMesPointObject(const QString& AId, const QString& AVisName) {
+    return Add(TQQResultObjectType::tmofot_mespoint, AId, AVisName);
+}
+
+bool TQClass_QQResultObjects::UseThisProject(const QString& AProjectID) const {
+    for (int i = 0; i < Count(); ++i)
+        if (const TQClass_QQResultObject* object = ResultObject(i); object && object->PRJID() == AProjectID)
+            return true;
+    return false;
+}
+
+bool TQClass_QQResultObjects::OnlyLocations() const {
+    for (int i = 0; i < Count(); ++i)
+        if (const TQClass_QQResultObject* object = ResultObject(i);
+            object && object->ObjectType() == TQQResultObjectType::tmofot_mespoint)
+            return false;
+    return true;
+}
+
+bool TQClass_QQResultObjects::OnlyMesPoints() const {
+    for (int i = 0; i < Count(); ++i)
+        if (const TQClass_QQResultObject* object = ResultObject(i);
+            object && object->ObjectType() == TQQResultObjectType::tmofot_location)
+            return false;
+    return true;
+}
+
+void TQClass_QQResultObjects::GetObjectIDs(TStringList& AList) const {
+    for (int i = 0; i < Count(); ++i)
+        if (const TQClass_QQResultObject* object = ResultObject(i)) AList.Add(object->ObjectIdent());
+}
+
+void TQClass_QQResultObjects::GetObjectIDs(TStringList& AIds, TStringList* ANames, const QString& AINVType) const {
+    for (int i = 0; i < Count(); ++i) {
+        const TQClass_QQResultObject* object = ResultObject(i);
+        if (!object || (!AINVType.isEmpty() && !SameText(object->INVTYPE(), AINVType))) continue;
+        AIds.Add(object->ObjectIdent());
+        if (ANames) ANames->Add(object->ObjectIdent() + QLatin1Char('\t') + object->VisName());
+    }
+}
+
+void TQClass_QQResultObjects::GetObjectIDsDictionary(TStringList& ANames) const {
+    for (int i = 0; i < Count(); ++i)
+        if (const TQClass_QQResultObject* object = ResultObject(i))
+            ANames.Add(object->ObjectIdent() + QLatin1Char('\t') + object->VisName());
+}
+
+void TQClass_QQResultObjects::GetObjectINVTypes(TStringList& AList) const {
+    for (int i = 0; i < Count(); ++i)
+        if (const TQClass_QQResultObject* object = ResultObject(i); object && AList.IndexOf(object->INVTYPE()) < 0)
+            AList.Add(object->INVTYPE());
+}
+
+void TQClass_QQResultObjects::RemoveUnkeepedSequenceObjects() {
+    for (int i = Count() - 1; i >= 0; --i)
+        if (TQClass_QQResultObject* object = ResultObject(i); object && !object->KeepSequence) FreeCollectionItem(object);
+    ResetKeepSequence();
+}
+
+void TQClass_QQResultObjects::ResetKeepSequence() {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_QQResultObject* object = ResultObject(i)) object->KeepSequence = false;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The result
+
+void TQClass_QQResult::InitProperties() {
+    inherited::InitProperties();
+    InitQuarvoClass(TQClass_QQResultObjects::Class(), 1);
+    InitQuarvoClass(TQClass_ProjectList::Class(), 2);
+}
+
+TQClass_QQResultObjects* TQClass_QQResult::Objects() const {
+    return GetObjectAs<TQClass_QQResultObjects>(1);
+}
+
+TQClass_ProjectList* TQClass_QQResult::Projects() const {
+    return GetObjectAs<TQClass_ProjectList>(2);
+}
+
+int TQClass_QQResult::CheckAddProject(const TQClass_ProjectParams& AProjectParams) {
+    TQClass_ProjectList& projects = *Projects();
+    if (const TQClass_ProjectParams* found = projects.FindProjectParams(AProjectParams.PrjID()))
+        return found->CollectionIndex();
+    projects.AddClassCopyToCollection(&AProjectParams);
+    return projects.Count() - 1;
+}
+
+void TQClass_QQResult::Clear() {
+    Objects()->FreeAll();
+    Projects()->FreeAll();
+}
+
+void TQClass_QQResult::DeleteUnUsedProjects() {
+    TQClass_ProjectList& projects = *Projects();
+    for (int i = projects.Count() - 1; i >= 0; --i)
+        if (TQClass_ProjectParams* project = projects.Project(i);
+            project && !Objects()->UseThisProject(project->PrjID()))
+            projects.FreeCollectionItem(project);
+}
+
+} // namespace quarvo

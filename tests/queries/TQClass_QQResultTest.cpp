@@ -1,0 +1,74 @@
+#include "queries/TQClass_QQResult.h"
+
+#include "config/TQClass_ProjectParams.h"
+#include "core/TQ_Quarvo.h"
+#include "platform/StringList.h"
+
+#include <gtest/gtest.h>
+
+using namespace quarvo;
+
+namespace {
+
+TEST(QueryResult, ObjectsAreFoundByProjectAndNumberOnly) {
+    auto result = CreateRoot<TQClass_QQResult>();
+    TQClass_QQResultObjects& objects = *result->Objects();
+    EXPECT_TRUE(objects.OnlyLocations());
+    EXPECT_TRUE(objects.OnlyMesPoints());
+
+    TQClass_QQResultObject* object = objects.AddLocationObject(QStringLiteral("ABC123"), 7, QStringLiteral("B7"));
+    EXPECT_EQ(object->ObjectIdent(), QStringLiteral("ABC1230007???000"));
+    EXPECT_EQ(object->LocationID(), 7);
+    EXPECT_FALSE(object->FullLocationIDCalulated());
+    EXPECT_EQ(objects.FindLocationObject(QStringLiteral("ABC123"), 7), object);
+    EXPECT_EQ(objects.FindLocationObject(QStringLiteral("ABC123"), 70), nullptr);
+
+    // A measuring point sharing the first ten characters is not an object.
+    auto* point = objects.AddMesPointObject(QStringLiteral("ABC1230008GWM001"), QStringLiteral("G8"));
+    EXPECT_EQ(objects.FindLocationObject(QStringLiteral("ABC123"), 8), nullptr);
+    EXPECT_EQ(objects.FindMesPointObject(QStringLiteral("ABC1230008GWM001")), point);
+    EXPECT_EQ(point->GetImageIndex(), 98);
+    EXPECT_FALSE(objects.OnlyLocations());
+
+    TStringList ids;
+    TStringList names;
+    objects.GetObjectIDs(ids, &names, QStringLiteral("gwm"));
+    EXPECT_EQ(ids.ToQStringList(), QStringList({QStringLiteral("ABC1230008GWM001")}));
+    EXPECT_EQ(names.ToQStringList(), QStringList({QStringLiteral("ABC1230008GWM001\tG8")}));
+}
+
+TEST(QueryResult, ProjectsAreAddedOnceAndUnusedOnesRemoved) {
+    auto result = CreateRoot<TQClass_QQResult>();
+    auto params = CreateRoot<TQClass_ProjectParams>();
+    params->SetPrjID(QStringLiteral("ABC123"));
+    params->SetPrjName(QStringLiteral("Harbour"));
+    EXPECT_EQ(result->CheckAddProject(*params), 0);
+    params->SetPrjID(QStringLiteral("XYZ999"));
+    EXPECT_EQ(result->CheckAddProject(*params), 1);
+    params->SetPrjID(QStringLiteral("abc123"));
+    EXPECT_EQ(result->CheckAddProject(*params), 0);
+    EXPECT_EQ(result->Projects()->Count(), 2);
+
+    result->Objects()->AddLocationObject(QStringLiteral("ABC123"), 1, QStringLiteral("B1"));
+    result->DeleteUnUsedProjects();
+    ASSERT_EQ(result->Projects()->Count(), 1);
+    EXPECT_EQ(result->Projects()->Project(0)->PrjName(), QStringLiteral("Harbour"));
+    result->Objects()->FreeAll();
+    result->DeleteUnUsedProjects();
+    EXPECT_EQ(result->Projects()->Count(), 0);
+}
+
+TEST(QueryResult, ASequenceKeepsOnlyTheObjectsEveryStepFound) {
+    auto result = CreateRoot<TQClass_QQResult>();
+    TQClass_QQResultObjects& objects = *result->Objects();
+    for (int i = 1; i <= 4; ++i) objects.AddLocationObject(QStringLiteral("ABC123"), i, {});
+    objects.ResultObject(1)->KeepSequence = true;
+    objects.ResultObject(3)->KeepSequence = true;
+    objects.RemoveUnkeepedSequenceObjects();
+    ASSERT_EQ(objects.Count(), 2);
+    EXPECT_EQ(objects.ResultObject(0)->LocationID(), 2);
+    EXPECT_EQ(objects.ResultObject(1)->LocationID(), 4);
+    EXPECT_FALSE(objects.ResultObject(0)->KeepSequence);
+}
+
+} // namespace
