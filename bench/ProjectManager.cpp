@@ -4,7 +4,13 @@
 // LOC_LOCREG, created with its extension columns), against ReadTableContent of the same SELECT with the same bound
 // condition into a fresh table in the same run: the load reads exactly that and then builds one registry item per
 // row, so the ratio is the price of the registry. Each load starts from an empty registry, emptied outside the
-// timing. After the table one line per pair gives the ratio of the two times.
+// timing.
+//
+// ProjectList: PRJMAN_ReadProjectList of 5,000 projects against 500 in two databases of the same layout (the
+// project-manager table, an object register with one object per project): reading ten times the projects may take
+// at most twelve times as long, so no step grows with the square of the list.
+//
+// After the table one line per pair gives the ratio of the two times.
 #include "BenchDatabase.h"
 #include "BenchRatios.h"
 
@@ -19,6 +25,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <map>
 #include <memory>
 
 using namespace quarvo;
@@ -116,6 +123,71 @@ void ProjectLOCRegistry_ReadTableContent(benchmark::State& state) {
     state.counters["rows"] = count;
 }
 
+// A database with the number of projects in LOCPRMGR and one object of each in LOC_LOCREG.
+struct TProjectListFixture {
+    QTemporaryDir Dir;
+    std::unique_ptr<TQClass_Database> Database;
+};
+
+std::unique_ptr<TProjectListFixture> NewProjectListFixture(int AProjects) {
+    auto f = std::make_unique<TProjectListFixture>();
+    CreateSystemStructures();
+    f->Database = CreateRoot<TQClass_Database>();
+    f->Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("BENCH"));
+    const QString file = f->Dir.path() + QStringLiteral("/projects.db");
+    QFile(file).open(QIODevice::WriteOnly);
+    f->Database->Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + file, true);
+    f->Database->PRJMAN_Prepare();
+    f->Database->STRUCTURE_CheckSystemTable(QStringLiteral("LOC_"), QStringLiteral("LOCREG"),
+                                            TDDLAction::tddl_CheckOrCreate,
+                                            {TCheckTableOption::ctopt_AppendExtendedFields}, QString());
+    QSqlDatabase db = f->Database->Connection().QDO_SqlDatabase();
+    db.transaction();
+    QSqlQuery projects(db);
+    projects.prepare(QStringLiteral("INSERT INTO LOCPRMGR (PRJ_ID,PRJ_NAME,PRJ_TYPE,PRJ_OPT,PRJ_USER,PRJ_DATE,"
+                                    "PRJ_PATH,QUARVOGUID) VALUES (?,?,'P',0,'Ann','2024-01-31','BENCH',?)"));
+    QSqlQuery objects(db);
+    objects.prepare(QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID,LOCID,LOCTYPE,INVID,ProjectGUID) "
+                                   "VALUES (?,1,'BORE',?,?)"));
+    QVariantList ids, names, guids, invids;
+    for (int k = 0; k < AProjects; ++k) {
+        const QString id = QStringLiteral("P%1").arg(k, 5, 10, QLatin1Char('0'));
+        ids.append(id);
+        names.append(QStringLiteral("Project %1").arg((k * 7919) % AProjects));
+        guids.append(QStringLiteral("{GUID-%1}").arg(k));
+        invids.append(id + QStringLiteral("0001BOR000"));
+    }
+    projects.addBindValue(ids);
+    projects.addBindValue(names);
+    projects.addBindValue(guids);
+    objects.addBindValue(ids);
+    objects.addBindValue(invids);
+    objects.addBindValue(guids);
+    if (!projects.execBatch() || !objects.execBatch()) qFatal("the project rows could not be written");
+    db.commit();
+    return f;
+}
+
+void ReadProjectList(benchmark::State& state, int AProjects) {
+    static std::map<int, std::unique_ptr<TProjectListFixture>> fixtures;
+    std::unique_ptr<TProjectListFixture>& f = fixtures[AProjects];
+    if (!f) f = NewProjectListFixture(AProjects);
+    auto list = CreateRoot<TQClass_ProjectList>();
+    for (auto _ : state) f->Database->PRJMAN_ReadProjectList(*list, true, true);
+    state.counters["projects"] = list->Count();
+}
+
+void ProjectList_500(benchmark::State& state) {
+    ReadProjectList(state, 500);
+}
+
+void ProjectList_5000(benchmark::State& state) {
+    ReadProjectList(state, 5000);
+}
+
+BENCHMARK(ProjectList_500)->Name("ProjectList/500")->Unit(benchmark::kMillisecond);
+BENCHMARK(ProjectList_5000)->Name("ProjectList/5000")->Unit(benchmark::kMillisecond);
+
 BENCHMARK(ProjectLOCRegistry_ReadTableContent)
     ->Name("ProjectLOCRegistry/ReadTableContent")
     ->Unit(benchmark::kMillisecond);
@@ -130,5 +202,6 @@ int main(int argc, char** argv) {
     bench::RegisterAllClassIds();
     return bench::RunWithRatios(argc, argv,
                                 {{"ProjectLOCRegistry/OBJECT_LoadProjectLOCRegistry",
-                                  "ProjectLOCRegistry/ReadTableContent", "ReadTableContent"}});
+                                  "ProjectLOCRegistry/ReadTableContent", "ReadTableContent"},
+                                 {"ProjectList/5000", "ProjectList/500", "500 projects"}});
 }

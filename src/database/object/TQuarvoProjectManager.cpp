@@ -2,7 +2,10 @@
 
 #include "database/QuarvoMemTable.h"
 #include "database/TQDOBASDatabase.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/SysUtils.h"
+#include "queries/TQClass_QQQuery.h"
 
 #include <QSqlRecord>
 
@@ -36,6 +39,29 @@ TQuarvoProjectItem* TQuarvoProjectManager::FindProjectItem(const QString& AProje
 TQuarvoProjectItem* TQuarvoProjectManager::GetProjectItemByIndex(int AIndex) const {
     if (AIndex < 0 || AIndex >= Count()) return nullptr;
     return FProjectList[size_t(AIndex)].get();
+}
+
+void TQuarvoProjectManager::BuildObjectTypeProjectQueries(const QString&,
+                                                          std::vector<std::unique_ptr<TQClass_QQQuery>>& AQueryList,
+                                                          const TQClass_ObjectTypeDefinitions& AOTDefinitions) const {
+    AQueryList.clear();
+    if (!FDatabase) return;
+    const QString l = FDatabase->QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    const QString m = FDatabase->QDO_GetSchemaTabName(QStringLiteral("LOCPRMGR"));
+    TStringList descriptors;
+    FDatabase->ReadFieldValues(QStringLiteral("SELECT Distinct(%1) FROM %2 INNER JOIN %3 ON %4 = %5")
+                                   .arg(l + QStringLiteral(".LOCTYPE"), m, l, m + QStringLiteral(".QUARVOGUID"),
+                                        l + QStringLiteral(".ProjectGUID")),
+                               descriptors);
+    for (const QString& descriptor : descriptors) {
+        const TQClass_ObjectType* objectType = AOTDefinitions.FindObjectType(descriptor, false);
+        if (!objectType || !AOTDefinitions.FindObjectTypeDataStructure(descriptor, 1, false, -1)) continue;
+        auto query = CreateRoot<TQClass_QQQuery>();
+        query->SetQueryResultType(TQQ_QueryResultType::qqqrt_loc);
+        query->SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_sqlselect);
+        query->SetQueryName(objectType->DisplayNameCLDefault());
+        AQueryList.push_back(std::move(query));
+    }
 }
 
 } // namespace quarvo

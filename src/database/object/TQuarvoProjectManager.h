@@ -12,6 +12,8 @@
 
 namespace quarvo {
 
+class TQClass_ObjectTypeDefinitions;
+class TQClass_QQQuery;
 class TQDOBASDatabase;
 
 // One row of LOCPRMGR.
@@ -42,6 +44,14 @@ public:
     TQuarvoProjectItem* FindProjectItem(const QString& AProjectGUID) const;
     // None for an index outside the list.
     TQuarvoProjectItem* GetProjectItemByIndex(int AIndex) const;
+    // AQueryList gets one object query per object type that has objects in any project of LOCPRMGR (in the order
+    // the database lists them) and a main table in the definitions: result type objects, execute type SQL select,
+    // named by the object type's display name. The queries do not depend on the project GUID. Their single query
+    // (the object type's main table joined with LOC_LOCREG and LOCPRMGR) joins them with the query model, which
+    // holds single queries; until then the queries have none.
+    void BuildObjectTypeProjectQueries(const QString& AProjectGUID,
+                                       std::vector<std::unique_ptr<TQClass_QQQuery>>& AQueryList,
+                                       const TQClass_ObjectTypeDefinitions& AOTDefinitions) const;
 
 private:
     TQDOBASDatabase* FDatabase = nullptr;

@@ -3,6 +3,10 @@
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "queries/TQClass_QQQuery.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
+#include "tables/TQClass_TableDescription.h"
 #include "platform/DateTime.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
@@ -239,6 +243,39 @@ TEST_P(ProjectManagerTest, ListViewShowsTheProjectNamesAndTheManagerTheRows) {
     EXPECT_EQ(manager.GetProjectItemByIndex(0)->DisplayName(), QStringLiteral("Airport"));
     EXPECT_EQ(manager.FindProjectItem(QStringLiteral("{guid-aaa111}"))->PrjID(), QStringLiteral("AAA111"));
     EXPECT_EQ(manager.GetProjectItemByIndex(2), nullptr);
+}
+
+TEST_P(ProjectManagerTest, TheCustomerManagerGetsOneQueryPerObjectTypeInUse) {
+    Database->PRJMAN_Prepare();
+    AddProject(QStringLiteral("AAA111"), QStringLiteral("Bridge"), EncodeDate(2024, 5, 1));
+    TQClass_ObjectTypeDefinitions& definitions = *Database->ObjectTypeDefinitions();
+    for (const char* descriptor : {"BORE", "WELL"}) {
+        auto* objectType = definitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+        objectType->SetDescriptor(QString::fromLatin1(descriptor));
+        objectType->DisplayName_LocalizeStrings()->SetUIString(QString::fromLatin1(descriptor) + QStringLiteral(" type"));
+    }
+    // Only BORE has a main table.
+    definitions.AddCoreTableStructure(QStringLiteral("BORELOC"))->GetDescription()->SetTab_Type(1);
+    definitions.FindObjectType(QStringLiteral("BORE"), false)->AddCoreTableDescriptor(QStringLiteral("BORELOC"));
+
+    TQDO_DF_TabDef objects;
+    AddEntry(objects, "PRJ_ID", TQuarvoFieldType::quarft_Text, 6);
+    AddEntry(objects, "LOCID", TQuarvoFieldType::quarft_Int);
+    AddEntry(objects, "LOCTYPE", TQuarvoFieldType::quarft_Text, 8);
+    AddEntry(objects, "ProjectGUID", TQuarvoFieldType::quarft_Text, 38);
+    CreateTable(QStringLiteral("QUARVO_LOC_LOCREG"), objects);
+    for (const char* row : {"('AAA111', 1, 'BORE', '{GUID-AAA111}')", "('AAA111', 2, 'BORE', '{GUID-AAA111}')",
+                            "('AAA111', 3, 'WELL', '{GUID-AAA111}')", "('ZZZ999', 1, 'CPT', '{GUID-NOBODY}')"})
+        Db->QDO_ExecDirect(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                           QStringLiteral(" (PRJ_ID, LOCID, LOCTYPE, ProjectGUID) VALUES ") + QString::fromLatin1(row));
+
+    TQuarvoProjectManager& manager = *Database->ProjectManager();
+    manager.Initialize(&Database->Connection());
+    std::vector<std::unique_ptr<TQClass_QQQuery>> queries;
+    manager.BuildObjectTypeProjectQueries(QStringLiteral("{GUID-AAA111}"), queries, definitions);
+    ASSERT_EQ(queries.size(), 1u);
+    EXPECT_EQ(queries[0]->QueryName(), QStringLiteral("BORE type"));
+    EXPECT_EQ(queries[0]->QueryResultType(), TQQ_QueryResultType::qqqrt_loc);
 }
 
 QUARVO_INSTANTIATE_DATABASES(ProjectManagerTest);
