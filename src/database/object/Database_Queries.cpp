@@ -15,6 +15,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/StringList.h"
 #include "platform/Variants.h"
+#include "queries/TQClass_QQQOMQuery.h"
 #include "queries/TQClass_QQQuery.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -476,6 +477,13 @@ void TQClass_Database::QUERY_AddObjectTypeInvTypeQueries(const QString& AObjectT
     MakeSortedUnique(invTypes);
     FObjectTypeDefinitions->GetObjectTypeInvTypes(AObjectTypeDescriptor, invTypes);
     for (int i = 0; i < invTypes.Count(); ++i) QUERY_AddInvTypeQuery(invTypes[i], AItems);
+}
+
+void TQClass_Database::QUERY_Execute(TQClass_QQQuery& AQQQuery, const TQClass_ProjectParams* ProjectParams,
+                                     TQQ_ParamsSourceOptions ParamsSourceOptions, const QString& AUnitSystem,
+                                     TConvertValuesOptions ConvertValuesOptions) {
+    auto engine = CreateRoot<TQClass_QQQOMQuery>();
+    engine->ExecuteQOMQuery(*this, AQQQuery, ProjectParams, ParamsSourceOptions, AUnitSystem, ConvertValuesOptions);
 }
 
 } // namespace quarvo

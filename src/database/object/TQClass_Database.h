@@ -429,6 +429,11 @@ public:
     QString QUERY_GetQOMName(const TQClass_PrjDefItem* APrjDefItem) const;
     // The database has at least one object type.
     bool QUERY_AddQOMDatabaseQueries() const;
+    // Runs the query for the object manager through a temporary query engine (TQClass_QQQOMQuery), which fills the
+    // query's result.
+    void QUERY_Execute(TQClass_QQQuery& AQQQuery, const TQClass_ProjectParams* ProjectParams,
+                       TQQ_ParamsSourceOptions ParamsSourceOptions, const QString& AUnitSystem,
+                       TConvertValuesOptions ConvertValuesOptions);
     // A system-execute query (qqqqt_SysExecute) placed below the node type by its configuration, whose configuration
     // conditions hold here. A query without configuration is placed nowhere: false.
     bool QUERY_IsNodeSysExecuteQuery(const TQClass_QQQuery& AQuery, TQQ_QueryParentNodeType ParentNodeType) const;
