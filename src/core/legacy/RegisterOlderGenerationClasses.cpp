@@ -4,6 +4,7 @@
 #include "core/legacy/LegacyMasks.h"
 #include "core/legacy/LegacyMeasurement.h"
 #include "core/legacy/LegacyObjectTypes.h"
+#include "core/legacy/LegacyQueries.h"
 #include "core/legacy/QL3_SClasses.h"
 
 namespace quarvo {
@@ -14,6 +15,7 @@ void RegisterOlderGenerationClasses() {
     RegisterClasses_LegacyMeasurement();
     RegisterClasses_LegacyCharts();
     RegisterClasses_LegacyObjectTypes();
+    RegisterClasses_LegacyQueries();
 }
 
 } // namespace quarvo
