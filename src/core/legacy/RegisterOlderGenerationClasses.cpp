@@ -1,6 +1,7 @@
 #include "core/legacy/RegisterOlderGenerationClasses.h"
 
 #include "core/legacy/LegacyCharts.h"
+#include "core/legacy/LegacyDictionaries.h"
 #include "core/legacy/LegacyMasks.h"
 #include "core/legacy/LegacyMeasurement.h"
 #include "core/legacy/LegacyObjectTypes.h"
@@ -16,6 +17,7 @@ void RegisterOlderGenerationClasses() {
     RegisterClasses_LegacyCharts();
     RegisterClasses_LegacyObjectTypes();
     RegisterClasses_LegacyQueries();
+    RegisterClasses_LegacyDictionaries();
 }
 
 } // namespace quarvo
