@@ -4,8 +4,8 @@
 #include "BenchRatios.h"
 
 #include "../tests/support/OlderStreamBuilder.h"
-#include "core/legacy/LegacyDictionaries.h"
 #include "core/TQuarvoStream.h"
+#include "core/legacy/LegacyDictionaries.h"
 #include "platform/ScopedValue.h"
 
 #include <QCoreApplication>
@@ -67,6 +67,5 @@ BENCHMARK(OlderDictionary_100000)->Name("OlderDictionary/100000")->Unit(benchmar
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     bench::RegisterAllClassIds();
-    return bench::RunWithRatios(argc, argv,
-                                {{"OlderDictionary/100000", "OlderDictionary/10000", "10,000 codes"}});
+    return bench::RunWithRatios(argc, argv, {{"OlderDictionary/100000", "OlderDictionary/10000", "10,000 codes"}});
 }

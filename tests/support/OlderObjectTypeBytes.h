@@ -8,11 +8,10 @@ namespace quarvo::test {
 
 // A table field entry (2070): name, type letter, length (FldUnits1), decimals (FldUnits2), field number, options, then
 // long name, dictionary, group, unit, format and default.
-inline QByteArray OlderFieldEntry(const QByteArray& AName, char AType, quint8 ALength, quint8 ADecimals,
-                                  quint8 ANumber, qint32 AOptions, const QByteArray& ALongName,
-                                  const QByteArray& ADictionary = {}, const QByteArray& AGroup = {},
-                                  const QByteArray& AUnit = {}, const QByteArray& AFormat = {},
-                                  const QByteArray& ADefault = {}) {
+inline QByteArray OlderFieldEntry(const QByteArray& AName, char AType, quint8 ALength, quint8 ADecimals, quint8 ANumber,
+                                  qint32 AOptions, const QByteArray& ALongName, const QByteArray& ADictionary = {},
+                                  const QByteArray& AGroup = {}, const QByteArray& AUnit = {},
+                                  const QByteArray& AFormat = {}, const QByteArray& ADefault = {}) {
     return OlderBytes().Obj(2070, OlderBytes()
                                       .Ansi(AName)
                                       .U8(quint8(AType))
@@ -37,8 +36,8 @@ inline QByteArray OlderLocTypeVar(const QByteArray& ADescriptor, const QByteArra
 // A location type (2076) with its table descriptors and variables.
 inline QByteArray OlderLocType(const QByteArray& ADescriptor, const QByteArray& AName, qint32 AOptions,
                                std::initializer_list<QByteArray> ATables, const std::vector<QByteArray>& AVars) {
-    return OlderBytes().Obj(
-        2076, OlderBytes().Desc9(ADescriptor).Ansi(AName).I32(AOptions).StrList(ATables).Coll(AVars));
+    return OlderBytes().Obj(2076,
+                            OlderBytes().Desc9(ADescriptor).Ansi(AName).I32(AOptions).StrList(ATables).Coll(AVars));
 }
 
 // A table structure (2080) with its field entries.

@@ -92,10 +92,9 @@ QByteArray Registration(int Minor, const QByteArray& Count = OlderBytes().U32(2)
         if (Minor > 1) body.Ansi("NORM");
         return OlderBytes().Obj(2050, body);
     };
-    return OlderBytes().Obj(
-        2051, OlderBytes()
-                  .RootHeader("Quarvo20-DICREG", 1, quint8(Minor))
-                  .Obj(50, OlderBytes().Raw(Count).Raw(type("GEOL", 22)).Raw(type("PETRO", 1))));
+    return OlderBytes().Obj(2051, OlderBytes()
+                                      .RootHeader("Quarvo20-DICREG", 1, quint8(Minor))
+                                      .Obj(50, OlderBytes().Raw(Count).Raw(type("GEOL", 22)).Raw(type("PETRO", 1))));
 }
 
 QString FirstLongText(const TSObject* Table) {
@@ -166,13 +165,8 @@ TEST_F(LegacyDictionariesTest, MinorVersions) {
 
 TEST_F(LegacyDictionariesTest, NormCodeTags) {
     // tag 50 with four lists: three are kept, the fourth is read and dropped
-    const QByteArray lists = OlderBytes()
-                                 .U16(50)
-                                 .U32(4)
-                                 .UsList({"T1", "T2"})
-                                 .UsList({"U1"})
-                                 .UsList({"A1", "A2", "A3"})
-                                 .UsList({"dropped"});
+    const QByteArray lists =
+        OlderBytes().U16(50).U32(4).UsList({"T1", "T2"}).UsList({"U1"}).UsList({"A1", "A2", "A3"}).UsList({"dropped"});
     auto dictionary = ReadOlder<TWBO_DIC>(Dictionary(1, 1, lists));
     ASSERT_NE(dictionary, nullptr);
     const TWBO_CodeDIN* gravel = dictionary->CODE_GetSignDefs(QStringLiteral("G"));
@@ -213,9 +207,9 @@ TEST_F(LegacyDictionariesTest, ParametersAndCodeSearch) {
     EXPECT_EQ(fallback->FindSysVarText(TWBO_VarTab::DinVarTab, QStringLiteral("$TYPG"), 0), QStringLiteral("7"));
 
     for (const auto& [name, number] : std::vector<std::pair<QString, int>>{{QStringLiteral("$typ12"), 12},
-                                                                          {QStringLiteral("$TYPx"), 0},
-                                                                          {QStringLiteral("ABC"), 0},
-                                                                          {QStringLiteral("$TY"), 0}}) {
+                                                                           {QStringLiteral("$TYPx"), 0},
+                                                                           {QStringLiteral("ABC"), 0},
+                                                                           {QStringLiteral("$TY"), 0}}) {
         auto param = NewOlderObject<TWBO_DicPar>();
         param->ParamName = name;
         EXPECT_EQ(param->GetTypeNumber(), number) << name.toStdString();

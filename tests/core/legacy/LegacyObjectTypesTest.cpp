@@ -126,14 +126,13 @@ TEST_F(LegacyObjectTypesTest, LocationObjectDerivesItsInvestigationKey) {
     EXPECT_EQ(data->TabData->AtAs<TSVO_ListEntry>(0)->HDat, QStringLiteral("ÀÁÂ"));
 
     // with a main table of kind 1 in language 22: its code, the tables in code page 1251, the first type's name
-    auto full = ReadOlder<TSVO_LOCOBJ>(LocObj(OlderLtp(1, 0, {OlderLocType("BOHRUNG", "Borehole", 0, {}, {})},
-                                                       {Structure("NEBEN", 0, 1, 0, "XXX"),
-                                                        Structure("KOPF", 1, 1, 22, "BRG")})));
+    auto full = ReadOlder<TSVO_LOCOBJ>(
+        LocObj(OlderLtp(1, 0, {OlderLocType("BOHRUNG", "Borehole", 0, {}, {})},
+                        {Structure("NEBEN", 0, 1, 0, "XXX"), Structure("KOPF", 1, 1, 22, "BRG")})));
     ASSERT_NE(full, nullptr);
     EXPECT_EQ(full->LoadedINVID, QStringLiteral("P10007BRG000"));
     EXPECT_EQ(full->GenLTP->DisplayName, QStringLiteral("Borehole"));
-    EXPECT_EQ(full->AllTables->AtAs<TSVO_ListData>(0)->TabData->AtAs<TSVO_ListEntry>(0)->HDat,
-              QStringLiteral("АБВ"));
+    EXPECT_EQ(full->AllTables->AtAs<TSVO_ListData>(0)->TabData->AtAs<TSVO_ListEntry>(0)->HDat, QStringLiteral("АБВ"));
 
     // a first location type of another class is passed over
     auto foreign = ReadOlder<TSVO_LOCOBJ>(LocObj(OlderLtp(1, 0, {OlderBytes().Obj(71, OlderBytes().I16(1))}, {})));
@@ -171,8 +170,8 @@ TEST_F(LegacyObjectTypesTest, DataSequenceFilters) {
 }
 
 TEST_F(LegacyObjectTypesTest, DocumentTree) {
-    auto tree = ReadOlder<TADCDocumentTree>(DocumentTree({TreeEntry(1, 0, 0, "Root"), TreeEntry(7, 1, 5, "b"),
-                                                          TreeEntry(9, 1, 2, "a"), TreeEntry(41, 1, 5, "c")}));
+    auto tree = ReadOlder<TADCDocumentTree>(DocumentTree(
+        {TreeEntry(1, 0, 0, "Root"), TreeEntry(7, 1, 5, "b"), TreeEntry(9, 1, 2, "a"), TreeEntry(41, 1, 5, "c")}));
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->TreeEntries->GetNextID(), 42u);
     ASSERT_NE(tree->GetRootEntry(), nullptr);

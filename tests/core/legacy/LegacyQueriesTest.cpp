@@ -40,8 +40,8 @@ QByteArray Clausel() {
 
 QByteArray Layer(int Major) {
     OlderBytes body;
-    body.U16(2).Ansi("Layer").I32(1).Ansi("G").U8(2).U8(3).Ansi("must").U8(1).Ansi("oe").U8(3).I16(-4).U32(0xFF)
-        .U32(0xFFFFFF);
+    body.U16(2).Ansi("Layer").I32(1).Ansi("G").U8(2).U8(3).Ansi("must").U8(1).Ansi("oe").U8(3).I16(-4).U32(0xFF).U32(
+        0xFFFFFF);
     if (Major > 1) body.U32(77).Ansi("expr");
     return OlderBytes().Obj(3610, body);
 }
