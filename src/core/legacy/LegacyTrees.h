@@ -5,6 +5,8 @@
 
 #include "core/legacy/QL3_SClasses.h"
 
+#include <QScopeGuard>
+
 namespace quarvo {
 
 // The single-byte texts of a part whose language number is 22 are in code page 1251, all others in the system code
@@ -37,8 +39,9 @@ public:
     // refused for an equal key stays where it is, owned by its tree.
     void InsertBorrowed(TSObject* Entry) {
         std::unique_ptr<TSObject> item(Entry);
+        // whether the list takes it, refuses it or fails, the entry stays the tree's
+        const auto keep = qScopeGuard([&item] { (void)item.release(); });
         Insert(item);
-        (void)item.release();
     }
 };
 
