@@ -226,12 +226,6 @@ void TQClass_ObjectTypeDefinitions::LoadQuarvoClassFromStream(TQuarvoStream& S) 
         LoadLegacyDefinitions(S);
 }
 
-void TQClass_ObjectTypeDefinitions::LoadLegacyDefinitions(TQuarvoStream&) {
-    // Definitions of the older program generation are read through its reader frame (core/legacy/), which the
-    // program does not have yet: until it does, such a file is refused and the definitions stay as they are.
-    throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
-}
-
 void TQClass_ObjectTypeDefinitions::GetJSONExportPropertyNames(TStringList& AList) const {
     AList.Clear();
     AList.Add(QStringLiteral("ObjectTypes"));

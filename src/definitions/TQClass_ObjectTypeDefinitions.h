@@ -41,6 +41,7 @@ class TQClass_FieldDef;
 class TQClass_FieldDependencyDefs;
 class TQClass_Plausibilities;
 class TQClass_QuarvoTree;
+class TLTO_LTP;
 class TStringList;
 class TQClass_ObjectType;
 class TQClass_ObjectTypeDefinitions;
@@ -224,9 +225,18 @@ public:
     void BeforeCompare() override;
     void AfterCompare() override;
     // Checks the header against "Quarvo20-LTPDEF" 2.0: a stream of version 2 or higher is read by the class-stream
-    // reader; the older format (major version 1 or lower) is refused with the program's error (text 1631) until
-    // the reader frame of the older generation is part of the program.
+    // reader; the older format (major version 1 or lower) is read as one TLTO_LTP of the older-generation library
+    // (core/legacy/) in the single-byte string mode, taken over with AssignFromLegacyLTP and followed by the
+    // after-load step; the string mode is given back on every exit. A stream that cannot be read, or whose object is
+    // none or of another class (EQuarvoError 1631), leaves the definitions as they were.
     void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+    // Replaces the object types and the core structures by those of older-generation definitions (also for
+    // definitions embedded in older site objects and graphic files). Every older object type whose descriptor is not
+    // present yet becomes an object type with its display name (as the automatic entry of the localised name),
+    // options, core table descriptors and variables; every older table structure whose descriptor is not present yet
+    // becomes a core structure with its description and field definitions, each of which then derives its display
+    // format. Entries that are none or of another class are passed over.
+    void AssignFromLegacyLTP(const TLTO_LTP& ALegacy);
     // "ObjectTypes", "JSONExportCoreStructures".
     void GetJSONExportPropertyNames(TStringList& AList) const override;
     // No clipboard operations.
@@ -526,7 +536,7 @@ public:
     void GetAllInvTypes(TStringList& AList) const;
 
 private:
-    // The older-generation branch of LoadQuarvoClassFromStream.
+    // The older-generation branch of LoadQuarvoClassFromStream (TQClass_ObjectTypeDefinitionsLegacy.cpp).
     void LoadLegacyDefinitions(TQuarvoStream& S);
     TQClass_ObjectTypeVar* FindObjectTypeVar(const QString& AObjectTypeDesc,
                                              const std::function<bool(const TQClass_ObjectTypeVar*)>& ATest) const;

@@ -222,26 +222,6 @@ TEST_F(ObjectTypeDefinitionsTest, FailedSaveKeepsTheOldFileAndTheDefinitions) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-TEST_F(ObjectTypeDefinitionsTest, OlderFormatHasNoReaderYet) {
-    B.ObjectType(QStringLiteral("ONE"));
-    TQuarvoStream stream;
-    B.Definitions->SaveQuarvoClassToStream(stream);
-    stream.SetPosition(0);
-    auto loaded = CreateRoot<TQClass_ObjectTypeDefinitions>();
-    loaded->LoadQuarvoClassFromStream(stream);
-    EXPECT_EQ(loaded->ObjectTypes()->Count(), 1);
-
-    QByteArray old = stream.Bytes();
-    old[19] = 1; // stored major version 1
-    TQuarvoStream oldStream(old);
-    try {
-        loaded->LoadQuarvoClassFromStream(oldStream);
-        FAIL() << "no error";
-    } catch (const EQuarvoError& e) {
-        EXPECT_EQ(e.QDError(), 1631);
-    }
-}
-
 TEST_F(ObjectTypeDefinitionsTest, ObjectTypesAreFoundByDescriptor) {
     TQClass_ObjectType* sep = B.ObjectType(QStringLiteral("ABDBSEP3"), 0);
     EXPECT_EQ(B.Definitions->FindObjectType(QStringLiteral("abdbsep3"), false), sep);

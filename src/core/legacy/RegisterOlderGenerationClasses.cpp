@@ -1,9 +1,11 @@
 #include "core/legacy/RegisterOlderGenerationClasses.h"
 
 #include "core/legacy/LegacyCharts.h"
+#include "core/legacy/LegacyDictionaries.h"
 #include "core/legacy/LegacyMasks.h"
 #include "core/legacy/LegacyMeasurement.h"
 #include "core/legacy/LegacyObjectTypes.h"
+#include "core/legacy/LegacyQueries.h"
 #include "core/legacy/QL3_SClasses.h"
 
 namespace quarvo {
@@ -14,6 +16,8 @@ void RegisterOlderGenerationClasses() {
     RegisterClasses_LegacyMeasurement();
     RegisterClasses_LegacyCharts();
     RegisterClasses_LegacyObjectTypes();
+    RegisterClasses_LegacyQueries();
+    RegisterClasses_LegacyDictionaries();
 }
 
 } // namespace quarvo
