@@ -1,6 +1,9 @@
 #include "core/legacy/RegisterOlderGenerationClasses.h"
 
 #include "core/legacy/LegacyCharts.h"
+#include "core/legacy/LegacyGraphicElements.h"
+#include "core/legacy/LegacyGraphicRecords.h"
+#include "core/legacy/LegacyLayouts.h"
 #include "core/legacy/LegacyMasks.h"
 #include "core/legacy/LegacyMeasurement.h"
 #include "core/legacy/LegacyObjectTypes.h"
@@ -14,6 +17,9 @@ void RegisterOlderGenerationClasses() {
     RegisterClasses_LegacyMeasurement();
     RegisterClasses_LegacyCharts();
     RegisterClasses_LegacyObjectTypes();
+    RegisterClasses_LegacyGraphicRecords();
+    RegisterClasses_LegacyGraphicElements();
+    RegisterClasses_LegacyLayouts();
 }
 
 } // namespace quarvo
