@@ -7,6 +7,7 @@
 #include "core/legacy/LegacyMasks.h"
 #include "core/legacy/LegacyMeasurement.h"
 #include "core/legacy/LegacyObjectTypes.h"
+#include "core/legacy/LegacySignLibraries.h"
 #include "core/legacy/QL3_SClasses.h"
 
 namespace quarvo {
@@ -20,6 +21,7 @@ void RegisterOlderGenerationClasses() {
     RegisterClasses_LegacyGraphicRecords();
     RegisterClasses_LegacyGraphicElements();
     RegisterClasses_LegacyLayouts();
+    RegisterClasses_LegacySignLibraries();
 }
 
 } // namespace quarvo
