@@ -2,7 +2,7 @@
 // a given CADGRF minor version: the fixtures of the graphic tests, the fuzz seeds and the benchmark. Header-only.
 #pragma once
 
-#include "support/OlderStreamBuilder.h"
+#include "../../support/OlderStreamBuilder.h"
 
 #include <QList>
 
