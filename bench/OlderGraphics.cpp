@@ -5,8 +5,8 @@
 #include "BenchRatios.h"
 
 #include "../tests/core/legacy/OlderGraphicBytes.h"
-#include "core/legacy/LegacyLayouts.h"
 #include "core/TQuarvoStream.h"
+#include "core/legacy/LegacyLayouts.h"
 #include "platform/ScopedValue.h"
 
 #include <QCoreApplication>

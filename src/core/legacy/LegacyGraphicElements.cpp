@@ -281,18 +281,18 @@ void TQLO_Profil::Load(TSReader& R) {
 
 void RegisterClasses_LegacyGraphicElements() {
     for (TSObjectClass cls :
-         {TQLO_EBasis::Class(),     TQLO_EBaseRectangle::Class(), TQLO_ERectangle::Class(), TQLO_EEllipse::Class(),
-          TQLO_ECircle::Class(),    TQLO_ELine::Class(),          TQLO_EPolyPoint::Class(), TQLO_EPolyline::Class(),
-          TQLO_EText::Class(),      TQLO_EPicture::Class(),       TQLO_ESymbol::Class(),    TQLO_GroupElements::Class(),
-          TQLO_EGroup::Class(),     TQLO_Rectangle::Class(),      TQLO_Ellipse::Class(),    TQLO_Circle::Class(),
-          TQLO_Line::Class(),       TQLO_PolyLine::Class(),       TQLO_Text::Class(),       TQLO_Picture::Class(),
-          TQLO_Symbol::Class(),     TQLO_PGElement::Class(),      TQLO_EDinCol::Class(),    TQLO_DinCol::Class(),
-          TQLO_Profil::Class(),     TQLO_EAusbau::Class(),        TQLO_Ausbau::Class(),     TQLO_EProben::Class(),
-          TQLO_Proben::Class(),     TQLO_ESCText::Class(),        TQLO_SCText::Class(),     TQLO_EMSkala::Class(),
-          TQLO_MSkala::Class(),     TQLO_EGrundW::Class(),        TQLO_Grundw::Class(),     TQLO_ESondi::Class(),
-          TQLO_Sondi::Class(),      TQLO_ESonder::Class(),        TQLO_Sonder::Class(),     TQLO_EVarPict::Class(),
-          TQLO_VarPict::Class(),    TQLO_EGGL::Class(),           TQLO_GGL::Class(),        TQLPG_LTableCol::Class(),
-          TQLO_ELTable::Class(),    TQLO_LTable::Class()})
+         {TQLO_EBasis::Class(),  TQLO_EBaseRectangle::Class(), TQLO_ERectangle::Class(), TQLO_EEllipse::Class(),
+          TQLO_ECircle::Class(), TQLO_ELine::Class(),          TQLO_EPolyPoint::Class(), TQLO_EPolyline::Class(),
+          TQLO_EText::Class(),   TQLO_EPicture::Class(),       TQLO_ESymbol::Class(),    TQLO_GroupElements::Class(),
+          TQLO_EGroup::Class(),  TQLO_Rectangle::Class(),      TQLO_Ellipse::Class(),    TQLO_Circle::Class(),
+          TQLO_Line::Class(),    TQLO_PolyLine::Class(),       TQLO_Text::Class(),       TQLO_Picture::Class(),
+          TQLO_Symbol::Class(),  TQLO_PGElement::Class(),      TQLO_EDinCol::Class(),    TQLO_DinCol::Class(),
+          TQLO_Profil::Class(),  TQLO_EAusbau::Class(),        TQLO_Ausbau::Class(),     TQLO_EProben::Class(),
+          TQLO_Proben::Class(),  TQLO_ESCText::Class(),        TQLO_SCText::Class(),     TQLO_EMSkala::Class(),
+          TQLO_MSkala::Class(),  TQLO_EGrundW::Class(),        TQLO_Grundw::Class(),     TQLO_ESondi::Class(),
+          TQLO_Sondi::Class(),   TQLO_ESonder::Class(),        TQLO_Sonder::Class(),     TQLO_EVarPict::Class(),
+          TQLO_VarPict::Class(), TQLO_EGGL::Class(),           TQLO_GGL::Class(),        TQLPG_LTableCol::Class(),
+          TQLO_ELTable::Class(), TQLO_LTable::Class()})
         RegisterOlderClass(cls);
 }
 

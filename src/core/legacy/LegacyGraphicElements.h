@@ -284,9 +284,9 @@ public:
 
 // ---- groups that mark the kind of element they stand for (stored exactly as TQLO_EGroup)
 
-#define QUARVO_OLDER_GROUP_MARKER(Name)                                                                               \
-    class Name : public TQLO_EGroup {                                                                                 \
-        QUARVO_CLASS(Name, TQLO_EGroup)                                                                               \
+#define QUARVO_OLDER_GROUP_MARKER(Name)                                                                                \
+    class Name : public TQLO_EGroup {                                                                                  \
+        QUARVO_CLASS(Name, TQLO_EGroup)                                                                                \
     };
 QUARVO_OLDER_GROUP_MARKER(TQLO_Rectangle)
 QUARVO_OLDER_GROUP_MARKER(TQLO_Ellipse)

@@ -352,8 +352,7 @@ void TQL_LayoutImage::Load(TSReader& R) {
 QString TPJO_BasicPrjParam::ChooseDBIdent(const QString& A, const QString& C) {
     if (C.isEmpty()) return A;
     if (A.isEmpty()) return C;
-    if (C.contains(u'\\') && (A.contains(QLatin1String("LocDataBase")) || A.contains(QLatin1String("_PDB_"))))
-        return C;
+    if (C.contains(u'\\') && (A.contains(QLatin1String("LocDataBase")) || A.contains(QLatin1String("_PDB_")))) return C;
     return A;
 }
 
@@ -405,12 +404,12 @@ void TWBO_DSTransOpt::Load(TSReader& R) {
 
 void RegisterClasses_LegacyLayouts() {
     for (TSObjectClass cls :
-         {TQL_Coll::Class(),        TQLO_Layer::Class(),      TQLO_Layers::Class(),     TQLO_PrjSystem::Class(),
-          TQLO_Unit::Class(),       TQLO_Units::Class(),      TQL_LayoutList::Class(),  TQL_LayoutGroup::Class(),
-          TQL_LayoutReport::Class(), TQL_LayoutImage::Class(), TQLO_SScene::Class(),    TQLO_SScenen::Class(),
-          TQLO_PSBrg::Class(),      TQLO_SchnittBrg::Class(), TQLO_SLinePoint::Class(), TQLO_Schnitt::Class(),
-          TQLO_LPBrg::Class(),      TQLO_LPBrgL::Class(),     TQLO_PScene::Class(),     TQLO_PScenen::Class(),
-          TQLO_Plan::Class(),       TWBO_DSTransOpt::Class(), TPJO_BasicPrjParam::Class(), TPJO_PrjID::Class()})
+         {TQL_Coll::Class(),         TQLO_Layer::Class(),      TQLO_Layers::Class(),        TQLO_PrjSystem::Class(),
+          TQLO_Unit::Class(),        TQLO_Units::Class(),      TQL_LayoutList::Class(),     TQL_LayoutGroup::Class(),
+          TQL_LayoutReport::Class(), TQL_LayoutImage::Class(), TQLO_SScene::Class(),        TQLO_SScenen::Class(),
+          TQLO_PSBrg::Class(),       TQLO_SchnittBrg::Class(), TQLO_SLinePoint::Class(),    TQLO_Schnitt::Class(),
+          TQLO_LPBrg::Class(),       TQLO_LPBrgL::Class(),     TQLO_PScene::Class(),        TQLO_PScenen::Class(),
+          TQLO_Plan::Class(),        TWBO_DSTransOpt::Class(), TPJO_BasicPrjParam::Class(), TPJO_PrjID::Class()})
         RegisterOlderClass(cls);
 }
 

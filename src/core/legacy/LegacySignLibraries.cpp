@@ -186,10 +186,9 @@ TPALO_UsrSymbPal* TPALO_UserPals::GetSymbPal(int Index) const {
 void RegisterClasses_LegacySignLibraries() {
     for (TSObjectClass cls :
          {TSymBase::Class(), TSymCiRect::Class(), TSymArc::Class(), TSymPoly::Class(), TSymDraw::Class(),
-          TAllSym::Class(), TSgnDraw::Class(), TAllSgn::Class(), TPALO_UsrFillEntry::Class(),
-          TPALO_UsrFillPal::Class(), TPALO_UsrLineEntry::Class(), TPALO_UsrLinePal::Class(),
-          TPALO_UsrFontEntry::Class(), TPALO_UsrFontPal::Class(), TPALO_UsrSymbEntry::Class(),
-          TPALO_UsrSymbPal::Class(), TPALO_UserPals::Class()})
+          TAllSym::Class(), TSgnDraw::Class(), TAllSgn::Class(), TPALO_UsrFillEntry::Class(), TPALO_UsrFillPal::Class(),
+          TPALO_UsrLineEntry::Class(), TPALO_UsrLinePal::Class(), TPALO_UsrFontEntry::Class(),
+          TPALO_UsrFontPal::Class(), TPALO_UsrSymbEntry::Class(), TPALO_UsrSymbPal::Class(), TPALO_UserPals::Class()})
         RegisterOlderClass(cls);
 }
 

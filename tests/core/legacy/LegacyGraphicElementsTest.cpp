@@ -71,8 +71,8 @@ TEST_F(LegacyGraphicElementsTest, EllipseMinimumSizesFollowTheCoordinateWidth) {
         SCOPED_TRACE(minor);
         SetGraphicMinor(quint8(minor));
         const qint32 wide = minor > 9 ? 70000 : 700;
-        auto ellipse = ReadOlder<TQLO_EEllipse>(
-            OlderBytes().Obj(3013, OlderBytes().Raw(EllipseBody(minor, wide, 9)).Raw(Fill())));
+        auto ellipse =
+            ReadOlder<TQLO_EEllipse>(OlderBytes().Obj(3013, OlderBytes().Raw(EllipseBody(minor, wide, 9)).Raw(Fill())));
         ASSERT_NE(ellipse, nullptr);
         EXPECT_EQ(ellipse->MinXWide, wide);
         EXPECT_EQ(ellipse->MinYWide, 9);
@@ -162,7 +162,8 @@ TEST_F(LegacyGraphicElementsTest, LogColumnsAndLayerTableColumn) {
     EXPECT_EQ(column->ColWide, 300);
     EXPECT_TRUE(column->ReplBS);
 
-    auto scale = ReadOlder<TQLO_EMSkala>(OlderBytes().Obj(3060, OlderBytes().Raw(ColumnBody(15)).Raw(DepthScaleParam(0))));
+    auto scale =
+        ReadOlder<TQLO_EMSkala>(OlderBytes().Obj(3060, OlderBytes().Raw(ColumnBody(15)).Raw(DepthScaleParam(0))));
     ASSERT_NE(scale, nullptr);
     EXPECT_EQ(scale->DrawParam.MSFact, 1);
     auto sonder =

@@ -1,8 +1,8 @@
 // The drawing records of the older graphic classes, read from byte strings built after their stored forms at the
 // CADGRF versions where their widths and defaults change.
 #include "core/legacy/LegacyGraphicRecords.h"
-#include "core/legacy/LegacyMeasurement.h"
 #include "core/TQuarvoStream.h"
+#include "core/legacy/LegacyMeasurement.h"
 #include "platform/ScopedValue.h"
 #include "support/QuarvoTest.h"
 
@@ -103,14 +103,13 @@ TEST_F(LegacyGraphicRecordsTest, PictureKindsReadTheirData) {
                   QStringLiteral("Logo"));
 
     // kind 4: a dropped word, then the container: the type byte only from CADGRF minor 15
-    const auto typed = Read<TQLBT_PictParam>(
-        OlderBytes().U8(4).U16(1).U8(3).U32(4).Raw("DATA").Raw(tail), ReadPictParam);
+    const auto typed =
+        Read<TQLBT_PictParam>(OlderBytes().U8(4).U16(1).U8(3).U32(4).Raw("DATA").Raw(tail), ReadPictParam);
     ASSERT_NE(typed.AnJPG, nullptr);
     EXPECT_EQ(typed.AnJPG->ImageType, 3);
     EXPECT_EQ(typed.AnJPG->Data, QByteArray("DATA"));
     SetGraphicVersion(0, 14);
-    const auto untyped =
-        Read<TQLBT_PictParam>(OlderBytes().U8(4).U16(1).U32(4).Raw("DATA").Raw(tail), ReadPictParam);
+    const auto untyped = Read<TQLBT_PictParam>(OlderBytes().U8(4).U16(1).U32(4).Raw("DATA").Raw(tail), ReadPictParam);
     EXPECT_EQ(untyped.AnJPG->ImageType, 1);
     EXPECT_EQ(untyped.AnJPG->Data, QByteArray("DATA"));
 }
@@ -118,11 +117,11 @@ TEST_F(LegacyGraphicRecordsTest, PictureKindsReadTheirData) {
 TEST_F(LegacyGraphicRecordsTest, FailedPictureReadLeavesNoKind) {
     SetGraphicVersion(0, 15);
     const std::vector<QByteArray> broken = {
-        OlderBytes().U8(1).Obj(1559, OlderBytes().I32(1000).Raw("short")),          // bitmap beyond the end
-        OlderBytes().U8(1).Obj(1559, OlderBytes().I32(3)),                          // bitmap cut short
-        OlderBytes().U8(4).U16(0).U8(2).U32(0xFFFFFFF0).Raw("PNG"),                 // container count too large
-        OlderBytes().U8(3).Obj(3000, OlderBytes().Ansi("Quarvo20-CADGRF").U8(0)),   // layout cut short
-        OlderBytes().U8(1).U16(9999),                                               // unknown class
+        OlderBytes().U8(1).Obj(1559, OlderBytes().I32(1000).Raw("short")),        // bitmap beyond the end
+        OlderBytes().U8(1).Obj(1559, OlderBytes().I32(3)),                        // bitmap cut short
+        OlderBytes().U8(4).U16(0).U8(2).U32(0xFFFFFFF0).Raw("PNG"),               // container count too large
+        OlderBytes().U8(3).Obj(3000, OlderBytes().Ansi("Quarvo20-CADGRF").U8(0)), // layout cut short
+        OlderBytes().U8(1).U16(9999),                                             // unknown class
     };
     for (const QByteArray& bytes : broken) {
         ScopedValue mode(StreamStringMode, quint8(0));

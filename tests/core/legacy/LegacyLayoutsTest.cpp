@@ -1,8 +1,8 @@
 // Older layouts, layout lists, site plans, sections and scene files: the versions that decide their fields, the
 // scene-version switch, and a whole layout file read through the file loader.
-#include "core/legacy/LegacyGraphicElements.h"
 #include "core/legacy/LegacyLayouts.h"
 #include "core/TQuarvoStream.h"
+#include "core/legacy/LegacyGraphicElements.h"
 #include "platform/ScopedValue.h"
 #include "support/QuarvoTest.h"
 
@@ -174,8 +174,8 @@ TEST_F(LegacyLayoutsTest, SectionAndPlanStopForOtherMajorVersions) {
 TEST_F(LegacyLayoutsTest, EmbeddedLayoutIsMarkedInserted) {
     SetGraphicVersion(0, 15);
     const QByteArray inner = Layout(15, {Rectangle(15)});
-    auto picture = ReadOlder<TQLO_EPicture>(OlderBytes().Obj(
-        3019, OlderBytes().Raw(RectBody(15, 1, 1)).U8(3).Raw(inner).U8(0).U32(0).U8(0).Raw(Zeros(3))));
+    auto picture = ReadOlder<TQLO_EPicture>(
+        OlderBytes().Obj(3019, OlderBytes().Raw(RectBody(15, 1, 1)).U8(3).Raw(inner).U8(0).U32(0).U8(0).Raw(Zeros(3))));
     ASSERT_NE(picture, nullptr);
     ASSERT_NE(picture->PictParam.AnQuarvo, nullptr);
     EXPECT_TRUE(picture->PictParam.AnQuarvo->IsInserted);
@@ -271,19 +271,19 @@ TEST_F(LegacyLayoutsTest, DatabaseIdentChoice) {
         EXPECT_EQ(TPJO_BasicPrjParam::ChooseDBIdent(c.A, c.C), c.Expected);
     }
     auto prj = ReadOlder<TPJO_PrjID>(OlderBytes().Obj(2086, OlderBytes()
-                                                                 .U8(0)
-                                                                 .Ansi("_PDB_")
-                                                                 .Ansi("dropped")
-                                                                 .Ansi("C:\\P")
-                                                                 .U8(0)
-                                                                 .U8(0)
-                                                                 .Short("P7", 6)
-                                                                 .Short("Name", 40)
-                                                                 .Short("Alias", 40)
-                                                                 .U8('B')
-                                                                 .I32(9)
-                                                                 .Short("Author", 20)
-                                                                 .F64(44000.5)));
+                                                                .U8(0)
+                                                                .Ansi("_PDB_")
+                                                                .Ansi("dropped")
+                                                                .Ansi("C:\\P")
+                                                                .U8(0)
+                                                                .U8(0)
+                                                                .Short("P7", 6)
+                                                                .Short("Name", 40)
+                                                                .Short("Alias", 40)
+                                                                .U8('B')
+                                                                .I32(9)
+                                                                .Short("Author", 20)
+                                                                .F64(44000.5)));
     ASSERT_NE(prj, nullptr);
     EXPECT_EQ(prj->DBIdent, QStringLiteral("C:\\P"));
     EXPECT_EQ(prj->PrjType, 'B');

@@ -16,9 +16,10 @@ namespace {
 class LegacySignLibrariesTest : public QuarvoTest {};
 
 QByteArray Shapes() {
-    return OlderBytes().Coll({OlderBytes().Obj(1601, OlderBytes().U8(2).I16(1).I16(2).I16(3).I16(4)),
-                              OlderBytes().Obj(1602, OlderBytes().U8(5).I16(1).I16(2).I16(3).I16(4).I16(5).I16(6).I16(7).I16(8)),
-                              OlderBytes().Obj(1603, OlderBytes().U8(4).I16(3).I16(0).I16(0).I16(10).I16(0).I16(5).I16(8))});
+    return OlderBytes().Coll(
+        {OlderBytes().Obj(1601, OlderBytes().U8(2).I16(1).I16(2).I16(3).I16(4)),
+         OlderBytes().Obj(1602, OlderBytes().U8(5).I16(1).I16(2).I16(3).I16(4).I16(5).I16(6).I16(7).I16(8)),
+         OlderBytes().Obj(1603, OlderBytes().U8(4).I16(3).I16(0).I16(0).I16(10).I16(0).I16(5).I16(8))});
 }
 
 // A sign of the given type, number and name; the view colour and sizes are written as the minor version asks.
@@ -104,9 +105,10 @@ TEST_F(LegacySignLibrariesTest, SignSizesByMinorVersion) {
         EXPECT_EQ(sign->FullDraw[size_t(n)]->Count(), 0);
     }
 
-    auto newer = ReadOlder<TAllSgn>(SignLibrary(2, "QUARSGN",
-                                                {Sign(2, 1, "A", TSgnDrawType::SgnWA), Sign(2, 2, "B", TSgnDrawType::SgnWB),
-                                                 Sign(2, 3, "C", TSgnDrawType::Sgn12a)}));
+    auto newer =
+        ReadOlder<TAllSgn>(SignLibrary(2, "QUARSGN",
+                                       {Sign(2, 1, "A", TSgnDrawType::SgnWA), Sign(2, 2, "B", TSgnDrawType::SgnWB),
+                                        Sign(2, 3, "C", TSgnDrawType::Sgn12a)}));
     ASSERT_NE(newer, nullptr);
     ASSERT_EQ(newer->Signaturen->Count(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -121,9 +123,9 @@ TEST_F(LegacySignLibrariesTest, CyrillicLibrariesSwitchTheModeAfterTheDescriptor
     const QByteArray cyrillic = "\xC7\xED\xE0\xEA"; // "Знак" in code page 1251
     for (const auto& [descriptor, root] : {std::pair<QByteArray, int>{"rusymb", 1605}, {"RuSign", 1607}}) {
         SCOPED_TRACE(descriptor.toStdString());
-        const QByteArray bytes = root == 1605 ? SymbolLibrary(descriptor, cyrillic)
-                                              : SignLibrary(0, descriptor, {Sign(0, 1, cyrillic, TSgnDrawType::Sgn4)},
-                                                            cyrillic);
+        const QByteArray bytes = root == 1605
+                                     ? SymbolLibrary(descriptor, cyrillic)
+                                     : SignLibrary(0, descriptor, {Sign(0, 1, cyrillic, TSgnDrawType::Sgn4)}, cyrillic);
         ScopedValue mode(StreamStringMode, quint8(0));
         TQuarvoStream stream(bytes);
         std::unique_ptr<TSObject> object = stream.Get();
@@ -151,14 +153,17 @@ TEST_F(LegacySignLibrariesTest, CyrillicLibrariesSwitchTheModeAfterTheDescriptor
 }
 
 TEST_F(LegacySignLibrariesTest, UserPalettes) {
-    const QByteArray linePal = OlderBytes().Obj(
-        1611, OlderBytes().Desc9("LINES").Ansi("Lines").I32(0).Coll({OlderBytes().Obj(1610, OlderBytes().Ansi("Thin").Raw(Line(2, 0xFF, 1)))}));
-    const QByteArray fillPal = OlderBytes().Obj(
-        1609, OlderBytes().Desc9("FILLS").Ansi("Fills").I32(0).Coll({OlderBytes().Obj(1608, OlderBytes().Ansi("Sand").Raw(Fill(true)))}));
+    const QByteArray linePal =
+        OlderBytes().Obj(1611, OlderBytes().Desc9("LINES").Ansi("Lines").I32(0).Coll(
+                                   {OlderBytes().Obj(1610, OlderBytes().Ansi("Thin").Raw(Line(2, 0xFF, 1)))}));
+    const QByteArray fillPal =
+        OlderBytes().Obj(1609, OlderBytes().Desc9("FILLS").Ansi("Fills").I32(0).Coll(
+                                   {OlderBytes().Obj(1608, OlderBytes().Ansi("Sand").Raw(Fill(true)))}));
     const QByteArray fontPal = OlderBytes().Obj(
         1613, OlderBytes().Desc9("FONTS").Ansi("Fonts").I32(0).Coll({OlderBytes().Obj(1612, TextRecord("Title"))}));
-    const QByteArray symbPal = OlderBytes().Obj(
-        1615, OlderBytes().Desc9("SYMBS").Ansi("Symbols").I32(0).Coll({OlderBytes().Obj(1614, OlderBytes().Ansi("Well").Raw(Symbol()))}));
+    const QByteArray symbPal =
+        OlderBytes().Obj(1615, OlderBytes().Desc9("SYMBS").Ansi("Symbols").I32(0).Coll(
+                                   {OlderBytes().Obj(1614, OlderBytes().Ansi("Well").Raw(Symbol()))}));
     const QByteArray bytes = OlderBytes().Obj(1616, OlderBytes()
                                                         .RootHeader("Quarvo-USRPAL", 3, 0)
                                                         .Coll({fillPal})
@@ -179,7 +184,8 @@ TEST_F(LegacySignLibrariesTest, UserPalettes) {
         EXPECT_EQ(pals->GetLinePal(1)->Linien()->AtAs<TPALO_UsrLineEntry>(0)->LineParam.PenColor, 0xFFu);
         EXPECT_EQ(pals->GetLinePal(-1), nullptr);
         EXPECT_EQ(pals->GetLinePal(2), nullptr);
-        EXPECT_EQ(pals->GetFontPal(0)->Texte()->AtAs<TPALO_UsrFontEntry>(0)->TextParam.TheText, QStringLiteral("Title"));
+        EXPECT_EQ(pals->GetFontPal(0)->Texte()->AtAs<TPALO_UsrFontEntry>(0)->TextParam.TheText,
+                  QStringLiteral("Title"));
         EXPECT_EQ(pals->GetSymbPal(0)->DisplayName, QStringLiteral("Symbols"));
         EXPECT_EQ(pals->GetSymbPal(0)->Symbole()->AtAs<TPALO_UsrSymbEntry>(0)->SymbParam.SymbNr, 5);
         EXPECT_EQ(pals->GetSymbPal(1), nullptr);

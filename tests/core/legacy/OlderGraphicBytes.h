@@ -20,21 +20,8 @@ inline QByteArray Sign(bool Transparent = true) {
 }
 
 inline QByteArray Font(const QByteArray& Face = "Arial", qint32 Height = -13) {
-    return OlderBytes()
-        .I32(Height)
-        .I32(0)
-        .I32(0)
-        .I32(0)
-        .I32(700)
-        .U8(1)
-        .U8(0)
-        .U8(0)
-        .U8(0)
-        .U8(3)
-        .U8(2)
-        .U8(1)
-        .U8(34)
-        .Ansi(Face);
+    return OlderBytes().I32(Height).I32(0).I32(0).I32(0).I32(700).U8(1).U8(0).U8(0).U8(0).U8(3).U8(2).U8(1).U8(34).Ansi(
+        Face);
 }
 
 inline QByteArray Line(qint16 Pen = 1, quint32 Color = 0x00FF00, qint16 Width = 2) {
@@ -136,8 +123,8 @@ inline QByteArray PolyPoint(int Minor, qint32 X, qint32 Y) {
 inline QByteArray Polyline(int Minor, int PointCount = 3) {
     std::vector<QByteArray> points;
     for (int i = 0; i < PointCount; ++i) points.push_back(PolyPoint(Minor, i * 10, i * 20));
-    return OlderBytes().Obj(
-        3017, OlderBytes().Raw(RectBody(Minor, 7, 8)).Raw(Fill()).Coll(points).Raw(Attributes(Minor)));
+    return OlderBytes().Obj(3017,
+                            OlderBytes().Raw(RectBody(Minor, 7, 8)).Raw(Fill()).Coll(points).Raw(Attributes(Minor)));
 }
 
 inline QByteArray TextElement(int Minor, const QByteArray& Text) {
@@ -167,19 +154,9 @@ inline QByteArray EmptySelections() {
 }
 
 inline QByteArray LayerTableColumn() {
-    return OlderBytes().Obj(3072, OlderBytes()
-                                      .Ansi("<NAME>")
-                                      .U8(9)
-                                      .U8(1)
-                                      .Raw(Font())
-                                      .U32(0xFF)
-                                      .U8(1)
-                                      .U8(2)
-                                      .I16(300)
-                                      .U8(1)
-                                      .U8(0)
-                                      .U8(1)
-                                      .Raw(Zeros(5)));
+    return OlderBytes().Obj(
+        3072, OlderBytes().Ansi("<NAME>").U8(9).U8(1).Raw(Font()).U32(0xFF).U8(1).U8(2).I16(300).U8(1).U8(0).U8(1).Raw(
+                  Zeros(5)));
 }
 
 // The layer-table record; Selections replaces the stored selection list (from minor 14).
@@ -214,7 +191,17 @@ inline QByteArray LogColumnParam(int Minor, quint8 BSArt = 1, quint32 QueryBackC
     body.Raw(Font()).U32(0xFF).U8(0).Raw(Line()).Raw(Line()).Raw(Line()).U8(1).Raw(RasterFill()).U8(1).U32(7);
     body.Raw(Zeros(8));
     if (Minor > 14)
-        body.U8(1).U8(2).Ansi("FLD").Ansi("DEF").Desc9("QSIGN").I16(3).I16(4).U32(5).U32(QueryBackCol).Ansi("FILE").I16(6);
+        body.U8(1)
+            .U8(2)
+            .Ansi("FLD")
+            .Ansi("DEF")
+            .Desc9("QSIGN")
+            .I16(3)
+            .I16(4)
+            .U32(5)
+            .U32(QueryBackCol)
+            .Ansi("FILE")
+            .I16(6);
     return body.Raw(Zeros(9));
 }
 
@@ -268,17 +255,8 @@ inline QByteArray SamplesParam() {
 }
 
 inline QByteArray GroundwaterParam() {
-    return OlderBytes()
-        .Desc9("QVGW")
-        .U8(1)
-        .U8(2)
-        .Raw(Font())
-        .U32(0xFF)
-        .Raw(Zeros(5))
-        .U32(1)
-        .U32(2)
-        .Raw(Zeros(3))
-        .Raw(Zeros(13));
+    return OlderBytes().Desc9("QVGW").U8(1).U8(2).Raw(Font()).U32(0xFF).Raw(Zeros(5)).U32(1).U32(2).Raw(Zeros(3)).Raw(
+        Zeros(13));
 }
 
 inline QByteArray DepthScaleParam(double Factor = 2) {
