@@ -2,10 +2,14 @@
 
 #include "core/legacy/LegacyCharts.h"
 #include "core/legacy/LegacyDictionaries.h"
+#include "core/legacy/LegacyGraphicElements.h"
+#include "core/legacy/LegacyGraphicRecords.h"
+#include "core/legacy/LegacyLayouts.h"
 #include "core/legacy/LegacyMasks.h"
 #include "core/legacy/LegacyMeasurement.h"
 #include "core/legacy/LegacyObjectTypes.h"
 #include "core/legacy/LegacyQueries.h"
+#include "core/legacy/LegacySignLibraries.h"
 #include "core/legacy/QL3_SClasses.h"
 
 namespace quarvo {
@@ -16,6 +20,10 @@ void RegisterOlderGenerationClasses() {
     RegisterClasses_LegacyMeasurement();
     RegisterClasses_LegacyCharts();
     RegisterClasses_LegacyObjectTypes();
+    RegisterClasses_LegacyGraphicRecords();
+    RegisterClasses_LegacyGraphicElements();
+    RegisterClasses_LegacyLayouts();
+    RegisterClasses_LegacySignLibraries();
     RegisterClasses_LegacyQueries();
     RegisterClasses_LegacyDictionaries();
 }

@@ -109,7 +109,8 @@ TEST_F(OlderGenerationFrameTest, ClassNumberTableFollowsTheFormatDescription) {
             EXPECT_EQ(cls->Name, QString::fromLatin1(row.ClassName)) << row.Number;
             ++registered;
         }
-    EXPECT_GE(registered, 5);
+    // With every older unit in, the registry holds every number of the table.
+    EXPECT_EQ(registered, 206);
     for (const quint16 number : {50, 71, 2004, 2005, 2006}) EXPECT_NE(FindStreamClass(number), nullptr) << number;
     // abstract bases and run-time lists are never read by number
     EXPECT_EQ(OlderGenerationClassNumber(QStringLiteral("TSortedColl")), 0);
