@@ -12,6 +12,7 @@
 #include "core/legacy/LegacyObjectTypes.h"
 #include "core/legacy/QL3_SClasses.h"
 #include "core/legacy/RegisterOlderGenerationClasses.h"
+#include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/Paths.h"
 #include "platform/ScopedValue.h"
@@ -127,6 +128,11 @@ void BindSystemLibraryHooks_definitions() {
     hooks[slh_FreeImportExportFilters] = [] { FreeGlobal(QuarvoImportExportFilters); };
     hooks[slh_FreeUsersAndGroups] = [] { FreeGlobal(QuarvoUsersAndGroups); };
     hooks[slh_FreeUnitConversion] = [] { FreeGlobal(QuarvoUnitSystem); };
+    hooks[slh_CreateMesValueExtensions] = [] {
+        ReplaceGlobal(QuarvoMesValueExtensions, CreateRoot<TQClass_MesValueExtensions>());
+    };
+    hooks[slh_InitMesValueExtensions] = [] { QuarvoMesValueExtensions->Initialize(SystemLibraryFolder()); };
+    hooks[slh_FreeMesValueExtensions] = [] { FreeGlobal(QuarvoMesValueExtensions); };
 }
 
 // ---------------------------------------------------------------------------------------------------------------

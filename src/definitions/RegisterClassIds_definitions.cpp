@@ -3,6 +3,7 @@
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeInputCategories.h"
@@ -29,6 +30,13 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_MeasurementInvType::Class(), 580);
     RegisterQuarvoClass(TQClass_MeasurementInvTypes::Class(), 581);
     RegisterQuarvoClass(TQClass_MeasurementDescription::Class(), 582);
+    RegisterQuarvoClass(TQClass_MesValueExtensions::Class(), 598);
+    RegisterQuarvoClass(TQClass_MesValueMethod::Class(), 599);
+    RegisterQuarvoClass(TQClass_MesValueMethods::Class(), 600);
+    RegisterQuarvoClass(TQClass_MesValueMatrix::Class(), 601);
+    RegisterQuarvoClass(TQClass_MesValueMatrixes::Class(), 602);
+    RegisterQuarvoClass(TQClass_MesValueLaboratory::Class(), 603);
+    RegisterQuarvoClass(TQClass_MesValueLaboratories::Class(), 604);
     RegisterQuarvoClass(TQClass_ObjectTypeVar::Class(), 816);
     RegisterQuarvoClass(TQClass_ObjectTypeVars::Class(), 817);
     RegisterQuarvoClass(TQClass_ObjectType::Class(), 818);

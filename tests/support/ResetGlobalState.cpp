@@ -18,6 +18,7 @@
 #include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
@@ -116,6 +117,8 @@ void ResetGlobalState() {
     QuarvoObjectTypeDefinitions = nullptr;
     delete QuarvoImportExportFilters;
     QuarvoImportExportFilters = nullptr;
+    delete QuarvoMesValueExtensions;
+    QuarvoMesValueExtensions = nullptr;
     delete QuarvoDictionaryRegistration;
     QuarvoDictionaryRegistration = nullptr;
     SystemLibraryLoaded = false;

@@ -1,0 +1,196 @@
+#include "definitions/TExcelAdapter.h"
+
+#include "platform/Format.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <xlsxwriter.h>
+#include <zip.h>
+
+#include <memory>
+
+namespace quarvo {
+
+namespace {
+
+[[noreturn]] void Fail(const QString& AFileName, const QString& AReason) {
+    throw EExcelAdapterError(QStringLiteral("The spreadsheet file %1 could not be read: %2").arg(AFileName, AReason));
+}
+
+// The archive's entry as bytes; empty when it has none of that name.
+QByteArray ReadEntry(zip_t* AArchive, const char* AName) {
+    zip_stat_t stat;
+    if (zip_stat(AArchive, AName, 0, &stat) != 0) return {};
+    // The entries of a workbook are small; a stated size beyond 256 MB is no workbook of ours.
+    if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > 256u * 1024 * 1024) return {};
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(AArchive, AName, 0), &zip_fclose);
+    if (!file) return {};
+    QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
+    const zip_int64_t read = zip_fread(file.get(), bytes.data(), stat.size);
+    if (read < 0) return {};
+    bytes.truncate(qsizetype(read));
+    return bytes;
+}
+
+// "AB12" → (11, 27): the row and column from 0; (-1, -1) for a reference that is no cell.
+QPair<int, int> CellReference(QStringView ARef) {
+    int column = 0;
+    qsizetype i = 0;
+    while (i < ARef.size() && ARef[i].isLetter()) {
+        column = column * 26 + (ARef[i].toUpper().unicode() - 'A' + 1);
+        if (column > 16384) return {-1, -1};
+        ++i;
+    }
+    bool ok = false;
+    const int row = ARef.mid(i).toInt(&ok);
+    if (i == 0 || !ok || row < 1) return {-1, -1};
+    return {row - 1, column - 1};
+}
+
+// The text of the element the reader stands on, with the texts of its <t> children joined (rich text runs).
+QString ElementText(QXmlStreamReader& AXml) {
+    QString text;
+    const QStringView end = AXml.name();
+    const QString endName = end.toString();
+    while (!AXml.atEnd()) {
+        AXml.readNext();
+        if (AXml.isStartElement() && AXml.name() == QLatin1String("t")) text += AXml.readElementText();
+        else if (AXml.isEndElement() && AXml.name() == endName) break;
+    }
+    return text;
+}
+
+} // namespace
+
+TExcelAdapter::TExcelAdapter() {
+    FSheets.append({QStringLiteral("Sheet1"), {}});
+}
+
+void TExcelAdapter::SetActiveSheetIndex(int AIndex) {
+    if (AIndex < 0 || AIndex >= SheetCount()) throw EListError(Format(QStringLiteral("List index out of bounds (%d)"), {AIndex}));
+    FActive = AIndex;
+}
+
+int TExcelAdapter::RowCount() const {
+    const auto& cells = FSheets[FActive].Cells;
+    return cells.isEmpty() ? 0 : cells.lastKey().first + 1;
+}
+
+QString TExcelAdapter::GetCellValue(int ARow, int AColumn) const {
+    return FSheets[FActive].Cells.value({ARow, AColumn});
+}
+
+void TExcelAdapter::SetCellText(int ARow, int AColumn, const QString& AText) {
+    FSheets[FActive].Cells.insert({ARow, AColumn}, AText);
+}
+
+void TExcelAdapter::LoadFromFile(const QString& AFileName) {
+    if (QFileInfo(AFileName).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
+        Fail(AFileName, QStringLiteral("workbooks of the older binary format are not read"));
+    int error = 0;
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+        zip_open(QFile::encodeName(AFileName).constData(), ZIP_RDONLY, &error), &zip_discard);
+    if (!archive) Fail(AFileName, QStringLiteral("no spreadsheet archive"));
+
+    // The shared strings, by their position.
+    QStringList shared;
+    {
+        QXmlStreamReader xml(ReadEntry(archive.get(), "xl/sharedStrings.xml"));
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("si")) shared << ElementText(xml);
+        }
+    }
+    // The worksheets in the workbook's order: their names and relation ids, the relations' targets.
+    QVector<QPair<QString, QString>> sheets;
+    {
+        QXmlStreamReader xml(ReadEntry(archive.get(), "xl/workbook.xml"));
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("sheet"))
+                sheets.append({xml.attributes().value(QLatin1String("name")).toString(),
+                               xml.attributes().value(QLatin1String("r:id")).toString()});
+        }
+        if (xml.hasError() || sheets.isEmpty()) Fail(AFileName, QStringLiteral("no worksheet"));
+    }
+    QMap<QString, QString> targets;
+    {
+        QXmlStreamReader xml(ReadEntry(archive.get(), "xl/_rels/workbook.xml.rels"));
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("Relationship"))
+                targets.insert(xml.attributes().value(QLatin1String("Id")).toString(),
+                               xml.attributes().value(QLatin1String("Target")).toString());
+        }
+    }
+
+    QVector<TSheet> loaded;
+    for (const auto& [name, id] : sheets) {
+        QString target = targets.value(id);
+        if (target.startsWith(QLatin1Char('/'))) target = target.mid(1);
+        else target = QStringLiteral("xl/") + target;
+        const QByteArray bytes = ReadEntry(archive.get(), target.toUtf8().constData());
+        if (bytes.isEmpty()) Fail(AFileName, QStringLiteral("the worksheet %1 is missing").arg(name));
+        TSheet sheet{name, {}};
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement() || xml.name() != QLatin1String("c")) continue;
+            const QPair<int, int> cell = CellReference(xml.attributes().value(QLatin1String("r")));
+            const QString type = xml.attributes().value(QLatin1String("t")).toString();
+            QString value;
+            QString inlineText;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == QLatin1String("v")) value = xml.readElementText();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("is")) inlineText = ElementText(xml);
+                else if (xml.isEndElement() && xml.name() == QLatin1String("c")) break;
+            }
+            if (cell.first < 0) continue;
+            if (type == QLatin1String("s")) {
+                bool ok = false;
+                const int index = value.toInt(&ok);
+                value = ok && index >= 0 && index < shared.size() ? shared[index] : QString();
+            } else if (type == QLatin1String("inlineStr")) {
+                value = inlineText;
+            }
+            if (!value.isEmpty()) sheet.Cells.insert(cell, value);
+        }
+        if (xml.hasError()) Fail(AFileName, xml.errorString());
+        loaded.append(std::move(sheet));
+    }
+    FSheets = std::move(loaded);
+    FActive = 0;
+}
+
+void TExcelAdapter::SaveToFile(const QString& AFileName) const {
+    // Written beside the file first: a failed write leaves an existing file as it was.
+    const QString temporary = AFileName + QStringLiteral(".part");
+    const QByteArray file = QFile::encodeName(temporary);
+    QFile::remove(temporary);
+    lxw_workbook* workbook = workbook_new(file.constData());
+    if (!workbook) throw EExcelAdapterError(QStringLiteral("The spreadsheet file %1 could not be created").arg(AFileName));
+    for (const TSheet& sheet : FSheets) {
+        const QByteArray name = sheet.Name.toUtf8();
+        lxw_worksheet* worksheet = workbook_add_worksheet(workbook, name.isEmpty() ? nullptr : name.constData());
+        if (!worksheet) continue;
+        for (auto it = sheet.Cells.cbegin(); it != sheet.Cells.cend(); ++it) {
+            const QByteArray text = it.value().toUtf8();
+            worksheet_write_string(worksheet, lxw_row_t(it.key().first), lxw_col_t(it.key().second), text.constData(),
+                                   nullptr);
+        }
+    }
+    if (workbook_close(workbook) != LXW_NO_ERROR) {
+        QFile::remove(temporary);
+        throw EExcelAdapterError(QStringLiteral("The spreadsheet file %1 could not be written").arg(AFileName));
+    }
+    QFile::remove(AFileName);
+    if (!QFile::rename(temporary, AFileName)) {
+        QFile::remove(temporary);
+        throw EExcelAdapterError(QStringLiteral("The spreadsheet file %1 could not be written").arg(AFileName));
+    }
+}
+
+} // namespace quarvo
