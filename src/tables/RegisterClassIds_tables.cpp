@@ -15,6 +15,7 @@
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_Selectors.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableDescription.h"
@@ -32,6 +33,9 @@ void RegisterClassIds_tables() {
     RegisterQuarvoClass(TQClass_Record::Class(), 333);
     RegisterQuarvoClass(TQClass_TableData::Class(), 334);
     RegisterQuarvoClass(TQClass_Table::Class(), 335);
+    RegisterQuarvoClass(TQClass_Selector::Class(), 339);
+    RegisterQuarvoClass(TQClass_Selectors::Class(), 340);
+    RegisterQuarvoClass(TQClass_PreSelection::Class(), 341);
     RegisterQuarvoClass(TQClass_Plausibility::Class(), 662);
     RegisterQuarvoClass(TQClass_Plausibilities::Class(), 663);
     RegisterQuarvoClass(TQClass_TableStructures::Class(), 820);
