@@ -28,6 +28,8 @@
 
 namespace quarvo {
 
+class TQClass_CopyGUIDsDiffs;
+
 class IQuarvoWorldConversion;
 class TIntegerList;
 class TQClass_CompList;
@@ -450,6 +452,22 @@ public:
     int GetRecordCount() const override { return RecordCount(); }
     IQuarvoRecord* FindRecordByFieldValue(int AFieldIndex, const QString& AValue) const override;
     IQuarvoFieldDefs* GetFieldDefs_Intf() const override;
+
+    // ---- collections and identifiers (TQClass_TableCollections.cpp)
+    // One record per item of the collection (up to a missing item): column i takes the item's property of the i-th
+    // number by its class (texts; date-times, reals and unsigned 32-bit as numbers; the other integers as integers;
+    // any other class raises "TQ_Table: PropertyType undefined"), then the item adds what it wants
+    // (CollectionItemToRecord); the record's QuarvoTag is the item.
+    void CollectionClassToTable(TQ_Quarvo* AQuarvoCollectionClass, const QList<int>& AProperties);
+    // The records back into the collection: each item starts as a copy of its record's QuarvoTag (when that is an
+    // item of the collection's class), so what is no column survives; the columns are read as above and the item
+    // reads what it wants (CollectionItemFromRecord); the collection then holds copies of these items, and each
+    // record's QuarvoTag becomes its new item. Nothing without a collection or an item class.
+    void CollectionTableToClass(TQ_Quarvo* AQuarvoCollectionClass, const QList<int>& AProperties);
+    // The identifiers (QUARVOGUID) of the source table's records that this table holds too, named by LONGNAME
+    // (objects, TypeObject 1) or PRJ_NAME (projects, 0) when both tables have that field, go into ADiffs; true when
+    // there is none (and always without a name field).
+    bool QuarvoGUIDSOK(const TQClass_Table& ASourceTable, TQClass_CopyGUIDsDiffs& ADiffs) const;
 
 private:
     TQClass_FieldDefs* FieldDefs() const;

@@ -1,0 +1,81 @@
+#include "tables/TQClass_Table.h"
+
+#include "support/QuarvoTest.h"
+#include "tables/RecordTableFixture.h"
+#include "tables/TQClass_CompLists.h"
+#include "tables/TQClass_CopyGUIDsDiffs.h"
+#include "tables/TQClass_Record.h"
+
+#include <gtest/gtest.h>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+class TableCollectionsTest : public QuarvoTest {};
+
+TEST_F(TableCollectionsTest, ACollectionGoesIntoATableAndBackWithWhatIsNoColumn) {
+    auto lists = CreateRoot<TQClass_CompLists>();
+    for (const char* name : {"Z0", "Z1.1", "Z2"}) {
+        auto* list = lists->AddClassToCollection<TQClass_CompList>();
+        list->SetListName(QString::fromLatin1(name));
+        list->SetShort(QStringLiteral("short ") + QString::fromLatin1(name));
+        list->SetOptions(7);
+        auto* entry = list->CompListFields()->AddClassToCollection<TQClass_CompListField>();
+        entry->SetFieldName(QStringLiteral("PB"));
+        entry->SetValue(1.5);
+    }
+    auto original = CreateRoot<TQClass_CompLists>();
+    original->AssignClass(lists.get());
+
+    // Columns: ListName, Short, Options; the entries (a child) are no column and must survive.
+    auto table = MakeTable({{"LISTNAME", "C", 40, 0}, {"SHORT", "C", 40, 0}, {"OPTIONS", "N", 10, 0}});
+    table->CollectionClassToTable(lists.get(), {1, 2, 6});
+    ASSERT_EQ(table->RecordCount(), 3);
+    EXPECT_EQ(table->GetRecord(1)->GetValue(0), QStringLiteral("Z1.1"));
+    EXPECT_EQ(table->GetRecord(1)->GetValue(2), QStringLiteral("7"));
+    EXPECT_EQ(table->GetRecord(0)->QuarvoTag, lists->CollectionItemClass(0));
+
+    table->CollectionTableToClass(lists.get(), {1, 2, 6});
+    EXPECT_TRUE(lists->Compare_ClassIdenticalWith(original.get()));
+    EXPECT_EQ(table->GetRecord(2)->QuarvoTag, lists->CollectionItemClass(2));
+
+    // A changed cell reaches its item.
+    table->GetRecord(0)->SetValue(1, QStringLiteral("changed"));
+    table->CollectionTableToClass(lists.get(), {1, 2, 6});
+    EXPECT_EQ(static_cast<TQClass_CompList*>(lists->CollectionItemClass(0))->Short(), QStringLiteral("changed"));
+    EXPECT_EQ(static_cast<TQClass_CompList*>(lists->CollectionItemClass(0))->CompListFields()->Count(), 1);
+
+    // A child object is no column.
+    EXPECT_THROW(table->CollectionClassToTable(lists.get(), {4}), Exception);
+}
+
+TEST_F(TableCollectionsTest, SharedIdentifiersAreReportedBeforeCopying) {
+    const auto projects = [](std::initializer_list<std::pair<const char*, const char*>> ARows) {
+        auto table = MakeTable({{"PRJ_NAME", "C", 40, 0}, {"QUARVOGUID", "C", 38, 0}});
+        for (const auto& [name, guid] : ARows) {
+            TQClass_Record* record = table->AppendRecord();
+            record->SetValue(0, QString::fromLatin1(name));
+            record->SetValue(1, QString::fromLatin1(guid));
+        }
+        return table;
+    };
+    auto destination = projects({{"Harbour", "{A}"}, {"Bridge", "{B}"}, {"Empty", ""}});
+    auto source = projects({{"Harbour copy", "{A}"}, {"Canal", "{C}"}, {"No id", ""}});
+    auto diffs = CreateRoot<TQClass_CopyGUIDsDiffs>();
+    EXPECT_FALSE(destination->QuarvoGUIDSOK(*source, *diffs));
+    ASSERT_EQ(diffs->Count(), 1);
+    const auto* diff = static_cast<const TQClass_CopyGUIDsDiff*>(diffs->CollectionItemClass(0));
+    EXPECT_EQ(diff->TypeObject(), 0);
+    EXPECT_EQ(diff->GUID(), QStringLiteral("{A}"));
+    EXPECT_EQ(diff->DestName(), QStringLiteral("Harbour"));
+    EXPECT_EQ(diff->SourceName(), QStringLiteral("Harbour copy"));
+    EXPECT_TRUE(diff->IsEqualGUID());
+
+    auto unnamed = MakeTable({{"QUARVOGUID", "C", 38, 0}});
+    unnamed->AppendRecord()->SetValue(0, QStringLiteral("{A}"));
+    EXPECT_TRUE(unnamed->QuarvoGUIDSOK(*unnamed, *diffs));
+}
+
+} // namespace
