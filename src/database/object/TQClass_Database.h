@@ -37,6 +37,7 @@
 #include "tables/TQClass_TableStructure.h"
 #include "tables/TQDO_CommandSetRecords.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QSqlRecord>
 #include <QString>
@@ -46,6 +47,7 @@
 
 namespace quarvo {
 
+class TQClass_CopyGUIDsDiffs;
 class TQClass_FieldDefs;
 class TQuarvoMemTable;
 class TQE_CustomListViewHandler;
@@ -291,6 +293,28 @@ public:
     // The copy a repair makes of a database file: name without extension, "_", text 2362, extension.
     QString OBJECT_DataSequenceCopyName() const;
 
+    // ---- object checks (Database_ObjectChecks.cpp)
+    // Another object (not INVID) on exactly these coordinates: true with its long name.
+    bool OBJECT_HasDuplicateCoordinates(const QString& INVID, double XCoord, double YCoord, QString& ALongName);
+    // The next archive number of the map sheet and archive extension among the other objects of the object type's
+    // general-data table: the highest + 1, 1 without one. A maximum that is no number raises EConvertError.
+    int OBJECT_GetNextARNUM(const QString& AObjectDescriptor, const QString& INVID, const QString& TK25,
+                            const QString& ARFACHExt);
+    // Takes the next archive number (OBJECT_GetNextARNUM) and runs AWrite with it as one unit of the free-id writer
+    // on the general-data table, so two users never give one map sheet the same number. Returns the number.
+    int OBJECT_WriteWithNextARNUM(const QString& AObjectDescriptor, const QString& INVID, const QString& TK25,
+                                  const QString& ARFACHExt, const std::function<void(int AARNUM)>& AWrite);
+    // Another object of the map sheet and extension has the archive number / the entry and running number.
+    bool OBJECT_HasARNUM(const QString& AObjectDescriptor, const QString& INVID, const QString& TK25,
+                         const QString& ARFACHExt, int ARNUM);
+    bool OBJECT_HasENWNR(const QString& AObjectDescriptor, const QString& INVID, const QString& ENWNR, int LFDENWNR);
+    // Adds every object GUID of the main general-data tables that the dictionary lacks (with 0).
+    void OBJECT_GetHeadTabGUIDs(QHash<QString, quint8>& AGUIDList);
+    // The GUIDs of the source database that this one holds too: the project rows (this database's all, the
+    // source's of APRJID when given) and the objects of every main general-data table both databases have (both
+    // within APRJID when given). Collisions go into ADiffs; true when there is none.
+    bool OBJECT_QuarvoGUIDSOK(TQClass_Database& ASourceDB, TQClass_CopyGUIDsDiffs& ADiffs, const QString& APRJID);
+
     // ---- object information and permissions (Database_Info.cpp)
     // Whether an object (all its inventory ids) / an inventory id has measurement rows; false without a query when
     // the database has no measurement data type.
@@ -500,6 +524,8 @@ private:
     TQClass_Record* SysInfoRowForWrite(int AInfoType, const QString& AInfoDef, bool& AIsNew);
     // Steps of PROJECT_Open: the project's queries and its object registry.
     void PROJECT_LoadOpenedProject(TQClass_DatabaseProject& Project);
+    // The join of the object type's general-data table with LOC_LOCREG; ARegister gets the register's name.
+    QString GeneralDataJoin(const QString& AObjectDescriptor, QString& ARegister) const;
     // The descriptors of the data-sequence registry tables (table type 10) of the object types, each once.
     QStringList DataSequenceRegistryTables() const;
     void OBJECT_CopyDatabaseFileBeforeRepair();
