@@ -25,6 +25,17 @@ TQDO_SQLClause ArchiveCondition(const QString& ARegister, const QString& INVID, 
     return QDO_ClauseWithValue(condition, QStringLiteral(" AND ARFACHEXT = %1"), ARFACHExt);
 }
 
+// Whether the join has a row under the condition.
+bool AnyRow(TQDOBASDatabase& AConnection, const QString& ARegister, const QString& AJoin,
+            const TQDO_SQLClause& ACondition) {
+    TStringList found;
+    AConnection.ReadFieldValues({QStringLiteral("SELECT ") + ARegister + QStringLiteral(".INVID FROM ") + AJoin +
+                                     QStringLiteral(" WHERE ") + ACondition.Text,
+                                 ACondition.Values},
+                                found);
+    return found.Count() > 0;
+}
+
 } // namespace
 
 bool TQClass_Database::OBJECT_HasDuplicateCoordinates(const QString& INVID, double XCoord, double YCoord,
@@ -89,12 +100,7 @@ bool TQClass_Database::OBJECT_HasARNUM(const QString& AObjectDescriptor, const Q
     const QString join = GeneralDataJoin(AObjectDescriptor, registerTable);
     const TQDO_SQLClause condition = QDO_ClauseWithValue(ArchiveCondition(registerTable, INVID, TK25, ARFACHExt),
                                                          QStringLiteral(" AND ARNUM = %1"), ARNUM);
-    TStringList found;
-    Connection().ReadFieldValues({QStringLiteral("SELECT ") + registerTable + QStringLiteral(".INVID FROM ") + join +
-                                      QStringLiteral(" WHERE ") + condition.Text,
-                                  condition.Values},
-                                 found);
-    return found.Count() > 0;
+    return AnyRow(Connection(), registerTable, join, condition);
 }
 
 bool TQClass_Database::OBJECT_HasENWNR(const QString& AObjectDescriptor, const QString& INVID, const QString& ENWNR,
@@ -104,12 +110,7 @@ bool TQClass_Database::OBJECT_HasENWNR(const QString& AObjectDescriptor, const Q
     TQDO_SQLClause condition = QDO_ClauseWithValue({}, registerTable + QStringLiteral(".INVID <> %1"), INVID);
     condition = QDO_ClauseWithValue(condition, QStringLiteral(" AND EINWANDNR = %1"), ENWNR);
     condition = QDO_ClauseWithValue(condition, QStringLiteral(" AND LFDNR = %1"), LFDENWNR);
-    TStringList found;
-    Connection().ReadFieldValues({QStringLiteral("SELECT ") + registerTable + QStringLiteral(".INVID FROM ") + join +
-                                      QStringLiteral(" WHERE ") + condition.Text,
-                                  condition.Values},
-                                 found);
-    return found.Count() > 0;
+    return AnyRow(Connection(), registerTable, join, condition);
 }
 
 void TQClass_Database::OBJECT_GetHeadTabGUIDs(QHash<QString, quint8>& AGUIDList) {
