@@ -200,6 +200,13 @@ public:
     // no row was empty.
     bool STRUCTURE_FillMissingGUIDs(const QString& APhysicalName, const QString& ADescriptor,
                                     const QString& AIdFieldName);
+    // The estimated seconds that bringing the object type's tables up to the system library's definition takes,
+    // over its core tables that exist in both definitions with fields: 2 per object with data sequences when its
+    // data-sequence register gains blob storage or becomes a main table (then bit 0 of ARequiredActions is set:
+    // the data sequences must be converted afterwards); per new field that is QUARVOGUID, has a default or (with
+    // AIncludeFormulas) a formula, the table's rows / 1,000 (none for 10 rows or fewer, and none for a table with
+    // blobs or SNDDATA); 1 per system data type. 0 when either definitions lack the object type.
+    int STRUCTURE_CheckEffort(const QString& AObjectTypeDesc, bool AIncludeFormulas, quint8& ARequiredActions);
     // LOCTYPESField_GENVERS becomes the position of GEN_VERS in the registered LOCTYPES structure (-1 without it).
     void OBJECTTYPE_FindVersionField();
 

@@ -1,19 +1,27 @@
 // The structure checks of TQClass_Database: the system tables of a project database, created from the built-in
 // schema or checked against it, each registered with the columns that the database really has; text columns that
-// are shorter than the schema are widened, and the GUIDs of projects and the project GUIDs of objects are repaired.
+// are shorter than the schema are widened, and the GUIDs of projects and the project GUIDs of objects are repaired;
+// and the estimate of how long bringing an object type's tables up to the system library takes.
 #include "database/object/TQClass_Database.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoIdentifiers.h"
+#include "core/TQClass_StringList.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/TQDOLogger.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/SysUtils.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <functional>
 
 namespace quarvo {
@@ -89,6 +97,25 @@ int RestoreMissingIndexes(TQDOBASDatabase& AConnection, const QString& APhysical
         ++restored;
     }
     return restored;
+}
+
+// The table kinds whose core tables a structure update walks.
+TLTO_TabSet UpdatedTableKinds() {
+    TLTO_TabSet kinds;
+    for (int kind = 1; kind <= 16; ++kind) kinds.Include(quint8(kind));
+    for (int kind : {18, 19, 22, 37}) kinds.Include(quint8(kind));
+    for (int kind = 25; kind <= 34; ++kind) kinds.Include(quint8(kind));
+    return kinds;
+}
+
+// The fields in the order of their Field_Cnt.
+QList<const TQClass_FieldDef*> FieldsByCount(const TQClass_FieldDefs& AFields) {
+    QList<const TQClass_FieldDef*> fields;
+    for (int i = 0; i < AFields.Count(); ++i) fields << AFields.FieldDef(i);
+    std::stable_sort(fields.begin(), fields.end(), [](const TQClass_FieldDef* A, const TQClass_FieldDef* B) {
+        return A->Field_Cnt() < B->Field_Cnt();
+    });
+    return fields;
 }
 
 } // namespace
@@ -210,6 +237,62 @@ void TQClass_Database::STRUCTURE_CreateMeasurementRegister() {
 void TQClass_Database::OBJECTTYPE_FindVersionField() {
     const TQClass_TableStructure* types = DatabaseStructures()->TableStructureByDescriptor(QStringLiteral("LOCTYPES"));
     SetLOCTYPESField_GENVERS(types ? types->GetFieldDefs()->FindFieldIndex(QStringLiteral("GEN_VERS")) : -1);
+}
+
+// ---------------------------------------------------------------------------------------------------- effort
+
+int TQClass_Database::STRUCTURE_CheckEffort(const QString& AObjectTypeDesc, bool AIncludeFormulas,
+                                            quint8& ARequiredActions) {
+    const TQClass_ObjectTypeDefinitions* system = QuarvoObjectTypeDefinitions;
+    const TQClass_ObjectTypeDefinitions* database = ObjectTypeDefinitions();
+    if (!system || !database) return 0;
+    const TQClass_ObjectType* systemType = system->FindObjectType(AObjectTypeDesc, false);
+    if (!systemType || !database->HasObjectType(AObjectTypeDesc, false)) return 0;
+
+    TQDOBASDatabase& connection = Connection();
+    TStringList descriptors;
+    system->AddTableNames(AObjectTypeDesc, descriptors, UpdatedTableKinds(),
+                          {TLTO_BuildTableListOption::lbtlo_CoreTablesOnly,
+                           TLTO_BuildTableListOption::lbtlo_Descriptor});
+    int seconds = 0;
+    for (int t = 0; t < descriptors.Count(); ++t) {
+        const TQClass_TableStructure* systemTable = system->FindDefinitionsCoreStructure(descriptors[t]);
+        const TQClass_TableStructure* databaseTable = database->FindDefinitionsCoreStructure(descriptors[t]);
+        if (!systemTable || !databaseTable) continue;
+        const TQClass_FieldDefs& systemFields = *systemTable->GetFieldDefs();
+        const TQClass_FieldDefs& databaseFields = *databaseTable->GetFieldDefs();
+        if (systemFields.Count() == 0 || databaseFields.Count() == 0) continue;
+        const QString dataTable = connection.QDO_GetPrefixTabName(QStringLiteral("LOC_") + descriptors[t]);
+
+        const bool gainsBlob = systemFields.HasField(TQuarvoFieldType::quarft_Blob) &&
+                               !databaseFields.HasField(TQuarvoFieldType::quarft_Blob);
+        const bool becomesMain =
+            systemTable->GetDescription()->IsMainTab() && !databaseTable->GetDescription()->IsMainTab();
+        if (systemTable->GetDescription()->Tab_Type() == 10 && (gainsBlob || becomesMain)) {
+            const QString values = database->FindObjectTypeCoreStructureDescriptor(AObjectTypeDesc, 11);
+            const QString valueTable = connection.QDO_GetPrefixTabName(QStringLiteral("LOC_") + values);
+            if (!values.isEmpty() && TABLE_Exists(valueTable)) {
+                TStringList objects;
+                seconds += 2 * connection.ReadFieldValues(valueTable, QStringLiteral("LOCID"), TQDO_SQLClause(), true,
+                                                          objects);
+            }
+            ARequiredActions |= 1;
+        }
+
+        const bool unreadRows = databaseFields.HasField(TQuarvoFieldType::quarft_Blob) ||
+                                databaseFields.HasField(QStringLiteral("SNDDATA"));
+        for (const TQClass_FieldDef* field : FieldsByCount(systemFields)) {
+            const QString name = field->Field_Name();
+            if (databaseFields.HasField(name)) continue;
+            const bool counts = SameText(name, GUIDField) || !field->Field_Def().isEmpty() ||
+                                (AIncludeFormulas && systemTable->FieldDef_HasFormula(name));
+            if (!counts) continue;
+            if (unreadRows) break;
+            const int rows = connection.GetRecordCount(dataTable, QStringLiteral("*"), TQDO_SQLClause());
+            if (rows > 10) seconds += rows / 1000;
+        }
+    }
+    return seconds + systemType->SystemDataTypes()->Count();
 }
 
 // ---------------------------------------------------------------------------------------------------- widening

@@ -1,10 +1,14 @@
 #include "DatabaseObjectTestSupport.h"
 
+#include "core/TQClass_StringList.h"
 #include "database/TQDOLogger.h"
+#include "definitions/DefinitionsTestSupport.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +216,110 @@ TEST_P(StructureTest, IndexesAreBuiltAgainAroundAWidenedIndexedColumn) {
     EXPECT_EQ(Column(QStringLiteral("SELECT LONGNAME FROM ") + Table(table)), QStringList({QStringLiteral("forty")}));
 }
 
+// The effort of a structure update, between a system library and a database that each have the object type BORE.
+class StructureEffortTest : public StructureTest {
+protected:
+    void SetUp() override {
+        StructureTest::SetUp();
+        System = DefinitionsBuilder();
+        QuarvoObjectTypeDefinitions = System.Definitions.get();
+        SystemType = System.ObjectType(QStringLiteral("BORE"));
+        auto* databaseType = Database->ObjectTypeDefinitions()->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+        databaseType->SetDescriptor(QStringLiteral("BORE"));
+        DatabaseType = databaseType;
+    }
+    void TearDown() override {
+        QuarvoObjectTypeDefinitions = nullptr;
+        StructureTest::TearDown();
+    }
+
+    // The core table in both definitions with the common fields PRJ_ID, LOCID and NAME; the system's copy is
+    // returned for its further fields.
+    TQClass_TableStructure* BothTables(const QString& ADescriptor, int AKind) {
+        TQClass_TableStructure* system = System.Table(SystemType, ADescriptor, AKind);
+        TQClass_TableStructure* database = Database->ObjectTypeDefinitions()->AddCoreTableStructure(ADescriptor);
+        database->GetDescription()->SetTab_Type(quint16(AKind));
+        DatabaseType->AddCoreTableDescriptor(ADescriptor);
+        for (TQClass_TableStructure* table : {system, database}) {
+            DefinitionsBuilder::Field(table, QStringLiteral("PRJ_ID"), "C", 6, 0);
+            DefinitionsBuilder::Field(table, QStringLiteral("LOCID"), "N", 10, 0);
+            DefinitionsBuilder::Field(table, QStringLiteral("NAME"), "C", 40, 0);
+        }
+        return system;
+    }
+    void FillRows(const QString& ATable, int ACount, int AObjects) {
+        Db->QDO_BeginTransaction();
+        QSqlQuery insert(Db->QDO_SqlDatabase());
+        insert.prepare(QStringLiteral("INSERT INTO ") + Table(ATable) + QStringLiteral(" (PRJ_ID, LOCID) VALUES ('A', ?)"));
+        for (int i = 0; i < ACount; ++i) {
+            insert.addBindValue(i % AObjects);
+            ASSERT_TRUE(insert.exec());
+        }
+        Db->QDO_CommitTransaction();
+    }
+    void CreateBoreTable(const QString& ATable) {
+        TQDO_DF_TabDef def;
+        AddEntry(def, "PRJ_ID", TQuarvoFieldType::quarft_Text, 6);
+        AddEntry(def, "LOCID", TQuarvoFieldType::quarft_Int);
+        AddEntry(def, "NAME", TQuarvoFieldType::quarft_Text, 40);
+        CreateTable(ATable, def);
+    }
+
+    DefinitionsBuilder System;
+    TQClass_ObjectType* SystemType = nullptr;
+    TQClass_ObjectType* DatabaseType = nullptr;
+};
+
+// A new QUARVOGUID or defaulted field costs the table's rows / 1,000 seconds each (nothing up to 10 rows); each
+// system data type one second.
+TEST_P(StructureEffortTest, NewFieldsCostTheirTablesRowsPerThousandAndDataTypesOneSecond) {
+    if (!Sqlite()) GTEST_SKIP() << "the estimate reads the same on every server";
+    struct Case {
+        int Rows;
+        bool DefaultedField;
+        int DataTypes;
+        int Seconds;
+    };
+    for (const Case& c : {Case{10, false, 0, 0}, Case{2500, false, 0, 2}, Case{2500, true, 0, 4},
+                          Case{2500, true, 2, 6}}) {
+        SCOPED_TRACE(c.Rows);
+        TearDown();
+        SetUp();
+        TQClass_TableStructure* system = BothTables(QStringLiteral("BOREGEN"), 1);
+        DefinitionsBuilder::Field(system, QStringLiteral("QUARVOGUID"), "C", 38, 0);
+        if (c.DefaultedField) DefinitionsBuilder::Field(system, QStringLiteral("DEPTH"), "N", 10, 0)->SetField_Def("0");
+        // A new field without default or formula costs nothing.
+        DefinitionsBuilder::Field(system, QStringLiteral("NOTE"), "C", 20, 0);
+        for (int i = 0; i < c.DataTypes; ++i) SystemType->SystemDataTypes()->AddString(QStringLiteral("DT%1").arg(i));
+        CreateBoreTable(QStringLiteral("QUARVO_LOC_BOREGEN"));
+        FillRows(QStringLiteral("QUARVO_LOC_BOREGEN"), c.Rows, c.Rows);
+
+        quint8 actions = 0;
+        EXPECT_EQ(Database->STRUCTURE_CheckEffort(QStringLiteral("BORE"), false, actions), c.Seconds);
+        EXPECT_EQ(actions, 0);
+    }
+}
+
+// A data-sequence register that gains blob storage costs two seconds per object with data-sequence values and asks
+// for their conversion; a table with blobs is not counted for its new fields.
+TEST_P(StructureEffortTest, ARegisterGainingBlobStorageCostsTwoSecondsPerObjectAndAsksForConversion) {
+    if (!Sqlite()) GTEST_SKIP() << "the estimate reads the same on every server";
+    TQClass_TableStructure* registerTable = BothTables(QStringLiteral("BOREDS"), 10);
+    DefinitionsBuilder::Field(registerTable, QStringLiteral("SNDDATA"), "B", 0, 0);
+    BothTables(QStringLiteral("BOREDV"), 11);
+    CreateBoreTable(QStringLiteral("QUARVO_LOC_BOREDV"));
+    FillRows(QStringLiteral("QUARVO_LOC_BOREDV"), 30, 3);
+
+    quint8 actions = 0;
+    EXPECT_EQ(Database->STRUCTURE_CheckEffort(QStringLiteral("BORE"), false, actions), 6);
+    EXPECT_EQ(actions, 1);
+    // Not counted when either definitions lack the object type.
+    actions = 0;
+    EXPECT_EQ(Database->STRUCTURE_CheckEffort(QStringLiteral("NONE"), false, actions), 0);
+    EXPECT_EQ(actions, 0);
+}
+
+QUARVO_INSTANTIATE_DATABASES(StructureEffortTest);
 QUARVO_INSTANTIATE_DATABASES(StructureTest);
 
 } // namespace
