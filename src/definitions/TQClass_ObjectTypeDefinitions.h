@@ -573,6 +573,13 @@ public:
     // The global definitions have the object type: true. Otherwise false under SilentAutomation or without the
     // bridge's UIOnInstallObjectType, else its answer (with the display name here, "???" without the object type).
     bool CheckInstallObjectType(const QString& AObjectTypeDesc) const;
+    // Refreshes a database's definitions from the global ones: every object type that both have takes the global
+    // variables and display names; the groundwater calculations and location-variable formulas are prepared; every
+    // core structure takes the display names of the global one of its descriptor (and, where that has code-scan
+    // support, the field of its NewRecordCodeField becomes EditOnce), and each field its long names for the
+    // structure's language and its parameter views (AssignSystemParameterViews) from the global field of its name.
+    // Nothing without global definitions, or on the global definitions themselves.
+    void AddSystemObjectTypeParameters();
     // True when these definitions and the global ones have the object type, this one's version is lower, and a
     // global core structure of it is missing here, has another Tab_Opt, or has a field that is missing here or
     // not identical.

@@ -10,13 +10,16 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeInputCategories.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/io/QuarvoFiles.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "tables/TQClass_CalcFormulas.h"
+#include "tables/TQClass_CodeScanConfig.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Plausibilities.h"
@@ -182,6 +185,41 @@ bool TQClass_ObjectTypeDefinitions::CheckInstallObjectType(const QString& AObjec
     if (SilentAutomation || !install) return false;
     const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
     return install(AObjectTypeDesc, objectType ? objectType->DisplayNameCLDefault() : QStringLiteral("???"));
+}
+
+void TQClass_ObjectTypeDefinitions::AddSystemObjectTypeParameters() {
+    const TQClass_ObjectTypeDefinitions* global = QuarvoObjectTypeDefinitions;
+    if (!global || global == this) return;
+    const TQClass_ObjectTypes& types = *ObjectTypes();
+    for (int t = 0; t < types.Count(); ++t) {
+        TQClass_ObjectType* objectType = types.ObjectType(t);
+        const TQClass_ObjectType* system =
+            objectType ? global->FindObjectType(objectType->Descriptor(), false) : nullptr;
+        if (!system) continue;
+        objectType->ObjectTypeVars()->AssignClass(system->ObjectTypeVars());
+        objectType->DisplayName_LocalizeStrings()->AssignClass(system->DisplayName_LocalizeStrings());
+    }
+    GWater_DetectCalculations();
+    LocVar_PrepareFormulas();
+    for (TQClass_TableStructure* structure : Collect(DefinitionsCoreStructures())) {
+        const TQClass_TableStructure* system = global->FindDefinitionsCoreStructure(structure->GetStructureDescriptor());
+        TQClass_FieldDefs& fields = *structure->GetFieldDefs();
+        if (system) {
+            structure->GetDescription()->DisplayName_LocalizeStrings()->AssignClass(
+                system->GetDescription()->DisplayName_LocalizeStrings());
+            if (system->HasCodeScanSupport())
+                if (TQClass_FieldDef* code = fields.FindFieldDef(system->GetCodeScanConfig()->NewRecordCodeField()))
+                    code->EditOnce = true;
+        }
+        const TResourceLanguage language = structure->GetDescription()->GetResourceLanguage();
+        for (int i = 0; i < fields.Count(); ++i) {
+            TQClass_FieldDef* field = fields.FieldDef(i);
+            const TQClass_FieldDef* systemField =
+                system ? system->GetFieldDefs()->FindFieldDef(field->Field_Name()) : nullptr;
+            field->PrepareLocalizeStrings(systemField, language);
+            field->AssignSystemParameterViews(systemField);
+        }
+    }
 }
 
 bool TQClass_ObjectTypeDefinitions::ObjectType_StructureNeedsUpdate(const QString& AObjectTypeDesc) const {

@@ -14,7 +14,9 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "support/QuarvoTest.h"
 #include "support/SystemLibraryFixture.h"
+#include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
 #include "tables/TQClass_CalcFormulas.h"
+#include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_Plausibilities.h"
 
 #include <QDir>
@@ -262,6 +264,91 @@ TEST_F(ObjectTypeAddingTest, DeletingFromTheSystemLibraryDeletesOnlyPlainFilesOf
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("DICOWN.QSD")));
     EXPECT_TRUE(QFile::exists(temp.path() + QStringLiteral("/X.QSD")));
     EXPECT_EQ(logged.size(), 1);
+}
+
+// The structure needs an update only when the database's object type is older and a system structure differs.
+TEST_F(ObjectTypeAddingTest, AStructureUpdateIsNeededOnlyForAnOlderVersionWithDifferentStructures) {
+    DefinitionsBuilder system;
+    TQClass_ObjectType* systemType = system.ObjectType(QStringLiteral("BORE"));
+    systemType->ObjectTypeVersionOptionSets()->PrepareVersionStrFromDB(QStringLiteral("2.0.0"));
+    TQClass_TableStructure* systemTable = system.Table(systemType, QStringLiteral("BOREGEN"), 17);
+    DefinitionsBuilder::Field(systemTable, QStringLiteral("A"), "C", 10, 0);
+    QuarvoObjectTypeDefinitions = system.Definitions.get();
+
+    struct Case {
+        const char* Version;
+        int Length; // of A in the database
+        bool Needed;
+    };
+    for (const Case& c : {Case{"1.0.0", 10, false}, Case{"1.0.0", 20, true}, Case{"2.0.0", 20, false},
+                          Case{"3.0.0", 20, false}}) {
+        SCOPED_TRACE(std::string(c.Version) + " " + std::to_string(c.Length));
+        DefinitionsBuilder database;
+        TQClass_ObjectType* bore = database.ObjectType(QStringLiteral("BORE"));
+        bore->ObjectTypeVersionOptionSets()->PrepareVersionStrFromDB(QLatin1String(c.Version));
+        DefinitionsBuilder::Field(database.Table(bore, QStringLiteral("BOREGEN"), 17), QStringLiteral("A"), "C",
+                                  c.Length, 0);
+        EXPECT_EQ(database.Definitions->ObjectType_StructureNeedsUpdate(QStringLiteral("BORE")), c.Needed);
+    }
+    DefinitionsBuilder older;
+    older.ObjectType(QStringLiteral("BORE"))->ObjectTypeVersionOptionSets()->PrepareVersionStrFromDB("1.0.0");
+    EXPECT_TRUE(older.Definitions->ObjectType_StructureNeedsUpdate(QStringLiteral("BORE"))); // table missing
+    EXPECT_FALSE(older.Definitions->ObjectType_StructureNeedsUpdate(QStringLiteral("NONE")));
+    QuarvoObjectTypeDefinitions = nullptr;
+}
+
+// A database's definitions show the system library's names and views of units.
+TEST_F(ObjectTypeAddingTest, SystemParametersRefreshNamesAndParameterViews) {
+    DefinitionsBuilder system;
+    TQClass_ObjectType* systemType = system.ObjectType(QStringLiteral("BORE"));
+    SetName(systemType, QStringLiteral("Borehole"));
+    TQClass_TableStructure* systemTable = system.Table(systemType, QStringLiteral("BOREGEN"), 17);
+    systemTable->GetDescription()->DisplayName_LocalizeStrings()->SetUIString(QStringLiteral("General"));
+    for (const char* name : {"DEPTH", "OTHER"}) {
+        TQClass_FieldDef* field = DefinitionsBuilder::Field(systemTable, QLatin1String(name), "N", 10, 2);
+        field->SetField_Unit(QStringLiteral("m"));
+        field->Field_ParameterViews()->AddClassToCollection<TQClass_ParameterView>()->SetUnitSymbol(
+            QStringLiteral("ft"));
+    }
+    QuarvoObjectTypeDefinitions = system.Definitions.get();
+
+    DefinitionsBuilder database;
+    TQClass_ObjectType* bore = database.ObjectType(QStringLiteral("BORE"));
+    TQClass_TableStructure* table = database.Table(bore, QStringLiteral("BOREGEN"), 17);
+    DefinitionsBuilder::Field(table, QStringLiteral("DEPTH"), "N", 10, 2)->SetField_Unit(QStringLiteral("m"));
+    DefinitionsBuilder::Field(table, QStringLiteral("OTHER"), "N", 10, 2); // no unit: no views
+    database.Definitions->AddSystemObjectTypeParameters();
+
+    EXPECT_EQ(bore->DisplayNameCLDefault(), QStringLiteral("Borehole"));
+    EXPECT_EQ(table->GetDescription()->DisplayNameCLDefault(), QStringLiteral("General"));
+    EXPECT_EQ(table->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->Field_ParameterViews()->Count(), 1);
+    EXPECT_EQ(table->GetFieldDefs()->FindFieldDef(QStringLiteral("OTHER"))->Field_ParameterViews()->Count(), 0);
+    QuarvoObjectTypeDefinitions = nullptr;
+}
+
+TEST_F(ObjectTypeAddingTest, ObjectTypesByTablesNeedAllOrAnyOfTheTables) {
+    DefinitionsBuilder b;
+    TQClass_ObjectType* first = b.ObjectType(QStringLiteral("FIRST"));
+    SetName(first, QStringLiteral("First"));
+    b.Table(first, QStringLiteral("T1"), 17);
+    b.Table(first, QStringLiteral("T2"), 17);
+    TQClass_ObjectType* second = b.ObjectType(QStringLiteral("SECOND"));
+    SetName(second, QStringLiteral("Second"));
+    second->AddCoreTableDescriptor(QStringLiteral("T2"));
+    TStringList tables;
+    tables.Add(QStringLiteral("T1"));
+    tables.Add(QStringLiteral("T2"));
+    TStringList found;
+    found.Add(QStringLiteral("stale"));
+    EXPECT_EQ(b.Definitions->GetObjectTypesByTabList(tables, &found, 0, true), QStringLiteral("First"));
+    EXPECT_EQ(found.ToQStringList(), QStringList({QStringLiteral("FIRST")}));
+    EXPECT_EQ(b.Definitions->GetObjectTypesByTabList(tables, &found, 0, false), QStringLiteral("First, Second"));
+    EXPECT_EQ(b.Definitions->GetObjectTypesByTabList(tables, &found, 1, true), QStringLiteral("First, Second"));
+    EXPECT_TRUE(b.Definitions->GetObjectTypesByTabList(tables, &found, 5, false).isEmpty());
+    EXPECT_EQ(found.Count(), 0);
+    EXPECT_EQ(b.Definitions->GetObjectTypesByTabList(tables, nullptr, 5, true), QStringLiteral("First, Second"));
+    EXPECT_EQ(b.Definitions->FindObjectTypeDescByTable(QStringLiteral("t2")), QStringLiteral("FIRST"));
+    EXPECT_TRUE(b.Definitions->FindObjectTypeDescByTable(QStringLiteral("T9")).isEmpty());
 }
 
 } // namespace
