@@ -351,4 +351,35 @@ TEST_F(ObjectTypeAddingTest, ObjectTypesByTablesNeedAllOrAnyOfTheTables) {
     EXPECT_TRUE(b.Definitions->FindObjectTypeDescByTable(QStringLiteral("T9")).isEmpty());
 }
 
+TEST_F(ObjectTypeAddingTest, QuestionsAboutOneObjectTypeAnswerNothingForAMissingOne) {
+    DefinitionsBuilder b;
+    TQClass_ObjectType* bore = b.ObjectType(QStringLiteral("BORE"), (1u << 2) | (1u << 3));
+    TQClass_TableStructure* links = b.Table(bore, QStringLiteral("BORELINK"), 12);
+    links->GetDescription()->SetTab_InvestigationType(QStringLiteral("LNKX"));
+    b.Table(bore, QStringLiteral("BOREGEN"), 17)->GetDescription()->SetAllowDeleteRecord(false);
+
+    TQClass_TableStructure* found = nullptr;
+    QString invType;
+    EXPECT_TRUE(b.Definitions->ObjectTypeNeedLink(QStringLiteral("bore"), found, invType));
+    EXPECT_EQ(found, links);
+    EXPECT_EQ(invType, QStringLiteral("LNK"));
+    EXPECT_EQ(b.Definitions->FindObjectTypeDescriptorForInvType(QStringLiteral("LNKX")), QStringLiteral("BORE"));
+    EXPECT_TRUE(b.Definitions->ObjectTypeHasNoDeleteRecordFlags(QStringLiteral("BORE")));
+    EXPECT_FALSE(b.Definitions->ObjectTypeStructuresPhysicalChecked(QStringLiteral("BORE")));
+    links->StructurePhysicalChecked = true;
+    b.Definitions->FindDefinitionsCoreStructure(QStringLiteral("BOREGEN"))->StructurePhysicalChecked = true;
+    EXPECT_TRUE(b.Definitions->ObjectTypeStructuresPhysicalChecked(QStringLiteral("BORE")));
+
+    found = nullptr;
+    invType = QStringLiteral("unchanged");
+    EXPECT_FALSE(b.Definitions->ObjectTypeNeedLink(QStringLiteral("NONE"), found, invType));
+    EXPECT_EQ(invType, QStringLiteral("unchanged"));
+    EXPECT_TRUE(b.Definitions->FindObjectTypeDescriptorForInvType(QStringLiteral("NONE")).isEmpty());
+    EXPECT_FALSE(b.Definitions->ObjectTypeHasNoDeleteRecordFlags(QStringLiteral("NONE")));
+    QString code = QStringLiteral("x");
+    QString name = QStringLiteral("y");
+    b.Definitions->ObjectTypeInputCategoryInfo(QStringLiteral("NONE"), code, name);
+    EXPECT_TRUE(code.isEmpty() && name.isEmpty());
+}
+
 } // namespace
