@@ -59,6 +59,56 @@ void CheckPlainSQLNameList(const QString& ANames) {
     for (const QString& name : ANames.split(QLatin1Char(','))) CheckPlainSQLName(Trim(name));
 }
 
+// SQLite cannot change the type of a column: the table is built again under a savepoint (inside the caller's
+// transaction when one is open). A new table under a temporary name takes the columns with the new type of
+// AField, receives every row, replaces the old table under its name and gets the old table's indexes again. A
+// failure rolls back to the savepoint and passes on.
+void SQLiteRebuildWithColumnType(TQDODatabase& ADatabase, TQDODatabaseLogger& ALogger, const QString& ATable,
+                                 const QString& AField, const QString& AType) {
+    const QString owner = ADatabase.DBOwner();
+    const QString schema = owner.isEmpty() ? QStringLiteral("main") : owner.chopped(1);
+    const QString temporary = ATable + QStringLiteral("_QREBUILD");
+    TStringList names;
+    TStringList types;
+    TStringList indexes;
+    ADatabase.QDO_QueryColumnList(QStringLiteral("SELECT name FROM pragma_table_info(?, ?) ORDER BY cid"),
+                                  {ATable, schema}, names);
+    ADatabase.QDO_QueryColumnList(QStringLiteral("SELECT type FROM pragma_table_info(?, ?) ORDER BY cid"),
+                                  {ATable, schema}, types);
+    ADatabase.QDO_QueryColumnList(QStringLiteral("SELECT sql FROM ") + owner +
+                                      QStringLiteral("sqlite_master WHERE type = 'index' AND lower(tbl_name) = "
+                                                     "lower(?) AND sql IS NOT NULL"),
+                                  {ATable}, indexes);
+    QStringList columns;
+    QStringList definitions;
+    for (int i = 0; i < names.Count(); ++i) {
+        CheckPlainSQLName(names[i]);
+        columns << names[i];
+        definitions << names[i] + QLatin1Char(' ') + (SameText(names[i], AField) ? AType : types[i]);
+    }
+    const QString list = columns.join(QLatin1Char(','));
+    QStringList statements;
+    statements << QStringLiteral("CREATE TABLE ") + owner + temporary + QStringLiteral(" (") +
+                      definitions.join(QStringLiteral(", ")) + QLatin1Char(')')
+               << QStringLiteral("INSERT INTO ") + owner + temporary + QStringLiteral(" (") + list +
+                      QStringLiteral(") SELECT ") + list + QStringLiteral(" FROM ") + owner + ATable
+               << QStringLiteral("DROP TABLE ") + owner + ATable
+               << QStringLiteral("ALTER TABLE ") + owner + temporary + QStringLiteral(" RENAME TO ") + ATable;
+    for (const QString& index : indexes) statements << index;
+    ADatabase.QDO_ExecDirect(QStringLiteral("SAVEPOINT QUARVO_REBUILD"));
+    try {
+        for (const QString& sql : statements) {
+            ALogger.QDO_AddLogLine(sql);
+            ADatabase.QDO_ExecDirect(sql);
+        }
+    } catch (const std::exception&) {
+        ADatabase.QDO_ExecDirect(QStringLiteral("ROLLBACK TO QUARVO_REBUILD"));
+        ADatabase.QDO_ExecDirect(QStringLiteral("RELEASE QUARVO_REBUILD"));
+        throw;
+    }
+    ADatabase.QDO_ExecDirect(QStringLiteral("RELEASE QUARVO_REBUILD"));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------- names
@@ -577,8 +627,13 @@ void TQDODatabase::QDO_ModifyField(const TQDO_DF_DDLCommand& ACommand) {
         const QString format = keyword.contains(QStringLiteral("%s")) ? keyword : keyword + QStringLiteral(" %s %s");
         const QString sql =
             QStringLiteral("ALTER TABLE ") + table + QLatin1Char(' ') + Format(format, {field, QDO_DDLFieldType(entry)});
-        FLogger->QDO_AddLogLine(sql);
-        QDO_ExecDirect(sql);
+        if (FProviderType == ProviderType_SQLite) {
+            SQLiteRebuildWithColumnType(*this, *FLogger, WithoutSchema(ACommand.TableName), field,
+                                        QDO_DDLFieldType(entry));
+        } else {
+            FLogger->QDO_AddLogLine(sql);
+            QDO_ExecDirect(sql);
+        }
         FLogger->QDO_AddLogSuccess(QString());
     } catch (const std::exception& E) {
         FLogger->QDO_AddLogExc(E);

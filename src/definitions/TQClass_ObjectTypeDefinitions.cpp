@@ -236,14 +236,24 @@ void TQClass_ObjectTypeDefinitions::GetClipboardInfo(TQ_QuarvoClass, TTG_Clipboa
     ClipboardInfo = TTG_ClipboardInfo();
 }
 
-bool TQClass_ObjectTypeDefinitions::CanDeleteCollectionItem(TQ_Quarvo*, QString& MessageText) const {
+bool TQClass_ObjectTypeDefinitions::CanDeleteCollectionItem(TQ_Quarvo* Item, QString& MessageText) const {
     MessageText.clear();
-    return true;
+    const auto* objectType = dynamic_cast<const TQClass_ObjectType*>(Item);
+    if (!objectType) return true;
+    const QString links = CanDeleteObjectType(objectType->Descriptor());
+    if (links.isEmpty()) return true;
+    MessageText = GetText(8728) + QLatin1Char(' ') + links;
+    return false;
 }
 
-void TQClass_ObjectTypeDefinitions::BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool&) {
-    if (const auto* structure = dynamic_cast<const TQClass_TableStructure*>(Item))
+void TQClass_ObjectTypeDefinitions::BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool& ItemRemoved) {
+    if (const auto* objectType = dynamic_cast<const TQClass_ObjectType*>(Item)) {
+        // The object type leaves the system library with what only it needed; the item is freed by then.
+        DeleteObjectTypeFromConfiguration(objectType->Descriptor(), true);
+        ItemRemoved = true;
+    } else if (const auto* structure = dynamic_cast<const TQClass_TableStructure*>(Item)) {
         ObjectTypes()->DeleteTable(structure->GetStructureDescriptor());
+    }
 }
 
 void TQClass_ObjectTypeDefinitions::AfterDeleteCollectionItem(int) {}
@@ -536,7 +546,6 @@ void TQClass_ObjectTypeDefinitions::DeleteRuntimeObjectTypeVars() {
 void TQClass_ObjectTypeDefinitions::GWater_DetectCalculations() {}
 void TQClass_ObjectTypeDefinitions::LocVar_PrepareFormulas() {}
 void TQClass_ObjectTypeDefinitions::GroundDescription_LoadConfigs(const QString&) {}
-void TQClass_ObjectTypeDefinitions::InitalizeInputCategories() {}
 
 // ---------------------------------------------------------------------------------------------------------------
 // Investigation types

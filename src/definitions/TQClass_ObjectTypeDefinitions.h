@@ -200,6 +200,9 @@ protected:
 // The fields of the object registers that take over the depth-register units, in the order they are tried.
 inline constexpr const char* DepthRegisterFieldNames[] = {"ZCOORDB", "ZCOORDE", "INVZBEG", "INVZEND"};
 
+// The register that the objects of an investigation type belong to: objects, filters, samples.
+enum class LTPRegType : quint8 { rt_LOCREG, rt_FILREG, rt_PRBREG };
+
 // Receives the log messages of LogMsg.
 using TObjectTypeDefinitionsLogMsg = std::function<void(const QString& AMessage)>;
 
@@ -522,6 +525,9 @@ public:
     void GWater_DetectCalculations();
     void LocVar_PrepareFormulas();
     void GroundDescription_LoadConfigs(const QString& AFolder);
+    // The starting input category of every object type that has categories: the configuration's category for it
+    // when the object type has that code (SystemInputCategory set), else the user's last choice (registry section
+    // InputCategories, named by the descriptor) when it has that code, else the current one stays.
     void InitalizeInputCategories();
 
     // ---- run-time data
@@ -534,6 +540,95 @@ public:
     void GetObjectTypeInvTypes(const QString& AObjectTypeDescriptor, TStringList& AList) const;
     // GetObjectTypeInvTypes for every object type, in order.
     void GetAllInvTypes(TStringList& AList) const;
+
+    // ---- adding, removing and installing object types (TQClass_ObjectTypeDefinitionsAdding.cpp)
+    //
+    // Descriptors compare without regard to case unless said otherwise. No operation here raises for a missing
+    // object type, structure or investigation type: it gives nil, false, an empty text, rt_LOCREG or leaves its
+    // list untouched.
+    //
+    // Nothing when these definitions have the object type or ASource lacks it. Otherwise a copy of the object type
+    // is appended, and each of its core structures in ASource (in walk order) is copied in: over an existing one of
+    // the same descriptor only with AUpdateStructures, and never over a sounding register (table type 10) that is a
+    // main table here when the incoming one is not. A copy takes the source's description, field definitions and
+    // project-id index; its plausibility rules and formulas are copied unless ARemoveSystemData (then empty); field
+    // dependencies and the code-scan configuration are not copied. Then the structures are checked
+    // (CheckObjectTypeStructures, which may raise 1919), the groundwater calculations detected and the
+    // location-variable formulas prepared.
+    void AddObjectType(const TQClass_ObjectTypeDefinitions& ASource, const QString& AObjectTypeDesc,
+                       bool AUpdateStructures, bool ARemoveSystemData);
+    // The same guard; a copy of the object type and a whole copy of each of its core structures are appended
+    // (existing structures of the same descriptor stay: the definitions then hold two).
+    void AddObjectTypeDef(const TQClass_ObjectTypeDefinitions& ASource, const QString& AObjectTypeDesc);
+    // Frees the object type, then every core structure that no remaining object type names.
+    void RemoveObjectType(const QString& AObjectTypeDesc);
+    // Removes the object type with the dictionaries that only it needed: their files (descriptor + ".QSD") are
+    // appended to AFiles when given. Input masks and ground-description configurations are not held by the
+    // program yet, so none of them is freed or listed.
+    void DeleteObjectTypeFromDefinitions(const QString& AObjectTypeDesc, TStringList* AFiles);
+    // DeleteObjectTypeFromDefinitions, then the definitions saved into the system library folder (SaveUpdates;
+    // its errors pass on); with ADeleteFiles each freed file is deleted from that folder. Only plain file names are
+    // deleted: a name with "/", "\" or ".." is skipped and logged (LogMsg); a file that cannot be deleted is
+    // skipped silently.
+    void DeleteObjectTypeFromConfiguration(const QString& AObjectTypeDesc, bool ADeleteFiles);
+    // Empty when no other object type links to it (LinkedObjectTypes, descriptors with regard to case); else text
+    // 8727 with the display names of the linking object types, one a line.
+    QString CanDeleteObjectType(const QString& AObjectTypeDesc) const;
+    // Appends the dictionaries that the object type needs: the Field_Dic of its core structures' fields and its own
+    // dictionary list.
+    void BuildDictionaryList(const QString& AObjectTypeDesc, TStringList& AList) const;
+    // Removes every dictionary that an object type of these definitions needs.
+    void RemoveNeededDictionariesFromList(TStringList& AList) const;
+
+    // The global definitions have the object type: true. Otherwise false under SilentAutomation or without the
+    // bridge's UIOnInstallObjectType, else its answer (with the display name here, "???" without the object type).
+    bool CheckInstallObjectType(const QString& AObjectTypeDesc) const;
+    // Refreshes a database's definitions from the global ones: every object type that both have takes the global
+    // variables and display names; the groundwater calculations and location-variable formulas are prepared; every
+    // core structure takes the display names of the global one of its descriptor (and, where that has code-scan
+    // support, the field of its NewRecordCodeField becomes EditOnce), and each field its long names for the
+    // structure's language and its parameter views (AssignSystemParameterViews) from the global field of its name.
+    // Nothing without global definitions, or on the global definitions themselves.
+    void AddSystemObjectTypeParameters();
+    // True when these definitions and the global ones have the object type, this one's version is lower, and a
+    // global core structure of it is missing here, has another Tab_Opt, or has a field that is missing here or
+    // not identical.
+    bool ObjectType_StructureNeedsUpdate(const QString& AObjectTypeDesc) const;
+    // False when a core structure of the object type has not been checked against its database table.
+    bool ObjectTypeStructuresPhysicalChecked(const QString& AObjectTypeDesc) const;
+
+    QString ObjectTypeDisplayNameIPLocalized(const QString& AObjectTypeDesc) const;
+    QString ObjectTypeDisplayNameUILocalized(const QString& AObjectTypeDesc) const;
+    bool ObjectTypeIsDocumentDescription(const QString& AObjectTypeDesc) const;
+    bool ObjectTypeIsGraphicAttribute(const QString& AObjectTypeDesc) const;
+    bool ObjectTypeHasDynamicUnits(const QString& AObjectTypeDesc) const;
+    // A data structure of the object type does not allow deleting records.
+    bool ObjectTypeHasNoDeleteRecordFlags(const QString& AObjectTypeDesc) const;
+    // The object type's CurrentInputCategory and its name; both empty without the object type.
+    void ObjectTypeInputCategoryInfo(const QString& AObjectTypeDesc, QString& ACode, QString& AName) const;
+    // The object type needs links (option bit 3) and has a core structure of table type 12: that structure and its
+    // InvTypeDesc; otherwise false with the outputs untouched.
+    bool ObjectTypeNeedLink(const QString& AObjectTypeDesc, TQClass_TableStructure*& ALinkStructure,
+                            QString& AInvType) const;
+
+    // The display names (DisplayNameCLDefault, joined by ", ") of the object types that have a core structure for
+    // every table of ATables from AFirstIndex on (AMustHaveAll; no tables: every object type) or for at least one
+    // (no tables: none); AObjectTypes, when given, is cleared and receives their descriptors.
+    QString GetObjectTypesByTabList(const TStringList& ATables, TStringList* AObjectTypes, int AFirstIndex,
+                                    bool AMustHaveAll) const;
+    QString GetObjectTypesByTabList(TStringList* AObjectTypes, const QString& ATableDesc) const;
+    TQClass_ObjectType* FindObjectTypeByTable(const QString& ATableDesc) const;
+    QString FindObjectTypeDescByTable(const QString& ATableDesc) const;
+
+    // A data structure of the object type has the investigation type (the whole text).
+    bool ObjectTypeHasInvType(const QString& AObjectTypeDesc, const QString& AInvType) const;
+    // GetObjectTypeInvTypes for every descriptor of AObjectTypes, in order.
+    void GetObjectInvTypes(const TStringList& AObjectTypes, TStringList& AList) const;
+    // The register of the investigation type: the first data structure whose InvTypeDesc it is and whose table
+    // type is 9 gives rt_PRBREG, 6, 8, 29 or 31 rt_FILREG (other types are passed over); else rt_LOCREG.
+    LTPRegType GetRegisterType(const QString& AInvType) const;
+    // The descriptor of the first object type with a data structure of FindInvTypeStructure's descriptor.
+    QString FindObjectTypeDescriptorForInvType(const QString& AInvType) const;
 
 private:
     // The older-generation branch of LoadQuarvoClassFromStream (TQClass_ObjectTypeDefinitionsLegacy.cpp).

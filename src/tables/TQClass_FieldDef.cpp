@@ -998,6 +998,14 @@ void TQClass_FieldDef::Internal_AddDisplayUnitsToMeter() {
         AddParameterView(QStringLiteral("in"), Field_Fmt(), UnitSystemGUID_USCustomary);
 }
 
+void TQClass_FieldDef::AssignSystemParameterViews(const TQClass_FieldDef* ASystem) {
+    if (!ASystem || Field_Unit().isEmpty()) return;
+    const QString unit = Field_Unit();
+    const QString systemUnit = ASystem->Field_Unit();
+    if (unit == systemUnit || (QuarvoUnitSystem && QuarvoUnitSystem->IsConvertable(unit, systemUnit)))
+        Field_ParameterViews()->AssignClass(ASystem->Field_ParameterViews());
+}
+
 void TQClass_FieldDef::SYSTEM_Update(const TQClass_FieldDef& ASource) {
     TQClass_ParameterViews* views = Field_ParameterViews();
     const TQClass_ParameterViews* sourceViews = ASource.Field_ParameterViews();

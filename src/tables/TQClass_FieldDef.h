@@ -403,6 +403,9 @@ public:
     // takes the source's unit and views and its long names lose their "[...]" part. A source without a unit
     // changes nothing.
     void SYSTEM_Update(const TQClass_FieldDef& ASource);
+    // A field with a unit takes the parameter views of the system's field when both units are equal or the unit
+    // catalogue converts between them; nothing without a system field or without a unit.
+    void AssignSystemParameterViews(const TQClass_FieldDef* ASystem);
 
     // ---- run-time data (not stored)
     int ValueCount = -1;             // values counted by import and data entry; -1 not counted

@@ -342,11 +342,12 @@ TEST_P(DDLTest, SeveralIndexesAndColumnChanges) {
         Db->QDO_ModifyField(add);
         EXPECT_EQ(LogCount(QStringLiteral("ALTER TABLE QUARVO_X ALTER COLUMN C TYPE VARCHAR(40)")), 1);
     } else {
-        // SQLite cannot change a column.
-        const auto e = QuarvoErrorOf([&] { Db->QDO_ModifyField(add); });
-        ASSERT_TRUE(e);
-        EXPECT_EQ(e->Errors().Strings(e->Errors().Count() - 1),
-                  GetTextFmt(5251, {QStringLiteral("C"), QStringLiteral("QUARVO_X")}));
+        // SQLite cannot change a column: the table is built again with the new column, its rows and its indexes.
+        Db->QDO_ModifyField(add);
+        EXPECT_EQ(LogLines().filter(QStringLiteral("CREATE TABLE QUARVO_X_QREBUILD (")).size(), 1);
+        EXPECT_EQ(LogCount(QStringLiteral("ALTER TABLE QUARVO_X_QREBUILD RENAME TO QUARVO_X")), 1);
+        EXPECT_TRUE(Db->QDO_FieldExists(QStringLiteral("QUARVO_X"), QStringLiteral("C")));
+        EXPECT_EQ(Indexes().Count(), 3);
     }
 
     // Dropping two columns; the unique index of LOCID goes first.

@@ -6,7 +6,7 @@
 //
 // The class's operations are split by concern over several sources, all declared here:
 //   TQClass_Database.cpp            data model, lifecycle, table helpers, table-name cache, system information
-//   TQClass_Database_Structure.cpp  the check of one system table
+//   TQClass_Database_Structure.cpp  the system tables: creation, check, widening and GUID repairs
 //   Database_Info.cpp               questions about objects and the permissions of the status flag
 //   Database_Queries.cpp            stored queries and groups (SYS_PRJDEFS) and the default queries of a project
 //
@@ -169,9 +169,48 @@ public:
     // (ctopt_RemoveFieldPrjID passed on). A mismatch or a failed creation raises the connection's error.
     void STRUCTURE_CheckSystemTable(const QString& APool, const QString& ADescriptor, TDDLAction AAction,
                                     TCheckTableOptions AOptions, const QString& AIndexDefs);
-    // Widens text columns that are shorter than the structure's definition.
+    // Widens the text columns (any character type) that the table has shorter than the structure's Field_Len; a
+    // longer column is left alone. When the text of the table's index list holds one of their names (with regard to
+    // case), all indexes are dropped first and created again afterwards from the found definition and AIndexDefs.
+    // Runs in a transaction of its own (inside the caller's when one is open, and then a failure passes on); a
+    // failure rolls back, creates again every index that the table lost and writes a warning to the command log,
+    // and is not raised.
     void STRUCTURE_WidenTextFields(const TQClass_TableStructure& AStructure, const QString& APhysicalName,
                                    const TQDO_DF_TabDef& AFoundDef, const QString& AIndexDefs);
+    // An empty database (INFO_IsEmptyDatabase) gets its system tables (STRUCTURE_CheckSystemTables in create mode);
+    // any other is left unchanged.
+    void STRUCTURE_PrepareDatabase();
+    // The system tables, checked (ACreate false) or created where missing (ACreate true), each registered in
+    // DatabaseStructures: the database version 9 (create mode) or SYS_SYSINFO read (check mode), the project
+    // manager, the registers of objects, files, soundings and measurements, the object-type tables, the stored
+    // queries, the investigation types, data types, material groups and measurement structures. Check mode also
+    // repairs the GUIDs of projects and the project GUIDs of objects. A table that fails its check raises the
+    // connection's error.
+    void STRUCTURE_CheckSystemTables(bool ACreate);
+    // Creates MES_MESREG from the built-in MESREG with SMPDATE as time stamp and the index "INVID,DAT_TYPE", and
+    // registers MESREG with the columns found.
+    void STRUCTURE_CreateMeasurementRegister();
+    // Gives LOCPRMGR an indexed QUARVOGUID column (38 characters) when its structure has none, registers the
+    // structure again, and fills the empty GUIDs of its rows.
+    void STRUCTURE_AddProjectGUIDs();
+    // Copies every project's QUARVOGUID into ProjectGUID of its objects in LOC_LOCREG when an object has none. Runs
+    // in a transaction of its own (inside the caller's when one is open, and then a failure passes on); a failure is
+    // written to the command log, rolled back and not raised.
+    void STRUCTURE_FillObjectProjectGUIDs();
+    // Every row of the table (APhysicalName, without schema) with an empty QUARVOGUID gets a new GUID, written by
+    // the id field. False when the registered structure ADescriptor is missing or has no QUARVOGUID column, or when
+    // no row was empty.
+    bool STRUCTURE_FillMissingGUIDs(const QString& APhysicalName, const QString& ADescriptor,
+                                    const QString& AIdFieldName);
+    // The estimated seconds that bringing the object type's tables up to the system library's definition takes,
+    // over its core tables that exist in both definitions with fields: 2 per object with data sequences when its
+    // data-sequence register gains blob storage or becomes a main table (then bit 0 of ARequiredActions is set:
+    // the data sequences must be converted afterwards); per new field that is QUARVOGUID, has a default or (with
+    // AIncludeFormulas) a formula, the table's rows / 1,000 (none for 10 rows or fewer, and none for a table with
+    // blobs or SNDDATA); 1 per system data type. 0 when either definitions lack the object type.
+    int STRUCTURE_CheckEffort(const QString& AObjectTypeDesc, bool AIncludeFormulas, quint8& ARequiredActions);
+    // LOCTYPESField_GENVERS becomes the position of GEN_VERS in the registered LOCTYPES structure (-1 without it).
+    void OBJECTTYPE_FindVersionField();
 
     // ---- project manager and project list (Database_ProjectManager.cpp)
     // Fills AProjectList from the project-manager table: unless IgnoreDBProp, only when the user's ShowProjectList

@@ -1,0 +1,429 @@
+// TQClass_ObjectTypeDefinitions: object types copied in from other definitions and removed with what only they
+// needed, the installation question, the structure-update question, the object types of tables and investigation
+// types, and the starting input categories.
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "core/QuarvoRegistry.h"
+#include "core/TQClass_StringList.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeInputCategories.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
+#include "platform/Paths.h"
+#include "platform/StringList.h"
+#include "platform/SysUtils.h"
+#include "runtime/io/QuarvoFiles.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+#include "tables/TQClass_CalcFormulas.h"
+#include "tables/TQClass_CodeScanConfig.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Plausibilities.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
+
+#include <vector>
+
+namespace quarvo {
+
+namespace {
+
+// The structures of a view, collected first: the views of one definitions are shared, so a walk must not run
+// inside another walk over the same view.
+std::vector<TQClass_TableStructure*> Collect(const TTableStructureView& AView) {
+    std::vector<TQClass_TableStructure*> structures;
+    for (TQClass_TableStructure* structure : AView) structures.push_back(structure);
+    return structures;
+}
+
+// A name that stays inside the folder it is joined to.
+bool IsPlainFileName(const QString& AName) {
+    return !AName.isEmpty() && !AName.contains(QLatin1Char('/')) && !AName.contains(QLatin1Char('\\')) &&
+           !AName.contains(QStringLiteral(".."));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// Adding and removing
+
+void TQClass_ObjectTypeDefinitions::AddObjectType(const TQClass_ObjectTypeDefinitions& ASource,
+                                                  const QString& AObjectTypeDesc, bool AUpdateStructures,
+                                                  bool ARemoveSystemData) {
+    const TQClass_ObjectType* source = ASource.FindObjectType(AObjectTypeDesc, false);
+    if (HasObjectType(AObjectTypeDesc, false) || !source) return;
+    ObjectTypes()->AddClassCopyToCollection(source);
+    TQClass_TableStructures& core = *JSONExportCoreStructures();
+    for (const TQClass_TableStructure* incoming : Collect(ASource.ObjectTypeCoreStructures(AObjectTypeDesc, -1))) {
+        if (TQClass_TableStructure* existing = FindDefinitionsCoreStructure(incoming->GetStructureDescriptor())) {
+            const TQClass_TableDescription& in = *incoming->GetDescription();
+            const TQClass_TableDescription& here = *existing->GetDescription();
+            if (in.Tab_Type() == 10 && here.Tab_Type() == 10 && !in.IsMainTab() && here.IsMainTab()) continue;
+            if (!AUpdateStructures) continue;
+            core.FreeCollectionItem(existing);
+        }
+        auto* added = core.AddClassToCollection<TQClass_TableStructure>();
+        added->PhysicalIndexFieldPRJ_ID = incoming->PhysicalIndexFieldPRJ_ID;
+        added->GetDescription()->AssignClass(incoming->GetDescription());
+        const TQClass_FieldDefs& fields = *incoming->GetFieldDefs();
+        for (int i = 0; i < fields.Count(); ++i) added->GetFieldDefs()->AddClassCopyToCollection(fields.FieldDef(i));
+        if (!ARemoveSystemData) {
+            added->GetPlausibilities()->AssignClass(incoming->GetPlausibilities());
+            added->GetCalcFormulas()->AssignClass(incoming->GetCalcFormulas());
+        }
+    }
+    CheckObjectTypeStructures();
+    GWater_DetectCalculations();
+    LocVar_PrepareFormulas();
+}
+
+void TQClass_ObjectTypeDefinitions::AddObjectTypeDef(const TQClass_ObjectTypeDefinitions& ASource,
+                                                     const QString& AObjectTypeDesc) {
+    const TQClass_ObjectType* source = ASource.FindObjectType(AObjectTypeDesc, false);
+    if (HasObjectType(AObjectTypeDesc, false) || !source) return;
+    ObjectTypes()->AddClassCopyToCollection(source);
+    for (const TQClass_TableStructure* incoming : Collect(ASource.ObjectTypeCoreStructures(AObjectTypeDesc, -1)))
+        JSONExportCoreStructures()->AddClassCopyToCollection(incoming);
+    GWater_DetectCalculations();
+    LocVar_PrepareFormulas();
+}
+
+void TQClass_ObjectTypeDefinitions::RemoveObjectType(const QString& AObjectTypeDesc) {
+    TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+    if (!objectType) return;
+    TQClass_ObjectTypes& types = *ObjectTypes();
+    types.FreeCollectionItem(objectType);
+    TQClass_TableStructures& core = *JSONExportCoreStructures();
+    for (int i = core.Count() - 1; i >= 0; --i) {
+        TQClass_TableStructure* structure = core.Structure(i);
+        if (!structure) continue;
+        bool named = false;
+        for (int t = 0; t < types.Count() && !named; ++t)
+            if (const TQClass_ObjectType* other = types.ObjectType(t))
+                named = other->CoreTableNames()->HasString(structure->GetStructureDescriptor(), true);
+        if (!named) core.FreeCollectionItem(structure);
+    }
+}
+
+void TQClass_ObjectTypeDefinitions::BuildDictionaryList(const QString& AObjectTypeDesc, TStringList& AList) const {
+    const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+    if (!objectType) return;
+    for (const TQClass_TableStructure* structure : Collect(ObjectTypeCoreStructures(AObjectTypeDesc, -1)))
+        structure->GetFieldDefs()->GetDictionaryList(&AList);
+    const TQClass_StringList& own = *objectType->ObjectTypeDictionaries();
+    for (int i = 0; i < own.Count(); ++i)
+        if (!Trim(own.GetString(i)).isEmpty()) AList.Add(Trim(own.GetString(i)));
+}
+
+void TQClass_ObjectTypeDefinitions::RemoveNeededDictionariesFromList(TStringList& AList) const {
+    TStringList needed;
+    const TQClass_ObjectTypes& types = *ObjectTypes();
+    for (int t = 0; t < types.Count(); ++t)
+        if (const TQClass_ObjectType* objectType = types.ObjectType(t))
+            BuildDictionaryList(objectType->Descriptor(), needed);
+    for (int i = AList.Count() - 1; i >= 0; --i)
+        for (int n = 0; n < needed.Count(); ++n)
+            if (SameText(AList[i], needed[n])) {
+                AList.Delete(i);
+                break;
+            }
+}
+
+void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(const QString& AObjectTypeDesc,
+                                                                    TStringList* AFiles) {
+    if (!HasObjectType(AObjectTypeDesc, false)) return;
+    TStringList dictionaries;
+    dictionaries.SetSorted(true);
+    dictionaries.SetDuplicates(TDuplicates::dupIgnore);
+    BuildDictionaryList(AObjectTypeDesc, dictionaries);
+    RemoveObjectType(AObjectTypeDesc);
+    RemoveNeededDictionariesFromList(dictionaries);
+    if (AFiles)
+        for (int i = 0; i < dictionaries.Count(); ++i) AFiles->Add(dictionaries[i] + QStringLiteral(".QSD"));
+}
+
+void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromConfiguration(const QString& AObjectTypeDesc,
+                                                                      bool ADeleteFiles) {
+    TStringList files;
+    DeleteObjectTypeFromDefinitions(AObjectTypeDesc, &files);
+    const QString folder = SystemLibraryFolder();
+    SaveUpdates(folder);
+    if (!ADeleteFiles) return;
+    for (int i = 0; i < files.Count(); ++i) {
+        if (!IsPlainFileName(files[i])) {
+            LogMsg(QStringLiteral("Not deleted (no plain file name): ") + files[i]);
+            continue;
+        }
+        TryDeleteFile(ResolveFileCase(IncludeTrailingPathDelimiter(folder) + files[i]));
+    }
+}
+
+QString TQClass_ObjectTypeDefinitions::CanDeleteObjectType(const QString& AObjectTypeDesc) const {
+    const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+    if (!objectType) return QString();
+    QStringList names;
+    const TQClass_ObjectTypes& types = *ObjectTypes();
+    for (int t = 0; t < types.Count(); ++t) {
+        const TQClass_ObjectType* other = types.ObjectType(t);
+        if (!other || other == objectType) continue;
+        if (other->LinkedObjectTypes()->HasString(objectType->Descriptor(), false))
+            names << other->DisplayNameCLDefault();
+    }
+    return names.isEmpty() ? QString() : GetTextFmt(8727, {names.join(QStringLiteral("\r\n"))});
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Installation and updates
+
+bool TQClass_ObjectTypeDefinitions::CheckInstallObjectType(const QString& AObjectTypeDesc) const {
+    if (QuarvoObjectTypeDefinitions && QuarvoObjectTypeDefinitions->HasObjectType(AObjectTypeDesc, false)) return true;
+    const TUIOnInstallObjectType& install = QuarvoUIBridge().UIOnInstallObjectType;
+    if (SilentAutomation || !install) return false;
+    const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+    return install(AObjectTypeDesc, objectType ? objectType->DisplayNameCLDefault() : QStringLiteral("???"));
+}
+
+void TQClass_ObjectTypeDefinitions::AddSystemObjectTypeParameters() {
+    const TQClass_ObjectTypeDefinitions* global = QuarvoObjectTypeDefinitions;
+    if (!global || global == this) return;
+    const TQClass_ObjectTypes& types = *ObjectTypes();
+    for (int t = 0; t < types.Count(); ++t) {
+        TQClass_ObjectType* objectType = types.ObjectType(t);
+        const TQClass_ObjectType* system =
+            objectType ? global->FindObjectType(objectType->Descriptor(), false) : nullptr;
+        if (!system) continue;
+        objectType->ObjectTypeVars()->AssignClass(system->ObjectTypeVars());
+        objectType->DisplayName_LocalizeStrings()->AssignClass(system->DisplayName_LocalizeStrings());
+    }
+    GWater_DetectCalculations();
+    LocVar_PrepareFormulas();
+    for (TQClass_TableStructure* structure : Collect(DefinitionsCoreStructures())) {
+        const TQClass_TableStructure* system = global->FindDefinitionsCoreStructure(structure->GetStructureDescriptor());
+        TQClass_FieldDefs& fields = *structure->GetFieldDefs();
+        if (system) {
+            structure->GetDescription()->DisplayName_LocalizeStrings()->AssignClass(
+                system->GetDescription()->DisplayName_LocalizeStrings());
+            if (system->HasCodeScanSupport())
+                if (TQClass_FieldDef* code = fields.FindFieldDef(system->GetCodeScanConfig()->NewRecordCodeField()))
+                    code->EditOnce = true;
+        }
+        const TResourceLanguage language = structure->GetDescription()->GetResourceLanguage();
+        for (int i = 0; i < fields.Count(); ++i) {
+            TQClass_FieldDef* field = fields.FieldDef(i);
+            const TQClass_FieldDef* systemField =
+                system ? system->GetFieldDefs()->FindFieldDef(field->Field_Name()) : nullptr;
+            field->PrepareLocalizeStrings(systemField, language);
+            field->AssignSystemParameterViews(systemField);
+        }
+    }
+}
+
+bool TQClass_ObjectTypeDefinitions::ObjectType_StructureNeedsUpdate(const QString& AObjectTypeDesc) const {
+    const TQClass_ObjectTypeDefinitions* global = QuarvoObjectTypeDefinitions;
+    const TQClass_ObjectType* own = FindObjectType(AObjectTypeDesc, false);
+    const TQClass_ObjectType* system = global ? global->FindObjectType(AObjectTypeDesc, false) : nullptr;
+    if (!own || !system || !own->VersionIsLower(system->VersionStr())) return false;
+    for (const TQClass_TableStructure* incoming : Collect(global->ObjectTypeCoreStructures(AObjectTypeDesc, -1))) {
+        const TQClass_TableStructure* existing = FindDefinitionsCoreStructure(incoming->GetStructureDescriptor());
+        if (!existing || existing->GetDescription()->Tab_Opt() != incoming->GetDescription()->Tab_Opt()) return true;
+        const TQClass_FieldDefs& fields = *incoming->GetFieldDefs();
+        for (int i = 0; i < fields.Count(); ++i) {
+            TQClass_FieldDef* field = fields.FieldDef(i);
+            TQClass_FieldDef* here = existing->GetFieldDefs()->FindFieldDef(field->Field_Name());
+            if (!here || !field->Compare_ClassIdenticalWith(here)) return true;
+        }
+    }
+    return false;
+}
+
+bool TQClass_ObjectTypeDefinitions::ObjectTypeStructuresPhysicalChecked(const QString& AObjectTypeDesc) const {
+    for (const TQClass_TableStructure* structure : Collect(ObjectTypeCoreStructures(AObjectTypeDesc, -1)))
+        if (!structure->StructurePhysicalChecked) return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Questions about one object type
+
+QString TQClass_ObjectTypeDefinitions::ObjectTypeDisplayNameIPLocalized(const QString& AObjectTypeDesc) const {
+    const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+    return objectType ? objectType->DisplayNameIPLocalized() : QString();
+}
+
+QString TQClass_ObjectTypeDefinitions::ObjectTypeDisplayNameUILocalized(const QString& AObjectTypeDesc) const {
+    const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+    return objectType ? objectType->DisplayNameCLDefault() : QString();
+}
+
+bool TQClass_ObjectTypeDefinitions::ObjectTypeIsDocumentDescription(const QString& AObjectTypeDesc) const {
+    const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+    return objectType && objectType->IsDocumentDescription();
+}
+
+bool TQClass_ObjectTypeDefinitions::ObjectTypeIsGraphicAttribute(const QString& AObjectTypeDesc) const {
+    const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+    return objectType && objectType->IsGraphicAttribute();
+}
+
+bool TQClass_ObjectTypeDefinitions::ObjectTypeHasDynamicUnits(const QString& AObjectTypeDesc) const {
+    const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+    return objectType && objectType->HasDynamicUnits();
+}
+
+bool TQClass_ObjectTypeDefinitions::ObjectTypeHasNoDeleteRecordFlags(const QString& AObjectTypeDesc) const {
+    if (!HasObjectType(AObjectTypeDesc, false)) return false;
+    for (const TQClass_TableStructure* structure : Collect(ObjectTypeDataStructures(AObjectTypeDesc, -1)))
+        if (!structure->GetDescription()->AllowDeleteRecord()) return true;
+    return false;
+}
+
+void TQClass_ObjectTypeDefinitions::ObjectTypeInputCategoryInfo(const QString& AObjectTypeDesc, QString& ACode,
+                                                                QString& AName) const {
+    const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+    ACode = objectType ? objectType->CurrentInputCategory : QString();
+    AName = objectType ? objectType->CurrentInputCategoryName() : QString();
+}
+
+bool TQClass_ObjectTypeDefinitions::ObjectTypeNeedLink(const QString& AObjectTypeDesc,
+                                                       TQClass_TableStructure*& ALinkStructure,
+                                                       QString& AInvType) const {
+    const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+    if (!objectType || !(objectType->Options() & (1u << 3))) return false;
+    for (TQClass_TableStructure* structure : Collect(ObjectTypeCoreStructures(AObjectTypeDesc, -1)))
+        if (structure->GetDescription()->Tab_Type() == 12) {
+            ALinkStructure = structure;
+            AInvType = structure->GetDescription()->GetInvTypeDesc();
+            return true;
+        }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Tables and object types
+
+QString TQClass_ObjectTypeDefinitions::GetObjectTypesByTabList(const TStringList& ATables,
+                                                               TStringList* AObjectTypes, int AFirstIndex,
+                                                               bool AMustHaveAll) const {
+    if (AObjectTypes) AObjectTypes->Clear();
+    QStringList names;
+    const TQClass_ObjectTypes& types = *ObjectTypes();
+    for (int t = 0; t < types.Count(); ++t) {
+        const TQClass_ObjectType* objectType = types.ObjectType(t);
+        if (!objectType) continue;
+        bool matches = AMustHaveAll;
+        for (int i = std::max(AFirstIndex, 0); i < ATables.Count(); ++i) {
+            const bool has = FindObjectTypeCoreStructure(objectType->Descriptor(), ATables[i]) != nullptr;
+            if (AMustHaveAll && !has) {
+                matches = false;
+                break;
+            }
+            if (!AMustHaveAll && has) {
+                matches = true;
+                break;
+            }
+        }
+        if (!matches) continue;
+        if (AObjectTypes) AObjectTypes->Add(objectType->Descriptor());
+        names << objectType->DisplayNameCLDefault();
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString TQClass_ObjectTypeDefinitions::GetObjectTypesByTabList(TStringList* AObjectTypes,
+                                                               const QString& ATableDesc) const {
+    TStringList tables;
+    tables.Add(ATableDesc);
+    return GetObjectTypesByTabList(tables, AObjectTypes, 0, true);
+}
+
+TQClass_ObjectType* TQClass_ObjectTypeDefinitions::FindObjectTypeByTable(const QString& ATableDesc) const {
+    const TQClass_ObjectTypes& types = *ObjectTypes();
+    for (int t = 0; t < types.Count(); ++t)
+        if (TQClass_ObjectType* objectType = types.ObjectType(t);
+            objectType && FindObjectTypeCoreStructure(objectType->Descriptor(), ATableDesc))
+            return objectType;
+    return nullptr;
+}
+
+QString TQClass_ObjectTypeDefinitions::FindObjectTypeDescByTable(const QString& ATableDesc) const {
+    const TQClass_ObjectType* objectType = FindObjectTypeByTable(ATableDesc);
+    return objectType ? objectType->Descriptor() : QString();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Investigation types
+
+bool TQClass_ObjectTypeDefinitions::ObjectTypeHasInvType(const QString& AObjectTypeDesc,
+                                                         const QString& AInvType) const {
+    if (!HasObjectType(AObjectTypeDesc, false)) return false;
+    for (const TQClass_TableStructure* structure : Collect(ObjectTypeDataStructures(AObjectTypeDesc, -1)))
+        if (SameText(structure->GetDescription()->Tab_InvestigationType(), AInvType)) return true;
+    return false;
+}
+
+void TQClass_ObjectTypeDefinitions::GetObjectInvTypes(const TStringList& AObjectTypes, TStringList& AList) const {
+    for (int i = 0; i < AObjectTypes.Count(); ++i) GetObjectTypeInvTypes(AObjectTypes[i], AList);
+}
+
+LTPRegType TQClass_ObjectTypeDefinitions::GetRegisterType(const QString& AInvType) const {
+    for (const TQClass_TableStructure* structure : Collect(DefinitionsDataStructures())) {
+        const TQClass_TableDescription& description = *structure->GetDescription();
+        if (!SameText(description.GetInvTypeDesc(), AInvType)) continue;
+        switch (description.Tab_Type()) {
+        case 9:
+            return LTPRegType::rt_PRBREG;
+        case 6:
+        case 8:
+        case 29:
+        case 31:
+            return LTPRegType::rt_FILREG;
+        default:
+            break;
+        }
+    }
+    return LTPRegType::rt_LOCREG;
+}
+
+QString TQClass_ObjectTypeDefinitions::FindObjectTypeDescriptorForInvType(const QString& AInvType) const {
+    const TQClass_TableStructure* found = FindInvTypeStructure(AInvType);
+    if (!found) return QString();
+    const QString descriptor = found->GetStructureDescriptor();
+    const TQClass_ObjectTypes& types = *ObjectTypes();
+    for (int t = 0; t < types.Count(); ++t) {
+        const TQClass_ObjectType* objectType = types.ObjectType(t);
+        if (!objectType) continue;
+        for (const TQClass_TableStructure* structure : Collect(ObjectTypeDataStructures(objectType->Descriptor(), -1)))
+            if (SameText(structure->GetStructureDescriptor(), descriptor)) return objectType->Descriptor();
+    }
+    return QString();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Input categories
+
+void TQClass_ObjectTypeDefinitions::InitalizeInputCategories() {
+    const TQClass_ObjectTypes& types = *ObjectTypes();
+    for (int t = 0; t < types.Count(); ++t) {
+        TQClass_ObjectType* objectType = types.ObjectType(t);
+        if (!objectType) continue;
+        const TQClass_ObjectTypeInputCategories& categories = *objectType->InputCategories();
+        if (categories.Count() == 0) continue;
+        const QString configured =
+            QuarvoConfig ? QuarvoConfig->GetConfigInputCategories()->ObjectTypeInputCategory(objectType->Descriptor())
+                         : QString();
+        if (!configured.isEmpty() && categories.HasCategoryCode(configured)) {
+            objectType->CurrentInputCategory = configured;
+            objectType->SystemInputCategory = true;
+            continue;
+        }
+        const QString chosen =
+            UserRegReadString(QString(), QStringLiteral("InputCategories"), objectType->Descriptor(), QString());
+        if (!chosen.isEmpty() && categories.HasCategoryCode(chosen)) objectType->CurrentInputCategory = chosen;
+    }
+}
+
+} // namespace quarvo
