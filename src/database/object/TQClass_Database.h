@@ -332,6 +332,35 @@ public:
     // The copy a repair makes of a database file: name without extension, "_", text 2362, extension.
     QString OBJECT_DataSequenceCopyName() const;
 
+    // ---- layer-query tables and further services (Database_LayerQueries.cpp)
+    // On opening: the three layer-query tables checked (a database that is not empty); errors ignored.
+    void LAYERQUERIES_CheckTables(bool ADatabaseIsEmpty);
+    // Checks or creates QLQ_EXECUTE, QLQ_RESDESC and QLQ_LAYER in one set, registers their structures and sets
+    // HasLayerQueryTables; errors pass on.
+    void LAYERQUERIES_PrepareTables(TDDLAction AAction);
+    // Every row of QLQ_EXECUTE into the table (with its structure); nothing while QLQEXEC is not registered.
+    void LAYERQUERIES_GetExecutedQueries(TQClass_Table& ADestination);
+    // The rows of the query in the three tables, in one command set.
+    void LAYERQUERIES_DeleteExecutedQuery(int AQueryID);
+    // The layer results of the object appended behind the result table's fields (QLQ_ID, OP_NAME, RES_VALUE), only
+    // when the query returns as many rows as the table has records. The object id must be an integer (else
+    // EConvertError, nothing runs); the project id is bound.
+    void TABLES_QLQLayers(TQClass_Table* AResultTable, const QString& AObjectID, const QString& AProjectID);
+    // The customer's elevation query (special function ROTEXGetHoehe) at the position, rounded to 2 decimals;
+    // -2001 without a row; a code below -2000 comes with its message in AErrorMessage. The coordinates must be
+    // numbers (point or comma; else EConvertError before any SQL runs). An empty setting raises 5607.
+    double ROTEX_GetHoehe(const QString& AX, const QString& AY, QString& AErrorMessage);
+    // The customer's district query (ROTEXGetGemarkung): the first value; 9137 without a row, 5607 without setting.
+    QString ROTEX_GetGemarkung(const QString& AX, const QString& AY);
+    // An object whose options below 16 have bit 2 set.
+    bool HasImperialObjects();
+    // Deletes the object's rows of the data-sequence table LOC_ + descriptor (a plain name; the ids bound).
+    void DATASEQ_DeleteSndData(const QString& ADescriptor, const QString& AProjectID, int AObjectID);
+    // QOMVisible, and with the database's user restrictions on only for an allowed user.
+    bool GetQOMVisible() const;
+    // The inventory ids of the filter wells of objects of type ENISO002.
+    void GetENISO0002FilData(TStringList& AList);
+
     // ---- object checks (Database_ObjectChecks.cpp)
     // Another object (not INVID) on exactly these coordinates: true with its long name.
     bool OBJECT_HasDuplicateCoordinates(const QString& INVID, double XCoord, double YCoord, QString& ALongName);
