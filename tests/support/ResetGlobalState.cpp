@@ -33,6 +33,7 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_Table.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -47,6 +48,7 @@ void ResetGlobalState() {
     delete quarvo::QAction;
     quarvo::QAction = nullptr;
     ProgressCancelled = false;
+    SuspendRequiredFieldChecks = false;
     ProgressBusy = false;
     ProgressWindowEnabled = false;
     ProgressOwnerToken.clear();
