@@ -993,9 +993,14 @@ bool TQClass_FieldDef::ValidateFloat(const QString& AContent, TTQ_ValidInfo& AVa
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     text = text.trimmed();
     bool ok = false;
-    text.toDouble(&ok);
+    const double value = text.toDouble(&ok);
     if (ok && !options->ValidateFloatExponent()) {
-        if (text.contains(QLatin1Char('E'), Qt::CaseInsensitive)) text = ExpandExponent(text);
+        if (text.contains(QLatin1Char('E'), Qt::CaseInsensitive)) {
+            // Written out in full, also beyond the range in which ExpandExponent keeps the exponent form.
+            text = QString::number(value, 'f', 18);
+            while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+            if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+        }
         int before = 0;
         int after = 0;
         CountTextDigits(text, before, after);

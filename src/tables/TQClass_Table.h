@@ -32,6 +32,7 @@ class IQuarvoWorldConversion;
 class TIntegerList;
 class TQClass_CompList;
 class TQClass_IDList;
+class TQClass_QMesImportDataSourceLDM;
 class TQuarvoEditSpellChecker;
 class TQClass_CompListField;
 class TQClass_CompListGroup;
@@ -501,6 +502,61 @@ public:
     // Whether the table must be written back by replacing all its rows: record ids read twice, or a versioned
     // well-construction table (types 26 to 32).
     bool Edit_ReplaceTableContentInDB() const;
+
+    // ---- conversions, text files and special measurement imports (TQClass_TableText.cpp). Nothing here raises
+    // for missing fields or unreadable values; file writers raise EFCreateError / EWriteError, file readers
+    // EFOpenError.
+    // Every record applies the interpretation options (a set of TSVO_InterpretationType as bits) with the table's
+    // field definitions; the second form the interpretation after loading measurement data.
+    void MakeInterpretation(int AWhatToDo);
+    void MakeMesLoadInterpretation();
+    // The numbers of every unit-bearing field from the base unit to the units of the unit system. An empty unit
+    // system with usccvop_FormatValues rewrites the numbers of the fields with a valid unit with their display
+    // decimals (the locale's separator with usccvop_LocalizeDecimalSeparator). Empty values and, where negative
+    // values are not allowed, the no-value markers stay.
+    void UNITSYSTEM_ConvertValues(const QString& AUnitSystem, TConvertValuesOptions AConvertValuesOptions);
+    // The numbers of the source table's fields, in place, to the units of this table's same-named fields when the
+    // global unit system reports a transformation between the two units.
+    void UNITSYSTEM_ConvertSourceValues(TQClass_Table* ASourceTable) const;
+    // The dictionary codes of the changed records replaced by their recoded codes, when a field uses a recoding
+    // dictionary.
+    void RecodeInputCodes();
+    // Joins the fields SMPDATE and SMPTIME (without prefix, else with a table name and ":" as prefix) into one time
+    // stamp field SMPDATTIM in the place of SMPDATE; both are removed. Nothing without a pair.
+    void BuildSMPDATTIM();
+    // Time stamps at midnight become dates; then the date and time-stamp fields become text fields.
+    void ConvertXLSDates();
+    // Fills the table from delimited lines: one record per line (the first line names the columns with
+    // AHasHeader), then one text field of length 255 per column, "Col " and the 1-based number where no name was
+    // given. With the blank as delimiter double blanks count as one blank (one pass). The file form reads the file
+    // first (byte-order mark, else the system code page).
+    void ReadFromASCII(const TStringList& AASCIIData, QChar ADelimiter, bool AHasHeader);
+    void ReadFromASCII(const QString& AFileName, QChar ADelimiter, bool AHasHeader);
+    // Appends the table as delimited lines: a header line of the kind (none for meh_None), then one line per
+    // record. With ";" as delimiter a value of two or more characters that does not read as 0 has its "."
+    // written as ",". A table without field definitions writes 255 columns.
+    void CreateASCII(TStringList& ADestination, QChar ADelimiter, TExportHeaderType AHeaderType,
+                     const QString& AUnitSystem) const;
+    // CreateASCII with the locale's list separator (";" where the decimal separator is ",", else ",") saved to
+    // the file (UTF-8 with byte-order mark, CR LF).
+    void SaveToSimpleCSV(const QString& AFileName, TExportHeaderType AHeaderType, const QString& AUnitSystem) const;
+    // The table as a matrix of the computer-algebra system Maxima: "M : matrix(", one "[a,b]" line per record
+    // ("," after all but the last), ");".
+    void SaveMaximaMatrix(const QString& AFileName) const;
+    // A diagnostic file Table.txt in the temporary folder: TableDescriptor, then CreateASCII with ";" and short
+    // names. The file is always a new file renamed into place: a link planted at the name is replaced, never
+    // followed.
+    void DebugTable() const;
+    // One record per line of a data-sequence blob (value, tab, optional second value): RecordID the 1-based line
+    // number, field 2 ASNDID, fields 3 and 4 the values. Lines without a value are skipped.
+    void AddDataSequenceBlobString(int ASNDID, const QString& ABlobString);
+    // A long table (one row per parameter value) as one row per sample: the group fields, then a text column per
+    // parameter name (sorted, case ignored). Other source fields become the values' comments and their copies the
+    // class data. False when the options do not fit the source; else whether records resulted.
+    bool TransformLDMTable(const TQClass_Table* ASourceTable, const TQClass_QMesImportDataSourceLDM* AOptions);
+    // An Octoware text export ("\"-delimited) as one row per "OCT>" line with its "EST>" description and "PPA>"
+    // parameters; whether records resulted.
+    bool TransformOctowareTable(const QString& AFileName);
 
     // ---- IQuarvoTable
     IQuarvoRecord* AppendRecord_Intf(int ARecordID) override;
