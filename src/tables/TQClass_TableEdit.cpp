@@ -480,13 +480,9 @@ void TQClass_Table::Edit_SpellFieldContent(TQuarvoEditSpellChecker& AEditSpellCh
         break;
     case TVAL_VType::VDictComboV:
         if (input == TVAL_InpFldType::TVKK_NoEditC || input == TVAL_InpFldType::TVKK_NoEditK) {
-            const TStringList& items = options->DictionaryLongItems();
-            const int index = items.IndexOf(content);
-            if (index < 0) {
-                mark(TSpellErrorType::mispct_Error);
-            } else if (!AValidInfo.InFieldDictionaryRestriction.InputCategory.isEmpty()) {
-                // The input categories of codes join the dictionary model; a code cannot be told to lack one yet.
-            }
+            // A known entry whose code lacks the restricted input category gets mispct_InputCategoryWarning once
+            // the dictionary model gives codes their input categories.
+            if (options->DictionaryLongItems().IndexOf(content) < 0) mark(TSpellErrorType::mispct_Error);
         }
         break;
     default: break;

@@ -12,6 +12,7 @@
 #include "core/TQClass_StringList.h"
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
+#include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "runtime/text/QuarvoNumberFormat.h"
 #include "tables/IQuarvoDictionaries.h"
@@ -338,7 +339,7 @@ void TQClass_Table::SaveMaximaMatrix(const QString& AFileName) const {
     for (int i = 0; i < rows.Count(); ++i)
         lines.Add(QLatin1Char('[') + rows[i] + QLatin1Char(']') + (i + 1 < rows.Count() ? QStringLiteral(",") : QString()));
     lines.Add(QStringLiteral(");"));
-    WriteNewFileInPlace(AFileName, LinesAsBytes(lines));
+    WriteNewFileInPlace(ResolveFileCase(AFileName), LinesAsBytes(lines));
 }
 
 void TQClass_Table::DebugTable() const {

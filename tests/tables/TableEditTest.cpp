@@ -391,5 +391,27 @@ TEST_F(TableEditTest, ImportValidationRecordsInvalidFieldsOfImportingRows) {
     EXPECT_EQ(table->GetRecord(1)->GetValue(0), QStringLiteral("kept"));
 }
 
+TEST_F(TableEditTest, PictureMaskFields) {
+    auto table = MakeTable({{"CODE", "C", 10, 0}});
+    table->TableStructure()->FieldDefs()->FieldDef(0)->SetIsRequired(true);
+    table->TableStructure()->PrepareValidationOptions();
+    TQClass_FieldValidate* options = table->TableStructure()->FieldDefs()->FieldDef(0)->ValidateOptions();
+    options->SetValidateType(TVAL_VType::VPxPV);
+    options->SetValidatePicture(QStringLiteral("LL\\-00;1;_"));
+    TQClass_Record* record = table->AppendRecord();
+
+    record->SetValue(0, QStringLiteral("AB-12"));
+    EXPECT_TRUE(ValidateStatic(*table, record, 0).IsValid);
+    record->SetValue(0, QStringLiteral("AB-1_"));
+    TTQ_ValidInfo partial = ValidateStatic(*table, record, 0);
+    EXPECT_FALSE(partial.IsValid);
+    EXPECT_TRUE(partial.ErrorMessage.endsWith(Format(GetText(1638), {options->ValidatePicture()})));
+    // The empty mask counts as empty.
+    record->SetValue(0, QStringLiteral("__-__"));
+    TTQ_ValidInfo empty = ValidateStatic(*table, record, 0);
+    EXPECT_TRUE(empty.InvalidEmpty);
+    EXPECT_TRUE(empty.ErrorMessage.endsWith(GetText(1637)));
+}
+
 } // namespace
 } // namespace quarvo::test

@@ -1,6 +1,7 @@
 // Table contents as delimited text and back, the Maxima matrix, the diagnostic file, the joined sample time stamp,
 // spreadsheet dates, data-sequence blobs and the long-table and Octoware measurement files.
 #include "RecordTableFixture.h"
+#include "UnitCatalogueFixture.h"
 
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
@@ -261,6 +262,39 @@ TEST_F(TableTextTest, OctowareFileBecomesOneRowPerSample) {
     EXPECT_EQ(first->GetValue(6), QStringLiteral("7.1"));
     EXPECT_EQ(table->GetRecord(1)->GetValue(5), QStringLiteral("0.2"));
     EXPECT_TRUE(table->GetRecord(1)->GetValue(6).isEmpty());
+}
+
+TEST_F(TableTextTest, UnitConversionsOfValues) {
+    InstallUnitCatalogue();
+    auto source = MakeTable({{"FE", "N", 10, 4}, {"DEPTH", "N", 10, 2}, {"NOTE", "C", 10, 0}});
+    source->TableStructure()->FieldDefs()->FieldDef(0)->SetField_Unit(QStringLiteral("mg"));
+    source->TableStructure()->FieldDefs()->FieldDef(1)->SetField_Unit(QStringLiteral("m"));
+    const char* rows[][3] = {{"0.25", "1.256", "a"}, {"-99", "2", "b"}, {"", "3", "c"}};
+    for (const auto& row : rows) {
+        TQClass_Record* record = source->AppendRecord();
+        for (int f = 0; f < 3; ++f) record->SetValue(f, QLatin1String(row[f]));
+    }
+
+    // Into the units of the same-named fields of another table: markers and empty values stay.
+    auto target = MakeTable({{"FE", "N", 10, 4}, {"DEPTH", "N", 10, 2}});
+    target->TableStructure()->FieldDefs()->FieldDef(0)->SetField_Unit(QString::fromUtf8("µg"));
+    target->TableStructure()->FieldDefs()->FieldDef(1)->SetField_Unit(QStringLiteral("m"));
+    target->UNITSYSTEM_ConvertSourceValues(source.get());
+    EXPECT_EQ(source->GetRecord(0)->GetValue(0), QStringLiteral("250"));
+    EXPECT_EQ(source->GetRecord(1)->GetValue(0), QStringLiteral("-99"));
+    EXPECT_TRUE(source->GetRecord(2)->GetValue(0).isEmpty());
+    EXPECT_EQ(source->GetRecord(0)->GetValue(1), QStringLiteral("1.256"));
+
+    // Without a unit system, the numbers of fields with a valid unit take their display decimals.
+    FormatSettings.DecimalSeparator = QLatin1Char(',');
+    TConvertValuesOptions options;
+    options.Include(TConvertValuesOption::usccvop_FormatValues);
+    options.Include(TConvertValuesOption::usccvop_LocalizeDecimalSeparator);
+    source->UNITSYSTEM_ConvertValues(QString(), options);
+    EXPECT_EQ(source->GetRecord(0)->GetValue(1), QStringLiteral("1,26"));
+    EXPECT_EQ(source->GetRecord(0)->GetValue(0), QStringLiteral("250,0000"));
+    EXPECT_EQ(source->GetRecord(1)->GetValue(0), QStringLiteral("-99"));
+    EXPECT_EQ(source->GetRecord(0)->GetValue(2), QStringLiteral("a"));
 }
 
 } // namespace
