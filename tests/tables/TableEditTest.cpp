@@ -4,6 +4,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "core/TQuarvoEditSpellChecker.h"
 #include "core/TTQ_ValidInfo.h"
 #include "platform/Format.h"
 #include "platform/FormatSettings.h"
@@ -411,6 +412,32 @@ TEST_F(TableEditTest, PictureMaskFields) {
     TTQ_ValidInfo empty = ValidateStatic(*table, record, 0);
     EXPECT_TRUE(empty.InvalidEmpty);
     EXPECT_TRUE(empty.ErrorMessage.endsWith(GetText(1637)));
+}
+
+TEST_F(TableEditTest, SpellCheckerMarksWrongNumbersAndEntries) {
+    auto table = MakeTable({{"PH", "N", 10, 2}, {"CNT", "N", 5, 0}, {"NAME", "C", 10, 0}});
+    table->TableStructure()->PrepareValidationOptions();
+    struct Case {
+        int Field;
+        const char* Content;
+        bool Marked;
+    };
+    const Case cases[] = {{0, "7.25", false}, {0, "7.255", true}, {0, "x", true},  {1, "12", false},
+                          {1, "1.5", true},   {2, "any", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Content);
+        TQuarvoEditSpellChecker checker;
+        checker.SetContent(QLatin1String(c.Content));
+        TTQ_ValidInfo info;
+        info.InFieldIndex = c.Field;
+        table->Edit_SpellFieldContent(checker, info);
+        ASSERT_EQ(checker.SpellElements().size(), c.Marked ? 1u : 0u);
+        if (c.Marked) {
+            EXPECT_EQ(checker.SpellElements()[0]->ErrorPosition, 0);
+            EXPECT_EQ(checker.SpellElements()[0]->ErrorType, TSpellErrorType::mispct_Error);
+            EXPECT_EQ(checker.SpellElements()[0]->ErrorString, QLatin1String(c.Content));
+        }
+    }
 }
 
 } // namespace
