@@ -14,6 +14,19 @@ bool TQClass_DictionaryRegistration::IsSEP3Dictionary(const QString&) const {
     return false;
 }
 
+void TQClass_DictionaryRegistration::ValidateCodeSpell(const QString&, const QString&,
+                                                       TQuarvoEditSpellChecker&) const {}
+
+QString TQClass_DictionaryRegistration::EDIT_RecodeCodes(const QString& AContent, const QString&, bool, int) const {
+    return AContent;
+}
+
+int TQClass_DictionaryRegistration::TYPES_GetSampleTypeNumber(const QString&, const QString&,
+                                                              bool& AUseSubNumbering) const {
+    AUseSubNumbering = false;
+    return 0;
+}
+
 bool TQClass_DictionaryRegistration::HasRegistrationItem(const QString&) const {
     return false;
 }

@@ -26,6 +26,14 @@ public:
     // A dictionary that is not loaded leaves the content unchanged.
     QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc, quint16 ALanguage,
                               int ATranslateType, quint32 AOptions, bool AUseSEP, int ASEPCommandIndex) const override;
+    // The dictionary rules of data entry. The registration holds no items yet, so no dictionary answers: no code
+    // is marked, codes are not recoded and no test type has a sample-type number.
+    void ValidateCodeSpell(const QString& AContent, const QString& ADictionaryDesc,
+                           TQuarvoEditSpellChecker& ASpellChecker) const override;
+    QString EDIT_RecodeCodes(const QString& AContent, const QString& ADictionaryDesc, bool AUseSEP,
+                             int ASEPDefault) const override;
+    int TYPES_GetSampleTypeNumber(const QString& ADictionaryDesc, const QString& ATestType,
+                                  bool& AUseSubNumbering) const override;
     // Whether the registration has an item of the descriptor. The registration holds no items until its file is
     // read (DICREG.SYS), so the answer is false.
     bool HasRegistrationItem(const QString& ADescriptor) const;

@@ -13,6 +13,10 @@ int TQClass_Dictionary::PARAMS_GetBreakProzent() const {
     return 60;
 }
 
+IQuarvoDictionaryCode* TQClass_Dictionary::FindCodeByCode(const QString&) const {
+    return nullptr;
+}
+
 void TQClass_Dictionary::GetDictionaryAsTable(const QString& ACodeField, const QString& ADisplayField,
                                               TQuarvoMemTable& ATable) const {
     QSqlRecord fields;

@@ -17,6 +17,8 @@ public:
     // integer, 60 when it is missing. The parameters are not modelled yet, so the answer is that of a dictionary
     // without the parameter.
     int PARAMS_GetBreakProzent() const override;
+    // The codes are not modelled yet: none is found.
+    IQuarvoDictionaryCode* FindCodeByCode(const QString& ACode) const override;
     // The codes as a table: two text fields of 255 characters named ACodeField and ADisplayField, one row per code
     // with the code and its default long text. The codes are not modelled yet, so the table has no rows.
     void GetDictionaryAsTable(const QString& ACodeField, const QString& ADisplayField, TQuarvoMemTable& ATable) const;

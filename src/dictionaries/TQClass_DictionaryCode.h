@@ -17,6 +17,9 @@ public:
 
     QString Code() const override { return GetPVString(1); }
     void SetCode(const QString& Value) { SetPVString(1, Value); }
+    // The definitions per description standard are not modelled yet: both texts are empty.
+    QString TranslationInputLong() const override { return QString(); }
+    QString DefaultLongText() const override { return QString(); }
 };
 
 } // namespace quarvo

@@ -9,12 +9,17 @@
 
 namespace quarvo {
 
+class IQuarvoDictionaryCode;
+class TQuarvoEditSpellChecker;
+
 // A code dictionary.
 class IQuarvoDictionary {
 public:
     QUARVO_INTERFACE(IQuarvoDictionary, "{C83E24F7-3D67-4209-A599-10E4159416D7}")
     // The line-break percentage of the dictionary's signs.
     virtual int PARAMS_GetBreakProzent() const = 0;
+    // The code whose text equals ACode without regard to case; none when the dictionary has no such code.
+    virtual IQuarvoDictionaryCode* FindCodeByCode(const QString& ACode) const = 0;
 
 protected:
     ~IQuarvoDictionary() = default;
@@ -25,6 +30,10 @@ class IQuarvoDictionaryCode {
 public:
     QUARVO_INTERFACE(IQuarvoDictionaryCode, "{F49BF670-9D29-4FA1-96AD-49700EB21ABE}")
     virtual QString Code() const = 0;
+    // The long text an input control shows for the code; empty when the code has none.
+    virtual QString TranslationInputLong() const = 0;
+    // The long text of the dictionary's default standard; empty when the code has none.
+    virtual QString DefaultLongText() const = 0;
 
 protected:
     ~IQuarvoDictionaryCode() = default;
@@ -45,6 +54,16 @@ public:
     virtual QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc, quint16 ALanguage,
                                       int ATranslateType, quint32 AOptions, bool AUseSEP,
                                       int ASEPCommandIndex) const = 0;
+    // Marks the codes of AContent that the dictionary does not know in the spell checker's elements.
+    virtual void ValidateCodeSpell(const QString& AContent, const QString& ADictionaryDesc,
+                                   TQuarvoEditSpellChecker& ASpellChecker) const = 0;
+    // AContent with its codes replaced by the codes the dictionary recodes them to; codes without a recoding stay.
+    virtual QString EDIT_RecodeCodes(const QString& AContent, const QString& ADictionaryDesc, bool AUseSEP,
+                                     int ASEPDefault) const = 0;
+    // The sample-type number of the test type ATestType in the dictionary, and whether samples of that type are
+    // numbered with letters at one depth (AUseSubNumbering); 0 when the test type has no number.
+    virtual int TYPES_GetSampleTypeNumber(const QString& ADictionaryDesc, const QString& ATestType,
+                                          bool& AUseSubNumbering) const = 0;
 
 protected:
     ~IQuarvoDictionaryRegistration() = default;

@@ -12,6 +12,7 @@
 #include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_Plausibilities.h"
+#include "tables/TQClass_QMesImportRecordInfo.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_SystemStructures.h"
@@ -39,6 +40,10 @@ void RegisterClassIds_tables() {
     RegisterQuarvoClass(TQClass_Plausibility::Class(), 662);
     RegisterQuarvoClass(TQClass_Plausibilities::Class(), 663);
     RegisterQuarvoClass(TQClass_TableStructures::Class(), 820);
+    RegisterQuarvoClass(TQClass_QMesImportRecordInfo::Class(), 1159);
+    RegisterQuarvoClass(TQClass_QMesImportRecordValueInfo::Class(), 1160);
+    RegisterQuarvoClass(TQClass_QMesImportRecordValueInfos::Class(), 1161);
+    RegisterQuarvoClass(TQClass_QMesImportDataSourceLDM::Class(), 1166);
     RegisterQuarvoClass(TQClass_CalcFormula::Class(), 822);
     RegisterQuarvoClass(TQClass_CalcFormulas::Class(), 823);
     RegisterQuarvoClass(TQClass_CompListField::Class(), 833);

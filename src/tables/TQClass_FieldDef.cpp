@@ -8,6 +8,7 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
+#include "platform/Format.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -934,7 +935,142 @@ TVAL_InpFldType TQClass_FieldDef::DictionaryInputType() const {
     return TVAL_InpFldType::TV_NoDict;
 }
 
-void TQClass_FieldDef::PrepareValidationOptions() {}
+void TQClass_FieldDef::PrepareValidationOptions() {
+    if (FValidateOptions)
+        FValidateOptions->ResetSettings();
+    else
+        FValidateOptions = CreateRuntime<TQClass_FieldValidate>();
+    TQClass_FieldValidate& options = *FValidateOptions;
+    switch (Field_TypeC().toUpper().unicode()) {
+    case 'C': {
+        const QString dictionary = Field_Dic();
+        if (dictionary.startsWith(QLatin1Char('@'))) {
+            options.SetValidateType(TVAL_VType::VUserBtn);
+        } else if (!dictionary.isEmpty()) {
+            // No dictionary can be used for input until the dictionaries check contents.
+            options.SetValidateFieldIsReadOnly(true);
+            options.SetValidateDictionaryMissing(true);
+            break;
+        } else if (Field_Name().compare(QLatin1String("SMPTIME"), Qt::CaseInsensitive) == 0) {
+            options.SetValidateType(TVAL_VType::VPxTime);
+        }
+        options.SetValidateMaxLength(Field_Len());
+        break;
+    }
+    case 'D': options.SetValidateType(TVAL_VType::VPxDate); break;
+    case 'S': options.SetValidateType(TVAL_VType::VPxDateTime); break;
+    case 'M':
+        options.SetValidateType(TVAL_VType::VMemoV);
+        options.SetValidateMaxLength(Field_Len());
+        break;
+    case 'N':
+        if (Field_Dec() != 0) {
+            options.SetValidateType(TVAL_VType::VRealV);
+            options.SetValidateFloatMinPre(0);
+            options.SetValidateFloatMaxPre(quint8(qMax(0, int(Field_Len()) - int(Field_Dec()) - 1)));
+            options.SetValidateFloatMinDec(0);
+            options.SetValidateFloatMaxDec(Field_Dec());
+            options.SetValidateFloatSigned(true);
+            options.SetValidateFloatExponent(EditExponent());
+        } else {
+            options.SetValidateType(TVAL_VType::VRangeV);
+            options.SetValidateRangeMin(0);
+            options.SetValidateRangeMax(0);
+            options.SetValidateFloatMaxDec(0);
+            options.SetValidateMaxLength(Field_Len());
+        }
+        break;
+    default: break;
+    }
+    if (IsReadOnly()) options.SetValidateFieldIsReadOnly(true);
+}
+
+bool TQClass_FieldDef::ValidateFloat(const QString& AContent, TTQ_ValidInfo& AValidInfo) const {
+    const TQClass_FieldValidate* options = ValidateOptions();
+    if (!options) return true;
+    QString text = AContent;
+    text.replace(FormatSettings.DecimalSeparator, QLatin1Char('.'));
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    text = text.trimmed();
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (ok && !options->ValidateFloatExponent()) {
+        if (text.contains(QLatin1Char('E'), Qt::CaseInsensitive)) {
+            // Written out in full, also beyond the range in which ExpandExponent keeps the exponent form.
+            text = QString::number(value, 'f', 18);
+            while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+            if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+        }
+        int before = 0;
+        int after = 0;
+        CountTextDigits(text, before, after);
+        ok = before >= options->ValidateFloatMinPre() && before <= options->ValidateFloatMaxPre() &&
+             after >= options->ValidateFloatMinDec() && after <= options->ValidateFloatMaxDec();
+    }
+    if (ok) return true;
+    AValidInfo.IsValid = false;
+    if (options->ValidateFloatMinPre() != 0 || options->ValidateFloatMinDec() != 0)
+        AValidInfo.ErrorMessage += Format(GetText(1640), {int(options->ValidateFloatMinPre()),
+                                                          int(options->ValidateFloatMaxPre()),
+                                                          int(options->ValidateFloatMinDec()),
+                                                          int(options->ValidateFloatMaxDec())});
+    else
+        AValidInfo.ErrorMessage +=
+            Format(GetText(8895), {int(options->ValidateFloatMaxPre()), int(options->ValidateFloatMaxDec())});
+    return false;
+}
+
+bool TQClass_FieldDef::ValidateRange(const QString& AContent, TTQ_ValidInfo& AValidInfo) const {
+    const TQClass_FieldValidate* options = ValidateOptions();
+    if (!options) return true;
+    bool ok = false;
+    const int value = AContent.trimmed().toInt(&ok);
+    if (!ok) {
+        AValidInfo.IsValid = false;
+        AValidInfo.ErrorMessage += GetText(8897);
+        return false;
+    }
+    const int low = options->ValidateRangeMin();
+    const int high = options->ValidateRangeMax();
+    if (low != high && (value < low || value > high)) {
+        AValidInfo.IsValid = false;
+        AValidInfo.ErrorMessage += Format(GetText(1639), {low, high});
+        return false;
+    }
+    return true;
+}
+
+QString TQClass_FieldDef::UnitConvertFromBasic(const QString& AValue, bool AFieldAllowUserEditUnit) const {
+    Q_UNUSED(AFieldAllowUserEditUnit);
+    return AValue;
+}
+
+QString TQClass_FieldDef::UnitConvertToBasic(const QString& AValue, bool AFieldAllowUserEditUnit) const {
+    Q_UNUSED(AFieldAllowUserEditUnit);
+    return AValue;
+}
+
+bool TQClass_FieldDef::NeedFromBasicUnitConvert(const QString& AUnitSystem) const {
+    Q_UNUSED(AUnitSystem);
+    return false;
+}
+
+bool TQClass_FieldDef::DictionaryContentValidate(const QString& AContent, TTQ_ValidInfo& AValidInfo,
+                                                 bool ACheckRecordContent, QString& AEditContent) const {
+    Q_UNUSED(AContent);
+    Q_UNUSED(AValidInfo);
+    Q_UNUSED(ACheckRecordContent);
+    Q_UNUSED(AEditContent);
+    return true;
+}
+
+QString TQClass_FieldDef::DictionaryContentToControl(const QString& AContent) const {
+    return AContent;
+}
+
+QString TQClass_FieldDef::DictionaryContentFromControl(const QString& AContent) const {
+    return AContent;
+}
 
 TQClass_ParameterView* TQClass_FieldDef::GetParameterView(const QString& AUnitSystem) const {
     Q_UNUSED(AUnitSystem);

@@ -372,8 +372,35 @@ public:
     // ---- validation and display units
     // The input-validation settings; none until PrepareValidationOptions builds them.
     TQClass_FieldValidate* ValidateOptions() const { return FValidateOptions.get(); }
-    // Builds or refreshes the validation settings; nothing yet.
+    // Builds the validation settings, or resets and refills them, by the type letter: "C" with a user-button
+    // dictionary ("@...") VUserBtn; "C" with another dictionary read only and ValidateDictionaryMissing (the
+    // dictionaries cannot be used yet); "C" without dictionary VPxTime for "SMPTIME", else VNoV, each with
+    // ValidateMaxLength = Field_Len; "D" VPxDate; "S" VPxDateTime; "M" VMemoV with the length; "N" with decimals
+    // VRealV (at most Field_Len - Field_Dec - 1 places before the point with the sign, Field_Dec after it, signed,
+    // the exponent by EditExponent); "N" without decimals VRangeV without range, with the length. IsReadOnly makes
+    // the settings read only.
     void PrepareValidationOptions();
+    // The number check of VRealV settings: the locale's decimal separator and "," read as "."; the trimmed text
+    // must be a number and, without ValidateFloatExponent, have ValidateFloatMinPre to ValidateFloatMaxPre
+    // characters before the point (sign included) and ValidateFloatMinDec to ValidateFloatMaxDec after it (an
+    // exponent written out first). On failure AValidInfo is invalid and text 1640 (when a minimum is set) or 8895
+    // is appended to its ErrorMessage. True without settings.
+    bool ValidateFloat(const QString& AContent, TTQ_ValidInfo& AValidInfo) const;
+    // The range check: the content must be an integer (else text 8897) and, when ValidateRangeMin and
+    // ValidateRangeMax differ, lie between them (else text 1639). Failure as ValidateFloat. True without settings.
+    bool ValidateRange(const QString& AContent, TTQ_ValidInfo& AValidInfo) const;
+    // Unit conversion of a number text between the base unit and the unit the user edits in. The unit systems
+    // are not joined to the field definitions yet: the values are those of the database units and come back
+    // unchanged, and no conversion is needed.
+    QString UnitConvertFromBasic(const QString& AValue, bool AFieldAllowUserEditUnit) const;
+    QString UnitConvertToBasic(const QString& AValue, bool AFieldAllowUserEditUnit) const;
+    bool NeedFromBasicUnitConvert(const QString& AUnitSystem) const;
+    // The dictionary's view of a value: until the dictionaries check field contents, every content passes and the
+    // texts go to and from the control unchanged (AEditContent is left as it is).
+    bool DictionaryContentValidate(const QString& AContent, TTQ_ValidInfo& AValidInfo, bool ACheckRecordContent,
+                                   QString& AEditContent) const;
+    QString DictionaryContentToControl(const QString& AContent) const;
+    QString DictionaryContentFromControl(const QString& AContent) const;
     // The display unit of the unit system; none yet.
     TQClass_ParameterView* GetParameterView(const QString& AUnitSystem) const;
 

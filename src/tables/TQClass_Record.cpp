@@ -14,6 +14,7 @@
 #include "runtime/text/QuarvoNumberFormat.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_QMesImportRecordInfo.h"
 #include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
@@ -1062,10 +1063,19 @@ void TQClass_Record::MES_MapMemoryToDatabaseRecord(const TQClass_Record* SourceR
 }
 
 bool TQClass_Record::QMesImportStateImport() const {
-    return false;
+    const auto* info = dynamic_cast<const TQClass_QMesImportRecordInfo*>(RecordClassData());
+    return info && info->IsImporting();
 }
 
-void TQClass_Record::ClearInvalidValues() {}
+void TQClass_Record::ClearInvalidValues() {
+    const auto* info = dynamic_cast<const TQClass_QMesImportRecordInfo*>(RecordClassData());
+    const TQClass_QMesImportRecordValueInfos* infos = info ? info->ValueInfos() : nullptr;
+    if (!infos) return;
+    for (int i = 0; i < infos->Count(); ++i)
+        if (const TQClass_QMesImportRecordValueInfo* value = infos->ValueInfo(i);
+            value && value->ValidState() == TQMesImportValueValidState::qmivs_IsInValid)
+            SetValue(value->FieldIndex(), QString());
+}
 
 // ---------------------------------------------------------------------------------------------------------------
 // Measurement interpretation

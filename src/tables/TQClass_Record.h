@@ -410,10 +410,10 @@ public:
     void MES_ChangeProtocol(const TQClass_Record* ReadRecord, const QString& UserName);
     // A copy of the source without fields 6 and 7, the indexes above them lowered by 2.
     void MES_MapMemoryToDatabaseRecord(const TQClass_Record* SourceRecord);
-    // The class data is a measurement-import record info in an import state. The import record info is not built
-    // yet: false.
+    // The class data is a measurement-import record info in an importing state (qmirs_NewImport,
+    // qmirs_UpdateImport); false without one.
     bool QMesImportStateImport() const;
-    // Removes the values that the import record info marks invalid; nothing while it is not built.
+    // Empties the values whose value info in the import record info is qmivs_IsInValid; nothing without one.
     void ClearInvalidValues();
 
     // Stored measurement numbers as display texts, in place. WhatToDo flags: 1 enable, 2 zero for symbols, 4 keep

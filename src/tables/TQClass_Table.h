@@ -33,6 +33,9 @@ class TQClass_CopyGUIDsDiffs;
 class IQuarvoWorldConversion;
 class TIntegerList;
 class TQClass_CompList;
+class TQClass_IDList;
+class TQClass_QMesImportDataSourceLDM;
+class TQuarvoEditSpellChecker;
 class TQClass_CompListField;
 class TQClass_CompListGroup;
 class TQClass_FieldDef;
@@ -49,6 +52,9 @@ class TQClass_Table;
 // Asked by the validation of a table for what a caller adds to the check of one record.
 using TTable_GetExtendedValidationInfo =
     std::function<void(TQClass_Table* Table, TQClass_Record* GRecord, TTQ_ValidInfo& ValidInfo)>;
+
+// Set by the input-mask editor while it changes pages: required fields are not checked while it is set.
+inline bool SuspendRequiredFieldChecks = false;
 
 // The options of FieldValuesToStrings.
 enum class TFieldContentListOption : quint8 { fclop_Trim, fclop_IgnoreEmpty };
@@ -445,6 +451,115 @@ public:
                                      const TQClass_Record* ARecord, const TQClass_FieldDefs* ARecordFieldDefs,
                                      const TStringList& ACalculateFields);
 
+    // ---- editing and validation (TQClass_TableEdit.cpp). Validation never raises: the outcome is IsValid,
+    // InvalidEmpty and ErrorMessage of the validation info; a field index without definition is valid.
+    // An empty list becomes every field index in order; AFixedCols the number of grid columns up to and including
+    // the last fixed column (GetLastFixedCol, in a sediment-sample table without one INVZEND), 0 when there is none
+    // or it is not among the grid fields.
+    void EDIT_PrepareGridFields(TQClass_IDList& AGridFields, int& AFixedCols) const;
+    // False when the table may not be edited (table option bit 4); else the field exists and is not IsReadOnly.
+    bool EDIT_CanEditField(int AFieldIndex) const;
+    // The text of an edit control and of a read-only display for the stored value: dates and time stamps in the
+    // local form, numbers with the locale's decimal separator, rounded to ValidateFloatMaxDec (the edit text keeps
+    // every decimal with EditFullDecimals). The stored text without a field definition or validation settings.
+    QString Edit_ContentToEditControl(const TQClass_Record* AEditRecord, int AFieldIndex) const;
+    QString Edit_ContentToDisplayControl(const TQClass_Record* AEditRecord, int AFieldIndex) const;
+    // Stores an entered value when it differs from the stored one; true when something was stored (the record
+    // then is trst_update and the field index is in AUpdateFields, once). Nothing is stored for a field without
+    // definition or one whose settings are read only. A number is stored only when the text differs from the
+    // text the control was given (Edit_ContentToEditControl) and the number from the stored number, so an
+    // untouched rounded text never replaces a more precise value. A date is stored in its normalised dd.mm.yyyy
+    // form; a date text the locale's reader cannot read is not stored. AEditDateTime above 0 is stored for a
+    // field with date validation.
+    bool Edit_ContentFromControl(TQClass_Record* AEditRecord, int AFieldIndex, const QString& AEditContent,
+                                 TDateTime AEditDateTime, TQClass_IDList* AUpdateFields);
+    // Checks the text being typed into the field InFieldIndex (checks that need a complete text are skipped);
+    // AEditContent is emptied.
+    void Edit_ValidateFieldContent(TQClass_Record* AValidateRecord, TTQ_ValidInfo& AValidInfo,
+                                   QString& AEditContent);
+    // Checks the stored value of the field InFieldIndex with every check.
+    void Edit_ValidateStaticFieldContent(TQClass_Record* AValidateRecord, TTQ_ValidInfo& AValidInfo);
+    // The stored values of the fields of the list in order, each prepared by the structure; stops at the first
+    // invalid one.
+    void EDIT_ValidateStaticRecordContent(TQClass_Record* AValidateRecord, const TQClass_IDList& AFields,
+                                          TTQ_ValidInfo& AValidInfo);
+    // Validates every record whose class data is an import record information in an importing state: each field
+    // not in AIgnoreFields, read-only ones included; each invalid field gets a value info (qmivs_IsInValidEmpty
+    // when it failed as empty, else qmivs_IsInValid) with the message.
+    void EDIT_ValidateImportData(const TQClass_IDList& AIgnoreFields);
+    // Marks wrong content of the field InFieldIndex (the checker's content) in the spell checker's elements.
+    void Edit_SpellFieldContent(TQuarvoEditSpellChecker& AEditSpellChecker, const TTQ_ValidInfo& AValidInfo) const;
+    // Fills the fields that depend on the changed field by the rules of the table's descriptor and type; each
+    // filled field index is added to ACalculatedFields once. ACalculationMessage is kept as passed in.
+    void Edit_FieldContentChanged(TQClass_Record* AEditRecord, int AFieldIndex, TQClass_IDList& ACalculatedFields,
+                                  QString& ACalculationMessage);
+    // Defaults before a record is inserted after ACurrentRecord (ASFKERN: DEPTH = its depth-to + 1, DESCR "KLF").
+    void Edit_BeforeInsertRecord(const TQClass_Record* ACurrentRecord);
+    // The next test id of a sample (the smallest unused number of its sample type, or with sub-numbering the
+    // number of its depth and the next letter); empty when the table or the dictionary cannot tell.
+    QString Edit_GetNewQ1TestID(const TQClass_Record* AEditRecord) const;
+    // False (with text 4749 in the validation info) when another record has the same depth-to as ACurrentDepth.
+    bool Edit_ValidDuplicateDepths(TQClass_Record* AValidateRecord, TTQ_ValidInfo& AValidInfo,
+                                   const QString& ACurrentDepth) const;
+    // Whether the table must be written back by replacing all its rows: record ids read twice, or a versioned
+    // well-construction table (types 26 to 32).
+    bool Edit_ReplaceTableContentInDB() const;
+
+    // ---- conversions, text files and special measurement imports (TQClass_TableText.cpp). Nothing here raises
+    // for missing fields or unreadable values; file writers raise EFCreateError / EWriteError, file readers
+    // EFOpenError.
+    // Every record applies the interpretation options (a set of TSVO_InterpretationType as bits) with the table's
+    // field definitions; the second form the interpretation after loading measurement data.
+    void MakeInterpretation(int AWhatToDo);
+    void MakeMesLoadInterpretation();
+    // The numbers of every unit-bearing field from the base unit to the units of the unit system. An empty unit
+    // system with usccvop_FormatValues rewrites the numbers of the fields with a valid unit with their display
+    // decimals (the locale's separator with usccvop_LocalizeDecimalSeparator). Empty values and, where negative
+    // values are not allowed, the no-value markers stay.
+    void UNITSYSTEM_ConvertValues(const QString& AUnitSystem, TConvertValuesOptions AConvertValuesOptions);
+    // The numbers of the source table's fields, in place, to the units of this table's same-named fields when the
+    // global unit system reports a transformation between the two units.
+    void UNITSYSTEM_ConvertSourceValues(TQClass_Table* ASourceTable) const;
+    // The dictionary codes of the changed records replaced by their recoded codes, when a field uses a recoding
+    // dictionary.
+    void RecodeInputCodes();
+    // Joins the fields SMPDATE and SMPTIME (without prefix, else with a table name and ":" as prefix) into one time
+    // stamp field SMPDATTIM in the place of SMPDATE; both are removed. Nothing without a pair.
+    void BuildSMPDATTIM();
+    // Time stamps at midnight become dates; then the date and time-stamp fields become text fields.
+    void ConvertXLSDates();
+    // Fills the table from delimited lines: one record per line (the first line names the columns with
+    // AHasHeader), then one text field of length 255 per column, "Col " and the 1-based number where no name was
+    // given. With the blank as delimiter double blanks count as one blank (one pass). The file form reads the file
+    // first (byte-order mark, else the system code page).
+    void ReadFromASCII(const TStringList& AASCIIData, QChar ADelimiter, bool AHasHeader);
+    void ReadFromASCII(const QString& AFileName, QChar ADelimiter, bool AHasHeader);
+    // Appends the table as delimited lines: a header line of the kind (none for meh_None), then one line per
+    // record. With ";" as delimiter a value of two or more characters that does not read as 0 has its "."
+    // written as ",". A table without field definitions writes 255 columns.
+    void CreateASCII(TStringList& ADestination, QChar ADelimiter, TExportHeaderType AHeaderType,
+                     const QString& AUnitSystem) const;
+    // CreateASCII with the locale's list separator (";" where the decimal separator is ",", else ",") saved to
+    // the file (UTF-8 with byte-order mark, CR LF).
+    void SaveToSimpleCSV(const QString& AFileName, TExportHeaderType AHeaderType, const QString& AUnitSystem) const;
+    // The table as a matrix of the computer-algebra system Maxima: "M : matrix(", one "[a,b]" line per record
+    // ("," after all but the last), ");".
+    void SaveMaximaMatrix(const QString& AFileName) const;
+    // A diagnostic file Table.txt in the temporary folder: TableDescriptor, then CreateASCII with ";" and short
+    // names. The file is always a new file renamed into place: a link planted at the name is replaced, never
+    // followed.
+    void DebugTable() const;
+    // One record per line of a data-sequence blob (value, tab, optional second value): RecordID the 1-based line
+    // number, field 2 ASNDID, fields 3 and 4 the values. Lines without a value are skipped.
+    void AddDataSequenceBlobString(int ASNDID, const QString& ABlobString);
+    // A long table (one row per parameter value) as one row per sample: the group fields, then a text column per
+    // parameter name (sorted, case ignored). Other source fields become the values' comments and their copies the
+    // class data. False when the options do not fit the source; else whether records resulted.
+    bool TransformLDMTable(const TQClass_Table* ASourceTable, const TQClass_QMesImportDataSourceLDM* AOptions);
+    // An Octoware text export ("\"-delimited) as one row per "OCT>" line with its "EST>" description and "PPA>"
+    // parameters; whether records resulted.
+    bool TransformOctowareTable(const QString& AFileName);
+
     // ---- IQuarvoTable
     IQuarvoRecord* AppendRecord_Intf(int ARecordID) override;
     // An index outside the records raises EArgumentOutOfRangeException.
@@ -485,6 +600,13 @@ private:
     TQClass_Record* NewObjectRecord(bool AInsert, int AInsertIndex);
     // Empties, in the record, every field whose definition the predicate selects.
     void ClearFields(TQClass_Record* ARecord, const std::function<bool(const TQClass_FieldDef*)>& AClear) const;
+
+    // The common core of the field validations; AStatic runs the content checks.
+    void ValidateFieldCore(TQClass_Record* AValidateRecord, TTQ_ValidInfo& AValidInfo, const QString& AContent,
+                           QString& AEditContent, bool AStatic);
+    // The edit and display texts of a stored value.
+    void ContentToControl(const TQClass_Record* AEditRecord, int AFieldIndex, QString& AEditText,
+                          QString& ADisplayText) const;
 
     std::unique_ptr<TTable_Records> FRecords;
 };

@@ -34,6 +34,7 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_Table.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -48,6 +49,7 @@ void ResetGlobalState() {
     delete quarvo::QAction;
     quarvo::QAction = nullptr;
     ProgressCancelled = false;
+    SuspendRequiredFieldChecks = false;
     ProgressBusy = false;
     ProgressWindowEnabled = false;
     ProgressOwnerToken.clear();
