@@ -9,6 +9,7 @@
 //   TQClass_Database_Structure.cpp  the check of one system table
 //   Database_Info.cpp               questions about objects and the permissions of the status flag
 //   Database_Queries.cpp            stored queries and groups (SYS_PRJDEFS) and the default queries of a project
+//   Database_Measurements.cpp       the measurement system tables (SYS_INVTYPES ... SYS_DATRELAT)
 //
 // The database version (SYS_SYSINFO, INFO_TYPE 1) records the newest storage feature that the database uses; the
 // operations that first use a feature raise it through SYSINFO_WriteDBVersion, which never lowers it. This program
@@ -458,6 +459,43 @@ public:
     void QUERY_AddInvTypeQuery(const QString& InvTypeDesc, TQClass_PrjDefItems& AItems);
     // The default queries of the measuring-point types of the object type, in the order of their descriptors.
     void QUERY_AddObjectTypeInvTypeQueries(const QString& AObjectTypeDescriptor, TQClass_PrjDefItems& AItems);
+
+    // ---- measurement system tables (Database_Measurements.cpp)
+    // SYS_INVTYPES (INV_TYPE, INV_NAME, INV_OPT), SYS_INVTABS (INV_TYPE, DAT_TYPE), SYS_DATTYPES (DAT_TYPE, DAT_NAME,
+    // DAT_OPT), SYS_STFGRP (DAT_TYPE, FIELD_GRP, GRP_NAME, GRP_CNT 1, 2, ..., GRP_OPT, TAB_DESC = data type + "TAB01"),
+    // SYS_MESSTRS (the parameters as their field definitions write themselves, TAB_DESC = data type + parameter
+    // number in five digits) and, for complex data types, SYS_DATRELAT (RELAT_TYP 2 a data-type group, 3 a sub data
+    // type). Every value is bound.
+    //
+    // Replaces the measurement description with the one the tables hold (the measurement table structures are
+    // dropped from DatabaseStructures, so that each data type's tables are checked again on first use). The
+    // relations are read when the structure DATRELAT is registered or SYS_DATRELAT exists. A reference row without
+    // its key (SYS_INVTABS without DAT_TYPE, SYS_STFGRP without FIELD_GRP) raises text 1886; every failure gets the
+    // line 6864 and EC_DataStructureError. The structures of the five tables must be registered.
+    void MEASUREMENTS_LoadSystemData();
+    // Writes the investigation types: tecmd_insert inserts the absent ones, any other action but tecmd_delete also
+    // updates the present ones; rows of investigation types that the description lacks are deleted whatever the
+    // action. Then SYS_INVTABS: tecmd_insert adds the pairs of the data type (all pairs for an empty descriptor),
+    // tecmd_update replaces all pairs, tecmd_delete deletes the data type's pairs. Nothing is written unless both
+    // structures are registered. Database errors pass on.
+    void MEASUREMENTS_INVTYPESTABS(TExeCmdAction CmdAction, const QString& DataTypeDescriptor);
+    // The data type's row: tecmd_delete deletes it; any other action runs as a record action keyed by DAT_TYPE when
+    // the structure DATTYPES is registered.
+    void MEASUREMENTS_DATTYPES(TExeCmdAction CmdAction, const TQClass_MeasurementDataType& DataType);
+    // The data type's group rows: tecmd_update and tecmd_delete delete them; tecmd_insert and tecmd_update insert
+    // one row per group.
+    void MEASUREMENTS_STFGRP(TExeCmdAction CmdAction, const TQClass_MeasurementDataType& DataType);
+    // The data type's parameter rows: tecmd_update and tecmd_delete delete the rows whose TAB_DESC starts with the
+    // descriptor (matched exactly, "_" and "%" included); tecmd_insert and tecmd_update insert one row per
+    // parameter in group order, then MEASUREMENTS_CheckTimeStampVersion.
+    void MEASUREMENTS_MESSTRS(TExeCmdAction CmdAction, const TQClass_MeasurementDataType& DataType);
+    // Database version 4 when the data type uses a time stamp or has a time-stamp parameter.
+    void MEASUREMENTS_CheckTimeStampVersion(const TQClass_MeasurementDataType& DataType);
+    // Appends an entry per investigation type of the object type (sorted, each once) that the description names:
+    // descriptor, display name and register.
+    void MEASUREMENTS_GetInvTypes(const QString& ObjectTypeDesc, TQClass_MESEditInvTypes& MESEditInvTypes);
+    // Loads the dictionaries that the data types' parameters use; nothing until a database has a dictionary model.
+    void DICTIONARY_LoadDataTypesDictionaries();
 
     // ---- properties
     QString DatabaseName() const { return GetPVString(1); }
