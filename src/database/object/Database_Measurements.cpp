@@ -203,6 +203,12 @@ void TQClass_Database::MEASUREMENTS_LoadSystemData() {
     }
 }
 
+void TQClass_Database::MEASUREMENTS_UpdateMESREGFieldIndexes() {
+    const TQClass_TableStructure* structure = DatabaseStructures()->TableStructureByDescriptor(QStringLiteral("MESREG"));
+    FMESREGField_PARSMPID = structure ? structure->GetFieldDefs()->FindFieldIndex(QStringLiteral("PARSMPID")) : -1;
+    FMESREGField_QUARVOGUID = structure ? structure->GetFieldDefs()->FindFieldIndex(QStringLiteral("QUARVOGUID")) : -1;
+}
+
 void TQClass_Database::DICTIONARY_LoadDataTypesDictionaries() {
     // The dictionaries of the data types' parameters are loaded with the dictionary model of a database.
 }

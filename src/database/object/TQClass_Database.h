@@ -10,6 +10,7 @@
 //   Database_Info.cpp               questions about objects and the permissions of the status flag
 //   Database_Queries.cpp            stored queries and groups (SYS_PRJDEFS) and the default queries of a project
 //   Database_Measurements.cpp       the measurement system tables (SYS_INVTYPES ... SYS_DATRELAT)
+//   Database_Open.cpp               the open: structure checks, object types, version and update checks
 //
 // The database version (SYS_SYSINFO, INFO_TYPE 1) records the newest storage feature that the database uses; the
 // operations that first use a feature raise it through SYSINFO_WriteDBVersion, which never lowers it. This program
@@ -32,6 +33,7 @@
 #include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_ObjectTypeUpdates.h"
 #include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
 #include "platform/StringList.h"
 #include "tables/TQClass_Table.h"
@@ -168,6 +170,20 @@ public:
     // (ctopt_RemoveFieldPrjID passed on). A mismatch or a failed creation raises the connection's error.
     void STRUCTURE_CheckSystemTable(const QString& APool, const QString& ADescriptor, TDDLAction AAction,
                                     TCheckTableOptions AOptions, const QString& AIndexDefs);
+    // The system tables of the database. Create mode (an empty database): database version 9 is written and every
+    // table is created; check mode: SYS_SYSINFO is read (errors ignored) and the tables are checked. In order: the
+    // project manager (PRJMAN_Prepare), LOC_LOCREG, the project-GUID repairs (check mode), LOC_FILREG, LOC_PRBREG,
+    // MES_MESREG (created with a time-stamp SMPDATE when missing) and its field indexes, SYS_LOCTYPES (with the
+    // position of GEN_VERS), SYS_LOCTABS, SYS_LOCTABTY, SYS_LOCSTRS, SYS_PRJDEFS, then the measurement system tables,
+    // which are created in either mode. A mismatch or a failed creation raises the connection's error.
+    void STRUCTURE_CheckSystemTables(bool ACreate);
+    // Creates MES_MESREG from the built-in MESREG with SMPDATE as a time stamp and the index "INVID,DAT_TYPE".
+    void STRUCTURE_CreateMeasurementRegister();
+    // The project-GUID repairs of an older database; they come with the structure update and change nothing yet.
+    void STRUCTURE_AddProjectGUIDs();
+    void STRUCTURE_FillObjectProjectGUIDs();
+    bool STRUCTURE_FillMissingGUIDs(const QString& APhysicalName, const QString& ADescriptor,
+                                    const QString& AIdFieldName);
     // Widens text columns that are shorter than the structure's definition.
     void STRUCTURE_WidenTextFields(const TQClass_TableStructure& AStructure, const QString& APhysicalName,
                                    const TQDO_DF_TabDef& AFoundDef, const QString& AIndexDefs);
@@ -460,6 +476,56 @@ public:
     // The default queries of the measuring-point types of the object type, in the order of their descriptors.
     void QUERY_AddObjectTypeInvTypeQueries(const QString& AObjectTypeDescriptor, TQClass_PrjDefItems& AItems);
 
+    // ---- opening (Database_Open.cpp)
+    // Opens the database with the login (stored as the connection's user name and password) and, when it opened,
+    // reads its projects. True at once when the connection is open; otherwise QuarvoOpen's answer.
+    bool INIT_OpenPhysicalLink(const QString& AUserName, const QString& APassword, bool ASkipLogin);
+    // The same with the stored login.
+    bool INIT_OpenPhysicalLink();
+    // The project list (unless the connection has the DUMT project manager) and the project manager.
+    void INIT_ReadProjects();
+    // Neither LOC_LOCREG (with the table prefix) nor LOCPRMGR exists.
+    bool INIT_IsEmptyDatabase();
+    // A database that is not empty, whose project manager has no project and whose object register has objects,
+    // keeps object numbers unique over all projects: the connection's UniqueLocationID is set.
+    void CheckUniqueLocationID(bool AIsEmptyDatabase);
+    // The open: false at once when the connection is open. The connection opens (an Access file is refused by the
+    // connection with 2060); an empty database gets its system tables and version 9 and nothing else. Then, in
+    // order: unique location ids refuse the database (text 10581 through UIOnShowErrorMessage: closed, false;
+    // unbound: raised with EC_DataStructureError); without QUARVO_SYS_LOCTYPES it is closed, false; the system
+    // tables are checked and a version above 10 raises 8986; object types and measurement description are loaded;
+    // with ACheckObjectTypes OBJECTTYPE_CheckOnOpen; duplicated data-sequence registrations go to
+    // UIOnShowDBDataSequenceError (closed, false) or raise 10546 and 8645 with EC_DataStructureError; dynamic units
+    // with imperial objects raise 8694; the stored queries are loaded (errors ignored) and UIOnDatabaseOpen hears of
+    // it. Any error closes the database and passes on. The busy window (2325) is stopped once on every path, but
+    // for the hand-over of updates, which closes it at every level.
+    bool QuarvoOpen(bool SkipLogin, const QString& AMDBFileName, bool ACheckObjectTypes);
+    // Opens only so far that the object types and their updates are known; the connection stays open.
+    void QuarvoOpenObjectTypeUpdate(bool ASkipLogin, const QString& AMDBFileName);
+    // The object-type checks of the open. A version error (OBJECTTYPE_CheckVersions) goes to
+    // UIOnShowObjectTypeVersion when it is bound and is raised in either case (the sets' error texts,
+    // EC_DBObjectTypeVersion). A required update closes the database: false; with UIOnShowObjectTypeVersion bound
+    // the busy window is closed at every level, the database name is written to System\ObjectTypeUpdatesDB and
+    // "Quarvo-MQ3" 85/0 is posted to the main window (AHandedOver true). True when the object types fit.
+    bool OBJECTTYPE_CheckOnOpen(bool& AHandedOver);
+    // Loads the object types from the system tables; the database has none until the object-type loading is built.
+    void OBJECTTYPE_LoadObjectTypes();
+    // The version sets of the system library that the database's object types have not reached (at_OnOpenDB):
+    // whether one is an error. Without an error the sets go to UIOnShowObjectTypeVersion when it is bound.
+    bool OBJECTTYPE_CheckVersions();
+    // Lists every object type that is older than the system library's (copies of both) in ObjectTypeUpdates: true
+    // when one of them must be updated (the system type has an error since the database's version).
+    bool OBJECTTYPE_CheckUpdates();
+    TQClass_ObjectTypeUpdates* ObjectTypeUpdates();
+    // Unit checks of the open; they come with the units of a database and change nothing yet.
+    void STRUCTURE_RepairMissingUnits();
+    void STRUCTURE_ConvertDynamicUnits();
+    // The database holds objects in imperial units; false until the layer-query tables are built.
+    bool HasImperialObjects();
+    // The checks of the layer-query and document-archive tables; they come with those tables.
+    void LAYERQUERIES_CheckTables(bool AIsEmptyDatabase);
+    void DOCUMENTS_CheckTables(bool AIsEmptyDatabase);
+
     // ---- measurement system tables (Database_Measurements.cpp)
     // SYS_INVTYPES (INV_TYPE, INV_NAME, INV_OPT), SYS_INVTABS (INV_TYPE, DAT_TYPE), SYS_DATTYPES (DAT_TYPE, DAT_NAME,
     // DAT_OPT), SYS_STFGRP (DAT_TYPE, FIELD_GRP, GRP_NAME, GRP_CNT 1, 2, ..., GRP_OPT, TAB_DESC = data type + "TAB01"),
@@ -494,6 +560,9 @@ public:
     // Appends an entry per investigation type of the object type (sorted, each once) that the description names:
     // descriptor, display name and register.
     void MEASUREMENTS_GetInvTypes(const QString& ObjectTypeDesc, TQClass_MESEditInvTypes& MESEditInvTypes);
+    // MESREGField_PARSMPID and MESREGField_QUARVOGUID: the positions of the two fields in the registered MESREG
+    // structure; -1 when it lacks them or there is none.
+    void MEASUREMENTS_UpdateMESREGFieldIndexes();
     // Loads the dictionaries that the data types' parameters use; nothing until a database has a dictionary model.
     void DICTIONARY_LoadDataTypesDictionaries();
 
@@ -573,6 +642,7 @@ private:
     int FLOCTYPESField_GENVERS = -1;
     std::unique_ptr<TADCAliasNames> FDocumentAliasNames;
     std::unique_ptr<TQClass_ObjectTypeVersionOptionSets> FObjectTypeVersionSets;
+    std::unique_ptr<TQClass_ObjectTypeUpdates> FObjectTypeUpdates;
     std::unique_ptr<TQDOBASDatabase> FQDODatabase;
     // The list that the last PRJMAN_FillProjectListView showed.
     std::unique_ptr<TQClass_ProjectList> FProjectListViewSource;
