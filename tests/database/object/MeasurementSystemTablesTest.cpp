@@ -1,6 +1,8 @@
 #include "DatabaseObjectTestSupport.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "tables/TQClass_TableDescription.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -293,5 +295,33 @@ TEST_P(MeasurementSystemTablesTest, AReferenceRowWithoutItsKeyStopsTheLoad) {
 }
 
 QUARVO_INSTANTIATE_DATABASES(MeasurementSystemTablesTest);
+
+TEST(MeasurementEditorInvestigationTypes, OneEntryPerNamedTypeOfTheObjectTypeInDescriptorOrder) {
+    auto database = CreateRoot<TQClass_Database>();
+    TQClass_ObjectTypeDefinitions& definitions = *database->ObjectTypeDefinitions();
+    auto* type = definitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("BORE"));
+    for (const char* invType : {"PRB", "XYZ", "BOH", "PRB"}) {
+        const QString table = QStringLiteral("BORE") + QLatin1String(invType) + QString::number(type->CoreTableNames()->Count());
+        definitions.AddCoreTableStructure(table)->GetDescription()->SetTab_InvestigationType(QLatin1String(invType));
+        type->AddCoreTableDescriptor(table);
+    }
+    TQClass_MeasurementInvTypes& invTypes = *database->MeasurementDescription()->InvTypes();
+    for (const auto& [descriptor, name, options] :
+         {std::tuple{"BOH", "Borehole", 1u}, std::tuple{"PRB", "Sample", 3u}, std::tuple{"XYZ", "", 2u}}) {
+        auto* invType = invTypes.AddClassToCollection<TQClass_MeasurementInvType>();
+        invType->SetDescriptor(QLatin1String(descriptor));
+        invType->SetLegacyDisplayName(QLatin1String(name));
+        invType->SetOptions(options);
+    }
+
+    auto entries = CreateRoot<TQClass_MESEditInvTypes>();
+    database->MEASUREMENTS_GetInvTypes(QStringLiteral("BORE"), *entries);
+    QStringList lines;
+    for (int i = 0; i < entries->Count(); ++i)
+        lines << entries->Entry(i)->InvTypeDesc() + QLatin1Char('/') + entries->Entry(i)->InvTypeName() +
+                     QLatin1Char('/') + QString::number(int(entries->Entry(i)->InvTypeRegType()));
+    EXPECT_EQ(lines, QStringList({"BOH/Borehole/1", "PRB/Sample/3"}));
+}
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "platform/Exceptions.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "tables/TQClass_SystemStructures.h"
 
@@ -188,6 +190,14 @@ TEST_P(ApplicationDatabaseTest, AConfiguredDatabaseIsCreatedOpenedAndListsItsPro
 
     ASSERT_EQ(Need(f.Databases(), QStringLiteral("Demo")), &database);
     ASSERT_NE(database.ProjectList()->FindProjectParams(QStringLiteral("HRB001")), nullptr);
+    TQuarvoListView databases;
+    f.Databases().ListViewUI_AddDatabases(databases.ListViewHandler(), {TQDO_DataBaseType::FDC_DataBase});
+    ASSERT_EQ(databases.ItemCount(), 1);
+    EXPECT_EQ(databases.Item(0)->text(0), QStringLiteral("Demo"));
+    TQuarvoListView projects;
+    database.PRJMAN_FillProjectListView(projects.ListViewHandler());
+    ASSERT_EQ(projects.ItemCount(), 1);
+    EXPECT_EQ(projects.Item(0)->text(0), QStringLiteral("Harbour"));
     params->SetPrjDatabaseName(QStringLiteral("Demo"));
     TQClass_DatabaseProject* project = f.Databases().DatabaseProjectNeeded(*params, {});
     ASSERT_NE(project, nullptr);
