@@ -6,7 +6,7 @@
 //
 // The class's operations are split by concern over several sources, all declared here:
 //   TQClass_Database.cpp            data model, lifecycle, table helpers, table-name cache, system information
-//   TQClass_Database_Structure.cpp  the check of one system table
+//   TQClass_Database_Structure.cpp  the checks of the system tables
 //   Database_Info.cpp               questions about objects and the permissions of the status flag
 //   Database_Queries.cpp            stored queries and groups (SYS_PRJDEFS) and the default queries of a project
 //   Database_Measurements.cpp       the measurement system tables (SYS_INVTYPES ... SYS_DATRELAT)

@@ -147,8 +147,8 @@ TEST_F(QuarvoApplicationTest, TheGlobalRootsCreateAndFreeTheApplication) {
 // The road from a configured name to an open project database, on each of the four systems.
 class ApplicationDatabaseTest : public SystemStructuresDatabaseTest {
 protected:
-    // The open database of the name: with its stored login on SQLite; a server's test login has no password, so
-    // there the caller's login is given without a login dialog.
+    // The open database of the name: with its stored login on SQLite; the servers' test connections store no login,
+    // so the stored-login open would ask for one: there the caller's (empty) login is given without a login dialog.
     TQClass_Database* Need(TQClass_Databases& ADatabases, const QString& AName) {
         return Sqlite() ? ADatabases.DataBaseNeed(AName) : ADatabases.OpenDB(AName, {}, {}, true);
     }
