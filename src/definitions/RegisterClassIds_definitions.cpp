@@ -25,6 +25,8 @@ IQuarvoDictionaryRegistration* ReadDictionaryRegistration() {
 
 void RegisterClassIds_definitions() {
     QuarvoDictionaryRegistrationReader = &ReadDictionaryRegistration;
+    RegisterQuarvoClass(TQClass_MeasurementParameterGroup::Class(), 576);
+    RegisterQuarvoClass(TQClass_MeasurementParameterGroups::Class(), 577);
     RegisterQuarvoClass(TQClass_MeasurementDataType::Class(), 578);
     RegisterQuarvoClass(TQClass_MeasurementDataTypes::Class(), 579);
     RegisterQuarvoClass(TQClass_MeasurementInvType::Class(), 580);
@@ -42,6 +44,10 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_ObjectType::Class(), 818);
     RegisterQuarvoClass(TQClass_ObjectTypes::Class(), 819);
     RegisterQuarvoClass(TQClass_ObjectTypeDefinitions::Class(), 951);
+    RegisterQuarvoClass(TQClass_MeasurementDataTypeGroup::Class(), 1047);
+    RegisterQuarvoClass(TQClass_MeasurementDataTypeGroups::Class(), 1048);
+    RegisterQuarvoClass(TQClass_MESEditInvType::Class(), 1088);
+    RegisterQuarvoClass(TQClass_MESEditInvTypes::Class(), 1089);
     RegisterQuarvoClass(TQClass_ObjectTypeInputCategory::Class(), 1316);
     RegisterQuarvoClass(TQClass_ObjectTypeInputCategories::Class(), 1317);
     RegisterQuarvoClass(TQClass_ObjectTypeVersionOptionSet::Class(), 1392);

@@ -16,6 +16,7 @@
 #include "database/TQDODatabase.h"
 #include "database/TQDOLogger.h"
 #include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MesValueExtensions.h"
@@ -48,6 +49,8 @@ void ResetGlobalState() {
     // The busy window first: it enables the window it disabled, which may be the main window.
     delete quarvo::QAction;
     quarvo::QAction = nullptr;
+    delete QuarvoApplication;
+    QuarvoApplication = nullptr;
     ProgressCancelled = false;
     SuspendRequiredFieldChecks = false;
     ProgressBusy = false;

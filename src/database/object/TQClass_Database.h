@@ -9,6 +9,8 @@
 //   TQClass_Database_Structure.cpp  the system tables: creation, check, widening and GUID repairs
 //   Database_Info.cpp               questions about objects and the permissions of the status flag
 //   Database_Queries.cpp            stored queries and groups (SYS_PRJDEFS) and the default queries of a project
+//   Database_Measurements.cpp       the measurement system tables (SYS_INVTYPES ... SYS_DATRELAT)
+//   Database_Open.cpp               the open: structure checks, object types, version and update checks
 //
 // The database version (SYS_SYSINFO, INFO_TYPE 1) records the newest storage feature that the database uses; the
 // operations that first use a feature raise it through SYSINFO_WriteDBVersion, which never lowers it. This program
@@ -31,6 +33,7 @@
 #include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_ObjectTypeUpdates.h"
 #include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
 #include "platform/StringList.h"
 #include "tables/TQClass_Table.h"
@@ -551,6 +554,93 @@ public:
     // The default queries of the measuring-point types of the object type, in the order of their descriptors.
     void QUERY_AddObjectTypeInvTypeQueries(const QString& AObjectTypeDescriptor, TQClass_PrjDefItems& AItems);
 
+    // ---- opening (Database_Open.cpp)
+    // Opens the database with the login (stored as the connection's user name and password) and, when it opened,
+    // reads its projects. True at once when the connection is open; otherwise QuarvoOpen's answer.
+    bool INIT_OpenPhysicalLink(const QString& AUserName, const QString& APassword, bool ASkipLogin);
+    // The same with the stored login.
+    bool INIT_OpenPhysicalLink();
+    // The project list (unless the connection has the DUMT project manager) and the project manager.
+    void INIT_ReadProjects();
+    // Neither LOC_LOCREG (with the table prefix) nor LOCPRMGR exists.
+    bool INIT_IsEmptyDatabase();
+    // A database that is not empty, whose project manager has no project and whose object register has objects,
+    // keeps object numbers unique over all projects: the connection's UniqueLocationID is set.
+    void CheckUniqueLocationID(bool AIsEmptyDatabase);
+    // The open: false at once when the connection is open. The connection opens (an Access file is refused by the
+    // connection with 2060); an empty database gets its system tables and version 9 and nothing else. Then, in
+    // order: unique location ids refuse the database (text 10581 through UIOnShowErrorMessage: closed, false;
+    // unbound: raised with EC_DataStructureError); without QUARVO_SYS_LOCTYPES it is closed, false; the system
+    // tables are checked and a version above 10 raises 8986; object types and measurement description are loaded;
+    // with ACheckObjectTypes OBJECTTYPE_CheckOnOpen; duplicated data-sequence registrations go to
+    // UIOnShowDBDataSequenceError (closed, false) or raise 10546 and 8645 with EC_DataStructureError; dynamic units
+    // with imperial objects raise 8694; the stored queries are loaded (errors ignored) and UIOnDatabaseOpen hears of
+    // it. Any error closes the database and passes on. The busy window (2325) is stopped once on every path, but
+    // for the hand-over of updates, which closes it at every level.
+    bool QuarvoOpen(bool SkipLogin, const QString& AMDBFileName, bool ACheckObjectTypes);
+    // Opens only so far that the object types and their updates are known; the connection stays open.
+    void QuarvoOpenObjectTypeUpdate(bool ASkipLogin, const QString& AMDBFileName);
+    // The object-type checks of the open. A version error (OBJECTTYPE_CheckVersions) goes to
+    // UIOnShowObjectTypeVersion when it is bound and is raised in either case (the sets' error texts,
+    // EC_DBObjectTypeVersion). A required update closes the database: false; with UIOnShowObjectTypeVersion bound
+    // the busy window is closed at every level, the database name is written to System\ObjectTypeUpdatesDB and
+    // "Quarvo-MQ3" 85/0 is posted to the main window (AHandedOver true). True when the object types fit.
+    bool OBJECTTYPE_CheckOnOpen(bool& AHandedOver);
+    // Loads the object types from the system tables; the database has none until the object-type loading is built.
+    void OBJECTTYPE_LoadObjectTypes();
+    // The version sets of the system library that the database's object types have not reached (at_OnOpenDB):
+    // whether one is an error. Without an error the sets go to UIOnShowObjectTypeVersion when it is bound.
+    bool OBJECTTYPE_CheckVersions();
+    // Lists every object type that is older than the system library's (copies of both) in ObjectTypeUpdates: true
+    // when one of them must be updated (the system type has an error since the database's version).
+    bool OBJECTTYPE_CheckUpdates();
+    TQClass_ObjectTypeUpdates* ObjectTypeUpdates();
+    // Unit checks of the open; they come with the units of a database and change nothing yet.
+    void STRUCTURE_RepairMissingUnits();
+    void STRUCTURE_ConvertDynamicUnits();
+    // The check of the document-archive tables; it comes with those tables.
+    void DOCUMENTS_CheckTables(bool AIsEmptyDatabase);
+
+    // ---- measurement system tables (Database_Measurements.cpp)
+    // SYS_INVTYPES (INV_TYPE, INV_NAME, INV_OPT), SYS_INVTABS (INV_TYPE, DAT_TYPE), SYS_DATTYPES (DAT_TYPE, DAT_NAME,
+    // DAT_OPT), SYS_STFGRP (DAT_TYPE, FIELD_GRP, GRP_NAME, GRP_CNT 1, 2, ..., GRP_OPT, TAB_DESC = data type + "TAB01"),
+    // SYS_MESSTRS (the parameters as their field definitions write themselves, TAB_DESC = data type + parameter
+    // number in five digits) and, for complex data types, SYS_DATRELAT (RELAT_TYP 2 a data-type group, 3 a sub data
+    // type). Every value is bound.
+    //
+    // Replaces the measurement description with the one the tables hold (the measurement table structures are
+    // dropped from DatabaseStructures, so that each data type's tables are checked again on first use). The
+    // relations are read when the structure DATRELAT is registered or SYS_DATRELAT exists. A reference row without
+    // its key (SYS_INVTABS without DAT_TYPE, SYS_STFGRP without FIELD_GRP) raises text 1886; every failure gets the
+    // line 6864 and EC_DataStructureError. The structures of the five tables must be registered.
+    void MEASUREMENTS_LoadSystemData();
+    // Writes the investigation types: tecmd_insert inserts the absent ones, any other action but tecmd_delete also
+    // updates the present ones; rows of investigation types that the description lacks are deleted whatever the
+    // action. Then SYS_INVTABS: tecmd_insert adds the pairs of the data type (all pairs for an empty descriptor),
+    // tecmd_update replaces all pairs, tecmd_delete deletes the data type's pairs. Nothing is written unless both
+    // structures are registered. Database errors pass on.
+    void MEASUREMENTS_INVTYPESTABS(TExeCmdAction CmdAction, const QString& DataTypeDescriptor);
+    // The data type's row: tecmd_delete deletes it; any other action runs as a record action keyed by DAT_TYPE when
+    // the structure DATTYPES is registered.
+    void MEASUREMENTS_DATTYPES(TExeCmdAction CmdAction, const TQClass_MeasurementDataType& DataType);
+    // The data type's group rows: tecmd_update and tecmd_delete delete them; tecmd_insert and tecmd_update insert
+    // one row per group.
+    void MEASUREMENTS_STFGRP(TExeCmdAction CmdAction, const TQClass_MeasurementDataType& DataType);
+    // The data type's parameter rows: tecmd_update and tecmd_delete delete the rows whose TAB_DESC starts with the
+    // descriptor (matched exactly, "_" and "%" included); tecmd_insert and tecmd_update insert one row per
+    // parameter in group order, then MEASUREMENTS_CheckTimeStampVersion.
+    void MEASUREMENTS_MESSTRS(TExeCmdAction CmdAction, const TQClass_MeasurementDataType& DataType);
+    // Database version 4 when the data type uses a time stamp or has a time-stamp parameter.
+    void MEASUREMENTS_CheckTimeStampVersion(const TQClass_MeasurementDataType& DataType);
+    // Appends an entry per investigation type of the object type (sorted, each once) that the description names:
+    // descriptor, display name and register.
+    void MEASUREMENTS_GetInvTypes(const QString& ObjectTypeDesc, TQClass_MESEditInvTypes& MESEditInvTypes);
+    // MESREGField_PARSMPID and MESREGField_QUARVOGUID: the positions of the two fields in the registered MESREG
+    // structure; -1 when it lacks them or there is none.
+    void MEASUREMENTS_UpdateMESREGFieldIndexes();
+    // Loads the dictionaries that the data types' parameters use; nothing until a database has a dictionary model.
+    void DICTIONARY_LoadDataTypesDictionaries();
+
     // ---- properties
     QString DatabaseName() const { return GetPVString(1); }
     void SetDatabaseName(const QString& Value) { SetPVString(1, Value); }
@@ -629,6 +719,7 @@ private:
     int FLOCTYPESField_GENVERS = -1;
     std::unique_ptr<TADCAliasNames> FDocumentAliasNames;
     std::unique_ptr<TQClass_ObjectTypeVersionOptionSets> FObjectTypeVersionSets;
+    std::unique_ptr<TQClass_ObjectTypeUpdates> FObjectTypeUpdates;
     std::unique_ptr<TQDOBASDatabase> FQDODatabase;
     // The list that the last PRJMAN_FillProjectListView showed.
     std::unique_ptr<TQClass_ProjectList> FProjectListViewSource;

@@ -15,6 +15,10 @@ namespace {
 constexpr quint16 TextError = 2787; // "Error"
 
 void ReportUnhandled(const std::exception& E) {
+    // An object-type version error of a database open was shown as the version window already.
+    if (const auto* error = dynamic_cast<const EQuarvoError*>(&E);
+        error && error->ErrorCategorie() == TQuarvoErrorCategorie::EC_DBObjectTypeVersion)
+        return;
     if (const auto& slot = QuarvoUIBridge().UIOnShowException) {
         slot(E);
         return;

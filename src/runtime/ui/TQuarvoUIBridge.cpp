@@ -2,6 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "platform/Messages.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -63,6 +64,10 @@ QWidget* FindModalForm() {
 QWidget* FindActiveForm() {
     QWidget* active = QApplication::activeWindow();
     return active && active != ApplicationMainForm ? active : nullptr;
+}
+
+void PostMessageToMainForm(QEvent::Type AMsg, WPARAM AWParam, LPARAM ALParam) {
+    if (ApplicationMainForm) PostMessage(ApplicationMainForm, AMsg, AWParam, ALParam);
 }
 
 QWidget* GetModalOrMainForm() {

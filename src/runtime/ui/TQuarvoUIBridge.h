@@ -3,6 +3,8 @@
 // bind it) a caller tests the slot it needs and takes its defined fallback for an empty one.
 #pragma once
 
+#include "platform/Messages.h"
+
 #include <QPoint>
 #include <QString>
 #include <exception>
@@ -98,6 +100,8 @@ bool UIAskDatatypeModelChange(int AAction, TQ_Quarvo* ADataType);
 
 // The program's main window; set by the shell, none before it exists.
 inline QWidget* ApplicationMainForm = nullptr;
+// Posts the registered message to the main window (PostMessage); nothing without one.
+void PostMessageToMainForm(QEvent::Type AMsg, WPARAM AWParam, LPARAM ALParam);
 
 // The first window, other than the main window, that is shown modally; none when there is none.
 QWidget* FindModalForm();

@@ -6,19 +6,30 @@
 #include "database/object/TQClass_Database.h"
 #include "tables/TQClass_SystemStructures.h"
 
-class DatabaseObjectTestBase : public CommandSetDatabaseTest {
+// The fixture's database (on each of the four systems) with the program's built-in schema.
+class SystemStructuresDatabaseTest : public CommandSetDatabaseTest {
 protected:
     void SetUp() override {
         CommandSetDatabaseTest::SetUp();
         quarvo::CreateSystemStructures();
+    }
+    void TearDown() override {
+        quarvo::FreeSystemStructures();
+        CommandSetDatabaseTest::TearDown();
+    }
+};
+
+class DatabaseObjectTestBase : public SystemStructuresDatabaseTest {
+protected:
+    void SetUp() override {
+        SystemStructuresDatabaseTest::SetUp();
         Database = quarvo::CreateRoot<quarvo::TQClass_Database>();
         Database->INIT_CreatePhysicalLink(quarvo::TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
         OpenSecondConnection(Database->Connection(), SecondConnectionString());
     }
     void TearDown() override {
         Database.reset();
-        quarvo::FreeSystemStructures();
-        CommandSetDatabaseTest::TearDown();
+        SystemStructuresDatabaseTest::TearDown();
     }
 
     std::unique_ptr<quarvo::TQClass_Database> Database;
