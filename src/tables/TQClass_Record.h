@@ -18,6 +18,7 @@
 
 #include "base/Q3_TC.h"
 #include "core/QuarvoCollections.h"
+#include "core/TQ_ObjectPool.h"
 #include "core/TQ_Quarvo.h"
 #include "platform/DateTime.h"
 #include "platform/Types.h"
@@ -56,6 +57,9 @@ class TMEMClass_RecordValue : public TObject {
 public:
     TMEMClass_RecordValue();
     ~TMEMClass_RecordValue() override;
+    // A table holds a value object for every value it holds: they come from the item pool (core/TQ_ObjectPool.h).
+    static void* operator new(std::size_t Size) { return AllocateItemMemory(Size); }
+    static void operator delete(void* Block, std::size_t Size) noexcept { FreeItemMemory(Block, Size); }
 
     // The extension, created when missing.
     TMEMClass_MesValueExtension* MesValueExtensionNeed();
@@ -78,6 +82,7 @@ public:
     TMEMClass_RecordValue* AppendRecordValue();
     // A new entry at the end with that index and text.
     TMEMClass_RecordValue* AppendRecordValue(int AIndex, const QString& AValue);
+    TMEMClass_RecordValue* AppendRecordValue(int AIndex, QString&& AValue);
     // None when no entry has the index (or the index is negative).
     TMEMClass_RecordValue* GetRecordValue(int AIndex) const;
     // GetRecordValue, appending an entry with this index when there is none; none for a negative index.
@@ -252,6 +257,7 @@ public:
     void AddRecordValueDateTime(int AFieldIndex, TDateTime Value) override;
     void AddRecordValueDate(int AFieldIndex, TDateTime Value) override;
     void AddRecordValueReal(int AFieldIndex, double Value) override;
+    void ReserveRecordValues(int ACount) override;
     // The entry, appended when missing; none for -1.
     TMEMClass_RecordValue* ValueNeeded(int FieldIndex);
     // The entry at the list position; none outside the list.
