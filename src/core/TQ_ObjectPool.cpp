@@ -138,6 +138,8 @@ void* AllocateItemMemory(std::size_t Size) {
     if (TFreeBlock* block = list.Head) {
         list.Head = block->Next;
         --list.Count;
+        // the blocks of a freed tree lie anywhere: the next one is fetched while this one is used
+        if (list.Head) __builtin_prefetch(list.Head);
         return block;
     }
     return RefillAndTake(t, c);

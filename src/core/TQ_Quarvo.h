@@ -1063,6 +1063,8 @@ protected:
     // The list's slot of an item, for a loaded node that hands its items over.
     TQ_Object*& ItemSlot(int Index) { return FItems[size_t(Index)]; }
     void CheckIndex(int Index) const;
+    // Lists longer than this keep an index of item numbers (NumberIndex).
+    static constexpr size_t NumberIndexMinCount = 16;
 
 private:
     static std::unique_ptr<TQ_Quarvo> NewBareQuarvo(TQ_QuarvoClass cls);
@@ -1081,7 +1083,6 @@ private:
         std::array<int, 256> First;
         quint32 ItemsVersion = 0;
     };
-    static constexpr size_t NumberIndexMinCount = 16;
     const TNumberIndex& NumberIndex() const;
 
     std::vector<TQ_Object*> FItems;
@@ -1109,6 +1110,14 @@ public:
     // Hands over the item at Index when it is of exactly that class (its slot stays empty); none for another class,
     // an empty slot or an index outside the list.
     std::unique_ptr<TQ_Object> TakeStoredItem(int Index, TQ_QuarvoClass ItemClass);
+    // IndexOfIdent for the declaration, which takes the items mostly in their stored order: the empty slots at the
+    // start of the list are passed over at once.
+    int IndexOfStoredIdent(int ObjectIdent);
+
+private:
+    // The slots before FFirstHeld are empty, as long as the list has not changed otherwise (FHeldItemsVersion).
+    int FFirstHeld = 0;
+    quint32 FHeldItemsVersion = 0;
 };
 
 // Order items by item number / child objects by SortID, ascending.

@@ -115,7 +115,7 @@ void TQ_QuarvoLoaded::TQLoad(TSReader& R) {
         if (code == ItemCodeChildObject)
             item = Create<TQ_QuarvoLoaded>();
         else if (TQ_PropertyClass cls = PropertyClassByItemCode(code))
-            item = TQ_Property::NewProperty(cls, 0);
+            item.reset(static_cast<TQ_Object*>(cls->NewBare()));   // a value class of the item codes' table
         else
             throw EQuarvoError::CreateRes(1631);
         item->TQLoad(R);
