@@ -86,11 +86,30 @@ std::unique_ptr<TQ_Quarvo> TQ_Quarvo::CreateChild(TQ_QuarvoClass cls, TQ_Quarvo*
 }
 
 std::unique_ptr<TQ_Quarvo> TQ_Quarvo::CreateLoaded(TQ_QuarvoClass cls, TQ_QuarvoLoaded* ALoaded, TQ_Quarvo* AParent) {
+    return CreateLoadedNode(cls, ALoaded, AParent, nullptr);
+}
+
+void TQ_Quarvo::TakeBackList(TQ_QuarvoLoaded& ALoaded, std::vector<TQ_Object*>& ASpareList) {
+    // the stored items that the declaration did not take
+    for (TQ_Object*& rest : ALoaded.FItems) delete std::exchange(rest, nullptr);
+    ASpareList.swap(ALoaded.FItems);
+    ASpareList.clear();
+}
+
+std::unique_ptr<TQ_Quarvo> TQ_Quarvo::CreateLoadedNode(TQ_QuarvoClass cls, TQ_QuarvoLoaded* ALoaded,
+                                                       TQ_Quarvo* AParent, std::vector<TQ_Object*>* ASpareList) {
     auto obj = NewBareQuarvo(cls);
     obj->FLoadedQuarvo = ALoaded;
     TQ_Quarvo* raw = obj.get();
     auto reset = qScopeGuard([raw] { raw->FLoadedQuarvo = nullptr; });
     obj->ParentQuarvo = AParent;
+    // a node that goes right after: its list's memory holds the object's items, a copy of it the node's
+    if (ASpareList && obj->FItems.empty()) {
+        ASpareList->assign(ALoaded->FItems.begin(), ALoaded->FItems.end());
+        obj->FItems.swap(ALoaded->FItems);
+        obj->FItems.clear();
+        ALoaded->FItems.swap(*ASpareList);
+    }
     obj->ReserveItems(ALoaded->Count());
     // the declaration looks at every stored item: they are fetched together, not one after the other
     for (const TQ_Object* item : ALoaded->FItems) __builtin_prefetch(item);

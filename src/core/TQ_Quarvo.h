@@ -1068,6 +1068,14 @@ protected:
 
 private:
     static std::unique_ptr<TQ_Quarvo> NewBareQuarvo(TQ_QuarvoClass cls);
+    // CreateLoaded. With ASpareList, for a node that is freed right after: the object takes over the memory of the
+    // node's list, and the node is declared from a copy of its list in ASpareList, which the node holds from then on
+    // (TakeBackList gives the memory back for the next node).
+    static std::unique_ptr<TQ_Quarvo> CreateLoadedNode(TQ_QuarvoClass cls, TQ_QuarvoLoaded* ALoaded, TQ_Quarvo* AParent,
+                                                       std::vector<TQ_Object*>* ASpareList);
+    // Frees the items left in a node that CreateLoadedNode declared with ASpareList, and moves the memory of its
+    // list back into ASpareList.
+    static void TakeBackList(TQ_QuarvoLoaded& ALoaded, std::vector<TQ_Object*>& ASpareList);
     static void CopyItems(TQ_Quarvo* D, const TQ_Quarvo* S);
     void CheckAssignRuntimeQuarvo(const TQ_Quarvo* SourceClass, std::unique_ptr<TQ_Quarvo>& DestinationClass);
     TQ_Property* PropertyItem(int PropertyIdent) const;
