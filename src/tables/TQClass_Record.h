@@ -18,7 +18,6 @@
 
 #include "base/Q3_TC.h"
 #include "core/QuarvoCollections.h"
-#include "core/TQ_ObjectPool.h"
 #include "core/TQ_Quarvo.h"
 #include "platform/DateTime.h"
 #include "platform/Types.h"
@@ -57,9 +56,6 @@ class TMEMClass_RecordValue : public TObject {
 public:
     TMEMClass_RecordValue();
     ~TMEMClass_RecordValue() override;
-    // A table holds a value object for every value it holds: they come from the item pool (core/TQ_ObjectPool.h).
-    static void* operator new(std::size_t Size) { return AllocateItemMemory(Size); }
-    static void operator delete(void* Block, std::size_t Size) noexcept { FreeItemMemory(Block, Size); }
 
     // The extension, created when missing.
     TMEMClass_MesValueExtension* MesValueExtensionNeed();
