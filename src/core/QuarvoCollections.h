@@ -69,6 +69,8 @@ public:
         FItems.insert(FItems.begin() + AIndex, AItem.get());
         AItem.release();
     }
+    // Room for that many items in all, before appending them.
+    void Reserve(int ACount) { FItems.reserve(static_cast<size_t>(std::max(ACount, 0))); }
     // Appends an item owned elsewhere without taking it; the collector is emptied with DeleteAll before it goes.
     void AddToCollector(T* AItem) { FItems.push_back(AItem); }
 

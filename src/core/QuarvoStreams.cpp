@@ -276,6 +276,23 @@ QString TSReader::ReadString() {
     return ConvertAnsiString(ReadAnsiString());
 }
 
+QString TSReader::ReadString(quint8 ShareKey) {
+    // Only short texts whose bytes lie in memory, of whole code units, on a little-endian machine: their stored bytes
+    // are the text's own.
+    constexpr qint32 MaxSharedBytes = 128;
+    if (StreamStringMode != 3 || Q_BYTE_ORDER != Q_LITTLE_ENDIAN || FEnd - FPos < 4) return ReadString();
+    const qint32 count = qFromLittleEndian<qint32>(FPos);
+    if (count <= 0 || count > MaxSharedBytes || count % 2 != 0 || count > FEnd - FPos - 4) return ReadString();
+    if (!FSharedTexts) FSharedTexts = std::make_unique<std::array<QString, 256>>();
+    QString& last = (*FSharedTexts)[ShareKey];
+    if (last.size() == count / 2 && std::memcmp(last.utf16(), FPos + 4, size_t(count)) == 0) {
+        FPos += 4 + count;
+        return last;
+    }
+    last = ReadUtf16Text();
+    return last;
+}
+
 QString TSReader::ReadMemo() {
     if (StreamStringMode == 3) return ReadUtf16Text();
     return ConvertAnsiString(ReadAnsiMemo());

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QString>
 #include <QtEndian>
+#include <array>
 #include <bit>
 #include <concepts>
 #include <cstring>
@@ -193,6 +194,10 @@ public:
     // decoded by ConvertAnsiString. ReadMemo takes a u32 length in the single-byte form.
     QString ReadString();
     QString ReadMemo();
+    // As ReadString. A short mode 3 text equal to the last one read under the same key is handed out as that text
+    // (sharing its memory): keys are the item numbers of string values, which sibling objects often repeat (units,
+    // codes, flags).
+    QString ReadString(quint8 ShareKey);
     // Tag 69, u32 count, the texts (ReadString), one more byte: a sorted, case-sensitive list without repetitions.
     // Another tag raises EQuarvoError 3208 with the tag.
     std::unique_ptr<TStringList> ReadStrColl();
@@ -227,6 +232,8 @@ private:
     bool Refill();
     // The mode 3 text of a u32 byte count.
     QString ReadUtf16Text();
+    // The last text read under each key of ReadString(ShareKey); made on first use.
+    std::unique_ptr<std::array<QString, 256>> FSharedTexts;
     void BeginBlock();
     void EndBlock();
     QString ReadShortString(int FieldSize);

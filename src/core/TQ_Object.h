@@ -1,9 +1,12 @@
 // TQ_Object: the root of every item of a persisted object's item list, property value or child object alike.
 #pragma once
 
+#include "core/TQ_ObjectPool.h"
 #include "platform/ClassInfo.h"
 
 #include <QtGlobal>
+#include <cstddef>
+#include <new>
 
 namespace quarvo {
 
@@ -16,6 +19,15 @@ public:
     explicit TQ_Object(ConstructKey) {}
     TQ_Object(const TQ_Object&) = delete;
     TQ_Object& operator=(const TQ_Object&) = delete;
+
+    // Items come from the item pool (TQ_ObjectPool.h): a tree makes and frees them by the million. The deleting
+    // destructor passes the size of the object's own class, which the pool needs.
+    static void* operator new(std::size_t Size) { return AllocateItemMemory(Size); }
+    static void operator delete(void* Block, std::size_t Size) noexcept { FreeItemMemory(Block, Size); }
+    static void* operator new(std::size_t Size, std::align_val_t Align) { return ::operator new(Size, Align); }
+    static void operator delete(void* Block, std::size_t Size, std::align_val_t Align) noexcept {
+        ::operator delete(Block, Size, Align);
+    }
 
     static TQ_QuarvoClass Class();
     virtual TQ_QuarvoClass ClassType() const;

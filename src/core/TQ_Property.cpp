@@ -143,7 +143,7 @@ void TQ_PropertyString::TQStore(TSWriter& W) {
 void TQ_PropertyString::TQLoad(TSReader& R) {
     FIdent = R.ReadByte();
     if (StreamStringMode == 3) {
-        FValue = R.ReadString();
+        FValue = R.ReadString(FIdent);
         FAnsiValue.clear();
     } else {
         FAnsiValue = R.ReadAnsiString();

@@ -86,12 +86,33 @@ std::unique_ptr<TQ_Quarvo> TQ_Quarvo::CreateChild(TQ_QuarvoClass cls, TQ_Quarvo*
 }
 
 std::unique_ptr<TQ_Quarvo> TQ_Quarvo::CreateLoaded(TQ_QuarvoClass cls, TQ_QuarvoLoaded* ALoaded, TQ_Quarvo* AParent) {
+    return CreateLoadedNode(cls, ALoaded, AParent, nullptr);
+}
+
+void TQ_Quarvo::TakeBackList(TQ_QuarvoLoaded& ALoaded, std::vector<TQ_Object*>& ASpareList) {
+    // the stored items that the declaration did not take
+    for (TQ_Object*& rest : ALoaded.FItems) delete std::exchange(rest, nullptr);
+    ASpareList.swap(ALoaded.FItems);
+    ASpareList.clear();
+}
+
+std::unique_ptr<TQ_Quarvo> TQ_Quarvo::CreateLoadedNode(TQ_QuarvoClass cls, TQ_QuarvoLoaded* ALoaded,
+                                                       TQ_Quarvo* AParent, std::vector<TQ_Object*>* ASpareList) {
     auto obj = NewBareQuarvo(cls);
     obj->FLoadedQuarvo = ALoaded;
     TQ_Quarvo* raw = obj.get();
     auto reset = qScopeGuard([raw] { raw->FLoadedQuarvo = nullptr; });
     obj->ParentQuarvo = AParent;
+    // a node that goes right after: its list's memory holds the object's items, a copy of it the node's
+    if (ASpareList && obj->FItems.empty()) {
+        ASpareList->assign(ALoaded->FItems.begin(), ALoaded->FItems.end());
+        obj->FItems.swap(ALoaded->FItems);
+        obj->FItems.clear();
+        ALoaded->FItems.swap(*ASpareList);
+    }
     obj->ReserveItems(ALoaded->Count());
+    // the declaration looks at every stored item: they are fetched together, not one after the other
+    for (const TQ_Object* item : ALoaded->FItems) __builtin_prefetch(item);
     obj->InitProperties();
     obj->InitRuntime();
     obj->AfterLoad();
@@ -182,7 +203,8 @@ QString TQ_Quarvo::TextOrDefault(const QString& Text, quint16 Ident) {
 bool TQ_Quarvo::InitProperty(TQ_PropertyClass PropertyClass, int PropertyIdent) {
     if (FLoadedQuarvo) {
         // only the very same value class takes the stored value, which moves over; any other kind is dropped
-        if (auto stored = FLoadedQuarvo->TakeStoredItem(FLoadedQuarvo->IndexOfIdent(PropertyIdent), PropertyClass)) {
+        if (auto stored =
+                FLoadedQuarvo->TakeStoredItem(FLoadedQuarvo->IndexOfStoredIdent(PropertyIdent), PropertyClass)) {
             AppendItem(std::move(stored));
             return false;
         }
@@ -366,7 +388,12 @@ void TQ_Quarvo::FreeAll() {
     std::vector<TQ_Object*> items;
     items.swap(FItems);
     if (!items.empty()) NoteItemsChanged();
-    for (TQ_Object* item : items) delete item;
+    // the items of a large tree lie apart in memory: each is fetched a few deletes before its turn
+    constexpr size_t ahead = 8;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i + ahead < items.size()) __builtin_prefetch(items[i + ahead]);
+        delete items[i];
+    }
 }
 
 void TQ_Quarvo::DeleteAll() {
@@ -540,7 +567,21 @@ std::unique_ptr<TQ_Object> TQ_QuarvoLoaded::TakeStoredItem(int Index, TQ_QuarvoC
     if (!slot || slot->ClassType() != ItemClass) return nullptr;
     // The slot stays in the list, empty, so that the positions (and the number index over them) stay as they are;
     // the node is read only by the declaration and freed after it.
-    return std::unique_ptr<TQ_Object>(std::exchange(slot, nullptr));
+    std::unique_ptr<TQ_Object> item(std::exchange(slot, nullptr));
+    if (FHeldItemsVersion == ItemsVersion() && Index == FFirstHeld)
+        while (FFirstHeld < Count() && !ItemSlot(FFirstHeld)) ++FFirstHeld;
+    return item;
+}
+
+int TQ_QuarvoLoaded::IndexOfStoredIdent(int ObjectIdent) {
+    if (FHeldItemsVersion != ItemsVersion()) {
+        FFirstHeld = 0;
+        FHeldItemsVersion = ItemsVersion();
+    }
+    if (Count() > int(NumberIndexMinCount) || ObjectIdent < 0 || ObjectIdent > 255) return IndexOfIdent(ObjectIdent);
+    for (int i = FFirstHeld; i < Count(); ++i)
+        if (const TQ_Object* item = Items()[size_t(i)]; item && item->Ident() == ObjectIdent) return i;
+    return -1;
 }
 
 void TQ_Quarvo::SetSortIDsByOrder() {

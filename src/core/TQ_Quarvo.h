@@ -1063,9 +1063,19 @@ protected:
     // The list's slot of an item, for a loaded node that hands its items over.
     TQ_Object*& ItemSlot(int Index) { return FItems[size_t(Index)]; }
     void CheckIndex(int Index) const;
+    // Lists longer than this keep an index of item numbers (NumberIndex).
+    static constexpr size_t NumberIndexMinCount = 16;
 
 private:
     static std::unique_ptr<TQ_Quarvo> NewBareQuarvo(TQ_QuarvoClass cls);
+    // CreateLoaded. With ASpareList, for a node that is freed right after: the object takes over the memory of the
+    // node's list, and the node is declared from a copy of its list in ASpareList, which the node holds from then on
+    // (TakeBackList gives the memory back for the next node).
+    static std::unique_ptr<TQ_Quarvo> CreateLoadedNode(TQ_QuarvoClass cls, TQ_QuarvoLoaded* ALoaded, TQ_Quarvo* AParent,
+                                                       std::vector<TQ_Object*>* ASpareList);
+    // Frees the items left in a node that CreateLoadedNode declared with ASpareList, and moves the memory of its
+    // list back into ASpareList.
+    static void TakeBackList(TQ_QuarvoLoaded& ALoaded, std::vector<TQ_Object*>& ASpareList);
     static void CopyItems(TQ_Quarvo* D, const TQ_Quarvo* S);
     void CheckAssignRuntimeQuarvo(const TQ_Quarvo* SourceClass, std::unique_ptr<TQ_Quarvo>& DestinationClass);
     TQ_Property* PropertyItem(int PropertyIdent) const;
@@ -1081,7 +1091,6 @@ private:
         std::array<int, 256> First;
         quint32 ItemsVersion = 0;
     };
-    static constexpr size_t NumberIndexMinCount = 16;
     const TNumberIndex& NumberIndex() const;
 
     std::vector<TQ_Object*> FItems;
@@ -1109,6 +1118,14 @@ public:
     // Hands over the item at Index when it is of exactly that class (its slot stays empty); none for another class,
     // an empty slot or an index outside the list.
     std::unique_ptr<TQ_Object> TakeStoredItem(int Index, TQ_QuarvoClass ItemClass);
+    // IndexOfIdent for the declaration, which takes the items mostly in their stored order: the empty slots at the
+    // start of the list are passed over at once.
+    int IndexOfStoredIdent(int ObjectIdent);
+
+private:
+    // The slots before FFirstHeld are empty, as long as the list has not changed otherwise (FHeldItemsVersion).
+    int FFirstHeld = 0;
+    quint32 FHeldItemsVersion = 0;
 };
 
 // Order items by item number / child objects by SortID, ascending.

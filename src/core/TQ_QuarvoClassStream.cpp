@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 
 #include <QFileInfo>
+#include <typeinfo>
 
 namespace quarvo {
 
@@ -32,6 +33,18 @@ bool StreamHeaderOf(TQ_Quarvo& Q, TSTMIdf& Idf, quint16& OldStreamClassID) {
     OldStreamClassID = 0;
     Idf = stream->GetStmIdf(OldStreamClassID);
     return !Idf.STM_ID.isEmpty();
+}
+
+// The object's change tracker; none when its type implements none. Whether a type does depends on the type alone:
+// the answer for the last type without one is kept, which spares the search through the bases for each object of a
+// large collection.
+IQuarvoChangeTracker* ChangeTrackerOf(TQ_Quarvo& Q) {
+    thread_local const std::type_info* lastWithout = nullptr;
+    const std::type_info* type = &typeid(Q);
+    if (type == lastWithout) return nullptr;
+    auto* tracker = dynamic_cast<IQuarvoChangeTracker*>(&Q);
+    if (!tracker) lastWithout = type;
+    return tracker;
 }
 
 void SkipStreamHeader(TSReader& R) {
@@ -74,7 +87,7 @@ std::unique_ptr<TQ_QuarvoLoaded> detail::ReadLoadedNode(TSReader& R) {
 
 void TQ_Quarvo::TQStore(TSWriter& W) {
     BeforeTQStore();
-    if (auto* tracker = dynamic_cast<IQuarvoChangeTracker*>(this); tracker && tracker->Modified()) tracker->DoCommit();
+    if (auto* tracker = ChangeTrackerOf(*this); tracker && tracker->Modified()) tracker->DoCommit();
     try {
         // the node and its items reach the device in large pieces
         TSWriter::TBlock block(W);
@@ -115,7 +128,7 @@ void TQ_QuarvoLoaded::TQLoad(TSReader& R) {
         if (code == ItemCodeChildObject)
             item = Create<TQ_QuarvoLoaded>();
         else if (TQ_PropertyClass cls = PropertyClassByItemCode(code))
-            item = TQ_Property::NewProperty(cls, 0);
+            item.reset(static_cast<TQ_Object*>(cls->NewBare()));   // a value class of the item codes' table
         else
             throw EQuarvoError::CreateRes(1631);
         item->TQLoad(R);

@@ -41,14 +41,26 @@ void TQ_Quarvo::LoadClassCollection(TQ_QuarvoClass ItemClass) {
     const bool anyClass = ItemClass == TQ_Quarvo::Class();
     int taken = 0;
     ReserveItems(Count() + FLoadedQuarvo->Count());
+    // the class of the last class number: the items of a collection mostly share one
+    quint16 lastClassID = 0;
+    TQ_QuarvoClass lastClass = nullptr;
+    const std::vector<TQ_Object*>& stored = FLoadedQuarvo->Items();
+    std::vector<TQ_Object*> spareList;
     for (int i = 0; i < FLoadedQuarvo->Count(); ++i) {
-        auto* node = dynamic_cast<TQ_QuarvoLoaded*>(FLoadedQuarvo->Items()[size_t(i)]);
+        if (size_t(i) + 1 < stored.size()) __builtin_prefetch(stored[size_t(i) + 1]);
+        auto* node = dynamic_cast<TQ_QuarvoLoaded*>(stored[size_t(i)]);
         if (!node) continue;
-        const TQ_QuarvoClass cls = QuarvoClassRegistry().GetQuarvoClass(node->LoadedQuarvoClassID);
+        if (!lastClass || node->LoadedQuarvoClassID != lastClassID) {
+            lastClassID = node->LoadedQuarvoClassID;
+            lastClass = QuarvoClassRegistry().GetQuarvoClass(lastClassID);
+        }
+        const TQ_QuarvoClass cls = lastClass;
         if (!cls || (!anyClass && cls != ItemClass)) continue;
-        // the node is read by this item's declaration only: it is freed right after it
+        // the node is read by this item's declaration only: it is freed right after it, and the object takes over
+        // the memory of its list
         const auto used = FLoadedQuarvo->TakeStoredItem(i, TQ_QuarvoLoaded::Class());
-        auto item = CreateLoaded(cls, node, this);
+        auto item = CreateLoadedNode(cls, node, this, &spareList);
+        TakeBackList(*node, spareList);
         item->FIdent = 0;
         item->SortID = ++taken;
         AppendItem(std::move(item));

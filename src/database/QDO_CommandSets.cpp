@@ -7,6 +7,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Quarvo.h"
 #include "database/QDO_SQLClause.h"
+#include "database/QDO_SQLiteRows.h"
 #include "database/QDO_TableStructureCheck.h"
 #include "database/TQDODatabase.h"
 #include "database/TQDOLogger.h"
@@ -519,8 +520,14 @@ void TCommandRunner::ReadRows(const TQDO_DF_ReadCommand2& ACommand, IQuarvoTable
         if (column.Name.isEmpty() && column.Column >= 0) column.Name = AFields[column.Column].Name;
     }
 
+    // An SQLite result is read from the driver's statement, any other through the query.
+    TQDO_SQLiteRows sqliteRows;
+    const bool direct = sqliteRows.Open(AQuery);
+    const auto next = [&] { return direct ? sqliteRows.Next() : AQuery.next(); };
+    const auto value = [&](int AColumn) { return direct ? sqliteRows.Value(AColumn) : AQuery.value(AColumn); };
+
     int row = 0;
-    while (AQuery.next()) {
+    while (next()) {
         ++row;
         // A value that cannot be read raises, naming the column and the row: it would be lost on write-back.
         const QString noName;
@@ -529,16 +536,17 @@ void TCommandRunner::ReadRows(const TQDO_DF_ReadCommand2& ACommand, IQuarvoTable
             int recordID = row;
             if (ACommand.RecIDField != -1) {
                 if (ACommand.RecIDField < columnCount) name = &AFields[ACommand.RecIDField].Name;
-                recordID = VarAsInt32(AQuery.value(ACommand.RecIDField));
+                recordID = VarAsInt32(value(ACommand.RecIDField));
             }
             IQuarvoRecord* record = ATable.AppendRecord_Intf(recordID);
+            record->ReserveRecordValues(int(columns.size()));
             for (int i = 0; i < int(columns.size()); ++i) {
                 const TColumn& column = columns[i];
                 if (column.Column < 0) continue;
-                const QVariant value = AQuery.value(column.Column);
-                if (value.isNull()) continue;
+                const QVariant columnValue = value(column.Column);
+                if (columnValue.isNull()) continue;
                 name = &column.Name;
-                AddRecordValue(*record, i, column.FieldType, value, AFields[column.Column].DataType);
+                AddRecordValue(*record, i, column.FieldType, columnValue, AFields[column.Column].DataType);
             }
         } catch (const std::exception& E) {
             ReRaiseWithMessage(E, 1,
@@ -549,7 +557,8 @@ void TCommandRunner::ReadRows(const TQDO_DF_ReadCommand2& ACommand, IQuarvoTable
     }
     // A row that the driver could not fetch ends the loop like the end of the result: the rows read so far are not
     // the result.
-    if (AQuery.lastError().isValid()) FDatabase.QDO_RaiseFDCError(AQuery.lastError());
+    const QSqlError error = direct ? sqliteRows.Error() : AQuery.lastError();
+    if (error.isValid()) FDatabase.QDO_RaiseFDCError(error);
 }
 
 void TCommandRunner::ExecuteCommand(TQDO_DF_ExecuteCommand& ACommand) {

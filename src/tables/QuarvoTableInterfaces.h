@@ -95,6 +95,8 @@ public:
     // AEndIndex < AStartIndex).
     virtual bool CompareRecordValues_Intf(const IQuarvoRecord* ARecord_Intf, int AStartIndex,
                                           int AEndIndex) const = 0;
+    // Before filling a fresh record: room for that many values in all. Only a hint; by default nothing.
+    virtual void ReserveRecordValues(int ACount) {}
 
 protected:
     ~IQuarvoRecord() = default;

@@ -135,9 +135,13 @@ TMEMClass_RecordValue* TMEMClass_RecordValues::AppendRecordValue() {
 }
 
 TMEMClass_RecordValue* TMEMClass_RecordValues::AppendRecordValue(int AIndex, const QString& AValue) {
+    return AppendRecordValue(AIndex, QString(AValue));
+}
+
+TMEMClass_RecordValue* TMEMClass_RecordValues::AppendRecordValue(int AIndex, QString&& AValue) {
     TMEMClass_RecordValue* entry = AppendRecordValue();
     entry->FieldIndex = quint16(AIndex);
-    entry->Value = AValue;
+    entry->Value = std::move(AValue);
     return entry;
 }
 
@@ -226,7 +230,9 @@ TQClass_Record::~TQClass_Record() = default;
 void TQClass_Record::InitProperties() {
     inherited::InitProperties();
     if (LoaderHasClass(1)) InitQuarvoClass(TQClass_RecordValues::Class(), 1);
-    if (InitProperty<TQ_PropertyByte>(2)) SetRecordState(TRecordState::trst_read);
+    // a new state item holds 0, which is trst_read
+    static_assert(quint8(TRecordState::trst_read) == 0);
+    InitProperty<TQ_PropertyByte>(2);
 }
 
 void TQClass_Record::AfterLoad() {
@@ -517,20 +523,25 @@ void TQClass_Record::AddRecordValue(int AFieldIndex, const QString& Value) {
     if (AFieldIndex >= 0) FMEMValues->AppendRecordValue(AFieldIndex, Value);
 }
 
+// The typed forms move their new text into the entry.
 void TQClass_Record::AddRecordValueInt(int AFieldIndex, int Value) {
-    AddRecordValue(AFieldIndex, QString::number(Value));
+    if (AFieldIndex >= 0) FMEMValues->AppendRecordValue(AFieldIndex, QString::number(Value));
 }
 
 void TQClass_Record::AddRecordValueDateTime(int AFieldIndex, TDateTime Value) {
-    AddRecordValue(AFieldIndex, QDO_TimeStampText(Value));
+    if (AFieldIndex >= 0) FMEMValues->AppendRecordValue(AFieldIndex, QDO_TimeStampText(Value));
 }
 
 void TQClass_Record::AddRecordValueDate(int AFieldIndex, TDateTime Value) {
-    AddRecordValue(AFieldIndex, DateToDMY(Value));
+    if (AFieldIndex >= 0) FMEMValues->AppendRecordValue(AFieldIndex, DateToDMY(Value));
 }
 
 void TQClass_Record::AddRecordValueReal(int AFieldIndex, double Value) {
-    AddRecordValue(AFieldIndex, FloatToStrGeneralPoint(Value));
+    if (AFieldIndex >= 0) FMEMValues->AppendRecordValue(AFieldIndex, FloatToStrGeneralPoint(Value));
+}
+
+void TQClass_Record::ReserveRecordValues(int ACount) {
+    FMEMValues->Reserve(ACount);
 }
 
 TMEMClass_RecordValue* TQClass_Record::ValueNeeded(int FieldIndex) {

@@ -78,6 +78,7 @@ public:
     TMEMClass_RecordValue* AppendRecordValue();
     // A new entry at the end with that index and text.
     TMEMClass_RecordValue* AppendRecordValue(int AIndex, const QString& AValue);
+    TMEMClass_RecordValue* AppendRecordValue(int AIndex, QString&& AValue);
     // None when no entry has the index (or the index is negative).
     TMEMClass_RecordValue* GetRecordValue(int AIndex) const;
     // GetRecordValue, appending an entry with this index when there is none; none for a negative index.
@@ -252,6 +253,7 @@ public:
     void AddRecordValueDateTime(int AFieldIndex, TDateTime Value) override;
     void AddRecordValueDate(int AFieldIndex, TDateTime Value) override;
     void AddRecordValueReal(int AFieldIndex, double Value) override;
+    void ReserveRecordValues(int ACount) override;
     // The entry, appended when missing; none for -1.
     TMEMClass_RecordValue* ValueNeeded(int FieldIndex);
     // The entry at the list position; none outside the list.

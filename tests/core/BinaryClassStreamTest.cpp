@@ -157,6 +157,28 @@ TEST_F(BinaryClassStreamTest, StoringCommitsPendingChangesBetweenTheHooks) {
     EXPECT_EQ(tracked->Log, (QStringList{QStringLiteral("Before"), QStringLiteral("After")}));
 }
 
+// Every tracked object of a tree commits, also between objects of types that track nothing.
+TEST_F(BinaryClassStreamTest, EveryTrackedChildCommitsAmongUntrackedOnes) {
+    auto root = CreateRoot<TQ_Quarvo>();
+    std::vector<TestTracked*> tracked;
+    for (int n = 1; n <= 4; ++n) {
+        if (n % 2) {
+            root->SetObject(n, CreateRoot<TestItem>());
+        } else {
+            auto child = CreateRoot<TestTracked>();
+            child->Pending = n;
+            tracked.push_back(child.get());
+            root->SetObject(n, std::move(child));
+        }
+    }
+    Saved(*root);
+    for (TestTracked* child : tracked) {
+        EXPECT_EQ(child->Log,
+                  (QStringList{QStringLiteral("Before"), QStringLiteral("Commit"), QStringLiteral("After")}));
+        EXPECT_EQ(child->GetPVInt32(1), child->Pending);
+    }
+}
+
 TEST_F(BinaryClassStreamTest, BadInputRaisesWithoutTouchingTheObject) {
     const QString badBlock = QStringLiteral("The file has an internal error (bad block).");
     struct Case {

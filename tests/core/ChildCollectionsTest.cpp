@@ -187,6 +187,33 @@ TEST_F(ChildCollectionsTest, LoadingOneClassTakesOnlyThatExactClass) {
     EXPECT_EQ(list->Count(), 1);
 }
 
+// Items of several stored items each, some of them undeclared or of another kind: each item holds exactly its
+// declared items with the stored values, in declaration order (the stored items it does not take are freed).
+TEST_F(ChildCollectionsTest, LoadedItemsTakeTheirDeclaredValuesOnly) {
+    auto node = NewNode();
+    for (int k = 0; k < 3; ++k) {
+        TQ_QuarvoLoaded* item = AddNode(*node, 0, CollectionTestItemNumber);
+        AddValue<TQ_PropertyInt32>(*item, 9)->FValue = 99;                  // undeclared
+        AddValue<TQ_PropertyInt32>(*item, 2)->FValue = 10 + k;
+        AddValue<TQ_PropertyInt32>(*item, 4)->FValue = 1;                   // declared as a string: dropped
+        AddValue<TQ_PropertyString>(*item, 1)->FValue = QStringLiteral("item %1").arg(k);
+        AddNode(*item, 5, CollectionTestItemNumber);                        // an undeclared child
+    }
+    auto list = CreateRoot<CollectionTestList>();
+    list->LoadFromLoadedQuarvo(std::move(node));
+    ASSERT_EQ(list->Count(), 3);
+    for (int k = 0; k < 3; ++k) {
+        const TQ_Quarvo* item = list->CollectionItemClass(k);
+        ASSERT_TRUE(item);
+        ASSERT_EQ(item->Count(), 4);
+        for (int n = 1; n <= 4; ++n) EXPECT_EQ(item->At(n - 1)->Ident(), n);
+        EXPECT_EQ(item->GetPVString(1), QStringLiteral("item %1").arg(k));
+        EXPECT_EQ(item->GetPVInt32(2), 10 + k);
+        EXPECT_EQ(item->GetPVString(4), QString());
+        EXPECT_EQ(item->GetObject(9), nullptr);
+    }
+}
+
 // ---- adding, inserting and copying ----
 
 TEST_F(ChildCollectionsTest, AddedItemsAreNumberedAndAnnounced) {

@@ -52,6 +52,31 @@ TEST_F(QuarvoStreamsTest, ReadStringFollowsTheStringMode) {
     EXPECT_EQ(TSReader(memo).ReadMemo(), QStringLiteral("AB"));
 }
 
+// Texts read under a key share the last equal text of that key: every text still reads as itself, whether it
+// repeats, differs in one character or its length, is empty, long, of an odd byte count or read under another key.
+TEST_F(QuarvoStreamsTest, SharedTextsReadAsThemselves) {
+    const QString longText(80, QLatin1Char('x'));
+    const struct {
+        quint8 key;
+        QString text;
+    } table[] = {
+        {7, QStringLiteral("kN/m2")}, {7, QStringLiteral("kN/m2")}, {7, QStringLiteral("kN/m3")},
+        {7, QStringLiteral("kN/m")},  {8, QStringLiteral("kN/m3")}, {7, QString()},
+        {7, QStringLiteral("kN/m3")}, {7, longText},                {7, longText},
+        {7, QStringLiteral("Grüße")},  {7, QStringLiteral("Grüße")},
+    };
+    QByteArray bytes = Written([&](TSWriter& w) {
+        for (const auto& row : table) w.WriteString(row.text);
+    });
+    bytes += Hex("03000000 410042");   // an odd byte count: the last byte is dropped
+    TQuarvoStream stream(bytes);
+    TSReader reader(stream);
+    TSReader::TBlock block(reader);
+    for (const auto& row : table) EXPECT_EQ(reader.ReadString(row.key), row.text);
+    EXPECT_EQ(reader.ReadString(7), QStringLiteral("A"));
+    EXPECT_EQ(reader.BytesLeft(), 0);
+}
+
 TEST_F(QuarvoStreamsTest, ConvertAnsiStringPicksTheCodePageByMode) {
     const QByteArray cyrillic = Hex("C0C1C241"); // "АБВA" in 1251, "ÀÁÂA" in 1252
     const QByteArray latin = Hex("C0C14142");

@@ -154,6 +154,42 @@ TEST_F(TQ_QuarvoTest, LookupsByNumberInALongListFollowEveryChange) {
     }
 }
 
+// The declaration's look-up in a loaded node passes over the slots it has emptied: it finds what IndexOfIdent
+// finds, whatever the order of taking, with repeated numbers, and after the list changed in another way.
+TEST_F(TQ_QuarvoTest, StoredItemLookupsFindTheFirstHeldItem) {
+    const std::vector<int> idents = {1, 2, 1, 3, 2, 4};
+    struct Case {
+        const char* Takes;
+        std::vector<int> Order;                            // positions taken, in this order
+        std::function<void(TQ_QuarvoLoaded&)> AfterTwo;   // a change of the list after the first two takes
+    };
+    const Case cases[] = {
+        {"in order", {0, 1, 2, 3, 4, 5}, nullptr},
+        {"backwards", {5, 4, 3, 2, 1, 0}, nullptr},
+        {"mixed", {1, 0, 3, 2, 5, 4}, nullptr},
+        {"insert in front", {0, 1, 3, 4, 5, 6},
+         [](TQ_QuarvoLoaded& N) { N.AtInsert(0, TQ_Property::NewProperty<TQ_PropertyInt32>(4)); }},
+        {"exchange to the front", {0, 1, 2, 3, 4, 5}, [](TQ_QuarvoLoaded& N) { N.Exchange(0, 4); }},
+    };
+    for (const Case& c : cases) {
+        auto node = Create<TQ_QuarvoLoaded>();
+        for (int ident : idents) node->Insert(TQ_Property::NewProperty<TQ_PropertyInt32>(quint8(ident)));
+        auto check = [&] {
+            for (int n = -1; n <= 5; ++n)
+                EXPECT_EQ(node->IndexOfStoredIdent(n), node->IndexOfIdent(n)) << c.Takes << ", number " << n;
+        };
+        check();
+        for (size_t i = 0; i < c.Order.size(); ++i) {
+            if (i == 2 && c.AfterTwo) {
+                c.AfterTwo(*node);
+                check();
+            }
+            node->TakeStoredItem(c.Order[i], TQ_PropertyInt32::Class());
+            check();
+        }
+    }
+}
+
 TEST_F(TQ_QuarvoTest, VariantChildTakesTheStoredClassOrAPlaceholder) {
     class Holder : public TQ_Quarvo {
     public:

@@ -1,0 +1,25 @@
+// The memory of the items of persisted objects (TQ_Object and every class below it: property values, child objects,
+// loaded nodes). A tree of a million items makes and frees a million small objects at a time; the general heap
+// spends most of a load on them (consolidating its small free blocks, returning pages and faulting them in again).
+// Here small items come from per-thread free lists of fixed-size blocks, carved out of slabs of 256 KiB:
+//   - sizes up to ItemPoolMaxSize bytes in steps of 16; larger and over-aligned items use the general heap;
+//   - a block freed on another thread than the one that made it goes to that thread's lists;
+//   - a thread hands its free blocks to a shared store in pieces of 256 KiB, and when it ends, so that another
+//     thread reuses them: a thread that only frees what another makes does not grow without bound;
+//   - slabs are kept for the life of the process: freeing a large tree keeps its memory for the next one.
+// Builds with AddressSanitizer take every item from the general heap, so that it still sees each use after free.
+#pragma once
+
+#include <cstddef>
+
+namespace quarvo {
+
+inline constexpr std::size_t ItemPoolMaxSize = 256;
+
+// A block of at least Size bytes, aligned to 16 bytes when Size <= ItemPoolMaxSize (the general heap's otherwise).
+// Raises std::bad_alloc when no memory is left.
+void* AllocateItemMemory(std::size_t Size);
+// Gives back a block of AllocateItemMemory with the same Size.
+void FreeItemMemory(void* Block, std::size_t Size) noexcept;
+
+} // namespace quarvo

@@ -1,0 +1,169 @@
+#include "database/QDO_SQLiteRows.h"
+
+#include <QCoreApplication>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlResult>
+#include <dlfcn.h>
+
+namespace quarvo {
+
+namespace {
+
+// The few SQLite functions and codes that reading a result needs (sqlite3.h), declared here: they are taken from
+// the driver's library at run time, not linked.
+constexpr int SQLiteError = 1;
+constexpr int SQLiteConstraint = 19;
+constexpr int SQLiteRow = 100;
+constexpr int SQLiteDone = 101;
+constexpr int SQLiteInteger = 1;
+constexpr int SQLiteFloat = 2;
+constexpr int SQLiteBlob = 4;
+constexpr int SQLiteNull = 5;
+
+struct TSQLiteFunctions {
+    const void* DriverVTable = nullptr;   // the driver class whose library they were taken from
+    bool Found = false;
+    int (*Step)(void*) = nullptr;
+    int (*Reset)(void*) = nullptr;
+    int (*StmtBusy)(void*) = nullptr;
+    int (*ColumnCount)(void*) = nullptr;
+    int (*ColumnType)(void*, int) = nullptr;
+    qint64 (*ColumnInt64)(void*, int) = nullptr;
+    int (*ColumnInt)(void*, int) = nullptr;
+    double (*ColumnDouble)(void*, int) = nullptr;
+    const unsigned char* (*ColumnText)(void*, int) = nullptr;
+    const void* (*ColumnText16)(void*, int) = nullptr;
+    int (*ColumnBytes16)(void*, int) = nullptr;
+    const void* (*ColumnBlob)(void*, int) = nullptr;
+    int (*ColumnBytes)(void*, int) = nullptr;
+    void* (*DbHandle)(void*) = nullptr;
+    const void* (*ErrMsg16)(void*) = nullptr;
+};
+
+bool IsAscii(const unsigned char* Bytes, int Count) {
+    unsigned char any = 0;
+    for (int i = 0; i < Count; ++i) any |= Bytes[i];
+    return any < 0x80;
+}
+
+template <class F>
+bool Resolve(void* Library, const char* Name, F& Function) {
+    Function = reinterpret_cast<F>(dlsym(Library, Name));
+    return Function != nullptr;
+}
+
+// The functions of the SQLite library that the driver's plugin uses: the plugin's file is found from the driver's
+// class, and a look-up in it searches the plugin and then the libraries it depends on, as the plugin's own calls do.
+// Qt keeps a loaded SQL driver plugin to the end of the process, so the functions are kept per driver class.
+const TSQLiteFunctions* DriverFunctions(const QSqlDriver& ADriver) {
+    thread_local TSQLiteFunctions functions;
+    const void* vtable = *reinterpret_cast<const void* const*>(&ADriver);
+    if (functions.DriverVTable == vtable) return functions.Found ? &functions : nullptr;
+    functions = TSQLiteFunctions();
+    functions.DriverVTable = vtable;
+    Dl_info info{};
+    if (!dladdr(vtable, &info) || !info.dli_fname) return nullptr;
+    void* library = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+    if (!library) return nullptr;
+    TSQLiteFunctions& f = functions;
+    f.Found = Resolve(library, "sqlite3_step", f.Step) && Resolve(library, "sqlite3_reset", f.Reset) &&
+              Resolve(library, "sqlite3_stmt_busy", f.StmtBusy) &&
+              Resolve(library, "sqlite3_column_count", f.ColumnCount) &&
+              Resolve(library, "sqlite3_column_type", f.ColumnType) &&
+              Resolve(library, "sqlite3_column_int64", f.ColumnInt64) &&
+              Resolve(library, "sqlite3_column_int", f.ColumnInt) &&
+              Resolve(library, "sqlite3_column_double", f.ColumnDouble) &&
+              Resolve(library, "sqlite3_column_text", f.ColumnText) &&
+              Resolve(library, "sqlite3_column_text16", f.ColumnText16) &&
+              Resolve(library, "sqlite3_column_bytes16", f.ColumnBytes16) &&
+              Resolve(library, "sqlite3_column_blob", f.ColumnBlob) &&
+              Resolve(library, "sqlite3_column_bytes", f.ColumnBytes) &&
+              Resolve(library, "sqlite3_db_handle", f.DbHandle) &&
+              Resolve(library, "sqlite3_errmsg16", f.ErrMsg16);
+    dlclose(library);   // the plugin stays loaded: the driver holds it
+    return f.Found ? &f : nullptr;
+}
+
+} // namespace
+
+bool TQDO_SQLiteRows::Open(QSqlQuery& AQuery) {
+    FStatement = nullptr;
+    const QSqlDriver* driver = AQuery.driver();
+    const QSqlResult* result = AQuery.result();
+    if (!driver || !result || driver->dbmsType() != QSqlDriver::SQLite || !AQuery.isActive() || !AQuery.isSelect() ||
+        AQuery.at() != QSql::BeforeFirstRow)
+        return false;
+    const QVariant handle = result->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0) return false;
+    void* statement = *static_cast<void* const*>(handle.constData());
+    const TSQLiteFunctions* f = DriverFunctions(*driver);
+    // The driver reads the first row when it executes: the statement stands on it. Without a row (or with a driver
+    // that works otherwise) the query is read through QSqlQuery.
+    if (!statement || !f || !f->StmtBusy(statement)) return false;
+    FFunctions = f;
+    FStatement = statement;
+    FColumnCount = f->ColumnCount(statement);
+    FPrecisionPolicy = int(AQuery.numericalPrecisionPolicy());
+    FFirstPending = true;
+    FAtEnd = false;
+    FError = QSqlError();
+    return true;
+}
+
+bool TQDO_SQLiteRows::Next() {
+    if (!FStatement || FAtEnd) return false;
+    if (FFirstPending) {
+        FFirstPending = false;
+        return true;
+    }
+    const auto& f = *static_cast<const TSQLiteFunctions*>(FFunctions);
+    int code = f.Step(FStatement);
+    if (code == SQLiteRow) return true;
+    FAtEnd = true;
+    if (code == SQLiteDone) {
+        f.Reset(FStatement);
+        return false;
+    }
+    // as the driver reports a failed fetch: the specific code of a generic error comes from the reset
+    if (code == SQLiteError || code == SQLiteConstraint)
+        code = f.Reset(FStatement);
+    else
+        f.Reset(FStatement);
+    FError = QSqlError(QCoreApplication::translate("QSQLiteResult", "Unable to fetch row"),
+                       QString(reinterpret_cast<const QChar*>(f.ErrMsg16(f.DbHandle(FStatement)))),
+                       QSqlError::ConnectionError, QString::number(code));
+    return false;
+}
+
+QVariant TQDO_SQLiteRows::Value(int AIndex) const {
+    if (!FStatement || AIndex < 0 || AIndex >= FColumnCount) return QVariant();
+    const auto& f = *static_cast<const TSQLiteFunctions*>(FFunctions);
+    switch (f.ColumnType(FStatement, AIndex)) {
+    case SQLiteBlob: {
+        const char* data = static_cast<const char*>(f.ColumnBlob(FStatement, AIndex));
+        return QByteArray(data, f.ColumnBytes(FStatement, AIndex));
+    }
+    case SQLiteInteger:
+        return QVariant(qint64(f.ColumnInt64(FStatement, AIndex)));
+    case SQLiteFloat:
+        switch (FPrecisionPolicy) {
+        case QSql::LowPrecisionInt32: return QVariant(f.ColumnInt(FStatement, AIndex));
+        case QSql::LowPrecisionInt64: return QVariant(qint64(f.ColumnInt64(FStatement, AIndex)));
+        default: return QVariant(f.ColumnDouble(FStatement, AIndex));
+        }
+    case SQLiteNull:
+        return QVariant(QMetaType::fromType<QString>());
+    default: {
+        // The driver takes every text as UTF-16, which SQLite converts into a buffer of its own. A text of ASCII
+        // characters only is the same in every form: it is taken from the stored UTF-8 bytes at once.
+        const unsigned char* bytes = f.ColumnText(FStatement, AIndex);
+        const int count = f.ColumnBytes(FStatement, AIndex);
+        if (bytes && IsAscii(bytes, count)) return QString::fromLatin1(reinterpret_cast<const char*>(bytes), count);
+        const auto* text = static_cast<const QChar*>(f.ColumnText16(FStatement, AIndex));
+        return QString(text, f.ColumnBytes16(FStatement, AIndex) / qsizetype(sizeof(QChar)));
+    }
+    }
+}
+
+} // namespace quarvo

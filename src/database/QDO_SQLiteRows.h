@@ -1,0 +1,39 @@
+// The rows of an executed SQLite query, read straight from the driver's statement (QSqlResult::handle()) instead of
+// through QSqlQuery::next() and value(): the driver's row cache copies every value of every row once more. Each value
+// is the QVariant that the driver itself would give (the same types and texts); errors are the driver's errors.
+//
+// Used only where it is safe: the query is an active SELECT of the QSQLITE driver, and the driver has already read
+// the first row (as it does when it executes) and is positioned on it. The SQLite functions are taken from the
+// driver's own SQLite library, so that the statement is never handed to another copy of SQLite. In every other case
+// Open() is false and the caller reads through QSqlQuery.
+#pragma once
+
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+
+class QSqlQuery;
+
+namespace quarvo {
+
+class TQDO_SQLiteRows {
+public:
+    // True when the rows are read here: the first Next() then gives the first row.
+    bool Open(QSqlQuery& AQuery);
+    // The next row; false after the last one or on an error (Error() is then valid).
+    bool Next();
+    // Column AIndex of the current row (0 <= AIndex < the column count).
+    QVariant Value(int AIndex) const;
+    const QSqlError& Error() const { return FError; }
+
+private:
+    void* FStatement = nullptr;
+    const void* FFunctions = nullptr;   // the driver's SQLite functions
+    int FColumnCount = 0;
+    int FPrecisionPolicy = 0;
+    bool FFirstPending = false;
+    bool FAtEnd = false;
+    QSqlError FError;
+};
+
+} // namespace quarvo
