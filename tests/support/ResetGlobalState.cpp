@@ -31,6 +31,7 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/Q3BForm.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_SystemStructures.h"
 
@@ -63,6 +64,7 @@ void ResetGlobalState() {
     CurrentUserInterfaceEffects = true;
     FreeTransitionEffects();
     MainFormContainer = nullptr;
+    CurrentDockedMethod = TMethodIdent::CWT_Unknown;
     delete GLOBAL_Images;
     GLOBAL_Images = nullptr;
     MemoryBaseline = 1;
