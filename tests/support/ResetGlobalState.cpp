@@ -32,6 +32,9 @@
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/Q3BForm.h"
+#include "shell/QuarvoDatabaseList.h"
+#include "shell/TQuarvoMethodHandler.h"
+#include "shell/TQuarvoOM.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_SystemStructures.h"
 
@@ -65,6 +68,19 @@ void ResetGlobalState() {
     FreeTransitionEffects();
     MainFormContainer = nullptr;
     CurrentDockedMethod = TMethodIdent::CWT_Unknown;
+    StartUpFinished = false;
+    AutomationStart = false;
+    AutomationErrorCode = 0;
+    AutomationErrorText.clear();
+    AutomationErrorDetails.clear();
+    MQ3_Message = QEvent::None;
+    MQG_Message = QEvent::None;
+    QClassPropertyChange_Message = QEvent::None;
+    CFQuarvoGraph.clear();
+    CFQuarvoClass.clear();
+    QuarvoMethodHandler = nullptr;
+    PendingMethodParams.clear();
+    QuarvoDatabases = nullptr;
     delete GLOBAL_Images;
     GLOBAL_Images = nullptr;
     MemoryBaseline = 1;
