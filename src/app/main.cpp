@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QSystemTrayIcon>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -29,6 +30,17 @@
 using namespace quarvo;
 
 namespace {
+
+// The last net behind GuardedCall: an exception that an event handler let through is reported and goes no further.
+class TQuarvoApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* Receiver, QEvent* Event) override {
+        bool Result = false;
+        GuardedCall([&] { Result = QApplication::notify(Receiver, Event); });
+        return Result;
+    }
+};
 
 int SignalPipe[2] = {-1, -1};
 
@@ -59,7 +71,11 @@ void CloseOnTerminationSignal(QWidget* MainWindow) {
         [[maybe_unused]] const auto Read = ::read(SignalPipe[0], &Byte, 1);
         Notifier->setEnabled(false);
         GuardedCall([&] {
-            if (!MainWindow->close()) Notifier->setEnabled(true);
+            // A window hidden in the notification area ends no event loop by closing: the program quits itself.
+            if (MainWindow->close())
+                QCoreApplication::quit();
+            else
+                Notifier->setEnabled(true);
         });
     });
     struct sigaction Action = {};
@@ -73,7 +89,7 @@ void CloseOnTerminationSignal(QWidget* MainWindow) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication App(argc, argv);
+    TQuarvoApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarvo"));
     QStringList Arguments = App.arguments().mid(1);
 
@@ -113,7 +129,8 @@ int main(int argc, char** argv) {
     TQuarvoHandOverServer Server(MutexName, MainWindow.get());
     if (!Server.Listen()) qWarning("The hand-over of later starts is not available: %s", qPrintable(Server.ErrorString()));
     CloseOnTerminationSignal(MainWindow.get());
-    if (!Info.StartAsTray) MainWindow->show();
+    // A start in the notification area stays hidden; without a notification area the window shows minimised.
+    if (!Info.StartAsTray || !QSystemTrayIcon::isSystemTrayAvailable()) MainWindow->show();
     Status = App.exec();
     MainWindow.reset();
     return Status;

@@ -8,6 +8,8 @@
 #include "shell/TQOM_Elementar.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QPixmap>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -252,6 +254,26 @@ void TQuarvoMethodForm::closeEvent(QCloseEvent* Event) {
         TQuarvoSubForm::closeEvent(Event);
     else
         Event->ignore();
+}
+
+// ---- cursors ----
+
+namespace {
+QHash<int, QCursor>& CursorTable() {
+    static QHash<int, QCursor> Table;
+    return Table;
+}
+} // namespace
+
+void LoadCursorResources() {
+    for (int i = 1; i <= 44; ++i) {
+        const QPixmap Picture(QStringLiteral(":/cursors/CUR_%1").arg(i), "PNG");
+        if (!Picture.isNull()) CursorTable().insert(3400 + i, QCursor(Picture));
+    }
+}
+
+QCursor ProgramCursor(int Index) {
+    return CursorTable().value(Index, QCursor(Qt::ArrowCursor));
 }
 
 } // namespace quarvo

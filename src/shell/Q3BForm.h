@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "runtime/Q3_TCIdentifiers.h"
 
+#include <QCursor>
 #include <QDialog>
 #include <QPoint>
 
@@ -229,5 +230,11 @@ protected:
 private:
     TQOM_Elementar* FQOMClass = nullptr;
 };
+
+// Loads the 44 program cursors ":/cursors/CUR_1" ... "CUR_44" (hot spot in the centre) into the cursor table at
+// 3401 ... 3444. A cursor whose picture cannot be read stays out of the table.
+void LoadCursorResources();
+// The cursor stored at that index; the arrow cursor for an index the table does not hold.
+QCursor ProgramCursor(int Index);
 
 } // namespace quarvo

@@ -16,6 +16,7 @@
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/QuarvoDatabaseList.h"
+#include "shell/Q3BForm.h"
 #include "shell/QuarvoInstance.h"
 #include "shell/TQOM_Elementar.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -179,6 +180,7 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
     CFQuarvoGraph = RegisterClipboardFormat(QStringLiteral("CFQuarvoGraph"));
     CFQuarvoClass = RegisterClipboardFormat(QStringLiteral("CFQuarvoClass"));
 
+    LoadCursorResources();
     InitQuarvoConfig(AArguments);
     CreateGlobalRoots();
 

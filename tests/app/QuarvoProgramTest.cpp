@@ -64,9 +64,9 @@ protected:
         ASSERT_TRUE(Program.waitForStarted());
     }
     // Starts the program, waits for its published handle and ends it with SIGTERM.
-    void RunOnce() {
+    void RunOnce(const QStringList& Arguments = {}) {
         QProcess Program;
-        Start(Program);
+        Start(Program, Arguments);
         ASSERT_TRUE(WaitFor([&] { return Registry(QString(), QStringLiteral("System"), QStringLiteral("Handle")).toInt() != 0; }, 60000));
         ::kill(pid_t(Program.processId()), SIGTERM);
         ASSERT_TRUE(Program.waitForFinished(10000));
@@ -100,6 +100,11 @@ TEST_F(ProgramTest, FirstStartCreatesTheInstallationAndAStartAfterItChangesNoneO
     for (const QString& File : Files.mid(0, 3)) Before << Hash(DataFolder() + File);
     RunOnce();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Hash(DataFolder() + Files[i]), Before[i]) << Files[i];
+}
+
+TEST_F(ProgramTest, AStartInTheNotificationAreaRunsItsStartUpAndEndsOnSIGTERM) {
+    RunOnce({QStringLiteral("-ti")});
+    EXPECT_EQ(Registry(QString(), QStringLiteral("System"), QStringLiteral("Handle")), QStringLiteral("0"));
 }
 
 // The running program's side, in this process: lock, hand-over server, published handle, a recording receiver.

@@ -240,4 +240,13 @@ TEST_F(FormTest, OnlyAModalWindowIsAskedOnCloseAndBeforeCloseDropsTheNode) {
     EXPECT_EQ(Window.QOMClass(), nullptr);
 }
 
+TEST(ProgramCursors, TheFortyFourCursorsStandAt3401To3444) {
+    LoadCursorResources();
+    for (int Index : {3401, 3422, 3444}) {
+        EXPECT_EQ(ProgramCursor(Index).shape(), Qt::BitmapCursor) << Index;
+        EXPECT_EQ(ProgramCursor(Index).hotSpot(), QPoint(16, 16)) << Index;
+    }
+    for (int Index : {3400, 3445}) EXPECT_EQ(ProgramCursor(Index).shape(), Qt::ArrowCursor) << Index;
+}
+
 } // namespace
