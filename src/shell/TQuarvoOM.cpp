@@ -68,6 +68,11 @@ void ReadHistory(const QString& AKey, const QString& ASection, int AEntries, TSt
 
 } // namespace
 
+void ReadEditOptionSwitch(const QString& AIdent, bool& ASwitch) {
+    const int Value = UserRegReadInteger(QStringLiteral("ChildWindows\\LOCEDIT"), QStringLiteral("EditOptions"), AIdent, -1);
+    if (Value == 0 || Value == 1) ASwitch = Value == 1;
+}
+
 // ---- placement ----
 
 QString GetMonitorLayoutKey() {
@@ -354,6 +359,8 @@ void TQuarvoOM::Init_ReadRegConfig() {
                 QDir(Syslib).exists() ? Syslib : QuarvoConfig->GetConfigSystem()->ProgramDataFolder();
             UserRegWriteString(GraphicKey, QStringLiteral("UserPalOpt"), QStringLiteral("Directory"), Repaired);
         }
+        ReadEditOptionSwitch(QStringLiteral("SpellChecker"), SpellChecker);
+        ReadEditOptionSwitch(QStringLiteral("SpellCheckerWord"), SpellCheckerWord);
         UserRegWriteString(QString(), SystemSection, QStringLiteral("RootDir"),
                            QFileInfo(QuarvoConfig->QuarvoIniFileName()).absolutePath() + QLatin1Char('/'));
         UserRegWriteString(QString(), SystemSection, QStringLiteral("Build"), QStringLiteral(QUARVO_BUILD_ID));

@@ -47,6 +47,13 @@ inline QEvent::Type QClassPropertyChange_Message = QEvent::None;
 inline QString CFQuarvoGraph;
 inline QString CFQuarvoClass;
 
+// The two spell-checker switches of the object data editor (ChildWindows\LOCEDIT, EditOptions): checking in the
+// fields, and leaving the word being typed unmarked.
+inline bool SpellChecker = false;
+inline bool SpellCheckerWord = false;
+// Reads the edit option AIdent into ASwitch when it holds 0 or 1; any other stored value, or none, keeps the switch.
+void ReadEditOptionSwitch(const QString& AIdent, bool& ASwitch);
+
 // The version the caption shows.
 inline constexpr double QuarvoVersion = 10.1;
 

@@ -86,6 +86,24 @@ TEST_F(QuarvoTest, AFolderWithoutConfigurationFileShowsText1044AndEndsTheStart) 
     EXPECT_EQ(UserRegReadInteger(QString(), QStringLiteral("System"), QStringLiteral("Handle"), -1), 0);
 }
 
+TEST_F(QuarvoTest, ASpellCheckerSwitchTakesOnlyAStored0Or1) {
+    struct Case {
+        const char* Stored;
+        bool Before;
+        bool After;
+    };
+    for (const Case C : {Case{"1", false, true}, Case{"0", true, false}, Case{"7", true, true}, Case{"yes", false, false},
+                         Case{nullptr, true, true}}) {
+        testing::ResetGlobalState();
+        if (C.Stored)
+            UserRegWriteString(QStringLiteral("ChildWindows\\LOCEDIT"), QStringLiteral("EditOptions"),
+                               QStringLiteral("SpellChecker"), QString::fromLatin1(C.Stored));
+        bool Switch = C.Before;
+        ReadEditOptionSwitch(QStringLiteral("SpellChecker"), Switch);
+        EXPECT_EQ(Switch, C.After) << (C.Stored ? C.Stored : "(none)");
+    }
+}
+
 TEST_F(QuarvoTest, ACommandTextRunsOnlyAKnownCommandNumber) {
     TQuarvoMethodHandler Handler;
     QuarvoMethodHandler = &Handler;

@@ -69,6 +69,8 @@ void ResetGlobalState() {
     MainFormContainer = nullptr;
     CurrentDockedMethod = TMethodIdent::CWT_Unknown;
     StartUpFinished = false;
+    SpellChecker = false;
+    SpellCheckerWord = false;
     AutomationStart = false;
     AutomationErrorCode = 0;
     AutomationErrorText.clear();
