@@ -33,6 +33,10 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/Q3BForm.h"
+#include "shell/QuarvoDatabaseList.h"
+#include "shell/TQuarvoMethodHandler.h"
+#include "shell/TQuarvoOM.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
@@ -69,6 +73,22 @@ void ResetGlobalState() {
     CurrentUserInterfaceEffects = true;
     FreeTransitionEffects();
     MainFormContainer = nullptr;
+    CurrentDockedMethod = TMethodIdent::CWT_Unknown;
+    StartUpFinished = false;
+    SpellChecker = false;
+    SpellCheckerWord = false;
+    AutomationStart = false;
+    AutomationErrorCode = 0;
+    AutomationErrorText.clear();
+    AutomationErrorDetails.clear();
+    MQ3_Message = QEvent::None;
+    MQG_Message = QEvent::None;
+    QClassPropertyChange_Message = QEvent::None;
+    CFQuarvoGraph.clear();
+    CFQuarvoClass.clear();
+    QuarvoMethodHandler = nullptr;
+    PendingMethodParams.clear();
+    QuarvoDatabases = nullptr;
     delete GLOBAL_Images;
     GLOBAL_Images = nullptr;
     MemoryBaseline = 1;

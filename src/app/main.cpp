@@ -1,0 +1,137 @@
+// The program body of quarvo: the first process of a user becomes the running program; a later one hands its file
+// argument and "-em" text over to it and ends with status 0.
+#include "config/QuarvoCommandLine.h"
+#include "config/RegisterClassIds_config.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "core/RegisterClassIds_core.h"
+#include "core/legacy/RegisterOlderGenerationClasses.h"
+#include "database/object/RegisterClassIds_database.h"
+#include "definitions/RegisterClassIds_definitions.h"
+#include "queries/RegisterClassIds_queries.h"
+#include "runtime/RegisterClassIds_runtime.h"
+#include "runtime/text/TQClass_StringResources.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "shell/QuarvoInstallation.h"
+#include "shell/QuarvoInstance.h"
+#include "shell/TQuarvoOM.h"
+#include "tables/RegisterClassIds_tables.h"
+#include "ui/RegisterClassIds_ui.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QSystemTrayIcon>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace quarvo;
+
+namespace {
+
+// The last net behind GuardedCall: an exception that an event handler let through is reported and goes no further.
+class TQuarvoApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* Receiver, QEvent* Event) override {
+        bool Result = false;
+        GuardedCall([&] { Result = QApplication::notify(Receiver, Event); });
+        return Result;
+    }
+};
+
+int SignalPipe[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+    const char Byte = 1;
+    [[maybe_unused]] const auto Written = ::write(SignalPipe[1], &Byte, 1);
+}
+
+// The class numbers of every folder, once per process; the older-generation stream classes come last.
+void RegisterProgramClassIds() {
+    RegisterClassIds_core();
+    RegisterClassIds_runtime();
+    RegisterClassIds_config();
+    RegisterClassIds_tables();
+    RegisterClassIds_definitions();
+    RegisterClassIds_queries();
+    RegisterClassIds_database();
+    RegisterClassIds_ui();
+    RegisterOlderGenerationClasses();
+}
+
+// SIGTERM and SIGINT (the end of the session) close the main window as the user would.
+void CloseOnTerminationSignal(QWidget* MainWindow) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, SignalPipe) != 0) return;
+    auto* Notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, MainWindow);
+    QObject::connect(Notifier, &QSocketNotifier::activated, MainWindow, [MainWindow, Notifier] {
+        char Byte;
+        [[maybe_unused]] const auto Read = ::read(SignalPipe[0], &Byte, 1);
+        Notifier->setEnabled(false);
+        GuardedCall([&] {
+            // A window hidden in the notification area ends no event loop by closing: the program quits itself.
+            if (MainWindow->close())
+                QCoreApplication::quit();
+            else
+                Notifier->setEnabled(true);
+        });
+    });
+    struct sigaction Action = {};
+    Action.sa_handler = OnTerminationSignal;
+    sigemptyset(&Action.sa_mask);
+    Action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &Action, nullptr);
+    sigaction(SIGINT, &Action, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TQuarvoApplication App(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quarvo"));
+    QStringList Arguments = App.arguments().mid(1);
+
+    QUARVO_StartInfo Info;
+    ReadStartInfo(Info, Arguments);
+    // Without "-af" the installation lies in the user's data folder.
+    const bool DefaultInstallation = Info.AF_Folder.isEmpty();
+    if (DefaultInstallation && QDir().mkpath(DefaultProgramDataFolder()))
+        Arguments << QStringLiteral("-af") + DefaultProgramDataFolder();
+    const QString MutexName = InstanceMutexName(Info);
+    TQuarvoInstanceLock Lock(MutexName);
+
+    RegisterProgramClassIds();
+    LoadStringResources();
+
+    if (!Lock.IsFirstInstance()) {
+        HandOverToRunningInstance(Info, MutexName);
+        return 0;
+    }
+
+    // The first start of a user creates the installation in the user's data folder.
+    if (DefaultInstallation && !QFileInfo::exists(DefaultProgramDataFolder() + QStringLiteral("QUARVO.INI"))) {
+        bool Created = false;
+        GuardedCall([&] {
+            InitQuarvoConfig(Arguments);
+            CreateFirstStartInstallation(DefaultProgramDataFolder(), QStringLiteral(":/syslib"));
+            DoneQuarvoConfig();
+            Created = true;
+        });
+        if (!Created) return 1;
+    }
+
+    int Status = 0;
+    auto MainWindow = std::make_unique<TQuarvoOM>(Arguments);
+    QObject::connect(MainWindow.get(), &TQuarvoOM::StartFailed, &App, [] { QCoreApplication::exit(1); },
+                     Qt::QueuedConnection);
+    TQuarvoHandOverServer Server(MutexName, MainWindow.get());
+    if (!Server.Listen()) qWarning("The hand-over of later starts is not available: %s", qPrintable(Server.ErrorString()));
+    CloseOnTerminationSignal(MainWindow.get());
+    // A start in the notification area stays hidden; without a notification area the window shows minimised.
+    if (!Info.StartAsTray || !QSystemTrayIcon::isSystemTrayAvailable()) MainWindow->show();
+    Status = App.exec();
+    MainWindow.reset();
+    return Status;
+}

@@ -1,0 +1,147 @@
+// The main window of the program: the object manager with its two trees, the command list and the docked command
+// area. Its creation builds the run-time skeleton (texts, configuration, global roots, command handler, trees);
+// its first activation loads the system library behind the splash window; finish activation queues the start-up
+// commands and publishes the window for later starts (System\Handle, holding the process id).
+//
+// Shut-down writes the placement and the object panel's width, sets Handle back to 0 and frees what the start-up
+// created. Errors of the first activation are shown and end the program; under a test an error is kept in
+// LastStartError as well.
+#pragma once
+
+#include "config/QuarvoCommandLine.h"
+#include "platform/Messages.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QLabel;
+class QListWidget;
+class QSplitter;
+class QStackedWidget;
+class QSystemTrayIcon;
+class QTabWidget;
+class QWidget;
+
+namespace quarvo {
+
+class TQOMDB_Databases;
+class TQOMSY_System;
+class TQuarvoTreeView;
+class TQuarvoDatabaseList;
+class TQuarvoMethodHandler;
+
+// False from the creation of the main window until finish activation has published the window.
+inline bool StartUpFinished = false;
+// True when the automation server started the program; there are no automation start modes on this platform.
+inline bool AutomationStart = false;
+// The error code of the automation interface.
+inline int AutomationErrorCode = 0;
+// The two error texts of the automation interface, set by COM_HandleException.
+inline QString AutomationErrorText;
+inline QString AutomationErrorDetails;
+// The registered message "Quarvo-MQ3" and the other two registered messages and clipboard formats.
+inline QEvent::Type MQ3_Message = QEvent::None;
+inline QEvent::Type MQG_Message = QEvent::None;
+inline QEvent::Type QClassPropertyChange_Message = QEvent::None;
+inline QString CFQuarvoGraph;
+inline QString CFQuarvoClass;
+
+// The two spell-checker switches of the object data editor (ChildWindows\LOCEDIT, EditOptions): checking in the
+// fields, and leaving the word being typed unmarked.
+inline bool SpellChecker = false;
+inline bool SpellCheckerWord = false;
+// Reads the edit option AIdent into ASwitch when it holds 0 or 1; any other stored value, or none, keeps the switch.
+void ReadEditOptionSwitch(const QString& AIdent, bool& ASwitch);
+
+// The version the caption shows.
+inline constexpr double QuarvoVersion = 10.1;
+
+// The key of the current monitor layout: per screen, in the order Qt lists them, "%d=%dDPI(%s,%d,%d,%d,%d)" with
+// its number from 0, its logical dots per inch, "True" for the primary screen, and its geometry; joined by ":".
+QString GetMonitorLayoutKey();
+// Applies the placement stored under the layout key in the INI text of the registry value (defaults Top 1,
+// Left 1, Height 768, Width 1024, WindowState 1); a corner on no screen becomes (0, 0); state 3 maximises the
+// window over the stored normal rectangle.
+void LoadWindowPlacement(const QString& AKey, const QString& ASection, const QString& AValueName, QWidget* AWindow);
+// Writes the window's normal rectangle and state into the section of the current layout key, keeping the sections
+// of other layouts.
+void SaveWindowPlacement(const QString& AKey, const QString& ASection, const QString& AValueName, QWidget* AWindow);
+
+class TQuarvoOM : public QMainWindow {
+    Q_OBJECT
+public:
+    // Init_CreateApplication with the command line (the arguments after the program file).
+    explicit TQuarvoOM(const QStringList& AArguments, QWidget* Parent = nullptr);
+    ~TQuarvoOM() override;
+
+    void Init_SetControlResources();
+    // The start-up queue: posts the first entry as "Quarvo-MQ3" and removes it.
+    void SysStart_CheckStartUpMethods();
+    // The start action: opens the databases marked to open automatically.
+    void TB_StartClick();
+
+    // The automation hooks; there is no automation server on this platform, so they are reached by no caller yet.
+    void COM_ServerLastRelease(bool& ShutDown);
+    void COM_HandleException(const std::exception& E);
+
+    // The error that ended the first activation, as text; empty when none did.
+    QString LastStartError() const { return FLastStartError; }
+    bool FinalInitDone() const { return FFinalInitDone; }
+    TQOMDB_Databases* DatabaseRoot() const { return FDatabases.get(); }
+    TQOMSY_System* SystemRoot() const { return FSystem.get(); }
+
+signals:
+    // The first activation failed; the program ends with a non-zero status.
+    void StartFailed();
+
+protected:
+    bool event(QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    void Init_CreateApplication(const QStringList& AArguments);
+    void Init_QOMDesign();
+    void Init_ReadRegConfig();
+    void Init_PositionFromRegistry();
+    void Init_FirstActivate(bool VisibleForm);
+    void Init_FinishActivate();
+    void FormActivate();
+    void FormDestroy();
+    void HandleCommandMessage(QuarvoMessageEvent& Message);
+
+    bool FirstActivate = true;
+    bool StartAsTray = false;
+    int MethIconLeft = 0;
+    int StartUpMethodsCount = 0;
+    bool QOM_CloseMode = true;
+    QUARVO_StartInfo CurrentStartInfo;
+    int SavedPNMethodSize = 0;
+    int SavedPNQOMSize = 0;
+    QSystemTrayIcon* QuarvoTrayIcon = nullptr;
+    bool FInTreeViewOnExpanding = false;
+    bool FVisibleForm = false;
+    bool FFinalInitDone = false;
+    bool FDestroyed = false;
+    QString COMMethodParams;
+    QString FLastStartError;
+
+    std::unique_ptr<TQuarvoMethodHandler> FMethodHandler;
+    std::unique_ptr<TQuarvoDatabaseList> FDatabaseList;
+    std::unique_ptr<TQOMDB_Databases> FDatabases;
+    std::unique_ptr<TQOMSY_System> FSystem;
+    QSplitter* FSplitter = nullptr;
+    QWidget* PN_QOM = nullptr;
+    QWidget* PN_MethodList = nullptr;
+    QTabWidget* PageControl = nullptr;
+    TQuarvoTreeView* DB_TreeView = nullptr;
+    TQuarvoTreeView* SY_TreeView = nullptr;
+    QListWidget* MethodListView = nullptr;
+    QStackedWidget* PN_MethodActive = nullptr;
+    QLabel* HLbObj = nullptr;
+    QLabel* HLbMeth = nullptr;
+    QLabel* LBActMeth = nullptr;
+};
+
+} // namespace quarvo

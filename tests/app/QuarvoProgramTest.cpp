@@ -1,0 +1,169 @@
+// The real program, started as a process of its own in fresh user folders.
+#include "core/QuarvoRegistry.h"
+#include "shell/QuarvoInstance.h"
+#include "shell/TQuarvoOM.h"
+#include "support/QuarvoTest.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QScopeGuard>
+#include <QFileInfo>
+#include <QDir>
+
+#include <csignal>
+
+using namespace quarvo;
+
+namespace {
+
+// A fresh user: home, data, configuration, cache and runtime folders of its own.
+class ProgramTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        for (const char* Name : {"home", "data", "config", "cache", "run"}) QDir(Home.path()).mkpath(QString::fromLatin1(Name));
+        QFile::setPermissions(Home.filePath(QStringLiteral("run")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        Env = QProcessEnvironment::systemEnvironment();
+        Env.insert(QStringLiteral("HOME"), Home.filePath(QStringLiteral("home")));
+        Env.insert(QStringLiteral("XDG_DATA_HOME"), Home.filePath(QStringLiteral("data")));
+        Env.insert(QStringLiteral("XDG_CONFIG_HOME"), Home.filePath(QStringLiteral("config")));
+        Env.insert(QStringLiteral("XDG_CACHE_HOME"), Home.filePath(QStringLiteral("cache")));
+        Env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Home.filePath(QStringLiteral("run")));
+        Env.remove(QStringLiteral("QUARVO_REGISTRY_FILE"));
+        const QString Platform = qEnvironmentVariable("QUARVO_PROGRAM_PLATFORM", QStringLiteral("offscreen"));
+        Env.insert(QStringLiteral("QT_QPA_PLATFORM"), Platform);
+    }
+    QString DataFolder() const { return Home.filePath(QStringLiteral("data/Quarvo-System/")); }
+    QString RegistryFile() const { return Home.filePath(QStringLiteral("config/Quarvo-System/registry.ini")); }
+    // A value of the program's registry file, read as the registry layer of this process reads its own.
+    QString Registry(const QString& SubKey, const QString& Section, const QString& Ident) const {
+        qputenv("QUARVO_REGISTRY_FILE", RegistryFile().toUtf8());
+        const QString Value = UserRegReadString(SubKey, Section, Ident, QString());
+        qunsetenv("QUARVO_REGISTRY_FILE");
+        return Value;
+    }
+    bool WaitFor(const std::function<bool()>& Condition, int Ms) const {
+        QElapsedTimer Timer;
+        Timer.start();
+        while (!Condition()) {
+            if (Timer.elapsed() > Ms) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        return true;
+    }
+    void Start(QProcess& Program, const QStringList& Arguments = {}) {
+        Program.setProcessEnvironment(Env);
+        Program.setProcessChannelMode(QProcess::ForwardedChannels);
+        Program.start(QStringLiteral(QUARVO_PROGRAM), Arguments);
+        ASSERT_TRUE(Program.waitForStarted());
+    }
+    // Starts the program, waits for its published handle and ends it with SIGTERM.
+    void RunOnce(const QStringList& Arguments = {}) {
+        QProcess Program;
+        Start(Program, Arguments);
+        ASSERT_TRUE(WaitFor([&] { return Registry(QString(), QStringLiteral("System"), QStringLiteral("Handle")).toInt() != 0; }, 60000));
+        ::kill(pid_t(Program.processId()), SIGTERM);
+        ASSERT_TRUE(Program.waitForFinished(10000));
+        EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(Program.exitCode(), 0);
+    }
+    QByteArray Hash(const QString& File) const {
+        QFile F(File);
+        if (!F.open(QIODevice::ReadOnly)) return {};
+        return QCryptographicHash::hash(F.readAll(), QCryptographicHash::Sha256);
+    }
+
+    QTemporaryDir Home;
+    QProcessEnvironment Env;
+};
+
+TEST_F(ProgramTest, FirstStartCreatesTheInstallationAndAStartAfterItChangesNoneOfItsFiles) {
+    RunOnce();
+    const QStringList Files{QStringLiteral("QUARVO.INI"), QStringLiteral("SYSLIB/LTPDEF.SYS"),
+                            QStringLiteral("CONFIG/Demo.CON"), QStringLiteral("Demo.sqlite")};
+    for (const QString& File : Files) EXPECT_TRUE(QFile::exists(DataFolder() + File)) << File;
+    EXPECT_EQ(Registry(QString(), QStringLiteral("System"), QStringLiteral("Handle")), QStringLiteral("0"));
+    EXPECT_EQ(Registry(QStringLiteral("ChildWindows\\QUARVOMAIN"), QString(), QStringLiteral("ObjectsWidth")), QStringLiteral("280"));
+    const QString Profile = Registry(QStringLiteral("ChildWindows\\QUARVOMAIN"), QString(), QStringLiteral("PositionProfile"));
+    if (Env.value(QStringLiteral("QT_QPA_PLATFORM")) == QStringLiteral("offscreen"))
+        EXPECT_TRUE(Profile.startsWith(QLatin1Char('[') + GetMonitorLayoutKey() + QLatin1Char(']'))) << Profile;
+    else
+        EXPECT_TRUE(Profile.startsWith(QStringLiteral("[0="))) << Profile;
+
+    QList<QByteArray> Before;
+    for (const QString& File : Files.mid(0, 3)) Before << Hash(DataFolder() + File);
+    RunOnce();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Hash(DataFolder() + Files[i]), Before[i]) << Files[i];
+}
+
+TEST_F(ProgramTest, AStartInTheNotificationAreaRunsItsStartUpAndEndsOnSIGTERM) {
+    RunOnce({QStringLiteral("-ti")});
+    EXPECT_EQ(Registry(QString(), QStringLiteral("System"), QStringLiteral("Handle")), QStringLiteral("0"));
+}
+
+// The running program's side, in this process: lock, hand-over server, published handle, a recording receiver.
+class TRecordingReceiver : public QObject {
+public:
+    QList<QPair<WPARAM, QString>> Received;
+    QString RegistryFile;
+    bool event(QEvent* E) override {
+        if (E->type() != RegisterWindowMessage(QStringLiteral("Quarvo-MQ3"))) return QObject::event(E);
+        const WPARAM Code = static_cast<QuarvoMessageEvent*>(E)->WParam;
+        const QString Ident = Code == MQ3_OpenFile ? QStringLiteral("OpenFileName") : QStringLiteral("ExecuteMethod");
+        Received.append({Code, Code == MQ3_ShowInstance ? QString()
+                                                        : UserRegReadString(QString(), QStringLiteral("System"), Ident, QString())});
+        static_cast<QuarvoMessageEvent*>(E)->Result = 1;
+        return true;
+    }
+};
+
+TEST_F(ProgramTest, ASecondStartHandsItsFileAndCommandTextToTheRunningProgramAndEnds) {
+    // This process is the running program: it uses the program's runtime folder and registry file.
+    qputenv("XDG_RUNTIME_DIR", Home.filePath(QStringLiteral("run")).toUtf8());
+    qputenv("QUARVO_REGISTRY_FILE", RegistryFile().toUtf8());
+    const auto Restore = qScopeGuard([] {
+        qunsetenv("XDG_RUNTIME_DIR");
+        qunsetenv("QUARVO_REGISTRY_FILE");
+    });
+    TQuarvoInstanceLock Lock(QStringLiteral("QuarvoInstance"));
+    ASSERT_TRUE(Lock.IsFirstInstance());
+    TRecordingReceiver Receiver;
+    TQuarvoHandOverServer Server(QStringLiteral("QuarvoInstance"), &Receiver);
+    ASSERT_TRUE(Server.Listen());
+    UserRegWriteInteger(QString(), QStringLiteral("System"), QStringLiteral("Handle"), int(QCoreApplication::applicationPid()));
+    QTemporaryFile Plan(Home.filePath(QStringLiteral("plan-XXXXXX.qgf")));
+    ASSERT_TRUE(Plan.open());
+
+    QProcess Second;
+    Start(Second, {Plan.fileName(), QStringLiteral("-em2")});
+    ASSERT_TRUE(WaitFor([&] { return Second.state() == QProcess::NotRunning; }, 5000));
+    EXPECT_EQ(Second.exitCode(), 0);
+    ASSERT_TRUE(WaitFor([&] { return Receiver.Received.size() >= 3; }, 2000));
+    EXPECT_EQ(Receiver.Received,
+              (QList<QPair<WPARAM, QString>>{{23, QString()}, {17, QFileInfo(Plan.fileName()).absoluteFilePath()}, {60, QStringLiteral("2")}}));
+}
+
+TEST_F(ProgramTest, AfterARunningProgramWasKilledTheNextStartIsTheRunningProgram) {
+    QProcess Killed;
+    Start(Killed);
+    ASSERT_TRUE(WaitFor([&] { return Registry(QString(), QStringLiteral("System"), QStringLiteral("Handle")).toInt() != 0; }, 60000));
+    Killed.kill();
+    Killed.waitForFinished();
+    // Its handle stays published; the next start takes the lock over and publishes its own.
+    QProcess Next;
+    Start(Next);
+    ASSERT_TRUE(WaitFor([&] {
+        return Registry(QString(), QStringLiteral("System"), QStringLiteral("Handle")).toLongLong() == Next.processId();
+    }, 60000));
+    ::kill(pid_t(Next.processId()), SIGTERM);
+    ASSERT_TRUE(Next.waitForFinished(10000));
+    EXPECT_EQ(Next.exitCode(), 0);
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "shell/TQuarvoOM.h"
+
+#include "base/EQuarvoError.h"
+#include "core/QuarvoRegistry.h"
+#include "platform/Exceptions.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "shell/TQuarvoMethodHandler.h"
+#include "support/QuarvoTest.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace quarvo;
+
+namespace {
+
+const QString MainKey = QStringLiteral("ChildWindows\\QUARVOMAIN");
+
+QString StoredSection(const QString& Profile, const QString& Key) {
+    const QString Head = QLatin1Char('[') + Key + QLatin1Char(']');
+    const qsizetype Start = Profile.indexOf(Head);
+    if (Start < 0) return QString();
+    const qsizetype End = Profile.indexOf(QLatin1Char('['), Start + Head.size());
+    return Profile.mid(Start, End < 0 ? -1 : End - Start);
+}
+
+TEST_F(QuarvoTest, ThePlacementOfAnotherMonitorLayoutIsKeptBesideTheCurrentOne) {
+    const QString Other = QStringLiteral("0=96DPI(True,0,0,1920,1080):1=144DPI(False,1920,0,2560,1440)");
+    UserRegWriteString(MainKey, QString(), QStringLiteral("PositionProfile"),
+                       QLatin1Char('[') + Other + QStringLiteral("]\r\nTop=40\r\nLeft=2000\r\nHeight=900\r\nWidth=1400\r\nWindowState=3\r\n"));
+    QWidget Window;
+    Window.setGeometry(20, 30, 400, 300);
+    SaveWindowPlacement(MainKey, QString(), QStringLiteral("PositionProfile"), &Window);
+    const QString Profile = UserRegReadString(MainKey, QString(), QStringLiteral("PositionProfile"), QString());
+    EXPECT_TRUE(StoredSection(Profile, Other).contains(QStringLiteral("Left=2000"))) << Profile;
+    const QString Current = StoredSection(Profile, GetMonitorLayoutKey());
+    for (const char* Line : {"Top=30", "Left=20", "Height=300", "Width=400", "WindowState=1"})
+        EXPECT_TRUE(Current.contains(QString::fromLatin1(Line))) << Line << " in " << Current;
+
+    QWidget Reopened;
+    LoadWindowPlacement(MainKey, QString(), QStringLiteral("PositionProfile"), &Reopened);
+    EXPECT_EQ(Reopened.geometry(), QRect(20, 30, 400, 300));
+}
+
+TEST_F(QuarvoTest, AMaximisedWindowReopensMaximisedOverItsStoredNormalRectangleAndACornerOffEveryScreenMovesToTheOrigin) {
+    const QString Key = GetMonitorLayoutKey();
+    UserRegWriteString(MainKey, QString(), QStringLiteral("PositionProfile"),
+                       QLatin1Char('[') + Key + QStringLiteral("]\r\nTop=50\r\nLeft=60\r\nHeight=200\r\nWidth=300\r\nWindowState=3\r\n"));
+    QWidget Window;
+    LoadWindowPlacement(MainKey, QString(), QStringLiteral("PositionProfile"), &Window);
+    Window.show();
+    EXPECT_TRUE(Window.isMaximized());
+    EXPECT_EQ(Window.normalGeometry(), QRect(60, 50, 300, 200));
+
+    UserRegWriteString(MainKey, QString(), QStringLiteral("PositionProfile"),
+                       QLatin1Char('[') + Key + QStringLiteral("]\r\nTop=-9000\r\nLeft=-9000\r\nHeight=200\r\nWidth=300\r\n"));
+    QWidget Lost;
+    LoadWindowPlacement(MainKey, QString(), QStringLiteral("PositionProfile"), &Lost);
+    EXPECT_EQ(Lost.geometry(), QRect(0, 0, 300, 200));
+}
+
+TEST_F(QuarvoTest, AFolderWithoutConfigurationFileShowsText1044AndEndsTheStart) {
+    QTemporaryDir Folder;
+    QStringList Shown;
+    ExecModalHandler = [&](QDialog& Dialog) {
+        for (QLabel* Label : Dialog.findChildren<QLabel*>()) Shown << Label->text();
+        return 1;
+    };
+    {
+        TQuarvoOM Window({QStringLiteral("-af") + Folder.path()});
+        QSignalSpy Failed(&Window, &TQuarvoOM::StartFailed);
+        Window.show();
+        QElapsedTimer Timer;
+        Timer.start();
+        while (Failed.isEmpty() && Timer.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(Failed.size(), 1);
+        const QString Expected = QStringLiteral("The file %1/QUARVO.INI could not be opened.").arg(Folder.path());
+        EXPECT_EQ(Window.LastStartError(), Expected);
+        // The dialog wraps long lines.
+        EXPECT_TRUE(Shown.join(QString()).remove(QLatin1Char('\n')).contains(Expected)) << Shown.join(QLatin1Char('|'));
+        EXPECT_FALSE(StartUpFinished);
+    }
+    EXPECT_EQ(UserRegReadInteger(QString(), QStringLiteral("System"), QStringLiteral("Handle"), -1), 0);
+}
+
+TEST_F(QuarvoTest, ASpellCheckerSwitchTakesOnlyAStored0Or1) {
+    struct Case {
+        const char* Stored;
+        bool Before;
+        bool After;
+    };
+    for (const Case C : {Case{"1", false, true}, Case{"0", true, false}, Case{"7", true, true}, Case{"yes", false, false},
+                         Case{nullptr, true, true}}) {
+        testing::ResetGlobalState();
+        if (C.Stored)
+            UserRegWriteString(QStringLiteral("ChildWindows\\LOCEDIT"), QStringLiteral("EditOptions"),
+                               QStringLiteral("SpellChecker"), QString::fromLatin1(C.Stored));
+        bool Switch = C.Before;
+        ReadEditOptionSwitch(QStringLiteral("SpellChecker"), Switch);
+        EXPECT_EQ(Switch, C.After) << (C.Stored ? C.Stored : "(none)");
+    }
+}
+
+TEST_F(QuarvoTest, ACommandTextRunsOnlyAKnownCommandNumber) {
+    TQuarvoMethodHandler Handler;
+    QuarvoMethodHandler = &Handler;
+    try {
+        ExecuteMethodText(QStringLiteral("2,Section=1"));
+        ADD_FAILURE() << "no command is registered";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.Message, QStringLiteral("The method with the ID:2 is not available."));
+    }
+    try {
+        ExecuteMethodText(QStringLiteral("open plan"));
+        ADD_FAILURE() << "not a number";
+    } catch (const EConvertError& E) {
+        EXPECT_TRUE(E.Message.contains(QStringLiteral("open plan"))) << E.Message;
+    }
+}
+
+} // namespace
