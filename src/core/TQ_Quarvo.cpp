@@ -400,7 +400,8 @@ void TQ_Quarvo::DeleteAll() {
     std::vector<TQ_Object*> items;
     items.swap(FItems);
     if (items.empty()) return;
-    for (TQ_Object* item : items) item->NoteOwner(this, false);
+    for (TQ_Object* item : items)
+        if (item) item->NoteOwner(this, false);
     NoteItemsChanged();
 }
 
@@ -408,7 +409,7 @@ TQ_Object* TQ_Quarvo::AtDelete(int Index) {
     CheckIndex(Index);
     TQ_Object* item = FItems[size_t(Index)];
     FItems.erase(FItems.begin() + Index);
-    item->NoteOwner(this, false);
+    if (item) item->NoteOwner(this, false);  // an empty slot of a loaded node hands back nothing
     NoteItemsChanged();
     return item;
 }

@@ -190,6 +190,20 @@ TEST_F(TQ_QuarvoTest, StoredItemLookupsFindTheFirstHeldItem) {
     }
 }
 
+TEST_F(TQ_QuarvoTest, EmptySlotsOfALoadedNodeCanBeDeletedAndCleared) {
+    auto node = Create<TQ_QuarvoLoaded>();
+    for (int ident : {1, 2, 3}) node->Insert(TQ_Property::NewProperty<TQ_PropertyInt32>(quint8(ident)));
+    std::unique_ptr<TQ_Object> taken = node->TakeStoredItem(0, TQ_PropertyInt32::Class());
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(node->AtDelete(0), nullptr);
+    EXPECT_EQ(node->Count(), 2);
+    EXPECT_EQ(node->IndexOfIdent(2), 0);
+    taken = node->TakeStoredItem(1, TQ_PropertyInt32::Class());
+    std::unique_ptr<TQ_Object> first(node->At(0));
+    node->DeleteAll();
+    EXPECT_EQ(node->Count(), 0);
+}
+
 TEST_F(TQ_QuarvoTest, VariantChildTakesTheStoredClassOrAPlaceholder) {
     class Holder : public TQ_Quarvo {
     public:
