@@ -19,6 +19,7 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
 #include "runtime/io/QuarvoFiles.h"
@@ -101,6 +102,7 @@ void ResetGlobalState() {
     delete QDOLogger;
     QDOLogger = nullptr;
     QDOLogClock = &Now;
+    QuarvoObjectClock = &Now;
     QDOExecuteBatchHook = nullptr;
     QDOConnectionEditor = nullptr;
     delete QuarvoUnitSystem;
