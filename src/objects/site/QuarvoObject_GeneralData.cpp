@@ -1,11 +1,13 @@
 // The GENDATA_ operations of the site object: general-data fields read and written by name over every general-data
 // structure (table type 1), each of which holds one record that is made on first access.
 #include "base/NumericHelpers.h"
+#include "base/QuarvoDateTexts.h"
 #include "base/QuarvoNumberTexts.h"
 #include "core/TQClass_StringList.h"
 #include "database/QDO_SQLClause.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
@@ -58,6 +60,117 @@ int TQClass_QuarvoObject::GENDATA_GetFieldContentInteger(const QString& AFieldNa
 
 double TQClass_QuarvoObject::GENDATA_GetFieldContentReal(const QString& AFieldName) {
     return TextToFloatOrNaN(GENDATA_GetFieldContent(AFieldName));
+}
+
+TDateTime TQClass_QuarvoObject::GENDATA_GetFieldContentDateTime(const QString& AFieldName) {
+    return DMYTextToDateOrZero(GENDATA_GetFieldContent(AFieldName));
+}
+
+bool TQClass_QuarvoObject::GENDATA_HasFieldContent(const QString& AFieldName, const QString& AContent) {
+    return GENDATA_GetFieldContent(AFieldName) == AContent;
+}
+
+bool TQClass_QuarvoObject::GENDATA_HasSameFieldContent(const QString& AFieldName, const QString& AContent) {
+    return SameText(GENDATA_GetFieldContent(AFieldName), AContent);
+}
+
+bool TQClass_QuarvoObject::GENDATA_HasCoordinates() {
+    // NaN (an empty coordinate) differs from 0
+    return CompareFloatNaN(GENDATA_GetX(), 0, 0) != 0 || CompareFloatNaN(GENDATA_GetY(), 0, 0) != 0;
+}
+
+void TQClass_QuarvoObject::GENDATA_BuildRecord(const TQClass_Table* ATable, TQClass_Record* ARecord) {
+    ARecord->Clear();
+    const TQClass_FieldDefs* fields = ATable->TableStructure()->GetFieldDefs();
+    for (int i = 0; i < fields->Count(); ++i)
+        ARecord->SetValue(i, GENDATA_GetFieldContent(fields->FieldDef(i)->Field_Name()));
+}
+
+bool TQClass_QuarvoObject::GENDATA_MainTableAllowInsertRecord() const {
+    const TQClass_TableStructure* structure = TABLES_FindGenDataStructure();
+    return !structure || structure->GetDescription()->AllowInsertRecord();
+}
+
+bool TQClass_QuarvoObject::GENDATA_HasUnvisibleTable() const {
+    for (const TQClass_TableStructure* structure : GeneralDataStructures(*this))
+        if (structure->GetDescription()->UnVisible()) return true;
+    return false;
+}
+
+int TQClass_QuarvoObject::GENDATA_GetSitePlanSymbol(const QString& AFieldName, QString& ADescription, int& AOrder) {
+    ADescription.clear();
+    AOrder = 0;
+    const TQClass_FieldDef* field = GENDATA_FindField(AFieldName);
+    if (!field) return 0;
+    const QString value = GENDATA_GetFieldContent(AFieldName);
+    if (value.isEmpty()) return 0;
+    if (!field->IsDicField()) {
+        bool ok = false;
+        const int number = value.trimmed().toInt(&ok);
+        return ok ? number : 0;
+    }
+    // the symbol of a code comes from its dictionary's code definitions, which cannot be loaded yet: no symbol
+    if (QuarvoDictionaryRegistration) QuarvoDictionaryRegistration->LoadStreamDictionary(field->Field_Dic());
+    return 0;
+}
+
+bool TQClass_QuarvoObject::GENDATA_IsQuarvoClass(QString& ATableDescriptor) const {
+    return QuarvoObjectDefinitions()->ObjectType_GeneralDataQuarvoClass(ObjectDescriptor(), ATableDescriptor);
+}
+
+bool TQClass_QuarvoObject::GENDATA_IsQuarvoClass() const {
+    QString descriptor;
+    return GENDATA_IsQuarvoClass(descriptor);
+}
+
+TQClass_Table* TQClass_QuarvoObject::GENDATA_GetQuarvoClassTable() const {
+    QString descriptor;
+    if (!GENDATA_IsQuarvoClass(descriptor)) return nullptr;
+    TQClass_Table* table = TABLES_FindTable(descriptor);
+    return table && !table->EmptyTableClassData() ? table : nullptr;
+}
+
+void TQClass_QuarvoObject::GENDATA_SetLongName(const QString& AName) {
+    GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), AName, true);
+    if (const TQClass_Table* table = GENDATA_GetQuarvoClassTable())
+        table->TableClassData()->QObjectClassData_SetName(AName);
+    if (IsSEP3()) GENDATA_SetFieldContent(QStringLiteral("ANAME"), AName, true);
+}
+
+void TQClass_QuarvoObject::GENDATA_UpdateRecord(const TQClass_Table* ATable, const TQClass_Record* ARecord,
+                                                bool AOverride) {
+    const TQClass_FieldDefs* fields = ATable->TableStructure()->GetFieldDefs();
+    for (int i = 0; i < fields->Count(); ++i)
+        if (const QString value = ARecord->GetValue(i); !value.isEmpty())
+            GENDATA_SetFieldContent(fields->FieldDef(i)->Field_Name(), value, AOverride, false);
+}
+
+void TQClass_QuarvoObject::GENDATA_UpdateRecord(const TQClass_Table* ATable, const TQClass_IDList* AFields) {
+    if (ATable->RecordCount() > 0) GENDATA_UpdateRecord(ATable->GetRecord(0), ATable, AFields);
+}
+
+void TQClass_QuarvoObject::GENDATA_SetQuarvoClassTableUpdated() {
+    TQClass_Table* table = GENDATA_GetQuarvoClassTable();
+    if (!table) return;
+    table->TableData()->WasUpdateC = true;
+    table->TableClassData()->QObjectClassData_SetVersion();
+}
+
+void TQClass_QuarvoObject::GENDATA_SetDefaults(const TQClass_ObjectTypeDefinitions* ASource) {
+    for (TQClass_TableStructure* structure :
+         QuarvoObjectDefinitions()->ObjectTypeCoreStructures(ObjectDescriptor(), 1)) {
+        const QString descriptor = structure->GetStructureDescriptor();
+        if (!TABLES_FindTable(descriptor)) continue;
+        TQClass_Table* table = nullptr;
+        TQClass_Record* record = GENDATA_FindRecord(descriptor, table);
+        if (!record) continue;
+        if (const TQClass_TableStructure* source =
+                ASource ? ASource->FindDefinitionsCoreStructure(descriptor) : nullptr) {
+            table->TableStructure()->GetFieldDefs()->AssignDefaultValues(*source->GetFieldDefs());
+            if (table->SetDefaultValues(record)) LocRegUpdate = true;
+        }
+        record->SetRecordState(TRecordState::trst_update);
+    }
 }
 
 TQClass_FieldDef* TQClass_QuarvoObject::GENDATA_FindField(const QString& AFieldName,

@@ -266,6 +266,39 @@ public:
     double GENDATA_GetY() { return GENDATA_GetFieldContentReal(QStringLiteral("YCOORD")); }
     double GENDATA_GetElevation() { return GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDB")); }
     double GENDATA_GetEndDepth() { return GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDE")); }
+    // The date of a "dd.mm.yyyy" value; 0 when empty.
+    TDateTime GENDATA_GetFieldContentDateTime(const QString& AFieldName);
+    // The value equals the content exactly / without regard to case.
+    bool GENDATA_HasFieldContent(const QString& AFieldName, const QString& AContent);
+    bool GENDATA_HasSameFieldContent(const QString& AFieldName, const QString& AContent);
+    int GENDATA_GetEPSG() { return GENDATA_GetFieldContentInteger(QStringLiteral("EPSG")); }
+    QString GENDATA_GetShortName() { return GENDATA_GetFieldContent(QStringLiteral("SHORTNAME")); }
+    QString GENDATA_GetLongName() { return GENDATA_GetFieldContent(QStringLiteral("LONGNAME")); }
+    // False only when X and Y both equal 0; an empty coordinate is not 0.
+    bool GENDATA_HasCoordinates();
+    // The record cleared, then every field of the table's structure takes the general-data value of its name.
+    void GENDATA_BuildRecord(const TQClass_Table* ATable, TQClass_Record* ARecord);
+    // The allow-insert flag of the general-data structure; true without one.
+    bool GENDATA_MainTableAllowInsertRecord() const;
+    bool GENDATA_HasUnvisibleTable() const;
+    // The symbol number of the field's value: the value itself for a field without dictionary (0 when no number);
+    // for a dictionary field 0 while the dictionary cannot be loaded. ADescription empty, AOrder 0 then.
+    int GENDATA_GetSitePlanSymbol(const QString& AFieldName, QString& ADescription, int& AOrder);
+    // The object type keeps the object as class data in a general-data table, and which.
+    bool GENDATA_IsQuarvoClass(QString& ATableDescriptor) const;
+    bool GENDATA_IsQuarvoClass() const;
+    // That table when it exists and holds class data; none otherwise.
+    TQClass_Table* GENDATA_GetQuarvoClassTable() const;
+    // "LONGNAME" with override; the class data is told the name; "ANAME" too for an "ABDBSEP3" object.
+    void GENDATA_SetLongName(const QString& AName);
+    // Every non-empty value of the record under its field's name, with the given override.
+    void GENDATA_UpdateRecord(const TQClass_Table* ATable, const TQClass_Record* ARecord, bool AOverride);
+    // GENDATA_UpdateRecord of the table's first record; nothing without one.
+    void GENDATA_UpdateRecord(const TQClass_Table* ATable, const TQClass_IDList* AFields);
+    // The class table's WasUpdateC set and the class data told to advance its version.
+    void GENDATA_SetQuarvoClassTableUpdated();
+    // The default values of the source's same-named core structures of table type 1 written into the records.
+    void GENDATA_SetDefaults(const TQClass_ObjectTypeDefinitions* ASource);
     TQClass_FieldDef* GENDATA_FindField(const QString& AFieldName, TQClass_TableStructure*& AStructure) const;
     TQClass_FieldDef* GENDATA_FindField(const QString& AFieldName) const;
     bool GENDATA_HasField(const QString& AFieldName) const { return GENDATA_FindField(AFieldName) != nullptr; }
