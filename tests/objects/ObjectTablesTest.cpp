@@ -1,5 +1,6 @@
 // The tables of a site object: lookups, inventory ids, text-template selectors and the change bookkeeping.
 #include "base/EQuarvoError.h"
+#include "core/TQClass_StringList.h"
 #include "database/object/TQClass_Database.h"
 #include "objects/SiteObjectFixture.h"
 #include "support/QuarvoTest.h"
@@ -192,4 +193,74 @@ TEST_F(ObjectTablesTest, RegistryFieldsMarkTheRegistryRow) {
     object->TABLES_ResetUpdateFlags();
     object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("B 1"), true);
     EXPECT_FALSE(object->LocRegUpdate);
+}
+
+TEST_F(ObjectTablesTest, RecordsLayersAndSpecialTables) {
+    EXPECT_EQ(Object->TABLES_GetTypeDependedRecordCount(QStringLiteral("LAYERS"), -1), 0);
+    EXPECT_EQ(Object->TABLES_GetRecord(QStringLiteral("LAYERS"), 0, -1), nullptr);
+    TQClass_Table* layers = Object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+    TQClass_Record* first = layers->CreateLayerRecord(-1, -1);
+    layers->CreateLayerRecord(-1, -1)->SetValue(layers->FindFieldIndex(QStringLiteral("PETRO")), QStringLiteral("S"));
+    TQClass_Record* component = layers->CreateLayerRecord(1, -1);
+    EXPECT_EQ(Object->TABLES_GetTypeDependedRecordCount(QStringLiteral("LAYERS"), -1), 2);
+    EXPECT_EQ(Object->TABLES_GetRecord(QStringLiteral("LAYERS"), 0, -1), first);
+    EXPECT_EQ(Object->TABLES_GetRecord(QStringLiteral("LAYERS"), 0, 1), component);
+    // the last main layer holds a value and stays; the empty component of layer 1 goes
+    Object->TABLES_DeleteLastEmptyRecord(QStringLiteral("LAYERS"), -1);
+    EXPECT_EQ(Object->TABLES_GetTypeDependedRecordCount(QStringLiteral("LAYERS"), -1), 2);
+    Object->TABLES_DeleteLastEmptyRecord(QStringLiteral("LAYERS"), 1);
+    EXPECT_EQ(Object->TABLES_GetTypeDependedRecordCount(QStringLiteral("LAYERS"), 1), 0);
+
+    // inventory ids by record id: 16 characters or no answer
+    TQClass_Table* samples = Samples({"P000010007PRB001", "P000010007PRB02"});
+    samples->GetRecord(0)->RecordID = 11;
+    samples->GetRecord(1)->RecordID = 12;
+    QString id;
+    EXPECT_TRUE(Object->TABLES_GetInvIdByRecId(9, 11, id));
+    EXPECT_EQ(id, QStringLiteral("P000010007PRB001"));
+    EXPECT_FALSE(Object->TABLES_GetInvIdByRecId(9, 12, id));
+    EXPECT_EQ(id, QStringLiteral("P000010007PRB02"));
+    EXPECT_FALSE(Object->TABLES_GetInvIdByRecId(9, 13, id));
+    EXPECT_EQ(id, QString());
+    EXPECT_TRUE(Object->TABLES_GetInvIdByRecId(1, 0, id));
+    EXPECT_EQ(id, QStringLiteral("P000010007BRG000"));
+    EXPECT_TRUE(Object->TABLES_HasDataInSepzTable(9));
+    EXPECT_FALSE(Object->TABLES_HasDataInSepzTable(8));
+
+    // well tables: the version type falls back to the plain one
+    TQClass_Table* filters = Object->TABLES_TableNeeded(QStringLiteral("FILTERS"));
+    EXPECT_EQ(Object->TABLES_FindWellTableByType(31), filters);
+    EXPECT_EQ(Object->TABLES_FindWellTableByType(32), nullptr);
+    Object->TABLES_CreateSpezialTables(31);
+    EXPECT_EQ(Object->TABLES_FindWellTableByType(31)->StructureDescriptor(), QStringLiteral("WV31"));
+    Object->TABLES_DeleteSpezialTabs(31);
+    EXPECT_EQ(Object->TABLES_FindWellTableByType(31), filters);
+
+    // a table made for the caller is no table of the object
+    std::unique_ptr<TQClass_Table> own = Object->TABLES_CreateEmptyObjectTable(QStringLiteral("PIPES"));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(Object->TABLES_FindTable(QStringLiteral("PIPES")), nullptr);
+    EXPECT_EQ(Object->TABLES_CreateEmptyObjectTable(QStringLiteral("NONE")), nullptr);
+    Object->TABLES_ClearData();
+    EXPECT_EQ(Object->DataTables()->Count(), 0);
+}
+
+TEST_F(ObjectTablesTest, GridFieldsAndReplacingPlainCodes) {
+    auto fields = CreateRoot<TQClass_IDList>();
+    fields->AddID(77);
+    Object->TABLES_SetGridFldIndexes(QStringLiteral("$DPSTRUC"), fields.get());
+    EXPECT_EQ(fields->Count(), 0) << "no data structure of that name";
+    Object->TABLES_SetGridFldIndexes(Object->EditDesignProfileTable()->TableStructure(), fields.get());
+    EXPECT_EQ(fields->GetSeparatedIDs(QLatin1Char(',')), QStringLiteral("3,4,5,6"));
+    Object->TABLES_SetGridFldIndexes(QStringLiteral("SAMPLES"), fields.get());
+    EXPECT_EQ(fields->GetID(0), 3u);
+
+    QString result;
+    const TQClass_TableStructure* layers = Object->TABLES_FindDataStructure(QStringLiteral("LAYERS"));
+    EXPECT_TRUE(Object->TABLES_ReplaceCodes(layers, 6, QStringLiteral("S,U,S"), QStringLiteral("S"),
+                                            QStringLiteral("G"), result));
+    EXPECT_EQ(result, QStringLiteral("G,U,S"));
+    EXPECT_FALSE(Object->TABLES_ReplaceCodes(layers, 6, QStringLiteral("S,U"), QStringLiteral("s"), QString(), result));
+    EXPECT_FALSE(Object->TABLES_ReplaceCodes(layers, 6, QString(), QStringLiteral("S"), QString(), result));
+    EXPECT_EQ(result, QString());
 }

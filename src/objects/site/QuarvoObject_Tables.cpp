@@ -2,11 +2,15 @@
 // selector, and the change bookkeeping that the save relies on.
 #include "base/EQuarvoError.h"
 #include "base/QuarvoNumberTexts.h"
+#include "core/TQClass_StringList.h"
 #include "core/TQ_ClassRegistry.h"
 #include "database/object/TQClass_Database.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
+#include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -131,6 +135,186 @@ void TQClass_QuarvoObject::TABLES_RemoveEmptyTables() {
     for (int i = tables->Count() - 1; i >= 0; --i)
         if (TQClass_Table* table = tables->Table(i); table && table->RecordCount() == 0 && table->EmptyTableClassData())
             tables->AtFree(i);
+}
+
+TQClass_Table* TQClass_QuarvoObject::TABLES_FindWellTableByType(int ATableType) const {
+    if (TQClass_Table* table = TABLES_FindTableByType(ATableType)) return table;
+    return ATableType >= 27 && ATableType <= 31 ? TABLES_FindTableByType(ATableType - 23) : nullptr;
+}
+
+std::unique_ptr<TQClass_Table> TQClass_QuarvoObject::TABLES_CreateEmptyObjectTable(const QString& ADescriptor) {
+    TQClass_Table* table = TABLES_CreateObjectTable(ADescriptor);
+    if (!table) return nullptr;
+    return std::unique_ptr<TQClass_Table>(static_cast<TQClass_Table*>(DataTables()->Delete(table)));
+}
+
+void TQClass_QuarvoObject::TABLES_CreateSpezialTables(int ATableType) {
+    std::vector<TQClass_TableStructure*> structures;
+    for (TQClass_TableStructure* structure :
+         QuarvoObjectDefinitions()->ObjectTypeDataStructures(ObjectDescriptor(), ATableType))
+        structures.push_back(structure);
+    for (const TQClass_TableStructure* structure : structures) TABLES_CreateObjectTable(structure);
+}
+
+void TQClass_QuarvoObject::TABLES_DeleteSpezialTabs(int ATableType) {
+    TQClass_Tables* tables = DataTables();
+    for (int i = tables->Count() - 1; i >= 0; --i)
+        if (const TQClass_Table* table = tables->Table(i);
+            table && table->TableStructure()->GetDescription()->Tab_Type() == ATableType)
+            tables->AtFree(i);
+}
+
+void TQClass_QuarvoObject::TABLES_ClearData() {
+    DataTables()->FreeAll();
+    RUNTIME_PrepareTempTables();
+}
+
+void TQClass_QuarvoObject::TABLES_BeforeDuplicateObject() {
+    for (TQClass_Table* table : ObjectDataTables())
+        if (table) table->BeforeDuplicateObject();
+}
+
+int TQClass_QuarvoObject::TABLES_GetRecordCount(int ATableType) const {
+    const TQClass_Table* table = TABLES_FindTableByType(ATableType);
+    return table ? table->RecordCount() : -1;
+}
+
+bool TQClass_QuarvoObject::TABLES_HasDataInSepzTable(quint8 ATableType) const {
+    return TABLES_GetRecordCount(int(ATableType)) > 0;
+}
+
+TQClass_Record* TQClass_QuarvoObject::TABLES_GetRecord(const QString& ADescriptor, int ARecordNumber,
+                                                       int ALayerID) const {
+    const TQClass_Table* table = TABLES_FindTable(ADescriptor);
+    if (!table) return nullptr;
+    const TQClass_TableStructure* structure = table->TableStructure();
+    if (!structure->GetDescription()->IsLayerDataTableWithComponents()) return table->FindRecord(ARecordNumber);
+    return table->FindRecord(ARecordNumber, ALayerID, structure->GetDepthLayerIDFld(),
+                             structure->GetDepthLayerCntFld());
+}
+
+int TQClass_QuarvoObject::TABLES_GetTypeDependedRecordCount(const QString& ADescriptor, int ALayerID) const {
+    const TQClass_Table* table = TABLES_FindTable(ADescriptor);
+    return table ? table->GetTypeDependedRecordCount(ALayerID) : 0;
+}
+
+void TQClass_QuarvoObject::TABLES_DeleteLastEmptyRecord(const QString& ADescriptor, int ALayerID) {
+    TQClass_Table* table = TABLES_FindTable(ADescriptor);
+    if (!table) return;
+    if (table->TableStructure()->GetDescription()->IsLayerDataTableWithComponents()) {
+        TQClass_Record* last = TABLES_GetRecord(ADescriptor, table->GetTypeDependedRecordCount(ALayerID) - 1, ALayerID);
+        if (last && table->RecordEmpty(last)) table->DeleteObjectRecord(last);
+        return;
+    }
+    const int last = table->RecordCount() - 1;
+    if (last >= 0 && table->RecordEmpty(last)) table->DeleteRecord(last);
+}
+
+bool TQClass_QuarvoObject::TABLES_RecordWasInserted(const QString& ADescriptor, int ARecordIndex) const {
+    const TQClass_Table* table = TABLES_FindTable(ADescriptor);
+    const TQClass_Record* record = table ? table->FindRecord(ARecordIndex) : nullptr;
+    return record && table->TableData()->RecordIDs_RecordWasInserted(record);
+}
+
+double TQClass_QuarvoObject::TABLES_GetMaxTableDepth(int ATableType) const {
+    return TABLES_GetMaxTableDepth(TABLES_FindTableByType(ATableType));
+}
+
+bool TQClass_QuarvoObject::TABLES_GetInvIdByRecId(int ATableType, int ARecordID, QString& AINVID) const {
+    AINVID.clear();
+    if (ATableType == 1) {
+        AINVID = INVID_GetLocationINVID();
+        return true;
+    }
+    const TQClass_Table* table = TABLES_FindTableByType(ATableType);
+    const TQClass_Record* record = table ? table->FindRecordByRecordID(ARecordID) : nullptr;
+    if (!record) return false;
+    AINVID = record->GetValue(QStringLiteral("INVID"));
+    return AINVID.size() == 16;
+}
+
+void TQClass_QuarvoObject::TABLES_SetGridFldIndexes(const TQClass_TableStructure* AStructure,
+                                                    TQClass_IDList* AFields) const {
+    AFields->FreeAll();
+    if (SameText(AStructure->GetStructureDescriptor(), QStringLiteral("$DPSTRUC"))) {
+        const TQClass_Table* profile = EditDesignProfileTable();
+        const int count = profile ? profile->TableStructure()->GetFieldDefs()->Count() : 0;
+        if (count > 4)
+            for (int i = 3; i < count; ++i) AFields->AddID(quint32(i));
+        return;
+    }
+    QList<int> indexes;
+    QuarvoObjectDefinitions()->PrepareGridFldIndexes(ObjectDescriptor(), AStructure, indexes);
+    for (const int index : indexes) AFields->AddID(quint32(index));
+}
+
+void TQClass_QuarvoObject::TABLES_SetGridFldIndexes(const QString& ADescriptor, TQClass_IDList* AFields) const {
+    AFields->FreeAll();
+    if (const TQClass_TableStructure* structure = TABLES_FindDataStructure(ADescriptor))
+        TABLES_SetGridFldIndexes(structure, AFields);
+}
+
+TQ_Quarvo* TQClass_QuarvoObject::TABLES_FindTableClassData(const QString& ADescriptor, quint16 AClassID) const {
+    const TQClass_Table* table = TABLES_FindTable(ADescriptor);
+    TQ_Quarvo* data = table && !table->EmptyTableClassData() ? table->TableClassData() : nullptr;
+    return data && data->IsClassType(AClassID) ? data : nullptr;
+}
+
+TQ_Quarvo* TQClass_QuarvoObject::TABLES_FindTableClassData(quint16 AClassID, QString& ADescriptor) const {
+    for (const TQClass_Table* table : ObjectDataTables())
+        if (table && !table->EmptyTableClassData() && table->TableClassData()->IsClassType(AClassID)) {
+            ADescriptor = table->TableDescriptor();
+            return table->TableClassData();
+        }
+    ADescriptor.clear();
+    return nullptr;
+}
+
+TQ_Quarvo* TQClass_QuarvoObject::TABLES_FindTableClassData(quint16 AClassID) const {
+    QString descriptor;
+    return TABLES_FindTableClassData(AClassID, descriptor);
+}
+
+bool TQClass_QuarvoObject::TABLES_HasStructuresWithTableClassData() const {
+    for (const TQClass_TableStructure* structure :
+         QuarvoObjectDefinitions()->ObjectTypeCoreStructures(ObjectDescriptor(), -1))
+        if (structure->GetDescription()->IsClassData()) return true;
+    return false;
+}
+
+bool TQClass_QuarvoObject::TABLES_TableIsClassData(const QString& ADescriptor) const {
+    const TQClass_TableStructure* structure = TABLES_FindDataStructure(ADescriptor);
+    return structure && structure->GetDescription()->IsClassData();
+}
+
+QString TQClass_QuarvoObject::TABLES_GetLongTabNameIPLocalized(const QString& ADescriptor) const {
+    const TQClass_TableStructure* structure = TABLES_FindDataStructure(ADescriptor);
+    return structure ? structure->GetDescription()->DisplayNameIPLocalized() : QString();
+}
+
+QString TQClass_QuarvoObject::TABLES_GetFieldDictDesc(const QString& ADescriptor, int AFieldIndex) const {
+    const TQClass_TableStructure* structure = TABLES_FindDataStructure(ADescriptor);
+    const TQClass_FieldDef* field = structure ? structure->GetFieldDefs()->FieldDef(AFieldIndex) : nullptr;
+    return field ? field->Field_Dic() : QString();
+}
+
+bool TQClass_QuarvoObject::TABLES_ReplaceCodes(const TQClass_TableStructure* AStructure, int AFieldIndex,
+                                               const QString& AOldContent, const QString& ASearch,
+                                               const QString& AReplace, QString& ANewContent) const {
+    ANewContent.clear();
+    if (AOldContent.isEmpty() || ASearch.isEmpty()) return false;
+    const TQClass_FieldDef* field = AStructure ? AStructure->GetFieldDefs()->FieldDef(AFieldIndex) : nullptr;
+    const bool dictionary = field && field->IsDicField() && QuarvoDictionaryRegistration &&
+                            QuarvoDictionaryRegistration->GetDictionaryByDescriptor(field->Field_Dic());
+    if (dictionary)
+        throw Exception(
+            QStringLiteral("IERR:replacing codes of dictionary %1 is not available").arg(field->Field_Dic()));
+    // no dictionary: the first occurrence, letter case significant
+    const int position = AOldContent.indexOf(ASearch);
+    ANewContent = AOldContent;
+    if (position < 0) return false;
+    ANewContent.replace(position, ASearch.size(), AReplace);
+    return true;
 }
 
 int TQClass_QuarvoObject::TABLES_GetRecordCount(const QString& ADescriptor) const {

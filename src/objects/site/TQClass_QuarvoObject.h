@@ -224,8 +224,51 @@ public:
     TQClass_Table* TABLES_CreateObjectTable(const TQClass_TableStructure* AStructure);
     TQClass_Table* TABLES_CreateObjectTable(const QString& ADescriptor);
     void TABLES_DeleteTable(const QString& ADescriptor);
+    // TABLES_FindTableByType; the well version types 27 to 31 fall back to the plain types 4 to 8.
+    TQClass_Table* TABLES_FindWellTableByType(int ATableType) const;
+    // A new table as TABLES_CreateObjectTable makes it, taken out of DataTables: the caller owns it. None without
+    // such a structure.
+    std::unique_ptr<TQClass_Table> TABLES_CreateEmptyObjectTable(const QString& ADescriptor);
+    // A new table for every data structure of the table type, existing ones not looked for.
+    void TABLES_CreateSpezialTables(int ATableType);
+    // Frees every table whose structure has the table type.
+    void TABLES_DeleteSpezialTabs(int ATableType);
+    // Frees all tables and rebuilds the temporary table sets.
+    void TABLES_ClearData();
+    void TABLES_BeforeDuplicateObject();
     // Frees every table without records and without class data.
     void TABLES_RemoveEmptyTables();
+    int TABLES_GetRecordCount(int ATableType) const;
+    bool TABLES_HasDataInSepzTable(quint8 ATableType) const;
+    // With layer components the record-number-th main layer (ALayerID -1) or component of the layer; else the
+    // record at that index; none when missing.
+    TQClass_Record* TABLES_GetRecord(const QString& ADescriptor, int ARecordNumber, int ALayerID) const;
+    // Main layers or one layer's components with layer components, else the records; 0 without table.
+    int TABLES_GetTypeDependedRecordCount(const QString& ADescriptor, int ALayerID) const;
+    // The last main layer or component (or record) when it is empty.
+    void TABLES_DeleteLastEmptyRecord(const QString& ADescriptor, int ALayerID);
+    bool TABLES_RecordWasInserted(const QString& ADescriptor, int ARecordIndex) const;
+    double TABLES_GetMaxTableDepth(int ATableType) const;
+    // Type 1: the object's own id and true; else the "INVID" of the record with that id, true only for 16
+    // characters. False and empty without table or record.
+    bool TABLES_GetInvIdByRecId(int ATableType, int ARecordID, QString& AINVID) const;
+    // The field indexes a grid shows: for "$DPSTRUC" 3 up to the last field of the edit design profile, else
+    // as the definitions decide.
+    void TABLES_SetGridFldIndexes(const TQClass_TableStructure* AStructure, TQClass_IDList* AFields) const;
+    void TABLES_SetGridFldIndexes(const QString& ADescriptor, TQClass_IDList* AFields) const;
+    // The class data of the table when it is of that class (by class number); none otherwise.
+    TQ_Quarvo* TABLES_FindTableClassData(const QString& ADescriptor, quint16 AClassID) const;
+    // The class data of the first table whose class data is of that class, with the table descriptor.
+    TQ_Quarvo* TABLES_FindTableClassData(quint16 AClassID, QString& ADescriptor) const;
+    TQ_Quarvo* TABLES_FindTableClassData(quint16 AClassID) const;
+    bool TABLES_HasStructuresWithTableClassData() const;
+    bool TABLES_TableIsClassData(const QString& ADescriptor) const;
+    QString TABLES_GetLongTabNameIPLocalized(const QString& ADescriptor) const;
+    QString TABLES_GetFieldDictDesc(const QString& ADescriptor, int AFieldIndex) const;
+    // Replaces one code (or a quoted text) in a coded field. While the field's dictionary cannot be found in the
+    // registration the first occurrence of the search text is replaced as plain text.
+    bool TABLES_ReplaceCodes(const TQClass_TableStructure* AStructure, int AFieldIndex, const QString& AOldContent,
+                             const QString& ASearch, const QString& AReplace, QString& ANewContent) const;
     // -1 when the table does not exist.
     int TABLES_GetRecordCount(const QString& ADescriptor) const;
     // Layer tables (2, 19, 40): depth-to of the last main layer; other tables: the largest depth-to, from 0.
