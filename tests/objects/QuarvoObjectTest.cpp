@@ -1,14 +1,19 @@
 // The site object: creation and initialisation, its class file and the definitions shared through a cache.
 #include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQuarvoStream.h"
+#include "database/object/TQClass_Database.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/site/IQuarvoObjectTypeDefinitionsCache.h"
 #include "platform/Exceptions.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "support/OlderStreamBuilder.h"
 #include "support/QuarvoTest.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <map>
 
@@ -262,4 +267,60 @@ TEST_F(QuarvoObjectTest, ClassFileHeaderErrors) {
     QByteArray newer = bytes;
     newer[identifier + 15] = 2;
     EXPECT_EQ(ident(newer), 1627);
+}
+
+TEST_F(QuarvoObjectTest, SystemVariablesObjectAndNewObjects) {
+    auto system = TQClass_QuarvoObject::TranslateSysVars_Create();
+    EXPECT_EQ(system->ObjectDescriptor(), QStringLiteral("%SYSLTPG"));
+    EXPECT_EQ(system->ObjectTypeNameUILocalized(), QStringLiteral("%SYSLTPG"));
+    EXPECT_EQ(system->ProjectID(), QStringLiteral("030164"));
+    EXPECT_EQ(system->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), QString());
+
+    // a new object has every general-data record before its first save
+    auto object = Fixture.NewObject();
+    object->RUNTIME_PrepareAfterCreate();
+    EXPECT_EQ(object->TABLES_GetRecordCount(QStringLiteral("GENMAIN")), 1);
+    EXPECT_EQ(object->TABLES_GetRecordCount(QStringLiteral("GENEXTRA")), 1);
+    EXPECT_EQ(object->TABLES_GetRecordCount(QStringLiteral("LAYERS")), -1);
+    EXPECT_EQ(object->ObjectTypeNameIPLocalized(), QStringLiteral("Test borehole"));
+}
+
+TEST_F(QuarvoObjectTest, EndDepthWarningAfterSave) {
+    DefinitionsBuilder builder;
+    TQClass_ObjectType* type = builder.ObjectType(QStringLiteral("KEVNHA"));
+    TQClass_TableStructure* general = builder.Table(type, QStringLiteral("KEVGEN"), 1, OptMain);
+    for (const char* name : {"LONGNAME", "ZCOORDE"})
+        DefinitionsBuilder::Field(general, QLatin1String(name), "C", 20, 0);
+    for (const char* layers : {"KEVSCHGE", "KEVSCHS3"}) {
+        TQClass_TableStructure* structure = builder.Table(type, QLatin1String(layers), 2);
+        for (const char* name : {"LOCID", "RECID", "DEPTH"})
+            DefinitionsBuilder::Field(structure, QLatin1String(name), "N", 20, 4);
+    }
+    auto database = CreateRoot<TQClass_Database>();
+    auto object = TQClass_QuarvoObject::Database_Create(database.get());
+    object->RUNTIME_Initialisation(QStringLiteral("P00001"), 3, builder.Definitions.get(), QStringLiteral("KEVNHA"));
+    object->GENDATA_SetFieldContent(QStringLiteral("ZCOORDE"), QStringLiteral("12"), true);
+
+    int dialogs = 0;
+    QString title, message;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        ++dialogs;
+        title = ADialog.windowTitle();
+        message = ADialog.findChild<QLabel*>(QStringLiteral("Message"))->text();
+        return 1;
+    };
+    // no layers: no depth to compare with
+    EXPECT_FALSE(object->RUNTIME_SpecialWarningAfterEditAfterSave());
+    SiteObjectFixture::AddRecord(object->TABLES_TableNeeded(QStringLiteral("KEVSCHS3")),
+                                 {{"DEPTH", QStringLiteral("8")}});
+    SiteObjectFixture::AddRecord(object->TABLES_TableNeeded(QStringLiteral("KEVSCHGE")),
+                                 {{"DEPTH", QStringLiteral("5")}});
+    EXPECT_TRUE(object->RUNTIME_SpecialWarningAfterEditAfterSave());
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(title, GetText(1635));
+    EXPECT_EQ(message.simplified(), GetText(1846));
+    // as deep as the layers: no warning
+    object->GENDATA_SetFieldContent(QStringLiteral("ZCOORDE"), QStringLiteral("8"), true);
+    EXPECT_FALSE(object->RUNTIME_SpecialWarningAfterEditAfterSave());
+    EXPECT_EQ(dialogs, 1);
 }

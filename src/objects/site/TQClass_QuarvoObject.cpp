@@ -114,6 +114,19 @@ std::unique_ptr<TQClass_QuarvoObject> TQClass_QuarvoObject::Empty_Create() {
     return CreateRuntime<TQClass_QuarvoObject>(nullptr);
 }
 
+std::unique_ptr<TQClass_QuarvoObject> TQClass_QuarvoObject::TranslateSysVars_Create() {
+    auto object = CreateRuntime<TQClass_QuarvoObject>(nullptr);
+    auto definitions = CreateRoot<TQClass_ObjectTypeDefinitions>();
+    auto* objectType = definitions->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    const QString descriptor = QStringLiteral("%SYSLTPG");
+    objectType->SetDescriptor(descriptor);
+    objectType->DisplayName_LocalizeStrings()->SetupNew(descriptor);
+    objectType->SetOptions(1);
+    definitions->AddRuntimeObjectTypeVars();
+    object->RUNTIME_Initialisation(definitions.get(), descriptor);
+    return object;
+}
+
 void TQClass_QuarvoObject::InitProperties() {
     inherited::InitProperties();
     InitQuarvoClass(TQClass_QuarvoObjectParams::Class(), 1);
@@ -278,6 +291,12 @@ QString TQClass_QuarvoObject::ObjectTypeNameUILocalized() const {
     return objectType ? objectType->DisplayNameCLDefault() : QString();
 }
 
+QString TQClass_QuarvoObject::ObjectTypeNameIPLocalized() const {
+    const TQClass_ObjectTypeDefinitions* definitions = QuarvoObjectDefinitions();
+    const TQClass_ObjectType* objectType = definitions->FindObjectType(ObjectDescriptor(), false);
+    return objectType ? objectType->DisplayNameIPLocalized() : QString();
+}
+
 bool TQClass_QuarvoObject::IsSEP3() const {
     return SameText(ObjectDescriptor(), QStringLiteral("ABDBSEP3"));
 }
@@ -383,6 +402,28 @@ void TQClass_QuarvoObject::BuildEditDesignProfileTable() {
 void TQClass_QuarvoObject::RUNTIME_PrepareTempTables() {
     // the temporary table sets of the category tables are made by their own code, which is not part of the
     // program yet: every category keeps none, so its detail walk is empty
+}
+
+void TQClass_QuarvoObject::RUNTIME_PrepareAfterCreate() {
+    std::vector<QString> descriptors;
+    for (const TQClass_TableStructure* structure :
+         QuarvoObjectDefinitions()->ObjectTypeDataStructures(ObjectDescriptor(), 1))
+        descriptors.push_back(structure->GetStructureDescriptor());
+    for (const QString& descriptor : descriptors) GENDATA_FindRecord(descriptor);
+    TABLES_CalculateObjectFormulas(
+        {TFormulaCalculationOption::trecfcopt_ObjectTable, TFormulaCalculationOption::trecfcopt_ObjectCreate});
+    RUNTIME_PrepareClassObjects(false);
+}
+
+void TQClass_QuarvoObject::RUNTIME_PrepareClassObjects(bool ACreateCopy) {
+    if (const TQClass_Table* table = GENDATA_GetQuarvoClassTable())
+        table->TableClassData()->QObjectClassData_AfterCreate(ACreateCopy);
+}
+
+void TQClass_QuarvoObject::TABLES_CalculateObjectFormulas(TFormulaCalculationOptions AOptions) {
+    if (QuarvoObjectDefinitions()->HasObjectFormulas(ObjectDescriptor(), AOptions))
+        throw Exception(
+            QStringLiteral("IERR:the object formulas of %1 cannot be calculated yet").arg(ObjectDescriptor()));
 }
 
 void TQClass_QuarvoObject::RUNTIME_SpecialInitsAfterLoad() {

@@ -118,6 +118,9 @@ public:
     static std::unique_ptr<TQClass_QuarvoObject> Database_Create(TQClass_Database* ADatabase);
     static std::unique_ptr<TQClass_QuarvoObject> Graphic_Create(TQ_Quarvo* AGraphic);
     static std::unique_ptr<TQClass_QuarvoObject> Empty_Create();
+    // An object of the object type "%SYSLTPG" (options 1, the run-time variables), for templates that need only
+    // system variables.
+    static std::unique_ptr<TQClass_QuarvoObject> TranslateSysVars_Create();
 
     // ---- slots of the persisted-object base
     void InitProperties() override;
@@ -156,6 +159,8 @@ public:
     // The descriptor of the first object type of the definitions in force; empty when there is none.
     QString ObjectDescriptor() const;
     QString ObjectTypeNameUILocalized() const;
+    // The display name for the object's data language; empty without object type.
+    QString ObjectTypeNameIPLocalized() const;
     // "ABDBSEP3", without regard to case.
     bool IsSEP3() const;
     // Bit 0 of LocRegOptions.
@@ -190,6 +195,13 @@ public:
     // The temporary table sets of the five categories; they come with the category tables, until then every
     // category has none and its detail walk is empty.
     void RUNTIME_PrepareTempTables();
+    // A new object: every general-data record made, the object formulas of creation run, the class data told.
+    void RUNTIME_PrepareAfterCreate();
+    // The class data of the object's class table (if any) is told that the object was created (or copied).
+    void RUNTIME_PrepareClassObjects(bool ACreateCopy);
+    // The object formulas of the options. Calculating them comes with the formula code: an object type that has
+    // such formulas raises a plain Exception until then; one without has nothing to run.
+    void TABLES_CalculateObjectFormulas(TFormulaCalculationOptions AOptions);
     // The general-data values "TK25", "ARFACHEXT", "ARNUM", X, Y and elevation as loaded.
     void RUNTIME_SpecialInitsAfterLoad();
     // A parent database, the descriptor "ABDBSEP3" (RUNTIME_LocEditROTEX: also "KEVNHA") and INFO_LocEditROTEX.
