@@ -262,6 +262,11 @@ public:
                        bool AUpdateStructures, bool ARemoveSystemData);
     // The object type has a data structure of table type 26 (well-design versions).
     bool Well_HasVersions(const QString& AObjectTypeDesc) const;
+    // For an object type with well-design versions: each version type (26 to 32) whose plain type (3, 4, 5, 6, 7,
+    // 8, 15) the object type lacks gives a copy of its chosen structure as a plain structure "$%ABST", "$%ABBL",
+    // "$%ABVF", "$%ABRT", "$%ABSE", "$%ABFI", "$%ABSP": with AUseDerivative among the object type's derivative
+    // structures, else as a core structure named in its CoreTableNames.
+    void Well_PrepareVersions(const QString& AObjectTypeDesc, bool AUseDerivative);
     // The object-type conditions of the list hold: every line that begins with "LOCTYPE" (without regard to case)
     // names, in its ","-list after the first "=", at least one object type of these definitions. True without such
     // lines.

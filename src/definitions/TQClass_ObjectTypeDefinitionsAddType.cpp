@@ -1,4 +1,5 @@
-// Adding one object type with its core structures from other definitions.
+// Adding one object type with its core structures from other definitions, and the plain structures that stand for
+// the well-design versions of an object type.
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "tables/TQClass_CalcFormulas.h"
@@ -44,6 +45,34 @@ void TQClass_ObjectTypeDefinitions::AddObjectType(const TQClass_ObjectTypeDefini
 
 bool TQClass_ObjectTypeDefinitions::Well_HasVersions(const QString& AObjectTypeDesc) const {
     return FindObjectTypeDataStructure(AObjectTypeDesc, 26, false, -1) != nullptr;
+}
+
+void TQClass_ObjectTypeDefinitions::Well_PrepareVersions(const QString& AObjectTypeDesc, bool AUseDerivative) {
+    TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+    if (!objectType || !Well_HasVersions(AObjectTypeDesc)) return;
+    static const struct {
+        int VersionType;
+        int PlainType;
+        const char* Descriptor;
+    } Pairs[] = {{26, 3, "$%ABST"}, {27, 4, "$%ABBL"}, {28, 5, "$%ABVF"}, {29, 6, "$%ABRT"},
+                 {30, 7, "$%ABSE"}, {31, 8, "$%ABFI"}, {32, 15, "$%ABSP"}};
+    for (const auto& pair : Pairs) {
+        if (FindObjectTypeDataStructure(AObjectTypeDesc, pair.PlainType, false, -1)) continue;
+        const TQClass_TableStructure* version =
+            FindObjectTypeDataStructure(AObjectTypeDesc, pair.VersionType, false, -1);
+        if (!version) continue;
+        const QString descriptor = QLatin1String(pair.Descriptor);
+        TQClass_TableStructure* added = nullptr;
+        if (AUseDerivative) {
+            added = objectType->DerivativeTablesStructures()->AddClassToCollection<TQClass_TableStructure>();
+        } else {
+            added = AddCoreTableStructure(descriptor);
+            objectType->AddCoreTableDescriptor(descriptor);
+        }
+        added->AssignClass(version);
+        added->GetDescription()->SetTab_Desc(descriptor);
+        added->GetDescription()->SetTab_Type(quint16(pair.PlainType));
+    }
 }
 
 } // namespace quarvo

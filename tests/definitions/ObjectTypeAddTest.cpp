@@ -1,4 +1,5 @@
 // Adding one object type with its core structures from other definitions.
+#include "core/TQClass_StringList.h"
 #include "definitions/DefinitionsTestSupport.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_CalcFormulas.h"
@@ -56,5 +57,30 @@ TEST_F(ObjectTypeAddTest, ExistingStructuresAreReplacedOnlyWhenUpdating) {
         EXPECT_EQ(head->GetFieldDefs()->FieldDef(0)->Field_Name(),
                   update ? QStringLiteral("NAME") : QStringLiteral("OLD"));
         EXPECT_EQ(target.Definitions->JSONExportCoreStructures()->Count(), 2);
+    }
+}
+
+TEST_F(ObjectTypeAddTest, WellVersionsGetPlainStructures) {
+    for (const bool derivative : {false, true}) {
+        DefinitionsBuilder builder;
+        TQClass_ObjectType* well = builder.ObjectType(QStringLiteral("WELL"));
+        DefinitionsBuilder::Field(builder.Table(well, QStringLiteral("VTITLE"), 26), QStringLiteral("INTV"), "N", 4, 0);
+        builder.Table(well, QStringLiteral("VPIPES"), 29);
+        builder.Table(well, QStringLiteral("PIPES"), 6);
+        builder.Definitions->Well_PrepareVersions(QStringLiteral("well"), derivative);
+
+        const TQClass_TableStructure* title =
+            builder.Definitions->FindObjectTypeDataStructure(QStringLiteral("WELL"), QStringLiteral("$%ABST"));
+        ASSERT_NE(title, nullptr) << derivative;
+        EXPECT_EQ(title->GetDescription()->Tab_Type(), 3);
+        EXPECT_EQ(title->GetFieldDefs()->FieldDef(0)->Field_Name(), QStringLiteral("INTV"));
+        // the plain pipes exist: no "$%ABRT"; no version type 27: no "$%ABBL"
+        EXPECT_EQ(builder.Definitions->FindObjectTypeDataStructure(QStringLiteral("WELL"), 6, false, -1)
+                      ->GetStructureDescriptor(),
+                  QStringLiteral("PIPES"));
+        EXPECT_EQ(builder.Definitions->FindObjectTypeDataStructure(QStringLiteral("WELL"), QStringLiteral("$%ABBL")),
+                  nullptr);
+        EXPECT_EQ(builder.Definitions->HasDefinitionsCoreStructure(QStringLiteral("$%ABST")), !derivative);
+        EXPECT_EQ(well->CoreTableNames()->Count(), derivative ? 3 : 4);
     }
 }

@@ -106,6 +106,9 @@ TEST_F(QuarvoObjectTest, InitialisationGivesIdentityOwnObjectTypeAndEditProfile)
     ASSERT_NE(object->ObjectTypeDefinitions(), nullptr);
     EXPECT_EQ(object->ObjectTypeDefinitions()->ObjectTypes()->Count(), 1);
     EXPECT_NE(object->ObjectTypeDefinitions()->FindDefinitionsCoreStructure(QStringLiteral("GWLEVELS")), nullptr);
+    // plain structures for the well versions whose plain type the object type lacks
+    EXPECT_EQ(object->TABLES_FindDataStructureType(QStringLiteral("$%ABST")), 3);
+    EXPECT_EQ(object->TABLES_FindDataStructureType(QStringLiteral("$%ABFI")), 0);
     EXPECT_EQ(object->ObjectLinkType(), TObjectLinkType::ltNotLinked);
     EXPECT_FALSE(object->IsSEP3());
     EXPECT_FALSE(object->HasParentDatabase());

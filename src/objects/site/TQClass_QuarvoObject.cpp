@@ -363,6 +363,7 @@ void TQClass_QuarvoObject::RUNTIME_Initialisation(const TQClass_ObjectTypeDefini
 }
 
 void TQClass_QuarvoObject::RUNTIME_Prepare() {
+    QuarvoObjectDefinitions()->Well_PrepareVersions(ObjectDescriptor(), HasParentDatabase());
     BuildEditDesignProfileTable();
     RUNTIME_PrepareTempTables();
 }
