@@ -264,3 +264,26 @@ TEST_F(ObjectTablesTest, GridFieldsAndReplacingPlainCodes) {
     EXPECT_FALSE(Object->TABLES_ReplaceCodes(layers, 6, QString(), QStringLiteral("S"), QString(), result));
     EXPECT_EQ(result, QString());
 }
+
+TEST_F(ObjectTablesTest, ClassDataOfAnUnregisteredClassLeavesNoTable) {
+    DefinitionsBuilder builder;
+    TQClass_ObjectType* type = builder.ObjectType(QStringLiteral("GROUND"));
+    builder.Table(type, QStringLiteral("Q1GRGRM"), 37, 1u << 10);
+    builder.Table(type, QStringLiteral("OTHERCLS"), 37, 1u << 10);
+    auto object = TQClass_QuarvoObject::Empty_Create();
+    object->RUNTIME_Initialisation(builder.Definitions.get(), QStringLiteral("GROUND"));
+    EXPECT_TRUE(object->TABLES_HasStructuresWithTableClassData());
+    EXPECT_TRUE(object->TABLES_TableIsClassData(QStringLiteral("q1grgrm")));
+    try {
+        object->TABLES_TableNeeded(QStringLiteral("Q1GRGRM"));
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.QDError(), 3208);
+    }
+    EXPECT_EQ(object->DataTables()->Count(), 0);
+    // a class-data structure without a class of its own gets a table without class data
+    TQClass_Table* other = object->TABLES_TableNeeded(QStringLiteral("OTHERCLS"));
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->EmptyTableClassData());
+    EXPECT_EQ(object->TABLES_FindTableClassData(QStringLiteral("OTHERCLS"), 1), nullptr);
+}

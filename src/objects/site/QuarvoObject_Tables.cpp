@@ -103,26 +103,31 @@ TQClass_Table* TQClass_QuarvoObject::TABLES_CreateObjectTable(const QString& ADe
 }
 
 TQClass_Table* TQClass_QuarvoObject::TABLES_CreateObjectTable(const TQClass_TableStructure* AStructure) {
-    auto* table = DataTables()->AddClassToCollection<TQClass_Table>();
     const QString descriptor = AStructure->GetStructureDescriptor();
+    // the class data is made first: an unregistered class number raises before the object has a half-made table
+    std::unique_ptr<TQ_Quarvo> classData;
+    if (const TQClass_TableDescription* description = AStructure->GetDescription(); description->IsClassData()) {
+        quint16 classID = 0;
+        if (description->IsObjectGroundDescription()) {
+            classID = 1270;
+        } else {
+            if (descriptor.startsWith(QLatin1String("%Q1SMPGD"))) classID = 539;
+            for (const TTabToClassMapping& mapping : TabToClassMappings)
+                if (SameText(descriptor, QLatin1String(mapping.Desc))) {
+                    classID = quint16(mapping.ClassID);
+                    break;
+                }
+        }
+        if (classID != 0) classData = CreateQuarvoClassByGUID(classID);
+    }
+    auto* table = DataTables()->AddClassToCollection<TQClass_Table>();
     if (FindSharedTableStructure(descriptor)) {
         table->SetDataDescriptor(descriptor);
         table->ClearTableStructureInstance();
     } else {
         table->TableStructure()->AssignClass(AStructure);
     }
-    const TQClass_TableDescription* description = AStructure->GetDescription();
-    if (!description->IsClassData()) return table;
-    if (description->IsObjectGroundDescription()) {
-        table->SetTableClassData(CreateQuarvoClassByGUID(1270));
-        return table;
-    }
-    if (descriptor.startsWith(QLatin1String("%Q1SMPGD"))) table->SetTableClassData(CreateQuarvoClassByGUID(539));
-    for (const TTabToClassMapping& mapping : TabToClassMappings)
-        if (SameText(descriptor, QLatin1String(mapping.Desc))) {
-            table->SetTableClassData(CreateQuarvoClassByGUID(quint16(mapping.ClassID)));
-            break;
-        }
+    if (classData) table->SetTableClassData(std::move(classData));
     return table;
 }
 
