@@ -163,6 +163,7 @@ TEST_F(GeneralDataTest, ReadOnlyStates) {
     EXPECT_TRUE(bare->GENDATA_MainTableAllowInsertRecord());
     EXPECT_EQ(bare->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), QString());
     EXPECT_EQ(bare->GetLanguageID(), 0);
+    EXPECT_EQ(bare->Params()->INVID(), QStringLiteral("0301649999???000"));
 }
 
 TEST_F(GeneralDataTest, MapSheetFromTheProjectID) {

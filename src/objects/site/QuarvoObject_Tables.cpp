@@ -449,8 +449,7 @@ bool TQClass_QuarvoObject::DATASEQ_HasBlobs() const {
 
 QString TQClass_QuarvoObject::INVID_GetLocationINVID() const {
     const TQClass_TableStructure* structure = TABLES_FindGenDataStructure();
-    QString invType = structure ? structure->GetDescription()->Tab_InvestigationType() : QString();
-    invType = invType.size() < 3 ? QStringLiteral("???") : invType.left(3);
+    const QString invType = structure ? structure->GetDescription()->Tab_InvestigationType() : QStringLiteral("???");
     return ProjectID() + IntToStrZeroPad(int(ObjectID()), 4) + invType + QStringLiteral("000");
 }
 

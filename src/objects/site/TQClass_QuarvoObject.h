@@ -308,8 +308,8 @@ public:
     bool WELL_HasVersions() const;
     // Data sequences keep their values in blobs: the sounding-data structure (11) has the field "SNDDATA".
     bool DATASEQ_HasBlobs() const;
-    // Project id, object id in four digits, the general-data investigation type ("???" below three characters)
-    // and the counter "000".
+    // Project id, object id in four digits, the general-data investigation type ("???" without general data) and
+    // the counter "000".
     QString INVID_GetLocationINVID() const;
 
     // ---- GENDATA_: general data by field name (QuarvoObject_GeneralData.cpp)
