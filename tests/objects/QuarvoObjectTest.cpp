@@ -8,6 +8,7 @@
 #include "objects/site/IQuarvoObjectTypeDefinitionsCache.h"
 #include "platform/Exceptions.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "support/OlderObjectTypeBytes.h"
 #include "support/OlderStreamBuilder.h"
 #include "support/QuarvoTest.h"
 
@@ -326,4 +327,44 @@ TEST_F(QuarvoObjectTest, EndDepthWarningAfterSave) {
     object->GENDATA_SetFieldContent(QStringLiteral("ZCOORDE"), QStringLiteral("8"), true);
     EXPECT_FALSE(object->RUNTIME_SpecialWarningAfterEditAfterSave());
     EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(QuarvoObjectTest, OlderGenerationFileIsTakenOver) {
+    const QByteArray fields[] = {OlderFieldEntry("LOCID", 'N', 4, 0, 1, 0, "Location"),
+                                 OlderFieldEntry("NAME", 'C', 20, 0, 2, 0, "Name")};
+    const QByteArray ltp = OlderLtp(1, 0, {OlderLocType("BOHRUNG", "Borehole", 0, {"KOPF"}, {})},
+                                    {OlderLocStrs("KOPF", "Head", 1, 1, 0, "BRG", {fields[0], fields[1]})});
+    const auto entry = [](qint16 AIndex, const QByteArray& AValue) {
+        return OlderBytes().Obj(2001, OlderBytes().I16(AIndex).Ansi(AValue));
+    };
+    const auto table = [](const QByteArray& ADescriptor, const std::vector<QByteArray>& ARecords) {
+        return OlderBytes().Obj(
+            2003, OlderBytes().Desc9(ADescriptor).Ansi("Table").I32(1).I32(1).U8(0).Desc4("BRG").Coll(ARecords));
+    };
+    OlderBytes body;
+    body.RootHeader("Quarvo20-LOCOBJ", 0, 0).U16(1).Short("P1", 6).I16(7);
+    body.Obj(2073, OlderBytes().Desc9("BOHRUNG").Ansi("old name").I32(0)).Raw(ltp);
+    body.Coll({table("KOPF", {OlderBytes().Obj(2002, OlderBytes().Coll({entry(0, "7"), entry(1, "B 1")})),
+                              entry(5, "not a record")}),
+               table("GONE", {})});
+    TQuarvoStream stream;
+    stream.write(OlderBytes().Obj(2000, body));
+    stream.SetPosition(0);
+
+    auto object = TQClass_QuarvoObject::Empty_Create();
+    object->LoadQuarvoClassFromStream(stream);
+    EXPECT_EQ(StreamStringMode, 3);
+    EXPECT_EQ(object->ProjectID(), QStringLiteral("P1"));
+    EXPECT_EQ(object->ObjectID(), 7u);
+    EXPECT_EQ(object->Params()->INVID(), QStringLiteral("P10007BRG000"));
+    EXPECT_EQ(object->Params()->ObjectTypeUnits(), TQuarvoObjectTypeUnits::tqotu_imperial);
+    EXPECT_EQ(object->ObjectDescriptor(), QStringLiteral("BOHRUNG"));
+    // the table without structure is dropped; no temporary tables or edit profile without preparing
+    ASSERT_EQ(object->DataTables()->Count(), 1);
+    const TQClass_Table* head = object->DataTables()->Table(0);
+    EXPECT_EQ(head->StructureDescriptor(), QStringLiteral("KOPF"));
+    ASSERT_EQ(head->RecordCount(), 1);
+    EXPECT_EQ(head->GetRecord(0)->GetValue(QStringLiteral("NAME")), QStringLiteral("B 1"));
+    EXPECT_EQ(head->GetRecord(0)->GetValue(QStringLiteral("LOCID")), QStringLiteral("7"));
+    EXPECT_EQ(object->EditDesignProfileTable(), nullptr);
 }

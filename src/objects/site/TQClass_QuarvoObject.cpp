@@ -21,7 +21,9 @@
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
@@ -216,10 +218,17 @@ void TQClass_QuarvoObject::AssignOlderGenerationObject(const TSVO_LOCOBJ& AOlder
             if (!structure) continue;
             auto* table = tables->AddClassToCollection<TQClass_Table>();
             table->TableStructure()->AssignClass(structure);
-            // the records of older tables are read by the older reader, which refuses those it does not know
-            if (older->TabData && older->TabData->Count() > 0)
-                throw Exception(
-                    QStringLiteral("IERR:older table records of %1 cannot be taken over").arg(older->Descriptor));
+            // a record is a list of field-number/value entries, its values appended in the stored order
+            if (older->TabData)
+                for (TSObject* recordItem : older->TabData->Items()) {
+                    const auto* olderRecord = dynamic_cast<const TSVO_Liste*>(recordItem);
+                    if (!olderRecord) continue;
+                    TQClass_Record* record = table->TableData()->AppendRecord();
+                    if (olderRecord->Data)
+                        for (TSObject* entryItem : olderRecord->Data->Items())
+                            if (const auto* entry = dynamic_cast<const TSVO_ListEntry*>(entryItem))
+                                record->AddValue(entry->Idx, entry->HDat);
+                }
         }
     if (APrepare) AObject.RUNTIME_Prepare();
 }

@@ -144,7 +144,9 @@ public:
     void UpdateRecordFromGrid(TObject* ARecord, TObject* ATable, TObject* AFieldList) override;
 
     // Takes over an older-generation object: identity, definitions (when it carries some) and the tables whose
-    // descriptor names a core structure of the definitions; with APrepare RUNTIME_Prepare follows.
+    // descriptor names a core structure of the definitions, each older record (a list of entries) a record whose
+    // values are added under the entries' field indexes in stored order; other tables and entries of another
+    // class are passed over. With APrepare RUNTIME_Prepare follows.
     static void AssignOlderGenerationObject(const TSVO_LOCOBJ& AOlder, TQClass_QuarvoObject& AObject, bool APrepare);
 
     // ---- identity and definitions
