@@ -267,6 +267,10 @@ public:
     // "$%ABVF", "$%ABRT", "$%ABSE", "$%ABFI", "$%ABSP": with AUseDerivative among the object type's derivative
     // structures, else as a core structure named in its CoreTableNames.
     void Well_PrepareVersions(const QString& AObjectTypeDesc, bool AUseDerivative);
+    // The target becomes one structure with the fields of all general-data tables of the object type: the chosen
+    // core structure of table type 1 as a whole, then the fields the target lacks of every other one, in order;
+    // its Tab_Desc the object type's descriptor. Nothing without the object type.
+    void GeneralDataBuildTableStructure(const QString& AObjectTypeDesc, TQClass_TableStructure* ATarget) const;
     // The object-type conditions of the list hold: every line that begins with "LOCTYPE" (without regard to case)
     // names, in its ","-list after the first "=", at least one object type of these definitions. True without such
     // lines.

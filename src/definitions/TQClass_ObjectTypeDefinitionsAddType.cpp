@@ -1,8 +1,9 @@
 // Adding one object type with its core structures from other definitions, and the plain structures that stand for
-// the well-design versions of an object type.
+// the well-design versions or the general data of an object type.
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "tables/TQClass_CalcFormulas.h"
+#include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Plausibilities.h"
 #include "tables/TQClass_TableDescription.h"
@@ -73,6 +74,22 @@ void TQClass_ObjectTypeDefinitions::Well_PrepareVersions(const QString& AObjectT
         added->GetDescription()->SetTab_Desc(descriptor);
         added->GetDescription()->SetTab_Type(quint16(pair.PlainType));
     }
+}
+
+void TQClass_ObjectTypeDefinitions::GeneralDataBuildTableStructure(const QString& AObjectTypeDesc,
+                                                                   TQClass_TableStructure* ATarget) const {
+    if (!FindObjectType(AObjectTypeDesc, false)) return;
+    const TQClass_TableStructure* main = FindObjectTypeCoreStructure(AObjectTypeDesc, 1, false, -1);
+    if (main) ATarget->AssignClass(main);
+    TQClass_FieldDefs* fields = ATarget->GetFieldDefs();
+    for (const TQClass_TableStructure* structure : ObjectTypeCoreStructures(AObjectTypeDesc, 1)) {
+        if (main && structure->GetStructureDescriptor() == main->GetStructureDescriptor()) continue;
+        const TQClass_FieldDefs* source = structure->GetFieldDefs();
+        for (int i = 0; i < source->Count(); ++i)
+            if (const TQClass_FieldDef* field = source->FieldDef(i); field && !fields->HasField(field->Field_Name()))
+                fields->AddClassCopyToCollection(field);
+    }
+    ATarget->GetDescription()->SetTab_Desc(AObjectTypeDesc);
 }
 
 } // namespace quarvo

@@ -182,3 +182,26 @@ TEST_F(GeneralDataTest, MapSheetFromTheProjectID) {
     Put("GENMAIN", "ARNUM", QStringLiteral("12"));
     EXPECT_TRUE(Object->GENDATA_CHECK_TARVARNUM(QStringLiteral("TARVSTM"), true));
 }
+
+TEST_F(GeneralDataTest, OneStructureAndRecordOverAllGeneralData) {
+    auto structure = CreateRoot<TQClass_TableStructure>();
+    Object->GENDATA_BuildTableStructure(structure.get());
+    EXPECT_EQ(structure->GetStructureDescriptor(), QStringLiteral("TESTBORE"));
+    // the main table's fields, then only what the other one adds
+    const TQClass_FieldDefs* fields = structure->GetFieldDefs();
+    const int mainCount = Object->TABLES_FindDataStructure(QStringLiteral("GENMAIN"))->GetFieldDefs()->Count();
+    ASSERT_EQ(fields->Count(), mainCount + 1);
+    EXPECT_EQ(fields->FieldDef(mainCount)->Field_Name(), QStringLiteral("DRILLER"));
+    EXPECT_EQ(fields->FieldDef(0)->Field_Name(), QStringLiteral("LOCID"));
+
+    Put("GENEXTRA", "REMARK", QStringLiteral("only here"));
+    Put("GENMAIN", "LONGNAME", QStringLiteral("B 9"));
+    auto table = CreateRoot<TQClass_Table>();
+    table->TableStructure()->AssignClass(structure.get());
+    TQClass_Record* record = table->AppendRecord();
+    record->SetValue(0, QStringLiteral("stale"));
+    Object->GENDATA_BuildRecord(table.get(), record);
+    EXPECT_EQ(record->GetValue(QStringLiteral("REMARK")), QStringLiteral("only here"));
+    EXPECT_EQ(record->GetValue(QStringLiteral("LONGNAME")), QStringLiteral("B 9"));
+    EXPECT_EQ(record->GetValue(0), QString());
+}

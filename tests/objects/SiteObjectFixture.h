@@ -1,10 +1,10 @@
 // The object type "TESTBORE" built in code for the site-object tests, and site objects made from it.
 //
 // General data in two structures that share the field REMARK (GENMAIN is the main one, GENEXTRA also has a
-// QUARVOGUID), layers with components (LAYERS), pipes (PIPES), filters (FILTERS), samples (SAMPLES), a data-sequence
-// register (SNDREG) with its values (SNDVALS, with the blob field SNDDATA), layer versions 18/19 (LAYTITLE,
-// LAYVERS), pumping tests 22/23 (PUMPREG, PUMPVALS), well versions 26 to 32 (WV26 ... WV32), map geometry 34
-// (GEOMETRY) and one structure with history (GWLEVELS, type 16).
+// QUARVOGUID and a DRILLER of its own), layers with components (LAYERS), pipes (PIPES), filters (FILTERS), samples
+// (SAMPLES), a data-sequence register (SNDREG) with its values (SNDVALS, with the blob field SNDDATA), layer versions
+// 18/19 (LAYTITLE, LAYVERS), pumping tests 22/23 (PUMPREG, PUMPVALS), well versions 26 to 32 (WV26 ... WV32), map
+// geometry 34 (GEOMETRY) and one structure with history (GWLEVELS, type 16).
 #pragma once
 
 #include "definitions/DefinitionsTestSupport.h"
@@ -58,7 +58,8 @@ public:
                {"QUARVOGUID", "C", 38, 0}})
             ->GetDescription()
             ->SetTab_InvestigationType(QStringLiteral("BRG"));
-        Table(type, "GENEXTRA", 1, "LOCHEAD", 0, {{"REMARK", "C", 40, 0}, {"QUARVOGUID", "C", 38, 0}});
+        Table(type, "GENEXTRA", 1, "LOCHEAD", 0,
+              {{"REMARK", "C", 40, 0}, {"QUARVOGUID", "C", 38, 0}, {"DRILLER", "C", 20, 0}});
         Table(type, "LAYERS", 2, "LOCDEPTN", OptComponents, {{"PETRO", "C", 40, 0}});
         Table(type, "PIPES", 6, "ASBRTOUR", 0, {});
         Table(type, "FILTERS", 8, "ASBFILTR", 0, {})->GetDescription()->SetTab_InvestigationType(QStringLiteral("FIL"));

@@ -79,6 +79,10 @@ bool TQClass_QuarvoObject::GENDATA_HasCoordinates() {
     return CompareFloatNaN(GENDATA_GetX(), 0, 0) != 0 || CompareFloatNaN(GENDATA_GetY(), 0, 0) != 0;
 }
 
+void TQClass_QuarvoObject::GENDATA_BuildTableStructure(TQClass_TableStructure* AStructure) const {
+    QuarvoObjectDefinitions()->GeneralDataBuildTableStructure(ObjectDescriptor(), AStructure);
+}
+
 void TQClass_QuarvoObject::GENDATA_BuildRecord(const TQClass_Table* ATable, TQClass_Record* ARecord) {
     ARecord->Clear();
     const TQClass_FieldDefs* fields = ATable->TableStructure()->GetFieldDefs();

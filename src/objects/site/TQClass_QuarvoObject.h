@@ -333,6 +333,8 @@ public:
     QString GENDATA_GetLongName() { return GENDATA_GetFieldContent(QStringLiteral("LONGNAME")); }
     // False only when X and Y both equal 0; an empty coordinate is not 0.
     bool GENDATA_HasCoordinates();
+    // The structure filled with the general-data fields of the object's type (all general-data tables in one).
+    void GENDATA_BuildTableStructure(TQClass_TableStructure* AStructure) const;
     // The record cleared, then every field of the table's structure takes the general-data value of its name.
     void GENDATA_BuildRecord(const TQClass_Table* ATable, TQClass_Record* ARecord);
     // The allow-insert flag of the general-data structure; true without one.
