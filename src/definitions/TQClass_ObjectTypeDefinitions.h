@@ -257,6 +257,23 @@ public:
     // objects (CanCreate false).
     TQClass_ObjectType* FindObjectType(const QString& ADescriptor, bool ACheckCanCreate) const;
     bool HasObjectType(const QString& ADescriptor, bool ACheckCanCreate) const;
+    // Copies the object type and its core structures from the source (nothing when self has it or the source lacks
+    // it). An existing core structure of the same descriptor is kept without AUpdateStructures (and a main sounding
+    // register against one that is not), else replaced. With ARemoveSystemData the copies carry no plausibility
+    // rules and no calculation formulas. Then the structures are checked and the after-load steps run.
+    void AddObjectType(const TQClass_ObjectTypeDefinitions* ASource, const QString& AObjectTypeDesc,
+                       bool AUpdateStructures, bool ARemoveSystemData);
+    // The object type has a data structure of table type 26 (well-design versions).
+    bool Well_HasVersions(const QString& AObjectTypeDesc) const;
+    // For an object type with well-design versions: each version type (26 to 32) whose plain type (3, 4, 5, 6, 7,
+    // 8, 15) the object type lacks gives a copy of its chosen structure as a plain structure "$%ABST", "$%ABBL",
+    // "$%ABVF", "$%ABRT", "$%ABSE", "$%ABFI", "$%ABSP": with AUseDerivative among the object type's derivative
+    // structures, else as a core structure named in its CoreTableNames.
+    void Well_PrepareVersions(const QString& AObjectTypeDesc, bool AUseDerivative);
+    // The target becomes one structure with the fields of all general-data tables of the object type: the chosen
+    // core structure of table type 1 as a whole, then the fields the target lacks of every other one, in order;
+    // its Tab_Desc the object type's descriptor. Nothing without the object type.
+    void GeneralDataBuildTableStructure(const QString& AObjectTypeDesc, TQClass_TableStructure* ATarget) const;
     // The object-type conditions of the list hold: every line that begins with "LOCTYPE" (without regard to case)
     // names, in its ","-list after the first "=", at least one object type of these definitions. True without such
     // lines.

@@ -17,6 +17,9 @@ public:
     // The structure of the object type's data structures with that descriptor; none when the object has no
     // object-type parameters or no such structure. The object keeps it: callers never free it.
     virtual TQClass_TableStructure* FindSharedTableStructure(const QString& ADescriptor) const = 0;
+    // Hands the values of an edited general-data record back to the object: a record, its table and the list of
+    // field indexes to take (TQClass_Record, TQClass_Table, TQClass_IDList); other kinds raise a plain Exception.
+    virtual void UpdateRecordFromGrid(TObject* ARecord, TObject* ATable, TObject* AFieldList) = 0;
 
 protected:
     ~IQuarvoObject() = default;

@@ -7,6 +7,7 @@
 #include "core/legacy/RegisterOlderGenerationClasses.h"
 #include "database/object/RegisterClassIds_database.h"
 #include "definitions/RegisterClassIds_definitions.h"
+#include "objects/RegisterClassIds_objects.h"
 #include "queries/RegisterClassIds_queries.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "tables/RegisterClassIds_tables.h"
@@ -22,6 +23,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_definitions();
     RegisterClassIds_queries();
     RegisterClassIds_database();
+    RegisterClassIds_objects();
     RegisterClassIds_ui();
     // The older-generation stream classes come after every class registration.
     RegisterOlderGenerationClasses();

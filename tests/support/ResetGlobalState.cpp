@@ -21,6 +21,7 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
 #include "runtime/io/QuarvoFiles.h"
@@ -127,6 +128,7 @@ void ResetGlobalState() {
     delete QDOLogger;
     QDOLogger = nullptr;
     QDOLogClock = &Now;
+    QuarvoObjectClock = &Now;
     QDOExecuteBatchHook = nullptr;
     QDOConnectionEditor = nullptr;
     delete QuarvoUnitSystem;

@@ -56,6 +56,7 @@ public:
     TQClass_TableStructure* FindSharedTableStructure(const QString& ADescriptor) const override {
         return ADescriptor == QLatin1String("LOCLAYER") ? Shared.get() : nullptr;
     }
+    void UpdateRecordFromGrid(TObject*, TObject*, TObject*) override {}
     std::unique_ptr<TQClass_TableStructure> Shared = CreateRoot<TQClass_TableStructure>();
 };
 QUARVO_CLASS_IMPL(TestSiteObject)

@@ -30,6 +30,7 @@ public:
     TQClass_TableStructure* FindSharedTableStructure(const QString& ADescriptor) const override {
         return Structure && SameText(ADescriptor, Structure->GetStructureDescriptor()) ? Structure.get() : nullptr;
     }
+    void UpdateRecordFromGrid(TObject*, TObject*, TObject*) override {}
 };
 QUARVO_CLASS_IMPL(SiteObjectFixture)
 

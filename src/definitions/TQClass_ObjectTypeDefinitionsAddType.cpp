@@ -1,0 +1,95 @@
+// Adding one object type with its core structures from other definitions, and the plain structures that stand for
+// the well-design versions or the general data of an object type.
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "tables/TQClass_CalcFormulas.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Plausibilities.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
+
+namespace quarvo {
+
+void TQClass_ObjectTypeDefinitions::AddObjectType(const TQClass_ObjectTypeDefinitions* ASource,
+                                                  const QString& AObjectTypeDesc, bool AUpdateStructures,
+                                                  bool ARemoveSystemData) {
+    if (!ASource || FindObjectType(AObjectTypeDesc, false)) return;
+    const TQClass_ObjectType* sourceType = ASource->FindObjectType(AObjectTypeDesc, false);
+    if (!sourceType) return;
+    ObjectTypes()->AddClassCopyToCollection(sourceType);
+    for (TQClass_TableStructure* source : ASource->ObjectTypeCoreStructures(AObjectTypeDesc, -1)) {
+        const QString descriptor = source->GetStructureDescriptor();
+        if (TQClass_TableStructure* existing = FindDefinitionsCoreStructure(descriptor)) {
+            const bool keepMainRegister =
+                source->GetDescription()->Tab_Type() == 10 && existing->GetDescription()->Tab_Type() == 10 &&
+                !source->GetDescription()->IsMainTab() && existing->GetDescription()->IsMainTab();
+            if (keepMainRegister || !AUpdateStructures) continue;
+            JSONExportCoreStructures()->FreeI(existing);
+        }
+        TQClass_TableStructure* added = AddCoreTableStructure(descriptor);
+        added->PhysicalIndexFieldPRJ_ID = source->PhysicalIndexFieldPRJ_ID;
+        added->GetDescription()->AssignClass(source->GetDescription());
+        added->GetFieldDefs()->AddCollectionClassItems(source->GetFieldDefs());
+        if (ARemoveSystemData) {
+            added->GetPlausibilities()->FreeAll();
+            added->GetCalcFormulas()->FreeAll();
+        } else {
+            added->GetPlausibilities()->AssignClass(source->GetPlausibilities());
+            added->GetCalcFormulas()->AssignClass(source->GetCalcFormulas());
+        }
+    }
+    CheckObjectTypeStructures();
+    GWater_DetectCalculations();
+    LocVar_PrepareFormulas();
+}
+
+bool TQClass_ObjectTypeDefinitions::Well_HasVersions(const QString& AObjectTypeDesc) const {
+    return FindObjectTypeDataStructure(AObjectTypeDesc, 26, false, -1) != nullptr;
+}
+
+void TQClass_ObjectTypeDefinitions::Well_PrepareVersions(const QString& AObjectTypeDesc, bool AUseDerivative) {
+    TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+    if (!objectType || !Well_HasVersions(AObjectTypeDesc)) return;
+    static const struct {
+        int VersionType;
+        int PlainType;
+        const char* Descriptor;
+    } Pairs[] = {{26, 3, "$%ABST"}, {27, 4, "$%ABBL"}, {28, 5, "$%ABVF"}, {29, 6, "$%ABRT"},
+                 {30, 7, "$%ABSE"}, {31, 8, "$%ABFI"}, {32, 15, "$%ABSP"}};
+    for (const auto& pair : Pairs) {
+        if (FindObjectTypeDataStructure(AObjectTypeDesc, pair.PlainType, false, -1)) continue;
+        const TQClass_TableStructure* version =
+            FindObjectTypeDataStructure(AObjectTypeDesc, pair.VersionType, false, -1);
+        if (!version) continue;
+        const QString descriptor = QLatin1String(pair.Descriptor);
+        TQClass_TableStructure* added = nullptr;
+        if (AUseDerivative) {
+            added = objectType->DerivativeTablesStructures()->AddClassToCollection<TQClass_TableStructure>();
+        } else {
+            added = AddCoreTableStructure(descriptor);
+            objectType->AddCoreTableDescriptor(descriptor);
+        }
+        added->AssignClass(version);
+        added->GetDescription()->SetTab_Desc(descriptor);
+        added->GetDescription()->SetTab_Type(quint16(pair.PlainType));
+    }
+}
+
+void TQClass_ObjectTypeDefinitions::GeneralDataBuildTableStructure(const QString& AObjectTypeDesc,
+                                                                   TQClass_TableStructure* ATarget) const {
+    if (!FindObjectType(AObjectTypeDesc, false)) return;
+    const TQClass_TableStructure* main = FindObjectTypeCoreStructure(AObjectTypeDesc, 1, false, -1);
+    if (main) ATarget->AssignClass(main);
+    TQClass_FieldDefs* fields = ATarget->GetFieldDefs();
+    for (const TQClass_TableStructure* structure : ObjectTypeCoreStructures(AObjectTypeDesc, 1)) {
+        if (main && structure->GetStructureDescriptor() == main->GetStructureDescriptor()) continue;
+        const TQClass_FieldDefs* source = structure->GetFieldDefs();
+        for (int i = 0; i < source->Count(); ++i)
+            if (const TQClass_FieldDef* field = source->FieldDef(i); field && !fields->HasField(field->Field_Name()))
+                fields->AddClassCopyToCollection(field);
+    }
+    ATarget->GetDescription()->SetTab_Desc(AObjectTypeDesc);
+}
+
+} // namespace quarvo

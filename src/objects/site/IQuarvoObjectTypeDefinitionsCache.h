@@ -1,0 +1,27 @@
+// The store through which site objects loaded for graphics share one copy of identical object-type definitions.
+// A site object finds it on the parent chain of its cache holder; the holder owns the store, never the object.
+#pragma once
+
+#include "platform/ClassInfo.h"
+
+#include <QString>
+
+namespace quarvo {
+
+class TQClass_ObjectTypeDefinitions;
+
+class IQuarvoObjectTypeDefinitionsCache {
+public:
+    QUARVO_INTERFACE(IQuarvoObjectTypeDefinitionsCache, "{C095E1F8-BE03-48AA-9F33-697EBBC309C4}")
+    // Frees the stored definitions that no object uses any more.
+    virtual void RemoveUselessObjectTypeDefinitions() = 0;
+    // Stores the definitions unless identical ones are stored already; the key under which they are found.
+    virtual QString AddDifferentObjectTypeDefinitions(const TQClass_ObjectTypeDefinitions* ADefinitions) = 0;
+    // The definitions stored under the key; none when the key is unknown. The store keeps them.
+    virtual TQClass_ObjectTypeDefinitions* FindObjectTypeDefinitions(const QString& AGUID) const = 0;
+
+protected:
+    ~IQuarvoObjectTypeDefinitionsCache() = default;
+};
+
+} // namespace quarvo

@@ -1,0 +1,421 @@
+// The site object: one location of a project database (borehole, well, sounding, outcrop, measuring point) in
+// memory, with its identity, its own or a shared copy of its object type's definitions and one in-memory table per
+// data structure of that type that holds data.
+//
+// Its operations are grouped by prefix and spread over files by concern: RUNTIME_ (creation, initialisation, class
+// file, service operations; TQClass_QuarvoObject.cpp), TABLES_ (finding, making and removing tables, the change
+// bookkeeping; QuarvoObject_Tables.cpp) and GENDATA_ (general-data fields by name; QuarvoObject_GeneralData.cpp).
+//
+// No lookup raises for missing data: a missing structure, table, record or field gives null, -1, 0, an empty text,
+// NaN or false. Only the shared-definitions path raises, with plain internal errors, when the definitions cannot be
+// reached ("IERR:QZ20171101": no cache on the parent chain; "IERR:QZ20170720": key unknown to the cache).
+#pragma once
+
+#include "base/Q3_TC.h"
+#include "core/QuarvoClassFiles.h"
+#include "core/TQ_Quarvo.h"
+#include "platform/DateTime.h"
+#include "tables/IQuarvoObject.h"
+#include "tables/TQClass_Table.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace quarvo {
+
+class IQuarvoObjectTypeDefinitionsCache;
+class TQClass_Database;
+class TQClass_FieldDef;
+class TQClass_IDList;
+class TQClass_ObjectTypeDefinitions;
+class TQClass_QuarvoObject;
+class TQClass_Record;
+class TQClass_Table;
+class TQClass_TableStructure;
+class TSVO_LOCOBJ;
+class TStringList;
+
+// The clock of the site object (creation dates); tests replace it to fix the day.
+inline TDateTime (*QuarvoObjectClock)() = &Now;
+
+// Class 347: the identity of a site object. 1 ProjectID (text), 2 LocationID (u32), 3 INVID (text), 4
+// ObjectTypeUnits (byte, default tqotu_metric), 5 ObjectTypeDefinitionsCacheGUID (text), 6 ProjectGUID (text).
+class TQClass_QuarvoObjectParams : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_QuarvoObjectParams, TQ_Quarvo)
+public:
+    void InitProperties() override;
+
+    QString ProjectID() const { return GetPVString(1); }
+    void SetProjectID(const QString& Value) { SetPVString(1, Value); }
+    quint32 LocationID() const { return GetPVWord32(2); }
+    void SetLocationID(quint32 Value) { SetPVWord32(2, Value); }
+    QString INVID() const { return GetPVString(3); }
+    void SetINVID(const QString& Value) { SetPVString(3, Value); }
+    TQuarvoObjectTypeUnits ObjectTypeUnits() const { return static_cast<TQuarvoObjectTypeUnits>(GetPVByte(4)); }
+    void SetObjectTypeUnits(TQuarvoObjectTypeUnits Value) { SetPVByte(4, quint8(Value)); }
+    QString ObjectTypeDefinitionsCacheGUID() const { return GetPVString(5); }
+    void SetObjectTypeDefinitionsCacheGUID(const QString& Value) { SetPVString(5, Value); }
+    QString ProjectGUID() const { return GetPVString(6); }
+    void SetProjectGUID(const QString& Value) { SetPVString(6, Value); }
+};
+
+// Class 342: the owning list of a site object's tables, all stored under item number 0 (image index 461).
+class TQClass_Tables : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_Tables, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    int GetImageIndex() const override { return 461; }
+    // Items of TQClass_Table; their order does not matter.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    // One child node per table.
+    void TreeViewUI_CreateChildNodes() override;
+
+    TQClass_Table* Table(int AIndex) const;
+    // The first table whose table descriptor equals the text without regard to case; none when there is none.
+    TQClass_Table* FindTableByDescriptor(const QString& ADescriptor) const;
+    bool HasTable(const QString& ADescriptor) const { return FindTableByDescriptor(ADescriptor) != nullptr; }
+    // Appends the structure descriptor (not the table descriptor) of every table, in list order.
+    void GetTableDescriptors(TStringList& AList) const;
+    // Frees the first table of that descriptor; nothing when there is none.
+    void DeleteTableByDescriptor(const QString& ADescriptor);
+};
+
+// A view over the tables of DataTables in list order: for (TQClass_Table* t : object.ObjectDataTables()) ...
+class TObjectDataTables {
+public:
+    explicit TObjectDataTables(const TQClass_QuarvoObject& AObject) : FObject(AObject) {}
+    class Iterator {
+    public:
+        Iterator(const TQClass_QuarvoObject& AObject, int AIndex) : FObject(&AObject), FIndex(AIndex) {}
+        TQClass_Table* operator*() const;
+        Iterator& operator++() {
+            ++FIndex;
+            return *this;
+        }
+        bool operator!=(const Iterator& AOther) const { return FIndex != AOther.FIndex; }
+
+    private:
+        const TQClass_QuarvoObject* FObject;
+        int FIndex;
+    };
+    Iterator begin() const { return Iterator(FObject, 0); }
+    Iterator end() const;
+
+private:
+    const TQClass_QuarvoObject& FObject;
+};
+
+// Class 569: children 1 Params, 2 ObjectTypeDefinitions (the own copy; absent while the definitions are shared), 3
+// DataTables. Stored as a class file "Quarvo20-LOCOBJ" 1.1 (older class number 2000).
+class TQClass_QuarvoObject : public TQ_Quarvo, public IQuarvoStream, public IQuarvoObject {
+    QUARVO_CLASS(TQClass_QuarvoObject, TQ_Quarvo)
+public:
+    ~TQClass_QuarvoObject() override;
+
+    // ---- creation: each makes the object through CreateRuntime, so the parent is a back reference only
+    static std::unique_ptr<TQClass_QuarvoObject> Database_Create(TQClass_Database* ADatabase);
+    static std::unique_ptr<TQClass_QuarvoObject> Graphic_Create(TQ_Quarvo* AGraphic);
+    static std::unique_ptr<TQClass_QuarvoObject> Empty_Create();
+    // An object of the object type "%SYSLTPG" (options 1, the run-time variables), for templates that need only
+    // system variables.
+    static std::unique_ptr<TQClass_QuarvoObject> TranslateSysVars_Create();
+
+    // ---- slots of the persisted-object base
+    void InitProperties() override;
+    void InitRuntime() override;
+    // Tab_Language of the object type's general-data structure; 0 without one.
+    int GetLanguageID() const override;
+    // Checks the header against "Quarvo20-LOCOBJ" 1.1. Version 1 and later: the class-stream reader, then the
+    // definitions check their structures and every table that names its structure by DataDescriptor but came back
+    // with an empty one of its own frees it. Version 0: the older-generation object, read in the single-byte string
+    // mode (given back on every exit) and taken over by AssignOlderGenerationObject.
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+    // One child node: the DataTables list.
+    void TreeViewUI_CreateChildNodes() override;
+    TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
+
+    // ---- IQuarvoObject
+    // With shared definitions (a cache key set and the cache reachable) the object type's data structure of the
+    // descriptor; none otherwise, also when the own definitions hold it.
+    TQClass_TableStructure* FindSharedTableStructure(const QString& ADescriptor) const override;
+    // GENDATA_UpdateRecordFromGrid.
+    void UpdateRecordFromGrid(TObject* ARecord, TObject* ATable, TObject* AFieldList) override;
+
+    // Takes over an older-generation object: identity, definitions (when it carries some) and the tables whose
+    // descriptor names a core structure of the definitions, each older record (a list of entries) a record whose
+    // values are added under the entries' field indexes in stored order; other tables and entries of another
+    // class are passed over. With APrepare RUNTIME_Prepare follows.
+    static void AssignOlderGenerationObject(const TSVO_LOCOBJ& AOlder, TQClass_QuarvoObject& AObject, bool APrepare);
+
+    // ---- identity and definitions
+    TQClass_QuarvoObjectParams* Params() const;
+    TQClass_ObjectTypeDefinitions* ObjectTypeDefinitions() const;
+    TQClass_Tables* DataTables() const;
+    // The own definitions; else the shared ones of the cache (see the file comment for the errors).
+    TQClass_ObjectTypeDefinitions* QuarvoObjectDefinitions() const;
+    void ClearObjectTypeDefinitionsInstance();
+    quint32 ObjectID() const;
+    QString ProjectID() const;
+    // The descriptor of the first object type of the definitions in force; empty when there is none.
+    QString ObjectDescriptor() const;
+    QString ObjectTypeNameUILocalized() const;
+    // The display name for the object's data language; empty without object type.
+    QString ObjectTypeNameIPLocalized() const;
+    // "ABDBSEP3", without regard to case.
+    bool IsSEP3() const;
+    // Bit 0 of LocRegOptions.
+    bool ObjectReadOnly() const { return (LocRegOptions & 1) != 0; }
+    // ltLocLinked with a structure of table type 12, else ltPrbLinked with one of type 14, else ltNotLinked.
+    TObjectLinkType ObjectLinkType() const;
+    TQClass_Database* ParentDatabase() const;
+    bool HasParentDatabase() const { return ParentDatabase() != nullptr; }
+    // The database connection's object owner, else the user name in upper case; empty without database.
+    QString GetObjectOwner() const;
+    TObjectDataTables& ObjectDataTables() const { return *FObjectDataTables; }
+    TQClass_Table* EditDesignProfileTable() const { return FEditDesignProfileTable.get(); }
+    TQClass_Tables* CategorieTables(TCategorieTableType ACategory) const {
+        return FCategorieTables[size_t(ACategory)].get();
+    }
+
+    // ---- initialisation
+    void RUNTIME_InitialisationLoadFromProject(const QString& AProjectGUID, const QString& AProjectID,
+                                               quint32 AObjectID, const TQClass_ObjectTypeDefinitions* ASource,
+                                               const QString& AObjectTypeDesc, const QString& ACreateDate,
+                                               int ALocRegOptions);
+    // The same with today's date ("YYYYMMDD") and the options 0.
+    void RUNTIME_InitialisationNewInProject(const QString& AProjectGUID, const QString& AProjectID, quint32 AObjectID,
+                                            const TQClass_ObjectTypeDefinitions* ASource,
+                                            const QString& AObjectTypeDesc);
+    void RUNTIME_Initialisation(const QString& AProjectID, quint32 AObjectID,
+                                const TQClass_ObjectTypeDefinitions* ASource, const QString& AObjectTypeDesc);
+    // An object of no project: project id "030164", object id 9999.
+    void RUNTIME_Initialisation(const TQClass_ObjectTypeDefinitions* ASource, const QString& AObjectTypeDesc);
+    // The edit design profile table "$DPSTRUC" once, then the temporary table sets.
+    void RUNTIME_Prepare();
+    // The temporary table sets of the five categories; they come with the category tables, until then every
+    // category has none and its detail walk is empty.
+    void RUNTIME_PrepareTempTables();
+    // A new object: every general-data record made, the object formulas of creation run, the class data told.
+    void RUNTIME_PrepareAfterCreate();
+    // The class data of the object's class table (if any) is told that the object was created (or copied).
+    void RUNTIME_PrepareClassObjects(bool ACreateCopy);
+    // The object formulas of the options. Calculating them comes with the formula code: an object type that has
+    // such formulas raises a plain Exception until then; one without has nothing to run.
+    void TABLES_CalculateObjectFormulas(TFormulaCalculationOptions AOptions);
+    // The general-data values "TK25", "ARFACHEXT", "ARNUM", X, Y and elevation as loaded.
+    void RUNTIME_SpecialInitsAfterLoad();
+    // A parent database, the descriptor "ABDBSEP3" (RUNTIME_LocEditROTEX: also "KEVNHA") and INFO_LocEditROTEX.
+    bool RUNTIME_LocEditROTEX_SEP3() const;
+    bool RUNTIME_LocEditROTEX() const;
+    // False without parent database, else PROJECT_CanDeleteObjects of the object's project.
+    bool RUNTIME_CanDeleteFromDatabase() const;
+    // The warnings of the customer editions after a save (archive number, map sheet, end depth); true when one was
+    // shown; false without parent database.
+    bool RUNTIME_SpecialWarningAfterEditAfterSave();
+
+    // ---- TABLES_: structures (QuarvoObject_Tables.cpp)
+    // The type's data structure of the descriptor; else, for "A:B" with both parts set, the structure of A.
+    TQClass_TableStructure* TABLES_FindDataStructure(const QString& ADescriptor) const;
+    // The type's chosen data structure of the table type (-1: any).
+    TQClass_TableStructure* TABLES_FindDataStructure(int ATableType, bool AIgnoreInvisible = false) const;
+    QString TABLES_FindDataStructureDesc(int ATableType, bool AIgnoreInvisible = false) const;
+    TQClass_TableStructure* TABLES_FindGenDataStructure() const { return TABLES_FindDataStructure(1); }
+    bool TABLES_HasDataStructure(int ATableType, bool AIgnoreInvisible = false) const;
+    bool TABLES_HasDataStructure(const QString& ADescriptor) const;
+    int TABLES_FindDataStructureType(const QString& ADescriptor) const;
+
+    // ---- TABLES_: tables
+    // The table of the descriptor when the type has a structure for it; none otherwise.
+    TQClass_Table* TABLES_FindTable(const QString& ADescriptor) const;
+    TQClass_Table* TABLES_FindTableByType(int ATableType) const;
+    // The table, made when missing; none when the type has no such structure.
+    TQClass_Table* TABLES_TableNeeded(const QString& ADescriptor);
+    TQClass_Table* TABLES_TableNeeded(int ATableType);
+    // A new table appended to DataTables; with shared definitions it keeps only its DataDescriptor. Class data
+    // follows from the structure (ground description 1270, "%Q1SMPGD" 539, TabToClassMappings).
+    TQClass_Table* TABLES_CreateObjectTable(const TQClass_TableStructure* AStructure);
+    TQClass_Table* TABLES_CreateObjectTable(const QString& ADescriptor);
+    void TABLES_DeleteTable(const QString& ADescriptor);
+    // TABLES_FindTableByType; the well version types 27 to 31 fall back to the plain types 4 to 8.
+    TQClass_Table* TABLES_FindWellTableByType(int ATableType) const;
+    // A new table as TABLES_CreateObjectTable makes it, taken out of DataTables: the caller owns it. None without
+    // such a structure.
+    std::unique_ptr<TQClass_Table> TABLES_CreateEmptyObjectTable(const QString& ADescriptor);
+    // A new table for every data structure of the table type, existing ones not looked for.
+    void TABLES_CreateSpezialTables(int ATableType);
+    // Frees every table whose structure has the table type.
+    void TABLES_DeleteSpezialTabs(int ATableType);
+    // Frees all tables and rebuilds the temporary table sets.
+    void TABLES_ClearData();
+    void TABLES_BeforeDuplicateObject();
+    // Frees every table without records and without class data.
+    void TABLES_RemoveEmptyTables();
+    int TABLES_GetRecordCount(int ATableType) const;
+    bool TABLES_HasDataInSepzTable(quint8 ATableType) const;
+    // With layer components the record-number-th main layer (ALayerID -1) or component of the layer; else the
+    // record at that index; none when missing.
+    TQClass_Record* TABLES_GetRecord(const QString& ADescriptor, int ARecordNumber, int ALayerID) const;
+    // Main layers or one layer's components with layer components, else the records; 0 without table.
+    int TABLES_GetTypeDependedRecordCount(const QString& ADescriptor, int ALayerID) const;
+    // The last main layer or component (or record) when it is empty.
+    void TABLES_DeleteLastEmptyRecord(const QString& ADescriptor, int ALayerID);
+    bool TABLES_RecordWasInserted(const QString& ADescriptor, int ARecordIndex) const;
+    double TABLES_GetMaxTableDepth(int ATableType) const;
+    // Type 1: the object's own id and true; else the "INVID" of the record with that id, true only for 16
+    // characters. False and empty without table or record.
+    bool TABLES_GetInvIdByRecId(int ATableType, int ARecordID, QString& AINVID) const;
+    // The field indexes a grid shows: for "$DPSTRUC" 3 up to the last field of the edit design profile, else
+    // as the definitions decide.
+    void TABLES_SetGridFldIndexes(const TQClass_TableStructure* AStructure, TQClass_IDList* AFields) const;
+    void TABLES_SetGridFldIndexes(const QString& ADescriptor, TQClass_IDList* AFields) const;
+    // The class data of the table when it is of that class (by class number); none otherwise.
+    TQ_Quarvo* TABLES_FindTableClassData(const QString& ADescriptor, quint16 AClassID) const;
+    // The class data of the first table whose class data is of that class, with the table descriptor.
+    TQ_Quarvo* TABLES_FindTableClassData(quint16 AClassID, QString& ADescriptor) const;
+    TQ_Quarvo* TABLES_FindTableClassData(quint16 AClassID) const;
+    bool TABLES_HasStructuresWithTableClassData() const;
+    bool TABLES_TableIsClassData(const QString& ADescriptor) const;
+    QString TABLES_GetLongTabNameIPLocalized(const QString& ADescriptor) const;
+    QString TABLES_GetFieldDictDesc(const QString& ADescriptor, int AFieldIndex) const;
+    // Replaces one code (or a quoted text) in a coded field. While the field's dictionary cannot be found in the
+    // registration the first occurrence of the search text is replaced as plain text.
+    bool TABLES_ReplaceCodes(const TQClass_TableStructure* AStructure, int AFieldIndex, const QString& AOldContent,
+                             const QString& ASearch, const QString& AReplace, QString& ANewContent) const;
+    // -1 when the table does not exist.
+    int TABLES_GetRecordCount(const QString& ADescriptor) const;
+    // Layer tables (2, 19, 40): depth-to of the last main layer; other tables: the largest depth-to, from 0.
+    double TABLES_GetMaxTableDepth(const TQClass_Table* ATable) const;
+    double TABLES_GetMaxTableDepth(const QString& ADescriptor) const;
+    // Project id + object id (4 digits) + inventory type ("???" below 3 characters) + the highest counter
+    // (characters 14 to 16 of the field) + 1 in three digits. Past the counter 999 EQuarvoError 4244 is raised, as
+    // a fourth digit would make the id longer than its 16 characters.
+    QString TABLES_GetNewInvID(const TQClass_Table* ATable, int AFieldIndex) const;
+    QString TABLES_GetNewInvID(const TQClass_Table* ATable) const;
+    // Resolves the table part of a text-template item; the structure, none when the table name names none.
+    // ARecordNumber: -2 none chosen, -3 all records joined by AListDelimiter, else the 0-based index (-1: none).
+    TQClass_TableStructure* TABLES_FindMacroTable(const QString& AMacro, const QString& APredefinedINVID,
+                                                  QString& ATableName, int& ARecordNumber,
+                                                  QString& AListDelimiter) const;
+
+    // ---- TABLES_: change bookkeeping
+    void TABLES_ResetUpdateFlags();
+    void TABLES_SetAllUpdStatus();
+    // LocRegUpdate when the parent database's "LOCREG" has the field.
+    void TABLES_CheckSetLocRegUpdate(const QString& AFieldName);
+    // Whether any table must be written; refreshes WasUpdateC.
+    bool TABLES_CalculateUpdated();
+    // The table types of the well-design versions: a structure of table type 26.
+    bool WELL_HasVersions() const;
+    // Data sequences keep their values in blobs: the sounding-data structure (11) has the field "SNDDATA".
+    bool DATASEQ_HasBlobs() const;
+    // Project id, object id in four digits, the general-data investigation type ("???" without general data) and
+    // the counter "000".
+    QString INVID_GetLocationINVID() const;
+
+    // ---- GENDATA_: general data by field name (QuarvoObject_GeneralData.cpp)
+    // The first non-empty value over the general-data structures in order ("QUARVOGUID" from the main one only).
+    QString GENDATA_GetFieldContent(const QString& AFieldName);
+    int GENDATA_GetFieldContentInteger(const QString& AFieldName);
+    double GENDATA_GetFieldContentReal(const QString& AFieldName);
+    double GENDATA_GetX() { return GENDATA_GetFieldContentReal(QStringLiteral("XCOORD")); }
+    double GENDATA_GetY() { return GENDATA_GetFieldContentReal(QStringLiteral("YCOORD")); }
+    double GENDATA_GetElevation() { return GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDB")); }
+    double GENDATA_GetEndDepth() { return GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDE")); }
+    // The date of a "dd.mm.yyyy" value; 0 when empty.
+    TDateTime GENDATA_GetFieldContentDateTime(const QString& AFieldName);
+    // The value equals the content exactly / without regard to case.
+    bool GENDATA_HasFieldContent(const QString& AFieldName, const QString& AContent);
+    bool GENDATA_HasSameFieldContent(const QString& AFieldName, const QString& AContent);
+    int GENDATA_GetEPSG() { return GENDATA_GetFieldContentInteger(QStringLiteral("EPSG")); }
+    QString GENDATA_GetShortName() { return GENDATA_GetFieldContent(QStringLiteral("SHORTNAME")); }
+    QString GENDATA_GetLongName() { return GENDATA_GetFieldContent(QStringLiteral("LONGNAME")); }
+    // False only when X and Y both equal 0; an empty coordinate is not 0.
+    bool GENDATA_HasCoordinates();
+    // The structure filled with the general-data fields of the object's type (all general-data tables in one).
+    void GENDATA_BuildTableStructure(TQClass_TableStructure* AStructure) const;
+    // The record cleared, then every field of the table's structure takes the general-data value of its name.
+    void GENDATA_BuildRecord(const TQClass_Table* ATable, TQClass_Record* ARecord);
+    // The allow-insert flag of the general-data structure; true without one.
+    bool GENDATA_MainTableAllowInsertRecord() const;
+    bool GENDATA_HasUnvisibleTable() const;
+    // The symbol number of the field's value: the value itself for a field without dictionary (0 when no number);
+    // for a dictionary field 0 while the dictionary cannot be loaded. ADescription empty, AOrder 0 then.
+    int GENDATA_GetSitePlanSymbol(const QString& AFieldName, QString& ADescription, int& AOrder);
+    // The object type keeps the object as class data in a general-data table, and which.
+    bool GENDATA_IsQuarvoClass(QString& ATableDescriptor) const;
+    bool GENDATA_IsQuarvoClass() const;
+    // That table when it exists and holds class data; none otherwise.
+    TQClass_Table* GENDATA_GetQuarvoClassTable() const;
+    // "LONGNAME" with override; the class data is told the name; "ANAME" too for an "ABDBSEP3" object.
+    void GENDATA_SetLongName(const QString& AName);
+    // Every non-empty value of the record under its field's name, with the given override.
+    void GENDATA_UpdateRecord(const TQClass_Table* ATable, const TQClass_Record* ARecord, bool AOverride);
+    // GENDATA_UpdateRecord of the table's first record; nothing without one.
+    void GENDATA_UpdateRecord(const TQClass_Table* ATable, const TQClass_IDList* AFields);
+    // The class table's WasUpdateC set and the class data told to advance its version.
+    void GENDATA_SetQuarvoClassTableUpdated();
+    // The default values of the source's same-named core structures of table type 1 written into the records.
+    void GENDATA_SetDefaults(const TQClass_ObjectTypeDefinitions* ASource);
+    TQClass_FieldDef* GENDATA_FindField(const QString& AFieldName, TQClass_TableStructure*& AStructure) const;
+    TQClass_FieldDef* GENDATA_FindField(const QString& AFieldName) const;
+    bool GENDATA_HasField(const QString& AFieldName) const { return GENDATA_FindField(AFieldName) != nullptr; }
+    // The one record of the general-data structure, made (with default values) when missing.
+    TQClass_Record* GENDATA_FindRecord(const QString& ADescriptor, TQClass_Table*& ATable);
+    TQClass_Record* GENDATA_FindRecord(const QString& ADescriptor);
+    // Writes every general-data copy of the field (see the source for the rules).
+    void GENDATA_SetFieldContent(const QString& AFieldName, const QString& ANewContent, bool AOverride,
+                                 bool AOnlyInChangedRecords = false);
+    void GENDATA_SetFieldContentReal(const QString& AFieldName, double AValue, bool AOverride);
+    void GENDATA_SetFieldContentInteger(const QString& AFieldName, int AValue, bool AOverride);
+    // The listed field numbers (every field when none) of the record, empty values included, with override.
+    void GENDATA_UpdateRecord(const TQClass_Record* ARecord, const TQClass_Table* ATable,
+                              const TQClass_IDList* AFields);
+    // GENDATA_UpdateRecord for a record, a table and an id list; "IERR:ZV20200430" for other argument kinds.
+    void GENDATA_UpdateRecordFromGrid(TObject* ARecord, TObject* ATable, TObject* AFieldList);
+    bool GENDATA_WasChanged();
+    // Bit 0 of LocRegOptions, else the project's read-only state with a parent database.
+    bool GENDATA_ObjectReadOnly() const;
+    // GENDATA_ObjectReadOnly, or the general-data structure does not allow editing; read-only without one.
+    bool GENDATA_ReadOnly() const;
+    // The map-sheet number of the project id: the first of the four-character windows from characters 1, 2 and 3
+    // that reads as a whole number other than 0; 0 when none does.
+    static int GENDATA_CHECK_GETTK25PRJID(const QString& AProjectID);
+    bool GENDATA_CHECK_TK25PRJID(const QString& AProjectID);
+    // The archive number is free in "LOC_" + the table (count through the database layer, values bound).
+    bool GENDATA_CHECK_TARVARNUM(const QString& ATableName, bool AExcludeOwnObject);
+
+    // ---- run-time fields
+    QString QOMClassName;
+    TQ_Quarvo* ObjectTypeDefinitionsCacheHolder = nullptr;
+    TLTO_TabSet LoadedTableTypes;
+    QString LoadSingleTableDescriptor;
+    int LoadSingleTableRecordID = 0;
+    bool AnyDataChangeDetected = false;
+    TQuarvoMessageEvent OnParserMessage;
+    QString CreateDate;
+    int LocRegOptions = 0;
+    bool DataSeqDataLoaded = false;
+    bool LocRegUpdate = false;
+    bool LastLayerDepthChecked = false;
+    QString REM_LoadTK25;
+    QString REM_LoadARFACHExt;
+    QString REM_LoadARNUM;
+    double REM_CurrentXCoord = 0;
+    double REM_CurrentYCoord = 0;
+    double REM_CurrentZCoordB = 0;
+    bool REM_ROTEX_CalcGemError = false;
+
+private:
+    // The definitions cache on the parent chain of the cache holder (of the object without one); none without.
+    IQuarvoObjectTypeDefinitionsCache* FindDefinitionsCache() const;
+    void BuildEditDesignProfileTable();
+    void CopyObjectType(const TQClass_ObjectTypeDefinitions* ASource, const QString& AObjectTypeDesc);
+
+    std::unique_ptr<TObjectDataTables> FObjectDataTables;
+    std::unique_ptr<TQClass_Table> FEditDesignProfileTable;
+    std::array<std::unique_ptr<TQClass_Tables>, 5> FCategorieTables;
+};
+
+} // namespace quarvo

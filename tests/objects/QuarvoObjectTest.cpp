@@ -1,0 +1,370 @@
+// The site object: creation and initialisation, its class file and the definitions shared through a cache.
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
+#include "core/QuarvoStreams.h"
+#include "core/TQuarvoStream.h"
+#include "database/object/TQClass_Database.h"
+#include "objects/SiteObjectFixture.h"
+#include "objects/site/IQuarvoObjectTypeDefinitionsCache.h"
+#include "platform/Exceptions.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "support/OlderObjectTypeBytes.h"
+#include "support/OlderStreamBuilder.h"
+#include "support/QuarvoTest.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <map>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+// A graphic that keeps shared object-type definitions for the site objects below it.
+class TestDefinitionsOwner : public TQ_Quarvo, public IQuarvoObjectTypeDefinitionsCache {
+    QUARVO_CLASS(TestDefinitionsOwner, TQ_Quarvo)
+public:
+    void RemoveUselessObjectTypeDefinitions() override {}
+    QString AddDifferentObjectTypeDefinitions(const TQClass_ObjectTypeDefinitions* ADefinitions) override {
+        const QString key = QStringLiteral("{KEY-%1}").arg(FStore.size() + 1);
+        auto copy = CreateRoot<TQClass_ObjectTypeDefinitions>();
+        copy->AssignClass(ADefinitions);
+        FStore[key] = std::move(copy);
+        return key;
+    }
+    TQClass_ObjectTypeDefinitions* FindObjectTypeDefinitions(const QString& AGUID) const override {
+        const auto found = FStore.find(AGUID);
+        return found == FStore.end() ? nullptr : found->second.get();
+    }
+
+private:
+    std::map<QString, std::unique_ptr<TQClass_ObjectTypeDefinitions>> FStore;
+};
+QUARVO_CLASS_IMPL(TestDefinitionsOwner)
+
+// Moves the object to the owner's shared definitions as the object caches do.
+void ShareDefinitions(TQClass_QuarvoObject& AObject, TestDefinitionsOwner& AOwner) {
+    AObject.Params()->SetObjectTypeDefinitionsCacheGUID(
+        AOwner.AddDifferentObjectTypeDefinitions(AObject.ObjectTypeDefinitions()));
+    AObject.ClearObjectTypeDefinitionsInstance();
+    for (TQClass_Table* table : AObject.ObjectDataTables()) {
+        table->SetDataDescriptor(table->StructureDescriptor());
+        table->ClearTableStructureInstance();
+    }
+}
+
+QString PlainError(const std::function<void()>& ACall) {
+    try {
+        ACall();
+    } catch (const Exception& E) {
+        return E.Message;
+    }
+    return QStringLiteral("no error");
+}
+
+class QuarvoObjectTest : public QuarvoTest {
+protected:
+    // P00001/7 with general data, three layers and one sample.
+    std::unique_ptr<TQClass_QuarvoObject> FilledObject() {
+        auto object = Fixture.NewObject();
+        object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("B 12/3"), true);
+        object->GENDATA_SetFieldContent(QStringLiteral("XCOORD"), QStringLiteral("3512345.5"), true);
+        TQClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+        for (int i = 0; i < 3; ++i)
+            SiteObjectFixture::AddRecord(layers, {{"LAYERID", QString::number(i + 1)},
+                                                  {"LAYERCNTR", QStringLiteral("0")},
+                                                  {"DEPTHFROM", QString::number(i * 2)},
+                                                  {"DEPTHTO", QString::number(i * 2 + 2)},
+                                                  {"PETRO", QStringLiteral("Sand")}});
+        SiteObjectFixture::AddRecord(
+            object->TABLES_TableNeeded(QStringLiteral("SAMPLES")),
+            {{"INVID", QStringLiteral("P000010007PRB001")}, {"INVZBEG", QStringLiteral("1.5")}});
+        return object;
+    }
+    QByteArray ReadAll(const QString& APath) {
+        QFile file(APath);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    SiteObjectFixture Fixture;
+    QTemporaryDir Folder;
+};
+
+} // namespace
+
+TEST_F(QuarvoObjectTest, InitialisationGivesIdentityOwnObjectTypeAndEditProfile) {
+    auto object = Fixture.NewObject();
+    EXPECT_EQ(object->ObjectDescriptor(), QStringLiteral("TESTBORE"));
+    EXPECT_EQ(object->ProjectID(), QStringLiteral("P00001"));
+    EXPECT_EQ(object->ObjectID(), 7u);
+    EXPECT_EQ(object->Params()->INVID(), QStringLiteral("P000010007BRG000"));
+    EXPECT_EQ(object->ObjectTypeNameUILocalized(), QStringLiteral("Test borehole"));
+    // its own copy of the one object type, without formulas or rules
+    ASSERT_NE(object->ObjectTypeDefinitions(), nullptr);
+    EXPECT_EQ(object->ObjectTypeDefinitions()->ObjectTypes()->Count(), 1);
+    EXPECT_NE(object->ObjectTypeDefinitions()->FindDefinitionsCoreStructure(QStringLiteral("GWLEVELS")), nullptr);
+    // plain structures for the well versions whose plain type the object type lacks
+    EXPECT_EQ(object->TABLES_FindDataStructureType(QStringLiteral("$%ABST")), 3);
+    EXPECT_EQ(object->TABLES_FindDataStructureType(QStringLiteral("$%ABFI")), 0);
+    EXPECT_EQ(object->ObjectLinkType(), TObjectLinkType::ltNotLinked);
+    EXPECT_FALSE(object->IsSEP3());
+    EXPECT_FALSE(object->HasParentDatabase());
+    EXPECT_EQ(object->GetObjectOwner(), QString());
+    EXPECT_FALSE(object->RUNTIME_CanDeleteFromDatabase());
+    EXPECT_FALSE(object->RUNTIME_SpecialWarningAfterEditAfterSave());
+
+    // the edit design profile: the first four fields of the sounding data, then BE, LE and HE from its fifth
+    const TQClass_Table* profile = object->EditDesignProfileTable();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->StructureDescriptor(), QStringLiteral("$DPSTRUC"));
+    EXPECT_EQ(profile->TableStructure()->GetDescription()->Tab_Type(), 11);
+    const TQClass_FieldDefs* fields = profile->TableStructure()->GetFieldDefs();
+    ASSERT_EQ(fields->Count(), 7);
+    const char* names[] = {"LOCID", "RECID", "SNDID", "DEPTH", "BE", "LE", "HE"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(fields->FieldDef(i)->Field_Name(), QLatin1String(names[i])) << i;
+    EXPECT_EQ(fields->FieldDef(4)->Field_Long(), QStringLiteral("Best E."));
+    EXPECT_EQ(fields->FieldDef(6)->Field_Long(), QStringLiteral("High E."));
+    EXPECT_EQ(fields->FieldDef(5)->Field_Fmt(), QStringLiteral("10"));
+}
+
+TEST_F(QuarvoObjectTest, ObjectsOfNoProjectAndNewObjects) {
+    auto empty = TQClass_QuarvoObject::Empty_Create();
+    EXPECT_EQ(empty->ObjectDescriptor(), QString());
+    EXPECT_EQ(empty->ObjectLinkType(), TObjectLinkType::ltNotLinked);
+    EXPECT_EQ(empty->TABLES_FindTable(QStringLiteral("GENMAIN")), nullptr);
+
+    empty->RUNTIME_Initialisation(&Fixture.Definitions(), QStringLiteral("testbore"));
+    EXPECT_EQ(empty->ProjectID(), QStringLiteral("030164"));
+    EXPECT_EQ(empty->ObjectID(), 9999u);
+    EXPECT_EQ(empty->Params()->INVID(), QStringLiteral("0301649999BRG000"));
+
+    QuarvoObjectClock = [] { return EncodeDate(2026, 3, 5) + 0.75; };
+    auto created = TQClass_QuarvoObject::Empty_Create();
+    created->LocRegOptions = 5;
+    created->RUNTIME_InitialisationNewInProject(QStringLiteral("{GUID}"), QStringLiteral("P00002"), 12,
+                                                &Fixture.Definitions(), QStringLiteral("TESTBORE"));
+    EXPECT_EQ(created->CreateDate, QStringLiteral("20260305"));
+    EXPECT_EQ(created->LocRegOptions, 0);
+    EXPECT_EQ(created->Params()->ProjectGUID(), QStringLiteral("{GUID}"));
+    EXPECT_EQ(created->Params()->INVID(), QStringLiteral("P000020012BRG000"));
+}
+
+TEST_F(QuarvoObjectTest, LinkTypeFollowsTheLinkTables) {
+    DefinitionsBuilder builder;
+    TQClass_ObjectType* both = builder.ObjectType(QStringLiteral("BOTH"));
+    builder.Table(both, QStringLiteral("LNKLOC"), 12);
+    builder.Table(both, QStringLiteral("LNKPRB"), 14);
+    TQClass_ObjectType* samples = builder.ObjectType(QStringLiteral("SMP"));
+    builder.Table(samples, QStringLiteral("LNKPRB2"), 14);
+    auto object = TQClass_QuarvoObject::Empty_Create();
+    object->RUNTIME_Initialisation(builder.Definitions.get(), QStringLiteral("BOTH"));
+    EXPECT_EQ(object->ObjectLinkType(), TObjectLinkType::ltLocLinked);
+    object = TQClass_QuarvoObject::Empty_Create();
+    object->RUNTIME_Initialisation(builder.Definitions.get(), QStringLiteral("SMP"));
+    EXPECT_EQ(object->ObjectLinkType(), TObjectLinkType::ltPrbLinked);
+}
+
+TEST_F(QuarvoObjectTest, ClassFileRoundTripIsIdenticalAndStable) {
+    auto object = FilledObject();
+    const QString first = Folder.filePath(QStringLiteral("first.qlo"));
+    object->SaveQuarvoClassToFile(first);
+
+    auto back = TQClass_QuarvoObject::Empty_Create();
+    back->LoadQuarvoClassFromFile(first, true);
+    EXPECT_TRUE(back->Compare_ClassIdenticalWith(object.get()));
+    EXPECT_EQ(back->TABLES_GetRecordCount(QStringLiteral("LAYERS")), 3);
+    EXPECT_EQ(back->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), QStringLiteral("B 12/3"));
+
+    const QString second = Folder.filePath(QStringLiteral("second.qlo"));
+    back->SaveQuarvoClassToFile(second);
+    const QByteArray bytes = ReadAll(first);
+    EXPECT_EQ(ReadAll(second), bytes);
+    // the older class number 2000, then the identifier and the version 1.1
+    EXPECT_EQ(bytes.left(2), QByteArray("\xD0\x07", 2));
+    const int identifier = bytes.indexOf("Quarvo20-LOCOBJ");
+    ASSERT_GE(identifier, 2);
+    ASSERT_LT(identifier, 8);
+    EXPECT_EQ(bytes.mid(identifier + 15, 2), QByteArray("\x01\x01", 2));
+}
+
+TEST_F(QuarvoObjectTest, SharedDefinitionsResolveThroughTheCache) {
+    auto owner = CreateRoot<TestDefinitionsOwner>();
+    auto object = TQClass_QuarvoObject::Graphic_Create(owner.get());
+    object->RUNTIME_Initialisation(QStringLiteral("P00001"), 7, &Fixture.Definitions(), QStringLiteral("TESTBORE"));
+    // without a cache key the object's own definitions answer, and no structure is shared
+    EXPECT_EQ(object->FindSharedTableStructure(QStringLiteral("LAYERS")), nullptr);
+    object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Shared"), true);
+    SiteObjectFixture::AddRecord(object->TABLES_TableNeeded(QStringLiteral("LAYERS")),
+                                 {{"LAYERID", QStringLiteral("1")}, {"DEPTHTO", QStringLiteral("4")}});
+
+    ShareDefinitions(*object, *owner);
+    EXPECT_EQ(object->ObjectTypeDefinitions(), nullptr);
+    EXPECT_EQ(object->ObjectDescriptor(), QStringLiteral("TESTBORE"));
+    ASSERT_NE(object->FindSharedTableStructure(QStringLiteral("LAYERS")), nullptr);
+    TQClass_Table* layers = object->TABLES_FindTable(QStringLiteral("LAYERS"));
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(layers->TableStructure(), object->FindSharedTableStructure(QStringLiteral("LAYERS")));
+    EXPECT_EQ(object->TABLES_GetMaxTableDepth(layers), 4.0);
+    // a new table keeps only its descriptor
+    TQClass_Table* samples = object->TABLES_TableNeeded(QStringLiteral("SAMPLES"));
+    EXPECT_EQ(samples->DataDescriptor(), QStringLiteral("SAMPLES"));
+    EXPECT_EQ(samples->TableStructure()->GetStructureDescriptor(), QStringLiteral("SAMPLES"));
+
+    // written and read again below the same owner: every table finds its structure
+    const QString path = Folder.filePath(QStringLiteral("shared.qlo"));
+    object->SaveQuarvoClassToFile(path);
+    auto back = TQClass_QuarvoObject::Graphic_Create(owner.get());
+    back->LoadQuarvoClassFromFile(path, true);
+    for (TQClass_Table* table : back->ObjectDataTables())
+        EXPECT_EQ(table->TableStructure(), back->FindSharedTableStructure(table->DataDescriptor()))
+            << table->DataDescriptor().toStdString();
+    EXPECT_EQ(back->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), QStringLiteral("Shared"));
+
+    // the cache missing or not knowing the key
+    auto orphan = TQClass_QuarvoObject::Empty_Create();
+    orphan->ClearObjectTypeDefinitionsInstance();
+    orphan->Params()->SetObjectTypeDefinitionsCacheGUID(object->Params()->ObjectTypeDefinitionsCacheGUID());
+    EXPECT_EQ(PlainError([&] { orphan->ObjectDescriptor(); }), QStringLiteral("IERR:QZ20171101"));
+    EXPECT_EQ(orphan->FindSharedTableStructure(QStringLiteral("LAYERS")), nullptr);
+    orphan->ObjectTypeDefinitionsCacheHolder = object.get();
+    EXPECT_EQ(orphan->ObjectDescriptor(), QStringLiteral("TESTBORE"));
+    orphan->Params()->SetObjectTypeDefinitionsCacheGUID(QStringLiteral("{UNKNOWN}"));
+    EXPECT_EQ(PlainError([&] { orphan->ObjectDescriptor(); }), QStringLiteral("IERR:QZ20170720"));
+}
+
+TEST_F(QuarvoObjectTest, DamagedOlderFileFailsAndRestoresTheStringMode) {
+    TQuarvoStream stream;
+    const QByteArray bytes = OlderBytes().Obj(2000, OlderBytes().RootHeader("Quarvo20-LOCOBJ", 0, 0).U16(1));
+    stream.write(bytes);
+    stream.SetPosition(0);
+    auto object = TQClass_QuarvoObject::Empty_Create();
+    EXPECT_ANY_THROW(object->LoadQuarvoClassFromStream(stream));
+    EXPECT_EQ(StreamStringMode, 3);
+}
+
+TEST_F(QuarvoObjectTest, ClassFileHeaderErrors) {
+    auto object = FilledObject();
+    TQuarvoStream stream;
+    object->SaveQuarvoClassToStream(stream);
+    QByteArray bytes = stream.Bytes();
+    const int identifier = bytes.indexOf("Quarvo20-LOCOBJ");
+
+    const auto ident = [](const QByteArray& ABytes) {
+        TQuarvoStream s;
+        s.write(ABytes);
+        s.SetPosition(0);
+        try {
+            TQClass_QuarvoObject::Empty_Create()->LoadQuarvoClassFromStream(s);
+        } catch (const EQuarvoError& E) {
+            return int(E.QDError());
+        }
+        return 0;
+    };
+    EXPECT_EQ(ident(bytes.left(6)), 1633);
+    QByteArray other = bytes;
+    other[identifier + 9] = 'X';
+    EXPECT_EQ(ident(other), 1633);
+    QByteArray newer = bytes;
+    newer[identifier + 15] = 2;
+    EXPECT_EQ(ident(newer), 1627);
+}
+
+TEST_F(QuarvoObjectTest, SystemVariablesObjectAndNewObjects) {
+    auto system = TQClass_QuarvoObject::TranslateSysVars_Create();
+    EXPECT_EQ(system->ObjectDescriptor(), QStringLiteral("%SYSLTPG"));
+    EXPECT_EQ(system->ObjectTypeNameUILocalized(), QStringLiteral("%SYSLTPG"));
+    EXPECT_EQ(system->ProjectID(), QStringLiteral("030164"));
+    EXPECT_EQ(system->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), QString());
+
+    // a new object has every general-data record before its first save
+    auto object = Fixture.NewObject();
+    object->RUNTIME_PrepareAfterCreate();
+    EXPECT_EQ(object->TABLES_GetRecordCount(QStringLiteral("GENMAIN")), 1);
+    EXPECT_EQ(object->TABLES_GetRecordCount(QStringLiteral("GENEXTRA")), 1);
+    EXPECT_EQ(object->TABLES_GetRecordCount(QStringLiteral("LAYERS")), -1);
+    EXPECT_EQ(object->ObjectTypeNameIPLocalized(), QStringLiteral("Test borehole"));
+}
+
+TEST_F(QuarvoObjectTest, EndDepthWarningAfterSave) {
+    DefinitionsBuilder builder;
+    TQClass_ObjectType* type = builder.ObjectType(QStringLiteral("KEVNHA"));
+    TQClass_TableStructure* general = builder.Table(type, QStringLiteral("KEVGEN"), 1, OptMain);
+    for (const char* name : {"LONGNAME", "ZCOORDE"})
+        DefinitionsBuilder::Field(general, QLatin1String(name), "C", 20, 0);
+    for (const char* layers : {"KEVSCHGE", "KEVSCHS3"}) {
+        TQClass_TableStructure* structure = builder.Table(type, QLatin1String(layers), 2);
+        for (const char* name : {"LOCID", "RECID", "DEPTH"})
+            DefinitionsBuilder::Field(structure, QLatin1String(name), "N", 20, 4);
+    }
+    auto database = CreateRoot<TQClass_Database>();
+    auto object = TQClass_QuarvoObject::Database_Create(database.get());
+    object->RUNTIME_Initialisation(QStringLiteral("P00001"), 3, builder.Definitions.get(), QStringLiteral("KEVNHA"));
+    object->GENDATA_SetFieldContent(QStringLiteral("ZCOORDE"), QStringLiteral("12"), true);
+
+    int dialogs = 0;
+    QString title, message;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        ++dialogs;
+        title = ADialog.windowTitle();
+        message = ADialog.findChild<QLabel*>(QStringLiteral("Message"))->text();
+        return 1;
+    };
+    // no layers: no depth to compare with
+    EXPECT_FALSE(object->RUNTIME_SpecialWarningAfterEditAfterSave());
+    SiteObjectFixture::AddRecord(object->TABLES_TableNeeded(QStringLiteral("KEVSCHS3")),
+                                 {{"DEPTH", QStringLiteral("8")}});
+    SiteObjectFixture::AddRecord(object->TABLES_TableNeeded(QStringLiteral("KEVSCHGE")),
+                                 {{"DEPTH", QStringLiteral("5")}});
+    EXPECT_TRUE(object->RUNTIME_SpecialWarningAfterEditAfterSave());
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(title, GetText(1635));
+    EXPECT_EQ(message.simplified(), GetText(1846));
+    // as deep as the layers: no warning
+    object->GENDATA_SetFieldContent(QStringLiteral("ZCOORDE"), QStringLiteral("8"), true);
+    EXPECT_FALSE(object->RUNTIME_SpecialWarningAfterEditAfterSave());
+    EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(QuarvoObjectTest, OlderGenerationFileIsTakenOver) {
+    const QByteArray fields[] = {OlderFieldEntry("LOCID", 'N', 4, 0, 1, 0, "Location"),
+                                 OlderFieldEntry("NAME", 'C', 20, 0, 2, 0, "Name")};
+    const QByteArray ltp = OlderLtp(1, 0, {OlderLocType("BOHRUNG", "Borehole", 0, {"KOPF"}, {})},
+                                    {OlderLocStrs("KOPF", "Head", 1, 1, 0, "BRG", {fields[0], fields[1]})});
+    const auto entry = [](qint16 AIndex, const QByteArray& AValue) {
+        return OlderBytes().Obj(2001, OlderBytes().I16(AIndex).Ansi(AValue));
+    };
+    const auto table = [](const QByteArray& ADescriptor, const std::vector<QByteArray>& ARecords) {
+        return OlderBytes().Obj(
+            2003, OlderBytes().Desc9(ADescriptor).Ansi("Table").I32(1).I32(1).U8(0).Desc4("BRG").Coll(ARecords));
+    };
+    OlderBytes body;
+    body.RootHeader("Quarvo20-LOCOBJ", 0, 0).U16(1).Short("P1", 6).I16(7);
+    body.Obj(2073, OlderBytes().Desc9("BOHRUNG").Ansi("old name").I32(0)).Raw(ltp);
+    body.Coll({table("KOPF", {OlderBytes().Obj(2002, OlderBytes().Coll({entry(0, "7"), entry(1, "B 1")})),
+                              entry(5, "not a record")}),
+               table("GONE", {})});
+    TQuarvoStream stream;
+    stream.write(OlderBytes().Obj(2000, body));
+    stream.SetPosition(0);
+
+    auto object = TQClass_QuarvoObject::Empty_Create();
+    object->LoadQuarvoClassFromStream(stream);
+    EXPECT_EQ(StreamStringMode, 3);
+    EXPECT_EQ(object->ProjectID(), QStringLiteral("P1"));
+    EXPECT_EQ(object->ObjectID(), 7u);
+    EXPECT_EQ(object->Params()->INVID(), QStringLiteral("P10007BRG000"));
+    EXPECT_EQ(object->Params()->ObjectTypeUnits(), TQuarvoObjectTypeUnits::tqotu_imperial);
+    EXPECT_EQ(object->ObjectDescriptor(), QStringLiteral("BOHRUNG"));
+    // the table without structure is dropped; no temporary tables or edit profile without preparing
+    ASSERT_EQ(object->DataTables()->Count(), 1);
+    const TQClass_Table* head = object->DataTables()->Table(0);
+    EXPECT_EQ(head->StructureDescriptor(), QStringLiteral("KOPF"));
+    ASSERT_EQ(head->RecordCount(), 1);
+    EXPECT_EQ(head->GetRecord(0)->GetValue(QStringLiteral("NAME")), QStringLiteral("B 1"));
+    EXPECT_EQ(head->GetRecord(0)->GetValue(QStringLiteral("LOCID")), QStringLiteral("7"));
+    EXPECT_EQ(object->EditDesignProfileTable(), nullptr);
+}
