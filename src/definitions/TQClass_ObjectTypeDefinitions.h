@@ -257,12 +257,6 @@ public:
     // objects (CanCreate false).
     TQClass_ObjectType* FindObjectType(const QString& ADescriptor, bool ACheckCanCreate) const;
     bool HasObjectType(const QString& ADescriptor, bool ACheckCanCreate) const;
-    // Copies the object type and its core structures from the source (nothing when self has it or the source lacks
-    // it). An existing core structure of the same descriptor is kept without AUpdateStructures (and a main sounding
-    // register against one that is not), else replaced. With ARemoveSystemData the copies carry no plausibility
-    // rules and no calculation formulas. Then the structures are checked and the after-load steps run.
-    void AddObjectType(const TQClass_ObjectTypeDefinitions* ASource, const QString& AObjectTypeDesc,
-                       bool AUpdateStructures, bool ARemoveSystemData);
     // The object type has a data structure of table type 26 (well-design versions).
     bool Well_HasVersions(const QString& AObjectTypeDesc) const;
     // For an object type with well-design versions: each version type (26 to 32) whose plain type (3, 4, 5, 6, 7,

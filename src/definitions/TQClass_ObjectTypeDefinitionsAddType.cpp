@@ -1,48 +1,12 @@
-// Adding one object type with its core structures from other definitions, and the plain structures that stand for
-// the well-design versions or the general data of an object type.
+// The plain structures that stand for the well-design versions or the general data of an object type.
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
-#include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
-#include "tables/TQClass_Plausibilities.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
 namespace quarvo {
-
-void TQClass_ObjectTypeDefinitions::AddObjectType(const TQClass_ObjectTypeDefinitions* ASource,
-                                                  const QString& AObjectTypeDesc, bool AUpdateStructures,
-                                                  bool ARemoveSystemData) {
-    if (!ASource || FindObjectType(AObjectTypeDesc, false)) return;
-    const TQClass_ObjectType* sourceType = ASource->FindObjectType(AObjectTypeDesc, false);
-    if (!sourceType) return;
-    ObjectTypes()->AddClassCopyToCollection(sourceType);
-    for (TQClass_TableStructure* source : ASource->ObjectTypeCoreStructures(AObjectTypeDesc, -1)) {
-        const QString descriptor = source->GetStructureDescriptor();
-        if (TQClass_TableStructure* existing = FindDefinitionsCoreStructure(descriptor)) {
-            const bool keepMainRegister =
-                source->GetDescription()->Tab_Type() == 10 && existing->GetDescription()->Tab_Type() == 10 &&
-                !source->GetDescription()->IsMainTab() && existing->GetDescription()->IsMainTab();
-            if (keepMainRegister || !AUpdateStructures) continue;
-            JSONExportCoreStructures()->FreeI(existing);
-        }
-        TQClass_TableStructure* added = AddCoreTableStructure(descriptor);
-        added->PhysicalIndexFieldPRJ_ID = source->PhysicalIndexFieldPRJ_ID;
-        added->GetDescription()->AssignClass(source->GetDescription());
-        added->GetFieldDefs()->AddCollectionClassItems(source->GetFieldDefs());
-        if (ARemoveSystemData) {
-            added->GetPlausibilities()->FreeAll();
-            added->GetCalcFormulas()->FreeAll();
-        } else {
-            added->GetPlausibilities()->AssignClass(source->GetPlausibilities());
-            added->GetCalcFormulas()->AssignClass(source->GetCalcFormulas());
-        }
-    }
-    CheckObjectTypeStructures();
-    GWater_DetectCalculations();
-    LocVar_PrepareFormulas();
-}
 
 bool TQClass_ObjectTypeDefinitions::Well_HasVersions(const QString& AObjectTypeDesc) const {
     return FindObjectTypeDataStructure(AObjectTypeDesc, 26, false, -1) != nullptr;

@@ -27,7 +27,7 @@ protected:
 } // namespace
 
 TEST_F(ObjectTypeAddTest, CopiesTheTypeAndItsStructuresWithoutSystemData) {
-    Target.Definitions->AddObjectType(Source.Definitions.get(), QStringLiteral("bore"), false, true);
+    Target.Definitions->AddObjectType(*Source.Definitions, QStringLiteral("bore"), false, true);
     ASSERT_NE(Target.Definitions->FindObjectType(QStringLiteral("BORE"), false), nullptr);
     const TQClass_TableStructure* head = Target.Definitions->FindDefinitionsCoreStructure(QStringLiteral("HEAD"));
     ASSERT_NE(head, nullptr);
@@ -38,11 +38,11 @@ TEST_F(ObjectTypeAddTest, CopiesTheTypeAndItsStructuresWithoutSystemData) {
     // the source keeps its rules; without the removal flag the copy has them too
     EXPECT_EQ(Source.Definitions->FindDefinitionsCoreStructure(QStringLiteral("HEAD"))->GetCalcFormulas()->Count(), 1);
     DefinitionsBuilder kept;
-    kept.Definitions->AddObjectType(Source.Definitions.get(), QStringLiteral("BORE"), false, false);
+    kept.Definitions->AddObjectType(*Source.Definitions, QStringLiteral("BORE"), false, false);
     EXPECT_EQ(kept.Definitions->FindDefinitionsCoreStructure(QStringLiteral("HEAD"))->GetPlausibilities()->Count(), 1);
     // a type that is there already, or that the source lacks, changes nothing
-    Target.Definitions->AddObjectType(Source.Definitions.get(), QStringLiteral("BORE"), true, true);
-    Target.Definitions->AddObjectType(Source.Definitions.get(), QStringLiteral("WELL"), true, true);
+    Target.Definitions->AddObjectType(*Source.Definitions, QStringLiteral("BORE"), true, true);
+    Target.Definitions->AddObjectType(*Source.Definitions, QStringLiteral("WELL"), true, true);
     EXPECT_EQ(Target.Definitions->ObjectTypes()->Count(), 1);
     EXPECT_EQ(Target.Definitions->JSONExportCoreStructures()->Count(), 2);
 }
@@ -51,7 +51,7 @@ TEST_F(ObjectTypeAddTest, ExistingStructuresAreReplacedOnlyWhenUpdating) {
     for (const bool update : {false, true}) {
         DefinitionsBuilder target;
         DefinitionsBuilder::Field(target.Table(nullptr, QStringLiteral("HEAD"), 16), QStringLiteral("OLD"), "C", 5, 0);
-        target.Definitions->AddObjectType(Source.Definitions.get(), QStringLiteral("BORE"), update, true);
+        target.Definitions->AddObjectType(*Source.Definitions, QStringLiteral("BORE"), update, true);
         const TQClass_TableStructure* head = target.Definitions->FindDefinitionsCoreStructure(QStringLiteral("HEAD"));
         ASSERT_NE(head, nullptr);
         EXPECT_EQ(head->GetFieldDefs()->FieldDef(0)->Field_Name(),

@@ -334,7 +334,7 @@ void TQClass_QuarvoObject::CopyObjectType(const TQClass_ObjectTypeDefinitions* A
                                           const QString& AObjectTypeDesc) {
     TQClass_ObjectTypeDefinitions* own = ObjectTypeDefinitions();
     if (!own || !ASource) return;
-    own->AddObjectType(ASource, AObjectTypeDesc, false, true);
+    own->AddObjectType(*ASource, AObjectTypeDesc, false, true);
 }
 
 void TQClass_QuarvoObject::RUNTIME_InitialisationLoadFromProject(const QString& AProjectGUID, const QString& AProjectID,
