@@ -9,6 +9,7 @@
 #include "definitions/RegisterClassIds_definitions.h"
 #include "queries/RegisterClassIds_queries.h"
 #include "runtime/RegisterClassIds_runtime.h"
+#include "shell/RegisterClassIds_shell.h"
 #include "tables/RegisterClassIds_tables.h"
 #include "ui/RegisterClassIds_ui.h"
 
@@ -23,6 +24,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_queries();
     RegisterClassIds_database();
     RegisterClassIds_ui();
+    RegisterClassIds_shell();
     // The older-generation stream classes come after every class registration.
     RegisterOlderGenerationClasses();
 }
