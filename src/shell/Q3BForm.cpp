@@ -220,7 +220,7 @@ bool TQuarvoMethodForm::TreeViewChange(TQOM_Elementar* ANode) {
 void TQuarvoMethodForm::BringMeToFront() {
     if (isVisible()) return;
     CurrentDockedMethod = MIdent;
-    ShowEffectForm(nullptr);
+    ShowEffectForm(TransitionEffect(StandardTransitionEffect));
     PostMessage(ApplicationMainForm, QuarvoMQ3Message(), MQ3_MethodToFront, static_cast<LPARAM>(MIdent));
     if (HandleQOMObjectOnBringToFront) {
         HandleQOMObjectOnBringToFront = false;

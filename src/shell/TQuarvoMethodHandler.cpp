@@ -11,10 +11,12 @@
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQuarvoMethods.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
 
@@ -462,7 +464,9 @@ void TQuarvoMethodHandler::ShowModalMethod(TMethodIdent MethodIdent, int AGlbInd
                         Form->ExecuteModalOK(Refresh);
                     } else {
                         Form->AddModalTransition();
-                        if (ExecModal(*Form) == mrOk) Form->ExecuteModalOK(Refresh);
+                        // The window may be closed and freed while it is shown (code 1 of the command message).
+                        const QPointer<TQuarvoMethodForm> Shown(Form);
+                        if (ExecModal(*Form) == mrOk && Shown) Form->ExecuteModalOK(Refresh);
                     }
                 }
             } else if (Form->TreeViewChange(QOMClass)) {
@@ -499,7 +503,47 @@ void PlaceModalMethodForm(TQuarvoMethodForm& AForm, const TQ3_MethodReferenz& AR
     AForm.MoveToPosition(APos, APosType);
 }
 
+TQuarvoMethodForm* TQuarvoMethodHandler::GraphicMethodNeeded() {
+    if (TQuarvoMethodForm* Graphic = FMethods->FindMethodForm(TMethodIdent::CWT_GrfMain)) {
+        Graphic->BringMeToFront();
+        return Graphic;
+    }
+    return ShowQuarvoMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(), TEW_PosType::ewpt_Ignore, nullptr, {}, nullptr);
+}
+
 // ---- command texts ----
+
+void InternalExecuteMethodParams(int AMethodID, const QString& AMethodParams) {
+    const auto Start = [](TMethodIdent AIdent) {
+        PostMessage(ApplicationMainForm, QuarvoMQ3Message(), MQ3_StartMethod, LPARAM(AIdent));
+    };
+    switch (AMethodID) {
+    case 1:
+        Start(TMethodIdent::CWT_BASEditor);
+        break;
+    case 3:
+        Start(TMethodIdent::CWT_MESEditor);
+        break;
+    case 8:
+        Start(TMethodIdent::CWT_ADCManager);
+        break;
+    case 56:
+        Start(TMethodIdent::CWT_ADCStartMethod);
+        break;
+    case 2: {
+        const bool Open = QuarvoMethods && QuarvoMethods->HasMethodForm(TMethodIdent::CWT_GrfMain);
+        SendMessage(ApplicationMainForm, QuarvoMQ3Message(), MQ3_StartMethod,
+                    LPARAM(Open ? TMethodIdent::CWT_SwitchToQll : TMethodIdent::CWT_GrfMain));
+        QCoreApplication::processEvents();
+        if (!AMethodParams.isEmpty() && QuarvoMethods && QuarvoMethods->HasMethodForm(TMethodIdent::CWT_GrfMain))
+            throw EQuarvoError::CreateStr(
+                QStringLiteral("Opening a graphic or a layout from command parameters is not available yet."));
+        break;
+    }
+    default:
+        break;
+    }
+}
 
 void ExecuteMethodNumber(int AMethodID, const QString& AParams) {
     if (!QuarvoMethodHandler || !QuarvoMethodHandler->IsMethodRegistered(AMethodID))

@@ -139,6 +139,10 @@ public:
     // True when a command of that number is registered.
     bool IsMethodRegistered(int AMethodID) const;
 
+    // The graphics window (command 44): brought to the front when it is open, else opened unplaced without node and
+    // parameters. Switching its quick view off and the creation hook that clears StartWithQV come with its class.
+    TQuarvoMethodForm* GraphicMethodNeeded();
+
     // See the head of this file. The result is the window of a docked or already open command; null for modal
     // commands, functions and refusals.
     TQuarvoMethodForm* ShowQuarvoMethod(TMethodIdent MethodIdent, int AGlbIndex, const QPoint& APos,
@@ -170,6 +174,13 @@ inline TQOMSY_System* QOMSY_SystemRoot = nullptr;
 // place of APos (then top-left), kept inside the work area of the screen at the point but never at a negative
 // coordinate; then MoveToPosition.
 void PlaceModalMethodForm(TQuarvoMethodForm& AForm, const TQ3_MethodReferenz& ARef, QPoint APos, TEW_PosType APosType);
+
+// Starts a command by a short number: 1 the object data editor (code 2 with 41), 3 the measurement editor (109), 8
+// the document manager (98), 56 the document command (100), each posted; 2 sends code 2 with 45 when the graphics
+// window is open, else with 44, and processes the pending messages. Any other number does nothing. Only 2 reads
+// AMethodParams: a non-empty text while the graphics window is open raises EQuarvoError, because opening a graphic
+// or a layout from parameters is not available yet.
+void InternalExecuteMethodParams(int AMethodID, const QString& AMethodParams);
 
 // Runs the command of that number with the parameter text (sections and keys): posts code 2 to the main window with
 // the number. A number that no command has raises text 2469 with it.

@@ -1,5 +1,6 @@
 #include "shell/TQuarvoMethods.h"
 
+#include "base/EQuarvoError.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/QuarvoRegistry.h"
@@ -455,6 +456,55 @@ TEST_F(MethodsTest, FunctionsAndWindowsRunWithoutShowAreClosedAfterwardsAndTheTr
         EXPECT_TRUE(MainWindow.Posted().contains(qMakePair(WPARAM(3), LPARAM(0))));
         FreeReleasedForms();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MethodsTest, ShortNumbersStartTheirCommandsThroughTheMainWindow) {
+    struct Case {
+        int Number;
+        LPARAM Started; // 0: nothing
+    };
+    for (const Case C : {Case{1, 41}, Case{3, 109}, Case{8, 98}, Case{56, 100}, Case{4, 0}, Case{2, 44}}) {
+        MainWindow.Received.clear();
+        InternalExecuteMethodParams(C.Number, QStringLiteral("[Method]\r\nName=ZoomCrossSection"));
+        const auto Expected = C.Started ? QList<QPair<WPARAM, LPARAM>>{{2, C.Started}} : QList<QPair<WPARAM, LPARAM>>{};
+        EXPECT_EQ(MainWindow.Posted(), Expected) << C.Number;
+    }
+
+    Add(TMethodIdent::CWT_GrfMain, TMethodShowType::CWS_NoModal);
+    TQuarvoMethodForm* Graphic = Handler->GraphicMethodNeeded();
+    ASSERT_NE(Graphic, nullptr);
+    MethodPlaceHolder->show();
+    Area.setCurrentWidget(MethodPlaceHolder);
+    Graphic->hide();
+    EXPECT_EQ(Handler->GraphicMethodNeeded(), Graphic);
+    EXPECT_EQ(Area.currentWidget(), Graphic);
+
+    MainWindow.Posted();
+    MainWindow.Received.clear();
+    EXPECT_THROW(InternalExecuteMethodParams(2, QStringLiteral("[Method]\r\nName=ZoomCrossSection")), EQuarvoError)
+        << "an open graphics window cannot take parameters yet";
+    EXPECT_EQ(MainWindow.Posted(), (QList<QPair<WPARAM, LPARAM>>{{2, LPARAM(TMethodIdent::CWT_SwitchToQll)}}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MethodsTest, AModalWindowClosedAndFreedWhileItIsShownIsNotExecuted) {
+    Add(TMethodIdent::CWT_ProjectCreate, TMethodShowType::CWS_Modal);
+    ExecModalHandler = [](QDialog&) {
+        QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_ProjectCreate);
+        FreeReleasedForms();
+        return mrOk;
+    };
+    Handler->ShowQuarvoMethod(TMethodIdent::CWT_ProjectCreate, -1, QPoint(), TEW_PosType::ewpt_Ignore, nullptr, {},
+                              nullptr);
+    EXPECT_TRUE(ScreenMethodForms().isEmpty());
+    EXPECT_TRUE(MainWindow.Posted().contains(qMakePair(WPARAM(3), LPARAM(0))));
 }
 
 } // namespace
