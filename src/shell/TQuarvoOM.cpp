@@ -269,6 +269,9 @@ void TQuarvoOM::Init_QOMDesign() {
         auto* Tree = new TQuarvoTreeView(Page);
         Tree->setHeaderHidden(true);
         Tree->setFrameShape(QFrame::NoFrame);
+        // A node dragged onto the placeholder of the docked area starts its default command.
+        Tree->setDragEnabled(true);
+        Tree->setDragDropMode(QAbstractItemView::DragOnly);
         Layout->addWidget(Tree);
         PageControl->addTab(Page, QString());
         return Tree;
