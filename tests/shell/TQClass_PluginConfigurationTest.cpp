@@ -2,6 +2,8 @@
 
 #include "config/TQClass_UsersAndGroups.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
 
@@ -85,6 +87,32 @@ TEST_F(QuarvoTest, APluginSettingIsValidWithAnExistingFileAndForDotNetAlsoWithAs
         Config->SetASMID(QString::fromLatin1(C.ASMID));
         Config->SetProgID(QString::fromLatin1(C.ProgID));
         EXPECT_EQ(Config->SettingValid(), C.Valid) << int(C.Type) << C.FileExists << C.ASMID << C.ProgID;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuarvoTest, APluginConfigurationShowsItsPartsInTheTreeAndItsNodeFollowsARename) {
+    for (const TPluginType Type : {TPluginType::pt_QuarvoMonitored, TPluginType::pt_ExePlugin}) {
+        auto Config = CreateRoot<TQClass_PluginConfiguration>();
+        Config->SetPluginType(Type);
+        TQuarvoTreeView Tree;
+        Config->TreeViewUI_AddRootClassTree(Tree.TreeViewHandler());
+        ASSERT_EQ(Tree.topLevelItemCount(), 1);
+        QTreeWidgetItem* Node = Tree.topLevelItem(0);
+        EXPECT_EQ(Node->text(0), QStringLiteral("untitled"));
+        QStringList Children;
+        for (int i = 0; i < Node->childCount(); ++i) Children << Node->child(i)->text(0);
+        QStringList Expected{Config->DisplayNameLocalizeStrings()->GetUserClassName()};
+        if (Type == TPluginType::pt_QuarvoMonitored)
+            Expected << Config->DescriptionLocalizeStrings()->GetUserClassName();
+        Expected << QStringLiteral("Display conditions") << Config->UserRestrictions()->GetUserClassName();
+        EXPECT_EQ(Children, Expected) << int(Type);
+
+        Config->DisplayNameLocalizeStrings()->SetUIString(QStringLiteral("Well report"));
+        EXPECT_EQ(Node->text(0), QStringLiteral("Well report")) << "no separate refresh";
     }
 }
 
