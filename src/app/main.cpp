@@ -9,6 +9,7 @@
 #include "definitions/RegisterClassIds_definitions.h"
 #include "queries/RegisterClassIds_queries.h"
 #include "runtime/RegisterClassIds_runtime.h"
+#include "shell/RegisterClassIds_shell.h"
 #include "runtime/text/TQClass_StringResources.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "shell/QuarvoInstallation.h"
@@ -59,6 +60,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_queries();
     RegisterClassIds_database();
     RegisterClassIds_ui();
+    RegisterClassIds_shell();
     RegisterOlderGenerationClasses();
 }
 

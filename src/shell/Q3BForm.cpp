@@ -5,6 +5,7 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/TDockedFormContainer.h"
 #include "shell/TQOM_Elementar.h"
 
 #include <QApplication>
@@ -19,12 +20,12 @@
 
 namespace quarvo {
 
-namespace {
-
-QEvent::Type MQ3Message() {
+QEvent::Type QuarvoMQ3Message() {
     static const QEvent::Type Msg = RegisterWindowMessage(QStringLiteral("Quarvo-MQ3"));
     return Msg;
 }
+
+namespace {
 
 // Gives every key press to the nearest form among the receiver's windows before the receiver sees it: the form's
 // key preview. Installed once on the application by the first form.
@@ -119,7 +120,7 @@ TQuarvoPanel* TQuarvoSubForm::FindPanel(const QString& APanelName) const {
 bool TQuarvoSubForm::FormKeyDown(QKeyEvent* Event) {
     if (Event->key() != Qt::Key_F1 || Event->modifiers().testFlag(Qt::ControlModifier)) return false;
     if (Event->modifiers().testFlag(Qt::AltModifier)) {
-        PostMessage(ApplicationMainForm, MQ3Message(), MQ3_ToggleHelpWindow, 0);
+        PostMessage(ApplicationMainForm, QuarvoMQ3Message(), MQ3_ToggleHelpWindow, 0);
     } else {
         CallHelp();
     }
@@ -148,7 +149,19 @@ void TQuarvoToolDlg::ShowMe() {
 
 // ---- TQuarvoMethodForm ----
 
+namespace {
+QList<TQuarvoMethodForm*>& MethodFormList() {
+    static QList<TQuarvoMethodForm*> List;
+    return List;
+}
+} // namespace
+
+const QList<TQuarvoMethodForm*>& ScreenMethodForms() {
+    return MethodFormList();
+}
+
 TQuarvoMethodForm::TQuarvoMethodForm(QWidget* AOwner) : TQuarvoSubForm(AOwner) {
+    MethodFormList().append(this);
     InitMethodForm();
     CreateHintsAndTags();
     SetControlStatus();
@@ -157,7 +170,14 @@ TQuarvoMethodForm::TQuarvoMethodForm(QWidget* AOwner) : TQuarvoSubForm(AOwner) {
 }
 
 TQuarvoMethodForm::~TQuarvoMethodForm() {
+    MethodFormList().removeOne(this);
     DoneMethodForm();
+}
+
+void TQuarvoMethodForm::Release() {
+    MethodFormList().removeOne(this);
+    hide();
+    deleteLater();
 }
 
 void TQuarvoMethodForm::ClearMethod() {
@@ -200,30 +220,24 @@ bool TQuarvoMethodForm::TreeViewChange(TQOM_Elementar* ANode) {
 void TQuarvoMethodForm::BringMeToFront() {
     if (isVisible()) return;
     CurrentDockedMethod = MIdent;
-    ShowEffectForm(nullptr);
-    PostMessage(ApplicationMainForm, MQ3Message(), MQ3_MethodToFront, static_cast<LPARAM>(MIdent));
+    ShowEffectForm(TransitionEffect(StandardTransitionEffect));
+    PostMessage(ApplicationMainForm, QuarvoMQ3Message(), MQ3_MethodToFront, static_cast<LPARAM>(MIdent));
     if (HandleQOMObjectOnBringToFront) {
         HandleQOMObjectOnBringToFront = false;
         DisplayNode();
     }
 }
 
-void TQuarvoMethodForm::ShowEffectForm(void* AEffect) {
-    Q_UNUSED(AEffect);
+void TQuarvoMethodForm::ShowEffectForm(const TQuarvoTransitionEffect* AEffect) {
     if (!MainFormContainer) {
         show();
         return;
     }
-    if (MainFormContainer->indexOf(this) < 0) {
-        setWindowFlags(Qt::Widget);
-        MainFormContainer->addWidget(this);
-    }
-    MainFormContainer->setCurrentWidget(this);
-    show();
+    DockedFormContainer::ShowForm(this, AEffect);
 }
 
 void TQuarvoMethodForm::ObjDataChanged() {
-    PostMessage(ApplicationMainForm, MQ3Message(), MQ3_DataChanged, static_cast<LPARAM>(MIdent));
+    PostMessage(ApplicationMainForm, QuarvoMQ3Message(), MQ3_DataChanged, static_cast<LPARAM>(MIdent));
 }
 
 void TQuarvoMethodForm::BeforeClose() {

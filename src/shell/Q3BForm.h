@@ -28,13 +28,23 @@ class TQOMDB_Databases;
 class TQOMSY_System;
 class TQuarvoPanel;
 class TQuarvoMethodForm;
+class TQuarvoTransitionEffect;
 
 // The help class of forms that have none of their own.
 inline constexpr int DefaultFormHelpClass = 56;
-// The command codes of the main window's command message that the forms post.
+// The command codes of the main window's command message that the shell's own parts post.
+inline constexpr WPARAM MQ3_CloseMethod = 1;
+inline constexpr WPARAM MQ3_StartMethod = 2;
+inline constexpr WPARAM MQ3_FocusTree = 3;
 inline constexpr WPARAM MQ3_DataChanged = 4;
+inline constexpr WPARAM MQ3_CheckStartUpMethods = 33;
+inline constexpr WPARAM MQ3_RefreshActiveMethodList = 47;
+inline constexpr WPARAM MQ3_TryCloseMethod = 48;
 inline constexpr WPARAM MQ3_ToggleHelpWindow = 42;
 inline constexpr WPARAM MQ3_MethodToFront = 49;
+
+// The registered message "Quarvo-MQ3" through which every layer drives the main window.
+QEvent::Type QuarvoMQ3Message();
 
 // Called after a command window was created and before it is shown.
 using TQ3OnCreateProc = std::function<void(TQuarvoMethodForm* TheChild)>;
@@ -201,9 +211,12 @@ public:
     // Makes a hidden docked window the visible one and posts code 49 with MIdent to the main window; a node that
     // arrived while the window was hidden is displayed now. Nothing when the window is visible.
     void BringMeToFront();
-    // Shows the window as the current page of the docked area (MainFormContainer), which it fills; without a docked
-    // area the window is shown on its own. Transition effects are not used yet (pass null).
-    void ShowEffectForm(void* AEffect = nullptr);
+    // Shows the window as the current page of the docked area (MainFormContainer), which it fills, with the
+    // transition (none: at once); without a docked area the window is shown on its own.
+    void ShowEffectForm(const TQuarvoTransitionEffect* AEffect = nullptr);
+    // Frees the window after the current event: from now on it is no longer among ScreenMethodForms, and it is
+    // hidden at once.
+    void Release();
     // Posts code 4 with MIdent to the main window.
     void ObjDataChanged();
     // QOMEvent_PostDataEdit, QOMEvent_SaveObjectData, QOMEvent_RemoveObject; then the window has no node.
@@ -230,6 +243,10 @@ protected:
 private:
     TQOM_Elementar* FQOMClass = nullptr;
 };
+
+// The command windows that exist and have not been released, in the order of their creation: the forms of the
+// screen that are command windows, docked or not.
+const QList<TQuarvoMethodForm*>& ScreenMethodForms();
 
 // Loads the 44 program cursors ":/cursors/CUR_1" ... "CUR_44" (hot spot in the centre) into the cursor table at
 // 3401 ... 3444. A cursor whose picture cannot be read stays out of the table.

@@ -15,6 +15,7 @@ TQuarvoDatabaseList::~TQuarvoDatabaseList() = default;
 void TQuarvoDatabaseList::InitConfigDataBases() {
     FDatabases.clear();
     FNames.clear();
+    FUserDefined.clear();
     if (!QuarvoConfig) return;
     const TStringList& Names = QuarvoConfig->SystemDataBases();
     for (int i = 0; i < Names.Count(); ++i) {
@@ -37,6 +38,24 @@ TQDODatabase* TQuarvoDatabaseList::DataBaseNeed(const QString& AName) {
     }
     if (!Database->IsOpen()) Database->QDO_Open(QString(), true);
     return Database;
+}
+
+QString TQuarvoDatabaseList::GetUniqueDatabaseName(const QString& S) const {
+    if (!FindDataBase(S)) return S;
+    for (int Counter = 1; Counter < 255; ++Counter) {
+        const QString Name = S + QStringLiteral(" [%1]").arg(Counter);
+        if (!FindDataBase(Name)) return Name;
+    }
+    return S + QStringLiteral(" [255]");
+}
+
+int TQuarvoDatabaseList::AddDatabase(TQDO_DataBaseType ADatabaseType, const QString& ADatabaseName,
+                                     const QString& AQOMGroup, bool AUserDefined) {
+    Q_UNUSED(AQOMGroup);
+    FNames << ADatabaseName;
+    FDatabases[ADatabaseName.toUpper()] = std::make_unique<TQDODatabase>(ADatabaseType, ADatabaseName);
+    if (AUserDefined) FUserDefined << ADatabaseName.toUpper();
+    return int(FNames.size()) - 1;
 }
 
 void TQuarvoDatabaseList::OpenAutoOpenDatabases() {

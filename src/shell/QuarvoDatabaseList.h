@@ -3,6 +3,8 @@
 // brings the full list (system tables, object types and projects); it opens the connection only.
 #pragma once
 
+#include "config/QDO_ConnectionKinds.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,7 @@
 namespace quarvo {
 
 class TQDODatabase;
+
 
 class TQuarvoDatabaseList {
 public:
@@ -26,6 +29,14 @@ public:
     // The connection of that name, opened when it is closed. A name the list does not hold raises text 1044 with
     // the connection file; a failing open raises the connection's error.
     virtual TQDODatabase* DataBaseNeed(const QString& AName);
+    // The name when no database of the list has it (without regard to case); otherwise the name followed by " [n]"
+    // with the first n from 1 to 255 that is free, or 255 when all are taken.
+    QString GetUniqueDatabaseName(const QString& S) const;
+    // Appends a closed database of that kind and name and returns its position. The group of the database tree is
+    // kept for the tree; a user-defined database is one the user added, not a connection file.
+    int AddDatabase(TQDO_DataBaseType ADatabaseType, const QString& ADatabaseName, const QString& AQOMGroup,
+                    bool AUserDefined);
+    bool IsUserDefined(const QString& AName) const { return FUserDefined.contains(AName.toUpper()); }
     // Opens every database whose settings ask to open automatically; a failing one is reported and the others
     // still open.
     void OpenAutoOpenDatabases();
@@ -33,6 +44,7 @@ public:
 private:
     QStringList FNames;
     std::map<QString, std::unique_ptr<TQDODatabase>> FDatabases; // key: upper-case name
+    QStringList FUserDefined;                                      // upper-case names
 };
 
 // The list of the program; created by the main window, nil before and after it.

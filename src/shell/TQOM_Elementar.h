@@ -3,6 +3,7 @@
 // the command list, filling children and the tree binding come with the node classes themselves.
 #pragma once
 
+#include "platform/ClassInfo.h"
 #include "runtime/Q3_TCIdentifiers.h"
 
 #include <QList>
@@ -10,10 +11,11 @@
 
 namespace quarvo {
 
-class TQOM_Elementar {
+// A node is the data of its item in an object-manager tree (SetItemData).
+class TQOM_Elementar : public TObject {
 public:
     TQOM_Elementar() = default;
-    virtual ~TQOM_Elementar() = default;
+    ~TQOM_Elementar() override = default;
     TQOM_Elementar(const TQOM_Elementar&) = delete;
     TQOM_Elementar& operator=(const TQOM_Elementar&) = delete;
 

@@ -19,11 +19,18 @@
 #include "shell/Q3BForm.h"
 #include "shell/QuarvoInstance.h"
 #include "shell/TQOM_Elementar.h"
+#include "shell/TDockedFormContainer.h"
+#include "shell/TMethodPlaceHolder.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "shell/TQuarvoMethods.h"
 #include "shell/TSplashForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -47,9 +54,19 @@ const QString SystemSection = QStringLiteral("System");
 // The splash window stands at least this many ticks of 400 ms.
 constexpr int SplashTicks = 7;
 // The start-up command codes that this window queues and handles.
+constexpr WPARAM MQ3_RemoveSelectedObject = 5;
+constexpr WPARAM MQ3_ShowMethods = 6;
+constexpr WPARAM MQ3_StartObjectEditor = 8;
 constexpr WPARAM MQ3_LoadGraphicFile = 16;
-constexpr WPARAM MQ3_CheckStartUpMethods = 33;
+constexpr WPARAM MQ3_CloseMainWindow = 19;
+constexpr WPARAM MQ3_RebuildMethodClasses = 28;
+constexpr WPARAM MQ3_StartDocumentManager = 30;
+constexpr WPARAM MQ3_StartObjectEditor2 = 41;
+constexpr WPARAM MQ3_StartPluginFunction = 57;
 constexpr WPARAM MQ3_ExecuteMethodByNumber = 58;
+constexpr WPARAM MQ3_AddProjectConvertDB = 64;
+constexpr WPARAM MQ3_CloseProjectConvertDB = 65;
+constexpr WPARAM MQ3_ObjectTypeUpdatesDB = 85;
 
 QScreen* ScreenAt(const QPoint& P) {
     for (QScreen* Screen : QGuiApplication::screens())
@@ -64,6 +81,17 @@ void ReadHistory(const QString& AKey, const QString& ASection, int AEntries, TSt
         if (Entry.isEmpty()) break;
         AList.Add(Entry);
     }
+}
+
+// The text of a value under System, which is emptied (the value stays) once it has been read.
+QString TakeSystemValue(const QString& AIdent) {
+    const QString Value = UserRegReadString(QString(), SystemSection, AIdent, QString());
+    if (!Value.isEmpty()) UserRegWriteString(QString(), SystemSection, AIdent, QString());
+    return Value;
+}
+
+TMethodIdent MethodOf(LPARAM Value) {
+    return static_cast<TMethodIdent>(quint8(Value & 0xFF));
 }
 
 } // namespace
@@ -193,6 +221,8 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
     QuarvoMethodHandler = FMethodHandler.get();
     FDatabases = std::make_unique<TQOMDB_Databases>();
     FSystem = std::make_unique<TQOMSY_System>();
+    QOMDB_DatabasesRoot = FDatabases.get();
+    QOMSY_SystemRoot = FSystem.get();
     FDatabaseList = std::make_unique<TQuarvoDatabaseList>();
     QuarvoDatabases = FDatabaseList.get();
     ApplicationMainForm = this;
@@ -239,6 +269,9 @@ void TQuarvoOM::Init_QOMDesign() {
         auto* Tree = new TQuarvoTreeView(Page);
         Tree->setHeaderHidden(true);
         Tree->setFrameShape(QFrame::NoFrame);
+        // A node dragged onto the placeholder of the docked area starts its default command.
+        Tree->setDragEnabled(true);
+        Tree->setDragDropMode(QAbstractItemView::DragOnly);
         Layout->addWidget(Tree);
         PageControl->addTab(Page, QString());
         return Tree;
@@ -254,10 +287,10 @@ void TQuarvoOM::Init_QOMDesign() {
     CreateTransitionEffects();
     MainFormContainer = PN_MethodActive;
     // The placeholder page: it stands whenever no command window is docked.
-    auto* PlaceHolder = new QWidget(PN_MethodActive);
-    PlaceHolder->setObjectName(QStringLiteral("MethodPlaceHolder"));
-    PN_MethodActive->addWidget(PlaceHolder);
-    PN_MethodActive->setCurrentWidget(PlaceHolder);
+    FPlaceHolder = new TMethodPlaceHolder(PN_MethodActive);
+    FPlaceHolder->SetObjectManagerTrees({DB_TreeView, SY_TreeView});
+    MethodPlaceHolder = FPlaceHolder;
+    DockedFormContainer::ShowForm(FPlaceHolder, nullptr);
 }
 
 void TQuarvoOM::Init_SetControlResources() {
@@ -314,6 +347,7 @@ void TQuarvoOM::Init_FirstActivate(bool VisibleForm) {
             activateWindow();
         }
         FMethodHandler->RegisterMethodClasses();
+        FMethodHandler->PLUGINS_ReadNetDLLConfig();
         Init_FinishActivate();
     } catch (const Exception& E) {
         setEnabled(true);
@@ -372,17 +406,17 @@ void TQuarvoOM::Init_ReadRegConfig() {
 void TQuarvoOM::Init_FinishActivate() {
     if (FFinalInitDone) return;
     setEnabled(true);
-    auto& Queue = FMethodHandler->StartupMethods;
+    TQuarvoObjectCollection& Queue = FMethodHandler->StartupMethods();
     try {
-        if (Queue.isEmpty()) {
+        if (Queue.Count() == 0) {
             if (!COMMethodParams.isEmpty()) {
-                Queue.append({MQ3_LoadGraphicFile, 0});
+                Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_LoadGraphicFile, 0));
             } else if (!CurrentStartInfo.ExecuteMethod.isEmpty()) {
                 UserRegWriteString(QString(), SystemSection, QStringLiteral("ExecuteMethod"), CurrentStartInfo.ExecuteMethod);
-                Queue.append({MQ3_ExecuteMethod, 0});
+                Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_ExecuteMethod, 0));
             }
         }
-        StartUpMethodsCount = int(Queue.size());
+        StartUpMethodsCount = Queue.Count();
         SysStart_CheckStartUpMethods();
     } catch (const Exception&) {
         FFinalInitDone = true;
@@ -397,10 +431,10 @@ void TQuarvoOM::Init_FinishActivate() {
 }
 
 void TQuarvoOM::SysStart_CheckStartUpMethods() {
-    auto& Queue = FMethodHandler->StartupMethods;
-    if (Queue.isEmpty()) return;
-    const TQ3_StartupMethod First = Queue.takeFirst();
-    PostMessage(this, MQ3_Message, First.Code, First.Param);
+    TQuarvoObjectCollection& Queue = FMethodHandler->StartupMethods();
+    if (Queue.Count() == 0) return;
+    const std::unique_ptr<TQ3_StartupMethod> First(static_cast<TQ3_StartupMethod*>(Queue.AtDelete(0)));
+    PostMessage(this, MQ3_Message, WPARAM(First->MethodIdent), LPARAM(First->MethodParam));
 }
 
 void TQuarvoOM::TB_StartClick() {
@@ -410,7 +444,9 @@ void TQuarvoOM::TB_StartClick() {
 
 void TQuarvoOM::COM_ServerLastRelease(bool& ShutDown) {
     ShutDown = AutomationStart;
-    if (ShutDown) ShutDown = FMethodHandler->Methods().CanCloseAllMethods();
+    if (!ShutDown) return;
+    TMethodIdent Refusing = TMethodIdent::CWT_Unknown;
+    FMethodHandler->Methods().AllowAllClosing(ShutDown, Refusing);
 }
 
 void TQuarvoOM::COM_HandleException(const std::exception& E) {
@@ -432,11 +468,85 @@ bool TQuarvoOM::event(QEvent* Event) {
 
 void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     switch (Message.WParam) {
+    case MQ3_CloseMethod: {
+        const TMethodIdent Ident = MethodOf(Message.LParam);
+        TQuarvoMethodForm* Form = FMethodHandler->Methods().FindMethodForm(Ident);
+        if (!Form || Form->CanDestroyMethod()) FMethodHandler->Methods().CloseQuarvoMethod(Ident);
+        QOM_ShowMethods();
+        QOM_RefreshActiveMethodList();
+        break;
+    }
+    case MQ3_StartMethod:
+        QOM_StartMethod(MethodOf(Message.LParam), -1, QOM_GetSelNodePos(), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+        QOM_RefreshActiveMethodList();
+        break;
+    case MQ3_FocusTree: {
+        const bool DatabasePage = PageControl->currentIndex() == 0;
+        if (Message.LParam == 0 || (Message.LParam == 1 && DatabasePage) || (Message.LParam == 2 && !DatabasePage)) {
+            ActiveTree()->setFocus();
+            QOM_ShowMethods();
+        }
+        break;
+    }
+    case MQ3_DataChanged:
+        FMethodHandler->Methods().ObjDataChanged(MethodOf(Message.LParam));
+        break;
+    case MQ3_RemoveSelectedObject:
+        if (TQOM_Elementar* Node = QOM_GetSelectedNode(ActiveTree())) FMethodHandler->Methods().QOMClassRemove(Node);
+        break;
+    case MQ3_ShowMethods:
+        QOM_ShowMethods();
+        break;
+    case MQ3_StartObjectEditor:
+    case MQ3_StartObjectEditor2:
+        // Switching the editor to external data mode comes with the object data editor.
+        QOM_StartMethod(TMethodIdent::CWT_BASEditor, -1, QOM_GetSelNodePos(), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+        break;
+    case MQ3_LoadGraphicFile:
+        QOM_LoadGraphicFile();
+        break;
+    case MQ3_CloseMainWindow:
+        close();
+        break;
+    case MQ3_RebuildMethodClasses:
+        Init_RebuildMethodClasses();
+        QOM_ShowMethods();
+        break;
+    case MQ3_StartDocumentManager:
+        QOM_StartMethod(TMethodIdent::CWT_ADCManager, -1, QOM_GetSelNodePos(), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+        break;
+    case MQ3_RefreshActiveMethodList:
+        QOM_RefreshActiveMethodList();
+        break;
+    case MQ3_TryCloseMethod:
+        FMethodHandler->Methods().TryCloseQuarvoMethod(MethodOf(Message.LParam), true);
+        QCoreApplication::processEvents();
+        QOM_ShowMethods();
+        break;
+    case MQ3_StartPluginFunction:
+        QOM_StartMethod(TMethodIdent::CWT_ExecutePIFunc, int(Message.LParam), QOM_GetSelNodePos(),
+                        TEW_PosType::ewpt_TopLeft, {}, nullptr);
+        QOM_RefreshActiveMethodList();
+        break;
+    case MQ3_AddProjectConvertDB: {
+        const QString Name = TakeSystemValue(QStringLiteral("ProjectConvertDB"));
+        if (Name.isEmpty()) break;
+        // The node of the database tree comes with the database-tree root.
+        FDatabaseList->AddDatabase(TQDO_DataBaseType::FDC_DataBase, Name, QString(), true);
+        break;
+    }
+    case MQ3_CloseProjectConvertDB:
+        // Closing the node of the database named by the value comes with the database-tree root.
+        TakeSystemValue(QStringLiteral("ProjectConvertDB"));
+        break;
+    case MQ3_ObjectTypeUpdatesDB:
+        COMMethodParams = TakeSystemValue(QStringLiteral("ObjectTypeUpdatesDB"));
+        // The window's database name (FForceDatabaseName) is set by its creation hook, which comes with its class.
+        QOM_StartMethod(TMethodIdent::CWT_ObjectTypeUpdatesDB, -1, geometry().center(), TEW_PosType::ewpt_Center, {},
+                        nullptr);
+        break;
     case MQ3_ShowInstance:
-        if (isMinimized()) showNormal();
-        show();
-        raise();
-        activateWindow();
+        BringApplicationToFront();
         Message.Result = 1;
         break;
     case MQ3_OpenFile:
@@ -445,6 +555,7 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
             QTimer::singleShot(100, this, [this] { PostMessage(this, MQ3_Message, MQ3_OpenFile, 0); });
             break;
         }
+        BringApplicationToFront();
         COMMethodParams = UserRegReadString(QString(), SystemSection, QStringLiteral("OpenFileName"), QString());
         UserRegWriteString(QString(), SystemSection, QStringLiteral("OpenFileName"), QString());
         if (!COMMethodParams.isEmpty()) PostMessage(this, MQ3_Message, MQ3_LoadGraphicFile, 0);
@@ -459,10 +570,105 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
         break;
     }
     case MQ3_ExecuteMethodByNumber:
-        InternalExecuteMethodParams(int(Message.LParam), QString());
+        ExecuteMethodNumber(int(Message.LParam), QString());
         break;
     default:
         break;
+    }
+}
+
+TQuarvoTreeView* TQuarvoOM::ActiveTree() const {
+    return PageControl->currentIndex() == 0 ? DB_TreeView : SY_TreeView;
+}
+
+TQOM_Elementar* TQuarvoOM::QOM_GetSelectedNode(const TQuarvoTreeView* ATree) const {
+    QTreeWidgetItem* Item = ATree ? ATree->Selected() : nullptr;
+    return Item ? dynamic_cast<TQOM_Elementar*>(ItemData(Item)) : nullptr;
+}
+
+QPoint TQuarvoOM::QOM_GetSelNodePos() const {
+    const TQuarvoTreeView* Tree = ActiveTree();
+    return Tree->NodeMethodPosition(Tree->Selected());
+}
+
+TQuarvoMethodForm* TQuarvoOM::QOM_StartMethod(TMethodIdent AMethodIdent, int AGlbIndex, const QPoint& APos,
+                                              TEW_PosType APosType, const TQ3OnCreateProc& OnCreate,
+                                              TQ_Quarvo* MethodParams) {
+    const TQ3_MethodReferenz* Ref = FMethodHandler->Methods().MethodReferenzes.FindMethodReferenz(AMethodIdent);
+    const TQuarvoTreeView* Tree = ActiveTree();
+    if (Ref && Ref->MethodTree == TQ3MethodTree::MTT_DB) Tree = DB_TreeView;
+    if (Ref && Ref->MethodTree == TQ3MethodTree::MTT_SYS) Tree = SY_TreeView;
+    return FMethodHandler->ShowQuarvoMethod(AMethodIdent, AGlbIndex, APos, APosType, QOM_GetSelectedNode(Tree),
+                                            OnCreate, MethodParams);
+}
+
+void TQuarvoOM::QOM_ShowMethods() {
+    // The command list of the selected node comes with the node classes; until then the list stays empty.
+}
+
+void TQuarvoOM::QOM_RefreshActiveMethodList() {
+    QStringList& Docked = FMethodHandler->Methods().ActiveNoModalMethods;
+    Docked.clear();
+    for (int i = 0; i < PN_MethodActive->count(); ++i)
+        if (auto* Form = qobject_cast<TQuarvoMethodForm*>(PN_MethodActive->widget(i)))
+            if (ScreenMethodForms().contains(Form)) Docked << QString::number(int(Form->MIdent));
+}
+
+void TQuarvoOM::QOM_LoadGraphicFile() {
+    DB_TreeView->expandAll();
+    // Loading into an open graphics window and the creation hook that hands it the file come with its class.
+    if (FMethodHandler->Methods().HasMethodForm(TMethodIdent::CWT_GrfMain)) return;
+    QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, {}, nullptr);
+}
+
+void TQuarvoOM::BringApplicationToFront() {
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void TQuarvoOM::Init_RebuildMethodClasses() {
+    FMethodHandler->UnRegisterMethodClasses();
+    FMethodHandler->RegisterMethodClasses();
+}
+
+// ---- dropped files ----
+
+void TQuarvoOM::dragEnterEvent(QDragEnterEvent* Event) {
+    if (Event->mimeData()->hasUrls())
+        Event->acceptProposedAction();
+    else
+        QMainWindow::dragEnterEvent(Event);
+}
+
+void TQuarvoOM::dropEvent(QDropEvent* Event) {
+    QStringList Files;
+    for (const QUrl& Url : Event->mimeData()->urls())
+        if (Url.isLocalFile()) Files << Url.toLocalFile();
+    GuardedCall([&] { QOM_CheckDragDropFromExplorer(Files); });
+    Event->acceptProposedAction();
+}
+
+void TQuarvoOM::QOM_CheckDragDropFromExplorer(const QStringList& AFiles) {
+    for (const QString& File : AFiles) {
+        const QFileInfo Info(File);
+        const QString Ext = Info.suffix().toUpper();
+        if (Ext == QLatin1String("MDB") || Ext == QLatin1String("ACCDB")) {
+            if (!QuarvoConfig || !QuarvoConfig->GetConfigDatabase()->UserDatabases) continue;
+            // A ";" would add parameters to the stored connection text.
+            if (File.contains(QLatin1Char(';'))) continue;
+            const QString Name = FDatabaseList->GetUniqueDatabaseName(Info.completeBaseName());
+            UserRegWriteString(QStringLiteral("Database\\") + Name, QString(), QStringLiteral("FireDACConnection"),
+                               QStringLiteral("DriverID=MSAcc;Database=%1").arg(Info.absoluteFilePath()));
+            // The database node, selected and expanded after the last file, comes with the database-tree root.
+            FDatabaseList->AddDatabase(TQDO_DataBaseType::FDC_DataBase, Name, QString(), true);
+        } else if (Ext == QLatin1String("QLO") || Ext == QLatin1String("QGF") || Ext == QLatin1String("QLL")) {
+            COMMethodParams = File;
+            QOM_LoadGraphicFile();
+        }
     }
 }
 
@@ -470,7 +676,11 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
 
 void TQuarvoOM::closeEvent(QCloseEvent* Event) {
     bool CanClose = true;
-    GuardedCall([&] { CanClose = FMethodHandler->Methods().CanCloseAllMethods(); });
+    GuardedCall([&] {
+        TMethodIdent Refusing = TMethodIdent::CWT_Unknown;
+        FMethodHandler->Methods().AllowAllClosing(CanClose, Refusing);
+        if (CanClose) FMethodHandler->Methods().CloseAllQuarvoMethods();
+    });
     if (!CanClose) {
         Event->ignore();
         return;
@@ -492,6 +702,9 @@ void TQuarvoOM::FormDestroy() {
         qWarning("Writing the window settings failed: %s", E.what());
     }
     if (MainFormContainer == PN_MethodActive) MainFormContainer = nullptr;
+    if (MethodPlaceHolder == FPlaceHolder) MethodPlaceHolder = nullptr;
+    if (QOMDB_DatabasesRoot == FDatabases.get()) QOMDB_DatabasesRoot = nullptr;
+    if (QOMSY_SystemRoot == FSystem.get()) QOMSY_SystemRoot = nullptr;
     if (ApplicationMainForm == this) ApplicationMainForm = nullptr;
     QuarvoDatabases = nullptr;
     FDatabaseList.reset();

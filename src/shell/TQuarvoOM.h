@@ -8,8 +8,11 @@
 // LastStartError as well.
 #pragma once
 
+#include "base/Q3_TC.h"
 #include "config/QuarvoCommandLine.h"
 #include "platform/Messages.h"
+#include "runtime/Q3_TCIdentifiers.h"
+#include "shell/Q3BForm.h"
 
 #include <QMainWindow>
 
@@ -25,6 +28,9 @@ class QWidget;
 
 namespace quarvo {
 
+class TMethodPlaceHolder;
+class TQ_Quarvo;
+class TQOM_Elementar;
 class TQOMDB_Databases;
 class TQOMSY_System;
 class TQuarvoTreeView;
@@ -90,6 +96,24 @@ public:
     bool FinalInitDone() const { return FFinalInitDone; }
     TQOMDB_Databases* DatabaseRoot() const { return FDatabases.get(); }
     TQOMSY_System* SystemRoot() const { return FSystem.get(); }
+    TQuarvoTreeView* DatabaseTree() const { return DB_TreeView; }
+    TQuarvoTreeView* SystemTree() const { return SY_TreeView; }
+    TMethodPlaceHolder* PlaceHolder() const { return FPlaceHolder; }
+    // The text that the command message hands to the command it starts (a file name, a database name).
+    const QString& MethodParamsText() const { return COMMethodParams; }
+
+    // Starts a command at the selected node of its tree (the active page's for MTT_Act) through the command handler.
+    TQuarvoMethodForm* QOM_StartMethod(TMethodIdent AMethodIdent, int AGlbIndex, const QPoint& APos,
+                                       TEW_PosType APosType, const TQ3OnCreateProc& OnCreate,
+                                       TQ_Quarvo* MethodParams);
+    // The node of the tree's selected item; null without selection or for an item that carries no node.
+    TQOM_Elementar* QOM_GetSelectedNode(const TQuarvoTreeView* ATree) const;
+    // The screen position of the active tree's selected node (its text's bottom-right corner).
+    QPoint QOM_GetSelNodePos() const;
+    // Files dropped on the window, one after the other: Access database files (".MDB", ".ACCDB") are added as user
+    // databases when the configuration allows them and their name holds no ";"; graphic files (".QLO", ".QGF",
+    // ".QLL") are loaded as code 16 does; other files are ignored.
+    void QOM_CheckDragDropFromExplorer(const QStringList& AFiles);
 
 signals:
     // The first activation failed; the program ends with a non-zero status.
@@ -98,6 +122,8 @@ signals:
 protected:
     bool event(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 
 private:
@@ -110,6 +136,14 @@ private:
     void FormActivate();
     void FormDestroy();
     void HandleCommandMessage(QuarvoMessageEvent& Message);
+    TQuarvoTreeView* ActiveTree() const;
+    // Rebuilds the command list of the selected node; the list comes with the node classes.
+    void QOM_ShowMethods();
+    // Rebuilds the list of docked command windows in the order of the docked area.
+    void QOM_RefreshActiveMethodList();
+    void QOM_LoadGraphicFile();
+    void BringApplicationToFront();
+    void Init_RebuildMethodClasses();
 
     bool FirstActivate = true;
     bool StartAsTray = false;
@@ -139,6 +173,7 @@ private:
     TQuarvoTreeView* SY_TreeView = nullptr;
     QListWidget* MethodListView = nullptr;
     QStackedWidget* PN_MethodActive = nullptr;
+    TMethodPlaceHolder* FPlaceHolder = nullptr;
     QLabel* HLbObj = nullptr;
     QLabel* HLbMeth = nullptr;
     QLabel* LBActMeth = nullptr;

@@ -10,6 +10,7 @@
 #include "objects/RegisterClassIds_objects.h"
 #include "queries/RegisterClassIds_queries.h"
 #include "runtime/RegisterClassIds_runtime.h"
+#include "shell/RegisterClassIds_shell.h"
 #include "tables/RegisterClassIds_tables.h"
 #include "ui/RegisterClassIds_ui.h"
 
@@ -25,6 +26,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_database();
     RegisterClassIds_objects();
     RegisterClassIds_ui();
+    RegisterClassIds_shell();
     // The older-generation stream classes come after every class registration.
     RegisterOlderGenerationClasses();
 }

@@ -37,6 +37,7 @@
 #include "shell/Q3BForm.h"
 #include "shell/QuarvoDatabaseList.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_SystemStructures.h"
@@ -88,6 +89,11 @@ void ResetGlobalState() {
     CFQuarvoGraph.clear();
     CFQuarvoClass.clear();
     QuarvoMethodHandler = nullptr;
+    QuarvoMethods = nullptr;
+    QuarvoStartupMethods = nullptr;
+    MethodPlaceHolder = nullptr;
+    QOMDB_DatabasesRoot = nullptr;
+    QOMSY_SystemRoot = nullptr;
     PendingMethodParams.clear();
     QuarvoDatabases = nullptr;
     delete GLOBAL_Images;

@@ -1,0 +1,117 @@
+// The persisted description of the configured plug-ins: where in the object-manager trees a plug-in is offered
+// (TQClass_PluginNode, class 1545), one plug-in (TQClass_PluginConfiguration, class 1542), their list (class 1543)
+// and the container that holds the list (class 1544).
+//
+// The command handler turns every configuration that is no server plug-in, that the current user may use and whose
+// SettingValid holds into a registered command owning a copy of it. Reading the container from the configuration
+// folder (plugins.cfg) is not available yet: InitFromConfig reads nothing while that file does not exist and raises
+// when it does.
+#pragma once
+
+#include "core/TQ_Quarvo.h"
+
+namespace quarvo {
+
+class TQClass_LocalizeStrings;
+class TQClass_UserRestrictions;
+
+// Whether a plug-in is offered on an opened node, a closed node or both.
+enum class TPluginNodeState : quint8 { pns_open, pns_closed, pns_both };
+// .NET library, WPF window, program of its own, server plug-in.
+enum class TPluginType : quint8 { pt_QuarvoMonitored, pt_WPF, pt_ExePlugin, pt_ServerPlugin };
+
+// Properties 1 to 11, each one byte: 1 AllowOpenMethods (true), 2 DBNodeState (pns_both), 3 AvailableOnDatabase
+// (true), 4 AvailableOnProject, 5 AvailableOnObjectQuery, 6 AvailableOnMESQuery, 7 AvailableOnObject,
+// 8 AvailableOnMESPoint, 9 NoOtherMethods (all false), 10 ProjectNodeState (pns_both), 11 WaitForFinish (false).
+class TQClass_PluginNode : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_PluginNode, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    // Text 3488 "Display conditions".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 127; }
+    void InitHelp() override;
+
+    bool AllowOpenMethods() const { return GetPVBoolean(1); }
+    TPluginNodeState DBNodeState() const { return static_cast<TPluginNodeState>(GetPVByte(2)); }
+    bool AvailableOnDatabase() const { return GetPVBoolean(3); }
+    bool AvailableOnProject() const { return GetPVBoolean(4); }
+    bool AvailableOnObjectQuery() const { return GetPVBoolean(5); }
+    bool AvailableOnMESQuery() const { return GetPVBoolean(6); }
+    bool AvailableOnObject() const { return GetPVBoolean(7); }
+    bool AvailableOnMESPoint() const { return GetPVBoolean(8); }
+    bool NoOtherMethods() const { return GetPVBoolean(9); }
+    TPluginNodeState ProjectNodeState() const { return static_cast<TPluginNodeState>(GetPVByte(10)); }
+    bool WaitForFinish() const { return GetPVBoolean(11); }
+};
+
+// Properties and children: 1 PluginType (byte, pt_QuarvoMonitored), 2 PluginVersion ("1.0"), 3
+// RequiredQuarvoVersion ("9.0"), 4 PluginGUID (a new GUID without braces), 5 DLLFile (a path with path macros),
+// 6 Active (true), 7 DisplayNameLocalizeStrings, 8 PluginNode, 9 ASMID, 10 ProgID, 11 DescriptionLocalizeStrings,
+// 12 UserRestrictions, 13 OfficialQuarvoPlugin (false).
+class TQClass_PluginConfiguration : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_PluginConfiguration, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    // Connects the display name's change to TreeViewUI_RefreshNodeName.
+    void AfterInitProperties() override;
+    void InitHelp() override;
+    // DisplayName, else text 1042 "untitled".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 341; }
+    // The display name, the description (only for .NET and WPF plug-ins), the node settings, the restrictions.
+    void TreeViewUI_CreateChildNodes() override;
+    // The copy gets a new GUID and is no official plug-in.
+    void AfterUserDuplicateCollectionItem(TQ_Quarvo* ASourceClass) override;
+
+    TPluginType PluginType() const { return static_cast<TPluginType>(GetPVByte(1)); }
+    void SetPluginType(TPluginType Value) { SetPVByte(1, quint8(Value)); }
+    QString PluginVersion() const { return GetPVString(2); }
+    QString RequiredQuarvoVersion() const { return GetPVString(3); }
+    QString PluginGUID() const { return GetPVString(4); }
+    // Property 5 with its path macros expanded; DLLFileHint as stored.
+    QString DLLFile() const { return GetPVPathString(5); }
+    QString DLLFileHint() const { return GetPVString(5); }
+    void SetDLLFile(const QString& Value) { SetPVString(5, Value); }
+    bool Active() const { return GetPVBoolean(6); }
+    TQClass_LocalizeStrings* DisplayNameLocalizeStrings() const;
+    TQClass_PluginNode* PluginNode() const;
+    QString ASMID() const { return GetPVString(9); }
+    void SetASMID(const QString& Value) { SetPVString(9, Value); }
+    QString ProgID() const { return GetPVString(10); }
+    void SetProgID(const QString& Value) { SetPVString(10, Value); }
+    TQClass_LocalizeStrings* DescriptionLocalizeStrings() const;
+    TQClass_UserRestrictions* UserRestrictions() const;
+    bool OfficialQuarvoPlugin() const { return GetPVBoolean(13); }
+    void SetOfficialQuarvoPlugin(bool Value) { SetPVBoolean(13, Value); }
+
+    // The display name in the interface language, with the automatic entry as fallback; empty without one.
+    QString DisplayName() const;
+    // The file of DLLFile exists; for .NET and WPF plug-ins ASMID and ProgID are also set.
+    bool SettingValid() const;
+
+    // The command picture; -1 until the command handler registers the plug-in.
+    int ImageIndex = -1;
+};
+
+// The list of configurations (items of class 1542).
+class TQClass_PluginConfigurations : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_PluginConfigurations, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    TQClass_PluginConfiguration* Item(int Index) const { return static_cast<TQClass_PluginConfiguration*>(At(Index)); }
+};
+
+// The plug-in store: child 1 PluginConfigurations.
+class TQClass_PluginContainer : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_PluginContainer, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    TQClass_PluginConfigurations* PluginConfigurations() const;
+    // Reads nothing while plugins.cfg does not exist in the configuration folder (or there is no configuration);
+    // reading an existing file is not available yet and raises EQuarvoError naming the file.
+    void InitFromConfig();
+};
+
+} // namespace quarvo

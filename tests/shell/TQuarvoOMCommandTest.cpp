@@ -1,0 +1,163 @@
+#include "shell/TQuarvoOM.h"
+
+#include "config/TQClass_QuarvoConfig.h"
+#include "core/QuarvoRegistry.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "shell/MethodTestSupport.h"
+#include "shell/QuarvoDatabaseList.h"
+#include "shell/TMethodPlaceHolder.h"
+#include "shell/TQuarvoMethodHandler.h"
+#include "support/QuarvoTest.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTreeWidgetItem>
+
+#include <memory>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+// The main window, not shown (so without first activation), with test window classes under three rows of the
+// registration table: the map window (158) and the graphics window (44), both docked, and the object data editor (41).
+class CommandMessageTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        MethodLog().clear();
+        CreatedForms().clear();
+        for (const char* Name : {"TMethWebMap", "TGRF_MAIN", "TBAS_EDITOR"})
+            RegisterMethodWindowClass(QString::fromLatin1(Name), &NewTestMethodForm);
+        ExecModalHandler = [](QDialog&) { return mrOk; };
+        Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
+        QuarvoMethodHandler->RegisterMethodClasses(nullptr);
+        auto* Item = new QTreeWidgetItem(Window->DatabaseTree()->topLevelItem(0), QStringList(QStringLiteral("db")));
+        SetItemData(Item, &Node);
+        Window->DatabaseTree()->setCurrentItem(Item);
+        Item->setSelected(true);
+    }
+    void TearDown() override {
+        Window.reset();
+        FreeReleasedForms();
+    }
+    void Post(WPARAM Code, LPARAM Argument) {
+        PostMessage(Window.get(), MQ3_Message, Code, Argument);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+    QWidget* Docked() const { return MainFormContainer->currentWidget(); }
+
+    QTemporaryDir Folder;
+    TQOM_Elementar Node;
+    std::unique_ptr<TQuarvoOM> Window;
+};
+
+TEST_F(CommandMessageTest, Code2StartsADockedCommandAtTheNodeCode1ClosesItAndCode33RunsTheNextQueuedStart) {
+    EXPECT_EQ(Docked(), Window->PlaceHolder());
+    Post(2, LPARAM(TMethodIdent::CWT_WebMap));
+    ASSERT_EQ(CreatedForms().size(), 1);
+    TTestMethodForm* Form = CreatedForms()[0];
+    EXPECT_EQ(Docked(), Form);
+    EXPECT_EQ(MethodLog(), QStringList({QStringLiteral("158:InitAfterShow"), QStringLiteral("158:TreeViewChange")}));
+    EXPECT_EQ(Form->LastNode, &Node);
+    EXPECT_EQ(Form->QOMDB_Databases, Window->DatabaseRoot());
+
+    Post(2, LPARAM(TMethodIdent::CWT_WebMap));
+    EXPECT_EQ(CreatedForms().size(), 1) << "no second window";
+
+    Form->RefuseDestroy = true;
+    Post(1, LPARAM(TMethodIdent::CWT_WebMap));
+    EXPECT_EQ(ScreenMethodForms().size(), 1) << "the window refused";
+
+    QuarvoStartupMethods->Add(std::make_unique<TQ3_StartupMethod>(2, int(TMethodIdent::CWT_WebMap)));
+    Form->RefuseDestroy = false;
+    PostMessage(Window.get(), MQ3_Message, 1, LPARAM(TMethodIdent::CWT_WebMap));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Docked(), Window->PlaceHolder());
+    EXPECT_FALSE(ScreenMethodForms().contains(Form));
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(CreatedForms().size(), 2) << "code 33 started the queued command";
+    EXPECT_EQ(QuarvoStartupMethods->Count(), 0);
+    EXPECT_EQ(Docked(), CreatedForms()[1]);
+}
+
+TEST_F(CommandMessageTest, AnOpenFileHandedOverDuringTheStartIsTakenOnlyAfterIt) {
+    UserRegWriteString(QString(), QStringLiteral("System"), QStringLiteral("OpenFileName"),
+                       QStringLiteral("/data/a.QLO"));
+    Post(17, 0);
+    EXPECT_TRUE(Window->MethodParamsText().isEmpty());
+    StartUpFinished = true;
+    QElapsedTimer Timer;
+    Timer.start();
+    while (Window->MethodParamsText().isEmpty() && Timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(Window->MethodParamsText(), QStringLiteral("/data/a.QLO"));
+    EXPECT_EQ(
+        UserRegReadString(QString(), QStringLiteral("System"), QStringLiteral("OpenFileName"), QStringLiteral("?")),
+        QString());
+}
+
+TEST_F(CommandMessageTest, DroppedFilesAddAccessDatabasesOrLoadGraphicFiles) {
+    Window->QOM_CheckDragDropFromExplorer({QStringLiteral("/data/a.QLO")});
+    EXPECT_EQ(Window->MethodParamsText(), QStringLiteral("/data/a.QLO"));
+    ASSERT_EQ(CreatedForms().size(), 1) << "the graphics window was started";
+    EXPECT_EQ(CreatedForms()[0]->MIdent, TMethodIdent::CWT_GrfMain);
+
+    const auto Connection = [](const QString& Name) {
+        return UserRegReadString(QStringLiteral("Database\\") + Name, QString(), QStringLiteral("FireDACConnection"),
+                                 QString());
+    };
+    QuarvoConfig->GetConfigDatabase()->UserDatabases = false;
+    Window->QOM_CheckDragDropFromExplorer({QStringLiteral("/data/b.MDB")});
+    EXPECT_TRUE(Connection(QStringLiteral("b")).isEmpty());
+    EXPECT_FALSE(QuarvoDatabases->Names().contains(QStringLiteral("b")));
+
+    QuarvoConfig->GetConfigDatabase()->UserDatabases = true;
+    Window->QOM_CheckDragDropFromExplorer(
+        {QStringLiteral("/data/b.MDB"), QStringLiteral("/data/c;x.MDB"), QStringLiteral("/data/b.accdb")});
+    EXPECT_EQ(Connection(QStringLiteral("b")), QStringLiteral("DriverID=MSAcc;Database=/data/b.MDB"));
+    EXPECT_EQ(Connection(QStringLiteral("b [1]")), QStringLiteral("DriverID=MSAcc;Database=/data/b.accdb"));
+    EXPECT_TRUE(Connection(QStringLiteral("c;x")).isEmpty());
+    EXPECT_EQ(QuarvoDatabases->Names(), QStringList({QStringLiteral("b"), QStringLiteral("b [1]")}));
+    EXPECT_TRUE(QuarvoDatabases->IsUserDefined(QStringLiteral("b")));
+}
+
+TEST_F(CommandMessageTest, ANodeWithADefaultCommandDroppedOnThePlaceholderStartsIt) {
+    TMethodPlaceHolder* Holder = Window->PlaceHolder();
+    EXPECT_FALSE(Holder->FormDragOver(Window->DatabaseTree())) << "no default command";
+    Node.DefaultMethod = TMethodIdent::CWT_WebMap;
+    EXPECT_FALSE(Holder->FormDragOver(Window.get())) << "not an object-manager tree";
+    EXPECT_TRUE(Holder->FormDragOver(Window->DatabaseTree()));
+    Holder->FormDragDrop(Window->DatabaseTree());
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    ASSERT_EQ(CreatedForms().size(), 1);
+    EXPECT_EQ(CreatedForms()[0]->LastNode, &Node);
+    EXPECT_EQ(Holder->windowTitle(), QStringLiteral("MethodPlaceHolder"));
+}
+
+TEST_F(CommandMessageTest, CodesWithoutTheirWindowOrValueDoNothingAndCode28KeepsTheBuiltInCommandsOnly) {
+    for (WPARAM Code : {WPARAM(22), WPARAM(26), WPARAM(36), WPARAM(59), WPARAM(61), WPARAM(64), WPARAM(65), WPARAM(67)})
+        Post(Code, 0);
+    EXPECT_TRUE(CreatedForms().isEmpty());
+    EXPECT_TRUE(QuarvoDatabases->Names().isEmpty());
+
+    UserRegWriteString(QString(), QStringLiteral("System"), QStringLiteral("ProjectConvertDB"), QStringLiteral("conv"));
+    Post(64, 0);
+    EXPECT_EQ(QuarvoDatabases->Names(), QStringList(QStringLiteral("conv")));
+    EXPECT_EQ(
+        UserRegReadString(QString(), QStringLiteral("System"), QStringLiteral("ProjectConvertDB"), QStringLiteral("?")),
+        QString());
+
+    const int Before = QuarvoMethods->MethodReferenzes.Count();
+    QuarvoMethodHandler->AddMethod(TMethodIdent::CWT_ExecuteNETPlugin, {}, TMethodShowType::CWS_Modal,
+                                   TQ3MethodTree::MTT_Act, -1, 0, 0);
+    Post(28, 0);
+    EXPECT_EQ(QuarvoMethods->MethodReferenzes.Count(), Before);
+}
+
+} // namespace
