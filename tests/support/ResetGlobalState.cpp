@@ -40,6 +40,7 @@
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
+#include "ui/controls/QuarvoEditControls.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -110,6 +111,7 @@ void ResetGlobalState() {
     if (WaitCursorOverridden) QGuiApplication::restoreOverrideCursor();
     WaitCursorLevel = 0;
     DataSequenceRepairHook = nullptr;
+    MessageBeepHook = nullptr;
     WaitCursorOverridden = false;
     // The registry: the private default file of the test run, empty.
     qunsetenv("QUARVO_REGISTRY_FILE");
