@@ -7,6 +7,7 @@
 
 #include "base/QuarvoStrings.h"
 #include "core/TQClass_QuarvoTree.h"
+#include "platform/StringList.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 
 #include <QApplication>

@@ -41,6 +41,7 @@
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/controls/SignBox.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -112,6 +113,8 @@ void ResetGlobalState() {
     WaitCursorLevel = 0;
     DataSequenceRepairHook = nullptr;
     MessageBeepHook = nullptr;
+    SignEntrySource = nullptr;
+    SignCellDrawHook = nullptr;
     WaitCursorOverridden = false;
     // The registry: the private default file of the test run, empty.
     qunsetenv("QUARVO_REGISTRY_FILE");
