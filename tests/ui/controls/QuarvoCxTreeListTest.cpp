@@ -330,3 +330,30 @@ TEST_F(TreeListTest, PopupPositionAndPropertyImages) {
     EXPECT_EQ(image.pixel(13, 20), qRgba(0, 0, 0, 0)) << "left of the picture";
     EXPECT_NE(qAlpha(image.pixel(14 + 8, 12 + 8)), 0);
 }
+
+TEST_F(TreeListTest, RowsOfObjectsShowTheirProperties) {
+    TQuarvoCxTreeList list;
+    list.PrepareAsListBox(3042, TQuarvoColumnSortOrder::cso_Descending);
+    list.AddListBoxItems(Objects.get());
+    QStringList texts;
+    for (int i = 0; i < list.Root()->Count(); ++i) texts << list.Root()->Items(i)->Texts(0);
+    QStringList expected;
+    for (int i = 0; i < Objects->Count(); ++i) expected << Objects->Item(i)->GetCollectionItemListBoxText();
+    std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) > 0;
+    });
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(list.AddListBoxText(QStringLiteral("zz"))->Data(), nullptr);
+    EXPECT_EQ(list.Root()->Items(0)->Texts(0), QStringLiteral("zz")) << "kept in order";
+
+    TQuarvoCxTreeList table;
+    table.AddColumn(QStringLiteral("Name"));
+    table.AddColumn(QStringLiteral("Descriptor"));
+    Objects->Item(2)->SetDescriptor(QStringLiteral("QZ"));
+    TQuarvoCxTreeListNode* row = table.AddChildQuarvoClass(nullptr, Objects->Item(2), {1, 2, 99});
+    EXPECT_EQ(row->Data(), Objects->Item(2));
+    EXPECT_EQ(row->Texts(0), QStringLiteral("quartz"));
+    EXPECT_EQ(row->Texts(1), QStringLiteral("QZ"));
+    EXPECT_EQ(row->Values(2), Objects->Item(2)->GetPropertyValueVariant(99));
+    EXPECT_EQ(row->ImageIndex(), Objects->Item(2)->GetImageIndex());
+}
