@@ -182,6 +182,9 @@ using TSelectTableOptions = EnumSet<TSelectTableOption>;
 // A callback that takes one persisted object (ProcessClass).
 using TQ_QuarvoClassProc = std::function<void(TQ_Quarvo* AClass)>;
 
+// How a text search compares: ignoring case or exactly.
+enum class TStringSearchType : quint8 { stst_IgnoreCase, stst_CaseSensitive };
+
 class TQ_Quarvo : public TQ_Object {
     QUARVO_CLASS(TQ_Quarvo, TQ_Object)
     friend std::unique_ptr<TQ_Quarvo> Create(TQ_QuarvoClass cls);
@@ -596,7 +599,7 @@ public:
     // property items of one property class. The searches walk the child objects from the front and never raise:
     // a bad index or no match gives none, -1 or an empty text. Items added here belong to the item list; the
     // pointers handed back do not own. "Property N" is read as a variant (a missing one reads as the integer 0).
-    enum class TStringSearchType : quint8 { stst_IgnoreCase, stst_CaseSensitive };
+    using TStringSearchType = ::quarvo::TStringSearchType;
 
     // Loading, inside InitProperties. One item per child node of the loaded node whose class number is
     // registered: of any class when ItemClass is TQ_Quarvo, else only of exactly ItemClass. The items get number 0

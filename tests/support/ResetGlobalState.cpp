@@ -42,6 +42,8 @@
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/controls/SignBox.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -117,6 +119,9 @@ void ResetGlobalState() {
     if (WaitCursorOverridden) QGuiApplication::restoreOverrideCursor();
     WaitCursorLevel = 0;
     DataSequenceRepairHook = nullptr;
+    MessageBeepHook = nullptr;
+    SignEntrySource = nullptr;
+    SignCellDrawHook = nullptr;
     WaitCursorOverridden = false;
     // The registry: the private default file of the test run, empty.
     qunsetenv("QUARVO_REGISTRY_FILE");

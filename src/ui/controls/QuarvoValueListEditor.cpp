@@ -1,0 +1,214 @@
+#include "ui/controls/QuarvoValueListEditor.h"
+
+#include "runtime/ui/QuarvoControls.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace quarvo {
+
+QPixmap DeleteImagePicture(int Size) {
+    QPixmap picture(Size, Size);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    const int s = Size;
+    painter.setPen(QPen(QColor(255, 0, 0), 2));
+    painter.drawLine(5, 5, s - 5, s - 5);
+    painter.setPen(QPen(QColor(128, 0, 0), 1));
+    painter.drawLine(6, 5, s - 5, s - 6);
+    painter.setPen(QPen(QColor(255, 0, 0), 2));
+    painter.drawLine(s - 5, 5, 5, s - 5);
+    painter.setPen(QPen(QColor(128, 0, 0), 1));
+    painter.drawLine(s - 5, 6, 5, s - 4);
+    return picture;
+}
+
+TQuarvoValueListEditor::TQuarvoValueListEditor(QWidget* Parent) : QTableWidget(0, 2, Parent) {
+    verticalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    verticalScrollBar()->setSingleStep(1);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    ApplyRowHeight();
+}
+
+TQuarvoValueListEditor::~TQuarvoValueListEditor() = default;
+
+void TQuarvoValueListEditor::SetStrings(const QStringList& Lines) {
+    setRowCount(0);
+    setRowCount(int(Lines.size()));
+    for (int i = 0; i < Lines.size(); ++i) {
+        const QString& line = Lines[i];
+        const qsizetype equal = line.indexOf(QLatin1Char('='));
+        auto* key = new QTableWidgetItem(equal < 0 ? line : line.left(equal));
+        key->setFlags(key->flags() & ~Qt::ItemIsEditable);
+        setItem(i, 0, key);
+        setItem(i, 1, new QTableWidgetItem(equal < 0 ? QString() : line.mid(equal + 1)));
+    }
+}
+
+QStringList TQuarvoValueListEditor::Strings() const {
+    QStringList lines;
+    for (int row = 1; row < RowCount(); ++row) lines.append(Keys(row) + QLatin1Char('=') + Values(row));
+    return lines;
+}
+
+QString TQuarvoValueListEditor::Keys(int Row) const {
+    const QTableWidgetItem* cell = Row >= 1 ? item(Row - 1, 0) : nullptr;
+    return cell ? cell->text() : QString();
+}
+
+QString TQuarvoValueListEditor::Values(int Row) const {
+    const QTableWidgetItem* cell = Row >= 1 ? item(Row - 1, 1) : nullptr;
+    return cell ? cell->text() : QString();
+}
+
+void TQuarvoValueListEditor::SetValues(int Row, const QString& Value) {
+    if (Row < 1 || Row >= RowCount()) return;
+    if (QTableWidgetItem* cell = item(Row - 1, 1))
+        cell->setText(Value);
+    else
+        setItem(Row - 1, 1, new QTableWidgetItem(Value));
+}
+
+int TQuarvoValueListEditor::TopRow() const {
+    return verticalScrollBar()->value() + 1;
+}
+
+void TQuarvoValueListEditor::SetTopRow(int Value) {
+    verticalScrollBar()->setValue(Value - 1);
+}
+
+int TQuarvoValueListEditor::Row() const {
+    return currentRow() + 1;
+}
+
+// Rows and the title row are h + g high: row r's top lies at r x (h + g), as the buttons are placed.
+void TQuarvoValueListEditor::ApplyRowHeight() {
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(FDefaultRowHeight + GridLineWidth);
+    horizontalHeader()->setFixedHeight(FDefaultRowHeight + GridLineWidth);
+}
+
+void TQuarvoValueListEditor::SetDefaultRowHeight(int Value) {
+    if (Value == FDefaultRowHeight) return;
+    FDefaultRowHeight = Value;
+    ApplyRowHeight();
+    for (QPushButton* button : FButtonList) PlaceButton(button);
+    if (FShowDeleteImages) {
+        RemoveDeleteImages();
+        CreateDeleteImages();
+    }
+}
+
+void TQuarvoValueListEditor::SetShowButtons(bool Value) {
+    FShowButtons = Value;
+    RemoveButtons();
+    if (Value) CreateButtons();
+    ResizeHandling();
+}
+
+void TQuarvoValueListEditor::SetShowDeleteImages(bool Value) {
+    FShowDeleteImages = Value;
+    RemoveDeleteImages();
+    if (Value) CreateDeleteImages();
+    ResizeHandling();
+}
+
+void TQuarvoValueListEditor::CreateButtons() {
+    for (int i = 0; i < rowCount(); ++i) {
+        auto* button = new QPushButton(QStringLiteral("..."), this);
+        SetTag(button, i + 1);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::pressed, this, [this, button] { emit EditorButtonClick(ShownRow(button)); });
+        PlaceButton(button);
+        button->show();
+        FButtonList.push_back(button);
+    }
+}
+
+void TQuarvoValueListEditor::RemoveButtons() {
+    for (QPushButton* button : FButtonList) delete button;
+    FButtonList.clear();
+}
+
+void TQuarvoValueListEditor::CreateDeleteImages() {
+    const int h = FDefaultRowHeight;
+    for (int i = 0; i < rowCount(); ++i) {
+        auto* image = new QLabel(this);
+        SetTag(image, i + 1);
+        image->setPixmap(DeleteImagePicture(h));
+        image->installEventFilter(this);
+        PlaceDeleteImage(image);
+        image->show();
+        FDeleteImages.push_back(image);
+    }
+}
+
+void TQuarvoValueListEditor::RemoveDeleteImages() {
+    for (QLabel* image : FDeleteImages) delete image;
+    FDeleteImages.clear();
+}
+
+void TQuarvoValueListEditor::PlaceButton(QPushButton* Button) const {
+    const int h = FDefaultRowHeight;
+    const int g = GridLineWidth;
+    const int r = int(GetTag(Button));
+    Button->setGeometry(width() - h - 3, h + g + (r - 1) * (h + g), h, h);
+}
+
+void TQuarvoValueListEditor::PlaceDeleteImage(QLabel* Image) const {
+    const int h = FDefaultRowHeight;
+    const int g = GridLineWidth;
+    const int r = int(GetTag(Image));
+    const int beside = FButtonList.empty() ? 0 : h + 2 * g;
+    Image->setGeometry(width() - h - beside - 3, h + g + (r - 1) * (h + g), h, h);
+}
+
+// The buttons keep clear of a shown vertical scroll bar (20 pixels further left).
+void TQuarvoValueListEditor::ResizeHandling() {
+    const int h = FDefaultRowHeight;
+    const int g = GridLineWidth;
+    const bool scrollBar = verticalScrollBar()->isVisible();
+    const int x = width() - (scrollBar ? 2 * g + h + 21 : 2 * g + h + 1);
+    for (QPushButton* button : FButtonList) button->move(x, button->y());
+    if (FShowDeleteImages) {
+        const int beside = FButtonList.empty() ? 0 : h + 2 * g;
+        for (QLabel* image : FDeleteImages) image->move(x - beside, image->y());
+    }
+}
+
+int TQuarvoValueListEditor::ShownRow(const QWidget* Control) const {
+    return int(GetTag(Control)) + TopRow() - 1;
+}
+
+void TQuarvoValueListEditor::ClearValues() {
+    for (int row = 1; row < RowCount(); ++row) SetValues(row, QString());
+}
+
+void TQuarvoValueListEditor::keyPressEvent(QKeyEvent* Event) {
+    if (Event->key() == Qt::Key_Delete && Row() >= 1) SetValues(Row(), QString());
+    QTableWidget::keyPressEvent(Event);
+}
+
+void TQuarvoValueListEditor::resizeEvent(QResizeEvent* Event) {
+    QTableWidget::resizeEvent(Event);
+    ResizeHandling();
+}
+
+// A click on a delete picture clears the value of the row shown beside it.
+bool TQuarvoValueListEditor::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::MouseButtonRelease) {
+        for (QLabel* image : FDeleteImages)
+            if (image == Watched) {
+                SetValues(ShownRow(image), QString());
+                return true;
+            }
+    }
+    return QTableWidget::eventFilter(Watched, Event);
+}
+
+} // namespace quarvo
