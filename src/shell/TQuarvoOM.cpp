@@ -19,7 +19,9 @@
 #include "shell/Q3BForm.h"
 #include "shell/QuarvoInstance.h"
 #include "shell/TQOM_Elementar.h"
+#include "shell/TQuarvoErrorDlg.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "shell/TQuarvoUIHandler.h"
 #include "shell/TSplashForm.h"
 
 #include <QApplication>
@@ -270,6 +272,7 @@ void TQuarvoOM::Init_SetControlResources() {
     if (QTreeWidgetItem* Root = SY_TreeView->topLevelItem(0)) Root->setText(0, FSystem->NodeCaption());
     setWindowTitle(GetText(2270) + QStringLiteral(" ") + QString::number(QuarvoVersion, 'f', 1) +
                    QStringLiteral("  - 64Bit"));
+    if (QuarvoErrorDlg) QuarvoErrorDlg->SetControlText();
 }
 
 // ---- first activation ----
@@ -314,6 +317,7 @@ void TQuarvoOM::Init_FirstActivate(bool VisibleForm) {
             activateWindow();
         }
         FMethodHandler->RegisterMethodClasses();
+        Init_UIEvents();
         Init_FinishActivate();
     } catch (const Exception& E) {
         setEnabled(true);
@@ -329,6 +333,10 @@ void TQuarvoOM::Init_FirstActivate(bool VisibleForm) {
             emit StartFailed();
         }
     }
+}
+
+void TQuarvoOM::Init_UIEvents() {
+    BindUIHandler(QuarvoUIBridge());
 }
 
 void TQuarvoOM::Init_PositionFromRegistry() {

@@ -107,6 +107,8 @@ private:
     void Init_PositionFromRegistry();
     void Init_FirstActivate(bool VisibleForm);
     void Init_FinishActivate();
+    // Binds the 22 callbacks of the user-interface bridge to the shell's handler.
+    void Init_UIEvents();
     void FormActivate();
     void FormDestroy();
     void HandleCommandMessage(QuarvoMessageEvent& Message);

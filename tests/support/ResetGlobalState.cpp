@@ -35,8 +35,10 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/Q3BForm.h"
 #include "shell/QuarvoDatabaseList.h"
+#include "shell/TQuarvoErrorDlg.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoOM.h"
+#include "shell/TQuarvoUIHandler.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
@@ -50,6 +52,8 @@ void ResetGlobalState() {
     using namespace quarvo;
     FormatSettings = InvariantFormatSettings();
     QuarvoUIBridge() = TQuarvoUIBridge();
+    QuarvoUIHandlerHooks() = TQuarvoUIHandlerHooks();
+    QuarvoErrorDlg = nullptr;
     // The busy window first: it enables the window it disabled, which may be the main window.
     delete quarvo::QAction;
     quarvo::QAction = nullptr;
