@@ -15,6 +15,7 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/QuarvoComponentTexts.h"
 #include "shell/QuarvoDatabaseList.h"
 #include "shell/Q3BForm.h"
 #include "shell/QuarvoInstance.h"
@@ -299,6 +300,7 @@ void TQuarvoOM::Init_FirstActivate(bool VisibleForm) {
         if (!ExecuteFolder.isEmpty() && QDir(ExecuteFolder).exists()) QDir::setCurrent(ExecuteFolder);
         Init_PositionFromRegistry();
         TQClass_StringResources::SetUserLanguageFromRegistry();
+        LocalizeComponentTexts();
         LocalizeFormatSettings();
         if (QAction) QAction->LocalizeCaptions();
         Init_SetControlResources();

@@ -34,6 +34,7 @@
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/Q3BForm.h"
+#include "shell/QuarvoComponentTexts.h"
 #include "shell/QuarvoDatabaseList.h"
 #include "shell/TQuarvoErrorDlg.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -42,6 +43,7 @@
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
+#include "ui/QuarvoKitTexts.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -54,6 +56,13 @@ void ResetGlobalState() {
     QuarvoUIBridge() = TQuarvoUIBridge();
     QuarvoUIHandlerHooks() = TQuarvoUIHandlerHooks();
     QuarvoErrorDlg = nullptr;
+    ClearKitTexts();
+    SetSmartDateWordResolver(nullptr);
+    if (QuarvoQtTranslator) {
+        QCoreApplication::removeTranslator(QuarvoQtTranslator);
+        delete QuarvoQtTranslator;
+        QuarvoQtTranslator = nullptr;
+    }
     // The busy window first: it enables the window it disabled, which may be the main window.
     delete quarvo::QAction;
     quarvo::QAction = nullptr;
