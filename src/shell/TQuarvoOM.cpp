@@ -17,8 +17,10 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/QuarvoComponentTexts.h"
 #include "shell/QuarvoDatabaseList.h"
+#include "shell/QuarvoHelpObjects.h"
 #include "shell/Q3BForm.h"
 #include "shell/QuarvoInstance.h"
+#include "shell/TDlg_QuarvoHelp.h"
 #include "shell/TQOM_Elementar.h"
 #include "shell/TQuarvoErrorDlg.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -53,6 +55,7 @@ constexpr int SplashTicks = 7;
 constexpr WPARAM MQ3_LoadGraphicFile = 16;
 constexpr WPARAM MQ3_CheckStartUpMethods = 33;
 constexpr WPARAM MQ3_ExecuteMethodByNumber = 58;
+constexpr WPARAM MQ3_ShowClassHelp = 83;
 
 QScreen* ScreenAt(const QPoint& P) {
     for (QScreen* Screen : QGuiApplication::screens())
@@ -310,6 +313,10 @@ void TQuarvoOM::Init_FirstActivate(bool VisibleForm) {
             Splash->show();
             QCoreApplication::processEvents();
         }
+        if (QuarvoHelperFactory) {
+            FHelper = QuarvoHelperFactory();
+            QuarvoHelper = FHelper.get();
+        }
         LoadSystemLibrary(VisibleForm);
         Init_ReadRegConfig();
         if (Splash) {
@@ -471,6 +478,12 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     case MQ3_ExecuteMethodByNumber:
         InternalExecuteMethodParams(int(Message.LParam), QString());
         break;
+    case MQ3_ToggleHelpWindow:
+        ToggleHelpWindow();
+        break;
+    case MQ3_ShowClassHelp:
+        OpenHelpWindow(int(Message.LParam));
+        break;
     default:
         break;
     }
@@ -501,6 +514,9 @@ void TQuarvoOM::FormDestroy() {
     } catch (const std::exception& E) {
         qWarning("Writing the window settings failed: %s", E.what());
     }
+    FreeHelpWindow();
+    if (QuarvoHelper == FHelper.get()) QuarvoHelper = nullptr;
+    FHelper.reset();
     if (MainFormContainer == PN_MethodActive) MainFormContainer = nullptr;
     if (ApplicationMainForm == this) ApplicationMainForm = nullptr;
     QuarvoDatabases = nullptr;

@@ -30,6 +30,7 @@ class TQOMSY_System;
 class TQuarvoTreeView;
 class TQuarvoDatabaseList;
 class TQuarvoMethodHandler;
+class TQ_QuarvoHelper;
 
 // False from the creation of the main window until finish activation has published the window.
 inline bool StartUpFinished = false;
@@ -129,6 +130,7 @@ private:
     QString COMMethodParams;
     QString FLastStartError;
 
+    std::unique_ptr<TQ_QuarvoHelper> FHelper;
     std::unique_ptr<TQuarvoMethodHandler> FMethodHandler;
     std::unique_ptr<TQuarvoDatabaseList> FDatabaseList;
     std::unique_ptr<TQOMDB_Databases> FDatabases;

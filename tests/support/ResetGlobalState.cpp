@@ -36,6 +36,8 @@
 #include "shell/Q3BForm.h"
 #include "shell/QuarvoComponentTexts.h"
 #include "shell/QuarvoDatabaseList.h"
+#include "shell/QuarvoHelpObjects.h"
+#include "shell/TDlg_QuarvoHelp.h"
 #include "shell/TQuarvoErrorDlg.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoOM.h"
@@ -56,6 +58,10 @@ void ResetGlobalState() {
     QuarvoUIBridge() = TQuarvoUIBridge();
     QuarvoUIHandlerHooks() = TQuarvoUIHandlerHooks();
     QuarvoErrorDlg = nullptr;
+    FreeHelpWindow();
+    QuarvoHelperFactory = nullptr;
+    QuarvoHelper = nullptr;
+    HelpFullTextCancelled = false;
     ClearKitTexts();
     SetSmartDateWordResolver(nullptr);
     if (QuarvoQtTranslator) {
