@@ -8,15 +8,19 @@
 #include "support/QuarvoTest.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -294,6 +298,19 @@ TEST_F(HelpWindowTest, UpdateAsksAndPrintingAddsCaptionAndWebAddress) {
     Window().btn_UpdateClick();
     EXPECT_EQ(Helper.Updates, 1);
     EXPECT_EQ(Shown(), 2);
+
+    QTemporaryDir Folder;
+    const QString Pdf = Folder.filePath(QStringLiteral("topic.pdf"));
+    ExecModalHandler = [&](QDialog& D) {
+        QPrinter* Printer = dynamic_cast<QPrintDialog&>(D).printer();
+        Printer->setOutputFormat(QPrinter::PdfFormat);
+        Printer->setOutputFileName(Pdf);
+        return int(QDialog::Accepted);
+    };
+    Window().findChild<QPushButton*>(QStringLiteral("btn_Print"))->click();
+    EXPECT_GT(QFileInfo(Pdf).size(), 0);
+    EXPECT_FALSE(Window().Viewer()->isHidden());
+    EXPECT_EQ(Window().Viewer()->toPlainText(), QStringLiteral("Maps and plans"));
 
     QuarvoConfig->GetConfigSystem()->WebAddress = QStringLiteral("https://quarvo.example");
     QTextDocument Document;

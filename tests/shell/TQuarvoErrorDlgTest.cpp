@@ -3,21 +3,25 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
+#include "database/TQDOLogger.h"
 #include "platform/Messages.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/TQuarvoOM.h"
 #include "support/QuarvoTest.h"
 #include "shell/MessageRecorder.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
@@ -163,6 +167,31 @@ TEST_F(ErrorDlgTest, AGuardedSlotThatThrowsEndsInTheDialogAndClearsTheBusyFlag) 
     EXPECT_EQ(Shown.Dialogs, 1);
     EXPECT_EQ(Shown.Memo, QStringLiteral("from a slot"));
     EXPECT_FALSE(ProgressBusy);
+    EXPECT_EQ(Messages, 0);
+}
+
+TEST_F(ErrorDlgTest, TheErrorIsWrittenIntoARunningCommandLog) {
+    QDO_StartLog();
+    Answer(nullptr);
+    Dialog->ShowException(ThreeLines());
+    const TStringList& Log = QDOLogger->LogFile();
+    QStringList Lines;
+    for (int i = 0; i < Log.Count(); ++i) Lines << Log[i];
+    EXPECT_TRUE(Lines.join(QLatin1Char('\n')).contains(QStringLiteral("newest"))) << Lines.join(QLatin1Char('|'));
+}
+
+TEST_F(ErrorDlgTest, AnErrorOfTheFirstActivationEndsInTheDialog) {
+    QTemporaryDir Folder;
+    Answer(nullptr);
+    TQuarvoOM Window({QStringLiteral("-af") + Folder.path()});
+    QSignalSpy Failed(&Window, &TQuarvoOM::StartFailed);
+    Window.show();
+    QElapsedTimer Timer;
+    Timer.start();
+    while (Failed.isEmpty() && Timer.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(Failed.size(), 1);
+    EXPECT_EQ(Shown.Dialogs, 1);
+    EXPECT_TRUE(Shown.Memo.contains(QStringLiteral("QUARVO.INI"))) << Shown.Memo;
     EXPECT_EQ(Messages, 0);
 }
 
