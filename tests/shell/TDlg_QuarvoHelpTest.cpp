@@ -6,6 +6,7 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/QuarvoHelpObjects.h"
 #include "support/QuarvoTest.h"
+#include "shell/InMemoryHelp.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -25,115 +26,9 @@
 #include <QUrl>
 
 using namespace quarvo;
+using namespace quarvo::test;
 
 namespace {
-
-// A topic whose text may hold links written as [[number]].
-class TTestTopic : public TQ_QuarvoHelp {
-public:
-    TTestTopic(int AID, QString AName, QString AText) : ID(AID), Name(std::move(AName)), Text(std::move(AText)) {}
-    int HelpClassID() const override { return ID; }
-    QString HelpClassName() const override { return Name; }
-    TQ_QuarvoHelp* FindHelpClassByID(int) override { return nullptr; }
-    void CreateTree(QTreeWidget&) override {}
-    void ListViewFill(QListWidget&, const QString&) override {}
-    void ListViewSearchRTF(QTextBrowser&, QListWidget&, const QString&, QProgressBar&) override {}
-    QImage GetControlClassImage() const override { return Image; }
-    void RTFGetDocument(QTextBrowser& AViewer) override { AViewer.setPlainText(Text); }
-    void RTFReplaceQuarvoHelpLinks(QTextBrowser& AViewer) override {
-        QString Html = AViewer.toPlainText().toHtmlEscaped();
-        Html.replace(QRegularExpression(QStringLiteral("\\[\\[([^\\]]*)\\]\\]")), QStringLiteral("<a href=\"\\1\">\\1</a>"));
-        AViewer.setHtml(Html);
-    }
-    void RTFShowFullTextResults(QTextBrowser&, const QString& AText) override { Marked = AText; }
-
-    int ID;
-    QString Name;
-    QString Text;
-    QImage Image;
-    QString Marked;
-};
-
-// Three topics: 1 "Start", 2 "Maps", 3 "Logs".
-class TTestRoot : public TTestTopic {
-public:
-    TTestRoot() : TTestTopic(0, QStringLiteral("Root"), QString()) {
-        Topics.push_back(std::make_unique<TTestTopic>(1, QStringLiteral("Start"), QStringLiteral("Welcome [[2]]")));
-        Topics.push_back(std::make_unique<TTestTopic>(2, QStringLiteral("Maps"), QStringLiteral("Maps and plans")));
-        Topics.push_back(std::make_unique<TTestTopic>(3, QStringLiteral("Logs"), QStringLiteral("Borehole logs")));
-    }
-    TQ_QuarvoHelp* FindHelpClassByID(int AID) override {
-        for (auto& Topic : Topics)
-            if (Topic->ID == AID) return Topic.get();
-        return nullptr;
-    }
-    // Topic 1 is the chapter of the other two.
-    void CreateTree(QTreeWidget& ATree) override {
-        QTreeWidgetItem* Chapter = nullptr;
-        for (auto& Topic : Topics) {
-            auto* Node = Chapter ? new QTreeWidgetItem(Chapter) : new QTreeWidgetItem(&ATree);
-            Node->setText(0, Topic->Name);
-            Node->setData(0, HelpItemRole, quintptr(static_cast<TQ_QuarvoHelp*>(Topic.get())));
-            if (!Chapter) Chapter = Node;
-        }
-    }
-    void ListViewFill(QListWidget& AList, const QString& AFilter) override {
-        AList.clear();
-        Filters << AFilter;
-        for (auto& Topic : Topics)
-            if (Topic->Name.contains(AFilter, Qt::CaseInsensitive)) Add(AList, Topic.get());
-    }
-    void ListViewSearchRTF(QTextBrowser&, QListWidget& AList, const QString& AText, QProgressBar&) override {
-        for (auto& Topic : Topics)
-            if (Topic->Text.contains(AText, Qt::CaseInsensitive)) Add(AList, Topic.get());
-    }
-    static void Add(QListWidget& AList, TTestTopic* ATopic) {
-        auto* Item = new QListWidgetItem(ATopic->Name, &AList);
-        Item->setData(HelpItemRole, quintptr(static_cast<TQ_QuarvoHelp*>(ATopic)));
-    }
-    TTestTopic& Topic(int AID) { return *static_cast<TTestTopic*>(FindHelpClassByID(AID)); }
-
-    std::vector<std::unique_ptr<TTestTopic>> Topics;
-    QStringList Filters;
-};
-
-// A linear history with a position; adding drops what lies after the position.
-class TTestHistory : public TQ_QuarvoHelpHistory {
-public:
-    int LastHelpClass() const override { return Entries.isEmpty() ? -1 : Entries[Position].HelpClassID; }
-    void AddEntry(int AID, const QString& AName) override {
-        Entries = Entries.mid(0, Position + 1);
-        Entries.append({AID, AName});
-        Position = int(Entries.size()) - 1;
-    }
-    bool CanGoPrev(QString& AHint) const override {
-        if (Position <= 0) return false;
-        AHint = Entries[Position - 1].Name;
-        return true;
-    }
-    bool CanGoNext(QString& AHint) const override {
-        if (Position + 1 >= Entries.size()) return false;
-        AHint = Entries[Position + 1].Name;
-        return true;
-    }
-    int GoPrev() override { return Position > 0 ? Entries[--Position].HelpClassID : -1; }
-    int GoNext() override { return Position + 1 < Entries.size() ? Entries[++Position].HelpClassID : -1; }
-    QList<Entry> LinearHistory() const override { return Entries; }
-
-    QList<Entry> Entries;
-    int Position = -1;
-};
-
-class TTestHelper : public TQ_QuarvoHelper {
-public:
-    TQ_QuarvoHelp* HelpRoot() override { return &Root; }
-    TQ_QuarvoHelpHistory& HelpHistory() override { return History; }
-    void UpdateHelp() override { ++Updates; }
-    void CheckCurrentHelpZip() override {}
-    TTestRoot Root;
-    TTestHistory History;
-    int Updates = 0;
-};
 
 class HelpWindowTest : public QuarvoTest {
 protected:
@@ -255,6 +150,22 @@ TEST_F(HelpWindowTest, AFullTextSearchShowsItsFirstResultMarkedOrTheNoResultsTex
     EXPECT_EQ(Results->count(), 0);
     EXPECT_EQ(Window().Viewer()->toPlainText(), QStringLiteral("\n") + GetTextFmt(3342, {QStringLiteral("nowhere")}));
     EXPECT_FALSE(Window().Viewer()->isHidden());
+}
+
+TEST_F(HelpWindowTest, StopDuringAFullTextSearchEndsItWithTheResultsFoundSoFar) {
+    OpenHelpWindow(1);
+    auto* Start = Window().findChild<QPushButton*>(QStringLiteral("BTSearchRTFStart"));
+    QString Caption;
+    Helper.Root.AfterFound = [&] {
+        Caption = Start->text();
+        Window().BTSearchRTFStartClick();
+    };
+    Window().findChild<QLineEdit*>(QStringLiteral("EdSearchRTF"))->setText(QStringLiteral("s"));
+    Window().BTSearchRTFStartClick();
+    EXPECT_EQ(Caption, GetText(3341));
+    EXPECT_EQ(Window().findChild<QListWidget*>(QStringLiteral("LVRTF"))->count(), 1);
+    EXPECT_EQ(Shown(), 2);
+    EXPECT_EQ(Start->text(), GetText(2367));
 }
 
 TEST_F(HelpWindowTest, ReopeningKeepsTheIndexFilterAndTheToggleHides) {

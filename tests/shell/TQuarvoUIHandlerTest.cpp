@@ -2,22 +2,30 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "core/TQ_Quarvo.h"
 #include "database/object/TQClass_Database.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/InMemoryHelp.h"
 #include "shell/Q3BForm.h"
+#include "shell/QuarvoHelpObjects.h"
+#include "shell/QuarvoInstallation.h"
 #include "shell/TQuarvoErrorDlg.h"
+#include "shell/TQuarvoOM.h"
 #include "support/QuarvoTest.h"
+#include "ui/QuarvoKitTexts.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -282,6 +290,40 @@ TEST_F(UIHandlerHooksTest, AnErrorMessageShowsUnderTheErrorCaption) {
     Answer = [&](QDialog& D) { return Title = D.windowTitle(), mrOk; };
     QuarvoUIBridge().UIOnShowErrorMessage(QStringLiteral("broken"));
     EXPECT_EQ(Title, GetText(2787));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuarvoTest, TheFirstActivationBindsEveryBridgeSlotAndCreatesTheRegisteredHelper) {
+    QTemporaryDir Folder;
+    const QStringList Arguments = {QStringLiteral("-af") + Folder.path()};
+    InitQuarvoConfig(Arguments);
+    CreateFirstStartInstallation(Folder.path() + QLatin1Char('/'), QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib"));
+    DoneQuarvoConfig();
+    int Made = 0;
+    QuarvoHelperFactory = [&Made] {
+        ++Made;
+        return std::make_unique<test::TTestHelper>();
+    };
+    {
+        TQuarvoOM Window(Arguments);
+        QSignalSpy Failed(&Window, &TQuarvoOM::StartFailed);
+        Window.show();
+        QElapsedTimer Timer;
+        Timer.start();
+        while (!Window.FinalInitDone() && Failed.isEmpty() && Timer.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(Window.FinalInitDone()) << Window.LastStartError();
+        EXPECT_TRUE(QuarvoUIBridge().UIOnGetCurrentActiveCenter);
+        EXPECT_TRUE(QuarvoUIBridge().UIOnShowErrorMessage);
+        EXPECT_TRUE(QuarvoUIBridge().UIOnShowException);
+        EXPECT_EQ(Made, 1);
+        EXPECT_NE(QuarvoHelper, nullptr);
+        EXPECT_EQ(KitText(TKitTextArea::kta_GridMenus, QStringLiteral("Align Left")), QStringLiteral("Left aligned"));
+    }
+    EXPECT_EQ(QuarvoHelper, nullptr);
 }
 
 } // namespace
