@@ -22,6 +22,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -182,6 +183,9 @@ TEST_F(HelpWindowTest, ReopeningKeepsTheIndexFilterAndTheToggleHides) {
     ToggleHelpWindow();
     EXPECT_TRUE(Window().isVisible());
     EXPECT_EQ(Shown(), 2);
+    QTest::keyClick(&Window(), Qt::Key_Escape);
+    ASSERT_TRUE(Dlg_QuarvoHelp);
+    EXPECT_FALSE(Window().isVisible());
 }
 
 TEST_F(HelpWindowTest, WithoutLocalHelpFolderOrHelperTheHelpIsReportedAsNotInstalled) {
