@@ -14,6 +14,7 @@
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "shell/QuarvoInstallation.h"
 #include "shell/QuarvoInstance.h"
+#include "shell/TQuarvoErrorDlg.h"
 #include "shell/TQuarvoOM.h"
 #include "tables/RegisterClassIds_tables.h"
 #include "ui/RegisterClassIds_ui.h"
@@ -126,6 +127,8 @@ int main(int argc, char** argv) {
 
     int Status = 0;
     auto MainWindow = std::make_unique<TQuarvoOM>(Arguments);
+    // The one error dialog, reused for every error; from here on it reports the errors of the program.
+    auto ErrorDialog = std::make_unique<TQuarvoErrorDlg>();
     QObject::connect(MainWindow.get(), &TQuarvoOM::StartFailed, &App, [] { QCoreApplication::exit(1); },
                      Qt::QueuedConnection);
     TQuarvoHandOverServer Server(MutexName, MainWindow.get());
@@ -134,6 +137,7 @@ int main(int argc, char** argv) {
     // A start in the notification area stays hidden; without a notification area the window shows minimised.
     if (!Info.StartAsTray || !QSystemTrayIcon::isSystemTrayAvailable()) MainWindow->show();
     Status = App.exec();
+    ErrorDialog.reset();
     MainWindow.reset();
     return Status;
 }

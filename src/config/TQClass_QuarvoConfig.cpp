@@ -161,6 +161,8 @@ void TQClass_QuarvoConfigSystem::ReadFromQuarvoIni(const TExtIniFile& IniFile) {
     UserInterfaceEffects =
         GetStringsBoolValueNotFalse(values, QStringLiteral("UserInterfaceEffects"), UserInterfaceEffects);
     GoogleAPIKey = value("GoogleAPIKey");
+    SupportMail = value("SupportMail");
+    WebAddress = value("WebAddress");
 }
 
 bool TQClass_QuarvoConfigSystem::FileIsSystemLayoutList(const QString& FileName) const {

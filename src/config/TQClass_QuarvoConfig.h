@@ -52,6 +52,8 @@ public:
     QString InstallSource;            // InstallSource: the installation source folder
     bool UserInterfaceEffects = true; // UserInterfaceEffects (lenient)
     QString GoogleAPIKey;             // GoogleAPIKey: a secret, see the head of this file
+    QString SupportMail;              // SupportMail: the address error reports are mailed to; empty for none
+    QString WebAddress;               // WebAddress: the program's web address, printed under help topics
 
     // Folders and files below the program-data folder (PD) and the configuration folder (CF).
     QString LayoutFolder() const;            // PD + "LAYOUTS/"
@@ -82,7 +84,7 @@ public:
     // SysObjChange, SysPassword, ExecutePath, SysQLL, ComServerPlugins, ChangeUGLGUID, EditOstrelConfig,
     // InstallSource ("/" appended when not empty), LongHelpShortCut (only an upper-case "F" followed by a number
     // 1 to 12, read from at most two characters, changes the key), UseOnlineUpdate, UserInterfaceEffects,
-    // GoogleAPIKey.
+    // GoogleAPIKey, SupportMail, WebAddress.
     void ReadFromQuarvoIni(const TExtIniFile& IniFile);
     // False for an empty name; else whether FileName is SystemLayoutList, compared without regard to case.
     bool FileIsSystemLayoutList(const QString& FileName) const;

@@ -15,14 +15,19 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/QuarvoComponentTexts.h"
 #include "shell/QuarvoDatabaseList.h"
+#include "shell/QuarvoHelpObjects.h"
 #include "shell/Q3BForm.h"
 #include "shell/QuarvoInstance.h"
+#include "shell/TDlg_QuarvoHelp.h"
 #include "shell/TQOM_Elementar.h"
 #include "shell/TDockedFormContainer.h"
 #include "shell/TMethodPlaceHolder.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoMethods.h"
+#include "shell/TQuarvoErrorDlg.h"
+#include "shell/TQuarvoUIHandler.h"
 #include "shell/TSplashForm.h"
 
 #include <QApplication>
@@ -67,6 +72,7 @@ constexpr WPARAM MQ3_ExecuteMethodByNumber = 58;
 constexpr WPARAM MQ3_AddProjectConvertDB = 64;
 constexpr WPARAM MQ3_CloseProjectConvertDB = 65;
 constexpr WPARAM MQ3_ObjectTypeUpdatesDB = 85;
+constexpr WPARAM MQ3_ShowClassHelp = 83;
 
 QScreen* ScreenAt(const QPoint& P) {
     for (QScreen* Screen : QGuiApplication::screens())
@@ -303,6 +309,7 @@ void TQuarvoOM::Init_SetControlResources() {
     if (QTreeWidgetItem* Root = SY_TreeView->topLevelItem(0)) Root->setText(0, FSystem->NodeCaption());
     setWindowTitle(GetText(2270) + QStringLiteral(" ") + QString::number(QuarvoVersion, 'f', 1) +
                    QStringLiteral("  - 64Bit"));
+    if (QuarvoErrorDlg) QuarvoErrorDlg->SetControlText();
 }
 
 // ---- first activation ----
@@ -329,6 +336,7 @@ void TQuarvoOM::Init_FirstActivate(bool VisibleForm) {
         if (!ExecuteFolder.isEmpty() && QDir(ExecuteFolder).exists()) QDir::setCurrent(ExecuteFolder);
         Init_PositionFromRegistry();
         TQClass_StringResources::SetUserLanguageFromRegistry();
+        LocalizeComponentTexts();
         LocalizeFormatSettings();
         if (QAction) QAction->LocalizeCaptions();
         Init_SetControlResources();
@@ -337,6 +345,10 @@ void TQuarvoOM::Init_FirstActivate(bool VisibleForm) {
             setEnabled(false);
             Splash->show();
             QCoreApplication::processEvents();
+        }
+        if (QuarvoHelperFactory) {
+            FHelper = QuarvoHelperFactory();
+            QuarvoHelper = FHelper.get();
         }
         LoadSystemLibrary(VisibleForm);
         Init_ReadRegConfig();
@@ -348,6 +360,7 @@ void TQuarvoOM::Init_FirstActivate(bool VisibleForm) {
         }
         FMethodHandler->RegisterMethodClasses();
         FMethodHandler->PLUGINS_ReadNetDLLConfig();
+        Init_UIEvents();
         Init_FinishActivate();
     } catch (const Exception& E) {
         setEnabled(true);
@@ -363,6 +376,10 @@ void TQuarvoOM::Init_FirstActivate(bool VisibleForm) {
             emit StartFailed();
         }
     }
+}
+
+void TQuarvoOM::Init_UIEvents() {
+    BindUIHandler(QuarvoUIBridge());
 }
 
 void TQuarvoOM::Init_PositionFromRegistry() {
@@ -572,6 +589,12 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     case MQ3_ExecuteMethodByNumber:
         ExecuteMethodNumber(int(Message.LParam), QString());
         break;
+    case MQ3_ToggleHelpWindow:
+        ToggleHelpWindow();
+        break;
+    case MQ3_ShowClassHelp:
+        OpenHelpWindow(int(Message.LParam));
+        break;
     default:
         break;
     }
@@ -701,6 +724,9 @@ void TQuarvoOM::FormDestroy() {
     } catch (const std::exception& E) {
         qWarning("Writing the window settings failed: %s", E.what());
     }
+    FreeHelpWindow();
+    if (QuarvoHelper == FHelper.get()) QuarvoHelper = nullptr;
+    FHelper.reset();
     if (MainFormContainer == PN_MethodActive) MainFormContainer = nullptr;
     if (MethodPlaceHolder == FPlaceHolder) MethodPlaceHolder = nullptr;
     if (QOMDB_DatabasesRoot == FDatabases.get()) QOMDB_DatabasesRoot = nullptr;

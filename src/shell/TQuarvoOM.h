@@ -36,6 +36,7 @@ class TQOMSY_System;
 class TQuarvoTreeView;
 class TQuarvoDatabaseList;
 class TQuarvoMethodHandler;
+class TQ_QuarvoHelper;
 
 // False from the creation of the main window until finish activation has published the window.
 inline bool StartUpFinished = false;
@@ -133,6 +134,8 @@ private:
     void Init_PositionFromRegistry();
     void Init_FirstActivate(bool VisibleForm);
     void Init_FinishActivate();
+    // Binds the 22 callbacks of the user-interface bridge to the shell's handler.
+    void Init_UIEvents();
     void FormActivate();
     void FormDestroy();
     void HandleCommandMessage(QuarvoMessageEvent& Message);
@@ -161,6 +164,7 @@ private:
     QString COMMethodParams;
     QString FLastStartError;
 
+    std::unique_ptr<TQ_QuarvoHelper> FHelper;
     std::unique_ptr<TQuarvoMethodHandler> FMethodHandler;
     std::unique_ptr<TQuarvoDatabaseList> FDatabaseList;
     std::unique_ptr<TQOMDB_Databases> FDatabases;

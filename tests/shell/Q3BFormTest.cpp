@@ -5,6 +5,7 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/TQOM_Elementar.h"
 #include "support/QuarvoTest.h"
+#include "shell/MessageRecorder.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,19 +20,7 @@ using namespace quarvo;
 
 namespace {
 
-// Records the command messages "Quarvo-MQ3" that reach it as (code, argument) pairs.
-class TMessageRecorder : public QWidget {
-public:
-    QList<QPair<WPARAM, LPARAM>> Received;
-    bool event(QEvent* E) override {
-        if (E->type() == RegisterWindowMessage(QStringLiteral("Quarvo-MQ3"))) {
-            auto* M = static_cast<QuarvoMessageEvent*>(E);
-            Received.append({M->WParam, M->LParam});
-            return true;
-        }
-        return QWidget::event(E);
-    }
-};
+using test::TMessageRecorder;
 
 class FormTest : public QuarvoTest {
 protected:

@@ -35,15 +35,21 @@
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/Q3BForm.h"
+#include "shell/QuarvoComponentTexts.h"
 #include "shell/QuarvoDatabaseList.h"
+#include "shell/QuarvoHelpObjects.h"
+#include "shell/TDlg_QuarvoHelp.h"
+#include "shell/TQuarvoErrorDlg.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
+#include "shell/TQuarvoUIHandler.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/controls/SignBox.h"
+#include "ui/QuarvoKitTexts.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -54,6 +60,19 @@ void ResetGlobalState() {
     using namespace quarvo;
     FormatSettings = InvariantFormatSettings();
     QuarvoUIBridge() = TQuarvoUIBridge();
+    QuarvoUIHandlerHooks() = TQuarvoUIHandlerHooks();
+    QuarvoErrorDlg = nullptr;
+    FreeHelpWindow();
+    QuarvoHelperFactory = nullptr;
+    QuarvoHelper = nullptr;
+    HelpFullTextCancelled = false;
+    ClearKitTexts();
+    SetSmartDateWordResolver(nullptr);
+    if (QuarvoQtTranslator) {
+        QCoreApplication::removeTranslator(QuarvoQtTranslator);
+        delete QuarvoQtTranslator;
+        QuarvoQtTranslator = nullptr;
+    }
     // The busy window first: it enables the window it disabled, which may be the main window.
     delete quarvo::QAction;
     quarvo::QAction = nullptr;

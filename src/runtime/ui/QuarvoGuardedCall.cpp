@@ -23,8 +23,7 @@ void ReportUnhandled(const std::exception& E) {
         slot(E);
         return;
     }
-    // The lines newest first, one a line (the wrapping drops the break after the last).
-    MsgDlg(ErrorLinesText(E, true), GetText(TextError), TMsgDlgType::mtError);
+    ShowErrorLinesMessage(E);
 }
 
 void LogPaintFailure(const std::exception& E) noexcept {
@@ -47,6 +46,11 @@ void RunGuarded(const std::function<void()>& Body, void (*Report)(const std::exc
 }
 
 } // namespace
+
+void ShowErrorLinesMessage(const std::exception& E) {
+    // The lines newest first, one a line (the wrapping drops the break after the last).
+    MsgDlg(ErrorLinesText(E, true), GetText(TextError), TMsgDlgType::mtError);
+}
 
 void ShowApplicationException(const std::exception& E) noexcept {
     try {

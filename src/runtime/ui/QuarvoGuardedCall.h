@@ -24,4 +24,8 @@ void GuardedPaintCall(const std::function<void()>& Body) noexcept;
 // logged.
 void ShowApplicationException(const std::exception& E) noexcept;
 
+// The report of an error without the error dialog: an error message of the error's lines, newest first, under
+// text 2787 "Error". Raises what the message dialog raises.
+void ShowErrorLinesMessage(const std::exception& E);
+
 } // namespace quarvo

@@ -22,11 +22,15 @@ void UIDatabaseLogin(const QString& ADatabaseName, QString& AUserName, QString& 
         throw EQuarvoError::CreateResFmt(3000, {ADatabaseName});   // "Login to the database %s cancelled."
 }
 
-void UIShowDBDataSequenceError(TQ_Quarvo* ADatabase, const TStringList& AErrorList) {
-    if (const auto& slot = QuarvoUIBridge().UIOnShowDBDataSequenceError) return slot(ADatabase, AErrorList);
+void RaiseDataSequenceRegistrationError() {
     // "Invalid data sequence registration." "Please contact the Quarvo Support Team"
     throw EQuarvoError::CreateStr(GetText(10546) + QLatin1Char(' ') + GetText(8645),
                                   TQuarvoErrorCategorie::EC_DataStructureError);
+}
+
+void UIShowDBDataSequenceError(TQ_Quarvo* ADatabase, const TStringList& AErrorList) {
+    if (const auto& slot = QuarvoUIBridge().UIOnShowDBDataSequenceError) return slot(ADatabase, AErrorList);
+    RaiseDataSequenceRegistrationError();
 }
 
 void UIShowErrorMessage(const QString& AMessage) {

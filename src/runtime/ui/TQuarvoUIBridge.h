@@ -91,8 +91,10 @@ TQuarvoUIBridge& QuarvoUIBridge();
 // Slot 20: asks for the credentials of the database; EQuarvoError 3000 "Login to the database %s cancelled." with
 // the database name when the slot is empty or the user cancelled.
 void UIDatabaseLogin(const QString& ADatabaseName, QString& AUserName, QString& APassword, bool UserEnabled);
-// Slot 21; empty: EQuarvoError of texts 10546 and 8645 joined by a blank, category EC_DataStructureError.
+// Slot 21; empty: RaiseDataSequenceRegistrationError.
 void UIShowDBDataSequenceError(TQ_Quarvo* ADatabase, const TStringList& AErrorList);
+// EQuarvoError of texts 10546 and 8645 joined by a blank, category EC_DataStructureError.
+[[noreturn]] void RaiseDataSequenceRegistrationError();
 // Slot 22; empty: EQuarvoError of the message, category EC_DataStructureError.
 void UIShowErrorMessage(const QString& AMessage);
 // Slot 14; empty: true (the change is made without asking).

@@ -1,0 +1,92 @@
+// The error dialog: the one window in which the program shows an error that reached an event boundary. For the
+// program's own error (EQuarvoError) it pages through the message lines, newest first (FCurItem 0 is the line added
+// last); it saves the lines as a text file, mails them to the configured support address and opens the error's
+// help.
+//
+// The program creates one dialog right after the main window and keeps it to the end. Creating it makes it the
+// application's error handler (bridge slot 13); the handler that was in place before keeps the errors that are not
+// of the class library's exception class. In silent mode the dialog shows nothing. The dialog never raises while
+// it shows an error; only a failed save raises, to the click's guard.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace quarvo {
+
+class TQuarvoButton;
+class TQuarvoLabel;
+
+class TQuarvoErrorDlg : public QDialog {
+    Q_OBJECT
+public:
+    // FormCreate: texts, images, and the dialog installed as the application's error handler (QuarvoErrorDlg).
+    explicit TQuarvoErrorDlg(QWidget* AOwner = nullptr);
+    ~TQuarvoErrorDlg() override;
+
+    // The application's error handler: nothing in silent mode; an error of the class library's exception class
+    // (EQuarvoError included) is shown modally; any other goes to the handler that was in place before.
+    void ShowException(const std::exception& E);
+    // The captions in the interface language (again after a language change).
+    void SetControlText();
+
+    void PrevClick();
+    void NextClick();
+    // Asks for a "*.TXT" file and writes the lines newest first, one a line with CR LF.
+    void BTSaveClick();
+    // Opens the user's mail program on the support address with the lines as body.
+    void btn_SendSupportClick();
+    // Asks the main window for the help of the error's help class.
+    void BtnHelpClick();
+
+    // The lines of the shown error, newest first, with bare line feeds made CR LF; a plain error gives its message.
+    QStringList ReportLines() const;
+    // The subject of the support mail: text 5632 "%s %s from: %s" with the program's file description, the build
+    // identifier and the build date-time.
+    static QString SupportMailSubject();
+
+    int CurItem() const { return FCurItem; }
+
+private:
+    // FormShow: centred on the active centre, the error added to a running command log, the newest line shown,
+    // the busy flag cleared.
+    void FormShow();
+    void ShowCurrentItem();
+
+    int FCurItem = 0;
+    const std::exception* FException = nullptr;   // while it is shown; the dialog does not own it
+    std::function<void(const std::exception&)> FPrevOnException;
+
+    QPushButton* OKBtn;
+    QLabel* Label1;
+    QPlainTextEdit* QuarvoMsgMemo;
+    QPushButton* BTSave;
+    QPushButton* BtnHelp;
+    TQuarvoButton* Prev;
+    TQuarvoButton* Next;
+    TQuarvoLabel* lbl_SendSupport;
+    TQuarvoButton* btn_SendSupport;
+};
+
+// The program's error dialog while it exists.
+inline TQuarvoErrorDlg* QuarvoErrorDlg = nullptr;
+
+// The error dialog's ShowException; without a dialog the error message of the lines (ShowErrorLinesMessage).
+void ShowErrorDialogException(const std::exception& E);
+
+// The "mailto:" address of an error report: the support address (left as configured; empty for a mail without
+// recipient), "?Subject=" and "&Body=" with subject and body percent-encoded. The body is cut to its first 1,800
+// characters before encoding, as mail programs refuse longer addresses.
+QString SupportMailAddress(const QString& ASupportAddress, const QString& ASubject, const QString& ABody);
+
+// Bare line feeds as CR LF; CR LF pairs stay.
+QString ToCRLF(const QString& AText);
+
+} // namespace quarvo

@@ -1,0 +1,274 @@
+#include "shell/TQuarvoUIHandler.h"
+
+#include "base/QuarvoTexts.h"
+#include "database/object/TQClass_Database.h"
+#include "platform/StringList.h"
+#include "runtime/io/QuarvoFileDialogs.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
+#include "shell/Q3BForm.h"
+#include "shell/TQuarvoErrorDlg.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace quarvo {
+
+namespace {
+
+QPoint RectCentre(const QRect& R) {
+    return QPoint(R.left() + R.width() / 2, R.top() + R.height() / 2);
+}
+
+void CentreOnActiveCentre(QWidget& Dialog) {
+    QPoint TopLeft;
+    if (FitPointToMonitor(TQuarvoUIHandler::GetCurrentActiveCenter(), 2, Dialog.width(), Dialog.height(), TopLeft))
+        Dialog.move(TopLeft);
+}
+
+} // namespace
+
+TQuarvoUIHandlerHooks& QuarvoUIHandlerHooks() {
+    static TQuarvoUIHandlerHooks Hooks;
+    return Hooks;
+}
+
+// ---- the current window ----
+
+QWidget* TQuarvoUIHandler::GetCurrentActiveForm() {
+    if (QWidget* Modal = FindModalForm()) return Modal;
+    if (QWidget* Active = FindActiveForm()) return Active;
+    if (QWidget* Docked = GetContainerForm()) return Docked;
+    return ApplicationMainForm;
+}
+
+QPoint TQuarvoUIHandler::GetCurrentActiveCenter() {
+    QPoint Result;
+    if (const QScreen* Screen = QGuiApplication::primaryScreen())
+        Result = QPoint(Screen->geometry().width() / 2, Screen->geometry().height() / 2);
+    QWidget* Form = GetCurrentActiveForm();
+    if (auto* SubForm = qobject_cast<TQuarvoSubForm*>(Form)) {
+        Result = SubForm->GetCenterPos();
+        // The frame that holds the focused control, when it lies inside the form.
+        QWidget* Frame = FindParentFrame(SubForm->focusWidget());
+        if (Frame && SubForm->isAncestorOf(Frame))
+            Result = Frame->mapToGlobal(QPoint(Frame->width() / 2, Frame->height() / 2));
+    } else if (Form && Form != QuarvoErrorDlg) {
+        Result = RectCentre(Form->frameGeometry());
+    } else if (ApplicationMainForm) {
+        Result = RectCentre(ApplicationMainForm->frameGeometry());
+    }
+    return Result;
+}
+
+// ---- the dialogs ----
+
+bool TQuarvoUIHandler::InstallObjectType(const QString& ObjectTypeDesc, const QString& ObjectTypeName) {
+    if (SilentAutomation) return false;
+    const auto& Dialog = QuarvoUIHandlerHooks().ObjectTypeDownloadDialog;
+    return Dialog && Dialog(ObjectTypeDesc, ObjectTypeName + QStringLiteral(" [") + ObjectTypeDesc + QLatin1Char(']'));
+}
+
+bool TQuarvoUIHandler::GetSaveFileName(const QString& AFilter, QString& FileName, const QString& QuarvoRegKey,
+                                       bool ExtensionDifferent) {
+    return ExecuteSaveDialogFilter(AFilter, FileName, QuarvoRegKey, ExtensionDifferent);
+}
+
+bool TQuarvoUIHandler::GetOpenFileName(const QString& AFilters, QString& FileName, const QString& QuarvoRegKey) {
+    return ExecuteOpenDialog(AFilters, FileName, QuarvoRegKey);
+}
+
+bool TQuarvoUIHandler::CompareClasses(TQ_Quarvo* LeftQuarvoClass, TQ_Quarvo* RightQuarvoClass, const QString& Caption,
+                                      const QString& MainTitle, const QString& HintTitle,
+                                      const QString& LeftColumnCaption, const QString& RightColumnCaption,
+                                      int HelpClassID) {
+    const auto& Dialog = QuarvoUIHandlerHooks().CompareClassesDialog;
+    return Dialog && Dialog(LeftQuarvoClass, RightQuarvoClass, Caption, MainTitle, HintTitle, LeftColumnCaption,
+                            RightColumnCaption, HelpClassID);
+}
+
+bool TQuarvoUIHandler::ChooseGraphicLinkDatabase(const QString& DatabaseName, QString& NewDatabaseName) {
+    if (SilentAutomation) return false;
+    const auto& Dialog = QuarvoUIHandlerHooks().GraphicLinkDatabaseDialog;
+    if (!Dialog) return false;
+    return Dialog(GetTextFmt(4589, {DatabaseName}) + QLatin1Char(' ') + GetText(4590), DatabaseName, NewDatabaseName);
+}
+
+bool TQuarvoUIHandler::InputQueryParams(TQ_Quarvo* Database, TQ_Quarvo* QQSingleQuery) {
+    if (SilentAutomation) return false;
+    const auto& Dialog = QuarvoUIHandlerHooks().QueryParamsDialog;
+    return Dialog && Dialog(Database, QQSingleQuery);
+}
+
+bool TQuarvoUIHandler::QuerySequence(TQ_Quarvo* Database, TQ_Quarvo* QQQuery) {
+    if (SilentAutomation) return false;
+    const auto& Dialog = QuarvoUIHandlerHooks().QuerySequenceDialog;
+    return Dialog && Dialog(Database, QQQuery);
+}
+
+void TQuarvoUIHandler::DatabaseOpen(const QString& DatabaseName) {
+    if (const auto& Event = QuarvoUIHandlerHooks().DatabaseOpenEvent) Event(DatabaseName);
+}
+
+void TQuarvoUIHandler::ProjectOpen(const QString& ProjectID) {
+    if (const auto& Event = QuarvoUIHandlerHooks().ProjectOpenEvent) Event(ProjectID);
+}
+
+void TQuarvoUIHandler::ShowProtokoll(const TStringList& ALines, const QString& ACaption, const QString& AComment) {
+    ShowRunProtocolDialog(ALines, ACaption, AComment);
+}
+
+void TQuarvoUIHandler::ShowException(const std::exception& E) {
+    ShowErrorDialogException(E);
+}
+
+bool TQuarvoUIHandler::AskDatatypeModelChange(int AAction, TQ_Quarvo* ADataType) {
+    const auto& Question = QuarvoUIHandlerHooks().DatatypeModelChangeQuestion;
+    return Question ? Question(AAction, ADataType) : true;
+}
+
+void TQuarvoUIHandler::ShowObjectTypeVersion(TQ_Quarvo* AObjectTypeVersionOptionSets) {
+    if (const auto& Dialog = QuarvoUIHandlerHooks().ObjectTypeVersionDialog) Dialog(AObjectTypeVersionOptionSets);
+}
+
+bool TQuarvoUIHandler::DisplayDocument(const QString& AFileName, TQ_Quarvo* ADocumentItem) {
+    const auto& Viewer = QuarvoUIHandlerHooks().DocumentViewer;
+    return Viewer && Viewer(AFileName, ADocumentItem);
+}
+
+bool TQuarvoUIHandler::SelectOstrelTemplate(TQ_Quarvo* ADatabase, const QString& AProjectID,
+                                            const QString& ADescriptor) {
+    const auto& Dialog = QuarvoUIHandlerHooks().CalculationTemplateDialog;
+    return Dialog && Dialog(ADatabase, AProjectID, ADescriptor);
+}
+
+bool TQuarvoUIHandler::DuplicateUGL_Borhole(const QString& ASourceDescriptionName,
+                                            const TStringList& APossibleDescriptionTypes,
+                                            QString& ADestinationDescriptionTypeMacro) {
+    const auto& Dialog = QuarvoUIHandlerHooks().DescriptionTypeDialog;
+    return Dialog && Dialog(ASourceDescriptionName, APossibleDescriptionTypes, ADestinationDescriptionTypeMacro);
+}
+
+bool TQuarvoUIHandler::SelectLinkObject(TQ_Quarvo* ADatabase, TQ_Quarvo* ALnkTabStr, int AObjectID,
+                                        const QString& AObjectInvT, QString& AInv, QString& AInvT) {
+    const auto& Dialog = QuarvoUIHandlerHooks().LinkObjectDialog;
+    return Dialog && Dialog(ADatabase, ALnkTabStr, AObjectID, AObjectInvT, AInv, AInvT);
+}
+
+bool TQuarvoUIHandler::DatabaseLogin(const QString& ADatabaseName, QString& AUserName, QString& APassword,
+                                     bool UserEnabled) {
+    return ExecuteDatabaseLoginDialog(ADatabaseName, AUserName, APassword, UserEnabled);
+}
+
+void TQuarvoUIHandler::ShowDBDataSequenceError(TQ_Quarvo* ADatabase, const TStringList& AErrorList) {
+    const auto& Dialog = QuarvoUIHandlerHooks().DataSequenceErrorDialog;
+    if (!Dialog) RaiseDataSequenceRegistrationError();
+    // Microsoft Access has no driver on this platform, so an open database is never one.
+    auto* Database = dynamic_cast<TQClass_Database*>(ADatabase);
+    if (!Database) RaiseDataSequenceRegistrationError();
+    if (!Dialog(AErrorList, false)) return;
+    Database->OBJECT_RepairDataSequences();
+    MsgDlgRes(1043, 10564, TMsgDlgType::mtInformation);   // "Executed successfully", "Repair database"
+}
+
+void TQuarvoUIHandler::ShowErrorMessage(const QString& AMessage) {
+    MsgDlg(AMessage, GetText(2787), TMsgDlgType::mtError);
+}
+
+void BindUIHandler(TQuarvoUIBridge& ABridge) {
+    using H = TQuarvoUIHandler;
+    ABridge.UIOnGetCurrentActiveForm = H::GetCurrentActiveForm;
+    ABridge.UIOnGetCurrentActiveCenter = H::GetCurrentActiveCenter;
+    ABridge.UIOnInstallObjectType = H::InstallObjectType;
+    ABridge.UIOnGetSaveFileName = H::GetSaveFileName;
+    ABridge.UIOnGetOpenFileName = H::GetOpenFileName;
+    ABridge.UIOnCompareClasses = H::CompareClasses;
+    ABridge.UIOnChooseGraphicLinkDatabase = H::ChooseGraphicLinkDatabase;
+    ABridge.UIOnInputQueryParams = H::InputQueryParams;
+    ABridge.UIOnQuerySequence = H::QuerySequence;
+    ABridge.UIOnDatabaseOpen = H::DatabaseOpen;
+    ABridge.UIOnProjectOpen = H::ProjectOpen;
+    ABridge.UIOnShowProtokoll = H::ShowProtokoll;
+    ABridge.UIOnShowException = H::ShowException;
+    ABridge.UIOnAskDatatypeModelChange = H::AskDatatypeModelChange;
+    ABridge.UIOnShowObjectTypeVersion = H::ShowObjectTypeVersion;
+    ABridge.UIOnDisplayDocument = H::DisplayDocument;
+    ABridge.UIOnSelectOstrelTemplate = H::SelectOstrelTemplate;
+    ABridge.UIOnDuplicateUGL_Borhole = H::DuplicateUGL_Borhole;
+    ABridge.UIOnSelectLinkObject = H::SelectLinkObject;
+    ABridge.UIOnDatabaseLogin = H::DatabaseLogin;
+    ABridge.UIOnShowDBDataSequenceError = H::ShowDBDataSequenceError;
+    ABridge.UIOnShowErrorMessage = H::ShowErrorMessage;
+}
+
+// ---- the two small dialogs ----
+
+bool ExecuteDatabaseLoginDialog(const QString& ADatabaseName, QString& AUserName, QString& APassword,
+                                bool AUserNameEnabled) {
+    QDialog Dialog(ApplicationMainForm);
+    Dialog.setObjectName(QStringLiteral("DatabaseLoginDlg"));
+    Dialog.setWindowTitle(GetText(11200));   // "Login"
+    auto* Form = new QFormLayout;
+    auto* Database = new QLabel(ADatabaseName, &Dialog);
+    Database->setObjectName(QStringLiteral("LBDatabase"));
+    auto* UserName = new QLineEdit(AUserName, &Dialog);
+    UserName->setObjectName(QStringLiteral("EDUserName"));
+    UserName->setEnabled(AUserNameEnabled);
+    auto* Password = new QLineEdit(APassword, &Dialog);
+    Password->setObjectName(QStringLiteral("EDPassword"));
+    Password->setEchoMode(QLineEdit::Password);
+    Form->addRow(GetTextColon(2324), Database);   // "Database"
+    Form->addRow(GetTextColon(3001), UserName);   // "Username"
+    Form->addRow(GetTextColon(2503), Password);   // "Password"
+    auto* Buttons = new QDialogButtonBox(&Dialog);
+    Buttons->addButton(GetText(1651), QDialogButtonBox::AcceptRole);
+    Buttons->addButton(GetText(1652), QDialogButtonBox::RejectRole);
+    QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, [&Dialog] { Dialog.done(mrOk); });
+    QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, [&Dialog] { Dialog.done(mrCancel); });
+    auto* Layout = new QVBoxLayout(&Dialog);
+    Layout->addLayout(Form);
+    Layout->addWidget(Buttons);
+    (AUserNameEnabled && AUserName.isEmpty() ? UserName : Password)->setFocus();
+    Dialog.adjustSize();
+    CentreOnActiveCentre(Dialog);
+    if (ExecModal(Dialog) != mrOk) return false;
+    AUserName = UserName->text();
+    APassword = Password->text();
+    return true;
+}
+
+void ShowRunProtocolDialog(const TStringList& ALines, const QString& ACaption, const QString& AComment) {
+    QDialog Dialog(ApplicationMainForm);
+    Dialog.setObjectName(QStringLiteral("RunProtocolDlg"));
+    Dialog.resize(800, 600);
+    Dialog.setWindowTitle(ACaption);
+    auto* Comment = new QLabel(AComment, &Dialog);
+    Comment->setObjectName(QStringLiteral("LBComment"));
+    Comment->setWordWrap(true);
+    auto* Lines = new QPlainTextEdit(&Dialog);
+    Lines->setObjectName(QStringLiteral("MemoLines"));
+    Lines->setReadOnly(true);
+    Lines->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QStringList Text;
+    for (int i = 0; i < ALines.Count(); ++i) Text << ALines[i];
+    Lines->setPlainText(Text.join(QLatin1Char('\n')));
+    auto* Close = new QPushButton(GetText(3195), &Dialog);   // "Close"
+    QObject::connect(Close, &QPushButton::clicked, &Dialog, [&Dialog] { Dialog.done(mrClose); });
+    auto* Layout = new QVBoxLayout(&Dialog);
+    Layout->addWidget(Comment);
+    Layout->addWidget(Lines, 1);
+    Layout->addWidget(Close, 0, Qt::AlignRight);
+    CentreOnActiveCentre(Dialog);
+    ExecModal(Dialog);
+}
+
+} // namespace quarvo
