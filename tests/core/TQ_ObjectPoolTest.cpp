@@ -2,10 +2,10 @@
 #include "core/TQ_ObjectPool.h"
 #include "support/QuarvoTest.h"
 
-#include <QThread>
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <thread>
 #include <vector>
 
 using namespace quarvo;
@@ -43,7 +43,9 @@ TEST_F(TQ_ObjectPoolTest, BlocksOfAnEndedThreadAreReusedByAnother) {
     // the ending thread frees half of what it made: fewer blocks than a thread hands over on its own
     std::set<void*> freed;
     std::vector<void*> kept;
-    std::unique_ptr<QThread> maker(QThread::create([&freed, &kept] {
+    // std::thread: join returns only after the thread's own lists were handed over (QThread::wait may return
+    // before a thread's thread-local data is destroyed)
+    std::thread maker([&freed, &kept] {
         for (int i = 0; i < 1000; ++i) {
             void* block = AllocateItemMemory(size);
             if (i % 2)
@@ -52,19 +54,17 @@ TEST_F(TQ_ObjectPoolTest, BlocksOfAnEndedThreadAreReusedByAnother) {
                 freed.insert(block);
         }
         for (void* block : freed) FreeItemMemory(block, size);
-    }));
-    maker->start();
-    ASSERT_TRUE(maker->wait());
+    });
+    maker.join();
 
     int reused = 0;
-    std::unique_ptr<QThread> user(QThread::create([&freed, &reused] {
+    std::thread user([&freed, &reused] {
         std::vector<void*> blocks;
         for (int i = 0; i < 5000; ++i) blocks.push_back(AllocateItemMemory(size));
         for (void* block : blocks) reused += freed.count(block) ? 1 : 0;
         for (void* block : blocks) FreeItemMemory(block, size);
-    }));
-    user->start();
-    ASSERT_TRUE(user->wait());
+    });
+    user.join();
     for (void* block : kept) FreeItemMemory(block, size);
     EXPECT_EQ(reused, int(freed.size()));
 }
@@ -74,11 +74,10 @@ TEST_F(TQ_ObjectPoolTest, BlocksFreedOnAnotherThreadAreReused) {
     constexpr std::size_t size = 232;
     constexpr int count = 20000;
     std::vector<void*> made;
-    std::unique_ptr<QThread> maker(QThread::create([&made] {
+    std::thread maker([&made] {
         for (int i = 0; i < count; ++i) made.push_back(AllocateItemMemory(size));
-    }));
-    maker->start();
-    ASSERT_TRUE(maker->wait());
+    });
+    maker.join();
     for (void* block : made) FreeItemMemory(block, size);
     const std::set<void*> freed(made.begin(), made.end());
     std::vector<void*> again;
