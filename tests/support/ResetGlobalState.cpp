@@ -19,6 +19,7 @@
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/FormatSettings.h"
@@ -148,6 +149,7 @@ void ResetGlobalState() {
     QuarvoDictionaryRegistration = nullptr;
     SystemLibraryLoaded = false;
     EditDimension = 0;
+    MaskDisplayFactor = 1.0;
     CurrentUnitSystem.clear();
     LastCreatedObjectType.clear();
 }
