@@ -1,0 +1,109 @@
+// The input masks of the program's own system library, generated from resources/syslib/masks/ and loaded by the
+// system-library loader.
+#include "core/TQClass_StringList.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "support/SystemLibraryFixture.h"
+#include "tables/TQClass_TableStructure.h"
+
+#include <QFile>
+
+using namespace quarvo;
+
+namespace {
+
+using enum TQuarvoMaskType;
+
+class DefaultInputMasksTest : public test::SystemLibraryTest {};
+
+QByteArray FileBytes(const QString& AFileName) {
+    QFile file(AFileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(DefaultInputMasksTest, LoaderReadsTheRegistrationAndTheBoreholeGetsItsPrimaryMask) {
+    const QString again = FTempFolder.path() + QStringLiteral("/AGAIN/");
+    test::GenerateDefaultSystemLibrary(again);
+    for (const char* file : {"MSKREG.SYS", "QVBMGEN.QBM", "QVBMSMP.QBM"}) {
+        SCOPED_TRACE(file);
+        const QByteArray bytes = FileBytes(SyslibFolder + QLatin1String(file));
+        ASSERT_FALSE(bytes.isEmpty());
+        EXPECT_EQ(FileBytes(again + QLatin1String(file)), bytes);
+    }
+
+    LoadSystemLibrary(false);
+    ASSERT_NE(QuarvoInputMaskRegistration, nullptr);
+    ASSERT_TRUE(QuarvoInputMaskRegistration->OnGLOBAL_ObjectTypeDefinitions_MaskTranslationID);
+    EXPECT_EQ(QuarvoInputMaskRegistration->FindMaskTranslationID(QStringLiteral("QVBMGEN")),
+              QuarvoObjectTypeDefinitions->FindMaskTranslationID(QStringLiteral("QVBORE")));
+    TQClass_Mask* mask = QuarvoInputMaskRegistration->LoadQuarvoEditMask(QStringLiteral("QVBORE"), qmaskt_GeneralData,
+                                                                         {TMaskSelectionOption::mslop_AutoSelectPrimaryMask});
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->Descriptor(), QStringLiteral("QVBMGEN"));
+    EXPECT_EQ(mask->MaskType, qmaskt_GeneralData);
+    ASSERT_EQ(mask->MaskPages()->Count(), 2);
+
+    // every input field of the general-data mask is bound to the borehole's general data, every page is available
+    TQClass_TableStructure* general = QuarvoObjectTypeDefinitions->FindDefinitionsCoreStructure(QStringLiteral("QVBHEAD"));
+    ASSERT_NE(general, nullptr);
+    for (int p = 0; p < mask->MaskPages()->Count(); ++p) {
+        TQClass_MaskPage* page = mask->MaskPages()->Page(p);
+        page->CreateEditInfo(general);
+        EXPECT_TRUE(page->MaskPageAvail);
+        int bound = 0;
+        TMaskItem_Edit_Enumerator edits = page->GetEnumerator();
+        while (edits.MoveNext()) ++bound;
+        EXPECT_EQ(bound, page->EditFieldCount());
+    }
+    FreeSystemLibrary();
+    EXPECT_EQ(QuarvoInputMaskRegistration, nullptr);
+}
+
+TEST_F(DefaultInputMasksTest, EveryMaskSuitsTheFieldsOfItsTable) {
+    LoadSystemLibrary(false);
+    const struct {
+        const char* Search;
+        TQuarvoMaskType Kind;
+        const char* Table;
+    } masks[] = {
+        {"QVBORE", qmaskt_GeneralData, "QVBHEAD"},     {"QVBORE", qmaskt_GeneralDataWellDesign, "QVBWELL"},
+        {"QVBLAYER", qmaskt_LayerData, "QVBLAYER"},    {"QVBSCRN", qmaskt_FilterData, "QVBSCRN"},
+        {"QVBSMPL", qmaskt_GridData, "QVBSMPL"},
+    };
+    for (const auto& m : masks) {
+        SCOPED_TRACE(m.Table);
+        TQClass_Mask* mask = QuarvoInputMaskRegistration->LoadQuarvoEditMask(QLatin1String(m.Search), m.Kind, {});
+        ASSERT_NE(mask, nullptr);
+        EXPECT_LE(mask->Descriptor().size(), 8);
+        TQClass_TableStructure* table = QuarvoObjectTypeDefinitions->FindDefinitionsCoreStructure(QLatin1String(m.Table));
+        ASSERT_NE(table, nullptr);
+        for (int p = 0; p < mask->MaskPages()->Count(); ++p) {
+            TQClass_MaskPage* page = mask->MaskPages()->Page(p);
+            page->CreateEditInfo(table);
+            TMaskItem_Edit_Enumerator edits = page->GetEnumerator();
+            int bound = 0;
+            while (edits.MoveNext()) {
+                ++bound;
+                const TQClass_MaskItem_Edit* edit = edits.Current();
+                const TQClass_FieldDef* field = edit->EditFieldDef;
+                SCOPED_TRACE(field->Field_Name());
+                if (field->Field_TypeC() == QLatin1Char('N') && field->Field_Dec() > 0) {
+                    EXPECT_EQ(edit->ValidationType(), TVAL_VType::VRealV);
+                    EXPECT_EQ(edit->EditValidFloat()->MaxDecimals(), field->Field_Dec());
+                } else if (field->Field_TypeC() == QLatin1Char('N')) {
+                    EXPECT_EQ(edit->ValidationType(), TVAL_VType::VRangeV);
+                } else if (!field->Field_Dic().isEmpty()) {
+                    EXPECT_EQ(edit->ValidationType(), TVAL_VType::VDictV);
+                }
+            }
+            EXPECT_EQ(bound, page->EditFieldCount());
+        }
+    }
+    // the grid mask is the first of the sample table's list
+    TQClass_Mask* grid = QuarvoInputMaskRegistration->TryLoadGridMask(QStringLiteral("QVBSMPL"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FALSE(grid->CanScale());
+}
