@@ -3,7 +3,10 @@
 #include "core/TQClass_StringList.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
+#include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/StringList.h"
+#include "tables/TQClass_TableDescription.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_TableStructure.h"
 
@@ -106,4 +109,61 @@ TEST_F(DefaultInputMasksTest, EveryMaskSuitsTheFieldsOfItsTable) {
     TQClass_Mask* grid = QuarvoInputMaskRegistration->TryLoadGridMask(QStringLiteral("QVBSMPL"));
     ASSERT_NE(grid, nullptr);
     EXPECT_FALSE(grid->CanScale());
+}
+
+TEST_F(DefaultInputMasksTest, DeletingAnObjectTypeFreesTheMasksOnlyItNeeded) {
+    LoadSystemLibrary(false);
+    // a second object type with a general-data mask, a mask of its head table and the borehole's mask in its list
+    auto* sounding = QuarvoObjectTypeDefinitions->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    sounding->SetDescriptor(QStringLiteral("QVSOND"));
+    QuarvoObjectTypeDefinitions->AddCoreTableStructure(QStringLiteral("QVSHEAD"))->GetDescription()->SetTab_Type(1);
+    sounding->AddCoreTableDescriptor(QStringLiteral("QVSHEAD"));
+    TQClass_InputMaskRegistration& registration = *QuarvoInputMaskRegistration;
+    for (const char* mask : {"QVSMGEN", "QVSMHED"}) {
+        auto* item = registration.RegistrationItems()->AddClassToCollection<TQClass_InputMaskRegistrationItem>();
+        item->SetDescriptor(QLatin1String(mask));
+        QFile file(SyslibFolder + QLatin1String(mask) + QStringLiteral(".QBM"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    registration.AddToMaskLists(QStringLiteral("QVSOND"), QStringLiteral("QVSMGEN"));
+    registration.AddToMaskLists(QStringLiteral("QVSOND"), QStringLiteral("qvbmgen"));
+    registration.AddToMaskLists(QStringLiteral("QVSHEAD"), QStringLiteral("QVSMHED"));
+    registration.AddToMaskLists(QStringLiteral("GONE"), QStringLiteral("QVSMHED"));
+    EXPECT_TRUE(QuarvoObjectTypeDefinitions->NeedMask(QStringLiteral("QVSMHED")));
+    EXPECT_FALSE(QuarvoObjectTypeDefinitions->NeedMask(QStringLiteral("NOMASK")));
+
+    QuarvoObjectTypeDefinitions->DeleteObjectTypeFromConfiguration(QStringLiteral("QVSOND"), true);
+    // the masks of the second object type are gone with their files; the borehole's mask stays
+    EXPECT_FALSE(QFile::exists(SyslibFolder + QStringLiteral("QVSMGEN.QBM")));
+    EXPECT_FALSE(QFile::exists(SyslibFolder + QStringLiteral("QVSMHED.QBM")));
+    EXPECT_TRUE(QFile::exists(SyslibFolder + QStringLiteral("QVBMGEN.QBM")));
+    EXPECT_EQ(registration.GetRegistrationItemByDescriptor(QStringLiteral("QVSMGEN")), nullptr);
+    EXPECT_NE(registration.GetRegistrationItemByDescriptor(QStringLiteral("QVBMGEN")), nullptr);
+    EXPECT_EQ(registration.FindMaskList(QStringLiteral("QVSOND")), nullptr);
+    EXPECT_EQ(registration.FindMaskList(QStringLiteral("QVSHEAD")), nullptr);
+    EXPECT_EQ(registration.FindMaskList(QStringLiteral("GONE")), nullptr);
+    EXPECT_NE(registration.FindMaskList(QStringLiteral("QVBSMPL")), nullptr);
+    // MSKREG.SYS was saved with them
+    auto saved = CreateRoot<TQClass_InputMaskRegistration>();
+    saved->LoadQuarvoClassFromFile(SyslibFolder + QStringLiteral("MSKREG.SYS"), true);
+    EXPECT_EQ(saved->GetRegistrationItemByDescriptor(QStringLiteral("QVSMHED")), nullptr);
+    EXPECT_NE(saved->GetRegistrationItemByDescriptor(QStringLiteral("QVBMLAY")), nullptr);
+}
+
+TEST_F(DefaultInputMasksTest, DeletingWithoutRegistrationLeavesTheMasks) {
+    LoadSystemLibrary(false);
+    TStringList files;
+    QuarvoObjectTypeDefinitions->DeleteObjectTypeFromDefinitions(QStringLiteral("QVBORE"), &files);
+    for (int i = 0; i < files.Count(); ++i) EXPECT_FALSE(files[i].endsWith(QStringLiteral(".QBM"))) << files[i];
+    EXPECT_NE(QuarvoInputMaskRegistration->FindMaskList(QStringLiteral("QVBORE")), nullptr);
+    // with the registration every mask of the borehole is listed once
+    LoadSystemLibrary(false);
+    files.Clear();
+    QuarvoObjectTypeDefinitions->DeleteObjectTypeFromDefinitions(QStringLiteral("QVBORE"), QuarvoInputMaskRegistration,
+                                                                 &files);
+    QStringList masks;
+    for (int i = 0; i < files.Count(); ++i)
+        if (files[i].endsWith(QStringLiteral(".QBM"))) masks << files[i];
+    EXPECT_EQ(masks, (QStringList{"QVBMFIL.QBM", "QVBMGEN.QBM", "QVBMLAY.QBM", "QVBMSMP.QBM", "QVBMWEL.QBM"}));
+    EXPECT_EQ(QuarvoInputMaskRegistration->MaskLists()->Count(), 0);
 }
