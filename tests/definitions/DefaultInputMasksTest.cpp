@@ -2,6 +2,7 @@
 // system-library loader.
 #include "core/TQClass_StringList.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/QuarvoSystemLibrarySources.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
@@ -10,6 +11,7 @@
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace quarvo;
@@ -166,4 +168,41 @@ TEST_F(DefaultInputMasksTest, DeletingWithoutRegistrationLeavesTheMasks) {
         if (files[i].endsWith(QStringLiteral(".QBM"))) masks << files[i];
     EXPECT_EQ(masks, (QStringList{"QVBMFIL.QBM", "QVBMGEN.QBM", "QVBMLAY.QBM", "QVBMSMP.QBM", "QVBMWEL.QBM"}));
     EXPECT_EQ(QuarvoInputMaskRegistration->MaskLists()->Count(), 0);
+}
+
+TEST_F(DefaultInputMasksTest, MaskSourcesThatDoNotFitTheirTableAreRefused) {
+    // a copy of the sources with one input field, then one descriptor, changed
+    const QString sources = FTempFolder.path() + QStringLiteral("/SOURCES");
+    const QString masks = sources + QStringLiteral("/masks/");
+    ASSERT_TRUE(QDir().mkpath(masks));
+    ASSERT_TRUE(QDir().mkpath(sources + QStringLiteral("/objecttypes")));
+    const QString origin = test::SystemLibrarySourceFolder();
+    for (const QString& name : {QStringLiteral("importfilters.json"), QStringLiteral("objecttypes/QVBORE.json")})
+        ASSERT_TRUE(QFile::copy(origin + QLatin1Char('/') + name, sources + QLatin1Char('/') + name));
+    for (const QString& name : QDir(origin + QStringLiteral("/masks")).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(origin + QStringLiteral("/masks/") + name, masks + name));
+    const auto replaceIn = [](const QString& AFileName, const QByteArray& AFrom, const QByteArray& ATo) {
+        QFile file(AFileName);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray text = file.readAll();
+        text.replace(AFrom, ATo);
+        file.resize(0);
+        file.write(text);
+    };
+    const auto generationError = [&] {
+        try {
+            GenerateSystemLibrary(sources, FTempFolder.path() + QStringLiteral("/OUT"));
+        } catch (const Exception& E) {
+            return E.Message;
+        }
+        return QString();
+    };
+    replaceIn(masks + QStringLiteral("QVBMWEL.json"), "\"WELLKIND\"", "\"NOFIELD\"");
+    QString error = generationError();
+    EXPECT_TRUE(error.contains(QStringLiteral("QVBMWEL.json"))) << error;
+    EXPECT_TRUE(error.contains(QStringLiteral("NOFIELD"))) << error;
+    replaceIn(masks + QStringLiteral("QVBMWEL.json"), "\"NOFIELD\"", "\"WELLKIND\"");
+    replaceIn(masks + QStringLiteral("registration.json"), "\"QVBMSMP\"", "\"../QVBMSMP\"");
+    error = generationError();
+    EXPECT_TRUE(error.contains(QStringLiteral("registration.json"))) << error;
 }
