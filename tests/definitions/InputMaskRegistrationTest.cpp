@@ -275,3 +275,32 @@ TEST_F(InputMaskRegistrationTest, OlderRegistrationConverts) {
     registration->RestoreRegistration();
     EXPECT_NE(registration->FindMaskList(QStringLiteral("BOHR")), nullptr);
 }
+
+TEST_F(InputMaskRegistrationTest, InputCategoryNarrowsTheChoiceAndTheDialogMayBeAsked) {
+    WriteMasks();
+    Registration->OnGetInputCategory = [](TObject*, QString& ACategory, QString& AName) {
+        ACategory = QStringLiteral("office");
+        AName = QStringLiteral("Office work");
+    };
+    // only GEN2 has the category; it is not primary, so the first offered mask is taken
+    TQClass_Mask* mask = Registration->LoadQuarvoEditMask(QStringLiteral("QVBORE"), qmaskt_GeneralData,
+                                                          {mslop_AutoSelectPrimaryMask});
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->Descriptor(), QStringLiteral("GEN2"));
+
+    // nothing used or remembered for the layers: with mslop_AllowDialog the user chooses, with the category's name
+    QString shownName;
+    Registration->OnSelectInputMask = [&](TObject*, TStringList&, TQuarvoMaskType, const QString& AName) {
+        shownName = AName;
+        return Registration->LoadQuarvoMask(QStringLiteral("LAY1"));
+    };
+    Registration->OnGetInputCategory = nullptr;
+    bool changed = false;
+    EXPECT_TRUE(Registration->SelectNewQuarvoEditMask(QStringLiteral("LAYERS"), qmaskt_LayerData, changed, false));
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(shownName.isEmpty());
+    EXPECT_EQ(Registration->GetIniMask(QStringLiteral("LAYERS"), qmaskt_LayerData), QStringLiteral("LAY1"));
+    // a dialog that chooses nothing gives none
+    Registration->OnSelectInputMask = nullptr;
+    EXPECT_FALSE(Registration->SelectNewQuarvoEditMask(QStringLiteral("GRIDT"), qmaskt_GridData, changed, true));
+}
