@@ -1,5 +1,5 @@
-// Build helper: writes the program's own system library (LTPDEF.SYS, IMEXFLTR.SYS) from its readable sources in
-// resources/syslib/.
+// Build helper: writes the program's own system library (LTPDEF.SYS, IMEXFLTR.SYS, MSKREG.SYS and the input masks)
+// from its readable sources in resources/syslib/.
 //
 //   quarvo_syslib <source folder> <destination folder>
 //

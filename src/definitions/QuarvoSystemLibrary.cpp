@@ -12,6 +12,7 @@
 #include "core/legacy/LegacyObjectTypes.h"
 #include "core/legacy/QL3_SClasses.h"
 #include "core/legacy/RegisterOlderGenerationClasses.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/Paths.h"
@@ -133,6 +134,14 @@ void BindSystemLibraryHooks_definitions() {
     };
     hooks[slh_InitMesValueExtensions] = [] { QuarvoMesValueExtensions->Initialize(SystemLibraryFolder()); };
     hooks[slh_FreeMesValueExtensions] = [] { FreeGlobal(QuarvoMesValueExtensions); };
+    hooks[slh_CreateInputMaskRegistration] = [] {
+        ReplaceGlobal(QuarvoInputMaskRegistration, CreateRoot<TQClass_InputMaskRegistration>());
+    };
+    hooks[slh_LoadInputMaskRegistration] = [] {
+        QuarvoInputMaskRegistration->LoadQuarvoClassFromFile(SystemLibraryFolder() + QStringLiteral("MSKREG.SYS"),
+                                                             true);
+    };
+    hooks[slh_FreeInputMaskRegistration] = [] { FreeGlobal(QuarvoInputMaskRegistration); };
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -225,6 +234,11 @@ void RefreshImportExportFilters(const QString& ASourceFolder, const QString& ADe
 }
 
 void ConnectSystemLibraryEvents() {
+    // the language of the masks is that of the object type or table that offers them
+    if (QuarvoInputMaskRegistration)
+        QuarvoInputMaskRegistration->OnGLOBAL_ObjectTypeDefinitions_MaskTranslationID = [](const QString& ALink) {
+            return QuarvoObjectTypeDefinitions ? QuarvoObjectTypeDefinitions->FindMaskTranslationID(ALink) : -1;
+        };
     SystemLibraryHooks().Run(slh_ConnectSystemLibraryEvents);
 }
 

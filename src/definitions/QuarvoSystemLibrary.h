@@ -136,7 +136,8 @@ TSystemLibraryHooks& SystemLibraryHooks();
 // classes, the object-type definitions (steps 1 and 3 and its free slot), the import and export filters (step 16
 // and the free slot), the users and groups (step 11), the unit
 // conversion (step 20), and the translation types, the system structures, the temporary-files list and the HTTP
-// client of the global roots. Called by RegisterClassIds_definitions.
+// client of the global roots, and the input-mask registration (steps 1 and 7 and its free slot). Called by
+// RegisterClassIds_definitions.
 void BindSystemLibraryHooks_definitions();
 
 // ---- the holders and values of the system library
@@ -179,7 +180,8 @@ std::unique_ptr<TSVO_SEPFltrs> LoadImportExportFilters();
 // missing or not newer; after a copy, with AReload and loaded filters, the filters are read again and replace the
 // old object.
 void RefreshImportExportFilters(const QString& ASourceFolder, const QString& ADestinationFolder, bool AReload);
-// The last step of the loader: connects the holders' events (slh_ConnectSystemLibraryEvents).
+// The last step of the loader: the input-mask registration asks the object-type definitions for the language of
+// its masks (FindMaskTranslationID), then the holders' events of slh_ConnectSystemLibraryEvents.
 void ConnectSystemLibraryEvents();
 
 } // namespace quarvo

@@ -3,6 +3,7 @@
 #include "core/QuarvoClassFiles.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQuarvoStream.h"
+#include "definitions/QuarvoSystemLibraryMaskSources.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/Exceptions.h"
@@ -87,16 +88,6 @@ void AddObjectType(TQClass_ObjectTypeDefinitions& ADefinitions, const QJsonObjec
         AddTable(ADefinitions, *objectType, table.toObject());
 }
 
-QJsonObject ReadJsonSource(const QString& AFileName) {
-    QFile file(AFileName);
-    if (!file.open(QIODevice::ReadOnly)) throw Exception(AFileName + QStringLiteral(": ") + file.errorString());
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        throw Exception(AFileName + QStringLiteral(": ") + error.errorString());
-    return document.object();
-}
-
 // One filter: TSVO_SEPFltr (2005) with its header as desc9 and a TColl (50) of TSVO_SEPEntry (2004), five bytes each.
 void WriteImportFilter(TSWriter& W, const QJsonObject& AFilter) {
     const QByteArray header = AFilter.value(QLatin1String("header")).toString().toLatin1();
@@ -119,6 +110,16 @@ void WriteImportFilter(TSWriter& W, const QJsonObject& AFilter) {
 }
 
 } // namespace
+
+QJsonObject ReadJsonSource(const QString& AFileName) {
+    QFile file(AFileName);
+    if (!file.open(QIODevice::ReadOnly)) throw Exception(AFileName + QStringLiteral(": ") + file.errorString());
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        throw Exception(AFileName + QStringLiteral(": ") + error.errorString());
+    return document.object();
+}
 
 QByteArray ImportExportFiltersFromSources(const QString& ASourceFolder) {
     const QString fileName = IncludeTrailingPathDelimiter(ASourceFolder) + QStringLiteral("importfilters.json");
@@ -163,6 +164,7 @@ void GenerateSystemLibrary(const QString& ASourceFolder, const QString& ADestina
     if (!QDir().mkpath(destination))
         throw EFCreateError(QStringLiteral("Cannot create the folder \"%1\"").arg(destination));
     definitions->SaveUpdates(destination);
+    GenerateInputMasks(*definitions, ASourceFolder, destination);
     QSaveFile filters(destination + QStringLiteral("IMEXFLTR.SYS"));
     if (!filters.open(QIODevice::WriteOnly) || filters.write(ImportExportFiltersFromSources(ASourceFolder)) < 0 ||
         !filters.commit())

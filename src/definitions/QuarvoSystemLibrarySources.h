@@ -21,6 +21,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 namespace quarvo {
@@ -33,8 +34,10 @@ void AddObjectTypesFromSources(TQClass_ObjectTypeDefinitions& ADefinitions, cons
 // The bytes of IMEXFLTR.SYS from the import filters of the sources. A source that cannot be read, a header longer
 // than 9 characters or an entry that is not five numbers 0-255 raises an error naming the file.
 QByteArray ImportExportFiltersFromSources(const QString& ASourceFolder);
-// Builds the definitions from the sources and writes LTPDEF.SYS and IMEXFLTR.SYS into ADestinationFolder (created
-// when missing; with or without a trailing delimiter).
+// The JSON object of a source file; a file that cannot be read or holds no object raises an error naming it.
+QJsonObject ReadJsonSource(const QString& AFileName);
+// Builds the definitions from the sources and writes LTPDEF.SYS, the input masks with MSKREG.SYS and IMEXFLTR.SYS
+// into ADestinationFolder (created when missing; with or without a trailing delimiter).
 void GenerateSystemLibrary(const QString& ASourceFolder, const QString& ADestinationFolder);
 
 } // namespace quarvo

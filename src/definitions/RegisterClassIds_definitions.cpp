@@ -2,6 +2,9 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_Font.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
+#include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectType.h"
@@ -25,6 +28,8 @@ IQuarvoDictionaryRegistration* ReadDictionaryRegistration() {
 
 void RegisterClassIds_definitions() {
     QuarvoDictionaryRegistrationReader = &ReadDictionaryRegistration;
+    RegisterQuarvoClass(TQClass_Font::Class(), 107);
+    RegisterQuarvoClass(TQClass_MaskItem_EditValidDictionary::Class(), 570);
     RegisterQuarvoClass(TQClass_MeasurementParameterGroup::Class(), 576);
     RegisterQuarvoClass(TQClass_MeasurementParameterGroups::Class(), 577);
     RegisterQuarvoClass(TQClass_MeasurementDataType::Class(), 578);
@@ -39,15 +44,35 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_MesValueMatrixes::Class(), 602);
     RegisterQuarvoClass(TQClass_MesValueLaboratory::Class(), 603);
     RegisterQuarvoClass(TQClass_MesValueLaboratories::Class(), 604);
+    RegisterQuarvoClass(TQClass_MaskItem_Bevel::Class(), 633);
+    RegisterQuarvoClass(TQClass_MaskItem_Label::Class(), 634);
+    RegisterQuarvoClass(TQClass_MaskItem_Radio::Class(), 635);
+    RegisterQuarvoClass(TQClass_MaskItem_Button::Class(), 636);
+    RegisterQuarvoClass(TQClass_MaskItem_Edit::Class(), 637);
+    RegisterQuarvoClass(TQClass_MaskItem_EditValidRange::Class(), 638);
+    RegisterQuarvoClass(TQClass_MaskItem_EditValidFloat::Class(), 639);
+    RegisterQuarvoClass(TQClass_MaskItem_EditValidFormat::Class(), 640);
+    RegisterQuarvoClass(TQClass_MaskItem_EditValidLookup::Class(), 641);
+    RegisterQuarvoClass(TQClass_MaskItems::Class(), 642);
+    RegisterQuarvoClass(TQClass_MaskPage::Class(), 643);
+    RegisterQuarvoClass(TQClass_MaskPages::Class(), 644);
+    RegisterQuarvoClass(TQClass_Mask::Class(), 645);
     RegisterQuarvoClass(TQClass_ObjectTypeVar::Class(), 816);
     RegisterQuarvoClass(TQClass_ObjectTypeVars::Class(), 817);
     RegisterQuarvoClass(TQClass_ObjectType::Class(), 818);
     RegisterQuarvoClass(TQClass_ObjectTypes::Class(), 819);
+    RegisterQuarvoClass(TQClass_InputMaskRegistrationItem::Class(), 934);
+    RegisterQuarvoClass(TQClass_InputMaskRegistrationItems::Class(), 935);
+    RegisterQuarvoClass(TQClass_InputMaskRegistration::Class(), 936);
+    RegisterQuarvoClass(TQClass_InputMaskList::Class(), 937);
+    RegisterQuarvoClass(TQClass_InputMaskLists::Class(), 938);
     RegisterQuarvoClass(TQClass_ObjectTypeDefinitions::Class(), 951);
     RegisterQuarvoClass(TQClass_MeasurementDataTypeGroup::Class(), 1047);
     RegisterQuarvoClass(TQClass_MeasurementDataTypeGroups::Class(), 1048);
     RegisterQuarvoClass(TQClass_MESEditInvType::Class(), 1088);
     RegisterQuarvoClass(TQClass_MESEditInvTypes::Class(), 1089);
+    RegisterQuarvoClass(TQClass_MaskItem_Basic::Class(), 1170);
+    RegisterQuarvoClass(TQClass_MaskItem_Position::Class(), 1173);
     RegisterQuarvoClass(TQClass_ObjectTypeInputCategory::Class(), 1316);
     RegisterQuarvoClass(TQClass_ObjectTypeInputCategories::Class(), 1317);
     RegisterQuarvoClass(TQClass_ObjectTypeVersionOptionSet::Class(), 1392);

@@ -38,4 +38,14 @@ QString TQClass_DictionaryRegistration::TRANSLATE_Content(const QString& AConten
 
 void TQClass_DictionaryRegistration::LoadStreamDictionary(const QString&) {}
 
+// ---- input masks
+
+bool TQClass_DictionaryRegistration::CanUseDictionary(const QString& ADescriptor) const {
+    return GetDictionaryByDescriptor(ADescriptor) != nullptr;
+}
+
+QString TQClass_DictionaryRegistration::DatabaseLoadError(const QString&) const {
+    return QString();
+}
+
 } // namespace quarvo

@@ -40,6 +40,13 @@ public:
     // Loads the stream dictionary of the descriptor into the cache; without registration items there is none to
     // load.
     void LoadStreamDictionary(const QString& ADescriptor);
+
+    // ---- input masks
+    // Whether data entry can use the dictionary: it must be loaded (and, for a database dictionary, have loaded
+    // without error). This form asks only whether it is loaded.
+    bool CanUseDictionary(const QString& ADescriptor) const;
+    // The message of the last failed read of a database dictionary; empty without registration item.
+    QString DatabaseLoadError(const QString& ADescriptor) const;
 };
 
 // The program's registration; nil until the system library creates it.

@@ -39,6 +39,7 @@ class TQClass_ObjectTypeVersionOptionSets;
 class TQClass_CodeScanConfig;
 class TQClass_FieldDef;
 class TQClass_FieldDependencyDefs;
+class TQClass_InputMaskRegistration;
 class TQClass_Plausibilities;
 class TQClass_QuarvoTree;
 class TLTO_LTP;
@@ -574,11 +575,19 @@ public:
     // Frees the object type, then every core structure that no remaining object type names.
     void RemoveObjectType(const QString& AObjectTypeDesc);
     // Removes the object type with the dictionaries that only it needed: their files (descriptor + ".QSD") are
-    // appended to AFiles when given. Input masks and ground-description configurations are not held by the
-    // program yet, so none of them is freed or listed.
+    // appended to AFiles when given. Ground-description configurations are not held by the program yet, so none of
+    // them is freed or listed. Without an input-mask registration the masks are left alone.
     void DeleteObjectTypeFromDefinitions(const QString& AObjectTypeDesc, TStringList* AFiles);
-    // DeleteObjectTypeFromDefinitions, then the definitions saved into the system library folder (SaveUpdates;
-    // its errors pass on); with ADeleteFiles each freed file is deleted from that folder. Only plain file names are
+    // The same, and the input masks that only the object type needed: the masks that AInputMaskRegistration lists
+    // under the object type's core structures and its own descriptor, unless NeedMask still needs them, lose their
+    // registration items and their files (descriptor + ".QBM") are appended to AFiles; then every mask list of the
+    // registration whose descriptor names neither an object type nor a core structure of these definitions is
+    // freed.
+    void DeleteObjectTypeFromDefinitions(const QString& AObjectTypeDesc,
+                                         TQClass_InputMaskRegistration* AInputMaskRegistration, TStringList* AFiles);
+    // DeleteObjectTypeFromDefinitions with the global input-mask registration, then the definitions saved into the
+    // system library folder (SaveUpdates) and the global input-mask registration with them (MSKREG.SYS); the errors
+    // of the saves pass on. With ADeleteFiles each freed file is deleted from that folder. Only plain file names are
     // deleted: a name with "/", "\" or ".." is skipped and logged (LogMsg); a file that cannot be deleted is
     // skipped silently.
     void DeleteObjectTypeFromConfiguration(const QString& AObjectTypeDesc, bool ADeleteFiles);
@@ -590,6 +599,11 @@ public:
     void BuildDictionaryList(const QString& AObjectTypeDesc, TStringList& AList) const;
     // Removes every dictionary that an object type of these definitions needs.
     void RemoveNeededDictionariesFromList(TStringList& AList) const;
+    // A mask list of the global input-mask registration whose descriptor names an object type or a core structure of
+    // these definitions offers the mask (mask descriptors without regard to case); false without that registration.
+    bool NeedMask(const QString& AMaskDesc) const;
+    // Removes every mask descriptor that NeedMask needs.
+    void RemoveNeededInputMasksFromList(TStringList& AList) const;
 
     // The global definitions have the object type: true. Otherwise false under SilentAutomation or without the
     // bridge's UIOnInstallObjectType, else its answer (with the display name here, "???" without the object type).

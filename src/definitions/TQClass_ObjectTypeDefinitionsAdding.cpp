@@ -8,6 +8,7 @@
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeInputCategories.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
@@ -133,25 +134,71 @@ void TQClass_ObjectTypeDefinitions::RemoveNeededDictionariesFromList(TStringList
             }
 }
 
+bool TQClass_ObjectTypeDefinitions::NeedMask(const QString& AMaskDesc) const {
+    const TQClass_InputMaskRegistration* registration = QuarvoInputMaskRegistration;
+    const TQClass_InputMaskLists* lists = registration ? registration->MaskLists() : nullptr;
+    for (int i = 0; lists && i < lists->Count(); ++i) {
+        const TQClass_InputMaskList* list = lists->List(i);
+        if (!list || !list->MaskDescriptors()->HasString(AMaskDesc, true)) continue;
+        if (HasObjectType(list->Descriptor(), false) || HasDefinitionsCoreStructure(list->Descriptor())) return true;
+    }
+    return false;
+}
+
+void TQClass_ObjectTypeDefinitions::RemoveNeededInputMasksFromList(TStringList& AList) const {
+    for (int i = AList.Count() - 1; i >= 0; --i)
+        if (NeedMask(AList[i])) AList.Delete(i);
+}
+
 void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(const QString& AObjectTypeDesc,
                                                                     TStringList* AFiles) {
-    if (!HasObjectType(AObjectTypeDesc, false)) return;
+    DeleteObjectTypeFromDefinitions(AObjectTypeDesc, nullptr, AFiles);
+}
+
+void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(
+    const QString& AObjectTypeDesc, TQClass_InputMaskRegistration* AInputMaskRegistration, TStringList* AFiles) {
+    const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+    if (!objectType) return;
     TStringList dictionaries;
     dictionaries.SetSorted(true);
     dictionaries.SetDuplicates(TDuplicates::dupIgnore);
     BuildDictionaryList(AObjectTypeDesc, dictionaries);
+    TStringList masks;
+    masks.SetSorted(true);
+    masks.SetDuplicates(TDuplicates::dupIgnore);
+    if (AInputMaskRegistration) {
+        const auto addMasksOf = [&](const QString& ADescriptor) {
+            if (const TQClass_InputMaskList* list = AInputMaskRegistration->FindMaskList(ADescriptor))
+                list->MaskDescriptors()->GetItems(masks, false);
+        };
+        const TQClass_StringList* tables = objectType->CoreTableNames();
+        for (int i = 0; tables && i < tables->Count(); ++i) addMasksOf(tables->GetString(i));
+        addMasksOf(objectType->Descriptor());
+    }
     RemoveObjectType(AObjectTypeDesc);
     RemoveNeededDictionariesFromList(dictionaries);
+    RemoveNeededInputMasksFromList(masks);
     if (AFiles)
         for (int i = 0; i < dictionaries.Count(); ++i) AFiles->Add(dictionaries[i] + QStringLiteral(".QSD"));
+    if (!AInputMaskRegistration) return;
+    for (int i = 0; i < masks.Count(); ++i) {
+        AInputMaskRegistration->RemoveRegistrationItemByDescriptor(masks[i]);
+        if (AFiles) AFiles->Add(masks[i] + QStringLiteral(".QBM"));
+    }
+    TQClass_InputMaskLists* lists = AInputMaskRegistration->MaskLists();
+    for (int i = lists->Count() - 1; i >= 0; --i)
+        if (const TQClass_InputMaskList* list = lists->List(i);
+            list && !HasObjectType(list->Descriptor(), false) && !HasDefinitionsCoreStructure(list->Descriptor()))
+            lists->AtFree(i);
 }
 
 void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromConfiguration(const QString& AObjectTypeDesc,
                                                                       bool ADeleteFiles) {
     TStringList files;
-    DeleteObjectTypeFromDefinitions(AObjectTypeDesc, &files);
+    DeleteObjectTypeFromDefinitions(AObjectTypeDesc, QuarvoInputMaskRegistration, &files);
     const QString folder = SystemLibraryFolder();
     SaveUpdates(folder);
+    if (QuarvoInputMaskRegistration) QuarvoInputMaskRegistration->SaveInputMaskRegistration(folder);
     if (!ADeleteFiles) return;
     for (int i = 0; i < files.Count(); ++i) {
         if (!IsPlainFileName(files[i])) {

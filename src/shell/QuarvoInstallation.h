@@ -10,7 +10,8 @@ namespace quarvo {
 // The default program-data folder: "Quarvo-System/" in the user's data folder (XDG_DATA_HOME), with a trailing "/".
 QString DefaultProgramDataFolder();
 // Creates in ADataFolder (with a trailing "/") what is missing of: QUARVO.INI ([Database] DefaultDB=Demo and
-// UserADODatabases=1), SYSLIB/LTPDEF.SYS and SYSLIB/IMEXFLTR.SYS (generated from ASyslibSources), CONFIG/Demo.CON
+// UserADODatabases=1), the system library in SYSLIB/ (LTPDEF.SYS, IMEXFLTR.SYS, MSKREG.SYS and the input masks,
+// generated from ASyslibSources when one of the three files is missing), CONFIG/Demo.CON
 // (SQLite, the database file Demo.sqlite in the folder, opened automatically) and the database, created by opening
 // it once. Needs the configuration (InitQuarvoConfig) for the connection file's folder. Raises the error of the
 // step that fails.

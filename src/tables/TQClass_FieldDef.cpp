@@ -932,7 +932,34 @@ bool TQClass_FieldDef::DICT_HasLoadedDictionary(QString& ADesc) const {
 }
 
 TVAL_InpFldType TQClass_FieldDef::DictionaryInputType() const {
-    return TVAL_InpFldType::TV_NoDict;
+    using enum TVAL_InpFldType;
+    if (Field_Dic().isEmpty()) return TV_NoDict;
+    const bool list = GetOptionBit(6);
+    const bool single = GetOptionBit(7);
+    const bool longText = GetOptionBit(17);
+    if (list) return longText ? TVKK_NoEditC : single ? TVKK_EditK : TVKK_NoEditK;
+    if (longText) return single ? (GetOptionBit(18) ? TVQK_SingleNorm : TVQK_Single) : TVQK_Multi;
+    return single ? TVQC_Single : TVQC_Multi;
+}
+
+void TQClass_FieldDef::SetDictionaryInputType(TVAL_InpFldType Value) {
+    // the bits 6, 7, 17 and 18 of the types 1 to 8
+    struct TInputTypeBits {
+        bool Bit6, Bit7, Bit17, Bit18;
+    };
+    static constexpr TInputTypeBits InputTypeBits[] = {
+        {false, true, false, false}, {false, false, false, false}, {false, true, true, false},
+        {false, true, true, true},   {false, false, true, false},  {true, false, true, false},
+        {true, false, false, false}, {true, true, false, false},
+    };
+    const int type = int(Value);
+    if (type < 1 || type > 8) return;
+    const TInputTypeBits& bits = InputTypeBits[type - 1];
+    SetOptionBit(18, false);
+    SetOptionBit(6, bits.Bit6);
+    SetOptionBit(7, bits.Bit7);
+    SetOptionBit(17, bits.Bit17);
+    SetOptionBit(18, bits.Bit18);
 }
 
 void TQClass_FieldDef::PrepareValidationOptions() {

@@ -366,8 +366,14 @@ public:
     // The loaded dictionary of Field_Dic; none while the dictionary registration is not built.
     IQuarvoDictionary* DICT_GetDictionary() const;
     bool DICT_HasLoadedDictionary(QString& ADesc) const;
-    // How the field offers its dictionary; no dictionary input until it is built.
+    // How the field offers its dictionary, from Field_Dic and the option bits 6 (drop-down), 7, 17 and 18: no
+    // dictionary gives TV_NoDict; with bit 6: bit 17 TVKK_NoEditC, else bit 7 TVKK_EditK, else TVKK_NoEditK;
+    // without bit 6 and with bit 17: bit 7 TVQK_Single (TVQK_SingleNorm with bit 18 too), no bit 7 TVQK_Multi;
+    // with neither: bit 7 TVQC_Single, else TVQC_Multi.
     TVAL_InpFldType DictionaryInputType() const;
+    // A type other than TV_NoDict sets the bits 6, 7, 17 and 18 as the type reads them back; TV_NoDict (or a value
+    // past the last type) changes nothing.
+    void SetDictionaryInputType(TVAL_InpFldType Value);
 
     // ---- validation and display units
     // The input-validation settings; none until PrepareValidationOptions builds them.

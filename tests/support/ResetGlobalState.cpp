@@ -19,6 +19,8 @@
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
+#include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -178,8 +180,11 @@ void ResetGlobalState() {
     QuarvoMesValueExtensions = nullptr;
     delete QuarvoDictionaryRegistration;
     QuarvoDictionaryRegistration = nullptr;
+    delete QuarvoInputMaskRegistration;
+    QuarvoInputMaskRegistration = nullptr;
     SystemLibraryLoaded = false;
     EditDimension = 0;
+    MaskDisplayFactor = 1.0;
     CurrentUnitSystem.clear();
     LastCreatedObjectType.clear();
 }
