@@ -25,8 +25,9 @@ public:
     static void* operator new(std::size_t Size) { return AllocateItemMemory(Size); }
     static void operator delete(void* Block, std::size_t Size) noexcept { FreeItemMemory(Block, Size); }
     static void* operator new(std::size_t Size, std::align_val_t Align) { return ::operator new(Size, Align); }
-    static void operator delete(void* Block, std::size_t Size, std::align_val_t Align) noexcept {
-        ::operator delete(Block, Size, Align);
+    // The unsized global form: clang declares the sized global delete only with -fsized-deallocation.
+    static void operator delete(void* Block, std::size_t, std::align_val_t Align) noexcept {
+        ::operator delete(Block, Align);
     }
 
     static TQ_QuarvoClass Class();
