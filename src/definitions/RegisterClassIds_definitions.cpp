@@ -2,6 +2,7 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_CompListCollection.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectType.h"
@@ -43,6 +44,12 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_ObjectTypeVars::Class(), 817);
     RegisterQuarvoClass(TQClass_ObjectType::Class(), 818);
     RegisterQuarvoClass(TQClass_ObjectTypes::Class(), 819);
+    RegisterQuarvoClass(TQClass_CompListGroups::Class(), 838);
+    RegisterQuarvoClass(TQClass_CompListDatTyp::Class(), 839);
+    RegisterQuarvoClass(TQClass_CompListCollection::Class(), 840);
+    RegisterQuarvoClass(TQClass_MesProgram::Class(), 843);
+    RegisterQuarvoClass(TQClass_MesPrograms::Class(), 844);
+    RegisterQuarvoClass(TQClass_ShortCut::Class(), 845);
     RegisterQuarvoClass(TQClass_ObjectTypeDefinitions::Class(), 951);
     RegisterQuarvoClass(TQClass_MeasurementDataTypeGroup::Class(), 1047);
     RegisterQuarvoClass(TQClass_MeasurementDataTypeGroups::Class(), 1048);
@@ -50,6 +57,7 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_MESEditInvTypes::Class(), 1089);
     RegisterQuarvoClass(TQClass_ObjectTypeInputCategory::Class(), 1316);
     RegisterQuarvoClass(TQClass_ObjectTypeInputCategories::Class(), 1317);
+    RegisterQuarvoClass(TQClass_MeasurementDataTypeLoadOptions::Class(), 1319);
     RegisterQuarvoClass(TQClass_ObjectTypeVersionOptionSet::Class(), 1392);
     RegisterQuarvoClass(TQClass_ObjectTypeVersionOptionSets::Class(), 1393);
     RegisterQuarvoClass(TQClass_Strings::Class(), 1531);
