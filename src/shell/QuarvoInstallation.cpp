@@ -34,7 +34,8 @@ void CreateFirstStartInstallation(const QString& ADataFolder, const QString& ASy
     if (!QFile::exists(Ini)) WriteNewFile(Ini, "[Database]\r\nDefaultDB=Demo\r\nUserADODatabases=1\r\n");
 
     const QString Syslib = ADataFolder + QStringLiteral("SYSLIB/");
-    const QStringList SyslibFiles{QStringLiteral("LTPDEF.SYS"), QStringLiteral("IMEXFLTR.SYS")};
+    const QStringList SyslibFiles{QStringLiteral("LTPDEF.SYS"), QStringLiteral("INVDEF.SYS"),
+                                  QStringLiteral("IMEXFLTR.SYS")};
     bool Missing = false;
     for (const QString& Name : SyslibFiles) Missing = Missing || !QFile::exists(Syslib + Name);
     if (Missing) {

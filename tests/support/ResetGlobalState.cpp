@@ -19,6 +19,7 @@
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/FormatSettings.h"
@@ -144,6 +145,8 @@ void ResetGlobalState() {
     QuarvoImportExportFilters = nullptr;
     delete QuarvoMesValueExtensions;
     QuarvoMesValueExtensions = nullptr;
+    delete QuarvoMeasurementDescription;
+    QuarvoMeasurementDescription = nullptr;
     delete QuarvoDictionaryRegistration;
     QuarvoDictionaryRegistration = nullptr;
     SystemLibraryLoaded = false;
