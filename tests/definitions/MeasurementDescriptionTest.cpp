@@ -6,9 +6,14 @@
 #include "core/TQClass_StringList.h"
 #include "core/legacy/QL3_SClasses.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "support/OlderMeasurementBytes.h"
 #include "support/QuarvoTest.h"
+#include "definitions/TQClass_MeasurementDataTypeParts.h"
+#include "tables/TQClass_CalcFormulas.h"
+#include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Plausibilities.h"
 #include "tables/TQClass_SystemStructures.h"
 
 #include <QDir>
@@ -77,6 +82,20 @@ protected:
                   QStringLiteral("W01\r\nS01\r\nG78\r\n"));
         EXPECT_EQ(ADescription.InvTypes()->FindInvType(QStringLiteral("BRG"))->DataTypes()->Text(),
                   QStringLiteral("W01\r\nS01\r\n"));
+    }
+
+    void Write(const QString& AName, const QByteArray& ABytes) const {
+        QFile file(Path(AName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ABytes);
+    }
+    // An older INVDEF.SYS: DT01 with one group holding Z1, and DT02 without groups; the investigation type INV lists
+    // both.
+    void WriteOlderDescription() const {
+        Write(QStringLiteral("INVDEF.SYS"),
+              test::Invdef(3, {test::InvestigationType("INV", {"DT01", "DT02"})},
+                           {test::DataType(3, "DT01", "Water", {test::FieldGroup({test::ExtField(3, "Z1")})}),
+                            test::DataType(3, "DT02", "Other")}));
     }
 
     QTemporaryDir Folder;
@@ -162,6 +181,84 @@ TEST_F(MeasurementDescriptionTest, ACurrentFileIgnoresTheOlderCompanions) {
     auto loaded = CreateRoot<TQClass_MeasurementDescription>();
     loaded->DESCRIPTION_LoadFromFolder(Path());
     EXPECT_EQ(loaded->DataTypes()->Count(), 2);
+}
+
+TEST_F(MeasurementDescriptionTest, AnOlderDescriptionIsConvertedWithoutCompanions) {
+    WriteOlderDescription();
+    auto description = CreateRoot<TQClass_MeasurementDescription>();
+    description->DESCRIPTION_LoadFromFolder(Path());
+    EXPECT_EQ(StreamIdentifier(TStreamIdentifier::stmid_INVDEF).Idf.STM_LVHi, 1);
+    EXPECT_EQ(CodePageDataTypes, nullptr);
+    EXPECT_EQ(StreamStringMode, 3);
+
+    const TQClass_MeasurementInvType& invType = *description->InvTypes()->InvType(0);
+    EXPECT_EQ(invType.Descriptor(), QStringLiteral("INV"));
+    EXPECT_EQ(invType.DisplayNameCLDefault(), QStringLiteral("Type"));
+    EXPECT_EQ(invType.DataTypes()->Text(), QStringLiteral("DT01\r\nDT02\r\n"));
+    ASSERT_EQ(description->DataTypes()->Count(), 3);
+    const TQClass_MeasurementDataType& water = *description->DataTypes()->DataType(0);
+    EXPECT_EQ(water.Descriptor(), QStringLiteral("DT01"));
+    EXPECT_EQ(water.DisplayNameCLDefault(), QStringLiteral("Water"));
+    EXPECT_EQ(water.Options(), 1u);
+    EXPECT_TRUE(water.ShortCut()->Shift());
+    EXPECT_FALSE(water.ShortCut()->Ctrl());
+    EXPECT_EQ(water.ShortCut()->Letter(), QStringLiteral("K"));
+    const TQClass_MeasurementParameterGroup& group = *water.MeasurementParameterGroups()->Group(0);
+    EXPECT_EQ(group.Descriptor(), QStringLiteral("G1"));
+    const TQClass_FieldDef& z1 = *group.ParamDefs()->FieldDef(0);
+    EXPECT_EQ(z1.Field_Name(), QStringLiteral("Z1"));
+    EXPECT_EQ(z1.Field_Type(), QStringLiteral("N"));
+    EXPECT_EQ(z1.Field_Unit(), QStringLiteral("m"));
+    EXPECT_EQ(z1.Field_Long(), QStringLiteral("Z1 long"));
+    EXPECT_EQ(z1.Param_ID(), 9u);
+    EXPECT_EQ(z1.Field_Prp(), QStringLiteral("p1\r\np0\r\n"));
+    EXPECT_EQ(description->DataTypes()->DataType(2)->Descriptor(), QStringLiteral("G78"));
+}
+
+TEST_F(MeasurementDescriptionTest, TheOlderCompanionsLandOnTheirDataTypesOnly) {
+    WriteOlderDescription();
+    Write(QStringLiteral("DTOPTION.QDO"), test::DtOptions(3));
+    Write(QStringLiteral("COMPLIST.SYS"), test::CompLists(2));
+    auto description = CreateRoot<TQClass_MeasurementDescription>();
+    description->DESCRIPTION_LoadFromFolder(Path());
+    const TQClass_MeasurementDataType& water = *description->DATATYPE_ROOT_FindDataType(QStringLiteral("DT01"));
+    const TQClass_MeasurementDataType& other = *description->DATATYPE_ROOT_FindDataType(QStringLiteral("DT02"));
+
+    ASSERT_EQ(water.CalcFormulas()->Count(), 1);
+    const auto& formula = *dynamic_cast<const TQClass_CalcFormula*>(water.CalcFormulas()->CollectionItemClass(0));
+    EXPECT_EQ(formula.Name(), QStringLiteral("Sum"));
+    EXPECT_EQ(formula.Formula(), QStringLiteral("a+b"));
+    EXPECT_EQ(formula.Options(), 2);
+    ASSERT_EQ(water.GetPlausibilities()->Count(), 1);
+    const auto& check = *dynamic_cast<const TQClass_Plausibility*>(water.GetPlausibilities()->CollectionItemClass(0));
+    EXPECT_EQ(check.MessageMacro(), QStringLiteral("msg"));
+    EXPECT_EQ(check.PlausiType(), TPlausiType::pt_Error);
+    ASSERT_EQ(water.MesPrograms()->Count(), 1);
+    EXPECT_EQ(water.MesPrograms()->Program(0)->FieldList()->Text(), QStringLiteral("B\r\nA\r\n"));
+    EXPECT_TRUE(water.MesPrograms()->Program(0)->Standard());
+    ASSERT_EQ(water.CompareLists()->Count(), 1);
+    const TQClass_CompListGroup& lists = *water.CompareLists()->Group(0);
+    EXPECT_EQ(lists.GroupName(), QStringLiteral("Group"));
+    const TQClass_CompListField& value = *lists.CompLists()->List(0)->CompListFields()->Field(0);
+    EXPECT_EQ(value.FieldName(), QStringLiteral("Z1"));
+    EXPECT_DOUBLE_EQ(value.Value(), 1.5);
+
+    EXPECT_EQ(other.CalcFormulas()->Count() + other.GetPlausibilities()->Count() + other.MesPrograms()->Count() +
+                  other.CompareLists()->Count(),
+              0);
+    EXPECT_EQ(CodePageDataTypes, nullptr);
+    EXPECT_EQ(StreamStringMode, 3);
+
+    // a damaged options file stops the load with its own text
+    Write(QStringLiteral("DTOPTION.QDO"), test::DtOptions(3).left(40));
+    try {
+        description->DESCRIPTION_LoadFromFolder(Path());
+        FAIL() << "no exception";
+    } catch (const EQuarvoError& E) {
+        EXPECT_TRUE(E.Message.contains(GetText(1630))) << E.Message;
+    }
+    EXPECT_EQ(CodePageDataTypes, nullptr);
+    EXPECT_EQ(StreamStringMode, 3);
 }
 
 TEST_F(MeasurementDescriptionTest, RepairingNumbersEveryParameterFrom50001) {
