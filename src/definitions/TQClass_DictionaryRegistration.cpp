@@ -1,5 +1,7 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 
+#include "base/EQuarvoError.h"
+
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_DictionaryRegistration)
@@ -37,5 +39,14 @@ QString TQClass_DictionaryRegistration::TRANSLATE_Content(const QString& AConten
 }
 
 void TQClass_DictionaryRegistration::LoadStreamDictionary(const QString&) {}
+
+bool TQClass_DictionaryRegistration::DICT_GetIdentityColumnFacts(const QString& ADescriptor, QString& ADisplayName,
+                                                                 int& ALongestLongText, bool& AUniqueDinCodes) const {
+    ADisplayName.clear();
+    ALongestLongText = 0;
+    AUniqueDinCodes = false;
+    if (!GetDictionaryByDescriptor(ADescriptor)) return false;
+    throw EQuarvoError::CreateStr(QStringLiteral("IERR:DICTIDENTITYFACTS ") + ADescriptor);
+}
 
 } // namespace quarvo

@@ -40,6 +40,14 @@ public:
     // Loads the stream dictionary of the descriptor into the cache; without registration items there is none to
     // load.
     void LoadStreamDictionary(const QString& ADescriptor);
+
+    // ---- asked by the measurement data types
+    // The facts of a dictionary that the object-identity column of the measurement editor takes: false when the
+    // registration has no dictionary of the descriptor; else its description's display name, the length of its
+    // longest long text and whether it has DIN codes that are unique. The dictionary model holds no descriptions
+    // and codes yet: for a loaded dictionary this raises "IERR:DICTIDENTITYFACTS" rather than answer without them.
+    bool DICT_GetIdentityColumnFacts(const QString& ADescriptor, QString& ADisplayName, int& ALongestLongText,
+                                     bool& AUniqueDinCodes) const;
 };
 
 // The program's registration; nil until the system library creates it.

@@ -374,6 +374,13 @@ public:
     void EDIT_PrepareSubDataTypeFields(const TQClass_TableStructure& AStructure, QList<int>& AFields) const;
     void MESPARAM_DATTYPE_BuildGridFields(const TStringList& ANames, QList<int>& AFields,
                                           const QString& AGroupDescriptor) const;
+    // Prepares INVID of the structure (nothing without it) for the dictionary: its facts from the dictionary
+    // registration (long name, display width, code dictionary), required with the code stored; a code dictionary
+    // without drop-down, one code, the default text recoded, any other with drop-down and the long text not
+    // editable; read-only and the last fixed column with AIdentityReadOnly, else the last fixed column is INVID
+    // when EDIT_GetFixedCol is -1 and the field at that position otherwise.
+    void EDIT_PrepareINVIDField(TQClass_TableStructure& AStructure, const QString& ADictionaryDesc,
+                                bool AIdentityReadOnly) const;
     // Each nothing when the record does not offer IQuarvoRecord.
     void EDIT_SetRecordDefaults(TObject* ARecord) const;
     void EDIT_SetRecordTimeStamp(TObject* ARecord, TDateTime ADateTime) const;

@@ -3,6 +3,7 @@
 #include "definitions/TQClass_MeasurementDataType.h"
 
 #include "base/EQuarvoError.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
@@ -513,6 +514,41 @@ void TQClass_MeasurementDataType::MESPARAM_DATTYPE_BuildGridFields(const TString
         }
         AFields << position;
     }
+}
+
+void TQClass_MeasurementDataType::EDIT_PrepareINVIDField(TQClass_TableStructure& AStructure,
+                                                         const QString& ADictionaryDesc, bool AIdentityReadOnly) const {
+    TQClass_FieldDefs* fields = AStructure.GetFieldDefs();
+    TQClass_FieldDef* identity = fields ? fields->FindFieldDef(QStringLiteral("INVID")) : nullptr;
+    if (!identity) return;
+    identity->SetField_Dic(ADictionaryDesc);
+    bool codeDictionary = false;
+    QString displayName;
+    int longestLongText = 0;
+    if (QuarvoDictionaryRegistration &&
+        QuarvoDictionaryRegistration->DICT_GetIdentityColumnFacts(ADictionaryDesc, displayName, longestLongText,
+                                                                  codeDictionary)) {
+        identity->SetField_Long(displayName);
+        if (longestLongText > 0) identity->SetField_Fmt(QString::number(longestLongText + 3));
+    }
+    identity->SetIsRequired(true);
+    identity->SetDictionaryCodeToDB(true);
+    if (codeDictionary) {
+        identity->SetDictionaryDropDown(false);
+        identity->SetDictionaryOneCodeOnly(true);
+        identity->SetDictionaryRecodeDefaultText(true);
+    } else {
+        identity->SetDictionaryDropDown(true);
+        identity->SetDictionaryEditLongText(false);
+    }
+    if (AIdentityReadOnly) {
+        identity->SetIsReadOnly(true);
+        identity->SetIsLastFixedCol(true);
+        return;
+    }
+    const int fixed = EDIT_GetFixedCol();
+    if (fixed == -1) identity->SetIsLastFixedCol(true);
+    else if (TQClass_FieldDef* last = fields->FieldDef(fixed)) last->SetIsLastFixedCol(true);
 }
 
 void TQClass_MeasurementDataType::EDIT_SetRecordDefaults(TObject* ARecord) const {

@@ -322,6 +322,47 @@ TEST_F(MeasurementDataTypeTest, APlainNameOfAnOldFileFillsTheMultilingualName) {
     EXPECT_EQ(loaded->GUID(), stored->GUID());
 }
 
+TEST_F(MeasurementDataTypeTest, TheIdentityColumnOfTheGrid) {
+    TQClass_MeasurementDataType* type = DataType(Description->DataTypes(), QStringLiteral("W01"));
+    auto structure = CreateRoot<TQClass_TableStructure>();
+    TQClass_FieldDefs& fields = *structure->GetFieldDefs();
+    const auto lastFixed = [&] {
+        QStringList names;
+        for (int i = 0; i < fields.Count(); ++i)
+            if (fields.FieldDef(i)->IsLastFixedCol()) names << fields.FieldDef(i)->Field_Name();
+        return names;
+    };
+    struct Case {
+        quint32 Options;
+        bool ReadOnly;
+        QString LastFixed;
+    };
+    const Case cases[] = {
+        {0, false, QStringLiteral("SMPTIME")},
+        {Bits({Bit::obWithoutTime}), false, QStringLiteral("SMPDATE")},
+        {Bits({Bit::obWithoutDateTime, Bit::obWithoutTime, Bit::obWithoutName}), false, QStringLiteral("INVID")},
+        {0, true, QStringLiteral("INVID")},
+    };
+    for (const Case& c : cases) {
+        type->SetOptions(c.Options);
+        type->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_DatabaseTable, fields);
+        type->EDIT_PrepareINVIDField(*structure, QStringLiteral("OBJDIC"), c.ReadOnly);
+        const TQClass_FieldDef& identity = *fields.FindFieldDef(QStringLiteral("INVID"));
+        EXPECT_EQ(identity.Field_Dic(), QStringLiteral("OBJDIC"));
+        EXPECT_TRUE(identity.IsRequired());
+        EXPECT_TRUE(identity.DictionaryCodeToDB());
+        // no registration knows the dictionary: it is no code dictionary
+        EXPECT_TRUE(identity.DictionaryDropDown());
+        EXPECT_FALSE(identity.DictionaryEditLongText());
+        EXPECT_EQ(identity.IsReadOnly(), c.ReadOnly);
+        EXPECT_EQ(lastFixed(), QStringList({c.LastFixed})) << c.Options;
+    }
+    // a structure without INVID is left alone
+    fields.RemoveField(QStringLiteral("INVID"));
+    type->EDIT_PrepareINVIDField(*structure, QStringLiteral("OBJDIC"), true);
+    EXPECT_EQ(fields.FindFieldDef(QStringLiteral("INVID")), nullptr);
+}
+
 TEST_F(MeasurementDataTypeTest, DefaultRecordTextRoundTrip) {
     TQClass_MeasurementDataType* type = DataType(Description->DataTypes(), QStringLiteral("W01"));
     TQClass_MeasurementParameterGroup* group = Group(type, QStringLiteral("CHEM"));
