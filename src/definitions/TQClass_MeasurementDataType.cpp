@@ -275,6 +275,16 @@ void NewGUIDsBelow(TQClass_MeasurementDataType& ADataType) {
 
 } // namespace
 
+void TQClass_MeasurementDataType::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
+void TQClass_MeasurementDataType::ExecutePasteFromClipboard(TQ_Quarvo* PasteClass, int InsertOption) {
+    if (InsertOption == int(TClipInsertOption::tclpo_PasteClass) &&
+        dynamic_cast<TQClass_MeasurementDataType*>(PasteClass))
+        AssignClass(PasteClass);
+}
+
 void TQClass_MeasurementDataType::AfterAddCollectionItem() {
     inherited::AfterAddCollectionItem();
     NewGUIDsBelow(*this);

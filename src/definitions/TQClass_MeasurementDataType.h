@@ -150,6 +150,11 @@ public:
     QVariant GetSortValue() const override { return DisplayNameCLDefault(); }
     // The descriptor; always true.
     bool CollectionCompareItemID(QString& ID) const override;
+    // No clipboard operations of its own.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    // A pasted data type with tclpo_PasteClass: this data type takes over all its properties and children; any
+    // other case does nothing.
+    void ExecutePasteFromClipboard(TQ_Quarvo* PasteClass, int InsertOption) override;
     // A new GUID for the data type and every group and data type below it, depth first.
     void AfterAddCollectionItem() override;
     void TreeViewUI_CreateChildNodes() override;

@@ -3,6 +3,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
 #include "platform/DateTime.h"
@@ -361,6 +362,60 @@ TEST_F(MeasurementDataTypeTest, TheIdentityColumnOfTheGrid) {
     fields.RemoveField(QStringLiteral("INVID"));
     type->EDIT_PrepareINVIDField(*structure, QStringLiteral("OBJDIC"), true);
     EXPECT_EQ(fields.FindFieldDef(QStringLiteral("INVID")), nullptr);
+}
+
+TEST_F(MeasurementDataTypeTest, ReservedFieldNamesGiveAWarningBeforeStoring) {
+    TQClass_MeasurementDataType* type = DataType(Description->DataTypes(), QStringLiteral("W01"));
+    Param(Group(type, QStringLiteral("G")), QStringLiteral("PH"));
+    QString caption;
+    QString message;
+    EXPECT_TRUE(type->CheckClassWarning(caption, message));
+    TQClass_FieldDef* reserved = Param(Group(SubType(type, QStringLiteral("S01")), QStringLiteral("H")), QStringLiteral("SELECT"));
+    reserved->SetField_Long(QStringLiteral("Selection"));
+    EXPECT_FALSE(type->CheckClassWarning(caption, message));
+    EXPECT_EQ(caption, GetText(6291));
+    EXPECT_EQ(message, GetTextColon(5222) + QStringLiteral("\r\n\r\nSelection :   SELECT\r\n") + GetText(5223) +
+                           QStringLiteral("\r\n\r\n") + GetText(5226));
+}
+
+TEST_F(MeasurementDataTypeTest, SystemDataTypesThatDatabasesMayChangeLockTheirFrame) {
+    QuarvoConfig = CreateRoot<TQClass_QuarvoConfig>().release();
+    QuarvoMeasurementDescription = CreateRoot<TQClass_MeasurementDescription>().release();
+    TQClass_MeasurementDataType* system =
+        DataType(QuarvoMeasurementDescription->DataTypes(), QStringLiteral("W01"), Bits({Bit::obSystem}));
+    system->SetCanChangeSystemDT(true);
+    TQClass_MeasurementDataType* plain = DataType(QuarvoMeasurementDescription->DataTypes(), QStringLiteral("W02"));
+    // a copy outside any description takes the flag from the system library's data type
+    auto copy = CreateRoot<TQClass_MeasurementDataType>();
+    copy->SetDescriptor(QStringLiteral("W01"));
+    copy->SetOptions(Bits({Bit::obSystem}));
+
+    QuarvoConfig->GetConfigSystem()->SystemEdit = true;
+    EXPECT_FALSE(system->INFO_FrameCanEdit());
+    EXPECT_TRUE(system->INFO_CanAddParameters());
+    EXPECT_TRUE(plain->INFO_FrameCanEdit());
+    EXPECT_TRUE(copy->CanChangeSystemDT());
+    EXPECT_FALSE(copy->INFO_FrameCanEdit());
+    QuarvoConfig->GetConfigSystem()->SystemEdit = false;
+    EXPECT_FALSE(plain->INFO_FrameCanEdit());
+    system->SetCanChangeSystemDT(false);
+    EXPECT_FALSE(system->INFO_CanAddParameters());
+    EXPECT_FALSE(copy->CanChangeSystemDT());
+}
+
+TEST_F(MeasurementDataTypeTest, PastingADataTypeTakesOverAllOfIt) {
+    TQClass_MeasurementDataType* target = DataType(Description->DataTypes(), QStringLiteral("W01"));
+    auto source = CreateRoot<TQClass_MeasurementDataType>();
+    source->SetDescriptor(QStringLiteral("W09"));
+    source->SetOptions(Bits({Bit::obLDM}));
+    Param(Group(source.get(), QStringLiteral("G")), QStringLiteral("PH"));
+    target->ExecutePasteFromClipboard(source.get(), int(TClipInsertOption::tclpo_AddItems));
+    EXPECT_EQ(target->Descriptor(), QStringLiteral("W01"));
+    target->ExecutePasteFromClipboard(source.get(), int(TClipInsertOption::tclpo_PasteClass));
+    EXPECT_EQ(target->Descriptor(), QStringLiteral("W09"));
+    EXPECT_TRUE(target->Option_LDM());
+    EXPECT_TRUE(target->MESPARAM_DATTYPE_HasField(QStringLiteral("PH")));
+    EXPECT_EQ(target->GUID(), source->GUID());
 }
 
 TEST_F(MeasurementDataTypeTest, DefaultRecordTextRoundTrip) {
