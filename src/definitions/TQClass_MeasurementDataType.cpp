@@ -641,6 +641,10 @@ void TQClass_MeasurementDataTypes::InitProperties() {
     LoadClassCollection(TQClass_MeasurementDataType::Class());
 }
 
+TSTMIdf TQClass_MeasurementDataTypes::GetStmIdf(quint16& OldStreamClassID) const {
+    return StreamIdentifierRecord(TStreamIdentifier::stmid_MeasurementDataTypes, OldStreamClassID);
+}
+
 TQClass_MeasurementDataType* TQClass_MeasurementDataTypes::DataType(int AIndex) const {
     return dynamic_cast<TQClass_MeasurementDataType*>(CollectionItemClass(AIndex));
 }

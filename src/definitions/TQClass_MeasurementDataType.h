@@ -16,6 +16,7 @@
 
 #include "base/Q3_TC.h"
 #include "base/QuarvoLanguages.h"
+#include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
 #include "definitions/TQClass_MeasurementDataTypeParts.h"
 #include "platform/DateTime.h"
@@ -410,10 +411,11 @@ class TQFrame_MeasurementDataTypeDB : public TQ_Quarvo {
 
 // A list of data types (class 579), an owning list of TQClass_MeasurementDataType: the root data types of a
 // description and the sub data types of a data-type group. Class files carry "Quarvo-MeasurementDataTypes" 1.0.
-class TQClass_MeasurementDataTypes : public TQ_Quarvo {
+class TQClass_MeasurementDataTypes : public TQ_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TQClass_MeasurementDataTypes, TQ_Quarvo)
 public:
     void InitProperties() override;
+    TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
     TQClass_MeasurementDataType* DataType(int AIndex) const;
     // FIXInvalidFieldDefGroup of every data type of the list (not of their sub data types).
     void FIXInvalidFieldDefGroup();

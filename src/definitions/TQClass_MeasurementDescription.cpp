@@ -5,6 +5,8 @@
 #include "core/TQClass_TranslationTypes.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "tables/TQClass_CalcFormulas.h"
+#include "tables/TQClass_Plausibilities.h"
 #include "core/TQClass_StringList.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -191,6 +193,27 @@ void TQClass_MeasurementDescription::DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs(
 void TQClass_MeasurementDescription::DATATYPE_COMPLEX_GetList(TStringList& ADescriptors) const {
     const TQClass_MeasurementDataTypes* types = DataTypes();
     for (int i = 0; types && i < types->Count(); ++i) types->DataType(i)->INFO_COMPLEX_GetDescriptors(ADescriptors, true);
+}
+
+void TQClass_MeasurementDescription::DATATYPE_COMPLEX_GetList(TQClass_MeasurementDataTypes& ADataTypes) const {
+    std::vector<TQClass_MeasurementDataType*> complex;
+    COMPLEX_GetPointer(complex);
+    for (const TQClass_MeasurementDataType* type : complex) ADataTypes.AddClassCopyToCollection(type);
+}
+
+bool TQClass_MeasurementDescription::DATATYPE_COMPLEX_HasActiveFormulas(const QString& ADataTypeDescriptor) const {
+    const TQClass_MeasurementDataType* type = DATATYPE_COMPLEX_FindDataType(ADataTypeDescriptor);
+    return type && type->CalcFormulas()->HasActiveFormulas();
+}
+
+bool TQClass_MeasurementDescription::DATATYPE_COMPLEX_HasReadOnlyConditions(const QString& ADataTypeDescriptor) const {
+    const TQClass_MeasurementDataType* type = DATATYPE_COMPLEX_FindDataType(ADataTypeDescriptor);
+    return type && type->GetPlausibilities()->HasReadOnlyConditions();
+}
+
+bool TQClass_MeasurementDescription::DATATYPE_COMPLEX_HasValidationConditions(const QString& ADataTypeDescriptor) const {
+    const TQClass_MeasurementDataType* type = DATATYPE_COMPLEX_FindDataType(ADataTypeDescriptor);
+    return type && type->GetPlausibilities()->HasValidationConditions();
 }
 
 void TQClass_MeasurementDescription::DATATYPE_COMPLEX_DeleteDataType(const QString& ARootDataTypeDescriptor) {

@@ -124,6 +124,13 @@ public:
     bool DESCRIPTION_CheckDataTypeConditions(const TQClass_StringList& AConditions) const;
     // Appends the descriptors of every root data type's tree in complex order.
     void DATATYPE_COMPLEX_GetList(TStringList& ADescriptors) const;
+    // Appends a copy of every data type of every tree in complex order (each copy with its own sub data types).
+    void DATATYPE_COMPLEX_GetList(TQClass_MeasurementDataTypes& ADataTypes) const;
+    // False when the complex lookup finds no data type of the descriptor; else the answer of its formulas / its
+    // plausibility rules.
+    bool DATATYPE_COMPLEX_HasActiveFormulas(const QString& ADataTypeDescriptor) const;
+    bool DATATYPE_COMPLEX_HasReadOnlyConditions(const QString& ADataTypeDescriptor) const;
+    bool DATATYPE_COMPLEX_HasValidationConditions(const QString& ADataTypeDescriptor) const;
 
     // ---- investigation types and data types
     // Frees the root data type and removes the descriptors of its tree from every investigation type (without

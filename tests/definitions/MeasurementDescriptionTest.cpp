@@ -274,6 +274,22 @@ TEST_F(MeasurementDescriptionTest, RepairingNumbersEveryParameterFrom50001) {
     EXPECT_EQ(description->COMPLEX_PARAMID_GetLast(), 50005u);
 }
 
+TEST_F(MeasurementDescriptionTest, ListsOfTheComplexInComplexOrder) {
+    auto description = Sample();
+    DataType(description->DataTypes(), QStringLiteral("W02"));
+    TStringList descriptors;
+    description->DATATYPE_COMPLEX_GetList(descriptors);
+    EXPECT_EQ(descriptors.CommaText(), QStringLiteral("W01,S01,W02"));
+    auto copies = CreateRoot<TQClass_MeasurementDataTypes>();
+    description->DATATYPE_COMPLEX_GetList(*copies);
+    ASSERT_EQ(copies->Count(), 3);
+    EXPECT_EQ(copies->DataType(1)->Descriptor(), QStringLiteral("S01"));
+    EXPECT_TRUE(copies->DataType(0)->INFO_HasSubDataTypes());
+    EXPECT_NE(copies->DataType(0), description->DataTypes()->DataType(0));
+    EXPECT_FALSE(description->DATATYPE_COMPLEX_HasActiveFormulas(QStringLiteral("X99")));
+    EXPECT_FALSE(description->DATATYPE_COMPLEX_HasValidationConditions(QStringLiteral("S01")));
+}
+
 TEST_F(MeasurementDescriptionTest, ConditionsOfSampleAndObjectListsBindTheirValues) {
     EXPECT_TRUE(TQClass_MeasurementDescription::SQL_GetClauselSMPIDList({}).IsEmpty());
     const TQDO_SQLClause samples = TQClass_MeasurementDescription::SQL_GetClauselSMPIDList({4, 17});
