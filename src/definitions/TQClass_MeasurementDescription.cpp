@@ -315,6 +315,8 @@ void TQClass_MeasurementDescription::DATATYPE_COMPLEX_ConvertDynamicUnitToUCSSys
         const TQClass_MeasurementParameterGroups& groups = *type->MeasurementParameterGroups();
         for (int g = 0; g < groups.Count(); ++g)
             if (TQClass_FieldDefs* params = groups.Group(g)->ParamDefs()) params->ConvertDynamicUnitToUCSSystem();
+        // the formulas that the converted units make obsolete
+        type->CalcFormulas()->RemoveFPSFormulas();
     }
 }
 
