@@ -13,6 +13,7 @@
 #include "core/legacy/QL3_SClasses.h"
 #include "core/legacy/RegisterOlderGenerationClasses.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/Paths.h"
@@ -54,6 +55,16 @@ void LoadObjectTypeDefinitions() {
     definitions->InitalizeInputCategories();
     definitions->LoadDataSequenceTypes();
     definitions->ConvertDynamicUnitToUCSSystem();
+}
+
+// Step 8: INVDEF.SYS, then the repairs of a loaded description.
+void LoadMeasurementDescription() {
+    TQClass_MeasurementDescription* description = QuarvoMeasurementDescription;
+    if (!description) return;
+    description->DESCRIPTION_LoadFromFolder(SystemLibraryFolder());
+    description->DataTypes()->FIXInvalidFieldDefGroup();
+    description->COMPLEX_PARAMID_RepairAll();
+    description->DATATYPE_COMPLEX_ConvertDynamicUnitToUCSSystem();
 }
 
 // Step 20: the unit conversion from the configuration folder, else downloaded and saved there (a failed download
@@ -142,6 +153,11 @@ void BindSystemLibraryHooks_definitions() {
                                                              true);
     };
     hooks[slh_FreeInputMaskRegistration] = [] { FreeGlobal(QuarvoInputMaskRegistration); };
+    hooks[slh_CreateMeasurementDescription] = [] {
+        ReplaceGlobal(QuarvoMeasurementDescription, CreateRoot<TQClass_MeasurementDescription>());
+    };
+    hooks[slh_LoadMeasurementDescription] = LoadMeasurementDescription;
+    hooks[slh_FreeMeasurementDescription] = [] { FreeGlobal(QuarvoMeasurementDescription); };
 }
 
 // ---------------------------------------------------------------------------------------------------------------

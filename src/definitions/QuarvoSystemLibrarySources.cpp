@@ -2,8 +2,10 @@
 
 #include "core/QuarvoClassFiles.h"
 #include "core/QuarvoStreams.h"
+#include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
 #include "definitions/QuarvoSystemLibraryMaskSources.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/Exceptions.h"
@@ -141,6 +143,57 @@ QByteArray ImportExportFiltersFromSources(const QString& ASourceFolder) {
     return stream.Bytes();
 }
 
+namespace {
+
+void AddMeasurementDataType(TQClass_MeasurementDescription& ADescription, const QJsonObject& ASource) {
+    auto* dataType = ADescription.DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+    dataType->SetDescriptor(ASource.value(QLatin1String("descriptor")).toString());
+    dataType->SetGUID(ASource.value(QLatin1String("guid")).toString());
+    dataType->SetOptions(OptionBits(ASource.value(QLatin1String("options"))));
+    SetNames(dataType->DisplayName_LocalizeStrings(), ASource.value(QLatin1String("names")).toObject());
+    for (const QJsonValue& groupValue : ASource.value(QLatin1String("groups")).toArray()) {
+        const QJsonObject groupSource = groupValue.toObject();
+        auto* group = dataType->MeasurementParameterGroups()->AddClassToCollection<TQClass_MeasurementParameterGroup>();
+        group->SetDescriptor(groupSource.value(QLatin1String("descriptor")).toString());
+        group->SetMeasurementGroupOptions(OptionBits(groupSource.value(QLatin1String("options"))));
+        SetNames(group->DisplayName_LocalizeStrings(), groupSource.value(QLatin1String("names")).toObject());
+        TQClass_FieldDefs& params = *group->ParamDefs();
+        for (const QJsonValue& row : groupSource.value(QLatin1String("parameters")).toArray()) {
+            AddField(params, row.toObject());
+            params.FieldDef(params.Count() - 1)->SetField_Grp(group->Descriptor());
+        }
+    }
+}
+
+} // namespace
+
+void AddMeasurementsFromSources(TQClass_MeasurementDescription& ADescription, const QString& ASourceFolder) {
+    const QDir folder(IncludeTrailingPathDelimiter(ASourceFolder) + QStringLiteral("measurements"));
+    const QString invTypesFile = folder.filePath(QStringLiteral("investigationtypes.json"));
+    const QJsonObject invTypes = ReadJsonSource(invTypesFile);
+    for (const QJsonValue& value : invTypes.value(QLatin1String("investigationTypes")).toArray()) {
+        const QJsonObject source = value.toObject();
+        auto* invType = ADescription.InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>();
+        invType->SetDescriptor(source.value(QLatin1String("descriptor")).toString());
+        invType->SetOptions(quint32(source.value(QLatin1String("register")).toInt()));
+        SetNames(invType->DisplayName_LocalizeStrings(), source.value(QLatin1String("names")).toObject());
+        for (const QJsonValue& dataType : source.value(QLatin1String("dataTypes")).toArray())
+            invType->DataTypes()->AddString(dataType.toString());
+    }
+    const QStringList files = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        const QString fileName = folder.filePath(name);
+        if (fileName == invTypesFile) continue;
+        try {
+            AddMeasurementDataType(ADescription, ReadJsonSource(fileName));
+        } catch (const std::exception& E) {
+            throw Exception(fileName + QStringLiteral(": ") + QString::fromUtf8(E.what()));
+        }
+    }
+    // numbered as the loader's repair numbers them, so that a load changes nothing
+    ADescription.COMPLEX_PARAMID_RepairAll();
+}
+
 void AddObjectTypesFromSources(TQClass_ObjectTypeDefinitions& ADefinitions, const QString& ASourceFolder) {
     const QDir folder(IncludeTrailingPathDelimiter(ASourceFolder) + QStringLiteral("objecttypes"));
     const QStringList files = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
@@ -165,6 +218,9 @@ void GenerateSystemLibrary(const QString& ASourceFolder, const QString& ADestina
         throw EFCreateError(QStringLiteral("Cannot create the folder \"%1\"").arg(destination));
     definitions->SaveUpdates(destination);
     GenerateInputMasks(*definitions, ASourceFolder, destination);
+    auto measurements = CreateRoot<TQClass_MeasurementDescription>();
+    AddMeasurementsFromSources(*measurements, ASourceFolder);
+    measurements->SaveQuarvoClassToFile(destination + QStringLiteral("INVDEF.SYS"));
     QSaveFile filters(destination + QStringLiteral("IMEXFLTR.SYS"));
     if (!filters.open(QIODevice::WriteOnly) || filters.write(ImportExportFiltersFromSources(ASourceFolder)) < 0 ||
         !filters.commit())

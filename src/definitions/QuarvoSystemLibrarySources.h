@@ -17,6 +17,15 @@
 // IMEXFLTR.SYS is a file of the older-generation class library ("Quarvo20-IXFLTS" 0.1, root class 2006), which has
 // no writer: WriteImportExportFilters writes its one layout itself.
 //
+// The folder "measurements" holds "investigationtypes.json" and one JSON file per measurement data type (read in
+// file-name order):
+//   { "investigationTypes": [ { "descriptor", "register" (1 object, 2 filter, 3 sample register),
+//                               "names": {"en", "de"}, "dataTypes": ["...", ...] }, ... ] }
+//   { "descriptor": "...", "guid": "{...}", "options": [option bits], "names": {"en", "de"},
+//     "groups": [ { "descriptor", "options": [option bits], "names": {"en", "de"},
+//                   "parameters": [ field rows as above ] }, ... ] }
+// They become INVDEF.SYS, with the parameter identities numbered as the loader's repair numbers them.
+//
 // The output is the same bytes from run to run: nothing in it depends on the time, the machine or the run.
 #pragma once
 
@@ -26,6 +35,7 @@
 
 namespace quarvo {
 
+class TQClass_MeasurementDescription;
 class TQClass_ObjectTypeDefinitions;
 
 // Adds the object types of the sources, with their core structures, to the definitions. A source that cannot be
@@ -36,8 +46,11 @@ void AddObjectTypesFromSources(TQClass_ObjectTypeDefinitions& ADefinitions, cons
 QByteArray ImportExportFiltersFromSources(const QString& ASourceFolder);
 // The JSON object of a source file; a file that cannot be read or holds no object raises an error naming it.
 QJsonObject ReadJsonSource(const QString& AFileName);
-// Builds the definitions from the sources and writes LTPDEF.SYS, the input masks with MSKREG.SYS and IMEXFLTR.SYS
-// into ADestinationFolder (created when missing; with or without a trailing delimiter).
+// Adds the investigation types and measurement data types of the sources to the description. A source that cannot
+// be read, or a parameter that fails the basic checks of a field definition, raises an error naming the file.
+void AddMeasurementsFromSources(TQClass_MeasurementDescription& ADescription, const QString& ASourceFolder);
+// Builds the definitions from the sources and writes LTPDEF.SYS, INVDEF.SYS, the input masks with MSKREG.SYS and
+// IMEXFLTR.SYS into ADestinationFolder (created when missing; with or without a trailing delimiter).
 void GenerateSystemLibrary(const QString& ASourceFolder, const QString& ADestinationFolder);
 
 } // namespace quarvo

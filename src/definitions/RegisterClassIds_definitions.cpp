@@ -5,6 +5,7 @@
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
+#include "definitions/TQClass_CompListCollection.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectType.h"
@@ -66,6 +67,12 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_InputMaskRegistration::Class(), 936);
     RegisterQuarvoClass(TQClass_InputMaskList::Class(), 937);
     RegisterQuarvoClass(TQClass_InputMaskLists::Class(), 938);
+    RegisterQuarvoClass(TQClass_CompListGroups::Class(), 838);
+    RegisterQuarvoClass(TQClass_CompListDatTyp::Class(), 839);
+    RegisterQuarvoClass(TQClass_CompListCollection::Class(), 840);
+    RegisterQuarvoClass(TQClass_MesProgram::Class(), 843);
+    RegisterQuarvoClass(TQClass_MesPrograms::Class(), 844);
+    RegisterQuarvoClass(TQClass_ShortCut::Class(), 845);
     RegisterQuarvoClass(TQClass_ObjectTypeDefinitions::Class(), 951);
     RegisterQuarvoClass(TQClass_MeasurementDataTypeGroup::Class(), 1047);
     RegisterQuarvoClass(TQClass_MeasurementDataTypeGroups::Class(), 1048);
@@ -75,6 +82,7 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_MaskItem_Position::Class(), 1173);
     RegisterQuarvoClass(TQClass_ObjectTypeInputCategory::Class(), 1316);
     RegisterQuarvoClass(TQClass_ObjectTypeInputCategories::Class(), 1317);
+    RegisterQuarvoClass(TQClass_MeasurementDataTypeLoadOptions::Class(), 1319);
     RegisterQuarvoClass(TQClass_ObjectTypeVersionOptionSet::Class(), 1392);
     RegisterQuarvoClass(TQClass_ObjectTypeVersionOptionSets::Class(), 1393);
     RegisterQuarvoClass(TQClass_Strings::Class(), 1531);

@@ -1,5 +1,7 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 
+#include "base/EQuarvoError.h"
+
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_DictionaryRegistration)
@@ -46,6 +48,17 @@ bool TQClass_DictionaryRegistration::CanUseDictionary(const QString& ADescriptor
 
 QString TQClass_DictionaryRegistration::DatabaseLoadError(const QString&) const {
     return QString();
+}
+
+// ---- measurement data types
+
+bool TQClass_DictionaryRegistration::DICT_GetIdentityColumnFacts(const QString& ADescriptor, QString& ADisplayName,
+                                                                 int& ALongestLongText, bool& AUniqueDinCodes) const {
+    ADisplayName.clear();
+    ALongestLongText = 0;
+    AUniqueDinCodes = false;
+    if (!GetDictionaryByDescriptor(ADescriptor)) return false;
+    throw EQuarvoError::CreateStr(QStringLiteral("IERR:DICTIDENTITYFACTS ") + ADescriptor);
 }
 
 } // namespace quarvo

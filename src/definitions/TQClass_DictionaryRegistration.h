@@ -47,6 +47,13 @@ public:
     bool CanUseDictionary(const QString& ADescriptor) const;
     // The message of the last failed read of a database dictionary; empty without registration item.
     QString DatabaseLoadError(const QString& ADescriptor) const;
+    // ---- asked by the measurement data types
+    // The facts of a dictionary that the object-identity column of the measurement editor takes: false when the
+    // registration has no dictionary of the descriptor; else its description's display name, the length of its
+    // longest long text and whether it has DIN codes that are unique. The dictionary model holds no descriptions
+    // and codes yet: for a loaded dictionary this raises "IERR:DICTIDENTITYFACTS" rather than answer without them.
+    bool DICT_GetIdentityColumnFacts(const QString& ADescriptor, QString& ADisplayName, int& ALongestLongText,
+                                     bool& AUniqueDinCodes) const;
 };
 
 // The program's registration; nil until the system library creates it.

@@ -1,116 +1,26 @@
 // The measurement description: which kinds of measuring point (investigation types) exist and which measurement
-// data types they carry. One instance belongs to the program (the system library), and every open database keeps
-// its own.
-//
-// This form holds what a database keeps in its measurement system tables: investigation types with their data
-// types, data types with their names, options, parameter groups (the parameters as field definitions) and groups of
-// sub data types. The files of the description, its editing, formulas, programs and comparison lists come with the
-// measurement data type's further parts.
+// data types they carry. One instance belongs to the program (the system library, loaded from INVDEF.SYS at
+// start-up), every open database keeps its own (filled from its measurement system tables), and imports and
+// comparisons make temporary ones.
 #pragma once
 
 #include "base/Q3_TC.h"
+#include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
+#include "database/QDO_SQLClause.h"
+#include "definitions/TQClass_MeasurementDataType.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace quarvo {
 
-class TQClass_FieldDef;
-class TQClass_FieldDefs;
 class TQClass_LocalizeStrings;
-class TQClass_MeasurementDataTypeGroups;
 class TQClass_StringList;
-
-// A parameter group of a data type (class 576): 1 Descriptor (matched by the parameters' Field_Grp),
-// 2 LegacyDisplayName, 3 MeasurementGroupOptions (bit 0 IsVisible), 5 ParamDefs (the parameters),
-// 6 DisplayName_LocalizeStrings.
-class TQClass_MeasurementParameterGroup : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_MeasurementParameterGroup, TQ_Quarvo)
-public:
-    void InitProperties() override;
-    QString GetDescriptor() const override { return Descriptor(); }
-    QString Descriptor() const { return GetPVString(1); }
-    void SetDescriptor(const QString& Value) { SetPVString(1, Value); }
-    QString LegacyDisplayName() const { return GetPVString(2); }
-    void SetLegacyDisplayName(const QString& Value) { SetPVString(2, Value); }
-    quint32 MeasurementGroupOptions() const { return GetPVWord32(3); }
-    void SetMeasurementGroupOptions(quint32 Value) { SetPVWord32(3, Value); }
-    TQClass_FieldDefs* ParamDefs() const;
-    TQClass_LocalizeStrings* DisplayName_LocalizeStrings() const;
-    // The localised name in the interface language when there are localised names, else LegacyDisplayName.
-    QString DisplayNameCLDefault() const;
-};
-
-// The parameter groups of a data type (class 577), an owning list of TQClass_MeasurementParameterGroup.
-class TQClass_MeasurementParameterGroups : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_MeasurementParameterGroups, TQ_Quarvo)
-public:
-    void InitProperties() override;
-    TQClass_MeasurementParameterGroup* Group(int AIndex) const;
-};
-
-// A measurement data type (class 578): 1 Descriptor, 2 DisplayName (the plain name of older files), 3 Options,
-// 4 MeasurementParameterGroups, 10 GUID, 13 MeasurementDataTypeGroups (its sub data types),
-// 17 DisplayName_LocalizeStrings.
-class TQClass_MeasurementDataType : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_MeasurementDataType, TQ_Quarvo)
-public:
-    void InitProperties() override;
-    QString GetDescriptor() const override { return Descriptor(); }
-    QString Descriptor() const { return GetPVString(1); }
-    void SetDescriptor(const QString& Value) { SetPVString(1, Value); }
-    QString DisplayName() const { return GetPVString(2); }
-    void SetDisplayName(const QString& Value) { SetPVString(2, Value); }
-    quint32 Options() const { return GetPVWord32(3); }
-    void SetOptions(quint32 Value) { SetPVWord32(3, Value); }
-    TQClass_MeasurementParameterGroups* MeasurementParameterGroups() const;
-    QString GUID() const { return GetPVString(10); }
-    void SetGUID(const QString& Value) { SetPVString(10, Value); }
-    TQClass_MeasurementDataTypeGroups* MeasurementDataTypeGroups() const;
-    TQClass_LocalizeStrings* DisplayName_LocalizeStrings() const;
-    // The localised name in the interface language when there are localised names, else DisplayName.
-    QString DisplayNameCLDefault() const;
-
-    // Whether date and time of a record are one time stamp; false until the record layout of data types is built.
-    bool INFO_UseTimeStamp() const { return false; }
-    // One of the parameters is a time-stamp field.
-    bool INFO_HasTimeStampParameter() const;
-    // The field definitions of the kind into AFieldDefs (emptied first); dtfltp_ParametersOnly gives the groups'
-    // parameters in group and parameter order. The other kinds need the record layout of data types: they raise
-    // "IERR:MESFIELDLISTTYPE".
-    void FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType AListType, TQClass_FieldDefs& AFieldDefs) const;
-};
-
-// A list of data types (class 579), an owning list of TQClass_MeasurementDataType: the root data types of a
-// description and the sub data types of a data-type group.
-class TQClass_MeasurementDataTypes : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_MeasurementDataTypes, TQ_Quarvo)
-public:
-    void InitProperties() override;
-    TQClass_MeasurementDataType* DataType(int AIndex) const;
-};
-
-// A group of sub data types (class 1047): 1 GUID, 2 Name, 3 NotUsedDescriptor, 4 MeasurementDataTypes.
-class TQClass_MeasurementDataTypeGroup : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_MeasurementDataTypeGroup, TQ_Quarvo)
-public:
-    void InitProperties() override;
-    QString GUID() const { return GetPVString(1); }
-    void SetGUID(const QString& Value) { SetPVString(1, Value); }
-    QString Name() const { return GetPVString(2); }
-    void SetName(const QString& Value) { SetPVString(2, Value); }
-    QString NotUsedDescriptor() const { return GetPVString(3); }
-    void SetNotUsedDescriptor(const QString& Value) { SetPVString(3, Value); }
-    TQClass_MeasurementDataTypes* MeasurementDataTypes() const;
-};
-
-// The data-type groups of a data type (class 1048), an owning list of TQClass_MeasurementDataTypeGroup.
-class TQClass_MeasurementDataTypeGroups : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_MeasurementDataTypeGroups, TQ_Quarvo)
-public:
-    void InitProperties() override;
-    TQClass_MeasurementDataTypeGroup* Group(int AIndex) const;
-};
+class TQuarvoStream;
+class TStringList;
 
 // An investigation type (class 580): 1 Descriptor, 2 LegacyDisplayName (the name as older files stored it),
 // 3 Options (32 bits: the register, 1 object, 2 filter, 3 sample register), 4 DataTypes (the descriptors of its data
@@ -132,6 +42,8 @@ public:
     QString DisplayNameCLDefault() const;
     // The register of Options; any other value reads as mprt_Unknown.
     TMesPointRegType GetRegTyp() const;
+    // Its data-type list names the descriptor (exact).
+    bool HasDataType(const QString& ADataTypeDesc) const;
 };
 
 // The investigation types (class 581), an owning list of TQClass_MeasurementInvType.
@@ -144,36 +56,123 @@ public:
     TQClass_MeasurementInvType* FindInvType(const QString& InvTypeDescriptor) const;
     // Every investigation type's data types that are not in the description are removed from its list.
     void CheckRelations();
+    // Appends the descriptors of the investigation types whose lists name the data type (exact), in order.
+    void INVTYPES_GetDescListForDatTyp(const QString& ADatTyp, TStringList& AInvTypList) const;
 };
 
-// Class 582: 1 InvTypes, 2 DataTypes.
-class TQClass_MeasurementDescription : public TQ_Quarvo {
+// Class 582: 1 InvTypes, 2 DataTypes (the root data types). Class files carry "Quarvo20-INVDEF" 2.3 (old stream
+// class 2104); a file of major version 1 or lower is read through the older-generation classes.
+//
+// After every load from a file or stream the description holds the built-in grain-size data type "G78" as its last
+// root data type, listed by every sample-register investigation type. No saved file holds it: saving takes it out
+// and puts it back, also when the save fails. A database's description, filled from its tables, does not get it.
+//
+// Data-type lookups compare descriptors exactly; investigation types are found without regard to case.
+class TQClass_MeasurementDescription : public TQ_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TQClass_MeasurementDescription, TQ_Quarvo)
 public:
     void InitProperties() override;
+    void InitRuntime() override;
+    // Text 3219 "Configuration".
+    QString GetUserClassName() const override;
+    // The data types, only in a comparison view.
+    void TreeViewUI_CreateChildNodes() override;
+    // For a data type the language of its descriptor; for an investigation type with data types that of its
+    // first one; otherwise the inherited answer.
+    int GetChildClassLanguageID(TQ_Quarvo* AClass) const override;
+    TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
+    // A current or an older-generation stream, then the built-in data type.
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
 
     TQClass_MeasurementInvTypes* InvTypes() const;
     TQClass_MeasurementDataTypes* DataTypes() const;
     TQClass_MeasurementInvTypes* GetInvTypes() const { return InvTypes(); }
 
+    // Asked before a system update overwrites a data type; unset means yes.
+    std::function<bool(TQClass_MeasurementDataType* ADataType)> OnDTImportMessage;
+    TDateTime LastUserRulerMinDate = -1.0;
+    TDateTime LastUserRulerMaxDate = -1.0;
+    bool LastUserRulerMaxDateSet = false;
+    // mesdest_Database when a database (class 1066) owns the description, else mesdest_System.
+    TMESDescriptionType DescriptionType() const;
+
+    // ---- files
+    // Loads AFolder + AUseFileName (INVDEF.SYS when empty) with its header checked; after an older-generation
+    // file also DTOPTION.QDO and COMPLIST.SYS when they exist. Errors of the readers propagate.
+    void DESCRIPTION_LoadFromFolder(const QString& AFolder, const QString& AUseFileName = QString());
+    // Writes AFolder + INVDEF.SYS without the built-in data type; it is back in memory afterwards, also when
+    // writing failed.
+    void DESCRIPTION_SaveToFolder(const QString& AFolder);
+    void DESCRIPTION_DeleteSystemDataTypes();
+    void DESCRIPTION_AddSystemDataTypes();
+
     // The display name of the investigation type (DisplayNameCLDefault); empty when the description lacks it.
     QString GetInvTypeName(const QString& InvTypeDescriptor) const;
     // The register of the investigation type; mprt_Unknown when the description lacks it.
     TMesPointRegType GetRegType(const QString& InvTypeDescriptor) const;
-    // The data type with the descriptor among the root data types and their sub data types at any depth (without
-    // regard to case); none when there is none.
+    // The first data type of the whole tree in complex order whose descriptor equals ADescriptor exactly.
     TQClass_MeasurementDataType* DATATYPE_COMPLEX_FindDataType(const QString& ADescriptor) const;
-    // The checks of the basic data-type definitions and the system parameters of the data types come with the
-    // record layout of data types; until then there is nothing to check or add.
-    void DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs() {}
-    void DESCRIPTION_AddSystemDataTypeParameters(const TQ_Quarvo* AObjectTypeDefinitions) { (void)AObjectTypeDefinitions; }
-
-    // The first root data type with the descriptor; none when there is none.
+    // The first root data type whose descriptor equals ADescriptor exactly.
     TQClass_MeasurementDataType* DATATYPE_ROOT_FindDataType(const QString& ADescriptor) const;
+    // COMPLEX_CheckBasicDataTypeDefs of every root data type (6843, 8331).
+    void DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs();
+    // The system parameters of the data types come with the measurement structures of a database; there is
+    // nothing to add until then.
+    void DESCRIPTION_AddSystemDataTypeParameters(const TQ_Quarvo* AObjectTypeDefinitions) { (void)AObjectTypeDefinitions; }
     // The data-type conditions of the list hold: every line that begins with "DatType" (without regard to case)
     // names after its first "=" a data type that the description has. True without such lines.
     bool DESCRIPTION_CheckDataTypeConditions(const TQClass_StringList& AConditions) const;
+    // Appends the descriptors of every root data type's tree in complex order.
+    void DATATYPE_COMPLEX_GetList(TStringList& ADescriptors) const;
+    // Appends a copy of every data type of every tree in complex order (each copy with its own sub data types).
+    void DATATYPE_COMPLEX_GetList(TQClass_MeasurementDataTypes& ADataTypes) const;
+    // False when the complex lookup finds no data type of the descriptor; else the answer of its formulas / its
+    // plausibility rules.
+    bool DATATYPE_COMPLEX_HasActiveFormulas(const QString& ADataTypeDescriptor) const;
+    bool DATATYPE_COMPLEX_HasReadOnlyConditions(const QString& ADataTypeDescriptor) const;
+    bool DATATYPE_COMPLEX_HasValidationConditions(const QString& ADataTypeDescriptor) const;
+
+    // ---- investigation types and data types
+    // Frees the root data type and removes the descriptors of its tree from every investigation type (without
+    // regard to case, the first entry each); nothing when there is no such root data type.
+    void DATATYPE_COMPLEX_DeleteDataType(const QString& ARootDataTypeDescriptor);
+    // Every investigation type that lists the data type gets the descriptors of its tree that it lacks.
+    void DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(TQClass_MeasurementDataType& ADataType);
+    // Every investigation type drops the descriptors the complex lookup cannot resolve.
+    void INVTYPES_RemoveUselessDataTypes();
+    // The translation type of the first investigation type that lists the descriptor (exact), through the given or
+    // the system object-type definitions; -1 without either or without such an investigation type.
+    int DATATYPE_COMPLEX_Language(const QString& ADescriptor, const TQ_Quarvo* AObjectTypeDefinitions) const;
+    // The text language of that translation type; German without a translation-type table.
+    TResourceLanguage DATATYPE_COMPLEX_ResourceLanguage(const QString& ADescriptor,
+                                                       const TQ_Quarvo* AObjectTypeDefinitions) const;
+
+    // ---- parameter identities
+    quint32 COMPLEX_PARAMID_GetLast() const;
+    // Clears every identity, then numbers every tree after the highest identity, from 50001 on.
+    void COMPLEX_PARAMID_RepairAll();
+    void DESCRIPTION_COMPLEX_ResetValueCount();
+    void DESCRIPTION_ROOT_ResetRecordCount();
+    bool DATATYPE_ROOT_WithoutRecordCount() const;
+    void DATATYPE_COMPLEX_ConvertDynamicUnitToUCSSystem();
+    int DATATYPE_COMPLEX_DetectUnknownUnitSymbols(TStringList& AProtokoll) const;
+
+    // ---- SQL
+    // "SMPID = " / "INVID = " with each value bound, joined by " OR "; an empty clause for an empty list.
+    static TQDO_SQLClause SQL_GetClauselSMPIDList(const QList<int>& SMPIDList);
+    static TQDO_SQLClause SQL_GetClauselINVIDList(const QStringList& INVIDList);
+
+    // Appends every data type of every tree in complex order (not owned).
+    void COMPLEX_GetPointer(std::vector<TQClass_MeasurementDataType*>& AList) const;
+
+private:
+    // The older-generation branch of LoadQuarvoClassFromStream and the companions of an older folder.
+    void LoadLegacyDescription(TQuarvoStream& S);
+    void LoadLegacyCompanions(const QString& AFolder);
 };
+
+// The measurement description of the system library; nil until the loader creates it.
+inline TQClass_MeasurementDescription* QuarvoMeasurementDescription = nullptr;
 
 // One entry of the investigation-type choice of the measurement editor (class 1088): 1 InvTypeDesc,
 // 2 InvTypeName, 3 InvTypeRegType (TMesPointRegType as a byte), 4 SampleTypeName, 5 SampleTypeNumber.

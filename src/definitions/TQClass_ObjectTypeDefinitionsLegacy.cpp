@@ -6,6 +6,7 @@
 #include "core/TQuarvoStream.h"
 #include "core/legacy/LegacyMeasurement.h"
 #include "core/legacy/LegacyObjectTypes.h"
+#include "definitions/QuarvoLegacyConversion.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "platform/ScopedValue.h"
@@ -37,22 +38,6 @@ void AddLegacyObjectType(TQClass_ObjectTypes& AObjectTypes, const TLTO_LocType& 
     }
 }
 
-void AssignLegacyField(TQClass_FieldDef& AField, const TLTO_TblFldEntry& ALegacy) {
-    AField.SetField_Name(ALegacy.FldName);
-    AField.SetField_Type(QString(QChar(uchar(ALegacy.FldType))));
-    AField.SetField_Len(ALegacy.FldUnits1);
-    AField.SetField_Dec(ALegacy.FldUnits2);
-    AField.SetField_Cnt(ALegacy.FldCnt);
-    AField.SetField_Opt(quint32(ALegacy.FldOpt));
-    AField.SetField_Long(ALegacy.FldLong);
-    AField.SetField_Dic(ALegacy.FldDict);
-    AField.SetField_Grp(ALegacy.FldGroup);
-    AField.SetField_Unit(ALegacy.FldUnit);
-    AField.SetField_Fmt(ALegacy.FldFormat);
-    AField.SetField_Def(ALegacy.FldDefault);
-    AField.SetField_Fmt();
-}
-
 void AssignLegacyStructure(TQClass_TableStructure& AStructure, const TLTO_LocStrs& ALegacy) {
     TQClass_TableDescription* description = AStructure.GetDescription();
     description->SetTab_Desc(ALegacy.Descriptor);
@@ -66,7 +51,7 @@ void AssignLegacyStructure(TQClass_TableStructure& AStructure, const TLTO_LocStr
     if (!ALegacy.LocStrDes) return;
     for (TSObject* item : ALegacy.LocStrDes->Items())
         if (const auto* legacyField = dynamic_cast<const TLTO_TblFldEntry*>(item))
-            AssignLegacyField(*fields->AddClassToCollection<TQClass_FieldDef>(), *legacyField);
+            AssignLegacyFieldDef(*fields->AddClassToCollection<TQClass_FieldDef>(), *legacyField);
 }
 
 } // namespace

@@ -34,8 +34,8 @@ void CreateFirstStartInstallation(const QString& ADataFolder, const QString& ASy
     if (!QFile::exists(Ini)) WriteNewFile(Ini, "[Database]\r\nDefaultDB=Demo\r\nUserADODatabases=1\r\n");
 
     const QString Syslib = ADataFolder + QStringLiteral("SYSLIB/");
-    const QStringList SyslibFiles{QStringLiteral("LTPDEF.SYS"), QStringLiteral("IMEXFLTR.SYS"),
-                                  QStringLiteral("MSKREG.SYS")};
+    const QStringList SyslibFiles{QStringLiteral("LTPDEF.SYS"), QStringLiteral("INVDEF.SYS"),
+                                  QStringLiteral("IMEXFLTR.SYS"), QStringLiteral("MSKREG.SYS")};
     bool Missing = false;
     for (const QString& Name : SyslibFiles) Missing = Missing || !QFile::exists(Syslib + Name);
     if (Missing) {

@@ -21,6 +21,7 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -178,6 +179,8 @@ void ResetGlobalState() {
     QuarvoImportExportFilters = nullptr;
     delete QuarvoMesValueExtensions;
     QuarvoMesValueExtensions = nullptr;
+    delete QuarvoMeasurementDescription;
+    QuarvoMeasurementDescription = nullptr;
     delete QuarvoDictionaryRegistration;
     QuarvoDictionaryRegistration = nullptr;
     delete QuarvoInputMaskRegistration;

@@ -1,0 +1,60 @@
+// The measurement description of the default system library, loaded by the system-library loader.
+#include "core/TQClass_StringList.h"
+#include "core/TTQ_ValidInfo.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "support/SystemLibraryFixture.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_SystemStructures.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace quarvo;
+
+namespace {
+
+QByteArray Bytes(const QString& APath) {
+    QFile file(APath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class MeasurementSystemLibraryTest : public test::SystemLibraryTest {};
+
+TEST_F(MeasurementSystemLibraryTest, TheLoaderReadsTheDefaultDescriptionAndSavingWritesTheSameBytes) {
+    LoadSystemLibrary(false);
+    ASSERT_NE(QuarvoMeasurementDescription, nullptr);
+    TQClass_MeasurementDescription& description = *QuarvoMeasurementDescription;
+    TStringList descriptors;
+    description.DATATYPE_COMPLEX_GetList(descriptors);
+    EXPECT_EQ(descriptors.CommaText(), QStringLiteral("GWL,SIX,WCL,WQF,G78"));
+    EXPECT_EQ(description.InvTypes()->FindInvType(QStringLiteral("PRB"))->DataTypes()->Text(),
+              QStringLiteral("SIX\r\nG78\r\n"));
+
+    const TQClass_MeasurementDataType& levels = *description.DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"));
+    EXPECT_TRUE(levels.INFO_UseTimeStamp());
+    EXPECT_TRUE(description.DATATYPE_ROOT_FindDataType(QStringLiteral("WCL"))->Option_LDM());
+    EXPECT_TRUE(description.DATATYPE_ROOT_FindDataType(QStringLiteral("WCL"))->Option_ExtendedParameters());
+    EXPECT_TRUE(description.DATATYPE_ROOT_FindDataType(QStringLiteral("SIX"))->Option_WithoutTime());
+    EXPECT_EQ(levels.MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("DEPTHW"))->Param_ID(), 50001u);
+    EXPECT_EQ(description.DATATYPE_ROOT_FindDataType(QStringLiteral("SIX"))
+                  ->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("RHOBULK"))
+                  ->Field_Unit(),
+              QStringLiteral("g/cm³"));
+
+    CreateSystemStructures();
+    for (int i = 0; i < description.DataTypes()->Count(); ++i) {
+        TQClass_MeasurementDataType& type = *description.DataTypes()->DataType(i);
+        TTQ_ValidInfo info;
+        EXPECT_TRUE(type.ClassIsValid(nullptr, info)) << type.Descriptor() << ": " << info.ErrorMessage;
+        EXPECT_NO_THROW(type.COMPLEX_CheckBasicDataTypeDefs()) << type.Descriptor();
+    }
+
+    const QString again = SyslibFolder + QStringLiteral("AGAIN/");
+    ASSERT_TRUE(QDir().mkpath(again));
+    description.DESCRIPTION_SaveToFolder(again);
+    EXPECT_EQ(Bytes(again + QStringLiteral("INVDEF.SYS")), Bytes(SyslibFolder + QStringLiteral("INVDEF.SYS")));
+}
+
+} // namespace
