@@ -17,6 +17,12 @@
 // IMEXFLTR.SYS is a file of the older-generation class library ("Quarvo20-IXFLTS" 0.1, root class 2006), which has
 // no writer: WriteImportExportFilters writes its one layout itself.
 //
+// The folder "dictionaries" holds one JSON file per code dictionary (read in file-name order):
+//   { "descriptor": "..." (1 to 8 characters), "names": {"en": "...", "de": "..."}, "standard": translation type,
+//     "delimiters": "...", "options": [option bits], "codes": [ {"code", "en", "de" (long texts)}, ... ] }
+// Each becomes a registration item of DICREG.SYS and the dictionary file descriptor + ".QSD"; the long texts belong
+// to the definition of the dictionary's standard. A field row may name its dictionary ("dictionary").
+//
 // The output is the same bytes from run to run: nothing in it depends on the time, the machine or the run.
 #pragma once
 
@@ -33,8 +39,11 @@ void AddObjectTypesFromSources(TQClass_ObjectTypeDefinitions& ADefinitions, cons
 // The bytes of IMEXFLTR.SYS from the import filters of the sources. A source that cannot be read, a header longer
 // than 9 characters or an entry that is not five numbers 0-255 raises an error naming the file.
 QByteArray ImportExportFiltersFromSources(const QString& ASourceFolder);
-// Builds the definitions from the sources and writes LTPDEF.SYS and IMEXFLTR.SYS into ADestinationFolder (created
-// when missing; with or without a trailing delimiter).
+// Writes DICREG.SYS and the dictionary files of the sources into ADestinationFolder (which must exist). A source
+// that cannot be read or a descriptor that is empty or longer than 8 characters raises an error naming the file.
+void GenerateDictionaries(const QString& ASourceFolder, const QString& ADestinationFolder);
+// Builds the definitions from the sources and writes LTPDEF.SYS, IMEXFLTR.SYS, DICREG.SYS and the dictionary files
+// into ADestinationFolder (created when missing; with or without a trailing delimiter).
 void GenerateSystemLibrary(const QString& ASourceFolder, const QString& ADestinationFolder);
 
 } // namespace quarvo

@@ -39,10 +39,14 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_MesValueMatrixes::Class(), 602);
     RegisterQuarvoClass(TQClass_MesValueLaboratory::Class(), 603);
     RegisterQuarvoClass(TQClass_MesValueLaboratories::Class(), 604);
+    RegisterQuarvoClass(TQClass_QQWhere::Class(), 412);
     RegisterQuarvoClass(TQClass_ObjectTypeVar::Class(), 816);
     RegisterQuarvoClass(TQClass_ObjectTypeVars::Class(), 817);
     RegisterQuarvoClass(TQClass_ObjectType::Class(), 818);
     RegisterQuarvoClass(TQClass_ObjectTypes::Class(), 819);
+    RegisterQuarvoClass(TQClass_DictionaryRegistrationItem::Class(), 928);
+    RegisterQuarvoClass(TQClass_DictionaryRegistrationItems::Class(), 929);
+    RegisterQuarvoClass(TQClass_DictionaryRegistration::Class(), 930);
     RegisterQuarvoClass(TQClass_ObjectTypeDefinitions::Class(), 951);
     RegisterQuarvoClass(TQClass_MeasurementDataTypeGroup::Class(), 1047);
     RegisterQuarvoClass(TQClass_MeasurementDataTypeGroups::Class(), 1048);
@@ -52,6 +56,9 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_ObjectTypeInputCategories::Class(), 1317);
     RegisterQuarvoClass(TQClass_ObjectTypeVersionOptionSet::Class(), 1392);
     RegisterQuarvoClass(TQClass_ObjectTypeVersionOptionSets::Class(), 1393);
+    RegisterQuarvoClass(TQClass_DRI_DBOption::Class(), 1429);
+    RegisterQuarvoClass(TQClass_DictionaryRegistrationItemLocal::Class(), 1430);
+    RegisterQuarvoClass(TQClass_DRIL_LinkInfo::Class(), 1431);
     RegisterQuarvoClass(TQClass_Strings::Class(), 1531);
     BindSystemLibraryHooks_definitions();
 }

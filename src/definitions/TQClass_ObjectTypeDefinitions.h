@@ -33,6 +33,8 @@
 
 namespace quarvo {
 
+class TQClass_DictionaryRegistration;
+
 class TQClass_CalcFormulas;
 class TQClass_DataSequenceTypesHolder;
 class TQClass_ObjectTypeVersionOptionSets;
@@ -562,12 +564,15 @@ public:
     void AddObjectTypeDef(const TQClass_ObjectTypeDefinitions& ASource, const QString& AObjectTypeDesc);
     // Frees the object type, then every core structure that no remaining object type names.
     void RemoveObjectType(const QString& AObjectTypeDesc);
-    // Removes the object type with the dictionaries that only it needed: their files (descriptor + ".QSD") are
-    // appended to AFiles when given. Input masks and ground-description configurations are not held by the
-    // program yet, so none of them is freed or listed.
-    void DeleteObjectTypeFromDefinitions(const QString& AObjectTypeDesc, TStringList* AFiles);
-    // DeleteObjectTypeFromDefinitions, then the definitions saved into the system library folder (SaveUpdates;
-    // its errors pass on); with ADeleteFiles each freed file is deleted from that folder. Only plain file names are
+    // Removes the object type with the dictionaries that only it needed: their registration items are removed from
+    // ADictionaryRegistration when given, and their files (descriptor + ".QSD") are appended to AFiles when given.
+    // Input masks and ground-description configurations are not held by the program yet, so none of them is freed
+    // or listed.
+    void DeleteObjectTypeFromDefinitions(const QString& AObjectTypeDesc, TStringList* AFiles,
+                                         TQClass_DictionaryRegistration* ADictionaryRegistration = nullptr);
+    // DeleteObjectTypeFromDefinitions with the global dictionary registration, then the definitions and that
+    // registration (DICREG.SYS) saved into the system library folder (their errors pass on); with ADeleteFiles each
+    // freed file is deleted from that folder. Only plain file names are
     // deleted: a name with "/", "\" or ".." is skipped and logged (LogMsg); a file that cannot be deleted is
     // skipped silently.
     void DeleteObjectTypeFromConfiguration(const QString& AObjectTypeDesc, bool ADeleteFiles);

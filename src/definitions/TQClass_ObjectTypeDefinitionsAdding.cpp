@@ -8,6 +8,7 @@
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeInputCategories.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
@@ -133,8 +134,8 @@ void TQClass_ObjectTypeDefinitions::RemoveNeededDictionariesFromList(TStringList
             }
 }
 
-void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(const QString& AObjectTypeDesc,
-                                                                    TStringList* AFiles) {
+void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(
+    const QString& AObjectTypeDesc, TStringList* AFiles, TQClass_DictionaryRegistration* ADictionaryRegistration) {
     if (!HasObjectType(AObjectTypeDesc, false)) return;
     TStringList dictionaries;
     dictionaries.SetSorted(true);
@@ -142,16 +143,19 @@ void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(const QStrin
     BuildDictionaryList(AObjectTypeDesc, dictionaries);
     RemoveObjectType(AObjectTypeDesc);
     RemoveNeededDictionariesFromList(dictionaries);
-    if (AFiles)
-        for (int i = 0; i < dictionaries.Count(); ++i) AFiles->Add(dictionaries[i] + QStringLiteral(".QSD"));
+    for (int i = 0; i < dictionaries.Count(); ++i) {
+        if (ADictionaryRegistration) ADictionaryRegistration->RemoveRegistrationItemByDescriptor(dictionaries[i]);
+        if (AFiles) AFiles->Add(dictionaries[i] + QStringLiteral(".QSD"));
+    }
 }
 
 void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromConfiguration(const QString& AObjectTypeDesc,
                                                                       bool ADeleteFiles) {
     TStringList files;
-    DeleteObjectTypeFromDefinitions(AObjectTypeDesc, &files);
+    DeleteObjectTypeFromDefinitions(AObjectTypeDesc, &files, QuarvoDictionaryRegistration);
     const QString folder = SystemLibraryFolder();
     SaveUpdates(folder);
+    if (QuarvoDictionaryRegistration) QuarvoDictionaryRegistration->SaveDictionaryRegistration(folder);
     if (!ADeleteFiles) return;
     for (int i = 0; i < files.Count(); ++i) {
         if (!IsPlainFileName(files[i])) {

@@ -34,14 +34,16 @@ void CreateFirstStartInstallation(const QString& ADataFolder, const QString& ASy
     if (!QFile::exists(Ini)) WriteNewFile(Ini, "[Database]\r\nDefaultDB=Demo\r\nUserADODatabases=1\r\n");
 
     const QString Syslib = ADataFolder + QStringLiteral("SYSLIB/");
-    const QStringList SyslibFiles{QStringLiteral("LTPDEF.SYS"), QStringLiteral("IMEXFLTR.SYS")};
+    const QStringList SyslibFiles{QStringLiteral("LTPDEF.SYS"), QStringLiteral("IMEXFLTR.SYS"),
+                                  QStringLiteral("DICREG.SYS")};
     bool Missing = false;
     for (const QString& Name : SyslibFiles) Missing = Missing || !QFile::exists(Syslib + Name);
     if (Missing) {
         QTemporaryDir Generated;
         GenerateSystemLibrary(ASyslibSources, Generated.path());
         QDir().mkpath(Syslib);
-        for (const QString& Name : SyslibFiles)
+        // every generated file: the system files and the dictionary files that DICREG.SYS registers
+        for (const QString& Name : QDir(Generated.path()).entryList(QDir::Files, QDir::Name))
             if (!QFile::exists(Syslib + Name) && !QFile::copy(Generated.filePath(Name), Syslib + Name))
                 throw EQuarvoError::CreateResFmt(1044, {Syslib + Name});
     }

@@ -1,8 +1,11 @@
 #include "DatabaseObjectTestSupport.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_SystemStructures.h"
@@ -312,6 +315,28 @@ TEST_P(ObjectTypeSystemTablesTest, RowOperationsTouchExactlyTheirStructure) {
     Database->OBJECTTYPE_UpdateLOCTYPES(QStringLiteral("B"), 9, QStringLiteral("1.2.3"), QStringLiteral("Well 2"));
     EXPECT_EQ(Values("GEN_NAME", "LOCTYPES", "GEN_DESC"), QStringList({"Well 2"}));
     EXPECT_EQ(Values("GEN_VERS", "LOCTYPES", "GEN_DESC"), QStringList({"1.2.3"}));
+}
+
+TEST_P(ObjectTypeSystemTablesTest, RegisteringTheDefaultBoreholeLoadsItsDictionaries) {
+    QTemporaryDir temp;
+    const QString folder = temp.path() + QStringLiteral("/SYSLIB/");
+    GenerateDefaultSystemLibrary(folder);
+    UseSystemLibraryFolder(folder);
+    QuarvoObjectTypeDefinitions = CreateRoot<TQClass_ObjectTypeDefinitions>().release();
+    QuarvoObjectTypeDefinitions->LoadQuarvoClassFromFile(folder + QStringLiteral("LTPDEF.SYS"), true);
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    QuarvoDictionaryRegistration->LoadQuarvoClassFromFile(folder + QStringLiteral("DICREG.SYS"), true);
+
+    EXPECT_TRUE(Database->OBJECTTYPE_Register(QStringLiteral("QVBORE"), nullptr, {}));
+    const TQClass_TableStructure* layers =
+        Database->ObjectTypeDefinitions()->FindDefinitionsCoreStructure(QStringLiteral("QVBLAYER"));
+    ASSERT_NE(layers, nullptr);
+    const TQClass_FieldDef* soil = layers->GetFieldDefs()->FindFieldDef(QStringLiteral("SOILNAME"));
+    ASSERT_NE(soil, nullptr);
+    ASSERT_NE(soil->DICT_GetDictionary(), nullptr);
+    for (const char* descriptor : {"QSOIL", "QCOLOUR", "QDRILL", "QCASEMAT", "QFILLMAT"})
+        EXPECT_NE(QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QLatin1String(descriptor)), nullptr)
+            << descriptor;
 }
 
 QUARVO_INSTANTIATE_DATABASES(ObjectTypeSystemTablesTest);

@@ -1,0 +1,295 @@
+// The dictionary registration, its cache of loaded dictionaries and the default library's dictionaries.
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
+#include "definitions/DefinitionsTestSupport.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "platform/StringList.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
+#include "support/SystemLibraryFixture.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_TableStructure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+// The last line of an error (the newest context).
+QString LastLine(const EQuarvoError& E) {
+    return E.Errors().Strings(E.Errors().Count() - 1);
+}
+
+// An empty system library folder with a global registration.
+class DictionaryRegistrationTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        ASSERT_TRUE(FTemp.isValid());
+        Folder = FTemp.path() + QStringLiteral("/SYSLIB/");
+        QDir().mkpath(Folder);
+        UseSystemLibraryFolder(Folder);
+        QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+        Registration = QuarvoDictionaryRegistration;
+    }
+
+    // A dictionary file of the descriptor with the codes (code, long text), written in binary or as class XML.
+    void WriteDictionary(const QString& AFileDescriptor, const QList<std::pair<QString, QString>>& ACodes,
+                         bool AClassXML = false) {
+        auto dictionary = CreateRoot<TQClass_Dictionary>();
+        dictionary->Description()->SetDescriptor(AFileDescriptor);
+        dictionary->Description()->SetDefaultStandard(5);
+        for (const auto& [code, longText] : ACodes) dictionary->Codes()->CODE_Add(code, longText, QString());
+        dictionary->REFRESH_CodesRuntimes();
+        const QString file = Folder + AFileDescriptor + QStringLiteral(".QSD");
+        if (AClassXML)
+            dictionary->SaveToClassXMLFile(file);
+        else
+            dictionary->SaveQuarvoClassToFile(file);
+    }
+
+    QTemporaryDir FTemp;
+    QString Folder;
+    TQClass_DictionaryRegistration* Registration = nullptr;
+};
+
+TEST_F(DictionaryRegistrationTest, AFileIsReadOnceWhateverTheCaseOfItsDescriptor) {
+    WriteDictionary(QStringLiteral("ABC"), {{QStringLiteral("b"), QStringLiteral("Beta")}, {QStringLiteral("a"), QStringLiteral("Alpha")}});
+    Registration->AddRegistrationItem(QStringLiteral("ABC"), QStringLiteral("Letters"), QStringLiteral(","),
+                                      (1u << 4) | (1u << 9), 5, QString());
+    TQClass_Dictionary* first = Registration->LoadStreamDictionary(QStringLiteral("abc"));
+    ASSERT_NE(first, nullptr);
+    QFile::remove(Folder + QStringLiteral("ABC.QSD"));
+    EXPECT_EQ(Registration->LoadStreamDictionary(QStringLiteral("ABC")), first);
+    EXPECT_EQ(Registration->GetDictionaryByDescriptor(QStringLiteral("Abc")), first);
+    // the asked descriptor, the item's name and its system options (bit 4, not bit 9); the codes sorted
+    EXPECT_EQ(first->Description()->Descriptor(), QStringLiteral("abc"));
+    EXPECT_EQ(first->Description()->DisplayName(), QStringLiteral("Letters"));
+    EXPECT_EQ(first->Description()->Options(), 1u << 4);
+    EXPECT_EQ(first->Codes()->Code(0)->Code(), QStringLiteral("a"));
+    EXPECT_EQ(first->Codes()->Code(0)->DefaultLong(), QStringLiteral("Alpha"));
+    EXPECT_TRUE(Registration->CanUseDictionary(QStringLiteral("ABC")));
+    Registration->UnLoadDictionary(QStringLiteral("aBc"));
+    EXPECT_EQ(Registration->GetDictionaryByDescriptor(QStringLiteral("ABC")), nullptr);
+}
+
+TEST_F(DictionaryRegistrationTest, DescriptorsThatNameNoFileGiveNone) {
+    TQClass_DictionaryRegistrationItem* database = Registration->AddRegistrationItem(
+        QStringLiteral("DBDIC"), QStringLiteral("Table"), QString(), 0, 5, QString());
+    database->SetIsDatabaseDictionary(true);
+    for (const char* descriptor : {"$X", "", "   ", "DBDIC", "../ABC", "A/B", "A\\B"})
+        EXPECT_EQ(Registration->LoadStreamDictionary(QLatin1String(descriptor)), nullptr) << descriptor;
+    EXPECT_EQ(QDir(Folder).entryList(QDir::Files).size(), 0);
+}
+
+TEST_F(DictionaryRegistrationTest, AMissingOrBrokenFileRaisesAndLeavesTheCacheEmpty) {
+    for (const QByteArray& content : {QByteArray(), QByteArray("not a dictionary")}) {
+        if (!content.isNull()) {
+            QFile file(Folder + QStringLiteral("ABC.QSD"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        try {
+            Registration->LoadStreamDictionary(QStringLiteral("ABC"));
+            ADD_FAILURE() << "no error";
+        } catch (const EQuarvoError& E) {
+            EXPECT_EQ(LastLine(E), GetTextFmt(1745, {QStringLiteral("ABC")}));
+        }
+        EXPECT_EQ(Registration->GetDictionaryByDescriptor(QStringLiteral("ABC")), nullptr);
+    }
+}
+
+TEST_F(DictionaryRegistrationTest, AClassXMLDictionaryThatDoesNotParseIsReadAsBinaryFile) {
+    Registration->AddRegistrationItem(QStringLiteral("XD"), QStringLiteral("XML"), QString(), 1u << 11, 5, QString());
+    WriteDictionary(QStringLiteral("XD"), {{QStringLiteral("x"), QStringLiteral("Ex")}});
+    TQClass_Dictionary* binary = Registration->LoadStreamDictionary(QStringLiteral("XD"));
+    ASSERT_NE(binary, nullptr);
+    EXPECT_EQ(binary->Codes()->Count(), 1);
+    EXPECT_TRUE(binary->Description()->ClassXMLFormat());
+
+    // saved in its format, class XML, and read back
+    Registration->SaveDictionary(QStringLiteral("XD"), Folder);
+    Registration->UnLoadDictionary(QStringLiteral("XD"));
+    QFile file(Folder + QStringLiteral("XD.QSD"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("<?xml"));
+    ASSERT_NE(Registration->LoadStreamDictionary(QStringLiteral("XD")), nullptr);
+    EXPECT_EQ(Registration->GetDictionaryByDescriptor(QStringLiteral("XD"))->Codes()->Code(0)->DefaultLong(),
+              QStringLiteral("Ex"));
+}
+
+TEST_F(DictionaryRegistrationTest, InMemoryDictionariesMarkRepeatedLongTexts) {
+    TStringList items;
+    items.Add(QStringLiteral("a\tSand"));
+    items.Add(QStringLiteral("b\tSand\tS"));
+    items.Add(QStringLiteral("a\tClay"));
+    items.Add(QStringLiteral("c"));
+    items.Add(QStringLiteral("\tGravel"));
+    TQClass_Dictionary* dictionary =
+        Registration->CreateInMemDic(QStringLiteral("%IMDTEST"), QStringLiteral("Test"), 5, items);
+    ASSERT_EQ(dictionary->Codes()->Count(), 2);
+    EXPECT_EQ(dictionary->Codes()->FindCode(QStringLiteral("a"), false)->DefaultLong(), QStringLiteral("Sand"));
+    EXPECT_EQ(dictionary->Codes()->FindCode(QStringLiteral("b"), false)->DefaultLong(), QStringLiteral("Sand [b]"));
+    EXPECT_EQ(Registration->GetDefaultNormText(QStringLiteral("b"), QStringLiteral("%imdtest")), QStringLiteral("S"));
+    // unregistered, and usable because it lives in memory only
+    EXPECT_TRUE(Registration->CanUseDictionary(QStringLiteral("%IMDTEST")));
+    TStringList longs;
+    Registration->GetDefaultLongs(QStringLiteral("%IMDTEST"), longs, true);
+    EXPECT_EQ(longs.Count(), 3);
+}
+
+TEST_F(DictionaryRegistrationTest, AFailedSaveRaisesAndKeepsTheDictionary) {
+    TStringList items;
+    items.Add(QStringLiteral("a\tSand"));
+    Registration->CreateInMemDic(QStringLiteral("../OUT"), QStringLiteral("Outside"), 5, items);
+    Registration->CreateInMemDic(QStringLiteral("GOOD"), QStringLiteral("Good"), 5, items);
+    for (const auto& [descriptor, folder] : {std::pair{QStringLiteral("../OUT"), Folder},
+                                             std::pair{QStringLiteral("GOOD"), Folder + QStringLiteral("missing/")}}) {
+        try {
+            Registration->SaveDictionary(descriptor, folder);
+            ADD_FAILURE() << "no error";
+        } catch (const EQuarvoError& E) {
+            EXPECT_EQ(LastLine(E), GetTextFmt(1868, {Registration->GetDictionaryByDescriptor(descriptor)
+                                                         ->Description()
+                                                         ->DisplayName()}));
+        }
+        EXPECT_EQ(Registration->GetDictionaryByDescriptor(descriptor)->Codes()->Count(), 1);
+    }
+    EXPECT_FALSE(QFileInfo::exists(FTemp.path() + QStringLiteral("/OUT.QSD")));
+}
+
+TEST_F(DictionaryRegistrationTest, TheRegistrationFileLoadsIdentical) {
+    Registration->AddRegistrationItem(QStringLiteral("ZZ"), QStringLiteral("Last"), QStringLiteral("/,"), 5, 5,
+                                      QString());
+    TQClass_DictionaryRegistrationItem* db =
+        Registration->AddRegistrationItem(QStringLiteral("AA"), QStringLiteral("First"), QString(), 1u << 10, 2, QString());
+    db->SetIsDatabaseDictionary(true);
+    db->SetDatabaseSource(QStringLiteral("CODES"));
+    db->SetDatabaseFieldCode(QStringLiteral("CODE"));
+    db->DRI_DBOption()->SetReloadTableStructureName(QStringLiteral("CODETAB"));
+    Registration->SaveDictionaryRegistration(Folder);
+
+    auto loaded = CreateRoot<TQClass_DictionaryRegistration>();
+    loaded->LoadQuarvoClassFromFile(Folder + QStringLiteral("DICREG.SYS"), true);
+    EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(Registration));
+    EXPECT_EQ(loaded->GetDictionary_ReloadTableStructureName(QStringLiteral("aa")), QStringLiteral("CODETAB"));
+    EXPECT_TRUE(loaded->IsKA4Dictionary(QStringLiteral("AA")));
+    EXPECT_EQ(loaded->RegistrationItems()->Item(0)->DRI_DictionaryType(), 5);
+    loaded->SortRegistrationItems();
+    EXPECT_EQ(loaded->RegistrationItems()->Item(0)->Descriptor(), QStringLiteral("AA"));
+
+    // the sources of each registered descriptor; unregistered ones stay
+    TStringList list;
+    for (const char* descriptor : {"ZZ", "AA", "NONE"}) list.Add(QLatin1String(descriptor));
+    TStringList detected;
+    loaded->DetectDictionaries(list, 2, &detected);
+    EXPECT_EQ(list.Text(), QStringLiteral("ZZ\r\nNONE\r\n"));
+    EXPECT_EQ(detected.Text(), QStringLiteral("AA\r\n"));
+}
+
+TEST_F(DictionaryRegistrationTest, DeletingAnItemIsRefusedWhileTheMeasurementDescriptionUsesIt) {
+    Registration->AddRegistrationItem(QStringLiteral("USED"), QStringLiteral("Used"), QString(), 0, 5, QString());
+    Registration->AddRegistrationItem(QStringLiteral("FREE"), QStringLiteral("Free"), QString(), 0, 5, QString());
+    Registration->CreateEmptyFiles(Folder, QString());
+    EXPECT_TRUE(QFileInfo::exists(Folder + QStringLiteral("FREE.QSD")));
+    Registration->OnGLOBAL_MeasurementDescription_DictionaryUsed = [](const TQClass_DictionaryRegistrationItem& AItem) {
+        return AItem.Descriptor() == QLatin1String("USED");
+    };
+    QString message;
+    TQ_Quarvo* used = Registration->GetRegistrationItemByDescriptor(QStringLiteral("USED"));
+    EXPECT_FALSE(Registration->RegistrationItems()->CanDeleteCollectionItem(used, message));
+    EXPECT_EQ(message, GetText(2059));
+
+    TQ_Quarvo* free = Registration->GetRegistrationItemByDescriptor(QStringLiteral("FREE"));
+    EXPECT_TRUE(Registration->RegistrationItems()->CanDeleteCollectionItem(free, message));
+    bool removed = false;
+    Registration->RegistrationItems()->BeforeDeleteCollectionItem(free, removed);
+    EXPECT_TRUE(removed);
+    EXPECT_FALSE(QFileInfo::exists(Folder + QStringLiteral("FREE.QSD")));
+    EXPECT_TRUE(QFileInfo::exists(Folder + QStringLiteral("USED.QSD")));
+    auto saved = CreateRoot<TQClass_DictionaryRegistration>();
+    saved->LoadQuarvoClassFromFile(Folder + QStringLiteral("DICREG.SYS"), true);
+    EXPECT_EQ(saved->RegistrationItems()->Count(), 1);
+    EXPECT_TRUE(saved->HasRegistrationItem(QStringLiteral("used")));
+}
+
+// The default library: the loader's steps 5 and 6 give the registration; each of its dictionaries loads and every
+// borehole field with a dictionary finds it.
+class DefaultLibraryDictionariesTest : public SystemLibraryTest {};
+
+TEST_F(DefaultLibraryDictionariesTest, EveryRegisteredDictionaryLoadsAndTheBoreholeFieldsFindThem) {
+    LoadSystemLibrary(false);
+    ASSERT_NE(QuarvoDictionaryRegistration, nullptr);
+    TQClass_DictionaryRegistration& registration = *QuarvoDictionaryRegistration;
+    const TQClass_DictionaryRegistrationItems& items = *registration.RegistrationItems();
+    ASSERT_GE(items.Count(), 9);
+    for (int i = 0; i < items.Count(); ++i) {
+        const QString descriptor = items.Item(i)->Descriptor();
+        if (i > 0) {
+            EXPECT_LT(items.Item(i - 1)->Descriptor(), descriptor);
+        }
+        const TQClass_Dictionary* dictionary = registration.LoadStreamDictionary(descriptor);
+        ASSERT_NE(dictionary, nullptr) << descriptor.toStdString();
+        EXPECT_GT(dictionary->Codes()->Count(), 0) << descriptor.toStdString();
+        EXPECT_EQ(dictionary->Description()->DefaultStandard(), 5) << descriptor.toStdString();
+        EXPECT_FALSE(items.Item(i)->DisplayName_LocalizeStrings()->GetString(TResourceLanguage::gstr_german).isEmpty());
+    }
+    int withDictionary = 0;
+    for (TQClass_TableStructure* structure :
+         QuarvoObjectTypeDefinitions->ObjectTypeCoreStructures(QStringLiteral("QVBORE"), -1)) {
+        const TQClass_FieldDefs& fields = *structure->GetFieldDefs();
+        for (int f = 0; f < fields.Count(); ++f) {
+            const TQClass_FieldDef& field = *fields.FieldDef(f);
+            if (field.Field_Dic().isEmpty()) continue;
+            ++withDictionary;
+            EXPECT_TRUE(registration.HasRegistrationItem(field.Field_Dic())) << field.Field_Name().toStdString();
+            EXPECT_EQ(field.DICT_GetDictionary(), registration.GetDictionaryByDescriptor(field.Field_Dic()));
+            // a choice list for a single value, several codes for the layer name
+            EXPECT_EQ(field.DictionaryDropDown(), field.Field_Name() != QLatin1String("SOILNAME"));
+        }
+    }
+    EXPECT_EQ(withDictionary, 10);
+    // the German long texts travel with the codes
+    const TQClass_Dictionary& soils = *registration.GetDictionaryByDescriptor(QStringLiteral("QSOIL"));
+    const TQClass_DictionaryCodeDef& sand = *soils.Codes()->FindCode(QStringLiteral("SA"), false)->CodeDefs()->DefaultCodeDef();
+    EXPECT_EQ(sand.Long_LocalizeStrings()->GetString(TResourceLanguage::gstr_german), QStringLiteral("Sand"));
+}
+
+TEST_F(DefaultLibraryDictionariesTest, GeneratedTwiceGivesTheSameDictionaryFiles) {
+    const QString again = FTempFolder.path() + QStringLiteral("/AGAIN/");
+    GenerateDefaultSystemLibrary(again);
+    const QStringList files = QDir(SyslibFolder).entryList({QStringLiteral("*.QSD"), QStringLiteral("DICREG.SYS")},
+                                                           QDir::Files, QDir::Name);
+    EXPECT_EQ(files.size(), 10);
+    for (const QString& name : files) {
+        QFile first(SyslibFolder + name), second(again + name);
+        ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(first.readAll(), second.readAll()) << name.toStdString();
+    }
+}
+
+TEST_F(DefaultLibraryDictionariesTest, RemovingAnObjectTypeListsOnlyTheFilesOfItsOwnDictionaries) {
+    LoadSystemLibrary(false);
+    TQClass_ObjectTypeDefinitions& definitions = *QuarvoObjectTypeDefinitions;
+    // a second object type shares the soil dictionary
+    auto* other = definitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    other->SetDescriptor(QStringLiteral("QVOTHER"));
+    TQClass_TableStructure* table = definitions.AddCoreTableStructure(QStringLiteral("QVOTAB"));
+    table->GetDescription()->SetTab_Type(17);
+    DefinitionsBuilder::Field(table, QStringLiteral("SOIL"), "C", 40, 0)->SetField_Dic(QStringLiteral("QSOIL"));
+    other->AddCoreTableDescriptor(QStringLiteral("QVOTAB"));
+    TStringList files;
+    definitions.DeleteObjectTypeFromDefinitions(QStringLiteral("QVBORE"), &files, QuarvoDictionaryRegistration);
+    EXPECT_EQ(files.IndexOf(QStringLiteral("QSOIL.QSD")), -1);
+    EXPECT_TRUE(QuarvoDictionaryRegistration->HasRegistrationItem(QStringLiteral("QSOIL")));
+    EXPECT_GE(files.IndexOf(QStringLiteral("QCOLOUR.QSD")), 0);
+    EXPECT_FALSE(QuarvoDictionaryRegistration->HasRegistrationItem(QStringLiteral("QCOLOUR")));
+}
+
+} // namespace
