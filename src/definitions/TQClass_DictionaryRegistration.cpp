@@ -5,11 +5,13 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -510,6 +512,33 @@ void TQClass_DictionaryRegistration::CreateEmptyFiles(const QString& AFolder, co
     }
 }
 
+void TQClass_DictionaryRegistration::EPSG_CheckDictionary(const QString& ADescriptor, const QString& AFolder,
+                                                          const QList<int>& AEPSGCodes) {
+    TQClass_Dictionary* dictionary = GetDictionaryByDescriptor(ADescriptor);
+    if (!dictionary || AEPSGCodes.isEmpty()) return;
+    const QSet<int> known(AEPSGCodes.begin(), AEPSGCodes.end());
+    TQClass_DictionaryCodes& codes = *dictionary->Codes();
+    QStringList removed;
+    for (int i = codes.Count() - 1; i >= 0; --i) {
+        const QString code = codes.Code(i)->Code();
+        bool isNumber = false;
+        const int number = code.trimmed().toInt(&isNumber);
+        if (isNumber && known.contains(number)) continue;
+        removed.prepend(code);
+        codes.AtFree(i);
+    }
+    if (removed.isEmpty()) return;
+    codes.PrepareLanguageList();
+    QString list = removed.join(QStringLiteral(", "));
+    if (list.size() > 120) list = list.left(120) + QStringLiteral("...");
+    const QString question = QStringLiteral("The EPSG dictionary %1 contains invalid entries (%2). Those entries will "
+                                            "be deleted. Do you want to save the corrected dictionary?")
+                                 .arg(ADescriptor, list);
+    if (MsgDlgButtons(question, GetText(1732), {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbYes,
+                      TMsgDlgType::mtConfirmation) == 6)
+        SaveDictionary(ADescriptor, AFolder);
+}
+
 void TQClass_DictionaryRegistration::PrepareRussianGrammatik() {
     const quint16 endings[5] = {9235, 9235, 9236, 9237, 9238};
     for (int i = 0; i < 5; ++i) RussianEndings[i] = GetText(endings[i]);
@@ -558,7 +587,10 @@ TQClass_Dictionary* TQClass_DictionaryRegistration::LoadStreamDictionary(const Q
     } catch (const std::exception& E) {
         ReRaiseWithMessageRes(E, 2, 1745, {ADescriptor}, TQuarvoErrorCategorie::EC_Unknown, -1);
     }
-    return AddLoadedDictionary(std::move(dictionary));
+    TQClass_Dictionary* loaded = AddLoadedDictionary(std::move(dictionary));
+    if (QuarvoObjectTypeDefinitions && QuarvoObjectTypeDefinitions->DICT_DictionaryIsEPSG(ADescriptor))
+        EPSG_CheckDictionary(ADescriptor, SystemLibraryFolder(), {});
+    return loaded;
 }
 
 } // namespace quarvo

@@ -257,6 +257,11 @@ public:
     // For the item of the descriptor, or for every item with an empty descriptor: a dictionary with the item's
     // description and the one code "D" "Dummy", written to AFolder + descriptor + ".QSD" when that file is missing.
     void CreateEmptyFiles(const QString& AFolder, const QString& ADescriptor);
+    // The EPSG check of a loaded dictionary: every code whose trimmed text is no integer or is not in AEPSGCodes is
+    // removed. When any was removed the user is asked (Yes/No, caption text 1732) whether to save the corrected
+    // dictionary into AFolder; the removed codes are named comma-separated, cut to 120 characters with "...". An
+    // empty AEPSGCodes (the known codes are not available) removes nothing. Nothing when it is not loaded.
+    void EPSG_CheckDictionary(const QString& ADescriptor, const QString& AFolder, const QList<int>& AEPSGCodes);
     // The five adjective endings (texts 9235, 9235, 9236, 9237, 9238) and the soft ending (9234).
     void PrepareRussianGrammatik();
     QString RussianEndings[5];
@@ -271,7 +276,9 @@ public:
     // the item's ClassXMLFormat the file is read as class XML and, when that fails, as binary class file. The
     // dictionary takes the asked descriptor and, with an item, its display name, its system options and (for a
     // ground-description dictionary) its delimiters. A file that is missing or cannot be read raises with the line
-    // 1745 (the descriptor); nothing joins the cache then.
+    // 1745 (the descriptor); nothing joins the cache then. A dictionary that the global definitions name as EPSG
+    // dictionary gets the EPSG check with the EPSG codes of the map component; until the map component gives them
+    // the list is empty, and the check removes nothing.
     TQClass_Dictionary* LoadStreamDictionary(const QString& ADescriptor);
 
 private:

@@ -584,6 +584,9 @@ public:
     void BuildDictionaryList(const QString& AObjectTypeDesc, TStringList& AList) const;
     // Removes every dictionary that an object type of these definitions needs.
     void RemoveNeededDictionariesFromList(TStringList& AList) const;
+    // A core structure of table type 1 has a field "EPSG" (without regard to case) whose Field_Dic is the
+    // descriptor (without regard to case): the dictionary holds EPSG codes.
+    bool DICT_DictionaryIsEPSG(const QString& ADictionaryDesc) const;
 
     // The global definitions have the object type: true. Otherwise false under SilentAutomation or without the
     // bridge's UIOnInstallObjectType, else its answer (with the display name here, "???" without the object type).

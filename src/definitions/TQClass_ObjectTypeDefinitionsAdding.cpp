@@ -110,6 +110,16 @@ void TQClass_ObjectTypeDefinitions::RemoveObjectType(const QString& AObjectTypeD
     }
 }
 
+bool TQClass_ObjectTypeDefinitions::DICT_DictionaryIsEPSG(const QString& ADictionaryDesc) const {
+    if (ADictionaryDesc.isEmpty()) return false;
+    for (TQClass_TableStructure* structure : DefinitionsCoreStructures()) {
+        if (structure->GetDescription()->Tab_Type() != 1) continue;
+        const TQClass_FieldDef* field = structure->GetFieldDefs()->FindFieldDef(QStringLiteral("EPSG"));
+        if (field && field->Field_Dic().compare(ADictionaryDesc, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
 void TQClass_ObjectTypeDefinitions::BuildDictionaryList(const QString& AObjectTypeDesc, TStringList& AList) const {
     const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
     if (!objectType) return;

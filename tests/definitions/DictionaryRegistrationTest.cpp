@@ -7,12 +7,15 @@
 #include "dictionaries/TQClass_Dictionary.h"
 #include "platform/StringList.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QFileInfo>
 
@@ -217,6 +220,46 @@ TEST_F(DictionaryRegistrationTest, DeletingAnItemIsRefusedWhileTheMeasurementDes
     saved->LoadQuarvoClassFromFile(Folder + QStringLiteral("DICREG.SYS"), true);
     EXPECT_EQ(saved->RegistrationItems()->Count(), 1);
     EXPECT_TRUE(saved->HasRegistrationItem(QStringLiteral("used")));
+}
+
+TEST_F(DictionaryRegistrationTest, TheEPSGCheckKeepsKnownCodesAndAsksOnceToSave) {
+    WriteDictionary(QStringLiteral("EPSG"), {{QStringLiteral("4326"), QStringLiteral("WGS 84")},
+                                            {QStringLiteral("abc"), QStringLiteral("Wrong")},
+                                            {QStringLiteral("99999999"), QStringLiteral("Unknown")}});
+    // the definitions name it: an "EPSG" field of a general-data table, not of a table of another type
+    DefinitionsBuilder builder;
+    TQClass_ObjectType* type = builder.ObjectType(QStringLiteral("OT"));
+    DefinitionsBuilder::Field(builder.Table(type, QStringLiteral("LAYERS"), 2), QStringLiteral("EPSG"), "C", 10, 0)
+        ->SetField_Dic(QStringLiteral("OTHER"));
+    EXPECT_FALSE(builder.Definitions->DICT_DictionaryIsEPSG(QStringLiteral("OTHER")));
+    DefinitionsBuilder::Field(builder.Table(type, QStringLiteral("HEAD"), 1), QStringLiteral("EPSG"), "C", 10, 0)
+        ->SetField_Dic(QStringLiteral("EPSG"));
+    EXPECT_TRUE(builder.Definitions->DICT_DictionaryIsEPSG(QStringLiteral("epsg")));
+
+    // without the known codes nothing is removed, also on the load
+    QuarvoObjectTypeDefinitions = builder.Definitions.release();
+    ASSERT_NE(Registration->LoadStreamDictionary(QStringLiteral("EPSG")), nullptr);
+    Registration->EPSG_CheckDictionary(QStringLiteral("EPSG"), Folder, {});
+    EXPECT_EQ(Registration->GetDictionaryByDescriptor(QStringLiteral("EPSG"))->Codes()->Count(), 3);
+
+    QStringList questions;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        for (const QLabel* label : ADialog.findChildren<QLabel*>())
+            if (label->text().contains(QLatin1String("EPSG"))) questions << label->text();
+        return 6;
+    };
+    Registration->EPSG_CheckDictionary(QStringLiteral("EPSG"), Folder, {4326, 3857});
+    ExecModalHandler = nullptr;
+    ASSERT_EQ(questions.size(), 1);
+    // the removed codes in code order (the label wraps the text)
+    EXPECT_TRUE(questions[0].simplified().contains(QLatin1String("(99999999, abc)"))) << questions[0].toStdString();
+    const TQClass_DictionaryCodes& codes = *Registration->GetDictionaryByDescriptor(QStringLiteral("EPSG"))->Codes();
+    ASSERT_EQ(codes.Count(), 1);
+    EXPECT_EQ(codes.Code(0)->Code(), QStringLiteral("4326"));
+    // saved: the file holds the one code
+    auto saved = CreateRoot<TQClass_Dictionary>();
+    saved->LoadQuarvoClassFromFile(Folder + QStringLiteral("EPSG.QSD"), true);
+    EXPECT_EQ(saved->Codes()->Count(), 1);
 }
 
 // The default library: the loader's steps 5 and 6 give the registration; each of its dictionaries loads and every
