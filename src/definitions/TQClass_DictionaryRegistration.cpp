@@ -3,10 +3,13 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
+#include "core/QuarvoStreams.h"
 #include "core/TQuarvoStream.h"
+#include "core/legacy/LegacyDictionaries.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/Paths.h"
+#include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/io/QuarvoFiles.h"
@@ -241,8 +244,39 @@ TSTMIdf TQClass_DictionaryRegistration::GetStmIdf(quint16& OldStreamClassID) con
 void TQClass_DictionaryRegistration::LoadQuarvoClassFromStream(TQuarvoStream& S) {
     quint16 oldStreamClassID = 0;
     const quint16 version = S.CheckStream(GetStmIdf(oldStreamClassID));
-    if ((version & 0xFF) <= 1) throw EQuarvoError::CreateRes(1631);
-    inherited::LoadQuarvoClassFromStream(S);
+    if ((version & 0xFF) > 1) {
+        inherited::LoadQuarvoClassFromStream(S);
+        return;
+    }
+    // The older format: the file starts with the older root's class number, and the root reads the stream header
+    // again as its start. Its texts are single-byte texts.
+    S.SetPosition(0);
+    std::unique_ptr<TWBO_DicReg> legacy;
+    {
+        ScopedValue mode(StreamStringMode, quint8(0));
+        TSReader reader(S);
+        legacy = GetAs<TWBO_DicReg>(reader);
+    }
+    if (!legacy) throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
+    TQClass_DictionaryRegistrationItems& items = *RegistrationItems();
+    items.FreeAll();
+    if (!legacy->WBO_DicTypes) return;
+    for (TSObject* entry : legacy->WBO_DicTypes->Items()) {
+        const auto* type = dynamic_cast<const TWBO_DicType*>(entry);
+        if (!type) continue;
+        auto* item = items.AddClassToCollection<TQClass_DictionaryRegistrationItem>();
+        item->SetDescriptor(type->Descriptor);
+        item->DisplayName_LocalizeStrings()->SetString(TResourceLanguage::gstr_automatic, type->DisplayName);
+        item->SetOptions(quint32(type->DicOptions));
+        item->SetDefaultStandard(type->Dic_DefLng);
+        item->SetDelimiters(type->Dic_Char);
+        item->SetIsDatabaseDictionary(type->Dic_ExtWB);
+        item->SetDatabaseSource(type->Dic_ExtTab);
+        item->SetDatabaseFieldCode(type->Dic_ExtTabCode);
+        item->SetDatabaseFieldLong(type->Dic_ExtTabLong);
+        item->SetDatabaseFieldNorm(type->Dic_ExtTabNorm);
+        item->AddDRIL();
+    }
 }
 
 bool TQClass_DictionaryRegistration::CanDeleteCollectionItem(TQ_Quarvo* Item, QString& MessageText) const {

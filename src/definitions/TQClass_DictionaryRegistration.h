@@ -184,7 +184,10 @@ public:
     void InitProperties() override;
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
     // Checks the header against "Quarvo20-DICREG" 2.2 and reads the items. The older format (major version 1 or
-    // lower) is refused with EQuarvoError 1631 until its reader is built; the registration stays as it was.
+    // lower) is read by the older-generation reader with single-byte texts (the string mode is given back on every
+    // exit); each record becomes an item with descriptor, display name (automatic entry of the localised names),
+    // options, default standard, delimiters, database flag, table, code, long-text and standard-text fields. A
+    // stream that cannot be read leaves the registration as it was.
     void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
     // The deletion of an item in the editors: refused with text 2059 when the measurement description uses the
     // dictionary (OnGLOBAL_MeasurementDescription_DictionaryUsed).

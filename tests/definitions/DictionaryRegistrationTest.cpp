@@ -1,6 +1,8 @@
 // The dictionary registration, its cache of loaded dictionaries and the default library's dictionaries.
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "core/QuarvoStreams.h"
+#include "core/TQuarvoStream.h"
 #include "definitions/DefinitionsTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
@@ -194,6 +196,54 @@ TEST_F(DictionaryRegistrationTest, TheRegistrationFileLoadsIdentical) {
     loaded->DetectDictionaries(list, 2, &detected);
     EXPECT_EQ(list.Text(), QStringLiteral("ZZ\r\nNONE\r\n"));
     EXPECT_EQ(detected.Text(), QStringLiteral("AA\r\n"));
+}
+
+TEST_F(DictionaryRegistrationTest, AnOlderRegistrationFileGivesItemsWithItsTenValues) {
+    TQuarvoStream stream;
+    TSWriter w(stream);
+    const auto ansi = [&](const QByteArray& AText) {
+        w.WriteWord(quint16(AText.size()));
+        w.WriteBytes(AText);
+    };
+    w.WriteWord(2051);
+    ansi("Quarvo20-DICREG");
+    w.WriteByte(1);
+    w.WriteByte(2);
+    w.WriteWord(50); // the list of registered dictionaries
+    w.WriteUInt32(2);
+    const auto entry = [&](const QByteArray& ADescriptor, const QByteArray& AName, qint32 AOptions, quint8 ALanguage,
+                           const QByteArray& ADelimiters, bool ADatabase, const QList<QByteArray>& ATable) {
+        w.WriteWord(2050);
+        w.WriteBytes(ADescriptor.leftJustified(9, '\0'));
+        ansi(AName);
+        w.WriteInt32(AOptions);
+        w.WriteByte(ALanguage);
+        w.WriteByte(quint8(ADelimiters.size()));
+        w.WriteBytes(ADelimiters.leftJustified(16, '\0'));
+        w.WriteByte(ADatabase ? 1 : 0);
+        for (const QByteArray& text : ATable) ansi(text);
+    };
+    entry("OLDSOIL", "Old soils", 16, 1, ",/", false, {"", "", "", ""});
+    entry("OLDDB", "From a table", 0, 2, "", true, {"CODES", "CODE", "LONGTEXT", "NORMTEXT"});
+    QFile file(Folder + QStringLiteral("DICREG.SYS"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(stream.Bytes());
+    file.close();
+
+    Registration->LoadQuarvoClassFromFile(Folder + QStringLiteral("DICREG.SYS"), true);
+    EXPECT_EQ(StreamStringMode, 3);
+    const TQClass_DictionaryRegistrationItems& items = *Registration->RegistrationItems();
+    ASSERT_EQ(items.Count(), 2);
+    const auto values = [](const TQClass_DictionaryRegistrationItem& AItem) {
+        return QStringList{AItem.Descriptor(), AItem.DisplayNameCLDefault(), QString::number(AItem.Options()),
+                           QString::number(AItem.DefaultStandard()), AItem.Delimiters(),
+                           QString::number(AItem.IsDatabaseDictionary()), AItem.DatabaseSource(),
+                           AItem.DatabaseFieldCode(), AItem.DatabaseFieldLong(), AItem.DatabaseFieldNorm()};
+    };
+    EXPECT_EQ(values(*items.Item(0)), QStringList({"OLDSOIL", "Old soils", "16", "1", ",/", "0", "", "", "", ""}));
+    EXPECT_EQ(values(*items.Item(1)),
+              QStringList({"OLDDB", "From a table", "0", "2", "", "1", "CODES", "CODE", "LONGTEXT", "NORMTEXT"}));
+    EXPECT_TRUE(Registration->IsSEP3Dictionary(QStringLiteral("oldsoil")));
 }
 
 TEST_F(DictionaryRegistrationTest, DeletingAnItemIsRefusedWhileTheMeasurementDescriptionUsesIt) {
