@@ -14,6 +14,7 @@
 #include "platform/SysUtils.h"
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "runtime/ui/TQAction.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 
 #include <QFileInfo>
@@ -530,6 +531,80 @@ void TQClass_DictionaryRegistration::SaveDictionary(const QString& ADescriptor, 
         ReRaiseWithMessageRes(E, 2, 1868, {dictionary->Description()->DisplayName()}, TQuarvoErrorCategorie::EC_Unknown,
                               -1);
     }
+}
+
+void TQClass_DictionaryRegistration::CopyDictionariesByList(const TStringList& ADescriptors,
+                                                            const TQClass_DictionaryRegistration* ASourceRegistration,
+                                                            const QString& ASourceFolder, const QString& ADestFolder) {
+    if (!ASourceRegistration) return;
+    const bool progress = QAction != nullptr;
+    if (progress) QAction->Start(QStringLiteral("Copy dictionary"), ADescriptors.Count());
+    try {
+        for (int i = 0; i < ADescriptors.Count(); ++i) {
+            const QString descriptor = ADescriptors[i];
+            if (progress) QAction->SetActionTxtInc(descriptor);
+            const QString source = DictionaryFileName(ASourceFolder, descriptor);
+            if (!source.isEmpty() && QFileInfo(ResolveFileCase(source)).isFile())
+                CopyFileByMode(ResolveFileCase(source), DictionaryFileName(ADestFolder, descriptor), 0);
+            const TQClass_DictionaryRegistrationItem* sourceItem =
+                ASourceRegistration->GetRegistrationItemByDescriptor(descriptor);
+            if (!sourceItem) continue;
+            TQClass_DictionaryRegistrationItem* item = GetRegistrationItemByDescriptor(descriptor);
+            if (!item) {
+                item = RegistrationItems()->AddClassToCollection<TQClass_DictionaryRegistrationItem>();
+                item->AssignClass(sourceItem);
+            }
+            const QString table = item->DatabaseSource(), code = item->DatabaseFieldCode(),
+                          longText = item->DatabaseFieldLong(), norm = item->DatabaseFieldNorm();
+            item->AssignClass(sourceItem);
+            if (item->IsDatabaseDictionary() && !sourceItem->DatabaseSource().isEmpty()) {
+                item->SetDatabaseSource(table);
+                item->SetDatabaseFieldCode(code);
+                item->SetDatabaseFieldLong(longText);
+                item->SetDatabaseFieldNorm(norm);
+            }
+        }
+    } catch (...) {
+        if (progress) QAction->Stop();
+        throw;
+    }
+    if (progress) QAction->Stop();
+}
+
+void TQClass_DictionaryRegistration::UGL_CreateDictionary(int AType, const QString& AFileName,
+                                                          const QString& ADescriptor, const QString& AName,
+                                                          const QString& ADelimiters, quint16 ALanguage) {
+    auto dictionary = CreateRuntime<TQClass_Dictionary>();
+    TQClass_DictionaryDescription& description = *dictionary->Description();
+    description.SetDescriptor(ADescriptor);
+    description.SetDisplayName(AName);
+    description.SetDefaultStandard(ALanguage);
+    description.SetOptions(AType == 1 ? 0 : 560);
+    description.SetDelimiters(AType == 1 ? QString() : ADelimiters);
+    dictionary->SaveQuarvoClassToFile(AFileName);
+    UnLoadDictionary(ADescriptor);
+}
+
+void TQClass_DictionaryRegistration::SEP3_PrepareDicsForConv() {
+    static const struct {
+        const char* Code;
+        quint16 GraphicType;
+    } GroundwaterCodes[] = {{"gw", 1},   {"gwf", 2},  {"gws", 3},  {"gwr", 4},
+                            {"gwa", 11}, {"gwg", 12}, {"sik", 13}, {"ow", 14}};
+    for (const char* descriptor : {"SGZUSA", "KEVZUSA", "LBZUSA"}) {
+        TQClass_Dictionary* dictionary = GetDictionaryByDescriptor(QLatin1String(descriptor));
+        if (!dictionary) continue;
+        for (const auto& entry : GroundwaterCodes) {
+            TQClass_DictionaryCode* code = dictionary->Codes()->FindCode(QLatin1String(entry.Code), false);
+            if (!code) continue;
+            code->SetSymbolLogGroup(2);
+            code->CodeDefs()->CheckDefaultItem();
+            if (TQClass_DictionaryCodeDef* definition = code->CodeDefs()->DefaultCodeDef())
+                definition->Graphic()->SetGraphicType(entry.GraphicType);
+        }
+    }
+    if (TQClass_Dictionary* types = GetDictionaryByDescriptor(QStringLiteral("S3SART")))
+        types->Codes()->CODE_DeleteCode(QStringLiteral("c"));
 }
 
 void TQClass_DictionaryRegistration::CreateEmptyFiles(const QString& AFolder, const QString& ADescriptor) {

@@ -257,6 +257,23 @@ public:
     // Any failure raises with the line 1868 (the display name); the dictionary stays as it was. Nothing when it is
     // not loaded.
     void SaveDictionary(const QString& ADescriptor, const QString& AFolder);
+    // Nothing without ASourceRegistration. The busy window shows one step per descriptor; for each: the file
+    // ASourceFolder + descriptor + ".QSD" is copied to ADestFolder when the target is missing or the source is not
+    // older (a descriptor that names no file copies nothing); with a source item, this registration's item (made as
+    // a copy when missing) takes the source item, keeping its own table and fields when it is a database
+    // dictionary and the source item names a table.
+    void CopyDictionariesByList(const TStringList& ADescriptors, const TQClass_DictionaryRegistration* ASourceRegistration,
+                                const QString& ASourceFolder, const QString& ADestFolder);
+    // A dictionary of the ground-description standard written to AFileName as binary class file: empty, with the
+    // descriptor, name and language; type 1 without delimiters and options 0, every other type with the delimiters
+    // and the options 560. A loaded dictionary of the descriptor is unloaded, so that the next use reads the file.
+    void UGL_CreateDictionary(int AType, const QString& AFileName, const QString& ADescriptor, const QString& AName,
+                              const QString& ADelimiters, quint16 ALanguage);
+    // In the loaded dictionaries SGZUSA, KEVZUSA and LBZUSA the groundwater codes (gw 1, gwf 2, gws 3, gwr 4, gwa 11,
+    // gwg 12, sik 13, ow 14) get the symbol-log group 2 and that graphic type in their default definition (made
+    // when missing); the code "c" is deleted from S3SART. Dictionaries that are not loaded and missing codes are
+    // skipped.
+    void SEP3_PrepareDicsForConv();
     // For the item of the descriptor, or for every item with an empty descriptor: a dictionary with the item's
     // description and the one code "D" "Dummy", written to AFolder + descriptor + ".QSD" when that file is missing.
     void CreateEmptyFiles(const QString& AFolder, const QString& ADescriptor);

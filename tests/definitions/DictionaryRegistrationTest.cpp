@@ -246,6 +246,61 @@ TEST_F(DictionaryRegistrationTest, AnOlderRegistrationFileGivesItemsWithItsTenVa
     EXPECT_TRUE(Registration->IsSEP3Dictionary(QStringLiteral("oldsoil")));
 }
 
+TEST_F(DictionaryRegistrationTest, CopiedDatabaseItemsKeepTheirOwnTable) {
+    const QString source = FTemp.path() + QStringLiteral("/SOURCE/");
+    QDir().mkpath(source);
+    auto installation = CreateRoot<TQClass_DictionaryRegistration>();
+    TQClass_DictionaryRegistrationItem* incoming =
+        installation->AddRegistrationItem(QStringLiteral("DB"), QStringLiteral("New name"), QString(), 0, 5, QString());
+    incoming->SetIsDatabaseDictionary(true);
+    incoming->SetDatabaseSource(QStringLiteral("THEIRS"));
+    installation->AddRegistrationItem(QStringLiteral("FILE"), QStringLiteral("File"), QString(), 0, 5, QString());
+    installation->CreateEmptyFiles(source, QStringLiteral("FILE"));
+    TQClass_DictionaryRegistrationItem* own =
+        Registration->AddRegistrationItem(QStringLiteral("DB"), QStringLiteral("Old name"), QString(), 0, 5, QString());
+    own->SetIsDatabaseDictionary(true);
+    own->SetDatabaseSource(QStringLiteral("OURS"));
+    own->SetDatabaseFieldCode(QStringLiteral("OURCODE"));
+
+    TStringList descriptors;
+    for (const char* descriptor : {"DB", "FILE", "NONE", "../FILE"}) descriptors.Add(QLatin1String(descriptor));
+    Registration->CopyDictionariesByList(descriptors, installation.get(), source, Folder);
+    EXPECT_EQ(own->DisplayNameCLDefault(), QStringLiteral("New name"));
+    EXPECT_EQ(own->DatabaseSource(), QStringLiteral("OURS"));
+    EXPECT_EQ(own->DatabaseFieldCode(), QStringLiteral("OURCODE"));
+    EXPECT_TRUE(Registration->HasRegistrationItem(QStringLiteral("FILE")));
+    EXPECT_FALSE(Registration->HasRegistrationItem(QStringLiteral("NONE")));
+    EXPECT_TRUE(QFileInfo::exists(Folder + QStringLiteral("FILE.QSD")));
+    EXPECT_FALSE(QFileInfo::exists(FTemp.path() + QStringLiteral("/FILE.QSD")));
+}
+
+TEST_F(DictionaryRegistrationTest, GroundDescriptionDictionariesAndTheGroundwaterCodes) {
+    for (const auto& [type, options, delimiters] :
+         {std::tuple{1, 0u, QString()}, std::tuple{2, 560u, QStringLiteral(",")}}) {
+        const QString file = Folder + QStringLiteral("UGL%1.QSD").arg(type);
+        Registration->UGL_CreateDictionary(type, file, QStringLiteral("UGL"), QStringLiteral("Layers"),
+                                           QStringLiteral(","), 5);
+        auto written = CreateRoot<TQClass_Dictionary>();
+        written->LoadQuarvoClassFromFile(file, true);
+        EXPECT_EQ(written->Description()->Options(), options) << type;
+        EXPECT_EQ(written->Description()->Delimiters(), delimiters) << type;
+        EXPECT_EQ(written->Description()->DefaultStandard(), 5) << type;
+    }
+
+    TStringList items;
+    for (const char* line : {"gw\tWater", "gwa\tArtesian", "x\tOther"}) items.Add(QLatin1String(line));
+    Registration->CreateInMemDic(QStringLiteral("KEVZUSA"), QStringLiteral("Additions"), 5, items);
+    items.Clear();
+    for (const char* line : {"c\tClay", "s\tSand"}) items.Add(QLatin1String(line));
+    Registration->CreateInMemDic(QStringLiteral("S3SART"), QStringLiteral("Soils"), 5, items);
+    Registration->SEP3_PrepareDicsForConv();
+    const TQClass_DictionaryCodes& codes = *Registration->GetDictionaryByDescriptor(QStringLiteral("KEVZUSA"))->Codes();
+    EXPECT_EQ(codes.FindCode(QStringLiteral("gwa"), false)->SymbolLogGroup(), 2);
+    EXPECT_EQ(codes.FindCode(QStringLiteral("gwa"), false)->CodeDefs()->DefaultCodeDef()->Graphic()->GraphicType(), 11);
+    EXPECT_EQ(codes.FindCode(QStringLiteral("x"), false)->SymbolLogGroup(), 0);
+    EXPECT_EQ(Registration->GetDictionaryByDescriptor(QStringLiteral("S3SART"))->Codes()->Count(), 1);
+}
+
 TEST_F(DictionaryRegistrationTest, DeletingAnItemIsRefusedWhileTheMeasurementDescriptionUsesIt) {
     Registration->AddRegistrationItem(QStringLiteral("USED"), QStringLiteral("Used"), QString(), 0, 5, QString());
     Registration->AddRegistrationItem(QStringLiteral("FREE"), QStringLiteral("Free"), QString(), 0, 5, QString());
