@@ -621,6 +621,23 @@ void TQClass_DictionaryRegistration::CreateEmptyFiles(const QString& AFolder, co
     }
 }
 
+TQClass_DictionaryCodeDef* TQClass_DictionaryRegistration::SIGN_CalculateSingleSign(const QString& ACode,
+                                                                                    const QString& ADictionaryDesc,
+                                                                                    quint16 ALanguage,
+                                                                                    TDrawSign& ASign,
+                                                                                    bool& ATopDepthOnly) const {
+    ASign.Reset();
+    ATopDepthOnly = false;
+    const TQClass_Dictionary* dictionary = ACode.isEmpty() ? nullptr : GetDictionaryByDescriptor(ADictionaryDesc);
+    const TQClass_DictionaryCode* code = dictionary ? dictionary->Codes()->FindCode(ACode, false) : nullptr;
+    if (!code) return nullptr;
+    ATopDepthOnly = code->TranslateOptionTopDepthOnly();
+    const quint16 language = ALanguage == 0 ? dictionary->Description()->DefaultStandard() : ALanguage;
+    TQClass_DictionaryCodeDef* definition = code->CodeDefs()->FindCodeDef(language);
+    if (definition) ASign = definition->Sign()->DrawSign();
+    return definition;
+}
+
 void TQClass_DictionaryRegistration::EPSG_CheckDictionary(const QString& ADescriptor, const QString& AFolder,
                                                           const QList<int>& AEPSGCodes) {
     TQClass_Dictionary* dictionary = GetDictionaryByDescriptor(ADescriptor);

@@ -277,6 +277,13 @@ public:
     // For the item of the descriptor, or for every item with an empty descriptor: a dictionary with the item's
     // description and the one code "D" "Dummy", written to AFolder + descriptor + ".QSD" when that file is missing.
     void CreateEmptyFiles(const QString& AFolder, const QString& ADescriptor);
+    // The definition of one code for drawing it: none (ASign reset, ATopDepthOnly false) for an empty code, a
+    // dictionary that is not loaded or a code it lacks (with regard to case). Otherwise ATopDepthOnly is the code's
+    // option, and the definition is that of ALanguage (0: the dictionary's default standard); with a definition
+    // ASign is its fill.
+    TQClass_DictionaryCodeDef* SIGN_CalculateSingleSign(const QString& ACode, const QString& ADictionaryDesc,
+                                                        quint16 ALanguage, TDrawSign& ASign,
+                                                        bool& ATopDepthOnly) const;
     // The EPSG check of a loaded dictionary: every code whose trimmed text is no integer or is not in AEPSGCodes is
     // removed. When any was removed the user is asked (Yes/No, caption text 1732) whether to save the corrected
     // dictionary into AFolder; the removed codes are named comma-separated, cut to 120 characters with "...". An

@@ -25,6 +25,23 @@ void TQClass_DictionaryCodeSign::InitProperties() {
     InitProperty<TQ_PropertyByte>(8);
 }
 
+TDrawSign TQClass_DictionaryCodeSign::DrawSign() const {
+    TDrawSign sign;
+    sign.Reset();
+    if (Sign2() != 0) {
+        sign.MainSign[0] = {Sign1(), 3};
+        sign.MainSign[1] = {Sign2(), 3};
+        sign.MainSignC = 2;
+    } else {
+        sign.MainSign[0] = {Sign1(), 1};
+        sign.MainSignC = 1;
+    }
+    sign.BackColor = TColor(GetPVWord32(5));
+    sign.SignColor = TColor(GetPVWord32(4));
+    sign.Transparent = GetPVByte(8) != 0;
+    return sign;
+}
+
 void TQClass_DictionaryCodeGraphic::InitProperties() {
     inherited::InitProperties();
     InitProperty<TQ_PropertyWord16>(1);

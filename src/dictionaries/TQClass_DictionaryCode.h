@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/TQ_Quarvo.h"
+#include "runtime/QuarvoLayerSigns.h"
 #include "tables/IQuarvoDictionaries.h"
 
 #include <QString>
@@ -25,6 +26,11 @@ public:
     void SetSign1(quint16 Value) { SetPVWord16(2, Value); }
     quint16 Sign2() const { return GetPVWord16(3); }
     void SetSign2(quint16 Value) { SetPVWord16(3, Value); }
+    void SetSignColor(quint32 Value) { SetPVWord32(4, Value); }
+    void SetBackColor(quint32 Value) { SetPVWord32(5, Value); }
+    // The fill as it is drawn: with Sign2 two main signs (Sign1, 3) and (Sign2, 3), else one (Sign1, 1); the back
+    // and sign colours and the transparency of the sign. Intensity, bar width and percentage are not part of it.
+    TDrawSign DrawSign() const;
 };
 
 // Class 919: 1 GraphicType, 2 SymbolNumber (16 bits), 3 LineStyle, 4 DrawOrder, 5 TextAlign (bytes); all 0.
@@ -112,6 +118,9 @@ public:
     void SetSyntaxOptionMeasurementPoint(bool Value) { SetItemOption(3, 4, Value); }
     bool SyntaxOptionWellDesignPoint() const { return GetItemOption(3, 5); }
     void SetSyntaxOptionWellDesignPoint(bool Value) { SetItemOption(3, 5, Value); }
+    // Bit 7 of CodeBaseOptions: the depth of the layer's underside is not part of the text.
+    bool TranslateOptionTopDepthOnly() const { return GetItemOption(3, 7); }
+    void SetTranslateOptionTopDepthOnly(bool Value) { SetItemOption(3, 7, Value); }
 
     // Long and Norm of the default definition; empty, and writing does nothing, without one.
     QString DefaultLong() const;

@@ -299,6 +299,28 @@ TEST_F(DictionaryRegistrationTest, GroundDescriptionDictionariesAndTheGroundwate
     EXPECT_EQ(codes.FindCode(QStringLiteral("gwa"), false)->CodeDefs()->DefaultCodeDef()->Graphic()->GraphicType(), 11);
     EXPECT_EQ(codes.FindCode(QStringLiteral("x"), false)->SymbolLogGroup(), 0);
     EXPECT_EQ(Registration->GetDictionaryByDescriptor(QStringLiteral("S3SART"))->Codes()->Count(), 1);
+
+    // one code drawn: its default definition's fill, or none
+    TQClass_DictionaryCode& water = *Registration->GetDictionaryByDescriptor(QStringLiteral("KEVZUSA"))
+                                         ->Codes()
+                                         ->FindCode(QStringLiteral("gw"), false);
+    water.SetTranslateOptionTopDepthOnly(true);
+    water.CodeDefs()->DefaultCodeDef()->Sign()->SetSign1(7);
+    TDrawSign sign;
+    bool topDepthOnly = false;
+    EXPECT_EQ(Registration->SIGN_CalculateSingleSign(QStringLiteral("gw"), QStringLiteral("kevzusa"), 0, sign,
+                                                     topDepthOnly),
+              water.CodeDefs()->DefaultCodeDef());
+    EXPECT_TRUE(topDepthOnly);
+    EXPECT_EQ(sign.MainSign[0].Index, 7);
+    EXPECT_EQ(Registration->SIGN_CalculateSingleSign(QStringLiteral("gw"), QStringLiteral("KEVZUSA"), 3, sign,
+                                                     topDepthOnly),
+              nullptr);
+    EXPECT_EQ(sign.MainSignC, 0);
+    EXPECT_EQ(Registration->SIGN_CalculateSingleSign(QStringLiteral("GW"), QStringLiteral("KEVZUSA"), 0, sign,
+                                                     topDepthOnly),
+              nullptr);
+    EXPECT_FALSE(topDepthOnly);
 }
 
 TEST_F(DictionaryRegistrationTest, DeletingAnItemIsRefusedWhileTheMeasurementDescriptionUsesIt) {

@@ -78,4 +78,22 @@ TEST_F(DictionaryTest, AnEmptyDictionarySavesAndLoadsIdentical) {
     EXPECT_EQ(loaded->Description()->Dic_CutDef, QChar(u'/'));
 }
 
+TEST_F(DictionaryTest, AFillWithASecondSignDrawsBothThreeTimes) {
+    auto sign = CreateRoot<TQClass_DictionaryCodeSign>();
+    sign->SetSign1(12);
+    sign->SetSignColor(0x0000FF);
+    TDrawSign one = sign->DrawSign();
+    EXPECT_EQ(one.MainSignC, 1);
+    EXPECT_EQ(one.MainSign[0].Index, 12);
+    EXPECT_EQ(one.MainSign[0].Quantity, 1);
+    EXPECT_EQ(one.BackColor, TColor(0xFFFFFF));
+    EXPECT_EQ(one.SignColor, TColor(0x0000FF));
+    sign->SetSign2(40);
+    TDrawSign two = sign->DrawSign();
+    EXPECT_EQ(two.MainSignC, 2);
+    EXPECT_EQ(two.MainSign[0].Quantity, 3);
+    EXPECT_EQ(two.MainSign[1].Index, 40);
+    EXPECT_EQ(two.MainSign[1].Quantity, 3);
+}
+
 } // namespace
