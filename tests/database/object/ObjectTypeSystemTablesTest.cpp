@@ -1,6 +1,7 @@
 #include "DatabaseObjectTestSupport.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "platform/StringList.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
@@ -315,6 +316,42 @@ TEST_P(ObjectTypeSystemTablesTest, RowOperationsTouchExactlyTheirStructure) {
     Database->OBJECTTYPE_UpdateLOCTYPES(QStringLiteral("B"), 9, QStringLiteral("1.2.3"), QStringLiteral("Well 2"));
     EXPECT_EQ(Values("GEN_NAME", "LOCTYPES", "GEN_DESC"), QStringList({"Well 2"}));
     EXPECT_EQ(Values("GEN_VERS", "LOCTYPES", "GEN_DESC"), QStringList({"1.2.3"}));
+}
+
+TEST_P(ObjectTypeSystemTablesTest, WithoutAVersionColumnObjectTypesRegisterAndLoad) {
+    Database->DatabaseStructures()->DeleteTableStructure(QStringLiteral("LOCTYPES"));
+    Database->TABLE_DropInDB(QStringLiteral("QUARVO_SYS_LOCTYPES"));
+    Database->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QStringLiteral("LOCTYPES"),
+                                         TDDLAction::tddl_CheckOrCreate, {}, QString());
+    Database->OBJECTTYPE_FindVersionField();
+    ASSERT_EQ(Database->LOCTYPESField_GENVERS(), -1);
+    EXPECT_TRUE(Database->OBJECTTYPE_Register(QStringLiteral("A_1"), Source.get(),
+                                              {TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries}));
+    Reload();
+    ASSERT_TRUE(Database->ObjectTypeDefinitions()->HasObjectType(QStringLiteral("A_1"), false));
+    EXPECT_EQ(Values("GEN_NAME", "LOCTYPES", "GEN_DESC"), QStringList({"Borehole's type"}));
+}
+
+TEST_P(ObjectTypeSystemTablesTest, ObjectTypesOfTheObjectsOfAProject) {
+    Database->STRUCTURE_CheckSystemTable(QStringLiteral("LOC_"), QStringLiteral("LOCREG"),
+                                         TDDLAction::tddl_CheckOrCreate, {}, QString());
+    const QString insert = QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                           QStringLiteral(" (PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM) VALUES ");
+    Exec(insert + QStringLiteral("('P1', 1, 'WELL', 'I1', 0)"));
+    Exec(insert + QStringLiteral("('P1', 2, 'BORE', 'I2', 0)"));
+    Exec(insert + QStringLiteral("('P1', 3, 'WELL', 'I3', 0)"));
+    Exec(insert + QStringLiteral("('P2', 1, 'CPT', 'I4', 0)"));
+    TStringList list;
+    list.Add(QStringLiteral("stale"));
+    Database->OBJECTTYPE_GetObjectTypes(list, QStringLiteral("P1"));
+    EXPECT_EQ(list.Text(), QStringLiteral("BORE\r\nWELL\r\n"));
+    Database->OBJECTTYPE_GetObjectTypes(list, QString());
+    EXPECT_EQ(list.Text(), QStringLiteral("BORE\r\nCPT\r\nWELL\r\n"));
+
+    Database->OBJECTTYPE_UpdateLOCREG(QStringLiteral("I3"), 4096);
+    EXPECT_EQ(Column(QStringLiteral("SELECT OPT_PARAM FROM ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                     QStringLiteral(" ORDER BY INVID")),
+              QStringList({"0", "0", "4096", "0"}));
 }
 
 TEST_P(ObjectTypeSystemTablesTest, RegisteringTheDefaultBoreholeLoadsItsDictionaries) {
