@@ -1,5 +1,5 @@
-// Build helper: writes the program's own system library (LTPDEF.SYS, IMEXFLTR.SYS, MSKREG.SYS and the input masks)
-// from its readable sources in resources/syslib/.
+// Build helper: writes the program's own system library (LTPDEF.SYS, INVDEF.SYS, IMEXFLTR.SYS, MSKREG.SYS with the
+// input masks, DICREG.SYS with the dictionary files) from its readable sources in resources/syslib/.
 //
 //   quarvo_syslib <source folder> <destination folder>
 //
@@ -8,6 +8,7 @@
 #include "core/RegisterClassIds_core.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
 #include "definitions/RegisterClassIds_definitions.h"
+#include "dictionaries/RegisterClassIds_dictionaries.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "tables/RegisterClassIds_tables.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     RegisterClassIds_runtime();
     RegisterClassIds_config();
     RegisterClassIds_tables();
+    RegisterClassIds_dictionaries();
     RegisterClassIds_definitions();
     try {
         GenerateSystemLibrary(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));

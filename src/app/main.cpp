@@ -7,6 +7,8 @@
 #include "core/legacy/RegisterOlderGenerationClasses.h"
 #include "database/object/RegisterClassIds_database.h"
 #include "definitions/RegisterClassIds_definitions.h"
+#include "dictionaries/RegisterClassIds_dictionaries.h"
+#include "objects/RegisterClassIds_objects.h"
 #include "queries/RegisterClassIds_queries.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "shell/RegisterClassIds_shell.h"
@@ -57,9 +59,11 @@ void RegisterProgramClassIds() {
     RegisterClassIds_runtime();
     RegisterClassIds_config();
     RegisterClassIds_tables();
+    RegisterClassIds_dictionaries();
     RegisterClassIds_definitions();
     RegisterClassIds_queries();
     RegisterClassIds_database();
+    RegisterClassIds_objects();
     RegisterClassIds_ui();
     RegisterClassIds_shell();
     RegisterOlderGenerationClasses();

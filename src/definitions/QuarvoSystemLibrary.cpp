@@ -14,6 +14,7 @@
 #include "core/legacy/RegisterOlderGenerationClasses.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/Paths.h"
@@ -65,6 +66,13 @@ void LoadMeasurementDescription() {
     description->DataTypes()->FIXInvalidFieldDefGroup();
     description->COMPLEX_PARAMID_RepairAll();
     description->DATATYPE_COMPLEX_ConvertDynamicUnitToUCSSystem();
+}
+
+// Step 5: DICREG.SYS of the system library folder; the dictionaries registered at run time only are none.
+void LoadDictionaryRegistration() {
+    TQClass_DictionaryRegistration* registration = QuarvoDictionaryRegistration;
+    if (!registration) return;
+    registration->LoadQuarvoClassFromFile(SystemLibraryFolder() + QStringLiteral("DICREG.SYS"), true);
 }
 
 // Step 20: the unit conversion from the configuration folder, else downloaded and saved there (a failed download
@@ -135,6 +143,15 @@ void BindSystemLibraryHooks_definitions() {
     };
     hooks[slh_LoadUnitConversion] = LoadUnitConversion;
     hooks[slh_FreeObjectTypeDefinitions] = [] { FreeGlobal(QuarvoObjectTypeDefinitions); };
+    hooks[slh_CreateDictionaryRegistration] = [] {
+        ReplaceGlobal(QuarvoDictionaryRegistration, CreateRoot<TQClass_DictionaryRegistration>());
+    };
+    hooks[slh_LoadDictionaryRegistration] = LoadDictionaryRegistration;
+    hooks[slh_SortDictionaryRegistration] = [] {
+        QuarvoDictionaryRegistration->SortRegistrationItems();
+        QuarvoDictionaryRegistration->PrepareRussianGrammatik();
+    };
+    hooks[slh_FreeDictionaryRegistration] = [] { FreeGlobal(QuarvoDictionaryRegistration); };
     hooks[slh_RegisterLegacyStreamClasses] = RegisterOlderGenerationClasses;
     hooks[slh_LoadImportExportFilters] = [] { ReplaceGlobal(QuarvoImportExportFilters, LoadImportExportFilters()); };
     hooks[slh_FreeImportExportFilters] = [] { FreeGlobal(QuarvoImportExportFilters); };

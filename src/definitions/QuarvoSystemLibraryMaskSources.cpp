@@ -9,6 +9,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Paths.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableStructure.h"
 
@@ -83,13 +84,19 @@ void AddItem(TQClass_MaskItems& AItems, const TQClass_FieldDefs& AFields, const 
         SetBounds(*AItems.AddClassToCollection<TQClass_MaskItem_Bevel>(), ASource);
     } else if (kind == QLatin1String("edit")) {
         const QString field = Text(ASource, "field");
-        if (!AFields.FindFieldDef(field)) throw Exception(QStringLiteral("the table has no field \"%1\"").arg(field));
+        const TQClass_FieldDef* fieldDef = AFields.FindFieldDef(field);
+        if (!fieldDef) throw Exception(QStringLiteral("the table has no field \"%1\"").arg(field));
         auto* edit = AItems.AddClassToCollection<TQClass_MaskItem_Edit>();
         SetBounds(*edit, ASource);
         edit->SetFieldName(field);
         edit->SetMultiline(Flag(ASource, "multiline"));
         edit->SetRequired(Flag(ASource, "required"));
         SetValidation(*edit, ASource.value(QLatin1String("validation")).toObject());
+        // A coded field without a validation of its own is entered through its dictionary, as its field says.
+        if (edit->ValidationType() == TVAL_VType::VNoV && !fieldDef->Field_Dic().isEmpty()) {
+            edit->SetValidationType(TVAL_VType::VDictV);
+            edit->EditValidDictionary()->SetDictionaryInputType(fieldDef->DictionaryInputType());
+        }
     } else {
         throw Exception(QStringLiteral("unknown item kind \"%1\"").arg(kind));
     }

@@ -6,6 +6,8 @@
 #include "core/TQuarvoStream.h"
 #include "definitions/QuarvoSystemLibraryMaskSources.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/Exceptions.h"
@@ -55,6 +57,7 @@ void AddField(TQClass_FieldDefs& AFields, const QJsonObject& ARow) {
     field->SetField_Cnt(quint16(AFields.Count()));
     field->SetField_Opt(quint32(ARow.value(QLatin1String("options")).toInteger()));
     field->SetField_Unit(ARow.value(QLatin1String("unit")).toString());
+    field->SetField_Dic(ARow.value(QLatin1String("dictionary")).toString());
     SetNames(field->Field_LongLocalizeStrings(), ARow.value(QLatin1String("en")).toString(),
              ARow.value(QLatin1String("de")).toString());
     try {
@@ -111,6 +114,45 @@ void WriteImportFilter(TSWriter& W, const QJsonObject& AFilter) {
     }
 }
 
+// Writes the file whole or not at all.
+void WriteFile(const QString& AFileName, const QByteArray& ABytes) {
+    QSaveFile file(AFileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ABytes) < 0 || !file.commit())
+        throw EFCreateError(QStringLiteral("Cannot create the file \"%1\"").arg(AFileName));
+}
+
+// One dictionary source: its registration item and its dictionary file (descriptor + ".QSD").
+void AddDictionary(TQClass_DictionaryRegistration& ARegistration, const QJsonObject& ASource,
+                   const QString& ADestination) {
+    const QString descriptor = ASource.value(QLatin1String("descriptor")).toString();
+    if (descriptor.isEmpty() || descriptor.size() > 8) throw Exception(QStringLiteral("descriptor of 1 to 8 characters"));
+    const quint32 options = OptionBits(ASource.value(QLatin1String("options")));
+    const auto standard = quint16(ASource.value(QLatin1String("standard")).toInt());
+    const QString delimiters = ASource.value(QLatin1String("delimiters")).toString();
+    auto names = CreateRoot<TQClass_LocalizeStrings>();
+    SetNames(names.get(), ASource.value(QLatin1String("names")).toObject());
+    TQClass_DictionaryRegistrationItem* item =
+        ARegistration.AddRegistrationItem(descriptor, delimiters, options, standard, *names, QString());
+
+    auto dictionary = CreateRoot<TQClass_Dictionary>();
+    TQClass_DictionaryDescription& description = *dictionary->Description();
+    description.SetDescriptor(descriptor);
+    description.SetDisplayName(item->DisplayNameCLDefault());
+    description.SetDefaultStandard(standard);
+    description.SetOptions(options);
+    description.SetDelimiters(delimiters);
+    TQClass_DictionaryCodes& codes = *dictionary->Codes();
+    for (const QJsonValue& value : ASource.value(QLatin1String("codes")).toArray()) {
+        const QJsonObject row = value.toObject();
+        const QString english = row.value(QLatin1String("en")).toString();
+        TQClass_DictionaryCode* code = codes.CODE_Add(row.value(QLatin1String("code")).toString(), english, QString());
+        TQClass_DictionaryCodeDef& definition = *code->CodeDefs()->DefaultCodeDef();
+        SetNames(definition.Long_LocalizeStrings(), english, row.value(QLatin1String("de")).toString());
+    }
+    dictionary->REFRESH_CodesRuntimes();
+    dictionary->SaveQuarvoClassToFile(ADestination + descriptor + QStringLiteral(".QSD"));
+}
+
 } // namespace
 
 QJsonObject ReadJsonSource(const QString& AFileName) {
@@ -121,6 +163,22 @@ QJsonObject ReadJsonSource(const QString& AFileName) {
     if (error.error != QJsonParseError::NoError || !document.isObject())
         throw Exception(AFileName + QStringLiteral(": ") + error.errorString());
     return document.object();
+}
+
+void GenerateDictionaries(const QString& ASourceFolder, const QString& ADestinationFolder) {
+    const QDir folder(IncludeTrailingPathDelimiter(ASourceFolder) + QStringLiteral("dictionaries"));
+    const QString destination = IncludeTrailingPathDelimiter(ADestinationFolder);
+    auto registration = CreateRoot<TQClass_DictionaryRegistration>();
+    for (const QString& name : folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        const QString fileName = folder.filePath(name);
+        try {
+            AddDictionary(*registration, ReadJsonSource(fileName), destination);
+        } catch (const std::exception& E) {
+            throw Exception(fileName + QStringLiteral(": ") + QString::fromUtf8(E.what()));
+        }
+    }
+    registration->SortRegistrationItems();
+    registration->SaveDictionaryRegistration(destination);
 }
 
 QByteArray ImportExportFiltersFromSources(const QString& ASourceFolder) {
@@ -221,10 +279,8 @@ void GenerateSystemLibrary(const QString& ASourceFolder, const QString& ADestina
     auto measurements = CreateRoot<TQClass_MeasurementDescription>();
     AddMeasurementsFromSources(*measurements, ASourceFolder);
     measurements->SaveQuarvoClassToFile(destination + QStringLiteral("INVDEF.SYS"));
-    QSaveFile filters(destination + QStringLiteral("IMEXFLTR.SYS"));
-    if (!filters.open(QIODevice::WriteOnly) || filters.write(ImportExportFiltersFromSources(ASourceFolder)) < 0 ||
-        !filters.commit())
-        throw EFCreateError(QStringLiteral("Cannot create the file \"%1\"").arg(filters.fileName()));
+    WriteFile(destination + QStringLiteral("IMEXFLTR.SYS"), ImportExportFiltersFromSources(ASourceFolder));
+    GenerateDictionaries(ASourceFolder, destination);
 }
 
 } // namespace quarvo

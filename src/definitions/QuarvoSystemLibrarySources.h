@@ -26,6 +26,12 @@
 //                   "parameters": [ field rows as above ] }, ... ] }
 // They become INVDEF.SYS, with the parameter identities numbered as the loader's repair numbers them.
 //
+// The folder "dictionaries" holds one JSON file per code dictionary (read in file-name order):
+//   { "descriptor": "..." (1 to 8 characters), "names": {"en": "...", "de": "..."}, "standard": translation type,
+//     "delimiters": "...", "options": [option bits], "codes": [ {"code", "en", "de" (long texts)}, ... ] }
+// Each becomes a registration item of DICREG.SYS and the dictionary file descriptor + ".QSD"; the long texts belong
+// to the definition of the dictionary's standard. A field row may name its dictionary ("dictionary").
+//
 // The output is the same bytes from run to run: nothing in it depends on the time, the machine or the run.
 #pragma once
 
@@ -49,8 +55,12 @@ QJsonObject ReadJsonSource(const QString& AFileName);
 // Adds the investigation types and measurement data types of the sources to the description. A source that cannot
 // be read, or a parameter that fails the basic checks of a field definition, raises an error naming the file.
 void AddMeasurementsFromSources(TQClass_MeasurementDescription& ADescription, const QString& ASourceFolder);
-// Builds the definitions from the sources and writes LTPDEF.SYS, INVDEF.SYS, the input masks with MSKREG.SYS and
-// IMEXFLTR.SYS into ADestinationFolder (created when missing; with or without a trailing delimiter).
+// Writes DICREG.SYS and the dictionary files of the sources into ADestinationFolder (which must exist). A source
+// that cannot be read or a descriptor that is empty or longer than 8 characters raises an error naming the file.
+void GenerateDictionaries(const QString& ASourceFolder, const QString& ADestinationFolder);
+// Builds the definitions from the sources and writes LTPDEF.SYS, INVDEF.SYS, the input masks with MSKREG.SYS,
+// IMEXFLTR.SYS, DICREG.SYS and the dictionary files into ADestinationFolder (created when missing; with or without
+// a trailing delimiter).
 void GenerateSystemLibrary(const QString& ASourceFolder, const QString& ADestinationFolder);
 
 } // namespace quarvo

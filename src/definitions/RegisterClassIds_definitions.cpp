@@ -58,6 +58,7 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_MaskPage::Class(), 643);
     RegisterQuarvoClass(TQClass_MaskPages::Class(), 644);
     RegisterQuarvoClass(TQClass_Mask::Class(), 645);
+    RegisterQuarvoClass(TQClass_QQWhere::Class(), 412);
     RegisterQuarvoClass(TQClass_ObjectTypeVar::Class(), 816);
     RegisterQuarvoClass(TQClass_ObjectTypeVars::Class(), 817);
     RegisterQuarvoClass(TQClass_ObjectType::Class(), 818);
@@ -73,6 +74,9 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_MesProgram::Class(), 843);
     RegisterQuarvoClass(TQClass_MesPrograms::Class(), 844);
     RegisterQuarvoClass(TQClass_ShortCut::Class(), 845);
+    RegisterQuarvoClass(TQClass_DictionaryRegistrationItem::Class(), 928);
+    RegisterQuarvoClass(TQClass_DictionaryRegistrationItems::Class(), 929);
+    RegisterQuarvoClass(TQClass_DictionaryRegistration::Class(), 930);
     RegisterQuarvoClass(TQClass_ObjectTypeDefinitions::Class(), 951);
     RegisterQuarvoClass(TQClass_MeasurementDataTypeGroup::Class(), 1047);
     RegisterQuarvoClass(TQClass_MeasurementDataTypeGroups::Class(), 1048);
@@ -85,6 +89,9 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_MeasurementDataTypeLoadOptions::Class(), 1319);
     RegisterQuarvoClass(TQClass_ObjectTypeVersionOptionSet::Class(), 1392);
     RegisterQuarvoClass(TQClass_ObjectTypeVersionOptionSets::Class(), 1393);
+    RegisterQuarvoClass(TQClass_DRI_DBOption::Class(), 1429);
+    RegisterQuarvoClass(TQClass_DictionaryRegistrationItemLocal::Class(), 1430);
+    RegisterQuarvoClass(TQClass_DRIL_LinkInfo::Class(), 1431);
     RegisterQuarvoClass(TQClass_Strings::Class(), 1531);
     BindSystemLibraryHooks_definitions();
 }

@@ -33,6 +33,8 @@
 
 namespace quarvo {
 
+class TQClass_DictionaryRegistration;
+
 class TQClass_CalcFormulas;
 class TQClass_DataSequenceTypesHolder;
 class TQClass_ObjectTypeVersionOptionSets;
@@ -574,22 +576,25 @@ public:
     void AddObjectTypeDef(const TQClass_ObjectTypeDefinitions& ASource, const QString& AObjectTypeDesc);
     // Frees the object type, then every core structure that no remaining object type names.
     void RemoveObjectType(const QString& AObjectTypeDesc);
-    // Removes the object type with the dictionaries that only it needed: their files (descriptor + ".QSD") are
-    // appended to AFiles when given. Ground-description configurations are not held by the program yet, so none of
-    // them is freed or listed. Without an input-mask registration the masks are left alone.
-    void DeleteObjectTypeFromDefinitions(const QString& AObjectTypeDesc, TStringList* AFiles);
+    // Removes the object type with the dictionaries that only it needed: their registration items are removed from
+    // ADictionaryRegistration when given, and their files (descriptor + ".QSD") are appended to AFiles when given.
+    // Ground-description configurations are not held by the program yet, so none of them is freed or listed. The
+    // input masks are left alone.
+    void DeleteObjectTypeFromDefinitions(const QString& AObjectTypeDesc, TStringList* AFiles,
+                                         TQClass_DictionaryRegistration* ADictionaryRegistration = nullptr);
     // The same, and the input masks that only the object type needed: the masks that AInputMaskRegistration lists
     // under the object type's core structures and its own descriptor, unless NeedMask still needs them, lose their
     // registration items and their files (descriptor + ".QBM") are appended to AFiles; then every mask list of the
     // registration whose descriptor names neither an object type nor a core structure of these definitions is
     // freed.
     void DeleteObjectTypeFromDefinitions(const QString& AObjectTypeDesc,
-                                         TQClass_InputMaskRegistration* AInputMaskRegistration, TStringList* AFiles);
-    // DeleteObjectTypeFromDefinitions with the global input-mask registration, then the definitions saved into the
-    // system library folder (SaveUpdates) and the global input-mask registration with them (MSKREG.SYS); the errors
-    // of the saves pass on. With ADeleteFiles each freed file is deleted from that folder. Only plain file names are
-    // deleted: a name with "/", "\" or ".." is skipped and logged (LogMsg); a file that cannot be deleted is
-    // skipped silently.
+                                         TQClass_InputMaskRegistration* AInputMaskRegistration, TStringList* AFiles,
+                                         TQClass_DictionaryRegistration* ADictionaryRegistration = nullptr);
+    // DeleteObjectTypeFromDefinitions with the global input-mask and dictionary registrations, then the definitions
+    // saved into the system library folder (SaveUpdates) and both registrations with them (MSKREG.SYS, DICREG.SYS);
+    // the errors of the saves pass on. With ADeleteFiles each freed file is deleted from that folder. Only plain
+    // file names are deleted: a name with "/", "\" or ".." is skipped and logged (LogMsg); a file that cannot be
+    // deleted is skipped silently.
     void DeleteObjectTypeFromConfiguration(const QString& AObjectTypeDesc, bool ADeleteFiles);
     // Empty when no other object type links to it (LinkedObjectTypes, descriptors with regard to case); else text
     // 8727 with the display names of the linking object types, one a line.
@@ -604,6 +609,9 @@ public:
     bool NeedMask(const QString& AMaskDesc) const;
     // Removes every mask descriptor that NeedMask needs.
     void RemoveNeededInputMasksFromList(TStringList& AList) const;
+    // A core structure of table type 1 has a field "EPSG" (without regard to case) whose Field_Dic is the
+    // descriptor (without regard to case): the dictionary holds EPSG codes.
+    bool DICT_DictionaryIsEPSG(const QString& ADictionaryDesc) const;
 
     // The global definitions have the object type: true. Otherwise false under SilentAutomation or without the
     // bridge's UIOnInstallObjectType, else its answer (with the display name here, "???" without the object type).

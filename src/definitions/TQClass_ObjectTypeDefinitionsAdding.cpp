@@ -9,6 +9,7 @@
 #include "core/TQClass_StringList.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeInputCategories.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
@@ -110,6 +111,16 @@ void TQClass_ObjectTypeDefinitions::RemoveObjectType(const QString& AObjectTypeD
     }
 }
 
+bool TQClass_ObjectTypeDefinitions::DICT_DictionaryIsEPSG(const QString& ADictionaryDesc) const {
+    if (ADictionaryDesc.isEmpty()) return false;
+    for (TQClass_TableStructure* structure : DefinitionsCoreStructures()) {
+        if (structure->GetDescription()->Tab_Type() != 1) continue;
+        const TQClass_FieldDef* field = structure->GetFieldDefs()->FindFieldDef(QStringLiteral("EPSG"));
+        if (field && field->Field_Dic().compare(ADictionaryDesc, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
 void TQClass_ObjectTypeDefinitions::BuildDictionaryList(const QString& AObjectTypeDesc, TStringList& AList) const {
     const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
     if (!objectType) return;
@@ -150,13 +161,14 @@ void TQClass_ObjectTypeDefinitions::RemoveNeededInputMasksFromList(TStringList& 
         if (NeedMask(AList[i])) AList.Delete(i);
 }
 
-void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(const QString& AObjectTypeDesc,
-                                                                    TStringList* AFiles) {
-    DeleteObjectTypeFromDefinitions(AObjectTypeDesc, nullptr, AFiles);
+void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(
+    const QString& AObjectTypeDesc, TStringList* AFiles, TQClass_DictionaryRegistration* ADictionaryRegistration) {
+    DeleteObjectTypeFromDefinitions(AObjectTypeDesc, nullptr, AFiles, ADictionaryRegistration);
 }
 
 void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(
-    const QString& AObjectTypeDesc, TQClass_InputMaskRegistration* AInputMaskRegistration, TStringList* AFiles) {
+    const QString& AObjectTypeDesc, TQClass_InputMaskRegistration* AInputMaskRegistration, TStringList* AFiles,
+    TQClass_DictionaryRegistration* ADictionaryRegistration) {
     const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
     if (!objectType) return;
     TStringList dictionaries;
@@ -178,8 +190,10 @@ void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(
     RemoveObjectType(AObjectTypeDesc);
     RemoveNeededDictionariesFromList(dictionaries);
     RemoveNeededInputMasksFromList(masks);
-    if (AFiles)
-        for (int i = 0; i < dictionaries.Count(); ++i) AFiles->Add(dictionaries[i] + QStringLiteral(".QSD"));
+    for (int i = 0; i < dictionaries.Count(); ++i) {
+        if (ADictionaryRegistration) ADictionaryRegistration->RemoveRegistrationItemByDescriptor(dictionaries[i]);
+        if (AFiles) AFiles->Add(dictionaries[i] + QStringLiteral(".QSD"));
+    }
     if (!AInputMaskRegistration) return;
     for (int i = 0; i < masks.Count(); ++i) {
         AInputMaskRegistration->RemoveRegistrationItemByDescriptor(masks[i]);
@@ -195,10 +209,12 @@ void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(
 void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromConfiguration(const QString& AObjectTypeDesc,
                                                                       bool ADeleteFiles) {
     TStringList files;
-    DeleteObjectTypeFromDefinitions(AObjectTypeDesc, QuarvoInputMaskRegistration, &files);
+    DeleteObjectTypeFromDefinitions(AObjectTypeDesc, QuarvoInputMaskRegistration, &files,
+                                    QuarvoDictionaryRegistration);
     const QString folder = SystemLibraryFolder();
     SaveUpdates(folder);
     if (QuarvoInputMaskRegistration) QuarvoInputMaskRegistration->SaveInputMaskRegistration(folder);
+    if (QuarvoDictionaryRegistration) QuarvoDictionaryRegistration->SaveDictionaryRegistration(folder);
     if (!ADeleteFiles) return;
     for (int i = 0; i < files.Count(); ++i) {
         if (!IsPlainFileName(files[i])) {

@@ -1,20 +1,259 @@
 #include "dictionaries/TQClass_Dictionary.h"
 
+#include "base/EQuarvoError.h"
+#include "core/TQClass_StringList.h"
+#include "core/TQuarvoStream.h"
 #include "database/QuarvoMemTable.h"
+#include "platform/StringList.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
 
 #include <QSqlField>
 #include <QSqlRecord>
 
 namespace quarvo {
 
+QUARVO_CLASS_IMPL(TQClass_DictionaryDescription)
+QUARVO_CLASS_IMPL(TQClass_DictionaryCodes)
+QUARVO_CLASS_IMPL(TQClass_DictionaryParamDef)
+QUARVO_CLASS_IMPL(TQClass_DictionaryParamDefs)
+QUARVO_CLASS_IMPL(TQClass_DictionaryParam)
+QUARVO_CLASS_IMPL(TQClass_DictionaryParams)
+QUARVO_CLASS_IMPL(TQClass_DictionaryTypeParam)
+QUARVO_CLASS_IMPL(TQClass_DictionaryTypeParams)
+QUARVO_CLASS_IMPL(TQClass_DictionaryTreeNodes)
+QUARVO_CLASS_IMPL(TQClass_DictionaryTreeNode)
+QUARVO_CLASS_IMPL(TQClass_DictionaryTree)
 QUARVO_CLASS_IMPL(TQClass_Dictionary)
+
+// ---------------------------------------------------------------------------------------------------------------
+// Description
+
+void TQClass_DictionaryDescription::InitProperties() {
+    inherited::InitProperties();
+    InitProperty<TQ_PropertyString>(1);
+    InitProperty<TQ_PropertyString>(2);
+    InitProperty<TQ_PropertyWord32>(3);
+    InitProperty<TQ_PropertyWord16>(4);
+    InitProperty<TQ_PropertyString>(5);
+}
+
+void TQClass_DictionaryDescription::AfterInitProperties() {
+    inherited::AfterInitProperties();
+    PrepareDelimiters();
+}
+
+void TQClass_DictionaryDescription::SetDelimiters(const QString& Value) {
+    SetPVString(5, Value);
+    PrepareDelimiters();
+}
+
+bool TQClass_DictionaryDescription::IsInMem() const {
+    const QString descriptor = Descriptor();
+    return descriptor.startsWith(QLatin1String("%IMD"), Qt::CaseInsensitive) ||
+           descriptor.compare(QLatin1String("$GEGTYPE"), Qt::CaseInsensitive) == 0 ||
+           descriptor.compare(QLatin1String("$GEGBEHA"), Qt::CaseInsensitive) == 0;
+}
+
+void TQClass_DictionaryDescription::SetSystemOptions(quint32 ASystemOptions) {
+    constexpr quint32 SystemBits = (1u << 3) | (1u << 4) | (1u << 10) | (1u << 11) | (1u << 12);
+    SetOptions((Options() & ~SystemBits) | (ASystemOptions & SystemBits));
+}
+
+void TQClass_DictionaryDescription::PrepareDelimiters() {
+    const QString delimiters = Delimiters();
+    Dic_CutChar = QVector<QChar>(delimiters.begin(), delimiters.end());
+    Dic_CutMain = QChar();
+    Dic_CutDef = QChar();
+    if (GetItemOption(3, 8)) {
+        if (delimiters.size() > 0) Dic_CutMain = delimiters.at(0);
+        if (delimiters.size() > 1) Dic_CutDef = delimiters.at(1);
+    } else if (!delimiters.isEmpty()) {
+        Dic_CutDef = delimiters.at(0);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Codes
+
+void TQClass_DictionaryCodes::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_DictionaryCode::Class());
+}
+
+void TQClass_DictionaryCodes::AfterInitProperties() {
+    inherited::AfterInitProperties();
+    PrepareRuntimes();
+}
+
+TQClass_DictionaryCode* TQClass_DictionaryCodes::Code(int AIndex) const {
+    return dynamic_cast<TQClass_DictionaryCode*>(CollectionItemClass(AIndex));
+}
+
+void TQClass_DictionaryCodes::PrepareRuntimes() {
+    SortUp(false);
+    PrepareLanguageList();
+}
+
+void TQClass_DictionaryCodes::PrepareLanguageList() {
+    Languages.clear();
+    for (int i = 0; i < Count(); ++i) {
+        const TQClass_DictionaryCodeDefs& defs = *Code(i)->CodeDefs();
+        for (int d = 0; d < defs.Count(); ++d)
+            if (!Languages.contains(defs.CodeDef(d)->CodeStandard())) Languages << defs.CodeDef(d)->CodeStandard();
+    }
+}
+
+TQClass_DictionaryCode* TQClass_DictionaryCodes::CODE_Add(const QString& ACode, const QString& ALong,
+                                                          const QString& ANorm) {
+    auto* code = AddClassToCollection<TQClass_DictionaryCode>();
+    code->SetCode(ACode);
+    code->SetDefaultLong(ALong);
+    code->SetDefaultNormText(ANorm);
+    return code;
+}
+
+void TQClass_DictionaryCodes::CODE_DeleteCode(const QString& ACode) {
+    TQClass_DictionaryCode* code = FindCode(ACode, false);
+    if (!code) return;
+    FreeI(code);
+    PrepareLanguageList();
+}
+
+TQClass_DictionaryCode* TQClass_DictionaryCodes::FindCode(const QString& ACode, bool AIgnoreCase) const {
+    const Qt::CaseSensitivity sensitivity = AIgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    int lo = 0, hi = Count() - 1, found = -1;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        const int c = Code(mid)->Code().compare(ACode, sensitivity);
+        if (c < 0) {
+            lo = mid + 1;
+        } else {
+            if (c == 0) found = mid;
+            hi = mid - 1;
+        }
+    }
+    return found < 0 ? nullptr : Code(found);
+}
+
+bool TQClass_DictionaryCodes::HasSyntaxOptionMeasurementPoint() const {
+    for (int i = 0; i < Count(); ++i)
+        if (Code(i)->SyntaxOptionMeasurementPoint()) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Parameters, code types and the class tree
+
+void TQClass_DictionaryParamDef::InitProperties() {
+    inherited::InitProperties();
+    InitProperty<TQ_PropertyWord16>(1);
+    InitProperty<TQ_PropertyString>(2);
+    InitProperty<TQ_PropertyString>(3);
+    InitQuarvoClass(TQClass_LocalizeStrings::Class(), 4);
+}
+
+void TQClass_DictionaryParamDefs::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_DictionaryParamDef::Class());
+}
+
+void TQClass_DictionaryParam::InitProperties() {
+    inherited::InitProperties();
+    InitProperty<TQ_PropertyString>(1);
+    InitQuarvoClass(TQClass_DictionaryParamDefs::Class(), 2);
+}
+
+void TQClass_DictionaryParams::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_DictionaryParam::Class());
+}
+
+void TQClass_DictionaryTypeParam::InitProperties() {
+    inherited::InitProperties();
+    InitProperty<TQ_PropertyWord32>(1);
+    InitProperty<TQ_PropertyString>(2);
+    InitProperty<TQ_PropertyWord32>(3);
+    InitQuarvoClass(TQClass_DictionaryCodeTypes::Class(), 4);
+}
+
+void TQClass_DictionaryTypeParams::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_DictionaryTypeParam::Class());
+}
+
+void TQClass_DictionaryTreeNodes::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_DictionaryTreeNode::Class());
+}
+
+void TQClass_DictionaryTreeNode::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetNodeType(1);
+    InitProperty<TQ_PropertyString>(2);
+    InitProperty<TQ_PropertyString>(3);
+    InitQuarvoClass(TQClass_DictionaryTreeNodes::Class(), 4);
+    InitProperty<TQ_PropertyString>(5);
+}
+
+void TQClass_DictionaryTree::InitProperties() {
+    inherited::InitProperties();
+    if (InitQuarvoClass(TQClass_DictionaryTreeNode::Class(), 1)) RootNode()->SetNodeType(0);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The dictionary
+
+void TQClass_Dictionary::InitProperties() {
+    inherited::InitProperties();
+    InitQuarvoClass(TQClass_DictionaryDescription::Class(), 1);
+    InitQuarvoClass(TQClass_DictionaryCodes::Class(), 2);
+    InitQuarvoClass(TQClass_DictionaryParams::Class(), 3);
+    InitQuarvoClass(TQClass_DictionaryTypeParams::Class(), 4);
+    InitQuarvoClass(TQClass_DictionaryTree::Class(), 5);
+}
+
+int TQClass_Dictionary::GetLanguageID() const {
+    const TQClass_DictionaryDescription* description = Description();
+    return description ? description->DefaultStandard() : -1;
+}
+
+TSTMIdf TQClass_Dictionary::GetStmIdf(quint16& OldStreamClassID) const {
+    return StreamIdentifierRecord(TStreamIdentifier::stmid_DICSTM, OldStreamClassID);
+}
+
+void TQClass_Dictionary::LoadQuarvoClassFromStream(TQuarvoStream& S) {
+    quint16 oldStreamClassID = 0;
+    const quint16 version = S.CheckStream(GetStmIdf(oldStreamClassID));
+    if ((version & 0xFF) <= 1) throw EQuarvoError::CreateRes(1631);
+    inherited::LoadQuarvoClassFromStream(S);
+}
+
+void TQClass_Dictionary::PrepareEmptyDictionary(const QString& ADescriptor, const QString& ADisplayName,
+                                                const QString& ADelimiters, quint32 AOptions,
+                                                quint16 AClassLanguage) {
+    TQClass_DictionaryDescription& description = *Description();
+    description.SetDescriptor(ADescriptor);
+    description.SetDisplayName(ADisplayName);
+    description.SetDefaultStandard(AClassLanguage);
+    description.SetOptions(AOptions);
+    description.SetDelimiters(ADelimiters);
+    Codes()->CODE_Add(QStringLiteral("D"), QStringLiteral("Dummy"), QString());
+    Codes()->PrepareLanguageList();
+    TQClass_DictionaryTreeNode& root = *DictionaryTree()->RootNode();
+    root.SetNodeType(0);
+    root.SetNodeName(ADisplayName);
+}
+
+void TQClass_Dictionary::REFRESH_CodesRuntimes() {
+    Codes()->SortUp(false);
+}
 
 int TQClass_Dictionary::PARAMS_GetBreakProzent() const {
     return 60;
 }
 
-IQuarvoDictionaryCode* TQClass_Dictionary::FindCodeByCode(const QString&) const {
-    return nullptr;
+IQuarvoDictionaryCode* TQClass_Dictionary::FindCodeByCode(const QString& ACode) const {
+    return Codes()->FindCode(ACode, true);
 }
 
 void TQClass_Dictionary::GetDictionaryAsTable(const QString& ACodeField, const QString& ADisplayField,
@@ -26,6 +265,32 @@ void TQClass_Dictionary::GetDictionaryAsTable(const QString& ACodeField, const Q
         fields.append(field);
     }
     ATable.SetFields(fields);
+    const TQClass_DictionaryCodes& codes = *Codes();
+    for (int i = 0; i < codes.Count(); ++i) {
+        ATable.AppendRecord();
+        ATable.SetFieldValue(0, codes.Code(i)->Code());
+        ATable.SetFieldValue(1, codes.Code(i)->DefaultLong());
+    }
+}
+
+QString TQClass_Dictionary::DefaultNormText(const QString& ACode) const {
+    const TQClass_DictionaryCode* code = ACode.isEmpty() ? nullptr : Codes()->FindCode(ACode, false);
+    return code ? code->DefaultNormText() : QString();
+}
+
+bool TQClass_Dictionary::CODEIsMeasurementPointCode(const QString& ACode) const {
+    const TQClass_DictionaryCode* code = Codes()->FindCode(ACode, false);
+    return code && code->SyntaxOptionMeasurementPoint();
+}
+
+bool TQClass_Dictionary::CODEIsWellDesignPoint(const QString& ACode) const {
+    const TQClass_DictionaryCode* code = Codes()->FindCode(ACode, false);
+    return code && code->SyntaxOptionWellDesignPoint();
+}
+
+void TQClass_Dictionary::GetDefaultLongs(TStringList& AList) const {
+    const TQClass_DictionaryCodes& codes = *Codes();
+    for (int i = 0; i < codes.Count(); ++i) AList.Add(codes.Code(i)->DefaultLong());
 }
 
 } // namespace quarvo

@@ -1,27 +1,204 @@
-// A code dictionary: the vocabulary of a coded field, with its description, codes, parameters and code types.
-// Declared here with the one operation that table structures read; its model and its files join it with the
-// dictionaries. Loaded dictionaries live in the dictionary registration's cache.
+// A code dictionary: the vocabulary of a coded field, with its description, codes, parameters, code types and class
+// tree, stored as the dictionary file (descriptor + ".QSD": "Quarvo20-DICSTM" 2.2, older class number 2049, or class
+// XML). Loaded dictionaries live in the dictionary registration's cache.
+//
+// The code list is kept sorted by code (ordinal, with regard to case) after every load and refresh; a search by code
+// halves it. Look-ups give none, false or an empty text for what the dictionary does not hold.
 #pragma once
 
+#include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
 #include "tables/IQuarvoDictionaries.h"
+
+#include <QString>
+#include <QVector>
 
 namespace quarvo {
 
 class TQuarvoMemTable;
+class TStringList;
 
-class TQClass_Dictionary : public TQ_Quarvo, public IQuarvoDictionary {
+// Class 879: 1 Descriptor, 2 DisplayName, 3 Options (32 bits), 4 DefaultStandard (16 bits), 5 Delimiters.
+// Option bits: 0-2 the dictionary kind, 3 codes may not be changed, 4 SEP3, 5 external and internal codes,
+// 6 concatenated codes, 7 recoding, 8 the first delimiter separates the main component, 9 no plain text, 10 KA4,
+// 11 stored as class XML, 12 unique codes in one entry.
+class TQClass_DictionaryDescription : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryDescription, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    // PrepareDelimiters.
+    void AfterInitProperties() override;
+
+    QString Descriptor() const { return GetPVString(1); }
+    void SetDescriptor(const QString& Value) { SetPVString(1, Value); }
+    QString DisplayName() const { return GetPVString(2); }
+    void SetDisplayName(const QString& Value) { SetPVString(2, Value); }
+    quint32 Options() const { return GetPVWord32(3); }
+    void SetOptions(quint32 Value) { SetPVWord32(3, Value); }
+    quint16 DefaultStandard() const { return GetPVWord16(4); }
+    void SetDefaultStandard(quint16 Value) { SetPVWord16(4, Value); }
+    QString Delimiters() const { return GetPVString(5); }
+    // Stores the delimiters and prepares them.
+    void SetDelimiters(const QString& Value);
+
+    bool AllowCodeChange() const { return !GetItemOption(3, 3); }
+    bool IsSEP3() const { return GetItemOption(3, 4); }
+    bool UseExtIntCodes() const { return GetItemOption(3, 5); }
+    bool IsKA4() const { return GetItemOption(3, 10); }
+    bool ClassXMLFormat() const { return GetItemOption(3, 11); }
+    bool UniqueCodeInput() const { return GetItemOption(3, 12); }
+    // The descriptor begins with "%IMD" or is "$GEGTYPE" or "$GEGBEHA" (without regard to case): the dictionary
+    // exists only in memory.
+    bool IsInMem() const;
+    // Bits 3, 4, 10, 11 and 12 of ASystemOptions replace those of Options; the other bits stay.
+    void SetSystemOptions(quint32 ASystemOptions);
+
+    // Dic_CutChar: the characters of Delimiters. With option bit 8 Dic_CutMain is the first and Dic_CutDef the second
+    // (each when there is one); otherwise Dic_CutMain is 0 and Dic_CutDef the first (0 without delimiters).
+    void PrepareDelimiters();
+    QVector<QChar> Dic_CutChar;
+    QChar Dic_CutMain;
+    QChar Dic_CutDef;
+};
+
+// Class 737: the codes, kept sorted by code.
+class TQClass_DictionaryCodes : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryCodes, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    // PrepareRuntimes.
+    void AfterInitProperties() override;
+
+    TQClass_DictionaryCode* Code(int AIndex) const;
+    // Sorts the codes by code (ordinal, with regard to case) and lists the standards the codes use (Languages).
+    void PrepareRuntimes();
+    void PrepareLanguageList();
+    // Appends a code with its default definition, long text and norm text; neither sorts nor refreshes.
+    TQClass_DictionaryCode* CODE_Add(const QString& ACode, const QString& ALong, const QString& ANorm);
+    // Frees the code (found with regard to case) and refreshes the language list; nothing when it is missing.
+    void CODE_DeleteCode(const QString& ACode);
+    // The first code equal to ACode by halving the sorted list: with regard to case, or with an ASCII comparison
+    // without case when AIgnoreCase (the list's order stays the case-sensitive one); none when missing.
+    TQClass_DictionaryCode* FindCode(const QString& ACode, bool AIgnoreCase) const;
+    // Any code has SyntaxOptionMeasurementPoint.
+    bool HasSyntaxOptionMeasurementPoint() const;
+
+    // The numbers of the standards that at least one code has a definition for, in order of first appearance.
+    QVector<quint16> Languages;
+};
+
+// Class 920: 1 ParamDefStandard (16 bits), 2 the stored content, 3 Norm, 4 Content_LocalizeStrings.
+class TQClass_DictionaryParamDef : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryParamDef, TQ_Quarvo)
+public:
+    void InitProperties() override;
+};
+
+// Class 921: the definitions of one parameter.
+class TQClass_DictionaryParamDefs : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryParamDefs, TQ_Quarvo)
+public:
+    void InitProperties() override;
+};
+
+// Class 922: 1 ParamName, 2 ParamDefs.
+class TQClass_DictionaryParam : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryParam, TQ_Quarvo)
+public:
+    void InitProperties() override;
+};
+
+// Class 923: the named parameters.
+class TQClass_DictionaryParams : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryParams, TQ_Quarvo)
+public:
+    void InitProperties() override;
+};
+
+// Class 925: 1 TypeID (32 bits), 2 TypeName, 3 TypeOption (32 bits), 4 TypeTypes.
+class TQClass_DictionaryTypeParam : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryTypeParam, TQ_Quarvo)
+public:
+    void InitProperties() override;
+};
+
+// Class 926: the code types.
+class TQClass_DictionaryTypeParams : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryTypeParams, TQ_Quarvo)
+public:
+    void InitProperties() override;
+};
+
+class TQClass_DictionaryTreeNode;
+
+// Class 587: tree nodes.
+class TQClass_DictionaryTreeNodes : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryTreeNodes, TQ_Quarvo)
+public:
+    void InitProperties() override;
+};
+
+// Class 586: 1 NodeType (byte: 0 class node, 1 code node; default 1), 2 NodeName, 3 NodeData, 4 ChildNodes,
+// 5 NodeCategories.
+class TQClass_DictionaryTreeNode : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryTreeNode, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    quint8 NodeType() const { return GetPVByte(1); }
+    void SetNodeType(quint8 Value) { SetPVByte(1, Value); }
+    QString NodeName() const { return GetPVString(2); }
+    void SetNodeName(const QString& Value) { SetPVString(2, Value); }
+};
+
+// Class 588: 1 RootNode; a new root node is a class node.
+class TQClass_DictionaryTree : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryTree, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    TQClass_DictionaryTreeNode* RootNode() const { return GetObjectAs<TQClass_DictionaryTreeNode>(1); }
+};
+
+// Class 878: children 1 Description, 2 Codes, 3 Params, 4 TypeParams, 5 DictionaryTree.
+class TQClass_Dictionary : public TQ_Quarvo, public IQuarvoDictionary, public IQuarvoStream {
     QUARVO_CLASS(TQClass_Dictionary, TQ_Quarvo)
 public:
+    void InitProperties() override;
+    // DefaultStandard of the description.
+    int GetLanguageID() const override;
+    TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
+    // Checks the header against "Quarvo20-DICSTM" 2.2; a file of major version 1 or lower (the older format) is
+    // refused with EQuarvoError 1631: its reader is not part of this program.
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+
+    TQClass_DictionaryDescription* Description() const { return GetObjectAs<TQClass_DictionaryDescription>(1); }
+    TQClass_DictionaryCodes* Codes() const { return GetObjectAs<TQClass_DictionaryCodes>(2); }
+    TQClass_DictionaryTree* DictionaryTree() const { return GetObjectAs<TQClass_DictionaryTree>(5); }
+
+    // Fills a new dictionary: the description (the delimiters prepared), one code "D" with the long text "Dummy"
+    // for the standard, and a class node named after the display name as the tree's root.
+    void PrepareEmptyDictionary(const QString& ADescriptor, const QString& ADisplayName, const QString& ADelimiters,
+                                quint32 AOptions, quint16 AClassLanguage);
+    // Sorts the codes again after changes.
+    void REFRESH_CodesRuntimes();
+
     // The line-break percentage of the dictionary's signs: the parameter "$TRNUMBP" of the default standard as an
-    // integer, 60 when it is missing. The parameters are not modelled yet, so the answer is that of a dictionary
+    // integer, 60 when it is missing. The parameters are not read yet, so the answer is that of a dictionary
     // without the parameter.
     int PARAMS_GetBreakProzent() const override;
-    // The codes are not modelled yet: none is found.
+    // The code whose text equals ACode without regard to case; none when the dictionary has no such code.
     IQuarvoDictionaryCode* FindCodeByCode(const QString& ACode) const override;
     // The codes as a table: two text fields of 255 characters named ACodeField and ADisplayField, one row per code
-    // with the code and its default long text. The codes are not modelled yet, so the table has no rows.
+    // with the code and its default long text.
     void GetDictionaryAsTable(const QString& ACodeField, const QString& ADisplayField, TQuarvoMemTable& ATable) const;
+
+    // Look-ups by code (with regard to case): the code's norm text; whether it marks a measurement point or a
+    // point of a well design. Empty or false for a missing code.
+    QString DefaultNormText(const QString& ACode) const;
+    bool CODEIsMeasurementPointCode(const QString& ACode) const;
+    bool CODEIsWellDesignPoint(const QString& ACode) const;
+    // Appends the default long text of every code, in code order.
+    void GetDefaultLongs(TStringList& AList) const;
 };
 
 } // namespace quarvo

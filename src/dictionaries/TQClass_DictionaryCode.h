@@ -1,25 +1,134 @@
-// One code of a code dictionary (class 736). Declared here with its code only; the further properties, the
-// definitions per description standard and the operations on codes join it with the dictionary model.
+// One code of a code dictionary (class 736) with its definitions per description standard (739 of 738), and what a
+// definition holds: fill sign (888), graphic (919) and grammar hint (918); the type identifiers of a code (924).
+//
+// Every class here stores its numbered items as the dictionary file holds them. Reading a definition that is missing
+// (DefaultLong, DefaultNormText) gives an empty text; writing it does nothing.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
+#include "runtime/QuarvoLayerSigns.h"
 #include "tables/IQuarvoDictionaries.h"
 
 #include <QString>
 
 namespace quarvo {
 
+class TQClass_IDList;
+class TQClass_LocalizeStrings;
+
+// Class 888: 1 Intensity (byte), 2 Sign1, 3 Sign2 (16 bits), 4 SignColor, 5 BackColor ($FFFFFF), 6 BarWide (100),
+// 7 PercentFormula, 8 Transparent (byte, false).
+class TQClass_DictionaryCodeSign : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryCodeSign, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    quint16 Sign1() const { return GetPVWord16(2); }
+    void SetSign1(quint16 Value) { SetPVWord16(2, Value); }
+    quint16 Sign2() const { return GetPVWord16(3); }
+    void SetSign2(quint16 Value) { SetPVWord16(3, Value); }
+    void SetSignColor(quint32 Value) { SetPVWord32(4, Value); }
+    void SetBackColor(quint32 Value) { SetPVWord32(5, Value); }
+    // The fill as it is drawn: with Sign2 two main signs (Sign1, 3) and (Sign2, 3), else one (Sign1, 1); the back
+    // and sign colours and the transparency of the sign. Intensity, bar width and percentage are not part of it.
+    TDrawSign DrawSign() const;
+};
+
+// Class 919: 1 GraphicType, 2 SymbolNumber (16 bits), 3 LineStyle, 4 DrawOrder, 5 TextAlign (bytes); all 0.
+class TQClass_DictionaryCodeGraphic : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryCodeGraphic, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    quint16 GraphicType() const { return GetPVWord16(1); }
+    void SetGraphicType(quint16 Value) { SetPVWord16(1, Value); }
+};
+
+// Class 918: 1 UseGrammar (byte, false), 2 GrammarType (byte, gcgrat_unknown).
+class TQClass_DictionaryCodeGrammar : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryCodeGrammar, TQ_Quarvo)
+public:
+    void InitProperties() override;
+};
+
+// Class 924: children 1 Types, 2 Transitions, 3 Attributes (each a TQClass_IDList).
+class TQClass_DictionaryCodeTypes : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryCodeTypes, TQ_Quarvo)
+public:
+    void InitProperties() override;
+};
+
+// Class 738: 1 CodeStandard (16 bits), 2 the stored long text, 3 Norm, 4 Sign, 5 Graphic, 6 Grammar,
+// 7 Long_LocalizeStrings.
+class TQClass_DictionaryCodeDef : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryCodeDef, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    // Fills the localised long texts from the stored one when they are empty.
+    void AfterInitProperties() override;
+
+    quint16 CodeStandard() const { return GetPVWord16(1); }
+    void SetCodeStandard(quint16 Value) { SetPVWord16(1, Value); }
+    // The localised long text of the interface language when there are localised texts (the stored one when that
+    // is empty), else the stored one. Writing sets the stored text and the interface language's entry.
+    QString Long() const;
+    void SetLong(const QString& Value);
+    QString Norm() const { return GetPVString(3); }
+    void SetNorm(const QString& Value) { SetPVString(3, Value); }
+    TQClass_DictionaryCodeSign* Sign() const { return GetObjectAs<TQClass_DictionaryCodeSign>(4); }
+    TQClass_DictionaryCodeGraphic* Graphic() const { return GetObjectAs<TQClass_DictionaryCodeGraphic>(5); }
+    TQClass_LocalizeStrings* Long_LocalizeStrings() const;
+};
+
+// Class 739: the definitions of one code, one per description standard.
+class TQClass_DictionaryCodeDefs : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryCodeDefs, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    TQClass_DictionaryCodeDef* CodeDef(int AIndex) const;
+    // The definition of the default standard (GetLanguageID); none when there is none.
+    TQClass_DictionaryCodeDef* DefaultCodeDef() const;
+    // Adds the definition of the default standard when there is none.
+    void CheckDefaultItem();
+    // The first definition of the standard; none when there is none.
+    TQClass_DictionaryCodeDef* FindCodeDef(quint16 ATranslateLanguage) const;
+};
+
+// Class 736: 1 Code, 2 CodeDB, 3 CodeBaseOptions (32 bits), 4 CodeDefs, 5 TranslateNumberType (byte),
+// 6 CodeGroupOptions (32 bits), 7 SymbolLogGroup (byte), 8 CodeTypes, 9 CodeCategories.
 class TQClass_DictionaryCode : public TQ_Quarvo, public IQuarvoDictionaryCode {
     QUARVO_CLASS(TQClass_DictionaryCode, TQ_Quarvo)
 public:
-    // 1 Code.
     void InitProperties() override;
+    // The new code gets the definition of its dictionary's default standard.
+    void AfterAddCollectionItem() override;
+    QString GetDescriptor() const override { return Code(); }
+    QVariant GetSortValue() const override { return Code(); }
+    QString GetUserClassName() const override { return Code(); }
 
     QString Code() const override { return GetPVString(1); }
     void SetCode(const QString& Value) { SetPVString(1, Value); }
-    // The definitions per description standard are not modelled yet: both texts are empty.
-    QString TranslationInputLong() const override { return QString(); }
-    QString DefaultLongText() const override { return QString(); }
+    QString CodeDB() const { return GetPVString(2); }
+    quint32 CodeBaseOptions() const { return GetPVWord32(3); }
+    void SetCodeBaseOptions(quint32 Value) { SetPVWord32(3, Value); }
+    TQClass_DictionaryCodeDefs* CodeDefs() const { return GetObjectAs<TQClass_DictionaryCodeDefs>(4); }
+    quint8 SymbolLogGroup() const { return GetPVByte(7); }
+    void SetSymbolLogGroup(quint8 Value) { SetPVByte(7, Value); }
+
+    // Bit 4 and bit 5 of CodeBaseOptions.
+    bool SyntaxOptionMeasurementPoint() const { return GetItemOption(3, 4); }
+    void SetSyntaxOptionMeasurementPoint(bool Value) { SetItemOption(3, 4, Value); }
+    bool SyntaxOptionWellDesignPoint() const { return GetItemOption(3, 5); }
+    void SetSyntaxOptionWellDesignPoint(bool Value) { SetItemOption(3, 5, Value); }
+    // Bit 7 of CodeBaseOptions: the depth of the layer's underside is not part of the text.
+    bool TranslateOptionTopDepthOnly() const { return GetItemOption(3, 7); }
+    void SetTranslateOptionTopDepthOnly(bool Value) { SetItemOption(3, 7, Value); }
+
+    // Long and Norm of the default definition; empty, and writing does nothing, without one.
+    QString DefaultLong() const;
+    void SetDefaultLong(const QString& Value);
+    QString DefaultNormText() const;
+    void SetDefaultNormText(const QString& Value);
+    QString TranslationInputLong() const override { return DefaultLong(); }
+    QString DefaultLongText() const override { return DefaultLong(); }
 };
 
 } // namespace quarvo

@@ -35,14 +35,16 @@ void CreateFirstStartInstallation(const QString& ADataFolder, const QString& ASy
 
     const QString Syslib = ADataFolder + QStringLiteral("SYSLIB/");
     const QStringList SyslibFiles{QStringLiteral("LTPDEF.SYS"), QStringLiteral("INVDEF.SYS"),
-                                  QStringLiteral("IMEXFLTR.SYS"), QStringLiteral("MSKREG.SYS")};
+                                  QStringLiteral("IMEXFLTR.SYS"), QStringLiteral("MSKREG.SYS"),
+                                  QStringLiteral("DICREG.SYS")};
     bool Missing = false;
     for (const QString& Name : SyslibFiles) Missing = Missing || !QFile::exists(Syslib + Name);
     if (Missing) {
         QTemporaryDir Generated;
         GenerateSystemLibrary(ASyslibSources, Generated.path());
         QDir().mkpath(Syslib);
-        // every generated file: the system files and the input masks
+        // every generated file: the system files, the input masks and the dictionary files that DICREG.SYS
+        // registers
         for (const QString& Name : QDir(Generated.path()).entryList(QDir::Files, QDir::Name))
             if (!QFile::exists(Syslib + Name) && !QFile::copy(Generated.filePath(Name), Syslib + Name))
                 throw EQuarvoError::CreateResFmt(1044, {Syslib + Name});

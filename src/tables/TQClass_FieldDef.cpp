@@ -15,6 +15,7 @@
 #include "runtime/Q3_TCConstants.h"
 #include "runtime/text/QuarvoNumberFormat.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "tables/IQuarvoDictionaries.h"
 #include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_QUnitSystem.h"
 
@@ -924,7 +925,9 @@ bool TQClass_FieldDef::DICT_GetDictDesc(QString& ADesc) const {
 }
 
 IQuarvoDictionary* TQClass_FieldDef::DICT_GetDictionary() const {
-    return nullptr;
+    const QString descriptor = Field_Dic();
+    const IQuarvoDictionaryRegistration* registration = GetQuarvoDictionaryRegistration();
+    return descriptor.isEmpty() || !registration ? nullptr : registration->GetDictionaryByDescriptor(descriptor);
 }
 
 bool TQClass_FieldDef::DICT_HasLoadedDictionary(QString& ADesc) const {

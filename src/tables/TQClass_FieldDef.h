@@ -363,7 +363,8 @@ public:
     // ---- dictionary
     // True with Field_Dic; false and an empty text without dictionary.
     bool DICT_GetDictDesc(QString& ADesc) const;
-    // The loaded dictionary of Field_Dic; none while the dictionary registration is not built.
+    // The loaded dictionary of Field_Dic in the program's dictionary registration; none without a dictionary, a
+    // registration or when it is not loaded (never loads).
     IQuarvoDictionary* DICT_GetDictionary() const;
     bool DICT_HasLoadedDictionary(QString& ADesc) const;
     // How the field offers its dictionary, from Field_Dic and the option bits 6 (drop-down), 7, 17 and 18: no

@@ -2,6 +2,7 @@
 #include "core/TQClass_StringList.h"
 #include "definitions/DefinitionsTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
@@ -212,7 +213,10 @@ TEST_F(DefaultSystemLibraryTest, NamesFitTheDatabaseColumns) {
             EXPECT_EQ(field->Field_Cnt(), f + 1) << where;
             EXPECT_TRUE(field->IsValidFieldName()) << where;
             EXPECT_NE(field->Field_Name(), QStringLiteral("PRJ_ID")) << where;
-            EXPECT_TRUE(field->Field_Dic().isEmpty()) << where;
+            // a field's dictionary is one the library registers
+            EXPECT_TRUE(field->Field_Dic().isEmpty() ||
+                        QuarvoDictionaryRegistration->HasRegistrationItem(field->Field_Dic()))
+                << where;
             EXPECT_TRUE(field->CheckBasicPropertiesSilent()) << where;
             // the fields of the built-in structures carry the program's own names; ours avoid reserved words
             if (f >= ownFrom) {

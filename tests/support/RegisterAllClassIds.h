@@ -7,6 +7,7 @@
 #include "core/legacy/RegisterOlderGenerationClasses.h"
 #include "database/object/RegisterClassIds_database.h"
 #include "definitions/RegisterClassIds_definitions.h"
+#include "dictionaries/RegisterClassIds_dictionaries.h"
 #include "objects/RegisterClassIds_objects.h"
 #include "queries/RegisterClassIds_queries.h"
 #include "runtime/RegisterClassIds_runtime.h"
@@ -21,6 +22,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_runtime();
     RegisterClassIds_config();
     RegisterClassIds_tables();
+    RegisterClassIds_dictionaries();
     RegisterClassIds_definitions();
     RegisterClassIds_queries();
     RegisterClassIds_database();

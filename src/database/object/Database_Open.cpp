@@ -223,11 +223,6 @@ void TQClass_Database::QuarvoOpenObjectTypeUpdate(bool ASkipLogin, const QString
 // ---------------------------------------------------------------------------------------------------------------
 // Object types
 
-void TQClass_Database::OBJECTTYPE_LoadObjectTypes() {
-    // The object types are read from SYS_LOCTYPES, SYS_LOCTABS, SYS_LOCTABTY and SYS_LOCSTRS with the object-type
-    // tables of the database; until then a database opens without object types.
-}
-
 bool TQClass_Database::OBJECTTYPE_CheckVersions() {
     TQClass_ObjectTypeVersionOptionSets& sets = *ObjectTypeVersionSets();
     sets.FreeAll();

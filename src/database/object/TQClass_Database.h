@@ -11,6 +11,7 @@
 //   Database_Queries.cpp            stored queries and groups (SYS_PRJDEFS) and the default queries of a project
 //   Database_Measurements.cpp       the measurement system tables (SYS_INVTYPES ... SYS_DATRELAT)
 //   Database_Open.cpp               the open: structure checks, object types, version and update checks
+//   TQClass_Database_ObjectTypes.cpp  the object types of the database (SYS_LOCTYPES ... SYS_LOCSTRS)
 //
 // The database version (SYS_SYSINFO, INFO_TYPE 1) records the newest storage feature that the database uses; the
 // operations that first use a feature raise it through SYSINFO_WriteDBVersion, which never lowers it. This program
@@ -586,8 +587,6 @@ public:
     // the busy window is closed at every level, the database name is written to System\ObjectTypeUpdatesDB and
     // "Quarvo-MQ3" 85/0 is posted to the main window (AHandedOver true). True when the object types fit.
     bool OBJECTTYPE_CheckOnOpen(bool& AHandedOver);
-    // Loads the object types from the system tables; the database has none until the object-type loading is built.
-    void OBJECTTYPE_LoadObjectTypes();
     // The version sets of the system library that the database's object types have not reached (at_OnOpenDB):
     // whether one is an error. Without an error the sets go to UIOnShowObjectTypeVersion when it is bound.
     bool OBJECTTYPE_CheckVersions();
@@ -600,6 +599,67 @@ public:
     void STRUCTURE_ConvertDynamicUnits();
     // The check of the document-archive tables; it comes with those tables.
     void DOCUMENTS_CheckTables(bool AIsEmptyDatabase);
+
+    // ---- object types of the database (TQClass_Database_ObjectTypes.cpp)
+    //
+    // SYS_LOCTYPES (GEN_DESC, GEN_NAME, GEN_OPT and, when the database's LOCTYPES structure has it, GEN_VERS),
+    // SYS_LOCTABS (GEN_DESC, TAB_DESC), SYS_LOCTABTY (TAB_DESC, TAB_NAME, TAB_TYPE, TAB_OPT, TAB_TRC, INV_TYPE) and
+    // SYS_LOCSTRS (TAB_DESC and the field columns). Field rows start with PRJ_ID; numeric fields are stored without
+    // the negative-allowed flag. Every value is bound.
+    //
+    // OBJECTTYPE_LoadSystemData with the physical name of "SYS_" and without ACallFromLTPCreator, then
+    // AddSystemObjectTypeParameters.
+    void OBJECTTYPE_LoadObjectTypes();
+    // Reads the four tables (APrefix + logical name, read in one read set) into the definitions, adding to what they
+    // hold. Before anything is added the rows are checked: a duplicate GEN_DESC or TAB_DESC raises 1904, a link
+    // out of step 1905 or 1906 (the bare logical names, the table holding the extra value first). An empty
+    // TAB_DESC of an object type raises 1886 (object types read before it stay); a field row that fails raises
+    // 1901. Unless ACallFromLTPCreator the first field (PRJ_ID) of every core structure is removed and the fields
+    // renumbered; the structures are checked and every numeric core field admits negative values. Every failure
+    // gets the line 1907, category EC_QDO_Error.
+    void OBJECTTYPE_LoadSystemData(const QString& APrefix, bool ACallFromLTPCreator);
+    // SYS_LOCTYPES has a row of the object type.
+    bool OBJECTTYPE_IsRegistered(const QString& AObjectTypeDesc);
+    // Makes the object type known to the database; true when the database's definitions did not hold it yet. An
+    // empty descriptor: false. Rows found in SYS_LOCTYPES reload all object types; otherwise, with
+    // otrop_MustExist, 1911; else the object type of ASource (brought up to the current structures) or of the
+    // system library is written (OBJECTTYPE_WriteStructures) and added, or 1928 when it lacks it. Those failures
+    // get the line 2010, category EC_DataStructureError. Unless otrop_WithoutLoadingDictionaries the object type's
+    // dictionaries are loaded afterwards (also when it was known already).
+    bool OBJECTTYPE_Register(const QString& AObjectTypeDesc, const TQClass_ObjectTypeDefinitions* ASource,
+                             TObjectTypeRegisterOptions AOptions, const TStringList* ALoadTables = nullptr,
+                             const TStringList* ASkipTables = nullptr);
+    // Writes the rows of the object type held by ADefinitions (nothing when it lacks it): its SYS_LOCTYPES row, a
+    // SYS_LOCTABS row per core table and, for the core tables that SYS_LOCTABTY does not hold yet, their
+    // SYS_LOCTABTY and SYS_LOCSTRS rows (FIELD_CNT as it stands, PRJ_ID 1). All rows go in one command set, in a
+    // transaction of its own unless the caller has one open: a failure leaves no row. A failure raises with the
+    // line 1909, category EC_QDO_Error. ADefinitions is unchanged afterwards.
+    void OBJECTTYPE_WriteStructures(const QString& AObjectTypeDesc, TQClass_ObjectTypeDefinitions& ADefinitions);
+    // The field rows of one structure: tecmd_update and tecmd_delete delete the rows of exactly its TAB_DESC;
+    // tecmd_insert and tecmd_update insert a row per field of a copy with PRJ_ID in front (FIELD_CNT + 1), when
+    // the LOCSTRS structure is registered. The structure is not changed.
+    void OBJECTTYPE_LOCSTRS(TExeCmdAction AAction, const TQClass_TableStructure& AStructure);
+    // One field row (FIELD_CNT + 1) when the LOCSTRS structure is registered; a failure raises with the line 5247
+    // (field, physical table), category EC_QDO_Error.
+    void OBJECTTYPE_InsertLOCSTRS(const QString& ATableDesc, const TQClass_FieldDef& AFieldDef);
+    // The structure's row: tecmd_update and tecmd_delete delete it; tecmd_insert and tecmd_update insert it when
+    // the LOCTABTY structure is registered (a failure raises with the line 5247, category EC_QDO_Error).
+    void OBJECTTYPE_LOCTABTY(TExeCmdAction AAction, const TQClass_TableStructure& AStructure);
+    // One link row when the LOCTABS structure is registered; a failure raises as OBJECTTYPE_LOCTABTY's.
+    void OBJECTTYPE_InsertLOCTABS(const QString& AObjectTypeDesc, const QString& ATableDesc);
+    // The object type's row: with a version text GEN_OPT, GEN_VERS and GEN_NAME, else GEN_OPT alone.
+    void OBJECTTYPE_UpdateLOCTYPES(const QString& AObjectTypeDesc, quint32 AOptions, const QString& AVersionStr,
+                                   const QString& AName);
+    // OPT_PARAM of the object's row in LOC_LOCREG.
+    void OBJECTTYPE_UpdateLOCREG(const QString& AINVID, quint32 AOptions);
+    // The distinct object types of the objects of the project (of all projects for an empty id), ordered; the
+    // list's content is replaced.
+    void OBJECTTYPE_GetObjectTypes(TStringList& AList, const QString& APrjID);
+    // Loads the dictionary of every Field_Dic of the object type's core structures through the program's
+    // dictionary registration (nothing without one); a dictionary that cannot be loaded raises. The options and
+    // table lists are not used yet.
+    void DICTIONARY_LoadObjectTypeDictionaries(const QString& AObjectTypeDesc, TDictionaryLoadOptions AOptions,
+                                               const TStringList* ALoadTables, const TStringList* ASkipTables);
 
     // ---- measurement system tables (Database_Measurements.cpp)
     // SYS_INVTYPES (INV_TYPE, INV_NAME, INV_OPT), SYS_INVTABS (INV_TYPE, DAT_TYPE), SYS_DATTYPES (DAT_TYPE, DAT_NAME,

@@ -1,0 +1,99 @@
+// The dictionary model: delimiters, option bits, the sorted code list and the stored form.
+#include "dictionaries/TQClass_Dictionary.h"
+#include "support/QuarvoTest.h"
+
+#include <QTemporaryDir>
+
+using namespace quarvo;
+
+namespace {
+
+using DictionaryTest = QuarvoTest;
+
+TEST_F(DictionaryTest, DelimitersChooseTheMainAndTheDefaultSeparator) {
+    struct Case {
+        const char* Delimiters;
+        bool MainFirst;
+        QChar Main;
+        QChar Default;
+    };
+    for (const Case& c : {Case{"", false, QChar(), QChar()}, Case{"/", true, u'/', QChar()},
+                          Case{"/,", true, u'/', u','}, Case{"/,", false, QChar(), u'/'}}) {
+        auto description = CreateRoot<TQClass_DictionaryDescription>();
+        description->SetOptions(c.MainFirst ? 1u << 8 : 0);
+        description->SetDelimiters(QLatin1String(c.Delimiters));
+        EXPECT_EQ(description->Dic_CutChar.size(), qsizetype(qstrlen(c.Delimiters))) << c.Delimiters;
+        EXPECT_EQ(description->Dic_CutMain, c.Main) << c.Delimiters;
+        EXPECT_EQ(description->Dic_CutDef, c.Default) << c.Delimiters;
+    }
+}
+
+TEST_F(DictionaryTest, SystemOptionsReplaceOnlyTheirBits) {
+    auto description = CreateRoot<TQClass_DictionaryDescription>();
+    description->SetOptions(0x3E7); // bits 0-2 and 5-9 set, 3 and 4 clear
+    description->SetSystemOptions(0xFFFFFFFF);
+    EXPECT_EQ(description->Options(), 0x3E7u | (1u << 3) | (1u << 4) | (1u << 10) | (1u << 11) | (1u << 12));
+    description->SetSystemOptions(0);
+    EXPECT_EQ(description->Options(), 0x3E7u & ~((1u << 3) | (1u << 4)));
+    for (const auto& [descriptor, inMemory] : {std::pair{"%imdx", true}, std::pair{"$gegtype", true},
+                                               std::pair{"imdx", false}, std::pair{"$GEGBEHA", true}}) {
+        description->SetDescriptor(QLatin1String(descriptor));
+        EXPECT_EQ(description->IsInMem(), inMemory) << descriptor;
+    }
+}
+
+TEST_F(DictionaryTest, CodesDifferingInCaseAreKeptSortedAndFoundExactly) {
+    auto dictionary = CreateRoot<TQClass_Dictionary>();
+    dictionary->Description()->SetDefaultStandard(5);
+    TQClass_DictionaryCodes& codes = *dictionary->Codes();
+    for (const char* code : {"sa", "GR", "Sa", "SA"}) codes.CODE_Add(QLatin1String(code), QLatin1String(code), QString());
+    dictionary->REFRESH_CodesRuntimes();
+    QStringList order;
+    for (int i = 0; i < codes.Count(); ++i) order << codes.Code(i)->Code();
+    EXPECT_EQ(order, QStringList({"GR", "SA", "Sa", "sa"}));
+    for (const char* code : {"SA", "Sa", "sa"})
+        EXPECT_EQ(codes.FindCode(QLatin1String(code), false)->DefaultLong(), QLatin1String(code));
+    EXPECT_EQ(codes.FindCode(QStringLiteral("sA"), false), nullptr);
+    codes.CODE_DeleteCode(QStringLiteral("GR"));
+    codes.CODE_DeleteCode(QStringLiteral("none"));
+    EXPECT_EQ(codes.Count(), 3);
+}
+
+TEST_F(DictionaryTest, AnEmptyDictionarySavesAndLoadsIdentical) {
+    auto dictionary = CreateRoot<TQClass_Dictionary>();
+    dictionary->PrepareEmptyDictionary(QStringLiteral("EMPTY"), QStringLiteral("Empty one"), QStringLiteral("/"), 0, 1);
+    ASSERT_EQ(dictionary->Codes()->Count(), 1);
+    EXPECT_EQ(dictionary->Codes()->Code(0)->Code(), QStringLiteral("D"));
+    EXPECT_EQ(dictionary->Codes()->Code(0)->DefaultLong(), QStringLiteral("Dummy"));
+    EXPECT_EQ(dictionary->Codes()->Languages, QVector<quint16>({1}));
+    EXPECT_EQ(dictionary->DictionaryTree()->RootNode()->NodeType(), 0);
+    EXPECT_EQ(dictionary->DictionaryTree()->RootNode()->NodeName(), QStringLiteral("Empty one"));
+
+    QTemporaryDir temp;
+    const QString file = temp.path() + QStringLiteral("/EMPTY.QSD");
+    dictionary->SaveQuarvoClassToFile(file);
+    auto loaded = CreateRoot<TQClass_Dictionary>();
+    loaded->LoadQuarvoClassFromFile(file, true);
+    EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(dictionary.get()));
+    EXPECT_EQ(loaded->Description()->Dic_CutDef, QChar(u'/'));
+}
+
+TEST_F(DictionaryTest, AFillWithASecondSignDrawsBothThreeTimes) {
+    auto sign = CreateRoot<TQClass_DictionaryCodeSign>();
+    sign->SetSign1(12);
+    sign->SetSignColor(0x0000FF);
+    TDrawSign one = sign->DrawSign();
+    EXPECT_EQ(one.MainSignC, 1);
+    EXPECT_EQ(one.MainSign[0].Index, 12);
+    EXPECT_EQ(one.MainSign[0].Quantity, 1);
+    EXPECT_EQ(one.BackColor, TColor(0xFFFFFF));
+    EXPECT_EQ(one.SignColor, TColor(0x0000FF));
+    sign->SetSign2(40);
+    TDrawSign two = sign->DrawSign();
+    EXPECT_EQ(two.MainSignC, 2);
+    EXPECT_EQ(two.MainSign[0].Quantity, 3);
+    EXPECT_EQ(two.MainSign[1].Index, 40);
+    EXPECT_EQ(two.MainSign[1].Quantity, 3);
+}
+
+} // namespace
