@@ -40,6 +40,35 @@ TQ_PropertyClass PropertyClassByItemCode(quint8 Code) {
     }
 }
 
+namespace {
+
+template <class P>
+std::unique_ptr<TQ_Property> ReadValueOf(TSReader& R) {
+    std::unique_ptr<P> p(static_cast<P*>(NewBareInstance<P>()));
+    p->P::TQLoad(R);   // the class is known: no virtual call
+    return p;
+}
+
+} // namespace
+
+std::unique_ptr<TQ_Property> ReadPropertyItem(quint8 Code, TSReader& R) {
+    switch (Code) {
+    case TQ_PropertyString::ItemCode: return ReadValueOf<TQ_PropertyString>(R);
+    case TQ_PropertyByte::ItemCode: return ReadValueOf<TQ_PropertyByte>(R);
+    case TQ_PropertyInt16::ItemCode: return ReadValueOf<TQ_PropertyInt16>(R);
+    case TQ_PropertyInt32::ItemCode: return ReadValueOf<TQ_PropertyInt32>(R);
+    case TQ_PropertyWord16::ItemCode: return ReadValueOf<TQ_PropertyWord16>(R);
+    case TQ_PropertyWord32::ItemCode: return ReadValueOf<TQ_PropertyWord32>(R);
+    case TQ_PropertyReal::ItemCode: return ReadValueOf<TQ_PropertyReal>(R);
+    case TQ_PropertyDateTime::ItemCode: return ReadValueOf<TQ_PropertyDateTime>(R);
+    case TQ_PropertyStream::ItemCode: return ReadValueOf<TQ_PropertyStream>(R);
+    case TQ_PropertyMemo::ItemCode: return ReadValueOf<TQ_PropertyMemo>(R);
+    case TQ_PropertyTime::ItemCode: return ReadValueOf<TQ_PropertyTime>(R);
+    case TQ_PropertyUInt64::ItemCode: return ReadValueOf<TQ_PropertyUInt64>(R);
+    default: return nullptr;
+    }
+}
+
 quint8 TQ_Property::GetItemCode() const {
     for (quint8 code = 2; code <= 14; ++code)
         if (PropertyClassByItemCode(code) == ClassType()) return code;

@@ -25,6 +25,9 @@ public:
     virtual QString GetClassXMLIdent() const = 0;
     virtual bool GetIsEmptyValue() const = 0;
 
+    // A value keeps no owner.
+    void NoteOwner(TQ_Quarvo*, bool) final {}
+
     QVariant VariantValue() const { return GetVariantValue(); }
     void SetVariantValueProperty(const QVariant& Value) { SetVariantValue(Value); }
     QString ClassXMLIdent() const { return GetClassXMLIdent(); }
@@ -47,6 +50,9 @@ public:
 constexpr quint8 ItemCodeChildObject = 1;
 // The value class of an item code; nullptr for 1, 13 and unknown codes.
 TQ_PropertyClass PropertyClassByItemCode(quint8 Code);
+// A value of the class of the item code, read from the stream after its code (its number and value); nullptr, with
+// nothing read, for a code of no value class.
+std::unique_ptr<TQ_Property> ReadPropertyItem(quint8 Code, TSReader& R);
 
 #define QUARVO_PROPERTY_VALUE(Name, Code)                                                                             \
     QUARVO_CLASS(Name, TQ_Property)                                                                                   \

@@ -270,22 +270,11 @@ void TQ_Quarvo::LoadFromLoadedQuarvo(std::unique_ptr<TQ_QuarvoLoaded> Node) {
 // ---------------------------------------------------------------------------------------------------------------
 // Item list
 
-void TQ_Quarvo::AppendItem(std::unique_ptr<TQ_Object> Item) {
-    FItems.push_back(Item.get());
-    Item.release()->NoteOwner(this, true);
-    NoteItemsChanged();
-}
-
 void TQ_Quarvo::NoteOwner(TQ_Quarvo* AOwner, bool AOwned) {
     if (AOwned)
         FOwningList = AOwner;
     else if (FOwningList == AOwner)
         FOwningList = nullptr;
-}
-
-void TQ_Quarvo::NoteItemsChanged() {
-    ++FItemsVersion;
-    if (FOwningList) ++FOwningList->FChildrenVersion;
 }
 
 void TQ_Quarvo::NoteValuesChanged() {

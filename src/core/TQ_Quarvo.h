@@ -27,6 +27,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -1059,8 +1060,14 @@ protected:
     static std::unique_ptr<TQ_Quarvo> CreateLoaded(TQ_QuarvoClass cls, TQ_QuarvoLoaded* ALoaded, TQ_Quarvo* AParent);
     static std::unique_ptr<TQ_Quarvo> CreateBare(TQ_QuarvoClass cls, TQ_Quarvo* AParent);
 
-    // Appends an item that the list now owns.
-    void AppendItem(std::unique_ptr<TQ_Object> Item);
+    // Appends an item that the list now owns. (A template so that the owner's note to a value, which keeps none, is
+    // no call.)
+    template <std::derived_from<TQ_Object> T>
+    void AppendItem(std::unique_ptr<T> Item) {
+        FItems.push_back(Item.get());
+        Item.release()->NoteOwner(this, true);
+        NoteItemsChanged();
+    }
     // Room for Count items in all, before appending them.
     void ReserveItems(int Count) { FItems.reserve(size_t(std::max(Count, 0))); }
     // The list's slot of an item, for a loaded node that hands its items over.
@@ -1085,7 +1092,10 @@ private:
     QVariant ValueOrZero(int PropertyIdent) const;
     void SortItems(bool Descending, bool IgnoreCase, int PropertyID);
     // The change counters: the own list changed / a property value was written; the owner's ChildrenVersion moves.
-    void NoteItemsChanged();
+    void NoteItemsChanged() {
+        ++FItemsVersion;
+        if (FOwningList) ++FOwningList->FChildrenVersion;
+    }
     void NoteValuesChanged();
 
     // The first position of each item number, for lists longer than NumberIndexMinCount; built on the first look-up

@@ -124,15 +124,15 @@ void TQ_QuarvoLoaded::TQLoad(TSReader& R) {
     if (count > 0) ReserveItems(left >= 0 ? count : std::min(count, MaxUncheckedReserve));
     for (qint32 i = 0; i < count; ++i) {
         const quint8 code = R.ReadByte();
-        std::unique_ptr<TQ_Object> item;
-        if (code == ItemCodeChildObject)
-            item = Create<TQ_QuarvoLoaded>();
-        else if (TQ_PropertyClass cls = PropertyClassByItemCode(code))
-            item.reset(static_cast<TQ_Object*>(cls->NewBare()));   // a value class of the item codes' table
-        else
+        if (code == ItemCodeChildObject) {
+            auto node = Create<TQ_QuarvoLoaded>();
+            node->TQLoad(R);
+            AppendItem(std::move(node));
+        } else if (auto value = ReadPropertyItem(code, R)) {
+            AppendItem(std::move(value));
+        } else {
             throw EQuarvoError::CreateRes(1631);
-        item->TQLoad(R);
-        AppendItem(std::move(item));
+        }
     }
 }
 
