@@ -77,9 +77,10 @@ int TQClass_QuarvoObject::TABLES_FindDataStructureType(const QString& ADescripto
 // ---- tables
 
 TQClass_Table* TQClass_QuarvoObject::TABLES_FindTable(const QString& ADescriptor) const {
-    // the temporary tables of the categories ("SOND0003" ...) come with the category tables: none exist yet
-    if (!TABLES_FindDataStructure(ADescriptor)) return nullptr;
-    return DataTables()->FindTableByDescriptor(ADescriptor);
+    const QString descriptor = TABLES_GetDataTableDescriptorFromDisplayDataSource(ADescriptor);
+    if (TQClass_Table* table = FindTempTableAnyCategory(descriptor)) return table;
+    if (!TABLES_FindDataStructure(descriptor)) return nullptr;
+    return DataTables()->FindTableByDescriptor(descriptor);
 }
 
 TQClass_Table* TQClass_QuarvoObject::TABLES_FindTableByType(int ATableType) const {
