@@ -443,11 +443,6 @@ bool TQClass_QuarvoObject::WELL_HasVersions() const {
     return QuarvoObjectDefinitions()->Well_HasVersions(ObjectDescriptor());
 }
 
-bool TQClass_QuarvoObject::DATASEQ_HasBlobs() const {
-    const TQClass_TableStructure* structure = TABLES_FindDataStructure(11);
-    return structure && structure->GetFieldDefs()->HasField(QStringLiteral("SNDDATA"));
-}
-
 QString TQClass_QuarvoObject::INVID_GetLocationINVID() const {
     const TQClass_TableStructure* structure = TABLES_FindGenDataStructure();
     const QString invType = structure ? structure->GetDescription()->Tab_InvestigationType() : QStringLiteral("???");

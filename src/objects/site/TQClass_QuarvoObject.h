@@ -344,8 +344,6 @@ public:
     bool TABLES_CalculateUpdated();
     // The table types of the well-design versions: a structure of table type 26.
     bool WELL_HasVersions() const;
-    // Data sequences keep their values in blobs: the sounding-data structure (11) has the field "SNDDATA".
-    bool DATASEQ_HasBlobs() const;
     // Project id, object id in four digits, the general-data investigation type ("???" without general data) and
     // the counter "000".
     QString INVID_GetLocationINVID() const;
@@ -418,6 +416,64 @@ public:
     QString WELL_GetStmTabDesc() const;
     QString WELL_GetFILTabDesc() const;
     int WELL_GetFILTabType() const;
+
+    // ---- DATASEQ_: data sequences (QuarvoObject_DataSequences.cpp)
+    // A register table (type 10: 2 "SNDID", 3 "SNDNAME", by name "TYPEGUID", "PARDESC") and the values (type 11: 2
+    // "SNDID", 3 "DEPTH", 4 "SNDVALUE"); each sequence is the temporary table "SOND" + its number. Names are compared
+    // without regard to case. Look-ups answer null, false or an empty text for a missing table, record or name.
+    bool DATASEQ_IsRegistered(const QString& DSName, QString& SeriesDesc) const;
+    bool DATASEQ_IsRegistered(const QString& DSName) const;
+    // Appends a register record for the descriptor's number; does not look for the name. False without register
+    // or values structure.
+    bool DATASEQ_Register(const QString& ADesc, const QString& AName);
+    bool DATASEQ_CheckRegister(const QString& ADesc, const QString& AName);
+    // "TYPEGUID" and "PARDESC" from the object type's data-sequence types; nothing without "TYPEGUID" or types.
+    void DATASEQ_SetPardescTypeGUID(const QString& ASNDName, const TQClass_TableStructure* ATableStructure,
+                                    TQClass_Record* ARecord) const;
+    QString DATASEQ_GetFirstName() const;
+    QString DATASEQ_GetTypeGUIDByDesc(const QString& DSDescriptor) const;
+    // By simple name, with regard to case.
+    QString DATASEQ_GetTypeGUID(const QString& ASimpleSNDNAME) const;
+    // Without a leading "_DP" and the three characters after it, then without "_GDS" and the one after it.
+    static QString DATASEQ_MakeSimpleSNDNAME(const QString& ASNDNAME);
+    int DATASEQ_GetStrucSNDNAMELength() const;
+    QString DATASEQ_GetNamesDictionary() const;
+    // The type's display name; the name itself while the object type has no data-sequence types.
+    QString DATASEQ_FindDataSequenceTypeDisplayName(TSVO_SndListType SndListType, const QString& DSName) const;
+    bool DATASEQ_HasDataSequenceType(TSVO_SndListType SndListType, const QString& DSName) const;
+    TQClass_Table* DATASEQ_FindTableByName(const QString& ASondiName) const;
+    TQClass_Table* DATASEQ_GetTable(const QString& TabDesc) const;
+    TQClass_Table* DATASEQ_GetTable(int ID) const;
+    TQClass_Record* DATASEQ_ReturnSndRegRecord(const QString& TabDesc) const;
+    // The sequence registered under the descriptor, its table emptied or added; null without values structure or
+    // when the registration fails.
+    TQClass_Table* DATASEQ_CreateDataTable(const QString& ADesc, const QString& AName);
+    // A new sequence under the next free number; EQuarvoError 2081 when the name is registered.
+    TQClass_Table* DATASEQ_CreateNew(const QString& AName);
+    TQClass_Table* DATASEQ_TableNeeded(const QString& SndName);
+    void DATASEQ_RenameSndTable(const QString& ALTDesc, const QString& ALTName);
+    void DATASEQ_DeleteSndTable(const QString& ALTDesc);
+    // Every sequence whose table has no record, or one record with empty depth and value.
+    void DATASEQ_DeleteEmptySndTables();
+    void DATASEQ_RemoveAll();
+    void DATASEQ_UnloadData();
+    // The register structure is a main table: each sequence's values are kept as one text in its register row.
+    bool DATASEQ_HasBlobs() const;
+    // "depth TAB value CR LF" per record with a depth.
+    static QString DATASEQ_CreateSndBlobString(const TQClass_Table* ATable);
+    // The first record at the depth with a value, else the last at the depth; null when none.
+    static TQClass_Record* DATASEQ_GetRecordByLG(const TQClass_Table* Table, double LG);
+    // Table option 4 of the register or values structure, else the read-only condition of the register record.
+    bool DATASEQ_IsReadOnly(const QString& ADescriptor) const;
+    // Calculated once per record: the rules of kind pt_RecordReadOnly that the system's object-type definitions
+    // (QuarvoObjectTypeDefinitions) hold for the record's structure.
+    TRecordReadOnlyType RECORD_CalculateReadOnlyCondition(TQClass_Record* ARecord) const;
+    QString DATASEQ_GetUniplotParamDescription(const QString& SndDesc) const;
+    QString DATASEQ_SetUniplotParamDescription(const QString& SndDesc, const QString& Description);
+    // The trimmed text after "OstrelDepthName:"; empty without it.
+    QString DATASEQ_GetUniplotParamDescriptionHeader(const QString& SndDesc) const;
+    // The description, empty when it begins with "OstrelDepthName:".
+    QString DATASEQ_GetUniplotParamDescriptionStatusLine(const QString& SndDesc) const;
 
     // ---- GENDATA_: general data by field name (QuarvoObject_GeneralData.cpp)
     // The first non-empty value over the general-data structures in order ("QUARVOGUID" from the main one only).
