@@ -218,15 +218,23 @@ TQClass_Table* TQClass_QuarvoObject::CATTABS_GetDetailTabByRegisterRecord(int AM
 }
 
 TQClass_Table* TQClass_QuarvoObject::CATTABS_CheckPrepareDetailTable(TCategorieTableType ACategory, int ANumber) {
+    const TQClass_TableStructure* structure = DetailStructure(ACategory);
+    return PrepareDetailTable(ACategory, ANumber, structure,
+                              structure ? DataTables()->FindTableByDescriptor(structure->GetStructureDescriptor())
+                                        : nullptr);
+}
+
+TQClass_Table* TQClass_QuarvoObject::PrepareDetailTable(TCategorieTableType ACategory, int ANumber,
+                                                        const TQClass_TableStructure* AStructure,
+                                                        const TQClass_Table* ADetail) {
     TQClass_Table* table = TTABS_FindTempTable(ACategory, ANumber);
-    if (!table) table = TTABS_AddTempTable(ACategory, ANumber, QString());
+    if (!table && AStructure) table = AddTempTable(ACategory, ANumber, AStructure, QString());
     if (!table) return nullptr;
     table->ClearRecords();
-    const TCategorieTableDef& def = CategorieDef(ACategory);
-    if (const TQClass_Table* detail = DetailStructure(ACategory) ? TABLES_FindTableByType(def.DetailTableType) : nullptr) {
-        const int field = detail->FindFieldIndex(def.DetailTableIDField);
-        for (int i = 0; i < detail->RecordCount(); ++i) {
-            const TQClass_Record* record = detail->GetRecord(i);
+    if (ADetail) {
+        const int field = ADetail->FindFieldIndex(CategorieDef(ACategory).DetailTableIDField);
+        for (int i = 0; i < ADetail->RecordCount(); ++i) {
+            const TQClass_Record* record = ADetail->GetRecord(i);
             const QString version = field >= 0 ? record->GetValue(field) : QString();
             if ((version.isEmpty() && ANumber == 1) || (!version.isEmpty() && VersionValue(version) == ANumber))
                 table->AddRecord(record);
@@ -239,6 +247,12 @@ TQClass_Table* TQClass_QuarvoObject::CATTABS_CheckPrepareDetailTable(TCategorieT
 // ---- temporary tables
 
 void TQClass_QuarvoObject::TTABS_CreateTempTableSet(TCategorieTableType ACategory) {
+    CreateTempTableSet(ACategory, TABLES_FindDataStructure(CategorieDef(ACategory).MasterTableType),
+                       DetailStructure(ACategory));
+}
+
+void TQClass_QuarvoObject::CreateTempTableSet(TCategorieTableType ACategory, const TQClass_TableStructure* AMaster,
+                                              const TQClass_TableStructure* ADetail) {
     auto& slot = FCategorieTables[size_t(ACategory)];
     if (!slot) slot = CreateRuntime<TQClass_Tables>(this);
     std::vector<int> existing;
@@ -246,7 +260,8 @@ void TQClass_QuarvoObject::TTABS_CreateTempTableSet(TCategorieTableType ACategor
     std::vector<int> wanted;
     if (ACategory == TCategorieTableType::CatT_Piezometer) {
         for (int n = 1; n <= PiezometerCount; ++n) wanted.push_back(n);
-    } else if (const TQClass_Table* master = CATTABS_FindMasterTable(ACategory)) {
+    } else if (const TQClass_Table* master =
+                   AMaster ? DataTables()->FindTableByDescriptor(AMaster->GetStructureDescriptor()) : nullptr) {
         const int field = master->FindFieldIndex(CategorieDef(ACategory).MasterTableIDField);
         for (int i = 0; i < master->RecordCount(); ++i)
             if (const QString value = master->GetRecord(i)->GetValue(field); !value.isEmpty())
@@ -255,7 +270,9 @@ void TQClass_QuarvoObject::TTABS_CreateTempTableSet(TCategorieTableType ACategor
     }
     for (size_t i = 0; i < existing.size(); ++i)
         if (std::find(wanted.begin(), wanted.end(), existing[i]) == wanted.end()) slot->Table(int(i))->ClearRecords();
-    for (int number : wanted) CATTABS_CheckPrepareDetailTable(ACategory, number);
+    const TQClass_Table* detail =
+        ADetail ? DataTables()->FindTableByDescriptor(ADetail->GetStructureDescriptor()) : nullptr;
+    for (int number : wanted) PrepareDetailTable(ACategory, number, ADetail, detail);
 }
 
 TQClass_Table* TQClass_QuarvoObject::TTABS_FindTempTable(TCategorieTableType ACategory, int ANumber) const {
@@ -275,15 +292,19 @@ TQClass_Table* TQClass_QuarvoObject::TTABS_FindTempTable(TCategorieTableType ACa
 TQClass_Table* TQClass_QuarvoObject::TTABS_AddTempTable(TCategorieTableType ACategory, int ANumber,
                                                         const QString& AName) {
     const TQClass_TableStructure* structure = DetailStructure(ACategory);
-    if (!structure) return nullptr;
+    return structure ? AddTempTable(ACategory, ANumber, structure, AName) : nullptr;
+}
+
+TQClass_Table* TQClass_QuarvoObject::AddTempTable(TCategorieTableType ACategory, int ANumber,
+                                                  const TQClass_TableStructure* AStructure, const QString& AName) {
     auto& slot = FCategorieTables[size_t(ACategory)];
     if (!slot) slot = CreateRuntime<TQClass_Tables>(this);
     auto* table = slot->AddClassToCollection<TQClass_Table>();
     table->SetDataDescriptor(CATTABS_GetTableDescriptor(ACategory, ANumber));
-    if (FindSharedTableStructure(structure->GetStructureDescriptor())) {
+    if (FindSharedTableStructure(AStructure->GetStructureDescriptor())) {
         table->ClearTableStructureInstance();
     } else {
-        table->TableStructure()->AssignClass(structure);
+        table->TableStructure()->AssignClass(AStructure);
         if (!AName.isEmpty())
             table->TableStructure()->GetDescription()->GetDisplayName_LocalizeStrings()->SetupNew(AName);
     }
@@ -379,8 +400,9 @@ QString TQClass_QuarvoObject::TABLES_GetDisplayName(const TQClass_Table* ATable,
 }
 
 QString TQClass_QuarvoObject::TABLES_GetDataTableDescriptorFromDisplayDataSource(const QString& ADataSource) const {
-    if (TABLES_HasDataStructure(ADataSource) || !ADataSource.startsWith(QLatin1String("SV_V")) ||
-        !SameText(ObjectDescriptor(), QStringLiteral("ABDBSEP3")) || CATTABS_GetTableVersion(ADataSource) >= 0)
+    // the cheap tests first: this runs for every table look-up
+    if (!ADataSource.startsWith(QLatin1String("SV_V")) || CATTABS_GetTableVersion(ADataSource) >= 0 ||
+        !SameText(ObjectDescriptor(), QStringLiteral("ABDBSEP3")) || TABLES_HasDataStructure(ADataSource))
         return ADataSource;
     const QString group = ADataSource.mid(4, 4);
     const TQClass_Table* master = CATTABS_FindMasterTable(TCategorieTableType::CatT_LayerDescription);

@@ -84,8 +84,9 @@ TQClass_Table* TQClass_QuarvoObject::TABLES_FindTable(const QString& ADescriptor
 }
 
 TQClass_Table* TQClass_QuarvoObject::TABLES_FindTableByType(int ATableType) const {
+    // the structure is the type's own: its descriptor names no temporary table, so the data tables answer directly
     const TQClass_TableStructure* structure = TABLES_FindDataStructure(ATableType);
-    return structure ? TABLES_FindTable(structure->GetStructureDescriptor()) : nullptr;
+    return structure ? DataTables()->FindTableByDescriptor(structure->GetStructureDescriptor()) : nullptr;
 }
 
 TQClass_Table* TQClass_QuarvoObject::TABLES_TableNeeded(const QString& ADescriptor) {

@@ -28,6 +28,8 @@
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <map>
+
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_QuarvoObjectParams)
@@ -418,7 +420,18 @@ void TQClass_QuarvoObject::BuildEditDesignProfileTable() {
 }
 
 void TQClass_QuarvoObject::RUNTIME_PrepareTempTables() {
-    for (size_t i = 0; i < CategorieTableDefs().size(); ++i) TTABS_CreateTempTableSet(TCategorieTableType(i));
+    // each table type's structure is looked up once for the five sets (the piezometer's master is its detail)
+    std::map<int, TQClass_TableStructure*> structures;
+    const auto structure = [&](int ATableType) -> TQClass_TableStructure* {
+        if (ATableType < 0) return nullptr;
+        auto found = structures.find(ATableType);
+        if (found == structures.end()) found = structures.emplace(ATableType, TABLES_FindDataStructure(ATableType)).first;
+        return found->second;
+    };
+    for (size_t i = 0; i < CategorieTableDefs().size(); ++i) {
+        const TCategorieTableDef& def = CategorieTableDefs()[i];
+        CreateTempTableSet(TCategorieTableType(i), structure(def.MasterTableType), structure(def.DetailTableType));
+    }
 }
 
 void TQClass_QuarvoObject::RUNTIME_PrepareAfterCreate() {

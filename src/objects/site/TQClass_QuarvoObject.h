@@ -576,6 +576,14 @@ private:
 
     const TCategorieTableDef& CategorieDef(TCategorieTableType ACategory) const;
     TQClass_TableStructure* DetailStructure(TCategorieTableType ACategory) const;
+    // CATTABS_CheckPrepareDetailTable and TTABS_AddTempTable with the detail structure (and table) found already.
+    TQClass_Table* PrepareDetailTable(TCategorieTableType ACategory, int ANumber,
+                                      const TQClass_TableStructure* AStructure, const TQClass_Table* ADetail);
+    TQClass_Table* AddTempTable(TCategorieTableType ACategory, int ANumber, const TQClass_TableStructure* AStructure,
+                                const QString& AName);
+    // TTABS_CreateTempTableSet with the master and detail structures found already.
+    void CreateTempTableSet(TCategorieTableType ACategory, const TQClass_TableStructure* AMaster,
+                            const TQClass_TableStructure* ADetail);
     TQClass_Table* FindTempTableAnyCategory(const QString& ADescriptor) const;
 
     std::unique_ptr<TObjectDataTables> FObjectDataTables;
