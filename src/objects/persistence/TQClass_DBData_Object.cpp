@@ -67,6 +67,10 @@ bool ReadTableRows(TQClass_Database& ADatabase, TQClass_QuarvoObject& AObject, T
     TQClass_Table* table = AObject.TABLES_CreateObjectTable(&AStructure);
     if (APrefix == QLatin1String("DEF_")) {
         if (!AStructure.DefaultTableFieldDefs) return false;
+        // the default fields replace the table's own copy of the structure, never a shared one
+        if (AObject.FindSharedTableStructure(descriptor))
+            throw Exception(QStringLiteral("IERR:the default table %1 of shared definitions cannot be read")
+                                .arg(descriptor));
         TQClass_FieldDefs* fields = table->TableStructure()->GetFieldDefs();
         fields->FreeAll();
         fields->AppendFields(*AStructure.DefaultTableFieldDefs);

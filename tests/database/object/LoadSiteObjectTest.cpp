@@ -185,6 +185,22 @@ TEST_P(LoadSiteObjectTest, OneTableAndOneRecord) {
     EXPECT_EQ(layers->GetRecord(0)->RecordID, 7);
 }
 
+TEST_P(LoadSiteObjectTest, GeneralDataAreReadAnew) {
+    auto object = Load();
+    object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("edited"), true);
+    object->TABLES_FindTable(QStringLiteral("LAYERS"))->GetRecord(0)->SetValue(QStringLiteral("PETRO"),
+                                                                              QStringLiteral("kept"));
+    Db->QDO_ExecuteBound({QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_GENMAIN")) +
+                              QStringLiteral(" SET SHORTNAME = :W0"),
+                          {QStringLiteral("stored")}});
+    Loader->OBJECT_RefreshGeneralDataFromDatabase(*Database, *object);
+    EXPECT_EQ(object->GENDATA_GetShortName(), "stored");
+    EXPECT_DOUBLE_EQ(object->GENDATA_GetX(), 12.5);
+    EXPECT_TRUE(object->TABLES_FindTable(QStringLiteral("GENMAIN"))->GetRecord(0)->GetValue(0).isEmpty());
+    EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("LAYERS"))->GetRecord(0)->GetValue(QStringLiteral("PETRO")),
+              "kept");
+}
+
 TEST_P(LoadSiteObjectTest, ErrorsOfALoad) {
     const auto lines = [](const EQuarvoError& E) { return E.Errors().ToQStringList(); };
     try {
