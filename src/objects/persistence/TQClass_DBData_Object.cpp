@@ -124,6 +124,90 @@ void ReadClassData(TQClass_Database& ADatabase, TQClass_QuarvoObject& AObject, T
     classData->QObjectClassData_AfterLoad();
 }
 
+// The layer descriptions of the customer's borehole information system (three tables of the same database) as
+// versioned layer tables of the object.
+void CustomerLoadProcedure(TQClass_Database& ADatabase, TQClass_QuarvoObject& AObject) {
+    const QString key = AObject.GENDATA_GetFieldContent(QStringLiteral("PKEY"));
+    if (key.isEmpty()) return;
+    const bool varno = SameText(AObject.ObjectDescriptor(), QStringLiteral("VARNOBAY"));
+    const QString headerDesc = varno ? QStringLiteral("VARNOTYP") : QStringLiteral("TOLMATYP");
+    const QString layerDesc = varno ? QStringLiteral("VARNOSCH") : QStringLiteral("TOLMASCH");
+    const QString source = varno ? QStringLiteral("KES_BOSCH") : QStringLiteral("KES_BKSCH");
+    const QString order = varno ? QStringLiteral("TEUFE_BIS,SBESTFOLGE") : QStringLiteral("TEUFE_BIS");
+    const double divisor = varno ? 1.0 : 100.0;
+    const int decimals = varno ? 2 : 3;
+    TQClass_Table* header = AObject.TABLES_CreateObjectTable(headerDesc);
+    TQClass_Table* layers = AObject.TABLES_CreateObjectTable(layerDesc);
+    if (!header || !layers) return;
+
+    TQDOBASDatabase& connection = ADatabase.Connection();
+    auto types = CreateRoot<TQClass_Table>();
+    connection.ReadUnstructuredTableData(connection.QDO_GetPrefixTabName(QStringLiteral("KES_TYP")),
+                                         QStringLiteral("*"),
+                                         QDO_ClauseWithValue({}, QStringLiteral("(MASTERKEY = %1)"), key), QString(),
+                                         false, *types, {});
+    const int headerFields = header->TableStructure()->GetFieldDefs()->Count();
+    for (int j = 0; j < types->RecordCount(); ++j) {
+        const TQClass_Record* row = types->GetRecord(j);
+        TQClass_Record* record = header->AppendObjectRecord();
+        record->SetValueInt(2, j + 1);
+        record->SetValue(3, row->GetValue(0));
+        // the row's second column is not taken
+        for (int field = 4, column = 2; field < headerFields && column < types->TableStructure()->GetFieldDefs()->Count(); ++field, ++column)
+            record->SetValue(field, row->GetValue(column));
+    }
+
+    const int sequenceField = varno ? layers->FindFieldIndex(QStringLiteral("SBESTFOLGE")) : -1;
+    for (int i = 1; i <= header->RecordCount(); ++i) {
+        int index = -1;
+        TQClass_Table* version =
+            AObject.CATTABS_VersionNeeded(TCategorieTableType::CatT_LayerDescription, i, index);
+        const TQClass_Table* master = AObject.CATTABS_FindMasterTable(TCategorieTableType::CatT_LayerDescription);
+        if (!version || !master || index < 0) continue;
+        auto rows = CreateRoot<TQClass_Table>();
+        connection.ReadUnstructuredTableData(
+            connection.QDO_GetPrefixTabName(source), QStringLiteral("*"),
+            QDO_ClauseWithValue({}, QStringLiteral("(FKEY = %1)"), master->GetRecord(index)->GetValue(3)), order,
+            false, *rows, {});
+        const TQClass_TableStructure* structure = version->TableStructure();
+        const int depthFrom = structure->GetDepthFromFldNr();
+        const int depthTo = structure->GetDepthToFldNr();
+        const int layerIDField = structure->GetDepthLayerIDFld();
+        const int extraFields = structure->GetFieldDefs()->Count() - 7;
+        const auto fill = [&](TQClass_Record* ARecord, const TQClass_Record* ARow) {
+            ARecord->SetValueReal(depthFrom, ARow->GetValue(4).toDouble() / divisor, decimals);
+            ARecord->SetValueReal(depthTo, ARow->GetValue(5).toDouble() / divisor, decimals);
+            for (int k = 0; k < extraFields && 7 + k < rows->TableStructure()->GetFieldDefs()->Count(); ++k)
+                ARecord->SetValue(depthTo + 1 + k, ARow->GetValue(7 + k));
+        };
+        // main layers first, each remembering its own key; then the parts of a main layer that was found
+        std::vector<std::pair<QString, int>> mainLayers;
+        for (int r = 0; r < rows->RecordCount(); ++r)
+            if (const TQClass_Record* row = rows->GetRecord(r); row->GetValue(6).trimmed() == QLatin1String("0")) {
+                TQClass_Record* record = version->CreateLayerRecord(-1, -1);
+                fill(record, row);
+                mainLayers.emplace_back(row->GetValue(0), record->GetValueInt(layerIDField));
+            }
+        for (int r = 0; r < rows->RecordCount(); ++r) {
+            const TQClass_Record* row = rows->GetRecord(r);
+            const QString mainKey = row->GetValue(6).trimmed();
+            if (mainKey == QLatin1String("0")) continue;
+            for (const auto& [ownKey, layerID] : mainLayers)
+                if (ownKey == mainKey) {
+                    fill(version->CreateLayerRecord(layerID, -1), row);
+                    break;
+                }
+        }
+        for (int r = 0; r < version->RecordCount(); ++r) {
+            TQClass_Record* record = layers->AddRecord(version->GetRecord(r));
+            record->SetValueInt(2, i);
+            if (sequenceField >= 0) record->SetValueInt(sequenceField, r + 1);
+        }
+    }
+    layers->TableData()->RecordIDs_RecountIDs();
+    AObject.TTABS_RemoveTempTables(TCategorieTableType::CatT_LayerDescription);
+}
+
 } // namespace
 
 void TQClass_DBData_Object::OBJECT_LoadData(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
@@ -184,8 +268,6 @@ bool TQClass_DBData_Object::OBJECT_LoadTables(TQClass_Database& ADatabase, TQCla
                                               const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs,
                                               const QString& APrefix) {
     const bool customer = IsCustomerLoadProcedure(ADatabase);
-    if (customer)
-        throw Exception(QStringLiteral("IERR:the load procedure KESBAY of this database is not available"));
     const bool blobs = AQuarvoObject.DATASEQ_HasBlobs();
     const bool registerAsRows = ALoadTabs.Contains(RegisterType) && ASkipTabs.Contains(RegisterType);
     TQDO_SQLClause condition =
@@ -212,6 +294,7 @@ bool TQClass_DBData_Object::OBJECT_LoadTables(TQClass_Database& ADatabase, TQCla
             !SameText(structure->GetStructureDescriptor(), AQuarvoObject.LoadSingleTableDescriptor))
             continue;
         AQuarvoObject.LoadedTableTypes.Include(quint8(type));
+        if (customer && (type == 2 || type == 18 || type == 19)) continue;
         if (type == ValuesType && blobs && !(ALoadTabs.Contains(ValuesType) && ASkipTabs.Contains(RegisterType))) {
             valuesFromBlobs = true;
             continue;
@@ -234,6 +317,7 @@ bool TQClass_DBData_Object::OBJECT_LoadTables(TQClass_Database& ADatabase, TQCla
         if (ReadTableRows(ADatabase, AQuarvoObject, *structure, APrefix, condition)) result = true;
     }
 
+    if (customer) CustomerLoadProcedure(ADatabase, AQuarvoObject);
     if (valuesFromBlobs) {
         TQClass_Table* reg = AQuarvoObject.TABLES_FindTableByType(RegisterType);
         TQClass_Table* values = AQuarvoObject.TABLES_TableNeeded(ValuesType);

@@ -7,6 +7,10 @@
 // table, a binary class stream for table type 37, class XML otherwise) and SNDDATA of the data-sequence register
 // (the values of one sequence as text, read through the database).
 //
+// The database's load procedure "KESBAY" (customer edition): the layer tables (types 2, 18, 19) are not read from
+// the object tables; the layer versions come from the customer tables KES_TYP and KES_BOSCH ("VARNOBAY") or
+// KES_BKSCH (every other object type), keyed by the object's general-data field PKEY (none without it).
+//
 // Failures: every error of a load is raised again as EQuarvoError with the further line 2014 "The object could not
 // be opened."; a missing object gives 2025 before it, an unknown unit system 8713. The object may then be partly
 // filled and is to be discarded by the caller, never saved.

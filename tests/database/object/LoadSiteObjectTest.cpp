@@ -5,6 +5,7 @@
 
 #include "DatabaseObjectTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "config/TQClass_DatabaseSettings.h"
 #include "objects/SiteObjectFixture.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,14 @@ TLTO_TabSet Types(std::initializer_list<int> ATypes) {
     return set;
 }
 
-class LoadSiteObjectTest : public SystemStructuresDatabaseTest {
+QStringList Values(const TQClass_Table* ATable, const char* AField) {
+    QStringList values;
+    for (int i = 0; i < ATable->RecordCount(); ++i) values << ATable->GetRecord(i)->GetValue(QLatin1String(AField));
+    return values;
+}
+
+// A database made by STRUCTURE_PrepareDatabase whose connection reaches the fixture's database, and a loader.
+class LoadingDatabaseTest : public SystemStructuresDatabaseTest {
 protected:
     void SetUp() override {
         SystemStructuresDatabaseTest::SetUp();
@@ -46,6 +54,29 @@ protected:
         Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
         OpenSecondConnection(Database->Connection(), SecondConnectionString());
         Database->STRUCTURE_PrepareDatabase();
+    }
+    void TearDown() override {
+        Database.reset();
+        SystemStructuresDatabaseTest::TearDown();
+    }
+    // A row of the table ("QUARVO_" + the name), its values bound.
+    void Insert(const QString& ATable, const QString& AColumns, const QVariantList& AValues) {
+        QStringList markers;
+        for (int i = 0; i < AValues.size(); ++i) markers << QStringLiteral(":W%1").arg(i);
+        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_") + ATable) +
+                                  QStringLiteral(" (") + AColumns + QStringLiteral(") VALUES (") +
+                                  markers.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                              AValues});
+    }
+
+    std::unique_ptr<LoadingDatabase> Database;
+    std::unique_ptr<TQClass_DBData_Object> Loader = CreateRoot<TQClass_DBData_Object>();
+};
+
+class LoadSiteObjectTest : public LoadingDatabaseTest {
+protected:
+    void SetUp() override {
+        LoadingDatabaseTest::SetUp();
         // the system's definitions hold the fixture type; its data-sequence register keeps the values in SNDDATA
         SiteObjectFixture fixture;
         DefinitionsBuilder::Field(fixture.Definitions().FindObjectTypeDataStructure(
@@ -73,31 +104,11 @@ protected:
             Insert(QStringLiteral("LOC_SNDVALS"), QStringLiteral("PRJ_ID, LOCID, RECID, SNDID, DEPTH, SNDVALUE"),
                    {Project, ObjectID, recid, 1, QString::number(3 - recid), QStringLiteral("row %1").arg(recid)});
     }
-    void TearDown() override {
-        Database.reset();
-        SystemStructuresDatabaseTest::TearDown();
-    }
-
-    void Insert(const QString& ATable, const QString& AColumns, const QVariantList& AValues) {
-        QStringList markers;
-        for (int i = 0; i < AValues.size(); ++i) markers << QStringLiteral(":W%1").arg(i);
-        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_") + ATable) +
-                                  QStringLiteral(" (") + AColumns + QStringLiteral(") VALUES (") +
-                                  markers.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                              AValues});
-    }
-
     std::unique_ptr<TQClass_QuarvoObject> Load(const TLTO_TabSet& ALoadTabs = {}, const TLTO_TabSet& ASkipTabs = {},
                                                int AObjectID = ObjectID) {
         auto object = TQClass_QuarvoObject::Database_Create(Database.get());
         Loader->OBJECT_LoadData(*Database, *object, Project, AObjectID, ALoadTabs, ASkipTabs);
         return object;
-    }
-    static QStringList Values(const TQClass_Table* ATable, const char* AField) {
-        QStringList values;
-        for (int i = 0; i < ATable->RecordCount(); ++i)
-            values << ATable->GetRecord(i)->GetValue(QLatin1String(AField));
-        return values;
     }
     static qsizetype SelectsOf(const char* ATable) {
         const QStringList lines = LogLines();
@@ -107,8 +118,6 @@ protected:
         });
     }
 
-    std::unique_ptr<LoadingDatabase> Database;
-    std::unique_ptr<TQClass_DBData_Object> Loader = CreateRoot<TQClass_DBData_Object>();
 };
 
 TEST_P(LoadSiteObjectTest, AFullLoadGivesEveryStoredTableWithItsRecordIdsAndValues) {
@@ -245,5 +254,116 @@ TEST_P(LoadSiteObjectTest, ErrorsOfALoad) {
 }
 
 QUARVO_INSTANTIATE_DATABASES(LoadSiteObjectTest);
+
+// The customer's load procedure: layer descriptions from the three tables of the customer's borehole information
+// system, for an object type "VARNOBAY" with its header (18) and layer (19) tables.
+class CustomerLoadProcedureTest : public LoadingDatabaseTest {
+protected:
+    void SetUp() override {
+        LoadingDatabaseTest::SetUp();
+        Database->Connection().DatabaseSettings().LocLoadProc = QStringLiteral("kesbay");
+
+        DefinitionsBuilder builder;
+        TQClass_ObjectType* type = builder.ObjectType(QStringLiteral("VARNOBAY"));
+        const auto table = [&](const char* ADescriptor, int ATableType, const char* ASystem, quint32 AOptions,
+                               std::initializer_list<FixtureField> AFields) {
+            TQClass_TableStructure* structure =
+                builder.Table(type, QLatin1String(ADescriptor), ATableType, AOptions);
+            structure->GetFieldDefs()->AddCollectionClassItems(
+                GetSystemStructure(QLatin1String(ASystem))->GetFieldDefs());
+            for (const FixtureField& field : AFields)
+                DefinitionsBuilder::Field(structure, QLatin1String(field.Name), field.Type, field.Length,
+                                          field.Decimals);
+        };
+        table("VARNOGEN", 1, "LOCHEAD", OptMain, {{"PKEY", "C", 20, 0}, {"SHORTNAME", "C", 20, 0}});
+        table("VARNOTYP", 18, "LOCSVZN", 0, {{"TYPKEY", "C", 20, 0}, {"NAME", "C", 40, 0}, {"KIND", "C", 10, 0}});
+        table("VARNOSCH", 19, "LOCDEPNV", OptComponents,
+              {{"SBESTFOLGE", "N", 4, 0}, {"PETRO", "C", 40, 0}, {"COLOR", "C", 10, 0}});
+        builder.Definitions->AddRuntimeObjectTypeVars();
+        QuarvoObjectTypeDefinitions = builder.Definitions.release();
+        Database->OBJECT_PrepareLinkedObjectTypes(QStringLiteral("VARNOBAY"), nullptr, Project, {}, {}, {});
+
+        TQDO_DF_TabDef types;
+        AddEntry(types, "TYPKEY", TQuarvoFieldType::quarft_Text, 20);
+        AddEntry(types, "MASTERKEY", TQuarvoFieldType::quarft_Text, 20);
+        AddEntry(types, "NAME", TQuarvoFieldType::quarft_Text, 40);
+        AddEntry(types, "KIND", TQuarvoFieldType::quarft_Text, 10);
+        CreateTable(QStringLiteral("QUARVO_KES_TYP"), types);
+        TQDO_DF_TabDef layers;
+        for (const char* name : {"SKEY", "FKEY", "X2", "X3"}) AddEntry(layers, name, TQuarvoFieldType::quarft_Text, 20);
+        AddEntry(layers, "TEUFE_VON", TQuarvoFieldType::quarft_Double);
+        AddEntry(layers, "TEUFE_BIS", TQuarvoFieldType::quarft_Double);
+        AddEntry(layers, "MAINKEY", TQuarvoFieldType::quarft_Text, 20);
+        AddEntry(layers, "SBESTFOLGE", TQuarvoFieldType::quarft_Int);
+        AddEntry(layers, "PETRO", TQuarvoFieldType::quarft_Text, 40);
+        AddEntry(layers, "COLOR", TQuarvoFieldType::quarft_Text, 10);
+        CreateTable(QStringLiteral("QUARVO_KES_BOSCH"), layers);
+
+        for (int id : {1, 2}) {
+            Insert(QStringLiteral("LOC_LOCREG"),
+                   QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, PHYSFILE, ProjectGUID"),
+                   {Project, id, QStringLiteral("VARNOBAY"), QStringLiteral("P00001000%1BRG000").arg(id), 0,
+                    QStringLiteral("20240131"), QStringLiteral("{G1}")});
+            // object 2 has no key
+            Insert(QStringLiteral("LOC_VARNOGEN"), QStringLiteral("PRJ_ID, LOCID, RECID, PKEY, SHORTNAME"),
+                   {Project, id, 1, id == 1 ? QVariant(QStringLiteral("K1")) : QVariant(), QStringLiteral("V")});
+            // rows of the object's own layer tables are never read
+            Insert(QStringLiteral("LOC_VARNOSCH"), QStringLiteral("PRJ_ID, LOCID, RECID, INTV, PETRO"),
+                   {Project, id, 1, 1, QStringLiteral("stored")});
+        }
+        Insert(QStringLiteral("KES_TYP"), QStringLiteral("TYPKEY, MASTERKEY, NAME, KIND"),
+               {QStringLiteral("T1"), QStringLiteral("K1"), QStringLiteral("First"), QStringLiteral("A")});
+        Insert(QStringLiteral("KES_TYP"), QStringLiteral("TYPKEY, MASTERKEY, NAME, KIND"),
+               {QStringLiteral("T2"), QStringLiteral("K1"), QStringLiteral("Second"), QStringLiteral("B")});
+        Insert(QStringLiteral("KES_TYP"), QStringLiteral("TYPKEY, MASTERKEY, NAME, KIND"),
+               {QStringLiteral("T9"), QStringLiteral("K2"), QStringLiteral("Other"), QStringLiteral("C")});
+        const auto layer = [&](const char* AKey, const char* AVersion, double AFrom, double ATo, const char* AMain,
+                               const char* APetro) {
+            Insert(QStringLiteral("KES_BOSCH"),
+                   QStringLiteral("SKEY, FKEY, TEUFE_VON, TEUFE_BIS, MAINKEY, SBESTFOLGE, PETRO, COLOR"),
+                   {QLatin1String(AKey), QLatin1String(AVersion), AFrom, ATo, QLatin1String(AMain), 9,
+                    QLatin1String(APetro), QStringLiteral("red")});
+        };
+        layer("S4", "T1", 1.5, 3.25, "0", "Sand");
+        layer("S2", "T1", 0.0, 1.0, "S1", "Clay part");
+        layer("S1", "T1", 0.0, 1.5, "0", "Clay");
+        layer("S3", "T1", 0.0, 1.0, "S9", "lost");
+        layer("S5", "T2", 0.0, 2.0, "0", "Gravel");
+    }
+};
+
+TEST_P(CustomerLoadProcedureTest, LayerVersionsComeFromTheCustomerTables) {
+    auto object = TQClass_QuarvoObject::Database_Create(Database.get());
+    Loader->OBJECT_LoadData(*Database, *object, Project, 1);
+    const TQClass_Table* header = object->TABLES_FindTable(QStringLiteral("VARNOTYP"));
+    ASSERT_NE(header, nullptr);
+    ASSERT_EQ(header->RecordCount(), 2);
+    const TQClass_Record* first = header->GetRecord(0);
+    EXPECT_EQ(QStringList({first->GetValue(2), first->GetValue(3), first->GetValue(4), first->GetValue(5)}),
+              QStringList({"1", "T1", "First", "A"}));
+    EXPECT_EQ(header->GetRecord(1)->GetValue(QStringLiteral("TYPKEY")), "T2");
+
+    const TQClass_Table* layers = object->TABLES_FindTable(QStringLiteral("VARNOSCH"));
+    ASSERT_NE(layers, nullptr);
+    // main layers first in depth order, then the part of a found main layer; the part of a missing one is dropped
+    EXPECT_EQ(Values(layers, "PETRO"), QStringList({"Clay", "Sand", "Clay part", "Gravel"}));
+    EXPECT_EQ(Values(layers, "INTV"), QStringList({"1", "1", "1", "2"}));
+    EXPECT_EQ(Values(layers, "SBESTFOLGE"), QStringList({"1", "2", "3", "1"}));
+    EXPECT_EQ(Values(layers, "DEPTHTO"), QStringList({"1.50", "3.25", "1.00", "2.00"}));
+    EXPECT_EQ(Values(layers, "COLOR"), QStringList({"red", "red", "red", "red"}));
+    EXPECT_EQ(layers->GetRecord(2)->GetValue(QStringLiteral("LAYERID")),
+              layers->GetRecord(0)->GetValue(QStringLiteral("LAYERID")));
+    EXPECT_EQ(layers->GetRecord(3)->RecordID, 4);
+    // the versions are there as temporary tables
+    EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("SV_V0002"))->RecordCount(), 1);
+
+    // without a key there is no layer description, and the stored rows are not read either
+    auto keyless = TQClass_QuarvoObject::Database_Create(Database.get());
+    Loader->OBJECT_LoadData(*Database, *keyless, Project, 2);
+    EXPECT_EQ(keyless->TABLES_FindTable(QStringLiteral("VARNOSCH")), nullptr);
+    EXPECT_EQ(keyless->TABLES_FindTable(QStringLiteral("VARNOTYP")), nullptr);
+}
+
+QUARVO_INSTANTIATE_DATABASES(CustomerLoadProcedureTest);
 
 } // namespace
