@@ -89,8 +89,8 @@ protected:
         Insert(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, PHYSFILE, ProjectGUID"),
                {Project, ObjectID, QStringLiteral("TESTBORE"), QStringLiteral("P000010007BRG000"), 0,
                 QStringLiteral("20240131"), QStringLiteral("{G1}")});
-        Insert(QStringLiteral("LOC_GENMAIN"), QStringLiteral("PRJ_ID, LOCID, RECID, SHORTNAME, XCOORD"),
-               {Project, ObjectID, 1, QStringLiteral("B7"), 12.5});
+        Insert(QStringLiteral("LOC_GENMAIN"), QStringLiteral("PRJ_ID, LOCID, RECID, SHORTNAME, XCOORD, REMARK"),
+               {Project, ObjectID, 1, QStringLiteral("B7"), 12.5, QStringLiteral("")});
         for (int recid : {7, 5})
             Insert(QStringLiteral("LOC_LAYERS"), QStringLiteral("PRJ_ID, LOCID, RECID, LAYERID, LAYERCNTR, DEPTHTO, PETRO"),
                    {Project, ObjectID, recid, recid, 0, recid * 1.0, QStringLiteral("Clay %1").arg(recid)});
@@ -134,8 +134,9 @@ TEST_P(LoadSiteObjectTest, AFullLoadGivesEveryStoredTableWithItsRecordIdsAndValu
     EXPECT_EQ(layers->GetRecord(1)->RecordID, 7);
     EXPECT_TRUE(layers->GetRecord(0)->GetValue(QStringLiteral("LOCID")).isEmpty());
     EXPECT_TRUE(layers->GetRecord(0)->GetValue(QStringLiteral("RECID")).isEmpty());
-    // a loaded record holds no value of an empty column
+    // a loaded record holds no value of an empty column (NULL or an empty text), as the record that was saved
     EXPECT_EQ(layers->GetRecord(0)->ValueCount(), 4);
+    EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("GENMAIN"))->GetRecord(0)->ValueCount(), 2);
     // no table for a type without rows
     EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("PIPES")), nullptr);
     EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("GENEXTRA")), nullptr);
