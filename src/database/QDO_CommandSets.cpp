@@ -387,7 +387,8 @@ void AddRecordValue(IQuarvoRecord& ARecord, int AIndex, TQuarvoFieldType AFieldT
     case quarft_Blob:
         break;
     default:
-        ARecord.AddRecordValue(AIndex, ValueText(AValue, APhysical));
+        // an empty text is no value, as SetValue keeps it: a loaded record equals the record that was saved
+        if (const QString text = ValueText(AValue, APhysical); !text.isEmpty()) ARecord.AddRecordValue(AIndex, text);
         break;
     }
 }

@@ -148,6 +148,15 @@ int TQDOBASDatabase::ReadTableContentRecID(const QString& SQLCmd, TQClass_Table&
     return ReadTableContent(SQLCmd, DestTable, RecIDField, FieldDefsOf(DestTable).Count(), Options);
 }
 
+int TQDOBASDatabase::ReadTableContentRecID(const QString& APrefixTableName, const QString& AFields,
+                                           const TQDO_SQLClause& AWhere, const QString& AOrderBy,
+                                           TQClass_Table& DestTable, int RecIDField, TReadTableContentOptions Options) {
+    CheckOrderBy(AOrderBy);
+    QString sql;
+    QDO_CreateSimpleSelect(QDO_SQLName(APrefixTableName), false, AFields, AWhere.Text, AOrderBy, sql);
+    return ReadBound(sql, AWhere.Values, DestTable, RecIDField, FieldDefsOf(DestTable).Count(), Options);
+}
+
 int TQDOBASDatabase::ReadTableContent(const QString& SQLCmd, TQClass_Table& DestTable, int ReadColumns,
                                       TReadTableContentOptions Options) {
     return ReadTableContent(SQLCmd, DestTable, -1, ReadColumns, Options);
@@ -711,6 +720,16 @@ TQDO_DF_DDLCommand* TQDOBASDatabase::AddDDLCommand(TQDO_DF_DDLCommandSet& DDLCom
     FieldDefsOf(TableStructure).AssignToDFTabDef(command.TabDef);
     if (ExtTableStructure) FieldDefsOf(*ExtTableStructure).AssignToDFTabDef(command.TabDefExt);
     command.CombinationIndexDefs.SetText(CombinationIndexDefs);
+    return &command;
+}
+
+TQDO_DF_DDLCommand* TQDOBASDatabase::AddDDLCommand(TQDO_DF_DDLCommandSet& DDLCommandSet, TDDLAction DDLAction,
+                                                   const QString& APrefixTableName,
+                                                   const TQClass_FieldDefs& AFieldDefs,
+                                                   TCheckTableOptions ACommandOptions) {
+    TQDO_DF_DDLCommand& command = AddOneCommand(DDLCommandSet, DDLAction, QDO_SQLName(APrefixTableName));
+    command.CommandOptions = ACommandOptions;
+    AFieldDefs.AssignToDFTabDef(command.TabDef);
     return &command;
 }
 

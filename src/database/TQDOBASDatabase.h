@@ -70,6 +70,12 @@ public:
     // ReadColumns = DestTable's field count.
     int ReadTableContentRecID(const QString& SQLCmd, TQClass_Table& DestTable, int RecIDField,
                               TReadTableContentOptions Options);
+    // "SELECT " + AFields + " FROM " the prefixed table with the condition (its values bound) and the sort order (a
+    // list of plain field names, each optionally followed by ASC or DESC, separated by ","; none when empty), read
+    // like the form above.
+    int ReadTableContentRecID(const QString& APrefixTableName, const QString& AFields, const TQDO_SQLClause& AWhere,
+                              const QString& AOrderBy, TQClass_Table& DestTable, int RecIDField,
+                              TReadTableContentOptions Options);
     // RecIDField -1.
     int ReadTableContent(const QString& SQLCmd, TQClass_Table& DestTable, int ReadColumns,
                          TReadTableContentOptions Options);
@@ -234,6 +240,10 @@ public:
                                       TCheckTableOptions ACommandOptions,
                                       const TQClass_TableStructure* ExtTableStructure,
                                       const QString& CombinationIndexDefs);
+    // The same for the physical table name (without schema) with a field list of its own.
+    TQDO_DF_DDLCommand* AddDDLCommand(TQDO_DF_DDLCommandSet& DDLCommandSet, TDDLAction DDLAction,
+                                      const QString& APrefixTableName, const TQClass_FieldDefs& AFieldDefs,
+                                      TCheckTableOptions ACommandOptions);
     // The field definition named ANewField in AFields; EQuarvoError "Alter Table: New Field Unknown." when missing.
     void AlterTableAddField(const QString& APrefixTableName, const TQClass_FieldDefs& AFields,
                             const QString& ANewField);

@@ -14,6 +14,7 @@
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
 #include "definitions/TQClass_Strings.h"
+#include "definitions/TQClass_UnitSystems.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 
 namespace quarvo {
@@ -32,6 +33,9 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_Font::Class(), 107);
     RegisterQuarvoClass(TQClass_MaskItem_EditValidDictionary::Class(), 570);
     RegisterQuarvoClass(TQClass_MeasurementParameterGroup::Class(), 576);
+    RegisterQuarvoClass(TQClass_UnitSystem::Class(), 1265);
+    RegisterQuarvoClass(TQClass_UnitSystems::Class(), 1278);
+    RegisterQuarvoClass(TQClass_UnitSystemsHolder::Class(), 1279);
     RegisterQuarvoClass(TQClass_MeasurementParameterGroups::Class(), 577);
     RegisterQuarvoClass(TQClass_MeasurementDataType::Class(), 578);
     RegisterQuarvoClass(TQClass_MeasurementDataTypes::Class(), 579);

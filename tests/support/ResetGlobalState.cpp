@@ -24,6 +24,7 @@
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_UnitSystems.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
@@ -175,6 +176,8 @@ void ResetGlobalState() {
     SystemLibraryHooks() = registeredHooks;
     delete QuarvoObjectTypeDefinitions;
     QuarvoObjectTypeDefinitions = nullptr;
+    delete QuarvoUnitSystemsHolder;
+    QuarvoUnitSystemsHolder = nullptr;
     delete QuarvoImportExportFilters;
     QuarvoImportExportFilters = nullptr;
     delete QuarvoMesValueExtensions;

@@ -216,6 +216,27 @@ public:
     // LOCTYPESField_GENVERS becomes the position of GEN_VERS in the registered LOCTYPES structure (-1 without it).
     void OBJECTTYPE_FindVersionField();
 
+    // ---- physical tables of object types (Database_ObjectTypeTables.cpp)
+    // OBJECTTYPE_CheckObjectTypeTables with the physical prefix of "LOC_" and the project id.
+    void OBJECTTYPE_CheckObjectTypeLOCTables(const QString& AObjectTypeDesc);
+    // Checks or creates, in one command set, the tables of every core structure of the object type not yet marked
+    // StructurePhysicalChecked: APrefix + descriptor (with PRJ_ID in front when AWithProjectID; the QUARVOCL fields
+    // for a class-data structure), its DEF table (HasDEFTable) and its HIS table (HasHistory); the physical "LOC_" /
+    // "DEF_" / "HIS_" names differ in their first "LOC_". Afterwards each structure is marked and its field lists
+    // carry the physical data types. A DEF table that is missing or does not match leaves the structure without
+    // default fields and asks (2210: 10419 and 10455) whether to create it anew. A LOC or HIS table that cannot be
+    // created or does not match raises; then no structure is marked. PRJ_ID leaves the structures on every path.
+    void OBJECTTYPE_CheckObjectTypeTables(const QString& AObjectTypeDesc, const QString& APrefix,
+                                          bool AWithProjectID);
+    // Makes the object type known to the database: taken from the source definitions (the system's when none or
+    // when they lack it) unless the database's definitions have it, then its "LOC_" tables checked. Linked object
+    // types, the registration in the object-type tables and the stored queries of a new type are not part of it
+    // yet; ALoadTabs and ASkipTabs are kept for them.
+    void OBJECT_PrepareLinkedObjectTypes(const QString& AObjectTypeDesc,
+                                         const TQClass_ObjectTypeDefinitions* ASourceObjectTypeDefinitions,
+                                         const QString& AProjectID, TObjectTypeRegisterOptions AOptions,
+                                         const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs);
+
     // ---- project manager and project list (Database_ProjectManager.cpp)
     // Fills AProjectList from the project-manager table: unless IgnoreDBProp, only when the user's ShowProjectList
     // is on (else the list stays as it was); ordered by the user's ProjectListOrder; with the user's ProjectListWhere

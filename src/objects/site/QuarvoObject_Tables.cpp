@@ -77,14 +77,16 @@ int TQClass_QuarvoObject::TABLES_FindDataStructureType(const QString& ADescripto
 // ---- tables
 
 TQClass_Table* TQClass_QuarvoObject::TABLES_FindTable(const QString& ADescriptor) const {
-    // the temporary tables of the categories ("SOND0003" ...) come with the category tables: none exist yet
-    if (!TABLES_FindDataStructure(ADescriptor)) return nullptr;
-    return DataTables()->FindTableByDescriptor(ADescriptor);
+    const QString descriptor = TABLES_GetDataTableDescriptorFromDisplayDataSource(ADescriptor);
+    if (TQClass_Table* table = FindTempTableAnyCategory(descriptor)) return table;
+    if (!TABLES_FindDataStructure(descriptor)) return nullptr;
+    return DataTables()->FindTableByDescriptor(descriptor);
 }
 
 TQClass_Table* TQClass_QuarvoObject::TABLES_FindTableByType(int ATableType) const {
+    // the structure is the type's own: its descriptor names no temporary table, so the data tables answer directly
     const TQClass_TableStructure* structure = TABLES_FindDataStructure(ATableType);
-    return structure ? TABLES_FindTable(structure->GetStructureDescriptor()) : nullptr;
+    return structure ? DataTables()->FindTableByDescriptor(structure->GetStructureDescriptor()) : nullptr;
 }
 
 TQClass_Table* TQClass_QuarvoObject::TABLES_TableNeeded(const QString& ADescriptor) {
@@ -440,11 +442,6 @@ TQClass_TableStructure* TQClass_QuarvoObject::TABLES_FindMacroTable(const QStrin
 
 bool TQClass_QuarvoObject::WELL_HasVersions() const {
     return QuarvoObjectDefinitions()->Well_HasVersions(ObjectDescriptor());
-}
-
-bool TQClass_QuarvoObject::DATASEQ_HasBlobs() const {
-    const TQClass_TableStructure* structure = TABLES_FindDataStructure(11);
-    return structure && structure->GetFieldDefs()->HasField(QStringLiteral("SNDDATA"));
 }
 
 QString TQClass_QuarvoObject::INVID_GetLocationINVID() const {

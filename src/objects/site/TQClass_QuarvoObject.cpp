@@ -17,6 +17,7 @@
 #include "platform/Exceptions.h"
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
+#include "runtime/Q3_TCConstants.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "tables/TQClass_FieldDef.h"
@@ -26,6 +27,8 @@
 #include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
+
+#include <map>
 
 namespace quarvo {
 
@@ -139,6 +142,7 @@ void TQClass_QuarvoObject::InitProperties() {
 void TQClass_QuarvoObject::InitRuntime() {
     inherited::InitRuntime();
     FObjectDataTables = std::make_unique<TObjectDataTables>(*this);
+    FObjectDetailTables = std::make_unique<TObjectDetailTables>(*this);
     ObjectTypeDefinitionsCacheHolder = nullptr;
     FEditDesignProfileTable.reset();
     for (auto& tables : FCategorieTables) tables.reset();
@@ -271,7 +275,13 @@ void TQClass_QuarvoObject::ClearObjectTypeDefinitionsInstance() {
 
 TQClass_TableStructure* TQClass_QuarvoObject::FindSharedTableStructure(const QString& ADescriptor) const {
     if (Params()->ObjectTypeDefinitionsCacheGUID().isEmpty() || !FindDefinitionsCache()) return nullptr;
-    return TABLES_FindDataStructure(ADescriptor);
+    if (TQClass_TableStructure* structure = TABLES_FindDataStructure(ADescriptor)) return structure;
+    // a temporary table ("SOND0003") refers to the detail structure of its category
+    if (CATTABS_GetTableVersion(ADescriptor) >= 0)
+        for (const TCategorieTableDef& def : CategorieTableDefs())
+            if (!def.DetailTablePrefix.isEmpty() && ADescriptor.startsWith(def.DetailTablePrefix, Qt::CaseInsensitive))
+                return TABLES_FindDataStructure(def.DetailTableType);
+    return nullptr;
 }
 
 void TQClass_QuarvoObject::UpdateRecordFromGrid(TObject* ARecord, TObject* ATable, TObject* AFieldList) {
@@ -410,8 +420,18 @@ void TQClass_QuarvoObject::BuildEditDesignProfileTable() {
 }
 
 void TQClass_QuarvoObject::RUNTIME_PrepareTempTables() {
-    // the temporary table sets of the category tables are made by their own code, which is not part of the
-    // program yet: every category keeps none, so its detail walk is empty
+    // each table type's structure is looked up once for the five sets (the piezometer's master is its detail)
+    std::map<int, TQClass_TableStructure*> structures;
+    const auto structure = [&](int ATableType) -> TQClass_TableStructure* {
+        if (ATableType < 0) return nullptr;
+        auto found = structures.find(ATableType);
+        if (found == structures.end()) found = structures.emplace(ATableType, TABLES_FindDataStructure(ATableType)).first;
+        return found->second;
+    };
+    for (size_t i = 0; i < CategorieTableDefs().size(); ++i) {
+        const TCategorieTableDef& def = CategorieTableDefs()[i];
+        CreateTempTableSet(TCategorieTableType(i), structure(def.MasterTableType), structure(def.DetailTableType));
+    }
 }
 
 void TQClass_QuarvoObject::RUNTIME_PrepareAfterCreate() {

@@ -28,6 +28,7 @@ namespace quarvo {
 class IQuarvoObjectTypeDefinitionsCache;
 class TQClass_Database;
 class TQClass_FieldDef;
+class TQClass_FieldDefs;
 class TQClass_IDList;
 class TQClass_ObjectTypeDefinitions;
 class TQClass_QuarvoObject;
@@ -107,6 +108,33 @@ private:
     const TQClass_QuarvoObject& FObject;
 };
 
+// A view over the temporary tables of one category in list order (none while the category has no list). The one
+// view of a site object is shared: CATTABS_CategorieTables switches its category for every loop begun afterwards.
+class TObjectDetailTables {
+public:
+    explicit TObjectDetailTables(const TQClass_QuarvoObject& AObject) : FObject(AObject) {}
+    class Iterator {
+    public:
+        Iterator(const TQClass_Tables* ATables, int AIndex) : FTables(ATables), FIndex(AIndex) {}
+        TQClass_Table* operator*() const { return FTables->Table(FIndex); }
+        Iterator& operator++() {
+            ++FIndex;
+            return *this;
+        }
+        bool operator!=(const Iterator& AOther) const { return FIndex != AOther.FIndex; }
+
+    private:
+        const TQClass_Tables* FTables;
+        int FIndex;
+    };
+    Iterator begin() const;
+    Iterator end() const;
+    TCategorieTableType Category = TCategorieTableType::CatT_LayerDescription;
+
+private:
+    const TQClass_QuarvoObject& FObject;
+};
+
 // Class 569: children 1 Params, 2 ObjectTypeDefinitions (the own copy; absent while the definitions are shared), 3
 // DataTables. Stored as a class file "Quarvo20-LOCOBJ" 1.1 (older class number 2000).
 class TQClass_QuarvoObject : public TQ_Quarvo, public IQuarvoStream, public IQuarvoObject {
@@ -174,6 +202,7 @@ public:
     // The database connection's object owner, else the user name in upper case; empty without database.
     QString GetObjectOwner() const;
     TObjectDataTables& ObjectDataTables() const { return *FObjectDataTables; }
+    TObjectDetailTables& ObjectDetailTables() const { return *FObjectDetailTables; }
     TQClass_Table* EditDesignProfileTable() const { return FEditDesignProfileTable.get(); }
     TQClass_Tables* CategorieTables(TCategorieTableType ACategory) const {
         return FCategorieTables[size_t(ACategory)].get();
@@ -194,8 +223,7 @@ public:
     void RUNTIME_Initialisation(const TQClass_ObjectTypeDefinitions* ASource, const QString& AObjectTypeDesc);
     // The edit design profile table "$DPSTRUC" once, then the temporary table sets.
     void RUNTIME_Prepare();
-    // The temporary table sets of the five categories; they come with the category tables, until then every
-    // category has none and its detail walk is empty.
+    // TTABS_CreateTempTableSet for the five categories.
     void RUNTIME_PrepareTempTables();
     // A new object: every general-data record made, the object formulas of creation run, the class data told.
     void RUNTIME_PrepareAfterCreate();
@@ -299,6 +327,14 @@ public:
                                                   QString& ATableName, int& ARecordNumber,
                                                   QString& AListDelimiter) const;
 
+    // The table's display name and its data source (its descriptor); for a SEP3 layer version ("S3SCHDAT") with an
+    // interpretation group other than "ERST" (or with AProvideERST) the group's long text of the dictionary
+    // "S3INTGRP", when that dictionary is loaded, and the data source "SV_V" + the group code.
+    QString TABLES_GetDisplayName(const TQClass_Table* ATable, bool AProvideERST, QString& ADataSource) const;
+    // For an "ABDBSEP3" object a data source "SV_V" + interpretation-group code becomes the descriptor of the layer
+    // version of that group; every other text comes back unchanged.
+    QString TABLES_GetDataTableDescriptorFromDisplayDataSource(const QString& ADataSource) const;
+
     // ---- TABLES_: change bookkeeping
     void TABLES_ResetUpdateFlags();
     void TABLES_SetAllUpdStatus();
@@ -308,11 +344,136 @@ public:
     bool TABLES_CalculateUpdated();
     // The table types of the well-design versions: a structure of table type 26.
     bool WELL_HasVersions() const;
-    // Data sequences keep their values in blobs: the sounding-data structure (11) has the field "SNDDATA".
-    bool DATASEQ_HasBlobs() const;
     // Project id, object id in four digits, the general-data investigation type ("???" without general data) and
     // the counter "000".
     QString INVID_GetLocationINVID() const;
+
+    // ---- CATTABS_, TTABS_, WELL_: category tables, versions and temporary tables (QuarvoObject_CategorieTables.cpp)
+    // A master (register) table with one record per series and a detail table with the records of all series, each
+    // carrying its series in the version field; one temporary table per series ("SOND0003": prefix and the series in
+    // four digits) for editing. Look-ups answer null, -1 or an empty text when a table, structure or series is
+    // missing; only TTABS_TempTablesAt raises (the list range error).
+    TObjectDetailTables& CATTABS_CategorieTables(TCategorieTableType ACategory);
+    // Characters 5 to 8 as a whole number; -1 when they are none.
+    static int CATTABS_GetTableVersion(const QString& ADescriptor);
+    static QString CATTABS_GetTableDescriptor(TCategorieTableType ACategory, int ANumber);
+    QString CATTABS_GetMasterTableDescriptor(TCategorieTableType ACategory) const;
+    TQClass_Table* CATTABS_FindMasterTable(TCategorieTableType ACategory) const;
+    TQClass_Table* CATTABS_MasterTableNeeded(TCategorieTableType ACategory);
+    TQClass_Record* CATTABS_GetMasterRecordByVersion(TCategorieTableType ACategory, int ANumber,
+                                                     int& ARecordIndex) const;
+    TQClass_Record* CATTABS_GetMasterRecordByVersion(TCategorieTableType ACategory, int ANumber) const;
+    // The highest version of the master table + 1 (1 for an empty one); -1 without master table.
+    int CATTABS_GetNewVersionNumber(TCategorieTableType ACategory);
+    QString CATTABS_GetNewVersionDescriptor(TCategorieTableType ACategory);
+    // The table of the version, its master record made when missing (with the defaults of the SEP3 titles and of
+    // "PUS2SVST"); well-design versions are shown and answer the table "$%ABST".
+    TQClass_Table* CATTABS_VersionNeeded(TCategorieTableType ACategory, int ANumber, int& ARecordIndex);
+    // Deletes the master record and empties the version's temporary table; the first remaining version, -1 without
+    // master table.
+    int CATTABS_DeleteVersion(TCategorieTableType ACategory, int ANumber);
+    int CATTABS_GetFirstVersion(TCategorieTableType ACategory) const;
+    bool CATTABS_DetailTabEmpty(int AMasterTableType, const TQClass_Record* AMasterRecord) const;
+    static bool CATTABS_GetCategorieTableType(int AMasterTableType, TCategorieTableType& ACategory);
+    bool CATTABS_GetCategorieTableType(const QString& AMasterDescriptor, TCategorieTableType& ACategory) const;
+    TQClass_Table* CATTABS_GetDetailTabByRegisterRecord(int AMasterTableType, const TQClass_Record* AMasterRecord);
+    // The temporary table of the series filled anew from the detail table (records with an empty version field
+    // belong to series 1); its record-id list rebuilt, so the copies count as loaded.
+    TQClass_Table* CATTABS_CheckPrepareDetailTable(TCategorieTableType ACategory, int ANumber);
+
+    // One temporary table per wanted series (piezometer: always 1 to 9; else the master records' versions); tables
+    // of series no longer wanted are emptied, not removed.
+    void TTABS_CreateTempTableSet(TCategorieTableType ACategory);
+    TQClass_Table* TTABS_FindTempTable(TCategorieTableType ACategory, int ANumber) const;
+    TQClass_Table* TTABS_FindTempTable(TCategorieTableType ACategory, const QString& ADescriptor) const;
+    // None when the object type has no detail structure of the category.
+    TQClass_Table* TTABS_AddTempTable(TCategorieTableType ACategory, int ANumber, const QString& AName);
+    // Raises the argument-out-of-range error outside the list; none when the category has no list.
+    TQClass_Table* TTABS_TempTablesAt(TCategorieTableType ACategory, int AIndex) const;
+    // The table taken out of the category's list: the caller owns it. None when it is not there.
+    std::unique_ptr<TQClass_Table> TTABS_DeleteTempTableReference(TCategorieTableType ACategory, TQClass_Table* ATable);
+    void TTABS_RemoveTempTables(TCategorieTableType ACategory);
+    // The detail table rebuilt from the temporary tables: first the loaded records, then the new ones (with a fresh
+    // record id, except data sequences), each group in list order; then sorted per category.
+    void TTABS_UpdateSummaryTable(TCategorieTableType ACategory);
+    // The first structure of table type 2 (else 19) and whether the object has its table.
+    bool TTABS_HasLayerTab(QString& ADescriptor) const;
+
+    // Well-design versions: title table 26 ("INTV", "INTVNAME"), version tables 26 to 32 twin the plain tables 3 to
+    // 8 and 15, which show one version at a time.
+    // "INTVNAME [INTV]" per title record.
+    void WELL_AddVersionNames(TStringList& AList) const;
+    int WELL_GetVersionByName(const QString& AName) const;
+    int WELL_GetVersionByRecordCnt(int ARecordNumber) const;
+    QString WELL_GetVersionNameByDesc(const QString& ADescriptor) const;
+    void WELL_CopyVersionRecords(int AVersion, int AVersionTableType, int APlainTableType);
+    void WELL_ShowVersion(int AVersion);
+    bool WELL_AssignVersionTitle(const QString& AVersion, const TQClass_Record* ARecord,
+                                 const TQClass_FieldDefs* AFieldDefs);
+    // A copy of the table whose records lose their "INTV" value and have every other value one field lower; owned
+    // by the caller.
+    static std::unique_ptr<TQClass_Table> WELL_CreateFILREGTable(const TQClass_Table* ASourceTable);
+    QString WELL_GetStmTabDesc() const;
+    QString WELL_GetFILTabDesc() const;
+    int WELL_GetFILTabType() const;
+
+    // ---- DATASEQ_: data sequences (QuarvoObject_DataSequences.cpp)
+    // A register table (type 10: 2 "SNDID", 3 "SNDNAME", by name "TYPEGUID", "PARDESC") and the values (type 11: 2
+    // "SNDID", 3 "DEPTH", 4 "SNDVALUE"); each sequence is the temporary table "SOND" + its number. Names are compared
+    // without regard to case. Look-ups answer null, false or an empty text for a missing table, record or name.
+    bool DATASEQ_IsRegistered(const QString& DSName, QString& SeriesDesc) const;
+    bool DATASEQ_IsRegistered(const QString& DSName) const;
+    // Appends a register record for the descriptor's number; does not look for the name. False without register
+    // or values structure.
+    bool DATASEQ_Register(const QString& ADesc, const QString& AName);
+    bool DATASEQ_CheckRegister(const QString& ADesc, const QString& AName);
+    // "TYPEGUID" and "PARDESC" from the object type's data-sequence types; nothing without "TYPEGUID" or types.
+    void DATASEQ_SetPardescTypeGUID(const QString& ASNDName, const TQClass_TableStructure* ATableStructure,
+                                    TQClass_Record* ARecord) const;
+    QString DATASEQ_GetFirstName() const;
+    QString DATASEQ_GetTypeGUIDByDesc(const QString& DSDescriptor) const;
+    // By simple name, with regard to case.
+    QString DATASEQ_GetTypeGUID(const QString& ASimpleSNDNAME) const;
+    // Without a leading "_DP" and the three characters after it, then without "_GDS" and the one after it.
+    static QString DATASEQ_MakeSimpleSNDNAME(const QString& ASNDNAME);
+    int DATASEQ_GetStrucSNDNAMELength() const;
+    QString DATASEQ_GetNamesDictionary() const;
+    // The type's display name; the name itself while the object type has no data-sequence types.
+    QString DATASEQ_FindDataSequenceTypeDisplayName(TSVO_SndListType SndListType, const QString& DSName) const;
+    bool DATASEQ_HasDataSequenceType(TSVO_SndListType SndListType, const QString& DSName) const;
+    TQClass_Table* DATASEQ_FindTableByName(const QString& ASondiName) const;
+    TQClass_Table* DATASEQ_GetTable(const QString& TabDesc) const;
+    TQClass_Table* DATASEQ_GetTable(int ID) const;
+    TQClass_Record* DATASEQ_ReturnSndRegRecord(const QString& TabDesc) const;
+    // The sequence registered under the descriptor, its table emptied or added; null without values structure or
+    // when the registration fails.
+    TQClass_Table* DATASEQ_CreateDataTable(const QString& ADesc, const QString& AName);
+    // A new sequence under the next free number; EQuarvoError 2081 when the name is registered.
+    TQClass_Table* DATASEQ_CreateNew(const QString& AName);
+    TQClass_Table* DATASEQ_TableNeeded(const QString& SndName);
+    void DATASEQ_RenameSndTable(const QString& ALTDesc, const QString& ALTName);
+    void DATASEQ_DeleteSndTable(const QString& ALTDesc);
+    // Every sequence whose table has no record, or one record with empty depth and value.
+    void DATASEQ_DeleteEmptySndTables();
+    void DATASEQ_RemoveAll();
+    void DATASEQ_UnloadData();
+    // The register structure is a main table: each sequence's values are kept as one text in its register row.
+    bool DATASEQ_HasBlobs() const;
+    // "depth TAB value CR LF" per record with a depth.
+    static QString DATASEQ_CreateSndBlobString(const TQClass_Table* ATable);
+    // The first record at the depth with a value, else the last at the depth; null when none.
+    static TQClass_Record* DATASEQ_GetRecordByLG(const TQClass_Table* Table, double LG);
+    // Table option 4 of the register or values structure, else the read-only condition of the register record.
+    bool DATASEQ_IsReadOnly(const QString& ADescriptor) const;
+    // Calculated once per record: the rules of kind pt_RecordReadOnly that the system's object-type definitions
+    // (QuarvoObjectTypeDefinitions) hold for the record's structure.
+    TRecordReadOnlyType RECORD_CalculateReadOnlyCondition(TQClass_Record* ARecord) const;
+    QString DATASEQ_GetUniplotParamDescription(const QString& SndDesc) const;
+    QString DATASEQ_SetUniplotParamDescription(const QString& SndDesc, const QString& Description);
+    // The trimmed text after "OstrelDepthName:"; empty without it.
+    QString DATASEQ_GetUniplotParamDescriptionHeader(const QString& SndDesc) const;
+    // The description, empty when it begins with "OstrelDepthName:".
+    QString DATASEQ_GetUniplotParamDescriptionStatusLine(const QString& SndDesc) const;
 
     // ---- GENDATA_: general data by field name (QuarvoObject_GeneralData.cpp)
     // The first non-empty value over the general-data structures in order ("QUARVOGUID" from the main one only).
@@ -413,7 +574,20 @@ private:
     void BuildEditDesignProfileTable();
     void CopyObjectType(const TQClass_ObjectTypeDefinitions* ASource, const QString& AObjectTypeDesc);
 
+    const TCategorieTableDef& CategorieDef(TCategorieTableType ACategory) const;
+    TQClass_TableStructure* DetailStructure(TCategorieTableType ACategory) const;
+    // CATTABS_CheckPrepareDetailTable and TTABS_AddTempTable with the detail structure (and table) found already.
+    TQClass_Table* PrepareDetailTable(TCategorieTableType ACategory, int ANumber,
+                                      const TQClass_TableStructure* AStructure, const TQClass_Table* ADetail);
+    TQClass_Table* AddTempTable(TCategorieTableType ACategory, int ANumber, const TQClass_TableStructure* AStructure,
+                                const QString& AName);
+    // TTABS_CreateTempTableSet with the master and detail structures found already.
+    void CreateTempTableSet(TCategorieTableType ACategory, const TQClass_TableStructure* AMaster,
+                            const TQClass_TableStructure* ADetail);
+    TQClass_Table* FindTempTableAnyCategory(const QString& ADescriptor) const;
+
     std::unique_ptr<TObjectDataTables> FObjectDataTables;
+    std::unique_ptr<TObjectDetailTables> FObjectDetailTables;
     std::unique_ptr<TQClass_Table> FEditDesignProfileTable;
     std::array<std::unique_ptr<TQClass_Tables>, 5> FCategorieTables;
 };

@@ -16,13 +16,6 @@ using namespace quarvo::test;
 
 namespace {
 
-// An archive holding the text in the system's ANSI code page as its one entry.
-QByteArray ZippedSeries(const QString& AText) {
-    TQuarvoStream stream(EncodeAnsi(AText, SystemAnsiCodePage()));
-    ZipStreamInPlace(stream, QStringLiteral("data.txt"));
-    return stream.Bytes();
-}
-
 class DataSequencesTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {

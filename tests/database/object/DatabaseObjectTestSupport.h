@@ -3,8 +3,18 @@
 #pragma once
 
 #include "../CommandSetTestSupport.h"
+#include "core/TQuarvoStream.h"
 #include "database/object/TQClass_Database.h"
+#include "platform/CodePages.h"
+#include "runtime/io/QuarvoZip.h"
 #include "tables/TQClass_SystemStructures.h"
+
+// An archive holding the text in the system's ANSI code page as its one entry: a stored data-sequence series.
+inline QByteArray ZippedSeries(const QString& AText) {
+    quarvo::TQuarvoStream stream(quarvo::EncodeAnsi(AText, quarvo::SystemAnsiCodePage()));
+    quarvo::ZipStreamInPlace(stream, QStringLiteral("data.txt"));
+    return stream.Bytes();
+}
 
 // The fixture's database (on each of the four systems) with the program's built-in schema.
 class SystemStructuresDatabaseTest : public CommandSetDatabaseTest {

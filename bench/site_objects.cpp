@@ -1,0 +1,156 @@
+// Loading site objects from a SQLite project database.
+//
+// LoadGeneralData: OBJECT_LoadData with the table set {1} for each of 9,999 objects of one project (the most that
+// the four-digit object number of an inventory id allows; object type
+// "TESTBORE" of the site-object tests: two general-data tables, one general-data row per object), against raw
+// QSqlQuery reads of the same rows in the same run: one prepared select per object and table, its values fetched as
+// texts. The load also makes the site object, copies its object type's definitions and prepares its temporary
+// tables, so the ratio is the price of a whole object over its bare rows; it must stay at 40 or below.
+#include "BenchRatios.h"
+
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_Database.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "objects/SiteObjectFixture.h"
+#include "objects/persistence/TQClass_DBData_Object.h"
+#include "tables/TQClass_SystemStructures.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <memory>
+
+using namespace quarvo;
+
+namespace {
+
+const QString ProjectID = QStringLiteral("P00001");
+const QString ProjectGUID = QStringLiteral("{0E5C3A1F-6B2D-4C8E-9F71-2A4B6C8D0E1F}");
+constexpr int ObjectCount = 9999;
+
+class BenchSiteDatabase : public TQClass_Database {
+    QUARVO_CLASS(BenchSiteDatabase, TQClass_Database)
+public:
+    QString GetProjectGUID(const QString& APrjID) const override {
+        return APrjID == ProjectID ? ProjectGUID : QString();
+    }
+};
+
+} // namespace
+
+QUARVO_CLASS_IMPL(BenchSiteDatabase)
+
+namespace {
+
+struct TSiteFixture {
+    QTemporaryDir Dir;
+    std::unique_ptr<BenchSiteDatabase> Database;
+};
+
+TSiteFixture& SiteFixture() {
+    static TSiteFixture* fixture = [] {
+        auto f = new TSiteFixture;
+        CreateSystemStructures();
+        test::SiteObjectFixture types;
+        QuarvoObjectTypeDefinitions =
+            static_cast<TQClass_ObjectTypeDefinitions*>(types.Definitions().CreateRootClassCopy().release());
+        f->Database = CreateRoot<BenchSiteDatabase>();
+        f->Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("BENCH"));
+        const QString file = f->Dir.path() + QStringLiteral("/sites.db");
+        QFile(file).open(QIODevice::WriteOnly);
+        f->Database->Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + file, true);
+        f->Database->STRUCTURE_PrepareDatabase();
+        f->Database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(test::SiteObjectFixture::ObjectType), nullptr,
+                                                     ProjectID, {}, {}, {});
+        QSqlDatabase db = f->Database->Connection().QDO_SqlDatabase();
+        db.transaction();
+        QSqlQuery objects(db);
+        objects.prepare(QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID,LOCID,LOCTYPE,INVID,OPT_PARAM,"
+                                       "PHYSFILE,ProjectGUID) VALUES (?,?,'TESTBORE',?,0,'20240131',?)"));
+        QSqlQuery general(db);
+        general.prepare(QStringLiteral("INSERT INTO QUARVO_LOC_GENMAIN (PRJ_ID,LOCID,RECID,SHORTNAME,LONGNAME,XCOORD,"
+                                       "YCOORD,ZCOORDB,ZCOORDE,ARNUM,TK25,REMARK) VALUES (?,?,1,?,?,?,?,?,?,?,?,?)"));
+        QVariantList ids, numbers, invids, guids, shorts, longs, xs, ys, zb, ze, arnum, tk25, remarks;
+        for (int k = 1; k <= ObjectCount; ++k) {
+            ids.append(ProjectID);
+            numbers.append(k);
+            invids.append(ProjectID + QStringLiteral("%1BRG000").arg(k, 4, 10, QLatin1Char('0')));
+            guids.append(ProjectGUID);
+            shorts.append(QStringLiteral("B %1").arg(k));
+            longs.append(QStringLiteral("Borehole %1 at the north gate").arg(k));
+            xs.append(3500000.0 + k * 1.25);
+            ys.append(5700000.0 + k * 0.75);
+            zb.append(101.5);
+            ze.append(12.0 + k % 7);
+            arnum.append(QString::number(k));
+            tk25.append(QStringLiteral("3546"));
+            remarks.append(QStringLiteral("drilled dry"));
+        }
+        for (QVariantList* column : {&ids, &numbers, &invids, &guids}) objects.addBindValue(*column);
+        for (QVariantList* column : {&ids, &numbers, &shorts, &longs, &xs, &ys, &zb, &ze, &arnum, &tk25, &remarks})
+            general.addBindValue(*column);
+        if (!objects.execBatch() || !general.execBatch()) qFatal("the object rows could not be written");
+        db.commit();
+        return f;
+    }();
+    return *fixture;
+}
+
+void LoadGeneralData_OBJECT_LoadData(benchmark::State& state) {
+    TSiteFixture& f = SiteFixture();
+    auto loader = CreateRoot<TQClass_DBData_Object>();
+    TLTO_TabSet general;
+    general.Include(1);
+    int loaded = 0;
+    for (auto _ : state) {
+        loaded = 0;
+        for (int k = 1; k <= ObjectCount; ++k) {
+            auto object = TQClass_QuarvoObject::Database_Create(f.Database.get());
+            loader->OBJECT_LoadData(*f.Database, *object, ProjectID, k, general, {});
+            loaded += object->TABLES_FindTable(QStringLiteral("GENMAIN")) ? 1 : 0;
+        }
+    }
+    state.counters["objects"] = loaded;
+}
+
+void LoadGeneralData_QSqlQuery(benchmark::State& state) {
+    TSiteFixture& f = SiteFixture();
+    QSqlDatabase db = f.Database->Connection().QDO_SqlDatabase();
+    int rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        QSqlQuery main(db);
+        main.prepare(QStringLiteral("SELECT * FROM QUARVO_LOC_GENMAIN WHERE PRJ_ID = ? AND LOCID = ?"));
+        QSqlQuery extra(db);
+        extra.prepare(QStringLiteral("SELECT * FROM QUARVO_LOC_GENEXTRA WHERE PRJ_ID = ? AND LOCID = ?"));
+        for (int k = 1; k <= ObjectCount; ++k)
+            for (QSqlQuery* query : {&main, &extra}) {
+                query->bindValue(0, ProjectID);
+                query->bindValue(1, k);
+                query->exec();
+                while (query->next()) {
+                    ++rows;
+                    for (int c = 0; c < query->record().count(); ++c) benchmark::DoNotOptimize(query->value(c).toString());
+                }
+            }
+    }
+    state.counters["rows"] = rows;
+}
+
+BENCHMARK(LoadGeneralData_QSqlQuery)->Name("LoadGeneralData/QSqlQuery")->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadGeneralData_OBJECT_LoadData)
+    ->Name("LoadGeneralData/OBJECT_LoadData")
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    bench::RegisterAllClassIds();
+    return bench::RunWithRatios(argc, argv,
+                                {{"LoadGeneralData/OBJECT_LoadData", "LoadGeneralData/QSqlQuery", "QSqlQuery reads"}});
+}

@@ -1,0 +1,392 @@
+#include "objects/persistence/TQClass_DBData_Object.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoSystemHelpers.h"
+#include "base/QuarvoTexts.h"
+#include "core/TQuarvoStream.h"
+#include "database/QDO_SQLClause.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_ObjectRegistry.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_UnitSystems.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/Exceptions.h"
+#include "platform/SysUtils.h"
+#include "runtime/io/QuarvoZip.h"
+#include "runtime/ui/TQAction.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
+
+#include <QBuffer>
+#include <QScopeGuard>
+#include <vector>
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_DBData_Object)
+
+namespace {
+
+constexpr int RegisterType = 10;
+constexpr int ValuesType = 11;
+constexpr int ProgramClassType = 37;
+const QString ClassDataField = QStringLiteral("QCLASSDATA");
+const QString GeometryFields = QStringLiteral("LOCID, RECID, GEOWKT");
+
+bool IsCustomerLoadProcedure(const TQClass_Database& ADatabase) {
+    return SameText(ADatabase.Connection().LocLoadProc(), QStringLiteral("KESBAY"));
+}
+
+// PRJ_ID in front of the structure's fields for one read, removed again on every path.
+class TProjectIDField {
+public:
+    explicit TProjectIDField(TQClass_TableStructure& AStructure) : FStructure(AStructure) {
+        FStructure.GetFieldDefs()->AddFieldPrjID();
+        FStructure.RestoreFieldPrjIDIndex();
+    }
+    ~TProjectIDField() { FStructure.GetFieldDefs()->RemoveFieldPrjID(); }
+    TProjectIDField(const TProjectIDField&) = delete;
+    TProjectIDField& operator=(const TProjectIDField&) = delete;
+
+private:
+    TQClass_TableStructure& FStructure;
+};
+
+// The rows of one structure read into a new table of the object; whether any came back.
+bool ReadTableRows(TQClass_Database& ADatabase, TQClass_QuarvoObject& AObject, TQClass_TableStructure& AStructure,
+                   const QString& APrefix, const TQDO_SQLClause& ACondition) {
+    TQDOBASDatabase& connection = ADatabase.Connection();
+    const QString descriptor = AStructure.GetStructureDescriptor();
+    AObject.TABLES_DeleteTable(descriptor);
+    const TProjectIDField projectID(AStructure);
+    TQClass_Table* table = AObject.TABLES_CreateObjectTable(&AStructure);
+    if (APrefix == QLatin1String("DEF_")) {
+        if (!AStructure.DefaultTableFieldDefs) return false;
+        // the default fields replace the table's own copy of the structure, never a shared one
+        if (AObject.FindSharedTableStructure(descriptor))
+            throw Exception(QStringLiteral("IERR:the default table %1 of shared definitions cannot be read")
+                                .arg(descriptor));
+        TQClass_FieldDefs* fields = table->TableStructure()->GetFieldDefs();
+        fields->FreeAll();
+        fields->AppendFields(*AStructure.DefaultTableFieldDefs);
+    }
+    QString order =
+        AObject.QuarvoObjectDefinitions()->GetObjectTypeVarsSQLOrder(AObject.ObjectDescriptor(), descriptor);
+    if (order.isEmpty()) order = AStructure.GetDatabaseReadSortFieldName();
+    const int rows = connection.ReadTableContentRecID(
+        connection.QDO_GetPrefixTabName(APrefix + descriptor), QStringLiteral("*"), ACondition, order, *table,
+        AStructure.FieldRECIDPhysicalIndex(), {TReadTableContentOption::rtcoo_AllowAlternateOrder});
+    if (rows == 0) {
+        AObject.TABLES_DeleteTable(descriptor);
+        return false;
+    }
+    if (const int prjID = table->FindFieldIndex(QStringLiteral("PRJ_ID")); prjID >= 0) {
+        // a table that names its structure by descriptor shares it: only the values move
+        if (AObject.FindSharedTableStructure(descriptor))
+            for (int i = 0; i < table->RecordCount(); ++i) table->GetRecord(i)->RemoveColumn(prjID);
+        else
+            table->RemoveColumn(prjID);
+    }
+    table->ClearColumn(0);
+    table->ClearColumn(1);
+    if (AStructure.GetDescription()->Tab_Type() == ValuesType) table->SortByField(2, 3, false, false);
+    return true;
+}
+
+// The class data of a class-data table from the object's QCLASSDATA blob; nothing for a missing or empty blob.
+void ReadClassData(TQClass_Database& ADatabase, TQClass_QuarvoObject& AObject, TQClass_TableStructure& AStructure,
+                   const TQDO_SQLClause& ACondition) {
+    TQDOBASDatabase& connection = ADatabase.Connection();
+    QBuffer blob;
+    blob.open(QIODevice::ReadWrite);
+    connection.QDO_GetBlobData(
+        connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + AStructure.GetStructureDescriptor()),
+        ClassDataField, ACondition, blob);
+    if (blob.data().isEmpty()) return;
+    AObject.TABLES_DeleteTable(AStructure.GetStructureDescriptor());
+    TQClass_Table* table = AObject.TABLES_CreateObjectTable(&AStructure);
+    TQuarvoStream stream(blob.data());
+    UnzipStreamInPlace(stream);
+    TQ_Quarvo* classData = table->TableClassData();
+    if (!classData)
+        throw Exception(QStringLiteral("IERR:the table %1 has no class data to load")
+                            .arg(AStructure.GetStructureDescriptor()));
+    stream.SetPosition(0);
+    if (AStructure.GetDescription()->Tab_Type() == ProgramClassType)
+        classData->LoadQuarvoClassFromStream(stream);
+    else
+        classData->LoadFromClassXMLStream(stream);
+    classData->QObjectClassData_AfterLoad();
+}
+
+// The layer descriptions of the customer's borehole information system (three tables of the same database) as
+// versioned layer tables of the object.
+void CustomerLoadProcedure(TQClass_Database& ADatabase, TQClass_QuarvoObject& AObject) {
+    const QString key = AObject.GENDATA_GetFieldContent(QStringLiteral("PKEY"));
+    if (key.isEmpty()) return;
+    const bool varno = SameText(AObject.ObjectDescriptor(), QStringLiteral("VARNOBAY"));
+    const QString headerDesc = varno ? QStringLiteral("VARNOTYP") : QStringLiteral("TOLMATYP");
+    const QString layerDesc = varno ? QStringLiteral("VARNOSCH") : QStringLiteral("TOLMASCH");
+    const QString source = varno ? QStringLiteral("KES_BOSCH") : QStringLiteral("KES_BKSCH");
+    const QString order = varno ? QStringLiteral("TEUFE_BIS,SBESTFOLGE") : QStringLiteral("TEUFE_BIS");
+    const double divisor = varno ? 1.0 : 100.0;
+    const int decimals = varno ? 2 : 3;
+    TQClass_Table* header = AObject.TABLES_CreateObjectTable(headerDesc);
+    TQClass_Table* layers = AObject.TABLES_CreateObjectTable(layerDesc);
+    if (!header || !layers) return;
+
+    TQDOBASDatabase& connection = ADatabase.Connection();
+    auto types = CreateRoot<TQClass_Table>();
+    connection.ReadUnstructuredTableData(connection.QDO_GetPrefixTabName(QStringLiteral("KES_TYP")),
+                                         QStringLiteral("*"),
+                                         QDO_ClauseWithValue({}, QStringLiteral("(MASTERKEY = %1)"), key), QString(),
+                                         false, *types, {});
+    const int headerFields = header->TableStructure()->GetFieldDefs()->Count();
+    for (int j = 0; j < types->RecordCount(); ++j) {
+        const TQClass_Record* row = types->GetRecord(j);
+        TQClass_Record* record = header->AppendObjectRecord();
+        record->SetValueInt(2, j + 1);
+        record->SetValue(3, row->GetValue(0));
+        // the row's second column is not taken
+        for (int field = 4, column = 2; field < headerFields && column < types->TableStructure()->GetFieldDefs()->Count(); ++field, ++column)
+            record->SetValue(field, row->GetValue(column));
+    }
+
+    const int sequenceField = varno ? layers->FindFieldIndex(QStringLiteral("SBESTFOLGE")) : -1;
+    for (int i = 1; i <= header->RecordCount(); ++i) {
+        int index = -1;
+        TQClass_Table* version =
+            AObject.CATTABS_VersionNeeded(TCategorieTableType::CatT_LayerDescription, i, index);
+        const TQClass_Table* master = AObject.CATTABS_FindMasterTable(TCategorieTableType::CatT_LayerDescription);
+        if (!version || !master || index < 0) continue;
+        auto rows = CreateRoot<TQClass_Table>();
+        connection.ReadUnstructuredTableData(
+            connection.QDO_GetPrefixTabName(source), QStringLiteral("*"),
+            QDO_ClauseWithValue({}, QStringLiteral("(FKEY = %1)"), master->GetRecord(index)->GetValue(3)), order,
+            false, *rows, {});
+        const TQClass_TableStructure* structure = version->TableStructure();
+        const int depthFrom = structure->GetDepthFromFldNr();
+        const int depthTo = structure->GetDepthToFldNr();
+        const int layerIDField = structure->GetDepthLayerIDFld();
+        const int extraFields = structure->GetFieldDefs()->Count() - 7;
+        const auto fill = [&](TQClass_Record* ARecord, const TQClass_Record* ARow) {
+            ARecord->SetValueReal(depthFrom, ARow->GetValue(4).toDouble() / divisor, decimals);
+            ARecord->SetValueReal(depthTo, ARow->GetValue(5).toDouble() / divisor, decimals);
+            for (int k = 0; k < extraFields && 7 + k < rows->TableStructure()->GetFieldDefs()->Count(); ++k)
+                ARecord->SetValue(depthTo + 1 + k, ARow->GetValue(7 + k));
+        };
+        // main layers first, each remembering its own key; then the parts of a main layer that was found
+        std::vector<std::pair<QString, int>> mainLayers;
+        for (int r = 0; r < rows->RecordCount(); ++r)
+            if (const TQClass_Record* row = rows->GetRecord(r); row->GetValue(6).trimmed() == QLatin1String("0")) {
+                TQClass_Record* record = version->CreateLayerRecord(-1, -1);
+                fill(record, row);
+                mainLayers.emplace_back(row->GetValue(0), record->GetValueInt(layerIDField));
+            }
+        for (int r = 0; r < rows->RecordCount(); ++r) {
+            const TQClass_Record* row = rows->GetRecord(r);
+            const QString mainKey = row->GetValue(6).trimmed();
+            if (mainKey == QLatin1String("0")) continue;
+            for (const auto& [ownKey, layerID] : mainLayers)
+                if (ownKey == mainKey) {
+                    fill(version->CreateLayerRecord(layerID, -1), row);
+                    break;
+                }
+        }
+        for (int r = 0; r < version->RecordCount(); ++r) {
+            TQClass_Record* record = layers->AddRecord(version->GetRecord(r));
+            record->SetValueInt(2, i);
+            if (sequenceField >= 0) record->SetValueInt(sequenceField, r + 1);
+        }
+    }
+    layers->TableData()->RecordIDs_RecountIDs();
+    AObject.TTABS_RemoveTempTables(TCategorieTableType::CatT_LayerDescription);
+}
+
+} // namespace
+
+void TQClass_DBData_Object::OBJECT_LoadData(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
+                                            const QString& AProjectID, int AObjectID, const TLTO_TabSet& ALoadTabs,
+                                            const TLTO_TabSet& ASkipTabs, TObjectLoadOptions AObjectLoadOptions,
+                                            const QString& AUnitSystem) {
+    StartWaitCursor();
+    const auto cursor = qScopeGuard([] { StopWaitCursor(); });
+    try {
+        const TObjectLOCRegistryItem* item = ADatabase.OBJECT_LOCRegistryItemNeeded(AProjectID, AObjectID);
+        TObjectTypeRegisterOptions registerOptions{TObjectTypeRegisterOption::otrop_MustExist};
+        if (AObjectLoadOptions.Contains(TObjectLoadOption::oblopt_LoadTabsDictionaries))
+            registerOptions.Include(TObjectTypeRegisterOption::otrop_LoadTabsDictionaries);
+        if (AObjectLoadOptions.Contains(TObjectLoadOption::oblopt_NoRegisterDictionaries))
+            registerOptions.Include(TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries);
+        const QString objectType = item->ObjectType();
+        const QString createDate = item->CreaDate();
+        const int options = item->ObjectOpt();
+        ADatabase.OBJECT_PrepareLinkedObjectTypes(objectType, nullptr, AProjectID, registerOptions, ALoadTabs,
+                                                  ASkipTabs);
+        // the project defaults of the object type (the default tables) are not read yet: the object keeps the
+        // defaults of its definitions
+        AQuarvoObject.RUNTIME_InitialisationLoadFromProject(ADatabase.PROJECT_ProjectGUID(AProjectID), AProjectID,
+                                                            quint32(AObjectID), ADatabase.ObjectTypeDefinitions(),
+                                                            objectType, createDate, options);
+        OBJECT_LoadTables(ADatabase, AQuarvoObject, ALoadTabs, ASkipTabs, QStringLiteral("LOC_"));
+        AQuarvoObject.DataSeqDataLoaded = !ASkipTabs.Contains(ValuesType);
+        AQuarvoObject.TABLES_RemoveEmptyTables();
+        AQuarvoObject.TABLES_ResetUpdateFlags();
+        if (!AUnitSystem.isEmpty()) {
+            if (!QuarvoUnitSystemsHolder || !QuarvoUnitSystemsHolder->UnitSystems()->FindUnitSystem(AUnitSystem))
+                throw EQuarvoError::CreateResFmt(8713, {AUnitSystem});
+            throw Exception(QStringLiteral("IERR:values cannot be converted into the unit system %1").arg(AUnitSystem));
+        }
+        if (AObjectLoadOptions.Contains(TObjectLoadOption::oblopt_RemoveParameterViews))
+            throw Exception(QStringLiteral("IERR:the structures cannot be prepared for graphics yet"));
+        if (AObjectLoadOptions.Contains(TObjectLoadOption::oblopt_LockMeasurementPoints))
+            throw Exception(QStringLiteral("IERR:locked inventory ids cannot be marked yet"));
+        AQuarvoObject.RUNTIME_PrepareTempTables();
+        AQuarvoObject.RUNTIME_SpecialInitsAfterLoad();
+    } catch (const std::exception& E) {
+        ReRaiseWithMessageRes(E, 1, 2014, {}, TQuarvoErrorCategorie::EC_Unknown, -1);
+    }
+}
+
+void TQClass_DBData_Object::OBJECT_LoadData(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
+                                            const QString& AProjectID, int AObjectID, const TLTO_TabSet& ALoadTabs,
+                                            const TLTO_TabSet& ASkipTabs) {
+    OBJECT_LoadData(ADatabase, AQuarvoObject, AProjectID, AObjectID, ALoadTabs, ASkipTabs, {}, QString());
+}
+
+void TQClass_DBData_Object::OBJECT_LoadData(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
+                                            const QString& AProjectID, int AObjectID) {
+    OBJECT_LoadData(ADatabase, AQuarvoObject, AProjectID, AObjectID, {}, {});
+}
+
+bool TQClass_DBData_Object::OBJECT_LoadTables(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
+                                              const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs,
+                                              const QString& APrefix) {
+    const bool customer = IsCustomerLoadProcedure(ADatabase);
+    const bool blobs = AQuarvoObject.DATASEQ_HasBlobs();
+    const bool registerAsRows = ALoadTabs.Contains(RegisterType) && ASkipTabs.Contains(RegisterType);
+    TQDO_SQLClause condition =
+        TQDOBASDatabase::SQL_GetObjectIDCondition(AQuarvoObject.ProjectID(), int(AQuarvoObject.ObjectID()));
+    if (!AQuarvoObject.LoadSingleTableDescriptor.isEmpty() && AQuarvoObject.LoadSingleTableRecordID != 0)
+        condition = QDO_ClauseWithValue(condition, QStringLiteral(" AND (RECID = %1)"),
+                                        AQuarvoObject.LoadSingleTableRecordID);
+
+    // the view of the definitions is shared: the structures are taken first
+    std::vector<TQClass_TableStructure*> structures;
+    for (TQClass_TableStructure* structure :
+         AQuarvoObject.QuarvoObjectDefinitions()->ObjectTypeCoreStructures(AQuarvoObject.ObjectDescriptor(), -1))
+        structures.push_back(structure);
+
+    bool result = false;
+    bool valuesFromBlobs = false;
+    std::vector<TQClass_TableStructure*> classTables;
+    for (TQClass_TableStructure* structure : structures) {
+        const TQClass_TableDescription* description = structure->GetDescription();
+        const int type = description->Tab_Type();
+        if (ASkipTabs.Contains(quint8(type)) && !registerAsRows) continue;
+        if (!ALoadTabs.IsEmpty() && !ALoadTabs.Contains(quint8(type))) continue;
+        if (!AQuarvoObject.LoadSingleTableDescriptor.isEmpty() &&
+            !SameText(structure->GetStructureDescriptor(), AQuarvoObject.LoadSingleTableDescriptor))
+            continue;
+        AQuarvoObject.LoadedTableTypes.Include(quint8(type));
+        if (customer && (type == 2 || type == 18 || type == 19)) continue;
+        if (type == ValuesType && blobs && !(ALoadTabs.Contains(ValuesType) && ASkipTabs.Contains(RegisterType))) {
+            valuesFromBlobs = true;
+            continue;
+        }
+        if (description->IsVYRAGeometryData()) {
+            // the three columns read fill the structure's first three fields in order: no PRJ_ID in front
+            AQuarvoObject.TABLES_DeleteTable(structure->GetStructureDescriptor());
+            TQClass_Table* table = AQuarvoObject.TABLES_CreateObjectTable(structure);
+            TQDOBASDatabase& connection = ADatabase.Connection();
+            if (connection.ReadTableContentRecID(
+                    connection.QDO_GetPrefixTabName(APrefix + structure->GetStructureDescriptor()), GeometryFields,
+                    condition, QString(), *table, 1, {}) > 0)
+                result = true;
+            continue;
+        }
+        if (description->HasClassData()) {
+            if (description->IsClassData()) classTables.push_back(structure);
+            continue;
+        }
+        if (ReadTableRows(ADatabase, AQuarvoObject, *structure, APrefix, condition)) result = true;
+    }
+
+    if (customer) CustomerLoadProcedure(ADatabase, AQuarvoObject);
+    if (valuesFromBlobs) {
+        TQClass_Table* reg = AQuarvoObject.TABLES_FindTableByType(RegisterType);
+        TQClass_Table* values = AQuarvoObject.TABLES_TableNeeded(ValuesType);
+        if (reg && values) {
+            values->ClearRecords();
+            const QString regDescriptor = reg->StructureDescriptor();
+            for (int i = 0; i < reg->RecordCount(); ++i) {
+                const int sequence = reg->GetRecord(i)->GetValueInt(2);
+                values->AddDataSequenceBlobString(
+                    sequence, ADatabase.OBJECT_ReadDataSequenceBlob(AQuarvoObject.ProjectID(),
+                                                                    int(AQuarvoObject.ObjectID()), sequence,
+                                                                    regDescriptor));
+            }
+            values->SortBySingleField(values->FindFieldIndex(QStringLiteral("DEPTH")), QLatin1Char('N'));
+        }
+    }
+    for (TQClass_TableStructure* structure : classTables) ReadClassData(ADatabase, AQuarvoObject, *structure, condition);
+    return result;
+}
+
+void TQClass_DBData_Object::OBJECT_CheckLoadDataSeqData(TQClass_Database& ADatabase,
+                                                        TQClass_QuarvoObject& AQuarvoObject) {
+    if (AQuarvoObject.DataSeqDataLoaded) return;
+    const bool progress = QAction != nullptr;
+    if (progress) {
+        QAction->Start(2364, 2);
+        QAction->SetActionTxt(GetText(2171) + QStringLiteral("..."));
+    }
+    const auto stop = qScopeGuard([progress] {
+        if (progress) QAction->Stop();
+    });
+    TLTO_TabSet values;
+    values.Include(ValuesType);
+    OBJECT_LoadTables(ADatabase, AQuarvoObject, values, {}, QStringLiteral("LOC_"));
+    if (TQClass_Table* table = AQuarvoObject.TABLES_FindTableByType(ValuesType))
+        table->STATE_ResetUpdateFlags(AQuarvoObject.WELL_HasVersions(), AQuarvoObject.DATASEQ_HasBlobs());
+    AQuarvoObject.TTABS_CreateTempTableSet(TCategorieTableType::CatT_DataSequence);
+    AQuarvoObject.DataSeqDataLoaded = true;
+}
+
+void TQClass_DBData_Object::OBJECT_RefreshGeneralDataFromDatabase(TQClass_Database& ADatabase,
+                                                                  TQClass_QuarvoObject& AQuarvoObject) {
+    std::vector<TQClass_TableStructure*> structures;
+    for (TQClass_TableStructure* structure :
+         AQuarvoObject.QuarvoObjectDefinitions()->ObjectTypeCoreStructures(AQuarvoObject.ObjectDescriptor(), 1))
+        structures.push_back(structure);
+    TQDOBASDatabase& connection = ADatabase.Connection();
+    const TQDO_SQLClause condition =
+        TQDOBASDatabase::SQL_GetObjectIDCondition(AQuarvoObject.ProjectID(), int(AQuarvoObject.ObjectID()));
+    for (TQClass_TableStructure* structure : structures) {
+        TQClass_Table* table = AQuarvoObject.TABLES_FindTable(structure->GetStructureDescriptor());
+        TQClass_Record* first = table ? table->FindRecord(0) : nullptr;
+        if (!first) continue;
+        auto scratch = CreateRoot<TQClass_Table>();
+        {
+            const TProjectIDField projectID(*structure);
+            scratch->TableStructure()->AssignClass(structure);
+            connection.ReadTableContentRecID(
+                connection.QDO_GetPrefixTabName(QStringLiteral("LOC_") + structure->GetStructureDescriptor()),
+                QStringLiteral("*"), condition, QString(), *scratch, structure->FieldRECIDPhysicalIndex(),
+                {TReadTableContentOption::rtcoo_AllowAlternateOrder});
+        }
+        const TQClass_Record* stored = scratch->FindRecord(0);
+        if (!stored) continue;
+        scratch->RemoveColumn(0);
+        scratch->ClearColumn(0);
+        scratch->ClearColumn(1);
+        first->MEMValues()->AssignClass(*scratch->GetRecord(0)->MEMValues());
+    }
+}
+
+} // namespace quarvo

@@ -1,0 +1,57 @@
+// The persistence service of site objects: fills a TQClass_QuarvoObject from the tables of a project database.
+// Callers make one for an operation and pass the open database with every call; it keeps no state between calls.
+//
+// Database tables: the object table of a structure is "LOC_" + its descriptor (default tables "DEF_"), physically
+// with the table prefix in front; every read of one object's rows selects its project id and object id (values
+// bound). Stored blobs: QCLASSDATA (a ZIP archive with one entry "QCLASSDATA": the class data of a class-data
+// table, a binary class stream for table type 37, class XML otherwise) and SNDDATA of the data-sequence register
+// (the values of one sequence as text, read through the database).
+//
+// The database's load procedure "KESBAY" (customer edition): the layer tables (types 2, 18, 19) are not read from
+// the object tables; the layer versions come from the customer tables KES_TYP and KES_BOSCH ("VARNOBAY") or
+// KES_BKSCH (every other object type), keyed by the object's general-data field PKEY (none without it).
+//
+// Failures: every error of a load is raised again as EQuarvoError with the further line 2014 "The object could not
+// be opened."; a missing object gives 2025 before it, an unknown unit system 8713. The object may then be partly
+// filled and is to be discarded by the caller, never saved.
+#pragma once
+
+#include "base/Q3_TC.h"
+#include "core/TQ_Quarvo.h"
+
+#include <QString>
+
+namespace quarvo {
+
+class TQClass_Database;
+class TQClass_QuarvoObject;
+
+class TQClass_DBData_Object : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DBData_Object, TQ_Quarvo)
+public:
+    // Loads the object: its registry row (2025 when missing), its object type made known to the database with
+    // checked tables, the object initialised for loading, then its tables: with ALoadTabs not empty only those table
+    // types, never those of ASkipTabs (unless both hold type 10: then the data-sequence values are read as rows
+    // from the values table). DataSeqDataLoaded unless type 11 was skipped; empty tables are removed, the update
+    // flags reset, the temporary tables prepared. AUnitSystem (may be empty) is the GUID of a unit system of the
+    // global holder; 8713 when there is none of it. AQuarvoObject is a fresh object made for the database.
+    void OBJECT_LoadData(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject, const QString& AProjectID,
+                         int AObjectID, const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs,
+                         TObjectLoadOptions AObjectLoadOptions, const QString& AUnitSystem);
+    void OBJECT_LoadData(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject, const QString& AProjectID,
+                         int AObjectID, const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs);
+    void OBJECT_LoadData(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject, const QString& AProjectID,
+                         int AObjectID);
+    // The data-sequence values of an object loaded without them (read once; nothing when they are loaded).
+    void OBJECT_CheckLoadDataSeqData(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject);
+    // The values of the first record of every general-data table replaced by those stored; other tables and the
+    // update flags stay.
+    void OBJECT_RefreshGeneralDataFromDatabase(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject);
+    // The table loader: every core structure of the object's type in the order of its core table names, by the
+    // rules of OBJECT_LoadData, from the tables APrefix ("LOC_" or "DEF_") + descriptor. Whether any table gave a
+    // record.
+    bool OBJECT_LoadTables(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
+                           const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs, const QString& APrefix);
+};
+
+} // namespace quarvo

@@ -1,0 +1,370 @@
+// Loading a site object from a project database on each database system: the fixture object type's tables made by
+// the object-type check, rows written by the test, and the object read whole, by table types, one table and record,
+// with its data-sequence values from rows or from stored blobs, and the errors of a load.
+#include "objects/persistence/TQClass_DBData_Object.h"
+
+#include "DatabaseObjectTestSupport.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "config/TQClass_DatabaseSettings.h"
+#include "objects/SiteObjectFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+// A database whose project list names the fixture's project.
+class LoadingDatabase : public TQClass_Database {
+    QUARVO_CLASS(LoadingDatabase, TQClass_Database)
+public:
+    QString GetProjectGUID(const QString& APrjID) const override {
+        return APrjID == QLatin1String("P00001") ? QStringLiteral("{G1}") : QString();
+    }
+};
+
+} // namespace
+
+QUARVO_CLASS_IMPL(LoadingDatabase)
+
+namespace {
+
+const QString Project = QStringLiteral("P00001");
+constexpr int ObjectID = 7;
+
+TLTO_TabSet Types(std::initializer_list<int> ATypes) {
+    TLTO_TabSet set;
+    for (int type : ATypes) set.Include(quint8(type));
+    return set;
+}
+
+QStringList Values(const TQClass_Table* ATable, const char* AField) {
+    QStringList values;
+    for (int i = 0; i < ATable->RecordCount(); ++i) values << ATable->GetRecord(i)->GetValue(QLatin1String(AField));
+    return values;
+}
+
+// A database made by STRUCTURE_PrepareDatabase whose connection reaches the fixture's database, and a loader.
+class LoadingDatabaseTest : public SystemStructuresDatabaseTest {
+protected:
+    void SetUp() override {
+        SystemStructuresDatabaseTest::SetUp();
+        Database = CreateRoot<LoadingDatabase>();
+        Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
+        OpenSecondConnection(Database->Connection(), SecondConnectionString());
+        Database->STRUCTURE_PrepareDatabase();
+    }
+    void TearDown() override {
+        Database.reset();
+        SystemStructuresDatabaseTest::TearDown();
+    }
+    // A row of the table ("QUARVO_" + the name), its values bound.
+    void Insert(const QString& ATable, const QString& AColumns, const QVariantList& AValues) {
+        QStringList markers;
+        for (int i = 0; i < AValues.size(); ++i) markers << QStringLiteral(":W%1").arg(i);
+        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_") + ATable) +
+                                  QStringLiteral(" (") + AColumns + QStringLiteral(") VALUES (") +
+                                  markers.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                              AValues});
+    }
+
+    std::unique_ptr<LoadingDatabase> Database;
+    std::unique_ptr<TQClass_DBData_Object> Loader = CreateRoot<TQClass_DBData_Object>();
+};
+
+class LoadSiteObjectTest : public LoadingDatabaseTest {
+protected:
+    void SetUp() override {
+        LoadingDatabaseTest::SetUp();
+        // the system's definitions hold the fixture type; its data-sequence register keeps the values in SNDDATA
+        SiteObjectFixture fixture;
+        DefinitionsBuilder::Field(fixture.Definitions().FindObjectTypeDataStructure(
+                                      QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("SNDREG")),
+                                  QStringLiteral("SNDDATA"), "B", 0, 0);
+        QuarvoObjectTypeDefinitions =
+            static_cast<TQClass_ObjectTypeDefinitions*>(fixture.Definitions().CreateRootClassCopy().release());
+        Database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(SiteObjectFixture::ObjectType), nullptr, Project, {},
+                                                  {}, {});
+        Insert(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, PHYSFILE, ProjectGUID"),
+               {Project, ObjectID, QStringLiteral("TESTBORE"), QStringLiteral("P000010007BRG000"), 0,
+                QStringLiteral("20240131"), QStringLiteral("{G1}")});
+        Insert(QStringLiteral("LOC_GENMAIN"), QStringLiteral("PRJ_ID, LOCID, RECID, SHORTNAME, XCOORD, REMARK"),
+               {Project, ObjectID, 1, QStringLiteral("B7"), 12.5, QStringLiteral("")});
+        for (int recid : {7, 5})
+            Insert(QStringLiteral("LOC_LAYERS"), QStringLiteral("PRJ_ID, LOCID, RECID, LAYERID, LAYERCNTR, DEPTHTO, PETRO"),
+                   {Project, ObjectID, recid, recid, 0, recid * 1.0, QStringLiteral("Clay %1").arg(recid)});
+        // a row of another object is never read
+        Insert(QStringLiteral("LOC_LAYERS"), QStringLiteral("PRJ_ID, LOCID, RECID, PETRO"),
+               {Project, 8, 1, QStringLiteral("Sand")});
+        Insert(QStringLiteral("LOC_SNDREG"), QStringLiteral("PRJ_ID, LOCID, RECID, SNDID, SNDNAME, SNDDATA"),
+               {Project, ObjectID, 1, 1, QStringLiteral("Qc"),
+                ZippedSeries(QStringLiteral("2.5\t7\r\n0.5\t\u00e4\r\n"))});
+        for (int recid : {1, 2})
+            Insert(QStringLiteral("LOC_SNDVALS"), QStringLiteral("PRJ_ID, LOCID, RECID, SNDID, DEPTH, SNDVALUE"),
+                   {Project, ObjectID, recid, 1, QString::number(3 - recid), QStringLiteral("row %1").arg(recid)});
+    }
+    std::unique_ptr<TQClass_QuarvoObject> Load(const TLTO_TabSet& ALoadTabs = {}, const TLTO_TabSet& ASkipTabs = {},
+                                               int AObjectID = ObjectID) {
+        auto object = TQClass_QuarvoObject::Database_Create(Database.get());
+        Loader->OBJECT_LoadData(*Database, *object, Project, AObjectID, ALoadTabs, ASkipTabs);
+        return object;
+    }
+    static qsizetype SelectsOf(const char* ATable) {
+        const QStringList lines = LogLines();
+        return std::count_if(lines.begin(), lines.end(), [&](const QString& ALine) {
+            return ALine.contains(QStringLiteral("SELECT"), Qt::CaseInsensitive) &&
+                   ALine.contains(QLatin1String(ATable), Qt::CaseInsensitive);
+        });
+    }
+
+};
+
+TEST_P(LoadSiteObjectTest, AFullLoadGivesEveryStoredTableWithItsRecordIdsAndValues) {
+    auto object = Load();
+    EXPECT_EQ(object->ObjectDescriptor(), "TESTBORE");
+    EXPECT_EQ(object->CreateDate, "20240131");
+    EXPECT_EQ(object->GENDATA_GetShortName(), "B7");
+    EXPECT_DOUBLE_EQ(object->REM_CurrentXCoord, 12.5);
+    const TQClass_Table* layers = object->TABLES_FindTable(QStringLiteral("LAYERS"));
+    ASSERT_NE(layers, nullptr);
+    // sorted by depth, the record ids those of the rows, LOCID and RECID cleared
+    EXPECT_EQ(Values(layers, "PETRO"), QStringList({"Clay 5", "Clay 7"}));
+    EXPECT_EQ(layers->GetRecord(0)->RecordID, 5);
+    EXPECT_EQ(layers->GetRecord(1)->RecordID, 7);
+    EXPECT_TRUE(layers->GetRecord(0)->GetValue(QStringLiteral("LOCID")).isEmpty());
+    EXPECT_TRUE(layers->GetRecord(0)->GetValue(QStringLiteral("RECID")).isEmpty());
+    // a loaded record holds no value of an empty column (NULL or an empty text), as the record that was saved
+    EXPECT_EQ(layers->GetRecord(0)->ValueCount(), 4);
+    EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("GENMAIN"))->GetRecord(0)->ValueCount(), 2);
+    // no table for a type without rows
+    EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("PIPES")), nullptr);
+    EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("GENEXTRA")), nullptr);
+    EXPECT_FALSE(object->TABLES_CalculateUpdated());
+    EXPECT_TRUE(object->DataSeqDataLoaded);
+    EXPECT_TRUE(object->LoadedTableTypes.Contains(6));
+    // the values come from the stored blob, sorted by depth, decoded in the ANSI code page
+    const TQClass_Table* values = object->TABLES_FindTableByType(11);
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(Values(values, "DEPTH"), QStringList({"0.5", "2.5"}));
+    EXPECT_EQ(Values(values, "SNDVALUE"), QStringList({"\u00e4", "7"}));
+    EXPECT_EQ(object->DATASEQ_FindTableByName(QStringLiteral("qc"))->RecordCount(), 2);
+}
+
+TEST_P(LoadSiteObjectTest, TableSetsChooseWhatIsRead) {
+    // general data only
+    const qsizetype layerReads = SelectsOf("LOC_LAYERS");
+    auto general = Load(Types({1}));
+    EXPECT_EQ(SelectsOf("LOC_LAYERS"), layerReads);
+    EXPECT_GT(SelectsOf("LOC_GENMAIN"), 0);
+    EXPECT_EQ(general->TABLES_FindTable(QStringLiteral("LAYERS")), nullptr);
+    EXPECT_EQ(general->GENDATA_GetShortName(), "B7");
+    EXPECT_TRUE(general->DataSeqDataLoaded);
+    EXPECT_TRUE(general->LoadedTableTypes == Types({1}));
+
+    // the values skipped, then read once on demand
+    auto skipped = Load({}, Types({11}));
+    EXPECT_FALSE(skipped->DataSeqDataLoaded);
+    EXPECT_EQ(skipped->TABLES_FindTableByType(11), nullptr);
+    ASSERT_NE(skipped->TABLES_FindTableByType(10), nullptr);
+    Loader->OBJECT_CheckLoadDataSeqData(*Database, *skipped);
+    EXPECT_TRUE(skipped->DataSeqDataLoaded);
+    EXPECT_EQ(Values(skipped->TABLES_FindTableByType(11), "DEPTH"), QStringList({"0.5", "2.5"}));
+    EXPECT_EQ(skipped->DATASEQ_GetTable(1)->RecordCount(), 2);
+    EXPECT_FALSE(skipped->TABLES_CalculateUpdated());
+    const qsizetype lines = LogLines().size();
+    Loader->OBJECT_CheckLoadDataSeqData(*Database, *skipped);
+    EXPECT_EQ(LogLines().size(), lines);
+
+    // register and values both read as rows, although the type keeps blobs
+    auto rows = Load(Types({10, 11}), Types({10}));
+    EXPECT_EQ(Values(rows->TABLES_FindTableByType(11), "SNDVALUE"), QStringList({"row 2", "row 1"}));
+    EXPECT_EQ(rows->TABLES_FindTableByType(10)->RecordCount(), 1);
+}
+
+TEST_P(LoadSiteObjectTest, OneTableAndOneRecord) {
+    auto object = TQClass_QuarvoObject::Database_Create(Database.get());
+    object->LoadSingleTableDescriptor = QStringLiteral("layers");
+    object->LoadSingleTableRecordID = 7;
+    Loader->OBJECT_LoadData(*Database, *object, Project, ObjectID);
+    // the general data were not read: the record that reading them after the load makes holds no stored value
+    EXPECT_TRUE(object->GENDATA_GetShortName().isEmpty());
+    EXPECT_TRUE(object->LoadedTableTypes == Types({2}));
+    const TQClass_Table* layers = object->TABLES_FindTable(QStringLiteral("LAYERS"));
+    ASSERT_EQ(layers->RecordCount(), 1);
+    EXPECT_EQ(layers->GetRecord(0)->RecordID, 7);
+}
+
+TEST_P(LoadSiteObjectTest, GeneralDataAreReadAnew) {
+    auto object = Load();
+    object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("edited"), true);
+    object->TABLES_FindTable(QStringLiteral("LAYERS"))->GetRecord(0)->SetValue(QStringLiteral("PETRO"),
+                                                                              QStringLiteral("kept"));
+    Db->QDO_ExecuteBound({QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_GENMAIN")) +
+                              QStringLiteral(" SET SHORTNAME = :W0"),
+                          {QStringLiteral("stored")}});
+    Loader->OBJECT_RefreshGeneralDataFromDatabase(*Database, *object);
+    EXPECT_EQ(object->GENDATA_GetShortName(), "stored");
+    EXPECT_DOUBLE_EQ(object->GENDATA_GetX(), 12.5);
+    EXPECT_TRUE(object->TABLES_FindTable(QStringLiteral("GENMAIN"))->GetRecord(0)->GetValue(0).isEmpty());
+    EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("LAYERS"))->GetRecord(0)->GetValue(QStringLiteral("PETRO")),
+              "kept");
+}
+
+TEST_P(LoadSiteObjectTest, ErrorsOfALoad) {
+    const auto lines = [](const EQuarvoError& E) { return E.Errors().ToQStringList(); };
+    try {
+        Load({}, {}, 42);
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(lines(E), QStringList({"The object with the ID: 42 could not be found.",
+                                         "The object could not be opened."}));
+    }
+    try {
+        auto object = TQClass_QuarvoObject::Database_Create(Database.get());
+        Loader->OBJECT_LoadData(*Database, *object, Project, ObjectID, {}, {}, {}, QStringLiteral("NOPE"));
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(lines(E), QStringList({"Unknown unit system NOPE. Please check your template configuration.",
+                                         "The object could not be opened."}));
+    }
+    // a blob that is an archive without entries
+    Db->QDO_ExecuteBound({QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_SNDREG")) +
+                              QStringLiteral(" SET SNDDATA = :W0"),
+                          {QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')}});
+    try {
+        Load();
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.QDError(), 2916);
+        EXPECT_EQ(LastLine(E), "The object could not be opened.");
+    }
+    // a table dropped behind the program's back: the structures keep their fields
+    Database->Connection().DoNotUse_DropTableInDB(QStringLiteral("QUARVO_LOC_LAYERS"));
+    auto object = TQClass_QuarvoObject::Database_Create(Database.get());
+    try {
+        Loader->OBJECT_LoadData(*Database, *object, Project, ObjectID, Types({2}), {});
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(LastLine(E), "The object could not be opened.");
+    }
+    const TQClass_TableStructure* structure = object->TABLES_FindDataStructure(QStringLiteral("LAYERS"));
+    ASSERT_NE(structure, nullptr);
+    EXPECT_EQ(structure->GetFieldDefs()->FieldDef(0)->Field_Name(), "LOCID");
+    EXPECT_EQ(structure->GetFieldDefs()->FindFieldDef(QStringLiteral("PRJ_ID")), nullptr);
+}
+
+QUARVO_INSTANTIATE_DATABASES(LoadSiteObjectTest);
+
+// The customer's load procedure: layer descriptions from the three tables of the customer's borehole information
+// system, for an object type "VARNOBAY" with its header (18) and layer (19) tables.
+class CustomerLoadProcedureTest : public LoadingDatabaseTest {
+protected:
+    void SetUp() override {
+        LoadingDatabaseTest::SetUp();
+        Database->Connection().DatabaseSettings().LocLoadProc = QStringLiteral("kesbay");
+
+        DefinitionsBuilder builder;
+        TQClass_ObjectType* type = builder.ObjectType(QStringLiteral("VARNOBAY"));
+        const auto table = [&](const char* ADescriptor, int ATableType, const char* ASystem, quint32 AOptions,
+                               std::initializer_list<FixtureField> AFields) {
+            TQClass_TableStructure* structure =
+                builder.Table(type, QLatin1String(ADescriptor), ATableType, AOptions);
+            structure->GetFieldDefs()->AddCollectionClassItems(
+                GetSystemStructure(QLatin1String(ASystem))->GetFieldDefs());
+            for (const FixtureField& field : AFields)
+                DefinitionsBuilder::Field(structure, QLatin1String(field.Name), field.Type, field.Length,
+                                          field.Decimals);
+        };
+        table("VARNOGEN", 1, "LOCHEAD", OptMain, {{"PKEY", "C", 20, 0}, {"SHORTNAME", "C", 20, 0}});
+        table("VARNOTYP", 18, "LOCSVZN", 0, {{"TYPKEY", "C", 20, 0}, {"NAME", "C", 40, 0}, {"KIND", "C", 10, 0}});
+        table("VARNOSCH", 19, "LOCDEPNV", OptComponents,
+              {{"SBESTFOLGE", "N", 4, 0}, {"PETRO", "C", 40, 0}, {"COLOR", "C", 10, 0}});
+        builder.Definitions->AddRuntimeObjectTypeVars();
+        QuarvoObjectTypeDefinitions = builder.Definitions.release();
+        Database->OBJECT_PrepareLinkedObjectTypes(QStringLiteral("VARNOBAY"), nullptr, Project, {}, {}, {});
+
+        TQDO_DF_TabDef types;
+        AddEntry(types, "TYPKEY", TQuarvoFieldType::quarft_Text, 20);
+        AddEntry(types, "MASTERKEY", TQuarvoFieldType::quarft_Text, 20);
+        AddEntry(types, "NAME", TQuarvoFieldType::quarft_Text, 40);
+        AddEntry(types, "KIND", TQuarvoFieldType::quarft_Text, 10);
+        CreateTable(QStringLiteral("QUARVO_KES_TYP"), types);
+        TQDO_DF_TabDef layers;
+        for (const char* name : {"SKEY", "FKEY", "X2", "X3"}) AddEntry(layers, name, TQuarvoFieldType::quarft_Text, 20);
+        AddEntry(layers, "TEUFE_VON", TQuarvoFieldType::quarft_Double);
+        AddEntry(layers, "TEUFE_BIS", TQuarvoFieldType::quarft_Double);
+        AddEntry(layers, "MAINKEY", TQuarvoFieldType::quarft_Text, 20);
+        AddEntry(layers, "SBESTFOLGE", TQuarvoFieldType::quarft_Int);
+        AddEntry(layers, "PETRO", TQuarvoFieldType::quarft_Text, 40);
+        AddEntry(layers, "COLOR", TQuarvoFieldType::quarft_Text, 10);
+        CreateTable(QStringLiteral("QUARVO_KES_BOSCH"), layers);
+
+        for (int id : {1, 2}) {
+            Insert(QStringLiteral("LOC_LOCREG"),
+                   QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, PHYSFILE, ProjectGUID"),
+                   {Project, id, QStringLiteral("VARNOBAY"), QStringLiteral("P00001000%1BRG000").arg(id), 0,
+                    QStringLiteral("20240131"), QStringLiteral("{G1}")});
+            // object 2 has no key
+            Insert(QStringLiteral("LOC_VARNOGEN"), QStringLiteral("PRJ_ID, LOCID, RECID, PKEY, SHORTNAME"),
+                   {Project, id, 1, id == 1 ? QVariant(QStringLiteral("K1")) : QVariant(), QStringLiteral("V")});
+            // rows of the object's own layer tables are never read
+            Insert(QStringLiteral("LOC_VARNOSCH"), QStringLiteral("PRJ_ID, LOCID, RECID, INTV, PETRO"),
+                   {Project, id, 1, 1, QStringLiteral("stored")});
+        }
+        Insert(QStringLiteral("KES_TYP"), QStringLiteral("TYPKEY, MASTERKEY, NAME, KIND"),
+               {QStringLiteral("T1"), QStringLiteral("K1"), QStringLiteral("First"), QStringLiteral("A")});
+        Insert(QStringLiteral("KES_TYP"), QStringLiteral("TYPKEY, MASTERKEY, NAME, KIND"),
+               {QStringLiteral("T2"), QStringLiteral("K1"), QStringLiteral("Second"), QStringLiteral("B")});
+        Insert(QStringLiteral("KES_TYP"), QStringLiteral("TYPKEY, MASTERKEY, NAME, KIND"),
+               {QStringLiteral("T9"), QStringLiteral("K2"), QStringLiteral("Other"), QStringLiteral("C")});
+        const auto layer = [&](const char* AKey, const char* AVersion, double AFrom, double ATo, const char* AMain,
+                               const char* APetro) {
+            Insert(QStringLiteral("KES_BOSCH"),
+                   QStringLiteral("SKEY, FKEY, TEUFE_VON, TEUFE_BIS, MAINKEY, SBESTFOLGE, PETRO, COLOR"),
+                   {QLatin1String(AKey), QLatin1String(AVersion), AFrom, ATo, QLatin1String(AMain), 9,
+                    QLatin1String(APetro), QStringLiteral("red")});
+        };
+        layer("S4", "T1", 1.5, 3.25, "0", "Sand");
+        layer("S2", "T1", 0.0, 1.0, "S1", "Clay part");
+        layer("S1", "T1", 0.0, 1.5, "0", "Clay");
+        layer("S3", "T1", 0.0, 1.0, "S9", "lost");
+        layer("S5", "T2", 0.0, 2.0, "0", "Gravel");
+    }
+};
+
+TEST_P(CustomerLoadProcedureTest, LayerVersionsComeFromTheCustomerTables) {
+    auto object = TQClass_QuarvoObject::Database_Create(Database.get());
+    Loader->OBJECT_LoadData(*Database, *object, Project, 1);
+    const TQClass_Table* header = object->TABLES_FindTable(QStringLiteral("VARNOTYP"));
+    ASSERT_NE(header, nullptr);
+    ASSERT_EQ(header->RecordCount(), 2);
+    const TQClass_Record* first = header->GetRecord(0);
+    EXPECT_EQ(QStringList({first->GetValue(2), first->GetValue(3), first->GetValue(4), first->GetValue(5)}),
+              QStringList({"1", "T1", "First", "A"}));
+    EXPECT_EQ(header->GetRecord(1)->GetValue(QStringLiteral("TYPKEY")), "T2");
+
+    const TQClass_Table* layers = object->TABLES_FindTable(QStringLiteral("VARNOSCH"));
+    ASSERT_NE(layers, nullptr);
+    // main layers first in depth order, then the part of a found main layer; the part of a missing one is dropped
+    EXPECT_EQ(Values(layers, "PETRO"), QStringList({"Clay", "Sand", "Clay part", "Gravel"}));
+    EXPECT_EQ(Values(layers, "INTV"), QStringList({"1", "1", "1", "2"}));
+    EXPECT_EQ(Values(layers, "SBESTFOLGE"), QStringList({"1", "2", "3", "1"}));
+    EXPECT_EQ(Values(layers, "DEPTHTO"), QStringList({"1.50", "3.25", "1.00", "2.00"}));
+    EXPECT_EQ(Values(layers, "COLOR"), QStringList({"red", "red", "red", "red"}));
+    EXPECT_EQ(layers->GetRecord(2)->GetValue(QStringLiteral("LAYERID")),
+              layers->GetRecord(0)->GetValue(QStringLiteral("LAYERID")));
+    EXPECT_EQ(layers->GetRecord(3)->RecordID, 4);
+    // the versions are there as temporary tables
+    EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("SV_V0002"))->RecordCount(), 1);
+
+    // without a key there is no layer description, and the stored rows are not read either
+    auto keyless = TQClass_QuarvoObject::Database_Create(Database.get());
+    Loader->OBJECT_LoadData(*Database, *keyless, Project, 2);
+    EXPECT_EQ(keyless->TABLES_FindTable(QStringLiteral("VARNOSCH")), nullptr);
+    EXPECT_EQ(keyless->TABLES_FindTable(QStringLiteral("VARNOTYP")), nullptr);
+}
+
+QUARVO_INSTANTIATE_DATABASES(CustomerLoadProcedureTest);
+
+} // namespace
