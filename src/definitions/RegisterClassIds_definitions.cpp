@@ -1,5 +1,6 @@
 #include "definitions/RegisterClassIds_definitions.h"
 
+#include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDescription.h"
@@ -53,6 +54,9 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_ObjectTypeVersionOptionSet::Class(), 1392);
     RegisterQuarvoClass(TQClass_ObjectTypeVersionOptionSets::Class(), 1393);
     RegisterQuarvoClass(TQClass_Strings::Class(), 1531);
+    // The frame keys of the folder's classes.
+    RegisterFrameKeyClass(TQFrame_ObjectTypeSystem::Class());
+    RegisterFrameKeyClass(TQFrame_ObjectTypeVarsCompare::Class());
     BindSystemLibraryHooks_definitions();
 }
 
