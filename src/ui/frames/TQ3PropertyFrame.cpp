@@ -118,6 +118,15 @@ TBasicQuarvoFrame::TBasicQuarvoFrame(QWidget* AOwner) : QFrame(AOwner) {}
 
 TQ3PropertyFrame::TQ3PropertyFrame(QWidget* AOwner) : TBasicQuarvoFrame(AOwner) {}
 
+struct TQuarvoManagedBindingRecord {
+    QString InputScope;
+    QString InputExpression;
+    QString OutputScope;
+    QString OutputExpression;
+    QMetaObject::Connection Connection;
+    ~TQuarvoManagedBindingRecord() { QObject::disconnect(Connection); }
+};
+
 TQ3PropertyFrame::~TQ3PropertyFrame() = default;
 
 TQ3PropertyFrameClass TQ3PropertyFrame::Class() {
@@ -380,6 +389,46 @@ bool TQ3PropertyFrame::CheckDuplicateName(QWidget* EDName, int PropertyIdent, bo
         return false;
     }
     return true;
+}
+
+void TQ3PropertyFrame::QuarvoManagedBinding(QWidget* AControl, TQ_Quarvo* AQuarvoClass,
+                                            const QString& AQuarvoClassName, const QString& APropertyName) {
+    auto* Edit = dynamic_cast<TQuarvoCustomEdit*>(AControl);
+    auto* Combo = dynamic_cast<TQuarvoComboBox*>(AControl);
+    auto* Check = dynamic_cast<TQuarvoCheckBox*>(AControl);
+    if (!Edit && !Combo && !Check) return;
+    const PublishedProperty* Property = nullptr;
+    for (TQ_QuarvoClass Cls = AQuarvoClass ? AQuarvoClass->ClassType() : nullptr; Cls && !Property; Cls = Cls->Parent)
+        for (const PublishedProperty& P : Cls->Published)
+            if (P.Name == APropertyName && P.Set) Property = &P;
+    if (!Property)
+        throw EQuarvoError::CreateStr(
+            QStringLiteral("The property %1.%2 cannot be bound: it is not published with a setter.")
+                .arg(AQuarvoClassName, APropertyName));
+    auto Binding = std::make_unique<TQuarvoManagedBindingRecord>();
+    Binding->InputScope = AControl->objectName();
+    Binding->InputExpression = AControl->objectName() + (Check ? QStringLiteral(".Checked") : QStringLiteral(".Text"));
+    Binding->OutputScope = AQuarvoClassName;
+    Binding->OutputExpression = AQuarvoClassName + QLatin1Char('.') + APropertyName;
+    const auto Write = [Set = Property->Set, AQuarvoClass](const QVariant& Value) {
+        GuardedCall([&] { Set(AQuarvoClass, Value); });
+    };
+    if (Edit)
+        Binding->Connection = connect(Edit, &QLineEdit::textChanged, this, [Write](const QString& T) { Write(T); });
+    else if (Combo)
+        Binding->Connection =
+            connect(Combo, &QComboBox::currentTextChanged, this, [Write](const QString& T) { Write(T); });
+    else
+        Binding->Connection = connect(Check, &QCheckBox::toggled, this, [Write](bool On) { Write(On); });
+    FBindings.push_back(std::move(Binding));
+}
+
+QStringList TQ3PropertyFrame::BindingExpressions() const {
+    QStringList Expressions;
+    for (const auto& B : FBindings)
+        Expressions << B->InputScope + QLatin1Char(':') + B->InputExpression + QStringLiteral(" -> ") + B->OutputScope +
+                           QLatin1Char(':') + B->OutputExpression;
+    return Expressions;
 }
 
 bool TQ3PropertyFrame::ExecuteAsDialog(quint16 ChangeMessage) {

@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,9 @@ public:
     int PixelsPerInch = 96;
     int TextHeight = 13;
 };
+
+// One managed binding: the control's text or state written into a named property of an object.
+struct TQuarvoManagedBindingRecord;
 
 class TQ3PropertyFrame : public TBasicQuarvoFrame {
 public:
@@ -164,6 +168,14 @@ public:
     // Stores the trimmed text into the string property; a duplicate among the collection's items shows text 1036
     // under 1635, restores the previous value into property and edit and is false.
     bool CheckDuplicateName(QWidget* EDName, int PropertyIdent, bool AllowEmptyName);
+    // A TQuarvoCustomEdit or TQuarvoComboBox writes its text, a TQuarvoCheckBox its state, into the published
+    // property APropertyName of AQuarvoClass on each change; other controls are ignored. The binding lives as long
+    // as the frame. A property that the object's class does not publish with a setter raises EQuarvoError.
+    void QuarvoManagedBinding(QWidget* AControl, TQ_Quarvo* AQuarvoClass, const QString& AQuarvoClassName,
+                              const QString& APropertyName);
+    // Input scope and expression ("ED.Text", "CB.Checked") and output scope and expression ("Settings.Server") of
+    // each binding, in creation order.
+    QStringList BindingExpressions() const;
     // Runs the frame as a modal dialog over a copy of the object. The frame dialog is not available yet: raises.
     bool ExecuteAsDialog(quint16 ChangeMessage);
     void ExecAsDialogButtonClick();
@@ -205,6 +217,7 @@ private:
     int FExecAsDialogMsg = 0;
     bool FInDialog = false;
     TQ3PropertyFrame* FParentPropertyFrame = nullptr;
+    std::vector<std::unique_ptr<TQuarvoManagedBindingRecord>> FBindings;
 };
 
 // Creates a frame of the class with Owner as owner and parent, named and placed; width of the owner's "FramePanel"

@@ -2,7 +2,9 @@
 #include "ui/frames/TQuarvoFrameClasses.h"
 
 #include "base/QuarvoTexts.h"
+#include "base/EQuarvoError.h"
 #include "platform/StringList.h"
+#include "platform/Variants.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/QuarvoTest.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
@@ -17,6 +19,25 @@ using namespace quarvo;
 using namespace quarvo::test;
 
 namespace {
+
+// Settings with two properties published for writing by name.
+class BoundSettings : public TQ_Quarvo {
+    QUARVO_CLASS(BoundSettings, TQ_Quarvo)
+public:
+    QString Server;
+    bool Secure = false;
+};
+QUARVO_CLASS_IMPL_EX(BoundSettings, {},
+                     {{QStringLiteral("Server"), TTypeKind::tkUString, QStringLiteral("string"),
+                       [](const TObject* O) -> QVariant { return static_cast<const BoundSettings*>(O)->Server; },
+                       nullptr,
+                       [](TObject* O, const QVariant& V) { static_cast<BoundSettings*>(O)->Server = VarAsString(V); }},
+                      {QStringLiteral("Secure"), TTypeKind::tkEnumeration, QStringLiteral("Boolean"),
+                       [](const TObject* O) -> QVariant { return static_cast<const BoundSettings*>(O)->Secure; },
+                       nullptr,
+                       [](TObject* O, const QVariant& V) { static_cast<BoundSettings*>(O)->Secure = VarAsBoolean(V); }},
+                      {QStringLiteral("Port"), TTypeKind::tkInteger, QStringLiteral("Integer"),
+                       [](const TObject*) -> QVariant { return 0; }}})
 
 TEST(TQuarvoFrameClassesTest, KeysCompareByIdentityAndTheFirstRegistrationWins) {
     TQuarvoFrameClasses Classes;
@@ -176,6 +197,30 @@ TEST_F(PropertyFrameTest, HighlightColoursOnlyListedControlsOutsideUntaggedConta
     Frame->HighlightProperties(Properties);
     EXPECT_EQ(Direct->palette().color(QPalette::Text), QColor(255, 0, 0));
     EXPECT_EQ(Frame->Edit->palette().color(QPalette::Text), Before);
+}
+
+TEST_F(PropertyFrameTest, ManagedBindingsWriteTextAndStateIntoTheNamedProperty) {
+    auto Settings = CreateRoot<BoundSettings>();
+    auto* Check = new TQuarvoCheckBox(Frame);
+    Check->setObjectName(QStringLiteral("CBSecure"));
+    auto* Label = new TQuarvoLabel(Frame);
+    Frame->QuarvoManagedBinding(Frame->Edit, Settings.get(), QStringLiteral("Settings"), QStringLiteral("Server"));
+    Frame->QuarvoManagedBinding(Check, Settings.get(), QStringLiteral("Settings"), QStringLiteral("Secure"));
+    Frame->QuarvoManagedBinding(Label, Settings.get(), QStringLiteral("Settings"), QStringLiteral("Server"));
+    EXPECT_EQ(Frame->BindingExpressions(),
+              (QStringList{QStringLiteral("ED:ED.Text -> Settings:Settings.Server"),
+                           QStringLiteral("CBSecure:CBSecure.Checked -> Settings:Settings.Secure")}));
+    Frame->Edit->setText(QStringLiteral("db.example"));
+    Check->setChecked(true);
+    EXPECT_EQ(Settings->Server, QStringLiteral("db.example"));
+    EXPECT_TRUE(Settings->Secure);
+    // A property without setter, or none of that name, cannot be bound.
+    EXPECT_THROW(Frame->QuarvoManagedBinding(Frame->Edit, Settings.get(), QStringLiteral("Settings"),
+                                             QStringLiteral("Port")),
+                 EQuarvoError);
+    EXPECT_THROW(Frame->QuarvoManagedBinding(Frame->Edit, Settings.get(), QStringLiteral("Settings"),
+                                             QStringLiteral("Nothing")),
+                 EQuarvoError);
 }
 
 TEST_F(PropertyFrameTest, RefreshWithZeroRefillsAndOtherValuesDoNothing) {

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 
 using namespace quarvo;
@@ -233,6 +234,20 @@ TEST_F(FrameHandlerTest, MenuCaptionsNameTheObjectAndHiddenItemsHaveNone) {
     EXPECT_EQ(Caption("PopCmdAddNew"), Format(GetText(5891), {QStringLiteral("list")}));
     EXPECT_EQ(Caption("PopCmdDelete"), QString());
     EXPECT_EQ(Caption("PopCmdBreak2"), QStringLiteral("-"));
+}
+
+TEST_F(FrameHandlerTest, RightClickSelectsAnotherNodeAndOpensTheMenuOnTheSelectedOne) {
+    ShowRoot();
+    Select(A);
+    const QPoint OnC = TV->visualItemRect(NodeOf(C)).center();
+    auto* Menu = TV->findChild<QMenu*>(QStringLiteral("TreePopupMenu"));
+    emit TV->customContextMenuRequested(OnC);
+    EXPECT_EQ(TV->currentItem(), NodeOf(C));
+    EXPECT_FALSE(Menu->isVisible());
+    emit TV->customContextMenuRequested(OnC);
+    EXPECT_TRUE(Menu->isVisible());
+    EXPECT_EQ(Menu->findChild<QAction*>(QStringLiteral("PopCmdCopy"))->text(), Format(GetText(5871), {QStringLiteral("c")}));
+    Menu->hide();
 }
 
 TEST_F(FrameHandlerTest, SelectTVNodeSelectsAfterTheCurrentEventAndReportsTheDoubleClick) {
