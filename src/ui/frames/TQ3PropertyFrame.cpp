@@ -274,6 +274,11 @@ void TQ3PropertyFrame::SetFocusToTreeView() {
 }
 
 bool TQ3PropertyFrame::event(QEvent* Event) {
+    // A Tab that reaches the frame itself (not one of its controls) is discarded: it moves no focus.
+    if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Tab) {
+        Event->accept();
+        return true;
+    }
     const bool Result = TBasicQuarvoFrame::event(Event);
     if (Event->type() == MQ3Message() && FParentFrameHandler) {
         const auto* M = static_cast<QuarvoMessageEvent*>(Event);
@@ -289,14 +294,6 @@ bool TQ3PropertyFrame::event(QEvent* Event) {
         }
     }
     return Result;
-}
-
-void TQ3PropertyFrame::keyPressEvent(QKeyEvent* Event) {
-    if (Event->key() == Qt::Key_Tab) {
-        Event->accept();
-        return;
-    }
-    TBasicQuarvoFrame::keyPressEvent(Event);
 }
 
 // ---- layout ----

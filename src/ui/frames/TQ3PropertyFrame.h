@@ -202,7 +202,6 @@ public:
 
 protected:
     bool event(QEvent* Event) override;
-    void keyPressEvent(QKeyEvent* Event) override;
 
     bool FInSetup = true;
     TQ_Quarvo* FPropQuarvo = nullptr;

@@ -223,6 +223,22 @@ TEST_F(PropertyFrameTest, ManagedBindingsWriteTextAndStateIntoTheNamedProperty) 
                  EQuarvoError);
 }
 
+TEST_F(PropertyFrameTest, ATabThatReachesTheFrameItselfMovesNoFocus) {
+    Owner.show();
+    QApplication::setActiveWindow(&Owner);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Owner));
+    Frame->setFocusPolicy(Qt::StrongFocus);
+    Frame->setFocus();
+    QTest::keyClick(Frame, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Frame);
+    // From a control the Tab moves on as usual.
+    auto* Next = new TQuarvoEdit(Frame->FindFramePanel());
+    Next->show();
+    Frame->Edit->setFocus();
+    QTest::keyClick(Frame->Edit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Next);
+}
+
 TEST_F(PropertyFrameTest, RefreshWithZeroRefillsAndOtherValuesDoNothing) {
     {
         QSignalBlocker Block(Frame->Edit);
