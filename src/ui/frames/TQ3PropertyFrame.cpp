@@ -203,6 +203,7 @@ bool TQ3PropertyFrame::CheckClassValid(bool ShowErrorMessage) {
     if (!FPropQuarvo) return true;
     TTQ_ValidInfo ValidInfo;
     ValidInfo.WithShowMessage = ShowErrorMessage;
+    ValidInfo.InvalidClass = FPropQuarvo;
     if (FPropQuarvo->ClassIsValid(FPropQuarvo, ValidInfo)) return true;
     if (ShowErrorMessage) {
         if (ValidInfo.IsWarning)

@@ -300,6 +300,7 @@ void TQuarvoFrameHandler::AdjustPropsBox() {
 }
 
 void TQuarvoFrameHandler::PropertyBoxResize() {
+    if (!FPropertyBox) return;
     for (const auto& Panel : FActivePropertyFrames) {
         if (!Panel) continue;
         TQ3PropertyFrame* Frame = PanelFrame(Panel);
