@@ -1,5 +1,6 @@
 #include "definitions/RegisterClassIds_definitions.h"
 
+#include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_Font.h"
@@ -97,6 +98,9 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_DictionaryRegistrationItemLocal::Class(), 1430);
     RegisterQuarvoClass(TQClass_DRIL_LinkInfo::Class(), 1431);
     RegisterQuarvoClass(TQClass_Strings::Class(), 1531);
+    // The frame keys of the folder's classes.
+    RegisterFrameKeyClass(TQFrame_ObjectTypeSystem::Class());
+    RegisterFrameKeyClass(TQFrame_ObjectTypeVarsCompare::Class());
     BindSystemLibraryHooks_definitions();
 }
 

@@ -99,13 +99,15 @@ enum class TTypeKind : quint8 {
 
 // A property that the program reads by name (the JSON export). Get reads every kind but tkClass: an integer,
 // Int64, text, enumeration ordinal or floating-point value as a variant. GetObject reads a tkClass property (the
-// object or nullptr). A property without its getter cannot be read.
+// object or nullptr). A property without its getter cannot be read. Set writes a value by name (the managed bindings
+// of property frames); a property without it cannot be written.
 struct PublishedProperty {
     QString Name;
     TTypeKind Kind = TTypeKind::tkUnknown;
     QString TypeName;                                   // "Integer", "Boolean", "TDateTime", "TQClass_Layer", ...
     QVariant (*Get)(const TObject*) = nullptr;
     TObject* (*GetObject)(const TObject*) = nullptr;
+    void (*Set)(TObject*, const QVariant&) = nullptr;
 };
 
 struct ClassInfo {

@@ -18,6 +18,7 @@
 #include "shell/QuarvoComponentTexts.h"
 #include "shell/QuarvoDatabaseList.h"
 #include "shell/QuarvoHelpObjects.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/Q3BForm.h"
 #include "shell/QuarvoInstance.h"
 #include "shell/TDlg_QuarvoHelp.h"
@@ -352,6 +353,7 @@ void TQuarvoOM::Init_FirstActivate(bool VisibleForm) {
         }
         LoadSystemLibrary(VisibleForm);
         Init_ReadRegConfig();
+        RegisterProgramPropertyFrames();
         if (Splash) {
             Splash->WaitForTicks(SplashTicks);
             setEnabled(true);

@@ -1,5 +1,6 @@
 #include "tables/RegisterClassIds_tables.h"
 
+#include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_CodeScanConfig.h"
@@ -72,6 +73,13 @@ void RegisterClassIds_tables() {
     RegisterQuarvoClass(TQClass_TableExtOption_Geometry::Class(), 1527);
     RegisterQuarvoClass(TQClass_TableExtOptions::Class(), 1528);
     RegisterQuarvoClass(TQClass_TableExtOption_MainTab::Class(), 1680);
+    // The frame keys of the folder's classes.
+    RegisterFrameKeyClass(TQFrame_FieldDefUnits::Class());
+    RegisterFrameKeyClass(TQFrame_PlausibilityReport::Class());
+    RegisterFrameKeyClass(TQFrame_SingleRecordView::Class());
+    RegisterFrameKeyClass(TQFrame_TableCompareView::Class());
+    RegisterFrameKeyClass(TQFrame_TableStructureUnits::Class());
+    RegisterFrameKeyClass(TQFrame_TableStructuresCollection::Class());
 }
 
 } // namespace quarvo

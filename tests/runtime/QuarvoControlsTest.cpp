@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTest>
+#include <QTreeWidgetItem>
 
 using namespace quarvo;
 
@@ -315,4 +317,58 @@ TEST_F(QuarvoControlsTest, SmallerControls) {
     EXPECT_EQ(image.pixmap().size(), QSize(16, 16));
     image.SetImageFromImageList(*PropertyImages, 9999);
     EXPECT_TRUE(image.pixmap().isNull());
+}
+
+// OnChanging of the tree view: asked once for each move by code, mouse or keys; a refusal keeps the current and
+// selected node, and every move that happens is reported once by currentItemChanged.
+TEST_F(QuarvoControlsTest, TreeViewAsksBeforeTheSelectionMovesAndARefusalKeepsIt) {
+    QWidget Form;
+    auto* View = new TQuarvoTreeView(&Form);
+    View->setGeometry(0, 0, 200, 200);
+    auto* First = new QTreeWidgetItem(View, QStringList{QStringLiteral("first")});
+    auto* Second = new QTreeWidgetItem(View, QStringList{QStringLiteral("second")});
+    Form.show();
+    View->setCurrentItem(First);
+    int Asked = 0, Changed = 0;
+    bool Allow = false;
+    View->OnChanging = [&](QTreeWidgetItem* Node, bool& AllowChange) {
+        EXPECT_EQ(Node, Second);
+        ++Asked;
+        AllowChange = Allow;
+    };
+    int SelectionChanged = 0;
+    QObject::connect(View, &QTreeWidget::currentItemChanged, View, [&] { ++Changed; });
+    QObject::connect(View, &QTreeWidget::itemSelectionChanged, View, [&] { ++SelectionChanged; });
+    const QPoint SecondPos = View->visualItemRect(Second).center();
+    struct Move {
+        const char* Name;
+        std::function<void()> Run;
+    };
+    const std::vector<Move> Moves{
+        {"code", [&] { View->setCurrentItem(Second); }},
+        {"mouse", [&] { QTest::mouseClick(View->viewport(), Qt::LeftButton, {}, SecondPos); }},
+        {"keys", [&] { QTest::keyClick(View, Qt::Key_Down); }},
+    };
+    for (const Move& M : Moves) {
+        Allow = false;
+        Asked = Changed = SelectionChanged = 0;
+        M.Run();
+        EXPECT_EQ(Asked, 1) << M.Name;
+        EXPECT_EQ(View->currentItem(), First) << M.Name;
+        EXPECT_EQ(SelectedTreeItem(View), First) << M.Name;
+        EXPECT_EQ(Changed, 0) << M.Name;
+        EXPECT_EQ(SelectionChanged, 0) << M.Name;
+        Allow = true;
+        M.Run();
+        EXPECT_EQ(View->currentItem(), Second) << M.Name;
+        EXPECT_EQ(SelectedTreeItem(View), Second) << M.Name;
+        EXPECT_EQ(Changed, 1) << M.Name;
+        EXPECT_EQ(SelectionChanged, 1) << M.Name;
+        View->OnChanging = nullptr;
+        View->setCurrentItem(First);
+        View->OnChanging = [&](QTreeWidgetItem* Node, bool& AllowChange) {
+            ++Asked;
+            AllowChange = Allow;
+        };
+    }
 }

@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -1262,12 +1263,67 @@ struct TQuarvoTreeView::Private {
     TQuarvoTraverseTreeOptions AutoTraverse{TQuarvoTraverseTreeOption::qtto_TraverseDown};
     const QList<QIcon>* Images = nullptr;
     const QList<QIcon>* StateImages = nullptr;
+    // The node whose move OnChanging refused last: a mouse press moves the current node and then selects, and the
+    // selection of the same node is refused without asking again. Cleared by the next press, key or move.
+    QPersistentModelIndex Refused;
+};
+
+// The selection model of the tree view that asks OnChanging before the current node moves. A single-selection view
+// selects only at its current node, so a selection of another row is a move as well.
+class TQuarvoTreeViewSelectionModel : public QItemSelectionModel {
+public:
+    TQuarvoTreeViewSelectionModel(TQuarvoTreeView* View) : QItemSelectionModel(View->model(), View), FView(View) {}
+
+    void setCurrentIndex(const QModelIndex& Index, QItemSelectionModel::SelectionFlags Command) override {
+        FView->d->Refused = QPersistentModelIndex();
+        if (!Allowed(Index)) return;
+        const ScopedValue<bool> Guard(FSettingCurrent, true);
+        QItemSelectionModel::setCurrentIndex(Index, Command);
+    }
+    void select(const QItemSelection& Selection, QItemSelectionModel::SelectionFlags Command) override {
+        if (!FSettingCurrent && (Command & QItemSelectionModel::Select) && !Selection.isEmpty() &&
+            FView->selectionMode() == QAbstractItemView::SingleSelection) {
+            const QModelIndex Index = Selection.indexes().value(0).siblingAtColumn(0);
+            if (Index.isValid() && Index != currentIndex().siblingAtColumn(0)) {
+                if (Index == FView->d->Refused || !Allowed(Index)) return;
+            }
+        }
+        QItemSelectionModel::select(Selection, Command);
+    }
+    using QItemSelectionModel::select;
+
+private:
+    bool Allowed(const QModelIndex& Index) {
+        if (!FView->OnChanging || FAsking) return true;
+        const QModelIndex Node = Index.siblingAtColumn(0);
+        if (Node == currentIndex().siblingAtColumn(0)) return true;
+        bool AllowChange = true;
+        {
+            const ScopedValue<bool> Guard(FAsking, true);
+            FView->OnChanging(FView->itemFromIndex(Node), AllowChange);
+        }
+        if (!AllowChange) FView->d->Refused = QPersistentModelIndex(Node);
+        return AllowChange;
+    }
+    TQuarvoTreeView* FView;
+    bool FSettingCurrent = false;
+    bool FAsking = false;
 };
 
 TQuarvoTreeView::TQuarvoTreeView(QWidget* Parent) : QTreeWidget(Parent), d(std::make_unique<Private>()) {
     d->Handler->SetUITreeView(this);
     setHeaderHidden(true);
     setItemDelegate(new TStateImageDelegate(this));
+    QItemSelectionModel* Old = selectionModel();
+    auto* Model = new TQuarvoTreeViewSelectionModel(this);
+    setSelectionModel(Model);
+    delete Old;
+    // The tree widget listens only to the selection model it made itself: its own slots, which keep the items'
+    // selected state and emit currentItemChanged and itemSelectionChanged, are connected to the new one by name.
+    connect(Model, SIGNAL(currentChanged(QModelIndex, QModelIndex)), this,
+            SLOT(_q_emitCurrentItemChanged(QModelIndex, QModelIndex)));
+    connect(Model, SIGNAL(selectionChanged(QItemSelection, QItemSelection)), this,
+            SLOT(_q_selectionChanged(QItemSelection, QItemSelection)));
 }
 
 TQuarvoTreeView::~TQuarvoTreeView() = default;
@@ -1487,6 +1543,7 @@ int TQuarvoTreeView::GetStateSelectedCount(const QTreeWidgetItem* StartNode) con
 
 void TQuarvoTreeView::mousePressEvent(QMouseEvent* Event) {
     GuardedCall([&] {
+        d->Refused = QPersistentModelIndex();
         if (d->StateImages && Event->button() == Qt::LeftButton) {
             QTreeWidgetItem* node = itemAt(Event->position().toPoint());
             if (node && StateIcon(node)) {
@@ -1501,6 +1558,7 @@ void TQuarvoTreeView::mousePressEvent(QMouseEvent* Event) {
 
 void TQuarvoTreeView::keyPressEvent(QKeyEvent* Event) {
     GuardedCall([&] {
+        d->Refused = QPersistentModelIndex();
         if (d->StateImages && Event->key() == Qt::Key_Space) ToggleNodeState(Selected());
         QTreeWidget::keyPressEvent(Event);
     });

@@ -527,6 +527,11 @@ public:
     // The node under the mouse at the last hint.
     QTreeWidgetItem* LastHintNode = nullptr;
 
+    // OnChanging: asked before the current node of a single-selection view moves to another node, by mouse, keys or
+    // setCurrentItem; setting AllowChange to false keeps the current and selected node where they are. A refused
+    // mouse click asks once. Not asked when the node's own removal moves the current node.
+    std::function<void(QTreeWidgetItem* Node, bool& AllowChange)> OnChanging;
+
     // The selected node: the current node when it is selected, else the first selected one; none without selection.
     QTreeWidgetItem* Selected() const;
 
@@ -586,6 +591,7 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
 
 private:
+    friend class TQuarvoTreeViewSelectionModel;
     struct Private;
     std::unique_ptr<Private> d;
 };
