@@ -74,6 +74,8 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_MesPrograms::Class(), 844);
     RegisterQuarvoClass(TQClass_ShortCut::Class(), 845);
     RegisterQuarvoClass(TQClass_ObjectTypeDefinitions::Class(), 951);
+    RegisterQuarvoClass(TQClass_MeasurementDataTypeDiff::Class(), 1007);
+    RegisterQuarvoClass(TQClass_MeasurementDataTypeDiffs::Class(), 1008);
     RegisterQuarvoClass(TQClass_MeasurementDataTypeGroup::Class(), 1047);
     RegisterQuarvoClass(TQClass_MeasurementDataTypeGroups::Class(), 1048);
     RegisterQuarvoClass(TQClass_MESEditInvType::Class(), 1088);
