@@ -592,6 +592,40 @@ TEST_F(MeasurementComplexTest, MultilingualNamesComeFromTheSource) {
     EXPECT_EQ(Root->MeasurementParameterGroups()->Group(1)->DisplayNameCLDefault(), QStringLiteral("Kept"));
 }
 
+TEST_F(MeasurementComplexTest, UnknownUnitsAreListedUnderTheirDataType) {
+    Param(Group(Root, QStringLiteral("G")), QStringLiteral("PH"))->SetField_Unit(QStringLiteral("qq1"));
+    Param(Group(X, QStringLiteral("G")), QStringLiteral("NA"));
+    Param(Group(W, QStringLiteral("G")), QStringLiteral("CL"))->SetField_Unit(QStringLiteral("qq2"));
+    TStringList protocol;
+    protocol.Add(QStringLiteral("before"));
+    Root->COMPLEX_DetectUnknownUnitSymbols(protocol);
+    const QString crlf = QStringLiteral("\r\n");
+    const QString line = crlf + QString(80, QLatin1Char('_')) + crlf + GetText(6420) + QLatin1Char(':') + crlf;
+    ASSERT_EQ(protocol.Count(), 5);
+    EXPECT_EQ(protocol.Strings(1), line + QStringLiteral("R01") + crlf);
+    EXPECT_EQ(protocol.Strings(2), QStringLiteral("PH: qq1"));
+    EXPECT_EQ(protocol.Strings(3), line + QStringLiteral("W01") + crlf);
+    EXPECT_EQ(protocol.Strings(4), QStringLiteral("CL: qq2"));
+}
+
+TEST_F(MeasurementComplexTest, TheSystemUpdateMatchesDataTypesByDescriptorAndParametersByName) {
+    TQClass_FieldDef* rootParam = Param(Group(Root, QStringLiteral("G")), QStringLiteral("PH"));
+    TQClass_FieldDef* subParam = Param(Group(W, QStringLiteral("G")), QStringLiteral("cl"));
+    TQClass_FieldDef* otherParam = Param(Group(X, QStringLiteral("G")), QStringLiteral("CL"));
+    auto source = CreateRoot<TQClass_MeasurementDataType>();
+    source->SetDescriptor(QStringLiteral("R01"));
+    Param(Group(source.get(), QStringLiteral("G")), QStringLiteral("ph"))->SetField_Unit(QStringLiteral("pH"));
+    auto* group = source->MeasurementDataTypeGroups()->AddClassToCollection<TQClass_MeasurementDataTypeGroup>();
+    auto* sourceSub = group->MeasurementDataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+    sourceSub->SetDescriptor(QStringLiteral("W01"));
+    Param(Group(sourceSub, QStringLiteral("G")), QStringLiteral("CL"))->SetField_Unit(QStringLiteral("mg/l"));
+
+    Root->SYSTEM_UpdateParameterViews(*source);
+    EXPECT_EQ(rootParam->Field_Unit(), QStringLiteral("pH"));
+    EXPECT_EQ(subParam->Field_Unit(), QStringLiteral("mg/l"));
+    EXPECT_EQ(otherParam->Field_Unit(), QString());
+}
+
 TEST_F(MeasurementDataTypeTest, DifferencesAgainstTheSourceDataType) {
     TQClass_MeasurementDataType* own = DataType(Description->DataTypes(), QStringLiteral("W01"));
     auto source = CreateRoot<TQClass_MeasurementDataType>();

@@ -4,8 +4,13 @@
 #include "core/TQClass_StringList.h"
 #include "platform/StringList.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
+
+#include <QScopeGuard>
+
+#include "DefinitionsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +174,47 @@ TEST_F(InvestigationTypeTest, AnOlderFileNameBecomesTheAutomaticName) {
     EXPECT_EQ(loaded->GetImageIndex(), 41);
     type->SetLegacyDisplayName(QString());
     EXPECT_EQ(type->GetUserClassName(), GetText(3982));
+}
+
+TEST_F(InvestigationTypeTest, PossibleTypesComeFromTheSystemDescription) {
+    auto system = CreateRoot<TQClass_MeasurementDescription>();
+    system->DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>()->SetDescriptor(QStringLiteral("W01"));
+    for (const char* descriptor : {"ABC", "DEF", "GHI"}) {
+        auto* type = system->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>();
+        type->SetDescriptor(QLatin1String(descriptor));
+        type->DataTypes()->AddString(descriptor == QLatin1String("ABC") ? QStringLiteral("X99") : QStringLiteral("W01"));
+    }
+    QuarvoMeasurementDescription = system.get();
+    const auto reset = qScopeGuard([] { QuarvoMeasurementDescription = nullptr; });
+    InvType(QStringLiteral("DEF"), TMesPointRegType::mprt_LocReg, {QStringLiteral("G12")});
+
+    TStringList wanted;
+    wanted.SetCommaText(QStringLiteral("abc,XYZ"));
+    // the copy of ABC keeps no data type this description holds
+    EXPECT_FALSE(Description->InvTypes()->AddPossibleInvTypes(wanted));
+    EXPECT_EQ(Description->InvTypes()->Count(), 2);
+    // a type already held is not copied again
+    wanted.SetCommaText(QStringLiteral("DEF,ABC"));
+    EXPECT_FALSE(Description->InvTypes()->AddPossibleInvTypes(wanted));
+    EXPECT_EQ(Description->InvTypes()->Count(), 2);
+    wanted.SetCommaText(QStringLiteral("GHI"));
+    EXPECT_TRUE(Description->InvTypes()->AddPossibleInvTypes(wanted));
+    EXPECT_EQ(Strings(*Description->InvTypes()->FindInvType(QStringLiteral("GHI"))->DataTypes()),
+              QStringList{QStringLiteral("W01")});
+}
+
+TEST_F(InvestigationTypeTest, ARenamedTypeCarriesItsNameIntoTheRegisterTable) {
+    test::DefinitionsBuilder builder;
+    TQClass_TableStructure* table =
+        builder.Table(builder.ObjectType(QStringLiteral("BORE")), QStringLiteral("BORFILTR"), 8);
+    table->GetDescription()->SetTab_InvestigationType(QStringLiteral("OLD"));
+    QuarvoObjectTypeDefinitions = builder.Definitions.get();
+    const auto reset = qScopeGuard([] { QuarvoObjectTypeDefinitions = nullptr; });
+    TQClass_MeasurementInvType* type = InvType(QStringLiteral("NEW"), TMesPointRegType::mprt_FilReg, {});
+    type->ChangesToTableStructure(QStringLiteral("old"));
+    EXPECT_EQ(table->GetDescription()->Tab_InvestigationType(), QStringLiteral("OLD"));
+    type->ChangesToTableStructure(QStringLiteral("OLD"));
+    EXPECT_EQ(table->GetDescription()->Tab_InvestigationType(), QStringLiteral("NEW"));
 }
 
 } // namespace
