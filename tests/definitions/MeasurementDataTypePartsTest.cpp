@@ -198,4 +198,29 @@ TEST_F(MeasurementDataTypePartsTest, ADataTypeWithAllItsPartsSurvivesTheStream) 
     EXPECT_EQ(second.data(), first.data());
 }
 
+TEST_F(MeasurementDataTypePartsTest, DataTypeGroupsInTheirLists) {
+    TQClass_MeasurementDataTypeGroups& groups = *Type->MeasurementDataTypeGroups();
+    auto* group = groups.AddClassToCollection<TQClass_MeasurementDataTypeGroup>();
+    TStringList names;
+    group->GetJSONExportPropertyNames(names);
+    EXPECT_EQ(names.CommaText(), QStringLiteral("GUID,Name,MeasurementDataTypes"));
+    EXPECT_EQ(group->NamedCollectionItems(), group->MeasurementDataTypes());
+    EXPECT_EQ(group->DescriptionType(), TMESDescriptionType::mesdest_System);
+
+    TCollectionOptions options;
+    groups.GetCollectionClassInfo(options);
+    EXPECT_EQ(options.CollectionClass, TQClass_MeasurementDataTypeGroup::Class());
+    EXPECT_EQ(options.CheckUniqueProperty, 2);
+    EXPECT_EQ(options.HintRes, 3256);
+
+    // a group outside a system description offers nothing to the clipboard
+    auto loose = CreateRoot<TQClass_MeasurementDataType>();
+    auto* looseGroup = loose->MeasurementDataTypeGroups()->AddClassToCollection<TQClass_MeasurementDataTypeGroup>();
+    EXPECT_EQ(looseGroup->DescriptionType(), TMESDescriptionType::mesdest_NotDefined);
+    TTG_ClipboardInfo info;
+    info.ClipboardInfo = {TClipInsertOption::tclpo_CopyClass};
+    looseGroup->GetClipboardInfo(TQClass_MeasurementDataTypeGroup::Class(), info);
+    EXPECT_TRUE(info.ClipboardInfo.IsEmpty());
+}
+
 } // namespace
