@@ -221,6 +221,14 @@ void AddMeasurementDataType(TQClass_MeasurementDescription& ADescription, const 
             params.FieldDef(params.Count() - 1)->SetField_Grp(group->Descriptor());
         }
     }
+    for (const QJsonValue& programValue : ASource.value(QLatin1String("programs")).toArray()) {
+        const QJsonObject programSource = programValue.toObject();
+        auto* program = dataType->MesPrograms()->AddClassToCollection<TQClass_MesProgram>();
+        program->SetName(programSource.value(QLatin1String("name")).toString());
+        program->SetStandard(programSource.value(QLatin1String("standard")).toBool());
+        for (const QJsonValue& field : programSource.value(QLatin1String("fields")).toArray())
+            program->FieldList()->AddString(field.toString());
+    }
 }
 
 } // namespace

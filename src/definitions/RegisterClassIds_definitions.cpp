@@ -83,6 +83,8 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_DictionaryRegistrationItems::Class(), 929);
     RegisterQuarvoClass(TQClass_DictionaryRegistration::Class(), 930);
     RegisterQuarvoClass(TQClass_ObjectTypeDefinitions::Class(), 951);
+    RegisterQuarvoClass(TQClass_MeasurementDataTypeDiff::Class(), 1007);
+    RegisterQuarvoClass(TQClass_MeasurementDataTypeDiffs::Class(), 1008);
     RegisterQuarvoClass(TQClass_MeasurementDataTypeGroup::Class(), 1047);
     RegisterQuarvoClass(TQClass_MeasurementDataTypeGroups::Class(), 1048);
     RegisterQuarvoClass(TQClass_MESEditInvType::Class(), 1088);

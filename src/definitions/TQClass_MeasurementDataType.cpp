@@ -634,6 +634,84 @@ QString TQClass_MeasurementDataType::MESPARAM_COMPLEX_BuildFieldListWithReserved
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+// Operations of a group list over all its parameters
+
+template <class F> void TQClass_MeasurementParameterGroups::ForEachParamDefs(F&& AAction) const {
+    for (int g = 0; g < Count(); ++g)
+        if (TQClass_FieldDefs* params = Group(g)->ParamDefs()) AAction(*params);
+}
+
+void TQClass_MeasurementParameterGroups::MESPARAM_GetParameters(TQClass_FieldDefs& FieldDefs) const {
+    ForEachParamDefs([&](TQClass_FieldDefs& P) {
+        for (int i = 0; i < P.Count(); ++i) FieldDefs.AddClassCopyToCollection(P.FieldDef(i));
+    });
+}
+
+void TQClass_MeasurementParameterGroups::MESPARAM_ResetValueCount() {
+    ForEachParamDefs([](TQClass_FieldDefs& P) { P.MES_ResetValueCount(); });
+}
+
+void TQClass_MeasurementParameterGroups::MESPARAM_SetStateIndexes(int Value) {
+    ForEachParamDefs([&](TQClass_FieldDefs& P) {
+        for (int i = 0; i < P.Count(); ++i) P.FieldDef(i)->StateIndex = Value;
+    });
+}
+
+int TQClass_MeasurementParameterGroups::MESPARAM_CountStateIndexes(int Value) const {
+    int count = 0;
+    ForEachParamDefs([&](TQClass_FieldDefs& P) {
+        for (int i = 0; i < P.Count(); ++i) count += P.FieldDef(i)->StateIndex == Value ? 1 : 0;
+    });
+    return count;
+}
+
+bool TQClass_MeasurementParameterGroups::MESPARAM_HasTimeStampParameter() const {
+    bool found = false;
+    ForEachParamDefs([&](TQClass_FieldDefs& P) {
+        for (int i = 0; i < P.Count(); ++i) found = found || P.FieldDef(i)->IsTimeStampField();
+    });
+    return found;
+}
+
+void TQClass_MeasurementParameterGroups::MESPARAM_ChangeDictionaryItemDescriptor(const QString& AOldDesc,
+                                                                                 const QString& ANewDesc) {
+    ForEachParamDefs([&](TQClass_FieldDefs& P) { P.ChangeDictionaryItemDescriptor(AOldDesc, ANewDesc); });
+}
+
+void TQClass_MeasurementParameterGroups::MES_RemoveUnselected() {
+    ForEachParamDefs([](TQClass_FieldDefs& P) { P.MES_RemoveUnselected(); });
+    GROUPS_RemoveEmptyGroups();
+}
+
+void TQClass_MeasurementParameterGroups::DICT_GetList(TStringList& Dictionaries) const {
+    ForEachParamDefs([&](TQClass_FieldDefs& P) { P.GetDictionaryList(&Dictionaries); });
+}
+
+void TQClass_MeasurementParameterGroups::CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID) {
+    ForEachParamDefs([&](TQClass_FieldDefs& P) { P.CopyUnitSystem(ASourceGUID, ADestGUID); });
+}
+
+bool TQClass_MeasurementParameterGroups::HasUnitSystem(const QString& ASourceGUID) const {
+    bool found = false;
+    ForEachParamDefs([&](TQClass_FieldDefs& P) { found = found || P.HasUnitSystem(ASourceGUID); });
+    return found;
+}
+
+void TQClass_MeasurementParameterGroups::RemoveUnitSystem(const QString& AGUID) {
+    ForEachParamDefs([&](TQClass_FieldDefs& P) { P.RemoveUnitSystem(AGUID); });
+}
+
+void TQClass_MeasurementParameterGroups::ConvertDynamicUnitToUCSSystem() {
+    ForEachParamDefs([](TQClass_FieldDefs& P) { P.ConvertDynamicUnitToUCSSystem(); });
+}
+
+int TQClass_MeasurementParameterGroups::DetectUnknownUnitSymbols(TStringList& AProtokoll) const {
+    int count = 0;
+    ForEachParamDefs([&](TQClass_FieldDefs& P) { count += P.DetectUnknownUnitSymbols(AProtokoll); });
+    return count;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
 // Data-type lists and groups of sub data types
 
 void TQClass_MeasurementDataTypes::InitProperties() {
@@ -669,9 +747,75 @@ TQClass_MeasurementDataTypes* TQClass_MeasurementDataTypeGroup::MeasurementDataT
     return GetObjectAs<TQClass_MeasurementDataTypes>(4);
 }
 
+void TQClass_MeasurementDataTypeGroup::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(8892);
+}
+
+QString TQClass_MeasurementDataTypeGroup::GetUserClassName() const {
+    return Name().isEmpty() ? GetText(8317) : Name();
+}
+
+void TQClass_MeasurementDataTypeGroup::GetJSONExportPropertyNames(TStringList& AList) const {
+    AList.Add(QStringLiteral("GUID"));
+    AList.Add(QStringLiteral("Name"));
+    AList.Add(QStringLiteral("MeasurementDataTypes"));
+}
+
+void TQClass_MeasurementDataTypeGroup::GetClipboardInfo(TQ_QuarvoClass ClipboardClass,
+                                                         TTG_ClipboardInfo& ClipboardInfo) const {
+    if (DescriptionType() == TMESDescriptionType::mesdest_System) inherited::GetClipboardInfo(ClipboardClass, ClipboardInfo);
+    else ClipboardInfo = TTG_ClipboardInfo();
+}
+
+void TQClass_MeasurementDataTypeGroup::TreeViewUI_CreateChildNodes() {
+    const TQClass_MeasurementDataTypes& types = *MeasurementDataTypes();
+    for (int i = 0; i < types.Count(); ++i) TreeViewUI_AddChildClass(types.DataType(i));
+}
+
+TMESDescriptionType TQClass_MeasurementDataTypeGroup::DescriptionType() const {
+    const auto* owner = dynamic_cast<const TQClass_MeasurementDataType*>(GetParentClass(TQClass_MeasurementDataType::Class()));
+    return owner ? owner->DescriptionType() : TMESDescriptionType::mesdest_NotDefined;
+}
+
+TQ_Quarvo* TQClass_MeasurementDataTypeGroup::NamedCollectionItems() const {
+    return MeasurementDataTypes();
+}
+
 void TQClass_MeasurementDataTypeGroups::InitProperties() {
     inherited::InitProperties();
     LoadClassCollection(TQClass_MeasurementDataTypeGroup::Class());
+}
+
+void TQClass_MeasurementDataTypeGroups::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(8892);
+}
+
+QString TQClass_MeasurementDataTypeGroups::GetUserClassName() const {
+    return GetText(8316);
+}
+
+void TQClass_MeasurementDataTypeGroups::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    const auto* owner = dynamic_cast<const TQClass_MeasurementDataType*>(GetParentClass(TQClass_MeasurementDataType::Class()));
+    const bool systemEdit = owner && owner->DescriptionType() == TMESDescriptionType::mesdest_System && QuarvoConfig &&
+                            QuarvoConfig->GetConfigSystem()->SystemEdit;
+    CollectionOptions.CollectionClass = TQClass_MeasurementDataTypeGroup::Class();
+    CollectionOptions.CollectionFrameOption = {systemEdit ? TCollectionFrameOption::tcfb_hideworkbutton
+                                                          : TCollectionFrameOption::tcfb_hidebuttons};
+    CollectionOptions.PropsMsg = 0;
+    CollectionOptions.HintRes = 3256;
+    CollectionOptions.MinItemCount = 0;
+    CollectionOptions.CheckUniqueProperty = 2;
+}
+
+void TQClass_MeasurementDataTypeGroups::GetClipboardInfo(TQ_QuarvoClass ClipboardClass,
+                                                          TTG_ClipboardInfo& ClipboardInfo) const {
+    const auto* owner = dynamic_cast<const TQClass_MeasurementDataType*>(GetParentClass(TQClass_MeasurementDataType::Class()));
+    if (owner && owner->DescriptionType() == TMESDescriptionType::mesdest_System)
+        inherited::GetClipboardInfo(ClipboardClass, ClipboardInfo);
+    else ClipboardInfo = TTG_ClipboardInfo();
 }
 
 TQClass_MeasurementDataTypeGroup* TQClass_MeasurementDataTypeGroups::Group(int AIndex) const {

@@ -39,13 +39,16 @@ class TQClass_FieldDef;
 class TQClass_FieldDefs;
 class TQClass_LocalizeStrings;
 class TQClass_MeasurementDataTypeGroups;
+class TQClass_MeasurementDataTypeDiffs;
 class TQClass_MeasurementDataTypeLoadOptions;
+class TQClass_MeasurementDataTypes;
 class TQClass_MeasurementDescription;
 class TQClass_MesPrograms;
 class TQClass_Plausibilities;
 class TQClass_ShortCut;
 class TQClass_StringList;
 class TQClass_TableStructure;
+class TQDO_DF_ExecuteCommand;
 class TStringList;
 
 // The localised name in the interface language (with its fallbacks) when there are localised names, else the
@@ -100,6 +103,30 @@ public:
     void GROUPS_RemoveEmptyGroups();
     // The first group whose descriptor equals the text exactly; none otherwise.
     TQClass_MeasurementParameterGroup* GROUPS_FindGroup(const QString& Descriptor) const;
+    // Appends copies of all parameters.
+    void MESPARAM_GetParameters(TQClass_FieldDefs& FieldDefs) const;
+    void MESPARAM_ResetValueCount();
+    // Sets the run-time StateIndex of every parameter / counts the parameters whose StateIndex is the value.
+    void MESPARAM_SetStateIndexes(int Value);
+    int MESPARAM_CountStateIndexes(int Value) const;
+    // Some parameter has Field_Type "S".
+    bool MESPARAM_HasTimeStampParameter() const;
+    void MESPARAM_ChangeDictionaryItemDescriptor(const QString& AOldDesc, const QString& ANewDesc);
+    // Frees the parameters whose StateIndex is -1, then every group left empty.
+    void MES_RemoveUnselected();
+    // Appends the dictionary descriptors of all parameters, each once.
+    void DICT_GetList(TStringList& Dictionaries) const;
+    // The unit systems of the parameters, group by group.
+    void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID);
+    bool HasUnitSystem(const QString& ASourceGUID) const;
+    void RemoveUnitSystem(const QString& AGUID);
+    void ConvertDynamicUnitToUCSSystem();
+    // One protocol line per unknown unit symbol; the number of such symbols.
+    int DetectUnknownUnitSymbols(TStringList& AProtokoll) const;
+
+private:
+    // Calls the action on the parameter list of every group that has one, in order.
+    template <class F> void ForEachParamDefs(F&& AAction) const;
 };
 
 // A measurement data type (class 578). Stored items: 1 Descriptor, 2 DisplayName (the plain name of older files),
@@ -308,6 +335,50 @@ public:
     void MESPARAM_COMPLEX_BuildFieldListWithReservedName(TStringList& AList);
     // Empty without such parameters; else text 5222 with its colon, CR LF CR LF and the lines joined by CR LF.
     QString MESPARAM_COMPLEX_BuildFieldListWithReservedNameMessage();
+    // Appends copies of the complex in complex order; the list owns them (each copy with its own sub data types).
+    void COMPLEX_GetCopy(TQClass_MeasurementDataTypes& AList) const;
+    // The first data type of that descriptor (exact) in the groups, one level deep; none otherwise.
+    TQClass_MeasurementDataType* INFO_FindDirectChildDataType(const QString& ADescriptor) const;
+    // 1 without sub data types, else the number of data types of the complex.
+    int INFO_COMPLEX_DataTypeCount();
+    // The sum of MESPARAM_DATATYPE_Count over the complex.
+    int MESPARAM_COMPLEX_Count();
+    void MESPARAM_COMPLEX_ResetValueCount();
+    void MESPARAM_COMPLEX_SetStateIndexes(int AValue);
+    int MESPARAM_COMPLEX_CountStateIndexes(int AValue);
+    // Frees the parameters whose StateIndex is -1 and then the empty groups: of this data type / of the complex.
+    void MESPARAM_RemoveUnselected();
+    void MESPARAM_COMPLEX_RemoveUnselected();
+    // DisplayNameCLDefault of the first data type of the complex without parameters; empty when all have some.
+    QString MESPARAM_COMPLEX_WithoutParameters();
+    // Appends copies of the parameters of the complex.
+    void MESPARAM_COMPLEX_GetDataTypeFieldDefs(TQClass_FieldDefs& AFieldDefs);
+    void MESPARAM_COMPLEX_ChangeDictionaryItemDescriptor(const QString& AOldDesc, const QString& ANewDesc);
+    // Appends the dictionaries the parameters of the complex use, each once.
+    void DICT_COMPLEX_GetList(TStringList& AList);
+    // Appends the files needed to install the calculation formulas of the complex.
+    void CALCFORMULAS_COMPLEX_GetListInstall(TStringList& AList);
+    // The unit systems (by GUID) of the parameters of the complex.
+    void COMPLEX_CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID);
+    void COMPLEX_RemoveUnitSystem(const QString& AGUID);
+    bool COMPLEX_HasUnitSystem(const QString& AGUID);
+    // Converts the dynamic units and frees the formulas the conversion makes obsolete, data type by data type.
+    void COMPLEX_ConvertDynamicUnitToUCSSystem();
+    // Per data type with unknown unit symbols: a header entry (CR LF, 80 underscores, CR LF, "Data type:", CR LF,
+    // the descriptor, CR LF) in front of its lines.
+    void COMPLEX_DetectUnknownUnitSymbols(TStringList& AProtokoll);
+    // Appends one relation row (fields 0 to 6 of DATRELAT) per data type and group of the complex, depth first;
+    // the root's row gets AStartID and every further row the next number.
+    void COMPLEX_BuildRelations(TQDO_DF_ExecuteCommand& ACommand, int AStartID);
+    // Takes over the source's multilingual display name and that of every parameter group the source also has
+    // (by exact descriptor); nothing for nil.
+    void PrepareLocalizeStrings(const TQClass_MeasurementDataType* ASource);
+    // Appends the differences of this data type against the source (missing parameters, units that do not convert,
+    // field types that cannot take the source's data, other long names) and sorts the list.
+    void CalculateDataTypeDiffs(const TQClass_MeasurementDataType& ASource, TQClass_MeasurementDataTypeDiffs& ADiffs) const;
+    // Every parameter of the complex takes over the system presentation of the source's parameter of the same name
+    // in the source's data type of the same descriptor.
+    void SYSTEM_UpdateParameterViews(TQClass_MeasurementDataType& ASource);
 
     // ---- field lists
     // Empties the list and fills it with the system fields of the list type and the parameters (copies).
@@ -429,6 +500,20 @@ class TQClass_MeasurementDataTypeGroup : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_MeasurementDataTypeGroup, TQ_Quarvo)
 public:
     void InitProperties() override;
+    void InitHelp() override;
+    // Name, or text 8317 "Data type group"; setting it sets Name.
+    QString GetUserClassName() const override;
+    void SetUserClassName(const QString& AName) override { SetName(AName); }
+    int GetImageIndex() const override { return 404; }
+    // "GUID", "Name", "MeasurementDataTypes".
+    void GetJSONExportPropertyNames(TStringList& AList) const override;
+    // Nothing to copy or paste unless the owning data type belongs to the system description.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    void TreeViewUI_CreateChildNodes() override;
+    // The description type of the owning data type; mesdest_NotDefined without one.
+    TMESDescriptionType DescriptionType() const;
+    // The sub data types.
+    TQ_Quarvo* NamedCollectionItems() const override;
     QString GUID() const { return GetPVString(1); }
     void SetGUID(const QString& Value) { SetPVString(1, Value); }
     QString Name() const { return GetPVString(2); }
@@ -443,6 +528,14 @@ class TQClass_MeasurementDataTypeGroups : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_MeasurementDataTypeGroups, TQ_Quarvo)
 public:
     void InitProperties() override;
+    void InitHelp() override;
+    // Text 8316 "Data type groups".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 403; }
+    // Unique names, hint 3256; frame option 8 for a system data type with system editing on, else 4.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    // As for a group.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     TQClass_MeasurementDataTypeGroup* Group(int AIndex) const;
 };
 

@@ -13,6 +13,8 @@
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
 
 namespace quarvo {
 
@@ -57,12 +59,82 @@ TMesPointRegType TQClass_MeasurementInvType::GetRegTyp() const {
 
 bool TQClass_MeasurementInvType::HasDataType(const QString& ADataTypeDesc) const {
     const TQClass_StringList* types = DataTypes();
-    return types && types->IndexOfString(ADataTypeDesc, false) >= 0;
+    return !ADataTypeDesc.isEmpty() && types && types->IndexOfString(ADataTypeDesc, false) >= 0;
+}
+
+void TQClass_MeasurementInvType::AfterInitProperties() {
+    inherited::AfterInitProperties();
+    TQClass_LocalizeStrings* names = DisplayName_LocalizeStrings();
+    const QString plain = DisplayNameCLDefault();
+    if (names && !plain.isEmpty() && names->Count() == 0) names->SetString(TResourceLanguage::gstr_automatic, plain);
+}
+
+QString TQClass_MeasurementInvType::GetUserClassName() const {
+    const QString name = DisplayNameCLDefault();
+    return name.isEmpty() ? GetText(3982) : name;
+}
+
+int TQClass_MeasurementInvType::GetImageIndex() const {
+    switch (GetRegTyp()) {
+    case TMesPointRegType::mprt_LocReg: return 97;
+    case TMesPointRegType::mprt_FilReg: return 41;
+    case TMesPointRegType::mprt_PrbReg: return 77;
+    default: return 420;
+    }
+}
+
+int TQClass_MeasurementInvType::GetLanguageID() const {
+    const auto* description =
+        dynamic_cast<const TQClass_MeasurementDescription*>(GetParentClass(TQClass_MeasurementDescription::Class()));
+    return description ? description->GetChildClassLanguageID(const_cast<TQClass_MeasurementInvType*>(this)) : -1;
+}
+
+QString TQClass_MeasurementInvType::DisplayNameIPLocalized() const {
+    const TQClass_LocalizeStrings* names = DisplayName_LocalizeStrings();
+    const QString name = names ? names->BuildIPString(TResourceLanguage::gstr_automatic, QString()) : QString();
+    return name.isEmpty() ? DisplayNameCLDefault() : name;
+}
+
+void TQClass_MeasurementInvType::RemoveUselessDataTypes() {
+    const auto* description =
+        dynamic_cast<const TQClass_MeasurementDescription*>(GetParentClass(TQClass_MeasurementDescription::Class()));
+    if (!description) return;
+    TQClass_StringList& list = *DataTypes();
+    for (int d = 0; d < list.Count();)
+        if (description->DATATYPE_COMPLEX_FindDataType(list.GetString(d))) ++d;
+        else list.AtFree(d);
+}
+
+void TQClass_MeasurementInvType::ChangesToTableStructure(const QString& AOldInvDesc) {
+    if (auto* description =
+            dynamic_cast<TQClass_MeasurementDescription*>(GetParentClass(TQClass_MeasurementDescription::Class())))
+        description->INVTYPES_ChangesToTableStructures(AOldInvDesc, Descriptor());
+}
+
+void TQClass_MeasurementInvType::FixENISO(const QString& AOldDTDesc, const QString& ANewDTDesc) {
+    TQClass_StringList& list = *DataTypes();
+    const QString descriptor = Descriptor();
+    if (descriptor == QLatin1String("Q1S") || descriptor == QLatin1String("Q1L") || descriptor == QLatin1String("Q1F")) {
+        list.DeleteString(ANewDTDesc, false);
+        return;
+    }
+    list.DeleteString(AOldDTDesc, false);
+    if (!list.HasString(ANewDTDesc, false)) list.AddString(ANewDTDesc);
 }
 
 void TQClass_MeasurementInvTypes::InitProperties() {
     inherited::InitProperties();
     LoadClassCollection(TQClass_MeasurementInvType::Class());
+}
+
+QString TQClass_MeasurementInvTypes::GetUserClassName() const {
+    return GetText(8730);
+}
+
+void TQClass_MeasurementInvTypes::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionClass = TQClass_MeasurementInvType::Class();
+    CollectionOptions.CollectionFrameOption = {TCollectionFrameOption::tcfb_SearchPanel};
 }
 
 TQClass_MeasurementInvType* TQClass_MeasurementInvTypes::InvType(int AIndex) const {
@@ -76,17 +148,34 @@ TQClass_MeasurementInvType* TQClass_MeasurementInvTypes::FindInvType(const QStri
     return nullptr;
 }
 
-void TQClass_MeasurementInvTypes::CheckRelations() {
-    const auto* description =
-        dynamic_cast<const TQClass_MeasurementDescription*>(GetParentClass(TQClass_MeasurementDescription::Class()));
-    for (int i = 0; description && i < Count(); ++i) {
-        TQClass_StringList& dataTypes = *InvType(i)->DataTypes();
-        QStringList kept;
-        for (int d = 0; d < dataTypes.Count(); ++d)
-            if (description->DATATYPE_COMPLEX_FindDataType(dataTypes.GetString(d))) kept << dataTypes.GetString(d);
-        if (kept.size() == dataTypes.Count()) continue;
-        dataTypes.FreeAll();
-        for (const QString& descriptor : kept) dataTypes.AddString(descriptor);
+QString TQClass_MeasurementInvTypes::GetInvTypeName(const QString& InvTypeDescriptor) const {
+    const TQClass_MeasurementInvType* type = FindInvType(InvTypeDescriptor);
+    return type ? type->DisplayNameCLDefault() : QString();
+}
+
+bool TQClass_MeasurementInvTypes::InvTypeHasDataType(const QString& InvTypeDescriptor,
+                                                     const QString& DataTypeDescriptor) const {
+    const TQClass_MeasurementInvType* type = FindInvType(InvTypeDescriptor);
+    return type && type->HasDataType(DataTypeDescriptor);
+}
+
+bool TQClass_MeasurementInvTypes::HasDataType(const QString& DataTypeDescriptor) const {
+    for (int i = 0; i < Count(); ++i)
+        if (InvType(i)->HasDataType(DataTypeDescriptor)) return true;
+    return false;
+}
+
+TMesPointRegType TQClass_MeasurementInvTypes::GetRegType(const QString& InvTypeDescriptor) const {
+    const TQClass_MeasurementInvType* type = FindInvType(InvTypeDescriptor);
+    return type ? type->GetRegTyp() : TMesPointRegType::mprt_Unknown;
+}
+
+int TQClass_MeasurementInvTypes::GetRegTabType(const QString& InvTypeDescriptor, bool AIsWellVersion) const {
+    switch (GetRegType(InvTypeDescriptor)) {
+    case TMesPointRegType::mprt_LocReg: return 1;
+    case TMesPointRegType::mprt_FilReg: return AIsWellVersion ? 31 : 8;
+    case TMesPointRegType::mprt_PrbReg: return 9;
+    default: return 0;
     }
 }
 
@@ -94,6 +183,84 @@ void TQClass_MeasurementInvTypes::INVTYPES_GetDescListForDatTyp(const QString& A
                                                                 TStringList& AInvTypList) const {
     for (int i = 0; i < Count(); ++i)
         if (InvType(i)->HasDataType(ADatTyp)) AInvTypList.Add(InvType(i)->Descriptor());
+}
+
+void TQClass_MeasurementInvTypes::INVTYPES_GetDatTypesForInvTypes(const TStringList& AInvTypList,
+                                                                  TStringList& ADatTypList) const {
+    for (int i = 0; i < AInvTypList.Count(); ++i) {
+        const TQClass_MeasurementInvType* type = FindInvType(AInvTypList.Strings(i));
+        if (!type) continue;
+        const TQClass_StringList& dataTypes = *type->DataTypes();
+        for (int d = 0; d < dataTypes.Count(); ++d)
+            if (ADatTypList.IndexOf(dataTypes.GetString(d)) < 0) ADatTypList.Add(dataTypes.GetString(d));
+    }
+}
+
+void TQClass_MeasurementInvTypes::API_GetDataTypesForInvType(const QString& AInvTyp, TStringList& ADatTypList,
+                                                             TMesPointRegType ARegTyp) const {
+    ADatTypList.Clear();
+    const TQClass_MeasurementInvType* type = FindInvType(AInvTyp);
+    if (!type || (ARegTyp != TMesPointRegType::mprt_Unknown && ARegTyp != type->GetRegTyp())) return;
+    const TQClass_StringList& dataTypes = *type->DataTypes();
+    for (int d = 0; d < dataTypes.Count(); ++d) ADatTypList.Add(dataTypes.GetString(d));
+}
+
+void TQClass_MeasurementInvTypes::CheckComplexDataTypes(const QString& DataTypeDescriptor,
+                                                        const TStringList& ComplexDescriptors) {
+    for (int i = 0; i < Count(); ++i) {
+        TQClass_MeasurementInvType& type = *InvType(i);
+        if (!type.HasDataType(DataTypeDescriptor)) continue;
+        for (int c = 0; c < ComplexDescriptors.Count(); ++c)
+            if (!type.HasDataType(ComplexDescriptors.Strings(c))) type.DataTypes()->AddString(ComplexDescriptors.Strings(c));
+    }
+}
+
+void TQClass_MeasurementInvTypes::UpdateInvTypes(const QString& DataTypeDescriptor,
+                                                 const TQClass_MeasurementInvTypes& SourceInvTypes) {
+    for (int i = 0; i < SourceInvTypes.Count(); ++i) {
+        const TQClass_MeasurementInvType& source = *SourceInvTypes.InvType(i);
+        if (!source.HasDataType(DataTypeDescriptor)) continue;
+        TQClass_MeasurementInvType* own = nullptr;
+        for (int o = 0; o < Count() && !own; ++o)
+            if (InvType(o)->Descriptor() == source.Descriptor()) own = InvType(o);
+        if (!own) own = static_cast<TQClass_MeasurementInvType*>(AddClassCopyToCollection(&source));
+        if (!own->HasDataType(DataTypeDescriptor)) own->DataTypes()->AddString(DataTypeDescriptor);
+        own->RemoveUselessDataTypes();
+    }
+}
+
+void TQClass_MeasurementInvTypes::DataTypeDeleted(const TStringList& ComplexDescriptors) {
+    for (int i = 0; i < Count(); ++i)
+        for (int c = 0; c < ComplexDescriptors.Count(); ++c)
+            InvType(i)->DataTypes()->DeleteString(ComplexDescriptors.Strings(c), true);
+}
+
+bool TQClass_MeasurementInvTypes::AddPossibleInvTypes(const TStringList& InvTypes) {
+    if (!QuarvoMeasurementDescription) return false;
+    bool kept = false;
+    for (int i = 0; i < InvTypes.Count(); ++i) {
+        const TQClass_MeasurementInvType* system = QuarvoMeasurementDescription->InvTypes()->FindInvType(InvTypes.Strings(i));
+        if (!system || FindInvType(InvTypes.Strings(i))) continue;
+        auto* copy = static_cast<TQClass_MeasurementInvType*>(AddClassCopyToCollection(system));
+        copy->RemoveUselessDataTypes();
+        kept = kept || copy->DataTypes()->Count() > 0;
+    }
+    return kept;
+}
+
+void TQClass_MeasurementInvTypes::RemoveUselessInvTypes() {
+    for (int i = 0; i < Count();)
+        if (InvType(i)->DataTypes()->Count() == 0) AtFree(i);
+        else ++i;
+}
+
+void TQClass_MeasurementInvTypes::RemoveUselessDataTypes() {
+    for (int i = 0; i < Count(); ++i) InvType(i)->RemoveUselessDataTypes();
+}
+
+void TQClass_MeasurementInvTypes::CheckRelations() {
+    RemoveUselessDataTypes();
+    RemoveUselessInvTypes();
 }
 
 void TQClass_MeasurementDescription::InitProperties() {
@@ -111,13 +278,11 @@ TQClass_MeasurementDataTypes* TQClass_MeasurementDescription::DataTypes() const 
 }
 
 QString TQClass_MeasurementDescription::GetInvTypeName(const QString& InvTypeDescriptor) const {
-    const TQClass_MeasurementInvType* type = InvTypes()->FindInvType(InvTypeDescriptor);
-    return type ? type->DisplayNameCLDefault() : QString();
+    return InvTypes()->GetInvTypeName(InvTypeDescriptor);
 }
 
 TMesPointRegType TQClass_MeasurementDescription::GetRegType(const QString& InvTypeDescriptor) const {
-    const TQClass_MeasurementInvType* type = InvTypes()->FindInvType(InvTypeDescriptor);
-    return type ? type->GetRegTyp() : TMesPointRegType::mprt_Unknown;
+    return InvTypes()->GetRegType(InvTypeDescriptor);
 }
 
 bool TQClass_MeasurementDescription::DESCRIPTION_CheckDataTypeConditions(const TQClass_StringList& AConditions) const {
@@ -244,13 +409,14 @@ void TQClass_MeasurementDescription::DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(
 }
 
 void TQClass_MeasurementDescription::INVTYPES_RemoveUselessDataTypes() {
-    TQClass_MeasurementInvTypes& invTypes = *InvTypes();
-    for (int i = 0; i < invTypes.Count(); ++i) {
-        TQClass_StringList& list = *invTypes.InvType(i)->DataTypes();
-        for (int d = 0; d < list.Count();)
-            if (DATATYPE_COMPLEX_FindDataType(list.GetString(d))) ++d;
-            else list.AtFree(d);
-    }
+    InvTypes()->RemoveUselessDataTypes();
+}
+
+void TQClass_MeasurementDescription::INVTYPES_ChangesToTableStructures(const QString& AOldInvDesc,
+                                                                     const QString& ANewInvDesc) {
+    if (!QuarvoObjectTypeDefinitions) return;
+    if (TQClass_TableStructure* structure = QuarvoObjectTypeDefinitions->FindInvTypeStructure(AOldInvDesc))
+        structure->GetDescription()->SetTab_InvestigationType(ANewInvDesc);
 }
 
 int TQClass_MeasurementDescription::DATATYPE_COMPLEX_Language(const QString& ADescriptor,

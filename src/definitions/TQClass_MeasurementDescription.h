@@ -25,10 +25,20 @@ class TStringList;
 // An investigation type (class 580): 1 Descriptor, 2 LegacyDisplayName (the name as older files stored it),
 // 3 Options (32 bits: the register, 1 object, 2 filter, 3 sample register), 4 DataTypes (the descriptors of its data
 // types in the order they were added), 5 DisplayName_LocalizeStrings.
+//
+// No operation raises for missing data: lookups give none, false, an empty text or mprt_Unknown.
 class TQClass_MeasurementInvType : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_MeasurementInvType, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // A name of an older file without multilingual names becomes the automatic entry.
+    void AfterInitProperties() override;
+    // DisplayNameCLDefault, or text 3982 "Measurement point type".
+    QString GetUserClassName() const override;
+    // 97 object register, 41 filter register, 77 sample register, 420 otherwise.
+    int GetImageIndex() const override;
+    // The answer of the nearest description for it; -1 without one.
+    int GetLanguageID() const override;
     QString GetDescriptor() const override { return Descriptor(); }
     QString Descriptor() const { return GetPVString(1); }
     void SetDescriptor(const QString& Value) { SetPVString(1, Value); }
@@ -40,24 +50,70 @@ public:
     TQClass_LocalizeStrings* DisplayName_LocalizeStrings() const;
     // The localised name in the interface language when there are localised names, else LegacyDisplayName.
     QString DisplayNameCLDefault() const;
+    // The name in the data-input language; DisplayNameCLDefault when that is empty.
+    QString DisplayNameIPLocalized() const;
+    TQClass_StringList* GetDataTypes() const { return DataTypes(); }
     // The register of Options; any other value reads as mprt_Unknown.
     TMesPointRegType GetRegTyp() const;
-    // Its data-type list names the descriptor (exact).
+    // Its data-type list names the descriptor (exact); false for an empty descriptor.
     bool HasDataType(const QString& ADataTypeDesc) const;
+    // Drops the descriptors the owning description's complex lookup cannot resolve; nothing without one.
+    void RemoveUselessDataTypes();
+    // After the descriptor changed from AOldInvDesc: the owning description carries the change into the system
+    // object-type definitions.
+    void ChangesToTableStructure(const QString& AOldInvDesc);
+    // The data-type replacement of one investigation type: Q1S, Q1L and Q1F drop the new descriptor; any other
+    // drops the old one and appends the new one unless it is listed (exact, the first match).
+    void FixENISO(const QString& AOldDTDesc, const QString& ANewDTDesc);
 };
 
 // The investigation types (class 581), an owning list of TQClass_MeasurementInvType.
+// Investigation types are found without regard to case; data types in their lists are compared exactly, except
+// by DataTypeDeleted. Removals re-examine the index they removed at.
 class TQClass_MeasurementInvTypes : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_MeasurementInvTypes, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Text 8730 "Measurement point types".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 226; }
+    // The search panel (option 1024).
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     TQClass_MeasurementInvType* InvType(int AIndex) const;
     // The first investigation type whose descriptor equals the text without regard to case; none otherwise.
     TQClass_MeasurementInvType* FindInvType(const QString& InvTypeDescriptor) const;
-    // Every investigation type's data types that are not in the description are removed from its list.
-    void CheckRelations();
+    // Its DisplayNameCLDefault; empty when missing.
+    QString GetInvTypeName(const QString& InvTypeDescriptor) const;
+    bool InvTypeHasDataType(const QString& InvTypeDescriptor, const QString& DataTypeDescriptor) const;
+    // Some investigation type lists the data type (exact).
+    bool HasDataType(const QString& DataTypeDescriptor) const;
+    TMesPointRegType GetRegType(const QString& InvTypeDescriptor) const;
+    // The table type of the register table: 1 object register; filter register 31 with well versions, else 8;
+    // 9 sample register; 0 otherwise.
+    int GetRegTabType(const QString& InvTypeDescriptor, bool AIsWellVersion) const;
     // Appends the descriptors of the investigation types whose lists name the data type (exact), in order.
     void INVTYPES_GetDescListForDatTyp(const QString& ADatTyp, TStringList& AInvTypList) const;
+    // For each investigation type of the list (missing ones skipped) appends its data types the target lacks.
+    void INVTYPES_GetDatTypesForInvTypes(const TStringList& AInvTypList, TStringList& ADatTypList) const;
+    // Clears the list; fills it with the investigation type's data types when it exists and the register is
+    // mprt_Unknown or its own.
+    void API_GetDataTypesForInvType(const QString& AInvTyp, TStringList& ADatTypList, TMesPointRegType ARegTyp) const;
+    // Every investigation type that lists the data type gets the descriptors of the list it lacks, in order.
+    void CheckComplexDataTypes(const QString& DataTypeDescriptor, const TStringList& ComplexDescriptors);
+    // For every source investigation type that lists the data type: the own one of its descriptor (a copy of the
+    // source's when missing) lists the data type and drops what the description cannot resolve.
+    void UpdateInvTypes(const QString& DataTypeDescriptor, const TQClass_MeasurementInvTypes& SourceInvTypes);
+    // Removes each descriptor from every investigation type (without regard to case, the first match each).
+    void DataTypeDeleted(const TStringList& ComplexDescriptors);
+    // Appends copies of the system description's investigation types of the list that this one lacks; true when
+    // one of the copies keeps a data type.
+    bool AddPossibleInvTypes(const TStringList& InvTypes);
+    // Frees the investigation types without data types.
+    void RemoveUselessInvTypes();
+    // RemoveUselessDataTypes of every investigation type.
+    void RemoveUselessDataTypes();
+    // RemoveUselessDataTypes, then RemoveUselessInvTypes.
+    void CheckRelations();
 };
 
 // Class 582: 1 InvTypes, 2 DataTypes (the root data types). Class files carry "Quarvo20-INVDEF" 2.3 (old stream
@@ -140,6 +196,9 @@ public:
     void DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(TQClass_MeasurementDataType& ADataType);
     // Every investigation type drops the descriptors the complex lookup cannot resolve.
     void INVTYPES_RemoveUselessDataTypes();
+    // The table structure of the system object-type definitions that belongs to the old investigation type gets
+    // the new one; nothing without definitions or such a structure.
+    void INVTYPES_ChangesToTableStructures(const QString& AOldInvDesc, const QString& ANewInvDesc);
     // The translation type of the first investigation type that lists the descriptor (exact), through the given or
     // the system object-type definitions; -1 without either or without such an investigation type.
     int DATATYPE_COMPLEX_Language(const QString& ADescriptor, const TQ_Quarvo* AObjectTypeDefinitions) const;

@@ -17,6 +17,7 @@
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
+#include "tables/TQDO_CommandSetRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -443,6 +444,236 @@ TEST_F(MeasurementDataTypeTest, DefaultRecordTextRoundTrip) {
     EXPECT_EQ(other->GetValue(8), QStringLiteral("7.2"));
     EXPECT_EQ(other->GetValue(9), QStringLiteral("clear"));
     EXPECT_DOUBLE_EQ(other->GetValueTimeStamp(4, 5), EncodeDateTime(2024, 3, 7, 9, 5, 0, 0));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The complex: a root with groups A (X, Y) and B (Z, which holds group C with W).
+
+class MeasurementComplexTest : public MeasurementDataTypeTest {
+protected:
+    void SetUp() override {
+        MeasurementDataTypeTest::SetUp();
+        Root = DataType(Description->DataTypes(), QStringLiteral("R01"));
+        A = TypeGroup(Root, QStringLiteral("A"));
+        X = Member(A, QStringLiteral("X01"));
+        Y = Member(A, QStringLiteral("Y01"));
+        B = TypeGroup(Root, QStringLiteral("B"));
+        Z = Member(B, QStringLiteral("Z01"));
+        C = TypeGroup(Z, QStringLiteral("C"));
+        W = Member(C, QStringLiteral("W01"));
+    }
+    static TQClass_MeasurementDataTypeGroup* TypeGroup(TQClass_MeasurementDataType* AParent, const QString& AName) {
+        auto* group = AParent->MeasurementDataTypeGroups()->AddClassToCollection<TQClass_MeasurementDataTypeGroup>();
+        group->SetName(AName);
+        return group;
+    }
+    static TQClass_MeasurementDataType* Member(TQClass_MeasurementDataTypeGroup* AGroup, const QString& ADescriptor) {
+        auto* type = AGroup->MeasurementDataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+        type->SetDescriptor(ADescriptor);
+        type->DisplayName_LocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Type ") + ADescriptor);
+        return type;
+    }
+
+    TQClass_MeasurementDataType *Root = nullptr, *X = nullptr, *Y = nullptr, *Z = nullptr, *W = nullptr;
+    TQClass_MeasurementDataTypeGroup *A = nullptr, *B = nullptr, *C = nullptr;
+};
+
+TEST_F(MeasurementComplexTest, OrderLookupsAndCopies) {
+    std::vector<TQClass_MeasurementDataType*> complex;
+    Root->COMPLEX_GetPointer(complex);
+    EXPECT_EQ(complex, (std::vector<TQClass_MeasurementDataType*>{Root, X, Y, Z, W}));
+
+    TStringList descriptors;
+    Root->INFO_COMPLEX_GetDescriptors(descriptors, false);
+    EXPECT_EQ(descriptors.CommaText(), QStringLiteral("X01,Y01,Z01,W01"));
+    EXPECT_EQ(Root->INFO_COMPLEX_DataTypeCount(), 5);
+    EXPECT_EQ(W->INFO_COMPLEX_DataTypeCount(), 1);
+    EXPECT_EQ(W->INFO_GetRootDataType(), Root);
+    EXPECT_EQ(W->INFO_GetParentDataType(), Z);
+    // one level deep only
+    EXPECT_EQ(Root->INFO_FindDirectChildDataType(QStringLiteral("Z01")), Z);
+    EXPECT_EQ(Root->INFO_FindDirectChildDataType(QStringLiteral("W01")), nullptr);
+    EXPECT_EQ(Root->INFO_FindDirectChildDataType(QStringLiteral("z01")), nullptr);
+
+    auto copies = CreateRoot<TQClass_MeasurementDataTypes>();
+    Root->COMPLEX_GetCopy(*copies);
+    ASSERT_EQ(copies->Count(), 5);
+    EXPECT_EQ(copies->DataType(3)->Descriptor(), QStringLiteral("Z01"));
+    EXPECT_NE(copies->DataType(3), Z);
+    EXPECT_EQ(copies->DataType(0)->INFO_COMPLEX_DataTypeCount(), 5);
+}
+
+TEST_F(MeasurementComplexTest, ParametersOverTheComplex) {
+    Param(Group(Root, QStringLiteral("G")), QStringLiteral("PH"));
+    Param(Group(X, QStringLiteral("G")), QStringLiteral("NA"))->SetField_Dic(QStringLiteral("DIC1"));
+    Param(Group(Y, QStringLiteral("G")), QStringLiteral("K"));
+    Param(Group(W, QStringLiteral("G")), QStringLiteral("CL"))->SetField_Dic(QStringLiteral("DIC2"));
+    // Z has no parameters although the root has some
+    EXPECT_EQ(Root->MESPARAM_COMPLEX_WithoutParameters(), QStringLiteral("Type Z01"));
+    EXPECT_EQ(Root->MESPARAM_COMPLEX_Count(), 4);
+    Param(Group(Z, QStringLiteral("G")), QStringLiteral("MG"));
+    EXPECT_EQ(Root->MESPARAM_COMPLEX_WithoutParameters(), QString());
+
+    TStringList dictionaries;
+    Root->DICT_COMPLEX_GetList(dictionaries);
+    EXPECT_EQ(dictionaries.CommaText(), QStringLiteral("DIC1,DIC2"));
+
+    auto all = CreateRoot<TQClass_FieldDefs>();
+    Root->MESPARAM_COMPLEX_GetDataTypeFieldDefs(*all);
+    EXPECT_EQ(Names(*all), (QStringList{"PH", "NA", "K", "MG", "CL"}));
+
+    // selection: everything but NA and MG is selected; X's and Z's groups are left empty and go
+    Root->MESPARAM_COMPLEX_SetStateIndexes(1);
+    X->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NA"))->StateIndex = -1;
+    Z->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("MG"))->StateIndex = -1;
+    EXPECT_EQ(Root->MESPARAM_COMPLEX_CountStateIndexes(-1), 2);
+    Root->MESPARAM_COMPLEX_RemoveUnselected();
+    EXPECT_EQ(Root->MESPARAM_COMPLEX_Count(), 3);
+    EXPECT_EQ(X->MeasurementParameterGroups()->Count(), 0);
+    EXPECT_EQ(Root->MESPARAM_COMPLEX_WithoutParameters(), QStringLiteral("Type X01"));
+}
+
+TEST_F(MeasurementComplexTest, ParameterIdentitiesContinueAboveTheComplexStart) {
+    struct Case {
+        quint32 Highest;
+        quint32 First, Second;
+    };
+    for (const Case& c : {Case{12, 50001, 50002}, Case{60000, 60001, 60002}}) {
+        SCOPED_TRACE(c.Highest);
+        Root->MeasurementParameterGroups()->FreeAll();
+        X->MeasurementParameterGroups()->FreeAll();
+        TQClass_FieldDef* kept = Param(Group(Root, QStringLiteral("G")), QStringLiteral("A"), QStringLiteral("N"), 5);
+        TQClass_FieldDef* first = Param(Group(Root, QStringLiteral("H")), QStringLiteral("B"));
+        TQClass_FieldDef* second = Param(Group(X, QStringLiteral("G")), QStringLiteral("C"));
+        Root->MESPARAM_COMPLEX_PARAMID_Actualize(c.Highest);
+        EXPECT_EQ(kept->Param_ID(), 5u);
+        EXPECT_EQ(first->Param_ID(), c.First);
+        EXPECT_EQ(second->Param_ID(), c.Second);
+    }
+}
+
+TEST_F(MeasurementComplexTest, RelationRowsDepthFirstFromTheStartIdentity) {
+    TQDO_DF_ExecuteCommand command;
+    Root->COMPLEX_BuildRelations(command, 100);
+    struct Row {
+        int Id, Parent, Sort, Kind;
+        QString Name, GUID;
+    };
+    const std::vector<Row> expected = {
+        {100, 0, 1, 1, "R01", Root->GUID()}, {101, 100, 1, 2, "A", A->GUID()}, {102, 101, 1, 3, "X01", X->GUID()},
+        {103, 101, 2, 3, "Y01", Y->GUID()},  {104, 100, 2, 2, "B", B->GUID()}, {105, 104, 1, 3, "Z01", Z->GUID()},
+        {106, 105, 1, 2, "C", C->GUID()},    {107, 106, 1, 3, "W01", W->GUID()}};
+    ASSERT_EQ(command.DataRecords.Count(), int(expected.size()));
+    for (int i = 0; i < int(expected.size()); ++i) {
+        SCOPED_TRACE(i);
+        const TQDO_DF_DataRecord& record = *command.DataRecords.At(i);
+        EXPECT_EQ(record.GetIntValue(0), expected[i].Id);
+        EXPECT_EQ(record.GetIntValue(1), expected[i].Parent);
+        EXPECT_EQ(record.GetIntValue(2), expected[i].Sort);
+        EXPECT_EQ(record.GetIntValue(3), expected[i].Kind);
+        EXPECT_EQ(record.GetStringValue(4), expected[i].Name);
+        EXPECT_EQ(record.GetStringValue(5), QStringLiteral("R01"));
+        EXPECT_EQ(record.GetStringValue(6), expected[i].GUID);
+        EXPECT_EQ(expected[i].GUID.size(), 38);
+    }
+}
+
+TEST_F(MeasurementComplexTest, MultilingualNamesComeFromTheSource) {
+    Group(Root, QStringLiteral("G"))->DisplayName_LocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Old"));
+    Group(Root, QStringLiteral("H"))->DisplayName_LocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Kept"));
+    auto source = CreateRoot<TQClass_MeasurementDataType>();
+    source->DisplayName_LocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Source name"));
+    Group(source.get(), QStringLiteral("G"))->DisplayName_LocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("New"));
+    Group(source.get(), QStringLiteral("h"))->DisplayName_LocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Other"));
+    Root->PrepareLocalizeStrings(nullptr);
+    Root->PrepareLocalizeStrings(source.get());
+    EXPECT_EQ(Root->DisplayNameCLDefault(), QStringLiteral("Source name"));
+    EXPECT_EQ(Root->MeasurementParameterGroups()->Group(0)->DisplayNameCLDefault(), QStringLiteral("New"));
+    EXPECT_EQ(Root->MeasurementParameterGroups()->Group(1)->DisplayNameCLDefault(), QStringLiteral("Kept"));
+}
+
+TEST_F(MeasurementComplexTest, UnknownUnitsAreListedUnderTheirDataType) {
+    Param(Group(Root, QStringLiteral("G")), QStringLiteral("PH"))->SetField_Unit(QStringLiteral("qq1"));
+    Param(Group(X, QStringLiteral("G")), QStringLiteral("NA"));
+    Param(Group(W, QStringLiteral("G")), QStringLiteral("CL"))->SetField_Unit(QStringLiteral("qq2"));
+    TStringList protocol;
+    protocol.Add(QStringLiteral("before"));
+    Root->COMPLEX_DetectUnknownUnitSymbols(protocol);
+    const QString crlf = QStringLiteral("\r\n");
+    const QString line = crlf + QString(80, QLatin1Char('_')) + crlf + GetText(6420) + QLatin1Char(':') + crlf;
+    ASSERT_EQ(protocol.Count(), 5);
+    EXPECT_EQ(protocol.Strings(1), line + QStringLiteral("R01") + crlf);
+    EXPECT_EQ(protocol.Strings(2), QStringLiteral("PH: qq1"));
+    EXPECT_EQ(protocol.Strings(3), line + QStringLiteral("W01") + crlf);
+    EXPECT_EQ(protocol.Strings(4), QStringLiteral("CL: qq2"));
+}
+
+TEST_F(MeasurementComplexTest, TheSystemUpdateMatchesDataTypesByDescriptorAndParametersByName) {
+    TQClass_FieldDef* rootParam = Param(Group(Root, QStringLiteral("G")), QStringLiteral("PH"));
+    TQClass_FieldDef* subParam = Param(Group(W, QStringLiteral("G")), QStringLiteral("cl"));
+    TQClass_FieldDef* otherParam = Param(Group(X, QStringLiteral("G")), QStringLiteral("CL"));
+    auto source = CreateRoot<TQClass_MeasurementDataType>();
+    source->SetDescriptor(QStringLiteral("R01"));
+    Param(Group(source.get(), QStringLiteral("G")), QStringLiteral("ph"))->SetField_Unit(QStringLiteral("pH"));
+    auto* group = source->MeasurementDataTypeGroups()->AddClassToCollection<TQClass_MeasurementDataTypeGroup>();
+    auto* sourceSub = group->MeasurementDataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+    sourceSub->SetDescriptor(QStringLiteral("W01"));
+    Param(Group(sourceSub, QStringLiteral("G")), QStringLiteral("CL"))->SetField_Unit(QStringLiteral("mg/l"));
+
+    Root->SYSTEM_UpdateParameterViews(*source);
+    EXPECT_EQ(rootParam->Field_Unit(), QStringLiteral("pH"));
+    EXPECT_EQ(subParam->Field_Unit(), QStringLiteral("mg/l"));
+    EXPECT_EQ(otherParam->Field_Unit(), QString());
+}
+
+TEST_F(MeasurementDataTypeTest, DifferencesAgainstTheSourceDataType) {
+    TQClass_MeasurementDataType* own = DataType(Description->DataTypes(), QStringLiteral("W01"));
+    auto source = CreateRoot<TQClass_MeasurementDataType>();
+    source->SetDescriptor(QStringLiteral("W01"));
+    TQClass_MeasurementParameterGroup* ownGroup = Group(own, QStringLiteral("G"));
+    TQClass_MeasurementParameterGroup* sourceGroup = Group(source.get(), QStringLiteral("G"));
+    const auto pair = [&](const QString& AName, const QString& AOwnUnit, const QString& ASourceUnit,
+                          const QString& AOwnType = QStringLiteral("N"), const QString& AOwnLong = QString()) {
+        TQClass_FieldDef* o = Param(ownGroup, AName, AOwnType);
+        o->SetField_Unit(AOwnUnit);
+        o->SetField_Long(AOwnLong.isEmpty() ? AName + QStringLiteral(" [x]") : AOwnLong);
+        TQClass_FieldDef* s = Param(sourceGroup, AName);
+        s->SetField_Unit(ASourceUnit);
+        s->SetField_Long(AName + QStringLiteral(" [y] "));
+    };
+    pair(QStringLiteral("VOL"), QStringLiteral("m") + QChar(0x00B3), QStringLiteral("m3"));
+    pair(QStringLiteral("CONC"), QStringLiteral("mg/l"), QStringLiteral("mg/l_20"));
+    pair(QStringLiteral("MASS"), QStringLiteral("kg"), QStringLiteral("m"));
+    pair(QStringLiteral("DESC"), QString(), QString(), QStringLiteral("C"));
+    pair(QStringLiteral("LEN"), QString(), QString(), QStringLiteral("N"), QStringLiteral("Length"));
+    Param(sourceGroup, QStringLiteral("AAA"))->SetField_Long(QStringLiteral("Alpha"));
+
+    auto diffs = CreateRoot<TQClass_MeasurementDataTypeDiffs>();
+    own->CalculateDataTypeDiffs(*source, *diffs);
+    using K = TMeasurementDataTypeDiffType;
+    const QString ownType = own->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("DESC"))->FieldTypeName();
+    const QString sourceType = source->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("DESC"))->FieldTypeName();
+    EXPECT_EQ(ownType, QStringLiteral("Text"));
+    struct Expected {
+        K Kind;
+        QString Parameter, Description;
+    };
+    const std::vector<Expected> expected = {
+        {K::measdtdt_ParameterMissing, "Alpha [AAA]", GetText(4677)},
+        {K::measdtdt_ParameterUnitDiff, "DESC [DESC]",
+         GetTextFmt(5175, {ownType, sourceType})},
+        {K::measdtdt_ParameterLongNameDiff, "LEN [LEN]", GetTextFmt(4679, {QStringLiteral("Length")})},
+        {K::measdtdt_ParameterUnitDiff, "MASS [MASS] [m]", GetTextFmt(4678, {QStringLiteral("kg")})}};
+    ASSERT_EQ(diffs->Count(), int(expected.size()));
+    for (int i = 0; i < int(expected.size()); ++i) {
+        SCOPED_TRACE(i);
+        const TQClass_MeasurementDataTypeDiff& diff = *diffs->Diff(i);
+        EXPECT_EQ(diff.DataTypeDiffType(), expected[i].Kind);
+        EXPECT_EQ(diff.SourceParameterName(), expected[i].Parameter);
+        EXPECT_EQ(diff.DiffDescription(), expected[i].Description);
+        EXPECT_EQ(diff.DataTypeName(), own->DisplayNameUIWithDescriptor());
+    }
+    EXPECT_EQ(GetText(4677), QStringLiteral("Parameter is missing"));
 }
 
 } // namespace

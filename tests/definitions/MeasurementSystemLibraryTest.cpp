@@ -57,4 +57,22 @@ TEST_F(MeasurementSystemLibraryTest, TheLoaderReadsTheDefaultDescriptionAndSavin
     EXPECT_EQ(Bytes(again + QStringLiteral("INVDEF.SYS")), Bytes(SyslibFolder + QStringLiteral("INVDEF.SYS")));
 }
 
+TEST_F(MeasurementSystemLibraryTest, TheWellScreenCarriesTheLaboratoryChemistryWithItsStandardProgram) {
+    LoadSystemLibrary(false);
+    ASSERT_NE(QuarvoMeasurementDescription, nullptr);
+    const TQClass_MeasurementInvTypes& invTypes = *QuarvoMeasurementDescription->InvTypes();
+    EXPECT_TRUE(invTypes.InvTypeHasDataType(QStringLiteral("fil"), QStringLiteral("WCL")));
+    EXPECT_EQ(invTypes.GetRegTabType(QStringLiteral("FIL"), false), 8);
+    EXPECT_EQ(invTypes.GetRegTabType(QStringLiteral("FIL"), true), 31);
+
+    TQClass_MesPrograms& programs = *QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QStringLiteral("WCL"))->MesPrograms();
+    ASSERT_EQ(programs.Count(), 1);
+    TQClass_MesProgram& standard = *programs.Program(0);
+    EXPECT_TRUE(standard.Standard());
+    EXPECT_EQ(standard.FieldList()->Text(), QStringLiteral("CA\r\nMG\r\nNA\r\n"));
+    TTQ_ValidInfo info;
+    EXPECT_TRUE(standard.ClassIsValid(&standard, info)) << info.ErrorMessage;
+    EXPECT_TRUE(programs.ClassIsValid(&programs, info)) << info.ErrorMessage;
+}
+
 } // namespace
