@@ -17,9 +17,20 @@ public:
 
     QString Code() const override { return GetPVString(1); }
     void SetCode(const QString& Value) { SetPVString(1, Value); }
-    // The definitions per description standard are not modelled yet: both texts are empty.
-    QString TranslationInputLong() const override { return QString(); }
-    QString DefaultLongText() const override { return QString(); }
+    // The definitions per description standard are not modelled yet: the code holds the long text and the norm
+    // text of the default standard only, which serve every language. Both are empty until set.
+    void SetDefaultDefinition(const QString& ALong, const QString& ANormText) {
+        FDefaultLong = ALong;
+        FDefaultNormText = ANormText;
+    }
+    QString GetDefaultLong() const { return FDefaultLong; }
+    QString GetDefaultNormText() const { return FDefaultNormText; }
+    QString TranslationInputLong() const override { return FDefaultLong; }
+    QString DefaultLongText() const override { return FDefaultLong; }
+
+private:
+    QString FDefaultLong;
+    QString FDefaultNormText;
 };
 
 } // namespace quarvo

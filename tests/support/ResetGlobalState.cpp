@@ -17,6 +17,7 @@
 #include "database/TQDOLogger.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "dictionaries/TDictionaryQueryHelper.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MesValueExtensions.h"
@@ -123,6 +124,10 @@ void ResetGlobalState() {
     CurrentUILanguage = TResourceLanguage::gstr_english;
     DataInputLanguage = TResourceLanguage::gstr_automatic;
     DataPreviewTranslationType = 0;
+    SearchCodeListMode = 0;
+    SearchCodeFullText = true;
+    SearchCodeDialogWidth = 550;
+    SearchCodeDialogHeight = 550;
     delete GlobalTranslationTypes;
     GlobalTranslationTypes = nullptr;
     delete TempFilesToDelete;
