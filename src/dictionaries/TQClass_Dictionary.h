@@ -27,6 +27,8 @@ struct TDictionaryDescription {
     bool UniqueCodeInput = false;
     // The character that separates the codes of a multi-code entry; none when it is null.
     QChar Dic_CutDef;
+    // The translation setting of the clear texts (description property 4).
+    int TranslateSetting = 0;
 };
 
 class TQClass_Dictionary : public TQ_Quarvo, public IQuarvoDictionary {

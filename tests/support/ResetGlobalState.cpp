@@ -18,6 +18,7 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
+#include "dictionaries/TQuarvoTreeSEP3.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MesValueExtensions.h"
@@ -128,6 +129,7 @@ void ResetGlobalState() {
     SearchCodeFullText = true;
     SearchCodeDialogWidth = 550;
     SearchCodeDialogHeight = 550;
+    QuarvoTreeSEP3Factory = nullptr;
     delete GlobalTranslationTypes;
     GlobalTranslationTypes = nullptr;
     delete TempFilesToDelete;
