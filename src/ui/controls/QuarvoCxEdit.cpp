@@ -740,6 +740,8 @@ TQuarvoPxComboBox::TQuarvoPxComboBox(QWidget* Parent)
     setEditable(true);
     setLineEdit(new TComboLineEdit(this, FSpellHook));
     setInsertPolicy(QComboBox::NoInsert);
+    setStyleSheet(QStringLiteral("QComboBox::down-arrow { image: url(%1); }")
+                      .arg(TQuarvoCxComboBoxProperties::ButtonGlyphResource()));
     FProperties->OnPropertiesChanged = [this] {
         lineEdit()->setReadOnly(FProperties->ReadOnly());
         lineEdit()->setAlignment(FProperties->Alignment() | Qt::AlignVCenter);
