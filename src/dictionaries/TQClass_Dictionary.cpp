@@ -4,6 +4,8 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
 #include "database/QuarvoMemTable.h"
+#include "dictionaries/TDictionaryQueryHelper.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
 #include "platform/StringList.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 
@@ -254,6 +256,78 @@ int TQClass_Dictionary::PARAMS_GetBreakProzent() const {
 
 IQuarvoDictionaryCode* TQClass_Dictionary::FindCodeByCode(const QString& ACode) const {
     return Codes()->FindCode(ACode, true);
+}
+
+TDictionaryDescription TQClass_Dictionary::GetDescription() const {
+    const TQClass_DictionaryDescription& stored = *Description();
+    TDictionaryDescription description;
+    description.Descriptor = stored.Descriptor();
+    description.DisplayName = stored.DisplayName();
+    description.DefaultStandard = stored.DefaultStandard();
+    description.IsSEP = stored.IsSEP3();
+    description.IsKA = stored.IsKA4();
+    description.UniqueCodeInput = stored.UniqueCodeInput();
+    description.Dic_CutDef = stored.Dic_CutDef;
+    description.TranslateSetting = stored.DefaultStandard();
+    return description;
+}
+
+TQClass_DictionaryCode* TQClass_Dictionary::SEARCH_SearchCode(const QString& ACode, bool IgnoreCase) const {
+    const TQClass_DictionaryCodes& codes = *Codes();
+    for (int i = 0; i < codes.Count(); ++i)
+        if (TQClass_DictionaryCode* code = codes.Code(i);
+            code && code->Code().compare(ACode, IgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0)
+            return code;
+    return nullptr;
+}
+
+TQClass_DictionaryCode* TQClass_Dictionary::SEARCH_SearchCodeByDefaultNormText(const QString& ANormText) const {
+    if (ANormText.isEmpty()) return nullptr;
+    const TQClass_DictionaryCodes& codes = *Codes();
+    for (int i = 0; i < codes.Count(); ++i)
+        if (TQClass_DictionaryCode* code = codes.Code(i); code && code->DefaultNormText() == ANormText) return code;
+    return nullptr;
+}
+
+QString TQClass_Dictionary::SEARCH_CodeStringByInputLong(const QString& AInputLong) const {
+    if (AInputLong.isEmpty()) return QString();
+    const TQClass_DictionaryCodes& codes = *Codes();
+    for (int i = 0; i < codes.Count(); ++i)
+        if (const TQClass_DictionaryCode* code = codes.Code(i); code && code->DefaultLong() == AInputLong)
+            return code->Code();
+    for (int i = 0; i < codes.Count(); ++i)
+        if (const TQClass_DictionaryCode* code = codes.Code(i); code && code->TranslationInputLong() == AInputLong)
+            return code->Code();
+    return QString();
+}
+
+void TQClass_Dictionary::SEARCH_FillQueryHelper(TDictionaryQueryHelper& AQueryHelper) const {
+    AQueryHelper.Clear();
+    const QString startsWith = AQueryHelper.Restriction.CodeStartsWith;
+    const TQClass_DictionaryCodes& codes = *Codes();
+    for (int i = 0; i < codes.Count(); ++i) {
+        TQClass_DictionaryCode* code = codes.Code(i);
+        if (!code || (!startsWith.isEmpty() && !code->Code().startsWith(startsWith))) continue;
+        AQueryHelper.ShortCodes.AddObject(code->Code(), code);
+        QString longText = code->TranslationInputLong();
+        int existing = -1;
+        if (AQueryHelper.LongCodes.Find(longText, existing))
+            longText += QStringLiteral(" [") + code->Code() + QLatin1Char(']');
+        AQueryHelper.LongCodes.AddObject(longText, code);
+        const QString norm = code->DefaultNormText();
+        if (norm.isEmpty()) continue;
+        if (AQueryHelper.DINCodes.IndexOf(norm) >= 0)
+            AQueryHelper.DuplDinCodes = true;
+        else
+            AQueryHelper.DINCodes.AddObject(norm, code);
+    }
+}
+
+bool TQClass_Dictionary::TREE_HasTree() const {
+    const TQClass_DictionaryTree* tree = DictionaryTree();
+    const TQClass_DictionaryTreeNode* root = tree ? tree->RootNode() : nullptr;
+    const auto* children = root ? root->GetObjectAs<TQ_Quarvo>(4) : nullptr;
+    return children && children->Count() > 0;
 }
 
 void TQClass_Dictionary::GetDictionaryAsTable(const QString& ACodeField, const QString& ADisplayField,

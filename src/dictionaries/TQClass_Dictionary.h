@@ -16,8 +16,26 @@
 
 namespace quarvo {
 
+class TDictionaryQueryHelper;
 class TQuarvoMemTable;
 class TStringList;
+
+// What a dictionary's description tells the search dialogs: a copy of the stored description (class 879)
+// taken by TQClass_Dictionary::GetDescription.
+struct TDictionaryDescription {
+    QString Descriptor;
+    QString DisplayName;
+    quint16 DefaultStandard = 0;
+    // A layer-description dictionary (SEP) and a key dictionary (KA).
+    bool IsSEP = false;
+    bool IsKA = false;
+    // A code may stand only once in a multi-code entry.
+    bool UniqueCodeInput = false;
+    // The character that separates the codes of a multi-code entry; none when it is null.
+    QChar Dic_CutDef;
+    // The translation setting of the clear texts: the description's default standard.
+    int TranslateSetting = 0;
+};
 
 // Class 879: 1 Descriptor, 2 DisplayName, 3 Options (32 bits), 4 DefaultStandard (16 bits), 5 Delimiters.
 // Option bits: 0-2 the dictionary kind, 3 codes may not be changed, 4 SEP3, 5 external and internal codes,
@@ -199,6 +217,24 @@ public:
     bool CODEIsWellDesignPoint(const QString& ACode) const;
     // Appends the default long text of every code, in code order.
     void GetDefaultLongs(TStringList& AList) const;
+
+    // ---- the code-search dialogs
+    // The stored description as the dialogs read it.
+    TDictionaryDescription GetDescription() const;
+    // The code of that text, with or without regard to case; none when there is none.
+    TQClass_DictionaryCode* SEARCH_SearchCode(const QString& ACode, bool IgnoreCase) const;
+    // The first code (in code order) whose default norm text equals ANormText; none for an empty text.
+    TQClass_DictionaryCode* SEARCH_SearchCodeByDefaultNormText(const QString& ANormText) const;
+    // The code of the first code whose default long text, else whose input long text, equals AInputLong; empty
+    // when there is none.
+    QString SEARCH_CodeStringByInputLong(const QString& AInputLong) const;
+    // Fills the query's three lists: every code beginning with the restriction's CodeStartsWith, in code order,
+    // with its code, its long text (followed by a blank and the code in square brackets when that text is listed
+    // already) and its norm text when it has one (a repeated norm text is listed once and sets DuplDinCodes). The
+    // restriction's class nodes and input category do not narrow the lists yet.
+    void SEARCH_FillQueryHelper(TDictionaryQueryHelper& AQueryHelper) const;
+    // The dictionary's class tree has nodes below its root.
+    bool TREE_HasTree() const;
 };
 
 } // namespace quarvo

@@ -17,6 +17,8 @@
 #include "database/TQDOLogger.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "dictionaries/TDictionaryQueryHelper.h"
+#include "dictionaries/TQuarvoTreeSEP3.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
@@ -127,6 +129,11 @@ void ResetGlobalState() {
     CurrentUILanguage = TResourceLanguage::gstr_english;
     DataInputLanguage = TResourceLanguage::gstr_automatic;
     DataPreviewTranslationType = 0;
+    SearchCodeListMode = 0;
+    SearchCodeFullText = true;
+    SearchCodeDialogWidth = 550;
+    SearchCodeDialogHeight = 550;
+    QuarvoTreeSEP3Factory = nullptr;
     delete GlobalTranslationTypes;
     GlobalTranslationTypes = nullptr;
     delete TempFilesToDelete;

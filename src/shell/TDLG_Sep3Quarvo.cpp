@@ -1,0 +1,178 @@
+// The SEP3 syntax dialog of TDLG_Sep3Quarvo.h.
+#include "shell/TDLG_Sep3Quarvo.h"
+
+#include "base/QuarvoTexts.h"
+#include "core/TTQ_ValidInfo.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQuarvoTreeSEP3.h"
+#include "platform/StringList.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "tables/IQuarvoDictionaries.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace quarvo {
+
+namespace {
+constexpr int NodeRole = Qt::UserRole + 1;
+// The clear-text kind of the hints and translations: the long texts.
+constexpr int ClearTextKind = 2;
+
+const TQuarvoTreeSEP3Node* NodeOfItem(const QTreeWidgetItem* AItem) {
+    return AItem ? reinterpret_cast<const TQuarvoTreeSEP3Node*>(AItem->data(0, NodeRole).value<quintptr>()) : nullptr;
+}
+} // namespace
+
+TDLG_Sep3Quarvo::TDLG_Sep3Quarvo(QWidget* AOwner)
+    : TQuarvoDlgForm(AOwner), Lh(new QLabel(this)), SEP3V(new QWidget(this)), TV(new TQuarvoTreeView(SEP3V)),
+      PanSyn(new QFrame(this)), Lf(new QLabel(PanSyn)), LSyn1(new QLabel(PanSyn)), LBCodes(new QListWidget(this)),
+      ButtonOK(new TQuarvoButton(this)), ButtonHelp(new TQuarvoButton(this)),
+      FTree(QuarvoTreeSEP3Factory ? QuarvoTreeSEP3Factory() : nullptr) {
+    setObjectName(QStringLiteral("DLG_Sep3Quarvo"));
+    setFixedSize(542, 362);
+    Lh->setGeometry(8, 4, 288, 28);
+    Lh->setWordWrap(true);
+    SEP3V->setGeometry(7, 35, 289, 292);
+    auto* treeLayout = new QVBoxLayout(SEP3V);
+    treeLayout->setContentsMargins(0, 0, 0, 0);
+    treeLayout->addWidget(TV);
+    TV->setHeaderHidden(true);
+    TV->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TV->setIndentation(19);
+    TV->setMouseTracking(true);
+    auto* panel = static_cast<QFrame*>(PanSyn);
+    panel->setGeometry(306, 35, 227, 142);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    Lf->move(4, 6);
+    QFont bold = Lf->font();
+    bold.setBold(true);
+    Lf->setFont(bold);
+    QPalette navy = Lf->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
+    Lf->setPalette(navy);
+    LSyn1->setGeometry(4, 30, 220, 105);
+    LSyn1->setWordWrap(true);
+    LSyn1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LBCodes->setGeometry(306, 184, 227, 143);
+    LBCodes->setSortingEnabled(true);
+    ButtonOK->setGeometry(443, 333, 91, 24);
+    ButtonOK->setDefault(true);
+    ButtonHelp->setVisible(false);
+
+    setWindowTitle(GetText(1635));
+    Lh->setText(GetText(4023));
+    Lf->setText(GetText(4024));
+    Lf->adjustSize();
+    ButtonOK->setText(GetText(1651));
+    connect(ButtonOK, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(TV, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* AItem) {
+        GuardedCall([&] { ShowNodeHint(AItem); });
+    });
+}
+
+TDLG_Sep3Quarvo::~TDLG_Sep3Quarvo() = default;
+
+void TDLG_Sep3Quarvo::showEvent(QShowEvent* Event) {
+    TQuarvoDlgForm::showEvent(Event);
+    TV->setFocus();
+}
+
+void TDLG_Sep3Quarvo::CopyTree() {
+    TV->clear();
+    TV->LastHintNode = nullptr;
+    if (!FTree) return;
+    const std::function<void(const TQuarvoTreeSEP3Node&, QTreeWidgetItem*)> add =
+        [&](const TQuarvoTreeSEP3Node& ANode, QTreeWidgetItem* AParent) {
+            auto* item = AParent ? new QTreeWidgetItem(AParent) : new QTreeWidgetItem(TV);
+            item->setText(0, ANode.Text);
+            item->setData(0, NodeRole, QVariant::fromValue(quintptr(&ANode)));
+            for (const auto& child : ANode.Nodes) add(*child, item);
+        };
+    for (const auto& node : FTree->Nodes()) add(*node, nullptr);
+    TV->expandAll();
+}
+
+QTreeWidgetItem* TDLG_Sep3Quarvo::ItemOfNode(const TQuarvoTreeSEP3Node* ANode) const {
+    if (!ANode) return nullptr;
+    for (QTreeWidgetItemIterator it(TV); *it; ++it)
+        if (NodeOfItem(*it) == ANode) return *it;
+    return nullptr;
+}
+
+bool TDLG_Sep3Quarvo::CheckString(const TQClass_Dictionary& ADictionary, const QString& AText,
+                                  TTQ_ValidInfo& AValidInfo, TQuarvoTreeSEP3Node*& ANode) {
+    AValidInfo.ErrorLength = 0;
+    AValidInfo.ErrorStart = 0;
+    ANode = nullptr;
+    if (AText.isEmpty()) return true;
+    if (AText.size() > AValidInfo.InFieldMaxLen) {
+        AValidInfo.ErrorNumber = 8894;
+        AValidInfo.ErrorLength = int(AText.size());
+        return false;
+    }
+    if (!FTree) return false;
+    const TDictionaryDescription description = ADictionary.GetDescription();
+    FIsKA = description.IsKA;
+    ANode = FTree->CheckSyntax(description.Descriptor, FIsKA, AText, AValidInfo);
+    FTree->ReplaceNodeChars(FIsKA);
+    CopyTree();
+    return ANode != nullptr;
+}
+
+void TDLG_Sep3Quarvo::ShowNodeHint(QTreeWidgetItem* AItem) {
+    if (!AItem || AItem == TV->LastHintNode) return;
+    TV->LastHintNode = AItem;
+    QToolTip::hideText();
+    TSEP3_NodeCodeInfo info;
+    const QString hint = FTree && FTree->GetNodeCodeInfo(NodeOfItem(AItem), 0, ClearTextKind, info) ? info.Klar : QString();
+    AItem->setToolTip(0, hint);
+}
+
+void ExecuteSep3SyntaxErrorDialog(TTQ_ValidInfo& AValidInfo) {
+    IQuarvoDictionaryRegistration* registration = GetQuarvoDictionaryRegistration();
+    auto* dictionary = registration ? dynamic_cast<TQClass_Dictionary*>(
+                                          registration->GetDictionaryByDescriptor(AValidInfo.InFieldDictionary))
+                                    : nullptr;
+    if (!dictionary) return;
+    TDLG_Sep3Quarvo dialog;
+    dialog.MoveToParentCenter();
+    TQuarvoTreeSEP3Node* node = nullptr;
+    dialog.CheckString(*dictionary, AValidInfo.InLayerFieldData, AValidInfo, node);
+    if (QTreeWidgetItem* item = dialog.ItemOfNode(node)) dialog.TV->setCurrentItem(item);
+    const bool isKA = dictionary->GetDescription().IsKA;
+    TQuarvoTreeSEP3* tree = dialog.Tree();
+    if (AValidInfo.ErrorNumber == 8894 || !tree)
+        dialog.LSyn1->setText(AValidInfo.ValidMessageByErrorNumber());
+    else
+        dialog.LSyn1->setText(isKA ? tree->GetErrorMsgKAB(AValidInfo) : tree->GetErrorMsg(AValidInfo));
+    dialog.setWindowTitle(GetText(1635) + QStringLiteral(" : ") + AValidInfo.InFieldLongName);
+    TStringList codes;
+    const bool hasCodes = tree && tree->FillErrorShowList(AValidInfo, codes);
+    for (int i = 0; i < codes.Count(); ++i) dialog.LBCodes->addItem(codes.Strings(i));
+    dialog.LBCodes->setVisible(hasCodes && !isKA);
+    ExecModal(dialog);
+}
+
+void ExecuteSep3TreeDialog(const TQClass_Dictionary& ADictionary, const QString& AText) {
+    TDLG_Sep3Quarvo dialog;
+    dialog.MoveToParentCenter();
+    dialog.setWindowTitle(GetText(4048));
+    dialog.Lf->setText(GetText(1798));
+    dialog.LBCodes->setVisible(false);
+    if (TQuarvoTreeSEP3* tree = dialog.Tree()) {
+        const TDictionaryDescription description = ADictionary.GetDescription();
+        dialog.LSyn1->setText(
+            tree->Translate(description.Descriptor, description.IsKA, AText, description.TranslateSetting, ClearTextKind));
+        dialog.CopyTree();
+    }
+    ExecModal(dialog);
+}
+
+} // namespace quarvo

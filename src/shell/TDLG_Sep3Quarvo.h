@@ -1,0 +1,71 @@
+// The dialog that shows the parse tree of a SEP3 code string: why the string fails the input check (the error,
+// the codes allowed at the error), or how a string is structured (its clear-text translation). Moving the mouse
+// over a node shows the node's clear text as a hint.
+//
+// The parse tree comes from QuarvoTreeSEP3Factory. Without one, only the length check works: the tree stays empty
+// and the explanation is the validation information's own message.
+#pragma once
+
+#include "shell/Q3BForm.h"
+
+#include <memory>
+
+class QLabel;
+class QListWidget;
+class QTreeWidgetItem;
+
+namespace quarvo {
+
+class TQClass_Dictionary;
+class TQuarvoButton;
+class TQuarvoPanel;
+class TQuarvoTreeSEP3;
+class TQuarvoTreeSEP3Node;
+class TQuarvoTreeView;
+class TTQ_ValidInfo;
+
+class TDLG_Sep3Quarvo : public TQuarvoDlgForm {
+    Q_OBJECT
+public:
+    explicit TDLG_Sep3Quarvo(QWidget* AOwner = nullptr);
+    ~TDLG_Sep3Quarvo() override;
+
+    QLabel* Lh;
+    QWidget* SEP3V;
+    TQuarvoTreeView* TV;
+    QWidget* PanSyn;
+    QLabel* Lf;
+    QLabel* LSyn1;
+    QListWidget* LBCodes;
+    TQuarvoButton* ButtonOK;
+    TQuarvoButton* ButtonHelp;
+
+    // The parse tree; none while no parser is registered.
+    TQuarvoTreeSEP3* Tree() const { return FTree.get(); }
+    // Checks the string: ErrorStart and ErrorLength 0; an empty string passes; one longer than InFieldMaxLen fails
+    // with ErrorNumber 8894 and ErrorLength its length, without a tree; else the parse tree checks it and is shown.
+    // True when the check stopped at a node (ANode).
+    bool CheckString(const TQClass_Dictionary& ADictionary, const QString& AText, TTQ_ValidInfo& AValidInfo,
+                     TQuarvoTreeSEP3Node*& ANode);
+    // The view's item of a parse-tree node; none.
+    QTreeWidgetItem* ItemOfNode(const TQuarvoTreeSEP3Node* ANode) const;
+    // Shows the hint of the item under the mouse, once per item.
+    void ShowNodeHint(QTreeWidgetItem* AItem);
+    // Copies the parse tree into the view, fully expanded.
+    void CopyTree();
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    std::unique_ptr<TQuarvoTreeSEP3> FTree;
+    bool FIsKA = false;
+};
+
+// Shows why the string InLayerFieldData of the validation information is invalid. Nothing is shown when the
+// dictionary InFieldDictionary is not loaded.
+void ExecuteSep3SyntaxErrorDialog(TTQ_ValidInfo& AValidInfo);
+// Shows the parse tree of the string with its clear-text translation.
+void ExecuteSep3TreeDialog(const TQClass_Dictionary& ADictionary, const QString& AText);
+
+} // namespace quarvo

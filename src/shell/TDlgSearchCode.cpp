@@ -1,0 +1,524 @@
+// The dictionary-code search dialog of TDlgSearchCode.h.
+#include "shell/TDlgSearchCode.h"
+
+#include "base/QuarvoTexts.h"
+#include "dictionaries/TDictionaryQueryHelper.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
+#include "platform/SysUtils.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
+#include "tables/IQuarvoDictionaries.h"
+#include "ui/controls/QuarvoEditControls.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace quarvo {
+
+namespace {
+
+constexpr int CodeRole = Qt::UserRole + 1;
+
+QString WithColon(quint16 AIdent) {
+    return GetText(AIdent) + QLatin1Char(':');
+}
+
+// The plain-text translation of codes by the dictionary registration; the codes themselves while no
+// registration knows the dictionary.
+QString TranslateCodes(const TQClass_Dictionary& ADictionary, const TDictionaryQueryHelper& AQueryHelper,
+                       const QString& ACodes) {
+    IQuarvoDictionaryRegistration* registration = GetQuarvoDictionaryRegistration();
+    if (!registration) return ACodes;
+    const TDictionaryDescription description = ADictionary.GetDescription();
+    return registration->TRANSLATE_Content(ACodes, description.Descriptor, description.DefaultStandard, 2, 2048,
+                                           AQueryHelper.IsSEPCompatible, AQueryHelper.SEPDefWB);
+}
+
+void AddCodeItem(QListWidget& AList, const QString& AText, const TQClass_DictionaryCode* ACode) {
+    auto* item = new QListWidgetItem(AText);
+    item->setData(CodeRole, QVariant::fromValue(quintptr(ACode)));
+    AList.addItem(item);
+}
+
+} // namespace
+
+TDlgSearchCode::TDlgSearchCode(QWidget* AOwner)
+    : TQuarvoDlgForm(AOwner), PN1(new QWidget(this)), LabelCode(new QLabel(PN1)), LabelKlar(new QLabel(PN1)),
+      PN2(new QWidget(this)), LBSel(new QLabel(PN2)), LBMultiLong(new QListWidget(PN2)), BtPlus(new TQuarvoButton(PN2)),
+      BtMin(new TQuarvoButton(PN2)), GB1(new QGroupBox(this)), RBKlar(new QRadioButton(GB1)),
+      RBCode(new QRadioButton(GB1)), RBNorm(new QRadioButton(GB1)), GB2(new QGroupBox(this)),
+      RBListe(new QRadioButton(GB2)), RBTree(new QRadioButton(GB2)), CBAll(new QCheckBox(GB2)),
+      Label1(new QLabel(this)), LBEdit(new TQuarvoEdit(this)), CBFull(new QCheckBox(this)),
+      LBKlar(new QListWidget(this)), ResLab(new QLabel(this)), ResLabel(new QLabel(this)), DinLab(new QLabel(this)),
+      DinLabel(new QLabel(this)), lbl_Link(new QLabel(this)), ButtonHelp(new TQuarvoButton(this)),
+      ButtonOK(new TQuarvoButton(this)), ButtonCancel(new TQuarvoButton(this)), StatBar(new QStatusBar(this)) {
+    setObjectName(QStringLiteral("DlgSearchCode"));
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    resize(SearchCodeDialogWidth, SearchCodeDialogHeight);
+
+    // PN1: the current code and its text.
+    auto* pn1 = new QVBoxLayout(PN1);
+    auto* bevel = new QFrame(PN1);
+    bevel->setFrameShape(QFrame::HLine);
+    LabelKlar->setWordWrap(true);
+    LabelKlar->setMinimumHeight(57);
+    pn1->addWidget(LabelCode);
+    pn1->addWidget(bevel);
+    pn1->addWidget(LabelKlar);
+    PN1->setVisible(false);
+
+    // PN2: the multi-code list.
+    auto* pn2 = new QGridLayout(PN2);
+    LBMultiLong->setMinimumHeight(72);
+    for (TQuarvoButton* button : {BtPlus, BtMin}) button->setFixedSize(24, 24);
+    BtPlus->SetQuarvoImage(154);
+    BtMin->SetQuarvoImage(93);
+    pn2->addWidget(LBSel, 0, 0, 1, 2);
+    pn2->addWidget(LBMultiLong, 1, 0, 2, 1);
+    pn2->addWidget(BtPlus, 1, 1);
+    pn2->addWidget(BtMin, 2, 1);
+    PN2->setVisible(false);
+
+    // PNOptions: what to search for, and the view options.
+    auto* gb1 = new QVBoxLayout(GB1);
+    for (QRadioButton* button : {RBKlar, RBCode, RBNorm}) gb1->addWidget(button);
+    GB1->setFixedWidth(225);
+    auto* gb2 = new QVBoxLayout(GB2);
+    for (QWidget* w : std::initializer_list<QWidget*>{RBListe, RBTree, CBAll}) gb2->addWidget(w);
+    RBListe->setVisible(false);
+    RBTree->setVisible(false);
+    auto* options = new QHBoxLayout;
+    options->addWidget(GB1);
+    options->addWidget(GB2);
+
+    // PNSearch.
+    LBEdit->setMaxLength(80);
+    Label1->setBuddy(LBEdit);
+    auto* search = new QHBoxLayout;
+    search->addWidget(Label1);
+    search->addWidget(LBEdit, 1);
+    search->addWidget(CBFull);
+
+    LBKlar->setSortingEnabled(true);
+
+    // PNResult.
+    auto* result = new QGridLayout;
+    result->addWidget(ResLab, 0, 0);
+    result->addWidget(ResLabel, 0, 1);
+    result->addWidget(DinLab, 1, 0);
+    result->addWidget(DinLabel, 1, 1);
+    result->addWidget(lbl_Link, 2, 0, 1, 2);
+    result->setColumnStretch(1, 1);
+    lbl_Link->setCursor(Qt::PointingHandCursor);
+    QPalette linkPalette = lbl_Link->palette();
+    linkPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    lbl_Link->setPalette(linkPalette);
+    lbl_Link->setVisible(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (TQuarvoButton* button : {ButtonHelp, ButtonOK, ButtonCancel}) {
+        button->setFixedSize(100, 24);
+        buttons->addWidget(button);
+    }
+    ButtonOK->setDefault(true);
+
+    StatBar->setSizeGripEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PN1);
+    layout->addWidget(PN2);
+    layout->addLayout(options);
+    layout->addLayout(search);
+    layout->addWidget(LBKlar, 1);
+    layout->addLayout(result);
+    layout->addLayout(buttons);
+    layout->addWidget(StatBar);
+
+    setWindowTitle(GetText(1747));
+    GB1->setTitle(WithColon(1693));
+    RBKlar->setText(GetText(1798));
+    RBCode->setText(GetText(1778));
+    RBNorm->setText(GetText(1833) + QStringLiteral(" / ") + GetText(2801));
+    GB2->setTitle(GetText(2253));
+    CBFull->setText(GetText(2611));
+    LBSel->setText(WithColon(2453));
+    Label1->setText(GetText(1748));
+    ResLab->setText(WithColon(1749));
+    DinLab->setText(WithColon(1833));
+    lbl_Link->setText(QStringLiteral("<a href=\"link\">%1</a>").arg(GetText(2598).toHtmlEscaped()));
+    RBTree->setText(GetText(3169));
+    RBListe->setText(GetText(3170));
+    CBAll->setText(GetText(3002));
+    ButtonOK->setText(GetText(1750));
+    ButtonCancel->setText(GetText(1652));
+    ButtonHelp->setText(GetText(2684));
+
+    const auto guarded = [this](auto Body) { return [this, Body] { GuardedCall([&] { Body(); }); }; };
+    connect(ButtonOK, &QPushButton::clicked, this, guarded([this] { ButtonOKClick(); }));
+    connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(ButtonHelp, &QPushButton::clicked, this, guarded([this] { CallHelp(); }));
+    connect(BtPlus, &QPushButton::clicked, this, guarded([this] { BtPlusClick(); }));
+    connect(BtMin, &QPushButton::clicked, this, guarded([this] { BtMinClick(); }));
+    connect(LBKlar, &QListWidget::currentItemChanged, this, guarded([this] {
+                if (!FInSetup) ShowRes();
+            }));
+    connect(LBKlar, &QListWidget::itemDoubleClicked, this, guarded([this] {
+                if (MultiMode())
+                    BtPlusClick();
+                else if (LBKlar->currentItem())
+                    done(mrOk);
+            }));
+    connect(LBMultiLong, &QListWidget::itemClicked, this, [this](QListWidgetItem* AItem) {
+        GuardedCall([&] {
+            if (TheDic) SelectCode(TheDic->SEARCH_SearchCode(TheDic->SEARCH_CodeStringByInputLong(AItem->text()), false));
+        });
+    });
+    const std::pair<QRadioButton*, int> modes[] = {{RBKlar, 0}, {RBCode, 1}, {RBNorm, 2}};
+    for (const auto& [button, mode] : modes)
+        connect(button, &QRadioButton::toggled, this, [this, mode](bool AChecked) {
+            GuardedCall([&] {
+                if (AChecked && !FInSetup && !FInActivate) SetListMode(mode);
+            });
+        });
+    connect(CBFull, &QCheckBox::toggled, this, [this](bool AChecked) {
+        GuardedCall([&] {
+            if (FInSetup || FInActivate) return;
+            SearchCodeFullText = AChecked;
+            BauListAuf();
+        });
+    });
+    connect(CBAll, &QCheckBox::toggled, this, guarded([this] {
+                if (FInSetup || FInActivate) return;
+                GenerateList();
+                BauListAuf();
+            }));
+    connect(LBEdit, &QLineEdit::textChanged, this, guarded([this] {
+                if (!FInSetup && !FInActivate) BauListAuf();
+            }));
+    connect(lbl_Link, &QLabel::linkActivated, this, guarded([this] {
+                if (IsOpenableDictionaryLink(FLink)) ShellOpenFile(FLink);
+            }));
+}
+
+TDlgSearchCode::~TDlgSearchCode() {
+    SearchCodeDialogWidth = width();
+    SearchCodeDialogHeight = height();
+}
+
+bool TDlgSearchCode::MultiMode() const {
+    return QueryHelper && QueryHelper->SIDOptions.Contains(TSIDOption::sido_EditMultiLong) &&
+           QueryHelper->SIDOptions.Contains(TSIDOption::sido_GetLong);
+}
+
+TQClass_DictionaryCode* TDlgSearchCode::ItemCode(const QListWidgetItem* AItem) {
+    return AItem ? reinterpret_cast<TQClass_DictionaryCode*>(AItem->data(CodeRole).value<quintptr>()) : nullptr;
+}
+
+void TDlgSearchCode::showEvent(QShowEvent* Event) {
+    TQuarvoDlgForm::showEvent(Event);
+    FormActivate();
+}
+
+void TDlgSearchCode::FormActivate() {
+    if (!FInActivate || FInSetup) return;
+    if (MultiMode()) {
+        PN2->setVisible(true);
+        LBMultiLong->clear();
+        for (const QString& part : TheCodes.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            TQClass_DictionaryCode* code = TheDic ? TheDic->SEARCH_SearchCode(part, false) : nullptr;
+            AddCodeItem(*LBMultiLong, code ? code->TranslationInputLong() : part, code);
+        }
+    } else {
+        PN1->setVisible(true);
+    }
+    if (TheDic && QueryHelper) {
+        setWindowTitle(GetText(1747) + QStringLiteral(": ") + TheDic->GetDescription().DisplayName);
+        CanShowNorm = GenerateList();
+        if (!CanShowNorm) {
+            RBNorm->setEnabled(false);
+            if (SearchCodeListMode == 2) SearchCodeListMode = 0;
+        }
+        BauListAuf();
+        LabelCode->setText(TheCodes);
+        LabelKlar->setText(TheTranslation);
+        // No dictionary has a class tree yet (TREE_HasTree): the list is the only view.
+        RBTree->setVisible(false);
+        RBListe->setVisible(false);
+        if (TQClass_DictionaryCode* code = TheDic->SEARCH_SearchCode(TheCodes, false)) SelectCode(code);
+    } else {
+        LabelCode->clear();
+        LabelKlar->clear();
+    }
+    CBAll->setVisible(QueryHelper && !QueryHelper->Restriction.InputCategory.isEmpty());
+    QRadioButton* modeButtons[] = {RBKlar, RBCode, RBNorm};
+    if (SearchCodeListMode >= 0 && SearchCodeListMode <= 2) modeButtons[SearchCodeListMode]->setChecked(true);
+    CBFull->setChecked(SearchCodeFullText);
+    FInActivate = false;
+    ShowRes();
+    if (TheDic && QueryHelper && !QueryHelper->Restriction.ClassNodes.isEmpty() && QueryHelper->ShortCodes.Count() == 0)
+        MsgDlgFmt(GetText(2803), {TheDic->GetDescription().DisplayName}, GetText(1747), TMsgDlgType::mtInformation);
+}
+
+bool TDlgSearchCode::GenerateList() {
+    if (!TheDic || !QueryHelper) return false;
+    const QString category = QueryHelper->Restriction.InputCategory;
+    if (CBAll->isChecked()) QueryHelper->Restriction.InputCategory.clear();
+    try {
+        TheDic->SEARCH_FillQueryHelper(*QueryHelper);
+    } catch (...) {
+        QueryHelper->Restriction.InputCategory = category;
+        throw;
+    }
+    QueryHelper->Restriction.InputCategory = category;
+    return !QueryHelper->DuplDinCodes && QueryHelper->DINCodes.Count() > 0;
+}
+
+void TDlgSearchCode::BauListAuf() {
+    if (!QueryHelper) return;
+    const TQClass_DictionaryCode* selected = ItemCode(LBKlar->currentItem());
+    {
+        const bool wasInSetup = FInSetup;
+        FInSetup = true;
+        LBKlar->clear();
+        TStringList visible;
+        if (LBEdit->text().isEmpty()) {
+            const TStringList* lists[] = {&QueryHelper->LongCodes, &QueryHelper->ShortCodes, &QueryHelper->DINCodes};
+            if (SearchCodeListMode >= 0 && SearchCodeListMode <= 2) visible.Assign(*lists[SearchCodeListMode]);
+        } else {
+            QueryHelper->GetVisibleList(LBEdit->text(), visible);
+        }
+        for (int i = 0; i < visible.Count(); ++i)
+            AddCodeItem(*LBKlar, visible.Strings(i), static_cast<TQClass_DictionaryCode*>(visible.Objects(i)));
+        FInSetup = wasInSetup;
+    }
+    if (selected) SelectCode(selected);
+    ShowRes();
+}
+
+void TDlgSearchCode::SelectCode(const TQClass_DictionaryCode* ACode) {
+    for (int i = 0; i < LBKlar->count(); ++i)
+        if (ItemCode(LBKlar->item(i)) == ACode) {
+            LBKlar->setCurrentRow(i);
+            LBKlar->scrollToItem(LBKlar->item(i));
+            return;
+        }
+}
+
+void TDlgSearchCode::SetListMode(int AMode) {
+    SearchCodeListMode = AMode;
+    BauListAuf();
+}
+
+void TDlgSearchCode::ShowRes() {
+    QString status = GetText(3940) + QStringLiteral(": ") + QString::number(LBKlar->count());
+    if (QueryHelper && !CBAll->isChecked() && !QueryHelper->Restriction.InputCategory.isEmpty())
+        status += QStringLiteral("   -   ") + QueryHelper->Restriction.InputCategoryName;
+    StatBar->showMessage(status);
+
+    const QListWidgetItem* item = LBKlar->currentItem();
+    FResCode = ItemCode(item);
+    ResString.clear();
+    FLink.clear();
+    lbl_Link->setVisible(false);
+    if (!FResCode) {
+        ResLabel->clear();
+        DinLabel->clear();
+        return;
+    }
+    const bool getLong = QueryHelper && QueryHelper->SIDOptions.Contains(TSIDOption::sido_GetLong);
+    if (SearchCodeListMode == 0)
+        ResLabel->setText(FResCode->Code());
+    else
+        ResLabel->setText(FResCode->TranslationInputLong());
+    DinLabel->setText(FResCode->DefaultNormText());
+    if (getLong)
+        ResString = SearchCodeListMode == 0 ? item->text() : ResLabel->text();
+    else if (SearchCodeListMode == 0)
+        ResString = ResLabel->text();
+    else if (SearchCodeListMode == 1)
+        ResString = item->text();
+    else
+        ResString = FResCode->Code();
+    // The link of the chosen code comes with the registration's link information, which is not built yet.
+}
+
+void TDlgSearchCode::BtPlusClick() {
+    if (!FResCode || ResString.isEmpty()) return;
+    if (TheDic && TheDic->GetDescription().UniqueCodeInput)
+        for (int i = 0; i < LBMultiLong->count(); ++i)
+            if (ItemCode(LBMultiLong->item(i)) == FResCode) {
+                MsgDlgResFmt(3492, {ResString}, 3189, TMsgDlgType::mtInformation);
+                return;
+            }
+    AddCodeItem(*LBMultiLong, ResString, FResCode);
+}
+
+void TDlgSearchCode::BtMinClick() {
+    delete LBMultiLong->currentItem();
+}
+
+void TDlgSearchCode::ButtonOKClick() {
+    if (MultiMode()) {
+        QStringList codes;
+        for (int i = 0; i < LBMultiLong->count(); ++i)
+            if (const TQClass_DictionaryCode* code = ItemCode(LBMultiLong->item(i))) codes << code->Code();
+        ResString = codes.join(QLatin1Char(','));
+        done(mrOk);
+        return;
+    }
+    if (LBKlar->currentItem()) done(mrOk);
+}
+
+void TDlgSearchCode::SetHelpCtrlClassMode() {
+    FInSetup = true;
+    LBKlar->clear();
+    LBKlar->setSortingEnabled(false);
+    LBKlar->addItem(GetText(1160));
+    LBKlar->addItem(QString());
+    for (int i = 1; i <= 8; ++i) LBKlar->addItem(QString::number(i));
+    RBKlar->setChecked(true);
+    PN1->setVisible(true);
+    LabelCode->setText(QStringLiteral("CODE2"));
+    LabelKlar->setText(GetText(1160) + QStringLiteral(" 2"));
+    ResLabel->setText(QStringLiteral("CODE1"));
+    DinLabel->setText(QStringLiteral("N1"));
+}
+
+// ---- entry functions ----
+
+bool RunDictionaryCodeSearch(TQClass_Dictionary* ADictionary, const QString& ACodes, const QString& AText,
+                             TDictionaryQueryHelper* AQueryHelper, QString& AResult, TQClass_DictionaryCode*& ACode) {
+    TDlgSearchCode dialog;
+    dialog.MoveToParentCenter();
+    dialog.TheDic = ADictionary;
+    dialog.TheCodes = ACodes;
+    dialog.TheTranslation = AText;
+    dialog.QueryHelper = AQueryHelper;
+    dialog.FormActivate();
+    const int result = ExecModal(dialog);
+    AResult = dialog.ResString;
+    ACode = dialog.FResCode;
+    return result == mrOk;
+}
+
+bool ExecuteSearchDicCode(TQClass_Dictionary* ADictionary, TDictionaryQueryHelper& AQueryHelper) {
+    const TVAL_InpFldType type = AQueryHelper.InpFldType;
+    TSIDOptions options = AQueryHelper.SIDOptions;
+    if (type == TVAL_InpFldType::TVQK_Single || type == TVAL_InpFldType::TVQK_SingleNorm ||
+        type == TVAL_InpFldType::TVQK_Multi)
+        options.Include(TSIDOption::sido_GetLong);
+    if (type == TVAL_InpFldType::TVQK_Multi) options.Include(TSIDOption::sido_EditMultiLong);
+
+    QString codes;
+    QString text;
+    if (options.Contains(TSIDOption::sido_GetLong)) {
+        codes = AQueryHelper.FieldData;
+        text = TrimRight(AQueryHelper.EditText);
+        if (type == TVAL_InpFldType::TVQK_SingleNorm && ADictionary)
+            if (const TQClass_DictionaryCode* code = ADictionary->SEARCH_SearchCodeByDefaultNormText(codes)) {
+                codes = code->Code();
+                text = code->DefaultLong();
+            }
+    } else {
+        codes = TrimRight(AQueryHelper.EditText);
+        if (ADictionary) text = TranslateCodes(*ADictionary, AQueryHelper, codes);
+    }
+
+    // The dialog works on the query with the options of this run; a cancelled run leaves the query as it was.
+    const TSIDOptions savedOptions = AQueryHelper.SIDOptions;
+    AQueryHelper.SIDOptions = options;
+    QString result;
+    TQClass_DictionaryCode* code = nullptr;
+    bool applied = false;
+    try {
+        applied = RunDictionaryCodeSearch(ADictionary, codes, text, &AQueryHelper, result, code);
+    } catch (...) {
+        AQueryHelper.SIDOptions = savedOptions;
+        throw;
+    }
+    if (!applied) {
+        AQueryHelper.SIDOptions = savedOptions;
+        return false;
+    }
+
+    AQueryHelper.QK_MultiChanged = false;
+    AQueryHelper.SingleResult = result;
+    if (type == TVAL_InpFldType::TVQC_Single || type == TVAL_InpFldType::TVQK_Single ||
+        type == TVAL_InpFldType::TVQK_SingleNorm) {
+        AQueryHelper.EditText = result;
+        AQueryHelper.FieldData = type == TVAL_InpFldType::TVQC_Single ? result : (code ? code->Code() : QString());
+        AQueryHelper.EditSelStart = int(result.size());
+        AQueryHelper.EditSelLength = 0;
+    } else if (options.Contains(TSIDOption::sido_GetLong)) {
+        AQueryHelper.FieldData = result;
+        AQueryHelper.QK_MultiChanged = true;
+        AQueryHelper.EditText = ADictionary ? TranslateCodes(*ADictionary, AQueryHelper, result) : result;
+    } else {
+        // The codes are typed into the shown text: the result goes in at the caret.
+        QString shown = AQueryHelper.EditText;
+        int caret = std::clamp(AQueryHelper.EditSelStart, 0, int(shown.size()));
+        if (!shown.isEmpty() && AQueryHelper.EditSelStart == 0 && AQueryHelper.EditSelLength >= shown.size()) {
+            shown = result;
+            caret = int(shown.size());
+        } else {
+            QString inserted = result;
+            const TDictionaryDescription description = ADictionary ? ADictionary->GetDescription() : TDictionaryDescription();
+            const QChar cut = description.Dic_CutDef;
+            if (!description.IsSEP && !cut.isNull() && !shown.isEmpty()) {
+                // At the very start the cut character goes behind the code, which keeps it apart from the text.
+                if (caret == 0)
+                    inserted += cut;
+                else if (shown.at(caret - 1) != cut)
+                    inserted.prepend(cut);
+            }
+            shown.insert(caret, inserted);
+            caret = std::min(caret + int(inserted.size()), int(shown.size()));
+        }
+        AQueryHelper.EditText = shown;
+        AQueryHelper.EditSelStart = caret;
+        AQueryHelper.EditSelLength = 0;
+        AQueryHelper.FieldData = shown;
+    }
+    return true;
+}
+
+bool SearchDictionaryCode(TQClass_Dictionary* ADictionary, const QString& ACodes, TSIDOptions AOptions,
+                          QString& AResult) {
+    TDictionaryQueryHelper helper;
+    helper.SIDOptions = AOptions;
+    const QString text = ADictionary ? TranslateCodes(*ADictionary, helper, ACodes) : ACodes;
+    TQClass_DictionaryCode* code = nullptr;
+    return RunDictionaryCodeSearch(ADictionary, ACodes, text, &helper, AResult, code);
+}
+
+void AddSearchedDicCodeToEdit(TQClass_Dictionary* ADictionary, QLineEdit* AEdit) {
+    if (!ADictionary) {
+        MsgDlgRes(2737, 4084, TMsgDlgType::mtWarning);
+        return;
+    }
+    QString result;
+    if (!SearchDictionaryCode(ADictionary, AEdit->text(), TSIDOptions(), result)) return;
+    AEdit->setText(AEdit->text().isEmpty() ? result : AEdit->text() + QLatin1Char(',') + result);
+}
+
+bool IsOpenableDictionaryLink(const QString& ALink) {
+    const QString scheme = QUrl(ALink).scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("file");
+}
+
+} // namespace quarvo

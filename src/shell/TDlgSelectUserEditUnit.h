@@ -1,0 +1,64 @@
+// The dialog in which the user chooses the unit a column of measured values is shown and entered in (the user
+// edit unit) and its decimals. The list offers every unit the field's unit converts to: the field's own (database)
+// unit, the units configured for the field (its parameter views) and further units; only further units take
+// decimals from the user. The choice is written only on OK.
+#pragma once
+
+#include "shell/Q3BForm.h"
+
+class QLabel;
+
+namespace quarvo {
+
+class TQClass_FieldDef;
+class TQuarvoButton;
+class TQuarvoCxTreeList;
+class TQuarvoCxTreeListNode;
+class TQuarvoSpinEdit;
+
+// The kinds of unit in the hidden column 3 of the list.
+inline const QString UserEditUnitKindDatabase = QStringLiteral("1");
+inline const QString UserEditUnitKindConfigured = QStringLiteral("2");
+
+class TDlgSelectUserEditUnit : public TQuarvoDlgForm {
+    Q_OBJECT
+public:
+    explicit TDlgSelectUserEditUnit(QWidget* AOwner = nullptr);
+
+    QLabel* LBHint;
+    QWidget* PNTree;
+    TQuarvoCxTreeList* UnitList;
+    QWidget* PNExecuteLegend;
+    QLabel* PNEL_DB;
+    QLabel* PNEL_Config;
+    QLabel* PNEL_Other;
+    QLabel* LBEL_DB;
+    QLabel* LBEL_Config;
+    QLabel* LBEL_Other;
+    TQuarvoSpinEdit* ED_Dec;
+    QLabel* LB_Dec;
+    TQuarvoButton* ButtonOK;
+    TQuarvoButton* ButtonCancel;
+
+    // Fills the list with the units the field's unit (Field_Unit) converts to; empty for a field without a unit
+    // the unit system knows.
+    void FillForField(TQClass_FieldDef* AFieldDef);
+    // OK is enabled with a selected row; ED_Dec shows its decimals and is enabled only for a further unit.
+    void SelectionChanged();
+    // With a selected row: writes the choice into the field and closes with OK; nothing without one.
+    void ButtonOKClick();
+
+private:
+    TQClass_FieldDef* FFieldDef = nullptr;
+};
+
+// The legend colours of the unit kinds: database unit, configured units, further units (every other row; the
+// rows between stay white).
+inline const QColor UserEditUnitColorDatabase{166, 194, 107};
+inline const QColor UserEditUnitColorConfigured{215, 228, 188};
+inline const QColor UserEditUnitColorOther{244, 244, 244};
+
+// Runs the dialog for a field definition; true on OK.
+bool ExecuteSelectUserEditUnit(TQClass_FieldDef* AFieldDef);
+
+} // namespace quarvo

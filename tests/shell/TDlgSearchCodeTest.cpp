@@ -1,0 +1,266 @@
+#include "shell/TDlgSearchCode.h"
+
+#include "base/QuarvoTexts.h"
+#include "dictionaries/TDictionaryQueryHelper.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
+#include "platform/Format.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "support/QuarvoTest.h"
+#include "ui/controls/QuarvoEditControls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include <functional>
+
+using namespace quarvo;
+
+namespace {
+
+// A dictionary of three codes (A "Sand", B "Clay", C "Silt", each with a standard text); the search dialog is
+// answered by Answer, and the messages shown meanwhile are recorded (each closes with OK).
+class SearchCodeTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        Dictionary = CreateRoot<TQClass_Dictionary>();
+        Dictionary->Description()->SetDescriptor(QStringLiteral("SOIL"));
+        Dictionary->Description()->SetDisplayName(QStringLiteral("Soils"));
+        Dictionary->Description()->SetDelimiters(QStringLiteral(","));
+        AddCode("A", "Sand", "S");
+        AddCode("B", "Clay", "T");
+        AddCode("C", "Silt", "U");
+        ExecModalHandler = [this](QDialog& D) {
+            if (auto* dialog = qobject_cast<TDlgSearchCode*>(&D)) {
+                if (Answer) Answer(*dialog);
+                return dialog->result();
+            }
+            QStringList texts;
+            for (QLabel* label : D.findChildren<QLabel*>())
+                if (!label->text().isEmpty()) texts << label->text();
+            Messages << texts.join(QLatin1Char('|')).simplified();  // the message label wraps long lines
+            return mrOk;
+        };
+    }
+    void AddCode(const char* Code, const char* Long, const char* Norm) {
+        Dictionary->Codes()->CODE_Add(QString::fromUtf8(Code), QString::fromUtf8(Long), QString::fromUtf8(Norm));
+    }
+    // Selects the list line of that text and applies it.
+    static void Choose(TDlgSearchCode& D, const QString& AText) {
+        const QList<QListWidgetItem*> found = D.LBKlar->findItems(AText, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << AText;
+        D.LBKlar->setCurrentItem(found.first());
+        QTest::mouseClick(D.ButtonOK, Qt::LeftButton);
+    }
+    static QStringList Lines(const QListWidget& AList) {
+        QStringList lines;
+        for (int i = 0; i < AList.count(); ++i) lines << AList.item(i)->text();
+        return lines;
+    }
+    std::unique_ptr<TQClass_Dictionary> Dictionary;
+    std::function<void(TDlgSearchCode&)> Answer;
+    QStringList Messages;
+};
+
+} // namespace
+
+TEST_F(SearchCodeTest, SingleInputTypesWriteCodeOrLongText) {
+    struct Case {
+        TVAL_InpFldType Type;
+        int ListMode;
+        const char* Line;
+        const char* EditText;
+        const char* FieldData;
+    };
+    const Case cases[] = {
+        {TVAL_InpFldType::TVQC_Single, 1, "B", "B", "B"},
+        {TVAL_InpFldType::TVQC_Single, 0, "Clay", "B", "B"},
+        {TVAL_InpFldType::TVQK_Single, 0, "Clay", "Clay", "B"},
+        {TVAL_InpFldType::TVQK_Single, 1, "B", "Clay", "B"},
+        {TVAL_InpFldType::TVQK_SingleNorm, 2, "T", "Clay", "B"},
+    };
+    for (const Case& c : cases) {
+        SearchCodeListMode = c.ListMode;
+        TDictionaryQueryHelper query;
+        query.InpFldType = c.Type;
+        query.EditText = QStringLiteral("old");
+        Answer = [&](TDlgSearchCode& D) { Choose(D, QString::fromUtf8(c.Line)); };
+        EXPECT_TRUE(ExecuteSearchDicCode(Dictionary.get(), query)) << c.Line;
+        EXPECT_EQ(query.EditText, QString::fromUtf8(c.EditText)) << c.Line;
+        EXPECT_EQ(query.FieldData, QString::fromUtf8(c.FieldData)) << c.Line;
+        EXPECT_EQ(query.SingleResult, QString::fromUtf8(c.EditText));
+        EXPECT_EQ(query.EditSelStart, query.EditText.size());
+    }
+}
+
+TEST_F(SearchCodeTest, TypedSearchFollowsTheFullTextSwitch) {
+    TDictionaryQueryHelper query;
+    query.InpFldType = TVAL_InpFldType::TVQC_Single;
+    QStringList withFullText, withoutFullText;
+    Answer = [&](TDlgSearchCode& D) {
+        EXPECT_EQ(Lines(*D.LBKlar), (QStringList{QStringLiteral("Clay"), QStringLiteral("Sand"), QStringLiteral("Silt")}));
+        EXPECT_EQ(D.StatBar->currentMessage(), QStringLiteral(": 3"));
+        EXPECT_TRUE(D.CBFull->isChecked());
+        QTest::keyClicks(D.LBEdit, QStringLiteral("la"));
+        withFullText = Lines(*D.LBKlar);
+        D.CBFull->setChecked(false);
+        withoutFullText = Lines(*D.LBKlar);
+        QTest::mouseClick(D.ButtonCancel, Qt::LeftButton);
+    };
+    EXPECT_FALSE(ExecuteSearchDicCode(Dictionary.get(), query));
+    EXPECT_EQ(withFullText, QStringList{QStringLiteral("Clay")});
+    EXPECT_TRUE(withoutFullText.isEmpty());
+    EXPECT_FALSE(SearchCodeFullText) << "the switch outlives the dialog";
+}
+
+TEST_F(SearchCodeTest, MultiCodeListRefusesRepeatedCodesOfUniqueDictionaries) {
+    TQClass_DictionaryDescription& description = *Dictionary->Description();
+    description.SetOptions(description.Options() | (1u << 12));  // unique codes in one entry
+    TDictionaryQueryHelper query;
+    query.InpFldType = TVAL_InpFldType::TVQK_Multi;
+    query.FieldData = QStringLiteral("C");
+    Answer = [&](TDlgSearchCode& D) {
+        EXPECT_TRUE(D.PN2->isVisibleTo(&D));
+        EXPECT_EQ(Lines(*D.LBMultiLong), QStringList{QStringLiteral("Silt")});
+        D.LBKlar->setCurrentItem(D.LBKlar->findItems(QStringLiteral("Sand"), Qt::MatchExactly).first());
+        QTest::mouseClick(D.BtPlus, Qt::LeftButton);
+        QTest::mouseClick(D.BtPlus, Qt::LeftButton);
+        EXPECT_EQ(Lines(*D.LBMultiLong), (QStringList{QStringLiteral("Silt"), QStringLiteral("Sand")}));
+        QTest::mouseClick(D.ButtonOK, Qt::LeftButton);
+    };
+    EXPECT_TRUE(ExecuteSearchDicCode(Dictionary.get(), query));
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages[0].contains(Format(GetText(3492), {QStringLiteral("Sand")}).simplified())) << Messages[0];
+    EXPECT_EQ(query.FieldData, QStringLiteral("C,A"));
+    EXPECT_TRUE(query.QK_MultiChanged);
+
+    // Without the demand the code is taken twice.
+    description.SetOptions(description.Options() & ~(1u << 12));
+    Messages.clear();
+    query.FieldData = QStringLiteral("A");
+    Answer = [&](TDlgSearchCode& D) {
+        D.LBKlar->setCurrentItem(D.LBKlar->findItems(QStringLiteral("Sand"), Qt::MatchExactly).first());
+        QTest::mouseClick(D.BtPlus, Qt::LeftButton);
+        QTest::mouseClick(D.BtPlus, Qt::LeftButton);
+        QTest::mouseClick(D.ButtonOK, Qt::LeftButton);
+    };
+    EXPECT_TRUE(ExecuteSearchDicCode(Dictionary.get(), query));
+    EXPECT_TRUE(Messages.isEmpty());
+    EXPECT_EQ(query.FieldData, QStringLiteral("A,A,A"));
+}
+
+TEST_F(SearchCodeTest, CodesTypedIntoTheTextGoInAtTheCaret) {
+    struct Case {
+        const char* Text;
+        int SelStart, SelLength;
+        const char* Result;
+        int Caret;
+    };
+    const Case cases[] = {
+        {"A,", 2, 0, "A,B", 3},
+        {"A", 1, 0, "A,B", 3},
+        {"A,C", 2, 0, "A,BC", 3},
+        {"A,C", 0, 3, "B", 1},
+        {"", 0, 0, "B", 1},
+        {"C", 0, 0, "B,C", 2},
+    };
+    SearchCodeListMode = 1;
+    for (const Case& c : cases) {
+        TDictionaryQueryHelper query;
+        query.InpFldType = TVAL_InpFldType::TVQC_Multi;
+        query.EditText = QString::fromUtf8(c.Text);
+        query.EditSelStart = c.SelStart;
+        query.EditSelLength = c.SelLength;
+        Answer = [&](TDlgSearchCode& D) { Choose(D, QStringLiteral("B")); };
+        EXPECT_TRUE(ExecuteSearchDicCode(Dictionary.get(), query));
+        EXPECT_EQ(query.EditText, QString::fromUtf8(c.Result)) << c.Text;
+        EXPECT_EQ(query.FieldData, query.EditText);
+        EXPECT_EQ(query.EditSelStart, c.Caret) << c.Text;
+        EXPECT_EQ(query.EditSelLength, 0);
+    }
+}
+
+TEST_F(SearchCodeTest, RepeatedStandardTextsDisableTheStandardSearch) {
+    AddCode("D", "Gravel", "S");
+    SearchCodeListMode = 2;
+    TDictionaryQueryHelper query;
+    query.InpFldType = TVAL_InpFldType::TVQC_Single;
+    Answer = [&](TDlgSearchCode& D) {
+        EXPECT_FALSE(D.RBNorm->isEnabled());
+        EXPECT_TRUE(D.RBKlar->isChecked());
+        EXPECT_EQ(D.LBKlar->count(), 4);
+        EXPECT_FALSE(D.RBTree->isVisibleTo(&D)) << "no dictionary has a class tree yet";
+        QTest::mouseClick(D.ButtonCancel, Qt::LeftButton);
+    };
+    EXPECT_FALSE(ExecuteSearchDicCode(Dictionary.get(), query));
+    EXPECT_EQ(SearchCodeListMode, 0);
+}
+
+TEST_F(SearchCodeTest, OkWithoutSelectionAndCancelChangeNothing) {
+    TDictionaryQueryHelper query;
+    query.InpFldType = TVAL_InpFldType::TVQK_Single;
+    query.FieldData = QStringLiteral("A");
+    query.EditText = QStringLiteral("Sand ");
+    query.EditSelStart = 2;
+    query.EditSelLength = 1;
+    bool stayedOpen = false;
+    Answer = [&](TDlgSearchCode& D) {
+        D.LBKlar->setCurrentItem(nullptr);
+        QTest::mouseClick(D.ButtonOK, Qt::LeftButton);
+        stayedOpen = D.result() == 0;
+        QTest::mouseClick(D.ButtonCancel, Qt::LeftButton);
+    };
+    EXPECT_FALSE(ExecuteSearchDicCode(Dictionary.get(), query));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(query.FieldData, QStringLiteral("A"));
+    EXPECT_EQ(query.EditText, QStringLiteral("Sand "));
+    EXPECT_EQ(query.EditSelStart, 2);
+    EXPECT_EQ(query.EditSelLength, 1);
+    EXPECT_TRUE(query.SIDOptions.IsEmpty());
+    EXPECT_TRUE(query.SingleResult.isEmpty());
+}
+
+TEST_F(SearchCodeTest, EditWithoutDictionaryAndAppendedCodes) {
+    QLineEdit edit;
+    AddSearchedDicCodeToEdit(nullptr, &edit);
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages[0].contains(GetText(2737)));
+
+    SearchCodeListMode = 1;
+    edit.setText(QStringLiteral("A"));
+    Answer = [&](TDlgSearchCode& D) { Choose(D, QStringLiteral("C")); };
+    AddSearchedDicCodeToEdit(Dictionary.get(), &edit);
+    EXPECT_EQ(edit.text(), QStringLiteral("A,C"));
+}
+
+TEST_F(SearchCodeTest, OnlyWebAndFileLinksOpen) {
+    for (const char* link : {"http://example.org/codes?c=A", "https://example.org/A", "file:///srv/codes/A.html"})
+        EXPECT_TRUE(IsOpenableDictionaryLink(QString::fromUtf8(link))) << link;
+    for (const char* link : {"javascript:alert(1)", "smb://server/share/run.sh", "/usr/bin/xterm", "", "mailto:a@b.c"})
+        EXPECT_FALSE(IsOpenableDictionaryLink(QString::fromUtf8(link))) << link;
+}
+
+TEST_F(SearchCodeTest, QueryListsAndVisibleList) {
+    AddCode("D", "Sand", "");
+    TDictionaryQueryHelper query;
+    Dictionary->SEARCH_FillQueryHelper(query);
+    EXPECT_EQ(query.LongCodes.Count(), 4);
+    EXPECT_GE(query.LongCodes.IndexOf(QStringLiteral("Sand [D]")), 0) << "a repeated long text names its code";
+    EXPECT_EQ(query.DINCodes.Count(), 3);
+    EXPECT_FALSE(query.DuplDinCodes);
+    TStringList visible;
+    SearchCodeListMode = 1;
+    SearchCodeFullText = false;
+    query.GetVisibleList(QStringLiteral("b"), visible);
+    ASSERT_EQ(visible.Count(), 1);
+    EXPECT_EQ(visible.Objects(0), Dictionary->Codes()->Code(1));
+    SearchCodeListMode = 3;
+    query.GetVisibleList(QString(), visible);
+    EXPECT_EQ(visible.Count(), 0);
+}
