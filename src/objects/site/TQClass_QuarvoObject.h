@@ -36,6 +36,8 @@ class TQClass_Table;
 class TQClass_TableStructure;
 class TSVO_LOCOBJ;
 class TStringList;
+class TLTO_CalculatedLocTypeVars;
+class TQuarvoTranslateCOREProducer;
 
 // The clock of the site object (creation dates); tests replace it to fix the day.
 inline TDateTime (*QuarvoObjectClock)() = &Now;
@@ -385,6 +387,38 @@ public:
     bool GENDATA_CHECK_TK25PRJID(const QString& AProjectID);
     // The archive number is free in "LOC_" + the table (count through the database layer, values bound).
     bool GENDATA_CHECK_TARVARNUM(const QString& ATableName, bool AExcludeOwnObject);
+
+    // ---- TRANSLATE_: text templates (QuarvoObject_Translate.cpp)
+    // The template translated for the record of the structure (see the source for the item syntax and the
+    // options). An empty template gives an empty text. AValueKind gets the kind of the last value inserted (2
+    // number, 3 date, else the field's type kind); it is left as it was when nothing sets it. Nothing raises for
+    // missing data: an item that cannot be resolved stays in the text.
+    QString TRANSLATE_RecordData(const QString& AMacro, int ALanguage, const QString& AUnitSystem,
+                                 TQClass_Record* ARecord, TQClass_TableStructure* AStructure,
+                                 const TLTO_CalculatedLocTypeVars* AVars, int& AValueKind,
+                                 const QString& APredefinedINVID, TSVO_TransOpts AOptions);
+    QString TRANSLATE_RecordData(const QString& AMacro, int ALanguage, const QString& AUnitSystem,
+                                 TQClass_Record* ARecord, TQClass_TableStructure* AStructure,
+                                 TSVO_TransOpts AOptions);
+    // TRANSLATE_RecordData without record, for the general-data structure.
+    QString TRANSLATE_GeneralData(const QString& AMacro, int ALanguage, const QString& AUnitSystem,
+                                  const TLTO_CalculatedLocTypeVars* AVars, int& AValueKind,
+                                  const QString& APredefinedINVID, TSVO_TransOpts AOptions);
+    QString TRANSLATE_GeneralData(const QString& AMacro, int ALanguage, const QString& AUnitSystem,
+                                  TSVO_TransOpts AOptions);
+    QString Translate_GeneralData(const QString& AMacro, int ALanguage, const QString& AUnitSystem,
+                                  TSVO_TransOpts AOptions) {
+        return TRANSLATE_GeneralData(AMacro, ALanguage, AUnitSystem, AOptions);
+    }
+    // The tag event of the translation's producers: "ParamExt" and "MesUnit"; other tags stay empty.
+    void TRANSLATE_OnMacroText(TQuarvoTranslateCOREProducer& Sender, const QString& ATag, const TStringList& AParams,
+                               QString& AReplaceText);
+    // The message to OnParserMessage when one is set; silent for "ABDBSEP3" objects below type version "3.4.3".
+    void FireParserMessage(const QString& AMessage);
+    // The macro translated for the general data with the date (variable 11, whole day number) and the time
+    // (variable 12, fraction of the day) of QuarvoObjectClock, in the interface language and the current unit
+    // system.
+    QString RUNTIME_CalcSimpleMacros(const QString& AMacro);
 
     // ---- run-time fields
     QString QOMClassName;
