@@ -1,4 +1,5 @@
 // Text templates of a site object: items, calculations, brace alternatives and options over the fixture type.
+#include "config/TQClass_QuarvoConfig.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/site/TQuarvoTranslateCOREProducer.h"
@@ -133,6 +134,27 @@ TEST_F(TranslateTest, CalcSimpleMacrosFillsDateAndTime) {
     EXPECT_EQ(Object->RUNTIME_CalcSimpleMacros(QStringLiteral("$%DATUM$ $%SYSTIME@hh:nn$")),
               QStringLiteral("01.01.2000 12:00"));
     EXPECT_EQ(Object->RUNTIME_CalcSimpleMacros(QStringLiteral("%CALC[$%SYSDATE@yyyy$+0]")), QStringLiteral("2000"));
+}
+
+TEST_F(TranslateTest, GeneratedLayerDescription) {
+    TQClass_TableStructure* structure = Object->TABLES_FindDataStructure(QStringLiteral("LAYERS"));
+    DefinitionsBuilder::Field(structure, QStringLiteral("DESCR"), "C", 12, 0);
+    const int descr = structure->GetFieldDefs()->FindFieldIndex(QStringLiteral("DESCR"));
+    TQClass_Table* layers = Object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+    TQClass_Record* layer = SiteObjectFixture::AddRecord(layers, {{"PETRO", QStringLiteral("Sand")}});
+    EXPECT_EQ(Object->TRANSLATE_GenerateDescription(layer, structure, -1, -1), QString());
+    EXPECT_EQ(layer->GetValue(descr), QString());
+
+    QuarvoConfig = CreateRoot<TQClass_QuarvoConfig>().release();
+    QuarvoConfig->TextMacros.Add(QStringLiteral("MainLayerDescription=$PETRO$ (general)"));
+    QuarvoConfig->TextMacros.Add(QStringLiteral("LAYERS_MainLayerDescription= , $PETRO$ and $PETRO$"));
+    QuarvoConfig->TextMacros.Add(QStringLiteral("SubLayerDescription=$[, ]PETRO$"));
+    layer->SetRecordState(TRecordState::trst_read);
+    // leading blanks and commas go, and the text is cut to the field's length
+    EXPECT_EQ(Object->TRANSLATE_GenerateDescription(layer, structure, descr, -1), QStringLiteral("Sand and San"));
+    EXPECT_EQ(layer->GetValue(descr), QStringLiteral("Sand and San"));
+    EXPECT_EQ(layer->RecordState(), TRecordState::trst_update);
+    EXPECT_EQ(Object->TRANSLATE_GenerateDescription(layer, structure, descr, 0), QStringLiteral("Sand"));
 }
 
 TEST(TranslateCOREProducerTest, TagsAreAnsweredByTheEvent) {

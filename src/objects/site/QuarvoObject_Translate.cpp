@@ -12,6 +12,7 @@
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoSystemHelpers.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
@@ -598,6 +599,38 @@ QString TQClass_QuarvoObject::TRANSLATE_GeneralData(const QString& AMacro, int A
                                                     TSVO_TransOpts AOptions) {
     int kind = 0;
     return TRANSLATE_GeneralData(AMacro, ALanguage, AUnitSystem, nullptr, kind, QString(), AOptions);
+}
+
+QString TQClass_QuarvoObject::TRANSLATE_GenerateDescription(TQClass_Record* ARecord, TQClass_TableStructure* AStructure,
+                                                            int ADescriptionFieldIndex, int ALayerID) {
+    if (ADescriptionFieldIndex == -1 || !ARecord || !AStructure) return QString();
+    const TQClass_FieldDef* field = AStructure->GetFieldDefs()->FieldDef(ADescriptionFieldIndex);
+    if (!field) return QString();
+    const QString descriptor = AStructure->GetStructureDescriptor();
+    QString macro;
+    if (SameText(descriptor, QStringLiteral("MXBSGRND"))) {
+        macro = QStringLiteral("$DEPTH$ $PARTTYPE[ ]$$DOMFRACT$$[, ]SECFRACT$$[, ]RDENSITY$$[, ]CONSIST$$[, ]CEMENT$"
+                               "$[, ]STRENGTH$$[, ]STRUCPROP$$[, ]COLOUR$$[, ]ADDCOMP$");
+    } else {
+        const QString name = ALayerID == -1 ? QStringLiteral("MainLayerDescription")
+                                            : QStringLiteral("SubLayerDescription");
+        if (QuarvoConfig) {
+            macro = QuarvoConfig->TextMacros.Values(descriptor + QLatin1Char('_') + name);
+            if (macro.isEmpty()) macro = QuarvoConfig->TextMacros.Values(name);
+        }
+        if (macro.isEmpty())
+            if (const TQClass_ObjectTypeDefinitions* definitions = QuarvoObjectDefinitions())
+                definitions->GetObjectTypeVarValueByType(ObjectDescriptor(), 13, macro);
+    }
+    QString text = TRANSLATE_RecordData(macro, AStructure->GetLanguageID(), QString(), ARecord, AStructure, {});
+    qsizetype lead = 0;
+    while (lead < text.size() && (text[lead] == QLatin1Char(' ') || text[lead] == QLatin1Char(','))) ++lead;
+    text.remove(0, lead);
+    text.truncate(field->Field_Len() == 0 ? 4096 : field->Field_Len());
+    if (SameText(descriptor, QStringLiteral("Z1SRCLAS")) && !text.isEmpty()) text[0] = text[0].toUpper();
+    ARecord->SetValue(ADescriptionFieldIndex, text);
+    ARecord->SetRecordState(TRecordState::trst_update);
+    return text;
 }
 
 void TQClass_QuarvoObject::TRANSLATE_OnMacroText(TQuarvoTranslateCOREProducer& Sender, const QString& ATag,

@@ -410,6 +410,11 @@ public:
                                   TSVO_TransOpts AOptions) {
         return TRANSLATE_GeneralData(AMacro, ALanguage, AUnitSystem, AOptions);
     }
+    // The description of a layer record from the configured template ("MXBSGRND": a fixed one), translated in the
+    // table's language, cut to the field's length (4096 when it has none), written into the description field and
+    // the record marked updated. Nothing for the field index -1, without record or structure.
+    QString TRANSLATE_GenerateDescription(TQClass_Record* ARecord, TQClass_TableStructure* AStructure,
+                                          int ADescriptionFieldIndex, int ALayerID);
     // The tag event of the translation's producers: "ParamExt" and "MesUnit"; other tags stay empty.
     void TRANSLATE_OnMacroText(TQuarvoTranslateCOREProducer& Sender, const QString& ATag, const TStringList& AParams,
                                QString& AReplaceText);
