@@ -18,8 +18,8 @@ class TranslateTest : public QuarvoTest {
 protected:
     TranslateTest() : Object(Fixture.NewObject()) {
         // a depth field in the general data for the comma rule
-        DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(QStringLiteral("GENMAIN")),
-                                  QStringLiteral("DEPTH"), "C", 10, 0);
+        DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(QStringLiteral("GENMAIN")), QStringLiteral("DEPTH"),
+                                  "C", 10, 0);
         TQClass_ObjectType* type =
             Object->QuarvoObjectDefinitions()->FindObjectType(QLatin1String(SiteObjectFixture::ObjectType), false);
         auto* var = type->ObjectTypeVars()->AddClassToCollection<TQClass_ObjectTypeVar>();
@@ -52,13 +52,13 @@ TEST_F(TranslateTest, TemplatesOnGeneralData) {
     Object->GENDATA_SetFieldContent(QStringLiteral("DRILLER"), QStringLiteral("{a}\\b"), true);
     const TemplateCase cases[] = {
         {"$SHORTNAME@Copy(1,3)$", {}, "AB"},
-        {"$SHORTNAME@copy(3,3)$", {}, "ABCDE"},   // nothing to copy: the value stays
+        {"$SHORTNAME@copy(3,3)$", {}, "ABCDE"}, // nothing to copy: the value stays
         {"$ARNUM@PadLeft(5,0)$", {}, "00042"},
         {"$ARNUM@PadLeft(4)$", {}, "  42"},
         {"$SHORTNAME@RegEx(C.)$", {}, "CD"},
-        {"$SHORTNAME@RegEx(([)$", {}, ""},   // an invalid pattern
+        {"$SHORTNAME@RegEx(([)$", {}, ""}, // an invalid pattern
         {"$SHORTNAME@Replace('BC','-')$", {}, "A-DE"},
-        {"$DEPTH$$[, ]TK25$$[, ]TK25$", {}, "5 X, X"},   // the comma after a depth dropped once
+        {"$DEPTH$$[, ]TK25$$[, ]TK25$", {}, "5 X, X"}, // the comma after a depth dropped once
         {"a$[, ]REMARK$b", {}, "ab"},
         {"a$[, ]REMARK$b", {to_KeepEmptyFieldMacro}, "a$[, ]REMARK$b"},
         {"{$LONGNAME$|$SHORTNAME$}", {}, "ABCDE"},
@@ -74,7 +74,7 @@ TEST_F(TranslateTest, TemplatesOnGeneralData) {
         {"$NOFIELD$ x", {to_IgnoreUnknownFields}, " x"},
         {"$%NOVAR$ x", {}, "$%NOVAR$ x"},
         {"$SHORTNAME$\\$TK25$", {to_UseChar13}, "ABCDE\rX"},
-        {"$DRILLER$", {}, "a\\b"},   // braces of a value are alternatives, too
+        {"$DRILLER$", {}, "a\\b"}, // braces of a value are alternatives, too
         {"$DRILLER$\\", {to_UseChar13, to_DBBackSlashTag}, "a\\b\r"},
         {"$DRILLER$", {to_DBFieldCharSpace}, "a b"},
         {"$DRILLER$", {to_GKtoSymbol}, "WemkaGKLaWemkaGKR\\b"},
@@ -116,21 +116,21 @@ TEST_F(TranslateTest, CalculatedVariables) {
     vars.SetLAYERInfo(1.5, 4.25, 100, 1, 2);
     int kind = 0;
     auto translate = [&](const char* ATemplate, TSVO_TransOpts AOptions) {
-        return Object->TRANSLATE_GeneralData(QLatin1String(ATemplate), 2, QString(), &vars, kind, QString(),
-                                             AOptions);
+        return Object->TRANSLATE_GeneralData(QLatin1String(ATemplate), 2, QString(), &vars, kind, QString(), AOptions);
     };
     // an apostrophe inside an enclosed text is doubled, so the literal does not end early
     EXPECT_EQ(translate("$%CLIENT$", {to_StringInApostroph}), QStringLiteral("'O''Neil'"));
     EXPECT_EQ(translate("$%CLIENT$", {}), QStringLiteral("O'Neil"));
     EXPECT_EQ(kind, 0);
-    EXPECT_EQ(translate("$%BoreholeVersion$x", {}), QStringLiteral("x"));   // nothing in the list
+    EXPECT_EQ(translate("$%BoreholeVersion$x", {}), QStringLiteral("x")); // nothing in the list
     EXPECT_EQ(translate("$%ObjectType$", {}), QStringLiteral("TESTBORE"));
     // without a list the text of a listed variable is empty, and the item goes
     EXPECT_EQ(General(QStringLiteral("a$[, ]%CLIENT$b")), QStringLiteral("ab"));
 }
 
 TEST_F(TranslateTest, CalcSimpleMacrosFillsDateAndTime) {
-    ScopedValue clock(QuarvoObjectClock, +[]() -> TDateTime { return EncodeDate(2000, 1, 1) + 0.5; });
+    ScopedValue clock(
+        QuarvoObjectClock, +[]() -> TDateTime { return EncodeDate(2000, 1, 1) + 0.5; });
     EXPECT_EQ(Object->RUNTIME_CalcSimpleMacros(QStringLiteral("$%DATUM$ $%SYSTIME@hh:nn$")),
               QStringLiteral("01.01.2000 12:00"));
     EXPECT_EQ(Object->RUNTIME_CalcSimpleMacros(QStringLiteral("%CALC[$%SYSDATE@yyyy$+0]")), QStringLiteral("2000"));

@@ -24,7 +24,6 @@
 #include "runtime/text/QuarvoMacros.h"
 #include "runtime/text/QuarvoNumberFormat.h"
 #include "tables/QuarvoRecordConditions.h"
-#include "tables/TQuarvo_FormelTree.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_ParameterViews.h"
@@ -33,6 +32,7 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
+#include "tables/TQuarvo_FormelTree.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -50,9 +50,8 @@ const QLatin1String BraceRightMarker("WemkaGKR");
 
 // The template functions of an item format, in the order in which they are searched.
 enum class TTemplateFunction { Copy, RegEx, DepthDec, PadLeft, Replace, None };
-const QLatin1String TemplateFunctionNames[] = {QLatin1String("Copy"), QLatin1String("RegEx"),
-                                               QLatin1String("DepthDec"), QLatin1String("PadLeft"),
-                                               QLatin1String("Replace")};
+const QLatin1String TemplateFunctionNames[] = {QLatin1String("Copy"), QLatin1String("RegEx"), QLatin1String("DepthDec"),
+                                               QLatin1String("PadLeft"), QLatin1String("Replace")};
 
 int TableTypeOf(const TQClass_TableStructure* AStructure) {
     const TQClass_TableDescription* description = AStructure ? AStructure->GetDescription() : nullptr;
@@ -95,8 +94,8 @@ QString DepthDecimals(const QString& AValue, int ADecimals) {
     for (auto it = depth.globalMatch(AValue); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         result += AValue.mid(from, match.capturedStart() - from);
-        result += RoundToStrPoint(TextToFloatOrNaN(match.captured(1)), ADecimals) + match.captured(2) +
-                  match.captured(3);
+        result +=
+            RoundToStrPoint(TextToFloatOrNaN(match.captured(1)), ADecimals) + match.captured(2) + match.captured(3);
         from = match.capturedEnd();
     }
     return result + AValue.mid(from);
@@ -121,7 +120,7 @@ QString ApplyTemplateFunction(TTemplateFunction AFunction, const QString& AArgum
         try {
             return RegExFirstMatch(AValue, AArguments);
         } catch (const std::exception&) {
-            return QString();   // an invalid pattern
+            return QString(); // an invalid pattern
         }
     case TTemplateFunction::DepthDec: {
         bool ok = false;
@@ -160,9 +159,8 @@ public:
     TTranslation(TQClass_QuarvoObject& AObject, int ALanguage, const QString& AUnitSystem, TQClass_Record* ARecord,
                  TQClass_TableStructure* AStructure, const TLTO_CalculatedLocTypeVars* AVars, int& AValueKind,
                  const QString& APredefinedINVID, TSVO_TransOpts AOptions)
-        : FObject(AObject), FLanguage(ALanguage), FUnitSystem(AUnitSystem), FRecord(ARecord),
-          FStructure(AStructure), FVars(AVars), FValueKind(AValueKind), FINVID(APredefinedINVID),
-          FOptions(AOptions) {}
+        : FObject(AObject), FLanguage(ALanguage), FUnitSystem(AUnitSystem), FRecord(ARecord), FStructure(AStructure),
+          FVars(AVars), FValueKind(AValueKind), FINVID(APredefinedINVID), FOptions(AOptions) {}
 
     QString Run(const QString& AMacro);
 
@@ -193,8 +191,7 @@ private:
 };
 
 QString TTranslation::Run(const QString& AMacro) {
-    if (Has(to_AsRTF))
-        throw Exception(QStringLiteral("Rich-text templates cannot be translated yet."));
+    if (Has(to_AsRTF)) throw Exception(QStringLiteral("Rich-text templates cannot be translated yet."));
     FElevation = FObject.GENDATA_GetElevation();
     if (std::isnan(FElevation)) FElevation = 0;
     FWithCalc = AMacro.contains(QLatin1String("%CALC"), Qt::CaseInsensitive);
@@ -418,14 +415,13 @@ bool TTranslation::EvaluateField(const QString& AName, const QString& APrefix, c
     if (parts.size() == 2) {
         QString tablePart = parts[0];
         if (const qsizetype open = tablePart.indexOf(QLatin1Char('('));
-            open >= 0 && tablePart.mid(open + 1).startsWith(QLatin1String("%Find:"), Qt::CaseInsensitive) &&
-            FVars) {
+            open >= 0 && tablePart.mid(open + 1).startsWith(QLatin1String("%Find:"), Qt::CaseInsensitive) && FVars) {
             tablePart.replace(QLatin1String("%BoreholeVersion"), FVars->GetValue(76), Qt::CaseInsensitive);
             tablePart.replace(QLatin1String("%WellVersion"), FVars->GetValue(77), Qt::CaseInsensitive);
         }
         QString named;
-        TQClass_TableStructure* found = FObject.TABLES_FindMacroTable(tablePart, FINVID, named, recordNumber,
-                                                                      delimiter);
+        TQClass_TableStructure* found =
+            FObject.TABLES_FindMacroTable(tablePart, FINVID, named, recordNumber, delimiter);
         if (!found) {
             if (SameText(named, QStringLiteral("LOCREGHD"))) {
                 structure = FObject.TABLES_FindGenDataStructure();
@@ -457,10 +453,10 @@ bool TTranslation::EvaluateField(const QString& AName, const QString& APrefix, c
     } else if (parts.size() == 3) {
         QString outerName, innerName;
         int outerNumber = -2;
-        TQClass_TableStructure* outer = FObject.TABLES_FindMacroTable(parts[0], FINVID, outerName, outerNumber,
-                                                                      delimiter);
-        TQClass_TableStructure* inner = FObject.TABLES_FindMacroTable(parts[1], FINVID, innerName, recordNumber,
-                                                                      delimiter);
+        TQClass_TableStructure* outer =
+            FObject.TABLES_FindMacroTable(parts[0], FINVID, outerName, outerNumber, delimiter);
+        TQClass_TableStructure* inner =
+            FObject.TABLES_FindMacroTable(parts[1], FINVID, innerName, recordNumber, delimiter);
         recordNumber = -2;
         if (outer && inner) {
             const int outerType = TableTypeOf(outer);
@@ -494,9 +490,9 @@ bool TTranslation::EvaluateField(const QString& AName, const QString& APrefix, c
         QStringList texts;
         const int count = FObject.TABLES_GetTypeDependedRecordCount(tableName, -1);
         for (int i = 0; i < count; ++i) {
-            const QString text = FObject.TRANSLATE_RecordData(single, FLanguage, FUnitSystem,
-                                                              FObject.TABLES_GetRecord(tableName, i, -1), structure,
-                                                              FVars, FValueKind, FINVID, FOptions);
+            const QString text =
+                FObject.TRANSLATE_RecordData(single, FLanguage, FUnitSystem, FObject.TABLES_GetRecord(tableName, i, -1),
+                                             structure, FVars, FValueKind, FINVID, FOptions);
             if (!text.isEmpty()) texts.append(text);
         }
         AText = texts.join(delimiter);
@@ -575,8 +571,8 @@ QString TQClass_QuarvoObject::TRANSLATE_RecordData(const QString& AMacro, int AL
                                                    const TLTO_CalculatedLocTypeVars* AVars, int& AValueKind,
                                                    const QString& APredefinedINVID, TSVO_TransOpts AOptions) {
     if (AMacro.isEmpty()) return QString();
-    TTranslation translation(*this, ALanguage, AUnitSystem, ARecord, AStructure, AVars, AValueKind,
-                             APredefinedINVID, AOptions);
+    TTranslation translation(*this, ALanguage, AUnitSystem, ARecord, AStructure, AVars, AValueKind, APredefinedINVID,
+                             AOptions);
     return translation.Run(AMacro);
 }
 
@@ -612,8 +608,8 @@ QString TQClass_QuarvoObject::TRANSLATE_GenerateDescription(TQClass_Record* ARec
         macro = QStringLiteral("$DEPTH$ $PARTTYPE[ ]$$DOMFRACT$$[, ]SECFRACT$$[, ]RDENSITY$$[, ]CONSIST$$[, ]CEMENT$"
                                "$[, ]STRENGTH$$[, ]STRUCPROP$$[, ]COLOUR$$[, ]ADDCOMP$");
     } else {
-        const QString name = ALayerID == -1 ? QStringLiteral("MainLayerDescription")
-                                            : QStringLiteral("SubLayerDescription");
+        const QString name =
+            ALayerID == -1 ? QStringLiteral("MainLayerDescription") : QStringLiteral("SubLayerDescription");
         if (QuarvoConfig) {
             macro = QuarvoConfig->TextMacros.Values(descriptor + QLatin1Char('_') + name);
             if (macro.isEmpty()) macro = QuarvoConfig->TextMacros.Values(name);

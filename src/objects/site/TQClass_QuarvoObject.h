@@ -18,6 +18,7 @@
 #include "tables/IQuarvoObject.h"
 #include "tables/TQClass_Table.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <functional>
@@ -387,6 +388,65 @@ public:
     bool GENDATA_CHECK_TK25PRJID(const QString& AProjectID);
     // The archive number is free in "LOC_" + the table (count through the database layer, values bound).
     bool GENDATA_CHECK_TARVARNUM(const QString& ATableName, bool AExcludeOwnObject);
+
+    // ---- LAYERS_: layer tables (QuarvoObject_Layers.cpp). Layer tables have the types 2, 19 and 40; with
+    // components a main layer (counter 0) is followed by the components of its layer id. Missing tables, structures
+    // or records give an empty text, none, 0, -1 or false and change nothing.
+    // APreviousTable when the type has that structure; else the first visible structure of type 2, else of 19.
+    QString LAYERS_FindTableDesc(const QString& APreviousTable) const;
+    // The first structure of type 2 or 19 that can be printed as a DIN form.
+    QString LAYERS_GetDINFormDesc() const;
+    bool LAYERS_IsDINFormularTabDesc(const QString& ADescriptor) const;
+    // The first SEP-compatible structure.
+    QString LAYERS_GetSEPTabDesc() const;
+    // The layer table a log draws when none is chosen: the first table with records of a main structure, else the
+    // first with records (plain layer tables and the versions of the layer-description category).
+    QString LAYERS_AutoFindTable() const;
+    // The names of the layer tables (types 2 and 40), then "name [descriptor]" of every layer version table.
+    void LAYERS_AddTableNames(TStringList& AList, bool AAddUGLDescriptionTypes) const;
+    // The same sorted, each line "23" + tab + name.
+    void LAYERS_AddTableNamesLV(TStringList& AList, bool AAddUGLDescriptionTypes) const;
+    // Top and bottom of the record; 0 and 0 without table.
+    void LAYERS_GetLayerBegEnd(const QString& ATableDescriptor, const TQClass_Record* ALayerRecord,
+                               double& ADepthFrom, double& ADepthTo) const;
+    // The value of AExtFld of the main record of the layer (empty for an empty AExtFld); ADepthTo its depth-to,
+    // ADepthFrom the depth-to of the main record before it. All 0 and empty when the layer is missing.
+    QString LAYERS_GetMainFromTo(const TQClass_Table* ATable, int AActLayerId, const QString& AExtFld,
+                                 double& ADepthFrom, double& ADepthTo) const;
+    QString LAYERS_GetMainFromTo(const QString& ATableDescriptor, int AActLayerId, const QString& AExtFld,
+                                 double& ADepthFrom, double& ADepthTo) const;
+    // The first main record with top < ADepth <= bottom; at depth 0 the first whose top is 0.
+    TQClass_Record* LAYERS_GetRecordByDepth(const QString& ATableDescriptor, double ADepth) const;
+    // The smallest depth-from and greatest depth-to of the layer's components (starting from 1.7e38 and -1.7e38);
+    // true when any value was found.
+    bool LAYERS_GetSubMinMax(const QString& ATableDescriptor, int AActLayerId, double& AMinDepth,
+                             double& AMaxDepth) const;
+    // AComps cleared, then every record of the layer id with a counter other than 0, in table order; their number.
+    static int LAYERS_GetLayerComponents(const TQClass_Table* ALayerTab, int ALayerIDFld, int ALayerID,
+                                         int ALayerCntFld, QList<TQClass_Record*>& AComps);
+    // Appends the records: without components all, with components the main layers, each followed by its
+    // components when AWithSubs; the count of the list.
+    int LAYERS_GetLayerRecordPointers(const QString& ATableDescriptor, bool AWithSubs,
+                                      QList<TQClass_Record*>& AResultRecords) const;
+    // Makes sure the record at the index of the layer (-1: main layers) exists, the table made when missing;
+    // true when a record was created.
+    bool LAYERS_RecordNeeded(const QString& ATableDescriptor, int ARecordIndex, int ALayerID, bool ADoInsert);
+    void LAYERS_DeleteRecord(const QString& ATableDescriptor, int ARecordIndex, int ALayerID);
+    // LastLayerDepthChecked, or a maximum depth of 0, or an end depth not greater than the maximum depth.
+    bool LAYERS_CheckLastDepth(const QString& ATableDescriptor);
+    // The customer layer kinds of a record; the code types of "HBS1" need its dictionary, so without a loaded
+    // one AIsVUKEW and AIsVUKEK stay false.
+    void LAYERS_GetVUKESchichtInfo(const TQClass_Record* ARecord, const TQClass_TableStructure* AStructure,
+                                   bool& AIsVUKEW, bool& AIsVUKEK, bool& AIsVUKEABF, bool& AHasRegStrat) const;
+    // "S" + tab, then for each of the first two "-" parts: part + "," + quality + tab.
+    QString LAYERS_GetVUKERegStratClassData(const QString& AChronoStrat, const QString& AChronoDic, int& ACodeCount,
+                                            bool& AAlterOK);
+    // Replaces codes in a field of every record; the number of changed values. AWasReadOnly when the table may
+    // not be edited or the field is read only.
+    int TABLES_SearchAndReplace(const QString& ATab, const QString& AFieldName, const QString& AToSearch,
+                                const QString& AToReplace, bool& AWasReadOnly, bool AWithWildCard);
+    // Appends a link record to the table of the type: fields 2 and 4 the location inventory id, 3 AInv, 5 AInvT.
+    void TABLES_InsertLink(int ALnkType, const QString& AInv, const QString& AInvT);
 
     // ---- TRANSLATE_: text templates (QuarvoObject_Translate.cpp)
     // The template translated for the record of the structure (see the source for the item syntax and the

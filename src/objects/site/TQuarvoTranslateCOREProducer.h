@@ -28,9 +28,8 @@ public:
     static std::unique_ptr<TQuarvoTranslateCOREProducer>
     CreateCustomQTCProducer(const TQClass_TableStructure* ATableStructure, int ATranslateLanguage,
                             const QString& AUnitSystem, TProducerType AProducerType, TQuarvoProducerTagEvent AOnTag);
-    static std::unique_ptr<TQuarvoTranslateCOREProducer> CreateCustomQTCProducer(const QString& AFieldName,
-                                                                                 TProducerType AProducerType,
-                                                                                 TQuarvoProducerTagEvent AOnTag);
+    static std::unique_ptr<TQuarvoTranslateCOREProducer>
+    CreateCustomQTCProducer(const QString& AFieldName, TProducerType AProducerType, TQuarvoProducerTagEvent AOnTag);
 
     // The text with every tag replaced by the answer of the tag event.
     QString ContentFromString(const QString& AText);
