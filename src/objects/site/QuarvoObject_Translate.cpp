@@ -303,11 +303,20 @@ bool TTranslation::EvaluateVariable(int AVarType, int ANumber, const QString& AF
     case 22:
         AText = VariableText(ANumber, AFormat);
         return true;
-    case 2:
-        // The special text of the record's layer by code group: the layer's codes are read through the
-        // dictionaries, and while none is registered a layer has no special text.
-        AText.clear();
+    case 2: {
+        // the special text of the layer for the code group (below 33); the text kind by the format's first letter
+        if (!FRecord || !FStructure || ANumber >= 33) {
+            AText.clear();
+            return true;
+        }
+        const QChar letter = AFormat.isEmpty() ? QChar() : AFormat[0].toUpper();
+        const TWB_WhatText kind = letter == QLatin1Char('C')   ? TWB_WhatText::SEP
+                                  : letter == QLatin1Char('R') ? TWB_WhatText::DIN
+                                                               : TWB_WhatText::Klartext;
+        AText = Quoted(SpaceAfterPunctuation(
+            FObject.LAYERS_CalculateRecordSpecialText(FRecord, FStructure, quint8(FLanguage), quint8(ANumber), kind)));
         return true;
+    }
     default:
         return false;
     }
@@ -320,10 +329,14 @@ QString TTranslation::VariableText(int ANumber, const QString& AFormat) {
         return reformat ? FormatNumberTextIfOptions(AValue, AFormat, FElevation) : AValue;
     };
     auto in = [&](int ALow, int AHigh) { return ANumber >= ALow && ANumber <= AHigh; };
-    if (ANumber == 1 || ANumber == 79 || ANumber == 34 || ANumber == 35) {
-        // The norm text and the customer text of a layer are built from its codes through the dictionaries;
-        // without a registered dictionary a layer has neither.
-        return QString();
+    if (ANumber == 1 || ANumber == 79) {
+        const bool longText = AFormat.startsWith(QLatin1Char('T'), Qt::CaseInsensitive);
+        return Quoted(
+            FObject.LAYERS_CalculateRecordNormText(FRecord, FStructure, FLanguage, 0, ANumber == 79, longText));
+    }
+    if (ANumber == 34 || ANumber == 35) {
+        const QString table = FStructure ? FStructure->GetStructureDescriptor() : QString();
+        return Quoted(FObject.LAYERS_CalcVUKETextDS(FRecord, table, ANumber, quint8(FLanguage)));
     }
     if (ANumber == 2 || ANumber == 6 || ANumber == 9 || ANumber == 10 || in(15, 32) || in(42, 53)) {
         FValueKind = 2;

@@ -14,6 +14,7 @@
 #include "base/Q3_TC.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
+#include "objects/site/QuarvoLayerTexts.h"
 #include "platform/DateTime.h"
 #include "tables/IQuarvoObject.h"
 #include "tables/TQClass_Table.h"
@@ -39,6 +40,7 @@ class TSVO_LOCOBJ;
 class TStringList;
 class TLTO_CalculatedLocTypeVars;
 class TQuarvoTranslateCOREProducer;
+class TWBO_GAnteile;
 
 // The clock of the site object (creation dates); tests replace it to fix the day.
 inline TDateTime (*QuarvoObjectClock)() = &Now;
@@ -447,6 +449,34 @@ public:
                                 const QString& AToReplace, bool& AWasReadOnly, bool AWithWildCard);
     // Appends a link record to the table of the type: fields 2 and 4 the location inventory id, 3 AInv, 5 AInvT.
     void TABLES_InsertLink(int ALnkType, const QString& AInv, const QString& AInvT);
+
+    // ---- LAYERS_: sign parts and texts of layer records (QuarvoObject_LayerSigns.cpp). Coded fields are read
+    // through their dictionaries; a field whose dictionary is not loaded gives no sign part and no text. Standards
+    // are layer-description standard numbers (the drawing standard chooses signs and abbreviations, the text
+    // standard the long texts); sign level 0 means the first of the levels 1 to 3 that gives parts.
+    void LAYERS_CalulateFieldSignParts(const TQClass_Record* ARecord, const TQClass_TableStructure* AStructure,
+                                       int AFieldIndex, TWBO_GAnteile& AList, TConsistencyRefs& ARefs,
+                                       const QString& ADictionaryDesc, quint8 AnLangDrv, quint8 ATextTRC) const;
+    void LAYERS_CalulateRecordSignParts(const TQClass_Record* ARecord, const TQClass_TableStructure* AStructure,
+                                        quint8 ATrcDrv, quint8 ATextTRC, quint8 WhatSignUse, TWBO_GAnteile& AList,
+                                        TConsistencyRefs& ARefs) const;
+    // NormTextOfSignParts of the record's sign parts in the standard.
+    QString LAYERS_CalculateRecordNormText(const TQClass_Record* ARecord, const TQClass_TableStructure* AStructure,
+                                           int TranslateLanguage, quint8 WhatSignUse, bool MainComponentsOnly,
+                                           bool LongText) const;
+    // The codes of the code group in the fields behind the depth-to field, as norm texts, codes or plain texts.
+    QString LAYERS_CalculateRecordSpecialText(const TQClass_Record* ARecord, const TQClass_TableStructure* AStructure,
+                                              quint8 ATrcDrv, quint8 SonderCode, TWB_WhatText WhatText) const;
+    // The feature text of the customer table "VUKESCHV" (What 34: VKNBS from field 10, else VKMERK from field 23);
+    // empty for every other table.
+    QString LAYERS_CalcVUKETextDS(const TQClass_Record* ARecord, const QString& ATableDescriptor, int What,
+                                  quint8 ATrcDrv) const;
+    // The text template of a table for log texts: the object type's default macro of the kind, fixed templates of
+    // two structures, else one built from the fields (see the source).
+    QString LAYERS_GetDefaultMacro(const QString& ATableDescriptor, const QString& ADataSourceDescriptor,
+                                   int TranslateLanguage, TWB_WhatText WhatText) const;
+    // The long names of the coded fields behind the depth-to field that take part in the sign level, one a line.
+    QString LAYERS_GetSignLevelFieldNames(const QString& ATableDescriptor, quint8 WhatSignUse) const;
 
     // ---- TRANSLATE_: text templates (QuarvoObject_Translate.cpp)
     // The template translated for the record of the structure (see the source for the item syntax and the
