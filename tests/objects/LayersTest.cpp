@@ -2,6 +2,7 @@
 #include "objects/SiteObjectFixture.h"
 #include "platform/StringList.h"
 #include "support/QuarvoTest.h"
+#include "tables/TQClass_Selectors.h"
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -164,4 +165,34 @@ TEST_F(LayersTest, RegionalStratigraphyClassData) {
     EXPECT_EQ(Object->LAYERS_GetVUKERegStratClassData(QStringLiteral(" q1 - -q2 - q3"), QString(), count, alterOK),
               QStringLiteral("S\tq1,0\tq2,0\t"));
     EXPECT_EQ(count, 3);
+}
+
+TEST_F(LayersTest, DepthSelections) {
+    MainLayers({"2", "5"});
+    Object->TABLES_GetRecord(Layers, 0, -1)->SetValue(QStringLiteral("PETRO"), QStringLiteral("Sand"));
+    Object->TABLES_GetRecord(Layers, 1, -1)->SetValue(QStringLiteral("PETRO"), QStringLiteral("Clay"));
+    auto preselection = CreateRoot<TQClass_PreSelection>();
+    auto add = [&](const char* AObject, const char* AExpression) {
+        auto* selector = preselection->Selectors()->AddClassToCollection<TQClass_Selector>();
+        selector->SetSelectionObject(QLatin1String(AObject));
+        selector->SetExpressionMacro(QLatin1String(AExpression));
+        return selector;
+    };
+    QString table;
+    EXPECT_EQ(Object->LAYERS_IsDepthSelector(add("LAYERS", ""), table), nullptr);
+    EXPECT_EQ(Object->LAYERS_IsDepthSelector(add("SAMPLES", "$INVID$='A'"), table), nullptr);
+    EXPECT_EQ(Object->LAYERS_IsDepthSelector(add("Q1SRCLAS", "$PETRO$='Sand'"), table), nullptr);
+    EXPECT_EQ(table, QStringLiteral("Q1SRCLAS"));
+    EXPECT_FALSE(Object->LAYERS_HasDepthSelection(preselection.get()));
+    EXPECT_TRUE(Object->LAYERS_CheckDepthSelection(preselection.get(), 1));
+
+    EXPECT_EQ(Object->LAYERS_IsDepthSelector(add(" LAYERS ", "$PETRO$='Sand'"), table),
+              Object->TABLES_FindDataStructure(Layers));
+    EXPECT_EQ(table, Layers);
+    EXPECT_TRUE(Object->LAYERS_HasDepthSelection(preselection.get()));
+    EXPECT_TRUE(Object->LAYERS_CheckDepthSelection(preselection.get(), 2));
+    EXPECT_FALSE(Object->LAYERS_CheckDepthSelection(preselection.get(), 3));
+    EXPECT_FALSE(Object->LAYERS_CheckDepthSelection(preselection.get(), 6)); // below the last layer
+    EXPECT_FALSE(Object->LAYERS_HasDepthSelection(nullptr));
+    EXPECT_TRUE(Object->LAYERS_CheckDepthSelection(nullptr, 3));
 }

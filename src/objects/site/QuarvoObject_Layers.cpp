@@ -7,9 +7,11 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
+#include "tables/QuarvoRecordConditions.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_Selectors.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
@@ -261,6 +263,57 @@ bool TQClass_QuarvoObject::LAYERS_CheckLastDepth(const QString& ATableDescriptor
     const double maximum = TABLES_GetMaxTableDepth(ATableDescriptor);
     if (maximum == 0) return true;
     return !(GENDATA_GetEndDepth() > maximum);
+}
+
+// ---- layer selections
+
+TQClass_TableStructure* TQClass_QuarvoObject::LAYERS_IsDepthSelector(const TQClass_Selector* ASelector,
+                                                                     QString& AUsedTable) const {
+    if (!ASelector || ASelector->Expression().isEmpty() || ASelector->IsDataTypeSelection() ||
+        ASelector->ContainsHasAny())
+        return nullptr;
+    const QString table = Trim(ASelector->SelectionObject());
+    AUsedTable = table;
+    // The ground-description structure of the object types: the definitions name none yet, and without one the
+    // object has no ground description with layers.
+    const QString groundDescription;
+    if (SameText(AUsedTable, QStringLiteral("Q1SRCLAS"))) {
+        if (TABLES_GetRecordCount(AUsedTable) <= 0) AUsedTable = groundDescription;
+    } else if (!groundDescription.isEmpty() && AUsedTable.startsWith(groundDescription, Qt::CaseInsensitive)) {
+        AUsedTable = QStringLiteral("Q1SRCLAS");
+    }
+    TQClass_TableStructure* structure = AUsedTable.isEmpty() ? nullptr : TABLES_FindDataStructure(AUsedTable);
+    if (AUsedTable == groundDescription) AUsedTable = table;
+    if (!structure) return nullptr;
+    const int tableType = structure->GetDescription()->Tab_Type();
+    return tableType == 2 || tableType == 19 || tableType == 40 ? structure : nullptr;
+}
+
+bool TQClass_QuarvoObject::LAYERS_HasDepthSelection(const TQClass_PreSelection* APreSelection) const {
+    const TQClass_Selectors* selectors = APreSelection ? APreSelection->Selectors() : nullptr;
+    if (!selectors) return false;
+    for (int i = 0; i < selectors->Count(); ++i) {
+        QString table;
+        if (LAYERS_IsDepthSelector(selectors->Selector(i), table)) return true;
+    }
+    return false;
+}
+
+bool TQClass_QuarvoObject::LAYERS_CheckDepthSelection(const TQClass_PreSelection* APreSelection,
+                                                      double ABottomDepth) const {
+    const TQClass_Selectors* selectors = APreSelection ? APreSelection->Selectors() : nullptr;
+    if (!selectors) return true;
+    for (int i = 0; i < selectors->Count(); ++i) {
+        const TQClass_Selector* selector = selectors->Selector(i);
+        QString table;
+        const TQClass_TableStructure* structure = LAYERS_IsDepthSelector(selector, table);
+        if (!structure) continue;
+        // a table of class data is no ground description here, and such data passes
+        if (structure->GetDescription()->IsClassData()) continue;
+        const TQClass_Record* layer = LAYERS_GetRecordByDepth(table, ABottomDepth);
+        if (!layer || !RecordMatchesCondition(selector->Expression(), layer, structure->GetFieldDefs())) return false;
+    }
+    return true;
 }
 
 // ---- customer standard helpers

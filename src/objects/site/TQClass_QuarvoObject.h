@@ -33,7 +33,9 @@ class TQClass_FieldDef;
 class TQClass_IDList;
 class TQClass_ObjectTypeDefinitions;
 class TQClass_QuarvoObject;
+class TQClass_PreSelection;
 class TQClass_Record;
+class TQClass_Selector;
 class TQClass_Table;
 class TQClass_TableStructure;
 class TSVO_LOCOBJ;
@@ -436,6 +438,13 @@ public:
     void LAYERS_DeleteRecord(const QString& ATableDescriptor, int ARecordIndex, int ALayerID);
     // LastLayerDepthChecked, or a maximum depth of 0, or an end depth not greater than the maximum depth.
     bool LAYERS_CheckLastDepth(const QString& ATableDescriptor);
+    // The layer structure a selector tests (types 2, 19, 40), with the table in AUsedTable; none for a selector
+    // without expression, of a data type or with an any-condition.
+    TQClass_TableStructure* LAYERS_IsDepthSelector(const TQClass_Selector* ASelector, QString& AUsedTable) const;
+    // Any selector of the pre-selection is a depth selector; false without one.
+    bool LAYERS_HasDepthSelection(const TQClass_PreSelection* APreSelection) const;
+    // Every depth selector holds for the layer at ABottomDepth; true without a pre-selection.
+    bool LAYERS_CheckDepthSelection(const TQClass_PreSelection* APreSelection, double ABottomDepth) const;
     // The customer layer kinds of a record; the code types of "HBS1" need its dictionary, so without a loaded
     // one AIsVUKEW and AIsVUKEK stay false.
     void LAYERS_GetVUKESchichtInfo(const TQClass_Record* ARecord, const TQClass_TableStructure* AStructure,
