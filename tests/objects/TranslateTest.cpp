@@ -124,8 +124,21 @@ TEST_F(TranslateTest, CalculatedVariables) {
     EXPECT_EQ(kind, 0);
     EXPECT_EQ(translate("$%BoreholeVersion$x", {}), QStringLiteral("x")); // nothing in the list
     EXPECT_EQ(translate("$%ObjectType$", {}), QStringLiteral("TESTBORE"));
+    EXPECT_EQ(translate("$%BoreholeVersion$|$%WellVersion$", {to_StringInApostroph}), QStringLiteral("''|''"));
     // without a list the text of a listed variable is empty, and the item goes
     EXPECT_EQ(General(QStringLiteral("a$[, ]%CLIENT$b")), QStringLiteral("ab"));
+}
+
+TEST_F(TranslateTest, UnitsOfFields) {
+    Object->TABLES_FindDataStructure(QStringLiteral("GENMAIN"))
+        ->GetFieldDefs()
+        ->FindFieldDef(QStringLiteral("XCOORD"))
+        ->SetField_Unit(QStringLiteral("m"));
+    Object->GENDATA_SetFieldContent(QStringLiteral("XCOORD"), QStringLiteral("12.5"), true);
+    EXPECT_EQ(General(QStringLiteral("$[x ]XCOORD@~[!]$")), QStringLiteral("m"));
+    EXPECT_EQ(General(QStringLiteral("$[(]XCOORD@0.1[ <#MesUnit FieldName=XCOORD>)]$")), QStringLiteral("(12.5 m)"));
+    EXPECT_EQ(General(QStringLiteral("$XCOORD@<#MesUnit FieldName=XCOORD>$|$XCOORD@<#ParamExt ExtType=1>$|")),
+              QStringLiteral("||")); // a field producer answers only ParamExt
 }
 
 TEST_F(TranslateTest, CalcSimpleMacrosFillsDateAndTime) {
