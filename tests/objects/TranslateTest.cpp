@@ -5,6 +5,7 @@
 #include "objects/site/TQuarvoTranslateCOREProducer.h"
 #include "platform/DateTime.h"
 #include "platform/ScopedValue.h"
+#include "tables/TQuarvo_FormelTree.h"
 #include "support/QuarvoTest.h"
 
 using namespace quarvo;
@@ -121,6 +122,8 @@ TEST_F(TranslateTest, CalculatedVariables) {
     // an apostrophe inside an enclosed text is doubled, so the literal does not end early
     EXPECT_EQ(translate("$%CLIENT$", {to_StringInApostroph}), QStringLiteral("'O''Neil'"));
     EXPECT_EQ(translate("$%CLIENT$", {}), QStringLiteral("O'Neil"));
+    // a formula reads the enclosed text as the one literal
+    EXPECT_TRUE(EvaluateConditionFormula(translate("$%CLIENT$='O''Neil'", {to_StringInApostroph})));
     EXPECT_EQ(kind, 0);
     EXPECT_EQ(translate("$%BoreholeVersion$x", {}), QStringLiteral("x")); // nothing in the list
     EXPECT_EQ(translate("$%ObjectType$", {}), QStringLiteral("TESTBORE"));
