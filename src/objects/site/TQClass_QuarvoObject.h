@@ -14,10 +14,12 @@
 #include "base/Q3_TC.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
+#include "objects/site/QuarvoLayerTexts.h"
 #include "platform/DateTime.h"
 #include "tables/IQuarvoObject.h"
 #include "tables/TQClass_Table.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <functional>
@@ -32,11 +34,16 @@ class TQClass_FieldDefs;
 class TQClass_IDList;
 class TQClass_ObjectTypeDefinitions;
 class TQClass_QuarvoObject;
+class TQClass_PreSelection;
 class TQClass_Record;
+class TQClass_Selector;
 class TQClass_Table;
 class TQClass_TableStructure;
 class TSVO_LOCOBJ;
 class TStringList;
+class TLTO_CalculatedLocTypeVars;
+class TQuarvoTranslateCOREProducer;
+class TWBO_GAnteile;
 
 // The clock of the site object (creation dates); tests replace it to fix the day.
 inline TDateTime (*QuarvoObjectClock)() = &Now;
@@ -546,6 +553,137 @@ public:
     bool GENDATA_CHECK_TK25PRJID(const QString& AProjectID);
     // The archive number is free in "LOC_" + the table (count through the database layer, values bound).
     bool GENDATA_CHECK_TARVARNUM(const QString& ATableName, bool AExcludeOwnObject);
+
+    // ---- LAYERS_: layer tables (QuarvoObject_Layers.cpp). Layer tables have the types 2, 19 and 40; with
+    // components a main layer (counter 0) is followed by the components of its layer id. Missing tables, structures
+    // or records give an empty text, none, 0, -1 or false and change nothing.
+    // APreviousTable when the type has that structure; else the first visible structure of type 2, else of 19.
+    QString LAYERS_FindTableDesc(const QString& APreviousTable) const;
+    // The first structure of type 2 or 19 that can be printed as a DIN form.
+    QString LAYERS_GetDINFormDesc() const;
+    bool LAYERS_IsDINFormularTabDesc(const QString& ADescriptor) const;
+    // The first SEP-compatible structure.
+    QString LAYERS_GetSEPTabDesc() const;
+    // The layer table a log draws when none is chosen: the first table with records of a main structure, else the
+    // first with records (plain layer tables and the versions of the layer-description category).
+    QString LAYERS_AutoFindTable() const;
+    // The names of the layer tables (types 2 and 40), then "name [descriptor]" of every layer version table.
+    void LAYERS_AddTableNames(TStringList& AList, bool AAddUGLDescriptionTypes) const;
+    // The same sorted, each line "23" + tab + name.
+    void LAYERS_AddTableNamesLV(TStringList& AList, bool AAddUGLDescriptionTypes) const;
+    // Top and bottom of the record; 0 and 0 without table.
+    void LAYERS_GetLayerBegEnd(const QString& ATableDescriptor, const TQClass_Record* ALayerRecord,
+                               double& ADepthFrom, double& ADepthTo) const;
+    // The value of AExtFld of the main record of the layer (empty for an empty AExtFld); ADepthTo its depth-to,
+    // ADepthFrom the depth-to of the main record before it. All 0 and empty when the layer is missing.
+    QString LAYERS_GetMainFromTo(const TQClass_Table* ATable, int AActLayerId, const QString& AExtFld,
+                                 double& ADepthFrom, double& ADepthTo) const;
+    QString LAYERS_GetMainFromTo(const QString& ATableDescriptor, int AActLayerId, const QString& AExtFld,
+                                 double& ADepthFrom, double& ADepthTo) const;
+    // The first main record with top < ADepth <= bottom; at depth 0 the first whose top is 0.
+    TQClass_Record* LAYERS_GetRecordByDepth(const QString& ATableDescriptor, double ADepth) const;
+    // The smallest depth-from and greatest depth-to of the layer's components (starting from 1.7e38 and -1.7e38);
+    // true when any value was found.
+    bool LAYERS_GetSubMinMax(const QString& ATableDescriptor, int AActLayerId, double& AMinDepth,
+                             double& AMaxDepth) const;
+    // AComps cleared, then every record of the layer id with a counter other than 0, in table order; their number.
+    static int LAYERS_GetLayerComponents(const TQClass_Table* ALayerTab, int ALayerIDFld, int ALayerID,
+                                         int ALayerCntFld, QList<TQClass_Record*>& AComps);
+    // Appends the records: without components all, with components the main layers, each followed by its
+    // components when AWithSubs; the count of the list.
+    int LAYERS_GetLayerRecordPointers(const QString& ATableDescriptor, bool AWithSubs,
+                                      QList<TQClass_Record*>& AResultRecords) const;
+    // Makes sure the record at the index of the layer (-1: main layers) exists, the table made when missing;
+    // true when a record was created.
+    bool LAYERS_RecordNeeded(const QString& ATableDescriptor, int ARecordIndex, int ALayerID, bool ADoInsert);
+    void LAYERS_DeleteRecord(const QString& ATableDescriptor, int ARecordIndex, int ALayerID);
+    // LastLayerDepthChecked, or a maximum depth of 0, or an end depth not greater than the maximum depth.
+    bool LAYERS_CheckLastDepth(const QString& ATableDescriptor);
+    // The layer structure a selector tests (types 2, 19, 40), with the table in AUsedTable; none for a selector
+    // without expression, of a data type or with an any-condition.
+    TQClass_TableStructure* LAYERS_IsDepthSelector(const TQClass_Selector* ASelector, QString& AUsedTable) const;
+    // Any selector of the pre-selection is a depth selector; false without one.
+    bool LAYERS_HasDepthSelection(const TQClass_PreSelection* APreSelection) const;
+    // Every depth selector holds for the layer at ABottomDepth; true without a pre-selection.
+    bool LAYERS_CheckDepthSelection(const TQClass_PreSelection* APreSelection, double ABottomDepth) const;
+    // The customer layer kinds of a record; the code types of "HBS1" need its dictionary, so without a loaded
+    // one AIsVUKEW and AIsVUKEK stay false.
+    void LAYERS_GetVUKESchichtInfo(const TQClass_Record* ARecord, const TQClass_TableStructure* AStructure,
+                                   bool& AIsVUKEW, bool& AIsVUKEK, bool& AIsVUKEABF, bool& AHasRegStrat) const;
+    // "S" + tab, then for each of the first two "-" parts: part + "," + quality + tab.
+    QString LAYERS_GetVUKERegStratClassData(const QString& AChronoStrat, const QString& AChronoDic, int& ACodeCount,
+                                            bool& AAlterOK);
+    // Replaces codes in a field of every record; the number of changed values. AWasReadOnly when the table may
+    // not be edited or the field is read only.
+    int TABLES_SearchAndReplace(const QString& ATab, const QString& AFieldName, const QString& AToSearch,
+                                const QString& AToReplace, bool& AWasReadOnly, bool AWithWildCard);
+    // Appends a link record to the table of the type: fields 2 and 4 the location inventory id, 3 AInv, 5 AInvT.
+    void TABLES_InsertLink(int ALnkType, const QString& AInv, const QString& AInvT);
+
+    // ---- LAYERS_: sign parts and texts of layer records (QuarvoObject_LayerSigns.cpp). Coded fields are read
+    // through their dictionaries; a field whose dictionary is not loaded gives no sign part and no text. Standards
+    // are layer-description standard numbers (the drawing standard chooses signs and abbreviations, the text
+    // standard the long texts); sign level 0 means the first of the levels 1 to 3 that gives parts.
+    void LAYERS_CalulateFieldSignParts(const TQClass_Record* ARecord, const TQClass_TableStructure* AStructure,
+                                       int AFieldIndex, TWBO_GAnteile& AList, TConsistencyRefs& ARefs,
+                                       const QString& ADictionaryDesc, quint8 AnLangDrv, quint8 ATextTRC) const;
+    void LAYERS_CalulateRecordSignParts(const TQClass_Record* ARecord, const TQClass_TableStructure* AStructure,
+                                        quint8 ATrcDrv, quint8 ATextTRC, quint8 WhatSignUse, TWBO_GAnteile& AList,
+                                        TConsistencyRefs& ARefs) const;
+    // NormTextOfSignParts of the record's sign parts in the standard.
+    QString LAYERS_CalculateRecordNormText(const TQClass_Record* ARecord, const TQClass_TableStructure* AStructure,
+                                           int TranslateLanguage, quint8 WhatSignUse, bool MainComponentsOnly,
+                                           bool LongText) const;
+    // The codes of the code group in the fields behind the depth-to field, as norm texts, codes or plain texts.
+    QString LAYERS_CalculateRecordSpecialText(const TQClass_Record* ARecord, const TQClass_TableStructure* AStructure,
+                                              quint8 ATrcDrv, quint8 SonderCode, TWB_WhatText WhatText) const;
+    // The feature text of the customer table "VUKESCHV" (What 34: VKNBS from field 10, else VKMERK from field 23);
+    // empty for every other table.
+    QString LAYERS_CalcVUKETextDS(const TQClass_Record* ARecord, const QString& ATableDescriptor, int What,
+                                  quint8 ATrcDrv) const;
+    // The text template of a table for log texts: the object type's default macro of the kind, fixed templates of
+    // two structures, else one built from the fields (see the source).
+    QString LAYERS_GetDefaultMacro(const QString& ATableDescriptor, const QString& ADataSourceDescriptor,
+                                   int TranslateLanguage, TWB_WhatText WhatText) const;
+    // The long names of the coded fields behind the depth-to field that take part in the sign level, one a line.
+    QString LAYERS_GetSignLevelFieldNames(const QString& ATableDescriptor, quint8 WhatSignUse) const;
+
+    // ---- TRANSLATE_: text templates (QuarvoObject_Translate.cpp)
+    // The template translated for the record of the structure (see the source for the item syntax and the
+    // options). An empty template gives an empty text. AValueKind gets the kind of the last value inserted (2
+    // number, 3 date, else the field's type kind); it is left as it was when nothing sets it. Nothing raises for
+    // missing data: an item that cannot be resolved stays in the text.
+    QString TRANSLATE_RecordData(const QString& AMacro, int ALanguage, const QString& AUnitSystem,
+                                 TQClass_Record* ARecord, TQClass_TableStructure* AStructure,
+                                 const TLTO_CalculatedLocTypeVars* AVars, int& AValueKind,
+                                 const QString& APredefinedINVID, TSVO_TransOpts AOptions);
+    QString TRANSLATE_RecordData(const QString& AMacro, int ALanguage, const QString& AUnitSystem,
+                                 TQClass_Record* ARecord, TQClass_TableStructure* AStructure,
+                                 TSVO_TransOpts AOptions);
+    // TRANSLATE_RecordData without record, for the general-data structure.
+    QString TRANSLATE_GeneralData(const QString& AMacro, int ALanguage, const QString& AUnitSystem,
+                                  const TLTO_CalculatedLocTypeVars* AVars, int& AValueKind,
+                                  const QString& APredefinedINVID, TSVO_TransOpts AOptions);
+    QString TRANSLATE_GeneralData(const QString& AMacro, int ALanguage, const QString& AUnitSystem,
+                                  TSVO_TransOpts AOptions);
+    QString Translate_GeneralData(const QString& AMacro, int ALanguage, const QString& AUnitSystem,
+                                  TSVO_TransOpts AOptions) {
+        return TRANSLATE_GeneralData(AMacro, ALanguage, AUnitSystem, AOptions);
+    }
+    // The description of a layer record from the configured template ("MXBSGRND": a fixed one), translated in the
+    // table's language, cut to the field's length (4096 when it has none), written into the description field and
+    // the record marked updated. Nothing for the field index -1, without record or structure.
+    QString TRANSLATE_GenerateDescription(TQClass_Record* ARecord, TQClass_TableStructure* AStructure,
+                                          int ADescriptionFieldIndex, int ALayerID);
+    // The tag event of the translation's producers: "ParamExt" and "MesUnit"; other tags stay empty.
+    void TRANSLATE_OnMacroText(TQuarvoTranslateCOREProducer& Sender, const QString& ATag, const TStringList& AParams,
+                               QString& AReplaceText);
+    // The message to OnParserMessage when one is set; silent for "ABDBSEP3" objects below type version "3.4.3".
+    void FireParserMessage(const QString& AMessage);
+    // The macro translated for the general data with the date (variable 11, whole day number) and the time
+    // (variable 12, fraction of the day) of QuarvoObjectClock, in the interface language and the current unit
+    // system.
+    QString RUNTIME_CalcSimpleMacros(const QString& AMacro);
 
     // ---- run-time fields
     QString QOMClassName;

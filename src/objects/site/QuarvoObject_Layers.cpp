@@ -1,0 +1,411 @@
+// LAYERS_: the layer tables of a site object (types 2, 19 and 40), their depths, records and names, and the two
+// table-wide services that work on them (search and replace, link records).
+#include "objects/site/TQClass_QuarvoObject.h"
+
+#include "base/QuarvoIdentifiers.h"
+#include "base/QuarvoNumberTexts.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/StringList.h"
+#include "platform/SysUtils.h"
+#include "tables/QuarvoRecordConditions.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Selectors.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
+
+#include <algorithm>
+
+namespace quarvo {
+
+namespace {
+
+bool HasComponents(const TQClass_Table* ATable) {
+    return ATable->TableStructure()->GetDescription()->IsLayerDataTableWithComponents();
+}
+
+// The number of a depth text; 0 for an empty text or one that is no number.
+double DepthValue(const TQClass_Record* ARecord, int AFieldIndex) {
+    if (!ARecord || AFieldIndex < 0) return 0;
+    bool ok = false;
+    const double value = TryTextToFloat(ARecord->GetValue(AFieldIndex), ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+// ---- finding layer tables
+
+QString TQClass_QuarvoObject::LAYERS_FindTableDesc(const QString& APreviousTable) const {
+    if (!APreviousTable.isEmpty() && TABLES_HasDataStructure(APreviousTable)) return APreviousTable;
+    QString descriptor = TABLES_FindDataStructureDesc(2, true);
+    if (descriptor.isEmpty()) descriptor = TABLES_FindDataStructureDesc(19, true);
+    return descriptor;
+}
+
+QString TQClass_QuarvoObject::LAYERS_GetDINFormDesc() const {
+    for (const TQClass_TableStructure* structure :
+         QuarvoObjectDefinitions()->ObjectTypeDataStructures(ObjectDescriptor(), -1)) {
+        const TQClass_TableDescription* description = structure->GetDescription();
+        if ((description->Tab_Type() == 2 || description->Tab_Type() == 19) && description->CanPrintDIN4022())
+            return structure->GetStructureDescriptor();
+    }
+    return QString();
+}
+
+bool TQClass_QuarvoObject::LAYERS_IsDINFormularTabDesc(const QString& ADescriptor) const {
+    const TQClass_TableStructure* structure = TABLES_FindDataStructure(ADescriptor);
+    return structure && structure->GetDescription()->CanPrintDIN4022();
+}
+
+QString TQClass_QuarvoObject::LAYERS_GetSEPTabDesc() const {
+    for (const TQClass_TableStructure* structure :
+         QuarvoObjectDefinitions()->ObjectTypeDataStructures(ObjectDescriptor(), -1))
+        if (structure->GetDescription()->IsSEP1Compatible()) return structure->GetStructureDescriptor();
+    return QString();
+}
+
+QString TQClass_QuarvoObject::LAYERS_AutoFindTable() const {
+    QString first;
+    for (const TQClass_TableStructure* structure :
+         QuarvoObjectDefinitions()->ObjectTypeDataStructures(ObjectDescriptor(), -1)) {
+        const TQClass_TableDescription* description = structure->GetDescription();
+        QList<const TQClass_Table*> candidates;
+        if (description->Tab_Type() == 2) {
+            if (const TQClass_Table* table = TABLES_FindTable(structure->GetStructureDescriptor()))
+                candidates.append(table);
+        } else if (description->Tab_Type() == 19) {
+            if (const TQClass_Tables* versions = CategorieTables(TCategorieTableType::CatT_LayerDescription))
+                for (int i = 0; i < versions->Count(); ++i)
+                    if (const TQClass_Table* table = versions->Table(i)) candidates.append(table);
+        }
+        // A table that holds a ground description counts through the layers of its boreholes; the ground
+        // description is not read here, so such a table counts by its records like every other.
+        for (const TQClass_Table* table : candidates) {
+            if (table->RecordCount() == 0) continue;
+            if (description->IsMainTab()) return table->TableDescriptor();
+            if (first.isEmpty()) first = table->TableDescriptor();
+        }
+    }
+    return first;
+}
+
+void TQClass_QuarvoObject::LAYERS_AddTableNames(TStringList& AList, bool AAddUGLDescriptionTypes) const {
+    AList.BeginUpdate();
+    TLTO_TabSet types;
+    types.Include(2);
+    types.Include(40);
+    QuarvoObjectDefinitions()->AddTableNames(ObjectDescriptor(), AList, types,
+                                             {TLTO_BuildTableListOption::lbtlo_LocalizeIPName});
+    // The description types of the object's ground description follow here once ground descriptions are
+    // read; AAddUGLDescriptionTypes adds nothing until then.
+    (void)AAddUGLDescriptionTypes;
+    if (const TQClass_Tables* versions = CategorieTables(TCategorieTableType::CatT_LayerDescription))
+        for (int i = 0; i < versions->Count(); ++i)
+            if (const TQClass_Table* table = versions->Table(i))
+                AList.Add(table->TableStructure()->GetDescription()->DisplayNameIPLocalized() + QStringLiteral(" [") +
+                          table->TableDescriptor() + QLatin1Char(']'));
+    AList.EndUpdate();
+}
+
+void TQClass_QuarvoObject::LAYERS_AddTableNamesLV(TStringList& AList, bool AAddUGLDescriptionTypes) const {
+    TStringList names;
+    LAYERS_AddTableNames(names, AAddUGLDescriptionTypes);
+    names.Sort();
+    AList.BeginUpdate();
+    for (int i = 0; i < names.Count(); ++i) AList.Add(QStringLiteral("23\t") + names.Strings(i));
+    AList.EndUpdate();
+}
+
+// ---- depths and records
+
+void TQClass_QuarvoObject::LAYERS_GetLayerBegEnd(const QString& ATableDescriptor, const TQClass_Record* ALayerRecord,
+                                                 double& ADepthFrom, double& ADepthTo) const {
+    ADepthFrom = 0;
+    ADepthTo = 0;
+    const TQClass_Table* table = TABLES_FindTable(ATableDescriptor);
+    if (table && ALayerRecord) table->GetLayerTopBottom(ALayerRecord, ADepthFrom, ADepthTo);
+}
+
+QString TQClass_QuarvoObject::LAYERS_GetMainFromTo(const TQClass_Table* ATable, int AActLayerId, const QString& AExtFld,
+                                                   double& ADepthFrom, double& ADepthTo) const {
+    ADepthFrom = 0;
+    ADepthTo = 0;
+    if (!ATable) return QString();
+    const TQClass_TableStructure* structure = ATable->TableStructure();
+    const int idField = structure->GetDepthLayerIDFld();
+    const int counterField = structure->GetDepthLayerCntFld();
+    int index = -1;
+    const TQClass_Record* main = ATable->FindMainRecord(AActLayerId, idField, counterField, index);
+    if (!main) return QString();
+    const int depthTo = structure->GetDepthToFldNr();
+    ADepthTo = DepthValue(main, depthTo);
+    ADepthFrom = DepthValue(ATable->FindPreviousMainRecord(AActLayerId, idField, counterField), depthTo);
+    if (AExtFld.isEmpty()) return QString();
+    const int extField = structure->GetFieldDefs()->FindFieldIndex(AExtFld);
+    return extField >= 0 ? main->GetValue(extField) : QString();
+}
+
+QString TQClass_QuarvoObject::LAYERS_GetMainFromTo(const QString& ATableDescriptor, int AActLayerId,
+                                                   const QString& AExtFld, double& ADepthFrom, double& ADepthTo) const {
+    return LAYERS_GetMainFromTo(TABLES_FindTable(ATableDescriptor), AActLayerId, AExtFld, ADepthFrom, ADepthTo);
+}
+
+TQClass_Record* TQClass_QuarvoObject::LAYERS_GetRecordByDepth(const QString& ATableDescriptor, double ADepth) const {
+    const TQClass_Table* table = TABLES_FindTable(ATableDescriptor);
+    if (!table) return nullptr;
+    const int count = table->GetTypeDependedRecordCount(-1);
+    for (int i = 0; i < count; ++i) {
+        TQClass_Record* record = table->FindTypeDependedRecord(i);
+        if (!record) continue;
+        double top = 0;
+        double bottom = 0;
+        table->GetLayerTopBottom(record, top, bottom);
+        if (ADepth == 0 ? top == 0 : (top < ADepth && ADepth <= bottom)) return record;
+    }
+    return nullptr;
+}
+
+bool TQClass_QuarvoObject::LAYERS_GetSubMinMax(const QString& ATableDescriptor, int AActLayerId, double& AMinDepth,
+                                               double& AMaxDepth) const {
+    AMinDepth = 1.7e38;
+    AMaxDepth = -1.7e38;
+    const TQClass_Table* table = TABLES_FindTable(ATableDescriptor);
+    if (!table) return false;
+    const TQClass_TableStructure* structure = table->TableStructure();
+    QList<TQClass_Record*> components;
+    LAYERS_GetLayerComponents(table, structure->GetDepthLayerIDFld(), AActLayerId, structure->GetDepthLayerCntFld(),
+                              components);
+    bool found = false;
+    for (const TQClass_Record* component : components)
+        for (int field : {structure->GetDepthFromFldNr(), structure->GetDepthToFldNr()}) {
+            if (field < 0) continue;
+            bool ok = false;
+            const double value = TryTextToFloat(component->GetValue(field), ok);
+            if (!ok) continue;
+            AMinDepth = std::min(AMinDepth, value);
+            AMaxDepth = std::max(AMaxDepth, value);
+            found = true;
+        }
+    return found;
+}
+
+int TQClass_QuarvoObject::LAYERS_GetLayerComponents(const TQClass_Table* ALayerTab, int ALayerIDFld, int ALayerID,
+                                                    int ALayerCntFld, QList<TQClass_Record*>& AComps) {
+    AComps.clear();
+    if (!ALayerTab || ALayerIDFld < 0 || ALayerCntFld < 0) return 0;
+    for (int i = 0; i < ALayerTab->RecordCount(); ++i) {
+        TQClass_Record* record = ALayerTab->GetRecord(i);
+        if (TextToIntOrZero(record->GetValue(ALayerIDFld)) == ALayerID &&
+            TextToIntOrZero(record->GetValue(ALayerCntFld)) != 0)
+            AComps.append(record);
+    }
+    return int(AComps.size());
+}
+
+int TQClass_QuarvoObject::LAYERS_GetLayerRecordPointers(const QString& ATableDescriptor, bool AWithSubs,
+                                                        QList<TQClass_Record*>& AResultRecords) const {
+    const TQClass_Table* table = TABLES_FindTable(ATableDescriptor);
+    if (!table) return int(AResultRecords.size());
+    if (!HasComponents(table)) {
+        for (int i = 0; i < table->RecordCount(); ++i) AResultRecords.append(table->GetRecord(i));
+        return int(AResultRecords.size());
+    }
+    const TQClass_TableStructure* structure = table->TableStructure();
+    const int idField = structure->GetDepthLayerIDFld();
+    const int counterField = structure->GetDepthLayerCntFld();
+    const int count = table->GetTypeDependedRecordCount(-1);
+    for (int i = 0; i < count; ++i) {
+        TQClass_Record* main = table->FindTypeDependedRecord(i);
+        if (!main) continue;
+        AResultRecords.append(main);
+        if (!AWithSubs) continue;
+        QList<TQClass_Record*> components;
+        LAYERS_GetLayerComponents(table, idField, TextToIntOrZero(main->GetValue(idField)), counterField, components);
+        AResultRecords.append(components);
+    }
+    return int(AResultRecords.size());
+}
+
+bool TQClass_QuarvoObject::LAYERS_RecordNeeded(const QString& ATableDescriptor, int ARecordIndex, int ALayerID,
+                                               bool ADoInsert) {
+    TQClass_Table* table = TABLES_TableNeeded(ATableDescriptor);
+    if (!table) return false;
+    if (!HasComponents(table)) return table->ObjectRecordNeeded(ARecordIndex, ADoInsert);
+    // A new record of a version table would take "INTGRUPPE" of its version's master record; the master records
+    // come with the category tables, and until then the field keeps its default.
+    const int count = table->GetTypeDependedRecordCount(ALayerID);
+    if (ARecordIndex >= count) {
+        for (int i = count; i <= ARecordIndex; ++i) table->CreateLayerRecord(ALayerID, -1);
+        return true;
+    }
+    if (!ADoInsert || ARecordIndex < 0) return false;
+    const TQClass_Record* before = TABLES_GetRecord(ATableDescriptor, ARecordIndex, ALayerID);
+    table->CreateLayerRecord(ALayerID, before ? before->RecordIndex() : -1);
+    return true;
+}
+
+void TQClass_QuarvoObject::LAYERS_DeleteRecord(const QString& ATableDescriptor, int ARecordIndex, int ALayerID) {
+    TQClass_Table* table = TABLES_FindTable(ATableDescriptor);
+    if (!table) return;
+    if (HasComponents(table)) {
+        if (TQClass_Record* record = TABLES_GetRecord(ATableDescriptor, ARecordIndex, ALayerID))
+            table->DeleteObjectRecord(record);
+    } else if (ARecordIndex >= 0 && ARecordIndex < table->RecordCount()) {
+        table->DeleteRecord(ARecordIndex);
+    }
+}
+
+bool TQClass_QuarvoObject::LAYERS_CheckLastDepth(const QString& ATableDescriptor) {
+    if (LastLayerDepthChecked) return true;
+    const double maximum = TABLES_GetMaxTableDepth(ATableDescriptor);
+    if (maximum == 0) return true;
+    return !(GENDATA_GetEndDepth() > maximum);
+}
+
+// ---- layer selections
+
+TQClass_TableStructure* TQClass_QuarvoObject::LAYERS_IsDepthSelector(const TQClass_Selector* ASelector,
+                                                                     QString& AUsedTable) const {
+    if (!ASelector || ASelector->Expression().isEmpty() || ASelector->IsDataTypeSelection() ||
+        ASelector->ContainsHasAny())
+        return nullptr;
+    const QString table = Trim(ASelector->SelectionObject());
+    AUsedTable = table;
+    // The ground-description structure of the object types: the definitions name none yet, and without one the
+    // object has no ground description with layers.
+    const QString groundDescription;
+    if (SameText(AUsedTable, QStringLiteral("Q1SRCLAS"))) {
+        if (TABLES_GetRecordCount(AUsedTable) <= 0) AUsedTable = groundDescription;
+    } else if (!groundDescription.isEmpty() && AUsedTable.startsWith(groundDescription, Qt::CaseInsensitive)) {
+        AUsedTable = QStringLiteral("Q1SRCLAS");
+    }
+    TQClass_TableStructure* structure = AUsedTable.isEmpty() ? nullptr : TABLES_FindDataStructure(AUsedTable);
+    if (AUsedTable == groundDescription) AUsedTable = table;
+    if (!structure) return nullptr;
+    const int tableType = structure->GetDescription()->Tab_Type();
+    return tableType == 2 || tableType == 19 || tableType == 40 ? structure : nullptr;
+}
+
+bool TQClass_QuarvoObject::LAYERS_HasDepthSelection(const TQClass_PreSelection* APreSelection) const {
+    const TQClass_Selectors* selectors = APreSelection ? APreSelection->Selectors() : nullptr;
+    if (!selectors) return false;
+    for (int i = 0; i < selectors->Count(); ++i) {
+        QString table;
+        if (LAYERS_IsDepthSelector(selectors->Selector(i), table)) return true;
+    }
+    return false;
+}
+
+bool TQClass_QuarvoObject::LAYERS_CheckDepthSelection(const TQClass_PreSelection* APreSelection,
+                                                      double ABottomDepth) const {
+    const TQClass_Selectors* selectors = APreSelection ? APreSelection->Selectors() : nullptr;
+    if (!selectors) return true;
+    for (int i = 0; i < selectors->Count(); ++i) {
+        const TQClass_Selector* selector = selectors->Selector(i);
+        QString table;
+        const TQClass_TableStructure* structure = LAYERS_IsDepthSelector(selector, table);
+        if (!structure) continue;
+        // a table of class data is no ground description here, and such data passes
+        if (structure->GetDescription()->IsClassData()) continue;
+        const TQClass_Record* layer = LAYERS_GetRecordByDepth(table, ABottomDepth);
+        if (!layer || !RecordMatchesCondition(selector->Expression(), layer, structure->GetFieldDefs())) return false;
+    }
+    return true;
+}
+
+// ---- customer standard helpers
+
+void TQClass_QuarvoObject::LAYERS_GetVUKESchichtInfo(const TQClass_Record* ARecord,
+                                                     const TQClass_TableStructure* AStructure, bool& AIsVUKEW,
+                                                     bool& AIsVUKEK, bool& AIsVUKEABF, bool& AHasRegStrat) const {
+    AIsVUKEW = false;
+    AIsVUKEK = false;
+    AIsVUKEABF = false;
+    AHasRegStrat = false;
+    if (!ARecord || !AStructure) return;
+    const TQClass_FieldDefs* fields = AStructure->GetFieldDefs();
+    auto hasValue = [&](const char* AName) {
+        const int index = fields->FindFieldIndex(QLatin1String(AName));
+        return index >= 0 && !ARecord->GetValue(index).isEmpty();
+    };
+    // "HBS1" tells the kinds by the code type of its code in the field's dictionary, which is not registered here.
+    AIsVUKEABF = hasValue("ABFOLGE");
+    AHasRegStrat = hasValue("REG");
+}
+
+QString TQClass_QuarvoObject::LAYERS_GetVUKERegStratClassData(const QString& AChronoStrat, const QString& AChronoDic,
+                                                              int& ACodeCount, bool& AAlterOK) {
+    (void)AChronoDic; // the codes are not checked against the chronostratigraphic dictionary
+    AAlterOK = true;
+    ACodeCount = 0;
+    if (AChronoStrat.isEmpty()) return QString();
+    QStringList parts;
+    for (const QString& part : AChronoStrat.split(QLatin1Char('-')))
+        if (const QString trimmed = Trim(part); !trimmed.isEmpty()) parts.append(trimmed);
+    ACodeCount = int(parts.size());
+    const QString quality =
+        GENDATA_GetFieldContentInteger(QStringLiteral("QUALITAET")) == 2 ? QStringLiteral("1") : QStringLiteral("0");
+    QString result = QStringLiteral("S\t");
+    for (qsizetype i = 0; i < std::min<qsizetype>(2, parts.size()); ++i)
+        result += parts[i] + QLatin1Char(',') + quality + QLatin1Char('\t');
+    return result;
+}
+
+// ---- table-wide services
+
+int TQClass_QuarvoObject::TABLES_SearchAndReplace(const QString& ATab, const QString& AFieldName,
+                                                  const QString& AToSearch, const QString& AToReplace,
+                                                  bool& AWasReadOnly, bool AWithWildCard) {
+    AWasReadOnly = false;
+    TQClass_Table* table = TABLES_FindTable(ATab);
+    if (!table) return 0;
+    const TQClass_TableStructure* structure = table->TableStructure();
+    if (!structure->GetDescription()->AllowEdit()) {
+        AWasReadOnly = true;
+        return 0;
+    }
+    const int fieldIndex = structure->GetFieldDefs()->FindFieldIndex(AFieldName);
+    if (fieldIndex < 0) return 0;
+    if (structure->GetFieldDefs()->FieldDef(fieldIndex)->IsReadOnly()) {
+        AWasReadOnly = true;
+        return 0;
+    }
+    const bool generalData = structure->GetDescription()->Tab_Type() == 1;
+    int changed = 0;
+    for (int i = 0; i < table->RecordCount(); ++i) {
+        TQClass_Record* record = table->GetRecord(i);
+        QString value = record->GetValue(fieldIndex);
+        QString search = AToSearch;
+        if (AWithWildCard) {
+            if (value.isEmpty() && (AToSearch == QLatin1String("*") || AToSearch == QLatin1String("* *")))
+                value = AToSearch;
+            if (MatchWildcard(value, AToSearch, QLatin1Char('*'), QLatin1Char('?'), false)) search = value;
+        }
+        if (!value.isEmpty()) {
+            QString newValue;
+            if (TABLES_ReplaceCodes(structure, fieldIndex, value, search, AToReplace, newValue)) {
+                record->SetValue(fieldIndex, newValue);
+                record->SetRecordState(TRecordState::trst_update);
+                ++changed;
+            }
+        }
+        if (generalData) TABLES_CheckSetLocRegUpdate(AFieldName);
+    }
+    return changed;
+}
+
+void TQClass_QuarvoObject::TABLES_InsertLink(int ALnkType, const QString& AInv, const QString& AInvT) {
+    TQClass_Table* table = TABLES_TableNeeded(ALnkType);
+    if (!table) return;
+    TQClass_Record* record = table->AppendObjectRecord();
+    const QString location = INVID_GetLocationINVID();
+    record->SetValue(2, location);
+    record->SetValue(3, AInv);
+    record->SetValue(4, location);
+    record->SetValue(5, AInvT);
+}
+
+} // namespace quarvo

@@ -1,0 +1,186 @@
+// Text templates of a site object: items, calculations, brace alternatives and options over the fixture type.
+#include "config/TQClass_QuarvoConfig.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
+#include "objects/SiteObjectFixture.h"
+#include "objects/site/TQuarvoTranslateCOREProducer.h"
+#include "platform/DateTime.h"
+#include "platform/ScopedValue.h"
+#include "tables/TQuarvo_FormelTree.h"
+#include "support/QuarvoTest.h"
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+using enum TSVO_TransOpt;
+
+class TranslateTest : public QuarvoTest {
+protected:
+    TranslateTest() : Object(Fixture.NewObject()) {
+        // a depth field in the general data for the comma rule
+        DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(QStringLiteral("GENMAIN")), QStringLiteral("DEPTH"),
+                                  "C", 10, 0);
+        TQClass_ObjectType* type =
+            Object->QuarvoObjectDefinitions()->FindObjectType(QLatin1String(SiteObjectFixture::ObjectType), false);
+        auto* var = type->ObjectTypeVars()->AddClassToCollection<TQClass_ObjectTypeVar>();
+        var->SetDescriptor(QStringLiteral("CLIENT"));
+        var->SetVarType(3);
+        var->SetObjectTypeVarValue(QStringLiteral("13"));
+    }
+
+    QString General(const QString& ATemplate, TSVO_TransOpts AOptions = {}) {
+        return Object->TRANSLATE_GeneralData(ATemplate, 2, QString(), AOptions);
+    }
+
+    SiteObjectFixture Fixture;
+    std::unique_ptr<TQClass_QuarvoObject> Object;
+};
+
+struct TemplateCase {
+    const char* Template;
+    TSVO_TransOpts Options;
+    const char* Expected;
+};
+
+} // namespace
+
+TEST_F(TranslateTest, TemplatesOnGeneralData) {
+    Object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("ABCDE"), true);
+    Object->GENDATA_SetFieldContent(QStringLiteral("ARNUM"), QStringLiteral("42"), true);
+    Object->GENDATA_SetFieldContent(QStringLiteral("DEPTH"), QStringLiteral("5"), true);
+    Object->GENDATA_SetFieldContent(QStringLiteral("TK25"), QStringLiteral("X"), true);
+    Object->GENDATA_SetFieldContent(QStringLiteral("DRILLER"), QStringLiteral("{a}\\b"), true);
+    const TemplateCase cases[] = {
+        {"$SHORTNAME@Copy(1,3)$", {}, "AB"},
+        {"$SHORTNAME@copy(3,3)$", {}, "ABCDE"}, // nothing to copy: the value stays
+        {"$ARNUM@PadLeft(5,0)$", {}, "00042"},
+        {"$ARNUM@PadLeft(4)$", {}, "  42"},
+        {"$SHORTNAME@RegEx(C.)$", {}, "CD"},
+        {"$SHORTNAME@RegEx(([)$", {}, ""}, // an invalid pattern
+        {"$SHORTNAME@Replace('BC','-')$", {}, "A-DE"},
+        {"$DEPTH$$[, ]TK25$$[, ]TK25$", {}, "5 X, X"}, // the comma after a depth dropped once
+        {"a$[, ]REMARK$b", {}, "ab"},
+        {"a$[, ]REMARK$b", {to_KeepEmptyFieldMacro}, "a$[, ]REMARK$b"},
+        {"{$LONGNAME$|$SHORTNAME$}", {}, "ABCDE"},
+        {"{$SHORTNAME$|$TK25$}", {}, "ABCDE"},
+        {"{$LONGNAME$|$REMARK$}!", {}, "!"},
+        {"{$LONGNAME$|$SHORTNAME$}", {to_WithOutOr}, "{|ABCDE}"},
+        {"%CALC[1,5+2]", {}, "3.5"},
+        {"%calc[2*$ARNUM$] m", {}, "84 m"},
+        {"%CALC[1+1] x %CALC[3+1 $ARNUM$", {}, "2 x %CERR[3+1 42"},
+        {"%CALC[1,5+2]", {to_WithOutCalc}, "%CALC[1,5+2]"},
+        {"%CALC[1/0]x", {}, "x"},
+        {"$NOFIELD$ x", {}, "$NOFIELD$ x"},
+        {"$NOFIELD$ x", {to_IgnoreUnknownFields}, " x"},
+        {"$%NOVAR$ x", {}, "$%NOVAR$ x"},
+        {"$SHORTNAME$\\$TK25$", {to_UseChar13}, "ABCDE\rX"},
+        {"$DRILLER$", {}, "a\\b"}, // braces of a value are alternatives, too
+        {"$DRILLER$\\", {to_UseChar13, to_DBBackSlashTag}, "a\\b\r"},
+        {"$DRILLER$", {to_DBFieldCharSpace}, "a b"},
+        {"$DRILLER$", {to_GKtoSymbol}, "WemkaGKLaWemkaGKR\\b"},
+        {"$DRILLER$", {to_GKtoSymbol, to_SymboltoGK}, "{a}\\b"},
+        {"$LOCREGHD.SHORTNAME$", {}, "ABCDE"},
+        {"$%ObjectType$", {to_StringInApostroph}, "'TESTBORE'"},
+    };
+    for (const TemplateCase& c : cases)
+        EXPECT_EQ(General(QString::fromUtf8(c.Template), c.Options), QString::fromUtf8(c.Expected)) << c.Template;
+}
+
+TEST_F(TranslateTest, TableSelectorsAndRecords) {
+    TQClass_Table* samples = Object->TABLES_TableNeeded(QStringLiteral("SAMPLES"));
+    SiteObjectFixture::AddRecord(samples, {{"INVID", QStringLiteral("A1")}, {"INVNAME", QStringLiteral("11")}});
+    SiteObjectFixture::AddRecord(samples, {{"INVID", QStringLiteral("B2")}, {"INVNAME", QStringLiteral("12")}});
+    SiteObjectFixture::AddRecord(samples, {{"INVID", QStringLiteral("C3")}});
+    EXPECT_EQ(General(QStringLiteral("$SAMPLES(%Find:INVNAME=12).INVID$")), QStringLiteral("B2"));
+    EXPECT_EQ(General(QStringLiteral("$SAMPLES(~).INVID$")), QStringLiteral("C3"));
+    EXPECT_EQ(General(QStringLiteral("$SAMPLES(1).INVID$")), QStringLiteral("A1"));
+    EXPECT_EQ(General(QStringLiteral("$SAMPLES(*;).INVNAME$")), QStringLiteral("11;12"));
+    EXPECT_EQ(General(QStringLiteral("$SAMPLES.COUNT$/$LAYERS.COUNT$")), QStringLiteral("3/0"));
+
+    // the current record of a table, with a condition
+    TQClass_TableStructure* structure = Object->TABLES_FindDataStructure(QStringLiteral("SAMPLES"));
+    TQClass_Record* second = samples->GetRecord(1);
+    auto record = [&](const char* ATemplate) {
+        return Object->TRANSLATE_RecordData(QLatin1String(ATemplate), 2, QString(), second, structure, {});
+    };
+    EXPECT_EQ(record("$INVID$ $%COND[#INVNAME#='12']INVID$ $%COND[#INVNAME#='13']INVID$|"), QStringLiteral("B2 B2 |"));
+    EXPECT_EQ(record("$%COND[#INVNAME#='12']'yes'$ $%COND[#INVNAME#='11']'yes'$|"), QStringLiteral("yes |"));
+}
+
+TEST_F(TranslateTest, CalculatedVariables) {
+    TLTO_CalculatedLocTypeVars vars;
+    auto client = std::make_unique<TLTO_CalculatedLocTypeVar>();
+    client->ID = 13;
+    client->Value = QStringLiteral("O'Neil");
+    vars.Add(std::move(client));
+    vars.SetLAYERInfo(1.5, 4.25, 100, 1, 2);
+    int kind = 0;
+    auto translate = [&](const char* ATemplate, TSVO_TransOpts AOptions) {
+        return Object->TRANSLATE_GeneralData(QLatin1String(ATemplate), 2, QString(), &vars, kind, QString(), AOptions);
+    };
+    // an apostrophe inside an enclosed text is doubled, so the literal does not end early
+    EXPECT_EQ(translate("$%CLIENT$", {to_StringInApostroph}), QStringLiteral("'O''Neil'"));
+    EXPECT_EQ(translate("$%CLIENT$", {}), QStringLiteral("O'Neil"));
+    // a formula reads the enclosed text as the one literal
+    EXPECT_TRUE(EvaluateConditionFormula(translate("$%CLIENT$='O''Neil'", {to_StringInApostroph})));
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(translate("$%BoreholeVersion$x", {}), QStringLiteral("x")); // nothing in the list
+    EXPECT_EQ(translate("$%ObjectType$", {}), QStringLiteral("TESTBORE"));
+    EXPECT_EQ(translate("$%BoreholeVersion$|$%WellVersion$", {to_StringInApostroph}), QStringLiteral("''|''"));
+    // without a list the text of a listed variable is empty, and the item goes
+    EXPECT_EQ(General(QStringLiteral("a$[, ]%CLIENT$b")), QStringLiteral("ab"));
+}
+
+TEST_F(TranslateTest, UnitsOfFields) {
+    Object->TABLES_FindDataStructure(QStringLiteral("GENMAIN"))
+        ->GetFieldDefs()
+        ->FindFieldDef(QStringLiteral("XCOORD"))
+        ->SetField_Unit(QStringLiteral("m"));
+    Object->GENDATA_SetFieldContent(QStringLiteral("XCOORD"), QStringLiteral("12.5"), true);
+    EXPECT_EQ(General(QStringLiteral("$[x ]XCOORD@~[!]$")), QStringLiteral("m"));
+    EXPECT_EQ(General(QStringLiteral("$[(]XCOORD@0.1[ <#MesUnit FieldName=XCOORD>)]$")), QStringLiteral("(12.5 m)"));
+    EXPECT_EQ(General(QStringLiteral("$XCOORD@<#MesUnit FieldName=XCOORD>$|$XCOORD@<#ParamExt ExtType=1>$|")),
+              QStringLiteral("||")); // a field producer answers only ParamExt
+}
+
+TEST_F(TranslateTest, CalcSimpleMacrosFillsDateAndTime) {
+    ScopedValue clock(
+        QuarvoObjectClock, +[]() -> TDateTime { return EncodeDate(2000, 1, 1) + 0.5; });
+    EXPECT_EQ(Object->RUNTIME_CalcSimpleMacros(QStringLiteral("$%DATUM$ $%SYSTIME@hh:nn$")),
+              QStringLiteral("01.01.2000 12:00"));
+    EXPECT_EQ(Object->RUNTIME_CalcSimpleMacros(QStringLiteral("%CALC[$%SYSDATE@yyyy$+0]")), QStringLiteral("2000"));
+}
+
+TEST_F(TranslateTest, GeneratedLayerDescription) {
+    TQClass_TableStructure* structure = Object->TABLES_FindDataStructure(QStringLiteral("LAYERS"));
+    DefinitionsBuilder::Field(structure, QStringLiteral("DESCR"), "C", 12, 0);
+    const int descr = structure->GetFieldDefs()->FindFieldIndex(QStringLiteral("DESCR"));
+    TQClass_Table* layers = Object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+    TQClass_Record* layer = SiteObjectFixture::AddRecord(layers, {{"PETRO", QStringLiteral("Sand")}});
+    EXPECT_EQ(Object->TRANSLATE_GenerateDescription(layer, structure, -1, -1), QString());
+    EXPECT_EQ(layer->GetValue(descr), QString());
+
+    QuarvoConfig = CreateRoot<TQClass_QuarvoConfig>().release();
+    QuarvoConfig->TextMacros.Add(QStringLiteral("MainLayerDescription=$PETRO$ (general)"));
+    QuarvoConfig->TextMacros.Add(QStringLiteral("LAYERS_MainLayerDescription= , $PETRO$ and $PETRO$"));
+    QuarvoConfig->TextMacros.Add(QStringLiteral("SubLayerDescription=$[, ]PETRO$"));
+    layer->SetRecordState(TRecordState::trst_read);
+    // leading blanks and commas go, and the text is cut to the field's length
+    EXPECT_EQ(Object->TRANSLATE_GenerateDescription(layer, structure, descr, -1), QStringLiteral("Sand and San"));
+    EXPECT_EQ(layer->GetValue(descr), QStringLiteral("Sand and San"));
+    EXPECT_EQ(layer->RecordState(), TRecordState::trst_update);
+    EXPECT_EQ(Object->TRANSLATE_GenerateDescription(layer, structure, descr, 0), QStringLiteral("Sand"));
+}
+
+TEST(TranslateCOREProducerTest, TagsAreAnsweredByTheEvent) {
+    QStringList seen;
+    auto producer = TQuarvoTranslateCOREProducer::CreateCustomQTCProducer(
+        QStringLiteral("F"), TProducerType::transpt_ParamExt,
+        [&](TQuarvoTranslateCOREProducer&, const QString& ATag, const TStringList& AParams, QString& AReplace) {
+            seen << ATag + QLatin1Char(':') + AParams.Values(QStringLiteral("q"));
+            if (ATag == QLatin1String("X")) AReplace = QStringLiteral("x");
+        });
+    EXPECT_EQ(producer->ContentFromString(QStringLiteral("a<#X p=1 q=\"r s\">b<#Y>c<#Z")), QStringLiteral("axbc<#Z"));
+    EXPECT_EQ(seen, QStringList({QStringLiteral("X:r s"), QStringLiteral("Y:")}));
+}
