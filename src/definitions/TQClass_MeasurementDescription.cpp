@@ -90,6 +90,25 @@ void TQClass_MeasurementInvTypes::CheckRelations() {
     }
 }
 
+bool TQClass_MeasurementInvTypes::AddPossibleInvTypes(const TStringList& AInvTypes) {
+    if (!QuarvoMeasurementDescription) return false;
+    const auto* description =
+        dynamic_cast<const TQClass_MeasurementDescription*>(GetParentClass(TQClass_MeasurementDescription::Class()));
+    bool result = false;
+    for (int i = 0; i < AInvTypes.Count(); ++i) {
+        const TQClass_MeasurementInvType* system = QuarvoMeasurementDescription->InvTypes()->FindInvType(AInvTypes[i]);
+        if (!system || FindInvType(AInvTypes[i])) continue;
+        auto* copy = AddClassToCollection<TQClass_MeasurementInvType>();
+        copy->AssignClass(system);
+        TQClass_StringList& dataTypes = *copy->DataTypes();
+        for (int d = 0; description && d < dataTypes.Count();)
+            if (description->DATATYPE_COMPLEX_FindDataType(dataTypes.GetString(d))) ++d;
+            else dataTypes.AtFree(d);
+        if (dataTypes.Count() > 0) result = true;
+    }
+    return result;
+}
+
 void TQClass_MeasurementInvTypes::INVTYPES_GetDescListForDatTyp(const QString& ADatTyp,
                                                                 TStringList& AInvTypList) const {
     for (int i = 0; i < Count(); ++i)

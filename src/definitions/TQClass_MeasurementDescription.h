@@ -58,6 +58,11 @@ public:
     void CheckRelations();
     // Appends the descriptors of the investigation types whose lists name the data type (exact), in order.
     void INVTYPES_GetDescListForDatTyp(const QString& ADatTyp, TStringList& AInvTypList) const;
+    // For every descriptor of the list that the system's measurement description has as investigation type and
+    // this list lacks: appends a copy of the system's, which drops the data types that the description owning this
+    // list cannot resolve (none are dropped without an owner). True when an appended copy keeps a data type.
+    // Nothing without the system's description.
+    bool AddPossibleInvTypes(const TStringList& AInvTypes);
 };
 
 // Class 582: 1 InvTypes, 2 DataTypes (the root data types). Class files carry "Quarvo20-INVDEF" 2.3 (old stream

@@ -386,6 +386,22 @@ public:
     // source's of APRJID when given) and the objects of every main general-data table both databases have (both
     // within APRJID when given). Collisions go into ADiffs; true when there is none.
     bool OBJECT_QuarvoGUIDSOK(TQClass_Database& ASourceDB, TQClass_CopyGUIDsDiffs& ADiffs, const QString& APRJID);
+    // Makes the object type and every object type linked to it (in the system's definitions, depth first) known to
+    // the database with their tables, each from ASourceObjectTypeDefinitions when they have it, else from the
+    // system's definitions. A document-description type is registered without options and its document tables
+    // checked; any other goes through OBJECT_RegisterLinkedObjectType with the options and table lists.
+    void OBJECT_PrepareLinkedObjectTypes(const QString& AObjectTypeDesc,
+                                         const TQClass_ObjectTypeDefinitions* ASourceObjectTypeDefinitions,
+                                         const QString& AProjectID, TObjectTypeRegisterOptions ObjectTypeRegisterOptions,
+                                         const TStringList* LoadTabs, const TStringList* SkipTabs);
+    // Registers the object type (OBJECTTYPE_Register); when that was new and a project id is given, the opened
+    // project gets the object type's default queries. Then its LOC_ tables are checked or created, and when the
+    // measurement description takes up one of the object type's investigation types (from the system's
+    // definitions), SYS_INVTYPES and SYS_INVTABS are written again.
+    void OBJECT_RegisterLinkedObjectType(const QString& AObjectTypeDesc,
+                                         const TQClass_ObjectTypeDefinitions* AObjectTypeDefinitions,
+                                         const QString& AProjectID, TObjectTypeRegisterOptions ObjectTypeRegisterOptions,
+                                         const TStringList* LoadTabs, const TStringList* SkipTabs);
 
     // ---- object information and permissions (Database_Info.cpp)
     // Whether an object (all its inventory ids) / an inventory id has measurement rows; false without a query when
@@ -647,6 +663,16 @@ public:
     void OBJECTTYPE_LOCTABTY(TExeCmdAction AAction, const TQClass_TableStructure& AStructure);
     // One link row when the LOCTABS structure is registered; a failure raises as OBJECTTYPE_LOCTABTY's.
     void OBJECTTYPE_InsertLOCTABS(const QString& AObjectTypeDesc, const QString& ATableDesc);
+    // Checks or creates the object type's LOC_ tables: once per core structure while the definitions live
+    // (StructurePhysicalChecked), each "LOC_" + structure with PRJ_ID in front, fields in another order allowed;
+    // the fields take the physical data types. The default-data tables are not made here, so no structure gets
+    // default-data fields. A structure of class data or with a history has tables this check cannot make yet: it
+    // raises "IERR:QDBOBJECTTYPETABLES" with the structure rather than make a wrong table. A failure raises; the
+    // structures of the call are then not marked.
+    void OBJECTTYPE_CheckObjectTypeLOCTables(const QString& AObjectTypeDesc);
+    // The ADC_ tables of document types come with the document archive: until then this raises
+    // "IERR:QDBADCTABLES" with the object type.
+    void OBJECTTYPE_CheckObjectTypeADCTables(const QString& AObjectTypeDesc);
     // The object type's row: with a version text GEN_OPT, GEN_VERS and GEN_NAME, else GEN_OPT alone.
     void OBJECTTYPE_UpdateLOCTYPES(const QString& AObjectTypeDesc, quint32 AOptions, const QString& AVersionStr,
                                    const QString& AName);

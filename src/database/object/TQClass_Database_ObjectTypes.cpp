@@ -443,6 +443,41 @@ void TQClass_Database::OBJECTTYPE_GetObjectTypes(TStringList& AList, const QStri
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+// Physical tables of an object type
+
+void TQClass_Database::OBJECTTYPE_CheckObjectTypeLOCTables(const QString& AObjectTypeDesc) {
+    TQClass_ObjectTypeDefinitions& definitions = *ObjectTypeDefinitions();
+    std::vector<TQClass_TableStructure*> pending;
+    for (TQClass_TableStructure* structure : definitions.ObjectTypeCoreStructures(AObjectTypeDesc, -1))
+        if (!structure->StructurePhysicalChecked) pending.push_back(structure);
+    if (pending.empty()) return;
+    for (const TQClass_TableStructure* structure : pending)
+        if (structure->GetDescription()->IsClassData() || structure->GetDescription()->HasHistory())
+            throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDBOBJECTTYPETABLES ") +
+                                          structure->GetStructureDescriptor());
+    TQDOBASDatabase& connection = Connection();
+    definitions.AddFieldPrjID();
+    try {
+        for (TQClass_TableStructure* structure : pending) {
+            connection.CheckTableInDB(
+                connection.QDO_GetPrefixTabName(QStringLiteral("LOC_") + structure->GetStructureDescriptor()),
+                TDDLAction::tddl_CheckOrCreate, *structure->GetFieldDefs(),
+                {TCheckTableOption::ctopt_AllowAlternateOrder}, QString());
+            structure->SaveFieldPrjIDIndex();
+        }
+    } catch (...) {
+        definitions.RemoveFieldPrjID();
+        throw;
+    }
+    definitions.RemoveFieldPrjID();
+    for (TQClass_TableStructure* structure : pending) structure->StructurePhysicalChecked = true;
+}
+
+void TQClass_Database::OBJECTTYPE_CheckObjectTypeADCTables(const QString& AObjectTypeDesc) {
+    throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDBADCTABLES ") + AObjectTypeDesc);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
 // Dictionaries of an object type
 
 void TQClass_Database::DICTIONARY_LoadObjectTypeDictionaries(const QString& AObjectTypeDesc, TDictionaryLoadOptions,
