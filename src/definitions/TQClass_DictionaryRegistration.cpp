@@ -400,6 +400,7 @@ void TQClass_DictionaryRegistration::SortRegistrationItems() {
 
 TQClass_Dictionary* TQClass_DictionaryRegistration::AddLoadedDictionary(std::unique_ptr<TQClass_Dictionary> ADictionary) {
     TQClass_Dictionary* dictionary = ADictionary.get();
+    UnLoadDictionary(dictionary->Description()->Descriptor());
     FLoadedDictionaries.push_back(std::move(ADictionary));
     FLoadedByDescriptor.insert(Key(dictionary->Description()->Descriptor()), dictionary);
     return dictionary;

@@ -228,6 +228,9 @@ public:
     // With an item: loaded and not a database dictionary whose load failed; without: loaded and in memory only.
     bool CanUseDictionary(const QString& ADescriptor) const;
     void UnLoadDictionary(const QString& ADescriptor);
+    // Takes the dictionary into the cache under its description's descriptor; a dictionary of that descriptor
+    // loaded before is unloaded first.
+    TQClass_Dictionary* AddLoadedDictionary(std::unique_ptr<TQClass_Dictionary> ADictionary);
     // Unloads every database dictionary and clears the item's Dic_DatabaseName.
     void UnLoadDatabaseDictionaries();
     // Moves from AList into ADetected (when given; removed from AList in any case) every descriptor whose item's
@@ -319,7 +322,6 @@ public:
 private:
     // The file of a dictionary in the folder; empty for a descriptor that names no file.
     static QString DictionaryFileName(const QString& AFolder, const QString& ADescriptor);
-    TQClass_Dictionary* AddLoadedDictionary(std::unique_ptr<TQClass_Dictionary> ADictionary);
 
     std::vector<std::unique_ptr<TQClass_Dictionary>> FLoadedDictionaries;
     // Key: the descriptor in upper case.

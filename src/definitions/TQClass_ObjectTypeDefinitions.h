@@ -599,6 +599,11 @@ public:
     // Empty when no other object type links to it (LinkedObjectTypes, descriptors with regard to case); else text
     // 8727 with the display names of the linking object types, one a line.
     QString CanDeleteObjectType(const QString& AObjectTypeDesc) const;
+    // Appends the object types linked to the object type (LinkedObjectTypes), depth first: each linked descriptor
+    // that AList lacks (by its own comparison) and these definitions have, then that type's own links, before the
+    // next link. Missing object types are not appended; the object type itself only when links lead back to it.
+    // Nothing when the object type is missing.
+    void GetLinkedObjectTypes(const QString& AObjectTypeDesc, TStringList& AList) const;
     // Appends the dictionaries that the object type needs: the Field_Dic of its core structures' fields and its own
     // dictionary list.
     void BuildDictionaryList(const QString& AObjectTypeDesc, TStringList& AList) const;

@@ -225,6 +225,18 @@ void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromConfiguration(const QStr
     }
 }
 
+void TQClass_ObjectTypeDefinitions::GetLinkedObjectTypes(const QString& AObjectTypeDesc, TStringList& AList) const {
+    const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+    if (!objectType) return;
+    const TQClass_StringList& links = *objectType->LinkedObjectTypes();
+    for (int i = 0; i < links.Count(); ++i) {
+        const QString linked = links.GetString(i);
+        if (AList.IndexOf(linked) >= 0 || !FindObjectType(linked, false)) continue;
+        AList.Add(linked);
+        GetLinkedObjectTypes(linked, AList);
+    }
+}
+
 QString TQClass_ObjectTypeDefinitions::CanDeleteObjectType(const QString& AObjectTypeDesc) const {
     const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
     if (!objectType) return QString();

@@ -93,7 +93,21 @@ TQClass_DictionaryCode* TQClass_DictionaryCodes::Code(int AIndex) const {
 
 void TQClass_DictionaryCodes::PrepareRuntimes() {
     SortUp(false);
+    PrepareLongReferences();
     PrepareLanguageList();
+}
+
+void TQClass_DictionaryCodes::PrepareLongReferences() {
+    FLongReferences.clear();
+    FLongReferences.reserve(Count());
+    for (int i = 0; i < Count(); ++i) {
+        TQClass_DictionaryCode* code = Code(i);
+        FLongReferences.insert(code->DefaultLong(), code);
+    }
+}
+
+TQClass_DictionaryCode* TQClass_DictionaryCodes::SEARCH_CodeByDefaultLong(const QString& ADefaultLong) const {
+    return FLongReferences.value(ADefaultLong, nullptr);
 }
 
 void TQClass_DictionaryCodes::PrepareLanguageList() {
@@ -154,9 +168,48 @@ void TQClass_DictionaryParamDef::InitProperties() {
     InitQuarvoClass(TQClass_LocalizeStrings::Class(), 4);
 }
 
+void TQClass_DictionaryParamDef::AfterInitProperties() {
+    inherited::AfterInitProperties();
+    TQClass_LocalizeStrings* contents = Content_LocalizeStrings();
+    if (contents && contents->Count() == 0 && !GetPVString(2).isEmpty()) contents->SetUIString(GetPVString(2));
+}
+
+TQClass_LocalizeStrings* TQClass_DictionaryParamDef::Content_LocalizeStrings() const {
+    return GetObjectAs<TQClass_LocalizeStrings>(4);
+}
+
+QString TQClass_DictionaryParamDef::Content() const {
+    const TQClass_LocalizeStrings* contents = Content_LocalizeStrings();
+    if (contents && contents->Count() > 0) {
+        const QString text = contents->GetUIString(TResourceLanguage::gstr_automatic);
+        if (!text.isEmpty()) return text;
+    }
+    return GetPVString(2);
+}
+
+void TQClass_DictionaryParamDef::SetContent(const QString& Value) {
+    SetPVString(2, Value);
+    if (TQClass_LocalizeStrings* contents = Content_LocalizeStrings()) contents->SetUIString(Value);
+}
+
 void TQClass_DictionaryParamDefs::InitProperties() {
     inherited::InitProperties();
     LoadClassCollection(TQClass_DictionaryParamDef::Class());
+}
+
+TQClass_DictionaryParamDef* TQClass_DictionaryParamDefs::ParamDef(int AIndex) const {
+    return dynamic_cast<TQClass_DictionaryParamDef*>(CollectionItemClass(AIndex));
+}
+
+TQClass_DictionaryParamDef* TQClass_DictionaryParamDefs::FindParamDef(quint16 AStandard) const {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_DictionaryParamDef* def = ParamDef(i); def && def->ParamDefStandard() == AStandard) return def;
+    return nullptr;
+}
+
+TQClass_DictionaryParamDef* TQClass_DictionaryParamDefs::DefaultParamDef() const {
+    const int language = GetLanguageID();
+    return language < 0 ? nullptr : FindParamDef(quint16(language));
 }
 
 void TQClass_DictionaryParam::InitProperties() {
@@ -165,9 +218,26 @@ void TQClass_DictionaryParam::InitProperties() {
     InitQuarvoClass(TQClass_DictionaryParamDefs::Class(), 2);
 }
 
+QString TQClass_DictionaryParam::DefaultContent() const {
+    const TQClass_DictionaryParamDef* def = ParamDefs()->DefaultParamDef();
+    return def ? def->Content() : QString();
+}
+
+void TQClass_DictionaryParam::SetDefaultContent(const QString& Value) {
+    if (TQClass_DictionaryParamDef* def = ParamDefs()->DefaultParamDef()) def->SetContent(Value);
+}
+
+bool TQClass_DictionaryParam::IsTRNUMBVar() const {
+    return ParamName().startsWith(QLatin1String("$TRNUMB"), Qt::CaseInsensitive);
+}
+
 void TQClass_DictionaryParams::InitProperties() {
     inherited::InitProperties();
     LoadClassCollection(TQClass_DictionaryParam::Class());
+}
+
+TQClass_DictionaryParam* TQClass_DictionaryParams::Param(int AIndex) const {
+    return dynamic_cast<TQClass_DictionaryParam*>(CollectionItemClass(AIndex));
 }
 
 void TQClass_DictionaryTypeParam::InitProperties() {
@@ -181,6 +251,16 @@ void TQClass_DictionaryTypeParam::InitProperties() {
 void TQClass_DictionaryTypeParams::InitProperties() {
     inherited::InitProperties();
     LoadClassCollection(TQClass_DictionaryTypeParam::Class());
+}
+
+TQClass_DictionaryTypeParam* TQClass_DictionaryTypeParams::TypeParam(int AIndex) const {
+    return dynamic_cast<TQClass_DictionaryTypeParam*>(CollectionItemClass(AIndex));
+}
+
+TQClass_DictionaryTypeParam* TQClass_DictionaryTypeParams::FindParamByID(quint32 ATypeID) const {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_DictionaryTypeParam* param = TypeParam(i); param && param->TypeID() == ATypeID) return param;
+    return nullptr;
 }
 
 void TQClass_DictionaryTreeNodes::InitProperties() {
@@ -240,6 +320,7 @@ void TQClass_Dictionary::PrepareEmptyDictionary(const QString& ADescriptor, cons
     description.SetOptions(AOptions);
     description.SetDelimiters(ADelimiters);
     Codes()->CODE_Add(QStringLiteral("D"), QStringLiteral("Dummy"), QString());
+    Codes()->PrepareLongReferences();
     Codes()->PrepareLanguageList();
     TQClass_DictionaryTreeNode& root = *DictionaryTree()->RootNode();
     root.SetNodeType(0);
@@ -247,7 +328,19 @@ void TQClass_Dictionary::PrepareEmptyDictionary(const QString& ADescriptor, cons
 }
 
 void TQClass_Dictionary::REFRESH_CodesRuntimes() {
-    Codes()->SortUp(false);
+    Codes()->PrepareRuntimes();
+}
+
+QString TQClass_Dictionary::TYPES_GetTypeNames(const TQClass_IDList& ATypes) const {
+    QString result;
+    for (int i = 0; i < ATypes.Count(); ++i) {
+        const TQClass_DictionaryTypeParam* param = TypeParams()->FindParamByID(ATypes.GetID(i));
+        const QString name = param ? param->TypeName() : QString();
+        if (name.isEmpty()) continue;
+        if (!result.isEmpty()) result += QLatin1Char(',');
+        result += name;
+    }
+    return result;
 }
 
 int TQClass_Dictionary::PARAMS_GetBreakProzent() const {

@@ -11,6 +11,7 @@
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "tables/IQuarvoDictionaries.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -92,6 +93,13 @@ public:
     // Sorts the codes by code (ordinal, with regard to case) and lists the standards the codes use (Languages).
     void PrepareRuntimes();
     void PrepareLanguageList();
+    // The default long text of every code, looked up by SEARCH_CodeByDefaultLong; rebuilt by PrepareRuntimes and
+    // whenever a caller changes long texts.
+    void PrepareLongReferences();
+    // The first code (in code order) whose default long text was this text (with regard to case) when the long
+    // references were last prepared; none when no code had it.
+    TQClass_DictionaryCode* SEARCH_CodeByDefaultLong(const QString& ADefaultLong) const;
+    // PrepareRuntimes: sorts the codes and prepares the long references and the language list.
     // Appends a code with its default definition, long text and norm text; neither sorts nor refreshes.
     TQClass_DictionaryCode* CODE_Add(const QString& ACode, const QString& ALong, const QString& ANorm);
     // Frees the code (found with regard to case) and refreshes the language list; nothing when it is missing.
@@ -104,6 +112,9 @@ public:
 
     // The numbers of the standards that at least one code has a definition for, in order of first appearance.
     QVector<quint16> Languages;
+
+private:
+    QHash<QString, TQClass_DictionaryCode*> FLongReferences;
 };
 
 // Class 920: 1 ParamDefStandard (16 bits), 2 the stored content, 3 Norm, 4 Content_LocalizeStrings.
@@ -111,6 +122,15 @@ class TQClass_DictionaryParamDef : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryParamDef, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Fills the localised contents from the stored one when they are empty.
+    void AfterInitProperties() override;
+    quint16 ParamDefStandard() const { return GetPVWord16(1); }
+    void SetParamDefStandard(quint16 Value) { SetPVWord16(1, Value); }
+    // As Long of a code definition: the localised content of the interface language when there is one, else the
+    // stored one. Writing sets both.
+    QString Content() const;
+    void SetContent(const QString& Value);
+    TQClass_LocalizeStrings* Content_LocalizeStrings() const;
 };
 
 // Class 921: the definitions of one parameter.
@@ -118,6 +138,11 @@ class TQClass_DictionaryParamDefs : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryParamDefs, TQ_Quarvo)
 public:
     void InitProperties() override;
+    TQClass_DictionaryParamDef* ParamDef(int AIndex) const;
+    // The first definition of the standard; none when there is none.
+    TQClass_DictionaryParamDef* FindParamDef(quint16 AStandard) const;
+    // The definition of the default standard (GetLanguageID); none when there is none.
+    TQClass_DictionaryParamDef* DefaultParamDef() const;
 };
 
 // Class 922: 1 ParamName, 2 ParamDefs.
@@ -125,6 +150,14 @@ class TQClass_DictionaryParam : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryParam, TQ_Quarvo)
 public:
     void InitProperties() override;
+    QString ParamName() const { return GetPVString(1); }
+    void SetParamName(const QString& Value) { SetPVString(1, Value); }
+    TQClass_DictionaryParamDefs* ParamDefs() const { return GetObjectAs<TQClass_DictionaryParamDefs>(2); }
+    // Content of the default definition; empty, and writing does nothing, without one.
+    QString DefaultContent() const;
+    void SetDefaultContent(const QString& Value);
+    // The name begins with "$TRNUMB" (without regard to case).
+    bool IsTRNUMBVar() const;
 };
 
 // Class 923: the named parameters.
@@ -132,6 +165,7 @@ class TQClass_DictionaryParams : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryParams, TQ_Quarvo)
 public:
     void InitProperties() override;
+    TQClass_DictionaryParam* Param(int AIndex) const;
 };
 
 // Class 925: 1 TypeID (32 bits), 2 TypeName, 3 TypeOption (32 bits), 4 TypeTypes.
@@ -139,6 +173,13 @@ class TQClass_DictionaryTypeParam : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryTypeParam, TQ_Quarvo)
 public:
     void InitProperties() override;
+    quint32 TypeID() const { return GetPVWord32(1); }
+    void SetTypeID(quint32 Value) { SetPVWord32(1, Value); }
+    QString TypeName() const { return GetPVString(2); }
+    void SetTypeName(const QString& Value) { SetPVString(2, Value); }
+    quint32 TypeOption() const { return GetPVWord32(3); }
+    void SetTypeOption(quint32 Value) { SetPVWord32(3, Value); }
+    TQClass_DictionaryCodeTypes* TypeTypes() const { return GetObjectAs<TQClass_DictionaryCodeTypes>(4); }
 };
 
 // Class 926: the code types.
@@ -146,6 +187,9 @@ class TQClass_DictionaryTypeParams : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryTypeParams, TQ_Quarvo)
 public:
     void InitProperties() override;
+    TQClass_DictionaryTypeParam* TypeParam(int AIndex) const;
+    // The first type parameter with the identifier; none when there is none.
+    TQClass_DictionaryTypeParam* FindParamByID(quint32 ATypeID) const;
 };
 
 class TQClass_DictionaryTreeNode;
@@ -191,14 +235,18 @@ public:
 
     TQClass_DictionaryDescription* Description() const { return GetObjectAs<TQClass_DictionaryDescription>(1); }
     TQClass_DictionaryCodes* Codes() const { return GetObjectAs<TQClass_DictionaryCodes>(2); }
+    TQClass_DictionaryParams* Params() const { return GetObjectAs<TQClass_DictionaryParams>(3); }
+    TQClass_DictionaryTypeParams* TypeParams() const { return GetObjectAs<TQClass_DictionaryTypeParams>(4); }
     TQClass_DictionaryTree* DictionaryTree() const { return GetObjectAs<TQClass_DictionaryTree>(5); }
 
     // Fills a new dictionary: the description (the delimiters prepared), one code "D" with the long text "Dummy"
     // for the standard, and a class node named after the display name as the tree's root.
     void PrepareEmptyDictionary(const QString& ADescriptor, const QString& ADisplayName, const QString& ADelimiters,
                                 quint32 AOptions, quint16 AClassLanguage);
-    // Sorts the codes again after changes.
+    // Prepares the codes again after changes: sorted, long references and language list (PrepareRuntimes).
     void REFRESH_CodesRuntimes();
+    // The names of the listed types joined with ","; an identifier that no type parameter has adds nothing.
+    QString TYPES_GetTypeNames(const TQClass_IDList& ATypes) const;
 
     // The line-break percentage of the dictionary's signs: the parameter "$TRNUMBP" of the default standard as an
     // integer, 60 when it is missing. The parameters are not read yet, so the answer is that of a dictionary

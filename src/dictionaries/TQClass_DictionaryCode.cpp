@@ -149,6 +149,25 @@ void TQClass_DictionaryCode::AfterAddCollectionItem() {
     CodeDefs()->CheckDefaultItem();
 }
 
+quint32 TQClass_DictionaryCode::GetObjectCodeOpt() const {
+    using enum TDictCodeTranslateNumberType;
+    quint32 result = 0;
+    switch (TranslateNumberType()) {
+    case dctnu_Menge1: result |= 1u << 2; break;
+    case dctnu_Anteil1: result |= 1u << 3; break;
+    case dctnu_Anteil2: result |= 1u << 4; break;
+    case dctnu_Menge2: result |= 1u << 8; break;
+    case dctnu_Qualitaet: result |= 1u << 9; break;
+    case dctnu_Menge3: result |= 1u << 10; break;
+    default: break;
+    }
+    if (GetItemOption(3, 2)) result |= 1u << 1;
+    if (GetItemOption(3, 0)) result |= 1u << 5;
+    if (GetItemOption(3, 1)) result |= 1u << 6;
+    if (GetItemOption(3, 3)) result |= 1u << 7;
+    return result;
+}
+
 QString TQClass_DictionaryCode::DefaultLong() const {
     const TQClass_DictionaryCodeDef* def = CodeDefs()->DefaultCodeDef();
     return def ? def->Long() : QString();

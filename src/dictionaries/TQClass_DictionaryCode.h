@@ -5,6 +5,7 @@
 // (DefaultLong, DefaultNormText) gives an empty text; writing it does nothing.
 #pragma once
 
+#include "core/TQClass_StringList.h"
 #include "core/TQ_Quarvo.h"
 #include "runtime/QuarvoLayerSigns.h"
 #include "tables/IQuarvoDictionaries.h"
@@ -13,7 +14,6 @@
 
 namespace quarvo {
 
-class TQClass_IDList;
 class TQClass_LocalizeStrings;
 
 // Class 888: 1 Intensity (byte), 2 Sign1, 3 Sign2 (16 bits), 4 SignColor, 5 BackColor ($FFFFFF), 6 BarWide (100),
@@ -54,6 +54,20 @@ class TQClass_DictionaryCodeTypes : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryCodeTypes, TQ_Quarvo)
 public:
     void InitProperties() override;
+    TQClass_IDList* Types() const { return GetObjectAs<TQClass_IDList>(1); }
+    TQClass_IDList* Transitions() const { return GetObjectAs<TQClass_IDList>(2); }
+    TQClass_IDList* Attributes() const { return GetObjectAs<TQClass_IDList>(3); }
+};
+
+// How a number written after a code is translated (property 5 of a code).
+enum class TDictCodeTranslateNumberType : quint8 {
+    dctnu_Empty,
+    dctnu_Anteil1,
+    dctnu_Anteil2,
+    dctnu_Menge1,
+    dctnu_Menge2,
+    dctnu_Qualitaet,
+    dctnu_Menge3
 };
 
 // Class 738: 1 CodeStandard (16 bits), 2 the stored long text, 3 Norm, 4 Sign, 5 Graphic, 6 Grammar,
@@ -110,8 +124,16 @@ public:
     quint32 CodeBaseOptions() const { return GetPVWord32(3); }
     void SetCodeBaseOptions(quint32 Value) { SetPVWord32(3, Value); }
     TQClass_DictionaryCodeDefs* CodeDefs() const { return GetObjectAs<TQClass_DictionaryCodeDefs>(4); }
+    TDictCodeTranslateNumberType TranslateNumberType() const {
+        return static_cast<TDictCodeTranslateNumberType>(GetPVByte(5));
+    }
+    void SetTranslateNumberType(TDictCodeTranslateNumberType Value) { SetPVByte(5, quint8(Value)); }
     quint8 SymbolLogGroup() const { return GetPVByte(7); }
     void SetSymbolLogGroup(quint8 Value) { SetPVByte(7, Value); }
+    TQClass_DictionaryCodeTypes* CodeTypes() const { return GetObjectAs<TQClass_DictionaryCodeTypes>(8); }
+    // The code's input categories, comma-separated; empty means every category.
+    QString CodeCategories() const { return GetPVString(9); }
+    void SetCodeCategories(const QString& Value) { SetPVString(9, Value); }
 
     // Bit 4 and bit 5 of CodeBaseOptions.
     bool SyntaxOptionMeasurementPoint() const { return GetItemOption(3, 4); }
@@ -121,6 +143,11 @@ public:
     // Bit 7 of CodeBaseOptions: the depth of the layer's underside is not part of the text.
     bool TranslateOptionTopDepthOnly() const { return GetItemOption(3, 7); }
     void SetTranslateOptionTopDepthOnly(bool Value) { SetItemOption(3, 7, Value); }
+
+    // The single option word of older dictionary formats: bit 1 no following separator, 5 colon, 6 bracket,
+    // 7 exclude the following code, and one bit for the number type (Menge1 2, Anteil1 3, Anteil2 4, Menge2 8,
+    // Qualitaet 9, Menge3 10; none for dctnu_Empty or a value past the last member).
+    quint32 GetObjectCodeOpt() const;
 
     // Long and Norm of the default definition; empty, and writing does nothing, without one.
     QString DefaultLong() const;

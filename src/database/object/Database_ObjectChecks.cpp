@@ -2,6 +2,11 @@
 // entry numbers taken by other objects, and the GUIDs two databases share. Every value of the conditions is bound.
 #include "database/object/TQClass_Database.h"
 
+#include "database/object/TQClass_DatabaseProject.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "tables/TQClass_CopyGUIDsDiffs.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -157,6 +162,51 @@ bool TQClass_Database::OBJECT_QuarvoGUIDSOK(TQClass_Database& ASourceDB, TQClass
         ok = own->QuarvoGUIDSOK(*source, ADiffs) && ok;
     }
     return ok;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Linked object types
+
+void TQClass_Database::OBJECT_PrepareLinkedObjectTypes(const QString& AObjectTypeDesc,
+                                                       const TQClass_ObjectTypeDefinitions* ASourceObjectTypeDefinitions,
+                                                       const QString& AProjectID,
+                                                       TObjectTypeRegisterOptions ObjectTypeRegisterOptions,
+                                                       const TStringList* LoadTabs, const TStringList* SkipTabs) {
+    TStringList objectTypes;
+    objectTypes.Add(AObjectTypeDesc);
+    if (QuarvoObjectTypeDefinitions) QuarvoObjectTypeDefinitions->GetLinkedObjectTypes(AObjectTypeDesc, objectTypes);
+    const TQClass_ObjectTypeDefinitions* source =
+        ASourceObjectTypeDefinitions ? ASourceObjectTypeDefinitions : QuarvoObjectTypeDefinitions;
+    for (int i = 0; i < objectTypes.Count(); ++i) {
+        const QString& descriptor = objectTypes[i];
+        const TQClass_ObjectTypeDefinitions* from =
+            source && source->HasObjectType(descriptor, false) ? source : QuarvoObjectTypeDefinitions;
+        if (from && from->ObjectTypeIsDocumentDescription(descriptor)) {
+            OBJECTTYPE_Register(descriptor, from, {});
+            OBJECTTYPE_CheckObjectTypeADCTables(descriptor);
+        } else {
+            OBJECT_RegisterLinkedObjectType(descriptor, from, AProjectID, ObjectTypeRegisterOptions, LoadTabs, SkipTabs);
+        }
+    }
+}
+
+void TQClass_Database::OBJECT_RegisterLinkedObjectType(const QString& AObjectTypeDesc,
+                                                       const TQClass_ObjectTypeDefinitions* AObjectTypeDefinitions,
+                                                       const QString& AProjectID,
+                                                       TObjectTypeRegisterOptions ObjectTypeRegisterOptions,
+                                                       const TStringList* LoadTabs, const TStringList* SkipTabs) {
+    if (OBJECTTYPE_Register(AObjectTypeDesc, AObjectTypeDefinitions, ObjectTypeRegisterOptions, LoadTabs, SkipTabs) &&
+        !AProjectID.isEmpty()) {
+        TQClass_PrjDefItems& queries = *PROJECT_Needed(AProjectID)->ProjectQueries();
+        QUERY_AddObjectTypeQuery(AObjectTypeDesc, queries);
+        QUERY_AddObjectTypeInvTypeQueries(AObjectTypeDesc, queries);
+    }
+    OBJECTTYPE_CheckObjectTypeLOCTables(AObjectTypeDesc);
+    if (!QuarvoObjectTypeDefinitions) return;
+    TStringList invTypes;
+    QuarvoObjectTypeDefinitions->GetObjectTypeInvTypes(AObjectTypeDesc, invTypes);
+    if (invTypes.Count() > 0 && MeasurementDescription()->InvTypes()->AddPossibleInvTypes(invTypes))
+        MEASUREMENTS_INVTYPESTABS(TExeCmdAction::tecmd_update, QString());
 }
 
 } // namespace quarvo

@@ -123,15 +123,11 @@ void TQClass_Database::OBJECTTYPE_CheckObjectTypeTables(const QString& AObjectTy
 
 void TQClass_Database::OBJECT_PrepareLinkedObjectTypes(const QString& AObjectTypeDesc,
                                                        const TQClass_ObjectTypeDefinitions* ASourceObjectTypeDefinitions,
-                                                       const QString&, TObjectTypeRegisterOptions,
+                                                       const QString& AProjectID, TObjectTypeRegisterOptions AOptions,
                                                        const TLTO_TabSet&, const TLTO_TabSet&) {
-    if (!FObjectTypeDefinitions->FindObjectType(AObjectTypeDesc, false)) {
-        const TQClass_ObjectTypeDefinitions* source = ASourceObjectTypeDefinitions;
-        if (!source || !source->FindObjectType(AObjectTypeDesc, false)) source = QuarvoObjectTypeDefinitions;
-        if (source && source->FindObjectType(AObjectTypeDesc, false))
-            FObjectTypeDefinitions->AddObjectType(*source, AObjectTypeDesc, false, true);
-    }
-    OBJECTTYPE_CheckObjectTypeLOCTables(AObjectTypeDesc);
+    // The table kinds a load reads or skips do not narrow the registration: every core table is registered.
+    OBJECT_PrepareLinkedObjectTypes(AObjectTypeDesc, ASourceObjectTypeDefinitions, AProjectID, AOptions, nullptr,
+                                    nullptr);
 }
 
 } // namespace quarvo

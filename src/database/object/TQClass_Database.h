@@ -228,10 +228,8 @@ public:
     // created or does not match raises; then no structure is marked. PRJ_ID leaves the structures on every path.
     void OBJECTTYPE_CheckObjectTypeTables(const QString& AObjectTypeDesc, const QString& APrefix,
                                           bool AWithProjectID);
-    // Makes the object type known to the database: taken from the source definitions (the system's when none or
-    // when they lack it) unless the database's definitions have it, then its "LOC_" tables checked. Linked object
-    // types, the registration in the object-type tables and the stored queries of a new type are not part of it
-    // yet; ALoadTabs and ASkipTabs are kept for them.
+    // OBJECT_PrepareLinkedObjectTypes of the table lists below, for a load of the table kinds: the kinds do not
+    // narrow the registration, every core table is registered.
     void OBJECT_PrepareLinkedObjectTypes(const QString& AObjectTypeDesc,
                                          const TQClass_ObjectTypeDefinitions* ASourceObjectTypeDefinitions,
                                          const QString& AProjectID, TObjectTypeRegisterOptions AOptions,
@@ -407,6 +405,22 @@ public:
     // source's of APRJID when given) and the objects of every main general-data table both databases have (both
     // within APRJID when given). Collisions go into ADiffs; true when there is none.
     bool OBJECT_QuarvoGUIDSOK(TQClass_Database& ASourceDB, TQClass_CopyGUIDsDiffs& ADiffs, const QString& APRJID);
+    // Makes the object type and every object type linked to it (in the system's definitions, depth first) known to
+    // the database with their tables, each from ASourceObjectTypeDefinitions when they have it, else from the
+    // system's definitions. A document-description type is registered without options and its document tables
+    // checked; any other goes through OBJECT_RegisterLinkedObjectType with the options and table lists.
+    void OBJECT_PrepareLinkedObjectTypes(const QString& AObjectTypeDesc,
+                                         const TQClass_ObjectTypeDefinitions* ASourceObjectTypeDefinitions,
+                                         const QString& AProjectID, TObjectTypeRegisterOptions ObjectTypeRegisterOptions,
+                                         const TStringList* LoadTabs, const TStringList* SkipTabs);
+    // Registers the object type (OBJECTTYPE_Register); when that was new and a project id is given, the opened
+    // project gets the object type's default queries. Then its LOC_ tables are checked or created, and when the
+    // measurement description takes up one of the object type's investigation types (from the system's
+    // definitions), SYS_INVTYPES and SYS_INVTABS are written again.
+    void OBJECT_RegisterLinkedObjectType(const QString& AObjectTypeDesc,
+                                         const TQClass_ObjectTypeDefinitions* AObjectTypeDefinitions,
+                                         const QString& AProjectID, TObjectTypeRegisterOptions ObjectTypeRegisterOptions,
+                                         const TStringList* LoadTabs, const TStringList* SkipTabs);
 
     // ---- object information and permissions (Database_Info.cpp)
     // Whether an object (all its inventory ids) / an inventory id has measurement rows; false without a query when
@@ -668,6 +682,9 @@ public:
     void OBJECTTYPE_LOCTABTY(TExeCmdAction AAction, const TQClass_TableStructure& AStructure);
     // One link row when the LOCTABS structure is registered; a failure raises as OBJECTTYPE_LOCTABTY's.
     void OBJECTTYPE_InsertLOCTABS(const QString& AObjectTypeDesc, const QString& ATableDesc);
+    // The ADC_ tables of document types come with the document archive: until then this raises
+    // "IERR:QDBADCTABLES" with the object type.
+    void OBJECTTYPE_CheckObjectTypeADCTables(const QString& AObjectTypeDesc);
     // The object type's row: with a version text GEN_OPT, GEN_VERS and GEN_NAME, else GEN_OPT alone.
     void OBJECTTYPE_UpdateLOCTYPES(const QString& AObjectTypeDesc, quint32 AOptions, const QString& AVersionStr,
                                    const QString& AName);

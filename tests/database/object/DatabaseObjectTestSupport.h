@@ -42,5 +42,33 @@ protected:
         SystemStructuresDatabaseTest::TearDown();
     }
 
+    // The four object-type system tables, created and recorded (GEN_VERS included).
+    void CreateObjectTypeSystemTables() {
+        using namespace quarvo;
+        Database->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QStringLiteral("LOCTYPES"),
+                                             TDDLAction::tddl_CheckOrCreate,
+                                             {TCheckTableOption::ctopt_AppendExtendedFields}, QString());
+        for (const char* table : {"LOCTABS", "LOCTABTY", "LOCSTRS"})
+            Database->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QLatin1String(table),
+                                                 TDDLAction::tddl_CheckOrCreate, {}, QString());
+        Database->OBJECTTYPE_FindVersionField();
+    }
+
+    // The object register with the columns the project operations read, INVID unique as in the program's schema.
+    void CreateObjectRegister() {
+        using namespace quarvo;
+        using quarvo::test::AddEntry;
+        TQDO_DF_TabDef objects;
+        AddEntry(objects, "PRJ_ID", TQuarvoFieldType::quarft_Text, 6);
+        AddEntry(objects, "LOCID", TQuarvoFieldType::quarft_Int);
+        AddEntry(objects, "LOCTYPE", TQuarvoFieldType::quarft_Text, 8);
+        AddEntry(objects, "INVID", TQuarvoFieldType::quarft_Text, 16, 3);
+        AddEntry(objects, "OPT_PARAM", TQuarvoFieldType::quarft_Int);
+        AddEntry(objects, "PHYSFILE", TQuarvoFieldType::quarft_Text, 20);
+        AddEntry(objects, "LONGNAME", TQuarvoFieldType::quarft_Text, 80);
+        AddEntry(objects, "ProjectGUID", TQuarvoFieldType::quarft_Text, 38);
+        CreateTable(QStringLiteral("QUARVO_LOC_LOCREG"), objects);
+    }
+
     std::unique_ptr<quarvo::TQClass_Database> Database;
 };

@@ -24,13 +24,7 @@ class ObjectTypeSystemTablesTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
         DatabaseObjectTestBase::SetUp();
-        Database->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QStringLiteral("LOCTYPES"),
-                                             TDDLAction::tddl_CheckOrCreate,
-                                             {TCheckTableOption::ctopt_AppendExtendedFields}, QString());
-        for (const char* table : {"LOCTABS", "LOCTABTY", "LOCSTRS"})
-            Database->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QLatin1String(table),
-                                                 TDDLAction::tddl_CheckOrCreate, {}, QString());
-        Database->OBJECTTYPE_FindVersionField();
+        CreateObjectTypeSystemTables();
         Source = CreateRoot<TQClass_ObjectTypeDefinitions>();
         FillSource();
     }

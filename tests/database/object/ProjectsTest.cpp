@@ -26,18 +26,7 @@ protected:
         Database->PRJMAN_Prepare();
         Database->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QStringLiteral("PRJDEFS"),
                                              TDDLAction::tddl_CheckOrCreate, {}, QString());
-        // The object register with the columns the project operations read, INVID unique as in the program's
-        // schema.
-        TQDO_DF_TabDef objects;
-        AddEntry(objects, "PRJ_ID", TQuarvoFieldType::quarft_Text, 6);
-        AddEntry(objects, "LOCID", TQuarvoFieldType::quarft_Int);
-        AddEntry(objects, "LOCTYPE", TQuarvoFieldType::quarft_Text, 8);
-        AddEntry(objects, "INVID", TQuarvoFieldType::quarft_Text, 16, 3);
-        AddEntry(objects, "OPT_PARAM", TQuarvoFieldType::quarft_Int);
-        AddEntry(objects, "PHYSFILE", TQuarvoFieldType::quarft_Text, 20);
-        AddEntry(objects, "LONGNAME", TQuarvoFieldType::quarft_Text, 80);
-        AddEntry(objects, "ProjectGUID", TQuarvoFieldType::quarft_Text, 38);
-        CreateTable(QStringLiteral("QUARVO_LOC_LOCREG"), objects);
+        CreateObjectRegister();
     }
 
     std::unique_ptr<TQClass_ProjectParams> NewProject(const QString& AId, const QString& AName) {
