@@ -1,46 +1,136 @@
-// The tree node that command windows work on, and the roots of the two object-manager trees. This is the small
-// first form that the command-window protocol needs: a node knows its commands and its default command. Building
-// the command list, filling children and the tree binding come with the node classes themselves.
+// The base class of every node of the object manager's two trees, and the root of the system tree.
+//
+// A node is a run-time object of the persisted object model that is never stored: its item list holds its child
+// nodes, and it is bound to one node of a tree view (TreeViewUI_*), which shows its caption (UserClassName), details,
+// image and has-children mark. A node starts with its expand button shown; its children are filled once, on the
+// first expansion (ExpandingEvent), and kept until a refresh (Refresh) frees them.
+//
+// The node's command list is rebuilt by every GetMethodList: the base empties it, and each node class appends its
+// entries in the order in which they are shown (AddIconMethod, AddPopupMethod, GetPluginMethodList).
+//
+// Lookups along the parent chain answer null, empty or false when a database or a node of the asked class is
+// missing; nothing here raises but COM_CheckCalledMethodReferenz and the errors of a node class's children.
 #pragma once
 
-#include "platform/ClassInfo.h"
+#include "core/TQ_Quarvo.h"
 #include "runtime/Q3_TCIdentifiers.h"
+#include "shell/TQuarvoMethods.h"
 
-#include <QList>
 #include <QString>
+
+#include <memory>
 
 namespace quarvo {
 
-// A node is the data of its item in an object-manager tree (SetItemData).
-class TQOM_Elementar : public TObject {
-public:
-    TQOM_Elementar() = default;
-    ~TQOM_Elementar() override = default;
-    TQOM_Elementar(const TQOM_Elementar&) = delete;
-    TQOM_Elementar& operator=(const TQOM_Elementar&) = delete;
+class TQClass_Database;
+class TQClass_PluginNode;
+class TQOMDB_Database;
 
-    // The commands the node offers, in the order of the command list; empty until the node has built them.
-    QList<TMethodIdent> FMethodList;
-    // The command that a double-click starts; CWT_Unknown when the node has none.
+class TQOM_Elementar : public TQ_Quarvo {
+    QUARVO_CLASS(TQOM_Elementar, TQ_Quarvo)
+public:
+    // Frees the command list, then tells the command manager that the node goes away (QOMClassDestroy).
+    ~TQOM_Elementar() override;
+
+    // DefaultMethod := CWT_Unknown; an empty command list.
+    void InitRuntime() override;
+    // "..."
+    QString GetDetails() const override;
+    // A node shows its expand button until an expansion found no children.
+    bool GetTreeViewUI_NodeHasChildren() const override { return true; }
+    // Nothing when the node has children; otherwise StartPossibleAndNotActiveMethod(DefaultMethod).
+    void TreeViewUI_HandleOnDblClick() override;
+    // ExpandingEvent; an allowed expansion is reported to the command manager (QOMClassExpanded).
+    void TreeViewUI_HandleExpandingEvent(bool& AllowExpansion) override;
+
+    // The command a double-click starts; CWT_Unknown for none.
     TMethodIdent DefaultMethod = TMethodIdent::CWT_Unknown;
+    TQ3_MethodList* MethodList() const { return FMethodList.get(); }
 
-    // The node's caption in its tree.
-    virtual QString NodeCaption() const { return QString(); }
-};
+    // ---- virtual operations of the node classes
+    virtual QString GetHint() const { return QString(); }
+    // The expansion protocol: children are filled once (TreeViewUI_CanAddChildsOnExpand, then
+    // TreeViewUI_AddChildsOnExpand inside one tree update). AllowExpansion is true when the node has children
+    // afterwards; a node that got none loses its has-children mark. An error while children are added sets the mark
+    // again and passes on; the children added so far stay.
+    virtual void ExpandingEvent(bool& AllowExpansion);
+    virtual void BeforeRefresh() {}
+    virtual void AfterRefresh() {}
+    // Empties the command list; node classes call it first and then add their entries.
+    virtual void GetMethodList();
+    // Whether the node's own configuration hides the command of that VUID; false in the base.
+    virtual bool IsHiddenQueryMethod(int AMethodVUID) const;
+    virtual bool Publication_CanSendData() const { return false; }
+    virtual bool Publication_CanSEPExport() const { return false; }
+    virtual bool Publication_CanSHPExport() const { return false; }
+    virtual bool Publication_CanCreateDatabaseReport() const { return false; }
+    virtual QString PRJ_ID() const { return QString(); }
+    virtual int LOC_ID() const { return 0; }
+    virtual QString INV_ID() const { return QString(); }
+    virtual QString GetFolderName() const { return QString(); }
 
-// The root of the database tree: caption text 2424 "Databases", image 146. Its groups and databases come with the
-// database tree.
-class TQOMDB_Databases : public TQOM_Elementar {
-public:
-    static constexpr int ImageIndex = 146;
-    QString NodeCaption() const override;
+    // ---- lookups along the parent chain
+    // The nearest ancestor that is a tree node.
+    TQOM_Elementar* ParentKnoten() const;
+    // The node itself when it is a database node, else the nearest such ancestor; null when there is none.
+    TQOMDB_Database* GetDataBaseKnoten() const;
+    // The database of that node; null without one.
+    TQClass_Database* GetDatabase() const;
+    // Its name (string property 1); empty without a database.
+    QString GetDatabaseName() const;
+    // Characters 11 to 13 of INV_ID: the measuring-point type of a measuring-point key.
+    QString INV_TYPE() const;
+
+    // ---- the command list
+    // Appends an MCT_Icon entry with both texts looked up by number (a short-name number of -1 or 0 gives an empty
+    // text) and returns it; null, with nothing added, when the command restrictions refuse the command to the user.
+    // The user rights are not asked.
+    TQ3_Method* AddIconMethod(TMethodIdent AMethodIdent, int AMethodImage, int AMethodName, int APopupImage,
+                              int AMethodShortName);
+    // Appends an MCT_Popup entry, unless IsHiddenMethod hides the command.
+    void AddPopupMethod(TMethodIdent AMethodIdent, const QString& AMethodName);
+    void AddPopupMethod(TMethodIdent AMethodIdent, int AMethodName);
+    // The graphics command: CWT_SwitchToQll while a graphics window is open, else CWT_GrfMain; image 26, text 3606.
+    void AddGraphicMethod();
+    // One entry for every registered plug-in whose node settings offer it on this node, in the order of the
+    // registrations; GlobalMethodIndex is the registration's position counted from 0.
+    void GetPluginMethodList();
+    bool IsPossiblePluginNode(const TQClass_PluginNode& APluginNode) const;
+    // The command's registration, then the database's user rights by the command's VUID, then the node's own
+    // IsHiddenQueryMethod. An unregistered command is not hidden.
+    bool IsHiddenMethod(TMethodIdent AMethodIdent) const;
+    // The node has a database, the command is registered and the user rights list it as a user command.
+    bool IsUserMethod(TMethodIdent AMethodIdent) const;
+    bool HasMethodInList(TMethodIdent AMethodIdent) const;
+    // A window of that command is open.
+    bool MethodIsActive(TMethodIdent AMethodIdent) const;
+    // Posts command code 2 with the command to the main window when the list holds it and no window of it is open.
+    void StartPossibleAndNotActiveMethod(TMethodIdent AMethodIdent);
+    // Appends the name of every entry, in list order.
+    void GetMethodNames(TStringList& AList) const;
+    // For automation callers: a command the list does not hold sets AutomationErrorCode 14 and raises text 2469.
+    void COM_CheckCalledMethodReferenz(TMethodIdent AMethodIdent) const;
+
+    // ---- refresh
+    // Nothing when an open command window refuses the change of node. Otherwise BeforeRefresh on the node and every
+    // node below it; the caption re-read; children freed (the node expanded again when it was expanded or
+    // ForceExpand asks, unless NoExpand), or, without children, the has-children mark set again (and expanded with
+    // ForceExpand unless NoExpand); last AfterRefresh on the node itself.
+    void Refresh(bool ForceExpand, bool NoExpand);
+    void BeforeRefreshChilds();
+
+private:
+    std::unique_ptr<TQ3_MethodList> FMethodList;
 };
 
 // The root of the system tree: caption text 2425, image 95. Its nodes come with the system tree.
 class TQOMSY_System : public TQOM_Elementar {
+    QUARVO_CLASS(TQOMSY_System, TQOM_Elementar)
 public:
-    static constexpr int ImageIndex = 95;
-    QString NodeCaption() const override;
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 95; }
+    // The system tree's nodes are not built yet: the root has no children to show.
+    bool GetTreeViewUI_NodeHasChildren() const override { return false; }
 };
 
 } // namespace quarvo
