@@ -55,4 +55,17 @@ TQClass_QQResult* TQClass_QQQuery::QueryResult() const {
     return GetObjectAs<TQClass_QQResult>(7);
 }
 
+int TQClass_QQQuery::ObjectCount() const {
+    return QueryResult()->Objects()->Count();
+}
+
+TQClass_QQResultObject* TQClass_QQQuery::AddResultObject(TQClass_QQResult& AResult,
+                                                         const TQClass_QQResultObject& AObject) const {
+    TQClass_QQResultObjects& Objects = *AResult.Objects();
+    if (Objects.FindObject(AObject.ObjectType(), AObject.ObjectIdent())) return nullptr;
+    return AObject.ObjectType() == TQQResultObjectType::tmofot_mespoint
+               ? Objects.AddMesPointObject(AObject.ObjectIdent(), AObject.VisName())
+               : Objects.AddLocationObject(AObject.ObjectIdent(), AObject.VisName());
+}
+
 } // namespace quarvo

@@ -12,6 +12,7 @@
 // missing; nothing here raises but COM_CheckCalledMethodReferenz and the errors of a node class's children.
 #pragma once
 
+#include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
 #include "runtime/Q3_TCIdentifiers.h"
 #include "shell/TQuarvoMethods.h"
@@ -24,7 +25,13 @@ namespace quarvo {
 
 class TQClass_Database;
 class TQClass_PluginNode;
+class TQClass_PrjDefItem;
+class TQClass_QQQuery;
+class TQClass_QQResult;
+class TQClass_QQResultObject;
 class TQOMDB_Database;
+class TQOMDB_MesQuery;
+class TQOMDB_ObjectQuery;
 
 class TQOM_Elementar : public TQ_Quarvo {
     QUARVO_CLASS(TQOM_Elementar, TQ_Quarvo)
@@ -68,6 +75,10 @@ public:
     virtual int LOC_ID() const { return 0; }
     virtual QString INV_ID() const { return QString(); }
     virtual QString GetFolderName() const { return QString(); }
+    // The query definition the node stands for; none in the base.
+    virtual TQClass_PrjDefItem* GetObjectPrjDef() const { return nullptr; }
+    virtual QString GetQueryTemplateObjectID() const { return QString(); }
+    virtual TQClass_QQResultObject* GetQueryResultObject() const { return nullptr; }
 
     // ---- lookups along the parent chain
     // The nearest ancestor that is a tree node.
@@ -110,6 +121,49 @@ public:
     void GetMethodNames(TStringList& AList) const;
     // For automation callers: a command the list does not hold sets AutomationErrorCode 14 and raises text 2469.
     void COM_CheckCalledMethodReferenz(TMethodIdent AMethodIdent) const;
+
+    // ---- the node's query (the definitions and queries belong to their lists; see TQOM_ElementarQueries.cpp)
+    // The loaded query of the node's definition, its TemplateObjID set; null without definition or while the query
+    // is not loaded.
+    TQClass_QQQuery* GetObjectQuery() const;
+    // Loads the definition's query from the database (owner "DBDEF" below a database without project, else the
+    // node's PRJ_ID); null without a database.
+    TQClass_QQQuery* ReadObjectQueryDef(TQClass_PrjDefItem& APrjDefItem) const;
+    // The loaded query, loaded when needed; null without definition.
+    TQClass_QQQuery* ObjectQueryNeeded() const;
+    // Runs a query of execute type qqqet_sqlselect in the node's database and marks it executed; groups are not
+    // run. Nothing without a database.
+    void ExecutedObjectQuery(TQClass_QQQuery& AQuery) const;
+    // ObjectQueryNeeded, run unless executed, then the detail text re-read; null without query.
+    TQClass_QQQuery* ExecutedObjectQueryNeeded();
+    // Query nodes: the object count of the executed query (run when needed), 0 for a group; 0 for other nodes.
+    int QueryObjectCount();
+    QString QueryObjectDescriptor() const;
+    QString GetQueryName() const;
+    // The query exists and is a group.
+    bool ParentIsGroup() const;
+    // The nearest object-query (measuring-point-query) node at or above the node; null when there is none.
+    TQOMDB_ObjectQuery* GetLocQueryKnoten() const;
+    TQOMDB_MesQuery* GetMesQueryKnoten() const;
+    // A database node at or above the node and no project node (the tree has no project nodes yet).
+    bool IsChildOfDatabase() const;
+
+    // ---- query nodes
+    // A new query child for the definition with the image (-1: the image of the definition's kind), its tree node
+    // added. (Queries carry no user restrictions yet, so every query gets its node.)
+    TQOMDB_ObjectQuery* AddLocQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex);
+    TQOMDB_MesQuery* AddMesQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex);
+    // Adds the result objects the node stands for to the result: true when one was added. A project id admits only
+    // objects of that project (the others are skipped). Query nodes run their query when needed and add its
+    // objects behind the progress display (text 2393), which the user may cancel.
+    bool AddObjectsToQueryResult(TQClass_QQResult& AResult, TQQResultObjectTypes AResultTypes,
+                                 const QString& AProjectID);
+    // With append: both kinds added without filter, then the projects without objects dropped; the answer of the
+    // add. Without: the result emptied first, both kinds added; true.
+    bool AddObjectsToQueryResult(TQClass_QQResult& AResult, bool AAppend);
+    // An object-query or measuring-point-query node whose query is a select marked executed: the mark cleared and
+    // the node refreshed (expanded again), so that the next expansion runs the query again. Others: nothing.
+    static void ProcessClass_RefreshExecutedQuery(TQOM_Elementar* ANode);
 
     // ---- refresh
     // Nothing when an open command window refuses the change of node. Otherwise BeforeRefresh on the node and every

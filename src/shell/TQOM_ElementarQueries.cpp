@@ -1,0 +1,195 @@
+// TQOM_Elementar: the node's query, query nodes and query results. The class is declared in TQOM_Elementar.h.
+#include "shell/TQOM_Elementar.h"
+
+#include "base/QuarvoTexts.h"
+#include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_PrjDefItems.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQResult.h"
+#include "runtime/ui/TQAction.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+
+namespace quarvo {
+
+namespace {
+
+// The image of a query node of the definition's kind.
+int QueryImageOf(const TQClass_PrjDefItem& APrjDefItem, bool AMesQuery) {
+    if (APrjDefItem.Obj_Ident() == -1) {
+        if (APrjDefItem.Obj_Config) return AMesQuery ? 236 : 235;
+        return AMesQuery ? 226 : 222;
+    }
+    const bool IsQuery = AMesQuery ? APrjDefItem.IsMesQuery() : APrjDefItem.IsLocQuery();
+    if (IsQuery) return APrjDefItem.Obj_System ? 224 : 90;
+    return APrjDefItem.Obj_System ? 225 : 193;
+}
+
+template <class TNode> TNode* NearestAtOrAbove(const TQ_Quarvo* AStart) {
+    for (const TQ_Quarvo* p = AStart; p; p = p->ParentQuarvo)
+        if (auto* Node = dynamic_cast<const TNode*>(p)) return const_cast<TNode*>(Node);
+    return nullptr;
+}
+
+// A query child of the class with the definition and the image (-1: the image of the definition's kind), bound.
+template <class TNode>
+TNode* AddQueryNode(TQOM_Elementar& AParent, TQClass_PrjDefItem* APrjDefItem, int AImageIndex, bool AMesQuery) {
+    auto* Node = AParent.AddClassToCollection<TNode>();
+    Node->QPrjDefItem = APrjDefItem;
+    Node->QueryImageIndex = AImageIndex != -1 || !APrjDefItem ? AImageIndex : QueryImageOf(*APrjDefItem, AMesQuery);
+    AParent.TreeViewUI_AddChildNode(Node, nullptr);
+    return Node;
+}
+
+} // namespace
+
+TQClass_QQQuery* TQOM_Elementar::GetObjectQuery() const {
+    const TQClass_PrjDefItem* PrjDef = GetObjectPrjDef();
+    auto* Query = PrjDef ? dynamic_cast<TQClass_QQQuery*>(PrjDef->Obj_Data()) : nullptr;
+    // The measuring-point, object and project nodes above give theirs when they come with their classes.
+    if (Query) Query->TemplateObjID.clear();
+    return Query;
+}
+
+TQClass_QQQuery* TQOM_Elementar::ReadObjectQueryDef(TQClass_PrjDefItem& APrjDefItem) const {
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return nullptr;
+    Database->QUERY_LoadData(IsChildOfDatabase() ? QStringLiteral("DBDEF") : PRJ_ID(), APrjDefItem,
+                             TStreamIdentifier::stmid_LOCMESQUERY);
+    return GetObjectQuery();
+}
+
+TQClass_QQQuery* TQOM_Elementar::ObjectQueryNeeded() const {
+    TQClass_PrjDefItem* PrjDef = GetObjectPrjDef();
+    if (!PrjDef) return nullptr;
+    if (!PrjDef->Obj_Data()) return ReadObjectQueryDef(*PrjDef);
+    return GetObjectQuery();
+}
+
+void TQOM_Elementar::ExecutedObjectQuery(TQClass_QQQuery& AQuery) const {
+    if (AQuery.QueryExecuteType() != TQQ_QueryExecuteType::qqqet_sqlselect) return;
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return;
+    // Project parameters come with the project nodes: the query runs without a project.
+    Database->QUERY_Execute(AQuery, nullptr, {}, CurrentUnitSystem, {TConvertValuesOption::usccvop_FormatValues});
+    AQuery.Executed = true;
+}
+
+TQClass_QQQuery* TQOM_Elementar::ExecutedObjectQueryNeeded() {
+    TQClass_QQQuery* Query = ObjectQueryNeeded();
+    if (!Query) return nullptr;
+    if (!Query->Executed) ExecutedObjectQuery(*Query);
+    TreeViewUI_RefreshDetailText();
+    return Query;
+}
+
+int TQOM_Elementar::QueryObjectCount() {
+    if (!dynamic_cast<TQOMDB_ObjectQuery*>(this)) return 0;
+    const TQClass_QQQuery* Query = ExecutedObjectQueryNeeded();
+    return Query && Query->Executed ? Query->ObjectCount() : 0;
+}
+
+QString TQOM_Elementar::QueryObjectDescriptor() const {
+    const TQClass_QQQuery* Query = GetObjectQuery();
+    return Query ? Query->ObjectDescriptor : QString();
+}
+
+QString TQOM_Elementar::GetQueryName() const {
+    const TQClass_QQQuery* Query = GetObjectQuery();
+    return Query ? Query->QueryName() : QString();
+}
+
+bool TQOM_Elementar::ParentIsGroup() const {
+    const TQClass_QQQuery* Query = GetObjectQuery();
+    return Query && Query->QueryExecuteType() == TQQ_QueryExecuteType::qqqet_group;
+}
+
+TQOMDB_ObjectQuery* TQOM_Elementar::GetLocQueryKnoten() const {
+    for (const TQ_Quarvo* p = this; p; p = p->ParentQuarvo)
+        if (auto* Node = dynamic_cast<const TQOMDB_ObjectQuery*>(p); Node && !dynamic_cast<const TQOMDB_MesQuery*>(p))
+            return const_cast<TQOMDB_ObjectQuery*>(Node);
+    return nullptr;
+}
+
+TQOMDB_MesQuery* TQOM_Elementar::GetMesQueryKnoten() const {
+    return NearestAtOrAbove<TQOMDB_MesQuery>(this);
+}
+
+bool TQOM_Elementar::IsChildOfDatabase() const {
+    return GetDataBaseKnoten() != nullptr;
+}
+
+// ---- query nodes
+
+TQOMDB_ObjectQuery* TQOM_Elementar::AddLocQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex) {
+    return AddQueryNode<TQOMDB_ObjectQuery>(*this, APrjDefItem, AImageIndex, false);
+}
+
+TQOMDB_MesQuery* TQOM_Elementar::AddMesQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex) {
+    return AddQueryNode<TQOMDB_MesQuery>(*this, APrjDefItem, AImageIndex, true);
+}
+
+// ---- query results
+
+bool TQOM_Elementar::AddObjectsToQueryResult(TQClass_QQResult& AResult, TQQResultObjectTypes AResultTypes,
+                                             const QString& AProjectID) {
+    const auto Admitted = [&](const TQClass_QQResultObject& AObject) {
+        return AProjectID.isEmpty() || AObject.PRJID() == AProjectID;
+    };
+    const bool WantsObjects = AResultTypes.Contains(TQQResultObjectType::tmofot_location);
+    const bool WantsMesPoints = AResultTypes.Contains(TQQResultObjectType::tmofot_mespoint);
+    auto* QueryNode = dynamic_cast<TQOMDB_ObjectQuery*>(this);
+    const bool IsMesQueryNode = dynamic_cast<TQOMDB_MesQuery*>(this) != nullptr;
+    if (!QueryNode) {
+        // Object and measuring-point nodes add their own result object.
+        const TQClass_QQResultObject* Own = GetQueryResultObject();
+        const TQClass_QQQuery* Query = GetObjectQuery();
+        if (!Own || !Query || !Admitted(*Own)) return false;
+        const bool Wanted = Own->ObjectType() == TQQResultObjectType::tmofot_mespoint ? WantsMesPoints : WantsObjects;
+        return Wanted && Query->AddResultObject(AResult, *Own) != nullptr;
+    }
+    if (IsMesQueryNode ? !WantsMesPoints : !WantsObjects) return false;
+    TQClass_QQQuery* Query = ExecutedObjectQueryNeeded();
+    if (!Query || !Query->Executed) return false;
+    const TQClass_QQResultObjects& Objects = *Query->QueryResult()->Objects();
+    bool Added = false;
+    const bool WithProgress = QAction != nullptr;
+    if (WithProgress) QAction->Start(2393, Objects.Count(), {TQDActionOption::qdaOpt_AllowCancel});
+    try {
+        for (int i = 0; i < Objects.Count(); ++i) {
+            const TQClass_QQResultObject* Object = Objects.ResultObject(i);
+            if (WithProgress) QAction->SetActionTxtInc(Object->VisName());
+            if (WithProgress && ProgressCancelled) break;
+            // A result is not ordered by project: objects of other projects are skipped, not the end of the walk.
+            if (!Admitted(*Object)) continue;
+            if (Query->AddResultObject(AResult, *Object)) Added = true;
+        }
+    } catch (...) {
+        if (WithProgress) QAction->Stop();
+        throw;
+    }
+    if (WithProgress) QAction->Stop();
+    return Added;
+}
+
+bool TQOM_Elementar::AddObjectsToQueryResult(TQClass_QQResult& AResult, bool AAppend) {
+    const TQQResultObjectTypes Both{TQQResultObjectType::tmofot_location, TQQResultObjectType::tmofot_mespoint};
+    if (AAppend) {
+        const bool Added = AddObjectsToQueryResult(AResult, Both, QString());
+        AResult.DeleteUnUsedProjects();
+        return Added;
+    }
+    AResult.Clear();
+    AddObjectsToQueryResult(AResult, Both, QString());
+    return true;
+}
+
+void TQOM_Elementar::ProcessClass_RefreshExecutedQuery(TQOM_Elementar* ANode) {
+    if (!dynamic_cast<TQOMDB_ObjectQuery*>(ANode)) return;
+    TQClass_QQQuery* Query = ANode->GetObjectQuery();
+    if (!Query || Query->QueryExecuteType() != TQQ_QueryExecuteType::qqqet_sqlselect || !Query->Executed) return;
+    Query->Executed = false;
+    ANode->Refresh(true, false);
+}
+
+} // namespace quarvo
