@@ -10,6 +10,7 @@
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Database.h"
@@ -115,6 +116,27 @@ TEST_F(DatabaseTreeTest, TheDatabasesMarkedToOpenAutomaticallyAreOpenedAndADupli
     Node(QStringLiteral("Same [1]")).TreeViewUI_ExpandNode(false);
     EXPECT_EQ(Shown, QStringList(GetText(3012)));
     EXPECT_FALSE(Node(QStringLiteral("Same [1]")).DatabaseIsOpen());
+}
+
+TEST_F(DatabaseTreeTest, TheDatabaseListForAPickLeavesOutTheNamedDatabaseInAnyCaseAndClosedOnesOnRequest) {
+    Root().TreeViewUI_ExpandNode(false);
+    Root().OpenDatabase(QStringLiteral("Grouped"));
+    ASSERT_TRUE(Node(QStringLiteral("Grouped")).DatabaseIsOpen());
+    struct Case {
+        TQOMDB_DatabasesAddOptions Options;
+        QString Ignore;
+        QStringList Listed;
+    };
+    for (const Case& C : {Case{{}, QStringLiteral("same [1]"), {"Grouped", "Same"}},
+                          Case{{TQOMDB_DatabasesAddOption::tdbt_OpenDB}, QString(), {"Grouped"}},
+                          Case{{TQOMDB_DatabasesAddOption::tdbt_OpenDB}, QStringLiteral("GROUPED"), {}}}) {
+        TQuarvoListView List;
+        Root().ListViewUI_AddDatabases(List.ListViewHandler(), C.Options, C.Ignore);
+        QStringList Listed;
+        for (int i = 0; i < List.topLevelItemCount(); ++i) Listed << List.topLevelItem(i)->text(0);
+        EXPECT_EQ(Listed, C.Listed) << C.Ignore.toStdString();
+        for (TQ_Object* Item : Root().Items()) static_cast<TQ_Quarvo*>(Item)->ListViewUI_ClearConnection();
+    }
 }
 
 TEST_F(DatabaseTreeTest, ANewDatabaseGoesBeforeTheFirstUngroupedNameThatIsNotSmaller) {
