@@ -24,6 +24,8 @@
 namespace quarvo {
 
 class TQClass_Database;
+class TQClass_DocumentItem;
+class TQClass_DocumentsOfObject;
 class TQClass_PluginNode;
 class TQClass_PrjDefItem;
 class TQClass_QQQuery;
@@ -79,6 +81,17 @@ public:
     virtual TQClass_PrjDefItem* GetObjectPrjDef() const { return nullptr; }
     virtual QString GetQueryTemplateObjectID() const { return QString(); }
     virtual TQClass_QQResultObject* GetQueryResultObject() const { return nullptr; }
+    // Documents: the node shows a document, a folder of documents, their id and item, the set they belong to.
+    virtual bool IsDocument() const { return false; }
+    virtual bool IsDocumentFolder() const { return false; }
+    virtual int ADC_ID() const { return 0; }
+    virtual TQClass_DocumentItem* GetADCObject() const { return nullptr; }
+    virtual TQClass_DocumentsOfObject* GetADCObjects() const { return nullptr; }
+    // Appends the ids of the node's documents (graphic documents only on request) to the list when one is given;
+    // whether there is one. False in the base.
+    virtual bool GetADCIds(TStringList* AList, bool AGraphicsOnly) const;
+    virtual void CloseADCData() {}
+    virtual bool ShowDocumentsNodeOnlyIfDocsExists() const { return true; }
 
     // ---- lookups along the parent chain
     // The nearest ancestor that is a tree node.
@@ -164,6 +177,19 @@ public:
     // An object-query or measuring-point-query node whose query is a select marked executed: the mark cleared and
     // the node refreshed (expanded again), so that the next expansion runs the query again. Others: nothing.
     static void ProcessClass_RefreshExecutedQuery(TQOM_Elementar* ANode);
+
+    // ---- documents (see TQOM_ElementarDocuments.cpp)
+    // Adds the commands of the document to the command list being built: the preview (unless the document is a
+    // placeholder, a link, a PDF, a map, a shape or ECW file or a video) and the special entries of its kind, each
+    // CWT_ADCStartMethod; the last one added becomes DefaultMethod. Special entries need a database, are left out
+    // for a read-only document unless the kind allows it, and for a document type that forbids editing.
+    void CheckADCPreviewOrSpecialMethod(const TQClass_DocumentItem& ADocument);
+    // The node and everything below it, depth first: the last document element met with that id; null when none.
+    TQOM_Elementar* FindDocument(int ADocumentID) const;
+    // The first node above the node that is neither a documents node nor a document element; null when none.
+    TQOM_Elementar* GetDocumentsOwnerNode() const;
+    // The node's documents child exists and holds a document.
+    bool HasDocuments() const;
 
     // ---- refresh
     // Nothing when an open command window refuses the change of node. Otherwise BeforeRefresh on the node and every

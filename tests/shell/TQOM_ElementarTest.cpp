@@ -11,10 +11,10 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
-#include "shell/MethodTestSupport.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoOM.h"
+#include "shell/TreeNodeTestSupport.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "support/QuarvoTest.h"
 
@@ -48,38 +48,20 @@ public:
 };
 QUARVO_CLASS_IMPL(TTestNode)
 
-class TreeNodeTest : public QuarvoTest {
+class TreeNodeTest : public TreeNodeFixture {
 protected:
     void SetUp() override {
-        QuarvoTest::SetUp();
-        Handler = std::make_unique<TQuarvoMethodHandler>();
-        QuarvoMethodHandler = Handler.get();
-        ApplicationMainForm = &MainWindow;
-        MainFormContainer = &Area;
-        auto* Holder = new QWidget;
-        Area.addWidget(Holder);
-        MethodPlaceHolder = Holder;
-        ExecModalHandler = [](QDialog&) { return mrOk; };
+        TreeNodeFixture::SetUp();
         Node = CreateRuntime<TTestNode>();
         Node->TreeViewUI_AddRootClassNode(Tree.TreeViewHandler());
     }
     void TearDown() override {
-        for (TQuarvoMethodForm* Form : QList<TQuarvoMethodForm*>(ScreenMethodForms())) delete Form;
-        FreeReleasedForms();
         Node.reset();
-        ApplicationMainForm = nullptr;
-        MainFormContainer = nullptr;
-        MethodPlaceHolder = nullptr;
-        QuarvoMethodHandler = nullptr;
-        Handler.reset();
+        TreeNodeFixture::TearDown();
     }
     QTreeWidgetItem* Item() const { return Tree.topLevelItem(0); }
     bool HasButton() const { return Item()->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator; }
 
-    std::unique_ptr<TQuarvoMethodHandler> Handler;
-    TMainWindowStub MainWindow;
-    QStackedWidget Area;
-    TQuarvoTreeView Tree;
     std::unique_ptr<TTestNode> Node;
 };
 
