@@ -1,6 +1,7 @@
 #include "queries/RegisterClassIds_queries.h"
 
 #include "core/TQ_ClassRegistry.h"
+#include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
 
@@ -11,6 +12,8 @@ void RegisterClassIds_queries() {
     RegisterQuarvoClass(TQClass_QQResultObjects::Class(), 323);
     RegisterQuarvoClass(TQClass_QQResult::Class(), 324);
     RegisterQuarvoClass(TQClass_QQQuery::Class(), 416);
+    RegisterQuarvoClass(TQClass_QQConfig::Class(), 423);
+    RegisterQuarvoClass(TQClass_QQConfigSysExecute::Class(), 430);
 }
 
 } // namespace quarvo

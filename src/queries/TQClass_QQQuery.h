@@ -16,6 +16,7 @@
 
 namespace quarvo {
 
+class TQClass_QQConfig;
 class TQClass_QQResult;
 class TQClass_QQResultObject;
 class TQuarvoStream;
@@ -57,6 +58,9 @@ public:
     TQQ_QueryResultType QueryResultType() const { return static_cast<TQQ_QueryResultType>(GetPVByte(4)); }
     void SetQueryResultType(TQQ_QueryResultType Value) { SetPVByte(4, quint8(Value)); }
     TQClass_QQResult* QueryResult() const;
+    // Child 5.
+    TQClass_QQConfig* GetQueryConfig() const;
+    TQClass_QQConfig* QueryConfig() const { return GetQueryConfig(); }
     bool AllowForeignObjects() const { return GetPVBoolean(10); }
     void SetAllowForeignObjects(bool Value) { SetPVBoolean(10, Value); }
     bool ReplaceDefaultQuarvoQuery() const { return GetPVBoolean(13); }

@@ -24,6 +24,7 @@
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
+#include "queries/TQClass_QQSystemQuery.h"
 #include "runtime/Q3_TCConstants.h"
 #include "runtime/QuarvoSecretStore.h"
 #include "runtime/io/QuarvoFiles.h"
@@ -116,6 +117,7 @@ void ResetGlobalState() {
     QOMDB_DatabasesRoot = nullptr;
     QOMSY_SystemRoot = nullptr;
     QuarvoMethodRestrictions = nullptr;
+    QuarvoSystemQueries = nullptr;
     PendingMethodParams.clear();
     delete GLOBAL_Images;
     GLOBAL_Images = nullptr;
