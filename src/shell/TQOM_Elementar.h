@@ -31,6 +31,7 @@ class TQClass_PrjDefItem;
 class TQClass_QQQuery;
 class TQClass_QQResult;
 class TQClass_QQResultObject;
+class TQClass_QQSystemQuery;
 class TQOMDB_Database;
 class TQOMDB_MesQuery;
 class TQOMDB_ObjectQuery;
@@ -166,6 +167,18 @@ public:
     // added. (Queries carry no user restrictions yet, so every query gets its node.)
     TQOMDB_ObjectQuery* AddLocQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex);
     TQOMDB_MesQuery* AddMesQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex);
+    // The system-query nodes below the node: every system query that the current user may see, that replaces no
+    // default query and that the database places below nodes of that kind, in the order of its OrderID and then
+    // its name. Nothing without a database.
+    void AddSystemQueriesNodes(TQQ_QueryParentNodeType AParentNodeType, TQQ_QueryResultTypes AResultTypes,
+                               const QString& ACondition);
+    // A query node (image 235 for objects, 236 for measuring points) over a definition made for it and owned by it;
+    // null, with the node removed again, when CheckAddQueryToQOM refuses it or adding it raised (the error is
+    // dropped).
+    TQOMDB_ObjectQuery* AddSystemQueryKnoten(const TQClass_QQSystemQuery& ASystemQuery);
+    // On a freshly added query node: true unless the query shows only when it finds objects
+    // (OnlyIfResultsExists), has no parameters and its run finds none.
+    bool CheckAddQueryToQOM(TQClass_QQQuery& AQuery);
     // Adds the result objects the node stands for to the result: true when one was added. A project id admits only
     // objects of that project (the others are skipped). Query nodes run their query when needed and add its
     // objects behind the progress display (text 2393), which the user may cancel.

@@ -5,10 +5,17 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "platform/StringList.h"
+#include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
+#include "queries/TQClass_QQSystemQuery.h"
 #include "runtime/ui/TQAction.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScopeGuard>
 
 namespace quarvo {
 
@@ -127,6 +134,68 @@ TQOMDB_ObjectQuery* TQOM_Elementar::AddLocQueryKnoten(TQClass_PrjDefItem* APrjDe
 
 TQOMDB_MesQuery* TQOM_Elementar::AddMesQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex) {
     return AddQueryNode<TQOMDB_MesQuery>(*this, APrjDefItem, AImageIndex, true);
+}
+
+void TQOM_Elementar::AddSystemQueriesNodes(TQQ_QueryParentNodeType AParentNodeType, TQQ_QueryResultTypes AResultTypes,
+                                           const QString& ACondition) {
+    const TQClass_Database* Database = GetDatabase();
+    if (!Database || !QuarvoSystemQueries) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto RestoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    TStringList Sorted;
+    Sorted.SetSorted(true);
+    Sorted.SetDuplicates(TDuplicates::dupAccept);
+    for (int i = 0; i < QuarvoSystemQueries->Count(); ++i) {
+        TQClass_QQSystemQuery* SystemQuery = QuarvoSystemQueries->SystemQuery(i);
+        const TQClass_QQQuery* Query = SystemQuery ? SystemQuery->GetQQQuery() : nullptr;
+        // Queries carry no user restrictions yet: every user may see them.
+        if (!Query || Query->ReplaceDefaultQuarvoQuery()) continue;
+        if (!Database->QUERY_CanAddQueryToQOM(*Query, AParentNodeType, AResultTypes, ACondition)) continue;
+        const QString Key =
+            QStringLiteral("%1").arg(Query->GetQueryConfig()->ConfigSysExecute()->OrderID(), 10, 10, QLatin1Char('0')) +
+            Query->QueryName();
+        Sorted.AddObject(Key, SystemQuery);
+    }
+    for (int i = 0; i < Sorted.Count(); ++i)
+        AddSystemQueryKnoten(*static_cast<TQClass_QQSystemQuery*>(Sorted.Objects(i)));
+}
+
+TQOMDB_ObjectQuery* TQOM_Elementar::AddSystemQueryKnoten(const TQClass_QQSystemQuery& ASystemQuery) {
+    const TQClass_QQQuery& Query = *ASystemQuery.GetQQQuery();
+    TQOMDB_ObjectQuery* Node = nullptr;
+    switch (Query.QueryResultType()) {
+    case TQQ_QueryResultType::qqqrt_loc:
+        Node = AddClassToCollection<TQOMDB_ObjectQuery>();
+        Node->QueryImageIndex = 235;
+        break;
+    case TQQ_QueryResultType::qqqrt_mes:
+        Node = AddClassToCollection<TQOMDB_MesQuery>();
+        Node->QueryImageIndex = 236;
+        break;
+    default:
+        return nullptr;
+    }
+    try {
+        auto Definition = CreateRoot<TQClass_PrjDefItem>();
+        Definition->Obj_Free = true;
+        Definition->SetObj_Name(Query.QueryName());
+        Definition->InitializeQuery(&Query);
+        Definition->Obj_EnhDesc = ASystemQuery.FileName;
+        Node->QPrjDefItem = Definition.release();
+        TreeViewUI_AddChildNode(Node, nullptr);
+        if (TQClass_QQQuery* NodeQuery = Node->GetObjectQuery(); NodeQuery && Node->CheckAddQueryToQOM(*NodeQuery))
+            return Node;
+    } catch (const std::exception&) {
+        // A system query that cannot be shown here is left out.
+    }
+    TreeViewUI_RemoveChildNode(Node);
+    return nullptr;
+}
+
+bool TQOM_Elementar::CheckAddQueryToQOM(TQClass_QQQuery& AQuery) {
+    if (!AQuery.GetQueryConfig()->ConfigSysExecute()->OnlyIfResultsExists() || AQuery.HasParams()) return true;
+    const TQClass_QQQuery* Executed = ExecutedObjectQueryNeeded();
+    return Executed && Executed->ObjectCount() > 0;
 }
 
 // ---- query results

@@ -7,7 +7,11 @@
 #include "core/QuarvoRegistry.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_PrjDefItems.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "queries/TQClass_QQConfig.h"
+#include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQSystemQuery.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
@@ -137,6 +141,57 @@ TEST_F(DatabaseTreeTest, TheDatabaseListForAPickLeavesOutTheNamedDatabaseInAnyCa
         EXPECT_EQ(Listed, C.Listed) << C.Ignore.toStdString();
         for (TQ_Object* Item : Root().Items()) static_cast<TQ_Quarvo*>(Item)->ListViewUI_ClearConnection();
     }
+}
+
+TEST_F(DatabaseTreeTest, SystemQueriesPlacedBelowADatabaseFollowTheirOrderAndOneWhoseRunFailsIsLeftOut) {
+    auto SystemQueries = CreateRoot<TQClass_QQSystemQueries>();
+    QuarvoSystemQueries = SystemQueries.get();
+    struct Entry {
+        const char* Name;
+        int OrderID;
+        TQQ_QueryParentNodeType Parent;
+        bool OnlyIfResults, Replaces;
+    };
+    const TQQ_QueryParentNodeType Db = TQQ_QueryParentNodeType::qqqn_Database;
+    for (const Entry& E : {Entry{"Late", 10, Db, false, false}, Entry{"Early", 2, Db, false, false},
+                           Entry{"Found only", 5, Db, true, false},
+                           Entry{"Project", 1, TQQ_QueryParentNodeType::qqqn_Project, false, false},
+                           Entry{"Replacing", 1, Db, false, true}}) {
+        auto* SystemQuery = SystemQueries->AddClassToCollection<TQClass_QQSystemQuery>();
+        SystemQuery->FileName = QString::fromLatin1(E.Name) + QStringLiteral(".QRY");
+        TQClass_QQQuery& Query = *SystemQuery->GetQQQuery();
+        Query.SetQueryName(QString::fromLatin1(E.Name));
+        Query.SetQueryType(TQQ_QueryType::qqqqt_SysExecute);
+        Query.SetReplaceDefaultQuarvoQuery(E.Replaces);
+        TQClass_QQConfigSysExecute& Placement = *Query.GetQueryConfig()->ConfigSysExecute();
+        Placement.SetOrderID(E.OrderID);
+        Placement.SetParentNodeType(E.Parent);
+        Placement.SetOnlyIfResultsExists(E.OnlyIfResults);
+    }
+    Root().TreeViewUI_ExpandNode(false);
+    TQOMDB_Database& Database = *Root().OpenDatabase(QStringLiteral("Grouped"));
+    ASSERT_TRUE(Database.DatabaseIsOpen());
+    EXPECT_TRUE(Database.FDatabase->QUERY_HasNodeQueries(Db));
+    EXPECT_FALSE(Database.FDatabase->QUERY_HasNodeQueries(TQQ_QueryParentNodeType::qqqn_Mespoint));
+
+    const int Before = Database.Count();
+    Database.AddSystemQueriesNodes(Db, {TQQ_QueryResultType::qqqrt_loc}, QString());
+    QStringList Added;
+    for (int i = Before; i < Database.Count(); ++i) {
+        auto* Node = static_cast<TQOM_Elementar*>(Database.At(i));
+        Added << Node->UserClassName();
+        EXPECT_EQ(Node->ClassImageIndex(), 235);
+        EXPECT_TRUE(Node->GetObjectPrjDef()->Obj_Free);
+    }
+    // "Found only" must run before it is shown; the query engine cannot run it yet, and a system query whose run
+    // raises is left out without the error.
+    EXPECT_EQ(Added, QStringList({"Early", "Late"}));
+    auto Probe = CreateRoot<TQClass_QQQuery>();
+    EXPECT_THROW(Database.FDatabase->QUERY_Execute(*Probe, nullptr, {}, QString(), {}), EQuarvoError);
+    EXPECT_EQ(static_cast<TQOM_Elementar*>(Database.At(Before))->GetObjectPrjDef()->Obj_EnhDesc,
+              QStringLiteral("Early.QRY"));
+    Database.AddSystemQueriesNodes(Db, {TQQ_QueryResultType::qqqrt_mes}, QString());
+    EXPECT_EQ(Database.Count(), Before + 2) << "no measuring-point queries";
 }
 
 TEST_F(DatabaseTreeTest, ANewDatabaseGoesBeforeTheFirstUngroupedNameThatIsNotSmaller) {
