@@ -28,6 +28,7 @@ class TQClass_DocumentItem;
 class TQClass_DocumentsOfObject;
 class TQClass_PluginNode;
 class TQClass_PrjDefItem;
+class TQClass_PrjDefItems;
 class TQClass_QQQuery;
 class TQClass_QQResult;
 class TQClass_QQResultObject;
@@ -161,6 +162,17 @@ public:
     TQOMDB_MesQuery* GetMesQueryKnoten() const;
     // A database node at or above the node and no project node (the tree has no project nodes yet).
     bool IsChildOfDatabase() const;
+
+    // True for a node without definition; otherwise the database is not read-only and the query is a user query.
+    bool CanModifyQuery() const;
+    // A node with a definition whose query is a user query.
+    bool CanDuplicateQuery() const;
+    // The query list of the node's database with the pool "DBDEF"; null and an empty pool without a database.
+    // (Project query lists come with the project nodes.)
+    TQClass_PrjDefItems* GetObjectPrjDefs(QString& APool) const;
+    // The database, the node's definition and the list it belongs to; true when all three exist.
+    bool GetObjectPrjDefInfo(TQClass_Database*& ADatabase, TQClass_PrjDefItem*& APrjDefItem,
+                             TQClass_PrjDefItems*& APrjDefItems, QString& APool) const;
 
     // ---- query nodes
     // A new query child for the definition with the image (-1: the image of the definition's kind), its tree node

@@ -126,6 +126,34 @@ bool TQOM_Elementar::IsChildOfDatabase() const {
     return GetDataBaseKnoten() != nullptr;
 }
 
+bool TQOM_Elementar::CanModifyQuery() const {
+    if (!GetObjectPrjDef()) return true;
+    if (const TQClass_Database* Database = GetDatabase(); Database && Database->INFO_StateIsReadOnly()) return false;
+    const TQClass_QQQuery* Query = GetObjectQuery();
+    return Query && Query->QueryType() == TQQ_QueryType::qqqqt_User;
+}
+
+bool TQOM_Elementar::CanDuplicateQuery() const {
+    const TQClass_QQQuery* Query = GetObjectPrjDef() ? GetObjectQuery() : nullptr;
+    return Query && Query->QueryType() == TQQ_QueryType::qqqqt_User;
+}
+
+TQClass_PrjDefItems* TQOM_Elementar::GetObjectPrjDefs(QString& APool) const {
+    APool.clear();
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return nullptr;
+    APool = QStringLiteral("DBDEF");
+    return Database->DatabaseQueries();
+}
+
+bool TQOM_Elementar::GetObjectPrjDefInfo(TQClass_Database*& ADatabase, TQClass_PrjDefItem*& APrjDefItem,
+                                         TQClass_PrjDefItems*& APrjDefItems, QString& APool) const {
+    ADatabase = GetDatabase();
+    APrjDefItem = GetObjectPrjDef();
+    APrjDefItems = GetObjectPrjDefs(APool);
+    return ADatabase && APrjDefItem && APrjDefItems;
+}
+
 // ---- query nodes
 
 TQOMDB_ObjectQuery* TQOM_Elementar::AddLocQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex) {

@@ -9,6 +9,7 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "platform/StringList.h"
 #include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQSystemQuery.h"
@@ -192,6 +193,18 @@ TEST_F(DatabaseTreeTest, SystemQueriesPlacedBelowADatabaseFollowTheirOrderAndOne
               QStringLiteral("Early.QRY"));
     Database.AddSystemQueriesNodes(Db, {TQQ_QueryResultType::qqqrt_mes}, QString());
     EXPECT_EQ(Database.Count(), Before + 2) << "no measuring-point queries";
+
+    // An edited system-query file: its nodes take the new query, to be run again.
+    auto* Early = static_cast<TQOM_Elementar*>(Database.At(Before));
+    Early->GetObjectQuery()->Executed = true;
+    SystemQueries->SystemQuery(1)->GetQQQuery()->SetQueryName(QStringLiteral("First"));
+    TStringList Files;
+    Files.Add(QStringLiteral("early.qry"));
+    Files.Add(QStringLiteral("nowhere.qry"));
+    Root().RefreshSysQueries(Files);
+    EXPECT_EQ(Window->DatabaseTree()->topLevelItem(0)->child(1)->child(0)->child(0)->text(0), QStringLiteral("First"));
+    EXPECT_EQ(Early->GetQueryName(), QStringLiteral("First"));
+    EXPECT_FALSE(Early->GetObjectQuery()->Executed);
 }
 
 TEST_F(DatabaseTreeTest, ANewDatabaseGoesBeforeTheFirstUngroupedNameThatIsNotSmaller) {

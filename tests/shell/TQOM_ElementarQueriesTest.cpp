@@ -116,4 +116,19 @@ TEST_F(QueryNodeTest, OnlyAnExecutedSelectIsMarkedForAnotherRunAndRefreshed) {
     }
 }
 
+TEST_F(QueryNodeTest, OnlyUserQueriesMayBeChangedOrDuplicatedAndANodeWithoutQueryOnlyChanged) {
+    EXPECT_TRUE(Parent->CanModifyQuery());
+    EXPECT_FALSE(Parent->CanDuplicateQuery());
+    TQClass_PrjDefItem& User = Definition(QStringLiteral("LOCQUERY"), TQQ_QueryExecuteType::qqqet_sqlselect);
+    TQOMDB_ObjectQuery* UserNode = Parent->AddLocQueryKnoten(&User, -1);
+    EXPECT_TRUE(UserNode->CanModifyQuery());
+    EXPECT_TRUE(UserNode->CanDuplicateQuery());
+    User.Query()->SetQueryType(TQQ_QueryType::qqqqt_SysExecute);
+    EXPECT_FALSE(UserNode->CanModifyQuery());
+    EXPECT_FALSE(UserNode->CanDuplicateQuery());
+    QString Pool = QStringLiteral("?");
+    EXPECT_EQ(UserNode->GetObjectPrjDefs(Pool), nullptr) << "no database";
+    EXPECT_TRUE(Pool.isEmpty());
+}
+
 } // namespace

@@ -8,14 +8,20 @@
 #include "core/TQE_CustomViewHandlers.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_PrjDefItems.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "platform/StringList.h"
 #include "platform/SysUtils.h"
+#include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQSystemQuery.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
 
 #include <QCoreApplication>
 
+#include <functional>
 #include <vector>
 
 namespace quarvo {
@@ -207,6 +213,33 @@ bool TQOMDB_Databases::HasOpenDatabase() const {
     for (TQ_Object* Item : Items())
         if (auto* Node = dynamic_cast<TQOMDB_Database*>(Item); Node && Node->DatabaseIsOpen()) return true;
     return false;
+}
+
+void TQOMDB_Databases::RefreshSysQueries(const TStringList& AFileNames) {
+    for (int i = 0; QuarvoSystemQueries && i < AFileNames.Count(); ++i)
+        if (const TQClass_QQSystemQuery* SystemQuery = QuarvoSystemQueries->FindSystemQueryByFileName(AFileNames[i]))
+            RefreshSysQuery(*SystemQuery->GetQQQuery(), AFileNames[i]);
+}
+
+void TQOMDB_Databases::RefreshSysQuery(const TQClass_QQQuery& AQuery, const QString& AFileName) {
+    const std::function<void(TQ_Quarvo&)> Walk = [&](TQ_Quarvo& AParent) {
+        for (TQ_Object* Item : AParent.Items()) {
+            auto* Child = dynamic_cast<TQ_Quarvo*>(Item);
+            if (!Child) continue;
+            auto* QueryNode = dynamic_cast<TQOMDB_ObjectQuery*>(Child);
+            TQClass_PrjDefItem* Definition = QueryNode ? QueryNode->QPrjDefItem : nullptr;
+            if (Definition && Definition->Query() && SameText(Definition->Obj_EnhDesc, AFileName)) {
+                const bool WasExecuted = Definition->Query()->Executed;
+                Definition->InitializeQuery(&AQuery);
+                Definition->Query()->Executed = false;
+                Definition->SetObj_Name(AQuery.QueryName());
+                QueryNode->TreeViewUI_RefreshNodeName();
+                if (WasExecuted) QueryNode->Refresh(false, true);
+            }
+            Walk(*Child);
+        }
+    };
+    Walk(*this);
 }
 
 TQOMDB_Database* TQOMDB_Databases::COM_OpenDatabase(const QString& ADatabaseName, const QString& AUserName,

@@ -17,6 +17,7 @@
 namespace quarvo {
 
 class TQClass_Database;
+class TQClass_QQQuery;
 class TQE_CustomListViewHandler;
 class TQOMDB_Database;
 
@@ -75,6 +76,12 @@ public:
     TQOMDB_Database* AddNewDB(int AIndex);
     // The database of some node is open.
     bool HasOpenDatabase() const;
+    // For each file name, the system query loaded from it (when there is one) refreshes its nodes (RefreshSysQuery).
+    void RefreshSysQueries(const TStringList& AFileNames);
+    // Every query node below the root whose definition holds a query and came from that file (without regard to
+    // case) takes a fresh copy of the query, not executed, and its name; a node whose query had run is refreshed
+    // without expanding, which drops its results.
+    void RefreshSysQuery(const TQClass_QQQuery& AQuery, const QString& AFileName);
 
     // ---- automation
     // Opens the database of that name with the login (an empty user name or password becomes one blank), given to
