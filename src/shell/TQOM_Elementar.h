@@ -175,6 +175,11 @@ public:
                              TQClass_PrjDefItems*& APrjDefItems, QString& APool) const;
 
     // ---- query nodes
+    // A node for a new definition: added and selected at once when the node has its children; otherwise the node is
+    // refreshed and expanded (its filling adds the new node) and then the child node of the definition selected.
+    void AddNewQueryNode(TQClass_PrjDefItem* APrjDefItem, TQQ_QueryResultType AResultType);
+    // Selects the direct child query node of the definition; nothing when there is none.
+    void SelectQueryNode(const TQClass_PrjDefItem* APrjDefItem);
     // A new query child for the definition with the image (-1: the image of the definition's kind), its tree node
     // added. (Queries carry no user restrictions yet, so every query gets its node.)
     TQOMDB_ObjectQuery* AddLocQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex);
@@ -209,6 +214,14 @@ public:
     // CWT_ADCStartMethod; the last one added becomes DefaultMethod. Special entries need a database, are left out
     // for a read-only document unless the kind allows it, and for a document type that forbids editing.
     void CheckADCPreviewOrSpecialMethod(const TQClass_DocumentItem& ADocument);
+    // Whether the command can open the node's document (ADocument := GetADCObject, ADatabase := the database;
+    // false without either): the graphics window a graphic document, the RTF editor an RTF document, the PDF and
+    // link commands their kinds, the map window a map while no map window is open and the map rebuild while one is;
+    // any other command: true.
+    bool ADCCanOpenInDocumentMethod(TMethodIdent AMethodIdent, TQClass_DocumentItem*& ADocument,
+                                    TQClass_Database*& ADatabase) const;
+    // An open command window shows the node's document; false without a database.
+    bool ADCOpenInDocumentMethod() const;
     // The node and everything below it, depth first: the last document element met with that id; null when none.
     TQOM_Elementar* FindDocument(int ADocumentID) const;
     // The first node above the node that is neither a documents node nor a document element; null when none.

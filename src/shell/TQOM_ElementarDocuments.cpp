@@ -7,6 +7,7 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "runtime/Q3_TCConstants.h"
+#include "shell/TQuarvoMethods.h"
 #include "shell/tree/TQOMDB_Documents.h"
 
 namespace quarvo {
@@ -51,6 +52,36 @@ void TQOM_Elementar::CheckADCPreviewOrSpecialMethod(const TQClass_DocumentItem& 
         if (AddIconMethod(TMethodIdent::CWT_ADCStartMethod, Row.Image, Row.Text, Row.PopupImage, -1))
             DefaultMethod = TMethodIdent::CWT_ADCStartMethod;
     }
+}
+
+bool TQOM_Elementar::ADCCanOpenInDocumentMethod(TMethodIdent AMethodIdent, TQClass_DocumentItem*& ADocument,
+                                                TQClass_Database*& ADatabase) const {
+    ADocument = GetADCObject();
+    ADatabase = GetDatabase();
+    if (!ADocument || !ADatabase) return false;
+    const bool MapWindowOpen = QuarvoMethods && QuarvoMethods->HasMethodForm(TMethodIdent::CWT_VYRA);
+    switch (AMethodIdent) {
+    case TMethodIdent::CWT_GrfMain:
+        return IsGraphicFileExt(ADocument->ADC_TYPE());
+    case TMethodIdent::CWT_ADCRTF:
+        return ADocument->IsRTF();
+    case TMethodIdent::CWT_FuncADCShowPDF:
+        return ADocument->IsPDF();
+    case TMethodIdent::CWT_FuncADCShowADCL:
+        return ADocument->IsADCL();
+    case TMethodIdent::CWT_VYRA:
+        return ADocument->IsVYRAMap() && !MapWindowOpen;
+    case TMethodIdent::CWT_RebuildVYRA:
+        return ADocument->IsVYRAMap() && MapWindowOpen;
+    default:
+        return true;
+    }
+}
+
+bool TQOM_Elementar::ADCOpenInDocumentMethod() const {
+    const TQClass_Database* Database = GetDatabase();
+    return Database && QuarvoMethods &&
+           QuarvoMethods->ADCUsedInMethod(Database->DatabaseName(), QString::number(ADC_ID()));
 }
 
 TQOM_Elementar* TQOM_Elementar::FindDocument(int ADocumentID) const {

@@ -156,6 +156,26 @@ bool TQOM_Elementar::GetObjectPrjDefInfo(TQClass_Database*& ADatabase, TQClass_P
 
 // ---- query nodes
 
+void TQOM_Elementar::AddNewQueryNode(TQClass_PrjDefItem* APrjDefItem, TQQ_QueryResultType AResultType) {
+    if (Count() > 0) {
+        TreeViewUI_ExpandNode(false);
+        TQOMDB_ObjectQuery* Node = AResultType == TQQ_QueryResultType::qqqrt_mes ? AddMesQueryKnoten(APrjDefItem, -1)
+                                                                                 : AddLocQueryKnoten(APrjDefItem, -1);
+        Node->TreeViewUI_SelectNode();
+        return;
+    }
+    Refresh(true, false);
+    SelectQueryNode(APrjDefItem);
+}
+
+void TQOM_Elementar::SelectQueryNode(const TQClass_PrjDefItem* APrjDefItem) {
+    for (TQ_Object* Item : Items())
+        if (auto* Node = dynamic_cast<TQOMDB_ObjectQuery*>(Item); Node && Node->QPrjDefItem == APrjDefItem) {
+            Node->TreeViewUI_SelectNode();
+            return;
+        }
+}
+
 TQOMDB_ObjectQuery* TQOM_Elementar::AddLocQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex) {
     return AddQueryNode<TQOMDB_ObjectQuery>(*this, APrjDefItem, AImageIndex, false);
 }

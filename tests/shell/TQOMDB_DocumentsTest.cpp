@@ -155,6 +155,35 @@ TEST_F(DocumentNodesTest, PublicationIsOfferedForAFolderWithAGraphicDocumentOnly
     EXPECT_EQ(Ids.ToQStringList(), QStringList({"2"}));
 }
 
+TEST_F(DocumentNodesTest, ADocumentOpensOnlyInTheCommandsOfItsKind) {
+    TQClass_DocumentStructureNode& Folder = *Structure->AddFolder(Root(), QStringLiteral("Folder"));
+    AddDocument(Folder, 1, QStringLiteral("PDF"), false);
+    AddDocument(Folder, 2, QStringLiteral("QGF"), false);
+    Documents->AddDocumentElements(false);
+    TQOMDB_DocumentElement& FolderElement = Element(*Documents, 0);
+    TQOMDB_DocumentElement& Pdf = Element(FolderElement, 0);
+    TQOMDB_DocumentElement& Graphic = Element(FolderElement, 1);
+    EXPECT_EQ(Pdf.GetDocumentFolder(), &FolderElement);
+    EXPECT_EQ(FolderElement.GetDocumentFolder(), &FolderElement);
+    EXPECT_EQ(Graphic.GetDocumentFolder(), &FolderElement);
+
+    struct Case {
+        TQOMDB_DocumentElement* Element;
+        TMethodIdent Ident;
+        bool Opens;
+    };
+    for (const Case& C :
+         {Case{&Pdf, TMethodIdent::CWT_FuncADCShowPDF, true}, Case{&Pdf, TMethodIdent::CWT_ADCRTF, false},
+          Case{&Pdf, TMethodIdent::CWT_GrfMain, false}, Case{&Graphic, TMethodIdent::CWT_GrfMain, true},
+          Case{&Graphic, TMethodIdent::CWT_WebMap, true}, Case{&FolderElement, TMethodIdent::CWT_WebMap, false}}) {
+        TQClass_DocumentItem* Document = nullptr;
+        TQClass_Database* Db = nullptr;
+        EXPECT_EQ(C.Element->ADCCanOpenInDocumentMethod(C.Ident, Document, Db), C.Opens) << int(C.Ident);
+        EXPECT_EQ(Db, Database.get());
+    }
+    EXPECT_FALSE(Pdf.ADCOpenInDocumentMethod()) << "no window shows it";
+}
+
 TEST_F(DocumentNodesTest, DoubleClickingADocumentPostsItsDefaultCommand) {
     AddDocument(Root(), 7, QStringLiteral("JPG"), false);
     Documents->AddDocumentElements(false);

@@ -131,4 +131,38 @@ TEST_F(QueryNodeTest, OnlyUserQueriesMayBeChangedOrDuplicatedAndANodeWithoutQuer
     EXPECT_TRUE(Pool.isEmpty());
 }
 
+// A node whose filling shows a query node for every definition of its list.
+class TQueriesNode : public TQOM_Elementar {
+    QUARVO_CLASS(TQueriesNode, TQOM_Elementar)
+public:
+    void TreeViewUI_AddChildsOnExpand() override {
+        for (TQClass_PrjDefItem* Item : *Shown) AddLocQueryKnoten(Item, -1);
+    }
+    std::vector<TQClass_PrjDefItem*>* Shown = nullptr;
+};
+QUARVO_CLASS_IMPL(TQueriesNode)
+
+TEST_F(QueryNodeTest, ANewQueryNodeIsSelectedWhetherTheParentWasFilledOrNot) {
+    std::vector<TQClass_PrjDefItem*> Shown;
+    auto* Queries = Parent->AddClassToCollection<TQueriesNode>();
+    Queries->Shown = &Shown;
+    Parent->TreeViewUI_AddChildNode(Queries, nullptr);
+    const auto SelectedCaption = [&] { return Tree.Selected() ? Tree.Selected()->text(0) : QString(); };
+
+    TQClass_PrjDefItem& First = Definition(QStringLiteral("LOCQUERY"), TQQ_QueryExecuteType::qqqet_sqlselect);
+    First.SetObj_Name(QStringLiteral("First"));
+    Shown.push_back(&First);
+    Queries->AddNewQueryNode(&First, TQQ_QueryResultType::qqqrt_loc);
+    EXPECT_EQ(Queries->Count(), 1) << "filled by its expansion";
+    EXPECT_EQ(SelectedCaption(), QStringLiteral("First"));
+
+    TQClass_PrjDefItem& Second = Definition(QStringLiteral("MESQUERY"), TQQ_QueryExecuteType::qqqet_sqlselect);
+    Second.SetObj_Name(QStringLiteral("Second"));
+    Shown.push_back(&Second);
+    Queries->AddNewQueryNode(&Second, TQQ_QueryResultType::qqqrt_mes);
+    ASSERT_EQ(Queries->Count(), 2);
+    EXPECT_NE(dynamic_cast<TQOMDB_MesQuery*>(Queries->At(1)), nullptr);
+    EXPECT_EQ(SelectedCaption(), QStringLiteral("Second"));
+}
+
 } // namespace
