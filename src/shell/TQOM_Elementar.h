@@ -75,6 +75,11 @@ public:
     virtual bool Publication_CanSEPExport() const { return false; }
     virtual bool Publication_CanSHPExport() const { return false; }
     virtual bool Publication_CanCreateDatabaseReport() const { return false; }
+    // Object-query nodes (object nodes come with their class).
+    virtual bool Publication_CanXMLExport() const;
+    // Object-query nodes with a database and a query whose object type's first core structure of kind 10 is the
+    // main table.
+    virtual bool Publication_CanUnzipDataSequences() const;
     virtual QString PRJ_ID() const { return QString(); }
     virtual int LOC_ID() const { return 0; }
     virtual QString INV_ID() const { return QString(); }

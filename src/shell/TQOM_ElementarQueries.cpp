@@ -5,6 +5,7 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/StringList.h"
 #include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
@@ -12,6 +13,8 @@
 #include "queries/TQClass_QQSystemQuery.h"
 #include "runtime/ui/TQAction.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -124,6 +127,20 @@ TQOMDB_MesQuery* TQOM_Elementar::GetMesQueryKnoten() const {
 
 bool TQOM_Elementar::IsChildOfDatabase() const {
     return GetDataBaseKnoten() != nullptr;
+}
+
+bool TQOM_Elementar::Publication_CanXMLExport() const {
+    return dynamic_cast<const TQOMDB_ObjectQuery*>(this) && !dynamic_cast<const TQOMDB_MesQuery*>(this);
+}
+
+bool TQOM_Elementar::Publication_CanUnzipDataSequences() const {
+    if (!Publication_CanXMLExport()) return false;
+    const TQClass_Database* Database = GetDatabase();
+    const TQClass_QQQuery* Query = Database ? ObjectQueryNeeded() : nullptr;
+    if (!Query) return false;
+    const TQClass_TableStructure* Structure =
+        Database->ObjectTypeDefinitions()->FindObjectTypeCoreStructure(Query->ObjectDescriptor, 10, false, -1);
+    return Structure && Structure->Description() && Structure->Description()->IsMainTab();
 }
 
 bool TQOM_Elementar::CanModifyQuery() const {

@@ -65,6 +65,11 @@ TEST_F(QueryNodeTest, AQueryNodeWithoutImageTakesTheImageOfItsDefinitionsKind) {
     EXPECT_EQ(Tree.topLevelItem(0)->child(Parent->Count() - 1)->text(0), Loc);
     EXPECT_EQ(Given->GetLocQueryKnoten(), Given);
     EXPECT_EQ(Given->GetMesQueryKnoten(), nullptr);
+    EXPECT_TRUE(Given->Publication_CanXMLExport());
+    EXPECT_FALSE(Given->Publication_CanUnzipDataSequences()) << "no database";
+    EXPECT_FALSE(Parent->AddMesQueryKnoten(&Definition(Mes, TQQ_QueryExecuteType::qqqet_sqlselect), 1)
+                     ->Publication_CanXMLExport());
+    EXPECT_FALSE(Parent->Publication_CanXMLExport());
 
     // A definition made for the node is freed with it.
     auto Own = CreateRoot<TQClass_PrjDefItem>();
