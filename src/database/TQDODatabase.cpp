@@ -389,31 +389,37 @@ void TQDODatabase::QDO_ConnectFDC(const QString& AOptionalConnectionString, bool
 
         QDO_SetConnectionLogin(!TrimRight(settings.UserName()).isEmpty(), settings.UserName(), settings.Password());
 
-        // A file database has no users: without a stored login it opens with blanks instead of asking.
-        if ((provider == ProviderType_MSAccess || provider == ProviderType_SQLite) && settings.UserName().isEmpty() &&
-            settings.Password().isEmpty()) {
-            settings.SetUserName(QStringLiteral(" "));
-            settings.SetPassword(QStringLiteral(" "));
-            settings.SetUseStoredPassword(true);
-        }
+        if (FHasRuntimeLogin) {
+            QDO_SetConnectionLogin(true, FRuntimeUserName, FRuntimePassword);
+            FFDCCon->Connect();
+        } else {
+            // A file database has no users: without a stored login it opens with blanks instead of asking.
+            if ((provider == ProviderType_MSAccess || provider == ProviderType_SQLite) &&
+                settings.UserName().isEmpty() && settings.Password().isEmpty()) {
+                settings.SetUserName(QStringLiteral(" "));
+                settings.SetPassword(QStringLiteral(" "));
+                settings.SetUseStoredPassword(true);
+            }
 
-        const bool tryDirect = SkipLogin || !settings.UserName().isEmpty() || !settings.Password().isEmpty() ||
-                               settings.ConnectionString().contains(QStringLiteral("OSAuthent=Yes"), Qt::CaseInsensitive);
-        if (tryDirect) {
-            try {
-                FFDCCon->Connect();
-            } catch (const std::exception&) {
-                if (SkipLogin || hasPassword) throw;
-                settings.SetUserName(user);
+            const bool tryDirect =
+                SkipLogin || !settings.UserName().isEmpty() || !settings.Password().isEmpty() ||
+                settings.ConnectionString().contains(QStringLiteral("OSAuthent=Yes"), Qt::CaseInsensitive);
+            if (tryDirect) {
+                try {
+                    FFDCCon->Connect();
+                } catch (const std::exception&) {
+                    if (SkipLogin || hasPassword) throw;
+                    settings.SetUserName(user);
+                    settings.SetPassword(QString());
+                    QDO_DatabaseLogin(userEnabled);
+                }
+            } else {
+                settings.SetUserName(QString());
                 settings.SetPassword(QString());
                 QDO_DatabaseLogin(userEnabled);
+                settings.SetUserName(QString());
+                settings.SetPassword(QString());
             }
-        } else {
-            settings.SetUserName(QString());
-            settings.SetPassword(QString());
-            QDO_DatabaseLogin(userEnabled);
-            settings.SetUserName(QString());
-            settings.SetPassword(QString());
         }
 
         QDO_InitProviderSettings();
@@ -447,6 +453,12 @@ void TQDODatabase::QDO_DatabaseLogin(bool UserEnabled) {
     settings.SetUserName(user);
     QDO_SetConnectionLogin(true, user, password);
     FFDCCon->Connect();
+}
+
+void TQDODatabase::QDO_SetRuntimeLogin(const QString& AUserName, const QString& APassword) {
+    FHasRuntimeLogin = true;
+    FRuntimeUserName = AUserName;
+    FRuntimePassword = APassword;
 }
 
 void TQDODatabase::QDO_CloseDataBase() {

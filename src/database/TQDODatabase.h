@@ -179,6 +179,10 @@ public:
     void QDO_ConnectFDC(const QString& AOptionalConnectionString, bool SkipLogin);
     // Closes and frees the connection; nothing when closed.
     virtual void QDO_CloseDataBase();
+    // A login for this run (given by an automation caller): the next opening connects with it, without login dialog,
+    // in place of the stored login. Like a login typed at the dialog it stays in memory and never reaches the
+    // settings. Connection-string items USER_NAME and PASSWORD still take precedence.
+    void QDO_SetRuntimeLogin(const QString& AUserName, const QString& APassword);
     // "DriverID=MSAcc;Database=<file>" for a file ending in ".MDB" or ".ACCDB" (any case), else "".
     static QString QDO_AccessConnectionString(const QString& AFileName);
     // The connection string as the editor of the shell (QDOConnectionEditor) returns it when confirmed; unchanged
@@ -433,6 +437,9 @@ protected:
     TQDO_ProviderType FProviderType = TQDO_ProviderType::ProviderType_Unknown;
     bool FIsOpen = false;
     bool FShowQDOCursor = true;
+    bool FHasRuntimeLogin = false;
+    QString FRuntimeUserName;
+    QString FRuntimePassword;
     std::unique_ptr<TQDOConnection> FFDCCon;
     std::unique_ptr<TQDODatabaseLogger> FLogger;
     bool FQDOUniqueLocationID = false;

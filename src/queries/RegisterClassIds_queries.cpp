@@ -2,6 +2,7 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "queries/TQClass_MacroParser.h"
+#include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
 
@@ -13,6 +14,8 @@ void RegisterClassIds_queries() {
     RegisterQuarvoClass(TQClass_QQResult::Class(), 324);
     RegisterQuarvoClass(TQClass_QQQuery::Class(), 416);
     RegisterQuarvoClass(TQClass_MacroParser::Class(), 1099);
+    RegisterQuarvoClass(TQClass_QQConfig::Class(), 423);
+    RegisterQuarvoClass(TQClass_QQConfigSysExecute::Class(), 430);
 }
 
 } // namespace quarvo

@@ -1,5 +1,6 @@
 #include "queries/TQClass_QQQuery.h"
 
+#include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQResult.h"
 
 #include "base/EQuarvoError.h"
@@ -16,6 +17,7 @@ void TQClass_QQQuery::InitProperties() {
     if (InitProperty<TQ_PropertyByte>(2)) SetQueryType(TQQ_QueryType::qqqqt_User);
     if (InitProperty<TQ_PropertyByte>(3)) SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_sqlselect);
     if (InitProperty<TQ_PropertyByte>(4)) SetQueryResultType(TQQ_QueryResultType::qqqrt_loc);
+    InitQuarvoClass(TQClass_QQConfig::Class(), 5, 1);
     InitQuarvoClass(TQClass_QQResult::Class(), 7);
     if (InitProperty<TQ_PropertyByte>(10)) SetAllowForeignObjects(false);
     if (InitProperty<TQ_PropertyByte>(13)) SetReplaceDefaultQuarvoQuery(false);
@@ -53,6 +55,23 @@ void TQClass_QQQuery::ChangeQueryPrjID(const QString&, const QString&) {}
 
 TQClass_QQResult* TQClass_QQQuery::QueryResult() const {
     return GetObjectAs<TQClass_QQResult>(7);
+}
+
+TQClass_QQConfig* TQClass_QQQuery::GetQueryConfig() const {
+    return GetObjectAs<TQClass_QQConfig>(5);
+}
+
+int TQClass_QQQuery::ObjectCount() const {
+    return QueryResult()->Objects()->Count();
+}
+
+TQClass_QQResultObject* TQClass_QQQuery::AddResultObject(TQClass_QQResult& AResult,
+                                                         const TQClass_QQResultObject& AObject) const {
+    TQClass_QQResultObjects& Objects = *AResult.Objects();
+    if (Objects.FindObject(AObject.ObjectType(), AObject.ObjectIdent())) return nullptr;
+    return AObject.ObjectType() == TQQResultObjectType::tmofot_mespoint
+               ? Objects.AddMesPointObject(AObject.ObjectIdent(), AObject.VisName())
+               : Objects.AddLocationObject(AObject.ObjectIdent(), AObject.VisName());
 }
 
 } // namespace quarvo

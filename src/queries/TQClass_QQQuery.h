@@ -16,7 +16,9 @@
 
 namespace quarvo {
 
+class TQClass_QQConfig;
 class TQClass_QQResult;
+class TQClass_QQResultObject;
 class TQuarvoStream;
 
 // Class 416: 1 QueryName (text 1955 "Unnamed" when new), 2 QueryType (byte, qqqqt_User), 3 QueryExecuteType (byte,
@@ -56,6 +58,9 @@ public:
     TQQ_QueryResultType QueryResultType() const { return static_cast<TQQ_QueryResultType>(GetPVByte(4)); }
     void SetQueryResultType(TQQ_QueryResultType Value) { SetPVByte(4, quint8(Value)); }
     TQClass_QQResult* QueryResult() const;
+    // Child 5.
+    TQClass_QQConfig* GetQueryConfig() const;
+    TQClass_QQConfig* QueryConfig() const { return GetQueryConfig(); }
     bool AllowForeignObjects() const { return GetPVBoolean(10); }
     void SetAllowForeignObjects(bool Value) { SetPVBoolean(10, Value); }
     bool ReplaceDefaultQuarvoQuery() const { return GetPVBoolean(13); }
@@ -65,6 +70,20 @@ public:
 
     // The object type (query type qqqqt_LocTypes) or measuring-point type (qqqqt_InvTypes) of a default query.
     QString ObjectDescriptor;
+
+    // The number of objects of the result.
+    int ObjectCount() const;
+    // The query asks for parameters before it runs. The query has no single queries (which hold the parameters)
+    // yet: false.
+    bool HasParams() const { return false; }
+    // A copy of the result object appended to the result, unless the result holds an object of that kind and id;
+    // the new object, or null when it was there already.
+    TQClass_QQResultObject* AddResultObject(TQClass_QQResult& AResult, const TQClass_QQResultObject& AObject) const;
+
+    // Run-time only: the query ran since it was loaded or its mark was last cleared; the object that a query of
+    // the kind "below this object" works for.
+    bool Executed = false;
+    QString TemplateObjID;
 };
 
 } // namespace quarvo

@@ -14,4 +14,8 @@ public:
     bool MethodAvailable(int AMethodIdent) const;
 };
 
+// The restrictions of the system configuration, which the command lists of the tree nodes ask; null while none are
+// loaded, and then every command is available.
+inline TQClass_MethodRestrictionConfig* QuarvoMethodRestrictions = nullptr;
+
 } // namespace quarvo

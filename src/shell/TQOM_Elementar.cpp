@@ -1,14 +1,275 @@
 #include "shell/TQOM_Elementar.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_UserRights.h"
+#include "database/TQDODatabase.h"
+#include "database/object/TQClass_Database.h"
+#include "platform/Messages.h"
+#include "platform/StringList.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/Q3BForm.h"
+#include "shell/TQClass_MethodRestrictionConfig.h"
+#include "shell/TQClass_PluginConfiguration.h"
+#include "shell/TQuarvoMethods.h"
+#include "shell/TQuarvoOM.h"
+#include "shell/tree/TQOMDB_Database.h"
 
 namespace quarvo {
 
-QString TQOMDB_Databases::NodeCaption() const {
-    return GetText(2424);
+QUARVO_CLASS_IMPL(TQOM_Elementar)
+QUARVO_CLASS_IMPL(TQOMSY_System)
+
+namespace {
+
+constexpr int PopupImagePlugin = 259; // PR_COMPlugin
+
+const TQ3_MethodReferenz* FindReferenz(TMethodIdent AMethodIdent) {
+    return QuarvoMethods ? QuarvoMethods->MethodReferenzes.FindMethodReferenz(AMethodIdent) : nullptr;
 }
 
-QString TQOMSY_System::NodeCaption() const {
+// The text of that number; -1 and 0 give an empty text.
+QString TextOrEmpty(int Ident) {
+    return Ident > 0 ? GetText(quint16(Ident)) : QString();
+}
+
+} // namespace
+
+TQOM_Elementar::~TQOM_Elementar() {
+    FMethodList.reset();
+    if (QuarvoMethods) QuarvoMethods->QOMClassDestroy(this);
+}
+
+void TQOM_Elementar::InitRuntime() {
+    inherited::InitRuntime();
+    DefaultMethod = TMethodIdent::CWT_Unknown;
+    FMethodList = std::make_unique<TQ3_MethodList>();
+}
+
+QString TQOM_Elementar::GetDetails() const {
+    return QStringLiteral("...");
+}
+
+void TQOM_Elementar::TreeViewUI_HandleOnDblClick() {
+    if (Count() > 0) return;
+    if (DefaultMethod != TMethodIdent::CWT_Unknown) StartPossibleAndNotActiveMethod(DefaultMethod);
+}
+
+void TQOM_Elementar::TreeViewUI_HandleExpandingEvent(bool& AllowExpansion) {
+    ExpandingEvent(AllowExpansion);
+    if (AllowExpansion && QuarvoMethods) QuarvoMethods->QOMClassExpanded(this);
+}
+
+void TQOM_Elementar::ExpandingEvent(bool& AllowExpansion) {
+    AllowExpansion = false;
+    if (Count() > 0) {
+        AllowExpansion = true;
+        return;
+    }
+    TreeViewUI_BeginUpdate();
+    try {
+        if (TreeViewUI_CanAddChildsOnExpand()) {
+            TreeViewUI_AddChildsOnExpand();
+            AllowExpansion = Count() > 0;
+            if (!AllowExpansion) TreeViewUI_SetHasChildren(false);
+        }
+    } catch (...) {
+        // The user can try again.
+        TreeViewUI_SetHasChildren(true);
+        TreeViewUI_EndUpdate();
+        throw;
+    }
+    TreeViewUI_EndUpdate();
+}
+
+void TQOM_Elementar::GetMethodList() {
+    FMethodList->Methods.FreeAll();
+}
+
+bool TQOM_Elementar::IsHiddenQueryMethod(int AMethodVUID) const {
+    Q_UNUSED(AMethodVUID);
+    return false;
+}
+
+// ---- lookups
+
+TQOM_Elementar* TQOM_Elementar::ParentKnoten() const {
+    for (TQ_Quarvo* p = ParentQuarvo; p; p = p->ParentQuarvo)
+        if (auto* Node = dynamic_cast<TQOM_Elementar*>(p)) return Node;
+    return nullptr;
+}
+
+TQOMDB_Database* TQOM_Elementar::GetDataBaseKnoten() const {
+    for (const TQ_Quarvo* p = this; p; p = p->ParentQuarvo)
+        if (auto* Node = dynamic_cast<const TQOMDB_Database*>(p)) return const_cast<TQOMDB_Database*>(Node);
+    return nullptr;
+}
+
+TQClass_Database* TQOM_Elementar::GetDatabase() const {
+    const TQOMDB_Database* Node = GetDataBaseKnoten();
+    return Node ? Node->FDatabase : nullptr;
+}
+
+QString TQOM_Elementar::GetDatabaseName() const {
+    const TQClass_Database* Database = GetDatabase();
+    return Database ? Database->DatabaseName() : QString();
+}
+
+QString TQOM_Elementar::INV_TYPE() const {
+    return INV_ID().mid(10, 3);
+}
+
+// ---- the command list
+
+TQ3_Method* TQOM_Elementar::AddIconMethod(TMethodIdent AMethodIdent, int AMethodImage, int AMethodName, int APopupImage,
+                                          int AMethodShortName) {
+    if (QuarvoMethodRestrictions && !QuarvoMethodRestrictions->MethodAvailable(int(AMethodIdent))) return nullptr;
+    auto Entry = std::make_unique<TQ3_Method>(AMethodIdent, TMethodCallType::MCT_Icon, AMethodImage, APopupImage, -1,
+                                              true, TextOrEmpty(AMethodName), TextOrEmpty(AMethodShortName));
+    TQ3_Method* Result = Entry.get();
+    FMethodList->Methods.Add(std::move(Entry));
+    return Result;
+}
+
+void TQOM_Elementar::AddPopupMethod(TMethodIdent AMethodIdent, const QString& AMethodName) {
+    if (IsHiddenMethod(AMethodIdent)) return;
+    FMethodList->Methods.Add(std::make_unique<TQ3_Method>(AMethodIdent, TMethodCallType::MCT_Popup, 0, -1, -1, true,
+                                                          AMethodName, QString()));
+}
+
+void TQOM_Elementar::AddPopupMethod(TMethodIdent AMethodIdent, int AMethodName) {
+    AddPopupMethod(AMethodIdent, GetText(quint16(AMethodName)));
+}
+
+void TQOM_Elementar::AddGraphicMethod() {
+    const bool GraphicOpen = QuarvoMethods && QuarvoMethods->HasMethodForm(TMethodIdent::CWT_GrfMain);
+    AddIconMethod(GraphicOpen ? TMethodIdent::CWT_SwitchToQll : TMethodIdent::CWT_GrfMain, 26, 3606, -1, -1);
+}
+
+void TQOM_Elementar::GetPluginMethodList() {
+    if (!QuarvoMethods) return;
+    const TQ3_MethodReferenzes& Refs = QuarvoMethods->MethodReferenzes;
+    for (int i = 0; i < Refs.Count(); ++i) {
+        const TQClass_PluginConfiguration* Config = Refs.Item(i)->PluginConfig();
+        if (!Config || !Config->PluginNode() || !IsPossiblePluginNode(*Config->PluginNode())) continue;
+        TMethodIdent Ident;
+        switch (Config->PluginType()) {
+        case TPluginType::pt_QuarvoMonitored:
+            Ident = TMethodIdent::CWT_ExecuteNETPlugin;
+            break;
+        case TPluginType::pt_WPF:
+            Ident = TMethodIdent::CWT_ExecuteWPFPlugin;
+            break;
+        case TPluginType::pt_ExePlugin:
+            Ident = TMethodIdent::CWT_ExecuteExePlugin;
+            break;
+        default:
+            continue;
+        }
+        FMethodList->Methods.Add(std::make_unique<TQ3_Method>(Ident, TMethodCallType::MCT_Icon, Config->ImageIndex,
+                                                              PopupImagePlugin, i, true, Config->DisplayName(),
+                                                              QString()));
+    }
+}
+
+bool TQOM_Elementar::IsPossiblePluginNode(const TQClass_PluginNode& APluginNode) const {
+    const auto StateOffered = [](TPluginNodeState State, bool IsOpen) {
+        switch (State) {
+        case TPluginNodeState::pns_both:
+            return true;
+        case TPluginNodeState::pns_open:
+            return IsOpen;
+        case TPluginNodeState::pns_closed:
+            return !IsOpen;
+        default:
+            return false;
+        }
+    };
+    if (const auto* Node = dynamic_cast<const TQOMDB_Database*>(this))
+        return APluginNode.AvailableOnDatabase() && StateOffered(APluginNode.DBNodeState(), Node->DatabaseIsOpen());
+    // Project, query, object and measuring-point nodes answer with their own classes.
+    return false;
+}
+
+bool TQOM_Elementar::IsHiddenMethod(TMethodIdent AMethodIdent) const {
+    const TQ3_MethodReferenz* Ref = FindReferenz(AMethodIdent);
+    if (!Ref) return false;
+    if (const TQClass_Database* Database = GetDatabase();
+        Database && Database->UserRights() && Database->UserRights()->IsHiddenMethod(Ref->MethodVUID))
+        return true;
+    return IsHiddenQueryMethod(Ref->MethodVUID);
+}
+
+bool TQOM_Elementar::IsUserMethod(TMethodIdent AMethodIdent) const {
+    const TQClass_Database* Database = GetDatabase();
+    if (!Database || !Database->UserRights()) return false;
+    const TQ3_MethodReferenz* Ref = FindReferenz(AMethodIdent);
+    return Ref && Database->UserRights()->IsUserMethod(Ref->MethodVUID);
+}
+
+bool TQOM_Elementar::HasMethodInList(TMethodIdent AMethodIdent) const {
+    return FMethodList->HasMethod(AMethodIdent);
+}
+
+bool TQOM_Elementar::MethodIsActive(TMethodIdent AMethodIdent) const {
+    return QuarvoMethods && QuarvoMethods->HasMethodForm(AMethodIdent);
+}
+
+void TQOM_Elementar::StartPossibleAndNotActiveMethod(TMethodIdent AMethodIdent) {
+    if (!HasMethodInList(AMethodIdent) || MethodIsActive(AMethodIdent)) return;
+    if (ApplicationMainForm)
+        PostMessage(ApplicationMainForm, QuarvoMQ3Message(), MQ3_StartMethod, LPARAM(AMethodIdent));
+}
+
+void TQOM_Elementar::GetMethodNames(TStringList& AList) const {
+    for (int i = 0; i < FMethodList->Methods.Count(); ++i)
+        AList.Add(static_cast<const TQ3_Method*>(FMethodList->Methods.At(i))->MethodName);
+}
+
+void TQOM_Elementar::COM_CheckCalledMethodReferenz(TMethodIdent AMethodIdent) const {
+    if (HasMethodInList(AMethodIdent)) return;
+    AutomationErrorCode = 14;
+    throw EQuarvoError::CreateResFmt(2469, {int(AMethodIdent)});
+}
+
+// ---- refresh
+
+void TQOM_Elementar::BeforeRefreshChilds() {
+    BeforeRefresh();
+    for (TQ_Object* Item : Items())
+        if (auto* Child = dynamic_cast<TQOM_Elementar*>(Item)) Child->BeforeRefreshChilds();
+}
+
+void TQOM_Elementar::Refresh(bool ForceExpand, bool NoExpand) {
+    TMethodIdent Refusing = TMethodIdent::CWT_Unknown;
+    if (QuarvoMethods && !QuarvoMethods->CanChangeNode(true, Refusing)) return;
+    BeforeRefreshChilds();
+    TreeViewUI_BeginUpdate();
+    try {
+        TreeViewUI_RefreshNodeName();
+        if (Count() > 0) {
+            const bool WasExpanded = TreeViewUI_NodeIsExpanded();
+            if (WasExpanded) TreeViewUI_CollapseNode(false);
+            TreeViewUI_RemoveChildNodes();
+            if (!NoExpand && (ForceExpand || WasExpanded)) TreeViewUI_ExpandNode(false);
+        } else {
+            TreeViewUI_SetHasChildren(true);
+            if (ForceExpand && !NoExpand) {
+                if (TreeViewUI_NodeIsExpanded()) TreeViewUI_CollapseNode(false);
+                TreeViewUI_ExpandNode(false);
+            }
+        }
+    } catch (...) {
+        TreeViewUI_EndUpdate();
+        throw;
+    }
+    TreeViewUI_EndUpdate();
+    AfterRefresh();
+}
+
+// ---- the system tree's root
+
+QString TQOMSY_System::GetUserClassName() const {
     return GetText(2425);
 }
 

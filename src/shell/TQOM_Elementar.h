@@ -1,46 +1,259 @@
-// The tree node that command windows work on, and the roots of the two object-manager trees. This is the small
-// first form that the command-window protocol needs: a node knows its commands and its default command. Building
-// the command list, filling children and the tree binding come with the node classes themselves.
+// The base class of every node of the object manager's two trees, and the root of the system tree.
+//
+// A node is a run-time object of the persisted object model that is never stored: its item list holds its child
+// nodes, and it is bound to one node of a tree view (TreeViewUI_*), which shows its caption (UserClassName), details,
+// image and has-children mark. A node starts with its expand button shown; its children are filled once, on the
+// first expansion (ExpandingEvent), and kept until a refresh (Refresh) frees them.
+//
+// The node's command list is rebuilt by every GetMethodList: the base empties it, and each node class appends its
+// entries in the order in which they are shown (AddIconMethod, AddPopupMethod, GetPluginMethodList).
+//
+// Lookups along the parent chain answer null, empty or false when a database or a node of the asked class is
+// missing; nothing here raises but COM_CheckCalledMethodReferenz and the errors of a node class's children.
 #pragma once
 
-#include "platform/ClassInfo.h"
+#include "base/Q3_TC.h"
+#include "core/TQ_Quarvo.h"
 #include "runtime/Q3_TCIdentifiers.h"
+#include "shell/TQuarvoMethods.h"
 
-#include <QList>
 #include <QString>
+
+#include <memory>
 
 namespace quarvo {
 
-// A node is the data of its item in an object-manager tree (SetItemData).
-class TQOM_Elementar : public TObject {
-public:
-    TQOM_Elementar() = default;
-    ~TQOM_Elementar() override = default;
-    TQOM_Elementar(const TQOM_Elementar&) = delete;
-    TQOM_Elementar& operator=(const TQOM_Elementar&) = delete;
+class TQClass_Database;
+class TQClass_DocumentItem;
+class TQClass_DocumentsOfObject;
+class TQClass_PluginNode;
+class TQClass_PrjDefItem;
+class TQClass_PrjDefItems;
+class TQClass_QQQuery;
+class TQClass_QQResult;
+class TQClass_QQResultObject;
+class TQClass_QQSystemQuery;
+class TQOMDB_Database;
+class TQOMDB_MesQuery;
+class TQOMDB_ObjectQuery;
 
-    // The commands the node offers, in the order of the command list; empty until the node has built them.
-    QList<TMethodIdent> FMethodList;
-    // The command that a double-click starts; CWT_Unknown when the node has none.
+class TQOM_Elementar : public TQ_Quarvo {
+    QUARVO_CLASS(TQOM_Elementar, TQ_Quarvo)
+public:
+    // Frees the command list, then tells the command manager that the node goes away (QOMClassDestroy).
+    ~TQOM_Elementar() override;
+
+    // DefaultMethod := CWT_Unknown; an empty command list.
+    void InitRuntime() override;
+    // "..."
+    QString GetDetails() const override;
+    // A node shows its expand button until an expansion found no children.
+    bool GetTreeViewUI_NodeHasChildren() const override { return true; }
+    // Nothing when the node has children; otherwise StartPossibleAndNotActiveMethod(DefaultMethod).
+    void TreeViewUI_HandleOnDblClick() override;
+    // ExpandingEvent; an allowed expansion is reported to the command manager (QOMClassExpanded).
+    void TreeViewUI_HandleExpandingEvent(bool& AllowExpansion) override;
+
+    // The command a double-click starts; CWT_Unknown for none.
     TMethodIdent DefaultMethod = TMethodIdent::CWT_Unknown;
+    TQ3_MethodList* MethodList() const { return FMethodList.get(); }
 
-    // The node's caption in its tree.
-    virtual QString NodeCaption() const { return QString(); }
-};
+    // ---- virtual operations of the node classes
+    virtual QString GetHint() const { return QString(); }
+    // The expansion protocol: children are filled once (TreeViewUI_CanAddChildsOnExpand, then
+    // TreeViewUI_AddChildsOnExpand inside one tree update). AllowExpansion is true when the node has children
+    // afterwards; a node that got none loses its has-children mark. An error while children are added sets the mark
+    // again and passes on; the children added so far stay.
+    virtual void ExpandingEvent(bool& AllowExpansion);
+    virtual void BeforeRefresh() {}
+    virtual void AfterRefresh() {}
+    // Empties the command list; node classes call it first and then add their entries.
+    virtual void GetMethodList();
+    // Whether the node's own configuration hides the command of that VUID; false in the base.
+    virtual bool IsHiddenQueryMethod(int AMethodVUID) const;
+    virtual bool Publication_CanSendData() const { return false; }
+    virtual bool Publication_CanSEPExport() const { return false; }
+    virtual bool Publication_CanSHPExport() const { return false; }
+    virtual bool Publication_CanCreateDatabaseReport() const { return false; }
+    // Object-query nodes (object nodes come with their class).
+    virtual bool Publication_CanXMLExport() const;
+    // Object-query nodes with a database and a query whose object type's first core structure of kind 10 is the
+    // main table.
+    virtual bool Publication_CanUnzipDataSequences() const;
+    virtual QString PRJ_ID() const { return QString(); }
+    virtual int LOC_ID() const { return 0; }
+    virtual QString INV_ID() const { return QString(); }
+    virtual QString GetFolderName() const { return QString(); }
+    // The query definition the node stands for; none in the base.
+    virtual TQClass_PrjDefItem* GetObjectPrjDef() const { return nullptr; }
+    virtual QString GetQueryTemplateObjectID() const { return QString(); }
+    virtual TQClass_QQResultObject* GetQueryResultObject() const { return nullptr; }
+    // Documents: the node shows a document, a folder of documents, their id and item, the set they belong to.
+    virtual bool IsDocument() const { return false; }
+    virtual bool IsDocumentFolder() const { return false; }
+    virtual int ADC_ID() const { return 0; }
+    virtual TQClass_DocumentItem* GetADCObject() const { return nullptr; }
+    virtual TQClass_DocumentsOfObject* GetADCObjects() const { return nullptr; }
+    // Appends the ids of the node's documents (graphic documents only on request) to the list when one is given;
+    // whether there is one. False in the base.
+    virtual bool GetADCIds(TStringList* AList, bool AGraphicsOnly) const;
+    virtual void CloseADCData() {}
+    virtual bool ShowDocumentsNodeOnlyIfDocsExists() const { return true; }
 
-// The root of the database tree: caption text 2424 "Databases", image 146. Its groups and databases come with the
-// database tree.
-class TQOMDB_Databases : public TQOM_Elementar {
-public:
-    static constexpr int ImageIndex = 146;
-    QString NodeCaption() const override;
+    // ---- lookups along the parent chain
+    // The nearest ancestor that is a tree node.
+    TQOM_Elementar* ParentKnoten() const;
+    // The node itself when it is a database node, else the nearest such ancestor; null when there is none.
+    TQOMDB_Database* GetDataBaseKnoten() const;
+    // The database of that node; null without one.
+    TQClass_Database* GetDatabase() const;
+    // Its name (string property 1); empty without a database.
+    QString GetDatabaseName() const;
+    // Characters 11 to 13 of INV_ID: the measuring-point type of a measuring-point key.
+    QString INV_TYPE() const;
+
+    // ---- the command list
+    // Appends an MCT_Icon entry with both texts looked up by number (a short-name number of -1 or 0 gives an empty
+    // text) and returns it; null, with nothing added, when the command restrictions refuse the command to the user.
+    // The user rights are not asked.
+    TQ3_Method* AddIconMethod(TMethodIdent AMethodIdent, int AMethodImage, int AMethodName, int APopupImage,
+                              int AMethodShortName);
+    // Appends an MCT_Popup entry, unless IsHiddenMethod hides the command.
+    void AddPopupMethod(TMethodIdent AMethodIdent, const QString& AMethodName);
+    void AddPopupMethod(TMethodIdent AMethodIdent, int AMethodName);
+    // The graphics command: CWT_SwitchToQll while a graphics window is open, else CWT_GrfMain; image 26, text 3606.
+    void AddGraphicMethod();
+    // One entry for every registered plug-in whose node settings offer it on this node, in the order of the
+    // registrations; GlobalMethodIndex is the registration's position counted from 0.
+    void GetPluginMethodList();
+    bool IsPossiblePluginNode(const TQClass_PluginNode& APluginNode) const;
+    // The command's registration, then the database's user rights by the command's VUID, then the node's own
+    // IsHiddenQueryMethod. An unregistered command is not hidden.
+    bool IsHiddenMethod(TMethodIdent AMethodIdent) const;
+    // The node has a database, the command is registered and the user rights list it as a user command.
+    bool IsUserMethod(TMethodIdent AMethodIdent) const;
+    bool HasMethodInList(TMethodIdent AMethodIdent) const;
+    // A window of that command is open.
+    bool MethodIsActive(TMethodIdent AMethodIdent) const;
+    // Posts command code 2 with the command to the main window when the list holds it and no window of it is open.
+    void StartPossibleAndNotActiveMethod(TMethodIdent AMethodIdent);
+    // Appends the name of every entry, in list order.
+    void GetMethodNames(TStringList& AList) const;
+    // For automation callers: a command the list does not hold sets AutomationErrorCode 14 and raises text 2469.
+    void COM_CheckCalledMethodReferenz(TMethodIdent AMethodIdent) const;
+
+    // ---- the node's query (the definitions and queries belong to their lists; see TQOM_ElementarQueries.cpp)
+    // The loaded query of the node's definition, its TemplateObjID set; null without definition or while the query
+    // is not loaded.
+    TQClass_QQQuery* GetObjectQuery() const;
+    // Loads the definition's query from the database (owner "DBDEF" below a database without project, else the
+    // node's PRJ_ID); null without a database.
+    TQClass_QQQuery* ReadObjectQueryDef(TQClass_PrjDefItem& APrjDefItem) const;
+    // The loaded query, loaded when needed; null without definition.
+    TQClass_QQQuery* ObjectQueryNeeded() const;
+    // Runs a query of execute type qqqet_sqlselect in the node's database and marks it executed; groups are not
+    // run. Nothing without a database.
+    void ExecutedObjectQuery(TQClass_QQQuery& AQuery) const;
+    // ObjectQueryNeeded, run unless executed, then the detail text re-read; null without query.
+    TQClass_QQQuery* ExecutedObjectQueryNeeded();
+    // Query nodes: the object count of the executed query (run when needed), 0 for a group; 0 for other nodes.
+    int QueryObjectCount();
+    QString QueryObjectDescriptor() const;
+    QString GetQueryName() const;
+    // The query exists and is a group.
+    bool ParentIsGroup() const;
+    // The nearest object-query (measuring-point-query) node at or above the node; null when there is none.
+    TQOMDB_ObjectQuery* GetLocQueryKnoten() const;
+    TQOMDB_MesQuery* GetMesQueryKnoten() const;
+    // A database node at or above the node and no project node (the tree has no project nodes yet).
+    bool IsChildOfDatabase() const;
+
+    // True for a node without definition; otherwise the database is not read-only and the query is a user query.
+    bool CanModifyQuery() const;
+    // A node with a definition whose query is a user query.
+    bool CanDuplicateQuery() const;
+    // The query list of the node's database with the pool "DBDEF"; null and an empty pool without a database.
+    // (Project query lists come with the project nodes.)
+    TQClass_PrjDefItems* GetObjectPrjDefs(QString& APool) const;
+    // The database, the node's definition and the list it belongs to; true when all three exist.
+    bool GetObjectPrjDefInfo(TQClass_Database*& ADatabase, TQClass_PrjDefItem*& APrjDefItem,
+                             TQClass_PrjDefItems*& APrjDefItems, QString& APool) const;
+
+    // ---- query nodes
+    // A node for a new definition: added and selected at once when the node has its children; otherwise the node is
+    // refreshed and expanded (its filling adds the new node) and then the child node of the definition selected.
+    void AddNewQueryNode(TQClass_PrjDefItem* APrjDefItem, TQQ_QueryResultType AResultType);
+    // Selects the direct child query node of the definition; nothing when there is none.
+    void SelectQueryNode(const TQClass_PrjDefItem* APrjDefItem);
+    // A new query child for the definition with the image (-1: the image of the definition's kind), its tree node
+    // added. (Queries carry no user restrictions yet, so every query gets its node.)
+    TQOMDB_ObjectQuery* AddLocQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex);
+    TQOMDB_MesQuery* AddMesQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex);
+    // The system-query nodes below the node: every system query that the current user may see, that replaces no
+    // default query and that the database places below nodes of that kind, in the order of its OrderID and then
+    // its name. Nothing without a database.
+    void AddSystemQueriesNodes(TQQ_QueryParentNodeType AParentNodeType, TQQ_QueryResultTypes AResultTypes,
+                               const QString& ACondition);
+    // A query node (image 235 for objects, 236 for measuring points) over a definition made for it and owned by it;
+    // null, with the node removed again, when CheckAddQueryToQOM refuses it or adding it raised (the error is
+    // dropped).
+    TQOMDB_ObjectQuery* AddSystemQueryKnoten(const TQClass_QQSystemQuery& ASystemQuery);
+    // On a freshly added query node: true unless the query shows only when it finds objects
+    // (OnlyIfResultsExists), has no parameters and its run finds none.
+    bool CheckAddQueryToQOM(TQClass_QQQuery& AQuery);
+    // Adds the result objects the node stands for to the result: true when one was added. A project id admits only
+    // objects of that project (the others are skipped). Query nodes run their query when needed and add its
+    // objects behind the progress display (text 2393), which the user may cancel.
+    bool AddObjectsToQueryResult(TQClass_QQResult& AResult, TQQResultObjectTypes AResultTypes,
+                                 const QString& AProjectID);
+    // With append: both kinds added without filter, then the projects without objects dropped; the answer of the
+    // add. Without: the result emptied first, both kinds added; true.
+    bool AddObjectsToQueryResult(TQClass_QQResult& AResult, bool AAppend);
+    // An object-query or measuring-point-query node whose query is a select marked executed: the mark cleared and
+    // the node refreshed (expanded again), so that the next expansion runs the query again. Others: nothing.
+    static void ProcessClass_RefreshExecutedQuery(TQOM_Elementar* ANode);
+
+    // ---- documents (see TQOM_ElementarDocuments.cpp)
+    // Adds the commands of the document to the command list being built: the preview (unless the document is a
+    // placeholder, a link, a PDF, a map, a shape or ECW file or a video) and the special entries of its kind, each
+    // CWT_ADCStartMethod; the last one added becomes DefaultMethod. Special entries need a database, are left out
+    // for a read-only document unless the kind allows it, and for a document type that forbids editing.
+    void CheckADCPreviewOrSpecialMethod(const TQClass_DocumentItem& ADocument);
+    // Whether the command can open the node's document (ADocument := GetADCObject, ADatabase := the database;
+    // false without either): the graphics window a graphic document, the RTF editor an RTF document, the PDF and
+    // link commands their kinds, the map window a map while no map window is open and the map rebuild while one is;
+    // any other command: true.
+    bool ADCCanOpenInDocumentMethod(TMethodIdent AMethodIdent, TQClass_DocumentItem*& ADocument,
+                                    TQClass_Database*& ADatabase) const;
+    // An open command window shows the node's document; false without a database.
+    bool ADCOpenInDocumentMethod() const;
+    // The node and everything below it, depth first: the last document element met with that id; null when none.
+    TQOM_Elementar* FindDocument(int ADocumentID) const;
+    // The first node above the node that is neither a documents node nor a document element; null when none.
+    TQOM_Elementar* GetDocumentsOwnerNode() const;
+    // The node's documents child exists and holds a document.
+    bool HasDocuments() const;
+
+    // ---- refresh
+    // Nothing when an open command window refuses the change of node. Otherwise BeforeRefresh on the node and every
+    // node below it; the caption re-read; children freed (the node expanded again when it was expanded or
+    // ForceExpand asks, unless NoExpand), or, without children, the has-children mark set again (and expanded with
+    // ForceExpand unless NoExpand); last AfterRefresh on the node itself.
+    void Refresh(bool ForceExpand, bool NoExpand);
+    void BeforeRefreshChilds();
+
+private:
+    std::unique_ptr<TQ3_MethodList> FMethodList;
 };
 
 // The root of the system tree: caption text 2425, image 95. Its nodes come with the system tree.
 class TQOMSY_System : public TQOM_Elementar {
+    QUARVO_CLASS(TQOMSY_System, TQOM_Elementar)
 public:
-    static constexpr int ImageIndex = 95;
-    QString NodeCaption() const override;
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 95; }
+    // The system tree's nodes are not built yet: the root has no children to show.
+    bool GetTreeViewUI_NodeHasChildren() const override { return false; }
 };
 
 } // namespace quarvo

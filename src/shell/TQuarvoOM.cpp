@@ -6,6 +6,7 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
+#include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoGlobalRoots.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "platform/SysUtils.h"
@@ -13,23 +14,25 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
-#include "shell/QuarvoComponentTexts.h"
-#include "shell/QuarvoDatabaseList.h"
-#include "shell/QuarvoHelpObjects.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/Q3BForm.h"
+#include "shell/QuarvoComponentTexts.h"
+#include "shell/QuarvoHelpObjects.h"
 #include "shell/QuarvoInstance.h"
 #include "shell/TDlg_QuarvoHelp.h"
-#include "shell/TQOM_Elementar.h"
 #include "shell/TDockedFormContainer.h"
 #include "shell/TMethodPlaceHolder.h"
+#include "shell/TQOM_Elementar.h"
+#include "shell/TQuarvoErrorDlg.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoMethods.h"
-#include "shell/TQuarvoErrorDlg.h"
 #include "shell/TQuarvoUIHandler.h"
 #include "shell/TSplashForm.h"
+#include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_Databases.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -226,12 +229,10 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
 
     FMethodHandler = std::make_unique<TQuarvoMethodHandler>();
     QuarvoMethodHandler = FMethodHandler.get();
-    FDatabases = std::make_unique<TQOMDB_Databases>();
-    FSystem = std::make_unique<TQOMSY_System>();
+    FDatabases = CreateRuntime<TQOMDB_Databases>();
+    FSystem = CreateRuntime<TQOMSY_System>();
     QOMDB_DatabasesRoot = FDatabases.get();
     QOMSY_SystemRoot = FSystem.get();
-    FDatabaseList = std::make_unique<TQuarvoDatabaseList>();
-    QuarvoDatabases = FDatabaseList.get();
     ApplicationMainForm = this;
 
     Init_QOMDesign();
@@ -285,9 +286,9 @@ void TQuarvoOM::Init_QOMDesign() {
     };
     DB_TreeView = MakeTree(QStringLiteral("PageDatabases"));
     SY_TreeView = MakeTree(QStringLiteral("PageSystem"));
-    // The roots of both trees; their children come with the tree nodes.
-    DB_TreeView->addTopLevelItem(new QTreeWidgetItem(QStringList(FDatabases->NodeCaption())));
-    SY_TreeView->addTopLevelItem(new QTreeWidgetItem(QStringList(FSystem->NodeCaption())));
+    // The roots of both trees; each fills itself on its first expansion.
+    FDatabases->TreeViewUI_AddRootClassNode(DB_TreeView->TreeViewHandler());
+    FSystem->TreeViewUI_AddRootClassNode(SY_TreeView->TreeViewHandler());
     setAcceptDrops(true);
     MethIconLeft = (MethodListView->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 32) / 2 - 2;
 
@@ -306,8 +307,8 @@ void TQuarvoOM::Init_SetControlResources() {
     LBActMeth->setText(GetText(1387) + QLatin1Char(':'));
     PageControl->setTabText(0, GetText(2424));
     PageControl->setTabText(1, GetText(2461));
-    if (QTreeWidgetItem* Root = DB_TreeView->topLevelItem(0)) Root->setText(0, FDatabases->NodeCaption());
-    if (QTreeWidgetItem* Root = SY_TreeView->topLevelItem(0)) Root->setText(0, FSystem->NodeCaption());
+    FDatabases->TreeViewUI_RefreshNodeName();
+    FSystem->TreeViewUI_RefreshNodeName();
     setWindowTitle(GetText(2270) + QStringLiteral(" ") + QString::number(QuarvoVersion, 'f', 1) +
                    QStringLiteral("  - 64Bit"));
     if (QuarvoErrorDlg) QuarvoErrorDlg->SetControlText();
@@ -457,8 +458,14 @@ void TQuarvoOM::SysStart_CheckStartUpMethods() {
 }
 
 void TQuarvoOM::TB_StartClick() {
-    FDatabaseList->InitConfigDataBases();
-    FDatabaseList->OpenAutoOpenDatabases();
+    if (!StartUpFinished) return;
+    TQuarvoTreeView* Tree = ActiveTree();
+    Tree->setFocus();
+    if (Tree == DB_TreeView)
+        FDatabases->TreeViewUI_ExpandNode(false);
+    else
+        FSystem->TreeViewUI_ExpandNode(false);
+    FDatabases->CheckAutoOpenDatabases();
 }
 
 void TQuarvoOM::COM_ServerLastRelease(bool& ShutDown) {
@@ -550,8 +557,8 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     case MQ3_AddProjectConvertDB: {
         const QString Name = TakeSystemValue(QStringLiteral("ProjectConvertDB"));
         if (Name.isEmpty()) break;
-        // The node of the database tree comes with the database-tree root.
-        FDatabaseList->AddDatabase(TQDO_DataBaseType::FDC_DataBase, Name, QString(), true);
+        FDatabases->AddNewDB(
+            QuarvoApplication->Databases()->AddDatabase(TQDO_DataBaseType::FDC_DataBase, Name, QString(), true));
         break;
     }
     case MQ3_CloseProjectConvertDB:
@@ -678,6 +685,7 @@ void TQuarvoOM::dropEvent(QDropEvent* Event) {
 }
 
 void TQuarvoOM::QOM_CheckDragDropFromExplorer(const QStringList& AFiles) {
+    TQOMDB_Database* LastNode = nullptr;
     for (const QString& File : AFiles) {
         const QFileInfo Info(File);
         const QString Ext = Info.suffix().toUpper();
@@ -685,15 +693,19 @@ void TQuarvoOM::QOM_CheckDragDropFromExplorer(const QStringList& AFiles) {
             if (!QuarvoConfig || !QuarvoConfig->GetConfigDatabase()->UserDatabases) continue;
             // A ";" would add parameters to the stored connection text.
             if (File.contains(QLatin1Char(';'))) continue;
-            const QString Name = FDatabaseList->GetUniqueDatabaseName(Info.completeBaseName());
+            const QString Name = QuarvoApplication->Databases()->GetUniqueDatabaseName(Info.completeBaseName());
             UserRegWriteString(QStringLiteral("Database\\") + Name, QString(), QStringLiteral("FireDACConnection"),
                                QStringLiteral("DriverID=MSAcc;Database=%1").arg(Info.absoluteFilePath()));
-            // The database node, selected and expanded after the last file, comes with the database-tree root.
-            FDatabaseList->AddDatabase(TQDO_DataBaseType::FDC_DataBase, Name, QString(), true);
+            LastNode = FDatabases->AddNewDB(
+                QuarvoApplication->Databases()->AddDatabase(TQDO_DataBaseType::FDC_DataBase, Name, QString(), true));
         } else if (Ext == QLatin1String("QLO") || Ext == QLatin1String("QGF") || Ext == QLatin1String("QLL")) {
             COMMethodParams = File;
             QOM_LoadGraphicFile();
         }
+    }
+    if (LastNode) {
+        LastNode->TreeViewUI_SelectNode();
+        LastNode->TreeViewUI_ExpandNode(false);
     }
 }
 
@@ -733,9 +745,12 @@ void TQuarvoOM::FormDestroy() {
     if (MethodPlaceHolder == FPlaceHolder) MethodPlaceHolder = nullptr;
     if (QOMDB_DatabasesRoot == FDatabases.get()) QOMDB_DatabasesRoot = nullptr;
     if (QOMSY_SystemRoot == FSystem.get()) QOMSY_SystemRoot = nullptr;
+    // The tree nodes go before the databases they show and the command manager they report to.
+    for (TQ_Quarvo* Root : {static_cast<TQ_Quarvo*>(FDatabases.get()), static_cast<TQ_Quarvo*>(FSystem.get())})
+        if (Root) Root->TreeViewUI_RemoveClass();
+    FDatabases.reset();
+    FSystem.reset();
     if (ApplicationMainForm == this) ApplicationMainForm = nullptr;
-    QuarvoDatabases = nullptr;
-    FDatabaseList.reset();
     QuarvoMethodHandler = nullptr;
     FMethodHandler.reset();
     StartUpFinished = false;

@@ -34,7 +34,6 @@ class TQOM_Elementar;
 class TQOMDB_Databases;
 class TQOMSY_System;
 class TQuarvoTreeView;
-class TQuarvoDatabaseList;
 class TQuarvoMethodHandler;
 class TQ_QuarvoHelper;
 
@@ -166,7 +165,6 @@ private:
 
     std::unique_ptr<TQ_QuarvoHelper> FHelper;
     std::unique_ptr<TQuarvoMethodHandler> FMethodHandler;
-    std::unique_ptr<TQuarvoDatabaseList> FDatabaseList;
     std::unique_ptr<TQOMDB_Databases> FDatabases;
     std::unique_ptr<TQOMSY_System> FSystem;
     QSplitter* FSplitter = nullptr;

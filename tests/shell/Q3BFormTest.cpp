@@ -140,7 +140,10 @@ public:
 };
 
 TEST_F(FormTest, ABoundWindowKeepsItsNodeAndAFollowingWindowTakesEachNode) {
-    TQOM_Elementar A, B;
+    auto AOwner = CreateRuntime<TQOM_Elementar>();
+    TQOM_Elementar& A = *AOwner;
+    auto BOwner = CreateRuntime<TQOM_Elementar>();
+    TQOM_Elementar& B = *BOwner;
     for (auto ShowType : {TMethodShowType::CWS_NoModalObj, TMethodShowType::CWS_Modal, TMethodShowType::CWS_Function,
                           TMethodShowType::CWS_NoModal}) {
         TCountingMethod Window;
@@ -156,7 +159,8 @@ TEST_F(FormTest, ABoundWindowKeepsItsNodeAndAFollowingWindowTakesEachNode) {
 }
 
 TEST_F(FormTest, ARefusedOrFailingNodeClearsTheWindowWhichStaysOpen) {
-    TQOM_Elementar A;
+    auto AOwner = CreateRuntime<TQOM_Elementar>();
+    TQOM_Elementar& A = *AOwner;
     TCountingMethod Window;
     Window.MShowType = TMethodShowType::CWS_NoModal;
     Window.show();
@@ -183,7 +187,8 @@ TEST_F(FormTest, AHiddenDockedWindowDisplaysItsNodeOnceWhenBroughtToTheFront) {
     Front->ShowEffectForm();
     Area.show();
     ASSERT_FALSE(Back->isVisible());
-    TQOM_Elementar A;
+    auto AOwner = CreateRuntime<TQOM_Elementar>();
+    TQOM_Elementar& A = *AOwner;
     EXPECT_TRUE(Back->TreeViewChange(&A));
     EXPECT_EQ(Back->Displayed, 0);
     EXPECT_TRUE(Back->HandleQOMObjectOnBringToFront);
@@ -223,7 +228,8 @@ TEST_F(FormTest, OnlyAModalWindowIsAskedOnCloseAndBeforeCloseDropsTheNode) {
     }
     TCountingMethod Window;
     Window.MShowType = TMethodShowType::CWS_NoModal;
-    TQOM_Elementar A;
+    auto AOwner = CreateRuntime<TQOM_Elementar>();
+    TQOM_Elementar& A = *AOwner;
     Window.TreeViewChange(&A);
     Window.BeforeClose();
     EXPECT_EQ(Window.QOMClass(), nullptr);

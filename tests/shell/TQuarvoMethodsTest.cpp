@@ -369,8 +369,10 @@ TEST_F(MethodsTest, TheGateBeforeANodeChange) {
 }
 
 TEST_F(MethodsTest, DestroyingANodeClosesOnlyTheAddToProjectAndGroupWindowsOnIt) {
-    TQOM_Elementar Node;
-    TQOM_Elementar Other;
+    auto NodeOwner = CreateRuntime<TQOM_Elementar>();
+    TQOM_Elementar& Node = *NodeOwner;
+    auto OtherOwner = CreateRuntime<TQOM_Elementar>();
+    TQOM_Elementar& Other = *OtherOwner;
     Add(TMethodIdent::CWT_ProjectAddObj, TMethodShowType::CWS_NoModalObj);
     Add(TMethodIdent::CWT_BuildLocGroup, TMethodShowType::CWS_NoModalObj);
     OpenDocked(TMethodIdent::CWT_ProjectAddObj, &Node);
@@ -394,7 +396,8 @@ TEST_F(MethodsTest, CloseQuarvoMethodPostsTheStartUpContinuationWhileTheQueueHol
 // ---- opening ----
 
 TEST_F(MethodsTest, StartingAnOpenDockedCommandAgainBringsItForwardWithTheNewParameters) {
-    TQOM_Elementar Node;
+    auto NodeOwner = CreateRuntime<TQOM_Elementar>();
+    TQOM_Elementar& Node = *NodeOwner;
     TTestMethodForm* Form = OpenDocked(TMethodIdent::CWT_WebMap, &Node);
     ASSERT_NE(Form, nullptr);
     EXPECT_EQ(Area.currentWidget(), Form);

@@ -1,12 +1,15 @@
 #include "shell/TQuarvoOM.h"
 
+#include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
+#include "database/TQDODatabase.h"
+#include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_QuarvoApplication.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "shell/MethodTestSupport.h"
-#include "shell/QuarvoDatabaseList.h"
 #include "shell/TMethodPlaceHolder.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "support/QuarvoTest.h"
@@ -23,6 +26,20 @@ using namespace quarvo;
 using namespace quarvo::test;
 
 namespace {
+
+// The names of the application's list of databases, in list order.
+QStringList DatabaseNames() {
+    QStringList Names;
+    const TQClass_Databases* Databases = QuarvoApplication->Databases();
+    for (int i = 0; i < Databases->Count(); ++i) Names << Databases->Database(i)->DatabaseName();
+    return Names;
+}
+
+// The database of that name was added by the user (the per-user registry), not by a connection file.
+bool IsUserDefined(const QString& AName) {
+    const TQClass_Database* Database = QuarvoApplication->Databases()->FindDataBase(AName);
+    return Database && Database->QDODatabase()->DatabaseSettings().UserRegistry;
+}
 
 // The main window, not shown (so without first activation), with test window classes under three rows of the
 // registration table: the map window (158) and the graphics window (44), both docked, and the object data editor (41).
@@ -53,7 +70,8 @@ protected:
     QWidget* Docked() const { return MainFormContainer->currentWidget(); }
 
     QTemporaryDir Folder;
-    TQOM_Elementar Node;
+    std::unique_ptr<TQOM_Elementar> NodeOwner = CreateRuntime<TQOM_Elementar>();
+    TQOM_Elementar& Node = *NodeOwner;
     std::unique_ptr<TQuarvoOM> Window;
 };
 
@@ -115,7 +133,7 @@ TEST_F(CommandMessageTest, DroppedFilesAddAccessDatabasesOrLoadGraphicFiles) {
     QuarvoConfig->GetConfigDatabase()->UserDatabases = false;
     Window->QOM_CheckDragDropFromExplorer({QStringLiteral("/data/b.MDB")});
     EXPECT_TRUE(Connection(QStringLiteral("b")).isEmpty());
-    EXPECT_FALSE(QuarvoDatabases->Names().contains(QStringLiteral("b")));
+    EXPECT_FALSE(DatabaseNames().contains(QStringLiteral("b")));
 
     QuarvoConfig->GetConfigDatabase()->UserDatabases = true;
     Window->QOM_CheckDragDropFromExplorer(
@@ -123,8 +141,8 @@ TEST_F(CommandMessageTest, DroppedFilesAddAccessDatabasesOrLoadGraphicFiles) {
     EXPECT_EQ(Connection(QStringLiteral("b")), QStringLiteral("DriverID=MSAcc;Database=/data/b.MDB"));
     EXPECT_EQ(Connection(QStringLiteral("b [1]")), QStringLiteral("DriverID=MSAcc;Database=/data/b.accdb"));
     EXPECT_TRUE(Connection(QStringLiteral("c;x")).isEmpty());
-    EXPECT_EQ(QuarvoDatabases->Names(), QStringList({QStringLiteral("b"), QStringLiteral("b [1]")}));
-    EXPECT_TRUE(QuarvoDatabases->IsUserDefined(QStringLiteral("b")));
+    EXPECT_EQ(DatabaseNames(), QStringList({QStringLiteral("b"), QStringLiteral("b [1]")}));
+    EXPECT_TRUE(IsUserDefined(QStringLiteral("b")));
 }
 
 TEST_F(CommandMessageTest, ANodeWithADefaultCommandDroppedOnThePlaceholderStartsIt) {
@@ -144,11 +162,11 @@ TEST_F(CommandMessageTest, CodesWithoutTheirWindowOrValueDoNothingAndCode28Keeps
     for (WPARAM Code : {WPARAM(22), WPARAM(26), WPARAM(36), WPARAM(59), WPARAM(61), WPARAM(64), WPARAM(65), WPARAM(67)})
         Post(Code, 0);
     EXPECT_TRUE(CreatedForms().isEmpty());
-    EXPECT_TRUE(QuarvoDatabases->Names().isEmpty());
+    EXPECT_TRUE(DatabaseNames().isEmpty());
 
     UserRegWriteString(QString(), QStringLiteral("System"), QStringLiteral("ProjectConvertDB"), QStringLiteral("conv"));
     Post(64, 0);
-    EXPECT_EQ(QuarvoDatabases->Names(), QStringList(QStringLiteral("conv")));
+    EXPECT_EQ(DatabaseNames(), QStringList(QStringLiteral("conv")));
     EXPECT_EQ(
         UserRegReadString(QString(), QStringLiteral("System"), QStringLiteral("ProjectConvertDB"), QStringLiteral("?")),
         QString());

@@ -30,21 +30,22 @@
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
+#include "queries/TQClass_QQSystemQuery.h"
+#include "runtime/Q3_TCConstants.h"
+#include "runtime/QuarvoSecretStore.h"
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/io/QuarvoZip.h"
 #include "runtime/io/TQClass_HTTP_ProxyConfig.h"
 #include "runtime/io/TQuarvoHTTP.h"
-#include "runtime/Q3_TCConstants.h"
-#include "runtime/QuarvoSecretStore.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/Q3BForm.h"
 #include "shell/QuarvoComponentTexts.h"
-#include "shell/QuarvoDatabaseList.h"
 #include "shell/QuarvoHelpObjects.h"
 #include "shell/TDlg_QuarvoHelp.h"
+#include "shell/TQClass_MethodRestrictionConfig.h"
 #include "shell/TQuarvoErrorDlg.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoMethods.h"
@@ -53,9 +54,9 @@
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
+#include "ui/QuarvoKitTexts.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/controls/SignBox.h"
-#include "ui/QuarvoKitTexts.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -121,8 +122,9 @@ void ResetGlobalState() {
     MethodPlaceHolder = nullptr;
     QOMDB_DatabasesRoot = nullptr;
     QOMSY_SystemRoot = nullptr;
+    QuarvoMethodRestrictions = nullptr;
+    QuarvoSystemQueries = nullptr;
     PendingMethodParams.clear();
-    QuarvoDatabases = nullptr;
     delete GLOBAL_Images;
     GLOBAL_Images = nullptr;
     MemoryBaseline = 1;

@@ -5,6 +5,7 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettings.h"
 #include "core/QuarvoRegistry.h"
+#include "core/TQClass_StringList.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "database/QuarvoMemTable.h"
@@ -15,8 +16,10 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/StringList.h"
 #include "platform/Variants.h"
+#include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQOMQuery.h"
 #include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQSystemQuery.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableStructure.h"
@@ -355,19 +358,31 @@ bool TQClass_Database::QUERY_AddQOMDatabaseQueries() const {
     return FObjectTypeDefinitions->ObjectTypes()->Count() > 0;
 }
 
-bool TQClass_Database::QUERY_IsNodeSysExecuteQuery(const TQClass_QQQuery& AQuery, TQQ_QueryParentNodeType) const {
-    // Where a system-execute query goes is its configuration's; a query without one goes nowhere.
-    Q_UNUSED(AQuery);
-    return false;
+bool TQClass_Database::QUERY_IsNodeSysExecuteQuery(const TQClass_QQQuery& AQuery,
+                                                   TQQ_QueryParentNodeType ParentNodeType) const {
+    const TQClass_QQConfig* Config = AQuery.GetQueryConfig();
+    return AQuery.QueryType() == TQQ_QueryType::qqqqt_SysExecute && Config &&
+           Config->ConfigSysExecute()->ParentNodeType() == ParentNodeType &&
+           INFO_CheckConfigConditions(*Config->QueryConditions());
 }
 
-bool TQClass_Database::QUERY_HasNodeQueries(TQQ_QueryParentNodeType) const {
+bool TQClass_Database::QUERY_HasNodeQueries(TQQ_QueryParentNodeType ParentNodeType) const {
+    for (int i = 0; QuarvoSystemQueries && i < QuarvoSystemQueries->Count(); ++i)
+        if (const TQClass_QQSystemQuery* SystemQuery = QuarvoSystemQueries->SystemQuery(i);
+            SystemQuery && QUERY_IsNodeSysExecuteQuery(*SystemQuery->GetQQQuery(), ParentNodeType))
+            return true;
     return false;
 }
 
 bool TQClass_Database::QUERY_CanAddQueryToQOM(const TQClass_QQQuery& AQQQuery, TQQ_QueryParentNodeType ParentNodeType,
-                                              TQQ_QueryResultTypes ResultTypes, const QString&) const {
-    return ResultTypes.Contains(AQQQuery.QueryResultType()) && QUERY_IsNodeSysExecuteQuery(AQQQuery, ParentNodeType);
+                                              TQQ_QueryResultTypes ResultTypes, const QString& ACondition) const {
+    if (!ResultTypes.Contains(AQQQuery.QueryResultType()) || !QUERY_IsNodeSysExecuteQuery(AQQQuery, ParentNodeType))
+        return false;
+    if (ParentNodeType != TQQ_QueryParentNodeType::qqqn_Location &&
+        ParentNodeType != TQQ_QueryParentNodeType::qqqn_Mespoint)
+        return true;
+    return AQQQuery.GetQueryConfig()->ConfigSysExecute()->NodeConditions()->ConditionOR(QStringLiteral("LOCTYPE"),
+                                                                                        ACondition);
 }
 
 const TQClass_QQQuery* TQClass_Database::QUERY_FindReplaceDefaultQuery(TQQ_QueryResultTypes, const QString&) const {

@@ -566,11 +566,12 @@ public:
                        TQQ_ParamsSourceOptions ParamsSourceOptions, const QString& AUnitSystem,
                        TConvertValuesOptions ConvertValuesOptions);
     // A system-execute query (qqqqt_SysExecute) placed below the node type by its configuration, whose configuration
-    // conditions hold here. A query without configuration is placed nowhere: false.
+    // conditions hold here.
     bool QUERY_IsNodeSysExecuteQuery(const TQClass_QQQuery& AQuery, TQQ_QueryParentNodeType ParentNodeType) const;
-    // One of the program's system queries is placed below the node type; the program has no system queries yet.
+    // One of the program's system queries is placed below the node type.
     bool QUERY_HasNodeQueries(TQQ_QueryParentNodeType ParentNodeType) const;
-    // The query's result type is one of ResultTypes and it is placed below the node type.
+    // The query's result type is one of ResultTypes and it is placed below the node type; below object and
+    // measuring-point nodes its node conditions of type "LOCTYPE" must also admit ACondition.
     bool QUERY_CanAddQueryToQOM(const TQClass_QQQuery& AQQQuery, TQQ_QueryParentNodeType ParentNodeType,
                                 TQQ_QueryResultTypes ResultTypes, const QString& ACondition) const;
     // The query of the system query that replaces the default query of that name; none while the program has no

@@ -3,6 +3,7 @@
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Object.h"
+#include "core/TQ_Quarvo.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -1324,6 +1325,29 @@ TQuarvoTreeView::TQuarvoTreeView(QWidget* Parent) : QTreeWidget(Parent), d(std::
             SLOT(_q_emitCurrentItemChanged(QModelIndex, QModelIndex)));
     connect(Model, SIGNAL(selectionChanged(QItemSelection, QItemSelection)), this,
             SLOT(_q_selectionChanged(QItemSelection, QItemSelection)));
+    // Qt reports an expansion after the fact: the node is asked then, and a refusal (or an error) collapses it again.
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* Item) {
+        GuardedCall([&] {
+            bool AllowExpansion = true;
+            try {
+                ItemExpanding(Item, AllowExpansion);
+            } catch (...) {
+                Item->setExpanded(false);
+                throw;
+            }
+            if (!AllowExpansion) Item->setExpanded(false);
+        });
+    });
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [](QTreeWidgetItem* Item) {
+        GuardedCall([&] {
+            if (auto* Node = dynamic_cast<TQ_Quarvo*>(ItemData(Item))) Node->TreeViewUI_HandleOnDblClick();
+        });
+    });
+}
+
+void TQuarvoTreeView::ItemExpanding(QTreeWidgetItem* Item, bool& AllowExpansion) {
+    AllowExpansion = true;
+    if (auto* Node = dynamic_cast<TQ_Quarvo*>(ItemData(Item))) Node->TreeViewUI_HandleExpandingEvent(AllowExpansion);
 }
 
 TQuarvoTreeView::~TQuarvoTreeView() = default;

@@ -582,6 +582,11 @@ public:
     // The same among the descendants of the start node (all nodes without start node).
     int GetStateSelectedCount(const QTreeWidgetItem* StartNode) const;
 
+    // The expanding event: the node's object (TreeViewUI_HandleExpandingEvent) decides whether the node may be
+    // expanded; a node without object may. Every expansion (branch click, keys, code) asks it, and a refused one is
+    // collapsed again with its expand button kept. A double-click passes to TreeViewUI_HandleOnDblClick.
+    void ItemExpanding(QTreeWidgetItem* Item, bool& AllowExpansion);
+
 signals:
     // OnToggleNodeState: a node's check state was toggled.
     void NodeStateToggled(QTreeWidgetItem* Node);

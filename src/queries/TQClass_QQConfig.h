@@ -1,0 +1,39 @@
+// The configuration of a query (child 5 of TQClass_QQQuery): the conditions a database must meet for a system query
+// to be offered, and where in the object-manager tree an executable system query is placed. The behaviour of the
+// query's nodes (ConfigQOM, child 3) comes with the query nodes' full form.
+#pragma once
+
+#include "base/Q3_TC.h"
+#include "core/TQ_Quarvo.h"
+
+namespace quarvo {
+
+class TQClass_StringList;
+
+// Class 430: 1 ParentNodeType (byte, qqqn_Database), 2 NodeConditions ("key=value" lines), 3 OnlyIfResultsExists
+// (byte Boolean, false), 4 OrderID (32-bit, 0).
+class TQClass_QQConfigSysExecute : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_QQConfigSysExecute, TQ_Quarvo)
+public:
+    void InitProperties() override;
+
+    TQQ_QueryParentNodeType ParentNodeType() const { return static_cast<TQQ_QueryParentNodeType>(GetPVByte(1)); }
+    void SetParentNodeType(TQQ_QueryParentNodeType Value) { SetPVByte(1, quint8(Value)); }
+    TQClass_StringList* NodeConditions() const;
+    bool OnlyIfResultsExists() const { return GetPVBoolean(3); }
+    void SetOnlyIfResultsExists(bool Value) { SetPVBoolean(3, Value); }
+    int OrderID() const { return GetPVInt32(4); }
+    void SetOrderID(int Value) { SetPVInt32(4, Value); }
+};
+
+// Class 423: 1 QueryConditions ("key=value" lines), 2 ConfigSysExecute.
+class TQClass_QQConfig : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_QQConfig, TQ_Quarvo)
+public:
+    void InitProperties() override;
+
+    TQClass_StringList* QueryConditions() const;
+    TQClass_QQConfigSysExecute* ConfigSysExecute() const;
+};
+
+} // namespace quarvo

@@ -1,0 +1,111 @@
+// TQOM_Elementar: documents and document commands. The class is declared in TQOM_Elementar.h.
+#include "shell/TQOM_Elementar.h"
+
+#include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_DatabaseSettingsDocuments.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "runtime/Q3_TCConstants.h"
+#include "shell/TQuarvoMethods.h"
+#include "shell/tree/TQOMDB_Documents.h"
+
+namespace quarvo {
+
+bool TQOM_Elementar::GetADCIds(TStringList* AList, bool AGraphicsOnly) const {
+    Q_UNUSED(AList);
+    Q_UNUSED(AGraphicsOnly);
+    return false;
+}
+
+void TQOM_Elementar::CheckADCPreviewOrSpecialMethod(const TQClass_DocumentItem& ADocument) {
+    if (ADocument.IsNULL() || ADocument.IsADCL()) {
+        DefaultMethod = TMethodIdent::CWT_StartADCManager;
+    } else if (!ADocument.IsPDF() && !ADocument.IsVYRAMap() && !ADocument.IsFileType(QStringLiteral("SHP")) &&
+               !ADocument.IsFileType(QStringLiteral("ECW")) && !ADocument.IsVideo()) {
+        AddIconMethod(TMethodIdent::CWT_ADCPreview, 19, 2280, -1, -1);
+        DefaultMethod = TMethodIdent::CWT_ADCPreview;
+    }
+    const TQClass_Database* Database = GetDatabase();
+    const TQClass_DatabaseSettingsDocuments* Settings =
+        Database && Database->QDODatabase() ? Database->QDODatabase()->DatabaseSettings().DocumentSettings() : nullptr;
+    struct Special {
+        bool Applies;
+        int Image, PopupImage, Text;
+        bool AllowedReadOnly;
+    };
+    const bool MapWindowClosed = QuarvoMethods && QuarvoMethods->VYRA_CanCall();
+    const Special Rows[] = {
+        {IsGraphicFileExt(ADocument.ADC_TYPE()) && !IsHiddenMethod(TMethodIdent::CWT_GrfMain), 26, 59, 2315, false},
+        {ADocument.IsRTF(), 107, 14, 3302, false},
+        {ADocument.IsPDF(), 91, 266, 2890, true},
+        {ADocument.IsADCL(), 22, 106, 2890, true},
+        {ADocument.IsVYRAMap() && MapWindowClosed, 55, 190, 4846, false},
+    };
+    for (const Special& Row : Rows) {
+        if (!Row.Applies || !Database) continue;
+        if (ADocument.IsReadOnly() && !Row.AllowedReadOnly) continue;
+        if (const IQuarvoDatabaseSettingsDocType* DocType =
+                Settings ? Settings->GetDocTypeIntf(ADocument.ADC_TYPE()) : nullptr;
+            DocType && !DocType->GetAllowEdit())
+            continue;
+        if (AddIconMethod(TMethodIdent::CWT_ADCStartMethod, Row.Image, Row.Text, Row.PopupImage, -1))
+            DefaultMethod = TMethodIdent::CWT_ADCStartMethod;
+    }
+}
+
+bool TQOM_Elementar::ADCCanOpenInDocumentMethod(TMethodIdent AMethodIdent, TQClass_DocumentItem*& ADocument,
+                                                TQClass_Database*& ADatabase) const {
+    ADocument = GetADCObject();
+    ADatabase = GetDatabase();
+    if (!ADocument || !ADatabase) return false;
+    const bool MapWindowOpen = QuarvoMethods && QuarvoMethods->HasMethodForm(TMethodIdent::CWT_VYRA);
+    switch (AMethodIdent) {
+    case TMethodIdent::CWT_GrfMain:
+        return IsGraphicFileExt(ADocument->ADC_TYPE());
+    case TMethodIdent::CWT_ADCRTF:
+        return ADocument->IsRTF();
+    case TMethodIdent::CWT_FuncADCShowPDF:
+        return ADocument->IsPDF();
+    case TMethodIdent::CWT_FuncADCShowADCL:
+        return ADocument->IsADCL();
+    case TMethodIdent::CWT_VYRA:
+        return ADocument->IsVYRAMap() && !MapWindowOpen;
+    case TMethodIdent::CWT_RebuildVYRA:
+        return ADocument->IsVYRAMap() && MapWindowOpen;
+    default:
+        return true;
+    }
+}
+
+bool TQOM_Elementar::ADCOpenInDocumentMethod() const {
+    const TQClass_Database* Database = GetDatabase();
+    return Database && QuarvoMethods &&
+           QuarvoMethods->ADCUsedInMethod(Database->DatabaseName(), QString::number(ADC_ID()));
+}
+
+TQOM_Elementar* TQOM_Elementar::FindDocument(int ADocumentID) const {
+    if (IsDocument() && ADC_ID() == ADocumentID) return const_cast<TQOM_Elementar*>(this);
+    TQOM_Elementar* Found = nullptr;
+    for (TQ_Object* Item : Items())
+        if (auto* Child = dynamic_cast<TQOM_Elementar*>(Item))
+            if (TQOM_Elementar* Match = Child->FindDocument(ADocumentID)) Found = Match;
+    return Found;
+}
+
+TQOM_Elementar* TQOM_Elementar::GetDocumentsOwnerNode() const {
+    for (TQ_Quarvo* p = ParentQuarvo; p; p = p->ParentQuarvo)
+        if (auto* Node = dynamic_cast<TQOM_Elementar*>(p);
+            Node && !dynamic_cast<TQOMDB_Documents*>(p) && !dynamic_cast<TQOMDB_DocumentElement*>(p))
+            return Node;
+    return nullptr;
+}
+
+bool TQOM_Elementar::HasDocuments() const {
+    for (TQ_Object* Item : Items())
+        if (auto* Documents = dynamic_cast<TQOMDB_Documents*>(Item))
+            return Documents->ADCObjects->GetDocumentItems()->Count() > 0;
+    return false;
+}
+
+} // namespace quarvo

@@ -1,0 +1,329 @@
+// TQOM_Elementar: the node's query, query nodes and query results. The class is declared in TQOM_Elementar.h.
+#include "shell/TQOM_Elementar.h"
+
+#include "base/QuarvoTexts.h"
+#include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_PrjDefItems.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/StringList.h"
+#include "queries/TQClass_QQConfig.h"
+#include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQResult.h"
+#include "queries/TQClass_QQSystemQuery.h"
+#include "runtime/ui/TQAction.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScopeGuard>
+
+namespace quarvo {
+
+namespace {
+
+// The image of a query node of the definition's kind.
+int QueryImageOf(const TQClass_PrjDefItem& APrjDefItem, bool AMesQuery) {
+    if (APrjDefItem.Obj_Ident() == -1) {
+        if (APrjDefItem.Obj_Config) return AMesQuery ? 236 : 235;
+        return AMesQuery ? 226 : 222;
+    }
+    const bool IsQuery = AMesQuery ? APrjDefItem.IsMesQuery() : APrjDefItem.IsLocQuery();
+    if (IsQuery) return APrjDefItem.Obj_System ? 224 : 90;
+    return APrjDefItem.Obj_System ? 225 : 193;
+}
+
+template <class TNode> TNode* NearestAtOrAbove(const TQ_Quarvo* AStart) {
+    for (const TQ_Quarvo* p = AStart; p; p = p->ParentQuarvo)
+        if (auto* Node = dynamic_cast<const TNode*>(p)) return const_cast<TNode*>(Node);
+    return nullptr;
+}
+
+// A query child of the class with the definition and the image (-1: the image of the definition's kind), bound.
+template <class TNode>
+TNode* AddQueryNode(TQOM_Elementar& AParent, TQClass_PrjDefItem* APrjDefItem, int AImageIndex, bool AMesQuery) {
+    auto* Node = AParent.AddClassToCollection<TNode>();
+    Node->QPrjDefItem = APrjDefItem;
+    Node->QueryImageIndex = AImageIndex != -1 || !APrjDefItem ? AImageIndex : QueryImageOf(*APrjDefItem, AMesQuery);
+    AParent.TreeViewUI_AddChildNode(Node, nullptr);
+    return Node;
+}
+
+} // namespace
+
+TQClass_QQQuery* TQOM_Elementar::GetObjectQuery() const {
+    const TQClass_PrjDefItem* PrjDef = GetObjectPrjDef();
+    auto* Query = PrjDef ? dynamic_cast<TQClass_QQQuery*>(PrjDef->Obj_Data()) : nullptr;
+    // The measuring-point, object and project nodes above give theirs when they come with their classes.
+    if (Query) Query->TemplateObjID.clear();
+    return Query;
+}
+
+TQClass_QQQuery* TQOM_Elementar::ReadObjectQueryDef(TQClass_PrjDefItem& APrjDefItem) const {
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return nullptr;
+    Database->QUERY_LoadData(IsChildOfDatabase() ? QStringLiteral("DBDEF") : PRJ_ID(), APrjDefItem,
+                             TStreamIdentifier::stmid_LOCMESQUERY);
+    return GetObjectQuery();
+}
+
+TQClass_QQQuery* TQOM_Elementar::ObjectQueryNeeded() const {
+    TQClass_PrjDefItem* PrjDef = GetObjectPrjDef();
+    if (!PrjDef) return nullptr;
+    if (!PrjDef->Obj_Data()) return ReadObjectQueryDef(*PrjDef);
+    return GetObjectQuery();
+}
+
+void TQOM_Elementar::ExecutedObjectQuery(TQClass_QQQuery& AQuery) const {
+    if (AQuery.QueryExecuteType() != TQQ_QueryExecuteType::qqqet_sqlselect) return;
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return;
+    // Project parameters come with the project nodes: the query runs without a project.
+    Database->QUERY_Execute(AQuery, nullptr, {}, CurrentUnitSystem, {TConvertValuesOption::usccvop_FormatValues});
+    AQuery.Executed = true;
+}
+
+TQClass_QQQuery* TQOM_Elementar::ExecutedObjectQueryNeeded() {
+    TQClass_QQQuery* Query = ObjectQueryNeeded();
+    if (!Query) return nullptr;
+    if (!Query->Executed) ExecutedObjectQuery(*Query);
+    TreeViewUI_RefreshDetailText();
+    return Query;
+}
+
+int TQOM_Elementar::QueryObjectCount() {
+    if (!dynamic_cast<TQOMDB_ObjectQuery*>(this)) return 0;
+    const TQClass_QQQuery* Query = ExecutedObjectQueryNeeded();
+    return Query && Query->Executed ? Query->ObjectCount() : 0;
+}
+
+QString TQOM_Elementar::QueryObjectDescriptor() const {
+    const TQClass_QQQuery* Query = GetObjectQuery();
+    return Query ? Query->ObjectDescriptor : QString();
+}
+
+QString TQOM_Elementar::GetQueryName() const {
+    const TQClass_QQQuery* Query = GetObjectQuery();
+    return Query ? Query->QueryName() : QString();
+}
+
+bool TQOM_Elementar::ParentIsGroup() const {
+    const TQClass_QQQuery* Query = GetObjectQuery();
+    return Query && Query->QueryExecuteType() == TQQ_QueryExecuteType::qqqet_group;
+}
+
+TQOMDB_ObjectQuery* TQOM_Elementar::GetLocQueryKnoten() const {
+    for (const TQ_Quarvo* p = this; p; p = p->ParentQuarvo)
+        if (auto* Node = dynamic_cast<const TQOMDB_ObjectQuery*>(p); Node && !dynamic_cast<const TQOMDB_MesQuery*>(p))
+            return const_cast<TQOMDB_ObjectQuery*>(Node);
+    return nullptr;
+}
+
+TQOMDB_MesQuery* TQOM_Elementar::GetMesQueryKnoten() const {
+    return NearestAtOrAbove<TQOMDB_MesQuery>(this);
+}
+
+bool TQOM_Elementar::IsChildOfDatabase() const {
+    return GetDataBaseKnoten() != nullptr;
+}
+
+bool TQOM_Elementar::Publication_CanXMLExport() const {
+    return dynamic_cast<const TQOMDB_ObjectQuery*>(this) && !dynamic_cast<const TQOMDB_MesQuery*>(this);
+}
+
+bool TQOM_Elementar::Publication_CanUnzipDataSequences() const {
+    if (!Publication_CanXMLExport()) return false;
+    const TQClass_Database* Database = GetDatabase();
+    const TQClass_QQQuery* Query = Database ? ObjectQueryNeeded() : nullptr;
+    if (!Query) return false;
+    const TQClass_TableStructure* Structure =
+        Database->ObjectTypeDefinitions()->FindObjectTypeCoreStructure(Query->ObjectDescriptor, 10, false, -1);
+    return Structure && Structure->Description() && Structure->Description()->IsMainTab();
+}
+
+bool TQOM_Elementar::CanModifyQuery() const {
+    if (!GetObjectPrjDef()) return true;
+    if (const TQClass_Database* Database = GetDatabase(); Database && Database->INFO_StateIsReadOnly()) return false;
+    const TQClass_QQQuery* Query = GetObjectQuery();
+    return Query && Query->QueryType() == TQQ_QueryType::qqqqt_User;
+}
+
+bool TQOM_Elementar::CanDuplicateQuery() const {
+    const TQClass_QQQuery* Query = GetObjectPrjDef() ? GetObjectQuery() : nullptr;
+    return Query && Query->QueryType() == TQQ_QueryType::qqqqt_User;
+}
+
+TQClass_PrjDefItems* TQOM_Elementar::GetObjectPrjDefs(QString& APool) const {
+    APool.clear();
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return nullptr;
+    APool = QStringLiteral("DBDEF");
+    return Database->DatabaseQueries();
+}
+
+bool TQOM_Elementar::GetObjectPrjDefInfo(TQClass_Database*& ADatabase, TQClass_PrjDefItem*& APrjDefItem,
+                                         TQClass_PrjDefItems*& APrjDefItems, QString& APool) const {
+    ADatabase = GetDatabase();
+    APrjDefItem = GetObjectPrjDef();
+    APrjDefItems = GetObjectPrjDefs(APool);
+    return ADatabase && APrjDefItem && APrjDefItems;
+}
+
+// ---- query nodes
+
+void TQOM_Elementar::AddNewQueryNode(TQClass_PrjDefItem* APrjDefItem, TQQ_QueryResultType AResultType) {
+    if (Count() > 0) {
+        TreeViewUI_ExpandNode(false);
+        TQOMDB_ObjectQuery* Node = AResultType == TQQ_QueryResultType::qqqrt_mes ? AddMesQueryKnoten(APrjDefItem, -1)
+                                                                                 : AddLocQueryKnoten(APrjDefItem, -1);
+        Node->TreeViewUI_SelectNode();
+        return;
+    }
+    Refresh(true, false);
+    SelectQueryNode(APrjDefItem);
+}
+
+void TQOM_Elementar::SelectQueryNode(const TQClass_PrjDefItem* APrjDefItem) {
+    for (TQ_Object* Item : Items())
+        if (auto* Node = dynamic_cast<TQOMDB_ObjectQuery*>(Item); Node && Node->QPrjDefItem == APrjDefItem) {
+            Node->TreeViewUI_SelectNode();
+            return;
+        }
+}
+
+TQOMDB_ObjectQuery* TQOM_Elementar::AddLocQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex) {
+    return AddQueryNode<TQOMDB_ObjectQuery>(*this, APrjDefItem, AImageIndex, false);
+}
+
+TQOMDB_MesQuery* TQOM_Elementar::AddMesQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex) {
+    return AddQueryNode<TQOMDB_MesQuery>(*this, APrjDefItem, AImageIndex, true);
+}
+
+void TQOM_Elementar::AddSystemQueriesNodes(TQQ_QueryParentNodeType AParentNodeType, TQQ_QueryResultTypes AResultTypes,
+                                           const QString& ACondition) {
+    const TQClass_Database* Database = GetDatabase();
+    if (!Database || !QuarvoSystemQueries) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto RestoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    TStringList Sorted;
+    Sorted.SetSorted(true);
+    Sorted.SetDuplicates(TDuplicates::dupAccept);
+    for (int i = 0; i < QuarvoSystemQueries->Count(); ++i) {
+        TQClass_QQSystemQuery* SystemQuery = QuarvoSystemQueries->SystemQuery(i);
+        const TQClass_QQQuery* Query = SystemQuery ? SystemQuery->GetQQQuery() : nullptr;
+        // Queries carry no user restrictions yet: every user may see them.
+        if (!Query || Query->ReplaceDefaultQuarvoQuery()) continue;
+        if (!Database->QUERY_CanAddQueryToQOM(*Query, AParentNodeType, AResultTypes, ACondition)) continue;
+        const QString Key =
+            QStringLiteral("%1").arg(Query->GetQueryConfig()->ConfigSysExecute()->OrderID(), 10, 10, QLatin1Char('0')) +
+            Query->QueryName();
+        Sorted.AddObject(Key, SystemQuery);
+    }
+    for (int i = 0; i < Sorted.Count(); ++i)
+        AddSystemQueryKnoten(*static_cast<TQClass_QQSystemQuery*>(Sorted.Objects(i)));
+}
+
+TQOMDB_ObjectQuery* TQOM_Elementar::AddSystemQueryKnoten(const TQClass_QQSystemQuery& ASystemQuery) {
+    const TQClass_QQQuery& Query = *ASystemQuery.GetQQQuery();
+    TQOMDB_ObjectQuery* Node = nullptr;
+    switch (Query.QueryResultType()) {
+    case TQQ_QueryResultType::qqqrt_loc:
+        Node = AddClassToCollection<TQOMDB_ObjectQuery>();
+        Node->QueryImageIndex = 235;
+        break;
+    case TQQ_QueryResultType::qqqrt_mes:
+        Node = AddClassToCollection<TQOMDB_MesQuery>();
+        Node->QueryImageIndex = 236;
+        break;
+    default:
+        return nullptr;
+    }
+    try {
+        auto Definition = CreateRoot<TQClass_PrjDefItem>();
+        Definition->Obj_Free = true;
+        Definition->SetObj_Name(Query.QueryName());
+        Definition->InitializeQuery(&Query);
+        Definition->Obj_EnhDesc = ASystemQuery.FileName;
+        Node->QPrjDefItem = Definition.release();
+        TreeViewUI_AddChildNode(Node, nullptr);
+        if (TQClass_QQQuery* NodeQuery = Node->GetObjectQuery(); NodeQuery && Node->CheckAddQueryToQOM(*NodeQuery))
+            return Node;
+    } catch (const std::exception&) {
+        // A system query that cannot be shown here is left out.
+    }
+    TreeViewUI_RemoveChildNode(Node);
+    return nullptr;
+}
+
+bool TQOM_Elementar::CheckAddQueryToQOM(TQClass_QQQuery& AQuery) {
+    if (!AQuery.GetQueryConfig()->ConfigSysExecute()->OnlyIfResultsExists() || AQuery.HasParams()) return true;
+    const TQClass_QQQuery* Executed = ExecutedObjectQueryNeeded();
+    return Executed && Executed->ObjectCount() > 0;
+}
+
+// ---- query results
+
+bool TQOM_Elementar::AddObjectsToQueryResult(TQClass_QQResult& AResult, TQQResultObjectTypes AResultTypes,
+                                             const QString& AProjectID) {
+    const auto Admitted = [&](const TQClass_QQResultObject& AObject) {
+        return AProjectID.isEmpty() || AObject.PRJID() == AProjectID;
+    };
+    const bool WantsObjects = AResultTypes.Contains(TQQResultObjectType::tmofot_location);
+    const bool WantsMesPoints = AResultTypes.Contains(TQQResultObjectType::tmofot_mespoint);
+    auto* QueryNode = dynamic_cast<TQOMDB_ObjectQuery*>(this);
+    const bool IsMesQueryNode = dynamic_cast<TQOMDB_MesQuery*>(this) != nullptr;
+    if (!QueryNode) {
+        // Object and measuring-point nodes add their own result object.
+        const TQClass_QQResultObject* Own = GetQueryResultObject();
+        const TQClass_QQQuery* Query = GetObjectQuery();
+        if (!Own || !Query || !Admitted(*Own)) return false;
+        const bool Wanted = Own->ObjectType() == TQQResultObjectType::tmofot_mespoint ? WantsMesPoints : WantsObjects;
+        return Wanted && Query->AddResultObject(AResult, *Own) != nullptr;
+    }
+    if (IsMesQueryNode ? !WantsMesPoints : !WantsObjects) return false;
+    TQClass_QQQuery* Query = ExecutedObjectQueryNeeded();
+    if (!Query || !Query->Executed) return false;
+    const TQClass_QQResultObjects& Objects = *Query->QueryResult()->Objects();
+    bool Added = false;
+    const bool WithProgress = QAction != nullptr;
+    if (WithProgress) QAction->Start(2393, Objects.Count(), {TQDActionOption::qdaOpt_AllowCancel});
+    try {
+        for (int i = 0; i < Objects.Count(); ++i) {
+            const TQClass_QQResultObject* Object = Objects.ResultObject(i);
+            if (WithProgress) QAction->SetActionTxtInc(Object->VisName());
+            if (WithProgress && ProgressCancelled) break;
+            // A result is not ordered by project: objects of other projects are skipped, not the end of the walk.
+            if (!Admitted(*Object)) continue;
+            if (Query->AddResultObject(AResult, *Object)) Added = true;
+        }
+    } catch (...) {
+        if (WithProgress) QAction->Stop();
+        throw;
+    }
+    if (WithProgress) QAction->Stop();
+    return Added;
+}
+
+bool TQOM_Elementar::AddObjectsToQueryResult(TQClass_QQResult& AResult, bool AAppend) {
+    const TQQResultObjectTypes Both{TQQResultObjectType::tmofot_location, TQQResultObjectType::tmofot_mespoint};
+    if (AAppend) {
+        const bool Added = AddObjectsToQueryResult(AResult, Both, QString());
+        AResult.DeleteUnUsedProjects();
+        return Added;
+    }
+    AResult.Clear();
+    AddObjectsToQueryResult(AResult, Both, QString());
+    return true;
+}
+
+void TQOM_Elementar::ProcessClass_RefreshExecutedQuery(TQOM_Elementar* ANode) {
+    if (!dynamic_cast<TQOMDB_ObjectQuery*>(ANode)) return;
+    TQClass_QQQuery* Query = ANode->GetObjectQuery();
+    if (!Query || Query->QueryExecuteType() != TQQ_QueryExecuteType::qqqet_sqlselect || !Query->Executed) return;
+    Query->Executed = false;
+    ANode->Refresh(true, false);
+}
+
+} // namespace quarvo

@@ -1,0 +1,173 @@
+#include "shell/TQOM_Elementar.h"
+
+#include "database/object/TQClass_PrjDefItems.h"
+#include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQResult.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "support/QuarvoTest.h"
+
+#include <QTreeWidgetItem>
+
+using namespace quarvo;
+
+namespace {
+
+// A bound parent node with query nodes below it; the definitions belong to the test unless marked Obj_Free.
+class QueryNodeTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        Parent = CreateRuntime<TQOM_Elementar>();
+        Parent->TreeViewUI_AddRootClassNode(Tree.TreeViewHandler());
+    }
+    void TearDown() override { Parent.reset(); }
+    // A stored definition of the kind with a loaded query.
+    TQClass_PrjDefItem& Definition(const QString& AKind, TQQ_QueryExecuteType AExecuteType) {
+        Definitions.push_back(CreateRoot<TQClass_PrjDefItem>());
+        TQClass_PrjDefItem& Item = *Definitions.back();
+        Item.SetObj_Desc(AKind);
+        Item.SetObj_Name(AKind);
+        auto Query = CreateRoot<TQClass_QQQuery>();
+        Query->SetQueryExecuteType(AExecuteType);
+        Item.InitializeQuery(Query.get());
+        return Item;
+    }
+
+    TQuarvoTreeView Tree;
+    std::vector<std::unique_ptr<TQClass_PrjDefItem>> Definitions;
+    std::unique_ptr<TQOM_Elementar> Parent;
+};
+
+TEST_F(QueryNodeTest, AQueryNodeWithoutImageTakesTheImageOfItsDefinitionsKind) {
+    struct Case {
+        QString Kind;
+        int Ident;
+        bool System, Config;
+        int ObjectImage, MesImage;
+    };
+    const QString Loc = QStringLiteral("LOCQUERY"), Mes = QStringLiteral("MESQUERY"),
+                  Group = QStringLiteral("LOCGROUP");
+    for (const Case& C :
+         {Case{Loc, -1, false, true, 235, 236}, Case{Loc, -1, false, false, 222, 226},
+          Case{Loc, 4, true, false, 224, 225}, Case{Loc, 4, false, false, 90, 193}, Case{Mes, 4, false, false, 193, 90},
+          Case{Group, 4, true, false, 225, 225}, Case{Group, 4, false, false, 193, 193}}) {
+        TQClass_PrjDefItem& Item = Definition(C.Kind, TQQ_QueryExecuteType::qqqet_sqlselect);
+        Item.SetObj_Ident(C.Ident);
+        Item.Obj_System = C.System;
+        Item.Obj_Config = C.Config;
+        EXPECT_EQ(Parent->AddLocQueryKnoten(&Item, -1)->ClassImageIndex(), C.ObjectImage) << C.Kind.toStdString();
+        EXPECT_EQ(Parent->AddMesQueryKnoten(&Item, -1)->ClassImageIndex(), C.MesImage) << C.Kind.toStdString();
+    }
+    TQOMDB_ObjectQuery* Given = Parent->AddLocQueryKnoten(&Definition(Loc, TQQ_QueryExecuteType::qqqet_sqlselect), 7);
+    EXPECT_EQ(Given->ClassImageIndex(), 7);
+    EXPECT_EQ(Tree.topLevelItem(0)->child(Parent->Count() - 1)->text(0), Loc);
+    EXPECT_EQ(Given->GetLocQueryKnoten(), Given);
+    EXPECT_EQ(Given->GetMesQueryKnoten(), nullptr);
+    EXPECT_TRUE(Given->Publication_CanXMLExport());
+    EXPECT_FALSE(Given->Publication_CanUnzipDataSequences()) << "no database";
+    EXPECT_FALSE(Parent->AddMesQueryKnoten(&Definition(Mes, TQQ_QueryExecuteType::qqqet_sqlselect), 1)
+                     ->Publication_CanXMLExport());
+    EXPECT_FALSE(Parent->Publication_CanXMLExport());
+
+    // A definition made for the node is freed with it.
+    auto Own = CreateRoot<TQClass_PrjDefItem>();
+    Own->Obj_Free = true;
+    Parent->AddMesQueryKnoten(Own.release(), 236);
+    Parent->TreeViewUI_RemoveChildNodes();
+}
+
+TEST_F(QueryNodeTest, AProjectFilterSkipsTheObjectsOfOtherProjectsWhereverTheyStand) {
+    TQClass_PrjDefItem& Item = Definition(QStringLiteral("LOCQUERY"), TQQ_QueryExecuteType::qqqet_sqlselect);
+    TQClass_QQQuery& Query = *Item.Query();
+    Query.Executed = true;
+    TQClass_QQResultObjects& Found = *Query.QueryResult()->Objects();
+    Found.AddLocationObject(QStringLiteral("PRJ001"), 1, QStringLiteral("B1"));
+    Found.AddLocationObject(QStringLiteral("PRJ002"), 1, QStringLiteral("Other"));
+    Found.AddLocationObject(QStringLiteral("PRJ001"), 2, QStringLiteral("B2"));
+    TQOMDB_ObjectQuery* Node = Parent->AddLocQueryKnoten(&Item, -1);
+
+    auto Result = CreateRoot<TQClass_QQResult>();
+    const TQQResultObjectTypes Objects{TQQResultObjectType::tmofot_location};
+    EXPECT_TRUE(Node->AddObjectsToQueryResult(*Result, Objects, QStringLiteral("PRJ001")));
+    QStringList Names;
+    for (int i = 0; i < Result->Objects()->Count(); ++i) Names << Result->Objects()->ResultObject(i)->VisName();
+    EXPECT_EQ(Names, QStringList({"B1", "B2"}));
+    EXPECT_FALSE(Node->AddObjectsToQueryResult(*Result, Objects, QStringLiteral("PRJ001"))) << "all there already";
+    EXPECT_FALSE(Node->AddObjectsToQueryResult(*Result, {TQQResultObjectType::tmofot_mespoint}, QString()))
+        << "an object query adds no measuring points";
+
+    EXPECT_TRUE(Node->AddObjectsToQueryResult(*Result, true));
+    EXPECT_EQ(Result->Objects()->Count(), 3);
+    Found.FreeAll();
+    EXPECT_TRUE(Node->AddObjectsToQueryResult(*Result, false)) << "a fresh result is always a success";
+    EXPECT_EQ(Result->Objects()->Count(), 0);
+}
+
+TEST_F(QueryNodeTest, OnlyAnExecutedSelectIsMarkedForAnotherRunAndRefreshed) {
+    struct Case {
+        TQQ_QueryExecuteType Type;
+        bool Executed, ExecutedAfter;
+    };
+    for (const Case& C : {Case{TQQ_QueryExecuteType::qqqet_sqlselect, true, false},
+                          Case{TQQ_QueryExecuteType::qqqet_sqlselect, false, false},
+                          Case{TQQ_QueryExecuteType::qqqet_group, true, true}}) {
+        TQClass_PrjDefItem& Item = Definition(QStringLiteral("LOCQUERY"), C.Type);
+        Item.Query()->Executed = C.Executed;
+        TQOMDB_ObjectQuery* Node = Parent->AddLocQueryKnoten(&Item, -1);
+        TQOM_Elementar::ProcessClass_RefreshExecutedQuery(Node);
+        EXPECT_EQ(Item.Query()->Executed, C.ExecutedAfter);
+    }
+}
+
+TEST_F(QueryNodeTest, OnlyUserQueriesMayBeChangedOrDuplicatedAndANodeWithoutQueryOnlyChanged) {
+    EXPECT_TRUE(Parent->CanModifyQuery());
+    EXPECT_FALSE(Parent->CanDuplicateQuery());
+    TQClass_PrjDefItem& User = Definition(QStringLiteral("LOCQUERY"), TQQ_QueryExecuteType::qqqet_sqlselect);
+    TQOMDB_ObjectQuery* UserNode = Parent->AddLocQueryKnoten(&User, -1);
+    EXPECT_TRUE(UserNode->CanModifyQuery());
+    EXPECT_TRUE(UserNode->CanDuplicateQuery());
+    User.Query()->SetQueryType(TQQ_QueryType::qqqqt_SysExecute);
+    EXPECT_FALSE(UserNode->CanModifyQuery());
+    EXPECT_FALSE(UserNode->CanDuplicateQuery());
+    QString Pool = QStringLiteral("?");
+    EXPECT_EQ(UserNode->GetObjectPrjDefs(Pool), nullptr) << "no database";
+    EXPECT_TRUE(Pool.isEmpty());
+}
+
+// A node whose filling shows a query node for every definition of its list.
+class TQueriesNode : public TQOM_Elementar {
+    QUARVO_CLASS(TQueriesNode, TQOM_Elementar)
+public:
+    void TreeViewUI_AddChildsOnExpand() override {
+        for (TQClass_PrjDefItem* Item : *Shown) AddLocQueryKnoten(Item, -1);
+    }
+    std::vector<TQClass_PrjDefItem*>* Shown = nullptr;
+};
+QUARVO_CLASS_IMPL(TQueriesNode)
+
+TEST_F(QueryNodeTest, ANewQueryNodeIsSelectedWhetherTheParentWasFilledOrNot) {
+    std::vector<TQClass_PrjDefItem*> Shown;
+    auto* Queries = Parent->AddClassToCollection<TQueriesNode>();
+    Queries->Shown = &Shown;
+    Parent->TreeViewUI_AddChildNode(Queries, nullptr);
+    const auto SelectedCaption = [&] { return Tree.Selected() ? Tree.Selected()->text(0) : QString(); };
+
+    TQClass_PrjDefItem& First = Definition(QStringLiteral("LOCQUERY"), TQQ_QueryExecuteType::qqqet_sqlselect);
+    First.SetObj_Name(QStringLiteral("First"));
+    Shown.push_back(&First);
+    Queries->AddNewQueryNode(&First, TQQ_QueryResultType::qqqrt_loc);
+    EXPECT_EQ(Queries->Count(), 1) << "filled by its expansion";
+    EXPECT_EQ(SelectedCaption(), QStringLiteral("First"));
+
+    TQClass_PrjDefItem& Second = Definition(QStringLiteral("MESQUERY"), TQQ_QueryExecuteType::qqqet_sqlselect);
+    Second.SetObj_Name(QStringLiteral("Second"));
+    Shown.push_back(&Second);
+    Queries->AddNewQueryNode(&Second, TQQ_QueryResultType::qqqrt_mes);
+    ASSERT_EQ(Queries->Count(), 2);
+    EXPECT_NE(dynamic_cast<TQOMDB_MesQuery*>(Queries->At(1)), nullptr);
+    EXPECT_EQ(SelectedCaption(), QStringLiteral("Second"));
+}
+
+} // namespace

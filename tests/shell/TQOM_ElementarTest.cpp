@@ -1,0 +1,293 @@
+#include "shell/TQOM_Elementar.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_UserRights.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_Database.h"
+#include "platform/StringList.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/TQClass_PluginConfiguration.h"
+#include "shell/TQuarvoMethodHandler.h"
+#include "shell/TQuarvoOM.h"
+#include "shell/TreeNodeTestSupport.h"
+#include "shell/tree/TQOMDB_Database.h"
+#include "support/QuarvoTest.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTreeWidgetItem>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+// A node whose children and expansion answers the test sets.
+class TTestNode : public TQOM_Elementar {
+    QUARVO_CLASS(TTestNode, TQOM_Elementar)
+public:
+    bool TreeViewUI_CanAddChildsOnExpand() const override { return CanAdd; }
+    void TreeViewUI_AddChildsOnExpand() override {
+        ++Fills;
+        for (int i = 0; i < Children; ++i) {
+            TreeViewUI_AddChildNode(AddClassToCollection<TQOM_Elementar>(), nullptr);
+            if (FailAfterFirst) throw EQuarvoError::CreateStr(QStringLiteral("no more children"));
+        }
+    }
+    bool CanAdd = true;
+    int Children = 0;
+    bool FailAfterFirst = false;
+    int Fills = 0;
+};
+QUARVO_CLASS_IMPL(TTestNode)
+
+class TreeNodeTest : public TreeNodeFixture {
+protected:
+    void SetUp() override {
+        TreeNodeFixture::SetUp();
+        Node = CreateRuntime<TTestNode>();
+        Node->TreeViewUI_AddRootClassNode(Tree.TreeViewHandler());
+    }
+    void TearDown() override {
+        Node.reset();
+        TreeNodeFixture::TearDown();
+    }
+    QTreeWidgetItem* Item() const { return Tree.topLevelItem(0); }
+    bool HasButton() const { return Item()->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator; }
+
+    std::unique_ptr<TTestNode> Node;
+};
+
+// ---- expansion and refresh ----
+
+TEST_F(TreeNodeTest, ChildrenAreFilledOnceOnTheFirstExpansionAndKeptUntilARefresh) {
+    Node->Children = 2;
+    EXPECT_TRUE(HasButton());
+    Item()->setExpanded(true);
+    EXPECT_TRUE(Item()->isExpanded());
+    EXPECT_EQ(Item()->childCount(), 2);
+    Item()->setExpanded(false);
+    Item()->setExpanded(true);
+    EXPECT_EQ(Node->Fills, 1);
+    EXPECT_EQ(Node->Count(), 2);
+
+    // Refreshing an expanded node refills it.
+    Node->Refresh(false, false);
+    EXPECT_EQ(Node->Fills, 2);
+    EXPECT_TRUE(Item()->isExpanded());
+    EXPECT_EQ(Item()->childCount(), 2);
+}
+
+TEST_F(TreeNodeTest, ANodeWithoutChildrenLosesItsButtonOnExpansionAndARefreshGivesItBack) {
+    Item()->setExpanded(true);
+    EXPECT_FALSE(Item()->isExpanded());
+    EXPECT_FALSE(HasButton());
+    Node->Refresh(false, false);
+    EXPECT_TRUE(HasButton());
+    EXPECT_FALSE(Item()->isExpanded());
+}
+
+TEST_F(TreeNodeTest, ARefusedExpansionStaysCollapsedWithItsButton) {
+    Node->CanAdd = false;
+    Node->Children = 2;
+    Node->TreeViewUI_ExpandNode(false);
+    EXPECT_FALSE(Item()->isExpanded());
+    EXPECT_TRUE(HasButton());
+    EXPECT_EQ(Node->Count(), 0);
+    EXPECT_EQ(Node->Fills, 0);
+}
+
+TEST_F(TreeNodeTest, AnErrorWhileChildrenAreAddedKeepsThoseAddedAndTheButtonAndIsShown) {
+    QStringList Shown;
+    QuarvoUIBridge().UIOnShowException = [&](const std::exception& E) { Shown << QString::fromUtf8(E.what()); };
+    Node->Children = 2;
+    Node->FailAfterFirst = true;
+    Item()->setExpanded(true);
+    EXPECT_EQ(Shown, QStringList(QStringLiteral("no more children")));
+    EXPECT_FALSE(Item()->isExpanded());
+    EXPECT_TRUE(HasButton());
+    EXPECT_EQ(Node->Count(), 1) << "the child added before the error stays";
+}
+
+TEST_F(TreeNodeTest, RefreshingACollapsedNodeFreesItsChildrenAndExpandsOnlyWhenForced) {
+    Node->Children = 3;
+    struct Case {
+        bool ForceExpand, NoExpand, Expanded;
+        int Children;
+    };
+    for (const Case& C : {Case{false, false, false, 0}, Case{true, false, true, 3}, Case{true, true, false, 0}}) {
+        Node->TreeViewUI_ExpandNode(false);
+        Node->TreeViewUI_CollapseNode(false);
+        ASSERT_EQ(Node->Count(), 3);
+        Node->Refresh(C.ForceExpand, C.NoExpand);
+        EXPECT_EQ(Item()->isExpanded(), C.Expanded) << C.ForceExpand << C.NoExpand;
+        EXPECT_EQ(Node->Count(), C.Children) << C.ForceExpand << C.NoExpand;
+        EXPECT_TRUE(HasButton());
+        Node->TreeViewUI_CollapseNode(false);
+        Node->Refresh(false, true);
+    }
+}
+
+TEST_F(TreeNodeTest, ARefreshThatAnOpenWindowRefusesChangesNothing) {
+    Node->Children = 1;
+    Node->TreeViewUI_ExpandNode(false);
+    Handler->AddMethod(TMethodIdent::CWT_WebMap, &NewTestMethodForm, TMethodShowType::CWS_NoModal,
+                       TQ3MethodTree::MTT_DB, -1, 0, 0);
+    auto* Form = static_cast<TTestMethodForm*>(Handler->ShowQuarvoMethod(
+        TMethodIdent::CWT_WebMap, -1, QPoint(), TEW_PosType::ewpt_Ignore, Node.get(), {}, nullptr));
+    ASSERT_NE(Form, nullptr);
+    Form->RefuseNodeChange = true;
+    Node->Refresh(true, false);
+    EXPECT_EQ(Node->Fills, 1);
+    EXPECT_TRUE(Item()->isExpanded());
+}
+
+// ---- command list ----
+
+TEST_F(TreeNodeTest, IconAndPopupEntriesCarryTheirFieldsInTheOrderAdded) {
+    Node->GetMethodList();
+    TQ3_Method* Icon = Node->AddIconMethod(TMethodIdent::CWT_DBConnectionCreate, 97, 7672, 5, 1084);
+    ASSERT_NE(Icon, nullptr);
+    Node->AddPopupMethod(TMethodIdent::CWT_Refresh, QStringLiteral("Again"));
+    Node->AddIconMethod(TMethodIdent::CWT_CompareQuarvoObjects, 72, 6233, -1, -1);
+    TStringList Names;
+    Node->GetMethodNames(Names);
+    EXPECT_EQ(Names.ToQStringList(), QStringList({GetText(7672), QStringLiteral("Again"), GetText(6233)}));
+    EXPECT_EQ(Icon->MethodCallType, TMethodCallType::MCT_Icon);
+    EXPECT_EQ(Icon->MethodImage, 97);
+    EXPECT_EQ(Icon->PopupImage, 5);
+    EXPECT_EQ(Icon->GlobalMethodIndex, -1);
+    EXPECT_EQ(Icon->MethodShortName, GetText(1084));
+    const auto* Popup = static_cast<const TQ3_Method*>(Node->MethodList()->Methods.At(1));
+    EXPECT_EQ(Popup->MethodCallType, TMethodCallType::MCT_Popup);
+    EXPECT_EQ(Popup->MethodImage, 0);
+    EXPECT_EQ(Popup->PopupImage, -1);
+    EXPECT_TRUE(static_cast<const TQ3_Method*>(Node->MethodList()->Methods.At(2))->MethodShortName.isEmpty());
+
+    Node->GetMethodList();
+    EXPECT_EQ(Node->MethodList()->Methods.Count(), 0);
+}
+
+TEST_F(TreeNodeTest, ACommandMissingAtTheNodeSetsCode14AndRaises2469) {
+    Node->AddPopupMethod(TMethodIdent::CWT_Refresh, QStringLiteral("Again"));
+    Node->COM_CheckCalledMethodReferenz(TMethodIdent::CWT_Refresh);
+    EXPECT_EQ(AutomationErrorCode, 0);
+    try {
+        Node->COM_CheckCalledMethodReferenz(TMethodIdent::CWT_WebMap);
+        ADD_FAILURE() << "a missing command must raise";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(AutomationErrorCode, 14);
+        EXPECT_EQ(E.Message, GetTextFmt(2469, {int(TMethodIdent::CWT_WebMap)}));
+    }
+    AutomationErrorCode = 0;
+}
+
+TEST_F(TreeNodeTest, ADoubleClickStartsTheDefaultCommandOnlyAtALeafWithTheCommandClosed) {
+    Node->DefaultMethod = TMethodIdent::CWT_WebMap;
+    Node->TreeViewUI_HandleOnDblClick();
+    EXPECT_TRUE(MainWindow.Posted().isEmpty()) << "not in the command list";
+    Node->AddIconMethod(TMethodIdent::CWT_WebMap, 1, 0, -1, -1);
+    Node->TreeViewUI_HandleOnDblClick();
+    EXPECT_EQ(MainWindow.Posted(), (QList<QPair<WPARAM, LPARAM>>{{2, LPARAM(TMethodIdent::CWT_WebMap)}}));
+    MainWindow.Received.clear();
+    Node->Children = 1;
+    Node->TreeViewUI_ExpandNode(false);
+    Node->TreeViewUI_HandleOnDblClick();
+    EXPECT_TRUE(MainWindow.Posted().isEmpty()) << "a node with children";
+}
+
+// A database node over a database object whose connection is an SQLite file.
+class DatabaseNodeTest : public TreeNodeTest {
+protected:
+    void SetUp() override {
+        TreeNodeTest::SetUp();
+        Database = CreateRoot<TQClass_Database>();
+        Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("Site"));
+        QFile File(Dir.filePath(QStringLiteral("site.db")));
+        File.open(QIODevice::WriteOnly);
+        DbNode = CreateRuntime<TQOMDB_Database>();
+        DbNode->FDatabase = Database.get();
+    }
+    void TearDown() override {
+        DbNode.reset();
+        Database.reset();
+        TreeNodeTest::TearDown();
+    }
+    QTemporaryDir Dir;
+    std::unique_ptr<TQClass_Database> Database;
+    std::unique_ptr<TQOMDB_Database> DbNode;
+};
+
+TEST_F(DatabaseNodeTest, UserRightsHidePopupEntriesButNotIconEntries) {
+    Handler->AddMethod(TMethodIdent::CWT_WebMap, &NewTestMethodForm, TMethodShowType::CWS_NoModal,
+                       TQ3MethodTree::MTT_DB, 4711, 0, 0);
+    auto* Right = Database->UserRights()->AddClassToCollection<TQClass_UserRight>();
+    Right->SetTyp(8);
+    Right->SetVal(QStringLiteral("4711"));
+    EXPECT_TRUE(DbNode->IsHiddenMethod(TMethodIdent::CWT_WebMap));
+    EXPECT_FALSE(DbNode->IsHiddenMethod(TMethodIdent::CWT_Refresh)) << "not registered";
+    EXPECT_FALSE(Node->IsHiddenMethod(TMethodIdent::CWT_WebMap)) << "no database";
+    DbNode->AddPopupMethod(TMethodIdent::CWT_WebMap, QStringLiteral("Map"));
+    EXPECT_EQ(DbNode->MethodList()->Methods.Count(), 0);
+    EXPECT_NE(DbNode->AddIconMethod(TMethodIdent::CWT_WebMap, 1, 0, -1, -1), nullptr);
+
+    EXPECT_FALSE(DbNode->IsUserMethod(TMethodIdent::CWT_WebMap));
+    Right->SetTyp(9);
+    EXPECT_TRUE(DbNode->IsUserMethod(TMethodIdent::CWT_WebMap));
+}
+
+TEST_F(DatabaseNodeTest, APluginForClosedDatabaseNodesLeavesOnceTheDatabaseIsOpen) {
+    // Two registrations before the plug-ins, so that their positions are 2 and 3.
+    for (TMethodIdent Ident : {TMethodIdent::CWT_Refresh, TMethodIdent::CWT_WebMap})
+        Handler->AddMethod(Ident, &NewTestMethodForm, TMethodShowType::CWS_NoModal, TQ3MethodTree::MTT_DB, -1, 0, 0);
+    const auto AddPlugin = [&](TPluginType Type, TPluginNodeState State) {
+        Handler->AddMethod(TMethodIdent::CWT_ExecuteNETPlugin, {}, TMethodShowType::CWS_Modal, TQ3MethodTree::MTT_Act,
+                           -1, 0, 0);
+        auto Config = CreateRoot<TQClass_PluginConfiguration>();
+        Config->SetPluginType(Type);
+        Config->ImageIndex = 12;
+        Config->PluginNode()->SetPVByte(2, quint8(State));
+        Handler->Methods()
+            .MethodReferenzes.Item(Handler->Methods().MethodReferenzes.Count() - 1)
+            ->SetPluginConfig(std::move(Config));
+    };
+    AddPlugin(TPluginType::pt_WPF, TPluginNodeState::pns_closed);
+    AddPlugin(TPluginType::pt_ServerPlugin, TPluginNodeState::pns_both);
+
+    DbNode->GetPluginMethodList();
+    ASSERT_EQ(DbNode->MethodList()->Methods.Count(), 1);
+    const auto* Entry = static_cast<const TQ3_Method*>(DbNode->MethodList()->Methods.At(0));
+    EXPECT_EQ(Entry->MethodIdent, TMethodIdent::CWT_ExecuteWPFPlugin);
+    EXPECT_EQ(Entry->GlobalMethodIndex, 2);
+    EXPECT_EQ(Entry->MethodImage, 12);
+    EXPECT_EQ(Entry->PopupImage, 259);
+    Node->GetPluginMethodList();
+    EXPECT_EQ(Node->MethodList()->Methods.Count(), 0) << "not a database node";
+
+    Database->QDODatabase()->QDO_Open(
+        QStringLiteral("DriverID=SQLite;Database=") + Dir.filePath(QStringLiteral("site.db")), true);
+    ASSERT_TRUE(DbNode->DatabaseIsOpen());
+    DbNode->GetMethodList();
+    DbNode->GetPluginMethodList();
+    EXPECT_EQ(DbNode->MethodList()->Methods.Count(), 0);
+}
+
+TEST_F(DatabaseNodeTest, LookupsFindTheDatabaseAboveTheNode) {
+    auto* Child = DbNode->AddClassToCollection<TTestNode>();
+    auto* GrandChild = Child->AddClassToCollection<TQOM_Elementar>();
+    EXPECT_EQ(GrandChild->ParentKnoten(), Child);
+    EXPECT_EQ(GrandChild->GetDataBaseKnoten(), DbNode.get());
+    EXPECT_EQ(DbNode->GetDataBaseKnoten(), DbNode.get());
+    EXPECT_EQ(GrandChild->GetDatabaseName(), QStringLiteral("Site"));
+    EXPECT_EQ(Node->GetDatabase(), nullptr);
+    EXPECT_TRUE(Node->GetDatabaseName().isEmpty());
+}
+
+} // namespace
