@@ -24,7 +24,9 @@
 
 namespace quarvo {
 
+class TDictionaryParseHelper;
 class TStringList;
+class TTQ_ValidInfo;
 
 // Class 412: the query condition on the records of a database dictionary's table; an empty collection until the
 // query conditions are built.
@@ -169,17 +171,39 @@ public:
     bool IsSEP3Dictionary(const QString& ADescriptor) const override;
     // Coded content as text of the dictionary: ALanguage 0 is the dictionary's default standard, ATranslateType 0
     // the standard texts and 2 the long texts; option bits 0x800 spaces after punctuation, 0x1000 plain texts only.
-    // A dictionary that is not loaded leaves the content unchanged.
+    // A dictionary that is not loaded leaves the content unchanged; a code it lacks is written as it stands; a SEP3
+    // dictionary's content stays unchanged (its syntax tree is not available; empty with 0x1000).
     QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc, quint16 ALanguage,
                               int ATranslateType, quint32 AOptions, bool AUseSEP, int ASEPCommandIndex) const override;
-    // The dictionary rules of data entry come with the code strings; until then no code is marked, codes are not
-    // recoded and no test type has a sample-type number.
+    // The in-field marks of wrong codes are not made yet: nothing is marked. No test type has a sample-type number
+    // yet.
     void ValidateCodeSpell(const QString& AContent, const QString& ADictionaryDesc,
                            TQuarvoEditSpellChecker& ASpellChecker) const override;
+    // AContent with the database codes of its codes (TQClass_Dictionary::SEARCH_GetRecodeDB), SEP prefixes,
+    // extensions and quoted texts as they stand. A field dictionary that is not loaded leaves the content unchanged.
     QString EDIT_RecodeCodes(const QString& AContent, const QString& ADictionaryDesc, bool AUseSEP,
                              int ASEPDefault) const override;
     int TYPES_GetSampleTypeNumber(const QString& ADictionaryDesc, const QString& ATestType,
                                   bool& AUseSubNumbering) const override;
+
+    // ---- code strings: validation and translation. None of these raises for bad content.
+    // Checks AContent against ValidInfo.InFieldDictionary within its restriction: input types 3 and 4 take a long
+    // text, type 2 several codes (the multi-code check), others one code. Empty content and a dictionary that is
+    // not loaded are valid (but for types 3 and 4). A failure sets IsValid false, ErrorNumber, ErrorStart,
+    // ErrorLength and ErrorMessage. The content of a SEP3 dictionary is refused: its syntax check is not available.
+    bool ValidateDictionary(int AInputType, const QString& AContent, TTQ_ValidInfo& ValidInfo) const;
+    // The check of the parser's current piece: codes of kinds 3 to 12 must be codes of their dictionary (within the
+    // restriction) or plain numbers (error 1857); with UniqueCodeInput a code met twice fails (text 3492). Takes over
+    // the code's SyntaxOptionColon and SyntaxOptionParenthesis into the parser.
+    bool ValidateCode(TDictionaryParseHelper& AParser, TTQ_ValidInfo& ValidInfo) const;
+    // ValidateDictionary for several codes of the dictionary with at most 254 characters; AMessage is the failure's
+    // message.
+    bool ValidateMultiCode(const QString& AContent, const QString& ADictionaryDesc, QString& AMessage) const;
+    // Text 2803 with InFieldDictionary: the restriction left no code.
+    static QString ValidateMessage_EmptyClass(const TTQ_ValidInfo& ValidInfo);
+    QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc, quint16 ALanguage,
+                              int ATranslateType, quint32 AOptions) const;
+
     ~TQClass_DictionaryRegistration() override;
     void InitProperties() override;
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
@@ -317,6 +341,8 @@ public:
                                      bool& AUniqueDinCodes) const;
 
 private:
+    bool ValidateMultiCodeContent(const TQClass_Dictionary& ADictionary, const QString& AContent,
+                                  TTQ_ValidInfo& ValidInfo) const;
     // The file of a dictionary in the folder; empty for a descriptor that names no file.
     static QString DictionaryFileName(const QString& AFolder, const QString& ADescriptor);
     TQClass_Dictionary* AddLoadedDictionary(std::unique_ptr<TQClass_Dictionary> ADictionary);

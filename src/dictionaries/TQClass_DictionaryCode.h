@@ -107,12 +107,29 @@ public:
     QString Code() const override { return GetPVString(1); }
     void SetCode(const QString& Value) { SetPVString(1, Value); }
     QString CodeDB() const { return GetPVString(2); }
+    void SetCodeDB(const QString& Value) { SetPVString(2, Value); }
+    // The input categories, comma-separated; empty for every category.
+    QString CodeCategories() const { return GetPVString(9); }
+    void SetCodeCategories(const QString& Value) { SetPVString(9, Value); }
+    // True when AInputCategory or the code's categories are empty, else whether AInputCategory is one of them
+    // (trimmed, without regard to case).
+    bool CodeHasInputCategory(const QString& AInputCategory) const;
     quint32 CodeBaseOptions() const { return GetPVWord32(3); }
     void SetCodeBaseOptions(quint32 Value) { SetPVWord32(3, Value); }
     TQClass_DictionaryCodeDefs* CodeDefs() const { return GetObjectAs<TQClass_DictionaryCodeDefs>(4); }
     quint8 SymbolLogGroup() const { return GetPVByte(7); }
     void SetSymbolLogGroup(quint8 Value) { SetPVByte(7, Value); }
 
+    // Bits 0 to 3 of CodeBaseOptions: a number after ":" must follow; a depth in parentheses must follow; no
+    // delimiter follows the translated code; the codes that follow it are not drawn.
+    bool SyntaxOptionColon() const { return GetItemOption(3, 0); }
+    void SetSyntaxOptionColon(bool Value) { SetItemOption(3, 0, Value); }
+    bool SyntaxOptionParenthesis() const { return GetItemOption(3, 1); }
+    void SetSyntaxOptionParenthesis(bool Value) { SetItemOption(3, 1, Value); }
+    bool TranslateOptionRemoveSeparator() const { return GetItemOption(3, 2); }
+    void SetTranslateOptionRemoveSeparator(bool Value) { SetItemOption(3, 2, Value); }
+    bool GraphicOptionRemoveSign() const { return GetItemOption(3, 3); }
+    void SetGraphicOptionRemoveSign(bool Value) { SetItemOption(3, 3, Value); }
     // Bit 4 and bit 5 of CodeBaseOptions.
     bool SyntaxOptionMeasurementPoint() const { return GetItemOption(3, 4); }
     void SetSyntaxOptionMeasurementPoint(bool Value) { SetItemOption(3, 4, Value); }
