@@ -15,12 +15,6 @@ namespace quarvo {
 
 namespace {
 
-// The messages that have no number in the text table.
-QString EntryNotInDictionaryText() { return QStringLiteral("The entry cannot be found in the dictionary %s !"); }
-QString SEP3CheckNotAvailableText() {
-    return QStringLiteral("The syntax check of SEP3 layer descriptions is not available.");
-}
-
 bool Fail(TTQ_ValidInfo& ValidInfo, int AErrorNumber, int AStart, int ALength) {
     ValidInfo.IsValid = false;
     ValidInfo.ErrorNumber = AErrorNumber;

@@ -191,7 +191,7 @@ public:
     // text, type 2 several codes (the multi-code check), others one code. Empty content and a dictionary that is
     // not loaded are valid (but for types 3 and 4). A failure sets IsValid false, ErrorNumber, ErrorStart,
     // ErrorLength and ErrorMessage. The content of a SEP3 dictionary is refused: its syntax check is not available.
-    bool ValidateDictionary(int AInputType, const QString& AContent, TTQ_ValidInfo& ValidInfo) const;
+    bool ValidateDictionary(int AInputType, const QString& AContent, TTQ_ValidInfo& ValidInfo) const override;
     // The check of the parser's current piece: codes of kinds 3 to 12 must be codes of their dictionary (within the
     // restriction) or plain numbers (error 1857); with UniqueCodeInput a code met twice fails (text 3492). Takes over
     // the code's SyntaxOptionColon and SyntaxOptionParenthesis into the parser.
@@ -250,7 +250,7 @@ public:
 
     // ---- loaded dictionaries
     // With an item: loaded and not a database dictionary whose load failed; without: loaded and in memory only.
-    bool CanUseDictionary(const QString& ADescriptor) const;
+    bool CanUseDictionary(const QString& ADescriptor) const override;
     void UnLoadDictionary(const QString& ADescriptor);
     // Unloads every database dictionary and clears the item's Dic_DatabaseName.
     void UnLoadDatabaseDictionaries();
@@ -266,7 +266,7 @@ public:
                                        const TStringList& AItems);
     // The default long texts of the loaded dictionary (an empty first entry when asked); only that entry when it is
     // not loaded.
-    void GetDefaultLongs(const QString& ADescriptor, TStringList& AList, bool AAddEmptyEntry) const;
+    void GetDefaultLongs(const QString& ADescriptor, TStringList& AList, bool AAddEmptyEntry) const override;
     // Appends each standard that the codes of the loaded dictionaries use, once.
     void QOTEONLY_GetLanguageList(QVector<quint16>& AList) const;
     // Code look-ups in the loaded dictionary: empty or false when it is not loaded or lacks the code.

@@ -290,7 +290,7 @@ bool TQClass_Dictionary::CODEIsWellDesignPoint(const QString& ACode) const {
 
 void TQClass_Dictionary::GetDefaultLongs(TStringList& AList) const {
     const TQClass_DictionaryCodes& codes = *Codes();
-    for (int i = 0; i < codes.Count(); ++i) AList.Add(codes.Code(i)->DefaultLong());
+    for (int i = 0; i < codes.Count(); ++i) AList.AddObject(codes.Code(i)->DefaultLong(), codes.Code(i));
 }
 
 } // namespace quarvo

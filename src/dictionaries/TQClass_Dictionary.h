@@ -202,7 +202,7 @@ public:
     QString DefaultNormText(const QString& ACode) const;
     bool CODEIsMeasurementPointCode(const QString& ACode) const;
     bool CODEIsWellDesignPoint(const QString& ACode) const;
-    // Appends the default long text of every code, in code order.
+    // Appends the default long text of every code with the code as object, in code order.
     void GetDefaultLongs(TStringList& AList) const;
 
     // ---- searches (TQClass_DictionarySearch.cpp)
@@ -239,6 +239,9 @@ public:
     // with class data nothing is found and AEmptyClass is not set.
     bool SEARCH_CodeStringByInputLong(const QString& AInputLong, const QString& AClassData, QString& AResultCode,
                                       bool& AEmptyClass) const;
+    QString SEARCH_CodeStringByInputLong(const QString& AInputLong) const override;
+    IQuarvoDictionaryCode* SEARCH_CodeByNormText(const QString& ANormText) const override;
+    QString TRANSLATE_MultiCodeInputContent(const QString& AContent) const override;
     // The smallest and largest n from 1 to 9 for which a parameter "$TRNUMB" + n exists; both 0 when none does.
     int Dic_MinZahl() const;
     int Dic_MaxZahl() const;

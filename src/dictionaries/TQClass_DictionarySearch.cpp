@@ -129,6 +129,31 @@ bool TQClass_Dictionary::SEARCH_CodeStringByInputLong(const QString& AInputLong,
     return false;
 }
 
+QString TQClass_Dictionary::SEARCH_CodeStringByInputLong(const QString& AInputLong) const {
+    QString code;
+    bool emptyClass = false;
+    SEARCH_CodeStringByInputLong(AInputLong, QString(), code, emptyClass);
+    return code;
+}
+
+IQuarvoDictionaryCode* TQClass_Dictionary::SEARCH_CodeByNormText(const QString& ANormText) const {
+    const TQClass_DictionaryCodes& codes = *Codes();
+    for (int i = 0; i < codes.Count(); ++i)
+        if (!ANormText.isEmpty() && codes.Code(i)->DefaultNormText() == ANormText) return codes.Code(i);
+    return nullptr;
+}
+
+QString TQClass_Dictionary::TRANSLATE_MultiCodeInputContent(const QString& AContent) const {
+    QStringList texts;
+    for (const QString& part : AContent.split(QLatin1Char(','))) {
+        const QString code = part.trimmed();
+        if (code.isEmpty()) continue;
+        const TQClass_DictionaryCode* found = Codes()->FindCode(code, false);
+        texts << (found ? found->TranslationInputLong() : code);
+    }
+    return texts.join(QLatin1String(", "));
+}
+
 void TQClass_Dictionary::AllowedNumbers(int& AMin, int& AMax) const {
     AMin = 10;
     AMax = 0;

@@ -30,6 +30,8 @@ using enum TQuarvoFieldType;
 // The messages of the basic check and of CheckValue that have no number in the text tables. Kept word for word,
 // including the spelling users know from earlier versions.
 namespace FieldDefTexts {
+const QString UnitDefinedTwice =
+    QStringLiteral("The unit %s has been defined several times. Please correct the display unit.");
 const QString NameNotAllowed = QStringLiteral("The (full)field-name is not allowed (or empty).");
 const QString TypeNotAllowed = QStringLiteral("The data-type for entry-field %s is not C, N or D.");
 const QString NumericDimensionNotAllowed =
@@ -243,6 +245,16 @@ TQ_QuarvoClass TQClass_FieldDef::GetFrameClass(TQ_Quarvo* ReferenzType) const {
 }
 
 bool TQClass_FieldDef::ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) {
+    if (dynamic_cast<TQClass_ParameterView*>(AClass)) {
+        const TQClass_ParameterViews& views = *Field_ParameterViews();
+        for (int i = 0; i < views.Count(); ++i)
+            for (int j = i + 1; j < views.Count(); ++j)
+                if (views.View(i)->UnitSymbol() == views.View(j)->UnitSymbol()) {
+                    ValidInfo.IsValid = false;
+                    ValidInfo.ErrorMessage = Format(FieldDefTexts::UnitDefinedTwice, {views.View(i)->UnitSymbol()});
+                    return false;
+                }
+    }
     return inherited::ClassIsValid(AClass, ValidInfo);
 }
 
@@ -977,9 +989,7 @@ void TQClass_FieldDef::PrepareValidationOptions() {
         if (dictionary.startsWith(QLatin1Char('@'))) {
             options.SetValidateType(TVAL_VType::VUserBtn);
         } else if (!dictionary.isEmpty()) {
-            // No dictionary can be used for input until the dictionaries check contents.
-            options.SetValidateFieldIsReadOnly(true);
-            options.SetValidateDictionaryMissing(true);
+            PrepareDictionaryValidationOptions(options);
             break;
         } else if (Field_Name().compare(QLatin1String("SMPTIME"), Qt::CaseInsensitive) == 0) {
             options.SetValidateType(TVAL_VType::VPxTime);
@@ -1070,41 +1080,269 @@ bool TQClass_FieldDef::ValidateRange(const QString& AContent, TTQ_ValidInfo& AVa
     return true;
 }
 
-QString TQClass_FieldDef::UnitConvertFromBasic(const QString& AValue, bool AFieldAllowUserEditUnit) const {
-    Q_UNUSED(AFieldAllowUserEditUnit);
-    return AValue;
+QString TQClass_FieldDef::GetUnitSymbol(TFieldUnitType AUnitType, const QString& AUnitSystem) const {
+    if (AUnitType == TFieldUnitType::FieldAllowUserEditUnit && !UserEditUnitSymbol.isEmpty()) return UserEditUnitSymbol;
+    if (const TQClass_ParameterView* view = GetParameterView(AUnitSystem)) return view->UnitSymbol();
+    return Field_Unit();
 }
 
-QString TQClass_FieldDef::UnitConvertToBasic(const QString& AValue, bool AFieldAllowUserEditUnit) const {
-    Q_UNUSED(AFieldAllowUserEditUnit);
-    return AValue;
+QString TQClass_FieldDef::GetFieldUnitSymbol(TFieldUnitType AUnitType, const QString& AUnitSystem,
+                                             TBuildLocalizeStringType ABuildType, TResourceLanguage ALanguage) const {
+    const QString symbol = GetUnitSymbol(AUnitType, AUnitSystem);
+    if (!QuarvoUnitSystem || !QuarvoUnitSystem->UnitExist(symbol)) return symbol;
+    return QuarvoUnitSystem->GetUnitSymbolShortname(symbol, ABuildType, ALanguage);
+}
+
+QString TQClass_FieldDef::GetFieldUnitLong(TFieldUnitType AUnitType, const QString& AUnitSystem,
+                                           TBuildLocalizeStringType ABuildType, TResourceLanguage ALanguage) const {
+    const QString symbol = GetUnitSymbol(AUnitType, AUnitSystem);
+    if (!QuarvoUnitSystem || !QuarvoUnitSystem->UnitExist(symbol)) return QString();
+    return QuarvoUnitSystem->GetUnitSymbolLongname(symbol, ABuildType, ALanguage);
+}
+
+QString TQClass_FieldDef::CheckAddFieldUnit(const QString& AText, TFieldUnitType AUnitType,
+                                            const QString& AUnitSystem, TBuildLocalizeStringType ABuildType,
+                                            TResourceLanguage ALanguage) const {
+    if (!HasUnit()) return AText;
+    QString text = AText;
+    const qsizetype bracket = text.lastIndexOf(QLatin1Char('['));
+    if (bracket >= 0) text.truncate(bracket);
+    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+    return text + QLatin1String(" [") + GetFieldUnitSymbol(AUnitType, AUnitSystem, ABuildType, ALanguage) +
+           QLatin1Char(']');
+}
+
+QString TQClass_FieldDef::GetUnitFmt(const QString& AUnitSystem) const {
+    const TQClass_ParameterView* view = GetParameterView(AUnitSystem);
+    return view ? view->Format() : Field_Fmt();
+}
+
+bool TQClass_FieldDef::NeedUnitConvert(TFieldUnitType AUnitType, const QString& AUnitSystem) const {
+    if (!IsDouble() || !QuarvoUnitSystem) return false;
+    const QString basic = Field_Unit();
+    const QString display = GetUnitSymbol(AUnitType, AUnitSystem);
+    return !basic.isEmpty() && !display.isEmpty() && basic != display && !QuarvoUnitSystem->SameUnit(basic, display);
+}
+
+bool TQClass_FieldDef::NeedUnitConvertPossible(TFieldUnitType AUnitType, const QString& AUnitSystem) const {
+    return NeedUnitConvert(AUnitType, AUnitSystem) &&
+           QuarvoUnitSystem->IsConvertable(Field_Unit(), GetUnitSymbol(AUnitType, AUnitSystem));
+}
+
+bool TQClass_FieldDef::NeedFromBasicUnitConvert(TFieldUnitType AUnitType, const QString& AUnitSystem,
+                                                std::unique_ptr<TAffineConstant>& AFactor) const {
+    AFactor.reset();
+    return NeedUnitConvert(AUnitType, AUnitSystem) &&
+           QuarvoUnitSystem->NeedTransformation(Field_Unit(), GetUnitSymbol(AUnitType, AUnitSystem), AFactor);
+}
+
+bool TQClass_FieldDef::NeedToBasicUnitConvert(TFieldUnitType AUnitType, const QString& AUnitSystem,
+                                              std::unique_ptr<TAffineConstant>& AFactor) const {
+    AFactor.reset();
+    return NeedUnitConvert(AUnitType, AUnitSystem) &&
+           QuarvoUnitSystem->NeedTransformation(GetUnitSymbol(AUnitType, AUnitSystem), Field_Unit(), AFactor);
 }
 
 bool TQClass_FieldDef::NeedFromBasicUnitConvert(const QString& AUnitSystem) const {
-    Q_UNUSED(AUnitSystem);
-    return false;
+    std::unique_ptr<TAffineConstant> factor;
+    return NeedFromBasicUnitConvert(TFieldUnitType::FieldUnitSystemUnit, AUnitSystem, factor);
+}
+
+double TQClass_FieldDef::UnitConvertFromBasic(double AValue, TFieldUnitType AUnitType,
+                                              const QString& AUnitSystem) const {
+    if (!MesParamNegativeAllowed() && IsNoValueMarker(AValue)) return AValue;
+    std::unique_ptr<TAffineConstant> factor;
+    return NeedFromBasicUnitConvert(AUnitType, AUnitSystem, factor) ? factor->Transform(AValue) : AValue;
+}
+
+double TQClass_FieldDef::UnitConvertToBasic(double AValue, TFieldUnitType AUnitType,
+                                            const QString& AUnitSystem) const {
+    if (!MesParamNegativeAllowed() && IsNoValueMarker(AValue)) return AValue;
+    std::unique_ptr<TAffineConstant> factor;
+    return NeedToBasicUnitConvert(AUnitType, AUnitSystem, factor) ? factor->Transform(AValue) : AValue;
+}
+
+QString TQClass_FieldDef::UnitConvertFromBasic(const QString& AValue, TFieldUnitType AUnitType,
+                                               const QString& AUnitSystem, bool AUseDisplayDecimals) const {
+    if (AValue.isEmpty() || (!MesParamNegativeAllowed() && IsNoValueMarkerText(AValue))) return AValue;
+    std::unique_ptr<TAffineConstant> factor;
+    if (!NeedFromBasicUnitConvert(AUnitType, AUnitSystem, factor)) return AValue;
+    QString text = AValue.trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    double value = text.toDouble(&ok);
+    if (!ok) value = qQNaN();
+    return UnitConvertFromBasicValue(value, AUnitType, AUnitSystem, AUseDisplayDecimals);
+}
+
+QString TQClass_FieldDef::UnitConvertFromBasicValue(double AValue, TFieldUnitType AUnitType,
+                                                    const QString& AUnitSystem, bool AUseDisplayDecimals) const {
+    const double value = UnitConvertFromBasic(AValue, AUnitType, AUnitSystem);
+    return AUseDisplayDecimals ? FloatToStrFixedPoint(value, GetNumericDisplayDecimals(AUnitType, AUnitSystem))
+                               : FloatToStrPoint(value);
+}
+
+QString TQClass_FieldDef::UnitConvertToBasic(const QString& AValue, TFieldUnitType AUnitType,
+                                             const QString& AUnitSystem) const {
+    if (AValue.isEmpty() || (!MesParamNegativeAllowed() && IsNoValueMarkerText(AValue))) return AValue;
+    std::unique_ptr<TAffineConstant> factor;
+    if (!NeedToBasicUnitConvert(AUnitType, AUnitSystem, factor)) return AValue;
+    QString text = AValue.trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return FloatToStrPoint(ok ? factor->Transform(value) : qQNaN());
+}
+
+QString TQClass_FieldDef::UnitConvertFromBasic(const QString& AValue, bool AFieldAllowUserEditUnit) const {
+    return UnitConvertFromBasic(AValue,
+                                AFieldAllowUserEditUnit ? TFieldUnitType::FieldAllowUserEditUnit
+                                                        : TFieldUnitType::FieldUnitSystemUnit,
+                                QString(), false);
+}
+
+QString TQClass_FieldDef::UnitConvertToBasic(const QString& AValue, bool AFieldAllowUserEditUnit) const {
+    return UnitConvertToBasic(AValue,
+                              AFieldAllowUserEditUnit ? TFieldUnitType::FieldAllowUserEditUnit
+                                                      : TFieldUnitType::FieldUnitSystemUnit,
+                              QString());
+}
+
+void TQClass_FieldDef::UnitConvertPrepareGraphic(const QString& AUnitSystem) {
+    if (NeedUnitConvertPossible(TFieldUnitType::FieldUnitSystemUnit, AUnitSystem)) {
+        const QString format = GetUnitFmt(AUnitSystem);
+        SetField_Unit(GetUnitSymbol(TFieldUnitType::FieldUnitSystemUnit, AUnitSystem));
+        SetField_Fmt(format);
+    } else if (const TQClass_ParameterView* view = GetParameterView(AUnitSystem)) {
+        if (view->UnitSymbol() == Field_Unit() ||
+            (QuarvoUnitSystem && QuarvoUnitSystem->SameUnit(view->UnitSymbol(), Field_Unit())))
+            SetField_Fmt(view->Format());
+    }
+    Field_ParameterViews()->Clear();
+}
+
+void TQClass_FieldDef::PrepareDictionaryValidationOptions(TQClass_FieldValidate& AOptions) const {
+    const QString dictionary = Field_Dic();
+    const IQuarvoDictionaryRegistration* registration = GetQuarvoDictionaryRegistration();
+    if (!registration || !registration->CanUseDictionary(dictionary)) {
+        // Codes that no one can check are not taken.
+        AOptions.SetValidateFieldIsReadOnly(true);
+        AOptions.SetValidateDictionaryMissing(true);
+        return;
+    }
+    using enum TVAL_InpFldType;
+    const TVAL_InpFldType type = DictionaryInputType();
+    if (type == TVKK_NoEditC || type == TVKK_NoEditK || type == TVKK_EditK) {
+        AOptions.SetValidateType(TVAL_VType::VDictComboV);
+        if (Field_Name().compare(QLatin1String("INVID"), Qt::CaseInsensitive) == 0) AOptions.SetDisableMouseWheel(true);
+        if (type == TVKK_EditK) {
+            AOptions.SetValidateAllowLookupEdit(true);
+            AOptions.SetValidateMaxLength(Field_Len());
+        }
+        if (registration->GetDictionaryByDescriptor(dictionary)) {
+            TStringList longs;
+            registration->GetDefaultLongs(dictionary, longs, true);
+            AOptions.SetDictionaryLongItems(longs);
+        }
+        return;
+    }
+    AOptions.SetValidateType(TVAL_VType::VDictV);
+    if (type == TVQK_Multi) AOptions.SetValidateFieldIsReadOnly(true);
+    if (type == TVQC_Single || type == TVQC_Multi) AOptions.SetValidateMaxLength(Field_Len());
 }
 
 bool TQClass_FieldDef::DictionaryContentValidate(const QString& AContent, TTQ_ValidInfo& AValidInfo,
                                                  bool ACheckRecordContent, QString& AEditContent) const {
-    Q_UNUSED(AContent);
-    Q_UNUSED(AValidInfo);
-    Q_UNUSED(ACheckRecordContent);
-    Q_UNUSED(AEditContent);
-    return true;
+    AEditContent.clear();
+    const TQClass_FieldValidate* options = ValidateOptions();
+    if (options && options->ValidateDictionaryMissing()) return true;
+    const IQuarvoDictionaryRegistration* registration = GetQuarvoDictionaryRegistration();
+    if (!registration) return true;
+    const QString dictionaryDesc = Field_Dic();
+    const IQuarvoDictionary* dictionary = registration->GetDictionaryByDescriptor(dictionaryDesc);
+    using enum TVAL_InpFldType;
+    const TVAL_InpFldType type = DictionaryInputType();
+    switch (type) {
+    case TV_NoDict:
+    case TVKK_EditK: return true;
+    case TVKK_NoEditC:
+        if (ACheckRecordContent) {
+            AValidInfo.InFieldDictionary = dictionaryDesc;
+            AValidInfo.InFieldMaxLen = Field_Len();
+            if (!dictionary || registration->ValidateDictionary(int(TVQC_Single), AContent, AValidInfo)) return true;
+            const IQuarvoDictionaryCode* code = dictionary->FindCodeByCode(AContent);
+            const QString longText = code ? code->DefaultLongText() : QString();
+            AValidInfo.IsValid = false;
+            AValidInfo.ErrorMessage = (longText.isEmpty() ? QString() : longText + QLatin1String("\n\n")) +
+                                      Format(EntryNotInDictionaryText(), {dictionaryDesc});
+            return false;
+        }
+        [[fallthrough]];
+    case TVKK_NoEditK:
+        if (!options || options->DictionaryLongItems().IndexOf(AContent) >= 0) return true;
+        AValidInfo.IsValid = false;
+        AValidInfo.ErrorMessage +=
+            GetText(1636) + (AValidInfo.ShowF1Text ? GetEditHintText(true) : QStringLiteral("."));
+        return false;
+    default: break;
+    }
+    int checkedType = int(type);
+    if (ACheckRecordContent && (type == TVQK_Single || type == TVQK_SingleNorm)) checkedType = int(TVQC_Single);
+    else if (ACheckRecordContent && type == TVQK_Multi) checkedType = int(TVQC_Multi);
+    else if (type == TVQK_Multi) return true;
+    AValidInfo.InFieldDictionary = dictionaryDesc;
+    AValidInfo.InFieldMaxLen = Field_Len();
+    const QString before = AValidInfo.ErrorMessage;
+    if (registration->ValidateDictionary(checkedType, AContent, AValidInfo)) return true;
+    AValidInfo.ErrorMessage = before + AValidInfo.ErrorMessage;
+    if ((checkedType == int(TVQK_Single) || checkedType == int(TVQK_SingleNorm)) && dictionary) {
+        const IQuarvoDictionaryCode* code = checkedType == int(TVQK_SingleNorm)
+                                                ? dictionary->SEARCH_CodeByNormText(AContent)
+                                                : dictionary->FindCodeByCode(AContent);
+        if (code) {
+            AValidInfo.IsValid = true;
+            AValidInfo.ErrorMessage = before;
+            AEditContent = code->TranslationInputLong();
+            return true;
+        }
+    }
+    return false;
 }
 
 QString TQClass_FieldDef::DictionaryContentToControl(const QString& AContent) const {
-    return AContent;
+    const IQuarvoDictionary* dictionary = DICT_GetDictionary();
+    if (!dictionary) return AContent;
+    using enum TVAL_InpFldType;
+    switch (DictionaryInputType()) {
+    case TVQK_Multi: return dictionary->TRANSLATE_MultiCodeInputContent(AContent);
+    case TVQK_Single:
+    case TVQK_SingleNorm: {
+        const IQuarvoDictionaryCode* code = dictionary->FindCodeByCode(AContent);
+        return code ? code->TranslationInputLong() : AContent;
+    }
+    case TVKK_NoEditC: return ValidateOptions() ? ValidateOptions()->GetDictionaryLongString(AContent) : AContent;
+    default: return AContent;
+    }
 }
 
 QString TQClass_FieldDef::DictionaryContentFromControl(const QString& AContent) const {
-    return AContent;
+    const IQuarvoDictionary* dictionary = DICT_GetDictionary();
+    if (!dictionary) return AContent;
+    using enum TVAL_InpFldType;
+    switch (DictionaryInputType()) {
+    case TVQK_Single:
+    case TVQK_SingleNorm: {
+        const QString code = dictionary->SEARCH_CodeStringByInputLong(AContent);
+        return code.isEmpty() ? AContent : code;
+    }
+    case TVKK_NoEditC: return ValidateOptions() ? ValidateOptions()->GetDictionaryCodeString(AContent) : AContent;
+    default: return AContent;
+    }
 }
 
 TQClass_ParameterView* TQClass_FieldDef::GetParameterView(const QString& AUnitSystem) const {
-    Q_UNUSED(AUnitSystem);
-    return nullptr;
+    const TQClass_ParameterViews* views = Field_ParameterViews();
+    return AUnitSystem.isEmpty() || !views ? nullptr : views->GetByUnitSystemGUID(AUnitSystem);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -1,0 +1,116 @@
+// The display units of a field definition: the unit of a unit system, conversions of values in both directions and
+// the no-value codes, unit texts, graphic copies and the check of the views.
+#include "core/TQClass_StringList.h"
+#include "core/TTQ_ValidInfo.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
+#include "support/QuarvoTest.h"
+#include "tables/QuarvoUnitAlgebra.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_ParameterViews.h"
+#include "tables/TQClass_QUnitSystem.h"
+
+using namespace quarvo;
+
+namespace {
+
+const QString USCustomary = QStringLiteral("{F412F2A9-8189-475C-A65E-4F7525829927}");
+constexpr auto SystemUnit = TFieldUnitType::FieldUnitSystemUnit;
+
+class FieldDefDisplayUnitsTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        auto system = CreateRoot<TQClass_QUnitSystem>();
+        auto* group = system->UnitGroups()->AddClassToCollection<TQClass_QUnitSystem_UnitsGroup>();
+        group->NameLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Length"));
+        for (const auto& [symbol, expression] : {std::pair{"m", ""}, std::pair{"ft", "0.3048*m"}}) {
+            auto* unit = group->Units()->AddClassToCollection<TQClass_QUnitSystem_Unit>();
+            unit->SymbolLocalizeStrings()->SetString(TResourceLanguage::gstr_german, QLatin1String(symbol));
+            unit->SetExpression(QLatin1String(expression));
+        }
+        system->DoSort();
+        system->BuildSymbolDictionary();
+        QuarvoUnitSystem = system.release();
+
+        Depth = CreateRoot<TQClass_FieldDef>();
+        Depth->SetField_Name(QStringLiteral("DEPTH"));
+        Depth->SetField_Type(QStringLiteral("N"));
+        Depth->SetField_Len(20);
+        Depth->SetField_Dec(4);
+        Depth->SetField_Unit(QStringLiteral("m"));
+        Depth->SetField_Fmt(QStringLiteral("20.3"));
+        View = AddView(QStringLiteral("ft"));
+        View->SetViewDecimals(2);
+    }
+
+    TQClass_ParameterView* AddView(const QString& ASymbol) {
+        auto* view = Depth->Field_ParameterViews()->AddClassToCollection<TQClass_ParameterView>();
+        view->SetUnitSymbol(ASymbol);
+        view->UnitSystems()->AddString(USCustomary);
+        return view;
+    }
+
+    std::unique_ptr<TQClass_FieldDef> Depth;
+    TQClass_ParameterView* View = nullptr;
+};
+
+TEST_F(FieldDefDisplayUnitsTest, ValuesConvertBetweenTheStoredAndTheDisplayUnit) {
+    EXPECT_EQ(Depth->GetUnitSymbol(SystemUnit, USCustomary), QStringLiteral("ft"));
+    EXPECT_EQ(Depth->GetUnitSymbol(SystemUnit, QStringLiteral("{OTHER}")), QStringLiteral("m"));
+    EXPECT_TRUE(Depth->NeedUnitConvertPossible(SystemUnit, USCustomary));
+    EXPECT_FALSE(Depth->NeedUnitConvertPossible(SystemUnit, QString()));
+
+    EXPECT_EQ(Depth->UnitConvertFromBasic(QStringLiteral("1"), SystemUnit, USCustomary, true), QStringLiteral("3.28"));
+    EXPECT_NEAR(Depth->UnitConvertToBasic(3.28, SystemUnit, USCustomary), 1.0, 0.005);
+    EXPECT_NEAR(Depth->UnitConvertToBasic(QStringLiteral("3,28"), SystemUnit, USCustomary).toDouble(), 1.0, 0.005);
+    EXPECT_EQ(Depth->UnitConvertFromBasic(QStringLiteral("2"), SystemUnit, QString(), true), QStringLiteral("2"));
+    EXPECT_TRUE(Depth->UnitConvertFromBasic(QString(), SystemUnit, USCustomary, true).isEmpty());
+
+    // The no-value codes stay codes in every unit system, unless the field takes negative values.
+    for (const QString& system : {USCustomary, QString(), QStringLiteral("{OTHER}")}) {
+        for (const char* code : {"-99", "-88", "-66", "-77"}) {
+            EXPECT_EQ(Depth->UnitConvertFromBasic(QLatin1String(code), SystemUnit, system, true), QLatin1String(code));
+            EXPECT_EQ(Depth->UnitConvertToBasic(QLatin1String(code), SystemUnit, system), QLatin1String(code));
+        }
+        EXPECT_EQ(Depth->UnitConvertFromBasic(-99.0, SystemUnit, system), -99.0);
+        EXPECT_EQ(Depth->UnitConvertToBasic(-99.0, SystemUnit, system), -99.0);
+    }
+    Depth->SetMesParamNegativeAllowed(true);
+    EXPECT_NEAR(Depth->UnitConvertFromBasic(-99.0, SystemUnit, USCustomary), -324.8, 0.1);
+
+    // The user's own edit unit wins over the unit system's.
+    Depth->UserEditUnitSymbol = QStringLiteral("m");
+    EXPECT_EQ(Depth->GetUnitSymbol(TFieldUnitType::FieldAllowUserEditUnit, USCustomary), QStringLiteral("m"));
+    std::unique_ptr<TAffineConstant> factor;
+    EXPECT_FALSE(Depth->NeedFromBasicUnitConvert(TFieldUnitType::FieldAllowUserEditUnit, USCustomary, factor));
+    EXPECT_TRUE(Depth->NeedFromBasicUnitConvert(SystemUnit, USCustomary, factor));
+    ASSERT_TRUE(factor);
+    EXPECT_NEAR(factor->Transform(1), 3.2808, 0.0001);
+}
+
+TEST_F(FieldDefDisplayUnitsTest, UnitTextsGraphicCopiesAndTheCheckOfTheViews) {
+    const auto build = TBuildLocalizeStringType::BuildLocalizeUIString;
+    EXPECT_EQ(Depth->CheckAddFieldUnit(QStringLiteral("Depth [m]"), SystemUnit, USCustomary, build,
+                                       TResourceLanguage::gstr_english),
+              QStringLiteral("Depth [ft]"));
+    auto text = CreateRoot<TQClass_FieldDef>();
+    text->SetField_Type(QStringLiteral("C"));
+    EXPECT_EQ(text->CheckAddFieldUnit(QStringLiteral("Depth"), SystemUnit, USCustomary, build,
+                                      TResourceLanguage::gstr_english),
+              QStringLiteral("Depth"));
+
+    TTQ_ValidInfo info;
+    EXPECT_TRUE(Depth->ClassIsValid(View, info));
+    AddView(QStringLiteral("ft"));
+    EXPECT_FALSE(Depth->ClassIsValid(View, info));
+    EXPECT_EQ(info.ErrorMessage,
+              QStringLiteral("The unit ft has been defined several times. Please correct the display unit."));
+
+    View->SetFormat(QStringLiteral("20.2"));
+    Depth->UnitConvertPrepareGraphic(USCustomary);
+    EXPECT_EQ(Depth->Field_Unit(), QStringLiteral("ft"));
+    EXPECT_EQ(Depth->Field_Fmt(), QStringLiteral("20.2"));
+    EXPECT_EQ(Depth->Field_ParameterViews()->Count(), 0);
+}
+
+} // namespace
