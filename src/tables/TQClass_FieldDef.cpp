@@ -1007,9 +1007,8 @@ void TQClass_FieldDef::PrepareValidationOptions() {
         if (Field_Dec() != 0) {
             options.SetValidateType(TVAL_VType::VRealV);
             options.SetValidateFloatMinPre(0);
-            options.SetValidateFloatMaxPre(quint8(qMax(0, int(Field_Len()) - int(Field_Dec()) - 1)));
             options.SetValidateFloatMinDec(0);
-            options.SetValidateFloatMaxDec(Field_Dec());
+            PrepareFloatDigits(options);
             options.SetValidateFloatSigned(true);
             options.SetValidateFloatExponent(EditExponent());
         } else {
@@ -1023,6 +1022,18 @@ void TQClass_FieldDef::PrepareValidationOptions() {
     default: break;
     }
     if (IsReadOnly()) options.SetValidateFieldIsReadOnly(true);
+}
+
+void TQClass_FieldDef::PrepareFloatDigits(TQClass_FieldValidate& AOptions) const {
+    int length = 0;
+    int decimals = 0;
+    GetNumericSettings(TFieldUnitType::FieldAllowUserEditUnit, GetQuarvoCurrentUnitSystem(), length, decimals);
+    AOptions.SetValidateFloatMaxPre(quint8(qBound(0, length - decimals - 1, 255)));
+    AOptions.SetValidateFloatMaxDec(quint8(qBound(0, decimals, 255)));
+}
+
+void TQClass_FieldDef::UnitSystemChanged() {
+    if (FValidateOptions && FValidateOptions->ValidateType() == TVAL_VType::VRealV) PrepareFloatDigits(*FValidateOptions);
 }
 
 bool TQClass_FieldDef::ValidateFloat(const QString& AContent, TTQ_ValidInfo& AValidInfo) const {

@@ -387,10 +387,13 @@ public:
     // with the length), else VDictV (type 5 read only, types 1 and 2 with the length); "C" with a dictionary that
     // cannot be used read only and ValidateDictionaryMissing; "C" without dictionary VPxTime for "SMPTIME", else VNoV, each with
     // ValidateMaxLength = Field_Len; "D" VPxDate; "S" VPxDateTime; "M" VMemoV with the length; "N" with decimals
-    // VRealV (at most Field_Len - Field_Dec - 1 places before the point with the sign, Field_Dec after it, signed,
+    // VRealV (with length L and decimals D of GetNumericSettings for the user's edit unit in the current unit
+    // system: at most L - D - 1 places before the point with the sign, D after it, signed,
     // the exponent by EditExponent); "N" without decimals VRangeV without range, with the length. IsReadOnly makes
     // the settings read only.
     void PrepareValidationOptions();
+    // VRealV settings take the digits of the current unit system again.
+    void UnitSystemChanged();
     // The number check of VRealV settings: the locale's decimal separator and "," read as "."; the trimmed text
     // must be a number and, without ValidateFloatExponent, have ValidateFloatMinPre to ValidateFloatMaxPre
     // characters before the point (sign included) and ValidateFloatMinDec to ValidateFloatMaxDec after it (an
@@ -511,6 +514,7 @@ private:
     // Reads columns 1 to 17 through Column.
     template <class ColumnReader> void SetFromColumns(const ColumnReader& Column, bool AUILanguageToo);
     void PrepareDictionaryValidationOptions(TQClass_FieldValidate& AOptions) const;
+    void PrepareFloatDigits(TQClass_FieldValidate& AOptions) const;
     // Appends a view with that unit and format, serving the unit system.
     void AddParameterView(const QString& AUnitSymbol, const QString& AFormat, const QString& AUnitSystem);
 

@@ -3,7 +3,9 @@
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "platform/ScopedValue.h"
 #include "support/QuarvoTest.h"
+#include "tables/TQClass_CalcFormulas.h"
 #include "tables/QuarvoUnitAlgebra.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_ParameterViews.h"
@@ -111,6 +113,29 @@ TEST_F(FieldDefDisplayUnitsTest, UnitTextsGraphicCopiesAndTheCheckOfTheViews) {
     EXPECT_EQ(Depth->Field_Unit(), QStringLiteral("ft"));
     EXPECT_EQ(Depth->Field_Fmt(), QStringLiteral("20.2"));
     EXPECT_EQ(Depth->Field_ParameterViews()->Count(), 0);
+}
+
+QString ReadUSCustomary() {
+    return USCustomary;
+}
+
+TEST_F(FieldDefDisplayUnitsTest, AFormulaResultShowsInTheDisplayUnitOfTheCurrentUnitSystem) {
+    auto formula = CreateRoot<TQClass_CalcFormula>();
+    formula->DestinationField()->AssignClass(Depth.get());
+    formula->SetCalculationResult(QStringLiteral("1"));
+    EXPECT_EQ(formula->UICalculationResult(), QStringLiteral("1 m"));
+    ScopedValue<QString (*)()> reader(QuarvoCurrentUnitSystemReader, &ReadUSCustomary);
+    EXPECT_EQ(formula->UICalculationResult(), QStringLiteral("3.28 ft"));
+    formula->SetCalculationResult(QString());
+    EXPECT_EQ(formula->UICalculationResult(), QString());
+
+    // The digits a number may have follow the unit system's view.
+    Depth->PrepareValidationOptions();
+    EXPECT_EQ(Depth->ValidateOptions()->ValidateFloatMaxDec(), 2);
+    View->SetViewDecimals(3);
+    Depth->UnitSystemChanged();
+    EXPECT_EQ(Depth->ValidateOptions()->ValidateFloatMaxDec(), 3);
+    EXPECT_EQ(Depth->ValidateOptions()->ValidateFloatMaxPre(), 16);
 }
 
 } // namespace
