@@ -5,7 +5,10 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "platform/ScopedValue.h"
 #include "support/SystemLibraryFixture.h"
+#include "tables/TQClass_CalcFormulas.h"
+#include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_FieldValidate.h"
@@ -98,6 +101,34 @@ TEST_F(FieldDictionaryInputTest, SeveralSoilCodesTranslateIntoTheirLongTexts) {
     EXPECT_TRUE(soil->DictionaryContentValidate(QStringLiteral("GR"), info, false, editContent));
     EXPECT_EQ(editContent, QStringLiteral("gravel"));
     EXPECT_FALSE(soil->DictionaryContentValidate(QStringLiteral("rock"), info, false, editContent));
+}
+
+TEST_F(FieldDictionaryInputTest, TheLayerDepthShowsInFeetInTheUSCustomaryUnitSystem) {
+    LoadSystemLibrary(false);
+    auto catalogue = CreateRoot<TQClass_QUnitSystem>();
+    auto* group = catalogue->UnitGroups()->AddClassToCollection<TQClass_QUnitSystem_UnitsGroup>();
+    for (const auto& [symbol, expression] : {std::pair{"m", ""}, std::pair{"ft", "0.3048*m"}}) {
+        auto* unit = group->Units()->AddClassToCollection<TQClass_QUnitSystem_Unit>();
+        unit->SymbolLocalizeStrings()->SetString(TResourceLanguage::gstr_german, QLatin1String(symbol));
+        unit->SetExpression(QLatin1String(expression));
+    }
+    catalogue->DoSort();
+    catalogue->BuildSymbolDictionary();
+    delete QuarvoUnitSystem;
+    QuarvoUnitSystem = catalogue.release();
+
+    const QString usCustomary = QStringLiteral("{F412F2A9-8189-475C-A65E-4F7525829927}");
+    TQClass_FieldDef* depth = LayerField(QStringLiteral("DEPTH"));
+    ASSERT_NE(depth, nullptr);
+    constexpr auto systemUnit = TFieldUnitType::FieldUnitSystemUnit;
+    EXPECT_EQ(depth->UnitConvertFromBasic(QStringLiteral("1"), systemUnit, usCustomary, true), QStringLiteral("3.28"));
+    EXPECT_NEAR(depth->UnitConvertToBasic(3.28, systemUnit, usCustomary), 1.0, 0.005);
+
+    auto formula = CreateRoot<TQClass_CalcFormula>();
+    formula->DestinationField()->AssignClass(depth);
+    formula->SetCalculationResult(QStringLiteral("1"));
+    ScopedValue<QString> current(CurrentUnitSystem, usCustomary);
+    EXPECT_EQ(formula->UICalculationResult(), QStringLiteral("3.28 ft"));
 }
 
 } // namespace
