@@ -4,6 +4,8 @@
 
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
+#include "core/QuarvoRegistry.h"
+#include "core/TQuarvoEditSpellChecker.h"
 #include "core/TTQ_ValidInfo.h"
 #include "definitions/TDictionaryParseHelper.h"
 #include "platform/Format.h"
@@ -297,6 +299,87 @@ QString TQClass_DictionaryRegistration::TRANSLATE_Content(const QString& AConten
         result.chop(1);
     if (AOptions & 0x800) result = SpaceAfterPunctuation(result);
     return result;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Groundwater statements and in-field marks
+
+bool TQClass_DictionaryRegistration::TRANSLATE_GroundWater(quint16 AStandard, TDictionaryParseHelper& AParser,
+                                                           double& AValue, int& ADrawType, qint64& ADrawColor,
+                                                           QString& APlainText, QString& AAdditionText,
+                                                           QString& AWholeStatement) const {
+    AValue = 0;
+    ADrawType = 0;
+    ADrawColor = -1;
+    APlainText.clear();
+    AAdditionText.clear();
+    AWholeStatement.clear();
+    if (!AParser.FinalDictionary) return false;
+    QChar marker = AParser.FZ;
+    const TQClass_DictionaryCode* code = AParser.FinalDictionary->SEARCH_CODEExt(AParser.CutTeil, marker, nullptr);
+    if (!code || code->SymbolLogGroup() != 2) return false;
+    const TQClass_DictionaryCodeDefs& defs = *code->CodeDefs();
+    const TQClass_DictionaryCodeDef* def = AStandard == 0 ? defs.DefaultCodeDef() : defs.FindCodeDef(AStandard);
+    if (!def) return false;
+    AWholeStatement = AParser.CutTeil;
+    APlainText = def->Long();
+    const qsizetype closing = AParser.ActContent.indexOf(QLatin1Char(')'));
+    if (AParser.CutChar != QLatin1Char('(') || closing < 0) return false;
+    const QString inner = AParser.ActContent.left(closing);
+    AParser.ActContent.remove(0, closing + 1);
+    AWholeStatement += QLatin1Char('(') + inner + QLatin1Char(')');
+    qsizetype split = 1;
+    while (split < inner.size() && !QStringLiteral(";- =").contains(inner.at(split))) ++split;
+    QString valueText = inner.left(split).trimmed();
+    if (split < inner.size()) {
+        AAdditionText = inner.mid(split + 1).trimmed();
+        AAdditionText.replace(QLatin1Char('/'), QLatin1Char('\r'));
+    }
+    const bool negate = valueText.startsWith(QLatin1Char('+'));
+    if (negate) valueText.remove(0, 1);
+    valueText.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = valueText.toDouble(&ok);
+    if (!ok) return false;
+    AValue = negate ? -value : value;
+    ADrawType = def->Graphic()->GraphicType();
+    const quint32 color = def->Sign()->SignColor();
+    ADrawColor = color == 0xFFFFFF ? -1 : qint64(color);
+    return true;
+}
+
+void TQClass_DictionaryRegistration::ValidateCodeSpell(const QString& AContent, const QString& ADictionaryDesc,
+                                                       TQuarvoEditSpellChecker& ASpellChecker) const {
+    if (!GetDictionaryByDescriptor(ADictionaryDesc)) return;
+    TTQ_ValidInfo info;
+    info.InFieldDictionary = ADictionaryDesc;
+    info.InFieldMaxLen = int(AContent.size());
+    const bool wordBeingTyped = UserRegReadInteger(QStringLiteral("ChildWindows\\LOCEDIT"), QStringLiteral("EditOptions"),
+                                                   QStringLiteral("SpellCheckerWord"), 0) == 1;
+    TDictionaryParseHelper parser(*this, AContent, ADictionaryDesc, false, 0);
+    for (;;) {
+        parser.NextCut();
+        if (parser.CutCode <= 1) return;
+        if (parser.CutCode == 13 || parser.CutCode == 2 || parser.CutTeil.isEmpty()) continue;
+        // The piece as written: from its position up to the delimiter that ended it.
+        const int end = parser.ContentLen - int(parser.ActContent.size()) - (parser.CutChar.isNull() ? 0 : 1);
+        const QString written = AContent.mid(parser.ActCutPos, end - parser.ActCutPos);
+        if (ValidateCode(parser, info)) {
+            if (info.InFieldDictionaryRestriction.InputCategoryWarning)
+                ASpellChecker.SpellElements().push_back(std::make_unique<TSpellElement>(
+                    parser.ActCutPos, TSpellErrorType::mispct_InputCategoryWarning, written));
+            if (parser.SyntaxOptionParenthesis) {
+                const qsizetype closing = parser.ActContent.indexOf(QLatin1Char(')'));
+                if (closing < 0) return;
+                parser.ActContent.remove(0, closing + 1);
+            }
+            continue;
+        }
+        if (wordBeingTyped && ASpellChecker.CursorPos() >= AContent.size() && end == ASpellChecker.CursorPos())
+            continue;
+        ASpellChecker.SpellElements().push_back(
+            std::make_unique<TSpellElement>(parser.ActCutPos, TSpellErrorType::mispct_Error, written));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------

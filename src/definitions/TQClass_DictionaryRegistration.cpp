@@ -215,8 +215,6 @@ bool TQClass_DictionaryRegistration::IsSEP3Dictionary(const QString& ADescriptor
     return item && item->IsSEP3();
 }
 
-void TQClass_DictionaryRegistration::ValidateCodeSpell(const QString&, const QString&,
-                                                       TQuarvoEditSpellChecker&) const {}
 
 int TQClass_DictionaryRegistration::TYPES_GetSampleTypeNumber(const QString&, const QString&,
                                                               bool& AUseSubNumbering) const {

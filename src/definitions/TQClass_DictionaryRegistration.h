@@ -175,16 +175,27 @@ public:
     // dictionary's content stays unchanged (its syntax tree is not available; empty with 0x1000).
     QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc, quint16 ALanguage,
                               int ATranslateType, quint32 AOptions, bool AUseSEP, int ASEPCommandIndex) const override;
-    // The in-field marks of wrong codes are not made yet: nothing is marked. No test type has a sample-type number
-    // yet.
+    // The in-field marks: every code of the content that ValidateCode refuses gets an error mark, a code outside
+    // the restriction's input category a warning; the rest of a code demanding a depth is skipped up to its ")".
+    // With the user's edit option SpellCheckerWord a refused code that ends at the cursor at the end of the content
+    // (the word being typed) is not marked. Nothing for a dictionary that is not loaded.
     void ValidateCodeSpell(const QString& AContent, const QString& ADictionaryDesc,
                            TQuarvoEditSpellChecker& ASpellChecker) const override;
     // AContent with the database codes of its codes (TQClass_Dictionary::SEARCH_GetRecodeDB), SEP prefixes,
     // extensions and quoted texts as they stand. A field dictionary that is not loaded leaves the content unchanged.
     QString EDIT_RecodeCodes(const QString& AContent, const QString& ADictionaryDesc, bool AUseSEP,
                              int ASEPDefault) const override;
+    // No test type has a sample-type number yet.
     int TYPES_GetSampleTypeNumber(const QString& ADictionaryDesc, const QString& ATestType,
                                   bool& AUseSubNumbering) const override;
+    // The groundwater statement of the parser's current piece, a code of symbol-log group 2 with a definition for
+    // AStandard (0: the default standard) followed by "(value;addition)": the value (a leading "+" negates it), the
+    // graphic type and sign colour of the definition (-1 for none, 0xFFFFFF), the code's long text, the addition
+    // text ("/" becomes a carriage return) and the whole statement; the parenthesised part is consumed. False (the
+    // colour -1) for any other piece or a value that is no number.
+    bool TRANSLATE_GroundWater(quint16 AStandard, TDictionaryParseHelper& AParser, double& AValue, int& ADrawType,
+                               qint64& ADrawColor, QString& APlainText, QString& AAdditionText,
+                               QString& AWholeStatement) const;
 
     // ---- code strings: validation and translation. None of these raises for bad content.
     // Checks AContent against ValidInfo.InFieldDictionary within its restriction: input types 3 and 4 take a long

@@ -26,6 +26,7 @@ public:
     void SetSign1(quint16 Value) { SetPVWord16(2, Value); }
     quint16 Sign2() const { return GetPVWord16(3); }
     void SetSign2(quint16 Value) { SetPVWord16(3, Value); }
+    quint32 SignColor() const { return GetPVWord32(4); }
     void SetSignColor(quint32 Value) { SetPVWord32(4, Value); }
     void SetBackColor(quint32 Value) { SetPVWord32(5, Value); }
     // The fill as it is drawn: with Sign2 two main signs (Sign1, 3) and (Sign2, 3), else one (Sign1, 1); the back

@@ -977,6 +977,21 @@ void TQClass_FieldDef::SetDictionaryInputType(TVAL_InpFldType Value) {
     SetOptionBit(18, bits.Bit18);
 }
 
+bool TQClass_FieldDef::SupportSpellChecker() const {
+    if (IsDouble()) return false;
+    using enum TVAL_InpFldType;
+    switch (DictionaryInputType()) {
+    case TVQC_Single:
+    case TVQC_Multi:
+    case TVKK_NoEditC:
+    case TVKK_NoEditK: return true;
+    default: break;
+    }
+    const TQClass_FieldValidate* options = ValidateOptions();
+    return options &&
+           (options->ValidateType() == TVAL_VType::VRangeV || options->ValidateType() == TVAL_VType::VRealV);
+}
+
 void TQClass_FieldDef::PrepareValidationOptions() {
     if (FValidateOptions)
         FValidateOptions->ResetSettings();

@@ -378,6 +378,10 @@ public:
     // past the last type) changes nothing.
     void SetDictionaryInputType(TVAL_InpFldType Value);
 
+    // The in-field syntax checker applies: never for a double; for the dictionary input types 1, 2, 6 and 7;
+    // otherwise when validation settings exist and are VRangeV or VRealV.
+    bool SupportSpellChecker() const;
+
     // ---- validation and display units
     // The input-validation settings; none until PrepareValidationOptions builds them.
     TQClass_FieldValidate* ValidateOptions() const { return FValidateOptions.get(); }

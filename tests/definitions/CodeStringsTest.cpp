@@ -1,5 +1,7 @@
 // Code strings: cutting them into pieces, checking them against their dictionaries, translating and recoding them.
 #include "base/QuarvoTexts.h"
+#include "core/QuarvoRegistry.h"
+#include "core/TQuarvoEditSpellChecker.h"
 #include "core/TTQ_ValidInfo.h"
 #include "platform/Format.h"
 #include "definitions/CodeStringsTestSupport.h"
@@ -267,6 +269,80 @@ TEST_F(CodeStringsTest, RandomContentsAlwaysEnd) {
             EXPECT_LE(info.ErrorStart, content.size()) << content.toStdString();
         }
     }
+}
+
+TEST_F(CodeStringsTest, GroundwaterStatementsGiveTheirLevelAndSign) {
+    TQClass_Dictionary* soil = Registration->GetDictionaryByDescriptor(QStringLiteral("SOIL"));
+    TQClass_DictionaryCode* water = soil->Codes()->FindCode(QStringLiteral("gw"), false);
+    water->SetSymbolLogGroup(2);
+    TQClass_DictionaryCodeDef& def = *water->CodeDefs()->DefaultCodeDef();
+    def.Graphic()->SetGraphicType(3);
+    def.Sign()->SetSignColor(0xFF0000);
+    const struct {
+        const char* Content;
+        bool Found;
+        double Value;
+        const char* Addition;
+        qint64 Color;
+    } cases[] = {
+        {"gw(2.5;rising/slow),sa", true, 2.5, "rising\rslow", 0xFF0000},
+        {"gw(+1,5)", true, -1.5, "", 0xFF0000},
+        {"gw(x)", false, 0, "", 0xFF0000},
+        {"gw", false, 0, "", 0xFF0000},
+        {"sa(1)", false, 0, "", 0xFF0000},
+        {"gw(3)", true, 3, "", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Content);
+        if (c.Color == -1) def.Sign()->SetSignColor(0xFFFFFF);
+        TDictionaryParseHelper parser(*Registration, QString::fromUtf8(c.Content), QStringLiteral("SOIL"), false, 0);
+        parser.NextCut();
+        double value = 0;
+        int drawType = 0;
+        qint64 color = 0;
+        QString plain, addition, whole;
+        ASSERT_EQ(Registration->TRANSLATE_GroundWater(0, parser, value, drawType, color, plain, addition, whole),
+                  c.Found);
+        if (!c.Found) continue;
+        EXPECT_EQ(value, c.Value);
+        EXPECT_EQ(addition, QString::fromUtf8(c.Addition));
+        EXPECT_EQ(drawType, 3);
+        EXPECT_EQ(color, c.Color);
+        EXPECT_EQ(plain, QStringLiteral("Groundwater"));
+    }
+    TDictionaryParseHelper parser(*Registration, QStringLiteral("gw(2.5;x),sa"), QStringLiteral("SOIL"), false, 0);
+    parser.NextCut();
+    double value = 0;
+    int drawType = 0;
+    qint64 color = 0;
+    QString plain, addition, whole;
+    Registration->TRANSLATE_GroundWater(0, parser, value, drawType, color, plain, addition, whole);
+    EXPECT_EQ(whole, QStringLiteral("gw(2.5;x)"));
+    parser.NextCut();
+    parser.NextCut();
+    EXPECT_EQ(parser.CutTeil, QStringLiteral("sa"));
+}
+
+TEST_F(CodeStringsTest, InFieldMarksOfWrongCodes) {
+    const auto marks = [&](const QString& AContent, int ACursor) {
+        TQuarvoEditSpellChecker checker;
+        checker.SetContent(AContent);
+        checker.SetCursorPos(ACursor);
+        Registration->ValidateCodeSpell(AContent, QStringLiteral("SOIL"), checker);
+        QStringList found;
+        for (const auto& element : checker.SpellElements())
+            found << QString::number(element->ErrorPosition) + QLatin1Char(':') + element->ErrorString +
+                         (element->ErrorType == TSpellErrorType::mispct_Error ? QString() : QStringLiteral("?"));
+        return found;
+    };
+    EXPECT_EQ(marks(QStringLiteral("sa,zz,gw(x y),qq"), 0), QStringList({QStringLiteral("3:zz"), QStringLiteral("14:qq")}));
+    EXPECT_EQ(marks(QStringLiteral("sa,gs"), 0), QStringList());
+    // The word being typed stays unmarked only with the user's edit option.
+    EXPECT_EQ(marks(QStringLiteral("sa,zz"), 5), QStringList({QStringLiteral("3:zz")}));
+    UserRegWriteInteger(QStringLiteral("ChildWindows\\LOCEDIT"), QStringLiteral("EditOptions"),
+                        QStringLiteral("SpellCheckerWord"), 1);
+    EXPECT_EQ(marks(QStringLiteral("sa,zz"), 5), QStringList());
+    EXPECT_EQ(marks(QStringLiteral("zz,sa"), 5), QStringList({QStringLiteral("0:zz")}));
 }
 
 } // namespace

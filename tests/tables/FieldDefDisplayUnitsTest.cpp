@@ -138,4 +138,25 @@ TEST_F(FieldDefDisplayUnitsTest, AFormulaResultShowsInTheDisplayUnitOfTheCurrent
     EXPECT_EQ(Depth->ValidateOptions()->ValidateFloatMaxPre(), 16);
 }
 
+TEST_F(FieldDefDisplayUnitsTest, TheSyntaxCheckerServesCodesAndWholeNumbers) {
+    EXPECT_FALSE(Depth->SupportSpellChecker());
+    auto field = CreateRoot<TQClass_FieldDef>();
+    field->SetField_Type(QStringLiteral("C"));
+    field->SetField_Dic(QStringLiteral("SOIL"));
+    using enum TVAL_InpFldType;
+    for (const auto& [type, supported] : {std::pair{TVQC_Single, true}, std::pair{TVQC_Multi, true},
+                                          std::pair{TVQK_Single, false}, std::pair{TVQK_Multi, false},
+                                          std::pair{TVKK_NoEditC, true}, std::pair{TVKK_NoEditK, true},
+                                          std::pair{TVKK_EditK, false}}) {
+        field->SetDictionaryInputType(type);
+        EXPECT_EQ(field->SupportSpellChecker(), supported) << int(type);
+    }
+    auto count = CreateRoot<TQClass_FieldDef>();
+    count->SetField_Type(QStringLiteral("N"));
+    count->SetField_Len(6);
+    EXPECT_FALSE(count->SupportSpellChecker());
+    count->PrepareValidationOptions();
+    EXPECT_TRUE(count->SupportSpellChecker());
+}
+
 } // namespace
