@@ -977,6 +977,33 @@ void TQClass_FieldDef::SetDictionaryInputType(TVAL_InpFldType Value) {
     SetOptionBit(18, bits.Bit18);
 }
 
+bool TQClass_FieldDef::DB_FieldNeedsUpdate(const TQClass_FieldDef& ASystem) const {
+    const TQuarvoFieldType type = FieldTypeType();
+    if (type != ASystem.FieldTypeType()) return true;
+    return type == quarft_Text && Field_Len() != ASystem.Field_Len();
+}
+
+bool TQClass_FieldDef::DB_FieldNeedsStructureUpdate(const TQClass_FieldDef& ASystem) const {
+    return FieldTypeType() != ASystem.FieldTypeType() || Field_Len() != ASystem.Field_Len() ||
+           Field_Dec() != ASystem.Field_Dec() || Field_Opt() != ASystem.Field_Opt() ||
+           Field_Long() != ASystem.Field_Long() || Field_Dic() != ASystem.Field_Dic() ||
+           Field_Grp() != ASystem.Field_Grp() || Field_Unit() != ASystem.Field_Unit() ||
+           Field_Fmt() != ASystem.Field_Fmt() || Field_Def() != ASystem.Field_Def();
+}
+
+bool TQClass_FieldDef::DB_CanUpdateField(const TQClass_FieldDef& ASystem) const {
+    const TQuarvoFieldType own = FieldTypeType();
+    const TQuarvoFieldType system = ASystem.FieldTypeType();
+    if (own == quarft_Text && system == quarft_Text) return ASystem.Field_Len() >= Field_Len();
+    if (own == quarft_Int && system == quarft_Double) return true;
+    if (own == quarft_Int && system == quarft_Int) return ASystem.Field_Len() >= Field_Len();
+    if (own == quarft_Double && system == quarft_Double)
+        return ASystem.Field_Len() >= Field_Len() && ASystem.Field_Dec() >= Field_Dec();
+    if (own == quarft_Date && system == quarft_TimeStamp) return true;
+    if (system == quarft_Text && Field_TypeC().toUpper() == QLatin1Char('N')) return true;
+    return own == quarft_Text && system == quarft_Memo;
+}
+
 bool TQClass_FieldDef::SupportSpellChecker() const {
     if (IsDouble()) return false;
     using enum TVAL_InpFldType;

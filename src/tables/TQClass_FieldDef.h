@@ -501,6 +501,18 @@ public:
     // catalogue converts between them; nothing without a system field or without a unit.
     void AssignSystemParameterViews(const TQClass_FieldDef* ASystem);
 
+    // ---- database update (this is the database's field, ASystem the system's definition of it)
+    // The type classes differ, or both are texts of different lengths.
+    bool DB_FieldNeedsUpdate(const TQClass_FieldDef& ASystem) const;
+    // Type class, Field_Len, Field_Dec, Field_Opt, Field_Long, Field_Dic, Field_Grp, Field_Unit, Field_Fmt or
+    // Field_Def differ.
+    bool DB_FieldNeedsStructureUpdate(const TQClass_FieldDef& ASystem) const;
+    // The column may become the system's definition without losing data: a text to a text not shorter, an integer
+    // to a double, an integer to an integer not shorter, a double to a double with neither length nor decimals
+    // smaller, a date to a time stamp, a field with letter "N" to a text, a text to a memo. Every other pair is
+    // refused.
+    bool DB_CanUpdateField(const TQClass_FieldDef& ASystem) const;
+
     // ---- run-time data (not stored)
     int ValueCount = -1;             // values counted by import and data entry; -1 not counted
     QString ValueS;                  // a value text attached while importing or entering data

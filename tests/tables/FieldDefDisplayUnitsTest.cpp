@@ -115,6 +115,44 @@ TEST_F(FieldDefDisplayUnitsTest, UnitTextsGraphicCopiesAndTheCheckOfTheViews) {
     EXPECT_EQ(Depth->Field_ParameterViews()->Count(), 0);
 }
 
+TEST_F(FieldDefDisplayUnitsTest, WhichDatabaseColumnsMayTakeTheSystemDefinition) {
+    const auto field = [](const char* AType, int ALen, int ADec) {
+        auto def = CreateRoot<TQClass_FieldDef>();
+        def->SetField_Name(QStringLiteral("F"));
+        def->SetField_Type(QLatin1String(AType));
+        def->SetField_Len(quint8(ALen));
+        def->SetField_Dec(quint8(ADec));
+        return def;
+    };
+    const struct {
+        const char* Own;
+        int OwnLen, OwnDec;
+        const char* System;
+        int SystemLen, SystemDec;
+        bool Allowed;
+    } cases[] = {
+        {"C", 50, 0, "C", 80, 0, true},  {"C", 50, 0, "C", 40, 0, false}, {"D", 10, 0, "S", 20, 0, true},
+        {"S", 20, 0, "D", 10, 0, false}, {"N", 6, 0, "N", 10, 2, true},   {"N", 6, 0, "N", 4, 0, false},
+        {"N", 10, 2, "N", 12, 4, true},  {"N", 10, 2, "N", 12, 1, false}, {"N", 10, 2, "C", 5, 0, true},
+        {"C", 50, 0, "M", 10, 0, true},  {"M", 10, 0, "C", 250, 0, false}, {"D", 10, 0, "N", 10, 0, false},
+    };
+    for (const auto& c : cases) {
+        const auto own = field(c.Own, c.OwnLen, c.OwnDec);
+        const auto system = field(c.System, c.SystemLen, c.SystemDec);
+        EXPECT_EQ(own->DB_CanUpdateField(*system), c.Allowed)
+            << c.Own << c.OwnLen << "." << c.OwnDec << " -> " << c.System << c.SystemLen << "." << c.SystemDec;
+    }
+    const auto text = field("C", 50, 0);
+    EXPECT_TRUE(text->DB_FieldNeedsUpdate(*field("C", 80, 0)));
+    EXPECT_FALSE(text->DB_FieldNeedsUpdate(*field("C", 50, 0)));
+    EXPECT_FALSE(field("N", 10, 2)->DB_FieldNeedsUpdate(*field("N", 12, 4)));
+    EXPECT_TRUE(field("N", 10, 2)->DB_FieldNeedsStructureUpdate(*field("N", 12, 4)));
+    auto grouped = field("C", 50, 0);
+    grouped->SetField_Grp(QStringLiteral("G"));
+    EXPECT_TRUE(text->DB_FieldNeedsStructureUpdate(*grouped));
+    EXPECT_FALSE(text->DB_FieldNeedsStructureUpdate(*field("C", 50, 0)));
+}
+
 QString ReadUSCustomary() {
     return USCustomary;
 }
