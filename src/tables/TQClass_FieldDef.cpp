@@ -1455,6 +1455,35 @@ void TQClass_FieldDef::Internal_AddDisplayUnitsToMeter() {
         AddParameterView(QStringLiteral("in"), Field_Fmt(), UnitSystemGUID_USCustomary);
 }
 
+void TQClass_FieldDef::AssignSystemUnitDefs(const TQClass_FieldDef& ASystem) {
+    SetField_Unit(ASystem.Field_Unit());
+    SetField_Fmt(ASystem.Field_Fmt());
+    Field_ParameterViews()->AssignClass(ASystem.Field_ParameterViews());
+    PrepareValidationOptions();
+}
+
+void TQClass_FieldDef::GetUnitSymbols(TStringList& AList) const {
+    AList.Add(Field_Unit());
+    const TQClass_ParameterViews& views = *Field_ParameterViews();
+    for (int i = 0; i < views.Count(); ++i)
+        if (!views.View(i)->UnitSymbol().isEmpty()) AList.Add(views.View(i)->UnitSymbol());
+}
+
+QString TQClass_FieldDef::GetFirstFreeUnitSymbol() const {
+    if (!QuarvoUnitSystem) return QString();
+    TStringList used;
+    GetUnitSymbols(used);
+    TStringList convertible;
+    QuarvoUnitSystem->GetConvertibleUnits(convertible, Field_Unit(), TBuildLocalizeStringType::BuildLocalizeUIString,
+                                          TResourceLanguage::gstr_automatic);
+    for (int i = 0; i < convertible.Count(); ++i) {
+        const auto* unit = dynamic_cast<const TQClass_QUnitSystem_Unit*>(convertible.Objects(i));
+        const QString symbol = unit ? unit->GermanSymbol() : convertible[i];
+        if (used.IndexOf(symbol) < 0) return symbol;
+    }
+    return QString();
+}
+
 void TQClass_FieldDef::AssignSystemParameterViews(const TQClass_FieldDef* ASystem) {
     if (!ASystem || Field_Unit().isEmpty()) return;
     const QString unit = Field_Unit();

@@ -497,6 +497,13 @@ public:
     // takes the source's unit and views and its long names lose their "[...]" part. A source without a unit
     // changes nothing.
     void SYSTEM_Update(const TQClass_FieldDef& ASource);
+    // Field_Unit, Field_Fmt and the parameter views of the system's field, then the validation settings anew.
+    void AssignSystemUnitDefs(const TQClass_FieldDef& ASystem);
+    // Appends Field_Unit and the non-empty unit symbol of every view.
+    void GetUnitSymbols(TStringList& AList) const;
+    // The first unit the catalogue converts Field_Unit to that GetUnitSymbols does not list; empty when there is
+    // none or no catalogue.
+    QString GetFirstFreeUnitSymbol() const;
     // A field with a unit takes the parameter views of the system's field when both units are equal or the unit
     // catalogue converts between them; nothing without a system field or without a unit.
     void AssignSystemParameterViews(const TQClass_FieldDef* ASystem);

@@ -4,6 +4,7 @@
 #include "core/TTQ_ValidInfo.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "platform/ScopedValue.h"
+#include "platform/StringList.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_CalcFormulas.h"
 #include "tables/QuarvoUnitAlgebra.h"
@@ -107,6 +108,19 @@ TEST_F(FieldDefDisplayUnitsTest, UnitTextsGraphicCopiesAndTheCheckOfTheViews) {
     EXPECT_FALSE(Depth->ClassIsValid(View, info));
     EXPECT_EQ(info.ErrorMessage,
               QStringLiteral("The unit ft has been defined several times. Please correct the display unit."));
+
+    TStringList symbols;
+    Depth->GetUnitSymbols(symbols);
+    EXPECT_EQ(symbols.ToQStringList(), QStringList({QStringLiteral("m"), QStringLiteral("ft"), QStringLiteral("ft")}));
+    EXPECT_EQ(Depth->GetFirstFreeUnitSymbol(), QString());
+    auto system = CreateRoot<TQClass_FieldDef>();
+    system->SetField_Type(QStringLiteral("N"));
+    system->SetField_Unit(QStringLiteral("m"));
+    auto bare = CreateRoot<TQClass_FieldDef>();
+    bare->AssignSystemUnitDefs(*system);
+    EXPECT_EQ(bare->Field_Unit(), QStringLiteral("m"));
+    EXPECT_NE(bare->ValidateOptions(), nullptr);
+    EXPECT_EQ(bare->GetFirstFreeUnitSymbol(), QStringLiteral("ft"));
 
     View->SetFormat(QStringLiteral("20.2"));
     Depth->UnitConvertPrepareGraphic(USCustomary);
