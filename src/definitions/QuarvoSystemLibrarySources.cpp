@@ -15,6 +15,7 @@
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
@@ -69,6 +70,15 @@ void AddField(TQClass_FieldDefs& AFields, const QJsonObject& ARow) {
     // a numeric field with a unit is written in unit-system form, N(20,4), and carries its display format
     if (const QString format = ARow.value(QLatin1String("format")).toString(); !format.isEmpty())
         field->SetField_Fmt(format);
+    // display units: the unit, its format and the unit systems (identifiers) it serves
+    for (const QJsonValue& viewValue : ARow.value(QLatin1String("views")).toArray()) {
+        const QJsonObject viewRow = viewValue.toObject();
+        auto* view = field->Field_ParameterViews()->AddClassToCollection<TQClass_ParameterView>();
+        view->SetUnitSymbol(viewRow.value(QLatin1String("unit")).toString());
+        view->SetFormat(viewRow.value(QLatin1String("format")).toString());
+        for (const QJsonValue& system : viewRow.value(QLatin1String("unitSystems")).toArray())
+            view->UnitSystems()->AddString(system.toString());
+    }
 }
 
 void AddTable(TQClass_ObjectTypeDefinitions& ADefinitions, TQClass_ObjectType& AObjectType, const QJsonObject& ATable) {

@@ -17,6 +17,7 @@
 #include "definitions/TQClass_Strings.h"
 #include "definitions/TQClass_UnitSystems.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "tables/TQClass_QUnitSystem.h"
 
 namespace quarvo {
 
@@ -27,10 +28,16 @@ IQuarvoDictionaryRegistration* ReadDictionaryRegistration() {
     return QuarvoDictionaryRegistration;
 }
 
+// The tables ask the current unit system through this (tables/TQClass_QUnitSystem.h).
+QString ReadCurrentUnitSystem() {
+    return CurrentUnitSystem;
+}
+
 } // namespace
 
 void RegisterClassIds_definitions() {
     QuarvoDictionaryRegistrationReader = &ReadDictionaryRegistration;
+    QuarvoCurrentUnitSystemReader = &ReadCurrentUnitSystem;
     RegisterQuarvoClass(TQClass_Font::Class(), 107);
     RegisterQuarvoClass(TQClass_MaskItem_EditValidDictionary::Class(), 570);
     RegisterQuarvoClass(TQClass_MeasurementParameterGroup::Class(), 576);

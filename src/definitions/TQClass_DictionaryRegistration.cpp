@@ -215,12 +215,6 @@ bool TQClass_DictionaryRegistration::IsSEP3Dictionary(const QString& ADescriptor
     return item && item->IsSEP3();
 }
 
-void TQClass_DictionaryRegistration::ValidateCodeSpell(const QString&, const QString&,
-                                                       TQuarvoEditSpellChecker&) const {}
-
-QString TQClass_DictionaryRegistration::EDIT_RecodeCodes(const QString& AContent, const QString&, bool, int) const {
-    return AContent;
-}
 
 int TQClass_DictionaryRegistration::TYPES_GetSampleTypeNumber(const QString&, const QString&,
                                                               bool& AUseSubNumbering) const {
@@ -674,11 +668,6 @@ void TQClass_DictionaryRegistration::PrepareRussianGrammatik() {
 
 bool TQClass_DictionaryRegistration::HasRegistrationItem(const QString& ADescriptor) const {
     return GetRegistrationItemByDescriptor(ADescriptor) != nullptr;
-}
-
-QString TQClass_DictionaryRegistration::TRANSLATE_Content(const QString& AContent, const QString&, quint16, int,
-                                                          quint32, bool, int) const {
-    return AContent;
 }
 
 TQClass_Dictionary* TQClass_DictionaryRegistration::LoadStreamDictionary(const QString& ADescriptor) {

@@ -24,7 +24,9 @@
 
 namespace quarvo {
 
+class TDictionaryParseHelper;
 class TStringList;
+class TTQ_ValidInfo;
 
 // Class 412: the query condition on the records of a database dictionary's table; an empty collection until the
 // query conditions are built.
@@ -169,17 +171,50 @@ public:
     bool IsSEP3Dictionary(const QString& ADescriptor) const override;
     // Coded content as text of the dictionary: ALanguage 0 is the dictionary's default standard, ATranslateType 0
     // the standard texts and 2 the long texts; option bits 0x800 spaces after punctuation, 0x1000 plain texts only.
-    // A dictionary that is not loaded leaves the content unchanged.
+    // A dictionary that is not loaded leaves the content unchanged; a code it lacks is written as it stands; a SEP3
+    // dictionary's content stays unchanged (its syntax tree is not available; empty with 0x1000).
     QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc, quint16 ALanguage,
                               int ATranslateType, quint32 AOptions, bool AUseSEP, int ASEPCommandIndex) const override;
-    // The dictionary rules of data entry come with the code strings; until then no code is marked, codes are not
-    // recoded and no test type has a sample-type number.
+    // The in-field marks: every code of the content that ValidateCode refuses gets an error mark, a code outside
+    // the restriction's input category a warning; the rest of a code demanding a depth is skipped up to its ")".
+    // With the user's edit option SpellCheckerWord a refused code that ends at the cursor at the end of the content
+    // (the word being typed) is not marked. Nothing for a dictionary that is not loaded.
     void ValidateCodeSpell(const QString& AContent, const QString& ADictionaryDesc,
                            TQuarvoEditSpellChecker& ASpellChecker) const override;
+    // AContent with the database codes of its codes (TQClass_Dictionary::SEARCH_GetRecodeDB), SEP prefixes,
+    // extensions and quoted texts as they stand. A field dictionary that is not loaded leaves the content unchanged.
     QString EDIT_RecodeCodes(const QString& AContent, const QString& ADictionaryDesc, bool AUseSEP,
                              int ASEPDefault) const override;
+    // No test type has a sample-type number yet.
     int TYPES_GetSampleTypeNumber(const QString& ADictionaryDesc, const QString& ATestType,
                                   bool& AUseSubNumbering) const override;
+    // The groundwater statement of the parser's current piece, a code of symbol-log group 2 with a definition for
+    // AStandard (0: the default standard) followed by "(value;addition)": the value (a leading "+" negates it), the
+    // graphic type and sign colour of the definition (-1 for none, 0xFFFFFF), the code's long text, the addition
+    // text ("/" becomes a carriage return) and the whole statement; the parenthesised part is consumed. False (the
+    // colour -1) for any other piece or a value that is no number.
+    bool TRANSLATE_GroundWater(quint16 AStandard, TDictionaryParseHelper& AParser, double& AValue, int& ADrawType,
+                               qint64& ADrawColor, QString& APlainText, QString& AAdditionText,
+                               QString& AWholeStatement) const;
+
+    // ---- code strings: validation and translation. None of these raises for bad content.
+    // Checks AContent against ValidInfo.InFieldDictionary within its restriction: input types 3 and 4 take a long
+    // text, type 2 several codes (the multi-code check), others one code. Empty content and a dictionary that is
+    // not loaded are valid (but for types 3 and 4). A failure sets IsValid false, ErrorNumber, ErrorStart,
+    // ErrorLength and ErrorMessage. The content of a SEP3 dictionary is refused: its syntax check is not available.
+    bool ValidateDictionary(int AInputType, const QString& AContent, TTQ_ValidInfo& ValidInfo) const override;
+    // The check of the parser's current piece: codes of kinds 3 to 12 must be codes of their dictionary (within the
+    // restriction) or plain numbers (error 1857); with UniqueCodeInput a code met twice fails (text 3492). Takes over
+    // the code's SyntaxOptionColon and SyntaxOptionParenthesis into the parser.
+    bool ValidateCode(TDictionaryParseHelper& AParser, TTQ_ValidInfo& ValidInfo) const;
+    // ValidateDictionary for several codes of the dictionary with at most 254 characters; AMessage is the failure's
+    // message.
+    bool ValidateMultiCode(const QString& AContent, const QString& ADictionaryDesc, QString& AMessage) const;
+    // Text 2803 with InFieldDictionary: the restriction left no code.
+    static QString ValidateMessage_EmptyClass(const TTQ_ValidInfo& ValidInfo);
+    QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc, quint16 ALanguage,
+                              int ATranslateType, quint32 AOptions) const;
+
     ~TQClass_DictionaryRegistration() override;
     void InitProperties() override;
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
@@ -226,7 +261,7 @@ public:
 
     // ---- loaded dictionaries
     // With an item: loaded and not a database dictionary whose load failed; without: loaded and in memory only.
-    bool CanUseDictionary(const QString& ADescriptor) const;
+    bool CanUseDictionary(const QString& ADescriptor) const override;
     void UnLoadDictionary(const QString& ADescriptor);
     // Takes the dictionary into the cache under its description's descriptor; a dictionary of that descriptor
     // loaded before is unloaded first.
@@ -245,7 +280,7 @@ public:
                                        const TStringList& AItems);
     // The default long texts of the loaded dictionary (an empty first entry when asked); only that entry when it is
     // not loaded.
-    void GetDefaultLongs(const QString& ADescriptor, TStringList& AList, bool AAddEmptyEntry) const;
+    void GetDefaultLongs(const QString& ADescriptor, TStringList& AList, bool AAddEmptyEntry) const override;
     // Appends each standard that the codes of the loaded dictionaries use, once.
     void QOTEONLY_GetLanguageList(QVector<quint16>& AList) const;
     // Code look-ups in the loaded dictionary: empty or false when it is not loaded or lacks the code.
@@ -320,6 +355,8 @@ public:
                                      bool& AUniqueDinCodes) const;
 
 private:
+    bool ValidateMultiCodeContent(const TQClass_Dictionary& ADictionary, const QString& AContent,
+                                  TTQ_ValidInfo& ValidInfo) const;
     // The file of a dictionary in the folder; empty for a descriptor that names no file.
     static QString DictionaryFileName(const QString& AFolder, const QString& ADescriptor);
 

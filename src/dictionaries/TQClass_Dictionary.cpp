@@ -382,18 +382,6 @@ TQClass_DictionaryCode* TQClass_Dictionary::SEARCH_SearchCodeByDefaultNormText(c
     return nullptr;
 }
 
-QString TQClass_Dictionary::SEARCH_CodeStringByInputLong(const QString& AInputLong) const {
-    if (AInputLong.isEmpty()) return QString();
-    const TQClass_DictionaryCodes& codes = *Codes();
-    for (int i = 0; i < codes.Count(); ++i)
-        if (const TQClass_DictionaryCode* code = codes.Code(i); code && code->DefaultLong() == AInputLong)
-            return code->Code();
-    for (int i = 0; i < codes.Count(); ++i)
-        if (const TQClass_DictionaryCode* code = codes.Code(i); code && code->TranslationInputLong() == AInputLong)
-            return code->Code();
-    return QString();
-}
-
 void TQClass_Dictionary::SEARCH_FillQueryHelper(TDictionaryQueryHelper& AQueryHelper) const {
     AQueryHelper.Clear();
     const QString startsWith = AQueryHelper.Restriction.CodeStartsWith;
@@ -457,7 +445,7 @@ bool TQClass_Dictionary::CODEIsWellDesignPoint(const QString& ACode) const {
 
 void TQClass_Dictionary::GetDefaultLongs(TStringList& AList) const {
     const TQClass_DictionaryCodes& codes = *Codes();
-    for (int i = 0; i < codes.Count(); ++i) AList.Add(codes.Code(i)->DefaultLong());
+    for (int i = 0; i < codes.Count(); ++i) AList.AddObject(codes.Code(i)->DefaultLong(), codes.Code(i));
 }
 
 } // namespace quarvo

@@ -18,6 +18,7 @@
 namespace quarvo {
 
 class TDictionaryQueryHelper;
+class TDictionaryQueryRestriction;
 class TQuarvoMemTable;
 class TStringList;
 
@@ -67,6 +68,10 @@ public:
     bool IsKA4() const { return GetItemOption(3, 10); }
     bool ClassXMLFormat() const { return GetItemOption(3, 11); }
     bool UniqueCodeInput() const { return GetItemOption(3, 12); }
+    bool AllowConcatCode() const { return GetItemOption(3, 6); }
+    bool UseRecode() const { return GetItemOption(3, 7); }
+    // Quoted plain text may be entered: option bit 9 is clear.
+    bool AllowKlartext() const { return !GetItemOption(3, 9); }
     // The descriptor begins with "%IMD" or is "$GEGTYPE" or "$GEGBEHA" (without regard to case): the dictionary
     // exists only in memory.
     bool IsInMem() const;
@@ -263,7 +268,7 @@ public:
     QString DefaultNormText(const QString& ACode) const;
     bool CODEIsMeasurementPointCode(const QString& ACode) const;
     bool CODEIsWellDesignPoint(const QString& ACode) const;
-    // Appends the default long text of every code, in code order.
+    // Appends the default long text of every code with the code as object, in code order.
     void GetDefaultLongs(TStringList& AList) const;
 
     // ---- the code-search dialogs
@@ -273,9 +278,6 @@ public:
     TQClass_DictionaryCode* SEARCH_SearchCode(const QString& ACode, bool IgnoreCase) const;
     // The first code (in code order) whose default norm text equals ANormText; none for an empty text.
     TQClass_DictionaryCode* SEARCH_SearchCodeByDefaultNormText(const QString& ANormText) const;
-    // The code of the first code whose default long text, else whose input long text, equals AInputLong; empty
-    // when there is none.
-    QString SEARCH_CodeStringByInputLong(const QString& AInputLong) const;
     // Fills the query's three lists: every code beginning with the restriction's CodeStartsWith, in code order,
     // with its code, its long text (followed by a blank and the code in square brackets when that text is listed
     // already) and its norm text when it has one (a repeated norm text is listed once and sets DuplDinCodes). The
@@ -283,6 +285,53 @@ public:
     void SEARCH_FillQueryHelper(TDictionaryQueryHelper& AQueryHelper) const;
     // The dictionary's class tree has nodes below its root.
     bool TREE_HasTree() const;
+
+    // ---- searches (TQClass_DictionarySearch.cpp)
+    // The code ACode, or ACode followed by the marker AFZ ("?" or "!"; AFZ becomes a blank when that code is found),
+    // with regard to case. With a restriction its EmptyClass is cleared and a code not beginning with its
+    // CodeStartsWith is not found. A restriction with class nodes finds nothing: the class expressions of the
+    // dictionary tree are not evaluated yet, and a code that no one checked against them is not given out.
+    TQClass_DictionaryCode* SEARCH_CODEExt(const QString& ACode, QChar& AFZ,
+                                           TDictionaryQueryRestriction* ARestriction) const;
+    bool SEARCH_CODEExistExt(const QString& ACode, QChar& AFZ, TDictionaryQueryRestriction* ARestriction) const;
+    // With option bit 5: whether ACode is a code ending in a digit; without it always true.
+    bool SEARCH_CodeInExtIntCodes(const QString& ACode) const;
+    // The database code of ACode (or of ACode followed by a "?" or "!" AFZ when the bare code is missing) when it has
+    // one; else ACode.
+    QString SEARCH_GetRecodeDB(const QString& ACode, QChar AFZ) const;
+    // Whether S is a number with "," or "." as decimal separator; a SEP3 dictionary drops trailing "%" first.
+    bool SYNTAX_CheckSimpleNumber(const QString& S) const;
+    // A code written as a concatenation of codes, cut greedily from its end into ACodeList in reading order: each
+    // entry is a code (with its code as object), a single unknown character (no object) or "=" (the code before it
+    // is a modifier).
+    void SEARCH_ConcatCodes(const QString& AConcatCode, TDictionaryQueryRestriction* ARestriction,
+                            TStringList& ACodeList) const;
+    // The adjective form of a colour code text: for the standards 1, 25 and 34 the small "a" and "o" become "ä" and
+    // "ö" and "lich" is appended; other standards append "=".
+    static QString SEARCH_ReplaceLich(const QString& S, quint16 ATranslateLanguage);
+    // The default norm text of the code (with regard to case); empty when missing.
+    QString SEARCH_CODEGetDefaultNormText(const QString& ACode) const { return DefaultNormText(ACode); }
+    // The default long text of the code (ignoring case when asked); empty when missing.
+    QString SEARCH_DefaultLong(const QString& ACode, bool AIgnoreCase) const;
+    // The input-language long text of the code (with regard to case); false when it is empty or missing.
+    bool SEARCH_InputLong(const QString& ACode, QString& AResultLong) const;
+    // The code whose default long text, else input-language long text, equals AInputLong (with regard to case).
+    // Class data selects codes through the class expressions of the dictionary tree, which are not evaluated yet:
+    // with class data nothing is found and AEmptyClass is not set.
+    bool SEARCH_CodeStringByInputLong(const QString& AInputLong, const QString& AClassData, QString& AResultCode,
+                                      bool& AEmptyClass) const;
+    QString SEARCH_CodeStringByInputLong(const QString& AInputLong) const override;
+    IQuarvoDictionaryCode* SEARCH_CodeByNormText(const QString& ANormText) const override;
+    QString TRANSLATE_MultiCodeInputContent(const QString& AContent) const override;
+    // The smallest and largest n from 1 to 9 for which a parameter "$TRNUMB" + n exists; both 0 when none does.
+    int Dic_MinZahl() const;
+    int Dic_MaxZahl() const;
+    // The standard text of the code for ALanguage (0: the default standard), its long text with ALongText; empty
+    // when the code or its definition is missing.
+    QString CodeTranslation(const TQClass_DictionaryCode& ACode, quint16 ALanguage, bool ALongText) const;
+
+private:
+    void AllowedNumbers(int& AMin, int& AMax) const;
 };
 
 } // namespace quarvo

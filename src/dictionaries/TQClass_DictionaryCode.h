@@ -26,6 +26,7 @@ public:
     void SetSign1(quint16 Value) { SetPVWord16(2, Value); }
     quint16 Sign2() const { return GetPVWord16(3); }
     void SetSign2(quint16 Value) { SetPVWord16(3, Value); }
+    quint32 SignColor() const { return GetPVWord32(4); }
     void SetSignColor(quint32 Value) { SetPVWord32(4, Value); }
     void SetBackColor(quint32 Value) { SetPVWord32(5, Value); }
     // The fill as it is drawn: with Sign2 two main signs (Sign1, 3) and (Sign2, 3), else one (Sign1, 1); the back
@@ -121,6 +122,13 @@ public:
     QString Code() const override { return GetPVString(1); }
     void SetCode(const QString& Value) { SetPVString(1, Value); }
     QString CodeDB() const { return GetPVString(2); }
+    void SetCodeDB(const QString& Value) { SetPVString(2, Value); }
+    // The input categories, comma-separated; empty for every category.
+    QString CodeCategories() const { return GetPVString(9); }
+    void SetCodeCategories(const QString& Value) { SetPVString(9, Value); }
+    // True when AInputCategory or the code's categories are empty, else whether AInputCategory is one of them
+    // (trimmed, without regard to case).
+    bool CodeHasInputCategory(const QString& AInputCategory) const;
     quint32 CodeBaseOptions() const { return GetPVWord32(3); }
     void SetCodeBaseOptions(quint32 Value) { SetPVWord32(3, Value); }
     TQClass_DictionaryCodeDefs* CodeDefs() const { return GetObjectAs<TQClass_DictionaryCodeDefs>(4); }
@@ -131,10 +139,17 @@ public:
     quint8 SymbolLogGroup() const { return GetPVByte(7); }
     void SetSymbolLogGroup(quint8 Value) { SetPVByte(7, Value); }
     TQClass_DictionaryCodeTypes* CodeTypes() const { return GetObjectAs<TQClass_DictionaryCodeTypes>(8); }
-    // The code's input categories, comma-separated; empty means every category.
-    QString CodeCategories() const { return GetPVString(9); }
-    void SetCodeCategories(const QString& Value) { SetPVString(9, Value); }
 
+    // Bits 0 to 3 of CodeBaseOptions: a number after ":" must follow; a depth in parentheses must follow; no
+    // delimiter follows the translated code; the codes that follow it are not drawn.
+    bool SyntaxOptionColon() const { return GetItemOption(3, 0); }
+    void SetSyntaxOptionColon(bool Value) { SetItemOption(3, 0, Value); }
+    bool SyntaxOptionParenthesis() const { return GetItemOption(3, 1); }
+    void SetSyntaxOptionParenthesis(bool Value) { SetItemOption(3, 1, Value); }
+    bool TranslateOptionRemoveSeparator() const { return GetItemOption(3, 2); }
+    void SetTranslateOptionRemoveSeparator(bool Value) { SetItemOption(3, 2, Value); }
+    bool GraphicOptionRemoveSign() const { return GetItemOption(3, 3); }
+    void SetGraphicOptionRemoveSign(bool Value) { SetItemOption(3, 3, Value); }
     // Bit 4 and bit 5 of CodeBaseOptions.
     bool SyntaxOptionMeasurementPoint() const { return GetItemOption(3, 4); }
     void SetSyntaxOptionMeasurementPoint(bool Value) { SetItemOption(3, 4, Value); }

@@ -11,6 +11,8 @@ namespace quarvo {
 
 class IQuarvoDictionaryCode;
 class TQuarvoEditSpellChecker;
+class TStringList;
+class TTQ_ValidInfo;
 
 // A code dictionary.
 class IQuarvoDictionary {
@@ -20,6 +22,13 @@ public:
     virtual int PARAMS_GetBreakProzent() const = 0;
     // The code whose text equals ACode without regard to case; none when the dictionary has no such code.
     virtual IQuarvoDictionaryCode* FindCodeByCode(const QString& ACode) const = 0;
+    // The code whose default long text, else input-language long text, equals AInputLong; empty when none does.
+    virtual QString SEARCH_CodeStringByInputLong(const QString& AInputLong) const = 0;
+    // The code whose default standard text equals ANormText (with regard to case); none when none does.
+    virtual IQuarvoDictionaryCode* SEARCH_CodeByNormText(const QString& ANormText) const = 0;
+    // Codes separated by commas, each replaced by its input-language long text (other parts stay), joined with
+    // ", ".
+    virtual QString TRANSLATE_MultiCodeInputContent(const QString& AContent) const = 0;
 
 protected:
     ~IQuarvoDictionary() = default;
@@ -48,6 +57,14 @@ public:
     virtual IQuarvoDictionary* GetDictionaryByDescriptor(const QString& ADescriptor) const = 0;
     // The SEP3 option of the registration item of the descriptor; false without item.
     virtual bool IsSEP3Dictionary(const QString& ADescriptor) const = 0;
+    // Loaded and not a database dictionary whose load failed (see the registration).
+    virtual bool CanUseDictionary(const QString& ADescriptor) const = 0;
+    // The default long texts of the loaded dictionary, each with its code as object (an empty first entry when
+    // asked); only that entry when it is not loaded.
+    virtual void GetDefaultLongs(const QString& ADescriptor, TStringList& AList, bool AAddEmptyEntry) const = 0;
+    // The check of coded content against ValidInfo.InFieldDictionary for the dictionary input type; never raises:
+    // a failure sets IsValid false, the error number, position, length and message.
+    virtual bool ValidateDictionary(int AInputType, const QString& AContent, TTQ_ValidInfo& ValidInfo) const = 0;
     // Coded content as text of the dictionary: ALanguage 0 is the dictionary's default standard, ATranslateType 0
     // the standard texts and 2 the long texts; option bits 0x800 spaces after punctuation, 0x1000 plain texts only.
     // A dictionary that is not loaded leaves the content unchanged.
@@ -68,6 +85,12 @@ public:
 protected:
     ~IQuarvoDictionaryRegistration() = default;
 };
+
+// The messages of the dictionary checks that have no number in the text tables.
+inline QString EntryNotInDictionaryText() { return QStringLiteral("The entry cannot be found in the dictionary %s !"); }
+inline QString SEP3CheckNotAvailableText() {
+    return QStringLiteral("The syntax check of SEP3 layer descriptions is not available.");
+}
 
 // The reader of the program's registration: the registration, none while none exists.
 inline IQuarvoDictionaryRegistration* (*QuarvoDictionaryRegistrationReader)() = nullptr;

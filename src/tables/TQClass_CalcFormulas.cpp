@@ -8,6 +8,8 @@
 #include "platform/SysUtils.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "tables/QuarvoCalcRules.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_QUnitSystem.h"
 
 namespace quarvo {
 
@@ -171,7 +173,13 @@ QString TQClass_CalcFormula::ActionIdent() const {
 }
 
 QString TQClass_CalcFormula::UICalculationResult() const {
-    return FCalculationResult;
+    const TQClass_FieldDef* field = DestinationField();
+    if (FCalculationResult.isEmpty() || !field || !field->IsDouble()) return FCalculationResult;
+    const QString unitSystem = GetQuarvoCurrentUnitSystem();
+    const QString value =
+        field->UnitConvertFromBasic(FCalculationResult, TFieldUnitType::FieldUnitSystemUnit, unitSystem, true);
+    const QString unit = field->GetUnitSymbol(TFieldUnitType::FieldUnitSystemUnit, unitSystem);
+    return unit.isEmpty() ? value : value + QLatin1Char(' ') + unit;
 }
 
 bool TQClass_CalcFormula::IsVYRAFormula() const {

@@ -156,9 +156,9 @@ public:
     bool IsSumFormula() const;
     // For an Action other than tcfa_Nothing its number, "|" and DestinationDataType; else empty.
     QString ActionIdent() const;
-    // CalculationResult as the user sees it. The conversion of a floating-point result into the destination field's
-    // display unit needs the field definition's unit conversion, which this class does not reach yet: until then
-    // the result stands as calculated.
+    // CalculationResult as the user sees it: a non-empty result of a floating-point destination field converted
+    // into its display unit in the current unit system (with the display decimals when it converts), then a blank
+    // and the unit symbol when the field has a unit. Any other result stands as calculated.
     QString UICalculationResult() const;
     // Formula begins with "$VYRA" (without regard to case): it computes from a map layer.
     bool IsVYRAFormula() const;

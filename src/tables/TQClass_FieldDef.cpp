@@ -30,6 +30,8 @@ using enum TQuarvoFieldType;
 // The messages of the basic check and of CheckValue that have no number in the text tables. Kept word for word,
 // including the spelling users know from earlier versions.
 namespace FieldDefTexts {
+const QString UnitDefinedTwice =
+    QStringLiteral("The unit %s has been defined several times. Please correct the display unit.");
 const QString NameNotAllowed = QStringLiteral("The (full)field-name is not allowed (or empty).");
 const QString TypeNotAllowed = QStringLiteral("The data-type for entry-field %s is not C, N or D.");
 const QString NumericDimensionNotAllowed =
@@ -243,6 +245,16 @@ TQ_QuarvoClass TQClass_FieldDef::GetFrameClass(TQ_Quarvo* ReferenzType) const {
 }
 
 bool TQClass_FieldDef::ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) {
+    if (dynamic_cast<TQClass_ParameterView*>(AClass)) {
+        const TQClass_ParameterViews& views = *Field_ParameterViews();
+        for (int i = 0; i < views.Count(); ++i)
+            for (int j = i + 1; j < views.Count(); ++j)
+                if (views.View(i)->UnitSymbol() == views.View(j)->UnitSymbol()) {
+                    ValidInfo.IsValid = false;
+                    ValidInfo.ErrorMessage = Format(FieldDefTexts::UnitDefinedTwice, {views.View(i)->UnitSymbol()});
+                    return false;
+                }
+    }
     return inherited::ClassIsValid(AClass, ValidInfo);
 }
 
@@ -965,6 +977,48 @@ void TQClass_FieldDef::SetDictionaryInputType(TVAL_InpFldType Value) {
     SetOptionBit(18, bits.Bit18);
 }
 
+bool TQClass_FieldDef::DB_FieldNeedsUpdate(const TQClass_FieldDef& ASystem) const {
+    const TQuarvoFieldType type = FieldTypeType();
+    if (type != ASystem.FieldTypeType()) return true;
+    return type == quarft_Text && Field_Len() != ASystem.Field_Len();
+}
+
+bool TQClass_FieldDef::DB_FieldNeedsStructureUpdate(const TQClass_FieldDef& ASystem) const {
+    return FieldTypeType() != ASystem.FieldTypeType() || Field_Len() != ASystem.Field_Len() ||
+           Field_Dec() != ASystem.Field_Dec() || Field_Opt() != ASystem.Field_Opt() ||
+           Field_Long() != ASystem.Field_Long() || Field_Dic() != ASystem.Field_Dic() ||
+           Field_Grp() != ASystem.Field_Grp() || Field_Unit() != ASystem.Field_Unit() ||
+           Field_Fmt() != ASystem.Field_Fmt() || Field_Def() != ASystem.Field_Def();
+}
+
+bool TQClass_FieldDef::DB_CanUpdateField(const TQClass_FieldDef& ASystem) const {
+    const TQuarvoFieldType own = FieldTypeType();
+    const TQuarvoFieldType system = ASystem.FieldTypeType();
+    if (own == quarft_Text && system == quarft_Text) return ASystem.Field_Len() >= Field_Len();
+    if (own == quarft_Int && system == quarft_Double) return true;
+    if (own == quarft_Int && system == quarft_Int) return ASystem.Field_Len() >= Field_Len();
+    if (own == quarft_Double && system == quarft_Double)
+        return ASystem.Field_Len() >= Field_Len() && ASystem.Field_Dec() >= Field_Dec();
+    if (own == quarft_Date && system == quarft_TimeStamp) return true;
+    if (system == quarft_Text && Field_TypeC().toUpper() == QLatin1Char('N')) return true;
+    return own == quarft_Text && system == quarft_Memo;
+}
+
+bool TQClass_FieldDef::SupportSpellChecker() const {
+    if (IsDouble()) return false;
+    using enum TVAL_InpFldType;
+    switch (DictionaryInputType()) {
+    case TVQC_Single:
+    case TVQC_Multi:
+    case TVKK_NoEditC:
+    case TVKK_NoEditK: return true;
+    default: break;
+    }
+    const TQClass_FieldValidate* options = ValidateOptions();
+    return options &&
+           (options->ValidateType() == TVAL_VType::VRangeV || options->ValidateType() == TVAL_VType::VRealV);
+}
+
 void TQClass_FieldDef::PrepareValidationOptions() {
     if (FValidateOptions)
         FValidateOptions->ResetSettings();
@@ -977,9 +1031,7 @@ void TQClass_FieldDef::PrepareValidationOptions() {
         if (dictionary.startsWith(QLatin1Char('@'))) {
             options.SetValidateType(TVAL_VType::VUserBtn);
         } else if (!dictionary.isEmpty()) {
-            // No dictionary can be used for input until the dictionaries check contents.
-            options.SetValidateFieldIsReadOnly(true);
-            options.SetValidateDictionaryMissing(true);
+            PrepareDictionaryValidationOptions(options);
             break;
         } else if (Field_Name().compare(QLatin1String("SMPTIME"), Qt::CaseInsensitive) == 0) {
             options.SetValidateType(TVAL_VType::VPxTime);
@@ -997,9 +1049,8 @@ void TQClass_FieldDef::PrepareValidationOptions() {
         if (Field_Dec() != 0) {
             options.SetValidateType(TVAL_VType::VRealV);
             options.SetValidateFloatMinPre(0);
-            options.SetValidateFloatMaxPre(quint8(qMax(0, int(Field_Len()) - int(Field_Dec()) - 1)));
             options.SetValidateFloatMinDec(0);
-            options.SetValidateFloatMaxDec(Field_Dec());
+            PrepareFloatDigits(options);
             options.SetValidateFloatSigned(true);
             options.SetValidateFloatExponent(EditExponent());
         } else {
@@ -1013,6 +1064,18 @@ void TQClass_FieldDef::PrepareValidationOptions() {
     default: break;
     }
     if (IsReadOnly()) options.SetValidateFieldIsReadOnly(true);
+}
+
+void TQClass_FieldDef::PrepareFloatDigits(TQClass_FieldValidate& AOptions) const {
+    int length = 0;
+    int decimals = 0;
+    GetNumericSettings(TFieldUnitType::FieldAllowUserEditUnit, GetQuarvoCurrentUnitSystem(), length, decimals);
+    AOptions.SetValidateFloatMaxPre(quint8(qBound(0, length - decimals - 1, 255)));
+    AOptions.SetValidateFloatMaxDec(quint8(qBound(0, decimals, 255)));
+}
+
+void TQClass_FieldDef::UnitSystemChanged() {
+    if (FValidateOptions && FValidateOptions->ValidateType() == TVAL_VType::VRealV) PrepareFloatDigits(*FValidateOptions);
 }
 
 bool TQClass_FieldDef::ValidateFloat(const QString& AContent, TTQ_ValidInfo& AValidInfo) const {
@@ -1070,41 +1133,269 @@ bool TQClass_FieldDef::ValidateRange(const QString& AContent, TTQ_ValidInfo& AVa
     return true;
 }
 
-QString TQClass_FieldDef::UnitConvertFromBasic(const QString& AValue, bool AFieldAllowUserEditUnit) const {
-    Q_UNUSED(AFieldAllowUserEditUnit);
-    return AValue;
+QString TQClass_FieldDef::GetUnitSymbol(TFieldUnitType AUnitType, const QString& AUnitSystem) const {
+    if (AUnitType == TFieldUnitType::FieldAllowUserEditUnit && !UserEditUnitSymbol.isEmpty()) return UserEditUnitSymbol;
+    if (const TQClass_ParameterView* view = GetParameterView(AUnitSystem)) return view->UnitSymbol();
+    return Field_Unit();
 }
 
-QString TQClass_FieldDef::UnitConvertToBasic(const QString& AValue, bool AFieldAllowUserEditUnit) const {
-    Q_UNUSED(AFieldAllowUserEditUnit);
-    return AValue;
+QString TQClass_FieldDef::GetFieldUnitSymbol(TFieldUnitType AUnitType, const QString& AUnitSystem,
+                                             TBuildLocalizeStringType ABuildType, TResourceLanguage ALanguage) const {
+    const QString symbol = GetUnitSymbol(AUnitType, AUnitSystem);
+    if (!QuarvoUnitSystem || !QuarvoUnitSystem->UnitExist(symbol)) return symbol;
+    return QuarvoUnitSystem->GetUnitSymbolShortname(symbol, ABuildType, ALanguage);
+}
+
+QString TQClass_FieldDef::GetFieldUnitLong(TFieldUnitType AUnitType, const QString& AUnitSystem,
+                                           TBuildLocalizeStringType ABuildType, TResourceLanguage ALanguage) const {
+    const QString symbol = GetUnitSymbol(AUnitType, AUnitSystem);
+    if (!QuarvoUnitSystem || !QuarvoUnitSystem->UnitExist(symbol)) return QString();
+    return QuarvoUnitSystem->GetUnitSymbolLongname(symbol, ABuildType, ALanguage);
+}
+
+QString TQClass_FieldDef::CheckAddFieldUnit(const QString& AText, TFieldUnitType AUnitType,
+                                            const QString& AUnitSystem, TBuildLocalizeStringType ABuildType,
+                                            TResourceLanguage ALanguage) const {
+    if (!HasUnit()) return AText;
+    QString text = AText;
+    const qsizetype bracket = text.lastIndexOf(QLatin1Char('['));
+    if (bracket >= 0) text.truncate(bracket);
+    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+    return text + QLatin1String(" [") + GetFieldUnitSymbol(AUnitType, AUnitSystem, ABuildType, ALanguage) +
+           QLatin1Char(']');
+}
+
+QString TQClass_FieldDef::GetUnitFmt(const QString& AUnitSystem) const {
+    const TQClass_ParameterView* view = GetParameterView(AUnitSystem);
+    return view ? view->Format() : Field_Fmt();
+}
+
+bool TQClass_FieldDef::NeedUnitConvert(TFieldUnitType AUnitType, const QString& AUnitSystem) const {
+    if (!IsDouble() || !QuarvoUnitSystem) return false;
+    const QString basic = Field_Unit();
+    const QString display = GetUnitSymbol(AUnitType, AUnitSystem);
+    return !basic.isEmpty() && !display.isEmpty() && basic != display && !QuarvoUnitSystem->SameUnit(basic, display);
+}
+
+bool TQClass_FieldDef::NeedUnitConvertPossible(TFieldUnitType AUnitType, const QString& AUnitSystem) const {
+    return NeedUnitConvert(AUnitType, AUnitSystem) &&
+           QuarvoUnitSystem->IsConvertable(Field_Unit(), GetUnitSymbol(AUnitType, AUnitSystem));
+}
+
+bool TQClass_FieldDef::NeedFromBasicUnitConvert(TFieldUnitType AUnitType, const QString& AUnitSystem,
+                                                std::unique_ptr<TAffineConstant>& AFactor) const {
+    AFactor.reset();
+    return NeedUnitConvert(AUnitType, AUnitSystem) &&
+           QuarvoUnitSystem->NeedTransformation(Field_Unit(), GetUnitSymbol(AUnitType, AUnitSystem), AFactor);
+}
+
+bool TQClass_FieldDef::NeedToBasicUnitConvert(TFieldUnitType AUnitType, const QString& AUnitSystem,
+                                              std::unique_ptr<TAffineConstant>& AFactor) const {
+    AFactor.reset();
+    return NeedUnitConvert(AUnitType, AUnitSystem) &&
+           QuarvoUnitSystem->NeedTransformation(GetUnitSymbol(AUnitType, AUnitSystem), Field_Unit(), AFactor);
 }
 
 bool TQClass_FieldDef::NeedFromBasicUnitConvert(const QString& AUnitSystem) const {
-    Q_UNUSED(AUnitSystem);
-    return false;
+    std::unique_ptr<TAffineConstant> factor;
+    return NeedFromBasicUnitConvert(TFieldUnitType::FieldUnitSystemUnit, AUnitSystem, factor);
+}
+
+double TQClass_FieldDef::UnitConvertFromBasic(double AValue, TFieldUnitType AUnitType,
+                                              const QString& AUnitSystem) const {
+    if (!MesParamNegativeAllowed() && IsNoValueMarker(AValue)) return AValue;
+    std::unique_ptr<TAffineConstant> factor;
+    return NeedFromBasicUnitConvert(AUnitType, AUnitSystem, factor) ? factor->Transform(AValue) : AValue;
+}
+
+double TQClass_FieldDef::UnitConvertToBasic(double AValue, TFieldUnitType AUnitType,
+                                            const QString& AUnitSystem) const {
+    if (!MesParamNegativeAllowed() && IsNoValueMarker(AValue)) return AValue;
+    std::unique_ptr<TAffineConstant> factor;
+    return NeedToBasicUnitConvert(AUnitType, AUnitSystem, factor) ? factor->Transform(AValue) : AValue;
+}
+
+QString TQClass_FieldDef::UnitConvertFromBasic(const QString& AValue, TFieldUnitType AUnitType,
+                                               const QString& AUnitSystem, bool AUseDisplayDecimals) const {
+    if (AValue.isEmpty() || (!MesParamNegativeAllowed() && IsNoValueMarkerText(AValue))) return AValue;
+    std::unique_ptr<TAffineConstant> factor;
+    if (!NeedFromBasicUnitConvert(AUnitType, AUnitSystem, factor)) return AValue;
+    QString text = AValue.trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    double value = text.toDouble(&ok);
+    if (!ok) value = qQNaN();
+    return UnitConvertFromBasicValue(value, AUnitType, AUnitSystem, AUseDisplayDecimals);
+}
+
+QString TQClass_FieldDef::UnitConvertFromBasicValue(double AValue, TFieldUnitType AUnitType,
+                                                    const QString& AUnitSystem, bool AUseDisplayDecimals) const {
+    const double value = UnitConvertFromBasic(AValue, AUnitType, AUnitSystem);
+    return AUseDisplayDecimals ? FloatToStrFixedPoint(value, GetNumericDisplayDecimals(AUnitType, AUnitSystem))
+                               : FloatToStrPoint(value);
+}
+
+QString TQClass_FieldDef::UnitConvertToBasic(const QString& AValue, TFieldUnitType AUnitType,
+                                             const QString& AUnitSystem) const {
+    if (AValue.isEmpty() || (!MesParamNegativeAllowed() && IsNoValueMarkerText(AValue))) return AValue;
+    std::unique_ptr<TAffineConstant> factor;
+    if (!NeedToBasicUnitConvert(AUnitType, AUnitSystem, factor)) return AValue;
+    QString text = AValue.trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return FloatToStrPoint(ok ? factor->Transform(value) : qQNaN());
+}
+
+QString TQClass_FieldDef::UnitConvertFromBasic(const QString& AValue, bool AFieldAllowUserEditUnit) const {
+    return UnitConvertFromBasic(AValue,
+                                AFieldAllowUserEditUnit ? TFieldUnitType::FieldAllowUserEditUnit
+                                                        : TFieldUnitType::FieldUnitSystemUnit,
+                                QString(), false);
+}
+
+QString TQClass_FieldDef::UnitConvertToBasic(const QString& AValue, bool AFieldAllowUserEditUnit) const {
+    return UnitConvertToBasic(AValue,
+                              AFieldAllowUserEditUnit ? TFieldUnitType::FieldAllowUserEditUnit
+                                                      : TFieldUnitType::FieldUnitSystemUnit,
+                              QString());
+}
+
+void TQClass_FieldDef::UnitConvertPrepareGraphic(const QString& AUnitSystem) {
+    if (NeedUnitConvertPossible(TFieldUnitType::FieldUnitSystemUnit, AUnitSystem)) {
+        const QString format = GetUnitFmt(AUnitSystem);
+        SetField_Unit(GetUnitSymbol(TFieldUnitType::FieldUnitSystemUnit, AUnitSystem));
+        SetField_Fmt(format);
+    } else if (const TQClass_ParameterView* view = GetParameterView(AUnitSystem)) {
+        if (view->UnitSymbol() == Field_Unit() ||
+            (QuarvoUnitSystem && QuarvoUnitSystem->SameUnit(view->UnitSymbol(), Field_Unit())))
+            SetField_Fmt(view->Format());
+    }
+    Field_ParameterViews()->Clear();
+}
+
+void TQClass_FieldDef::PrepareDictionaryValidationOptions(TQClass_FieldValidate& AOptions) const {
+    const QString dictionary = Field_Dic();
+    const IQuarvoDictionaryRegistration* registration = GetQuarvoDictionaryRegistration();
+    if (!registration || !registration->CanUseDictionary(dictionary)) {
+        // Codes that no one can check are not taken.
+        AOptions.SetValidateFieldIsReadOnly(true);
+        AOptions.SetValidateDictionaryMissing(true);
+        return;
+    }
+    using enum TVAL_InpFldType;
+    const TVAL_InpFldType type = DictionaryInputType();
+    if (type == TVKK_NoEditC || type == TVKK_NoEditK || type == TVKK_EditK) {
+        AOptions.SetValidateType(TVAL_VType::VDictComboV);
+        if (Field_Name().compare(QLatin1String("INVID"), Qt::CaseInsensitive) == 0) AOptions.SetDisableMouseWheel(true);
+        if (type == TVKK_EditK) {
+            AOptions.SetValidateAllowLookupEdit(true);
+            AOptions.SetValidateMaxLength(Field_Len());
+        }
+        if (registration->GetDictionaryByDescriptor(dictionary)) {
+            TStringList longs;
+            registration->GetDefaultLongs(dictionary, longs, true);
+            AOptions.SetDictionaryLongItems(longs);
+        }
+        return;
+    }
+    AOptions.SetValidateType(TVAL_VType::VDictV);
+    if (type == TVQK_Multi) AOptions.SetValidateFieldIsReadOnly(true);
+    if (type == TVQC_Single || type == TVQC_Multi) AOptions.SetValidateMaxLength(Field_Len());
 }
 
 bool TQClass_FieldDef::DictionaryContentValidate(const QString& AContent, TTQ_ValidInfo& AValidInfo,
                                                  bool ACheckRecordContent, QString& AEditContent) const {
-    Q_UNUSED(AContent);
-    Q_UNUSED(AValidInfo);
-    Q_UNUSED(ACheckRecordContent);
-    Q_UNUSED(AEditContent);
-    return true;
+    AEditContent.clear();
+    const TQClass_FieldValidate* options = ValidateOptions();
+    if (options && options->ValidateDictionaryMissing()) return true;
+    const IQuarvoDictionaryRegistration* registration = GetQuarvoDictionaryRegistration();
+    if (!registration) return true;
+    const QString dictionaryDesc = Field_Dic();
+    const IQuarvoDictionary* dictionary = registration->GetDictionaryByDescriptor(dictionaryDesc);
+    using enum TVAL_InpFldType;
+    const TVAL_InpFldType type = DictionaryInputType();
+    switch (type) {
+    case TV_NoDict:
+    case TVKK_EditK: return true;
+    case TVKK_NoEditC:
+        if (ACheckRecordContent) {
+            AValidInfo.InFieldDictionary = dictionaryDesc;
+            AValidInfo.InFieldMaxLen = Field_Len();
+            if (!dictionary || registration->ValidateDictionary(int(TVQC_Single), AContent, AValidInfo)) return true;
+            const IQuarvoDictionaryCode* code = dictionary->FindCodeByCode(AContent);
+            const QString longText = code ? code->DefaultLongText() : QString();
+            AValidInfo.IsValid = false;
+            AValidInfo.ErrorMessage = (longText.isEmpty() ? QString() : longText + QLatin1String("\n\n")) +
+                                      Format(EntryNotInDictionaryText(), {dictionaryDesc});
+            return false;
+        }
+        [[fallthrough]];
+    case TVKK_NoEditK:
+        if (!options || options->DictionaryLongItems().IndexOf(AContent) >= 0) return true;
+        AValidInfo.IsValid = false;
+        AValidInfo.ErrorMessage +=
+            GetText(1636) + (AValidInfo.ShowF1Text ? GetEditHintText(true) : QStringLiteral("."));
+        return false;
+    default: break;
+    }
+    int checkedType = int(type);
+    if (ACheckRecordContent && (type == TVQK_Single || type == TVQK_SingleNorm)) checkedType = int(TVQC_Single);
+    else if (ACheckRecordContent && type == TVQK_Multi) checkedType = int(TVQC_Multi);
+    else if (type == TVQK_Multi) return true;
+    AValidInfo.InFieldDictionary = dictionaryDesc;
+    AValidInfo.InFieldMaxLen = Field_Len();
+    const QString before = AValidInfo.ErrorMessage;
+    if (registration->ValidateDictionary(checkedType, AContent, AValidInfo)) return true;
+    AValidInfo.ErrorMessage = before + AValidInfo.ErrorMessage;
+    if ((checkedType == int(TVQK_Single) || checkedType == int(TVQK_SingleNorm)) && dictionary) {
+        const IQuarvoDictionaryCode* code = checkedType == int(TVQK_SingleNorm)
+                                                ? dictionary->SEARCH_CodeByNormText(AContent)
+                                                : dictionary->FindCodeByCode(AContent);
+        if (code) {
+            AValidInfo.IsValid = true;
+            AValidInfo.ErrorMessage = before;
+            AEditContent = code->TranslationInputLong();
+            return true;
+        }
+    }
+    return false;
 }
 
 QString TQClass_FieldDef::DictionaryContentToControl(const QString& AContent) const {
-    return AContent;
+    const IQuarvoDictionary* dictionary = DICT_GetDictionary();
+    if (!dictionary) return AContent;
+    using enum TVAL_InpFldType;
+    switch (DictionaryInputType()) {
+    case TVQK_Multi: return dictionary->TRANSLATE_MultiCodeInputContent(AContent);
+    case TVQK_Single:
+    case TVQK_SingleNorm: {
+        const IQuarvoDictionaryCode* code = dictionary->FindCodeByCode(AContent);
+        return code ? code->TranslationInputLong() : AContent;
+    }
+    case TVKK_NoEditC: return ValidateOptions() ? ValidateOptions()->GetDictionaryLongString(AContent) : AContent;
+    default: return AContent;
+    }
 }
 
 QString TQClass_FieldDef::DictionaryContentFromControl(const QString& AContent) const {
-    return AContent;
+    const IQuarvoDictionary* dictionary = DICT_GetDictionary();
+    if (!dictionary) return AContent;
+    using enum TVAL_InpFldType;
+    switch (DictionaryInputType()) {
+    case TVQK_Single:
+    case TVQK_SingleNorm: {
+        const QString code = dictionary->SEARCH_CodeStringByInputLong(AContent);
+        return code.isEmpty() ? AContent : code;
+    }
+    case TVKK_NoEditC: return ValidateOptions() ? ValidateOptions()->GetDictionaryCodeString(AContent) : AContent;
+    default: return AContent;
+    }
 }
 
 TQClass_ParameterView* TQClass_FieldDef::GetParameterView(const QString& AUnitSystem) const {
-    Q_UNUSED(AUnitSystem);
-    return nullptr;
+    const TQClass_ParameterViews* views = Field_ParameterViews();
+    return AUnitSystem.isEmpty() || !views ? nullptr : views->GetByUnitSystemGUID(AUnitSystem);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -1162,6 +1453,35 @@ void TQClass_FieldDef::Internal_AddDisplayUnitsToMeter() {
         AddParameterView(QStringLiteral("ft"), Field_Fmt(), UnitSystemGUID_USCustomary);
     else if (unit == QLatin1String("cm") || unit == QLatin1String("mm"))
         AddParameterView(QStringLiteral("in"), Field_Fmt(), UnitSystemGUID_USCustomary);
+}
+
+void TQClass_FieldDef::AssignSystemUnitDefs(const TQClass_FieldDef& ASystem) {
+    SetField_Unit(ASystem.Field_Unit());
+    SetField_Fmt(ASystem.Field_Fmt());
+    Field_ParameterViews()->AssignClass(ASystem.Field_ParameterViews());
+    PrepareValidationOptions();
+}
+
+void TQClass_FieldDef::GetUnitSymbols(TStringList& AList) const {
+    AList.Add(Field_Unit());
+    const TQClass_ParameterViews& views = *Field_ParameterViews();
+    for (int i = 0; i < views.Count(); ++i)
+        if (!views.View(i)->UnitSymbol().isEmpty()) AList.Add(views.View(i)->UnitSymbol());
+}
+
+QString TQClass_FieldDef::GetFirstFreeUnitSymbol() const {
+    if (!QuarvoUnitSystem) return QString();
+    TStringList used;
+    GetUnitSymbols(used);
+    TStringList convertible;
+    QuarvoUnitSystem->GetConvertibleUnits(convertible, Field_Unit(), TBuildLocalizeStringType::BuildLocalizeUIString,
+                                          TResourceLanguage::gstr_automatic);
+    for (int i = 0; i < convertible.Count(); ++i) {
+        const auto* unit = dynamic_cast<const TQClass_QUnitSystem_Unit*>(convertible.Objects(i));
+        const QString symbol = unit ? unit->GermanSymbol() : convertible[i];
+        if (used.IndexOf(symbol) < 0) return symbol;
+    }
+    return QString();
 }
 
 void TQClass_FieldDef::AssignSystemParameterViews(const TQClass_FieldDef* ASystem) {

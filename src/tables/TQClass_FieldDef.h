@@ -10,6 +10,7 @@
 #pragma once
 
 #include "base/Q3_TC.h"
+#include "base/QuarvoLanguages.h"
 #include "core/TQ_Quarvo.h"
 #include "tables/QuarvoTableInterfaces.h"
 #include "tables/TQClass_FieldValidate.h"
@@ -21,6 +22,7 @@
 namespace quarvo {
 
 class IQuarvoRecord;
+class TAffineConstant;
 class IQuarvoDictionary;
 class TQClass_LocalizeStrings;
 class TQClass_ParameterView;
@@ -76,7 +78,7 @@ public:
     // Below the measurement description, or with comparison information, the base's frame; else the unit frame
     // (TQFrame_FieldDefUnits).
     TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
-    // The checks of the display units; none yet (valid).
+    // Checking a parameter view: two views of the field with the same unit symbol fail with that unit.
     bool ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) override;
     // Only with comparison information: the node of the long names.
     void TreeViewUI_CreateChildNodes() override;
@@ -376,17 +378,26 @@ public:
     // past the last type) changes nothing.
     void SetDictionaryInputType(TVAL_InpFldType Value);
 
+    // The in-field syntax checker applies: never for a double; for the dictionary input types 1, 2, 6 and 7;
+    // otherwise when validation settings exist and are VRangeV or VRealV.
+    bool SupportSpellChecker() const;
+
     // ---- validation and display units
     // The input-validation settings; none until PrepareValidationOptions builds them.
     TQClass_FieldValidate* ValidateOptions() const { return FValidateOptions.get(); }
     // Builds the validation settings, or resets and refills them, by the type letter: "C" with a user-button
-    // dictionary ("@...") VUserBtn; "C" with another dictionary read only and ValidateDictionaryMissing (the
-    // dictionaries cannot be used yet); "C" without dictionary VPxTime for "SMPTIME", else VNoV, each with
+    // dictionary ("@...") VUserBtn; "C" with a dictionary the registration can use VDictComboV for the list types
+    // 6 to 8 (with the dictionary's long texts after an empty entry; no mouse wheel for "INVID"; type 8 editable
+    // with the length), else VDictV (type 5 read only, types 1 and 2 with the length); "C" with a dictionary that
+    // cannot be used read only and ValidateDictionaryMissing; "C" without dictionary VPxTime for "SMPTIME", else VNoV, each with
     // ValidateMaxLength = Field_Len; "D" VPxDate; "S" VPxDateTime; "M" VMemoV with the length; "N" with decimals
-    // VRealV (at most Field_Len - Field_Dec - 1 places before the point with the sign, Field_Dec after it, signed,
+    // VRealV (with length L and decimals D of GetNumericSettings for the user's edit unit in the current unit
+    // system: at most L - D - 1 places before the point with the sign, D after it, signed,
     // the exponent by EditExponent); "N" without decimals VRangeV without range, with the length. IsReadOnly makes
     // the settings read only.
     void PrepareValidationOptions();
+    // VRealV settings take the digits of the current unit system again.
+    void UnitSystemChanged();
     // The number check of VRealV settings: the locale's decimal separator and "," read as "."; the trimmed text
     // must be a number and, without ValidateFloatExponent, have ValidateFloatMinPre to ValidateFloatMaxPre
     // characters before the point (sign included) and ValidateFloatMinDec to ValidateFloatMaxDec after it (an
@@ -396,19 +407,68 @@ public:
     // The range check: the content must be an integer (else text 8897) and, when ValidateRangeMin and
     // ValidateRangeMax differ, lie between them (else text 1639). Failure as ValidateFloat. True without settings.
     bool ValidateRange(const QString& AContent, TTQ_ValidInfo& AValidInfo) const;
-    // Unit conversion of a number text between the base unit and the unit the user edits in. The unit systems
-    // are not joined to the field definitions yet: the values are those of the database units and come back
-    // unchanged, and no conversion is needed.
+    // ---- display units. The unit systems are named by their identifiers; the unit algebra is that of the global
+    // unit catalogue (QuarvoUnitSystem). Without a catalogue, or without a conversion between the stored and the
+    // display unit, values pass unchanged. The no-value codes -99, -88, -66 and -77 are never converted unless
+    // MesParamNegativeAllowed is set; an empty text stays empty.
+    // The display unit's symbol: with FieldAllowUserEditUnit a non-empty UserEditUnitSymbol; else the unit of the
+    // parameter view of the unit system (when given and it has one); else Field_Unit.
+    QString GetUnitSymbol(TFieldUnitType AUnitType, const QString& AUnitSystem) const;
+    // Its short (long) name in the catalogue; the symbol itself (an empty text) when the catalogue does not know it.
+    QString GetFieldUnitSymbol(TFieldUnitType AUnitType, const QString& AUnitSystem,
+                               TBuildLocalizeStringType ABuildType, TResourceLanguage ALanguage) const;
+    QString GetFieldUnitLong(TFieldUnitType AUnitType, const QString& AUnitSystem, TBuildLocalizeStringType ABuildType,
+                             TResourceLanguage ALanguage) const;
+    // A field with a unit: AText cut at its last "[" (trailing blanks removed), then a blank and the display unit
+    // in square brackets. Without unit AText unchanged.
+    QString CheckAddFieldUnit(const QString& AText, TFieldUnitType AUnitType, const QString& AUnitSystem,
+                              TBuildLocalizeStringType ABuildType, TResourceLanguage ALanguage) const;
+    // The display format of the unit system's view, else Field_Fmt.
+    QString GetUnitFmt(const QString& AUnitSystem) const;
+    // A double field whose stored and display units are both set and not the same unit.
+    bool NeedUnitConvert(TFieldUnitType AUnitType, const QString& AUnitSystem) const;
+    // NeedUnitConvert and the catalogue converts between them.
+    bool NeedUnitConvertPossible(TFieldUnitType AUnitType, const QString& AUnitSystem) const;
+    // NeedUnitConvert and the conversion changes values: true with the conversion (the caller's), else false and
+    // none.
+    bool NeedFromBasicUnitConvert(TFieldUnitType AUnitType, const QString& AUnitSystem,
+                                  std::unique_ptr<TAffineConstant>& AFactor) const;
+    bool NeedToBasicUnitConvert(TFieldUnitType AUnitType, const QString& AUnitSystem,
+                                std::unique_ptr<TAffineConstant>& AFactor) const;
+    // The unit system's view changes values of this field.
+    bool NeedFromBasicUnitConvert(const QString& AUnitSystem) const;
+    double UnitConvertFromBasic(double AValue, TFieldUnitType AUnitType, const QString& AUnitSystem) const;
+    double UnitConvertToBasic(double AValue, TFieldUnitType AUnitType, const QString& AUnitSystem) const;
+    // A number text ("," read as ".") converted and written back with a point; with AUseDisplayDecimals with the
+    // display decimals (GetNumericDisplayDecimals). A text that is not a number converts as not-a-number.
+    QString UnitConvertFromBasic(const QString& AValue, TFieldUnitType AUnitType, const QString& AUnitSystem,
+                                 bool AUseDisplayDecimals) const;
+    QString UnitConvertFromBasicValue(double AValue, TFieldUnitType AUnitType, const QString& AUnitSystem,
+                                      bool AUseDisplayDecimals) const;
+    QString UnitConvertToBasic(const QString& AValue, TFieldUnitType AUnitType, const QString& AUnitSystem) const;
+    // The same without a unit system: only the user's edit unit (with AFieldAllowUserEditUnit) converts.
     QString UnitConvertFromBasic(const QString& AValue, bool AFieldAllowUserEditUnit) const;
     QString UnitConvertToBasic(const QString& AValue, bool AFieldAllowUserEditUnit) const;
-    bool NeedFromBasicUnitConvert(const QString& AUnitSystem) const;
-    // The dictionary's view of a value: until the dictionaries check field contents, every content passes and the
-    // texts go to and from the control unchanged (AEditContent is left as it is).
+    // A copy that a graphic owns describes converted values: with a possible conversion Field_Unit becomes the
+    // display unit and Field_Fmt the view's format; else, with a unit system whose unit is Field_Unit, only the
+    // format; the parameter views are cleared in every case.
+    void UnitConvertPrepareGraphic(const QString& AUnitSystem);
+    // The check of a dictionary field's content (AEditContent starts empty). Nothing is checked while the options
+    // say the dictionary is missing, or without a registration. Lists (types 6, 7): the code must be in the
+    // dictionary (type 6 with ACheckRecordContent) or the text among DictionaryLongItems, else text 1636 and the
+    // hint or "."; type 8 takes anything. Types 1 to 5 go through the registration's ValidateDictionary (stored
+    // content of types 3, 4 and 5 as codes with ACheckRecordContent; type 5 otherwise unchecked), the message held
+    // before put in front of its new one; a refused type 3 or 4 text that is a code (type 4: a standard text) is
+    // taken, and AEditContent becomes its long text.
     bool DictionaryContentValidate(const QString& AContent, TTQ_ValidInfo& AValidInfo, bool ACheckRecordContent,
                                    QString& AEditContent) const;
+    // Stored content to control text: type 5 the long texts of the codes, types 3 and 4 the code's long text, type
+    // 6 the long text of the options' list; the content unchanged for other types or a dictionary not loaded.
     QString DictionaryContentToControl(const QString& AContent) const;
+    // Control text to stored content: types 3 and 4 the code of the long text, type 6 the code of the options' list
+    // entry; the text unchanged otherwise (also when no code is found).
     QString DictionaryContentFromControl(const QString& AContent) const;
-    // The display unit of the unit system; none yet.
+    // The parameter view that serves the unit system; none for an empty identifier or when no view serves it.
     TQClass_ParameterView* GetParameterView(const QString& AUnitSystem) const;
 
     // ---- units (Field_Unit is the stored unit; the parameter views name display units per unit system)
@@ -437,9 +497,28 @@ public:
     // takes the source's unit and views and its long names lose their "[...]" part. A source without a unit
     // changes nothing.
     void SYSTEM_Update(const TQClass_FieldDef& ASource);
+    // Field_Unit, Field_Fmt and the parameter views of the system's field, then the validation settings anew.
+    void AssignSystemUnitDefs(const TQClass_FieldDef& ASystem);
+    // Appends Field_Unit and the non-empty unit symbol of every view.
+    void GetUnitSymbols(TStringList& AList) const;
+    // The first unit the catalogue converts Field_Unit to that GetUnitSymbols does not list; empty when there is
+    // none or no catalogue.
+    QString GetFirstFreeUnitSymbol() const;
     // A field with a unit takes the parameter views of the system's field when both units are equal or the unit
     // catalogue converts between them; nothing without a system field or without a unit.
     void AssignSystemParameterViews(const TQClass_FieldDef* ASystem);
+
+    // ---- database update (this is the database's field, ASystem the system's definition of it)
+    // The type classes differ, or both are texts of different lengths.
+    bool DB_FieldNeedsUpdate(const TQClass_FieldDef& ASystem) const;
+    // Type class, Field_Len, Field_Dec, Field_Opt, Field_Long, Field_Dic, Field_Grp, Field_Unit, Field_Fmt or
+    // Field_Def differ.
+    bool DB_FieldNeedsStructureUpdate(const TQClass_FieldDef& ASystem) const;
+    // The column may become the system's definition without losing data: a text to a text not shorter, an integer
+    // to a double, an integer to an integer not shorter, a double to a double with neither length nor decimals
+    // smaller, a date to a time stamp, a field with letter "N" to a text, a text to a memo. Every other pair is
+    // refused.
+    bool DB_CanUpdateField(const TQClass_FieldDef& ASystem) const;
 
     // ---- run-time data (not stored)
     int ValueCount = -1;             // values counted by import and data entry; -1 not counted
@@ -457,6 +536,8 @@ private:
     void RaiseBasicPropertiesError() const;
     // Reads columns 1 to 17 through Column.
     template <class ColumnReader> void SetFromColumns(const ColumnReader& Column, bool AUILanguageToo);
+    void PrepareDictionaryValidationOptions(TQClass_FieldValidate& AOptions) const;
+    void PrepareFloatDigits(TQClass_FieldValidate& AOptions) const;
     // Appends a view with that unit and format, serving the unit system.
     void AddParameterView(const QString& AUnitSymbol, const QString& AFormat, const QString& AUnitSystem);
 

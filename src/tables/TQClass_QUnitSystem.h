@@ -255,4 +255,12 @@ private:
 // The program's unit catalogue; nil until the system-library loader creates it.
 inline TQClass_QUnitSystem* QuarvoUnitSystem = nullptr;
 
+// The identifier of the unit system the user works in, kept by the system library (definitions/), which registers
+// its reader at start-up (RegisterClassIds_definitions).
+inline QString (*QuarvoCurrentUnitSystemReader)() = nullptr;
+// The current unit system as the reader gives it; empty (the database units) without a reader.
+inline QString GetQuarvoCurrentUnitSystem() {
+    return QuarvoCurrentUnitSystemReader ? QuarvoCurrentUnitSystemReader() : QString();
+}
+
 } // namespace quarvo

@@ -549,9 +549,17 @@ bool TQClass_TableStructure::FieldDef_HasFormula(const QString& AFieldName) cons
 // ---------------------------------------------------------------------------------------------------------------
 // Units
 
-void TQClass_TableStructure::UnitSystemChanged() {}
+void TQClass_TableStructure::UnitSystemChanged() {
+    const TQClass_FieldDefs* fields = GetFieldDefs();
+    for (int i = 0; fields && i < fields->Count(); ++i)
+        if (TQClass_FieldDef* field = fields->FieldDef(i)) field->UnitSystemChanged();
+}
 
-void TQClass_TableStructure::UNITSYSTEM_PrepareGraphicStructure(const QString&) {}
+void TQClass_TableStructure::UNITSYSTEM_PrepareGraphicStructure(const QString& AUnitSystem) {
+    const TQClass_FieldDefs* fields = GetFieldDefs();
+    for (int i = 0; fields && i < fields->Count(); ++i)
+        if (TQClass_FieldDef* field = fields->FieldDef(i)) field->UnitConvertPrepareGraphic(AUnitSystem);
+}
 
 void TQClass_TableStructure::SNDDATA_SetUnit(const QString& AUnitSymbol) {
     const TQClass_FieldDefs* fields = GetFieldDefs();

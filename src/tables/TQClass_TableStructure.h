@@ -183,7 +183,8 @@ public:
     bool FieldDef_HasFormula(const QString& AFieldName) const;
 
     // ---- units
-    // Forward to the field definitions' unit-system reactions, which are not built yet: nothing happens.
+    // Forward to every field definition: UnitSystemChanged, and UnitConvertPrepareGraphic (for a structure that a
+    // graphic owns).
     void UnitSystemChanged();
     void UNITSYSTEM_PrepareGraphicStructure(const QString& AUnitSystem);
     // Field_Unit of SNDVALUE, when present.

@@ -127,7 +127,9 @@ void TQClass_Table::UNITSYSTEM_ConvertValues(const QString& AUnitSystem, TConver
             const QString value = record->GetValue(f);
             if (value.isEmpty() || KeepsMarker(field, value)) continue;
             const QString converted =
-                AUnitSystem.isEmpty() ? value : field->UnitConvertFromBasic(value, false);
+                AUnitSystem.isEmpty()
+                    ? value
+                    : field->UnitConvertFromBasic(value, TFieldUnitType::FieldUnitSystemUnit, AUnitSystem, false);
             bool ok = false;
             const double number = TryTextToFloat(converted, ok);
             if (!ok) continue;

@@ -60,6 +60,11 @@ public:
                    : nullptr;
     }
     bool IsSEP3Dictionary(const QString&) const override { return true; }
+    bool CanUseDictionary(const QString& ADescriptor) const override {
+        return GetDictionaryByDescriptor(ADescriptor) != nullptr;
+    }
+    void GetDefaultLongs(const QString&, TStringList&, bool) const override {}
+    bool ValidateDictionary(int, const QString&, TTQ_ValidInfo&) const override { return true; }
     QString TRANSLATE_Content(const QString& AContent, const QString&, quint16, int, quint32, bool, int) const override {
         return AContent;
     }

@@ -203,6 +203,11 @@ class TSampleTypeRegistration : public IQuarvoDictionaryRegistration {
 public:
     IQuarvoDictionary* GetDictionaryByDescriptor(const QString&) const override { return nullptr; }
     bool IsSEP3Dictionary(const QString&) const override { return false; }
+    bool CanUseDictionary(const QString&) const override { return false; }
+    void GetDefaultLongs(const QString&, TStringList& AList, bool AAddEmptyEntry) const override {
+        if (AAddEmptyEntry) AList.Add(QString());
+    }
+    bool ValidateDictionary(int, const QString&, TTQ_ValidInfo&) const override { return true; }
     QString TRANSLATE_Content(const QString& AContent, const QString&, quint16, int, quint32, bool,
                               int) const override {
         return AContent;

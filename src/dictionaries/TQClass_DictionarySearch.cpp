@@ -1,0 +1,190 @@
+// The code searches of the dictionary: codes with their markers, concatenated codes, database codes and numbers.
+#include "dictionaries/TQClass_Dictionary.h"
+
+#include "base/QuarvoNumberTexts.h"
+#include "core/TTQ_ValidInfo.h"
+#include "platform/StringList.h"
+
+namespace quarvo {
+
+namespace {
+
+bool IsMarker(QChar C) { return C == QLatin1Char('?') || C == QLatin1Char('!'); }
+
+} // namespace
+
+bool TQClass_DictionaryCode::CodeHasInputCategory(const QString& AInputCategory) const {
+    const QString categories = CodeCategories();
+    if (AInputCategory.isEmpty() || categories.isEmpty()) return true;
+    for (const QString& part : categories.split(QLatin1Char(',')))
+        if (part.trimmed().compare(AInputCategory, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+TQClass_DictionaryCode* TQClass_Dictionary::SEARCH_CODEExt(const QString& ACode, QChar& AFZ,
+                                                           TDictionaryQueryRestriction* ARestriction) const {
+    if (ARestriction) {
+        ARestriction->EmptyClass = false;
+        if (!ARestriction->CodeStartsWith.isEmpty() && !ACode.startsWith(ARestriction->CodeStartsWith))
+            return nullptr;
+        if (!ARestriction->ClassNodes.isEmpty()) return nullptr;
+    }
+    if (IsMarker(AFZ)) {
+        if (TQClass_DictionaryCode* code = Codes()->FindCode(ACode + AFZ, false)) {
+            AFZ = QLatin1Char(' ');
+            return code;
+        }
+    }
+    return Codes()->FindCode(ACode, false);
+}
+
+bool TQClass_Dictionary::SEARCH_CODEExistExt(const QString& ACode, QChar& AFZ,
+                                             TDictionaryQueryRestriction* ARestriction) const {
+    return SEARCH_CODEExt(ACode, AFZ, ARestriction) != nullptr;
+}
+
+bool TQClass_Dictionary::SEARCH_CodeInExtIntCodes(const QString& ACode) const {
+    if (!Description()->UseExtIntCodes()) return true;
+    return !ACode.isEmpty() && ACode.back().isDigit() && Codes()->FindCode(ACode, false) != nullptr;
+}
+
+QString TQClass_Dictionary::SEARCH_GetRecodeDB(const QString& ACode, QChar AFZ) const {
+    if (ACode.isEmpty()) return ACode;
+    const TQClass_DictionaryCode* code = Codes()->FindCode(ACode, false);
+    if (!code && IsMarker(AFZ)) code = Codes()->FindCode(ACode + AFZ, false);
+    return code && !code->CodeDB().isEmpty() ? code->CodeDB() : ACode;
+}
+
+bool TQClass_Dictionary::SYNTAX_CheckSimpleNumber(const QString& S) const {
+    QString text = S;
+    if (Description()->IsSEP3())
+        while (text.endsWith(QLatin1Char('%'))) text.chop(1);
+    return IsNumberText(text);
+}
+
+void TQClass_Dictionary::SEARCH_ConcatCodes(const QString& AConcatCode, TDictionaryQueryRestriction* ARestriction,
+                                            TStringList& ACodeList) const {
+    QString rest = AConcatCode;
+    while (!rest.isEmpty()) {
+        for (int i = 0; i < rest.size(); ++i) {
+            QString suffix = rest.mid(i);
+            if (suffix.endsWith(QLatin1Char('='))) {
+                if (ACodeList.Count() == 0 || ACodeList[0] != QLatin1String("=")) ACodeList.Insert(0, QStringLiteral("="));
+                while (suffix.endsWith(QLatin1Char('='))) suffix.chop(1);
+            }
+            bool accepted = suffix.isEmpty();
+            if (!accepted) {
+                QChar noMarker = QLatin1Char(' ');
+                if (TQClass_DictionaryCode* code = SEARCH_CODEExt(suffix, noMarker, ARestriction)) {
+                    ACodeList.InsertObject(0, suffix, code);
+                    accepted = true;
+                } else if (suffix.size() == 1) {
+                    ACodeList.Insert(0, suffix);
+                    accepted = true;
+                }
+            }
+            if (accepted) {
+                rest.truncate(i);
+                break;
+            }
+        }
+    }
+}
+
+QString TQClass_Dictionary::SEARCH_ReplaceLich(const QString& S, quint16 ATranslateLanguage) {
+    if (ATranslateLanguage != 1 && ATranslateLanguage != 25 && ATranslateLanguage != 34) return S + QLatin1Char('=');
+    QString text = S;
+    text.replace(QLatin1Char('a'), QChar(0x00E4));
+    text.replace(QLatin1Char('o'), QChar(0x00F6));
+    return text + QLatin1String("lich");
+}
+
+QString TQClass_Dictionary::SEARCH_DefaultLong(const QString& ACode, bool AIgnoreCase) const {
+    const TQClass_DictionaryCode* code = Codes()->FindCode(ACode, AIgnoreCase);
+    return code ? code->DefaultLong() : QString();
+}
+
+bool TQClass_Dictionary::SEARCH_InputLong(const QString& ACode, QString& AResultLong) const {
+    const TQClass_DictionaryCode* code = Codes()->FindCode(ACode, false);
+    AResultLong = code ? code->TranslationInputLong() : QString();
+    return !AResultLong.isEmpty();
+}
+
+bool TQClass_Dictionary::SEARCH_CodeStringByInputLong(const QString& AInputLong, const QString& AClassData,
+                                                      QString& AResultCode, bool& AEmptyClass) const {
+    AResultCode.clear();
+    AEmptyClass = false;
+    if (AInputLong.isEmpty() || !AClassData.isEmpty()) return false;
+    const TQClass_DictionaryCodes& codes = *Codes();
+    for (int i = 0; i < codes.Count(); ++i)
+        if (codes.Code(i)->DefaultLong() == AInputLong) {
+            AResultCode = codes.Code(i)->Code();
+            return true;
+        }
+    for (int i = 0; i < codes.Count(); ++i)
+        if (codes.Code(i)->TranslationInputLong() == AInputLong) {
+            AResultCode = codes.Code(i)->Code();
+            return true;
+        }
+    return false;
+}
+
+QString TQClass_Dictionary::SEARCH_CodeStringByInputLong(const QString& AInputLong) const {
+    QString code;
+    bool emptyClass = false;
+    SEARCH_CodeStringByInputLong(AInputLong, QString(), code, emptyClass);
+    return code;
+}
+
+IQuarvoDictionaryCode* TQClass_Dictionary::SEARCH_CodeByNormText(const QString& ANormText) const {
+    return SEARCH_SearchCodeByDefaultNormText(ANormText);
+}
+
+QString TQClass_Dictionary::TRANSLATE_MultiCodeInputContent(const QString& AContent) const {
+    QStringList texts;
+    for (const QString& part : AContent.split(QLatin1Char(','))) {
+        const QString code = part.trimmed();
+        if (code.isEmpty()) continue;
+        const TQClass_DictionaryCode* found = Codes()->FindCode(code, false);
+        texts << (found ? found->TranslationInputLong() : code);
+    }
+    return texts.join(QLatin1String(", "));
+}
+
+void TQClass_Dictionary::AllowedNumbers(int& AMin, int& AMax) const {
+    AMin = 10;
+    AMax = 0;
+    const TQ_Quarvo* params = GetObjectAs<TQ_Quarvo>(3);
+    for (int n = 1; params && n <= 9; ++n) {
+        const QString name = QStringLiteral("$TRNUMB%1").arg(n);
+        for (int i = 0; i < params->Count(); ++i)
+            if (params->CollectionItemClass(i)->GetPVString(1).compare(name, Qt::CaseInsensitive) == 0) {
+                AMax = std::max(AMax, n);
+                AMin = std::min(AMin, n);
+                break;
+            }
+    }
+    if (AMin == 10) AMin = 0;
+}
+
+int TQClass_Dictionary::Dic_MinZahl() const {
+    int low, high;
+    AllowedNumbers(low, high);
+    return low;
+}
+
+int TQClass_Dictionary::Dic_MaxZahl() const {
+    int low, high;
+    AllowedNumbers(low, high);
+    return high;
+}
+
+QString TQClass_Dictionary::CodeTranslation(const TQClass_DictionaryCode& ACode, quint16 ALanguage,
+                                            bool ALongText) const {
+    const TQClass_DictionaryCodeDefs& defs = *ACode.CodeDefs();
+    const TQClass_DictionaryCodeDef* def = ALanguage == 0 ? defs.DefaultCodeDef() : defs.FindCodeDef(ALanguage);
+    if (!def) return QString();
+    return ALongText ? def->Long() : def->Norm();
+}
+
+} // namespace quarvo
