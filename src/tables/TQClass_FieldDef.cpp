@@ -977,6 +977,51 @@ void TQClass_FieldDef::SetDictionaryInputType(TVAL_InpFldType Value) {
     SetOptionBit(18, bits.Bit18);
 }
 
+namespace {
+
+// The description of a dictionary input type: the way of input and the way of display, joined with ", ".
+QString InputTypeDescription(TVAL_InpFldType AType) {
+    switch (AType) {
+    case TVAL_InpFldType::TV_NoDict:
+        return QStringLiteral("-");
+    case TVAL_InpFldType::TVQC_Single:
+        return GetText(5237) + QStringLiteral(", ") + GetText(5238);
+    case TVAL_InpFldType::TVQC_Multi:
+        return GetText(5239) + QStringLiteral(", ") + GetText(5240);
+    case TVAL_InpFldType::TVQK_Single:
+        return GetText(5237) + QStringLiteral(", ") + GetText(5241);
+    case TVAL_InpFldType::TVQK_SingleNorm:
+        return GetText(5237) + QStringLiteral("/") + GetText(1833) + QStringLiteral(", ") + GetText(5241);
+    case TVAL_InpFldType::TVQK_Multi:
+        return GetText(5239) + QStringLiteral(", ") + GetText(5242);
+    case TVAL_InpFldType::TVKK_NoEditC:
+        return GetText(5244) + QStringLiteral(", ") + GetText(7837);
+    case TVAL_InpFldType::TVKK_NoEditK:
+        return GetText(5244) + QStringLiteral(", ") + GetText(5245);
+    case TVAL_InpFldType::TVKK_EditK:
+        return GetText(5246) + QStringLiteral(", ") + GetText(5245);
+    }
+    return QString();
+}
+
+} // namespace
+
+QString TQClass_FieldDef::DictionaryInputTypeDescription() const {
+    return InputTypeDescription(DictionaryInputType());
+}
+
+void TQClass_FieldDef::BuildDictionaryInputTypeList(TStringList& AList) {
+    for (int type = 1; type <= 8; ++type) AList.Add(InputTypeDescription(TVAL_InpFldType(type)));
+}
+
+void TQClass_FieldDef::SetDictionaryInputTypeFromDescription(const QString& ADescription) {
+    for (int type = 1; type <= 8; ++type)
+        if (InputTypeDescription(TVAL_InpFldType(type)).compare(ADescription, Qt::CaseInsensitive) == 0) {
+            SetDictionaryInputType(TVAL_InpFldType(type));
+            return;
+        }
+}
+
 bool TQClass_FieldDef::DB_FieldNeedsUpdate(const TQClass_FieldDef& ASystem) const {
     const TQuarvoFieldType type = FieldTypeType();
     if (type != ASystem.FieldTypeType()) return true;

@@ -377,6 +377,13 @@ public:
     // A type other than TV_NoDict sets the bits 6, 7, 17 and 18 as the type reads them back; TV_NoDict (or a value
     // past the last type) changes nothing.
     void SetDictionaryInputType(TVAL_InpFldType Value);
+    // The description of the input type: "-" without dictionary, else the way of input and the way of display
+    // joined with ", " (type 4: "One code/Standard, Display long text of code").
+    QString DictionaryInputTypeDescription() const;
+    // Appends the descriptions of the types 1 to 8 in order.
+    static void BuildDictionaryInputTypeList(TStringList& AList);
+    // Sets the type whose description equals ADescription without regard to case; no match changes nothing.
+    void SetDictionaryInputTypeFromDescription(const QString& ADescription);
 
     // The in-field syntax checker applies: never for a double; for the dictionary input types 1, 2, 6 and 7;
     // otherwise when validation settings exist and are VRangeV or VRealV.

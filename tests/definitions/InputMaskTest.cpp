@@ -346,6 +346,23 @@ TEST_F(InputMaskTest, FieldDictionaryInputTypeFromOptionBits) {
     // no dictionary input leaves the bits as they are
     field->SetDictionaryInputType(TVAL_InpFldType::TV_NoDict);
     EXPECT_EQ(field->DictionaryInputType(), TVAL_InpFldType::TVQK_Single);
+
+    // the descriptions name the types 1 to 8 in order, and a description (in any case) sets its type back
+    TStringList descriptions;
+    TQClass_FieldDef::BuildDictionaryInputTypeList(descriptions);
+    ASSERT_EQ(descriptions.Count(), 8);
+    EXPECT_EQ(descriptions[3], QStringLiteral("One code/Standard, Display long text of code"));
+    EXPECT_EQ(descriptions[5], QStringLiteral("List of choices, Code to database"));
+    for (int type = 1; type <= 8; ++type) {
+        SCOPED_TRACE(type);
+        field->SetDictionaryInputTypeFromDescription(descriptions[type - 1].toUpper());
+        EXPECT_EQ(int(field->DictionaryInputType()), type);
+        EXPECT_EQ(field->DictionaryInputTypeDescription(), descriptions[type - 1]);
+    }
+    field->SetDictionaryInputTypeFromDescription(QStringLiteral("no such type"));
+    EXPECT_EQ(field->DictionaryInputType(), TVAL_InpFldType::TVKK_EditK);
+    field->SetField_Dic(QString());
+    EXPECT_EQ(field->DictionaryInputTypeDescription(), QStringLiteral("-"));
 }
 
 TEST_F(InputMaskTest, RangeAndDecimalChecksRefuseOnlyAMaximumBelowTheMinimum) {
