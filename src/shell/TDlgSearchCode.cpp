@@ -189,8 +189,8 @@ TDlgSearchCode::TDlgSearchCode(QWidget* AOwner)
         });
     });
     const std::pair<QRadioButton*, int> modes[] = {{RBKlar, 0}, {RBCode, 1}, {RBNorm, 2}};
-    for (const auto& [button, mode] : modes)
-        connect(button, &QRadioButton::toggled, this, [this, mode](bool AChecked) {
+    for (const auto& entry : modes)
+        connect(entry.first, &QRadioButton::toggled, this, [this, mode = entry.second](bool AChecked) {
             GuardedCall([&] {
                 if (AChecked && !FInSetup && !FInActivate) SetListMode(mode);
             });
