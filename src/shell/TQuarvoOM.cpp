@@ -4,11 +4,13 @@
 #include "base/QuarvoTexts.h"
 #include "config/QuarvoIniFiles.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "config/TQClass_Updates.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoGlobalRoots.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/QuarvoObjectTypeOnlineCheck.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/TQClass_StringResources.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -67,6 +69,10 @@ constexpr WPARAM MQ3_RemoveSelectedObject = 5;
 constexpr WPARAM MQ3_ShowMethods = 6;
 constexpr WPARAM MQ3_StartObjectEditor = 8;
 constexpr WPARAM MQ3_LoadGraphicFile = 16;
+constexpr WPARAM MQ3_FinishOnlineUpdate = 68;
+constexpr WPARAM MQ3_InstallLoctypes = 82;
+// The start type ltst_Update of the object-type manager, the argument of code 82.
+constexpr int LoctypeStartUpdate = 2;
 constexpr WPARAM MQ3_CloseMainWindow = 19;
 constexpr WPARAM MQ3_RebuildMethodClasses = 28;
 constexpr WPARAM MQ3_StartDocumentManager = 30;
@@ -413,6 +419,8 @@ void TQuarvoOM::Init_ReadRegConfig() {
                 QDir(Syslib).exists() ? Syslib : QuarvoConfig->GetConfigSystem()->ProgramDataFolder();
             UserRegWriteString(GraphicKey, QStringLiteral("UserPalOpt"), QStringLiteral("Directory"), Repaired);
         }
+        UserRegReadSectionValues(QStringLiteral("ChildWindows\\LOCEDIT"), QStringLiteral("Masktypes"),
+                                 QuarvoConfig->MaskTypesList);
         ReadEditOptionSwitch(QStringLiteral("SpellChecker"), SpellChecker);
         ReadEditOptionSwitch(QStringLiteral("SpellCheckerWord"), SpellCheckerWord);
         UserRegWriteString(QString(), SystemSection, QStringLiteral("RootDir"),
@@ -428,6 +436,18 @@ void TQuarvoOM::Init_FinishActivate() {
     setEnabled(true);
     TQuarvoObjectCollection& Queue = FMethodHandler->StartupMethods();
     try {
+        if (Queue.Count() == 0) {
+            // An unfinished online update would queue its completion (code 68): the build list names none while
+            // it does not exist, and an existing list raises its read error. It is looked up for this program's
+            // own file.
+            if (QuarvoConfig->GetConfigSystem()->SystemEdit)
+                if (TQClass_Updates::GetLastUpdateFromFileByUpdateFile(
+                        QuarvoConfig->GetConfigSystem()->ProgramDataFolder() + QStringLiteral("builds.qol"),
+                        QFileInfo(QCoreApplication::applicationFilePath()).fileName()))
+                    Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_FinishOnlineUpdate, 0));
+            if (CheckCriticalObjectTypes() && CheckObjectTypeUpdates())
+                Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_InstallLoctypes, LoctypeStartUpdate));
+        }
         if (Queue.Count() == 0) {
             if (!COMMethodParams.isEmpty()) {
                 Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_LoadGraphicFile, 0));
