@@ -245,7 +245,6 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
     Init_SetControlResources();
 
     QuarvoTrayIcon = new QSystemTrayIcon(this);
-    QuarvoTrayIcon->setIcon(windowIcon().isNull() ? style()->standardIcon(QStyle::SP_ComputerIcon) : windowIcon());
     QuarvoTrayIcon->setToolTip(windowTitle());
     connect(QuarvoTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason Reason) {
         GuardedCall([&] {
@@ -261,6 +260,8 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
         if (QSystemTrayIcon::isSystemTrayAvailable()) {
             // Hidden in the notification area: the program must not end while no window is shown.
             QApplication::setQuitOnLastWindowClosed(false);
+            // The picture is loaded only for a shown icon: finding it loads the icon and image plug-ins.
+            QuarvoTrayIcon->setIcon(windowIcon().isNull() ? style()->standardIcon(QStyle::SP_ComputerIcon) : windowIcon());
             QuarvoTrayIcon->show();
         } else {
             // Without a notification area the program would be out of reach: it starts minimised instead.
@@ -337,6 +338,8 @@ void TQuarvoOM::FormActivate() {
 void TQuarvoOM::Init_FirstActivate(bool VisibleForm) {
     FirstActivate = false;
     std::unique_ptr<TSplashForm> Splash;
+    // The registry changes of the start-up reach the file together, with the published handle.
+    FStartUpRegistryBatch = std::make_unique<TRegistryWriteBatch>();
     try {
         const QString IniFile = QuarvoConfig->QuarvoIniFileName();
         if (!QFileInfo::exists(IniFile)) throw EQuarvoError::CreateResFmt(1044, {IniFile});
@@ -371,7 +374,9 @@ void TQuarvoOM::Init_FirstActivate(bool VisibleForm) {
         FMethodHandler->PLUGINS_ReadNetDLLConfig();
         Init_UIEvents();
         Init_FinishActivate();
+        FStartUpRegistryBatch.reset();
     } catch (const Exception& E) {
+        FStartUpRegistryBatch.reset();
         setEnabled(true);
         Splash.reset();
         FLastStartError = E.Message;
@@ -465,6 +470,10 @@ void TQuarvoOM::Init_FinishActivate() {
     }
     FFinalInitDone = true;
     UserRegWriteInteger(QString(), SystemSection, QStringLiteral("Handle"), int(QCoreApplication::applicationPid()));
+    if (FStartUpRegistryBatch) {
+        FStartUpRegistryBatch->Commit();
+        FStartUpRegistryBatch.reset();
+    }
     StartUpFinished = true;
     MemoryBaseline = qMax<quint32>(1, GetFreeAddressSpace());
     if (StartUpMethodsCount == 0) TB_StartClick();
@@ -749,6 +758,7 @@ void TQuarvoOM::closeEvent(QCloseEvent* Event) {
 void TQuarvoOM::FormDestroy() {
     if (FDestroyed) return;
     FDestroyed = true;
+    FStartUpRegistryBatch.reset();
     try {
         if (StartUpFinished) {
             SaveWindowPlacement(MainKey, QString(), QStringLiteral("PositionProfile"), this);
