@@ -45,6 +45,14 @@ void ReparseFile() {
                                  QFileDevice::FileModificationTime));
 }
 
+// Points the registry at a file whose folder cannot be made: a plain file of that name stands in the folder.
+void BlockRegistryFolder(const QTemporaryDir& ADir) {
+    const QString blocker = ADir.filePath(QStringLiteral("blocker"));
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    qputenv("QUARVO_REGISTRY_FILE", (blocker + QStringLiteral("/registry.ini")).toLocal8Bit());
+}
+
 } // namespace
 
 class QuarvoRegistryTest : public QuarvoTest {};
@@ -333,13 +341,8 @@ TEST_F(QuarvoRegistryTest, EveryCallSeesTheFileAsItIsNow) {
 }
 
 TEST_F(QuarvoRegistryTest, AFileThatCannotBeCreatedRaisesOnWrites) {
-    QTemporaryDir dir; // the registry's folder is a plain file
-    const QString blocker = dir.filePath(QStringLiteral("blocker"));
-    {
-        QFile f(blocker);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    qputenv("QUARVO_REGISTRY_FILE", (blocker + QStringLiteral("/registry.ini")).toLocal8Bit());
+    QTemporaryDir dir;
+    BlockRegistryFolder(dir);
     EXPECT_THROW(UserRegWriteString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("x")),
                  ERegistryException);
     EXPECT_EQ(UserRegReadString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("-")),
@@ -419,13 +422,8 @@ TEST_F(QuarvoRegistryTest, ABatchWritesItsChangesOnceAndReadsThemMeanwhile) {
 }
 
 TEST_F(QuarvoRegistryTest, ABatchThatCannotBeWrittenRaisesAtCommitAndTakesItsChangesBack) {
-    QTemporaryDir dir;  // the registry's folder is a plain file
-    const QString blocker = dir.filePath(QStringLiteral("blocker"));
-    {
-        QFile f(blocker);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    qputenv("QUARVO_REGISTRY_FILE", (blocker + QStringLiteral("/registry.ini")).toLocal8Bit());
+    QTemporaryDir dir;
+    BlockRegistryFolder(dir);
     {
         TRegistryWriteBatch batch;
         UserRegWriteString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("x"));
