@@ -282,6 +282,7 @@ void TQuarvoOM::Init_QOMDesign() {
         auto* Layout = new QVBoxLayout(Page);
         Layout->setContentsMargins(0, 0, 0, 0);
         auto* Tree = new TQuarvoTreeView(Page);
+        Tree->SetImages(PropertyImages);
         Tree->setHeaderHidden(true);
         Tree->setFrameShape(QFrame::NoFrame);
         // A node dragged onto the placeholder of the docked area starts its default command.
