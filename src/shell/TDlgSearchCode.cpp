@@ -317,7 +317,13 @@ void TDlgSearchCode::FormActivate() {
         PN1->setVisible(true);
     }
     if (TheDic && QueryHelper) {
-        setWindowTitle(GetText(1747) + QStringLiteral(": ") + TheDic->GetDescription().DisplayName);
+        // The registration's name of the dictionary; a dictionary that no registration holds gives its own.
+        const TDictionaryDescription description = TheDic->GetDescription();
+        QString name = QuarvoDictionaryRegistration
+                           ? QuarvoDictionaryRegistration->GetDictionaryNameIPLocalized(description.Descriptor)
+                           : QString();
+        if (name.isEmpty()) name = description.DisplayName;
+        setWindowTitle(GetText(1747) + QStringLiteral(": ") + name);
         CanShowNorm = GenerateList();
         if (!CanShowNorm) {
             RBNorm->setEnabled(false);

@@ -368,14 +368,15 @@ TEST_F(SearchCodeTest, TheRegistrationsLinkNamesTheChosenCodeEncoded) {
     Dictionary->REFRESH_CodesRuntimes();
     QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
     TQClass_DictionaryRegistrationItem* item = QuarvoDictionaryRegistration->AddRegistrationItem(
-        QStringLiteral("SOIL"), QStringLiteral("Soils"), QStringLiteral(","), 0, 5, QString());
+        QStringLiteral("SOIL"), QStringLiteral("Soil types"), QStringLiteral(","), 0, 5, QString());
     TQClass_DRIL_LinkInfo& link = *item->DictionaryRegistrationItemLocal()->DRIL_LinkInfo();
     link.SetLinkInfoBaseURL(QStringLiteral("https://codes.example/"));
     TDictionaryQueryHelper query;
     query.InpFldType = TVAL_InpFldType::TVQC_Single;
     SearchCodeListMode = 0;
-    QString shownWithout, shownWith, hint;
+    QString shownWithout, shownWith, hint, caption;
     Answer = [&](TDlgSearchCode& D) {
+        caption = D.windowTitle();
         D.LBKlar->setCurrentItem(D.LBKlar->findItems(QStringLiteral("Rock"), Qt::MatchExactly).first());
         shownWithout = D.lbl_Link->isVisibleTo(&D) ? D.Link() : QStringLiteral("hidden");
         link.SetUseLinkInfo(true);
@@ -388,4 +389,5 @@ TEST_F(SearchCodeTest, TheRegistrationsLinkNamesTheChosenCodeEncoded) {
     EXPECT_EQ(shownWithout, QStringLiteral("hidden"));
     EXPECT_EQ(shownWith, QStringLiteral("https://codes.example/DictionaryItemInfo?Dictionary=SOIL&Code=R%26D"));
     EXPECT_EQ(hint, shownWith);
+    EXPECT_EQ(caption, GetText(1747) + QStringLiteral(": Soil types")) << "the registration names the dictionary";
 }
