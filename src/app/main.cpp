@@ -14,6 +14,7 @@
 #include "shell/RegisterClassIds_shell.h"
 #include "runtime/text/TQClass_StringResources.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
+#include "runtime/ui/QuarvoImages.h"
 #include "shell/QuarvoInstallation.h"
 #include "shell/QuarvoInstance.h"
 #include "shell/TQuarvoErrorDlg.h"
@@ -130,6 +131,9 @@ int main(int argc, char** argv) {
     }
 
     int Status = 0;
+    // The image module comes first: the windows take their pictures from it.
+    auto Images = std::make_unique<TGLOBAL_Images>();
+    GLOBAL_Images = Images.get();
     auto MainWindow = std::make_unique<TQuarvoOM>(Arguments);
     // The one error dialog, reused for every error; from here on it reports the errors of the program.
     auto ErrorDialog = std::make_unique<TQuarvoErrorDlg>();
@@ -143,5 +147,7 @@ int main(int argc, char** argv) {
     Status = App.exec();
     ErrorDialog.reset();
     MainWindow.reset();
+    GLOBAL_Images = nullptr;
+    Images.reset();
     return Status;
 }

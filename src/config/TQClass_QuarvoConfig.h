@@ -235,6 +235,7 @@ public:
     TStringList ProjectHistoryList;    // recently used projects (filled by the main window)
     TStringList GraphicHistoryList;    // recently used graphic files (filled by the graphics window)
     TStringList LayoutTypesList;       // favoured layout per object type (filled by the main window)
+    TStringList MaskTypesList;         // mask types of the object data editor, name=value (filled by the main window)
     std::unique_ptr<TQClass_DataseqCalculations> DataseqCalculations; // DataSequenceCalculation
     QString LocalRTFFolder;                                           // Help LocalRTF: the local help files
     QString OstrelDefaultUnitSystem;                                  // Ostrel DefaultUnitSystem

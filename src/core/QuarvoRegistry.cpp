@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace quarvo {
@@ -148,10 +149,19 @@ QString WriteProblem(const QString& FileName) {
     return QString();
 }
 
-// One access to the registry file, made by each public function and closed when it returns.
+// The settings of the batch of changes that is open (TRegistryWriteBatch); none while no batch is open.
+QSettings* BatchSettings = nullptr;
+// A change of the open batch has not been written yet.
+bool BatchChanged = false;
+
+// One access to the registry file, made by each public function and closed when it returns. Within a batch it
+// works on the batch's settings, which write the file when the batch ends.
 class RegistryAccess {
 public:
-    RegistryAccess() : FFileName(QuarvoRegistryFile()), FSettings(FFileName, QSettings::IniFormat) {}
+    RegistryAccess()
+        : FFileName(QuarvoRegistryFile()),
+          FOwnSettings(BatchSettings ? nullptr : std::make_unique<QSettings>(FFileName, QSettings::IniFormat)),
+          FSettings(BatchSettings ? *BatchSettings : *FOwnSettings) {}
 
     QStringList Groups(const QString& Group) {
         FSettings.beginGroup(Group);
@@ -224,6 +234,11 @@ public:
     // Makes one change below Scope (a group, or the key of one value) and writes the file. When the file cannot be
     // written, the change is taken back and ERegistryException raised with "Cannot " + What.
     void Commit(const QString& Scope, const QString& What, const std::function<void()>& Change) {
+        if (BatchSettings) {
+            Change();
+            BatchChanged = true;
+            return;
+        }
         const QString problem = WriteProblem(FFileName);
         if (!problem.isEmpty()) Fail(What, problem);
         const QMap<QString, QVariant> before = Snapshot(Scope);
@@ -268,7 +283,8 @@ private:
     }
 
     QString FFileName;
-    QSettings FSettings;
+    std::unique_ptr<QSettings> FOwnSettings;
+    QSettings& FSettings;
 };
 
 std::optional<QString> ReadText(const QString& SubKey, const QString& Section, const QString& Ident) {
@@ -297,6 +313,62 @@ void RewriteSection(const QString& SubKey, const QString& Section, const QString
 }
 
 } // namespace
+
+// ---- TRegistryWriteBatch
+
+namespace {
+
+// Every key of the file with its value.
+QMap<QString, QVariant> AllValues(QSettings& ASettings) {
+    QMap<QString, QVariant> values;
+    for (const QString& key : ASettings.allKeys()) values.insert(key, ASettings.value(key));
+    return values;
+}
+
+} // namespace
+
+TRegistryWriteBatch::TRegistryWriteBatch() {
+    if (BatchSettings) return;  // an inner batch joins the open one
+    FSettings = std::make_unique<QSettings>(QuarvoRegistryFile(), QSettings::IniFormat);
+    FBefore = AllValues(*FSettings);
+    BatchSettings = FSettings.get();
+    BatchChanged = false;
+}
+
+TRegistryWriteBatch::~TRegistryWriteBatch() {
+    if (!FSettings) return;
+    try {
+        Commit();
+    } catch (const std::exception& E) {
+        qWarning("%s", E.what());
+    }
+    BatchSettings = nullptr;
+    BatchChanged = false;
+}
+
+void TRegistryWriteBatch::Commit() {
+    if (!FSettings || !BatchChanged) return;
+    const QString fileName = QuarvoRegistryFile();
+    QString problem = WriteProblem(fileName);
+    if (problem.isEmpty()) {
+        FSettings->sync();
+        if (FSettings->status() == QSettings::NoError) {
+            BatchChanged = false;
+            FBefore = AllValues(*FSettings);
+            return;
+        }
+        problem = QStringLiteral("the file %1 cannot be written").arg(fileName);
+    }
+    // QSettings keeps changes it could not write in its copy of the file, which all its instances share: take the
+    // batch's changes back, so that later calls neither read nor write them.
+    for (const QString& key : FSettings->allKeys())
+        if (!FBefore.contains(key)) FSettings->remove(key);
+    for (auto it = FBefore.cbegin(); it != FBefore.cend(); ++it)
+        if (!FSettings->contains(it.key()) || FSettings->value(it.key()) != it.value())
+            FSettings->setValue(it.key(), it.value());
+    BatchChanged = false;
+    throw ERegistryException(QStringLiteral("Cannot write the registry changes: %1").arg(problem));
+}
 
 QString QuarvoRegistryFile() {
     const QString overridden = qEnvironmentVariable("QUARVO_REGISTRY_FILE");

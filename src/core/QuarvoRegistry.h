@@ -32,8 +32,14 @@
 
 #include "platform/Exceptions.h"
 
+#include <QMap>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
+
+#include <memory>
+
+class QSettings;
 
 namespace quarvo {
 
@@ -41,6 +47,26 @@ class TQuarvoStream;
 class TStringList;
 
 QUARVO_DECLARE_EXCEPTION(ERegistryException, Exception, "Registry error")
+
+// A batch of changes: while an object of this class lives, the changes of all functions are made in one copy of the
+// file, which the functions read as well, and the file is written once, at Commit or when the batch ends (on the
+// user-interface thread only). Another process sees the changes only then. A batch opened inside another joins it.
+// When the file cannot be written, the changes since the batch opened (or last wrote) are taken back: Commit raises
+// ERegistryException, the end of the batch only reports it on the log.
+class TRegistryWriteBatch {
+public:
+    TRegistryWriteBatch();
+    ~TRegistryWriteBatch();
+    TRegistryWriteBatch(const TRegistryWriteBatch&) = delete;
+    TRegistryWriteBatch& operator=(const TRegistryWriteBatch&) = delete;
+    // Writes the changes made so far; the batch stays open. Nothing for a batch that joined another.
+    void Commit();
+
+private:
+    std::unique_ptr<QSettings> FSettings;
+    // The file's values when the batch opened or last wrote them.
+    QMap<QString, QVariant> FBefore;
+};
 
 // The registry file: $QUARVO_REGISTRY_FILE when set, else the user's configuration folder +
 // "/Quarvo-System/registry.ini".

@@ -50,6 +50,8 @@ public:
     void InitProperties() override;
     QString LinkInfoBaseURL() const { return GetPVString(1); }
     void SetLinkInfoBaseURL(const QString& Value) { SetPVString(1, Value); }
+    bool UseLinkInfo() const { return GetPVByte(2) != 0; }
+    void SetUseLinkInfo(bool Value) { SetPVByte(2, Value ? 1 : 0); }
     // The base address + "DictionaryItemInfo?Dictionary=" + ADicDesc + "&Code=" + ACode, nothing encoded.
     QString GetURL(const QString& ADicDesc, const QString& ACode) const;
 };

@@ -384,11 +384,19 @@ TQClass_DictionaryCode* TQClass_Dictionary::SEARCH_SearchCodeByDefaultNormText(c
 
 void TQClass_Dictionary::SEARCH_FillQueryHelper(TDictionaryQueryHelper& AQueryHelper) const {
     AQueryHelper.Clear();
-    const QString startsWith = AQueryHelper.Restriction.CodeStartsWith;
-    const TQClass_DictionaryCodes& codes = *Codes();
-    for (int i = 0; i < codes.Count(); ++i) {
-        TQClass_DictionaryCode* code = codes.Code(i);
-        if (!code || (!startsWith.isEmpty() && !code->Code().startsWith(startsWith))) continue;
+    const TDictionaryQueryRestriction& restriction = AQueryHelper.Restriction;
+    std::vector<TQClass_DictionaryCode*> candidates;
+    if (!restriction.ClassNodes.isEmpty()) {
+        TREE_GetCodesForClassData(restriction.ClassNodes, candidates);
+    } else {
+        const TQClass_DictionaryCodes& codes = *Codes();
+        for (int i = 0; i < codes.Count(); ++i)
+            if (TQClass_DictionaryCode* code = codes.Code(i);
+                code && (restriction.CodeStartsWith.isEmpty() || code->Code().startsWith(restriction.CodeStartsWith)))
+                candidates.push_back(code);
+    }
+    for (TQClass_DictionaryCode* code : candidates) {
+        if (!code->CodeHasInputCategory(restriction.InputCategory)) continue;
         AQueryHelper.ShortCodes.AddObject(code->Code(), code);
         QString longText = code->TranslationInputLong();
         int existing = -1;
@@ -402,13 +410,6 @@ void TQClass_Dictionary::SEARCH_FillQueryHelper(TDictionaryQueryHelper& AQueryHe
         else
             AQueryHelper.DINCodes.AddObject(norm, code);
     }
-}
-
-bool TQClass_Dictionary::TREE_HasTree() const {
-    const TQClass_DictionaryTree* tree = DictionaryTree();
-    const TQClass_DictionaryTreeNode* root = tree ? tree->RootNode() : nullptr;
-    const auto* children = root ? root->GetObjectAs<TQ_Quarvo>(4) : nullptr;
-    return children && children->Count() > 0;
 }
 
 void TQClass_Dictionary::GetDictionaryAsTable(const QString& ACodeField, const QString& ADisplayField,

@@ -6,6 +6,7 @@
 // halves it. Look-ups give none, false or an empty text for what the dictionary does not hold.
 #pragma once
 
+#include "base/QuarvoLanguages.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
@@ -15,10 +16,13 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 namespace quarvo {
 
 class TDictionaryQueryHelper;
 class TDictionaryQueryRestriction;
+class TQClass_QuarvoTree;
 class TQuarvoMemTable;
 class TStringList;
 
@@ -199,23 +203,42 @@ public:
 
 class TQClass_DictionaryTreeNode;
 
-// Class 587: tree nodes.
+// Class 587: tree nodes, in display order.
 class TQClass_DictionaryTreeNodes : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryTreeNodes, TQ_Quarvo)
 public:
     void InitProperties() override;
+    TQClass_DictionaryTreeNode* Node(int AIndex) const;
+    // A new last node of that type and name.
+    TQClass_DictionaryTreeNode* AddNode(quint8 ANodeType, const QString& ANodeName);
 };
 
-// Class 586: 1 NodeType (byte: 0 class node, 1 code node; default 1), 2 NodeName, 3 NodeData, 4 ChildNodes,
-// 5 NodeCategories.
+// The node types of the class tree.
+inline constexpr quint8 dicttn_class = 0;
+inline constexpr quint8 dicttn_code = 1;
+
+// Class 586: 1 NodeType (byte: 0 class node, 1 code node; default 1), 2 NodeName (a class's shown name, a code
+// node's code), 3 NodeData (a class's class data, the key of class restrictions), 4 ChildNodes, 5 NodeCategories
+// (comma-separated input categories). A code node names its code only by text: a name that is no code selects
+// nothing.
 class TQClass_DictionaryTreeNode : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryTreeNode, TQ_Quarvo)
 public:
     void InitProperties() override;
     quint8 NodeType() const { return GetPVByte(1); }
     void SetNodeType(quint8 Value) { SetPVByte(1, Value); }
+    bool IsClassNode() const { return NodeType() == dicttn_class; }
     QString NodeName() const { return GetPVString(2); }
     void SetNodeName(const QString& Value) { SetPVString(2, Value); }
+    QString NodeData() const { return GetPVString(3); }
+    void SetNodeData(const QString& Value) { SetPVString(3, Value); }
+    TQClass_DictionaryTreeNodes* ChildNodes() const { return GetObjectAs<TQClass_DictionaryTreeNodes>(4); }
+    QString NodeCategories() const { return GetPVString(5); }
+    void SetNodeCategories(const QString& Value) { SetPVString(5, Value); }
+    // As CodeHasInputCategory of a code, with NodeCategories.
+    bool NodeHasInputCategory(const QString& AInputCategory) const;
+    // Clears the list and adds the NodeName of every ancestor node, the parent first and the root last.
+    void GetParentNodeNameList(TStringList& AList) const;
 };
 
 // Class 588: 1 RootNode; a new root node is a class node.
@@ -224,6 +247,9 @@ class TQClass_DictionaryTree : public TQ_Quarvo {
 public:
     void InitProperties() override;
     TQClass_DictionaryTreeNode* RootNode() const { return GetObjectAs<TQClass_DictionaryTreeNode>(1); }
+    // The class node whose NodeData equals the class data (with regard to case): depth first, parents before
+    // children, not below a match; of several matches the last one visited. None when there is none.
+    TQClass_DictionaryTreeNode* GetTreeClassEntryByClassData(const QString& AClassData) const;
 };
 
 // Class 878: children 1 Description, 2 Codes, 3 Params, 4 TypeParams, 5 DictionaryTree.
@@ -278,19 +304,47 @@ public:
     TQClass_DictionaryCode* SEARCH_SearchCode(const QString& ACode, bool IgnoreCase) const;
     // The first code (in code order) whose default norm text equals ANormText; none for an empty text.
     TQClass_DictionaryCode* SEARCH_SearchCodeByDefaultNormText(const QString& ANormText) const;
-    // Fills the query's three lists: every code beginning with the restriction's CodeStartsWith, in code order,
-    // with its code, its long text (followed by a blank and the code in square brackets when that text is listed
-    // already) and its norm text when it has one (a repeated norm text is listed once and sets DuplDinCodes). The
-    // restriction's class nodes and input category do not narrow the lists yet.
+    // Fills the query's three lists from the candidate codes: those the restriction's class expression selects
+    // (ClassNodes, in its order; CodeStartsWith is not applied then), else every code beginning with CodeStartsWith
+    // in code order. Codes without the restriction's InputCategory are skipped. Each gives its code, its long text
+    // (followed by a blank and the code in square brackets when that text is listed already) and its norm text
+    // when it has one (a repeated norm text is listed once and sets DuplDinCodes).
     void SEARCH_FillQueryHelper(TDictionaryQueryHelper& AQueryHelper) const;
+    // ---- the class tree (TQClass_DictionaryClassTree.cpp)
     // The dictionary's class tree has nodes below its root.
     bool TREE_HasTree() const;
+    // Appends the code of every code node of the subtree (the start node included), depth first, parents before
+    // children; names that are no code are skipped, a code met twice is appended twice. The list refers to the
+    // dictionary's codes and does not own them.
+    void TREE_GetTreeNodeCodes(const TQClass_DictionaryTreeNode* AStartNode,
+                               std::vector<TQClass_DictionaryCode*>& ANodeCodes) const;
+    // Appends the codes a class expression selects. The expression is tab-separated: an operator, then the class
+    // data of each class (parts trimmed, empty parts dropped). "U" unites the classes' codes, any other operator
+    // intersects them; class data without a class node adds no class, and fewer than two parts select nothing.
+    // The order is tree order within the first class, then the further codes of the following classes.
+    void TREE_GetCodesForClassData(const QString& AClassData, std::vector<TQClass_DictionaryCode*>& ACodes) const;
+    // The code a code node names (with regard to case); none for a class node or a name that is no code.
+    TQClass_DictionaryCode* TREE_GetTreeNodeCode(const TQClass_DictionaryTreeNode* ANode) const;
+    // The first code node, depth first, whose name is the code ACode; none when there is none.
+    TQClass_DictionaryTreeNode* TREE_GetTreeNodeByCode(const QString& ACode) const;
+    // The display tree of the code search: the class tree's nodes from the root with their texts (a class its
+    // name, a code node its code, a tab and its long text, a name that is no code an empty text) and the
+    // dictionary node as data. The query's restriction filters it: a code not beginning with CodeStartsWith is
+    // left out; a node without the InputCategory is left out with its subtree unless a code node below has the
+    // category, and then shown as a group without data (its code nodes with the default long text only); with
+    // ClassNodes only the codes of the query's ShortCodes are shown. With CodeStartsWith or InputCategory the empty
+    // class nodes are removed. The tree refers to the dictionary's nodes and must not outlive the dictionary.
+    void TREE_GenTree(TQClass_QuarvoTree& ATree, const TDictionaryQueryHelper& AQueryHelper,
+                      TResourceLanguage AListLanguage) const;
+    // Deletes, one at a time from the first node on, class nodes of the display tree that have no children; the
+    // first node itself and group nodes without data stay.
+    static void TREE_RemoveEmptyClassNodes(TQClass_QuarvoTree& ATree);
 
     // ---- searches (TQClass_DictionarySearch.cpp)
     // The code ACode, or ACode followed by the marker AFZ ("?" or "!"; AFZ becomes a blank when that code is found),
     // with regard to case. With a restriction its EmptyClass is cleared and a code not beginning with its
-    // CodeStartsWith is not found. A restriction with class nodes finds nothing: the class expressions of the
-    // dictionary tree are not evaluated yet, and a code that no one checked against them is not given out.
+    // CodeStartsWith is not found; with ClassNodes only the codes of the class expression are searched, and an
+    // expression that selects no code sets EmptyClass and finds nothing. The input category plays no part.
     TQClass_DictionaryCode* SEARCH_CODEExt(const QString& ACode, QChar& AFZ,
                                            TDictionaryQueryRestriction* ARestriction) const;
     bool SEARCH_CODEExistExt(const QString& ACode, QChar& AFZ, TDictionaryQueryRestriction* ARestriction) const;
@@ -316,8 +370,8 @@ public:
     // The input-language long text of the code (with regard to case); false when it is empty or missing.
     bool SEARCH_InputLong(const QString& ACode, QString& AResultLong) const;
     // The code whose default long text, else input-language long text, equals AInputLong (with regard to case).
-    // Class data selects codes through the class expressions of the dictionary tree, which are not evaluated yet:
-    // with class data nothing is found and AEmptyClass is not set.
+    // With class data the found code must be among the codes of that class expression; an expression that selects
+    // no code sets AEmptyClass and finds nothing.
     bool SEARCH_CodeStringByInputLong(const QString& AInputLong, const QString& AClassData, QString& AResultCode,
                                       bool& AEmptyClass) const;
     QString SEARCH_CodeStringByInputLong(const QString& AInputLong) const override;

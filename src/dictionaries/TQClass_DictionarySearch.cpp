@@ -5,6 +5,8 @@
 #include "core/TTQ_ValidInfo.h"
 #include "platform/StringList.h"
 
+#include <algorithm>
+
 namespace quarvo {
 
 namespace {
@@ -13,29 +15,36 @@ bool IsMarker(QChar C) { return C == QLatin1Char('?') || C == QLatin1Char('!'); 
 
 } // namespace
 
-bool TQClass_DictionaryCode::CodeHasInputCategory(const QString& AInputCategory) const {
-    const QString categories = CodeCategories();
-    if (AInputCategory.isEmpty() || categories.isEmpty()) return true;
-    for (const QString& part : categories.split(QLatin1Char(',')))
-        if (part.trimmed().compare(AInputCategory, Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
 TQClass_DictionaryCode* TQClass_Dictionary::SEARCH_CODEExt(const QString& ACode, QChar& AFZ,
                                                            TDictionaryQueryRestriction* ARestriction) const {
+    std::vector<TQClass_DictionaryCode*> classCodes;
     if (ARestriction) {
         ARestriction->EmptyClass = false;
         if (!ARestriction->CodeStartsWith.isEmpty() && !ACode.startsWith(ARestriction->CodeStartsWith))
             return nullptr;
-        if (!ARestriction->ClassNodes.isEmpty()) return nullptr;
+        if (!ARestriction->ClassNodes.isEmpty()) {
+            TREE_GetCodesForClassData(ARestriction->ClassNodes, classCodes);
+            if (classCodes.empty()) {
+                ARestriction->EmptyClass = true;
+                return nullptr;
+            }
+            std::sort(classCodes.begin(), classCodes.end(),
+                      [](const TQClass_DictionaryCode* A, const TQClass_DictionaryCode* B) { return A->Code() < B->Code(); });
+        }
     }
+    const auto search = [&](const QString& AText) -> TQClass_DictionaryCode* {
+        if (classCodes.empty()) return Codes()->FindCode(AText, false);
+        const auto it = std::lower_bound(classCodes.begin(), classCodes.end(), AText,
+                                         [](const TQClass_DictionaryCode* C, const QString& T) { return C->Code() < T; });
+        return it != classCodes.end() && (*it)->Code() == AText ? *it : nullptr;
+    };
     if (IsMarker(AFZ)) {
-        if (TQClass_DictionaryCode* code = Codes()->FindCode(ACode + AFZ, false)) {
+        if (TQClass_DictionaryCode* code = search(ACode + AFZ)) {
             AFZ = QLatin1Char(' ');
             return code;
         }
     }
-    return Codes()->FindCode(ACode, false);
+    return search(ACode);
 }
 
 bool TQClass_Dictionary::SEARCH_CODEExistExt(const QString& ACode, QChar& AFZ,
@@ -114,19 +123,26 @@ bool TQClass_Dictionary::SEARCH_CodeStringByInputLong(const QString& AInputLong,
                                                       QString& AResultCode, bool& AEmptyClass) const {
     AResultCode.clear();
     AEmptyClass = false;
-    if (AInputLong.isEmpty() || !AClassData.isEmpty()) return false;
+    if (AInputLong.isEmpty()) return false;
+    std::vector<TQClass_DictionaryCode*> classCodes;
+    if (!AClassData.isEmpty()) {
+        TREE_GetCodesForClassData(AClassData, classCodes);
+        if (classCodes.empty()) {
+            AEmptyClass = true;
+            return false;
+        }
+    }
     const TQClass_DictionaryCodes& codes = *Codes();
-    for (int i = 0; i < codes.Count(); ++i)
-        if (codes.Code(i)->DefaultLong() == AInputLong) {
-            AResultCode = codes.Code(i)->Code();
-            return true;
-        }
-    for (int i = 0; i < codes.Count(); ++i)
-        if (codes.Code(i)->TranslationInputLong() == AInputLong) {
-            AResultCode = codes.Code(i)->Code();
-            return true;
-        }
-    return false;
+    TQClass_DictionaryCode* found = nullptr;
+    for (int i = 0; i < codes.Count() && !found; ++i)
+        if (codes.Code(i)->DefaultLong() == AInputLong) found = codes.Code(i);
+    for (int i = 0; i < codes.Count() && !found; ++i)
+        if (codes.Code(i)->TranslationInputLong() == AInputLong) found = codes.Code(i);
+    // Only the one code found is tested against the class selection.
+    if (!found || (!classCodes.empty() && std::find(classCodes.begin(), classCodes.end(), found) == classCodes.end()))
+        return false;
+    AResultCode = found->Code();
+    return true;
 }
 
 QString TQClass_Dictionary::SEARCH_CodeStringByInputLong(const QString& AInputLong) const {

@@ -1,5 +1,6 @@
 #include "shell/Q3BForm.h"
 
+
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
@@ -17,6 +18,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStackedWidget>
+#include <optional>
 
 namespace quarvo {
 
@@ -273,21 +275,33 @@ void TQuarvoMethodForm::closeEvent(QCloseEvent* Event) {
 // ---- cursors ----
 
 namespace {
-QHash<int, QCursor>& CursorTable() {
-    static QHash<int, QCursor> Table;
+// The program cursors: made by LoadCursorResources, each read when first asked for (an index without picture holds
+// no cursor).
+struct TCursorTable {
+    bool Loaded = false;
+    QHash<int, std::optional<QCursor>> Cursors;
+};
+TCursorTable& CursorTable() {
+    static TCursorTable Table;
     return Table;
 }
 } // namespace
 
 void LoadCursorResources() {
-    for (int i = 1; i <= 44; ++i) {
-        const QPixmap Picture(QStringLiteral(":/cursors/CUR_%1").arg(i), "PNG");
-        if (!Picture.isNull()) CursorTable().insert(3400 + i, QCursor(Picture));
-    }
+    // Reading the 44 pictures at once would cost the start-up; each is read when its cursor is first used.
+    CursorTable().Cursors.clear();
+    CursorTable().Loaded = true;
 }
 
 QCursor ProgramCursor(int Index) {
-    return CursorTable().value(Index, QCursor(Qt::ArrowCursor));
+    TCursorTable& Table = CursorTable();
+    if (!Table.Loaded || Index < 3401 || Index > 3444) return QCursor(Qt::ArrowCursor);
+    auto Found = Table.Cursors.constFind(Index);
+    if (Found == Table.Cursors.cend()) {
+        const QPixmap Picture(QStringLiteral(":/cursors/CUR_%1").arg(Index - 3400), "PNG");
+        Found = Table.Cursors.insert(Index, Picture.isNull() ? std::nullopt : std::optional<QCursor>(QCursor(Picture)));
+    }
+    return Found->value_or(QCursor(Qt::ArrowCursor));
 }
 
 } // namespace quarvo

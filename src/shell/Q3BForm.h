@@ -248,10 +248,12 @@ private:
 // screen that are command windows, docked or not.
 const QList<TQuarvoMethodForm*>& ScreenMethodForms();
 
-// Loads the 44 program cursors ":/cursors/CUR_1" ... "CUR_44" (hot spot in the centre) into the cursor table at
-// 3401 ... 3444. A cursor whose picture cannot be read stays out of the table.
+// Makes the 44 program cursors ":/cursors/CUR_1" ... "CUR_44" (hot spot in the centre) the cursor table at
+// 3401 ... 3444. Each picture is read when its cursor is first asked for; a cursor whose picture cannot be read
+// stays out of the table.
 void LoadCursorResources();
-// The cursor stored at that index; the arrow cursor for an index the table does not hold.
+// The cursor stored at that index; the arrow cursor for an index the table does not hold (any index before
+// LoadCursorResources).
 QCursor ProgramCursor(int Index);
 
 } // namespace quarvo

@@ -2,6 +2,8 @@
 #include "shell/TDlgSearchCode.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
@@ -12,16 +14,21 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "tables/IQuarvoDictionaries.h"
+#include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -48,6 +55,36 @@ QString TranslateCodes(const TQClass_Dictionary& ADictionary, const TDictionaryQ
                                            AQueryHelper.IsSEPCompatible, AQueryHelper.SEPDefWB);
 }
 
+constexpr int ColCode = 0;
+constexpr int ColText = 1;
+// $800000: the colour of the rows that stand for a class.
+const QColor ClassRowColour{0, 0, 128};
+
+// The tree view's cells: the code column bold, the rows of classes (and rows without a dictionary node) navy
+// while they are not selected.
+class TDictionaryViewDelegate : public QStyledItemDelegate {
+public:
+    explicit TDictionaryViewDelegate(TQuarvoCxTreeList* AView) : QStyledItemDelegate(AView), FView(AView) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override {
+        QStyledItemDelegate::initStyleOption(AOption, AIndex);
+        if (AIndex.column() == ColCode) AOption->font.setBold(true);
+        const TQuarvoCxTreeListNode* node = FView->NodeOfIndex(AIndex);
+        const auto* treeNode = node ? dynamic_cast<const TQClass_DictionaryTreeNode*>(node->Data()) : nullptr;
+        if (!(AOption->state & QStyle::State_Selected) && (!treeNode || treeNode->IsClassNode()))
+            AOption->palette.setColor(QPalette::Text, ClassRowColour);
+    }
+
+private:
+    TQuarvoCxTreeList* FView;
+};
+
+bool TextMatches(const QString& AText, const QString& ASearch) {
+    return SearchCodeFullText ? AText.contains(ASearch, Qt::CaseInsensitive)
+                              : AText.startsWith(ASearch, Qt::CaseInsensitive);
+}
+
 void AddCodeItem(QListWidget& AList, const QString& AText, const TQClass_DictionaryCode* ACode) {
     auto* item = new QListWidgetItem(AText);
     item->setData(CodeRole, QVariant::fromValue(quintptr(ACode)));
@@ -63,7 +100,7 @@ TDlgSearchCode::TDlgSearchCode(QWidget* AOwner)
       RBCode(new QRadioButton(GB1)), RBNorm(new QRadioButton(GB1)), GB2(new QGroupBox(this)),
       RBListe(new QRadioButton(GB2)), RBTree(new QRadioButton(GB2)), CBAll(new QCheckBox(GB2)),
       Label1(new QLabel(this)), LBEdit(new TQuarvoEdit(this)), CBFull(new QCheckBox(this)),
-      LBKlar(new QListWidget(this)), ResLab(new QLabel(this)), ResLabel(new QLabel(this)), DinLab(new QLabel(this)),
+      LBKlar(new QListWidget(this)), TVBorder(new QWidget(this)), DictionaryView(new TQuarvoCxTreeList(TVBorder)), ResLab(new QLabel(this)), ResLabel(new QLabel(this)), DinLab(new QLabel(this)),
       DinLabel(new QLabel(this)), lbl_Link(new QLabel(this)), ButtonHelp(new TQuarvoButton(this)),
       ButtonOK(new TQuarvoButton(this)), ButtonCancel(new TQuarvoButton(this)), StatBar(new QStatusBar(this)) {
     setObjectName(QStringLiteral("DlgSearchCode"));
@@ -114,6 +151,17 @@ TDlgSearchCode::TDlgSearchCode(QWidget* AOwner)
     search->addWidget(CBFull);
 
     LBKlar->setSortingEnabled(true);
+    LBKlar->viewport()->installEventFilter(this);
+    LBKlar->setMouseTracking(true);
+
+    DictionaryView->AlignMargins(TVBorder, 0, 0, 0, 0);
+    DictionaryView->AddColumn(quint16(1778), 50);
+    DictionaryView->AddColumn(quint16(1798), 30);
+    DictionaryView->header()->setStretchLastSection(true);
+    DictionaryView->SimpleView();
+    DictionaryView->SetImages(nullptr);
+    DictionaryView->setItemDelegate(new TDictionaryViewDelegate(DictionaryView));
+    TVBorder->setVisible(false);
 
     // PNResult.
     auto* result = new QGridLayout;
@@ -145,6 +193,7 @@ TDlgSearchCode::TDlgSearchCode(QWidget* AOwner)
     layout->addLayout(options);
     layout->addLayout(search);
     layout->addWidget(LBKlar, 1);
+    layout->addWidget(TVBorder, 1);
     layout->addLayout(result);
     layout->addLayout(buttons);
     layout->addWidget(StatBar);
@@ -183,9 +232,27 @@ TDlgSearchCode::TDlgSearchCode(QWidget* AOwner)
                 else if (LBKlar->currentItem())
                     done(mrOk);
             }));
+    connect(DictionaryView->selectionModel(), &QItemSelectionModel::selectionChanged, this, guarded([this] {
+                if (!FInSetup) ShowRes();
+            }));
+    connect(DictionaryView, &QTreeView::doubleClicked, this, guarded([this] {
+                if (MultiMode()) BtPlusClick();
+            }));
+    for (QRadioButton* button : {RBListe, RBTree})
+        connect(button, &QRadioButton::toggled, this, [this, button](bool AChecked) {
+            GuardedCall([&] {
+                if (AChecked && !FInSetup) SetTreeView(button == RBTree);
+            });
+        });
     connect(LBMultiLong, &QListWidget::itemClicked, this, [this](QListWidgetItem* AItem) {
         GuardedCall([&] {
-            if (TheDic) SelectCode(TheDic->SEARCH_SearchCode(TheDic->SEARCH_CodeStringByInputLong(AItem->text()), false));
+            if (!TheDic) return;
+            const TQClass_DictionaryCode* code =
+                TheDic->SEARCH_SearchCode(TheDic->SEARCH_CodeStringByInputLong(AItem->text()), false);
+            if (TreeViewActive())
+                SelectTreeCode(code);
+            else
+                SelectCode(code);
         });
     });
     const std::pair<QRadioButton*, int> modes[] = {{RBKlar, 0}, {RBCode, 1}, {RBNorm, 2}};
@@ -205,6 +272,7 @@ TDlgSearchCode::TDlgSearchCode(QWidget* AOwner)
     connect(CBAll, &QCheckBox::toggled, this, guarded([this] {
                 if (FInSetup || FInActivate) return;
                 GenerateList();
+                if (CanShowTree()) GenerateTree();
                 BauListAuf();
             }));
     connect(LBEdit, &QLineEdit::textChanged, this, guarded([this] {
@@ -216,6 +284,8 @@ TDlgSearchCode::TDlgSearchCode(QWidget* AOwner)
 }
 
 TDlgSearchCode::~TDlgSearchCode() {
+    // The view's rows refer to the display tree: empty it first.
+    DictionaryView->Clear();
     SearchCodeDialogWidth = width();
     SearchCodeDialogHeight = height();
 }
@@ -247,7 +317,13 @@ void TDlgSearchCode::FormActivate() {
         PN1->setVisible(true);
     }
     if (TheDic && QueryHelper) {
-        setWindowTitle(GetText(1747) + QStringLiteral(": ") + TheDic->GetDescription().DisplayName);
+        // The registration's name of the dictionary; a dictionary that no registration holds gives its own.
+        const TDictionaryDescription description = TheDic->GetDescription();
+        QString name = QuarvoDictionaryRegistration
+                           ? QuarvoDictionaryRegistration->GetDictionaryNameIPLocalized(description.Descriptor)
+                           : QString();
+        if (name.isEmpty()) name = description.DisplayName;
+        setWindowTitle(GetText(1747) + QStringLiteral(": ") + name);
         CanShowNorm = GenerateList();
         if (!CanShowNorm) {
             RBNorm->setEnabled(false);
@@ -256,9 +332,16 @@ void TDlgSearchCode::FormActivate() {
         BauListAuf();
         LabelCode->setText(TheCodes);
         LabelKlar->setText(TheTranslation);
-        // No dictionary has a class tree yet (TREE_HasTree): the list is the only view.
-        RBTree->setVisible(false);
-        RBListe->setVisible(false);
+        const bool tree = CanShowTree();
+        if (tree) GenerateTree();
+        RBTree->setVisible(tree);
+        RBListe->setVisible(tree);
+        {
+            const bool wasInSetup = FInSetup;
+            FInSetup = true;
+            RBListe->setChecked(true);
+            FInSetup = wasInSetup;
+        }
         if (TQClass_DictionaryCode* code = TheDic->SEARCH_SearchCode(TheCodes, false)) SelectCode(code);
     } else {
         LabelCode->clear();
@@ -288,6 +371,137 @@ bool TDlgSearchCode::GenerateList() {
     return !QueryHelper->DuplDinCodes && QueryHelper->DINCodes.Count() > 0;
 }
 
+bool TDlgSearchCode::CanShowTree() const {
+    return TheDic && QueryHelper && TheDic->TREE_HasTree() &&
+           !QueryHelper->SIDOptions.Contains(TSIDOption::sido_DisableTreeSearch);
+}
+
+bool TDlgSearchCode::TreeViewActive() const {
+    return RBTree->isChecked() && CanShowTree();
+}
+
+void TDlgSearchCode::GenerateTree() {
+    if (!TheDic || !QueryHelper) return;
+    const bool wasInSetup = FInSetup;
+    FInSetup = true;
+    const QString category = QueryHelper->Restriction.InputCategory;
+    try {
+        DictionaryView->Clear();
+        FTree = CreateRoot<TQClass_QuarvoTree>();
+        if (CBAll->isChecked()) QueryHelper->Restriction.InputCategory.clear();
+        TheDic->TREE_GenTree(*FTree, *QueryHelper, CurrentUILanguage);
+        QueryHelper->Restriction.InputCategory = category;
+        DictionaryView->BuildFromQuarvoTree(
+            FTree.get(), {TQuarvoTreeBuildOption::gtbo_NameDescriptor, TQuarvoTreeBuildOption::gtbo_DescTab});
+    } catch (...) {
+        QueryHelper->Restriction.InputCategory = category;
+        FInSetup = wasInSetup;
+        throw;
+    }
+    FInSetup = wasInSetup;
+}
+
+TQClass_DictionaryCode* TDlgSearchCode::RowCode(const TQuarvoCxTreeListNode* ANode) const {
+    if (!ANode || !TheDic) return nullptr;
+    return TheDic->TREE_GetTreeNodeCode(dynamic_cast<const TQClass_DictionaryTreeNode*>(ANode->Data()));
+}
+
+void TDlgSearchCode::FilterTree() {
+    const QString search = Trim(LBEdit->text());
+    const std::vector<TQuarvoCxTreeListNode*> rows = DictionaryView->AllNodes();
+    if (search.isEmpty()) {
+        for (TQuarvoCxTreeListNode* row : rows) row->SetVisible(true);
+    } else {
+        const auto matches = [&](const TQuarvoCxTreeListNode* ARow) {
+            return TextMatches(ARow->Texts(ColCode), search) || TextMatches(ARow->Texts(ColText), search);
+        };
+        for (TQuarvoCxTreeListNode* row : rows) row->SetVisible(row->HasChildren() || matches(row));
+        // Classes left without a visible row are hidden in turn; a code row with children stays when it matches.
+        bool changed = true;
+        while (changed) {
+            changed = false;
+            for (TQuarvoCxTreeListNode* row : rows) {
+                if (!row->Visible() || !row->HasChildren()) continue;
+                bool childVisible = false;
+                for (int i = 0; i < row->Count() && !childVisible; ++i) childVisible = row->Items(i)->Visible();
+                if (childVisible || (RowCode(row) && matches(row))) continue;
+                row->SetVisible(false);
+                changed = true;
+            }
+        }
+    }
+    DictionaryView->expandAll();
+}
+
+void TDlgSearchCode::SelectTreeCode(const TQClass_DictionaryCode* ACode) {
+    if (!ACode) return;
+    for (TQuarvoCxTreeListNode* row : DictionaryView->AllNodes())
+        if (RowCode(row) && row->Texts(ColCode) == ACode->Code()) {
+            row->SetSelected(true);
+            DictionaryView->setCurrentIndex(DictionaryView->IndexOfNode(row));
+            DictionaryView->scrollTo(DictionaryView->IndexOfNode(row));
+            return;
+        }
+}
+
+TQClass_DictionaryCode* TDlgSearchCode::ChosenCode() const {
+    return TreeViewActive() ? RowCode(DictionaryView->Selected()) : ItemCode(LBKlar->currentItem());
+}
+
+void TDlgSearchCode::SetTreeView(bool ATreeView) {
+    const TQClass_DictionaryCode* chosen = FResCode;
+    LBKlar->setVisible(!ATreeView);
+    TVBorder->setVisible(ATreeView);
+    GB1->setEnabled(!ATreeView);
+    RBKlar->setEnabled(!ATreeView);
+    RBCode->setEnabled(!ATreeView);
+    RBNorm->setEnabled(!ATreeView && CanShowNorm);
+    if (ATreeView) {
+        SelectTreeCode(chosen);
+        DictionaryView->setFocus();
+    } else {
+        SelectCode(chosen);
+        if (!LBKlar->currentItem() && LBKlar->count() > 0) LBKlar->setCurrentRow(0);
+    }
+    ShowRes();
+}
+
+QString TDlgSearchCode::TreePathHint(const TQClass_DictionaryCode* ACode) const {
+    if (!ACode) return QString();
+    for (const TQuarvoCxTreeListNode* row : DictionaryView->AllNodes()) {
+        if (RowCode(row) != ACode) continue;
+        QStringList lines;
+        for (const TQuarvoCxTreeListNode* node = row; node; node = node->Parent()) {
+            if (!node->Parent()) break;  // the invisible root
+            QString line = node->Texts(ColCode);
+            if (!node->Texts(ColText).isEmpty()) line += QStringLiteral(" - ") + node->Texts(ColText);
+            lines.prepend(line);
+        }
+        for (int i = 0; i < lines.size(); ++i) lines[i].prepend(QString(3 * i, QLatin1Char(' ')));
+        return lines.join(QLatin1Char('\n'));
+    }
+    return QString();
+}
+
+bool TDlgSearchCode::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AWatched == LBKlar->viewport() && AEvent->type() == QEvent::ToolTip) {
+        GuardedCall([&] {
+            const auto* help = static_cast<QHelpEvent*>(AEvent);
+            const QListWidgetItem* item = LBKlar->itemAt(help->pos());
+            const int index = item ? LBKlar->row(item) : -1;
+            if (index != LastHintIndex) QToolTip::hideText();
+            LastHintIndex = index;
+            const QString hint = CanShowTree() ? TreePathHint(ItemCode(item)) : QString();
+            if (hint.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), hint, LBKlar, QRect(), 8000);
+        });
+        return true;
+    }
+    return TQuarvoDlgForm::eventFilter(AWatched, AEvent);
+}
+
 void TDlgSearchCode::BauListAuf() {
     if (!QueryHelper) return;
     const TQClass_DictionaryCode* selected = ItemCode(LBKlar->currentItem());
@@ -307,6 +521,12 @@ void TDlgSearchCode::BauListAuf() {
         FInSetup = wasInSetup;
     }
     if (selected) SelectCode(selected);
+    {
+        const bool wasInSetup = FInSetup;
+        FInSetup = true;
+        FilterTree();
+        FInSetup = wasInSetup;
+    }
     ShowRes();
 }
 
@@ -330,8 +550,7 @@ void TDlgSearchCode::ShowRes() {
         status += QStringLiteral("   -   ") + QueryHelper->Restriction.InputCategoryName;
     StatBar->showMessage(status);
 
-    const QListWidgetItem* item = LBKlar->currentItem();
-    FResCode = ItemCode(item);
+    FResCode = ChosenCode();
     ResString.clear();
     FLink.clear();
     lbl_Link->setVisible(false);
@@ -341,20 +560,42 @@ void TDlgSearchCode::ShowRes() {
         return;
     }
     const bool getLong = QueryHelper && QueryHelper->SIDOptions.Contains(TSIDOption::sido_GetLong);
-    if (SearchCodeListMode == 0)
+    if (TreeViewActive()) {
         ResLabel->setText(FResCode->Code());
-    else
-        ResLabel->setText(FResCode->TranslationInputLong());
-    DinLabel->setText(FResCode->DefaultNormText());
-    if (getLong)
-        ResString = SearchCodeListMode == 0 ? item->text() : ResLabel->text();
-    else if (SearchCodeListMode == 0)
-        ResString = ResLabel->text();
-    else if (SearchCodeListMode == 1)
-        ResString = item->text();
-    else
-        ResString = FResCode->Code();
-    // The link of the chosen code comes with the registration's link information, which is not built yet.
+        DinLabel->setText(FResCode->DefaultNormText());
+        const QString rowText = DictionaryView->Selected()->Texts(ColText);
+        ResString = !getLong ? FResCode->Code() : !rowText.isEmpty() ? rowText : FResCode->TranslationInputLong();
+    } else {
+        const QListWidgetItem* item = LBKlar->currentItem();
+        if (SearchCodeListMode == 0)
+            ResLabel->setText(FResCode->Code());
+        else
+            ResLabel->setText(FResCode->TranslationInputLong());
+        DinLabel->setText(FResCode->DefaultNormText());
+        if (getLong)
+            ResString = SearchCodeListMode == 0 ? item->text() : ResLabel->text();
+        else if (SearchCodeListMode == 0)
+            ResString = ResLabel->text();
+        else if (SearchCodeListMode == 1)
+            ResString = item->text();
+        else
+            ResString = FResCode->Code();
+    }
+    ShowLink();
+}
+
+void TDlgSearchCode::ShowLink() {
+    if (!TheDic || !FResCode || !QuarvoDictionaryRegistration) return;
+    const QString descriptor = TheDic->GetDescription().Descriptor;
+    const TQClass_DictionaryRegistrationItem* item = QuarvoDictionaryRegistration->GetRegistrationItemByDescriptor(descriptor);
+    const TQClass_DictionaryRegistrationItemLocal* local = item ? item->DictionaryRegistrationItemLocal() : nullptr;
+    const TQClass_DRIL_LinkInfo* linkInfo = local ? local->DRIL_LinkInfo() : nullptr;
+    if (!linkInfo || !linkInfo->UseLinkInfo()) return;
+    // Descriptor and code enter the address percent-encoded, so that no character of theirs changes its meaning.
+    FLink = linkInfo->GetURL(QString::fromLatin1(QUrl::toPercentEncoding(descriptor)),
+                             QString::fromLatin1(QUrl::toPercentEncoding(FResCode->Code())));
+    lbl_Link->setToolTip(FLink);
+    lbl_Link->setVisible(true);
 }
 
 void TDlgSearchCode::BtPlusClick() {
@@ -381,7 +622,8 @@ void TDlgSearchCode::ButtonOKClick() {
         done(mrOk);
         return;
     }
-    if (LBKlar->currentItem()) done(mrOk);
+    if (TreeViewActive() ? RowCode(DictionaryView->Selected()) != nullptr : LBKlar->currentItem() != nullptr)
+        done(mrOk);
 }
 
 void TDlgSearchCode::SetHelpCtrlClassMode() {

@@ -1,6 +1,7 @@
 // The dictionary-code search: fields whose values are codes of a code dictionary get them from this dialog. The
-// user searches the codes by text, by code or by standard (norm) text in a sorted list, sees the chosen code and
-// its standard text, and applies one code or collects several for a multi-code field. The field's input type
+// user searches the codes by text, by code or by standard (norm) text in a sorted list or, for a dictionary with a
+// class tree, in that tree, sees the chosen code, its standard text and the link to more information on it, and
+// applies one code or collects several for a multi-code field. The field's input type
 // decides whether the field takes codes or their long texts, and one or several.
 //
 // A cancelled dialog changes nothing. Messages: no dictionary (2737), a code added twice where the dictionary
@@ -8,6 +9,8 @@
 #pragma once
 
 #include "shell/Q3BForm.h"
+
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -23,7 +26,10 @@ namespace quarvo {
 class TDictionaryQueryHelper;
 class TQClass_Dictionary;
 class TQClass_DictionaryCode;
+class TQClass_QuarvoTree;
 class TQuarvoButton;
+class TQuarvoCxTreeList;
+class TQuarvoCxTreeListNode;
 class TQuarvoEdit;
 
 class TDlgSearchCode : public TQuarvoDlgForm {
@@ -62,6 +68,9 @@ public:
     TQuarvoEdit* LBEdit;
     QCheckBox* CBFull;
     QListWidget* LBKlar;
+    // In the place of the list: the class tree with the columns code and text.
+    QWidget* TVBorder;
+    TQuarvoCxTreeList* DictionaryView;
     QLabel* ResLab;
     QLabel* ResLabel;
     QLabel* DinLab;
@@ -74,11 +83,23 @@ public:
 
     // The first activation fills the dialog; later ones do nothing.
     void FormActivate();
+    // The dictionary has a class tree and the query does not forbid the tree search.
+    bool CanShowTree() const;
+    // The tree view is shown (RBTree).
+    bool TreeViewActive() const;
+    // Shows the tree view or the list view, keeping the chosen code.
+    void SetTreeView(bool ATreeView);
+    // The code a tree row stands for; none for a class, a group or a name that is no code.
+    TQClass_DictionaryCode* RowCode(const TQuarvoCxTreeListNode* ANode) const;
+    // The path of the code in the tree, from the top-level row down, one line per row ("code - text"), indented by
+    // three blanks a level; empty when the tree does not show the code.
+    QString TreePathHint(const TQClass_DictionaryCode* ACode) const;
     // Multi-code mode: sido_EditMultiLong together with sido_GetLong.
     bool MultiMode() const;
     // The code of a list line; none.
     static TQClass_DictionaryCode* ItemCode(const QListWidgetItem* AItem);
-    // Refills the list by the search text and the list mode, selecting the code that was selected.
+    // Refills the list by the search text and the list mode, selecting the code that was selected, and filters the
+    // tree by the search text.
     void BauListAuf();
     // Shows the selected code, its texts and the status line, and sets ResString and FResCode.
     void ShowRes();
@@ -87,7 +108,7 @@ public:
     void BtPlusClick();
     void BtMinClick();
     // Multi-code mode: ResString := the codes of the multi-code list joined by ","; then closes with OK. List:
-    // closes only with a selected line.
+    // closes only with a selected line; tree: only with a selected row that stands for a code.
     void ButtonOKClick();
     // The link of the chosen code; empty while none is shown.
     QString Link() const { return FLink; }
@@ -98,17 +119,30 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    // The list's hints: the tree path of the code under the mouse, shown for 8000 ms.
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
     // Fills the query's lists; true when the norm texts are unique and there is at least one.
     bool GenerateList();
+    // Builds the display tree of the dictionary for the query and fills the tree view from it.
+    void GenerateTree();
+    // Shows the tree rows whose code or text matches the search text, with their classes.
+    void FilterTree();
     void SetListMode(int AMode);
     void SelectCode(const TQClass_DictionaryCode* ACode);
+    void SelectTreeCode(const TQClass_DictionaryCode* ACode);
+    // The chosen code of the view that is shown.
+    TQClass_DictionaryCode* ChosenCode() const;
+    // Shows the registration's link to more information on the chosen code, when the registration has one.
+    void ShowLink();
 
     bool FInActivate = true;
     bool FInSetup = false;
     bool CanShowNorm = true;
+    int LastHintIndex = -1;
     QString FLink;
+    std::unique_ptr<TQClass_QuarvoTree> FTree;
 };
 
 // Runs the dialog for a field and writes the result into the query (EditText, FieldData, the selection,

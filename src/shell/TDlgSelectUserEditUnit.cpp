@@ -8,6 +8,7 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
+#include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_QUnitSystem.h"
@@ -160,29 +161,47 @@ void TDlgSelectUserEditUnit::FillForField(TQClass_FieldDef* AFieldDef) {
                                                             CurrentUILanguage) +
                     QStringLiteral(" [") + shown + QStringLiteral("]\n") + GetText(6010) + QLatin1Char(':'));
 
+    FillUnits(fieldUnit, AFieldDef->Field_Dec(), AFieldDef->Field_ParameterViews());
+}
+
+void TDlgSelectUserEditUnit::FillForCompListField(TQClass_CompListField* AField) {
+    FCompListField = AField;
+    setWindowTitle(GetText(6317) + QStringLiteral("  -  ") + GetText(5896) + QStringLiteral(": ") + AField->FieldLong());
+    LBHint->setText(GetText(6010) + QLatin1Char(':'));
+    const QString fieldUnit = AField->FieldUnitSymbol();
+    const TQClass_QUnitSystem_Unit* unit = QuarvoUnitSystem ? QuarvoUnitSystem->FindUnit(fieldUnit) : nullptr;
+    if (!unit) return;
+    LBHint->setText(GetText(6014) + QStringLiteral(": ") +
+                    unit->UnitLongName(TBuildLocalizeStringType::BuildLocalizeUIString, CurrentUILanguage) +
+                    QStringLiteral(" [") + unit->UnitShortName() + QStringLiteral("]\n") + GetText(6010) +
+                    QLatin1Char(':'));
+    FillUnits(fieldUnit, AField->Decimals(), nullptr);
+}
+
+void TDlgSelectUserEditUnit::FillUnits(const QString& AFieldUnit, int AFieldDecimals,
+                                       const TQClass_ParameterViews* AViews) {
     TStringList units;
-    QuarvoUnitSystem->GetConvertibleUnits(units, fieldUnit, TBuildLocalizeStringType::BuildLocalizeUIString,
+    QuarvoUnitSystem->GetConvertibleUnits(units, AFieldUnit, TBuildLocalizeStringType::BuildLocalizeUIString,
                                           CurrentUILanguage);
-    const TQClass_ParameterViews* views = AFieldDef->Field_ParameterViews();
     UnitList->BeginUpdate();
     for (int i = 0; i < units.Count(); ++i) {
         auto* unit = dynamic_cast<TQClass_QUnitSystem_Unit*>(units.Objects(i));
         if (!unit) continue;
         const QString symbol = unit->UnitShortName();
-        int decimals = AFieldDef->Field_Dec();
+        int decimals = AFieldDecimals;
         QString kind;
-        if (symbol == fieldUnit) {
+        if (symbol == AFieldUnit) {
             kind = UserEditUnitKindDatabase;
         } else {
             const TQClass_ParameterView* match = nullptr;
-            for (int v = 0; views && v < views->Count() && !match; ++v)
-                if (const TQClass_ParameterView* view = views->View(v); view && view->UnitSymbol() == symbol)
+            for (int v = 0; AViews && v < AViews->Count() && !match; ++v)
+                if (const TQClass_ParameterView* view = AViews->View(v); view && view->UnitSymbol() == symbol)
                     match = view;
             if (match) {
                 kind = UserEditUnitKindConfigured;
                 decimals = match->ViewDecimals();
             } else {
-                decimals = QuarvoUnitSystem->GetDestinationDecimals(fieldUnit, symbol, AFieldDef->Field_Dec());
+                decimals = QuarvoUnitSystem->GetDestinationDecimals(AFieldUnit, symbol, AFieldDecimals);
             }
         }
         TQuarvoCxTreeListNode* node = UnitList->AddItem();
@@ -212,7 +231,14 @@ void TDlgSelectUserEditUnit::SelectionChanged() {
 
 void TDlgSelectUserEditUnit::ButtonOKClick() {
     const TQuarvoCxTreeListNode* node = UnitList->Selected();
-    if (!node || !FFieldDef) return;
+    if (!node) return;
+    if (FCompListField) {
+        FCompListField->SetFieldUnitSymbol(node->Texts(ColSymbol));
+        FCompListField->SetDecimals(ED_Dec->CheckedIntValue());
+        done(mrOk);
+        return;
+    }
+    if (!FFieldDef) return;
     if (node->Texts(ColKind) != UserEditUnitKindDatabase || !CurrentUnitSystem.isEmpty()) {
         FFieldDef->UserEditUnitSymbol = node->Texts(ColSymbol);
         FFieldDef->UserEditUnitDecimals = ED_Dec->CheckedIntValue();
@@ -227,6 +253,13 @@ bool ExecuteSelectUserEditUnit(TQClass_FieldDef* AFieldDef) {
     TDlgSelectUserEditUnit dialog;
     dialog.MoveToParentCenter();
     dialog.FillForField(AFieldDef);
+    return ExecModal(dialog) == mrOk;
+}
+
+bool ExecuteSelectUserEditUnit(TQClass_CompListField* AField) {
+    TDlgSelectUserEditUnit dialog;
+    dialog.MoveToParentCenter();
+    dialog.FillForCompListField(AField);
     return ExecModal(dialog) == mrOk;
 }
 

@@ -4,11 +4,13 @@
 #include "base/QuarvoTexts.h"
 #include "config/QuarvoIniFiles.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "config/TQClass_Updates.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoGlobalRoots.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/QuarvoObjectTypeOnlineCheck.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/TQClass_StringResources.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -67,6 +69,10 @@ constexpr WPARAM MQ3_RemoveSelectedObject = 5;
 constexpr WPARAM MQ3_ShowMethods = 6;
 constexpr WPARAM MQ3_StartObjectEditor = 8;
 constexpr WPARAM MQ3_LoadGraphicFile = 16;
+constexpr WPARAM MQ3_FinishOnlineUpdate = 68;
+constexpr WPARAM MQ3_InstallLoctypes = 82;
+// The start type ltst_Update of the object-type manager, the argument of code 82.
+constexpr int LoctypeStartUpdate = 2;
 constexpr WPARAM MQ3_CloseMainWindow = 19;
 constexpr WPARAM MQ3_RebuildMethodClasses = 28;
 constexpr WPARAM MQ3_StartDocumentManager = 30;
@@ -239,7 +245,6 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
     Init_SetControlResources();
 
     QuarvoTrayIcon = new QSystemTrayIcon(this);
-    QuarvoTrayIcon->setIcon(windowIcon().isNull() ? style()->standardIcon(QStyle::SP_ComputerIcon) : windowIcon());
     QuarvoTrayIcon->setToolTip(windowTitle());
     connect(QuarvoTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason Reason) {
         GuardedCall([&] {
@@ -255,6 +260,8 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
         if (QSystemTrayIcon::isSystemTrayAvailable()) {
             // Hidden in the notification area: the program must not end while no window is shown.
             QApplication::setQuitOnLastWindowClosed(false);
+            // The picture is loaded only for a shown icon: finding it loads the icon and image plug-ins.
+            QuarvoTrayIcon->setIcon(windowIcon().isNull() ? style()->standardIcon(QStyle::SP_ComputerIcon) : windowIcon());
             QuarvoTrayIcon->show();
         } else {
             // Without a notification area the program would be out of reach: it starts minimised instead.
@@ -275,6 +282,7 @@ void TQuarvoOM::Init_QOMDesign() {
         auto* Layout = new QVBoxLayout(Page);
         Layout->setContentsMargins(0, 0, 0, 0);
         auto* Tree = new TQuarvoTreeView(Page);
+        Tree->SetImages(PropertyImages);
         Tree->setHeaderHidden(true);
         Tree->setFrameShape(QFrame::NoFrame);
         // A node dragged onto the placeholder of the docked area starts its default command.
@@ -331,6 +339,8 @@ void TQuarvoOM::FormActivate() {
 void TQuarvoOM::Init_FirstActivate(bool VisibleForm) {
     FirstActivate = false;
     std::unique_ptr<TSplashForm> Splash;
+    // The registry changes of the start-up reach the file together, with the published handle.
+    FStartUpRegistryBatch = std::make_unique<TRegistryWriteBatch>();
     try {
         const QString IniFile = QuarvoConfig->QuarvoIniFileName();
         if (!QFileInfo::exists(IniFile)) throw EQuarvoError::CreateResFmt(1044, {IniFile});
@@ -365,7 +375,9 @@ void TQuarvoOM::Init_FirstActivate(bool VisibleForm) {
         FMethodHandler->PLUGINS_ReadNetDLLConfig();
         Init_UIEvents();
         Init_FinishActivate();
+        FStartUpRegistryBatch.reset();
     } catch (const Exception& E) {
+        FStartUpRegistryBatch.reset();
         setEnabled(true);
         Splash.reset();
         FLastStartError = E.Message;
@@ -413,6 +425,8 @@ void TQuarvoOM::Init_ReadRegConfig() {
                 QDir(Syslib).exists() ? Syslib : QuarvoConfig->GetConfigSystem()->ProgramDataFolder();
             UserRegWriteString(GraphicKey, QStringLiteral("UserPalOpt"), QStringLiteral("Directory"), Repaired);
         }
+        UserRegReadSectionValues(QStringLiteral("ChildWindows\\LOCEDIT"), QStringLiteral("Masktypes"),
+                                 QuarvoConfig->MaskTypesList);
         ReadEditOptionSwitch(QStringLiteral("SpellChecker"), SpellChecker);
         ReadEditOptionSwitch(QStringLiteral("SpellCheckerWord"), SpellCheckerWord);
         UserRegWriteString(QString(), SystemSection, QStringLiteral("RootDir"),
@@ -428,6 +442,18 @@ void TQuarvoOM::Init_FinishActivate() {
     setEnabled(true);
     TQuarvoObjectCollection& Queue = FMethodHandler->StartupMethods();
     try {
+        if (Queue.Count() == 0) {
+            // An unfinished online update would queue its completion (code 68): the build list names none while
+            // it does not exist, and an existing list raises its read error. It is looked up for this program's
+            // own file.
+            if (QuarvoConfig->GetConfigSystem()->SystemEdit)
+                if (TQClass_Updates::GetLastUpdateFromFileByUpdateFile(
+                        QuarvoConfig->GetConfigSystem()->ProgramDataFolder() + QStringLiteral("builds.qol"),
+                        QFileInfo(QCoreApplication::applicationFilePath()).fileName()))
+                    Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_FinishOnlineUpdate, 0));
+            if (CheckCriticalObjectTypes() && CheckObjectTypeUpdates())
+                Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_InstallLoctypes, LoctypeStartUpdate));
+        }
         if (Queue.Count() == 0) {
             if (!COMMethodParams.isEmpty()) {
                 Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_LoadGraphicFile, 0));
@@ -445,6 +471,10 @@ void TQuarvoOM::Init_FinishActivate() {
     }
     FFinalInitDone = true;
     UserRegWriteInteger(QString(), SystemSection, QStringLiteral("Handle"), int(QCoreApplication::applicationPid()));
+    if (FStartUpRegistryBatch) {
+        FStartUpRegistryBatch->Commit();
+        FStartUpRegistryBatch.reset();
+    }
     StartUpFinished = true;
     MemoryBaseline = qMax<quint32>(1, GetFreeAddressSpace());
     if (StartUpMethodsCount == 0) TB_StartClick();
@@ -729,6 +759,7 @@ void TQuarvoOM::closeEvent(QCloseEvent* Event) {
 void TQuarvoOM::FormDestroy() {
     if (FDestroyed) return;
     FDestroyed = true;
+    FStartUpRegistryBatch.reset();
     try {
         if (StartUpFinished) {
             SaveWindowPlacement(MainKey, QString(), QStringLiteral("PositionProfile"), this);

@@ -35,6 +35,7 @@ class TQOMDB_Databases;
 class TQOMSY_System;
 class TQuarvoTreeView;
 class TQuarvoMethodHandler;
+class TRegistryWriteBatch;
 class TQ_QuarvoHelper;
 
 // False from the creation of the main window until finish activation has published the window.
@@ -163,6 +164,8 @@ private:
     QString COMMethodParams;
     QString FLastStartError;
 
+    // Open from the first activation until the handle is published.
+    std::unique_ptr<TRegistryWriteBatch> FStartUpRegistryBatch;
     std::unique_ptr<TQ_QuarvoHelper> FHelper;
     std::unique_ptr<TQuarvoMethodHandler> FMethodHandler;
     std::unique_ptr<TQOMDB_Databases> FDatabases;

@@ -45,6 +45,14 @@ void ReparseFile() {
                                  QFileDevice::FileModificationTime));
 }
 
+// Points the registry at a file whose folder cannot be made: a plain file of that name stands in the folder.
+void BlockRegistryFolder(const QTemporaryDir& ADir) {
+    const QString blocker = ADir.filePath(QStringLiteral("blocker"));
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    qputenv("QUARVO_REGISTRY_FILE", (blocker + QStringLiteral("/registry.ini")).toLocal8Bit());
+}
+
 } // namespace
 
 class QuarvoRegistryTest : public QuarvoTest {};
@@ -333,13 +341,8 @@ TEST_F(QuarvoRegistryTest, EveryCallSeesTheFileAsItIsNow) {
 }
 
 TEST_F(QuarvoRegistryTest, AFileThatCannotBeCreatedRaisesOnWrites) {
-    QTemporaryDir dir; // the registry's folder is a plain file
-    const QString blocker = dir.filePath(QStringLiteral("blocker"));
-    {
-        QFile f(blocker);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    qputenv("QUARVO_REGISTRY_FILE", (blocker + QStringLiteral("/registry.ini")).toLocal8Bit());
+    QTemporaryDir dir;
+    BlockRegistryFolder(dir);
     EXPECT_THROW(UserRegWriteString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("x")),
                  ERegistryException);
     EXPECT_EQ(UserRegReadString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("-")),
@@ -378,4 +381,58 @@ TEST_F(QuarvoRegistryTest, AReadOnlyFileRaisesOnWritesAndKeepsItsValues) {
     EXPECT_EQ(ValueNames(QStringLiteral("A"), QStringLiteral("B")), QStringList({"C", "D"}));
     EXPECT_EQ(UserRegReadString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QString()),
               QStringLiteral("old"));
+}
+
+namespace {
+
+QByteArray FileText() {
+    QFile file(QuarvoRegistryFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(QuarvoRegistryTest, ABatchWritesItsChangesOnceAndReadsThemMeanwhile) {
+    UserRegWriteString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Kept"), QStringLiteral("k"));
+    {
+        TRegistryWriteBatch batch;
+        UserRegWriteString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("batched"));
+        UserRegWriteInteger(QString(), QStringLiteral("System"), QStringLiteral("Handle"), 42);
+        {
+            TRegistryWriteBatch inner;  // joins the open batch and writes nothing of its own
+            UserRegWriteStringList(QStringLiteral("A"), QStringLiteral("L"), QStringLiteral("H"), Lines({"x", "y"}));
+        }
+        EXPECT_FALSE(FileText().contains("batched"));
+        EXPECT_FALSE(FileText().contains("H1"));
+        EXPECT_EQ(UserRegReadString(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QString()),
+                  QStringLiteral("batched"));
+        EXPECT_EQ(UserRegReadInteger(QString(), QStringLiteral("System"), QStringLiteral("Handle"), 0), 42);
+        batch.Commit();
+        EXPECT_TRUE(FileText().contains("batched"));
+        EXPECT_TRUE(FileText().contains("Handle=42"));
+        UserRegWriteString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D"), QStringLiteral("after"));
+        EXPECT_FALSE(FileText().contains("after"));
+    }
+    EXPECT_TRUE(FileText().contains("after"));
+    // Written alone again.
+    UserRegWriteString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("E"), QStringLiteral("alone"));
+    EXPECT_TRUE(FileText().contains("alone"));
+    ReparseFile();
+    EXPECT_EQ(ValueNames(QStringLiteral("A"), QStringLiteral("B")), QStringList({"C", "D", "E", "Kept"}));
+}
+
+TEST_F(QuarvoRegistryTest, ABatchThatCannotBeWrittenRaisesAtCommitAndTakesItsChangesBack) {
+    QTemporaryDir dir;
+    BlockRegistryFolder(dir);
+    {
+        TRegistryWriteBatch batch;
+        UserRegWriteString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("x"));
+        EXPECT_THROW(batch.Commit(), ERegistryException);
+        EXPECT_EQ(UserRegReadString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("-")),
+                  QStringLiteral("-"));
+        UserRegWriteString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D"), QStringLiteral("y"));
+    }  // the end of the batch fails again without raising
+    EXPECT_EQ(UserRegReadString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D"), QStringLiteral("-")),
+              QStringLiteral("-"));
+    EXPECT_FALSE(UserRegSectionExists(QStringLiteral("A"), QStringLiteral("B")));
 }

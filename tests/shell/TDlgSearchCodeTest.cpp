@@ -4,10 +4,13 @@
 #include "dictionaries/TDictionaryQueryHelper.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "platform/Format.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/QuarvoTest.h"
+#include "support/SystemLibraryFixture.h"
+#include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QCheckBox>
@@ -15,6 +18,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -263,4 +267,127 @@ TEST_F(SearchCodeTest, QueryListsAndVisibleList) {
     SearchCodeListMode = 3;
     query.GetVisibleList(QString(), visible);
     EXPECT_EQ(visible.Count(), 0);
+}
+
+namespace {
+
+// The three codes in a class tree: "Soils" with the classes "Coarse" (A) and "Fine" (B, C).
+class SearchCodeTreeTest : public SearchCodeTest {
+protected:
+    void SetUp() override {
+        SearchCodeTest::SetUp();
+        TQClass_DictionaryTreeNode& root = *Dictionary->DictionaryTree()->RootNode();
+        root.SetNodeName(QStringLiteral("Soils"));
+        root.ChildNodes()->AddNode(dicttn_class, QStringLiteral("Coarse"))->ChildNodes()->AddNode(dicttn_code, "A");
+        TQClass_DictionaryTreeNode* fine = root.ChildNodes()->AddNode(dicttn_class, QStringLiteral("Fine"));
+        fine->ChildNodes()->AddNode(dicttn_code, QStringLiteral("B"));
+        fine->ChildNodes()->AddNode(dicttn_code, QStringLiteral("C"));
+    }
+    static TQuarvoCxTreeListNode* Row(const TDlgSearchCode& D, const QString& AText) {
+        return D.DictionaryView->FindNode(AText, 0, TStringSearchType::stst_CaseSensitive);
+    }
+    static QStringList VisibleRows(const TDlgSearchCode& D) {
+        QStringList rows;
+        for (const TQuarvoCxTreeListNode* node : D.DictionaryView->AllNodes())
+            if (node->Visible()) rows << node->Texts(0);
+        return rows;
+    }
+};
+
+} // namespace
+
+TEST_F(SearchCodeTreeTest, TheTreeViewKeepsTheCodeFiltersAndAppliesOnlyCodes) {
+    TDictionaryQueryHelper query;
+    query.InpFldType = TVAL_InpFldType::TVQK_Single;
+    query.FieldData = QStringLiteral("B");
+    bool classStayedOpen = false;
+    Answer = [&](TDlgSearchCode& D) {
+        ASSERT_TRUE(D.RBTree->isVisibleTo(&D));
+        EXPECT_TRUE(D.RBListe->isChecked());
+        EXPECT_EQ(D.FResCode, Dictionary->SEARCH_SearchCode(QStringLiteral("B"), false));
+        EXPECT_EQ(D.TreePathHint(D.FResCode), QStringLiteral("Soils\n   Fine\n      B - Clay"));
+        D.RBTree->setChecked(true);
+        EXPECT_TRUE(D.TVBorder->isVisibleTo(&D));
+        EXPECT_FALSE(D.LBKlar->isVisibleTo(&D));
+        EXPECT_FALSE(D.RBKlar->isEnabled());
+        ASSERT_NE(D.DictionaryView->Selected(), nullptr);
+        EXPECT_EQ(D.DictionaryView->Selected()->Texts(0), QStringLiteral("B"));
+        EXPECT_EQ(D.ResString, QStringLiteral("Clay"));
+
+        QTest::keyClicks(D.LBEdit, QStringLiteral("sil"));
+        EXPECT_EQ(VisibleRows(D), (QStringList{QStringLiteral("Soils"), QStringLiteral("Fine"), QStringLiteral("C")}));
+
+        D.DictionaryView->setCurrentIndex(D.DictionaryView->IndexOfNode(Row(D, QStringLiteral("Fine"))));
+        QTest::mouseClick(D.ButtonOK, Qt::LeftButton);
+        classStayedOpen = D.result() == 0;
+        D.DictionaryView->setCurrentIndex(D.DictionaryView->IndexOfNode(Row(D, QStringLiteral("C"))));
+        QTest::mouseClick(D.ButtonOK, Qt::LeftButton);
+    };
+    EXPECT_TRUE(ExecuteSearchDicCode(Dictionary.get(), query));
+    EXPECT_TRUE(classStayedOpen);
+    EXPECT_EQ(query.EditText, QStringLiteral("Silt"));
+    EXPECT_EQ(query.FieldData, QStringLiteral("C"));
+
+    // Where the query forbids the tree search, only the list shows.
+    query.SIDOptions.Include(TSIDOption::sido_DisableTreeSearch);
+    Answer = [&](TDlgSearchCode& D) {
+        EXPECT_FALSE(D.RBTree->isVisibleTo(&D));
+        QTest::mouseClick(D.ButtonCancel, Qt::LeftButton);
+    };
+    EXPECT_FALSE(ExecuteSearchDicCode(Dictionary.get(), query));
+}
+
+TEST_F(SearchCodeTreeTest, AClassRestrictionNarrowsListAndTreeAndAnEmptyOneIsReported) {
+    Dictionary->DictionaryTree()->RootNode()->ChildNodes()->Node(1)->SetNodeData(QStringLiteral("FINE"));
+    TDictionaryQueryHelper query;
+    query.InpFldType = TVAL_InpFldType::TVQC_Single;
+    query.Restriction.ClassNodes = QStringLiteral("U\tFINE");
+    Answer = [&](TDlgSearchCode& D) {
+        EXPECT_EQ(Lines(*D.LBKlar), (QStringList{QStringLiteral("Clay"), QStringLiteral("Silt")}));
+        EXPECT_EQ(VisibleRows(D), (QStringList{QStringLiteral("Soils"), QStringLiteral("Coarse"), QStringLiteral("Fine"),
+                                                QStringLiteral("B"), QStringLiteral("C")}));
+        QTest::mouseClick(D.ButtonCancel, Qt::LeftButton);
+    };
+    EXPECT_FALSE(ExecuteSearchDicCode(Dictionary.get(), query));
+    EXPECT_TRUE(Messages.isEmpty());
+
+    query.Restriction.ClassNodes = QStringLiteral("U\tNONE");
+    Answer = [&](TDlgSearchCode& D) {
+        EXPECT_EQ(D.LBKlar->count(), 0);
+        QTest::mouseClick(D.ButtonCancel, Qt::LeftButton);
+    };
+    EXPECT_FALSE(ExecuteSearchDicCode(Dictionary.get(), query));
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages[0].contains(Format(GetText(2803), {QStringLiteral("Soils")}).simplified())) << Messages[0];
+}
+
+TEST_F(SearchCodeTest, TheRegistrationsLinkNamesTheChosenCodeEncoded) {
+    QTemporaryDir folder;
+    test::UseSystemLibraryFolder(folder.path() + QLatin1Char('/'));
+    AddCode("R&D", "Rock", "");
+    Dictionary->REFRESH_CodesRuntimes();
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    TQClass_DictionaryRegistrationItem* item = QuarvoDictionaryRegistration->AddRegistrationItem(
+        QStringLiteral("SOIL"), QStringLiteral("Soil types"), QStringLiteral(","), 0, 5, QString());
+    TQClass_DRIL_LinkInfo& link = *item->DictionaryRegistrationItemLocal()->DRIL_LinkInfo();
+    link.SetLinkInfoBaseURL(QStringLiteral("https://codes.example/"));
+    TDictionaryQueryHelper query;
+    query.InpFldType = TVAL_InpFldType::TVQC_Single;
+    SearchCodeListMode = 0;
+    QString shownWithout, shownWith, hint, caption;
+    Answer = [&](TDlgSearchCode& D) {
+        caption = D.windowTitle();
+        D.LBKlar->setCurrentItem(D.LBKlar->findItems(QStringLiteral("Rock"), Qt::MatchExactly).first());
+        shownWithout = D.lbl_Link->isVisibleTo(&D) ? D.Link() : QStringLiteral("hidden");
+        link.SetUseLinkInfo(true);
+        D.ShowRes();
+        shownWith = D.lbl_Link->isVisibleTo(&D) ? D.Link() : QStringLiteral("hidden");
+        hint = D.lbl_Link->toolTip();
+        QTest::mouseClick(D.ButtonCancel, Qt::LeftButton);
+    };
+    EXPECT_FALSE(ExecuteSearchDicCode(Dictionary.get(), query));
+    EXPECT_EQ(shownWithout, QStringLiteral("hidden"));
+    EXPECT_EQ(shownWith, QStringLiteral("https://codes.example/DictionaryItemInfo?Dictionary=SOIL&Code=R%26D"));
+    EXPECT_EQ(hint, shownWith);
+    EXPECT_EQ(caption, GetText(1747) + QStringLiteral(": Soil types")) << "the registration names the dictionary";
 }

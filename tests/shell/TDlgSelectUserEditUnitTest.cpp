@@ -5,6 +5,7 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/QuarvoTest.h"
+#include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_QUnitSystem.h"
@@ -168,4 +169,39 @@ TEST_F(EditUnitTest, FieldWithoutUnitGivesAnEmptyList) {
     EXPECT_TRUE(Rows.isEmpty());
     EXPECT_FALSE(OkEnabled);
     EXPECT_FALSE(okAfterClick);
+}
+
+TEST_F(EditUnitTest, AComparisonListFieldTakesSymbolAndDecimalsOfTheChoice) {
+    auto field = CreateRoot<TQClass_CompListField>();
+    field->SetFieldUnitSymbol(QStringLiteral("m"));
+    field->SetDecimals(2);
+    QString hint;
+    bool decimalsForDatabase = true;
+    Answer = [&](TDlgSelectUserEditUnit& D) {
+        hint = D.LBHint->text();
+        ASSERT_TRUE(Select(D, QStringLiteral("m")));
+        decimalsForDatabase = D.ED_Dec->isEnabled();
+        ASSERT_TRUE(Select(D, QStringLiteral("mm")));
+        D.ED_Dec->SetValue(3);
+        QTest::mouseClick(D.ButtonOK, Qt::LeftButton);
+    };
+    EXPECT_TRUE(ExecuteSelectUserEditUnit(field.get()));
+    EXPECT_TRUE(Rows.contains(QStringLiteral("m/2/1")));
+    EXPECT_EQ(Rows.filter(QRegularExpression(QStringLiteral("/2$"))).size(), 0) << "no configured units";
+    EXPECT_EQ(Rows.size(), 4);
+    EXPECT_TRUE(hint.contains(QStringLiteral("m unit [m]"))) << hint;
+    EXPECT_FALSE(decimalsForDatabase);
+    EXPECT_EQ(field->FieldUnitSymbol(), QStringLiteral("mm"));
+    EXPECT_EQ(field->Decimals(), 3);
+
+    // Cancel writes nothing; an unknown unit gives an empty list.
+    Answer = [](TDlgSelectUserEditUnit& D) {
+        Select(D, QStringLiteral("km"));
+        QTest::mouseClick(D.ButtonCancel, Qt::LeftButton);
+    };
+    EXPECT_FALSE(ExecuteSelectUserEditUnit(field.get()));
+    EXPECT_EQ(field->FieldUnitSymbol(), QStringLiteral("mm"));
+    field->SetFieldUnitSymbol(QStringLiteral("ft"));
+    EXPECT_FALSE(ExecuteSelectUserEditUnit(field.get()));
+    EXPECT_TRUE(Rows.isEmpty());
 }

@@ -3,7 +3,9 @@
 #include "base/EQuarvoError.h"
 #include "core/QuarvoRegistry.h"
 #include "platform/Exceptions.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoImages.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "support/QuarvoTest.h"
 
@@ -122,3 +124,12 @@ TEST_F(QuarvoTest, ACommandTextRunsOnlyAKnownCommandNumber) {
 }
 
 } // namespace
+
+TEST_F(QuarvoTest, BothTreesShowTheProgramsImages) {
+    GLOBAL_Images = new TGLOBAL_Images;
+    QTemporaryDir Folder;
+    TQuarvoOM Window({QStringLiteral("-af") + Folder.path()});
+    for (const TQuarvoTreeView* Tree : {Window.DatabaseTree(), Window.SystemTree()})
+        EXPECT_EQ(Tree->Images(), PropertyImages);
+    EXPECT_EQ(PropertyImages->size(), 687);
+}

@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QHash>
 #include <QLocale>
+#include <QResource>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -56,12 +58,31 @@ constexpr int EnglishIdent = 3;
 constexpr int GermanIdent = 2;
 
 // The texts of one number, by the item number of each language's text property (empty where the entry has none).
+// A table read straight from its bytes leaves its texts there, as positions and byte counts, and a text is made
+// only when it is asked for; a table read through the persisted classes gives the texts themselves.
 struct TTextRow {
-    std::array<QString, LastTextIdent + 1> Texts;
+    const char* Bytes = nullptr;
+    std::array<qint32, LastTextIdent + 1> Position{};
+    std::array<qint32, LastTextIdent + 1> Size{};
+    std::shared_ptr<const std::array<QString, LastTextIdent + 1>> Texts;
+
+    bool HasText(int AIdent) const {
+        return Texts ? !(*Texts)[size_t(AIdent)].isEmpty() : Size[size_t(AIdent)] / 2 > 0;
+    }
+    QString Text(int AIdent) const {
+        if (Texts) return (*Texts)[size_t(AIdent)];
+        const qint32 size = Size[size_t(AIdent)];
+        if (size <= 0) return QString();
+        QString text(size / 2, Qt::Uninitialized);
+        qFromLittleEndian<char16_t>(Bytes + Position[size_t(AIdent)], text.size(), text.data());
+        return text;
+    }
 };
 
 // The loaded texts by number; null while no tables are loaded.
 std::unique_ptr<QHash<quint16, TTextRow>> LoadedTexts;
+// The bytes of the loaded tables, which the rows of LoadedTexts point into.
+std::vector<QByteArray> LoadedTableBytes;
 
 // A loaded table before it joins the texts: its entries' numbers and texts in stored order.
 using TTableRows = std::vector<std::pair<quint32, TTextRow>>;
@@ -85,17 +106,16 @@ public:
         return qFromLittleEndian(value);
     }
 
-    QString ReadText() {
-        const qint32 size = Read<qint32>();
-        if (size <= 0) return QString();
-        if (FEnd - FPos < size) {
+    // Passes over a text; its position and byte count (0 for an empty one).
+    void SkipText(const char*& APosition, qint32& ASize) {
+        ASize = std::max(Read<qint32>(), 0);
+        APosition = FPos;
+        if (FEnd - FPos < ASize) {
             FOk = false;
-            return QString();
+            ASize = 0;
+            return;
         }
-        QString text(size / 2, Qt::Uninitialized);
-        qFromLittleEndian<char16_t>(FPos, text.size(), text.data());
-        FPos += size;
-        return text;
+        FPos += ASize;
     }
 
 private:
@@ -124,6 +144,7 @@ bool ReadPlainTable(const QByteArray& Bytes, TTableRows& Rows) {
         if (!bytes.Ok() || items < 0 || items > LastTextIdent) return false;
         quint32 id = 0;
         TTextRow row;
+        row.Bytes = Bytes.constData();
         quint16 seen = 0;
         for (qint32 k = 0; k < items; ++k) {
             const quint8 code = bytes.Read<quint8>();
@@ -133,7 +154,11 @@ bool ReadPlainTable(const QByteArray& Bytes, TTableRows& Rows) {
             if (code == TQ_PropertyWord32::ItemCode && ident == ResourceIDIdent)
                 id = bytes.Read<quint32>();
             else if (code == TQ_PropertyString::ItemCode && (TextIdents & (1u << ident)))
-                row.Texts[ident] = bytes.ReadText();
+            {
+                const char* position = nullptr;
+                bytes.SkipText(position, row.Size[ident]);
+                row.Position[ident] = qint32(position - Bytes.constData());
+            }
             else
                 return false;
         }
@@ -152,18 +177,26 @@ void ReadTableObject(const QByteArray& Bytes, TTableRows& Rows) {
     for (TQ_Object* item : *table) {
         const auto* entry = dynamic_cast<const TQClass_StringResourceEntry*>(item);
         if (!entry) continue;
-        TTextRow row;
+        auto texts = std::make_shared<std::array<QString, LastTextIdent + 1>>();
         for (int ident = 0; ident <= LastTextIdent; ++ident)
-            if (TextIdents & (1u << ident)) row.Texts[size_t(ident)] = entry->GetPVString(ident);
+            if (TextIdents & (1u << ident)) (*texts)[size_t(ident)] = entry->GetPVString(ident);
+        TTextRow row;
+        row.Texts = std::move(texts);
         Rows.emplace_back(entry->ResourceID(), std::move(row));
     }
 }
 
-TTableRows ReadStringResourceTable(const char* Name) {
-    QFile resource(QStringLiteral(":/rcdata/") + QLatin1String(Name));
-    if (!resource.open(QIODevice::ReadOnly))
+// The rows of the table; its bytes are kept in ABytes (the embedded ones themselves when they are stored
+// uncompressed), which the rows point into.
+TTableRows ReadStringResourceTable(const char* Name, QByteArray& ABytes) {
+    const QResource resource(QStringLiteral(":/rcdata/") + QLatin1String(Name));
+    if (!resource.isValid())
         throw EResNotFound(QStringLiteral("Resource %1 not found").arg(QLatin1String(Name)));
-    const QByteArray bytes = resource.readAll();
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        ABytes = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    else
+        ABytes = resource.uncompressedData();
+    const QByteArray& bytes = ABytes;
     TTableRows rows;
     if (!ReadPlainTable(bytes, rows)) {
         rows.clear();
@@ -178,11 +211,11 @@ QString LoadedText(quint16 Ident) {
     if (!LoadedTexts) return QString();
     const auto found = LoadedTexts->constFind(Ident);
     if (found == LoadedTexts->cend()) return QString();
-    const auto& texts = found->Texts;
+    const TTextRow& row = *found;
     if (const int ident = TQClass_StringResourceEntry::LanguagePropertyIdent(CurrentUILanguage);
-        ident && !texts[size_t(ident)].isEmpty())
-        return texts[size_t(ident)];
-    return texts[EnglishIdent].isEmpty() ? texts[GermanIdent] : texts[EnglishIdent];
+        ident && row.HasText(ident))
+        return row.Text(ident);
+    return row.HasText(EnglishIdent) ? row.Text(EnglishIdent) : row.Text(GermanIdent);
 }
 
 QString LoadedTextOfLanguage(quint16 Ident, TResourceLanguage Language) {
@@ -190,7 +223,7 @@ QString LoadedTextOfLanguage(quint16 Ident, TResourceLanguage Language) {
     const auto found = LoadedTexts->constFind(Ident);
     if (found == LoadedTexts->cend()) return QString();
     const int ident = TQClass_StringResourceEntry::LanguagePropertyIdent(Language);
-    return ident ? found->Texts[size_t(ident)] : QString();
+    return ident ? found->Text(ident) : QString();
 }
 
 } // namespace
@@ -286,7 +319,9 @@ void TQClass_StringResources::SetUserLanguageFromRegistry() {
 void LoadStringResources() {
     FreeStringResources();
     std::vector<TTableRows> tables;
-    for (const char* name : ResourceNames) tables.push_back(ReadStringResourceTable(name));
+    std::vector<QByteArray> tableBytes(std::size(ResourceNames));
+    for (size_t i = 0; i < std::size(ResourceNames); ++i)
+        tables.push_back(ReadStringResourceTable(ResourceNames[i], tableBytes[i]));
     auto texts = std::make_unique<QHash<quint16, TTextRow>>();
     size_t count = 0;
     for (const TTableRows& rows : tables) count += rows.size();
@@ -295,6 +330,7 @@ void LoadStringResources() {
         for (auto& [id, row] : rows)
             if (id <= 0xFFFF && !texts->contains(quint16(id))) texts->emplace(quint16(id), std::move(row));
     LoadedTexts = std::move(texts);
+    LoadedTableBytes = std::move(tableBytes);
     SetTextSource({&LoadedText, &LoadedTextOfLanguage});
     SetUILanguageFromWindowsLanguage(ProcessWindowsLanguageNumber());
 }
@@ -302,6 +338,7 @@ void LoadStringResources() {
 void FreeStringResources() {
     SetTextSource({});
     LoadedTexts.reset();
+    LoadedTableBytes.clear();
 }
 
 int ProcessWindowsLanguageNumber() {

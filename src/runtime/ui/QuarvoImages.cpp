@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QKeySequence>
 #include <QMimeDatabase>
 #include <QPainter>
@@ -29,6 +30,10 @@
 #include <QUrl>
 
 #include <malloc.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace quarvo {
 
@@ -161,12 +166,6 @@ QIcon SvgIcon(const QByteArray& Svg, bool AlwaysDisabled) {
     return QIcon(new TSvgIconEngine(Svg, AlwaysDisabled));
 }
 
-void FillSvgCollection(TQuarvoImageCollection& Collection, int Count, int Size) {
-    for (int i = 0; i < Count; ++i) {
-        Collection.Names << QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
-        Collection.Images << SvgIcon(SvgPlaceholder(Size, i).toUtf8(), false);
-    }
-}
 
 // The images of a strip, each Size wide, from left to right.
 QList<QImage> SplitStrip(const QImage& Strip, int Size) {
@@ -189,44 +188,149 @@ QIcon IconOf(const QImage& Image) {
     return QIcon(QPixmap::fromImage(Image));
 }
 
+// A picture made when it is first needed and kept once made; Size is the size it will have (empty for a picture
+// drawn at any size).
+class TLazyPicture {
+public:
+    TLazyPicture(QSize ASize, std::function<QIcon()> AMake) : Size(ASize), FMake(std::move(AMake)) {}
+    const QIcon& Icon() {
+        if (!FIcon) {
+            FIcon = FMake();
+            FMake = nullptr;
+        }
+        return *FIcon;
+    }
+    const QSize Size;
+
+private:
+    std::function<QIcon()> FMake;
+    std::optional<QIcon> FIcon;
+};
+
+// An icon over a lazy picture: it draws, measures and renders as the picture's own icon does, which is made when
+// one of these is first asked for. Copies share the picture.
+class TLazyIconEngine : public QIconEngine {
+public:
+    explicit TLazyIconEngine(std::shared_ptr<TLazyPicture> APicture) : FPicture(std::move(APicture)) {}
+
+    void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State State) override {
+        FPicture->Icon().paint(Painter, Rect, Qt::AlignCenter, Mode, State);
+    }
+    QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override {
+        return FPicture->Icon().pixmap(Size, Mode, State);
+    }
+    QSize actualSize(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override {
+        return FPicture->Icon().actualSize(Size, Mode, State);
+    }
+    QList<QSize> availableSizes(QIcon::Mode Mode, QIcon::State State) override {
+        if (FPicture->Size.isEmpty()) return FPicture->Icon().availableSizes(Mode, State);
+        return {FPicture->Size};
+    }
+    QIconEngine* clone() const override { return new TLazyIconEngine(FPicture); }
+    QString key() const override { return QStringLiteral("QuarvoLazy"); }
+
+private:
+    std::shared_ptr<TLazyPicture> FPicture;
+};
+
+// An icon of that size (0: drawn at any size) whose picture Make gives when it is first needed.
+QIcon LazyIcon(int Size, std::function<QIcon()> Make) {
+    const QSize size = Size > 0 ? QSize(Size, Size) : QSize();
+    return QIcon(new TLazyIconEngine(std::make_shared<TLazyPicture>(size, std::move(Make))));
+}
+
+void FillSvgCollection(TQuarvoImageCollection& Collection, int Count, int Size) {
+    for (int i = 0; i < Count; ++i) {
+        Collection.Names << QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        Collection.Images << LazyIcon(0, [Size, i] { return SvgIcon(SvgPlaceholder(Size, i).toUtf8(), false); });
+    }
+}
+
+// The pictures of a strip resource, each Size wide, read when the first of them is needed.
+class TLazyStrip {
+public:
+    TLazyStrip(QString AResourceName, int ASize) : FResourceName(std::move(AResourceName)), FSize(ASize) {}
+    const QImage& Part(int AIndex) {
+        if (!FParts) FParts = SplitStrip(LoadPNGResourceBitmap(FResourceName), FSize);
+        static const QImage none;
+        return AIndex < FParts->size() ? (*FParts)[AIndex] : none;
+    }
+
+private:
+    QString FResourceName;
+    int FSize;
+    std::optional<QList<QImage>> FParts;
+};
+
+// The number of Size-wide pictures of a strip resource: from the width of the embedded strip (read from its header
+// only), else from its placeholder's count.
+int StripCount(const QString& AResourceName, int ASize, int APlaceholderCount) {
+    QImageReader reader(QStringLiteral(":/rcdata/") + AResourceName, "PNG");
+    if (!reader.canRead()) return APlaceholderCount;
+    return reader.size().width() / ASize;
+}
+
+// The icons of a strip resource, each made when first needed; with AMasked each has white as the transparent
+// colour.
+QList<QIcon> LazyStripIcons(const QString& AResourceName, int ASize, int APlaceholderCount, bool AMasked,
+                            const std::shared_ptr<TLazyStrip>& AStrip) {
+    QList<QIcon> icons;
+    const int count = StripCount(AResourceName, ASize, APlaceholderCount);
+    for (int i = 0; i < count; ++i)
+        icons << LazyIcon(ASize, [AStrip, i, AMasked] {
+            const QImage& part = AStrip->Part(i);
+            return IconOf(AMasked ? WhiteTransparent(part) : part);
+        });
+    return icons;
+}
+
 } // namespace
 
 // ---- the image module ----
 
 TGLOBAL_Images::TGLOBAL_Images() {
+    // Every picture is drawn when it is first shown: drawing them all would cost the start-up.
     for (int i = 0; i < ClassicImageCount; ++i) {
         ImageCollection_ClassicIcons.Names << QStringLiteral("%1F").arg(i, 3, 10, QLatin1Char('0'));
-        ImageCollection_ClassicIcons.Images << IconOf(DrawPlaceholder(PropertyImageSize, i, Qt::transparent));
+        ImageCollection_ClassicIcons.Images << LazyIcon(PropertyImageSize, [i] {
+            return IconOf(DrawPlaceholder(PropertyImageSize, i, Qt::transparent));
+        });
     }
     VIL_PropertyImages_Classic = ImageCollection_ClassicIcons.Images;
     const QSize size(PropertyImageSize, PropertyImageSize);
     for (int i = 0; i < ClassicDisabledCount; ++i) {
-        VIL_PropertyImages_Classic_Disabled << QIcon(VIL_PropertyImages_Classic[i].pixmap(size, QIcon::Disabled));
+        VIL_PropertyImages_Classic_Disabled << LazyIcon(PropertyImageSize, [icon = VIL_PropertyImages_Classic[i], size] {
+            return QIcon(icon.pixmap(size, QIcon::Disabled));
+        });
         VIL_PropertyImages_Combined << VIL_PropertyImages_Classic[i] << VIL_PropertyImages_Classic_Disabled[i];
     }
 
     for (int i = 1; i <= StateImageCount; ++i) {
         ImageCollection_States.Names << QStringLiteral("%1F").arg(i, 3, 10, QLatin1Char('0'));
-        ImageCollection_States.Images << IconOf(DrawPlaceholder(PropertyImageSize, i, Qt::transparent));
+        ImageCollection_States.Images << LazyIcon(PropertyImageSize, [i] {
+            return IconOf(DrawPlaceholder(PropertyImageSize, i, Qt::transparent));
+        });
     }
     VIL_Quarvo_CheckStateImageList = ImageCollection_States.Images;
 
     FillSvgCollection(ImageCollection_NewIcons, ModernIconCount, PropertyImageSize);
     VIL_PropertyImages_Modern = ImageCollection_NewIcons.Images;
     for (int i = 0; i < ModernIconCount; ++i)
-        VIL_PropertyImages_Modern_Disabled << SvgIcon(SvgPlaceholder(PropertyImageSize, i).toUtf8(), true);
+        VIL_PropertyImages_Modern_Disabled << LazyIcon(0, [i] {
+            return SvgIcon(SvgPlaceholder(PropertyImageSize, i).toUtf8(), true);
+        });
     FillSvgCollection(ImageCollection_Methods, MethodIconCount, MethodImageSize);
     VIL_MethodsModern = ImageCollection_Methods.Images;
 
     for (int strip = 1; strip <= 3; ++strip) {
-        const QImage image = LoadPNGResourceBitmap(QStringLiteral("METHODIMAGES0%1").arg(strip));
-        for (const QImage& part : SplitStrip(image, MethodImageSize)) {
-            FMethodImages48 << IconOf(part);
-            FMethodImages48Masked << IconOf(WhiteTransparent(part));
-        }
+        const QString name = QStringLiteral("METHODIMAGES0%1").arg(strip);
+        const auto pictures = std::make_shared<TLazyStrip>(name, MethodImageSize);
+        const int placeholders = MethodStripCounts[strip - 1];
+        FMethodImages48 << LazyStripIcons(name, MethodImageSize, placeholders, false, pictures);
+        FMethodImages48Masked << LazyStripIcons(name, MethodImageSize, placeholders, true, pictures);
     }
-    for (const QImage& part : SplitStrip(LoadPNGResourceBitmap(QStringLiteral("IMAGES32")), Image32Size))
-        FImages32 << IconOf(part);
+    FImages32 = LazyStripIcons(QStringLiteral("IMAGES32"), Image32Size, Images32Count, false,
+                               std::make_shared<TLazyStrip>(QStringLiteral("IMAGES32"), Image32Size));
     FMissingFileImage = LoadMetafileResource(QStringLiteral("MissingFile"));
 
     MethodImages48 = &FMethodImages48;
