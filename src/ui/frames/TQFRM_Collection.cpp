@@ -41,6 +41,12 @@ bool Shown(const QWidget* W) {
     return !W->isHidden();
 }
 
+// Moves the button to the top and keeps it there (top and right anchored) when the panel changes size.
+void MoveButton(TQuarvoButton* Button, int Top) {
+    Button->move(Button->x(), Top);
+    SetControlAnchors(Button, {TAnchorKind::akTop, TAnchorKind::akRight});
+}
+
 } // namespace
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_Collection)
@@ -155,7 +161,7 @@ void TQFRM_Collection::SetupOptions() {
     const std::array<TQuarvoButton*, 10> All = Buttons();
     // The design layout first: the options are applied to it each time.
     for (size_t i = 0; i < All.size(); ++i) {
-        All[i]->move(All[i]->x(), FButtonTopPositions[i]);
+        MoveButton(All[i], FButtonTopPositions[i]);
         All[i]->setVisible(i < 7);
     }
     PNBt->show();
@@ -166,7 +172,7 @@ void TQFRM_Collection::SetupOptions() {
 
     if (Options.Contains(tcfb_onlymovedeletebuttons)) {
         const std::array<TQuarvoButton*, 4> Moved{SB_Delete, SB_Up, SB_Down, SB_Work};
-        for (size_t i = 0; i < Moved.size(); ++i) Moved[i]->move(Moved[i]->x(), FButtonTopPositions[i]);
+        for (size_t i = 0; i < Moved.size(); ++i) MoveButton(Moved[i], FButtonTopPositions[i]);
         for (TQuarvoButton* B : {SB_Add, SB_Insert, SB_Duplicate}) B->hide();
     } else if (Options.Contains(tcfb_hidebuttons)) {
         PNBt->hide();
@@ -190,14 +196,14 @@ void TQFRM_Collection::SetupOptions() {
         size_t Next = 0;
         for (const auto& [Button, Show] : Packed) {
             Button->setVisible(Show);
-            if (Show) Button->move(Button->x(), FButtonTopPositions[Next++]);
+            if (Show) MoveButton(Button, FButtonTopPositions[Next++]);
         }
     }
 
     if (CollectionOptions.MaxItemCount == 1) {
-        SB_Add->move(SB_Add->x(), FButtonTopPositions[0]);
+        MoveButton(SB_Add, FButtonTopPositions[0]);
         SB_Add->show();
-        SB_Delete->move(SB_Delete->x(), FButtonTopPositions[1]);
+        MoveButton(SB_Delete, FButtonTopPositions[1]);
         SB_Delete->show();
         for (TQuarvoButton* B : {SB_Insert, SB_Up, SB_Down, SB_Duplicate, SB_Work}) B->hide();
     }
