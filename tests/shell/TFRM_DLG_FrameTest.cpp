@@ -7,6 +7,7 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/QuarvoTest.h"
 #include "ui/frames/FrameTestClasses.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 #include "FrameDialogTestSupport.h"
 
 #include <QLabel>
@@ -133,4 +134,30 @@ TEST_F(FrameDialogTest, WithCheckValidAnInvalidCopyKeepsTheDialogOpenWithItsMess
     EXPECT_TRUE(Run({TPropertyDlgEditOption::pdeop_CheckValid}));
     EXPECT_EQ(OkResultWhileInvalid, 0);
     EXPECT_EQ(Messages, QStringList{GetText(2787) + QStringLiteral("|bad root")});
+}
+
+TEST_F(FrameDialogTest, AFrameRunAsDialogReportsItsChangeOnlyWhenConfirmed) {
+    TQuarvoFrameClasses Classes;
+    Classes.RegisterClass(FrameLeaf::Class(), NameFrame::Class());
+    ScopedProgramFrames LeafFrames{{FrameLeaf::Class(), NameFrame::Class()}};
+    CodeRecorder Owner;
+    FrameHandlerHost Host(Classes, Owner);
+    Host.ShowAndSelect(Root.get(), Child);
+    auto* Shown = static_cast<NameFrame*>(Host.FirstFrame());
+    ASSERT_EQ(Shown->GetPropertyClassObject(), Child);
+    for (const bool Confirm : {false, true}) {
+        Owner.Codes.clear();
+        Answer([&](TFRM_DLG_Frame& Form, NameFrame& Frame) {
+            EXPECT_TRUE(Form.PNHint->isVisible());
+            EXPECT_EQ(Form.width(), Shown->width() - 8);
+            QTest::keyClicks(Frame.Edit, QStringLiteral("2"));
+            QTest::keyClick(Frame.Edit, Confirm ? Qt::Key_Enter : Qt::Key_Escape);
+        });
+        EXPECT_EQ(Shown->ExecuteAsDialog(77), Confirm);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Child->GetPVString(1), QString(Confirm ? "child2" : "child"));
+        EXPECT_EQ(Shown->Edit->text(), Child->GetPVString(1));
+        EXPECT_EQ(Owner.Codes, (Confirm ? std::vector<std::pair<WPARAM, LPARAM>>{{QFH_PropertyChanged, 77}}
+                                        : std::vector<std::pair<WPARAM, LPARAM>>{}));
+    }
 }
