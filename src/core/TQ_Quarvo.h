@@ -82,6 +82,23 @@ enum class TCollectionFrameButton : quint8 {
 QUARVO_ENUM_RANGE(TCollectionFrameButton, tcfbtn_Add, tcfbtn_ExportCol)
 using TCollectionFrameButtons = EnumSet<TCollectionFrameButton>;
 
+// How a caller lets the user edit an object's properties in the properties dialog.
+enum class TPropertyEditOption : quint8 {
+    tprop_ShowStateImages,
+    tprop_AllowUncheckDisabled,
+    tprop_ShowDisabled,
+    tprop_ShowSaveButton,
+    trpop_CheckValidOKOnly,
+    trpop_EffectDesign,
+    trpop_QuickSettings,
+    trpop_ConfirmAbort,
+    trpop_EditWithoutBackup,
+    trpop_RemoveTopPanel,
+    trpop_NoCancelButton,
+};
+QUARVO_ENUM_RANGE(TPropertyEditOption, tprop_ShowStateImages, trpop_NoCancelButton)
+using TPropertyEditOptions = EnumSet<TPropertyEditOption>;
+
 // The description of a collection, filled by GetCollectionClassInfo.
 struct TCollectionOptions {
     TCollectionFrameOptions CollectionFrameOption;

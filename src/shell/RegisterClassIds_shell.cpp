@@ -1,7 +1,11 @@
 #include "shell/RegisterClassIds_shell.h"
 
 #include "core/TQ_ClassRegistry.h"
+#include "shell/TFRMDLG_NewCollectionItem.h"
+#include "shell/TFRM_DLG_Frame.h"
+#include "shell/TGRF_ManCollection.h"
 #include "shell/TQClass_PluginConfiguration.h"
+#include "ui/frames/QuarvoFrameDialogs.h"
 
 namespace quarvo {
 
@@ -10,6 +14,12 @@ void RegisterClassIds_shell() {
     RegisterQuarvoClass(TQClass_PluginConfigurations::Class(), 1543);
     RegisterQuarvoClass(TQClass_PluginContainer::Class(), 1544);
     RegisterQuarvoClass(TQClass_PluginNode::Class(), 1545);
+    // The dialogs of the property-frame framework, whose forms live here.
+    TQuarvoFrameDialogs& Dialogs = QuarvoFrameDialogs();
+    Dialogs.FrameDialog = ExecuteFrameDialogForm;
+    Dialogs.CollectionDialog = ExecuteCollectionDialogForm;
+    Dialogs.NewItemDialog = ExecuteNewCollectionItemDialogForm;
+    Dialogs.NewItemInstanceDialog = ExecuteNewCollectionItemInstanceDialogForm;
 }
 
 } // namespace quarvo

@@ -1,11 +1,14 @@
 #include "ui/RegisterClassIds_ui.h"
 
 #include "ui/TQFDQueryBinder.h"
+#include "ui/frames/TQFRM_Collection.h"
 
 namespace quarvo {
 
 void RegisterClassIds_ui() {
     RegisterQFDQueryBinder();
+    RegisterPropertyFrameClass(TQFRM_Collection::Class());
+    RegisterPropertyFrameClass(TQFRM_NamedCollection::Class());
 }
 
 } // namespace quarvo

@@ -15,6 +15,7 @@
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/controls/SignBox.h"
+#include "ui/frames/QuarvoFrameDialogs.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QAbstractSpinBox>
@@ -430,7 +431,21 @@ QStringList TQ3PropertyFrame::BindingExpressions() const {
 }
 
 bool TQ3PropertyFrame::ExecuteAsDialog(quint16 ChangeMessage) {
-    throw EQuarvoError::CreateStr(QStringLiteral("Editing the properties in a dialog is not available yet."));
+    bool Confirmed = false;
+    try {
+        Confirmed = FPropQuarvo && ExecuteFrameDialog(FPropQuarvo, mapToGlobal(QPoint(3, 5)), width() - 8,
+                                                      {TPropertyDlgEditOption::pdeop_ShowHint}, QString());
+        if (Confirmed) {
+            FPropQuarvo->TreeViewUI_RefreshChildNodes(true);
+            SetupEdits();
+            PropertyChange(ChangeMessage);
+        }
+    } catch (...) {
+        SetFocusToTreeView();
+        throw;
+    }
+    SetFocusToTreeView();
+    return Confirmed;
 }
 
 void TQ3PropertyFrame::ExecAsDialogButtonClick() {

@@ -176,7 +176,9 @@ public:
     // Input scope and expression ("ED.Text", "CB.Checked") and output scope and expression ("Settings.Server") of
     // each binding, in creation order.
     QStringList BindingExpressions() const;
-    // Runs the frame as a modal dialog over a copy of the object. The frame dialog is not available yet: raises.
+    // Runs the frame's object in the frame dialog (with the hint, at the frame's client point (3, 5), 8 pixels
+    // narrower than the frame). When confirmed: the object's child nodes refreshed, SetupEdits, then
+    // PropertyChange(ChangeMessage); the focus goes to the handler's tree in every case. False without object.
     bool ExecuteAsDialog(quint16 ChangeMessage);
     void ExecAsDialogButtonClick();
 

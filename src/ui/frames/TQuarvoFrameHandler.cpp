@@ -10,6 +10,7 @@
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "ui/frames/TQ3PropertyFrame.h"
+#include "ui/frames/TQFRM_Collection.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 
 #include <QAction>
@@ -674,6 +675,18 @@ void TQuarvoFrameHandler::ExecuteTreeCommand(TClipInsertOption Command) {
         if (!ItemRemoved) Collection->FreeCollectionItem(Item);
         Collection->AfterDeleteCollectionItem(ItemClassGUID);
     } else {
+        if (Command == tclpo_AddNewElement) {
+            // A shown collection frame adds the item with its own dialogs and report.
+            for (const auto& Panel : ActivePropertyFrames()) {
+                auto* CollectionFrame = dynamic_cast<TQFRM_Collection*>(PanelFrame(Panel));
+                if (!CollectionFrame) continue;
+                if (TQ_Quarvo* Added = CollectionFrame->AddNewElement(SelectedNodePos())) {
+                    Added->TreeViewUI_SelectNode();
+                    Added->TreeViewUI_ExpandNode(false);
+                }
+                return;
+            }
+        }
         if (!Collection->BeforeUserAddCollectionItem()) return;
         NewItem = Collection->AddClassToCollection(Collection->CollectionClassType());
         if (!NewItem) return;

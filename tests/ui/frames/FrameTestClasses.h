@@ -1,17 +1,26 @@
 // Small persisted classes and property frames for the tests of the frame registry and the frame handler: named
 // nodes whose validity a test switches, a collection of nodes, a class that asks for a hint frame unless it is the
-// root of the editing, and a frame with one edit that writes the name.
+// root of the editing, a collection and a named collection for the collection frames, and a frame with one edit
+// that writes the name.
 #pragma once
 
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQ_Quarvo.h"
 #include "core/TTQ_ValidInfo.h"
+#include "platform/Messages.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "ui/frames/TQ3PropertyFrame.h"
+#include "ui/frames/TQuarvoFrameClasses.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <memory>
+#include <vector>
 
 namespace quarvo::test {
 
@@ -78,6 +87,43 @@ public:
     }
 };
 
+// A collection whose description and refusals the test sets; the new-item dialog offers one named instance of each
+// class in Addable.
+class TestCollection : public TQ_Quarvo {
+    QUARVO_CLASS(TestCollection, TQ_Quarvo)
+public:
+    TCollectionOptions Options;
+    bool RefuseAdd = false;
+    bool RefuseDuplicate = false;
+    std::vector<std::pair<TQ_QuarvoClass, QString>> Addable;
+    QString GetUserClassName() const override { return QStringLiteral("coll"); }
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override {
+        CollectionOptions = Options;
+    }
+    bool BeforeUserAddCollectionItem() override { return !RefuseAdd; }
+    bool BeforeUserDuplicateCollectionItem(TQ_Quarvo*) override { return !RefuseDuplicate; }
+    QString ListViewUI_SelectNewClass(TQ_Quarvo* NewClasses) override {
+        for (const auto& [Class, Name] : Addable) {
+            NewClasses->InitQuarvoClass(Class, 0, NewClasses->Count() + 1);
+            static_cast<TQ_Quarvo*>(NewClasses->Items().back())->SetPVString(1, Name);
+        }
+        return QStringLiteral("pick one");
+    }
+};
+
+// A name (item 1, the user name) and a named collection (item 2).
+class NamedThing : public TQ_Quarvo {
+    QUARVO_CLASS(NamedThing, TQ_Quarvo)
+public:
+    void InitProperties() override {
+        inherited::InitProperties();
+        InitProperty<TQ_PropertyString>(1);
+        InitQuarvoClass(TestCollection::Class(), 2);
+    }
+    QString GetUserClassName() const override { return GetPVString(1); }
+    void SetUserClassName(const QString& AName) override { SetPVString(1, AName); }
+};
+
 inline constexpr quint16 FrameNodeNumber = 60701;
 inline constexpr quint16 FrameLeafNumber = 60702;
 inline constexpr quint16 FrameListNumber = 60703;
@@ -131,6 +177,8 @@ inline QUARVO_CLASS_IMPL(FrameLeaf)
 inline QUARVO_CLASS_IMPL(FrameList)
 inline QUARVO_CLASS_IMPL(FrameHintKey)
 inline QUARVO_CLASS_IMPL(FrameHintUser)
+inline QUARVO_CLASS_IMPL(TestCollection)
+inline QUARVO_CLASS_IMPL(NamedThing)
 inline QUARVO_FRAME_CLASS_IMPL(NameFrame)
 inline QUARVO_FRAME_CLASS_IMPL(HintFrame)
 
@@ -141,9 +189,67 @@ inline void RegisterFrameTestClasses() {
         RegisterQuarvoClass(FrameLeaf::Class(), FrameLeafNumber);
         RegisterQuarvoClass(FrameList::Class(), FrameListNumber);
         RegisterQuarvoClass(FrameHintUser::Class(), FrameHintUserNumber);
+        RegisterQuarvoClass(TestCollection::Class(), 60711);
+        RegisterQuarvoClass(NamedThing::Class(), 60712);
         return true;
     }();
     (void)Done;
 }
+
+// A shown window with a tree view (200 wide), a panel and a scroll box beside it, and a frame handler linked to
+// them that looks frames up in Classes and reports to Owner; the handler lets go of its root when the host goes.
+struct FrameHandlerHost {
+    FrameHandlerHost(TQuarvoFrameClasses& Classes, QObject& Owner) {
+        Form.resize(700, 500);
+        TV = new TQuarvoTreeView(&Form);
+        TV->setGeometry(0, 0, 200, 500);
+        Panel = new TQuarvoPanel(&Form);
+        Panel->setGeometry(200, 0, 500, 500);
+        Box = new TQuarvoScrollBox(Panel);
+        Box->setGeometry(0, 0, 500, 500);
+        Form.show();
+        Handler = std::make_unique<TQuarvoFrameHandler>();
+        Handler->SetFrameClasses(&Classes);
+        Handler->InitTreeViewLink(TV, TV->TreeViewHandler(), Panel, Box);
+        Handler->SetMsgHandler(&Owner);
+        Handler->SetMsgIdent(QClassPropertyChangeMessage());
+    }
+    ~FrameHandlerHost() {
+        Handler->SetPropertyObject(nullptr);
+        Handler->DoneTreeViewLink();
+    }
+    // Shows the root anew (its frames built again) and selects the node of Q.
+    void ShowAndSelect(TQ_Quarvo* Root, TQ_Quarvo* Q) {
+        Handler->SetPropertyObject(nullptr);
+        Handler->SetPropertyObject(Root);
+        QCoreApplication::processEvents();
+        TV->setCurrentItem(static_cast<QTreeWidgetItem*>(Q->TreeViewUI_TreeNode()));
+        QCoreApplication::processEvents();
+    }
+    // The frame of the first caption panel.
+    TQ3PropertyFrame* FirstFrame() const {
+        return TQuarvoFrameHandler::PanelFrame(Handler->ActivePropertyFrames().at(0));
+    }
+
+    QWidget Form;
+    TQuarvoTreeView* TV;
+    TQuarvoPanel* Panel;
+    TQuarvoScrollBox* Box;
+    std::unique_ptr<TQuarvoFrameHandler> Handler;
+};
+
+// Records the codes of the handler's reports as (code, argument).
+class CodeRecorder : public QWidget {
+public:
+    std::vector<std::pair<WPARAM, LPARAM>> Codes;
+    bool event(QEvent* E) override {
+        if (E->type() == QClassPropertyChangeMessage()) {
+            auto* M = static_cast<QuarvoMessageEvent*>(E);
+            Codes.emplace_back(M->WParam, M->LParam);
+            return true;
+        }
+        return QWidget::event(E);
+    }
+};
 
 } // namespace quarvo::test

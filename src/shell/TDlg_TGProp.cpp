@@ -1,0 +1,164 @@
+#include "shell/TDlg_TGProp.h"
+
+#include "base/QuarvoTexts.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
+
+namespace quarvo {
+
+namespace {
+
+constexpr int ButtonWidth = 90;
+constexpr int ButtonHeight = 24;
+
+TQuarvoButton* MakeButton(QWidget* Parent, const char* Name, int Left) {
+    auto* Button = new TQuarvoButton(Parent);
+    Button->setObjectName(QLatin1String(Name));
+    Button->setGeometry(Left, 8, ButtonWidth, ButtonHeight);
+    SetControlAnchors(Button, {TAnchorKind::akTop, TAnchorKind::akRight});
+    return Button;
+}
+
+} // namespace
+
+TDlg_TGProp::TDlg_TGProp(QWidget* AOwner) : TQuarvoDlgForm(AOwner) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    resize(553, 436);
+    setMinimumSize(300, 300);
+    CaptionBevel = new TQuarvoBevel(this);
+    CaptionBevel->setObjectName(QStringLiteral("CaptionBevel"));
+    CaptionBevel->resize(width(), 2);
+    SetControlAlign(CaptionBevel, TAlign::alTop);
+    TopPanel = new TQuarvoPanel(this);
+    TopPanel->setObjectName(QStringLiteral("TopPanel"));
+    TopPanel->resize(width(), 27);
+    SetControlAlign(TopPanel, TAlign::alTop);
+    TopBevel = new TQuarvoBevel(TopPanel);
+    TopBevel->setObjectName(QStringLiteral("TopBevel"));
+    TopBevel->resize(width(), 2);
+    SetControlAlign(TopBevel, TAlign::alBottom);
+    LBProps = new TQuarvoLabel(TopPanel);
+    LBProps->setObjectName(QStringLiteral("LBProps"));
+    LBProps->setGeometry(8, 7, 300, 13);
+    BottomPanel = new TQuarvoPanel(this);
+    BottomPanel->setObjectName(QStringLiteral("BottomPanel"));
+    BottomPanel->resize(width(), 40);
+    SetControlAlign(BottomPanel, TAlign::alBottom);
+    BottomBevel = new TQuarvoBevel(BottomPanel);
+    BottomBevel->setObjectName(QStringLiteral("BottomBevel"));
+    BottomBevel->resize(width(), 2);
+    SetControlAlign(BottomBevel, TAlign::alTop);
+    ButtonCancel = MakeButton(BottomPanel, "ButtonCancel", width() - ButtonWidth - 8);
+    ButtonOK = MakeButton(BottomPanel, "ButtonOK", ButtonCancel->x() - ButtonWidth - 6);
+    ButtonHelp = MakeButton(BottomPanel, "ButtonHelp", ButtonOK->x() - ButtonWidth - 6);
+    ButtonHelp->hide();
+    ButtonOK->setDefault(true);
+    connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([this] { ButtonOKClick(); }); });
+    connect(ButtonCancel, &QPushButton::clicked, this, [this] { GuardedCall([this] { done(mrCancel); }); });
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { GuardedCall([this] { ButtonHelpClick(); }); });
+
+    ButtonOK->setText(GetText(1651));
+    ButtonCancel->setText(GetText(1652));
+    LBProps->SetCaption(GetText(2494) + QLatin1Char(':'));
+    ClassEditPanel = new TQuarvoClassEditPanel(this);
+    ClassEditPanel->setObjectName(QStringLiteral("ClassEditPanel"));
+    SetControlAlignMargins(ClassEditPanel, TAlign::alClient, QMargins(0, 5, 0, 0));
+    ButtonHelp->setText(GetText(2684));
+    ButtonHelp->show();
+}
+
+TDlg_TGProp::~TDlg_TGProp() = default;
+
+void TDlg_TGProp::showEvent(QShowEvent* Event) {
+    TQuarvoDlgForm::showEvent(Event);
+    GuardedCall([this] {
+        ClassEditPanel->InitClassConnection(WorkParams);
+        ClassEditPanel->CheckExpandNode(DoSelectItem);
+        ClassEditPanel->PropertyTV->setFocus();
+    });
+}
+
+void TDlg_TGProp::ButtonOKClick() {
+    TQuarvoFrameHandler* Handler = ClassEditPanel->FrameHandler();
+    if (!Handler->CheckValid()) {
+        Handler->ShowValidMsg(true);
+        return;
+    }
+    QString WarningCaption;
+    QString WarningMessage;
+    if (WorkParams && !WorkParams->CheckClassWarning(WarningCaption, WarningMessage) &&
+        MsgDlgButtons(WarningMessage, WarningCaption, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbYes,
+                      TMsgDlgType::mtWarning) == mrYes)
+        return;
+    ClassEditPanel->GetStateIndexes();
+    done(mrOk);
+}
+
+void TDlg_TGProp::ButtonHelpClick() {
+    CallHelp();
+}
+
+int TDlg_TGProp::GetHelpID() {
+    return ClassEditPanel->FrameHandler()->GetHelpID();
+}
+
+void TDlg_TGProp::done(int Result) {
+    if (Result == mrCancel && ConfirmAbort && WorkParams && SavedParams &&
+        !WorkParams->Compare_ClassIdenticalWith(SavedParams) &&
+        MsgDlgButtonsRes(8318, 1732, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbYes,
+                         TMsgDlgType::mtConfirmation) != mrYes)
+        return;
+    TQuarvoDlgForm::done(Result);
+}
+
+void TDlg_TGProp::reject() {
+    done(mrCancel);
+}
+
+bool ExecutePropertiesDialog(TQ_Quarvo* Object, const QString& Caption, TQ_Quarvo* SelectItem, const QPoint& Point,
+                             TEW_PosType PosType, TPropertyEditOptions EditOptions, int Width, int Height,
+                             int PanelWidth, QObject* MsgHandler, QEvent::Type MsgIdent) {
+    using enum TPropertyEditOption;
+    if (!Object) return false;
+    std::unique_ptr<TQ_Quarvo> Backup;
+    int Result = mrNone;
+    {
+        TDlg_TGProp Form;
+        Form.ClassEditPanel->InitLink(MsgHandler, MsgIdent, false);
+        if (EditOptions.Contains(trpop_EffectDesign)) Form.AddModalTransition();
+        Form.ClassEditPanel->PrepareEditOptions(EditOptions);
+        if (EditOptions.Contains(trpop_RemoveTopPanel)) Form.TopPanel->hide();
+        if (EditOptions.Contains(tprop_ShowSaveButton)) Form.ButtonOK->setText(GetText(1374));
+        if ((EditOptions.Contains(tprop_ShowDisabled) && !EditOptions.Contains(trpop_QuickSettings)) ||
+            EditOptions.Contains(trpop_EditWithoutBackup)) {
+            Form.ButtonOK->hide();
+            Form.ButtonCancel->setText(GetText(2730));
+        }
+        if (EditOptions.Contains(trpop_NoCancelButton)) Form.ButtonCancel->hide();
+        if (Form.ButtonOK->isHidden()) {
+            Form.ButtonHelp->move(Form.ButtonOK->x(), Form.ButtonHelp->y());
+            SetControlAnchors(Form.ButtonHelp, {TAnchorKind::akTop, TAnchorKind::akRight});
+        }
+        if (Width != -1) {
+            Form.resize(Width, Height);
+            Form.ClassEditPanel->SetPropertyPanelWidth(PanelWidth);
+        }
+        Form.MoveToPosition(Point, PosType);
+        Form.WorkParams = Object;
+        Backup = Object->CreateCopy();
+        Form.SavedParams = Backup.get();
+        Form.ConfirmAbort = EditOptions.Contains(trpop_ConfirmAbort);
+        Form.setWindowTitle(Caption.isEmpty() ? Object->GetUserClassName() : Caption);
+        Form.DoSelectItem = SelectItem;
+        Form.ButtonHelp->setVisible(Object->GetHelpClassID(Object) != -1);
+        Result = ExecModal(Form);
+    }
+    if (!EditOptions.Contains(trpop_EditWithoutBackup) && Result != mrOk) Object->AssignClass(Backup.get());
+    return Result == mrOk;
+}
+
+} // namespace quarvo
