@@ -484,10 +484,11 @@ void TQ_Quarvo::ResetProperties() {
 
 void TQ_Quarvo::CopyItems(TQ_Quarvo* D, const TQ_Quarvo* S) {
     D->FreeAll();
+    D->ReserveItems(S->Count());
     for (TQ_Object* item : S->FItems) {
-        if (auto* p = dynamic_cast<TQ_Property*>(item)) {
+        if (auto* p = AsProperty(item)) {
             D->AppendItem(TQ_Property::CreateFrom(p->ClassType(), *p));
-        } else if (auto* c = dynamic_cast<TQ_Quarvo*>(item)) {
+        } else if (auto* c = AsChild(item)) {
             auto copy = CreateBare(c->ClassType(), D);
             TQ_Quarvo* child = copy.get();
             child->FIdent = c->FIdent;   // numbered before it joins the list, which counts the change

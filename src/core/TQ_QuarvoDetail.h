@@ -13,9 +13,19 @@ class TSReader;
 
 namespace detail {
 
+// The item as a property item / as a child object; none for an item of the other kind or none. The class
+// information answers this with a short walk up the parent classes, where a dynamic_cast would search the C++ class
+// tree and compare type names.
+inline TQ_Property* AsProperty(TQ_Object* Item) {
+    return Item && Item->InheritsFrom(TQ_Property::Class()) ? static_cast<TQ_Property*>(Item) : nullptr;
+}
+inline TQ_Quarvo* AsChild(TQ_Object* Item) {
+    return Item && Item->InheritsFrom(TQ_Quarvo::Class()) ? static_cast<TQ_Quarvo*>(Item) : nullptr;
+}
+
 // The child object at the index; none for a property item.
 inline TQ_Quarvo* ChildAt(const TQ_Quarvo* Owner, int Index) {
-    return dynamic_cast<TQ_Quarvo*>(Owner->Items()[size_t(Index)]);
+    return AsChild(Owner->Items()[size_t(Index)]);
 }
 
 // Obj is Of or one of its ancestors.

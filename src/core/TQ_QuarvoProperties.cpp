@@ -7,6 +7,8 @@
 #include "platform/CodePages.h"
 #include "platform/Variants.h"
 
+#include <typeinfo>
+
 namespace quarvo {
 
 using namespace detail;
@@ -15,7 +17,7 @@ using namespace detail;
 // Typed property access
 
 TQ_Property* TQ_Quarvo::PropertyItem(int PropertyIdent) const {
-    return dynamic_cast<TQ_Property*>(GetObject(PropertyIdent));
+    return AsProperty(GetObject(PropertyIdent));
 }
 
 QVariant TQ_Quarvo::ValueOrZero(int PropertyIdent) const {
@@ -33,6 +35,10 @@ QVariant TQ_Quarvo::GetPropertyValueEnum(int PropertyIdent) const {
 }
 
 QString TQ_Quarvo::GetPVString(int PropertyIdent) const {
+    // A text property (exactly that class) gives its value as it stands: the detour through a variant ends with
+    // the same text.
+    const TQ_Object* item = GetObject(PropertyIdent);
+    if (item && typeid(*item) == typeid(TQ_PropertyString)) return static_cast<const TQ_PropertyString*>(item)->FValue;
     return VarAsString(ValueOrZero(PropertyIdent));
 }
 

@@ -39,9 +39,14 @@ QString TrimRight(const QString& S) {
 namespace {
 
 QString FoldAscii(const QString& S, char16_t From, char16_t To) {
+    // A text without a letter to fold comes back shared, without a copy.
+    qsizetype i = 0;
+    while (i < S.size() && (S[i].unicode() < From || S[i].unicode() > To)) ++i;
+    if (i == S.size()) return S;
     QString r = S;
-    for (QChar& c : r)
-        if (c.unicode() >= From && c.unicode() <= To) c = QChar(c.unicode() ^ 0x20);
+    QChar* c = r.data();
+    for (; i < r.size(); ++i)
+        if (c[i].unicode() >= From && c[i].unicode() <= To) c[i] = QChar(c[i].unicode() ^ 0x20);
     return r;
 }
 

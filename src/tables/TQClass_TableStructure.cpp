@@ -847,10 +847,59 @@ TQClass_TableStructure* TQClass_TableStructures::Structure(int AIndex) const {
     return dynamic_cast<TQClass_TableStructure*>(CollectionItemClass(AIndex));
 }
 
-TQClass_TableStructure* TQClass_TableStructures::TableStructureByDescriptor(const QString& ADescriptor) const {
+TQClass_TableStructure* TQClass_TableStructures::ScanTableStructure(const QString& ADescriptor) const {
     for (int i = 0; i < Count(); ++i)
         if (TQClass_TableStructure* s = Structure(i); s && SameText(s->GetStructureDescriptor(), ADescriptor)) return s;
     return nullptr;
+}
+
+bool TQClass_TableStructures::TDescriptorKey::Same(const QString& A, const QString& B) {
+    return SameText(A, B);
+}
+
+size_t TQClass_TableStructures::TDescriptorKey::Hash(const QString& AText, size_t ASeed) {
+    // FNV-1a over the code units, the letters a to z taken as A to Z
+    size_t h = size_t(14695981039346656037ull) ^ ASeed;
+    for (const QChar c : AText) {
+        const char16_t u = c.unicode();
+        h = (h ^ ((u >= u'a' && u <= u'z') ? u - 32 : u)) * size_t(1099511628211ull);
+    }
+    return h;
+}
+
+bool TQClass_TableStructures::DescriptorIndexCurrent() const {
+    if (!FDescriptorIndex.Built || FDescriptorIndex.ItemsVersion != ItemsVersion() ||
+        FDescriptorIndex.ChildrenVersion != ChildrenVersion())
+        return false;
+    for (const auto& [structure, version] : FDescriptorIndex.StructureVersions)
+        if (structure->ChildrenVersion() != version) return false;
+    return true;
+}
+
+void TQClass_TableStructures::BuildDescriptorIndex() const {
+    FDescriptorIndex.Structures.clear();
+    FDescriptorIndex.Structures.reserve(Count());
+    FDescriptorIndex.StructureVersions.clear();
+    FDescriptorIndex.StructureVersions.reserve(size_t(Count()));
+    for (int i = Count() - 1; i >= 0; --i)   // backwards: the first of equal descriptors is put in last
+        if (TQClass_TableStructure* s = Structure(i)) {
+            FDescriptorIndex.Structures.insert(TDescriptorKey{s->GetStructureDescriptor()}, s);
+            FDescriptorIndex.StructureVersions.emplace_back(s, s->ChildrenVersion());
+        }
+    FDescriptorIndex.ItemsVersion = ItemsVersion();
+    FDescriptorIndex.ChildrenVersion = ChildrenVersion();
+    FDescriptorIndex.Built = true;
+}
+
+TQClass_TableStructure* TQClass_TableStructures::TableStructureByDescriptor(const QString& ADescriptor) const {
+    if (!DescriptorIndexCurrent()) BuildDescriptorIndex();
+    const auto it = FDescriptorIndex.Structures.constFind(TDescriptorKey{ADescriptor});
+    if (it == FDescriptorIndex.Structures.cend()) return nullptr;
+    // A descriptor written straight into a description's property item moves no counter: a hit that does not hold
+    // the descriptor any more sends the look-up back to the list itself.
+    if (SameText((*it)->GetStructureDescriptor(), ADescriptor)) return *it;
+    FDescriptorIndex.Built = false;
+    return ScanTableStructure(ADescriptor);
 }
 
 TQClass_TableStructure* TQClass_TableStructures::TableStructureByName(const QString& AName) const {

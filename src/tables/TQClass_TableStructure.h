@@ -14,8 +14,11 @@
 #include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_FieldDefs.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace quarvo {
 
@@ -301,6 +304,32 @@ public:
     // Per structure: no plausibility rules, calculated fields, dependency definitions or code-scanner settings, and
     // the field definitions prepared for the comparison.
     void PrepareForDBCompare();
+
+private:
+    // The descriptor index of TableStructureByDescriptor: the descriptor, without regard to the case of the letters
+    // a to z, to the first structure that holds it, and the change counters it was built at: those of the list (a structure
+    // added, removed, moved or replaced) and those of each structure (its description replaced or written to, which
+    // a rename is).
+    // A descriptor as a key that ignores the case of the letters a to z, as SameText does; its hash folds those
+    // letters as it goes, so that a look-up makes no upper-case copy.
+    struct TDescriptorKey {
+        QString Text;
+        static bool Same(const QString& A, const QString& B);
+        static size_t Hash(const QString& AText, size_t ASeed);
+        friend bool operator==(const TDescriptorKey& L, const TDescriptorKey& R) { return Same(L.Text, R.Text); }
+        friend size_t qHash(const TDescriptorKey& AKey, size_t ASeed) { return Hash(AKey.Text, ASeed); }
+    };
+    struct TDescriptorIndex {
+        QHash<TDescriptorKey, TQClass_TableStructure*> Structures;
+        std::vector<std::pair<const TQ_Quarvo*, quint32>> StructureVersions;
+        quint32 ItemsVersion = 0;
+        quint32 ChildrenVersion = 0;
+        bool Built = false;
+    };
+    bool DescriptorIndexCurrent() const;
+    void BuildDescriptorIndex() const;
+    TQClass_TableStructure* ScanTableStructure(const QString& ADescriptor) const;
+    mutable TDescriptorIndex FDescriptorIndex;
 };
 
 } // namespace quarvo

@@ -16,6 +16,8 @@
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQDO_CommandSetRecords.h"
 
+#include <functional>
+
 using namespace quarvo;
 using enum TQuarvoMaskType;
 
@@ -361,6 +363,103 @@ TEST_F(TableStructureTest, StructureListLookUpsAndMaintenance) {
     ASSERT_EQ(list->Count(), 1);
     EXPECT_EQ(list->Structure(0)->GetStructureDescriptor(), QStringLiteral("LOCLAYER"));
     EXPECT_EQ(list->GetUserClassName(), QStringLiteral("Tables"));
+}
+
+TEST_F(TableStructureTest, DescriptorLookUpsFollowEveryChangeOfTheList) {
+    // Each change is made to a list A, B, C whose descriptors were all looked up before; the look-up afterwards
+    // finds the first structure of each descriptor, without regard to case, as a walk over the list would.
+    const auto newList = [](std::initializer_list<const char*> ADescriptors) {
+        auto list = CreateRoot<TQClass_TableStructures>();
+        for (const char* descriptor : ADescriptors)
+            list->AddClassToCollection<TQClass_TableStructure>()->GetDescription()->SetTab_Desc(
+                QLatin1String(descriptor));
+        return list;
+    };
+    const auto descriptors = [](const TQClass_TableStructures& AList) {
+        QStringList result;
+        for (int i = 0; i < AList.Count(); ++i) result.append(AList.Structure(i)->GetStructureDescriptor());
+        return result;
+    };
+    const auto other = newList({"X", "B"});
+    TQuarvoStream stored;
+    other->SaveQuarvoClassToStream(stored);
+    struct Case {
+        const char* Change;
+        std::function<void(TQClass_TableStructures&)> Apply;
+        QStringList Expected;
+    };
+    const Case cases[] = {
+        {"AddClassToCollection, then SetTab_Desc",
+         [](TQClass_TableStructures& L) {
+             L.AddClassToCollection<TQClass_TableStructure>()->GetDescription()->SetTab_Desc(QStringLiteral("D"));
+         },
+         {"A", "B", "C", "D"}},
+        {"AddClassCopyToCollection", [&](TQ_Quarvo& L) { L.AddClassCopyToCollection(other->Structure(0)); },
+         {"A", "B", "C", "X"}},
+        {"InsertClassCopyToCollection",
+         [&](TQ_Quarvo& L) { L.InsertClassCopyToCollection(0, other->Structure(1)); },
+         {"B", "A", "B", "C"}},
+        {"AtFree", [](TQ_Quarvo& L) { L.AtFree(0); }, {"B", "C"}},
+        {"AtDelete", [](TQ_Quarvo& L) { std::unique_ptr<TQ_Object> taken(L.AtDelete(1)); }, {"A", "C"}},
+        {"FreeAll", [](TQ_Quarvo& L) { L.FreeAll(); }, {}},
+        {"FreeMySelf of a structure", [](TQ_Quarvo& L) { static_cast<TQ_Quarvo*>(L.At(1))->FreeMySelf(); },
+         {"A", "C"}},
+        {"DeleteTableStructure", [](TQClass_TableStructures& L) { L.DeleteTableStructure(QStringLiteral("b")); },
+         {"A", "C"}},
+        {"Exchange", [](TQ_Quarvo& L) { L.Exchange(0, 2); }, {"C", "B", "A"}},
+        {"MoveItem", [](TQ_Quarvo& L) { L.MoveItem(2, 0); }, {"C", "A", "B"}},
+        {"AssignClass of the list", [&](TQ_Quarvo& L) { L.AssignClass(other.get()); }, {"X", "B"}},
+        {"LoadQuarvoClassFromStream",
+         [&](TQ_Quarvo& L) {
+             stored.SetPosition(0);
+             L.LoadQuarvoClassFromStream(stored);
+         },
+         {"X", "B"}},
+        {"SetTab_Desc",
+         [](TQClass_TableStructures& L) { L.Structure(0)->GetDescription()->SetTab_Desc(QStringLiteral("D")); },
+         {"D", "B", "C"}},
+        {"SetPVString of a description",
+         [](TQClass_TableStructures& L) { L.Structure(2)->GetDescription()->SetPVString(1, QStringLiteral("X")); },
+         {"A", "B", "X"}},
+        {"AssignProperties of a description",
+         [&](TQClass_TableStructures& L) {
+             L.Structure(1)->GetDescription()->AssignProperties(other->Structure(0)->GetDescription());
+         },
+         {"A", "X", "C"}},
+        {"AssignClass of a structure",
+         [&](TQClass_TableStructures& L) { L.Structure(0)->AssignClass(other->Structure(0)); }, {"X", "B", "C"}},
+        {"a description replaced",
+         [](TQClass_TableStructures& L) {
+             auto description = CreateRoot<TQClass_TableDescription>();
+             description->SetTab_Desc(QStringLiteral("D"));
+             L.Structure(1)->SetObject(1, std::move(description));
+         },
+         {"A", "D", "C"}},
+        {"a rename in front of a same descriptor",
+         [](TQClass_TableStructures& L) { L.Structure(1)->GetDescription()->SetTab_Desc(QStringLiteral("c")); },
+         {"A", "c", "C"}},
+        {"a rename away from a same descriptor",
+         [](TQClass_TableStructures& L) {
+             L.Structure(1)->GetDescription()->SetTab_Desc(QStringLiteral("A"));
+             L.Structure(0)->GetDescription()->SetTab_Desc(QStringLiteral("D"));
+         },
+         {"D", "A", "C"}},
+    };
+    const char* const looked[] = {"A", "B", "C", "D", "X"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Change);
+        auto list = newList({"A", "B", "C"});
+        for (const char* name : looked) list->TableStructureByDescriptor(QLatin1String(name));
+        c.Apply(*list);
+        ASSERT_EQ(descriptors(*list), c.Expected);
+        for (const char* name : looked) {
+            TQClass_TableStructure* first = nullptr;
+            for (int i = int(c.Expected.size()) - 1; i >= 0; --i)
+                if (c.Expected[i].compare(QLatin1String(name), Qt::CaseInsensitive) == 0) first = list->Structure(i);
+            EXPECT_EQ(list->TableStructureByDescriptor(QLatin1String(name).toString().toLower()), first) << name;
+            EXPECT_EQ(list->HasTable(QLatin1String(name)), first != nullptr) << name;
+        }
+    }
 }
 
 TEST_F(TableStructureTest, DatabaseStructuresAreAddedOnceWithTheirPhysicalColumns) {
