@@ -209,6 +209,11 @@ enum class LTPRegType : quint8 { rt_LOCREG, rt_FILREG, rt_PRBREG };
 // Receives the log messages of LogMsg.
 using TObjectTypeDefinitionsLogMsg = std::function<void(const QString& AMessage)>;
 
+// A field macro's text with every macro whose content begins with "%VYRA_GETPOINTVALUE" (without regard to case)
+// replaced by "$VYRA(Method=GetPointValue " + the content after its first ":" + ")$", each ";" of the replacement
+// turned into a blank. Other macros and a "$" without partner stay as they are.
+QString ConvertPointValueMacros(const QString& AMacroText);
+
 // Class 951: children 1 ObjectTypes (sort id 1) and 2 JSONExportCoreStructures (sort id 2). Stored as a class file
 // with the stream identifier "Quarvo20-LTPDEF" 2.0 and the older class number 2081.
 class TQClass_ObjectTypeDefinitions : public TQ_Quarvo, public IQuarvoStream {
@@ -535,10 +540,55 @@ public:
     TObject* GetLoadedVYRAFileLayer(const QString& AFileName) const;
     void AddGISLayer(const QString& AFileName, std::unique_ptr<TObject> ALayer);
 
-    // ---- steps that the definitions run and whose work is added with their own parts
+    // ---- groundwater, location-variable formulas, ground description, table lists and editors
+    //      (TQClass_ObjectTypeDefinitionsTables.cpp). No query raises: a missing object type, structure or field
+    //      gives none, false, 0 or an empty text.
+    //
+    // Every object type's groundwater calculations anew: per data structure of table type 16, in order, one per
+    // kind (GWTYPE ... OENORM, in that order) whose fields the structure has all.
     void GWater_DetectCalculations();
+    // The location-variable formulas anew: every core structure's formulas and its fields' clear and automatic-id
+    // marks are dropped; then per object type the built-in formulas of its main general-data table, and the
+    // formulas of its variables of the kinds 15, 24, 28, then 18, 25, 29, then 30. A variable's display name names
+    // the field ("TABLE.FIELD" or a field of the main general-data table); a name without table logs text 9362.
+    // "$%CLEAR$" on an existing field marks it and adds no formula; "$%AUTOCHARID$" on an existing field marks it.
     void LocVar_PrepareFormulas();
+    // The descriptors of the data structures that are ground-description tables, appended in order.
+    void GroundDescription_GetObjectStructureList(TStringList& AList) const;
+    QString GroundDescription_GetObjectStructureDescriptor() const;
+    bool GroundDescription_HasObjectStructure() const;
+    // A core structure of table type 2 of the object type is a ground-description table.
+    bool GroundDescription_Exists(const QString& AObjectTypeDesc) const;
+    // The ground-description descriptor when ASelection begins with it (with regard to case); else ASelection.
+    QString GroundDescription_GetSelection(const QString& ASelection) const;
+    // Loads the configurations of the ground-description tables from the folder. The program has no holder of
+    // such configurations yet: nothing is loaded.
     void GroundDescription_LoadConfigs(const QString& AFolder);
+    // A new core structure (descriptor, display name, options, type, language) with the integer fields LOCID and
+    // RECID, named in the object type's CoreTableNames when the object type exists.
+    TQClass_TableStructure* AddStructure_PrepareForGraphic(const QString& AObjectTypeDesc, const QString& ATableDesc,
+                                                           const QString& ADisplayName, int ATableType,
+                                                           int ATableLanguage, quint32 ATableOptions);
+    // The first field of that name in the object type's data structures of table type 1.
+    TQClass_FieldDef* FindGeneralDataField(const QString& AObjectTypeDesc, const QString& AFieldName) const;
+    // The chosen general-data table exists and holds no class data.
+    bool GeneralDataGridAllowed(const QString& AObjectTypeDesc) const;
+    // The number of lines AddTableNames would append.
+    int CountTables(const QString& AObjectTypeDesc, const TLTO_TabSet& ATableTypes,
+                    TLTO_BuildTableListOptions AOptions) const;
+    // CountTables of the general-data core tables.
+    int CountGeneralDataCoreTables(const QString& AObjectTypeDesc) const;
+    // The list cleared, then the query names of the object type's tables whose type is in ATableTypes and is a
+    // query table type (1 to 10, 15, 16, 18, 19): APrefix + "_LOC_" + descriptor of the main tables (with their
+    // structures), APrefix + "_LOC_LOCREG", then the other tables.
+    void AddQueryObjectTypeTables(const QString& AObjectTypeDesc, TStringList& AList, const TLTO_TabSet& ATableTypes,
+                                  const QString& APrefix) const;
+    // Whether the object editor of that kind applies to the object type (its visible tables up to the first
+    // invisible one of a type count).
+    bool ObjectType_AllowEditor(const QString& AObjectTypeDesc, TObjectEditorType AEditorType) const;
+    bool ObjectType_HasLayerComponents(const QString& AObjectTypeDesc, const QString& ATableDesc) const;
+    // The object type has a data structure of table type 19.
+    bool ObjectType_HasLayerVersions(const QString& AObjectTypeDesc) const;
     // The starting input category of every object type that has categories: the configuration's category for it
     // when the object type has that code (SystemInputCategory set), else the user's last choice (registry section
     // InputCategories, named by the descriptor) when it has that code, else the current one stays.
