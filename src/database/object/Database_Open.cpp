@@ -255,15 +255,5 @@ TQClass_ObjectTypeUpdates* TQClass_Database::ObjectTypeUpdates() {
     return FObjectTypeUpdates.get();
 }
 
-// ---------------------------------------------------------------------------------------------------------------
-// Checks that come with their own parts of the database
-
-void TQClass_Database::STRUCTURE_RepairMissingUnits() {
-    // Missing unit types are completed from the system library with the units of a database.
-}
-
-void TQClass_Database::STRUCTURE_ConvertDynamicUnits() {
-    // Dynamic units are converted to the unit system with the units of a database.
-}
 
 } // namespace quarvo

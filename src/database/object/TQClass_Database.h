@@ -230,6 +230,25 @@ public:
     // AIncludeFormulas) a formula, the table's rows / 1,000 (none for 10 rows or fewer, and none for a table with
     // blobs or SNDDATA); 1 per system data type. 0 when either definitions lack the object type.
     int STRUCTURE_CheckEffort(const QString& AObjectTypeDesc, bool AIncludeFormulas, quint8& ARequiredActions);
+    // Brings the object type's tables, rows and system data types up to the system library's definition, inside
+    // the caller's transaction (none of its own): the database version 9; its LOC_ (or ADC_) tables checked when
+    // its structure needs an update; the linked object types prepared; missing SYS_LOCTABS links; new tables'
+    // SYS_LOCTABTY and SYS_LOCSTRS rows; for each existing table its changed fields altered (a change that cannot
+    // be converted while the column holds values raises 8604 7019 ". " 10503 (TAB.FIELD) " " 8645, before anything
+    // of that field is changed) and its new fields added to the definitions and to the data, default and history
+    // tables, then its SYS_LOCSTRS rows rewritten; new investigation types; missing document GUIDs; the
+    // SYS_LOCTYPES row and the system data types. Nothing but the version when either definitions lack the object
+    // type. The ENISO002 data types of the versions before 9.0.6 cannot be repaired yet: such an update raises
+    // "IERR:QDBFIXENISO".
+    void STRUCTURE_DoUpdate(const QString& AObjectTypeDesc);
+    // Brings the database's copies of the object type's system data types up to the system library: 10483 with
+    // the names for data types in another parent-child relation (nothing changed). A parameter that an SDM data
+    // type lacks is added to its MES_ + descriptor + TAB01 table, a convertible change altered there; an LDM data
+    // type keeps its parameters as rows, so only its definition changes. A changed data type takes the system's
+    // parameters (keeping its parameter ids, new ones after the description's highest) and its SYS_MESSTRS,
+    // SYS_STFGRP and investigation-type rows are rewritten. A root data type or sub data types that the database
+    // lacks cannot be added yet: "IERR:QDBADDDATATYPE" with the descriptor.
+    void OBJECTTYPE_UpdateSystemDataTypes(const TQClass_ObjectType& ASystemType);
     // LOCTYPESField_GENVERS becomes the position of GEN_VERS in the registered LOCTYPES structure (-1 without it).
     void OBJECTTYPE_FindVersionField();
 
@@ -732,8 +751,15 @@ public:
     // when one of them must be updated (the system type has an error since the database's version).
     bool OBJECTTYPE_CheckUpdates();
     TQClass_ObjectTypeUpdates* ObjectTypeUpdates();
-    // Unit checks of the open; they come with the units of a database and change nothing yet.
+    // Units on opening. Every parameter of a copy of each data type without unit whose system counterpart (same
+    // name) has another unit takes that unit and long name, and the data type's SYS_MESSTRS rows are rewritten;
+    // per core structure with a system counterpart the first field without unit that the system gives one takes
+    // it (at most one field per table and opening) and the table's SYS_LOCSTRS rows are rewritten.
     void STRUCTURE_RepairMissingUnits();
+    // The dynamic units of the measurement description and the object-type definitions converted to the
+    // unit-system form, and every data type's SYS_MESSTRS rows, every core structure's SYS_LOCSTRS rows and every
+    // object type's options in SYS_LOCTYPES rewritten, as one unit (in a transaction of its own unless the caller
+    // has one; a failure rolls back and passes on).
     void STRUCTURE_ConvertDynamicUnits();
 
     // ---- object types of the database (TQClass_Database_ObjectTypes.cpp)
@@ -884,6 +910,10 @@ private:
     QStringList DataSequenceRegistryTables() const;
     void OBJECT_CopyDatabaseFileBeforeRepair();
     QSqlRecord OBJECT_MergeDataSequenceRows(TQuarvoMemTable& ARows);
+    // The data type takes the system data type's parameters with its own parameter ids, new ones after the
+    // description's highest, and its rows are rewritten.
+    void MEASUREMENTS_UpdateDataType(TQClass_MeasurementDataType& ADataType,
+                                     const TQClass_MeasurementDataType& ASystemDataType);
     // The status flag of the connection's settings; 0 without a connection.
     qint32 StatusFlag() const;
     // The "has" question: false without a query unless APrecondition; else TABLE_HasRecords.
