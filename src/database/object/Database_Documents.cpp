@@ -267,6 +267,10 @@ void TQClass_Database::DOCUMENTS_LoadDocumentDescription(TQClass_DocumentItem& A
 // Adding, replacing and deleting
 
 void TQClass_Database::DOCUMENTS_AddDocument(TQClass_DocumentItem& AItem, bool AStoreDataInDB) {
+    // The description table is made before the unit: DDL commits on its own on MySQL, and a table made inside a
+    // transaction is not seen by it on Firebird.
+    if (DescriptionStructure(*FObjectTypeDefinitions, AItem.ADC_DESC()))
+        OBJECTTYPE_CheckObjectTypeADCTables(AItem.ADC_DESC());
     TQDOBASDatabase& connection = Connection();
     const QString table = connection.QDO_GetPrefixTabName(DataTable);
     // The free id is read and written inside one unit, so two users never take the same id; a unique violation
@@ -364,6 +368,8 @@ bool TQClass_Database::DOCUMENTS_UpdateDocumentData(TQClass_DocumentItem& AItem,
 }
 
 void TQClass_Database::DOCUMENTS_DeleteDocument(TQClass_DocumentItem& AItem) {
+    if (DescriptionStructure(*FObjectTypeDefinitions, AItem.ADC_DESC()))
+        OBJECTTYPE_CheckObjectTypeADCTables(AItem.ADC_DESC());
     TQDOBASDatabase& connection = Connection();
     connection.QDO_FreeIDWrite(connection.QDO_GetPrefixTabName(DataTable), [&] {
         DOCUMENTS_HandleDescription(TExeCmdAction::tecmd_delete, AItem);
@@ -379,16 +385,20 @@ void TQClass_Database::DOCUMENTS_DeleteDocumentsOfObject(const QString& AProject
                                                      : connection.SQL_GetINVIDJoker(AProjectID, AObjectID);
     TStringList ids;
     connection.ReadFieldValues(connection.QDO_GetPrefixTabName(LinkTable), IdField, condition, ids);
+    std::vector<std::unique_ptr<TQClass_DocumentItem>> items;
+    for (const QString& id : ids) {
+        auto item = CreateRoot<TQClass_DocumentItem>();
+        item->SetADC_ID(StrToIntDef(Trim(id), 0));
+        QString description;
+        connection.GetFieldValue(connection.QDO_GetPrefixTabName(DataTable), QStringLiteral("ADC_DESC"),
+                                 DocumentCondition(item->ADC_ID()), description);
+        item->SetADC_DESC(Trim(description));
+        if (DescriptionStructure(*FObjectTypeDefinitions, item->ADC_DESC()))
+            OBJECTTYPE_CheckObjectTypeADCTables(item->ADC_DESC());
+        items.push_back(std::move(item));
+    }
     connection.QDO_FreeIDWrite(connection.QDO_GetPrefixTabName(DataTable), [&] {
-        for (const QString& id : ids) {
-            auto item = CreateRoot<TQClass_DocumentItem>();
-            item->SetADC_ID(StrToIntDef(Trim(id), 0));
-            QString description;
-            connection.GetFieldValue(connection.QDO_GetPrefixTabName(DataTable), QStringLiteral("ADC_DESC"),
-                                     DocumentCondition(item->ADC_ID()), description);
-            item->SetADC_DESC(Trim(description));
-            DOCUMENTS_DeleteDocument(*item);
-        }
+        for (const auto& item : items) DOCUMENTS_DeleteDocument(*item);
         if (FDatabaseStructures->HasTable(StructureDescriptor))
             connection.DeleteTableData(connection.QDO_GetPrefixTabName(StructureTable), condition);
     });

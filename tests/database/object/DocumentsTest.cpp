@@ -7,9 +7,16 @@
 #include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
 #include "runtime/io/QuarvoZip.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "support/SystemLibraryFixture.h"
 
 #include <QDialog>
 #include <QFile>
@@ -146,6 +153,34 @@ TEST_P(DocumentsTest, AFailedContentWriteLeavesNoRowAndTheCallersWorkStands) {
     EXPECT_EQ(Count("ADC_ADCLINK"), 1);
 }
 
+TEST_P(DocumentsTest, DescriptionRowsComeAndGoWithTheirDocument) {
+    TQClass_ObjectTypeDefinitions& definitions = *Database->ObjectTypeDefinitions();
+    auto* type = definitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("AD_FOTO"));
+    TQClass_TableStructure* structure = definitions.AddCoreTableStructure(QStringLiteral("ADFOTO"));
+    structure->GetDescription()->SetTab_Type(33);
+    for (const char* field : {"ADC_ID", "NOTE", "DEPTHFROM", "DEPTHTO"})
+        structure->GetFieldDefs()->AddField(QLatin1String(field), QLatin1String(field[0] == 'N' ? "C" : "N"), 10, 2);
+    type->AddCoreTableDescriptor(QStringLiteral("ADFOTO"));
+
+    auto item = NewItem(QStringLiteral("Core box"), RandomBytes(100, 5));
+    item->SetADC_DESC(QStringLiteral("AD_FOTO"));
+    item->ADC_DepthInfo = std::make_unique<TADC_DepthInfo>(TADC_DepthInfo{1.5, 3.25});
+    Database->DOCUMENTS_AddDocument(*item, true);
+    const QString rows = QStringLiteral("SELECT ADC_ID, DEPTHFROM, DEPTHTO FROM ") + Table(QStringLiteral("QUARVO_ADC_ADFOTO"));
+    EXPECT_EQ(Column(rows), QStringList({"1"}));
+    auto read = CreateRoot<TQClass_DocumentItem>();
+    read->SetADC_ID(1);
+    read->SetADC_DESC(QStringLiteral("AD_FOTO"));
+    Database->DOCUMENTS_LoadDocumentDescription(*read);
+    ASSERT_NE(read->ADC_DESCRecord, nullptr);
+    EXPECT_DOUBLE_EQ(read->ADC_DESCRecord->GetValueReal(3), 3.25);
+    Database->DOCUMENTS_DeleteDocument(*item);
+    EXPECT_EQ(Column(rows), QStringList());
+    EXPECT_EQ(Count("ADC_ADCDATA"), 0);
+    EXPECT_EQ(Count("ADC_ADCLINK"), 0);
+}
+
 TEST_P(DocumentsTest, TwoConnectionsAddingAtOnceTakeDistinctIds) {
     constexpr int PerConnection = 50;
     const QString connectionString = SecondConnectionString();
@@ -257,6 +292,20 @@ TEST_P(DocumentsTest, TypeInformation) {
 }
 
 TEST_P(DocumentsTest, PhotosFolderTreesMovesAndDeletes) {
+    // The new database holds its system tables; the default borehole is registered with its LOC tables.
+    EXPECT_TRUE(Database->TABLE_Exists(QStringLiteral("QUARVO_SYS_LOCTYPES")));
+    QTemporaryDir library;
+    const QString folder = library.path() + QStringLiteral("/SYSLIB/");
+    GenerateDefaultSystemLibrary(folder);
+    UseSystemLibraryFolder(folder);
+    QuarvoObjectTypeDefinitions = CreateRoot<TQClass_ObjectTypeDefinitions>().release();
+    QuarvoObjectTypeDefinitions->LoadQuarvoClassFromFile(folder + QStringLiteral("LTPDEF.SYS"), true);
+    ASSERT_TRUE(Database->OBJECTTYPE_Register(QStringLiteral("QVBORE"), nullptr,
+                                              {TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries}));
+    Database->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("QVBORE"));
+    const QString head = Database->ObjectTypeDefinitions()->FindObjectTypeCoreStructureDescriptor(QStringLiteral("QVBORE"), 1);
+    EXPECT_TRUE(Database->TABLE_Exists(QStringLiteral("QUARVO_LOC_") + head)) << head.toStdString();
+
     auto set = CreateRoot<TQClass_DocumentsOfObject>();
     set->PRJID = QStringLiteral("ABC123");
     set->INVID = QStringLiteral("ABC1230001BOH000");
