@@ -203,6 +203,22 @@ TEST_P(StructureUpdateTest, MissingUnitsComeFromTheSystemOneFieldPerTableAndOpen
               QStringLiteral("m"));
 }
 
+TEST_P(StructureUpdateTest, DynamicUnitsAreRewrittenAsOneUnit) {
+    TQClass_MeasurementDataType* own = AddLDMDataType(*Database->MeasurementDescription(), {"LEVEL", "FLOW"});
+    Database->MEASUREMENTS_DATTYPES(TExeCmdAction::tecmd_insert, *own);
+    Database->MEASUREMENTS_STFGRP(TExeCmdAction::tecmd_insert, *own);
+    Database->MEASUREMENTS_MESSTRS(TExeCmdAction::tecmd_insert, *own);
+    const QString fields = QStringLiteral("SELECT FIELD_NAME FROM ") + Sys("LOCSTRS") +
+                           QStringLiteral(" WHERE TAB_DESC = 'AHEAD' ORDER BY FIELD_CNT");
+    const QStringList before = Rows(fields);
+    Database->STRUCTURE_ConvertDynamicUnits();
+    EXPECT_FALSE(Database->Connection().QDO_InTransaction());
+    EXPECT_EQ(Rows(fields), before);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT FIELD_NAME FROM ") + Sys("MESSTRS") + QStringLiteral(" ORDER BY TAB_DESC")),
+              QStringList({"LEVEL", "FLOW"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT GEN_OPT FROM ") + Sys("LOCTYPES")), QStringList({"4"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, StructureUpdateTest, ::testing::Values("SQLite", "PG"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
