@@ -33,6 +33,10 @@
 
 namespace quarvo {
 
+class TQE_CustomListViewHandler;
+class TQClass_QuarvoTree;
+class TQClass_QuarvoTreeNode;
+
 class TQClass_DictionaryRegistration;
 
 class TQClass_CalcFormulas;
@@ -573,6 +577,40 @@ public:
     TQClass_FieldDef* FindGeneralDataField(const QString& AObjectTypeDesc, const QString& AFieldName) const;
     // The chosen general-data table exists and holds no class data.
     bool GeneralDataGridAllowed(const QString& AObjectTypeDesc) const;
+    // The field names of the data structure ATableDesc (FindDefinitionsDataStructure) appended by its field
+    // definitions' field listing with these arguments (-1: the first / the last field); nothing without it.
+    void GetFieldNamesExt(const QString& ATableDesc, TStringList& AList, TLTO_BuildFieldListOptions AOptions,
+                          const QString& APrefix, int AStartField, int AEndField) const;
+    void GetFieldNamesExt(const QString& ATableDesc, TStringList& AList, TLTO_BuildFieldListOptions AOptions,
+                          int AStartField) const;
+    void GetFieldNamesExt(const QString& ATableDesc, TStringList& AList, TLTO_BuildFieldListOptions AOptions) const;
+    // The field names of every data structure of the object type whose table type is in ATableTypes, gathered in
+    // one sorted list without repetitions and appended to AList; nothing without such a table.
+    void GetFieldNamesExt(const QString& AObjectTypeDesc, const TLTO_TabSet& ATableTypes, TStringList& AList,
+                          TLTO_BuildFieldListOptions AOptions, int AStartField) const;
+    // The parameter tree from which graphics, reports and queries pick fields and variables, below AParentNode
+    // (none: top level), each step only with its option: lbtvo_addsingletable the data structure ATableDesc;
+    // lbtvo_addallheadtables the general-data tables (of the object type, or of all) and the project manager
+    // ("PRJMGR", "PRJMGR_KovraE" with the geotechnical project dictionary; its fields always with its descriptor
+    // as prefix); lbtvo_addsummaryheadtable "LOCREGHD" (3318, image 34) with the fields of every general-data
+    // table; lbtvo_locvars "CALCPARS" (3308, image 46) with the variables of the kinds AVarType1 / AVarType2 (-1
+    // matches none; lbtvo_qlqlocvars: those whose value is 2, 15-18 or 36-38) by parameter-list name. A table
+    // node carries its fields from the third on (prefix: its descriptor with lbtvo_AppendTabDesc, ASpecialPrefix
+    // in front), the table's variables (lbtvo_AddTableLocvars) and the summary-depth items (lbtvo_AddBegOffsetField,
+    // "-}   " + 5986, and on sample tables the ground-description items), all sorted.
+    void BuildObjectTypeParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode,
+                                   const QString& AObjectTypeDesc, const QString& ATableDesc, int AVarType1,
+                                   int AVarType2, TLTO_BuildFieldListOptions AOptions,
+                                   const QString& ASpecialPrefix) const;
+    // The investigation type of the chosen data structure of the table type (empty without one); with
+    // lbtvo_AddInvTables the tree gets that table's parameters by its type (1, 8, 9, 31).
+    QString BuildInvTypeParameters(TQClass_QuarvoTree* ATree, const QString& AObjectTypeDesc, int ATableType,
+                                   TLTO_BuildFieldListOptions AOptions) const;
+    // Within one update of the handler: cleared, then one name-and-descriptor item per line of the previous
+    // operation's names.
+    void ListViewUI_GetFieldNamesExt(TQE_CustomListViewHandler& AListViewHandler, const QString& AObjectTypeDesc,
+                                     const TLTO_TabSet& ATableTypes, TLTO_BuildFieldListOptions AOptions,
+                                     int AStartField) const;
     // The number of lines AddTableNames would append.
     int CountTables(const QString& AObjectTypeDesc, const TLTO_TabSet& ATableTypes,
                     TLTO_BuildTableListOptions AOptions) const;

@@ -15,7 +15,11 @@
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_TableStructure.h"
+#include "tables/TQClass_TreeNodeDatas.h"
+#include "core/TQClass_QuarvoTree.h"
+#include "core/TQE_CustomViewHandlers.h"
 
 #include <algorithm>
 
@@ -298,6 +302,206 @@ TQClass_FieldDef* TQClass_ObjectTypeDefinitions::FindGeneralDataField(const QStr
 bool TQClass_ObjectTypeDefinitions::GeneralDataGridAllowed(const QString& AObjectTypeDesc) const {
     const TQClass_TableStructure* structure = FindObjectTypeCoreStructure(AObjectTypeDesc, 1, false, -1);
     return structure && !structure->GetDescription()->IsClassData();
+}
+
+void TQClass_ObjectTypeDefinitions::GetFieldNamesExt(const QString& ATableDesc, TStringList& AList,
+                                                    TLTO_BuildFieldListOptions AOptions, const QString& APrefix,
+                                                    int AStartField, int AEndField) const {
+    if (const TQClass_TableStructure* structure = FindDefinitionsDataStructure(ATableDesc))
+        structure->GetFieldDefs()->GetFieldNamesExt(AList, AOptions, APrefix, AStartField, AEndField);
+}
+
+void TQClass_ObjectTypeDefinitions::GetFieldNamesExt(const QString& ATableDesc, TStringList& AList,
+                                                    TLTO_BuildFieldListOptions AOptions, int AStartField) const {
+    GetFieldNamesExt(ATableDesc, AList, AOptions, QString(), AStartField, -1);
+}
+
+void TQClass_ObjectTypeDefinitions::GetFieldNamesExt(const QString& ATableDesc, TStringList& AList,
+                                                    TLTO_BuildFieldListOptions AOptions) const {
+    GetFieldNamesExt(ATableDesc, AList, AOptions, QString(), -1, -1);
+}
+
+void TQClass_ObjectTypeDefinitions::GetFieldNamesExt(const QString& AObjectTypeDesc, const TLTO_TabSet& ATableTypes,
+                                                    TStringList& AList, TLTO_BuildFieldListOptions AOptions,
+                                                    int AStartField) const {
+    TStringList tables;
+    AddTableNames(AObjectTypeDesc, tables, ATableTypes, {});
+    if (tables.Count() == 0) return;
+    TStringList names;
+    names.SetSorted(true);
+    names.SetDuplicates(TDuplicates::dupIgnore);
+    for (int i = 0; i < tables.Count(); ++i)
+        GetFieldNamesExt(LastBracketContent(tables[i], QLatin1Char('['), QLatin1Char(']')), names, AOptions,
+                         AStartField);
+    AList.AddStrings(names);
+}
+
+void TQClass_ObjectTypeDefinitions::ListViewUI_GetFieldNamesExt(TQE_CustomListViewHandler& AListViewHandler,
+                                                               const QString& AObjectTypeDesc,
+                                                               const TLTO_TabSet& ATableTypes,
+                                                               TLTO_BuildFieldListOptions AOptions,
+                                                               int AStartField) const {
+    WithinUpdate(AListViewHandler, [&] {
+        AListViewHandler.Clear();
+        TStringList names;
+        GetFieldNamesExt(AObjectTypeDesc, ATableTypes, names, AOptions, AStartField);
+        AListViewHandler.AddDescItems(names);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Parameter trees
+
+namespace {
+
+constexpr int FieldItemImage = 110;
+
+} // namespace
+
+void TQClass_ObjectTypeDefinitions::BuildObjectTypeParameters(TQClass_QuarvoTree* ATree,
+                                                              TQClass_QuarvoTreeNode* AParentNode,
+                                                              const QString& AObjectTypeDesc,
+                                                              const QString& ATableDesc, int AVarType1, int AVarType2,
+                                                              TLTO_BuildFieldListOptions AOptions,
+                                                              const QString& ASpecialPrefix) const {
+    using enum TLTO_BuildFieldListOption;
+    // The field items of a structure below the node just made.
+    const auto addFieldItems = [&](const TQClass_TableStructure& AStructure, TQClass_QuarvoTreeNode* ANode,
+                                   const QString& ATablePrefix, bool AAlwaysPrefix) {
+        QString prefix;
+        if (AOptions.Contains(lbtvo_AppendTabDesc) || AAlwaysPrefix) prefix = ATablePrefix;
+        prefix = ASpecialPrefix + prefix;
+        auto items = CreateRoot<TQClass_TreeNodeDatas>();
+        AStructure.GetFieldDefs()->GetFieldNamesExt(*items, AOptions, prefix, 2, -1, FieldItemImage);
+        TStringList collected;
+        collected.SetSorted(true);
+        collected.SetDuplicates(TDuplicates::dupIgnore);
+        if (AOptions.Contains(lbtvo_AddTableLocvars))
+            GetSpecialObjectTypeVarList(AObjectTypeDesc, AVarType1, AVarType2, collected);
+        if (AOptions.Contains(lbtvo_AddBegOffsetField)) {
+            const QString mark = QStringLiteral("-}   ");
+            items->AddFieldItem(mark + GetText(5986), QStringLiteral("___:%BEG+OFF"), QString(), FieldItemImage,
+                                nullptr);
+            if (IsSampleObjectTypeA(AStructure.GetStructureDescriptor())) {
+                const QString ground = mark + GetText(5985);
+                items->AddFieldItem(ground, QStringLiteral("%GEOLDESC"), QString(), FieldItemImage, nullptr);
+                items->AddFieldItem(ground + QLatin1Char(' ') + GetText(1149), QStringLiteral("%GEOLDESC_FROM"),
+                                    QString(), FieldItemImage, nullptr);
+                items->AddFieldItem(ground + QLatin1Char(' ') + GetText(1150), QStringLiteral("%GEOLDESC_TO"),
+                                    QString(), FieldItemImage, nullptr);
+                items->AddFieldItem(ground + QLatin1Char(' ') + GetText(5984), QStringLiteral("%GEOLDESC_GROUNDUNIT"),
+                                    QString(), FieldItemImage, nullptr);
+                // The translation styles of the ground-description configuration come with those configurations.
+            }
+        }
+        for (int i = 0; i < collected.Count(); ++i)
+            items->AddFieldItem(collected[i], QString(), QString(), FieldItemImage, nullptr);
+        items->SortUp(true);
+        items->AddToTree(ATree, ANode);
+    };
+    const auto addTableNode = [&](const TQClass_TableStructure& AStructure, bool AAlwaysPrefix) {
+        TQClass_QuarvoTreeNode* node = ATree->AddNameDescriptorNode(
+            AParentNode, AStructure.GetDescription()->DisplayNameCLDefault(), AStructure.GetStructureDescriptor(),
+            AStructure.GetImageIndex(), nullptr);
+        addFieldItems(AStructure, node, AStructure.GetStructureDescriptor(), AAlwaysPrefix);
+    };
+    const auto generalDataTables = [&]() {
+        std::vector<const TQClass_TableStructure*> tables;
+        if (!AObjectTypeDesc.isEmpty()) {
+            for (TQClass_TableStructure* structure : ObjectTypeCoreStructures(AObjectTypeDesc, 1))
+                tables.push_back(structure);
+        } else {
+            for (TQClass_TableStructure* structure : DefinitionsDataStructures())
+                if (structure->GetDescription()->Tab_Type() == 1) tables.push_back(structure);
+        }
+        return tables;
+    };
+
+    if (AOptions.Contains(lbtvo_addsingletable) && !ATableDesc.isEmpty())
+        if (const TQClass_TableStructure* structure = FindObjectTypeDataStructure(AObjectTypeDesc, ATableDesc))
+            addTableNode(*structure, false);
+    if (AOptions.Contains(lbtvo_addallheadtables)) {
+        for (const TQClass_TableStructure* structure : generalDataTables()) addTableNode(*structure, false);
+        const QString manager =
+            GeotechnicalProjectDictionaryActive() ? QStringLiteral("PRJMGR_KovraE") : QStringLiteral("PRJMGR");
+        if (const TQClass_TableStructure* structure = GetSystemStructure(manager)) addTableNode(*structure, true);
+    }
+    if (AOptions.Contains(lbtvo_addsummaryheadtable)) {
+        TQClass_QuarvoTreeNode* node =
+            ATree->AddNameDescriptorNode(AParentNode, quint16(3318), QStringLiteral("LOCREGHD"), 34, nullptr);
+        for (const TQClass_TableStructure* structure : generalDataTables())
+            addFieldItems(*structure, node, QStringLiteral("LOCREGHD"), false);
+    }
+    if (AOptions.Contains(lbtvo_locvars)) {
+        TQClass_QuarvoTreeNode* node =
+            ATree->AddNameDescriptorNode(AParentNode, quint16(3308), QStringLiteral("CALCPARS"), 46, nullptr);
+        if (const TQClass_ObjectTypeVars* vars = FindObjectTypeVars(AObjectTypeDesc)) {
+            std::vector<const TQClass_ObjectTypeVar*> taken;
+            for (int i = 0; i < vars->Count(); ++i) {
+                const TQClass_ObjectTypeVar* var = vars->Var(i);
+                bool take = false;
+                if (AOptions.Contains(lbtvo_qlqlocvars)) {
+                    const int value = StrToIntDef(Trim(var->ObjectTypeVarValue()), 0);
+                    take = value == 2 || (value >= 15 && value <= 18) || (value >= 36 && value <= 38);
+                } else {
+                    take = (AVarType1 != -1 && var->VarType() == AVarType1) ||
+                           (AVarType2 != -1 && var->VarType() == AVarType2);
+                }
+                if (!take || IsOneOfText(var->Descriptor(), {"AKTBLATT", "MAXBLATT", "PRNBLATT", "DATUM", "UHRZEIT"}))
+                    continue;
+                if (std::none_of(taken.begin(), taken.end(), [&](const TQClass_ObjectTypeVar* AOther) {
+                        return AOther->ParameterListName() == var->ParameterListName();
+                    }))
+                    taken.push_back(var);
+            }
+            std::stable_sort(taken.begin(), taken.end(), [](const TQClass_ObjectTypeVar* A, const TQClass_ObjectTypeVar* B) {
+                return A->ParameterListName().compare(B->ParameterListName(), Qt::CaseInsensitive) < 0;
+            });
+            for (const TQClass_ObjectTypeVar* var : taken)
+                ATree->AddNameDescriptorNode(node, var->DisplayNameUILocalized(),
+                                             QStringLiteral("%") + var->Descriptor(), FieldItemImage, nullptr);
+        }
+    }
+}
+
+QString TQClass_ObjectTypeDefinitions::BuildInvTypeParameters(TQClass_QuarvoTree* ATree,
+                                                              const QString& AObjectTypeDesc, int ATableType,
+                                                              TLTO_BuildFieldListOptions AOptions) const {
+    using enum TLTO_BuildFieldListOption;
+    const TQClass_TableStructure* structure = FindObjectTypeDataStructure(AObjectTypeDesc, ATableType, false, -1);
+    if (!structure) return QString();
+    if (AOptions.Contains(lbtvo_AddInvTables)) {
+        const QString table = structure->GetStructureDescriptor();
+        TLTO_BuildFieldListOptions single{lbtvo_addsingletable};
+        if (AOptions.Contains(lbtvo_AddTableLocvars)) single.Include(lbtvo_AddTableLocvars);
+        const auto headTablesForSamples = [&] {
+            if (AOptions.Contains(lbtvo_AddHeadTablesForPRBAndFil))
+                BuildObjectTypeParameters(ATree, nullptr, AObjectTypeDesc, QString(), -1, -1,
+                                          {lbtvo_addsummaryheadtable, lbtvo_addallheadtables, lbtvo_AppendTabDesc},
+                                          QString());
+        };
+        switch (ATableType) {
+        case 1:
+            BuildObjectTypeParameters(ATree, nullptr, AObjectTypeDesc, QString(), -1, -1, {lbtvo_addallheadtables},
+                                      QString());
+            BuildObjectTypeParameters(ATree, nullptr, AObjectTypeDesc, QString(), -1, -1,
+                                      {lbtvo_addsummaryheadtable, lbtvo_AppendTabDesc}, QString());
+            break;
+        case 8:
+        case 31:
+            BuildObjectTypeParameters(ATree, nullptr, AObjectTypeDesc, table, 12, -1, single, QString());
+            headTablesForSamples();
+            break;
+        case 9:
+            single.Include(lbtvo_AddBegOffsetField);
+            BuildObjectTypeParameters(ATree, nullptr, AObjectTypeDesc, table, 4, -1, single, QString());
+            headTablesForSamples();
+            break;
+        default:
+            break;
+        }
+    }
+    return structure->GetDescription()->Tab_InvestigationType();
 }
 
 int TQClass_ObjectTypeDefinitions::CountTables(const QString& AObjectTypeDesc, const TLTO_TabSet& ATableTypes,

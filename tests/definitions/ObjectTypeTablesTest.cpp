@@ -8,7 +8,9 @@
 #include "platform/StringList.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/QuarvoTest.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "tables/TQClass_CalcFormulas.h"
+
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -137,6 +139,61 @@ TEST_F(ObjectTypeTablesTest, QueryTablesAndEditors) {
                           Case{Well_Editor, false}, Case{GenData_Editor, false}})
         EXPECT_EQ(B.Definitions->ObjectType_AllowEditor(QStringLiteral("BORE"), c.Kind), c.Allowed) << int(c.Kind);
     EXPECT_EQ(B.Definitions->CountGeneralDataCoreTables(QStringLiteral("BORE")), 1);
+}
+
+TEST_F(ObjectTypeTablesTest, FieldNamesOfTheTablesOfSomeTypesSortedOnce) {
+    TQClass_ObjectType* type = B.ObjectType(QStringLiteral("BORE"));
+    TQClass_TableStructure* head = B.Table(type, QStringLiteral("BHEAD"), 1, 1);
+    B.Field(head, QStringLiteral("NAME"), "C", 20, 0);
+    B.Field(head, QStringLiteral("DEPTH"), "N", 8, 2);
+    TQClass_TableStructure* layers = B.Table(type, QStringLiteral("BLAY"), 2);
+    B.Field(layers, QStringLiteral("DEPTH"), "N", 8, 2);
+    B.Field(layers, QStringLiteral("SOIL"), "C", 20, 0);
+    B.Table(type, QStringLiteral("BSMP"), 9);
+    TStringList list;
+    list.Add(QStringLiteral("kept"));
+    const TLTO_BuildFieldListOptions names{TLTO_BuildFieldListOption::lbtvo_FieldNames};
+    B.Definitions->GetFieldNamesExt(QStringLiteral("BORE"), TLTO_TabSet{1, 2}, list, names, 0);
+    EXPECT_EQ(list.Text(), QStringLiteral("kept\r\nDEPTH\r\nNAME\r\nSOIL\r\n"));
+    list.Clear();
+    B.Definitions->GetFieldNamesExt(QStringLiteral("BORE"), TLTO_TabSet{5}, list, names, 0);
+    B.Definitions->GetFieldNamesExt(QStringLiteral("NOSUCH"), list, names);
+    EXPECT_EQ(list.Count(), 0);
+}
+
+// The texts of a tree in depth-first order, children indented.
+void TreeTexts(const TQClass_QuarvoTreeNodes* ANodes, const QString& AIndent, QStringList& ALines) {
+    for (int i = 0; ANodes && i < ANodes->Count(); ++i) {
+        ALines << AIndent + ANodes->Node(i)->Text();
+        TreeTexts(ANodes->Node(i)->Items(), AIndent + QStringLiteral("  "), ALines);
+    }
+}
+
+QStringList TreeTexts(const TQClass_QuarvoTree& ATree) {
+    QStringList lines;
+    TreeTexts(ATree.Items(), QString(), lines);
+    return lines;
+}
+
+TEST_F(ObjectTypeTablesTest, ParameterTreesOfTablesSummaryAndVariables) {
+    TQClass_ObjectType* type = B.ObjectType(QStringLiteral("BORE"));
+    TQClass_TableStructure* head = B.Table(type, QStringLiteral("BHEAD"), 1, 1);
+    head->GetDescription()->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Head"));
+    for (const char* field : {"LOCID", "RECID", "NAME"}) B.Field(head, QLatin1String(field), "C", 20, 0);
+    Var(type, 4, QStringLiteral("DEPTHVAR"), QStringLiteral("$X$"));
+    using enum TLTO_BuildFieldListOption;
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    B.Definitions->BuildObjectTypeParameters(tree.get(), nullptr, QStringLiteral("BORE"), QStringLiteral("BHEAD"), -1,
+                                             -1, {lbtvo_addsingletable, lbtvo_AppendTabDesc, lbtvo_locvars},
+                                             QStringLiteral("X:"));
+    EXPECT_EQ(TreeTexts(*tree), QStringList({"Head   [BHEAD]", "  NAME   [X:BHEAD.NAME]",
+                                             GetText(3308) + QStringLiteral("   [CALCPARS]")}));
+    auto variables = CreateRoot<TQClass_QuarvoTree>();
+    B.Definitions->BuildObjectTypeParameters(variables.get(), nullptr, QStringLiteral("BORE"), QString(), 4, -1,
+                                             {lbtvo_locvars, lbtvo_addsummaryheadtable}, QString());
+    EXPECT_EQ(TreeTexts(*variables),
+              QStringList({GetText(3318) + QStringLiteral("   [LOCREGHD]"), "  NAME   [NAME]",
+                           GetText(3308) + QStringLiteral("   [CALCPARS]"), "  DEPTHVAR   [%DEPTHVAR]"}));
 }
 
 } // namespace
