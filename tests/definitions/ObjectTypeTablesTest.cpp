@@ -188,6 +188,21 @@ TEST_F(ObjectTypeTablesTest, ParameterTreesOfTablesSummaryAndVariables) {
                                              QStringLiteral("X:"));
     EXPECT_EQ(TreeTexts(*tree), QStringList({"Head   [BHEAD]", "  NAME   [X:BHEAD.NAME]",
                                              GetText(3308) + QStringLiteral("   [CALCPARS]")}));
+    // A sample table gets the summary depth; without lbtvo_AddInvTables only its investigation type is told.
+    TQClass_TableStructure* samples = B.Table(type, QStringLiteral("BSMP"), 9);
+    samples->GetDescription()->SetTab_InvestigationType(QStringLiteral("PRB"));
+    samples->GetDescription()->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Samples"));
+    for (const char* field : {"LOCID", "RECID", "DEPTH"}) B.Field(samples, QLatin1String(field), "N", 8, 2);
+    auto inv = CreateRoot<TQClass_QuarvoTree>();
+    EXPECT_EQ(B.Definitions->BuildInvTypeParameters(inv.get(), QStringLiteral("BORE"), 9, {}), QStringLiteral("PRB"));
+    EXPECT_EQ(inv->Items()->Count(), 0);
+    EXPECT_EQ(B.Definitions->BuildInvTypeParameters(inv.get(), QStringLiteral("BORE"), 9, {lbtvo_AddInvTables}),
+              QStringLiteral("PRB"));
+    EXPECT_EQ(TreeTexts(*inv), QStringList({"Samples   [BSMP]", "  -}   " + GetText(5986) + "   [___:%BEG+OFF]",
+                                            "  DEPTH   [DEPTH]"}));
+    EXPECT_EQ(B.Definitions->BuildInvTypeParameters(inv.get(), QStringLiteral("BORE"), 22, {lbtvo_AddInvTables}),
+              QString());
+
     auto variables = CreateRoot<TQClass_QuarvoTree>();
     B.Definitions->BuildObjectTypeParameters(variables.get(), nullptr, QStringLiteral("BORE"), QString(), 4, -1,
                                              {lbtvo_locvars, lbtvo_addsummaryheadtable}, QString());
