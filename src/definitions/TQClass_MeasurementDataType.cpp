@@ -735,6 +735,41 @@ void TQClass_MeasurementDataTypes::COMPLEX_CheckBasicDataTypeDefs() {
     for (int i = 0; i < Count(); ++i) DataType(i)->COMPLEX_CheckBasicDataTypeDefs();
 }
 
+QString TQClass_MeasurementDataTypes::HasRootChildError(const TStringList& ARootDescriptors,
+                                                        const TQClass_MeasurementDataTypes& ATarget) const {
+    const auto contains = [](const TStringList& AList, const QString& AText) {
+        for (int i = 0; i < AList.Count(); ++i)
+            if (AList[i].compare(AText, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    };
+    TStringList roots;
+    TStringList subs;
+    for (int i = 0; i < Count(); ++i) {
+        roots.Add(DataType(i)->Descriptor());
+        DataType(i)->INFO_COMPLEX_GetDescriptors(subs, false);
+    }
+    TStringList targetSubs;
+    for (int i = 0; i < ARootDescriptors.Count(); ++i)
+        for (int t = 0; t < ATarget.Count(); ++t)
+            if (ATarget.DataType(t)->Descriptor().compare(ARootDescriptors[i], Qt::CaseInsensitive) == 0) {
+                ATarget.DataType(t)->INFO_COMPLEX_GetDescriptors(targetSubs, false);
+                break;
+            }
+    QString result;
+    for (int i = 0; i < ARootDescriptors.Count(); ++i)
+        if (contains(subs, ARootDescriptors[i])) result += ARootDescriptors[i] + QLatin1Char(',');
+    for (int i = 0; i < targetSubs.Count(); ++i)
+        if (contains(roots, targetSubs[i])) result += targetSubs[i] + QLatin1Char(',');
+    return result;
+}
+
+QString TQClass_MeasurementDataTypes::HasRootChildError(const QString& ARootDescriptor,
+                                                        const TQClass_MeasurementDataTypes& ATarget) const {
+    TStringList list;
+    list.Add(ARootDescriptor);
+    return HasRootChildError(list, ATarget);
+}
+
 void TQClass_MeasurementDataTypeGroup::InitProperties() {
     inherited::InitProperties();
     if (InitProperty<TQ_PropertyString>(1)) SetPVString(1, NewGUIDText());

@@ -492,6 +492,12 @@ public:
     void FIXInvalidFieldDefGroup();
     // COMPLEX_CheckBasicDataTypeDefs of every data type in order.
     void COMPLEX_CheckBasicDataTypeDefs();
+    // The data types that would be a root on one side and a sub data type on the other when the target's root
+    // data types of ARootDescriptors were added to these: the listed descriptors that are sub data types here,
+    // then the target's sub data types of those roots that are roots here, each followed by ","; empty without
+    // a conflict. Descriptors compare without regard to case.
+    QString HasRootChildError(const TStringList& ARootDescriptors, const TQClass_MeasurementDataTypes& ATarget) const;
+    QString HasRootChildError(const QString& ARootDescriptor, const TQClass_MeasurementDataTypes& ATarget) const;
 };
 
 // A group of sub data types (class 1047): 1 GUID (new when not loaded), 2 Name, 3 NotUsedDescriptor,

@@ -541,13 +541,6 @@ void TQClass_ObjectTypeDefinitions::DeleteRuntimeObjectTypeVars() {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// Steps whose work comes with their own parts
-
-void TQClass_ObjectTypeDefinitions::GWater_DetectCalculations() {}
-void TQClass_ObjectTypeDefinitions::LocVar_PrepareFormulas() {}
-void TQClass_ObjectTypeDefinitions::GroundDescription_LoadConfigs(const QString&) {}
-
-// ---------------------------------------------------------------------------------------------------------------
 // Investigation types
 
 void TQClass_ObjectTypeDefinitions::GetObjectTypeInvTypes(const QString& AObjectTypeDescriptor,

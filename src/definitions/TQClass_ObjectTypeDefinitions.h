@@ -33,6 +33,10 @@
 
 namespace quarvo {
 
+class TQE_CustomListViewHandler;
+class TQClass_QuarvoTree;
+class TQClass_QuarvoTreeNode;
+
 class TQClass_DictionaryRegistration;
 
 class TQClass_CalcFormulas;
@@ -208,6 +212,11 @@ enum class LTPRegType : quint8 { rt_LOCREG, rt_FILREG, rt_PRBREG };
 
 // Receives the log messages of LogMsg.
 using TObjectTypeDefinitionsLogMsg = std::function<void(const QString& AMessage)>;
+
+// A field macro's text with every macro whose content begins with "%VYRA_GETPOINTVALUE" (without regard to case)
+// replaced by "$VYRA(Method=GetPointValue " + the content after its first ":" + ")$", each ";" of the replacement
+// turned into a blank. Other macros and a "$" without partner stay as they are.
+QString ConvertPointValueMacros(const QString& AMacroText);
 
 // Class 951: children 1 ObjectTypes (sort id 1) and 2 JSONExportCoreStructures (sort id 2). Stored as a class file
 // with the stream identifier "Quarvo20-LTPDEF" 2.0 and the older class number 2081.
@@ -535,10 +544,89 @@ public:
     TObject* GetLoadedVYRAFileLayer(const QString& AFileName) const;
     void AddGISLayer(const QString& AFileName, std::unique_ptr<TObject> ALayer);
 
-    // ---- steps that the definitions run and whose work is added with their own parts
+    // ---- groundwater, location-variable formulas, ground description, table lists and editors
+    //      (TQClass_ObjectTypeDefinitionsTables.cpp). No query raises: a missing object type, structure or field
+    //      gives none, false, 0 or an empty text.
+    //
+    // Every object type's groundwater calculations anew: per data structure of table type 16, in order, one per
+    // kind (GWTYPE ... OENORM, in that order) whose fields the structure has all.
     void GWater_DetectCalculations();
+    // The location-variable formulas anew: every core structure's formulas and its fields' clear and automatic-id
+    // marks are dropped; then per object type the built-in formulas of its main general-data table, and the
+    // formulas of its variables of the kinds 15, 24, 28, then 18, 25, 29, then 30. A variable's display name names
+    // the field ("TABLE.FIELD" or a field of the main general-data table); a name without table logs text 9362.
+    // "$%CLEAR$" on an existing field marks it and adds no formula; "$%AUTOCHARID$" on an existing field marks it.
     void LocVar_PrepareFormulas();
+    // The descriptors of the data structures that are ground-description tables, appended in order.
+    void GroundDescription_GetObjectStructureList(TStringList& AList) const;
+    QString GroundDescription_GetObjectStructureDescriptor() const;
+    bool GroundDescription_HasObjectStructure() const;
+    // A core structure of table type 2 of the object type is a ground-description table.
+    bool GroundDescription_Exists(const QString& AObjectTypeDesc) const;
+    // The ground-description descriptor when ASelection begins with it (with regard to case); else ASelection.
+    QString GroundDescription_GetSelection(const QString& ASelection) const;
+    // Loads the configurations of the ground-description tables from the folder. The program has no holder of
+    // such configurations yet: nothing is loaded.
     void GroundDescription_LoadConfigs(const QString& AFolder);
+    // A new core structure (descriptor, display name, options, type, language) with the integer fields LOCID and
+    // RECID, named in the object type's CoreTableNames when the object type exists.
+    TQClass_TableStructure* AddStructure_PrepareForGraphic(const QString& AObjectTypeDesc, const QString& ATableDesc,
+                                                           const QString& ADisplayName, int ATableType,
+                                                           int ATableLanguage, quint32 ATableOptions);
+    // The first field of that name in the object type's data structures of table type 1.
+    TQClass_FieldDef* FindGeneralDataField(const QString& AObjectTypeDesc, const QString& AFieldName) const;
+    // The chosen general-data table exists and holds no class data.
+    bool GeneralDataGridAllowed(const QString& AObjectTypeDesc) const;
+    // The field names of the data structure ATableDesc (FindDefinitionsDataStructure) appended by its field
+    // definitions' field listing with these arguments (-1: the first / the last field); nothing without it.
+    void GetFieldNamesExt(const QString& ATableDesc, TStringList& AList, TLTO_BuildFieldListOptions AOptions,
+                          const QString& APrefix, int AStartField, int AEndField) const;
+    void GetFieldNamesExt(const QString& ATableDesc, TStringList& AList, TLTO_BuildFieldListOptions AOptions,
+                          int AStartField) const;
+    void GetFieldNamesExt(const QString& ATableDesc, TStringList& AList, TLTO_BuildFieldListOptions AOptions) const;
+    // The field names of every data structure of the object type whose table type is in ATableTypes, gathered in
+    // one sorted list without repetitions and appended to AList; nothing without such a table.
+    void GetFieldNamesExt(const QString& AObjectTypeDesc, const TLTO_TabSet& ATableTypes, TStringList& AList,
+                          TLTO_BuildFieldListOptions AOptions, int AStartField) const;
+    // The parameter tree from which graphics, reports and queries pick fields and variables, below AParentNode
+    // (none: top level), each step only with its option: lbtvo_addsingletable the data structure ATableDesc;
+    // lbtvo_addallheadtables the general-data tables (of the object type, or of all) and the project manager
+    // ("PRJMGR", "PRJMGR_KovraE" with the geotechnical project dictionary; its fields always with its descriptor
+    // as prefix); lbtvo_addsummaryheadtable "LOCREGHD" (3318, image 34) with the fields of every general-data
+    // table; lbtvo_locvars "CALCPARS" (3308, image 46) with the variables of the kinds AVarType1 / AVarType2 (-1
+    // matches none; lbtvo_qlqlocvars: those whose value is 2, 15-18 or 36-38) by parameter-list name. A table
+    // node carries its fields from the third on (prefix: its descriptor with lbtvo_AppendTabDesc, ASpecialPrefix
+    // in front), the table's variables (lbtvo_AddTableLocvars) and the summary-depth items (lbtvo_AddBegOffsetField,
+    // "-}   " + 5986, and on sample tables the ground-description items), all sorted.
+    void BuildObjectTypeParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode,
+                                   const QString& AObjectTypeDesc, const QString& ATableDesc, int AVarType1,
+                                   int AVarType2, TLTO_BuildFieldListOptions AOptions,
+                                   const QString& ASpecialPrefix) const;
+    // The investigation type of the chosen data structure of the table type (empty without one); with
+    // lbtvo_AddInvTables the tree gets that table's parameters by its type (1, 8, 9, 31).
+    QString BuildInvTypeParameters(TQClass_QuarvoTree* ATree, const QString& AObjectTypeDesc, int ATableType,
+                                   TLTO_BuildFieldListOptions AOptions) const;
+    // Within one update of the handler: cleared, then one name-and-descriptor item per line of the previous
+    // operation's names.
+    void ListViewUI_GetFieldNamesExt(TQE_CustomListViewHandler& AListViewHandler, const QString& AObjectTypeDesc,
+                                     const TLTO_TabSet& ATableTypes, TLTO_BuildFieldListOptions AOptions,
+                                     int AStartField) const;
+    // The number of lines AddTableNames would append.
+    int CountTables(const QString& AObjectTypeDesc, const TLTO_TabSet& ATableTypes,
+                    TLTO_BuildTableListOptions AOptions) const;
+    // CountTables of the general-data core tables.
+    int CountGeneralDataCoreTables(const QString& AObjectTypeDesc) const;
+    // The list cleared, then the query names of the object type's tables whose type is in ATableTypes and is a
+    // query table type (1 to 10, 15, 16, 18, 19): APrefix + "_LOC_" + descriptor of the main tables (with their
+    // structures), APrefix + "_LOC_LOCREG", then the other tables.
+    void AddQueryObjectTypeTables(const QString& AObjectTypeDesc, TStringList& AList, const TLTO_TabSet& ATableTypes,
+                                  const QString& APrefix) const;
+    // Whether the object editor of that kind applies to the object type (its visible tables up to the first
+    // invisible one of a type count).
+    bool ObjectType_AllowEditor(const QString& AObjectTypeDesc, TObjectEditorType AEditorType) const;
+    bool ObjectType_HasLayerComponents(const QString& AObjectTypeDesc, const QString& ATableDesc) const;
+    // The object type has a data structure of table type 19.
+    bool ObjectType_HasLayerVersions(const QString& AObjectTypeDesc) const;
     // The starting input category of every object type that has categories: the configuration's category for it
     // when the object type has that code (SystemInputCategory set), else the user's last choice (registry section
     // InputCategories, named by the descriptor) when it has that code, else the current one stays.

@@ -42,6 +42,11 @@ void TQClass_Database::OBJECTTYPE_CheckObjectTypeLOCTables(const QString& AObjec
     OBJECTTYPE_CheckObjectTypeTables(AObjectTypeDesc, Connection().QDO_GetPrefixTabName(QStringLiteral("LOC_")), true);
 }
 
+void TQClass_Database::OBJECTTYPE_CheckObjectTypeADCTables(const QString& AObjectTypeDesc) {
+    OBJECTTYPE_CheckObjectTypeTables(AObjectTypeDesc, Connection().QDO_GetPrefixTabName(QStringLiteral("ADC_")),
+                                     false);
+}
+
 void TQClass_Database::OBJECTTYPE_CheckObjectTypeTables(const QString& AObjectTypeDesc, const QString& APrefix,
                                                         bool AWithProjectID) {
     std::vector<TQClass_TableStructure*> structures;

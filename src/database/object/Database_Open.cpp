@@ -171,11 +171,7 @@ bool TQClass_Database::QuarvoOpen(bool SkipLogin, const QString& AMDBFileName, b
             // The database opens without its stored queries.
         }
         LAYERQUERIES_CheckTables(isEmpty);
-        try {
-            DOCUMENTS_CheckTables(isEmpty);
-        } catch (const std::exception&) {
-            SetHasDocumentTables(false);
-        }
+        DOCUMENTS_CheckTablesOnOpen(isEmpty);
         if (const auto& opened = QuarvoUIBridge().UIOnDatabaseOpen) opened(DatabaseName());
         return true;
     } catch (...) {
@@ -259,19 +255,5 @@ TQClass_ObjectTypeUpdates* TQClass_Database::ObjectTypeUpdates() {
     return FObjectTypeUpdates.get();
 }
 
-// ---------------------------------------------------------------------------------------------------------------
-// Checks that come with their own parts of the database
-
-void TQClass_Database::STRUCTURE_RepairMissingUnits() {
-    // Missing unit types are completed from the system library with the units of a database.
-}
-
-void TQClass_Database::STRUCTURE_ConvertDynamicUnits() {
-    // Dynamic units are converted to the unit system with the units of a database.
-}
-
-void TQClass_Database::DOCUMENTS_CheckTables(bool AIsEmptyDatabase) {
-    // The document-archive tables come with the documents of a database: HasDocumentTables stays false.
-}
 
 } // namespace quarvo

@@ -2,6 +2,7 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -17,6 +18,9 @@ void RegisterClassIds_database() {
     RegisterQuarvoClass(TQClass_DatabaseProjectsCache::Class(), 1180);
     RegisterQuarvoClass(TQClass_PrjDefItems::Class(), 1448);
     RegisterQuarvoClass(TQClass_PrjDefItem::Class(), 1449);
+    RegisterQuarvoClass(TQClass_DocumentStructureNode::Class(), 944);
+    RegisterQuarvoClass(TQClass_DocumentStructureNodes::Class(), 945);
+    RegisterQuarvoClass(TQClass_DocumentStructure::Class(), 946);
 
     // The application object is one of the global roots.
     SystemLibraryHooks()[TSystemLibraryHook::slh_CreateApplication] = [] {

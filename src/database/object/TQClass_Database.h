@@ -12,6 +12,7 @@
 //   Database_Measurements.cpp       the measurement system tables (SYS_INVTYPES ... SYS_DATRELAT)
 //   Database_Open.cpp               the open: structure checks, object types, version and update checks
 //   TQClass_Database_ObjectTypes.cpp  the object types of the database (SYS_LOCTYPES ... SYS_LOCSTRS)
+//   Database_Documents.cpp          the document archive (ADC_ADCDATA ... ADC_ADCALIAS)
 //
 // The database version (SYS_SYSINFO, INFO_TYPE 1) records the newest storage feature that the database uses; the
 // operations that first use a feature raise it through SYSINFO_WriteDBVersion, which never lowers it. This program
@@ -52,6 +53,10 @@
 namespace quarvo {
 
 class TQClass_CopyGUIDsDiffs;
+class TQClass_DatabaseSettingsDocuments;
+class TQClass_DocumentItem;
+class TQClass_DocumentsOfObject;
+class TQClass_DocumentStructureNode;
 class TQClass_FieldDefs;
 class TQuarvoMemTable;
 class TQE_CustomListViewHandler;
@@ -72,6 +77,18 @@ public:
 
 protected:
     ~IQuarvoDatabase() = default;
+};
+
+// What the archive allows for one document type (DOCUMENTS_GetTypeInfo).
+struct TADCAddObjectInfo {
+    bool CanAdd = false;
+    bool CanStoreInDB = false;
+    bool CanStoreLink = false;
+    bool FavouredLink = false;
+    TADCZipOption ZipOption = TADCZipOption::zo_Userdefined;
+    QString Descriptors;
+    bool EditDocument = false;
+    int MaxDBSize = 0; // kilobytes; 0: no limit
 };
 
 // The highest database version this program opens.
@@ -213,6 +230,25 @@ public:
     // AIncludeFormulas) a formula, the table's rows / 1,000 (none for 10 rows or fewer, and none for a table with
     // blobs or SNDDATA); 1 per system data type. 0 when either definitions lack the object type.
     int STRUCTURE_CheckEffort(const QString& AObjectTypeDesc, bool AIncludeFormulas, quint8& ARequiredActions);
+    // Brings the object type's tables, rows and system data types up to the system library's definition, inside
+    // the caller's transaction (none of its own): the database version 9; its LOC_ (or ADC_) tables checked when
+    // its structure needs an update; the linked object types prepared; missing SYS_LOCTABS links; new tables'
+    // SYS_LOCTABTY and SYS_LOCSTRS rows; for each existing table its changed fields altered (a change that cannot
+    // be converted while the column holds values raises 8604 7019 ". " 10503 (TAB.FIELD) " " 8645, before anything
+    // of that field is changed) and its new fields added to the definitions and to the data, default and history
+    // tables, then its SYS_LOCSTRS rows rewritten; new investigation types; missing document GUIDs; the
+    // SYS_LOCTYPES row and the system data types. Nothing but the version when either definitions lack the object
+    // type. The ENISO002 data types of the versions before 9.0.6 cannot be repaired yet: such an update raises
+    // "IERR:QDBFIXENISO".
+    void STRUCTURE_DoUpdate(const QString& AObjectTypeDesc);
+    // Brings the database's copies of the object type's system data types up to the system library: 10483 with
+    // the names for data types in another parent-child relation (nothing changed). A parameter that an SDM data
+    // type lacks is added to its MES_ + descriptor + TAB01 table, a convertible change altered there; an LDM data
+    // type keeps its parameters as rows, so only its definition changes. A changed data type takes the system's
+    // parameters (keeping its parameter ids, new ones after the description's highest) and its SYS_MESSTRS,
+    // SYS_STFGRP and investigation-type rows are rewritten. A root data type or sub data types that the database
+    // lacks cannot be added yet: "IERR:QDBADDDATATYPE" with the descriptor.
+    void OBJECTTYPE_UpdateSystemDataTypes(const TQClass_ObjectType& ASystemType);
     // LOCTYPESField_GENVERS becomes the position of GEN_VERS in the registered LOCTYPES structure (-1 without it).
     void OBJECTTYPE_FindVersionField();
 
@@ -228,6 +264,9 @@ public:
     // created or does not match raises; then no structure is marked. PRJ_ID leaves the structures on every path.
     void OBJECTTYPE_CheckObjectTypeTables(const QString& AObjectTypeDesc, const QString& APrefix,
                                           bool AWithProjectID);
+    // OBJECTTYPE_CheckObjectTypeTables with the physical prefix of "ADC_" and without the project id: the
+    // description tables of a document-description object type.
+    void OBJECTTYPE_CheckObjectTypeADCTables(const QString& AObjectTypeDesc);
     // OBJECT_PrepareLinkedObjectTypes of the table lists below, for a load of the table kinds: the kinds do not
     // narrow the registration, every core table is registered.
     void OBJECT_PrepareLinkedObjectTypes(const QString& AObjectTypeDesc,
@@ -354,6 +393,88 @@ public:
     void OBJECT_RepairDataSequences();
     // The copy a repair makes of a database file: name without extension, "_", text 2362, extension.
     QString OBJECT_DataSequenceCopyName() const;
+
+    // ---- document storage (Database_Documents.cpp)
+    //
+    // ADC_ADCDATA holds one row per document (its content in the blob ADC_DATA, packed when bit 0 of ADC_OPT is
+    // set), ADC_ADCLINK attaches it to the database ("DBDEF"/"DATABASE"), a project (id/"PROJECT") or an object
+    // (its inventory id), ADC_ADCSTRUC holds the folder tree of each document set and ADC_ADCALIAS the aliases of
+    // linked files; a document-description object type keeps its rows in ADC_ + its kind-33 table. Every value is
+    // bound. Writes that belong together (row, content, link and description) run as one unit: in a transaction of
+    // their own, or under a savepoint of the caller's, and a failure leaves none of them.
+    //
+    // Checks (tddl_Check) or checks and creates (tddl_CheckOrCreate; an empty database gets its system tables
+    // first) the four tables in one set, registers their structures and sets HasDocumentTables. Nothing once it is
+    // set. A failing table raises.
+    void DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction AAction);
+    // On opening a database that is not empty: the tables checked; any error leaves the archive unavailable until
+    // the next opening and is not raised.
+    void DOCUMENTS_CheckTablesOnOpen(bool AIsEmptyDatabase);
+    // Every document row without QUARVOGUID gets a new GUID (nothing without the registered column).
+    void DOCUMENTS_FillMissingGUIDs();
+    // Adds the document under a new id: the free id is read and the row, the content (AStoreDataInDB: ADC_DATA
+    // with ADC_SIZE bytes as stored), the link and the description row are written as one unit, so two users never
+    // take one id and a failure leaves no row in any of the tables. Errors pass on.
+    void DOCUMENTS_AddDocument(TQClass_DocumentItem& AItem, bool AStoreDataInDB);
+    // A JPEG photograph appended to the set's items ("JPG", "AD_FOTO", now, the set's ids), added with its content
+    // in the database, placed in AParentFolder and the set's tree written. A failure removes the item again and
+    // passes on.
+    TQClass_DocumentItem* DOCUMENTS_AddPhoto(TQClass_DocumentsOfObject& ADocumentsOfObject,
+                                             TQClass_DocumentStructureNode& AParentFolder, const QString& APhotoName,
+                                             const QByteArray& APhotoData);
+    // Replaces the stored content by ANewData (packed first when the item is packed) dated ANewDate. Content above
+    // DOCUMENTS_MaxDocumentSize is not stored, and a failed write is rolled back (the item keeps its old content,
+    // size and date): then the user is asked (2887 or 2889, and 2888; caption 1732; Yes, No, Cancel) whether to
+    // save the new data as a file (UIOnGetSaveFileName). True when stored, saved as a file, or declined with No;
+    // false after Cancel or a cancelled file dialog.
+    bool DOCUMENTS_UpdateDocumentData(TQClass_DocumentItem& AItem, const QByteArray& ANewData, TDateTime ANewDate);
+    // The ADC_ADCDATA row (never the content) inserted, updated or deleted by ADC_ID; nothing while ADCDATA is not
+    // registered. Stored outside the database the row keeps ADC_FILE and size 0. An empty GUID gets a new one.
+    void DOCUMENTS_HandleDocumentData(TExeCmdAction AAction, TQClass_DocumentItem& AItem, bool AStoreDataInDB);
+    // Writes the item's content into ADC_DATA and reads it back: a size other than ADC_SIZE raises 2872. Every
+    // error gets 2873 (name, id), category EC_QDO_Error; the item keeps the content it had.
+    void DOCUMENTS_WriteDocumentData(TQClass_DocumentItem& AItem);
+    // Loads ADC_DATA into the item, unpacked with AUnzip when it is stored packed; empty content raises 2886.
+    // Errors get 2859 (name, id), category EC_QDO_Error, and leave the item without content.
+    void DOCUMENTS_ReadDocumentData(TQClass_DocumentItem& AItem, bool AUnzip);
+    // The ADC_ADCLINK row(s) of the document by ADC_ID; insert and update record the inventory id in the
+    // documents cache. Nothing while ADCLINK is not registered.
+    void DOCUMENTS_HandleLink(TExeCmdAction AAction, TQClass_DocumentItem& AItem);
+    // The row of the description table (ADC_ + the kind-33 table of ADC_DESC) by ADC_ID, with the depth range in
+    // fields 2 and 3; nothing when the database's definitions lack that table.
+    void DOCUMENTS_HandleDescription(TExeCmdAction AAction, TQClass_DocumentItem& AItem);
+    // ADC_DESCRecord becomes a copy of the description row, or a record holding only ADC_ID without one.
+    void DOCUMENTS_LoadDocumentDescription(TQClass_DocumentItem& AItem);
+    // The folder tree of the set (PRJ_ID, INVID): tecmd_insert (and tecmd_update of a tree marked NewDocTree) the
+    // row and its tree as one unit, tecmd_update the tree, tecmd_delete the row; tecmd_select reads it into the
+    // set (a missing or unreadable tree leaves the empty tree, marked new; errors are ignored). Nothing while
+    // ADCSTRUC is not registered.
+    void DOCUMENTS_HandleStructure(TExeCmdAction AAction, TQClass_DocumentsOfObject& ADocumentsOfObject);
+    // Description, links and row of the document, as one unit.
+    void DOCUMENTS_DeleteDocument(TQClass_DocumentItem& AItem);
+    // Every document linked to the project (AObjectID -1: the project and all its objects) or to the object's
+    // inventory ids, their folder trees, and their entries of the documents cache.
+    void DOCUMENTS_DeleteDocumentsOfObject(const QString& AProjectID, int AObjectID);
+    // Moves the listed documents that the source set holds to the destination set (links and items), in one set.
+    void DOCUMENTS_ChangeDocumentsLinks(const QList<int>& AIDs, TQClass_DocumentsOfObject& ASource,
+                                        TQClass_DocumentsOfObject& ADestination);
+    // What the archive allows for a document type: its configured document type, else every storage with a limit
+    // of 4096 kilobytes (SHP never in the database; ECW, IMG, DNG and CSV favoured as links).
+    void DOCUMENTS_GetTypeInfo(const QString& AType, TADCAddObjectInfo& AInfo) const;
+    // The limit of the type in kilobytes; 0: no limit.
+    int DOCUMENTS_MaxDocumentSize(const QString& AType) const;
+    // The archive is enabled in the connection's document settings.
+    bool DOCUMENTS_CanUse() const;
+    TQClass_DatabaseSettingsDocuments* DOCUMENTS_GetObjectTypeDefs() const;
+    // Enabled, the node (value below 8) among the settings' levels, and a document-description object type in
+    // the database.
+    bool DOCUMENTS_AllowOnNode(TADCObjectNode ANode) const;
+    // DOCUMENTS_AllowOnNode and details shown in the object manager.
+    bool DOCUMENTS_ShowDocumentsOnNode(TADCObjectNode ANode) const;
+    // Enabled, a document-description object type in the database and details shown in the object manager.
+    bool DOCUMENTS_CheckDocumentRefresh() const;
+    // The settings' default folder tree of the level; none for other levels.
+    const TStringList* DOCUMENTS_GetDefaultTree(TADC_TreeEntryType ALevel) const;
 
     // ---- layer-query tables and further services (Database_LayerQueries.cpp)
     // On opening: the three layer-query tables checked (a database that is not empty); errors ignored.
@@ -630,11 +751,16 @@ public:
     // when one of them must be updated (the system type has an error since the database's version).
     bool OBJECTTYPE_CheckUpdates();
     TQClass_ObjectTypeUpdates* ObjectTypeUpdates();
-    // Unit checks of the open; they come with the units of a database and change nothing yet.
+    // Units on opening. Every parameter of a copy of each data type without unit whose system counterpart (same
+    // name) has another unit takes that unit and long name, and the data type's SYS_MESSTRS rows are rewritten;
+    // per core structure with a system counterpart the first field without unit that the system gives one takes
+    // it (at most one field per table and opening) and the table's SYS_LOCSTRS rows are rewritten.
     void STRUCTURE_RepairMissingUnits();
+    // The dynamic units of the measurement description and the object-type definitions converted to the
+    // unit-system form, and every data type's SYS_MESSTRS rows, every core structure's SYS_LOCSTRS rows and every
+    // object type's options in SYS_LOCTYPES rewritten, as one unit (in a transaction of its own unless the caller
+    // has one; a failure rolls back and passes on).
     void STRUCTURE_ConvertDynamicUnits();
-    // The check of the document-archive tables; it comes with those tables.
-    void DOCUMENTS_CheckTables(bool AIsEmptyDatabase);
 
     // ---- object types of the database (TQClass_Database_ObjectTypes.cpp)
     //
@@ -683,9 +809,6 @@ public:
     void OBJECTTYPE_LOCTABTY(TExeCmdAction AAction, const TQClass_TableStructure& AStructure);
     // One link row when the LOCTABS structure is registered; a failure raises as OBJECTTYPE_LOCTABTY's.
     void OBJECTTYPE_InsertLOCTABS(const QString& AObjectTypeDesc, const QString& ATableDesc);
-    // The ADC_ tables of document types come with the document archive: until then this raises
-    // "IERR:QDBADCTABLES" with the object type.
-    void OBJECTTYPE_CheckObjectTypeADCTables(const QString& AObjectTypeDesc);
     // The object type's row: with a version text GEN_OPT, GEN_VERS and GEN_NAME, else GEN_OPT alone.
     void OBJECTTYPE_UpdateLOCTYPES(const QString& AObjectTypeDesc, quint32 AOptions, const QString& AVersionStr,
                                    const QString& AName);
@@ -787,6 +910,10 @@ private:
     QStringList DataSequenceRegistryTables() const;
     void OBJECT_CopyDatabaseFileBeforeRepair();
     QSqlRecord OBJECT_MergeDataSequenceRows(TQuarvoMemTable& ARows);
+    // The data type takes the system data type's parameters with its own parameter ids, new ones after the
+    // description's highest, and its rows are rewritten.
+    void MEASUREMENTS_UpdateDataType(TQClass_MeasurementDataType& ADataType,
+                                     const TQClass_MeasurementDataType& ASystemDataType);
     // The status flag of the connection's settings; 0 without a connection.
     qint32 StatusFlag() const;
     // The "has" question: false without a query unless APrecondition; else TABLE_HasRecords.

@@ -443,13 +443,6 @@ void TQClass_Database::OBJECTTYPE_GetObjectTypes(TStringList& AList, const QStri
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// Physical tables of an object type
-
-void TQClass_Database::OBJECTTYPE_CheckObjectTypeADCTables(const QString& AObjectTypeDesc) {
-    throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDBADCTABLES ") + AObjectTypeDesc);
-}
-
-// ---------------------------------------------------------------------------------------------------------------
 // Dictionaries of an object type
 
 void TQClass_Database::DICTIONARY_LoadObjectTypeDictionaries(const QString& AObjectTypeDesc, TDictionaryLoadOptions,

@@ -6,13 +6,18 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoIdentifiers.h"
+#include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/TQDOLogger.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/SysUtils.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
+#include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_SystemStructures.h"
@@ -422,6 +427,346 @@ void TQClass_Database::STRUCTURE_FillObjectProjectGUIDs() {
         }
         connection.QDO_ExecuteBound({sql});
     });
+}
+
+// ---------------------------------------------------------------------------------------------------- update
+
+namespace {
+
+// The busy window of an update, stopped on every path.
+class UpdateProgress {
+public:
+    UpdateProgress(const QString& ACaption, int AMax) {
+        if (!QAction) return;
+        QAction->Start(ACaption, AMax);
+        FStarted = true;
+    }
+    ~UpdateProgress() {
+        if (FStarted) QAction->Stop();
+    }
+    void Show(const QString& AText, int APosition) const {
+        if (!FStarted) return;
+        QAction->SetActionTxt(AText);
+        QAction->SetPosition(APosition);
+    }
+
+private:
+    bool FStarted = false;
+};
+
+// The core-table descriptors of the object type over the updated table kinds.
+void UpdatedTableDescriptors(const TQClass_ObjectTypeDefinitions& ADefinitions, const QString& AObjectTypeDesc,
+                             TStringList& AList) {
+    ADefinitions.AddTableNames(AObjectTypeDesc, AList, UpdatedTableKinds(),
+                               {TLTO_BuildTableListOption::lbtlo_CoreTablesOnly,
+                                TLTO_BuildTableListOption::lbtlo_Descriptor});
+}
+
+// The parameter fields of a data type.
+std::unique_ptr<TQClass_FieldDefs> ParameterFields(const TQClass_MeasurementDataType& ADataType) {
+    auto fields = CreateRoot<TQClass_FieldDefs>();
+    ADataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_ParametersOnly, *fields);
+    return fields;
+}
+
+} // namespace
+
+// The update runs inside the caller's transaction and opens none of its own. On SQLite and PostgreSQL DDL is
+// transactional, so the caller's rollback undoes all of it; on MySQL/MariaDB and Oracle every ALTER TABLE commits
+// implicitly, and a rollback there undoes only the rows written after the last DDL statement.
+void TQClass_Database::STRUCTURE_DoUpdate(const QString& AObjectTypeDesc) {
+    if (AObjectTypeDesc.isEmpty()) return;
+    SYSINFO_WriteDBVersion(SystemTablesDatabaseVersion);
+    TQClass_ObjectTypeDefinitions* system = QuarvoObjectTypeDefinitions;
+    TQClass_ObjectTypeDefinitions& database = *ObjectTypeDefinitions();
+    const TQClass_ObjectType* systemType = system ? system->FindObjectType(AObjectTypeDesc, false) : nullptr;
+    const TQClass_ObjectType* databaseType = database.FindObjectType(AObjectTypeDesc, false);
+    if (!systemType || !databaseType) return;
+    TQDOBASDatabase& connection = Connection();
+
+    // 2. the object type's own tables exist
+    if (database.ObjectType_StructureNeedsUpdate(AObjectTypeDesc)) {
+        if (databaseType->IsDocumentDescription())
+            OBJECTTYPE_CheckObjectTypeADCTables(AObjectTypeDesc);
+        else
+            OBJECTTYPE_CheckObjectTypeLOCTables(AObjectTypeDesc);
+    }
+    // 3.
+    TStringList databaseTables;
+    UpdatedTableDescriptors(database, AObjectTypeDesc, databaseTables);
+    const UpdateProgress progress(GetText(8800) + QStringLiteral(" [") + systemType->DisplayNameCLDefault() +
+                                      QLatin1Char(']'),
+                                  databaseTables.Count());
+    // 4.
+    OBJECT_PrepareLinkedObjectTypes(AObjectTypeDesc, nullptr, QString(), {}, nullptr, nullptr);
+    // 5. the table links of the system type
+    const TQClass_StringList& systemNames = *systemType->CoreTableNames();
+    const TQClass_StringList& databaseNames = *databaseType->CoreTableNames();
+    for (int i = 0; i < systemNames.Count(); ++i)
+        if (!databaseNames.HasString(systemNames.GetString(i), true))
+            OBJECTTYPE_InsertLOCTABS(AObjectTypeDesc, systemNames.GetString(i));
+    // 6. new tables
+    TStringList systemTables;
+    UpdatedTableDescriptors(*system, AObjectTypeDesc, systemTables);
+    for (int t = 0; t < systemTables.Count(); ++t) {
+        if (database.FindDefinitionsCoreStructure(systemTables[t])) continue;
+        const TQClass_TableStructure* systemTable = system->FindDefinitionsCoreStructure(systemTables[t]);
+        if (!systemTable) continue;
+        OBJECTTYPE_LOCTABTY(TExeCmdAction::tecmd_insert, *systemTable);
+        OBJECTTYPE_LOCSTRS(TExeCmdAction::tecmd_insert, *systemTable);
+    }
+    // 7. existing tables
+    for (int t = 0; t < databaseTables.Count(); ++t) {
+        const QString descriptor = databaseTables[t];
+        TQClass_TableStructure* databaseTable = database.FindDefinitionsCoreStructure(descriptor);
+        const TQClass_TableStructure* systemTable = system->FindDefinitionsCoreStructure(descriptor);
+        if (!databaseTable || !systemTable || systemTable->GetFieldDefs()->Count() == 0) continue;
+        OBJECTTYPE_LOCTABTY(TExeCmdAction::tecmd_update, *systemTable);
+        progress.Show(databaseTable->GetDescription()->DisplayNameCLDefault(), t + 1);
+        const QString pool = databaseTable->GetDescription()->Tab_Type() == 33 ? QStringLiteral("ADC_")
+                                                                                : QStringLiteral("LOC_");
+        const QString dataTable = connection.QDO_GetPrefixTabName(pool + descriptor);
+        const QString defaultTable = databaseTable->DefaultTableFieldDefs
+                                         ? connection.QDO_GetPrefixTabName(QStringLiteral("DEF_") + descriptor)
+                                         : QString();
+        const QString historyTable = databaseTable->HistoryTableFieldDefs
+                                         ? connection.QDO_GetPrefixTabName(QStringLiteral("HIS_") + descriptor)
+                                         : QString();
+        const bool classData = databaseTable->GetDescription()->IsClassData();
+        TQClass_FieldDefs& databaseFields = *databaseTable->GetFieldDefs();
+        for (const TQClass_FieldDef* systemField : FieldsByCount(*systemTable->GetFieldDefs())) {
+            const QString name = systemField->Field_Name();
+            if (const TQClass_FieldDef* databaseField = databaseFields.FindFieldDef(name)) {
+                if (!databaseField->DB_FieldNeedsUpdate(*systemField)) continue;
+                QStringList tables;
+                for (const QString& table : {defaultTable, historyTable, classData ? QString() : dataTable})
+                    if (!table.isEmpty()) tables << table;
+                if (databaseField->DB_CanUpdateField(*systemField)) {
+                    for (const QString& table : tables) connection.AlterTableModifyField(table, *systemField);
+                    continue;
+                }
+                // A change that cannot convert the values is made only where the column holds none (in the
+                // default and history tables too, so that no value is lost); an empty column is dropped and added
+                // again with the new type, which every database system accepts.
+                for (const QString& table : tables)
+                    if (connection.GetRecordCount(table, name, TQDO_SQLClause()) > 0)
+                        throw EQuarvoError::CreateStr(GetText(8604) + GetText(7019) + QStringLiteral(". ") +
+                                                      GetTextFmt(10503, {descriptor + QLatin1Char('.') + name}) +
+                                                      QLatin1Char(' ') + GetText(8645));
+                for (const QString& table : tables) {
+                    connection.AlterTableDropField(table, name);
+                    connection.AlterTableAddField(table, *systemField);
+                }
+                continue;
+            }
+            const quint16 lastCount =
+                databaseFields.Count() > 0 ? databaseFields.FieldDef(databaseFields.Count() - 1)->Field_Cnt() : 0;
+            auto* added = databaseFields.AddClassToCollection<TQClass_FieldDef>();
+            added->AssignClass(systemField);
+            added->SetField_Cnt(lastCount);
+            for (TQClass_FieldDefs* companion :
+                 {databaseTable->DefaultTableFieldDefs.get(), databaseTable->HistoryTableFieldDefs.get()})
+                if (companion) companion->AddClassToCollection<TQClass_FieldDef>()->AssignClass(systemField);
+            for (const QString& table : {defaultTable, historyTable, dataTable})
+                if (!table.isEmpty() && !connection.QDO_FieldExists(table, name))
+                    connection.AlterTableAddField(table, *systemField);
+        }
+        OBJECTTYPE_LOCSTRS(TExeCmdAction::tecmd_update, *systemTable);
+    }
+    // 8. investigation types
+    TStringList invTypes;
+    system->GetObjectTypeInvTypes(AObjectTypeDesc, invTypes);
+    if (FMeasurementDescription->InvTypes()->AddPossibleInvTypes(invTypes))
+        MEASUREMENTS_INVTYPESTABS(TExeCmdAction::tecmd_update, QString());
+    // 9.
+    DOCUMENTS_FillMissingGUIDs();
+    // 10.
+    OBJECTTYPE_UpdateLOCTYPES(AObjectTypeDesc, systemType->Options(), systemType->VersionStr(),
+                              systemType->DisplayNameCLDefault());
+    OBJECTTYPE_UpdateSystemDataTypes(*systemType);
+    // 11. The repair of the ENISO002 data types comes with the renaming of those data types; until then an update
+    // that needs it stops rather than leave them unrepaired.
+    if (SameText(AObjectTypeDesc, QStringLiteral("ENISO002")) &&
+        CompareVersionText(systemType->VersionStr(), QStringLiteral("9.0.6"), true) == 2) {
+        const int databaseVersion = CompareVersionText(databaseType->VersionStr(), QStringLiteral("9.0.6"), true);
+        if ((databaseVersion == 0 && !database.HasObjectType(QStringLiteral("Q1BORLOG"), false)) ||
+            databaseVersion == 1)
+            throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDBFIXENISO ENISO002"));
+    }
+}
+
+void TQClass_Database::OBJECTTYPE_UpdateSystemDataTypes(const TQClass_ObjectType& ASystemType) {
+    const TQClass_StringList& descriptors = *ASystemType.SystemDataTypes();
+    if (descriptors.Count() == 0) return;
+    const TQClass_MeasurementDescription* systemDescription = QuarvoMeasurementDescription;
+    TQClass_MeasurementDescription& description = *FMeasurementDescription;
+    if (!systemDescription) return;
+    TStringList roots;
+    for (int i = 0; i < descriptors.Count(); ++i) roots.Add(descriptors.GetString(i));
+    const QString conflicts =
+        description.DataTypes()->HasRootChildError(roots, *systemDescription->DataTypes());
+    if (!conflicts.isEmpty()) throw EQuarvoError::CreateResFmt(10483, {conflicts});
+
+    for (int i = 0; i < descriptors.Count(); ++i) {
+        const TQClass_MeasurementDataType* systemRoot = systemDescription->DATATYPE_ROOT_FindDataType(descriptors.GetString(i));
+        if (!systemRoot) continue;
+        const TQClass_MeasurementDataType* databaseRoot = description.DATATYPE_ROOT_FindDataType(descriptors.GetString(i));
+        // Adding a data type to a database creates its measurement tables, which come with the measurement
+        // structures of a database.
+        if (!databaseRoot || (systemRoot->INFO_HasSubDataTypes() && !databaseRoot->INFO_HasSubDataTypes()))
+            throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDBADDDATATYPE ") + descriptors.GetString(i));
+    }
+
+    const UpdateProgress progress(GetText(10473) + QStringLiteral(" [") + ASystemType.DisplayNameCLDefault() +
+                                      QLatin1Char(']'),
+                                  descriptors.Count());
+    TQDOBASDatabase& connection = Connection();
+    for (int i = 0; i < descriptors.Count(); ++i) {
+        const TQClass_MeasurementDataType* systemRoot = systemDescription->DATATYPE_ROOT_FindDataType(descriptors.GetString(i));
+        if (!systemRoot) continue;
+        progress.Show(systemRoot->DisplayNameCLDefault(), i);
+        auto copy = CreateRoot<TQClass_MeasurementDataTypes>();
+        systemRoot->COMPLEX_GetCopy(*copy);
+        for (int c = 0; c < copy->Count(); ++c) {
+            TQClass_MeasurementDataType& systemType = *copy->DataType(c);
+            TQClass_MeasurementDataType* databaseType = description.DATATYPE_COMPLEX_FindDataType(systemType.Descriptor());
+            if (!databaseType) continue;
+            const auto databaseFields = ParameterFields(*databaseType);
+            const auto systemFields = ParameterFields(systemType);
+            bool changed = false;
+            bool update = false;
+            for (int f = 0; f < systemFields->Count(); ++f) {
+                const TQClass_FieldDef& field = *systemFields->FieldDef(f);
+                const TQClass_FieldDef* existing = databaseFields->FindFieldDef(field.Field_Name());
+                // Only an SDM data type keeps its parameters as columns of its TAB01 table; an LDM data type keeps
+                // them as rows, so only its definition changes.
+                const QString valueTable = connection.QDO_GetSchemaPrefixTabName(
+                    QStringLiteral("MES_") + databaseType->Descriptor() + QStringLiteral("TAB01"));
+                if (!existing) {
+                    if (databaseType->Option_SDM()) connection.AlterTableAddField(valueTable, field);
+                    changed = true;
+                } else if (existing->DB_FieldNeedsUpdate(field) && existing->DB_CanUpdateField(field)) {
+                    if (databaseType->Option_SDM()) connection.AlterTableModifyField(valueTable, field);
+                    changed = true;
+                }
+                if (changed || (existing && existing->DB_FieldNeedsStructureUpdate(field))) update = true;
+            }
+            if (update) MEASUREMENTS_UpdateDataType(*databaseType, systemType);
+        }
+    }
+}
+
+void TQClass_Database::MEASUREMENTS_UpdateDataType(TQClass_MeasurementDataType& ADataType,
+                                                   const TQClass_MeasurementDataType& ASystemDataType) {
+    quint32 lastParamID = 0;
+    const TQClass_MeasurementDataTypes& roots = *FMeasurementDescription->DataTypes();
+    for (int i = 0; i < roots.Count(); ++i)
+        lastParamID = std::max(lastParamID, roots.DataType(i)->MESPARAM_COMPLEX_PARAMID_GetHighest());
+    auto groups = CreateRoot<TQClass_MeasurementParameterGroups>();
+    groups->AssignClass(ASystemDataType.MeasurementParameterGroups());
+    for (int g = 0; g < groups->Count(); ++g) {
+        TQClass_FieldDefs& parameters = *groups->Group(g)->ParamDefs();
+        for (int p = 0; p < parameters.Count(); ++p) {
+            TQClass_FieldDef& parameter = *parameters.FieldDef(p);
+            const TQClass_FieldDef* existing = nullptr;
+            const TQClass_MeasurementParameterGroups& own = *ADataType.MeasurementParameterGroups();
+            for (int o = 0; !existing && o < own.Count(); ++o)
+                existing = own.Group(o)->ParamDefs()->FindFieldDef(parameter.Field_Name());
+            parameter.SetParam_ID(existing ? existing->Param_ID() : ++lastParamID);
+        }
+    }
+    ADataType.MeasurementParameterGroups()->AssignClass(groups.get());
+    MEASUREMENTS_MESSTRS(TExeCmdAction::tecmd_update, ADataType);
+    MEASUREMENTS_STFGRP(TExeCmdAction::tecmd_update, ADataType);
+    MEASUREMENTS_INVTYPESTABS(TExeCmdAction::tecmd_update, ADataType.Descriptor());
+}
+
+// ---------------------------------------------------------------------------------------------------- units
+
+namespace {
+
+// Copies of every data type of the description, each complex in complex order.
+std::unique_ptr<TQClass_MeasurementDataTypes> DataTypeCopies(const TQClass_MeasurementDescription& ADescription) {
+    auto copies = CreateRoot<TQClass_MeasurementDataTypes>();
+    const TQClass_MeasurementDataTypes& roots = *ADescription.DataTypes();
+    for (int i = 0; i < roots.Count(); ++i) roots.DataType(i)->COMPLEX_GetCopy(*copies);
+    return copies;
+}
+
+// The field takes the system field's unit and long name when it has none and the system field another one.
+bool TakeMissingUnit(TQClass_FieldDef& AField, const TQClass_FieldDef* ASystemField) {
+    if (!ASystemField || !AField.Field_Unit().isEmpty() || ASystemField->Field_Unit().isEmpty() ||
+        ASystemField->Field_Unit() == AField.Field_Unit())
+        return false;
+    AField.SetField_Unit(ASystemField->Field_Unit());
+    AField.SetField_Long(ASystemField->Field_Long());
+    return true;
+}
+
+} // namespace
+
+void TQClass_Database::STRUCTURE_RepairMissingUnits() {
+    if (const TQClass_MeasurementDescription* systemDescription = QuarvoMeasurementDescription) {
+        const auto copies = DataTypeCopies(*FMeasurementDescription);
+        for (int i = 0; i < copies->Count(); ++i) {
+            TQClass_MeasurementDataType& copy = *copies->DataType(i);
+            const TQClass_MeasurementDataType* systemType =
+                systemDescription->DATATYPE_COMPLEX_FindDataType(copy.Descriptor());
+            if (!systemType) continue;
+            const auto systemFields = ParameterFields(*systemType);
+            bool changed = false;
+            TQClass_MeasurementParameterGroups& groups = *copy.MeasurementParameterGroups();
+            for (int g = 0; g < groups.Count(); ++g) {
+                TQClass_FieldDefs& parameters = *groups.Group(g)->ParamDefs();
+                for (int p = 0; p < parameters.Count(); ++p)
+                    if (TakeMissingUnit(*parameters.FieldDef(p),
+                                        systemFields->FindFieldDef(parameters.FieldDef(p)->Field_Name())))
+                        changed = true;
+            }
+            if (changed) MEASUREMENTS_MESSTRS(TExeCmdAction::tecmd_update, copy);
+        }
+    }
+    const TQClass_ObjectTypeDefinitions* system = QuarvoObjectTypeDefinitions;
+    if (!system) return;
+    for (TQClass_TableStructure* structure : FObjectTypeDefinitions->DefinitionsCoreStructures()) {
+        const TQClass_TableStructure* systemStructure =
+            system->FindDefinitionsCoreStructure(structure->GetStructureDescriptor());
+        if (!systemStructure) continue;
+        TQClass_FieldDefs& fields = *structure->GetFieldDefs();
+        for (int f = 0; f < fields.Count(); ++f) {
+            TQClass_FieldDef& field = *fields.FieldDef(f);
+            if (!field.Field_Unit().isEmpty()) continue;
+            const TQClass_FieldDef* systemField = systemStructure->GetFieldDefs()->FindFieldDef(field.Field_Name());
+            if (!TakeMissingUnit(field, systemField)) continue;
+            // One field per table and opening: the others follow at later openings.
+            OBJECTTYPE_LOCSTRS(TExeCmdAction::tecmd_update, *structure);
+            break;
+        }
+    }
+}
+
+void TQClass_Database::STRUCTURE_ConvertDynamicUnits() {
+    TQDOBASDatabase& connection = Connection();
+    const bool ownTransaction = !connection.QDO_InTransaction();
+    if (ownTransaction) connection.QDO_BeginTransaction();
+    try {
+        FMeasurementDescription->DATATYPE_COMPLEX_ConvertDynamicUnitToUCSSystem();
+        const auto copies = DataTypeCopies(*FMeasurementDescription);
+        for (int i = 0; i < copies->Count(); ++i)
+            MEASUREMENTS_MESSTRS(TExeCmdAction::tecmd_update, *copies->DataType(i));
+        FObjectTypeDefinitions->ConvertDynamicUnitToUCSSystem();
+        for (TQClass_TableStructure* structure : FObjectTypeDefinitions->DefinitionsCoreStructures())
+            OBJECTTYPE_LOCSTRS(TExeCmdAction::tecmd_update, *structure);
+        const TQClass_ObjectTypes& types = *FObjectTypeDefinitions->ObjectTypes();
+        for (int i = 0; i < types.Count(); ++i) {
+            const TQClass_ObjectType& type = *types.ObjectType(i);
+            OBJECTTYPE_UpdateLOCTYPES(type.Descriptor(), type.Options(), QString(), type.DisplayNameCLDefault());
+        }
+        if (ownTransaction) connection.QDO_CommitTransaction();
+    } catch (...) {
+        if (ownTransaction) connection.QDO_RollbackTransaction();
+        throw;
+    }
 }
 
 } // namespace quarvo

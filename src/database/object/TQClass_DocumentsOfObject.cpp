@@ -1,11 +1,15 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 
 #include "base/QuarvoTexts.h"
+#include "config/TADCAliasNames.h"
 #include "core/TQ_Property.h"
+#include "core/TQuarvoStream.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/Q3_TCConstants.h"
+#include "runtime/io/QuarvoZip.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "tables/TQClass_Record.h"
 
 #include <functional>
 
@@ -18,17 +22,57 @@ QUARVO_CLASS_IMPL(TQClass_DocumentStructureNodes)
 QUARVO_CLASS_IMPL(TQClass_DocumentStructure)
 QUARVO_CLASS_IMPL(TQClass_DocumentsOfObject)
 
+bool IsUANType(const QString& ACode) {
+    return SameText(ACode, QStringLiteral("URL")) || SameText(ACode, QStringLiteral("NULL")) ||
+           SameText(ACode, QStringLiteral("ADCL"));
+}
+
 // ---- document item
+
+TQClass_DocumentItem::~TQClass_DocumentItem() = default;
 
 void TQClass_DocumentItem::InitProperties() {
     inherited::InitProperties();
     InitProperty<TQ_PropertyInt32>(1);
     InitProperty<TQ_PropertyString>(2);
     InitProperty<TQ_PropertyString>(3);
+    InitProperty<TQ_PropertyString>(4);
     InitProperty<TQ_PropertyInt32>(5);
     InitProperty<TQ_PropertyString>(6);
+    InitProperty<TQ_PropertyDateTime>(7);
     InitProperty<TQ_PropertyInt32>(8);
+    InitProperty<TQ_PropertyString>(9);
     InitProperty<TQ_PropertyString>(10);
+    InitProperty<TQ_PropertyString>(11);
+    InitProperty<TQ_PropertyString>(12);
+}
+
+void TQClass_DocumentItem::SetDataCompressed(bool Value) {
+    SetADC_OPT(Value ? ADC_OPT() | 1 : ADC_OPT() & ~1);
+}
+
+QString TQClass_DocumentItem::GetZipName() const {
+    return (ADC_NAME().isEmpty() ? QStringLiteral("DATA") : ADC_NAME()) + QLatin1Char('.') + ADC_TYPE();
+}
+
+int TQClass_DocumentItem::ZipData() {
+    const int originalSize = int(ADC_DATA->Size());
+    ADC_DATA->seek(0);
+    ZipStreamInPlace(*ADC_DATA, GetZipName());
+    SetADC_SIZE(int(ADC_DATA->Size()));
+    SetDataCompressed(true);
+    return originalSize;
+}
+
+void TQClass_DocumentItem::UnZip(bool AWithObjParams) {
+    UnzipStreamInPlace(*ADC_DATA);
+    if (!AWithObjParams) return;
+    SetADC_SIZE(int(ADC_DATA->Size()));
+    SetDataCompressed(false);
+}
+
+void TQClass_DocumentItem::UnLoadData() {
+    ADC_DATA.reset();
 }
 
 bool TQClass_DocumentItem::IsReadOnly() const {
@@ -77,6 +121,10 @@ TQClass_DocumentItem* TQClass_DocumentItems::Item(int AIndex) const {
     return AIndex >= 0 && AIndex < Count() ? dynamic_cast<TQClass_DocumentItem*>(At(AIndex)) : nullptr;
 }
 
+TQClass_DocumentItem* TQClass_DocumentItems::AddItem() {
+    return AddClassToCollection<TQClass_DocumentItem>();
+}
+
 // ---- structure
 
 void TQClass_DocumentStructureNode::InitProperties() {
@@ -102,6 +150,15 @@ TQClass_DocumentStructureNode* TQClass_DocumentStructureNode::ChildNode(int AInd
     return Nodes && AIndex >= 0 && AIndex < Nodes->Count()
                ? dynamic_cast<TQClass_DocumentStructureNode*>(Nodes->At(AIndex))
                : nullptr;
+}
+
+TQClass_DocumentStructureNode* TQClass_DocumentStructureNode::FindChildFolder(const QString& AFolderName) const {
+    for (int i = 0; i < ChildCount(); ++i)
+        if (TQClass_DocumentStructureNode* child = ChildNode(i);
+            child && child->GetNodeType() == TADC_TreeEntryType::AdcTet_Folder &&
+            SameText(child->NodeName(), AFolderName))
+            return child;
+    return nullptr;
 }
 
 int TQClass_DocumentStructureNode::ChildCount() const {
@@ -157,6 +214,16 @@ bool TQClass_DocumentStructureNode::GetFolderDocumentsList(TStringList* AList, b
     return Found;
 }
 
+void TQClass_DocumentStructureNodes::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_DocumentStructureNode::Class());
+}
+
+void TQClass_DocumentStructureNodes::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionClass = TQClass_DocumentStructureNode::Class();
+}
+
 void TQClass_DocumentStructure::InitProperties() {
     inherited::InitProperties();
     InitQuarvoClass(TQClass_DocumentStructureNode::Class(), 1);
@@ -164,8 +231,78 @@ void TQClass_DocumentStructure::InitProperties() {
     GetRootNode()->SetNodeName(GetText(2857));
 }
 
+TSTMIdf TQClass_DocumentStructure::GetStmIdf(quint16& OldStreamClassID) const {
+    return StreamIdentifierRecord(TStreamIdentifier::stmid_ADCSTRUC, OldStreamClassID);
+}
+
 TQClass_DocumentStructureNode* TQClass_DocumentStructure::GetRootNode() const {
     return GetObjectAs<TQClass_DocumentStructureNode>(1);
+}
+
+void TQClass_DocumentStructure::ResetStructure() {
+    GetRootNode()->ChildNodes()->FreeAll();
+    GetRootNode()->SetNodeType(TADC_TreeEntryType::AdcTet_Folder);
+    GetRootNode()->SetNodeName(GetText(2857));
+}
+
+TQClass_DocumentStructureNode* TQClass_DocumentStructure::FindFolder(const QString& AFolderName) const {
+    TQClass_DocumentStructureNode* found = nullptr;
+    const std::function<void(TQClass_DocumentStructureNode&)> visit = [&](TQClass_DocumentStructureNode& ANode) {
+        if (ANode.GetNodeType() == TADC_TreeEntryType::AdcTet_Folder && SameText(ANode.NodeName(), AFolderName)) {
+            found = &ANode;
+            return;
+        }
+        for (int i = 0; i < ANode.ChildCount(); ++i) visit(*ANode.ChildNode(i));
+    };
+    visit(*GetRootNode());
+    return found;
+}
+
+TQClass_DocumentStructureNode* TQClass_DocumentStructure::AddPath(const QString& APathName,
+                                                                  TADC_TreeEntryType ALinkType,
+                                                                  const TADCAliasNames* AAliasNames,
+                                                                  TADC_StructureNodeSourceType ANodeSourceType) {
+    const QStringList parts = APathName.split(QLatin1Char('\\'));
+    if (APathName.isEmpty() || parts.isEmpty()) return nullptr;
+    QList<int> removed;
+    if (AAliasNames) {
+        if (const TADCAliasName* alias = AAliasNames->GetAlias(parts.first())) {
+            QString list;
+            switch (ALinkType) {
+            case TADC_TreeEntryType::AdcTet_Database: list = alias->RemoveFoldersD; break;
+            case TADC_TreeEntryType::AdcTet_Project: list = alias->RemoveFoldersP; break;
+            case TADC_TreeEntryType::AdcTet_Location: list = alias->RemoveFoldersO; break;
+            case TADC_TreeEntryType::AdcTet_InvId: list = alias->RemoveFoldersM; break;
+            default: break;
+            }
+            if (list.isEmpty()) list = alias->RemoveFolders;
+            // A list that cannot be read removes nothing.
+            for (const QString& number : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                bool ok = false;
+                const int value = number.trimmed().toInt(&ok);
+                if (ok) removed << value;
+            }
+        }
+    }
+    TQClass_DocumentStructureNode* current = GetRootNode();
+    TQClass_DocumentStructureNode* result = nullptr;
+    for (int i = 0; i < parts.size(); ++i) {
+        QString name = parts.at(i);
+        if (name.isEmpty() || removed.contains(i)) continue;
+        if (name.startsWith(QLatin1Char('$'))) name.remove(0, 1);
+        if (name.endsWith(QLatin1Char('$'))) name.chop(1);
+        TQClass_DocumentStructureNode* folder = current->FindChildFolder(name);
+        if (!folder) {
+            folder = AddFolder(*current, name);
+            folder->NodeSourceType = ANodeSourceType;
+        } else if (ANodeSourceType == TADC_StructureNodeSourceType::AdcNode_AutoLink &&
+                   folder->NodeSourceType == TADC_StructureNodeSourceType::AdcNode_User) {
+            folder->NodeSourceType = TADC_StructureNodeSourceType::AdcNode_UserWithAutoLink;
+        }
+        current = folder;
+        result = folder;
+    }
+    return result;
 }
 
 TQClass_DocumentStructureNode* TQClass_DocumentStructure::AddFolder(TQClass_DocumentStructureNode& AParentNode,

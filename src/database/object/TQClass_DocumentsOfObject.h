@@ -1,27 +1,47 @@
-// The documents of one owner (the database, a project, an object or a measuring point) as the object manager shows
-// them: the archived document items and the folder tree they are arranged in. This is the small form that the
-// document nodes of the object manager need; reading the documents from the archive tables, storing the folder
-// tree and the archive's commands come with the document archive.
+// The documents of one owner (the database, a project, an object or a measuring point): the archived document items
+// with their loaded content and the folder tree they are arranged in (class numbers 944 node, 945 nodes, 946 tree;
+// the tree is stored as class stream "Quarvo-ADCSTRUC"). The database's DOCUMENTS_ operations read and write them;
+// reading document lists, preparing content for display and the archive's commands come with the document archive.
 //
-// No operation raises: a missing item, set or node gives none, 0, an empty text or false.
+// No query raises: a missing item, set or node gives none, 0, an empty text or false. Packing and unpacking raise
+// the ZIP layer's errors (an archive without entries: 2916).
 #pragma once
 
 #include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
 
+#include "core/TQuarvoStream.h"
+#include "platform/DateTime.h"
+#include "tables/TQClass_Record.h"
+
 #include <QString>
+
+#include <memory>
 
 namespace quarvo {
 
+class TADCAliasNames;
 class TQClass_DocumentsOfObject;
 class TStringList;
 
-// One archived document: 1 ADC_ID, 2 ADC_NAME, 3 ADC_TYPE (the file extension, or "URL", "ADCL", "NULL"), 5 ADC_OPT
-// (bit 1: read-only), 6 ADC_FILE (the linked file; empty when the content is stored in the database), 8 ADC_SIZE,
-// 10 ADCLink_DatabaseName.
+// The depth range of a document, when known (top and bottom depth).
+struct TADC_DepthInfo {
+    double DepthTop = 0;
+    double DepthBottom = 0;
+};
+
+// "URL", "NULL" or "ADCL" (without regard to case): a type without content of its own.
+bool IsUANType(const QString& ACode);
+
+// One archived document: 1 ADC_ID, 2 ADC_NAME, 3 ADC_TYPE (the file extension, or "URL", "ADCL", "NULL"),
+// 4 ADC_DESC (the document-description object type), 5 ADC_OPT (bit 0: the content is stored packed, bit 1:
+// read-only), 6 ADC_FILE (the linked file; empty when the content is stored in the database), 7 ADC_DATETIME,
+// 8 ADC_SIZE (bytes as stored), 9 ADC_GUID, 10 ADCLink_DatabaseName, 11 ADCLink_PRJID, 12 ADCLink_INVID (the
+// inventory id, or "PROJECT" / "DATABASE").
 class TQClass_DocumentItem : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DocumentItem, TQ_Quarvo)
 public:
+    ~TQClass_DocumentItem() override;
     void InitProperties() override;
 
     int ADC_ID() const { return GetPVInt32(1); }
@@ -30,12 +50,43 @@ public:
     void SetADC_NAME(const QString& Value) { SetPVString(2, Value); }
     QString ADC_TYPE() const { return GetPVString(3); }
     void SetADC_TYPE(const QString& Value) { SetPVString(3, Value); }
+    QString ADC_DESC() const { return GetPVString(4); }
+    void SetADC_DESC(const QString& Value) { SetPVString(4, Value); }
     int ADC_OPT() const { return GetPVInt32(5); }
     void SetADC_OPT(int Value) { SetPVInt32(5, Value); }
     QString ADC_FILE() const { return GetPVString(6); }
     void SetADC_FILE(const QString& Value) { SetPVString(6, Value); }
+    TDateTime ADC_DATETIME() const { return GetPVTDateTime(7); }
+    void SetADC_DATETIME(TDateTime Value) { SetPVTDateTime(7, Value); }
+    int ADC_SIZE() const { return GetPVInt32(8); }
+    void SetADC_SIZE(int Value) { SetPVInt32(8, Value); }
+    QString ADC_GUID() const { return GetPVString(9); }
+    void SetADC_GUID(const QString& Value) { SetPVString(9, Value); }
     QString ADCLink_DatabaseName() const { return GetPVString(10); }
     void SetADCLink_DatabaseName(const QString& Value) { SetPVString(10, Value); }
+    QString ADCLink_PRJID() const { return GetPVString(11); }
+    void SetADCLink_PRJID(const QString& Value) { SetPVString(11, Value); }
+    QString ADCLink_INVID() const { return GetPVString(12); }
+    void SetADCLink_INVID(const QString& Value) { SetPVString(12, Value); }
+
+    // Bit 0 of ADC_OPT.
+    bool DataCompressed() const { return (ADC_OPT() & 1) != 0; }
+    void SetDataCompressed(bool Value);
+    // URL, ADCL or NULL.
+    bool IsUAN() const { return IsUANType(ADC_TYPE()); }
+    // ADC_FILE is empty and the item is not URL, ADCL or NULL: the content lives in the database.
+    bool StoredInDB() const { return ADC_FILE().isEmpty() && !IsUAN(); }
+    // ADC_NAME + "." + ADC_TYPE; "DATA." + ADC_TYPE for an empty name.
+    QString GetZipName() const;
+    // ADC_DATA becomes a ZIP archive of one deflated entry (GetZipName) with the former content; ADC_SIZE the
+    // archive's size and DataCompressed true. Returns the size before packing. Needs loaded content.
+    int ZipData();
+    // ADC_DATA becomes the first entry of the archive it holds (2916 for an archive without entries). With
+    // AWithObjParams ADC_SIZE becomes the new size and DataCompressed false; without, both keep describing the
+    // stored form. Needs loaded content.
+    void UnZip(bool AWithObjParams);
+    // Frees ADC_DATA.
+    void UnLoadData();
 
     // Bit 1 of ADC_OPT.
     bool IsReadOnly() const;
@@ -55,6 +106,12 @@ public:
     QString GetDocumentTypeName() const;
     // The tree image of the document's kind, stored in the database or linked to a file.
     int GetTreeViewImageIndex() const;
+
+    // Run-time only: the loaded content (none while not loaded), the row of the description table and the depth
+    // range; all owned by the item.
+    std::unique_ptr<TQuarvoStream> ADC_DATA;
+    std::unique_ptr<TQClass_Record> ADC_DESCRecord;
+    std::unique_ptr<TADC_DepthInfo> ADC_DepthInfo;
 };
 
 // The items of a document set (an owning list).
@@ -62,6 +119,8 @@ class TQClass_DocumentItems : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DocumentItems, TQ_Quarvo)
 public:
     TQClass_DocumentItem* Item(int AIndex) const;
+    // A new empty item appended to the list.
+    TQClass_DocumentItem* AddItem();
 };
 
 class TQClass_DocumentStructureNodes;
@@ -83,6 +142,8 @@ public:
     QString NodeName() const { return GetPVString(2); }
     void SetNodeName(const QString& Value) { SetPVString(2, Value); }
     TQClass_DocumentStructureNodes* ChildNodes() const;
+    // The first direct child folder of that name (without regard to case); none when there is none.
+    TQClass_DocumentStructureNode* FindChildFolder(const QString& AFolderName) const;
     TQClass_DocumentStructureNode* ChildNode(int AIndex) const;
     int ChildCount() const;
 
@@ -109,17 +170,36 @@ public:
 
 class TQClass_DocumentStructureNodes : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DocumentStructureNodes, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
 };
 
 // The folder tree of a document set: 1 RootNode, a folder named with text 2857 "Documents".
-class TQClass_DocumentStructure : public TQ_Quarvo {
+class TQClass_DocumentStructure : public TQ_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TQClass_DocumentStructure, TQ_Quarvo)
 public:
     void InitProperties() override;
+    TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
     TQClass_DocumentStructureNode* GetRootNode() const;
+    // A fresh root folder (text 2857), every other node gone.
+    void ResetStructure();
+    // The folder named AFolderName (without regard to case; the root too) visited last in pre-order from the root;
+    // the search does not go inside a folder that matched. None when there is none.
+    TQClass_DocumentStructureNode* FindFolder(const QString& AFolderName) const;
+    // The folders of the path (parts separated by "\", empty parts skipped, one leading and one trailing "$"
+    // removed from each) below the root, reused or created with ANodeSourceType; the parts whose zero-based numbers
+    // the alias's remove list of the level holds (when the first part names an alias of AAliasNames) create no
+    // folder. The last folder; none when no part made one.
+    TQClass_DocumentStructureNode* AddPath(const QString& APathName, TADC_TreeEntryType ALinkType,
+                                           const TADCAliasNames* AAliasNames,
+                                           TADC_StructureNodeSourceType ANodeSourceType);
     // A new folder (document node) as the last child of the parent.
     TQClass_DocumentStructureNode* AddFolder(TQClass_DocumentStructureNode& AParentNode, const QString& AFolderName);
     TQClass_DocumentStructureNode* AddDocument(TQClass_DocumentStructureNode& AParentNode, int ADocumentID);
+
+    // Run-time: the tree is not stored yet (true on creation).
+    bool NewDocTree = true;
 };
 
 // The document set of one owner: 1 DocumentItems, 2 DocumentStructure, with the run-time keys of its owner.
