@@ -723,6 +723,7 @@ private:
     void CreateTempTableSet(TCategorieTableType ACategory, const TQClass_TableStructure* AMaster,
                             const TQClass_TableStructure* ADetail);
     TQClass_Table* FindTempTableAnyCategory(const QString& ADescriptor) const;
+    void NewLayerRecord(TQClass_Table& ATable, int ALayerID, int APosition);
 
     std::unique_ptr<TObjectDataTables> FObjectDataTables;
     std::unique_ptr<TObjectDetailTables> FObjectDetailTables;
