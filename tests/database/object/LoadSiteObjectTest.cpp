@@ -6,6 +6,7 @@
 #include "DatabaseObjectTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "objects/SiteObjectFixture.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,23 @@ TEST_P(LoadSiteObjectTest, AFullLoadGivesEveryStoredTableWithItsRecordIdsAndValu
     EXPECT_EQ(Values(values, "DEPTH"), QStringList({"0.5", "2.5"}));
     EXPECT_EQ(Values(values, "SNDVALUE"), QStringList({"\u00e4", "7"}));
     EXPECT_EQ(object->DATASEQ_FindTableByName(QStringLiteral("qc"))->RecordCount(), 2);
+}
+
+TEST_P(LoadSiteObjectTest, ALoadedObjectFillsTemplatesAndLayerDescriptions) {
+    auto object = Load();
+    TQClass_TableStructure* layers = object->TABLES_FindDataStructure(QStringLiteral("LAYERS"));
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(object->TRANSLATE_GeneralData(QStringLiteral("$SHORTNAME$: $LAYERS(~).DEPTHTO[ m]$"), 2, QString(), {}),
+              QStringLiteral("B7: 7.0000 m")); // the field's four decimals
+
+    QuarvoConfig = CreateRoot<TQClass_QuarvoConfig>().release();
+    QuarvoConfig->TextMacros.Add(QStringLiteral("MainLayerDescription=$PETRO$ to $DEPTHTO@0.1[ m]$"));
+    TQClass_Record* last = object->TABLES_GetRecord(QStringLiteral("LAYERS"), 1, -1);
+    ASSERT_EQ(last->RecordState(), TRecordState::trst_read);
+    const int petro = layers->GetFieldDefs()->FindFieldIndex(QStringLiteral("PETRO"));
+    EXPECT_EQ(object->TRANSLATE_GenerateDescription(last, layers, petro, -1), QStringLiteral("Clay 7 to 7.0 m"));
+    EXPECT_EQ(last->GetValue(petro), QStringLiteral("Clay 7 to 7.0 m"));
+    EXPECT_EQ(last->RecordState(), TRecordState::trst_update);
 }
 
 TEST_P(LoadSiteObjectTest, TableSetsChooseWhatIsRead) {
