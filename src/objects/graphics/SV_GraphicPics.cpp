@@ -23,4 +23,23 @@ void TWBO_GAnteile::AddAnteil(std::unique_ptr<TWBO_GA> AItem) {
     Anteile.AtInsert(position, std::move(AItem));
 }
 
+void TSVO_LayerTexts::SortUp() {
+    for (int i = 0; i < Count(); ++i) At(i)->FSortID = i;
+    Sort([](TSVO_LayerText* L, TSVO_LayerText* R) {
+        if (L->LG != R->LG) return L->LG < R->LG ? -1 : 1;
+        return L->FSortID - R->FSortID;
+    });
+}
+
+bool TSVO_LayerTexts::IsEmptyText() const {
+    for (const TSVO_LayerText* text : *this)
+        if (!text->TheText.isEmpty()) return false;
+    return true;
+}
+
+TSVO_SubLayerTexts::TSVO_SubLayerTexts()
+    : TQuarvoObjectSortedCollection<TSVO_SubLayerText>([](TSVO_SubLayerText* L, TSVO_SubLayerText* R) {
+          return L->SortTiefe < R->SortTiefe ? -1 : (L->SortTiefe > R->SortTiefe ? 1 : 0);
+      }) {}
+
 } // namespace quarvo

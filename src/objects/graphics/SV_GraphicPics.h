@@ -1,6 +1,6 @@
-// The sign parts of a layer for the log drawing: one part per component of the layer with its norm abbreviation,
-// intensity, percentage, bar and hatch signs, kept in descending order of the intensity number written in the
-// layer description.
+// The picture and text records of the log drawing: the sign parts of a layer (one part per component with its norm
+// abbreviation, intensity, percentage, bar and hatch signs, kept in descending order of the intensity number
+// written in the layer description) and the texts of layers and of their components or sub-layers.
 #pragma once
 
 #include "core/QuarvoCollections.h"
@@ -9,6 +9,8 @@
 #include <memory>
 
 namespace quarvo {
+
+class TQClass_Record;
 
 // One sign part of a layer.
 class TWBO_GA : public TObject {
@@ -41,6 +43,41 @@ public:
     TWBO_GA* At(int AIndex) const { return Anteile.At(AIndex); }
 
     TQuarvoObjectCollectionBase<TWBO_GA> Anteile;
+};
+
+// The text of one layer at its bottom depth.
+class TSVO_LayerText : public TObject {
+public:
+    TSVO_LayerText(double ALG, TQClass_Record* ALayerRecord) : LG(ALG), LayerRecord(ALayerRecord) {}
+    int FSortID = 0;
+    QString TheText;
+    double LG = 0;
+    TQClass_Record* LayerRecord = nullptr; // the layer's record, not owned; none for a ground description
+};
+
+// The layer texts (owning), in the order they were added until SortUp.
+class TSVO_LayerTexts : public TQuarvoObjectCollectionBase<TSVO_LayerText> {
+public:
+    // By LG ascending, equal LG in their order before the sort.
+    void SortUp();
+    // No text holds anything.
+    bool IsEmptyText() const;
+};
+
+// The text of a component or sub-layer: its range, the depth it stands at and the depth it is sorted by.
+class TSVO_SubLayerText : public TObject {
+public:
+    double HG = 0;
+    double LG = 0;
+    double BeiTiefe = 0;
+    double SortTiefe = 0;
+    QString TheText;
+};
+
+// The component texts (owning), kept by SortTiefe ascending, equal depths in insertion order.
+class TSVO_SubLayerTexts : public TQuarvoObjectSortedCollection<TSVO_SubLayerText> {
+public:
+    TSVO_SubLayerTexts();
 };
 
 } // namespace quarvo
