@@ -121,3 +121,122 @@ TEST(LayerRangeOverlapTest, ExactComparisons) {
         }
     }
 }
+
+// ---- layer signs
+
+namespace {
+
+// A sign part: sign number, intensity, OriZahl, percentage; the legend text is "L" + the sign number.
+std::unique_ptr<TWBO_GA> SignPart(int ASign, int AIntensity, int AOriZahl, int APercent = 0, int ASign2 = 0) {
+    auto part = std::make_unique<TWBO_GA>();
+    part->SignCode = QStringLiteral("c%1").arg(ASign);
+    part->SignNo1 = ASign;
+    part->SignNo2 = ASign2;
+    part->Intensity = AIntensity;
+    part->OriZahl = quint8(AOriZahl);
+    part->SignProz = quint8(APercent);
+    part->SignLong = QStringLiteral("L%1").arg(ASign);
+    return part;
+}
+
+// Main signs as "index:quantity", sub signs as "index:percent".
+QString Signs(const TLayerSign& ASign) {
+    QStringList main, sub;
+    for (int i = 0; i < ASign.MainSignsC; ++i)
+        main << QStringLiteral("%1:%2").arg(ASign.MainSigns[i].Index).arg(ASign.MainSigns[i].Quantity);
+    for (int i = 0; i < ASign.SubSignsC; ++i)
+        sub << QStringLiteral("%1:%2").arg(ASign.SubSigns[i].Index).arg(ASign.SubSigns[i].Quantity);
+    return main.join(QLatin1Char(' ')) + QStringLiteral(" | ") + sub.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+TEST(LayerSignTest, MainSubAndLegendSignsFromSignParts) {
+    using enum TLayerSignType;
+    struct Case {
+        const char* Name;
+        std::vector<std::array<int, 4>> Parts; // sign, intensity, OriZahl, percent (added in this order)
+        TLayerSignType Type;
+        const char* Signs;
+    } cases[] = {
+        {"one main part", {{1, 10, 10, 0}}, dlogst_auto, "1:1 | "},
+        {"second below 10", {{1, 10, 12, 0}, {2, 10, 9, 0}}, dlogst_auto, "1:2 2:4 | "},
+        {"second from 10", {{1, 10, 12, 0}, {2, 10, 10, 0}}, dlogst_auto, "1:3 2:3 | "},
+        {"three: first, third, second", {{1, 10, 12, 0}, {2, 10, 11, 0}, {3, 10, 10, 0}}, dlogst_auto,
+         "1:3 3:4 2:4 | "},
+        {"three in column mode", {{1, 10, 12, 0}, {2, 10, 11, 0}, {3, 10, 10, 0}}, dlogst_maincols, "1:3 2:4 3:4 | "},
+        {"after 11", {{1, 11, 12, 0}, {2, 10, 11, 0}, {3, 5, 5, 100}, {4, 5, 4, 40}}, dlogst_auto, "1:1 | 3:100 4:40"},
+        {"after 12", {{1, 12, 12, 0}, {2, 5, 5, 40}}, dlogst_auto, "1:1 | "},
+        {"a full share is a main part", {{1, 10, 10, 0}, {2, 5, 5, 100}}, dlogst_auto, "1:2 2:4 | "},
+        {"a fifth main part",
+         {{1, 10, 15, 0}, {2, 10, 14, 0}, {3, 10, 13, 0}, {4, 10, 12, 0}, {5, 10, 11, 0}},
+         dlogst_maincols,
+         "1:4 2:4 3:4 4:4 | "},
+        {"a first part of 13 stands apart", {{1, 10, 13, 0}, {2, 10, 12, 0}}, dlogst_auto, "1:5 2:1 | "},
+    };
+    for (const Case& c : cases) {
+        TWBO_GAnteile parts;
+        for (const auto& p : c.Parts) parts.AddAnteil(SignPart(p[0], p[1], p[2], p[3]));
+        TLayerSign sign;
+        TQClass_QuarvoObjectGraphics::LAYERS_LayerSignFromParts(parts, QString(), c.Type, sign);
+        EXPECT_EQ(Signs(sign), QLatin1String(c.Signs)) << c.Name;
+    }
+
+    // a part with two signs takes two positions (both of its OriZahl); seven secondary parts give six sub signs and
+    // legend entries
+    TWBO_GAnteile parts;
+    parts.AddAnteil(SignPart(1, 10, 12, 0, 9));
+    for (int i = 0; i < 7; ++i) parts.AddAnteil(SignPart(20 + i, 5, 5, 10));
+    TLayerSign sign;
+    TQClass_QuarvoObjectGraphics::LAYERS_LayerSignFromParts(parts, QString(), TLayerSignType::dlogst_auto, sign);
+    EXPECT_EQ(Signs(sign), QStringLiteral("1:3 9:3 | 20:10 21:10 22:10 23:10 24:10 25:10"));
+    EXPECT_EQ(sign.MainLegendSignsC, 1);
+    EXPECT_EQ(sign.MainLegendSigns[0].SignIndex2, 9);
+    EXPECT_EQ(sign.SubLegendSignsC, 6);
+    EXPECT_EQ(sign.SubLegendSigns[5].LegendText, QStringLiteral("L25"));
+}
+
+TEST_F(ObjectGraphicsTest, OnePicturePerLayerInTheRange) {
+    TQClass_Table* layers = Object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+    for (int i = 1; i <= 3; ++i)
+        SiteObjectFixture::AddRecord(layers, {{"LAYERID", QString::number(i)},
+                                              {"LAYERCNTR", QStringLiteral("0")},
+                                              {"DEPTHTO", QString::number(i * 2)}});
+    TSVO_LayerPics pictures;
+    EXPECT_TRUE(Graphics->LAYERS_CalculateMergedTablePictures(*Object, QStringLiteral("LAYERS"), pictures));
+    ASSERT_EQ(pictures.Count(), 3);
+    EXPECT_EQ(pictures.BreakProz, 60);
+    EXPECT_DOUBLE_EQ(pictures.At(1)->HG, 2);
+    EXPECT_DOUBLE_EQ(pictures.At(1)->LG, 4);
+    // without a dictionary the signs are empty; merging gives them a white back colour
+    EXPECT_EQ(pictures.At(0)->FillSign.MainSignsC, 0);
+    TSVO_LayerPics merged;
+    merged.Settings.DoMerge = true;
+    merged.Settings.AutoRange = false;
+    merged.Settings.Von = 3;
+    merged.Settings.Bis = 4;
+    EXPECT_TRUE(Graphics->LAYERS_CalculateMergedTablePictures(*Object, QStringLiteral("LAYERS"), merged));
+    ASSERT_EQ(merged.Count(), 1);
+    EXPECT_DOUBLE_EQ(merged.At(0)->HG, 3);
+    EXPECT_DOUBLE_EQ(merged.At(0)->LG, 4);
+    EXPECT_EQ(merged.At(0)->FillSign.GetMainBackColor(), LayerSignWhite);
+    TSVO_LayerPics none;
+    EXPECT_FALSE(Graphics->LAYERS_CalculateMergedTablePictures(*Object, QStringLiteral("NONE"), none));
+}
+
+TEST(ComponentPicsWeightTest, SharesAreRemovedCutAndNormalised) {
+    TSVO_ComponentPicsWeight pics;
+    for (int share : {-1, 5, 30, 10, -1}) {
+        auto pic = std::make_unique<TSVO_ComponentPic>();
+        pic->Anteil = share;
+        pics.Insert(std::move(pic));
+    }
+    EXPECT_EQ(pics.At(0)->Anteil, 30); // largest first
+    EXPECT_EQ(pics.EntferneAnteile(10), 4);
+    pics.Truncate(3);
+    pics.NormiereZu100();
+    QStringList shares;
+    for (const TSVO_ComponentPic* pic : pics) shares << QString::number(pic->Anteil);
+    // 30, 10 and one unknown share of 100 / 3
+    EXPECT_EQ(shares.join(QLatin1Char(' ')), QStringLiteral("41 14 45"));
+}

@@ -4,10 +4,14 @@
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "core/TQClass_TranslationTypes.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
+#include "definitions/TSGN_SgnReg.h"
+#include "dictionaries/TQClass_Dictionary.h"
 #include "objects/graphics/SV_GraphicPics.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/DateTime.h"
@@ -307,6 +311,237 @@ QString TQClass_QuarvoObjectGraphics::LAYERS_CalculateRecordMacro(TQClass_Quarvo
     LAYERS_CalculateRecordMacro(AQuarvoObject, *ATable, *ARecord, top, bottom, AMacro, ATranslationID, AUnitSystem,
                                 &vars, ATransOpts, texts, nullptr);
     return texts.Count() > 0 ? texts.At(0)->TheText : QString();
+}
+
+// ---- layer signs
+
+void TQClass_QuarvoObjectGraphics::LAYERS_LayerSignFromParts(const TWBO_GAnteile& AParts, const QString& ASignTable,
+                                                            TLayerSignType ASignType, TLayerSign& ASign) {
+    ASign.Reset();
+    const bool columns =
+        ASignType == TLayerSignType::dlogst_maincols || ASignType == TLayerSignType::dlogst_mainprozent;
+    auto isOverlay = [&](const TWBO_GA& APart) {
+        const int type = SignTypeByNumber(ASignTable, APart.SignNo1);
+        return type == 10 || type == 11;
+    };
+    auto isMain = [](const TWBO_GA& APart) { return APart.Intensity == 10 || APart.SignProz == 100; };
+    auto isStrong = [](const TWBO_GA& APart) { return APart.Intensity >= 11 && APart.Intensity <= 14; };
+
+    // main signs, with the OriZahl of each position taken
+    std::vector<int> positions;
+    auto addMain = [&](int AIndex, const TWBO_GA& APart) {
+        if (ASign.MainSignsC > 0 && positions.front() == 14 && ASign.MainSigns[0].Index == 0) {
+            ASign.MainSigns[0].Index = AIndex;
+            ASign.MainSigns[0].Quantity = 0;
+        } else if (ASign.MainSignsC < 4) {
+            ASign.MainSigns[ASign.MainSignsC++] = {AIndex, 0, APart.BackC, APart.SignC, APart.RelWide, APart.RelStart};
+        }
+        positions.push_back(APart.OriZahl);
+    };
+    bool strongSeen = false;
+    bool category12Seen = false;
+    for (int i = 0; i < AParts.Count() && positions.size() < 4; ++i) {
+        const TWBO_GA& part = *AParts.At(i);
+        if (isOverlay(part)) continue;
+        const bool taken = (columns && (isMain(part) || isStrong(part))) || (isMain(part) && !strongSeen) ||
+                           (isStrong(part) && !category12Seen);
+        if (!taken) continue;
+        addMain(part.SignNo1, part);
+        if (part.SignNo2 > 0 && positions.size() < 4) addMain(part.SignNo2, part);
+        if (ASign.MainLegendSignsC < 4)
+            ASign.MainLegendSigns[ASign.MainLegendSignsC++] = {part.SignNo1, part.SignNo2, part.BackC, part.SignC,
+                                                               part.SignLong};
+        if (part.Intensity == 11 || part.Intensity == 12) strongSeen = true;
+        if (part.Intensity == 12) category12Seen = true;
+    }
+
+    // arrangement codes
+    int start = 0;
+    if (!positions.empty() && positions.front() == 13 && ASign.MainSignsC > 0) {
+        ASign.MainSigns[0].Quantity = 5;
+        start = 1;
+    }
+    auto quantity = [&](int AIndex) -> quint8& { return ASign.MainSigns[start + AIndex].Quantity; };
+    auto swapSecondAndThird = [&] {
+        if (!columns) std::swap(ASign.MainSigns[start + 1], ASign.MainSigns[start + 2]);
+    };
+    switch (ASign.MainSignsC - start) {
+    case 1:
+        quantity(0) = 1;
+        break;
+    case 2: {
+        const size_t second = size_t(start + 1);
+        const bool strongSecond = second < positions.size() && positions[second] >= 10;
+        quantity(0) = strongSecond ? 3 : 2;
+        quantity(1) = strongSecond ? 3 : 4;
+        break;
+    }
+    case 3:
+        quantity(0) = 3;
+        quantity(1) = 4;
+        quantity(2) = 4;
+        swapSecondAndThird();
+        break;
+    case 4:
+        if (start != 0) break;
+        for (int i = 0; i < 4; ++i) quantity(i) = 4;
+        swapSecondAndThird();
+        break;
+    default:
+        break;
+    }
+
+    // sub signs
+    if (!category12Seen)
+        for (int i = 0; i < AParts.Count(); ++i) {
+            const TWBO_GA& part = *AParts.At(i);
+            if (part.Intensity >= 10 || part.SignProz == 0) continue;
+            if (part.SignProz > 100 || (part.SignProz == 100 && !strongSeen)) continue;
+            if (ASign.SubSignsC < 6)
+                ASign.SubSigns[ASign.SubSignsC++] = {part.SignNo1, part.SignProz, part.BackC, part.SignC, part.RelWide,
+                                                     part.RelStart};
+            if (ASign.SubLegendSignsC < 6)
+                ASign.SubLegendSigns[ASign.SubLegendSignsC++] = {part.SignNo1, part.SignNo2, part.BackC, part.SignC,
+                                                                 part.SignLong};
+        }
+
+    // overlay signs
+    for (int i = 0; i < AParts.Count(); ++i) {
+        const TWBO_GA& part = *AParts.At(i);
+        if (isOverlay(part) && isMain(part) && ASign.AddSignsC < 4) ASign.AddSigns[ASign.AddSignsC++] = part.SignNo1;
+    }
+}
+
+void TQClass_QuarvoObjectGraphics::LAYERS_CalculateLayerSign(TQClass_QuarvoObject& AQuarvoObject,
+                                                            const TQClass_Record* ARecord,
+                                                            const TQClass_TableStructure* AStructure, quint8 ATRCDrv,
+                                                            quint8 ATextTRC, quint8 ALevel, TLayerSignType ASignType,
+                                                            TLayerSign& ASign, TConsistencyRefs& ARefs) {
+    ARefs = TConsistencyRefs{};
+    ASign.Reset();
+    TWBO_GAnteile parts;
+    AQuarvoObject.LAYERS_CalulateRecordSignParts(ARecord, AStructure, ATRCDrv, ATextTRC, ALevel, parts, ARefs);
+    if (parts.Count() == 0) return;
+    const QString signTable = GlobalTranslationTypes ? GlobalTranslationTypes->GetSignTable(ATRCDrv) : QString();
+    LAYERS_LayerSignFromParts(parts, signTable, ASignType, ASign);
+}
+
+// ---- layer pictures
+
+bool TQClass_QuarvoObjectGraphics::LAYERS_CalculateTablePictures(TQClass_QuarvoObject& AQuarvoObject,
+                                                                const QString& ATabDesc, quint8 ALevel,
+                                                                TSVO_LayerPics& APictures, qint32& ABreakProz) {
+    ABreakProz = 60;
+    TQClass_Table* table = AQuarvoObject.TABLES_FindTable(ATabDesc);
+    if (!table) return APictures.Count() > 0;
+    const TSVO_PictureSettings& settings = APictures.Settings;
+    const TQClass_TableStructure* structure = table->TableStructure();
+    const TQClass_TableDescription* description = structure->GetDescription();
+    ABreakProz = structure->CalcBreakProz(ALevel);
+    const int depthFrom = structure->GetDepthFromFldNr();
+    const int depthTo = structure->GetDepthToFldNr();
+    const int idField = structure->GetDepthLayerIDFld();
+    const bool components = description->IsLayerDataTableWithComponents();
+    auto sign = [&](const TQClass_Record* ARecord, TLayerSign& ASign, TConsistencyRefs& ARefs) {
+        LAYERS_CalculateLayerSign(AQuarvoObject, ARecord, structure, settings.ATRCDrv, settings.TextTrc, ALevel,
+                                  settings.BSDrawTrc, ASign, ARefs);
+    };
+    // the intermediate layers of VARNOBAY: the code behind the depth-to field tells how a layer is drawn
+    const TQClass_Dictionary* layerKinds = nullptr;
+    if (SameText(AQuarvoObject.ObjectDescriptor(), QStringLiteral("VARNOBAY")) && depthTo >= 0 &&
+        depthTo + 1 < structure->GetFieldDefs()->Count() && QuarvoDictionaryRegistration)
+        layerKinds = QuarvoDictionaryRegistration->GetDictionaryByDescriptor(
+            structure->GetFieldDefs()->FieldDef(depthTo + 1)->Field_Dic());
+    auto graphicOf = [&](const TQClass_Record& ARecord) -> const TQClass_DictionaryCodeGraphic* {
+        const TQClass_DictionaryCode* code = layerKinds->Codes()->FindCode(ARecord.GetValue(depthTo + 1), false);
+        const TQClass_DictionaryCodeDef* def = code ? code->CodeDefs()->FindCodeDef(settings.ATRCDrv) : nullptr;
+        return def ? def->Graphic() : nullptr;
+    };
+    const int shareField = table->FindFieldIndex(QStringLiteral("SBESTPROZ"));
+    const int orderField = table->FindFieldIndex(QStringLiteral("SBESTFOLGE"));
+
+    double top = 0;
+    double bottom = 0;
+    const int count = table->GetTypeDependedRecordCount(-1);
+    for (int i = 0; i < count; ++i) {
+        TQClass_Record* record = table->FindTypeDependedRecord(i);
+        if (!record) continue;
+        const bool counts = table->CheckLayerRecordRange(record, i, description->NullBasedLayers(), components,
+                                                         depthFrom, depthTo, top, bottom);
+        double low = top;
+        double high = bottom;
+        if (counts && (settings.AutoRange || LayerRangeOverlap(top, bottom, settings.Von, settings.Bis, low, high))) {
+            auto picture = std::make_unique<TSVO_LayerPic>(low, high);
+            sign(record, picture->FillSign, picture->Konsistenz);
+            if (const TQClass_DictionaryCodeGraphic* graphic = layerKinds ? graphicOf(*record) : nullptr) {
+                const int type = graphic->GraphicType();
+                if (type <= 3) picture->DrawType = static_cast<TSVO_LayerDrawType>(type);
+                if (type != 0)
+                    for (int r = 0; r < table->RecordCount(); ++r) {
+                        TQClass_Record* other = table->GetRecord(r);
+                        const TQClass_DictionaryCodeGraphic* otherGraphic = other == record ? nullptr : graphicOf(*other);
+                        if (!otherGraphic || (otherGraphic->GraphicType() != 1 && otherGraphic->GraphicType() != 2) ||
+                            TextToIntOrZero(other->GetValue(idField)) != TextToIntOrZero(record->GetValue(idField)))
+                            continue;
+                        auto component = std::make_unique<TSVO_ComponentPic>();
+                        component->DrawType = otherGraphic->GraphicType() == 1 ? TSVO_ComponentDrawType::svocdt_symbol
+                                                                               : TSVO_ComponentDrawType::svocdt_layer;
+                        table->GetLayerTopBottom(other, component->HG, component->LG);
+                        component->SymbolNr = otherGraphic->SymbolNumber();
+                        TConsistencyRefs refs;
+                        sign(other, component->FillSign, refs);
+                        component->BuildLegendTextFromFillSign();
+                        int share = 0;
+                        const bool known = shareField >= 0 && TryStrToInt(other->GetValue(shareField), share) &&
+                                           share >= 0 && share <= 100;
+                        component->Anteil = known ? share : -1;
+                        component->Folge = orderField >= 0 ? TextToIntOrZero(other->GetValue(orderField)) : 0;
+                        picture->SubPicsNeeded().Insert(std::move(component));
+                    }
+            }
+            APictures.Add(std::move(picture));
+        }
+        top = bottom;
+    }
+    if (!IsLayerTableType(description->Tab_Type())) {
+        APictures.SortUp();
+        APictures.AdjustHG();
+    }
+    for (TSVO_LayerPic* picture : APictures)
+        if (picture->SubPics && picture->SubPics->Count() > 0 &&
+            picture->SubPics->EntferneAnteile(APictures.MinInterPercent) > 0) {
+            picture->SubPics->Truncate(APictures.MaxInterCount);
+            picture->SubPics->NormiereZu100();
+        }
+    return APictures.Count() > 0;
+}
+
+bool TQClass_QuarvoObjectGraphics::LAYERS_CalculateMergedTablePictures(TQClass_QuarvoObject& AQuarvoObject,
+                                                                      const QString& ATabDesc,
+                                                                      TSVO_LayerPics& AResDINPic) {
+    const TSVO_PictureSettings& settings = AResDINPic.Settings;
+    if (!settings.DoMerge)
+        return LAYERS_CalculateTablePictures(AQuarvoObject, ATabDesc, settings.MergeLevel, AResDINPic,
+                                             AResDINPic.BreakProz);
+    const bool made =
+        LAYERS_CalculateTablePictures(AQuarvoObject, ATabDesc, settings.SignLevel, AResDINPic, AResDINPic.BreakProz);
+    if (!made) return false;
+    TSVO_LayerPics backs;
+    backs.AssignProperties(AResDINPic);
+    qint32 breakProz = 0;
+    LAYERS_CalculateTablePictures(AQuarvoObject, ATabDesc, settings.BackColorLevel, backs, breakProz);
+    for (int i = 0; i < AResDINPic.Count(); ++i) {
+        TSVO_LayerPic* picture = AResDINPic.At(i);
+        const TSVO_LayerPic* back = i < backs.Count() ? backs.At(i) : nullptr;
+        picture->FillSign.MergeSignAndBackColor(back ? back->FillSign.GetMainBackColor() : LayerSignWhite);
+        if (!picture->SubPics || picture->SubPics->Count() == 0 || !back || !back->SubPics ||
+            back->SubPics->Count() == 0)
+            continue;
+        for (int j = 0; j < picture->SubPics->Count(); ++j)
+            picture->SubPics->At(j)->FillSign.MergeSignAndBackColor(
+                j < back->SubPics->Count() ? back->SubPics->At(j)->FillSign.GetMainBackColor() : LayerSignWhite);
+    }
+    return made;
 }
 
 } // namespace quarvo

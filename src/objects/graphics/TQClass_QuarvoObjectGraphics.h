@@ -3,11 +3,12 @@
 // (project fields and class data), and the graphic groups keep one for their elements' texts and pictures.
 //
 // Nothing here raises its own error: a missing project, structure, table or field makes an operation do less.
-// Layer texts are made for layer tables; ground descriptions as data source give no texts here.
+// Layer texts and pictures are made for layer tables; ground descriptions as data source give none here.
 #pragma once
 
 #include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
+#include "runtime/QuarvoLayerSigns.h"
 
 #include <QString>
 
@@ -15,6 +16,10 @@ namespace quarvo {
 
 class TLTO_CalculatedLocTypeVars;
 class TQClass_Database;
+class TQClass_TableStructure;
+class TSVO_LayerPics;
+class TWBO_GAnteile;
+struct TLayerSign;
 class TQClass_QuarvoObject;
 class TQClass_Record;
 class TQClass_Table;
@@ -53,6 +58,30 @@ public:
     QString LAYERS_CalculateRecordMacro(TQClass_QuarvoObject& AQuarvoObject, TFieldUnitType AFieldUnitType,
                                         const QString& AUnitSystem, TQClass_Table* ATable, TQClass_Record* ARecord,
                                         const QString& AMacro, int ATranslationID, TSVO_TransOpts ATransOpts);
+
+    // ---- layer pictures and layer signs
+    // The layer pictures of the list's settings: those of MergeLevel; with DoMerge those of SignLevel, each given
+    // the back colour of the picture (and sub-picture) at its position among those of BackColorLevel (white when
+    // there is none). Whether pictures were made.
+    bool LAYERS_CalculateMergedTablePictures(TQClass_QuarvoObject& AQuarvoObject, const QString& ATabDesc,
+                                             TSVO_LayerPics& AResDINPic);
+    // One picture per counting layer of the table in the list's range (each layer whole with AutoRange), its sign
+    // of the sign level; the break percentage of the level in ABreakProz. Tables of other types than 2, 19 and 40
+    // are sorted by depth and closed up. Sub-pictures below MinInterPercent go, at most MaxInterCount stay, with
+    // their shares normalised to 100. Whether the list holds pictures.
+    bool LAYERS_CalculateTablePictures(TQClass_QuarvoObject& AQuarvoObject, const QString& ATabDesc, quint8 ALevel,
+                                       TSVO_LayerPics& APictures, qint32& ABreakProz);
+    // The layer sign of a record from its sign parts of the level (LAYERS_LayerSignFromParts), with the record's
+    // consistency references.
+    void LAYERS_CalculateLayerSign(TQClass_QuarvoObject& AQuarvoObject, const TQClass_Record* ARecord,
+                                   const TQClass_TableStructure* AStructure, quint8 ATRCDrv, quint8 ATextTRC,
+                                   quint8 ALevel, TLayerSignType ASignType, TLayerSign& ASign,
+                                   TConsistencyRefs& ARefs);
+    // The layer sign of sign parts: at most four main signs (a part with two sign numbers takes two) with their
+    // arrangement codes, at most six sub signs, four overlay signs (sign types 10 and 11 of the sign table) and the
+    // legend entries. Column mode (dlogst_maincols, dlogst_mainprozent) takes every main or strong part in order.
+    static void LAYERS_LayerSignFromParts(const TWBO_GAnteile& AParts, const QString& ASignTable,
+                                          TLayerSignType ASignType, TLayerSign& ASign);
 
     // Whether [A, B] and [C, D] overlap (C unequal D; exact comparisons, a value that is no number below every
     // number), and their common range.

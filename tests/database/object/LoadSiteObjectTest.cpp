@@ -203,6 +203,14 @@ TEST_P(LoadSiteObjectTest, FormulasLoadAnObjectOnceThroughTheCache) {
     EXPECT_DOUBLE_EQ(texts.At(0)->LG, 5);
     EXPECT_EQ(texts.At(1)->TheText, "Clay 7");
     EXPECT_DOUBLE_EQ(texts.At(1)->LG, 7);
+    // and one layer picture per layer over its range
+    TSVO_LayerPics pictures;
+    EXPECT_TRUE(graphics->LAYERS_CalculateMergedTablePictures(*object, QStringLiteral("LAYERS"), pictures));
+    ASSERT_EQ(pictures.Count(), 2);
+    EXPECT_DOUBLE_EQ(pictures.At(0)->HG, 0);
+    EXPECT_DOUBLE_EQ(pictures.At(0)->LG, 5);
+    EXPECT_DOUBLE_EQ(pictures.At(1)->HG, 5);
+    EXPECT_DOUBLE_EQ(pictures.At(1)->LG, 7);
 }
 
 TEST_P(LoadSiteObjectTest, ProjectFieldsOfTheOpenProject) {
