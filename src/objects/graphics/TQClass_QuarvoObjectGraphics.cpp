@@ -26,6 +26,7 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace quarvo {
@@ -66,6 +67,26 @@ void AddProjectField(TQClass_TableStructure& AGeneral, const TProjectField& AFie
         const QString project = GetTextOfLanguage(2084, resource);
         const QString text = GetTextOfLanguage(AField.Text, resource);
         if (!project.isEmpty() && !text.isEmpty()) names->SetString(resource, project + QLatin1Char(' ') + text);
+    }
+}
+
+// Walks the layers of the table from the top: the main record of each layer (every record of a table without
+// components) with its top, its bottom and whether it counts; each bottom is carried on as the next top.
+void ForEachLayer(const TQClass_Table& ATable,
+                  const std::function<void(TQClass_Record& ARecord, double ATop, double ABottom, bool ACounts)>& AVisit) {
+    const TQClass_TableStructure* structure = ATable.TableStructure();
+    const TQClass_TableDescription* description = structure->GetDescription();
+    double top = 0;
+    double bottom = 0;
+    const int count = ATable.GetTypeDependedRecordCount(-1);
+    for (int i = 0; i < count; ++i) {
+        TQClass_Record* record = ATable.FindTypeDependedRecord(i);
+        if (!record) continue;
+        const bool counts = ATable.CheckLayerRecordRange(
+            record, i, description->NullBasedLayers(), description->IsLayerDataTableWithComponents(),
+            structure->GetDepthFromFldNr(), structure->GetDepthToFldNr(), top, bottom);
+        AVisit(*record, top, bottom, counts);
+        top = bottom;
     }
 }
 
@@ -188,32 +209,20 @@ void TQClass_QuarvoObjectGraphics::LAYERS_CalculateMacro(TQClass_QuarvoObject& A
     TQClass_Table* table = ADataTable ? ADataTable : AQuarvoObject.TABLES_FindTable(ATabDesc);
     if (!table) return;
     const TQClass_TableStructure* structure = table->TableStructure();
-    const TQClass_TableDescription* description = structure->GetDescription();
-    const bool components = description->IsLayerDataTableWithComponents();
-    const int depthFrom = structure->GetDepthFromFldNr();
-    const int depthTo = structure->GetDepthToFldNr();
     const TQClass_FieldDef* depthToField = structure->GetDepthToFld();
     const int decimals = depthToField ? depthToField->GetLayoutUnitSystemDisplayDecimals() : 2;
     const double elevation = AQuarvoObject.GENDATA_GetElevation();
     TLTO_CalculatedLocTypeVars vars;
-    double top = 0;
-    double bottom = 0;
-    const int count = table->GetTypeDependedRecordCount(-1);
-    for (int i = 0; i < count; ++i) {
-        TQClass_Record* record = table->FindTypeDependedRecord(i);
-        if (!record) continue;
-        table->CheckLayerRecordRange(record, i, description->NullBasedLayers(), components, depthFrom, depthTo, top,
-                                     bottom);
+    // every existing record gets its text, whether it counts or not
+    ForEachLayer(*table, [&](TQClass_Record& ARecord, double ATop, double ABottom, bool) {
         double low = 0;
         double high = 0;
-        if (AAuto || LayerRangeOverlap(top, bottom, AVon, ABis, low, high)) {
-            vars.SetLAYERInfo(top, bottom, elevation, AAngleFactor, decimals);
-            LAYERS_CalculateRecordMacro(AQuarvoObject, *table, *record, top, bottom, AMacro, ATranslationID,
-                                        AUnitSystem, &vars, ATransOpts, AResTxte, AResSubs);
-        }
-        top = bottom;
-    }
-    if (!IsLayerTableType(description->Tab_Type())) AResTxte.SortUp();
+        if (!AAuto && !LayerRangeOverlap(ATop, ABottom, AVon, ABis, low, high)) return;
+        vars.SetLAYERInfo(ATop, ABottom, elevation, AAngleFactor, decimals);
+        LAYERS_CalculateRecordMacro(AQuarvoObject, *table, ARecord, ATop, ABottom, AMacro, ATranslationID, AUnitSystem,
+                                    &vars, ATransOpts, AResTxte, AResSubs);
+    });
+    if (!IsLayerTableType(structure->GetDescription()->Tab_Type())) AResTxte.SortUp();
 }
 
 void TQClass_QuarvoObjectGraphics::LAYERS_CalculateRecordMacro(
@@ -438,10 +447,8 @@ bool TQClass_QuarvoObjectGraphics::LAYERS_CalculateTablePictures(TQClass_QuarvoO
     const TQClass_TableStructure* structure = table->TableStructure();
     const TQClass_TableDescription* description = structure->GetDescription();
     ABreakProz = structure->CalcBreakProz(ALevel);
-    const int depthFrom = structure->GetDepthFromFldNr();
     const int depthTo = structure->GetDepthToFldNr();
     const int idField = structure->GetDepthLayerIDFld();
-    const bool components = description->IsLayerDataTableWithComponents();
     auto sign = [&](const TQClass_Record* ARecord, TLayerSign& ASign, TConsistencyRefs& ARefs) {
         LAYERS_CalculateLayerSign(AQuarvoObject, ARecord, structure, settings.ATRCDrv, settings.TextTrc, ALevel,
                                   settings.BSDrawTrc, ASign, ARefs);
@@ -460,17 +467,12 @@ bool TQClass_QuarvoObjectGraphics::LAYERS_CalculateTablePictures(TQClass_QuarvoO
     const int shareField = table->FindFieldIndex(QStringLiteral("SBESTPROZ"));
     const int orderField = table->FindFieldIndex(QStringLiteral("SBESTFOLGE"));
 
-    double top = 0;
-    double bottom = 0;
-    const int count = table->GetTypeDependedRecordCount(-1);
-    for (int i = 0; i < count; ++i) {
-        TQClass_Record* record = table->FindTypeDependedRecord(i);
-        if (!record) continue;
-        const bool counts = table->CheckLayerRecordRange(record, i, description->NullBasedLayers(), components,
-                                                         depthFrom, depthTo, top, bottom);
-        double low = top;
-        double high = bottom;
-        if (counts && (settings.AutoRange || LayerRangeOverlap(top, bottom, settings.Von, settings.Bis, low, high))) {
+    ForEachLayer(*table, [&](TQClass_Record& ALayer, double ATop, double ABottom, bool ACounts) {
+        TQClass_Record* record = &ALayer;
+        double low = ATop;
+        double high = ABottom;
+        if (ACounts &&
+            (settings.AutoRange || LayerRangeOverlap(ATop, ABottom, settings.Von, settings.Bis, low, high))) {
             auto picture = std::make_unique<TSVO_LayerPic>(low, high);
             sign(record, picture->FillSign, picture->Konsistenz);
             if (const TQClass_DictionaryCodeGraphic* graphic = layerKinds ? graphicOf(*record) : nullptr) {
@@ -501,8 +503,7 @@ bool TQClass_QuarvoObjectGraphics::LAYERS_CalculateTablePictures(TQClass_QuarvoO
             }
             APictures.Add(std::move(picture));
         }
-        top = bottom;
-    }
+    });
     if (!IsLayerTableType(description->Tab_Type())) {
         APictures.SortUp();
         APictures.AdjustHG();
