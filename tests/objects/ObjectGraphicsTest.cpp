@@ -1,4 +1,5 @@
 // The graphics adapter: layer texts with their component sections, and the range rule of the log drawing.
+#include "definitions/CodeStringsTestSupport.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/graphics/SV_GraphicPics.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
@@ -239,4 +240,108 @@ TEST(ComponentPicsWeightTest, SharesAreRemovedCutAndNormalised) {
     for (const TSVO_ComponentPic* pic : pics) shares << QString::number(pic->Anteil);
     // 30, 10 and one unknown share of 100 / 3
     EXPECT_EQ(shares.join(QLatin1Char(' ')), QStringLiteral("41 14 45"));
+}
+
+// ---- component and symbol-log pictures
+
+namespace {
+
+// Layers coded through a small dictionary "KINDS" in PETRO: "sym" a symbol (graphic type 1, symbol 44, symbol-log
+// group 2), "fill" a layer component (graphic type 2, sign 7), in standard 5.
+class CodedGraphicsTest : public ObjectGraphicsTest {
+protected:
+    void SetUp() override {
+        ObjectGraphicsTest::SetUp();
+        QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+        TQClass_Dictionary* kinds = AddCodeDictionary(*QuarvoDictionaryRegistration, QStringLiteral("KINDS"),
+                                                      {"sym\tSymbol [s]\tS", "fill\tFill\tF", "none\tNothing\tN"},
+                                                      QStringLiteral(","));
+        auto define = [&](const char* ACode, int AType, int ASymbol, int AIntensity) {
+            TQClass_DictionaryCode* code = kinds->Codes()->FindCode(QLatin1String(ACode), false);
+            TQClass_DictionaryCodeDef* def = code->CodeDefs()->DefaultCodeDef();
+            def->Graphic()->SetGraphicType(quint16(AType));
+            def->Graphic()->SetSymbolNumber(quint16(ASymbol));
+            def->Sign()->SetIntensity(quint8(AIntensity));
+            def->Sign()->SetSign1(7);
+            return code;
+        };
+        define("sym", 1, 44, 0)->SetSymbolLogGroup(2);
+        define("fill", 2, 0, 10);
+        Structure = Object->TABLES_FindDataStructure(QStringLiteral("LAYERS"));
+        TQClass_FieldDef* petro = Structure->GetFieldDefs()->FindFieldDef(QStringLiteral("PETRO"));
+        petro->SetField_Dic(QStringLiteral("KINDS"));
+        petro->SetOptionBit(2, true);
+        Layers = Object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+    }
+    TQClass_Record* Add(const char* ALayer, const char* ACounter, const char* AFrom, const char* ATo,
+                        const char* APetro) {
+        return SiteObjectFixture::AddRecord(Layers, {{"LAYERID", QLatin1String(ALayer)},
+                                                     {"LAYERCNTR", QLatin1String(ACounter)},
+                                                     {"DEPTHFROM", QLatin1String(AFrom)},
+                                                     {"DEPTHTO", QLatin1String(ATo)},
+                                                     {"PETRO", QLatin1String(APetro)}});
+    }
+
+    TQClass_TableStructure* Structure = nullptr;
+    TQClass_Table* Layers = nullptr;
+};
+
+} // namespace
+
+TEST_F(CodedGraphicsTest, ComponentsByLayerType) {
+    Add("1", "0", "", "6", "none");
+    Add("1", "1", "2", "4", "sym");
+    Add("1", "2", "4", "6", "fill");
+    Add("1", "3", "0", "1", "none");
+    TSVO_ComponentPics all;
+    all.Settings.ATRCDrv = 5;
+    EXPECT_TRUE(Graphics->LAYERS_ComponentsTARV_Z1(*Object, QStringLiteral("LAYERS"), QStringLiteral("PETRO"), all));
+    ASSERT_EQ(all.Count(), 2);
+    EXPECT_EQ(all.At(0)->DrawType, TSVO_ComponentDrawType::svocdt_symbol);
+    EXPECT_DOUBLE_EQ(all.At(0)->Mitte, 3);
+    EXPECT_EQ(all.At(0)->SymbolNr, 44);
+    EXPECT_EQ(all.At(0)->LegendText, QStringLiteral("Symbol"));
+    EXPECT_EQ(all.At(1)->DrawType, TSVO_ComponentDrawType::svocdt_layer);
+    EXPECT_EQ(all.At(1)->FillSign.MainSignsC, 1);
+    EXPECT_EQ(all.At(1)->LegendText, QStringLiteral("Fill"));
+    // a symbol depth on a bound of the range is inside; a layer touching the range at one point is outside
+    for (double von : {3.0, 3.5}) {
+        TSVO_ComponentPics ranged;
+        ranged.Settings.ATRCDrv = 5;
+        ranged.Settings.AutoRange = false;
+        ranged.Settings.Von = von;
+        ranged.Settings.Bis = 4;
+        Graphics->LAYERS_ComponentsTARV_Z1(*Object, QStringLiteral("LAYERS"), QStringLiteral("PETRO"), ranged);
+        EXPECT_EQ(ranged.Count(), von == 3.0 ? 1 : 0) << von;
+    }
+    // only six object types draw components of plotted layers
+    TSVO_ComponentPics held;
+    held.Add(std::make_unique<TSVO_ComponentPic>());
+    EXPECT_FALSE(Graphics->LAYERS_ComponentsQ1(*Object, QStringLiteral("LAYERS"), held));
+    EXPECT_EQ(held.Count(), 1);
+}
+
+TEST_F(CodedGraphicsTest, SymbolLogPicturesFillTheGapsBetweenComponents) {
+    Add("1", "0", "", "10", "sym");
+    Add("1", "1", "2", "4", "sym");
+    Add("1", "2", "6", "8", "none");
+    Add("2", "0", "", "12", "fill");
+    TQOG_SymbolLogPictures plain;
+    EXPECT_TRUE(Graphics->LAYERS_CalcSymbolLogPictures(*Object, QStringLiteral("LAYERS"), 17, false, plain, 5));
+    ASSERT_EQ(plain.Count(), 1);
+    EXPECT_DOUBLE_EQ(plain.At(0)->PictureBottom, 10);
+    EXPECT_EQ(plain.At(0)->ConsistencyRefs[0].SymbolNr, 44);
+    EXPECT_EQ(plain.At(0)->ConsistencyRefs[0].LegendText, QStringLiteral("Symbol"));
+    EXPECT_EQ(plain.At(0)->ConsistencyRefs[1].DrawType, 0);
+
+    TQOG_SymbolLogPictures withComponents;
+    Graphics->LAYERS_CalcSymbolLogPictures(*Object, QStringLiteral("LAYERS"), 17, true, withComponents, 5);
+    QStringList ranges;
+    for (const TQOG_SymbolLogPicture* picture : withComponents)
+        ranges << QStringLiteral("%1-%2").arg(picture->PictureTop).arg(picture->PictureBottom);
+    EXPECT_EQ(ranges.join(QLatin1Char(' ')), QStringLiteral("0-2 2-4 4-10"));
+
+    // a group below 15 matches no code
+    TQOG_SymbolLogPictures none;
+    EXPECT_FALSE(Graphics->LAYERS_CalcSymbolLogPictures(*Object, QStringLiteral("LAYERS"), 2, false, none, 5));
 }

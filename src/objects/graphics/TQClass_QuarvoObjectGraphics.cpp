@@ -70,26 +70,6 @@ void AddProjectField(TQClass_TableStructure& AGeneral, const TProjectField& AFie
     }
 }
 
-// Walks the layers of the table from the top: the main record of each layer (every record of a table without
-// components) with its top, its bottom and whether it counts; each bottom is carried on as the next top.
-void ForEachLayer(const TQClass_Table& ATable,
-                  const std::function<void(TQClass_Record& ARecord, double ATop, double ABottom, bool ACounts)>& AVisit) {
-    const TQClass_TableStructure* structure = ATable.TableStructure();
-    const TQClass_TableDescription* description = structure->GetDescription();
-    double top = 0;
-    double bottom = 0;
-    const int count = ATable.GetTypeDependedRecordCount(-1);
-    for (int i = 0; i < count; ++i) {
-        TQClass_Record* record = ATable.FindTypeDependedRecord(i);
-        if (!record) continue;
-        const bool counts = ATable.CheckLayerRecordRange(
-            record, i, description->NullBasedLayers(), description->IsLayerDataTableWithComponents(),
-            structure->GetDepthFromFldNr(), structure->GetDepthToFldNr(), top, bottom);
-        AVisit(*record, top, bottom, counts);
-        top = bottom;
-    }
-}
-
 double NumberOrNaN(const TQClass_Record& ARecord, int AField) {
     return AField < 0 ? std::nan("") : TextToFloatOrNaN(ARecord.GetValue(AField));
 }
@@ -187,6 +167,25 @@ void TQClass_QuarvoObjectGraphics::CLASSDATA_PrepareForGraphic(TQClass_QuarvoObj
 }
 
 // ---- layer texts
+
+void TQClass_QuarvoObjectGraphics::ForEachLayer(
+    const TQClass_Table& ATable,
+    const std::function<void(TQClass_Record& ARecord, double ATop, double ABottom, bool ACounts)>& AVisit) {
+    const TQClass_TableStructure* structure = ATable.TableStructure();
+    const TQClass_TableDescription* description = structure->GetDescription();
+    double top = 0;
+    double bottom = 0;
+    const int count = ATable.GetTypeDependedRecordCount(-1);
+    for (int i = 0; i < count; ++i) {
+        TQClass_Record* record = ATable.FindTypeDependedRecord(i);
+        if (!record) continue;
+        const bool counts = ATable.CheckLayerRecordRange(
+            record, i, description->NullBasedLayers(), description->IsLayerDataTableWithComponents(),
+            structure->GetDepthFromFldNr(), structure->GetDepthToFldNr(), top, bottom);
+        AVisit(*record, top, bottom, counts);
+        top = bottom;
+    }
+}
 
 bool TQClass_QuarvoObjectGraphics::LayerRangeOverlap(double A, double B, double C, double D, double& ALow,
                                                      double& AHigh) {

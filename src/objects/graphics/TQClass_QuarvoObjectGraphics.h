@@ -12,11 +12,17 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 namespace quarvo {
 
 class TLTO_CalculatedLocTypeVars;
 class TQClass_Database;
 class TQClass_TableStructure;
+class TQOG_SymbolLogPicture;
+class TQOG_SymbolLogPictures;
+class TSVO_ComponentPics;
 class TSVO_LayerPics;
 class TWBO_GAnteile;
 struct TLayerSign;
@@ -83,9 +89,43 @@ public:
     static void LAYERS_LayerSignFromParts(const TWBO_GAnteile& AParts, const QString& ASignTable,
                                           TLayerSignType ASignType, TLayerSign& ASign);
 
+    // ---- component and symbol-log pictures (QuarvoObjectGraphics_Components.cpp)
+    // For the object types Q1BORLOG, GTBORLOG, Q3BORLOG, MEBORLOG, R1BORLOG and UGBORLOG only (else false, nothing
+    // added): a layer component picture of every component of the table that is marked to plot. Whether the list
+    // holds pictures.
+    bool LAYERS_ComponentsQ1(TQClass_QuarvoObject& AQuarvoObject, const QString& ATabDesc,
+                             TSVO_ComponentPics& AResCOMPic);
+    // By the code of each record's ALayerTypeField: graphic type 1 a symbol at the middle of the record (within the
+    // range, bounds included), 2 a layer component with a sign. Whether the list holds pictures.
+    bool LAYERS_ComponentsTARV_Z1(TQClass_QuarvoObject& AQuarvoObject, const QString& ATabDesc,
+                                  const QString& ALayerTypeField, TSVO_ComponentPics& AResCOMPic);
+    // One symbol-log picture per layer with a code of the group (ASymbolLogGroup - 15) drawn in the standard; with
+    // AUseComponentData the components' own pictures, and the layer's symbols in the gaps between them. Whether the
+    // list holds pictures.
+    bool LAYERS_CalcSymbolLogPictures(TQClass_QuarvoObject& AQuarvoObject, const QString& ADataSourceDesc,
+                                      int ASymbolLogGroup, bool AUseComponentData,
+                                      TQOG_SymbolLogPictures& ASymbolLogPictures, int ASymbolLogTRC);
+    // The picture of the first two matching codes of the record's coded fields; none without a match.
+    static std::unique_ptr<TQOG_SymbolLogPicture> LAYERS_CalcSymbolLogPicture(const TQClass_Record& ARecord,
+                                                                              const TQClass_TableStructure& AStructure,
+                                                                              int ASymbolLogGroup, int ASymbolLogTRC,
+                                                                              double ATop, double ABottom);
+
     // Whether [A, B] and [C, D] overlap (C unequal D; exact comparisons, a value that is no number below every
     // number), and their common range.
     static bool LayerRangeOverlap(double A, double B, double C, double D, double& ALow, double& AHigh);
+
+private:
+    // Walks the layers of the table from the top: the main record of each layer (every record of a table without
+    // components) with its top, its bottom and whether it counts; each bottom is carried on as the next top.
+    static void ForEachLayer(const TQClass_Table& ATable,
+                             const std::function<void(TQClass_Record& ARecord, double ATop, double ABottom,
+                                                      bool ACounts)>& AVisit);
+    // A layer component picture of the record in the list's range with the sign of the list's levels; none when
+    // ANeedsSign and the sign has neither main nor overlay signs.
+    void AddLayerComponent(TQClass_QuarvoObject& AQuarvoObject, const TQClass_Record& ARecord,
+                           const TQClass_TableStructure& AStructure, double ATop, double ABottom, bool ATransparent,
+                           bool ANeedsSign, TSVO_ComponentPics& AResCOMPic);
 };
 
 } // namespace quarvo
