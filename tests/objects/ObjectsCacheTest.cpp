@@ -167,3 +167,32 @@ TEST_F(ObjectsCacheTest, AnEntryThatDoesNotHoldItsObjectLeavesItAlive) {
     Cache->QuarvoObjects()->GetObjectTypeDefinitionsGUIDs(guids);
     EXPECT_EQ(guids.Count(), 1);
 }
+
+TEST_F(ObjectsCacheTest, AStoredObjectGivesOrFindsItsDefinitions) {
+    // with definitions of its own it gives them to the store (the object stands below the owner of the store, as
+    // a frame's object below its document)
+    std::unique_ptr<TQClass_QuarvoObject> stored = Object("P00001", 1);
+    stored->ParentQuarvo = Service.get();
+    TQClass_QuarvoObject* object = stored.get();
+    Cache->AddObjectFrameEmbeddedQuarvoObject(std::move(stored));
+    Cache->CacheFrameEmbeddedObjectTypeDefinitions(*object);
+    EXPECT_EQ(object->ObjectTypeDefinitions(), nullptr);
+    const QString guid = object->Params()->ObjectTypeDefinitionsCacheGUID();
+    EXPECT_EQ(StoreCount(), 1);
+    EXPECT_EQ(object->QuarvoObjectDefinitions(), Service->FindObjectTypeDefinitions(guid));
+    EXPECT_EQ(object->TABLES_GetRecord(QStringLiteral("LAYERS"), 0, -1)->GetValue(QStringLiteral("PETRO")),
+              QStringLiteral("Sand"));
+
+    // without (stored with its key only) it finds them by its key; an unknown key leaves it as it is
+    for (const QString& key : {guid, QStringLiteral("{UNKNOWN}")}) {
+        std::unique_ptr<TQClass_QuarvoObject> keyed = Object("P00001", 2);
+        keyed->ObjectTypeDefinitions()->ObjectTypes()->FreeAll();
+        keyed->Params()->SetObjectTypeDefinitionsCacheGUID(key);
+        keyed->ParentQuarvo = Service.get();
+        TQClass_QuarvoObject* raw = keyed.get();
+        Cache->AddRuntimeFrameQuarvoObject(std::move(keyed));
+        Cache->CacheFrameEmbeddedObjectTypeDefinitions(*raw);
+        EXPECT_EQ(raw->ObjectTypeDefinitions() == nullptr, key == guid) << key;
+    }
+    EXPECT_EQ(StoreCount(), 1);
+}

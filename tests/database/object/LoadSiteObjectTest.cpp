@@ -213,6 +213,21 @@ TEST_P(LoadSiteObjectTest, FormulasLoadAnObjectOnceThroughTheCache) {
     EXPECT_DOUBLE_EQ(pictures.At(1)->LG, 7);
 }
 
+TEST_P(LoadSiteObjectTest, AFailedLoadForAGraphicAddsNothing) {
+    Loader->InitQuarvoObjectsCache();
+    TQClass_QuarvoObjectsCache* cache = Loader->QuarvoObjectsCache();
+    auto params = CreateRoot<TQClass_ProjectParams>();
+    params->SetPrjID(Project);
+    try {
+        cache->LoadQuarvoObjectToGraphic(Database.get(), *Database, *params, 42, QString());
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.Errors().ToQStringList(), QStringList({"The object with the ID: 42 could not be found.",
+                                                           "The object could not be opened."}));
+    }
+    EXPECT_EQ(cache->QuarvoObjects()->Count(), 0);
+}
+
 TEST_P(LoadSiteObjectTest, ProjectFieldsOfTheOpenProject) {
     auto graphics = CreateRoot<TQClass_QuarvoObjectGraphics>();
     auto object = Load();
