@@ -341,6 +341,22 @@ TQClass_TableStructure* TQClass_ObjectTypeDefinitions::AddCoreTableStructure(con
     return structure;
 }
 
+TQClass_TableStructure* TQClass_ObjectTypeDefinitions::AddStructure_PrepareForGraphic(
+    const QString& AObjectTypeDesc, const QString& ATableDesc, const QString& ADisplayName, quint16 ATableType,
+    quint16 ALanguage, quint32 AOptions) {
+    TQClass_TableStructure* structure = AddCoreTableStructure(ATableDesc);
+    TQClass_TableDescription* description = structure->GetDescription();
+    description->DisplayName_LocalizeStrings()->SetupNew(ADisplayName);
+    description->SetTab_Opt(AOptions);
+    description->SetTab_Type(ATableType);
+    description->SetTab_Language(ALanguage);
+    structure->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, QString());
+    structure->GetFieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, QString());
+    if (TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false))
+        objectType->AddCoreTableDescriptor(ATableDesc);
+    return structure;
+}
+
 TQClass_TableStructure*
 TQClass_ObjectTypeDefinitions::FindDefinitionsDataStructure(const QString& AStructureDesc) const {
     for (TQClass_TableStructure* structure : DefinitionsDataStructures())

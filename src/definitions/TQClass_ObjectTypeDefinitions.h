@@ -300,6 +300,11 @@ public:
     // Appends a new empty structure with that Tab_Desc and returns it; no check for an existing one, and no object
     // type names it.
     TQClass_TableStructure* AddCoreTableStructure(const QString& AStructureDesc);
+    // A new core structure for a table that a graphic needs: its description (display name as automatic entry,
+    // type, language, options) and the integer fields LOCID and RECID; the object type, when it exists, names it.
+    TQClass_TableStructure* AddStructure_PrepareForGraphic(const QString& AObjectTypeDesc, const QString& ATableDesc,
+                                                           const QString& ADisplayName, quint16 ATableType,
+                                                           quint16 ALanguage, quint32 AOptions);
     // The first data structure (core ones first) with the descriptor.
     TQClass_TableStructure* FindDefinitionsDataStructure(const QString& AStructureDesc) const;
     // Every core structure of the table type is freed and its descriptor removed from every object type.

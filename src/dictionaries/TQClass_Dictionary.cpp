@@ -343,10 +343,6 @@ QString TQClass_Dictionary::TYPES_GetTypeNames(const TQClass_IDList& ATypes) con
     return result;
 }
 
-int TQClass_Dictionary::PARAMS_GetBreakProzent() const {
-    return 60;
-}
-
 IQuarvoDictionaryCode* TQClass_Dictionary::FindCodeByCode(const QString& ACode) const {
     return Codes()->FindCode(ACode, true);
 }

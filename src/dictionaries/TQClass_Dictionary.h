@@ -135,6 +135,8 @@ public:
     void AfterInitProperties() override;
     quint16 ParamDefStandard() const { return GetPVWord16(1); }
     void SetParamDefStandard(quint16 Value) { SetPVWord16(1, Value); }
+    QString Norm() const { return GetPVString(3); }
+    void SetNorm(const QString& Value) { SetPVString(3, Value); }
     // As Long of a code definition: the localised content of the interface language when there is one, else the
     // stored one. Writing sets both.
     QString Content() const;
@@ -152,6 +154,9 @@ public:
     TQClass_DictionaryParamDef* FindParamDef(quint16 AStandard) const;
     // The definition of the default standard (GetLanguageID); none when there is none.
     TQClass_DictionaryParamDef* DefaultParamDef() const;
+    // Content and Norm of the definition of the standard, of the default definition for 0; empty without one.
+    QString ParamContent(quint16 ATranslateLanguage) const;
+    QString ParamNorm(quint16 ATranslateLanguage) const;
 };
 
 // Class 922: 1 ParamName, 2 ParamDefs.
@@ -175,6 +180,11 @@ class TQClass_DictionaryParams : public TQ_Quarvo {
 public:
     void InitProperties() override;
     TQClass_DictionaryParam* Param(int AIndex) const;
+    // The first parameter of the name (without regard to case); none when there is none.
+    TQClass_DictionaryParam* FindParam(const QString& AParamName) const;
+    // ParamContent and ParamNorm of the first parameter of the name; empty when there is none.
+    QString GetParamContent(const QString& AParamName, quint16 ATranslateLanguage) const;
+    QString GetParamNorm(const QString& AParamName, quint16 ATranslateLanguage) const;
 };
 
 // Class 925: 1 TypeID (32 bits), 2 TypeName, 3 TypeOption (32 bits), 4 TypeTypes.
@@ -280,9 +290,24 @@ public:
     QString TYPES_GetTypeNames(const TQClass_IDList& ATypes) const;
 
     // The line-break percentage of the dictionary's signs: the parameter "$TRNUMBP" of the default standard as an
-    // integer, 60 when it is missing. The parameters are not read yet, so the answer is that of a dictionary
-    // without the parameter.
+    // integer (0 when it is no whole number), 60 when it is missing or empty.
     int PARAMS_GetBreakProzent() const override;
+    // ---- parameters (TQClass_DictionaryParameters.cpp); each gives 0 or an empty text without its parameter.
+    // For ANumber 1 to 9 the content of "$TRNUMB" + ANumber in the default standard as an integer (0 when it is no
+    // whole number); 0 for other numbers.
+    int PARAMS_GetProzent(int ANumber) const;
+    // For ANumber 1 to 9 the norm of "$TRNUMB" + ANumber for the standard; empty for other numbers.
+    QString PARAMS_GetNormExtension(int ANumber, quint16 ATranslateLanguage) const;
+    // The word for the number (up to 9) in the number type: the content of "$TRCODE" + number + the type's letter
+    // (none for dctnu_Empty, A Menge1, B Anteil1, C Anteil2, D Menge2, E Qualitaet, F Menge3).
+    QString PARAMS_GetNumberTranslation(int ANumber, quint16 ATranslateLanguage,
+                                        TDictCodeTranslateNumberType ANumberType) const;
+    // The words for "+", "-" and "/": the content of "$TRPLUS", "$TRMINUS", "$TRSLASH" with ATXWhat, else the norm.
+    QString PARAMS_GetPlusTranslation(quint16 ATranslateLanguage, bool ATXWhat) const;
+    QString PARAMS_GetMinusTranslation(quint16 ATranslateLanguage, bool ATXWhat) const;
+    QString PARAMS_GetSlashTranslation(quint16 ATranslateLanguage, bool ATXWhat) const;
+    // False for an empty code or one the dictionary lacks (with regard to case); else whether the code has the type.
+    bool TYPES_CodeHasType(const QString& ACode, quint32 ATypeNumber) const;
     // The code whose text equals ACode without regard to case; none when the dictionary has no such code.
     IQuarvoDictionaryCode* FindCodeByCode(const QString& ACode) const override;
     // The codes as a table: two text fields of 255 characters named ACodeField and ADisplayField, one row per code

@@ -97,6 +97,15 @@ QString TQClass_DictionaryCodeDef::Long() const {
     return GetPVString(2);
 }
 
+QString TQClass_DictionaryCodeDef::LongWithoutComment() const {
+    QString text = Long();
+    const qsizetype bracket = text.lastIndexOf(QLatin1Char('['));
+    if (bracket < 0) return text;
+    text.truncate(bracket);
+    while (!text.isEmpty() && text.back() == QLatin1Char(' ')) text.chop(1);
+    return text;
+}
+
 void TQClass_DictionaryCodeDef::SetLong(const QString& Value) {
     SetPVString(2, Value);
     if (TQClass_LocalizeStrings* names = Long_LocalizeStrings()) names->SetUIString(Value);
@@ -166,6 +175,22 @@ quint32 TQClass_DictionaryCode::GetObjectCodeOpt() const {
     if (GetItemOption(3, 1)) result |= 1u << 6;
     if (GetItemOption(3, 3)) result |= 1u << 7;
     return result;
+}
+
+QString TQClass_DictionaryCode::TranslationLong(quint16 ATranslateLanguage, bool ARemoveComment) const {
+    const TQClass_DictionaryCodeDefs* defs = CodeDefs();
+    const TQClass_DictionaryCodeDef* def =
+        ATranslateLanguage == 0 ? defs->DefaultCodeDef() : defs->FindCodeDef(ATranslateLanguage);
+    if (!def) return QString();
+    return ARemoveComment ? def->LongWithoutComment() : def->Long();
+}
+
+QString TQClass_DictionaryCode::TranslationNorm(quint16 ATranslateLanguage) const {
+    const TQClass_DictionaryCodeDefs* defs = CodeDefs();
+    const TQClass_DictionaryCodeDef* def =
+        ATranslateLanguage == 0 ? defs->DefaultCodeDef() : defs->FindCodeDef(ATranslateLanguage);
+    if (!def) return QString();
+    return def->Norm() == QLatin1String("' '") ? QStringLiteral(" ") : def->Norm();
 }
 
 QString TQClass_DictionaryCode::DefaultLong() const {

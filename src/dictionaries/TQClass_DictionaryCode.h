@@ -22,13 +22,23 @@ class TQClass_DictionaryCodeSign : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryCodeSign, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // 10 and above: a main component; below 10 a minor one.
+    quint8 Intensity() const { return GetPVByte(1); }
+    void SetIntensity(quint8 Value) { SetPVByte(1, Value); }
     quint16 Sign1() const { return GetPVWord16(2); }
     void SetSign1(quint16 Value) { SetPVWord16(2, Value); }
     quint16 Sign2() const { return GetPVWord16(3); }
     void SetSign2(quint16 Value) { SetPVWord16(3, Value); }
     quint32 SignColor() const { return GetPVWord32(4); }
     void SetSignColor(quint32 Value) { SetPVWord32(4, Value); }
+    quint32 BackColor() const { return GetPVWord32(5); }
     void SetBackColor(quint32 Value) { SetPVWord32(5, Value); }
+    // The relative width of the component's bar, 0 to 100.
+    quint8 BarWide() const { return GetPVByte(6); }
+    void SetBarWide(quint8 Value) { SetPVByte(6, Value); }
+    // How the component's bar is divided: "BBAY_GROBBODEN", "a%-b%" or a list "code[=number],...".
+    QString PercentFormula() const { return GetPVString(7); }
+    void SetPercentFormula(const QString& Value) { SetPVString(7, Value); }
     // The fill as it is drawn: with Sign2 two main signs (Sign1, 3) and (Sign2, 3), else one (Sign1, 1); the back
     // and sign colours and the transparency of the sign. Intensity, bar width and percentage are not part of it.
     TDrawSign DrawSign() const;
@@ -41,6 +51,8 @@ public:
     void InitProperties() override;
     quint16 GraphicType() const { return GetPVWord16(1); }
     void SetGraphicType(quint16 Value) { SetPVWord16(1, Value); }
+    quint16 SymbolNumber() const { return GetPVWord16(2); }
+    void SetSymbolNumber(quint16 Value) { SetPVWord16(2, Value); }
 };
 
 // Class 918: 1 UseGrammar (byte, false), 2 GrammarType (byte, gcgrat_unknown).
@@ -86,6 +98,9 @@ public:
     // is empty), else the stored one. Writing sets the stored text and the interface language's entry.
     QString Long() const;
     void SetLong(const QString& Value);
+    // Long without its trailing comment: the text before the last "[" without trailing blanks; the whole text
+    // without "[".
+    QString LongWithoutComment() const;
     QString Norm() const { return GetPVString(3); }
     void SetNorm(const QString& Value) { SetPVString(3, Value); }
     TQClass_DictionaryCodeSign* Sign() const { return GetObjectAs<TQClass_DictionaryCodeSign>(4); }
@@ -132,6 +147,13 @@ public:
     quint32 CodeBaseOptions() const { return GetPVWord32(3); }
     void SetCodeBaseOptions(quint32 Value) { SetPVWord32(3, Value); }
     TQClass_DictionaryCodeDefs* CodeDefs() const { return GetObjectAs<TQClass_DictionaryCodeDefs>(4); }
+    // Bit t - 1 for the code group t.
+    quint32 CodeGroupOptions() const { return GetPVWord32(6); }
+    void SetCodeGroupOptions(quint32 Value) { SetPVWord32(6, Value); }
+    // Bit ABit of CodeGroupOptions.
+    bool HasCodeGroupOption(int ABit) const { return GetItemOption(6, ABit); }
+    // A consistency code: symbol-log group 1 or 3.
+    bool IsKonsistenz() const { return SymbolLogGroup() == 1 || SymbolLogGroup() == 3; }
     TDictCodeTranslateNumberType TranslateNumberType() const {
         return static_cast<TDictCodeTranslateNumberType>(GetPVByte(5));
     }
@@ -155,6 +177,9 @@ public:
     void SetSyntaxOptionMeasurementPoint(bool Value) { SetItemOption(3, 4, Value); }
     bool SyntaxOptionWellDesignPoint() const { return GetItemOption(3, 5); }
     void SetSyntaxOptionWellDesignPoint(bool Value) { SetItemOption(3, 5, Value); }
+    // Bit 6 of CodeBaseOptions: a comma instead of "+" joins the code to the next one in norm texts.
+    bool TranslateOptionUseCommaSeparator() const { return GetItemOption(3, 6); }
+    void SetTranslateOptionUseCommaSeparator(bool Value) { SetItemOption(3, 6, Value); }
     // Bit 7 of CodeBaseOptions: the depth of the layer's underside is not part of the text.
     bool TranslateOptionTopDepthOnly() const { return GetItemOption(3, 7); }
     void SetTranslateOptionTopDepthOnly(bool Value) { SetItemOption(3, 7, Value); }
@@ -169,6 +194,10 @@ public:
     void SetDefaultLong(const QString& Value);
     QString DefaultNormText() const;
     void SetDefaultNormText(const QString& Value);
+    // The definition of the standard, the default definition for 0: its long text (without the trailing comment
+    // with ARemoveComment) and its norm text ("' '" read as one blank); empty without that definition.
+    QString TranslationLong(quint16 ATranslateLanguage, bool ARemoveComment) const;
+    QString TranslationNorm(quint16 ATranslateLanguage) const;
     QString TranslationInputLong() const override { return DefaultLong(); }
     QString DefaultLongText() const override { return DefaultLong(); }
 };

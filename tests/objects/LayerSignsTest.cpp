@@ -1,4 +1,5 @@
 // Sign parts of layers, their norm text and the default text templates of tables.
+#include "definitions/CodeStringsTestSupport.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/graphics/SV_GraphicPics.h"
@@ -157,4 +158,185 @@ TEST_F(LayerSignsTest, NormTextOfALayerInATemplate) {
     // and the norm-text variable joins the depth in the default template for norm texts
     EXPECT_EQ(Object->LAYERS_GetDefaultMacro(QStringLiteral("LAYERS"), QString(), 0, TWB_WhatText::DIN),
               QStringLiteral("$DEPTHTO[ ]$$[ ]%NORMTEXT$"));
+}
+
+// ---- layers coded through a dictionary
+
+namespace {
+
+// A code of the dictionary with its drawing: intensity, first sign number and symbol-log group.
+TQClass_DictionaryCode* SignCode(TQClass_Dictionary& ADictionary, const char* ACode, int AIntensity, int ASign = 1,
+                                 int ASymbolLogGroup = 0) {
+    TQClass_DictionaryCode* code = ADictionary.Codes()->FindCode(QLatin1String(ACode), false);
+    TQClass_DictionaryCodeDef* def = code->CodeDefs()->DefaultCodeDef();
+    def->Sign()->SetIntensity(quint8(AIntensity));
+    def->Sign()->SetSign1(quint16(ASign));
+    code->SetSymbolLogGroup(quint8(ASymbolLogGroup));
+    return code;
+}
+
+// The parameter of the dictionary's default standard (5) with content and norm.
+void SetParam(TQClass_Dictionary& ADictionary, const QString& AName, const QString& AContent, const QString& ANorm) {
+    TQClass_DictionaryParam* param = ADictionary.Params()->FindParam(AName);
+    if (!param) {
+        param = ADictionary.Params()->AddClassToCollection<TQClass_DictionaryParam>();
+        param->SetParamName(AName);
+    }
+    auto* def = param->ParamDefs()->AddClassToCollection<TQClass_DictionaryParamDef>();
+    def->SetParamDefStandard(5);
+    def->SetContent(AContent);
+    def->SetNorm(ANorm);
+}
+
+class CodedLayerTest : public LayerSignsTest {
+protected:
+    void SetUp() override {
+        LayerSignsTest::SetUp();
+        QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+        // soil codes: main parts ms and fs, minor parts u and g; "," and the brackets cut, numbers 1 to 5
+        Soil = AddCodeDictionary(*QuarvoDictionaryRegistration, QStringLiteral("SOILSIGN"),
+                                 {"ms\tMedium sand [main]\tmS", "fs\tFine sand\tfS", "u\tSilty\tu",
+                                  "g\tGravelly\tg", "st\tStiff\tst", "fi\tFirm\tfi", "so\tSoft\tso",
+                                  "x\tMixed\tX"},
+                                 QStringLiteral(",;()"), 1u << 5);
+        AddIntensityParameters(*Soil, 1, 5);
+        SignCode(*Soil, "ms", 12, 101);
+        SignCode(*Soil, "fs", 11, 102);
+        SignCode(*Soil, "u", 5, 103);
+        SignCode(*Soil, "g", 2, 104);
+        SetParam(*Soil, QStringLiteral("$TRNUMB1"), QStringLiteral("15"), QStringLiteral("%MACRON"));
+        SetParam(*Soil, QStringLiteral("$TRNUMB3"), QStringLiteral("30"), QStringLiteral("'"));
+        for (const char* consistency : {"st", "fi", "so"}) {
+            TQClass_DictionaryCode* code = SignCode(*Soil, consistency, 0, 0, 1);
+            code->CodeDefs()->DefaultCodeDef()->Graphic()->SetGraphicType(7);
+        }
+        Soil->REFRESH_CodesRuntimes();
+        Structure = Object->TABLES_FindDataStructure(QStringLiteral("LAYERS"));
+        TQClass_FieldDef* petro = Structure->GetFieldDefs()->FindFieldDef(QStringLiteral("PETRO"));
+        petro->SetField_Dic(QStringLiteral("SOILSIGN"));
+        petro->SetOptionBit(2, true); // sign level 1
+    }
+
+    TQClass_Record* Layer(const QString& APetro) {
+        return SiteObjectFixture::AddRecord(Object->TABLES_TableNeeded(QStringLiteral("LAYERS")), {{"PETRO", APetro}});
+    }
+
+    QString SignParts(const QString& APetro, TConsistencyRefs* ARefs = nullptr) {
+        TWBO_GAnteile parts;
+        TConsistencyRefs refs;
+        Object->LAYERS_CalulateRecordSignParts(Layer(APetro), Structure, 5, 5, 0, parts, ARefs ? *ARefs : refs);
+        QStringList texts;
+        for (int i = 0; i < parts.Count(); ++i) {
+            const TWBO_GA* part = parts.At(i);
+            texts << QStringLiteral("%1:%2/%3/%4").arg(part->SignRepl).arg(part->OriZahl).arg(part->SignProz).arg(
+                         part->SignNo1);
+        }
+        return texts.join(QLatin1Char(' '));
+    }
+
+    TQClass_Dictionary* Soil = nullptr;
+    TQClass_TableStructure* Structure = nullptr;
+};
+
+} // namespace
+
+TEST_F(CodedLayerTest, SignPartsFromTheCodes) {
+    struct Case {
+        const char* Petro;
+        const char* Parts;
+    } cases[] = {
+        // the intensity of the sign when no number is written: 10 to 25 give ten times the number in percent
+        {"ms", "mS:12/120/101"},
+        {"g,u3,fs,ms", "mS:12/120/101 fS:11/110/102 u:3/30/103 g:2/0/104"},
+        // codes in brackets give nothing, the code before the bracket does
+        {"ms(fs,u),g", "mS:12/120/101 g:2/0/104"},
+        // behind the main cut character only minor parts with less than 100 percent
+        {"ms;fs,u3", "mS:12/120/101 u:3/30/103"},
+        // unknown codes, quoted texts and consistency codes are no components
+        {"xx,'plain',st,ms", "mS:12/120/101"},
+    };
+    Soil->Description()->SetOptions(Soil->Description()->Options() | (1u << 8)); // ";" ends the main part
+    Soil->Description()->SetDelimiters(QStringLiteral(";,()"));
+    for (const Case& c : cases) EXPECT_EQ(SignParts(QLatin1String(c.Petro)), QLatin1String(c.Parts)) << c.Petro;
+}
+
+TEST_F(CodedLayerTest, NormTextOfACodedLayer) {
+    EXPECT_EQ(Object->LAYERS_CalculateRecordNormText(Layer(QStringLiteral("ms,fs,u3,g")), Structure, 5, 0, false,
+                                                     false),
+              QStringLiteral("mS+fS, u', g"));
+    EXPECT_EQ(
+        Object->LAYERS_CalculateRecordNormText(Layer(QStringLiteral("ms,fs,u3,g")), Structure, 5, 0, true, true),
+        QStringLiteral("Medium sand+Fine sand"));
+    // the extension "%MACRON" of the number 1
+    EXPECT_EQ(Object->LAYERS_CalculateRecordNormText(Layer(QStringLiteral("fs1")), Structure, 5, 0, false, false),
+              QStringLiteral("f") + QChar(0x035E) + QStringLiteral("S"));
+    // a standard the codes have no definition for gives nothing
+    EXPECT_EQ(Object->LAYERS_CalculateRecordNormText(Layer(QStringLiteral("ms")), Structure, 3, 0, false, false),
+              QString());
+}
+
+TEST_F(CodedLayerTest, TheFirstTwoConsistencyCodesAreReferenced) {
+    TConsistencyRefs refs;
+    SignParts(QStringLiteral("st,ms,fi,so"), &refs);
+    EXPECT_EQ(refs[0].DrawType, 7);
+    EXPECT_EQ(refs[0].LegendText, QStringLiteral("Stiff"));
+    EXPECT_EQ(refs[1].LegendText, QStringLiteral("Firm"));
+}
+
+TEST_F(CodedLayerTest, PercentFormulasDivideTheBar) {
+    DefinitionsBuilder::Field(Structure, QStringLiteral("GRBMIN"), "N", 10, 2);
+    DefinitionsBuilder::Field(Structure, QStringLiteral("GRBMAX"), "N", 10, 2);
+    TQClass_DictionaryCodeSign* sign = Soil->Codes()->FindCode(QStringLiteral("x"), false)->CodeDefs()->DefaultCodeDef()->Sign();
+    sign->SetIntensity(12);
+    sign->SetSign1(9);
+    sign->SetBarWide(40);
+    struct Case {
+        const char* Formula;
+        const char* GrbMin;
+        const char* Bars; // wide@start per part
+    } cases[] = {
+        {"20%-50%", "", "50@20"},
+        {"abc%-x%", "", "100@0"},
+        {"-5%-150%", "", ""}, // two "-": a code list of unknown codes
+        {"10%-150%", "", "40@10"},
+        {"BBAY_GROBBODEN", "20", "40@0"}, // GRBMAX 60
+        {"BBAY_GROBBODEN", "300", ""},
+        // a list: the listed codes' signs at the number's width, else at their own bar width
+        {"ms=30,g,nothing=5", "", "30@0 100@0"},
+    };
+    for (const Case& c : cases) {
+        sign->SetPercentFormula(QLatin1String(c.Formula));
+        TQClass_Record* layer = Layer(QStringLiteral("x"));
+        layer->SetValue(Structure->GetFieldDefs()->FindFieldIndex(QStringLiteral("GRBMIN")), QLatin1String(c.GrbMin));
+        layer->SetValue(Structure->GetFieldDefs()->FindFieldIndex(QStringLiteral("GRBMAX")), QStringLiteral("60"));
+        TWBO_GAnteile parts;
+        TConsistencyRefs refs;
+        Object->LAYERS_CalulateRecordSignParts(layer, Structure, 5, 5, 0, parts, refs);
+        QStringList bars;
+        for (int i = 0; i < parts.Count(); ++i)
+            bars << QStringLiteral("%1@%2").arg(parts.At(i)->RelWide).arg(parts.At(i)->RelStart);
+        EXPECT_EQ(bars.join(QLatin1Char(' ')), QLatin1String(c.Bars)) << c.Formula;
+    }
+}
+
+TEST_F(CodedLayerTest, SpecialTextsOfACodeGroup) {
+    for (const char* group : {"ms", "fs", "u"})
+        Soil->Codes()->FindCode(QLatin1String(group), false)->SetCodeGroupOptions(1u << 3);
+    SetParam(*Soil, QStringLiteral("$TRCODE3"), QStringLiteral("very"), QString());
+    SetParam(*Soil, QStringLiteral("$TRMINUS"), QStringLiteral(" to "), QString());
+    Soil->Description()->SetDelimiters(QStringLiteral(",-()"));
+    TQClass_Record* layer = Layer(QStringLiteral("ms-fs,g,u3(ms)"));
+    EXPECT_EQ(Object->LAYERS_CalculateRecordSpecialText(layer, Structure, 5, 3, TWB_WhatText::DIN),
+              QStringLiteral("mS-fS,u"));
+    EXPECT_EQ(Object->LAYERS_CalculateRecordSpecialText(layer, Structure, 5, 3, TWB_WhatText::SEP),
+              QStringLiteral("ms-fs,u3"));
+    EXPECT_EQ(Object->LAYERS_CalculateRecordSpecialText(layer, Structure, 5, 3, TWB_WhatText::Klartext),
+              QStringLiteral("Medium sand to Fine sand,very Silty"));
+    EXPECT_EQ(Object->LAYERS_CalculateRecordSpecialText(layer, Structure, 5, 2, TWB_WhatText::DIN), QString());
+    EXPECT_EQ(Object->LAYERS_CalculateRecordSpecialText(layer, Structure, 5, 3, TWB_WhatText::UserDef), QString());
+}
+
+TEST_F(CodedLayerTest, ASEP3DictionaryRaisesRatherThanDrawNothing) {
+    Soil->Description()->SetOptions(Soil->Description()->Options() | (1u << 4));
+    EXPECT_THROW(SignParts(QStringLiteral("ms")), Exception);
 }

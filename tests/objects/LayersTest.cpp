@@ -196,3 +196,22 @@ TEST_F(LayersTest, DepthSelections) {
     EXPECT_FALSE(Object->LAYERS_HasDepthSelection(nullptr));
     EXPECT_TRUE(Object->LAYERS_CheckDepthSelection(nullptr, 3));
 }
+
+TEST_F(LayersTest, ANewVersionLayerTakesTheGroupOfItsMasterRecord) {
+    for (const char* table : {"LAYTITLE", "LAYVERS"})
+        DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(QLatin1String(table)), QStringLiteral("INTGRUPPE"),
+                                  "C", 10, 0);
+    TQClass_Table* titles = Object->TABLES_TableNeeded(18);
+    SiteObjectFixture::AddRecord(titles, {{"INTV", "1"}, {"INTGRUPPE", "A"}});
+    SiteObjectFixture::AddRecord(titles, {{"INTV", "2"}, {"INTGRUPPE", "B"}});
+    Object->RUNTIME_PrepareTempTables();
+    const QString version = QStringLiteral("SV_V0002");
+    ASSERT_TRUE(Object->LAYERS_RecordNeeded(version, 1, -1, false));
+    const TQClass_Table* table = Object->TABLES_FindTable(version);
+    ASSERT_EQ(table->RecordCount(), 2);
+    EXPECT_EQ(table->GetRecord(1)->GetValue(QStringLiteral("INTGRUPPE")), QStringLiteral("B"));
+    // a plain layer table has no version
+    DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(Layers), QStringLiteral("INTGRUPPE"), "C", 10, 0);
+    MainLayers({"1"});
+    EXPECT_EQ(Object->TABLES_GetRecord(Layers, 0, -1)->GetValue(QStringLiteral("INTGRUPPE")), QString());
+}

@@ -28,12 +28,13 @@ class TestDefinitionsOwner : public TQ_Quarvo, public IQuarvoObjectTypeDefinitio
     QUARVO_CLASS(TestDefinitionsOwner, TQ_Quarvo)
 public:
     void RemoveUselessObjectTypeDefinitions() override {}
-    QString AddDifferentObjectTypeDefinitions(const TQClass_ObjectTypeDefinitions* ADefinitions) override {
-        const QString key = QStringLiteral("{KEY-%1}").arg(FStore.size() + 1);
+    TQClass_ObjectTypeDefinitions* AddDifferentObjectTypeDefinitions(const TQClass_ObjectTypeDefinitions* ADefinitions,
+                                                                     TObjectTypeDefinitionsCacheOptions,
+                                                                     QString& AResultGUID) override {
+        AResultGUID = QStringLiteral("{KEY-%1}").arg(FStore.size() + 1);
         auto copy = CreateRoot<TQClass_ObjectTypeDefinitions>();
         copy->AssignClass(ADefinitions);
-        FStore[key] = std::move(copy);
-        return key;
+        return (FStore[AResultGUID] = std::move(copy)).get();
     }
     TQClass_ObjectTypeDefinitions* FindObjectTypeDefinitions(const QString& AGUID) const override {
         const auto found = FStore.find(AGUID);
@@ -47,8 +48,9 @@ QUARVO_CLASS_IMPL(TestDefinitionsOwner)
 
 // Moves the object to the owner's shared definitions as the object caches do.
 void ShareDefinitions(TQClass_QuarvoObject& AObject, TestDefinitionsOwner& AOwner) {
-    AObject.Params()->SetObjectTypeDefinitionsCacheGUID(
-        AOwner.AddDifferentObjectTypeDefinitions(AObject.ObjectTypeDefinitions()));
+    QString key;
+    AOwner.AddDifferentObjectTypeDefinitions(AObject.ObjectTypeDefinitions(), {}, key);
+    AObject.Params()->SetObjectTypeDefinitionsCacheGUID(key);
     AObject.ClearObjectTypeDefinitionsInstance();
     for (TQClass_Table* table : AObject.ObjectDataTables()) {
         table->SetDataDescriptor(table->StructureDescriptor());

@@ -184,3 +184,30 @@ TEST(TranslateCOREProducerTest, TagsAreAnsweredByTheEvent) {
     EXPECT_EQ(producer->ContentFromString(QStringLiteral("a<#X p=1 q=\"r s\">b<#Y>c<#Z")), QStringLiteral("axbc<#Z"));
     EXPECT_EQ(seen, QStringList({QStringLiteral("X:r s"), QStringLiteral("Y:")}));
 }
+
+TEST_F(TranslateTest, VersionedLayersReadTheirMasterRecordAndTemporaryTables) {
+    DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(QStringLiteral("LAYTITLE")), QStringLiteral("TITLE"),
+                              "C", 20, 0);
+    TQClass_Table* titles = Object->TABLES_TableNeeded(18);
+    SiteObjectFixture::AddRecord(titles, {{"INTV", "1"}, {"TITLE", "Drilled"}});
+    SiteObjectFixture::AddRecord(titles, {{"INTV", "2"}, {"TITLE", "Revised"}});
+    TQClass_Table* versions = Object->TABLES_TableNeeded(19);
+    SiteObjectFixture::AddRecord(versions, {{"INTV", "2"}, {"DEPTHTO", "4.5"}, {"LAYERCNTR", "0"}});
+    SiteObjectFixture::AddRecord(versions, {{"INTV", "1"}, {"DEPTHTO", "3.0"}, {"LAYERCNTR", "0"}});
+    Object->RUNTIME_PrepareTempTables();
+    TQClass_Table* second = Object->TTABS_FindTempTable(TCategorieTableType::CatT_LayerDescription, 2);
+    ASSERT_NE(second, nullptr);
+    TQClass_Record* layer = second->GetRecord(0);
+    TQClass_TableStructure* structure = versions->TableStructure();
+    auto translate = [&](const char* ATemplate, TQClass_Record* ARecord) {
+        return Object->TRANSLATE_RecordData(QLatin1String(ATemplate), 2, QString(), ARecord, structure,
+                                            {to_IgnoreUnknownFields});
+    };
+    // the master record of the record's version
+    EXPECT_EQ(translate("$LAYTITLE.TITLE$", layer), QStringLiteral("Revised"));
+    EXPECT_EQ(translate("$LAYTITLE.TITLE$", nullptr), QString());
+    // through the version named by a master record (record numbers count from 1)
+    EXPECT_EQ(translate("$LAYTITLE(1).LAYVERS(1).DEPTHTO@0.1$", nullptr), QStringLiteral("3.0"));
+    EXPECT_EQ(translate("$LAYTITLE(2).LAYVERS(1).DEPTHTO@0.1$", nullptr), QStringLiteral("4.5"));
+    EXPECT_EQ(translate("$LAYTITLE(2).LAYVERS(4).DEPTHTO$", nullptr), QString());
+}

@@ -27,6 +27,7 @@
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_UnitSystems.h"
+#include "definitions/TSGN_SgnReg.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
@@ -195,6 +196,8 @@ void ResetGlobalState() {
     QuarvoMeasurementDescription = nullptr;
     delete QuarvoDictionaryRegistration;
     QuarvoDictionaryRegistration = nullptr;
+    delete QuarvoSignRegistry;
+    QuarvoSignRegistry = nullptr;
     delete QuarvoInputMaskRegistration;
     QuarvoInputMaskRegistration = nullptr;
     SystemLibraryLoaded = false;

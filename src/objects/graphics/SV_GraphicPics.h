@@ -1,14 +1,19 @@
-// The sign parts of a layer for the log drawing: one part per component of the layer with its norm abbreviation,
-// intensity, percentage, bar and hatch signs, kept in descending order of the intensity number written in the
-// layer description.
+// The picture and text records of the log drawing: layer pictures with their component pictures, symbol-log
+// pictures, the sign parts of a layer (one part per component with its norm
+// abbreviation, intensity, percentage, bar and hatch signs, kept in descending order of the intensity number
+// written in the layer description) and the texts of layers and of their components or sub-layers.
 #pragma once
 
+#include "base/Q3_TC.h"
 #include "core/QuarvoCollections.h"
+#include "runtime/QuarvoLayerSigns.h"
 
 #include <QString>
 #include <memory>
 
 namespace quarvo {
+
+class TQClass_Record;
 
 // One sign part of a layer.
 class TWBO_GA : public TObject {
@@ -41,6 +46,141 @@ public:
     TWBO_GA* At(int AIndex) const { return Anteile.At(AIndex); }
 
     TQuarvoObjectCollectionBase<TWBO_GA> Anteile;
+};
+
+// The text of one layer at its bottom depth.
+class TSVO_LayerText : public TObject {
+public:
+    TSVO_LayerText(double ALG, TQClass_Record* ALayerRecord) : LG(ALG), LayerRecord(ALayerRecord) {}
+    int FSortID = 0;
+    QString TheText;
+    double LG = 0;
+    TQClass_Record* LayerRecord = nullptr; // the layer's record, not owned; none for a ground description
+};
+
+// The layer texts (owning), in the order they were added until SortUp.
+class TSVO_LayerTexts : public TQuarvoObjectCollectionBase<TSVO_LayerText> {
+public:
+    // By LG ascending, equal LG in their order before the sort.
+    void SortUp();
+    // No text holds anything.
+    bool IsEmptyText() const;
+};
+
+// The text of a component or sub-layer: its range, the depth it stands at and the depth it is sorted by.
+class TSVO_SubLayerText : public TObject {
+public:
+    double HG = 0;
+    double LG = 0;
+    double BeiTiefe = 0;
+    double SortTiefe = 0;
+    QString TheText;
+};
+
+// The component texts (owning), kept by SortTiefe ascending, equal depths in insertion order.
+class TSVO_SubLayerTexts : public TQuarvoObjectSortedCollection<TSVO_SubLayerText> {
+public:
+    TSVO_SubLayerTexts();
+};
+
+// ---- layer and component pictures
+
+enum class TSVO_LayerDrawType : quint8 { svoldt_mainlayer, svoldt_interbedding, svoldt_sequence, svoldt_merge, svoldt_nodraw };
+enum class TSVO_ComponentDrawType : quint8 { svocdt_symbol, svocdt_layer };
+
+// A component of a layer: a fill or a symbol over its range, with its share of the layer.
+class TSVO_ComponentPic : public TObject {
+public:
+    TSVO_ComponentDrawType DrawType = TSVO_ComponentDrawType::svocdt_layer;
+    double HG = 0;
+    double LG = 0;
+    double Mitte = 0; // the depth of a symbol
+    int SymbolNr = 0;
+    TLayerSign FillSign;
+    int Anteil = -1; // the share in percent; -1 when not given
+    int Folge = 0;
+    bool Transparent = false;
+    QString LegendText;
+
+    // LegendText becomes the text of the first main legend entry when the fill sign has one.
+    void BuildLegendTextFromFillSign();
+};
+
+// The drawing settings that the layer and component lists carry for the log.
+struct TSVO_PictureSettings {
+    quint8 ATRCDrv = 1;
+    quint8 TextTrc = 0;
+    quint8 MergeLevel = 0;
+    quint8 BackColorLevel = 0;
+    quint8 SignLevel = 0;
+    TLayerSignType BSDrawTrc = TLayerSignType::dlogst_auto;
+    bool DoMerge = false;
+    double Von = 0;
+    double Bis = 0;
+    bool AutoRange = true;
+};
+
+// Component pictures (owning), in the order they were added, with the drawing settings.
+class TSVO_ComponentPics : public TQuarvoObjectCollectionBase<TSVO_ComponentPic> {
+public:
+    TSVO_PictureSettings Settings;
+};
+
+// The sub-pictures of a layer (owning), kept by share descending, equal shares in insertion order.
+class TSVO_ComponentPicsWeight : public TQuarvoObjectSortedCollection<TSVO_ComponentPic> {
+public:
+    TSVO_ComponentPicsWeight();
+    // Frees the pictures whose share is known (not -1) and below AMinimum; the number that remain.
+    int EntferneAnteile(int AMinimum);
+    // Shares to a sum of 100: a share of -1 counts as 100 / count, each scaled and rounded.
+    void NormiereZu100();
+};
+
+// The picture of one layer over its range.
+class TSVO_LayerPic : public TObject {
+public:
+    TSVO_LayerPic(double AHG, double ALG) : HG(AHG), LG(ALG) {}
+    // Made on first use.
+    TSVO_ComponentPicsWeight& SubPicsNeeded();
+    int FSortID = 0;
+    double HG = 0;
+    double LG = 0;
+    TLayerSign FillSign;
+    TConsistencyRefs Konsistenz{};
+    TSVO_LayerDrawType DrawType = TSVO_LayerDrawType::svoldt_mainlayer;
+    std::unique_ptr<TSVO_ComponentPicsWeight> SubPics;
+};
+
+// The layer pictures (owning) with the drawing settings and what the log needs of the signs.
+class TSVO_LayerPics : public TQuarvoObjectCollectionBase<TSVO_LayerPic> {
+public:
+    // By LG ascending, equal LG in their order before the sort.
+    void SortUp();
+    // Each picture's top becomes the previous picture's bottom, the first 0.
+    void AdjustHG();
+    // The settings of the other list (not its pictures).
+    void AssignProperties(const TSVO_LayerPics& ASource);
+
+    TSVO_PictureSettings Settings;
+    qint32 BreakProz = 0;
+    quint8 MaxInterCount = 3;
+    quint8 MinInterPercent = 10;
+};
+
+// ---- symbol-log pictures
+
+// Up to two symbols of a layer over its range.
+class TQOG_SymbolLogPicture : public TObject {
+public:
+    double PictureTop = 0;
+    double PictureBottom = 0;
+    TConsistencyRefs ConsistencyRefs{};
+};
+
+// The symbol-log pictures (owning), kept by PictureBottom ascending, equal depths in insertion order.
+class TQOG_SymbolLogPictures : public TQuarvoObjectSortedCollection<TQOG_SymbolLogPicture> {
+public:
+    TQOG_SymbolLogPictures();
 };
 
 } // namespace quarvo

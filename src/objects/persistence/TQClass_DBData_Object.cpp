@@ -30,6 +30,32 @@ namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_DBData_Object)
 
+TQClass_DBData_Object::~TQClass_DBData_Object() = default;
+
+void TQClass_DBData_Object::InitQuarvoObjectsCache() {
+    FQuarvoObjectsCache.reset();
+    FObjectTypeDefinitionsCache = CreateRuntimeClass<TQClass_ObjectTypeDefinitionsCache>();
+    FQuarvoObjectsCache = CreateRuntimeClass<TQClass_QuarvoObjectsCache>();
+}
+
+void TQClass_DBData_Object::RemoveUselessObjectTypeDefinitions() {
+    if (FObjectTypeDefinitionsCache) FObjectTypeDefinitionsCache->FreeAll();
+}
+
+TQClass_ObjectTypeDefinitions* TQClass_DBData_Object::AddDifferentObjectTypeDefinitions(
+    const TQClass_ObjectTypeDefinitions* ASourceDefinition, TObjectTypeDefinitionsCacheOptions ACacheOptions,
+    QString& AResultGUID) {
+    AResultGUID.clear();
+    return FObjectTypeDefinitionsCache
+               ? FObjectTypeDefinitionsCache->AddDifferentObjectTypeDefinitions(ASourceDefinition, ACacheOptions,
+                                                                                 AResultGUID)
+               : nullptr;
+}
+
+TQClass_ObjectTypeDefinitions* TQClass_DBData_Object::FindObjectTypeDefinitions(const QString& AGUID) const {
+    return FObjectTypeDefinitionsCache ? FObjectTypeDefinitionsCache->FindObjectTypeDefinitions(AGUID) : nullptr;
+}
+
 namespace {
 
 constexpr int RegisterType = 10;

@@ -18,17 +18,37 @@
 
 #include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "objects/site/IQuarvoObjectTypeDefinitionsCache.h"
 
 #include <QString>
+
+#include <memory>
 
 namespace quarvo {
 
 class TQClass_Database;
 class TQClass_QuarvoObject;
 
-class TQClass_DBData_Object : public TQ_Quarvo {
+// With InitQuarvoObjectsCache the service keeps an objects cache and the store of the definitions its cached
+// objects share: a site object below it on the parent chain then finds its shared definitions here.
+class TQClass_DBData_Object : public TQ_Quarvo, public IQuarvoObjectTypeDefinitionsCache {
     QUARVO_CLASS(TQClass_DBData_Object, TQ_Quarvo)
 public:
+    ~TQClass_DBData_Object() override;
+    // Creates the objects cache and the definitions store as run-time children (anew when they exist).
+    void InitQuarvoObjectsCache();
+    // None until InitQuarvoObjectsCache.
+    TQClass_QuarvoObjectsCache* QuarvoObjectsCache() const { return FQuarvoObjectsCache.get(); }
+    TQClass_ObjectTypeDefinitionsCache* ObjectTypeDefinitionsCache() const { return FObjectTypeDefinitionsCache.get(); }
+    // Empties the definitions store.
+    void RemoveUselessObjectTypeDefinitions() override;
+    // Forwarded to the definitions store; none without one.
+    TQClass_ObjectTypeDefinitions* AddDifferentObjectTypeDefinitions(const TQClass_ObjectTypeDefinitions* ASourceDefinition,
+                                                                     TObjectTypeDefinitionsCacheOptions ACacheOptions,
+                                                                     QString& AResultGUID) override;
+    TQClass_ObjectTypeDefinitions* FindObjectTypeDefinitions(const QString& AGUID) const override;
+
     // Loads the object: its registry row (2025 when missing), its object type made known to the database with
     // checked tables, the object initialised for loading, then its tables: with ALoadTabs not empty only those table
     // types, never those of ASkipTabs (unless both hold type 10: then the data-sequence values are read as rows
@@ -52,6 +72,11 @@ public:
     // record.
     bool OBJECT_LoadTables(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
                            const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs, const QString& APrefix);
+
+private:
+    // Declared last, the objects cache is freed first: its objects may read the store until then.
+    std::unique_ptr<TQClass_ObjectTypeDefinitionsCache> FObjectTypeDefinitionsCache;
+    std::unique_ptr<TQClass_QuarvoObjectsCache> FQuarvoObjectsCache;
 };
 
 } // namespace quarvo

@@ -1,37 +1,228 @@
 // LAYERS_: the sign parts of layer records, their norm texts, special and feature texts, the default text templates
 // of tables and the field names of sign levels.
 //
-// Coded fields are cut into codes by the dictionary code parser and each code is read from its dictionary. The
-// code model of the dictionaries is not part of this program yet: a field whose dictionary is not loaded (the case
-// for every dictionary until the registration reads its items) gives nothing, as the rules for missing
-// dictionaries say, and a loaded dictionary raises an internal error rather than give a layer without its codes.
+// Coded fields are cut into codes by the dictionary code parser and each code is read from its dictionary: its
+// definition for the drawing standard gives signs and abbreviation, that for the text standard the long text. A
+// field whose dictionary is not loaded gives nothing. SEP3 layer descriptions are read by the SEP3 grammar of the
+// dictionaries, which is not part of this program yet: their sign parts raise an internal error rather than give a
+// layer without its components.
 #include "objects/site/TQClass_QuarvoObject.h"
 
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoStrings.h"
+#include "definitions/TDictionaryParseHelper.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
+#include "dictionaries/TQClass_Dictionary.h"
 #include "objects/graphics/SV_GraphicPics.h"
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
-#include "tables/IQuarvoDictionaries.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <cmath>
+
 namespace quarvo {
 
 namespace {
 
-bool DictionaryLoaded(const QString& ADescriptor) {
-    const IQuarvoDictionaryRegistration* registration = GetQuarvoDictionaryRegistration();
-    return !ADescriptor.isEmpty() && registration && registration->GetDictionaryByDescriptor(ADescriptor);
+TQClass_Dictionary* LoadedDictionary(const QString& ADescriptor) {
+    return !ADescriptor.isEmpty() && QuarvoDictionaryRegistration
+               ? QuarvoDictionaryRegistration->GetDictionaryByDescriptor(ADescriptor)
+               : nullptr;
 }
 
-[[noreturn]] void RaiseNoCodeModel() {
-    throw Exception(QStringLiteral("IERR:LAYERCODES: the codes of a loaded dictionary cannot be read"));
+// The definition of the standard; the default definition for 0.
+const TQClass_DictionaryCodeDef* DefinitionOf(const TQClass_DictionaryCode* ACode, quint16 AStandard) {
+    if (!ACode) return nullptr;
+    return AStandard == 0 ? ACode->CodeDefs()->DefaultCodeDef() : ACode->CodeDefs()->FindCodeDef(AStandard);
+}
+
+// The code of the parser's current piece, with its marker.
+const TQClass_DictionaryCode* CodeOfCut(const TDictionaryParseHelper& AParser) {
+    if (!AParser.FinalDictionary || AParser.CutTeil.isEmpty()) return nullptr;
+    QChar marker = AParser.FZ;
+    return AParser.FinalDictionary->SEARCH_CODEExt(AParser.CutTeil, marker, nullptr);
+}
+
+// The cuts of a coded field in the sign-part and special-text loops: a cut ending with ")" closes a bracket and is
+// skipped, so are the cuts inside the bracket; a cut ending with "(" is processed and opens it.
+class TBracketRule {
+public:
+    // Whether the current cut is processed.
+    bool Process(const TDictionaryParseHelper& AParser) {
+        if (AParser.CutChar == QLatin1Char(')')) {
+            FOpen = false;
+            return false;
+        }
+        return !FOpen;
+    }
+    // After a processed cut.
+    void After(const TDictionaryParseHelper& AParser) {
+        if (AParser.CutChar == QLatin1Char('(')) FOpen = true;
+    }
+
+private:
+    bool FOpen = false;
+};
+
+std::unique_ptr<TDictionaryParseHelper> NewParser(const TQClass_Record* ARecord,
+                                                  const TQClass_TableStructure* AStructure, int AFieldIndex,
+                                                  const QString& ADictionaryDesc) {
+    return std::make_unique<TDictionaryParseHelper>(*QuarvoDictionaryRegistration, ARecord->GetValue(AFieldIndex),
+                                                    ADictionaryDesc, AStructure->IsSEPCompatible(AFieldIndex),
+                                                    AStructure->GetSEPDefWB(AFieldIndex));
+}
+
+// A bar width or start from a percent formula: the rounded number, -1 for a text that is no number.
+int PercentNumber(const QString& AText) {
+    bool ok = false;
+    const double value = TryTextToFloat(Trim(AText), ok);
+    return ok && std::isfinite(value) && std::abs(value) < 1e6 ? int(DelphiRound(value)) : -1;
+}
+
+// The sign parts of one coded field.
+class TFieldSignParts {
+public:
+    TFieldSignParts(const TQClass_Record& ARecord, const TQClass_TableStructure& AStructure, TWBO_GAnteile& AList,
+                    TConsistencyRefs& ARefs, quint16 ADrawing, quint16 AText)
+        : FRecord(ARecord), FStructure(AStructure), FList(AList), FRefs(ARefs), FDrawing(ADrawing), FText(AText) {}
+
+    void Run(TDictionaryParseHelper& AParser, const TQClass_Dictionary& AFieldDictionary);
+
+private:
+    void Consistency(const TDictionaryParseHelper& AParser);
+    void Component(TDictionaryParseHelper& AParser);
+    void AddPart(TDictionaryParseHelper& AParser, const TQClass_DictionaryCode& ACode,
+                 const TQClass_DictionaryCodeDef& ADrawingDef, const TQClass_DictionaryCodeDef& ATextDef, int ARelWide,
+                 int ARelStart);
+    double FieldValue(const char* AName) const {
+        const int index = FStructure.GetFieldDefs()->FindFieldIndex(QLatin1String(AName));
+        return index >= 0 ? TextToFloatOrNaN(FRecord.GetValue(index)) : std::nan("");
+    }
+
+    const TQClass_Record& FRecord;
+    const TQClass_TableStructure& FStructure;
+    TWBO_GAnteile& FList;
+    TConsistencyRefs& FRefs;
+    quint16 FDrawing;
+    quint16 FText;
+    bool FMainPartEnded = false;
+};
+
+void TFieldSignParts::Run(TDictionaryParseHelper& AParser, const TQClass_Dictionary& AFieldDictionary) {
+    const QChar mainCut = AFieldDictionary.Description()->Dic_CutMain;
+    TBracketRule bracket;
+    for (;;) {
+        AParser.NextCut();
+        if (AParser.CutCode <= 1) break;
+        if (!bracket.Process(AParser)) continue;
+        if (AParser.FinalDictionary && !AParser.CutTeil.isEmpty()) {
+            Consistency(AParser);
+            if (!AParser.SkipExcluseCodes()) Component(AParser);
+        }
+        if (!mainCut.isNull() && AParser.CutChar == mainCut) FMainPartEnded = true;
+        bracket.After(AParser);
+    }
+}
+
+void TFieldSignParts::Consistency(const TDictionaryParseHelper& AParser) {
+    if (FRefs[1].DrawType != 0) return;
+    const TQClass_DictionaryCode* code = CodeOfCut(AParser);
+    if (!code || !code->IsKonsistenz()) return;
+    const TQClass_DictionaryCodeDef* drawing = DefinitionOf(code, FDrawing);
+    const TQClass_DictionaryCodeDef* text = FText == FDrawing ? drawing : DefinitionOf(code, FText);
+    if (!drawing || !text) return;
+    TConsistencyRef& slot = FRefs[0].DrawType == 0 ? FRefs[0] : FRefs[1];
+    slot.DrawType = drawing->Graphic()->GraphicType();
+    slot.SymbolNr = drawing->Graphic()->SymbolNumber();
+    slot.FillSign = drawing->Sign()->DrawSign();
+    slot.LegendText = text->LongWithoutComment();
+}
+
+void TFieldSignParts::Component(TDictionaryParseHelper& AParser) {
+    const TQClass_DictionaryCode* code = CodeOfCut(AParser);
+    if (!code || code->SymbolLogGroup() != 0) return;
+    const TQClass_DictionaryCodeDef* drawing = DefinitionOf(code, FDrawing);
+    const TQClass_DictionaryCodeDef* text = DefinitionOf(code, FText);
+    if (!drawing || !text) return;
+    const TQClass_DictionaryCodeSign& sign = *drawing->Sign();
+    const QString formula = sign.PercentFormula();
+    if (formula.isEmpty()) {
+        AddPart(AParser, *code, *drawing, *text, sign.BarWide(), 0);
+        return;
+    }
+    if (SameText(formula, QStringLiteral("BBAY_GROBBODEN"))) {
+        const double minimum = FieldValue("GRBMIN");
+        const double maximum = FieldValue("GRBMAX");
+        const double mean = minimum + (maximum - minimum) / 2;
+        if (mean >= 0 && mean <= 100) AddPart(AParser, *code, *drawing, *text, int(DelphiRound(mean)), 0);
+        return;
+    }
+    if (formula.count(QLatin1Char('%')) == 2 && formula.count(QLatin1Char('-')) == 1) {
+        // start%-end%
+        const qsizetype firstPercent = formula.indexOf(QLatin1Char('%'));
+        const qsizetype minus = formula.indexOf(QLatin1Char('-'));
+        int start = PercentNumber(formula.left(firstPercent));
+        if (start < 0 || start > 100) start = 0;
+        const qsizetype endPercent = formula.indexOf(QLatin1Char('%'), minus + 1);
+        const QString widthText = endPercent < 0 ? QString() : formula.mid(minus + 1, endPercent - minus - 1);
+        bool ok = false;
+        TryTextToFloat(Trim(widthText), ok);
+        int width = ok ? PercentNumber(widthText) : 100;
+        if (ok && (width < 0 || width > 100)) width = sign.BarWide();
+        AddPart(AParser, *code, *drawing, *text, width, start);
+        return;
+    }
+    // code[=number], ... of the final dictionary
+    for (const QString& entry : formula.split(QLatin1Char(','))) {
+        const qsizetype equal = entry.indexOf(QLatin1Char('='));
+        const TQClass_DictionaryCode* listed =
+            AParser.FinalDictionary->Codes()->FindCode(Trim(equal < 0 ? entry : entry.left(equal)), false);
+        const TQClass_DictionaryCodeDef* listedDrawing = DefinitionOf(listed, FDrawing);
+        const TQClass_DictionaryCodeDef* listedText = DefinitionOf(listed, FText);
+        if (!listedDrawing || !listedText) continue;
+        int width = equal < 0 ? -1 : PercentNumber(entry.mid(equal + 1));
+        if (width < 0 || width > 100) width = listedDrawing->Sign()->BarWide();
+        AddPart(AParser, *code, *listedDrawing, *listedText, width, 0);
+    }
+}
+
+void TFieldSignParts::AddPart(TDictionaryParseHelper& AParser, const TQClass_DictionaryCode& ACode,
+                              const TQClass_DictionaryCodeDef& ADrawingDef, const TQClass_DictionaryCodeDef& ATextDef,
+                              int ARelWide, int ARelStart) {
+    const TQClass_DictionaryCodeSign& sign = *ADrawingDef.Sign();
+    if (AParser.Zahl == 0) AParser.Zahl = sign.Intensity();
+    const int number = AParser.Zahl;
+    int percent = 0;
+    QString extension;
+    if (number >= 10 && number <= 25) {
+        percent = 10 * number;
+    } else {
+        percent = AParser.FinalDictionary->PARAMS_GetProzent(number);
+        extension = AParser.FinalDictionary->PARAMS_GetNormExtension(number, FDrawing);
+    }
+    if (FMainPartEnded && (number > 9 || percent > 99)) return;
+    auto part = std::make_unique<TWBO_GA>();
+    part->SignCode = AParser.CutTeil;
+    part->SignRepl = ADrawingDef.Norm();
+    part->SignDExt = extension;
+    part->SignLong = ATextDef.LongWithoutComment();
+    part->Intensity = sign.Intensity();
+    part->UseCommaSeparator = ACode.TranslateOptionUseCommaSeparator();
+    part->OriZahl = quint8(number);
+    part->SignProz = quint8(percent);
+    part->RelWide = quint8(ARelWide);
+    part->RelStart = quint8(ARelStart);
+    part->SignNo1 = sign.Sign1();
+    part->SignNo2 = sign.Sign2();
+    part->SignC = sign.SignColor();
+    part->BackC = sign.BackColor();
+    FList.AddAnteil(std::move(part));
 }
 
 bool IsLayerTableType(int ATableType) {
@@ -76,13 +267,13 @@ void TQClass_QuarvoObject::LAYERS_CalulateFieldSignParts(const TQClass_Record* A
                                                          TWBO_GAnteile& AList, TConsistencyRefs& ARefs,
                                                          const QString& ADictionaryDesc, quint8 AnLangDrv,
                                                          quint8 ATextTRC) const {
-    (void)AList;
-    (void)ARefs;
-    (void)AnLangDrv;
-    (void)ATextTRC;
     if (!ARecord || !AStructure || AFieldIndex < 0) return;
-    if (ARecord->GetValue(AFieldIndex).isEmpty() || !DictionaryLoaded(ADictionaryDesc)) return;
-    RaiseNoCodeModel();
+    const TQClass_Dictionary* dictionary = LoadedDictionary(ADictionaryDesc);
+    if (ARecord->GetValue(AFieldIndex).isEmpty() || !dictionary) return;
+    if (dictionary->Description()->IsSEP3())
+        throw Exception(QStringLiteral("IERR:LAYERSEP3: the sign parts of SEP3 layer descriptions cannot be read"));
+    auto parser = NewParser(ARecord, AStructure, AFieldIndex, ADictionaryDesc);
+    TFieldSignParts(*ARecord, *AStructure, AList, ARefs, AnLangDrv, ATextTRC).Run(*parser, *dictionary);
 }
 
 void TQClass_QuarvoObject::LAYERS_CalulateRecordSignParts(const TQClass_Record* ARecord,
@@ -143,26 +334,90 @@ QString TQClass_QuarvoObject::LAYERS_CalculateRecordSpecialText(const TQClass_Re
                                                                 const TQClass_TableStructure* AStructure,
                                                                 quint8 ATrcDrv, quint8 SonderCode,
                                                                 TWB_WhatText WhatText) const {
-    (void)ATrcDrv;
-    (void)SonderCode;
     if (!ARecord || !AStructure || WhatText == TWB_WhatText::UserDef) return QString();
     const TQClass_FieldDefs* fields = AStructure->GetFieldDefs();
+    QString result;
     for (int i = AStructure->GetDepthToFldNr() + 1; i > 0 && i < fields->Count(); ++i) {
         const TQClass_FieldDef* field = fields->FieldDef(i);
-        if (field && !ARecord->GetValue(i).isEmpty() && DictionaryLoaded(field->Field_Dic())) RaiseNoCodeModel();
+        if (!field || ARecord->GetValue(i).isEmpty() || !LoadedDictionary(field->Field_Dic())) continue;
+        auto parser = NewParser(ARecord, AStructure, i, field->Field_Dic());
+        TBracketRule bracket;
+        QChar previousCut; // of the previous code written from this field
+        bool inField = false;
+        for (;;) {
+            parser->NextCut();
+            if (parser->CutCode <= 1) break;
+            if (!bracket.Process(*parser)) continue;
+            const TQClass_DictionaryCode* code = CodeOfCut(*parser);
+            if (code && !parser->SkipExcluseCodes() && code->HasCodeGroupOption(SonderCode)) {
+                const TQClass_Dictionary& dictionary = *parser->FinalDictionary;
+                QString separator = QStringLiteral(",");
+                QString text;
+                if (WhatText == TWB_WhatText::Klartext) {
+                    text = code->TranslationLong(ATrcDrv, true);
+                    if (inField && previousCut == QLatin1Char('-'))
+                        separator = dictionary.PARAMS_GetMinusTranslation(ATrcDrv, true);
+                    else if (inField && previousCut == QLatin1Char('+'))
+                        separator = dictionary.PARAMS_GetPlusTranslation(ATrcDrv, true);
+                    else if (inField && previousCut == QLatin1Char('/'))
+                        separator = dictionary.PARAMS_GetSlashTranslation(ATrcDrv, true);
+                    if (separator.isEmpty()) separator = previousCut;
+                    const QString number =
+                        dictionary.PARAMS_GetNumberTranslation(parser->Zahl, ATrcDrv, code->TranslateNumberType());
+                    if (!text.isEmpty() && !number.isEmpty()) text.prepend(number + QLatin1Char(' '));
+                } else {
+                    if (inField && previousCut == QLatin1Char('-')) separator = QStringLiteral("-");
+                    text = WhatText == TWB_WhatText::DIN
+                               ? code->TranslationNorm(ATrcDrv)
+                               : parser->CutTeil + (parser->Zahl != 0 ? QString::number(parser->Zahl) : QString());
+                }
+                if (!text.isEmpty()) {
+                    if (!result.isEmpty()) result += separator;
+                    result += text;
+                    if (parser->FZ != QLatin1Char(' ')) result += parser->FZ;
+                    previousCut = parser->CutChar;
+                    inField = true;
+                }
+            }
+            bracket.After(*parser);
+        }
     }
-    return QString();
+    return result;
 }
 
 QString TQClass_QuarvoObject::LAYERS_CalcVUKETextDS(const TQClass_Record* ARecord, const QString& ATableDescriptor,
                                                     int What, quint8 ATrcDrv) const {
-    (void)ATrcDrv;
     if (!ARecord || !SameText(ATableDescriptor, QStringLiteral("VUKESCHV"))) return QString();
     const bool neighbours = What == 34;
-    if (!DictionaryLoaded(neighbours ? QStringLiteral("VKNBS") : QStringLiteral("VKMERK")) ||
-        !DictionaryLoaded(neighbours ? QStringLiteral("VKNBSA") : QStringLiteral("VKMERKA")))
-        return QString();
-    RaiseNoCodeModel();
+    const TQClass_Dictionary* codes = LoadedDictionary(neighbours ? QStringLiteral("VKNBS") : QStringLiteral("VKMERK"));
+    const TQClass_Dictionary* numbers =
+        LoadedDictionary(neighbours ? QStringLiteral("VKNBSA") : QStringLiteral("VKMERKA"));
+    if (!codes || !numbers) return QString();
+    const int first = neighbours ? 10 : 23;
+    QString result;
+    bool written = false;
+    for (int i = 0; i < 5; ++i) {
+        const TQClass_DictionaryCode* code = codes->Codes()->FindCode(ARecord->GetValue(first + 2 * i), false);
+        if (!code) continue;
+        const QString modifier = ARecord->GetValue(first + 2 * i + 1);
+        int number = -1;
+        if (modifier.isEmpty()) {
+            number = 3;
+        } else {
+            const QChar c = modifier[0];
+            if (c == QLatin1Char('+') || c == QLatin1Char('4')) number = 4;
+            else if (c == QLatin1Char('-') || c == QLatin1Char('2')) number = 2;
+            else if (c.isDigit() && c.unicode() < 128) number = c.digitValue();
+        }
+        if (number >= 0) {
+            const QString word = numbers->PARAMS_GetNumberTranslation(number, ATrcDrv, code->TranslateNumberType());
+            if (written) result += QStringLiteral(", ");
+            if (!word.isEmpty()) result += word + QLatin1Char(' ');
+        }
+        result += code->DefaultLong();
+        written = true;
+    }
+    return result;
 }
 
 QString TQClass_QuarvoObject::LAYERS_GetDefaultMacro(const QString& ATableDescriptor,

@@ -4,7 +4,9 @@
 
 #include "base/QuarvoIdentifiers.h"
 #include "base/QuarvoNumberTexts.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "dictionaries/TQClass_Dictionary.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "tables/QuarvoRecordConditions.h"
@@ -234,17 +236,29 @@ bool TQClass_QuarvoObject::LAYERS_RecordNeeded(const QString& ATableDescriptor, 
     TQClass_Table* table = TABLES_TableNeeded(ATableDescriptor);
     if (!table) return false;
     if (!HasComponents(table)) return table->ObjectRecordNeeded(ARecordIndex, ADoInsert);
-    // A new record of a version table would take "INTGRUPPE" of its version's master record; the master records
-    // come with the category tables, and until then the field keeps its default.
     const int count = table->GetTypeDependedRecordCount(ALayerID);
     if (ARecordIndex >= count) {
-        for (int i = count; i <= ARecordIndex; ++i) table->CreateLayerRecord(ALayerID, -1);
+        for (int i = count; i <= ARecordIndex; ++i) NewLayerRecord(*table, ALayerID, -1);
         return true;
     }
     if (!ADoInsert || ARecordIndex < 0) return false;
     const TQClass_Record* before = TABLES_GetRecord(ATableDescriptor, ARecordIndex, ALayerID);
-    table->CreateLayerRecord(ALayerID, before ? before->RecordIndex() : -1);
+    NewLayerRecord(*table, ALayerID, before ? before->RecordIndex() : -1);
     return true;
+}
+
+// A new layer record of the table; in a version table it takes "INTGRUPPE" of its version's master record when
+// both tables have that field.
+void TQClass_QuarvoObject::NewLayerRecord(TQClass_Table& ATable, int ALayerID, int APosition) {
+    TQClass_Record* record = ATable.CreateLayerRecord(ALayerID, APosition);
+    const int field = ATable.FindFieldIndex(QStringLiteral("INTGRUPPE"));
+    const TQClass_Table* master = CATTABS_FindMasterTable(TCategorieTableType::CatT_LayerDescription);
+    if (!record || field < 0 || !master) return;
+    const int masterField = master->FindFieldIndex(QStringLiteral("INTGRUPPE"));
+    if (masterField < 0) return;
+    if (const TQClass_Record* version = CATTABS_GetMasterRecordByVersion(
+            TCategorieTableType::CatT_LayerDescription, CATTABS_GetTableVersion(ATable.DataDescriptor())))
+        record->SetValue(field, version->GetValue(masterField));
 }
 
 void TQClass_QuarvoObject::LAYERS_DeleteRecord(const QString& ATableDescriptor, int ARecordIndex, int ALayerID) {
@@ -331,7 +345,14 @@ void TQClass_QuarvoObject::LAYERS_GetVUKESchichtInfo(const TQClass_Record* AReco
         const int index = fields->FindFieldIndex(QLatin1String(AName));
         return index >= 0 && !ARecord->GetValue(index).isEmpty();
     };
-    // "HBS1" tells the kinds by the code type of its code in the field's dictionary, which is not registered here.
+    // "HBS1" tells the kinds by the code type of its code in the field's dictionary
+    if (const int index = fields->FindFieldIndex(QStringLiteral("HBS1")); index >= 0 && QuarvoDictionaryRegistration)
+        if (const TQClass_Dictionary* dictionary =
+                QuarvoDictionaryRegistration->GetDictionaryByDescriptor(fields->FieldDef(index)->Field_Dic())) {
+            const QString code = ARecord->GetValue(index);
+            AIsVUKEW = dictionary->TYPES_CodeHasType(code, 1);
+            AIsVUKEK = dictionary->TYPES_CodeHasType(code, 2);
+        }
     AIsVUKEABF = hasValue("ABFOLGE");
     AHasRegStrat = hasValue("REG");
 }

@@ -175,6 +175,11 @@ private:
                        const QString& ACondition, QString& AText);
     QString Surround(QString APrefix, const QString& AValue, const QString& ASuffix);
     QString ThroughUnitProducer(const TQClass_TableStructure* AStructure, const QString& AText);
+    // The master record of the category's version that field 2 of the record holds; none without.
+    TQClass_Record* MasterRecordOfVersion(TCategorieTableType ACategory, const TQClass_Record* ARecord) const {
+        return ARecord ? FObject.CATTABS_GetMasterRecordByVersion(ACategory, TextToIntOrZero(ARecord->GetValue(2)))
+                       : nullptr;
+    }
 
     TQClass_QuarvoObject& FObject;
     int FLanguage;
@@ -451,10 +456,10 @@ bool TTranslation::EvaluateField(const QString& AName, const QString& APrefix, c
             if (generalData) {
                 record = nullptr;
             } else if (recordNumber == -2) {
-                if ((namedType == 18 && (currentType == 2 || currentType == 19)) ||
-                    (namedType == 22 && currentType == 23)) {
-                    // the master record of the category version comes with the category tables; none so far
-                    record = nullptr;
+                if (namedType == 18 && (currentType == 2 || currentType == 19)) {
+                    record = MasterRecordOfVersion(TCategorieTableType::CatT_LayerDescription, record);
+                } else if (namedType == 22 && currentType == 23) {
+                    record = MasterRecordOfVersion(TCategorieTableType::CatT_Pumpingtest, record);
                 } else if (SameText(named, QStringLiteral("PRJMGR")) ||
                            SameText(named, QStringLiteral("PRJMGR_KovraE"))) {
                     record = FObject.TABLES_GetRecord(named, 0, -1);
@@ -470,6 +475,7 @@ bool TTranslation::EvaluateField(const QString& AName, const QString& APrefix, c
             FObject.TABLES_FindMacroTable(parts[0], FINVID, outerName, outerNumber, delimiter);
         TQClass_TableStructure* inner =
             FObject.TABLES_FindMacroTable(parts[1], FINVID, innerName, recordNumber, delimiter);
+        const int innerNumber = recordNumber;
         recordNumber = -2;
         if (outer && inner) {
             const int outerType = TableTypeOf(outer);
@@ -477,10 +483,17 @@ bool TTranslation::EvaluateField(const QString& AName, const QString& APrefix, c
             structure = inner;
             tableName = innerName;
             generalData = false;
-            // the inner record lies in a temporary table set of the category; the sets come with the category
-            // tables, so far there is none
-            if ((outerType == 22 && innerType == 23) || (outerType == 18 && (innerType == 2 || innerType == 19)))
-                record = nullptr;
+            // the outer record names a temporary table of its category, which holds the inner record
+            TCategorieTableType category = TCategorieTableType::CatT_LayerDescription;
+            if (outerType == 22 && innerType == 23) category = TCategorieTableType::CatT_Pumpingtest;
+            if ((outerType == 22 && innerType == 23) || (outerType == 18 && (innerType == 2 || innerType == 19))) {
+                const TQClass_Record* outerRecord =
+                    outerNumber >= 0 ? FObject.TABLES_GetRecord(outerName, outerNumber, -1) : record;
+                const TQClass_Table* temporary =
+                    outerRecord ? FObject.TTABS_FindTempTable(category, TextToIntOrZero(outerRecord->GetValue(2)))
+                                : nullptr;
+                record = temporary && innerNumber >= 0 ? temporary->FindTypeDependedRecord(innerNumber) : nullptr;
+            }
         }
     } else if (parts.size() > 3) {
         return false;

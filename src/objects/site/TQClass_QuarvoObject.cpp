@@ -273,6 +273,25 @@ void TQClass_QuarvoObject::ClearObjectTypeDefinitionsInstance() {
     FreeObject(2);
 }
 
+void TQClass_QuarvoObject::CacheDataTableStructures() {
+    auto cache = [this](TQClass_Table* ATable) {
+        if (!ATable) return;
+        const QString descriptor = ATable->TableDescriptor();
+        if (FindSharedTableStructure(descriptor)) {
+            ATable->SetDataDescriptor(descriptor);
+            ATable->ClearTableStructureInstance();
+        } else {
+            ATable->SetDataDescriptor(QString());
+        }
+    };
+    for (TQClass_Table* table : ObjectDataTables()) cache(table);
+    for (TCategorieTableType category :
+         {TCategorieTableType::CatT_Piezometer, TCategorieTableType::CatT_DataSequence,
+          TCategorieTableType::CatT_LayerDescription, TCategorieTableType::CatT_Pumpingtest})
+        if (const TQClass_Tables* tables = CategorieTables(category))
+            for (int i = 0; i < tables->Count(); ++i) cache(tables->Table(i));
+}
+
 TQClass_TableStructure* TQClass_QuarvoObject::FindSharedTableStructure(const QString& ADescriptor) const {
     if (Params()->ObjectTypeDefinitionsCacheGUID().isEmpty() || !FindDefinitionsCache()) return nullptr;
     if (TQClass_TableStructure* structure = TABLES_FindDataStructure(ADescriptor)) return structure;

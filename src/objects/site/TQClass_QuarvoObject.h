@@ -191,6 +191,10 @@ public:
     // The own definitions; else the shared ones of the cache (see the file comment for the errors).
     TQClass_ObjectTypeDefinitions* QuarvoObjectDefinitions() const;
     void ClearObjectTypeDefinitionsInstance();
+    // Every data table and every table of the categories but the well designs: with shared definitions that hold a
+    // structure of the table's descriptor the table keeps that descriptor and drops its own structure; otherwise its
+    // data descriptor is emptied.
+    void CacheDataTableStructures();
     quint32 ObjectID() const;
     QString ProjectID() const;
     // The descriptor of the first object type of the definitions in force; empty when there is none.
@@ -723,6 +727,7 @@ private:
     void CreateTempTableSet(TCategorieTableType ACategory, const TQClass_TableStructure* AMaster,
                             const TQClass_TableStructure* ADetail);
     TQClass_Table* FindTempTableAnyCategory(const QString& ADescriptor) const;
+    void NewLayerRecord(TQClass_Table& ATable, int ALayerID, int APosition);
 
     std::unique_ptr<TObjectDataTables> FObjectDataTables;
     std::unique_ptr<TObjectDetailTables> FObjectDetailTables;

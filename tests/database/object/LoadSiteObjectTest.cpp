@@ -3,9 +3,14 @@
 // with its data-sequence values from rows or from stored blobs, and the errors of a load.
 #include "objects/persistence/TQClass_DBData_Object.h"
 
+#include "objects/graphics/SV_GraphicPics.h"
+#include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
+#include "platform/DateTime.h"
+
 #include "DatabaseObjectTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "objects/SiteObjectFixture.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +154,115 @@ TEST_P(LoadSiteObjectTest, AFullLoadGivesEveryStoredTableWithItsRecordIdsAndValu
     EXPECT_EQ(Values(values, "DEPTH"), QStringList({"0.5", "2.5"}));
     EXPECT_EQ(Values(values, "SNDVALUE"), QStringList({"\u00e4", "7"}));
     EXPECT_EQ(object->DATASEQ_FindTableByName(QStringLiteral("qc"))->RecordCount(), 2);
+}
+
+TEST_P(LoadSiteObjectTest, ALoadedObjectFillsTemplatesAndLayerDescriptions) {
+    auto object = Load();
+    TQClass_TableStructure* layers = object->TABLES_FindDataStructure(QStringLiteral("LAYERS"));
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(object->TRANSLATE_GeneralData(QStringLiteral("$SHORTNAME$: $LAYERS(~).DEPTHTO[ m]$"), 2, QString(), {}),
+              QStringLiteral("B7: 7.0000 m")); // the field's four decimals
+
+    QuarvoConfig = CreateRoot<TQClass_QuarvoConfig>().release();
+    QuarvoConfig->TextMacros.Add(QStringLiteral("MainLayerDescription=$PETRO$ to $DEPTHTO@0.1[ m]$"));
+    TQClass_Record* last = object->TABLES_GetRecord(QStringLiteral("LAYERS"), 1, -1);
+    ASSERT_EQ(last->RecordState(), TRecordState::trst_read);
+    const int petro = layers->GetFieldDefs()->FindFieldIndex(QStringLiteral("PETRO"));
+    EXPECT_EQ(object->TRANSLATE_GenerateDescription(last, layers, petro, -1), QStringLiteral("Clay 7 to 7.0 m"));
+    EXPECT_EQ(last->GetValue(petro), QStringLiteral("Clay 7 to 7.0 m"));
+    EXPECT_EQ(last->RecordState(), TRecordState::trst_update);
+}
+
+TEST_P(LoadSiteObjectTest, FormulasLoadAnObjectOnceThroughTheCache) {
+    Loader->InitQuarvoObjectsCache();
+    TQClass_QuarvoObjectsCache* cache = Loader->QuarvoObjectsCache();
+    TQClass_QuarvoObject* object = cache->FormelQuarvoObjectNeeded(*Database, QStringLiteral("P000010007"), {});
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GENDATA_GetShortName(), "B7");
+    EXPECT_NE(object->ObjectTypeDefinitions(), nullptr); // its own definitions
+    const qsizetype lines = LogLines().size();
+    EXPECT_EQ(cache->FormelQuarvoObjectNeeded(*Database, QStringLiteral("P000010007"), {}), object);
+    EXPECT_EQ(LogLines().size(), lines);
+    EXPECT_EQ(cache->FormelQuarvoObjectNeeded(*Database, QStringLiteral("P00001000X"), {}), nullptr);
+    try {
+        cache->FormelQuarvoObjectNeeded(*Database, QStringLiteral("P000010042"), {});
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.Errors().ToQStringList(), QStringList({"The object with the ID: 42 could not be found.",
+                                                           "The object could not be opened."}));
+    }
+    EXPECT_EQ(cache->QuarvoObjects()->Count(), 1);
+
+    // one layer text per layer, at its bottom
+    auto graphics = CreateRoot<TQClass_QuarvoObjectGraphics>();
+    TSVO_LayerTexts texts;
+    graphics->LAYERS_CalculateMacro(*object, nullptr, QStringLiteral("LAYERS"), 2, QString(), 0, 0, true, {},
+                                    QStringLiteral("$PETRO$"), 1, texts, nullptr);
+    ASSERT_EQ(texts.Count(), 2);
+    EXPECT_EQ(texts.At(0)->TheText, "Clay 5");
+    EXPECT_DOUBLE_EQ(texts.At(0)->LG, 5);
+    EXPECT_EQ(texts.At(1)->TheText, "Clay 7");
+    EXPECT_DOUBLE_EQ(texts.At(1)->LG, 7);
+    // and one layer picture per layer over its range
+    TSVO_LayerPics pictures;
+    EXPECT_TRUE(graphics->LAYERS_CalculateMergedTablePictures(*object, QStringLiteral("LAYERS"), pictures));
+    ASSERT_EQ(pictures.Count(), 2);
+    EXPECT_DOUBLE_EQ(pictures.At(0)->HG, 0);
+    EXPECT_DOUBLE_EQ(pictures.At(0)->LG, 5);
+    EXPECT_DOUBLE_EQ(pictures.At(1)->HG, 5);
+    EXPECT_DOUBLE_EQ(pictures.At(1)->LG, 7);
+}
+
+TEST_P(LoadSiteObjectTest, AFailedLoadForAGraphicAddsNothing) {
+    Loader->InitQuarvoObjectsCache();
+    TQClass_QuarvoObjectsCache* cache = Loader->QuarvoObjectsCache();
+    auto params = CreateRoot<TQClass_ProjectParams>();
+    params->SetPrjID(Project);
+    try {
+        cache->LoadQuarvoObjectToGraphic(Database.get(), *Database, *params, 42, QString());
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.Errors().ToQStringList(), QStringList({"The object with the ID: 42 could not be found.",
+                                                           "The object could not be opened."}));
+    }
+    EXPECT_EQ(cache->QuarvoObjects()->Count(), 0);
+}
+
+TEST_P(LoadSiteObjectTest, ProjectFieldsOfTheOpenProject) {
+    auto graphics = CreateRoot<TQClass_QuarvoObjectGraphics>();
+    auto object = Load();
+    // an object of a project the database does not hold gets nothing
+    auto stranger = Load();
+    stranger->Params()->SetProjectID(QStringLiteral("P99999"));
+    graphics->GENDATA_AddProjectInfo(*stranger, *Database);
+    EXPECT_FALSE(stranger->GENDATA_HasField(QStringLiteral("%Project_PRJ_ID")));
+
+    TQClass_DatabaseProject* project = Database->DatabaseProjectsCache()->FindProject(Project);
+    if (!project) project = Database->PROJECT_Add(Project);
+    project->ProjectParams()->SetPrjName(QStringLiteral("Harbour"));
+    project->ProjectParams()->SetPrjCreateDate(EncodeDate(2024, 1, 31));
+    graphics->GENDATA_AddProjectInfo(*object, *Database);
+    project->ProjectParams()->SetPrjName(QStringLiteral("Harbour II"));
+    graphics->GENDATA_AddProjectInfo(*object, *Database);
+    const TQClass_TableStructure* general = object->TABLES_FindGenDataStructure();
+    int count = 0;
+    for (int i = 0; i < general->GetFieldDefs()->Count(); ++i)
+        if (general->GetFieldDefs()->FieldDef(i)->Field_Name() == QLatin1String("%Project_PRJ_NAME")) ++count;
+    EXPECT_EQ(count, 1);
+    EXPECT_TRUE(object->GENDATA_HasField(QStringLiteral("%Project_PRJ_ID")));
+    EXPECT_EQ(object->GENDATA_GetFieldContent(QStringLiteral("%Project_PRJ_ID")), Project);
+    EXPECT_EQ(object->GENDATA_GetFieldContent(QStringLiteral("%Project_PRJ_NAME")), "Harbour II");
+    EXPECT_EQ(object->GENDATA_GetFieldContent(QStringLiteral("%Project_PRJ_DATE")), "31.01.2024");
+    EXPECT_EQ(object->GENDATA_FindField(QStringLiteral("%Project_PRJ_NAME"))->Field_Long(), "Project Name");
+    EXPECT_EQ(object->TRANSLATE_GeneralData(QStringLiteral("$%Project_PRJ_NAME$"), 2, QString(), {}), "Harbour II");
+
+    // the project-details table with its one record
+    graphics->CLASSDATA_PrepareForGraphic(*object, *Database, QString());
+    const TQClass_Table* details = object->TABLES_FindTable(QStringLiteral("PRJMGR"));
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->TableStructure()->GetDescription()->Tab_Type(), 16);
+    ASSERT_EQ(details->RecordCount(), 1);
+    EXPECT_EQ(details->GetRecord(0)->GetValue(QStringLiteral("PRJ_NAME")), "Harbour II");
 }
 
 TEST_P(LoadSiteObjectTest, TableSetsChooseWhatIsRead) {

@@ -1,0 +1,131 @@
+// The graphics adapter of site objects: what the log drawing needs of a loaded object. It keeps no state, so any
+// instance serves any object; the objects cache makes a temporary one to prepare an object loaded for a graphic
+// (project fields and class data), and the graphic groups keep one for their elements' texts and pictures.
+//
+// Nothing here raises its own error: a missing project, structure, table or field makes an operation do less.
+// Layer texts and pictures are made for layer tables; ground descriptions as data source give none here.
+#pragma once
+
+#include "base/Q3_TC.h"
+#include "core/TQ_Quarvo.h"
+#include "runtime/QuarvoLayerSigns.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace quarvo {
+
+class TLTO_CalculatedLocTypeVars;
+class TQClass_Database;
+class TQClass_TableStructure;
+class TQOG_SymbolLogPicture;
+class TQOG_SymbolLogPictures;
+class TSVO_ComponentPics;
+class TSVO_LayerPics;
+class TWBO_GAnteile;
+struct TLayerSign;
+class TQClass_QuarvoObject;
+class TQClass_Record;
+class TQClass_Table;
+class TSVO_LayerTexts;
+class TSVO_SubLayerTexts;
+
+// Class 1041.
+class TQClass_QuarvoObjectGraphics : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_QuarvoObjectGraphics, TQ_Quarvo)
+public:
+    // The fields "%Project_" + PRJ_ID, PRJ_NAME, PRJ_ALIAS, PRJ_USER and PRJ_DATE of the object's open project in
+    // the general data (text fields of 254 characters, made when missing, their content overwritten), then those of
+    // the extended project parameters (by PRJMGR: PRJ_REPORT, PRJ_TITLE, PRJ_CLIENT and PRJ_GEOPOS of the extended
+    // edition, else one field per PRJMGR field behind PRJ_PATH). Nothing without an open project of the object's id
+    // or without general data; a failure to read the extended parameters leaves them out.
+    void GENDATA_AddProjectInfo(TQClass_QuarvoObject& AQuarvoObject, TQClass_Database& ADatabase);
+    // Lets the class data of every table prepare itself for the graphic, then adds the project-details table
+    // ("PRJMGR", or "PRJMGR_KovraE" with the extended project manager; type 16) with the project's one record.
+    void CLASSDATA_PrepareForGraphic(TQClass_QuarvoObject& AQuarvoObject, TQClass_Database& ADatabase,
+                                     const QString& AUnitSystem);
+    // One layer text per layer of the table (ADataTable, else the object's table ATabDesc) that lies in AVon..ABis
+    // (every layer with AAuto), each with its bottom depth, translated from AMacro with the layer variables set;
+    // tables of other types than 2, 19 and 40 get their texts sorted by depth.
+    void LAYERS_CalculateMacro(TQClass_QuarvoObject& AQuarvoObject, TQClass_Table* ADataTable, const QString& ATabDesc,
+                               int ATranslationID, const QString& AUnitSystem, double AVon, double ABis, bool AAuto,
+                               TSVO_TransOpts ATransOpts, const QString& AMacro, double AAngleFactor,
+                               TSVO_LayerTexts& AResTxte, TSVO_SubLayerTexts* AResSubs);
+    // The text of one layer record: each section between two "§" is translated for every component of the layer
+    // (into AResSubs when given, else joined in its place) or, without components, for the record; an empty section
+    // vanishes and a lone "§" stays. The rest is translated for the record and appended to AResTxte at ALG.
+    void LAYERS_CalculateRecordMacro(TQClass_QuarvoObject& AQuarvoObject, TQClass_Table& ATable, TQClass_Record& ARecord,
+                                     double AHG, double ALG, const QString& AMacro, int ATranslationID,
+                                     const QString& AUnitSystem, const TLTO_CalculatedLocTypeVars* ACalcVars,
+                                     TSVO_TransOpts ATransOpts, TSVO_LayerTexts& AResTxte, TSVO_SubLayerTexts* AResSubs);
+    // The same for one record with its layer variables and without component list: the text of the layer.
+    QString LAYERS_CalculateRecordMacro(TQClass_QuarvoObject& AQuarvoObject, TFieldUnitType AFieldUnitType,
+                                        const QString& AUnitSystem, TQClass_Table* ATable, TQClass_Record* ARecord,
+                                        const QString& AMacro, int ATranslationID, TSVO_TransOpts ATransOpts);
+
+    // ---- layer pictures and layer signs
+    // The layer pictures of the list's settings: those of MergeLevel; with DoMerge those of SignLevel, each given
+    // the back colour of the picture (and sub-picture) at its position among those of BackColorLevel (white when
+    // there is none). Whether pictures were made.
+    bool LAYERS_CalculateMergedTablePictures(TQClass_QuarvoObject& AQuarvoObject, const QString& ATabDesc,
+                                             TSVO_LayerPics& AResDINPic);
+    // One picture per counting layer of the table in the list's range (each layer whole with AutoRange), its sign
+    // of the sign level; the break percentage of the level in ABreakProz. Tables of other types than 2, 19 and 40
+    // are sorted by depth and closed up. Sub-pictures below MinInterPercent go, at most MaxInterCount stay, with
+    // their shares normalised to 100. Whether the list holds pictures.
+    bool LAYERS_CalculateTablePictures(TQClass_QuarvoObject& AQuarvoObject, const QString& ATabDesc, quint8 ALevel,
+                                       TSVO_LayerPics& APictures, qint32& ABreakProz);
+    // The layer sign of a record from its sign parts of the level (LAYERS_LayerSignFromParts), with the record's
+    // consistency references.
+    void LAYERS_CalculateLayerSign(TQClass_QuarvoObject& AQuarvoObject, const TQClass_Record* ARecord,
+                                   const TQClass_TableStructure* AStructure, quint8 ATRCDrv, quint8 ATextTRC,
+                                   quint8 ALevel, TLayerSignType ASignType, TLayerSign& ASign,
+                                   TConsistencyRefs& ARefs);
+    // The layer sign of sign parts: at most four main signs (a part with two sign numbers takes two) with their
+    // arrangement codes, at most six sub signs, four overlay signs (sign types 10 and 11 of the sign table) and the
+    // legend entries. Column mode (dlogst_maincols, dlogst_mainprozent) takes every main or strong part in order.
+    static void LAYERS_LayerSignFromParts(const TWBO_GAnteile& AParts, const QString& ASignTable,
+                                          TLayerSignType ASignType, TLayerSign& ASign);
+
+    // ---- component and symbol-log pictures (QuarvoObjectGraphics_Components.cpp)
+    // For the object types Q1BORLOG, GTBORLOG, Q3BORLOG, MEBORLOG, R1BORLOG and UGBORLOG only (else false, nothing
+    // added): a layer component picture of every component of the table that is marked to plot. Whether the list
+    // holds pictures.
+    bool LAYERS_ComponentsQ1(TQClass_QuarvoObject& AQuarvoObject, const QString& ATabDesc,
+                             TSVO_ComponentPics& AResCOMPic);
+    // By the code of each record's ALayerTypeField: graphic type 1 a symbol at the middle of the record (within the
+    // range, bounds included), 2 a layer component with a sign. Whether the list holds pictures.
+    bool LAYERS_ComponentsTARV_Z1(TQClass_QuarvoObject& AQuarvoObject, const QString& ATabDesc,
+                                  const QString& ALayerTypeField, TSVO_ComponentPics& AResCOMPic);
+    // One symbol-log picture per layer with a code of the group (ASymbolLogGroup - 15) drawn in the standard; with
+    // AUseComponentData the components' own pictures, and the layer's symbols in the gaps between them. Whether the
+    // list holds pictures.
+    bool LAYERS_CalcSymbolLogPictures(TQClass_QuarvoObject& AQuarvoObject, const QString& ADataSourceDesc,
+                                      int ASymbolLogGroup, bool AUseComponentData,
+                                      TQOG_SymbolLogPictures& ASymbolLogPictures, int ASymbolLogTRC);
+    // The picture of the first two matching codes of the record's coded fields; none without a match.
+    static std::unique_ptr<TQOG_SymbolLogPicture> LAYERS_CalcSymbolLogPicture(const TQClass_Record& ARecord,
+                                                                              const TQClass_TableStructure& AStructure,
+                                                                              int ASymbolLogGroup, int ASymbolLogTRC,
+                                                                              double ATop, double ABottom);
+
+    // Whether [A, B] and [C, D] overlap (C unequal D; exact comparisons, a value that is no number below every
+    // number), and their common range.
+    static bool LayerRangeOverlap(double A, double B, double C, double D, double& ALow, double& AHigh);
+
+private:
+    // Walks the layers of the table from the top: the main record of each layer (every record of a table without
+    // components) with its top, its bottom and whether it counts; each bottom is carried on as the next top.
+    static void ForEachLayer(const TQClass_Table& ATable,
+                             const std::function<void(TQClass_Record& ARecord, double ATop, double ABottom,
+                                                      bool ACounts)>& AVisit);
+    // A layer component picture of the record in the list's range with the sign of the list's levels; none when
+    // ANeedsSign and the sign has neither main nor overlay signs.
+    void AddLayerComponent(TQClass_QuarvoObject& AQuarvoObject, const TQClass_Record& ARecord,
+                           const TQClass_TableStructure& AStructure, double ATop, double ABottom, bool ATransparent,
+                           bool ANeedsSign, TSVO_ComponentPics& AResCOMPic);
+};
+
+} // namespace quarvo
