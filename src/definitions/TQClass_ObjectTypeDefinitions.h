@@ -573,11 +573,6 @@ public:
     // Loads the configurations of the ground-description tables from the folder. The program has no holder of
     // such configurations yet: nothing is loaded.
     void GroundDescription_LoadConfigs(const QString& AFolder);
-    // A new core structure (descriptor, display name, options, type, language) with the integer fields LOCID and
-    // RECID, named in the object type's CoreTableNames when the object type exists.
-    TQClass_TableStructure* AddStructure_PrepareForGraphic(const QString& AObjectTypeDesc, const QString& ATableDesc,
-                                                           const QString& ADisplayName, int ATableType,
-                                                           int ATableLanguage, quint32 ATableOptions);
     // The first field of that name in the object type's data structures of table type 1.
     TQClass_FieldDef* FindGeneralDataField(const QString& AObjectTypeDesc, const QString& AFieldName) const;
     // The chosen general-data table exists and holds no class data.

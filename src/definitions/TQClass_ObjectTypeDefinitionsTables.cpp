@@ -276,22 +276,6 @@ void TQClass_ObjectTypeDefinitions::GroundDescription_LoadConfigs(const QString&
 // ---------------------------------------------------------------------------------------------------------------
 // Tables and fields
 
-TQClass_TableStructure* TQClass_ObjectTypeDefinitions::AddStructure_PrepareForGraphic(
-    const QString& AObjectTypeDesc, const QString& ATableDesc, const QString& ADisplayName, int ATableType,
-    int ATableLanguage, quint32 ATableOptions) {
-    TQClass_TableStructure* structure = AddCoreTableStructure(ATableDesc);
-    TQClass_TableDescription& description = *structure->GetDescription();
-    description.SetTab_Desc(ATableDesc);
-    description.DisplayName_LocalizeStrings()->SetupNew(ADisplayName);
-    description.SetTab_Opt(ATableOptions);
-    description.SetTab_Type(quint16(ATableType));
-    description.SetTab_Language(quint16(ATableLanguage));
-    structure->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
-    structure->GetFieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
-    if (TQClass_ObjectType* type = FindObjectType(AObjectTypeDesc, false)) type->AddCoreTableDescriptor(ATableDesc);
-    return structure;
-}
-
 TQClass_FieldDef* TQClass_ObjectTypeDefinitions::FindGeneralDataField(const QString& AObjectTypeDesc,
                                                                       const QString& AFieldName) const {
     for (TQClass_TableStructure* structure : ObjectTypeDataStructures(AObjectTypeDesc, 1))
