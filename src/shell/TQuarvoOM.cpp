@@ -456,6 +456,13 @@ void TQuarvoOM::Init_FirstActivate(bool VisibleForm) {
 
 void TQuarvoOM::Init_UIEvents() {
     BindUIHandler(QuarvoUIBridge());
+    // Databases and projects that the lower layers opened show their open images in the tree.
+    QuarvoUIHandlerHooks().DatabaseOpenEvent = [this](const QString& ADatabaseName) {
+        if (FDatabases) FDatabases->DatabaseOpenEvent(ADatabaseName);
+    };
+    QuarvoUIHandlerHooks().ProjectOpenEvent = [this](const QString& AProjectID) {
+        if (FDatabases) FDatabases->ProjectOpenEvent(AProjectID);
+    };
 }
 
 void TQuarvoOM::Init_PositionFromRegistry() {
@@ -810,6 +817,8 @@ void TQuarvoOM::FormDestroy() {
     if (MainFormContainer == PN_MethodActive) MainFormContainer = nullptr;
     if (MethodPlaceHolder == FPlaceHolder) MethodPlaceHolder = nullptr;
     if (QOMDB_DatabasesRoot == FDatabases.get()) QOMDB_DatabasesRoot = nullptr;
+    QuarvoUIHandlerHooks().DatabaseOpenEvent = nullptr;
+    QuarvoUIHandlerHooks().ProjectOpenEvent = nullptr;
     if (QOMSY_SystemRoot == FSystem.get()) QOMSY_SystemRoot = nullptr;
     // The tree nodes go before the databases they show and the command manager they report to.
     for (TQ_Quarvo* Root : {static_cast<TQ_Quarvo*>(FDatabases.get()), static_cast<TQ_Quarvo*>(FSystem.get())})

@@ -7,6 +7,7 @@
 #include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
+#include "database/TQDOLogger.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
 #include "database/object/TQClass_QuarvoApplication.h"
@@ -366,6 +367,65 @@ TEST_F(ObjectManagerTest, ARefusingCommandWindowKeepsTheProgramOpenAndANormalClo
     EXPECT_EQ(UserRegReadInteger(QString(), QStringLiteral("System"), QStringLiteral("Handle"), -1), 0);
     EXPECT_EQ(UserRegReadString(MainKey, QStringLiteral("ProjectHistory"), QStringLiteral("H0"), QString()),
               QStringLiteral("1,Site,PRJ001,Harbour"));
+}
+
+TEST_F(ObjectManagerTest, AutomationCallersReachAProjectThroughTheDatabaseTree) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    Project(QStringLiteral("PRJ001")).Close();
+    Site().TreeViewUI_SelectNode();
+    TQClass_DatabaseProject* Opened = Root().OpenPrjStringParams(QStringLiteral("site"), QStringLiteral("PRJ001"));
+    ASSERT_NE(Opened, nullptr);
+    EXPECT_EQ(Opened->ProjectName(), QStringLiteral("Harbour"));
+    EXPECT_EQ(Root().SearchProjektKnoten(QStringLiteral("PRJ001")), &Project(QStringLiteral("PRJ001")));
+
+    const QString Params = QStringLiteral("[Params]\r\nDatabase=Site\r\nParentNode=Project\r\nObjectID=%1\r\n");
+    EXPECT_EQ(Root().COM_SelectObject(Params.arg(QStringLiteral("PRJ001"))), &Project(QStringLiteral("PRJ001")));
+    EXPECT_TRUE(Project(QStringLiteral("PRJ001")).TreeViewUI_NodeIsSelected());
+    // A node below the project belongs to the project, not to the database's own level.
+    auto* Below = Project(QStringLiteral("PRJ001")).AddClassToCollection<TQOM_Elementar>();
+    EXPECT_EQ(Below->GetProjekt(), Opened);
+    EXPECT_FALSE(Below->IsChildOfDatabase());
+    EXPECT_TRUE(Site().IsChildOfDatabase());
+
+    AutomationErrorCode = 0;
+    try {
+        Root().COM_SelectObject(Params.arg(QStringLiteral("NONE01")));
+        ADD_FAILURE() << "an unknown project must raise";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.Message, GetTextFmt(2466, {QStringLiteral("NONE01")}));
+        EXPECT_EQ(AutomationErrorCode, 6);
+    }
+    try {
+        Root().OpenPrjStringParams(QStringLiteral("Gone"), QStringLiteral("PRJ001"));
+        ADD_FAILURE() << "an unknown database must raise";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.Message, GetTextFmt(2465, {QStringLiteral("Gone")}));
+    }
+}
+
+TEST_F(ObjectManagerTest, TheInfoMenuStartsTheCommandLogOnConfirmationAndShowsItWhenItStops) {
+    EXPECT_EQ(Window->QOM_InfoMenuPopup()->findChild<::QAction*>(QStringLiteral("CmdInfoSQL"))->text(),
+              GetText(3076) + QStringLiteral("..."));
+    ExecModalHandler = [](QDialog&) { return mrNo; };
+    Window->InfoMenuLogClick();
+    EXPECT_EQ(QDOLogger, nullptr);
+    ExecModalHandler = [](QDialog&) { return mrYes; };
+    Window->InfoMenuLogClick();
+    ASSERT_NE(QDOLogger, nullptr);
+    QDOLogger->Add(QStringLiteral("SELECT 1"));
+    EXPECT_EQ(Window->QOM_InfoMenuPopup()->findChild<::QAction*>(QStringLiteral("CmdInfoSQL"))->text(),
+              GetText(3077) + QStringLiteral("..."));
+
+    QStringList Protocol;
+    QString Caption;
+    QuarvoUIBridge().UIOnShowProtokoll = [&](const TStringList& ALines, const QString& ACaption, const QString&) {
+        for (int i = 0; i < ALines.Count(); ++i) Protocol << ALines[i];
+        Caption = ACaption;
+    };
+    Window->InfoMenuLogClick();
+    EXPECT_EQ(QDOLogger, nullptr);
+    EXPECT_EQ(Caption, GetText(6634));
+    EXPECT_TRUE(Protocol.contains(QStringLiteral("SELECT 1"))) << Protocol.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -39,8 +39,7 @@ QString TQOMDB_Project::PRJ_ID() const {
 }
 
 bool TQOMDB_Project::IsOpen() const {
-    return QuarvoApplication && QuarvoApplication->Databases()->FindProject(FProjectParams->PrjDatabaseName(),
-                                                                            FProjectParams->PrjID()) != nullptr;
+    return GetProjekt() != nullptr;
 }
 
 bool TQOMDB_Project::Publication_CanSendData() const {
@@ -103,9 +102,8 @@ void TQOMDB_Project::RefreshOpenQuerys() {
 }
 
 void TQOMDB_Project::AddToHistory() {
-    if (!QuarvoConfig || !QuarvoApplication) return;
-    const TQClass_DatabaseProject* Project =
-        QuarvoApplication->Databases()->FindProject(FProjectParams->PrjDatabaseName(), FProjectParams->PrjID());
+    if (!QuarvoConfig) return;
+    const TQClass_DatabaseProject* Project = GetProjekt();
     if (!Project) return;
     bool HasName = false;
     const QString Entry = Project->PROJECT_CreateString(HasName);
