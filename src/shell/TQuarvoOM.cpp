@@ -9,6 +9,7 @@
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoGlobalRoots.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/TQClass_StringResources.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -211,6 +212,10 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
     TB_Graph->setObjectName(QStringLiteral("TB_Graph"));
     TB_QV = new QToolButton(ToolPanel);
     TB_QV->setObjectName(QStringLiteral("TB_QV"));
+    connect(static_cast<QToolButton*>(TB_Graph), &QToolButton::clicked, this,
+            [this] { GuardedCall([&] { TB_GraphClick(); }); });
+    connect(static_cast<QToolButton*>(TB_QV), &QToolButton::clicked, this,
+            [this] { GuardedCall([&] { TB_QVClick(); }); });
     ToolLayout->addWidget(TB_Graph);
     ToolLayout->addWidget(TB_QV);
     ToolLayout->addStretch(1);
@@ -358,7 +363,22 @@ void TQuarvoOM::Init_QOMDesign() {
     SY_TreeView = MakeTree(QStringLiteral("PageSystem"));
     Init_TreeEvents(DB_TreeView);
     Init_TreeEvents(SY_TreeView);
-    connect(PageControl, &QTabWidget::currentChanged, this, [this] { GuardedCall([&] { QOM_MainPageChange(); }); });
+    // A tab widget asks nobody before it changes the page: a page change that the command windows refuse is
+    // taken back.
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int AIndex) {
+        if (FInPageChange) return;
+        const ScopedValue<bool> Guard(FInPageChange, true);
+        GuardedCall([&] {
+            bool AllowChange = true;
+            QOM_MainPageChanging(AllowChange);
+            if (!AllowChange) {
+                PageControl->setCurrentIndex(FLastPageIndex);
+                return;
+            }
+            FLastPageIndex = AIndex;
+            QOM_MainPageChange();
+        });
+    });
     // The roots of both trees; each fills itself on its first expansion.
     FDatabases->TreeViewUI_AddRootClassNode(DB_TreeView->TreeViewHandler());
     FSystem->TreeViewUI_AddRootClassNode(SY_TreeView->TreeViewHandler());

@@ -141,6 +141,14 @@ public:
     QListWidget* MethodList() const { return MethodListView; }
     QMenu* TreePopupMenu(const TQuarvoTreeView* ATree) const;
 
+    // The page may change only once both trees exist and the open command windows allow it.
+    void QOM_MainPageChanging(bool& AllowChange);
+    // The graphics window (command 44) opened from the tool buttons; quick view off and on.
+    void TB_GraphClick();
+    void TB_QVClick();
+    // Expands the database root and opens the command at the database tree's selected node, with the hook.
+    TQuarvoMethodForm* TB_StartAnTool(TMethodIdent AMethodIdent, const TQ3OnCreateProc& OnCreate);
+
     // ---- menus
     // The file menu rebuilt: project history, languages, unit systems, help and exit.
     QMenu* QOM_FileMenuPopup();
@@ -211,6 +219,8 @@ private:
     int SavedPNQOMSize = 0;
     QSystemTrayIcon* QuarvoTrayIcon = nullptr;
     bool FInTreeViewOnExpanding = false;
+    bool FInPageChange = false;
+    int FLastPageIndex = 0;
     bool FVisibleForm = false;
     bool FFinalInitDone = false;
     bool FDestroyed = false;

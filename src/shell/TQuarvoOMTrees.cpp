@@ -188,6 +188,12 @@ bool TQuarvoOM::QOM_TreeViewOnMouseDown(TQuarvoTreeView* ATree, const QPoint& AP
     return true;
 }
 
+void TQuarvoOM::QOM_MainPageChanging(bool& AllowChange) {
+    AllowChange = true;
+    if (!DB_TreeView || !SY_TreeView) return;
+    AllowChange = FMethodHandler->Methods().CheckAllowChange(true, true);
+}
+
 void TQuarvoOM::QOM_MainPageChange() {
     QOM_TreeViewOnChange(ActiveTree()->Selected());
 }
@@ -266,6 +272,23 @@ void TQuarvoOM::QOM_MethodListDblClick(QListWidgetItem* Item) {
 void TQuarvoOM::QOM_MethodPopupClick(const TQ3_Method* AMethod) {
     if (ProgressBusy || !AMethod || !QOM_GetSelectedNode(ActiveTree())) return;
     QOM_StartMethodEntry(*AMethod, QOM_GetSelNodePos());
+}
+
+// ---- the tool buttons ----
+
+TQuarvoMethodForm* TQuarvoOM::TB_StartAnTool(TMethodIdent AMethodIdent, const TQ3OnCreateProc& OnCreate) {
+    FDatabases->TreeViewUI_ExpandNode(false);
+    return FMethodHandler->ShowQuarvoMethod(AMethodIdent, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore,
+                                            QOM_GetSelectedNode(DB_TreeView), OnCreate, nullptr);
+}
+
+void TQuarvoOM::TB_GraphClick() {
+    // The graphics window switches its quick view off (and on for TB_QVClick) when it comes with its class.
+    TB_StartAnTool(TMethodIdent::CWT_GrfMain, {});
+}
+
+void TQuarvoOM::TB_QVClick() {
+    TB_StartAnTool(TMethodIdent::CWT_GrfMain, {});
 }
 
 // ---- the file menu ----

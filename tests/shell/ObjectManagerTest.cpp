@@ -11,6 +11,7 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 
@@ -426,6 +428,34 @@ TEST_F(ObjectManagerTest, TheInfoMenuStartsTheCommandLogOnConfirmationAndShowsIt
     EXPECT_EQ(QDOLogger, nullptr);
     EXPECT_EQ(Caption, GetText(6634));
     EXPECT_TRUE(Protocol.contains(QStringLiteral("SELECT 1"))) << Protocol.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ObjectManagerTest, ACommandWindowThatMayNotLeaveItsNodeKeepsThePageAndTheUnitSystem) {
+    Root().TreeViewUI_SelectNode();
+    auto* Form = static_cast<TTestMethodForm*>(
+        Window->QOM_StartMethod(TMethodIdent::CWT_WebMap, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, {}, nullptr));
+    ASSERT_NE(Form, nullptr);
+    auto* Pages = Window->findChild<QTabWidget*>(QStringLiteral("MainPageControl"));
+    ASSERT_NE(Pages, nullptr);
+    const QString UnitKey = QStringLiteral("UserSettings\\");
+    const QString UnitSection = QStringLiteral("UnitConversion\\");
+
+    Form->RefuseNodeChange = true;
+    Pages->setCurrentIndex(1);
+    EXPECT_EQ(Pages->currentIndex(), 0);
+    Window->FileMenuUnitSystemClick(0);
+    EXPECT_EQ(UserRegReadString(UnitKey, UnitSection, QStringLiteral("UnitSystem"), QStringLiteral("?")),
+              QStringLiteral("?"));
+
+    Form->RefuseNodeChange = false;
+    Pages->setCurrentIndex(1);
+    EXPECT_EQ(Pages->currentIndex(), 1);
+    EXPECT_EQ(Window->ActiveTree(), Window->SystemTree());
+    CurrentUnitSystem = QStringLiteral("SI");
+    Window->FileMenuUnitSystemClick(0);
+    EXPECT_EQ(UserRegReadString(UnitKey, UnitSection, QStringLiteral("UnitSystem"), QStringLiteral("?")), QString())
+        << "no selectable unit system at that index";
+    EXPECT_TRUE(CurrentUnitSystem.isEmpty());
 }
 
 } // namespace
