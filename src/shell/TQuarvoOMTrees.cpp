@@ -379,7 +379,6 @@ void TQuarvoOM::FileMenuLanguageClick(int AWindowsLanguage) {
     SetUILanguageFromWindowsLanguage(AWindowsLanguage);
     UserRegWriteInteger(QString(), SystemSection, QStringLiteral("UserLId"), AWindowsLanguage);
     LocalizeFormatSettings();
-    if (QAction) QAction->LocalizeCaptions();
     TQuarvoMethods& Methods = FMethodHandler->Methods();
     Methods.BeforeLanguageChanged();
     // A failing kit localisation leaves the kit's texts as they were; everything else still changes language, and

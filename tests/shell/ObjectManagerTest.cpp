@@ -458,4 +458,20 @@ TEST_F(ObjectManagerTest, ACommandWindowThatMayNotLeaveItsNodeKeepsThePageAndThe
     EXPECT_TRUE(CurrentUnitSystem.isEmpty());
 }
 
+// A command window whose documents keep their database open.
+class TDocumentWindow : public TTestMethodForm {
+public:
+    using TTestMethodForm::TTestMethodForm;
+    bool ADCCanDatabaseClose(const QString&) override { return false; }
+};
+
+TEST_F(ObjectManagerTest, ADocumentWindowThatRefusesKeepsTheDatabaseOpenWithItsProjects) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TDocumentWindow Documents(nullptr);
+    Site().Close();
+    EXPECT_TRUE(Site().DatabaseIsOpen());
+    EXPECT_EQ(ChildCaptions(Site()), QStringList({QStringLiteral("Harbour")}));
+    EXPECT_TRUE(Project(QStringLiteral("PRJ001")).IsOpen());
+}
+
 } // namespace
