@@ -202,7 +202,9 @@ bool TQOM_Elementar::IsPossiblePluginNode(const TQClass_PluginNode& APluginNode)
     };
     if (const auto* Node = dynamic_cast<const TQOMDB_Database*>(this))
         return APluginNode.AvailableOnDatabase() && StateOffered(APluginNode.DBNodeState(), Node->DatabaseIsOpen());
-    // Project, query, object and measuring-point nodes answer with their own classes.
+    if (const auto* Node = dynamic_cast<const TQOMDB_Project*>(this))
+        return APluginNode.AvailableOnProject() && StateOffered(APluginNode.ProjectNodeState(), Node->IsOpen());
+    // Query, object and measuring-point nodes answer with their own classes.
     return false;
 }
 

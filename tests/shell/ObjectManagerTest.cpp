@@ -17,6 +17,7 @@
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/MethodTestSupport.h"
+#include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Databases.h"
@@ -472,6 +473,30 @@ TEST_F(ObjectManagerTest, ADocumentWindowThatRefusesKeepsTheDatabaseOpenWithItsP
     EXPECT_TRUE(Site().DatabaseIsOpen());
     EXPECT_EQ(ChildCaptions(Site()), QStringList({QStringLiteral("Harbour")}));
     EXPECT_TRUE(Project(QStringLiteral("PRJ001")).IsOpen());
+}
+
+TEST_F(ObjectManagerTest, APluginForOpenProjectNodesIsOfferedOnceTheProjectIsOpen) {
+    QuarvoMethodHandler->AddMethod(TMethodIdent::CWT_ExecuteNETPlugin, {}, TMethodShowType::CWS_Modal,
+                                   TQ3MethodTree::MTT_Act, -1, 0, 0);
+    auto Config = CreateRoot<TQClass_PluginConfiguration>();
+    Config->SetPluginType(TPluginType::pt_WPF);
+    Config->PluginNode()->SetPVBoolean(3, false);
+    Config->PluginNode()->SetPVBoolean(4, true);
+    Config->PluginNode()->SetPVByte(10, quint8(TPluginNodeState::pns_open));
+    TQ3_MethodReferenzes& Refs = QuarvoMethods->MethodReferenzes;
+    Refs.Item(Refs.Count() - 1)->SetPluginConfig(std::move(Config));
+
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
+    const auto PluginEntries = [](TQOM_Elementar& ANode) {
+        ANode.TQOM_Elementar::GetMethodList();
+        ANode.GetPluginMethodList();
+        return ANode.MethodList()->Methods.Count();
+    };
+    EXPECT_EQ(PluginEntries(Harbour), 1);
+    EXPECT_EQ(PluginEntries(Site()), 0) << "not offered on database nodes";
+    Harbour.Close();
+    EXPECT_EQ(PluginEntries(Harbour), 0);
 }
 
 } // namespace
