@@ -213,6 +213,7 @@ void TQClass_QuarvoConfigSpecialFunctions::ReadFromQuarvoIni(const TExtIniFile& 
     read("Lindquell", Lindquell);
     ROTEXGetHoehe = values.Values(QStringLiteral("ROTEXGetHoehe"));
     ROTEXGetGemarkung = values.Values(QStringLiteral("ROTEXGetGemarkung"));
+    KolvenImportDatabases = values.Values(QStringLiteral("KolvenImportDatabases"));
     read("NetworkPelkana", NetworkPelkana);
     read("NetworkKQ", NetworkKQ);
     read("NetworkKUBHH", NetworkKUBHH);

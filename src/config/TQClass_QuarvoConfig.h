@@ -148,6 +148,9 @@ public:
     bool SF_FormulaExceptions = false; // key FormulaExceptions
     QString ROTEXGetHoehe;
     QString ROTEXGetGemarkung;
+    // Key KolvenImportDatabases: the names of the databases (comma-separated, compared in upper case) that offer the
+    // measurement-data import of the Kolven network.
+    QString KolvenImportDatabases;
     QString MERAX_WFM_FireDACConnection; // MERAX_WFM FireDACConnection: a secret, see the head of this file
     QString MERAX_WFM_Procedure;         // MERAX_WFM QuarvoProjectInfoProcedure
     TKolvenSettings KolvenSettings;

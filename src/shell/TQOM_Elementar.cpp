@@ -13,7 +13,10 @@
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
+#include "config/TQClass_ProjectParams.h"
+#include "database/object/TQClass_QuarvoApplication.h"
 #include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_Project.h"
 
 namespace quarvo {
 
@@ -105,6 +108,18 @@ TQOMDB_Database* TQOM_Elementar::GetDataBaseKnoten() const {
     return nullptr;
 }
 
+TQOMDB_Project* TQOM_Elementar::GetProjektKnoten() const {
+    for (const TQ_Quarvo* p = this; p; p = p->ParentQuarvo)
+        if (auto* Node = dynamic_cast<const TQOMDB_Project*>(p)) return const_cast<TQOMDB_Project*>(Node);
+    return nullptr;
+}
+
+TQClass_DatabaseProject* TQOM_Elementar::GetProjekt() const {
+    const TQOMDB_Project* Node = GetProjektKnoten();
+    if (!Node || !QuarvoApplication) return nullptr;
+    return QuarvoApplication->Databases()->FindProject(Node->ProjectParams()->PrjDatabaseName(), Node->PRJ_ID());
+}
+
 TQClass_Database* TQOM_Elementar::GetDatabase() const {
     const TQOMDB_Database* Node = GetDataBaseKnoten();
     return Node ? Node->FDatabase : nullptr;
@@ -187,7 +202,9 @@ bool TQOM_Elementar::IsPossiblePluginNode(const TQClass_PluginNode& APluginNode)
     };
     if (const auto* Node = dynamic_cast<const TQOMDB_Database*>(this))
         return APluginNode.AvailableOnDatabase() && StateOffered(APluginNode.DBNodeState(), Node->DatabaseIsOpen());
-    // Project, query, object and measuring-point nodes answer with their own classes.
+    if (const auto* Node = dynamic_cast<const TQOMDB_Project*>(this))
+        return APluginNode.AvailableOnProject() && StateOffered(APluginNode.ProjectNodeState(), Node->IsOpen());
+    // Query, object and measuring-point nodes answer with their own classes.
     return false;
 }
 

@@ -33,7 +33,9 @@ class TQClass_QQQuery;
 class TQClass_QQResult;
 class TQClass_QQResultObject;
 class TQClass_QQSystemQuery;
+class TQClass_DatabaseProject;
 class TQOMDB_Database;
+class TQOMDB_Project;
 class TQOMDB_MesQuery;
 class TQOMDB_ObjectQuery;
 
@@ -165,8 +167,12 @@ public:
     // The nearest object-query (measuring-point-query) node at or above the node; null when there is none.
     TQOMDB_ObjectQuery* GetLocQueryKnoten() const;
     TQOMDB_MesQuery* GetMesQueryKnoten() const;
-    // A database node at or above the node and no project node (the tree has no project nodes yet).
+    // A database node at or above the node and no project node.
     bool IsChildOfDatabase() const;
+    // The node itself when it is a project node, else the nearest such ancestor; null when there is none.
+    TQOMDB_Project* GetProjektKnoten() const;
+    // The opened project of the project node (the application's list of opened projects); null without one.
+    TQClass_DatabaseProject* GetProjekt() const;
 
     // True for a node without definition; otherwise the database is not read-only and the query is a user query.
     bool CanModifyQuery() const;

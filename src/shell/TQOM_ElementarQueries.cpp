@@ -126,7 +126,7 @@ TQOMDB_MesQuery* TQOM_Elementar::GetMesQueryKnoten() const {
 }
 
 bool TQOM_Elementar::IsChildOfDatabase() const {
-    return GetDataBaseKnoten() != nullptr;
+    return GetDataBaseKnoten() != nullptr && GetProjektKnoten() == nullptr;
 }
 
 bool TQOM_Elementar::Publication_CanXMLExport() const {

@@ -11,6 +11,7 @@
 #include "definitions/QuarvoGlobalRoots.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/QuarvoObjectTypeOnlineCheck.h"
+#include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/TQClass_StringResources.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -44,8 +45,10 @@
 #include <QUrl>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -53,7 +56,10 @@
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace quarvo {
 
@@ -191,23 +197,92 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
     PN_QOM->setObjectName(QStringLiteral("PN_QOM"));
     auto* QOMLayout = new QVBoxLayout(PN_QOM);
     HLbObj = new QLabel(PN_QOM);
-    QOMLayout->addWidget(HLbObj);
+    auto* QOMTop = new QHBoxLayout;
+    QOMTop->addWidget(HLbObj, 1);
+    auto* BT_Filemenu = new QToolButton(PN_QOM);
+    BT_Filemenu->setObjectName(QStringLiteral("BT_Filemenu"));
+    BT_Filemenu->setArrowType(Qt::DownArrow);
+    QOMTop->addWidget(BT_Filemenu);
+    QOMLayout->addLayout(QOMTop);
+    connect(BT_Filemenu, &QToolButton::clicked, this, [this, BT_Filemenu] {
+        GuardedCall([&] { QOM_FileMenuPopup()->popup(BT_Filemenu->mapToGlobal(BT_Filemenu->rect().bottomLeft())); });
+    });
     PageControl = new QTabWidget(PN_QOM);
+    PageControl->setObjectName(QStringLiteral("MainPageControl"));
     QOMLayout->addWidget(PageControl);
+    ToolPanel = new QWidget(PN_QOM);
+    ToolPanel->setObjectName(QStringLiteral("ToolPanel"));
+    auto* ToolLayout = new QHBoxLayout(ToolPanel);
+    ToolLayout->setContentsMargins(0, 0, 0, 0);
+    TB_Graph = new QToolButton(ToolPanel);
+    TB_Graph->setObjectName(QStringLiteral("TB_Graph"));
+    TB_QV = new QToolButton(ToolPanel);
+    TB_QV->setObjectName(QStringLiteral("TB_QV"));
+    connect(static_cast<QToolButton*>(TB_Graph), &QToolButton::clicked, this,
+            [this] { GuardedCall([&] { TB_GraphClick(); }); });
+    connect(static_cast<QToolButton*>(TB_QV), &QToolButton::clicked, this,
+            [this] { GuardedCall([&] { TB_QVClick(); }); });
+    ToolLayout->addWidget(TB_Graph);
+    ToolLayout->addWidget(TB_QV);
+    ToolLayout->addStretch(1);
+    QOMLayout->addWidget(ToolPanel);
+    // The object panel keeps between 150 and 800 pixels; the window at least 550 x 600.
+    PN_QOM->setMinimumWidth(150);
+    PN_QOM->setMaximumWidth(800);
+    setMinimumSize(550, 600);
+    DB_PopupMenu = new QMenu(this);
+    DB_PopupMenu->setObjectName(QStringLiteral("DBPopupMenu"));
+    SY_PopupMenu = new QMenu(this);
+    SY_PopupMenu->setObjectName(QStringLiteral("SYPopupMenu"));
+    FilePopup = new QMenu(this);
+    FilePopup->setObjectName(QStringLiteral("FilePopup"));
+    InfoPopup = new QMenu(this);
+    InfoPopup->setObjectName(QStringLiteral("InfoPopup"));
+    HelpPopup = new QMenu(this);
+    HelpPopup->setObjectName(QStringLiteral("HelpPopup"));
     PN_MethodList = new QWidget(FSplitter);
     auto* MethodLayout = new QVBoxLayout(PN_MethodList);
     HLbMeth = new QLabel(PN_MethodList);
     MethodLayout->addWidget(HLbMeth);
     MethodListView = new QListWidget(PN_MethodList);
+    MethodListView->setObjectName(QStringLiteral("MethodListView"));
+    MethodListView->setViewMode(QListView::IconMode);
+    MethodListView->setMovement(QListView::Static);
+    MethodListView->setResizeMode(QListView::Adjust);
+    MethodListView->setWordWrap(true);
+    MethodListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MethodLayout->addWidget(MethodListView);
+    connect(MethodListView, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* Item) { GuardedCall([&] { QOM_MethodListDblClick(Item); }); });
     auto* ActiveArea = new QWidget(FSplitter);
     auto* ActiveLayout = new QVBoxLayout(ActiveArea);
     LBActMeth = new QLabel(ActiveArea);
-    ActiveLayout->addWidget(LBActMeth);
+    auto* ActiveTop = new QHBoxLayout;
+    ActiveTop->addWidget(LBActMeth, 1);
+    auto* BT_Help = new QToolButton(ActiveArea);
+    BT_Help->setObjectName(QStringLiteral("BT_Help"));
+    BT_Help->setText(QStringLiteral("?"));
+    auto* BT_Info = new QToolButton(ActiveArea);
+    BT_Info->setObjectName(QStringLiteral("BT_Info"));
+    BT_Info->setText(QStringLiteral("i"));
+    ActiveTop->addWidget(BT_Help);
+    ActiveTop->addWidget(BT_Info);
+    ActiveLayout->addLayout(ActiveTop);
+    // Both menus open right-aligned below their buttons.
+    const auto PopupBelow = [](QMenu* AMenu, QWidget* AButton) {
+        AMenu->popup(AButton->mapToGlobal(AButton->rect().bottomRight()) - QPoint(AMenu->sizeHint().width(), 0));
+    };
+    connect(BT_Info, &QToolButton::clicked, this,
+            [this, BT_Info, PopupBelow] { GuardedCall([&] { PopupBelow(QOM_InfoMenuPopup(), BT_Info); }); });
+    connect(BT_Help, &QToolButton::clicked, this,
+            [this, BT_Help, PopupBelow] { GuardedCall([&] { PopupBelow(QOM_HelpMenuPopup(), BT_Help); }); });
     PN_MethodActive = new QStackedWidget(ActiveArea);
     ActiveLayout->addWidget(PN_MethodActive, 1);
     SavedPNQOMSize = PN_QOM->width();
     SavedPNMethodSize = PN_MethodList->width();
+    connect(FSplitter, &QSplitter::splitterMoved, this, [this] {
+        if (PN_QOM->isVisible()) SavedPNQOMSize = FSplitter->sizes().value(0, SavedPNQOMSize);
+    });
 
     HLbObj->setText(GetText(1408));
     HLbMeth->setText(GetText(1412));
@@ -294,6 +369,24 @@ void TQuarvoOM::Init_QOMDesign() {
     };
     DB_TreeView = MakeTree(QStringLiteral("PageDatabases"));
     SY_TreeView = MakeTree(QStringLiteral("PageSystem"));
+    Init_TreeEvents(DB_TreeView);
+    Init_TreeEvents(SY_TreeView);
+    // A tab widget asks nobody before it changes the page: a page change that the command windows refuse is
+    // taken back.
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int AIndex) {
+        if (FInPageChange) return;
+        const ScopedValue<bool> Guard(FInPageChange, true);
+        GuardedCall([&] {
+            bool AllowChange = true;
+            QOM_MainPageChanging(AllowChange);
+            if (!AllowChange) {
+                PageControl->setCurrentIndex(FLastPageIndex);
+                return;
+            }
+            FLastPageIndex = AIndex;
+            QOM_MainPageChange();
+        });
+    });
     // The roots of both trees; each fills itself on its first expansion.
     FDatabases->TreeViewUI_AddRootClassNode(DB_TreeView->TreeViewHandler());
     FSystem->TreeViewUI_AddRootClassNode(SY_TreeView->TreeViewHandler());
@@ -395,6 +488,13 @@ void TQuarvoOM::Init_FirstActivate(bool VisibleForm) {
 
 void TQuarvoOM::Init_UIEvents() {
     BindUIHandler(QuarvoUIBridge());
+    // Databases and projects that the lower layers opened show their open images in the tree.
+    QuarvoUIHandlerHooks().DatabaseOpenEvent = [this](const QString& ADatabaseName) {
+        if (FDatabases) FDatabases->DatabaseOpenEvent(ADatabaseName);
+    };
+    QuarvoUIHandlerHooks().ProjectOpenEvent = [this](const QString& AProjectID) {
+        if (FDatabases) FDatabases->ProjectOpenEvent(AProjectID);
+    };
 }
 
 void TQuarvoOM::Init_PositionFromRegistry() {
@@ -639,10 +739,6 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     }
 }
 
-TQuarvoTreeView* TQuarvoOM::ActiveTree() const {
-    return PageControl->currentIndex() == 0 ? DB_TreeView : SY_TreeView;
-}
-
 TQOM_Elementar* TQuarvoOM::QOM_GetSelectedNode(const TQuarvoTreeView* ATree) const {
     QTreeWidgetItem* Item = ATree ? ATree->Selected() : nullptr;
     return Item ? dynamic_cast<TQOM_Elementar*>(ItemData(Item)) : nullptr;
@@ -662,10 +758,6 @@ TQuarvoMethodForm* TQuarvoOM::QOM_StartMethod(TMethodIdent AMethodIdent, int AGl
     if (Ref && Ref->MethodTree == TQ3MethodTree::MTT_SYS) Tree = SY_TreeView;
     return FMethodHandler->ShowQuarvoMethod(AMethodIdent, AGlbIndex, APos, APosType, QOM_GetSelectedNode(Tree),
                                             OnCreate, MethodParams);
-}
-
-void TQuarvoOM::QOM_ShowMethods() {
-    // The command list of the selected node comes with the node classes; until then the list stays empty.
 }
 
 void TQuarvoOM::QOM_RefreshActiveMethodList() {
@@ -743,11 +835,7 @@ void TQuarvoOM::QOM_CheckDragDropFromExplorer(const QStringList& AFiles) {
 
 void TQuarvoOM::closeEvent(QCloseEvent* Event) {
     bool CanClose = true;
-    GuardedCall([&] {
-        TMethodIdent Refusing = TMethodIdent::CWT_Unknown;
-        FMethodHandler->Methods().AllowAllClosing(CanClose, Refusing);
-        if (CanClose) FMethodHandler->Methods().CloseAllQuarvoMethods();
-    });
+    GuardedCall([&] { CanClose = FormCloseQuery(); });
     if (!CanClose) {
         Event->ignore();
         return;
@@ -760,14 +848,19 @@ void TQuarvoOM::FormDestroy() {
     if (FDestroyed) return;
     FDestroyed = true;
     FStartUpRegistryBatch.reset();
-    try {
-        if (StartUpFinished) {
-            SaveWindowPlacement(MainKey, QString(), QStringLiteral("PositionProfile"), this);
-            UserRegWriteInteger(MainKey, QString(), QStringLiteral("ObjectsWidth"), SavedPNQOMSize);
+    // Each value is written on its own, so that one refused write keeps none of the others from the registry. A
+    // window whose start failed read no settings and writes none back over the stored ones.
+    const auto Write = [](const std::function<void()>& AStep) {
+        try {
+            AStep();
+        } catch (const std::exception& E) {
+            qWarning("Writing the window settings failed: %s", E.what());
         }
-        UserRegWriteInteger(QString(), SystemSection, QStringLiteral("Handle"), 0);
-    } catch (const std::exception& E) {
-        qWarning("Writing the window settings failed: %s", E.what());
+    };
+    Write([] { UserRegWriteInteger(QString(), SystemSection, QStringLiteral("Handle"), 0); });
+    if (StartUpFinished) {
+        Write([this] { SaveWindowPlacement(MainKey, QString(), QStringLiteral("PositionProfile"), this); });
+        Write([this] { UserRegWriteInteger(MainKey, QString(), QStringLiteral("ObjectsWidth"), SavedPNQOMSize); });
     }
     FreeHelpWindow();
     if (QuarvoHelper == FHelper.get()) QuarvoHelper = nullptr;
@@ -775,12 +868,15 @@ void TQuarvoOM::FormDestroy() {
     if (MainFormContainer == PN_MethodActive) MainFormContainer = nullptr;
     if (MethodPlaceHolder == FPlaceHolder) MethodPlaceHolder = nullptr;
     if (QOMDB_DatabasesRoot == FDatabases.get()) QOMDB_DatabasesRoot = nullptr;
+    QuarvoUIHandlerHooks().DatabaseOpenEvent = nullptr;
+    QuarvoUIHandlerHooks().ProjectOpenEvent = nullptr;
     if (QOMSY_SystemRoot == FSystem.get()) QOMSY_SystemRoot = nullptr;
     // The tree nodes go before the databases they show and the command manager they report to.
     for (TQ_Quarvo* Root : {static_cast<TQ_Quarvo*>(FDatabases.get()), static_cast<TQ_Quarvo*>(FSystem.get())})
         if (Root) Root->TreeViewUI_RemoveClass();
     FDatabases.reset();
     FSystem.reset();
+    if (StartUpFinished) Done_WriteRegConfig();
     if (ApplicationMainForm == this) ApplicationMainForm = nullptr;
     QuarvoMethodHandler = nullptr;
     FMethodHandler.reset();

@@ -20,15 +20,19 @@
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
+class QMenu;
 class QSplitter;
 class QStackedWidget;
 class QSystemTrayIcon;
 class QTabWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace quarvo {
 
 class TMethodPlaceHolder;
+class TQ3_Method;
 class TQ_Quarvo;
 class TQOM_Elementar;
 class TQOMDB_Databases;
@@ -111,6 +115,62 @@ public:
     TQOM_Elementar* QOM_GetSelectedNode(const TQuarvoTreeView* ATree) const;
     // The screen position of the active tree's selected node (its text's bottom-right corner).
     QPoint QOM_GetSelNodePos() const;
+    // The active tree's selected node; null without one.
+    TQOM_Elementar* QOM_GetSelectedNode() const { return QOM_GetSelectedNode(ActiveTree()); }
+    // The active tree (the system tree while the system page is shown).
+    TQuarvoTreeView* ActiveTree() const;
+    // Focuses the active tree, only while the object panel is open.
+    void QOM_SetFocus();
+    // The centre of the main window, integer halves.
+    QPoint GetCenterPos() const;
+
+    // ---- trees (see TQuarvoOMTrees.cpp)
+    // The selection may move only when the open command windows allow it (CheckAllowChange with freeing, message).
+    void QOM_TreeViewOnChanging(bool& AllowChange);
+    // The command list rebuilt and the node handed to the open command windows; a pending right click then opens
+    // the tree's popup menu at its point.
+    void QOM_TreeViewOnChange(QTreeWidgetItem* Node);
+    // A right click on the selected node opens the tree's popup menu at once; on another node it selects that node
+    // (when the windows allow it) and the menu opens once the selection has changed. True when the click was taken.
+    bool QOM_TreeViewOnMouseDown(TQuarvoTreeView* ATree, const QPoint& APos);
+    // The command list and the active tree's popup menu rebuilt from the selected node's command list; nothing
+    // without a selected node.
+    void QOM_ShowMethods();
+    // Starts the command of the list item's entry at the item's position; nothing without an entry.
+    void QOM_MethodListDblClick(QListWidgetItem* Item);
+    // The command list, its items in list order, each holding its entry; and the two trees' popup menus.
+    QListWidget* MethodList() const { return MethodListView; }
+    QMenu* TreePopupMenu(const TQuarvoTreeView* ATree) const;
+
+    // The page may change only once both trees exist and the open command windows allow it.
+    void QOM_MainPageChanging(bool& AllowChange);
+    // The graphics window (command 44) opened from the tool buttons; quick view off and on.
+    void TB_GraphClick();
+    void TB_QVClick();
+    // Expands the database root and opens the command at the database tree's selected node, with the hook.
+    TQuarvoMethodForm* TB_StartAnTool(TMethodIdent AMethodIdent, const TQ3OnCreateProc& OnCreate);
+
+    // ---- menus
+    // The file menu rebuilt: project history, languages, unit systems, help and exit.
+    QMenu* QOM_FileMenuPopup();
+    QMenu* QOM_InfoMenuPopup();
+    QMenu* QOM_HelpMenuPopup();
+    // Opens the project of the history entry at that position (from 1) and expands its objects and
+    // measuring-points nodes; text 2354 or 2356 under 2355 when its database or project is missing.
+    void FileMenuHistClick(int APosition);
+    // The language of that Windows language number becomes the interface language; every text is exchanged.
+    void FileMenuLanguageClick(int AWindowsLanguage);
+    // The unit system at that index of the selectable ones becomes current, when the open windows allow it.
+    void FileMenuUnitSystemClick(int AIndex);
+    // Starts or stops the command log (shows the log when it stops).
+    void InfoMenuLogClick();
+
+    // ---- shut-down
+    // Asks the open command windows; a refusing one is brought to the front and the program stays open.
+    bool FormCloseQuery();
+    // Writes the project history, the graphic history and the layout types back; errors are discarded.
+    void Done_WriteRegConfig();
+
     // Files dropped on the window, one after the other: Access database files (".MDB", ".ACCDB") are added as user
     // databases when the configuration allows them and their name holds no ";"; graphic files (".QLO", ".QGF",
     // ".QLL") are loaded as code 16 does; other files are ignored.
@@ -139,9 +199,11 @@ private:
     void FormActivate();
     void FormDestroy();
     void HandleCommandMessage(QuarvoMessageEvent& Message);
-    TQuarvoTreeView* ActiveTree() const;
-    // Rebuilds the command list of the selected node; the list comes with the node classes.
-    void QOM_ShowMethods();
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void QOM_MainPageChange();
+    void QOM_StartMethodEntry(const TQ3_Method& AMethod, const QPoint& APos);
+    void QOM_MethodPopupClick(const TQ3_Method* AMethod);
+    void Init_TreeEvents(TQuarvoTreeView* ATree);
     // Rebuilds the list of docked command windows in the order of the docked area.
     void QOM_RefreshActiveMethodList();
     void QOM_LoadGraphicFile();
@@ -158,6 +220,8 @@ private:
     int SavedPNQOMSize = 0;
     QSystemTrayIcon* QuarvoTrayIcon = nullptr;
     bool FInTreeViewOnExpanding = false;
+    bool FInPageChange = false;
+    int FLastPageIndex = 0;
     bool FVisibleForm = false;
     bool FFinalInitDone = false;
     bool FDestroyed = false;
@@ -182,6 +246,14 @@ private:
     QLabel* HLbObj = nullptr;
     QLabel* HLbMeth = nullptr;
     QLabel* LBActMeth = nullptr;
+    QMenu* DB_PopupMenu = nullptr;
+    QMenu* SY_PopupMenu = nullptr;
+    QMenu* FilePopup = nullptr;
+    QMenu* InfoPopup = nullptr;
+    QMenu* HelpPopup = nullptr;
+    QWidget* ToolPanel = nullptr;
+    QWidget* TB_Graph = nullptr;
+    QWidget* TB_QV = nullptr;
 };
 
 } // namespace quarvo

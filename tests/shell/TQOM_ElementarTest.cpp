@@ -274,7 +274,8 @@ TEST_F(DatabaseNodeTest, APluginForClosedDatabaseNodesLeavesOnceTheDatabaseIsOpe
     Database->QDODatabase()->QDO_Open(
         QStringLiteral("DriverID=SQLite;Database=") + Dir.filePath(QStringLiteral("site.db")), true);
     ASSERT_TRUE(DbNode->DatabaseIsOpen());
-    DbNode->GetMethodList();
+    // Only the plug-in entries count here: the list emptied as every node's list is, without the database commands.
+    DbNode->TQOM_Elementar::GetMethodList();
     DbNode->GetPluginMethodList();
     EXPECT_EQ(DbNode->MethodList()->Methods.Count(), 0);
 }

@@ -415,4 +415,10 @@ void TQClass_DBData_Object::OBJECT_RefreshGeneralDataFromDatabase(TQClass_Databa
     }
 }
 
+void TQClass_DBData_Object::PROJECT_Delete(TQClass_Database& ADatabase, const QString& AProjectID) {
+    Q_UNUSED(ADatabase);
+    throw EQuarvoError::CreateStr(
+        QStringLiteral("Deleting the project %1 with its objects is not available yet.").arg(AProjectID));
+}
+
 } // namespace quarvo

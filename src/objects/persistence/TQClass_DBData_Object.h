@@ -72,6 +72,8 @@ public:
     // record.
     bool OBJECT_LoadTables(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
                            const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs, const QString& APrefix);
+    // Deletes the project with its objects from the database. Not available yet: raises and deletes nothing.
+    void PROJECT_Delete(TQClass_Database& ADatabase, const QString& AProjectID);
 
 private:
     // Declared last, the objects cache is freed first: its objects may read the store until then.

@@ -2,28 +2,322 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_ProjectParams.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "core/QuarvoRegistry.h"
+#include "core/TQClass_StringList.h"
+#include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_DatabaseProject.h"
+#include "database/object/TQClass_QuarvoApplication.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "objects/persistence/TQClass_DBData_Object.h"
+#include "platform/Messages.h"
+#include "runtime/ui/TQAction.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/Q3BForm.h"
+#include "shell/TQuarvoMethods.h"
+#include "shell/tree/TQOMDB_Project.h"
+
+#include <QCoreApplication>
 
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQOMDB_Database)
+
+namespace {
+
+bool HasObjectTypes(const TQClass_Database& ADatabase) {
+    const TQClass_ObjectTypeDefinitions* Definitions = ADatabase.ObjectTypeDefinitions();
+    return Definitions && Definitions->ObjectTypes() && Definitions->ObjectTypes()->Count() > 0;
+}
+
+// The per-user switch "ShowProjectList" of the database (below "Database", then its name); true when missing.
+bool ShowsProjectList(const QString& ADatabaseName) {
+    return UserRegReadBool(QStringLiteral("Database"), ADatabaseName, QStringLiteral("ShowProjectList"), true);
+}
+
+} // namespace
 
 QString TQOMDB_Database::GetUserClassName() const {
     return FDatabase ? FDatabase->DatabaseName() : GetText(2324);
 }
 
 int TQOMDB_Database::GetImageIndex() const {
-    return FDatabase ? FDatabase->GetImageIndex() : 25;
+    if (!FDatabase || !FDatabase->QDODatabase()) return 25;
+    TQDOBASDatabase* Connection = FDatabase->QDODatabase();
+    if (Connection->IsOpen()) return Connection->DatabaseSettings().UserRegistry ? 237 : 567;
+    return Connection->ClosedImageIndex();
+}
+
+QString TQOMDB_Database::GetHint() const {
+    return FDatabase && FDatabase->QDODatabase() ? FDatabase->QDODatabase()->QOMHint() : QString();
+}
+
+QString TQOMDB_Database::GetDetails() const {
+    const QString Hint = GetHint();
+    return Hint.isEmpty() ? inherited::GetDetails() : Hint;
+}
+
+bool TQOMDB_Database::DatabaseIsOpen() const {
+    return FDatabase && FDatabase->QDODatabase() && FDatabase->QDODatabase()->IsOpen();
 }
 
 bool TQOMDB_Database::TreeViewUI_CanAddChildsOnExpand() const {
     if (!FDatabase) return false;
     if (FDatabase->DuplicateName) throw EQuarvoError::CreateRes(3012);
-    return FDatabase->INIT_OpenPhysicalLink();
+    // The open shows the progress window (text 2325, "Please wait") while it connects and reads the database.
+    if (!FDatabase->INIT_OpenPhysicalLink()) return false;
+    try {
+        if (FDatabase->INFO_DetailsInObjectManager()) {
+            if (QAction) {
+                QAction->Start(2325, 1);
+                QAction->SetActionResInc(3054);
+            }
+            try {
+                FDatabase->INFO_PrepareObjectDetails();
+            } catch (...) {
+                if (QAction) QAction->Stop();
+                throw;
+            }
+            if (QAction) QAction->Stop();
+        }
+    } catch (...) {
+        FDatabase->QuarvoClose();
+        throw;
+    }
+    return true;
 }
 
-bool TQOMDB_Database::DatabaseIsOpen() const {
-    return FDatabase && FDatabase->QDODatabase() && FDatabase->QDODatabase()->IsOpen();
+void TQOMDB_Database::TreeViewUI_AddChildsOnExpand() {
+    if (!FDatabase) return;
+    try {
+        AddProjectNodes();
+    } catch (...) {
+        TreeViewUI_RemoveChildNodes();
+        FDatabase->QuarvoClose();
+        throw;
+    }
+    TreeViewUI_RefreshImage();
+    // The objects and measuring-points nodes and the documents node join the database with their node classes.
+    if (HasObjectTypes(*FDatabase) && FDatabase->QUERY_HasNodeQueries(TQQ_QueryParentNodeType::qqqn_Database))
+        AddSystemQueriesNodes(TQQ_QueryParentNodeType::qqqn_Database,
+                              {TQQ_QueryResultType::qqqrt_loc, TQQ_QueryResultType::qqqrt_mes}, QString());
+    if (QuarvoMethods) QuarvoMethods->DatabaseOpenEvent(FDatabase->DatabaseName());
+}
+
+bool TQOMDB_Database::Publication_CanSendData() const {
+    if (!FDatabase || !FDatabase->QDODatabase() || IsHiddenMethod(TMethodIdent::CWT_SendData) || DatabaseIsOpen())
+        return false;
+    const QString IniFile = QuarvoConfig ? QuarvoConfig->QuarvoIniFileName() : QString();
+    return FDatabase->QDODatabase()->QDO_IsFileDataBase(IniFile) && FDatabase->INFO_StateAllowCopyProject();
+}
+
+void TQOMDB_Database::GetMethodList() {
+    inherited::GetMethodList();
+    if (!FDatabase || !FDatabase->QDODatabase()) return;
+    TQDOBASDatabase* Connection = FDatabase->QDODatabase();
+    const bool UserDatabase = Connection->DatabaseSettings().UserRegistry;
+    const bool UserDatabases = QuarvoConfig && QuarvoConfig->GetConfigDatabase()->UserDatabases;
+    if (!Connection->IsOpen()) {
+        AddPopupMethod(TMethodIdent::CWT_DBPropertys, GetText(2416) + QStringLiteral("..."));
+        const bool Valid = Connection->ValidDatabaseConfig() == TQDO_ValidDatabase::qdoValidDB_IsValid;
+        if (Valid) AddIconMethod(TMethodIdent::CWT_OpenDatabase, 5, 2325, -1, -1);
+        if (UserDatabases && UserDatabase) {
+            AddIconMethod(TMethodIdent::CWT_DBConnectionCreate, 98, 7679, -1, -1);
+            AddIconMethod(TMethodIdent::CWT_DBConnectionDelete, 99, 7677, -1, -1);
+        }
+        if (Publication_CanSendData() && Valid) AddIconMethod(TMethodIdent::CWT_Publication, 150, 2277, -1, -1);
+        return;
+    }
+    const TQClass_QuarvoConfigSpecialFunctions* Special =
+        QuarvoConfig ? QuarvoConfig->GetConfigSpecialFunctions() : nullptr;
+    const bool Unique = Connection->UniqueLocationID();
+    const bool AddObjects = Unique && FDatabase->INFO_AllowAddObject();
+    AddPopupMethod(TMethodIdent::CWT_DatabaseConfig, 3219);
+    AddIconMethod(TMethodIdent::CWT_CloseDatabase, 6, 2326, -1, 3195);
+    AddIconMethod(TMethodIdent::CWT_DatabaseActions, 164, 11029, -1, -1);
+    if (AddObjects) AddIconMethod(TMethodIdent::CWT_CreateLoc, 7, 2318, -1, -1);
+    if (AddObjects && !MethodIsActive(TMethodIdent::CWT_DatabaseAddObjects))
+        AddIconMethod(TMethodIdent::CWT_DatabaseAddObjects, 20, 2393, -1, -1);
+    if (AddObjects) AddIconMethod(TMethodIdent::CWT_ImportGeneralData, 121, 4143, -1, -1);
+    if (AddObjects) AddIconMethod(TMethodIdent::CWT_ImportSondis, 67, 2586, -1, -1);
+    if (!Unique && FDatabase->INFO_AllowProjectCreate())
+        AddIconMethod(TMethodIdent::CWT_ProjectCreate, 1, 2313, -1, -1);
+    AddIconMethod(TMethodIdent::CWT_ObjectTypeUpdatesDB, 159, 8794, -1, -1);
+    const bool DataTypeManager =
+        !FDatabase->INFO_StateIsReadOnly() && FDatabase->INFO_StateAllowDataTypeManager() && HasObjectTypes(*FDatabase);
+    if (DataTypeManager) AddIconMethod(TMethodIdent::CWT_MesDB_DTM, 35, 6208, -1, -1);
+    if (DataTypeManager && Special && Special->NetworkKolven) {
+        const QStringList Names = Special->KolvenImportDatabases.toUpper().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (Names.contains(FDatabase->DatabaseName().toUpper()))
+            AddIconMethod(TMethodIdent::CWT_KolvenImportWst, 50, 7125, -1, -1);
+    }
+    if (FDatabase->INFO_StateAllowCopyProject() && !Unique)
+        AddIconMethod(TMethodIdent::CWT_ProjectCopyAll, 61, 2558, -1, -1);
+    // Document management on database nodes comes with the database's document settings.
+    AddIconMethod(TMethodIdent::CWT_MapsManager, 94, 10233, -1, -1);
+    if (Special && Special->NetworkWESKB && FDatabase->INFO_AllowAddObject() &&
+        ShowsProjectList(FDatabase->DatabaseName()))
+        AddIconMethod(TMethodIdent::CWT_PUSNIMPEXT, 20, 9016, -1, -1);
+    if (Special && Special->DBSep3Convert) AddIconMethod(TMethodIdent::CWT_ImportQueries, 17, 2450, -1, -1);
+    if (Special && Special->NetworkKolven) AddIconMethod(TMethodIdent::CWT_SurferISOLine, 118, 3757, -1, -1);
+    AddIconMethod(TMethodIdent::CWT_ObjectCalculateFormulas, 160, 10409, -1, -1);
+}
+
+// ---- projects ----
+
+TQOMDB_Project* TQOMDB_Database::AddProjektNode(const TQClass_ProjectParams& AProjectParams) {
+    auto* Node = AddClassToCollection<TQOMDB_Project>();
+    Node->SetProjectParams(AProjectParams);
+    if (FDatabase && FDatabase->ProjectManager())
+        Node->SetItem(FDatabase->ProjectManager()->FindProjectItem(AProjectParams.PrjGUID()));
+    TreeViewUI_AddChildNode(Node, nullptr);
+    return Node;
+}
+
+bool TQOMDB_Database::AddProjectNodes() {
+    if (!FDatabase) return false;
+    auto List = CreateRuntime<TQClass_ProjectList>();
+    FDatabase->PRJMAN_ReadProjectList(*List, false, IgnoreWhere);
+    for (int i = 0; i < List->Count(); ++i) AddProjektNode(*List->Project(i));
+    return List->Count() > 0;
+}
+
+TQOMDB_Project* TQOMDB_Database::SearchProjektKnoten(const QString& AProjectID) const {
+    for (int i = 0; i < Count(); ++i) {
+        auto* Node = dynamic_cast<TQOMDB_Project*>(At(i));
+        if (!Node) continue;
+        if (Node->PRJ_ID() == AProjectID) return Node;
+        const TQClass_StringList* Ids = Node->ProjectParams()->PrjIDs();
+        if (Ids && Ids->IndexOfString(AProjectID, false) >= 0) return Node;
+    }
+    return nullptr;
+}
+
+TQOMDB_Project* TQOMDB_Database::ProjektNeeded(const QString& AProjectID) {
+    TQOMDB_Project* Node = SearchProjektKnoten(AProjectID);
+    if (!Node && FDatabase && !ShowsProjectList(FDatabase->DatabaseName())) {
+        auto List = CreateRuntime<TQClass_ProjectList>();
+        FDatabase->PRJMAN_ReadProjectList(*List, true, true);
+        for (int i = 0; i < List->Count(); ++i) {
+            if (List->Project(i)->PrjID() == AProjectID) {
+                AddProjektNode(*List->Project(i));
+                break;
+            }
+        }
+        Node = SearchProjektKnoten(AProjectID);
+    }
+    if (!Node) throw EQuarvoError::CreateResFmt(2466, {AProjectID});
+    Node->TreeViewUI_ExpandNode(false);
+    return Node;
+}
+
+bool TQOMDB_Database::CreateProject(const QString& AProjectID, const QString& AName, const QString& AAuthor,
+                                    const QString& AAlias, const QString& AReport, const QString& ATitle,
+                                    const QString& AClient, const QString& APosition, const QString& AFDBBClient,
+                                    const QString& AFDBBContractor, const QString& AFDBBObjectType,
+                                    QString& AErrorText) {
+    if (!FDatabase) return false;
+    auto Params = CreateRuntime<TQClass_ProjectParams>();
+    if (!FDatabase->PRJMAN_PrepareProjectParams(*Params, AProjectID, AName, AAuthor, AAlias, AReport, ATitle, AClient,
+                                                APosition, AFDBBClient, AFDBBContractor, AFDBBObjectType, AErrorText))
+        return false;
+    if (FDatabase->QDODatabase() && FDatabase->QDODatabase()->ProjectCreateProcMERAX_WFM())
+        FDatabase->PROJECT_GetMERAX_WFM_Info(*Params);
+    FDatabase->PROJECT_Create(*Params);
+    TQOMDB_Project* Node = AddProjektNode(*Params);
+    Node->TreeViewUI_SelectNode();
+    Node->TreeViewUI_ExpandNode(false);
+    return true;
+}
+
+bool TQOMDB_Database::CreateProject(const QString& AName, const QString& AAuthor) {
+    QString Ignored;
+    return CreateProject(QString(), AName, AAuthor, QString(), QString(), QString(), QString(), QString(), QString(),
+                         QString(), QString(), Ignored);
+}
+
+bool TQOMDB_Database::ModifyProject(TQClass_DatabaseProject& AProject, const QString& AName, const QString& AAuthor,
+                                    const QString& AAlias, const QString& AReport, const QString& ATitle,
+                                    const QString& AClient, const QString& APosition, const QString& AFDBBClient,
+                                    const QString& AFDBBContractor, const QString& AFDBBObjectType,
+                                    QString& AErrorText) {
+    if (!FDatabase) return false;
+    TQClass_ProjectParams& Params = *AProject.ProjectParams();
+    {
+        auto Scratch = CreateRuntime<TQClass_ProjectParams>();
+        if (!FDatabase->PRJMAN_PrepareProjectParams(*Scratch, Params.PrjID(), AName, AAuthor, AAlias, AReport, ATitle,
+                                                    AClient, APosition, AFDBBClient, AFDBBContractor, AFDBBObjectType,
+                                                    AErrorText))
+            return false;
+    }
+    Params.SetPrjName(AName);
+    Params.SetPrjAuthor(AAuthor);
+    Params.SetPrjAlias(AAlias);
+    const bool Extended = FDatabase->HasKOVRAEProjectManager();
+    if (Extended && Params.EnhancedProjectParams()) {
+        TQClass_StringList* Values = Params.EnhancedProjectParams();
+        Values->Clear();
+        for (const QString& Value :
+             {AReport, ATitle, AClient, APosition, AFDBBClient, AFDBBContractor, AFDBBObjectType})
+            Values->AddString(Value);
+    }
+    FDatabase->PRJMAN_Prepare();
+    FDatabase->PRJMAN_HandleProjectParams(TExeCmdAction::tecmd_update, Params);
+    if (TQClass_ProjectParams* Listed = FDatabase->ProjectList()->FindProjectParams(Params.PrjID()))
+        Listed->AssignClass(&Params);
+    if (TQOMDB_Project* Node = SearchProjektKnoten(Params.PrjID())) {
+        Node->SetProjectParams(Params);
+        Node->TreeViewUI_RefreshNodeName();
+    }
+    // The first defaults of the borehole-log object type for the extended project manager come with the object
+    // defaults.
+    return true;
+}
+
+void TQOMDB_Database::DeleteProject(TQOMDB_Project* AProjectNode) {
+    if (!AProjectNode || !FDatabase) return;
+    const QString ProjectID = AProjectNode->PRJ_ID();
+    TreeViewUI_BeginUpdate();
+    try {
+        if (QuarvoMethods) QuarvoMethods->ADCProjectDelete(FDatabase->DatabaseName(), ProjectID);
+        AProjectNode->Close();
+        // The object and measuring-point nodes of the project leave the tree with their node classes.
+        auto Deleter = CreateRuntime<TQClass_DBData_Object>();
+        Deleter->PROJECT_Delete(*FDatabase, ProjectID);
+        if (FDatabase->ProjectManager() && FDatabase->QDODatabase())
+            FDatabase->ProjectManager()->Initialize(FDatabase->QDODatabase());
+        AProjectNode->DeleteFromHistory();
+        TreeViewUI_SelectNode();
+        TreeViewUI_RemoveChildNode(AProjectNode);
+    } catch (...) {
+        TreeViewUI_EndUpdate();
+        throw;
+    }
+    TreeViewUI_EndUpdate();
+}
+
+// ---- closing ----
+
+bool TQOMDB_Database::CloseAllADCMethods() const {
+    return !QuarvoMethods || !FDatabase || QuarvoMethods->ADCCanDatabaseClose(FDatabase->DatabaseName());
+}
+
+void TQOMDB_Database::Close() {
+    if (!FDatabase) return;
+    if (!CloseAllADCMethods()) return;
+    for (int i = 0; i < Count(); ++i)
+        if (auto* Project = dynamic_cast<TQOMDB_Project*>(At(i))) Project->Close();
+    if (QuarvoApplication) QuarvoApplication->Databases()->RemoveDatabaseProjects(FDatabase->DatabaseName());
+    FDatabase->QuarvoClose();
+    // Collapsed, so that the next expansion opens the database again.
+    TreeViewUI_CollapseNode(false);
+    TreeViewUI_RemoveChildNodes();
+    TreeViewUI_SetHasChildren(true);
+    TreeViewUI_RefreshImage();
+    if (TreeViewUI_NodeIsSelected() && ApplicationMainForm) PostMessage(ApplicationMainForm, QuarvoMQ3Message(), 6, 0);
 }
 
 } // namespace quarvo

@@ -1,9 +1,11 @@
 // The database node of the database tree: one database of the application's list of databases. Its first
-// expansion opens the database; its projects and database-level nodes come with the node's full form, so an opened
-// database node shows no children yet.
+// expansion opens the database (login and progress window) and adds one project node per listed project and the
+// database-level nodes; Close closes the database and drops the children. Command windows create, change and delete
+// projects through it.
 //
 // The node neither owns its database nor its group: the database belongs to the application's list, the group to
-// the root.
+// the root. Errors of opening pass on to the expansion protocol; CreateProject and ModifyProject report a refused
+// value through their error text and answer false; ProjektNeeded raises text 2466 for a project it cannot find.
 #pragma once
 
 #include "shell/TQOM_Elementar.h"
@@ -11,21 +13,72 @@
 namespace quarvo {
 
 class TQClass_Database;
+class TQClass_DatabaseProject;
+class TQClass_ProjectParams;
 class TQOMDB_DatabaseGroup;
+class TQOMDB_Project;
 
 class TQOMDB_Database : public TQOM_Elementar {
     QUARVO_CLASS(TQOMDB_Database, TQOM_Elementar)
 public:
     // The database's DatabaseName; text 2324 "Database" without a database.
     QString GetUserClassName() const override;
-    // The database's image (the connection's); 25 without a database.
+    // 25 without a connection; open: 237 for a per-user database, 567 for a configured one; closed: the
+    // connection's closed image (25/563 valid, 554/568 invalid; -1 for other connection kinds).
     int GetImageIndex() const override;
-    // Opens the database with its stored login (or the run-time login given to its connection). A database whose
-    // name is a duplicate raises text 3012 and stays closed; a failing open raises the database's error.
+    // The connection's object-manager hint; empty without a connection.
+    QString GetHint() const override;
+    // The hint, or the base details when it is empty.
+    QString GetDetails() const override;
+    // Opens the database behind the progress window (text 2325, two steps). A database whose name is a duplicate
+    // raises text 3012 and stays closed; the open's errors pass on (3000 for a cancelled login, 2729 for a failed
+    // connection); false when the database was not opened without an error.
     bool TreeViewUI_CanAddChildsOnExpand() const override;
+    // The project nodes in the order of the project list, then the database-level system-query nodes; the open
+    // image; the command windows told. An error while the projects are listed closes the database again.
+    void TreeViewUI_AddChildsOnExpand() override;
+    // The commands of a closed or of an open database.
+    void GetMethodList() override;
+    bool Publication_CanSendData() const override;
+    bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
 
     // The connection's open flag; false without a database or connection.
     bool DatabaseIsOpen() const;
+
+    // ---- projects
+    // A project node with a copy of the parameters and its project item, appended with its tree node.
+    TQOMDB_Project* AddProjektNode(const TQClass_ProjectParams& AProjectParams);
+    // The project list read (the user's ShowProjectList honoured; the project filter ignored with IgnoreWhere) and
+    // one node added per project in list order; whether there was any.
+    bool AddProjectNodes();
+    // The first child project node whose project ids hold the id (with case); null when there is none.
+    TQOMDB_Project* SearchProjektKnoten(const QString& AProjectID) const;
+    // The child project node of the id, added from the complete list when the database lists no projects, then
+    // expanded (which opens the project). Text 2466 when there is no such project.
+    TQOMDB_Project* ProjektNeeded(const QString& AProjectID);
+    // A new project from the values: false with the error text when the database refuses them; otherwise the
+    // project is created and its node added, selected and expanded.
+    bool CreateProject(const QString& AProjectID, const QString& AName, const QString& AAuthor, const QString& AAlias,
+                       const QString& AReport, const QString& ATitle, const QString& AClient, const QString& APosition,
+                       const QString& AFDBBClient, const QString& AFDBBContractor, const QString& AFDBBObjectType,
+                       QString& AErrorText);
+    bool CreateProject(const QString& AName, const QString& AAuthor);
+    // The open project's name, author and alias (and extended values) checked, stored and copied into the list
+    // entry and the project node, whose caption follows. False with the error text when the database refuses them.
+    bool ModifyProject(TQClass_DatabaseProject& AProject, const QString& AName, const QString& AAuthor,
+                       const QString& AAlias, const QString& AReport, const QString& ATitle, const QString& AClient,
+                       const QString& APosition, const QString& AFDBBClient, const QString& AFDBBContractor,
+                       const QString& AFDBBObjectType, QString& AErrorText);
+    // The command windows told, the project node closed, the project deleted in the database, its history entry
+    // removed, the database node selected and the project node removed.
+    void DeleteProject(TQOMDB_Project* AProjectNode);
+
+    // ---- closing
+    // The document windows let the database close.
+    bool CloseAllADCMethods() const;
+    // Closes the project nodes, the database's open projects and the database; drops the children. Nothing while a
+    // document window refuses.
+    void Close();
 
     TQClass_Database* FDatabase = nullptr;
     TQOMDB_DatabaseGroup* FDatabaseGroup = nullptr;

@@ -10,14 +10,18 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "platform/Messages.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQSystemQuery.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/Q3BForm.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Project.h"
 
 #include <QCoreApplication>
 
@@ -285,27 +289,68 @@ TQOM_Elementar* TQOMDB_Databases::COM_SelectObject(const QString& AParams) {
     TQOMDB_Database* Node =
         COM_OpenDatabase(DatabaseName, Ini.ReadString(Section, QStringLiteral("Username"), QString()),
                          Ini.ReadString(Section, QStringLiteral("Password"), QString()));
-    if (SameText(ParentNode, QStringLiteral("Project")) || SameText(ParentNode, QStringLiteral("ProjectQueries"))) {
-        // The database node offers no project nodes yet: every project counts as not found.
-        AutomationErrorCode = 6;
-        throw EQuarvoError::CreateResFmt(2466, {ObjectID.left(6)});
+    const bool ProjectParent =
+        SameText(ParentNode, QStringLiteral("Project")) || SameText(ParentNode, QStringLiteral("ProjectQueries"));
+    TQOMDB_Project* Project = nullptr;
+    if (ProjectParent) {
+        try {
+            Project = Node->ProjektNeeded(ObjectID.left(6));
+        } catch (...) {
+            AutomationErrorCode = 6;
+            throw;
+        }
     }
     if (ObjectType == 0) {
-        if (!SameText(ParentNode, QStringLiteral("Database"))) RaiseObjectNotFound(ParentNode);
-        SelectTarget(*Node);
-        return Node;
+        if (SameText(ParentNode, QStringLiteral("Database"))) {
+            SelectTarget(*Node);
+            return Node;
+        }
+        if (Project && SameText(ParentNode, QStringLiteral("Project"))) {
+            SelectTarget(*Project);
+            return Project;
+        }
+        RaiseObjectNotFound(ParentNode);
     }
     if (ObjectType == 1 || ObjectType == 2) {
         AutomationErrorCode = 7;
         const QString Query = Ini.ReadString(Section, QStringLiteral("Query"), QString());
-        if (!SameText(ParentNode, QStringLiteral("Database")) &&
+        if (!ProjectParent && !SameText(ParentNode, QStringLiteral("Database")) &&
             !SameText(ParentNode, QStringLiteral("DatabaseQueries")))
             RaiseObjectNotFound(ParentNode);
-        // The database node has neither objects nor query nodes yet.
-        if (SameText(ParentNode, QStringLiteral("Database")) && !Query.isEmpty()) RaiseObjectNotFound(Query);
+        // Neither the database nor the project node has objects or query nodes yet.
+        if ((SameText(ParentNode, QStringLiteral("Database")) || SameText(ParentNode, QStringLiteral("Project"))) &&
+            !Query.isEmpty())
+            RaiseObjectNotFound(Query);
         RaiseObjectNotFound(GetText(ObjectType == 1 ? 2330 : 2379));
     }
     RaiseObjectNotFound(QString::number(ObjectType));
+}
+
+TQOMDB_Project* TQOMDB_Databases::SearchProjektKnoten(const QString& AProjectID) const {
+    for (int i = 0; i < Count(); ++i)
+        if (auto* Node = dynamic_cast<TQOMDB_Database*>(At(i)))
+            if (TQOMDB_Project* Project = Node->SearchProjektKnoten(AProjectID)) return Project;
+    return nullptr;
+}
+
+void TQOMDB_Databases::ProjectOpenEvent(const QString& AProjectID) {
+    TQOMDB_Project* Node = SearchProjektKnoten(AProjectID);
+    if (!Node) return;
+    Node->TreeViewUI_RefreshImage();
+    if (Node->TreeViewUI_NodeIsSelected() && ApplicationMainForm)
+        PostMessage(ApplicationMainForm, QuarvoMQ3Message(), 6, 0);
+}
+
+TQClass_DatabaseProject* TQOMDB_Databases::OpenPrjStringParams(const QString& ADatabaseName,
+                                                               const QString& AProjectID) {
+    TQOMDB_Database* Node = FindDatabaseByName(ADatabaseName);
+    if (!Node) throw EQuarvoError::CreateResFmt(2465, {ADatabaseName});
+    Node->TreeViewUI_ExpandNode(false);
+    Node->ProjektNeeded(AProjectID);
+    TQClass_DatabaseProject* Project =
+        QuarvoApplication ? QuarvoApplication->Databases()->FindProject(ADatabaseName, AProjectID) : nullptr;
+    if (!Project) throw EQuarvoError::CreateResFmt(2466, {AProjectID});
+    return Project;
 }
 
 } // namespace quarvo

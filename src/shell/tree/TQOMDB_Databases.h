@@ -17,9 +17,11 @@
 namespace quarvo {
 
 class TQClass_Database;
+class TQClass_DatabaseProject;
 class TQClass_QQQuery;
 class TQE_CustomListViewHandler;
 class TQOMDB_Database;
+class TQOMDB_Project;
 
 // A group of the database tree: caption GroupName, image 129. Its tree node holds the database nodes of the group;
 // the group itself has no children, and expanding it is always allowed.
@@ -74,6 +76,14 @@ public:
     // node whose name is not smaller (without regard to case), else last; it stays ungrouped. Null, with no node
     // added, while the root is not filled: its filling will show the database.
     TQOMDB_Database* AddNewDB(int AIndex);
+    // The first project node of that id, asking the database nodes in child order; null when there is none.
+    TQOMDB_Project* SearchProjektKnoten(const QString& AProjectID) const;
+    // The project node's image refreshed and, when it is selected, its commands shown again (main-window code 6);
+    // nothing without a node.
+    void ProjectOpenEvent(const QString& AProjectID);
+    // The database node expanded and the project opened through it. Text 2465 without a node of that name, text
+    // 2466 when the project cannot be found or opened.
+    TQClass_DatabaseProject* OpenPrjStringParams(const QString& ADatabaseName, const QString& AProjectID);
     // The database of some node is open.
     bool HasOpenDatabase() const;
     // For each file name, the system query loaded from it (when there is one) refreshes its nodes (RefreshSysQuery).

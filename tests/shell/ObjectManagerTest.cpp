@@ -1,0 +1,502 @@
+#include "shell/TQuarvoOM.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoLanguages.h"
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_ProjectParams.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "core/QuarvoRegistry.h"
+#include "database/TQDOLogger.h"
+#include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_DatabaseProject.h"
+#include "database/object/TQClass_QuarvoApplication.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/MethodTestSupport.h"
+#include "shell/TQClass_PluginConfiguration.h"
+#include "shell/TQuarvoMethodHandler.h"
+#include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_Databases.h"
+#include "shell/tree/TQOMDB_Project.h"
+#include "support/QuarvoTest.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidgetItem>
+
+#include <memory>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+// A command window that records the language broadcasts.
+class TLanguageRecorder : public TTestMethodForm {
+public:
+    using TTestMethodForm::TTestMethodForm;
+    void BeforeLanguageChanged() override { MethodLog() << QStringLiteral("Before"); }
+    void AfterLanguageChanged() override { MethodLog() << QStringLiteral("After"); }
+    void LanguageChanged() override {
+        TTestMethodForm::LanguageChanged();
+        MethodLog() << QStringLiteral("Changed");
+    }
+};
+TQuarvoMethodForm* NewLanguageRecorder(QWidget* AOwner) {
+    auto* Form = new TLanguageRecorder(AOwner);
+    CreatedForms() << Form;
+    return Form;
+}
+
+// The main window (not shown) over one SQLite database "Site" from a connection file; the map window (158) is a
+// recording command window.
+class ObjectManagerTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        MethodLog().clear();
+        CreatedForms().clear();
+        RegisterMethodWindowClass(QStringLiteral("TMethWebMap"), &NewLanguageRecorder);
+        ExecModalHandler = [this](QDialog& Dialog) {
+            for (QLabel* Label : Dialog.findChildren<QLabel*>())
+                if (!Label->text().isEmpty()) Shown << Label->text();
+            return mrOk;
+        };
+        QDir(Folder.path()).mkpath(QStringLiteral("CONFIG"));
+        AddConnectionFile(QStringLiteral("Site"));
+        Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
+        QuarvoMethodHandler->RegisterMethodClasses(nullptr);
+        Root().TreeViewUI_ExpandNode(false);
+    }
+    void TearDown() override {
+        Window.reset();
+        FreeReleasedForms();
+    }
+
+    void AddConnectionFile(const QString& AName) {
+        const QString File = Folder.filePath(AName + QStringLiteral(".db"));
+        QFile(File).open(QIODevice::WriteOnly);
+        auto Settings = CreateRoot<TQClass_DatabaseSettings>();
+        Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase,
+                                      QStringLiteral("DriverID=SQLite;Database=") + File);
+        Settings->SaveQuarvoClassToFile(Folder.filePath(QStringLiteral("CONFIG/") + AName + QStringLiteral(".CON")));
+    }
+    TQOMDB_Databases& Root() const { return *Window->DatabaseRoot(); }
+    TQOMDB_Database& Site() const {
+        TQOMDB_Database* Found = Root().FindDatabaseByName(QStringLiteral("Site"));
+        if (!Found) throw Exception(QStringLiteral("no node Site"));
+        return *Found;
+    }
+    // The database opened and the projects created through the node, in this order.
+    void OpenWithProjects(const QStringList& ANames) {
+        Site().TreeViewUI_ExpandNode(false);
+        ASSERT_TRUE(Site().DatabaseIsOpen()) << Shown.join(QLatin1Char('\n')).toStdString();
+        for (int i = 0; i < ANames.size(); ++i) {
+            QString Error;
+            ASSERT_TRUE(Site().CreateProject(QStringLiteral("PRJ%1").arg(i + 1, 3, 10, QLatin1Char('0')), ANames[i],
+                                             QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {}, Error))
+                << Error.toStdString();
+        }
+    }
+    QStringList ChildCaptions(const TQ_Quarvo& ANode) const {
+        QStringList Result;
+        for (TQ_Object* Item : ANode.Items()) Result << static_cast<TQ_Quarvo*>(Item)->UserClassName();
+        return Result;
+    }
+    TQOMDB_Project& Project(const QString& AID) const {
+        TQOMDB_Project* Found = Site().SearchProjektKnoten(AID);
+        if (!Found) throw Exception(QStringLiteral("no project ") + AID);
+        return *Found;
+    }
+    static QStringList Commands(TQOM_Elementar& ANode) {
+        ANode.GetMethodList();
+        QStringList Names;
+        for (int i = 0; i < ANode.MethodList()->Methods.Count(); ++i)
+            Names << static_cast<const TQ3_Method*>(ANode.MethodList()->Methods.At(i))->MethodName;
+        return Names;
+    }
+    QStringList History() const {
+        QStringList Result;
+        for (int i = 0; i < QuarvoConfig->ProjectHistoryList.Count(); ++i)
+            Result << QuarvoConfig->ProjectHistoryList[i];
+        return Result;
+    }
+
+    QTemporaryDir Folder;
+    QStringList Shown;
+    std::unique_ptr<TQuarvoOM> Window;
+};
+
+TEST_F(ObjectManagerTest, AnOpenedDatabaseShowsItsProjectsInListOrderAndClosingDropsThem) {
+    EXPECT_EQ(Site().GetImageIndex(), 563) << "a valid configured database, closed";
+    OpenWithProjects({QStringLiteral("Harbour"), QStringLiteral("Bridge"), QStringLiteral("Canal")});
+    EXPECT_EQ(Site().GetImageIndex(), 567);
+    Site().Close();
+    EXPECT_FALSE(Site().DatabaseIsOpen());
+    EXPECT_EQ(Site().Count(), 0);
+    EXPECT_EQ(Site().GetImageIndex(), 563);
+    EXPECT_TRUE(QuarvoApplication->Databases()->FindProject(QStringLiteral("Site"), QStringLiteral("PRJ001")) ==
+                nullptr);
+
+    Site().TreeViewUI_ExpandNode(false);
+    ASSERT_TRUE(Site().DatabaseIsOpen());
+    QStringList Listed;
+    const TQClass_ProjectList& List = *Site().FDatabase->ProjectList();
+    for (int i = 0; i < List.Count(); ++i) Listed << List.Project(i)->PrjName();
+    EXPECT_EQ(Listed.size(), 3);
+    EXPECT_EQ(ChildCaptions(Site()), Listed);
+    EXPECT_EQ(Project(QStringLiteral("PRJ002")).GetImageIndex(), 99);
+    EXPECT_FALSE(Project(QStringLiteral("PRJ002")).IsOpen()) << "listing opens no project";
+
+    // The per-user switch hides the list; ProjektNeeded then adds just the asked project.
+    Site().Close();
+    UserRegWriteBool(QStringLiteral("Database"), QStringLiteral("Site"), QStringLiteral("ShowProjectList"), false);
+    Site().TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(Site().Count(), 0);
+    TQOMDB_Project* Needed = Site().ProjektNeeded(QStringLiteral("PRJ003"));
+    ASSERT_NE(Needed, nullptr);
+    EXPECT_EQ(ChildCaptions(Site()), QStringList({QStringLiteral("Canal")}));
+    EXPECT_TRUE(Needed->IsOpen());
+    try {
+        Site().ProjektNeeded(QStringLiteral("NONE01"));
+        ADD_FAILURE() << "an unknown project must raise";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.Message, GetTextFmt(2466, {QStringLiteral("NONE01")}));
+    }
+}
+
+TEST_F(ObjectManagerTest, ProjectsAreCreatedAndChangedThroughTheDatabaseNodeAndRefusedValuesAnswerFalse) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
+    EXPECT_TRUE(Harbour.TreeViewUI_NodeIsSelected());
+    EXPECT_TRUE(Harbour.IsOpen()) << "the new node was expanded";
+
+    QString Error;
+    EXPECT_FALSE(Site().CreateProject(QStringLiteral("a b"), QStringLiteral("Dock"), QStringLiteral("Ann"), {}, {}, {},
+                                      {}, {}, {}, {}, {}, Error));
+    EXPECT_FALSE(Error.isEmpty());
+    EXPECT_EQ(Site().Count(), 1);
+
+    TQClass_DatabaseProject* Open =
+        QuarvoApplication->Databases()->FindProject(QStringLiteral("Site"), QStringLiteral("PRJ001"));
+    ASSERT_NE(Open, nullptr);
+    Error.clear();
+    EXPECT_FALSE(
+        Site().ModifyProject(*Open, QStringLiteral(" "), QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {}, Error));
+    EXPECT_FALSE(Error.isEmpty());
+    ASSERT_TRUE(Site().ModifyProject(*Open, QStringLiteral("Port"), QStringLiteral("Bea"), {}, {}, {}, {}, {}, {}, {},
+                                     {}, Error))
+        << Error.toStdString();
+    EXPECT_EQ(Harbour.UserClassName(), QStringLiteral("Port"));
+    EXPECT_EQ(static_cast<QTreeWidgetItem*>(Harbour.TreeViewUI_TreeNode())->text(0), QStringLiteral("Port"));
+    EXPECT_EQ(Site().FDatabase->ProjectList()->FindProjectParams(QStringLiteral("PRJ001"))->PrjAuthor(),
+              QStringLiteral("Bea"));
+}
+
+TEST_F(ObjectManagerTest, AClosedProjectOffersToOpenAndEditItAndAnOpenOneToCloseAndPublishIt) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
+    const QStringList OpenCommands = Commands(Harbour);
+    EXPECT_TRUE(OpenCommands.contains(GetText(2320)));
+    EXPECT_TRUE(OpenCommands.contains(GetText(2277)));
+    EXPECT_FALSE(OpenCommands.contains(GetText(2319)));
+
+    Harbour.Close();
+    EXPECT_FALSE(Harbour.IsOpen());
+    QStringList Expected({GetText(2319), GetText(3295)});
+    if (Site().FDatabase->INFO_StateAllowCopyProject()) Expected << GetText(2358);
+    if (Site().FDatabase->INFO_AllowProjectDelete()) Expected << GetText(2321);
+    EXPECT_EQ(Commands(Harbour), Expected);
+
+    // A read-only project is never offered for deletion.
+    Harbour.ProjectParams()->SetPrjOptions(Harbour.ProjectParams()->PrjOptions() | PrjOpt_IsReadOnly);
+    EXPECT_FALSE(Commands(Harbour).contains(GetText(2321)));
+}
+
+TEST_F(ObjectManagerTest, OpeningSixProjectsKeepsTheFiveNewestInTheHistoryAndTheFileMenuReopensThem) {
+    QStringList Names;
+    for (int i = 1; i <= 6; ++i) Names << QStringLiteral("P%1").arg(i);
+    OpenWithProjects(Names);
+    QStringList Expected;
+    for (int i = 6; i >= 2; --i) Expected << QStringLiteral("1,Site,PRJ00%1,P%1").arg(i);
+    EXPECT_EQ(History(), Expected);
+
+    // An entry already listed moves to the top; nothing else goes.
+    Project(QStringLiteral("PRJ004")).Close();
+    Project(QStringLiteral("PRJ004")).TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(History().value(0), QStringLiteral("1,Site,PRJ004,P4"));
+    EXPECT_EQ(History().size(), 5);
+
+    QMenu* Menu = Window->QOM_FileMenuPopup();
+    QStringList Items;
+    for (::QAction* Item : Menu->actions())
+        if (Item->objectName().startsWith(QStringLiteral("CmdFileHist"))) Items << Item->objectName() + Item->text();
+    EXPECT_EQ(Items, QStringList({"CmdFileHist11 -  P4", "CmdFileHist22 -  P6", "CmdFileHist33 -  P5",
+                                  "CmdFileHist44 -  P3", "CmdFileHist55 -  P2", "CmdFileHistBreak"}));
+
+    Site().Close();
+    Window->FileMenuHistClick(3);
+    EXPECT_TRUE(Shown.isEmpty()) << Shown.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(Site().DatabaseIsOpen());
+    EXPECT_TRUE(Project(QStringLiteral("PRJ005")).IsOpen());
+    EXPECT_TRUE(Project(QStringLiteral("PRJ005")).TreeViewUI_NodeIsSelected());
+}
+
+TEST_F(ObjectManagerTest, AHistoryEntryWhoseDatabaseOrProjectIsMissingIsReported) {
+    QuarvoConfig->ProjectHistoryList.Add(QStringLiteral("1,Gone,PRJ001,Harbour"));
+    QuarvoConfig->ProjectHistoryList.Add(QStringLiteral("1,Site,NONE01,Lost, with comma"));
+    Window->FileMenuHistClick(1);
+    EXPECT_EQ(Shown, QStringList(GetTextFmt(2354, {QStringLiteral("Gone")})));
+    Shown.clear();
+    Window->FileMenuHistClick(2);
+    EXPECT_EQ(Shown, QStringList(GetTextFmt(2356, {QStringLiteral("Lost, with comma")})));
+}
+
+TEST_F(ObjectManagerTest, DeletingFromTheHistoryRemovesOnlyTheEntryOfThatDatabase) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    QuarvoConfig->ProjectHistoryList.Clear();
+    for (const char* Entry : {"1,Other,PRJ001,Harbour", "1,Site,PRJ001,Harbour", "1,Site,PRJ001,Twice"})
+        QuarvoConfig->ProjectHistoryList.Add(QString::fromLatin1(Entry));
+    Project(QStringLiteral("PRJ001")).DeleteFromHistory();
+    EXPECT_EQ(History(), QStringList({"1,Other,PRJ001,Harbour", "1,Site,PRJ001,Twice"}));
+}
+
+TEST_F(ObjectManagerTest, TheCommandListShowsTheIconEntriesAndThePopupShowsPopupEntriesFirst) {
+    Site().TreeViewUI_SelectNode();
+    QListWidget* List = Window->MethodList();
+    QStringList Listed;
+    for (int i = 0; i < List->count(); ++i) Listed << List->item(i)->text();
+    // A closed file database is opened or published.
+    EXPECT_EQ(Listed, QStringList({GetText(2325), GetText(2277)}));
+
+    QStringList Popup;
+    for (::QAction* Item : Window->TreePopupMenu(Window->DatabaseTree())->actions())
+        Popup << Item->objectName() + QLatin1Char('=') + Item->text();
+    EXPECT_EQ(Popup, QStringList({QStringLiteral("DBPopup0=") + GetText(2416) + QStringLiteral("..."),
+                                  QStringLiteral("DBPopup999="), QStringLiteral("DBPopup1=") + GetText(2325),
+                                  QStringLiteral("DBPopup2=") + GetText(2277)}));
+}
+
+// A node whose command list holds one icon entry and one popup entry with a two-line name.
+class TTwoLineNode : public TQOM_Elementar {
+    QUARVO_CLASS(TTwoLineNode, TQOM_Elementar)
+public:
+    void GetMethodList() override {
+        inherited::GetMethodList();
+        AddIconMethod(TMethodIdent::CWT_WebMap, 3, 2325, -1, -1);
+        AddPopupMethod(TMethodIdent::CWT_DBPropertys, QStringLiteral("Display\noptions"));
+    }
+};
+QUARVO_CLASS_IMPL(TTwoLineNode)
+
+TEST_F(ObjectManagerTest, APopupEntryWithATwoLineNameShowsOnOneLine) {
+    auto Node = CreateRuntime<TTwoLineNode>();
+    auto* Item = new QTreeWidgetItem(Window->DatabaseTree()->topLevelItem(0), QStringList(QStringLiteral("two")));
+    SetItemData(Item, Node.get());
+    Window->DatabaseTree()->setCurrentItem(Item);
+    QStringList Popup;
+    for (::QAction* Action : Window->TreePopupMenu(Window->DatabaseTree())->actions()) Popup << Action->text();
+    EXPECT_EQ(Popup, QStringList({QStringLiteral("Display options"), QString(), GetText(2325)}));
+    delete Item;
+}
+
+TEST_F(ObjectManagerTest, RightClickingAnUnselectedNodeSelectsItAndOpensItsMenuOnce) {
+    TQuarvoTreeView* Tree = Window->DatabaseTree();
+    Tree->resize(300, 300);
+    Root().TreeViewUI_SelectNode();
+    QMenu* Menu = Window->TreePopupMenu(Tree);
+    QSignalSpy Opened(Menu, &QMenu::aboutToShow);
+    auto* Item = static_cast<QTreeWidgetItem*>(Site().TreeViewUI_TreeNode());
+    ASSERT_NE(Item, nullptr);
+    const QPoint Point = Tree->visualItemRect(Item).center();
+    ASSERT_EQ(Tree->itemAt(Point), Item);
+    EXPECT_TRUE(Window->QOM_TreeViewOnMouseDown(Tree, Point));
+    EXPECT_TRUE(Site().TreeViewUI_NodeIsSelected());
+    EXPECT_EQ(Opened.size(), 1);
+    Menu->hide();
+    EXPECT_TRUE(Window->QOM_TreeViewOnMouseDown(Tree, Point)) << "the selected node";
+    EXPECT_EQ(Opened.size(), 2);
+    Menu->hide();
+}
+
+TEST_F(ObjectManagerTest, ALanguageSwitchReachesTheCommandWindowsInOrderAndRenamesTheTrees) {
+    Root().TreeViewUI_SelectNode();
+    ASSERT_NE(
+        Window->QOM_StartMethod(TMethodIdent::CWT_WebMap, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, {}, nullptr),
+        nullptr);
+    MethodLog().clear();
+    QMenu* Menu = Window->QOM_FileMenuPopup();
+    ::QAction* German = Menu->findChild<::QAction*>(QStringLiteral("CmdFileLanguage1"));
+    ASSERT_NE(German, nullptr);
+    auto* RootItem = static_cast<QTreeWidgetItem*>(Root().TreeViewUI_TreeNode());
+    RootItem->setText(0, QStringLiteral("stale"));
+    German->trigger();
+    EXPECT_EQ(MethodLog().filter(QRegularExpression(QStringLiteral("^(Before|After|Changed)$"))),
+              QStringList({"Before", "After", "Changed"}));
+    EXPECT_EQ(UserRegReadInteger(QString(), QStringLiteral("System"), QStringLiteral("UserLId"), 0), 7);
+    EXPECT_EQ(CurrentUILanguage, TResourceLanguage::gstr_german);
+    EXPECT_EQ(RootItem->text(0), GetText(2424));
+}
+
+TEST_F(ObjectManagerTest, ARefusingCommandWindowKeepsTheProgramOpenAndANormalCloseWritesTheSettings) {
+    Root().TreeViewUI_SelectNode();
+    auto* Form = static_cast<TTestMethodForm*>(
+        Window->QOM_StartMethod(TMethodIdent::CWT_WebMap, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, {}, nullptr));
+    ASSERT_NE(Form, nullptr);
+    Form->RefuseDestroy = true;
+    EXPECT_FALSE(Window->close());
+    EXPECT_TRUE(ScreenMethodForms().contains(Form));
+
+    Form->RefuseDestroy = false;
+    StartUpFinished = true;
+    QuarvoConfig->ProjectHistoryList.Add(QStringLiteral("1,Site,PRJ001,Harbour"));
+    EXPECT_TRUE(Window->close());
+    const QString MainKey = QStringLiteral("ChildWindows\\QUARVOMAIN");
+    EXPECT_GE(UserRegReadInteger(MainKey, QString(), QStringLiteral("ObjectsWidth"), -1), 0);
+    EXPECT_TRUE(UserRegReadString(MainKey, QString(), QStringLiteral("PositionProfile"), QString())
+                    .contains(QLatin1Char('[') + GetMonitorLayoutKey() + QLatin1Char(']')));
+    EXPECT_EQ(UserRegReadInteger(QString(), QStringLiteral("System"), QStringLiteral("Handle"), -1), 0);
+    EXPECT_EQ(UserRegReadString(MainKey, QStringLiteral("ProjectHistory"), QStringLiteral("H0"), QString()),
+              QStringLiteral("1,Site,PRJ001,Harbour"));
+}
+
+TEST_F(ObjectManagerTest, AutomationCallersReachAProjectThroughTheDatabaseTree) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    Project(QStringLiteral("PRJ001")).Close();
+    Site().TreeViewUI_SelectNode();
+    TQClass_DatabaseProject* Opened = Root().OpenPrjStringParams(QStringLiteral("site"), QStringLiteral("PRJ001"));
+    ASSERT_NE(Opened, nullptr);
+    EXPECT_EQ(Opened->ProjectName(), QStringLiteral("Harbour"));
+    EXPECT_EQ(Root().SearchProjektKnoten(QStringLiteral("PRJ001")), &Project(QStringLiteral("PRJ001")));
+
+    const QString Params = QStringLiteral("[Params]\r\nDatabase=Site\r\nParentNode=Project\r\nObjectID=%1\r\n");
+    EXPECT_EQ(Root().COM_SelectObject(Params.arg(QStringLiteral("PRJ001"))), &Project(QStringLiteral("PRJ001")));
+    EXPECT_TRUE(Project(QStringLiteral("PRJ001")).TreeViewUI_NodeIsSelected());
+    // A node below the project belongs to the project, not to the database's own level.
+    auto* Below = Project(QStringLiteral("PRJ001")).AddClassToCollection<TQOM_Elementar>();
+    EXPECT_EQ(Below->GetProjekt(), Opened);
+    EXPECT_FALSE(Below->IsChildOfDatabase());
+    EXPECT_TRUE(Site().IsChildOfDatabase());
+
+    AutomationErrorCode = 0;
+    try {
+        Root().COM_SelectObject(Params.arg(QStringLiteral("NONE01")));
+        ADD_FAILURE() << "an unknown project must raise";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.Message, GetTextFmt(2466, {QStringLiteral("NONE01")}));
+        EXPECT_EQ(AutomationErrorCode, 6);
+    }
+    try {
+        Root().OpenPrjStringParams(QStringLiteral("Gone"), QStringLiteral("PRJ001"));
+        ADD_FAILURE() << "an unknown database must raise";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.Message, GetTextFmt(2465, {QStringLiteral("Gone")}));
+    }
+}
+
+TEST_F(ObjectManagerTest, TheInfoMenuStartsTheCommandLogOnConfirmationAndShowsItWhenItStops) {
+    EXPECT_EQ(Window->QOM_InfoMenuPopup()->findChild<::QAction*>(QStringLiteral("CmdInfoSQL"))->text(),
+              GetText(3076) + QStringLiteral("..."));
+    ExecModalHandler = [](QDialog&) { return mrNo; };
+    Window->InfoMenuLogClick();
+    EXPECT_EQ(QDOLogger, nullptr);
+    ExecModalHandler = [](QDialog&) { return mrYes; };
+    Window->InfoMenuLogClick();
+    ASSERT_NE(QDOLogger, nullptr);
+    QDOLogger->Add(QStringLiteral("SELECT 1"));
+    EXPECT_EQ(Window->QOM_InfoMenuPopup()->findChild<::QAction*>(QStringLiteral("CmdInfoSQL"))->text(),
+              GetText(3077) + QStringLiteral("..."));
+
+    QStringList Protocol;
+    QString Caption;
+    QuarvoUIBridge().UIOnShowProtokoll = [&](const TStringList& ALines, const QString& ACaption, const QString&) {
+        for (int i = 0; i < ALines.Count(); ++i) Protocol << ALines[i];
+        Caption = ACaption;
+    };
+    Window->InfoMenuLogClick();
+    EXPECT_EQ(QDOLogger, nullptr);
+    EXPECT_EQ(Caption, GetText(6634));
+    EXPECT_TRUE(Protocol.contains(QStringLiteral("SELECT 1"))) << Protocol.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ObjectManagerTest, ACommandWindowThatMayNotLeaveItsNodeKeepsThePageAndTheUnitSystem) {
+    Root().TreeViewUI_SelectNode();
+    auto* Form = static_cast<TTestMethodForm*>(
+        Window->QOM_StartMethod(TMethodIdent::CWT_WebMap, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, {}, nullptr));
+    ASSERT_NE(Form, nullptr);
+    auto* Pages = Window->findChild<QTabWidget*>(QStringLiteral("MainPageControl"));
+    ASSERT_NE(Pages, nullptr);
+    const QString UnitKey = QStringLiteral("UserSettings\\");
+    const QString UnitSection = QStringLiteral("UnitConversion\\");
+
+    Form->RefuseNodeChange = true;
+    Pages->setCurrentIndex(1);
+    EXPECT_EQ(Pages->currentIndex(), 0);
+    Window->FileMenuUnitSystemClick(0);
+    EXPECT_EQ(UserRegReadString(UnitKey, UnitSection, QStringLiteral("UnitSystem"), QStringLiteral("?")),
+              QStringLiteral("?"));
+
+    Form->RefuseNodeChange = false;
+    Pages->setCurrentIndex(1);
+    EXPECT_EQ(Pages->currentIndex(), 1);
+    EXPECT_EQ(Window->ActiveTree(), Window->SystemTree());
+    CurrentUnitSystem = QStringLiteral("SI");
+    Window->FileMenuUnitSystemClick(0);
+    EXPECT_EQ(UserRegReadString(UnitKey, UnitSection, QStringLiteral("UnitSystem"), QStringLiteral("?")), QString())
+        << "no selectable unit system at that index";
+    EXPECT_TRUE(CurrentUnitSystem.isEmpty());
+}
+
+// A command window whose documents keep their database open.
+class TDocumentWindow : public TTestMethodForm {
+public:
+    using TTestMethodForm::TTestMethodForm;
+    bool ADCCanDatabaseClose(const QString&) override { return false; }
+};
+
+TEST_F(ObjectManagerTest, ADocumentWindowThatRefusesKeepsTheDatabaseOpenWithItsProjects) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TDocumentWindow Documents(nullptr);
+    Site().Close();
+    EXPECT_TRUE(Site().DatabaseIsOpen());
+    EXPECT_EQ(ChildCaptions(Site()), QStringList({QStringLiteral("Harbour")}));
+    EXPECT_TRUE(Project(QStringLiteral("PRJ001")).IsOpen());
+}
+
+TEST_F(ObjectManagerTest, APluginForOpenProjectNodesIsOfferedOnceTheProjectIsOpen) {
+    QuarvoMethodHandler->AddMethod(TMethodIdent::CWT_ExecuteNETPlugin, {}, TMethodShowType::CWS_Modal,
+                                   TQ3MethodTree::MTT_Act, -1, 0, 0);
+    auto Config = CreateRoot<TQClass_PluginConfiguration>();
+    Config->SetPluginType(TPluginType::pt_WPF);
+    Config->PluginNode()->SetPVBoolean(3, false);
+    Config->PluginNode()->SetPVBoolean(4, true);
+    Config->PluginNode()->SetPVByte(10, quint8(TPluginNodeState::pns_open));
+    TQ3_MethodReferenzes& Refs = QuarvoMethods->MethodReferenzes;
+    Refs.Item(Refs.Count() - 1)->SetPluginConfig(std::move(Config));
+
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
+    const auto PluginEntries = [](TQOM_Elementar& ANode) {
+        ANode.TQOM_Elementar::GetMethodList();
+        ANode.GetPluginMethodList();
+        return ANode.MethodList()->Methods.Count();
+    };
+    EXPECT_EQ(PluginEntries(Harbour), 1);
+    EXPECT_EQ(PluginEntries(Site()), 0) << "not offered on database nodes";
+    Harbour.Close();
+    EXPECT_EQ(PluginEntries(Harbour), 0);
+}
+
+} // namespace
