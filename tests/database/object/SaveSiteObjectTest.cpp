@@ -1,0 +1,330 @@
+// Saving a site object into a project database on each database system: a new borehole of the fixture type written
+// whole and read back through another database object on its own connection, then changed and read back again; the
+// statements of a save, replaced tables in batches, history rows, two writers of one object, and the refusals and
+// failures that leave the database as it was.
+#include "objects/persistence/TQClass_DBData_Object.h"
+
+#include "DatabaseObjectTestSupport.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "database/QDO_CommandSets.h"
+#include "database/TQDOBASDatabase.h"
+#include "objects/SiteObjectFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QScopeGuard>
+#include <algorithm>
+#include <array>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+// A database whose project list names the fixture's project.
+class SavingDatabase : public TQClass_Database {
+    QUARVO_CLASS(SavingDatabase, TQClass_Database)
+public:
+    QString GetProjectGUID(const QString& APrjID) const override {
+        return APrjID == QLatin1String("P00001") ? QStringLiteral("{G1}") : QString();
+    }
+};
+
+} // namespace
+
+QUARVO_CLASS_IMPL(SavingDatabase)
+
+namespace {
+
+const QString Project = QStringLiteral("P00001");
+constexpr int ObjectID = 7;
+const TPJO_SaveLOCOptions SaveOptions{TPJO_SaveLOCOption::slo_CalcUpdateFlags, TPJO_SaveLOCOption::slo_History};
+
+std::vector<int> Batches;
+void RecordBatch(int ARowCount) {
+    Batches.push_back(ARowCount);
+}
+
+// Every record of the table as "record id: values from field 2 on", in record-id order.
+QStringList TableTexts(const TQClass_Table* ATable) {
+    QStringList texts;
+    if (!ATable) return texts;
+    std::vector<const TQClass_Record*> records;
+    for (int i = 0; i < ATable->RecordCount(); ++i) records.push_back(ATable->GetRecord(i));
+    std::stable_sort(records.begin(), records.end(),
+                     [](const TQClass_Record* A, const TQClass_Record* B) { return A->RecordID < B->RecordID; });
+    const int fields = ATable->TableStructure()->GetFieldDefs()->Count();
+    for (const TQClass_Record* record : records) {
+        QStringList values;
+        for (int f = 2; f < fields; ++f) values << record->GetValue(f);
+        texts << QString::number(record->RecordID) + QStringLiteral(": ") + values.join(QLatin1Char('|'));
+    }
+    return texts;
+}
+
+// The statements of the log lines from AFrom on that change the table, by their first word.
+QStringList ChangeStatements(qsizetype AFrom, const QString& ATable) {
+    QStringList kinds;
+    const QStringList lines = LogLines();
+    for (qsizetype i = AFrom; i < lines.size(); ++i)
+        for (const char* kind : {"DELETE FROM ", "UPDATE ", "INSERT INTO "})
+            if (lines[i].startsWith(QLatin1String(kind)) && lines[i].contains(ATable + QLatin1Char(' ')))
+                kinds << QString::fromLatin1(kind).section(QLatin1Char(' '), 0, 0);
+    return kinds;
+}
+
+class SaveSiteObjectTest : public SystemStructuresDatabaseTest {
+protected:
+    void SetUp() override {
+        SystemStructuresDatabaseTest::SetUp();
+        // the system's definitions hold the fixture type; its data-sequence register keeps the values in SNDDATA
+        SiteObjectFixture fixture;
+        DefinitionsBuilder::Field(fixture.Definitions().FindObjectTypeDataStructure(
+                                      QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("SNDREG")),
+                                  QStringLiteral("SNDDATA"), "B", 0, 0);
+        QuarvoObjectTypeDefinitions =
+            static_cast<TQClass_ObjectTypeDefinitions*>(fixture.Definitions().CreateRootClassCopy().release());
+        Database = OpenDatabase();
+        QuarvoObjectClock = [] { return EncodeDate(2024, 3, 1) + EncodeTime(9, 30, 0, 0); };
+    }
+    void TearDown() override {
+        QDOExecuteBatchHook = nullptr;
+        QuarvoObjectClock = &Now;
+        Fresh.clear();
+        Database.reset();
+        SystemStructuresDatabaseTest::TearDown();
+    }
+
+    // Another database object on a connection of its own, prepared as a program opening the database would be.
+    std::unique_ptr<SavingDatabase> OpenDatabase() const {
+        auto database = CreateRoot<SavingDatabase>();
+        database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
+        OpenSecondConnection(database->Connection(), SecondConnectionString());
+        database->STRUCTURE_PrepareDatabase();
+        database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(SiteObjectFixture::ObjectType), nullptr, Project, {},
+                                                  {}, {});
+        return database;
+    }
+
+    // A new borehole with its registry row: general data, layers, a sample, a data sequence and a water level.
+    std::unique_ptr<TQClass_QuarvoObject> NewBorehole(int ALayers = 200, int AObjectID = ObjectID) {
+        auto object = TQClass_QuarvoObject::Database_Create(Database.get());
+        object->RUNTIME_InitialisationNewInProject(QStringLiteral("{G1}"), Project, quint32(AObjectID),
+                                                   Database->ObjectTypeDefinitions(),
+                                                   QLatin1String(SiteObjectFixture::ObjectType));
+        object->RUNTIME_PrepareAfterCreate();
+        object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("B7"), true);
+        object->GENDATA_SetFieldContent(QStringLiteral("REMARK"), QStringLiteral("it's dry"), true);
+        TQClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+        for (int i = 1; i <= ALayers; ++i) AddLayer(layers, i);
+        AddSample(*object);
+        TQClass_Table* sequence = object->DATASEQ_CreateNew(QStringLiteral("Qc"));
+        for (const auto& [depth, value] : {std::pair{"0.5", "7"}, std::pair{"1", "\u00e4"}}) {
+            TQClass_Record* record = sequence->TableData()->AppendRecord(0, true);
+            record->SetValue(QStringLiteral("DEPTH"), QString::fromUtf8(depth));
+            record->SetValue(QStringLiteral("SNDVALUE"), QString::fromUtf8(value));
+        }
+        object->TTABS_UpdateSummaryTable(TCategorieTableType::CatT_DataSequence);
+        TQClass_Record* level = object->TABLES_TableNeeded(QStringLiteral("GWLEVELS"))->TableData()->AppendRecord(1, true);
+        level->SetValue(QStringLiteral("GWDEPTH"), QStringLiteral("3"));
+        Saver->OBJECT_LOCREGCmd(*Database, *object, TExeCmdAction::tecmd_insert);
+        return object;
+    }
+    static void AddLayer(TQClass_Table* ALayers, int AID) {
+        TQClass_Record* record = ALayers->TableData()->AppendRecord(AID, true);
+        record->SetValue(QStringLiteral("LAYERID"), QString::number(AID));
+        record->SetValue(QStringLiteral("LAYERCNTR"), QStringLiteral("0"));
+        record->SetValue(QStringLiteral("DEPTHTO"), QString::number(AID));
+        record->SetValue(QStringLiteral("PETRO"), QStringLiteral("Clay %1").arg(AID));
+    }
+    // A value changed as an editor changes it: the record marked updated.
+    static void Edit(TQClass_Table* ATable, int ARecord, const char* AField, const QString& AValue) {
+        ATable->GetRecord(ARecord)->SetValueCheckUpdate(ATable->FindFieldIndex(QLatin1String(AField)), AValue);
+    }
+    static void AddSample(TQClass_QuarvoObject& AObject) {
+        TQClass_Table* samples = AObject.TABLES_TableNeeded(QStringLiteral("SAMPLES"));
+        const int id = samples->TableData()->RecordIDs_GetFreeRecordID();
+        const QString invid = AObject.TABLES_GetNewInvID(samples);
+        TQClass_Record* record = samples->TableData()->AppendRecord(id, true);
+        record->SetValue(QStringLiteral("INVID"), invid);
+        record->SetValue(QStringLiteral("INVNAME"), QStringLiteral("S%1").arg(id));
+        record->SetValue(QStringLiteral("INVZBEG"), QString::number(id));
+    }
+    // The object loaded through a new database object on a fresh connection.
+    std::unique_ptr<TQClass_QuarvoObject> LoadFresh() {
+        Fresh.push_back(OpenDatabase());
+        return Load(*Fresh.back());
+    }
+    std::unique_ptr<TQClass_QuarvoObject> Load(TQClass_Database& ADatabase) const {
+        auto object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+        Loader->OBJECT_LoadData(ADatabase, *object, Project, ObjectID);
+        return object;
+    }
+    // The stored tables (data sequences by their values) equal those of the object.
+    static void ExpectEqual(const TQClass_QuarvoObject& ASaved, const TQClass_QuarvoObject& ALoaded) {
+        for (const char* table : {"GENMAIN", "GENEXTRA", "LAYERS", "SAMPLES", "SNDREG", "GWLEVELS"})
+            EXPECT_EQ(TableTexts(ALoaded.TABLES_FindTable(QLatin1String(table))),
+                      TableTexts(ASaved.TABLES_FindTable(QLatin1String(table))))
+                << table;
+        const auto values = [](const TQClass_QuarvoObject& AObject) {
+            QStringList texts;
+            const TQClass_Table* table = AObject.TABLES_FindTableByType(11);
+            for (int i = 0; table && i < table->RecordCount(); ++i)
+                texts << table->GetRecord(i)->GetValue(QStringLiteral("DEPTH")) + QLatin1Char('=') +
+                             table->GetRecord(i)->GetValue(QStringLiteral("SNDVALUE"));
+            return texts;
+        };
+        EXPECT_EQ(values(ALoaded), values(ASaved));
+    }
+    QStringList Rows(const QString& ASQL) { return Column(ASQL); }
+    qsizetype ExecuteSets() const { return LogLinesStartingWith(QStringLiteral("EXECCMDSET:")); }
+
+    std::unique_ptr<SavingDatabase> Database;
+    std::vector<std::unique_ptr<SavingDatabase>> Fresh;
+    std::unique_ptr<TQClass_DBData_Object> Saver = CreateRoot<TQClass_DBData_Object>();
+    std::unique_ptr<TQClass_DBData_Object> Loader = CreateRoot<TQClass_DBData_Object>();
+};
+
+TEST_P(SaveSiteObjectTest, ABoreholeSavedLoadedChangedAndSavedAgainComparesEqual) {
+    auto object = NewBorehole();
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    EXPECT_FALSE(Database->LastSaveObjectFailed());
+    EXPECT_FALSE(object->TABLES_CalculateUpdated());
+
+    auto loaded = LoadFresh();
+    ExpectEqual(*object, *loaded);
+    EXPECT_EQ(loaded->GENDATA_GetFieldContent(QStringLiteral("REMARK")), "it's dry");
+    // the registry row and the mirror row hold what the object holds
+    EXPECT_EQ(Rows(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_LOCREG"))),
+              QStringList({"P000010007BRG000"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_PRBREG"))),
+              QStringList({"P000010007PRB001"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT INVNAME FROM ") + Table(QStringLiteral("QUARVO_LOC_PRBREG"))),
+              QStringList({"S1"}));
+    // one history row for the new water level
+    EXPECT_EQ(Rows(QStringLiteral("SELECT DB_USER FROM ") + Table(QStringLiteral("QUARVO_HIS_GWLEVELS"))).size(), 1);
+
+    // one value changed, one layer added, the sample removed
+    auto changed = Load(*Database);
+    TQClass_Table* layers = changed->TABLES_FindTable(QStringLiteral("LAYERS"));
+    Edit(layers, 0, "PETRO", QStringLiteral("Sand"));
+    AddLayer(layers, 201);
+    changed->TABLES_FindTable(QStringLiteral("SAMPLES"))->DeleteRecord(0);
+    Saver->OBJECT_SaveData(*Database, *changed, SaveOptions);
+    auto again = LoadFresh();
+    ExpectEqual(*changed, *again);
+    EXPECT_EQ(again->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 201);
+    EXPECT_TRUE(Rows(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_PRBREG"))).isEmpty());
+
+    // a further save has nothing to write
+    const qsizetype sets = ExecuteSets();
+    Saver->OBJECT_SaveData(*Database, *changed, SaveOptions);
+    EXPECT_EQ(ExecuteSets(), sets);
+}
+
+TEST_P(SaveSiteObjectTest, ASaveWritesOnlyWhatChangedInOrder) {
+    auto object = NewBorehole(3);
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    auto loaded = Load(*Database);
+    TQClass_Table* layers = loaded->TABLES_FindTable(QStringLiteral("LAYERS"));
+    Edit(layers, 1, "PETRO", QStringLiteral("Sand"));
+    layers->DeleteRecord(2);
+    AddLayer(layers, 4);
+    // added and removed before saving: no statement
+    AddLayer(layers, 5);
+    layers->DeleteRecord(layers->RecordCount() - 1);
+    const qsizetype from = LogLines().size();
+    Saver->OBJECT_SaveData(*Database, *loaded, SaveOptions);
+    EXPECT_EQ(ChangeStatements(from, Table(QStringLiteral("QUARVO_LOC_LAYERS"))),
+              QStringList({"DELETE", "UPDATE", "INSERT"}));
+    EXPECT_EQ(TableTexts(LoadFresh()->TABLES_FindTable(QStringLiteral("LAYERS"))), TableTexts(layers));
+
+    // with history, a save that only deletes writes no history row
+    const QString history = QStringLiteral("SELECT HISID FROM ") + Table(QStringLiteral("QUARVO_HIS_GWLEVELS"));
+    const QStringList before = Rows(history);
+    loaded->TABLES_FindTable(QStringLiteral("GWLEVELS"))->DeleteRecord(0);
+    Saver->OBJECT_SaveData(*Database, *loaded, SaveOptions);
+    EXPECT_EQ(Rows(history), before);
+    EXPECT_EQ(LoadFresh()->TABLES_FindTable(QStringLiteral("GWLEVELS")), nullptr);
+}
+
+TEST_P(SaveSiteObjectTest, AReplacedTableGoesInBatchesOf500) {
+    auto object = NewBorehole(1001);
+    object->TABLES_FindTable(QStringLiteral("LAYERS"))->TableData()->DuplRecIDsLoaded = true;
+    Batches.clear();
+    QDOExecuteBatchHook = &RecordBatch;
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    QDOExecuteBatchHook = nullptr;
+    const std::array<int, 3> expected{500, 500, 1};
+    EXPECT_NE(std::search(Batches.begin(), Batches.end(), expected.begin(), expected.end()), Batches.end());
+    EXPECT_EQ(LoadFresh()->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 1001);
+}
+
+TEST_P(SaveSiteObjectTest, TwoWritersAddingASampleKeepBoth) {
+    auto object = NewBorehole(2);
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    const std::unique_ptr<SavingDatabase> other = OpenDatabase();
+    auto first = Load(*Database);
+    auto second = Load(*other);
+    AddSample(*first);
+    AddSample(*second);
+    Edit(first->TABLES_FindTable(QStringLiteral("GWLEVELS")), 0, "GWDEPTH", QStringLiteral("4"));
+    Edit(second->TABLES_FindTable(QStringLiteral("GWLEVELS")), 0, "GWDEPTH", QStringLiteral("5"));
+    Saver->OBJECT_SaveData(*Database, *first, SaveOptions);
+    Saver->OBJECT_SaveData(*other, *second, SaveOptions);
+
+    QStringList ids = Rows(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_PRBREG")));
+    ids.sort();
+    EXPECT_EQ(ids, QStringList({"P000010007PRB001", "P000010007PRB002", "P000010007PRB003"}));
+    QStringList records = Rows(QStringLiteral("SELECT RECID FROM ") + Table(QStringLiteral("QUARVO_LOC_SAMPLES")));
+    records.removeDuplicates();
+    EXPECT_EQ(records.size(), 3);
+    const QStringList history = Rows(QStringLiteral("SELECT HISID FROM ") + Table(QStringLiteral("QUARVO_HIS_GWLEVELS")));
+    EXPECT_EQ(QSet<QString>(history.begin(), history.end()).size(), history.size());
+    EXPECT_EQ(history.size(), 3);
+    EXPECT_EQ(LoadFresh()->TABLES_FindTable(QStringLiteral("SAMPLES"))->RecordCount(), 3);
+}
+
+TEST_P(SaveSiteObjectTest, RefusalsAndFailuresWriteNothing) {
+    const auto lines = [](const EQuarvoError& E) { return E.Errors().ToQStringList(); };
+    auto object = NewBorehole(2);
+    const qsizetype sets = ExecuteSets();
+    // a read-only database, an object marked read-only
+    Database->Connection().SetStatusFlag(QDO_Status_ReadOnly);
+    try {
+        Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(lines(E), QStringList({"The database or the project is write protected !",
+                                         "The object could not be saved."}));
+    }
+    EXPECT_TRUE(Database->LastSaveObjectFailed());
+    Database->Connection().SetStatusFlag(0);
+    object->LocRegOptions = 1;
+    EXPECT_THROW(Saver->OBJECT_SaveData(*Database, *object, SaveOptions), EQuarvoError);
+    object->LocRegOptions = 0;
+    // the project defaults' number
+    auto defaults = NewBorehole(1, 9999);
+    EXPECT_THROW(Saver->OBJECT_SaveData(*Database, *defaults, SaveOptions), EQuarvoError);
+    EXPECT_EQ(ExecuteSets(), sets);
+
+    // a failing statement in the middle: nothing of the object is stored, its change marks stay
+    Edit(object->TABLES_FindTable(QStringLiteral("SAMPLES")), 0, "INVNAME", QString(30, QLatin1Char('x')));
+    try {
+        Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(LastLine(E), "The object could not be saved.");
+    }
+    EXPECT_TRUE(Database->LastSaveObjectFailed());
+    EXPECT_TRUE(Rows(QStringLiteral("SELECT RECID FROM ") + Table(QStringLiteral("QUARVO_LOC_LAYERS"))).isEmpty());
+    EXPECT_TRUE(object->TABLES_CalculateUpdated());
+    Edit(object->TABLES_FindTable(QStringLiteral("SAMPLES")), 0, "INVNAME", QStringLiteral("S1"));
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    EXPECT_FALSE(Database->LastSaveObjectFailed());
+    ExpectEqual(*object, *LoadFresh());
+}
+
+QUARVO_INSTANTIATE_DATABASES(SaveSiteObjectTest);
+
+} // namespace
