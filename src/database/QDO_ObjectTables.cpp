@@ -137,4 +137,27 @@ void QDO_ReplaceObjectTableRows(TQDOBASDatabase& ADatabase, const QString& AProj
     AChanges.Inserted.FreeAll();
 }
 
+int QDO_ReadKernelObjects(TQDOBASDatabase& ADatabase, const QString& AProjectID, const QString& AObjectType,
+                          int AObjectOpt, const QString& AObjectGUID, TQClass_Table& ARows) {
+    const QString registryName = ADatabase.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    const QString registry = ADatabase.QDO_GetSchemaTabName(registryName).trimmed();
+    const QString options = ADatabase.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_Q1GROOPT")).trimmed();
+    TQDO_SQLClause condition = QDO_ClauseWithValue({}, registry + QStringLiteral(".LOCTYPE = %1"), AObjectType);
+    condition = AObjectGUID.isEmpty()
+                    ? QDO_ClauseWithValue(condition, QStringLiteral(" AND ") + registry + QStringLiteral(".PRJ_ID = %1"),
+                                          AProjectID)
+                    : QDO_ClauseWithValue(condition, QStringLiteral(" AND ") + options + QStringLiteral(".OBJECTGUID = %1"),
+                                          AObjectGUID);
+    if (AObjectOpt != 0)
+        condition = QDO_ClauseWithValue(condition, QStringLiteral(" AND ") + options + QStringLiteral(".OBJECTOPT = %1"),
+                                        AObjectOpt);
+    const TQDO_SQLClause statement{
+        QStringLiteral("SELECT %1.PRJ_ID,%1.LOCID FROM %2 INNER JOIN %3 ON (%2.LOCID = %3.LOCID) AND "
+                       "(%2.PRJ_ID = %3.PRJ_ID) WHERE ")
+                .arg(registryName, registry, options) +
+            condition.Text + QStringLiteral(" ORDER BY LONGNAME"),
+        condition.Values};
+    return ADatabase.ReadTableContent(statement, ARows, {TReadTableContentOption::rtcoo_ExpandStructure});
+}
+
 } // namespace quarvo

@@ -19,6 +19,7 @@
 
 namespace quarvo {
 
+class TQClass_Table;
 class TQDOBASDatabase;
 
 // The rows of a replaced table go in batches of this many.
@@ -54,5 +55,12 @@ void QDO_AppendObjectTableChanges(TQDOBASDatabase& ADatabase, const QString& APr
 // each). Deleted ids and updated rows are not used. The rows leave AChanges.
 void QDO_ReplaceObjectTableRows(TQDOBASDatabase& ADatabase, const QString& AProjectID, int AObjectID,
                                 TQDO_ObjectTableChanges& AChanges, const std::function<void()>& AAfterBatch);
+
+// The objects of the calculation kernel: the project id and number (PRJ_ID, LOCID) of every object of the registry
+// "LOC_LOCREG" of the type AObjectType that has a row in "LOC_Q1GROOPT" (joined on LOCID and PRJ_ID): of the kernel
+// result AObjectGUID (its OBJECTGUID) when given, else of the project; with AObjectOpt other than 0 only those with
+// that OBJECTOPT; ordered by LONGNAME. Values bound. Returns the row count.
+int QDO_ReadKernelObjects(TQDOBASDatabase& ADatabase, const QString& AProjectID, const QString& AObjectType,
+                          int AObjectOpt, const QString& AObjectGUID, TQClass_Table& ARows);
 
 } // namespace quarvo

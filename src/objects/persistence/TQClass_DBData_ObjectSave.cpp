@@ -153,6 +153,7 @@ struct TTableToWrite {
     const TQClass_TableStructure* Structure = nullptr; // the object's
     const TQClass_TableStructure* Checked = nullptr;   // the database's
     QString PhysicalName;
+    const TQClass_FieldDefs* Typed = nullptr;          // the physical data types of the table written
 };
 
 class TObjectTableWriter {
@@ -352,16 +353,21 @@ void TObjectTableWriter::Run(const TLTO_TabSet& ATypes) {
     TQDO_DF_ExecuteCommandSet set;
     std::vector<TTableToWrite> replaced, history, classTables;
     const TQClass_TableStructure* blobRegister = nullptr;
+    const bool defaults = FPrefix == QLatin1String("DEF_");
     for (TQClass_TableStructure* structure : structures) {
         const TQClass_TableDescription* description = structure->GetDescription();
         const int type = description->Tab_Type();
         if (!ATypes.IsEmpty() && !ATypes.Contains(quint8(type))) continue;
-        const bool defaults = FPrefix == QLatin1String("DEF_");
-        if (defaults && !structure->DefaultTableFieldDefs) continue;
+        const TQClass_TableStructure* checked = CheckedStructure(FDatabase, FObject, *structure);
+        // the default tables exist for the structures whose check found or made them
+        const TQClass_FieldDefs* defaultFields = structure->DefaultTableFieldDefs ? structure->DefaultTableFieldDefs.get()
+                                                                                   : checked->DefaultTableFieldDefs.get();
+        if (defaults && !defaultFields) continue;
         TQClass_Table* table = FObject.TABLES_FindTable(structure->GetStructureDescriptor());
         if (!table) continue;
-        TTableToWrite entry{table, structure, CheckedStructure(FDatabase, FObject, *structure),
-                            FConnection.QDO_GetPrefixTabName(FPrefix + structure->GetStructureDescriptor())};
+        TTableToWrite entry{table, structure, checked,
+                            FConnection.QDO_GetPrefixTabName(FPrefix + structure->GetStructureDescriptor()),
+                            defaults ? defaultFields : checked->GetFieldDefs()};
         if (description->HasClassData()) {
             if (description->IsClassData() && table->TableData()->WasUpdateC) classTables.push_back(entry);
             continue;
@@ -383,25 +389,14 @@ void TObjectTableWriter::Run(const TLTO_TabSet& ATypes) {
         const bool mirrored = !defaults && (type == filterType || type == SampleType);
         if (mirrored)
             RenumberTakenINVIDs(FConnection, type == SampleType ? SampleRegistry : FilterRegistry, FCondition, *table);
-        const TQClass_FieldDefs* typed = entry.Checked->GetFieldDefs();
-        if (defaults) {
-            AppendChanges(*table, *structure->DefaultTableFieldDefs, entry.Checked->DefaultTableFieldDefs.get(),
-                          entry.PhysicalName, -1, set);
-        } else {
-            AppendChanges(*table, *structure->GetFieldDefs(), typed, entry.PhysicalName, -1, set);
-        }
+        AppendChanges(*table, *table->TableStructure()->GetFieldDefs(), entry.Typed, entry.PhysicalName, -1, set);
         if (description->HasHistory()) history.push_back(entry);
         if (mirrored) AppendMirrorChanges(*table, type, set);
     }
 
     FConnection.QDO_ExecuteCommandSet(set);
     for (const TTableToWrite& entry : replaced) {
-        const bool defaults = FPrefix == QLatin1String("DEF_");
-        const TQClass_FieldDefs& fields =
-            defaults ? *entry.Structure->DefaultTableFieldDefs : *entry.Structure->GetFieldDefs();
-        Replace(*entry.Table, fields,
-                defaults ? entry.Checked->DefaultTableFieldDefs.get() : entry.Checked->GetFieldDefs(),
-                entry.PhysicalName, -1);
+        Replace(*entry.Table, *entry.Table->TableStructure()->GetFieldDefs(), entry.Typed, entry.PhysicalName, -1);
         const int type = entry.Table->TableStructure()->GetDescription()->Tab_Type();
         if (!defaults && (type == filterType || type == SampleType || type == VersionedFilterType))
             ReplaceMirrorRows(*entry.Table, type);
@@ -453,6 +448,62 @@ void TQClass_DBData_Object::OBJECT_LOCREGCmd(TQClass_Database& ADatabase, TQClas
     } catch (const std::exception& E) {
         ReRaiseWithMessageRes(E, 2, 10132, {physical}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
     }
+}
+
+void TQClass_DBData_Object::OBJECT_RecordAction(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
+                                                TQClass_Table& ATable, TQClass_Record& ARecord,
+                                                TExeCmdAction CmdAction, const QString& APool) {
+    if (ATable.Edit_ReplaceTableContentInDB())
+        throw EQuarvoError::CreateStr(QStringLiteral("IERR:the table %1 is written whole").arg(ATable.StructureDescriptor()));
+    if (CmdAction != TExeCmdAction::tecmd_insert && CmdAction != TExeCmdAction::tecmd_update &&
+        CmdAction != TExeCmdAction::tecmd_delete)
+        throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDORECORDACTION"));
+    if (ADatabase.PROJECT_IsReadOnly(AQuarvoObject.ProjectID()) || AQuarvoObject.ObjectReadOnly())
+        throw EQuarvoError::CreateRes(2624);
+    TQDOBASDatabase& connection = ADatabase.Connection();
+    const TQClass_TableStructure* structure = ATable.TableStructure();
+    const TQClass_FieldDefs* typed = CheckedStructure(ADatabase, AQuarvoObject, *structure)->GetFieldDefs();
+    const QString projectID = AQuarvoObject.ProjectID();
+    const int objectID = int(AQuarvoObject.ObjectID());
+    // the statement of the record, and those of its mirror row
+    const auto changesOf = [&](const QString& APhysicalName, const TQClass_FieldDefs* ATyped, int ALastField) {
+        auto changes = std::make_unique<TQDO_ObjectTableChanges>();
+        changes->PrefixTableName = APhysicalName;
+        changes->LastField = ALastField;
+        TableDefinition(*structure->GetFieldDefs(), ATyped, changes->Fields);
+        if (CmdAction == TExeCmdAction::tecmd_delete) {
+            changes->DeletedIDs << ARecord.RecordID;
+        } else {
+            auto row = std::make_unique<TQDO_DF_DataRecord>(ARecord.RecordID);
+            ARecord.AssignToDFRecord(*row);
+            (CmdAction == TExeCmdAction::tecmd_insert ? changes->Inserted : changes->Updated).Add(std::move(row));
+        }
+        return changes;
+    };
+    TQDO_DF_ExecuteCommandSet set;
+    QDO_AppendObjectTableChanges(connection, projectID, objectID,
+                                 *changesOf(connection.QDO_GetPrefixTabName(APool + ATable.StructureDescriptor()),
+                                            typed, -1),
+                                 set);
+    const int type = structure->GetDescription()->Tab_Type();
+    if (type == AQuarvoObject.WELL_GetFILTabType() || type == SampleType) {
+        const QString registry = type == SampleType ? SampleRegistry : FilterRegistry;
+        const TQClass_TableStructures* structures = ADatabase.DatabaseStructures();
+        const TQClass_TableStructure* registryStructure =
+            structures ? structures->TableStructureByDescriptor(registry.mid(4)) : nullptr;
+        QDO_AppendObjectTableChanges(connection, projectID, objectID,
+                                     *changesOf(connection.QDO_GetPrefixTabName(registry),
+                                                registryStructure ? registryStructure->GetFieldDefs() : nullptr,
+                                                MirrorLastField),
+                                     set);
+    }
+    connection.QDO_ExecuteCommandSet(set);
+    ARecord.SetRecordState(TRecordState::trst_read);
+    TStringList* stored = ATable.TableData()->RecordIDs();
+    const QString id = QString::number(ARecord.RecordID);
+    if (CmdAction == TExeCmdAction::tecmd_insert) stored->Add(id);
+    if (CmdAction == TExeCmdAction::tecmd_delete)
+        if (const int index = stored->IndexOf(id); index >= 0) stored->Delete(index);
 }
 
 void TQClass_DBData_Object::OBJECT_SaveTables(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,

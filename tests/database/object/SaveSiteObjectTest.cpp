@@ -248,6 +248,28 @@ TEST_P(SaveSiteObjectTest, ASaveWritesOnlyWhatChangedInOrder) {
     EXPECT_EQ(LoadFresh()->TABLES_FindTable(QStringLiteral("GWLEVELS")), nullptr);
 }
 
+TEST_P(SaveSiteObjectTest, OneRecordWrittenAtOnce) {
+    auto object = NewBorehole(2);
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    auto loaded = Load(*Database);
+    TQClass_Table* layers = loaded->TABLES_FindTable(QStringLiteral("LAYERS"));
+    AddLayer(layers, 3);
+    Saver->OBJECT_RecordAction(*Database, *loaded, *layers, *layers->GetRecord(2), TExeCmdAction::tecmd_insert,
+                               QStringLiteral("LOC_"));
+    Edit(layers, 0, "PETRO", QStringLiteral("Sand"));
+    Saver->OBJECT_RecordAction(*Database, *loaded, *layers, *layers->GetRecord(0), TExeCmdAction::tecmd_update,
+                               QStringLiteral("LOC_"));
+    TQClass_Table* samples = loaded->TABLES_FindTable(QStringLiteral("SAMPLES"));
+    Saver->OBJECT_RecordAction(*Database, *loaded, *samples, *samples->GetRecord(0), TExeCmdAction::tecmd_delete,
+                               QStringLiteral("LOC_"));
+    samples->DeleteRecord(0);
+    // the records count as stored
+    EXPECT_FALSE(loaded->TABLES_CalculateUpdated());
+    auto fresh = LoadFresh();
+    ExpectEqual(*loaded, *fresh);
+    EXPECT_TRUE(Rows(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_PRBREG"))).isEmpty());
+}
+
 TEST_P(SaveSiteObjectTest, AReplacedTableGoesInBatchesOf500) {
     auto object = NewBorehole(1001);
     object->TABLES_FindTable(QStringLiteral("LAYERS"))->TableData()->DuplRecIDsLoaded = true;
@@ -323,6 +345,160 @@ TEST_P(SaveSiteObjectTest, RefusalsAndFailuresWriteNothing) {
     Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
     EXPECT_FALSE(Database->LastSaveObjectFailed());
     ExpectEqual(*object, *LoadFresh());
+}
+
+// The default of a general-data field in the definitions.
+TQClass_FieldDef* DefaultField(const TQClass_ObjectTypeDefinitions* ADefinitions, const char* AField) {
+    return ADefinitions
+        ->FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("GENMAIN"))
+        ->GetFieldDefs()
+        ->FindFieldDef(QLatin1String(AField));
+}
+
+TEST_P(SaveSiteObjectTest, ProjectDefaultsAreStoredOnceAndMadeCurrentOncePerProject) {
+    auto object = NewBorehole(1);
+    object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("B?"), true);
+    const qsizetype sets = ExecuteSets();
+    Saver->LOCDEF_SetDefaults(*Database, Project, *object, false);
+    EXPECT_EQ(ExecuteSets(), sets);
+    EXPECT_EQ(DefaultField(Database->ObjectTypeDefinitions(), "SHORTNAME")->Field_Def(), "B?");
+
+    // stored twice: one set of rows under the number 9999
+    Saver->LOCDEF_SetDefaults(*Database, Project, *object, true);
+    Saver->LOCDEF_SetDefaults(*Database, Project, *object, true);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT LOCID FROM ") + Table(QStringLiteral("QUARVO_DEF_GENMAIN"))),
+              QStringList({"9999"}));
+    EXPECT_EQ(object->ObjectID(), 9999u);
+    EXPECT_EQ(object->ProjectID(), Project);
+    auto loaded = TQClass_QuarvoObject::Database_Create(Database.get());
+    EXPECT_TRUE(Saver->LOCDEF_LoadDefaults(*Database, Project, QLatin1String(SiteObjectFixture::ObjectType), *loaded));
+    EXPECT_EQ(loaded->GENDATA_GetShortName(), "B?");
+    auto none = TQClass_QuarvoObject::Database_Create(Database.get());
+    EXPECT_FALSE(Saver->LOCDEF_LoadDefaults(*Database, QStringLiteral("P00002"),
+                                            QLatin1String(SiteObjectFixture::ObjectType), *none));
+
+    // a project without defaults: the system library's; the same project again reads nothing
+    DefaultField(QuarvoObjectTypeDefinitions, "SHORTNAME")->SetField_Def(QStringLiteral("library"));
+    const std::unique_ptr<SavingDatabase> other = OpenDatabase();
+    DefaultField(other->ObjectTypeDefinitions(), "SHORTNAME")->SetField_Def(QStringLiteral("changed"));
+    Saver->LOCDEF_GetDefaults(*other, QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("P00002"));
+    EXPECT_EQ(DefaultField(other->ObjectTypeDefinitions(), "SHORTNAME")->Field_Def(), "library");
+    const qsizetype lines = LogLines().size();
+    Saver->LOCDEF_GetDefaults(*other, QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("P00002"));
+    EXPECT_EQ(LogLines().size(), lines);
+    // the project with defaults
+    Saver->LOCDEF_GetDefaults(*other, QLatin1String(SiteObjectFixture::ObjectType), Project);
+    EXPECT_EQ(DefaultField(other->ObjectTypeDefinitions(), "SHORTNAME")->Field_Def(), "B?");
+
+    // a read-only project keeps its defaults
+    other->Connection().SetStatusFlag(QDO_Status_ReadOnly);
+    EXPECT_THROW(Saver->LOCDEF_SetDefaults(*other, Project, *object, true), EQuarvoError);
+}
+
+TEST_P(SaveSiteObjectTest, MeasuringPointNamesFromTheRegistries) {
+    auto object = NewBorehole(1);
+    object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("SHORT"), true);
+    object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Borehole 7"), true);
+    TQClass_Table* samples = object->TABLES_FindTable(QStringLiteral("SAMPLES"));
+    Edit(samples, 0, "INVNAME", QStringLiteral("7"));
+    Edit(samples, 0, "INVZBEG", QStringLiteral("2.50"));
+    Edit(samples, 0, "INVZEND", QStringLiteral("3.00"));
+    AddSample(*object);
+    Edit(samples, 1, "INVNAME", QStringLiteral("A7"));
+    Edit(samples, 1, "INVZEND", QStringLiteral("2.125"));
+    object->LocRegUpdate = true;
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+
+    const auto names = [&](TMesPointRegType AKind, TMesPointNameListType AList, const QString& AOnly) {
+        TStringList ids;
+        if (!AOnly.isEmpty()) ids.Add(AOnly);
+        TStringList texts;
+        texts.Add(QStringLiteral("stale"));
+        Saver->OBJECT_ReadMesPointNames(*Database, Project, ObjectID, AKind, 0, ids, texts, AList);
+        QStringList lines = texts.ToQStringList();
+        lines.sort();
+        return lines;
+    };
+    using enum TMesPointNameListType;
+    EXPECT_EQ(names(TMesPointRegType::mprt_PrbReg, mponlt_simple, {}),
+              QStringList({"SHORT : 007 (2.5 - 3)", "SHORT : A7 (2 - 2.13)"}));
+    EXPECT_EQ(names(TMesPointRegType::mprt_PrbReg, mponlt_dictionary, QStringLiteral("P000010007PRB001")),
+              QStringList({"P000010007PRB001\tSHORT : 007 (2.5 - 3)\t7"}));
+    EXPECT_EQ(names(TMesPointRegType::mprt_LocReg, mponlt_simple, {}), QStringList({"Borehole 7"}));
+    EXPECT_TRUE(names(TMesPointRegType::mprt_FilReg, mponlt_simple, {}).isEmpty());
+}
+
+TEST_P(SaveSiteObjectTest, GeneralDataReplacedAndDataSequencesTurnedIntoBlobs) {
+    auto object = NewBorehole(1);
+    object->GENDATA_SetFieldContent(QStringLiteral("QUARVOGUID"), QStringLiteral("{0B}"), true);
+    // the values as rows, and the register row without its blob
+    Saver->OBJECT_SaveData(*Database, *object,
+                           {TPJO_SaveLOCOption::slo_CalcUpdateFlags, TPJO_SaveLOCOption::slo_ExtractDSBlobs});
+    Db->QDO_ExecuteBound({QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_SNDREG")) +
+                              QStringLiteral(" SET SNDDATA = NULL"),
+                          {}});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT SNDVALUE FROM ") + Table(QStringLiteral("QUARVO_LOC_SNDVALS"))).size(), 2);
+    EXPECT_EQ(LoadFresh()->TABLES_FindTableByType(11), nullptr);
+    Saver->OBJECT_ConvertSndToBlob(*Database, Project, ObjectID);
+    ExpectEqual(*object, *LoadFresh());
+
+    EXPECT_EQ(Saver->OBJECT_GetGUID(*Database, Project, ObjectID), "{0B}");
+    TStringList replaces;
+    replaces.Add(QStringLiteral("REMARK=a=b"));
+    replaces.Add(QStringLiteral("no value"));
+    Saver->OBJECT_ReplaceObjectGeneralData(*Database, Project, ObjectID, replaces);
+    EXPECT_EQ(LoadFresh()->GENDATA_GetFieldContent(QStringLiteral("REMARK")), "a=b");
+}
+
+TEST_P(SaveSiteObjectTest, ObjectsOfTheCalculationKernelAndLayerVersionGroups) {
+    for (const auto& [id, name] : {std::pair{7, "Zeta"}, std::pair{8, "Alpha"}}) {
+        auto object = NewBorehole(1, id);
+        object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QLatin1String(name), true);
+        Saver->OBJECT_LOCREGCmd(*Database, *object, TExeCmdAction::tecmd_update);
+        Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    }
+    TQDO_DF_TabDef options;
+    AddEntry(options, "PRJ_ID", TQuarvoFieldType::quarft_Text, 6);
+    AddEntry(options, "LOCID", TQuarvoFieldType::quarft_Int);
+    AddEntry(options, "OBJECTGUID", TQuarvoFieldType::quarft_Text, 38);
+    AddEntry(options, "OBJECTOPT", TQuarvoFieldType::quarft_Int);
+    CreateTable(QStringLiteral("QUARVO_LOC_Q1GROOPT"), options);
+    for (const auto& [id, option] : {std::pair{7, 1}, std::pair{8, 2}})
+        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_Q1GROOPT")) +
+                                  QStringLiteral(" (PRJ_ID, LOCID, OBJECTGUID, OBJECTOPT) VALUES (:W0, :W1, :W2, :W3)"),
+                              {Project, id, QStringLiteral("{R1}"), option}});
+    const auto read = [&](const QString& AProject, int AOption, const QString& AGUID, bool AObjects) {
+        std::vector<std::unique_ptr<TQ_Quarvo>> objects;
+        Saver->OSTREL_ReadObjects(*Database, AProject, QLatin1String(SiteObjectFixture::ObjectType), objects, AOption,
+                                  AGUID, AObjects);
+        QStringList names;
+        for (const auto& object : objects)
+            names << static_cast<TQClass_QuarvoObject*>(object.get())->GENDATA_GetLongName();
+        return names;
+    };
+    // ordered by long name; an option narrows; a result's GUID ignores the project
+    EXPECT_EQ(read(Project, 0, {}, true), QStringList({"Alpha", "Zeta"}));
+    EXPECT_EQ(read(Project, 1, {}, true), QStringList({"Zeta"}));
+    EXPECT_TRUE(read(QStringLiteral("P00009"), 0, {}, true).isEmpty());
+    EXPECT_EQ(read(QStringLiteral("P00009"), 0, QStringLiteral("{R1}"), true), QStringList({"Alpha", "Zeta"}));
+    // without class data there is nothing to copy
+    EXPECT_TRUE(read(Project, 0, {}, false).isEmpty());
+    EXPECT_TRUE(Saver->OSTREL_HasResultObject(*Database, QStringLiteral("{R1}")));
+    EXPECT_FALSE(Saver->OSTREL_HasResultObject(*Database, QStringLiteral("{R2}")));
+
+    // the version groups of the project, each once
+    TQDO_DF_TabDef titles;
+    AddEntry(titles, "PRJ_ID", TQuarvoFieldType::quarft_Text, 6);
+    AddEntry(titles, "LOCID", TQuarvoFieldType::quarft_Int);
+    AddEntry(titles, "INTGRUPPE", TQuarvoFieldType::quarft_Text, 10);
+    CreateTable(QStringLiteral("QUARVO_LOC_S3SCHTIT"), titles);
+    for (const char* group : {"ZWEI", "ERST", "ZWEI"})
+        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_S3SCHTIT")) +
+                                  QStringLiteral(" (PRJ_ID, LOCID, INTGRUPPE) VALUES (:W0, 7, :W1)"),
+                              {Project, QLatin1String(group)}});
+    TStringList groups;
+    EXPECT_TRUE(Saver->OBJECT_ReadSEP3LayerVersions(*Database, Project, -1, groups, QString()).isEmpty());
+    EXPECT_EQ(groups.ToQStringList(), QStringList({"ERST", "ZWEI"}));
 }
 
 QUARVO_INSTANTIATE_DATABASES(SaveSiteObjectTest);
