@@ -141,7 +141,9 @@ void TQClass_DBData_Object::OBJECT_ReadMesPointNames(TQClass_Database& ADatabase
     const int decimals = depth ? depth->GetNumericDisplayDecimals(unitType, CurrentUnitSystem) : 2;
     const QString unit = depth ? depth->GetUnitSymbol(unitType, CurrentUnitSystem) : QString();
     const auto depthText = [&](const TQClass_Record* ARow, int AField) {
-        const double stored = ARow->GetValue(AField).toDouble();
+        const QString text = ARow->GetValue(AField);
+        if (text.isEmpty()) return QString();
+        const double stored = text.toDouble();
         return ShortDepth(depth ? depth->UnitConvertFromBasic(stored, unitType, CurrentUnitSystem) : stored, decimals);
     };
     for (int i = 0; i < rows->RecordCount(); ++i) {

@@ -99,6 +99,22 @@ void CollectChanges(const TQClass_Table& ATable, bool AAllAsInserted, TQDO_Objec
         if (const int number = StrToIntDef(id, 0); !carried.contains(number)) AChanges.DeletedIDs << number;
 }
 
+// The fields of a measuring-point registry ("LOC_FILREG", "LOC_PRBREG") as the database has them, without PRJ_ID: a
+// mirror row takes the values 0 to 5 of the object's record by position. ATyped receives the database's fields
+// (their physical data types).
+std::unique_ptr<TQClass_FieldDefs> MirrorFields(const TQClass_Database& ADatabase, const QString& ARegistry,
+                                                const TQClass_FieldDefs*& ATyped) {
+    const TQClass_TableStructures* structures = ADatabase.DatabaseStructures();
+    const TQClass_TableStructure* registry =
+        structures ? structures->TableStructureByDescriptor(ARegistry.mid(4)) : nullptr;
+    if (!registry) throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDBSYSTEMSTRUCTURE ") + ARegistry.mid(4));
+    ATyped = registry->GetFieldDefs();
+    auto fields = CreateRoot<TQClass_FieldDefs>();
+    fields->AssignClass(ATyped);
+    fields->RemoveField(QStringLiteral("PRJ_ID"));
+    return fields;
+}
+
 // Inserted (never stored) records whose record id another writer stored meanwhile take the next free id.
 void RenumberTakenRecordIDs(TQDOBASDatabase& AConnection, const QString& APhysicalName, const TQDO_SQLClause& ACondition,
                             TQClass_Table& ATable) {
@@ -174,7 +190,6 @@ private:
                  const QString& APhysicalName, int ALastField);
     void AppendMirrorChanges(TQClass_Table& ATable, int AType, TQDO_DF_ExecuteCommandSet& ASet);
     void ReplaceMirrorRows(const TQClass_Table& ATable, int AType);
-    const TQClass_FieldDefs* RegistryFields(const QString& ARegistry) const;
     void WriteHistory(const TTableToWrite& AEntry);
     void WriteDataSequenceBlobs(const TQClass_TableStructure& ARegister);
     void WriteClassData(const TTableToWrite& AEntry);
@@ -189,13 +204,6 @@ private:
     TQDO_SQLClause FCondition;
     bool FWroteGroundDescription = false;
 };
-
-const TQClass_FieldDefs* TObjectTableWriter::RegistryFields(const QString& ARegistry) const {
-    const TQClass_TableStructures* structures = FDatabase.DatabaseStructures();
-    const TQClass_TableStructure* registry =
-        structures ? structures->TableStructureByDescriptor(ARegistry.mid(4)) : nullptr;
-    return registry ? registry->GetFieldDefs() : nullptr;
-}
 
 void TObjectTableWriter::AppendChanges(TQClass_Table& ATable, const TQClass_FieldDefs& AFields,
                                        const TQClass_FieldDefs* ATyped, const QString& APhysicalName, int ALastField,
@@ -227,20 +235,22 @@ void TObjectTableWriter::Replace(const TQClass_Table& ATable, const TQClass_Fiel
 
 void TObjectTableWriter::AppendMirrorChanges(TQClass_Table& ATable, int AType, TQDO_DF_ExecuteCommandSet& ASet) {
     const QString registry = AType == SampleType ? SampleRegistry : FilterRegistry;
-    const QString physical = FConnection.QDO_GetPrefixTabName(registry);
-    AppendChanges(ATable, *ATable.TableStructure()->GetFieldDefs(), RegistryFields(registry), physical,
-                  MirrorLastField, ASet);
+    const TQClass_FieldDefs* typed = nullptr;
+    const std::unique_ptr<TQClass_FieldDefs> fields = MirrorFields(FDatabase, registry, typed);
+    AppendChanges(ATable, *fields, typed, FConnection.QDO_GetPrefixTabName(registry), MirrorLastField, ASet);
 }
 
 void TObjectTableWriter::ReplaceMirrorRows(const TQClass_Table& ATable, int AType) {
     const QString registry = AType == SampleType ? SampleRegistry : FilterRegistry;
     const QString physical = FConnection.QDO_GetPrefixTabName(registry);
+    const TQClass_FieldDefs* typed = nullptr;
+    const std::unique_ptr<TQClass_FieldDefs> fields = MirrorFields(FDatabase, registry, typed);
     if (AType == VersionedFilterType) {
         const std::unique_ptr<TQClass_Table> rows = TQClass_QuarvoObject::WELL_CreateFILREGTable(&ATable);
-        Replace(*rows, *rows->TableStructure()->GetFieldDefs(), RegistryFields(registry), physical, MirrorLastField);
+        Replace(*rows, *fields, typed, physical, MirrorLastField);
         return;
     }
-    Replace(ATable, *ATable.TableStructure()->GetFieldDefs(), RegistryFields(registry), physical, MirrorLastField);
+    Replace(ATable, *fields, typed, physical, MirrorLastField);
 }
 
 void TObjectTableWriter::WriteHistory(const TTableToWrite& AEntry) {
@@ -466,11 +476,12 @@ void TQClass_DBData_Object::OBJECT_RecordAction(TQClass_Database& ADatabase, TQC
     const QString projectID = AQuarvoObject.ProjectID();
     const int objectID = int(AQuarvoObject.ObjectID());
     // the statement of the record, and those of its mirror row
-    const auto changesOf = [&](const QString& APhysicalName, const TQClass_FieldDefs* ATyped, int ALastField) {
+    const auto changesOf = [&](const QString& APhysicalName, const TQClass_FieldDefs& AFields,
+                               const TQClass_FieldDefs* ATyped, int ALastField) {
         auto changes = std::make_unique<TQDO_ObjectTableChanges>();
         changes->PrefixTableName = APhysicalName;
         changes->LastField = ALastField;
-        TableDefinition(*structure->GetFieldDefs(), ATyped, changes->Fields);
+        TableDefinition(AFields, ATyped, changes->Fields);
         if (CmdAction == TExeCmdAction::tecmd_delete) {
             changes->DeletedIDs << ARecord.RecordID;
         } else {
@@ -483,17 +494,15 @@ void TQClass_DBData_Object::OBJECT_RecordAction(TQClass_Database& ADatabase, TQC
     TQDO_DF_ExecuteCommandSet set;
     QDO_AppendObjectTableChanges(connection, projectID, objectID,
                                  *changesOf(connection.QDO_GetPrefixTabName(APool + ATable.StructureDescriptor()),
-                                            typed, -1),
+                                            *structure->GetFieldDefs(), typed, -1),
                                  set);
     const int type = structure->GetDescription()->Tab_Type();
     if (type == AQuarvoObject.WELL_GetFILTabType() || type == SampleType) {
         const QString registry = type == SampleType ? SampleRegistry : FilterRegistry;
-        const TQClass_TableStructures* structures = ADatabase.DatabaseStructures();
-        const TQClass_TableStructure* registryStructure =
-            structures ? structures->TableStructureByDescriptor(registry.mid(4)) : nullptr;
+        const TQClass_FieldDefs* registryTyped = nullptr;
+        const std::unique_ptr<TQClass_FieldDefs> fields = MirrorFields(ADatabase, registry, registryTyped);
         QDO_AppendObjectTableChanges(connection, projectID, objectID,
-                                     *changesOf(connection.QDO_GetPrefixTabName(registry),
-                                                registryStructure ? registryStructure->GetFieldDefs() : nullptr,
+                                     *changesOf(connection.QDO_GetPrefixTabName(registry), *fields, registryTyped,
                                                 MirrorLastField),
                                      set);
     }

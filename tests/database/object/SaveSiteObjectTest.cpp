@@ -7,6 +7,7 @@
 #include "DatabaseObjectTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "database/QDO_CommandSets.h"
+#include "config/TQClass_ProjectParams.h"
 #include "database/TQDOBASDatabase.h"
 #include "objects/SiteObjectFixture.h"
 
@@ -82,6 +83,11 @@ protected:
         DefinitionsBuilder::Field(fixture.Definitions().FindObjectTypeDataStructure(
                                       QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("SNDREG")),
                                   QStringLiteral("SNDDATA"), "B", 0, 0);
+        // the filters of the well-design versions
+        fixture.Definitions()
+            .FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("WV31"))
+            ->GetDescription()
+            ->SetTab_InvestigationType(QStringLiteral("FIL"));
         QuarvoObjectTypeDefinitions =
             static_cast<TQClass_ObjectTypeDefinitions*>(fixture.Definitions().CreateRootClassCopy().release());
         Database = OpenDatabase();
@@ -118,6 +124,15 @@ protected:
         TQClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
         for (int i = 1; i <= ALayers; ++i) AddLayer(layers, i);
         AddSample(*object);
+        TQClass_Table* filters = object->TABLES_TableNeeded(QStringLiteral("WV31"));
+        const QString filter = object->TABLES_GetNewInvID(filters);
+        TQClass_Record* record = filters->TableData()->AppendRecord(1, true);
+        record->SetValue(QStringLiteral("INTV"), QStringLiteral("1"));
+        record->SetValue(QStringLiteral("INVID"), filter);
+        record->SetValue(QStringLiteral("INVNAME"), QStringLiteral("F1"));
+        record->SetValue(QStringLiteral("INVZEND"), QStringLiteral("4.5"));
+        // the well-design versions are written whole once marked changed, as their editor marks them
+        filters->TableData()->WasUpdateC = true;
         TQClass_Table* sequence = object->DATASEQ_CreateNew(QStringLiteral("Qc"));
         for (const auto& [depth, value] : {std::pair{"0.5", "7"}, std::pair{"1", "\u00e4"}}) {
             TQClass_Record* record = sequence->TableData()->AppendRecord(0, true);
@@ -162,7 +177,7 @@ protected:
     }
     // The stored tables (data sequences by their values) equal those of the object.
     static void ExpectEqual(const TQClass_QuarvoObject& ASaved, const TQClass_QuarvoObject& ALoaded) {
-        for (const char* table : {"GENMAIN", "GENEXTRA", "LAYERS", "SAMPLES", "SNDREG", "GWLEVELS"})
+        for (const char* table : {"GENMAIN", "GENEXTRA", "LAYERS", "SAMPLES", "WV31", "SNDREG", "GWLEVELS"})
             EXPECT_EQ(TableTexts(ALoaded.TABLES_FindTable(QLatin1String(table))),
                       TableTexts(ASaved.TABLES_FindTable(QLatin1String(table))))
                 << table;
@@ -201,8 +216,18 @@ TEST_P(SaveSiteObjectTest, ABoreholeSavedLoadedChangedAndSavedAgainComparesEqual
               QStringList({"P000010007PRB001"}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT INVNAME FROM ") + Table(QStringLiteral("QUARVO_LOC_PRBREG"))),
               QStringList({"S1"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_FILREG"))),
+              QStringList({"P000010007FIL001"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT INVNAME FROM ") + Table(QStringLiteral("QUARVO_LOC_FILREG"))),
+              QStringList({"F1"}));
     // one history row for the new water level
     EXPECT_EQ(Rows(QStringLiteral("SELECT DB_USER FROM ") + Table(QStringLiteral("QUARVO_HIS_GWLEVELS"))).size(), 1);
+
+    // loaded and saved without an edit: nothing to write
+    qsizetype sets = ExecuteSets();
+    auto untouched = Load(*Database);
+    Saver->OBJECT_SaveData(*Database, *untouched, SaveOptions);
+    EXPECT_EQ(ExecuteSets(), sets);
 
     // one value changed, one layer added, the sample removed
     auto changed = Load(*Database);
@@ -217,7 +242,7 @@ TEST_P(SaveSiteObjectTest, ABoreholeSavedLoadedChangedAndSavedAgainComparesEqual
     EXPECT_TRUE(Rows(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_PRBREG"))).isEmpty());
 
     // a further save has nothing to write
-    const qsizetype sets = ExecuteSets();
+    sets = ExecuteSets();
     Saver->OBJECT_SaveData(*Database, *changed, SaveOptions);
     EXPECT_EQ(ExecuteSets(), sets);
 }
@@ -322,6 +347,18 @@ TEST_P(SaveSiteObjectTest, RefusalsAndFailuresWriteNothing) {
     }
     EXPECT_TRUE(Database->LastSaveObjectFailed());
     Database->Connection().SetStatusFlag(0);
+    // a read-only project of the project list
+    auto params = CreateRoot<TQClass_ProjectParams>();
+    params->SetPrjID(Project);
+    params->SetPrjOptions(PrjOpt_IsReadOnly);
+    Database->ProjectList()->CheckAddProjectParams(*params);
+    try {
+        Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.QDError(), 2624);
+    }
+    Database->ProjectList()->FindProjectParams(Project)->SetPrjOptions(0);
     object->LocRegOptions = 1;
     EXPECT_THROW(Saver->OBJECT_SaveData(*Database, *object, SaveOptions), EQuarvoError);
     object->LocRegOptions = 0;
@@ -425,7 +462,8 @@ TEST_P(SaveSiteObjectTest, MeasuringPointNamesFromTheRegistries) {
     EXPECT_EQ(names(TMesPointRegType::mprt_PrbReg, mponlt_dictionary, QStringLiteral("P000010007PRB001")),
               QStringList({"P000010007PRB001\tSHORT : 007 (2.5 - 3)\t7"}));
     EXPECT_EQ(names(TMesPointRegType::mprt_LocReg, mponlt_simple, {}), QStringList({"Borehole 7"}));
-    EXPECT_TRUE(names(TMesPointRegType::mprt_FilReg, mponlt_simple, {}).isEmpty());
+    // a depth without value stays empty
+    EXPECT_EQ(names(TMesPointRegType::mprt_FilReg, mponlt_simple, {}), QStringList({"SHORT : F1 ( - 4.5)"}));
 }
 
 TEST_P(SaveSiteObjectTest, GeneralDataReplacedAndDataSequencesTurnedIntoBlobs) {
