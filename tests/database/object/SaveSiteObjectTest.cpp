@@ -488,6 +488,30 @@ TEST_P(SaveSiteObjectTest, GeneralDataReplacedAndDataSequencesTurnedIntoBlobs) {
     EXPECT_EQ(LoadFresh()->GENDATA_GetFieldContent(QStringLiteral("REMARK")), "a=b");
 }
 
+TEST_P(SaveSiteObjectTest, MeasuringPointsWithDocumentsAreMarkedLockedOnLoad) {
+    auto object = NewBorehole(1);
+    AddSample(*object);
+    AddSample(*object);
+    Edit(object->TABLES_FindTable(QStringLiteral("SAMPLES")), 2, "INVID", QString());
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    TQDO_DF_TabDef links;
+    AddEntry(links, "INVID", TQuarvoFieldType::quarft_Text, 16);
+    CreateTable(QStringLiteral("QUARVO_ADC_ADCLINK"), links);
+    Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_ADC_ADCLINK")) +
+                              QStringLiteral(" (INVID) VALUES (:W0)"),
+                          {QStringLiteral("P000010007PRB002")}});
+    Database->SetHasDocumentTables(true);
+    auto loaded = TQClass_QuarvoObject::Database_Create(Database.get());
+    Loader->OBJECT_LoadData(*Database, *loaded, Project, ObjectID, {}, {},
+                            {TObjectLoadOption::oblopt_LockMeasurementPoints}, QString());
+    const TQClass_Table* samples = loaded->TABLES_FindTable(QStringLiteral("SAMPLES"));
+    QList<TRecordLockType> locks;
+    for (int i = 0; i < samples->RecordCount(); ++i) locks << samples->GetRecord(i)->RecordLockType;
+    // the linked id only; an empty id never
+    EXPECT_EQ(locks, QList<TRecordLockType>({TRecordLockType::rlockt_None, TRecordLockType::rlockt_HasDocuments,
+                                             TRecordLockType::rlockt_None}));
+}
+
 TEST_P(SaveSiteObjectTest, ObjectsOfTheCalculationKernelAndLayerVersionGroups) {
     for (const auto& [id, name] : {std::pair{7, "Zeta"}, std::pair{8, "Alpha"}}) {
         auto object = NewBorehole(1, id);
