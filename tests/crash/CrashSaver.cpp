@@ -5,18 +5,29 @@
 //                                                               created)
 //   quarvo_crash_saver save    KIND FOLDER CONNECTION FIRST     prints "ready", then saves content FIRST (0 or 1),
 //                                                               the other, FIRST again, ... for ever
+//   quarvo_crash_saver hold    KIND FOLDER CONNECTION FIRST     prints "ready", saves content FIRST and stops for
+//                                                               good after the first batch of 500 rows, printing
+//                                                               "batch"
 //   quarvo_crash_saver check   KIND FOLDER [CONNECTION]         reads the data back and prints the number of the
 //                                                               content it holds (exit code 0); anything else, or
 //                                                               an error while reading, is printed with exit code 1
 //
 // KIND is one of: class (a class file), ini (one write of an INI file), text (the UTF-8 text file), zip (an archive
 // written by the program), sqlite and pg (a table replaced in one transaction: delete of the old rows, insert of the
-// new ones). CONNECTION is the connection string with login for pg.
+// new ones), objsqlite and objpg (a site object saved with its layer table replaced). CONNECTION is the connection
+// string with login for pg and objpg.
 #include "base/QuarvoStrings.h"
 #include "config/QuarvoIniFiles.h"
 #include "config/TQClass_DatabaseSettings.h"
 #include "core/TQ_Quarvo.h"
+#include "database/QDO_CommandSets.h"
+#include "database/QDO_ObjectTables.h"
 #include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_Database.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "objects/SiteObjectFixture.h"
+#include "objects/persistence/TQClass_DBData_Object.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "platform/StringList.h"
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/io/QuarvoZip.h"
@@ -32,6 +43,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
 #include <exception>
@@ -68,6 +80,8 @@ class TCrashKind {
 public:
     virtual ~TCrashKind() = default;
     virtual void Prepare() = 0;
+    // Called once before the saves of the loop begin (and before "ready").
+    virtual void BeforeSaves() {}
     virtual void Save(int AContent) = 0;
     // The content that the data holds; raises CheckFailure (or the reader's error) for anything else.
     virtual int Check() = 0;
@@ -302,6 +316,120 @@ private:
     QString FSchema;
 };
 
+const QString CrashProjectID = QStringLiteral("P00001");
+
+// A database whose project list names the project of the crash tests.
+class TCrashDatabase : public TQClass_Database {
+    QUARVO_CLASS(TCrashDatabase, TQClass_Database)
+public:
+    QString GetProjectGUID(const QString& APrjID) const override {
+        return APrjID == CrashProjectID ? QStringLiteral("{C1}") : QString();
+    }
+};
+
+} // namespace
+
+QUARVO_CLASS_IMPL(TCrashDatabase)
+
+namespace {
+
+// A site object saved through its database object, its layer table replaced as a whole (1,000 or 666 layers in
+// batches of 500) next to changed general data, all in the save's one transaction.
+class TSiteObjectKind final : public TCrashKind {
+public:
+    TSiteObjectKind(const QString& AConnection, const QString& ASchema, const QString& AFile = QString())
+        : FConnection(AConnection), FSchema(ASchema), FFile(AFile) {
+        CreateSystemStructures();
+        test::SiteObjectFixture types;
+        QuarvoObjectTypeDefinitions =
+            static_cast<TQClass_ObjectTypeDefinitions*>(types.Definitions().CreateRootClassCopy().release());
+    }
+
+    void Prepare() override {
+        if (!FSchema.isEmpty()) {
+            TQDOBASDatabase db(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("CRASH"));
+            db.QDO_Open(FConnection, true);
+            db.QDO_ExecDirect(QStringLiteral("SET client_min_messages = warning"));
+            db.QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS ") + FSchema + QStringLiteral(" CASCADE"));
+            db.QDO_ExecDirect(QStringLiteral("CREATE SCHEMA ") + FSchema);
+        } else {
+            QFile::remove(FFile);
+            QFile(FFile).open(QIODevice::WriteOnly); // an empty file is an empty database
+        }
+        auto database = Open();
+        auto object = TQClass_QuarvoObject::Database_Create(database.get());
+        object->RUNTIME_InitialisationNewInProject(ProjectGUID, ProjectID, ObjectID, database->ObjectTypeDefinitions(),
+                                                   QLatin1String(test::SiteObjectFixture::ObjectType));
+        CreateRoot<TQClass_DBData_Object>()->OBJECT_LOCREGCmd(*database, *object, TExeCmdAction::tecmd_insert);
+        BeforeSaves();
+        Save(0);
+    }
+    // The database opened and the object loaded once: a save changes the object and writes it.
+    void BeforeSaves() override {
+        FDatabase = Open();
+        FObject = TQClass_QuarvoObject::Database_Create(FDatabase.get());
+        FPersistence->OBJECT_LoadData(*FDatabase, *FObject, ProjectID, ObjectID);
+    }
+    void Save(int AContent) override {
+        TQClass_QuarvoObject* object = FObject.get();
+        object->GENDATA_FindRecord(QStringLiteral("GENMAIN"));
+        object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("content %1").arg(AContent), true);
+        object->TABLES_DeleteTable(QStringLiteral("LAYERS"));
+        TQClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+        for (int i = 1; i <= CountOf(AContent, 1000); ++i) {
+            TQClass_Record* record = layers->TableData()->AppendRecord(i, true);
+            record->SetValue(layers->FindFieldIndex(QStringLiteral("PETRO")), LayerOf(AContent, i));
+        }
+        layers->TableData()->DuplRecIDsLoaded = true;
+        FPersistence->OBJECT_SaveData(*FDatabase, *object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
+    int Check() override {
+        auto database = Open();
+        auto object = TQClass_QuarvoObject::Database_Create(database.get());
+        auto persistence = CreateRoot<TQClass_DBData_Object>();
+        persistence->OBJECT_LoadData(*database, *object, ProjectID, ObjectID);
+        const TQClass_Table* layers = object->TABLES_FindTable(QStringLiteral("LAYERS"));
+        QStringList rows;
+        for (int i = 0; layers && i < layers->RecordCount(); ++i)
+            rows << layers->GetRecord(i)->GetValue(QStringLiteral("PETRO"));
+        const int content = WhichOf(rows, [](int C) {
+            QStringList expected;
+            for (int i = 1; i <= CountOf(C, 1000); ++i) expected << LayerOf(C, i);
+            return expected;
+        }, "the layer table");
+        if (object->GENDATA_GetShortName() != QStringLiteral("content %1").arg(content))
+            throw CheckFailure("the general data belong to the other content");
+        return content;
+    }
+
+private:
+    static QString LayerOf(int AContent, int AIndex) {
+        return QStringLiteral("%1 Schicht %2 Ü").arg(AContent == 0 ? u'A' : u'B').arg(AIndex);
+    }
+    static inline const QString ProjectID = CrashProjectID;
+    static inline const QString ProjectGUID = QStringLiteral("{C1}");
+    static constexpr quint32 ObjectID = 7;
+
+    std::unique_ptr<TQClass_Database> Open() const {
+        std::unique_ptr<TQClass_Database> database = CreateRoot<TCrashDatabase>();
+        database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("CRASH"));
+        if (!FSchema.isEmpty()) database->Connection().DatabaseSettings().SetSchema(FSchema);
+        database->Connection().QDO_Open(FConnection, true);
+        if (!FSchema.isEmpty()) database->Connection().QDO_ExecDirect(QStringLiteral("SET client_min_messages = warning"));
+        database->STRUCTURE_PrepareDatabase();
+        database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(test::SiteObjectFixture::ObjectType), nullptr,
+                                                  ProjectID, {}, {}, {});
+        return database;
+    }
+
+    QString FConnection;
+    QString FSchema;
+    QString FFile;
+    std::unique_ptr<TQClass_Database> FDatabase;
+    std::unique_ptr<TQClass_QuarvoObject> FObject;
+    std::unique_ptr<TQClass_DBData_Object> FPersistence = CreateRoot<TQClass_DBData_Object>();
+};
+
 std::unique_ptr<TCrashKind> NewKind(const QString& AKind, const QString& AFolder, const QString& AConnection) {
     if (AKind == QLatin1String("class")) return std::make_unique<TClassFileKind>(AFolder);
     if (AKind == QLatin1String("ini")) return std::make_unique<TIniKind>(AFolder);
@@ -313,6 +441,12 @@ std::unique_ptr<TCrashKind> NewKind(const QString& AKind, const QString& AFolder
         return std::make_unique<TTableKind>(QStringLiteral("DriverID=SQLite;Database=") + file, QString());
     }
     if (AKind == QLatin1String("pg")) return std::make_unique<TTableKind>(AConnection, QStringLiteral("QCRASH"));
+    if (AKind == QLatin1String("objsqlite")) {
+        const QString file = AFolder + QStringLiteral("/object.db");
+        if (!QFile::exists(file)) QFile(file).open(QIODevice::WriteOnly);
+        return std::make_unique<TSiteObjectKind>(QStringLiteral("DriverID=SQLite;Database=") + file, QString(), file);
+    }
+    if (AKind == QLatin1String("objpg")) return std::make_unique<TSiteObjectKind>(AConnection, QStringLiteral("QCRASHOBJ"));
     throw CheckFailure("unknown kind " + AKind.toStdString());
 }
 
@@ -329,9 +463,22 @@ int main(int argc, char** argv) {
         if (mode == QLatin1String("prepare")) {
             kind->Prepare();
         } else if (mode == QLatin1String("save")) {
+            kind->BeforeSaves();
             std::printf("ready\n");
             std::fflush(stdout);
             for (int content = Arg(args, 5).toInt() == 0 ? 0 : 1;; content = 1 - content) kind->Save(content);
+        } else if (mode == QLatin1String("hold")) {
+            // one save that stops for good after its first full batch of rows, to be killed there
+            QDOExecuteBatchHook = [](int ARowCount) {
+                if (ARowCount < QDO_ReplaceBatchRows) return;
+                std::printf("batch\n");
+                std::fflush(stdout);
+                for (;;) QThread::sleep(1);
+            };
+            kind->BeforeSaves();
+            std::printf("ready\n");
+            std::fflush(stdout);
+            kind->Save(Arg(args, 5).toInt() == 0 ? 0 : 1);
         } else if (mode == QLatin1String("check")) {
             std::printf("%d\n", kind->Check());
         } else {

@@ -22,7 +22,7 @@ class CrashSavesTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         Kind = QString::fromLatin1(GetParam());
-        if (Kind == QLatin1String("pg")) {
+        if (Kind == QLatin1String("pg") || Kind == QLatin1String("objpg")) {
             QUARVO_REQUIRE_POSTGRES();
             QString user;
             Connection = quarvo::test::PostgresConnectionString(&user) + QStringLiteral(";USER_NAME=") + user;
@@ -99,7 +99,27 @@ TEST_P(CrashSavesTest, KilledSavesLeaveTheOldContentOrTheNew) {
     EXPECT_TRUE(failures.isEmpty()) << failures.mid(0, 10).join(u'\n');
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CrashSavesTest, ::testing::Values("class", "ini", "text", "zip", "sqlite", "pg"),
+// A site object killed in its save right after the first batch of its replaced layer table: the object is the one
+// before the save, every table whole.
+TEST_P(CrashSavesTest, AnObjectKilledAfterTheFirstBatchIsTheOldOne) {
+    if (!Kind.startsWith(QLatin1String("obj"))) GTEST_SKIP() << "site objects only";
+    const TCrashRun prepared = Run("prepare");
+    ASSERT_TRUE(prepared.Finished && prepared.ExitCode == 0) << prepared.Output;
+    QProcess process;
+    process.start(QStringLiteral(QUARVO_CRASH_SAVER), Arguments("hold") << QStringLiteral("1"));
+    QByteArray output;
+    while (!output.contains("batch")) {
+        ASSERT_TRUE(process.waitForReadyRead(60000)) << output.toStdString();
+        output += process.readAll();
+    }
+    process.kill();
+    process.waitForFinished(30000);
+    const TCrashRun check = Run("check");
+    EXPECT_TRUE(check.Finished && check.ExitCode == 0) << check.Output;
+    EXPECT_EQ(check.Output, "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CrashSavesTest, ::testing::Values("class", "ini", "text", "zip", "sqlite", "pg", "objsqlite", "objpg"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
 } // namespace

@@ -8,9 +8,10 @@ target_precompile_headers(quarvo_crash_saver PRIVATE "${PROJECT_SOURCE_DIR}/cmak
 
 # One ctest entry per kind of save (the instances of the parameterised test), run side by side.
 quarvo_add_test(test_crash SOURCES "${CMAKE_CURRENT_LIST_DIR}/CrashSavesTest.cpp"
-                CASES class ini text zip sqlite pg)
+                CASES class ini text zip sqlite pg objsqlite objpg)
 # Each step of a trial has its own time limit; ./dev crashtest runs 1,000 trials per kind.
 set_tests_properties(test_crash_class test_crash_ini test_crash_text test_crash_zip test_crash_sqlite test_crash_pg
+                     test_crash_objsqlite test_crash_objpg
                      PROPERTIES TIMEOUT 3600)
 add_dependencies(test_crash quarvo_crash_saver)
 target_compile_definitions(test_crash PRIVATE QUARVO_CRASH_SAVER="$<TARGET_FILE:quarvo_crash_saver>")

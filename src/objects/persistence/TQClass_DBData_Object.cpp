@@ -92,14 +92,20 @@ bool ReadTableRows(TQClass_Database& ADatabase, TQClass_QuarvoObject& AObject, T
     const TProjectIDField projectID(AStructure);
     TQClass_Table* table = AObject.TABLES_CreateObjectTable(&AStructure);
     if (APrefix == QLatin1String("DEF_")) {
-        if (!AStructure.DefaultTableFieldDefs) return false;
+        // the object's copy of the definitions may lack what the database's check of its tables found
+        const TQClass_FieldDefs* defaults = AStructure.DefaultTableFieldDefs.get();
+        if (!defaults)
+            if (const TQClass_TableStructure* checked = ADatabase.ObjectTypeDefinitions()->FindObjectTypeDataStructure(
+                    AObject.ObjectDescriptor(), descriptor))
+                defaults = checked->DefaultTableFieldDefs.get();
+        if (!defaults) return false;
         // the default fields replace the table's own copy of the structure, never a shared one
         if (AObject.FindSharedTableStructure(descriptor))
             throw Exception(QStringLiteral("IERR:the default table %1 of shared definitions cannot be read")
                                 .arg(descriptor));
         TQClass_FieldDefs* fields = table->TableStructure()->GetFieldDefs();
         fields->FreeAll();
-        fields->AppendFields(*AStructure.DefaultTableFieldDefs);
+        fields->AppendFields(*defaults);
     }
     QString order =
         AObject.QuarvoObjectDefinitions()->GetObjectTypeVarsSQLOrder(AObject.ObjectDescriptor(), descriptor);
@@ -254,8 +260,8 @@ void TQClass_DBData_Object::OBJECT_LoadData(TQClass_Database& ADatabase, TQClass
         const int options = item->ObjectOpt();
         ADatabase.OBJECT_PrepareLinkedObjectTypes(objectType, nullptr, AProjectID, registerOptions, ALoadTabs,
                                                   ASkipTabs);
-        // the project defaults of the object type (the default tables) are not read yet: the object keeps the
-        // defaults of its definitions
+        if (!AObjectLoadOptions.Contains(TObjectLoadOption::oblopt_WithoutGeneralDataDefaults))
+            LOCDEF_GetDefaults(ADatabase, objectType, AProjectID);
         AQuarvoObject.RUNTIME_InitialisationLoadFromProject(ADatabase.PROJECT_ProjectGUID(AProjectID), AProjectID,
                                                             quint32(AObjectID), ADatabase.ObjectTypeDefinitions(),
                                                             objectType, createDate, options);
@@ -271,7 +277,7 @@ void TQClass_DBData_Object::OBJECT_LoadData(TQClass_Database& ADatabase, TQClass
         if (AObjectLoadOptions.Contains(TObjectLoadOption::oblopt_RemoveParameterViews))
             throw Exception(QStringLiteral("IERR:the structures cannot be prepared for graphics yet"));
         if (AObjectLoadOptions.Contains(TObjectLoadOption::oblopt_LockMeasurementPoints))
-            throw Exception(QStringLiteral("IERR:locked inventory ids cannot be marked yet"));
+            OBJECT_MarkLockedINV(ADatabase, AQuarvoObject, TPJO_LockInvMode::lim_OnLoad);
         AQuarvoObject.RUNTIME_PrepareTempTables();
         AQuarvoObject.RUNTIME_SpecialInitsAfterLoad();
     } catch (const std::exception& E) {

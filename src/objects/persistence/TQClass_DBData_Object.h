@@ -14,21 +14,36 @@
 // Failures: every error of a load is raised again as EQuarvoError with the further line 2014 "The object could not
 // be opened."; a missing object gives 2025 before it, an unknown unit system 8713. The object may then be partly
 // filled and is to be discarded by the caller, never saved.
+//
+// Saving (TQClass_DBData_ObjectSave.cpp) writes only what changed since the tables were read (their change state:
+// deleted, updated and inserted records), all of it in one transaction: without the caller's transaction the save
+// opens one and commits it, inside the caller's it runs under a savepoint. Writers of one database queue for the
+// save (the free-id writer's lock on the object registry), and a unique violation (a history id or a measuring
+// point's inventory id that another user took meanwhile) rolls the save back and runs it again. The object's change
+// marks are reset only after the commit. Failures: EQuarvoError with the further line 2017 "The object could not be
+// saved."; the database is then as before and the object's change marks as they were; LastSaveObjectFailed of the
+// database stays true. A read-only database or project, and an object with bit 0 of LocRegOptions, are refused with
+// 2624 before any statement; so is an object number outside 1 to 9998 (9999 is the project defaults' number).
 #pragma once
 
 #include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/IQuarvoObjectTypeDefinitionsCache.h"
+#include "tables/TQDO_CommandSetRecords.h"
 
 #include <QString>
-
 #include <memory>
+#include <vector>
 
 namespace quarvo {
 
 class TQClass_Database;
+class TQClass_ProjectParams;
 class TQClass_QuarvoObject;
+class TQClass_Record;
+class TQClass_Table;
+class TStringList;
 
 // With InitQuarvoObjectsCache the service keeps an objects cache and the store of the definitions its cached
 // objects share: a site object below it on the parent chain then finds its shared definitions here.
@@ -74,6 +89,101 @@ public:
                            const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs, const QString& APrefix);
     // Deletes the project with its objects from the database. Not available yet: raises and deletes nothing.
     void PROJECT_Delete(TQClass_Database& ADatabase, const QString& AProjectID);
+
+    // Writes the object's changes into its project: with slo_CalcUpdateFlags the change state is computed first and
+    // nothing happens when nothing changed; the registry row when LocRegUpdate is set; every changed table (the
+    // table writer with all types and "LOC_"); with slo_History a history row per inserted or updated record of the
+    // tables with history; afterwards empty tables are removed, the change marks reset and the temporary tables
+    // prepared again.
+    void OBJECT_SaveData(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
+                         TPJO_SaveLOCOptions SaveOptions);
+    // Inserts, updates or deletes the object's row of the object registry ("LOC_LOCREG", key INVID) on the columns
+    // that both the database's and the system's "LOCREG" know. Failures add the line 10132 with the physical table
+    // name, category EC_QDO_Error. Opens no transaction.
+    void OBJECT_LOCREGCmd(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject, TExeCmdAction ACmdAction);
+    // Writes one record of a table that is not written whole (else "IERR") at once: its insert, update or delete
+    // into APool ("LOC_") + descriptor, for a filter or sample also that of its mirror row, as one command set (one
+    // transaction without the caller's). Then the record counts as stored: state trst_read, its id added to the
+    // table's stored ids after an insert, removed after a delete. A read-only project or object refuses (2624).
+    void OBJECT_RecordAction(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject, TQClass_Table& ATable,
+                             TQClass_Record& ARecord, TExeCmdAction CmdAction, const QString& APool);
+    // The table writer: the changed tables of the types (empty: all) into APrefix ("LOC_" or "DEF_") + descriptor,
+    // with the mirror rows of filters and samples, history rows, data-sequence and class-data blobs. Runs inside the
+    // caller's transaction and changes no change mark.
+    void OBJECT_SaveTables(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject, const TLTO_TabSet& ATypes,
+                           TPJO_SaveLOCOptions SaveOptions, const QString& APrefix);
+
+    // ---- project defaults (TQClass_DBData_ObjectDefaults.cpp): the general data of the object number 9999 in the
+    // tables "DEF_" + descriptor, and the default values (Field_Def) of the database's definitions.
+    // QuarvoObject (fresh, made for the database) initialised for the project, 9999 and the type, its general data
+    // read from the default tables; whether any row was found. Never raises: a failure gives false.
+    bool LOCDEF_LoadDefaults(TQClass_Database& ADatabase, const QString& AProjectID, const QString& ObjectDescriptor,
+                             TQClass_QuarvoObject& QuarvoObject);
+    // The object's general-data values (from field 2 on) become the default values of the database's definitions;
+    // WithStore also stores them as the project's one set of defaults (the older rows deleted in the same
+    // transaction), QuarvoObject taking the number 9999. A read-only project or database refuses the store (2624).
+    void LOCDEF_SetDefaults(TQClass_Database& ADatabase, const QString& AProjectID, TQClass_QuarvoObject& QuarvoObject,
+                            bool WithStore);
+    // Makes the project's defaults of the type current in the database's definitions, once per project: the stored
+    // ones, else those of the system library ("Q1GRGRM": the kernel options that take the last value from the
+    // "Q1BORLOG" defaults). Never raises.
+    void LOCDEF_GetDefaults(TQClass_Database& ADatabase, const QString& AObjectDescriptor, const QString& AProjectID);
+    // The type made known to the database first; nothing when the database's definitions lack it.
+    void LOCDEF_NeedDefaults(TQClass_Database& ADatabase, const QString& AObjectDescriptor, const QString& AProjectID);
+    // The "Q1BORLOG" defaults of the project take its name, author and first further values, and are stored. Never
+    // raises.
+    void LOCDEF_PrepareFirstQ1BORLOGDefaults(TQClass_Database& ADatabase, const TQClass_ProjectParams& AProjectParams);
+
+    // ---- reads and edits of single objects (TQClass_DBData_ObjectReads.cpp)
+    // The lock marks of the records of the tables of type 6, 29 and 9 (with lim_OnRuntime also of the piezometer
+    // tables) from their inventory ids: rlockt_HasMeasurements for an id with measurement rows (asked only when the
+    // database's measurement description has data types), else rlockt_HasDocuments for an id with document links
+    // (asked only when the database has document tables), else rlockt_None, also for an empty id.
+    void OBJECT_MarkLockedINV(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
+                              TPJO_LockInvMode ALockInvMode);
+    // The inventory ids (into INVIDs) and display names (into INVIDNames, emptied first) of the object's measuring
+    // points of one kind: mprt_LocReg the object (its long name; with mponlt_dictionary "id TAB long name TAB short
+    // name"); mprt_FilReg / mprt_PrbReg the rows of "LOC_FILREG" / "LOC_PRBREG" (only the first id of INVIDs when
+    // it holds any on entry), each "short name : INVNAME (top - bottom unit)" with an INVNAME that starts with a
+    // digit padded to three digits and the depths in the current unit system without trailing zeros (with
+    // mponlt_dictionary "id TAB name TAB INVNAME"). Samples of a type number other than 0 need the type lists of the
+    // sample dictionary, which no database carries yet: none is listed. Errors of the reads pass on.
+    void OBJECT_ReadMesPointNames(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID,
+                                  TMesPointRegType InvTypeRegType, int SampleTypeNumber, TStringList& INVIDs,
+                                  TStringList& INVIDNames, TMesPointNameListType MesPointNameListType);
+    // The general-data field QUARVOGUID of the object (loaded with its general data only).
+    QString OBJECT_GetGUID(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID);
+    // The object loaded with its general data, every line NAME=VALUE of Replaces (split at the first "=") set, and
+    // saved with history. Errors of the load and the save pass on.
+    void OBJECT_ReplaceObjectGeneralData(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID,
+                                         const TStringList& Replaces);
+    // The project's name, author and first four further values into every object of type "Q1BORLOG" of the
+    // project that may be written, with the cancellable progress window 3295.
+    void OBJECT_ReplaceKOVRAEGeneralData(TQClass_Database& ADatabase, const TQClass_ProjectParams& AProjectParams);
+    // The object loaded whole, its object formulas calculated and saved with history, the progress window silent.
+    void OBJECT_CalculateFormulas(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID);
+    // Data sequences stored as rows written as blobs: the register and values read as rows, every register record
+    // marked updated and the object saved; the rows of the values stay.
+    void OBJECT_ConvertSndToBlob(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID);
+    // The object loaded whole; its ground descriptions (classes 539 and 1270) would generate their texts anew, which
+    // needs the ground-description standards: an object that has them raises "IERR", one without has nothing to do.
+    void OBJECT_CalculateGeolDesc(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID,
+                                  bool AOverwriteUser);
+    // The SEP3 layer-description version groups (INTGRUPPE of the layer-version titles, type 18) not yet in
+    // AVersionList added to it: with the object number -1 those of the whole project ("LOC_S3SCHTIT"). Returns the
+    // general-data field AIdentFieldName of the object (empty when not asked for).
+    QString OBJECT_ReadSEP3LayerVersions(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID,
+                                         TStringList& AVersionList, const QString& AIdentFieldName);
+    // The objects of the calculation kernel of the type (their rows in "LOC_Q1GROOPT"; of the result ObjectGUID when
+    // given, else of the project; with OstrelObjectOpt other than 0 of that option), ordered by long name: with
+    // QuarvoObjectsInResult each object loaded whole, else a copy of the class data of its class table (objects
+    // without class data are passed over), SortID its number in Objects. Nothing for a type the database's
+    // definitions lack. A failing load ends the call with its error.
+    void OSTREL_ReadObjects(TQClass_Database& ADatabase, const QString& ProjectID, const QString& Descriptor,
+                            std::vector<std::unique_ptr<TQ_Quarvo>>& Objects, int OstrelObjectOpt,
+                            const QString& ObjectGUID, bool QuarvoObjectsInResult);
+    // "LOC_Q1GROOPT" has a row of the kernel result.
+    bool OSTREL_HasResultObject(TQClass_Database& ADatabase, const QString& ResultGUID);
 
 private:
     // Declared last, the objects cache is freed first: its objects may read the store until then.

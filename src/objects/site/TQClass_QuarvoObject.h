@@ -359,6 +359,58 @@ public:
     // the counter "000".
     QString INVID_GetLocationINVID() const;
 
+    // ---- INVID_, TRC_: inventory ids and text languages (QuarvoObject_InventoryIds.cpp). An inventory id has 16
+    // characters: project id (6), object number (4 digits, zero-padded and never cut), inventory type (3: the
+    // investigation type of the table's description) and running number (3; "000" for the object itself). Filters
+    // (table type 8, or 31 with well-design versions) and samples (9) keep theirs in the field "INVID". Nothing here
+    // touches the database; a missing table, structure or record gives an empty text or none and changes nothing.
+    // The investigation type of the general-data structure; "???" without one.
+    QString INVID_GetLocationInvType() const;
+    // The investigation type of the structure of the table type; empty without one.
+    QString INVID_GetTableInvType(int ATableType) const;
+    // 1: the own id; 8, 9 or 31: the "INVID" of the record at the 1-based position of the table of that type.
+    QString INVID_GetINVIDByDataSourcePosition(int ADataSourceType, int APosition) const;
+    // The object's long name; for a filter's or a sample's id (a sample wins) "INVNAME (INVZBEG - INVZEND)" of its
+    // record, the depths as stored.
+    QString INVID_GetLongName(const QString& AINVID);
+    QString INVID_GetLongNameByDataSourcePosition(int ADataSourceType, int APosition);
+    // Every non-empty "INVID" of the tables of the type becomes ANewPRJID, ANewLOCID in four digits (-1: the
+    // current number), ANewINVT (empty: the structure's investigation type) and its old running number; the records
+    // are marked updated.
+    void INVID_ChangeTableINVID(int ASpezTab, const QString& ANewPRJID, const QString& ANewINVT, int ANewLOCID);
+    // The table types 6, 8, 29 and 31, in this order.
+    void INVID_ChangeASBINVID(const QString& ANewPRJID, int ANewLOCID);
+    // The samples (table type 9).
+    void INVID_ChangePRBINVID(const QString& ANewPRJID, int ANewLOCID);
+    // New project id and number (-1: kept) in the parameters, the own id anew, then filters and samples; link tables
+    // are left to the caller (INVID_ChangeLinks).
+    void INVID_ChangeINVID(const QString& ANewPRJID, int ANewLOCID);
+    // ANewPRJID, ANewLOCID in four digits, then characters 11 to 16 of the id.
+    static QString INVID_ChangeObject(const QString& AINVID, const QString& ANewPRJID, int ANewLOCID);
+    // The same with the object's project id and number.
+    QString INVID_ChangeObject(const QString& AINVID) const;
+    static void INVID_ListChangeObject(TStringList& AINVIDs, const QString& ANewPRJID, int ANewLOCID);
+    // Adds the ids of one inventory table (1 the object, 8 the filters, 9 the samples, 31) that pass the filters:
+    // the frame id, the kinds (comma-separated; a kind value passes when listed, or with AINVArtenExcl when not) of
+    // the kind field (AINVArtenField, else the first primary sign field) and the record condition. Empty ids are
+    // passed over; a record is attached to its line.
+    void INVID_PrepareINVIDs(int AINVIDType, const QString& AFrameINVID, const QString& AINVArten,
+                             const QString& AINVArtenField, bool AINVArtenExcl, const QString& AOptionalSelection,
+                             TStringList& AINVIDList);
+    void INVID_PrepareINVIDs(int AINVIDType, TStringList& AINVIDList);
+    // In the link tables (type 12): field 2 becomes the new project and number with its characters 11 to 16, field
+    // 3 the new project with its characters 7 to 16; record states stay.
+    void INVID_ChangeLinks(const QString& ANewPrjID, qint16 ANewLocID);
+    // Appends "long name TAB [id]": 1 the object, 2 every filter, 3 every sample (an empty id gives "[]").
+    void INVID_GetInvIDList(quint8 AWhatInvs, TStringList& AInvIDList);
+    // The Tab_Language of the sample structure / of the structure of the descriptor; GetLanguageID without one.
+    quint8 TRC_GetPRBDrvNumb() const;
+    quint8 TRC_GetDrvNumb(const QString& TabDesc) const;
+    // The record of the filter table (31 with well-design versions, else 8) / of the sample table (9) whose
+    // "INVID" equals the id; none when there is none.
+    TQClass_Record* WELL_FindFilterByInvID(const QString& AINVID) const;
+    TQClass_Record* SAMPLES_FindSampleByInvID(const QString& AINVID) const;
+
     // ---- CATTABS_, TTABS_, WELL_: category tables, versions and temporary tables (QuarvoObject_CategorieTables.cpp)
     // A master (register) table with one record per series and a detail table with the records of all series, each
     // carrying its series in the version field; one temporary table per series ("SOND0003": prefix and the series in

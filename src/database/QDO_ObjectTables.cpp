@@ -1,0 +1,163 @@
+#include "database/QDO_ObjectTables.h"
+
+#include "database/QDO_SQLClause.h"
+#include "database/TQDOBASDatabase.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace quarvo {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+QString Marker(int AFieldNr) {
+    return QStringLiteral(":P") + QString::number(AFieldNr);
+}
+
+// The numbers of the fields from AFrom to ALast that a statement names: blob fields left out, names checked.
+QList<int> StatementFields(const TQDO_DF_TabDef& AFields, int AFrom, int ALast) {
+    QList<int> numbers;
+    for (int i = AFrom; i <= ALast && i < AFields.Count(); ++i) {
+        const TQDO_DF_FldEntry* field = AFields.At(i);
+        if (field->FldType == TQuarvoFieldType::quarft_Blob || field->FldBDETyp == TQDO_FieldDataType::qdoft_Blob)
+            continue;
+        QDO_SQLName(field->FldName);
+        numbers << i;
+    }
+    return numbers;
+}
+
+int LastField(const TQDO_ObjectTableChanges& AChanges) {
+    return AChanges.LastField < 0 ? AChanges.Fields.Count() - 1 : qMin(AChanges.LastField, AChanges.Fields.Count() - 1);
+}
+
+std::unique_ptr<TQDO_DF_ExecuteCommand> NewCommand(const TQDO_ObjectTableChanges& AChanges, const QString& ASQL,
+                                                   const QVariantList& AClauseValues) {
+    auto command = std::make_unique<TQDO_DF_ExecuteCommand>();
+    command->SQLCmd = ASQL;
+    command->TabDef.Assign(AChanges.Fields);
+    command->ClauseValues = AClauseValues;
+    return command;
+}
+
+// The row with its value 1 (RECID) set to its record id.
+std::unique_ptr<TQDO_DF_DataRecord> ParameterRow(const TQDO_DF_DataRecord& ARow) {
+    auto row = std::make_unique<TQDO_DF_DataRecord>();
+    row->Assign(ARow);
+    row->SetIntValue(1, ARow.RecID);
+    return row;
+}
+
+std::unique_ptr<TQDO_DF_ExecuteCommand> InsertCommand(TQDOBASDatabase& ADatabase, const QString& ATable,
+                                                      const QString& AProjectID, int AObjectID,
+                                                      const TQDO_ObjectTableChanges& AChanges) {
+    const QList<int> fields = StatementFields(AChanges.Fields, 0, LastField(AChanges));
+    QStringList names{QStringLiteral("PRJ_ID")};
+    QStringList values{ADatabase.QDO_TextLiteral(AProjectID)};
+    for (const int i : fields) {
+        names << AChanges.Fields.At(i)->FldName;
+        values << (i == 0 ? QString::number(AObjectID) : Marker(i));
+    }
+    return NewCommand(AChanges,
+                      QStringLiteral("INSERT INTO ") + ATable + QStringLiteral(" (") + names.join(QLatin1Char(',')) +
+                          QLatin1Char(')') + CRLF + QStringLiteral("VALUES (") + values.join(QLatin1Char(',')) +
+                          QLatin1Char(')'),
+                      {});
+}
+
+void MoveRows(TQDO_DF_DataRecords& ASource, int AFrom, int ACount, TQDO_DF_ExecuteCommand& ACommand) {
+    for (int i = AFrom; i < AFrom + ACount; ++i) ACommand.DataRecords.Add(ParameterRow(*ASource.At(i)));
+}
+
+} // namespace
+
+void QDO_AppendObjectTableChanges(TQDOBASDatabase& ADatabase, const QString& AProjectID, int AObjectID,
+                                  TQDO_ObjectTableChanges& AChanges, TQDO_DF_ExecuteCommandSet& ASet) {
+    const QString table = ADatabase.QDO_GetSchemaTabName(QDO_SQLTableName(AChanges.PrefixTableName));
+    const TQDO_SQLClause condition = TQDOBASDatabase::SQL_GetObjectIDCondition(AProjectID, AObjectID);
+    const int last = LastField(AChanges);
+
+    for (const int id : AChanges.DeletedIDs) {
+        ASet.CommandSet.Add(NewCommand(AChanges,
+                                       QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") +
+                                           condition.Text + QStringLiteral(" AND RECID = ") + QString::number(id),
+                                       condition.Values));
+    }
+
+    if (AChanges.Updated.Count() > 0) {
+        // The groups of fields, each one statement.
+        QList<std::pair<int, int>> groups;
+        if (ADatabase.ProviderType() == TQDO_ProviderType::ProviderType_MSAccess &&
+            last - 2 > QDO_AccessUpdateFields) {
+            for (int from = 2; from <= last; from += QDO_AccessUpdateFields)
+                groups.append({from, qMin(from + QDO_AccessUpdateFields - 1, last)});
+        } else {
+            groups.append({2, last});
+        }
+        for (const auto& [from, to] : groups) {
+            QStringList assignments;
+            for (const int i : StatementFields(AChanges.Fields, from, to))
+                assignments << AChanges.Fields.At(i)->FldName + QStringLiteral(" = ") + Marker(i);
+            auto command = NewCommand(AChanges,
+                                      QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
+                                          assignments.join(QLatin1Char(',')) + CRLF + QStringLiteral("WHERE ") +
+                                          condition.Text + QStringLiteral(" AND (RECID = ") + Marker(1) +
+                                          QLatin1Char(')'),
+                                      condition.Values);
+            MoveRows(AChanges.Updated, 0, AChanges.Updated.Count(), *command);
+            ASet.CommandSet.Add(std::move(command));
+        }
+        AChanges.Updated.FreeAll();
+    }
+
+    if (AChanges.Inserted.Count() > 0) {
+        auto command = InsertCommand(ADatabase, table, AProjectID, AObjectID, AChanges);
+        MoveRows(AChanges.Inserted, 0, AChanges.Inserted.Count(), *command);
+        AChanges.Inserted.FreeAll();
+        ASet.CommandSet.Add(std::move(command));
+    }
+}
+
+void QDO_ReplaceObjectTableRows(TQDOBASDatabase& ADatabase, const QString& AProjectID, int AObjectID,
+                                TQDO_ObjectTableChanges& AChanges, const std::function<void()>& AAfterBatch) {
+    const QString table = ADatabase.QDO_GetSchemaTabName(QDO_SQLTableName(AChanges.PrefixTableName));
+    ADatabase.DeleteTableData(AChanges.PrefixTableName,
+                              TQDOBASDatabase::SQL_GetObjectIDCondition(AProjectID, AObjectID));
+    const int count = AChanges.Inserted.Count();
+    for (int from = 0; from < count; from += QDO_ReplaceBatchRows) {
+        TQDO_DF_ExecuteCommandSet set;
+        auto command = InsertCommand(ADatabase, table, AProjectID, AObjectID, AChanges);
+        MoveRows(AChanges.Inserted, from, qMin(QDO_ReplaceBatchRows, count - from), *command);
+        set.CommandSet.Add(std::move(command));
+        ADatabase.QDO_ExecuteCommandSet(set);
+        if (AAfterBatch) AAfterBatch();
+    }
+    AChanges.Inserted.FreeAll();
+}
+
+int QDO_ReadKernelObjects(TQDOBASDatabase& ADatabase, const QString& AProjectID, const QString& AObjectType,
+                          int AObjectOpt, const QString& AObjectGUID, TQClass_Table& ARows) {
+    const QString registryName = ADatabase.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    const QString registry = ADatabase.QDO_GetSchemaTabName(registryName).trimmed();
+    const QString options = ADatabase.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_Q1GROOPT")).trimmed();
+    TQDO_SQLClause condition = QDO_ClauseWithValue({}, registry + QStringLiteral(".LOCTYPE = %1"), AObjectType);
+    condition = AObjectGUID.isEmpty()
+                    ? QDO_ClauseWithValue(condition, QStringLiteral(" AND ") + registry + QStringLiteral(".PRJ_ID = %1"),
+                                          AProjectID)
+                    : QDO_ClauseWithValue(condition, QStringLiteral(" AND ") + options + QStringLiteral(".OBJECTGUID = %1"),
+                                          AObjectGUID);
+    if (AObjectOpt != 0)
+        condition = QDO_ClauseWithValue(condition, QStringLiteral(" AND ") + options + QStringLiteral(".OBJECTOPT = %1"),
+                                        AObjectOpt);
+    const TQDO_SQLClause statement{
+        QStringLiteral("SELECT %1.PRJ_ID,%1.LOCID FROM %2 INNER JOIN %3 ON (%2.LOCID = %3.LOCID) AND "
+                       "(%2.PRJ_ID = %3.PRJ_ID) WHERE ")
+                .arg(registryName, registry, options) +
+            condition.Text + QStringLiteral(" ORDER BY LONGNAME"),
+        condition.Values};
+    return ADatabase.ReadTableContent(statement, ARows, {TReadTableContentOption::rtcoo_ExpandStructure});
+}
+
+} // namespace quarvo

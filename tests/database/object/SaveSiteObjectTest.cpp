@@ -1,0 +1,568 @@
+// Saving a site object into a project database on each database system: a new borehole of the fixture type written
+// whole and read back through another database object on its own connection, then changed and read back again; the
+// statements of a save, replaced tables in batches, history rows, two writers of one object, and the refusals and
+// failures that leave the database as it was.
+#include "objects/persistence/TQClass_DBData_Object.h"
+
+#include "DatabaseObjectTestSupport.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "database/QDO_CommandSets.h"
+#include "config/TQClass_ProjectParams.h"
+#include "database/TQDOBASDatabase.h"
+#include "objects/SiteObjectFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QScopeGuard>
+#include <algorithm>
+#include <array>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+// A database whose project list names the fixture's project.
+class SavingDatabase : public TQClass_Database {
+    QUARVO_CLASS(SavingDatabase, TQClass_Database)
+public:
+    QString GetProjectGUID(const QString& APrjID) const override {
+        return APrjID == QLatin1String("P00001") ? QStringLiteral("{G1}") : QString();
+    }
+};
+
+} // namespace
+
+QUARVO_CLASS_IMPL(SavingDatabase)
+
+namespace {
+
+const QString Project = QStringLiteral("P00001");
+constexpr int ObjectID = 7;
+const TPJO_SaveLOCOptions SaveOptions{TPJO_SaveLOCOption::slo_CalcUpdateFlags, TPJO_SaveLOCOption::slo_History};
+
+std::vector<int> Batches;
+void RecordBatch(int ARowCount) {
+    Batches.push_back(ARowCount);
+}
+
+// Every record of the table as "record id: values from field 2 on", in record-id order.
+QStringList TableTexts(const TQClass_Table* ATable) {
+    QStringList texts;
+    if (!ATable) return texts;
+    std::vector<const TQClass_Record*> records;
+    for (int i = 0; i < ATable->RecordCount(); ++i) records.push_back(ATable->GetRecord(i));
+    std::stable_sort(records.begin(), records.end(),
+                     [](const TQClass_Record* A, const TQClass_Record* B) { return A->RecordID < B->RecordID; });
+    const int fields = ATable->TableStructure()->GetFieldDefs()->Count();
+    for (const TQClass_Record* record : records) {
+        QStringList values;
+        for (int f = 2; f < fields; ++f) values << record->GetValue(f);
+        texts << QString::number(record->RecordID) + QStringLiteral(": ") + values.join(QLatin1Char('|'));
+    }
+    return texts;
+}
+
+// The statements of the log lines from AFrom on that change the table, by their first word.
+QStringList ChangeStatements(qsizetype AFrom, const QString& ATable) {
+    QStringList kinds;
+    const QStringList lines = LogLines();
+    for (qsizetype i = AFrom; i < lines.size(); ++i)
+        for (const char* kind : {"DELETE FROM ", "UPDATE ", "INSERT INTO "})
+            if (lines[i].startsWith(QLatin1String(kind)) && lines[i].contains(ATable + QLatin1Char(' ')))
+                kinds << QString::fromLatin1(kind).section(QLatin1Char(' '), 0, 0);
+    return kinds;
+}
+
+class SaveSiteObjectTest : public SystemStructuresDatabaseTest {
+protected:
+    void SetUp() override {
+        SystemStructuresDatabaseTest::SetUp();
+        // the system's definitions hold the fixture type; its data-sequence register keeps the values in SNDDATA
+        SiteObjectFixture fixture;
+        DefinitionsBuilder::Field(fixture.Definitions().FindObjectTypeDataStructure(
+                                      QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("SNDREG")),
+                                  QStringLiteral("SNDDATA"), "B", 0, 0);
+        // the filters of the well-design versions
+        fixture.Definitions()
+            .FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("WV31"))
+            ->GetDescription()
+            ->SetTab_InvestigationType(QStringLiteral("FIL"));
+        QuarvoObjectTypeDefinitions =
+            static_cast<TQClass_ObjectTypeDefinitions*>(fixture.Definitions().CreateRootClassCopy().release());
+        Database = OpenDatabase();
+        QuarvoObjectClock = [] { return EncodeDate(2024, 3, 1) + EncodeTime(9, 30, 0, 0); };
+    }
+    void TearDown() override {
+        QDOExecuteBatchHook = nullptr;
+        QuarvoObjectClock = &Now;
+        Fresh.clear();
+        Database.reset();
+        SystemStructuresDatabaseTest::TearDown();
+    }
+
+    // Another database object on a connection of its own, prepared as a program opening the database would be.
+    std::unique_ptr<SavingDatabase> OpenDatabase() const {
+        auto database = CreateRoot<SavingDatabase>();
+        database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
+        OpenSecondConnection(database->Connection(), SecondConnectionString());
+        database->STRUCTURE_PrepareDatabase();
+        database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(SiteObjectFixture::ObjectType), nullptr, Project, {},
+                                                  {}, {});
+        return database;
+    }
+
+    // A new borehole with its registry row: general data, layers, a sample, a data sequence and a water level.
+    std::unique_ptr<TQClass_QuarvoObject> NewBorehole(int ALayers = 200, int AObjectID = ObjectID) {
+        auto object = TQClass_QuarvoObject::Database_Create(Database.get());
+        object->RUNTIME_InitialisationNewInProject(QStringLiteral("{G1}"), Project, quint32(AObjectID),
+                                                   Database->ObjectTypeDefinitions(),
+                                                   QLatin1String(SiteObjectFixture::ObjectType));
+        object->RUNTIME_PrepareAfterCreate();
+        object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("B7"), true);
+        object->GENDATA_SetFieldContent(QStringLiteral("REMARK"), QStringLiteral("it's dry"), true);
+        TQClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+        for (int i = 1; i <= ALayers; ++i) AddLayer(layers, i);
+        AddSample(*object);
+        TQClass_Table* filters = object->TABLES_TableNeeded(QStringLiteral("WV31"));
+        const QString filter = object->TABLES_GetNewInvID(filters);
+        TQClass_Record* record = filters->TableData()->AppendRecord(1, true);
+        record->SetValue(QStringLiteral("INTV"), QStringLiteral("1"));
+        record->SetValue(QStringLiteral("INVID"), filter);
+        record->SetValue(QStringLiteral("INVNAME"), QStringLiteral("F1"));
+        record->SetValue(QStringLiteral("INVZEND"), QStringLiteral("4.5"));
+        // the well-design versions are written whole once marked changed, as their editor marks them
+        filters->TableData()->WasUpdateC = true;
+        TQClass_Table* sequence = object->DATASEQ_CreateNew(QStringLiteral("Qc"));
+        for (const auto& [depth, value] : {std::pair{"0.5", "7"}, std::pair{"1", "\u00e4"}}) {
+            TQClass_Record* record = sequence->TableData()->AppendRecord(0, true);
+            record->SetValue(QStringLiteral("DEPTH"), QString::fromUtf8(depth));
+            record->SetValue(QStringLiteral("SNDVALUE"), QString::fromUtf8(value));
+        }
+        object->TTABS_UpdateSummaryTable(TCategorieTableType::CatT_DataSequence);
+        TQClass_Record* level = object->TABLES_TableNeeded(QStringLiteral("GWLEVELS"))->TableData()->AppendRecord(1, true);
+        level->SetValue(QStringLiteral("GWDEPTH"), QStringLiteral("3"));
+        Saver->OBJECT_LOCREGCmd(*Database, *object, TExeCmdAction::tecmd_insert);
+        return object;
+    }
+    static void AddLayer(TQClass_Table* ALayers, int AID) {
+        TQClass_Record* record = ALayers->TableData()->AppendRecord(AID, true);
+        record->SetValue(QStringLiteral("LAYERID"), QString::number(AID));
+        record->SetValue(QStringLiteral("LAYERCNTR"), QStringLiteral("0"));
+        record->SetValue(QStringLiteral("DEPTHTO"), QString::number(AID));
+        record->SetValue(QStringLiteral("PETRO"), QStringLiteral("Clay %1").arg(AID));
+    }
+    // A value changed as an editor changes it: the record marked updated.
+    static void Edit(TQClass_Table* ATable, int ARecord, const char* AField, const QString& AValue) {
+        ATable->GetRecord(ARecord)->SetValueCheckUpdate(ATable->FindFieldIndex(QLatin1String(AField)), AValue);
+    }
+    static void AddSample(TQClass_QuarvoObject& AObject) {
+        TQClass_Table* samples = AObject.TABLES_TableNeeded(QStringLiteral("SAMPLES"));
+        const int id = samples->TableData()->RecordIDs_GetFreeRecordID();
+        const QString invid = AObject.TABLES_GetNewInvID(samples);
+        TQClass_Record* record = samples->TableData()->AppendRecord(id, true);
+        record->SetValue(QStringLiteral("INVID"), invid);
+        record->SetValue(QStringLiteral("INVNAME"), QStringLiteral("S%1").arg(id));
+        record->SetValue(QStringLiteral("INVZBEG"), QString::number(id));
+    }
+    // The object loaded through a new database object on a fresh connection.
+    std::unique_ptr<TQClass_QuarvoObject> LoadFresh() {
+        Fresh.push_back(OpenDatabase());
+        return Load(*Fresh.back());
+    }
+    std::unique_ptr<TQClass_QuarvoObject> Load(TQClass_Database& ADatabase) const {
+        auto object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+        Loader->OBJECT_LoadData(ADatabase, *object, Project, ObjectID);
+        return object;
+    }
+    // The stored tables (data sequences by their values) equal those of the object.
+    static void ExpectEqual(const TQClass_QuarvoObject& ASaved, const TQClass_QuarvoObject& ALoaded) {
+        for (const char* table : {"GENMAIN", "GENEXTRA", "LAYERS", "SAMPLES", "WV31", "SNDREG", "GWLEVELS"})
+            EXPECT_EQ(TableTexts(ALoaded.TABLES_FindTable(QLatin1String(table))),
+                      TableTexts(ASaved.TABLES_FindTable(QLatin1String(table))))
+                << table;
+        const auto values = [](const TQClass_QuarvoObject& AObject) {
+            QStringList texts;
+            const TQClass_Table* table = AObject.TABLES_FindTableByType(11);
+            for (int i = 0; table && i < table->RecordCount(); ++i)
+                texts << table->GetRecord(i)->GetValue(QStringLiteral("DEPTH")) + QLatin1Char('=') +
+                             table->GetRecord(i)->GetValue(QStringLiteral("SNDVALUE"));
+            return texts;
+        };
+        EXPECT_EQ(values(ALoaded), values(ASaved));
+    }
+    QStringList Rows(const QString& ASQL) { return Column(ASQL); }
+    qsizetype ExecuteSets() const { return LogLinesStartingWith(QStringLiteral("EXECCMDSET:")); }
+
+    std::unique_ptr<SavingDatabase> Database;
+    std::vector<std::unique_ptr<SavingDatabase>> Fresh;
+    std::unique_ptr<TQClass_DBData_Object> Saver = CreateRoot<TQClass_DBData_Object>();
+    std::unique_ptr<TQClass_DBData_Object> Loader = CreateRoot<TQClass_DBData_Object>();
+};
+
+TEST_P(SaveSiteObjectTest, ABoreholeSavedLoadedChangedAndSavedAgainComparesEqual) {
+    auto object = NewBorehole();
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    EXPECT_FALSE(Database->LastSaveObjectFailed());
+    EXPECT_FALSE(object->TABLES_CalculateUpdated());
+
+    auto loaded = LoadFresh();
+    ExpectEqual(*object, *loaded);
+    EXPECT_EQ(loaded->GENDATA_GetFieldContent(QStringLiteral("REMARK")), "it's dry");
+    // the registry row and the mirror row hold what the object holds
+    EXPECT_EQ(Rows(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_LOCREG"))),
+              QStringList({"P000010007BRG000"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_PRBREG"))),
+              QStringList({"P000010007PRB001"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT INVNAME FROM ") + Table(QStringLiteral("QUARVO_LOC_PRBREG"))),
+              QStringList({"S1"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_FILREG"))),
+              QStringList({"P000010007FIL001"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT INVNAME FROM ") + Table(QStringLiteral("QUARVO_LOC_FILREG"))),
+              QStringList({"F1"}));
+    // one history row for the new water level
+    EXPECT_EQ(Rows(QStringLiteral("SELECT DB_USER FROM ") + Table(QStringLiteral("QUARVO_HIS_GWLEVELS"))).size(), 1);
+
+    // loaded and saved without an edit: nothing to write
+    qsizetype sets = ExecuteSets();
+    auto untouched = Load(*Database);
+    Saver->OBJECT_SaveData(*Database, *untouched, SaveOptions);
+    EXPECT_EQ(ExecuteSets(), sets);
+
+    // one value changed, one layer added, the sample removed
+    auto changed = Load(*Database);
+    TQClass_Table* layers = changed->TABLES_FindTable(QStringLiteral("LAYERS"));
+    Edit(layers, 0, "PETRO", QStringLiteral("Sand"));
+    AddLayer(layers, 201);
+    changed->TABLES_FindTable(QStringLiteral("SAMPLES"))->DeleteRecord(0);
+    Saver->OBJECT_SaveData(*Database, *changed, SaveOptions);
+    auto again = LoadFresh();
+    ExpectEqual(*changed, *again);
+    EXPECT_EQ(again->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 201);
+    EXPECT_TRUE(Rows(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_PRBREG"))).isEmpty());
+
+    // a further save has nothing to write
+    sets = ExecuteSets();
+    Saver->OBJECT_SaveData(*Database, *changed, SaveOptions);
+    EXPECT_EQ(ExecuteSets(), sets);
+}
+
+TEST_P(SaveSiteObjectTest, ASaveWritesOnlyWhatChangedInOrder) {
+    auto object = NewBorehole(3);
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    auto loaded = Load(*Database);
+    TQClass_Table* layers = loaded->TABLES_FindTable(QStringLiteral("LAYERS"));
+    Edit(layers, 1, "PETRO", QStringLiteral("Sand"));
+    layers->DeleteRecord(2);
+    AddLayer(layers, 4);
+    // added and removed before saving: no statement
+    AddLayer(layers, 5);
+    layers->DeleteRecord(layers->RecordCount() - 1);
+    const qsizetype from = LogLines().size();
+    Saver->OBJECT_SaveData(*Database, *loaded, SaveOptions);
+    EXPECT_EQ(ChangeStatements(from, Table(QStringLiteral("QUARVO_LOC_LAYERS"))),
+              QStringList({"DELETE", "UPDATE", "INSERT"}));
+    EXPECT_EQ(TableTexts(LoadFresh()->TABLES_FindTable(QStringLiteral("LAYERS"))), TableTexts(layers));
+
+    // with history, a save that only deletes writes no history row
+    const QString history = QStringLiteral("SELECT HISID FROM ") + Table(QStringLiteral("QUARVO_HIS_GWLEVELS"));
+    const QStringList before = Rows(history);
+    loaded->TABLES_FindTable(QStringLiteral("GWLEVELS"))->DeleteRecord(0);
+    Saver->OBJECT_SaveData(*Database, *loaded, SaveOptions);
+    EXPECT_EQ(Rows(history), before);
+    EXPECT_EQ(LoadFresh()->TABLES_FindTable(QStringLiteral("GWLEVELS")), nullptr);
+}
+
+TEST_P(SaveSiteObjectTest, OneRecordWrittenAtOnce) {
+    auto object = NewBorehole(2);
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    auto loaded = Load(*Database);
+    TQClass_Table* layers = loaded->TABLES_FindTable(QStringLiteral("LAYERS"));
+    AddLayer(layers, 3);
+    Saver->OBJECT_RecordAction(*Database, *loaded, *layers, *layers->GetRecord(2), TExeCmdAction::tecmd_insert,
+                               QStringLiteral("LOC_"));
+    Edit(layers, 0, "PETRO", QStringLiteral("Sand"));
+    Saver->OBJECT_RecordAction(*Database, *loaded, *layers, *layers->GetRecord(0), TExeCmdAction::tecmd_update,
+                               QStringLiteral("LOC_"));
+    TQClass_Table* samples = loaded->TABLES_FindTable(QStringLiteral("SAMPLES"));
+    Saver->OBJECT_RecordAction(*Database, *loaded, *samples, *samples->GetRecord(0), TExeCmdAction::tecmd_delete,
+                               QStringLiteral("LOC_"));
+    samples->DeleteRecord(0);
+    // the records count as stored
+    EXPECT_FALSE(loaded->TABLES_CalculateUpdated());
+    auto fresh = LoadFresh();
+    ExpectEqual(*loaded, *fresh);
+    EXPECT_TRUE(Rows(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_PRBREG"))).isEmpty());
+}
+
+TEST_P(SaveSiteObjectTest, AReplacedTableGoesInBatchesOf500) {
+    auto object = NewBorehole(1001);
+    object->TABLES_FindTable(QStringLiteral("LAYERS"))->TableData()->DuplRecIDsLoaded = true;
+    Batches.clear();
+    QDOExecuteBatchHook = &RecordBatch;
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    QDOExecuteBatchHook = nullptr;
+    const std::array<int, 3> expected{500, 500, 1};
+    EXPECT_NE(std::search(Batches.begin(), Batches.end(), expected.begin(), expected.end()), Batches.end());
+    EXPECT_EQ(LoadFresh()->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 1001);
+}
+
+TEST_P(SaveSiteObjectTest, TwoWritersAddingASampleKeepBoth) {
+    auto object = NewBorehole(2);
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    const std::unique_ptr<SavingDatabase> other = OpenDatabase();
+    auto first = Load(*Database);
+    auto second = Load(*other);
+    AddSample(*first);
+    AddSample(*second);
+    Edit(first->TABLES_FindTable(QStringLiteral("GWLEVELS")), 0, "GWDEPTH", QStringLiteral("4"));
+    Edit(second->TABLES_FindTable(QStringLiteral("GWLEVELS")), 0, "GWDEPTH", QStringLiteral("5"));
+    Saver->OBJECT_SaveData(*Database, *first, SaveOptions);
+    Saver->OBJECT_SaveData(*other, *second, SaveOptions);
+
+    QStringList ids = Rows(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_PRBREG")));
+    ids.sort();
+    EXPECT_EQ(ids, QStringList({"P000010007PRB001", "P000010007PRB002", "P000010007PRB003"}));
+    QStringList records = Rows(QStringLiteral("SELECT RECID FROM ") + Table(QStringLiteral("QUARVO_LOC_SAMPLES")));
+    records.removeDuplicates();
+    EXPECT_EQ(records.size(), 3);
+    const QStringList history = Rows(QStringLiteral("SELECT HISID FROM ") + Table(QStringLiteral("QUARVO_HIS_GWLEVELS")));
+    EXPECT_EQ(QSet<QString>(history.begin(), history.end()).size(), history.size());
+    EXPECT_EQ(history.size(), 3);
+    EXPECT_EQ(LoadFresh()->TABLES_FindTable(QStringLiteral("SAMPLES"))->RecordCount(), 3);
+}
+
+TEST_P(SaveSiteObjectTest, RefusalsAndFailuresWriteNothing) {
+    const auto lines = [](const EQuarvoError& E) { return E.Errors().ToQStringList(); };
+    auto object = NewBorehole(2);
+    const qsizetype sets = ExecuteSets();
+    // a read-only database, an object marked read-only
+    Database->Connection().SetStatusFlag(QDO_Status_ReadOnly);
+    try {
+        Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(lines(E), QStringList({"The database or the project is write protected !",
+                                         "The object could not be saved."}));
+    }
+    EXPECT_TRUE(Database->LastSaveObjectFailed());
+    Database->Connection().SetStatusFlag(0);
+    // a read-only project of the project list
+    auto params = CreateRoot<TQClass_ProjectParams>();
+    params->SetPrjID(Project);
+    params->SetPrjOptions(PrjOpt_IsReadOnly);
+    Database->ProjectList()->CheckAddProjectParams(*params);
+    try {
+        Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.QDError(), 2624);
+    }
+    Database->ProjectList()->FindProjectParams(Project)->SetPrjOptions(0);
+    object->LocRegOptions = 1;
+    EXPECT_THROW(Saver->OBJECT_SaveData(*Database, *object, SaveOptions), EQuarvoError);
+    object->LocRegOptions = 0;
+    // the project defaults' number
+    auto defaults = NewBorehole(1, 9999);
+    EXPECT_THROW(Saver->OBJECT_SaveData(*Database, *defaults, SaveOptions), EQuarvoError);
+    EXPECT_EQ(ExecuteSets(), sets);
+
+    // a failing statement in the middle: nothing of the object is stored, its change marks stay
+    Edit(object->TABLES_FindTable(QStringLiteral("SAMPLES")), 0, "INVNAME", QString(30, QLatin1Char('x')));
+    try {
+        Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(LastLine(E), "The object could not be saved.");
+    }
+    EXPECT_TRUE(Database->LastSaveObjectFailed());
+    EXPECT_TRUE(Rows(QStringLiteral("SELECT RECID FROM ") + Table(QStringLiteral("QUARVO_LOC_LAYERS"))).isEmpty());
+    EXPECT_TRUE(object->TABLES_CalculateUpdated());
+    Edit(object->TABLES_FindTable(QStringLiteral("SAMPLES")), 0, "INVNAME", QStringLiteral("S1"));
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    EXPECT_FALSE(Database->LastSaveObjectFailed());
+    ExpectEqual(*object, *LoadFresh());
+}
+
+// The default of a general-data field in the definitions.
+TQClass_FieldDef* DefaultField(const TQClass_ObjectTypeDefinitions* ADefinitions, const char* AField) {
+    return ADefinitions
+        ->FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("GENMAIN"))
+        ->GetFieldDefs()
+        ->FindFieldDef(QLatin1String(AField));
+}
+
+TEST_P(SaveSiteObjectTest, ProjectDefaultsAreStoredOnceAndMadeCurrentOncePerProject) {
+    auto object = NewBorehole(1);
+    object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("B?"), true);
+    const qsizetype sets = ExecuteSets();
+    Saver->LOCDEF_SetDefaults(*Database, Project, *object, false);
+    EXPECT_EQ(ExecuteSets(), sets);
+    EXPECT_EQ(DefaultField(Database->ObjectTypeDefinitions(), "SHORTNAME")->Field_Def(), "B?");
+
+    // stored twice: one set of rows under the number 9999
+    Saver->LOCDEF_SetDefaults(*Database, Project, *object, true);
+    Saver->LOCDEF_SetDefaults(*Database, Project, *object, true);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT LOCID FROM ") + Table(QStringLiteral("QUARVO_DEF_GENMAIN"))),
+              QStringList({"9999"}));
+    EXPECT_EQ(object->ObjectID(), 9999u);
+    EXPECT_EQ(object->ProjectID(), Project);
+    auto loaded = TQClass_QuarvoObject::Database_Create(Database.get());
+    EXPECT_TRUE(Saver->LOCDEF_LoadDefaults(*Database, Project, QLatin1String(SiteObjectFixture::ObjectType), *loaded));
+    EXPECT_EQ(loaded->GENDATA_GetShortName(), "B?");
+    auto none = TQClass_QuarvoObject::Database_Create(Database.get());
+    EXPECT_FALSE(Saver->LOCDEF_LoadDefaults(*Database, QStringLiteral("P00002"),
+                                            QLatin1String(SiteObjectFixture::ObjectType), *none));
+
+    // a project without defaults: the system library's; the same project again reads nothing
+    DefaultField(QuarvoObjectTypeDefinitions, "SHORTNAME")->SetField_Def(QStringLiteral("library"));
+    const std::unique_ptr<SavingDatabase> other = OpenDatabase();
+    DefaultField(other->ObjectTypeDefinitions(), "SHORTNAME")->SetField_Def(QStringLiteral("changed"));
+    Saver->LOCDEF_GetDefaults(*other, QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("P00002"));
+    EXPECT_EQ(DefaultField(other->ObjectTypeDefinitions(), "SHORTNAME")->Field_Def(), "library");
+    const qsizetype lines = LogLines().size();
+    Saver->LOCDEF_GetDefaults(*other, QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("P00002"));
+    EXPECT_EQ(LogLines().size(), lines);
+    // the project with defaults
+    Saver->LOCDEF_GetDefaults(*other, QLatin1String(SiteObjectFixture::ObjectType), Project);
+    EXPECT_EQ(DefaultField(other->ObjectTypeDefinitions(), "SHORTNAME")->Field_Def(), "B?");
+
+    // a read-only project keeps its defaults
+    other->Connection().SetStatusFlag(QDO_Status_ReadOnly);
+    EXPECT_THROW(Saver->LOCDEF_SetDefaults(*other, Project, *object, true), EQuarvoError);
+}
+
+TEST_P(SaveSiteObjectTest, MeasuringPointNamesFromTheRegistries) {
+    auto object = NewBorehole(1);
+    object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("SHORT"), true);
+    object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Borehole 7"), true);
+    TQClass_Table* samples = object->TABLES_FindTable(QStringLiteral("SAMPLES"));
+    Edit(samples, 0, "INVNAME", QStringLiteral("7"));
+    Edit(samples, 0, "INVZBEG", QStringLiteral("2.50"));
+    Edit(samples, 0, "INVZEND", QStringLiteral("3.00"));
+    AddSample(*object);
+    Edit(samples, 1, "INVNAME", QStringLiteral("A7"));
+    Edit(samples, 1, "INVZEND", QStringLiteral("2.125"));
+    object->LocRegUpdate = true;
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+
+    const auto names = [&](TMesPointRegType AKind, TMesPointNameListType AList, const QString& AOnly) {
+        TStringList ids;
+        if (!AOnly.isEmpty()) ids.Add(AOnly);
+        TStringList texts;
+        texts.Add(QStringLiteral("stale"));
+        Saver->OBJECT_ReadMesPointNames(*Database, Project, ObjectID, AKind, 0, ids, texts, AList);
+        QStringList lines = texts.ToQStringList();
+        lines.sort();
+        return lines;
+    };
+    using enum TMesPointNameListType;
+    EXPECT_EQ(names(TMesPointRegType::mprt_PrbReg, mponlt_simple, {}),
+              QStringList({"SHORT : 007 (2.5 - 3)", "SHORT : A7 (2 - 2.13)"}));
+    EXPECT_EQ(names(TMesPointRegType::mprt_PrbReg, mponlt_dictionary, QStringLiteral("P000010007PRB001")),
+              QStringList({"P000010007PRB001\tSHORT : 007 (2.5 - 3)\t7"}));
+    EXPECT_EQ(names(TMesPointRegType::mprt_LocReg, mponlt_simple, {}), QStringList({"Borehole 7"}));
+    // a depth without value stays empty
+    EXPECT_EQ(names(TMesPointRegType::mprt_FilReg, mponlt_simple, {}), QStringList({"SHORT : F1 ( - 4.5)"}));
+}
+
+TEST_P(SaveSiteObjectTest, GeneralDataReplacedAndDataSequencesTurnedIntoBlobs) {
+    auto object = NewBorehole(1);
+    object->GENDATA_SetFieldContent(QStringLiteral("QUARVOGUID"), QStringLiteral("{0B}"), true);
+    // the values as rows, and the register row without its blob
+    Saver->OBJECT_SaveData(*Database, *object,
+                           {TPJO_SaveLOCOption::slo_CalcUpdateFlags, TPJO_SaveLOCOption::slo_ExtractDSBlobs});
+    Db->QDO_ExecuteBound({QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_SNDREG")) +
+                              QStringLiteral(" SET SNDDATA = NULL"),
+                          {}});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT SNDVALUE FROM ") + Table(QStringLiteral("QUARVO_LOC_SNDVALS"))).size(), 2);
+    EXPECT_EQ(LoadFresh()->TABLES_FindTableByType(11), nullptr);
+    Saver->OBJECT_ConvertSndToBlob(*Database, Project, ObjectID);
+    ExpectEqual(*object, *LoadFresh());
+
+    EXPECT_EQ(Saver->OBJECT_GetGUID(*Database, Project, ObjectID), "{0B}");
+    TStringList replaces;
+    replaces.Add(QStringLiteral("REMARK=a=b"));
+    replaces.Add(QStringLiteral("no value"));
+    Saver->OBJECT_ReplaceObjectGeneralData(*Database, Project, ObjectID, replaces);
+    EXPECT_EQ(LoadFresh()->GENDATA_GetFieldContent(QStringLiteral("REMARK")), "a=b");
+}
+
+TEST_P(SaveSiteObjectTest, MeasuringPointsWithDocumentsAreMarkedLockedOnLoad) {
+    auto object = NewBorehole(1);
+    AddSample(*object);
+    AddSample(*object);
+    Edit(object->TABLES_FindTable(QStringLiteral("SAMPLES")), 2, "INVID", QString());
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    TQDO_DF_TabDef links;
+    AddEntry(links, "INVID", TQuarvoFieldType::quarft_Text, 16);
+    CreateTable(QStringLiteral("QUARVO_ADC_ADCLINK"), links);
+    Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_ADC_ADCLINK")) +
+                              QStringLiteral(" (INVID) VALUES (:W0)"),
+                          {QStringLiteral("P000010007PRB002")}});
+    Database->SetHasDocumentTables(true);
+    auto loaded = TQClass_QuarvoObject::Database_Create(Database.get());
+    Loader->OBJECT_LoadData(*Database, *loaded, Project, ObjectID, {}, {},
+                            {TObjectLoadOption::oblopt_LockMeasurementPoints}, QString());
+    const TQClass_Table* samples = loaded->TABLES_FindTable(QStringLiteral("SAMPLES"));
+    QList<TRecordLockType> locks;
+    for (int i = 0; i < samples->RecordCount(); ++i) locks << samples->GetRecord(i)->RecordLockType;
+    // the linked id only; an empty id never
+    EXPECT_EQ(locks, QList<TRecordLockType>({TRecordLockType::rlockt_None, TRecordLockType::rlockt_HasDocuments,
+                                             TRecordLockType::rlockt_None}));
+}
+
+TEST_P(SaveSiteObjectTest, ObjectsOfTheCalculationKernelAndLayerVersionGroups) {
+    for (const auto& [id, name] : {std::pair{7, "Zeta"}, std::pair{8, "Alpha"}}) {
+        auto object = NewBorehole(1, id);
+        object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QLatin1String(name), true);
+        Saver->OBJECT_LOCREGCmd(*Database, *object, TExeCmdAction::tecmd_update);
+        Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    }
+    TQDO_DF_TabDef options;
+    AddEntry(options, "PRJ_ID", TQuarvoFieldType::quarft_Text, 6);
+    AddEntry(options, "LOCID", TQuarvoFieldType::quarft_Int);
+    AddEntry(options, "OBJECTGUID", TQuarvoFieldType::quarft_Text, 38);
+    AddEntry(options, "OBJECTOPT", TQuarvoFieldType::quarft_Int);
+    CreateTable(QStringLiteral("QUARVO_LOC_Q1GROOPT"), options);
+    for (const auto& [id, option] : {std::pair{7, 1}, std::pair{8, 2}})
+        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_Q1GROOPT")) +
+                                  QStringLiteral(" (PRJ_ID, LOCID, OBJECTGUID, OBJECTOPT) VALUES (:W0, :W1, :W2, :W3)"),
+                              {Project, id, QStringLiteral("{R1}"), option}});
+    const auto read = [&](const QString& AProject, int AOption, const QString& AGUID, bool AObjects) {
+        std::vector<std::unique_ptr<TQ_Quarvo>> objects;
+        Saver->OSTREL_ReadObjects(*Database, AProject, QLatin1String(SiteObjectFixture::ObjectType), objects, AOption,
+                                  AGUID, AObjects);
+        QStringList names;
+        for (const auto& object : objects)
+            names << static_cast<TQClass_QuarvoObject*>(object.get())->GENDATA_GetLongName();
+        return names;
+    };
+    // ordered by long name; an option narrows; a result's GUID ignores the project
+    EXPECT_EQ(read(Project, 0, {}, true), QStringList({"Alpha", "Zeta"}));
+    EXPECT_EQ(read(Project, 1, {}, true), QStringList({"Zeta"}));
+    EXPECT_TRUE(read(QStringLiteral("P00009"), 0, {}, true).isEmpty());
+    EXPECT_EQ(read(QStringLiteral("P00009"), 0, QStringLiteral("{R1}"), true), QStringList({"Alpha", "Zeta"}));
+    // without class data there is nothing to copy
+    EXPECT_TRUE(read(Project, 0, {}, false).isEmpty());
+    EXPECT_TRUE(Saver->OSTREL_HasResultObject(*Database, QStringLiteral("{R1}")));
+    EXPECT_FALSE(Saver->OSTREL_HasResultObject(*Database, QStringLiteral("{R2}")));
+
+    // the version groups of the project, each once
+    TQDO_DF_TabDef titles;
+    AddEntry(titles, "PRJ_ID", TQuarvoFieldType::quarft_Text, 6);
+    AddEntry(titles, "LOCID", TQuarvoFieldType::quarft_Int);
+    AddEntry(titles, "INTGRUPPE", TQuarvoFieldType::quarft_Text, 10);
+    CreateTable(QStringLiteral("QUARVO_LOC_S3SCHTIT"), titles);
+    for (const char* group : {"ZWEI", "ERST", "ZWEI"})
+        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_S3SCHTIT")) +
+                                  QStringLiteral(" (PRJ_ID, LOCID, INTGRUPPE) VALUES (:W0, 7, :W1)"),
+                              {Project, QLatin1String(group)}});
+    TStringList groups;
+    EXPECT_TRUE(Saver->OBJECT_ReadSEP3LayerVersions(*Database, Project, -1, groups, QString()).isEmpty());
+    EXPECT_EQ(groups.ToQStringList(), QStringList({"ERST", "ZWEI"}));
+}
+
+QUARVO_INSTANTIATE_DATABASES(SaveSiteObjectTest);
+
+} // namespace
