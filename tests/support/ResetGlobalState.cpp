@@ -57,6 +57,7 @@
 #include "ui/QuarvoKitTexts.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/controls/SignBox.h"
+#include "ui/grid/TQuarvoCxGrid.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -74,6 +75,8 @@ void ResetGlobalState() {
     QuarvoHelper = nullptr;
     HelpFullTextCancelled = false;
     ClearKitTexts();
+    QuarvoCxGridEmptyViewText.clear();
+    QuarvoCxGridSearchDialog = nullptr;
     SetSmartDateWordResolver(nullptr);
     if (QuarvoQtTranslator) {
         QCoreApplication::removeTranslator(QuarvoQtTranslator);

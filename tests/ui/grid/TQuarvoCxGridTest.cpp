@@ -1,0 +1,381 @@
+// The data grid end to end, offscreen: a window with a grid over a table of 50 records and a detail table; the
+// column widths and captions by field; the header menu; the search; lazy reading of a large table.
+#include "base/QuarvoTexts.h"
+#include "core/TTQ_ValidInfo.h"
+#include "platform/FormatSettings.h"
+#include "platform/Messages.h"
+#include "platform/ScopedValue.h"
+#include "platform/StringList.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "support/QuarvoTest.h"
+#include "tables/RecordTableFixture.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldValidate.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
+#include "ui/controls/QuarvoCxEdit.h"
+#include "ui/grid/QuarvoCxGridModels.h"
+#include "ui/grid/TQClass_QuarvoCxUserView.h"
+#include "ui/grid/TQuarvoCxDataSource.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+#include "ui/grid/TQuarvoCxTableViewWidgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+using namespace quarvo;
+using quarvo::test::MakeTable;
+
+namespace {
+
+class GridTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        Table = MakeTable({{"CODE", "C", 10, 0},
+                           {"NAME", "C", 30, 0},
+                           {"COUNT", "N", 5, 0},
+                           {"DEPTH", "N", 20, 2},
+                           {"DAY", "D", 10, 0},
+                           {"STAMP", "S", 19, 0},
+                           {"SOIL", "C", 120, 0}});
+        const char* longs[] = {"Code", "Name", "Count", "Depth [m]", "Day", "Stamp", "Soil"};
+        for (int i = 0; i < 7; ++i) Field(i)->SetField_Long(QLatin1String(longs[i]));
+        Field(1)->SetIsLastFixedCol(true);
+        Field(3)->SetField_Unit(QStringLiteral("m"));
+        Table->TableStructure()->PrepareValidationOptions();
+        Field(6)->ValidateOptions()->SetValidateType(TVAL_VType::VDictComboV);
+        for (int i = 0; i < 50; ++i) {
+            TQClass_Record* record = Table->AppendRecord();
+            record->SetValue(0, QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0')));
+            record->SetValue(1, QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')));
+            record->SetValueInt(2, (i * 37) % 50);
+            record->SetValueReal(3, i / 4.0);
+            record->SetValueDate(4, EncodeDate(2024, 1, 1) + i);
+        }
+        Detail = MakeTable({{"MCODE", "C", 10, 0}, {"VAL", "C", 10, 0}});
+        for (const char* code : {"C00", "C00", "C00", "C01"}) {
+            TQClass_Record* record = Detail->AppendRecord();
+            record->SetValue(0, QLatin1String(code));
+            record->SetValue(1, QStringLiteral("v"));
+        }
+        Window.resize(1000, 600);
+        Grid = new TQuarvoCxGrid(&Window);
+        Grid->AlignClientMargins(0, 0, 0, 0);
+        Window.show();
+        QApplication::processEvents();
+        Root = Grid->QuarvoRootLevelView();
+        // The validation options are prepared above: the combo column keeps its type.
+        Root->Initialize(Table.get(), false);
+        DetailView = Grid->AddDetailTableView(Grid->QuarvoRootLevel()->AddChildLevel());
+        DetailView->Initialize(Detail.get(), 0, 0, true);
+        QApplication::processEvents();
+        // No row has the focus yet.
+        Root->MainView()->setCurrentIndex(QModelIndex());
+    }
+    void TearDown() override {
+        Grid->ReleaseViews();
+        QuarvoTest::TearDown();
+    }
+    TQClass_FieldDef* Field(int AIndex) const { return Table->TableStructure()->GetFieldDefs()->FieldDef(AIndex); }
+    // Answers every dialog with OK and keeps its title and text.
+    void RecordDialogs() {
+        ExecModalHandler = [this](QDialog& Dialog) {
+            QString text;
+            for (const QLabel* label : Dialog.findChildren<QLabel*>()) text += label->text();
+            Dialogs << Dialog.windowTitle() + QLatin1Char('|') + text;
+            return 1;
+        };
+    }
+    QStringList ActionNames() const {
+        QStringList names;
+        for (const QAction* action : Grid->HeaderMenu()->actions()) names << action->objectName();
+        return names;
+    }
+
+    std::unique_ptr<TQClass_Table> Table, Detail;
+    QWidget Window;
+    TQuarvoCxGrid* Grid = nullptr;
+    TQuarvoCxTableView* Root = nullptr;
+    TQuarvoCxTableView* DetailView = nullptr;
+    QStringList Dialogs;
+};
+
+TEST_F(GridTest, ColumnsTakeTheirCaptionsEditorsAndTheFixedBand) {
+    ASSERT_EQ(Root->ColumnCount(), 7);
+    EXPECT_EQ(Root->FixedEditCols(), 2);
+    EXPECT_TRUE(Root->FixedView()->isVisible());
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_EQ(Root->FixedView()->isColumnHidden(c), c >= 2) << c;
+        EXPECT_EQ(Root->MainView()->isColumnHidden(c), c < 2) << c;
+    }
+    EXPECT_EQ(Root->ColumnName(3), QStringLiteral("DEPTH"));
+    EXPECT_EQ(Root->ColumnCaption(3), QStringLiteral("Depth [m]"));
+    EXPECT_EQ(Root->ViewModel()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Depth [m]"));
+    Root->SetHeaderUnits(false);
+    EXPECT_EQ(Root->ColumnCaption(3), QStringLiteral("Depth"));
+    Root->SetHeaderShortNames(true);
+    EXPECT_EQ(Root->ColumnCaption(3), QStringLiteral("DEPTH"));
+    EXPECT_TRUE(Root->QuarvoCxUserView()->ViewNeeded()->ShortNamesInHeader());
+    // Editors and glyphs by validation type.
+    EXPECT_EQ(Root->ColumnProperties(2)->ContainerClassName(), QStringLiteral("TQuarvoCxNumericEdit"));
+    EXPECT_EQ(Root->ColumnProperties(6)->ContainerClassName(), QStringLiteral("TQuarvoPxComboBox"));
+    EXPECT_EQ(Root->ColumnButtonGlyph(6), QStringLiteral("BTNDOWN"));
+    EXPECT_EQ(Root->ColumnButtonGlyph(4), QStringLiteral("BTNDOWN"));
+    EXPECT_EQ(Root->ColumnProperties(0)->ContainerClassName(), QStringLiteral("TQuarvoCxTextEdit"));
+    // A date column: 11 characters "8" and the button, at least the caption and 37.
+    const QFontMetrics metrics(Root->MainView()->font());
+    const QFontMetrics header(Root->MainView()->horizontalHeader()->font());
+    EXPECT_EQ(Root->ColumnWidth(4), std::max(metrics.horizontalAdvance(QStringLiteral("88888888888")) + 17,
+                                             header.horizontalAdvance(QStringLiteral("Day")) + 37));
+    // Rows have one fixed height of at least 20.
+    EXPECT_EQ(Root->MainView()->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_GE(Root->MainView()->verticalHeader()->defaultSectionSize(), 20);
+}
+
+TEST_F(GridTest, ColumnWidthsInCharactersFollowTheFieldType) {
+    auto table = MakeTable({{"LONGTEXT", "C", 120, 0},
+                            {"TEXT", "C", 30, 0},
+                            {"EXPO", "N", 20, 4},
+                            {"SMALL", "N", 3, 0},
+                            {"DAY", "D", 10, 0},
+                            {"STAMP", "S", 19, 0},
+                            {"WEMSG", "C", 10, 0}});
+    table->TableStructure()->GetFieldDefs()->FieldDef(2)->SetEditExponent(true);
+    const auto width = [&](int AField) {
+        return Root->ColumnCharWidth(table->TableStructure()->GetFieldDefs()->FieldDef(AField));
+    };
+    EXPECT_EQ(width(0), 60);
+    EXPECT_EQ(width(1), 30);
+    EXPECT_EQ(width(2), 12);
+    EXPECT_EQ(width(3), 4);
+    EXPECT_EQ(width(4), 11);
+    EXPECT_EQ(width(5), 19);
+    EXPECT_EQ(width(6), 250);
+    {
+        const ScopedValue separator(FormatSettings.DateSeparator, QLatin1Char('/'));
+        EXPECT_EQ(width(4), 12);
+        EXPECT_EQ(width(5), 20);
+    }
+    // In a type-12 table INVIDT takes four ninths of the usable width, the columns after it keep their defaults.
+    auto investigations = MakeTable({{"INVIDT", "C", 20, 0}, {"OTHER", "C", 300, 0}}, 12);
+    TQuarvoCxGrid grid(&Window);
+    grid.resize(910, 400);
+    grid.QuarvoRootLevelView()->Initialize(investigations.get(), true);
+    const int scrollBar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_EQ(grid.QuarvoRootLevelView()->ColumnWidth(0), ((910 - scrollBar) / 9) * 4);
+    EXPECT_EQ(grid.QuarvoRootLevelView()->ColumnWidth(1), grid.QuarvoRootLevelView()->MainView()->horizontalHeader()->defaultSectionSize());
+    grid.ReleaseViews();
+}
+
+TEST_F(GridTest, AHeaderClickSortsTheViewAndTheTableKeepsItsOrder) {
+    QHeaderView* header = Root->MainView()->horizontalHeader();
+    const int x = header->sectionViewportPosition(2) + header->sectionSize(2) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    std::vector<TQClass_Record*> rows;
+    Root->GetFilteredRecords(rows);
+    ASSERT_EQ(rows.size(), 50u);
+    for (size_t i = 1; i < rows.size(); ++i) EXPECT_LE(rows[i - 1]->GetValueInt(2), rows[i]->GetValueInt(2));
+    EXPECT_EQ(Table->GetRecord(1)->GetValue(0), QStringLiteral("C01"));
+    // A second click sorts descending; texts sort without case.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    rows.clear();
+    Root->GetFilteredRecords(rows);
+    EXPECT_EQ(rows.front()->GetValueInt(2), 49);
+    Table->GetRecord(0)->SetValue(1, QStringLiteral("a"));
+    Table->GetRecord(1)->SetValue(1, QStringLiteral("B"));
+    Table->GetRecord(2)->SetValue(1, QStringLiteral("c"));
+    Root->SetColumnSorting(QStringLiteral("name"), Qt::AscendingOrder);
+    rows.clear();
+    Root->GetFilteredRecords(rows);
+    EXPECT_EQ(rows[0]->GetValue(1), QStringLiteral("a"));
+    EXPECT_EQ(rows[1]->GetValue(1), QStringLiteral("B"));
+    EXPECT_EQ(rows[2]->GetValue(1), QStringLiteral("c"));
+    EXPECT_EQ(rows[3]->GetValue(1), QStringLiteral("N03"));
+}
+
+TEST_F(GridTest, AFilterShowsTheMatchingRowsAndItsCaptionHasNoParentheses) {
+    Root->SetFilter(QStringLiteral("NAME"), TQuarvoCxFilterOperator::fo_Like, QStringLiteral("N1%"), QStringLiteral("N1%"));
+    EXPECT_EQ(Root->FilteredRowCount(), 10);
+    EXPECT_TRUE(Root->State_HasActiveFilter());
+    const QString caption = Root->ActiveFilterCaption();
+    EXPECT_EQ(caption, QStringLiteral("Name like N1%"));
+    EXPECT_TRUE(Root->FilterBox()->isVisible());
+    Root->SetFilter(QStringLiteral("COUNT"), TQuarvoCxFilterOperator::fo_GreaterEqual, 45, QStringLiteral("45"));
+    EXPECT_EQ(Root->FilteredRowCount(), 5);
+    // A name that no column answers to changes nothing.
+    Root->SetFilter(QStringLiteral("NOSUCH"), TQuarvoCxFilterOperator::fo_Blanks, QVariant(), QString());
+    EXPECT_EQ(Root->FilteredRowCount(), 5);
+    Root->ClearFilter();
+    EXPECT_EQ(Root->FilteredRowCount(), 50);
+    EXPECT_TRUE(Root->ActiveFilterCaption().isEmpty());
+    EXPECT_FALSE(Root->FilterBox()->isVisible());
+    // The host's row event filters too.
+    Grid->QGrid_OnFilterRecord = [](TQuarvoCxTableView*, TQClass_Record* Record, bool& Allow) {
+        Allow = Record->GetValueInt(2) < 10;
+    };
+    Root->DataChanged();
+    Root->SortFilterProxy()->RefreshFilter();
+    EXPECT_EQ(Root->FilteredRowCount(), 10);
+}
+
+TEST_F(GridTest, AnExpandedMasterRowShowsItsDetailRowsAndOnlyTheTopLevelHasAGroupByBox) {
+    EXPECT_TRUE(Root->GroupByBox()->isVisible());
+    ASSERT_TRUE(Root->SetMasterRowExpanded(0, true));
+    TQuarvoCxTableView* detail = Root->DetailViewOfRow(0);
+    ASSERT_NE(detail, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(detail->FilteredRowCount(), 3);
+    EXPECT_EQ(detail->MasterRecordKey(), QStringLiteral("C00"));
+    EXPECT_TRUE(detail->Widget()->isVisible());
+    EXPECT_FALSE(detail->GroupByBox()->isVisible());
+    EXPECT_FALSE(detail->IsTopLevel());
+    EXPECT_EQ(Root->ViewModel()->rowCount(), 51);
+    // The master rows keep their records around the detail row.
+    EXPECT_EQ(Root->FilteredRowCount(), 50);
+    Root->GotoRow(1);
+    EXPECT_EQ(Root->FocusedQuarvoRecord(), Table->GetRecord(1));
+    // Appending in the detail fills its key; closing the row frees the detail view.
+    Grid->BeginDataEdit();
+    ASSERT_NE(detail->AppendRecord(), nullptr);
+    EXPECT_EQ(Detail->GetRecord(4)->GetValue(0), QStringLiteral("C00"));
+    EXPECT_FALSE(Root->SetMasterRowExpanded(0, false));
+    EXPECT_EQ(Root->DetailViewOfRow(0), nullptr);
+    EXPECT_EQ(Root->ViewModel()->rowCount(), 50);
+}
+
+TEST_F(GridTest, EditModeFocusesTheFirstRowAndChangesTheEmptyTextOfEveryGrid) {
+    TQuarvoCxGrid second(&Window);
+    auto* secondView = qobject_cast<TQuarvoCxItemView*>(second.QuarvoRootLevelView()->MainView());
+    ASSERT_NE(secondView, nullptr);
+    EXPECT_EQ(secondView->EmptyText(), QStringLiteral("<No data to display>"));
+    EXPECT_EQ(Root->FocusedRow(), -1);
+    Grid->BeginDataEdit();
+    EXPECT_TRUE(Grid->DataEditMode());
+    EXPECT_EQ(Root->FocusedRow(), 0);
+    EXPECT_EQ(Grid->FocusedQuarvoRecord(), Table->GetRecord(0));
+    EXPECT_EQ(secondView->EmptyText(), QStringLiteral("<No data to display>\r\nUse the key INS to add a new record."));
+    Grid->EndDataEdit();
+    EXPECT_EQ(secondView->EmptyText(), QStringLiteral("<No data to display>"));
+    second.WithoutRecordOperation();
+    EXPECT_EQ(TQuarvoCxGrid::EmptyViewText(), QStringLiteral("<No data to display>"));
+}
+
+TEST_F(GridTest, AnAppendedRecordIsRealAndGoesAgainOnCancel) {
+    Grid->AppendRecord();
+    EXPECT_EQ(Table->RecordCount(), 50);   // out of edit mode nothing happens
+    Grid->BeginDataEdit();
+    Grid->AppendRecord();
+    ASSERT_EQ(Table->RecordCount(), 51);
+    EXPECT_EQ(Grid->FocusedQuarvoRecord(), Table->GetRecord(50));
+    EXPECT_EQ(Root->EditState(), TQuarvoCxEditState::cxes_Inserting);
+    Grid->CancelDataEdit(false);
+    EXPECT_EQ(Table->RecordCount(), 50);
+    EXPECT_TRUE(Grid->DataEditMode());
+    // A posted record stays.
+    Grid->AppendRecord();
+    Grid->PostDataEdit();
+    Grid->CancelDataEdit(true);
+    EXPECT_EQ(Table->RecordCount(), 51);
+    EXPECT_FALSE(Grid->DataEditMode());
+}
+
+TEST_F(GridTest, TheHeaderMenuGetsTheProgramsItemsOnceInTheirOrder) {
+    Grid->HeaderMenuPopup(Root, 3);
+    EXPECT_FALSE(ActionNames().contains(QStringLiteral("QuarvoMenuLongShort")));
+    Grid->ShowQuarvoMenus = true;
+    Grid->AllowUserEditUnit = true;
+    Grid->QGrid_OnSearchColumnEvent = [](TQuarvoCxTableView*) {};
+    Grid->HeaderMenuPopup(Root, 3);
+    Grid->HeaderMenuPopup(Root, 3);
+    const QStringList names = ActionNames();
+    ASSERT_GE(names.size(), 5);
+    EXPECT_EQ(names.mid(0, 5), (QStringList{QStringLiteral("QuarvoMenuUCS"), QStringLiteral("QuarvoMenuLongShort"),
+                                            QStringLiteral("QuarvoMenuUnits"), QStringLiteral("QuarvoMenuSearchCol"),
+                                            QStringLiteral("QuarvoSeparator")}));
+    EXPECT_EQ(names.count(QStringLiteral("QuarvoMenuLongShort")), 1);
+    const auto action = [&](const char* AName) {
+        for (QAction* a : Grid->HeaderMenu()->actions())
+            if (a->objectName() == QLatin1String(AName)) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    EXPECT_EQ(action("QuarvoMenuUCS")->text(), QStringLiteral("Measurement unit..."));
+    EXPECT_EQ(action("QuarvoMenuSearchCol")->text(), QStringLiteral("Search field..."));
+    EXPECT_EQ(action("QuarvoMenuLongShort")->text(), QStringLiteral("Short field name"));
+    EXPECT_EQ(action("QuarvoMenuUnits")->text(), QStringLiteral("Without measurement units"));
+    EXPECT_TRUE(action("QuarvoMenuUCS")->isVisible());
+    EXPECT_EQ(action("QuarvoMenuUCS")->data().toInt(), 3);
+    EXPECT_FALSE(action("GroupFooters")->isVisible());
+    EXPECT_FALSE(action("FieldChooser")->isVisible());
+    // The unit item is hidden for a text column; a click on the units item switches the header.
+    Grid->HeaderMenuPopup(Root, 1);
+    EXPECT_FALSE(action("QuarvoMenuUCS")->isVisible());
+    action("QuarvoMenuUnits")->trigger();
+    EXPECT_EQ(Root->ColumnCaption(3), QStringLiteral("Depth"));
+    Grid->HeaderMenuPopup(Root, 1);
+    EXPECT_EQ(action("QuarvoMenuUnits")->text(), QStringLiteral("With measurement units"));
+}
+
+TEST_F(GridTest, SearchNextAfterTheLastHitReportsNotFound) {
+    RecordDialogs();
+    Grid->SearchFrom(0);   // no focused field: ends silently
+    EXPECT_TRUE(Dialogs.isEmpty());
+    Root->GotoRow(0);
+    Root->SetFocusedFieldIndex(1);
+    Grid->SetSearchText(QStringLiteral("n4"));
+    Grid->SearchFrom(0);
+    EXPECT_EQ(Root->FocusedQuarvoRecordIndex(), 40);
+    Root->SetFocusedQuarvoRecordIndex(49);
+    Grid->Search_Next();
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_EQ(Dialogs[0], QStringLiteral("Search for|The term 'n4' was not found (anymore)!"));
+    EXPECT_EQ(Root->FocusedQuarvoRecordIndex(), 49);
+}
+
+TEST_F(GridTest, TheMessageHandlerTakesOnlyCode75WithArgument2) {
+    RecordDialogs();
+    static const QEvent::Type MQ3 = RegisterWindowMessage(QStringLiteral("Quarvo-MQ3"));
+    Root->ValidInfo().ErrorMessage = QStringLiteral("wrong");
+    PostMessage(Root->MessageHandler(), MQ3, 75, 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(Dialogs.isEmpty());
+    PostMessage(Root->MessageHandler(), MQ3, 75, 2);
+    QApplication::processEvents();
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_TRUE(Dialogs[0].endsWith(QStringLiteral("|wrong")));
+}
+
+TEST_F(GridTest, ScrollingALargeTableReadsOnlyTheRecordsAroundTheShownRows) {
+    auto big = MakeTable({{"NAME", "C", 20, 0}, {"VALUE", "N", 20, 4}});
+    for (int i = 0; i < 100000; ++i) {
+        TQClass_Record* record = big->AppendRecord();
+        record->SetValue(0, QStringLiteral("R%1").arg(i));
+        record->SetValueReal(1, i * 0.5);
+    }
+    TQuarvoCxGrid grid(&Window);
+    grid.resize(800, 400);
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(big.get(), true);
+    grid.show();
+    QApplication::processEvents();
+    view->QuarvoCxDataSource()->ResetRecordReads();
+    view->GotoRow(99990);
+    view->MainView()->viewport()->repaint();
+    QApplication::processEvents();
+    const qint64 reads = view->QuarvoCxDataSource()->RecordReads();
+    EXPECT_GT(reads, 0);
+    EXPECT_LT(reads, 2000);
+    EXPECT_EQ(view->FocusedQuarvoRecord(), big->GetRecord(99990));
+    grid.ReleaseViews();
+}
+
+} // namespace
