@@ -5,6 +5,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
+#include "dictionaries/TQClass_Dictionary.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
@@ -582,6 +583,7 @@ void TQuarvoCxTableView::LanguageChanged() {
         actions[1]->setText(GetText(6028));
     }
     RefreshHeaderNames();
+    RefreshDictionaryItems(FocusedQuarvoRecord());
     FMainView->viewport()->update();
     FFixedView->viewport()->update();
 }
@@ -590,6 +592,40 @@ void TQuarvoCxTableView::SpellCheckChanged() {
     // The spell-check hook of the editors comes with the editing handlers; the views repaint.
     FMainView->viewport()->update();
     FFixedView->viewport()->update();
+}
+
+void TQuarvoCxTableView::UpdateDictionaryItems(TQClass_Record* ARecord, int AColumn, bool WithRestrictionEvent) {
+    TQClass_FieldDef* field = FQuarvoCxDataSource ? FQuarvoCxDataSource->FieldDefOf(ColumnFieldIndex(AColumn)) : nullptr;
+    auto* combo = dynamic_cast<TQuarvoCxComboBoxProperties*>(ColumnProperties(AColumn));
+    if (ValidateTypeOf(field) != TVAL_VType::VDictComboV || !combo) return;
+    TDictionaryQueryRestriction restriction;
+    const auto& event = FParentGrid ? FParentGrid->QGrid_OnDictionaryRestriction : TTable_DictionaryRestriction();
+    if (!WithRestrictionEvent) {
+        if (event && ARecord) event(nullptr, QuarvoTable(), ARecord, ColumnFieldIndex(AColumn), restriction);
+    } else if (!ARecord || !event || !event(nullptr, QuarvoTable(), ARecord, ColumnFieldIndex(AColumn), restriction)) {
+        return;
+    }
+    const auto* dictionary = dynamic_cast<const TQClass_Dictionary*>(field->DICT_GetDictionary());
+    if (!dictionary) return;
+    const TDictionaryBuildListOptions options{TDictionaryBuildListOption::dicblo_AddEmptyEntry,
+                                              TDictionaryBuildListOption::dicblo_DefineListLanguage};
+    TStringList list;
+    dictionary->GetDefaultLongs(list, options, &restriction, TResourceLanguage::gstr_automatic);
+    combo->Items().Assign(list);
+    if (!restriction.InputCategory.isEmpty()) {
+        restriction.InputCategory.clear();
+        dictionary->GetDefaultLongs(list, options, &restriction, TResourceLanguage::gstr_automatic);
+    }
+    field->ValidateOptions()->SetDictionaryLongItems(list);
+}
+
+void TQuarvoCxTableView::RefreshDictionaryItems(TQClass_Record* ARecord) {
+    for (int c = 0; c < ColumnCount(); ++c) UpdateDictionaryItems(ARecord, c, false);
+}
+
+void TQuarvoCxTableView::RefreshRestrictedDictionaryItems(TQClass_Record* ARecord) {
+    if (!FParentGrid || !FParentGrid->QGrid_OnDictionaryRestriction) return;
+    for (int c = 0; c < ColumnCount(); ++c) UpdateDictionaryItems(ARecord, c, true);
 }
 
 QString TQuarvoCxTableView::TimeStampDisplayText(double ATimeStamp) {

@@ -197,6 +197,12 @@ public:
     void UnitSystemChanged();
     void LanguageChanged();
     void SpellCheckChanged();
+    // The drop-down lists of dictionary combo columns for the record: the dictionary's long texts under the
+    // restriction the host's QGrid_OnDictionaryRestriction gives (with WithRestrictionEvent only when it answers
+    // true); a restriction with an input category shows its list while the field keeps the list without it.
+    void UpdateDictionaryItems(TQClass_Record* ARecord, int AColumn, bool WithRestrictionEvent);
+    void RefreshDictionaryItems(TQClass_Record* ARecord);
+    void RefreshRestrictedDictionaryItems(TQClass_Record* ARecord);
     // The special date filter items a date column offers (their kit texts), after the removal rules.
     QStringList DateFilterItems(int AColumn) const;
     // The time-stamp text of a VPxDateTime cell: short date, blank, long time, ":zzz" with milliseconds; '' for 0.

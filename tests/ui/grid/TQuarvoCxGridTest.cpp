@@ -2,6 +2,9 @@
 // column widths and captions by field; the header menu; the search; lazy reading of a large table.
 #include "base/QuarvoTexts.h"
 #include "core/TTQ_ValidInfo.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
 #include "platform/FormatSettings.h"
 #include "platform/Messages.h"
 #include "platform/ScopedValue.h"
@@ -376,6 +379,48 @@ TEST_F(GridTest, ScrollingALargeTableReadsOnlyTheRecordsAroundTheShownRows) {
     EXPECT_LT(reads, 2000);
     EXPECT_EQ(view->FocusedQuarvoRecord(), big->GetRecord(99990));
     grid.ReleaseViews();
+}
+
+TEST_F(GridTest, ComboListsTakeTheRestrictionWhileTheFieldKeepsTheListWithoutTheCategory) {
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    TStringList items;
+    for (const char* line : {"sa\tSand", "gs\tGravel", "cl\tClay", "si\tsand"}) items.Add(QString::fromUtf8(line));
+    TQClass_Dictionary* dictionary = QuarvoDictionaryRegistration->CreateInMemDic(QStringLiteral("SOIL"), QStringLiteral("SOIL"), 5, items);
+    dictionary->Codes()->FindCode(QStringLiteral("sa"), false)->SetCodeCategories(QStringLiteral("BY"));
+    dictionary->Codes()->FindCode(QStringLiteral("gs"), false)->SetCodeCategories(QStringLiteral("HE"));
+    Field(6)->SetField_Dic(QStringLiteral("SOIL"));
+    Grid->QGrid_OnDictionaryRestriction = [](TObject*, TQClass_Table*, TQClass_Record*, int FieldIndex,
+                                             TDictionaryQueryRestriction& Restriction) {
+        Restriction.InputCategory = QStringLiteral("BY");
+        return FieldIndex == 6;
+    };
+    Root->RefreshDictionaryItems(Table->GetRecord(0));
+    const auto& combo = static_cast<TQuarvoCxComboBoxProperties*>(Root->ColumnProperties(6))->Items();
+    EXPECT_EQ(combo.Text(), QStringLiteral("\r\nClay\r\nSand\r\nsand [si]\r\n"));
+    EXPECT_EQ(Field(6)->ValidateOptions()->DictionaryLongItems().Text(),
+              QStringLiteral("\r\nClay\r\nGravel\r\nSand\r\nsand [si]\r\n"));
+    // With the event flag a record is needed.
+    Field(6)->ValidateOptions()->SetDictionaryLongItems(TStringList());
+    Root->RefreshRestrictedDictionaryItems(nullptr);
+    EXPECT_EQ(Field(6)->ValidateOptions()->DictionaryLongItems().Count(), 0);
+}
+
+TEST_F(GridTest, TimeStampsShowMillisecondsOnlyWhenTheyHaveThem) {
+    const QString with = TQuarvoCxTableView::TimeStampDisplayText(EncodeDateTime(2024, 3, 5, 14, 7, 9, 250));
+    const QString without = TQuarvoCxTableView::TimeStampDisplayText(EncodeDateTime(2024, 3, 5, 14, 7, 9, 0));
+    EXPECT_TRUE(with.endsWith(QStringLiteral(":250"))) << with;
+    EXPECT_EQ(with.left(without.size()), without);
+    EXPECT_EQ(with.size(), without.size() + 4);
+    EXPECT_TRUE(TQuarvoCxTableView::TimeStampDisplayText(0).isEmpty());
+}
+
+TEST_F(GridTest, DateColumnsOfferThePastAndTheFutureAndTheRestUnlessRemoved) {
+    EXPECT_TRUE(Root->DateFilterItems(0).isEmpty());
+    const QStringList all = Root->DateFilterItems(4);
+    EXPECT_TRUE(all.contains(QStringLiteral("Today")));
+    EXPECT_FALSE(all.contains(QStringLiteral("Tomorrow")));
+    Root->SetRemoveSpecialDateFilters(true);
+    EXPECT_EQ(Root->DateFilterItems(5), (QStringList{QStringLiteral("Past"), QStringLiteral("Future")}));
 }
 
 } // namespace
