@@ -54,7 +54,13 @@ void TQuarvoCxDataSource::SetMaster(TQuarvoCxDataSource* AMasterDataSource, int 
 void TQuarvoCxDataSource::SetColumnFields(const std::vector<int>& AFieldIndexes) {
     beginResetModel();
     FColumnFields = AFieldIndexes;
+    ReadColumnTypes();
     endResetModel();
+}
+
+void TQuarvoCxDataSource::ReadColumnTypes() {
+    FColumnTypes.clear();
+    for (const int field : FColumnFields) FColumnTypes.push_back(quint8(ValidateTypeOf(FieldDefOf(field))));
 }
 
 int TQuarvoCxDataSource::GetItemHandle(int AColumn) const {
@@ -263,6 +269,7 @@ void TQuarvoCxDataSource::DeleteRecord(TQClass_Record* ARecord) {
 void TQuarvoCxDataSource::DataChanged() {
     beginResetModel();
     Invalidate();
+    ReadColumnTypes();
     endResetModel();
 }
 
@@ -283,7 +290,7 @@ QVariant TQuarvoCxDataSource::data(const QModelIndex& Index, int Role) const {
     const int field = GetItemHandle(Index.column());
     if (!record || field < 0) return QVariant();
     if (Role == Qt::DisplayRole) {
-        if (ValidateTypeOf(FieldDefOf(field)) == TVAL_VType::VPxDateTime)
+        if (TVAL_VType(FColumnTypes[size_t(Index.column())]) == TVAL_VType::VPxDateTime)
             return TQuarvoCxTableView::TimeStampDisplayText(record->GetValueTimeStamp(field));
         return GetDisplayText(record, field);
     }

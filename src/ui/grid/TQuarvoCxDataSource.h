@@ -104,6 +104,7 @@ private:
     const std::vector<TQClass_Record*>& DetailRecords() const;
     bool IsDetailLevel() const { return FMasterDataSource && FMasterRecordIndex != -1; }
     void Invalidate();
+    void ReadColumnTypes();
 
     TQClass_Table* FQuarvoTable;
     bool FSkipSetValue = false;
@@ -112,6 +113,7 @@ private:
     TQuarvoCxDataSource* FMasterDataSource = nullptr;
     int FMasterRecordIndex = -1;
     std::vector<int> FColumnFields;
+    std::vector<quint8> FColumnTypes;   // the validation type of each column's field, read when the columns are set
     mutable bool FDetailValid = false;
     mutable QString FMasterKey;
     mutable std::vector<TQClass_Record*> FDetailRecords;
