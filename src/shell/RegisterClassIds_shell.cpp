@@ -1,7 +1,9 @@
 #include "shell/RegisterClassIds_shell.h"
 
 #include "core/TQ_ClassRegistry.h"
+#include "shell/TDlgGetName.h"
 #include "shell/TQClass_PluginConfiguration.h"
+#include "ui/grid/TQuarvoCxGrid.h"
 
 namespace quarvo {
 
@@ -10,6 +12,10 @@ void RegisterClassIds_shell() {
     RegisterQuarvoClass(TQClass_PluginConfigurations::Class(), 1543);
     RegisterQuarvoClass(TQClass_PluginContainer::Class(), 1544);
     RegisterQuarvoClass(TQClass_PluginNode::Class(), 1545);
+    // The search of the data grid asks for its text with the name-input dialog.
+    QuarvoCxGridSearchDialog = [](quint16 ACaptionID, QString& AText, int AMaxLength) {
+        return ExecuteInputNameDialog(ACaptionID, AText, false, false, AMaxLength);
+    };
 }
 
 } // namespace quarvo

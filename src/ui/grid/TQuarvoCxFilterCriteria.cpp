@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quarvo {
@@ -127,12 +128,26 @@ bool TQuarvoCxFilterCriteria::ConditionMatches(const TQuarvoCxFilterCondition& A
     case fo_Last7Days: return DayInRange(AValue, today - 6, today);
     case fo_Next7Days: return DayInRange(AValue, today, today + 6);
     case fo_ThisMonth:
-    case fo_ThisYear: {
+    case fo_ThisYear:
+    case fo_LastMonth:
+    case fo_LastYear: {
         if (IsBlank(AValue)) return false;
         quint16 y = 0, m = 0, d = 0, vy = 0, vm = 0, vd = 0;
         DecodeDate(today, y, m, d);
         DecodeDate(VarAsDouble(AValue), vy, vm, vd);
-        return vy == y && (ACondition.Operator == fo_ThisYear || vm == m);
+        switch (ACondition.Operator) {
+        case fo_ThisMonth: return vy == y && vm == m;
+        case fo_ThisYear: return vy == y;
+        case fo_LastYear: return vy == y - 1;
+        default: return m == 1 ? (vy == y - 1 && vm == 12) : (vy == y && vm == m - 1);
+        }
+    }
+    case fo_ThisWeek:
+    case fo_LastWeek: {
+        // Weeks begin on Monday.
+        const double monday = today - ((DayOfWeek(today) + 5) % 7);
+        const double first = ACondition.Operator == fo_ThisWeek ? monday : monday - 7;
+        return DayInRange(AValue, first, first + 6);
     }
     case fo_InPast: return !IsBlank(AValue) && std::floor(VarAsDouble(AValue)) < today;
     case fo_InFuture: return !IsBlank(AValue) && std::floor(VarAsDouble(AValue)) > today;
@@ -160,6 +175,13 @@ bool TQuarvoCxFilterCriteria::Matches(const TValueOf& AValueOf) const {
 QString TQuarvoCxFilterCriteria::Caption(const TCaptionOf& ACaptionOf) const {
     if (IsEmpty()) return QString();
     return QLatin1Char('(') + GroupCaption(FRoot, ACaptionOf) + QLatin1Char(')');
+}
+
+void TQuarvoCxFilterCriteria::RemoveFieldConditions(int AFieldIndex) {
+    auto& conditions = FRoot.Conditions;
+    conditions.erase(std::remove_if(conditions.begin(), conditions.end(),
+                                    [&](const TQuarvoCxFilterCondition& c) { return c.FieldIndex == AFieldIndex; }),
+                     conditions.end());
 }
 
 void TQuarvoCxFilterCriteria::AddMRUFilter(const QString& ACaption) {
@@ -193,6 +215,10 @@ QString TQuarvoCxFilterCriteria::OperatorText(TQuarvoCxFilterOperator AOperator)
     case fo_Next7Days: return dates("is next 7 days");
     case fo_ThisMonth: return dates("is this month");
     case fo_ThisYear: return dates("is this year");
+    case fo_ThisWeek: return dates("is this week");
+    case fo_LastWeek: return dates("is last week");
+    case fo_LastMonth: return dates("is last month");
+    case fo_LastYear: return dates("is last year");
     case fo_InPast: return dates("is prior to today");
     case fo_InFuture: return dates("is later than today");
     default: return QString();

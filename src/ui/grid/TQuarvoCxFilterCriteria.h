@@ -35,8 +35,12 @@ enum class TQuarvoCxFilterOperator : quint8 {
     fo_ThisYear,
     fo_InPast,
     fo_InFuture,
+    fo_ThisWeek,
+    fo_LastWeek,
+    fo_LastMonth,
+    fo_LastYear,
 };
-QUARVO_ENUM_RANGE(TQuarvoCxFilterOperator, fo_Equal, fo_InFuture)
+QUARVO_ENUM_RANGE(TQuarvoCxFilterOperator, fo_Equal, fo_LastYear)
 
 enum class TQuarvoCxFilterBoolOperator : quint8 { fbo_And, fbo_Or };
 
@@ -69,6 +73,8 @@ public:
     void Clear();
     bool IsEmpty() const { return FRoot.IsEmpty(); }
     void AddCondition(const TQuarvoCxFilterCondition& ACondition) { FRoot.Conditions.push_back(ACondition); }
+    // Removes the conditions of the field at the top of the filter.
+    void RemoveFieldConditions(int AFieldIndex);
 
     // True when the row passes: an inactive or empty filter passes every row.
     bool Matches(const TValueOf& AValueOf) const;

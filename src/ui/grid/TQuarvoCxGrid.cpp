@@ -12,7 +12,9 @@
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "platform/StringList.h"
 #include "ui/QuarvoKitTexts.h"
+#include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/QuarvoCxGridModels.h"
 #include "ui/grid/TQClass_QuarvoCxUserView.h"
 #include "ui/grid/TQuarvoCxDataSource.h"
@@ -91,6 +93,8 @@ TQuarvoCxGrid::TQuarvoCxGrid(QWidget* AOwner) : QWidget(AOwner) {
 }
 
 TQuarvoCxGrid::~TQuarvoCxGrid() {
+    QObject::disconnect(FViewSettingsDropDownChange);
+    QObject::disconnect(FViewSettingsDropDownGone);
     // The table views (and their widgets) go before the grid's own widgets.
     delete FRootLevel;
     FRootLevel = nullptr;
@@ -457,6 +461,69 @@ void TQuarvoCxGrid::RefreshHeaderNames() {
 
 void TQuarvoCxGrid::DataChanged() {
     for (TQuarvoCxTableView* view : AllTableViews()) view->DataChanged();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Views
+
+void TQuarvoCxGrid::SetViewSettingsDropDown(TQuarvoCBDropDownList* Value) {
+    QObject::disconnect(FViewSettingsDropDownChange);
+    QObject::disconnect(FViewSettingsDropDownGone);
+    FViewSettingsDropDown = Value;
+    QObject::disconnect(FViewSettingsDropDownGone);
+    if (!Value) return;
+    FViewSettingsDropDownChange = connect(Value, &QComboBox::activated, this,
+                                          [this] { GuardedCall([&] { ViewSettingsDropDownChange(); }); });
+    FViewSettingsDropDownGone = connect(Value, &QObject::destroyed, this, [this] { FViewSettingsDropDown = nullptr; });
+}
+
+void TQuarvoCxGrid::ApplyViewSettingsAction(TQuarvoCxViewSettingsAction AAction) {
+    for (TQuarvoCxTableView* view : AllTableViews()) {
+        TQClass_QuarvoCxUserView* user = view->QuarvoCxUserView();
+        const QString name = CurrentViewSettingsName();
+        switch (AAction) {
+        case TQuarvoCxViewSettingsAction::vsa_Store: view->StoreViewSettings(user->ViewNeeded(user->LastView())); break;
+        case TQuarvoCxViewSettingsAction::vsa_Apply:
+            if (TQClass_QuarvoCxView* named = user->FindView(name)) view->ApplyViewSettings(named);
+            break;
+        case TQuarvoCxViewSettingsAction::vsa_Delete: user->DeleteView(name); break;
+        case TQuarvoCxViewSettingsAction::vsa_Reset: view->ResetViewSettings(); break;
+        default: break;
+        }
+    }
+}
+
+void TQuarvoCxGrid::InitializeViewSettings() {
+    RefreshViewSettingsDropDown();
+    ApplyViewSettingsAction(TQuarvoCxViewSettingsAction::vsa_Apply);
+}
+
+void TQuarvoCxGrid::RestoreDefaultViewSettings() {
+    FRootView->QuarvoCxUserView()->SetLastView(QString());
+    ApplyViewSettingsAction(TQuarvoCxViewSettingsAction::vsa_Reset);
+    RefreshViewSettingsDropDown();
+}
+
+void TQuarvoCxGrid::RefreshViewSettingsDropDown() {
+    TQClass_QuarvoCxUserView* user = FRootView->QuarvoCxUserView();
+    const TQClass_QuarvoCxView* current = user->ViewNeeded();
+    if (!FViewSettingsDropDown) return;
+    const QSignalBlocker block(FViewSettingsDropDown);
+    TStringList names;
+    user->Views()->GetViewNames(names, true);
+    FViewSettingsDropDown->clear();
+    for (int i = 0; i < names.Count(); ++i) {
+        const auto* view = dynamic_cast<const TQClass_QuarvoCxView*>(names.Objects(i));
+        FViewSettingsDropDown->addItem(names.Strings(i), view ? view->ViewName() : QString());
+    }
+    FViewSettingsDropDown->setCurrentIndex(FViewSettingsDropDown->findText(current->GUIViewName()));
+}
+
+void TQuarvoCxGrid::ViewSettingsDropDownChange() {
+    if (!FViewSettingsDropDown || FViewSettingsDropDown->currentIndex() < 0) return;
+    if (CurrentViewSettingsName().isEmpty()) ApplyViewSettingsAction(TQuarvoCxViewSettingsAction::vsa_Store);
+    FRootView->QuarvoCxUserView()->SetLastView(FViewSettingsDropDown->currentData().toString());
+    ApplyViewSettingsAction(TQuarvoCxViewSettingsAction::vsa_Apply);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -26,6 +26,8 @@ class QTableView;
 namespace quarvo {
 
 class TQClass_FieldDef;
+class TQClass_QuarvoCxView;
+class TQuarvoCBDropDownList;
 class TQClass_Record;
 class TQuarvoCxGrid;
 class TQuarvoCxTableView;
@@ -37,6 +39,9 @@ inline QString QuarvoCxGridEmptyViewText;
 // it at start-up; without it Search_Start raises.
 using TQuarvoCxGridSearchDialog = std::function<bool(quint16 ACaptionID, QString& AText, int AMaxLength)>;
 inline TQuarvoCxGridSearchDialog QuarvoCxGridSearchDialog;
+
+// The four view actions that the grid runs on every table view.
+enum class TQuarvoCxViewSettingsAction : quint8 { vsa_Store, vsa_Apply, vsa_Delete, vsa_Reset };
 
 // A level of the grid: its table views and its child levels, depth first in creation order.
 class TQuarvoCxGridLevel : public QObject {
@@ -66,6 +71,7 @@ class TQuarvoCxGrid : public QWidget {
 public:
     // CreateQuarvo: the grid with its root level and root table view, the defaults and the header menu.
     explicit TQuarvoCxGrid(QWidget* AOwner = nullptr);
+    // Unhooks the view-settings drop-down first.
     ~TQuarvoCxGrid() override;
 
     TQuarvoCxGridLevel* QuarvoRootLevel() const { return FRootLevel; }
@@ -186,6 +192,23 @@ public:
     // Every table view on every level, depth first.
     std::vector<TQuarvoCxTableView*> AllTableViews() const;
 
+    // ---- views
+    // The drop-down of a view-settings controller; not owned. Setting one hooks its change handler.
+    TQuarvoCBDropDownList* ViewSettingsDropDown() const { return FViewSettingsDropDown; }
+    void SetViewSettingsDropDown(TQuarvoCBDropDownList* Value);
+    // Refreshes the drop-down, then applies the current view to every table view.
+    void InitializeViewSettings();
+    // Clears the current view name, resets every table view and refreshes the drop-down.
+    void RestoreDefaultViewSettings();
+    // Runs the action on every table view with the current view's name.
+    void ApplyViewSettingsAction(TQuarvoCxViewSettingsAction AAction);
+    // The drop-down lists every view of the root table view's user view (the default view under its display name)
+    // and selects the current one.
+    void RefreshViewSettingsDropDown();
+    // The user chose an item of the drop-down: the default view keeps the layout shown so far, then the chosen view
+    // becomes current and is applied.
+    void ViewSettingsDropDownChange();
+
     // ---- the column-header menu
     // The menu of the headers, created once.
     QMenu* HeaderMenu() const { return FHeaderMenu; }
@@ -210,6 +233,9 @@ private:
     QString FSearchText;
     bool FUseBuiltInPopupMenus = true;
     QMenu* FHeaderMenu = nullptr;
+    TQuarvoCBDropDownList* FViewSettingsDropDown = nullptr;
+    QMetaObject::Connection FViewSettingsDropDownChange;
+    QMetaObject::Connection FViewSettingsDropDownGone;
     QPointer<TQuarvoCxTableView> FHeaderMenuView;
     int FHeaderMenuColumn = -1;
 };

@@ -266,6 +266,28 @@ void TQuarvoCxTableView::SaveUserView() {
     FQuarvoCxUserView->SaveQuarvoClassToStreamRegistry(key, section, value);
 }
 
+static void RaiseViewSettingsNotAvailable(const char* AOperation) {
+    throw EQuarvoError::CreateStr(QLatin1String(AOperation) +
+                                  QStringLiteral(": the view settings are not available in this version"));
+}
+
+void TQuarvoCxTableView::StoreViewSettings(TQClass_QuarvoCxView* AView) {
+    RaiseViewSettingsNotAvailable("StoreViewSettings");
+}
+
+void TQuarvoCxTableView::ApplyViewSettings(TQClass_QuarvoCxView* AView) {
+    RaiseViewSettingsNotAvailable("ApplyViewSettings");
+}
+
+void TQuarvoCxTableView::ApplyCurrentViewSettings() {
+    const QString name = FParentGrid ? FParentGrid->CurrentViewSettingsName() : QString();
+    if (TQClass_QuarvoCxView* view = FQuarvoCxUserView->FindView(name)) ApplyViewSettings(view);
+}
+
+void TQuarvoCxTableView::ResetViewSettings() {
+    RaiseViewSettingsNotAvailable("ResetViewSettings");
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Columns
 
@@ -638,20 +660,91 @@ QString TQuarvoCxTableView::TimeStampDisplayText(double ATimeStamp) {
     return text;
 }
 
+namespace {
+
+// The relative-date items of the filter drop-downs and their operators; the first nine go with
+// RemoveSpecialDateFilters, the past and the future always stay.
+struct TDateFilterItem {
+    const char* Text;
+    TQuarvoCxFilterOperator Operator;
+};
+constexpr TDateFilterItem DateFilterItemTable[] = {
+    {"Yesterday", TQuarvoCxFilterOperator::fo_Yesterday},   {"Today", TQuarvoCxFilterOperator::fo_Today},
+    {"Last 7 days", TQuarvoCxFilterOperator::fo_Last7Days}, {"Last week", TQuarvoCxFilterOperator::fo_LastWeek},
+    {"Last month", TQuarvoCxFilterOperator::fo_LastMonth},  {"Last year", TQuarvoCxFilterOperator::fo_LastYear},
+    {"This week", TQuarvoCxFilterOperator::fo_ThisWeek},    {"This month", TQuarvoCxFilterOperator::fo_ThisMonth},
+    {"This year", TQuarvoCxFilterOperator::fo_ThisYear},    {"Past", TQuarvoCxFilterOperator::fo_InPast},
+    {"Future", TQuarvoCxFilterOperator::fo_InFuture},
+};
+constexpr int RemovableDateFilterItems = 9;
+
+QString FilterValueText(const char* AText) {
+    return KitText(TKitTextArea::kta_FilterValues, QLatin1String(AText));
+}
+
+} // namespace
+
 QStringList TQuarvoCxTableView::DateFilterItems(int AColumn) const {
     const TQClass_FieldDef* field =
         FQuarvoCxDataSource ? FQuarvoCxDataSource->FieldDefOf(ColumnFieldIndex(AColumn)) : nullptr;
     const TVAL_VType type = ValidateTypeOf(field);
     if (type != TVAL_VType::VPxDate && type != TVAL_VType::VPxDateTime) return {};
-    // The kit's relative-date items that stay: the past and the future always; the rest unless removed.
     QStringList items;
-    if (!FRemoveSpecialDateFilters)
-        for (const char* text : {"Yesterday", "Today", "Last 7 days", "Last week", "Last month", "Last year",
-                                 "This week", "This month", "This year"})
-            items << KitText(TKitTextArea::kta_DateRanges, QLatin1String(text));
-    items << KitText(TKitTextArea::kta_DateRanges, QStringLiteral("Past"))
-          << KitText(TKitTextArea::kta_DateRanges, QStringLiteral("Future"));
+    for (int i = FRemoveSpecialDateFilters ? RemovableDateFilterItems : 0; i < int(std::size(DateFilterItemTable)); ++i)
+        items << KitText(TKitTextArea::kta_DateRanges, QLatin1String(DateFilterItemTable[i].Text));
     return items;
+}
+
+QStringList TQuarvoCxTableView::ColumnFilterItems(int AColumn) const {
+    const int field = ColumnFieldIndex(AColumn);
+    if (field < 0) return {};
+    QStringList items{FilterValueText("(All)"), FilterValueText("(Custom...)"), FilterValueText("(Blanks)"),
+                      FilterValueText("(NonBlanks)")};
+    items << DateFilterItems(AColumn);
+    TStringList values;
+    values.SetSorted(true);
+    values.SetDuplicates(TDuplicates::dupIgnore);
+    for (int row = 0; row < FQuarvoCxDataSource->GetRecordCount(); ++row) {
+        const QString text = FQuarvoCxDataSource->data(FQuarvoCxDataSource->index(row, AColumn), Qt::DisplayRole).toString();
+        if (!text.isEmpty()) values.Add(text);
+    }
+    for (int i = 0; i < values.Count(); ++i) items << values.Strings(i);
+    return items;
+}
+
+void TQuarvoCxTableView::ApplyColumnFilterItem(int AColumn, const QString& AItem) {
+    const int field = ColumnFieldIndex(AColumn);
+    if (field < 0) return;
+    if (AItem == FilterValueText("(Custom...)"))
+        throw EQuarvoError::CreateStr(QStringLiteral("ApplyColumnFilterItem: the filter dialog is not available"));
+    TQuarvoCxFilterCondition condition{field, TQuarvoCxFilterOperator::fo_Equal, QVariant(), AItem};
+    bool found = AItem == FilterValueText("(All)");
+    if (AItem == FilterValueText("(Blanks)")) {
+        condition.Operator = TQuarvoCxFilterOperator::fo_Blanks;
+        found = true;
+    } else if (AItem == FilterValueText("(NonBlanks)")) {
+        condition.Operator = TQuarvoCxFilterOperator::fo_NonBlanks;
+        found = true;
+    }
+    for (const TDateFilterItem& item : DateFilterItemTable)
+        if (!found && AItem == KitText(TKitTextArea::kta_DateRanges, QLatin1String(item.Text)) &&
+            DateFilterItems(AColumn).contains(AItem)) {
+            condition.Operator = item.Operator;
+            found = true;
+        }
+    // A value: the typed value of the first record that shows that text.
+    for (int row = 0; !found && row < FQuarvoCxDataSource->GetRecordCount(); ++row) {
+        const QModelIndex index = FQuarvoCxDataSource->index(row, AColumn);
+        if (FQuarvoCxDataSource->data(index, Qt::DisplayRole).toString() != AItem) continue;
+        condition.Value = FQuarvoCxDataSource->data(index, Qt::EditRole);
+        found = true;
+    }
+    if (!found) return;
+    FFilterCriteria.RemoveFieldConditions(field);
+    if (AItem != FilterValueText("(All)")) FFilterCriteria.AddCondition(condition);
+    FFilterCriteria.SetActive(!FFilterCriteria.IsEmpty());
+    if (FFilterCriteria.Active()) FFilterCriteria.AddMRUFilter(ActiveFilterCaption());
+    FilterChanged();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -965,17 +1058,13 @@ void TQuarvoCxTableView::SetFilter(const QString& FieldName, TQuarvoCxFilterOper
     FFilterCriteria.AddCondition({ColumnFieldIndex(column), OperatorKind, OperatorValue, DisplayValue});
     FFilterCriteria.SetActive(true);
     FFilterCriteria.AddMRUFilter(ActiveFilterCaption());
-    FreeDetailViews();
-    FSortFilterProxy->RefreshFilter();
-    UpdateFilterBox();
+    FilterChanged();
 }
 
 void TQuarvoCxTableView::ClearFilter() {
     FFilterCriteria.Clear();
     FFilterCriteria.SetActive(false);
-    FreeDetailViews();
-    FSortFilterProxy->RefreshFilter();
-    UpdateFilterBox();
+    FilterChanged();
 }
 
 bool TQuarvoCxTableView::State_HasActiveFilter() const {
@@ -990,6 +1079,12 @@ QString TQuarvoCxTableView::ActiveFilterCaption() const {
     caption.remove(QLatin1Char('('));
     caption.remove(QLatin1Char(')'));
     return caption;
+}
+
+void TQuarvoCxTableView::FilterChanged() {
+    FreeDetailViews();
+    FSortFilterProxy->RefreshFilter();
+    UpdateFilterBox();
 }
 
 void TQuarvoCxTableView::UpdateFilterBox() {
@@ -1079,6 +1174,16 @@ void TQuarvoCxTableView::FreeDetailViews() {
     if (!FDetailProxy) return;
     while (!FDetailProxy->ExpandedRows().empty()) FDetailProxy->SetExpanded(FDetailProxy->ExpandedRows().back(), false);
     FDetailViews.clear();
+}
+
+void TQuarvoCxTableView::CellClicked(const QModelIndex& AViewIndex, const QRect& ACellRect, bool ADoubleClick) {
+    if (!FParentGrid || !FQuarvoCxDataSource) return;
+    const auto& event = ADoubleClick ? FParentGrid->QGrid_OnCellDblClick : FParentGrid->QGrid_OnCellClick;
+    const int row = FilteredRowOfViewRow(AViewIndex.row());
+    if (!event || row < 0) return;
+    TQClass_Record* record =
+        FQuarvoCxDataSource->GetRecordHandle(FSortFilterProxy->mapToSource(FSortFilterProxy->index(row, 0)).row());
+    if (record) event(this, record, ColumnFieldIndex(AViewIndex.column()), ACellRect);
 }
 
 void TQuarvoCxTableView::FocusChangedInto(TQuarvoCxItemView* AView) {

@@ -187,6 +187,14 @@ public:
                    const QString& DisplayValue);
     void ClearFilter();
     bool State_HasActiveFilter() const;
+    // The items of a column's filter drop-down: (All), (Custom...), (Blanks), (NonBlanks), the relative-date items
+    // of a date column (DateFilterItems), then the column's distinct display texts sorted without case (read from
+    // every record of the level when asked).
+    QStringList ColumnFilterItems(int AColumn) const;
+    // The choice of an item: (All) removes the column's conditions; (Blanks), (NonBlanks) and a date item set the
+    // column's condition; a value text makes the column equal to it. (Custom...) is the filter dialog, which this
+    // build does not have: it raises EQuarvoError. Other columns' conditions stay.
+    void ApplyColumnFilterItem(int AColumn, const QString& AItem);
     TQuarvoCxFilterCriteria& FilterCriteria() { return FFilterCriteria; }
 
     // ---- columns (building, widths, captions, units)
@@ -231,10 +239,16 @@ public:
     TQuarvoCxMessageHandler* MessageHandler() const { return FMessageHandler; }
     TTQ_ValidInfo& ValidInfo() const { return *FValidInfo; }
 
-    // The view settings of the user (stored views): forwarded to the saved-view controllers, which are not part of
-    // this build; each raises EQuarvoError until they exist.
+    // The user's views in the registry value named by ViewSettingsName ("key|section|value"); nothing unless all
+    // three parts are given.
     void LoadUserView();
     void SaveUserView();
+    // The arrangement of the columns into a view and back, and the default arrangement: the work of the view
+    // settings, which this build does not have; each raises EQuarvoError.
+    void StoreViewSettings(TQClass_QuarvoCxView* AView);
+    void ApplyViewSettings(TQClass_QuarvoCxView* AView);
+    void ApplyCurrentViewSettings();
+    void ResetViewSettings();
 
 private:
     friend class TQuarvoCxItemView;
@@ -247,6 +261,8 @@ private:
     void SetHeaderStyles();
     void ApplyFixedBand();
     void UpdateFilterBox();
+    // The rows are filtered again: details close, the filter box shows the new caption.
+    void FilterChanged();
     bool RowPassesFilter(int SourceRow) const;
     QModelIndex FocusedSourceIndex() const;
     // The filtered row of a view-model row (-1 for detail rows) and back.
@@ -257,6 +273,8 @@ private:
     TQClass_Record* BeginInserting(TQClass_Record* ARecord);
     void FreeDetailViews();
     void FocusChangedInto(TQuarvoCxItemView* AView);
+    // A left click or double click on a cell of a record: the grid's QGrid_OnCellClick or QGrid_OnCellDblClick.
+    void CellClicked(const QModelIndex& AViewIndex, const QRect& ACellRect, bool ADoubleClick);
     TQClass_QuarvoCxView* CurrentView() const;
 
     TQuarvoCxGrid* FParentGrid;

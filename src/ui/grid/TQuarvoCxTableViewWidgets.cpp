@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -79,6 +80,16 @@ TQuarvoCxItemView::TQuarvoCxItemView(TQuarvoCxTableView* AOwner, bool AFixedBand
         GuardedCall([&] { FOwner->IndicatorPopup()->popup(verticalHeader()->mapToGlobal(Pos)); });
     });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { UpdateFixedWidth(); });
+    // A left click on a cell (clicked is the left button's signal).
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& Index) { GuardedCall([&] { FOwner->CellClicked(Index, visualRect(Index), false); }); });
+}
+
+void TQuarvoCxItemView::mouseDoubleClickEvent(QMouseEvent* Event) {
+    QTableView::mouseDoubleClickEvent(Event);
+    if (Event->button() != Qt::LeftButton) return;
+    const QModelIndex index = indexAt(Event->position().toPoint());
+    if (index.isValid()) GuardedCall([&] { FOwner->CellClicked(index, visualRect(index), true); });
 }
 
 void TQuarvoCxItemView::UpdateFixedWidth() {

@@ -28,6 +28,7 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
     void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
 
 private:
     TQuarvoCxTableView* FOwner;

@@ -1,5 +1,6 @@
 // The data grid end to end, offscreen: a window with a grid over a table of 50 records and a detail table; the
 // column widths and captions by field; the header menu; the search; lazy reading of a large table.
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/TTQ_ValidInfo.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
@@ -18,6 +19,7 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoCxEdit.h"
+#include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/QuarvoCxGridModels.h"
 #include "ui/grid/TQClass_QuarvoCxUserView.h"
 #include "ui/grid/TQuarvoCxDataSource.h"
@@ -231,6 +233,39 @@ TEST_F(GridTest, AFilterShowsTheMatchingRowsAndItsCaptionHasNoParentheses) {
     EXPECT_EQ(Root->FilteredRowCount(), 10);
 }
 
+TEST_F(GridTest, AColumnsFilterDropDownListsItsItemsAndEachChoiceFiltersThatColumn) {
+    const QStringList items = Root->ColumnFilterItems(1);
+    ASSERT_EQ(items.size(), 54);
+    EXPECT_EQ(items.mid(0, 5), (QStringList{"(All)", "(Custom...)", "(Blanks)", "(NonBlanks)", "N00"}));
+    EXPECT_TRUE(Root->ColumnFilterItems(4).contains(QStringLiteral("Last week")));
+    struct Case { int Column; const char* Item; int Rows; };
+    for (const Case c : {Case{1, "N05", 1}, Case{4, "Past", 1}, Case{4, "Future", 0}, Case{4, "(All)", 1},
+                         Case{1, "(Blanks)", 0}, Case{1, "(NonBlanks)", 50}, Case{1, "(All)", 50}}) {
+        Root->ApplyColumnFilterItem(c.Column, QLatin1String(c.Item));
+        EXPECT_EQ(Root->FilteredRowCount(), c.Rows) << c.Column << c.Item;
+    }
+    EXPECT_FALSE(Root->State_HasActiveFilter());
+    EXPECT_THROW(Root->ApplyColumnFilterItem(1, QStringLiteral("(Custom...)")), EQuarvoError);
+}
+
+TEST_F(GridTest, ClicksOnCellsReportTheRecordAndTheField) {
+    QStringList clicks;
+    Grid->QGrid_OnCellClick = [&](TQuarvoCxTableView* View, TQClass_Record* Record, int FieldIndex, const QRect& Rect) {
+        clicks << QStringLiteral("click %1 %2 %3").arg(Record->GetValue(0)).arg(FieldIndex).arg(Rect.isValid());
+    };
+    Grid->QGrid_OnCellDblClick = [&](TQuarvoCxTableView*, TQClass_Record* Record, int FieldIndex, const QRect&) {
+        clicks << QStringLiteral("double %1 %2").arg(Record->GetValue(0)).arg(FieldIndex);
+    };
+    QTableView* view = Root->MainView();
+    const QRect cell = view->visualRect(view->model()->index(2, 3));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, cell.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_TRUE(clicks.contains(QStringLiteral("click C02 3 1")));
+    EXPECT_TRUE(clicks.contains(QStringLiteral("double C02 3")));
+    EXPECT_EQ(clicks.filter(QStringLiteral("click")).size(), 1);
+}
+
 TEST_F(GridTest, AnExpandedMasterRowShowsItsDetailRowsAndOnlyTheTopLevelHasAGroupByBox) {
     EXPECT_TRUE(Root->GroupByBox()->isVisible());
     ASSERT_TRUE(Root->SetMasterRowExpanded(0, true));
@@ -342,6 +377,42 @@ TEST_F(GridTest, SearchNextAfterTheLastHitReportsNotFound) {
     ASSERT_EQ(Dialogs.size(), 1);
     EXPECT_EQ(Dialogs[0], QStringLiteral("Search for|The term 'n4' was not found (anymore)!"));
     EXPECT_EQ(Root->FocusedQuarvoRecordIndex(), 49);
+}
+
+TEST_F(GridTest, SearchStartAsksForTheTextAndSearchesFromTheFirstRecord) {
+    EXPECT_THROW(Grid->Search_Start(), EQuarvoError);
+    QStringList asked;
+    QString answer = QStringLiteral("n07");
+    QuarvoCxGridSearchDialog = [&](quint16 ACaptionID, QString& AText, int AMaxLength) {
+        asked << QStringLiteral("%1 %2 %3").arg(ACaptionID).arg(AText).arg(AMaxLength);
+        AText = answer;
+        return !answer.isEmpty();
+    };
+    Root->GotoRow(30);
+    Root->SetFocusedFieldIndex(1);
+    Grid->Search_Start();
+    EXPECT_EQ(Root->FocusedQuarvoRecordIndex(), 7);
+    EXPECT_EQ(Grid->SearchText(), QStringLiteral("n07"));
+    answer.clear();
+    Grid->Search_Start();   // cancelled: nothing changes
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("1693  255"), QStringLiteral("1693 n07 255")}));
+    EXPECT_EQ(Grid->SearchText(), QStringLiteral("n07"));
+}
+
+TEST_F(GridTest, TheViewDropDownListsEveryViewAndSelectsTheCurrentOne) {
+    TQuarvoCBDropDownList dropDown;
+    Grid->SetViewSettingsDropDown(&dropDown);
+    TQClass_QuarvoCxUserView* user = Root->QuarvoCxUserView();
+    user->ViewNeeded(QStringLiteral("Mine"));
+    user->SetLastView(QStringLiteral("mine"));
+    Grid->RefreshViewSettingsDropDown();
+    ASSERT_EQ(dropDown.count(), 2);
+    EXPECT_EQ(dropDown.itemText(0), QStringLiteral("<User defined view>"));
+    EXPECT_EQ(dropDown.currentText(), QStringLiteral("Mine"));
+    EXPECT_EQ(Grid->CurrentViewSettingsName(), QStringLiteral("mine"));
+    // Taking a layout from a view is the view settings' work, not part of this build.
+    EXPECT_THROW(Grid->InitializeViewSettings(), EQuarvoError);
+    Grid->SetViewSettingsDropDown(nullptr);
 }
 
 TEST_F(GridTest, TheMessageHandlerTakesOnlyCode75WithArgument2) {
