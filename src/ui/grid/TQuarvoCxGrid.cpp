@@ -276,7 +276,7 @@ void TQuarvoCxGrid::DuplicateRecord() {
 
 void TQuarvoCxGrid::DeleteRecord() {
     TQuarvoCxTableView* view = FocusedQuarvoTableView();
-    if (view && FDataEditMode) view->DeleteFocusedRecord();
+    if (view && FDataEditMode && view->DeleteSelectedRecords()) view->DataChanged();
 }
 
 bool TQuarvoCxGrid::State_CanAddRecord(bool ShowFilterMessage) const {

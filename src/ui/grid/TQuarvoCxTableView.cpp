@@ -12,7 +12,9 @@
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "platform/Variants.h"
+#include "platform/Format.h"
 #include "runtime/ui/QuarvoColors.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "tables/TQClass_FieldDef.h"
@@ -823,13 +825,19 @@ TQClass_Record* TQuarvoCxTableView::InsertRecord() {
     return BeginInserting(record);
 }
 
-bool TQuarvoCxTableView::DeleteFocusedRecord() {
-    TQClass_Record* record = FocusedQuarvoRecord();
-    if (!record) return false;
-    const int row = FocusedRow();
+bool TQuarvoCxTableView::ConfirmDelete(int ACount) const {
+    const QString message = Format(GetText(4746), {ACount}) + QStringLiteral("\r\n\r\n") + GetText(4747);
+    return MsgDlgButtons(message, GetText(4748), {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
+                         TMsgDlgType::mtWarning) == mrYes;
+}
+
+bool TQuarvoCxTableView::DeleteSelectedRecords() {
+    TQClass_Table* table = QuarvoTable();
+    std::vector<TQClass_Record*> selected;
+    if (!table || GetSelectedRecords(selected) == 0 || !ConfirmDelete(int(selected.size()))) return false;
     Post();
-    FQuarvoCxDataSource->DeleteRecord(record);
-    if (FilteredRowCount() > 0) FocusFilteredRow(std::min(row, FilteredRowCount() - 1), -1);
+    FreeDetailViews();
+    for (TQClass_Record* record : selected) table->DeleteRecord(record->RecordIndex());
     return true;
 }
 

@@ -142,8 +142,11 @@ public:
     TQClass_Record* AppendRecord();
     // Inserts a record before the focused one (appends in an empty view) and focuses it.
     TQClass_Record* InsertRecord();
-    // Deletes the focused record; false without one.
-    bool DeleteFocusedRecord();
+    // Asks whether ACount records are to be deleted (text 4746 with the count, 4747; caption 4748; No the default).
+    bool ConfirmDelete(int ACount) const;
+    // The selected records, after one confirmation, are removed from the table and freed; false when none is
+    // selected or the user says No. The caller calls DataChanged afterwards.
+    bool DeleteSelectedRecords();
     // The number of rows the view shows (after filtering, without detail rows).
     int FilteredRowCount() const;
     // Goes to a row of the filtered order (0-based); false outside.

@@ -327,6 +327,41 @@ TEST_F(GridTest, AnAppendedRecordIsRealAndGoesAgainOnCancel) {
     EXPECT_FALSE(Grid->DataEditMode());
 }
 
+TEST_F(GridTest, SelectedRecordsAreDeletedAfterOneConfirmation) {
+    int answer = mrNo;
+    ExecModalHandler = [&](QDialog& Dialog) {
+        QString text;
+        for (const QLabel* label : Dialog.findChildren<QLabel*>()) text += label->text();
+        Dialogs << Dialog.windowTitle() + QLatin1Char('|') + text;
+        return answer;
+    };
+    Root->SetMultiSelect(true);
+    EXPECT_TRUE(Root->MultiSelect());
+    QItemSelectionModel* selection = Root->MainView()->selectionModel();
+    for (const int row : {3, 5})
+        selection->select(Root->ViewModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    std::vector<TQClass_Record*> selected;
+    EXPECT_EQ(Root->GetSelectedRecords(selected), 2);
+    EXPECT_EQ(Root->SetSelectedRecordsFlag(), 2);
+    EXPECT_TRUE(Table->GetRecord(3)->RecordSelected);
+    EXPECT_FALSE(Table->GetRecord(4)->RecordSelected);
+    Grid->DeleteRecord();   // out of edit mode nothing happens
+    EXPECT_TRUE(Dialogs.isEmpty());
+    Grid->BeginDataEdit();   // focuses and selects the first row
+    selection->clearSelection();
+    for (const int row : {3, 5})
+        selection->select(Root->ViewModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    Grid->DeleteRecord();
+    EXPECT_EQ(Table->RecordCount(), 50);
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_TRUE(Dialogs[0].startsWith(QStringLiteral("Delete records|You are about to delete 2 record(s).")));
+    answer = mrYes;
+    Grid->DeleteRecord();
+    EXPECT_EQ(Table->RecordCount(), 48);
+    EXPECT_EQ(Table->FindRecordByString(QStringLiteral("C03"), QStringLiteral("CODE")), nullptr);
+    EXPECT_NE(Table->FindRecordByString(QStringLiteral("C04"), QStringLiteral("CODE")), nullptr);
+}
+
 TEST_F(GridTest, TheHeaderMenuGetsTheProgramsItemsOnceInTheirOrder) {
     Grid->HeaderMenuPopup(Root, 3);
     EXPECT_FALSE(ActionNames().contains(QStringLiteral("QuarvoMenuLongShort")));
