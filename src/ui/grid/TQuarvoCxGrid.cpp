@@ -237,12 +237,45 @@ void TQuarvoCxGrid::GotoLast() {
 }
 
 void TQuarvoCxGrid::GotoPrev() {
-    if (TQuarvoCxTableView* view = FocusedQuarvoTableView()) view->GotoRow(std::max(0, view->FocusedRow() - 1));
+    TQuarvoCxTableView* view = FocusedQuarvoTableView();
+    if (!view) return;
+    const int row = view->FocusedRow();
+    // From the first row of a detail view up to its master row.
+    if (row <= 0) {
+        if (TQuarvoCxTableView* master = view->MasterView()) master->FocusRow(view->MasterRow());
+        return;
+    }
+    // Into the last row of the detail view open below the row above.
+    TQuarvoCxTableView* detail = view->DetailViewOfRow(row - 1);
+    if (detail && detail->FilteredRowCount() > 0)
+        detail->FocusRow(detail->FilteredRowCount() - 1);
+    else
+        view->GotoRow(row - 1);
 }
 
 void TQuarvoCxGrid::GotoNext() {
     TQuarvoCxTableView* view = FocusedQuarvoTableView();
-    if (view && view->FocusedRow() + 1 < view->FilteredRowCount()) view->GotoRow(view->FocusedRow() + 1);
+    if (!view) return;
+    const int row = view->FocusedRow();
+    // Into the first row of the detail view open below the row.
+    TQuarvoCxTableView* detail = row >= 0 ? view->DetailViewOfRow(row) : nullptr;
+    if (detail && detail->FilteredRowCount() > 0) {
+        detail->FocusRow(0);
+        return;
+    }
+    if (row + 1 < view->FilteredRowCount()) {
+        view->GotoRow(row + 1);
+        return;
+    }
+    // From the last row of a detail view on to the row after its master row.
+    for (TQuarvoCxTableView* level = view; level->MasterView(); level = level->MasterView()) {
+        TQuarvoCxTableView* master = level->MasterView();
+        const int next = level->MasterRow() + 1;
+        if (next < master->FilteredRowCount()) {
+            master->FocusRow(next);
+            return;
+        }
+    }
 }
 
 void TQuarvoCxGrid::Navigate(TEditorNavigation Navigation) {

@@ -1151,6 +1151,7 @@ bool TQuarvoCxTableView::SetMasterRowExpanded(int AFilteredRow, bool AExpanded) 
     // The detail view: the pattern's table, keys and fields, over the records of this master record.
     auto* detail = new TQuarvoCxTableView(FParentGrid, nullptr);
     detail->FPatternView = pattern;
+    detail->FMasterView = this;
     detail->FFieldList->AssignClass(pattern->FFieldList.get());
     detail->FUseFieldNamesForColumnNames = pattern->FUseFieldNamesForColumnNames;
     detail->Initialize(pattern->QuarvoTable(), pattern->QuarvoCxDataSource()->MasterKeyIndex(),
@@ -1168,6 +1169,18 @@ bool TQuarvoCxTableView::SetMasterRowExpanded(int AFilteredRow, bool AExpanded) 
                                          detail->FMainView->horizontalHeader()->height() + 4);
     FDetailViews.emplace_back(recordIndex, detail);
     return true;
+}
+
+int TQuarvoCxTableView::MasterRow() const {
+    if (!FMasterView || !FQuarvoCxDataSource) return -1;
+    const QModelIndex source = FMasterView->FQuarvoCxDataSource->index(FQuarvoCxDataSource->MasterRecordIndex(), 0);
+    return FMasterView->FSortFilterProxy->mapFromSource(source).row();
+}
+
+void TQuarvoCxTableView::FocusRow(int AFilteredRow) {
+    if (!GotoRow(AFilteredRow)) return;
+    FMainView->setFocus();
+    if (FParentGrid) FParentGrid->SetFocusedTableView(this);
 }
 
 TQuarvoCxTableView* TQuarvoCxTableView::DetailViewOfRow(int AFilteredRow) const {

@@ -236,6 +236,12 @@ public:
     TQuarvoCxTableView* DetailPatternView() const;
     // The view of a detail row: the pattern it was made from; none for a view of its own level.
     TQuarvoCxTableView* PatternView() const { return FPatternView; }
+    // The view whose expanded row holds this detail view; none for a view of its own level.
+    TQuarvoCxTableView* MasterView() const { return FMasterView; }
+    // The filtered row of the master record of this detail view in its master view; -1 for none.
+    int MasterRow() const;
+    // The row becomes the focused row and the view the grid's focused view.
+    void FocusRow(int AFilteredRow);
 
     // ---- the validation message (shown after the grid's post has unwound)
     void ShowValidationError(TQClass_Record* ErrorRecord, int ErrorField);
@@ -283,6 +289,7 @@ private:
     TQuarvoCxGrid* FParentGrid;
     TQuarvoCxGridLevel* FGridLevel;
     TQuarvoCxTableView* FPatternView = nullptr;
+    TQuarvoCxTableView* FMasterView = nullptr;
     QPointer<QWidget> FContainer;
     QLabel* FGroupByBox = nullptr;
     QLabel* FFilterBox = nullptr;

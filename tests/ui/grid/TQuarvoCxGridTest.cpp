@@ -291,6 +291,36 @@ TEST_F(GridTest, AnExpandedMasterRowShowsItsDetailRowsAndOnlyTheTopLevelHasAGrou
     EXPECT_EQ(Root->ViewModel()->rowCount(), 50);
 }
 
+TEST_F(GridTest, NavigationStepsIntoAndOutOfExpandedDetailViews) {
+    Grid->Navigate(TEditorNavigation::engd_Create);
+    EXPECT_EQ(Root->FocusedRow(), -1);
+    Grid->GotoFirst();
+    ASSERT_TRUE(Root->SetMasterRowExpanded(0, true));
+    TQuarvoCxTableView* detail = Root->DetailViewOfRow(0);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->MasterView(), Root);
+    EXPECT_EQ(detail->MasterRow(), 0);
+    QStringList path;
+    for (int i = 0; i < 5; ++i) {
+        TQuarvoCxTableView* view = Grid->FocusedQuarvoTableView();
+        path << QStringLiteral("%1%2").arg(view == Root ? QLatin1Char('m') : QLatin1Char('d')).arg(view->FocusedRow());
+        Grid->Navigate(TEditorNavigation::engd_GotoNext);
+    }
+    EXPECT_EQ(path, QStringList({"m0", "d0", "d1", "d2", "m1"}));
+    Grid->GotoPrev();   // from m2
+    EXPECT_EQ(Root->FocusedRow(), 1);
+    Grid->GotoPrev();
+    EXPECT_EQ(Grid->FocusedQuarvoTableView(), detail);
+    EXPECT_EQ(detail->FocusedRow(), 2);
+    Grid->GotoPrev();
+    Grid->GotoPrev();
+    Grid->GotoPrev();
+    EXPECT_EQ(Grid->FocusedQuarvoTableView(), Root);
+    EXPECT_EQ(Root->FocusedRow(), 0);
+    Grid->GotoLast();
+    EXPECT_EQ(Root->FocusedRow(), 49);
+}
+
 TEST_F(GridTest, EditModeFocusesTheFirstRowAndChangesTheEmptyTextOfEveryGrid) {
     TQuarvoCxGrid second(&Window);
     auto* secondView = qobject_cast<TQuarvoCxItemView*>(second.QuarvoRootLevelView()->MainView());
