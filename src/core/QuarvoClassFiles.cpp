@@ -40,7 +40,7 @@ constexpr TStreamIdentifierSource StreamIdentifierSources[] = {
     {"Quarvo20-ObjectConversion", 2, 0, "TQClass_ObjectConvertConfig", 0},
     {"Quarvo20-QuarvoXMLTemplateConfiguration", 3, 0, "TQClass_XML_TemplateConfig", 0},
     {"Quarvo20-QuarvoXMLDocumentTemplate", 1, 0, "TQClass_XML_Document", 0},
-    {"Quarvo-QuarvoCxUserView", 1, 0, "TQClass_QuarvoCxUserView", 0},
+    {"Quarvo-QuarvoCxUserView", 1, 1, "TQClass_QuarvoCxUserView", 0},
     {"Quarvo-SystemConfig", 1, 0, "TQClass_SystemConfig", 0},
     {"Quarvo20-QuarvoEmbeddedGISMap", 6, 0, "TQClass_VYRA_Map", 0},
     {"Quarvo-QuarvoEmbeddedGISInterpolation", 1, 0, "TQClass_VYRA_Interpolation", 0},

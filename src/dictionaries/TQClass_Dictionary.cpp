@@ -1,5 +1,7 @@
 #include "dictionaries/TQClass_Dictionary.h"
 
+#include "core/TTQ_ValidInfo.h"
+
 #include "base/EQuarvoError.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
@@ -443,6 +445,28 @@ bool TQClass_Dictionary::CODEIsWellDesignPoint(const QString& ACode) const {
 void TQClass_Dictionary::GetDefaultLongs(TStringList& AList) const {
     const TQClass_DictionaryCodes& codes = *Codes();
     for (int i = 0; i < codes.Count(); ++i) AList.AddObject(codes.Code(i)->DefaultLong(), codes.Code(i));
+}
+
+void TQClass_Dictionary::GetDefaultLongs(TStringList& AList, TDictionaryBuildListOptions ABuildOptions,
+                                         const TDictionaryQueryRestriction* ARestriction,
+                                         TResourceLanguage AListLanguage) const {
+    AList.Clear();
+    TStringList working;
+    working.SetSorted(true);
+    working.SetDuplicates(TDuplicates::dupAccept);
+    if (ABuildOptions.Contains(TDictionaryBuildListOption::dicblo_AddEmptyEntry)) working.Add(QString());
+    const QString startsWith = ARestriction ? ARestriction->CodeStartsWith : QString();
+    const QString category = ARestriction ? ARestriction->InputCategory : QString();
+    const TQClass_DictionaryCodes& codes = *Codes();
+    for (int i = 0; i < codes.Count(); ++i) {
+        TQClass_DictionaryCode* code = codes.Code(i);
+        if (!startsWith.isEmpty() && !code->Code().startsWith(startsWith, Qt::CaseInsensitive)) continue;
+        if (!code->CodeHasInputCategory(category)) continue;
+        QString text = code->DefaultLong();
+        if (working.IndexOf(text) >= 0) text += QStringLiteral(" [") + code->Code() + QLatin1Char(']');
+        working.AddObject(text, code);
+    }
+    for (int i = 0; i < working.Count(); ++i) AList.AddObject(working.Strings(i), working.Objects(i));
 }
 
 } // namespace quarvo

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "base/QuarvoLanguages.h"
+#include "base/Q3_TC.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
@@ -321,6 +322,13 @@ public:
     bool CODEIsWellDesignPoint(const QString& ACode) const;
     // Appends the default long text of every code with the code as object, in code order.
     void GetDefaultLongs(TStringList& AList) const;
+    // The long texts of a drop-down list, each with its code as object: AList is cleared and gets them sorted
+    // without regard to case, after one empty text with dicblo_AddEmptyEntry. Only codes that begin with the
+    // restriction's CodeStartsWith and have its InputCategory (when set) are listed; a long text already listed
+    // gets a blank and its code in square brackets. The texts are the default long texts; the class-tree order and
+    // the selection by class nodes are not part of this build and fall back to the sorted list of all codes.
+    void GetDefaultLongs(TStringList& AList, TDictionaryBuildListOptions ABuildOptions,
+                         const TDictionaryQueryRestriction* ARestriction, TResourceLanguage AListLanguage) const;
 
     // ---- the code-search dialogs
     // The stored description as the dialogs read it.

@@ -49,6 +49,8 @@ QUARVO_DECLARE_EXCEPTION(EZeroDivide, EMathError, "Floating point division by ze
 QUARVO_DECLARE_EXCEPTION(EInvalidOp, EMathError, "Invalid floating point operation")
 QUARVO_DECLARE_EXCEPTION(EOverflow, EMathError, "Floating point overflow")
 QUARVO_DECLARE_EXCEPTION(EResNotFound, Exception, "Resource not found")
+// The silent exception: it ends an operation, and the error reports drop it without a message.
+QUARVO_DECLARE_EXCEPTION(EAbort, Exception, "Operation aborted")
 
 // The platform's list index error: "List index out of bounds (%d)".
 EListError ListIndexError(qsizetype Index);

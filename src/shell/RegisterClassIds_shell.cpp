@@ -1,11 +1,13 @@
 #include "shell/RegisterClassIds_shell.h"
 
 #include "core/TQ_ClassRegistry.h"
+#include "shell/TDlgGetName.h"
 #include "shell/TFRMDLG_NewCollectionItem.h"
 #include "shell/TFRM_DLG_Frame.h"
 #include "shell/TGRF_ManCollection.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "ui/frames/QuarvoFrameDialogs.h"
+#include "ui/grid/TQuarvoCxGrid.h"
 
 namespace quarvo {
 
@@ -20,6 +22,10 @@ void RegisterClassIds_shell() {
     Dialogs.CollectionDialog = ExecuteCollectionDialogForm;
     Dialogs.NewItemDialog = ExecuteNewCollectionItemDialogForm;
     Dialogs.NewItemInstanceDialog = ExecuteNewCollectionItemInstanceDialogForm;
+    // The search of the data grid asks for its text with the name-input dialog.
+    QuarvoCxGridSearchDialog = [](quint16 ACaptionID, QString& AText, int AMaxLength) {
+        return ExecuteInputNameDialog(ACaptionID, AText, false, false, AMaxLength);
+    };
 }
 
 } // namespace quarvo

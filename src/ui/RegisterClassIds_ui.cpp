@@ -2,6 +2,7 @@
 
 #include "ui/TQFDQueryBinder.h"
 #include "ui/frames/TQFRM_Collection.h"
+#include "ui/grid/TQClass_QuarvoCxUserView.h"
 
 namespace quarvo {
 
@@ -9,6 +10,7 @@ void RegisterClassIds_ui() {
     RegisterQFDQueryBinder();
     RegisterPropertyFrameClass(TQFRM_Collection::Class());
     RegisterPropertyFrameClass(TQFRM_NamedCollection::Class());
+    RegisterQuarvoCxUserViewClasses();
 }
 
 } // namespace quarvo

@@ -1,5 +1,7 @@
 // The dictionary model: delimiters, option bits, the sorted code list and the stored form.
+#include "core/TTQ_ValidInfo.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "platform/StringList.h"
 #include "support/QuarvoTest.h"
 
 #include <QTemporaryDir>
@@ -94,6 +96,44 @@ TEST_F(DictionaryTest, AFillWithASecondSignDrawsBothThreeTimes) {
     EXPECT_EQ(two.MainSign[0].Quantity, 3);
     EXPECT_EQ(two.MainSign[1].Index, 40);
     EXPECT_EQ(two.MainSign[1].Quantity, 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DictionaryTest, DropDownLongTextsAreSortedWithoutCaseAndFollowTheRestriction) {
+    auto dictionary = CreateRoot<TQClass_Dictionary>();
+    dictionary->Description()->SetDefaultStandard(5);
+    TQClass_DictionaryCodes& codes = *dictionary->Codes();
+    for (const auto& [code, text] : {std::pair{"gs", "gravel"}, std::pair{"sa", "Sand"}, std::pair{"sx", "sand"},
+                                     std::pair{"cl", "Clay"}})
+        codes.CODE_Add(QLatin1String(code), QLatin1String(text), QString());
+    dictionary->REFRESH_CodesRuntimes();
+    codes.FindCode(QStringLiteral("cl"), false)->SetCodeCategories(QStringLiteral("BY"));
+    TStringList list;
+    list.Add(QStringLiteral("old"));
+    struct Case {
+        bool AddEmpty;
+        const char* StartsWith;
+        const char* Category;
+        QStringList Expected;
+    };
+    for (const Case& c : {Case{true, "", "", {"", "Clay", "gravel", "Sand", "sand [sx]"}},
+                          Case{false, "s", "", {"Sand", "sand [sx]"}},
+                          Case{false, "", "HE", {"gravel", "Sand", "sand [sx]"}}}) {
+        TDictionaryQueryRestriction restriction;
+        restriction.CodeStartsWith = QLatin1String(c.StartsWith);
+        restriction.InputCategory = QLatin1String(c.Category);
+        TDictionaryBuildListOptions options;
+        if (c.AddEmpty) options.Include(TDictionaryBuildListOption::dicblo_AddEmptyEntry);
+        dictionary->GetDefaultLongs(list, options, &restriction, TResourceLanguage::gstr_automatic);
+        QStringList texts;
+        for (int i = 0; i < list.Count(); ++i) texts << list.Strings(i);
+        EXPECT_EQ(texts, c.Expected) << c.StartsWith << c.Category;
+        // Each text leads back to its code.
+        for (int i = c.AddEmpty ? 1 : 0; i < list.Count(); ++i) EXPECT_NE(list.Objects(i), nullptr);
+    }
 }
 
 } // namespace

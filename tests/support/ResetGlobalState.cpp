@@ -58,6 +58,7 @@
 #include "ui/QuarvoKitTexts.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/controls/SignBox.h"
+#include "ui/grid/TQuarvoCxGrid.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -75,6 +76,8 @@ void ResetGlobalState() {
     QuarvoHelper = nullptr;
     HelpFullTextCancelled = false;
     ClearKitTexts();
+    QuarvoCxGridEmptyViewText.clear();
+    QuarvoCxGridSearchDialog = nullptr;
     SetSmartDateWordResolver(nullptr);
     if (QuarvoQtTranslator) {
         QCoreApplication::removeTranslator(QuarvoQtTranslator);

@@ -15,6 +15,8 @@ namespace {
 constexpr quint16 TextError = 2787; // "Error"
 
 void ReportUnhandled(const std::exception& E) {
+    // The silent exception ends an operation without a message.
+    if (dynamic_cast<const EAbort*>(&E)) return;
     // An object-type version error of a database open was shown as the version window already.
     if (const auto* error = dynamic_cast<const EQuarvoError*>(&E);
         error && error->ErrorCategorie() == TQuarvoErrorCategorie::EC_DBObjectTypeVersion)

@@ -1,0 +1,329 @@
+// One table level of the data grid: binds an in-memory table to item views through a TQuarvoCxDataSource, builds
+// one column per shown field (editor, caption, unit, width from the field's definition), keeps a fixed band of
+// leading columns frozen at the left, sorts and filters through its proxy, and opens the detail level of a master
+// row in a row below it. Hosts reach it through its grid (TQuarvoCxGrid); it reports through the grid's QGrid_
+// events.
+//
+// The view's widget holds, top to bottom, the group-by box (top levels only), the fixed and the main item view side
+// by side, and the filter box. Rows have one fixed height; nothing is sized to the contents of all rows.
+//
+// Operations that need a table, a focused row or a column quietly do nothing, or answer -1, none, '', 0 or false,
+// when there is none. A field name that no column answers to changes nothing; a field index without definition
+// gives no column.
+#pragma once
+
+#include "ui/grid/QuarvoCxGridTypes.h"
+#include "ui/grid/TQuarvoCxFilterCriteria.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QFont;
+class QFrame;
+class QLabel;
+class QMenu;
+class QModelIndex;
+class QTableView;
+class QWidget;
+
+namespace quarvo {
+
+class TQ_Quarvo;
+class TQClass_FieldDef;
+class TQClass_IDList;
+class TQClass_Mask;
+class TQClass_QuarvoCxUserView;
+class TQClass_QuarvoCxView;
+class TQClass_Record;
+class TQClass_Table;
+class TQuarvoCxDataSource;
+class TQuarvoCxDetailProxy;
+class TQuarvoCxEditProperties;
+class TQuarvoCxGrid;
+class TQuarvoCxGridLevel;
+class TQuarvoCxItemView;
+class TQuarvoCxMessageHandler;
+class TQuarvoCxSortFilterProxy;
+class TTQ_ValidInfo;
+class TStringList;
+
+// The editing state of a view: browsing, editing a record, or inserting a new one; "modified" once a value was
+// written.
+enum class TQuarvoCxEditState : quint8 { cxes_Browse, cxes_Editing, cxes_Inserting };
+
+class TQuarvoCxTableView : public QObject {
+    Q_OBJECT
+public:
+    // The view of a level of the grid; the level owns it.
+    TQuarvoCxTableView(TQuarvoCxGrid* ParentGrid, TQuarvoCxGridLevel* GridLevel);
+    ~TQuarvoCxTableView() override;
+
+    // ---- binding
+    // Binds the view to the table: data source, grid fields (EDIT_PrepareGridFields), validation options when
+    // asked, the table's extended-validation hook, the columns.
+    void Initialize(TQClass_Table* ATable, int AMasterKeyIndex, int ADetailKeyIndex,
+                    bool MustPrepareValidationOptions);
+    void Initialize(TQClass_Table* ATable, bool AMustPrepareValidationOptions);
+    // Cancels editing, saves the user's view settings, removes the columns and frees the data source.
+    void ReleaseView();
+
+    TQuarvoCxGrid* ParentGrid() const { return FParentGrid; }
+    TQuarvoCxGridLevel* GridLevel() const { return FGridLevel; }
+    // The widget that shows the view.
+    QWidget* Widget() const { return FContainer; }
+    // The item view of the main band and the one of the fixed band.
+    QTableView* MainView() const;
+    QTableView* FixedView() const;
+    QLabel* GroupByBox() const { return FGroupByBox; }
+    QLabel* FilterBox() const { return FFilterBox; }
+    QMenu* IndicatorPopup() const { return FGridIndicatorPopup; }
+    QMenu* GroupRowPopup() const { return FGridGroupRowPopup; }
+    TQuarvoCxSortFilterProxy* SortFilterProxy() const { return FSortFilterProxy; }
+    TQuarvoCxDetailProxy* DetailProxy() const { return FDetailProxy; }
+    // The model the item views show (the detail proxy).
+    TQuarvoCxDetailProxy* ViewModel() const { return FDetailProxy; }
+
+    // ---- properties
+    TQClass_Table* QuarvoTable() const;
+    TQuarvoCxDataSource* QuarvoCxDataSource() const { return FQuarvoCxDataSource; }
+    int FocusedQuarvoRecordIndex() const;
+    void SetFocusedQuarvoRecordIndex(int Value);
+    TQClass_Record* FocusedQuarvoRecord() const;
+    QString MasterRecordKey() const;
+    TQClass_Record* DuplicateRecordSource() const { return FDuplicateRecordSource; }
+    int FocusedFieldIndex() const;
+    void SetFocusedFieldIndex(int Value);
+    TQClass_FieldDef* FocusedField() const;
+    TQClass_IDList* FieldList() const { return FFieldList.get(); }
+    int FixedEditCols() const { return FFixedEditCols; }
+    TQ_Quarvo* ViewConfiguration() const { return FViewConfiguration.get(); }
+    void SetViewConfiguration(std::unique_ptr<TQ_Quarvo> Value);
+    bool DataEditMode() const { return FDataEditMode; }
+    void SetDataEditMode(bool Value);
+    bool HeaderShortNames() const;
+    void SetHeaderShortNames(bool Value);
+    bool HeaderUnits() const;
+    void SetHeaderUnits(bool Value);
+    bool HandleExtMesValComments() const { return FHandleExtMesValComments; }
+    void SetHandleExtMesValComments(bool Value) { FHandleExtMesValComments = Value; }
+    bool HandleExtMesValText() const { return FHandleExtMesValText; }
+    void SetHandleExtMesValText(bool Value) { FHandleExtMesValText = Value; }
+    bool UseFieldNamesForColumnNames() const { return FUseFieldNamesForColumnNames; }
+    void SetUseFieldNamesForColumnNames(bool Value) { FUseFieldNamesForColumnNames = Value; }
+    QString ViewSettingsName() const { return FViewSettingsName; }
+    void SetViewSettingsName(const QString& Value) { FViewSettingsName = Value; }
+    TQClass_QuarvoCxUserView* QuarvoCxUserView() const { return FQuarvoCxUserView.get(); }
+    bool MultiSelect() const;
+    void SetMultiSelect(bool Value);
+    TQClass_Mask* GridMask() const { return FGridMask; }
+    void SetGridMask(TQClass_Mask* Value) { FGridMask = Value; }
+    QString ActiveFilterCaption() const;
+    bool RemoveSpecialDateFilters() const { return FRemoveSpecialDateFilters; }
+    void SetRemoveSpecialDateFilters(bool Value) { FRemoveSpecialDateFilters = Value; }
+    // Whether the level of this view is a top level of the grid (only those show a group-by box).
+    bool IsTopLevel() const;
+
+    // ---- editing state
+    TQuarvoCxEditState EditState() const { return FEditState; }
+    bool EditModified() const { return FEditModified; }
+    // The focused record counts as edited and modified.
+    void MarkModified();
+    // Ends editing of the focused record; its values are already in the record.
+    void Post();
+    // Drops the pending edit; a record appended or inserted by it is removed again.
+    void Cancel();
+    // Appends a record (the data source fills a detail key) and focuses it; none without a table or in a detail
+    // level without a master key.
+    TQClass_Record* AppendRecord();
+    // Inserts a record before the focused one (appends in an empty view) and focuses it.
+    TQClass_Record* InsertRecord();
+    // Asks whether ACount records are to be deleted (text 4746 with the count, 4747; caption 4748; No the default).
+    bool ConfirmDelete(int ACount) const;
+    // The selected records, after one confirmation, are removed from the table and freed; false when none is
+    // selected or the user says No. The caller calls DataChanged afterwards.
+    bool DeleteSelectedRecords();
+    // The number of rows the view shows (after filtering, without detail rows).
+    int FilteredRowCount() const;
+    // Goes to a row of the filtered order (0-based); false outside.
+    bool GotoRow(int AFilteredRow);
+    // The filtered row of the focused record; -1 without one.
+    int FocusedRow() const;
+
+    // ---- records
+    int GetSelectedRecords(std::vector<TQClass_Record*>& Selected) const;
+    int SetSelectedRecordsFlag();
+    int GetFilteredRecords(std::vector<TQClass_Record*>& Filtered) const;
+    TQClass_Record* GetPreviousQuarvoRecord(TQClass_Record* QuarvoRecord) const;
+    void DataChanged();
+
+    // ---- columns by field name
+    void SetColumnVisible(const QString& FieldName, bool Visible);
+    bool IsColumnVisible(const QString& FieldName) const;
+    void ColumnApplyBestFit(const QString& FieldName);
+    void SetColumnSorting(const QString& FieldName, Qt::SortOrder Order);
+    void AssignColumnWidth(const TQuarvoCxTableView* SourceQuarvoView);
+    void GetGridFieldNames(TStringList& List) const;
+    // The column index of a field name; -1 when no column answers to it.
+    int ColumnByFieldName(const QString& FieldName) const;
+    int ColumnCount() const;
+    // The field index of a column; -1 outside.
+    int ColumnFieldIndex(int AColumn) const;
+    int ColumnWidth(int AColumn) const;
+    QString ColumnCaption(int AColumn) const;
+    bool ColumnHeaderItalic(int AColumn) const;
+    // The editor settings of a column's in-place editor; none for columns whose editor has no settings class.
+    TQuarvoCxEditProperties* ColumnProperties(int AColumn) const;
+    // The glyph resource of the column's first button; empty when it has none.
+    QString ColumnButtonGlyph(int AColumn) const;
+    // The column's object name (the field name with UseFieldNamesForColumnNames).
+    QString ColumnName(int AColumn) const;
+    // Sorting by header: the column becomes the only sort key, or flips when it is already the key.
+    void SortByColumn(int AColumn);
+
+    // ---- filter
+    void SetFilter(const QString& FieldName, TQuarvoCxFilterOperator OperatorKind, const QVariant& OperatorValue,
+                   const QString& DisplayValue);
+    void ClearFilter();
+    bool State_HasActiveFilter() const;
+    // The items of a column's filter drop-down: (All), (Custom...), (Blanks), (NonBlanks), the relative-date items
+    // of a date column (DateFilterItems), then the column's distinct display texts sorted without case (read from
+    // every record of the level when asked).
+    QStringList ColumnFilterItems(int AColumn) const;
+    // The choice of an item: (All) removes the column's conditions; (Blanks), (NonBlanks) and a date item set the
+    // column's condition; a value text makes the column equal to it. (Custom...) is the filter dialog, which this
+    // build does not have: it raises EQuarvoError. Other columns' conditions stay.
+    void ApplyColumnFilterItem(int AColumn, const QString& AItem);
+    TQuarvoCxFilterCriteria& FilterCriteria() { return FFilterCriteria; }
+
+    // ---- columns (building, widths, captions, units)
+    void BuildColumns();
+    void InitializeColWidths();
+    void RefreshHeaderNames();
+    void SelectUserEditUnit(int AColumnIndex);
+    void UnitSystemChanged();
+    void LanguageChanged();
+    void SpellCheckChanged();
+    // The drop-down lists of dictionary combo columns for the record: the dictionary's long texts under the
+    // restriction the host's QGrid_OnDictionaryRestriction gives (with WithRestrictionEvent only when it answers
+    // true); a restriction with an input category shows its list while the field keeps the list without it.
+    void UpdateDictionaryItems(TQClass_Record* ARecord, int AColumn, bool WithRestrictionEvent);
+    void RefreshDictionaryItems(TQClass_Record* ARecord);
+    void RefreshRestrictedDictionaryItems(TQClass_Record* ARecord);
+    // The special date filter items a date column offers (their kit texts), after the removal rules.
+    QStringList DateFilterItems(int AColumn) const;
+    // The time-stamp text of a VPxDateTime cell: short date, blank, long time, ":zzz" with milliseconds; '' for 0.
+    static QString TimeStampDisplayText(double ATimeStamp);
+    // The width in characters that InitializeColWidths chooses for the field (before the pixel rules); -1 for the
+    // share of a type-12 table's INVIDT column.
+    int ColumnCharWidth(const TQClass_FieldDef* AField) const;
+
+    // ---- state queries of the grid's commands
+    bool State_CanAddRecord(bool ShowFilterMessage) const;
+    bool State_CanDeleteRecord() const;
+    bool State_CanEditCell(TQClass_Record* Record, int FieldIndex) const;
+
+    // ---- master and detail
+    // Opens or closes the detail level below a master row (filtered row). True when the row is expanded after.
+    bool SetMasterRowExpanded(int AFilteredRow, bool AExpanded);
+    // The detail view open below the row; none when it is closed.
+    TQuarvoCxTableView* DetailViewOfRow(int AFilteredRow) const;
+    // The detail level's view (the pattern) below this view's level; none without one.
+    TQuarvoCxTableView* DetailPatternView() const;
+    // The view of a detail row: the pattern it was made from; none for a view of its own level.
+    TQuarvoCxTableView* PatternView() const { return FPatternView; }
+    // The view whose expanded row holds this detail view; none for a view of its own level.
+    TQuarvoCxTableView* MasterView() const { return FMasterView; }
+    // The filtered row of the master record of this detail view in its master view; -1 for none.
+    int MasterRow() const;
+    // The row becomes the focused row and the view the grid's focused view.
+    void FocusRow(int AFilteredRow);
+
+    // ---- the validation message (shown after the grid's post has unwound)
+    void ShowValidationError(TQClass_Record* ErrorRecord, int ErrorField);
+    TQuarvoCxMessageHandler* MessageHandler() const { return FMessageHandler; }
+    TTQ_ValidInfo& ValidInfo() const { return *FValidInfo; }
+
+    // The user's views in the registry value named by ViewSettingsName ("key|section|value"); nothing unless all
+    // three parts are given.
+    void LoadUserView();
+    void SaveUserView();
+    // The arrangement of the columns into a view and back, and the default arrangement: the work of the view
+    // settings, which this build does not have; each raises EQuarvoError.
+    void StoreViewSettings(TQClass_QuarvoCxView* AView);
+    void ApplyViewSettings(TQClass_QuarvoCxView* AView);
+    void ApplyCurrentViewSettings();
+    void ResetViewSettings();
+
+private:
+    friend class TQuarvoCxItemView;
+    friend class TQuarvoCxColumnDelegate;
+    struct TColumn;
+
+    void CreateWidgets();
+    void ApplyEditOptions();
+    void SetHeaderCaptions(bool ShortNames, bool Units);
+    void SetHeaderStyles();
+    void ApplyFixedBand();
+    void UpdateFilterBox();
+    // The rows are filtered again: details close, the filter box shows the new caption.
+    void FilterChanged();
+    bool RowPassesFilter(int SourceRow) const;
+    QModelIndex FocusedSourceIndex() const;
+    // The filtered row of a view-model row (-1 for detail rows) and back.
+    int FilteredRowOfViewRow(int AViewRow) const;
+    int ViewRowOfFilteredRow(int AFilteredRow) const;
+    void FocusFilteredRow(int AFilteredRow, int AColumn);
+    // The new record becomes the record being inserted and takes the focus.
+    TQClass_Record* BeginInserting(TQClass_Record* ARecord);
+    void FreeDetailViews();
+    void FocusChangedInto(TQuarvoCxItemView* AView);
+    // A left click or double click on a cell of a record: the grid's QGrid_OnCellClick or QGrid_OnCellDblClick.
+    void CellClicked(const QModelIndex& AViewIndex, const QRect& ACellRect, bool ADoubleClick);
+    TQClass_QuarvoCxView* CurrentView() const;
+
+    TQuarvoCxGrid* FParentGrid;
+    TQuarvoCxGridLevel* FGridLevel;
+    TQuarvoCxTableView* FPatternView = nullptr;
+    TQuarvoCxTableView* FMasterView = nullptr;
+    QPointer<QWidget> FContainer;
+    QLabel* FGroupByBox = nullptr;
+    QLabel* FFilterBox = nullptr;
+    TQuarvoCxItemView* FMainView = nullptr;
+    TQuarvoCxItemView* FFixedView = nullptr;
+    QMenu* FGridIndicatorPopup = nullptr;
+    QMenu* FGridGroupRowPopup = nullptr;
+    int FGridGroupRowIndex = -1;
+    QString FGridGroupRowCaption;
+    TQuarvoCxDataSource* FQuarvoCxDataSource = nullptr;
+    TQuarvoCxSortFilterProxy* FSortFilterProxy = nullptr;
+    TQuarvoCxDetailProxy* FDetailProxy = nullptr;
+    std::unique_ptr<TQClass_IDList> FFieldList;
+    std::vector<std::unique_ptr<TColumn>> FColumns;
+    TQClass_Record* FDuplicateRecordSource = nullptr;
+    TQClass_Mask* FGridMask = nullptr;
+    std::unique_ptr<TQ_Quarvo> FViewConfiguration;
+    int FFixedEditCols = 0;
+    bool FHandleExtMesValComments = false;
+    bool FHandleExtMesValText = false;
+    bool FUseFieldNamesForColumnNames = true;
+    bool FRemoveSpecialDateFilters = false;
+    bool FInBuildColumns = false;
+    bool FDataEditMode = false;
+    TQuarvoCxEditState FEditState = TQuarvoCxEditState::cxes_Browse;
+    bool FEditModified = false;
+    TQClass_Record* FEditRecord = nullptr;
+    std::unique_ptr<TTQ_ValidInfo> FValidInfo;
+    TQuarvoCxMessageHandler* FMessageHandler = nullptr;
+    QString FViewSettingsName;
+    std::unique_ptr<TQClass_QuarvoCxUserView> FQuarvoCxUserView;
+    TQuarvoCxFilterCriteria FFilterCriteria;
+    std::vector<std::pair<int, QPointer<TQuarvoCxTableView>>> FDetailViews;   // master record index, its view
+    int FMasterRecordIndexForClone = -1;
+};
+
+} // namespace quarvo

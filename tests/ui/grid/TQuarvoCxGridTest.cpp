@@ -1,0 +1,562 @@
+// The data grid end to end, offscreen: a window with a grid over a table of 50 records and a detail table; the
+// column widths and captions by field; the header menu; the search; lazy reading of a large table.
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
+#include "core/TTQ_ValidInfo.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
+#include "platform/FormatSettings.h"
+#include "platform/Messages.h"
+#include "platform/ScopedValue.h"
+#include "platform/StringList.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "support/QuarvoTest.h"
+#include "tables/RecordTableFixture.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldValidate.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
+#include "ui/controls/QuarvoCxEdit.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/grid/QuarvoCxGridModels.h"
+#include "ui/grid/TQClass_QuarvoCxUserView.h"
+#include "ui/grid/TQuarvoCxDataSource.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+#include "ui/grid/TQuarvoCxTableViewWidgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+using namespace quarvo;
+using quarvo::test::MakeTable;
+
+namespace {
+
+class GridTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        Table = MakeTable({{"CODE", "C", 10, 0},
+                           {"NAME", "C", 30, 0},
+                           {"COUNT", "N", 5, 0},
+                           {"DEPTH", "N", 20, 2},
+                           {"DAY", "D", 10, 0},
+                           {"STAMP", "S", 19, 0},
+                           {"SOIL", "C", 120, 0}});
+        const char* longs[] = {"Code", "Name", "Count", "Depth [m]", "Day", "Stamp", "Soil"};
+        for (int i = 0; i < 7; ++i) Field(i)->SetField_Long(QLatin1String(longs[i]));
+        Field(1)->SetIsLastFixedCol(true);
+        Field(3)->SetField_Unit(QStringLiteral("m"));
+        Table->TableStructure()->PrepareValidationOptions();
+        Field(6)->ValidateOptions()->SetValidateType(TVAL_VType::VDictComboV);
+        for (int i = 0; i < 50; ++i) {
+            TQClass_Record* record = Table->AppendRecord();
+            record->SetValue(0, QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0')));
+            record->SetValue(1, QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')));
+            record->SetValueInt(2, (i * 37) % 50);
+            record->SetValueReal(3, i / 4.0);
+            record->SetValueDate(4, EncodeDate(2024, 1, 1) + i);
+        }
+        Detail = MakeTable({{"MCODE", "C", 10, 0}, {"VAL", "C", 10, 0}});
+        for (const char* code : {"C00", "C00", "C00", "C01"}) {
+            TQClass_Record* record = Detail->AppendRecord();
+            record->SetValue(0, QLatin1String(code));
+            record->SetValue(1, QStringLiteral("v"));
+        }
+        Window.resize(1000, 600);
+        Grid = new TQuarvoCxGrid(&Window);
+        Grid->AlignClientMargins(0, 0, 0, 0);
+        Window.show();
+        QApplication::processEvents();
+        Root = Grid->QuarvoRootLevelView();
+        // The validation options are prepared above: the combo column keeps its type.
+        Root->Initialize(Table.get(), false);
+        DetailView = Grid->AddDetailTableView(Grid->QuarvoRootLevel()->AddChildLevel());
+        DetailView->Initialize(Detail.get(), 0, 0, true);
+        QApplication::processEvents();
+        // No row has the focus yet.
+        Root->MainView()->setCurrentIndex(QModelIndex());
+    }
+    void TearDown() override {
+        Grid->ReleaseViews();
+        QuarvoTest::TearDown();
+    }
+    TQClass_FieldDef* Field(int AIndex) const { return Table->TableStructure()->GetFieldDefs()->FieldDef(AIndex); }
+    // Answers every dialog with OK and keeps its title and text.
+    void RecordDialogs() {
+        ExecModalHandler = [this](QDialog& Dialog) {
+            QString text;
+            for (const QLabel* label : Dialog.findChildren<QLabel*>()) text += label->text();
+            Dialogs << Dialog.windowTitle() + QLatin1Char('|') + text;
+            return 1;
+        };
+    }
+    QStringList ActionNames() const {
+        QStringList names;
+        for (const QAction* action : Grid->HeaderMenu()->actions()) names << action->objectName();
+        return names;
+    }
+
+    std::unique_ptr<TQClass_Table> Table, Detail;
+    QWidget Window;
+    TQuarvoCxGrid* Grid = nullptr;
+    TQuarvoCxTableView* Root = nullptr;
+    TQuarvoCxTableView* DetailView = nullptr;
+    QStringList Dialogs;
+};
+
+TEST_F(GridTest, ColumnsTakeTheirCaptionsEditorsAndTheFixedBand) {
+    ASSERT_EQ(Root->ColumnCount(), 7);
+    EXPECT_EQ(Root->FixedEditCols(), 2);
+    EXPECT_TRUE(Root->FixedView()->isVisible());
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_EQ(Root->FixedView()->isColumnHidden(c), c >= 2) << c;
+        EXPECT_EQ(Root->MainView()->isColumnHidden(c), c < 2) << c;
+    }
+    EXPECT_EQ(Root->ColumnName(3), QStringLiteral("DEPTH"));
+    EXPECT_EQ(Root->ColumnCaption(3), QStringLiteral("Depth [m]"));
+    EXPECT_EQ(Root->ViewModel()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Depth [m]"));
+    Root->SetHeaderUnits(false);
+    EXPECT_EQ(Root->ColumnCaption(3), QStringLiteral("Depth"));
+    Root->SetHeaderShortNames(true);
+    EXPECT_EQ(Root->ColumnCaption(3), QStringLiteral("DEPTH"));
+    EXPECT_TRUE(Root->QuarvoCxUserView()->ViewNeeded()->ShortNamesInHeader());
+    // Editors and glyphs by validation type.
+    EXPECT_EQ(Root->ColumnProperties(2)->ContainerClassName(), QStringLiteral("TQuarvoCxNumericEdit"));
+    EXPECT_EQ(Root->ColumnProperties(6)->ContainerClassName(), QStringLiteral("TQuarvoPxComboBox"));
+    EXPECT_EQ(Root->ColumnButtonGlyph(6), QStringLiteral("BTNDOWN"));
+    EXPECT_EQ(Root->ColumnButtonGlyph(4), QStringLiteral("BTNDOWN"));
+    EXPECT_EQ(Root->ColumnProperties(0)->ContainerClassName(), QStringLiteral("TQuarvoCxTextEdit"));
+    // A date column: 11 characters "8" and the button, at least the caption and 37.
+    const QFontMetrics metrics(Root->MainView()->font());
+    const QFontMetrics header(Root->MainView()->horizontalHeader()->font());
+    EXPECT_EQ(Root->ColumnWidth(4), std::max(metrics.horizontalAdvance(QStringLiteral("88888888888")) + 17,
+                                             header.horizontalAdvance(QStringLiteral("Day")) + 37));
+    // Rows have one fixed height of at least 20.
+    EXPECT_EQ(Root->MainView()->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_GE(Root->MainView()->verticalHeader()->defaultSectionSize(), 20);
+}
+
+TEST_F(GridTest, ColumnWidthsInCharactersFollowTheFieldType) {
+    auto table = MakeTable({{"LONGTEXT", "C", 120, 0},
+                            {"TEXT", "C", 30, 0},
+                            {"EXPO", "N", 20, 4},
+                            {"SMALL", "N", 3, 0},
+                            {"DAY", "D", 10, 0},
+                            {"STAMP", "S", 19, 0},
+                            {"WEMSG", "C", 10, 0}});
+    table->TableStructure()->GetFieldDefs()->FieldDef(2)->SetEditExponent(true);
+    const auto width = [&](int AField) {
+        return Root->ColumnCharWidth(table->TableStructure()->GetFieldDefs()->FieldDef(AField));
+    };
+    EXPECT_EQ(width(0), 60);
+    EXPECT_EQ(width(1), 30);
+    EXPECT_EQ(width(2), 12);
+    EXPECT_EQ(width(3), 4);
+    EXPECT_EQ(width(4), 11);
+    EXPECT_EQ(width(5), 19);
+    EXPECT_EQ(width(6), 250);
+    {
+        const ScopedValue separator(FormatSettings.DateSeparator, QLatin1Char('/'));
+        EXPECT_EQ(width(4), 12);
+        EXPECT_EQ(width(5), 20);
+    }
+    // In a type-12 table INVIDT takes four ninths of the usable width, the columns after it keep their defaults.
+    auto investigations = MakeTable({{"INVIDT", "C", 20, 0}, {"OTHER", "C", 300, 0}}, 12);
+    TQuarvoCxGrid grid(&Window);
+    grid.resize(910, 400);
+    grid.QuarvoRootLevelView()->Initialize(investigations.get(), true);
+    const int scrollBar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_EQ(grid.QuarvoRootLevelView()->ColumnWidth(0), ((910 - scrollBar) / 9) * 4);
+    EXPECT_EQ(grid.QuarvoRootLevelView()->ColumnWidth(1), grid.QuarvoRootLevelView()->MainView()->horizontalHeader()->defaultSectionSize());
+    grid.ReleaseViews();
+}
+
+TEST_F(GridTest, AHeaderClickSortsTheViewAndTheTableKeepsItsOrder) {
+    QHeaderView* header = Root->MainView()->horizontalHeader();
+    const int x = header->sectionViewportPosition(2) + header->sectionSize(2) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    std::vector<TQClass_Record*> rows;
+    Root->GetFilteredRecords(rows);
+    ASSERT_EQ(rows.size(), 50u);
+    for (size_t i = 1; i < rows.size(); ++i) EXPECT_LE(rows[i - 1]->GetValueInt(2), rows[i]->GetValueInt(2));
+    EXPECT_EQ(Table->GetRecord(1)->GetValue(0), QStringLiteral("C01"));
+    // A second click sorts descending; texts sort without case.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    rows.clear();
+    Root->GetFilteredRecords(rows);
+    EXPECT_EQ(rows.front()->GetValueInt(2), 49);
+    Table->GetRecord(0)->SetValue(1, QStringLiteral("a"));
+    Table->GetRecord(1)->SetValue(1, QStringLiteral("B"));
+    Table->GetRecord(2)->SetValue(1, QStringLiteral("c"));
+    Root->SetColumnSorting(QStringLiteral("name"), Qt::AscendingOrder);
+    rows.clear();
+    Root->GetFilteredRecords(rows);
+    EXPECT_EQ(rows[0]->GetValue(1), QStringLiteral("a"));
+    EXPECT_EQ(rows[1]->GetValue(1), QStringLiteral("B"));
+    EXPECT_EQ(rows[2]->GetValue(1), QStringLiteral("c"));
+    EXPECT_EQ(rows[3]->GetValue(1), QStringLiteral("N03"));
+}
+
+TEST_F(GridTest, AFilterShowsTheMatchingRowsAndItsCaptionHasNoParentheses) {
+    Root->SetFilter(QStringLiteral("NAME"), TQuarvoCxFilterOperator::fo_Like, QStringLiteral("N1%"), QStringLiteral("N1%"));
+    EXPECT_EQ(Root->FilteredRowCount(), 10);
+    EXPECT_TRUE(Root->State_HasActiveFilter());
+    const QString caption = Root->ActiveFilterCaption();
+    EXPECT_EQ(caption, QStringLiteral("Name like N1%"));
+    EXPECT_TRUE(Root->FilterBox()->isVisible());
+    Root->SetFilter(QStringLiteral("COUNT"), TQuarvoCxFilterOperator::fo_GreaterEqual, 45, QStringLiteral("45"));
+    EXPECT_EQ(Root->FilteredRowCount(), 5);
+    // A name that no column answers to changes nothing.
+    Root->SetFilter(QStringLiteral("NOSUCH"), TQuarvoCxFilterOperator::fo_Blanks, QVariant(), QString());
+    EXPECT_EQ(Root->FilteredRowCount(), 5);
+    Root->ClearFilter();
+    EXPECT_EQ(Root->FilteredRowCount(), 50);
+    EXPECT_TRUE(Root->ActiveFilterCaption().isEmpty());
+    EXPECT_FALSE(Root->FilterBox()->isVisible());
+    // The host's row event filters too.
+    Grid->QGrid_OnFilterRecord = [](TQuarvoCxTableView*, TQClass_Record* Record, bool& Allow) {
+        Allow = Record->GetValueInt(2) < 10;
+    };
+    Root->DataChanged();
+    Root->SortFilterProxy()->RefreshFilter();
+    EXPECT_EQ(Root->FilteredRowCount(), 10);
+}
+
+TEST_F(GridTest, AColumnsFilterDropDownListsItsItemsAndEachChoiceFiltersThatColumn) {
+    const QStringList items = Root->ColumnFilterItems(1);
+    ASSERT_EQ(items.size(), 54);
+    EXPECT_EQ(items.mid(0, 5), (QStringList{"(All)", "(Custom...)", "(Blanks)", "(NonBlanks)", "N00"}));
+    EXPECT_TRUE(Root->ColumnFilterItems(4).contains(QStringLiteral("Last week")));
+    struct Case { int Column; const char* Item; int Rows; };
+    for (const Case c : {Case{1, "N05", 1}, Case{4, "Past", 1}, Case{4, "Future", 0}, Case{4, "(All)", 1},
+                         Case{1, "(Blanks)", 0}, Case{1, "(NonBlanks)", 50}, Case{1, "(All)", 50}}) {
+        Root->ApplyColumnFilterItem(c.Column, QLatin1String(c.Item));
+        EXPECT_EQ(Root->FilteredRowCount(), c.Rows) << c.Column << c.Item;
+    }
+    EXPECT_FALSE(Root->State_HasActiveFilter());
+    EXPECT_THROW(Root->ApplyColumnFilterItem(1, QStringLiteral("(Custom...)")), EQuarvoError);
+}
+
+TEST_F(GridTest, ClicksOnCellsReportTheRecordAndTheField) {
+    QStringList clicks;
+    Grid->QGrid_OnCellClick = [&](TQuarvoCxTableView* View, TQClass_Record* Record, int FieldIndex, const QRect& Rect) {
+        clicks << QStringLiteral("click %1 %2 %3").arg(Record->GetValue(0)).arg(FieldIndex).arg(Rect.isValid());
+    };
+    Grid->QGrid_OnCellDblClick = [&](TQuarvoCxTableView*, TQClass_Record* Record, int FieldIndex, const QRect&) {
+        clicks << QStringLiteral("double %1 %2").arg(Record->GetValue(0)).arg(FieldIndex);
+    };
+    QTableView* view = Root->MainView();
+    const QRect cell = view->visualRect(view->model()->index(2, 3));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, cell.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_TRUE(clicks.contains(QStringLiteral("click C02 3 1")));
+    EXPECT_TRUE(clicks.contains(QStringLiteral("double C02 3")));
+    EXPECT_EQ(clicks.filter(QStringLiteral("click")).size(), 1);
+}
+
+TEST_F(GridTest, AnExpandedMasterRowShowsItsDetailRowsAndOnlyTheTopLevelHasAGroupByBox) {
+    EXPECT_TRUE(Root->GroupByBox()->isVisible());
+    ASSERT_TRUE(Root->SetMasterRowExpanded(0, true));
+    TQuarvoCxTableView* detail = Root->DetailViewOfRow(0);
+    ASSERT_NE(detail, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(detail->FilteredRowCount(), 3);
+    EXPECT_EQ(detail->MasterRecordKey(), QStringLiteral("C00"));
+    EXPECT_TRUE(detail->Widget()->isVisible());
+    EXPECT_FALSE(detail->GroupByBox()->isVisible());
+    EXPECT_FALSE(detail->IsTopLevel());
+    EXPECT_EQ(Root->ViewModel()->rowCount(), 51);
+    // The master rows keep their records around the detail row.
+    EXPECT_EQ(Root->FilteredRowCount(), 50);
+    Root->GotoRow(1);
+    EXPECT_EQ(Root->FocusedQuarvoRecord(), Table->GetRecord(1));
+    // Appending in the detail fills its key; closing the row frees the detail view.
+    Grid->BeginDataEdit();
+    ASSERT_NE(detail->AppendRecord(), nullptr);
+    EXPECT_EQ(Detail->GetRecord(4)->GetValue(0), QStringLiteral("C00"));
+    EXPECT_FALSE(Root->SetMasterRowExpanded(0, false));
+    EXPECT_EQ(Root->DetailViewOfRow(0), nullptr);
+    EXPECT_EQ(Root->ViewModel()->rowCount(), 50);
+}
+
+TEST_F(GridTest, NavigationStepsIntoAndOutOfExpandedDetailViews) {
+    Grid->Navigate(TEditorNavigation::engd_Create);
+    EXPECT_EQ(Root->FocusedRow(), -1);
+    Grid->GotoFirst();
+    ASSERT_TRUE(Root->SetMasterRowExpanded(0, true));
+    TQuarvoCxTableView* detail = Root->DetailViewOfRow(0);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->MasterView(), Root);
+    EXPECT_EQ(detail->MasterRow(), 0);
+    QStringList path;
+    for (int i = 0; i < 5; ++i) {
+        TQuarvoCxTableView* view = Grid->FocusedQuarvoTableView();
+        path << QStringLiteral("%1%2").arg(view == Root ? QLatin1Char('m') : QLatin1Char('d')).arg(view->FocusedRow());
+        Grid->Navigate(TEditorNavigation::engd_GotoNext);
+    }
+    EXPECT_EQ(path, QStringList({"m0", "d0", "d1", "d2", "m1"}));
+    Grid->GotoPrev();   // from m2
+    EXPECT_EQ(Root->FocusedRow(), 1);
+    Grid->GotoPrev();
+    EXPECT_EQ(Grid->FocusedQuarvoTableView(), detail);
+    EXPECT_EQ(detail->FocusedRow(), 2);
+    Grid->GotoPrev();
+    Grid->GotoPrev();
+    Grid->GotoPrev();
+    EXPECT_EQ(Grid->FocusedQuarvoTableView(), Root);
+    EXPECT_EQ(Root->FocusedRow(), 0);
+    Grid->GotoLast();
+    EXPECT_EQ(Root->FocusedRow(), 49);
+}
+
+TEST_F(GridTest, EditModeFocusesTheFirstRowAndChangesTheEmptyTextOfEveryGrid) {
+    TQuarvoCxGrid second(&Window);
+    auto* secondView = qobject_cast<TQuarvoCxItemView*>(second.QuarvoRootLevelView()->MainView());
+    ASSERT_NE(secondView, nullptr);
+    EXPECT_EQ(secondView->EmptyText(), QStringLiteral("<No data to display>"));
+    EXPECT_EQ(Root->FocusedRow(), -1);
+    Grid->BeginDataEdit();
+    EXPECT_TRUE(Grid->DataEditMode());
+    EXPECT_EQ(Root->FocusedRow(), 0);
+    EXPECT_EQ(Grid->FocusedQuarvoRecord(), Table->GetRecord(0));
+    EXPECT_EQ(secondView->EmptyText(), QStringLiteral("<No data to display>\r\nUse the key INS to add a new record."));
+    Grid->EndDataEdit();
+    EXPECT_EQ(secondView->EmptyText(), QStringLiteral("<No data to display>"));
+    second.WithoutRecordOperation();
+    EXPECT_EQ(TQuarvoCxGrid::EmptyViewText(), QStringLiteral("<No data to display>"));
+}
+
+TEST_F(GridTest, AnAppendedRecordIsRealAndGoesAgainOnCancel) {
+    Grid->AppendRecord();
+    EXPECT_EQ(Table->RecordCount(), 50);   // out of edit mode nothing happens
+    Grid->BeginDataEdit();
+    Grid->AppendRecord();
+    ASSERT_EQ(Table->RecordCount(), 51);
+    EXPECT_EQ(Grid->FocusedQuarvoRecord(), Table->GetRecord(50));
+    EXPECT_EQ(Root->EditState(), TQuarvoCxEditState::cxes_Inserting);
+    Grid->CancelDataEdit(false);
+    EXPECT_EQ(Table->RecordCount(), 50);
+    EXPECT_TRUE(Grid->DataEditMode());
+    // A posted record stays.
+    Grid->AppendRecord();
+    Grid->PostDataEdit();
+    Grid->CancelDataEdit(true);
+    EXPECT_EQ(Table->RecordCount(), 51);
+    EXPECT_FALSE(Grid->DataEditMode());
+}
+
+TEST_F(GridTest, SelectedRecordsAreDeletedAfterOneConfirmation) {
+    int answer = mrNo;
+    ExecModalHandler = [&](QDialog& Dialog) {
+        QString text;
+        for (const QLabel* label : Dialog.findChildren<QLabel*>()) text += label->text();
+        Dialogs << Dialog.windowTitle() + QLatin1Char('|') + text;
+        return answer;
+    };
+    Root->SetMultiSelect(true);
+    EXPECT_TRUE(Root->MultiSelect());
+    QItemSelectionModel* selection = Root->MainView()->selectionModel();
+    for (const int row : {3, 5})
+        selection->select(Root->ViewModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    std::vector<TQClass_Record*> selected;
+    EXPECT_EQ(Root->GetSelectedRecords(selected), 2);
+    EXPECT_EQ(Root->SetSelectedRecordsFlag(), 2);
+    EXPECT_TRUE(Table->GetRecord(3)->RecordSelected);
+    EXPECT_FALSE(Table->GetRecord(4)->RecordSelected);
+    Grid->DeleteRecord();   // out of edit mode nothing happens
+    EXPECT_TRUE(Dialogs.isEmpty());
+    Grid->BeginDataEdit();   // focuses and selects the first row
+    selection->clearSelection();
+    for (const int row : {3, 5})
+        selection->select(Root->ViewModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    Grid->DeleteRecord();
+    EXPECT_EQ(Table->RecordCount(), 50);
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_TRUE(Dialogs[0].startsWith(QStringLiteral("Delete records|You are about to delete 2 record(s).")));
+    answer = mrYes;
+    Grid->DeleteRecord();
+    EXPECT_EQ(Table->RecordCount(), 48);
+    EXPECT_EQ(Table->FindRecordByString(QStringLiteral("C03"), QStringLiteral("CODE")), nullptr);
+    EXPECT_NE(Table->FindRecordByString(QStringLiteral("C04"), QStringLiteral("CODE")), nullptr);
+}
+
+TEST_F(GridTest, TheHeaderMenuGetsTheProgramsItemsOnceInTheirOrder) {
+    Grid->HeaderMenuPopup(Root, 3);
+    EXPECT_FALSE(ActionNames().contains(QStringLiteral("QuarvoMenuLongShort")));
+    Grid->ShowQuarvoMenus = true;
+    Grid->AllowUserEditUnit = true;
+    Grid->QGrid_OnSearchColumnEvent = [](TQuarvoCxTableView*) {};
+    Grid->HeaderMenuPopup(Root, 3);
+    Grid->HeaderMenuPopup(Root, 3);
+    const QStringList names = ActionNames();
+    ASSERT_GE(names.size(), 5);
+    EXPECT_EQ(names.mid(0, 5), (QStringList{QStringLiteral("QuarvoMenuUCS"), QStringLiteral("QuarvoMenuLongShort"),
+                                            QStringLiteral("QuarvoMenuUnits"), QStringLiteral("QuarvoMenuSearchCol"),
+                                            QStringLiteral("QuarvoSeparator")}));
+    EXPECT_EQ(names.count(QStringLiteral("QuarvoMenuLongShort")), 1);
+    const auto action = [&](const char* AName) {
+        for (QAction* a : Grid->HeaderMenu()->actions())
+            if (a->objectName() == QLatin1String(AName)) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    EXPECT_EQ(action("QuarvoMenuUCS")->text(), QStringLiteral("Measurement unit..."));
+    EXPECT_EQ(action("QuarvoMenuSearchCol")->text(), QStringLiteral("Search field..."));
+    EXPECT_EQ(action("QuarvoMenuLongShort")->text(), QStringLiteral("Short field name"));
+    EXPECT_EQ(action("QuarvoMenuUnits")->text(), QStringLiteral("Without measurement units"));
+    EXPECT_TRUE(action("QuarvoMenuUCS")->isVisible());
+    EXPECT_EQ(action("QuarvoMenuUCS")->data().toInt(), 3);
+    EXPECT_FALSE(action("GroupFooters")->isVisible());
+    EXPECT_FALSE(action("FieldChooser")->isVisible());
+    // The unit item is hidden for a text column; a click on the units item switches the header.
+    Grid->HeaderMenuPopup(Root, 1);
+    EXPECT_FALSE(action("QuarvoMenuUCS")->isVisible());
+    action("QuarvoMenuUnits")->trigger();
+    EXPECT_EQ(Root->ColumnCaption(3), QStringLiteral("Depth"));
+    Grid->HeaderMenuPopup(Root, 1);
+    EXPECT_EQ(action("QuarvoMenuUnits")->text(), QStringLiteral("With measurement units"));
+}
+
+TEST_F(GridTest, SearchNextAfterTheLastHitReportsNotFound) {
+    RecordDialogs();
+    Grid->SearchFrom(0);   // no focused field: ends silently
+    EXPECT_TRUE(Dialogs.isEmpty());
+    Root->GotoRow(0);
+    Root->SetFocusedFieldIndex(1);
+    Grid->SetSearchText(QStringLiteral("n4"));
+    Grid->SearchFrom(0);
+    EXPECT_EQ(Root->FocusedQuarvoRecordIndex(), 40);
+    Root->SetFocusedQuarvoRecordIndex(49);
+    Grid->Search_Next();
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_EQ(Dialogs[0], QStringLiteral("Search for|The term 'n4' was not found (anymore)!"));
+    EXPECT_EQ(Root->FocusedQuarvoRecordIndex(), 49);
+}
+
+TEST_F(GridTest, SearchStartAsksForTheTextAndSearchesFromTheFirstRecord) {
+    EXPECT_THROW(Grid->Search_Start(), EQuarvoError);
+    QStringList asked;
+    QString answer = QStringLiteral("n07");
+    QuarvoCxGridSearchDialog = [&](quint16 ACaptionID, QString& AText, int AMaxLength) {
+        asked << QStringLiteral("%1 %2 %3").arg(ACaptionID).arg(AText).arg(AMaxLength);
+        AText = answer;
+        return !answer.isEmpty();
+    };
+    Root->GotoRow(30);
+    Root->SetFocusedFieldIndex(1);
+    Grid->Search_Start();
+    EXPECT_EQ(Root->FocusedQuarvoRecordIndex(), 7);
+    EXPECT_EQ(Grid->SearchText(), QStringLiteral("n07"));
+    answer.clear();
+    Grid->Search_Start();   // cancelled: nothing changes
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("1693  255"), QStringLiteral("1693 n07 255")}));
+    EXPECT_EQ(Grid->SearchText(), QStringLiteral("n07"));
+}
+
+TEST_F(GridTest, TheViewDropDownListsEveryViewAndSelectsTheCurrentOne) {
+    TQuarvoCBDropDownList dropDown;
+    Grid->SetViewSettingsDropDown(&dropDown);
+    TQClass_QuarvoCxUserView* user = Root->QuarvoCxUserView();
+    user->ViewNeeded(QStringLiteral("Mine"));
+    user->SetLastView(QStringLiteral("mine"));
+    Grid->RefreshViewSettingsDropDown();
+    ASSERT_EQ(dropDown.count(), 2);
+    EXPECT_EQ(dropDown.itemText(0), QStringLiteral("<User defined view>"));
+    EXPECT_EQ(dropDown.currentText(), QStringLiteral("Mine"));
+    EXPECT_EQ(Grid->CurrentViewSettingsName(), QStringLiteral("mine"));
+    // Taking a layout from a view is the view settings' work, not part of this build.
+    EXPECT_THROW(Grid->InitializeViewSettings(), EQuarvoError);
+    Grid->SetViewSettingsDropDown(nullptr);
+}
+
+TEST_F(GridTest, TheMessageHandlerTakesOnlyCode75WithArgument2) {
+    RecordDialogs();
+    static const QEvent::Type MQ3 = RegisterWindowMessage(QStringLiteral("Quarvo-MQ3"));
+    Root->ValidInfo().ErrorMessage = QStringLiteral("wrong");
+    PostMessage(Root->MessageHandler(), MQ3, 75, 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(Dialogs.isEmpty());
+    PostMessage(Root->MessageHandler(), MQ3, 75, 2);
+    QApplication::processEvents();
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_TRUE(Dialogs[0].endsWith(QStringLiteral("|wrong")));
+}
+
+TEST_F(GridTest, ScrollingALargeTableReadsOnlyTheRecordsAroundTheShownRows) {
+    auto big = MakeTable({{"NAME", "C", 20, 0}, {"VALUE", "N", 20, 4}});
+    for (int i = 0; i < 100000; ++i) {
+        TQClass_Record* record = big->AppendRecord();
+        record->SetValue(0, QStringLiteral("R%1").arg(i));
+        record->SetValueReal(1, i * 0.5);
+    }
+    TQuarvoCxGrid grid(&Window);
+    grid.resize(800, 400);
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(big.get(), true);
+    grid.show();
+    QApplication::processEvents();
+    view->QuarvoCxDataSource()->ResetRecordReads();
+    view->GotoRow(99990);
+    view->MainView()->viewport()->repaint();
+    QApplication::processEvents();
+    const qint64 reads = view->QuarvoCxDataSource()->RecordReads();
+    EXPECT_GT(reads, 0);
+    EXPECT_LT(reads, 2000);
+    EXPECT_EQ(view->FocusedQuarvoRecord(), big->GetRecord(99990));
+    grid.ReleaseViews();
+}
+
+TEST_F(GridTest, ComboListsTakeTheRestrictionWhileTheFieldKeepsTheListWithoutTheCategory) {
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    TStringList items;
+    for (const char* line : {"sa\tSand", "gs\tGravel", "cl\tClay", "si\tsand"}) items.Add(QString::fromUtf8(line));
+    TQClass_Dictionary* dictionary = QuarvoDictionaryRegistration->CreateInMemDic(QStringLiteral("SOIL"), QStringLiteral("SOIL"), 5, items);
+    dictionary->Codes()->FindCode(QStringLiteral("sa"), false)->SetCodeCategories(QStringLiteral("BY"));
+    dictionary->Codes()->FindCode(QStringLiteral("gs"), false)->SetCodeCategories(QStringLiteral("HE"));
+    Field(6)->SetField_Dic(QStringLiteral("SOIL"));
+    Grid->QGrid_OnDictionaryRestriction = [](TObject*, TQClass_Table*, TQClass_Record*, int FieldIndex,
+                                             TDictionaryQueryRestriction& Restriction) {
+        Restriction.InputCategory = QStringLiteral("BY");
+        return FieldIndex == 6;
+    };
+    Root->RefreshDictionaryItems(Table->GetRecord(0));
+    const auto& combo = static_cast<TQuarvoCxComboBoxProperties*>(Root->ColumnProperties(6))->Items();
+    EXPECT_EQ(combo.Text(), QStringLiteral("\r\nClay\r\nSand\r\nsand [si]\r\n"));
+    EXPECT_EQ(Field(6)->ValidateOptions()->DictionaryLongItems().Text(),
+              QStringLiteral("\r\nClay\r\nGravel\r\nSand\r\nsand [si]\r\n"));
+    // With the event flag a record is needed.
+    Field(6)->ValidateOptions()->SetDictionaryLongItems(TStringList());
+    Root->RefreshRestrictedDictionaryItems(nullptr);
+    EXPECT_EQ(Field(6)->ValidateOptions()->DictionaryLongItems().Count(), 0);
+}
+
+TEST_F(GridTest, TimeStampsShowMillisecondsOnlyWhenTheyHaveThem) {
+    const QString with = TQuarvoCxTableView::TimeStampDisplayText(EncodeDateTime(2024, 3, 5, 14, 7, 9, 250));
+    const QString without = TQuarvoCxTableView::TimeStampDisplayText(EncodeDateTime(2024, 3, 5, 14, 7, 9, 0));
+    EXPECT_TRUE(with.endsWith(QStringLiteral(":250"))) << with;
+    EXPECT_EQ(with.left(without.size()), without);
+    EXPECT_EQ(with.size(), without.size() + 4);
+    EXPECT_TRUE(TQuarvoCxTableView::TimeStampDisplayText(0).isEmpty());
+}
+
+TEST_F(GridTest, DateColumnsOfferThePastAndTheFutureAndTheRestUnlessRemoved) {
+    EXPECT_TRUE(Root->DateFilterItems(0).isEmpty());
+    const QStringList all = Root->DateFilterItems(4);
+    EXPECT_TRUE(all.contains(QStringLiteral("Today")));
+    EXPECT_FALSE(all.contains(QStringLiteral("Tomorrow")));
+    Root->SetRemoveSpecialDateFilters(true);
+    EXPECT_EQ(Root->DateFilterItems(5), (QStringList{QStringLiteral("Past"), QStringLiteral("Future")}));
+}
+
+} // namespace
