@@ -54,8 +54,10 @@ std::unique_ptr<TQDO_DF_ExecuteCommand> InsertCommand(TQDOBASDatabase& ADatabase
                                                       const QString& AProjectID, int AObjectID,
                                                       const TQDO_ObjectTableChanges& AChanges) {
     const QList<int> fields = StatementFields(AChanges.Fields, 0, LastField(AChanges));
+    // The project id is the same in every row: a clause value bound once beside the rows' own values.
+    const TQDO_SQLClause projectID = QDO_ClauseWithValue({}, QStringLiteral("%1"), AProjectID);
     QStringList names{QStringLiteral("PRJ_ID")};
-    QStringList values{ADatabase.QDO_TextLiteral(AProjectID)};
+    QStringList values{projectID.Text};
     for (const int i : fields) {
         names << AChanges.Fields.At(i)->FldName;
         values << (i == 0 ? QString::number(AObjectID) : Marker(i));
@@ -64,7 +66,7 @@ std::unique_ptr<TQDO_DF_ExecuteCommand> InsertCommand(TQDOBASDatabase& ADatabase
                       QStringLiteral("INSERT INTO ") + ATable + QStringLiteral(" (") + names.join(QLatin1Char(',')) +
                           QLatin1Char(')') + CRLF + QStringLiteral("VALUES (") + values.join(QLatin1Char(',')) +
                           QLatin1Char(')'),
-                      {});
+                      projectID.Values);
 }
 
 void MoveRows(TQDO_DF_DataRecords& ASource, int AFrom, int ACount, TQDO_DF_ExecuteCommand& ACommand) {
