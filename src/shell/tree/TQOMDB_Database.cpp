@@ -272,8 +272,9 @@ bool TQOMDB_Database::ModifyProject(TQClass_DatabaseProject& AProject, const QSt
         Node->SetProjectParams(Params);
         Node->TreeViewUI_RefreshNodeName();
     }
-    // The first defaults of the borehole-log object type for the extended project manager come with the object
-    // defaults.
+    // With the extended project manager the project's first borehole-log defaults follow its new values; that step
+    // never raises.
+    if (Extended) CreateRuntime<TQClass_DBData_Object>()->LOCDEF_PrepareFirstQ1BORLOGDefaults(*FDatabase, Params);
     return true;
 }
 
