@@ -55,6 +55,8 @@ namespace quarvo {
 class TQClass_CopyGUIDsDiffs;
 class TQClass_DatabaseSettingsDocuments;
 class TQClass_DocumentItem;
+class TQClass_DocumentItems;
+class TQClass_DocumentLinks;
 class TQClass_DocumentsOfObject;
 class TQClass_DocumentStructureNode;
 class TQClass_FieldDefs;
@@ -475,6 +477,64 @@ public:
     bool DOCUMENTS_CheckDocumentRefresh() const;
     // The settings' default folder tree of the level; none for other levels.
     const TStringList* DOCUMENTS_GetDefaultTree(TADC_TreeEntryType ALevel) const;
+
+    // ---- document reading, lists and lookup (Database_DocumentReading.cpp)
+    //
+    // Reads never change the archive. Each returns nothing (none, 0, an empty list) while the structure it reads
+    // (ADCDATA, ADCLINK, ADCALIAS) is not registered. Every value reaches SQL bound.
+
+    // The item from a row of ADC_ID, ADC_TYPE, ADC_DESC, ADC_OPT, ADC_NAME, ADC_FILE, ADC_DATE, ADC_TIME (the two
+    // joined into ADC_DATETIME), ADC_SIZE and, at AGUIDIndex unless -1, the GUID; the link ids as given.
+    void DOCUMENTS_DocumentItemFromRecord(TQClass_DocumentItem& AItem, const TQClass_Record& ARecord,
+                                          const QString& APrjID, const QString& AINVID, int AGUIDIndex) const;
+    // The rows of the ids (all rows for an empty list), without content, in the column order above; the GUID
+    // column follows when the table has one. Returns the row count.
+    int DOCUMENTS_ReadDocumentRows(const QList<int>& AIDs, TQClass_Table& ATable);
+    // A new item of the document (no link ids); 2132 when no row with a type exists.
+    std::unique_ptr<TQClass_DocumentItem> DOCUMENTS_ReadDocumentItem(int AID);
+    // An item appended for every row of the ids whose ADC_TYPE is not empty.
+    void DOCUMENTS_ReadDocumentItems(const QList<int>& AIDs, TQClass_DocumentItems& AItems);
+    // The items of the set's owner (its PRJID and INVID) appended, each with the set's ids.
+    void DOCUMENTS_ReadItemsOfObject(TQClass_DocumentsOfObject& ADocumentsOfObject);
+    // The set's folder tree, then its items.
+    void DOCUMENTS_ReadDocumentsOfObject(TQClass_DocumentsOfObject& ADocumentsOfObject);
+    // The ADC_ID values of ADC_ADCLINK under the condition; the number read.
+    int DOCUMENTS_ReadLinkedIDs(const TQDO_SQLClause& ACondition, TStringList& AValues);
+    // The links of the database (empty project id), of the project (object id -1) or of every inventory id of the
+    // object, appended; the number of links.
+    int DOCUMENTS_ReadDocumentLinks(const QString& AProjectID, int AObjectID, TQClass_DocumentLinks& ALinks);
+    // The distinct link values below a level: the project ids (database), the inventory ids of the project's
+    // objects and measuring points (project), the measuring points of the object (location); nothing otherwise.
+    void DOCUMENTS_ReadLinkLevelValues(TADC_TreeEntryType AParentLevel, const QString& AProjectID, int AObjectID,
+                                       TStringList& AValues);
+    // The links of the child nodes of a document-tree level that hold documents (below them); ALinks emptied first.
+    void DOCUMENTS_GetChildDocumentsList(TADC_TreeEntryType AParentLevel, const QString& AProjectID, int AObjectID,
+                                         bool AParentReadOnly, TQClass_DocumentLinks& ALinks);
+    // The links of every child node of a level, whether it holds documents or not; ALinks emptied first.
+    void DOCUMENTS_GetAllDocumentsList(TADC_TreeEntryType AParentLevel, const QString& AProjectID, int AObjectID,
+                                       bool AParentReadOnly, TQClass_DocumentLinks& ALinks);
+    // The distinct stored file names of documents kept as files (resolved through the aliases unless AShortPath).
+    void DOCUMENTS_GetLinkedDocumentFileNames(TStringList& AFileList, bool AShortPath);
+    // Splits the files into those not yet in the set (AResult; all of them without a set) and the ids of the
+    // documents that already hold one (AAlreadyIn); names compared without regard to case.
+    void DOCUMENTS_CheckAlreadyInserted(const TQClass_DocumentsOfObject* ADocumentsOfObject,
+                                        const TStringList& AFiles, TStringList& AResult,
+                                        TStringList& AAlreadyIn) const;
+    // The id of the set's first document stored as that file (without regard to case); -1 when there is none.
+    int DOCUMENTS_CheckAlreadyInsertedFile(const TQClass_DocumentsOfObject& ADocumentsOfObject,
+                                           const QString& AFileName) const;
+    // The id of the one map (QGM) of that name; 1370 when there is none, 10143 with the count when there are more.
+    int DOCUMENTS_GetADCIDByMapName(const QString& AMapName);
+    // DocumentAliasNames from ADC_ADCALIAS ("$" + name + "$"), and "$%DBROOT$" for a file database.
+    void DOCUMENTS_GetAliasNames();
+    // ADC_ADCALIAS ordered by ALIAS_ID; the row count.
+    int DOCUMENTS_ReadAliasNames(TQClass_Table& ATable);
+    // The file name with a leading alias folder (compared with regard to case, ending at a path delimiter or at
+    // the end) replaced by its alias; the first alias in list order that matches. Unchanged otherwise.
+    QString DOCUMENTS_GetAliasFileName(const QString& AFileName) const;
+    // The stored file name with every alias replaced by its folder.
+    QString DOCUMENTS_GetDocumentFileName(const QString& AStoredFileName) const;
+
 
     // ---- layer-query tables and further services (Database_LayerQueries.cpp)
     // On opening: the three layer-query tables checked (a database that is not empty); errors ignored.
