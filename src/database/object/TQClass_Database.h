@@ -535,6 +535,30 @@ public:
     // The stored file name with every alias replaced by its folder.
     QString DOCUMENTS_GetDocumentFileName(const QString& AStoredFileName) const;
 
+    // ---- document display and export (Database_DocumentDisplay.cpp)
+    //
+    // A document only shown or written out is never changed in the database. Files made from content stored in
+    // the database lie in a private folder of the process (owner-only, removed when the program ends).
+
+    // The file that holds the document: the stored address or link target for an address, link or placeholder; the
+    // resolved linked file (1632 when it is missing); else the content written to a new file of the private folder,
+    // named "<temporary name> (Quarvo-System Document).<ADC_TYPE>", which joins the temporary files with
+    // ARememberTempFile. ADC_TYPE is used as extension only when it is 1 to 8 letters or digits. Every error
+    // carries 2885; a failed write leaves no file.
+    QString DOCUMENTS_ADCPrepareOLE(TQClass_DocumentItem& AItem, bool ARememberTempFile);
+    // Hands the document's file to the display handler of the user-interface bridge; nothing without an item or a
+    // handler. A file made for content from the database stays (as a temporary file) only when the handler
+    // reports success. An address reaches the handler only with the scheme http, https or mailto; any other raises
+    // 2861.
+    void DOCUMENTS_DisplayDocument(TQClass_DocumentItem* AItem);
+    // Finds the document by id (a name that is an integer) or by name (in the object's set, the project's, then the
+    // database's) and displays it; with APortalParameters it returns the portal text in place of displaying.
+    // 1370 when it is not found.
+    QString DOCUMENTS_ShowDocument(const QString& AINVID, const QString& ADocumentName, bool APortalParameters);
+    // Writes the document to the file: content from the database with the file's time set to ADC_DATETIME, a
+    // linked file copied (1632 when it is missing); nothing for addresses and placeholders. A failed write leaves
+    // no file.
+    void DOCUMENTS_SaveAs(TQClass_DocumentItem& AItem, const QString& AFileName);
 
     // ---- layer-query tables and further services (Database_LayerQueries.cpp)
     // On opening: the three layer-query tables checked (a database that is not empty); errors ignored.

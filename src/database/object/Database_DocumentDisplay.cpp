@@ -1,0 +1,218 @@
+// Showing and writing out documents of the archive: the file that holds a document (content from the database is
+// written to a private temporary folder of the process), handing it to the display handler of the shell, finding a
+// document by id or name for display or for the portal, and saving a copy to a chosen file.
+#include "database/object/TQClass_Database.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoStrings.h"
+#include "base/QuarvoTexts.h"
+#include "core/TQuarvoStream.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "platform/StringList.h"
+#include "platform/SysUtils.h"
+#include "runtime/io/QuarvoFiles.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QUrl>
+
+namespace quarvo {
+
+namespace {
+
+const QString DatabaseProject = QStringLiteral("DBDEF");
+const QString DatabaseLevel = QStringLiteral("DATABASE");
+const QString ProjectLevel = QStringLiteral("PROJECT");
+
+// The private folder of this process for files made from stored content: created owner-only on first use and
+// removed with everything in it when the program ends.
+QString PrivateDocumentFolder() {
+    static QTemporaryDir folder(GetTempFolder() + QStringLiteral("quarvo-documents-XXXXXX"));
+    if (!folder.isValid()) throw EQuarvoError::CreateRes(5642);
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return folder.path();
+}
+
+// 1 to 8 ASCII letters or digits: a type that may become a file extension.
+bool IsPlainExtension(const QString& AType) {
+    if (AType.isEmpty() || AType.size() > 8) return false;
+    for (const QChar c : AType)
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))) return false;
+    return true;
+}
+
+// The stream's bytes written to the file, owner read and write only; a failed write removes the file and raises
+// 1709.
+void WriteDocumentFile(const QString& AFileName, TQuarvoStream& AData) {
+    QFile file(AFileName);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (written) {
+        const QByteArray bytes = AData.Bytes();
+        written = file.write(bytes) == bytes.size();
+        written = file.flush() && written;
+        file.close();
+    }
+    if (written) written = QFile::setPermissions(AFileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!written) {
+        QFile::remove(AFileName);
+        throw EQuarvoError::CreateResFmt(1709, {AFileName});
+    }
+}
+
+// An address that the desktop may open: http, https or mailto.
+bool IsDisplayableAddress(const QString& AAddress) {
+    const QString scheme = QUrl(AAddress.trimmed()).scheme().toLower();
+    return scheme == QStringLiteral("http") || scheme == QStringLiteral("https") || scheme == QStringLiteral("mailto");
+}
+
+// The first item of that name (without regard to case); none when there is none.
+TQClass_DocumentItem* FindFirstDocumentByName(const TQClass_DocumentsOfObject& ASet, const QString& AName) {
+    const TQClass_DocumentItems& items = *ASet.GetDocumentItems();
+    for (int i = 0; i < items.Count(); ++i)
+        if (TQClass_DocumentItem* item = items.Item(i); item && SameText(item->ADC_NAME(), AName)) return item;
+    return nullptr;
+}
+
+// The name of a link's parent document: the text before the first vertical bar.
+QString ParentDocumentName(const QString& ALinkName) {
+    const qsizetype bar = ALinkName.indexOf(QLatin1Char('|'));
+    return bar < 0 ? ALinkName : ALinkName.left(bar);
+}
+
+} // namespace
+
+QString TQClass_Database::DOCUMENTS_ADCPrepareOLE(TQClass_DocumentItem& AItem, bool ARememberTempFile) {
+    try {
+        if (AItem.IsUAN()) return DOCUMENTS_GetDocumentFileName(AItem.ADC_FILE());
+        if (!AItem.StoredInDB()) {
+            const QString file = DOCUMENTS_GetDocumentFileName(AItem.ADC_FILE());
+            if (!QFileInfo::exists(file)) throw EQuarvoError::CreateResFmt(1632, {file});
+            return file;
+        }
+        // The type becomes the extension of a file in the private folder: it must not name another folder.
+        if (!IsPlainExtension(AItem.ADC_TYPE())) throw EQuarvoError::CreateRes(2885);
+        if (!AItem.ADC_DATA) DOCUMENTS_ReadDocumentData(AItem, true);
+        const QString folder = PrivateDocumentFolder();
+        QString base;
+        {
+            QTemporaryFile unique(folder + QStringLiteral("/QUAXXXXXX.tmp"));
+            unique.setAutoRemove(true);
+            if (!unique.open()) throw EQuarvoError::CreateRes(5642);
+            base = QFileInfo(unique.fileName()).completeBaseName();
+        }
+        const QString fileName = folder + QLatin1Char('/') + base + QStringLiteral(" (") + GetText(2355) +
+                                 QLatin1Char(' ') + GetText(2891) + QStringLiteral(").") + AItem.ADC_TYPE();
+        QFile::remove(fileName);
+        AItem.ADC_DATA->seek(0);
+        WriteDocumentFile(fileName, *AItem.ADC_DATA);
+        AItem.ADC_DATA->seek(0);
+        if (ARememberTempFile && TempFilesToDelete) TempFilesToDelete->Add(fileName);
+        return fileName;
+    } catch (const EQuarvoError& e) {
+        if (e.QDError() == 2885 && e.Errors().Count() <= 1) throw;
+        ReRaiseWithMessageRes(e, 2, 2885, {}, TQuarvoErrorCategorie::EC_IOError, -1);
+    } catch (const std::exception& e) {
+        ReRaiseWithMessageRes(e, 2, 2885, {}, TQuarvoErrorCategorie::EC_IOError, -1);
+    }
+}
+
+void TQClass_Database::DOCUMENTS_DisplayDocument(TQClass_DocumentItem* AItem) {
+    if (!AItem || !QuarvoUIBridge().UIOnDisplayDocument) return;
+    if (AItem->IsURL() && !IsDisplayableAddress(AItem->ADC_FILE()))
+        throw EQuarvoError::CreateResFmt(2861, {AItem->GetDocumentTypeName(), GetText(2890)});
+    const QString fileName = DOCUMENTS_ADCPrepareOLE(*AItem, false);
+    const bool fromDatabase = AItem->StoredInDB();
+    bool shown = false;
+    try {
+        shown = QuarvoUIBridge().UIOnDisplayDocument(fileName, AItem);
+    } catch (...) {
+        if (fromDatabase) TryDeleteFile(fileName);
+        throw;
+    }
+    QCoreApplication::processEvents();
+    if (!fromDatabase) return;
+    if (shown && TempFilesToDelete)
+        TempFilesToDelete->Add(fileName);
+    else if (!shown)
+        TryDeleteFile(fileName);
+}
+
+QString TQClass_Database::DOCUMENTS_ShowDocument(const QString& AINVID, const QString& ADocumentName,
+                                                 bool APortalParameters) {
+    std::unique_ptr<TQClass_DocumentItem> found;
+    bool ok = false;
+    const int id = ADocumentName.trimmed().toInt(&ok);
+    if (ok) {
+        try {
+            found = DOCUMENTS_ReadDocumentItem(id);
+        } catch (const std::exception&) {
+            // Not an id after all: the name is searched below.
+        }
+    }
+    QString searchedName = ADocumentName;
+    if (!found) {
+        // The levels searched, from the object up to the database.
+        struct TLevel {
+            QString PrjID;
+            QString INVID;
+        };
+        QList<TLevel> levels;
+        if (!AINVID.isEmpty()) {
+            levels << TLevel{AINVID.left(6), AINVID} << TLevel{AINVID.left(6), ProjectLevel};
+        }
+        levels << TLevel{DatabaseProject, DatabaseLevel};
+        const auto findIn = [&](const TLevel& ALevel, const QString& AName) -> std::unique_ptr<TQClass_DocumentItem> {
+            auto set = CreateRoot<TQClass_DocumentsOfObject>();
+            set->PRJID = ALevel.PrjID;
+            set->INVID = ALevel.INVID;
+            DOCUMENTS_ReadItemsOfObject(*set);
+            TQClass_DocumentItem* item = FindFirstDocumentByName(*set, AName);
+            if (!item) return nullptr;
+            return std::unique_ptr<TQClass_DocumentItem>(
+                static_cast<TQClass_DocumentItem*>(set->GetDocumentItems()->Delete(item)));
+        };
+        for (int level = 0; level < levels.size() && !found; ++level) {
+            found = findIn(levels[level], ADocumentName);
+            if (!found || !found->IsADCL()) continue;
+            // A document link shows its parent document, one level up and then at the database level.
+            const std::unique_ptr<TQClass_DocumentItem> link = std::move(found);
+            searchedName = ParentDocumentName(link->ADC_NAME());
+            if (level + 1 < levels.size()) found = findIn(levels[level + 1], searchedName);
+            if (!found && level + 1 < levels.size() - 1) found = findIn(levels.back(), searchedName);
+            if (found) found->SetADC_NAME(link->ADC_FILE());
+            break;
+        }
+        if (found && found->IsPDF() && !found->IsADCL()) found->SetADC_NAME(ADocumentName);
+    }
+    if (!found) throw EQuarvoError::CreateResFmt(1370, {searchedName});
+    if (!APortalParameters) {
+        DOCUMENTS_DisplayDocument(found.get());
+        return QString();
+    }
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("[DOCUMENT]") + crlf + QStringLiteral("FileName=") +
+           DOCUMENTS_ADCPrepareOLE(*found, false) + crlf + QStringLiteral("DeleteTempFile=") +
+           (found->StoredInDB() ? QStringLiteral("1") : QStringLiteral("0")) + crlf + QStringLiteral("DocumentType=") +
+           found->ADC_TYPE() + crlf + QStringLiteral("Name=") + found->ADC_NAME();
+}
+
+void TQClass_Database::DOCUMENTS_SaveAs(TQClass_DocumentItem& AItem, const QString& AFileName) {
+    if (AItem.IsURL() || AItem.IsNULL()) return;
+    if (AItem.StoredInDB()) {
+        if (!AItem.ADC_DATA) DOCUMENTS_ReadDocumentData(AItem, true);
+        AItem.ADC_DATA->seek(0);
+        WriteDocumentFile(AFileName, *AItem.ADC_DATA);
+        AItem.ADC_DATA->seek(0);
+        SetFileDateTime(AFileName, AItem.ADC_DATETIME());
+        return;
+    }
+    const QString source = DOCUMENTS_GetDocumentFileName(AItem.ADC_FILE());
+    if (!QFileInfo::exists(source)) throw EQuarvoError::CreateResFmt(1632, {source});
+    CopyFileNormal(source, AFileName);
+}
+
+} // namespace quarvo

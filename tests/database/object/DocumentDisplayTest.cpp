@@ -1,0 +1,176 @@
+// Showing and writing out documents of the archive: the files made for them, the display handler, the portal text
+// and saved copies, on each of the four systems.
+#include "DatabaseObjectTestSupport.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
+#include "core/TQuarvoStream.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "platform/StringList.h"
+#include "runtime/io/QuarvoFiles.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+class DocumentDisplayTest : public DatabaseObjectTestBase {
+protected:
+    void SetUp() override {
+        DatabaseObjectTestBase::SetUp();
+        Database->DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
+        TempFiles = std::make_unique<TStringList>();
+        TempFilesToDelete = TempFiles.get();
+    }
+    void TearDown() override {
+        for (const QString& file : *TempFiles) QFile::remove(file);
+        TempFilesToDelete = nullptr;
+        TempFiles.reset();
+        DatabaseObjectTestBase::TearDown();
+    }
+
+    std::unique_ptr<TQClass_DocumentItem> Document(const QString& AName, const QString& AType,
+                                                   const QByteArray& AContent,
+                                                   const QString& AINVID = QStringLiteral("PROJECT")) {
+        auto item = CreateRoot<TQClass_DocumentItem>();
+        item->SetADC_NAME(AName);
+        item->SetADC_TYPE(AType);
+        item->SetADC_DATETIME(EncodeDateTime(2026, 3, 4, 9, 7, 0, 0));
+        item->SetADCLink_PRJID(QStringLiteral("ABC123"));
+        item->SetADCLink_INVID(AINVID);
+        item->ADC_DATA = std::make_unique<TQuarvoStream>(AContent);
+        item->SetADC_SIZE(int(AContent.size()));
+        return item;
+    }
+
+    int Add(const QString& AName, const QString& AType, const QByteArray& AContent,
+            const QString& AINVID = QStringLiteral("PROJECT")) {
+        auto item = Document(AName, AType, AContent, AINVID);
+        Database->DOCUMENTS_AddDocument(*item, true);
+        return item->ADC_ID();
+    }
+
+    static int ErrorOf(const std::function<void()>& ACall) {
+        try {
+            ACall();
+        } catch (const EQuarvoError& E) {
+            return E.QDError();
+        }
+        return 0;
+    }
+
+    static QString FileOf(const QString& APortalText) {
+        for (const QString& line : APortalText.split(QStringLiteral("\r\n")))
+            if (line.startsWith(QStringLiteral("FileName="))) return line.mid(9);
+        return QString();
+    }
+
+    std::unique_ptr<TStringList> TempFiles;
+};
+
+TEST_P(DocumentDisplayTest, ThePortalTextNamesAPrivateFileWithTheStoredBytes) {
+    const QByteArray content("%PDF-1.4 stored bytes");
+    const int id = Add(QStringLiteral("Report"), QStringLiteral("PDF"), content);
+
+    const QString text = Database->DOCUMENTS_ShowDocument(QString(), QString::number(id), true);
+    const QString file = FileOf(text);
+    EXPECT_EQ(text, QStringLiteral("[DOCUMENT]\r\nFileName=") + file +
+                        QStringLiteral("\r\nDeleteTempFile=1\r\nDocumentType=PDF\r\nName=Report"));
+    EXPECT_TRUE(file.endsWith(QStringLiteral(" (Quarvo-System Document).PDF"))) << file.toStdString();
+    QFile stored(file);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), content);
+    EXPECT_EQ(stored.permissions() & (QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
+    const QFileInfo folder(QFileInfo(file).absolutePath());
+    EXPECT_NE(QDir::cleanPath(folder.absoluteFilePath()), QDir::cleanPath(GetTempFolder()));
+    EXPECT_EQ(folder.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::ExeOther),
+              QFileDevice::Permissions());
+    stored.close();
+    QFile::remove(file);
+
+    // By name: the project's document is found although an object was named; a missing one is reported.
+    EXPECT_TRUE(Database->DOCUMENTS_ShowDocument(QStringLiteral("ABC1230001BOH000"), QStringLiteral("report"), true)
+                    .contains(QStringLiteral("Name=report")));
+    QFile::remove(FileOf(Database->DOCUMENTS_ShowDocument(QString(), QString::number(id), true)));
+    EXPECT_EQ(ErrorOf([&] { Database->DOCUMENTS_ShowDocument(QStringLiteral("ABC1230001BOH000"),
+                                                             QStringLiteral("Missing"), true); }),
+              1370);
+}
+
+TEST_P(DocumentDisplayTest, ATypeThatIsNoPlainExtensionWritesNothing) {
+    auto item = Document(QStringLiteral("Escape"), QStringLiteral("/../../x"), QByteArray("payload"));
+    Database->DOCUMENTS_AddDocument(*item, true);
+    const QStringList before = QDir(GetTempFolder()).entryList(QDir::Files);
+    EXPECT_EQ(ErrorOf([&] { Database->DOCUMENTS_ADCPrepareOLE(*item, true); }), 2885);
+    EXPECT_EQ(QDir(GetTempFolder()).entryList(QDir::Files), before);
+    EXPECT_EQ(TempFiles->Count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(GetTempFolder() + QStringLiteral("../x")));
+}
+
+TEST_P(DocumentDisplayTest, TheHandlerDecidesWhetherATemporaryFileStays) {
+    const int id = Add(QStringLiteral("Photo"), QStringLiteral("PNG"), QByteArray("png bytes"));
+    QStringList handed;
+    bool answer = false;
+    QuarvoUIBridge().UIOnDisplayDocument = [&](const QString& AFileName, TQ_Quarvo*) {
+        handed << AFileName;
+        return answer;
+    };
+    const std::unique_ptr<TQClass_DocumentItem> item = Database->DOCUMENTS_ReadDocumentItem(id);
+    Database->DOCUMENTS_DisplayDocument(item.get());
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(handed[0]));
+    EXPECT_EQ(TempFiles->Count(), 0);
+
+    answer = true;
+    Database->DOCUMENTS_DisplayDocument(item.get());
+    ASSERT_EQ(handed.size(), 2);
+    EXPECT_TRUE(QFileInfo::exists(handed[1]));
+    EXPECT_EQ(TempFiles->Count(), 1);
+
+    // Addresses: only web and mail addresses reach the desktop.
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "/etc/passwd", "https://example.org/a",
+                                "mailto:site@example.org"}) {
+        auto link = CreateRoot<TQClass_DocumentItem>();
+        link->SetADC_TYPE(QStringLiteral("URL"));
+        link->SetADC_FILE(QString::fromUtf8(address));
+        handed.clear();
+        const int error = ErrorOf([&] { Database->DOCUMENTS_DisplayDocument(link.get()); });
+        const bool web = QByteArray(address).startsWith("https") || QByteArray(address).startsWith("mailto");
+        EXPECT_EQ(error, web ? 0 : 2861) << address;
+        EXPECT_EQ(handed, web ? QStringList{QString::fromUtf8(address)} : QStringList()) << address;
+    }
+    QuarvoUIBridge().UIOnDisplayDocument = nullptr;
+}
+
+TEST_P(DocumentDisplayTest, ACopyKeepsTheStoredBytesAndDate) {
+    const QByteArray content("layer log");
+    const int id = Add(QStringLiteral("Log"), QStringLiteral("TXT"), content);
+    const std::unique_ptr<TQClass_DocumentItem> item = Database->DOCUMENTS_ReadDocumentItem(id);
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("copy.txt"));
+    Database->DOCUMENTS_SaveAs(*item, target);
+    QFile copy(target);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), content);
+    EXPECT_EQ(QFileInfo(target).lastModified(), QDateTime(QDate(2026, 3, 4), QTime(9, 7)));
+
+    auto linked = CreateRoot<TQClass_DocumentItem>();
+    linked->SetADC_TYPE(QStringLiteral("PDF"));
+    linked->SetADC_FILE(folder.filePath(QStringLiteral("missing.pdf")));
+    EXPECT_EQ(ErrorOf([&] { Database->DOCUMENTS_SaveAs(*linked, folder.filePath(QStringLiteral("b.pdf"))); }), 1632);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("b.pdf"))));
+}
+
+QUARVO_INSTANTIATE_DATABASES(DocumentDisplayTest);
+
+} // namespace
