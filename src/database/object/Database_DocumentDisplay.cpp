@@ -6,7 +6,10 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
+#include "runtime/Q3_TCConstants.h"
+#include "runtime/ui/QuarvoImages.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -16,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -84,6 +88,105 @@ QString ParentDocumentName(const QString& ALinkName) {
 }
 
 } // namespace
+
+namespace {
+
+// Class numbers of the display objects of graphic documents and maps.
+constexpr quint16 GraphicClassNumber = 135;
+constexpr quint16 MapClassNumber = 684;
+
+// The information record of a document that the preview cannot show, with the shell's icon of its type.
+void SetDocumentInformation(TQClass_DocumentItem& AItem, int AFunctionText) {
+    auto info = std::make_unique<TADCInfo>();
+    if (AItem.IsNULL()) {
+        info->TextNumber = 2920;
+        info->ADC_Info = GetText(2920);
+    } else if (AItem.IsADCL()) {
+        info->TextNumber = 2198;
+        info->ADC_Info = GetText(2198);
+    } else {
+        info->TextNumber = 2861;
+        info->ADC_Info = GetTextFmt(2861, {AItem.GetDocumentTypeName(), GetText(quint16(AFunctionText))});
+    }
+    AItem.ADC_PRDATA = std::move(info);
+    const QMimeType type =
+        QMimeDatabase().mimeTypeForFile(QStringLiteral("x.") + AItem.ADC_TYPE(), QMimeDatabase::MatchExtension);
+    AItem.ADC_ICON = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+}
+
+// A graphic document or map of that class number, loaded from the content.
+std::unique_ptr<TQ_Quarvo> LoadDisplayClass(quint16 AClassNumber, TQuarvoStream& AContent) {
+    std::unique_ptr<TQ_Quarvo> display = CreateQuarvoClassByGUID(AClassNumber);
+    AContent.seek(0);
+    display->LoadQuarvoClassFromStream(AContent);
+    return display;
+}
+
+} // namespace
+
+void TQClass_Database::DOCUMENTS_ADCPrepare(TQClass_DocumentItem& AItem, TADC_PrepareOptions AOptions) {
+    if (AItem.ADC_PRDATA) return;
+    using enum TADC_PrepareOption;
+    try {
+        const QString type = AItem.ADC_TYPE();
+        if (!IsDocumentFileExt(type)) {
+            if (!AItem.IsURL()) SetDocumentInformation(AItem, 2890);
+            return;
+        }
+        if (!AOptions.Contains(AdcPo_WithoutUnLoad)) AItem.UnLoadData();
+        if (!AItem.ADC_DATA) {
+            if (!AItem.ADC_FILE().isEmpty()) {
+                const QString file = DOCUMENTS_GetDocumentFileName(AItem.ADC_FILE());
+                QFile source(file);
+                if (!QFileInfo::exists(file) || !source.open(QIODevice::ReadOnly))
+                    throw EQuarvoError::CreateResFmt(3692, {file});
+                AItem.ADC_DATA = std::make_unique<TQuarvoStream>(source.readAll());
+            } else {
+                DOCUMENTS_ReadDocumentData(AItem, true);
+            }
+        }
+        AItem.ADC_DATA->seek(0);
+        if (AItem.IsVYRAMap()) {
+            if (!AOptions.Contains(AdcPo_GraphicDisplay)) return;
+            std::unique_ptr<TQ_Quarvo> map = LoadDisplayClass(MapClassNumber, *AItem.ADC_DATA);
+            map->PrepareDrawQuarvoClass(&AItem);
+            AItem.ADC_PRDATA = std::move(map);
+            return;
+        }
+        TQuarvoImageFormat pictureFormat = TQuarvoImageFormat::qifmt_unknown;
+        if (IsEMFFileExt(type) || SameText(type, QStringLiteral("RTF"))) {
+            // Metafiles cannot be drawn on this platform: they are shown like any other foreign type.
+            SetDocumentInformation(AItem, 2890);
+        } else if (SameText(type, QStringLiteral("QLL"))) {
+            SetDocumentInformation(AItem, 2315);
+        } else if (GetPictureFileType(type, pictureFormat)) {
+            auto picture = std::make_unique<TSJPGImage>();
+            picture->LoadFromStream(*AItem.ADC_DATA, type);
+            AItem.ADC_PRDATA = std::move(picture);
+        } else {
+            std::unique_ptr<TQ_Quarvo> graphic = LoadDisplayClass(GraphicClassNumber, *AItem.ADC_DATA);
+            if (!AOptions.Contains(AdcPo_WithOutGraphicFirstCalc)) graphic->PrepareDrawQuarvoClass(&AItem);
+            AItem.ADC_PRDATA = std::move(graphic);
+        }
+    } catch (const std::exception& e) {
+        TStringList lines;
+        ErrorLinesToStringsReversed(e, lines);
+        lines.Insert(0, GetTextFmt(2859, {AItem.ADC_NAME(), AItem.ADC_ID()}));
+        auto info = std::make_unique<TADCInfo>();
+        info->TextNumber = 2859;
+        info->ADC_Info = lines.Text();
+        AItem.ADC_PRDATA = std::move(info);
+        if (AOptions.Contains(AdcPo_RaiseException))
+            ReRaiseWithMessageRes(e, 2, 2859, {AItem.ADC_NAME(), AItem.ADC_ID()},
+                                  TQuarvoErrorCategorie::EC_QDO_Error, -1);
+    }
+}
+
+void TQClass_Database::DOCUMENTS_PrepareDocumentItemsData(TQClass_DocumentItems& AItems,
+                                                         TADC_PrepareOptions AOptions) {
+    for (int i = 0; i < AItems.Count(); ++i)
+        if (TQClass_DocumentItem* item = AItems.Item(i)) DOCUMENTS_ADCPrepare(*item, AOptions);
+}
 
 QString TQClass_Database::DOCUMENTS_ADCPrepareOLE(TQClass_DocumentItem& AItem, bool ARememberTempFile) {
     try {

@@ -28,6 +28,7 @@
 #include "core/TQ_Quarvo.h"
 #include "database/QDO_SQLClause.h"
 #include "database/TQDOBASDatabase.h"
+#include "database/object/TADCPrepareData.h"
 #include "database/object/TQClass_DatabaseProject.h"
 #include "database/object/TQClass_ObjectDetails.h"
 #include "database/object/TQClass_ObjectRegistry.h"
@@ -546,6 +547,15 @@ public:
     // ARememberTempFile. ADC_TYPE is used as extension only when it is 1 to 8 letters or digits. Every error
     // carries 2885; a failed write leaves no file.
     QString DOCUMENTS_ADCPrepareOLE(TQClass_DocumentItem& AItem, bool ARememberTempFile);
+    // The item's display object (ADC_PRDATA), unless it has one: a picture container for a picture; a graphic
+    // document (class 135) for QLO and QGF and, with AdcPo_GraphicDisplay, a map (class 684) for QGM, each created
+    // by its class number; otherwise an information record (2920 placeholder, 2198 document link, else 2861 with
+    // the type and "Show document", or "Edit graphic" for QLL; metafiles cannot be drawn here) and the type's icon.
+    // A failure becomes the information record (its lines newest first, 2859 with name and id added) and is raised
+    // only with AdcPo_RaiseException. The stored document is never changed.
+    void DOCUMENTS_ADCPrepare(TQClass_DocumentItem& AItem, TADC_PrepareOptions AOptions);
+    // DOCUMENTS_ADCPrepare of every item in turn.
+    void DOCUMENTS_PrepareDocumentItemsData(TQClass_DocumentItems& AItems, TADC_PrepareOptions AOptions);
     // Hands the document's file to the display handler of the user-interface bridge; nothing without an item or a
     // handler. A file made for content from the database stays (as a temporary file) only when the handler
     // reports success. An address reaches the handler only with the scheme http, https or mailto; any other raises
@@ -946,6 +956,7 @@ public:
     void MEASUREMENTS_UpdateMESREGFieldIndexes();
     // Loads the dictionaries that the data types' parameters use; nothing until a database has a dictionary model.
     void DICTIONARY_LoadDataTypesDictionaries();
+
 
     // ---- properties
     QString DatabaseName() const { return GetPVString(1); }

@@ -10,7 +10,9 @@
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -169,6 +171,60 @@ TEST_P(DocumentDisplayTest, ACopyKeepsTheStoredBytesAndDate) {
     linked->SetADC_FILE(folder.filePath(QStringLiteral("missing.pdf")));
     EXPECT_EQ(ErrorOf([&] { Database->DOCUMENTS_SaveAs(*linked, folder.filePath(QStringLiteral("b.pdf"))); }), 1632);
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("b.pdf"))));
+}
+
+TEST_P(DocumentDisplayTest, PreparationGivesAPictureOrTellsWhyThereIsNone) {
+    QImage image(7, 5, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+
+    const auto prepared = [&](const QString& AType, const QByteArray& AContent, TADC_PrepareOptions AOptions) {
+        std::unique_ptr<TQClass_DocumentItem> item =
+            Database->DOCUMENTS_ReadDocumentItem(Add(QStringLiteral("Doc ") + AType, AType, AContent));
+        Database->DOCUMENTS_ADCPrepare(*item, AOptions);
+        return item;
+    };
+    const auto infoOf = [](const TQClass_DocumentItem& AItem) {
+        const auto* info = dynamic_cast<const TADCInfo*>(AItem.ADC_PRDATA.get());
+        return info ? info->ADC_Info : QStringLiteral("<no information>");
+    };
+
+    const auto picture = prepared(QStringLiteral("PNG"), png, {});
+    const auto* container = dynamic_cast<const TSJPGImage*>(picture->ADC_PRDATA.get());
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->Image().size(), QSize(7, 5));
+
+    struct Case {
+        const char* Type;
+        int FunctionText;
+    };
+    for (const Case& c : {Case{"RTF", 2890}, Case{"QLL", 2315}, Case{"EMF", 2890}}) {
+        const auto item = prepared(QString::fromLatin1(c.Type), QByteArray("{\\rtf1 text}"), {});
+        EXPECT_EQ(infoOf(*item), GetTextFmt(2861, {item->GetDocumentTypeName(), GetText(quint16(c.FunctionText))}))
+            << c.Type;
+    }
+
+    // A map is loaded only for the graphics display.
+    const auto map = prepared(QStringLiteral("QGM"), QByteArray("map stream"), {});
+    EXPECT_EQ(map->ADC_PRDATA, nullptr);
+    ASSERT_NE(map->ADC_DATA, nullptr);
+    EXPECT_EQ(map->ADC_DATA->Bytes(), QByteArray("map stream"));
+
+    // Graphic documents need their class: until it is registered the preview says why.
+    const auto graphic = prepared(QStringLiteral("QLO"), QByteArray("graphic stream"), {});
+    const QStringList lines = infoOf(*graphic).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], GetTextFmt(2859, {QStringLiteral("Doc QLO"), graphic->ADC_ID()}));
+    EXPECT_EQ(lines[1], GetTextFmt(3208, {QStringLiteral("135")}));
+    auto raised = Database->DOCUMENTS_ReadDocumentItem(graphic->ADC_ID());
+    EXPECT_EQ(ErrorOf([&] {
+                  Database->DOCUMENTS_ADCPrepare(*raised, {TADC_PrepareOption::AdcPo_RaiseException});
+              }),
+              3208);
+    EXPECT_NE(dynamic_cast<const TADCInfo*>(raised->ADC_PRDATA.get()), nullptr);
 }
 
 QUARVO_INSTANTIATE_DATABASES(DocumentDisplayTest);
