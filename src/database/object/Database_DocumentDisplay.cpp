@@ -8,12 +8,12 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
-#include "runtime/Q3_TCConstants.h"
-#include "runtime/ui/QuarvoImages.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
+#include "runtime/Q3_TCConstants.h"
 #include "runtime/io/QuarvoFiles.h"
+#include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QCoreApplication>
@@ -177,13 +177,12 @@ void TQClass_Database::DOCUMENTS_ADCPrepare(TQClass_DocumentItem& AItem, TADC_Pr
         info->ADC_Info = lines.Text();
         AItem.ADC_PRDATA = std::move(info);
         if (AOptions.Contains(AdcPo_RaiseException))
-            ReRaiseWithMessageRes(e, 2, 2859, {AItem.ADC_NAME(), AItem.ADC_ID()},
-                                  TQuarvoErrorCategorie::EC_QDO_Error, -1);
+            ReRaiseWithMessageRes(e, 2, 2859, {AItem.ADC_NAME(), AItem.ADC_ID()}, TQuarvoErrorCategorie::EC_QDO_Error,
+                                  -1);
     }
 }
 
-void TQClass_Database::DOCUMENTS_PrepareDocumentItemsData(TQClass_DocumentItems& AItems,
-                                                         TADC_PrepareOptions AOptions) {
+void TQClass_Database::DOCUMENTS_PrepareDocumentItemsData(TQClass_DocumentItems& AItems, TADC_PrepareOptions AOptions) {
     for (int i = 0; i < AItems.Count(); ++i)
         if (TQClass_DocumentItem* item = AItems.Item(i)) DOCUMENTS_ADCPrepare(*item, AOptions);
 }
@@ -297,8 +296,8 @@ QString TQClass_Database::DOCUMENTS_ShowDocument(const QString& AINVID, const QS
         return QString();
     }
     const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("[DOCUMENT]") + crlf + QStringLiteral("FileName=") +
-           DOCUMENTS_ADCPrepareOLE(*found, false) + crlf + QStringLiteral("DeleteTempFile=") +
+    return QStringLiteral("[DOCUMENT]") + crlf + QStringLiteral("FileName=") + DOCUMENTS_ADCPrepareOLE(*found, false) +
+           crlf + QStringLiteral("DeleteTempFile=") +
            (found->StoredInDB() ? QStringLiteral("1") : QStringLiteral("0")) + crlf + QStringLiteral("DocumentType=") +
            found->ADC_TYPE() + crlf + QStringLiteral("Name=") + found->ADC_NAME();
 }

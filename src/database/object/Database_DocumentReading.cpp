@@ -78,8 +78,8 @@ bool IsPathDelimiterChar(QChar AChar) {
 // Rows and items
 
 void TQClass_Database::DOCUMENTS_DocumentItemFromRecord(TQClass_DocumentItem& AItem, const TQClass_Record& ARecord,
-                                                       const QString& APrjID, const QString& AINVID,
-                                                       int AGUIDIndex) const {
+                                                        const QString& APrjID, const QString& AINVID,
+                                                        int AGUIDIndex) const {
     AItem.SetADC_ID(ARecord.GetValueInt(0));
     AItem.SetADC_TYPE(ARecord.GetValue(1).trimmed());
     AItem.SetADC_DESC(ARecord.GetValue(2).trimmed());
@@ -108,9 +108,8 @@ int TQClass_Database::DOCUMENTS_ReadDocumentRows(const QList<int>& AIDs, TQClass
     // One statement per id, the rows gathered in the order of the ids.
     for (const int id : AIDs) {
         auto rows = CreateRoot<TQClass_Table>();
-        connection.ReadUnstructuredTableData(table, columns,
-                                             QDO_ClauseWithValue({}, QStringLiteral("ADC_ID = %1"), id), QString(),
-                                             false, *rows, options);
+        connection.ReadUnstructuredTableData(table, columns, QDO_ClauseWithValue({}, QStringLiteral("ADC_ID = %1"), id),
+                                             QString(), false, *rows, options);
         if (ATable.TableStructure()->GetFieldDefs()->Count() == 0)
             ATable.TableStructure()->AssignClass(rows->TableStructure());
         for (int i = 0; i < rows->RecordCount(); ++i) {
@@ -198,8 +197,8 @@ int TQClass_Database::DOCUMENTS_ReadLinkedIDs(const TQDO_SQLClause& ACondition, 
     AValues.Clear();
     if (!FDatabaseStructures->HasTable(LinkDescriptor)) return 0;
     TQDOBASDatabase& connection = Connection();
-    return connection.ReadFieldValues(connection.QDO_GetPrefixTabName(LinkTable), QStringLiteral("ADC_ID"),
-                                      ACondition, AValues);
+    return connection.ReadFieldValues(connection.QDO_GetPrefixTabName(LinkTable), QStringLiteral("ADC_ID"), ACondition,
+                                      AValues);
 }
 
 int TQClass_Database::DOCUMENTS_ReadDocumentLinks(const QString& AProjectID, int AObjectID,
@@ -270,8 +269,8 @@ struct TObjectRow {
 } // namespace
 
 void TQClass_Database::DOCUMENTS_GetChildDocumentsList(TADC_TreeEntryType AParentLevel, const QString& AProjectID,
-                                                      int AObjectID, bool AParentReadOnly,
-                                                      TQClass_DocumentLinks& ALinks) {
+                                                       int AObjectID, bool AParentReadOnly,
+                                                       TQClass_DocumentLinks& ALinks) {
     ALinks.Clear();
     TStringList values;
     DOCUMENTS_ReadLinkLevelValues(AParentLevel, AProjectID, AObjectID, values);
@@ -328,8 +327,7 @@ void TQClass_Database::DOCUMENTS_GetChildDocumentsList(TADC_TreeEntryType AParen
                                              *table, {TReadTableContentOption::rtcoo_ExpandStructure});
         for (int i = 0; i < table->RecordCount(); ++i) {
             const TQClass_Record& row = *table->GetRecord(i);
-            rows.insert(row.GetValueInt(0),
-                        {row.GetValue(1).trimmed(), row.GetValue(2).trimmed(), row.GetValueInt(3)});
+            rows.insert(row.GetValueInt(0), {row.GetValue(1).trimmed(), row.GetValue(2).trimmed(), row.GetValueInt(3)});
         }
         const bool allowed = DOCUMENTS_AllowOnNode(TADCObjectNode::adcn_Location);
         for (const QString& entry : objects) {
@@ -353,11 +351,12 @@ void TQClass_Database::DOCUMENTS_GetChildDocumentsList(TADC_TreeEntryType AParen
             TQClass_DocumentLink& link = *ALinks.AddLink(0, AProjectID, value);
             link.SetADC_READONLY(allowed ? AParentReadOnly : true);
             link.SetADC_NAME(value);
-            const TMesPointRegType registerType =
-                FMeasurementDescription ? FMeasurementDescription->GetRegType(link.INVType()) : TMesPointRegType::mprt_Unknown;
+            const TMesPointRegType registerType = FMeasurementDescription
+                                                      ? FMeasurementDescription->GetRegType(link.INVType())
+                                                      : TMesPointRegType::mprt_Unknown;
             const QString registerTable = registerType == TMesPointRegType::mprt_FilReg   ? QStringLiteral("LOC_FILREG")
                                           : registerType == TMesPointRegType::mprt_PrbReg ? QStringLiteral("LOC_PRBREG")
-                                                                                           : LocationRegister;
+                                                                                          : LocationRegister;
             const QString nameField =
                 registerTable == LocationRegister ? QStringLiteral("LONGNAME") : QStringLiteral("INVNAME");
             TStringList names;
@@ -377,8 +376,8 @@ void TQClass_Database::DOCUMENTS_GetChildDocumentsList(TADC_TreeEntryType AParen
 }
 
 void TQClass_Database::DOCUMENTS_GetAllDocumentsList(TADC_TreeEntryType AParentLevel, const QString& AProjectID,
-                                                    int AObjectID, bool AParentReadOnly,
-                                                    TQClass_DocumentLinks& ALinks) {
+                                                     int AObjectID, bool AParentReadOnly,
+                                                     TQClass_DocumentLinks& ALinks) {
     ALinks.Clear();
     TQDOBASDatabase& connection = Connection();
     // One link per row of "INVID,<name>[,OPT_PARAM]", named by the name or else the id; read-only when ALocked or,
@@ -446,7 +445,7 @@ void TQClass_Database::DOCUMENTS_GetLinkedDocumentFileNames(TStringList& AFileLi
 }
 
 int TQClass_Database::DOCUMENTS_CheckAlreadyInsertedFile(const TQClass_DocumentsOfObject& ADocumentsOfObject,
-                                                        const QString& AFileName) const {
+                                                         const QString& AFileName) const {
     const TQClass_DocumentItems& items = *ADocumentsOfObject.GetDocumentItems();
     for (int i = 0; i < items.Count(); ++i) {
         const TQClass_DocumentItem* item = items.Item(i);
@@ -458,8 +457,8 @@ int TQClass_Database::DOCUMENTS_CheckAlreadyInsertedFile(const TQClass_Documents
 }
 
 void TQClass_Database::DOCUMENTS_CheckAlreadyInserted(const TQClass_DocumentsOfObject* ADocumentsOfObject,
-                                                     const TStringList& AFiles, TStringList& AResult,
-                                                     TStringList& AAlreadyIn) const {
+                                                      const TStringList& AFiles, TStringList& AResult,
+                                                      TStringList& AAlreadyIn) const {
     AResult.Clear();
     AAlreadyIn.Clear();
     for (const QString& file : AFiles) {

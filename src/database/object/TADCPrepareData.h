@@ -15,10 +15,10 @@ namespace quarvo {
 class TQuarvoStream;
 
 enum class TADC_PrepareOption : quint8 {
-    AdcPo_RaiseException,         // a failure is raised after it became the information record
-    AdcPo_GraphicDisplay,         // maps are loaded for display
+    AdcPo_RaiseException,          // a failure is raised after it became the information record
+    AdcPo_GraphicDisplay,          // maps are loaded for display
     AdcPo_WithOutGraphicFirstCalc, // graphic documents are not prepared for drawing
-    AdcPo_WithoutUnLoad,          // content already loaded stays
+    AdcPo_WithoutUnLoad,           // content already loaded stays
 };
 QUARVO_ENUM_RANGE(TADC_PrepareOption, AdcPo_RaiseException, AdcPo_WithoutUnLoad)
 using TADC_PrepareOptions = EnumSet<TADC_PrepareOption>;

@@ -12,10 +12,10 @@
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -104,8 +104,9 @@ TEST_P(DocumentDisplayTest, ThePortalTextNamesAPrivateFileWithTheStoredBytes) {
     EXPECT_TRUE(Database->DOCUMENTS_ShowDocument(QStringLiteral("ABC1230001BOH000"), QStringLiteral("report"), true)
                     .contains(QStringLiteral("Name=report")));
     QFile::remove(FileOf(Database->DOCUMENTS_ShowDocument(QString(), QString::number(id), true)));
-    EXPECT_EQ(ErrorOf([&] { Database->DOCUMENTS_ShowDocument(QStringLiteral("ABC1230001BOH000"),
-                                                             QStringLiteral("Missing"), true); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  Database->DOCUMENTS_ShowDocument(QStringLiteral("ABC1230001BOH000"), QStringLiteral("Missing"), true);
+              }),
               1370);
 }
 
@@ -220,9 +221,7 @@ TEST_P(DocumentDisplayTest, PreparationGivesAPictureOrTellsWhyThereIsNone) {
     EXPECT_EQ(lines[0], GetTextFmt(2859, {QStringLiteral("Doc QLO"), graphic->ADC_ID()}));
     EXPECT_EQ(lines[1], GetTextFmt(3208, {QStringLiteral("135")}));
     auto raised = Database->DOCUMENTS_ReadDocumentItem(graphic->ADC_ID());
-    EXPECT_EQ(ErrorOf([&] {
-                  Database->DOCUMENTS_ADCPrepare(*raised, {TADC_PrepareOption::AdcPo_RaiseException});
-              }),
+    EXPECT_EQ(ErrorOf([&] { Database->DOCUMENTS_ADCPrepare(*raised, {TADC_PrepareOption::AdcPo_RaiseException}); }),
               3208);
     EXPECT_NE(dynamic_cast<const TADCInfo*>(raised->ADC_PRDATA.get()), nullptr);
 }

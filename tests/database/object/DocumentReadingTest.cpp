@@ -164,7 +164,8 @@ TEST_P(DocumentReadingTest, MapsAreFoundByTheirOneName) {
     EXPECT_EQ(Database->DOCUMENTS_GetADCIDByMapName(QStringLiteral("O'Neil")), map);
     QString message;
     EXPECT_EQ(ErrorOf([&] { Database->DOCUMENTS_GetADCIDByMapName(QStringLiteral("M")); }, &message), 10143);
-    EXPECT_TRUE(message.contains(GetTextFmt(10143, {QStringLiteral("2"), QStringLiteral("M")}))) << message.toStdString();
+    EXPECT_TRUE(message.contains(GetTextFmt(10143, {QStringLiteral("2"), QStringLiteral("M")})))
+        << message.toStdString();
     EXPECT_EQ(ErrorOf([&] { Database->DOCUMENTS_GetADCIDByMapName(QStringLiteral("Plan")); }, &message), 1370);
     EXPECT_TRUE(message.contains(GetTextFmt(1370, {QStringLiteral("Plan")})));
 }
@@ -201,8 +202,7 @@ TEST_P(DocumentReadingTest, StoredPathsTakeAnAliasOnlyForTheWholeLeadingFolder) 
         ASSERT_EQ(aliases.Count(), 2);
         EXPECT_EQ(aliases.Item(1)->Alias, QStringLiteral("$%DBROOT$"));
         EXPECT_EQ(aliases.Item(1)->RemoveFolders, QStringLiteral("0"));
-        EXPECT_EQ(aliases.Item(1)->Param,
-                  QFileInfo(Database->Connection().DesktopDBFileName()).absolutePath());
+        EXPECT_EQ(aliases.Item(1)->Param, QFileInfo(Database->Connection().DesktopDBFileName()).absolutePath());
     } else {
         EXPECT_EQ(aliases.Count(), 1);
     }
