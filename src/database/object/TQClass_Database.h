@@ -60,6 +60,7 @@ class TQClass_DocumentItems;
 class TQClass_DocumentLinks;
 class TQClass_DocumentsOfObject;
 class TQClass_DocumentStructureNode;
+class TQClass_FieldDef;
 class TQClass_FieldDefs;
 class TQuarvoMemTable;
 class TQE_CustomListViewHandler;
@@ -957,6 +958,40 @@ public:
     // Loads the dictionaries that the data types' parameters use; nothing until a database has a dictionary model.
     void DICTIONARY_LoadDataTypesDictionaries();
 
+    // ---- measurement-table services (Database_MeasurementTables.cpp)
+    //
+    // A data type D keeps its rows in "MES_" + D + "TAB01" and "TAB02" (Option_SDM) or in "MES_" + D + "VAL01",
+    // "TXT01" and "DAT01"; MES_MESREG registers every measurement. Conditions are bound.
+
+    // Rewrites the field's row of SYS_MESSTRS (keyed by TAB_DESC and FIELD_NAME) from the new field definition;
+    // then the old one, when given, becomes a copy of it. A failure raises with the line 5247 and leaves the old
+    // definition unchanged. Nothing without a registered MESSTRS structure. Database version 4 for data types with
+    // time stamps.
+    void MEASUREMENTS_MESSTRS_FIELDUPDATE(const TQClass_MeasurementDataType& ADataType, TQClass_FieldDef* AOldField,
+                                          const TQClass_FieldDef& ANewField);
+    void MEASUREMENTS_MESSTRS_FIELDUPDATE(const TQClass_MeasurementDataType& ADataType,
+                                          const TQClass_FieldDef& AField);
+
+    // The registered structure of the table that holds the extension values of the field type: N to VAL01, C and M
+    // to TXT01, D to DAT01; with Option_SDM N, C and M to TAB02 and D none. None for other letters.
+    TQClass_TableStructure* MEASUREMENTS_GetExtMesValStructure(const TQClass_MeasurementDataType& ADataType,
+                                                               const QString& AFieldType) const;
+    // Forgets (from DatabaseStructures only; no table is dropped) every measurement-table structure (table type 17)
+    // whose data type the description lacks or whose suffix is not one of the data type's tables.
+    void MEASUREMENTS_RemoveUselessStructures();
+    // Sets INVID from the old to the new id in every table of the object type's data types and then in MES_MESREG,
+    // as one set; nothing at all when the object type has no data types.
+    void MEASUREMENTS_ChangeINVID(const QString& AObjectTypeDesc, const QString& AOldINVID, const QString& ANewINVID);
+    // Deletes under the condition the rows of every data type of the root's complex, the last one first, one set
+    // per data type. Without an open transaction all sets run in one, rolled back on failure; inside the caller's
+    // transaction commit and rollback are the caller's.
+    void MEASUREMENTS_ROOT_DeleteData(TQClass_MeasurementDataType& ARootDataType, const TQDO_SQLClause& ACondition);
+    // Deletes the register rows under the condition.
+    void MEASUREMENTS_DeleteMESREGData(const TQDO_SQLClause& ACondition);
+    // Appends "DELETE FROM" the schema-qualified "MES_" + ATableName "WHERE" the condition to the set.
+    TQDO_DF_ExecuteCommandSet& MEASUREMENTS_CMD_DELETEWHERE(TQDO_DF_ExecuteCommandSet& ASet,
+                                                            const QString& ATableName,
+                                                            const TQDO_SQLClause& ACondition);
 
     // ---- properties
     QString DatabaseName() const { return GetPVString(1); }
