@@ -9,12 +9,18 @@
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/DateTime.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/Q3_TCConstants.h"
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -315,6 +321,119 @@ void TQClass_Database::DOCUMENTS_SaveAs(TQClass_DocumentItem& AItem, const QStri
     const QString source = DOCUMENTS_GetDocumentFileName(AItem.ADC_FILE());
     if (!QFileInfo::exists(source)) throw EQuarvoError::CreateResFmt(1632, {source});
     CopyFileNormal(source, AFileName);
+}
+
+namespace {
+
+// The fields of the description table (kind 33) of the description type; none without one.
+const TQClass_FieldDefs* DescriptionFields(const TQClass_ObjectTypeDefinitions& ADefinitions,
+                                           const QString& ADescriptionType) {
+    if (ADescriptionType.isEmpty()) return nullptr;
+    const QString descriptor = ADefinitions.FindObjectTypeCoreStructureDescriptor(ADescriptionType, 33);
+    const TQClass_TableStructure* structure =
+        descriptor.isEmpty() ? nullptr : ADefinitions.FindDefinitionsCoreStructure(descriptor);
+    return structure ? structure->GetFieldDefs() : nullptr;
+}
+
+// The index of the first of the named fields that the table has; -1 when it has none.
+int FieldIndexOf(const TQClass_FieldDefs& AFields, std::initializer_list<const char*> ANames) {
+    for (const char* name : ANames)
+        for (int i = 0; i < AFields.Count(); ++i)
+            if (SameText(AFields.GetFieldName(i), QLatin1String(name))) return i;
+    return -1;
+}
+
+} // namespace
+
+std::unique_ptr<TQClass_DocumentItem>
+TQClass_Database::DOCUMENTS_InsertLink(TQClass_DocumentsOfObject& ADocumentsOfObject, const QString& AInputName,
+                                       const QString& ADescriptionType, bool AIsWebLink) {
+    if (!FObjectTypeDefinitions->FindObjectType(ADescriptionType, false))
+        throw EQuarvoError::CreateResFmt(8522, {ADescriptionType});
+    auto item = CreateRoot<TQClass_DocumentItem>();
+    if (AIsWebLink) {
+        item->SetADC_TYPE(QStringLiteral("URL"));
+        item->SetADC_FILE(AInputName);
+        item->SetADC_NAME(AInputName);
+        item->SetADC_DATETIME(Now());
+    } else {
+        item->SetADC_TYPE(FileExtWithoutDot(AInputName));
+        item->SetADC_FILE(DOCUMENTS_GetAliasFileName(AInputName));
+        item->SetADC_NAME(QFileInfo(AInputName).fileName());
+        item->SetADC_DATETIME(GetFileDateTime(AInputName));
+    }
+    item->SetADCLink_PRJID(DatabaseProject);
+    item->SetADCLink_INVID(DatabaseLevel);
+    item->SetADC_DESC(ADescriptionType);
+    DOCUMENTS_AddDocument(*item, false);
+    DOCUMENTS_HandleStructure(TExeCmdAction::tecmd_select, ADocumentsOfObject);
+    TQClass_DocumentStructure& tree = *ADocumentsOfObject.GetDocumentStructure();
+    const QString folderName = GetText(8161);
+    TQClass_DocumentStructureNode* folder = tree.GetRootNode()->FindChildFolder(folderName);
+    if (!folder) folder = tree.AddFolder(*tree.GetRootNode(), folderName);
+    tree.AddDocument(*folder, item->ADC_ID());
+    DOCUMENTS_HandleStructure(TExeCmdAction::tecmd_update, ADocumentsOfObject);
+    return item;
+}
+
+void TQClass_Database::DOCUMENTS_LoadBoreholeImageDescriptions(TQClass_DocumentItems& AItems,
+                                                               const QString& AUnitSystem) {
+    int i = 0;
+    while (i < AItems.Count()) {
+        TQClass_DocumentItem& item = *AItems.Item(i);
+        const TQClass_FieldDefs* fields = DescriptionFields(*FObjectTypeDefinitions, item.ADC_DESC());
+        const int from = fields ? FieldIndexOf(*fields, {"DEPTHTOP", "DEPTHFROM"}) : -1;
+        const int to = fields ? FieldIndexOf(*fields, {"DEPTHBOT", "DEPTHTO"}) : -1;
+        if (from < 0 || to < 0) {
+            AItems.AtFree(i);
+            continue;
+        }
+        DOCUMENTS_LoadDocumentDescription(item);
+        const TQClass_Record& row = *item.ADC_DESCRecord;
+        auto info = std::make_unique<TADCPicLogInfo>();
+        info->DepthTop = row.GetValueReal(from);
+        info->DepthBottom = row.GetValueReal(to);
+        if (!AUnitSystem.isEmpty()) {
+            info->DepthTop = fields->FieldDef(from)->UnitConvertFromBasic(
+                info->DepthTop, TFieldUnitType::FieldUnitSystemUnit, AUnitSystem);
+            info->DepthBottom = fields->FieldDef(to)->UnitConvertFromBasic(
+                info->DepthBottom, TFieldUnitType::FieldUnitSystemUnit, AUnitSystem);
+        }
+        const auto integer = [&](const char* AName) {
+            const int index = FieldIndexOf(*fields, {AName});
+            return index < 0 ? 0 : row.GetValueInt(index);
+        };
+        info->Angle = integer("ANGLE");
+        info->PixHeaderTop = integer("PIXHEADTOP");
+        info->PixHeaderBottom = integer("PIXHEADBOT");
+        info->PixTop = integer("PIXTOP");
+        info->PixBottom = integer("PIXBOTTOM");
+        info->PixLeft = integer("PIXLEFT");
+        info->PixRight = integer("PIXRIGHT");
+        if (info->DepthTop == info->DepthBottom) {
+            AItems.AtFree(i);
+            continue;
+        }
+        item.ADC_PicLogInfo = std::move(info);
+        ++i;
+    }
+}
+
+QString TQClass_Database::DOCUMENTS_GetVYRADocInfo(TQClass_DocumentItem& AItem) {
+    const TQClass_FieldDefs* fields = DescriptionFields(*FObjectTypeDefinitions, AItem.ADC_DESC());
+    const int column = fields ? FieldIndexOf(*fields, {"VYRADISOPT"}) : -1;
+    if (column < 0) return QString();
+    DOCUMENTS_LoadDocumentDescription(AItem);
+    return AItem.ADC_DESCRecord->GetValue(column);
+}
+
+void TQClass_Database::DOCUMENTS_SetVYRADocInfo(TQClass_DocumentItem& AItem, const QString& ADisplayOptions) {
+    const TQClass_FieldDefs* fields = DescriptionFields(*FObjectTypeDefinitions, AItem.ADC_DESC());
+    const int column = fields ? FieldIndexOf(*fields, {"VYRADISOPT"}) : -1;
+    if (column < 0) return;
+    DOCUMENTS_LoadDocumentDescription(AItem);
+    AItem.ADC_DESCRecord->SetValue(column, ADisplayOptions);
+    DOCUMENTS_HandleDescription(TExeCmdAction::tecmd_update, AItem);
 }
 
 } // namespace quarvo

@@ -570,6 +570,21 @@ public:
     // linked file copied (1632 when it is missing); nothing for addresses and placeholders. A failed write leaves
     // no file.
     void DOCUMENTS_SaveAs(TQClass_DocumentItem& AItem, const QString& AFileName);
+    // A new document of the database level ("DBDEF"/"DATABASE") that links to the address (AIsWebLink, type URL)
+    // or to the file (stored with aliases), described by the description type, added without content and placed in
+    // the folder "Linked Documents" of the set's tree, which is written back. 8522 when the description type is not
+    // installed; on any failure no item is returned.
+    std::unique_ptr<TQClass_DocumentItem> DOCUMENTS_InsertLink(TQClass_DocumentsOfObject& ADocumentsOfObject,
+                                                               const QString& AInputName,
+                                                               const QString& ADescriptionType, bool AIsWebLink);
+    // ADC_PicLogInfo of every item from its description row (DEPTHTOP or DEPTHFROM, DEPTHBOT or DEPTHTO, ANGLE and
+    // the PIX columns), the depths converted into the unit system when one is given. Items without such a table or
+    // column, or whose top equals their bottom, are removed from the collection.
+    void DOCUMENTS_LoadBoreholeImageDescriptions(TQClass_DocumentItems& AItems, const QString& AUnitSystem);
+    // The display options of a stored map (column VYRADISOPT of its description row); empty without one.
+    QString DOCUMENTS_GetVYRADocInfo(TQClass_DocumentItem& AItem);
+    // Writes the display options into the map's description row; nothing without the column.
+    void DOCUMENTS_SetVYRADocInfo(TQClass_DocumentItem& AItem, const QString& ADisplayOptions);
 
     // ---- layer-query tables and further services (Database_LayerQueries.cpp)
     // On opening: the three layer-query tables checked (a database that is not empty); errors ignored.

@@ -6,9 +6,15 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/StringList.h"
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -224,6 +230,76 @@ TEST_P(DocumentDisplayTest, PreparationGivesAPictureOrTellsWhyThereIsNone) {
     EXPECT_EQ(ErrorOf([&] { Database->DOCUMENTS_ADCPrepare(*raised, {TADC_PrepareOption::AdcPo_RaiseException}); }),
               3208);
     EXPECT_NE(dynamic_cast<const TADCInfo*>(raised->ADC_PRDATA.get()), nullptr);
+}
+
+TEST_P(DocumentDisplayTest, LinksAndBoreholeImagesNeedTheDescriptionType) {
+    auto set = CreateRoot<TQClass_DocumentsOfObject>();
+    set->PRJID = QStringLiteral("DBDEF");
+    set->INVID = QStringLiteral("DATABASE");
+    EXPECT_EQ(ErrorOf([&] {
+                  Database->DOCUMENTS_InsertLink(*set, QStringLiteral("https://example.org/map"),
+                                                 QStringLiteral("AD_DOC"), true);
+              }),
+              8522);
+
+    TQClass_ObjectTypeDefinitions& definitions = *Database->ObjectTypeDefinitions();
+    auto* type = definitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("AD_DOC"));
+    TQClass_TableStructure* structure = definitions.AddCoreTableStructure(QStringLiteral("ADDOC"));
+    structure->GetDescription()->SetTab_Type(33);
+    // The depths stand third and fourth, where the archive writes a document's depth range.
+    for (const char* field : {"ADC_ID", "NOTE", "DEPTHFROM", "DEPTHTO", "ANGLE", "PIXTOP", "VYRADISOPT"}) {
+        const bool text = field[0] == 'V' || field[0] == 'N';
+        structure->GetFieldDefs()->AddField(QLatin1String(field), QLatin1String(text ? "C" : "N"), 10,
+                                            field[0] == 'D' ? 2 : 0);
+    }
+    type->AddCoreTableDescriptor(QStringLiteral("ADDOC"));
+
+    const std::unique_ptr<TQClass_DocumentItem> link =
+        Database->DOCUMENTS_InsertLink(*set, QStringLiteral("https://example.org/map"), QStringLiteral("AD_DOC"), true);
+    ASSERT_NE(link, nullptr);
+    auto reread = CreateRoot<TQClass_DocumentsOfObject>();
+    reread->PRJID = QStringLiteral("DBDEF");
+    reread->INVID = QStringLiteral("DATABASE");
+    Database->DOCUMENTS_ReadDocumentsOfObject(*reread);
+    ASSERT_EQ(reread->GetDocumentItems()->Count(), 1);
+    EXPECT_EQ(reread->GetDocumentItems()->Item(0)->ADC_TYPE(), QStringLiteral("URL"));
+    const TQClass_DocumentStructureNode* folder =
+        reread->GetDocumentStructure()->GetRootNode()->FindChildFolder(GetText(8161));
+    ASSERT_NE(folder, nullptr);
+    ASSERT_EQ(folder->ChildCount(), 1);
+    EXPECT_EQ(folder->ChildNode(0)->DocumentID(), link->ADC_ID());
+
+    // Borehole images: depths and pixel positions from the description row; equal depths drop out.
+    auto items = CreateRoot<TQClass_DocumentItems>();
+    for (const auto& [name, top, bottom] : {std::tuple{"Core 1", 1.5, 3.25}, std::tuple{"Core 2", 0.0, 0.0}}) {
+        auto image = Document(QString::fromLatin1(name), QStringLiteral("JPG"), QByteArray("jpg"));
+        image->SetADC_DESC(QStringLiteral("AD_DOC"));
+        image->ADC_DepthInfo = std::make_unique<TADC_DepthInfo>(TADC_DepthInfo{top, bottom});
+        Database->DOCUMENTS_AddDocument(*image, true);
+        Database->DOCUMENTS_LoadDocumentDescription(*image);
+        image->ADC_DESCRecord->SetValueInt(4, 12);
+        image->ADC_DESCRecord->SetValueInt(5, 40);
+        Database->DOCUMENTS_HandleDescription(TExeCmdAction::tecmd_update, *image);
+        items->ReInsertObject(std::move(image));
+    }
+    auto unrelated = Document(QStringLiteral("Plan"), QStringLiteral("PDF"), QByteArray("pdf"));
+    Database->DOCUMENTS_AddDocument(*unrelated, true);
+    items->ReInsertObject(std::move(unrelated));
+    Database->DOCUMENTS_LoadBoreholeImageDescriptions(*items, QString());
+    ASSERT_EQ(items->Count(), 1);
+    const TQClass_DocumentItem& core = *items->Item(0);
+    EXPECT_EQ(core.ADC_NAME(), QStringLiteral("Core 1"));
+    ASSERT_NE(core.ADC_PicLogInfo, nullptr);
+    EXPECT_DOUBLE_EQ(core.ADC_PicLogInfo->DepthTop, 1.5);
+    EXPECT_DOUBLE_EQ(core.ADC_PicLogInfo->DepthBottom, 3.25);
+    EXPECT_EQ(core.ADC_PicLogInfo->Angle, 12);
+    EXPECT_EQ(core.ADC_PicLogInfo->PixTop, 40);
+
+    // Map display options live in the same row.
+    Database->DOCUMENTS_SetVYRADocInfo(*items->Item(0), QStringLiteral("scale=500"));
+    auto again = Database->DOCUMENTS_ReadDocumentItem(core.ADC_ID());
+    EXPECT_EQ(Database->DOCUMENTS_GetVYRADocInfo(*again), QStringLiteral("scale=500"));
 }
 
 QUARVO_INSTANTIATE_DATABASES(DocumentDisplayTest);
