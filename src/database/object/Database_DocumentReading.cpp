@@ -20,6 +20,7 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <iterator>
 
@@ -297,6 +298,7 @@ void TQClass_Database::DOCUMENTS_GetChildDocumentsList(TADC_TreeEntryType AParen
     case TADC_TreeEntryType::AdcTet_Project: {
         // The objects: their own ids, and for a measuring point with documents its object's id, once each.
         QStringList objects;
+        QSet<QString> listed;
         QHash<QString, bool> ownIDs;
         for (const QString& value : values) {
             QString projectID;
@@ -315,7 +317,10 @@ void TQClass_Database::DOCUMENTS_GetChildDocumentsList(TADC_TreeEntryType AParen
                 if (ownIDs.contains(projectID + ObjectNumberText(objectID))) continue;
                 entry = projectID + ObjectNumberText(objectID) + QStringLiteral("???000");
             }
-            if (!objects.contains(entry)) objects << entry;
+            if (!listed.contains(entry)) {
+                listed.insert(entry);
+                objects << entry;
+            }
         }
         objects.sort();
         // The object rows of the project, read once.
