@@ -4,8 +4,11 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_StringList.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableDescription.h"
@@ -177,6 +180,31 @@ TEST_P(MeasurementTablesTest, AParameterRowIsRewrittenAndItsDefinitionFollows) {
             << E.Message.toStdString();
     }
     EXPECT_EQ(old.Field_Long(), QStringLiteral("pH (O'Neil)"));
+}
+
+TEST_P(MeasurementTablesTest, AMeasuringPointMovesInEveryTableOfItsObjectType) {
+    // The object type QVTEST records the investigation type BOH, whose data types are CPX (wide tables) and WAT
+    // (value tables); SUB belongs to no investigation type of it.
+    auto* invType = Database->MeasurementDescription()->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>();
+    invType->SetDescriptor(QStringLiteral("BOH"));
+    invType->DataTypes()->AddString(QStringLiteral("CPX"));
+    invType->DataTypes()->AddString(QStringLiteral("WAT"));
+    TQClass_ObjectTypeDefinitions& definitions = *Database->ObjectTypeDefinitions();
+    auto* type = definitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("QVTEST"));
+    TQClass_TableStructure* structure = definitions.AddCoreTableStructure(QStringLiteral("QVTHEAD"));
+    structure->GetDescription()->SetTab_Type(1);
+    structure->GetDescription()->SetTab_InvestigationType(QStringLiteral("BOH"));
+    type->AddCoreTableDescriptor(QStringLiteral("QVTHEAD"));
+
+    const QStringList moved{"CPXTAB01", "CPXTAB02", "WATVAL01", "WATTXT01", "WATDAT01", "MESREG"};
+    for (const QString& table : moved + QStringList{"SUBVAL01"}) CreateMeasurementTable(table);
+
+    Database->MEASUREMENTS_ChangeINVID(QStringLiteral("QVTEST"), QStringLiteral("ABC1230001BOH001"),
+                                       QStringLiteral("ABC1230009BOH001"));
+    for (const QString& table : moved)
+        EXPECT_EQ(Ids(table), QStringList({"ABC1230002BOH001", "ABC1230009BOH001"})) << table.toStdString();
+    EXPECT_EQ(Ids(QStringLiteral("SUBVAL01")), QStringList({"ABC1230001BOH001", "ABC1230002BOH001"}));
 }
 
 QUARVO_INSTANTIATE_DATABASES(MeasurementTablesTest);
