@@ -230,9 +230,13 @@ QString TQClass_Database::DOCUMENTS_ADCPrepareOLE(TQClass_DocumentItem& AItem, b
 
 void TQClass_Database::DOCUMENTS_DisplayDocument(TQClass_DocumentItem* AItem) {
     if (!AItem || !QuarvoUIBridge().UIOnDisplayDocument) return;
-    if (AItem->IsURL() && !IsDisplayableAddress(AItem->ADC_FILE()))
-        throw EQuarvoError::CreateResFmt(2861, {AItem->GetDocumentTypeName(), GetText(2890)});
     const QString fileName = DOCUMENTS_ADCPrepareOLE(*AItem, false);
+    // An address from a shared database reaches the desktop only as a web or mail address.
+    if (AItem->IsURL() && !IsDisplayableAddress(fileName)) {
+        AItem->ADC_PRDATA.reset();
+        SetDocumentInformation(*AItem, 2890);
+        throw EQuarvoError::CreateResFmt(2861, {AItem->GetDocumentTypeName(), GetText(2890)});
+    }
     const bool fromDatabase = AItem->StoredInDB();
     bool shown = false;
     try {

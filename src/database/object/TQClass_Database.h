@@ -559,8 +559,8 @@ public:
     void DOCUMENTS_PrepareDocumentItemsData(TQClass_DocumentItems& AItems, TADC_PrepareOptions AOptions);
     // Hands the document's file to the display handler of the user-interface bridge; nothing without an item or a
     // handler. A file made for content from the database stays (as a temporary file) only when the handler
-    // reports success. An address reaches the handler only with the scheme http, https or mailto; any other raises
-    // 2861.
+    // reports success. An address reaches the handler only with the scheme http, https or mailto; any other gets
+    // the information record and raises 2861.
     void DOCUMENTS_DisplayDocument(TQClass_DocumentItem* AItem);
     // Finds the document by id (a name that is an integer) or by name (in the object's set, the project's, then the
     // database's) and displays it; with APortalParameters it returns the portal text in place of displaying.

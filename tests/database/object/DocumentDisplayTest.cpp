@@ -157,6 +157,7 @@ TEST_P(DocumentDisplayTest, TheHandlerDecidesWhetherATemporaryFileStays) {
         const bool web = QByteArray(address).startsWith("https") || QByteArray(address).startsWith("mailto");
         EXPECT_EQ(error, web ? 0 : 2861) << address;
         EXPECT_EQ(handed, web ? QStringList{QString::fromUtf8(address)} : QStringList()) << address;
+        EXPECT_EQ(dynamic_cast<const TADCInfo*>(link->ADC_PRDATA.get()) != nullptr, !web) << address;
     }
     QuarvoUIBridge().UIOnDisplayDocument = nullptr;
 }
