@@ -164,6 +164,25 @@ TEST_F(DefaultSystemLibraryTest, TheBoreholeHasOneTableOfEachType) {
     EXPECT_EQ(layers->GetDescription()->Tab_Opt(), 0u);
 }
 
+TEST_F(DefaultSystemLibraryTest, ADocumentDescriptionTypePositionsBoreholeImagesAndMaps) {
+    LoadSystemLibrary(false);
+    ASSERT_NE(QuarvoObjectTypeDefinitions, nullptr);
+    const TQClass_ObjectTypeDefinitions& definitions = *QuarvoObjectTypeDefinitions;
+    const TQClass_ObjectType* type = definitions.FindObjectType(QStringLiteral("QVDOCDSC"), false);
+    ASSERT_NE(type, nullptr);
+    EXPECT_TRUE(type->IsDocumentDescription());
+    const QString descriptor = definitions.FindObjectTypeCoreStructureDescriptor(QStringLiteral("QVDOCDSC"), 33);
+    const TQClass_TableStructure* structure = definitions.FindDefinitionsCoreStructure(descriptor);
+    ASSERT_NE(structure, nullptr);
+    const TQClass_FieldDefs& fields = *structure->GetFieldDefs();
+    // The archive writes a document's depth range into the third and fourth column.
+    EXPECT_EQ(fields.GetFieldName(2), QStringLiteral("DEPTHTOP"));
+    EXPECT_EQ(fields.GetFieldName(3), QStringLiteral("DEPTHBOT"));
+    for (const char* name : {"ADC_ID", "ANGLE", "PIXHEADTOP", "PIXHEADBOT", "PIXTOP", "PIXBOTTOM", "PIXLEFT",
+                             "PIXRIGHT", "VYRADISOPT"})
+        EXPECT_NE(fields.FindFieldDef(QLatin1String(name)), nullptr) << name;
+}
+
 TEST_F(DefaultSystemLibraryTest, NamesFitTheDatabaseColumns) {
     LoadSystemLibrary(false);
     ASSERT_NE(QuarvoObjectTypeDefinitions, nullptr);

@@ -28,6 +28,7 @@
 #include "core/TQ_Quarvo.h"
 #include "database/QDO_SQLClause.h"
 #include "database/TQDOBASDatabase.h"
+#include "database/object/TADCPrepareData.h"
 #include "database/object/TQClass_DatabaseProject.h"
 #include "database/object/TQClass_ObjectDetails.h"
 #include "database/object/TQClass_ObjectRegistry.h"
@@ -55,8 +56,11 @@ namespace quarvo {
 class TQClass_CopyGUIDsDiffs;
 class TQClass_DatabaseSettingsDocuments;
 class TQClass_DocumentItem;
+class TQClass_DocumentItems;
+class TQClass_DocumentLinks;
 class TQClass_DocumentsOfObject;
 class TQClass_DocumentStructureNode;
+class TQClass_FieldDef;
 class TQClass_FieldDefs;
 class TQuarvoMemTable;
 class TQE_CustomListViewHandler;
@@ -476,6 +480,112 @@ public:
     // The settings' default folder tree of the level; none for other levels.
     const TStringList* DOCUMENTS_GetDefaultTree(TADC_TreeEntryType ALevel) const;
 
+    // ---- document reading, lists and lookup (Database_DocumentReading.cpp)
+    //
+    // Reads never change the archive. Each returns nothing (none, 0, an empty list) while the structure it reads
+    // (ADCDATA, ADCLINK, ADCALIAS) is not registered. Every value reaches SQL bound.
+
+    // The item from a row of ADC_ID, ADC_TYPE, ADC_DESC, ADC_OPT, ADC_NAME, ADC_FILE, ADC_DATE, ADC_TIME (the two
+    // joined into ADC_DATETIME), ADC_SIZE and, at AGUIDIndex unless -1, the GUID; the link ids as given.
+    void DOCUMENTS_DocumentItemFromRecord(TQClass_DocumentItem& AItem, const TQClass_Record& ARecord,
+                                          const QString& APrjID, const QString& AINVID, int AGUIDIndex) const;
+    // The rows of the ids (all rows for an empty list), without content, in the column order above; the GUID
+    // column follows when the table has one. Returns the row count.
+    int DOCUMENTS_ReadDocumentRows(const QList<int>& AIDs, TQClass_Table& ATable);
+    // A new item of the document (no link ids); 2132 when no row with a type exists.
+    std::unique_ptr<TQClass_DocumentItem> DOCUMENTS_ReadDocumentItem(int AID);
+    // An item appended for every row of the ids whose ADC_TYPE is not empty.
+    void DOCUMENTS_ReadDocumentItems(const QList<int>& AIDs, TQClass_DocumentItems& AItems);
+    // The items of the set's owner (its PRJID and INVID) appended, each with the set's ids.
+    void DOCUMENTS_ReadItemsOfObject(TQClass_DocumentsOfObject& ADocumentsOfObject);
+    // The set's folder tree, then its items.
+    void DOCUMENTS_ReadDocumentsOfObject(TQClass_DocumentsOfObject& ADocumentsOfObject);
+    // The ADC_ID values of ADC_ADCLINK under the condition; the number read.
+    int DOCUMENTS_ReadLinkedIDs(const TQDO_SQLClause& ACondition, TStringList& AValues);
+    // The links of the database (empty project id), of the project (object id -1) or of every inventory id of the
+    // object, appended; the number of links.
+    int DOCUMENTS_ReadDocumentLinks(const QString& AProjectID, int AObjectID, TQClass_DocumentLinks& ALinks);
+    // The distinct link values below a level: the project ids (database), the inventory ids of the project's
+    // objects and measuring points (project), the measuring points of the object (location); nothing otherwise.
+    void DOCUMENTS_ReadLinkLevelValues(TADC_TreeEntryType AParentLevel, const QString& AProjectID, int AObjectID,
+                                       TStringList& AValues);
+    // The links of the child nodes of a document-tree level that hold documents (below them); ALinks emptied first.
+    void DOCUMENTS_GetChildDocumentsList(TADC_TreeEntryType AParentLevel, const QString& AProjectID, int AObjectID,
+                                         bool AParentReadOnly, TQClass_DocumentLinks& ALinks);
+    // The links of every child node of a level, whether it holds documents or not; ALinks emptied first.
+    void DOCUMENTS_GetAllDocumentsList(TADC_TreeEntryType AParentLevel, const QString& AProjectID, int AObjectID,
+                                       bool AParentReadOnly, TQClass_DocumentLinks& ALinks);
+    // The distinct stored file names of documents kept as files (resolved through the aliases unless AShortPath).
+    void DOCUMENTS_GetLinkedDocumentFileNames(TStringList& AFileList, bool AShortPath);
+    // Splits the files into those not yet in the set (AResult; all of them without a set) and the ids of the
+    // documents that already hold one (AAlreadyIn); names compared without regard to case.
+    void DOCUMENTS_CheckAlreadyInserted(const TQClass_DocumentsOfObject* ADocumentsOfObject,
+                                        const TStringList& AFiles, TStringList& AResult,
+                                        TStringList& AAlreadyIn) const;
+    // The id of the set's first document stored as that file (without regard to case); -1 when there is none.
+    int DOCUMENTS_CheckAlreadyInsertedFile(const TQClass_DocumentsOfObject& ADocumentsOfObject,
+                                           const QString& AFileName) const;
+    // The id of the one map (QGM) of that name; 1370 when there is none, 10143 with the count when there are more.
+    int DOCUMENTS_GetADCIDByMapName(const QString& AMapName);
+    // DocumentAliasNames from ADC_ADCALIAS ("$" + name + "$"), and "$%DBROOT$" for a file database.
+    void DOCUMENTS_GetAliasNames();
+    // ADC_ADCALIAS ordered by ALIAS_ID; the row count.
+    int DOCUMENTS_ReadAliasNames(TQClass_Table& ATable);
+    // The file name with a leading alias folder (compared with regard to case, ending at a path delimiter or at
+    // the end) replaced by its alias; the first alias in list order that matches. Unchanged otherwise.
+    QString DOCUMENTS_GetAliasFileName(const QString& AFileName) const;
+    // The stored file name with every alias replaced by its folder.
+    QString DOCUMENTS_GetDocumentFileName(const QString& AStoredFileName) const;
+
+    // ---- document display and export (Database_DocumentDisplay.cpp)
+    //
+    // A document only shown or written out is never changed in the database. Files made from content stored in
+    // the database lie in a private folder of the process (owner-only, removed when the program ends).
+
+    // The file that holds the document: the stored address or link target for an address, link or placeholder; the
+    // resolved linked file (1632 when it is missing); else the content written to a new file of the private folder,
+    // named "<temporary name> (Quarvo-System Document).<ADC_TYPE>", which joins the temporary files with
+    // ARememberTempFile. ADC_TYPE is used as extension only when it is 1 to 8 letters or digits. Every error
+    // carries 2885; a failed write leaves no file.
+    QString DOCUMENTS_ADCPrepareOLE(TQClass_DocumentItem& AItem, bool ARememberTempFile);
+    // The item's display object (ADC_PRDATA), unless it has one: a picture container for a picture; a graphic
+    // document (class 135) for QLO and QGF and, with AdcPo_GraphicDisplay, a map (class 684) for QGM, each created
+    // by its class number; otherwise an information record (2920 placeholder, 2198 document link, else 2861 with
+    // the type and "Show document", or "Edit graphic" for QLL; metafiles cannot be drawn here) and the type's icon.
+    // A failure becomes the information record (its lines newest first, 2859 with name and id added) and is raised
+    // only with AdcPo_RaiseException. The stored document is never changed.
+    void DOCUMENTS_ADCPrepare(TQClass_DocumentItem& AItem, TADC_PrepareOptions AOptions);
+    // DOCUMENTS_ADCPrepare of every item in turn.
+    void DOCUMENTS_PrepareDocumentItemsData(TQClass_DocumentItems& AItems, TADC_PrepareOptions AOptions);
+    // Hands the document's file to the display handler of the user-interface bridge; nothing without an item or a
+    // handler. A file made for content from the database stays (as a temporary file) only when the handler
+    // reports success. An address reaches the handler only with the scheme http, https or mailto; any other gets
+    // the information record and raises 2861.
+    void DOCUMENTS_DisplayDocument(TQClass_DocumentItem* AItem);
+    // Finds the document by id (a name that is an integer) or by name (in the object's set, the project's, then the
+    // database's) and displays it; with APortalParameters it returns the portal text in place of displaying.
+    // 1370 when it is not found.
+    QString DOCUMENTS_ShowDocument(const QString& AINVID, const QString& ADocumentName, bool APortalParameters);
+    // Writes the document to the file: content from the database with the file's time set to ADC_DATETIME, a
+    // linked file copied (1632 when it is missing); nothing for addresses and placeholders. A failed write leaves
+    // no file.
+    void DOCUMENTS_SaveAs(TQClass_DocumentItem& AItem, const QString& AFileName);
+    // A new document of the database level ("DBDEF"/"DATABASE") that links to the address (AIsWebLink, type URL)
+    // or to the file (stored with aliases), described by the description type, added without content and placed in
+    // the folder "Linked Documents" of the set's tree, which is written back. 8522 when the description type is not
+    // installed; on any failure no item is returned.
+    std::unique_ptr<TQClass_DocumentItem> DOCUMENTS_InsertLink(TQClass_DocumentsOfObject& ADocumentsOfObject,
+                                                               const QString& AInputName,
+                                                               const QString& ADescriptionType, bool AIsWebLink);
+    // ADC_PicLogInfo of every item from its description row (DEPTHTOP or DEPTHFROM, DEPTHBOT or DEPTHTO, ANGLE and
+    // the PIX columns), the depths converted into the unit system when one is given. Items without such a table or
+    // column, or whose top equals their bottom, are removed from the collection.
+    void DOCUMENTS_LoadBoreholeImageDescriptions(TQClass_DocumentItems& AItems, const QString& AUnitSystem);
+    // The display options of a stored map (column VYRADISOPT of its description row); empty without one.
+    QString DOCUMENTS_GetVYRADocInfo(TQClass_DocumentItem& AItem);
+    // Writes the display options into the map's description row; nothing without the column.
+    void DOCUMENTS_SetVYRADocInfo(TQClass_DocumentItem& AItem, const QString& ADisplayOptions);
+
     // ---- layer-query tables and further services (Database_LayerQueries.cpp)
     // On opening: the three layer-query tables checked (a database that is not empty); errors ignored.
     void LAYERQUERIES_CheckTables(bool ADatabaseIsEmpty);
@@ -862,6 +972,41 @@ public:
     void MEASUREMENTS_UpdateMESREGFieldIndexes();
     // Loads the dictionaries that the data types' parameters use; nothing until a database has a dictionary model.
     void DICTIONARY_LoadDataTypesDictionaries();
+
+    // ---- measurement-table services (Database_MeasurementTables.cpp)
+    //
+    // A data type D keeps its rows in "MES_" + D + "TAB01" and "TAB02" (Option_SDM) or in "MES_" + D + "VAL01",
+    // "TXT01" and "DAT01"; MES_MESREG registers every measurement. Conditions are bound.
+
+    // Rewrites the field's row of SYS_MESSTRS (keyed by TAB_DESC and FIELD_NAME) from the new field definition;
+    // then the old one, when given, becomes a copy of it. A failure raises with the line 5247 and leaves the old
+    // definition unchanged. Nothing without a registered MESSTRS structure. Database version 4 for data types with
+    // time stamps.
+    void MEASUREMENTS_MESSTRS_FIELDUPDATE(const TQClass_MeasurementDataType& ADataType, TQClass_FieldDef* AOldField,
+                                          const TQClass_FieldDef& ANewField);
+    void MEASUREMENTS_MESSTRS_FIELDUPDATE(const TQClass_MeasurementDataType& ADataType,
+                                          const TQClass_FieldDef& AField);
+
+    // The registered structure of the table that holds the extension values of the field type: N to VAL01, C and M
+    // to TXT01, D to DAT01; with Option_SDM N, C and M to TAB02 and D none. None for other letters.
+    TQClass_TableStructure* MEASUREMENTS_GetExtMesValStructure(const TQClass_MeasurementDataType& ADataType,
+                                                               const QString& AFieldType) const;
+    // Forgets (from DatabaseStructures only; no table is dropped) every measurement-table structure (table type 17)
+    // whose data type the description lacks or whose suffix is not one of the data type's tables.
+    void MEASUREMENTS_RemoveUselessStructures();
+    // Sets INVID from the old to the new id in every table of the object type's data types and then in MES_MESREG,
+    // as one set; nothing at all when the object type has no data types.
+    void MEASUREMENTS_ChangeINVID(const QString& AObjectTypeDesc, const QString& AOldINVID, const QString& ANewINVID);
+    // Deletes under the condition the rows of every data type of the root's complex, the last one first, one set
+    // per data type. Without an open transaction all sets run in one, rolled back on failure; inside the caller's
+    // transaction commit and rollback are the caller's.
+    void MEASUREMENTS_ROOT_DeleteData(TQClass_MeasurementDataType& ARootDataType, const TQDO_SQLClause& ACondition);
+    // Deletes the register rows under the condition.
+    void MEASUREMENTS_DeleteMESREGData(const TQDO_SQLClause& ACondition);
+    // Appends "DELETE FROM" the schema-qualified "MES_" + ATableName "WHERE" the condition to the set.
+    TQDO_DF_ExecuteCommandSet& MEASUREMENTS_CMD_DELETEWHERE(TQDO_DF_ExecuteCommandSet& ASet,
+                                                            const QString& ATableName,
+                                                            const TQDO_SQLClause& ACondition);
 
     // ---- properties
     QString DatabaseName() const { return GetPVString(1); }

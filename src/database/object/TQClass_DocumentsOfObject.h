@@ -11,9 +11,11 @@
 #include "core/TQ_Quarvo.h"
 
 #include "core/TQuarvoStream.h"
+#include "database/object/TADCPrepareData.h"
 #include "platform/DateTime.h"
 #include "tables/TQClass_Record.h"
 
+#include <QIcon>
 #include <QString>
 
 #include <memory>
@@ -112,6 +114,11 @@ public:
     std::unique_ptr<TQuarvoStream> ADC_DATA;
     std::unique_ptr<TQClass_Record> ADC_DESCRecord;
     std::unique_ptr<TADC_DepthInfo> ADC_DepthInfo;
+    // Run-time only, set by the preparation for display: the display object (a picture container, a graphic, a map
+    // or an information record), the shell's icon of the type and the positions of a borehole image.
+    std::unique_ptr<TObject> ADC_PRDATA;
+    QIcon ADC_ICON;
+    std::unique_ptr<TADCPicLogInfo> ADC_PicLogInfo;
 };
 
 // The items of a document set (an owning list).
