@@ -4,6 +4,7 @@
 #include "shell/TDlgGetName.h"
 #include "shell/TFRMDLG_NewCollectionItem.h"
 #include "shell/TFRM_DLG_Frame.h"
+#include "shell/TFunc_ShellCommands.h"
 #include "shell/TGRF_ManCollection.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "ui/frames/QuarvoFrameDialogs.h"
@@ -16,6 +17,8 @@ void RegisterClassIds_shell() {
     RegisterQuarvoClass(TQClass_PluginConfigurations::Class(), 1543);
     RegisterQuarvoClass(TQClass_PluginContainer::Class(), 1544);
     RegisterQuarvoClass(TQClass_PluginNode::Class(), 1545);
+    // The shell's own commands without a window.
+    RegisterShellMethodClasses();
     // The dialogs of the property-frame framework, whose forms live here.
     TQuarvoFrameDialogs& Dialogs = QuarvoFrameDialogs();
     Dialogs.FrameDialog = ExecuteFrameDialogForm;

@@ -89,6 +89,7 @@ constexpr WPARAM MQ3_AddProjectConvertDB = 64;
 constexpr WPARAM MQ3_CloseProjectConvertDB = 65;
 constexpr WPARAM MQ3_ObjectTypeUpdatesDB = 85;
 constexpr WPARAM MQ3_ShowClassHelp = 83;
+constexpr WPARAM MQ3_HideFull = 63;
 
 QScreen* ScreenAt(const QPoint& P) {
     for (QScreen* Screen : QGuiApplication::screens())
@@ -258,7 +259,7 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
     auto* ActiveLayout = new QVBoxLayout(ActiveArea);
     LBActMeth = new QLabel(ActiveArea);
     auto* ActiveTop = new QHBoxLayout;
-    ActiveTop->addWidget(LBActMeth, 1);
+    Init_ActiveMethodBar(ActiveArea, ActiveTop);
     auto* BT_Help = new QToolButton(ActiveArea);
     BT_Help->setObjectName(QStringLiteral("BT_Help"));
     BT_Help->setText(QStringLiteral("?"));
@@ -277,11 +278,16 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
     connect(BT_Help, &QToolButton::clicked, this,
             [this, BT_Help, PopupBelow] { GuardedCall([&] { PopupBelow(QOM_HelpMenuPopup(), BT_Help); }); });
     PN_MethodActive = new QStackedWidget(ActiveArea);
-    ActiveLayout->addWidget(PN_MethodActive, 1);
+    auto* ActiveRow = new QHBoxLayout;
+    ActiveRow->setContentsMargins(0, 0, 0, 0);
+    ActiveRow->setSpacing(0);
+    ActiveRow->addWidget(PN_MethodActiveLeft);
+    ActiveRow->addWidget(PN_MethodActive, 1);
+    ActiveLayout->addLayout(ActiveRow, 1);
     SavedPNQOMSize = PN_QOM->width();
     SavedPNMethodSize = PN_MethodList->width();
     connect(FSplitter, &QSplitter::splitterMoved, this, [this] {
-        if (PN_QOM->isVisible()) SavedPNQOMSize = FSplitter->sizes().value(0, SavedPNQOMSize);
+        if (PN_QOM->isVisible()) SavedPNQOMSize = FSplitter->sizes().value(FSplitter->indexOf(PN_QOM), SavedPNQOMSize);
     });
 
     HLbObj->setText(GetText(1408));
@@ -500,8 +506,8 @@ void TQuarvoOM::Init_UIEvents() {
 void TQuarvoOM::Init_PositionFromRegistry() {
     const int ObjectsWidth = UserRegReadInteger(MainKey, QString(), QStringLiteral("ObjectsWidth"), 280);
     QList<int> Sizes = FSplitter->sizes();
-    if (Sizes.size() == 3) {
-        Sizes[0] = ObjectsWidth;
+    if (const int At = FSplitter->indexOf(PN_QOM); At >= 0 && At < Sizes.size()) {
+        Sizes[At] = ObjectsWidth;
         FSplitter->setSizes(Sizes);
     }
     PN_QOM->resize(ObjectsWidth, PN_QOM->height());
@@ -674,6 +680,12 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     case MQ3_RefreshActiveMethodList:
         QOM_RefreshActiveMethodList();
         break;
+    case MQ3_MethodToFront:
+        QOM_HighlightActiveMethod(MethodOf(Message.LParam));
+        break;
+    case MQ3_HideFull:
+        QOM_HideFull();
+        break;
     case MQ3_TryCloseMethod:
         FMethodHandler->Methods().TryCloseQuarvoMethod(MethodOf(Message.LParam), true);
         QCoreApplication::processEvents();
@@ -758,14 +770,6 @@ TQuarvoMethodForm* TQuarvoOM::QOM_StartMethod(TMethodIdent AMethodIdent, int AGl
     if (Ref && Ref->MethodTree == TQ3MethodTree::MTT_SYS) Tree = SY_TreeView;
     return FMethodHandler->ShowQuarvoMethod(AMethodIdent, AGlbIndex, APos, APosType, QOM_GetSelectedNode(Tree),
                                             OnCreate, MethodParams);
-}
-
-void TQuarvoOM::QOM_RefreshActiveMethodList() {
-    QStringList& Docked = FMethodHandler->Methods().ActiveNoModalMethods;
-    Docked.clear();
-    for (int i = 0; i < PN_MethodActive->count(); ++i)
-        if (auto* Form = qobject_cast<TQuarvoMethodForm*>(PN_MethodActive->widget(i)))
-            if (ScreenMethodForms().contains(Form)) Docked << QString::number(int(Form->MIdent));
 }
 
 void TQuarvoOM::QOM_LoadGraphicFile() {

@@ -18,6 +18,9 @@
 
 #include <memory>
 
+class QAbstractButton;
+class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -165,6 +168,46 @@ public:
     // Starts or stops the command log (shows the log when it stops).
     void InfoMenuLogClick();
 
+    // ---- the docked command area: active-command bar, panels and keys (see TQuarvoOMBar.cpp)
+    // Rebuilds the bar: one frame, one icon button and one close button for each open docked command window, in
+    // the order of the open windows; the close-all button is enabled only with a docked window.
+    void QOM_RefreshActiveMethodList();
+    // Of the bar's frames only the one of that command stays visible.
+    void QOM_HighlightActiveMethod(TMethodIdent AMethod);
+    // The bar's icon button of that command; null when the bar has none.
+    QAbstractButton* QOM_FindMethodButton(TMethodIdent AMethod) const;
+    // A close button (negative tag) posts code 48 with the command; an icon button brings its hidden window to
+    // the front, switching the tree page first when its command belongs to the other tree and the page change is
+    // allowed (nothing when it is refused).
+    void QOM_ActiveMethodClick(QAbstractButton* AButton);
+    // Clicks the icon of the next (or previous) open window after the visible docked one, wrapping; nothing
+    // without a visible docked window among several.
+    void QOM_ShowF8ActiveMethod(bool Previous);
+    // A strip scrolled out to the left returns to 0; the scroll buttons show and enable as the strip demands.
+    void QOM_CheckIconScoller();
+    void PNMethodScrollResize();
+    // The strip moves 75 pixels left or right.
+    void BTMethLeftClick();
+    void BTMethRightClick();
+    // Tries to close every command window; the command list and the bar are rebuilt in every case.
+    void BT_CloseAllMethodsClick();
+    // The object panel and the command-list panel collapse to their 23-pixel strips and open again.
+    void QOM_HideQOM();
+    void QOM_ShowQOM();
+    void QOM_HideMethodList();
+    void QOM_ShowMethodList();
+    // Both panels collapse (QOM_CloseMode false) or open (QOM_CloseMode true).
+    void QOM_HideFull();
+    void QOM_ShowFull();
+    // The maximise button is enabled while a panel is open, the minimise button while a strip shows.
+    void QOM_MinMaxMethodWindowState();
+    // The main window's key preview: F8, F9, Alt+I and Alt+S are handled and consumed; another key is first
+    // offered to the docked form, then F1 opens the help (Alt+F1 toggles the help window). True when consumed.
+    bool FormKeyDown(QKeyEvent* Event);
+    bool CloseMode() const { return QOM_CloseMode; }
+    bool ObjectPanelOpen() const;
+    bool MethodListOpen() const;
+
     // ---- shut-down
     // Asks the open command windows; a refusing one is brought to the front and the program stays open.
     bool FormCloseQuery();
@@ -186,6 +229,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* Event) override;
     void dropEvent(QDropEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    // The wheel goes to the command window shown in the docked area (HandleMouseWheelDown/Up).
+    void wheelEvent(QWheelEvent* Event) override;
 
 private:
     void Init_CreateApplication(const QStringList& AArguments);
@@ -204,8 +249,11 @@ private:
     void QOM_StartMethodEntry(const TQ3_Method& AMethod, const QPoint& APos);
     void QOM_MethodPopupClick(const TQ3_Method* AMethod);
     void Init_TreeEvents(TQuarvoTreeView* ATree);
-    // Rebuilds the list of docked command windows in the order of the docked area.
-    void QOM_RefreshActiveMethodList();
+    // The bar above the docked area (added to ATopRow after LBActMeth), the two strips of the collapsed panels and
+    // the edge of the docked area.
+    void Init_ActiveMethodBar(QWidget* AActiveArea, QHBoxLayout* ATopRow);
+    // Moves the icon strip by that many pixels with the strip-scroll effect set to that direction.
+    void QOM_ScrollIcons(int ADelta);
     void QOM_LoadGraphicFile();
     void BringApplicationToFront();
     void Init_RebuildMethodClasses();
@@ -246,6 +294,16 @@ private:
     QLabel* HLbObj = nullptr;
     QLabel* HLbMeth = nullptr;
     QLabel* LBActMeth = nullptr;
+    QWidget* PN_QOM_Left = nullptr;
+    QWidget* PN_ML_Left = nullptr;
+    QWidget* PN_MethodActiveLeft = nullptr;
+    QWidget* PNMethodScrollBound = nullptr;
+    QWidget* MethodIconPanel = nullptr;
+    QAbstractButton* BTMethLeft = nullptr;
+    QAbstractButton* BTMethRight = nullptr;
+    QAbstractButton* BT_CloseAllMethods = nullptr;
+    QAbstractButton* BT_MaximizeMethodWindow = nullptr;
+    QAbstractButton* BT_MinimizeMethodWindow = nullptr;
     QMenu* DB_PopupMenu = nullptr;
     QMenu* SY_PopupMenu = nullptr;
     QMenu* FilePopup = nullptr;

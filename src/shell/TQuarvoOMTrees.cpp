@@ -133,6 +133,10 @@ void TQuarvoOM::Init_TreeEvents(TQuarvoTreeView* ATree) {
 }
 
 bool TQuarvoOM::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::Resize && Watched == PNMethodScrollBound) {
+        GuardedCall([&] { PNMethodScrollResize(); });
+        return false;
+    }
     if (Event->type() == QEvent::MouseButtonPress) {
         auto* Mouse = static_cast<QMouseEvent*>(Event);
         if (Mouse->button() == Qt::RightButton) {
