@@ -75,9 +75,14 @@ std::unique_ptr<TDescriptionFixture> NewDescriptionFixture(int ADataTypes) {
     return f;
 }
 
-void LoadSystemData(benchmark::State& state, int ADataTypes) {
+// The fixtures by data-type count; emptied in main, while the application and the drivers still live.
+std::map<int, std::unique_ptr<TDescriptionFixture>>& Fixtures() {
     static std::map<int, std::unique_ptr<TDescriptionFixture>> fixtures;
-    std::unique_ptr<TDescriptionFixture>& f = fixtures[ADataTypes];
+    return fixtures;
+}
+
+void LoadSystemData(benchmark::State& state, int ADataTypes) {
+    std::unique_ptr<TDescriptionFixture>& f = Fixtures()[ADataTypes];
     if (!f) f = NewDescriptionFixture(ADataTypes);
     for (auto _ : state) f->Database->MEASUREMENTS_LoadSystemData();
     state.counters["dataTypes"] = f->Database->MeasurementDescription()->DataTypes()->Count();
@@ -99,5 +104,8 @@ BENCHMARK(LoadSystemData_200)->Name("LoadSystemData/200")->Unit(benchmark::kMill
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     bench::RegisterAllClassIds();
-    return bench::RunWithRatios(argc, argv, {{"LoadSystemData/200", "LoadSystemData/20", "20 data types"}});
+    const int result =
+        bench::RunWithRatios(argc, argv, {{"LoadSystemData/200", "LoadSystemData/20", "20 data types"}});
+    Fixtures().clear();
+    return result;
 }

@@ -25,8 +25,9 @@ std::unique_ptr<TQClass_QuarvoTree> MakeTree() {
     for (int top = 0; top < 20; ++top) {
         TQClass_QuarvoTreeNode* group = tree->AddNameNode(nullptr, QStringLiteral("Group %1").arg(++n), 1, nullptr);
         for (int middle = 0; middle < 37; ++middle) {
+            ++n;
             TQClass_QuarvoTreeNode* parameter = tree->AddNameDescriptorNode(
-                group, QStringLiteral("Parameter %1").arg(++n), QStringLiteral("P%1").arg(n), 2, nullptr);
+                group, QStringLiteral("Parameter %1").arg(n), QStringLiteral("P%1").arg(n), 2, nullptr);
             for (int leaf = 0; leaf < 26; ++leaf) {
                 ++n;
                 tree->AddNameNode(parameter, QStringLiteral("Substance %1   [%2-%3-1|S%1]").arg(n).arg(n % 9973).arg(n % 89),
