@@ -9,6 +9,7 @@
 #include "database/TQDOBASDatabase.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
@@ -175,6 +176,43 @@ int TQClass_Database::MEASUREMENTS_CountRecords(const QString& DataTypeDesc, con
                             QStringLiteral(" AND DAT_TYPE = %1"), DataTypeDesc);
     return connection.GetRecordCount(connection.QDO_GetPrefixTabName(QStringLiteral("MES_MESREG")),
                                      QStringLiteral("SMPID"), condition);
+}
+
+TQDO_SQLClause TQClass_Database::MEASUREMENTS_GetIDConditionMESREG(const QStringList& IDs,
+                                                                  const QString& DataTypeDescriptor,
+                                                                  TMESLoadOptions MESLoadOptions) {
+    if (IDs.isEmpty()) return {};
+    TQDOBASDatabase& connection = Connection();
+    TQDO_SQLClause ids;
+    if (MESLoadOptions.Contains(TMESLoadOption::mlopt_LoadSMPIds)) {
+        QList<int> samples;
+        for (const QString& id : IDs) samples << id.toInt();
+        ids = TQClass_MeasurementDescription::SQL_GetClauselSMPIDList(samples);
+    } else if (connection.QDO_StringContainsWildCard(IDs.first())) {
+        if (IDs.first() != connection.QDO_SingleJoker(16))
+            ids = QDO_ClauseWithValue({}, QStringLiteral("INVID LIKE %1"), IDs.first());
+    } else {
+        ids = TQClass_MeasurementDescription::SQL_GetClauselINVIDList(IDs);
+    }
+    const TQDO_SQLClause dataType = QDO_ClauseWithValue({}, QStringLiteral("(DAT_TYPE = %1)"), DataTypeDescriptor);
+    if (ids.IsEmpty()) return dataType;
+    ids.Text = QLatin1Char('(') + ids.Text + QLatin1Char(')');
+    return QDO_ClauseAnd(dataType, ids);
+}
+
+void TQClass_Database::MEASUREMENTS_CMD_LDMMapping(const QString& LDMTabName, TMesValueExtensionItems& ExtensionItems) {
+    const TQClass_TableStructure* structure = DatabaseStructures()->TableStructureByDescriptor(LDMTabName);
+    if (!structure) return;
+    const TQClass_FieldDefs& fields = *structure->GetFieldDefs();
+    ExtensionItems.INVIDIndex = fields.FindFieldIndex(QStringLiteral("INVID"));
+    ExtensionItems.SMPIDIndex = fields.FindFieldIndex(QStringLiteral("SMPID"));
+    ExtensionItems.PARAMDESCIndex = fields.FindFieldIndex(QStringLiteral("PARAM_DESC"));
+    ExtensionItems.VALUEIndex = -1;
+    for (const char* value : {"MESVALUE", "MESTEXT", "MESDATE"}) {
+        ExtensionItems.VALUEIndex = fields.FindFieldIndex(QLatin1String(value));
+        if (ExtensionItems.VALUEIndex >= 0) break;
+    }
+    structure->PrepareMesValueExtensionItems(ExtensionItems);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

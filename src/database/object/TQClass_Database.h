@@ -897,6 +897,15 @@ public:
     // SYS_DATRELAT and writes database version 2.
     void MEASUREMENTS_DataTypeCheckMESREGExtension(const TQClass_MeasurementDataType& DataType);
 
+    // The register condition of a measurement load: "(DAT_TYPE = " the descriptor ")", then " AND (" the id part
+    // ")" unless that is empty. The id part: with mlopt_LoadSMPIds the list of sample ids; a first id with a
+    // wildcard of the dialect gives "INVID LIKE" that id, or nothing when it is sixteen single wildcards; otherwise
+    // the list of inventory ids. Every value is bound. Empty for an empty id list.
+    TQDO_SQLClause MEASUREMENTS_GetIDConditionMESREG(const QStringList& IDs, const QString& DataTypeDescriptor,
+                                                     TMESLoadOptions MESLoadOptions);
+    // The key columns of the registered large-data-model structure (INVID, SMPID, PARAM_DESC; the value MESVALUE,
+    // else MESTEXT, else MESDATE, else -1), then its column map. Nothing without that structure.
+    void MEASUREMENTS_CMD_LDMMapping(const QString& LDMTabName, TMesValueExtensionItems& ExtensionItems);
     // The relation rows of a complex data type in SYS_DATRELAT: tecmd_update and tecmd_delete delete the rows of
     // its descriptor; tecmd_insert and tecmd_update then insert the rows the data type builds, numbered from the
     // first free RELATIONID, read and written as one unit of the free-id writer (only with the structure DATRELAT).

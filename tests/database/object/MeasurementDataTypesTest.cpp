@@ -4,11 +4,14 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 
 #include <gtest/gtest.h>
+
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -167,6 +170,62 @@ TEST_P(MeasurementDataTypesTest, AFailureOnTheSecondSubDataTypeLeavesNothingOfTh
     EXPECT_EQ(Database->MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("R01")), nullptr);
     EXPECT_EQ(Database->MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("S01")), nullptr);
     EXPECT_FALSE(Database->Connection().QDO_InTransaction());
+}
+
+TEST_P(MeasurementDataTypesTest, ATooWideDataTypeIsOfferedTheLargeDataModel) {
+    // Firebird refuses the record size only when the new table is committed, after its index failed on the
+    // columns it does not have yet: that answer is no refusal of the width.
+    if (Firebird()) GTEST_SKIP() << "Firebird reports a too wide table through its index";
+    // 2,100 text parameters: more columns than SQLite and PostgreSQL take, a longer row than MariaDB and Firebird
+    TQClass_MeasurementDataType* wide = AddRoot("WID");
+    TQClass_MeasurementParameterGroup& group = *wide->MeasurementParameterGroups()->Group(0);
+    for (int i = 1; i <= 2100; ++i) {
+        TQClass_FieldDef* field = group.ParamDefs()->AddField(QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')),
+                                                              QStringLiteral("C"), 40, 0);
+        field->SetField_Grp(QStringLiteral("G1"));
+        field->SetField_Cnt(quint16(group.ParamDefs()->Count()));
+        field->SetParam_ID(quint32(i + 2));
+    }
+    TUIOnAskDatatypeModelChange& ask = QuarvoUIBridge().UIOnAskDatatypeModelChange;
+    const auto restore = qScopeGuard([&, saved = ask] { ask = saved; });
+    const TMESAddDataTypeOptions askLDM{TMESAddDataTypeOption::madtop_AskLDM};
+    const auto remove = [&] {
+        Database->MEASUREMENTS_DeleteDataType(
+            *Database->MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("WID")));
+    };
+    const QStringList ldmTables({"MES_WIDDAT01", "MES_WIDTXT01", "MES_WIDVAL01"});
+
+    int asked = 0;
+    ask = [&](int AAction, TQ_Quarvo*) {
+        asked = AAction;
+        return false;
+    };
+    EXPECT_FALSE(Add(*wide, askLDM));
+    EXPECT_EQ(asked, 7982);
+    EXPECT_TRUE(TablesFrom(QStringLiteral("MES_WID")).isEmpty());
+    EXPECT_EQ(SystemRows(), QStringList({"", "", "", "", ""}));
+    EXPECT_EQ(Database->MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("WID")), nullptr);
+
+    ask = [](int, TQ_Quarvo*) { return true; };
+    ASSERT_TRUE(Add(*wide, askLDM));
+    EXPECT_EQ(TablesFrom(QStringLiteral("MES_WID")), ldmTables);
+    EXPECT_FALSE(Database->MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("WID"))->Option_SDM());
+    EXPECT_TRUE(wide->Option_SDM());
+    remove();
+
+    ask = nullptr;
+    ASSERT_TRUE(Add(*wide, askLDM));
+    EXPECT_EQ(TablesFrom(QStringLiteral("MES_WID")), ldmTables);
+    remove();
+
+    try {
+        Add(*wide);
+        ADD_FAILURE() << "the table was created";
+    } catch (const EQuarvoError& E) {
+        EXPECT_GE(E.Errors().IndexOf(GetTextFmt(7350, {wide->DisplayNameCLDefault()})), 0) << E.Message.toStdString();
+    }
+    EXPECT_TRUE(TablesFrom(QStringLiteral("MES_WID")).isEmpty());
+    EXPECT_EQ(SystemRows(), QStringList({"", "", "", "", ""}));
 }
 
 TEST_P(MeasurementDataTypesTest, OnlyARootIsAddedOrRemoved) {

@@ -3,6 +3,7 @@
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
@@ -149,6 +150,53 @@ TEST_P(MeasurementTablesTest, CountsOfRecordsAndValues) {
             QStringLiteral("INSERT INTO %1 (INVID, SMPID, PARAM_DESC) VALUES (%2)").arg(val01, QLatin1String(row)));
     EXPECT_EQ(Database->MEASUREMENTS_CountFieldValues(*Type, QStringLiteral("DEPTH")), 2);
     EXPECT_EQ(Database->MEASUREMENTS_CountFieldValues(*Type, QStringLiteral("REMARK")), 0);
+}
+
+TEST_P(MeasurementTablesTest, TheRegisterConditionOfALoad) {
+    Database->STRUCTURE_CheckSystemTable(QStringLiteral("MES_"), QStringLiteral("MESREG"),
+                                         TDDLAction::tddl_CheckOrCreate, {}, QString());
+    TQDOBASDatabase& connection = Database->Connection();
+    const QString reg = Table(QStringLiteral("QUARVO_MES_MESREG"));
+    for (const char* row : {"1, 'P00001000101A001', 'XYZ'", "2, 'P00001000201A001', 'XYZ'",
+                            "3, 'P00002000101A001', 'XYZ'", "4, 'P00001000101A002', 'ABC'"})
+        connection.ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, DAT_TYPE, SMPDATE) VALUES (%2, '2024-05-01')")
+                                  .arg(reg, QLatin1String(row)));
+    const auto condition = [&](const QStringList& AIDs, TMESLoadOptions AOptions = {}) {
+        return Database->MEASUREMENTS_GetIDConditionMESREG(AIDs, QStringLiteral("XYZ"), AOptions);
+    };
+    const auto count = [&](const TQDO_SQLClause& ACondition) {
+        return connection.GetRecordCount(connection.QDO_GetPrefixTabName(QStringLiteral("MES_MESREG")),
+                                         QStringLiteral("SMPID"), ACondition);
+    };
+
+    EXPECT_TRUE(condition({}).IsEmpty());
+    const TQDO_SQLClause all = condition({connection.QDO_SingleJoker(16)});
+    EXPECT_EQ(all.Text, QStringLiteral("(DAT_TYPE = :W0)"));
+    EXPECT_EQ(all.Values, QVariantList({QStringLiteral("XYZ")}));
+    EXPECT_EQ(count(all), 3);
+    const QString project = QStringLiteral("P00001") + connection.QDO_SingleJoker(10);
+    EXPECT_EQ(condition({project}).Text, QStringLiteral("(DAT_TYPE = :W0) AND (INVID LIKE :W1)"));
+    EXPECT_EQ(count(condition({project})), 2);
+    EXPECT_EQ(count(condition({QStringLiteral("P00001000101A001"), QStringLiteral("P00002000101A001")})), 2);
+    EXPECT_EQ(count(condition({QStringLiteral("P00001000101A002")})), 0);
+    EXPECT_EQ(count(condition({QStringLiteral("2"), QStringLiteral("4")}, {TMESLoadOption::mlopt_LoadSMPIds})), 1);
+}
+
+TEST_P(MeasurementTablesTest, TheValueColumnOfEachLargeDataModelTable) {
+    Type->TABLE_SetLDM();
+    Database->MEASUREMENTS_CreateDataTypeTables(*Type);
+    for (const auto& [table, value] : {std::pair{"XYZVAL01", "MESVALUE"}, std::pair{"XYZTXT01", "MESTEXT"},
+                                       std::pair{"XYZDAT01", "MESDATE"}}) {
+        const TQClass_FieldDefs& fields =
+            *Database->DatabaseStructures()->TableStructureByDescriptor(QLatin1String(table))->GetFieldDefs();
+        TMesValueExtensionItems items;
+        Database->MEASUREMENTS_CMD_LDMMapping(QLatin1String(table), items);
+        EXPECT_EQ(items.INVIDIndex, fields.FindFieldIndex(QStringLiteral("INVID"))) << table;
+        EXPECT_EQ(items.SMPIDIndex, fields.FindFieldIndex(QStringLiteral("SMPID"))) << table;
+        EXPECT_EQ(items.PARAMDESCIndex, fields.FindFieldIndex(QStringLiteral("PARAM_DESC"))) << table;
+        EXPECT_EQ(items.VALUEIndex, fields.FindFieldIndex(QLatin1String(value))) << table;
+        EXPECT_GE(items.VALUEIndex, 0) << table;
+    }
 }
 
 } // namespace
