@@ -153,9 +153,9 @@ int TQClass_Database::MEASUREMENTS_CountFieldValues(const TQClass_MeasurementDat
     if (!field) return 0;
     const QString table = MEASUREMENTS_GetParameterTableName(DataType, *field);
     if (DataType.Option_SDM()) {
-        const QString& column = QDO_SQLName(field->Field_Name());
+        const QString column = field->Field_Name();
         return Connection().GetRecordCount(table, QStringLiteral("*"),
-                                           TQDO_SQLClause{column + QStringLiteral(" IS NOT NULL")});
+                                           TQDO_SQLClause{QDO_SQLName(column) + QStringLiteral(" IS NOT NULL")});
     }
     return Connection().GetRecordCount(
         table, QStringLiteral("*"),

@@ -147,6 +147,25 @@ TEST_P(MeasurementDataTypesTest, AComplexComesWithItsRelationRows) {
     EXPECT_EQ(SystemRows(), QStringList({"", "", "", "", ""}));
 }
 
+TEST_P(MeasurementDataTypesTest, AComplexExtendsTheRegister) {
+    const TQClass_MeasurementDataType& root = *AddComplexRoot();
+    EXPECT_TRUE(Database->MEASUREMENTS_DataBaseNeedMESREGExtension(root));
+    Database->MEASUREMENTS_DataTypeCheckMESREGExtension(root);
+    EXPECT_FALSE(Database->MEASUREMENTS_DataBaseNeedMESREGExtension(root));
+    const TQClass_FieldDefs& register_ =
+        *Database->DatabaseStructures()->TableStructureByDescriptor(QStringLiteral("MESREG"))->GetFieldDefs();
+    EXPECT_EQ(Database->MESREGField_PARSMPID(), register_.FindFieldIndex(QStringLiteral("PARSMPID")));
+    EXPECT_EQ(Database->MESREGField_QUARVOGUID(), register_.FindFieldIndex(QStringLiteral("QUARVOGUID")));
+    EXPECT_GE(Database->MESREGField_QUARVOGUID(), 0);
+    // the register takes a time of day in its date now
+    Database->Connection().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (SMPID, INVID, SMPDATE, PARSMPID, QUARVOGUID) VALUES (1, 'P00001000101A001', "
+                       "'2024-05-01 10:30:00', 0, '{G}')")
+            .arg(Table(QStringLiteral("QUARVO_MES_MESREG"))));
+    EXPECT_EQ(Column(QStringLiteral("SELECT QUARVOGUID FROM ") + Table(QStringLiteral("QUARVO_MES_MESREG"))),
+              QStringList({"{G}"}));
+}
+
 TEST_P(MeasurementDataTypesTest, AFailureOnTheSecondSubDataTypeLeavesNothingOfTheRoot) {
     // a table of that name is in the way of the second sub data type
     TQDO_DF_TabDef blocker;
