@@ -695,7 +695,16 @@ bool TQDOBASDatabase::CreateTestTableInDB(TQClass_FieldDefs& FieldDefs, const QS
     try {
         // A refusal is an answer, not an error: inside the caller's transaction it must leave that usable.
         QDO_RunUnderSavepoint([&] {
-            CreateTableInDB(FieldDefs, table);
+            try {
+                CreateTableInDB(FieldDefs, table);
+            } catch (const std::exception&) {
+                // The columns may stand while an index failed: the test table goes on every path.
+                try {
+                    DoNotUse_DropTableInDB(table);
+                } catch (const std::exception&) {
+                }
+                throw;
+            }
             DoNotUse_DropTableInDB(table);
         });
     } catch (const EQuarvoError& E) {

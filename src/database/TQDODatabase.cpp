@@ -88,6 +88,8 @@ void QDO_DriverErrorLines(const QSqlError& AError, TQDO_ProviderType AProviderTy
         if (number == QLatin1String("42501")) number = ADONoRight;
         if (number == QLatin1String("42601")) number = ADOSyntaxError;
         if (number == QLatin1String("23505")) number = QDO_UniqueViolationError;
+        // Too many columns for one table: the server cannot take it, as with a missing right.
+        if (number == QLatin1String("54011")) number = ADONoRight;
         break;
     case ProviderType_SQLite: {
         bool ok = false;
@@ -96,6 +98,8 @@ void QDO_DriverErrorLines(const QSqlError& AError, TQDO_ProviderType AProviderTy
         if (ok && (primary == 3 || primary == 8 || primary == 23)) number = ADONoRight;
         if (ok && primary == 1 && text.contains(QStringLiteral("syntax error"), Qt::CaseInsensitive))
             number = ADOSyntaxError;
+        if (ok && primary == 1 && text.startsWith(QStringLiteral("too many columns"), Qt::CaseInsensitive))
+            number = ADONoRight;
         // SQLITE_CONSTRAINT_UNIQUE and SQLITE_CONSTRAINT_PRIMARYKEY.
         if (ok && (code == 2067 || code == 1555)) number = QDO_UniqueViolationError;
         break;
@@ -109,6 +113,8 @@ void QDO_DriverErrorLines(const QSqlError& AError, TQDO_ProviderType AProviderTy
             number = ADONoRight;
         if (number == QLatin1String("1064")) number = ADOSyntaxError;
         if (number == QLatin1String("1062") || number == QLatin1String("1586")) number = QDO_UniqueViolationError;
+        // ER_TOO_MANY_FIELDS and ER_TOO_BIG_ROWSIZE: a table the server cannot take.
+        if (number == QLatin1String("1117") || number == QLatin1String("1118")) number = ADONoRight;
         break;
     case ProviderType_Firebird:
         // The driver gives the SQLCODE: -551 no permission, -104 a token the parser does not know, -803 a duplicate
@@ -118,6 +124,9 @@ void QDO_DriverErrorLines(const QSqlError& AError, TQDO_ProviderType AProviderTy
         if (number == QLatin1String("-607") && text.contains(QStringLiteral("no privilege"), Qt::CaseInsensitive))
             number = ADONoRight;
         if (number == QLatin1String("-104")) number = ADOSyntaxError;
+        // A table whose record would be too big for a page chain.
+        if (number == QLatin1String("-607") && text.contains(QStringLiteral("record size"), Qt::CaseInsensitive))
+            number = ADONoRight;
         // Engines that report the status code instead: isc_unique_key_violation and isc_no_dup.
         if (number == QLatin1String("-803") || number == QLatin1String("335544665") ||
             number == QLatin1String("335544349"))

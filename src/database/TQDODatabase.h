@@ -133,7 +133,9 @@ bool QDO_IsLockedError(const QSqlError& AError, TQDO_ProviderType AProviderType)
 // "80004005", "80040E14" or "80040E2F" (PostgreSQL SQLSTATE 42501, 42601 and 23505; SQLite primary codes 3, 8, 23,
 // code 1 with a syntax error, and the extended codes 2067 and 1555; MySQL/MariaDB error numbers of denied access,
 // 1064 and 1062/1586; Firebird SQLCODE -551, -104 and -803, a unique violation also as status 335544665 or
-// 335544349; SQL Server 2627 and 2601 for a unique violation).
+// 335544349; SQL Server 2627 and 2601 for a unique violation). A table the server cannot take for its width is
+// "80004005" as well: PostgreSQL 54011, SQLite code 1 with "too many columns", MySQL/MariaDB 1117 and 1118, Firebird
+// -607 with a record size too big.
 void QDO_DriverErrorLines(const QSqlError& AError, TQDO_ProviderType AProviderType, TStringList& ALines);
 
 // The error number of a unique violation (QDO_DriverErrorLines). Callers that write a free id (QDO_GetFreeID) read

@@ -396,6 +396,43 @@ void TQClass_MeasurementDescription::DATATYPE_COMPLEX_DeleteDataType(const QStri
         }
 }
 
+TQClass_MeasurementDataType* TQClass_MeasurementDescription::DATATYPE_COMPLEX_AddDataType(
+    const TQClass_MeasurementDataType& ASource, const TStringList& AValidInvTypes,
+    const TStringList* ASelectedFields) {
+    if (DATATYPE_ROOT_FindDataType(ASource.Descriptor()))
+        throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDBDATATYPEEXISTS ") + ASource.Descriptor());
+    auto* added = static_cast<TQClass_MeasurementDataType*>(DataTypes()->AddClassCopyToCollection(&ASource));
+    std::vector<TQClass_MeasurementDataType*> complex;
+    added->COMPLEX_GetPointer(complex);
+    if (ASelectedFields) {
+        for (TQClass_MeasurementDataType* type : complex) {
+            const TQClass_MeasurementParameterGroups& groups = *type->MeasurementParameterGroups();
+            for (int g = 0; g < groups.Count(); ++g) {
+                const TQClass_FieldDefs& params = *groups.Group(g)->ParamDefs();
+                for (int p = 0; p < params.Count(); ++p)
+                    params.FieldDef(p)->StateIndex = ASelectedFields->IndexOf(params.FieldDef(p)->Field_Name()) >= 0 ? 0 : -1;
+            }
+        }
+        added->MESPARAM_COMPLEX_RemoveUnselected();
+    }
+
+    const auto* source = dynamic_cast<const TQClass_MeasurementDescription*>(ASource.GetParentClass(Class()));
+    TQClass_MeasurementInvTypes& invTypes = *InvTypes();
+    for (int i = 0; i < AValidInvTypes.Count(); ++i) {
+        TQClass_MeasurementInvType* own = invTypes.FindInvType(AValidInvTypes.Strings(i));
+        const TQClass_MeasurementInvType* sourceInvType =
+            source ? source->InvTypes()->FindInvType(AValidInvTypes.Strings(i)) : nullptr;
+        if (!own && sourceInvType) {
+            own = static_cast<TQClass_MeasurementInvType*>(invTypes.AddClassCopyToCollection(sourceInvType));
+            own->DataTypes()->FreeAll();
+        }
+        if (!own) continue;
+        for (const TQClass_MeasurementDataType* type : complex)
+            if (!own->HasDataType(type->Descriptor())) own->DataTypes()->AddString(type->Descriptor());
+    }
+    return added;
+}
+
 void TQClass_MeasurementDescription::DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(TQClass_MeasurementDataType& ADataType) {
     TStringList descriptors;
     ADataType.INFO_COMPLEX_GetDescriptors(descriptors, true);

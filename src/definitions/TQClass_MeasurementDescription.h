@@ -192,6 +192,14 @@ public:
     // Frees the root data type and removes the descriptors of its tree from every investigation type (without
     // regard to case, the first entry each); nothing when there is no such root data type.
     void DATATYPE_COMPLEX_DeleteDataType(const QString& ARootDataTypeDescriptor);
+    // Appends a copy of the source's root data type with its sub data types and answers it. With a field list only
+    // the listed parameters of the complex stay (by field name, without regard to case). Every investigation type of
+    // the list then lists the data type and its sub data types; one this description lacks is copied from the
+    // source's description without its data types, and one neither has is skipped. A root data type of the same
+    // descriptor raises "IERR:QDBDATATYPEEXISTS".
+    TQClass_MeasurementDataType* DATATYPE_COMPLEX_AddDataType(const TQClass_MeasurementDataType& ASource,
+                                                              const TStringList& AValidInvTypes,
+                                                              const TStringList* ASelectedFields);
     // Every investigation type that lists the data type gets the descriptors of its tree that it lacks.
     void DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(TQClass_MeasurementDataType& ADataType);
     // Every investigation type drops the descriptors the complex lookup cannot resolve.

@@ -250,8 +250,9 @@ public:
     // type lacks is added to its MES_ + descriptor + TAB01 table, a convertible change altered there; an LDM data
     // type keeps its parameters as rows, so only its definition changes. A changed data type takes the system's
     // parameters (keeping its parameter ids, new ones after the description's highest) and its SYS_MESSTRS,
-    // SYS_STFGRP and investigation-type rows are rewritten. A root data type or sub data types that the database
-    // lacks cannot be added yet: "IERR:QDBADDDATATYPE" with the descriptor.
+    // SYS_STFGRP and investigation-type rows are rewritten. A root data type that the database lacks is added
+    // (MEASUREMENTS_ROOT_AddDataType with the object type's investigation types of this database), and so are the
+    // sub data types its root lacks (MEASUREMENTS_AddSubDataTypes).
     void OBJECTTYPE_UpdateSystemDataTypes(const TQClass_ObjectType& ASystemType);
     // LOCTYPESField_GENVERS becomes the position of GEN_VERS in the registered LOCTYPES structure (-1 without it).
     void OBJECTTYPE_FindVersionField();
@@ -970,6 +971,84 @@ public:
     // MESREGField_PARSMPID and MESREGField_QUARVOGUID: the positions of the two fields in the registered MESREG
     // structure; -1 when it lacks them or there is none.
     void MEASUREMENTS_UpdateMESREGFieldIndexes();
+
+    // ---- measurement tables of a data type (Database_MeasurementTypes.cpp)
+    // The tables of a data type: MES_ + descriptor + TAB01 and TAB02 in the single-table layout, VAL01, TXT01 and
+    // DAT01 in the large data model (option bit 2). Each structure is registered under descriptor + suffix with
+    // table type 17.
+    //
+    // Creates the tables in one DDL command set and registers their structures; an error passes on unchanged.
+    void MEASUREMENTS_CreateDataTypeTables(const TQClass_MeasurementDataType& DataType);
+    // Checks or creates the tables once while the database is open (the checked flags of the structures short-cut
+    // later calls). A check that fails on a structure with MESCOMMENT is repeated once without that field and
+    // without the combination index. "IERR:QZ20120130" when a checked flag cannot be set.
+    void MEASUREMENTS_CheckDataTypeStructures(const TQClass_MeasurementDataType& DataType);
+    // Drops the tables in table order (TABLE_DropInDB) and forgets their structures.
+    void MEASUREMENTS_DeleteDataTypeTables(const TQClass_MeasurementDataType& DataType);
+    // The physical table of a parameter: TAB01 in the single-table layout; in the large data model VAL01 for the
+    // type letter N, TXT01 for C and M, DAT01 for any other.
+    QString MEASUREMENTS_GetParameterTableName(const TQClass_MeasurementDataType& DataType,
+                                               const TQClass_FieldDef& AFieldDef);
+    // SYS_DATTYPES has a row of the descriptor.
+    bool MEASUREMENTS_DataTypeExist(const QString& DataTypeDesc);
+    // The values stored for a parameter: single-table layout, the TAB01 rows where the column is not null; large
+    // data model, the rows of the parameter's table with its PARAM_DESC (descriptor + number in five digits). 0
+    // without a query when the data type has no such parameter.
+    int MEASUREMENTS_CountFieldValues(const TQClass_MeasurementDataType& DataType, const QString& FieldName);
+    // The MES_MESREG rows of the data type (and of the investigation type), counted over SMPID.
+    int MEASUREMENTS_CountRecords(const TQClass_MeasurementDataType& DataType);
+    int MEASUREMENTS_CountRecords(const QString& DataTypeDesc, const QString& InvTypeDesc);
+
+    // The data type needs the register extension and the database lacks a part of it: PARSMPID, QUARVOGUID, SMPDATE
+    // as a time stamp or the structure DATRELAT.
+    bool MEASUREMENTS_DataBaseNeedMESREGExtension(const TQClass_MeasurementDataType& DataType);
+    // For a data type that needs it: adds the missing register columns PARSMPID and QUARVOGUID (with the index
+    // physical register table + "_I8"), turns SMPDATE into a time stamp, checks MES_MESREG again, checks or creates
+    // SYS_DATRELAT and writes database version 2.
+    void MEASUREMENTS_DataTypeCheckMESREGExtension(const TQClass_MeasurementDataType& DataType);
+
+    // The register condition of a measurement load: "(DAT_TYPE = " the descriptor ")", then " AND (" the id part
+    // ")" unless that is empty. The id part: with mlopt_LoadSMPIds the list of sample ids; a first id with a
+    // wildcard of the dialect gives "INVID LIKE" that id, or nothing when it is sixteen single wildcards; otherwise
+    // the list of inventory ids. Every value is bound. Empty for an empty id list.
+    TQDO_SQLClause MEASUREMENTS_GetIDConditionMESREG(const QStringList& IDs, const QString& DataTypeDescriptor,
+                                                     TMESLoadOptions MESLoadOptions);
+    // The key columns of the registered large-data-model structure (INVID, SMPID, PARAM_DESC; the value MESVALUE,
+    // else MESTEXT, else MESDATE, else -1), then its column map. Nothing without that structure.
+    void MEASUREMENTS_CMD_LDMMapping(const QString& LDMTabName, TMesValueExtensionItems& ExtensionItems);
+    // The relation rows of a complex data type in SYS_DATRELAT: tecmd_update and tecmd_delete delete the rows of
+    // its descriptor; tecmd_insert and tecmd_update then insert the rows the data type builds, numbered from the
+    // first free RELATIONID, read and written as one unit of the free-id writer (only with the structure DATRELAT).
+    void MEASUREMENTS_DATRELAT(TExeCmdAction CmdAction, TQClass_MeasurementDataType& DataType);
+
+    // ---- adding and removing data types (Database_MeasurementTypes.cpp)
+    // The single-table layout of the data type fits this database (a test table of its TAB01 can be created), or
+    // the data type is switched to the large data model: after a yes of UIOnAskDatatypeModelChange (text 7982), or
+    // at once without that question. A no refuses. A data type of the large data model passes.
+    bool MEASUREMENTS_CheckDataModel(TQClass_MeasurementDataType& DataType);
+    // Creates the tables and writes the rows of SYS_DATTYPES, SYS_STFGRP, SYS_MESSTRS and SYS_INVTABS; rows written
+    // before a failure are deleted again and the tables dropped. With madtop_AskLDM the data-model check runs first;
+    // its refusal answers false and creates nothing. A failure raises with the line 7350 (display name),
+    // EC_DataStructureError.
+    bool MEASUREMENTS_AddDataTypeToDatabase(TQClass_MeasurementDataType& DataType, TMESAddDataTypeOptions Options);
+    // Adds a root data type of a description with its sub data types to this database: its copy in the database's
+    // description (with the valid investigation types, only the selected parameters when given), its tables, its
+    // system rows and its relation rows, all or nothing. A refusal or a failure removes everything of the root
+    // again; where DDL is transactional and no transaction is open, the whole addition runs in one transaction.
+    // A sub data type raises "IERR:QZ20120316"; a source without description answers false.
+    bool MEASUREMENTS_ROOT_AddDataType(const TQClass_MeasurementDataType& SourceDataType,
+                                       TMESAddDataTypeOptions Options, const TStringList& ValidInvTypes,
+                                       const TStringList* SelectedFields);
+    // Removes a root data type with its sub data types: tables, register rows, system rows, relation rows and its
+    // copy in the description. A sub data type raises "IERR:QZ20120320"; a failure raises with the line 5177
+    // (display name), EC_DataStructureError.
+    void MEASUREMENTS_DeleteDataType(TQClass_MeasurementDataType& DataType);
+    // A root data type of this database without sub data types takes those of the system data type: the
+    // description's copy of the root is replaced by one of the system's, and every sub data type gets its tables and
+    // rows, then the relation rows are rewritten.
+    void MEASUREMENTS_AddSubDataTypes(const TQClass_MeasurementDataType& SystemDataType,
+                                      const TStringList& ValidInvTypes);
+
     // Loads the dictionaries that the data types' parameters use; nothing until a database has a dictionary model.
     void DICTIONARY_LoadDataTypesDictionaries();
 

@@ -607,14 +607,16 @@ void TQClass_Database::OBJECTTYPE_UpdateSystemDataTypes(const TQClass_ObjectType
         description.DataTypes()->HasRootChildError(roots, *systemDescription->DataTypes());
     if (!conflicts.isEmpty()) throw EQuarvoError::CreateResFmt(10483, {conflicts});
 
+    TStringList invTypes;
+    FObjectTypeDefinitions->GetObjectTypeInvTypes(ASystemType.Descriptor(), invTypes);
     for (int i = 0; i < descriptors.Count(); ++i) {
         const TQClass_MeasurementDataType* systemRoot = systemDescription->DATATYPE_ROOT_FindDataType(descriptors.GetString(i));
         if (!systemRoot) continue;
         const TQClass_MeasurementDataType* databaseRoot = description.DATATYPE_ROOT_FindDataType(descriptors.GetString(i));
-        // Adding a data type to a database creates its measurement tables, which come with the measurement
-        // structures of a database.
-        if (!databaseRoot || (systemRoot->INFO_HasSubDataTypes() && !databaseRoot->INFO_HasSubDataTypes()))
-            throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDBADDDATATYPE ") + descriptors.GetString(i));
+        if (!databaseRoot)
+            MEASUREMENTS_ROOT_AddDataType(*systemRoot, {}, invTypes, nullptr);
+        else if (systemRoot->INFO_HasSubDataTypes() && !databaseRoot->INFO_HasSubDataTypes())
+            MEASUREMENTS_AddSubDataTypes(*systemRoot, invTypes);
     }
 
     const UpdateProgress progress(GetText(10473) + QStringLiteral(" [") + ASystemType.DisplayNameCLDefault() +

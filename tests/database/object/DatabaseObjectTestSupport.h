@@ -70,5 +70,20 @@ protected:
         CreateTable(QStringLiteral("QUARVO_LOC_LOCREG"), objects);
     }
 
+    // The tables of the database whose names hold AStart (from there on, upper case, sorted), without prefix and
+    // schema.
+    QStringList TablesFrom(const QString& AStart) {
+        quarvo::TStringList names;
+        Database->Connection().QDO_AccessOnly_GetTableNamesList(names, quarvo::TQDO_DataBaseType::FDC_DataBase);
+        QStringList tables;
+        for (int i = 0; i < names.Count(); ++i) {
+            const QString name = names.Strings(i).toUpper();
+            const qsizetype at = name.indexOf(AStart);
+            if (at >= 0) tables << name.mid(at);
+        }
+        tables.sort();
+        return tables;
+    }
+
     std::unique_ptr<quarvo::TQClass_Database> Database;
 };

@@ -168,6 +168,23 @@ TEST_P(StructureUpdateTest, ASystemLDMDataTypeGainsItsParameterAsRowsWithoutAlte
     EXPECT_EQ(parameters.FieldDef(1)->Param_ID(), 2u);
 }
 
+TEST_P(StructureUpdateTest, ASystemDataTypeTheDatabaseLacksIsAdded) {
+    QuarvoMeasurementDescription = CreateRoot<TQClass_MeasurementDescription>().release();
+    AddLDMDataType(*QuarvoMeasurementDescription, {"LEVEL", "FLOW"});
+    QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("A"), false)->SystemDataTypes()->AddString(
+        QStringLiteral("L01"));
+
+    TQDOBASDatabase& connection = Database->Connection();
+    connection.QDO_BeginTransaction();
+    Database->STRUCTURE_DoUpdate(QStringLiteral("A"));
+    connection.QDO_CommitTransaction();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT DAT_TYPE FROM ") + Sys("DATTYPES")), QStringList({"L01"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT FIELD_NAME FROM ") + Sys("MESSTRS") + QStringLiteral(" ORDER BY TAB_DESC")),
+              QStringList({"LEVEL", "FLOW"}));
+    EXPECT_TRUE(Database->TABLE_Exists(connection.QDO_GetPrefixTabName(QStringLiteral("MES_L01VAL01"))));
+    EXPECT_NE(Database->MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("L01")), nullptr);
+}
+
 TEST_P(StructureUpdateTest, MissingUnitsComeFromTheSystemOneFieldPerTableAndOpening) {
     TQClass_TableStructure* systemHead =
         QuarvoObjectTypeDefinitions->FindDefinitionsCoreStructure(QStringLiteral("AHEAD"));
