@@ -365,6 +365,10 @@ private:
     void FocusChangedInto(TQuarvoCxItemView* AView);
     // A left click or double click on a cell of a record: the grid's QGrid_OnCellClick or QGrid_OnCellDblClick.
     void CellClicked(const QModelIndex& AViewIndex, const QRect& ACellRect, bool ADoubleClick);
+    // The focus moved to another record or column: the restricted dictionary lists follow the record and the
+    // grid's QGrid_OnFocusedRecordChanged is told; a column left within the record has its stored content checked
+    // (a failure shows its message and puts the focus back), else QGrid_OnFocusedItemChanged is told.
+    void FocusedCellChanged(const QModelIndex& Current, const QModelIndex& Previous);
     // The checks before the record being edited is posted (see Post).
     void BeforePost(TQClass_Record* ARecord);
     // The cell of the focused record and field on the screen; empty when it is not shown.

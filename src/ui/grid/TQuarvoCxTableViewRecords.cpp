@@ -113,6 +113,27 @@ void TQuarvoCxTableView::DeleteRecords() {
     if (DeleteSelectedRecords()) DataChanged();
 }
 
+void TQuarvoCxTableView::FocusedCellChanged(const QModelIndex& Current, const QModelIndex& Previous) {
+    if (FInBuildColumns || !Current.isValid()) return;
+    TQClass_Record* record = RecordOfViewRow(Current.row());
+    if (!record) return;
+    TQClass_Table* table = QuarvoTable();
+    if (!Previous.isValid() || Current.row() != Previous.row()) {
+        RefreshRestrictedDictionaryItems(record);
+        if (FParentGrid && FParentGrid->QGrid_OnFocusedRecordChanged)
+            FParentGrid->QGrid_OnFocusedRecordChanged(nullptr, table, record, ColumnFieldIndex(Current.column()));
+    }
+    if (Previous.isValid() && Current.column() != Previous.column()) {
+        const int previousField = ColumnFieldIndex(Previous.column());
+        if (Current.row() == Previous.row() && previousField != -1 && !ValidateField(record, previousField)) {
+            ShowValidationError(record, previousField);
+            return;
+        }
+        if (FParentGrid && FParentGrid->QGrid_OnFocusedItemChanged)
+            FParentGrid->QGrid_OnFocusedItemChanged(nullptr, table, record, ColumnFieldIndex(Current.column()));
+    }
+}
+
 bool TQuarvoCxTableView::IsUntouchedNewRecord() const {
     if (FEditState != TQuarvoCxEditState::cxes_Inserting || FEditModified) return false;
     QString text;

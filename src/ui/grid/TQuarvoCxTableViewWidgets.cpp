@@ -179,11 +179,13 @@ void TQuarvoCxItemView::focusInEvent(QFocusEvent* Event) {
 
 void TQuarvoCxItemView::currentChanged(const QModelIndex& Current, const QModelIndex& Previous) {
     QTableView::currentChanged(Current, Previous);
+    if (FFixedBand) return;   // both bands share the current cell: the main band reports it
     // Leaving the row posts its edit.
-    if (Previous.isValid() && Current.row() != Previous.row() && !FFixedBand)
+    if (Previous.isValid() && Current.row() != Previous.row())
         GuardedCall([&] {
             if (FOwner->EditState() != TQuarvoCxEditState::cxes_Browse) FOwner->Post();
         });
+    GuardedCall([&] { FOwner->FocusedCellChanged(Current, Previous); });
 }
 
 // ---------------------------------------------------------------------------------------------------------------

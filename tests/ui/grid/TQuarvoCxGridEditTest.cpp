@@ -487,6 +487,33 @@ TEST_F(GridEditTest, ADuplicateStandsRightAfterItsSourceOrAtTheEnd) {
     EXPECT_EQ(Root->DuplicateRecordSource(), nullptr);
 }
 
+TEST_F(GridEditTest, LeavingAColumnChecksItsStoredContentAndTheOwnerHearsOfEachMove) {
+    QList<QPair<TQClass_Record*, int>> records;
+    QList<int> items;
+    Grid->QGrid_OnFocusedRecordChanged = [&](TObject*, TQClass_Table*, TQClass_Record* Record, int FieldIndex) {
+        records << qMakePair(Record, FieldIndex);
+    };
+    Grid->QGrid_OnFocusedItemChanged = [&](TObject*, TQClass_Table*, TQClass_Record*, int FieldIndex) {
+        items << FieldIndex;
+    };
+    QTableView* view = Root->MainView();
+    const int depth = Root->ColumnByFieldName(QStringLiteral("DEPTH"));
+    const int day = Root->ColumnByFieldName(QStringLiteral("DAY"));
+    view->setCurrentIndex(Root->ViewModel()->index(3, depth));
+    ASSERT_FALSE(records.isEmpty());
+    EXPECT_EQ(records.back(), qMakePair(Record(3), 2));
+    view->setCurrentIndex(Root->ViewModel()->index(3, day));
+    EXPECT_EQ(items.back(), 3);
+    // A stored value the table refuses keeps the focus in its column.
+    Record(3)->SetValue(3, QStringLiteral("no date"));
+    const int before = items.size();
+    view->setCurrentIndex(Root->ViewModel()->index(3, depth));
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_TRUE(Dialogs[0].startsWith(QStringLiteral("Input control|")));
+    EXPECT_EQ(Root->FocusedFieldIndex(), 3);
+    EXPECT_EQ(items.size(), before);
+}
+
 class GridLinkTest : public GridEditTest {
 protected:
     void SetUp() override {
