@@ -3,7 +3,10 @@
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
 #include "platform/DateTime.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_Mask.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "platform/StringList.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoKeys.h"
@@ -512,6 +515,29 @@ TEST_F(GridEditTest, LeavingAColumnChecksItsStoredContentAndTheOwnerHearsOfEachM
     EXPECT_TRUE(Dialogs[0].startsWith(QStringLiteral("Input control|")));
     EXPECT_EQ(Root->FocusedFieldIndex(), 3);
     EXPECT_EQ(items.size(), before);
+}
+
+TEST_F(GridEditTest, F6OnAnEmptyDictionaryCellSaysThereIsNoTreeToShow) {
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    TStringList items;
+    items.Add(QStringLiteral("sa\tSand"));
+    QuarvoDictionaryRegistration->CreateInMemDic(QStringLiteral("SOIL"), QStringLiteral("SOIL"), 5, items);
+    TQClass_FieldDef* field = Table->TableStructure()->GetFieldDefs()->FieldDef(1);
+    field->SetField_Dic(QStringLiteral("SOIL"));
+    field->ValidateOptions()->SetValidateType(TVAL_VType::VDictV);
+    Root->Initialize(Table.get(), false);
+    Grid->BeginDataEdit();
+    QTableView* view = Root->MainView();
+    const QModelIndex index = Root->ViewModel()->index(0, Root->ColumnByFieldName(QStringLiteral("NAME")));
+    view->setCurrentIndex(index);
+    view->edit(index);
+    auto* edit = qobject_cast<QLineEdit*>(view->indexWidget(index));
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    QTest::keyClick(edit, Qt::Key_F6);
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_EQ(Dialogs[0].simplified(), QStringLiteral("Tree structure of the input.|The input field is empty or "
+                                                      "cannot be displayed in a tree structure."));
 }
 
 class GridLinkTest : public GridEditTest {
