@@ -2,6 +2,7 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "shell/TDlgGetName.h"
+#include "shell/TDlg_Edit_DuplicateRecord.h"
 #include "shell/TFRMDLG_NewCollectionItem.h"
 #include "shell/TFRM_DLG_Frame.h"
 #include "shell/TFunc_ShellCommands.h"
@@ -29,6 +30,7 @@ void RegisterClassIds_shell() {
     QuarvoCxGridSearchDialog = [](quint16 ACaptionID, QString& AText, int AMaxLength) {
         return ExecuteInputNameDialog(ACaptionID, AText, false, false, AMaxLength);
     };
+    QuarvoCxGridDuplicateDialog = ExecuteDuplicateRecordDialog;
 }
 
 } // namespace quarvo

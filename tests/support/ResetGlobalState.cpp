@@ -78,6 +78,7 @@ void ResetGlobalState() {
     ClearKitTexts();
     QuarvoCxGridEmptyViewText.clear();
     QuarvoCxGridSearchDialog = nullptr;
+    QuarvoCxGridDuplicateDialog = nullptr;
     SetSmartDateWordResolver(nullptr);
     if (QuarvoQtTranslator) {
         QCoreApplication::removeTranslator(QuarvoQtTranslator);

@@ -303,13 +303,11 @@ void TQuarvoCxGrid::AppendBarCodeRecord(const QString& ABarCode) {
 }
 
 void TQuarvoCxGrid::DuplicateRecord() {
-    if (!FDataEditMode || !FocusedQuarvoTableView()) return;
-    RaiseNotAvailable("DuplicateRecord");
+    if (TQuarvoCxTableView* view = FocusedQuarvoTableView(); view && FDataEditMode) view->DuplicateRecord();
 }
 
 void TQuarvoCxGrid::DeleteRecord() {
-    TQuarvoCxTableView* view = FocusedQuarvoTableView();
-    if (view && FDataEditMode && view->DeleteSelectedRecords()) view->DataChanged();
+    if (TQuarvoCxTableView* view = FocusedQuarvoTableView()) view->DeleteRecords();
 }
 
 bool TQuarvoCxGrid::State_CanAddRecord(bool ShowFilterMessage) const {
@@ -379,39 +377,18 @@ void TQuarvoCxGrid::State_SetEditModified() {
 
 bool TQuarvoCxGrid::HasValidMessage(TQuarvoCxValidationOptions ValidationOptions) {
     TQuarvoCxTableView* view = FocusedQuarvoTableView();
-    if (!FDataEditMode || !view || !view->QuarvoTable()) return false;
-    std::vector<TQClass_Record*> records;
-    if (ValidationOptions.Contains(TQuarvoCxValidationOption::gcxv_ValidAllRecords))
-        view->GetFilteredRecords(records);
-    else if (TQClass_Record* record = view->FocusedQuarvoRecord())
-        records.push_back(record);
-    for (TQClass_Record* record : records) {
-        view->ValidInfo().Clear();
-        view->QuarvoTable()->EDIT_ValidateStaticRecordContent(record, *view->FieldList(), view->ValidInfo());
-        if (!view->ValidInfo().IsValid) {
-            view->MessageHandler()->ErrorRecord = record;
-            view->MessageHandler()->ErrorField = view->ValidInfo().InFieldIndex;
-            return true;
-        }
-    }
-    return false;
+    return FDataEditMode && view && !view->ValidateFocused(ValidationOptions);
 }
 
 bool TQuarvoCxGrid::ViewValidMessage(TQuarvoCxValidationOptions ValidationOptions) {
-    if (!FDataEditMode || !FocusedQuarvoTableView()) return true;
-    if (HasValidMessage(ValidationOptions)) {
-        ShowValidMessage();
-        return false;
-    }
-    if (ValidationOptions.Contains(TQuarvoCxValidationOption::gcxv_ValidShowOKMessage))
-        MsgDlg(GetText(1642), GetText(1635), TMsgDlgType::mtInformation);
-    return true;
+    TQuarvoCxTableView* view = FocusedQuarvoTableView();
+    if (!FDataEditMode || !view) return true;
+    return view->ViewValidMessage(ValidationOptions);
 }
 
 void TQuarvoCxGrid::ShowValidMessage() {
     TQuarvoCxTableView* view = FocusedQuarvoTableView();
-    if (!FDataEditMode || !view) return;
-    view->ShowValidationError(view->MessageHandler()->ErrorRecord, view->MessageHandler()->ErrorField);
+    if (FDataEditMode && view) view->ShowValidMessage();
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -39,6 +39,11 @@ inline QString QuarvoCxGridEmptyViewText;
 // it at start-up; without it Search_Start raises.
 using TQuarvoCxGridSearchDialog = std::function<bool(quint16 ACaptionID, QString& AText, int AMaxLength)>;
 inline TQuarvoCxGridSearchDialog QuarvoCxGridSearchDialog;
+// The duplicate-record dialog: whether the copy goes to the end (AsLast) and, offered with ShowDetails, whether
+// the detail records are copied too; true on OK. The shell sets it at start-up; without it a duplication that
+// asks (ShowDuplicateDialog) raises.
+using TQuarvoCxGridDuplicateDialog = std::function<bool(bool ShowDetails, bool& AsLast, bool& WithDetails)>;
+inline TQuarvoCxGridDuplicateDialog QuarvoCxGridDuplicateDialog;
 
 // The four view actions that the grid runs on every table view.
 enum class TQuarvoCxViewSettingsAction : quint8 { vsa_Store, vsa_Apply, vsa_Delete, vsa_Reset };

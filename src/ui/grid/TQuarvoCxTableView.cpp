@@ -780,6 +780,7 @@ void TQuarvoCxTableView::MarkModified() {
 }
 
 void TQuarvoCxTableView::Post() {
+    if (FEditState != TQuarvoCxEditState::cxes_Browse) BeforePost(FEditRecord ? FEditRecord : FocusedQuarvoRecord());
     FEditState = TQuarvoCxEditState::cxes_Browse;
     FEditModified = false;
     FEditRecord = nullptr;
@@ -787,15 +788,23 @@ void TQuarvoCxTableView::Post() {
 
 void TQuarvoCxTableView::Cancel() {
     FMainView->CloseEditorWithoutCommit();
-    if (FEditState == TQuarvoCxEditState::cxes_Inserting && FEditRecord && FQuarvoCxDataSource) {
+    const bool discardNew = FEditState == TQuarvoCxEditState::cxes_Inserting && FEditRecord && FQuarvoCxDataSource;
+    if (discardNew) {
         TQClass_Record* record = FEditRecord;
         FEditRecord = nullptr;
-        if (FParentGrid && FParentGrid->QGrid_OnRecordCancel) FParentGrid->QGrid_OnRecordCancel(this, record);
         FQuarvoCxDataSource->DeleteRecord(record);
     }
     FEditState = TQuarvoCxEditState::cxes_Browse;
     FEditModified = false;
     FEditRecord = nullptr;
+    // The discarded new record counts as deleted to the grid's owner.
+    if (discardNew && FParentGrid && FParentGrid->QGrid_OnAfterDeleteRecord)
+        FParentGrid->QGrid_OnAfterDeleteRecord(nullptr, QuarvoTable());
+    if (FParentGrid && FParentGrid->QGrid_OnRecordCancel) {
+        TQClass_Record* focused = FocusedQuarvoRecord();
+        if (focused) focused->RecordReadOnlyType = TRecordReadOnlyType::rroyt_NotCalculated;
+        FParentGrid->QGrid_OnRecordCancel(this, focused);
+    }
 }
 
 TQClass_Record* TQuarvoCxTableView::BeginInserting(TQClass_Record* ARecord) {
@@ -810,8 +819,10 @@ TQClass_Record* TQuarvoCxTableView::BeginInserting(TQClass_Record* ARecord) {
 TQClass_Record* TQuarvoCxTableView::AppendRecord() {
     if (!FQuarvoCxDataSource) return nullptr;
     Post();
+    if (!BeforeInsert()) return nullptr;
     TQClass_Record* record = FQuarvoCxDataSource->AppendRecord();
     if (!record) return nullptr;
+    NewRecordAdded(record);
     return BeginInserting(record);
 }
 
@@ -820,8 +831,10 @@ TQClass_Record* TQuarvoCxTableView::InsertRecord() {
     TQClass_Record* before = FocusedQuarvoRecord();
     if (!before) return AppendRecord();
     Post();
+    if (!BeforeInsert()) return nullptr;
     TQClass_Record* record = FQuarvoCxDataSource->InsertRecord(before);
     if (!record) return nullptr;
+    NewRecordAdded(record);
     return BeginInserting(record);
 }
 
@@ -834,11 +847,21 @@ bool TQuarvoCxTableView::ConfirmDelete(int ACount) const {
 bool TQuarvoCxTableView::DeleteSelectedRecords() {
     TQClass_Table* table = QuarvoTable();
     std::vector<TQClass_Record*> selected;
-    if (!table || GetSelectedRecords(selected) == 0 || !ConfirmDelete(int(selected.size()))) return false;
+    if (!table || GetSelectedRecords(selected) == 0) return false;
+    if (!ConfirmDelete(int(selected.size()))) return false;
     Post();
     FreeDetailViews();
-    for (TQClass_Record* record : selected) table->DeleteRecord(record->RecordIndex());
-    return true;
+    bool deleted = false;
+    for (TQClass_Record* record : selected) {
+        if (!AllowDeleteRecord(record)) {
+            FMainView->clearSelection();
+            break;
+        }
+        table->DeleteRecord(record->RecordIndex());
+        deleted = true;
+        if (FParentGrid && FParentGrid->QGrid_OnAfterDeleteRecord) FParentGrid->QGrid_OnAfterDeleteRecord(nullptr, table);
+    }
+    return deleted;
 }
 
 int TQuarvoCxTableView::FilteredRowCount() const {
@@ -874,6 +897,12 @@ bool TQuarvoCxTableView::GotoRow(int AFilteredRow) {
 int TQuarvoCxTableView::FocusedRow() const {
     const QModelIndex current = FMainView->currentIndex();
     return current.isValid() ? FilteredRowOfViewRow(current.row()) : -1;
+}
+
+TQClass_Record* TQuarvoCxTableView::RecordOfViewRow(int AViewRow) const {
+    const int row = FilteredRowOfViewRow(AViewRow);
+    if (row < 0 || !FQuarvoCxDataSource) return nullptr;
+    return FQuarvoCxDataSource->GetRecordHandle(FSortFilterProxy->mapToSource(FSortFilterProxy->index(row, 0)).row());
 }
 
 QModelIndex TQuarvoCxTableView::FocusedSourceIndex() const {
@@ -1106,15 +1135,20 @@ void TQuarvoCxTableView::UpdateFilterBox() {
 
 bool TQuarvoCxTableView::State_CanAddRecord(bool ShowFilterMessage) const {
     TQClass_Table* table = QuarvoTable();
-    if (!table || !FDataEditMode) return false;
+    if (!table) return false;
+    if (ShowFilterMessage && State_HasActiveFilter()) {
+        MsgDlg(GetText(4738), GetText(4737), TMsgDlgType::mtInformation);
+        return false;
+    }
+    if (!FDataEditMode) return false;
     if (FQuarvoCxDataSource->MasterDataSource() && FQuarvoCxDataSource->GetMasterKey().isEmpty()) return false;
-    return table->TableStructure()->GetDescription()->AllowEdit();
+    return !table->TableStructure()->HasTableOption(4) && !table->TableStructure()->HasTableOption(7);
 }
 
 bool TQuarvoCxTableView::State_CanDeleteRecord() const {
     TQClass_Table* table = QuarvoTable();
-    return table && FDataEditMode && FocusedQuarvoRecord() &&
-           table->TableStructure()->GetDescription()->AllowDeleteRecord();
+    const TQClass_TableDescription* description = table ? table->TableStructure()->GetDescription() : nullptr;
+    return description && FDataEditMode && description->AllowEdit() && description->AllowDeleteRecord();
 }
 
 bool TQuarvoCxTableView::State_CanEditCell(TQClass_Record* Record, int FieldIndex) const {
@@ -1209,15 +1243,6 @@ void TQuarvoCxTableView::CellClicked(const QModelIndex& AViewIndex, const QRect&
 
 void TQuarvoCxTableView::FocusChangedInto(TQuarvoCxItemView* AView) {
     if (FParentGrid) FParentGrid->SetFocusedTableView(this);
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// The validation message
-
-void TQuarvoCxTableView::ShowValidationError(TQClass_Record* ErrorRecord, int ErrorField) {
-    if (ErrorRecord) SetFocusedQuarvoRecordIndex(FQuarvoCxDataSource ? FQuarvoCxDataSource->RecordIndexOf(ErrorRecord) : -1);
-    if (ErrorField >= 0) SetFocusedFieldIndex(ErrorField);
-    MsgDlg(FValidInfo->ErrorMessage, GetText(1635), FValidInfo->IsWarning ? TMsgDlgType::mtWarning : TMsgDlgType::mtError);
 }
 
 } // namespace quarvo

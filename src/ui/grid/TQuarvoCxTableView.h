@@ -26,9 +26,11 @@
 class QFont;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QModelIndex;
 class QTableView;
+class QTimer;
 class QWidget;
 
 namespace quarvo {
@@ -37,6 +39,7 @@ class TQ_Quarvo;
 class TQClass_FieldDef;
 class TQClass_IDList;
 class TQClass_Mask;
+class TQClass_MaskItem_Edit;
 class TQClass_QuarvoCxUserView;
 class TQClass_QuarvoCxView;
 class TQClass_Record;
@@ -133,7 +136,10 @@ public:
     bool EditModified() const { return FEditModified; }
     // The focused record counts as edited and modified.
     void MarkModified();
-    // Ends editing of the focused record; its values are already in the record.
+    // Ends editing of the record being edited; its values are already in the record. The record is checked first
+    // (RecordIsInvalid): a refused record raises EAbort, stays in editing, and its message is posted to the
+    // message handler to show once the post has unwound; a record warning is posted the same way and the post goes
+    // on. Then the grid's QGrid_OnRecordPost.
     void Post();
     // Drops the pending edit; a record appended or inserted by it is removed again.
     void Cancel();
@@ -145,14 +151,51 @@ public:
     // Asks whether ACount records are to be deleted (text 4746 with the count, 4747; caption 4748; No the default).
     bool ConfirmDelete(int ACount) const;
     // The selected records, after one confirmation, are removed from the table and freed; false when none is
-    // selected or the user says No. The caller calls DataChanged afterwards.
+    // selected or the user says No. Each record must be allowed (AllowDeleteRecord): the first refused one stops
+    // the deletion there, and the selection is cleared. The caller calls DataChanged afterwards.
     bool DeleteSelectedRecords();
+    // The delete command: the record being inserted is dropped after a confirmation; otherwise the grid's
+    // QGrid_OnDeleteRecords deletes, or without it the selected records (DeleteSelectedRecords).
+    void DeleteRecords();
+    // A record with measurement values or documents cannot be deleted (message 2682); else the grid's
+    // QGrid_OnBeforeDeleteRecord decides.
+    bool AllowDeleteRecord(TQClass_Record* ARecord) const;
+    // The focused record is a new one that nothing has changed yet.
+    bool IsUntouchedNewRecord() const;
+    // The keys shared by the view and its open editor; true when the key was consumed.
+    bool CommonKeyDown(int AKey, Qt::KeyboardModifiers AShift);
+    // A copy of the focused record (which must be valid; else its message shows): at the end, or with the grid's
+    // duplicate dialog (ShowDuplicateDialog) right after its source, the last record's copy at the end. The table
+    // adjusts the copy (Edit_AfterRecordDuplicate), the copy is posted, and the grid's QGrid_OnAfterDuplicateRecord
+    // follows.
+    void DuplicateRecord();
+    // Focuses the first shown column.
+    void FocusFirstVisibleColumn();
+
+    // ---- edit buttons and field help; each does nothing outside edit mode or without a focused record and field
+    // The focused record, field index and field definition of the open editor; false when one is missing.
+    bool GetEditContext(TQClass_Record*& Record, int& FieldIndex, TQClass_FieldDef*& Field) const;
+    // The link button: the grid's QGrid_OnDefineLink chooses the linked object; its identifier and text go into
+    // "INVID" and "INVIDT" for the field "INVIDT", else into "LNKINVID" and "LNKINVIDT"; the editor shows the text.
+    void LinkButtonClick(QLineEdit* Edit);
+    // The user button: the grid's QGrid_OnUserBtnContent fills the field's text.
+    void UserButtonClick(QLineEdit* Edit);
+    // The tree of a layer description in the cell; message 4049 for an empty text or a field whose dictionary is
+    // not a layer-description dictionary. The tree display itself is not in this version: it raises EQuarvoError.
+    void ShowSEP3Tree(QLineEdit* Edit);
+    // The short help of the focused field from the grid's input mask in the current language; '' without mask,
+    // item or help.
+    QString GetFieldShortHelp() const;
+    // The long help of the focused field, under the field's long name; nothing without it.
+    void ShowFieldLongHelp();
     // The number of rows the view shows (after filtering, without detail rows).
     int FilteredRowCount() const;
     // Goes to a row of the filtered order (0-based); false outside.
     bool GotoRow(int AFilteredRow);
     // The filtered row of the focused record; -1 without one.
     int FocusedRow() const;
+    // The record shown in a row of the item views; none for a detail row or outside.
+    TQClass_Record* RecordOfViewRow(int AViewRow) const;
 
     // ---- records
     int GetSelectedRecords(std::vector<TQClass_Record*>& Selected) const;
@@ -243,8 +286,38 @@ public:
     // The row becomes the focused row and the view the grid's focused view.
     void FocusRow(int AFilteredRow);
 
+    // ---- validation. Outside edit mode every check reports valid; a null record is valid.
+    // The written cell: the text typed into a field of the record is checked by the table (and the grid's
+    // QGrid_OnCellValidate), written, and the field-change logic runs; false with ValidInfo's message when the
+    // text is refused, and then the record is unchanged. A read-only cell or a field without definition is
+    // accepted and nothing is written.
+    bool ValidateCellContent(TQClass_Record* Record, int FieldIndex, const QString& AText);
+    // The stored content of one field, and of every editable shown field plus the grid's QGrid_OnRecordValidate.
+    bool ValidateField(TQClass_Record* Record, int FieldIndex);
+    bool ValidateRecord(TQClass_Record* Record);
+    // The field (FieldIndex not -1) or else the whole record fails.
+    bool RecordIsInvalid(TQClass_Record* Record, int FieldIndex);
+    // The grid's QGrid_OnRecordWarning reports a warning for the record.
+    bool HasRecordWarning(TQClass_Record* Record);
+    // The focused record (the open editor's text first), and with gcxv_ValidAllRecords every other filtered
+    // record; true when valid. ValidInfo's InvalidClass names the record that failed.
+    bool ValidateFocused(TQuarvoCxValidationOptions ValidationOptions);
+    // ValidateFocused, then the message of the failure, or with gcxv_ValidShowOKMessage the OK message (1642).
+    bool ViewValidMessage(TQuarvoCxValidationOptions ValidationOptions);
+    // The message of the last check at its record and field.
+    void ShowValidMessage();
+    // Written while an immediate-change field posts each keystroke: the table's check and QGrid_OnCellValidate
+    // are skipped.
+    bool IgnoreValidImmediateChange() const { return FIgnoreValidImmediateChange; }
+
     // ---- the validation message (shown after the grid's post has unwound)
+    // Focuses the record and the field, then shows ValidInfo's message.
     void ShowValidationError(TQClass_Record* ErrorRecord, int ErrorField);
+    // ValidInfo's message beside the focused cell; for 500 ms after it no further message of a failed cell is
+    // shown.
+    void ShowValidationMessage();
+    // A message was shown less than 500 ms ago.
+    bool SyntaxMessagePending() const { return !FSyntaxMessageTimer.isNull(); }
     TQuarvoCxMessageHandler* MessageHandler() const { return FMessageHandler; }
     TTQ_ValidInfo& ValidInfo() const { return *FValidInfo; }
 
@@ -280,10 +353,26 @@ private:
     void FocusFilteredRow(int AFilteredRow, int AColumn);
     // The new record becomes the record being inserted and takes the focus.
     TQClass_Record* BeginInserting(TQClass_Record* ARecord);
+    // Before a record is added: false when adding is not allowed or the grid's owner refuses.
+    bool BeforeInsert();
+    // A record was added: the grid's owner fills it.
+    void NewRecordAdded(TQClass_Record* ARecord);
+    // The input-mask item of the focused field; none without mask or item.
+    TQClass_MaskItem_Edit* FocusedMaskItem() const;
+    // The visible columns of the main band in their shown order.
+    std::vector<int> VisibleColumnsInOrder() const;
     void FreeDetailViews();
     void FocusChangedInto(TQuarvoCxItemView* AView);
     // A left click or double click on a cell of a record: the grid's QGrid_OnCellClick or QGrid_OnCellDblClick.
     void CellClicked(const QModelIndex& AViewIndex, const QRect& ACellRect, bool ADoubleClick);
+    // The focus moved to another record or column: the restricted dictionary lists follow the record and the
+    // grid's QGrid_OnFocusedRecordChanged is told; a column left within the record has its stored content checked
+    // (a failure shows its message and puts the focus back), else QGrid_OnFocusedItemChanged is told.
+    void FocusedCellChanged(const QModelIndex& Current, const QModelIndex& Previous);
+    // The checks before the record being edited is posted (see Post).
+    void BeforePost(TQClass_Record* ARecord);
+    // The cell of the focused record and field on the screen; empty when it is not shown.
+    QRect FocusedCellScreenRect() const;
     TQClass_QuarvoCxView* CurrentView() const;
 
     TQuarvoCxGrid* FParentGrid;
@@ -318,6 +407,8 @@ private:
     bool FEditModified = false;
     TQClass_Record* FEditRecord = nullptr;
     std::unique_ptr<TTQ_ValidInfo> FValidInfo;
+    bool FIgnoreValidImmediateChange = false;
+    QPointer<QTimer> FSyntaxMessageTimer;
     TQuarvoCxMessageHandler* FMessageHandler = nullptr;
     QString FViewSettingsName;
     std::unique_ptr<TQClass_QuarvoCxUserView> FQuarvoCxUserView;

@@ -4,16 +4,24 @@
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
 #include "platform/Variants.h"
+#include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldValidate.h"
+#include "tables/TQClass_MesValueExtension.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 #include "ui/controls/QuarvoCxEdit.h"
+#include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/QuarvoCxGridModels.h"
 #include "ui/grid/TQuarvoCxDataSource.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
@@ -33,13 +41,6 @@ TVAL_VType ColumnType(const TQuarvoCxTableView* AOwner, int AColumn) {
     const TQClass_FieldDef* field = source ? source->FieldDefOf(AOwner->ColumnFieldIndex(AColumn)) : nullptr;
     const TQClass_FieldValidate* options = field ? field->ValidateOptions() : nullptr;
     return options ? options->ValidateType() : TVAL_VType::VNoV;
-}
-
-QString LocalNumberText(const QVariant& AValue, bool AInteger) {
-    if (VarIsClear(AValue)) return QString();
-    if (AInteger) return QString::number(VarAsInt64(AValue));
-    QString text = QString::number(VarAsDouble(AValue), 'g', 15);
-    return text.replace(QLatin1Char('.'), FormatSettings.DecimalSeparator);
 }
 
 } // namespace
@@ -109,6 +110,24 @@ QString TQuarvoCxItemView::EmptyText() const {
     return TQuarvoCxGrid::EmptyViewText();
 }
 
+bool TQuarvoCxItemView::OpenEditorText(QString& Text) const {
+    if (state() != QAbstractItemView::EditingState) return false;
+    const QWidget* editor = indexWidget(currentIndex());
+    if (!editor) return false;
+    if (const auto* line = qobject_cast<const QLineEdit*>(editor); line && !line->isModified()) return false;
+    Text = TQuarvoCxColumnDelegate::EditorText(editor);
+    return true;
+}
+
+bool TQuarvoCxItemView::CommitOpenEditor() {
+    if (state() != QAbstractItemView::EditingState) return true;
+    QWidget* editor = indexWidget(currentIndex());
+    auto* delegate = qobject_cast<TQuarvoCxColumnDelegate*>(itemDelegate());
+    if (!editor || !delegate) return true;
+    commitData(editor);
+    return !delegate->LastCommitFailed();
+}
+
 void TQuarvoCxItemView::paintEvent(QPaintEvent* Event) {
     QTableView::paintEvent(Event);
     if (FFixedBand || !model() || model()->rowCount() > 0) return;
@@ -121,6 +140,15 @@ void TQuarvoCxItemView::keyPressEvent(QKeyEvent* Event) {
     bool handled = false;
     GuardedCall([&] {
         if (state() == QAbstractItemView::EditingState) return;
+        // Deleting needs Ctrl+Delete.
+        if (Event->key() == Qt::Key_Delete && Event->modifiers() == Qt::NoModifier) {
+            handled = true;
+            return;
+        }
+        if (currentIndex().isValid() && FOwner->CommonKeyDown(Event->key(), Event->modifiers())) {
+            handled = true;
+            return;
+        }
         switch (Event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -151,11 +179,13 @@ void TQuarvoCxItemView::focusInEvent(QFocusEvent* Event) {
 
 void TQuarvoCxItemView::currentChanged(const QModelIndex& Current, const QModelIndex& Previous) {
     QTableView::currentChanged(Current, Previous);
+    if (FFixedBand) return;   // both bands share the current cell: the main band reports it
     // Leaving the row posts its edit.
-    if (Previous.isValid() && Current.row() != Previous.row() && !FFixedBand)
+    if (Previous.isValid() && Current.row() != Previous.row())
         GuardedCall([&] {
             if (FOwner->EditState() != TQuarvoCxEditState::cxes_Browse) FOwner->Post();
         });
+    GuardedCall([&] { FOwner->FocusedCellChanged(Current, Previous); });
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -179,69 +209,253 @@ QWidget* TQuarvoCxColumnDelegate::createEditor(QWidget* Parent, const QStyleOpti
     default:
         break;
     }
-    if (const TQuarvoCxEditProperties* properties = FOwner->ColumnProperties(column))
-        return properties->CreateEditor(Parent);
-    return new QLineEdit(Parent);
+    const TQuarvoCxEditProperties* properties = FOwner->ColumnProperties(column);
+    if (!properties) return new QLineEdit(Parent);
+    QWidget* editor = properties->CreateEditor(Parent);
+    // The button of a link or user-button cell (F2 clicks it too).
+    if (auto* edit = qobject_cast<TQuarvoButtonEdit*>(editor)) {
+        const TVAL_VType type = ColumnType(FOwner, column);
+        TQuarvoCxTableView* owner = FOwner;
+        if (type == TVAL_VType::VLinkV)
+            connect(edit, &TQuarvoButtonEdit::ButtonClick, edit,
+                    [owner, edit] { GuardedCall([&] { owner->LinkButtonClick(edit); }); });
+        else if (type == TVAL_VType::VUserBtn)
+            connect(edit, &TQuarvoButtonEdit::ButtonClick, edit,
+                    [owner, edit] { GuardedCall([&] { owner->UserButtonClick(edit); }); });
+    }
+    return editor;
 }
 
 void TQuarvoCxColumnDelegate::setEditorData(QWidget* Editor, const QModelIndex& Index) const {
     const QVariant value = Index.data(Qt::EditRole);
-    const TVAL_VType type = ColumnType(FOwner, Index.column());
     if (auto* date = qobject_cast<TQuarvoCxDateEdit*>(Editor)) {
         date->SetQuarvoDate(VarIsClear(value) ? 0 : VarAsDouble(value));
-    } else if (auto* time = qobject_cast<TQuarvoCxTimeEdit*>(Editor)) {
+        return;
+    }
+    if (auto* time = qobject_cast<TQuarvoCxTimeEdit*>(Editor)) {
         if (!VarIsClear(value)) time->setTime(ToQDateTime(VarAsDouble(value)).time());
-    } else if (auto* combo = qobject_cast<QComboBox*>(Editor)) {
-        combo->setCurrentText(VarIsClear(value) ? QString() : VarAsString(value));
+        return;
+    }
+    // Other editors start with the table's edit form of the stored content.
+    const TQClass_Record* record = FOwner->RecordOfViewRow(Index.row());
+    const int field = FOwner->ColumnFieldIndex(Index.column());
+    const QString text = record && field >= 0 && FOwner->QuarvoTable()
+                             ? FOwner->QuarvoTable()->Edit_ContentToEditControl(record, field)
+                             : QString();
+    if (auto* combo = qobject_cast<QComboBox*>(Editor)) {
+        combo->setCurrentText(text);
     } else if (auto* line = qobject_cast<QLineEdit*>(Editor)) {
-        if (type == TVAL_VType::VRangeV || type == TVAL_VType::VRealV)
-            line->setText(LocalNumberText(value, type == TVAL_VType::VRangeV));
-        else
-            line->setText(VarIsClear(value) ? QString() : VarAsString(value));
+        line->setText(text);
+        line->setModified(false);
     }
 }
 
+QString TQuarvoCxColumnDelegate::EditorText(const QWidget* Editor) {
+    if (const auto* time = qobject_cast<const TQuarvoCxTimeEdit*>(Editor)) return time->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(Editor)) return combo->currentText();
+    if (const auto* line = qobject_cast<const QLineEdit*>(Editor)) return line->text();
+    return QString();
+}
+
 void TQuarvoCxColumnDelegate::setModelData(QWidget* Editor, QAbstractItemModel* Model, const QModelIndex& Index) const {
-    const TVAL_VType type = ColumnType(FOwner, Index.column());
-    QVariant value;
-    if (auto* date = qobject_cast<TQuarvoCxDateEdit*>(Editor)) {
-        const TDateTime d = date->QuarvoDate();
-        if (d != 0) value = VarFromDate(d);
-    } else if (auto* time = qobject_cast<TQuarvoCxTimeEdit*>(Editor)) {
-        const QTime t = time->time();
-        value = VarFromDate(EncodeTime(t.hour(), t.minute(), t.second(), 0));
-    } else if (auto* combo = qobject_cast<QComboBox*>(Editor)) {
-        if (!combo->currentText().isEmpty()) value = combo->currentText();
-    } else if (auto* line = qobject_cast<QLineEdit*>(Editor)) {
-        const QString text = line->text().trimmed();
-        if (!text.isEmpty()) {
-            if (type == TVAL_VType::VRangeV || type == TVAL_VType::VRealV) {
-                bool ok = false;
-                QString number = text;
-                number.replace(FormatSettings.DecimalSeparator, QLatin1Char('.'));
-                const double d = number.toDouble(&ok);
-                if (!ok) return;
-                value = type == TVAL_VType::VRangeV ? QVariant(int(d)) : QVariant(d);
-            } else {
-                value = text;
-            }
-        }
-    }
+    FLastCommitFailed = false;
+    // The record of the edited cell: when a row change commits the editor, the focus already stands on the next row.
+    TQClass_Record* record = FOwner->RecordOfViewRow(Index.row());
+    const int field = FOwner->ColumnFieldIndex(Index.column());
+    if (!record || field < 0) return;
     GuardedCall([&] {
-        Model->setData(Index, value.isValid() ? value : VarNull(), Qt::EditRole);
+        // A button wrote the value already: the model's write only tells the views.
+        if (FOwner->QuarvoCxDataSource()->SkipSetValue()) {
+            Model->setData(Index, QVariant(), Qt::EditRole);
+            FOwner->MarkModified();
+            return;
+        }
+        // An editor left as it was opened writes nothing: an untouched rounded number keeps its decimals.
+        if (const auto* line = qobject_cast<const QLineEdit*>(Editor); line && !line->isModified()) return;
+        if (!FOwner->ValidateCellContent(record, field, EditorText(Editor))) {
+            FLastCommitFailed = true;
+            if (!FOwner->SyntaxMessagePending()) FOwner->ShowValidationMessage();
+            return;
+        }
+        // The value is in the record already: the model's write only tells the views.
+        FOwner->QuarvoCxDataSource()->SetSkipSetValue();
+        Model->setData(Index, QVariant(), Qt::EditRole);
         FOwner->MarkModified();
     });
 }
 
+bool TQuarvoCxColumnDelegate::eventFilter(QObject* Object, QEvent* Event) {
+    auto* editor = qobject_cast<QWidget*>(Object);
+    if (!editor || Event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(Object, Event);
+    const auto* key = static_cast<QKeyEvent*>(Event);
+    bool consumed = false;
+    GuardedCall([&] {
+        consumed = FOwner->CommonKeyDown(key->key(), key->modifiers());
+        // F6 in a button edit: the layer-description tree of its text.
+        if (!consumed && key->key() == Qt::Key_F6 && key->modifiers() == Qt::NoModifier)
+            if (auto* edit = qobject_cast<TQuarvoPxButtonEdit*>(editor)) {
+                FOwner->ShowSEP3Tree(edit);
+                consumed = true;
+            }
+    });
+    if (consumed) return true;
+    QAbstractItemDelegate::EndEditHint hint;
+    switch (key->key()) {
+    case Qt::Key_Tab:
+        hint = key->modifiers() & Qt::ShiftModifier ? EditPreviousItem : EditNextItem;
+        break;
+    case Qt::Key_Backtab:
+        hint = EditPreviousItem;
+        break;
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        hint = SubmitModelCache;
+        break;
+    default:
+        return QStyledItemDelegate::eventFilter(Object, Event);
+    }
+    emit commitData(editor);
+    if (FLastCommitFailed) return true;
+    emit closeEditor(editor, hint);
+    return true;
+}
+
 void TQuarvoCxColumnDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option,
                                     const QModelIndex& Index) const {
-    QStyledItemDelegate::paint(Painter, Option, Index);
+    bool drawn = false;
+    GuardedPaintCall([&] { drawn = PaintCell(Painter, Option, Index); });
+    if (!drawn) QStyledItemDelegate::paint(Painter, Option, Index);
     // "Always show editor": the column's button is drawn in every cell.
     const QString glyph = FOwner->ColumnButtonGlyph(Index.column());
     if (glyph.isEmpty()) return;
     const int size = std::min(17, Option.rect.height());
     const QRect button(Option.rect.right() - size + 1, Option.rect.top() + (Option.rect.height() - size) / 2, size, size);
     QIcon(QStringLiteral(":/bitmaps/") + glyph).paint(Painter, button);
+}
+
+bool TQuarvoCxColumnDelegate::PaintCell(QPainter* Painter, const QStyleOptionViewItem& Option,
+                                        const QModelIndex& Index) const {
+    const int fieldIndex = FOwner->ColumnFieldIndex(Index.column());
+    TQuarvoCxDataSource* source = FOwner->QuarvoCxDataSource();
+    TQClass_FieldDef* field = source ? const_cast<TQClass_FieldDef*>(source->FieldDefOf(fieldIndex)) : nullptr;
+    if (!field) return false;
+    TQClass_Record* record = FOwner->RecordOfViewRow(Index.row());
+    const auto* view = qobject_cast<const TQuarvoCxItemView*>(Option.widget);
+    const bool fixedBand = view && view->FixedBand();
+    const bool odd = FOwner->FilteredRowOfViewRow(Index.row()) % 2 == 1;
+    TColor background = fixedBand ? (odd ? 0xDBF5FF : 0xF0FBFF) : (odd ? 0xF4F4F4 : 0xFFFFFF);
+    if (Option.state & QStyle::State_Selected) background = 0xEDDCD8;
+    TColor textColor = FOwner->DataEditMode() ? clBlack : clGrayText;
+    if (!FOwner->State_CanEditCell(record, fieldIndex)) textColor = clGrayText;
+
+    QStyleOptionViewItem option(Option);
+    initStyleOption(&option, Index);
+    TQuarvoCxGrid* grid = FOwner->ParentGrid();
+    if (record && grid && grid->QGrid_OnCellDrawOptions) {
+        QString fontName = option.font.family();
+        TQuarvoCxFontStyles fontStyle;
+        if (option.font.bold()) fontStyle.Include(TQuarvoCxFontStyle::fsBold);
+        if (option.font.italic()) fontStyle.Include(TQuarvoCxFontStyle::fsItalic);
+        if (option.font.underline()) fontStyle.Include(TQuarvoCxFontStyle::fsUnderline);
+        if (option.font.strikeOut()) fontStyle.Include(TQuarvoCxFontStyle::fsStrikeOut);
+        grid->QGrid_OnCellDrawOptions(FOwner, record, field, fieldIndex, odd, background, textColor, fontName,
+                                      fontStyle);
+        option.font.setFamily(fontName);
+        option.font.setBold(fontStyle.Contains(TQuarvoCxFontStyle::fsBold));
+        option.font.setItalic(fontStyle.Contains(TQuarvoCxFontStyle::fsItalic));
+        option.font.setUnderline(fontStyle.Contains(TQuarvoCxFontStyle::fsUnderline));
+        option.font.setStrikeOut(fontStyle.Contains(TQuarvoCxFontStyle::fsStrikeOut));
+    }
+    // The cell's colours replace the style's: the selection too is drawn as a background.
+    option.state &= ~QStyle::State_Selected;
+    option.state &= ~QStyle::State_HasFocus;
+    option.backgroundBrush = QBrush(TColorToQColor(background));
+    option.palette.setColor(QPalette::Text, TColorToQColor(textColor));
+    Painter->fillRect(option.rect, TColorToQColor(background));
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &option, Painter, widget);
+
+    const bool editing = view && view->IsEditing(Index);
+    if (!record || editing || !grid) return true;
+    const QRect r = option.rect;
+    Painter->save();
+    TColor color = 0;
+    if (grid->QGrid_OnCellFrameColor && grid->QGrid_OnCellFrameColor(FOwner, record, field, fieldIndex, color)) {
+        Painter->setPen(TColorToQColor(color));
+        Painter->setBrush(Qt::NoBrush);
+        Painter->drawRect(QRect(r.left(), r.top(), r.width() - 1, r.height() - 1));
+    }
+    color = 0;
+    if (grid->QGrid_OnCellXColor && grid->QGrid_OnCellXColor(FOwner, record, field, fieldIndex, color)) {
+        Painter->setPen(TColorToQColor(color));
+        Painter->drawLine(r.left(), r.top(), r.right(), r.bottom());
+        Painter->drawLine(r.right(), r.top(), r.left(), r.bottom());
+    }
+    if (HasMarkedExtension(record, fieldIndex)) {
+        Painter->setPen(TColorToQColor(0x0000FF));
+        Painter->setBrush(TColorToQColor(0x0000FF));
+        const QPoint corners[3] = {QPoint(r.right(), r.top()), QPoint(r.right() - 4, r.top()),
+                                   QPoint(r.right(), r.top() + 4)};
+        Painter->drawPolygon(corners, 3);
+    }
+    Painter->restore();
+    return true;
+}
+
+bool TQuarvoCxColumnDelegate::HasMarkedExtension(const TQClass_Record* ARecord, int AFieldIndex) const {
+    const TMEMClass_MesValueExtension* extension = ARecord ? ARecord->GetValueExtRead(AFieldIndex) : nullptr;
+    if (!extension) return false;
+    return (FOwner->HandleExtMesValComments() && !extension->GetMesComment().isEmpty()) ||
+           (FOwner->HandleExtMesValText() && !extension->GetExtMesValText().isEmpty());
+}
+
+bool TQuarvoCxColumnDelegate::helpEvent(QHelpEvent* Event, QAbstractItemView* View, const QStyleOptionViewItem& Option,
+                                        const QModelIndex& Index) {
+    if (!Event || Event->type() != QEvent::ToolTip || !Index.isValid())
+        return QStyledItemDelegate::helpEvent(Event, View, Option, Index);
+    QRect rect = Option.rect;
+    const QString hint = CellHint(Index, Event->pos(), rect);
+    if (hint.isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(Event->globalPos(), hint, View, rect);
+    return true;
+}
+
+QString TQuarvoCxColumnDelegate::CellHint(const QModelIndex& Index, const QPoint& APos, QRect& AHintRect) const {
+    const int fieldIndex = FOwner->ColumnFieldIndex(Index.column());
+    TQuarvoCxDataSource* source = FOwner->QuarvoCxDataSource();
+    if (!source || !source->FieldDefOf(fieldIndex)) return QString();
+    TQClass_Record* record = FOwner->RecordOfViewRow(Index.row());
+    const int contentWidth = AHintRect.width();
+    // The red mark in the top-right corner: the value's comment, or its extended text.
+    if ((FOwner->HandleExtMesValComments() || FOwner->HandleExtMesValText()) && record &&
+        AHintRect.right() - APos.x() < 8 && APos.y() - AHintRect.top() < 8) {
+        QString hint;
+        if (const TMEMClass_MesValueExtension* extension = record->GetValueExtRead(fieldIndex))
+            hint = FOwner->HandleExtMesValComments() ? extension->GetMesComment() : extension->GetExtMesValText();
+        if (!hint.isEmpty()) {
+            const int left = AHintRect.left() + contentWidth + 10;
+            AHintRect = QRect(left, AHintRect.top() + 10, 150, AHintRect.height());
+            return hint;
+        }
+    }
+    TQuarvoCxGrid* grid = FOwner->ParentGrid();
+    if (grid && grid->QGrid_OnCellHint && record) {
+        QString hint;
+        grid->QGrid_OnCellHint(FOwner, record, fieldIndex, hint);
+        if (!hint.isEmpty()) {
+            const int oldLeft = AHintRect.left();
+            AHintRect.setLeft(oldLeft + contentWidth - 3);
+            AHintRect.setRight(oldLeft + contentWidth + 197);
+            return hint;
+        }
+    }
+    // A memo cell shows its whole text.
+    if (ColumnType(FOwner, Index.column()) == TVAL_VType::VMemoV) return Index.data(Qt::DisplayRole).toString();
+    return QString();
 }
 
 } // namespace quarvo

@@ -7,6 +7,7 @@
 
 namespace quarvo {
 
+class TQClass_Record;
 class TQuarvoCxTableView;
 
 class TQuarvoCxItemView : public QTableView {
@@ -22,6 +23,15 @@ public:
     void CloseEditorWithoutCommit();
     // The text drawn in an empty view.
     QString EmptyText() const;
+    // The text of the open editor of the current cell when it was changed since it opened; false without one.
+    bool OpenEditorText(QString& Text) const;
+    // Writes the open editor's text into its cell (the cell's validation first); false when it was refused.
+    // True without an open editor.
+    bool CommitOpenEditor();
+    // An editor is open in the cell.
+    bool IsEditing(const QModelIndex& Index) const {
+        return state() == QAbstractItemView::EditingState && currentIndex() == Index;
+    }
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -44,9 +54,29 @@ public:
     void setEditorData(QWidget* Editor, const QModelIndex& Index) const override;
     void setModelData(QWidget* Editor, QAbstractItemModel* Model, const QModelIndex& Index) const override;
     void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
+    // The text an editor holds, as the cell's validation reads it.
+    static QString EditorText(const QWidget* Editor);
+    // The last write of an editor was refused by the cell's validation.
+    bool LastCommitFailed() const { return FLastCommitFailed; }
+    // The hint of a cell at a point of the view (the red mark's text, the grid's QGrid_OnCellHint, a memo's
+    // text); AHintRect comes in as the cell's rectangle and goes out as the hint's.
+    QString CellHint(const QModelIndex& Index, const QPoint& APos, QRect& AHintRect) const;
+    bool helpEvent(QHelpEvent* Event, QAbstractItemView* View, const QStyleOptionViewItem& Option,
+                   const QModelIndex& Index) override;
+
+protected:
+    // Tab, Shift+Tab, Enter and Return write the editor first; a refused text keeps the editor open.
+    bool eventFilter(QObject* Object, QEvent* Event) override;
 
 private:
+    // The cell in the view's colours with the grid's frame, cross and the mark of a commented value; false when
+    // the column has no field and the cell is left to the style.
+    bool PaintCell(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const;
+    // The value has a comment (or an extended text) that the view marks.
+    bool HasMarkedExtension(const TQClass_Record* ARecord, int AFieldIndex) const;
+
     TQuarvoCxTableView* FOwner;
+    mutable bool FLastCommitFailed = false;
 };
 
 } // namespace quarvo

@@ -1,0 +1,607 @@
+// Editing in the data grid, offscreen with real keys: cells are checked before they are written, a record is
+// checked before it is posted, and a refused record's message comes once the post has unwound.
+#include "core/TQClass_StringList.h"
+#include "core/TTQ_ValidInfo.h"
+#include "platform/DateTime.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_Mask.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "platform/StringList.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoKeys.h"
+#include "support/QuarvoTest.h"
+#include "tables/RecordTableFixture.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldValidate.h"
+#include "tables/TQClass_MesValueExtension.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/grid/QuarvoCxGridModels.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+#include "ui/grid/TQuarvoCxTableViewWidgets.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+using namespace quarvo;
+using quarvo::test::MakeTable;
+
+namespace {
+
+class GridEditTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        Table = MakeTable({{"CODE", "C", 10, 0}, {"NAME", "C", 30, 0}, {"DEPTH", "N", 20, 2}, {"DAY", "D", 10, 0}});
+        const char* longs[] = {"Code", "Name", "Depth", "Day"};
+        for (int i = 0; i < 4; ++i)
+            Table->TableStructure()->GetFieldDefs()->FieldDef(i)->SetField_Long(QLatin1String(longs[i]));
+        Table->TableStructure()->PrepareValidationOptions();
+        for (int i = 0; i < 10; ++i) {
+            TQClass_Record* record = Table->AppendRecord();
+            record->SetValue(0, QStringLiteral("C%1").arg(i));
+            record->SetValue(1, QStringLiteral("N%1").arg(i));
+            record->SetValueReal(2, 3.14159);
+            record->SetValueDate(3, EncodeDate(2024, 1, 1) + i);
+        }
+        Window.resize(900, 500);
+        Grid = new TQuarvoCxGrid(&Window);
+        Grid->AlignClientMargins(0, 0, 0, 0);
+        Window.show();
+        Root = Grid->QuarvoRootLevelView();
+        Root->Initialize(Table.get(), false);
+        QApplication::processEvents();
+        Grid->BeginDataEdit();
+        ExecModalHandler = [this](QDialog& Dialog) {
+            QString text;
+            for (const QLabel* label : Dialog.findChildren<QLabel*>()) text += label->text();
+            Dialogs << Dialog.windowTitle() + QLatin1Char('|') + text;
+            AtDialog << qMakePair(Root->FocusedQuarvoRecord(), Root->FocusedFieldIndex());
+            return Answer;
+        };
+    }
+    void TearDown() override {
+        Grid->ReleaseViews();
+        QuarvoTest::TearDown();
+    }
+    // Opens the editor of a cell of the main band and gives it the text as typed.
+    QLineEdit* Type(int ARow, int AField, const QString& AText) {
+        QTableView* view = Root->MainView();
+        const QModelIndex index = Root->ViewModel()->index(ARow, Root->ColumnByFieldName(FieldName(AField)));
+        view->setCurrentIndex(index);
+        view->edit(index);
+        auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(index));
+        if (!editor) return nullptr;
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, AText);
+        return editor;
+    }
+    QString FieldName(int AField) const {
+        return Table->TableStructure()->GetFieldDefs()->FieldDef(AField)->Field_Name();
+    }
+    TQClass_Record* Record(int ARow) const { return Table->GetRecord(ARow); }
+
+    std::unique_ptr<TQClass_Table> Table;
+    QWidget Window;
+    TQuarvoCxGrid* Grid = nullptr;
+    TQuarvoCxTableView* Root = nullptr;
+    // Every dialog is answered with Answer; its title and text, and the focused record and field then, are kept.
+    int Answer = mrOk;
+    QStringList Dialogs;
+    QList<QPair<TQClass_Record*, int>> AtDialog;
+};
+
+TEST_F(GridEditTest, AnImpossibleDateIsRefusedWithItsMessageAndTheCellKeepsTheRecordUnchanged) {
+    const QString before = Record(0)->GetValue(3);
+    QLineEdit* editor = Type(0, 3, QStringLiteral("31.02.2024"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_EQ(Root->ValidInfo().ErrorMessage, QStringLiteral("Data field: Day\r\nContent: 31.02.2024\r\n\r\n"
+                                                             "The date 31.02.2024 is invalid!"));
+    EXPECT_TRUE(Dialogs[0].startsWith(QStringLiteral("Input control|Data field: Day")));
+    EXPECT_EQ(Record(0)->GetValue(3), before);
+    // The editor stays open with the text as typed; a second failure within 500 ms shows no second message.
+    ASSERT_EQ(Root->MainView()->indexWidget(Root->MainView()->currentIndex()), editor);
+    EXPECT_EQ(editor->text(), QStringLiteral("31.02.2024"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(Dialogs.size(), 1);
+    // Cleared, the field is emptied without a date check.
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(Dialogs.size(), 1);
+    EXPECT_EQ(Record(0)->GetValue(3), QString());
+}
+
+TEST_F(GridEditTest, TypedValuesAreStoredInTheTablesForm) {
+    QLineEdit* editor = Type(1, 3, QStringLiteral("1.2.2021"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_TRUE(Dialogs.isEmpty());
+    EXPECT_EQ(Record(1)->GetValue(3), QStringLiteral("01.02.2021"));
+    // A real value shown with two decimals keeps every decimal when the cell is passed through untouched.
+    QTableView* view = Root->MainView();
+    const QModelIndex depth = Root->ViewModel()->index(2, Root->ColumnByFieldName(QStringLiteral("DEPTH")));
+    view->setCurrentIndex(depth);
+    view->edit(depth);
+    auto* number = qobject_cast<QLineEdit*>(view->indexWidget(depth));
+    ASSERT_NE(number, nullptr);
+    QTest::keyClick(number, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(Record(2)->GetValueReal(2), 3.14159);
+    number = Type(2, 2, QStringLiteral("2.5"));
+    ASSERT_NE(number, nullptr);
+    QTest::keyClick(number, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(Record(2)->GetValueReal(2), 2.5);
+}
+
+TEST_F(GridEditTest, TheOwnersCellCheckRefusesAndTheFieldChangeEventSeesTheWrittenValue) {
+    QStringList changed;
+    Grid->QGrid_OnCellValidate = [](TQuarvoCxTableView*, TQClass_Record*, int, const QString& CellText, TDateTime,
+                                    TTQ_ValidInfo& ValidInfo) {
+        if (CellText == QStringLiteral("bad")) {
+            ValidInfo.IsValid = false;
+            ValidInfo.ErrorMessage = QStringLiteral("not here");
+        }
+    };
+    Grid->QGrid_OnFieldContentChanged = [&](TObject*, TQClass_Table*, TQClass_Record* Record, int FieldIndex,
+                                            TQClass_IDList&, TQClass_IDList&, QString&) {
+        changed << Record->GetValue(FieldIndex);
+    };
+    Record(3)->RecordReadOnlyType = TRecordReadOnlyType::rroyt_ReadOnlyConditionTrue;
+    QLineEdit* editor = Type(3, 1, QStringLiteral("bad"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_EQ(Dialogs[0], QStringLiteral("Input control|not here"));
+    EXPECT_EQ(Record(3)->GetValue(1), QStringLiteral("N3"));
+    EXPECT_TRUE(changed.isEmpty());
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("good"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(Record(3)->GetValue(1), QStringLiteral("good"));
+    EXPECT_EQ(changed, QStringList{QStringLiteral("good")});
+    EXPECT_EQ(Record(3)->RecordReadOnlyType, TRecordReadOnlyType::rroyt_NotCalculated);
+}
+
+TEST_F(GridEditTest, ARefusedRecordIsNotPostedAndItsMessageComesAfterThePostWithRecordAndFieldFocused) {
+    int posts = 0;
+    Grid->QGrid_OnRecordValidate = [](TObject*, TQClass_Table*, TQClass_Record* Record, TQClass_IDList*,
+                                      TTQ_ValidInfo& ValidInfo) {
+        if (Record->GetValue(1).isEmpty()) {
+            ValidInfo.IsValid = false;
+            ValidInfo.InFieldIndex = 1;
+            ValidInfo.ErrorMessage = QStringLiteral("Name required");
+        }
+    };
+    Grid->QGrid_OnRecordPost = [&](TObject*, TQClass_Table*, TQClass_Record*, TQuarvoRecord_PostType) { ++posts; };
+    QLineEdit* editor = Type(4, 1, QString());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(Record(4)->GetValue(1), QString());
+    // Leaving the row: no exception box, no message yet.
+    Root->MainView()->setCurrentIndex(Root->ViewModel()->index(6, 0));
+    EXPECT_TRUE(Dialogs.isEmpty());
+    EXPECT_EQ(posts, 0);
+    EXPECT_EQ(Root->EditState(), TQuarvoCxEditState::cxes_Editing);
+    QApplication::processEvents();
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_EQ(Dialogs[0], QStringLiteral("Input control|Name required"));
+    EXPECT_EQ(AtDialog[0].first, Record(4));
+    EXPECT_EQ(AtDialog[0].second, 1);
+    // Filled in, the record posts as an update.
+    Record(4)->SetValue(1, QStringLiteral("named"));
+    Root->Post();
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(Root->EditState(), TQuarvoCxEditState::cxes_Browse);
+}
+
+TEST_F(GridEditTest, ARecordWarningIsShownAfterAPostThatWentThrough) {
+    TQuarvoRecord_PostType postType = TQuarvoRecord_PostType::RecordPost_Update;
+    int posts = 0;
+    Grid->QGrid_OnRecordWarning = [](TObject*, TQClass_Table*, TQClass_Record*, TTQ_ValidInfo& ValidInfo) {
+        ValidInfo.IsValid = false;
+        ValidInfo.IsWarning = true;
+        ValidInfo.ErrorMessage = QStringLiteral("check the depth");
+    };
+    Grid->QGrid_OnRecordPost = [&](TObject*, TQClass_Table*, TQClass_Record*, TQuarvoRecord_PostType Type) {
+        postType = Type;
+        ++posts;
+    };
+    Grid->AppendRecord();
+    Root->Post();
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(postType, TQuarvoRecord_PostType::RecordPost_Insert);
+    EXPECT_TRUE(Dialogs.isEmpty());
+    QApplication::processEvents();
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_EQ(Dialogs[0], QStringLiteral("Input control|check the depth"));
+}
+
+TEST_F(GridEditTest, ValidatingTheFocusedOrEveryRecordFocusesTheFirstInvalidOne) {
+    EXPECT_TRUE(Grid->ViewValidMessage({TQuarvoCxValidationOption::gcxv_ValidShowOKMessage}));
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_EQ(Dialogs[0], QStringLiteral("Input control|No syntax errors found."));
+    Grid->QGrid_OnRecordValidate = [this](TObject*, TQClass_Table*, TQClass_Record* Record, TQClass_IDList*,
+                                          TTQ_ValidInfo& ValidInfo) {
+        if (Record == this->Record(7)) {
+            ValidInfo.IsValid = false;
+            ValidInfo.InFieldIndex = 2;
+            ValidInfo.ErrorMessage = QStringLiteral("depth missing");
+        }
+    };
+    Root->SetFocusedQuarvoRecordIndex(0);
+    EXPECT_FALSE(Grid->HasValidMessage({}));
+    EXPECT_TRUE(Grid->HasValidMessage({TQuarvoCxValidationOption::gcxv_ValidAllRecords}));
+    QTest::qWait(550);   // past the pause after the first message
+    EXPECT_FALSE(Grid->ViewValidMessage(
+        {TQuarvoCxValidationOption::gcxv_ValidShowOKMessage, TQuarvoCxValidationOption::gcxv_ValidAllRecords}));
+    ASSERT_EQ(Dialogs.size(), 2);
+    EXPECT_EQ(Dialogs[1], QStringLiteral("Input control|depth missing"));
+    EXPECT_EQ(AtDialog[1].first, Record(7));
+    // Outside edit mode everything is valid.
+    Grid->EndDataEdit();
+    EXPECT_FALSE(Grid->HasValidMessage({TQuarvoCxValidationOption::gcxv_ValidAllRecords}));
+}
+
+TEST_F(GridEditTest, AMultipleDeleteAsksOnceAndALockedRecordStopsIt) {
+    Answer = mrNo;
+    int afterDeletes = 0;
+    Grid->QGrid_OnAfterDeleteRecord = [&](TObject*, TQClass_Table*) { ++afterDeletes; };
+    Root->SetMultiSelect(true);
+    QItemSelectionModel* selection = Root->MainView()->selectionModel();
+    const auto select = [&](std::initializer_list<int> ARows) {
+        selection->clearSelection();
+        for (const int row : ARows)
+            selection->select(Root->ViewModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    select({2, 4, 6});
+    QTest::keyClick(Root->MainView(), Qt::Key_Delete);   // a plain Delete deletes nothing
+    EXPECT_TRUE(Dialogs.isEmpty());
+    QTest::keyClick(Root->MainView(), Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_TRUE(Dialogs[0].startsWith(QStringLiteral("Delete records|You are about to delete 3 record(s).")));
+    EXPECT_EQ(Table->RecordCount(), 10);
+    Answer = mrYes;
+    select({2, 4, 6});
+    QTest::keyClick(Root->MainView(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Dialogs.size(), 2);
+    EXPECT_EQ(Table->RecordCount(), 7);
+    EXPECT_EQ(afterDeletes, 3);
+    // A record with measurement values is refused; the deletion stops there.
+    Record(1)->RecordLockType = TRecordLockType::rlockt_HasMeasurements;
+    select({1, 3});
+    Grid->DeleteRecord();
+    ASSERT_EQ(Dialogs.size(), 4);
+    EXPECT_TRUE(Dialogs[3].startsWith(QStringLiteral("Remove line|This data record describes a measurement point")));
+    EXPECT_TRUE(QString(Dialogs[3]).simplified().replace(QLatin1Char('\n'), QLatin1Char(' ')).endsWith(
+        QStringLiteral("associated records (Measurement values) exist.")));
+    EXPECT_EQ(Table->RecordCount(), 7);
+    EXPECT_FALSE(selection->hasSelection());
+}
+
+TEST_F(GridEditTest, AddingIsRefusedUnderAFilterAndACancelledNewRecordCountsAsDeleted) {
+    int afterDeletes = 0;
+    QList<TQClass_Record*> inserted;
+    Grid->QGrid_OnAfterDeleteRecord = [&](TObject*, TQClass_Table*) { ++afterDeletes; };
+    Grid->QGrid_OnAfterInsertRecord = [&](TObject*, TQClass_Table*, TQClass_Record* Record, bool) {
+        inserted << Record;
+    };
+    Root->SetFilter(QStringLiteral("CODE"), TQuarvoCxFilterOperator::fo_Equal, QStringLiteral("C1"), QStringLiteral("C1"));
+    QTest::keyClick(Root->MainView(), Qt::Key_Insert);
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_TRUE(Dialogs[0].startsWith(QStringLiteral("Add record|Records can not be added until a filter is active.")));
+    EXPECT_EQ(Table->RecordCount(), 10);
+    Root->ClearFilter();
+    Grid->AppendRecord();
+    ASSERT_EQ(Table->RecordCount(), 11);
+    EXPECT_EQ(inserted, QList<TQClass_Record*>{Record(10)});
+    Root->Cancel();
+    EXPECT_EQ(Table->RecordCount(), 10);
+    EXPECT_EQ(afterDeletes, 1);
+    // The owner's veto adds nothing, silently.
+    Grid->QGrid_OnBeforeInsertRecord = [](TObject*, TQClass_Table*, TQClass_Record*, bool& Allow) { Allow = false; };
+    Grid->AppendRecord();
+    EXPECT_EQ(Table->RecordCount(), 10);
+    EXPECT_EQ(Dialogs.size(), 1);
+}
+
+TEST_F(GridEditTest, TabOnTheLastCellAppendsOnlyAfterAnEditAndTheKeysMoveAndValidate) {
+    QTableView* view = Root->MainView();
+    const int lastColumn = Root->ColumnByFieldName(QStringLiteral("DAY"));
+    QLineEdit* editor = Type(9, 3, QStringLiteral("3.3.2023"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    ASSERT_EQ(Table->RecordCount(), 11);
+    EXPECT_EQ(Record(9)->GetValue(3), QStringLiteral("03.03.2023"));
+    EXPECT_EQ(Grid->FocusedQuarvoRecord(), Record(10));
+    EXPECT_EQ(Root->EditState(), TQuarvoCxEditState::cxes_Inserting);
+    // On the untouched new record Tab and Down stay put.
+    view->setCurrentIndex(Root->ViewModel()->index(10, lastColumn));
+    QTest::keyClick(view, Qt::Key_Tab);
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(Table->RecordCount(), 11);
+    EXPECT_EQ(Grid->FocusedQuarvoRecord(), Record(10));
+    Root->Cancel();
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(Grid->FocusedQuarvoRecord(), Record(0));
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Grid->FocusedQuarvoRecord(), Record(9));
+    QTest::keyClick(view, Qt::Key_F3);
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_EQ(Dialogs[0], QStringLiteral("Input control|No syntax errors found."));
+    Root->SetMultiSelect(true);
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    std::vector<TQClass_Record*> selected;
+    EXPECT_EQ(Root->GetSelectedRecords(selected), 10);
+}
+
+// The colour drawn at a point of a cell of the main or the fixed band.
+QColor CellPixel(QTableView* AView, const QModelIndex& AIndex, const QPoint& AOffsetFromTopRight) {
+    const QImage image = AView->viewport()->grab().toImage();
+    const QRect rect = AView->visualRect(AIndex);
+    return image.pixelColor(rect.topRight() + AOffsetFromTopRight);
+}
+
+TEST_F(GridEditTest, CellsArePaintedInTheColoursOfTheirRowBandAndState) {
+    QTableView* main = Root->MainView();
+    QTableView* fixed = Root->FixedView();
+    const int name = Root->ColumnByFieldName(QStringLiteral("NAME"));
+    const int code = Root->ColumnByFieldName(QStringLiteral("CODE"));
+    Table->TableStructure()->GetFieldDefs()->FieldDef(0)->SetIsLastFixedCol(true);
+    Root->Initialize(Table.get(), false);
+    Grid->BeginDataEdit();
+    QApplication::processEvents();
+    ASSERT_FALSE(fixed->isColumnHidden(code));
+    Root->MainView()->setCurrentIndex(Root->ViewModel()->index(5, name));
+    Root->MainView()->selectionModel()->select(Root->ViewModel()->index(5, name),
+                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const QPoint inside(-3, 3);
+    const struct {
+        QTableView* View;
+        int Row;
+        int Column;
+        QColor Expected;
+    } cases[] = {
+        {main, 2, name, QColor(0xFF, 0xFF, 0xFF)},   // even
+        {main, 3, name, QColor(0xF4, 0xF4, 0xF4)},   // odd
+        {fixed, 2, code, QColor(0xFF, 0xFB, 0xF0)},  // $F0FBFF
+        {fixed, 3, code, QColor(0xFF, 0xF5, 0xDB)},  // $DBF5FF
+        {main, 5, name, QColor(0xD8, 0xDC, 0xED)},   // selected
+        {fixed, 5, code, QColor(0xD8, 0xDC, 0xED)},  // selected odd fixed row
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CellPixel(c.View, Root->ViewModel()->index(c.Row, c.Column), inside), c.Expected)
+            << c.Row << " " << c.Column;
+}
+
+TEST_F(GridEditTest, TextsAreGreyOutsideEditModeAndOnReadOnlyCells) {
+    QTableView* main = Root->MainView();
+    // The text colour of a cell: the darkest pixel it has.
+    const auto darkest = [&](int ARow, int AColumn) {
+        const QImage image = main->viewport()->grab().toImage();
+        // Left of the column's button.
+        const QRect rect = main->visualRect(Root->ViewModel()->index(ARow, AColumn)).adjusted(1, 1, -20, -1);
+        int best = 255;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) best = std::min(best, qGray(image.pixel(x, y)));
+        return best;
+    };
+    const int name = Root->ColumnByFieldName(QStringLiteral("NAME"));
+    const int day = Root->ColumnByFieldName(QStringLiteral("DAY"));
+    Grid->QGrid_OnCanEditCell = [](TObject*, TQClass_Table*, TQClass_Record*, int FieldIndex, bool& Allow) {
+        if (FieldIndex == 3) Allow = false;
+    };
+    main->setCurrentIndex(Root->ViewModel()->index(8, name));
+    QApplication::processEvents();
+    EXPECT_LT(darkest(2, name), 40);
+    EXPECT_GT(darkest(2, day), 80);
+    Grid->EndDataEdit();
+    QApplication::processEvents();
+    EXPECT_GT(darkest(2, name), 80);
+}
+
+TEST_F(GridEditTest, TheRedMarkOfACommentShowsOnlyWhenCommentsAreHandledAndItsHintIsTheComment) {
+    QTableView* main = Root->MainView();
+    const int depth = Root->ColumnByFieldName(QStringLiteral("DEPTH"));
+    Record(2)->GetValueExtWrite(2)->SetExtensionValue(7, QStringLiteral("estimated"));
+    const QModelIndex cell = Root->ViewModel()->index(2, depth);
+    main->setCurrentIndex(Root->ViewModel()->index(7, depth));
+    QApplication::processEvents();
+    EXPECT_NE(CellPixel(main, cell, QPoint(-1, 0)), QColor(Qt::red));
+    Root->SetHandleExtMesValComments(true);
+    main->viewport()->update();
+    QApplication::processEvents();
+    EXPECT_EQ(CellPixel(main, cell, QPoint(-1, 0)), QColor(Qt::red));
+    EXPECT_EQ(CellPixel(main, cell, QPoint(-1, 1)), QColor(Qt::red));
+    // The hints: the comment on the mark, the owner's hint elsewhere.
+    Grid->QGrid_OnCellHint = [](TQuarvoCxTableView*, TQClass_Record*, int, QString& Hint) { Hint = QStringLiteral("owner"); };
+    auto* delegate = qobject_cast<TQuarvoCxColumnDelegate*>(main->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const QRect rect = main->visualRect(cell);
+    QRect hintRect = rect;
+    EXPECT_EQ(delegate->CellHint(cell, rect.topRight() + QPoint(-2, 2), hintRect), QStringLiteral("estimated"));
+    EXPECT_EQ(hintRect.left(), rect.left() + rect.width() + 10);
+    EXPECT_EQ(hintRect.width(), 150);
+    hintRect = rect;
+    EXPECT_EQ(delegate->CellHint(cell, rect.center(), hintRect), QStringLiteral("owner"));
+    EXPECT_EQ(hintRect.left(), rect.left() + rect.width() - 3);
+}
+
+TEST_F(GridEditTest, TheLongHelpOfTheFocusedFieldComesFromTheMaskWithCtrlAndTheHelpKey) {
+    QTableView* view = Root->MainView();
+    view->setCurrentIndex(Root->ViewModel()->index(1, Root->ColumnByFieldName(QStringLiteral("NAME"))));
+    QTest::keyClick(view, Qt::Key_F1, Qt::ControlModifier);   // no mask, no help
+    EXPECT_TRUE(Dialogs.isEmpty());
+    auto mask = CreateRoot<TQClass_Mask>();
+    auto* item = mask->MaskPages()->AddClassToCollection<TQClass_MaskPage>()->MaskItems()
+                     ->AddClassToCollection<TQClass_MaskItem_Edit>();
+    item->SetFieldName(QStringLiteral("NAME"));
+    item->ShortHelpLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("short"));
+    item->LongHelpLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("The sample's name."));
+    Root->SetGridMask(mask.get());
+    EXPECT_EQ(Root->GetFieldShortHelp(), QStringLiteral("short"));
+    QTest::keyClick(view, Qt::Key_F1, Qt::ControlModifier);
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_EQ(Dialogs[0], QStringLiteral("Name|The sample's name."));
+    view->setCurrentIndex(Root->ViewModel()->index(1, Root->ColumnByFieldName(QStringLiteral("DEPTH"))));
+    EXPECT_EQ(Root->GetFieldShortHelp(), QString());
+    Root->SetGridMask(nullptr);
+}
+
+TEST_F(GridEditTest, ADuplicateStandsRightAfterItsSourceOrAtTheEnd) {
+    QList<bool> offeredDetails;
+    QuarvoCxGridDuplicateDialog = [&](bool ShowDetails, bool& AsLast, bool&) {
+        offeredDetails << ShowDetails;
+        AsLast = false;   // "Insert as next"
+        return true;
+    };
+    QList<QPair<TQClass_Record*, TQClass_Record*>> duplicated;
+    Grid->QGrid_OnAfterDuplicateRecord = [&](TQuarvoCxTableView*, TQClass_Record* NewRecord, TQClass_Record* Source,
+                                             bool) { duplicated << qMakePair(NewRecord, Source); };
+    QTableView* view = Root->MainView();
+    view->setCurrentIndex(Root->ViewModel()->index(4, Root->ColumnByFieldName(QStringLiteral("NAME"))));
+    QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(Table->RecordCount(), 11);
+    EXPECT_EQ(Record(5)->GetValue(1), QStringLiteral("N4"));
+    EXPECT_EQ(Record(6)->GetValue(1), QStringLiteral("N5"));
+    EXPECT_EQ(Grid->FocusedQuarvoRecord(), Record(5));
+    EXPECT_EQ(Root->EditState(), TQuarvoCxEditState::cxes_Browse);
+    ASSERT_EQ(duplicated.size(), 1);
+    EXPECT_EQ(duplicated[0].first, Record(5));
+    EXPECT_EQ(duplicated[0].second, Record(4));
+    EXPECT_EQ(offeredDetails, QList<bool>{false});
+    // The last record's copy is appended.
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(Table->RecordCount(), 12);
+    EXPECT_EQ(Record(11)->GetValue(1), QStringLiteral("N9"));
+    EXPECT_EQ(Root->DuplicateRecordSource(), nullptr);
+}
+
+TEST_F(GridEditTest, LeavingAColumnChecksItsStoredContentAndTheOwnerHearsOfEachMove) {
+    QList<QPair<TQClass_Record*, int>> records;
+    QList<int> items;
+    Grid->QGrid_OnFocusedRecordChanged = [&](TObject*, TQClass_Table*, TQClass_Record* Record, int FieldIndex) {
+        records << qMakePair(Record, FieldIndex);
+    };
+    Grid->QGrid_OnFocusedItemChanged = [&](TObject*, TQClass_Table*, TQClass_Record*, int FieldIndex) {
+        items << FieldIndex;
+    };
+    QTableView* view = Root->MainView();
+    const int depth = Root->ColumnByFieldName(QStringLiteral("DEPTH"));
+    const int day = Root->ColumnByFieldName(QStringLiteral("DAY"));
+    view->setCurrentIndex(Root->ViewModel()->index(3, depth));
+    ASSERT_FALSE(records.isEmpty());
+    EXPECT_EQ(records.back(), qMakePair(Record(3), 2));
+    view->setCurrentIndex(Root->ViewModel()->index(3, day));
+    EXPECT_EQ(items.back(), 3);
+    // A stored value the table refuses keeps the focus in its column.
+    Record(3)->SetValue(3, QStringLiteral("no date"));
+    const int before = items.size();
+    view->setCurrentIndex(Root->ViewModel()->index(3, depth));
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_TRUE(Dialogs[0].startsWith(QStringLiteral("Input control|")));
+    EXPECT_EQ(Root->FocusedFieldIndex(), 3);
+    EXPECT_EQ(items.size(), before);
+}
+
+TEST_F(GridEditTest, F6OnAnEmptyDictionaryCellSaysThereIsNoTreeToShow) {
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    TStringList items;
+    items.Add(QStringLiteral("sa\tSand"));
+    QuarvoDictionaryRegistration->CreateInMemDic(QStringLiteral("SOIL"), QStringLiteral("SOIL"), 5, items);
+    TQClass_FieldDef* field = Table->TableStructure()->GetFieldDefs()->FieldDef(1);
+    field->SetField_Dic(QStringLiteral("SOIL"));
+    field->ValidateOptions()->SetValidateType(TVAL_VType::VDictV);
+    Root->Initialize(Table.get(), false);
+    Grid->BeginDataEdit();
+    QTableView* view = Root->MainView();
+    const QModelIndex index = Root->ViewModel()->index(0, Root->ColumnByFieldName(QStringLiteral("NAME")));
+    view->setCurrentIndex(index);
+    view->edit(index);
+    auto* edit = qobject_cast<QLineEdit*>(view->indexWidget(index));
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    QTest::keyClick(edit, Qt::Key_F6);
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_EQ(Dialogs[0].simplified(), QStringLiteral("Tree structure of the input.|The input field is empty or "
+                                                      "cannot be displayed in a tree structure."));
+}
+
+class GridLinkTest : public GridEditTest {
+protected:
+    void SetUp() override {
+        GridEditTest::SetUp();
+        Grid->ReleaseViews();
+        Links = MakeTable({{"INVID", "C", 40, 0}, {"INVIDT", "C", 40, 0}, {"LNKINVID", "C", 40, 0},
+                           {"LNKINVIDT", "C", 40, 0}});
+        Links->TableStructure()->PrepareValidationOptions();
+        for (const int field : {1, 3})
+            Links->TableStructure()->GetFieldDefs()->FieldDef(field)->ValidateOptions()->SetValidateType(
+                TVAL_VType::VLinkV);
+        Links->AppendRecord();
+        Root->Initialize(Links.get(), false);
+        Grid->BeginDataEdit();
+        QApplication::processEvents();
+    }
+    // Clicks the button of the field's cell in the first record.
+    void ClickLink(const QString& AFieldName) {
+        QTableView* view = Root->MainView();
+        const QModelIndex index = Root->ViewModel()->index(0, Root->ColumnByFieldName(AFieldName));
+        view->setCurrentIndex(index);
+        view->edit(index);
+        auto* edit = qobject_cast<TQuarvoButtonEdit*>(view->indexWidget(index));
+        ASSERT_NE(edit, nullptr);
+        edit->PickButtonClick();
+        EXPECT_EQ(edit->text(), QStringLiteral("BH 1"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    std::unique_ptr<TQClass_Table> Links;
+};
+
+TEST_F(GridLinkTest, AChosenLinkFillsTheParentOrTheChildFieldsOnce) {
+    QList<TLinkDialogType> types;
+    int writes = 0;
+    Grid->QGrid_OnDefineLink = [&](TQuarvoCxTableView*, TLinkDialogType DialogType, QString& Identifier,
+                                   QString& Text) {
+        types << DialogType;
+        Identifier = QStringLiteral("{guid}");
+        Text = QStringLiteral("BH 1");
+        return true;
+    };
+    Grid->QGrid_OnFieldContentChanged = [&](TObject*, TQClass_Table*, TQClass_Record*, int, TQClass_IDList&,
+                                            TQClass_IDList&, QString&) { ++writes; };
+    TQClass_Record* record = Links->GetRecord(0);
+    ClickLink(QStringLiteral("INVIDT"));
+    EXPECT_EQ(record->GetValue(0), QStringLiteral("{guid}"));
+    EXPECT_EQ(record->GetValue(1), QStringLiteral("BH 1"));
+    EXPECT_EQ(record->GetValue(2), QString());
+    ClickLink(QStringLiteral("LNKINVIDT"));
+    EXPECT_EQ(record->GetValue(2), QStringLiteral("{guid}"));
+    EXPECT_EQ(record->GetValue(3), QStringLiteral("BH 1"));
+    EXPECT_EQ(types, (QList<TLinkDialogType>{TLinkDialogType::ldt_Parent, TLinkDialogType::ldt_Child}));
+    // The grid's own write-back does not write the value a second time.
+    EXPECT_EQ(writes, 0);
+}
+
+TEST(VkToQtKeyTest, StoredKeyNumbersBecomeQtKeys) {
+    const struct {
+        int Vk;
+        int Qt;
+    } cases[] = {{112, Qt::Key_F1}, {123, Qt::Key_F12}, {65, Qt::Key_A}, {48, Qt::Key_0}, {46, Qt::Key_Delete}, {7, 0}};
+    for (const auto& c : cases) EXPECT_EQ(VkToQtKey(c.Vk), c.Qt) << c.Vk;
+}
+
+} // namespace
