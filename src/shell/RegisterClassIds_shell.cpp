@@ -1,7 +1,10 @@
 #include "shell/RegisterClassIds_shell.h"
 
+#include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
+#include "shell/QuarvoTextFrames.h"
 #include "shell/TDlgGetName.h"
+#include "shell/TQFRM_HintDblClickSelect.h"
 #include "shell/TFRMDLG_NewCollectionItem.h"
 #include "shell/TFRM_DLG_Frame.h"
 #include "shell/TGRF_ManCollection.h"
@@ -16,6 +19,10 @@ void RegisterClassIds_shell() {
     RegisterQuarvoClass(TQClass_PluginConfigurations::Class(), 1543);
     RegisterQuarvoClass(TQClass_PluginContainer::Class(), 1544);
     RegisterQuarvoClass(TQClass_PluginNode::Class(), 1545);
+    RegisterPropertyFrameClass(TQFRM_LocalizeString::Class());
+    RegisterPropertyFrameClass(TQFRM_StringResourceEntry::Class());
+    RegisterPropertyFrameClass(TQFRM_HintDblClickSelect::Class());
+    RegisterFrameKeyClass(TQHint_DblClickSelect::Class());
     // The dialogs of the property-frame framework, whose forms live here.
     TQuarvoFrameDialogs& Dialogs = QuarvoFrameDialogs();
     Dialogs.FrameDialog = ExecuteFrameDialogForm;
