@@ -7,6 +7,7 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 
 #include <QHeaderView>
 
@@ -105,6 +106,61 @@ bool ExecuteSelectTableDialog(TQ_Quarvo* APropQuarvo, int APropID, quint16 ADefa
     form.MoveToPosition(APoint, TEW_PosType::ewpt_Center);
     if (ExecModal(form) != mrOk) return false;
     ATableDesc = form.FTableDesc;
+    return true;
+}
+
+// ---- entries of an object's list
+
+TQFRM_DLG_SelectListViewEntries::TQFRM_DLG_SelectListViewEntries(QWidget* AOwner)
+    : TQuarvoDlgForm(AOwner), LBEntries(new TQuarvoLabel(this)), EntriesView(new TQuarvoListView(this)),
+      BtOK(new TQuarvoButton(this)), BtCancel(new TQuarvoButton(this)) {
+    setObjectName(QStringLiteral("QFRM_DLG_SelectListViewEntries"));
+    resize(383, 300);
+    LBEntries->setObjectName(QStringLiteral("LBEntries"));
+    LBEntries->move(8, 8);
+    EntriesView->setObjectName(QStringLiteral("EntriesView"));
+    EntriesView->setGeometry(8, 26, width() - 16, height() - 66);
+    SetUpReportView(EntriesView, 1);
+    EntriesView->SetImages(PropertyImages);
+    SetUpButtons(this, BtOK, BtCancel, height() - 32);
+    connect(BtOK, &QPushButton::clicked, this, [this] { GuardedCall([this] { BtOKClick(); }); });
+    connect(EntriesView, &QTreeWidget::itemDoubleClicked, this, [this] { GuardedCall([this] { BtOKClick(); }); });
+}
+
+void TQFRM_DLG_SelectListViewEntries::SetMultiSelect(bool Value) {
+    EntriesView->setSelectionMode(Value ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void TQFRM_DLG_SelectListViewEntries::showEvent(QShowEvent* Event) {
+    TQuarvoDlgForm::showEvent(Event);
+    if (!FBuilt) BuildList();
+}
+
+void TQFRM_DLG_SelectListViewEntries::BuildList() {
+    FBuilt = true;
+    if (FPropQuarvo) FPropQuarvo->ListViewUI_Build(EntriesView->ListViewHandler());
+}
+
+void TQFRM_DLG_SelectListViewEntries::BtOKClick() {
+    Selection.clear();
+    for (int i = 0; i < EntriesView->ItemCount(); ++i) {
+        QTreeWidgetItem* item = EntriesView->Item(i);
+        if (!item->isSelected()) continue;
+        if (auto* object = dynamic_cast<TQ_Quarvo*>(ItemData(item))) Selection.push_back(object);
+    }
+    done(mrOk);
+}
+
+bool ExecuteSelectListViewEntriesDialog(TQ_Quarvo* APropQuarvo, const QString& ACaption, const QString& ALabel,
+                                        bool AMultiSelect, std::vector<TQ_Quarvo*>& AResult, const QPoint& APoint) {
+    TQFRM_DLG_SelectListViewEntries form;
+    form.setWindowTitle(ACaption);
+    form.LBEntries->SetCaption(ALabel);
+    form.FPropQuarvo = APropQuarvo;
+    form.SetMultiSelect(AMultiSelect);
+    form.MoveToPosition(APoint, TEW_PosType::ewpt_Center);
+    if (ExecModal(form) != mrOk) return false;
+    AResult = form.Selection;
     return true;
 }
 

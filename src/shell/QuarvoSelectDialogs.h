@@ -1,10 +1,13 @@
-// The two list dialogs that ask for one entry: a table of an object (TQFRM_DLG_SelectTable, its lines come from the
-// object's frame information handler) and a descriptor out of a list of named descriptors (TDlgSelDesc). OK and a
-// double click take the selected entry; without a selection OK does nothing. Nothing here raises.
+// The list dialogs that ask for entries: a table of an object (TQFRM_DLG_SelectTable, its lines come from the
+// object's frame information handler), a descriptor out of a list of named descriptors (TDlgSelDesc) and entries of
+// an object's list (TQFRM_DLG_SelectListViewEntries). OK and a double click take the selection; without one, OK of
+// the table and descriptor dialogs does nothing. Nothing here raises.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
 #include "shell/Q3BForm.h"
+
+#include <vector>
 
 namespace quarvo {
 
@@ -59,6 +62,36 @@ public:
     void BtOKClick();
 };
 
+// The entries of an object's list view binding (ListViewUI_Build), one or several to pick. The result only refers
+// to the objects, which stay owned by the edited object.
+class TQFRM_DLG_SelectListViewEntries : public TQuarvoDlgForm {
+    Q_OBJECT
+public:
+    explicit TQFRM_DLG_SelectListViewEntries(QWidget* AOwner = nullptr);
+
+    TQuarvoLabel* LBEntries;
+    TQuarvoListView* EntriesView;
+    TQuarvoButton* BtOK;
+    TQuarvoButton* BtCancel;
+    TQ_Quarvo* FPropQuarvo = nullptr;
+    // Filled after OK with the selected entries' objects in list order.
+    std::vector<TQ_Quarvo*> Selection;
+
+    void SetMultiSelect(bool Value);
+    // Builds the list from the object on the first show.
+    void BuildList();
+    void BtOKClick();
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    bool FBuilt = false;
+};
+
+// True on OK: AResult is emptied and takes the selected entries' objects in list order. Centred at the point.
+bool ExecuteSelectListViewEntriesDialog(TQ_Quarvo* APropQuarvo, const QString& ACaption, const QString& ALabel,
+                                        bool AMultiSelect, std::vector<TQ_Quarvo*>& AResult, const QPoint& APoint);
 // True on OK: ATableDesc is then the selected entry as image number, TAB, caption. Centred at the point; the
 // caption and the list label (followed by ":") replace the dialog's own.
 bool ExecuteSelectTableDialog(TQ_Quarvo* APropQuarvo, int APropID, quint16 ADefaultImg, TSelectTableOptions AOptions,

@@ -33,6 +33,18 @@ public:
     TObject* GetFrameInfoHandler() override { return nullptr; }
 };
 
+// A named entry of a list.
+class SelEntry : public TQ_Quarvo {
+    QUARVO_CLASS(SelEntry, TQ_Quarvo)
+public:
+    void InitProperties() override {
+        inherited::InitProperties();
+        InitProperty<TQ_PropertyString>(1);
+    }
+    QString GetUserClassName() const override { return GetPVString(1); }
+};
+
+QUARVO_CLASS_IMPL(SelEntry)
 QUARVO_CLASS_IMPL(SelTableOwner)
 QUARVO_CLASS_IMPL(SelTableNoHandler)
 
@@ -128,4 +140,34 @@ TEST_F(SelectDialogsTest, DescriptorSelectionComparesIgnoringCase) {
     ASSERT_TRUE(ExecuteSelectDescDialog(list, 1137, desc, changed));
     EXPECT_TRUE(changed);
     EXPECT_EQ(desc, QStringLiteral("CL"));
+}
+
+TEST_F(SelectDialogsTest, ListEntriesReferToTheSelectedObjectsInListOrder) {
+    auto owner = CreateRoot<SelTableOwner>();
+    int sortID = 0;
+    for (const char* name : {"a", "b", "c"}) {
+        owner->InitQuarvoClass(SelEntry::Class(), 0, ++sortID);
+        static_cast<TQ_Quarvo*>(owner->Items().back())->SetPVString(1, QLatin1String(name));
+    }
+    std::vector<TQ_Quarvo*> result = {owner.get()};
+    bool multi = false;
+    Script = [&](QDialog& D) {
+        auto& form = static_cast<TQFRM_DLG_SelectListViewEntries&>(D);
+        multi = form.EntriesView->selectionMode() == QAbstractItemView::ExtendedSelection;
+        ASSERT_EQ(form.EntriesView->ItemCount(), 3);
+        form.EntriesView->Item(2)->setSelected(true);
+        form.EntriesView->Item(0)->setSelected(true);
+        QTest::mouseClick(form.BtOK, Qt::LeftButton);
+    };
+    ASSERT_TRUE(ExecuteSelectListViewEntriesDialog(owner.get(), QString(), QStringLiteral("Entries"), true, result,
+                                                   QPoint()));
+    EXPECT_TRUE(multi);
+    ASSERT_EQ(result.size(), 2u);
+    EXPECT_EQ(result[0], owner->Items()[0]);
+    EXPECT_EQ(result[1], owner->Items()[2]);
+    EXPECT_EQ(owner->Items().size(), 3u) << "the objects stay with their owner";
+
+    Script = [](QDialog& D) { QTest::mouseClick(static_cast<TQFRM_DLG_SelectListViewEntries&>(D).BtCancel, Qt::LeftButton); };
+    EXPECT_FALSE(ExecuteSelectListViewEntriesDialog(owner.get(), QString(), QString(), false, result, QPoint()));
+    EXPECT_EQ(result.size(), 2u);
 }
