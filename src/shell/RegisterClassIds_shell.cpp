@@ -1,8 +1,11 @@
 #include "shell/RegisterClassIds_shell.h"
 
+#include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
+#include "shell/QuarvoTextFrames.h"
 #include "shell/TDlgGetName.h"
 #include "shell/TDlg_Edit_DuplicateRecord.h"
+#include "shell/TQFRM_HintDblClickSelect.h"
 #include "shell/TFRMDLG_NewCollectionItem.h"
 #include "shell/TFRM_DLG_Frame.h"
 #include "shell/TFunc_ShellCommands.h"
@@ -20,6 +23,10 @@ void RegisterClassIds_shell() {
     RegisterQuarvoClass(TQClass_PluginNode::Class(), 1545);
     // The shell's own commands without a window.
     RegisterShellMethodClasses();
+    RegisterPropertyFrameClass(TQFRM_LocalizeString::Class());
+    RegisterPropertyFrameClass(TQFRM_StringResourceEntry::Class());
+    RegisterPropertyFrameClass(TQFRM_HintDblClickSelect::Class());
+    RegisterFrameKeyClass(TQHint_DblClickSelect::Class());
     // The dialogs of the property-frame framework, whose forms live here.
     TQuarvoFrameDialogs& Dialogs = QuarvoFrameDialogs();
     Dialogs.FrameDialog = ExecuteFrameDialogForm;
