@@ -480,6 +480,33 @@ public:
     QString WELL_GetFILTabDesc() const;
     int WELL_GetFILTabType() const;
 
+    // ---- WELL_: well design and filters (QuarvoObject_Wells.cpp). Nothing raises: a missing table, field or
+    // version gives -1, 0 or false and changes nothing.
+    // A data structure of the well-design types 3, 26, 4, 27, 15, 32, 5, 28, 6, 29, 7 or 30.
+    bool WELL_HasDesignTables(bool AIgnoreUnvisible) const;
+    // The structure that stands for the well design: 26 (with versions), else 4, 15 or 5, else 6, else 7 or 3;
+    // empty without one.
+    QString WELL_FindWellDesignTableDesc() const;
+    // A record in a table of the types 4, 15, 5, 6, 7 or 3; only then AHasLockedINV tells whether an id of the
+    // pipes table (6) is used by measurements.
+    bool WELL_HasData(bool& AHasLockedINV) const;
+    // The same object type (case ignored), or both in the list of types that exchange well data.
+    bool WELL_CanAssignData(const QString& ASourceObjectType) const;
+    // Whether an id of the pipes table (6) is used by measurements; false without that table.
+    bool WELL_VersionHasMeasurements() const;
+    // Appends a copy of the version's title record and of its records in 27, 28, 29, 30 and 32 (not the filters,
+    // 31) as a new version; its number, -1 without title table, "INTV" or "INTCNT" or without the version.
+    int WELL_CopyVersion(int ACurrentVersion);
+    // Deletes the version's title and its records in 27 to 32 and renumbers the positions ("INTCNT") of the
+    // following titles; the number of the version before it. 0 (nothing deleted) for the first or an unknown
+    // version, -1 without title table, "INTV" or "INTCNT".
+    int WELL_DeleteVersion(int AIntV);
+    // Keeps the filter table (31 for the pipe versions 29, 8 for the pipes 6) in step with the measuring-point
+    // codes of "ELCODE": an id and a filter record for each measuring point, none for other installations.
+    // Records with a lock mark keep their ids and filters. False, and nothing changed, for a table of another
+    // type or when the code dictionary of "ELCODE" is not loaded; else whether a filter record changed.
+    bool WELL_CheckINVIDs(const QString& ARTDesc);
+
     // ---- DATASEQ_: data sequences (QuarvoObject_DataSequences.cpp)
     // A register table (type 10: 2 "SNDID", 3 "SNDNAME", by name "TYPEGUID", "PARDESC") and the values (type 11: 2
     // "SNDID", 3 "DEPTH", 4 "SNDVALUE"); each sequence is the temporary table "SOND" + its number. Names are compared
