@@ -255,3 +255,72 @@ TEST_F(WellFiltersTest, FilterVersionsTakeTheVersionAndItsTitle) {
     EXPECT_EQ(filters->GetRecord(0)->GetValue(QStringLiteral("INVID")),
               Object->TABLES_FindTableByType(29)->GetRecord(0)->GetValue(QStringLiteral("INVID")));
 }
+
+TEST_F(WellVersionsTest, EditsOfTheShownVersionReplaceItsRecords) {
+    Object->WELL_ShowVersion(2);
+    TQClass_Table* boreholes = Object->TABLES_FindTableByType(4);
+    ASSERT_EQ(boreholes->RecordCount(), 1);
+    boreholes->GetRecord(0)->SetValue(QStringLiteral("BLBEG"), QStringLiteral("1.5"));
+    boreholes->GetRecord(0)->SetRecordState(TRecordState::trst_update);
+    SiteObjectFixture::AddRecord(boreholes, {{"BLBEG", "3"}})->SetRecordState(TRecordState::trst_update);
+
+    Object->WELL_UpdateDataFromVersion(2, 4);
+    const TQClass_Table* versions = Object->TABLES_FindTableByType(27);
+    EXPECT_EQ(Column(versions, "INTV"), QStringList({"1", "3", "2", "2"}));
+    EXPECT_EQ(Column(versions, "BLBEG"), QStringList({"", "", "1.5", "3"}));
+    EXPECT_EQ(versions->GetRecord(3)->RecordState(), TRecordState::trst_update);
+    EXPECT_TRUE(versions->TableData()->WasUpdateC);
+
+    // an unchanged plain table leaves its versions alone
+    Object->TABLES_ResetUpdateFlags();
+    Object->WELL_UpdateDataFromVersion(2, 5);
+    EXPECT_EQ(Column(Object->TABLES_FindTableByType(28), "INTV"), QStringList({"1", "2", "3"}));
+    EXPECT_FALSE(Object->TABLES_FindTableByType(28)->TableData()->WasUpdateC);
+}
+
+TEST_F(WellFiltersTest, EditedPipesOfAVersionGetTheirFilters) {
+    LoadDictionary();
+    TQClass_TableStructure* pipeVersions = Object->TABLES_FindDataStructure(29);
+    pipeVersions->GetFieldDefs()->FieldDef(pipeVersions->GetFieldDefs()->FindFieldIndex(QStringLiteral("ELCODE")))
+        ->SetField_Dic(QStringLiteral("ASBEL"));
+    SiteObjectFixture::AddRecord(Object->TABLES_TableNeeded(26), {{"INTV", "2"}, {"INTVNAME", "Built"}});
+    SiteObjectFixture::AddRecord(Object->TABLES_TableNeeded(29), {{"INTV", "2"}, {"ELCODE", "pip"}, {"ELBEG", "1"}});
+    Object->WELL_ShowVersion(2);
+    TQClass_Table* pipes = Object->TABLES_FindTableByType(6);
+    ASSERT_EQ(pipes->RecordCount(), 1);
+    // the shown pipe keeps the field positions of its version table
+    pipes->GetRecord(0)->SetValue(pipeVersions->GetFieldDefs()->FindFieldIndex(QStringLiteral("ELCODE")),
+                                  QStringLiteral("fir"));
+    pipes->GetRecord(0)->SetRecordState(TRecordState::trst_update);
+
+    Object->WELL_UpdateDataFromVersion(2, 6);
+    const QString id = Object->TABLES_FindTableByType(29)->GetRecord(0)->GetValue(QStringLiteral("INVID"));
+    EXPECT_FALSE(id.isEmpty());
+    EXPECT_EQ(pipes->GetRecord(0)->GetValue(QStringLiteral("INVID")), id);
+    EXPECT_TRUE(Object->TABLES_FindTableByType(31)->TableData()->WasUpdateC);
+    ASSERT_EQ(Object->TABLES_FindTableByType(8)->RecordCount(), 1) << "the version's filter is shown";
+}
+
+TEST_F(WellFiltersTest, FindFilterAndCheckTheFiltersOfAnImport) {
+    TQClass_Record* record = nullptr;
+    TQClass_TableStructure* structure = nullptr;
+    EXPECT_FALSE(Object->WELL_FindFilterByInvID(QStringLiteral("P000010007FIL001"), record, structure));
+    EXPECT_TRUE(Object->WELL_CheckFilters(*Fixture.NewObject())) << "no filter to lose";
+
+    // without a table of filter versions the plain filters are searched
+    TQClass_Table* filters = Object->TABLES_TableNeeded(8);
+    SiteObjectFixture::AddRecord(filters, {{"INVID", "P000010007FIL001"}});
+    ASSERT_TRUE(Object->WELL_FindFilterByInvID(QStringLiteral("P000010007FIL001"), record, structure));
+    EXPECT_EQ(record, filters->GetRecord(0));
+    EXPECT_EQ(structure, filters->TableStructure());
+    EXPECT_FALSE(Object->WELL_FindFilterByInvID(QStringLiteral("P000010007FIL002"), record, structure));
+
+    // the import object's filter ids count under the object's project and number
+    SiteObjectFixture::AddRecord(Object->TABLES_TableNeeded(31), {{"INVID", "P000010007FIL001"}, {"INTV", "1"}});
+    auto import = Fixture.NewObject(QStringLiteral("X00009"), 12);
+    TQClass_Table* imported = import->TABLES_TableNeeded(31);
+    SiteObjectFixture::AddRecord(imported, {{"INVID", "X000090012FIL009"}, {"INTV", "1"}});
+    EXPECT_FALSE(Object->WELL_CheckFilters(*import));
+    SiteObjectFixture::AddRecord(imported, {{"INVID", "X000090012fil001"}, {"INTV", "1"}});
+    EXPECT_TRUE(Object->WELL_CheckFilters(*import)) << "case ignored";
+}

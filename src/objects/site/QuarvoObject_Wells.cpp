@@ -3,6 +3,7 @@
 // measuring-point codes of the pipes and installations.
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -13,6 +14,8 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <QSet>
+#include <algorithm>
+#include <iterator>
 
 namespace quarvo {
 
@@ -22,6 +25,8 @@ constexpr int VersionTitleType = 26;
 constexpr int PipesType = 6;
 constexpr int PipeVersionsType = 29;
 constexpr int FilterVersionsType = 31;
+// The plain well-design tables in the order of their version twins 26 to 32.
+constexpr int PlainDesignTypes[] = {3, 4, 5, 6, 7, 8, 15};
 constexpr int DesignTableTypes[] = {3, 26, 4, 27, 15, 32, 5, 28, 6, 29, 7, 30};
 constexpr int DataTableTypes[] = {4, 15, 5, 6, 7, 3};
 // The version tables a copied version takes along: not the filters (31), whose ids belong to measurements.
@@ -169,6 +174,83 @@ int TQClass_QuarvoObject::WELL_DeleteVersion(int AIntV) {
     }
     titles->TableData()->WasUpdateC = true;
     return previous;
+}
+
+bool TQClass_QuarvoObject::WELL_FindFilterByInvID(const QString& ASearchInvID, TQClass_Record*& AnFilDS,
+                                                  TQClass_TableStructure*& AFilTabDef) const {
+    const TQClass_Table* filters = TABLES_FindWellTableByType(FilterVersionsType);
+    const int field = filters ? filters->FindFieldIndex(INVIDField) : -1;
+    if (field < 0) return false;
+    const int index = FindRecordByValue(*filters, field, ASearchInvID);
+    if (index < 0) return false;
+    AnFilDS = filters->GetRecord(index);
+    AFilTabDef = filters->TableStructure();
+    return true;
+}
+
+bool TQClass_QuarvoObject::WELL_CheckFilters(TQClass_QuarvoObject& AImportObject) {
+    TStringList own;
+    INVID_PrepareINVIDs(WELL_GetFILTabType(), own);
+    if (own.Count() == 0) return true;
+    TStringList imported;
+    AImportObject.INVID_PrepareINVIDs(AImportObject.WELL_GetFILTabType(), imported);
+    INVID_ListChangeObject(imported, ProjectID(), int(ObjectID()));
+    imported.SetCaseSensitive(false);
+    for (int i = 0; i < own.Count(); ++i)
+        if (imported.IndexOf(own[i]) < 0) return false;
+    return true;
+}
+
+void TQClass_QuarvoObject::WELL_UpdateDataFromVersion(int AVersion, int APlainTableType) {
+    const auto twin = std::find(std::begin(PlainDesignTypes), std::end(PlainDesignTypes), APlainTableType);
+    if (twin == std::end(PlainDesignTypes)) return;
+    const int versionType = VersionTitleType + int(twin - std::begin(PlainDesignTypes));
+    TQClass_Table* plain = TABLES_FindTableByType(APlainTableType);
+    if (plain && plain->STATE_CalculateUpdated()) {
+        TQClass_Table* versions = TABLES_FindTableByType(versionType);
+        if (!versions) {
+            TABLES_CreateSpezialTables(versionType);
+            versions = TABLES_FindTableByType(versionType);
+        }
+        const int field = versions ? versions->FindFieldIndex(VersionField) : -1;
+        if (field >= 0) {
+            const bool titles = versionType == VersionTitleType;
+            for (int i = versions->RecordCount() - 1; i >= 0; --i)
+                if (titles || versions->GetRecord(i)->GetValueInt(field) == AVersion) versions->DeleteRecord(i);
+            const int plainField = plain->FindFieldIndex(VersionField);
+            for (int i = 0; i < plain->RecordCount(); ++i) {
+                const TQClass_Record* record = plain->GetRecord(i);
+                TQClass_Record* copy = versions->AddRecord(record);
+                copy->SetRecordState(TRecordState::trst_update);
+                if (titles)
+                    copy->SetValue(field, plainField >= 0 ? record->GetValue(plainField) : QString());
+                else
+                    copy->SetValueInt(field, AVersion);
+            }
+            versions->TableData()->WasUpdateC = true;
+            versions->TableData()->RecordIDs()->Clear();
+        }
+    }
+    if (APlainTableType != 3 && APlainTableType != PipesType) return;
+    TQClass_Table* pipeVersions = TABLES_FindTableByType(PipeVersionsType);
+    if (!pipeVersions || !WELL_CheckINVIDs(pipeVersions->TableDescriptor())) return;
+    if (TQClass_Table* filters = TABLES_FindTableByType(FilterVersionsType)) {
+        filters->TableData()->WasUpdateC = true;
+        filters->TableData()->RecordIDs()->Clear();
+    }
+    WELL_CopyVersionRecords(AVersion, FilterVersionsType, 8);
+    TQClass_Table* pipes = TABLES_FindTableByType(PipesType);
+    const int versionField = pipeVersions->FindFieldIndex(VersionField);
+    const int idField = pipeVersions->FindFieldIndex(INVIDField);
+    const int pipeIdField = pipes ? pipes->FindFieldIndex(INVIDField) : -1;
+    if (versionField < 0 || idField < 0 || pipeIdField < 0) return;
+    for (int i = 0; i < pipeVersions->RecordCount(); ++i) {
+        const TQClass_Record* version = pipeVersions->GetRecord(i);
+        if (version->GetValueInt(versionField) != AVersion) continue;
+        for (int p = 0; p < pipes->RecordCount(); ++p)
+            if (TQClass_Record* pipe = pipes->GetRecord(p); pipe->RecordID == version->RecordID)
+                pipe->SetValue(pipeIdField, version->GetValue(idField));
+    }
 }
 
 bool TQClass_QuarvoObject::WELL_CheckINVIDs(const QString& ARTDesc) {

@@ -405,10 +405,16 @@ public:
     void INVID_GetInvIDList(quint8 AWhatInvs, TStringList& AInvIDList);
     // The Tab_Language of the sample structure / of the structure of the descriptor; GetLanguageID without one.
     quint8 TRC_GetPRBDrvNumb() const;
+    // The Tab_Language of the well-design structure (WELL_FindWellDesignTableDesc); GetLanguageID without one.
+    quint8 TRC_GetASBDrvNumb() const;
     quint8 TRC_GetDrvNumb(const QString& TabDesc) const;
     // The record of the filter table (31 with well-design versions, else 8) / of the sample table (9) whose
     // "INVID" equals the id; none when there is none.
     TQClass_Record* WELL_FindFilterByInvID(const QString& AINVID) const;
+    // The record of the filter table (31, else 8) whose "INVID" equals the id, with the table's structure; false
+    // and the outputs untouched without table or record.
+    bool WELL_FindFilterByInvID(const QString& ASearchInvID, TQClass_Record*& AnFilDS,
+                                TQClass_TableStructure*& AFilTabDef) const;
     TQClass_Record* SAMPLES_FindSampleByInvID(const QString& AINVID) const;
 
     // ---- CATTABS_, TTABS_, WELL_: category tables, versions and temporary tables (QuarvoObject_CategorieTables.cpp)
@@ -471,6 +477,11 @@ public:
     QString WELL_GetVersionNameByDesc(const QString& ADescriptor) const;
     void WELL_CopyVersionRecords(int AVersion, int AVersionTableType, int APlainTableType);
     void WELL_ShowVersion(int AVersion);
+    // After the plain table of the type (3 to 8, 15) was edited: when it has changes, its records replace the
+    // version's records in the twin version table (26 to 32; for 3 every title keeps its own "INTV"), written anew.
+    // For the pipes (6) and titles (3) the pipe versions' filters are then checked and, when they changed, the
+    // version's filters shown again and the pipes given the ids of their versions.
+    void WELL_UpdateDataFromVersion(int AVersion, int APlainTableType);
     bool WELL_AssignVersionTitle(const QString& AVersion, const TQClass_Record* ARecord,
                                  const TQClass_FieldDefs* AFieldDefs);
     // A copy of the table whose records lose their "INTV" value and have every other value one field lower; owned
@@ -506,6 +517,9 @@ public:
     // Records with a lock mark keep their ids and filters. False, and nothing changed, for a table of another
     // type or when the code dictionary of "ELCODE" is not loaded; else whether a filter record changed.
     bool WELL_CheckINVIDs(const QString& ARTDesc);
+    // Every filter id of the object, taken to its project and number, is among the filter ids of the import
+    // object (case ignored); true when the object has no filter.
+    bool WELL_CheckFilters(TQClass_QuarvoObject& AImportObject);
 
     // ---- DATASEQ_: data sequences (QuarvoObject_DataSequences.cpp)
     // A register table (type 10: 2 "SNDID", 3 "SNDNAME", by name "TYPEGUID", "PARDESC") and the values (type 11: 2
