@@ -661,6 +661,30 @@ public:
     bool LAYERS_IsDINFormularTabDesc(const QString& ADescriptor) const;
     // The first SEP-compatible structure.
     QString LAYERS_GetSEPTabDesc() const;
+
+    // ---- LAYERS_: versions of the layer description (QuarvoObject_LayerVersions.cpp)
+    // The number of master records; 1 without master table.
+    int LAYERS_GetSVVersionCount() const;
+    // For the named-version master tables ("VARNOTYP", "TOLMATYP"): the table descriptor of the first version
+    // whose name (field 3) is the right-trimmed name; else empty.
+    QString LAYERS_GetSVDescByVersionName(const QString& ASVVersionName) const;
+    // The name (named-version tables) or the number of the descriptor's version; empty without its master record.
+    QString LAYERS_GetVersionNameBySVDesc(const QString& ADescriptor) const;
+    // The version's master record has the interpretation group "ERST" (case ignored).
+    bool LAYERS_SEP3SchichtVersionIsERST(int AVersion) const;
+    // The descriptor of the first version whose rank (field 6) exceeds all before it (the first version when none
+    // is above 0); the SEP layer table without master records.
+    QString LAYERS_GetBestPUSN2() const;
+    // A new version with a copy of the version's master record ("INTGRUPPE" cleared; "S3SCHTIT": "INTNEU" 2,
+    // "INTBASIS" 0) and of its layers; its number, or -1 without the version. AVersionRecordIndex: the new master
+    // record's index, -1 when none was added.
+    int LAYERS_CopyVersion(int AActVersion, int& AVersionRecordIndex);
+    // The source's version "SV_V" + code as this object's version of the same number (replacing it) or as a new
+    // one: its master record by field name and, with ACopyLayers, its layers by field name.
+    TAssignLayerVersionResult LAYERS_BORV_AssignVersion(const TQClass_QuarvoObject& ASource,
+                                                        const QString& AVersionCode, bool ACopyLayers);
+    // Deletes the version "SV_V" + code for every code of the list that has a master record.
+    void LAYERS_RemoveVersions(const TStringList& ARemoveLayerVersions);
     // The layer table a log draws when none is chosen: the first table with records of a main structure, else the
     // first with records (plain layer tables and the versions of the layer-description category).
     QString LAYERS_AutoFindTable() const;
