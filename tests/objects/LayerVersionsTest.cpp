@@ -107,3 +107,24 @@ TEST_F(LayerVersionsTest, AssignAddsThenReplacesAndRemoveDeletes) {
     object.LAYERS_RemoveVersions(remove);
     EXPECT_EQ(master->RecordCount(), 0);
 }
+
+TEST_F(LayerVersionsTest, MasterRecordOfADataSourceAndAVersionTakenOverWithoutLayers) {
+    auto source = NewObject();
+    AddVersion(*source, 1, "4", {"2"});
+    QString descriptor = QStringLiteral("x");
+    EXPECT_EQ(source->LAYERS_FindLayerVersionMasterRecord(QStringLiteral("SV_V0003"), descriptor), nullptr);
+    EXPECT_EQ(descriptor, "");
+    EXPECT_EQ(source->LAYERS_FindLayerVersionMasterRecord(QStringLiteral("SV_V0001"), descriptor),
+              source->CATTABS_FindMasterTable(Cat::CatT_LayerDescription)->GetRecord(0));
+    EXPECT_EQ(descriptor, "SV_V0001");
+
+    AddVersion(*Object, 1, "0", {});
+    EXPECT_EQ(Object->LAYERS_AddSourceVersion(*source, QStringLiteral("SV_V0001")), "SV_V0002");
+    EXPECT_EQ(Object->LAYERS_AddSourceVersion(*source, QStringLiteral("SV_V0004")), "");
+    const TQClass_Record* added = Object->CATTABS_GetMasterRecordByVersion(Cat::CatT_LayerDescription, 2);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetValue(QStringLiteral("VRANK")), "4");
+    ASSERT_NE(Object->TTABS_FindTempTable(Cat::CatT_LayerDescription, 2), nullptr);
+    EXPECT_EQ(Object->TTABS_FindTempTable(Cat::CatT_LayerDescription, 2)->RecordCount(), 0);
+    EXPECT_FALSE(Object->LAYERS_TableHasIntKlassen(2)) << "the fixture's layers have no interpretation class";
+}

@@ -156,6 +156,57 @@ TAssignLayerVersionResult TQClass_QuarvoObject::LAYERS_BORV_AssignVersion(const 
     return result;
 }
 
+TQClass_Record* TQClass_QuarvoObject::LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc,
+                                                                          QString& ALayerVersionDesc) const {
+    ALayerVersionDesc = TABLES_GetDataTableDescriptorFromDisplayDataSource(ADisplayDataSourceDesc);
+    TQClass_Record* record =
+        CATTABS_GetMasterRecordByVersion(LayerVersions, CATTABS_GetTableVersion(ALayerVersionDesc));
+    if (!record) ALayerVersionDesc.clear();
+    return record;
+}
+
+TQClass_Record* TQClass_QuarvoObject::LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc) const {
+    QString descriptor;
+    return LAYERS_FindLayerVersionMasterRecord(ADisplayDataSourceDesc, descriptor);
+}
+
+QString TQClass_QuarvoObject::LAYERS_AddSourceVersion(const TQClass_QuarvoObject& ASource,
+                                                      const QString& AVersionDesc) {
+    const TQClass_Table* sourceMaster = ASource.CATTABS_FindMasterTable(LayerVersions);
+    const TQClass_Record* sourceRecord =
+        sourceMaster ? ASource.CATTABS_GetMasterRecordByVersion(LayerVersions, CATTABS_GetTableVersion(AVersionDesc))
+                     : nullptr;
+    TQClass_Table* master = sourceRecord ? CATTABS_MasterTableNeeded(LayerVersions) : nullptr;
+    if (!master) return QString();
+    const int version = CATTABS_GetNewVersionNumber(LayerVersions);
+    TTABS_AddTempTable(LayerVersions, version, QString());
+    AssignByFieldName(sourceRecord, sourceMaster->TableStructure()->GetFieldDefs(), master->AppendObjectRecord(),
+                      master->TableStructure()->GetFieldDefs(), version);
+    master->TableData()->WasUpdateC = true;
+    return CATTABS_GetTableDescriptor(LayerVersions, version);
+}
+
+bool TQClass_QuarvoObject::LAYERS_TableHasIntKlassen(int AnSvzID) const {
+    const TQClass_Table* layers = TTABS_FindTempTable(LayerVersions, AnSvzID);
+    const int field = layers ? layers->FindFieldIndex(QStringLiteral("INTKLASSE")) : -1;
+    if (field < 0) return false;
+    for (int i = 0; i < layers->RecordCount(); ++i)
+        if (!layers->GetRecord(i)->GetValue(field).isEmpty()) return true;
+    return false;
+}
+
+void TQClass_QuarvoObject::LAYERS_SetIntGruppe(int AnSvzID, const QString& AnIntGrp) {
+    TQClass_Table* layers = TTABS_FindTempTable(LayerVersions, AnSvzID);
+    const int field = layers ? layers->FindFieldIndex(QStringLiteral("INTGRUPPE")) : -1;
+    if (field < 0 || layers->RecordCount() == 0) return;
+    for (int i = 0; i < layers->RecordCount(); ++i) {
+        layers->GetRecord(i)->SetValue(field, AnIntGrp);
+        layers->GetRecord(i)->SetRecordState(TRecordState::trst_update);
+    }
+    layers->TableData()->WasUpdateC = true;
+    TTABS_UpdateSummaryTable(LayerVersions);
+}
+
 void TQClass_QuarvoObject::LAYERS_RemoveVersions(const TStringList& ARemoveLayerVersions) {
     for (int i = 0; i < ARemoveLayerVersions.Count(); ++i) {
         const int version = CATTABS_GetTableVersion(QStringLiteral("SV_V") + ARemoveLayerVersions[i]);

@@ -683,6 +683,19 @@ public:
     // one: its master record by field name and, with ACopyLayers, its layers by field name.
     TAssignLayerVersionResult LAYERS_BORV_AssignVersion(const TQClass_QuarvoObject& ASource,
                                                         const QString& AVersionCode, bool ACopyLayers);
+    // The master record of the version of the display data source (turned into its table descriptor), with that
+    // descriptor; none, and an empty descriptor, without master record.
+    TQClass_Record* LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc,
+                                                        QString& ALayerVersionDesc) const;
+    TQClass_Record* LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc) const;
+    // Only the master record of the source's version, by field name, as a new version with an empty table; the new
+    // version's descriptor, empty without the source's master table or record.
+    QString LAYERS_AddSourceVersion(const TQClass_QuarvoObject& ASource, const QString& AVersionDesc);
+    // The version's table has a field "INTKLASSE" with a value.
+    bool LAYERS_TableHasIntKlassen(int AnSvzID) const;
+    // Every record of the version's table gets the interpretation group (when the field exists), then the summary
+    // table is updated.
+    void LAYERS_SetIntGruppe(int AnSvzID, const QString& AnIntGrp);
     // Deletes the version "SV_V" + code for every code of the list that has a master record.
     void LAYERS_RemoveVersions(const TStringList& ARemoveLayerVersions);
     // The layer table a log draws when none is chosen: the first table with records of a main structure, else the
