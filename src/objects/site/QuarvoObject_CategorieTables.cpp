@@ -354,6 +354,9 @@ void TQClass_QuarvoObject::TTABS_UpdateSummaryTable(TCategorieTableType ACategor
                 }
             }
         }
+    // the pipes of a well without versions: ids and filters follow the measuring-point codes
+    if (ACategory == TCategorieTableType::CatT_Piezometer && !WELL_HasVersions())
+        WELL_CheckINVIDs(detail->TableDescriptor());
     const TQClass_TableStructure* structure = detail->TableStructure();
     switch (ACategory) {
     case TCategorieTableType::CatT_DataSequence: detail->SortByField(2, 3, false, false); break;

@@ -222,6 +222,10 @@ quint8 TQClass_QuarvoObject::TRC_GetPRBDrvNumb() const {
     return TRC_GetDrvNumb(TABLES_FindDataStructureDesc(SampleType));
 }
 
+quint8 TQClass_QuarvoObject::TRC_GetASBDrvNumb() const {
+    return TRC_GetDrvNumb(WELL_FindWellDesignTableDesc());
+}
+
 quint8 TQClass_QuarvoObject::TRC_GetDrvNumb(const QString& TabDesc) const {
     const TQClass_TableStructure* structure = TabDesc.isEmpty() ? nullptr : TABLES_FindDataStructure(TabDesc);
     return quint8(structure ? structure->GetDescription()->Tab_Language() : GetLanguageID());

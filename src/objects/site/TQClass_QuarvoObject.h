@@ -405,10 +405,16 @@ public:
     void INVID_GetInvIDList(quint8 AWhatInvs, TStringList& AInvIDList);
     // The Tab_Language of the sample structure / of the structure of the descriptor; GetLanguageID without one.
     quint8 TRC_GetPRBDrvNumb() const;
+    // The Tab_Language of the well-design structure (WELL_FindWellDesignTableDesc); GetLanguageID without one.
+    quint8 TRC_GetASBDrvNumb() const;
     quint8 TRC_GetDrvNumb(const QString& TabDesc) const;
     // The record of the filter table (31 with well-design versions, else 8) / of the sample table (9) whose
     // "INVID" equals the id; none when there is none.
     TQClass_Record* WELL_FindFilterByInvID(const QString& AINVID) const;
+    // The record of the filter table (31, else 8) whose "INVID" equals the id, with the table's structure; false
+    // and the outputs untouched without table or record.
+    bool WELL_FindFilterByInvID(const QString& ASearchInvID, TQClass_Record*& AnFilDS,
+                                TQClass_TableStructure*& AFilTabDef) const;
     TQClass_Record* SAMPLES_FindSampleByInvID(const QString& AINVID) const;
 
     // ---- CATTABS_, TTABS_, WELL_: category tables, versions and temporary tables (QuarvoObject_CategorieTables.cpp)
@@ -471,6 +477,11 @@ public:
     QString WELL_GetVersionNameByDesc(const QString& ADescriptor) const;
     void WELL_CopyVersionRecords(int AVersion, int AVersionTableType, int APlainTableType);
     void WELL_ShowVersion(int AVersion);
+    // After the plain table of the type (3 to 8, 15) was edited: when it has changes, its records replace the
+    // version's records in the twin version table (26 to 32; for 3 every title keeps its own "INTV"), written anew.
+    // For the pipes (6) and titles (3) the pipe versions' filters are then checked and, when they changed, the
+    // version's filters shown again and the pipes given the ids of their versions.
+    void WELL_UpdateDataFromVersion(int AVersion, int APlainTableType);
     bool WELL_AssignVersionTitle(const QString& AVersion, const TQClass_Record* ARecord,
                                  const TQClass_FieldDefs* AFieldDefs);
     // A copy of the table whose records lose their "INTV" value and have every other value one field lower; owned
@@ -479,6 +490,36 @@ public:
     QString WELL_GetStmTabDesc() const;
     QString WELL_GetFILTabDesc() const;
     int WELL_GetFILTabType() const;
+
+    // ---- WELL_: well design and filters (QuarvoObject_Wells.cpp). Nothing raises: a missing table, field or
+    // version gives -1, 0 or false and changes nothing.
+    // A data structure of the well-design types 3, 26, 4, 27, 15, 32, 5, 28, 6, 29, 7 or 30.
+    bool WELL_HasDesignTables(bool AIgnoreUnvisible) const;
+    // The structure that stands for the well design: 26 (with versions), else 4, 15 or 5, else 6, else 7 or 3;
+    // empty without one.
+    QString WELL_FindWellDesignTableDesc() const;
+    // A record in a table of the types 4, 15, 5, 6, 7 or 3; only then AHasLockedINV tells whether an id of the
+    // pipes table (6) is used by measurements.
+    bool WELL_HasData(bool& AHasLockedINV) const;
+    // The same object type (case ignored), or both in the list of types that exchange well data.
+    bool WELL_CanAssignData(const QString& ASourceObjectType) const;
+    // Whether an id of the pipes table (6) is used by measurements; false without that table.
+    bool WELL_VersionHasMeasurements() const;
+    // Appends a copy of the version's title record and of its records in 27, 28, 29, 30 and 32 (not the filters,
+    // 31) as a new version; its number, -1 without title table, "INTV" or "INTCNT" or without the version.
+    int WELL_CopyVersion(int ACurrentVersion);
+    // Deletes the version's title and its records in 27 to 32 and renumbers the positions ("INTCNT") of the
+    // following titles; the number of the version before it. 0 (nothing deleted) for the first or an unknown
+    // version, -1 without title table, "INTV" or "INTCNT".
+    int WELL_DeleteVersion(int AIntV);
+    // Keeps the filter table (31 for the pipe versions 29, 8 for the pipes 6) in step with the measuring-point
+    // codes of "ELCODE": an id and a filter record for each measuring point, none for other installations.
+    // Records with a lock mark keep their ids and filters. False, and nothing changed, for a table of another
+    // type or when the code dictionary of "ELCODE" is not loaded; else whether a filter record changed.
+    bool WELL_CheckINVIDs(const QString& ARTDesc);
+    // Every filter id of the object, taken to its project and number, is among the filter ids of the import
+    // object (case ignored); true when the object has no filter.
+    bool WELL_CheckFilters(TQClass_QuarvoObject& AImportObject);
 
     // ---- DATASEQ_: data sequences (QuarvoObject_DataSequences.cpp)
     // A register table (type 10: 2 "SNDID", 3 "SNDNAME", by name "TYPEGUID", "PARDESC") and the values (type 11: 2
@@ -620,6 +661,43 @@ public:
     bool LAYERS_IsDINFormularTabDesc(const QString& ADescriptor) const;
     // The first SEP-compatible structure.
     QString LAYERS_GetSEPTabDesc() const;
+
+    // ---- LAYERS_: versions of the layer description (QuarvoObject_LayerVersions.cpp)
+    // The number of master records; 1 without master table.
+    int LAYERS_GetSVVersionCount() const;
+    // For the named-version master tables ("VARNOTYP", "TOLMATYP"): the table descriptor of the first version
+    // whose name (field 3) is the right-trimmed name; else empty.
+    QString LAYERS_GetSVDescByVersionName(const QString& ASVVersionName) const;
+    // The name (named-version tables) or the number of the descriptor's version; empty without its master record.
+    QString LAYERS_GetVersionNameBySVDesc(const QString& ADescriptor) const;
+    // The version's master record has the interpretation group "ERST" (case ignored).
+    bool LAYERS_SEP3SchichtVersionIsERST(int AVersion) const;
+    // The descriptor of the first version whose rank (field 6) exceeds all before it (the first version when none
+    // is above 0); the SEP layer table without master records.
+    QString LAYERS_GetBestPUSN2() const;
+    // A new version with a copy of the version's master record ("INTGRUPPE" cleared; "S3SCHTIT": "INTNEU" 2,
+    // "INTBASIS" 0) and of its layers; its number, or -1 without the version. AVersionRecordIndex: the new master
+    // record's index, -1 when none was added.
+    int LAYERS_CopyVersion(int AActVersion, int& AVersionRecordIndex);
+    // The source's version "SV_V" + code as this object's version of the same number (replacing it) or as a new
+    // one: its master record by field name and, with ACopyLayers, its layers by field name.
+    TAssignLayerVersionResult LAYERS_BORV_AssignVersion(const TQClass_QuarvoObject& ASource,
+                                                        const QString& AVersionCode, bool ACopyLayers);
+    // The master record of the version of the display data source (turned into its table descriptor), with that
+    // descriptor; none, and an empty descriptor, without master record.
+    TQClass_Record* LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc,
+                                                        QString& ALayerVersionDesc) const;
+    TQClass_Record* LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc) const;
+    // Only the master record of the source's version, by field name, as a new version with an empty table; the new
+    // version's descriptor, empty without the source's master table or record.
+    QString LAYERS_AddSourceVersion(const TQClass_QuarvoObject& ASource, const QString& AVersionDesc);
+    // The version's table has a field "INTKLASSE" with a value.
+    bool LAYERS_TableHasIntKlassen(int AnSvzID) const;
+    // Every record of the version's table gets the interpretation group (when the field exists), then the summary
+    // table is updated.
+    void LAYERS_SetIntGruppe(int AnSvzID, const QString& AnIntGrp);
+    // Deletes the version "SV_V" + code for every code of the list that has a master record.
+    void LAYERS_RemoveVersions(const TStringList& ARemoveLayerVersions);
     // The layer table a log draws when none is chosen: the first table with records of a main structure, else the
     // first with records (plain layer tables and the versions of the layer-description category).
     QString LAYERS_AutoFindTable() const;
