@@ -7,8 +7,11 @@
 #include "definitions/TQClass_ObjectType.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_TableDescription.h"
+
+#include <QTemporaryDir>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -227,6 +230,32 @@ TEST_P(DatabaseDictionariesTest, DataTypesLoadTheirDictionariesOnceAndNameTheMis
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->Message.startsWith(QStringLiteral("The dictionaries NODIC1,NODIC2 could not")));
     EXPECT_NE(Loaded(), nullptr);
+}
+
+TEST_P(DatabaseDictionariesTest, TheDataSequenceDictionariesAreLoadedWhenLastReadElsewhere) {
+    TQClass_DictionaryRegistrationItem* sequences = QuarvoDictionaryRegistration->AddRegistrationItem(
+        QStringLiteral("FDBBLTP"), QStringLiteral("Sequence kinds"), QString(), 0, 1, QString());
+    sequences->SetIsDatabaseDictionary(true);
+    sequences->SetDatabaseSource(QStringLiteral("QVDIC"));
+    sequences->SetDatabaseFieldCode(QStringLiteral("CODE"));
+    sequences->SetDatabaseFieldLong(QStringLiteral("LONGTXT"));
+    // FDBBDICL is not registered: skipped; the file dictionary FDBBDICO has no file: its failure is ignored.
+    QTemporaryDir folder;
+    UseSystemLibraryFolder(folder.path() + QLatin1Char('/'));
+    QuarvoDictionaryRegistration->AddRegistrationItem(QStringLiteral("FDBBDICO"), QStringLiteral("Objects"), QString(),
+                                                      0, 1, QString());
+    Database->DICTIONARY_CheckLoadFDBBDictionaries();
+    const TQClass_Dictionary* loaded =
+        QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("FDBBLTP"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Codes()->Count(), 3);
+    EXPECT_EQ(sequences->Dic_DatabaseName, QStringLiteral("MYDB"));
+    EXPECT_EQ(QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("FDBBDICO")), nullptr);
+
+    // Without the option the failure of the file dictionary leaves the loading.
+    TStringList list;
+    list.Add(QStringLiteral("FDBBDICO"));
+    EXPECT_THROW(Database->DICTIONARY_LoadDictionaries(list, {}), std::exception);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, DatabaseDictionariesTest, ::testing::Values("SQLite", "PG"),
