@@ -114,6 +114,17 @@ void TQClass_DictionaryRegistrationItem::AfterInitProperties() {
     if (names && names->Count() == 0 && !name.isEmpty()) names->SetString(TResourceLanguage::gstr_automatic, name);
 }
 
+std::unique_ptr<TQClass_Dictionary> TQClass_DictionaryRegistrationItem::CreateDictionaryOfItem() const {
+    auto dictionary = CreateRuntime<TQClass_Dictionary>();
+    TQClass_DictionaryDescription& description = *dictionary->Description();
+    description.SetDescriptor(Descriptor());
+    description.SetDisplayName(DisplayNameCLDefault());
+    description.SetOptions(Options());
+    description.SetDefaultStandard(DefaultStandard());
+    description.SetDelimiters(Delimiters());
+    return dictionary;
+}
+
 void TQClass_DictionaryRegistrationItem::AssignRuntime(TQ_Quarvo* Source) {
     inherited::AssignRuntime(Source);
     const auto* source = dynamic_cast<const TQClass_DictionaryRegistrationItem*>(Source);

@@ -89,6 +89,9 @@ public:
     // AddDRIL.
     void AfterLoad() override;
     QString GetUserClassName() const override { return DisplayNameCLDefault(); }
+    // A new run-time dictionary without codes whose description takes the item's descriptor, display name,
+    // options, default standard and delimiters.
+    std::unique_ptr<TQClass_Dictionary> CreateDictionaryOfItem() const;
     int GetImageIndex() const override { return 169; }
     int GetLanguageID() const override { return DefaultStandard(); }
     QString GetDescriptor() const override { return Descriptor(); }

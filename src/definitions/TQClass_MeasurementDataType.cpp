@@ -2,6 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoIdentifiers.h"
+#include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/TQClass_StringList.h"
@@ -70,6 +71,37 @@ void TQClass_MeasurementParameterGroup::InitProperties() {
     InitProperty<TQ_PropertyWord32>(3);
     InitQuarvoClass(TQClass_FieldDefs::Class(), 5);
     InitQuarvoClass(TQClass_LocalizeStrings::Class(), 6);
+}
+
+void TQClass_MeasurementParameterGroup::AfterInitProperties() {
+    inherited::AfterInitProperties();
+    TQClass_LocalizeStrings* names = DisplayName_LocalizeStrings();
+    const QString name = DisplayNameCLDefault();
+    if (!names || names->Count() > 0 || name.isEmpty()) return;
+    names->SetString(TResourceLanguage::gstr_automatic, name);
+    names->SetString(CurrentUILanguage, name);
+}
+
+bool TQClass_MeasurementParameterGroup::CollectionCompareItemID(QString& ID) const {
+    ID = UpperCase(Descriptor());
+    return true;
+}
+
+bool TQClass_MeasurementParameterGroup::ClassIsValid(TQ_Quarvo*, TTQ_ValidInfo& ValidInfo) {
+    const QString name = DisplayNameCLDefault();
+    if (name.isEmpty()) return Invalid(ValidInfo, 6933);
+    const qsizetype close = name.lastIndexOf(QLatin1Char(']'));
+    if (close >= 0) {
+        const qsizetype open = name.lastIndexOf(QLatin1Char('['), close);
+        const QString part = open >= 0 ? name.mid(open + 1, close - open - 1) : name.left(close);
+        if (!part.isEmpty()) return Invalid(ValidInfo, 5691);
+    }
+    if (const auto* groups = dynamic_cast<const TQClass_MeasurementParameterGroups*>(ParentQuarvo))
+        for (int i = 0; i < groups->Count(); ++i) {
+            const TQClass_MeasurementParameterGroup* other = groups->Group(i);
+            if (other && other != this && SameText(other->Descriptor(), Descriptor())) return Invalid(ValidInfo, 5685);
+        }
+    return true;
 }
 
 QString TQClass_MeasurementParameterGroup::GetUserClassName() const {

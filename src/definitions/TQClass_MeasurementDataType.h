@@ -62,8 +62,18 @@ class TQClass_MeasurementParameterGroup : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_MeasurementParameterGroup, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // A group read with only the name of older files (LegacyDisplayName) takes it as the automatic and the
+    // interface language's name.
+    void AfterInitProperties() override;
     // DisplayNameCLDefault, or text 6690 "Group".
     QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 381; }
+    // The descriptor in upper case: groups of two descriptions pair by descriptor without regard to case.
+    bool CollectionCompareItemID(QString& ID) const override;
+    // False with text 6933 for an empty name, 5691 when the name has a non-empty "[...]" part (the text inside the
+    // last "[" ... "]" pair, or everything before the last "]" without a "["), 5685 when another group of the
+    // same list has the descriptor without regard to case.
+    bool ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) override;
     QString GetDescriptor() const override { return Descriptor(); }
     QString Descriptor() const { return GetPVString(1); }
     void SetDescriptor(const QString& Value) { SetPVString(1, Value); }
@@ -71,6 +81,8 @@ public:
     void SetLegacyDisplayName(const QString& Value) { SetPVString(2, Value); }
     quint32 MeasurementGroupOptions() const { return GetPVWord32(3); }
     void SetMeasurementGroupOptions(quint32 Value) { SetPVWord32(3, Value); }
+    bool IsVisible() const { return (MeasurementGroupOptions() & 1u) != 0; }
+    void SetIsVisible(bool Value) { SetMeasurementGroupOptions((MeasurementGroupOptions() & ~1u) | (Value ? 1u : 0u)); }
     TQClass_FieldDefs* ParamDefs() const;
     TQClass_LocalizeStrings* DisplayName_LocalizeStrings() const;
     // The localised name in the interface language when there are localised names, else LegacyDisplayName.

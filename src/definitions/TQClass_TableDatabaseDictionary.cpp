@@ -19,13 +19,7 @@ TQClass_Dictionary* TQClass_Table::DICTIONARY_LoadDatabaseDictionary(const QStri
         registration->GetRegistrationItemByDescriptor(ADictionaryDescriptor);
     if (!item || !item->IsDatabaseDictionary()) return nullptr;
 
-    auto dictionary = CreateRuntime<TQClass_Dictionary>();
-    TQClass_DictionaryDescription& description = *dictionary->Description();
-    description.SetDescriptor(item->Descriptor());
-    description.SetDisplayName(item->DisplayNameCLDefault());
-    description.SetOptions(item->Options());
-    description.SetDefaultStandard(item->DefaultStandard());
-    description.SetDelimiters(item->Delimiters());
+    std::unique_ptr<TQClass_Dictionary> dictionary = item->CreateDictionaryOfItem();
 
     const int codeField = FindFieldIndex(item->DatabaseFieldCode());
     const int longField = FindFieldIndex(item->DatabaseFieldLong());

@@ -209,10 +209,6 @@ void TQClass_Database::MEASUREMENTS_UpdateMESREGFieldIndexes() {
     FMESREGField_QUARVOGUID = structure ? structure->GetFieldDefs()->FindFieldIndex(QStringLiteral("QUARVOGUID")) : -1;
 }
 
-void TQClass_Database::DICTIONARY_LoadDataTypesDictionaries() {
-    // The dictionaries of the data types' parameters are loaded with the dictionary model of a database.
-}
-
 // ---------------------------------------------------------------------------------------------------------------
 // Writing
 

@@ -55,6 +55,8 @@ namespace quarvo {
 
 class TQClass_CopyGUIDsDiffs;
 class TQClass_DatabaseSettingsDocuments;
+class TQClass_Dictionary;
+class TQClass_DictionaryRegistrationItem;
 class TQClass_DocumentItem;
 class TQClass_DocumentItems;
 class TQClass_DocumentLinks;
@@ -928,11 +930,6 @@ public:
     // The distinct object types of the objects of the project (of all projects for an empty id), ordered; the
     // list's content is replaced.
     void OBJECTTYPE_GetObjectTypes(TStringList& AList, const QString& APrjID);
-    // Loads the dictionary of every Field_Dic of the object type's core structures through the program's
-    // dictionary registration (nothing without one); a dictionary that cannot be loaded raises. The options and
-    // table lists are not used yet.
-    void DICTIONARY_LoadObjectTypeDictionaries(const QString& AObjectTypeDesc, TDictionaryLoadOptions AOptions,
-                                               const TStringList* ALoadTables, const TStringList* ASkipTables);
 
     // ---- measurement system tables (Database_Measurements.cpp)
     // SYS_INVTYPES (INV_TYPE, INV_NAME, INV_OPT), SYS_INVTABS (INV_TYPE, DAT_TYPE), SYS_DATTYPES (DAT_TYPE, DAT_NAME,
@@ -1049,8 +1046,51 @@ public:
     void MEASUREMENTS_AddSubDataTypes(const TQClass_MeasurementDataType& SystemDataType,
                                       const TStringList& ValidInvTypes);
 
-    // Loads the dictionaries that the data types' parameters use; nothing until a database has a dictionary model.
+    // ---- dictionaries (Database_Dictionaries.cpp)
+    // Loaded dictionaries always go to the program's dictionary registration (QuarvoDictionaryRegistration); every
+    // operation does nothing (or answers none) while there is none. A database dictionary (an item with
+    // IsDatabaseDictionary) is read from the table DatabaseSource of this database; a read that fails raises
+    // nothing: the dictionary is loaded without codes, the item's Dic_DatabaseSuccLoad is false and its
+    // Dic_DatabaseLoadError holds text 1745 with the reason. The item's table and column names must be plain names
+    // (CheckPlainSQLName), else the read fails before any statement.
+    //
+    // The loaded dictionary of the descriptor, loading it (file or database) when it is not loaded; none when it
+    // could not be loaded.
+    TQClass_Dictionary* DICTIONARY_LoadDictionary(const QString& ADescriptor, TDictionaryLoadOptions AOptions);
+    // Loads the file dictionaries of the list, then its database dictionaries, which are removed from AList. A
+    // file that cannot be loaded raises, unless dilopt_IgnoreException, which goes on with the next.
+    void DICTIONARY_LoadDictionaries(TStringList& AList, TDictionaryLoadOptions AOptions);
+    // The loaded dictionary of the descriptor (even one read from another database); when none is loaded and the
+    // descriptor is registered as a database dictionary, it is read from this database first (codes sorted
+    // ascending), also when the read fails. None for any other descriptor.
+    TQClass_Dictionary* DICTIONARY_LoadDatabaseDictionary(const QString& ADescriptor);
+    // Loads the file and database dictionaries that the object type needs (Field_Dic of its core structures and its
+    // own dictionary list); with dilopt_CheckObjectTypeInstalled the installation of a missing object type is
+    // offered first. A file that cannot be loaded raises.
+    void DICTIONARY_LoadObjectTypeDictionaries(const QString& AObjectTypeDesc, TDictionaryLoadOptions AOptions,
+                                               const TStringList* ALoadTables, const TStringList* ASkipTables);
+    // Loads the dictionaries of every root data type of the measurement description (its whole complex) whose
+    // DicsLoaded is not set, and sets it. The installation of the data type's object type is not offered
+    // here. Dictionaries that fail are named in text 7527, shown through the bridge's UIOnShowException when
+    // bound, raised otherwise.
     void DICTIONARY_LoadDataTypesDictionaries();
+    // "FDBBDICL", "FDBBDICO", "FDBBLTP": each that is registered and was last read from another database is loaded
+    // (errors ignored); a loaded one stays as it is.
+    void DICTIONARY_CheckLoadFDBBDictionaries();
+    // Unloads each and reads it again from this database; a file dictionary ends up unloaded.
+    void DICTIONARY_RefreshDBDictionaries(const TStringList& AList);
+    // Unloads and rereads the dictionary when it is registered as a database dictionary.
+    void DICTIONARY_CheckReLoadDBObjectTypeDictionaries(const QString& ADescriptor);
+    // Rereads every database dictionary used by the object types or the data types whose item was last read from
+    // another database (or from none).
+    void DICTIONARY_RefreshExternalDBDictionaries();
+    // A dictionary from the columns of a table of this database, codes in the order read, in the loaded
+    // dictionaries (one of the descriptor loaded before is unloaded). A read that fails leaves it without codes.
+    TQClass_Dictionary* DICTIONARY_CreateInMemDatabaseDictionary(const QString& ADescriptor, const QString& AName,
+                                                                 quint16 ADefaultStandard, const QString& ATable,
+                                                                 const QString& ACodeField,
+                                                                 const QString& ALongField,
+                                                                 const QString& ANormField);
 
     // ---- measurement-table services (Database_MeasurementTables.cpp)
     //
@@ -1122,6 +1162,8 @@ public:
     bool DuplicateName = false;
 
 private:
+    // Reads the codes of the item's table into the dictionary (not sorted) and records the outcome on the item.
+    void DICTIONARY_FillFromDatabaseTable(TQClass_DictionaryRegistrationItem& AItem, TQClass_Dictionary& ADictionary);
     // The kind-N row of FSysInfo (INFO_TYPE read as a number); none when there is none.
     TQClass_Record* SysInfoRecord(int AInfoType) const;
     // Inside the free-id unit: re-reads SYS_SYSINFO, then finds or appends and inserts the kind-N row.

@@ -442,21 +442,4 @@ void TQClass_Database::OBJECTTYPE_GetObjectTypes(TStringList& AList, const QStri
     SQL_GetValueList(APrjID, QStringLiteral("LOC_"), QStringLiteral("LOCREG.LOCTYPE"), {}, true, AList);
 }
 
-// ---------------------------------------------------------------------------------------------------------------
-// Dictionaries of an object type
-
-void TQClass_Database::DICTIONARY_LoadObjectTypeDictionaries(const QString& AObjectTypeDesc, TDictionaryLoadOptions,
-                                                             const TStringList*, const TStringList*) {
-    if (!QuarvoDictionaryRegistration) return;
-    TStringList dictionaries;
-    dictionaries.SetSorted(true);
-    dictionaries.SetDuplicates(TDuplicates::dupIgnore);
-    for (TQClass_TableStructure* structure : ObjectTypeDefinitions()->ObjectTypeCoreStructures(AObjectTypeDesc, -1)) {
-        const TQClass_FieldDefs& fields = *structure->GetFieldDefs();
-        for (int f = 0; f < fields.Count(); ++f)
-            if (!fields.FieldDef(f)->Field_Dic().isEmpty()) dictionaries.Add(fields.FieldDef(f)->Field_Dic());
-    }
-    for (const QString& descriptor : dictionaries) QuarvoDictionaryRegistration->LoadStreamDictionary(descriptor);
-}
-
 } // namespace quarvo

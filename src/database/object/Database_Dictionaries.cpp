@@ -1,0 +1,234 @@
+// The dictionaries of a project database: files of the system library and tables of the database, loaded into the
+// program's dictionary registration.
+#include "database/object/TQClass_Database.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
+#include "database/TQDOBASDatabase.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "platform/SysUtils.h"
+#include "runtime/text/QuarvoQueryTexts.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+#include "tables/TQClass_Table.h"
+
+namespace quarvo {
+
+namespace {
+
+// Source types of DetectDictionaries.
+constexpr int DictionarySourceDatabase = 2;
+
+QString MessageOf(const std::exception& E) {
+    if (const auto* error = dynamic_cast<const Exception*>(&E)) return error->Message;
+    return QString::fromUtf8(E.what());
+}
+
+// Whether the item restricts the rows of its table by query conditions.
+bool HasQueryConditions(const TQClass_DictionaryRegistrationItem& AItem) {
+    const TQClass_DRI_DBOption* option = AItem.DRI_DBOption();
+    if (!option) return false;
+    const auto* where = option->GetObjectAs<TQClass_QQWhere>(1);
+    return where && where->Count() > 0;
+}
+
+} // namespace
+
+void TQClass_Database::DICTIONARY_FillFromDatabaseTable(TQClass_DictionaryRegistrationItem& AItem,
+                                                        TQClass_Dictionary& ADictionary) {
+    AItem.Dic_DatabaseName = DatabaseName();
+    AItem.Dic_DatabaseSuccLoad = false;
+    AItem.Dic_DatabaseLoadError.clear();
+    try {
+        // The names come with installed packages and go into the statement as they stand: plain names only.
+        CheckPlainSQLName(AItem.DatabaseSource());
+        CheckPlainSQLName(AItem.DatabaseFieldCode());
+        CheckPlainSQLName(AItem.DatabaseFieldLong());
+        QString fields = AItem.DatabaseFieldCode() + QLatin1Char(',') + AItem.DatabaseFieldLong();
+        const bool readNorm = !AItem.DatabaseFieldNorm().isEmpty();
+        if (readNorm) {
+            CheckPlainSQLName(AItem.DatabaseFieldNorm());
+            fields += QLatin1Char(',') + AItem.DatabaseFieldNorm();
+        }
+        // The query conditions are not evaluated by this program yet; reading every row in their place would
+        // show codes that the conditions exclude.
+        if (HasQueryConditions(AItem))
+            throw EQuarvoError::CreateStr(QStringLiteral("IERR:DICTQUERYCONDITIONS ") + AItem.Descriptor());
+        auto table = CreateRoot<TQClass_Table>();
+        Connection().ReadUnstructuredTableData(AItem.DatabaseSource(), fields, TQDO_SQLClause(), QString(), false,
+                                               *table, {});
+        table->DICTIONARY_FillFromTable(ADictionary, readNorm);
+        AItem.Dic_DatabaseSuccLoad = true;
+        ADictionary.Codes()->PrepareLongReferences();
+        ADictionary.Codes()->PrepareLanguageList();
+    } catch (const std::exception& E) {
+        AItem.Dic_DatabaseLoadError =
+            Format(GetText(1745), {QLatin1Char('"') + ADictionary.Description()->DisplayName() + QLatin1Char('"')}) +
+            QStringLiteral("\r\n") + MessageOf(E);
+    }
+}
+
+TQClass_Dictionary* TQClass_Database::DICTIONARY_LoadDatabaseDictionary(const QString& ADescriptor) {
+    TQClass_DictionaryRegistration* registration = QuarvoDictionaryRegistration;
+    if (!registration) return nullptr;
+    if (TQClass_Dictionary* loaded = registration->GetDictionaryByDescriptor(ADescriptor)) return loaded;
+    TQClass_DictionaryRegistrationItem* item = registration->GetRegistrationItemByDescriptor(ADescriptor);
+    if (!item || !item->IsDatabaseDictionary()) return nullptr;
+
+    std::unique_ptr<TQClass_Dictionary> dictionary = item->CreateDictionaryOfItem();
+    DICTIONARY_FillFromDatabaseTable(*item, *dictionary);
+    dictionary->Codes()->PrepareRuntimes();
+    return registration->AddLoadedDictionary(std::move(dictionary));
+}
+
+void TQClass_Database::DICTIONARY_LoadDictionaries(TStringList& AList, TDictionaryLoadOptions AOptions) {
+    TQClass_DictionaryRegistration* registration = QuarvoDictionaryRegistration;
+    if (!registration) return;
+    TStringList databaseDictionaries;
+    registration->DetectDictionaries(AList, DictionarySourceDatabase, &databaseDictionaries);
+    const bool ignoreErrors = AOptions.Contains(TDictionaryLoadOption::dilopt_IgnoreException);
+    const auto loadEach = [&](const TStringList& AList, const std::function<void(const QString&)>& ALoad) {
+        for (int i = 0; i < AList.Count(); ++i) {
+            try {
+                ALoad(AList[i]);
+            } catch (const std::exception&) {
+                if (!ignoreErrors) throw;
+            }
+        }
+    };
+    loadEach(AList, [&](const QString& D) { registration->LoadStreamDictionary(D); });
+    loadEach(databaseDictionaries, [&](const QString& D) { DICTIONARY_LoadDatabaseDictionary(D); });
+}
+
+TQClass_Dictionary* TQClass_Database::DICTIONARY_LoadDictionary(const QString& ADescriptor,
+                                                                TDictionaryLoadOptions AOptions) {
+    if (!QuarvoDictionaryRegistration) return nullptr;
+    TStringList list;
+    list.Add(ADescriptor);
+    DICTIONARY_LoadDictionaries(list, AOptions);
+    return QuarvoDictionaryRegistration->GetDictionaryByDescriptor(ADescriptor);
+}
+
+void TQClass_Database::DICTIONARY_LoadObjectTypeDictionaries(const QString& AObjectTypeDesc,
+                                                             TDictionaryLoadOptions AOptions, const TStringList*,
+                                                             const TStringList*) {
+    TQClass_DictionaryRegistration* registration = QuarvoDictionaryRegistration;
+    if (!registration) return;
+    if (AOptions.Contains(TDictionaryLoadOption::dilopt_CheckObjectTypeInstalled))
+        ObjectTypeDefinitions()->CheckInstallObjectType(AObjectTypeDesc);
+    TStringList dictionaries;
+    ObjectTypeDefinitions()->BuildDictionaryList(AObjectTypeDesc, dictionaries);
+    TStringList databaseDictionaries;
+    registration->DetectDictionaries(dictionaries, DictionarySourceDatabase, &databaseDictionaries);
+    TStringList loaded;
+    for (int i = 0; i < dictionaries.Count(); ++i) {
+        if (loaded.IndexOf(dictionaries[i]) >= 0) continue;
+        loaded.Add(dictionaries[i]);
+        registration->LoadStreamDictionary(dictionaries[i]);
+    }
+    for (int i = 0; i < databaseDictionaries.Count(); ++i) DICTIONARY_LoadDatabaseDictionary(databaseDictionaries[i]);
+}
+
+void TQClass_Database::DICTIONARY_LoadDataTypesDictionaries() {
+    if (!QuarvoDictionaryRegistration) return;
+    try {
+        TStringList failed;
+        const TQClass_MeasurementDataTypes& dataTypes = *MeasurementDescription()->DataTypes();
+        for (TQ_Object* object : dataTypes) {
+            auto* dataType = dynamic_cast<TQClass_MeasurementDataType*>(object);
+            if (!dataType || dataType->DicsLoaded) continue;
+            TStringList dictionaries;
+            dataType->DICT_COMPLEX_GetList(dictionaries);
+            for (int i = 0; i < dictionaries.Count(); ++i) {
+                bool loaded = false;
+                try {
+                    loaded = DICTIONARY_LoadDictionary(dictionaries[i], {}) != nullptr;
+                } catch (const std::exception&) {
+                }
+                if (!loaded && failed.IndexOf(dictionaries[i]) < 0) failed.Add(dictionaries[i]);
+            }
+            dataType->DicsLoaded = true;
+        }
+        if (failed.Count() > 0)
+            throw EQuarvoError::CreateStr(Format(GetText(7527), {failed.ToQStringList().join(QLatin1Char(','))}) +
+                                          QStringLiteral("\r\n You may need to reinstall the object type!"));
+    } catch (const std::exception& E) {
+        if (!QuarvoUIBridge().UIOnShowException) throw;
+        QuarvoUIBridge().UIOnShowException(E);
+    }
+}
+
+void TQClass_Database::DICTIONARY_CheckLoadFDBBDictionaries() {
+    TQClass_DictionaryRegistration* registration = QuarvoDictionaryRegistration;
+    if (!registration) return;
+    for (const char* descriptor : {"FDBBDICL", "FDBBDICO", "FDBBLTP"}) {
+        const TQClass_DictionaryRegistrationItem* item =
+            registration->GetRegistrationItemByDescriptor(QLatin1String(descriptor));
+        if (item && !SameText(item->Dic_DatabaseName, DatabaseName()))
+            DICTIONARY_LoadDictionary(QLatin1String(descriptor), {TDictionaryLoadOption::dilopt_IgnoreException});
+    }
+}
+
+void TQClass_Database::DICTIONARY_RefreshDBDictionaries(const TStringList& AList) {
+    if (!QuarvoDictionaryRegistration) return;
+    for (int i = 0; i < AList.Count(); ++i) {
+        QuarvoDictionaryRegistration->UnLoadDictionary(AList[i]);
+        DICTIONARY_LoadDatabaseDictionary(AList[i]);
+    }
+}
+
+void TQClass_Database::DICTIONARY_CheckReLoadDBObjectTypeDictionaries(const QString& ADescriptor) {
+    TQClass_DictionaryRegistration* registration = QuarvoDictionaryRegistration;
+    if (!registration) return;
+    const TQClass_DictionaryRegistrationItem* item = registration->GetRegistrationItemByDescriptor(ADescriptor);
+    if (!item || !item->IsDatabaseDictionary()) return;
+    registration->UnLoadDictionary(ADescriptor);
+    DICTIONARY_LoadDatabaseDictionary(ADescriptor);
+}
+
+void TQClass_Database::DICTIONARY_RefreshExternalDBDictionaries() {
+    TQClass_DictionaryRegistration* registration = QuarvoDictionaryRegistration;
+    if (!registration) return;
+    TStringList used;
+    for (TQ_Object* object : *ObjectTypeDefinitions()->ObjectTypes())
+        if (const auto* objectType = dynamic_cast<const TQClass_ObjectType*>(object))
+            ObjectTypeDefinitions()->BuildDictionaryList(objectType->Descriptor(), used);
+    for (TQ_Object* object : *MeasurementDescription()->DataTypes())
+        if (auto* dataType = dynamic_cast<TQClass_MeasurementDataType*>(object)) dataType->DICT_COMPLEX_GetList(used);
+    TStringList databaseDictionaries;
+    registration->DetectDictionaries(used, DictionarySourceDatabase, &databaseDictionaries);
+    TStringList done;
+    for (int i = 0; i < databaseDictionaries.Count(); ++i) {
+        const QString descriptor = databaseDictionaries[i];
+        if (done.IndexOf(descriptor) >= 0) continue;
+        done.Add(descriptor);
+        const TQClass_DictionaryRegistrationItem* item = registration->GetRegistrationItemByDescriptor(descriptor);
+        if (!item || SameText(item->Dic_DatabaseName, DatabaseName())) continue;
+        registration->UnLoadDictionary(descriptor);
+        DICTIONARY_LoadDatabaseDictionary(descriptor);
+    }
+}
+
+TQClass_Dictionary* TQClass_Database::DICTIONARY_CreateInMemDatabaseDictionary(
+    const QString& ADescriptor, const QString& AName, quint16 ADefaultStandard, const QString& ATable,
+    const QString& ACodeField, const QString& ALongField, const QString& ANormField) {
+    TQClass_DictionaryRegistration* registration = QuarvoDictionaryRegistration;
+    if (!registration) return nullptr;
+    registration->UnLoadDictionary(ADescriptor);
+    auto dictionary = CreateRuntime<TQClass_Dictionary>();
+    TQClass_DictionaryDescription& description = *dictionary->Description();
+    description.SetDescriptor(ADescriptor);
+    description.SetDisplayName(AName);
+    description.SetDefaultStandard(ADefaultStandard);
+    auto item = CreateRuntime<TQClass_DictionaryRegistrationItem>();
+    item->SetDatabaseSource(ATable);
+    item->SetDatabaseFieldCode(ACodeField);
+    item->SetDatabaseFieldLong(ALongField);
+    item->SetDatabaseFieldNorm(ANormField);
+    DICTIONARY_FillFromDatabaseTable(*item, *dictionary);
+    return registration->AddLoadedDictionary(std::move(dictionary));
+}
+
+} // namespace quarvo
