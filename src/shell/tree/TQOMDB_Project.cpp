@@ -146,10 +146,11 @@ void TQOMDB_Project::DeleteFromHistory() {
 }
 
 void TQOMDB_Project::Close() {
-    if (QuarvoApplication) QuarvoApplication->Databases()->RemoveProject(*FProjectParams);
-    // Collapsed, so that the next expansion opens the project again.
+    // Collapsed, so that the next expansion opens the project again. The query nodes refer to the project's query
+    // list: they go before the project does.
     TreeViewUI_CollapseNode(false);
     TreeViewUI_RemoveChildNodes();
+    if (QuarvoApplication) QuarvoApplication->Databases()->RemoveProject(*FProjectParams);
     TreeViewUI_SetHasChildren(true);
     TreeViewUI_RefreshImage();
 }
