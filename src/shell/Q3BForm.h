@@ -37,6 +37,8 @@ inline constexpr WPARAM MQ3_CloseMethod = 1;
 inline constexpr WPARAM MQ3_StartMethod = 2;
 inline constexpr WPARAM MQ3_FocusTree = 3;
 inline constexpr WPARAM MQ3_DataChanged = 4;
+// Opens the object data editor on the selected, just created object.
+inline constexpr WPARAM MQ3_EditNewObject = 8;
 inline constexpr WPARAM MQ3_CheckStartUpMethods = 33;
 inline constexpr WPARAM MQ3_RefreshActiveMethodList = 47;
 inline constexpr WPARAM MQ3_TryCloseMethod = 48;

@@ -178,8 +178,8 @@ public:
     bool CanModifyQuery() const;
     // A node with a definition whose query is a user query.
     bool CanDuplicateQuery() const;
-    // The query list of the node's database with the pool "DBDEF"; null and an empty pool without a database.
-    // (Project query lists come with the project nodes.)
+    // The query list of the node's open project (pool: the project id), else of its database (pool "DBDEF"); null
+    // and an empty pool without either.
     TQClass_PrjDefItems* GetObjectPrjDefs(QString& APool) const;
     // The database, the node's definition and the list it belongs to; true when all three exist.
     bool GetObjectPrjDefInfo(TQClass_Database*& ADatabase, TQClass_PrjDefItem*& APrjDefItem,
@@ -195,6 +195,11 @@ public:
     // added. (Queries carry no user restrictions yet, so every query gets its node.)
     TQOMDB_ObjectQuery* AddLocQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex);
     TQOMDB_MesQuery* AddMesQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex);
+    // Fills an objects node. Below a project node (with the project open): the default object queries of the
+    // project's query list (a node refused by CheckAddQueryToQOM is removed again), the project's system queries,
+    // then its user queries and groups. At database level: the database's system queries, then every object query
+    // and group of the database's query list. All in list order.
+    void AddObjectsQueries();
     // The system-query nodes below the node: every system query that the current user may see, that replaces no
     // default query and that the database places below nodes of that kind, in the order of its OrderID and then
     // its name. Nothing without a database.

@@ -3,6 +3,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_DatabaseProject.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
@@ -80,8 +81,10 @@ void TQOM_Elementar::ExecutedObjectQuery(TQClass_QQQuery& AQuery) const {
     if (AQuery.QueryExecuteType() != TQQ_QueryExecuteType::qqqet_sqlselect) return;
     TQClass_Database* Database = GetDatabase();
     if (!Database) return;
-    // Project parameters come with the project nodes: the query runs without a project.
-    Database->QUERY_Execute(AQuery, nullptr, {}, CurrentUnitSystem, {TConvertValuesOption::usccvop_FormatValues});
+    // Below a project the query runs for the open project; at database level for every project.
+    const TQClass_DatabaseProject* Project = GetProjekt();
+    Database->QUERY_Execute(AQuery, Project ? Project->ProjectParams() : nullptr, {}, CurrentUnitSystem,
+                            {TConvertValuesOption::usccvop_FormatValues});
     AQuery.Executed = true;
 }
 
@@ -157,6 +160,10 @@ bool TQOM_Elementar::CanDuplicateQuery() const {
 
 TQClass_PrjDefItems* TQOM_Elementar::GetObjectPrjDefs(QString& APool) const {
     APool.clear();
+    if (const TQClass_DatabaseProject* Project = GetProjekt()) {
+        APool = Project->DatabaseProject_ProjectID();
+        return Project->ProjectQueries();
+    }
     TQClass_Database* Database = GetDatabase();
     if (!Database) return nullptr;
     APool = QStringLiteral("DBDEF");
@@ -199,6 +206,34 @@ TQOMDB_ObjectQuery* TQOM_Elementar::AddLocQueryKnoten(TQClass_PrjDefItem* APrjDe
 
 TQOMDB_MesQuery* TQOM_Elementar::AddMesQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex) {
     return AddQueryNode<TQOMDB_MesQuery>(*this, APrjDefItem, AImageIndex, true);
+}
+
+void TQOM_Elementar::AddObjectsQueries() {
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return;
+    const auto IsObjectQuery = [](const TQClass_PrjDefItem* AItem) { return AItem && AItem->IsDBLocQueryOrGroup(); };
+    if (GetProjektKnoten()) {
+        const TQClass_DatabaseProject* Project = GetProjekt();
+        if (!Project) return;
+        const TQClass_PrjDefItems& Items = *Project->ProjectQueries();
+        for (int i = 0; i < Items.Count(); ++i) {
+            TQClass_PrjDefItem* Item = Items.Item(i);
+            if (!IsObjectQuery(Item) || Item->Obj_Ident() != -1) continue;
+            TQOMDB_ObjectQuery* Node = AddLocQueryKnoten(Item, -1);
+            if (TQClass_QQQuery* Query = Node->GetObjectQuery(); Query && !Node->CheckAddQueryToQOM(*Query))
+                TreeViewUI_RemoveChildNode(Node);
+        }
+        AddSystemQueriesNodes(TQQ_QueryParentNodeType::qqqn_ProjectQueries, {TQQ_QueryResultType::qqqrt_loc}, {});
+        for (int i = 0; i < Items.Count(); ++i)
+            if (TQClass_PrjDefItem* Item = Items.Item(i);
+                IsObjectQuery(Item) && Item->Obj_Ident() != -1 && Item->Query())
+                AddLocQueryKnoten(Item, -1);
+        return;
+    }
+    AddSystemQueriesNodes(TQQ_QueryParentNodeType::qqqn_DatabaseQueries, {TQQ_QueryResultType::qqqrt_loc}, {});
+    const TQClass_PrjDefItems& Items = *Database->DatabaseQueries();
+    for (int i = 0; i < Items.Count(); ++i)
+        if (TQClass_PrjDefItem* Item = Items.Item(i); IsObjectQuery(Item)) AddLocQueryKnoten(Item, -1);
 }
 
 void TQOM_Elementar::AddSystemQueriesNodes(TQQ_QueryParentNodeType AParentNodeType, TQQ_QueryResultTypes AResultTypes,

@@ -1,6 +1,7 @@
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_ProjectParams.h"
 #include "database/DatabaseTestSupport.h"
+#include "database/TQDOBASDatabase.h"
 #include "database/TQDODatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -8,10 +9,14 @@
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Databases.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_Project.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QSqlQuery>
 
 #include <memory>
 
@@ -117,6 +122,43 @@ TEST_P(DatabaseNodeServerTest, TheDatabaseOpensWithTheProjectsCreatedThroughItsN
     EXPECT_EQ(Nodes, Listed);
     Listed.sort();
     EXPECT_EQ(Listed, QStringList({"Bridge", "Canal", "Harbour"}));
+    Site().Close();
+}
+
+TEST_P(DatabaseNodeServerTest, TheAllObjectsQueryShowsTheRegisterObjectsOfTheOpenProject) {
+    QuarvoUIBridge().UIOnDatabaseLogin = [](const QString&, QString&, QString& APassword, bool) {
+        APassword.clear();
+        return true;
+    };
+    Site().TreeViewUI_ExpandNode(false);
+    ASSERT_TRUE(Site().DatabaseIsOpen());
+    QString Error;
+    ASSERT_TRUE(Site().CreateProject(QStringLiteral("PRJ001"), QStringLiteral("Harbour"), QStringLiteral("Ann"), {},
+                                     {}, {}, {}, {}, {}, {}, {}, Error))
+        << Error.toStdString();
+    TQDOBASDatabase& Connection = Site().FDatabase->Connection();
+    const QString Register = Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    const auto AddObject = [&](const QString& AProject, int ANumber, const QString& AName) {
+        const QString Key = AProject + QStringLiteral("%1???000").arg(ANumber, 4, 10, QLatin1Char('0'));
+        Connection.QDO_OpenForwardQuery({QStringLiteral("INSERT INTO ") + Register +
+                                             QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, INVID) VALUES (:W0, :W1, "
+                                                            ":W2, :W3)"),
+                                         {AProject, ANumber, AName, Key}});
+    };
+    AddObject(QStringLiteral("PRJ001"), 1, QStringLiteral("Well 'B'"));
+    AddObject(QStringLiteral("PRJ001"), 2, QStringLiteral("Bore A"));
+    AddObject(QStringLiteral("PRJ002"), 1, QStringLiteral("Other"));
+
+    TQOMDB_Project& Harbour = *Site().SearchProjektKnoten(QStringLiteral("PRJ001"));
+    auto& Objects = *dynamic_cast<TQOMDB_Objects*>(Harbour.GetLocationsNode());
+    Objects.TreeViewUI_ExpandNode(false);
+    TQOMDB_ObjectQuery& AllObjects = *Objects.GetDescLocQuery({});
+    AllObjects.TreeViewUI_ExpandNode(false);
+    QStringList Captions;
+    for (TQ_Object* Item : AllObjects.Items()) Captions << static_cast<TQ_Quarvo*>(Item)->UserClassName();
+    EXPECT_EQ(Captions, QStringList({QStringLiteral("Bore A"), QStringLiteral("Well 'B'")}));
+    ASSERT_NE(AllObjects.GetLocationNode(QStringLiteral("PRJ001"), 1), nullptr);
+    EXPECT_EQ(AllObjects.GetLocationNode(QStringLiteral("PRJ001"), 1)->GetImageIndex(), 232);
     Site().Close();
 }
 

@@ -7,9 +7,11 @@
 #include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
+#include "database/TQDOBASDatabase.h"
 #include "database/TQDOLogger.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
+#include "database/object/TQClass_PrjDefItems.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -21,6 +23,9 @@
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Databases.h"
+#include "shell/tree/TQOMDB_Object.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Objects.h"
 #include "shell/tree/TQOMDB_Project.h"
 #include "support/QuarvoTest.h"
 
@@ -500,3 +505,136 @@ TEST_F(ObjectManagerTest, APluginForOpenProjectNodesIsOfferedOnceTheProjectIsOpe
 }
 
 } // namespace
+
+TEST_F(ObjectManagerTest, AnOpenedProjectShowsItsObjectsAndMeasuringPointsNodesWithTheirQueries) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
+    ASSERT_TRUE(Harbour.IsOpen());
+    EXPECT_EQ(ChildCaptions(Harbour).mid(0, 2), QStringList({GetText(2330), GetText(2379)}));
+    auto* Objects = dynamic_cast<TQOMDB_Objects*>(Harbour.GetLocationsNode());
+    auto* MesPoints = dynamic_cast<TQOMDB_MesPoints*>(Harbour.GetMesPointsNode());
+    ASSERT_NE(Objects, nullptr);
+    ASSERT_NE(MesPoints, nullptr);
+    EXPECT_EQ(Objects->GetImageIndex(), 126);
+    EXPECT_EQ(MesPoints->GetImageIndex(), 158);
+    EXPECT_EQ(Objects->PRJ_ID(), QStringLiteral("PRJ001"));
+    EXPECT_EQ(Objects->GetQueryTemplateObjectID(), QStringLiteral("PRJ001"));
+
+    // The project's query list names the all-objects query first; its node is the default query's node.
+    Objects->TreeViewUI_ExpandNode(false);
+    const TQClass_PrjDefItems& Queries = *Harbour.GetProjekt()->ProjectQueries();
+    QStringList Expected;
+    for (int i = 0; i < Queries.Count(); ++i)
+        if (Queries.Item(i)->IsDBLocQueryOrGroup()) Expected << Queries.Item(i)->Obj_Name();
+    ASSERT_FALSE(Expected.isEmpty());
+    EXPECT_EQ(ChildCaptions(*Objects), Expected);
+    TQOMDB_ObjectQuery* AllObjects = Objects->GetDescLocQuery({});
+    ASSERT_NE(AllObjects, nullptr);
+    EXPECT_EQ(AllObjects->UserClassName(), GetText(2316));
+    EXPECT_EQ(AllObjects->GetImageIndex(), 222) << "a default query of the project";
+    EXPECT_EQ(AllObjects->PRJ_ID(), QStringLiteral("PRJ001"));
+    EXPECT_EQ(Objects->GetDescLocQuery(QStringLiteral("NOTYPE")), nullptr);
+    QString Pool;
+    EXPECT_EQ(AllObjects->GetObjectPrjDefs(Pool), &Queries);
+    EXPECT_EQ(Pool, QStringLiteral("PRJ001"));
+
+    // The container nodes' commands: the refresh always; new objects only inside a project that accepts them.
+    const QStringList ObjectCommands = Commands(*Objects);
+    EXPECT_EQ(ObjectCommands.contains(GetText(2318)), Site().FDatabase->PROJECT_CanAddObjects(QStringLiteral("PRJ001")));
+    EXPECT_EQ(ObjectCommands.contains(GetText(2341)), Site().FDatabase->PROJECT_CanEditQueries(QStringLiteral("PRJ001")));
+    EXPECT_TRUE(ObjectCommands.contains(GetText(2378)));
+    EXPECT_TRUE(Commands(*MesPoints).contains(GetText(2378)));
+
+    // Closing the project drops both nodes; a closed project's nodes would answer no project id.
+    Harbour.Close();
+    EXPECT_EQ(Harbour.GetLocationsNode(), nullptr);
+    EXPECT_EQ(Harbour.GetMesPointsNode(), nullptr);
+}
+
+// The objects of the all-objects query are the register rows of the project, ordered by their long names; the
+// images follow the database's object-details sets.
+TEST_F(ObjectManagerTest, ExpandingTheAllObjectsQueryShowsTheProjectsObjectsWithTheirDetailImages) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQClass_Database& Database = *Site().FDatabase;
+    TQDOBASDatabase& Connection = Database.Connection();
+    const QString Register = Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    const auto AddObject = [&](const QString& AProject, int ANumber, const QString& AName) {
+        Connection.QDO_ExecDirect(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LONGNAME, INVID) VALUES ('%2', %3, "
+                                                 "'%4', '%2%5???000')")
+                                      .arg(Register, AProject)
+                                      .arg(ANumber)
+                                      .arg(AName, QStringLiteral("%1").arg(ANumber, 4, 10, QLatin1Char('0'))));
+    };
+    AddObject(QStringLiteral("PRJ001"), 1, QStringLiteral("B1"));
+    AddObject(QStringLiteral("PRJ001"), 2, QStringLiteral("A2"));
+    AddObject(QStringLiteral("PRJ001"), 3, QStringLiteral("D3"));
+    AddObject(QStringLiteral("PRJ001"), 4, QStringLiteral("C4"));
+    AddObject(QStringLiteral("PRJ002"), 1, QStringLiteral("Other"));
+    const auto Keys = [](std::initializer_list<int> ANumbers) {
+        TStringList Result;
+        for (int Number : ANumbers) Result.Add(QStringLiteral("PRJ001%1???000").arg(Number, 4, 10, QLatin1Char('0')));
+        return Result;
+    };
+    Database.ObjectDetailsMeasurements()->Initialize(Keys({1, 3}));
+    Database.ObjectDetailsDocuments()->Initialize(Keys({2, 3}));
+
+    TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
+    auto& Objects = *dynamic_cast<TQOMDB_Objects*>(Harbour.GetLocationsNode());
+    Objects.TreeViewUI_ExpandNode(false);
+    TQOMDB_ObjectQuery& AllObjects = *Objects.GetDescLocQuery({});
+    EXPECT_EQ(AllObjects.GetHint(), QString()) << "not run yet";
+    AllObjects.TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(ChildCaptions(AllObjects),
+              QStringList({QStringLiteral("A2"), QStringLiteral("B1"), QStringLiteral("C4"), QStringLiteral("D3")}));
+    EXPECT_EQ(AllObjects.GetHint(), QStringLiteral("4 ") + GetText(3686));
+    struct Case {
+        int Number;
+        int Image;
+    };
+    for (const Case& C : {Case{1, 229}, Case{2, 231}, Case{3, 230}, Case{4, 232}}) {
+        TQOMDB_Object* Node = AllObjects.GetLocationNode(QStringLiteral("PRJ001"), C.Number);
+        ASSERT_NE(Node, nullptr) << C.Number;
+        EXPECT_EQ(Node->GetImageIndex(), C.Image) << C.Number;
+        EXPECT_EQ(Node->LOC_ID(), C.Number);
+        EXPECT_EQ(Node->GetQueryTemplateObjectID(),
+                  QStringLiteral("PRJ001%1???000").arg(C.Number, 4, 10, QLatin1Char('0')));
+        EXPECT_EQ(Node->GetObjectPrjDef(), AllObjects.QPrjDefItem);
+    }
+    EXPECT_EQ(AllObjects.GetLocationNode(QStringLiteral("PRJ002"), 1), nullptr) << "another project's object";
+
+    // One object's commands: the data editors first, the refresh and collapse entries last.
+    TQOMDB_Object& First = *AllObjects.GetLocationNode(QStringLiteral("PRJ001"), 1);
+    const QStringList ObjectCommands = Commands(First);
+    const bool ReadOnly = Database.INFO_ObjectDataReadOnly();
+    ASSERT_GE(ObjectCommands.size(), 2);
+    EXPECT_EQ(ObjectCommands.mid(0, 2), QStringList({GetText(ReadOnly ? 2142 : 2314), GetText(ReadOnly ? 2441 : 6210)}));
+    EXPECT_EQ(ObjectCommands.mid(ObjectCommands.size() - 2), QStringList({GetText(2378), GetText(5867)}));
+    EXPECT_EQ(First.DefaultMethod, TMethodIdent::CWT_BASEditor);
+    struct KeyCase {
+        const char* Key;
+        bool Names;
+    };
+    for (const KeyCase& C : {KeyCase{"PRJ0010001???000", true}, KeyCase{"PRJ0010001ABCxyz", true},
+                             KeyCase{"PRJ0010001ABC001", false}, KeyCase{"PRJ0010002???000", false},
+                             KeyCase{"PRJ0020001???000", false}})
+        EXPECT_EQ(First.IsADCINVID(QString::fromLatin1(C.Key)), C.Names) << C.Key;
+
+    // A calculation template refused (or no one to ask) creates nothing.
+    QuarvoUIBridge().UIOnSelectOstrelTemplate = nullptr;
+    EXPECT_FALSE(AllObjects.CreateNewLocation(QStringLiteral("q1gractn")));
+    QStringList Asked;
+    QuarvoUIBridge().UIOnSelectOstrelTemplate = [&](TQ_Quarvo*, const QString& AProjectID, const QString& ADesc) {
+        Asked << AProjectID + QLatin1Char(':') + ADesc;
+        return false;
+    };
+    EXPECT_FALSE(AllObjects.CreateNewLocation(QStringLiteral("Q1GRACTN")));
+    EXPECT_EQ(Asked, QStringList({QStringLiteral("PRJ001:Q1GRACTN")}));
+    QuarvoUIBridge().UIOnSelectOstrelTemplate = nullptr;
+    EXPECT_EQ(AllObjects.Count(), 4);
+
+    // A refresh runs the query again: a new object shows.
+    AddObject(QStringLiteral("PRJ001"), 5, QStringLiteral("E5"));
+    AllObjects.Refresh(true, false);
+    EXPECT_EQ(AllObjects.Count(), 5);
+    EXPECT_EQ(AllObjects.GetHint(), QStringLiteral("5 ") + GetText(3686));
+}

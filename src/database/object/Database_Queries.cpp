@@ -4,6 +4,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_ProjectParams.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQ_ClassRegistry.h"
@@ -19,12 +20,14 @@
 #include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQOMQuery.h"
 #include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQResult.h"
 #include "queries/TQClass_QQSystemQuery.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableStructure.h"
 
 #include <QBuffer>
+#include <QSqlQuery>
 
 namespace quarvo {
 
@@ -494,9 +497,54 @@ void TQClass_Database::QUERY_AddObjectTypeInvTypeQueries(const QString& AObjectT
     for (int i = 0; i < invTypes.Count(); ++i) QUERY_AddInvTypeQuery(invTypes[i], AItems);
 }
 
+namespace {
+
+// The default object queries read the object register directly.
+bool IsObjectRegisterQuery(const TQClass_QQQuery& AQuery) {
+    if (AQuery.QueryExecuteType() != TQQ_QueryExecuteType::qqqet_sqlselect) return false;
+    const TQQ_QueryType Type = AQuery.QueryType();
+    return Type == TQQ_QueryType::qqqqt_AllObjects || Type == TQQ_QueryType::qqqqt_LocTypes;
+}
+
+// Every object of the register (of the project's ids, of the object type) into the query's result.
+void ReadObjectRegisterResult(TQDOBASDatabase& AConnection, TQClass_QQQuery& AQuery,
+                              const TQClass_ProjectParams* AProjectParams) {
+    TQDO_SQLClause statement{QStringLiteral("SELECT PRJ_ID, LOCID, LONGNAME FROM ") +
+                             AConnection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))};
+    QString glue = QStringLiteral(" WHERE ");
+    if (AProjectParams) {
+        QStringList ids;
+        const TQClass_StringList& listed = *AProjectParams->PrjIDs();
+        for (int i = 0; i < listed.Count(); ++i) ids << listed.GetString(i);
+        if (!ids.contains(AProjectParams->PrjID())) ids << AProjectParams->PrjID();
+        statement.Text += glue + QLatin1Char('(');
+        for (int i = 0; i < ids.size(); ++i)
+            statement = QDO_ClauseWithValue(statement, (i ? QStringLiteral(" OR ") : QString()) +
+                                                           QStringLiteral("PRJ_ID = %1"), ids[i]);
+        statement.Text += QLatin1Char(')');
+        glue = QStringLiteral(" AND ");
+    }
+    if (AQuery.QueryType() == TQQ_QueryType::qqqqt_LocTypes)
+        statement = QDO_ClauseWithValue(statement, glue + QStringLiteral("LOCTYPE = %1"), AQuery.ObjectDescriptor);
+    statement.Text += QStringLiteral(" ORDER BY LONGNAME, PRJ_ID, LOCID");
+    TQClass_QQResult& result = *AQuery.QueryResult();
+    result.Clear();
+    if (AProjectParams) result.CheckAddProject(*AProjectParams);
+    QSqlQuery rows = AConnection.QDO_OpenForwardQuery(statement);
+    while (rows.next())
+        result.Objects()->AddLocationObject(rows.value(0).toString().trimmed(), rows.value(1).toInt(),
+                                            rows.value(2).toString());
+}
+
+} // namespace
+
 void TQClass_Database::QUERY_Execute(TQClass_QQQuery& AQQQuery, const TQClass_ProjectParams* ProjectParams,
                                      TQQ_ParamsSourceOptions ParamsSourceOptions, const QString& AUnitSystem,
                                      TConvertValuesOptions ConvertValuesOptions) {
+    if (IsObjectRegisterQuery(AQQQuery)) {
+        ReadObjectRegisterResult(Connection(), AQQQuery, ProjectParams);
+        return;
+    }
     auto engine = CreateRoot<TQClass_QQQOMQuery>();
     engine->ExecuteQOMQuery(*this, AQQQuery, ProjectParams, ParamsSourceOptions, AUnitSystem, ConvertValuesOptions);
 }

@@ -794,8 +794,9 @@ public:
     QString QUERY_GetQOMName(const TQClass_PrjDefItem* APrjDefItem) const;
     // The database has at least one object type.
     bool QUERY_AddQOMDatabaseQueries() const;
-    // Runs the query for the object manager through a temporary query engine (TQClass_QQQOMQuery), which fills the
-    // query's result.
+    // Runs the query for the object manager and fills its result. The default object queries (all objects, one
+    // object type) read the object register of the project (every project without parameters), ordered by the
+    // objects' long names; other queries go through a temporary query engine (TQClass_QQQOMQuery).
     void QUERY_Execute(TQClass_QQQuery& AQQQuery, const TQClass_ProjectParams* ProjectParams,
                        TQQ_ParamsSourceOptions ParamsSourceOptions, const QString& AUnitSystem,
                        TConvertValuesOptions ConvertValuesOptions);

@@ -89,6 +89,14 @@ public:
                            const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs, const QString& APrefix);
     // Deletes the project with its objects from the database. Not available yet: raises and deletes nothing.
     void PROJECT_Delete(TQClass_Database& ADatabase, const QString& AProjectID);
+    // Creates a new object of the type in the project and returns its number (AProjectID comes back changed when
+    // the number was taken under another id of the project); with AWithLink linked to the measuring point AInv of
+    // type AInvT. Not available yet: raises and creates nothing.
+    int OBJECT_New(TQClass_Database& ADatabase, const QString& AObjectTypeDesc, QString& AProjectID, bool AWithLink,
+                   const QString& AInv, const QString& AInvT, bool ADoInitialInsert);
+    // Deletes the object with all its rows. Not available yet: raises and deletes nothing.
+    void OBJECT_Delete(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID,
+                       TPJ_DeleteObjectOptions AOptions);
 
     // Writes the object's changes into its project: with slo_CalcUpdateFlags the change state is computed first and
     // nothing happens when nothing changed; the registry row when LocRegUpdate is set; every changed table (the

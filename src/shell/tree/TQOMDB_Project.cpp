@@ -7,6 +7,7 @@
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_Objects.h"
 
 #include <functional>
 
@@ -51,8 +52,11 @@ void TQOMDB_Project::TreeViewUI_AddChildsOnExpand() {
     const TQClass_DatabaseProject* Project = QuarvoApplication->Databases()->DatabaseProjectNeeded(*FProjectParams, {});
     if (Project) {
         AddToHistory();
-        // The objects and measuring-points nodes, the project's system-query nodes and its documents node join the
-        // project with their node classes.
+        TreeViewUI_AddChildNode(AddClassToCollection<TQOMDB_Objects>(), nullptr);
+        TreeViewUI_AddChildNode(AddClassToCollection<TQOMDB_MesPoints>(), nullptr);
+        AddSystemQueriesNodes(TQQ_QueryParentNodeType::qqqn_Project,
+                              {TQQ_QueryResultType::qqqrt_loc, TQQ_QueryResultType::qqqrt_mes}, {});
+        // The documents node of project nodes comes with the database's document settings.
     }
     TreeViewUI_RefreshImage();
 }
@@ -80,13 +84,22 @@ void TQOMDB_Project::GetMethodList() {
         AddIconMethod(TMethodIdent::CWT_ProjectDelete, 4, 2321, -1, -1);
 }
 
-TQOM_Elementar* TQOMDB_Project::GetLocationsNode() const {
-    // The objects node joins the project with its class.
+namespace {
+
+template <class TNode> TNode* FirstChildOf(const TQ_Quarvo& AParent) {
+    for (TQ_Object* Item : AParent.Items())
+        if (auto* Node = dynamic_cast<TNode*>(Item)) return Node;
     return nullptr;
 }
 
+} // namespace
+
+TQOM_Elementar* TQOMDB_Project::GetLocationsNode() const {
+    return FirstChildOf<TQOMDB_Objects>(*this);
+}
+
 TQOM_Elementar* TQOMDB_Project::GetMesPointsNode() const {
-    return nullptr;
+    return FirstChildOf<TQOMDB_MesPoints>(*this);
 }
 
 void TQOMDB_Project::RefreshOpenQuerys() {
@@ -133,10 +146,11 @@ void TQOMDB_Project::DeleteFromHistory() {
 }
 
 void TQOMDB_Project::Close() {
-    if (QuarvoApplication) QuarvoApplication->Databases()->RemoveProject(*FProjectParams);
-    // Collapsed, so that the next expansion opens the project again.
+    // Collapsed, so that the next expansion opens the project again. The query nodes refer to the project's query
+    // list: they go before the project does.
     TreeViewUI_CollapseNode(false);
     TreeViewUI_RemoveChildNodes();
+    if (QuarvoApplication) QuarvoApplication->Databases()->RemoveProject(*FProjectParams);
     TreeViewUI_SetHasChildren(true);
     TreeViewUI_RefreshImage();
 }

@@ -1,0 +1,139 @@
+#include "shell/tree/TQOMDB_Object.h"
+
+#include "config/TQClass_QuarvoConfig.h"
+#include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_ObjectRegistry.h"
+#include "platform/SysUtils.h"
+#include "queries/TQClass_QQQuery.h"
+#include "shell/TQuarvoMethods.h"
+#include "queries/TQClass_QQResult.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQOMDB_Object)
+
+void TQOMDB_Object::InitRuntime() {
+    inherited::InitRuntime();
+    DefaultMethod = TMethodIdent::CWT_BASEditor;
+}
+
+QString TQOMDB_Object::GetUserClassName() const {
+    return PQQ_TQObject ? PQQ_TQObject->VisName() : QString();
+}
+
+int TQOMDB_Object::GetImageIndex() const {
+    const bool Measurements = ObjectDetailsMeasurements();
+    const bool Documents = ObjectDetailsDocuments();
+    if (Measurements && Documents) return 230;
+    if (Documents) return 231;
+    return Measurements ? 229 : 232;
+}
+
+bool TQOMDB_Object::GetTreeViewUI_NodeHasChildren() const {
+    return AllowChilds && (HasNodeQueries || ObjectDetailsDocuments());
+}
+
+TQClass_PrjDefItem* TQOMDB_Object::GetObjectPrjDef() const {
+    const TQOMDB_ObjectQuery* QueryNode = GetLocQueryKnoten();
+    return QueryNode ? QueryNode->QPrjDefItem : nullptr;
+}
+
+QString TQOMDB_Object::GetQueryTemplateObjectID() const {
+    return PQQ_TQObject ? PQQ_TQObject->ObjectIdent() : QString();
+}
+
+TObjectLOCRegistryItem* TQOMDB_Object::ObjectRegistryItem() const {
+    TQClass_Database* Database = GetDatabase();
+    if (!Database || !PQQ_TQObject) return nullptr;
+    try {
+        return Database->OBJECT_LOCRegistryItemNeeded(PrivPRJID, PrivLOCID);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+QString TQOMDB_Object::INV_ID() const {
+    const TObjectLOCRegistryItem* Item = ObjectRegistryItem();
+    return Item ? Item->INVID() : QString();
+}
+
+QString TQOMDB_Object::ObjectTypeDecriptor() const {
+    const TObjectLOCRegistryItem* Item = ObjectRegistryItem();
+    return Item ? Item->ObjectType() : QString();
+}
+
+bool TQOMDB_Object::CanDuplicateLoc() const {
+    if (!PQQ_TQQuery || PQQ_TQQuery->QueryExecuteType() != TQQ_QueryExecuteType::qqqet_sqlselect) return false;
+    switch (PQQ_TQQuery->QueryType()) {
+    case TQQ_QueryType::qqqqt_AllObjects:
+    case TQQ_QueryType::qqqqt_LocTypes:
+    case TQQ_QueryType::qqqqt_User:
+    case TQQ_QueryType::qqqqt_UserSys:
+    case TQQ_QueryType::qqqqt_SysExecute:
+    case TQQ_QueryType::qqqqt_AllObjectsReplace:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TQOMDB_Object::IsADCINVID(const QString& AINVID) const {
+    // A part that is no number reads 0.
+    const auto Number = [&](int AFrom, int ALength) { return AINVID.mid(AFrom, ALength).toInt(); };
+    return AINVID.left(6) == PrivPRJID && Number(6, 4) == PrivLOCID && Number(13, 3) == 0;
+}
+
+void TQOMDB_Object::GetMethodList() {
+    inherited::GetMethodList();
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return;
+    const QString ObjectType = ObjectTypeDecriptor();
+    if (SameText(ObjectType, QStringLiteral("SNUISAG")) || SameText(ObjectType, QStringLiteral("SNUISPV")))
+        DefaultMethod = TMethodIdent::CWT_GrfMain;
+    const TQClass_QuarvoConfigSpecialFunctions* Special =
+        QuarvoConfig ? QuarvoConfig->GetConfigSpecialFunctions() : nullptr;
+    const bool ReadOnly = Database->INFO_ObjectDataReadOnly();
+    if (QuarvoMethods && QuarvoMethods->ObjectGroup_CanAddToGroup(this))
+        AddIconMethod(TMethodIdent::CWT_AddToLocGroup, 11, 2340, -1, -1);
+    if (QuarvoMethods && QuarvoMethods->AddToProject_CanAdd(this))
+        AddIconMethod(TMethodIdent::CWT_ProjectAddObjF, 20, 2393, -1, -1);
+    AddIconMethod(TMethodIdent::CWT_BASEditor, 25, ReadOnly ? 2142 : 2314, -1, -1);
+    AddIconMethod(TMethodIdent::CWT_MESEditor, 33, ReadOnly ? 2441 : 6210, -1, -1);
+    AddGraphicMethod();
+    AddIconMethod(TMethodIdent::CWT_WebMap, 156, 10124, -1, -1);
+    if (Database->DOCUMENTS_AllowOnNode(TADCObjectNode::adcn_Location))
+        AddIconMethod(TMethodIdent::CWT_ADCManager, 88, 2843, -1, -1);
+    if (Special) {
+        if (Special->NetworkTARV && IsUserMethod(TMethodIdent::CWT_TARV_ImportExtData))
+            AddIconMethod(TMethodIdent::CWT_TARV_ImportExtData, 95, 9114, -1, -1);
+        if (Special->NetworkTARV && IsUserMethod(TMethodIdent::CWT_TARV_MoveToArchiv))
+            AddIconMethod(TMethodIdent::CWT_TARV_MoveToArchiv, 83, 9119, -1, -1);
+        if (Special->NetworkWEKRLP && IsUserMethod(TMethodIdent::CWT_TARV_ImportExtData))
+            AddIconMethod(TMethodIdent::CWT_TARV_ImportExtData, 95, 9114, -1, -1);
+        if (Special->ShowMethod_MIRTDOLKImportExtData())
+            AddIconMethod(TMethodIdent::CWT_KUBSA_ImportExtData, 95, 9114, -1, -1);
+        if (Special->NetworkKQ) AddIconMethod(TMethodIdent::CWT_KQ_ImportToArchive, 95, 9114, -1, -1);
+    }
+    if (CanDuplicateLoc() && Database->INFO_AllowDuplicateObject() && Database->PROJECT_CanAddObjects(PrivPRJID))
+        AddIconMethod(TMethodIdent::CWT_DuplicateLocDlg, 31, 2447, -1, -1);
+    AddIconMethod(TMethodIdent::CWT_Publication, 150, 2277, -1, -1);
+    if (Special && Special->ObjectCompare) AddIconMethod(TMethodIdent::CWT_CompareQuarvoObjects, 72, 6233, -1, -1);
+    if (!MethodIsActive(TMethodIdent::CWT_BuildLocGroup) && !MethodIsActive(TMethodIdent::CWT_ProjectAddObj) &&
+        Database->PROJECT_CanDeleteObjects(PrivPRJID))
+        AddIconMethod(TMethodIdent::CWT_DeleteLoc, 9, 2331, -1, -1);
+    AddPopupMethod(TMethodIdent::CWT_Refresh, 2378);
+    AddPopupMethod(TMethodIdent::CWT_Func_CloseQueryNode, 5867);
+}
+
+bool TQOMDB_Object::ObjectDetailsMeasurements() const {
+    const TQClass_Database* Database = GetDatabase();
+    return Database && Database->ObjectDetailsMeasurements()->HasObject(PrivPRJID, PrivLOCID);
+}
+
+bool TQOMDB_Object::ObjectDetailsDocuments() const {
+    const TQClass_Database* Database = GetDatabase();
+    return Database && Database->ObjectDetailsDocuments()->HasObjectINVID(PrivPRJID, PrivLOCID);
+}
+
+} // namespace quarvo

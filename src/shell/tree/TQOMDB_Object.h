@@ -1,0 +1,66 @@
+// The object node of the database tree: one object found by the query of the object-query node above it. It shows
+// the object's name and, by its image, whether measurement data or documents exist for it (the database's two
+// object-details sets), and answers for its project id, object number and result object.
+//
+// The query and its result object belong to the query node's definition; the node only refers to them and must not
+// outlive the query node's children.
+#pragma once
+
+#include "shell/TQOM_Elementar.h"
+
+namespace quarvo {
+
+class TQClass_QQQuery;
+class TQClass_QQResultObject;
+class TObjectLOCRegistryItem;
+
+class TQOMDB_Object : public TQOM_Elementar {
+    QUARVO_CLASS(TQOMDB_Object, TQOM_Elementar)
+public:
+    // The base, then DefaultMethod CWT_BASEditor (the object data editor).
+    void InitRuntime() override;
+    // The result object's VisName; empty without one.
+    QString GetUserClassName() const override;
+    // 230 measurement data and documents, 231 documents only, 229 measurement data only, 232 neither.
+    int GetImageIndex() const override;
+    // AllowChilds and (HasNodeQueries or the object has documents).
+    bool GetTreeViewUI_NodeHasChildren() const override;
+    QString PRJ_ID() const override { return PrivPRJID; }
+    int LOC_ID() const override { return PrivLOCID; }
+    // The register entry's key; empty without one.
+    QString INV_ID() const override;
+    // The commands for one object; none without a database. DefaultMethod becomes CWT_GrfMain for the object types
+    // "SNUISAG" and "SNUISPV" (without regard to case), else stays CWT_BASEditor.
+    void GetMethodList() override;
+    // The definition of the nearest object-query node above; null without one.
+    TQClass_PrjDefItem* GetObjectPrjDef() const override;
+    // The result object's ObjectIdent.
+    QString GetQueryTemplateObjectID() const override;
+    TQClass_QQResultObject* GetQueryResultObject() const override { return PQQ_TQObject; }
+    bool ShowDocumentsNodeOnlyIfDocsExists() const override { return true; }
+
+    // The register entry of the object, loaded when needed; null without a database or when it cannot be read.
+    TObjectLOCRegistryItem* ObjectRegistryItem() const;
+    // The register entry's object type; empty without one.
+    QString ObjectTypeDecriptor() const;
+    // The query may duplicate its objects: a select of the all-objects, object-type, user, user-system,
+    // system-execute or replaced all-objects kind.
+    bool CanDuplicateLoc() const;
+    // The document key names this object: characters 1-6 the project id, 7-10 the object number, 14-16 read as a
+    // number 0 (a part that is no number reads 0).
+    bool IsADCINVID(const QString& AINVID) const;
+
+    // The object is in the database's set of objects with measurement data (documents); false without a database.
+    bool ObjectDetailsMeasurements() const;
+    bool ObjectDetailsDocuments() const;
+
+    QString PrivPRJID;
+    qint16 PrivLOCID = 0;
+    bool AllowChilds = false;
+    bool HasNodeQueries = false;
+    bool JustCreatedLoc = false;
+    TQClass_QQQuery* PQQ_TQQuery = nullptr;
+    TQClass_QQResultObject* PQQ_TQObject = nullptr;
+};
+
+} // namespace quarvo

@@ -1,0 +1,148 @@
+#include "shell/tree/TQOMDB_Objects.h"
+
+#include "base/QuarvoTexts.h"
+#include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_DatabaseProject.h"
+#include "database/object/TQClass_PrjDefItems.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/SysUtils.h"
+#include "queries/TQClass_QQQuery.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Project.h"
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQOMDB_Objects)
+QUARVO_CLASS_IMPL(TQOMDB_MesPoints)
+
+namespace {
+
+// The id of the open project above the node; empty at database level or while the project is closed.
+QString OpenProjectID(const TQOM_Elementar& ANode) {
+    const TQOMDB_Project* Project = ANode.GetProjektKnoten();
+    return Project && ANode.GetProjekt() ? Project->PRJ_ID() : QString();
+}
+
+// Object types whose options hold both bits (bit 0 the lowest).
+bool HasObjectTypesWithOptions(const TQClass_Database& ADatabase, int ABit1, int ABit2) {
+    const TQClass_ObjectTypes* Types = ADatabase.ObjectTypeDefinitions()->ObjectTypes();
+    const quint32 Mask = (1u << ABit1) | (1u << ABit2);
+    for (int i = 0; i < Types->Count(); ++i)
+        if (const auto* Type = dynamic_cast<const TQClass_ObjectType*>(Types->CollectionItemClass(i));
+            Type && (Type->Options() & Mask) == Mask)
+            return true;
+    return false;
+}
+
+// The first direct child query node of the class whose loaded query matches.
+template <class TNode, class TMatch> TNode* FindQueryChild(const TQOM_Elementar& AParent, TMatch AMatch) {
+    for (TQ_Object* Item : AParent.Items()) {
+        auto* Node = dynamic_cast<TNode*>(Item);
+        if (!Node) continue;
+        if (const TQClass_QQQuery* Query = Node->GetObjectQuery(); Query && AMatch(*Query)) return Node;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// ---- objects node
+
+QString TQOMDB_Objects::GetUserClassName() const {
+    return GetText(2330);
+}
+
+QString TQOMDB_Objects::PRJ_ID() const {
+    return OpenProjectID(*this);
+}
+
+void TQOMDB_Objects::TreeViewUI_AddChildsOnExpand() {
+    AddObjectsQueries();
+}
+
+void TQOMDB_Objects::GetMethodList() {
+    inherited::GetMethodList();
+    TQClass_Database* Database = GetDatabase();
+    if (!GetDataBaseKnoten() || !Database) return;
+    const QString ProjectID = PRJ_ID();
+    const bool EditQueries = Database->PROJECT_CanEditQueries(ProjectID);
+    const bool ImportObjects = !ProjectID.isEmpty() && Database->PROJECT_CanImportObjects(ProjectID);
+    const bool GroupEditorClosed = !MethodIsActive(TMethodIdent::CWT_BuildLocGroup);
+    if (!ProjectID.isEmpty() && Database->PROJECT_CanAddObjects(ProjectID))
+        AddIconMethod(TMethodIdent::CWT_CreateLoc, 7, 2318, -1, -1);
+    if (EditQueries) AddIconMethod(TMethodIdent::CWT_AddLocQuery, 12, 2341, -1, -1);
+    if (EditQueries && GroupEditorClosed) {
+        AddIconMethod(TMethodIdent::CWT_FuncAddObjectGroup, 14, 2350, -1, -1);
+        AddIconMethod(TMethodIdent::CWT_ImportObjectGroup, 158, 4484, -1, -1);
+    }
+    if (ImportObjects) {
+        AddIconMethod(TMethodIdent::CWT_ImportGeneralData, 121, 4143, -1, -1);
+        AddIconMethod(TMethodIdent::CWT_ImportSondis, 67, 2586, -1, -1);
+        if (HasObjectTypesWithOptions(*Database, 1, 2)) AddIconMethod(TMethodIdent::CWT_ImportSEP, 32, 2450, -1, -1);
+    }
+    if (Database->HasLayerQueryTables() && EditQueries) AddIconMethod(TMethodIdent::CWT_QLQManager, 84, 1145, -1, -1);
+    AddPopupMethod(TMethodIdent::CWT_Refresh, 2378);
+}
+
+TQOMDB_ObjectQuery* TQOMDB_Objects::GetDescLocQuery(const QString& AObjectTypeDescriptor) const {
+    return FindQueryChild<TQOMDB_ObjectQuery>(*this, [&](const TQClass_QQQuery& AQuery) {
+        if (!AObjectTypeDescriptor.isEmpty()) return SameText(AQuery.ObjectDescriptor, AObjectTypeDescriptor);
+        return AQuery.QueryType() == TQQ_QueryType::qqqqt_AllObjects ||
+               AQuery.QueryType() == TQQ_QueryType::qqqqt_AllObjectsReplace;
+    });
+}
+
+// ---- measuring-points node
+
+QString TQOMDB_MesPoints::GetUserClassName() const {
+    return GetText(2379);
+}
+
+QString TQOMDB_MesPoints::PRJ_ID() const {
+    return OpenProjectID(*this);
+}
+
+void TQOMDB_MesPoints::TreeViewUI_AddChildsOnExpand() {
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return;
+    if (IsChildOfDatabase()) {
+        AddSystemQueriesNodes(TQQ_QueryParentNodeType::qqqn_DatabaseQueries, {TQQ_QueryResultType::qqqrt_mes}, {});
+        const TQClass_PrjDefItems& Items = *Database->DatabaseQueries();
+        for (int i = 0; i < Items.Count(); ++i)
+            if (TQClass_PrjDefItem* Item = Items.Item(i); Item && Item->IsDBMesQueryOrGroup())
+                AddMesQueryKnoten(Item, -1);
+        return;
+    }
+    const TQClass_DatabaseProject* Project = GetProjekt();
+    if (!Project) return;
+    const TQClass_PrjDefItems& Items = *Project->ProjectQueries();
+    for (int i = 0; i < Items.Count(); ++i) {
+        TQClass_PrjDefItem* Item = Items.Item(i);
+        if (!Item || !Item->IsDBMesQueryOrGroup() || Item->Obj_Ident() != -1) continue;
+        TQOMDB_MesQuery* Node = AddMesQueryKnoten(Item, -1);
+        if (TQClass_QQQuery* Query = Node ? Node->GetObjectQuery() : nullptr; Query && !Node->CheckAddQueryToQOM(*Query))
+            TreeViewUI_RemoveChildNode(Node);
+    }
+    AddSystemQueriesNodes(TQQ_QueryParentNodeType::qqqn_ProjectQueries, {TQQ_QueryResultType::qqqrt_mes}, {});
+    for (int i = 0; i < Items.Count(); ++i)
+        if (TQClass_PrjDefItem* Item = Items.Item(i); Item && Item->IsDBMesQueryOrGroup() && Item->Obj_Ident() != -1)
+            AddMesQueryKnoten(Item, -1);
+}
+
+void TQOMDB_MesPoints::GetMethodList() {
+    inherited::GetMethodList();
+    if (TQClass_Database* Database = GetDatabase(); Database && Database->PROJECT_CanEditQueries(PRJ_ID())) {
+        AddIconMethod(TMethodIdent::CWT_AddLocQuery, 12, 2341, -1, -1);
+        if (!MethodIsActive(TMethodIdent::CWT_BuildLocGroup))
+            AddIconMethod(TMethodIdent::CWT_FuncAddObjectGroup, 14, 2350, -1, -1);
+    }
+    AddPopupMethod(TMethodIdent::CWT_Refresh, 2378);
+}
+
+TQOMDB_MesQuery* TQOMDB_MesPoints::GetDescMesQuery(const QString& AInvTypeDescriptor) const {
+    return FindQueryChild<TQOMDB_MesQuery>(
+        *this, [&](const TQClass_QQQuery& AQuery) { return SameText(AQuery.ObjectDescriptor, AInvTypeDescriptor); });
+}
+
+} // namespace quarvo
