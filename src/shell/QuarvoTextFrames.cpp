@@ -56,30 +56,30 @@ void TQFRM_LocalizeString::tbx_LocalizeStringChange() {
 
 TQFRM_StringResourceEntry::TQFRM_StringResourceEntry(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), FramePanel(MakeFramePanel(this, 400, 150)) {
-    struct Spec {
+    struct TFieldEntry {
         const char* Name;
         quint16 Caption;
         int PropertyIdent;
         TQuarvoEdit** Edit;
     };
-    const Spec specs[] = {{"EDDEU", 4315, 2, &EDDEU},
+    const TFieldEntry entries[] = {{"EDDEU", 4315, 2, &EDDEU},
                           {"EDENG", 4316, 3, &EDENG},
                           {"EDFRA", 4317, 5, &EDFRA},
                           {"EDRUS", 4318, 6, &EDRUS},
                           {"EDITA", 4575, 7, &EDITA}};
     int top = 8;
-    for (const Spec& spec : specs) {
+    for (const TFieldEntry& entry : entries) {
         auto* label = new TQuarvoLabel(FramePanel);
-        label->setObjectName(QStringLiteral("LB") + QLatin1String(spec.Name + 2));
-        label->SetCaption(GetText(spec.Caption) + QLatin1Char(':'));
+        label->setObjectName(QStringLiteral("LB") + QLatin1String(entry.Name + 2));
+        label->SetCaption(GetText(entry.Caption) + QLatin1Char(':'));
         label->move(8, top + 3);
         auto* edit = new TQuarvoEdit(FramePanel);
-        edit->setObjectName(QLatin1String(spec.Name));
+        edit->setObjectName(QLatin1String(entry.Name));
         edit->setGeometry(90, top, 302, 21);
-        *spec.Edit = edit;
-        FFields.push_back({edit, spec.PropertyIdent});
+        *entry.Edit = edit;
+        FFields.push_back({edit, entry.PropertyIdent});
         connect(edit, &QLineEdit::textChanged, this,
-                [this, edit, ident = spec.PropertyIdent] { GuardedCall([&] { EditChange(edit, ident); }); });
+                [this, edit, ident = entry.PropertyIdent] { GuardedCall([&] { EditChange(edit, ident); }); });
         top += 27;
     }
 }
