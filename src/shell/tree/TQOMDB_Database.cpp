@@ -312,10 +312,11 @@ void TQOMDB_Database::Close() {
     for (int i = 0; i < Count(); ++i)
         if (auto* Project = dynamic_cast<TQOMDB_Project*>(At(i))) Project->Close();
     if (QuarvoApplication) QuarvoApplication->Databases()->RemoveDatabaseProjects(FDatabase->DatabaseName());
-    FDatabase->QuarvoClose();
-    // Collapsed, so that the next expansion opens the database again.
+    // Collapsed, so that the next expansion opens the database again. The child nodes refer to the database's
+    // projects and query lists: they go before the database closes.
     TreeViewUI_CollapseNode(false);
     TreeViewUI_RemoveChildNodes();
+    FDatabase->QuarvoClose();
     TreeViewUI_SetHasChildren(true);
     TreeViewUI_RefreshImage();
     if (TreeViewUI_NodeIsSelected() && ApplicationMainForm) PostMessage(ApplicationMainForm, QuarvoMQ3Message(), 6, 0);
