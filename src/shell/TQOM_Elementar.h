@@ -195,6 +195,8 @@ public:
     // added. (Queries carry no user restrictions yet, so every query gets its node.)
     TQOMDB_ObjectQuery* AddLocQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex);
     TQOMDB_MesQuery* AddMesQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex);
+    // The same for a definition made for the node: the node owns it (Obj_Free) and frees it with itself.
+    TQOMDB_MesQuery* AddMesQueryKnoten(std::unique_ptr<TQClass_PrjDefItem> APrjDefItem, int AImageIndex);
     // Fills an objects node. Below a project node (with the project open): the default object queries of the
     // project's query list (a node refused by CheckAddQueryToQOM is removed again), the project's system queries,
     // then its user queries and groups. At database level: the database's system queries, then every object query

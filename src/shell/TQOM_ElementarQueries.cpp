@@ -208,6 +208,12 @@ TQOMDB_MesQuery* TQOM_Elementar::AddMesQueryKnoten(TQClass_PrjDefItem* APrjDefIt
     return AddQueryNode<TQOMDB_MesQuery>(*this, APrjDefItem, AImageIndex, true);
 }
 
+TQOMDB_MesQuery* TQOM_Elementar::AddMesQueryKnoten(std::unique_ptr<TQClass_PrjDefItem> APrjDefItem, int AImageIndex) {
+    TQOMDB_MesQuery* Node = AddMesQueryKnoten(APrjDefItem.get(), AImageIndex);
+    Node->TakePrjDefItem(std::move(APrjDefItem));
+    return Node;
+}
+
 void TQOM_Elementar::AddObjectsQueries() {
     TQClass_Database* Database = GetDatabase();
     if (!Database) return;
@@ -277,11 +283,10 @@ TQOMDB_ObjectQuery* TQOM_Elementar::AddSystemQueryKnoten(const TQClass_QQSystemQ
     }
     try {
         auto Definition = CreateRoot<TQClass_PrjDefItem>();
-        Definition->Obj_Free = true;
         Definition->SetObj_Name(Query.QueryName());
         Definition->InitializeQuery(&Query);
         Definition->Obj_EnhDesc = ASystemQuery.FileName;
-        Node->QPrjDefItem = Definition.release();
+        Node->TakePrjDefItem(std::move(Definition));
         TreeViewUI_AddChildNode(Node, nullptr);
         if (TQClass_QQQuery* NodeQuery = Node->GetObjectQuery(); NodeQuery && Node->CheckAddQueryToQOM(*NodeQuery))
             return Node;

@@ -73,8 +73,7 @@ TEST_F(QueryNodeTest, AQueryNodeWithoutImageTakesTheImageOfItsDefinitionsKind) {
 
     // A definition made for the node is freed with it.
     auto Own = CreateRoot<TQClass_PrjDefItem>();
-    Own->Obj_Free = true;
-    Parent->AddMesQueryKnoten(Own.release(), 236);
+    Parent->AddMesQueryKnoten(std::move(Own), 236);
     Parent->TreeViewUI_RemoveChildNodes();
 }
 

@@ -26,6 +26,12 @@ TQOMDB_ObjectQuery::~TQOMDB_ObjectQuery() {
     if (QPrjDefItem && QPrjDefItem->Obj_Free) delete QPrjDefItem;
 }
 
+void TQOMDB_ObjectQuery::TakePrjDefItem(std::unique_ptr<TQClass_PrjDefItem> APrjDefItem) {
+    if (QPrjDefItem && QPrjDefItem != APrjDefItem.get() && QPrjDefItem->Obj_Free) delete QPrjDefItem;
+    if (APrjDefItem) APrjDefItem->Obj_Free = true;
+    QPrjDefItem = APrjDefItem.release();
+}
+
 QString TQOMDB_ObjectQuery::PRJ_ID() const {
     const TQOMDB_Project* Project = GetProjektKnoten();
     return Project && GetProjekt() ? Project->PRJ_ID() : QString();

@@ -52,6 +52,9 @@ public:
     // database; errors of the deletion pass on and leave the node.
     void DeleteLocation(TQOMDB_Object& ANode);
 
+    // Takes a definition made for the node: marked Obj_Free, owned and freed with the node.
+    void TakePrjDefItem(std::unique_ptr<TQClass_PrjDefItem> APrjDefItem);
+
     TQClass_PrjDefItem* QPrjDefItem = nullptr;
     int QueryImageIndex = -1;
 };
