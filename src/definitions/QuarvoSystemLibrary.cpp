@@ -17,6 +17,7 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_UnitSystems.h"
 #include "platform/Paths.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
@@ -157,6 +158,11 @@ void BindSystemLibraryHooks_definitions() {
     hooks[slh_FreeImportExportFilters] = [] { FreeGlobal(QuarvoImportExportFilters); };
     hooks[slh_FreeUsersAndGroups] = [] { FreeGlobal(QuarvoUsersAndGroups); };
     hooks[slh_FreeUnitConversion] = [] { FreeGlobal(QuarvoUnitSystem); };
+    hooks[slh_LoadUnitSystems] = [] {
+        ReplaceGlobal(QuarvoUnitSystemsHolder, CreateRoot<TQClass_UnitSystemsHolder>());
+        QuarvoUnitSystemsHolder->LoadStandard(SystemLibraryFolder());
+    };
+    hooks[slh_FreeUnitSystems] = [] { FreeGlobal(QuarvoUnitSystemsHolder); };
     hooks[slh_CreateMesValueExtensions] = [] {
         ReplaceGlobal(QuarvoMesValueExtensions, CreateRoot<TQClass_MesValueExtensions>());
     };
