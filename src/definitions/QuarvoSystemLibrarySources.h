@@ -6,7 +6,9 @@
 //     "tables": [ { "descriptor": "...", "type": table type, "options": [option bits], "investigationType": "...",
 //                   "names": {"en": "...", "de": "..."},
 //                   "fields": [ {"name", "type" (letter), "length", "decimals", "options" (Field_Opt),
-//                                "en", "de" (long names), "unit", "format" (Field_Fmt)}, ... ] }, ... ] }
+//                                "en", "de" (long names), "unit", "format" (Field_Fmt),
+//                                "views": [ {"unit", "format", "unitSystems": [unit-system GUIDs]}, ... ]}, ... ] },
+//                 ... ] }
 // The tables become the object type's core structures in this order; the fields are numbered 1, 2, 3 .... The
 // sources are in unit-system form, so that the unit conversion of a load changes nothing: a numeric field with a
 // unit is N(20,4) and gives its display format. The definitions get their run-time variables before they are

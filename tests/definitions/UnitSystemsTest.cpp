@@ -11,6 +11,7 @@
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "DefinitionsTestSupport.h"
 #include "support/QuarvoTest.h"
+#include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_ParameterViews.h"
 
 #include <QFile>
@@ -333,3 +334,38 @@ TEST_F(UnitSystemsTest, AFailedSaveRaisesAndKeepsThePredefinedUnitSystemsInFront
     EXPECT_EQ(GUIDs(*Holder), (QStringList{QString(), Metric, USCustomary, UserA, UserB}));
 }
 
+class DefaultUnitSystemsTest : public SystemLibraryTest {};
+
+TEST_F(DefaultUnitSystemsTest, TheDefaultLibraryMapsMetricAndUSCustomary) {
+    {
+        auto file = CreateRoot<TQClass_UnitSystemsHolder>();
+        auto* user = file->UnitSystems()->AddClassToCollection<TQClass_UnitSystem>();
+        user->SetGUID(UserA);
+        user->SetCreatedBy(QStringLiteral("tester"));
+        file->SaveQuarvoClassToFile(SyslibFolder + QString(UnitSystemsFileName));
+    }
+    LoadSystemLibrary(false);
+    ASSERT_NE(QuarvoUnitSystemsHolder, nullptr);
+    TQClass_UnitSystems& systems = *QuarvoUnitSystemsHolder->UnitSystems();
+    ASSERT_EQ(systems.Count(), 4);
+    EXPECT_EQ(systems.GetIndex(UserA), 3);
+    EXPECT_TRUE(systems.UnitSystem(0)->CanSelect());
+    EXPECT_TRUE(systems.UnitSystem(1)->CanSelect());
+    EXPECT_TRUE(systems.UnitSystem(2)->CanSelect());
+    // both systems are served by the borehole's depths and by the data types
+    const TQClass_TableStructure* layers =
+        QuarvoObjectTypeDefinitions->FindObjectTypeCoreStructure(QStringLiteral("QVBORE"), 2, false, -1);
+    ASSERT_NE(layers, nullptr);
+    const TQClass_FieldDef* depth = layers->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH"));
+    ASSERT_NE(depth, nullptr);
+    EXPECT_EQ(ViewSystems(depth, QStringLiteral("m")), QStringList{Metric});
+    EXPECT_EQ(ViewSystems(depth, QStringLiteral("ft")), QStringList{USCustomary});
+    auto* metric = systems.UnitSystem(1);
+    EXPECT_TRUE(metric->IsMapped(*QuarvoMeasurementDescription));
+
+    // a user unit system that nothing maps cannot be chosen
+    EXPECT_FALSE(systems.UnitSystem(3)->CanSelect());
+
+    FreeSystemLibrary();
+    EXPECT_EQ(QuarvoUnitSystemsHolder, nullptr);
+}
