@@ -46,6 +46,8 @@ class TQClass_CodeScanConfig;
 class TQClass_FieldDef;
 class TQClass_FieldDependencyDefs;
 class TQClass_InputMaskRegistration;
+class TQClass_Mask;
+class TObjectTypeEntries;
 class TQClass_Plausibilities;
 class TQClass_QuarvoTree;
 class TLTO_LTP;
@@ -755,6 +757,81 @@ public:
     LTPRegType GetRegisterType(const QString& AInvType) const;
     // The descriptor of the first object type with a data structure of FindInvTypeStructure's descriptor.
     QString FindObjectTypeDescriptorForInvType(const QString& AInvType) const;
+
+    // ---- object-type lists, layer-query object types, input masks of tables and the tree of installable object
+    //      types (TQClass_ObjectTypeDefinitionsLists.cpp). Option bits are bit numbers (0 the lowest), -1 for no
+    //      test. A type list is a ","-list of descriptors, or "$QLQTYPES" (without regard to case) for the object
+    //      types that IsLayerDescriptionObjectType recognises; an empty one selects every object type. No list
+    //      operation raises for a missing object type: it lists or counts nothing.
+    //
+    // Appends, within one update of the list and without clearing it, a line per object type that passes the
+    // filter, in collection order, with the object type as the line's object: DisplayNameCLDefault, with
+    // AAddDescriptor followed by " [" + descriptor + "]". The filter: the object type's Options has bit AOption1
+    // (unless -1) and bit AOption2 (unless -1), and its descriptor is in the type list.
+    void GetObjectTypeNames(TStringList& AList, int AOption1, int AOption2, bool AAddDescriptor,
+                            const QString& ATypeList) const;
+    void GetObjectTypeNames(TStringList& AList, int AOption1, bool AAddDescriptor, const QString& ATypeList) const;
+    void GetObjectTypeNames(TStringList& AList, const QString& ATypeList) const;
+    // Within one update of the handler: cleared, then the lines of GetObjectTypeNames (with descriptors) sorted, as
+    // name-and-descriptor items.
+    void ListViewUI_GetObjectTypeNames(TQE_CustomListViewHandler& AListViewHandler, int AOption1, int AOption2,
+                                       const QString& ATypeList) const;
+    void ListViewUI_GetObjectTypeNames(TQE_CustomListViewHandler& AListViewHandler, int AOption1,
+                                       const QString& ATypeList) const;
+    void ListViewUI_GetObjectTypeNames(TQE_CustomListViewHandler& AListViewHandler, const QString& ATypeList) const;
+    // The number of object types that pass the filter without a type list.
+    int CountObjectTypes(int AOption1, int AOption2) const;
+    int CountObjectTypes(int AOption1) const;
+    // Some object type describes documents (option bit 7).
+    bool HasADCTypes() const;
+    bool HasObjectTypes() const;
+    // Clears the list, then per object type with a data structure of table type 34 (map geometries)
+    // DisplayNameCLDefault + " [" + descriptor + "]".
+    void GetObjectTypesWithGeometryTable(TStringList& AList) const;
+
+    // GetObjectTypeNames with "$QLQTYPES" gives a line.
+    bool HasLayerQueryObjectTypes() const;
+    // Some object type's descriptor is a layer-description object type.
+    bool HasQLQTypes() const;
+    // The table that layer queries read for the object type: the first ground-description table of these
+    // definitions when there is one, whatever the object type; else the object type's first data structure of
+    // table type 2 or 19 for which IsLayerQueryObjectType holds; empty when none.
+    QString GetLayerQueryTableDescriptor(const QString& AObjectTypeDesc) const;
+    // The data structure of that descriptor; none when there is none.
+    TQClass_TableStructure* GetLayerQueryTableStructure(const QString& AObjectTypeDesc) const;
+    // Within one update of the list, per layer-query object type: of a ground-description table the layer-query
+    // variables of its configuration (there is no holder of such configurations yet: nothing); of any other table
+    // the names of its dictionary fields from the third on, prefixed with the object type's descriptor.
+    void GetLayerQueryFields(TStringList& AList) const;
+
+    // The descriptor of the first object type with a core structure of table type 1 of that descriptor; empty when
+    // none.
+    QString FindObjectTypeDescriptorByGenDataStructureDesc(const QString& AStructureDesc) const;
+    // Loads the masks of the global input-mask registration's mask list of every core structure whose table type
+    // is one of the mask table types (1, 2, 3, 8, 10, 18, 19, 22, 26, 31), the list found by the object type for
+    // table type 1 and by the structure's descriptor for the others. A mask that fails to load is skipped
+    // silently. Nothing without the registration.
+    void PreLoadInputMasks() const;
+    // Every field of the structure takes, from the first loaded mask of the registration's mask list under the
+    // structure's descriptor (for mask table types only) that has an input field for it, that input field's
+    // dictionary input type when it validates by dictionary (VDictV, VDictComboV); then every field prepares its
+    // validation options.
+    void PrepareMaskDictionaryDisplayType(TQClass_TableStructure& AStructure) const;
+    // Binds the input fields of the mask to the field definitions of table ALinkDesc, or, for a general-data mask,
+    // of the general-data tables of object type ALinkDesc, by field name. Nothing when the global registration
+    // has no item for the mask.
+    void PrepareMaskEditFieldDefInfo(const QString& ALinkDesc, TQClass_Mask& AMask) const;
+
+    // Fills AEntries (emptied first) and the tree from every LTPDEF.SYS in ASourceFolder and below, in sorted
+    // order. AKind: 1 the selected descriptors (","-list) are checked; 2 only those are listed (with 1); 4 the
+    // system library folder's own file is read too; 8 installation: folders containing "DISCONTINUED" are read,
+    // only object types that ObjectType_ShowInstall accepts are listed and ObjectType_CanInstall decides whether
+    // one is installable (both against the global definitions); 16 nothing is installable. The root node is text
+    // 1982 (image 170); below it one node per folder level (image 129, state 2), under which each object type is a
+    // node "name [descriptor]" (image 171, its entry as data, state 1 checked, 2 unchecked, 4 not installable).
+    // A file that cannot be read raises the reader's error; the entries and nodes built so far stay.
+    void BuildObjectTypesTV(const QString& ASourceFolder, TQClass_QuarvoTree& ATree, TObjectTypeEntries& AEntries,
+                            const QString& ASelection, int AKind) const;
 
 private:
     // The older-generation branch of LoadQuarvoClassFromStream (TQClass_ObjectTypeDefinitionsLegacy.cpp).
