@@ -346,6 +346,29 @@ public:
     // version of that group; every other text comes back unchanged.
     QString TABLES_GetDataTableDescriptorFromDisplayDataSource(const QString& ADataSource) const;
 
+    // ---- TABLES_: data taken over from another site object (QuarvoObject_DataAssignment.cpp). The source may be of
+    // another object type: fields are matched by name. Every copied record is marked trst_update and its table
+    // WasUpdateC. Nothing raises; a missing table, structure or field is passed over.
+    // Every general-data field of the source's type written here (empty values too, with override); then the
+    // first record's "QUARVOGUID" of every general-data table whose twin here has that field and a first record.
+    void TABLES_AssignGENDATA(TQClass_QuarvoObject& ASource);
+    // The destination table (made when missing) emptied and filled from the source table, field by field by name
+    // ("source|destination" lines of ARenaming rename; the first line for the name wins). Fields 0 and 1 and
+    // fields past 1024 are never copied; a field is copied only when its destination accepts its data; a record
+    // without values gives none; copies keep the source's record id. Nothing without source records or a
+    // destination structure.
+    void TABLES_AssignDataByFieldName(const TQClass_QuarvoObject& ASource, const QString& ASourceDescriptor,
+                                      const QString& ADestinationDescriptor, const TStringList* ARenaming);
+    // For each source table of class data in list order: the class data copied into the same table here (a new
+    // plain one when the source has none). The first such table this type lacks ends the copy.
+    void TABLES_AssignClassData(const TQClass_QuarvoObject& ASource);
+    // General data, class data, then every other table by field name; with AClearSourceData each source table is
+    // emptied once copied.
+    void TABLES_AssignMapObjectType(TQClass_QuarvoObject& ASource, bool AClearSourceData);
+    // Every table freed, then one object record per data structure of the type with the sample values "A"
+    // (type C), "03.01.1964" (D), "B" (M) and "1" (N); fields of other types keep their defaults.
+    void TABLES_CreateDummyRecordWithData();
+
     // ---- TABLES_: change bookkeeping
     void TABLES_ResetUpdateFlags();
     void TABLES_SetAllUpdStatus();
@@ -517,6 +540,11 @@ public:
     // Records with a lock mark keep their ids and filters. False, and nothing changed, for a table of another
     // type or when the code dictionary of "ELCODE" is not loaded; else whether a filter record changed.
     bool WELL_CheckINVIDs(const QString& ARTDesc);
+    // The well design (table types 3 to 8 and 15) replaced by the source's, by field name; between a SEP3 object
+    // and one without SEP3 the materials and methods of the boreholes and pipes are recoded through their
+    // dictionaries (when registered). The taken-over filter and installation ids are given this object's project
+    // and number, and the piezometer tables rebuilt.
+    void WELL_AssignData(const TQClass_QuarvoObject& ASource);
     // Every filter id of the object, taken to its project and number, is among the filter ids of the import
     // object (case ignored); true when the object has no filter.
     bool WELL_CheckFilters(TQClass_QuarvoObject& AImportObject);
