@@ -607,6 +607,50 @@ public:
     // The description, empty when it begins with "OstrelDepthName:".
     QString DATASEQ_GetUniplotParamDescriptionStatusLine(const QString& SndDesc) const;
 
+    // ---- DATASEQ_: design profiles, summary tables, formulas and name lists (QuarvoObject_DesignProfiles.cpp). A
+    // design profile P is the three sequences "_DPBE:" P, "_DPLE:" P and "_DPHE:" P (best, low and high
+    // estimate), edited side by side in EditDesignProfileTable (columns 4 "BE", 5 "LE", 6 "HE"). A summary table
+    // has the first four fields of the values structure, each named ">DS:" + its name, then one value column per
+    // sequence named ">DS:" + the name in upper case. Nothing raises; a missing structure or sequence is passed
+    // over.
+    // The edit table "$DPSTRUC" when it is missing.
+    void DATASEQ_CreateEditDesignProfileTable();
+    // AList cleared and filled in register order: every name (sndlt_all), none of the profiles and derived
+    // sequences (sndlt_pcpt), only profiles (sndlt_dp: with AReduceNames the simple name, each once) or only
+    // derived sequences (sndlt_gds: with AReduceNames the simple name). A line is the name, or with descriptor:
+    // name, a tab (AWithTabs) or a blank, "[" descriptor "]".
+    void DATASEQ_AddNames(TStringList& AList, bool AWithTabs, bool ANamesOnly, bool AReduceNames,
+                          TSVO_SndListType ASndListType) const;
+    // "9" TAB name " [>DS:" name "]" per sequence, sorted by name.
+    void DATASEQ_AddTableNamesLV(TStringList& List) const;
+    // The summary structure for the names, without records; an empty one without values structure or names. The
+    // unit of each column comes with the data-sequence types; without them the columns keep the value field's.
+    std::unique_ptr<TQClass_Table> DATASEQ_CreateSummaryTable(const TStringList& ASndNames,
+                                                              const QString& AUnitsystem) const;
+    // The same for every sequence (sorted by name), filled with AWithData.
+    std::unique_ptr<TQClass_Table> DATASEQ_CreateSummaryTable(bool AWithData, const QString& AUnitsystem) const;
+    // The sequence's values merged into the column: into the row of the same depth (numerically), else a new row.
+    static void DATASEQ_AddSNDToSummaryTable(const TQClass_Table& ASequence, TQClass_Table& ASummary, int AColumn);
+    // The summary emptied, each existing sequence of the i-th name merged into column 4 + i, sorted by depth.
+    void DATASEQ_FillSummaryTable(const TStringList& ASndNames, TQClass_Table& ASummary) const;
+    // The profile's three sequences made where missing; unless dpt_user each gets the depth points of the layer
+    // table with empty values: 0 and the depth-to of every main layer (three decimals), with dpt_doubleLayer
+    // every point but the first and last between one 0.001 above and one below it. A layer table of class data
+    // gives no points.
+    void DATASEQ_CreateDesignProfile(const QString& ProfilName, TSVO_DesignProfilType DesignProfilType);
+    // The edit table emptied, named after the profile and filled with one row per depth text of the three
+    // sequences, sorted by depth.
+    void DATASEQ_PrepareDesignProfileTable(const QString& ProfilName);
+    // With an edit table: the profile's sequences deleted and the edit table emptied.
+    void DATASEQ_DeleteDesignProfile(const QString& ProfilName);
+    // With an edit table: its profile's sequences renamed to the new profile, which names the edit table.
+    void DATASEQ_RenameDesignProfile(const QString& AProfilName);
+    // "$Target[fmt]$=expression": the sequence Target (made when missing) emptied and given one record per depth of
+    // the sequences the expression names ("$>DS:name$"), with the expression's value where every term has one.
+    // fmt: an optional decimal separator (a first character that is no digit) and the decimals; "." and 2 by
+    // default, 2 for decimals that are no whole number.
+    void DATASEQ_CalculateFormula(const QString& Formula);
+
     // ---- GENDATA_: general data by field name (QuarvoObject_GeneralData.cpp)
     // The first non-empty value over the general-data structures in order ("QUARVOGUID" from the main one only).
     QString GENDATA_GetFieldContent(const QString& AFieldName);
