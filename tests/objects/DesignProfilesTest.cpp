@@ -1,5 +1,6 @@
 // Data sequences combined: design profiles and their edit table, summary tables with one column per sequence,
 // formulas that compute a sequence from others, and the name lists.
+#include "core/TQClass_QuarvoTree.h"
 #include "objects/SiteObjectFixture.h"
 #include "platform/StringList.h"
 #include "support/QuarvoTest.h"
@@ -8,6 +9,7 @@
 
 using namespace quarvo;
 using namespace quarvo::test;
+using enum quarvo::TLTO_BuildFieldListOption;
 
 namespace {
 
@@ -159,4 +161,55 @@ TEST_F(DesignProfilesTest, AFormulaWritesItsSequenceInTheTargetFormat) {
     // no target or no expression: nothing
     for (const char* formula : {"$$=$>DS:A$", "$None$=", "no formula"}) Object->DATASEQ_CalculateFormula(formula);
     EXPECT_EQ(Object->DATASEQ_FindTableByName(QStringLiteral("None")), nullptr);
+}
+
+namespace {
+
+// The texts of the node's children.
+QStringList ChildTexts(const TQClass_QuarvoTreeNode* ANode) {
+    QStringList texts;
+    for (const TQClass_QuarvoTreeNode* child = ANode->GetFirstChild(); child; child = child->GetNextSibling())
+        texts << child->Text();
+    return texts;
+}
+
+} // namespace
+
+TEST_F(DesignProfilesTest, ParameterTreesOfSequencesSamplesAndLayers) {
+    Sequence(QStringLiteral("Qc"), {});
+    Sequence(QStringLiteral("Alpha"), {});
+    const QString depth = Object->TABLES_FindDataStructure(11)->GetDepthToFld()->Field_Long();
+    struct Case {
+        TLTO_BuildFieldListOptions Options;
+        QStringList Expected;
+    };
+    const Case cases[] = {
+        {{lbtvo_AddAuto, lbtvo_AddKein, lbtvo_SndAddDepth},
+         {"(Automatic) Qc", "none", depth + "   [>DS:DEPTH]", "Alpha   [SOND0002]", "Qc   [SOND0001]"}},
+        {{lbtvo_SndForXY}, {"Alpha   [>DS:Alpha]", "Qc   [>DS:Qc]"}},
+    };
+    for (const Case& c : cases) {
+        auto tree = CreateRoot<TQClass_QuarvoTree>();
+        TQClass_QuarvoTreeNode* root = tree->AddNameNode(nullptr, QStringLiteral("Parameters"), 0, nullptr);
+        Object->DATASEQ_BuildParameters(tree.get(), root, c.Options, QString());
+        ASSERT_NE(root->GetFirstChild(), nullptr);
+        EXPECT_TRUE(root->GetFirstChild()->Text().endsWith(QLatin1String("[SNDVALS]")));
+        EXPECT_EQ(ChildTexts(root->GetFirstChild()), c.Expected);
+        for (const TQClass_QuarvoTreeNode* child = root->GetFirstChild()->GetFirstChild(); child;
+             child = child->GetNextSibling())
+            EXPECT_EQ(child->NodeImage(), 110);
+    }
+
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    TQClass_QuarvoTreeNode* root = tree->AddNameNode(nullptr, QStringLiteral("Parameters"), 0, nullptr);
+    QString invType;
+    Object->DATASEQ_BuildSampleParameters(tree.get(), root, invType);
+    EXPECT_EQ(invType, "PRB");
+    EXPECT_TRUE(ChildTexts(root->GetFirstChild()).contains(QStringLiteral("SMPKIND   [-> SMPKIND]")));
+
+    SiteObjectFixture::AddRecord(Object->TABLES_TableNeeded(QStringLiteral("LAYERS")), {{"PETRO", "Clay"}});
+    Object->DATASEQ_BuildLayerParameters(tree.get(), root);
+    const TQClass_QuarvoTreeNode* layers = root->GetLastChild();
+    EXPECT_TRUE(layers->Text().endsWith(QLatin1String("[LAYERS]")));
+    EXPECT_TRUE(ChildTexts(layers).contains(QStringLiteral("PETRO   [-|  LAYERS:PETRO]")));
 }

@@ -3,6 +3,9 @@
 // summary tables with one column per sequence and one row per depth, formulas that compute a sequence from
 // others, and the name lists of the sequences. Nothing raises: a missing structure, table or sequence gives an
 // empty list or table and changes nothing.
+#include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -16,6 +19,7 @@
 #include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
+#include "tables/TQClass_TreeNodeDatas.h"
 
 #include <cmath>
 #include <vector>
@@ -23,6 +27,8 @@
 namespace quarvo {
 
 namespace {
+
+using enum TLTO_BuildFieldListOption;
 
 constexpr int RegisterType = 10;
 constexpr int ValuesType = 11;
@@ -80,6 +86,24 @@ QString LastEnclosed(const QString& AText, QChar AOpen, QChar AClose) {
     if (close <= 0) return QString();
     const qsizetype open = AText.lastIndexOf(AOpen, close - 1);
     return open < 0 ? QString() : AText.mid(open + 1, close - open - 1);
+}
+
+// The image of the entries of a parameter tree.
+constexpr int ParameterImage = 110;
+
+// The unit of a sequence: the value field's, as long as the object type has no data-sequence types that give each
+// sequence a unit of its own.
+QString SequenceUnit(const TQClass_TableStructure& AValues) {
+    const TQClass_FieldDef* value = AValues.GetFieldDefs()->FindFieldDef(QStringLiteral("SNDVALUE"));
+    return value ? value->Field_Unit() : QString();
+}
+
+// A node for the structure below the parent: its display name, its descriptor and its class image.
+TQClass_QuarvoTreeNode* StructureNode(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode,
+                                      TQClass_TableStructure* AStructure) {
+    return ATree->AddNameDescriptorNode(AParentNode, AStructure->GetDescription()->DisplayNameCLDefault(),
+                                        AStructure->GetStructureDescriptor(), AStructure->GetImageIndex(),
+                                        AStructure);
 }
 
 } // namespace
@@ -304,6 +328,99 @@ void TQClass_QuarvoObject::DATASEQ_CalculateFormula(const QString& Formula) {
         record->SetValue(FieldDEPTH, row->GetValue(FieldDEPTH));
         if (double value = 0; parser->CalculateRecordFormula(*row, value))
             record->SetValueReal(FieldSNDVALUE, value, decimals, separator);
+    }
+}
+
+void TQClass_QuarvoObject::TABLES_AddTableNamesImages(TStringList& AList, const TLTO_TabSet& ATabs) const {
+    QuarvoObjectDefinitions()->AddTableNames(
+        ObjectDescriptor(), AList, ATabs,
+        {TLTO_BuildTableListOption::lbtlo_ExcludeUnvisible, TLTO_BuildTableListOption::lbtlo_AddImageIndex,
+         TLTO_BuildTableListOption::lbtlo_LocalizeUIName});
+}
+
+void TQClass_QuarvoObject::TABLES_AddFieldNames(const QString& TableDescriptor, TQClass_QuarvoTree* Tree,
+                                                TQClass_QuarvoTreeNode* ParentNode,
+                                                TLTO_BuildFieldListOptions BuildFieldListOptions,
+                                                const QString& Prefix) const {
+    TQClass_TableStructure* structure = TABLES_FindDataStructure(TableDescriptor);
+    if (!structure || !Tree) return;
+    structure->GetFieldDefs()->AddFieldNamesToTree(Tree, StructureNode(Tree, ParentNode, structure),
+                                                   BuildFieldListOptions, Prefix);
+}
+
+void TQClass_QuarvoObject::TABLES_AddFieldNames(int TableType, TQClass_QuarvoTree* Tree,
+                                                TQClass_QuarvoTreeNode* ParentNode,
+                                                TLTO_BuildFieldListOptions BuildFieldListOptions,
+                                                const QString& Prefix) const {
+    TABLES_AddFieldNames(TABLES_FindDataStructureDesc(TableType), Tree, ParentNode, BuildFieldListOptions, Prefix);
+}
+
+void TQClass_QuarvoObject::DATASEQ_BuildParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode,
+                                                   TLTO_BuildFieldListOptions ABuildFieldListOptions,
+                                                   const QString& AUnitSystem) const {
+    TQClass_TableStructure* values = TABLES_FindDataStructure(ValuesType);
+    if (!values || !ATree) return;
+    // the sequences keep their units in the value field until they get data-sequence types
+    Q_UNUSED(AUnitSystem);
+    TQClass_QuarvoTreeNode* node = StructureNode(ATree, AParentNode, values);
+    auto fixed = CreateRoot<TQClass_TreeNodeDatas>();
+    if (ABuildFieldListOptions.Contains(lbtvo_AddAuto))
+        fixed->AddFieldItem(QStringLiteral("(") + GetText(1038) + QStringLiteral(") ") + DATASEQ_GetFirstName(),
+                            QString(), QString(), ParameterImage, nullptr);
+    if (ABuildFieldListOptions.Contains(lbtvo_AddKein))
+        fixed->AddFieldItem(GetText(1810), QString(), QString(), ParameterImage, nullptr);
+    if (ABuildFieldListOptions.Contains(lbtvo_SndAddDepth))
+        if (TQClass_FieldDef* depth = values->GetDepthToFld())
+            fixed->AddFieldItem(depth->Field_Long(), SummaryPrefix + depth->Field_Name(), depth->Field_Unit(),
+                                ParameterImage, depth);
+    fixed->AddToTree(ATree, node);
+
+    auto sequences = CreateRoot<TQClass_TreeNodeDatas>();
+    TStringList names;
+    DATASEQ_AddNames(names, false, true, false, TSVO_SndListType::sndlt_all);
+    const QString unit = SequenceUnit(*values);
+    for (int i = 0; i < names.Count(); ++i) {
+        QString descriptor;
+        DATASEQ_IsRegistered(names[i], descriptor);
+        sequences->AddFieldItem(names[i],
+                                ABuildFieldListOptions.Contains(lbtvo_SndForXY) ? SummaryPrefix + names[i] : descriptor,
+                                unit, ParameterImage, nullptr);
+    }
+    sequences->SortUp(true);
+    sequences->AddToTree(ATree, node);
+}
+
+void TQClass_QuarvoObject::DATASEQ_BuildSampleParameters(TQClass_QuarvoTree* ATree,
+                                                         TQClass_QuarvoTreeNode* AParentNode,
+                                                         QString& APrbInvTypeDesc) const {
+    APrbInvTypeDesc.clear();
+    TQClass_TableStructure* samples = TABLES_FindDataStructure(9);
+    if (!samples || !ATree) return;
+    APrbInvTypeDesc = samples->GetDescription()->GetInvTypeDesc();
+    auto fields = CreateRoot<TQClass_TreeNodeDatas>();
+    samples->GetFieldDefs()->GetFieldNamesExt(*fields, {lbtvo_PrefixDelCharNone}, QStringLiteral("-> "), -1, -1,
+                                              ParameterImage);
+    fields->SortUp(true);
+    fields->AddToTree(ATree, StructureNode(ATree, AParentNode, samples));
+}
+
+void TQClass_QuarvoObject::DATASEQ_BuildLayerParameters(TQClass_QuarvoTree* ATree,
+                                                        TQClass_QuarvoTreeNode* AParentNode) const {
+    if (!ATree) return;
+    TStringList tables;
+    LAYERS_AddTableNames(tables, false);
+    for (int i = 0; i < tables.Count(); ++i) {
+        const QString descriptor = LastEnclosed(tables[i], QLatin1Char('['), QLatin1Char(']'));
+        TQClass_TableStructure* structure = TABLES_FindDataStructure(descriptor);
+        if (!structure)
+            if (const TQClass_Table* table = TABLES_FindTable(descriptor)) structure = table->TableStructure();
+        if (!structure) continue;
+        auto fields = CreateRoot<TQClass_TreeNodeDatas>();
+        structure->GetFieldDefs()->GetFieldNamesExt(*fields, {lbtvo_PrefixDelCharDD},
+                                                    QStringLiteral("-|  ") + structure->GetStructureDescriptor(), -1,
+                                                    -1, ParameterImage);
+        fields->SortUp(true);
+        fields->AddToTree(ATree, StructureNode(ATree, AParentNode, structure));
     }
 }
 

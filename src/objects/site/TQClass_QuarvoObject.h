@@ -35,6 +35,8 @@ class TQClass_IDList;
 class TQClass_ObjectTypeDefinitions;
 class TQClass_QuarvoObject;
 class TQClass_PreSelection;
+class TQClass_QuarvoTree;
+class TQClass_QuarvoTreeNode;
 class TQClass_Record;
 class TQClass_Selector;
 class TQClass_Table;
@@ -650,6 +652,28 @@ public:
     // fmt: an optional decimal separator (a first character that is no digit) and the decimals; "." and 2 by
     // default, 2 for decimals that are no whole number.
     void DATASEQ_CalculateFormula(const QString& Formula);
+    // The display names of the type's visible structures of the table types, each after its image index and a
+    // tab, localised for the user interface.
+    void TABLES_AddTableNamesImages(TStringList& AList, const TLTO_TabSet& ATabs) const;
+    // A node for the structure (display name, descriptor, class image) below the parent and its fields below it
+    // (AddFieldNamesToTree); nothing without structure.
+    void TABLES_AddFieldNames(const QString& TableDescriptor, TQClass_QuarvoTree* Tree,
+                              TQClass_QuarvoTreeNode* ParentNode, TLTO_BuildFieldListOptions BuildFieldListOptions,
+                              const QString& Prefix) const;
+    void TABLES_AddFieldNames(int TableType, TQClass_QuarvoTree* Tree, TQClass_QuarvoTreeNode* ParentNode,
+                              TLTO_BuildFieldListOptions BuildFieldListOptions, const QString& Prefix) const;
+    // A node for the values structure, below it (image 110) with lbtvo_AddAuto "(Automatic) " + the first name,
+    // with lbtvo_AddKein "none", with lbtvo_SndAddDepth the depth-to field as ">DS:" + its name; then every
+    // sequence, sorted, with its descriptor (lbtvo_SndForXY: ">DS:" + name) as field. Nothing without the values
+    // structure.
+    void DATASEQ_BuildParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode,
+                                 TLTO_BuildFieldListOptions ABuildFieldListOptions, const QString& AUnitSystem) const;
+    // A node for the sample structure with its fields "-> " + name, sorted; its investigation type in
+    // APrbInvTypeDesc (empty without sample structure).
+    void DATASEQ_BuildSampleParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode,
+                                       QString& APrbInvTypeDesc) const;
+    // A node per layer table with its fields "-|  " + structure descriptor + ":" + name, sorted.
+    void DATASEQ_BuildLayerParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode) const;
 
     // ---- GENDATA_: general data by field name (QuarvoObject_GeneralData.cpp)
     // The first non-empty value over the general-data structures in order ("QUARVOGUID" from the main one only).
