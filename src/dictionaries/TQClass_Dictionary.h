@@ -400,6 +400,8 @@ public:
     QString SEARCH_CODEGetDefaultNormText(const QString& ACode) const { return DefaultNormText(ACode); }
     // The default long text of the code (ignoring case when asked); empty when missing.
     QString SEARCH_DefaultLong(const QString& ACode, bool AIgnoreCase) const;
+    // The first code whose default long text equals the text (with regard to case); empty when none does.
+    QString SEARCH_CodeStringByDefaultLong(const QString& ADefaultLong) const;
     // The input-language long text of the code (with regard to case); false when it is empty or missing.
     bool SEARCH_InputLong(const QString& ACode, QString& AResultLong) const;
     // The code whose default long text, else input-language long text, equals AInputLong (with regard to case).

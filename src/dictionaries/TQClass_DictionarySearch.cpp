@@ -113,6 +113,14 @@ QString TQClass_Dictionary::SEARCH_DefaultLong(const QString& ACode, bool AIgnor
     return code ? code->DefaultLong() : QString();
 }
 
+QString TQClass_Dictionary::SEARCH_CodeStringByDefaultLong(const QString& ADefaultLong) const {
+    if (ADefaultLong.isEmpty()) return QString();
+    const TQClass_DictionaryCodes& codes = *Codes();
+    for (int i = 0; i < codes.Count(); ++i)
+        if (codes.Code(i)->DefaultLong() == ADefaultLong) return codes.Code(i)->Code();
+    return QString();
+}
+
 bool TQClass_Dictionary::SEARCH_InputLong(const QString& ACode, QString& AResultLong) const {
     const TQClass_DictionaryCode* code = Codes()->FindCode(ACode, false);
     AResultLong = code ? code->TranslationInputLong() : QString();

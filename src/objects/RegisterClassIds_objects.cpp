@@ -3,11 +3,19 @@
 #include "core/TQ_ClassRegistry.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
+#include "objects/graphics/TQClass_WellGraphicOptions.h"
+#include "objects/graphics/TQClass_WellText.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 
 namespace quarvo {
 
 void RegisterClassIds_objects() {
+    RegisterQuarvoClass(TQClass_WellGraphicOptions::Class(), 267);
+    RegisterQuarvoClass(TQClass_WellTextOptions::Class(), 268);
+    RegisterQuarvoClass(TQClass_WellTableText::Class(), 269);
+    RegisterQuarvoClass(TQClass_WellText::Class(), 270);
+    RegisterQuarvoClass(TQClass_Piezometer::Class(), 271);
+    RegisterQuarvoClass(TQClass_Piezometers::Class(), 272);
     RegisterQuarvoClass(TQClass_Tables::Class(), 342);
     RegisterQuarvoClass(TQClass_QuarvoObjectParams::Class(), 347);
     RegisterQuarvoClass(TQClass_QuarvoObject::Class(), 569);

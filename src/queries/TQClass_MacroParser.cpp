@@ -18,6 +18,8 @@
 #include "tables/TQClass_TableStructure.h"
 #include "tables/TQuarvo_FormelTree.h"
 
+#include <cmath>
+
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_MacroParser)
@@ -221,6 +223,41 @@ void TQClass_MacroParser::CalculateRecordFormulas(const TQClass_CalcFormulas* AS
             !action.isEmpty() && !FormulaActions()->HasString(action, true))
             FormulaActions()->AddString(action);
     }
+}
+
+void TQClass_MacroParser::InitializeRecordFormula(const QString& AFormula, const TQClass_Table& ATable) {
+    FRecordFormula = AFormula;
+    FRecordFormulaPlaceholders.clear();
+    FRecordFormulaFields.clear();
+    TStringList names;
+    ExtractMacros(AFormula, names, nullptr, false, false, true);
+    for (int i = 0; i < names.Count(); ++i) {
+        const int field = ATable.FindFieldIndex(names[i]);
+        if (field < 0) {
+            FRecordFormulaPlaceholders.clear();
+            FRecordFormulaFields.clear();
+            FRecordFormula.clear();
+            return;
+        }
+        FRecordFormulaPlaceholders << names[i];
+        FRecordFormulaFields << field;
+    }
+}
+
+bool TQClass_MacroParser::CalculateRecordFormula(const TQClass_Record& ARecord, double& AValue) const {
+    if (FRecordFormula.isEmpty()) return false;
+    QString text = FRecordFormula;
+    for (qsizetype i = 0; i < FRecordFormulaFields.size(); ++i) {
+        const QString value = ARecord.GetValue(FRecordFormulaFields[i]).trimmed();
+        if (value.isEmpty()) return false;
+        text.replace(QLatin1Char('$') + FRecordFormulaPlaceholders[i] + QLatin1Char('$'),
+                     QLatin1Char('(') + value + QLatin1Char(')'), Qt::CaseInsensitive);
+    }
+    double value = 0;
+    QString error;
+    if (!TryCalculateFormulaWithError(text, value, error) || !std::isfinite(value)) return false;
+    AValue = value;
+    return true;
 }
 
 void TQClass_MacroParser::AddActions(TStringList& DestinationList) const {

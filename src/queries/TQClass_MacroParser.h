@@ -11,7 +11,9 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQ_Quarvo.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -60,6 +62,13 @@ public:
     // formula's Overwrite); copies stay in Formulas with their states. AFieldIndex: the changed field (-1: none).
     void CalculateRecordFormulas(const TQClass_CalcFormulas* ASourceFormulas, TQClass_Record* ARecord,
                                  int AFieldIndex);
+    // A formula over the fields of one table, prepared once for CalculateRecordFormula: its placeholders must all
+    // be fields of the table (names without regard to case).
+    void InitializeRecordFormula(const QString& AFormula, const TQClass_Table& ATable);
+    // The prepared formula on a record of that table: false, and AValue untouched, when a placeholder is no field,
+    // a value it names is empty or the formula cannot be calculated. Each value enters in parentheses, so a
+    // negative value stays one number.
+    bool CalculateRecordFormula(const TQClass_Record& ARecord, double& AValue) const;
     // Appends every collected action identifier that the list does not hold yet.
     void AddActions(TStringList& DestinationList) const;
     TQClass_CalcFormulas* GetFormulas() const;
@@ -84,6 +93,10 @@ public:
 
 private:
     std::unique_ptr<TQClass_IDList> FCalculatedFields;
+    // The prepared record formula with the field index of each placeholder; no fields when it cannot be used.
+    QString FRecordFormula;
+    QStringList FRecordFormulaPlaceholders;
+    QList<int> FRecordFormulaFields;
 };
 
 } // namespace quarvo

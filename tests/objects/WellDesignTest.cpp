@@ -6,6 +6,8 @@
 #include "objects/SiteObjectFixture.h"
 #include "support/QuarvoTest.h"
 
+#include <tuple>
+
 using namespace quarvo;
 using namespace quarvo::test;
 
@@ -323,4 +325,55 @@ TEST_F(WellFiltersTest, FindFilterAndCheckTheFiltersOfAnImport) {
     EXPECT_FALSE(Object->WELL_CheckFilters(*import));
     SiteObjectFixture::AddRecord(imported, {{"INVID", "X000090012fil001"}, {"INTV", "1"}});
     EXPECT_TRUE(Object->WELL_CheckFilters(*import)) << "case ignored";
+}
+
+TEST_F(WellFiltersTest, RebuiltPipesOfAWellWithoutVersionsGetTheirFilters) {
+    // a type without well-design versions: the pipes are edited in one temporary table per piezometer
+    auto builder = std::make_unique<DefinitionsBuilder>();
+    TQClass_ObjectType* type = builder->ObjectType(QStringLiteral("PLAINWELL"));
+    if (!QuarvoSystemStructures) CreateSystemStructures();
+    TQClass_TableStructure* pipes = nullptr;
+    for (const auto& [descriptor, tableType, system] :
+         {std::tuple{"PWPIPES", 6, "ASBRTOUR"}, std::tuple{"PWFILTERS", 8, "ASBFILTR"}}) {
+        TQClass_TableStructure* structure = builder->Table(type, QLatin1String(descriptor), tableType);
+        structure->GetFieldDefs()->AddCollectionClassItems(GetSystemStructure(QLatin1String(system))->GetFieldDefs());
+        structure->GetDescription()->SetTab_InvestigationType(QStringLiteral("FIL"));
+        if (tableType == 6) pipes = structure;
+    }
+    pipes->GetFieldDefs()->FieldDef(pipes->GetFieldDefs()->FindFieldIndex(QStringLiteral("ELCODE")))
+        ->SetField_Dic(QStringLiteral("ASBEL"));
+    auto object = TQClass_QuarvoObject::Empty_Create();
+    object->RUNTIME_Initialisation(QStringLiteral("P00001"), 3, builder->Definitions.get(),
+                                   QStringLiteral("PLAINWELL"));
+    Builders.push_back(std::move(builder));
+    ASSERT_FALSE(object->WELL_HasVersions());
+
+    object->TTABS_CreateTempTableSet(TCategorieTableType::CatT_Piezometer);
+    TQClass_Table* second = object->TTABS_FindTempTable(TCategorieTableType::CatT_Piezometer, 2);
+    ASSERT_NE(second, nullptr);
+    SiteObjectFixture::AddRecord(second, {{"ELCODE", "fir"}, {"ELBEG", "2"}, {"ELEND", "3.5"}});
+    SiteObjectFixture::AddRecord(second, {{"ELCODE", "pip"}, {"ELBEG", "0"}, {"ELEND", "2"}});
+
+    // without the code dictionary nothing is made
+    object->TTABS_UpdateSummaryTable(TCategorieTableType::CatT_Piezometer);
+    EXPECT_EQ(Column(object->TABLES_FindTableByType(6), "INVID"), QStringList({"", ""}));
+    const TQClass_Table* filters = object->TABLES_FindTableByType(8);
+    EXPECT_TRUE(!filters || filters->RecordCount() == 0);
+
+    LoadDictionary();
+    object->TTABS_UpdateSummaryTable(TCategorieTableType::CatT_Piezometer);
+    const TQClass_Table* rebuilt = object->TABLES_FindTableByType(6);
+    EXPECT_EQ(Column(rebuilt, "TOURID"), QStringList({"2", "2"}));
+    EXPECT_EQ(Column(rebuilt, "INVID"), QStringList({"P000010003FIL001", ""}));
+    filters = object->TABLES_FindTableByType(8);
+    ASSERT_NE(filters, nullptr);
+    EXPECT_EQ(Column(filters, "INVID"), QStringList({"P000010003FIL001"}));
+    EXPECT_EQ(Column(filters, "INVZBEG"), QStringList({"2"}));
+    EXPECT_EQ(Column(filters, "INVZEND"), QStringList({"3.5"}));
+
+    // the id stays with its pipe when the pipes are rebuilt again
+    EXPECT_EQ(Column(second, "INVID"), QStringList({"P000010003FIL001", ""}));
+    object->TTABS_UpdateSummaryTable(TCategorieTableType::CatT_Piezometer);
+    EXPECT_EQ(Column(object->TABLES_FindTableByType(6), "INVID"), QStringList({"P000010003FIL001", ""}));
+    EXPECT_EQ(Column(object->TABLES_FindTableByType(8), "INVID"), QStringList({"P000010003FIL001"}));
 }

@@ -1,6 +1,10 @@
 #include "objects/graphics/SV_GraphicPics.h"
 
+#include "base/NumericHelpers.h"
+#include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "platform/SysUtils.h"
+
+#include <algorithm>
 
 namespace quarvo {
 
@@ -102,5 +106,79 @@ TQOG_SymbolLogPictures::TQOG_SymbolLogPictures()
     : TQuarvoObjectSortedCollection<TQOG_SymbolLogPicture>([](TQOG_SymbolLogPicture* L, TQOG_SymbolLogPicture* R) {
           return L->PictureBottom < R->PictureBottom ? -1 : (L->PictureBottom > R->PictureBottom ? 1 : 0);
       }) {}
+
+// ---- well and sample pictures
+
+namespace {
+
+// Depths and diameters compare with the tolerance of CompareFloatNaN.
+int CompareDepth(double L, double R) {
+    return CompareFloatNaN(L, R, 0);
+}
+
+} // namespace
+
+TSVO_BackFillPicsDepth::TSVO_BackFillPicsDepth()
+    : TQuarvoObjectSortedCollection<TSVO_BackFillPic>(
+          [](TSVO_BackFillPic* L, TSVO_BackFillPic* R) { return CompareDepth(L->DepthFrom, R->DepthFrom); }) {}
+
+int TBackFillPicWideComparer::operator()(const TSVO_BackFillPic* L, const TSVO_BackFillPic* R) const {
+    return CompareDepth(L->Diameter, R->Diameter);
+}
+
+TSVO_WellPic::TSVO_WellPic(quint8 AFolge, double AHG, double ALG, double ADum, double AHGBLDum, double AWs,
+                           const TDrawSign& AFillSign, quint8 ADrawType, quint8 ADrawOrder, quint8 ALineType,
+                           quint8 ASymbolNr)
+    : Folge(AFolge), HG(AHG), LG(AHG > ALG ? AHG : ALG), Dum(ADum), HGBLDum(AHGBLDum), Ws(AWs), FillSign(AFillSign),
+      DrawType(ADrawType), DrawOrder(ADrawOrder), LineType(ALineType), SymbolNr(ASymbolNr) {}
+
+std::unique_ptr<TSVO_WellPic> TSVO_WellPic::CreateGW(quint8 AFolge, double ADepth, double AHGBLDum) {
+    TDrawSign empty;
+    empty.Reset();
+    return std::make_unique<TSVO_WellPic>(AFolge, ADepth, ADepth, 0, AHGBLDum, 0, empty, 4, 7, 0, 0);
+}
+
+TSVO_WellPics::TSVO_WellPics()
+    : TQuarvoObjectSortedCollection<TSVO_WellPic>([](TSVO_WellPic* L, TSVO_WellPic* R) {
+          if (L->Folge != R->Folge) return L->Folge < R->Folge ? -1 : 1;
+          if (const int byTop = CompareDepth(L->HG, R->HG); byTop != 0) return byTop;
+          return CompareDepth(R->Dum, L->Dum);
+      }) {}
+
+TSVO_WellTextPics::TSVO_WellTextPics()
+    : TQuarvoObjectSortedCollection<TSVO_WellTextPic>(
+          [](TSVO_WellTextPic* L, TSVO_WellTextPic* R) { return CompareDepth(L->Teufe, R->Teufe); }) {}
+
+void TSVO_WellDepthPics::Sort() {
+    std::stable_sort(FDepths.begin(), FDepths.end(), [](double L, double R) { return CompareDepth(L, R) < 0; });
+}
+
+TSVO_DrawWellElements::TSVO_DrawWellElements()
+    : WellGraphicOptions(CreateRoot<TQClass_WellGraphicOptions>()),
+      WellTextOptions(CreateRoot<TQClass_WellTextOptions>()) {}
+
+TSVO_DrawWellElements::~TSVO_DrawWellElements() = default;
+
+void TSVO_DrawWellElements::Clear() {
+    BackFillElements.FreeAll();
+    BoreholeElements.FreeAll();
+    DepthTexts.Clear();
+    ElementTexts.FreeAll();
+    CasingElements.FreeAll();
+    SpecialElements.FreeAll();
+    MinDepth = 0;
+    MaxDepth = -1.7e38;
+    MaxBoreholeDiameter = 0;
+    MaxWellDiameter = 0;
+    MaxCasingDiameter = 0;
+    MaxSpecialDiameter = 0;
+    CasingLeftStart = 0;
+    CasingDistance = 0;
+    HasWellDesignElements = false;
+}
+
+TSVO_SamplePics::TSVO_SamplePics()
+    : TQuarvoObjectSortedCollection<TSVO_SamplePic>(
+          [](TSVO_SamplePic* L, TSVO_SamplePic* R) { return CompareDepth(L->LG, R->LG); }) {}
 
 } // namespace quarvo

@@ -1,5 +1,5 @@
 // The picture and text records of the log drawing: layer pictures with their component pictures, symbol-log
-// pictures, the sign parts of a layer (one part per component with its norm
+// pictures, the back-fill, borehole, pipe and text records of a well and the sample pictures, the sign parts of a layer (one part per component with its norm
 // abbreviation, intensity, percentage, bar and hatch signs, kept in descending order of the intensity number
 // written in the layer description) and the texts of layers and of their components or sub-layers.
 #pragma once
@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace quarvo {
 
@@ -181,6 +182,158 @@ public:
 class TQOG_SymbolLogPictures : public TQuarvoObjectSortedCollection<TQOG_SymbolLogPicture> {
 public:
     TQOG_SymbolLogPictures();
+};
+
+// ---- well and sample pictures
+
+enum class TSVO_WellPicDrawType : quint8 { svowpdt_draw, svowpdt_nodraw };
+
+// One back-fill or borehole interval.
+class TSVO_BackFillPic : public TObject {
+public:
+    TSVO_BackFillPic(double ADepthFrom, double ADepthTo, double ADiameter, const TDrawSign& AFillSign,
+                     qint32 ALineType)
+        : DepthFrom(ADepthFrom), DepthTo(ADepthTo), Diameter(ADiameter), FillSign(AFillSign), LineType(ALineType) {}
+    double DepthFrom = 0;
+    double DepthTo = 0;
+    double Diameter = 0;
+    TDrawSign FillSign;
+    qint32 LineType = 0;
+    TSVO_WellPicDrawType DrawElType = TSVO_WellPicDrawType::svowpdt_draw;
+};
+
+// Back-fill or borehole intervals (owning), in the order they were added.
+class TSVO_BackFillPics : public TQuarvoObjectCollectionBase<TSVO_BackFillPic> {};
+
+// Back-fill intervals (owning), kept by DepthFrom ascending, equal depths in insertion order.
+class TSVO_BackFillPicsDepth : public TQuarvoObjectSortedCollection<TSVO_BackFillPic> {
+public:
+    TSVO_BackFillPicsDepth();
+};
+
+// The order of back-fill intervals by Diameter ascending.
+struct TBackFillPicWideComparer {
+    int operator()(const TSVO_BackFillPic* L, const TSVO_BackFillPic* R) const;
+};
+
+// One pipe or well part of the pipe string (piezometer) Folge.
+class TSVO_WellPic : public TObject {
+public:
+    // LG becomes HG when HG lies below it.
+    TSVO_WellPic(quint8 AFolge, double AHG, double ALG, double ADum, double AHGBLDum, double AWs,
+                 const TDrawSign& AFillSign, quint8 ADrawType, quint8 ADrawOrder, quint8 ALineType, quint8 ASymbolNr);
+    // The well part of a groundwater level at the depth: no diameter or wall, an empty sign, draw type 4, draw
+    // order 7.
+    static std::unique_ptr<TSVO_WellPic> CreateGW(quint8 AFolge, double ADepth, double AHGBLDum);
+    quint8 Folge = 0;
+    double HG = 0;
+    double LG = 0;
+    double Dum = 0;     // diameter
+    double HGBLDum = 0; // the borehole diameter at the top
+    double Ws = 0;      // wall thickness
+    TDrawSign FillSign;
+    quint8 DrawType = 0;
+    quint8 DrawOrder = 0;
+    quint8 LineType = 0;
+    quint8 SymbolNr = 0;
+    TSVO_WellPicDrawType DrawElType = TSVO_WellPicDrawType::svowpdt_draw;
+    QString LegendText;
+};
+
+// Pipe and well parts (owning), kept by Folge and HG ascending, then Dum descending, ties in insertion order.
+class TSVO_WellPics : public TQuarvoObjectSortedCollection<TSVO_WellPic> {
+public:
+    TSVO_WellPics();
+};
+
+// One text of a well drawing at its depth.
+class TSVO_WellTextPic : public TObject {
+public:
+    TSVO_WellTextPic(double ATeufe, quint8 AAlign, double AFolgDum, double AHalfDum, const QString& ABeschrift,
+                     bool ADrawMurmel, double ADeltaX)
+        : Teufe(ATeufe), Align(AAlign), FolgDum(AFolgDum), HalfDum(AHalfDum), DeltaX(ADeltaX), Beschrift(ABeschrift),
+          DrawMurmel(ADrawMurmel) {}
+    double Teufe = 0;
+    quint8 Align = 0;
+    double FolgDum = 0;
+    double HalfDum = 0;
+    double DeltaX = 0;
+    QString Beschrift;
+    bool DrawMurmel = false; // the point marker
+    TSVO_WellPicDrawType DrawElType = TSVO_WellPicDrawType::svowpdt_draw;
+};
+
+// Well texts (owning), kept by Teufe ascending, equal depths in insertion order.
+class TSVO_WellTextPics : public TQuarvoObjectSortedCollection<TSVO_WellTextPic> {
+public:
+    TSVO_WellTextPics();
+};
+
+// The depths at which a well's depth labels are written.
+class TSVO_WellDepthPics {
+public:
+    void Add(double ADepth) { FDepths.push_back(ADepth); }
+    int Count() const { return int(FDepths.size()); }
+    double At(int AIndex) const { return FDepths.at(size_t(AIndex)); }
+    void Clear() { FDepths.clear(); }
+    // Ascending.
+    void Sort();
+
+private:
+    std::vector<double> FDepths;
+};
+
+class TQClass_WellGraphicOptions;
+class TQClass_WellTextOptions;
+
+// Everything a well drawing needs. The lists and the two option objects (new defaults at creation) are owned.
+class TSVO_DrawWellElements : public TObject {
+public:
+    TSVO_DrawWellElements();
+    ~TSVO_DrawWellElements() override;
+    // The six lists emptied; MinDepth 0, MaxDepth -1.7e38, the diameters and the casing layout 0 and
+    // HasWellDesignElements false. The language ids, BoreHolePercent and the options stay.
+    void Clear();
+
+    TSVO_BackFillPics BackFillElements;
+    TSVO_BackFillPics BoreholeElements;
+    TSVO_WellDepthPics DepthTexts;
+    TSVO_WellTextPics ElementTexts;
+    TSVO_WellPics CasingElements;
+    TSVO_WellPics SpecialElements;
+    std::unique_ptr<TQClass_WellGraphicOptions> WellGraphicOptions;
+    std::unique_ptr<TQClass_WellTextOptions> WellTextOptions;
+    double MinDepth = 0;
+    double MaxDepth = 0;
+    double MaxBoreholeDiameter = 0;
+    double MaxWellDiameter = 0;
+    double MaxCasingDiameter = 0;
+    double MaxSpecialDiameter = 0;
+    double CasingLeftStart = 0;
+    double CasingDistance = 0;
+    qint32 SignLanguageID = 0;
+    qint32 TextLanguageID = 0;
+    qint32 BoreHolePercent = 0;
+    bool HasWellDesignElements = false;
+};
+
+// One sample over its range.
+class TSVO_SamplePic : public TObject {
+public:
+    double HG = 0;
+    double LG = 0;
+    TDrawSign FillSign;
+    quint8 DrawType = 0;
+    quint8 LineType = 0;
+    QString TheText;
+    QString LegendText;
+    qint32 SymbolNr = 0;
+};
+
+// Sample pictures (owning), kept by LG ascending, equal depths in insertion order.
+class TSVO_SamplePics : public TQuarvoObjectSortedCollection<TSVO_SamplePic> {
+public:
+    TSVO_SamplePics();
 };
 
 } // namespace quarvo

@@ -31,11 +31,32 @@ class TQClass_Record;
 class TQClass_Table;
 class TSVO_LayerTexts;
 class TSVO_SubLayerTexts;
+class TQClass_WellTableText;
+class TSVO_DrawWellElements;
 
 // Class 1041.
 class TQClass_QuarvoObjectGraphics : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QuarvoObjectGraphics, TQ_Quarvo)
 public:
+    // The default text template of a well text column, written into its TextMacro: the object type's default
+    // macro of the column's kind (borehole 7, backfill 8, casing 9, special installations 10, filters 11) when it
+    // has one; else borehole "Borehole diameter $BLWIDE$mm", backfill "$VFTYP$" (else "$VFCODE$") with the grain
+    // sizes "$[ ]VFKGVON$$[ - ]VFKGBIS[mm]$" when the structure has both, casing "$ELTYP$" (else "$ELCODE$") with
+    // "$[ ]ELMAT$", special installations "$ELTYP$" (else "$ELCODE$"), filters empty. Nothing for an object type
+    // without variables or a column of no kind.
+    void WELL_CreateDefaultTranslations(const TQClass_QuarvoObject& AQuarvoObject, int ATRCDrv,
+                                        TQClass_WellTableText& WellTableText);
+    // BLWIDE of the first borehole record (table type 27) of the version with BLBEG <= depth <= BLEND; 0 when none.
+    double WELL_FindBoreholeDiameter(const TQClass_QuarvoObject& AQuarvoObject, int AWellVersion,
+                                     double ADepth) const;
+    // Appends a well text for the interval to the element texts and returns the text. Its depth follows DepthAlign
+    // of the text options: top, middle or bottom; automatic: the middle, or halfway between the middle and the
+    // bottom when a text already placed lies less than 0.5 from the middle. With AAlign 0 an AFolgDum of -1
+    // becomes the borehole diameter at that depth when there is one.
+    QString WELL_AddWellText(const TQClass_QuarvoObject& AQuarvoObject, int AWellVersion,
+                             TSVO_DrawWellElements& ADrawWellElements, double ATop, double ABottom, quint8 AAlign,
+                             double AFolgDum, double AHalfDum, const QString& AText, bool ADrawMurmel,
+                             double ADeltaX) const;
     // The fields "%Project_" + PRJ_ID, PRJ_NAME, PRJ_ALIAS, PRJ_USER and PRJ_DATE of the object's open project in
     // the general data (text fields of 254 characters, made when missing, their content overwritten), then those of
     // the extended project parameters (by PRJMGR: PRJ_REPORT, PRJ_TITLE, PRJ_CLIENT and PRJ_GEOPOS of the extended

@@ -335,6 +335,8 @@ void TQClass_QuarvoObject::TTABS_UpdateSummaryTable(TCategorieTableType ACategor
     detail->ClearRecords();
     const TQClass_Tables* tables = CategorieTables(ACategory);
     const int tableCount = tables ? tables->Count() : 0;
+    // the temporary record of each summary record, in summary order
+    std::vector<TQClass_Record*> origins;
     // loaded records first, then the new ones, each group in list order
     for (int pass = 0; pass < 2; ++pass)
         for (int t = 0; t < tableCount; ++t) {
@@ -346,17 +348,31 @@ void TQClass_QuarvoObject::TTABS_UpdateSummaryTable(TCategorieTableType ACategor
                 const bool loaded = table->TableData()->RecordIDs_RecordIdInList(record->RecordID);
                 if (pass == 0) {
                     record->SetValueInt(field, number);
-                    if (loaded) detail->AddRecord(record);
+                    if (loaded) {
+                        detail->AddRecord(record);
+                        origins.push_back(record);
+                    }
                 } else if (!loaded) {
                     const int freeID = detail->TableData()->RecordIDs_GetFreeRecordID();
                     TQClass_Record* copy = detail->AddRecord(record);
+                    origins.push_back(record);
                     if (ACategory != TCategorieTableType::CatT_DataSequence) copy->RecordID = freeID;
                 }
             }
         }
     // the pipes of a well without versions: ids and filters follow the measuring-point codes
-    if (ACategory == TCategorieTableType::CatT_Piezometer && !WELL_HasVersions())
-        WELL_CheckINVIDs(detail->TableDescriptor());
+    // the pipes of a well without versions: ids and filters follow the measuring-point codes. The ids go back into
+    // the temporary tables too, or the next rebuild would give the same pipe a new id and a new filter.
+    if (ACategory == TCategorieTableType::CatT_Piezometer && !WELL_HasVersions() &&
+        WELL_CheckINVIDs(detail->TableDescriptor()))
+        if (const int idField = detail->FindFieldIndex(QStringLiteral("INVID")); idField >= 0)
+            for (size_t i = 0; i < origins.size(); ++i) {
+                const QString id = detail->GetRecord(int(i))->GetValue(idField);
+                if (origins[i]->GetValue(idField) != id) {
+                    origins[i]->SetValue(idField, id);
+                    origins[i]->SetRecordState(TRecordState::trst_update);
+                }
+            }
     const TQClass_TableStructure* structure = detail->TableStructure();
     switch (ACategory) {
     case TCategorieTableType::CatT_DataSequence: detail->SortByField(2, 3, false, false); break;

@@ -2,6 +2,7 @@
 // exist and hold data, copying and deleting well-design versions, and the filter records that follow the
 // measuring-point codes of the pipes and installations.
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "dictionaries/TQClass_Dictionary.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 namespace quarvo {
 
@@ -72,6 +74,36 @@ int FindRecordByValue(const TQClass_Table& ATable, int AFieldIndex, const QStrin
     for (int i = 0; i < ATable.RecordCount(); ++i)
         if (ATable.GetRecord(i)->GetValue(AFieldIndex) == AValue) return i;
     return -1;
+}
+
+// The fields of the boreholes (4) and of the pipes and installations (6) whose codes differ between SEP3 and the
+// other standards, with their SEP3 dictionaries.
+struct TRecodedField {
+    const char* Field;
+    const char* Dictionary;
+};
+constexpr TRecodedField RecodedBoreholeFields[] = {{"BLVERF", "S3ASBBV"}, {"BLWERK", "S3ASBBW"}};
+constexpr TRecodedField RecodedInstallationFields[] = {{"ELMAT", "S3ASBRM"}};
+
+// Each record of ADestination takes the recoded value of the record of ASource at its position: a SEP3 code
+// becomes its default long text, a text from an object without SEP3 the SEP3 code whose default long text it is.
+// A field is passed over while its dictionary is not registered or either table lacks it.
+void RecodeSEP3Fields(const TQClass_Table& ASource, TQClass_Table& ADestination, bool ASourceIsSEP3,
+                      std::span<const TRecodedField> AFields) {
+    if (!QuarvoDictionaryRegistration) return;
+    for (const TRecodedField& field : AFields) {
+        const TQClass_Dictionary* dictionary =
+            QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QLatin1String(field.Dictionary));
+        const int sourceField = ASource.FindFieldIndex(QLatin1String(field.Field));
+        const int destinationField = ADestination.FindFieldIndex(QLatin1String(field.Field));
+        if (!dictionary || sourceField < 0 || destinationField < 0) continue;
+        for (int i = 0; i < ADestination.RecordCount(); ++i) {
+            const QString value = ASource.GetRecord(i)->GetValue(sourceField);
+            ADestination.GetRecord(i)->SetValue(destinationField,
+                                                ASourceIsSEP3 ? dictionary->SEARCH_DefaultLong(value, false)
+                                                              : dictionary->SEARCH_CodeStringByDefaultLong(value));
+        }
+    }
 }
 
 } // namespace
@@ -186,6 +218,24 @@ bool TQClass_QuarvoObject::WELL_FindFilterByInvID(const QString& ASearchInvID, T
     AnFilDS = filters->GetRecord(index);
     AFilTabDef = filters->TableStructure();
     return true;
+}
+
+void TQClass_QuarvoObject::WELL_AssignData(const TQClass_QuarvoObject& ASource) {
+    for (int type : {3, 4, 5, 6, 7, 8, 15}) {
+        if (TQClass_Table* own = TABLES_FindTableByType(type)) own->ClearRecords();
+        const TQClass_Table* source = ASource.TABLES_FindTableByType(type);
+        if (!source) continue;
+        TABLES_AssignDataByFieldName(ASource, source->TableDescriptor(), TABLES_FindDataStructureDesc(type), nullptr);
+        TQClass_Table* own = TABLES_FindTableByType(type);
+        if (!own) continue;
+        own->Edit_AfterRecordsDuplicate();
+        if (ASource.IsSEP3() != IsSEP3() && (type == 4 || type == 6) && own->RecordCount() == source->RecordCount())
+            RecodeSEP3Fields(*source, *own, ASource.IsSEP3(),
+                             type == 4 ? std::span<const TRecodedField>(RecodedBoreholeFields)
+                                       : std::span<const TRecodedField>(RecodedInstallationFields));
+    }
+    INVID_ChangeASBINVID(ProjectID(), int(ObjectID()));
+    TTABS_CreateTempTableSet(TCategorieTableType::CatT_Piezometer);
 }
 
 bool TQClass_QuarvoObject::WELL_CheckFilters(TQClass_QuarvoObject& AImportObject) {

@@ -35,6 +35,8 @@ class TQClass_IDList;
 class TQClass_ObjectTypeDefinitions;
 class TQClass_QuarvoObject;
 class TQClass_PreSelection;
+class TQClass_QuarvoTree;
+class TQClass_QuarvoTreeNode;
 class TQClass_Record;
 class TQClass_Selector;
 class TQClass_Table;
@@ -346,6 +348,29 @@ public:
     // version of that group; every other text comes back unchanged.
     QString TABLES_GetDataTableDescriptorFromDisplayDataSource(const QString& ADataSource) const;
 
+    // ---- TABLES_: data taken over from another site object (QuarvoObject_DataAssignment.cpp). The source may be of
+    // another object type: fields are matched by name. Every copied record is marked trst_update and its table
+    // WasUpdateC. Nothing raises; a missing table, structure or field is passed over.
+    // Every general-data field of the source's type written here (empty values too, with override); then the
+    // first record's "QUARVOGUID" of every general-data table whose twin here has that field and a first record.
+    void TABLES_AssignGENDATA(TQClass_QuarvoObject& ASource);
+    // The destination table (made when missing) emptied and filled from the source table, field by field by name
+    // ("source|destination" lines of ARenaming rename; the first line for the name wins). Fields 0 and 1 and
+    // fields past 1024 are never copied; a field is copied only when its destination accepts its data; a record
+    // without values gives none; copies keep the source's record id. Nothing without source records or a
+    // destination structure.
+    void TABLES_AssignDataByFieldName(const TQClass_QuarvoObject& ASource, const QString& ASourceDescriptor,
+                                      const QString& ADestinationDescriptor, const TStringList* ARenaming);
+    // For each source table of class data in list order: the class data copied into the same table here (a new
+    // plain one when the source has none). The first such table this type lacks ends the copy.
+    void TABLES_AssignClassData(const TQClass_QuarvoObject& ASource);
+    // General data, class data, then every other table by field name; with AClearSourceData each source table is
+    // emptied once copied.
+    void TABLES_AssignMapObjectType(TQClass_QuarvoObject& ASource, bool AClearSourceData);
+    // Every table freed, then one object record per data structure of the type with the sample values "A"
+    // (type C), "03.01.1964" (D), "B" (M) and "1" (N); fields of other types keep their defaults.
+    void TABLES_CreateDummyRecordWithData();
+
     // ---- TABLES_: change bookkeeping
     void TABLES_ResetUpdateFlags();
     void TABLES_SetAllUpdStatus();
@@ -517,6 +542,11 @@ public:
     // Records with a lock mark keep their ids and filters. False, and nothing changed, for a table of another
     // type or when the code dictionary of "ELCODE" is not loaded; else whether a filter record changed.
     bool WELL_CheckINVIDs(const QString& ARTDesc);
+    // The well design (table types 3 to 8 and 15) replaced by the source's, by field name; between a SEP3 object
+    // and one without SEP3 the materials and methods of the boreholes and pipes are recoded through their
+    // dictionaries (when registered). The taken-over filter and installation ids are given this object's project
+    // and number, and the piezometer tables rebuilt.
+    void WELL_AssignData(const TQClass_QuarvoObject& ASource);
     // Every filter id of the object, taken to its project and number, is among the filter ids of the import
     // object (case ignored); true when the object has no filter.
     bool WELL_CheckFilters(TQClass_QuarvoObject& AImportObject);
@@ -578,6 +608,72 @@ public:
     QString DATASEQ_GetUniplotParamDescriptionHeader(const QString& SndDesc) const;
     // The description, empty when it begins with "OstrelDepthName:".
     QString DATASEQ_GetUniplotParamDescriptionStatusLine(const QString& SndDesc) const;
+
+    // ---- DATASEQ_: design profiles, summary tables, formulas and name lists (QuarvoObject_DesignProfiles.cpp). A
+    // design profile P is the three sequences "_DPBE:" P, "_DPLE:" P and "_DPHE:" P (best, low and high
+    // estimate), edited side by side in EditDesignProfileTable (columns 4 "BE", 5 "LE", 6 "HE"). A summary table
+    // has the first four fields of the values structure, each named ">DS:" + its name, then one value column per
+    // sequence named ">DS:" + the name in upper case. Nothing raises; a missing structure or sequence is passed
+    // over.
+    // The edit table "$DPSTRUC" when it is missing.
+    void DATASEQ_CreateEditDesignProfileTable();
+    // AList cleared and filled in register order: every name (sndlt_all), none of the profiles and derived
+    // sequences (sndlt_pcpt), only profiles (sndlt_dp: with AReduceNames the simple name, each once) or only
+    // derived sequences (sndlt_gds: with AReduceNames the simple name). A line is the name, or with descriptor:
+    // name, a tab (AWithTabs) or a blank, "[" descriptor "]".
+    void DATASEQ_AddNames(TStringList& AList, bool AWithTabs, bool ANamesOnly, bool AReduceNames,
+                          TSVO_SndListType ASndListType) const;
+    // "9" TAB name " [>DS:" name "]" per sequence, sorted by name.
+    void DATASEQ_AddTableNamesLV(TStringList& List) const;
+    // The summary structure for the names, without records; an empty one without values structure or names. The
+    // unit of each column comes with the data-sequence types; without them the columns keep the value field's.
+    std::unique_ptr<TQClass_Table> DATASEQ_CreateSummaryTable(const TStringList& ASndNames,
+                                                              const QString& AUnitsystem) const;
+    // The same for every sequence (sorted by name), filled with AWithData.
+    std::unique_ptr<TQClass_Table> DATASEQ_CreateSummaryTable(bool AWithData, const QString& AUnitsystem) const;
+    // The sequence's values merged into the column: into the row of the same depth (numerically), else a new row.
+    static void DATASEQ_AddSNDToSummaryTable(const TQClass_Table& ASequence, TQClass_Table& ASummary, int AColumn);
+    // The summary emptied, each existing sequence of the i-th name merged into column 4 + i, sorted by depth.
+    void DATASEQ_FillSummaryTable(const TStringList& ASndNames, TQClass_Table& ASummary) const;
+    // The profile's three sequences made where missing; unless dpt_user each gets the depth points of the layer
+    // table with empty values: 0 and the depth-to of every main layer (three decimals), with dpt_doubleLayer
+    // every point but the first and last between one 0.001 above and one below it. A layer table of class data
+    // gives no points.
+    void DATASEQ_CreateDesignProfile(const QString& ProfilName, TSVO_DesignProfilType DesignProfilType);
+    // The edit table emptied, named after the profile and filled with one row per depth text of the three
+    // sequences, sorted by depth.
+    void DATASEQ_PrepareDesignProfileTable(const QString& ProfilName);
+    // With an edit table: the profile's sequences deleted and the edit table emptied.
+    void DATASEQ_DeleteDesignProfile(const QString& ProfilName);
+    // With an edit table: its profile's sequences renamed to the new profile, which names the edit table.
+    void DATASEQ_RenameDesignProfile(const QString& AProfilName);
+    // "$Target[fmt]$=expression": the sequence Target (made when missing) emptied and given one record per depth of
+    // the sequences the expression names ("$>DS:name$"), with the expression's value where every term has one.
+    // fmt: an optional decimal separator (a first character that is no digit) and the decimals; "." and 2 by
+    // default, 2 for decimals that are no whole number.
+    void DATASEQ_CalculateFormula(const QString& Formula);
+    // The display names of the type's visible structures of the table types, each after its image index and a
+    // tab, localised for the user interface.
+    void TABLES_AddTableNamesImages(TStringList& AList, const TLTO_TabSet& ATabs) const;
+    // A node for the structure (display name, descriptor, class image) below the parent and its fields below it
+    // (AddFieldNamesToTree); nothing without structure.
+    void TABLES_AddFieldNames(const QString& TableDescriptor, TQClass_QuarvoTree* Tree,
+                              TQClass_QuarvoTreeNode* ParentNode, TLTO_BuildFieldListOptions BuildFieldListOptions,
+                              const QString& Prefix) const;
+    void TABLES_AddFieldNames(int TableType, TQClass_QuarvoTree* Tree, TQClass_QuarvoTreeNode* ParentNode,
+                              TLTO_BuildFieldListOptions BuildFieldListOptions, const QString& Prefix) const;
+    // A node for the values structure, below it (image 110) with lbtvo_AddAuto "(Automatic) " + the first name,
+    // with lbtvo_AddKein "none", with lbtvo_SndAddDepth the depth-to field as ">DS:" + its name; then every
+    // sequence, sorted, with its descriptor (lbtvo_SndForXY: ">DS:" + name) as field. Nothing without the values
+    // structure.
+    void DATASEQ_BuildParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode,
+                                 TLTO_BuildFieldListOptions ABuildFieldListOptions, const QString& AUnitSystem) const;
+    // A node for the sample structure with its fields "-> " + name, sorted; its investigation type in
+    // APrbInvTypeDesc (empty without sample structure).
+    void DATASEQ_BuildSampleParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode,
+                                       QString& APrbInvTypeDesc) const;
+    // A node per layer table with its fields "-|  " + structure descriptor + ":" + name, sorted.
+    void DATASEQ_BuildLayerParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode) const;
 
     // ---- GENDATA_: general data by field name (QuarvoObject_GeneralData.cpp)
     // The first non-empty value over the general-data structures in order ("QUARVOGUID" from the main one only).

@@ -6,6 +6,7 @@
 
 #include "DatabaseObjectTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
 #include "database/QDO_CommandSets.h"
 #include "config/TQClass_ProjectParams.h"
 #include "database/TQDOBASDatabase.h"
@@ -564,5 +565,100 @@ TEST_P(SaveSiteObjectTest, ObjectsOfTheCalculationKernelAndLayerVersionGroups) {
 }
 
 QUARVO_INSTANTIATE_DATABASES(SaveSiteObjectTest);
+
+TEST_P(SaveSiteObjectTest, ACopiedWellVersionIsStoredWithItsRecords) {
+    auto object = NewBorehole(1);
+    TQClass_Table* titles = object->TABLES_TableNeeded(26);
+    TQClass_Record* title = titles->TableData()->AppendRecord(1, true);
+    title->SetValue(QStringLiteral("INTV"), QStringLiteral("1"));
+    title->SetValue(QStringLiteral("INTCNT"), QStringLiteral("0"));
+    title->SetValue(QStringLiteral("INTVNAME"), QStringLiteral("Built"));
+    titles->TableData()->WasUpdateC = true;
+    for (int type = 27; type <= 30; ++type) {
+        TQClass_Table* table = object->TABLES_TableNeeded(type);
+        table->TableData()->AppendRecord(1, true)->SetValue(QStringLiteral("INTV"), QStringLiteral("1"));
+        table->TableData()->WasUpdateC = true;
+    }
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+
+    auto loaded = LoadFresh();
+    EXPECT_EQ(loaded->WELL_CopyVersion(1), 2);
+    Saver->OBJECT_SaveData(*Database, *loaded, SaveOptions);
+    auto again = LoadFresh();
+    const auto versions = [](const TQClass_QuarvoObject& AObject, int AType) {
+        QStringList values;
+        const TQClass_Table* table = AObject.TABLES_FindTableByType(AType);
+        for (int i = 0; table && i < table->RecordCount(); ++i)
+            values << table->GetRecord(i)->GetValue(QStringLiteral("INTV"));
+        values.sort();
+        return values;
+    };
+    EXPECT_EQ(versions(*again, 26), QStringList({"1", "2"}));
+    for (int type = 27; type <= 30; ++type) EXPECT_EQ(versions(*again, type), QStringList({"1", "2"})) << type;
+    EXPECT_EQ(versions(*again, 31), QStringList({"1"})) << "the filters stay with their version";
+    const TQClass_Record* copy = again->TABLES_FindTableByType(26)->GetRecord(QStringLiteral("INTV"), "2");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetValue(QStringLiteral("INTVNAME")), "Built");
+    EXPECT_EQ(copy->GetValue(QStringLiteral("INTCNT")), "1");
+}
+
+// A second object type "TESTMAP" beside the fixture's: general data in a structure of its own in which REMARK is
+// called NOTE, and only the layers and samples of the fixture type.
+class MapObjectTypeTest : public SaveSiteObjectTest {
+protected:
+    static constexpr quint32 MappedID = 21;
+
+    void SetUp() override {
+        SaveSiteObjectTest::SetUp();
+        auto* type = QuarvoObjectTypeDefinitions->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("TESTMAP"));
+        type->SetOptions(1u << 2);
+        TQClass_TableStructure* general = QuarvoObjectTypeDefinitions->AddCoreTableStructure(QStringLiteral("GENMAP"));
+        general->AssignClass(QuarvoObjectTypeDefinitions->FindObjectTypeDataStructure(
+            QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("GENMAIN")));
+        general->GetDescription()->SetTab_Desc(QStringLiteral("GENMAP"));
+        general->GetFieldDefs()->FindFieldDef(QStringLiteral("REMARK"))->SetField_Name(QStringLiteral("NOTE"));
+        for (const char* table : {"GENMAP", "LAYERS", "SAMPLES"}) type->AddCoreTableDescriptor(QLatin1String(table));
+        type->ObjectTypeVars()->AddRuntimeObjectTypeVars();
+        Database = OpenMapDatabase();
+    }
+    std::unique_ptr<SavingDatabase> OpenMapDatabase() const {
+        std::unique_ptr<SavingDatabase> database = OpenDatabase();
+        database->OBJECT_PrepareLinkedObjectTypes(QStringLiteral("TESTMAP"), nullptr, Project, {}, {}, {});
+        return database;
+    }
+};
+
+TEST_P(MapObjectTypeTest, AnObjectMappedOntoAnotherTypeIsStoredWithTheSharedFields) {
+    auto source = NewBorehole(3);
+    source->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Borehole seven"), true);
+    auto mapped = TQClass_QuarvoObject::Database_Create(Database.get());
+    mapped->RUNTIME_InitialisationNewInProject(QStringLiteral("{G1}"), Project, MappedID,
+                                               Database->ObjectTypeDefinitions(), QStringLiteral("TESTMAP"));
+    mapped->TABLES_AssignMapObjectType(*source, false);
+    EXPECT_EQ(mapped->TABLES_FindTable(QStringLiteral("PIPES")), nullptr);
+    Saver->OBJECT_LOCREGCmd(*Database, *mapped, TExeCmdAction::tecmd_insert);
+    Saver->OBJECT_SaveData(*Database, *mapped, SaveOptions);
+    EXPECT_FALSE(Database->LastSaveObjectFailed());
+
+    std::unique_ptr<SavingDatabase> fresh = OpenMapDatabase();
+    auto loaded = TQClass_QuarvoObject::Database_Create(fresh.get());
+    Loader->OBJECT_LoadData(*fresh, *loaded, Project, MappedID);
+    EXPECT_EQ(loaded->ObjectDescriptor(), "TESTMAP");
+    for (const char* field : {"SHORTNAME", "LONGNAME"})
+        EXPECT_EQ(loaded->GENDATA_GetFieldContent(QLatin1String(field)),
+                  source->GENDATA_GetFieldContent(QLatin1String(field)))
+            << field;
+    EXPECT_EQ(loaded->GENDATA_GetFieldContent(QStringLiteral("NOTE")), "") << "renamed away";
+    for (const char* table : {"LAYERS", "SAMPLES"}) {
+        EXPECT_EQ(TableTexts(loaded->TABLES_FindTable(QLatin1String(table))),
+                  TableTexts(source->TABLES_FindTable(QLatin1String(table))))
+            << table;
+    }
+    EXPECT_EQ(loaded->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 3);
+}
+
+QUARVO_INSTANTIATE_DATABASES(MapObjectTypeTest);
+
 
 } // namespace

@@ -1,0 +1,91 @@
+#include "objects/graphics/TQClass_WellText.h"
+
+#include "base/QuarvoTexts.h"
+#include "core/TQ_Property.h"
+#include "objects/graphics/TQClass_WellGraphicOptions.h"
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_WellTableText)
+QUARVO_CLASS_IMPL(TQClass_WellText)
+QUARVO_CLASS_IMPL(TQClass_Piezometer)
+QUARVO_CLASS_IMPL(TQClass_Piezometers)
+
+// ---- TQClass_WellTableText
+
+void TQClass_WellTableText::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetDrawText(true);
+    InitProperty<TQ_PropertyByte>(2);
+    InitProperty<TQ_PropertyString>(3);
+    InitProperty<TQ_PropertyByte>(4);
+}
+
+QString TQClass_WellTableText::GetUserClassName() const {
+    switch (Ident()) {
+    case 3: return GetText(1132);
+    case 4: return GetText(1133);
+    case 5: return GetText(1134);
+    case 6: return GetText(1135);
+    default: return GetText(1136);
+    }
+}
+
+int TQClass_WellTableText::TabType() const {
+    return Ident() >= 3 && Ident() <= 7 ? Ident() + 1 : 0;
+}
+
+// ---- TQClass_WellText
+
+void TQClass_WellText::InitProperties() {
+    inherited::InitProperties();
+    InitQuarvoClass(TQClass_WellTextOptions::Class(), 1);
+    for (quint8 column = 3; column <= 7; ++column) InitQuarvoClass(TQClass_WellTableText::Class(), column);
+}
+
+QString TQClass_WellText::GetUserClassName() const {
+    return GetText(1118);
+}
+
+TQClass_WellTextOptions* TQClass_WellText::WellTextOptions() const {
+    return GetObjectAs<TQClass_WellTextOptions>(1);
+}
+
+bool TQClass_WellText::DataTextOn() const {
+    if (!WellTextOptions()->DrawData()) return false;
+    for (int column = 3; column <= 7; ++column)
+        if (GetObjectAs<TQClass_WellTableText>(column)->DrawText()) return true;
+    return false;
+}
+
+// ---- TQClass_Piezometer(s)
+
+void TQClass_Piezometer::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetDrawPiezometer(true);
+    InitProperty<TQ_PropertyInt16>(2);
+}
+
+QString TQClass_Piezometer::GetUserClassName() const {
+    return GetText(3248) + QLatin1Char(' ') + QString::number(Ident() - 1);
+}
+
+void TQClass_Piezometers::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetAutoOffsets(true);
+    for (quint8 number = 2; number <= 10; ++number) InitQuarvoClass(TQClass_Piezometer::Class(), number);
+}
+
+QString TQClass_Piezometers::GetUserClassName() const {
+    return GetText(1569);
+}
+
+TQClass_Piezometer* TQClass_Piezometers::Piezometer(int AIndex) const {
+    return GetObjectAs<TQClass_Piezometer>(AIndex >= 1 && AIndex <= 8 ? AIndex + 1 : 10);
+}
+
+bool TQClass_Piezometers::HidePiezometer(int AIndex) const {
+    return AIndex <= 9 && !Piezometer(AIndex)->DrawPiezometer();
+}
+
+} // namespace quarvo
