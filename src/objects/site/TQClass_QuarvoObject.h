@@ -28,6 +28,7 @@
 namespace quarvo {
 
 class IQuarvoObjectTypeDefinitionsCache;
+class TQClass_DataSeqImportFilter;
 class TQClass_Database;
 class TQClass_FieldDef;
 class TQClass_FieldDefs;
@@ -578,6 +579,25 @@ public:
     QString DATASEQ_GetUniplotParamDescriptionHeader(const QString& SndDesc) const;
     // The description, empty when it begins with "OstrelDepthName:".
     QString DATASEQ_GetUniplotParamDescriptionStatusLine(const QString& SndDesc) const;
+
+    // ---- importing data sequences from text files (QuarvoObject_DataSeqImport.cpp)
+    // The fluorescence-sounding filter ("ROSTSOND", ignoring case) reads its file set; every other filter reads a
+    // text file (DATASEQ_ImportASCII).
+    void DATASEQ_Import(TQClass_DataSeqImportFilter* ImportFilter);
+    // The filter's ImportFileName as a plain column file or, with IsUniPlot, as a self-describing file. Every
+    // failure is raised again with the line 2082 naming the file. Sequences written before a failure stay.
+    void DATASEQ_ImportASCII(TQClass_DataSeqImportFilter* ImpFilter);
+    // The same from an open device; AFileName names the file in messages and decides whether lines are split at
+    // the list separator (extension ".csv", any case). A read error of the device fails the import.
+    void DATASEQ_ImportASCII(TQClass_DataSeqImportFilter* ImpFilter, QIODevice& ADevice, const QString& AFileName);
+    // Gives every series of the filter its target sequence by the filter's mode: 5601 (before anything is
+    // written) for existing names with idsqm_ErrorWhenExisting; "internal Error: 515A/191109" for a missing
+    // current sequence with idsqm_UpdateCurrent.
+    void DATASEQ_PrepareImport(TQClass_DataSeqImportFilter* ImportFilter);
+    // The self-describing file's lines through a temporary filter "DUNIPLOT" built from its header; 1938 when no
+    // line names UNIPLOT or MARWISTEL, 1787 for more than 128 parameters.
+    void DATASEQ_ImportSelfDescribing(TQClass_DataSeqImportFilter* ImpFilter, const TStringList& ALines,
+                                      const QString& AFileName);
 
     // ---- GENDATA_: general data by field name (QuarvoObject_GeneralData.cpp)
     // The first non-empty value over the general-data structures in order ("QUARVOGUID" from the main one only).
