@@ -288,9 +288,9 @@ bool Contains(const QString& ALine, const char* AText) {
 void TQClass_QuarvoObject::DATASEQ_Import(TQClass_DataSeqImportFilter* ImportFilter) {
     if (!ImportFilter) return;
     if (SameText(ImportFilter->Descriptor(), DataSeqFilterFluorescenceSounding))
-        throw EQuarvoError::CreateStr(QStringLiteral("The fluorescence-sounding import is not available."),
-                                      TQuarvoErrorCategorie::EC_IOError);
-    DATASEQ_ImportASCII(ImportFilter);
+        DATASEQ_ImportKELU(ImportFilter);
+    else
+        DATASEQ_ImportASCII(ImportFilter);
 }
 
 void TQClass_QuarvoObject::DATASEQ_ImportASCII(TQClass_DataSeqImportFilter* ImpFilter) {

@@ -581,8 +581,8 @@ public:
     QString DATASEQ_GetUniplotParamDescriptionStatusLine(const QString& SndDesc) const;
 
     // ---- importing data sequences from text files (QuarvoObject_DataSeqImport.cpp)
-    // The fluorescence-sounding filter ("ROSTSOND", ignoring case) reads its file set; every other filter reads a
-    // text file (DATASEQ_ImportASCII).
+    // The fluorescence-sounding filter ("ROSTSOND", ignoring case) reads its file set (DATASEQ_ImportKELU); every
+    // other filter reads a text file (DATASEQ_ImportASCII).
     void DATASEQ_Import(TQClass_DataSeqImportFilter* ImportFilter);
     // The filter's ImportFileName as a plain column file or, with IsUniPlot, as a self-describing file. Every
     // failure is raised again with the line 2082 naming the file. Sequences written before a failure stay.
@@ -598,6 +598,16 @@ public:
     // line names UNIPLOT or MARWISTEL, 1787 for more than 128 parameters.
     void DATASEQ_ImportSelfDescribing(TQClass_DataSeqImportFilter* ImpFilter, const TStringList& ALines,
                                       const QString& AFileName);
+    // The four files of a fluorescence sounding (the filter's ImportFileName N, N with ".PST", ".AVD", ".FVD") as
+    // the sequences "Total", "340 nm" to "490 nm" and the pair WV+ / WV- of the filter's DizeBaseLine. Every
+    // failure is raised again with the line 1629 naming the file being read; sequences made before it stay. On
+    // return ImportFileName names the ".FVD" file.
+    void DATASEQ_ImportKELU(TQClass_DataSeqImportFilter* ImpFilter);
+    // The object has the sequence "340 nm".
+    bool DATASEQ_CanChangeKeluBasis() const;
+    // Adds the pair WV+ / WV- for the new base line; 2648 for a missing channel or "Total", 2081 for an existing
+    // pair, 2649 for a channel with fewer records than "Total".
+    void DATASEQ_ChangeKeluBasis(double NewBasis);
 
     // ---- GENDATA_: general data by field name (QuarvoObject_GeneralData.cpp)
     // The first non-empty value over the general-data structures in order ("QUARVOGUID" from the main one only).
