@@ -3,7 +3,9 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_DataSeqImportFilter.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/StringList.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/QuarvoTest.h"
@@ -265,4 +267,21 @@ TEST_F(DataSequenceTypesTest, UniplotTitlesLoseTheirUnitsAndEqualTitlesAreNumber
     EXPECT_EQ(filter->ImportSeries()->Serie(0)->UniplotParamDescription, QStringLiteral("MPa"));
     EXPECT_EQ(filter->ImportSeries()->Serie(1)->UniplotParamDescription, QStringLiteral("kPa"));
     EXPECT_EQ(filter->ImportSeries()->Serie(3)->UniplotParamDescription, QString());
+}
+
+class DefaultDataSequenceTypesTest : public test::SystemLibraryTest {};
+
+TEST_F(DefaultDataSequenceTypesTest, TheBoreholeKnowsItsSoundingAfterLoading) {
+    ASSERT_TRUE(QFile::exists(SyslibFolder + QStringLiteral("QVBORE_SNDTYPES.SYS")));
+    LoadSystemLibrary(false);
+    ASSERT_NE(QuarvoObjectTypeDefinitions, nullptr);
+    const TQClass_DataSequenceTypesHolder* holder =
+        QuarvoObjectTypeDefinitions->GetDataSequenceTypesHolder(QStringLiteral("QVBORE"));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->CountTypes(), 1);
+    EXPECT_EQ(holder->ObjectTypeDesc, QStringLiteral("QVBORE"));
+    EXPECT_EQ(holder->FindDisplayName(QStringLiteral("QC"), 1), QStringLiteral("Cone resistance"));
+    EXPECT_EQ(holder->GetUnitSymbol(QStringLiteral("qc"), QString()), QStringLiteral("MPa"));
+    EXPECT_TRUE(QuarvoObjectTypeDefinitions->HasObjectTypeDataSequenceTypes(QStringLiteral("QVBORE")));
+    EXPECT_FALSE(QuarvoObjectTypeDefinitions->HasObjectTypeDataSequenceTypes(QStringLiteral("QVDOCDSC")));
 }
