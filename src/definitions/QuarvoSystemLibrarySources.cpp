@@ -284,6 +284,42 @@ void AddObjectTypesFromSources(TQClass_ObjectTypeDefinitions& ADefinitions, cons
     }
 }
 
+// The data-sequence types of the object types, one source per object type, as descriptor + "_SNDTYPES.SYS".
+void GenerateDataSequenceTypes(const QString& ASourceFolder, const QString& ADestinationFolder) {
+    const QDir folder(IncludeTrailingPathDelimiter(ASourceFolder) + QStringLiteral("datasequencetypes"));
+    const QStringList files = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        const QJsonObject source = ReadJsonSource(folder.filePath(name));
+        auto holder = CreateRoot<TQClass_DataSequenceTypesHolder>();
+        const std::pair<const char*, TQClass_DataSequenceTypes*> kinds[] = {
+            {"soundings", holder->DataSequenceTypesCPT()},
+            {"designProfiles", holder->DataSequenceTypesDP()},
+            {"generalData", holder->DataSequenceTypesGD()}};
+        for (const auto& [key, types] : kinds)
+            for (const QJsonValue typeValue : source.value(QLatin1String(key)).toArray()) {
+                const QJsonObject typeSource = typeValue.toObject();
+                auto* type = types->AddClassToCollection<TQClass_DataSequenceType>();
+                type->SetName(typeSource.value(QStringLiteral("name")).toString());
+                type->SetDSTypeGUID(typeSource.value(QStringLiteral("guid")).toString());
+                TQClass_FieldDef* field = type->FieldDef();
+                field->SetField_Name(QStringLiteral("SNDVALUE"));
+                field->SetFieldTypeType(TQuarvoFieldType::quarft_Double);
+                field->SetField_Dec(quint8(typeSource.value(QStringLiteral("decimals")).toInt()));
+                field->SetField_Unit(typeSource.value(QStringLiteral("unit")).toString());
+                for (const QJsonValue nameValue : typeSource.value(QStringLiteral("names")).toArray()) {
+                    const QJsonObject nameSource = nameValue.toObject();
+                    auto* sndName = type->DataSequenceNameObjs()->AddClassToCollection<TQClass_DataSequenceNameObj>();
+                    sndName->SetSNDName(nameSource.value(QStringLiteral("sndName")).toString());
+                    sndName->SetDisplayName(nameSource.value(QStringLiteral("displayName")).toString());
+                    sndName->SetParDesc(nameSource.value(QStringLiteral("parDesc")).toString());
+                    sndName->SetFDBB_ID(nameSource.value(QStringLiteral("fdbbId")).toString());
+                }
+            }
+        holder->SaveToClassXMLFile(ADestinationFolder + source.value(QStringLiteral("descriptor")).toString() +
+                                   QStringLiteral("_SNDTYPES.SYS"));
+    }
+}
+
 void GenerateSystemLibrary(const QString& ASourceFolder, const QString& ADestinationFolder) {
     auto definitions = CreateRoot<TQClass_ObjectTypeDefinitions>();
     AddObjectTypesFromSources(*definitions, ASourceFolder);
@@ -299,6 +335,7 @@ void GenerateSystemLibrary(const QString& ASourceFolder, const QString& ADestina
     measurements->SaveQuarvoClassToFile(destination + QStringLiteral("INVDEF.SYS"));
     WriteFile(destination + QStringLiteral("IMEXFLTR.SYS"), ImportExportFiltersFromSources(ASourceFolder));
     GenerateDictionaries(ASourceFolder, destination);
+    GenerateDataSequenceTypes(ASourceFolder, destination);
 }
 
 } // namespace quarvo

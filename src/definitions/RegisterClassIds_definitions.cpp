@@ -7,6 +7,8 @@
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_CompListCollection.h"
+#include "definitions/TQClass_DataSeqImportFilter.h"
+#include "definitions/TQClass_DataSequenceTypes.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectType.h"
@@ -42,6 +44,14 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_MaskItem_EditValidDictionary::Class(), 570);
     RegisterQuarvoClass(TQClass_MeasurementParameterGroup::Class(), 576);
     RegisterQuarvoClass(TQClass_UnitSystem::Class(), 1265);
+    RegisterQuarvoClass(TQClass_DataSequenceNameObj::Class(), 1281);
+    RegisterQuarvoClass(TQClass_DataSequenceNameObjs::Class(), 1282);
+    RegisterQuarvoClass(TQClass_DataSequenceType::Class(), 1283);
+    RegisterQuarvoClass(TQClass_DataSequenceTypes::Class(), 1284);
+    RegisterQuarvoClass(TQClass_DataSequenceTypesHolder::Class(), 1285);
+    RegisterQuarvoClass(TQClass_DataSeqImportFilter::Class(), 939);
+    RegisterQuarvoClass(TQClass_DataSeqImportSerie::Class(), 941);
+    RegisterQuarvoClass(TQClass_DataSeqImportSeries::Class(), 942);
     RegisterQuarvoClass(TQClass_UnitSystems::Class(), 1278);
     RegisterQuarvoClass(TQClass_UnitSystemsHolder::Class(), 1279);
     RegisterQuarvoClass(TQClass_MeasurementParameterGroups::Class(), 577);

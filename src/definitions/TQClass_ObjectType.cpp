@@ -113,6 +113,7 @@ void TQClass_ObjectType::InitRuntime() {
     FDerivativeTablesStructures = CreateRuntimeClass<TQClass_TableStructures>();
     FObjectTypeGWaterCalculations = std::make_unique<TObjectTypeGWaterCalculations>();
     FInputMasksRef = CreateRuntimeClass<TQClass_InputMasksRef>();
+    FDataSequenceTypesHolder = CreateRuntimeClass<TQClass_DataSequenceTypesHolder>();
 }
 
 void TQClass_ObjectType::AfterInitProperties() {
@@ -283,7 +284,9 @@ void TQClass_ObjectType::PrepareVersionStrFromDB(const QString& AVersionStr) {
         sets->PrepareVersionStrFromDB(AVersionStr);
 }
 
-void TQClass_ObjectType::LoadDataSequenceTypes() {}
+void TQClass_ObjectType::LoadDataSequenceTypes() {
+    if (FDataSequenceTypesHolder) FDataSequenceTypesHolder->LoadByObjecttypeDesc(Descriptor());
+}
 
 bool TQClass_ObjectType::CanUseMask(TQuarvoMaskType AMaskType) const {
     switch (AMaskType) {

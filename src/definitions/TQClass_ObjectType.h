@@ -7,6 +7,7 @@
 #include "base/Q3_TC.h"
 #include "core/QuarvoCollections.h"
 #include "core/TQ_Quarvo.h"
+#include "definitions/TQClass_DataSequenceTypes.h"
 #include "tables/TQClass_TableStructure.h"
 
 #include <QString>
@@ -14,7 +15,6 @@
 
 namespace quarvo {
 
-class TQClass_DataSequenceTypesHolder;
 class TQClass_IDList;
 class TQClass_LocalizeStrings;
 class TQClass_ObjectTypeInputCategories;
@@ -140,7 +140,8 @@ public:
     bool HasErrorSinceVersion(const QString& AVersionStr) const;
     // Hands a version text read from a database to the version option sets.
     void PrepareVersionStrFromDB(const QString& AVersionStr);
-    // Loads the data-sequence types of the descriptor; nothing until the data-sequence types are built.
+    // Loads the data-sequence types of the descriptor into the holder (descriptor + "_SNDTYPES.SYS" of the system
+    // library folder); a missing file leaves it empty.
     void LoadDataSequenceTypes();
     // General data (0): unless bit 7 or bit 5 is set; documents (10): bit 7 set and bit 5 clear; else false.
     bool CanUseMask(TQuarvoMaskType AMaskType) const;
@@ -157,8 +158,8 @@ public:
     void DeleteCoreTableDescriptor(const QString& ADeleteDescriptor);
 
     // ---- run-time data (not stored; created with the object and freed with it)
-    // The data-sequence types of this object type; none until they are built.
-    TQClass_DataSequenceTypesHolder* DataSequenceTypesHolder() const { return nullptr; }
+    // The data-sequence types of this object type, created with it; empty until LoadDataSequenceTypes.
+    TQClass_DataSequenceTypesHolder* DataSequenceTypesHolder() const { return FDataSequenceTypesHolder.get(); }
     TQClass_TableStructures* SystemViewTableStructures() const { return FSystemViewTableStructures.get(); }
     TQClass_TableStructures* DerivativeTablesStructures() const { return FDerivativeTablesStructures.get(); }
     TObjectTypeGWaterCalculations* ObjectTypeGWaterCalculations() const { return FObjectTypeGWaterCalculations.get(); }
@@ -173,6 +174,7 @@ private:
     std::unique_ptr<TQClass_TableStructures> FDerivativeTablesStructures;
     std::unique_ptr<TObjectTypeGWaterCalculations> FObjectTypeGWaterCalculations;
     std::unique_ptr<TQClass_InputMasksRef> FInputMasksRef;
+    std::unique_ptr<TQClass_DataSequenceTypesHolder> FDataSequenceTypesHolder;
 };
 
 // The key under which the frame registry finds the system frame of object types.

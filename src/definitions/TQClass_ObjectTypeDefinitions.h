@@ -536,9 +536,12 @@ public:
     // The dictionary Q1GEOZON is registered and the configuration's GeotechnicalProjectDialog is set.
     static bool GeotechnicalProjectDictionaryActive();
 
-    // ---- data sequences; no object type has a data-sequence types holder until the data-sequence types are built
+    // ---- data sequences
+    // Every object type loads its data-sequence types.
     void LoadDataSequenceTypes();
+    // The holder of the object type; none for a missing object type.
     TQClass_DataSequenceTypesHolder* GetDataSequenceTypesHolder(const QString& AObjectTypeDesc) const;
+    // The object type's holder holds at least one type.
     bool HasObjectTypeDataSequenceTypes(const QString& AObjectTypeDesc) const;
     // The parameter tree of a data sequence for an object type with data-sequence types; nothing for the others,
     // which all object types are until the holders exist.

@@ -6,6 +6,7 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/TQClass_StringList.h"
+#include "definitions/TQClass_DataSequenceTypes.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
@@ -330,7 +331,7 @@ bool TQClass_ObjectTypeDefinitions::GeotechnicalProjectDictionaryActive() {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// Data sequences: no object type has a data-sequence types holder until the data-sequence types are built.
+// Data sequences: the data-sequence types holder of each object type.
 
 void TQClass_ObjectTypeDefinitions::LoadDataSequenceTypes() {
     TQClass_ObjectTypes* objectTypes = ObjectTypes();
@@ -345,7 +346,8 @@ TQClass_ObjectTypeDefinitions::GetDataSequenceTypesHolder(const QString& AObject
 }
 
 bool TQClass_ObjectTypeDefinitions::HasObjectTypeDataSequenceTypes(const QString& AObjectTypeDesc) const {
-    return GetDataSequenceTypesHolder(AObjectTypeDesc) != nullptr;
+    const TQClass_DataSequenceTypesHolder* holder = GetDataSequenceTypesHolder(AObjectTypeDesc);
+    return holder && holder->CountTypes() > 0;
 }
 
 void TQClass_ObjectTypeDefinitions::BuildDataSequenceParameters(TQClass_QuarvoTree*, const QString&,

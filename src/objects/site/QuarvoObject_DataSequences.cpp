@@ -2,6 +2,7 @@
 // value tables (the temporary tables of the data-sequence category) and their read-only state.
 #include "base/EQuarvoError.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DataSequenceTypes.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
@@ -78,10 +79,15 @@ void TQClass_QuarvoObject::DATASEQ_SetPardescTypeGUID(const QString& ASNDName,
                                                       const TQClass_TableStructure* ATableStructure,
                                                       TQClass_Record* ARecord) const {
     if (!ATableStructure || !ARecord || !ATableStructure->GetFieldDefs()->HasField(QStringLiteral("TYPEGUID"))) return;
-    if (!QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(ObjectDescriptor())) return;
-    // an object type gets a data-sequence types holder only together with the look-ups by name
-    throw Exception(QStringLiteral("IERR:the data-sequence types of %1 cannot be looked up for %2")
-                        .arg(ObjectDescriptor(), ASNDName));
+    const TQClass_DataSequenceTypesHolder* holder =
+        QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(ObjectDescriptor());
+    if (!holder) return;
+    if (holder->IsQ1()) {
+        // the first-generation object types keep the parameter description beside the type
+        if (!ATableStructure->GetFieldDefs()->HasField(QStringLiteral("PARDESC"))) return;
+        ARecord->SetValue(QStringLiteral("PARDESC"), holder->FindParDescBySNDName(ASNDName));
+    }
+    ARecord->SetValue(QStringLiteral("TYPEGUID"), holder->FindDSTypeGUIDBySNDName(ASNDName));
 }
 
 QString TQClass_QuarvoObject::DATASEQ_GetFirstName() const {
@@ -126,13 +132,16 @@ QString TQClass_QuarvoObject::DATASEQ_GetNamesDictionary() const {
 
 QString TQClass_QuarvoObject::DATASEQ_FindDataSequenceTypeDisplayName(TSVO_SndListType SndListType,
                                                                       const QString& DSName) const {
-    return DATASEQ_HasDataSequenceType(SndListType, DSName) ? QString() : DSName;
+    const TQClass_DataSequenceTypesHolder* holder =
+        QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(ObjectDescriptor());
+    const QString name = holder ? holder->FindDisplayName(DSName, int(SndListType)) : QString();
+    return name.isEmpty() ? DSName : name;
 }
 
-bool TQClass_QuarvoObject::DATASEQ_HasDataSequenceType(TSVO_SndListType, const QString& DSName) const {
-    if (!QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(ObjectDescriptor())) return false;
-    throw Exception(QStringLiteral("IERR:the data-sequence types of %1 cannot be looked up for %2")
-                        .arg(ObjectDescriptor(), DSName));
+bool TQClass_QuarvoObject::DATASEQ_HasDataSequenceType(TSVO_SndListType SndListType, const QString& DSName) const {
+    const TQClass_DataSequenceTypesHolder* holder =
+        QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(ObjectDescriptor());
+    return holder && holder->HasSNDName(DSName, int(SndListType));
 }
 
 // ---- tables

@@ -28,6 +28,7 @@
 namespace quarvo {
 
 class IQuarvoObjectTypeDefinitionsCache;
+class TQClass_DataSeqImportFilter;
 class TQClass_Database;
 class TQClass_FieldDef;
 class TQClass_FieldDefs;
@@ -674,6 +675,35 @@ public:
                                        QString& APrbInvTypeDesc) const;
     // A node per layer table with its fields "-|  " + structure descriptor + ":" + name, sorted.
     void DATASEQ_BuildLayerParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode) const;
+
+    // ---- importing data sequences from text files (QuarvoObject_DataSeqImport.cpp)
+    // The fluorescence-sounding filter ("ROSTSOND", ignoring case) reads its file set (DATASEQ_ImportKELU); every
+    // other filter reads a text file (DATASEQ_ImportASCII).
+    void DATASEQ_Import(TQClass_DataSeqImportFilter* ImportFilter);
+    // The filter's ImportFileName as a plain column file or, with IsUniPlot, as a self-describing file. Every
+    // failure is raised again with the line 2082 naming the file. Sequences written before a failure stay.
+    void DATASEQ_ImportASCII(TQClass_DataSeqImportFilter* ImpFilter);
+    // The same from an open device; AFileName names the file in messages and decides whether lines are split at
+    // the list separator (extension ".csv", any case). A read error of the device fails the import.
+    void DATASEQ_ImportASCII(TQClass_DataSeqImportFilter* ImpFilter, QIODevice& ADevice, const QString& AFileName);
+    // Gives every series of the filter its target sequence by the filter's mode: 5601 (before anything is
+    // written) for existing names with idsqm_ErrorWhenExisting; "internal Error: 515A/191109" for a missing
+    // current sequence with idsqm_UpdateCurrent.
+    void DATASEQ_PrepareImport(TQClass_DataSeqImportFilter* ImportFilter);
+    // The self-describing file's lines through a temporary filter "DUNIPLOT" built from its header; 1938 when no
+    // line names UNIPLOT or MARWISTEL, 1787 for more than 128 parameters.
+    void DATASEQ_ImportSelfDescribing(TQClass_DataSeqImportFilter* ImpFilter, const TStringList& ALines,
+                                      const QString& AFileName);
+    // The four files of a fluorescence sounding (the filter's ImportFileName N, N with ".PST", ".AVD", ".FVD") as
+    // the sequences "Total", "340 nm" to "490 nm" and the pair WV+ / WV- of the filter's DizeBaseLine. Every
+    // failure is raised again with the line 1629 naming the file being read; sequences made before it stay. On
+    // return ImportFileName names the ".FVD" file.
+    void DATASEQ_ImportKELU(TQClass_DataSeqImportFilter* ImpFilter);
+    // The object has the sequence "340 nm".
+    bool DATASEQ_CanChangeKeluBasis() const;
+    // Adds the pair WV+ / WV- for the new base line; 2648 for a missing channel or "Total", 2081 for an existing
+    // pair, 2649 for a channel with fewer records than "Total".
+    void DATASEQ_ChangeKeluBasis(double NewBasis);
 
     // ---- GENDATA_: general data by field name (QuarvoObject_GeneralData.cpp)
     // The first non-empty value over the general-data structures in order ("QUARVOGUID" from the main one only).
