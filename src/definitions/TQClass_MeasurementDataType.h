@@ -43,6 +43,7 @@ class TQClass_MeasurementDataTypeDiffs;
 class TQClass_MeasurementDataTypeLoadOptions;
 class TQClass_MeasurementDataTypes;
 class TQClass_MeasurementDescription;
+class TQClass_MesProgram;
 class TQClass_MesPrograms;
 class TQClass_Plausibilities;
 class TQClass_ShortCut;
@@ -220,6 +221,8 @@ public:
     TQClass_CalcFormulas* CalcFormulas() const;
     TQClass_Plausibilities* GetPlausibilities() const;
     TQClass_MesPrograms* MesPrograms() const;
+    // The first measurement program marked as the standard one; none without.
+    TQClass_MesProgram* MESPROGRAM_GetStandard() const;
     TQClass_ShortCut* ShortCut() const;
     TQClass_CompListGroups* CompareLists() const;
     QString GUID() const { return GetPVString(10); }

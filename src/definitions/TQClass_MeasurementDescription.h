@@ -18,6 +18,7 @@
 namespace quarvo {
 
 class TQClass_LocalizeStrings;
+class TQClass_ObjectTypeDefinitions;
 class TQClass_StringList;
 class TQuarvoStream;
 class TStringList;
@@ -202,6 +203,23 @@ public:
                                                               const TStringList* ASelectedFields);
     // Every investigation type that lists the data type gets the descriptors of its tree that it lacks.
     void DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(TQClass_MeasurementDataType& ADataType);
+    // Appends the root data types of this description that the investigation types of the object types list
+    // (their investigation types sorted, each once; each descriptor once, in list order).
+    void DATATYPE_ROOT_ObjectTypesDataTypes(const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions,
+                                            const TStringList& AObjectTypes, TStringList& ADataTypes) const;
+    // Appends the root data types that the object type uses in the system's description (with the system's
+    // object-type definitions) and that this description lacks, keeping those with the automatic-creation option
+    // or a standard measurement program; each entry carries the system's data type as its object. Nothing without
+    // the system's description or definitions.
+    void DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(const QString& AObjectType, TStringList& ADataTypes) const;
+    // Adds to the destination copies of the selected parameters (all parameters of the source when none are given)
+    // that it lacks by field name, each into its group (Field_Grp), a copy of the source's group without parameters
+    // when the destination lacks it; a parameter whose group neither has is skipped. Each added parameter gets the
+    // next identity after this description's highest and the group's highest field counter + 1, and a copy of it
+    // is appended to AAddedFields when given.
+    void DATATYPE_COMPLEX_ExtendDataType(const TQClass_MeasurementDataType& ASourceDataType,
+                                         TQClass_MeasurementDataType& ADestinationDataType,
+                                         const TQClass_FieldDefs* ASelectedFields, TQClass_FieldDefs* AAddedFields);
     // Every investigation type drops the descriptors the complex lookup cannot resolve.
     void INVTYPES_RemoveUselessDataTypes();
     // The table structure of the system object-type definitions that belongs to the old investigation type gets

@@ -3,6 +3,15 @@
 #include "database/object/TQClass_Database.h"
 
 #include "base/EQuarvoError.h"
+#include "base/Q3_TC.h"
+#include "base/QuarvoTexts.h"
+#include "core/TQClass_StringList.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_MeasurementDataTypeParts.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/SysUtils.h"
+#include "runtime/Q3_TCConstants.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "database/QDO_SQLClause.h"
@@ -66,6 +75,25 @@ std::unique_ptr<TQClass_TableStructure> BuildStructure(const TQClass_Measurement
     structure->GetDescription()->SetTab_Desc(StructureDescriptor(ADataType, ATable));
     ADataType.FIELDDEFS_DATTYPE_GetDataTypeTableFieldDefs(ATable.Kind, *structure->GetFieldDefs());
     return structure;
+}
+
+// PostgreSQL and SQLite take back created, altered and dropped tables with a transaction; MariaDB commits DDL at
+// once, and Firebird does not show a table to the transaction that created it.
+bool TransactionalDDL(const TQDOBASDatabase& AConnection) {
+    return AConnection.ProviderType() == TQDO_ProviderType::ProviderType_PostGre ||
+           AConnection.ProviderType() == TQDO_ProviderType::ProviderType_SQLite;
+}
+
+// Runs a step of an undo; its error is dropped when another error is already on its way.
+template <typename F> void UndoStep(bool AIgnoreErrors, F AStep) {
+    if (!AIgnoreErrors) {
+        AStep();
+        return;
+    }
+    try {
+        AStep();
+    } catch (const std::exception&) {
+    }
 }
 
 } // namespace
@@ -216,6 +244,98 @@ void TQClass_Database::MEASUREMENTS_CMD_LDMMapping(const QString& LDMTabName, TM
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+// Extending and reducing a data type, deleting an object's measurements
+
+namespace {
+
+// The data type takes the parameter groups of its changed copy.
+void TakeParameterGroups(TQClass_MeasurementDataType& ADataType, const TQClass_MeasurementDataType& ACopy) {
+    ADataType.MeasurementParameterGroups()->AssignClass(ACopy.MeasurementParameterGroups());
+}
+
+std::unique_ptr<TQClass_MeasurementDataType> DataTypeCopy(const TQClass_MeasurementDataType& ADataType) {
+    auto copy = CreateRoot<TQClass_MeasurementDataType>();
+    copy->AssignClass(&ADataType);
+    return copy;
+}
+
+} // namespace
+
+void TQClass_Database::MEASUREMENTS_ExtendDataType(const TQClass_MeasurementDataType& SourceDataType,
+                                                   const TQClass_FieldDefs* SelectedFields) {
+    TQClass_MeasurementDataType* dataType =
+        FMeasurementDescription->DATATYPE_COMPLEX_FindDataType(SourceDataType.Descriptor());
+    if (!dataType) return;
+    const auto copy = DataTypeCopy(*dataType);
+    auto added = CreateRoot<TQClass_FieldDefs>();
+    FMeasurementDescription->DATATYPE_COMPLEX_ExtendDataType(SourceDataType, *copy, SelectedFields, added.get());
+    if (added->Count() == 0) return;
+
+    if (dataType->Option_SDM()) {
+        TQDOBASDatabase& connection = Connection();
+        const QString table = connection.QDO_GetPrefixTabName(LogicalTableName(*dataType, SingleTableLayout[0]));
+        QStringList columns;
+        try {
+            for (int i = 0; i < added->Count(); ++i) {
+                connection.AlterTableAddField(table, *added->FieldDef(i));
+                columns << added->FieldDef(i)->Field_Name();
+            }
+        } catch (const std::exception& E) {
+            for (const QString& column : columns) UndoStep(true, [&] { connection.AlterTableDropField(table, column); });
+            ReRaiseWithMessage(E, 1,
+                               GetTextFmt(5165, {dataType->DisplayNameCLDefault(), DatabaseName()}) +
+                                   QStringLiteral("\r\n") + GetText(5166) + QStringLiteral("\r\n\r\n") + GetText(5167),
+                               {}, TQuarvoErrorCategorie::EC_QDO_Error, 5918);
+        }
+        DatabaseStructures()->DeleteTableStructure(StructureDescriptor(*dataType, SingleTableLayout[0]));
+    }
+    MEASUREMENTS_MESSTRS(TExeCmdAction::tecmd_update, *copy);
+    MEASUREMENTS_STFGRP(TExeCmdAction::tecmd_update, *copy);
+    TakeParameterGroups(*dataType, *copy);
+    FMeasurementDescription->DESCRIPTION_AddSystemDataTypeParameters(FObjectTypeDefinitions.get());
+}
+
+void TQClass_Database::MEASUREMENTS_DropDataTypeFields(TQClass_MeasurementDataType& DataType,
+                                                       const TQClass_FieldDefs& DropFields) {
+    const auto copy = DataTypeCopy(DataType);
+    copy->MESPARAM_DATATYPE_DropFields(DropFields);
+    TQDOBASDatabase& connection = Connection();
+    if (DataType.Option_SDM()) {
+        connection.AlterTableDropFields(
+            connection.QDO_GetPrefixTabName(LogicalTableName(DataType, SingleTableLayout[0])), DropFields);
+        DatabaseStructures()->DeleteTableStructure(StructureDescriptor(DataType, SingleTableLayout[0]));
+    } else {
+        for (int i = 0; i < DropFields.Count(); ++i) {
+            const TQClass_FieldDef* field = DataType.MESPARAM_DATTYPE_FindFieldDef(DropFields.GetFieldName(i));
+            if (!field) continue;
+            connection.DeleteTableData(MEASUREMENTS_GetParameterTableName(DataType, *field),
+                                       QDO_ClauseWithValue({}, QStringLiteral("PARAM_DESC = %1"),
+                                                           field->GetParamDesc(DataType.Descriptor())));
+        }
+    }
+    MEASUREMENTS_MESSTRS(TExeCmdAction::tecmd_update, *copy);
+    MEASUREMENTS_STFGRP(TExeCmdAction::tecmd_update, *copy);
+    TakeParameterGroups(DataType, *copy);
+}
+
+void TQClass_Database::MEASUREMENTS_DeleteObject(const QString& AProjectID, int AObjectID) {
+    TStringList objectTypes;
+    objectTypes.Add(OBJECT_GetObjectTypeDesc(AProjectID, AObjectID));
+    TQDOBASDatabase& connection = Connection();
+    const TQDO_SQLClause condition =
+        QDO_ClauseWithValue({}, QStringLiteral("INVID LIKE %1"),
+                            AProjectID + QStringLiteral("%1").arg(AObjectID, 4, 10, QLatin1Char('0')) +
+                                connection.QDO_SingleJoker(6));
+    TStringList dataTypes;
+    FMeasurementDescription->DATATYPE_ROOT_ObjectTypesDataTypes(*FObjectTypeDefinitions, objectTypes, dataTypes);
+    for (const QString& descriptor : dataTypes)
+        if (TQClass_MeasurementDataType* root = FMeasurementDescription->DATATYPE_ROOT_FindDataType(descriptor))
+            MEASUREMENTS_ROOT_DeleteData(*root, condition);
+    MEASUREMENTS_DeleteMESREGData(condition);
+    FObjectDetailsMeasurements->DeleteObject(AProjectID, AObjectID);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
 // Register extension and relation rows
 
 namespace {
@@ -318,18 +438,6 @@ private:
     bool FStarted = false;
 };
 
-// Runs a step of an undo; its error is dropped when another error is already on its way.
-template <typename F> void UndoStep(bool AIgnoreErrors, F AStep) {
-    if (!AIgnoreErrors) {
-        AStep();
-        return;
-    }
-    try {
-        AStep();
-    } catch (const std::exception&) {
-    }
-}
-
 } // namespace
 
 bool TQClass_Database::MEASUREMENTS_CheckDataModel(TQClass_MeasurementDataType& DataType) {
@@ -385,11 +493,10 @@ bool TQClass_Database::MEASUREMENTS_ROOT_AddDataType(const TQClass_MeasurementDa
     // PostgreSQL and SQLite take back created and dropped tables with the transaction: there the whole addition
     // is one transaction. Elsewhere the undo removes what was made.
     TQDOBASDatabase& connection = Connection();
-    const bool ownTransaction = !connection.QDO_InTransaction() &&
-                                (connection.ProviderType() == TQDO_ProviderType::ProviderType_PostGre ||
-                                 connection.ProviderType() == TQDO_ProviderType::ProviderType_SQLite);
+    const bool ownTransaction = !connection.QDO_InTransaction() && TransactionalDDL(connection);
     TQClass_MeasurementDataType* added = nullptr;
     std::vector<TQClass_MeasurementDataType*> complex;
+    QStringList existing; // the tables of the complex that were there before, by physical name
     const auto undo = [&](bool AIgnoreErrors) {
         if (ownTransaction) {
             UndoStep(AIgnoreErrors, [&] { connection.QDO_RollbackTransaction(); });
@@ -398,7 +505,13 @@ bool TQClass_Database::MEASUREMENTS_ROOT_AddDataType(const TQClass_MeasurementDa
                     DatabaseStructures()->DeleteTableStructure(StructureDescriptor(*type, table));
         } else {
             for (TQClass_MeasurementDataType* type : complex) {
-                UndoStep(true, [&] { MEASUREMENTS_DeleteDataTypeTables(*type); });
+                // Only the tables this addition made: a table of that name that was there before stays.
+                for (const TDataTypeTable& table : DataTypeTables(*type)) {
+                    const QString name = connection.QDO_GetPrefixTabName(LogicalTableName(*type, table));
+                    if (existing.contains(name, Qt::CaseInsensitive)) continue;
+                    UndoStep(true, [&] { TABLE_DropInDB(name); });
+                    DatabaseStructures()->DeleteTableStructure(StructureDescriptor(*type, table));
+                }
                 UndoStep(AIgnoreErrors, [&] {
                     MEASUREMENTS_DATTYPES(TExeCmdAction::tecmd_delete, *type);
                     MEASUREMENTS_STFGRP(TExeCmdAction::tecmd_delete, *type);
@@ -417,6 +530,14 @@ bool TQClass_Database::MEASUREMENTS_ROOT_AddDataType(const TQClass_MeasurementDa
     try {
         added = FMeasurementDescription->DATATYPE_COMPLEX_AddDataType(SourceDataType, ValidInvTypes, SelectedFields);
         added->COMPLEX_GetPointer(complex);
+        if (!ownTransaction)
+            for (TQClass_MeasurementDataType* type : complex)
+                for (const auto layout : {std::span<const TDataTypeTable>(SingleTableLayout),
+                                          std::span<const TDataTypeTable>(LargeDataModel)})
+                    for (const TDataTypeTable& table : layout) {
+                        const QString name = connection.QDO_GetPrefixTabName(LogicalTableName(*type, table));
+                        if (TABLE_Exists(name)) existing << name;
+                    }
         {
             const DataTypeProgress progress(7066, int(complex.size()) + 1);
             for (TQClass_MeasurementDataType* type : complex) {
@@ -479,6 +600,323 @@ void TQClass_Database::MEASUREMENTS_AddSubDataTypes(const TQClass_MeasurementDat
     added->COMPLEX_GetPointer(complex);
     for (size_t i = 1; i < complex.size(); ++i) MEASUREMENTS_AddDataTypeToDatabase(*complex[i], {});
     MEASUREMENTS_DATRELAT(TExeCmdAction::tecmd_update, *added);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Bringing data types up to the system or to another database
+
+void TQClass_Database::MEASUREMENTS_ExtendDataTypeCOMPLEX(const QString& ARootSourceDataTypeDesc) {
+    const TQClass_MeasurementDescription* system = QuarvoMeasurementDescription;
+    const TQClass_MeasurementDataType* systemRoot =
+        system ? system->DATATYPE_ROOT_FindDataType(ARootSourceDataTypeDesc) : nullptr;
+    TQClass_MeasurementDataType* root = FMeasurementDescription->DATATYPE_ROOT_FindDataType(ARootSourceDataTypeDesc);
+    if (!systemRoot || !root) return;
+    const auto fail = [&](const std::exception& E) {
+        ReRaiseWithMessageRes(E, 2, 10575, {ARootSourceDataTypeDesc}, TQuarvoErrorCategorie::EC_DataStructureError, -1);
+    };
+    auto systemTypes = CreateRoot<TQClass_MeasurementDataTypes>();
+    systemRoot->COMPLEX_GetCopy(*systemTypes);
+    {
+        // A sub data type the system no longer knows: nothing is changed.
+        std::vector<TQClass_MeasurementDataType*> own;
+        root->COMPLEX_GetPointer(own);
+        for (size_t i = 1; i < own.size(); ++i) {
+            bool known = false;
+            for (int s = 1; s < systemTypes->Count() && !known; ++s)
+                known = SameText(systemTypes->DataType(s)->Descriptor(), own[i]->Descriptor());
+            if (!known)
+                throw EQuarvoError::CreateResFmt(10575, {ARootSourceDataTypeDesc},
+                                                 TQuarvoErrorCategorie::EC_DataStructureError);
+        }
+    }
+    try {
+        MEASUREMENTS_DataTypeCheckMESREGExtension(*systemRoot);
+        MEASUREMENTS_ExtendDataType(*systemRoot, nullptr);
+    } catch (const std::exception& E) {
+        fail(E);
+    }
+
+    // One transaction where DDL is transactional (and the caller holds none); elsewhere a failure leaves what was
+    // changed before it, and the description is read again from the tables.
+    TQDOBASDatabase& connection = Connection();
+    const bool ownTransaction = !connection.QDO_InTransaction() && TransactionalDDL(connection);
+    if (ownTransaction) connection.QDO_BeginTransaction();
+    try {
+        for (int s = 1; s < systemTypes->Count(); ++s) {
+            TQClass_MeasurementDataType& systemType = *systemTypes->DataType(s);
+            if (FMeasurementDescription->DATATYPE_COMPLEX_FindDataType(systemType.Descriptor()))
+                MEASUREMENTS_ExtendDataType(systemType, nullptr);
+            else
+                MEASUREMENTS_AddDataTypeToDatabase(systemType, {});
+        }
+        // The root takes the system's tree; the sub data types it had keep their parameters (with their ids).
+        auto kept = CreateRoot<TQClass_MeasurementDataTypes>();
+        root->COMPLEX_GetCopy(*kept);
+        root->MeasurementParameterGroups()->AssignClass(systemRoot->MeasurementParameterGroups());
+        root->MeasurementDataTypeGroups()->AssignClass(systemRoot->MeasurementDataTypeGroups());
+        std::vector<TQClass_MeasurementDataType*> tree;
+        root->COMPLEX_GetPointer(tree);
+        for (TQClass_MeasurementDataType* type : tree)
+            for (int k = 0; k < kept->Count(); ++k)
+                if (SameText(kept->DataType(k)->Descriptor(), type->Descriptor()))
+                    type->MeasurementParameterGroups()->AssignClass(kept->DataType(k)->MeasurementParameterGroups());
+        MEASUREMENTS_DATRELAT(TExeCmdAction::tecmd_update, *root);
+        if (ownTransaction) connection.QDO_CommitTransaction();
+    } catch (const std::exception& E) {
+        if (ownTransaction) UndoStep(true, [&] { connection.QDO_RollbackTransaction(); });
+        // The description follows the tables again.
+        UndoStep(true, [&] { MEASUREMENTS_LoadSystemData(); });
+        fail(E);
+    }
+}
+
+void TQClass_Database::MEASUREMENTS_ExtendObjectsDataTypes(const TStringList& ObjectTypes,
+                                                           TQClass_Database& SourceDatabase,
+                                                           TAddObjectOptions AddObjectOptions) {
+    const TQClass_MeasurementDescription& source = *SourceDatabase.MeasurementDescription();
+    TStringList dataTypes;
+    source.DATATYPE_ROOT_ObjectTypesDataTypes(*SourceDatabase.ObjectTypeDefinitions(), ObjectTypes, dataTypes);
+    TStringList invTypes;
+    SourceDatabase.ObjectTypeDefinitions()->GetObjectInvTypes(ObjectTypes, invTypes);
+    if (dataTypes.Count() == 0) return;
+    const DataTypeProgress progress(5168, dataTypes.Count());
+    for (const QString& descriptor : dataTypes) {
+        const TQClass_MeasurementDataType* sourceType = source.DATATYPE_ROOT_FindDataType(descriptor);
+        if (!sourceType) continue;
+        progress.Next(sourceType->DisplayNameCLDefault());
+        MEASUREMENTS_ExtendDataTypeFrom(*sourceType, invTypes, AddObjectOptions);
+    }
+}
+
+void TQClass_Database::MEASUREMENTS_ExtendObjectsDataTypes(const QString& ObjectType, TQClass_Database& SourceDatabase,
+                                                           TAddObjectOptions AddObjectOptions) {
+    TStringList objectTypes;
+    objectTypes.Add(ObjectType);
+    MEASUREMENTS_ExtendObjectsDataTypes(objectTypes, SourceDatabase, AddObjectOptions);
+}
+
+void TQClass_Database::MEASUREMENTS_ExtendDataTypeFrom(const TQClass_MeasurementDataType& SourceDataType,
+                                                       const TStringList& InvTypes,
+                                                       TAddObjectOptions AddObjectOptions) {
+    if (SourceDataType.DescriptionType() == TMESDescriptionType::mesdest_NotDefined) return;
+    MEASUREMENTS_DataTypeCheckMESREGExtension(SourceDataType);
+    if (TQClass_MeasurementDataType* root = FMeasurementDescription->DATATYPE_ROOT_FindDataType(SourceDataType.Descriptor())) {
+        if (MEASUREMENTS_ExtendDataTypeWalk(SourceDataType, *root, InvTypes, AddObjectOptions))
+            MEASUREMENTS_DATRELAT(TExeCmdAction::tecmd_update, *root);
+    } else if (AddObjectOptions.Contains(TAddObjectOption::MeasurementOption_AddMissingDataTypes) &&
+               !AddObjectOptions.Contains(TAddObjectOption::MeasurementOption_SkipEmptyDataTypes)) {
+        MEASUREMENTS_ROOT_AddDataType(SourceDataType, {}, InvTypes, nullptr);
+    }
+    FMeasurementDescription->DESCRIPTION_AddSystemDataTypeParameters(FObjectTypeDefinitions.get());
+}
+
+bool TQClass_Database::MEASUREMENTS_ExtendDataTypeWalk(const TQClass_MeasurementDataType& ASource,
+                                                       TQClass_MeasurementDataType& ADataType,
+                                                       const TStringList& AInvTypes, TAddObjectOptions AOptions) {
+    if (!ASource.INFO_IsRootDataType() ||
+        AOptions.Contains(TAddObjectOption::MeasurementOption_AddMissingMesParameters))
+        MEASUREMENTS_ExtendDataType(ASource, nullptr);
+    bool added = false;
+    const TQClass_MeasurementDataTypeGroups& sourceGroups = *ASource.MeasurementDataTypeGroups();
+    TQClass_MeasurementDataTypeGroups& groups = *ADataType.MeasurementDataTypeGroups();
+    for (int g = 0; g < sourceGroups.Count(); ++g) {
+        const TQClass_MeasurementDataTypeGroup& sourceGroup = *sourceGroups.Group(g);
+        TQClass_MeasurementDataTypeGroup* group = nullptr;
+        for (int o = 0; o < groups.Count() && !group; ++o)
+            if (groups.Group(o)->GUID() == sourceGroup.GUID()) group = groups.Group(o);
+        if (!group) {
+            group = static_cast<TQClass_MeasurementDataTypeGroup*>(groups.AddClassCopyToCollection(&sourceGroup));
+            group->MeasurementDataTypes()->FreeAll();
+        }
+        const TQClass_MeasurementDataTypes& sourceTypes = *sourceGroup.MeasurementDataTypes();
+        TQClass_MeasurementDataTypes& types = *group->MeasurementDataTypes();
+        for (int t = 0; t < sourceTypes.Count(); ++t) {
+            const TQClass_MeasurementDataType& sourceType = *sourceTypes.DataType(t);
+            TQClass_MeasurementDataType* type = nullptr;
+            for (int o = 0; o < types.Count() && !type; ++o)
+                if (SameText(types.DataType(o)->Descriptor(), sourceType.Descriptor())) type = types.DataType(o);
+            if (!type) {
+                type = static_cast<TQClass_MeasurementDataType*>(types.AddClassCopyToCollection(&sourceType));
+                type->MeasurementDataTypeGroups()->FreeAll();
+                FMeasurementDescription->DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(*ADataType.INFO_GetRootDataType());
+                try {
+                    MEASUREMENTS_AddDataTypeToDatabase(*type, {});
+                } catch (...) {
+                    types.FreeCollectionItem(type);
+                    FMeasurementDescription->INVTYPES_RemoveUselessDataTypes();
+                    throw;
+                }
+                added = true;
+            }
+            added = MEASUREMENTS_ExtendDataTypeWalk(sourceType, *type, AInvTypes, AOptions) || added;
+        }
+    }
+    return added;
+}
+
+void TQClass_Database::MEASUREMENTS_AddDataTypes(TQClass_Database& SourceDatabase, const QString& AProjectID) {
+    TStringList objectTypes;
+    SourceDatabase.OBJECTTYPE_GetObjectTypes(objectTypes, AProjectID);
+    MEASUREMENTS_ExtendObjectsDataTypes(objectTypes, SourceDatabase,
+                                        {TAddObjectOption::MeasurementOption_AddMissingDataTypes,
+                                         TAddObjectOption::MeasurementOption_AddMissingMesParameters});
+}
+
+void TQClass_Database::MEASUREMENTS_AddLinkedObjectTypesMesProgDataTypes(const QString& AObjectTypeDesc) {
+    TStringList objectTypes;
+    objectTypes.Add(AObjectTypeDesc);
+    if (QuarvoObjectTypeDefinitions) QuarvoObjectTypeDefinitions->GetLinkedObjectTypes(AObjectTypeDesc, objectTypes);
+    for (const QString& objectType : objectTypes) MEASUREMENTS_AddObjectTypeMesProgDataTypes(objectType);
+}
+
+void TQClass_Database::MEASUREMENTS_AddObjectTypeMesProgDataTypes(const QString& AObjectTypeDesc) {
+    TStringList dataTypes;
+    FMeasurementDescription->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(AObjectTypeDesc, dataTypes);
+    if (dataTypes.Count() == 0) return;
+    TStringList invTypes;
+    FObjectTypeDefinitions->GetObjectTypeInvTypes(AObjectTypeDesc, invTypes);
+    const TMESAddDataTypeOptions askLDM{TMESAddDataTypeOption::madtop_AskLDM};
+    const DataTypeProgress progress(2688, dataTypes.Count(), {TQDActionOption::qdaOpt_AllowCancel});
+    for (int i = 0; i < dataTypes.Count(); ++i) {
+        const auto* systemType = dynamic_cast<const TQClass_MeasurementDataType*>(dataTypes.Objects(i));
+        if (!systemType) continue;
+        progress.Next(systemType->DisplayNameCLDefault());
+        if (ProgressCancelled) break;
+        bool accepted = true;
+        if (systemType->Option_AutoCreate()) {
+            accepted = MEASUREMENTS_ROOT_AddDataType(*systemType, askLDM, invTypes, nullptr);
+        } else if (const TQClass_MesProgram* program = systemType->MESPROGRAM_GetStandard();
+                   program && program->FieldList()->Count() > 0) {
+            TStringList fields;
+            program->GetFields(fields);
+            accepted = MEASUREMENTS_ROOT_AddDataType(*systemType, askLDM, invTypes, &fields);
+        }
+        if (!accepted) break;
+    }
+}
+
+void TQClass_Database::MEASUREMENTS_AddObjectTypeSystemDataTypes(const QString& AObjectTypeDesc) {
+    const TQClass_ObjectType* objectType =
+        QuarvoObjectTypeDefinitions ? QuarvoObjectTypeDefinitions->FindObjectType(AObjectTypeDesc, false) : nullptr;
+    if (!objectType || objectType->SystemDataTypes()->Count() == 0) return;
+    const TQClass_StringList& descriptors = *objectType->SystemDataTypes();
+    const TQClass_MeasurementDescription* system = QuarvoMeasurementDescription;
+    TStringList invTypes;
+    FObjectTypeDefinitions->GetObjectTypeInvTypes(AObjectTypeDesc, invTypes);
+    {
+        const DataTypeProgress progress(2688, descriptors.Count(), {TQDActionOption::qdaOpt_AllowCancel});
+        for (int i = 0; i < descriptors.Count(); ++i) {
+            progress.Next(descriptors.GetString(i));
+            if (ProgressCancelled) break;
+            const TQClass_MeasurementDataType* systemType =
+                system ? system->DATATYPE_ROOT_FindDataType(descriptors.GetString(i)) : nullptr;
+            if (!systemType || FMeasurementDescription->DATATYPE_ROOT_FindDataType(descriptors.GetString(i))) continue;
+            if (!MEASUREMENTS_ROOT_AddDataType(*systemType, {}, invTypes, nullptr)) break;
+        }
+    }
+    MEASUREMENTS_LoadSystemData();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The EN ISO data types
+
+namespace {
+
+// The register and TAB01 rows of the old data type go to the new one, in one unit: an own transaction, or the
+// caller's, which then rolls back on failure.
+void MoveSingleTableRecords(TQDOBASDatabase& AConnection, const TQClass_MeasurementDataType& AOld,
+                            const TQClass_MeasurementDataType& ANew) {
+    TStringList columns;
+    AOld.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(columns, TDataTypeFieldListType::dtfltp_DatabaseTable);
+    QStringList names;
+    for (const QString& column : columns) names << QDO_SQLName(column);
+    const QString columnList = names.join(QLatin1Char(','));
+    const auto tab01 = [&](const TQClass_MeasurementDataType& AType) {
+        return QDO_SQLTableName(AConnection.QDO_GetSchemaPrefixTabName(LogicalTableName(AType, SingleTableLayout[0])));
+    };
+    const auto move = [&] {
+        const TQDO_SQLClause update = QDO_ClauseWithValue(
+            QDO_ClauseWithValue({QStringLiteral("UPDATE ") +
+                                 QDO_SQLTableName(AConnection.QDO_GetSchemaPrefixTabName(QStringLiteral("MES_MESREG"))) +
+                                 QStringLiteral(" SET DAT_TYPE = ")},
+                                QStringLiteral("%1 WHERE DAT_TYPE = "), ANew.Descriptor()),
+            QStringLiteral("%1"), AOld.Descriptor());
+        AConnection.QDO_ExecuteBound(update);
+        AConnection.QDO_ExecuteBound(TQDO_SQLClause{QStringLiteral("INSERT INTO ") + tab01(ANew) + QStringLiteral(" (") +
+                                              columnList + QStringLiteral(") SELECT ") + columnList +
+                                              QStringLiteral(" FROM ") + tab01(AOld)});
+    };
+    if (AConnection.QDO_InTransaction()) {
+        move();
+        return;
+    }
+    AConnection.QDO_BeginTransaction();
+    try {
+        move();
+    } catch (...) {
+        UndoStep(true, [&] { AConnection.QDO_RollbackTransaction(); });
+        throw;
+    }
+    AConnection.QDO_CommitTransaction();
+}
+
+} // namespace
+
+void TQClass_Database::MEASUREMENTS_FixENISO(bool AOnly906) {
+    const std::array<TFixENISO_DTItem, 11>& items = FixENISO_DTItems();
+    TQClass_MeasurementDescription& description = *FMeasurementDescription;
+    TStringList enisoInvTypes;
+    FObjectTypeDefinitions->GetObjectTypeInvTypes(QStringLiteral("ENISO002"), enisoInvTypes);
+    TQDOBASDatabase& connection = Connection();
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (AOnly906 && !item->Only906) continue;
+        TQClass_MeasurementDataType* oldType = description.DATATYPE_COMPLEX_FindDataType(item->OldDT);
+        if (!oldType) continue;
+        TQClass_MeasurementDataType* newType = description.DATATYPE_COMPLEX_FindDataType(item->NewDT);
+        if (!newType && oldType->INFO_IsRootDataType() && QuarvoMeasurementDescription)
+            if (const TQClass_MeasurementDataType* systemType =
+                    QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(item->NewDT)) {
+                MEASUREMENTS_ROOT_AddDataType(*systemType, {}, enisoInvTypes, nullptr);
+                oldType = description.DATATYPE_COMPLEX_FindDataType(item->OldDT);
+                newType = description.DATATYPE_COMPLEX_FindDataType(item->NewDT);
+            }
+        if (!newType) continue;
+
+        TStringList invTypes;
+        description.InvTypes()->INVTYPES_GetDescListForDatTyp(item->OldDT, invTypes);
+        for (const QString& invType : invTypes)
+            description.InvTypes()->FindInvType(invType)->FixENISO(item->OldDT, item->NewDT);
+        if (invTypes.Count() > 0) {
+            MEASUREMENTS_INVTYPESTABS(TExeCmdAction::tecmd_update, item->NewDT);
+            if (FObjectTypeDefinitions->HasObjectType(QStringLiteral("Q1BORLOG"), false))
+                MEASUREMENTS_INVTYPESTABS(TExeCmdAction::tecmd_update, item->OldDT);
+        }
+
+        if (MEASUREMENTS_CountRecords(*oldType) == 0) continue;
+        auto missing = CreateRoot<TQClass_FieldDefs>();
+        auto parameters = CreateRoot<TQClass_FieldDefs>();
+        oldType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_ParametersOnly, *parameters);
+        for (int i = 0; i < parameters->Count(); ++i)
+            if (!newType->MESPARAM_DATTYPE_FindFieldDef(parameters->FieldDef(i)->Field_Name()))
+                missing->AddClassToCollection<TQClass_FieldDef>()->AssignClass(parameters->FieldDef(i));
+        if (missing->Count() > 0) {
+            // The old data type's groups, under the new descriptor: the new one takes the parameters into them.
+            const auto source = DataTypeCopy(*oldType);
+            source->SetDescriptor(newType->Descriptor());
+            MEASUREMENTS_ExtendDataType(*source, missing.get());
+        }
+        if (oldType->Option_SDM() && newType->Option_SDM()) MoveSingleTableRecords(connection, *oldType, *newType);
+    }
+
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (AOnly906 && !item->Only906) continue;
+        TQClass_MeasurementDataType* oldType = description.DATATYPE_COMPLEX_FindDataType(item->OldDT);
+        const TQClass_MeasurementDataType* newType = description.DATATYPE_COMPLEX_FindDataType(item->NewDT);
+        // Without a successor the first pass left the old data type alone; so does this one.
+        if (!oldType || !newType || !oldType->INFO_IsRootDataType()) continue;
+        if (MEASUREMENTS_CountRecords(*oldType) == 0 || (oldType->Option_SDM() && newType->Option_SDM()))
+            MEASUREMENTS_DeleteDataType(*oldType);
+    }
 }
 
 } // namespace quarvo

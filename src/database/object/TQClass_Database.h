@@ -244,8 +244,8 @@ public:
     // of that field is changed) and its new fields added to the definitions and to the data, default and history
     // tables, then its SYS_LOCSTRS rows rewritten; new investigation types; missing document GUIDs; the
     // SYS_LOCTYPES row and the system data types. Nothing but the version when either definitions lack the object
-    // type. The ENISO002 data types of the versions before 9.0.6 cannot be repaired yet: such an update raises
-    // "IERR:QDBFIXENISO".
+    // type. ENISO002 older than 9.0.6 has all its older data types renamed (not beside Q1BORLOG), ENISO002 9.0.6
+    // those that version introduced (MEASUREMENTS_FixENISO).
     void STRUCTURE_DoUpdate(const QString& AObjectTypeDesc);
     // Brings the database's copies of the object type's system data types up to the system library: 10483 with
     // the names for data types in another parent-child relation (nothing changed). A parameter that an SDM data
@@ -997,6 +997,24 @@ public:
     int MEASUREMENTS_CountRecords(const TQClass_MeasurementDataType& DataType);
     int MEASUREMENTS_CountRecords(const QString& DataTypeDesc, const QString& InvTypeDesc);
 
+    // Extends the database's data type of the source's descriptor (any level; nothing without one) by the source's
+    // parameters it lacks, only the selected ones when given (the description's DATATYPE_COMPLEX_ExtendDataType).
+    // In the single-table layout each new parameter becomes a column of TAB01; when one cannot be added, the columns
+    // added before are dropped again and the error raises with the line 5165 (display name, database), 5166 and
+    // 5167, EC_QDO_Error and help class 5918, the data type unchanged. The large data model takes no columns. Then
+    // the parameter and group rows are rewritten and the data type takes the new parameters. Without a new
+    // parameter nothing is sent.
+    void MEASUREMENTS_ExtendDataType(const TQClass_MeasurementDataType& SourceDataType,
+                                     const TQClass_FieldDefs* SelectedFields);
+    // Removes the parameters of the list from the data type: single-table layout, their TAB01 columns dropped in
+    // one step; large data model, the rows of each known parameter deleted from its table. Then the parameter and
+    // group rows are rewritten.
+    void MEASUREMENTS_DropDataTypeFields(TQClass_MeasurementDataType& DataType, const TQClass_FieldDefs& DropFields);
+    // Deletes the measurements of one object: the rows of the tables of every root data type of its object type
+    // whose INVID has the object's project id and number, then those register rows; the object leaves the
+    // measurement-details cache.
+    void MEASUREMENTS_DeleteObject(const QString& AProjectID, int AObjectID);
+
     // The data type needs the register extension and the database lacks a part of it: PARSMPID, QUARVOGUID, SMPDATE
     // as a time stamp or the structure DATRELAT.
     bool MEASUREMENTS_DataBaseNeedMESREGExtension(const TQClass_MeasurementDataType& DataType);
@@ -1046,6 +1064,48 @@ public:
     // rows, then the relation rows are rewritten.
     void MEASUREMENTS_AddSubDataTypes(const TQClass_MeasurementDataType& SystemDataType,
                                       const TStringList& ValidInvTypes);
+    // Brings the database's complex data type of the descriptor up to the system's (nothing unless both have that
+    // root): every sub data type of the database must still be a sub data type of the system's, else nothing is
+    // changed; the register is extended when needed and the root extended; then each system sub data type is
+    // added or extended, the root takes the system's data-type groups (each known sub data type keeping its
+    // parameters) and the relation rows are rewritten, in one transaction where DDL is transactional (PostgreSQL,
+    // SQLite) and no transaction is open. A failure rolls that back, reloads the description from the tables and
+    // raises with 10575 (descriptor), EC_DataStructureError.
+    void MEASUREMENTS_ExtendDataTypeCOMPLEX(const QString& ARootSourceDataTypeDesc);
+    // The data types the object types use in the source database, each brought over by
+    // MEASUREMENTS_ExtendDataTypeFrom with the object types' investigation types (busy window 5168).
+    void MEASUREMENTS_ExtendObjectsDataTypes(const TStringList& ObjectTypes, TQClass_Database& SourceDatabase,
+                                             TAddObjectOptions AddObjectOptions);
+    void MEASUREMENTS_ExtendObjectsDataTypes(const QString& ObjectType, TQClass_Database& SourceDatabase,
+                                             TAddObjectOptions AddObjectOptions);
+    // One data type of another database (nothing when it belongs to no description): a root of the database takes
+    // the source's missing sub data types (and parameters, with MeasurementOption_AddMissingMesParameters, or always
+    // for sub data types) and its relation rows are rewritten when some were added; a missing root is added with
+    // MeasurementOption_AddMissingDataTypes unless MeasurementOption_SkipEmptyDataTypes is set.
+    void MEASUREMENTS_ExtendDataTypeFrom(const TQClass_MeasurementDataType& SourceDataType,
+                                         const TStringList& InvTypes, TAddObjectOptions AddObjectOptions);
+    // The data types of the object types that have objects of the project in the source database, with missing
+    // data types and parameters added.
+    void MEASUREMENTS_AddDataTypes(TQClass_Database& SourceDatabase, const QString& AProjectID);
+    // MEASUREMENTS_AddObjectTypeMesProgDataTypes for the object type and each object type linked to it.
+    void MEASUREMENTS_AddLinkedObjectTypesMesProgDataTypes(const QString& AObjectTypeDesc);
+    // Adds the system's root data types of the object type that this database lacks and that are created
+    // automatically (whole) or have a standard measurement program with parameters (only those parameters), each
+    // with madtop_AskLDM and the object type's investigation types (busy window 2688, cancellable). A refusal or
+    // cancelling stops after the data type in progress.
+    void MEASUREMENTS_AddObjectTypeMesProgDataTypes(const QString& AObjectTypeDesc);
+    // Adds the system data types of the system's object type that this database lacks (busy window 2688,
+    // cancellable; a refusal stops), then reloads the measurement description. Nothing without such entries.
+    void MEASUREMENTS_AddObjectTypeSystemDataTypes(const QString& AObjectTypeDesc);
+    // Replaces the eleven older EN ISO data types by their successors (FixENISO_DTItems, from the last pair to the
+    // first; with AOnly906 only the pairs marked for it). Per pair whose old data type exists: a missing successor
+    // of an old root is added from the system description (with the investigation types of ENISO002); the
+    // investigation types move to the successor and SYS_INVTYPES/SYS_INVTABS are rewritten; an old data type with
+    // records extends the successor by the parameters it lacks and, when both use the single-table layout, its
+    // register and TAB01 rows move to the successor in one unit (bound descriptors, plain column names). Then each
+    // old root without records, or whose records moved, is removed. An old data type with records where either side
+    // uses the large data model stays.
+    void MEASUREMENTS_FixENISO(bool AOnly906);
 
     // ---- dictionaries (Database_Dictionaries.cpp)
     // Loaded dictionaries always go to the program's dictionary registration (QuarvoDictionaryRegistration); every
@@ -1181,6 +1241,11 @@ private:
     // description's highest, and its rows are rewritten.
     void MEASUREMENTS_UpdateDataType(TQClass_MeasurementDataType& ADataType,
                                      const TQClass_MeasurementDataType& ASystemDataType);
+    // The walk of MEASUREMENTS_ExtendDataTypeFrom over a source data type and its counterpart here; true when a
+    // sub data type was added.
+    bool MEASUREMENTS_ExtendDataTypeWalk(const TQClass_MeasurementDataType& ASource,
+                                         TQClass_MeasurementDataType& ADataType, const TStringList& AInvTypes,
+                                         TAddObjectOptions AOptions);
     // The status flag of the connection's settings; 0 without a connection.
     qint32 StatusFlag() const;
     // The "has" question: false without a query unless APrecondition; else TABLE_HasRecords.

@@ -584,14 +584,15 @@ void TQClass_Database::STRUCTURE_DoUpdate(const QString& AObjectTypeDesc) {
     OBJECTTYPE_UpdateLOCTYPES(AObjectTypeDesc, systemType->Options(), systemType->VersionStr(),
                               systemType->DisplayNameCLDefault());
     OBJECTTYPE_UpdateSystemDataTypes(*systemType);
-    // 11. The repair of the ENISO002 data types comes with the renaming of those data types; until then an update
-    // that needs it stops rather than leave them unrepaired.
+    // 11. The ENISO002 data types of a version before 9.0.6 are renamed in full (not beside Q1BORLOG); those of
+    // 9.0.6 only where that version introduced them.
     if (SameText(AObjectTypeDesc, QStringLiteral("ENISO002")) &&
         CompareVersionText(systemType->VersionStr(), QStringLiteral("9.0.6"), true) == 2) {
         const int databaseVersion = CompareVersionText(databaseType->VersionStr(), QStringLiteral("9.0.6"), true);
-        if ((databaseVersion == 0 && !database.HasObjectType(QStringLiteral("Q1BORLOG"), false)) ||
-            databaseVersion == 1)
-            throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDBFIXENISO ENISO002"));
+        if (databaseVersion == 0 && !database.HasObjectType(QStringLiteral("Q1BORLOG"), false))
+            MEASUREMENTS_FixENISO(false);
+        else if (databaseVersion == 1)
+            MEASUREMENTS_FixENISO(true);
     }
 }
 

@@ -5,7 +5,15 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "tables/TQClass_TableStructure.h"
+#include "tables/TQClass_TableDescription.h"
+#include "runtime/ui/TQAction.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_MeasurementDataTypeParts.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 
@@ -94,6 +102,31 @@ protected:
                              << Rows("MESSTRS", "TAB_DESC").join(QLatin1Char(','))
                              << Rows("INVTABS", "DAT_TYPE").join(QLatin1Char(','))
                              << Rows("DATRELAT", "RELAT_NAME").join(QLatin1Char(','));
+    }
+
+    // A parameter appended to the data type's first group, numbered after its others.
+    static TQClass_FieldDef* AddParameter(TQClass_MeasurementDataType& AType, const char* AName, const char* ALetter) {
+        TQClass_MeasurementParameterGroup& group = *AType.MeasurementParameterGroups()->Group(0);
+        TQClass_FieldDef* field = group.ParamDefs()->AddField(QLatin1String(AName), QLatin1String(ALetter), 20, 0);
+        field->SetField_Grp(group.Descriptor());
+        field->SetField_Cnt(quint16(group.ParamDefs()->Count()));
+        field->SetParam_ID(quint32(100 + group.ParamDefs()->Count()));
+        return field;
+    }
+    bool HasColumn(const char* ATable, const char* AColumn) {
+        TQDOBASDatabase& connection = Database->Connection();
+        return connection.QDO_FieldExists(connection.QDO_GetPrefixTabName(QLatin1String(ATable)), QLatin1String(AColumn));
+    }
+    TQClass_MeasurementDataType* InDatabase(const char* ADescriptor) {
+        return Database->MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QLatin1String(ADescriptor));
+    }
+    // The parameters of the database's data type; "<none>" without that data type.
+    QStringList Parameters(const char* ADescriptor) {
+        const TQClass_MeasurementDataType* type = InDatabase(ADescriptor);
+        if (!type) return {QStringLiteral("<none>")};
+        TStringList names;
+        type->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(names, TDataTypeFieldListType::dtfltp_ParametersOnly);
+        return names.ToQStringList();
     }
 
     std::unique_ptr<TQClass_MeasurementDescription> Source;
@@ -189,6 +222,8 @@ TEST_P(MeasurementDataTypesTest, AFailureOnTheSecondSubDataTypeLeavesNothingOfTh
     EXPECT_EQ(Database->MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("R01")), nullptr);
     EXPECT_EQ(Database->MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("S01")), nullptr);
     EXPECT_FALSE(Database->Connection().QDO_InTransaction());
+    // the table that was there before is not the addition's to drop
+    EXPECT_EQ(left, QStringList({"MES_S02TAB01"}));
 }
 
 TEST_P(MeasurementDataTypesTest, ATooWideDataTypeIsOfferedTheLargeDataModel) {
@@ -264,6 +299,365 @@ TEST_P(MeasurementDataTypesTest, OnlyARootIsAddedOrRemoved) {
     EXPECT_TRUE(MeasurementTables().isEmpty());
 }
 
+TEST_P(MeasurementDataTypesTest, ExtendingAddsTheNewParametersAsColumns) {
+    TQClass_MeasurementDataType* source = AddRoot("XYZ");
+    ASSERT_TRUE(Add(*source));
+    AddParameter(*source, "NEWA", "N");
+    AddParameter(*source, "NEWB", "C");
+
+    Database->MEASUREMENTS_ExtendDataType(*source, nullptr);
+    EXPECT_TRUE(HasColumn("MES_XYZTAB01", "NEWA"));
+    EXPECT_TRUE(HasColumn("MES_XYZTAB01", "NEWB"));
+    EXPECT_EQ(Parameters("XYZ"), QStringList({"DEPTH", "REMARK", "NEWA", "NEWB"}));
+    EXPECT_EQ(Rows("MESSTRS", "TAB_DESC"), QStringList({"XYZ00001", "XYZ00002", "XYZ00003", "XYZ00004"}));
+    // the new parameters are numbered after the description's highest; the counter is one above the group's
+    // highest, its own (NEWA: 3, NEWB: 4) included
+    EXPECT_EQ(InDatabase("XYZ")->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NEWB"))->Param_ID(), 4u);
+    EXPECT_EQ(InDatabase("XYZ")->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NEWA"))->Field_Cnt(), 4);
+    EXPECT_EQ(InDatabase("XYZ")->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NEWB"))->Field_Cnt(), 5);
+    // the table is checked again with its new columns on the next use
+    Database->MEASUREMENTS_CheckDataTypeStructures(*InDatabase("XYZ"));
+    Database->Connection().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (INVID, SMPID, NEWA, NEWB, INVTYPE, SMPDATE) VALUES ('P00001000101A001', 1, 2.5, "
+                       "'x', 'BH1', '2024-05-01')")
+            .arg(Table(QStringLiteral("QUARVO_MES_XYZTAB01"))));
+    EXPECT_EQ(Database->MEASUREMENTS_CountFieldValues(*InDatabase("XYZ"), QStringLiteral("NEWB")), 1);
+
+    // nothing new: not a statement
+    const qsizetype lines = LogLines().size();
+    Database->MEASUREMENTS_ExtendDataType(*source, nullptr);
+    EXPECT_EQ(LogLines().size(), lines);
+}
+
+TEST_P(MeasurementDataTypesTest, AFailedColumnTakesBackTheColumnsAddedBefore) {
+    TQClass_MeasurementDataType* source = AddRoot("XYZ");
+    ASSERT_TRUE(Add(*source));
+    AddParameter(*source, "NEWA", "N");
+    TQClass_FieldDef* taken = AddParameter(*source, "NEWB", "C");
+    // a column of that name is already in the table
+    Database->Connection().AlterTableAddField(Database->Connection().QDO_GetPrefixTabName(QStringLiteral("MES_XYZTAB01")),
+                                              *taken);
+    const QString expected = GetTextFmt(5165, {InDatabase("XYZ")->DisplayNameCLDefault(), Database->DatabaseName()}) +
+                             QStringLiteral("\r\n") + GetText(5166) + QStringLiteral("\r\n\r\n") + GetText(5167);
+    try {
+        Database->MEASUREMENTS_ExtendDataType(*source, nullptr);
+        FAIL() << "the extension succeeded";
+    } catch (const EQuarvoError& E) {
+        EXPECT_GE(E.Errors().IndexOf(expected), 0) << E.Message.toStdString();
+        EXPECT_EQ(E.ErrorCategorie(), TQuarvoErrorCategorie::EC_QDO_Error);
+        EXPECT_EQ(E.ErrorHelpClassID(), 5918);
+    }
+    EXPECT_FALSE(HasColumn("MES_XYZTAB01", "NEWA"));
+    EXPECT_TRUE(HasColumn("MES_XYZTAB01", "NEWB"));
+    EXPECT_EQ(Parameters("XYZ"), QStringList({"DEPTH", "REMARK"}));
+    EXPECT_EQ(Rows("MESSTRS", "TAB_DESC"), QStringList({"XYZ00001", "XYZ00002"}));
+}
+
+TEST_P(MeasurementDataTypesTest, TheLargeDataModelTakesParametersAsRows) {
+    TQClass_MeasurementDataType* source = AddRoot("XYZ");
+    source->SetOptions(source->Options() | LargeDataModelBit);
+    ASSERT_TRUE(Add(*source));
+    AddParameter(*source, "NEWA", "N");
+    auto selected = CreateRoot<TQClass_FieldDefs>();
+    selected->AddClassToCollection<TQClass_FieldDef>()->AssignClass(
+        source->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NEWA")));
+    Database->MEASUREMENTS_ExtendDataType(*source, selected.get());
+    EXPECT_EQ(Parameters("XYZ"), QStringList({"DEPTH", "REMARK", "NEWA"}));
+    for (const char* table : {"MES_XYZVAL01", "MES_XYZTXT01", "MES_XYZDAT01"})
+        EXPECT_FALSE(HasColumn(table, "NEWA")) << table;
+
+    // dropping a parameter deletes its rows
+    const QString values = Table(QStringLiteral("QUARVO_MES_XYZVAL01"));
+    for (const char* param : {"XYZ00001", "XYZ00003"})
+        Database->Connection().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (SMPID, INVID, PARAM_DESC, MESVALUE) VALUES (1, 'P00001000101A001', '%2', 1)")
+                .arg(values, QLatin1String(param)));
+    auto dropped = CreateRoot<TQClass_FieldDefs>();
+    dropped->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 0);
+    Database->MEASUREMENTS_DropDataTypeFields(*InDatabase("XYZ"), *dropped);
+    EXPECT_EQ(Column(QStringLiteral("SELECT PARAM_DESC FROM ") + values), QStringList({"XYZ00003"}));
+    EXPECT_EQ(Parameters("XYZ"), QStringList({"REMARK", "NEWA"}));
+    EXPECT_EQ(Rows("MESSTRS", "TAB_DESC"), QStringList({"XYZ00002", "XYZ00003"}));
+}
+
+TEST_P(MeasurementDataTypesTest, DroppingParametersDropsTheirColumns) {
+    ASSERT_TRUE(Add(*AddRoot("XYZ")));
+    auto dropped = CreateRoot<TQClass_FieldDefs>();
+    dropped->AddField(QStringLiteral("REMARK"), QStringLiteral("C"), 10, 0);
+    Database->MEASUREMENTS_DropDataTypeFields(*InDatabase("XYZ"), *dropped);
+    EXPECT_FALSE(HasColumn("MES_XYZTAB01", "REMARK"));
+    EXPECT_TRUE(HasColumn("MES_XYZTAB01", "DEPTH"));
+    EXPECT_EQ(Parameters("XYZ"), QStringList({"DEPTH"}));
+    EXPECT_EQ(Rows("MESSTRS", "TAB_DESC"), QStringList({"XYZ00001"}));
+    Database->MEASUREMENTS_CheckDataTypeStructures(*InDatabase("XYZ"));
+}
+
+TEST_P(MeasurementDataTypesTest, DeletingAnObjectDeletesItsMeasurementsOnly) {
+    CreateObjectRegister();
+    TQClass_ObjectTypeDefinitions& definitions = *Database->ObjectTypeDefinitions();
+    auto* objectType = definitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    objectType->SetDescriptor(QStringLiteral("OT1"));
+    definitions.AddCoreTableStructure(QStringLiteral("OT1BH1"))->GetDescription()->SetTab_InvestigationType(
+        QStringLiteral("BH1"));
+    objectType->AddCoreTableDescriptor(QStringLiteral("OT1BH1"));
+    ASSERT_TRUE(Add(*AddRoot("XYZ")));
+    TQDOBASDatabase& connection = Database->Connection();
+    connection.ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM) VALUES ('ABC123', "
+                                         "1, 'OT1', 'ABC1230001BH1000', 0)")
+                              .arg(Table(QStringLiteral("QUARVO_LOC_LOCREG"))));
+    const QString reg = Table(QStringLiteral("QUARVO_MES_MESREG"));
+    const QString tab01 = Table(QStringLiteral("QUARVO_MES_XYZTAB01"));
+    // object 1, object 10 (whose id begins alike) and object 1 of another project
+    int smp = 0;
+    for (const char* invid : {"ABC1230001BH1000", "ABC1230001BH1001", "ABC1230010BH1000", "ABD1230001BH1000"}) {
+        ++smp;
+        connection.ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, DAT_TYPE, INVID, SMPDATE) VALUES (%2, 'XYZ', '%3', "
+                                             "'2024-05-01')")
+                                  .arg(reg)
+                                  .arg(smp)
+                                  .arg(QLatin1String(invid)));
+        connection.ExecuteSQL(QStringLiteral("INSERT INTO %1 (INVID, SMPID, INVTYPE, SMPDATE) VALUES ('%2', %3, 'BH1', "
+                                             "'2024-05-01')")
+                                  .arg(tab01, QLatin1String(invid))
+                                  .arg(smp));
+    }
+    Database->MEASUREMENTS_DeleteObject(QStringLiteral("ABC123"), 1);
+    const QStringList left({"ABC1230010BH1000", "ABD1230001BH1000"});
+    EXPECT_EQ(Column(QStringLiteral("SELECT INVID FROM %1 ORDER BY INVID").arg(reg)), left);
+    EXPECT_EQ(Column(QStringLiteral("SELECT INVID FROM %1 ORDER BY INVID").arg(tab01)), left);
+}
+
+TEST_P(MeasurementDataTypesTest, ObjectsFromAnotherDatabaseBringTheirDataTypes) {
+    // the other database knows the object type OT1 (investigation type BH1) with XYZ, which has a parameter more,
+    // and the complex R01
+    auto other = CreateRoot<TQClass_Database>();
+    auto* objectType = other->ObjectTypeDefinitions()->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    objectType->SetDescriptor(QStringLiteral("OT1"));
+    other->ObjectTypeDefinitions()->AddCoreTableStructure(QStringLiteral("OT1BH1"))->GetDescription()->SetTab_InvestigationType(
+        QStringLiteral("BH1"));
+    objectType->AddCoreTableDescriptor(QStringLiteral("OT1BH1"));
+    TQClass_MeasurementDataType* xyz = AddRoot("XYZ");
+    ASSERT_TRUE(Add(*xyz));
+    AddParameter(*xyz, "NEWA", "N");
+    TStringList invTypes;
+    invTypes.Add(QStringLiteral("BH1"));
+    other->MeasurementDescription()->DATATYPE_COMPLEX_AddDataType(*xyz, invTypes, nullptr);
+    other->MeasurementDescription()->DATATYPE_COMPLEX_AddDataType(*AddComplexRoot(), invTypes, nullptr);
+
+    using enum TAddObjectOption;
+    // copied objects without data: nothing missing is added, nor parameters without the option
+    Database->MEASUREMENTS_ExtendObjectsDataTypes(QStringLiteral("OT1"), *other,
+                                                  {MeasurementOption_AddMissingDataTypes, MeasurementOption_SkipEmptyDataTypes});
+    EXPECT_EQ(Rows("DATTYPES", "DAT_TYPE"), QStringList({"XYZ"}));
+    EXPECT_FALSE(HasColumn("MES_XYZTAB01", "NEWA"));
+
+    Database->MEASUREMENTS_ExtendObjectsDataTypes(QStringLiteral("OT1"), *other,
+                                                  {MeasurementOption_AddMissingDataTypes, MeasurementOption_AddMissingMesParameters});
+    EXPECT_EQ(Rows("DATTYPES", "DAT_TYPE"), QStringList({"R01", "S01", "S02", "XYZ"}));
+    EXPECT_TRUE(HasColumn("MES_XYZTAB01", "NEWA"));
+    EXPECT_EQ(Rows("DATRELAT", "RELAT_NAME"), QStringList({"Parts", "R01", "S01", "S02"}));
+}
+
+// The system description is the fixture's source while a test runs.
+class SystemDescription {
+public:
+    explicit SystemDescription(TQClass_MeasurementDescription* ADescription) : FSaved(QuarvoMeasurementDescription) {
+        QuarvoMeasurementDescription = ADescription;
+    }
+    ~SystemDescription() { QuarvoMeasurementDescription = FSaved; }
+    SystemDescription(const SystemDescription&) = delete;
+    SystemDescription& operator=(const SystemDescription&) = delete;
+
+private:
+    TQClass_MeasurementDescription* FSaved;
+};
+
+TEST_P(MeasurementDataTypesTest, AComplexTakesTheSystemsNewSubDataTypesAndParameters) {
+    const SystemDescription system(Source.get());
+    TQClass_MeasurementDataType* root = AddComplexRoot();
+    ASSERT_TRUE(Add(*root));
+    TQClass_MeasurementDataTypes& parts = *root->MeasurementDataTypeGroups()->Group(0)->MeasurementDataTypes();
+    AddParameter(*parts.DataType(0), "NEWA", "N");
+    AddType(parts, "S03");
+
+    Database->MEASUREMENTS_ExtendDataTypeCOMPLEX(QStringLiteral("R01"));
+    EXPECT_TRUE(HasColumn("MES_S01TAB01", "NEWA"));
+    EXPECT_EQ(Parameters("S01"), QStringList({"DEPTH", "REMARK", "NEWA"}));
+    EXPECT_EQ(MeasurementTables().filter(QStringLiteral("S03")), QStringList({"MES_S03TAB01", "MES_S03TAB02"}));
+    EXPECT_EQ(Rows("DATRELAT", "RELAT_NAME"), QStringList({"Parts", "R01", "S01", "S02", "S03"}));
+    EXPECT_EQ(Rows("DATTYPES", "DAT_TYPE"), QStringList({"R01", "S01", "S02", "S03"}));
+
+    // read back, the tree is the system's
+    Database->MEASUREMENTS_LoadSystemData();
+    ASSERT_NE(InDatabase("S03"), nullptr);
+    EXPECT_EQ(InDatabase("S03")->INFO_GetRootDataType()->Descriptor(), QStringLiteral("R01"));
+    EXPECT_EQ(Parameters("S01"), QStringList({"DEPTH", "REMARK", "NEWA"}));
+}
+
+TEST_P(MeasurementDataTypesTest, AComplexWithASubDataTypeTheSystemLostIsNotChanged) {
+    const SystemDescription system(Source.get());
+    TQClass_MeasurementDataType* root = AddComplexRoot();
+    ASSERT_TRUE(Add(*root));
+    AddParameter(*root, "NEWA", "N");
+    TQClass_MeasurementDataTypes& parts = *root->MeasurementDataTypeGroups()->Group(0)->MeasurementDataTypes();
+    parts.FreeCollectionItem(parts.DataType(1));
+    const QStringList tables = MeasurementTables();
+    const QStringList rows = SystemRows();
+    try {
+        Database->MEASUREMENTS_ExtendDataTypeCOMPLEX(QStringLiteral("R01"));
+        FAIL() << "the extension succeeded";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.Message, GetTextFmt(10575, {QStringLiteral("R01")}));
+        EXPECT_EQ(E.ErrorCategorie(), TQuarvoErrorCategorie::EC_DataStructureError);
+    }
+    EXPECT_EQ(MeasurementTables(), tables);
+    EXPECT_EQ(SystemRows(), rows);
+    EXPECT_FALSE(HasColumn("MES_R01TAB01", "NEWA"));
+    EXPECT_NE(InDatabase("S02"), nullptr);
+}
+
+TEST_P(MeasurementDataTypesTest, StandardProgramsOfAnObjectTypeStopWhenCancelled) {
+    // the batch itself is the same on every server; the wide table needs one whose limit is known
+    if (!Sqlite()) GTEST_SKIP() << "the batch runs alike on every server";
+    const SystemDescription system(Source.get());
+    QuarvoObjectTypeDefinitions = CreateRoot<TQClass_ObjectTypeDefinitions>().release();
+    auto* objectType = QuarvoObjectTypeDefinitions->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    objectType->SetDescriptor(QStringLiteral("OT1"));
+    QuarvoObjectTypeDefinitions->AddCoreTableStructure(QStringLiteral("OT1BH1"))
+        ->GetDescription()
+        ->SetTab_InvestigationType(QStringLiteral("BH1"));
+    objectType->AddCoreTableDescriptor(QStringLiteral("OT1BH1"));
+
+    constexpr quint32 AutoCreateBit = 1u << 20;
+    TQClass_MeasurementDataType* wide = AddRoot("A01");
+    for (int i = 1; i <= 2100; ++i) AddParameter(*wide, QStringLiteral("P%1").arg(i).toLatin1().constData(), "C");
+    wide->SetOptions(wide->Options() | AutoCreateBit);
+    TQClass_MeasurementDataType* whole = AddRoot("A02");
+    whole->SetOptions(whole->Options() | AutoCreateBit);
+    const auto addProgram = [](TQClass_MeasurementDataType& AType, QStringList AFields) {
+        auto* program = AType.MesPrograms()->AddClassToCollection<TQClass_MesProgram>();
+        program->SetName(QStringLiteral("Standard"));
+        program->SetStandard(true);
+        for (const QString& field : AFields) program->FieldList()->AddString(field);
+    };
+    addProgram(*AddRoot("A03"), {"DEPTH"});
+    addProgram(*AddRoot("A04"), {});
+    AddRoot("A05");
+
+    // the user cancels while the first data type is added (and takes the large data model for it)
+    QAction = new TQAction;
+    TUIOnAskDatatypeModelChange& ask = QuarvoUIBridge().UIOnAskDatatypeModelChange;
+    const auto restore = qScopeGuard([&, saved = ask] { ask = saved; });
+    ask = [](int, TQ_Quarvo*) {
+        ProgressCancelled = true;
+        return true;
+    };
+    Database->MEASUREMENTS_AddObjectTypeMesProgDataTypes(QStringLiteral("OT1"));
+    EXPECT_EQ(Rows("DATTYPES", "DAT_TYPE"), QStringList({"A01"}));
+    ASSERT_NE(InDatabase("A01"), nullptr);
+    EXPECT_FALSE(InDatabase("A01")->Option_SDM());
+
+    // again, to the end: the whole data type and the standard program's parameters, not the empty program
+    ProgressCancelled = false;
+    Database->MEASUREMENTS_AddObjectTypeMesProgDataTypes(QStringLiteral("OT1"));
+    EXPECT_EQ(Rows("DATTYPES", "DAT_TYPE"), QStringList({"A01", "A02", "A03"}));
+    EXPECT_EQ(Parameters("A02"), QStringList({"DEPTH", "REMARK"}));
+    EXPECT_EQ(Parameters("A03"), QStringList({"DEPTH"}));
+    EXPECT_EQ(QAction->UsageCnt(), 0);
+}
+
+TEST_P(MeasurementDataTypesTest, TheSystemDataTypesOfAnObjectTypeAreAddedOnce) {
+    const SystemDescription system(Source.get());
+    QuarvoObjectTypeDefinitions = CreateRoot<TQClass_ObjectTypeDefinitions>().release();
+    auto* objectType = QuarvoObjectTypeDefinitions->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    objectType->SetDescriptor(QStringLiteral("OT1"));
+    // ABC is unknown to the system description
+    for (const char* descriptor : {"XYZ", "ABC", "R01"}) objectType->SystemDataTypes()->AddString(QLatin1String(descriptor));
+    AddRoot("XYZ");
+    AddComplexRoot();
+    Database->MEASUREMENTS_AddObjectTypeSystemDataTypes(QStringLiteral("OT1"));
+    Database->MEASUREMENTS_AddObjectTypeSystemDataTypes(QStringLiteral("OT1"));
+    EXPECT_EQ(Rows("DATTYPES", "DAT_TYPE"), QStringList({"R01", "S01", "S02", "XYZ"}));
+    // read back from the tables
+    ASSERT_NE(InDatabase("S02"), nullptr);
+    EXPECT_EQ(InDatabase("S02")->INFO_GetRootDataType()->Descriptor(), QStringLiteral("R01"));
+}
+
+// Older EN ISO data types in the database, their successors only in the system description.
+class EnisoRenamingTest : public MeasurementDataTypesTest {
+protected:
+    void SetUp() override {
+        MeasurementDataTypesTest::SetUp();
+        TQClass_MeasurementDataType* xgu = AddRoot("XGU");
+        AddParameter(*xgu, "OLDP", "N");
+        for (const char* descriptor : {"XHU", "UUT", "GUU", "XOE", "XGO"}) AddRoot(descriptor);
+        for (const char* descriptor : {"XGU", "UUT", "XOE"})
+            ASSERT_TRUE(Add(*Source->DATATYPE_ROOT_FindDataType(QLatin1String(descriptor))));
+        // XGU has a sample
+        Register = Table(QStringLiteral("QUARVO_MES_MESREG"));
+        Database->Connection().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (SMPID, DAT_TYPE, INVID, SMPDATE) VALUES (7, 'XGU', 'P00001000101A001', "
+                           "'2024-05-01')")
+                .arg(Register));
+        Database->Connection().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (INVID, SMPID, DEPTH, OLDP, INVTYPE, SMPDATE) VALUES ('P00001000101A001', "
+                           "7, 1.5, 42, 'BH1', '2024-05-01')")
+                .arg(Table(QStringLiteral("QUARVO_MES_XGUTAB01"))));
+    }
+    QStringList InvTypeDataTypes() {
+        const TQClass_StringList& list =
+            *Database->MeasurementDescription()->InvTypes()->FindInvType(QStringLiteral("BH1"))->DataTypes();
+        QStringList descriptors;
+        for (int i = 0; i < list.Count(); ++i) descriptors << list.GetString(i);
+        return descriptors;
+    }
+    QString Register;
+};
+
+TEST_P(EnisoRenamingTest, TheRestrictedRunMovesXGUAndUUTToTheirSuccessors) {
+    const SystemDescription system(Source.get());
+    Database->MEASUREMENTS_FixENISO(true);
+
+    EXPECT_EQ(Rows("DATTYPES", "DAT_TYPE"), QStringList({"GUU", "XHU", "XOE"}));
+    EXPECT_EQ(MeasurementTables(), QStringList({"MES_GUUTAB01", "MES_GUUTAB02", "MES_XHUTAB01", "MES_XHUTAB02",
+                                                "MES_XOETAB01", "MES_XOETAB02"}));
+    QStringList listed = InvTypeDataTypes();
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"GUU", "XHU", "XOE"}));
+    EXPECT_EQ(Rows("INVTABS", "DAT_TYPE"), QStringList({"GUU", "XHU", "XOE"}));
+    // the sample moved with its values, the old data type's parameter came along
+    EXPECT_EQ(Column(QStringLiteral("SELECT DAT_TYPE FROM ") + Register), QStringList({"XHU"}));
+    EXPECT_EQ(Parameters("XHU"), QStringList({"DEPTH", "REMARK", "OLDP"}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT OLDP FROM ") + Table(QStringLiteral("QUARVO_MES_XHUTAB01"))),
+              QStringList({"42"}));
+    EXPECT_EQ(Database->MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("XGO")), nullptr);
+}
+
+TEST_P(EnisoRenamingTest, AFailedMoveLeavesTheSampleOnTheOldDataType) {
+    const SystemDescription system(Source.get());
+    // the successor is there, but its table cannot take the old data type's depth
+    ASSERT_TRUE(Add(*Source->DATATYPE_ROOT_FindDataType(QStringLiteral("XHU"))));
+    Database->Connection().AlterTableDropField(Database->Connection().QDO_GetPrefixTabName(QStringLiteral("MES_XHUTAB01")),
+                                               QStringLiteral("DEPTH"));
+    EXPECT_THROW(Database->MEASUREMENTS_FixENISO(true), std::exception);
+    EXPECT_FALSE(Database->Connection().QDO_InTransaction());
+    EXPECT_EQ(Column(QStringLiteral("SELECT DAT_TYPE FROM ") + Register), QStringList({"XGU"}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT COUNT(*) FROM ") + Table(QStringLiteral("QUARVO_MES_XGUTAB01"))),
+              QStringList({"1"}));
+    EXPECT_TRUE(MeasurementTables().contains(QStringLiteral("MES_XGUTAB01")));
+}
+
+TEST_P(EnisoRenamingTest, AnOldDataTypeWithSamplesInTheLargeDataModelStays) {
+    const SystemDescription system(Source.get());
+    TQClass_MeasurementDataType* successor = Source->DATATYPE_ROOT_FindDataType(QStringLiteral("XHU"));
+    successor->SetOptions(successor->Options() | LargeDataModelBit);
+    Database->MEASUREMENTS_FixENISO(false);
+    EXPECT_EQ(Rows("DATTYPES", "DAT_TYPE"), QStringList({"GUU", "XGO", "XGU", "XHU"}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT DAT_TYPE FROM ") + Register), QStringList({"XGU"}));
+    EXPECT_EQ(Parameters("XHU"), QStringList({"DEPTH", "REMARK", "OLDP"}));
+}
+
 } // namespace
 
 QUARVO_INSTANTIATE_DATABASES(MeasurementDataTypesTest);
+QUARVO_INSTANTIATE_DATABASES(EnisoRenamingTest);

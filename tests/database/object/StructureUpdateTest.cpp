@@ -43,22 +43,25 @@ protected:
         Fill(*QuarvoObjectTypeDefinitions, true);
     }
 
-    static void Fill(TQClass_ObjectTypeDefinitions& ADefinitions, bool ASystem) {
+    static void Fill(TQClass_ObjectTypeDefinitions& ADefinitions, bool ASystem,
+                     const QString& ADescriptor = QStringLiteral("A")) {
         auto* type = ADefinitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
-        type->SetDescriptor(QStringLiteral("A"));
+        type->SetDescriptor(ADescriptor);
         type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Borehole"));
         type->SetOptions(4);
         type->PrepareVersionStrFromDB(ASystem ? QStringLiteral("2.0.0") : QStringLiteral("1.0.0"));
-        TQClass_TableStructure* head = ADefinitions.AddCoreTableStructure(QStringLiteral("AHEAD"));
+        // AHEAD for A
+        const QString headTable = ADescriptor.left(1) + QStringLiteral("HEAD");
+        TQClass_TableStructure* head = ADefinitions.AddCoreTableStructure(headTable);
         head->GetDescription()->SetTab_Type(1);
-        type->AddCoreTableDescriptor(QStringLiteral("AHEAD"));
+        type->AddCoreTableDescriptor(headTable);
         TQClass_FieldDefs& fields = *head->GetFieldDefs();
         fields.AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0)->SetField_Cnt(1);
         fields.AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0)->SetField_Cnt(2);
         if (ASystem) fields.AddField(QStringLiteral("NEWF"), QStringLiteral("C"), 12, 0)->SetField_Cnt(3);
         fields.AddField(QStringLiteral("CODE"), ASystem ? QStringLiteral("N") : QStringLiteral("C"), 10, 0)
             ->SetField_Cnt(ASystem ? 4 : 3);
-        if (!ASystem) return;
+        if (!ASystem || ADescriptor != QLatin1String("A")) return;
         TQClass_TableStructure* added = ADefinitions.AddCoreTableStructure(QStringLiteral("ANEW"));
         added->GetDescription()->SetTab_Type(2);
         added->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0)->SetField_Cnt(1);
@@ -126,9 +129,10 @@ TEST_P(StructureUpdateTest, NewFieldsNewTablesAndAnEmptyColumnsTypeReachTheDatab
 
 // A system LDM data type (option bit 2) with the parameters; the database's copy is written to its tables.
 TQClass_MeasurementDataType* AddLDMDataType(TQClass_MeasurementDescription& ADescription,
-                                            std::initializer_list<const char*> AParameters) {
+                                            std::initializer_list<const char*> AParameters,
+                                            const char* ADescriptor = "L01") {
     auto* type = ADescription.DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
-    type->SetDescriptor(QStringLiteral("L01"));
+    type->SetDescriptor(QLatin1String(ADescriptor));
     type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Levels"));
     type->SetOptions(4);
     auto* group = type->MeasurementParameterGroups()->AddClassToCollection<TQClass_MeasurementParameterGroup>();
@@ -183,6 +187,33 @@ TEST_P(StructureUpdateTest, ASystemDataTypeTheDatabaseLacksIsAdded) {
               QStringList({"LEVEL", "FLOW"}));
     EXPECT_TRUE(Database->TABLE_Exists(connection.QDO_GetPrefixTabName(QStringLiteral("MES_L01VAL01"))));
     EXPECT_NE(Database->MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("L01")), nullptr);
+}
+
+TEST_P(StructureUpdateTest, AnOlderENISO002HasItsOlderDataTypesRenamed) {
+    // the database has ENISO002 1.0.0 with the data type XGU; the system has a version after 9.0.6 and XHU
+    auto source = CreateRoot<TQClass_ObjectTypeDefinitions>();
+    Fill(*source, false, QStringLiteral("ENISO002"));
+    Database->OBJECT_PrepareLinkedObjectTypes(QStringLiteral("ENISO002"), source.get(), QString(),
+                                              {TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries}, nullptr,
+                                              nullptr);
+    Fill(*QuarvoObjectTypeDefinitions, true, QStringLiteral("ENISO002"));
+    QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("ENISO002"), false)->PrepareVersionStrFromDB(
+        QStringLiteral("10.0.0"));
+    Database->STRUCTURE_CheckSystemTable(QStringLiteral("MES_"), QStringLiteral("MESREG"),
+                                         TDDLAction::tddl_CheckOrCreate, {}, QString());
+    TQClass_MeasurementDataType* old = AddLDMDataType(*Database->MeasurementDescription(), {"LEVEL"}, "XGU");
+    Database->MEASUREMENTS_CreateDataTypeTables(*old);
+    Database->MEASUREMENTS_DATTYPES(TExeCmdAction::tecmd_insert, *old);
+    QuarvoMeasurementDescription = CreateRoot<TQClass_MeasurementDescription>().release();
+    AddLDMDataType(*QuarvoMeasurementDescription, {"LEVEL"}, "XHU");
+
+    TQDOBASDatabase& connection = Database->Connection();
+    connection.QDO_BeginTransaction();
+    Database->STRUCTURE_DoUpdate(QStringLiteral("ENISO002"));
+    connection.QDO_CommitTransaction();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT DAT_TYPE FROM ") + Sys("DATTYPES")), QStringList({"XHU"}));
+    EXPECT_FALSE(Database->TABLE_Exists(connection.QDO_GetPrefixTabName(QStringLiteral("MES_XGUVAL01"))));
+    EXPECT_TRUE(Database->TABLE_Exists(connection.QDO_GetPrefixTabName(QStringLiteral("MES_XHUVAL01"))));
 }
 
 TEST_P(StructureUpdateTest, MissingUnitsComeFromTheSystemOneFieldPerTableAndOpening) {
