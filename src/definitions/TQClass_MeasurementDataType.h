@@ -34,6 +34,7 @@ namespace quarvo {
 class IQuarvoRecord;
 class TQClass_CalcFormulas;
 class TQClass_CodeScanConfig;
+class TQClass_CompList;
 class TQClass_CompListGroups;
 class TQClass_FieldDef;
 class TQClass_FieldDefs;
@@ -43,6 +44,7 @@ class TQClass_MeasurementDataTypeDiffs;
 class TQClass_MeasurementDataTypeLoadOptions;
 class TQClass_MeasurementDataTypes;
 class TQClass_MeasurementDescription;
+class TQClass_MesProgram;
 class TQClass_MesPrograms;
 class TQClass_Plausibilities;
 class TQClass_ShortCut;
@@ -391,6 +393,33 @@ public:
     // Every parameter of the complex takes over the system presentation of the source's parameter of the same name
     // in the source's data type of the same descriptor.
     void SYSTEM_UpdateParameterViews(TQClass_MeasurementDataType& ASource);
+
+    // ---- measurement programs and comparison-list files
+    // The first program whose name equals the text exactly / the first standard program; none otherwise.
+    TQClass_MesProgram* MESPROGRAM_Get(const QString& AName) const;
+    TQClass_MesProgram* MESPROGRAM_GetStandard() const;
+    // Appends the program names in order.
+    void MESPROGRAMS_GetList(TStringList& AList) const;
+    // Appends copies of the definitions (system fields and parameters) of the program's field names in order;
+    // names without a definition are skipped; nothing when there is no such program.
+    void MESPROGRAMS_GetFieldDefs(const QString& AProgramName, TQClass_FieldDefs& AFieldDefs) const;
+    // Reads a program file: "[FIELDLISTS]" exactly on the first line (else nothing is imported), then "[name]" lines
+    // that add programs (a name taken n times becomes name + " (n+1)") each followed by its field names. A field line
+    // before the first program raises 7255; every failure, an unreadable or empty file too, is raised again with
+    // 1044 and the file name. Programs added before a failure stay.
+    void MESPROGRAMS_Import(const QString& AFileName);
+    // Writes the program file in the system's ANSI code page with CR LF line ends, replacing the file whole.
+    void MESPROGRAMS_Export(const QString& AFileName) const;
+    // Frees the parameter groups without parameters except the last group of the list.
+    void MESPROGRAMS_ClearEmptyPrograms();
+    // Writes the comparison-list file of the list (header, group name, ListName, Stand, Short, then one line
+    // name=value[unit] per field, the value with the field's decimals and "." as separator); nothing when the list
+    // belongs to no comparison-list group.
+    void COMPLIST_ExportToFile(const QString& AFileName, const TQClass_CompList& AList) const;
+    // Reads a comparison-list file into the list: an empty file or one without "[COMPLIST]" is reported (7380 under
+    // 6037) and changes nothing; lines with an unreadable value or an unknown parameter are skipped; the fields are
+    // replaced only after the whole file was read.
+    void COMPLIST_ImportFromFile(const QString& AFileName, TQClass_CompList& AList) const;
 
     // ---- field lists
     // Empties the list and fills it with the system fields of the list type and the parameters (copies).

@@ -17,6 +17,9 @@
 
 namespace quarvo {
 
+class TQClass_CompList;
+class TQClass_CompListGroup;
+class TQClass_FieldDef;
 class TQClass_LocalizeStrings;
 class TQClass_StringList;
 class TQuarvoStream;
@@ -231,6 +234,60 @@ public:
 
     // Appends every data type of every tree in complex order (not owned).
     void COMPLEX_GetPointer(std::vector<TQClass_MeasurementDataType*>& AList) const;
+
+    // ---- lists for pickers
+    // Appends the data types of the listed investigation types (an empty entry: all of them; a missing one is
+    // skipped), each once, sorted by display name with descriptor without regard to case, with the data type as
+    // object. Hidden data types and program classes are left out; sub data types only with datatlopt_ComplexDataTypes.
+    // With datatlopt_AddImage the text is "111", a tab and the display name with descriptor.
+    void GUI_BuildDataTypesList(const TStringList& AInvTypesList, TStringList& AList,
+                                TDataTypeListOptions ADataTypeListOptions) const;
+    // The same for one investigation type; an empty descriptor means all of them.
+    void GUI_BuildDataTypesList(const QString& AInvTypeDescriptor, TStringList& AList,
+                                TDataTypeListOptions ADataTypeListOptions) const;
+    // Appends 6568 "<all parameters>" (integer 1), 7775 "<used parameters>" (2), with AAddLabor 6036
+    // "<Laboratory contract>" (3), then the names of the data type's programs with the programs as objects; the
+    // first entries also when the data type is missing.
+    void DATATYPE_COMPLEX_GetMesPrograms(const QString& ADescriptor, bool AAddLabor, TStringList& AList) const;
+    // Replaces the list by the field list of the data type's program of that name; nothing when either is missing.
+    void DATATYPE_COMPLEX_GetMesProgramFields(const QString& ADescriptor, const QString& AMesProgram,
+                                              TStringList& AFields) const;
+    // The data type's comparison-list group of that name (exact) / the list of that name in it; none when missing.
+    TQClass_CompListGroup* COMPLIST_FindGroup(const QString& ADataTypeDescriptor, const QString& AGroupName) const;
+    TQClass_CompList* COMPLIST_FindList(const QString& ADataTypeDescriptor, const QString& AGroupName,
+                                        const QString& AListName) const;
+
+    // ---- joins of a root data type with its sub data types
+    // Selects the listed data types and their ancestors (the join records' Selected; all others cleared) and appends
+    // the selected descriptors the list lacks, in complex order. Unknown descriptors are ignored.
+    void COMPLEX_CreateComplexList(TStringList& ADatTypeList) const;
+    // Selects as COMPLEX_CreateComplexList does; then every selected root data type is appended to ARootDatTypeList
+    // and gets in its join record's ComplexStructure its complete table fields followed by those of its selected
+    // sub data types in complex order, each named descriptor + ":" + field name. Every selected data type's join
+    // record gets the range of its columns, its SMPID column and its own PARSMPID position. Roots that are not
+    // selected keep their previous join records.
+    void COMPLEX_PrepareJoin(const TStringList& ADatTypeList, TStringList& ARootDatTypeList) const;
+
+    // ---- parameter names stored by graphics and data sequences
+    // A name "-}  ", "-;  " or "-:  " + descriptor (three characters) + rest, the rest naming a user parameter after
+    // its first ":" (by name, else by long name with dynamic units) or, without that, after its first "$" (by name).
+    // Found: AFieldName is descriptor + ":" + field name and the data type is the answer; else none and AFieldName
+    // empty.
+    TQClass_MeasurementDataType* COMPLEX_HasSndMesParam(const QString& ASndParamName, QString& AFieldName) const;
+    // Descriptor (three characters), a separator, then the parameter name; none when either is missing.
+    TQClass_FieldDef* COMPLEX_FindGraphicParam(const QString& AGraphicParam) const;
+    // The parameter's long name + three blanks + "[" + the stored name + "]"; the stored name when unresolved.
+    QString COMPLEX_GetUIGraphicParamName(const QString& AGraphicParam) const;
+    // The value of the parameter's extra property; empty when the data type or the parameter is missing.
+    QString COMPLEX_GetFieldProperty(const QString& ADataType, const QString& AFieldName,
+                                     const QString& APropertyName) const;
+
+    // ---- other
+    // Appends the files the calculated fields of every tree need when installed.
+    void CALCFORMULAS_COMPLEX_GetRequiredFileNamesInstall(TStringList& AFileNames) const;
+    // The ruler limits of the data type (when given) and of the description become -1 (not set); the "max date
+    // set" flags stay.
+    void GUI_FullTimeRulerReset(TQClass_MeasurementDataType* ADataType);
 
 private:
     // The older-generation branch of LoadQuarvoClassFromStream and the companions of an older folder.
