@@ -47,6 +47,7 @@ class TQClass_MeasurementDescription;
 class TQClass_MesProgram;
 class TQClass_MesPrograms;
 class TQClass_Plausibilities;
+class TQClass_QuarvoTree;
 class TQClass_ShortCut;
 class TQClass_StringList;
 class TQClass_TableStructure;
@@ -527,7 +528,36 @@ class TQClass_MeasurementDataTypes : public TQ_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TQClass_MeasurementDataTypes, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Help class 8084.
+    void InitHelp() override;
+    // Text 2380 "Data types".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 122; }
+    // No clipboard operations inside a database; elsewhere the defaults.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    // With tclpo_AddItems a pasted data type is added as a copy unless a data type of its descriptor (exact) is
+    // already there; anything else does nothing.
+    void ExecutePasteFromClipboard(TQ_Quarvo* PasteClass, int InsertOption) override;
+    // Data types, order not important, no property message, hint 3256, no minimum, the GUID (10) unique; inside a
+    // database without buttons and name input, else with the search panel.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    // TQFrame_MeasurementDataTypesDB inside a database, else the generic collection frame.
+    TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
+    // 8619 inside a database, else 8084.
+    int GetHelpClassID(TQ_Quarvo* ReferenzType) const override;
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
+    // A database (class 1066) is an ancestor.
+    bool IsInDataBase() const;
+    // Appends user name + " [" + descriptor + "]" of every data type in order, the data type as object.
+    void ROOT_GetDataTypeNames(TStringList& AList) const;
+    // The unit systems of every data type's complex, in order; HasUnitSystem stops at the first that has it.
+    void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID);
+    void RemoveUnitSystem(const QString& AGUID);
+    bool HasUnitSystem(const QString& AGUID) const;
+    // The comparison-list tree: a top node 4070 "Comparison lists"; below it each data type with comparison-list
+    // groups, its groups, and their lists as ListName + "   [%LCVALUE:" + group + "#" + list + "]"; image 131 all
+    // through, the objects attached.
+    void COMPLISTS_BuildParameters(TQClass_QuarvoTree& ATree) const;
     TQClass_MeasurementDataType* DataType(int AIndex) const;
     // FIXInvalidFieldDefGroup of every data type of the list (not of their sub data types).
     void FIXInvalidFieldDefGroup();
@@ -539,6 +569,11 @@ public:
     // a conflict. Descriptors compare without regard to case.
     QString HasRootChildError(const TStringList& ARootDescriptors, const TQClass_MeasurementDataTypes& ATarget) const;
     QString HasRootChildError(const QString& ARootDescriptor, const TQClass_MeasurementDataTypes& ATarget) const;
+};
+
+// The frame class of a data-type list inside a database.
+class TQFrame_MeasurementDataTypesDB : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_MeasurementDataTypesDB, TQ_Quarvo)
 };
 
 // A group of sub data types (class 1047): 1 GUID (new when not loaded), 2 Name, 3 NotUsedDescriptor,

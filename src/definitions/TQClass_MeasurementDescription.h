@@ -322,6 +322,17 @@ class TQClass_MESEditInvTypes : public TQ_Quarvo {
 public:
     void InitProperties() override;
     TQClass_MESEditInvType* Entry(int AIndex) const;
+    // Fills the list (cleared first) with InvTypeName, + " : " + SampleTypeName when there is one, the entry as
+    // object, and answers the position to preselect from the user's last choice (registry ChildWindows\MesEdit,
+    // LastInvType and LastSampleType): among the entries of that investigation type (without regard to case) the
+    // last one with that sample type, else the first one; 0 when nothing matches, -1 for an empty list.
+    int BuildList(TStringList& AList) const;
+    // The first entry of the register / of the descriptor (exact); none otherwise.
+    TQClass_MESEditInvType* FindINVType(TMesPointRegType ARegType) const;
+    TQClass_MESEditInvType* FindINVType(const QString& AInvTypeDesc) const;
+    // The InvTypeDesc of the first entry of the register; empty without one.
+    QString FindINVTypeDesc(TMesPointRegType ARegType) const;
+    bool HasInvType(const QString& AInvTypeDesc) const { return FindINVType(AInvTypeDesc) != nullptr; }
 };
 
 } // namespace quarvo
