@@ -351,9 +351,6 @@ TQClass_MeasurementDataType* TQClass_MeasurementDescription::DATATYPE_COMPLEX_Fi
     return nullptr;
 }
 
-void TQClass_MeasurementDescription::DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs() {
-    DataTypes()->COMPLEX_CheckBasicDataTypeDefs();
-}
 
 void TQClass_MeasurementDescription::DATATYPE_COMPLEX_GetList(TStringList& ADescriptors) const {
     const TQClass_MeasurementDataTypes* types = DataTypes();

@@ -18,6 +18,10 @@
 namespace quarvo {
 
 class TQClass_CompList;
+class TQClass_DictionaryRegistration;
+class TQClass_FieldDefs;
+class TQClass_MeasurementDataTypeDiffs;
+class TQClass_UserRights;
 class TQClass_CompListGroup;
 class TQClass_FieldDef;
 class TQClass_LocalizeStrings;
@@ -173,7 +177,9 @@ public:
     TQClass_MeasurementDataType* DATATYPE_COMPLEX_FindDataType(const QString& ADescriptor) const;
     // The first root data type whose descriptor equals ADescriptor exactly.
     TQClass_MeasurementDataType* DATATYPE_ROOT_FindDataType(const QString& ADescriptor) const;
-    // COMPLEX_CheckBasicDataTypeDefs of every root data type (6843, 8331).
+    // 6835 for an investigation type twice, 6819 for a data type twice anywhere in the trees (both without regard to
+    // case), then COMPLEX_CheckBasicDataTypeDefs of every root data type (6843, 8331); every error with the added
+    // line 6834.
     void DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs();
     // The system parameters of the data types come with the measurement structures of a database; there is
     // nothing to add until then.
@@ -216,6 +222,97 @@ public:
     // The text language of that translation type; German without a translation-type table.
     TResourceLanguage DATATYPE_COMPLEX_ResourceLanguage(const QString& ADescriptor,
                                                        const TQ_Quarvo* AObjectTypeDefinitions) const;
+
+    // ---- bringing data types in from another description
+    // Brings every data type of the source into this description: a root data type of the same descriptor is merged
+    // (with AWithMessage only when OnDTImportMessage agrees), any other is added; the roots both have take over the
+    // source's parameter views; the dictionaries the source's data types use are copied with their registration
+    // items (the destination registration saved to ADestinationFolder), then the sign and symbol tables of their
+    // translation types and the formula files of the calculated fields. Before anything changes: 8773 / 8772 (the
+    // source data type's display name with descriptor) for a data type that is a root on one side and a sub data
+    // type on the other, and Exception "Internal Error: 5A58/030222 [descriptor]" for a dictionary of the source's
+    // data types that the source registration lacks.
+    void DESCRIPTION_SYSTEM_Update(const TQClass_MeasurementDescription& ASourceDescription,
+                                   const TQClass_DictionaryRegistration& ASourceDicREG,
+                                   TQClass_DictionaryRegistration& ADestinationDicREG, const QString& ASourceFolder,
+                                   const QString& ADestinationFolder, bool AWithMessage);
+    // Merges the source data type into the destination: its GUID, the parameters it lacks, and group by group (by
+    // group GUID, exact) the sub data types, merged or added; then the investigation-type links of the root.
+    void DESCRIPTION_COMPLEX_UpdateDataType(const TQClass_MeasurementDescription& ASourceMeasurementDescription,
+                                            const TQClass_MeasurementDataType& ASourceDataType,
+                                            TQClass_MeasurementDataType& DestinationDataType);
+    // Appends a copy of the source data type to the list (to the root data types without a list), reduced to the
+    // listed fields when a list is given, with its parameter identities numbered on after this description's last;
+    // then the investigation-type links of the copy. Answers the copy.
+    TQClass_MeasurementDataType* DATATYPE_COMPLEX_AddDataType(TQClass_MeasurementDataTypes& ADestinationDataTypes,
+                                                              const TQClass_MeasurementDescription& ASourceMeasurementDescription,
+                                                              const TQClass_MeasurementDataType& ASourceDataType,
+                                                              const TStringList* ASelectedFields);
+    TQClass_MeasurementDataType* DATATYPE_COMPLEX_AddDataType(const TQClass_MeasurementDescription& ASourceMeasurementDescription,
+                                                              const TQClass_MeasurementDataType& ASourceDataType,
+                                                              const TStringList* ASelectedFields);
+    // Adds the data type and saves the description to the system library folder; a failed save deletes the data
+    // type again and raises the error again.
+    void DATATYPE_COMPLEX_AddToSystemConfiguration(const TQClass_MeasurementDescription& ASourceMeasurementDescription,
+                                                   const TQClass_MeasurementDataType& ASourceDataType);
+    // Copies into the destination the candidates (the selected fields, else the source's parameters) it lacks by
+    // field name, each into the group of its Field_Grp (a copy of the source's group, emptied, when the destination
+    // lacks it; skipped when neither has it), numbered after this description's last parameter identity and with
+    // Field_Cnt one above the group's highest; the added ones are copied into AAddedFields when given.
+    void DATATYPE_COMPLEX_ExtendDataType(const TQClass_MeasurementDataType& ASourceDataType,
+                                         TQClass_MeasurementDataType& ADestinationDataType,
+                                         const TQClass_FieldDefs* ASelectedFields, TQClass_FieldDefs* AAddedFields);
+    // Every source investigation type listing the root gets its counterpart here (a copy when missing) listing the
+    // root, without descriptors this description cannot resolve; then the sub data types join the root's lists.
+    void DATATYPE_COMPLEX_UpdateInvTypes(const TQClass_MeasurementDescription& ASourceMeasurementDescription,
+                                         TQClass_MeasurementDataType& ARootDataType);
+    // Appends a copy of the source's investigation type (nothing for an empty descriptor or one the source lacks)
+    // and copies of the root data types it lists that this description lacks.
+    void API_AddMeasurementDescription(const QString& INVType, const TQClass_MeasurementDescription& Source);
+    // Appends the root data type "$SI" (names text 6133, without date and name) and lists it in the investigation
+    // type, which is added when missing.
+    void DATATYPE_AddEmptyDataTypeSampleImport(const QString& AINVTypeDesc);
+
+    // ---- deleting and links
+    // Takes the sub data type out of its list and frees it; only its own descriptor leaves the investigation types.
+    void DATATYPE_COMPLEX_DeleteSubDataType(TQClass_MeasurementDataType* ASubDataType);
+    // The investigation type gets / loses (without regard to case, the first entry each) the descriptors of the data
+    // type's tree.
+    void DATATYPE_COMPLEX_AddInvType(TQClass_MeasurementDataType& ADataType, TQClass_MeasurementInvType& AMeasurementInvType);
+    void DATATYPE_COMPLEX_DeleteInvType(TQClass_MeasurementDataType& ADataType,
+                                        TQClass_MeasurementInvType& AMeasurementInvType);
+    // Some investigation type lists the descriptor, compared without regard to case.
+    bool INVTYPES_HasDataType(const QString& ADataTypeDesc) const;
+
+    // ---- checks, comparison and rights
+    // The fixed replacement of eleven data types (FixENISO_DTItems): a pair is processed when both data types exist
+    // and, with AOnly906, when it is marked for it; the new data type gets the old one's parameters it lacks, the
+    // investigation types are fixed, and an old root data type is deleted.
+    void DESCRIPTION_SYSTEM_FixENISO(bool AOnly906);
+    // Differences against the source for the listed descriptors: first the data types the source has and this one
+    // lacks ("(All)", 5170), then the parameter differences of those both have.
+    void CalculateDataTypeDiffs(const TQClass_MeasurementDescription& ASourceMeasurementDescription,
+                                const TStringList& ADataTypes, TQClass_MeasurementDataTypeDiffs& ADataTypeDiffs) const;
+    // Rights of Typ 2 with the value descriptor=integer set bits 8 (hidden) and 9 (read-only) of that data type from
+    // the integer; other values are skipped.
+    void USERRIGHTS_SetDataTypeOptions(const TQClass_UserRights& AUserRights);
+
+    // ---- dictionaries
+    // Appends the dictionaries the parameters of every tree use, each once.
+    void DICT_COMPLEX_GetList(TStringList& ADictionaries) const;
+    // False for an empty descriptor; else some data type of the trees needs it.
+    bool DICT_COMPLEX_NeedDictionary(const QString& ADescriptor) const;
+    // Appends the display name of every root data type whose tree uses the dictionary, the data type as object.
+    void DICT_COMPLEX_ListOfDatTypesUseDictionary(const QString& ADescriptor, TStringList& ADataTypeList) const;
+    void DICT_ChangeDictionaryItemDescriptor(const QString& AOldDesc, const QString& ANewDesc);
+    // Drops from the list the dictionaries the system object-type definitions need; every other one the system
+    // description does not need loses its item in the system dictionary registration and its file AFolder +
+    // descriptor + ".QSD" (only for a descriptor that names a plain file; a failed deletion is ignored). The number
+    // removed; 0 without a system dictionary registration.
+    int DICT_COMPLEX_RemoveUnusedDictionaries(const QString& AFolder, TStringList& ACheckDictionaries) const;
+    // Deletes the listed root data types; with AIncludeDics the dictionaries they leave unused are removed from the
+    // system library folder and the system dictionary registration, which is then saved there.
+    void DATATYPE_COMPLEX_DeleteDataTypes(const TStringList& ADataTypeDescriptors, bool AIncludeDics);
 
     // ---- parameter identities
     quint32 COMPLEX_PARAMID_GetLast() const;
