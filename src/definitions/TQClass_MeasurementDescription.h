@@ -25,6 +25,8 @@ class TQClass_UserRights;
 class TQClass_CompListGroup;
 class TQClass_FieldDef;
 class TQClass_LocalizeStrings;
+class TQClass_MESEditInvTypes;
+class TQClass_ObjectTypeDefinitions;
 class TQClass_StringList;
 class TQuarvoStream;
 class TStringList;
@@ -283,6 +285,33 @@ public:
                                         TQClass_MeasurementInvType& AMeasurementInvType);
     // Some investigation type lists the descriptor, compared without regard to case.
     bool INVTYPES_HasDataType(const QString& ADataTypeDesc) const;
+
+    // For every data structure of the definitions naming an investigation type of three characters with a register
+    // (table kind 1 object, 8 and 31 filter, 9 sample register) that this description lacks: a new investigation
+    // type with that descriptor and register, named "????????" or as the system description names it.
+    void INVTYPES_AddObjectsInvTypes(const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions);
+    // Appends every root data type that all investigation types of the editor's list list (all for an empty list).
+    void INVTYPES_AddPossibleDataTypes(const TQClass_MESEditInvTypes& AMESEditInvTypes, TStringList& ADataTypesList) const;
+    // Appends the whole data-type list of the investigation type, duplicates kept.
+    void INVTYPES_AddPossibleDataTypes(const QString& AInvTypeDescriptor, TStringList& ADataTypesList) const;
+    // Appends the descriptor of every data structure of the definitions naming exactly that investigation type.
+    void INVTYPES_AddPossibleTables(const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions,
+                                    const QString& AInvTypeDescriptor, TStringList& ADataTypesList) const;
+    // Appends the data types of the object types' investigation types (sorted, each once) that the list lacks; the
+    // root variants then keep only root data types of this description.
+    void DATATYPE_COMPLEX_ObjectTypesDataTypes(const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions,
+                                               const TStringList& AObjectTypes, TStringList& ADataTypes) const;
+    void DATATYPE_ROOT_ObjectTypesDataTypes(const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions,
+                                            const TStringList& AObjectTypes, TStringList& ADataTypes) const;
+    void DATATYPE_ROOT_ObjectTypesDataTypes(const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions,
+                                            const QString& AObjectType, TStringList& ADataTypes) const;
+    int DATATYPE_ROOT_ObjectTypesDataTypesCount(const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions,
+                                                const QString& AObjectType) const;
+    // The system's root data types of the object type that this description lacks and that the system creates by
+    // itself (Option_AutoCreate or a standard program), each with the system's data type as object; nothing without
+    // the system description and definitions.
+    void DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(const QString& AObjectType, TStringList& ADataTypes) const;
+    int DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(const QString& AObjectType) const;
 
     // ---- checks, comparison and rights
     // The fixed replacement of eleven data types (FixENISO_DTItems): a pair is processed when both data types exist

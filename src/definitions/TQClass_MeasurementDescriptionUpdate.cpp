@@ -21,6 +21,8 @@
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <algorithm>
 
@@ -400,6 +402,116 @@ void TQClass_MeasurementDescription::DATATYPE_COMPLEX_DeleteDataTypes(const TStr
     for (int i = 0; i < ADataTypeDescriptors.Count(); ++i) DATATYPE_COMPLEX_DeleteDataType(ADataTypeDescriptors.Strings(i));
     if (AIncludeDics && DICT_COMPLEX_RemoveUnusedDictionaries(SystemLibraryFolder(), dictionaries) > 0)
         QuarvoDictionaryRegistration->SaveDictionaryRegistration(SystemLibraryFolder());
+}
+
+void TQClass_MeasurementDescription::INVTYPES_AddObjectsInvTypes(const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions) {
+    for (const TQClass_TableStructure* structure : TDefinitionsDataStructures(AObjectTypeDefinitions)) {
+        const TQClass_TableDescription* description = structure ? structure->GetDescription() : nullptr;
+        if (!description || description->Tab_InvestigationType().size() != 3) continue;
+        TMesPointRegType regType = TMesPointRegType::mprt_Unknown;
+        switch (description->Tab_Type()) {
+        case 1: regType = TMesPointRegType::mprt_LocReg; break;
+        case 8:
+        case 31: regType = TMesPointRegType::mprt_FilReg; break;
+        case 9: regType = TMesPointRegType::mprt_PrbReg; break;
+        default: break;
+        }
+        if (regType == TMesPointRegType::mprt_Unknown) continue;
+        const QString descriptor = description->Tab_InvestigationType();
+        if (InvTypes()->FindInvType(descriptor)) continue;
+        auto* invType = InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>();
+        invType->SetDescriptor(descriptor);
+        invType->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("????????"));
+        if (const TQClass_MeasurementInvType* system =
+                QuarvoMeasurementDescription ? QuarvoMeasurementDescription->InvTypes()->FindInvType(descriptor) : nullptr)
+            invType->DisplayName_LocalizeStrings()->AssignClass(system->DisplayName_LocalizeStrings());
+        invType->SetOptions(quint32(regType));
+    }
+}
+
+void TQClass_MeasurementDescription::INVTYPES_AddPossibleDataTypes(const TQClass_MESEditInvTypes& AMESEditInvTypes,
+                                                                  TStringList& ADataTypesList) const {
+    const TQClass_MeasurementDataTypes& roots = *DataTypes();
+    for (int i = 0; i < roots.Count(); ++i) {
+        const QString descriptor = roots.DataType(i)->Descriptor();
+        bool listedByAll = true;
+        for (int e = 0; e < AMESEditInvTypes.Count() && listedByAll; ++e)
+            listedByAll = InvTypes()->InvTypeHasDataType(AMESEditInvTypes.Entry(e)->InvTypeDesc(), descriptor);
+        if (listedByAll) ADataTypesList.Add(descriptor);
+    }
+}
+
+void TQClass_MeasurementDescription::INVTYPES_AddPossibleDataTypes(const QString& AInvTypeDescriptor,
+                                                                  TStringList& ADataTypesList) const {
+    if (const TQClass_MeasurementInvType* invType = InvTypes()->FindInvType(AInvTypeDescriptor)) {
+        const TQClass_StringList& descriptors = *invType->DataTypes();
+        for (int i = 0; i < descriptors.Count(); ++i) ADataTypesList.Add(descriptors.GetString(i));
+    }
+}
+
+void TQClass_MeasurementDescription::INVTYPES_AddPossibleTables(const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions,
+                                                               const QString& AInvTypeDescriptor,
+                                                               TStringList& ADataTypesList) const {
+    for (const TQClass_TableStructure* structure : TDefinitionsDataStructures(AObjectTypeDefinitions)) {
+        const TQClass_TableDescription* description = structure ? structure->GetDescription() : nullptr;
+        if (description && description->Tab_InvestigationType() == AInvTypeDescriptor)
+            ADataTypesList.Add(structure->GetDescriptor());
+    }
+}
+
+void TQClass_MeasurementDescription::DATATYPE_COMPLEX_ObjectTypesDataTypes(
+    const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions, const TStringList& AObjectTypes, TStringList& ADataTypes) const {
+    TStringList invTypes;
+    invTypes.SetSorted(true);
+    invTypes.SetDuplicates(TDuplicates::dupIgnore);
+    AObjectTypeDefinitions.GetObjectInvTypes(AObjectTypes, invTypes);
+    for (int i = 0; i < invTypes.Count(); ++i) {
+        const TQClass_MeasurementInvType* invType = InvTypes()->FindInvType(invTypes.Strings(i));
+        if (!invType) continue;
+        const TQClass_StringList& descriptors = *invType->DataTypes();
+        for (int d = 0; d < descriptors.Count(); ++d)
+            if (ADataTypes.IndexOf(descriptors.GetString(d)) < 0) ADataTypes.Add(descriptors.GetString(d));
+    }
+}
+
+void TQClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypesDataTypes(
+    const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions, const TStringList& AObjectTypes, TStringList& ADataTypes) const {
+    DATATYPE_COMPLEX_ObjectTypesDataTypes(AObjectTypeDefinitions, AObjectTypes, ADataTypes);
+    for (int i = ADataTypes.Count() - 1; i >= 0; --i)
+        if (!DATATYPE_ROOT_FindDataType(ADataTypes.Strings(i))) ADataTypes.Delete(i);
+}
+
+void TQClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypesDataTypes(
+    const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions, const QString& AObjectType, TStringList& ADataTypes) const {
+    TStringList objectTypes;
+    objectTypes.Add(AObjectType);
+    DATATYPE_ROOT_ObjectTypesDataTypes(AObjectTypeDefinitions, objectTypes, ADataTypes);
+}
+
+int TQClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypesDataTypesCount(
+    const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions, const QString& AObjectType) const {
+    TStringList dataTypes;
+    DATATYPE_ROOT_ObjectTypesDataTypes(AObjectTypeDefinitions, AObjectType, dataTypes);
+    return dataTypes.Count();
+}
+
+void TQClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(const QString& AObjectType,
+                                                                                TStringList& ADataTypes) const {
+    if (!QuarvoMeasurementDescription || !QuarvoObjectTypeDefinitions) return;
+    TStringList candidates;
+    QuarvoMeasurementDescription->DATATYPE_ROOT_ObjectTypesDataTypes(*QuarvoObjectTypeDefinitions, AObjectType, candidates);
+    for (int i = 0; i < candidates.Count(); ++i) {
+        if (DATATYPE_ROOT_FindDataType(candidates.Strings(i))) continue;
+        TQClass_MeasurementDataType* system = QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(candidates.Strings(i));
+        if (system && (system->Option_AutoCreate() || system->MESPROGRAM_GetStandard()))
+            ADataTypes.AddObject(candidates.Strings(i), system);
+    }
+}
+
+int TQClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(const QString& AObjectType) const {
+    TStringList dataTypes;
+    DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(AObjectType, dataTypes);
+    return dataTypes.Count();
 }
 
 } // namespace quarvo

@@ -9,6 +9,10 @@
 #include "platform/StringList.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/QuarvoTest.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 
@@ -16,6 +20,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "DefinitionsTestSupport.h"
 
 using namespace quarvo;
 
@@ -335,6 +341,51 @@ TEST_F(MeasurementDescriptionUpdateTest, UnusedDictionariesLoseItemAndPlainFileO
     EXPECT_FALSE(QuarvoDictionaryRegistration->HasRegistrationItem(QStringLiteral("../x")));
     EXPECT_TRUE(QFile::exists(Folder.path() + QStringLiteral("/x.QSD")));
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("LEFT.QSD")));
+}
+
+TEST_F(MeasurementDescriptionUpdateTest, ObjectTypesBringTheirInvestigationTypesAndDataTypes) {
+    test::DefinitionsBuilder builder;
+    TQClass_ObjectType* bore = builder.ObjectType(QStringLiteral("BORE"));
+    struct Table {
+        const char* Descriptor;
+        int Kind;
+        const char* InvType;
+    };
+    for (const Table& t : {Table{"GENERAL", 1, "BRG"}, Table{"SAMPLES", 9, "PRB"}, Table{"FILTER", 31, "FIL"},
+                           Table{"OTHER", 17, "OTH"}, Table{"LONG", 1, "LONGER"}})
+        builder.Table(bore, QLatin1String(t.Descriptor), t.Kind)->GetDescription()->SetTab_InvestigationType(QLatin1String(t.InvType));
+    QuarvoMeasurementDescription = CreateRoot<TQClass_MeasurementDescription>().release();
+    InvType(*QuarvoMeasurementDescription, QStringLiteral("PRB"), {"W01", "S01", "A01"})
+        ->DisplayName_LocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Samples"));
+    TQClass_MeasurementDataType* water = DataType(QuarvoMeasurementDescription->DataTypes(), QStringLiteral("W01"));
+    Sub(water, QStringLiteral("S01"));
+    DataType(QuarvoMeasurementDescription->DataTypes(), QStringLiteral("A01"))->SetOptions(1u << 20);
+    QuarvoObjectTypeDefinitions = builder.Definitions.release();
+
+    InvType(*Self, QStringLiteral("brg"), {});
+    Self->INVTYPES_AddObjectsInvTypes(*QuarvoObjectTypeDefinitions);
+    ASSERT_EQ(Self->InvTypes()->Count(), 3);
+    EXPECT_EQ(Self->InvTypes()->InvType(1)->Descriptor(), QStringLiteral("PRB"));
+    EXPECT_EQ(Self->InvTypes()->InvType(1)->GetRegTyp(), TMesPointRegType::mprt_PrbReg);
+    EXPECT_EQ(Self->InvTypes()->InvType(1)->DisplayNameCLDefault(), QStringLiteral("Samples"));
+    EXPECT_EQ(Self->InvTypes()->InvType(2)->GetRegTyp(), TMesPointRegType::mprt_FilReg);
+    EXPECT_EQ(Self->InvTypes()->InvType(2)->DisplayNameCLDefault(), QStringLiteral("????????"));
+
+    TStringList tables;
+    Self->INVTYPES_AddPossibleTables(*QuarvoObjectTypeDefinitions, QStringLiteral("PRB"), tables);
+    EXPECT_EQ(tables.ToQStringList(), QStringList{"SAMPLES"});
+
+    // only the system's own root data types that it creates by itself and that are missing here
+    TStringList autoCreate;
+    QuarvoMeasurementDescription->DATATYPE_ROOT_ObjectTypesDataTypes(*QuarvoObjectTypeDefinitions, QStringLiteral("BORE"),
+                                                                     autoCreate);
+    EXPECT_EQ(autoCreate.ToQStringList(), (QStringList{"W01", "A01"}));
+    autoCreate.Clear();
+    Self->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(QStringLiteral("BORE"), autoCreate);
+    EXPECT_EQ(autoCreate.ToQStringList(), QStringList{"A01"});
+    EXPECT_EQ(autoCreate.Objects(0), QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QStringLiteral("A01")));
+    DataType(Self->DataTypes(), QStringLiteral("A01"));
+    EXPECT_EQ(Self->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(QStringLiteral("BORE")), 0);
 }
 
 } // namespace
