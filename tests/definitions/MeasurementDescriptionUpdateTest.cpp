@@ -388,4 +388,40 @@ TEST_F(MeasurementDescriptionUpdateTest, ObjectTypesBringTheirInvestigationTypes
     EXPECT_EQ(Self->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(QStringLiteral("BORE")), 0);
 }
 
+TEST_F(MeasurementDescriptionUpdateTest, LinksAndDictionariesOfTheTrees) {
+    TQClass_MeasurementDataType* water = DataType(Self->DataTypes(), QStringLiteral("W01"));
+    AddParam(*Sub(water, QStringLiteral("S01")), QStringLiteral("P"))->SetField_Dic(QStringLiteral("SOIL"));
+    DataType(Self->DataTypes(), QStringLiteral("A01"));
+    TQClass_MeasurementInvType* brg = InvType(*Self, QStringLiteral("BRG"), {"s01"});
+    InvType(*Self, QStringLiteral("PRB"), {"W01", "A01", "W01"});
+
+    Self->DATATYPE_COMPLEX_AddInvType(*water, *brg);
+    EXPECT_EQ(Listed(*Self, QStringLiteral("BRG")), (QStringList{"s01", "W01", "S01"}));
+    Self->DATATYPE_COMPLEX_DeleteInvType(*water, *brg);
+    EXPECT_EQ(Listed(*Self, QStringLiteral("BRG")), QStringList{"S01"});
+
+    auto editor = CreateRoot<TQClass_MESEditInvTypes>();
+    TStringList possible;
+    Self->INVTYPES_AddPossibleDataTypes(*editor, possible);
+    EXPECT_EQ(possible.ToQStringList(), (QStringList{"W01", "A01"}));
+    for (const char* invType : {"PRB", "BRG"})
+        editor->AddClassToCollection<TQClass_MESEditInvType>()->SetInvTypeDesc(QLatin1String(invType));
+    possible.Clear();
+    Self->INVTYPES_AddPossibleDataTypes(*editor, possible);
+    EXPECT_EQ(possible.ToQStringList(), QStringList());
+    Self->INVTYPES_AddPossibleDataTypes(QStringLiteral("prb"), possible);
+    EXPECT_EQ(possible.ToQStringList(), (QStringList{"W01", "A01", "W01"}));
+
+    EXPECT_TRUE(Self->DICT_COMPLEX_NeedDictionary(QStringLiteral("SOIL")));
+    EXPECT_FALSE(Self->DICT_COMPLEX_NeedDictionary(QString()));
+    TStringList users;
+    Self->DICT_COMPLEX_ListOfDatTypesUseDictionary(QStringLiteral("soil"), users);
+    EXPECT_EQ(users.ToQStringList(), QStringList{"Type W01"});
+    EXPECT_EQ(users.Objects(0), water);
+    Self->DICT_ChangeDictionaryItemDescriptor(QStringLiteral("SOIL"), QStringLiteral("GROUND"));
+    TStringList used;
+    Self->DICT_COMPLEX_GetList(used);
+    EXPECT_EQ(used.ToQStringList(), QStringList{"GROUND"});
+}
+
 } // namespace
