@@ -254,6 +254,9 @@ public:
     // Assigns AItem over the item of its descriptor; nothing without one.
     void UpdateObjectRegistrationItem(const TQClass_DictionaryRegistrationItem& AItem);
     void RemoveRegistrationItemByDescriptor(const QString& ADescriptor);
+    // The file of a dictionary in the folder; empty for a descriptor that names no file (blank, or holding "/", "\"
+    // or "..").
+    static QString DictionaryFileName(const QString& AFolder, const QString& ADescriptor);
     QString GetDictionaryName(const QString& ADescriptor) const;
     QString GetDictionaryNameIPLocalized(const QString& ADescriptor) const;
     bool IsKA4Dictionary(const QString& ADescriptor) const;
@@ -362,8 +365,6 @@ public:
 private:
     bool ValidateMultiCodeContent(const TQClass_Dictionary& ADictionary, const QString& AContent,
                                   TTQ_ValidInfo& ValidInfo) const;
-    // The file of a dictionary in the folder; empty for a descriptor that names no file.
-    static QString DictionaryFileName(const QString& AFolder, const QString& ADescriptor);
 
     std::vector<std::unique_ptr<TQClass_Dictionary>> FLoadedDictionaries;
     // Key: the descriptor in upper case.

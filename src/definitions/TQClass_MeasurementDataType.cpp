@@ -398,13 +398,6 @@ TQClass_MesPrograms* TQClass_MeasurementDataType::MesPrograms() const {
     return GetObjectAs<TQClass_MesPrograms>(7);
 }
 
-TQClass_MesProgram* TQClass_MeasurementDataType::MESPROGRAM_GetStandard() const {
-    const TQClass_MesPrograms* programs = MesPrograms();
-    for (int i = 0; programs && i < programs->Count(); ++i)
-        if (programs->Program(i)->Standard()) return programs->Program(i);
-    return nullptr;
-}
-
 TQClass_ShortCut* TQClass_MeasurementDataType::ShortCut() const {
     return GetObjectAs<TQClass_ShortCut>(8);
 }

@@ -34,6 +34,7 @@ namespace quarvo {
 class IQuarvoRecord;
 class TQClass_CalcFormulas;
 class TQClass_CodeScanConfig;
+class TQClass_CompList;
 class TQClass_CompListGroups;
 class TQClass_FieldDef;
 class TQClass_FieldDefs;
@@ -46,6 +47,7 @@ class TQClass_MeasurementDescription;
 class TQClass_MesProgram;
 class TQClass_MesPrograms;
 class TQClass_Plausibilities;
+class TQClass_QuarvoTree;
 class TQClass_ShortCut;
 class TQClass_StringList;
 class TQClass_TableStructure;
@@ -221,8 +223,6 @@ public:
     TQClass_CalcFormulas* CalcFormulas() const;
     TQClass_Plausibilities* GetPlausibilities() const;
     TQClass_MesPrograms* MesPrograms() const;
-    // The first measurement program marked as the standard one; none without.
-    TQClass_MesProgram* MESPROGRAM_GetStandard() const;
     TQClass_ShortCut* ShortCut() const;
     TQClass_CompListGroups* CompareLists() const;
     QString GUID() const { return GetPVString(10); }
@@ -395,6 +395,33 @@ public:
     // in the source's data type of the same descriptor.
     void SYSTEM_UpdateParameterViews(TQClass_MeasurementDataType& ASource);
 
+    // ---- measurement programs and comparison-list files
+    // The first program whose name equals the text exactly / the first standard program; none otherwise.
+    TQClass_MesProgram* MESPROGRAM_Get(const QString& AName) const;
+    TQClass_MesProgram* MESPROGRAM_GetStandard() const;
+    // Appends the program names in order.
+    void MESPROGRAMS_GetList(TStringList& AList) const;
+    // Appends copies of the definitions (system fields and parameters) of the program's field names in order;
+    // names without a definition are skipped; nothing when there is no such program.
+    void MESPROGRAMS_GetFieldDefs(const QString& AProgramName, TQClass_FieldDefs& AFieldDefs) const;
+    // Reads a program file: "[FIELDLISTS]" exactly on the first line (else nothing is imported), then "[name]" lines
+    // that add programs (a name taken n times becomes name + " (n+1)") each followed by its field names. A field line
+    // before the first program raises 7255; every failure, an unreadable or empty file too, is raised again with
+    // 1044 and the file name. Programs added before a failure stay.
+    void MESPROGRAMS_Import(const QString& AFileName);
+    // Writes the program file in the system's ANSI code page with CR LF line ends, replacing the file whole.
+    void MESPROGRAMS_Export(const QString& AFileName) const;
+    // Frees the parameter groups without parameters except the last group of the list.
+    void MESPROGRAMS_ClearEmptyPrograms();
+    // Writes the comparison-list file of the list (header, group name, ListName, Stand, Short, then one line
+    // name=value[unit] per field, the value with the field's decimals and "." as separator); nothing when the list
+    // belongs to no comparison-list group.
+    void COMPLIST_ExportToFile(const QString& AFileName, const TQClass_CompList& AList) const;
+    // Reads a comparison-list file into the list: an empty file or one without "[COMPLIST]" is reported (7380 under
+    // 6037) and changes nothing; lines with an unreadable value or an unknown parameter are skipped; the fields are
+    // replaced only after the whole file was read.
+    void COMPLIST_ImportFromFile(const QString& AFileName, TQClass_CompList& AList) const;
+
     // ---- field lists
     // Empties the list and fills it with the system fields of the list type and the parameters (copies).
     void FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType AListType, TQClass_FieldDefs& AFieldDefs) const;
@@ -501,7 +528,36 @@ class TQClass_MeasurementDataTypes : public TQ_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TQClass_MeasurementDataTypes, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Help class 8084.
+    void InitHelp() override;
+    // Text 2380 "Data types".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 122; }
+    // No clipboard operations inside a database; elsewhere the defaults.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    // With tclpo_AddItems a pasted data type is added as a copy unless a data type of its descriptor (exact) is
+    // already there; anything else does nothing.
+    void ExecutePasteFromClipboard(TQ_Quarvo* PasteClass, int InsertOption) override;
+    // Data types, order not important, no property message, hint 3256, no minimum, the GUID (10) unique; inside a
+    // database without buttons and name input, else with the search panel.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    // TQFrame_MeasurementDataTypesDB inside a database, else the generic collection frame.
+    TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
+    // 8619 inside a database, else 8084.
+    int GetHelpClassID(TQ_Quarvo* ReferenzType) const override;
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
+    // A database (class 1066) is an ancestor.
+    bool IsInDataBase() const;
+    // Appends user name + " [" + descriptor + "]" of every data type in order, the data type as object.
+    void ROOT_GetDataTypeNames(TStringList& AList) const;
+    // The unit systems of every data type's complex, in order; HasUnitSystem stops at the first that has it.
+    void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID);
+    void RemoveUnitSystem(const QString& AGUID);
+    bool HasUnitSystem(const QString& AGUID) const;
+    // The comparison-list tree: a top node 4070 "Comparison lists"; below it each data type with comparison-list
+    // groups, its groups, and their lists as ListName + "   [%LCVALUE:" + group + "#" + list + "]"; image 131 all
+    // through, the objects attached.
+    void COMPLISTS_BuildParameters(TQClass_QuarvoTree& ATree) const;
     TQClass_MeasurementDataType* DataType(int AIndex) const;
     // FIXInvalidFieldDefGroup of every data type of the list (not of their sub data types).
     void FIXInvalidFieldDefGroup();
@@ -513,6 +569,11 @@ public:
     // a conflict. Descriptors compare without regard to case.
     QString HasRootChildError(const TStringList& ARootDescriptors, const TQClass_MeasurementDataTypes& ATarget) const;
     QString HasRootChildError(const QString& ARootDescriptor, const TQClass_MeasurementDataTypes& ATarget) const;
+};
+
+// The frame class of a data-type list inside a database.
+class TQFrame_MeasurementDataTypesDB : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_MeasurementDataTypesDB, TQ_Quarvo)
 };
 
 // A group of sub data types (class 1047): 1 GUID (new when not loaded), 2 Name, 3 NotUsedDescriptor,

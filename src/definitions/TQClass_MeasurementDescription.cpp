@@ -351,9 +351,6 @@ TQClass_MeasurementDataType* TQClass_MeasurementDescription::DATATYPE_COMPLEX_Fi
     return nullptr;
 }
 
-void TQClass_MeasurementDescription::DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs() {
-    DataTypes()->COMPLEX_CheckBasicDataTypeDefs();
-}
 
 void TQClass_MeasurementDescription::DATATYPE_COMPLEX_GetList(TStringList& ADescriptors) const {
     const TQClass_MeasurementDataTypes* types = DataTypes();
@@ -442,69 +439,6 @@ void TQClass_MeasurementDescription::DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(
         if (!invType.HasDataType(ADataType.Descriptor())) continue;
         for (const QString& descriptor : descriptors)
             if (!invType.HasDataType(descriptor)) invType.DataTypes()->AddString(descriptor);
-    }
-}
-
-void TQClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypesDataTypes(
-    const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions, const TStringList& AObjectTypes,
-    TStringList& ADataTypes) const {
-    TStringList invTypes;
-    invTypes.SetSorted(true);
-    invTypes.SetDuplicates(TDuplicates::dupIgnore);
-    AObjectTypeDefinitions.GetObjectInvTypes(AObjectTypes, invTypes);
-    TStringList dataTypes;
-    InvTypes()->INVTYPES_GetDatTypesForInvTypes(invTypes, dataTypes);
-    for (const QString& descriptor : dataTypes)
-        if (DATATYPE_ROOT_FindDataType(descriptor) && ADataTypes.IndexOf(descriptor) < 0) ADataTypes.Add(descriptor);
-}
-
-void TQClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(const QString& AObjectType,
-                                                                                  TStringList& ADataTypes) const {
-    const TQClass_MeasurementDescription* system = QuarvoMeasurementDescription;
-    if (!system || !QuarvoObjectTypeDefinitions) return;
-    TStringList objectTypes;
-    objectTypes.Add(AObjectType);
-    TStringList candidates;
-    system->DATATYPE_ROOT_ObjectTypesDataTypes(*QuarvoObjectTypeDefinitions, objectTypes, candidates);
-    for (const QString& descriptor : candidates) {
-        TQClass_MeasurementDataType* systemType = system->DATATYPE_ROOT_FindDataType(descriptor);
-        if (DATATYPE_ROOT_FindDataType(descriptor) || !systemType) continue;
-        if (systemType->Option_AutoCreate() || systemType->MESPROGRAM_GetStandard())
-            ADataTypes.AddObject(descriptor, systemType);
-    }
-}
-
-void TQClass_MeasurementDescription::DATATYPE_COMPLEX_ExtendDataType(const TQClass_MeasurementDataType& ASourceDataType,
-                                                                     TQClass_MeasurementDataType& ADestinationDataType,
-                                                                     const TQClass_FieldDefs* ASelectedFields,
-                                                                     TQClass_FieldDefs* AAddedFields) {
-    auto candidates = CreateRoot<TQClass_FieldDefs>();
-    if (ASelectedFields)
-        for (int i = 0; i < ASelectedFields->Count(); ++i)
-            candidates->AddClassToCollection<TQClass_FieldDef>()->AssignClass(ASelectedFields->FieldDef(i));
-    else
-        ASourceDataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_ParametersOnly, *candidates);
-    quint32 lastParamID = COMPLEX_PARAMID_GetLast();
-    TQClass_MeasurementParameterGroups& groups = *ADestinationDataType.MeasurementParameterGroups();
-    for (int i = 0; i < candidates->Count(); ++i) {
-        const TQClass_FieldDef& candidate = *candidates->FieldDef(i);
-        if (ADestinationDataType.MESPARAM_DATTYPE_FindFieldDef(candidate.Field_Name())) continue;
-        TQClass_MeasurementParameterGroup* group = groups.GROUPS_FindGroup(candidate.Field_Grp());
-        if (!group) {
-            const TQClass_MeasurementParameterGroup* sourceGroup =
-                ASourceDataType.MeasurementParameterGroups()->GROUPS_FindGroup(candidate.Field_Grp());
-            if (!sourceGroup) continue;
-            group = static_cast<TQClass_MeasurementParameterGroup*>(groups.AddClassCopyToCollection(sourceGroup));
-            group->ParamDefs()->FreeAll();
-        }
-        TQClass_FieldDefs& parameters = *group->ParamDefs();
-        auto* added = parameters.AddClassToCollection<TQClass_FieldDef>();
-        added->AssignClass(&candidate);
-        added->SetParam_ID(++lastParamID);
-        quint16 highest = 0;
-        for (int p = 0; p < parameters.Count(); ++p) highest = std::max(highest, parameters.FieldDef(p)->Field_Cnt());
-        added->SetField_Cnt(quint16(highest + 1));
-        if (AAddedFields) AAddedFields->AddClassToCollection<TQClass_FieldDef>()->AssignClass(added);
     }
 }
 

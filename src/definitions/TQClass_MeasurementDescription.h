@@ -17,7 +17,15 @@
 
 namespace quarvo {
 
+class TQClass_CompList;
+class TQClass_DictionaryRegistration;
+class TQClass_FieldDefs;
+class TQClass_MeasurementDataTypeDiffs;
+class TQClass_UserRights;
+class TQClass_CompListGroup;
+class TQClass_FieldDef;
 class TQClass_LocalizeStrings;
+class TQClass_MESEditInvTypes;
 class TQClass_ObjectTypeDefinitions;
 class TQClass_StringList;
 class TQuarvoStream;
@@ -171,7 +179,9 @@ public:
     TQClass_MeasurementDataType* DATATYPE_COMPLEX_FindDataType(const QString& ADescriptor) const;
     // The first root data type whose descriptor equals ADescriptor exactly.
     TQClass_MeasurementDataType* DATATYPE_ROOT_FindDataType(const QString& ADescriptor) const;
-    // COMPLEX_CheckBasicDataTypeDefs of every root data type (6843, 8331).
+    // 6835 for an investigation type twice, 6819 for a data type twice anywhere in the trees (both without regard to
+    // case), then COMPLEX_CheckBasicDataTypeDefs of every root data type (6843, 8331); every error with the added
+    // line 6834.
     void DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs();
     // The system parameters of the data types come with the measurement structures of a database; there is
     // nothing to add until then.
@@ -203,23 +213,6 @@ public:
                                                               const TStringList* ASelectedFields);
     // Every investigation type that lists the data type gets the descriptors of its tree that it lacks.
     void DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(TQClass_MeasurementDataType& ADataType);
-    // Appends the root data types of this description that the investigation types of the object types list
-    // (their investigation types sorted, each once; each descriptor once, in list order).
-    void DATATYPE_ROOT_ObjectTypesDataTypes(const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions,
-                                            const TStringList& AObjectTypes, TStringList& ADataTypes) const;
-    // Appends the root data types that the object type uses in the system's description (with the system's
-    // object-type definitions) and that this description lacks, keeping those with the automatic-creation option
-    // or a standard measurement program; each entry carries the system's data type as its object. Nothing without
-    // the system's description or definitions.
-    void DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(const QString& AObjectType, TStringList& ADataTypes) const;
-    // Adds to the destination copies of the selected parameters (all parameters of the source when none are given)
-    // that it lacks by field name, each into its group (Field_Grp), a copy of the source's group without parameters
-    // when the destination lacks it; a parameter whose group neither has is skipped. Each added parameter gets the
-    // next identity after this description's highest and the group's highest field counter + 1, and a copy of it
-    // is appended to AAddedFields when given.
-    void DATATYPE_COMPLEX_ExtendDataType(const TQClass_MeasurementDataType& ASourceDataType,
-                                         TQClass_MeasurementDataType& ADestinationDataType,
-                                         const TQClass_FieldDefs* ASelectedFields, TQClass_FieldDefs* AAddedFields);
     // Every investigation type drops the descriptors the complex lookup cannot resolve.
     void INVTYPES_RemoveUselessDataTypes();
     // The table structure of the system object-type definitions that belongs to the old investigation type gets
@@ -231,6 +224,124 @@ public:
     // The text language of that translation type; German without a translation-type table.
     TResourceLanguage DATATYPE_COMPLEX_ResourceLanguage(const QString& ADescriptor,
                                                        const TQ_Quarvo* AObjectTypeDefinitions) const;
+
+    // ---- bringing data types in from another description
+    // Brings every data type of the source into this description: a root data type of the same descriptor is merged
+    // (with AWithMessage only when OnDTImportMessage agrees), any other is added; the roots both have take over the
+    // source's parameter views; the dictionaries the source's data types use are copied with their registration
+    // items (the destination registration saved to ADestinationFolder), then the sign and symbol tables of their
+    // translation types and the formula files of the calculated fields. Before anything changes: 8773 / 8772 (the
+    // source data type's display name with descriptor) for a data type that is a root on one side and a sub data
+    // type on the other, and Exception "Internal Error: 5A58/030222 [descriptor]" for a dictionary of the source's
+    // data types that the source registration lacks.
+    void DESCRIPTION_SYSTEM_Update(const TQClass_MeasurementDescription& ASourceDescription,
+                                   const TQClass_DictionaryRegistration& ASourceDicREG,
+                                   TQClass_DictionaryRegistration& ADestinationDicREG, const QString& ASourceFolder,
+                                   const QString& ADestinationFolder, bool AWithMessage);
+    // Merges the source data type into the destination: its GUID, the parameters it lacks, and group by group (by
+    // group GUID, exact) the sub data types, merged or added; then the investigation-type links of the root.
+    void DESCRIPTION_COMPLEX_UpdateDataType(const TQClass_MeasurementDescription& ASourceMeasurementDescription,
+                                            const TQClass_MeasurementDataType& ASourceDataType,
+                                            TQClass_MeasurementDataType& DestinationDataType);
+    // Appends a copy of the source data type to the list (to the root data types without a list), reduced to the
+    // listed fields when a list is given, with its parameter identities numbered on after this description's last;
+    // then the investigation-type links of the copy. Answers the copy.
+    TQClass_MeasurementDataType* DATATYPE_COMPLEX_AddDataType(TQClass_MeasurementDataTypes& ADestinationDataTypes,
+                                                              const TQClass_MeasurementDescription& ASourceMeasurementDescription,
+                                                              const TQClass_MeasurementDataType& ASourceDataType,
+                                                              const TStringList* ASelectedFields);
+    TQClass_MeasurementDataType* DATATYPE_COMPLEX_AddDataType(const TQClass_MeasurementDescription& ASourceMeasurementDescription,
+                                                              const TQClass_MeasurementDataType& ASourceDataType,
+                                                              const TStringList* ASelectedFields);
+    // Adds the data type and saves the description to the system library folder; a failed save deletes the data
+    // type again and raises the error again.
+    void DATATYPE_COMPLEX_AddToSystemConfiguration(const TQClass_MeasurementDescription& ASourceMeasurementDescription,
+                                                   const TQClass_MeasurementDataType& ASourceDataType);
+    // Copies into the destination the candidates (the selected fields, else the source's parameters) it lacks by
+    // field name, each into the group of its Field_Grp (a copy of the source's group, emptied, when the destination
+    // lacks it; skipped when neither has it), numbered after this description's last parameter identity and with
+    // Field_Cnt one above the group's highest; the added ones are copied into AAddedFields when given.
+    void DATATYPE_COMPLEX_ExtendDataType(const TQClass_MeasurementDataType& ASourceDataType,
+                                         TQClass_MeasurementDataType& ADestinationDataType,
+                                         const TQClass_FieldDefs* ASelectedFields, TQClass_FieldDefs* AAddedFields);
+    // Every source investigation type listing the root gets its counterpart here (a copy when missing) listing the
+    // root, without descriptors this description cannot resolve; then the sub data types join the root's lists.
+    void DATATYPE_COMPLEX_UpdateInvTypes(const TQClass_MeasurementDescription& ASourceMeasurementDescription,
+                                         TQClass_MeasurementDataType& ARootDataType);
+    // Appends a copy of the source's investigation type (nothing for an empty descriptor or one the source lacks)
+    // and copies of the root data types it lists that this description lacks.
+    void API_AddMeasurementDescription(const QString& INVType, const TQClass_MeasurementDescription& Source);
+    // Appends the root data type "$SI" (names text 6133, without date and name) and lists it in the investigation
+    // type, which is added when missing.
+    void DATATYPE_AddEmptyDataTypeSampleImport(const QString& AINVTypeDesc);
+
+    // ---- deleting and links
+    // Takes the sub data type out of its list and frees it; only its own descriptor leaves the investigation types.
+    void DATATYPE_COMPLEX_DeleteSubDataType(TQClass_MeasurementDataType* ASubDataType);
+    // The investigation type gets / loses (without regard to case, the first entry each) the descriptors of the data
+    // type's tree.
+    void DATATYPE_COMPLEX_AddInvType(TQClass_MeasurementDataType& ADataType, TQClass_MeasurementInvType& AMeasurementInvType);
+    void DATATYPE_COMPLEX_DeleteInvType(TQClass_MeasurementDataType& ADataType,
+                                        TQClass_MeasurementInvType& AMeasurementInvType);
+    // Some investigation type lists the descriptor, compared without regard to case.
+    bool INVTYPES_HasDataType(const QString& ADataTypeDesc) const;
+
+    // For every data structure of the definitions naming an investigation type of three characters with a register
+    // (table kind 1 object, 8 and 31 filter, 9 sample register) that this description lacks: a new investigation
+    // type with that descriptor and register, named "????????" or as the system description names it.
+    void INVTYPES_AddObjectsInvTypes(const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions);
+    // Appends every root data type that all investigation types of the editor's list list (all for an empty list).
+    void INVTYPES_AddPossibleDataTypes(const TQClass_MESEditInvTypes& AMESEditInvTypes, TStringList& ADataTypesList) const;
+    // Appends the whole data-type list of the investigation type, duplicates kept.
+    void INVTYPES_AddPossibleDataTypes(const QString& AInvTypeDescriptor, TStringList& ADataTypesList) const;
+    // Appends the descriptor of every data structure of the definitions naming exactly that investigation type.
+    void INVTYPES_AddPossibleTables(const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions,
+                                    const QString& AInvTypeDescriptor, TStringList& ADataTypesList) const;
+    // Appends the data types of the object types' investigation types (sorted, each once) that the list lacks; the
+    // root variants then keep only root data types of this description.
+    void DATATYPE_COMPLEX_ObjectTypesDataTypes(const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions,
+                                               const TStringList& AObjectTypes, TStringList& ADataTypes) const;
+    void DATATYPE_ROOT_ObjectTypesDataTypes(const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions,
+                                            const TStringList& AObjectTypes, TStringList& ADataTypes) const;
+    void DATATYPE_ROOT_ObjectTypesDataTypes(const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions,
+                                            const QString& AObjectType, TStringList& ADataTypes) const;
+    int DATATYPE_ROOT_ObjectTypesDataTypesCount(const TQClass_ObjectTypeDefinitions& AObjectTypeDefinitions,
+                                                const QString& AObjectType) const;
+    // The system's root data types of the object type that this description lacks and that the system creates by
+    // itself (Option_AutoCreate or a standard program), each with the system's data type as object; nothing without
+    // the system description and definitions.
+    void DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(const QString& AObjectType, TStringList& ADataTypes) const;
+    int DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(const QString& AObjectType) const;
+
+    // ---- checks, comparison and rights
+    // The fixed replacement of eleven data types (FixENISO_DTItems): a pair is processed when both data types exist
+    // and, with AOnly906, when it is marked for it; the new data type gets the old one's parameters it lacks, the
+    // investigation types are fixed, and an old root data type is deleted.
+    void DESCRIPTION_SYSTEM_FixENISO(bool AOnly906);
+    // Differences against the source for the listed descriptors: first the data types the source has and this one
+    // lacks ("(All)", 5170), then the parameter differences of those both have.
+    void CalculateDataTypeDiffs(const TQClass_MeasurementDescription& ASourceMeasurementDescription,
+                                const TStringList& ADataTypes, TQClass_MeasurementDataTypeDiffs& ADataTypeDiffs) const;
+    // Rights of Typ 2 with the value descriptor=integer set bits 8 (hidden) and 9 (read-only) of that data type from
+    // the integer; other values are skipped.
+    void USERRIGHTS_SetDataTypeOptions(const TQClass_UserRights& AUserRights);
+
+    // ---- dictionaries
+    // Appends the dictionaries the parameters of every tree use, each once.
+    void DICT_COMPLEX_GetList(TStringList& ADictionaries) const;
+    // False for an empty descriptor; else some data type of the trees needs it.
+    bool DICT_COMPLEX_NeedDictionary(const QString& ADescriptor) const;
+    // Appends the display name of every root data type whose tree uses the dictionary, the data type as object.
+    void DICT_COMPLEX_ListOfDatTypesUseDictionary(const QString& ADescriptor, TStringList& ADataTypeList) const;
+    void DICT_ChangeDictionaryItemDescriptor(const QString& AOldDesc, const QString& ANewDesc);
+    // Drops from the list the dictionaries the system object-type definitions need; every other one the system
+    // description does not need loses its item in the system dictionary registration and its file AFolder +
+    // descriptor + ".QSD" (only for a descriptor that names a plain file; a failed deletion is ignored). The number
+    // removed; 0 without a system dictionary registration.
+    int DICT_COMPLEX_RemoveUnusedDictionaries(const QString& AFolder, TStringList& ACheckDictionaries) const;
+    // Deletes the listed root data types; with AIncludeDics the dictionaries they leave unused are removed from the
+    // system library folder and the system dictionary registration, which is then saved there.
+    void DATATYPE_COMPLEX_DeleteDataTypes(const TStringList& ADataTypeDescriptors, bool AIncludeDics);
 
     // ---- parameter identities
     quint32 COMPLEX_PARAMID_GetLast() const;
@@ -249,6 +360,60 @@ public:
 
     // Appends every data type of every tree in complex order (not owned).
     void COMPLEX_GetPointer(std::vector<TQClass_MeasurementDataType*>& AList) const;
+
+    // ---- lists for pickers
+    // Appends the data types of the listed investigation types (an empty entry: all of them; a missing one is
+    // skipped), each once, sorted by display name with descriptor without regard to case, with the data type as
+    // object. Hidden data types and program classes are left out; sub data types only with datatlopt_ComplexDataTypes.
+    // With datatlopt_AddImage the text is "111", a tab and the display name with descriptor.
+    void GUI_BuildDataTypesList(const TStringList& AInvTypesList, TStringList& AList,
+                                TDataTypeListOptions ADataTypeListOptions) const;
+    // The same for one investigation type; an empty descriptor means all of them.
+    void GUI_BuildDataTypesList(const QString& AInvTypeDescriptor, TStringList& AList,
+                                TDataTypeListOptions ADataTypeListOptions) const;
+    // Appends 6568 "<all parameters>" (integer 1), 7775 "<used parameters>" (2), with AAddLabor 6036
+    // "<Laboratory contract>" (3), then the names of the data type's programs with the programs as objects; the
+    // first entries also when the data type is missing.
+    void DATATYPE_COMPLEX_GetMesPrograms(const QString& ADescriptor, bool AAddLabor, TStringList& AList) const;
+    // Replaces the list by the field list of the data type's program of that name; nothing when either is missing.
+    void DATATYPE_COMPLEX_GetMesProgramFields(const QString& ADescriptor, const QString& AMesProgram,
+                                              TStringList& AFields) const;
+    // The data type's comparison-list group of that name (exact) / the list of that name in it; none when missing.
+    TQClass_CompListGroup* COMPLIST_FindGroup(const QString& ADataTypeDescriptor, const QString& AGroupName) const;
+    TQClass_CompList* COMPLIST_FindList(const QString& ADataTypeDescriptor, const QString& AGroupName,
+                                        const QString& AListName) const;
+
+    // ---- joins of a root data type with its sub data types
+    // Selects the listed data types and their ancestors (the join records' Selected; all others cleared) and appends
+    // the selected descriptors the list lacks, in complex order. Unknown descriptors are ignored.
+    void COMPLEX_CreateComplexList(TStringList& ADatTypeList) const;
+    // Selects as COMPLEX_CreateComplexList does; then every selected root data type is appended to ARootDatTypeList
+    // and gets in its join record's ComplexStructure its complete table fields followed by those of its selected
+    // sub data types in complex order, each named descriptor + ":" + field name. Every selected data type's join
+    // record gets the range of its columns, its SMPID column and its own PARSMPID position. Roots that are not
+    // selected keep their previous join records.
+    void COMPLEX_PrepareJoin(const TStringList& ADatTypeList, TStringList& ARootDatTypeList) const;
+
+    // ---- parameter names stored by graphics and data sequences
+    // A name "-}  ", "-;  " or "-:  " + descriptor (three characters) + rest, the rest naming a user parameter after
+    // its first ":" (by name, else by long name with dynamic units) or, without that, after its first "$" (by name).
+    // Found: AFieldName is descriptor + ":" + field name and the data type is the answer; else none and AFieldName
+    // empty.
+    TQClass_MeasurementDataType* COMPLEX_HasSndMesParam(const QString& ASndParamName, QString& AFieldName) const;
+    // Descriptor (three characters), a separator, then the parameter name; none when either is missing.
+    TQClass_FieldDef* COMPLEX_FindGraphicParam(const QString& AGraphicParam) const;
+    // The parameter's long name + three blanks + "[" + the stored name + "]"; the stored name when unresolved.
+    QString COMPLEX_GetUIGraphicParamName(const QString& AGraphicParam) const;
+    // The value of the parameter's extra property; empty when the data type or the parameter is missing.
+    QString COMPLEX_GetFieldProperty(const QString& ADataType, const QString& AFieldName,
+                                     const QString& APropertyName) const;
+
+    // ---- other
+    // Appends the files the calculated fields of every tree need when installed.
+    void CALCFORMULAS_COMPLEX_GetRequiredFileNamesInstall(TStringList& AFileNames) const;
+    // The ruler limits of the data type (when given) and of the description become -1 (not set); the "max date
+    // set" flags stay.
+    void GUI_FullTimeRulerReset(TQClass_MeasurementDataType* ADataType);
 
 private:
     // The older-generation branch of LoadQuarvoClassFromStream and the companions of an older folder.
@@ -283,6 +448,17 @@ class TQClass_MESEditInvTypes : public TQ_Quarvo {
 public:
     void InitProperties() override;
     TQClass_MESEditInvType* Entry(int AIndex) const;
+    // Fills the list (cleared first) with InvTypeName, + " : " + SampleTypeName when there is one, the entry as
+    // object, and answers the position to preselect from the user's last choice (registry ChildWindows\MesEdit,
+    // LastInvType and LastSampleType): among the entries of that investigation type (without regard to case) the
+    // last one with that sample type, else the first one; 0 when nothing matches, -1 for an empty list.
+    int BuildList(TStringList& AList) const;
+    // The first entry of the register / of the descriptor (exact); none otherwise.
+    TQClass_MESEditInvType* FindINVType(TMesPointRegType ARegType) const;
+    TQClass_MESEditInvType* FindINVType(const QString& AInvTypeDesc) const;
+    // The InvTypeDesc of the first entry of the register; empty without one.
+    QString FindINVTypeDesc(TMesPointRegType ARegType) const;
+    bool HasInvType(const QString& AInvTypeDesc) const { return FindINVType(AInvTypeDesc) != nullptr; }
 };
 
 } // namespace quarvo
