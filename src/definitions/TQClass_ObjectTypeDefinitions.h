@@ -773,6 +773,8 @@ public:
     // A core structure of table type 1 has a field "EPSG" (without regard to case) whose Field_Dic is the
     // descriptor (without regard to case): the dictionary holds EPSG codes.
     bool DICT_DictionaryIsEPSG(const QString& ADictionaryDesc) const;
+    // Appends the EPSG codes of the geographic, then of the projected coordinate systems (ListEPSGCodes).
+    void VYRAGetAllEPGSCodes(QList<int>& AList) const;
 
     // The global definitions have the object type: true. Otherwise false under SilentAutomation or without the
     // bridge's UIOnInstallObjectType, else its answer (with the display name here, "???" without the object type).

@@ -7,6 +7,7 @@
 #include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQClass_TranslationTypes.h"
+#include "definitions/QuarvoEPSGCodes.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
@@ -136,6 +137,10 @@ bool TQClass_ObjectTypeDefinitions::DICT_DictionaryIsEPSG(const QString& ADictio
         if (field && field->Field_Dic().compare(ADictionaryDesc, Qt::CaseInsensitive) == 0) return true;
     }
     return false;
+}
+
+void TQClass_ObjectTypeDefinitions::VYRAGetAllEPGSCodes(QList<int>& AList) const {
+    ListEPSGCodes(AList);
 }
 
 bool TQClass_ObjectTypeDefinitions::DoObjectTypeDictionary(const QString& AObjectTypeDesc,

@@ -305,4 +305,14 @@ TEST_F(ObjectTypeDictionariesTest, CopyingCarriesDictionariesAndMasksAndRefusesN
     EXPECT_FALSE(QFile::exists(nested + QStringLiteral("MASKA.QBM"))) << "nothing is copied";
 }
 
+TEST_F(ObjectTypeDictionariesTest, TheEPSGCodesListGeographicBeforeProjectedSystems) {
+    QList<int> codes{-1};
+    Definitions().VYRAGetAllEPGSCodes(codes);
+    EXPECT_EQ(codes.first(), -1) << "appended";
+    for (int code : {4326, 4979, 25832, 25833, 3857}) EXPECT_TRUE(codes.contains(code)) << code;
+    EXPECT_LT(codes.indexOf(4326), codes.indexOf(4979)) << "2D before 3D";
+    EXPECT_LT(codes.indexOf(4979), codes.indexOf(3857)) << "geographic before projected";
+    EXPECT_LT(codes.indexOf(3857), codes.indexOf(25832)) << "ascending within a group";
+}
+
 } // namespace
