@@ -50,6 +50,8 @@ class TQClass_Plausibilities;
 class TQClass_QuarvoTree;
 class TQClass_ShortCut;
 class TQClass_StringList;
+class TQClass_QuarvoTree;
+class TQClass_QuarvoTreeNode;
 class TQClass_TableStructure;
 class TQDO_DF_ExecuteCommand;
 class TStringList;
@@ -90,6 +92,25 @@ public:
     TQClass_LocalizeStrings* DisplayName_LocalizeStrings() const;
     // The localised name in the interface language when there are localised names, else LegacyDisplayName.
     QString DisplayNameCLDefault() const;
+    // The localised name in the data-input language; DisplayNameCLDefault when that is empty.
+    QString DisplayNameIPLocalized() const;
+    // Add, insert and delete elements (set 112).
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    // One child node per parameter, only while the tree shows a comparison.
+    void TreeViewUI_CreateChildNodes() override;
+    // Adds the group (its name and descriptor, image 71, the group as data) below AParentNode and below it its
+    // parameters with image 110, sorted ascending: with lbtvo_AddMesswerteHeader first the fields SMPNAME,
+    // SMPDATE and SMPTIME of the system structure DATTABS; lbtvo_NumberFieldsOnly keeps only fields of type "N",
+    // lbtvo_WithoutReadOnlyField drops read-only ones. Each parameter's key is APrefix, then (with
+    // lbtvo_AppendDatTypeDesc) ADataTypeDesc and ":", then the field name; with lbtvo_AddCASNumber its CAS symbol is
+    // the "CAS" property of the parameter of that name in the system library's data type ADataTypeDesc.
+    void BuildParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode, const QString& ADataTypeDesc,
+                         const QString& APrefix, TLTO_BuildFieldListOptions ABuildFieldListOptions) const;
+};
+
+// The frame class of the parameter groups of a data type inside a database; it has no members.
+class TQFrame_MeasurementParameterGroupsDB : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_MeasurementParameterGroupsDB, TQ_Quarvo)
 };
 
 // The parameter groups of a data type (class 577), an owning list of TQClass_MeasurementParameterGroup. Every
@@ -99,6 +120,28 @@ class TQClass_MeasurementParameterGroups : public TQ_Quarvo {
 public:
     void InitProperties() override;
     TQClass_MeasurementParameterGroup* Group(int AIndex) const;
+    // Text 3050 "Parameter".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 132; }
+    // 8630 inside a database, else 8505.
+    int GetHelpClassID(TQ_Quarvo* ReferenzType) const override;
+    // TQFrame_MeasurementParameterGroupsDB inside a database, else the class itself.
+    TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
+    // Items TQClass_MeasurementParameterGroup, no change message, order not important; frame option 64 with
+    // buttons 48 inside a database, else option 64 with buttons 57 under system editing, else option 4.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    // Nothing may be copied or pasted inside a database; elsewhere the default.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    // A database (class 1066) owns the list.
+    bool IsInDataBase() const;
+    // Whether the owning data type allows editing; false when the owner is not a data type.
+    bool FRAME_CanEdit() const;
+    // The first group that has a parameter of that name (without regard to case); none otherwise.
+    TQClass_MeasurementParameterGroup* GROUPS_FindGroupByFieldName(const QString& FieldName) const;
+    // Some group has a parameter (of those the list names, when given) without value count.
+    bool MESPARAM_WithoutValueCount(const TStringList* OptionalParameters = nullptr) const;
+    // Frees the first parameter whose Field_Name equals the name exactly, from the first group that has one.
+    void MESPARAM_DeleteParamByFieldName(const QString& AFieldName);
 
     // The highest Param_ID; 0 without parameters.
     quint32 PARAMID_GetHighest() const;

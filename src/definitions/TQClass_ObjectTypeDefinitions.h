@@ -38,6 +38,8 @@ class TQClass_QuarvoTree;
 class TQClass_QuarvoTreeNode;
 
 class TQClass_DictionaryRegistration;
+class TQClass_DictionaryRegistrationItem;
+class TQClass_DictionaryRegistrationItems;
 
 class TQClass_CalcFormulas;
 class TQClass_DataSequenceTypesHolder;
@@ -697,11 +699,77 @@ public:
     // next link. Missing object types are not appended; the object type itself only when links lead back to it.
     // Nothing when the object type is missing.
     void GetLinkedObjectTypes(const QString& AObjectTypeDesc, TStringList& AList) const;
-    // Appends the dictionaries that the object type needs: the Field_Dic of its core structures' fields and its own
-    // dictionary list.
+    // Appends the dictionaries that the object type needs, in one update of the list: for each core structure in
+    // the order of CoreTableNames that counts, the Field_Dic of its fields (each not yet in the list); a structure
+    // of ground-description class data (IsClassData) also appends its descriptor to AUGLList, when given. Without
+    // ALoadTables every structure counts; with it a structure counts when ALoadTabs is empty or holds its table
+    // type and ASkipTabs does not. Then every non-blank entry of the object type's own dictionary list, without a
+    // duplicate check. ATrcList takes the translation IDs of the ground-description configurations, which have none
+    // while no configuration is loaded. Nothing for a missing object type.
+    void BuildDictionaryList(const QString& AObjectTypeDesc, bool ALoadTables, const TLTO_TabSet& ALoadTabs,
+                             const TLTO_TabSet& ASkipTabs, TStringList& AList, TStringList* AUGLList,
+                             QList<int>* ATrcList) const;
+    // BuildDictionaryList without table filter, ground-description and translation-ID lists.
     void BuildDictionaryList(const QString& AObjectTypeDesc, TStringList& AList) const;
-    // Removes every dictionary that an object type of these definitions needs.
-    void RemoveNeededDictionariesFromList(TStringList& AList) const;
+    // BuildDictionaryList of every object type in collection order, without table filter and translation IDs.
+    void BuildDefinitionDictionaryList(TStringList& AList, TStringList* AUGLList) const;
+    // Deletes from each given list every entry that an object type of these definitions needs (dictionaries,
+    // ground-description configurations; without regard to case). What remains is needed by no object type.
+    void RemoveNeededDictionariesFromList(TStringList* AList, TStringList* AUGLList) const;
+    void RemoveNeededDictionariesFromList(TStringList& AList) const { RemoveNeededDictionariesFromList(&AList, nullptr); }
+    // Loads the object type's dictionaries and libraries once (DICSIGNLoaded): its dictionary list (the table filter
+    // with dilopt_LoadTabsDictionaries), whose database dictionaries move into ADatabaseDictionaries for the
+    // database to read; every other one through the global registration's LoadStreamDictionary, in order. Unless
+    // dilopt_IgnoreSGNSYM, for the translation IDs (those of the configurations, then the Tab_Language of every
+    // core structure, each once) the sign library of the ID's sign table and the symbol library of its symbol
+    // table, and "SLAYSYMB" for ID 1, through the global sign and symbol registries (skipped while there are
+    // none). Any failure is raised again with text 2678 and the display name (EC_DataStructureError), and the
+    // flag stays unset so that the next call tries again. Nothing for a missing or loaded object type.
+    void LoadObjectTypeDictionaries(const QString& AObjectTypeDesc, TDictionaryLoadOptions AOptions,
+                                    const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs,
+                                    TStringList& ADatabaseDictionaries);
+    // Appends a copy of the registration item of every dictionary of the object type that has one and is not a
+    // database dictionary. Nothing without the global registration or the object type.
+    void GetObjectTypeDictionaries(const QString& AObjectTypeDesc, TQClass_DictionaryRegistrationItems& AItems) const;
+    // Some object type's own dictionary list holds the descriptor (without regard to case).
+    bool DICT_IsObjectTypeDictionary(const QString& ADictionaryDesc) const;
+    // On the global definitions, whatever instance it is called on: action 0 appends the descriptor to the object
+    // type's own dictionary list, action 1 removes every entry equal to it without regard to case, action 2
+    // answers whether the list holds it. False for actions 0 and 1 and for a missing object type.
+    bool DoObjectTypeDictionary(const QString& AObjectTypeDesc, const QString& ADictionaryDesc, int AAction) const;
+    // Renames the dictionary in every object type's own list and in the fields of every data structure.
+    void ObjectType_ChangeDictionaryItemDescriptor(const QString& AOldDesc, const QString& ANewDesc);
+    // The users of a dictionary as tree: for a ground-description dictionary the object type that has the
+    // configuration's table with a node "Ground description" (5985) below it, nothing when no object type has it;
+    // else a node per object type whose core structures (a child node each) or own list use it.
+    void DICT_DictionaryUsageTree(const TQClass_DictionaryRegistrationItem& AItem, TQClass_QuarvoTree* ATree) const;
+    // The object type below a root node: its registered dictionaries below "Dictionaries" (1781) and its registered
+    // masks below "Input forms" (4130), each sorted by display name, and below "Fill patterns/Symbols"
+    // (2556/2557) the sign and the symbol table of its translation ID when not empty. Nothing for a missing object
+    // type.
+    void DisplayDependencies(const QString& AObjectTypeDesc, TQClass_QuarvoTree* ATree) const;
+    // In one update of AMasks: for every core structure of the object type, then for its own descriptor, the mask
+    // descriptors of ASource's mask list of that descriptor; with ADestination, that registration gets a mask list
+    // of the descriptor (made when missing) holding each of them once.
+    void CollectObjectTypeMasks(const QString& AObjectTypeDesc, TStringList& AMasks,
+                                const TQClass_InputMaskRegistration& ASource,
+                                TQClass_InputMaskRegistration* ADestination) const;
+    // The installation steps that carry an object type's files from a package folder into a system library folder
+    // (each file copied when the source exists and the target is missing or not newer). Every file name must be a
+    // plain name (no "/", "\", ".." or drive): any other raises text 1709 with the name before anything is copied.
+    // The masks (descriptor + ".QBM") with their registration items, then the destination registration saved.
+    void CopyObjectTypeMasks(const QString& AObjectTypeDesc, const TQClass_InputMaskRegistration& ASource,
+                             TQClass_InputMaskRegistration& ADestination, const QString& ASourceFolder,
+                             const QString& ADestFolder) const;
+    // The dictionaries (copied by the destination registration), then the destination registration saved.
+    void CopyObjectTypeDictionaries(const QString& AObjectTypeDesc, const TQClass_DictionaryRegistration& ASource,
+                                    TQClass_DictionaryRegistration& ADestination, const QString& ASourceFolder,
+                                    const QString& ADestFolder) const;
+    // The sign (".SGN") and symbol (".SYM") libraries of the translation IDs of its core structures and TRCList.
+    void CopyObjectTypeSign(const QString& AObjectTypeDesc, const QString& ASourceFolder, const QString& ADestFolder) const;
+    // The files that the calculation formulas of its core structures need when installed.
+    void CopyObjectTypeFormulas(const QString& AObjectTypeDesc, const QString& ASourceFolder,
+                                const QString& ADestFolder) const;
     // A mask list of the global input-mask registration whose descriptor names an object type or a core structure of
     // these definitions offers the mask (mask descriptors without regard to case); false without that registration.
     bool NeedMask(const QString& AMaskDesc) const;
@@ -710,6 +778,8 @@ public:
     // A core structure of table type 1 has a field "EPSG" (without regard to case) whose Field_Dic is the
     // descriptor (without regard to case): the dictionary holds EPSG codes.
     bool DICT_DictionaryIsEPSG(const QString& ADictionaryDesc) const;
+    // Appends the EPSG codes of the geographic, then of the projected coordinate systems (ListEPSGCodes).
+    void VYRAGetAllEPGSCodes(QList<int>& AList) const;
 
     // The global definitions have the object type: true. Otherwise false under SilentAutomation or without the
     // bridge's UIOnInstallObjectType, else its answer (with the display name here, "???" without the object type).

@@ -3,10 +3,12 @@
 // types, and the starting input categories.
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
+#include "core/TQClass_TranslationTypes.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
@@ -19,6 +21,7 @@
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_CodeScanConfig.h"
@@ -42,10 +45,29 @@ std::vector<TQClass_TableStructure*> Collect(const TTableStructureView& AView) {
     return structures;
 }
 
-// A name that stays inside the folder it is joined to.
+// A name that stays inside the folder it is joined to: no folder delimiter, no "..", no drive.
 bool IsPlainFileName(const QString& AName) {
     return !AName.isEmpty() && !AName.contains(QLatin1Char('/')) && !AName.contains(QLatin1Char('\\')) &&
-           !AName.contains(QStringLiteral(".."));
+           !AName.contains(QStringLiteral("..")) && !AName.contains(QLatin1Char(':'));
+}
+
+// Raises text 1709 with the first name of the list that is no plain file name.
+void CheckPlainFileNames(const TStringList& ANames) {
+    for (int i = 0; i < ANames.Count(); ++i)
+        if (!IsPlainFileName(ANames[i]))
+            throw EQuarvoError::CreateResFmt(1709, {ANames[i]}, TQuarvoErrorCategorie::EC_IOError);
+}
+
+// Copies folder + name from the source to the destination folder by copy mode 0.
+void CopyPlainFile(const QString& ASourceFolder, const QString& ADestFolder, const QString& AFileName) {
+    CopyFileByMode(ResolveFileCase(IncludeTrailingPathDelimiter(ASourceFolder) + AFileName),
+                   IncludeTrailingPathDelimiter(ADestFolder) + AFileName, 0);
+}
+
+// A sorted list that ignores repetitions.
+void MakeSortedSet(TStringList& AList) {
+    AList.SetSorted(true);
+    AList.SetDuplicates(TDuplicates::dupIgnore);
 }
 
 } // namespace
@@ -111,40 +133,6 @@ void TQClass_ObjectTypeDefinitions::RemoveObjectType(const QString& AObjectTypeD
     }
 }
 
-bool TQClass_ObjectTypeDefinitions::DICT_DictionaryIsEPSG(const QString& ADictionaryDesc) const {
-    if (ADictionaryDesc.isEmpty()) return false;
-    for (TQClass_TableStructure* structure : DefinitionsCoreStructures()) {
-        if (structure->GetDescription()->Tab_Type() != 1) continue;
-        const TQClass_FieldDef* field = structure->GetFieldDefs()->FindFieldDef(QStringLiteral("EPSG"));
-        if (field && field->Field_Dic().compare(ADictionaryDesc, Qt::CaseInsensitive) == 0) return true;
-    }
-    return false;
-}
-
-void TQClass_ObjectTypeDefinitions::BuildDictionaryList(const QString& AObjectTypeDesc, TStringList& AList) const {
-    const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
-    if (!objectType) return;
-    for (const TQClass_TableStructure* structure : Collect(ObjectTypeCoreStructures(AObjectTypeDesc, -1)))
-        structure->GetFieldDefs()->GetDictionaryList(&AList);
-    const TQClass_StringList& own = *objectType->ObjectTypeDictionaries();
-    for (int i = 0; i < own.Count(); ++i)
-        if (!Trim(own.GetString(i)).isEmpty()) AList.Add(Trim(own.GetString(i)));
-}
-
-void TQClass_ObjectTypeDefinitions::RemoveNeededDictionariesFromList(TStringList& AList) const {
-    TStringList needed;
-    const TQClass_ObjectTypes& types = *ObjectTypes();
-    for (int t = 0; t < types.Count(); ++t)
-        if (const TQClass_ObjectType* objectType = types.ObjectType(t))
-            BuildDictionaryList(objectType->Descriptor(), needed);
-    for (int i = AList.Count() - 1; i >= 0; --i)
-        for (int n = 0; n < needed.Count(); ++n)
-            if (SameText(AList[i], needed[n])) {
-                AList.Delete(i);
-                break;
-            }
-}
-
 bool TQClass_ObjectTypeDefinitions::NeedMask(const QString& AMaskDesc) const {
     const TQClass_InputMaskRegistration* registration = QuarvoInputMaskRegistration;
     const TQClass_InputMaskLists* lists = registration ? registration->MaskLists() : nullptr;
@@ -176,17 +164,8 @@ void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(
     dictionaries.SetDuplicates(TDuplicates::dupIgnore);
     BuildDictionaryList(AObjectTypeDesc, dictionaries);
     TStringList masks;
-    masks.SetSorted(true);
-    masks.SetDuplicates(TDuplicates::dupIgnore);
-    if (AInputMaskRegistration) {
-        const auto addMasksOf = [&](const QString& ADescriptor) {
-            if (const TQClass_InputMaskList* list = AInputMaskRegistration->FindMaskList(ADescriptor))
-                list->MaskDescriptors()->GetItems(masks, false);
-        };
-        const TQClass_StringList* tables = objectType->CoreTableNames();
-        for (int i = 0; tables && i < tables->Count(); ++i) addMasksOf(tables->GetString(i));
-        addMasksOf(objectType->Descriptor());
-    }
+    MakeSortedSet(masks);
+    if (AInputMaskRegistration) CollectObjectTypeMasks(AObjectTypeDesc, masks, *AInputMaskRegistration, nullptr);
     RemoveObjectType(AObjectTypeDesc);
     RemoveNeededDictionariesFromList(dictionaries);
     RemoveNeededInputMasksFromList(masks);
@@ -499,6 +478,130 @@ void TQClass_ObjectTypeDefinitions::InitalizeInputCategories() {
             UserRegReadString(QString(), QStringLiteral("InputCategories"), objectType->Descriptor(), QString());
         if (!chosen.isEmpty() && categories.HasCategoryCode(chosen)) objectType->CurrentInputCategory = chosen;
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Carrying an object type's files into another system library
+
+void TQClass_ObjectTypeDefinitions::CollectObjectTypeMasks(const QString& AObjectTypeDesc, TStringList& AMasks,
+                                                           const TQClass_InputMaskRegistration& ASource,
+                                                           TQClass_InputMaskRegistration* ADestination) const {
+    const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+    if (!objectType) return;
+    const auto addMasksOf = [&](const QString& ADescriptor) {
+        const TQClass_InputMaskList* list = ASource.FindMaskList(ADescriptor);
+        if (!list) return;
+        const TQClass_StringList& descriptors = *list->MaskDescriptors();
+        for (int i = 0; i < descriptors.Count(); ++i) {
+            AMasks.Add(descriptors.GetString(i));
+            if (ADestination && !ADestination->InputMaskListHasItem(ADescriptor, descriptors.GetString(i)))
+                ADestination->AddToMaskLists(ADescriptor, descriptors.GetString(i));
+        }
+    };
+    AMasks.BeginUpdate();
+    try {
+        for (const TQClass_TableStructure* structure : Collect(ObjectTypeCoreStructures(AObjectTypeDesc, -1)))
+            addMasksOf(structure->GetStructureDescriptor());
+        addMasksOf(objectType->Descriptor());
+    } catch (...) {
+        AMasks.EndUpdate();
+        throw;
+    }
+    AMasks.EndUpdate();
+}
+
+void TQClass_ObjectTypeDefinitions::CopyObjectTypeMasks(const QString& AObjectTypeDesc,
+                                                        const TQClass_InputMaskRegistration& ASource,
+                                                        TQClass_InputMaskRegistration& ADestination,
+                                                        const QString& ASourceFolder, const QString& ADestFolder) const {
+    if (!FindObjectType(AObjectTypeDesc, false)) return;
+    TStringList masks;
+    MakeSortedSet(masks);
+    CollectObjectTypeMasks(AObjectTypeDesc, masks, ASource, &ADestination);
+    CheckPlainFileNames(masks);
+    const auto copyAll = [&] {
+        for (int i = 0; i < masks.Count(); ++i) {
+            if (QAction) QAction->SetActionTxtInc(masks[i]);
+            CopyPlainFile(ASourceFolder, ADestFolder, masks[i] + QStringLiteral(".QBM"));
+            const TQClass_InputMaskRegistrationItem* source = ASource.GetRegistrationItemByDescriptor(masks[i]);
+            if (!source) continue;
+            if (TQClass_InputMaskRegistrationItem* target = ADestination.GetRegistrationItemByDescriptor(masks[i]))
+                target->AssignClass(source);
+            else
+                ADestination.RegistrationItems()->AddClassToCollection<TQClass_InputMaskRegistrationItem>()->AssignClass(source);
+        }
+    };
+    if (QAction) QAction->Start(1977, masks.Count() + 1);
+    try {
+        copyAll();
+    } catch (...) {
+        if (QAction) QAction->Stop();
+        throw;
+    }
+    if (QAction) QAction->Stop();
+    ADestination.SaveInputMaskRegistration(ADestFolder);
+}
+
+void TQClass_ObjectTypeDefinitions::CopyObjectTypeDictionaries(const QString& AObjectTypeDesc,
+                                                               const TQClass_DictionaryRegistration& ASource,
+                                                               TQClass_DictionaryRegistration& ADestination,
+                                                               const QString& ASourceFolder,
+                                                               const QString& ADestFolder) const {
+    if (!FindObjectType(AObjectTypeDesc, false)) return;
+    TStringList dictionaries;
+    MakeSortedSet(dictionaries);
+    BuildDictionaryList(AObjectTypeDesc, dictionaries);
+    CheckPlainFileNames(dictionaries);
+    ADestination.CopyDictionariesByList(dictionaries, &ASource, ASourceFolder, ADestFolder);
+    ADestination.SaveDictionaryRegistration(IncludeTrailingPathDelimiter(ADestFolder));
+}
+
+void TQClass_ObjectTypeDefinitions::CopyObjectTypeSign(const QString& AObjectTypeDesc, const QString& ASourceFolder,
+                                                       const QString& ADestFolder) const {
+    const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
+    if (!objectType) return;
+    TStringList ids;
+    MakeSortedSet(ids);
+    for (const TQClass_TableStructure* structure : Collect(ObjectTypeCoreStructures(AObjectTypeDesc, -1)))
+        ids.Add(QString::number(structure->GetDescription()->Tab_Language()));
+    const TQClass_IDList& trcList = *objectType->TRCList();
+    for (int i = 0; i < trcList.Count(); ++i) ids.Add(QString::number(trcList.GetID(i)));
+    // every library named, as (name, extension), checked before anything is copied
+    std::vector<std::pair<QString, QString>> files;
+    TStringList names;
+    for (int i = 0; i < ids.Count() && GlobalTranslationTypes; ++i) {
+        const auto id = quint16(ids[i].toUInt());
+        for (const auto& [name, extension] : {std::pair{GlobalTranslationTypes->GetSignTable(id), QStringLiteral(".SGN")},
+                                              std::pair{GlobalTranslationTypes->GetSymbTable(id), QStringLiteral(".SYM")}})
+            if (!name.isEmpty()) {
+                files.emplace_back(name, extension);
+                names.Add(name);
+            }
+    }
+    CheckPlainFileNames(names);
+    if (QAction) QAction->Start(1978, ids.Count() + 1);
+    try {
+        for (const auto& [name, extension] : files) {
+            if (QAction) QAction->SetActionTxtInc(name);
+            CopyPlainFile(ASourceFolder, ADestFolder, name + extension);
+        }
+    } catch (...) {
+        if (QAction) QAction->Stop();
+        throw;
+    }
+    if (QAction) QAction->Stop();
+}
+
+void TQClass_ObjectTypeDefinitions::CopyObjectTypeFormulas(const QString& AObjectTypeDesc,
+                                                           const QString& ASourceFolder,
+                                                           const QString& ADestFolder) const {
+    TStringList files;
+    for (const TQClass_TableStructure* structure : Collect(ObjectTypeCoreStructures(AObjectTypeDesc, -1)))
+        if (const TQClass_CalcFormulas* formulas = structure->GetCalcFormulas()) formulas->GetRequiredFileNamesInstall(files);
+    for (int i = files.Count() - 1; i >= 0; --i)
+        if (files[i].isEmpty()) files.Delete(i);
+    CheckPlainFileNames(files);
+    for (int i = 0; i < files.Count(); ++i) CopyPlainFile(ASourceFolder, ADestFolder, files[i]);
 }
 
 } // namespace quarvo

@@ -1,8 +1,11 @@
 // The program's own system library, generated from resources/syslib/.
+#include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/DefinitionsTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
@@ -15,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <map>
 
@@ -248,4 +252,53 @@ TEST_F(DefaultSystemLibraryTest, NamesFitTheDatabaseColumns) {
             }
         }
     }
+}
+
+TEST_F(DefaultSystemLibraryTest, TheBoreholeLoadsEveryDictionaryAndCarriesThemIntoAnotherLibrary) {
+    LoadSystemLibrary(false);
+    ASSERT_NE(QuarvoObjectTypeDefinitions, nullptr);
+    ASSERT_NE(QuarvoDictionaryRegistration, nullptr);
+    TQClass_ObjectTypeDefinitions& definitions = *QuarvoObjectTypeDefinitions;
+    TStringList database;
+    definitions.LoadObjectTypeDictionaries(QStringLiteral("qvbore"), {TDictionaryLoadOption::dilopt_LoadTabsDictionaries},
+                                           {}, {}, database);
+    EXPECT_EQ(database.Count(), 0);
+    const QStringList files = QDir(SyslibFolder).entryList({QStringLiteral("*.QSD")}, QDir::Files);
+    EXPECT_EQ(files.size(), 9);
+    for (const QString& file : files)
+        EXPECT_NE(QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QFileInfo(file).completeBaseName()), nullptr)
+            << file.toStdString();
+
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    definitions.DisplayDependencies(QStringLiteral("QVBORE"), tree.get());
+    TQClass_QuarvoTreeNode* dictionaries = tree->FindNode(tree->RootNode(), 4, GetText(1781));
+    ASSERT_NE(dictionaries, nullptr);
+    QStringList names;
+    for (TQClass_QuarvoTreeNode* node : dictionaries->SubTreeNodes()) names << node->Text();
+    EXPECT_EQ(names.size(), files.size());
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(names, sorted);
+    TQClass_QuarvoTreeNode* masks = tree->FindNode(tree->RootNode(), 4, GetText(4130));
+    ASSERT_NE(masks, nullptr);
+    EXPECT_GT(masks->TotalChildCount(), 0);
+
+    const QString target = FTempFolder.path() + QStringLiteral("/TARGET/");
+    QDir().mkpath(target);
+    auto dictionaryTarget = CreateRoot<TQClass_DictionaryRegistration>();
+    definitions.CopyObjectTypeDictionaries(QStringLiteral("QVBORE"), *QuarvoDictionaryRegistration, *dictionaryTarget,
+                                           SyslibFolder, target);
+    auto maskTarget = CreateRoot<TQClass_InputMaskRegistration>();
+    definitions.CopyObjectTypeMasks(QStringLiteral("QVBORE"), *QuarvoInputMaskRegistration, *maskTarget, SyslibFolder,
+                                    target);
+    auto dictionariesRead = CreateRoot<TQClass_DictionaryRegistration>();
+    dictionariesRead->LoadQuarvoClassFromFile(target + QStringLiteral("DICREG.SYS"), true);
+    auto masksRead = CreateRoot<TQClass_InputMaskRegistration>();
+    masksRead->LoadQuarvoClassFromFile(target + QStringLiteral("MSKREG.SYS"), true);
+    for (const QString& file : files) {
+        EXPECT_TRUE(QFile::exists(target + file)) << file.toStdString();
+        EXPECT_TRUE(dictionariesRead->HasRegistrationItem(QFileInfo(file).completeBaseName())) << file.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(target + QStringLiteral("QVBMGEN.QBM")));
+    EXPECT_NE(masksRead->GetRegistrationItemByDescriptor(QStringLiteral("QVBMGEN")), nullptr);
 }

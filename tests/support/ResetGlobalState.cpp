@@ -202,6 +202,8 @@ void ResetGlobalState() {
     QuarvoDictionaryRegistration = nullptr;
     delete QuarvoSignRegistry;
     QuarvoSignRegistry = nullptr;
+    delete QuarvoSymbolRegistry;
+    QuarvoSymbolRegistry = nullptr;
     delete QuarvoInputMaskRegistration;
     QuarvoInputMaskRegistration = nullptr;
     SystemLibraryLoaded = false;

@@ -21,6 +21,17 @@ namespace {
 // Source types of DetectDictionaries.
 constexpr int DictionarySourceDatabase = 2;
 
+// The table types named by the lines of the list (numbers 0 to 255; other lines name none).
+TLTO_TabSet TableTypeSet(const TStringList* ATableTypes) {
+    TLTO_TabSet set;
+    for (int i = 0; ATableTypes && i < ATableTypes->Count(); ++i) {
+        bool ok = false;
+        const int type = Trim((*ATableTypes)[i]).toInt(&ok);
+        if (ok && type >= 0 && type <= 255) set.Include(quint8(type));
+    }
+    return set;
+}
+
 QString MessageOf(const std::exception& E) {
     if (const auto* error = dynamic_cast<const Exception*>(&E)) return error->Message;
     return QString::fromUtf8(E.what());
@@ -112,22 +123,14 @@ TQClass_Dictionary* TQClass_Database::DICTIONARY_LoadDictionary(const QString& A
 }
 
 void TQClass_Database::DICTIONARY_LoadObjectTypeDictionaries(const QString& AObjectTypeDesc,
-                                                             TDictionaryLoadOptions AOptions, const TStringList*,
-                                                             const TStringList*) {
-    TQClass_DictionaryRegistration* registration = QuarvoDictionaryRegistration;
-    if (!registration) return;
+                                                             TDictionaryLoadOptions AOptions,
+                                                             const TStringList* ALoadTables,
+                                                             const TStringList* ASkipTables) {
     if (AOptions.Contains(TDictionaryLoadOption::dilopt_CheckObjectTypeInstalled))
         ObjectTypeDefinitions()->CheckInstallObjectType(AObjectTypeDesc);
-    TStringList dictionaries;
-    ObjectTypeDefinitions()->BuildDictionaryList(AObjectTypeDesc, dictionaries);
     TStringList databaseDictionaries;
-    registration->DetectDictionaries(dictionaries, DictionarySourceDatabase, &databaseDictionaries);
-    TStringList loaded;
-    for (int i = 0; i < dictionaries.Count(); ++i) {
-        if (loaded.IndexOf(dictionaries[i]) >= 0) continue;
-        loaded.Add(dictionaries[i]);
-        registration->LoadStreamDictionary(dictionaries[i]);
-    }
+    ObjectTypeDefinitions()->LoadObjectTypeDictionaries(AObjectTypeDesc, AOptions, TableTypeSet(ALoadTables),
+                                                        TableTypeSet(ASkipTables), databaseDictionaries);
     for (int i = 0; i < databaseDictionaries.Count(); ++i) DICTIONARY_LoadDatabaseDictionary(databaseDictionaries[i]);
 }
 

@@ -56,7 +56,7 @@ void ConnectDatabase(TQDOBASDatabase& AConnection, bool ASkipLogin, const QStrin
 }
 
 // The definitions of a usable project database: the system tables checked, the version accepted, the object types
-// and the measurement description loaded.
+// and the measurement description loaded, the database dictionaries read from this database.
 void LoadDefinitions(TQClass_Database& ADatabase, const OpenProgress& AProgress) {
     AProgress.SetMax(4);
     ADatabase.STRUCTURE_CheckSystemTables(false);
@@ -64,6 +64,8 @@ void LoadDefinitions(TQClass_Database& ADatabase, const OpenProgress& AProgress)
     AProgress.Action(1912);
     ADatabase.OBJECTTYPE_LoadObjectTypes();
     ADatabase.MEASUREMENTS_LoadSystemData();
+    // database dictionaries read from another database before are read again from this one
+    ADatabase.DICTIONARY_RefreshExternalDBDictionaries();
 }
 
 } // namespace

@@ -1125,9 +1125,10 @@ public:
     // descriptor is registered as a database dictionary, it is read from this database first (codes sorted
     // ascending), also when the read fails. None for any other descriptor.
     TQClass_Dictionary* DICTIONARY_LoadDatabaseDictionary(const QString& ADescriptor);
-    // Loads the file and database dictionaries that the object type needs (Field_Dic of its core structures and its
-    // own dictionary list); with dilopt_CheckObjectTypeInstalled the installation of a missing object type is
-    // offered first. A file that cannot be loaded raises.
+    // Loads the file and database dictionaries that the object type needs (LoadObjectTypeDictionaries of the
+    // database's definitions, then the database dictionaries found there); with dilopt_CheckObjectTypeInstalled the
+    // installation of a missing object type is offered first. The table lists hold table types, one number a line.
+    // A failure raises with text 2678.
     void DICTIONARY_LoadObjectTypeDictionaries(const QString& AObjectTypeDesc, TDictionaryLoadOptions AOptions,
                                                const TStringList* ALoadTables, const TStringList* ASkipTables);
     // Loads the dictionaries of every root data type of the measurement description (its whole complex) whose
