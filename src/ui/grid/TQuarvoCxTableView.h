@@ -14,6 +14,7 @@
 
 #include "ui/grid/QuarvoCxGridTypes.h"
 #include "ui/grid/TQClass_QuarvoCxUserView.h"
+#include "ui/grid/TQuarvoCxSheet.h"
 #include "ui/grid/TQuarvoCxFilterCriteria.h"
 
 #include <QObject>
@@ -340,6 +341,25 @@ public:
     // filters, no footer; the result becomes the default view and no named view is current.
     void ResetViewSettings();
 
+    // ---- export
+    // The save dialog (its last folder kept under FileSaveRegKey), the busy window while ExportView writes the file
+    // with everything expanded, then the offer to open it. A cancelled dialog does nothing; an error stops the busy
+    // window and goes on to the caller.
+    void ExecuteExportView(const QString& FileSaveRegKey);
+    // By the extension, compared without case: ".xlsx", ".xml", ".html", ".txt" (cells joined by the list
+    // separator); any other writes nothing. ".xls" raises EQuarvoError: the older binary workbook is not written.
+    // A grid whose first level has a detail level is written whole (TSpreadSheetExport) whatever the extension; a
+    // failure of that raises EQuarvoError.
+    void ExportView(const QString& AFileName, bool AExpand);
+    void ExportViewToXLSX(const QString& AFileName, bool AExpand);
+    void ExportViewToXLS(const QString& AFileName, bool AExpand);
+    void ExportViewToXML(const QString& AFileName, bool AExpand);
+    void ExportViewToHTML(const QString& AFileName, bool AExpand);
+    void ExportViewToText(const QString& AFileName, bool AExpand);
+    // The file types of the save dialog, one line each: texts 8844, 8845, 8846, 8847 (the .xls line, text 4704, is
+    // left out: that format is not written).
+    static void AddExportFilters(TStringList& Filters);
+
     // ---- footer summaries: one row under the view with the summary of each summed column over the filtered rows
     bool FooterVisible() const;
     void SetFooterVisible(bool Value);
@@ -404,6 +424,8 @@ private:
     void UpdateFooterFormats();
     // The header options of every stored view of a measurement table (table type 17) follow the current ones.
     void CopyHeaderOptionsToStoredViews();
+    // The common export: the view alone, or with detail levels the whole grid.
+    void ExportViewAs(const QString& AFileName, TQuarvoCxSheetFormat AFormat, bool AExpand, QChar ASeparator);
 
     TQuarvoCxGrid* FParentGrid;
     TQuarvoCxGridLevel* FGridLevel;
