@@ -19,6 +19,7 @@
 #include "ui/grid/TQClass_QuarvoCxUserView.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
+#include "ui/grid/TQuarvoCxViewSettingsController.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -58,6 +59,8 @@ protected:
         Window = std::make_unique<QWidget>();
         Window->resize(800, 400);
         Grid = new TQuarvoCxGrid(Window.get());
+        Controller = new TQuarvoCxViewSettingsController(Window.get());
+        Controller->SetQuarvoCxGrid(Grid);
         Window->show();
         Root = Grid->QuarvoRootLevelView();
         Root->SetViewSettingsName(SettingsName);
@@ -102,6 +105,7 @@ protected:
     std::unique_ptr<QWidget> Window;
     TQuarvoCxGrid* Grid = nullptr;
     TQuarvoCxTableView* Root = nullptr;
+    TQuarvoCxViewSettingsController* Controller = nullptr;
     QStringList Messages;
 };
 
@@ -134,8 +138,6 @@ TEST_F(ViewSettingsTest, AUserViewInTheRegistryReadsBackByteForByte) {
 }
 
 TEST_F(ViewSettingsTest, ASavedViewComesBackAfterAResetAndInAnotherWindow) {
-    auto* dropDown = new TQuarvoCBDropDownList(Window.get());
-    Grid->SetViewSettingsDropDown(dropDown);
     QHeaderView* header = Root->MainView()->horizontalHeader();
     header->moveSection(header->visualIndex(1), 0);
     Root->SetColumnVisible(QStringLiteral("COUNT"), false);
@@ -146,18 +148,15 @@ TEST_F(ViewSettingsTest, ASavedViewComesBackAfterAResetAndInAnotherWindow) {
     Root->SetFooterVisible(true);
     ExpectArrangementA();
 
-    // Saved as "A" the way the view bar does it: the chosen view becomes current and takes the arrangement.
     AnswerDialogs(QStringLiteral("A"), mrOk);
-    TQClass_QuarvoCxView* view = nullptr;
-    ASSERT_TRUE(ExecuteCxUserViewSaveDialog(User(), view, QPoint(10, 10)));
-    EXPECT_EQ(view->ViewName(), QStringLiteral("A"));
-    User()->SetLastView(view->ViewName());
-    Grid->ApplyViewSettingsAction(TQuarvoCxViewSettingsAction::vsa_Store);
+    Controller->TB_VSSave->click();
+    EXPECT_EQ(Grid->CurrentViewSettingsName(), QStringLiteral("A"));
+    EXPECT_EQ(Controller->Views->currentText(), QStringLiteral("A"));
 
-    Grid->RestoreDefaultViewSettings();
+    Controller->TB_VSDefault->click();
     for (int c = 0; c < Root->ColumnCount(); ++c) {
         EXPECT_EQ(Root->ColumnPosition(c), c);
-        EXPECT_TRUE(Root->MainView()->isColumnHidden(c) == false) << c;
+        EXPECT_FALSE(Root->MainView()->isColumnHidden(c)) << c;
     }
     EXPECT_TRUE(Root->SortFilterProxy()->SortKeys().empty());
     EXPECT_FALSE(Root->State_HasActiveFilter());
@@ -167,10 +166,10 @@ TEST_F(ViewSettingsTest, ASavedViewComesBackAfterAResetAndInAnotherWindow) {
     EXPECT_EQ(Grid->CurrentViewSettingsName(), QString());
 
     // Choosing "A" in the drop-down first keeps the default layout, then shows "A".
-    const int a = dropDown->findText(QStringLiteral("A"));
+    const int a = Controller->Views->findText(QStringLiteral("A"));
     ASSERT_GE(a, 0);
-    dropDown->setCurrentIndex(a);
-    emit dropDown->activated(a);
+    Controller->Views->setCurrentIndex(a);
+    emit Controller->Views->activated(a);
     EXPECT_EQ(Grid->CurrentViewSettingsName(), QStringLiteral("A"));
     ExpectArrangementA();
     EXPECT_EQ(User()->FindView(QString())->Columns()->Count(), 4);
@@ -178,7 +177,57 @@ TEST_F(ViewSettingsTest, ASavedViewComesBackAfterAResetAndInAnotherWindow) {
     CloseWindow();
     OpenWindow();
     EXPECT_EQ(Grid->CurrentViewSettingsName(), QStringLiteral("A"));
+    EXPECT_EQ(Controller->Views->currentText(), QStringLiteral("A"));
     ExpectArrangementA();
+}
+
+TEST_F(ViewSettingsTest, DeletingAsksForANamedViewAndRefusesTheDefaultView) {
+    AnswerDialogs(QStringLiteral("Mine"), mrNo);
+    Controller->TB_VSDelete->click();   // the default view is current
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_EQ(Messages[0], QStringLiteral("Information|This view can not be deleted."));
+
+    Controller->TB_VSSave->click();
+    ASSERT_EQ(Grid->CurrentViewSettingsName(), QStringLiteral("Mine"));
+    Controller->TB_VSDelete->click();   // answered No
+    EXPECT_EQ(Messages.last(), QStringLiteral("Confirmation|Do you really want to delete the view 'Mine'?"));
+    EXPECT_NE(User()->FindView(QStringLiteral("Mine")), nullptr);
+    AnswerDialogs(QString(), mrYes);
+    Controller->TB_VSDelete->click();
+    EXPECT_EQ(User()->FindView(QStringLiteral("Mine")), nullptr);
+    EXPECT_EQ(Grid->CurrentViewSettingsName(), QString());
+    ASSERT_EQ(Controller->Views->count(), 1);
+    EXPECT_EQ(Controller->Views->itemText(0), QStringLiteral("<User defined view>"));
+}
+
+TEST_F(ViewSettingsTest, TheControllersPlaceTheirControlsAndKeepTheGapsAfterALanguageChange) {
+    EXPECT_EQ(Controller->LabelViews->pos(), QPoint(3, 5));
+    EXPECT_EQ(Controller->Views->x(), Controller->LabelViews->RightEnd() + 5);
+    EXPECT_EQ(Controller->Views->width(), 200);
+    const QList<TQuarvoSpeedButton*> buttons = {Controller->TB_VSDefault, Controller->TB_VSSave, Controller->TB_VSDelete};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(buttons[i]->geometry(), QRect(Controller->Views->x() + 201 + 24 * i, 0, 24, 24)) << i;
+        EXPECT_EQ(GetTag(buttons[i]), 182 + i);
+    }
+    EXPECT_EQ(buttons[0]->toolTip(), QStringLiteral("Reset view"));
+    EXPECT_EQ(Controller->width(), buttons[2]->x() + 24 + 5);
+    // A shorter text before the change: the longer one pushes the drop-down and the buttons by the difference.
+    Controller->LabelViews->SetCaption(QStringLiteral("V"));
+    const int labelRight = Controller->LabelViews->RightEnd();
+    const int viewsLeft = Controller->Views->x();
+    Controller->LanguageChanged();
+    EXPECT_GT(Controller->LabelViews->RightEnd(), labelRight);
+    EXPECT_EQ(Controller->Views->x() - viewsLeft, Controller->LabelViews->RightEnd() - labelRight);
+    EXPECT_EQ(Controller->TB_VSDefault->x(), Controller->Views->x() + 201);
+    EXPECT_EQ(Controller->width(), Controller->TB_VSDelete->x() + 24 + 5);
+
+    TQuarvoCxViewSettingsController2 bar(Window.get());
+    EXPECT_EQ(bar.height(), 22);
+    EXPECT_EQ(bar.Dropdown_Views()->x(), 0);
+    EXPECT_EQ(bar.Dropdown_Views()->width(), 200);
+    EXPECT_EQ(bar.Dropdown_Views()->toolTip(), QStringLiteral("Views"));
+    ASSERT_NE(bar.FindButton(184), nullptr);
+    EXPECT_EQ(bar.FindButton(184)->toolTip(), QStringLiteral("Delete current view"));
 }
 
 TEST_F(ViewSettingsTest, TheSaveDialogRefusesEmptyAndReservedNamesAndAsksBeforeReplacing) {
