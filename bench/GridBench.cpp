@@ -4,6 +4,7 @@
 // sorting by a real and then by a text column. After the table one line per pair gives the grid's time divided by
 // the reference's ("ratio to QStandardItemModel = N.NN"); the goals are under 2 for reading and under 3 for sorting.
 #include "BenchRatios.h"
+#include "BenchTables.h"
 
 #include "platform/DateTime.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -29,35 +30,9 @@ constexpr int ColumnCount = 8;
 constexpr int RealColumn = 4;
 constexpr int TextColumn = 1;
 
-std::unique_ptr<TQClass_Table> MakeTable() {
-    auto table = CreateRoot<TQClass_Table>();
-    TQClass_FieldDefs* defs = table->TableStructure()->GetFieldDefs();
-    defs->AddField(QStringLiteral("CODE"), QStringLiteral("C"), 10, 0);
-    defs->AddField(QStringLiteral("NAME"), QStringLiteral("C"), 30, 0);
-    defs->AddField(QStringLiteral("COUNT"), QStringLiteral("N"), 5, 0);
-    defs->AddField(QStringLiteral("LEVEL"), QStringLiteral("N"), 5, 0);
-    defs->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 20, 2);
-    defs->AddField(QStringLiteral("WEIGHT"), QStringLiteral("N"), 20, 3);
-    defs->AddField(QStringLiteral("DAY"), QStringLiteral("D"), 10, 0);
-    defs->AddField(QStringLiteral("REMARK"), QStringLiteral("C"), 40, 0);
-    table->TableStructure()->PrepareValidationOptions();
-    for (int i = 0; i < RecordCount; ++i) {
-        TQClass_Record* record = table->AppendRecord();
-        const int k = int((quint64(i) * 7919u) % RecordCount);
-        record->SetValue(0, QStringLiteral("C%1").arg(i));
-        record->SetValue(1, QStringLiteral("Name %1").arg(k));
-        record->SetValueInt(2, k % 1000);
-        record->SetValueInt(3, i % 37);
-        record->SetValueReal(4, k * 0.25);
-        record->SetValueReal(5, (k % 977) * 1.125);
-        record->SetValueDate(6, EncodeDate(2020, 1, 1) + (k % 1500));
-        record->SetValue(7, QStringLiteral("remark %1").arg(i % 513));
-    }
-    return table;
-}
 
 TQClass_Table* SharedTable() {
-    static std::unique_ptr<TQClass_Table> table = MakeTable();
+    static std::unique_ptr<TQClass_Table> table = bench::NewGridTable(RecordCount, false);
     return table.get();
 }
 

@@ -1,12 +1,16 @@
 #include "ui/grid/TQuarvoCxFilterCriteria.h"
 
+#include "core/QuarvoStreams.h"
 #include "platform/DateTime.h"
+#include "platform/Exceptions.h"
 #include "platform/Variants.h"
 #include "ui/QuarvoKitTexts.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace quarvo {
@@ -184,11 +188,164 @@ void TQuarvoCxFilterCriteria::RemoveFieldConditions(int AFieldIndex) {
                      conditions.end());
 }
 
-void TQuarvoCxFilterCriteria::AddMRUFilter(const QString& ACaption) {
+void TQuarvoCxFilterCriteria::AddMRUFilter(const QString& ACaption, const QString& AHex) {
     if (ACaption.isEmpty()) return;
-    FMRUFilters.removeAll(ACaption);
+    const int at = FMRUFilters.indexOf(ACaption);
+    if (at >= 0) {
+        FMRUFilters.removeAt(at);
+        FMRUFilterHexes.removeAt(at);
+    }
     FMRUFilters.prepend(ACaption);
-    while (FMRUFilters.size() > MaxMRUFilters) FMRUFilters.removeLast();
+    FMRUFilterHexes.prepend(AHex);
+    while (FMRUFilters.size() > MaxMRUFilters) {
+        FMRUFilters.removeLast();
+        FMRUFilterHexes.removeLast();
+    }
+}
+
+void TQuarvoCxFilterCriteria::AppendMRUFilter(const QString& ACaption, const QString& AHex) {
+    if (ACaption.isEmpty() || FMRUFilters.contains(ACaption) || FMRUFilters.size() >= MaxMRUFilters) return;
+    FMRUFilters.append(ACaption);
+    FMRUFilterHexes.append(AHex);
+}
+
+void TQuarvoCxFilterCriteria::ClearMRUFilters() {
+    FMRUFilters.clear();
+    FMRUFilterHexes.clear();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Stored form
+
+namespace {
+
+constexpr quint8 FilterStreamVersion = 1;
+// Groups nest at most this deep in a stored filter; deeper text does not read back.
+constexpr int MaxStoredGroupDepth = 32;
+
+// The tags of a stored value.
+enum class TStoredValue : quint8 { sv_Empty, sv_Null, sv_Text, sv_Real, sv_Integer, sv_Boolean, sv_Date };
+
+void WriteValue(TSWriter& W, const QVariant& V) {
+    if (!V.isValid()) {
+        W.WriteByte(quint8(TStoredValue::sv_Empty));
+    } else if (VarIsNull(V)) {
+        W.WriteByte(quint8(TStoredValue::sv_Null));
+    } else if (IsDateValue(V)) {
+        W.WriteByte(quint8(TStoredValue::sv_Date));
+        W.WriteDouble(VarAsDouble(V));
+    } else if (V.metaType().id() == QMetaType::Bool) {
+        W.WriteByte(quint8(TStoredValue::sv_Boolean));
+        W.WriteByte(V.toBool() ? 1 : 0);
+    } else if (V.metaType().id() == QMetaType::Double || V.metaType().id() == QMetaType::Float) {
+        W.WriteByte(quint8(TStoredValue::sv_Real));
+        W.WriteDouble(V.toDouble());
+    } else if (VarIsNumeric(V)) {
+        W.WriteByte(quint8(TStoredValue::sv_Integer));
+        W.WriteInt64(VarAsInt64(V));
+    } else {
+        W.WriteByte(quint8(TStoredValue::sv_Text));
+        W.WriteString(VarAsString(V));
+    }
+}
+
+QVariant ReadValue(TSReader& R) {
+    const quint8 tag = R.ReadByte();
+    switch (TStoredValue(tag)) {
+    case TStoredValue::sv_Empty: return QVariant();
+    case TStoredValue::sv_Null: return VarNull();
+    case TStoredValue::sv_Text: return QVariant(R.ReadString());
+    case TStoredValue::sv_Real: return QVariant(R.ReadDouble());
+    case TStoredValue::sv_Integer: return QVariant(R.ReadInt64());
+    case TStoredValue::sv_Boolean: return QVariant(R.ReadByte() != 0);
+    case TStoredValue::sv_Date: return QVariant::fromValue(VarDate{R.ReadDouble()});
+    }
+    throw EReadError();
+}
+
+void WriteGroup(TSWriter& W, const TQuarvoCxFilterGroup& AGroup) {
+    W.WriteByte(quint8(AGroup.BoolOperator));
+    W.WriteInt32(qint32(AGroup.Conditions.size()));
+    for (const TQuarvoCxFilterCondition& condition : AGroup.Conditions) {
+        W.WriteInt32(condition.FieldIndex);
+        W.WriteByte(quint8(condition.Operator));
+        WriteValue(W, condition.Value);
+        W.WriteString(condition.DisplayValue);
+    }
+    W.WriteInt32(qint32(AGroup.Groups.size()));
+    for (const auto& group : AGroup.Groups) WriteGroup(W, *group);
+}
+
+// A count of items of at least AMinItemSize bytes each, checked against the bytes left.
+int ReadCount(TSReader& R, int AMinItemSize) {
+    const qint32 count = R.ReadInt32();
+    if (count < 0) throw EReadError();
+    R.CheckBytesLeft(qint64(count) * AMinItemSize);
+    return count;
+}
+
+void ReadGroup(TSReader& R, TQuarvoCxFilterGroup& AGroup, int ADepth) {
+    if (ADepth > MaxStoredGroupDepth) throw EReadError();
+    const quint8 boolOperator = R.ReadByte();
+    if (boolOperator > quint8(TQuarvoCxFilterBoolOperator::fbo_Or)) throw EReadError();
+    AGroup.BoolOperator = TQuarvoCxFilterBoolOperator(boolOperator);
+    const int conditions = ReadCount(R, 10);
+    for (int i = 0; i < conditions; ++i) {
+        TQuarvoCxFilterCondition condition;
+        condition.FieldIndex = R.ReadInt32();
+        const quint8 op = R.ReadByte();
+        if (op > quint8(TQuarvoCxFilterOperator::fo_LastYear)) throw EReadError();
+        condition.Operator = TQuarvoCxFilterOperator(op);
+        condition.Value = ReadValue(R);
+        condition.DisplayValue = R.ReadString();
+        AGroup.Conditions.push_back(std::move(condition));
+    }
+    const int groups = ReadCount(R, 9);
+    for (int i = 0; i < groups; ++i) {
+        auto group = std::make_unique<TQuarvoCxFilterGroup>();
+        ReadGroup(R, *group, ADepth + 1);
+        AGroup.Groups.push_back(std::move(group));
+    }
+}
+
+} // namespace
+
+QString TQuarvoCxFilterCriteria::SaveToHex() const {
+    if (IsEmpty()) return QString();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        TSWriter writer(buffer);
+        writer.WriteByte(FilterStreamVersion);
+        WriteGroup(writer, FRoot);
+    }
+    return QStringLiteral("Hex:") + QString::fromLatin1(buffer.data().toHex().toUpper());
+}
+
+bool TQuarvoCxFilterCriteria::LoadFromHex(const QString& AHex) {
+    if (AHex.isEmpty()) {
+        Clear();
+        return true;
+    }
+    if (!AHex.startsWith(QLatin1String("Hex:"))) return false;
+    const QString digits = AHex.mid(4);
+    if (digits.size() % 2 != 0) return false;
+    for (const QChar c : digits)
+        if (!isxdigit(c.unicode() < 128 ? c.unicode() : 'x')) return false;
+    QByteArray bytes = QByteArray::fromHex(digits.toLatin1());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TQuarvoCxFilterGroup root;
+    try {
+        TSReader reader(buffer);
+        if (reader.ReadByte() != FilterStreamVersion) return false;
+        ReadGroup(reader, root, 0);
+        if (reader.BytesLeft() != 0) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    FRoot = std::move(root);
+    return true;
 }
 
 QString TQuarvoCxFilterCriteria::OperatorText(TQuarvoCxFilterOperator AOperator) {

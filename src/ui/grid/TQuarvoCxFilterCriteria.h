@@ -1,6 +1,7 @@
 // The filter of a grid table view: conditions (field, operator, value, display text) in groups joined by AND or OR,
 // and the list of recently used filters. Texts compare without regard to case; date operators compare the day
-// only. The stored form of a filter is not part of this unit.
+// only. A filter is stored as text: "Hex:" and two upper-case hexadecimal digits per byte of a small binary stream
+// (a version byte, then the root group: its operator, its conditions with their typed values, its groups).
 #pragma once
 
 #include "platform/EnumSet.h"
@@ -82,9 +83,21 @@ public:
     // of their operators.
     QString Caption(const TCaptionOf& ACaptionOf) const;
 
-    // The captions of the recently used filters, newest first, without repetitions, at most MaxMRUFilters.
+    // The captions of the recently used filters, newest first, without repetitions, at most MaxMRUFilters; beside
+    // each its stored form (SaveToHex of that filter; '' when none was given).
     const QStringList& MRUFilters() const { return FMRUFilters; }
-    void AddMRUFilter(const QString& ACaption);
+    const QStringList& MRUFilterHexes() const { return FMRUFilterHexes; }
+    void AddMRUFilter(const QString& ACaption, const QString& AHex = QString());
+    // Appends a filter at the end of the list (the order of a stored list); nothing for an empty caption, a
+    // caption already listed or a full list.
+    void AppendMRUFilter(const QString& ACaption, const QString& AHex);
+    void ClearMRUFilters();
+
+    // The conditions and groups as stored text; '' for an empty filter. The Active flag is not part of it.
+    QString SaveToHex() const;
+    // Reads a text of SaveToHex: true and the conditions replaced (an empty text empties the filter); false for a
+    // text that does not read back, and then the filter is unchanged.
+    bool LoadFromHex(const QString& AHex);
     static constexpr int MaxMRUFilters = 10;
 
     // The text of an operator in the filter box.
@@ -96,6 +109,7 @@ private:
     TQuarvoCxFilterGroup FRoot;
     bool FActive = false;
     QStringList FMRUFilters;
+    QStringList FMRUFilterHexes;
 };
 
 } // namespace quarvo

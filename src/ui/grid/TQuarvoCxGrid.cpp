@@ -526,6 +526,8 @@ void TQuarvoCxGrid::RefreshViewSettingsDropDown() {
         const auto* view = dynamic_cast<const TQClass_QuarvoCxView*>(names.Objects(i));
         FViewSettingsDropDown->addItem(names.Strings(i), view ? view->ViewName() : QString());
     }
+    // A drop-down that lists sorted (the view bars' ones) is sorted after filling.
+    if (FViewSettingsDropDown->property("Sorted").toBool()) FViewSettingsDropDown->model()->sort(0);
     FViewSettingsDropDown->setCurrentIndex(FViewSettingsDropDown->findText(current->GUIViewName()));
 }
 

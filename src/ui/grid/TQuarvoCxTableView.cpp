@@ -247,49 +247,6 @@ TQClass_Table* TQuarvoCxTableView::QuarvoTable() const {
     return FQuarvoCxDataSource ? FQuarvoCxDataSource->QuarvoTable() : nullptr;
 }
 
-static bool SplitViewSettingsName(const QString& AName, QString& AKey, QString& ASection, QString& AValue) {
-    const QStringList parts = AName.split(QLatin1Char('|'));
-    if (parts.size() != 3) return false;
-    AKey = parts[0];
-    ASection = parts[1];
-    AValue = parts[2];
-    return !AKey.isEmpty() && !ASection.isEmpty() && !AValue.isEmpty();
-}
-
-void TQuarvoCxTableView::LoadUserView() {
-    QString key, section, value;
-    if (!SplitViewSettingsName(FViewSettingsName, key, section, value)) return;
-    FQuarvoCxUserView->LoadQuarvoClassFromStreamRegistry(key, section, value);
-}
-
-void TQuarvoCxTableView::SaveUserView() {
-    QString key, section, value;
-    if (!SplitViewSettingsName(FViewSettingsName, key, section, value)) return;
-    FQuarvoCxUserView->SaveQuarvoClassToStreamRegistry(key, section, value);
-}
-
-static void RaiseViewSettingsNotAvailable(const char* AOperation) {
-    throw EQuarvoError::CreateStr(QLatin1String(AOperation) +
-                                  QStringLiteral(": the view settings are not available in this version"));
-}
-
-void TQuarvoCxTableView::StoreViewSettings(TQClass_QuarvoCxView* AView) {
-    RaiseViewSettingsNotAvailable("StoreViewSettings");
-}
-
-void TQuarvoCxTableView::ApplyViewSettings(TQClass_QuarvoCxView* AView) {
-    RaiseViewSettingsNotAvailable("ApplyViewSettings");
-}
-
-void TQuarvoCxTableView::ApplyCurrentViewSettings() {
-    const QString name = FParentGrid ? FParentGrid->CurrentViewSettingsName() : QString();
-    if (TQClass_QuarvoCxView* view = FQuarvoCxUserView->FindView(name)) ApplyViewSettings(view);
-}
-
-void TQuarvoCxTableView::ResetViewSettings() {
-    RaiseViewSettingsNotAvailable("ResetViewSettings");
-}
-
 // ---------------------------------------------------------------------------------------------------------------
 // Columns
 
@@ -520,11 +477,13 @@ bool TQuarvoCxTableView::HeaderUnits() const {
 void TQuarvoCxTableView::SetHeaderShortNames(bool Value) {
     CurrentView()->SetShortNamesInHeader(Value);
     SetHeaderCaptions(Value, HeaderUnits());
+    CopyHeaderOptionsToStoredViews();
 }
 
 void TQuarvoCxTableView::SetHeaderUnits(bool Value) {
     CurrentView()->SetFieldUnitsInHeader(Value);
     SetHeaderCaptions(HeaderShortNames(), Value);
+    CopyHeaderOptionsToStoredViews();
 }
 
 void TQuarvoCxTableView::RefreshHeaderNames() {
@@ -745,7 +704,7 @@ void TQuarvoCxTableView::ApplyColumnFilterItem(int AColumn, const QString& AItem
     FFilterCriteria.RemoveFieldConditions(field);
     if (AItem != FilterValueText("(All)")) FFilterCriteria.AddCondition(condition);
     FFilterCriteria.SetActive(!FFilterCriteria.IsEmpty());
-    if (FFilterCriteria.Active()) FFilterCriteria.AddMRUFilter(ActiveFilterCaption());
+    if (FFilterCriteria.Active()) FFilterCriteria.AddMRUFilter(ActiveFilterCaption(), FFilterCriteria.SaveToHex());
     FilterChanged();
 }
 
@@ -1010,6 +969,7 @@ void TQuarvoCxTableView::DataChanged() {
     if (!FQuarvoCxDataSource) return;
     FQuarvoCxDataSource->DataChanged();
     FSortFilterProxy->ApplySort();
+    if (FFooter) FFooter->update();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -1094,7 +1054,7 @@ void TQuarvoCxTableView::SetFilter(const QString& FieldName, TQuarvoCxFilterOper
     FFilterCriteria.Clear();
     FFilterCriteria.AddCondition({ColumnFieldIndex(column), OperatorKind, OperatorValue, DisplayValue});
     FFilterCriteria.SetActive(true);
-    FFilterCriteria.AddMRUFilter(ActiveFilterCaption());
+    FFilterCriteria.AddMRUFilter(ActiveFilterCaption(), FFilterCriteria.SaveToHex());
     FilterChanged();
 }
 
@@ -1122,6 +1082,7 @@ void TQuarvoCxTableView::FilterChanged() {
     FreeDetailViews();
     FSortFilterProxy->RefreshFilter();
     UpdateFilterBox();
+    if (FFooter) FFooter->update();
 }
 
 void TQuarvoCxTableView::UpdateFilterBox() {

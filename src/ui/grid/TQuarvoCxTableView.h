@@ -13,6 +13,8 @@
 #pragma once
 
 #include "ui/grid/QuarvoCxGridTypes.h"
+#include "ui/grid/TQClass_QuarvoCxUserView.h"
+#include "ui/grid/TQuarvoCxSheet.h"
 #include "ui/grid/TQuarvoCxFilterCriteria.h"
 
 #include <QObject>
@@ -322,15 +324,55 @@ public:
     TTQ_ValidInfo& ValidInfo() const { return *FValidInfo; }
 
     // The user's views in the registry value named by ViewSettingsName ("key|section|value"); nothing unless all
-    // three parts are given.
+    // three parts are given. Registry failures are ignored: the user view keeps its state. Saving first stores the
+    // current arrangement into the default view when no named view is current.
     void LoadUserView();
     void SaveUserView();
-    // The arrangement of the columns into a view and back, and the default arrangement: the work of the view
-    // settings, which this build does not have; each raises EQuarvoError.
+    // The current arrangement (column order, visibility, widths, sorting, user units, header options, filter and
+    // its recent list, footer and group-by box, footer summaries) into a view, which is reset first.
     void StoreViewSettings(TQClass_QuarvoCxView* AView);
+    // A view onto the columns: entries whose field no column has are skipped; a user unit that does not convert
+    // into the field's unit is dropped from the entry and from the field; a stored filter that does not read back
+    // leaves the filter as it is. The "INVID" column goes to the first place.
     void ApplyViewSettings(TQClass_QuarvoCxView* AView);
+    // The view named by the grid's current view name, when the user view has it.
     void ApplyCurrentViewSettings();
+    // Every column in table order, shown, unsorted, in its field's unit; no footer summaries, no filter, no recent
+    // filters, no footer; the result becomes the default view and no named view is current.
     void ResetViewSettings();
+
+    // ---- export
+    // The save dialog (its last folder kept under FileSaveRegKey), the busy window while ExportView writes the file
+    // with everything expanded, then the offer to open it. A cancelled dialog does nothing; an error stops the busy
+    // window and goes on to the caller.
+    void ExecuteExportView(const QString& FileSaveRegKey);
+    // By the extension, compared without case: ".xlsx", ".xml", ".html", ".txt" (cells joined by the list
+    // separator); any other writes nothing. ".xls" raises EQuarvoError: the older binary workbook is not written.
+    // A grid whose first level has a detail level is written whole (TSpreadSheetExport) whatever the extension; a
+    // failure of that raises EQuarvoError.
+    void ExportView(const QString& AFileName, bool AExpand);
+    void ExportViewToXLSX(const QString& AFileName, bool AExpand);
+    void ExportViewToXLS(const QString& AFileName, bool AExpand);
+    void ExportViewToXML(const QString& AFileName, bool AExpand);
+    void ExportViewToHTML(const QString& AFileName, bool AExpand);
+    void ExportViewToText(const QString& AFileName, bool AExpand);
+    // The file types of the save dialog, one line each: texts 8844, 8845, 8846, 8847 (the .xls line, text 4704, is
+    // left out: that format is not written).
+    static void AddExportFilters(TStringList& Filters);
+
+    // ---- footer summaries: one row under the view with the summary of each summed column over the filtered rows
+    bool FooterVisible() const;
+    void SetFooterVisible(bool Value);
+    QWidget* Footer() const;
+    // The footer summary of the column of that field (replacing the column's summary; gcx_skNone removes it).
+    void SetFooterSummary(const QString& FieldName, TQuarvoCxSummaryKind AKind);
+    TQuarvoCxSummaryKind FooterSummaryKind(int AColumn) const;
+    // The number format of a column's summary (see UpdateFooterFormats); '' without summary or numeric field.
+    QString FooterSummaryFormat(int AColumn) const;
+    // The summary of a column over the filtered rows, Null values left out, in its format; '' without summary.
+    QString FooterSummaryText(int AColumn) const;
+    // The position of a column among the columns of its band as shown (after the user moved columns).
+    int ColumnPosition(int AColumn) const;
 
 private:
     friend class TQuarvoCxItemView;
@@ -374,6 +416,16 @@ private:
     // The cell of the focused record and field on the screen; empty when it is not shown.
     QRect FocusedCellScreenRect() const;
     TQClass_QuarvoCxView* CurrentView() const;
+    // The item view that shows a column: the fixed band's or the main band's.
+    QTableView* BandView(int AColumn) const;
+    // The formats of the footer summaries: "0" for a count over any field; for a numeric field f is "0." with as
+    // many "0" as its ValidateFloatMaxDec for a real field, "0.00" for an average over another numeric field, else
+    // "0", and the format "SUM=" f ";SUM=-" f (MIN, MAX, AVG likewise); other fields keep no format.
+    void UpdateFooterFormats();
+    // The header options of every stored view of a measurement table (table type 17) follow the current ones.
+    void CopyHeaderOptionsToStoredViews();
+    // The common export: the view alone, or with detail levels the whole grid.
+    void ExportViewAs(const QString& AFileName, TQuarvoCxSheetFormat AFormat, bool AExpand, QChar ASeparator);
 
     TQuarvoCxGrid* FParentGrid;
     TQuarvoCxGridLevel* FGridLevel;
@@ -413,6 +465,13 @@ private:
     QString FViewSettingsName;
     std::unique_ptr<TQClass_QuarvoCxUserView> FQuarvoCxUserView;
     TQuarvoCxFilterCriteria FFilterCriteria;
+    struct TFooterItem {
+        int Column = -1;
+        TQuarvoCxSummaryKind Kind = TQuarvoCxSummaryKind::gcx_skNone;
+        QString Format;
+    };
+    std::vector<TFooterItem> FFooterItems;
+    QWidget* FFooter = nullptr;
     std::vector<std::pair<int, QPointer<TQuarvoCxTableView>>> FDetailViews;   // master record index, its view
     int FMasterRecordIndexForClone = -1;
 };

@@ -79,3 +79,77 @@ TEST_F(GridFilterTest, GroupsJoinTheirConditionsAndTheCaptionNamesThem) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GridFilterTest, AStoredFilterReadsBackWithItsGroupsAndTypedValues) {
+    TQuarvoCxFilterCriteria criteria;
+    EXPECT_EQ(criteria.SaveToHex(), QString());
+    criteria.Root().BoolOperator = TQuarvoCxFilterBoolOperator::fbo_Or;
+    criteria.AddCondition({2, fo_Like, QVariant(QStringLiteral("Sa%")), QStringLiteral("Sa%")});
+    criteria.AddCondition({3, fo_Greater, QVariant(2.5), QStringLiteral("2,5")});
+    auto group = std::make_unique<TQuarvoCxFilterGroup>();
+    group->Conditions.push_back({4, fo_Equal, QVariant::fromValue(VarDate{45000.0}), QStringLiteral("d")});
+    group->Conditions.push_back({5, fo_NotEqual, QVariant(qint64(7)), QStringLiteral("7")});
+    group->Conditions.push_back({6, fo_Blanks, VarNull(), QString()});
+    criteria.Root().Groups.push_back(std::move(group));
+    const QString hex = criteria.SaveToHex();
+    ASSERT_TRUE(hex.startsWith(QLatin1String("Hex:")));
+    EXPECT_EQ(hex.mid(4), hex.mid(4).toUpper());
+
+    TQuarvoCxFilterCriteria back;
+    ASSERT_TRUE(back.LoadFromHex(hex));
+    EXPECT_EQ(back.SaveToHex(), hex);
+    EXPECT_EQ(back.Root().BoolOperator, TQuarvoCxFilterBoolOperator::fbo_Or);
+    ASSERT_EQ(back.Root().Groups.size(), 1u);
+    const auto& inner = back.Root().Groups[0]->Conditions;
+    ASSERT_EQ(inner.size(), 3u);
+    EXPECT_TRUE(inner[0].Value.canConvert<VarDate>());
+    EXPECT_EQ(inner[1].Value.toLongLong(), 7);
+    EXPECT_TRUE(VarIsNull(inner[2].Value));
+    EXPECT_EQ(back.Root().Conditions[1].Value.toDouble(), 2.5);
+    // An empty text empties the filter.
+    EXPECT_TRUE(back.LoadFromHex(QString()));
+    EXPECT_TRUE(back.IsEmpty());
+}
+
+TEST_F(GridFilterTest, AStoredFilterThatDoesNotReadBackLeavesTheFilterAsItWas) {
+    TQuarvoCxFilterCriteria good;
+    good.AddCondition({1, fo_Equal, QVariant(QStringLiteral("a")), QStringLiteral("a")});
+    const QString hex = good.SaveToHex();
+    const QString cases[] = {
+        QStringLiteral("Hex:"),                                 // no bytes
+        QStringLiteral("0100"),                                 // no prefix
+        hex.left(hex.size() - 1),                               // odd digit count
+        hex.left(hex.size() - 2),                               // cut short
+        hex + QStringLiteral("00"),                             // a byte too many
+        QStringLiteral("Hex:0200000000"),                       // unknown version
+        QStringLiteral("Hex:0100FFFFFF7F"),                     // a count beyond the bytes
+        QStringLiteral("Hex:01000100000001000000") + QStringLiteral("FF") + QStringLiteral("00"),   // bad operator
+        QStringLiteral("Hex:01GG"),                             // not hexadecimal
+    };
+    for (const QString& text : cases) {
+        TQuarvoCxFilterCriteria criteria;
+        criteria.AddCondition({9, fo_Less, QVariant(1.0), QStringLiteral("1")});
+        const QString before = criteria.SaveToHex();
+        EXPECT_FALSE(criteria.LoadFromHex(text)) << text.toStdString();
+        EXPECT_EQ(criteria.SaveToHex(), before) << text.toStdString();
+    }
+}
+
+TEST_F(GridFilterTest, RecentFiltersKeepTheirStoredFormBesideTheirCaption) {
+    TQuarvoCxFilterCriteria criteria;
+    criteria.AddMRUFilter(QStringLiteral("A"), QStringLiteral("Hex:01"));
+    criteria.AddMRUFilter(QStringLiteral("B"), QStringLiteral("Hex:02"));
+    criteria.AddMRUFilter(QStringLiteral("A"), QStringLiteral("Hex:03"));
+    EXPECT_EQ(criteria.MRUFilters(), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(criteria.MRUFilterHexes(), QStringList({QStringLiteral("Hex:03"), QStringLiteral("Hex:02")}));
+    criteria.AppendMRUFilter(QStringLiteral("C"), QStringLiteral("Hex:04"));
+    criteria.AppendMRUFilter(QStringLiteral("B"), QStringLiteral("Hex:05"));
+    EXPECT_EQ(criteria.MRUFilterHexes().last(), QStringLiteral("Hex:04"));
+    criteria.ClearMRUFilters();
+    EXPECT_TRUE(criteria.MRUFilters().isEmpty());
+    EXPECT_TRUE(criteria.MRUFilterHexes().isEmpty());
+}
+
+} // namespace

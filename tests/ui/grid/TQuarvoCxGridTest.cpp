@@ -475,8 +475,9 @@ TEST_F(GridTest, TheViewDropDownListsEveryViewAndSelectsTheCurrentOne) {
     EXPECT_EQ(dropDown.itemText(0), QStringLiteral("<User defined view>"));
     EXPECT_EQ(dropDown.currentText(), QStringLiteral("Mine"));
     EXPECT_EQ(Grid->CurrentViewSettingsName(), QStringLiteral("mine"));
-    // Taking a layout from a view is the view settings' work, not part of this build.
-    EXPECT_THROW(Grid->InitializeViewSettings(), EQuarvoError);
+    // The current view, which holds no columns yet, applies without changing the columns.
+    EXPECT_NO_THROW(Grid->InitializeViewSettings());
+    EXPECT_EQ(Root->ColumnCount(), 7);
     Grid->SetViewSettingsDropDown(nullptr);
 }
 

@@ -1,0 +1,108 @@
+// The export of a grid of 100,000 records with 10 columns (texts, integers, reals, a date), measured beside writing
+// the same cells without the grid: to XLSX against libxlsxwriter given the cells directly, and to text against the
+// same lines written through QFile. The grid's time includes reading the cells from the view. After the table one
+// line per pair gives the grid's time divided by the reference's; the goals are under 1.5 for XLSX and 2 for text.
+#include "BenchRatios.h"
+#include "BenchTables.h"
+
+#include "platform/DateTime.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
+#include "ui/grid/TQuarvoCxExport.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <xlsxwriter.h>
+
+using namespace quarvo;
+
+namespace {
+
+constexpr int RecordCount = 100000;
+
+
+struct TFixture {
+    std::unique_ptr<TQClass_Table> Table = bench::NewGridTable(RecordCount, true);
+    TQuarvoCxGrid Grid;
+    TQuarvoCxTableView* View;
+    QTemporaryDir Folder;
+    TQuarvoCxSheet Cells;   // the reference's cells, read once
+    TFixture() : View(Grid.QuarvoRootLevelView()) {
+        View->Initialize(Table.get(), false);
+        TQuarvoCxExport::FillSheet(*View, Cells);
+    }
+    ~TFixture() { Grid.ReleaseViews(); }
+    QString Path(const char* AName) const { return Folder.path() + QLatin1Char('/') + QLatin1String(AName); }
+};
+
+TFixture& Fixture() {
+    static TFixture fixture;
+    return fixture;
+}
+
+void Xlsx_Grid(benchmark::State& state) {
+    TFixture& f = Fixture();
+    for (auto _ : state) f.View->ExportView(f.Path("grid.xlsx"), true);
+}
+
+void Xlsx_Direct(benchmark::State& state) {
+    TFixture& f = Fixture();
+    const QByteArray file = QFile::encodeName(f.Path("direct.xlsx"));
+    for (auto _ : state) {
+        lxw_workbook* workbook = workbook_new(file.constData());
+        lxw_worksheet* worksheet = workbook_add_worksheet(workbook, nullptr);
+        for (const auto& [key, cell] : f.Cells.Cells()) {
+            if (cell.IsNumber)
+                worksheet_write_number(worksheet, lxw_row_t(key.first), lxw_col_t(key.second), cell.Number, nullptr);
+            else
+                worksheet_write_string(worksheet, lxw_row_t(key.first), lxw_col_t(key.second),
+                                       cell.Text.toUtf8().constData(), nullptr);
+        }
+        workbook_close(workbook);
+    }
+}
+
+void Text_Grid(benchmark::State& state) {
+    TFixture& f = Fixture();
+    for (auto _ : state) f.View->ExportView(f.Path("grid.txt"), true);
+}
+
+void Text_QFile(benchmark::State& state) {
+    TFixture& f = Fixture();
+    QStringList lines;
+    const int rows = f.Cells.RowCount();
+    const int cols = f.Cells.ColumnCount();
+    for (int r = 0; r < rows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < cols; ++c) cells << f.Cells.FindCell(r, c)->Text;
+        lines << cells.join(QLatin1Char(';'));
+    }
+    for (auto _ : state) {
+        QFile file(f.Path("direct.txt"));
+        file.open(QIODevice::WriteOnly);
+        for (const QString& line : lines) file.write((line + QStringLiteral("\r\n")).toUtf8());
+    }
+}
+
+} // namespace
+
+BENCHMARK(Xlsx_Grid)->Name("Xlsx/Grid")->Unit(benchmark::kMillisecond);
+BENCHMARK(Xlsx_Direct)->Name("Xlsx/libxlsxwriter")->Unit(benchmark::kMillisecond);
+BENCHMARK(Text_Grid)->Name("Text/Grid")->Unit(benchmark::kMillisecond);
+BENCHMARK(Text_QFile)->Name("Text/QFile")->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::RegisterAllClassIds();
+    return bench::RunWithRatios(argc, argv,
+                                {{"Xlsx/Grid", "Xlsx/libxlsxwriter", "libxlsxwriter"},
+                                 {"Text/Grid", "Text/QFile", "QFile"}});
+}

@@ -1,0 +1,165 @@
+#include "ui/grid/TQuarvoCxExport.h"
+
+#include "platform/Variants.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldValidate.h"
+#include "tables/TQClass_Record.h"
+#include "ui/grid/QuarvoCxGridModels.h"
+#include "ui/grid/TQuarvoCxDataSource.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+
+#include <QTableView>
+
+#include <algorithm>
+
+namespace quarvo {
+
+namespace {
+
+constexpr TColor SilverFill = 0xC0C0C0;
+
+bool IsNumericColumn(const TQClass_FieldDef* AField) {
+    const TQClass_FieldValidate* options = AField ? AField->ValidateOptions() : nullptr;
+    const TVAL_VType type = options ? options->ValidateType() : TVAL_VType::VNoV;
+    return type == TVAL_VType::VRangeV || type == TVAL_VType::VRealV;
+}
+
+// The record shown in a filtered row of the view.
+TQClass_Record* FilteredRecord(const TQuarvoCxTableView& AView, int ARow) {
+    const TQuarvoCxSortFilterProxy* proxy = AView.SortFilterProxy();
+    return AView.QuarvoCxDataSource()->GetRecordHandle(proxy->mapToSource(proxy->index(ARow, 0)).row());
+}
+
+// The header line of a view at the row: every column in column order, hidden ones included.
+void WriteHeaderLine(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet, int ARow) {
+    for (int c = 0; c < AView.ColumnCount(); ++c) {
+        const QString caption = AView.ColumnCaption(c);
+        ASheet.SetText(ARow, c, caption);
+        if (caption.isEmpty()) continue;
+        TQuarvoCxSheetCell& cell = ASheet.Cell(ARow, c);
+        cell.Filled = true;
+        cell.Fill = SilverFill;
+        cell.Bordered = true;
+    }
+}
+
+// The display texts of a record at the row, one per column field.
+void WriteTextLine(const TQuarvoCxDataSource& ASource, const std::vector<int>& AFields, const TQClass_Record* ARecord,
+                   TQuarvoCxSheet& ASheet, int ARow) {
+    for (size_t c = 0; c < AFields.size(); ++c) ASheet.SetText(ARow, int(c), ASource.GetDisplayText(ARecord, AFields[c]));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// One view
+
+TQuarvoCxExport::TQuarvoCxExport(const QString& AFileName, TQuarvoCxSheetFormat AFormat, TQuarvoCxTableView* AView)
+    : FFileName(AFileName), FFormat(AFormat), FView(AView) {}
+
+void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet) {
+    const TQuarvoCxDataSource* source = AView.QuarvoCxDataSource();
+    if (!source) return;
+    // The shown columns: the fixed band, then the main band, each in its shown order.
+    std::vector<int> columns;
+    for (const bool fixed : {true, false}) {
+        std::vector<int> band;
+        for (int c = 0; c < AView.ColumnCount(); ++c) {
+            if ((c < AView.FixedEditCols()) != fixed) continue;
+            if (!(fixed ? AView.FixedView() : AView.MainView())->isColumnHidden(c)) band.push_back(c);
+        }
+        std::stable_sort(band.begin(), band.end(),
+                         [&](int A, int B) { return AView.ColumnPosition(A) < AView.ColumnPosition(B); });
+        columns.insert(columns.end(), band.begin(), band.end());
+    }
+    for (size_t i = 0; i < columns.size(); ++i) ASheet.SetText(0, int(i), AView.ColumnCaption(columns[i]));
+    for (int row = 0; row < AView.FilteredRowCount(); ++row) {
+        const TQClass_Record* record = FilteredRecord(AView, row);
+        if (!record) continue;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const int field = AView.ColumnFieldIndex(columns[i]);
+            const QString text = source->GetDisplayText(record, field);
+            const QVariant value = IsNumericColumn(source->FieldDefOf(field)) ? source->GetValue(record, field) : QVariant();
+            if (VarIsNumeric(value))
+                ASheet.SetNumber(row + 1, int(i), VarAsDouble(value), text);
+            else
+                ASheet.SetText(row + 1, int(i), text);
+        }
+    }
+}
+
+void TQuarvoCxExport::DoExport() {
+    if (!FView) return;
+    TQuarvoCxSheet sheet;
+    FillSheet(*FView, sheet);
+    sheet.SaveToFile(FFileName, FFormat, Separator);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Master and details
+
+TSpreadSheetExport::TSpreadSheetExport(TQuarvoCxGrid* ACxGrid) : FGrid(ACxGrid) {}
+
+bool TSpreadSheetExport::BuildSheet() {
+    FSheet = TQuarvoCxSheet();
+    TQuarvoCxTableView* master = FGrid ? FGrid->QuarvoRootLevelView() : nullptr;
+    if (!master || !master->QuarvoCxDataSource()) return false;
+    const TQuarvoCxDataSource& source = *master->QuarvoCxDataSource();
+    TQuarvoCxTableView* pattern = master->DetailPatternView();
+    const TQuarvoCxDataSource* patternSource = pattern ? pattern->QuarvoCxDataSource() : nullptr;
+    int counter = -1;
+    for (int row = 0; row < master->FilteredRowCount(); ++row) {
+        ++counter;
+        if (row == 0) {
+            WriteHeaderLine(*master, FSheet, counter);
+            ++counter;
+        }
+        const TQClass_Record* record = FilteredRecord(*master, row);
+        if (!record) continue;
+        WriteTextLine(source, source.ColumnFields(), record, FSheet, counter);
+        ++counter;
+        if (!patternSource) continue;
+        // The detail rows of this master record, read through a data source of the detail level of its own.
+        TQuarvoCxDataSource details(patternSource->QuarvoTable(), patternSource->MasterKeyIndex(),
+                                    patternSource->DetailKeyIndex());
+        details.SetColumnFields(patternSource->ColumnFields());
+        details.SetMaster(const_cast<TQuarvoCxDataSource*>(&source), source.RecordIndexOf(record));
+        WriteHeaderLine(*pattern, FSheet, counter);
+        for (int d = 0; d < details.GetRecordCount(); ++d) {
+            ++counter;
+            if (const TQClass_Record* detail = details.GetRecordHandle(d))
+                WriteTextLine(details, details.ColumnFields(), detail, FSheet, counter);
+        }
+    }
+    FSheet.InsertFirstColumn();
+    for (int r = 0; r < FSheet.RowCount(); ++r) {
+        FSheet.Cell(r, 0);
+        const TQuarvoCxSheetCell* second = FSheet.FindCell(r, 1);
+        if (!second) break;
+        if (second->Filled && second->Fill == SilverFill && r > 0) FSheet.SetText(r - 1, 0, QStringLiteral("-"));
+    }
+    TQuarvoCxSheetCell& first = FSheet.Cell(0, 0);
+    first.Filled = true;
+    first.Fill = SilverFill;
+    FSheet.Merge(0, 0, 0, 1);
+    FSheet.SetColumnWidth(0, 20);
+    FSheet.Cell(0, 0).Bordered = true;
+    FSheet.Cell(0, 1).Bordered = true;
+    return true;
+}
+
+bool TSpreadSheetExport::ExportToExcel(const QString& AFileName, QChar ASeparator) {
+    if (AFileName.isEmpty()) return false;
+    if (!BuildSheet()) return false;
+    const TQuarvoCxSheetFormat format = TQuarvoCxSheet::FormatOfFileName(AFileName);
+    if (format == TQuarvoCxSheetFormat::sf_None) return false;
+    try {
+        FSheet.SaveToFile(AFileName, format, ASeparator);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace quarvo

@@ -1,0 +1,61 @@
+// The export of a data grid into a file. TQuarvoCxExport writes one table view as it is shown: a line of the
+// captions of the shown columns in their shown order, then the filtered rows in display order; integer and real
+// columns go to spreadsheets (XLSX, XML) as numbers, every other cell as its display text, so a date before 30
+// December 1899 arrives as its text too. TSpreadSheetExport writes a grid with detail levels into one sheet: each
+// master row with a header line and the rows of its details (see ExportToExcel).
+#pragma once
+
+#include "ui/grid/TQuarvoCxSheet.h"
+
+#include <QString>
+
+namespace quarvo {
+
+class TQuarvoCxGrid;
+class TQuarvoCxTableView;
+
+class TQuarvoCxExport {
+public:
+    TQuarvoCxExport(const QString& AFileName, TQuarvoCxSheetFormat AFormat, TQuarvoCxTableView* AView);
+
+    // All filtered records (not only the shown page); expanded groups and details; the file is a spreadsheet.
+    bool SaveAll = true;
+    bool Expand = false;
+    bool ExcelExport = false;
+    // Between the cells of a text file.
+    QChar Separator = QLatin1Char('\t');
+
+    // The view's cells into the sheet.
+    static void FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet);
+    // Writes the file; a failure raises EQuarvoError.
+    void DoExport();
+
+private:
+    QString FFileName;
+    TQuarvoCxSheetFormat FFormat;
+    TQuarvoCxTableView* FView;
+};
+
+class TSpreadSheetExport {
+public:
+    explicit TSpreadSheetExport(TQuarvoCxGrid* ACxGrid);
+
+    // False for an empty file name (nothing touched), for a grid without a level or a table, and when writing
+    // raised. Else the sheet is built (the root view's rows in display order: before the first one a header line of
+    // every column, hidden ones included, in column order; each row's display texts; after a master row the header
+    // line and the rows of its detail level, or an empty row when it has none; header cells silver with thin borders;
+    // then a first column with "-" beside each master row followed by a detail header, the first two cells of the
+    // first row merged, silver and bordered, and the first column 20 wide) and written in the format of the name's
+    // extension (an extension that names no format writes nothing and answers false).
+    bool ExportToExcel(const QString& AFileName, QChar ASeparator = QLatin1Char('\t'));
+    // The built sheet (after ExportToExcel).
+    const TQuarvoCxSheet& Sheet() const { return FSheet; }
+
+private:
+    bool BuildSheet();
+
+    TQuarvoCxGrid* FGrid;
+    TQuarvoCxSheet FSheet;
+};
+
+} // namespace quarvo

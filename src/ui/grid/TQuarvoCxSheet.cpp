@@ -1,0 +1,349 @@
+#include "ui/grid/TQuarvoCxSheet.h"
+
+#include "base/EQuarvoError.h"
+#include "platform/Paths.h"
+#include "runtime/ui/QuarvoColors.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <tuple>
+
+namespace quarvo {
+
+namespace {
+
+[[noreturn]] void RaiseWriteError(const QString& AFileName) {
+    throw EQuarvoError::CreateStr(QStringLiteral("The file %1 could not be written").arg(AFileName));
+}
+
+QString HexColor(TColor AColor) {
+    return TColorToQColor(AColor).name().toUpper();
+}
+
+// Commits a file written through QSaveFile; a failure raises.
+void Commit(QSaveFile& AFile, const QString& AFileName) {
+    if (!AFile.commit()) RaiseWriteError(AFileName);
+}
+
+} // namespace
+
+void TQuarvoCxSheet::SetText(int ARow, int ACol, const QString& AText) {
+    TQuarvoCxSheetCell& cell = Cell(ARow, ACol);
+    cell.Text = AText;
+    cell.IsNumber = false;
+}
+
+void TQuarvoCxSheet::SetNumber(int ARow, int ACol, double ANumber, const QString& ADisplayText) {
+    TQuarvoCxSheetCell& cell = Cell(ARow, ACol);
+    cell.Text = ADisplayText;
+    cell.IsNumber = true;
+    cell.Number = ANumber;
+}
+
+TQuarvoCxSheetCell& TQuarvoCxSheet::Cell(int ARow, int ACol) {
+    return FCells[{ARow, ACol}];
+}
+
+const TQuarvoCxSheetCell* TQuarvoCxSheet::FindCell(int ARow, int ACol) const {
+    const auto it = FCells.find({ARow, ACol});
+    return it == FCells.end() ? nullptr : &it->second;
+}
+
+void TQuarvoCxSheet::InsertFirstColumn() {
+    std::map<std::pair<int, int>, TQuarvoCxSheetCell> moved;
+    for (auto& [key, cell] : FCells) moved.emplace(std::pair(key.first, key.second + 1), std::move(cell));
+    FCells = std::move(moved);
+    for (TRange& range : FMerges) {
+        ++range.Col1;
+        ++range.Col2;
+    }
+    std::map<int, double> widths;
+    for (const auto& [col, width] : FColumnWidths) widths.emplace(col + 1, width);
+    FColumnWidths = std::move(widths);
+}
+
+void TQuarvoCxSheet::Merge(int ARow1, int ACol1, int ARow2, int ACol2) {
+    FMerges.push_back({ARow1, ACol1, ARow2, ACol2});
+}
+
+void TQuarvoCxSheet::SetColumnWidth(int ACol, double AWidth) {
+    FColumnWidths[ACol] = AWidth;
+}
+
+int TQuarvoCxSheet::RowCount() const {
+    return FCells.empty() ? 0 : FCells.rbegin()->first.first + 1;
+}
+
+int TQuarvoCxSheet::ColumnCount() const {
+    int count = 0;
+    for (const auto& [key, cell] : FCells) count = std::max(count, key.second + 1);
+    return count;
+}
+
+TQuarvoCxSheetFormat TQuarvoCxSheet::FormatOfFileName(const QString& AFileName) {
+    const QString ext = ExtractFileExt(AFileName).toUpper();
+    if (ext == QLatin1String(".XLSX")) return TQuarvoCxSheetFormat::sf_XLSX;
+    if (ext == QLatin1String(".XLS")) return TQuarvoCxSheetFormat::sf_XLS;
+    if (ext == QLatin1String(".XML")) return TQuarvoCxSheetFormat::sf_XML;
+    if (ext == QLatin1String(".HTML")) return TQuarvoCxSheetFormat::sf_HTML;
+    if (ext == QLatin1String(".TXT")) return TQuarvoCxSheetFormat::sf_Text;
+    return TQuarvoCxSheetFormat::sf_None;
+}
+
+void TQuarvoCxSheet::CheckWritable(TQuarvoCxSheetFormat AFormat) {
+    if (AFormat == TQuarvoCxSheetFormat::sf_XLS)
+        throw EQuarvoError::CreateStr(
+            QStringLiteral("The older binary spreadsheet format (.xls) cannot be written; choose .xlsx"));
+}
+
+void TQuarvoCxSheet::SaveToFile(const QString& AFileName, TQuarvoCxSheetFormat AFormat, QChar ASeparator) const {
+    CheckWritable(AFormat);
+    switch (AFormat) {
+    case TQuarvoCxSheetFormat::sf_XLSX: WriteXlsx(AFileName); break;
+    case TQuarvoCxSheetFormat::sf_XLS: break;
+    case TQuarvoCxSheetFormat::sf_XML: WriteXml(AFileName); break;
+    case TQuarvoCxSheetFormat::sf_HTML: WriteHtml(AFileName); break;
+    case TQuarvoCxSheetFormat::sf_Text: WriteText(AFileName, ASeparator); break;
+    case TQuarvoCxSheetFormat::sf_None: break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// XLSX
+
+void TQuarvoCxSheet::WriteXlsx(const QString& AFileName) const {
+    // Written beside the file first: a failed write leaves an existing file as it was.
+    const QString temporary = AFileName + QStringLiteral(".part");
+    QFile::remove(temporary);
+    lxw_workbook* workbook = workbook_new(QFile::encodeName(temporary).constData());
+    if (!workbook) RaiseWriteError(AFileName);
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, nullptr);
+    // One format per combination of fill and borders.
+    std::map<std::tuple<bool, TColor, bool>, lxw_format*> formats;
+    const auto formatOf = [&](const TQuarvoCxSheetCell& ACell) -> lxw_format* {
+        if (!ACell.Filled && !ACell.Bordered) return nullptr;
+        lxw_format*& format = formats[{ACell.Filled, ACell.Fill, ACell.Bordered}];
+        if (!format) {
+            format = workbook_add_format(workbook);
+            if (ACell.Filled) {
+                const QColor color = TColorToQColor(ACell.Fill);
+                format_set_pattern(format, LXW_PATTERN_SOLID);
+                format_set_bg_color(format, lxw_color_t((color.red() << 16) | (color.green() << 8) | color.blue()));
+            }
+            if (ACell.Bordered) format_set_border(format, LXW_BORDER_THIN);
+        }
+        return format;
+    };
+    bool ok = worksheet != nullptr;
+    for (const auto& [col, width] : FColumnWidths)
+        if (ok) worksheet_set_column(worksheet, lxw_col_t(col), lxw_col_t(col), width, nullptr);
+    for (const auto& [key, cell] : FCells) {
+        if (!ok) break;
+        const auto row = lxw_row_t(key.first);
+        const auto col = lxw_col_t(key.second);
+        lxw_format* format = formatOf(cell);
+        lxw_error error = LXW_NO_ERROR;
+        if (cell.IsNumber)
+            error = worksheet_write_number(worksheet, row, col, cell.Number, format);
+        else if (!cell.Text.isEmpty())
+            error = worksheet_write_string(worksheet, row, col, cell.Text.toUtf8().constData(), format);
+        else if (format)
+            error = worksheet_write_blank(worksheet, row, col, format);
+        ok = error == LXW_NO_ERROR;
+    }
+    for (const TRange& range : FMerges) {
+        if (!ok) break;
+        const TQuarvoCxSheetCell* first = FindCell(range.Row1, range.Col1);
+        const QByteArray text = first ? first->Text.toUtf8() : QByteArray();
+        ok = worksheet_merge_range(worksheet, lxw_row_t(range.Row1), lxw_col_t(range.Col1), lxw_row_t(range.Row2),
+                                   lxw_col_t(range.Col2), text.constData(),
+                                   first ? formatOf(*first) : nullptr) == LXW_NO_ERROR;
+    }
+    if (workbook_close(workbook) != LXW_NO_ERROR || !ok) {
+        QFile::remove(temporary);
+        RaiseWriteError(AFileName);
+    }
+    QFile::remove(AFileName);
+    if (!QFile::rename(temporary, AFileName)) {
+        QFile::remove(temporary);
+        RaiseWriteError(AFileName);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Spreadsheet XML
+
+void TQuarvoCxSheet::WriteXml(const QString& AFileName) const {
+    QSaveFile file(AFileName);
+    if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(AFileName);
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeProcessingInstruction(QStringLiteral("mso-application"), QStringLiteral("progid=\"Excel.Sheet\""));
+    const QString ns = QStringLiteral("urn:schemas-microsoft-com:office:spreadsheet");
+    xml.writeDefaultNamespace(ns);
+    xml.writeNamespace(ns, QStringLiteral("ss"));
+    xml.writeStartElement(ns, QStringLiteral("Workbook"));
+    // The styles: one per combination of fill and borders in use.
+    std::map<std::tuple<bool, TColor, bool>, QString> styles;
+    for (const auto& [key, cell] : FCells)
+        if (cell.Filled || cell.Bordered) styles.emplace(std::tuple(cell.Filled, cell.Fill, cell.Bordered), QString());
+    xml.writeStartElement(ns, QStringLiteral("Styles"));
+    int n = 0;
+    for (auto& [style, id] : styles) {
+        id = QStringLiteral("s%1").arg(++n);
+        xml.writeStartElement(ns, QStringLiteral("Style"));
+        xml.writeAttribute(ns, QStringLiteral("ID"), id);
+        if (std::get<2>(style)) {
+            xml.writeStartElement(ns, QStringLiteral("Borders"));
+            for (const char* side : {"Bottom", "Left", "Right", "Top"}) {
+                xml.writeEmptyElement(ns, QStringLiteral("Border"));
+                xml.writeAttribute(ns, QStringLiteral("Position"), QLatin1String(side));
+                xml.writeAttribute(ns, QStringLiteral("LineStyle"), QStringLiteral("Continuous"));
+                xml.writeAttribute(ns, QStringLiteral("Weight"), QStringLiteral("1"));
+            }
+            xml.writeEndElement();
+        }
+        if (std::get<0>(style)) {
+            xml.writeEmptyElement(ns, QStringLiteral("Interior"));
+            xml.writeAttribute(ns, QStringLiteral("Color"), HexColor(std::get<1>(style)));
+            xml.writeAttribute(ns, QStringLiteral("Pattern"), QStringLiteral("Solid"));
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeStartElement(ns, QStringLiteral("Worksheet"));
+    xml.writeAttribute(ns, QStringLiteral("Name"), QStringLiteral("Sheet1"));
+    xml.writeStartElement(ns, QStringLiteral("Table"));
+    for (const auto& [col, width] : FColumnWidths) {
+        xml.writeEmptyElement(ns, QStringLiteral("Column"));
+        xml.writeAttribute(ns, QStringLiteral("Index"), QString::number(col + 1));
+        // A character is about 7 points wide here.
+        xml.writeAttribute(ns, QStringLiteral("Width"), QString::number(width * 7.0));
+    }
+    int row = -1;
+    for (auto it = FCells.begin(); it != FCells.end();) {
+        const int r = it->first.first;
+        xml.writeStartElement(ns, QStringLiteral("Row"));
+        if (r != row + 1) xml.writeAttribute(ns, QStringLiteral("Index"), QString::number(r + 1));
+        row = r;
+        for (; it != FCells.end() && it->first.first == r; ++it) {
+            const TQuarvoCxSheetCell& cell = it->second;
+            xml.writeStartElement(ns, QStringLiteral("Cell"));
+            xml.writeAttribute(ns, QStringLiteral("Index"), QString::number(it->first.second + 1));
+            for (const TRange& range : FMerges)
+                if (range.Row1 == r && range.Col1 == it->first.second) {
+                    if (range.Col2 > range.Col1)
+                        xml.writeAttribute(ns, QStringLiteral("MergeAcross"), QString::number(range.Col2 - range.Col1));
+                    if (range.Row2 > range.Row1)
+                        xml.writeAttribute(ns, QStringLiteral("MergeDown"), QString::number(range.Row2 - range.Row1));
+                }
+            if (cell.Filled || cell.Bordered)
+                xml.writeAttribute(ns, QStringLiteral("StyleID"), styles[{cell.Filled, cell.Fill, cell.Bordered}]);
+            if (cell.IsNumber || !cell.Text.isEmpty()) {
+                xml.writeStartElement(ns, QStringLiteral("Data"));
+                xml.writeAttribute(ns, QStringLiteral("Type"), cell.IsNumber ? QStringLiteral("Number") : QStringLiteral("String"));
+                xml.writeCharacters(cell.IsNumber ? QString::number(cell.Number, 'g', 17) : cell.Text);
+                xml.writeEndElement();
+            }
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();   // Table
+    xml.writeEndElement();   // Worksheet
+    xml.writeEndElement();   // Workbook
+    xml.writeEndDocument();
+    if (xml.hasError()) RaiseWriteError(AFileName);
+    Commit(file, AFileName);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// HTML
+
+void TQuarvoCxSheet::WriteHtml(const QString& AFileName) const {
+    QSaveFile file(AFileName);
+    if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(AFileName);
+    // Written as well-formed XML, so that texts are escaped and the page reads back with any XML reader.
+    QXmlStreamWriter html(&file);
+    html.setAutoFormatting(true);
+    html.writeDTD(QStringLiteral("<!DOCTYPE html>"));
+    html.writeStartElement(QStringLiteral("html"));
+    html.writeStartElement(QStringLiteral("head"));
+    html.writeEmptyElement(QStringLiteral("meta"));
+    html.writeAttribute(QStringLiteral("charset"), QStringLiteral("utf-8"));
+    html.writeTextElement(QStringLiteral("title"), QString());
+    html.writeEndElement();
+    html.writeStartElement(QStringLiteral("body"));
+    html.writeStartElement(QStringLiteral("table"));
+    html.writeAttribute(QStringLiteral("border"), QStringLiteral("1"));
+    html.writeAttribute(QStringLiteral("style"), QStringLiteral("border-collapse: collapse"));
+    const int rows = RowCount();
+    const int cols = ColumnCount();
+    for (int r = 0; r < rows; ++r) {
+        html.writeStartElement(QStringLiteral("tr"));
+        for (int c = 0; c < cols; ++c) {
+            const TRange* merged = nullptr;
+            bool covered = false;
+            for (const TRange& range : FMerges) {
+                if (range.Row1 == r && range.Col1 == c) merged = &range;
+                else if (r >= range.Row1 && r <= range.Row2 && c >= range.Col1 && c <= range.Col2) covered = true;
+            }
+            if (covered) continue;
+            const TQuarvoCxSheetCell* cell = FindCell(r, c);
+            html.writeStartElement(QStringLiteral("td"));
+            if (merged && merged->Col2 > merged->Col1)
+                html.writeAttribute(QStringLiteral("colspan"), QString::number(merged->Col2 - merged->Col1 + 1));
+            if (merged && merged->Row2 > merged->Row1)
+                html.writeAttribute(QStringLiteral("rowspan"), QString::number(merged->Row2 - merged->Row1 + 1));
+            if (cell && cell->Filled)
+                html.writeAttribute(QStringLiteral("style"), QStringLiteral("background-color: %1").arg(HexColor(cell->Fill)));
+            html.writeCharacters(cell ? cell->Text : QString());
+            html.writeEndElement();
+        }
+        html.writeEndElement();
+    }
+    html.writeEndElement();   // table
+    html.writeEndElement();   // body
+    html.writeEndElement();   // html
+    html.writeEndDocument();
+    if (html.hasError()) RaiseWriteError(AFileName);
+    Commit(file, AFileName);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Text
+
+QString TQuarvoCxSheet::TextCell(const QString& AText, QChar ASeparator) {
+    if (!AText.contains(ASeparator) && !AText.contains(QLatin1Char('"')) && !AText.contains(QLatin1Char('\n')) &&
+        !AText.contains(QLatin1Char('\r')))
+        return AText;
+    QString quoted = AText;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+void TQuarvoCxSheet::WriteText(const QString& AFileName, QChar ASeparator) const {
+    QSaveFile file(AFileName);
+    if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(AFileName);
+    const int rows = RowCount();
+    const int cols = ColumnCount();
+    QString line;
+    for (int r = 0; r < rows; ++r) {
+        line.clear();
+        for (int c = 0; c < cols; ++c) {
+            if (c > 0) line += ASeparator;
+            if (const TQuarvoCxSheetCell* cell = FindCell(r, c)) line += TextCell(cell->Text, ASeparator);
+        }
+        line += QStringLiteral("\r\n");
+        if (file.write(line.toUtf8()) < 0) RaiseWriteError(AFileName);
+    }
+    Commit(file, AFileName);
+}
+
+} // namespace quarvo

@@ -1,0 +1,79 @@
+// The sheet a grid is exported into: cells holding a text or a number, with a fill colour and thin borders, merged
+// ranges and column widths; and its writers, chosen by the file's extension (compared without case): ".xlsx" an
+// Office Open XML workbook, ".xml" a spreadsheet XML workbook (Workbook/Worksheet/Table/Row/Cell/Data), ".html" one
+// HTML table, ".txt" text with the cells of a row joined by a separator. Rows and columns count from 0.
+//
+// Texts keep what they hold. In the text file a cell that holds the separator, a double quote or a line break is
+// written in double quotes with its quotes doubled; every other cell as it stands.
+#pragma once
+
+#include "platform/Types.h"
+
+#include <QString>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace quarvo {
+
+struct TQuarvoCxSheetCell {
+    QString Text;             // what the cell shows; for a number its display text (the text file writes it)
+    bool IsNumber = false;    // spreadsheets (XLSX, XML) write Number instead of Text
+    double Number = 0;
+    bool Filled = false;      // a solid fill of the colour Fill
+    TColor Fill = 0;
+    bool Bordered = false;    // thin borders on all four sides
+};
+
+// The kinds of file a sheet is written as.
+enum class TQuarvoCxSheetFormat : quint8 { sf_None, sf_XLSX, sf_XLS, sf_XML, sf_HTML, sf_Text };
+
+class TQuarvoCxSheet {
+public:
+    void SetText(int ARow, int ACol, const QString& AText);
+    void SetNumber(int ARow, int ACol, double ANumber, const QString& ADisplayText);
+    // The cell, created empty when missing.
+    TQuarvoCxSheetCell& Cell(int ARow, int ACol);
+    // The cell; none when missing.
+    const TQuarvoCxSheetCell* FindCell(int ARow, int ACol) const;
+    // Moves every cell one column to the right (the widths and merged ranges too).
+    void InsertFirstColumn();
+    void Merge(int ARow1, int ACol1, int ARow2, int ACol2);
+    // In characters.
+    void SetColumnWidth(int ACol, double AWidth);
+    // The last row and column that hold a cell, plus 1.
+    int RowCount() const;
+    int ColumnCount() const;
+
+    const std::map<std::pair<int, int>, TQuarvoCxSheetCell>& Cells() const { return FCells; }
+    struct TRange {
+        int Row1, Col1, Row2, Col2;
+    };
+    const std::vector<TRange>& Merges() const { return FMerges; }
+    const std::map<int, double>& ColumnWidths() const { return FColumnWidths; }
+
+    // The format of a file name by its extension; sf_None for any other.
+    static TQuarvoCxSheetFormat FormatOfFileName(const QString& AFileName);
+    // Writes the sheet as the format; an existing file is replaced only when the whole file was written. A failure
+    // raises EQuarvoError; sf_XLS raises too (no writer of the older binary workbook is part of the program);
+    // sf_None writes nothing.
+    void SaveToFile(const QString& AFileName, TQuarvoCxSheetFormat AFormat, QChar ASeparator) const;
+
+    // Raises EQuarvoError for sf_XLS, the one format named by an extension that no writer here writes.
+    static void CheckWritable(TQuarvoCxSheetFormat AFormat);
+    // The text-file form of one cell (see above).
+    static QString TextCell(const QString& AText, QChar ASeparator);
+
+private:
+    void WriteXlsx(const QString& AFileName) const;
+    void WriteXml(const QString& AFileName) const;
+    void WriteHtml(const QString& AFileName) const;
+    void WriteText(const QString& AFileName, QChar ASeparator) const;
+
+    std::map<std::pair<int, int>, TQuarvoCxSheetCell> FCells;
+    std::vector<TRange> FMerges;
+    std::map<int, double> FColumnWidths;
+};
+
+} // namespace quarvo

@@ -1,0 +1,315 @@
+// The export of a grid into files, each read back by a reader of its own: XLSX taken apart with the ZIP layer and
+// read with QXmlStreamReader (cells with their types, fills, merged ranges, column widths), the spreadsheet XML and
+// the HTML page with QXmlStreamReader, the text file by a parser of quoted fields.
+#include "base/EQuarvoError.h"
+#include "platform/DateTime.h"
+#include "platform/FormatSettings.h"
+#include "runtime/io/QuarvoZip.h"
+#include "support/QuarvoTest.h"
+#include "tables/RecordTableFixture.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
+#include "ui/grid/TQuarvoCxExport.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <map>
+
+using namespace quarvo;
+using quarvo::test::MakeTable;
+
+namespace {
+
+// ---- the readers
+
+struct XlsxCell {
+    QString Text;
+    bool Number = false;
+    QString Fill;   // "FFC0C0C0" or empty
+};
+
+struct XlsxSheet {
+    std::map<QString, XlsxCell> Cells;   // by reference ("A1")
+    QStringList Merges;
+    std::map<int, double> Widths;        // by 1-based column
+    QString Text(const QString& ARef) const {
+        const auto it = Cells.find(ARef);
+        return it == Cells.end() ? QString() : it->second.Text;
+    }
+};
+
+QString ReadEntry(const QString& AFolder, const QString& AName) {
+    QFile file(AFolder + QLatin1Char('/') + AName);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+XlsxSheet ReadXlsx(const QString& AFileName) {
+    QTemporaryDir folder;
+    UnzipFileToFolder(AFileName, folder.path(), 0);
+    QStringList shared;
+    QXmlStreamReader strings(ReadEntry(folder.path(), QStringLiteral("xl/sharedStrings.xml")));
+    while (strings.readNextStartElement() || !strings.atEnd()) {
+        if (strings.isStartElement() && strings.name() == QLatin1String("si"))
+            shared << strings.readElementText(QXmlStreamReader::IncludeChildElements);
+        else if (!strings.isStartElement())
+            strings.readNext();
+    }
+    // Style index -> fill colour.
+    QStringList fills;
+    QStringList xfFills;
+    QXmlStreamReader styles(ReadEntry(folder.path(), QStringLiteral("xl/styles.xml")));
+    bool inFill = false, inXfs = false;
+    while (!styles.atEnd()) {
+        styles.readNext();
+        if (styles.isStartElement()) {
+            if (styles.name() == QLatin1String("fill")) {
+                inFill = true;
+                fills << QString();
+            } else if (inFill && styles.name() == QLatin1String("fgColor")) {
+                fills.last() = styles.attributes().value(QLatin1String("rgb")).toString();
+            } else if (styles.name() == QLatin1String("cellXfs")) {
+                inXfs = true;
+            } else if (inXfs && styles.name() == QLatin1String("xf")) {
+                xfFills << fills.value(styles.attributes().value(QLatin1String("fillId")).toInt());
+            }
+        } else if (styles.isEndElement()) {
+            if (styles.name() == QLatin1String("fill")) inFill = false;
+            if (styles.name() == QLatin1String("cellXfs")) inXfs = false;
+        }
+    }
+    XlsxSheet sheet;
+    QXmlStreamReader xml(ReadEntry(folder.path(), QStringLiteral("xl/worksheets/sheet1.xml")));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        const auto attributes = xml.attributes();
+        if (xml.name() == QLatin1String("c")) {
+            XlsxCell cell;
+            const QString type = attributes.value(QLatin1String("t")).toString();
+            cell.Fill = xfFills.value(attributes.value(QLatin1String("s")).toInt());
+            const QString ref = attributes.value(QLatin1String("r")).toString();
+            const QString value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            cell.Number = type.isEmpty() || type == QLatin1String("n");
+            cell.Text = type == QLatin1String("s") ? shared.value(value.toInt()) : value;
+            sheet.Cells[ref] = cell;
+        } else if (xml.name() == QLatin1String("mergeCell")) {
+            sheet.Merges << attributes.value(QLatin1String("ref")).toString();
+        } else if (xml.name() == QLatin1String("col")) {
+            sheet.Widths[attributes.value(QLatin1String("min")).toInt()] =
+                attributes.value(QLatin1String("width")).toDouble();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return sheet;
+}
+
+// The texts of the rows of an XML file: rows are the elements named ARow, cells the texts of the elements named
+// ACell in them (the spreadsheet XML's Index attribute places a cell).
+QList<QStringList> ReadXmlRows(const QString& AFileName, const char* ARow, const char* ACell) {
+    QFile file(AFileName);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QList<QStringList> rows;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String(ARow)) {
+            rows << QStringList();
+        } else if (xml.name() == QLatin1String(ACell) && !rows.isEmpty()) {
+            const int index = xml.attributes().value(QLatin1String("ss:Index")).toInt();
+            while (index > 0 && rows.last().size() < index - 1) rows.last() << QString();
+            rows.last() << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return rows;
+}
+
+// RFC 4180: fields in double quotes may hold the separator, line breaks and doubled quotes.
+QList<QStringList> ReadText(const QString& AFileName, QChar ASeparator) {
+    QFile file(AFileName);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == ASeparator) {
+            row << field;
+            field.clear();
+        } else if (c == QLatin1Char('\r')) {
+        } else if (c == QLatin1Char('\n')) {
+            row << field;
+            rows << row;
+            row.clear();
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    return rows;
+}
+
+// ---- the grids
+
+class GridExportTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        Table = MakeTable({{"CODE", "C", 20, 0}, {"DEPTH", "N", 20, 2}, {"COUNT", "N", 5, 0}, {"DAY", "D", 10, 0}});
+        const char* longs[] = {"Code", "Depth", "Count", "Day"};
+        for (int i = 0; i < 4; ++i) Table->TableStructure()->GetFieldDefs()->FieldDef(i)->SetField_Long(QLatin1String(longs[i]));
+        Table->TableStructure()->PrepareValidationOptions();
+        const char* codes[] = {"B1", "a;b \"c\"", "B3"};
+        for (int i = 0; i < 3; ++i) {
+            TQClass_Record* record = Table->AppendRecord();
+            record->SetValue(0, QLatin1String(codes[i]));
+            record->SetValueReal(1, 1.5 * (i + 1));
+            record->SetValueInt(2, i + 10);
+            record->SetValueDate(3, i == 0 ? EncodeDate(1850, 1, 1) : EncodeDate(2024, 5, i));
+        }
+        Window.resize(800, 400);
+        Grid = new TQuarvoCxGrid(&Window);
+        Root = Grid->QuarvoRootLevelView();
+        Root->Initialize(Table.get(), false);
+    }
+    void AddDetails() {
+        Detail = MakeTable({{"MCODE", "C", 20, 0}, {"VAL", "C", 10, 0}});
+        Detail->TableStructure()->GetFieldDefs()->FieldDef(0)->SetField_Long(QStringLiteral("Master"));
+        Detail->TableStructure()->GetFieldDefs()->FieldDef(1)->SetField_Long(QStringLiteral("Value"));
+        int n = 0;
+        for (const char* code : {"B1", "B1", "B3"}) {
+            TQClass_Record* record = Detail->AppendRecord();
+            record->SetValue(0, QLatin1String(code));
+            record->SetValue(1, QStringLiteral("v%1").arg(++n));
+        }
+        DetailView = Grid->AddDetailTableView(Grid->QuarvoRootLevel()->AddChildLevel());
+        DetailView->Initialize(Detail.get(), 0, 0, true);
+    }
+    void TearDown() override {
+        Grid->ReleaseViews();
+        QuarvoTest::TearDown();
+    }
+    QString Path(const char* AName) const { return Folder.path() + QLatin1Char('/') + QLatin1String(AName); }
+
+    QTemporaryDir Folder;
+    std::unique_ptr<TQClass_Table> Table, Detail;
+    QWidget Window;
+    TQuarvoCxGrid* Grid = nullptr;
+    TQuarvoCxTableView* Root = nullptr;
+    TQuarvoCxTableView* DetailView = nullptr;
+};
+
+TEST_F(GridExportTest, AFlatGridGoesToXlsxWithNumbersAsNumbersAndOldDatesAsText) {
+    Root->SetColumnVisible(QStringLiteral("COUNT"), false);
+    Root->ExportView(Path("Out.XLSX"), true);
+    const XlsxSheet sheet = ReadXlsx(Path("Out.XLSX"));
+    EXPECT_EQ(sheet.Text(QStringLiteral("A1")), QStringLiteral("Code"));
+    EXPECT_EQ(sheet.Text(QStringLiteral("B1")), QStringLiteral("Depth"));
+    EXPECT_EQ(sheet.Text(QStringLiteral("C1")), QStringLiteral("Day"));
+    EXPECT_FALSE(sheet.Cells.count(QStringLiteral("D1")));   // the hidden column stays out
+    EXPECT_EQ(sheet.Text(QStringLiteral("A3")), QStringLiteral("a;b \"c\""));
+    ASSERT_TRUE(sheet.Cells.count(QStringLiteral("B4")));
+    EXPECT_TRUE(sheet.Cells.at(QStringLiteral("B4")).Number);
+    EXPECT_EQ(sheet.Text(QStringLiteral("B4")).toDouble(), 4.5);
+    EXPECT_FALSE(sheet.Cells.at(QStringLiteral("A2")).Number);
+    EXPECT_FALSE(sheet.Cells.at(QStringLiteral("C2")).Number);
+    EXPECT_EQ(sheet.Text(QStringLiteral("C2")), QStringLiteral("01.01.1850"));
+}
+
+TEST_F(GridExportTest, XmlHtmlAndTextGiveEveryCellBack) {
+    const QList<QStringList> expected = {
+        {QStringLiteral("Code"), QStringLiteral("Depth"), QStringLiteral("Count"), QStringLiteral("Day")},
+        {QStringLiteral("B1"), QStringLiteral("1.5"), QStringLiteral("10"), QStringLiteral("01.01.1850")},
+        {QStringLiteral("a;b \"c\""), QStringLiteral("3"), QStringLiteral("11"), QStringLiteral("01.05.2024")},
+        {QStringLiteral("B3"), QStringLiteral("4.5"), QStringLiteral("12"), QStringLiteral("02.05.2024")},
+    };
+    Root->ExportView(Path("out.xml"), true);
+    EXPECT_EQ(ReadXmlRows(Path("out.xml"), "Row", "Data"), expected);
+
+    Root->ExportView(Path("out.html"), true);
+    QList<QStringList> html = ReadXmlRows(Path("out.html"), "tr", "td");
+    ASSERT_EQ(html.size(), 4);
+    EXPECT_EQ(html[0], expected[0]);
+    EXPECT_EQ(html[2][0], expected[2][0]);
+    EXPECT_EQ(html[1][3], expected[1][3]);
+
+    for (const QChar separator : {QLatin1Char(';'), QLatin1Char(',')}) {
+        FormatSettings.ListSeparator = separator;
+        Root->ExportView(Path("out.txt"), true);
+        const QList<QStringList> text = ReadText(Path("out.txt"), separator);
+        ASSERT_EQ(text.size(), 4);
+        EXPECT_EQ(text[0], expected[0]);
+        EXPECT_EQ(text[2][0], expected[2][0]);
+        EXPECT_EQ(text[3][3], expected[3][3]);
+    }
+}
+
+TEST_F(GridExportTest, UnknownAndOlderBinaryExtensionsWriteNothing) {
+    Root->ExportView(Path("out.csv"), true);
+    EXPECT_FALSE(QFile::exists(Path("out.csv")));
+    EXPECT_THROW(Root->ExportView(Path("out.xls"), true), EQuarvoError);
+    EXPECT_FALSE(QFile::exists(Path("out.xls")));
+    TSpreadSheetExport spreadsheet(Grid);
+    EXPECT_FALSE(spreadsheet.ExportToExcel(QString()));
+    EXPECT_TRUE(QDir(Folder.path()).isEmpty());
+}
+
+TEST_F(GridExportTest, AMasterDetailGridGoesIntoOneSheetWithItsDetailsUnderEachMaster) {
+    AddDetails();
+    Root->ExportView(Path("OUT.XLSX"), true);
+    const XlsxSheet sheet = ReadXlsx(Path("OUT.XLSX"));
+    // Row 1 the header; B1 with its detail header and two details (rows 4 and 5); a;b with a detail header alone;
+    // B3 with one detail.
+    const QStringList columnA = {QString(), QStringLiteral("-"), QString(), QString(), QString(),
+                                 QStringLiteral("-"), QString(), QStringLiteral("-")};
+    for (int r = 0; r < columnA.size(); ++r)
+        EXPECT_EQ(sheet.Text(QStringLiteral("A%1").arg(r + 1)), columnA[r]) << r + 1;
+    // A1:B1 merged show A1, which is empty: the first caption is covered.
+    EXPECT_EQ(sheet.Text(QStringLiteral("C1")), QStringLiteral("Depth"));
+    EXPECT_EQ(sheet.Text(QStringLiteral("B2")), QStringLiteral("B1"));
+    EXPECT_EQ(sheet.Text(QStringLiteral("B3")), QStringLiteral("Master"));
+    EXPECT_EQ(sheet.Text(QStringLiteral("C5")), QStringLiteral("v2"));
+    EXPECT_EQ(sheet.Text(QStringLiteral("B6")), QStringLiteral("a;b \"c\""));
+    EXPECT_EQ(sheet.Text(QStringLiteral("B8")), QStringLiteral("B3"));
+    EXPECT_EQ(sheet.Text(QStringLiteral("C9")), QStringLiteral("Value"));
+    EXPECT_EQ(sheet.Text(QStringLiteral("C10")), QStringLiteral("v3"));
+    for (const char* ref : {"A1", "B1", "C1", "E1", "B3", "C3"})
+        EXPECT_EQ(sheet.Cells.at(QLatin1String(ref)).Fill, QStringLiteral("FFC0C0C0")) << ref;
+    EXPECT_EQ(sheet.Cells.at(QStringLiteral("B2")).Fill, QString());
+    EXPECT_EQ(sheet.Merges, QStringList{QStringLiteral("A1:B1")});
+    ASSERT_TRUE(sheet.Widths.count(1));
+    EXPECT_GE(sheet.Widths.at(1), 20.0);
+    EXPECT_LT(sheet.Widths.at(1), 21.0);
+
+    Root->ExportView(Path("out.html"), true);
+    const QList<QStringList> html = ReadXmlRows(Path("out.html"), "tr", "td");
+    ASSERT_EQ(html.size(), 10);
+    EXPECT_EQ(html[1][0], QStringLiteral("-"));
+    EXPECT_EQ(html[2][1], QStringLiteral("Master"));
+    EXPECT_EQ(html[7][1], QStringLiteral("B3"));
+}
+
+} // namespace
