@@ -1,0 +1,306 @@
+// Loading the records of a measurement data type on each database system: the data type added to the database in
+// the small and in the large data model, register and value rows written by the test, and the loaded tables
+// compared record by record.
+#include "objects/measurements/TQClass_DBData_DataType.h"
+#include "objects/measurements/TQClass_MesdataDataTypeInfo.h"
+
+#include "DatabaseObjectTestSupport.h"
+#include "core/TQClass_StringList.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "platform/StringList.h"
+#include "runtime/ui/TQAction.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_MesValueExtension.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
+
+#include <gtest/gtest.h>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+constexpr quint32 LargeDataModelBit = 4;
+const QString ObjectA = QStringLiteral("P00001000101A001");
+const QString ObjectB = QStringLiteral("P00001000201A001");
+const QString OtherProject = QStringLiteral("P00002000101A001");
+
+// One register row: sample, object, date (dd.mm.yyyy), and the values READING (parameter 1) and REMARK (2).
+struct Sample {
+    int SMPID;
+    QString INVID;
+    const char* Date;
+    const char* Value;
+    const char* Remark;
+};
+
+class LoadedDataTypeTest : public DatabaseObjectTestBase {
+protected:
+    void SetUp() override {
+        DatabaseObjectTestBase::SetUp();
+        for (const char* table : {"INVTYPES", "INVTABS", "DATTYPES", "STFGRP", "MESSTRS", "DATRELAT"})
+            Database->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QLatin1String(table),
+                                                 TDDLAction::tddl_CheckOrCreate, {}, QString());
+        Database->STRUCTURE_CheckSystemTable(QStringLiteral("MES_"), QStringLiteral("MESREG"),
+                                             TDDLAction::tddl_CheckOrCreate, {}, QString());
+        Source = CreateRoot<TQClass_MeasurementDescription>();
+        Source->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>()->SetDescriptor(QStringLiteral("BH1"));
+        Entries = CreateRoot<TQClass_DBData_DataTypes>();
+    }
+    void TearDown() override {
+        Entries.reset();
+        Source.reset();
+        DatabaseObjectTestBase::TearDown();
+    }
+
+    // The data type in the database's description: READING (N, id 1) and REMARK (C, id 2) in one group.
+    TQClass_MeasurementDataType& AddDataType(const char* ADescriptor, bool ALargeDataModel) {
+        auto* type = Source->DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+        type->SetDescriptor(QLatin1String(ADescriptor));
+        type->SetDisplayName(QLatin1String(ADescriptor) + QStringLiteral(" values"));
+        if (ALargeDataModel) type->SetOptions(type->Options() | LargeDataModelBit);
+        auto* group = type->MeasurementParameterGroups()->AddClassToCollection<TQClass_MeasurementParameterGroup>();
+        group->SetDescriptor(QStringLiteral("G1"));
+        quint32 id = 0;
+        for (const char* type : {"N", "C"}) {
+            const QString name = *type == 'N' ? QStringLiteral("READING") : QStringLiteral("REMARK");
+            TQClass_FieldDef* field = group->ParamDefs()->AddField(name, QLatin1String(type), 10, 2);
+            field->SetField_Grp(QStringLiteral("G1"));
+            field->SetField_Cnt(quint16(group->ParamDefs()->Count()));
+            field->SetParam_ID(++id);
+        }
+        Source->InvTypes()->FindInvType(QStringLiteral("BH1"))->DataTypes()->AddString(type->Descriptor());
+        TStringList invTypes;
+        invTypes.Add(QStringLiteral("BH1"));
+        EXPECT_TRUE(Database->MEASUREMENTS_ROOT_AddDataType(*type, {}, invTypes, nullptr));
+        TQClass_MeasurementDataType* added =
+            Database->MeasurementDescription()->DATATYPE_ROOT_FindDataType(QLatin1String(ADescriptor));
+        EXPECT_NE(added, nullptr);
+        return *added;
+    }
+
+    // A table of the database's structure of that descriptor, for rows to insert.
+    std::unique_ptr<TQClass_Table> Rows(const QString& ADescriptor) {
+        auto table = CreateRoot<TQClass_Table>();
+        EXPECT_TRUE(Database->TABLE_SetStructureFromDatabaseStructure(ADescriptor, *table)) << ADescriptor.toStdString();
+        return table;
+    }
+    static void SetDate(TQClass_Record& ARecord, const QString& AField, const char* ADate) {
+        const int index = ARecord.FindFieldIndex(AField);
+        const TDateTime date = EncodeDate(quint16(QByteArray(ADate + 6, 4).toInt()), quint16(QByteArray(ADate + 3, 2).toInt()),
+                                          quint16(QByteArray(ADate, 2).toInt()));
+        if (ARecord.FieldDefs()->FieldDef(index)->IsTimeStampField())
+            ARecord.SetValueTimeStamp(index, date);
+        else
+            ARecord.SetValueDate(index, date);
+    }
+    void Insert(const QString& ATable, const TQClass_Table& ARows) {
+        Database->Connection().InsertTableData(Database->Connection().QDO_GetPrefixTabName(ATable),
+                                               const_cast<TQClass_Table&>(ARows), true);
+    }
+
+    // The register rows and the values of the samples in the data type's tables. Sample ids are unique in the
+    // register: each data type stored adds 100 to them (the sample names keep the numbers given).
+    void Store(const TQClass_MeasurementDataType& AType, std::vector<Sample> ASamples) {
+        for (Sample& s : ASamples) s.SMPID += SampleOffset;
+        SampleOffset += 100;
+        auto reg = Rows(QStringLiteral("MESREG"));
+        for (const Sample& s : ASamples) {
+            TQClass_Record& r = *reg->AppendRecord();
+            r.SetValueInt(QStringLiteral("SMPID"), s.SMPID);
+            r.SetValue(QStringLiteral("INVID"), s.INVID);
+            r.SetValue(QStringLiteral("INV_TYPE"), QStringLiteral("BH1"));
+            r.SetValue(QStringLiteral("DAT_TYPE"), AType.Descriptor());
+            r.SetValue(QStringLiteral("SMPNAME"), QStringLiteral("S%1").arg(s.SMPID % 100));
+            SetDate(r, QStringLiteral("SMPDATE"), s.Date);
+            r.SetValue(QStringLiteral("SMPTIME"), QStringLiteral("10:00"));
+        }
+        Insert(QStringLiteral("MES_MESREG"), *reg);
+        if (AType.Option_SDM()) {
+            auto tab = Rows(AType.INFO_TableTab01());
+            for (const Sample& s : ASamples) {
+                TQClass_Record& r = *tab->AppendRecord();
+                r.SetValue(QStringLiteral("INVID"), s.INVID);
+                r.SetValue(QStringLiteral("INVTYPE"), QStringLiteral("BH1"));
+                r.SetValueInt(QStringLiteral("SMPID"), s.SMPID);
+                SetDate(r, QStringLiteral("SMPDATE"), s.Date);
+                r.SetValue(QStringLiteral("READING"), QLatin1String(s.Value));
+                r.SetValue(QStringLiteral("REMARK"), QLatin1String(s.Remark));
+            }
+            Insert(QStringLiteral("MES_") + AType.INFO_TableTab01(), *tab);
+            return;
+        }
+        auto values = Rows(AType.INFO_TableTabVal());
+        auto texts = Rows(AType.INFO_TableTabTxt());
+        for (const Sample& s : ASamples) {
+            AddValue(*values, s.INVID, s.SMPID, AType.Descriptor() + QStringLiteral("00001"), s.Value);
+            AddValue(*texts, s.INVID, s.SMPID, AType.Descriptor() + QStringLiteral("00002"), s.Remark);
+        }
+        Insert(QStringLiteral("MES_") + AType.INFO_TableTabVal(), *values);
+        Insert(QStringLiteral("MES_") + AType.INFO_TableTabTxt(), *texts);
+    }
+    static void AddValue(TQClass_Table& ATable, const QString& AInvid, int ASample, const QString& AParamDesc,
+                         const char* AValue) {
+        if (!*AValue) return;
+        TQClass_Record& r = *ATable.AppendRecord();
+        r.SetValue(QStringLiteral("INVID"), AInvid);
+        r.SetValueInt(QStringLiteral("SMPID"), ASample);
+        r.SetValue(QStringLiteral("PARAM_DESC"), AParamDesc);
+        const bool numeric = ATable.FindFieldIndex(QStringLiteral("MESVALUE")) >= 0;
+        r.SetValue(numeric ? QStringLiteral("MESVALUE") : QStringLiteral("MESTEXT"), QLatin1String(AValue));
+    }
+
+    // Loads the ids into a fresh entry of the data type.
+    TQClass_DBData_DataType& Load(const TQClass_MeasurementDataType& AType, const QStringList& AIDs,
+                                  TMESLoadOptions AOptions = {}, const TQClass_MesdataDataTypeInfo* ARange = nullptr) {
+        TQClass_DBData_DataType& entry = *Entries->NeedMesdataDataType(AType, true);
+        entry.UnLoadMesdataDataType(true);
+        TStringList ids;
+        for (const QString& id : AIDs) ids.Add(id);
+        entry.LoadDataType(*Database, AType, ids, AOptions, ARange);
+        return entry;
+    }
+
+    // The loaded records: INVID, SMPNAME, the day of SMPDATE, READING and REMARK.
+    static QStringList Dump(const TQClass_DBData_DataType& AEntry) {
+        const TQClass_Table& table = *AEntry.LoadedDataTypeTable();
+        const int value = table.FindFieldIndex(QStringLiteral("READING"));
+        const int remark = table.FindFieldIndex(QStringLiteral("REMARK"));
+        QStringList lines;
+        for (int r = 0; r < table.RecordCount(); ++r) {
+            const TQClass_Record& record = *table.GetRecord(r);
+            lines << QStringList({record.GetValue(0), record.GetValue(3),
+                                  record.GetValue(4).left(10), QString::number(record.GetValueReal(value), 'f', 2),
+                                  record.GetValue(remark)})
+                         .join(QLatin1Char('|'));
+        }
+        return lines;
+    }
+    // The sample numbers of the loaded records (from their names).
+    static QStringList Samples(const TQClass_DBData_DataType& AEntry) {
+        QStringList ids;
+        for (int r = 0; r < AEntry.LoadedDataTypeTable()->RecordCount(); ++r)
+            ids << AEntry.LoadedDataTypeTable()->GetRecord(r)->GetValue(3).mid(1);
+        return ids;
+    }
+
+    const std::vector<Sample> Fixture = {{1, ObjectA, "01.05.2024", "1.50", "first"},
+                                         {2, ObjectB, "02.05.2024", "2.50", "second"},
+                                         {3, ObjectA, "03.05.2024", "3.50", ""},
+                                         {4, OtherProject, "04.05.2024", "4.50", "other"}};
+
+    std::unique_ptr<TQClass_MeasurementDescription> Source;
+    std::unique_ptr<TQClass_DBData_DataTypes> Entries;
+    int SampleOffset = 0;
+};
+
+TEST_P(LoadedDataTypeTest, BothDataModelsLoadIntoTheSameLayoutGroupedByTheGivenIds) {
+    const TQClass_MeasurementDataType& sdm = AddDataType("SDM", false);
+    const TQClass_MeasurementDataType& ldm = AddDataType("LDM", true);
+    Store(sdm, Fixture);
+    Store(ldm, Fixture);
+    TQClass_DBData_DataType& small = Load(sdm, {ObjectB, ObjectA});
+    TQClass_DBData_DataType& large = Load(ldm, {ObjectB, ObjectA});
+    const QStringList expected = {ObjectB + "|S2|02.05.2024|2.50|second",
+                                  ObjectA + "|S1|01.05.2024|1.50|first",
+                                  ObjectA + "|S3|03.05.2024|3.50|"};
+    EXPECT_EQ(Dump(small), expected);
+    EXPECT_EQ(Dump(large), expected);
+    EXPECT_TRUE(small.StateLoaded);
+    EXPECT_TRUE(Entries->HasLoadedMesdataDataType(QStringLiteral("ldm")));
+
+    const TQClass_Table& table = *large.LoadedDataTypeTable();
+    EXPECT_EQ(table.TableStructure()->GetDescription()->Tab_Type(), 17);
+    EXPECT_EQ(table.TableStructure()->GetDescription()->Tab_Desc(), QStringLiteral("LDM"));
+    const QStringList layout = {"INVID", "INVTYPE", "SMPID", "SMPNAME", "SMPDATE", "SMPTIME", "PARSMPID",
+                                "QUARVOGUID", "READING", "REMARK"};
+    for (int i = 0; i < layout.size(); ++i)
+        EXPECT_EQ(table.TableStructure()->GetFieldDefs()->FieldDef(i)->Field_Name(), layout[i]);
+}
+
+TEST_P(LoadedDataTypeTest, WildcardIdsAndEmptyLists) {
+    for (bool largeModel : {false, true}) {
+        SCOPED_TRACE(largeModel ? "LDM" : "SDM");
+        const TQClass_MeasurementDataType& type = AddDataType(largeModel ? "WLD" : "WSD", largeModel);
+        Store(type, Fixture);
+        const QString all = Database->Connection().QDO_SingleJoker(16);
+        EXPECT_EQ(Samples(Load(type, {all})), QStringList({"1", "3", "2", "4"}));
+        EXPECT_EQ(Dump(Load(type, {all})).last(), OtherProject + "|S4|04.05.2024|4.50|other");
+        EXPECT_EQ(Samples(Load(type, {QStringLiteral("P00001") + Database->Connection().QDO_SingleJoker(10)})),
+                  QStringList({"1", "3", "2"}));
+
+        TQClass_DBData_DataType& empty = Load(type, {});
+        EXPECT_TRUE(empty.StateLoaded);
+        EXPECT_EQ(empty.LoadedDataTypeTable()->RecordCount(), 0);
+
+        TQClass_DBData_DataType& entry = *Entries->FindMesdataDataType(type.Descriptor());
+        TStringList ids;
+        ids.Add(all);
+        ids.Add(ObjectA);
+        try {
+            entry.LoadDataType(*Database, type, ids, {});
+            ADD_FAILURE() << "two ids with a wildcard first were taken";
+        } catch (const Exception& E) {
+            EXPECT_EQ(E.Message, QStringLiteral("Internal Error: 515A/150212"));
+        }
+        EXPECT_EQ(entry.LoadedDataTypeTable()->RecordCount(), 0);
+    }
+}
+
+TEST_P(LoadedDataTypeTest, SampleIdsLoadTheirRecordsInTheGivenOrder) {
+    const TQClass_MeasurementDataType& type = AddDataType("SMP", true);
+    Store(type, Fixture);
+    EXPECT_EQ(Samples(Load(type, {"4", "1"}, {TMESLoadOption::mlopt_LoadSMPIds})), QStringList({"4", "1"}));
+}
+
+TEST_P(LoadedDataTypeTest, TheFirstValueWinsAndUnknownParametersAreIgnored) {
+    const TQClass_MeasurementDataType& type = AddDataType("DUP", true);
+    Store(type, {{1, ObjectA, "01.05.2024", "1.50", "first"}});
+    auto values = Rows(type.INFO_TableTabVal());
+    AddValue(*values, ObjectA, 1, QStringLiteral("DUP00001"), "9.50");
+    AddValue(*values, ObjectA, 1, QStringLiteral("DUP00000"), "8.50");
+    AddValue(*values, ObjectA, 1, QStringLiteral("DUP00099"), "7.50");
+    Insert(QStringLiteral("MES_") + type.INFO_TableTabVal(), *values);
+    const TQClass_DBData_DataType& entry = Load(type, {ObjectA});
+    EXPECT_EQ(Dump(entry), QStringList({ObjectA + "|S1|01.05.2024|1.50|first"}));
+    const TQClass_Record& record = *entry.LoadedDataTypeTable()->GetRecord(0);
+    EXPECT_EQ(record.ValueCount(), 8) << "INVID, INVTYPE, SMPID, SMPNAME, SMPDATE, SMPTIME, READING, REMARK";
+}
+
+TEST_P(LoadedDataTypeTest, ATimeRangeIncludesItsStartAndExcludesItsEnd) {
+    for (bool largeModel : {false, true}) {
+        SCOPED_TRACE(largeModel ? "LDM" : "SDM");
+        const TQClass_MeasurementDataType& type = AddDataType(largeModel ? "TLD" : "TSD", largeModel);
+        Store(type, Fixture);
+        auto range = CreateRoot<TQClass_MesdataDataTypeInfo>();
+        range->SetLoadMode(TDataTypeLoadMode::dtlm_timerange);
+        range->SetILoadMinDate(EncodeDate(2024, 5, 2));
+        range->SetILoadMaxDate(EncodeDate(2024, 5, 4));
+        const TQClass_DBData_DataType& entry = Load(type, {Database->Connection().QDO_SingleJoker(16)}, {}, range.get());
+        EXPECT_EQ(Dump(entry), QStringList({ObjectA + "|S3|03.05.2024|3.50|",
+                                            ObjectB + "|S2|02.05.2024|2.50|second"}));
+    }
+}
+
+TEST_P(LoadedDataTypeTest, CancelClearsTheRecordsAndUnloads) {
+    const TQClass_MeasurementDataType& type = AddDataType("CAN", false);
+    Store(type, Fixture);
+    ProgressCancelled = true;
+    TQClass_DBData_DataType& entry = *Entries->NeedMesdataDataType(type, true);
+    TStringList ids;
+    ids.Add(ObjectA);
+    ids.Add(ObjectB);
+    EXPECT_FALSE(entry.LoadDataType(*Database, type, ids, {}));
+    ProgressCancelled = false;
+    EXPECT_FALSE(entry.StateLoaded);
+    EXPECT_EQ(entry.LoadedDataTypeTable()->RecordCount(), 0);
+    EXPECT_EQ(Entries->FindLoadedMesdataDataType(QStringLiteral("CAN")), nullptr);
+}
+
+} // namespace
+
+QUARVO_INSTANTIATE_DATABASES(LoadedDataTypeTest);
