@@ -4,6 +4,7 @@
 #include "core/TQ_Property.h"
 #include "platform/StringList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quarvo {
@@ -26,6 +27,109 @@ void TQClass_MesdataDataTypeInfo::InitProperties() {
 void TQClass_MesdataDataTypeInfo::InitRuntime() {
     inherited::InitRuntime();
     FIDs = std::make_unique<TStringList>();
+    FIntervals = std::make_unique<TMesdataDataTypeIntervals>();
+}
+
+void TQClass_MesdataDataTypeInfo::AddStatistics(qint32 ACount, TDateTime AMinDate, TDateTime AMaxDate) {
+    FStatRecordCount += ACount;
+    FStatRecordMinDate = std::min(FStatRecordMinDate, AMinDate);
+    FStatRecordMaxDate = std::max(FStatRecordMaxDate, AMaxDate);
+}
+
+int TQClass_MesdataDataTypeInfo::IntervalRange() const {
+    return IntervalSteps() > 0 ? IntervalCount() / IntervalSteps() : IntervalCount();
+}
+
+void TQClass_MesdataDataTypeInfo::PrepareIntervals() {
+    const int count = IntervalCount();
+    if (FUseTimeStamp) {
+        RulerMinDate = TruncateToMinutes(FStatRecordMinDate);
+        RulerMaxDate = TruncateToMinutes(FStatRecordMaxDate) + OneMinute;
+    } else {
+        RulerMinDate = std::trunc(FStatRecordMinDate);
+        RulerMaxDate = std::trunc(FStatRecordMaxDate) + 1.0;
+    }
+    FIntervals->FreeAll();
+    if (count > 0) {
+        const TDateTime width = (RulerMaxDate - RulerMinDate) / count;
+        IntervalRounded = width >= OneMinute;
+        TMesdataDataTypeInterval* previous = nullptr;
+        for (int i = 0; i < count; ++i) {
+            auto interval = std::make_unique<TMesdataDataTypeInterval>();
+            interval->IntervalStart =
+                i == 0 ? RulerMinDate : (IntervalRounded ? previous->IntervalEnd : RulerMinDate + i * width);
+            if (i == count - 1) {
+                interval->IntervalEnd = RulerMaxDate;
+            } else if (IntervalRounded) {
+                interval->IntervalEnd = TruncateToMinutes(RulerMinDate + (i + 1) * width);
+                if (interval->IntervalEnd == interval->IntervalStart) interval->IntervalEnd += OneMinute;
+            } else {
+                interval->IntervalEnd = interval->IntervalStart + width;
+            }
+            previous = interval.get();
+            FIntervals->Add(std::move(interval));
+        }
+    }
+    IntervalPosition = count;
+}
+
+void TQClass_MesdataDataTypeInfo::AdjustLoadMode() {
+    FLoadMode = FStatRecordMinDate >= FLoadMinDate && FLoadMaxDate >= FStatRecordMaxDate
+                    ? TDataTypeLoadMode::dtlm_all
+                    : TDataTypeLoadMode::dtlm_timerange;
+}
+
+bool TQClass_MesdataDataTypeInfo::SameLoadInterval(TDateTime AMinDate, TDateTime AMaxDate) const {
+    return FLoadMode == TDataTypeLoadMode::dtlm_timerange && AMinDate == RulerRangeMinDate &&
+           AMaxDate == RulerRangeMaxDate;
+}
+
+void TQClass_MesdataDataTypeInfo::CalculateRecordStatistic(qint32 ARecordCount) {
+    if (ARecordCount < 1 || (ReadInfosStarted && !IntervalCountFinished())) return;
+    // Signed 64 bits: memory given back during the load makes the difference negative, not a huge number.
+    const qint64 grown = qint64(EndUsedMem) - qint64(StartUsedMem);
+    const double bytes = double(grown) / ARecordCount;
+    if (bytes < 1) return;
+    const double msecs = (EndLoadTime - StartLoadTime) * 86400000.0 / ARecordCount;
+    if (FRecAverageCount == 0) {
+        FRecMemAverage = bytes;
+        FRecMSecAverage = msecs;
+    } else {
+        const double total = double(FRecAverageCount) + ARecordCount;
+        FRecMemAverage = (FRecMemAverage * FRecAverageCount + bytes * ARecordCount) / total;
+        if (msecs > 0) FRecMSecAverage = (FRecMSecAverage * FRecAverageCount + msecs * ARecordCount) / total;
+    }
+    FRecAverageCount += ARecordCount;
+}
+
+int TQClass_MesdataDataTypeInfo::GetRecordMemoryPercent(qint32 ARecordCount) const {
+    if (StartFreeMem == 0) return 0;
+    const double percent = std::nearbyint(ARecordCount * FRecMemAverage * 100.0 / double(StartFreeMem));
+    return int(std::min(percent, 100.0));
+}
+
+double TQClass_MesdataDataTypeInfo::GetRecordTimeSeconds(qint32 ARecordCount) const {
+    return FRecMSecAverage * ARecordCount / 1000.0;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+bool TMesdataDataTypeIntervals::CheckAllIntervalsLoaded() {
+    for (int i = 0; i < Count(); ++i)
+        if (!At(i)->Loaded) return false;
+    CalculateRecordRanges();
+    return true;
+}
+
+void TMesdataDataTypeIntervals::CalculateRecordRanges() {
+    qint32 largest = 0;
+    for (int i = 0; i < Count(); ++i) largest = std::max(largest, At(i)->RecordCount);
+    const qint32 third = largest / 3;
+    for (int i = 0; i < Count(); ++i) {
+        TMesdataDataTypeInterval& interval = *At(i);
+        interval.RecordRange = 0;
+        for (int j = 0; j < 3 && interval.RecordCount > third * j; ++j) ++interval.RecordRange;
+    }
 }
 
 void TQClass_MesdataDataTypeInfo::SetLoadMinDate(TDateTime Value) {

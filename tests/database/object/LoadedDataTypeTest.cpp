@@ -3,6 +3,7 @@
 // compared record by record.
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfo.h"
+#include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
 
 #include "DatabaseObjectTestSupport.h"
 #include "core/TQClass_StringList.h"
@@ -18,6 +19,8 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -271,6 +274,33 @@ TEST_P(LoadedDataTypeTest, TheFirstValueWinsAndUnknownParametersAreIgnored) {
     EXPECT_EQ(record.ValueCount(), 8) << "INVID, INVTYPE, SMPID, SMPNAME, SMPDATE, SMPTIME, READING, REMARK";
 }
 
+TEST_P(LoadedDataTypeTest, ExtensionRowsReachTheValuesExtensionOnlyWhenAsked) {
+    const TQClass_MeasurementDataType& type = AddDataType("EXT", false);
+    Store(type, {{1, ObjectA, "01.05.2024", "1.50", "first"}});
+    auto extensions = Rows(type.INFO_TableTab02());
+    AddValue(*extensions, ObjectA, 1, QStringLiteral("EXT00001"), "1.50");
+    extensions->GetRecord(0)->SetValue(QStringLiteral("MESCOMMENT"), QStringLiteral("checked"));
+    extensions->GetRecord(0)->SetValue(QStringLiteral("METHODID"), QStringLiteral("0"));
+    Insert(QStringLiteral("MES_") + type.INFO_TableTab02(), *extensions);
+
+    for (bool asked : {false, true}) {
+        const TMESLoadOptions options =
+            asked ? TMESLoadOptions{TMESLoadOption::mlopt_LoadExtMesVal} : TMESLoadOptions{};
+        const TQClass_DBData_DataType& entry = Load(type, {ObjectA}, options);
+        const TQClass_Record& record = *entry.LoadedDataTypeTable()->GetRecord(0);
+        const TMEMClass_MesValueExtension* extension =
+            record.GetValueExtRead(entry.LoadedDataTypeTable()->FindFieldIndex(QStringLiteral("READING")));
+        EXPECT_DOUBLE_EQ(record.GetValueReal(QStringLiteral("READING")), 1.5);
+        if (!asked) {
+            EXPECT_EQ(extension, nullptr);
+            continue;
+        }
+        ASSERT_NE(extension, nullptr);
+        EXPECT_EQ(extension->GetMesComment(), QStringLiteral("checked"));
+        EXPECT_TRUE(extension->GetExtensionValue(5).isEmpty()) << "an integer fact of 0 is no fact";
+    }
+}
+
 TEST_P(LoadedDataTypeTest, ATimeRangeIncludesItsStartAndExcludesItsEnd) {
     for (bool largeModel : {false, true}) {
         SCOPED_TRACE(largeModel ? "LDM" : "SDM");
@@ -301,6 +331,86 @@ TEST_P(LoadedDataTypeTest, CancelClearsTheRecordsAndUnloads) {
     EXPECT_EQ(Entries->FindLoadedMesdataDataType(QStringLiteral("CAN")), nullptr);
 }
 
+// The statistics over the register that decide how many records load.
+class MesdataStatisticsTest : public LoadedDataTypeTest {
+protected:
+    static TDateTime Day(int ADay) { return EncodeDate(2020, 1, 1) + ADay; }
+
+    // APerDay register rows of the data type on each of ADays days from Day(0), alternately of ObjectA and ObjectB.
+    void StoreRegister(const QString& ADataType, int ADays, int APerDay) {
+        auto reg = Rows(QStringLiteral("MESREG"));
+        const int date = reg->FindFieldIndex(QStringLiteral("SMPDATE"));
+        const bool timeStamp = reg->TableStructure()->GetFieldDefs()->FieldDef(date)->IsTimeStampField();
+        for (int d = 0; d < ADays; ++d)
+            for (int n = 0; n < APerDay; ++n) {
+                TQClass_Record& r = *reg->AppendRecord();
+                r.SetValueInt(QStringLiteral("SMPID"), ++FLastSample);
+                r.SetValue(QStringLiteral("INVID"), n % 2 ? ObjectB : ObjectA);
+                r.SetValue(QStringLiteral("DAT_TYPE"), ADataType);
+                if (timeStamp)
+                    r.SetValueTimeStamp(date, Day(d));
+                else
+                    r.SetValueDate(date, Day(d));
+            }
+        Insert(QStringLiteral("MES_MESREG"), *reg);
+    }
+
+    // A loader of the data type for the ids, initialised.
+    std::unique_ptr<TQClass_MesdataDataTypeInfoLoader> Initialised(const QString& ADataType, const QStringList& AIDs) {
+        auto type = Source->DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+        type->SetDescriptor(ADataType);
+        auto loader = CreateRoot<TQClass_MesdataDataTypeInfoLoader>();
+        loader->DataType = type;
+        loader->Database = Database.get();
+        for (const QString& id : AIDs) loader->DataTypeInfo()->IDs()->Add(id);
+        loader->Initalize();
+        return loader;
+    }
+
+    int FLastSample = 0;
+};
+
+TEST_P(MesdataStatisticsTest, MoreRecordsThanMayLoadLoadOnlyTheNewest) {
+    StoreRegister(QStringLiteral("STA"), 1200, 10);
+    const auto loader = Initialised(QStringLiteral("STA"), {ObjectA, ObjectB});
+    const TQClass_MesdataDataTypeInfo& info = *loader->DataTypeInfo();
+    EXPECT_EQ(info.StatRecordCount(), 12000);
+    EXPECT_EQ(info.StatRecordMinDate(), Day(0));
+    EXPECT_EQ(info.StatRecordMaxDate(), Day(1199));
+    EXPECT_EQ(info.LoadMode(), TDataTypeLoadMode::dtlm_timerange);
+    // 5000 records at the average density span 499.6 days: from 500 days before the last record, whole days, to
+    // the day after it. Those 501 days hold 5010 records, so the range is shortened once by the density found.
+    EXPECT_EQ(info.IntervalCountMinDate, Day(1199 - 500));
+    EXPECT_EQ(info.IntervalCountCount, 5010);
+    EXPECT_EQ(info.LoadMinDate(), Day(1199 - 499));
+    EXPECT_EQ(info.LoadMaxDate(), Day(1200));
+    EXPECT_EQ(info.RulerRangeMinDate, info.LoadMinDate());
+    EXPECT_EQ(info.Intervals().Count(), 1000);
+    EXPECT_EQ(info.Intervals().First()->IntervalStart, Day(0));
+    EXPECT_EQ(info.Intervals().Last()->IntervalEnd, Day(1200));
+    EXPECT_EQ(info.IntervalPosition, 1000);
+}
+
+TEST_P(MesdataStatisticsTest, NoMoreRecordsThanMayLoadOrAllOnOneDateLoadAll) {
+    StoreRegister(QStringLiteral("EXA"), 500, 10);
+    StoreRegister(QStringLiteral("ONE"), 1, 6000);
+    for (const char* type : {"EXA", "ONE"}) {
+        SCOPED_TRACE(type);
+        const auto loader = Initialised(QLatin1String(type), {ObjectA, ObjectB});
+        const TQClass_MesdataDataTypeInfo& info = *loader->DataTypeInfo();
+        EXPECT_EQ(info.LoadMode(), TDataTypeLoadMode::dtlm_all);
+        EXPECT_EQ(info.LoadMinDate(), info.StatRecordMinDate());
+        EXPECT_EQ(info.LoadMaxDate(), std::trunc(info.StatRecordMaxDate()) + 1);
+    }
+
+    const auto none = Initialised(QStringLiteral("EXA"), {});
+    EXPECT_EQ(none->DataTypeInfo()->StatRecordCount(), 0);
+    EXPECT_EQ(none->DataTypeInfo()->StatRecordMinDate(), 2147483647.0);
+    EXPECT_EQ(none->DataTypeInfo()->StatRecordMaxDate(), -2147483647.0);
+}
+
 } // namespace
 
 QUARVO_INSTANTIATE_DATABASES(LoadedDataTypeTest);
+INSTANTIATE_TEST_SUITE_P(Databases, MesdataStatisticsTest, ::testing::Values("SQLite", "PG"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
