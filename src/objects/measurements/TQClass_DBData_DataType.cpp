@@ -6,12 +6,15 @@
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDataTypeParts.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfo.h"
+#include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -195,12 +198,41 @@ bool TQClass_DBData_DataType::LoadDataType(TQClass_Database& ADatabase, const TQ
                                            const TStringList& AIDs, TMESLoadOptions AMESLoadOptions,
                                            const TQClass_MesdataDataTypeInfo* ARangeSettings) {
     if (FDataTypeDesc.isEmpty()) FDataTypeDesc = ADataType.Descriptor();
+    TQClass_MesdataDataTypeInfo* statistics = FDataTypeInfoLoader ? FDataTypeInfoLoader->DataTypeInfo() : nullptr;
+    if (statistics) {
+        ARangeSettings = statistics;
+        statistics->StartLoadTime = Now();
+        statistics->StartFreeMem = GetFreeAddressSpace();
+        statistics->StartUsedMem = GetAllocatedMemory();
+    }
     if (!LoadRecords(ADatabase, ADataType, AIDs, AMESLoadOptions, ARangeSettings)) {
         UnLoadMesdataDataType(!AMESLoadOptions.Contains(TMESLoadOption::mlopt_IntervalChanged));
         return false;
     }
+    if (statistics) {
+        statistics->EndLoadTime = Now();
+        statistics->EndUsedMem = GetAllocatedMemory();
+        statistics->CalculateRecordStatistic(FLoadedDataTypeTable->RecordCount());
+    }
     StateLoaded = true;
     return true;
+}
+
+void TQClass_DBData_DataType::InitDataTypeInfoLoader(const TQClass_MeasurementDataType& DataType,
+                                                     TQClass_Database& Database, const TStringList& IDs) {
+    if (FDataTypeInfoLoader) return;
+    FDataTypeInfoLoader = CreateRuntime<TQClass_MesdataDataTypeInfoLoader>(this);
+    FDataTypeInfoLoader->DataType = &DataType;
+    FDataTypeInfoLoader->Database = &Database;
+    TQClass_MesdataDataTypeInfo& info = *FDataTypeInfoLoader->DataTypeInfo();
+    info.SetUseTimeStamp(DataType.INFO_UseTimeStamp());
+    for (int i = 0; i < IDs.Count(); ++i) info.IDs()->Add(IDs[i]);
+    if (const TQClass_MeasurementDataType* system = SystemDataType(DataType.Descriptor())) {
+        if (const TQClass_MeasurementDataTypeLoadOptions* options = system->LoadOptions()) {
+            info.SetRecordLoadMax(options->InitiallyRecordCount());
+            info.BuildMesFrequency = options->BuildMesFrequency();
+        }
+    }
 }
 
 bool TQClass_DBData_DataType::LoadRecords(TQClass_Database& ADatabase, const TQClass_MeasurementDataType& ADataType,
@@ -554,8 +586,8 @@ void TQClass_DBData_DataType::GetChildSMPIDs(TQClass_Database& Database, const Q
 }
 
 void TQClass_DBData_DataType::UnLoadMesdataDataType(bool RemoveInfoLoader) {
-    Q_UNUSED(RemoveInfoLoader)
     FLoadedDataTypeTable->ClearRecords();
+    if (RemoveInfoLoader) FDataTypeInfoLoader.reset();
     StateLoaded = false;
 }
 

@@ -26,6 +26,7 @@ namespace quarvo {
 class TQClass_Database;
 class TQClass_MeasurementDataType;
 class TQClass_MesdataDataTypeInfo;
+class TQClass_MesdataDataTypeInfoLoader;
 class TQClass_Table;
 class TStringList;
 
@@ -58,13 +59,25 @@ public:
     TStringList* SearchConditions() const { return FSearchConditions.get(); }
     TStringList* LoadedIDs() const { return FLoadedIDs.get(); }
 
+    // The statistics loader of the measurement editor's time-line ruler; none unless InitDataTypeInfoLoader made
+    // one. While one is attached its statistics are the range settings of every load, which records its times
+    // and memory figures there.
+    TQClass_MesdataDataTypeInfoLoader* DataTypeInfoLoader() const { return FDataTypeInfoLoader.get(); }
+    // Only when none is attached: a loader for the data type and database, with the data type's time-stamp flag
+    // and the ids; the system's definition of the data type gives its initial record count and frequency flag.
+    void InitDataTypeInfoLoader(const TQClass_MeasurementDataType& DataType, TQClass_Database& Database,
+                                const TStringList& IDs);
+    // A statistics loader is attached.
+    bool ShowMesEditTimeLineRuler() const { return FDataTypeInfoLoader != nullptr; }
+
     // Stores the descriptor; with AssignTableStructures the loaded table gets the data type's complete field list.
     void InitializeDataType(const TQClass_MeasurementDataType& DataType, bool AssignTableStructures);
 
     // Loads the records of the ids (inventory ids, one of them with wildcards, or with mlopt_LoadSMPIds sample ids)
     // and appends them to the loaded table. With range settings in the load mode dtlm_timerange only the records
     // of the range [LoadMinDate, LoadMaxDate) load. True when loaded (also with no record; an empty id list loads
-    // nothing); false when the user cancelled: the records are then cleared and the entry unloaded.
+    // nothing); false when the user cancelled: the records are then cleared and the entry unloaded, and the
+    // statistics loader removed unless the options hold mlopt_IntervalChanged.
     // Several ids with a wildcard in the first raise "Internal Error: 515A/150212" before anything is read.
     bool LoadDataType(TQClass_Database& ADatabase, const TQClass_MeasurementDataType& ADataType,
                       const TStringList& AIDs, TMESLoadOptions AMESLoadOptions,
@@ -84,7 +97,7 @@ public:
     static void GetChildSMPIDs(TQClass_Database& Database, const QString& DataTypeDesc, int ParentSMPID,
                                TStringList& SMPIds);
 
-    // Frees every loaded record; StateLoaded false.
+    // Frees every loaded record, with RemoveInfoLoader also the statistics loader; StateLoaded false.
     void UnLoadMesdataDataType(bool RemoveInfoLoader);
     // The distinct INVID values of the loaded records, in record order.
     void GetLoadedInvidList(TStringList& InvIdList) const;
@@ -110,6 +123,7 @@ private:
     std::unique_ptr<TQClass_Table> FCalculatedComplexTable;
     std::unique_ptr<TStringList> FSearchConditions;
     std::unique_ptr<TStringList> FLoadedIDs;
+    std::unique_ptr<TQClass_MesdataDataTypeInfoLoader> FDataTypeInfoLoader;
 };
 
 // The loaded data types of one owner, at most one entry per descriptor (child collection).

@@ -10,14 +10,13 @@
 #include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
 #include "platform/DateTime.h"
+#include "platform/StringList.h"
 
 #include "core/QuarvoCollections.h"
 
 #include <memory>
 
 namespace quarvo {
-
-class TStringList;
 
 // One interval of the ruler: [IntervalStart, IntervalEnd) with the records counted in it.
 class TMesdataDataTypeInterval : public TObject {

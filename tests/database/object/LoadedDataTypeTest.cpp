@@ -329,6 +329,37 @@ TEST_P(LoadedDataTypeTest, CancelClearsTheRecordsAndUnloads) {
     EXPECT_FALSE(entry.StateLoaded);
     EXPECT_EQ(entry.LoadedDataTypeTable()->RecordCount(), 0);
     EXPECT_EQ(Entries->FindLoadedMesdataDataType(QStringLiteral("CAN")), nullptr);
+
+    // The statistics loader goes with a cancelled load, unless the load was for a changed interval.
+    for (bool intervalChanged : {true, false}) {
+        entry.InitDataTypeInfoLoader(type, *Database, ids);
+        ASSERT_TRUE(entry.ShowMesEditTimeLineRuler());
+        ProgressCancelled = true;
+        const TMESLoadOptions options =
+            intervalChanged ? TMESLoadOptions{TMESLoadOption::mlopt_IntervalChanged} : TMESLoadOptions{};
+        EXPECT_FALSE(entry.LoadDataType(*Database, type, ids, options));
+        ProgressCancelled = false;
+        EXPECT_EQ(entry.ShowMesEditTimeLineRuler(), intervalChanged);
+    }
+}
+
+TEST_P(LoadedDataTypeTest, AnAttachedStatisticsLoaderSetsTheRangeOfEveryLoad) {
+    const TQClass_MeasurementDataType& type = AddDataType("RUL", true);
+    Store(type, Fixture);
+    TQClass_DBData_DataType& entry = *Entries->NeedMesdataDataType(type, true);
+    TStringList ids;
+    ids.Add(ObjectA);
+    ids.Add(ObjectB);
+    entry.InitDataTypeInfoLoader(type, *Database, ids);
+    TQClass_MesdataDataTypeInfo& info = *entry.DataTypeInfoLoader()->DataTypeInfo();
+    EXPECT_EQ(info.IDs()->Count(), 2);
+    info.SetLoadMode(TDataTypeLoadMode::dtlm_timerange);
+    info.SetILoadMinDate(EncodeDate(2024, 5, 2));
+    info.SetILoadMaxDate(EncodeDate(2024, 5, 4));
+    ASSERT_TRUE(entry.LoadDataType(*Database, type, ids, {}));
+    EXPECT_EQ(Samples(entry), QStringList({"3", "2"}));
+    EXPECT_GT(info.EndLoadTime, 0);
+    EXPECT_GE(info.EndLoadTime, info.StartLoadTime);
 }
 
 // The statistics over the register that decide how many records load.
