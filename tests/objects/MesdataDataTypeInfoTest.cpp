@@ -1,6 +1,7 @@
 // The record statistics of a measurement data type without a database: the ruler's intervals and the load
 // estimates.
 #include "objects/measurements/TQClass_MesdataDataTypeInfo.h"
+#include "platform/DateTime.h"
 #include "support/QuarvoTest.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,30 @@ TEST_F(MesdataDataTypeInfoTest, TheRulerSpansTheStatisticsInAdjoiningIntervals) 
         EXPECT_EQ(Info->IntervalPosition, 1000);
         Info = CreateRoot<TQClass_MesdataDataTypeInfo>();
     }
+}
+
+TEST_F(MesdataDataTypeInfoTest, TheRulerShowsColoursAndHintsOfItsIntervals) {
+    // 1000 intervals over 601 minutes: the hint shows seconds.
+    const TDateTime noon = EncodeDate(2024, 5, 1) + 0.5;
+    Info->SetUseTimeStamp(true);
+    Info->AddStatistics(10, noon, noon + 600.0 / 1440);
+    Info->PrepareIntervals();
+    EXPECT_EQ(Info->GetIntervalColor(0, 100), 0x4696F7u) << "not counted";
+    EXPECT_TRUE(Info->GetIntervalHint(0, 100).isEmpty());
+    TMesdataDataTypeInterval& first = *Info->Intervals().At(0);
+    first.Loaded = true;
+    first.RecordCount = 7;
+    EXPECT_EQ(Info->GetIntervalHint(0, 100), FormatDateTime(QStringLiteral("ddddd tt"), first.IntervalStart) +
+                                                 QStringLiteral(" - ") +
+                                                 FormatDateTime(QStringLiteral("ddddd tt"), first.IntervalEnd) +
+                                                 QStringLiteral("\r\nRecords: 7"));
+    EXPECT_TRUE(Info->GetIntervalHint(0, 100).contains(QStringLiteral("12:00:00")));
+    Info->IntervalPosition = 0;
+    Info->Intervals().CalculateRecordRanges();
+    EXPECT_EQ(Info->GetIntervalColor(0, 100), 0xBD814Fu) << "the largest count, counting finished";
+    EXPECT_EQ(Info->IntervalAtPosition(1, 2000), 0) << "half an interval rounds to even";
+    EXPECT_EQ(Info->IntervalAtPosition(3, 2000), 2);
+    EXPECT_EQ(Info->IntervalAtPosition(5000, 100), 999);
 }
 
 TEST_F(MesdataDataTypeInfoTest, RecordRangesAreThirdsOfTheLargestCount) {

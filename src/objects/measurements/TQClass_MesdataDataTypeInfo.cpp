@@ -1,7 +1,11 @@
 #include "objects/measurements/TQClass_MesdataDataTypeInfo.h"
 
 #include "base/QuarvoDateTexts.h"
+#include "base/QuarvoTexts.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 #include "core/TQ_Property.h"
+#include "platform/DateTime.h"
 #include "platform/StringList.h"
 
 #include <algorithm>
@@ -16,6 +20,101 @@ constexpr TDateTime OneMinute = 1.0 / 1440.0;
 }
 
 TQClass_MesdataDataTypeInfo::~TQClass_MesdataDataTypeInfo() = default;
+
+void TQClass_MesdataDataTypeInfo::CountRecordTimeStamp(TDateTime ATimeStamp) {
+    for (int i = std::max(0, FIntervalStart); i <= FIntervalEnd && i < FIntervals->Count(); ++i) {
+        TMesdataDataTypeInterval& interval = *FIntervals->At(i);
+        if (!interval.Loaded && interval.IntervalStart <= ATimeStamp && ATimeStamp < interval.IntervalEnd)
+            ++interval.RecordCount;
+    }
+}
+
+void TQClass_MesdataDataTypeInfo::MarkStepIntervalsLoaded() {
+    for (int i = std::max(0, FIntervalStart); i <= FIntervalEnd && i < FIntervals->Count(); ++i)
+        FIntervals->At(i)->Loaded = true;
+}
+
+void TQClass_MesdataDataTypeInfo::PrepareIntervalLoad(int StartInterval, int EndInterval) {
+    const int last = FIntervals->Count() - 1;
+    if (StartInterval < 0 || StartInterval > last) StartInterval = 0;
+    if (EndInterval < 0 || EndInterval > last) EndInterval = last;
+    FIntervalStart = StartInterval;
+    FIntervalEnd = EndInterval;
+    if (last >= 0) {
+        const TDateTime start = FIntervals->At(StartInterval)->IntervalStart;
+        const TDateTime end = FIntervals->At(EndInterval)->IntervalEnd;
+        IntervalCountMinDate = FUseTimeStamp ? TruncateToMinutes(start) : std::trunc(start);
+        IntervalCountMaxDate = FUseTimeStamp ? TruncateToMinutes(end) + OneMinute : std::trunc(end) + 1.0;
+    }
+    FIntervalTable = CreateRuntime<TQClass_Table>(this);
+}
+
+void TQClass_MesdataDataTypeInfo::FinishIntervalLoad() {
+    if (FIntervalTable)
+        for (int r = 0; r < FIntervalTable->RecordCount(); ++r)
+            CountRecordTimeStamp(FIntervalTable->GetRecord(r)->GetValueTimeStamp(0, 1));
+    MarkStepIntervalsLoaded();
+    FIntervalTable.reset();
+    if (OnDrawIntervals) OnDrawIntervals(this);
+}
+
+void TQClass_MesdataDataTypeInfo::AssignLoadedDataInfo(const TQClass_Table& LoadedData) {
+    FIntervalStart = 0;
+    FIntervalEnd = FIntervals->Count() - 1;
+    if (FLoadMode == TDataTypeLoadMode::dtlm_timerange) {
+        for (int i = FIntervalEnd; i >= 0; --i) {
+            TMesdataDataTypeInterval& interval = *FIntervals->At(i);
+            if (interval.IntervalStart <= FLoadMinDate && FLoadMinDate < interval.IntervalEnd) {
+                FIntervalStart = i;
+                if (FLoadMinDate > interval.IntervalStart) {
+                    interval.IntervalStart = FLoadMinDate;
+                    if (i > 0) FIntervals->At(i - 1)->IntervalEnd = FLoadMinDate;
+                }
+                break;
+            }
+        }
+    }
+    for (int r = 0; r < LoadedData.RecordCount(); ++r)
+        CountRecordTimeStamp(LoadedData.GetRecord(r)->GetValueTimeStamp(4, 5));
+    MarkStepIntervalsLoaded();
+    IntervalPosition = FIntervalStart;
+}
+
+void TQClass_MesdataDataTypeInfo::CalculateIntervalRecordRanges() {
+    FIntervals->CalculateRecordRanges();
+    if (OnDrawIntervals) OnDrawIntervals(this);
+}
+
+int TQClass_MesdataDataTypeInfo::IntervalAtPosition(int Position, int Width) const {
+    const int count = FIntervals->Count();
+    if (count == 0) return -1;
+    const int index = Width >= 1 ? int(std::nearbyint(double(Position) * count / Width)) : 0;
+    return std::min(index, count - 1);
+}
+
+quint32 TQClass_MesdataDataTypeInfo::GetIntervalColor(int Position, int Width) const {
+    const int index = IntervalAtPosition(Position, Width);
+    if (index < 0) return 0xFFFFFF;
+    const TMesdataDataTypeInterval& interval = *FIntervals->At(index);
+    if (!interval.Loaded) return 0x4696F7;
+    if (interval.RecordCount == 0) return 0xFFFFFF;
+    if (IntervalCountFinished() && BuildMesFrequency) {
+        if (interval.RecordRange == 1) return 0xE4CCB8;
+        if (interval.RecordRange == 2) return 0xD7B395;
+        return 0xBD814F;
+    }
+    return 0xD7B395;
+}
+
+QString TQClass_MesdataDataTypeInfo::GetIntervalHint(int Position, int Width) const {
+    const int index = IntervalAtPosition(Position, Width);
+    if (index < 0 || !FIntervals->At(index)->Loaded) return QString();
+    const TMesdataDataTypeInterval& interval = *FIntervals->At(index);
+    const QString format = IntervalRounded ? QStringLiteral("ddddd t") : QStringLiteral("ddddd tt");
+    return FormatDateTime(format, interval.IntervalStart) + QStringLiteral(" - ") +
+           FormatDateTime(format, interval.IntervalEnd) + QStringLiteral("\r\n") + GetTextColonSpace(5210) +
+           QString::number(interval.RecordCount);
+}
 
 void TQClass_MesdataDataTypeInfo::InitProperties() {
     inherited::InitProperties();

@@ -11,12 +11,15 @@
 #include "core/TQ_Quarvo.h"
 #include "platform/DateTime.h"
 #include "platform/StringList.h"
+#include "tables/TQClass_Table.h"
 
 #include "core/QuarvoCollections.h"
 
+#include <functional>
 #include <memory>
 
 namespace quarvo {
+
 
 // One interval of the ruler: [IntervalStart, IntervalEnd) with the records counted in it.
 class TMesdataDataTypeInterval : public TObject {
@@ -99,6 +102,34 @@ public:
     // whole days, the maximum one minute or one day further on); IntervalPosition = IntervalCount.
     void PrepareIntervals();
 
+    // ---- counting records into the intervals
+    // The intervals of the step, clamped to the list: IntervalCountMinDate/MaxDate their span, rounded like the
+    // load range; a new empty interval table.
+    void PrepareIntervalLoad(int StartInterval, int EndInterval);
+    // Counts every row of the interval table (date field 0, time field 1) into the step's intervals, marks them
+    // loaded, frees the table and calls OnDrawIntervals.
+    void FinishIntervalLoad();
+    // Counts the loaded records (fields 4 and 5) into the intervals from the one holding LoadMinDate on (all in
+    // dtlm_all), marks those loaded; IntervalPosition = the first of them.
+    void AssignLoadedDataInfo(const TQClass_Table& LoadedData);
+    // The record ranges of all intervals, then OnDrawIntervals.
+    void CalculateIntervalRecordRanges();
+    // The time stamps read for the step being counted; none outside a step.
+    TQClass_Table* IntervalTable() const { return FIntervalTable.get(); }
+    int StepStart() const { return FIntervalStart; }
+    int StepEnd() const { return FIntervalEnd; }
+    // Called when the intervals changed (the ruler repaints).
+    std::function<void(TObject* Sender)> OnDrawIntervals;
+
+    // ---- the ruler
+    // The interval under a position of a ruler of that width; -1 when there are none.
+    int IntervalAtPosition(int Position, int Width) const;
+    // 0x00BBGGRR: white without interval or count, orange while not counted, three blues by record range when
+    // counting is finished, else the middle blue.
+    quint32 GetIntervalColor(int Position, int Width) const;
+    // "start - end", CR LF, "Records: " and the count; empty without a counted interval.
+    QString GetIntervalHint(int Position, int Width) const;
+
     // The user range last chosen on the ruler, as examined.
     bool UserIntervalChecked = false;
     bool UserIntervalAssigned = false;
@@ -149,6 +180,11 @@ private:
     bool FUseTimeStamp = false;
     std::unique_ptr<TStringList> FIDs;
     std::unique_ptr<TMesdataDataTypeIntervals> FIntervals;
+    std::unique_ptr<TQClass_Table> FIntervalTable;
+    int FIntervalStart = 0;
+    int FIntervalEnd = 0;
+    void CountRecordTimeStamp(TDateTime ATimeStamp);
+    void MarkStepIntervalsLoaded();
     qint32 FStatRecordCount = 0;
     TDateTime FStatRecordMinDate = 2147483647.0;
     TDateTime FStatRecordMaxDate = -2147483647.0;

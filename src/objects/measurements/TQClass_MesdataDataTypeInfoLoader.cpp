@@ -13,7 +13,12 @@
 #include "tables/TQClass_TableStructure.h"
 #include "tables/TQDO_CommandSetRecords.h"
 
+#include "database/TQDOLogger.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "runtime/ui/TQAction.h"
+
 #include <QDateTime>
+#include <QTimer>
 #include <algorithm>
 
 namespace quarvo {
@@ -41,6 +46,8 @@ void SetParameterDate(TQClass_Record& ARecord, int AField, TDateTime AValue) {
 }
 
 } // namespace
+
+TQClass_MesdataDataTypeInfoLoader::~TQClass_MesdataDataTypeInfoLoader() = default;
 
 void TQClass_MesdataDataTypeInfoLoader::InitProperties() {
     inherited::InitProperties();
@@ -77,6 +84,32 @@ void TQClass_MesdataDataTypeInfoLoader::ReadIDBatches(TMESLoadOption AOption) {
         }
     }
 
+    // The parameter structure of the time stamps of a step: SMPDATE, then SMPDATE again (time stamps) or SMPTIME
+    // and SMPDATE; the fields read.
+    QString timeFields;
+    int timeColumns = 0;
+    int timeEnd = 0;
+    if (AOption == TMESLoadOption::mlopt_LoadTimeInterval) {
+        const TQClass_TableStructure* reg =
+            Database->DatabaseStructures()->TableStructureByDescriptor(QStringLiteral("MESREG"));
+        const TQClass_FieldDef* smpdate = reg ? reg->GetFieldDefs()->FindFieldDef(QStringLiteral("SMPDATE")) : nullptr;
+        const TQClass_FieldDef* smptime = reg ? reg->GetFieldDefs()->FindFieldDef(QStringLiteral("SMPTIME")) : nullptr;
+        if (!smpdate || (!info.UseTimeStamp() && !smptime) || !info.IntervalTable()) return;
+        TQClass_FieldDefs& fields = *parameters->TableStructure()->GetFieldDefs();
+        const std::vector<const TQClass_FieldDef*> sources =
+            info.UseTimeStamp() ? std::vector<const TQClass_FieldDef*>{smpdate, smpdate}
+                                : std::vector<const TQClass_FieldDef*>{smpdate, smptime, smpdate};
+        for (const TQClass_FieldDef* source : sources)
+            fields.AddClassToCollection<TQClass_FieldDef>()->AssignClass(source);
+        if (info.UseTimeStamp()) {
+            fields.MES_ChangeSMPDateField(true);
+            fields.FieldDef(1)->AssignClass(fields.FieldDef(0));
+        }
+        timeEnd = info.UseTimeStamp() ? 1 : 2;
+        timeFields = info.UseTimeStamp() ? QStringLiteral("SMPDATE") : QStringLiteral("SMPDATE,SMPTIME");
+        timeColumns = info.UseTimeStamp() ? 1 : 2;
+    }
+
     for (int start = 0; start < ids.Count(); start += IDBatchSize) {
         QStringList batch;
         for (int i = start; i < std::min(ids.Count(), start + IDBatchSize); ++i) batch << ids[i];
@@ -93,24 +126,93 @@ void TQClass_MesdataDataTypeInfoLoader::ReadIDBatches(TMESLoadOption AOption) {
             if (count > 0) info.AddStatistics(count, ResultDate(row, 1), ResultDate(row, 2));
             continue;
         }
-        // mlopt_CountTimeRange: the records of the batch in [IntervalCountMinDate, IntervalCountMaxDate).
-        condition.Text += QStringLiteral(" AND (SMPDATE>= :P1) AND (SMPDATE< :P2)");
+        // mlopt_CountTimeRange: the records of the batch in [IntervalCountMinDate, IntervalCountMaxDate);
+        // mlopt_LoadTimeInterval: their time stamps.
+        const bool count = AOption == TMESLoadOption::mlopt_CountTimeRange;
+        const int first = count ? 1 : 0;
+        const int end = count ? 2 : timeEnd;
+        condition.Text += count ? QStringLiteral(" AND (SMPDATE>= :P1) AND (SMPDATE< :P2)")
+                                : QStringLiteral(" AND (SMPDATE>=:P0) AND (SMPDATE<:P%1)").arg(end);
         result->TableStructure()->AssignClass(parameters->TableStructure());
         TQClass_Record& values = *result->AppendRecord();
-        SetParameterDate(values, 1, info.IntervalCountMinDate);
-        SetParameterDate(values, 2, info.IntervalCountMaxDate);
+        SetParameterDate(values, first, info.IntervalCountMinDate);
+        SetParameterDate(values, end, info.IntervalCountMaxDate);
         TQDO_DF_ReadCommandSet2 set;
         auto command = std::make_unique<TQDO_DF_ReadCommand2>();
-        connection.QDO_CreateSimpleSelect(QDO_SQLName(table), false, QStringLiteral("COUNT(SMPID) AS SMPIDCNT"),
+        connection.QDO_CreateSimpleSelect(QDO_SQLName(table), false,
+                                          count ? QStringLiteral("COUNT(SMPID) AS SMPIDCNT") : timeFields,
                                           condition.Text, QString(), command->SQLCmd);
         command->ClauseValues = condition.Values;
         command->RecIDField = -1;
-        command->ReadColumns = 1;
+        command->ReadColumns = count ? 1 : timeColumns;
         command->FTable = result.get();
         set.CommandSet.Add(std::move(command));
         connection.QDO_ReadCommandSet2(set);
-        if (result->RecordCount() > 0) info.IntervalCountCount += result->GetRecord(0)->GetValueInt(0);
+        if (count) {
+            if (result->RecordCount() > 0) info.IntervalCountCount += result->GetRecord(0)->GetValueInt(0);
+            continue;
+        }
+        TQClass_Table& stamps = *info.IntervalTable();
+        for (int r = 0; r < result->RecordCount(); ++r) {
+            const TQClass_Record& row = *result->GetRecord(r);
+            TQClass_Record& stamp = *stamps.AppendRecord();
+            stamp.SetValue(0, row.GetValue(0));
+            if (!info.UseTimeStamp()) stamp.SetValue(1, row.GetValue(1));
+        }
     }
+}
+
+void TQClass_MesdataDataTypeInfoLoader::ReadInfos() {
+    TQClass_MesdataDataTypeInfo& info = *DataTypeInfo();
+    if (!info.BuildMesFrequency) return;
+    if (info.IntervalCountFinished() || FInCancel) {
+        info.CalculateIntervalRecordRanges();
+        info.ReadInfosStarted = false;
+        return;
+    }
+    const int position = info.IntervalPosition;
+    info.IntervalPosition = std::max(0, position - info.IntervalRange());
+    info.PrepareIntervalLoad(info.IntervalPosition, position - 1);
+    FLoaderTimer = std::make_unique<QTimer>();
+    FLoaderTimer->setSingleShot(true);
+    FLoaderTimer->setInterval(200);
+    QObject::connect(FLoaderTimer.get(), &QTimer::timeout, [this] { GuardedCall([this] { LoaderTimerTick(); }); });
+    FLoaderTimer->start();
+    info.ReadInfosStarted = true;
+}
+
+void TQClass_MesdataDataTypeInfoLoader::LoaderTimerTick() {
+    // The timer is freed after its signal has been delivered.
+    FLoaderTimer.release()->deleteLater();
+    LoadIntervalStep();
+    ReadInfos();
+}
+
+void TQClass_MesdataDataTypeInfoLoader::LoadIntervalStep() {
+    TQClass_MesdataDataTypeInfo& info = *DataTypeInfo();
+    // The progress window stays silent during the step; the token is given back only when this step took it.
+    QString token;
+    TQAction::ProgressOwnerLock(true, token);
+    try {
+        if (Database && info.IntervalTable()) {
+            TQDOBASDatabase& connection = Database->Connection();
+            const bool cursor = connection.ShowQDOCursor();
+            const bool suspended = connection.Logger().Suspended();
+            connection.SetShowQDOCursor(false);
+            connection.Logger().SetSuspended(true);
+            try {
+                ReadIDBatches(TMESLoadOption::mlopt_LoadTimeInterval);
+            } catch (...) {
+                // A failed step counts what it read.
+            }
+            connection.SetShowQDOCursor(cursor);
+            connection.Logger().SetSuspended(suspended);
+        }
+    } catch (...) {
+        // The step's intervals are marked counted below, whatever happened.
+    }
+    info.FinishIntervalLoad();
+    if (!token.isEmpty()) TQAction::ProgressOwnerLock(false, token);
 }
 
 void TQClass_MesdataDataTypeInfoLoader::Initalize() {

@@ -20,6 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <cmath>
 
 using namespace quarvo;
@@ -440,8 +444,77 @@ TEST_P(MesdataStatisticsTest, NoMoreRecordsThanMayLoadOrAllOnOneDateLoadAll) {
     EXPECT_EQ(none->DataTypeInfo()->StatRecordMaxDate(), -2147483647.0);
 }
 
+// Background counting under the event loop: the steps that the timer runs, newest intervals first.
+class MesdataBackgroundCountTest : public MesdataStatisticsTest {
+protected:
+    // Runs the event loop until the counting has ended (at most 30 s).
+    static void WaitForCounting(const TQClass_MesdataDataTypeInfo& AInfo) {
+        QElapsedTimer clock;
+        clock.start();
+        while (AInfo.ReadInfosStarted && clock.elapsed() < 30000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(10);
+        }
+        ASSERT_FALSE(AInfo.ReadInfosStarted) << "the counting did not end";
+    }
+
+    // The data type with 12,000 records over 1,200 days, its newest records loaded from interval 850 on.
+    TQClass_DBData_DataType& LoadedFromInterval850() {
+        const TQClass_MeasurementDataType& type = AddDataType("BGC", true);
+        StoreRegister(QStringLiteral("BGC"), 1200, 10);
+        TQClass_DBData_DataType& entry = *Entries->NeedMesdataDataType(type, true);
+        TStringList ids;
+        ids.Add(ObjectA);
+        ids.Add(ObjectB);
+        entry.InitDataTypeInfoLoader(type, *Database, ids);
+        TQClass_MesdataDataTypeInfoLoader& loader = *entry.DataTypeInfoLoader();
+        loader.Initalize();
+        TQClass_MesdataDataTypeInfo& info = *loader.DataTypeInfo();
+        info.SetLoadMode(TDataTypeLoadMode::dtlm_timerange);
+        info.SetILoadMinDate(info.Intervals().At(850)->IntervalStart + 0.5);
+        EXPECT_TRUE(entry.LoadDataType(*Database, type, ids, {}));
+        info.AssignLoadedDataInfo(*entry.LoadedDataTypeTable());
+        info.OnDrawIntervals = [this, &info](TObject*) { Steps << qMakePair(info.StepStart(), info.StepEnd()); };
+        return entry;
+    }
+
+    QList<QPair<int, int>> Steps;
+};
+
+TEST_P(MesdataBackgroundCountTest, StepsCountFromTheLoadedRangeDownToTheFirstInterval) {
+    TQClass_DBData_DataType& entry = LoadedFromInterval850();
+    TQClass_MesdataDataTypeInfoLoader& loader = *entry.DataTypeInfoLoader();
+    TQClass_MesdataDataTypeInfo& info = *loader.DataTypeInfo();
+    EXPECT_EQ(info.IntervalPosition, 850);
+    loader.ReadInfos();
+    EXPECT_TRUE(loader.TimerPending());
+    WaitForCounting(info);
+    ASSERT_EQ(Steps.size(), 10) << "nine steps and the final drawing";
+    EXPECT_EQ(Steps[0], qMakePair(750, 849));
+    EXPECT_EQ(Steps[8], qMakePair(0, 49));
+    int counted = 0;
+    for (int i = 0; i < info.Intervals().Count(); ++i) counted += info.Intervals().At(i)->RecordCount;
+    EXPECT_EQ(counted, 12000);
+    EXPECT_TRUE(info.IntervalCountFinished());
+}
+
+TEST_P(MesdataBackgroundCountTest, CancelWhileATimerIsPendingLetsItsStepBeTheLast) {
+    TQClass_DBData_DataType& entry = LoadedFromInterval850();
+    TQClass_MesdataDataTypeInfoLoader& loader = *entry.DataTypeInfoLoader();
+    loader.ReadInfos();
+    ASSERT_TRUE(loader.TimerPending());
+    loader.Cancel();
+    EXPECT_TRUE(loader.TimerPending()) << "Cancel returns at once";
+    WaitForCounting(*loader.DataTypeInfo());
+    ASSERT_EQ(Steps.size(), 2) << "one step and the final drawing";
+    EXPECT_EQ(Steps[0], qMakePair(750, 849));
+    EXPECT_FALSE(loader.TimerPending());
+}
+
 } // namespace
 
 QUARVO_INSTANTIATE_DATABASES(LoadedDataTypeTest);
+INSTANTIATE_TEST_SUITE_P(Databases, MesdataBackgroundCountTest, ::testing::Values("SQLite", "PG"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 INSTANTIATE_TEST_SUITE_P(Databases, MesdataStatisticsTest, ::testing::Values("SQLite", "PG"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
