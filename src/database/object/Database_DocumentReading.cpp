@@ -189,6 +189,21 @@ void TQClass_Database::DOCUMENTS_ReadItemsOfObject(TQClass_DocumentsOfObject& AD
 void TQClass_Database::DOCUMENTS_ReadDocumentsOfObject(TQClass_DocumentsOfObject& ADocumentsOfObject) {
     DOCUMENTS_HandleStructure(TExeCmdAction::tecmd_select, ADocumentsOfObject);
     DOCUMENTS_ReadItemsOfObject(ADocumentsOfObject);
+    DOCUMENTS_InitializeDocumentStructure(ADocumentsOfObject);
+}
+
+void TQClass_Database::DOCUMENTS_InitializeDocumentStructure(TQClass_DocumentsOfObject& ADocumentsOfObject) {
+    ADocumentsOfObject.CheckDocumentStructure(FDocumentAliasNames.get(),
+                                              DOCUMENTS_GetDefaultTree(ADocumentsOfObject.LinkType));
+}
+
+int TQClass_Database::DOCUMENTS_ReadLinkedDocumentRows(TQClass_Table& ATable, const TQClass_DocumentLinks& ALinks) {
+    QList<int> ids;
+    ids.reserve(ALinks.Count());
+    for (int i = 0; i < ALinks.Count(); ++i)
+        if (const TQClass_DocumentLink* link = ALinks.Link(i)) ids << link->ADC_ID();
+    if (ids.isEmpty()) return 0;
+    return DOCUMENTS_ReadDocumentRows(ids, ATable);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -503,6 +503,11 @@ public:
     void DOCUMENTS_ReadItemsOfObject(TQClass_DocumentsOfObject& ADocumentsOfObject);
     // The set's folder tree, then its items.
     void DOCUMENTS_ReadDocumentsOfObject(TQClass_DocumentsOfObject& ADocumentsOfObject);
+    // The set's tree completed with the database's aliases and the default tree of the set's level
+    // (TQClass_DocumentsOfObject::CheckDocumentStructure).
+    void DOCUMENTS_InitializeDocumentStructure(TQClass_DocumentsOfObject& ADocumentsOfObject);
+    // DOCUMENTS_ReadDocumentRows of the ids of the links, in link order.
+    int DOCUMENTS_ReadLinkedDocumentRows(TQClass_Table& ATable, const TQClass_DocumentLinks& ALinks);
     // The ADC_ID values of ADC_ADCLINK under the condition; the number read.
     int DOCUMENTS_ReadLinkedIDs(const TQDO_SQLClause& ACondition, TStringList& AValues);
     // The links of the database (empty project id), of the project (object id -1) or of every inventory id of the
@@ -1114,6 +1119,9 @@ public:
     // Forgets (from DatabaseStructures only; no table is dropped) every measurement-table structure (table type 17)
     // whose data type the description lacks or whose suffix is not one of the data type's tables.
     void MEASUREMENTS_RemoveUselessStructures();
+    // The database's measurement description takes the parameters of the system data types into the database's
+    // object-type definitions again (after the system's data types were edited). Nothing without a description.
+    void MEASUREMENTS_SystemMeasurementDescriptionChanged();
     // Sets INVID from the old to the new id in every table of the object type's data types and then in MES_MESREG,
     // as one set; nothing at all when the object type has no data types.
     void MEASUREMENTS_ChangeINVID(const QString& AObjectTypeDesc, const QString& AOldINVID, const QString& ANewINVID);
