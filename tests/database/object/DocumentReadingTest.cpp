@@ -4,12 +4,14 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_ProjectParams.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DocumentLink.h"
-#include "config/TQClass_ProjectParams.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 
 #include <QFileInfo>
 
@@ -95,6 +97,18 @@ TEST_P(DocumentReadingTest, ItemsAndSetsReadBackWithoutRowsThatHaveNoType) {
     Database->DOCUMENTS_ReadDocumentItems({untyped, report, 999}, *items);
     ASSERT_EQ(items->Count(), 1);
     EXPECT_EQ(items->Item(0)->ADC_ID(), report);
+
+    // Rows come in the order of the asked ids, an id asked twice twice; the links of a selection read theirs.
+    auto rows = CreateRoot<TQClass_Table>();
+    EXPECT_EQ(Database->DOCUMENTS_ReadDocumentRows({untyped, 999, report, untyped}, *rows), 3);
+    EXPECT_EQ(rows->GetRecord(0)->GetValueInt(0), untyped);
+    EXPECT_EQ(rows->GetRecord(1)->GetValueInt(0), report);
+    EXPECT_EQ(rows->GetRecord(2)->GetValueInt(0), untyped);
+    auto links = CreateRoot<TQClass_DocumentLinks>();
+    links->AddLink(report, QStringLiteral("ABC123"), QStringLiteral("ABC1230001BOH001"));
+    auto linked = CreateRoot<TQClass_Table>();
+    EXPECT_EQ(Database->DOCUMENTS_ReadLinkedDocumentRows(*linked, *links), 1);
+    EXPECT_EQ(linked->GetRecord(0)->GetValue(4).trimmed(), QStringLiteral("Report"));
 
     auto set = CreateRoot<TQClass_DocumentsOfObject>();
     set->PRJID = QStringLiteral("ABC123");
