@@ -8,6 +8,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
+#include "database/object/DocumentProgress.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/DateTime.h"
@@ -79,20 +80,6 @@ bool IsDisplayableAddress(const QString& AAddress) {
     return scheme == QStringLiteral("http") || scheme == QStringLiteral("https") || scheme == QStringLiteral("mailto");
 }
 
-// The first item of that name (without regard to case); none when there is none.
-TQClass_DocumentItem* FindFirstDocumentByName(const TQClass_DocumentsOfObject& ASet, const QString& AName) {
-    const TQClass_DocumentItems& items = *ASet.GetDocumentItems();
-    for (int i = 0; i < items.Count(); ++i)
-        if (TQClass_DocumentItem* item = items.Item(i); item && SameText(item->ADC_NAME(), AName)) return item;
-    return nullptr;
-}
-
-// The name of a link's parent document: the text before the first vertical bar.
-QString ParentDocumentName(const QString& ALinkName) {
-    const qsizetype bar = ALinkName.indexOf(QLatin1Char('|'));
-    return bar < 0 ? ALinkName : ALinkName.left(bar);
-}
-
 } // namespace
 
 namespace {
@@ -140,6 +127,7 @@ void TQClass_Database::DOCUMENTS_ADCPrepare(TQClass_DocumentItem& AItem, TADC_Pr
             return;
         }
         if (!AOptions.Contains(AdcPo_WithoutUnLoad)) AItem.UnLoadData();
+        const TDocumentProgress progress(2860, 2);
         if (!AItem.ADC_DATA) {
             if (!AItem.ADC_FILE().isEmpty()) {
                 const QString file = DOCUMENTS_GetDocumentFileName(AItem.ADC_FILE());
@@ -152,6 +140,7 @@ void TQClass_Database::DOCUMENTS_ADCPrepare(TQClass_DocumentItem& AItem, TADC_Pr
             }
         }
         AItem.ADC_DATA->seek(0);
+        progress.NextRes(2740);
         if (AItem.IsVYRAMap()) {
             if (!AOptions.Contains(AdcPo_GraphicDisplay)) return;
             std::unique_ptr<TQ_Quarvo> map = LoadDisplayClass(MapClassNumber, *AItem.ADC_DATA);
@@ -171,6 +160,10 @@ void TQClass_Database::DOCUMENTS_ADCPrepare(TQClass_DocumentItem& AItem, TADC_Pr
             AItem.ADC_PRDATA = std::move(picture);
         } else {
             std::unique_ptr<TQ_Quarvo> graphic = LoadDisplayClass(GraphicClassNumber, *AItem.ADC_DATA);
+            // References to other documents of the archive are taken as references into this database.
+            auto changeInfo = CreateRoot<TQClass_DocumentLinksChangeInfo>();
+            changeInfo->SetDstDatabasename(DatabaseName());
+            graphic->ChangeInternalDocumentLinks(changeInfo.get());
             if (!AOptions.Contains(AdcPo_WithOutGraphicFirstCalc)) graphic->PrepareDrawQuarvoClass(&AItem);
             AItem.ADC_PRDATA = std::move(graphic);
         }
@@ -189,8 +182,12 @@ void TQClass_Database::DOCUMENTS_ADCPrepare(TQClass_DocumentItem& AItem, TADC_Pr
 }
 
 void TQClass_Database::DOCUMENTS_PrepareDocumentItemsData(TQClass_DocumentItems& AItems, TADC_PrepareOptions AOptions) {
+    const TDocumentProgress progress(2860, AItems.Count() + 1);
     for (int i = 0; i < AItems.Count(); ++i)
-        if (TQClass_DocumentItem* item = AItems.Item(i)) DOCUMENTS_ADCPrepare(*item, AOptions);
+        if (TQClass_DocumentItem* item = AItems.Item(i)) {
+            progress.Next(item->ADC_NAME());
+            DOCUMENTS_ADCPrepare(*item, AOptions);
+        }
 }
 
 QString TQClass_Database::DOCUMENTS_ADCPrepareOLE(TQClass_DocumentItem& AItem, bool ARememberTempFile) {
@@ -203,7 +200,10 @@ QString TQClass_Database::DOCUMENTS_ADCPrepareOLE(TQClass_DocumentItem& AItem, b
         }
         // The type becomes the extension of a file in the private folder: it must not name another folder.
         if (!IsPlainExtension(AItem.ADC_TYPE())) throw EQuarvoError::CreateRes(2885);
-        if (!AItem.ADC_DATA) DOCUMENTS_ReadDocumentData(AItem, true);
+        if (!AItem.ADC_DATA) {
+            const TDocumentProgress progress(2860, 1);
+            DOCUMENTS_ReadDocumentData(AItem, true);
+        }
         const QString folder = PrivateDocumentFolder();
         QString base;
         {
@@ -282,7 +282,7 @@ QString TQClass_Database::DOCUMENTS_ShowDocument(const QString& AINVID, const QS
             set->PRJID = ALevel.PrjID;
             set->INVID = ALevel.INVID;
             DOCUMENTS_ReadItemsOfObject(*set);
-            TQClass_DocumentItem* item = FindFirstDocumentByName(*set, AName);
+            TQClass_DocumentItem* item = set->FindFirstDokumentByName(AName);
             if (!item) return nullptr;
             return std::unique_ptr<TQClass_DocumentItem>(
                 static_cast<TQClass_DocumentItem*>(set->GetDocumentItems()->Delete(item)));
@@ -292,7 +292,7 @@ QString TQClass_Database::DOCUMENTS_ShowDocument(const QString& AINVID, const QS
             if (!found || !found->IsADCL()) continue;
             // A document link shows its parent document, one level up and then at the database level.
             const std::unique_ptr<TQClass_DocumentItem> link = std::move(found);
-            searchedName = ParentDocumentName(link->ADC_NAME());
+            searchedName = link->GetParentDocumentName();
             if (level + 1 < levels.size()) found = findIn(levels[level + 1], searchedName);
             if (!found && level + 1 < levels.size() - 1) found = findIn(levels.back(), searchedName);
             if (found) found->SetADC_NAME(link->ADC_FILE());
@@ -314,6 +314,8 @@ QString TQClass_Database::DOCUMENTS_ShowDocument(const QString& AINVID, const QS
 
 void TQClass_Database::DOCUMENTS_SaveAs(TQClass_DocumentItem& AItem, const QString& AFileName) {
     if (AItem.IsURL() || AItem.IsNULL()) return;
+    const TDocumentProgress progress(2923, 1);
+    progress.SetText(AItem.ADC_NAME());
     if (AItem.StoredInDB()) {
         if (!AItem.ADC_DATA) DOCUMENTS_ReadDocumentData(AItem, true);
         AItem.ADC_DATA->seek(0);

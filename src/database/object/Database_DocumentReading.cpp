@@ -106,19 +106,28 @@ int TQClass_Database::DOCUMENTS_ReadDocumentRows(const QList<int>& AIDs, TQClass
     if (AIDs.isEmpty())
         return connection.ReadUnstructuredTableData(table, columns, {}, QStringLiteral("ADC_ID"), false, ATable,
                                                     options);
-    // One statement per id, the rows gathered in the order of the ids.
-    for (const int id : AIDs) {
+    // The ids are read in blocks of one statement each (ADC_ID IN (...), every id bound); the rows are gathered in
+    // the order of the ids, the rows of an id listed twice twice.
+    constexpr int BlockSize = 200;
+    for (int first = 0; first < AIDs.size(); first += BlockSize) {
+        const QList<int> block = AIDs.mid(first, BlockSize);
+        TQDO_SQLClause condition{QStringLiteral("ADC_ID IN (")};
+        for (int i = 0; i < block.size(); ++i)
+            condition = QDO_ClauseWithValue(condition, i == 0 ? QStringLiteral("%1") : QStringLiteral(",%1"), block[i]);
+        condition.Text += QLatin1Char(')');
         auto rows = CreateRoot<TQClass_Table>();
-        connection.ReadUnstructuredTableData(table, columns, QDO_ClauseWithValue({}, QStringLiteral("ADC_ID = %1"), id),
-                                             QString(), false, *rows, options);
+        connection.ReadUnstructuredTableData(table, columns, condition, QString(), false, *rows, options);
         if (ATable.TableStructure()->GetFieldDefs()->Count() == 0)
             ATable.TableStructure()->AssignClass(rows->TableStructure());
-        for (int i = 0; i < rows->RecordCount(); ++i) {
-            TQClass_Record& target = *ATable.AppendRecord();
-            const TQClass_Record& source = *rows->GetRecord(i);
-            for (int f = 0; f < rows->TableStructure()->GetFieldDefs()->Count(); ++f)
-                target.SetValue(f, source.GetValue(f));
-        }
+        QMultiHash<int, int> rowsOfID;
+        for (int i = rows->RecordCount() - 1; i >= 0; --i) rowsOfID.insert(rows->GetRecord(i)->GetValueInt(0), i);
+        const int fieldCount = rows->TableStructure()->GetFieldDefs()->Count();
+        for (const int id : block)
+            for (auto row = rowsOfID.constFind(id); row != rowsOfID.constEnd() && row.key() == id; ++row) {
+                TQClass_Record& target = *ATable.AppendRecord();
+                const TQClass_Record& source = *rows->GetRecord(row.value());
+                for (int f = 0; f < fieldCount; ++f) target.SetValue(f, source.GetValue(f));
+            }
     }
     return ATable.RecordCount();
 }
@@ -189,6 +198,21 @@ void TQClass_Database::DOCUMENTS_ReadItemsOfObject(TQClass_DocumentsOfObject& AD
 void TQClass_Database::DOCUMENTS_ReadDocumentsOfObject(TQClass_DocumentsOfObject& ADocumentsOfObject) {
     DOCUMENTS_HandleStructure(TExeCmdAction::tecmd_select, ADocumentsOfObject);
     DOCUMENTS_ReadItemsOfObject(ADocumentsOfObject);
+    DOCUMENTS_InitializeDocumentStructure(ADocumentsOfObject);
+}
+
+void TQClass_Database::DOCUMENTS_InitializeDocumentStructure(TQClass_DocumentsOfObject& ADocumentsOfObject) {
+    ADocumentsOfObject.CheckDocumentStructure(FDocumentAliasNames.get(),
+                                              DOCUMENTS_GetDefaultTree(ADocumentsOfObject.LinkType));
+}
+
+int TQClass_Database::DOCUMENTS_ReadLinkedDocumentRows(TQClass_Table& ATable, const TQClass_DocumentLinks& ALinks) {
+    QList<int> ids;
+    ids.reserve(ALinks.Count());
+    for (int i = 0; i < ALinks.Count(); ++i)
+        if (const TQClass_DocumentLink* link = ALinks.Link(i)) ids << link->ADC_ID();
+    if (ids.isEmpty()) return 0;
+    return DOCUMENTS_ReadDocumentRows(ids, ATable);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -183,4 +183,9 @@ void TQClass_Database::MEASUREMENTS_DeleteMESREGData(const TQDO_SQLClause& ACond
     Connection().QDO_ExecuteCommandSet(set);
 }
 
+void TQClass_Database::MEASUREMENTS_SystemMeasurementDescriptionChanged() {
+    if (FMeasurementDescription)
+        FMeasurementDescription->DESCRIPTION_AddSystemDataTypeParameters(FObjectTypeDefinitions.get());
+}
+
 } // namespace quarvo

@@ -21,6 +21,7 @@ void RegisterClassIds_database() {
     RegisterQuarvoClass(TQClass_DocumentStructureNode::Class(), 944);
     RegisterQuarvoClass(TQClass_DocumentStructureNodes::Class(), 945);
     RegisterQuarvoClass(TQClass_DocumentStructure::Class(), 946);
+    RegisterQuarvoClass(TQClass_DocumentLinksChangeInfo::Class(), 821);
 
     // The application object is one of the global roots.
     SystemLibraryHooks()[TSystemLibraryHook::slh_CreateApplication] = [] {

@@ -13,6 +13,7 @@
 //   Database_Open.cpp               the open: structure checks, object types, version and update checks
 //   TQClass_Database_ObjectTypes.cpp  the object types of the database (SYS_LOCTYPES ... SYS_LOCSTRS)
 //   Database_Documents.cpp          the document archive (ADC_ADCDATA ... ADC_ADCALIAS)
+//   Database_DocumentCopy.cpp       copying documents into another database or project
 //
 // The database version (SYS_SYSINFO, INFO_TYPE 1) records the newest storage feature that the database uses; the
 // operations that first use a feature raise it through SYSINFO_WriteDBVersion, which never lowers it. This program
@@ -60,7 +61,9 @@ class TQClass_DictionaryRegistrationItem;
 class TQClass_DocumentItem;
 class TQClass_DocumentItems;
 class TQClass_DocumentLinks;
+class TQClass_DocumentLinksChangeInfo;
 class TQClass_DocumentsOfObject;
+class TQClass_DocumentsOfObjects;
 class TQClass_DocumentStructureNode;
 class TQClass_FieldDef;
 class TQClass_FieldDefs;
@@ -503,6 +506,11 @@ public:
     void DOCUMENTS_ReadItemsOfObject(TQClass_DocumentsOfObject& ADocumentsOfObject);
     // The set's folder tree, then its items.
     void DOCUMENTS_ReadDocumentsOfObject(TQClass_DocumentsOfObject& ADocumentsOfObject);
+    // The set's tree completed with the database's aliases and the default tree of the set's level
+    // (TQClass_DocumentsOfObject::CheckDocumentStructure).
+    void DOCUMENTS_InitializeDocumentStructure(TQClass_DocumentsOfObject& ADocumentsOfObject);
+    // DOCUMENTS_ReadDocumentRows of the ids of the links, in link order.
+    int DOCUMENTS_ReadLinkedDocumentRows(TQClass_Table& ATable, const TQClass_DocumentLinks& ALinks);
     // The ADC_ID values of ADC_ADCLINK under the condition; the number read.
     int DOCUMENTS_ReadLinkedIDs(const TQDO_SQLClause& ACondition, TStringList& AValues);
     // The links of the database (empty project id), of the project (object id -1) or of every inventory id of the
@@ -588,6 +596,37 @@ public:
     QString DOCUMENTS_GetVYRADocInfo(TQClass_DocumentItem& AItem);
     // Writes the display options into the map's description row; nothing without the column.
     void DOCUMENTS_SetVYRADocInfo(TQClass_DocumentItem& AItem, const QString& ADisplayOptions);
+
+    // ---- copying documents into another database or project (Database_DocumentCopy.cpp)
+    //
+    // The copy runs inside the caller's transaction and opens none of its own: an error ends it and the caller's
+    // rollback decides what stays.
+
+    // Copy options: merge into the destination's existing document sets; with it, replace destination documents
+    // older than the source, and add missing documents into the destination's existing folder trees.
+    static constexpr int DocumentCopy_Merge = 8;
+    static constexpr int DocumentCopy_ReplaceOlder = 16;
+    static constexpr int DocumentCopy_AddMissing = 32;
+    // Copies the documents of the database level (empty project ids), of a project (object ids -1) or of one object
+    // from this database into ADestination (which may be this database): contents, description rows, folder trees
+    // and aliases, under new ids; graphics, maps and trees refer to the new ids afterwards. Within one database the
+    // copies get new GUIDs, into another they keep theirs. A description object type the destination lacks is
+    // registered there from this database's definitions. The change information with the map "old id=new id".
+    std::unique_ptr<TQClass_DocumentLinksChangeInfo> DOCUMENTS_CopyADCs(TQClass_Database& ADestination,
+                                                                        const QString& ASrcProjectID,
+                                                                        const QString& ADstProjectID,
+                                                                        int ASrcObjectID, int ADstObjectID,
+                                                                        int AOptions);
+    // The database-level documents copied without options, when this database has some and the destination's
+    // archive is enabled.
+    void DOCUMENTS_CopyDataBaseADCs(TQClass_Database& ADestination);
+    // The links of the selection (DOCUMENTS_ReadDocumentLinks), their ADC_ADCDATA rows, one set per distinct project
+    // and inventory id with its folder tree read and, with AWithItems, its items.
+    void DOCUMENTS_ReadDocumentSets(const QString& AProjectID, int AObjectID, TQClass_DocumentLinks& ALinks,
+                                    TQClass_Table& ATable, TQClass_DocumentsOfObjects& ASets, bool AWithItems);
+    // Takes over the aliases this database lacks (never "$%DBROOT$") into its list and ADC_ADCALIAS, each under the
+    // next free ALIAS_ID. Nothing while ADCALIAS is not registered.
+    void DOCUMENTS_CopyAliasNames(const TADCAliasNames& ASourceAliasNames);
 
     // ---- layer-query tables and further services (Database_LayerQueries.cpp)
     // On opening: the three layer-query tables checked (a database that is not empty); errors ignored.
@@ -1175,6 +1214,9 @@ public:
     // Forgets (from DatabaseStructures only; no table is dropped) every measurement-table structure (table type 17)
     // whose data type the description lacks or whose suffix is not one of the data type's tables.
     void MEASUREMENTS_RemoveUselessStructures();
+    // The database's measurement description takes the parameters of the system data types into the database's
+    // object-type definitions again (after the system's data types were edited). Nothing without a description.
+    void MEASUREMENTS_SystemMeasurementDescriptionChanged();
     // Sets INVID from the old to the new id in every table of the object type's data types and then in MES_MESREG,
     // as one set; nothing at all when the object type has no data types.
     void MEASUREMENTS_ChangeINVID(const QString& AObjectTypeDesc, const QString& AOldINVID, const QString& ANewINVID);

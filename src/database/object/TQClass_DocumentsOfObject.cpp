@@ -2,8 +2,11 @@
 
 #include "base/QuarvoTexts.h"
 #include "config/TADCAliasNames.h"
+#include "base/QuarvoStringLists.h"
+#include "core/TQClass_StringList.h"
 #include "core/TQ_Property.h"
 #include "core/TQuarvoStream.h"
+#include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/Q3_TCConstants.h"
@@ -11,7 +14,9 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "tables/TQClass_Record.h"
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace quarvo {
 
@@ -21,6 +26,8 @@ QUARVO_CLASS_IMPL(TQClass_DocumentStructureNode)
 QUARVO_CLASS_IMPL(TQClass_DocumentStructureNodes)
 QUARVO_CLASS_IMPL(TQClass_DocumentStructure)
 QUARVO_CLASS_IMPL(TQClass_DocumentsOfObject)
+QUARVO_CLASS_IMPL(TQClass_DocumentsOfObjects)
+QUARVO_CLASS_IMPL(TQClass_DocumentLinksChangeInfo)
 
 bool IsUANType(const QString& ACode) {
     return SameText(ACode, QStringLiteral("URL")) || SameText(ACode, QStringLiteral("NULL")) ||
@@ -73,6 +80,34 @@ void TQClass_DocumentItem::UnZip(bool AWithObjParams) {
 
 void TQClass_DocumentItem::UnLoadData() {
     ADC_DATA.reset();
+}
+
+QString TQClass_DocumentItem::GetParentDocumentName() const {
+    const QString file = ADC_FILE();
+    const qsizetype bar = file.indexOf(QLatin1Char('|'));
+    return Trim(bar < 0 ? file : file.left(bar));
+}
+
+namespace {
+
+// The link rule of a document or a document set: a new project id, and unless ANewLocID is -1 a new object number
+// in an inventory id; "PROJECT" and "DATABASE" stay.
+void MoveLink(QString& APrjID, QString& AINVID, const QString& ANewPrjID, int ANewLocID) {
+    APrjID = ANewPrjID;
+    if (AINVID == QStringLiteral("PROJECT") || AINVID == QStringLiteral("DATABASE")) return;
+    AINVID = ANewPrjID + AINVID.mid(6, 10);
+    if (ANewLocID != -1)
+        AINVID = ANewPrjID + QString::number(ANewLocID).rightJustified(4, QLatin1Char('0')) + AINVID.mid(10, 6);
+}
+
+} // namespace
+
+void TQClass_DocumentItem::ChangeADCLink(const QString& ANewPrjID, int ANewLocID) {
+    QString prjID = ADCLink_PRJID();
+    QString invID = ADCLink_INVID();
+    MoveLink(prjID, invID, ANewPrjID, ANewLocID);
+    SetADCLink_PRJID(prjID);
+    SetADCLink_INVID(invID);
 }
 
 bool TQClass_DocumentItem::IsReadOnly() const {
@@ -261,7 +296,8 @@ TQClass_DocumentStructureNode* TQClass_DocumentStructure::FindFolder(const QStri
 TQClass_DocumentStructureNode* TQClass_DocumentStructure::AddPath(const QString& APathName,
                                                                   TADC_TreeEntryType ALinkType,
                                                                   const TADCAliasNames* AAliasNames,
-                                                                  TADC_StructureNodeSourceType ANodeSourceType) {
+                                                                  TADC_StructureNodeSourceType ANodeSourceType,
+                                                                  const QString& AConfigPhysicalPath) {
     const QStringList parts = APathName.split(QLatin1Char('\\'));
     if (APathName.isEmpty() || parts.isEmpty()) return nullptr;
     QList<int> removed;
@@ -284,25 +320,103 @@ TQClass_DocumentStructureNode* TQClass_DocumentStructure::AddPath(const QString&
             }
         }
     }
+    const bool autoLink = ANodeSourceType == TADC_StructureNodeSourceType::AdcNode_AutoLink;
     TQClass_DocumentStructureNode* current = GetRootNode();
     TQClass_DocumentStructureNode* result = nullptr;
+    QString physical;
     for (int i = 0; i < parts.size(); ++i) {
         QString name = parts.at(i);
-        if (name.isEmpty() || removed.contains(i)) continue;
+        if (name.isEmpty()) continue;
+        physical = physical.isEmpty() ? name : physical + QLatin1Char('\\') + name;
+        if (removed.contains(i)) continue;
         if (name.startsWith(QLatin1Char('$'))) name.remove(0, 1);
         if (name.endsWith(QLatin1Char('$'))) name.chop(1);
         TQClass_DocumentStructureNode* folder = current->FindChildFolder(name);
         if (!folder) {
             folder = AddFolder(*current, name);
             folder->NodeSourceType = ANodeSourceType;
-        } else if (ANodeSourceType == TADC_StructureNodeSourceType::AdcNode_AutoLink &&
-                   folder->NodeSourceType == TADC_StructureNodeSourceType::AdcNode_User) {
+        } else if (autoLink && folder->NodeSourceType == TADC_StructureNodeSourceType::AdcNode_User) {
             folder->NodeSourceType = TADC_StructureNodeSourceType::AdcNode_UserWithAutoLink;
+        }
+        if (autoLink && folder->PhysicalFolder.isEmpty()) {
+            if (!AConfigPhysicalPath.isEmpty()) physical = AConfigPhysicalPath;
+            folder->PhysicalFolder = AAliasNames ? AAliasNames->GetPhysicalFileName(physical) : physical;
         }
         current = folder;
         result = folder;
     }
     return result;
+}
+
+QString TQClass_DocumentStructure::GetFullFolderName(const TQClass_DocumentStructureNode& ANode) const {
+    if (ANode.GetNodeType() != TADC_TreeEntryType::AdcTet_Folder) return QString();
+    QString path;
+    const TQClass_DocumentStructureNode* root = GetRootNode();
+    for (const TQ_Quarvo* p = &ANode; p; p = p->ParentQuarvo) {
+        const auto* node = dynamic_cast<const TQClass_DocumentStructureNode*>(p);
+        if (!node) continue;
+        if (node->GetNodeType() == TADC_TreeEntryType::AdcTet_Folder)
+            path = QLatin1Char('\\') + node->NodeName() + path;
+        if (node == root) break;
+    }
+    return QLatin1Char('\\') + path + QLatin1Char('\\');
+}
+
+TQClass_DocumentStructureNode* TQClass_DocumentStructure::FindDocument(int ADocumentID) const {
+    TQClass_DocumentStructureNode* found = nullptr;
+    const std::function<void(TQClass_DocumentStructureNode&)> visit = [&](TQClass_DocumentStructureNode& ANode) {
+        if (ANode.GetNodeType() == TADC_TreeEntryType::AdcTet_Document && ANode.DocumentID() == ADocumentID)
+            found = &ANode;
+        for (int i = 0; i < ANode.ChildCount(); ++i) visit(*ANode.ChildNode(i));
+    };
+    visit(*GetRootNode());
+    return found;
+}
+
+void TQClass_DocumentStructure::SortChilds(TQClass_DocumentStructureNode& AParentNode) {
+    TQClass_DocumentStructureNodes* nodes = AParentNode.ChildNodes();
+    if (!nodes || nodes->Count() < 2) return;
+    std::vector<std::pair<QString, TQ_Object*>> keyed;
+    for (int i = 0; i < nodes->Count(); ++i) {
+        const TQClass_DocumentStructureNode* child = AParentNode.ChildNode(i);
+        QString key;
+        if (child && child->GetNodeType() == TADC_TreeEntryType::AdcTet_Folder)
+            key = QLatin1Char('/') + GetFullFolderName(*child);
+        else if (const TQClass_DocumentItem* item = child ? child->GetDocumentItem() : nullptr)
+            key = item->ADC_NAME();
+        keyed.emplace_back(key, nodes->At(i));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& A, const auto& B) { return AnsiCompareText(A.first, B.first) < 0; });
+    for (int target = 0; target < int(keyed.size()); ++target) {
+        for (int current = target; current < nodes->Count(); ++current)
+            if (nodes->At(current) == keyed[size_t(target)].second) {
+                if (current != target) nodes->MoveItem(current, target);
+                break;
+            }
+        if (auto* node = dynamic_cast<TQ_Quarvo*>(nodes->At(target))) node->SortID = target + 1;
+    }
+}
+
+void TQClass_DocumentStructure::SortStructure() {
+    const std::function<void(TQClass_DocumentStructureNode&)> visit = [&](TQClass_DocumentStructureNode& ANode) {
+        SortChilds(ANode);
+        for (int i = 0; i < ANode.ChildCount(); ++i) visit(*ANode.ChildNode(i));
+    };
+    visit(*GetRootNode());
+}
+
+void TQClass_DocumentStructure::ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) {
+    const auto* info = dynamic_cast<const TQClass_DocumentLinksChangeInfo*>(ChangeInfo);
+    if (!info) return;
+    const std::function<void(TQClass_DocumentStructureNode&)> visit = [&](TQClass_DocumentStructureNode& ANode) {
+        if (ANode.GetNodeType() == TADC_TreeEntryType::AdcTet_Document) {
+            const int newID = info->NewDocumentID(ANode.DocumentID());
+            if (newID != -1) ANode.SetDocumentID(newID);
+        }
+        for (int i = 0; i < ANode.ChildCount(); ++i) visit(*ANode.ChildNode(i));
+    };
+    visit(*GetRootNode());
 }
 
 TQClass_DocumentStructureNode* TQClass_DocumentStructure::AddFolder(TQClass_DocumentStructureNode& AParentNode,
@@ -342,6 +456,207 @@ TQClass_DocumentItem* TQClass_DocumentsOfObject::FindADCObjectByID(int ADocument
     for (int i = 0; Items && i < Items->Count(); ++i)
         if (TQClass_DocumentItem* Item = Items->Item(i); Item && Item->ADC_ID() == ADocumentID) return Item;
     return nullptr;
+}
+
+TQClass_DocumentItem* TQClass_DocumentsOfObject::FindFirstDokumentByName(const QString& AName) const {
+    const TQClass_DocumentItems* items = GetDocumentItems();
+    const qsizetype bar = AName.indexOf(QLatin1Char('|'));
+    const QString pdfName = Trim(bar < 0 ? AName : AName.left(bar));
+    for (int i = 0; items && i < items->Count(); ++i)
+        if (TQClass_DocumentItem* item = items->Item(i);
+            item && SameText(item->ADC_NAME(), item->IsPDF() ? pdfName : AName))
+            return item;
+    return nullptr;
+}
+
+QString TQClass_DocumentsOfObject::GetFullDocumentPath(int ADocumentID) const {
+    const TQClass_DocumentStructure& tree = *GetDocumentStructure();
+    const TQClass_DocumentStructureNode* node = tree.FindDocument(ADocumentID);
+    if (!node) return QString();
+    for (const TQ_Quarvo* p = node->ParentQuarvo; p; p = p->ParentQuarvo)
+        if (const auto* folder = dynamic_cast<const TQClass_DocumentStructureNode*>(p))
+            return tree.GetFullFolderName(*folder);
+    return QString();
+}
+
+bool TQClass_DocumentsOfObject::HasDocument(const QString& ASourceADCPath, const TQClass_DocumentItem& ASourceADCObject,
+                                            int& ADestinationADC_ID, bool& ADocumentIsUpdated,
+                                            bool AAddRootPath) const {
+    QString target = ASourceADCPath;
+    if (AAddRootPath) {
+        QString path = ASourceADCPath;
+        while (path.startsWith(QLatin1Char('\\'))) path.remove(0, 1);
+        target = QStringLiteral("\\\\") + GetDocumentStructure()->GetRootNode()->NodeName() + QLatin1Char('\\') + path;
+    }
+    const TQClass_DocumentItems& items = *GetDocumentItems();
+    for (int i = 0; i < items.Count(); ++i) {
+        const TQClass_DocumentItem* item = items.Item(i);
+        if (!item || !SameText(item->ADC_NAME(), ASourceADCObject.ADC_NAME()) ||
+            !SameText(item->ADC_TYPE(), ASourceADCObject.ADC_TYPE()) ||
+            !SameText(GetFullDocumentPath(item->ADC_ID()), target))
+            continue;
+        ADestinationADC_ID = item->ADC_ID();
+        ADocumentIsUpdated = ASourceADCObject.ADC_DATETIME() > item->ADC_DATETIME();
+        return true;
+    }
+    return false;
+}
+
+TQClass_DocumentStructureNode* TQClass_DocumentsOfObject::AddFullDocumentPath(const QString& ADocumentPath) {
+    TQClass_DocumentStructure& tree = *GetDocumentStructure();
+    QString path = ADocumentPath;
+    while (path.startsWith(QLatin1Char('\\'))) path.remove(0, 1);
+    const qsizetype rootEnd = path.indexOf(QLatin1Char('\\'));
+    path = rootEnd < 0 ? QString() : path.mid(rootEnd + 1);
+    TQClass_DocumentStructureNode* folder =
+        path.isEmpty() ? nullptr
+                       : tree.AddPath(path, TADC_TreeEntryType::AdcTet_Unknown, nullptr,
+                                      TADC_StructureNodeSourceType::AdcNode_User);
+    return folder ? folder : tree.GetRootNode();
+}
+
+void TQClass_DocumentsOfObject::ChangeADCLink(const QString& ANewPrjID, int ANewLocID) {
+    MoveLink(PRJID, INVID, ANewPrjID, ANewLocID);
+}
+
+namespace {
+
+// One line of a default tree, key removed: "parent=name[=physical folder]"; false when the parent is no integer or
+// the name is empty.
+bool ReadTreeLine(const QString& ALine, int& AParent, QString& AName, QString& APhysical) {
+    const qsizetype first = ALine.indexOf(QLatin1Char('='));
+    if (first < 0) return false;
+    bool ok = false;
+    AParent = ALine.left(first).trimmed().toInt(&ok);
+    if (!ok) return false;
+    const QString rest = ALine.mid(first + 1);
+    const qsizetype second = rest.indexOf(QLatin1Char('='));
+    AName = second < 0 ? rest : rest.left(second);
+    APhysical = second < 0 ? QString() : rest.mid(second + 1);
+    return !AName.isEmpty();
+}
+
+} // namespace
+
+void TQClass_DocumentsOfObject::CheckDocumentStructure(const TADCAliasNames* AAliasNames,
+                                                       const TStringList* ADefaultTree) {
+    TQClass_DocumentStructure& tree = *GetDocumentStructure();
+    TQClass_DocumentStructureNode& root = *tree.GetRootNode();
+    if (ADefaultTree && ADefaultTree->Count() > 0) {
+        const bool emptyTree = root.ChildCount() == 0;
+        TStringList lines;
+        lines.Assign(*ADefaultTree);
+        StringsValuesOnly(lines);
+        std::vector<std::pair<QString, QString>> paths;
+        for (int i = 1; i < lines.Count(); ++i) {
+            int parent = 0;
+            QString path;
+            QString physical;
+            if (!ReadTreeLine(lines[i], parent, path, physical)) continue;
+            // The first line stands for the root; line p - 1 is the parent numbered p.
+            while (parent > 1 && parent - 1 < lines.Count()) {
+                int grandParent = 0;
+                QString name;
+                QString ignored;
+                if (!ReadTreeLine(lines[parent - 1], grandParent, name, ignored)) break;
+                path = name + QLatin1Char('\\') + path;
+                if (grandParent == parent) break;
+                parent = grandParent;
+            }
+            paths.emplace_back(path, physical);
+        }
+        for (const auto& [path, physical] : paths) {
+            if (!physical.isEmpty() && !AllowEditAutoDocuments)
+                tree.AddPath(path, LinkType, AAliasNames, TADC_StructureNodeSourceType::AdcNode_AutoLink, physical);
+            else if (emptyTree)
+                tree.AddPath(path, LinkType, AAliasNames, TADC_StructureNodeSourceType::AdcNode_User);
+        }
+    }
+    // Document nodes whose document the set does not hold.
+    const std::function<void(TQClass_DocumentStructureNode&)> clean = [&](TQClass_DocumentStructureNode& ANode) {
+        TQClass_DocumentStructureNodes* children = ANode.ChildNodes();
+        for (int i = children->Count() - 1; i >= 0; --i) {
+            TQClass_DocumentStructureNode* child = ANode.ChildNode(i);
+            if (!child) continue;
+            if (child->GetNodeType() == TADC_TreeEntryType::AdcTet_Document && !FindADCObjectByID(child->DocumentID()))
+                children->AtFree(i);
+            else
+                clean(*child);
+        }
+    };
+    clean(root);
+    // A node for every document without one.
+    bool added = false;
+    const TQClass_DocumentItems& items = *GetDocumentItems();
+    for (int i = 0; i < items.Count(); ++i) {
+        const TQClass_DocumentItem* item = items.Item(i);
+        if (!item || tree.FindDocument(item->ADC_ID())) continue;
+        TQClass_DocumentStructureNode* folder = nullptr;
+        if (!item->ADC_FILE().isEmpty() && !item->IsUAN())
+            folder = tree.AddPath(ExtractFilePath(QString(item->ADC_FILE()).replace(QLatin1Char('/'), QLatin1Char('\\'))),
+                                  LinkType, AAliasNames, TADC_StructureNodeSourceType::AdcNode_User);
+        tree.AddDocument(folder ? *folder : root, item->ADC_ID());
+        added = true;
+    }
+    if (added) tree.SortStructure();
+}
+
+// ---- document sets
+
+TQClass_DocumentsOfObject* TQClass_DocumentsOfObjects::Set(int AIndex) const {
+    return AIndex >= 0 && AIndex < Count() ? dynamic_cast<TQClass_DocumentsOfObject*>(At(AIndex)) : nullptr;
+}
+
+TQClass_DocumentsOfObject* TQClass_DocumentsOfObjects::FindADCObjects(const QString& APrjID,
+                                                                      const QString& AINVID) const {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_DocumentsOfObject* set = Set(i); set && set->PRJID == APrjID && set->INVID == AINVID) return set;
+    return nullptr;
+}
+
+TQClass_DocumentsOfObject* TQClass_DocumentsOfObjects::AddDocumentsOfObject(const QString& APrjID,
+                                                                            const QString& AINVID) {
+    auto* set = AddClassToCollection<TQClass_DocumentsOfObject>();
+    set->PRJID = APrjID;
+    set->INVID = AINVID;
+    return set;
+}
+
+TQClass_DocumentsOfObject* TQClass_DocumentsOfObjects::AddDistinctADCObjects(const QString& APrjID,
+                                                                             const QString& AINVID) {
+    return FindADCObjects(APrjID, AINVID) ? nullptr : AddDocumentsOfObject(APrjID, AINVID);
+}
+
+TQClass_DocumentsOfObject* TQClass_DocumentsOfObjects::FindDestinationADCObjects(const QString& ASrcPrjID,
+                                                                                 const QString& ASrcINVID,
+                                                                                 const QString& ADstPrjID,
+                                                                                 int ADstLocID) const {
+    QString prjID = ASrcPrjID;
+    QString invID = ASrcINVID;
+    MoveLink(prjID, invID, ADstPrjID, ADstLocID);
+    return FindADCObjects(prjID, invID);
+}
+
+// ---- change information
+
+void TQClass_DocumentLinksChangeInfo::InitProperties() {
+    inherited::InitProperties();
+    InitProperty<TQ_PropertyString>(1);
+    InitProperty<TQ_PropertyString>(2);
+    InitProperty<TQ_PropertyString>(3);
+    InitProperty<TQ_PropertyInt32>(4);
+    InitProperty<TQ_PropertyInt32>(5);
+    InitQuarvoClass(TQClass_StringList::Class(), 6);
+}
+
+TQClass_StringList* TQClass_DocumentLinksChangeInfo::ADCIDMap() const {
+    return GetObjectAs<TQClass_StringList>(6);
+}
+
+int TQClass_DocumentLinksChangeInfo::NewDocumentID(int AOldID) const {
+    const TQClass_StringList* map = ADCIDMap();
+    if (!map || map->IndexOfName(QString::number(AOldID)) < 0) return -1;
+    return StrToIntDef(Trim(map->GetValue(QString::number(AOldID))), -1);
 }
 
 } // namespace quarvo

@@ -24,6 +24,7 @@ namespace quarvo {
 
 class TADCAliasNames;
 class TQClass_DocumentsOfObject;
+class TQClass_StringList;
 class TStringList;
 
 // The depth range of a document, when known (top and bottom depth).
@@ -89,6 +90,12 @@ public:
     void UnZip(bool AWithObjParams);
     // Frees ADC_DATA.
     void UnLoadData();
+    // The part of ADC_FILE before the first "|", trimmed (all of it without one): for a document link the name of
+    // the document it points to.
+    QString GetParentDocumentName() const;
+    // Moves the link to the project ANewPrjID: an inventory id (not "PROJECT" or "DATABASE") takes the new project id
+    // in front of its last ten characters and, unless ANewLocID is -1, the object number ANewLocID (four digits).
+    void ChangeADCLink(const QString& ANewPrjID, int ANewLocID);
 
     // Bit 1 of ADC_OPT.
     bool IsReadOnly() const;
@@ -156,6 +163,7 @@ public:
 
     // NodeName as an integer; 0 when it is none.
     int DocumentID() const;
+    void SetDocumentID(int Value) { SetNodeName(QString::number(Value)); }
     // The nearest document set among the ancestors.
     TQClass_DocumentsOfObject* DocumentsOfObject() const;
     // A document node's item in the set; none otherwise.
@@ -171,8 +179,9 @@ public:
     // whether there was one. False for other nodes.
     bool GetFolderDocumentsList(TStringList* AList, bool AGraphicsOnly) const;
 
-    // Run-time only.
+    // Run-time only: where the folder came from, and the physical folder an automatic link shows.
     TADC_StructureNodeSourceType NodeSourceType = TADC_StructureNodeSourceType::AdcNode_User;
+    QString PhysicalFolder;
 };
 
 class TQClass_DocumentStructureNodes : public TQ_Quarvo {
@@ -197,10 +206,24 @@ public:
     // The folders of the path (parts separated by "\", empty parts skipped, one leading and one trailing "$"
     // removed from each) below the root, reused or created with ANodeSourceType; the parts whose zero-based numbers
     // the alias's remove list of the level holds (when the first part names an alias of AAliasNames) create no
-    // folder. The last folder; none when no part made one.
+    // folder. An automatic link gives each folder without a physical folder the path up to it (AConfigPhysicalPath
+    // when given), resolved through the aliases. The last folder; none when no part made one.
     TQClass_DocumentStructureNode* AddPath(const QString& APathName, TADC_TreeEntryType ALinkType,
                                            const TADCAliasNames* AAliasNames,
-                                           TADC_StructureNodeSourceType ANodeSourceType);
+                                           TADC_StructureNodeSourceType ANodeSourceType,
+                                           const QString& AConfigPhysicalPath = QString());
+    // The folder reference of a folder node: "\" + the folder names from the root, each after a "\", + "\" (for
+    // example "\\Documents\Photos\"); empty for other nodes.
+    QString GetFullFolderName(const TQClass_DocumentStructureNode& ANode) const;
+    // The document node of that id visited last in pre-order; none when there is none.
+    TQClass_DocumentStructureNode* FindDocument(int ADocumentID) const;
+    // The children ordered by their keys ("/" + the folder reference for a folder, the document's name for a
+    // document; locale order without regard to case, equal keys keep their order) and numbered 1, 2, ...
+    void SortChilds(TQClass_DocumentStructureNode& AParentNode);
+    // SortChilds of every node, parents before children.
+    void SortStructure();
+    // Every document node whose id the change information's id map holds as a name takes the mapped id.
+    void ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) override;
     // A new folder (document node) as the last child of the parent.
     TQClass_DocumentStructureNode* AddFolder(TQClass_DocumentStructureNode& AParentNode, const QString& AFolderName);
     TQClass_DocumentStructureNode* AddDocument(TQClass_DocumentStructureNode& AParentNode, int ADocumentID);
@@ -218,6 +241,26 @@ public:
     TQClass_DocumentStructure* GetDocumentStructure() const;
     // The item with that id; none when the set has none.
     TQClass_DocumentItem* FindADCObjectByID(int ADocumentID) const;
+    // The first item whose ADC_NAME equals the name without regard to case; a PDF is compared with the name cut at
+    // its first "|" and trimmed. None when no item matches.
+    TQClass_DocumentItem* FindFirstDokumentByName(const QString& AName) const;
+    // The folder reference of the folder holding the document's node; empty when the document has no node.
+    QString GetFullDocumentPath(int ADocumentID) const;
+    // Whether the set holds a document of the source item's name and type (without regard to case) in the folder
+    // ASourceADCPath ("\\" + the root's name + "\" + the path with AAddRootPath); then ADestinationADC_ID is its id
+    // and ADocumentIsUpdated whether the source is newer. The out values stay unchanged otherwise.
+    bool HasDocument(const QString& ASourceADCPath, const TQClass_DocumentItem& ASourceADCObject,
+                     int& ADestinationADC_ID, bool& ADocumentIsUpdated, bool AAddRootPath) const;
+    // The folders of a folder reference ("\\" + the root's name + "\" + the path; the root's name and leading
+    // backslashes dropped) created below the root; the last of them, or the root when the path names none.
+    TQClass_DocumentStructureNode* AddFullDocumentPath(const QString& ADocumentPath);
+    // The link rule of TQClass_DocumentItem::ChangeADCLink applied to PRJID and INVID.
+    void ChangeADCLink(const QString& ANewPrjID, int ANewLocID);
+    // Completes and cleans the tree: the folders of the default tree (lines "key=parent=name[=physical folder]";
+    // folders with a physical folder on every call as automatic links unless AllowEditAutoDocuments, the others
+    // only into an empty tree), document nodes without an item freed, and a node for every item without one (a
+    // linked file in the folders of its path, else the root); a tree that got nodes is sorted.
+    void CheckDocumentStructure(const TADCAliasNames* AAliasNames, const TStringList* ADefaultTree);
 
     TADC_TreeEntryType LinkType = TADC_TreeEntryType::AdcTet_Unknown;
     QString PRJID;
@@ -227,6 +270,44 @@ public:
     bool AllowEditAutoDocuments = false;
     // The tree node that shows the documents; not owned.
     TQ_Quarvo* DocOwner = nullptr;
+};
+
+// The document sets of several owners (an owning list).
+class TQClass_DocumentsOfObjects : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DocumentsOfObjects, TQ_Quarvo)
+public:
+    TQClass_DocumentsOfObject* Set(int AIndex) const;
+    // The first set whose PRJID and INVID equal the keys exactly; none when there is none.
+    TQClass_DocumentsOfObject* FindADCObjects(const QString& APrjID, const QString& AINVID) const;
+    // A new set with the keys, appended.
+    TQClass_DocumentsOfObject* AddDocumentsOfObject(const QString& APrjID, const QString& AINVID);
+    // A new set when no set has the keys; none (and nothing added) when one has.
+    TQClass_DocumentsOfObject* AddDistinctADCObjects(const QString& APrjID, const QString& AINVID);
+    // The set whose keys are the source keys moved with ChangeADCLink (ADstPrjID, ADstLocID); none when there is none.
+    TQClass_DocumentsOfObject* FindDestinationADCObjects(const QString& ASrcPrjID, const QString& ASrcINVID,
+                                                         const QString& ADstPrjID, int ADstLocID) const;
+};
+
+// What a copy of documents changed (class number 821): 1 DstDatabasename, 2 SrcProjectID, 3 DstProjectID,
+// 4 SrcObjectID, 5 DstObjectID, 6 ADCIDMap (lines "old id=new id"). Graphics, maps and folder trees rewrite their
+// document references through it.
+class TQClass_DocumentLinksChangeInfo : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DocumentLinksChangeInfo, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    QString DstDatabasename() const { return GetPVString(1); }
+    void SetDstDatabasename(const QString& Value) { SetPVString(1, Value); }
+    QString SrcProjectID() const { return GetPVString(2); }
+    void SetSrcProjectID(const QString& Value) { SetPVString(2, Value); }
+    QString DstProjectID() const { return GetPVString(3); }
+    void SetDstProjectID(const QString& Value) { SetPVString(3, Value); }
+    int SrcObjectID() const { return GetPVInt32(4); }
+    void SetSrcObjectID(int Value) { SetPVInt32(4, Value); }
+    int DstObjectID() const { return GetPVInt32(5); }
+    void SetDstObjectID(int Value) { SetPVInt32(5, Value); }
+    TQClass_StringList* ADCIDMap() const;
+    // The new id of the old one; -1 when the map has none.
+    int NewDocumentID(int AOldID) const;
 };
 
 } // namespace quarvo

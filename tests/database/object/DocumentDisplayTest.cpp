@@ -4,14 +4,19 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/StringList.h"
 #include "runtime/io/QuarvoFiles.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_ParameterViews.h"
+#include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
@@ -301,6 +306,57 @@ TEST_P(DocumentDisplayTest, LinksAndBoreholeImagesNeedTheDescriptionType) {
     Database->DOCUMENTS_SetVYRADocInfo(*items->Item(0), QStringLiteral("scale=500"));
     auto again = Database->DOCUMENTS_ReadDocumentItem(core.ADC_ID());
     EXPECT_EQ(Database->DOCUMENTS_GetVYRADocInfo(*again), QStringLiteral("scale=500"));
+}
+
+TEST_P(DocumentDisplayTest, BoreholeImageDepthsComeInTheUnitOfTheUnitSystem) {
+    const QString usCustomary = QStringLiteral("{F412F2A9-8189-475C-A65E-4F7525829927}");
+    auto system = CreateRoot<TQClass_QUnitSystem>();
+    auto* group = system->UnitGroups()->AddClassToCollection<TQClass_QUnitSystem_UnitsGroup>();
+    group->NameLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Length"));
+    for (const auto& [symbol, expression] : {std::pair{"m", ""}, std::pair{"ft", "0.3048*m"}}) {
+        auto* unit = group->Units()->AddClassToCollection<TQClass_QUnitSystem_Unit>();
+        unit->SymbolLocalizeStrings()->SetString(TResourceLanguage::gstr_german, QLatin1String(symbol));
+        unit->SetExpression(QLatin1String(expression));
+    }
+    system->DoSort();
+    system->BuildSymbolDictionary();
+    QuarvoUnitSystem = system.release();
+
+    TQClass_ObjectTypeDefinitions& definitions = *Database->ObjectTypeDefinitions();
+    auto* type = definitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("AD_IMG"));
+    TQClass_TableStructure* structure = definitions.AddCoreTableStructure(QStringLiteral("ADIMG"));
+    structure->GetDescription()->SetTab_Type(33);
+    for (const char* field : {"ADC_ID", "NOTE", "DEPTHTOP", "DEPTHBOT"}) {
+        TQClass_FieldDef* def = structure->GetFieldDefs()->AddField(QLatin1String(field),
+                                                                    QLatin1String(field[0] == 'N' ? "C" : "N"), 10,
+                                                                    field[0] == 'D' ? 3 : 0);
+        if (field[0] != 'D') continue;
+        def->SetField_Unit(QStringLiteral("m"));
+        auto* view = def->Field_ParameterViews()->AddClassToCollection<TQClass_ParameterView>();
+        view->SetUnitSymbol(QStringLiteral("ft"));
+        view->UnitSystems()->AddString(usCustomary);
+    }
+    type->AddCoreTableDescriptor(QStringLiteral("ADIMG"));
+
+    const auto loaded = [&](const QString& AUnitSystem) {
+        auto items = CreateRoot<TQClass_DocumentItems>();
+        auto image = Document(QStringLiteral("Core"), QStringLiteral("JPG"), QByteArray("jpg"));
+        image->SetADC_DESC(QStringLiteral("AD_IMG"));
+        image->ADC_DepthInfo = std::make_unique<TADC_DepthInfo>(TADC_DepthInfo{1.0, 3.048});
+        Database->DOCUMENTS_AddDocument(*image, true);
+        items->ReInsertObject(std::move(image));
+        Database->DOCUMENTS_LoadBoreholeImageDescriptions(*items, AUnitSystem);
+        return items;
+    };
+    const auto metric = loaded(QString());
+    ASSERT_EQ(metric->Count(), 1);
+    EXPECT_DOUBLE_EQ(metric->Item(0)->ADC_PicLogInfo->DepthTop, 1.0);
+    EXPECT_DOUBLE_EQ(metric->Item(0)->ADC_PicLogInfo->DepthBottom, 3.048);
+    const auto feet = loaded(usCustomary);
+    ASSERT_EQ(feet->Count(), 1);
+    EXPECT_NEAR(feet->Item(0)->ADC_PicLogInfo->DepthTop, 3.28084, 1e-4);
+    EXPECT_NEAR(feet->Item(0)->ADC_PicLogInfo->DepthBottom, 10.0, 1e-9);
 }
 
 QUARVO_INSTANTIATE_DATABASES(DocumentDisplayTest);

@@ -4,9 +4,14 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_ProjectParams.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DocumentLink.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 
 #include <QFileInfo>
 
@@ -93,6 +98,18 @@ TEST_P(DocumentReadingTest, ItemsAndSetsReadBackWithoutRowsThatHaveNoType) {
     ASSERT_EQ(items->Count(), 1);
     EXPECT_EQ(items->Item(0)->ADC_ID(), report);
 
+    // Rows come in the order of the asked ids, an id asked twice twice; the links of a selection read theirs.
+    auto rows = CreateRoot<TQClass_Table>();
+    EXPECT_EQ(Database->DOCUMENTS_ReadDocumentRows({untyped, 999, report, untyped}, *rows), 3);
+    EXPECT_EQ(rows->GetRecord(0)->GetValueInt(0), untyped);
+    EXPECT_EQ(rows->GetRecord(1)->GetValueInt(0), report);
+    EXPECT_EQ(rows->GetRecord(2)->GetValueInt(0), untyped);
+    auto links = CreateRoot<TQClass_DocumentLinks>();
+    links->AddLink(report, QStringLiteral("ABC123"), QStringLiteral("ABC1230001BOH001"));
+    auto linked = CreateRoot<TQClass_Table>();
+    EXPECT_EQ(Database->DOCUMENTS_ReadLinkedDocumentRows(*linked, *links), 1);
+    EXPECT_EQ(linked->GetRecord(0)->GetValue(4).trimmed(), QStringLiteral("Report"));
+
     auto set = CreateRoot<TQClass_DocumentsOfObject>();
     set->PRJID = QStringLiteral("ABC123");
     set->INVID = QStringLiteral("ABC1230001BOH001");
@@ -153,6 +170,44 @@ TEST_P(DocumentReadingTest, TreeLevelsListTheOwnersOfDocuments) {
     EXPECT_EQ(values.Count(), 2);
     EXPECT_EQ(values[0], QStringLiteral("ABC123"));
     EXPECT_EQ(values[1], QStringLiteral("XYZ999"));
+}
+
+TEST_P(DocumentReadingTest, TheDatabaseLevelListsTheProjectsWithDocuments) {
+    Database->PRJMAN_Prepare();
+    for (const auto& [id, name, options] : {std::tuple{"AAA111", "Bridge", 0u}, std::tuple{"BBB222", "Airport", 1u},
+                                            std::tuple{"CCC333", "No documents", 0u}}) {
+        auto project = CreateRoot<TQClass_ProjectParams>();
+        project->SetPrjID(QLatin1String(id));
+        project->SetPrjName(QLatin1String(name));
+        project->SetPrjOptions(options);
+        Database->PRJMAN_HandleProjectParams(TExeCmdAction::tecmd_insert, *project);
+    }
+    AddDocument(QStringLiteral("PROJECT"), QStringLiteral("a"), QStringLiteral("PDF"), QStringLiteral("AAA111"));
+    AddDocument(QStringLiteral("BBB2220001BOH000"), QStringLiteral("b"), QStringLiteral("PDF"), QStringLiteral("BBB222"));
+    AddDocument(QStringLiteral("PROJECT"), QStringLiteral("c"), QStringLiteral("PDF"), QStringLiteral("ZZZ999"));
+    AddDocument(QStringLiteral("DATABASE"), QStringLiteral("d"), QStringLiteral("PDF"), QStringLiteral("DBDEF"));
+    // Documents may be kept on projects once the database has a document-description type.
+    auto* type = Database->ObjectTypeDefinitions()->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("AD_DOC"));
+    type->SetOptions(1u << 7);
+
+    const auto listed = [&](bool AParentReadOnly) {
+        auto links = CreateRoot<TQClass_DocumentLinks>();
+        Database->DOCUMENTS_GetChildDocumentsList(TADC_TreeEntryType::AdcTet_Database, QString(), -1, AParentReadOnly,
+                                                  *links);
+        QStringList result;
+        for (int i = 0; i < links->Count(); ++i) {
+            const TQClass_DocumentLink& link = *links->Link(i);
+            result << link.ADC_PRJID() + QLatin1Char('|') + link.ADC_INVID() + QLatin1Char('|') + link.ADC_NAME() +
+                          QLatin1Char('|') + (link.ADC_READONLY() ? QLatin1Char('R') : QLatin1Char('W'));
+        }
+        result.sort();
+        return result;
+    };
+    EXPECT_EQ(listed(false), QStringList({"AAA111|PROJECT|Bridge|W", "BBB222|PROJECT|Airport|R",
+                                          "ZZZ999|PROJECT|ZZZ999|W"}));
+    EXPECT_EQ(listed(true), QStringList({"AAA111|PROJECT|Bridge|R", "BBB222|PROJECT|Airport|R",
+                                         "ZZZ999|PROJECT|ZZZ999|R"}));
 }
 
 TEST_P(DocumentReadingTest, MapsAreFoundByTheirOneName) {

@@ -1,0 +1,193 @@
+// Document sets in memory: finding documents by name and path, moving links to another project or object, the
+// completion of a folder tree from the default tree and its items, and rewriting document ids after a copy.
+#include "base/QuarvoTexts.h"
+#include "config/TADCAliasNames.h"
+#include "core/TQClass_StringList.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "platform/DateTime.h"
+#include "platform/StringList.h"
+#include "support/QuarvoTest.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace quarvo;
+
+namespace {
+
+TQClass_DocumentItem& AddItem(TQClass_DocumentsOfObject& ASet, int AID, const QString& AName, const QString& AType,
+                              const QString& AFile = QString()) {
+    TQClass_DocumentItem& item = *ASet.GetDocumentItems()->AddItem();
+    item.SetADC_ID(AID);
+    item.SetADC_NAME(AName);
+    item.SetADC_TYPE(AType);
+    item.SetADC_FILE(AFile);
+    return item;
+}
+
+// The tree as lines "<depth spaces><name>[ (auto) | (user+auto)][ -> physical folder]"; documents as "#id".
+QStringList Describe(const TQClass_DocumentStructure& ATree) {
+    QStringList lines;
+    const std::function<void(const TQClass_DocumentStructureNode&, int)> visit =
+        [&](const TQClass_DocumentStructureNode& ANode, int ADepth) {
+            QString line = QString(ADepth, QLatin1Char(' '));
+            if (ANode.GetNodeType() == TADC_TreeEntryType::AdcTet_Document) {
+                line += QLatin1Char('#') + ANode.NodeName();
+            } else {
+                line += ANode.NodeName();
+                if (ANode.NodeSourceType == TADC_StructureNodeSourceType::AdcNode_AutoLink) line += " (auto)";
+                if (ANode.NodeSourceType == TADC_StructureNodeSourceType::AdcNode_UserWithAutoLink)
+                    line += " (user+auto)";
+                if (!ANode.PhysicalFolder.isEmpty()) line += QStringLiteral(" -> ") + ANode.PhysicalFolder;
+            }
+            lines << line;
+            for (int i = 0; i < ANode.ChildCount(); ++i) visit(*ANode.ChildNode(i), ADepth + 1);
+        };
+    visit(*ATree.GetRootNode(), 0);
+    return lines;
+}
+
+TStringList DefaultTree() {
+    TStringList lines;
+    for (const char* line : {"F0=0=Root", "F1=1=Photos", "F2=1=Reports", "F3=2=Drilling=D:\\Scans"})
+        lines.Add(QString::fromLatin1(line));
+    return lines;
+}
+
+using DocumentSetsTest = QuarvoTest;
+
+TEST_F(DocumentSetsTest, DocumentsAreFoundByNameAndAPdfAlsoWithASuffix) {
+    auto set = CreateRoot<TQClass_DocumentsOfObject>();
+    AddItem(*set, 1, QStringLiteral("Report.pdf"), QStringLiteral("RTF"));
+    AddItem(*set, 2, QStringLiteral("Report.pdf"), QStringLiteral("PDF"));
+    AddItem(*set, 3, QStringLiteral("Plan"), QStringLiteral("DWG"));
+
+    EXPECT_EQ(set->FindFirstDokumentByName(QStringLiteral("Report.pdf | page 2"))->ADC_ID(), 2);
+    EXPECT_EQ(set->FindFirstDokumentByName(QStringLiteral("REPORT.PDF"))->ADC_ID(), 1);
+    EXPECT_EQ(set->FindFirstDokumentByName(QStringLiteral("plan"))->ADC_ID(), 3);
+    EXPECT_EQ(set->FindFirstDokumentByName(QStringLiteral("Plan | 2")), nullptr);
+
+    TQClass_DocumentItem& link = AddItem(*set, 4, QStringLiteral("Link"), QStringLiteral("ADCL"));
+    link.SetADC_FILE(QStringLiteral(" Report.pdf | page 2"));
+    EXPECT_EQ(link.GetParentDocumentName(), QStringLiteral("Report.pdf"));
+    link.SetADC_FILE(QStringLiteral("Report.pdf"));
+    EXPECT_EQ(link.GetParentDocumentName(), QStringLiteral("Report.pdf"));
+}
+
+TEST_F(DocumentSetsTest, LinksMoveToAnotherProjectAndObject) {
+    struct Case {
+        const char* INVID;
+        int LocID;
+        const char* Moved;
+    };
+    for (const Case& c : {Case{"P000010012BOH001", 7, "P000020007BOH001"}, Case{"P000010012BOH001", -1, "P000020012BOH001"},
+                          Case{"PROJECT", 7, "PROJECT"}, Case{"DATABASE", -1, "DATABASE"}}) {
+        auto item = CreateRoot<TQClass_DocumentItem>();
+        item->SetADCLink_PRJID(QStringLiteral("P00001"));
+        item->SetADCLink_INVID(QString::fromLatin1(c.INVID));
+        item->ChangeADCLink(QStringLiteral("P00002"), c.LocID);
+        EXPECT_EQ(item->ADCLink_PRJID(), QStringLiteral("P00002")) << c.INVID;
+        EXPECT_EQ(item->ADCLink_INVID(), QString::fromLatin1(c.Moved)) << c.INVID << " " << c.LocID;
+
+        auto set = CreateRoot<TQClass_DocumentsOfObject>();
+        set->PRJID = QStringLiteral("P00001");
+        set->INVID = QString::fromLatin1(c.INVID);
+        set->ChangeADCLink(QStringLiteral("P00002"), c.LocID);
+        EXPECT_EQ(set->INVID, QString::fromLatin1(c.Moved));
+    }
+
+    auto sets = CreateRoot<TQClass_DocumentsOfObjects>();
+    TQClass_DocumentsOfObject* first = sets->AddDistinctADCObjects(QStringLiteral("P00002"), QStringLiteral("P000020007BOH001"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(sets->AddDistinctADCObjects(QStringLiteral("P00002"), QStringLiteral("P000020007BOH001")), nullptr);
+    EXPECT_EQ(sets->Count(), 1);
+    EXPECT_EQ(sets->FindDestinationADCObjects(QStringLiteral("P00001"), QStringLiteral("P000010012BOH001"),
+                                              QStringLiteral("P00002"), 7),
+              first);
+    EXPECT_EQ(sets->FindDestinationADCObjects(QStringLiteral("P00001"), QStringLiteral("P000010012BOH001"),
+                                              QStringLiteral("P00002"), -1),
+              nullptr);
+    EXPECT_EQ(sets->FindADCObjects(QStringLiteral("p00002"), QStringLiteral("P000020007BOH001")), nullptr);
+}
+
+TEST_F(DocumentSetsTest, TheDefaultTreeMakesUserFoldersOnlyInAnEmptyTreeAndAutomaticLinksEachTime) {
+    const TStringList defaults = DefaultTree();
+    auto set = CreateRoot<TQClass_DocumentsOfObject>();
+    set->LinkType = TADC_TreeEntryType::AdcTet_Location;
+    set->CheckDocumentStructure(nullptr, &defaults);
+    const QString root = GetText(2857);
+    EXPECT_EQ(Describe(*set->GetDocumentStructure()),
+              QStringList({root, " Photos (user+auto) -> D:\\Scans", "  Drilling (auto) -> D:\\Scans", " Reports"}));
+
+    // A stored tree comes back with its user folders only: the automatic link is made again, nothing else.
+    auto stored = CreateRoot<TQClass_DocumentsOfObject>();
+    stored->LinkType = TADC_TreeEntryType::AdcTet_Location;
+    TQClass_DocumentStructure& tree = *stored->GetDocumentStructure();
+    tree.AddFolder(*tree.GetRootNode(), QStringLiteral("Archive"));
+    stored->CheckDocumentStructure(nullptr, &defaults);
+    EXPECT_EQ(Describe(tree),
+              QStringList({root, " Archive", " Photos (auto) -> D:\\Scans", "  Drilling (auto) -> D:\\Scans"}));
+
+    auto editable = CreateRoot<TQClass_DocumentsOfObject>();
+    editable->AllowEditAutoDocuments = true;
+    editable->CheckDocumentStructure(nullptr, &defaults);
+    EXPECT_EQ(Describe(*editable->GetDocumentStructure()),
+              QStringList({root, " Photos", "  Drilling", " Reports"}));
+}
+
+TEST_F(DocumentSetsTest, CompletionDropsNodesWithoutDocumentsAndPlacesTheOthers) {
+    TADCAliasNames aliases;
+    auto alias = std::make_unique<TADCAliasName>();
+    alias->Alias = QStringLiteral("$DOC$");
+    alias->Param = QStringLiteral("/data/docs");
+    aliases.Add(std::move(alias));
+
+    auto set = CreateRoot<TQClass_DocumentsOfObject>();
+    TQClass_DocumentStructure& tree = *set->GetDocumentStructure();
+    TQClass_DocumentStructureNode& folder = *tree.AddFolder(*tree.GetRootNode(), QStringLiteral("Kept"));
+    tree.AddDocument(folder, 1);
+    tree.AddDocument(folder, 99);
+    AddItem(*set, 1, QStringLiteral("In folder"), QStringLiteral("PDF"));
+    AddItem(*set, 2, QStringLiteral("b stored"), QStringLiteral("PDF"));
+    AddItem(*set, 3, QStringLiteral("a linked"), QStringLiteral("PDF"), QStringLiteral("$DOC$/site/a.pdf"));
+    AddItem(*set, 4, QStringLiteral("address"), QStringLiteral("URL"), QStringLiteral("https://example.org/x"));
+
+    set->CheckDocumentStructure(&aliases, nullptr);
+    // Sorted: folders by their reference behind "/" (before the names), documents by name.
+    EXPECT_EQ(Describe(tree), QStringList({GetText(2857), " DOC", "  site", "   #3", " Kept", "  #1", " #4", " #2"}));
+    EXPECT_EQ(set->GetFullDocumentPath(3), QStringLiteral("\\\\") + GetText(2857) + QStringLiteral("\\DOC\\site\\"));
+    EXPECT_EQ(set->GetFullDocumentPath(99), QString());
+
+    // The same document is known by name, type and folder; the source is newer when its date is later.
+    auto source = CreateRoot<TQClass_DocumentItem>();
+    source->SetADC_NAME(QStringLiteral("IN FOLDER"));
+    source->SetADC_TYPE(QStringLiteral("pdf"));
+    source->SetADC_DATETIME(EncodeDate(2026, 1, 2));
+    int id = -1;
+    bool newer = false;
+    EXPECT_TRUE(set->HasDocument(QStringLiteral("\\Kept\\"), *source, id, newer, true));
+    EXPECT_EQ(id, 1);
+    EXPECT_TRUE(newer);
+    id = -1;
+    EXPECT_FALSE(set->HasDocument(QStringLiteral("\\Other\\"), *source, id, newer, true));
+    EXPECT_EQ(id, -1);
+}
+
+TEST_F(DocumentSetsTest, TreesTakeTheNewIdsOfACopy) {
+    auto info = CreateRoot<TQClass_DocumentLinksChangeInfo>();
+    info->ADCIDMap()->AddString(QStringLiteral("1=11"));
+    info->ADCIDMap()->AddString(QStringLiteral("2=12"));
+    EXPECT_EQ(info->NewDocumentID(2), 12);
+    EXPECT_EQ(info->NewDocumentID(3), -1);
+
+    auto tree = CreateRoot<TQClass_DocumentStructure>();
+    TQClass_DocumentStructureNode& folder = *tree->AddFolder(*tree->GetRootNode(), QStringLiteral("2"));
+    tree->AddDocument(folder, 1);
+    tree->AddDocument(*tree->GetRootNode(), 2);
+    tree->AddDocument(*tree->GetRootNode(), 3);
+    tree->ChangeInternalDocumentLinks(info.get());
+    EXPECT_EQ(Describe(*tree), QStringList({GetText(2857), " 2", "  #11", " #12", " #3"}));
+}
+
+} // namespace
