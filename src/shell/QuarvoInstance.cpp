@@ -51,7 +51,7 @@ QString InstanceMutexName(const QUARVO_StartInfo& Info) {
 }
 
 QString HandOverServerName(const QString& MutexName) {
-    return MutexName + QString::number(::getuid());
+    return RuntimeFolder() + QLatin1Char('/') + MutexName + QString::number(::getuid());
 }
 
 QString RunningInstanceNotShownMessage() {

@@ -31,7 +31,8 @@ inline constexpr int HandOverMaxTextBytes = 64 * 1024;
 
 // "QuarvoServiceInstance" for a service start, else "QuarvoInstance".
 QString InstanceMutexName(const QUARVO_StartInfo& Info);
-// The name of the hand-over socket: the instance name followed by the user id.
+// The hand-over socket: the instance name followed by the user id, in the user's runtime folder (private to the user
+// and to the session, like the instance lock beside it).
 QString HandOverServerName(const QString& MutexName);
 // The message a later process shows when the running program cannot be reached: five lines joined by CR LF, with an
 // empty line after the first and after the third.
