@@ -36,6 +36,7 @@
 #include "shell/TSplashForm.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Databases.h"
+#include "shell/tree/TQOMSY_System.h"
 
 #include <QApplication>
 #include <QCloseEvent>

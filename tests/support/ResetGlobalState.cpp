@@ -52,6 +52,7 @@
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/TQuarvoUIHandler.h"
+#include "shell/tree/TQOMSY_System.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
@@ -128,7 +129,9 @@ void ResetGlobalState() {
     QOMDB_DatabasesRoot = nullptr;
     QOMSY_SystemRoot = nullptr;
     QuarvoMethodRestrictions = nullptr;
+    delete QuarvoSystemQueries;
     QuarvoSystemQueries = nullptr;
+    QuarvoSystemPublications = nullptr;
     PendingMethodParams.clear();
     delete GLOBAL_Images;
     GLOBAL_Images = nullptr;
