@@ -7,6 +7,7 @@
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
 #include "queries/TQClass_QQSystemQuery.h"
+#include "queries/TSVQ_LayerQueries.h"
 
 namespace quarvo {
 
@@ -19,7 +20,7 @@ void RegisterClassIds_queries() {
     RegisterQuarvoClass(TQClass_QQConfig::Class(), 423);
     RegisterQuarvoClass(TQClass_QQConfigSysExecute::Class(), 430);
 
-    // The system queries are one of the system library's lists.
+    // The system queries and the layer-query registry are lists of the system library.
     TSystemLibraryHooks& Hooks = SystemLibraryHooks();
     Hooks[TSystemLibraryHook::slh_CreateSystemQueries] = [] {
         delete QuarvoSystemQueries;
@@ -29,6 +30,14 @@ void RegisterClassIds_queries() {
     Hooks[TSystemLibraryHook::slh_FreeSystemQueries] = [] {
         delete QuarvoSystemQueries;
         QuarvoSystemQueries = nullptr;
+    };
+    Hooks[TSystemLibraryHook::slh_LoadLayerQueries] = [] {
+        delete QuarvoLayerQueries;
+        QuarvoLayerQueries = new TSVQ_LayerQueries;
+    };
+    Hooks[TSystemLibraryHook::slh_FreeLayerQueries] = [] {
+        delete QuarvoLayerQueries;
+        QuarvoLayerQueries = nullptr;
     };
 }
 

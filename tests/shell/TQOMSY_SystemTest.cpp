@@ -9,6 +9,8 @@
 #include "platform/StringList.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQSystemQuery.h"
+#include "queries/TSVQ_LayerQueries.h"
+#include "core/QuarvoRegistry.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/TreeNodeTestSupport.h"
 #include "support/SystemLibraryFixture.h"
@@ -193,6 +195,15 @@ TEST_F(SystemTreeTest, ADictionaryNameWithoutRegistrationItemStopsTheExpansionAn
     Item->setExpanded(true);
     EXPECT_EQ(Shown, QStringList(QStringLiteral("Internal Error: 515A/091109")));
     EXPECT_EQ(Item->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    EXPECT_EQ(Dictionaries->Count(), 0) << "nothing half-filled stays";
+
+    // Once the registration is sound again, the next expansion fills the node.
+    Shown.clear();
+    Bad->SetDescriptor(QStringLiteral("ZZQ"));
+    Item->setExpanded(true);
+    EXPECT_TRUE(Shown.isEmpty());
+    EXPECT_EQ(Dictionaries->Count(), Registered + 1);
+    EXPECT_EQ(Item->childCount(), Registered + 1);
 }
 
 TEST_F(SystemTreeTest, DictionaryCommandsFollowTheEditRightsAndTheUsage) {
@@ -230,6 +241,38 @@ TEST_F(SystemTreeTest, ALayerQueryOutsideTheSystemFolderCanBeEditedWithoutSystem
     EXPECT_TRUE(Node->AllowEdit());
     EXPECT_EQ(MethodNames(*Node), QStringList({GetText(2427), GetText(4426)}));
     EXPECT_EQ(Node->GetUserClassName(), QStringLiteral("A"));
+}
+
+TEST_F(SystemTreeTest, LayerQueriesListTheFilesOfTheSearchPathAndARefreshSearchesAgain) {
+    const QString System = TSVQ_LayerQueries::GetSystemFolder();
+    const QString Own = Data + QStringLiteral("OWN/");
+    TStringList UserFolders;
+    UserFolders.Add(Own);
+    UserFolders.Add(QString());
+    UserFolders.Add(Data + QStringLiteral("AFTER_THE_GAP/"));
+    UserRegWriteStringList(QStringLiteral("ChildWindows\\QLQEDIT"), QStringLiteral("SearchPath"), QStringLiteral("P"),
+                           UserFolders);
+    for (const QString& File : {System + QStringLiteral("B.QLQ"), System + QStringLiteral("a.qlq"),
+                                System + QStringLiteral("Sub/C.QLQ"), Own + QStringLiteral("U.QLQ"),
+                                Data + QStringLiteral("AFTER_THE_GAP/X.QLQ")})
+        WriteFile(File);
+    // The registry is made at load time; this one reads the search path written above.
+    delete QuarvoLayerQueries;
+    QuarvoLayerQueries = new TSVQ_LayerQueries;
+
+    auto Node = CreateRuntime<TQOMSY_LayerQueries>();
+    Node->TreeViewUI_AddRootClassNode(Tree.TreeViewHandler());
+    Node->TreeViewUI_ExpandNode(false);
+    // Full paths in order: the user's folder "OWN" before the system folder "QUERYDEF".
+    EXPECT_EQ(Captions(*Node), QStringList({QStringLiteral("U"), QStringLiteral("a"), QStringLiteral("B")}));
+    EXPECT_NE(Node->GetSVQueryByFileName(Own.toLower() + QStringLiteral("u.qlq")), nullptr);
+    EXPECT_EQ(static_cast<TQOMSY_LayerQuery*>(Node->At(0))->DefaultMethod, TMethodIdent::CWT_QLQEdit);
+
+    WriteFile(Own + QStringLiteral("V.QLQ"));
+    QuarvoLayerQueries->DoNewSearch = false;
+    Node->Refresh(true, false);
+    EXPECT_EQ(Captions(*Node),
+              QStringList({QStringLiteral("U"), QStringLiteral("V"), QStringLiteral("a"), QStringLiteral("B")}));
 }
 
 } // namespace

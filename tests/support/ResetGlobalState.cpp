@@ -32,6 +32,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
 #include "queries/TQClass_QQSystemQuery.h"
+#include "queries/TSVQ_LayerQueries.h"
 #include "runtime/Q3_TCConstants.h"
 #include "runtime/QuarvoSecretStore.h"
 #include "runtime/io/QuarvoFiles.h"
@@ -131,6 +132,8 @@ void ResetGlobalState() {
     QuarvoMethodRestrictions = nullptr;
     delete QuarvoSystemQueries;
     QuarvoSystemQueries = nullptr;
+    delete QuarvoLayerQueries;
+    QuarvoLayerQueries = nullptr;
     QuarvoSystemPublications = nullptr;
     PendingMethodParams.clear();
     delete GLOBAL_Images;

@@ -17,6 +17,7 @@
 #include "platform/SysUtils.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQSystemQuery.h"
+#include "queries/TSVQ_LayerQueries.h"
 #include "runtime/io/QuarvoFiles.h"
 #include "shell/tree/TQOMDB_Databases.h"
 #include "tables/TQClass_QUnitSystem.h"
@@ -296,9 +297,13 @@ void TQOMSY_Dictionaries::TreeViewUI_AddChildsOnExpand() {
     if (!Registration) return;
     TStringList Names;
     Registration->GetDictionaryNameDescList(Names);
+    // Every name must have its item before any node is made: a filling stopped half-way would leave children
+    // without tree nodes, and the node could not be filled again.
+    for (int i = 0; i < Names.Count(); ++i)
+        if (!Registration->GetRegistrationItemByDescriptor(LineDescriptor(Names.Strings(i))))
+            throw EQuarvoError::CreateStr(QStringLiteral("Internal Error: 515A/091109"));
     AddSortedNamesChildren<TQOMSY_Dictionary>(*this, Names, true, [&](TQOMSY_Dictionary& ANode, const QString& ADesc) {
         const TQClass_DictionaryRegistrationItem* Item = Registration->GetRegistrationItemByDescriptor(ADesc);
-        if (!Item) throw EQuarvoError::CreateStr(QStringLiteral("Internal Error: 515A/091109"));
         ANode.RegistrationItem.reset(static_cast<TQClass_DictionaryRegistrationItem*>(Item->CreateCopy().release()));
     });
 }
@@ -485,6 +490,18 @@ void TQOMSY_SystemQuery::GetMethodList() {
 
 QString TQOMSY_LayerQueries::GetUserClassName() const {
     return GetText(4084);
+}
+
+void TQOMSY_LayerQueries::TreeViewUI_AddChildsOnExpand() {
+    if (!QuarvoLayerQueries) return;
+    const TStringList& Files = QuarvoLayerQueries->GetFileNames();
+    for (int i = 0; i < Files.Count(); ++i) AddClassToCollection<TQOMSY_LayerQuery>()->PhysFileName = Files.Strings(i);
+    TreeViewUI_AddChildNodes(nullptr);
+}
+
+void TQOMSY_LayerQueries::BeforeRefresh() {
+    inherited::BeforeRefresh();
+    if (QuarvoLayerQueries) QuarvoLayerQueries->DoNewSearch = true;
 }
 
 void TQOMSY_LayerQueries::GetMethodList() {

@@ -241,12 +241,14 @@ public:
     QString FileName;
 };
 
-// The layer queries. The program's layer-query list is not part of this version: the node has no children yet.
+// The layer-query files of the program's layer-query registry, in its order; a refresh searches the files again.
 class TQOMSY_LayerQueries : public TQOM_Elementar {
     QUARVO_CLASS(TQOMSY_LayerQueries, TQOM_Elementar)
 public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 22; }
+    void TreeViewUI_AddChildsOnExpand() override;
+    void BeforeRefresh() override;
     void GetMethodList() override;
     // The first child of that file (without regard to case); null when there is none.
     TQOM_Elementar* GetSVQueryByFileName(const QString& AFileName) const;
