@@ -1,10 +1,13 @@
 #include "queries/RegisterClassIds_queries.h"
 
 #include "core/TQ_ClassRegistry.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "queries/TQClass_MacroParser.h"
 #include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
+#include "queries/TQClass_QQSystemQuery.h"
+#include "queries/TSVQ_LayerQueries.h"
 
 namespace quarvo {
 
@@ -16,6 +19,26 @@ void RegisterClassIds_queries() {
     RegisterQuarvoClass(TQClass_MacroParser::Class(), 1099);
     RegisterQuarvoClass(TQClass_QQConfig::Class(), 423);
     RegisterQuarvoClass(TQClass_QQConfigSysExecute::Class(), 430);
+
+    // The system queries and the layer-query registry are lists of the system library.
+    TSystemLibraryHooks& Hooks = SystemLibraryHooks();
+    Hooks[TSystemLibraryHook::slh_CreateSystemQueries] = [] {
+        delete QuarvoSystemQueries;
+        QuarvoSystemQueries = CreateRoot<TQClass_QQSystemQueries>().release();
+    };
+    Hooks[TSystemLibraryHook::slh_LoadSystemQueries] = [] { QuarvoSystemQueries->LoadSysQueries(QString()); };
+    Hooks[TSystemLibraryHook::slh_FreeSystemQueries] = [] {
+        delete QuarvoSystemQueries;
+        QuarvoSystemQueries = nullptr;
+    };
+    Hooks[TSystemLibraryHook::slh_LoadLayerQueries] = [] {
+        delete QuarvoLayerQueries;
+        QuarvoLayerQueries = new TSVQ_LayerQueries;
+    };
+    Hooks[TSystemLibraryHook::slh_FreeLayerQueries] = [] {
+        delete QuarvoLayerQueries;
+        QuarvoLayerQueries = nullptr;
+    };
 }
 
 } // namespace quarvo

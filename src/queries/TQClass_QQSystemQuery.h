@@ -26,6 +26,13 @@ class TQClass_QQSystemQueries : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QQSystemQueries, TQ_Quarvo)
 public:
     TQClass_QQSystemQuery* SystemQuery(int AIndex) const;
+    // Replaces the list with the system queries of the folder (the configuration's query-definition folder when
+    // empty): one entry per "*.QSQ" file of the folder and its sub-folders, in sorted order, its query read from
+    // the file. A file that cannot be read keeps its entry, with an empty query; an error while listing the folder
+    // ends the load without an error.
+    void LoadSysQueries(const QString& AFolder);
+    // The folder of the last load, with a trailing delimiter.
+    QString FFolder;
     // The system query loaded from that file (without regard to case); none when there is none.
     TQClass_QQSystemQuery* FindSystemQueryByFileName(const QString& AFileName) const;
 };

@@ -98,6 +98,11 @@ public:
     // The form's key handling, which sees a key before the focused control: F1 without Ctrl calls CallHelp, Alt+F1
     // posts code 42 to the main window; both are consumed (true). Ctrl+F1 and every other key pass (false).
     virtual bool FormKeyDown(QKeyEvent* Event);
+    // The form's handlers of a typed character and of a released key. A docked form does not see them itself: the
+    // main window hands them over (TQuarvoMethods::KeyPress, KeyUp). True when the form took the key; the base has
+    // no handler and takes none.
+    virtual bool FormKeyPress(QKeyEvent* Event) { return false; }
+    virtual bool FormKeyUp(QKeyEvent* Event) { return false; }
 };
 
 // The base of dialogs.

@@ -21,7 +21,6 @@
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQOM_Elementar)
-QUARVO_CLASS_IMPL(TQOMSY_System)
 
 namespace {
 
@@ -282,12 +281,6 @@ void TQOM_Elementar::Refresh(bool ForceExpand, bool NoExpand) {
     }
     TreeViewUI_EndUpdate();
     AfterRefresh();
-}
-
-// ---- the system tree's root
-
-QString TQOMSY_System::GetUserClassName() const {
-    return GetText(2425);
 }
 
 } // namespace quarvo

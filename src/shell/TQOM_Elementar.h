@@ -247,6 +247,16 @@ public:
     // The node's documents child exists and holds a document.
     bool HasDocuments() const;
 
+    // ---- folders (system tree, see TQOM_ElementarFolders.cpp)
+    // A folder node (TQOMSY_Folder) for every sub-folder of GetFolderName, in the order of the folder listing, each
+    // with its tree node and then its own sub-folders, so that the whole hierarchy is built at once. Nothing when
+    // the node names no folder or the folder does not exist.
+    void AddFolders();
+    // The node itself when its GetFolderName is the name; otherwise, depth first through the children in order,
+    // the first folder node whose folder is the name. Names compare without regard to case and with their trailing
+    // delimiter. Null when nothing matches.
+    TQOM_Elementar* FindFolder(const QString& AFolderName);
+
     // ---- refresh
     // Nothing when an open command window refuses the change of node. Otherwise BeforeRefresh on the node and every
     // node below it; the caption re-read; children freed (the node expanded again when it was expanded or
@@ -257,16 +267,6 @@ public:
 
 private:
     std::unique_ptr<TQ3_MethodList> FMethodList;
-};
-
-// The root of the system tree: caption text 2425, image 95. Its nodes come with the system tree.
-class TQOMSY_System : public TQOM_Elementar {
-    QUARVO_CLASS(TQOMSY_System, TQOM_Elementar)
-public:
-    QString GetUserClassName() const override;
-    int GetImageIndex() const override { return 95; }
-    // The system tree's nodes are not built yet: the root has no children to show.
-    bool GetTreeViewUI_NodeHasChildren() const override { return false; }
 };
 
 } // namespace quarvo

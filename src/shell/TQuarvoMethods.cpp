@@ -292,6 +292,16 @@ void TQuarvoMethods::BringChildToFront(TMethodIdent AMethodIdent) {
     if (TQuarvoMethodForm* Form = FindMethodForm(AMethodIdent)) Form->BringMeToFront();
 }
 
+bool TQuarvoMethods::KeyPress(QKeyEvent* Event) {
+    auto* Form = qobject_cast<TQuarvoSubForm*>(GetContainerForm());
+    return Form && Form->FormKeyPress(Event);
+}
+
+bool TQuarvoMethods::KeyUp(QKeyEvent* Event) {
+    auto* Form = qobject_cast<TQuarvoSubForm*>(GetContainerForm());
+    return Form && Form->FormKeyUp(Event);
+}
+
 void TQuarvoMethods::CallHelp() {
     if (auto* Form = qobject_cast<TQuarvoSubForm*>(QuarvoUIBridge().GetUICurrentActiveForm()))
         Form->CallHelp();

@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
+
 namespace quarvo {
 
 class TQOM_Elementar;
@@ -174,6 +176,10 @@ public:
 
     // ---- other operations ----
     void BringChildToFront(TMethodIdent AMethodIdent);
+    // The main window's typed characters and released keys, handed to the form the docked area shows (its
+    // FormKeyPress, FormKeyUp); true when that form took the key. False without a docked program form.
+    bool KeyPress(QKeyEvent* Event);
+    bool KeyUp(QKeyEvent* Event);
     // The help of the current active form: its own for a program form, class 56 for any other.
     void CallHelp();
     // Shows text 6256 under caption 5613 once per open exclusive window; false when there was one.

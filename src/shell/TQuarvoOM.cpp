@@ -36,6 +36,7 @@
 #include "shell/TSplashForm.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Databases.h"
+#include "shell/tree/TQOMSY_System.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -64,6 +65,21 @@
 namespace quarvo {
 
 namespace {
+
+// The buttons of the window with their picture of the program image list and their hint, found by name.
+struct TNamedButtonResource {
+    const char* Name;
+    int Image;
+    quint16 Hint;
+};
+constexpr TNamedButtonResource NamedButtonResources[] = {
+    {"BT_HideMethodList", 647, 1293},       {"BT_ShowMethodList", 645, 1299},
+    {"BT_HideQOM", 647, 1286},              {"BT_ShowQOM", 645, 1291},
+    {"BT_CloseAllMethods", 256, 1234},      {"BT_MaximizeMethodWindow", 647, 1271},
+    {"BT_MinimizeMethodWindow", 645, 1283}, {"BTMethLeft", 647, 1388},
+    {"BTMethRight", 645, 1388},             {"TB_Graph", 665, 1001},
+    {"TB_QV", 444, 3557},
+};
 
 const QString MainKey = QStringLiteral("ChildWindows\\QUARVOMAIN");
 const QString GraphicKey = QStringLiteral("ChildWindows\\GRFMAIN");
@@ -399,6 +415,15 @@ void TQuarvoOM::Init_QOMDesign() {
     setAcceptDrops(true);
     MethIconLeft = (MethodListView->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 32) / 2 - 2;
 
+    if (PropertyImages) {
+        for (const TNamedButtonResource& Resource : NamedButtonResources) {
+            auto* Button = findChild<QToolButton*>(QLatin1String(Resource.Name));
+            if (!Button || Resource.Image >= PropertyImages->size()) continue;
+            Button->setArrowType(Qt::NoArrow);
+            Button->setIcon(PropertyImages->at(Resource.Image));
+        }
+    }
+
     CreateTransitionEffects();
     MainFormContainer = PN_MethodActive;
     // The placeholder page: it stands whenever no command window is docked.
@@ -412,6 +437,9 @@ void TQuarvoOM::Init_SetControlResources() {
     HLbObj->setText(GetText(1408));
     HLbMeth->setText(GetText(1412));
     LBActMeth->setText(GetText(1387) + QLatin1Char(':'));
+    for (const TNamedButtonResource& Resource : NamedButtonResources)
+        if (auto* Button = findChild<QToolButton*>(QLatin1String(Resource.Name)))
+            Button->setToolTip(GetText(Resource.Hint));
     PageControl->setTabText(0, GetText(2424));
     PageControl->setTabText(1, GetText(2461));
     FDatabases->TreeViewUI_RefreshNodeName();

@@ -204,6 +204,10 @@ public:
     // The main window's key preview: F8, F9, Alt+I and Alt+S are handled and consumed; another key is first
     // offered to the docked form, then F1 opens the help (Alt+F1 toggles the help window). True when consumed.
     bool FormKeyDown(QKeyEvent* Event);
+    // A typed character and a released key of the window go to the command manager, which hands them to the docked
+    // form. True when that form took the key.
+    bool FormKeyPress(QKeyEvent* Event);
+    bool FormKeyUp(QKeyEvent* Event);
     bool CloseMode() const { return QOM_CloseMode; }
     bool ObjectPanelOpen() const;
     bool MethodListOpen() const;

@@ -62,15 +62,27 @@ QWidget* NewPanelStrip(QWidget* AParent, const QString& AName) {
 }
 
 // Forwards the key presses of the main window and of its children to the window's key preview before the focused
-// control sees them. Installed on the application after the forms' own preview, so it is asked first.
+// control sees them. Installed on the application after the forms' own preview, so it is asked first. A typed
+// character and a released key (not the releases of auto-repeat) are handed on as well, once: to the control with
+// the window's focus, whose parents see the key again when it ignores it.
 class TMainKeyPreview : public QObject {
 public:
     explicit TMainKeyPreview(TQuarvoOM* AWindow) : QObject(AWindow), FWindow(AWindow) {}
     bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType()) return false;
+        if ((Event->type() != QEvent::KeyPress && Event->type() != QEvent::KeyRelease) || !Watched->isWidgetType())
+            return false;
         if (static_cast<QWidget*>(Watched)->window() != FWindow) return false;
+        auto* Key = static_cast<QKeyEvent*>(Event);
+        const QWidget* Focus = FWindow->focusWidget() ? FWindow->focusWidget() : FWindow;
         bool Consumed = false;
-        GuardedCall([&] { Consumed = FWindow->FormKeyDown(static_cast<QKeyEvent*>(Event)); });
+        if (Event->type() == QEvent::KeyRelease) {
+            if (Watched == Focus && !Key->isAutoRepeat()) GuardedCall([&] { Consumed = FWindow->FormKeyUp(Key); });
+            return Consumed;
+        }
+        GuardedCall([&] {
+            Consumed = FWindow->FormKeyDown(Key);
+            if (!Consumed && Watched == Focus && !Key->text().isEmpty()) Consumed = FWindow->FormKeyPress(Key);
+        });
         return Consumed;
     }
 
@@ -462,6 +474,14 @@ bool TQuarvoOM::FormKeyDown(QKeyEvent* Event) {
     else
         FMethodHandler->Methods().CallHelp();
     return true;
+}
+
+bool TQuarvoOM::FormKeyPress(QKeyEvent* Event) {
+    return FMethodHandler->Methods().KeyPress(Event);
+}
+
+bool TQuarvoOM::FormKeyUp(QKeyEvent* Event) {
+    return FMethodHandler->Methods().KeyUp(Event);
 }
 
 void TQuarvoOM::wheelEvent(QWheelEvent* Event) {

@@ -28,6 +28,7 @@
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Databases.h"
 #include "shell/tree/TQOMDB_Project.h"
+#include "shell/tree/TQOMSY_System.h"
 #include "tables/TQClass_QUnitSystem.h"
 
 #include <QApplication>

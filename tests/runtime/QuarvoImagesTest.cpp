@@ -96,6 +96,19 @@ TEST_F(QuarvoImagesTest, RunTimeListsAndTheirReferencesLiveWithTheModule) {
     EXPECT_EQ(Images32, nullptr);
 }
 
+TEST_F(QuarvoImagesTest, APictureMeasuresTheSameBeforeAndAfterItIsMade) {
+    GLOBAL_Images = new TGLOBAL_Images;
+    const QList<QSize> Asked{{48, 48}, {16, 16}, {100, 20}, {20, 100}, {0, 0}, {200, 200}};
+    for (const QIcon& Icon : {(*MethodImages48)[7], (*MethodImages48Masked)[160], (*Images32)[2], (*PropertyImages)[3]}) {
+        QList<QSize> Before;
+        for (const QSize& Size : Asked) Before << Icon.actualSize(Size);
+        (void)Rendered(Icon);
+        QList<QSize> After;
+        for (const QSize& Size : Asked) After << Icon.actualSize(Size);
+        EXPECT_EQ(Before, After);
+    }
+}
+
 TEST_F(QuarvoImagesTest, ResourcesAreFoundByNameAndAMissingOneRaises) {
     const QImage strip = LoadPNGResourceBitmap("METHODIMAGES03");
     EXPECT_EQ(strip.size(), QSize(10 * 48, 48));

@@ -145,8 +145,9 @@ TEST_F(DatabaseTreeTest, TheDatabaseListForAPickLeavesOutTheNamedDatabaseInAnyCa
 }
 
 TEST_F(DatabaseTreeTest, SystemQueriesPlacedBelowADatabaseFollowTheirOrderAndOneWhoseRunFailsIsLeftOut) {
-    auto SystemQueries = CreateRoot<TQClass_QQSystemQueries>();
-    QuarvoSystemQueries = SystemQueries.get();
+    // The global list is owned by the global, as the system library's loader makes it.
+    QuarvoSystemQueries = CreateRoot<TQClass_QQSystemQueries>().release();
+    TQClass_QQSystemQueries* SystemQueries = QuarvoSystemQueries;
     struct Entry {
         const char* Name;
         int OrderID;

@@ -1,5 +1,6 @@
 #include "shell/TQuarvoOM.h"
 
+#include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
@@ -13,6 +14,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFrame>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -38,6 +41,16 @@ public:
     void HandleMouseWheelUp(Qt::KeyboardModifiers, const QPoint&, bool& Handled) override {
         Wheel << QStringLiteral("up");
         Handled = true;
+    }
+    // Records the typed characters and released keys handed to it; takes the character "x".
+    QStringList Keys;
+    bool FormKeyPress(QKeyEvent* Event) override {
+        Keys << QStringLiteral("press ") + Event->text();
+        return Event->text() == QStringLiteral("x");
+    }
+    bool FormKeyUp(QKeyEvent* Event) override {
+        Keys << QStringLiteral("up ") + QKeySequence(Event->key()).toString();
+        return false;
     }
 };
 TQuarvoMethodForm* NewWheelMethodForm(QWidget* AOwner) {
@@ -257,6 +270,36 @@ TEST_F(ActiveMethodBarTest, F9CyclesThePanelsCtrlF9HidesAndShowsBothAndF8StepsTh
         QCoreApplication::sendEvent(Window.get(), &Wheel);
     }
     EXPECT_EQ(static_cast<TWheelMethodForm*>(Third)->Wheel, QStringList({QStringLiteral("down"), QStringLiteral("up")}));
+}
+
+TEST_F(ActiveMethodBarTest, TypedCharactersAndReleasedKeysReachTheDockedWindowWhichMayTakeThem) {
+    auto* Form = static_cast<TWheelMethodForm*>(Open(TMethodIdent::CWT_WebMap));
+    ASSERT_NE(Form, nullptr);
+    auto* Edit = new QLineEdit(Form);
+    Edit->show();
+    Edit->setFocus();
+    ASSERT_EQ(Window->focusWidget(), Edit);
+    QTest::keyClick(Edit, Qt::Key_A);
+    QTest::keyClick(Edit, Qt::Key_X);
+    QTest::keyClick(Edit, Qt::Key_F4);
+    EXPECT_EQ(Form->Keys, QStringList({QStringLiteral("press a"), QStringLiteral("up A"), QStringLiteral("press x"),
+                                       QStringLiteral("up X"), QStringLiteral("up F4")}))
+        << "each key once; a key without a character is no typed character";
+    EXPECT_EQ(Edit->text(), QStringLiteral("a")) << "the window took the x";
+}
+
+TEST_F(ActiveMethodBarTest, TheBarAndPanelButtonsCarryTheirHints) {
+    const QList<QPair<const char*, quint16>> Hints{
+        {"BT_HideMethodList", 1293}, {"BT_ShowMethodList", 1299},       {"BT_HideQOM", 1286},
+        {"BT_ShowQOM", 1291},        {"BT_CloseAllMethods", 1234},      {"BT_MaximizeMethodWindow", 1271},
+        {"BT_MinimizeMethodWindow", 1283}, {"BTMethLeft", 1388},        {"BTMethRight", 1388},
+        {"TB_Graph", 1001},          {"TB_QV", 3557}};
+    for (const auto& [Name, Text] : Hints) {
+        SCOPED_TRACE(Name);
+        auto* Button = Child<QAbstractButton>(Name);
+        ASSERT_NE(Button, nullptr);
+        EXPECT_EQ(Button->toolTip(), GetText(Text));
+    }
 }
 
 } // namespace

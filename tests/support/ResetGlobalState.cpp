@@ -32,6 +32,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
 #include "queries/TQClass_QQSystemQuery.h"
+#include "queries/TSVQ_LayerQueries.h"
 #include "runtime/Q3_TCConstants.h"
 #include "runtime/QuarvoSecretStore.h"
 #include "runtime/io/QuarvoFiles.h"
@@ -52,6 +53,7 @@
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/TQuarvoUIHandler.h"
+#include "shell/tree/TQOMSY_System.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
@@ -128,7 +130,11 @@ void ResetGlobalState() {
     QOMDB_DatabasesRoot = nullptr;
     QOMSY_SystemRoot = nullptr;
     QuarvoMethodRestrictions = nullptr;
+    delete QuarvoSystemQueries;
     QuarvoSystemQueries = nullptr;
+    delete QuarvoLayerQueries;
+    QuarvoLayerQueries = nullptr;
+    QuarvoSystemPublications = nullptr;
     PendingMethodParams.clear();
     delete GLOBAL_Images;
     GLOBAL_Images = nullptr;

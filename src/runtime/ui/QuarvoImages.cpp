@@ -200,6 +200,7 @@ public:
         }
         return *FIcon;
     }
+    bool Made() const { return FIcon.has_value(); }
     const QSize Size;
 
 private:
@@ -219,8 +220,13 @@ public:
     QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override {
         return FPicture->Icon().pixmap(Size, Mode, State);
     }
+    // A picture of known size is measured without making it (views measure every row's icon when they lay out,
+    // also while hidden): the answer of the picture's own icon, its size shrunk to fit the asked size.
     QSize actualSize(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override {
-        return FPicture->Icon().actualSize(Size, Mode, State);
+        if (FPicture->Size.isEmpty() || FPicture->Made()) return FPicture->Icon().actualSize(Size, Mode, State);
+        QSize Result = FPicture->Size;
+        if (Result.width() > Size.width() || Result.height() > Size.height()) Result.scale(Size, Qt::KeepAspectRatio);
+        return Result;
     }
     QList<QSize> availableSizes(QIcon::Mode Mode, QIcon::State State) override {
         if (FPicture->Size.isEmpty()) return FPicture->Icon().availableSizes(Mode, State);

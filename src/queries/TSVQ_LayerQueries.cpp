@@ -1,0 +1,44 @@
+#include "queries/TSVQ_LayerQueries.h"
+
+#include "base/EQuarvoError.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "core/QuarvoRegistry.h"
+#include "runtime/io/QuarvoFiles.h"
+
+namespace quarvo {
+
+QString TSVQ_LayerQueries::GetSystemFolder() {
+    return QuarvoConfig ? QuarvoConfig->GetConfigSystem()->QueryDefFolder() : QString();
+}
+
+QString TSVQ_LayerQueries::SearchFolders() const {
+    if (!FSearchFoldersRead) {
+        FSearchFoldersRead = true;
+        TStringList UserFolders;
+        UserRegReadStringList(QStringLiteral("ChildWindows\\QLQEDIT"), QStringLiteral("SearchPath"), QStringLiteral("P"),
+                              UserFolders, 100);
+        QStringList Folders{GetSystemFolder()};
+        for (int i = 0; i < UserFolders.Count() && !UserFolders.Strings(i).isEmpty(); ++i)
+            Folders << UserFolders.Strings(i);
+        FSearchFolders = Folders.join(QLatin1Char(';'));
+    }
+    return FSearchFolders;
+}
+
+const TStringList& TSVQ_LayerQueries::GetFileNames() {
+    if (!DoNewSearch) return FFileNames;
+    FFileNames.Clear();
+    const QString Folders = SearchFolders();
+    try {
+        FindFilesByMasks(Folders, QStringLiteral("*.QLQ"), FFileNames, false);
+    } catch (const EQuarvoError& E) {
+        FFileNames.Clear();
+        throw EQuarvoError::CreateEResFmt(E, 4401, {Folders});
+    } catch (const Exception& E) {
+        FFileNames.Clear();
+        throw EQuarvoError::CreateEResFmt(EQuarvoError::CreateStr(QString::fromUtf8(E.what())), 4401, {Folders});
+    }
+    return FFileNames;
+}
+
+} // namespace quarvo
