@@ -3,6 +3,7 @@
 #include "ui/TQFDQueryBinder.h"
 #include "ui/frames/TQFRM_Collection.h"
 #include "ui/grid/TQClass_QuarvoCxUserView.h"
+#include "ui/richtext/TQFRM_BasicRTF.h"
 
 namespace quarvo {
 
@@ -11,6 +12,7 @@ void RegisterClassIds_ui() {
     RegisterPropertyFrameClass(TQFRM_Collection::Class());
     RegisterPropertyFrameClass(TQFRM_NamedCollection::Class());
     RegisterQuarvoCxUserViewClasses();
+    RegisterPropertyFrameClass(TQFRM_BasicRTF::Class());
 }
 
 } // namespace quarvo
