@@ -6,6 +6,7 @@
 #include "dictionaries/TDictionaryQueryHelper.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "platform/SysUtils.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -15,6 +16,7 @@
 #include "tables/IQuarvoDictionaries.h"
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/dialogs/TQFRM_LocalizeStrings.h"
 
 #include <QKeyEvent>
 
@@ -308,6 +310,57 @@ bool ExecuteStringDictDialog(const QString& ADictionaryDesc, QString& AText, con
     form.EDString->selectAll();
     if (RunAt(form, APoint) != mrOk) return false;
     return TakeChangedText(form.EDString->text(), AText);
+}
+
+// ---- multilingual text
+
+TDlgEditLocalizeStrings::TDlgEditLocalizeStrings(QWidget* AOwner)
+    : TQuarvoDlgForm(AOwner), pan_Localize(new TQuarvoPanel(this)), BtOK(new TQuarvoButton(this)),
+      BtCancel(new TQuarvoButton(this)) {
+    resize(420, 360);
+    auto* buttons = new TQuarvoPanel(this);
+    buttons->setObjectName(QStringLiteral("pan_Buttons"));
+    buttons->AlignMarginsHeight(TAlign::alBottom, 0, 0, 0, 0, 38);
+    BtOK->setParent(buttons);
+    BtOK->setObjectName(QStringLiteral("BtOK"));
+    BtOK->setText(GetText(1651));
+    BtOK->setGeometry(420 - 2 * 85 - 8, 6, 80, 25);
+    BtOK->setDefault(true);
+    BtCancel->setParent(buttons);
+    BtCancel->setObjectName(QStringLiteral("BtCancel"));
+    BtCancel->setText(GetText(1652));
+    BtCancel->setGeometry(420 - 85 - 4, 6, 80, 25);
+    SetControlAnchors(BtOK, {TAnchorKind::akTop, TAnchorKind::akRight});
+    SetControlAnchors(BtCancel, {TAnchorKind::akTop, TAnchorKind::akRight});
+    pan_Localize->setObjectName(QStringLiteral("pan_Localize"));
+    SetControlAlign(pan_Localize, TAlign::alClient);
+    SubFrameLoc = static_cast<TQFRM_LocalizeStrings*>(CreateSubFrame(
+        TQFRM_LocalizeStrings::Class(), pan_Localize, QStringLiteral("SubFrameLoc"), 0, 0));
+    SetControlAlign(SubFrameLoc, TAlign::alClient);
+    connect(BtOK, &QPushButton::clicked, this, [this] { GuardedCall([this] { done(mrOk); }); });
+    connect(BtCancel, &QPushButton::clicked, this, [this] { GuardedCall([this] { done(mrCancel); }); });
+}
+
+bool ExecuteLocalizeStringsDialog(const QString& ACaption, TQClass_LocalizeStrings* AObject, const QPoint& APoint) {
+    if (!AObject) return false;
+    const std::unique_ptr<TQ_Quarvo> copy = AObject->CreateCopy();
+    int result = mrCancel;
+    try {
+        TDlgEditLocalizeStrings form;
+        form.setWindowTitle(ACaption);
+        form.SubFrameLoc->SetPropertyClassObject(AObject, nullptr);
+        form.SubFrameLoc->SetupEdits();
+        if (APoint.x() == -1)
+            form.MoveToParentCenter();
+        else
+            form.MoveToPosition(APoint, TEW_PosType::ewpt_TopLeft);
+        result = ExecModal(form);
+    } catch (...) {
+        AObject->AssignClass(copy.get());
+        throw;
+    }
+    if (result != mrOk) AObject->AssignClass(copy.get());
+    return result == mrOk;
 }
 
 } // namespace quarvo

@@ -13,7 +13,10 @@
 
 namespace quarvo {
 
+class TQClass_LocalizeStrings;
+class TQFRM_LocalizeStrings;
 class TQuarvoBevel;
+class TQuarvoButton;
 class TQuarvoButtonEdit;
 class TQuarvoDateEdit;
 class TQuarvoEdit;
@@ -124,6 +127,18 @@ public:
     void EDStringButtonClick();
 };
 
+// The multilingual-text dialog: the frame TQFRM_LocalizeStrings ("SubFrameLoc") in the panel pan_Localize, OK and
+// Cancel below it; Esc cancels.
+class TDlgEditLocalizeStrings : public TQuarvoDlgForm {
+    Q_OBJECT
+public:
+    explicit TDlgEditLocalizeStrings(QWidget* AOwner = nullptr);
+    TQuarvoPanel* pan_Localize;
+    TQFRM_LocalizeStrings* SubFrameLoc;
+    TQuarvoButton* BtOK;
+    TQuarvoButton* BtCancel;
+};
+
 // True on OK; AValue takes the text read with the locale format.
 bool ExecuteNumberDialog(double& AValue, const QString& ACaption, const QPoint& APoint);
 // As above at the point 1, 1 of the control's client area.
@@ -144,5 +159,9 @@ bool ExecuteDateDialog(TDateTime& ADate, const QString& ACaption, const QPoint& 
 // As ExecuteStringDialog without the required check, with the code search of the dictionary ADictionaryDesc.
 bool ExecuteStringDictDialog(const QString& ADictionaryDesc, QString& AText, const QString& ACaption,
                              const QPoint& APoint);
+
+// Edits the object in place, at the point (centred for X = -1); true on OK. On anything but OK the object is
+// restored from a copy taken before. False without an object.
+bool ExecuteLocalizeStringsDialog(const QString& ACaption, TQClass_LocalizeStrings* AObject, const QPoint& APoint);
 
 } // namespace quarvo

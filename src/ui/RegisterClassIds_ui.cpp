@@ -1,8 +1,10 @@
 #include "ui/RegisterClassIds_ui.h"
 
 #include "ui/TQFDQueryBinder.h"
+#include "ui/dialogs/TQFRM_LocalizeStrings.h"
 #include "ui/frames/TQFRM_Collection.h"
 #include "ui/grid/TQClass_QuarvoCxUserView.h"
+#include "ui/richtext/TQFRM_BasicRTF.h"
 
 namespace quarvo {
 
@@ -11,6 +13,8 @@ void RegisterClassIds_ui() {
     RegisterPropertyFrameClass(TQFRM_Collection::Class());
     RegisterPropertyFrameClass(TQFRM_NamedCollection::Class());
     RegisterQuarvoCxUserViewClasses();
+    RegisterPropertyFrameClass(TQFRM_BasicRTF::Class());
+    RegisterPropertyFrameClass(TQFRM_LocalizeStrings::Class());
 }
 
 } // namespace quarvo

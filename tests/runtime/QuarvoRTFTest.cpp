@@ -328,3 +328,41 @@ TEST_F(QuarvoRTFTest, PerformRenderMeasuresAndDraws) {
     EXPECT_EQ(empty, (TRect{0, 0, 0, 0}));
     EXPECT_TRUE(untouched.isNull());
 }
+
+TEST_F(QuarvoRTFTest, SubAndSuperscriptAreABaselineOffsetOf60Twips) {
+    QTextEdit edit;
+    edit.setPlainText(QStringLiteral("H2O m2"));
+    const auto script = [&](int Position, QTextCharFormat::VerticalAlignment Alignment) {
+        QTextCursor c(edit.document());
+        c.setPosition(Position);
+        c.setPosition(Position + 1, QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setVerticalAlignment(Alignment);
+        c.mergeCharFormat(f);
+    };
+    script(1, QTextCharFormat::AlignSubScript);
+    script(5, QTextCharFormat::AlignSuperScript);
+    const QString rtf = RichEditToRTFText(edit);
+    EXPECT_TRUE(rtf.contains(QStringLiteral("\\dn6"))) << rtf;
+    EXPECT_TRUE(rtf.contains(QStringLiteral("\\up6"))) << rtf;
+
+    const auto alignmentAt = [](const QTextEdit& E, int Position) {
+        QTextCursor c(E.document());
+        c.setPosition(Position + 1);
+        return c.charFormat().verticalAlignment();
+    };
+    QTextEdit readBack;
+    RTFTextToRichEdit(rtf, readBack);
+    EXPECT_EQ(readBack.toPlainText(), QStringLiteral("H2O m2"));
+    EXPECT_EQ(alignmentAt(readBack, 1), QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(alignmentAt(readBack, 2), QTextCharFormat::AlignNormal);
+    EXPECT_EQ(alignmentAt(readBack, 5), QTextCharFormat::AlignSuperScript);
+
+    // Other offsets and \plain, as other programs write them.
+    RTFTextToRichEdit(QStringLiteral("{\\rtf1 a{\\up12 b}{\\dn c}\\up6 d\\plain e}"), readBack);
+    EXPECT_EQ(readBack.toPlainText(), QStringLiteral("abcde"));
+    EXPECT_EQ(alignmentAt(readBack, 1), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(alignmentAt(readBack, 2), QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(alignmentAt(readBack, 3), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(alignmentAt(readBack, 4), QTextCharFormat::AlignNormal);
+}

@@ -58,6 +58,7 @@
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 #include "ui/QuarvoKitTexts.h"
+#include "shell/TQFRM_DLG_EditMakro.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/controls/SignBox.h"
 #include "ui/grid/TQuarvoCxGrid.h"
@@ -164,6 +165,8 @@ void ResetGlobalState() {
     DataSequenceRepairHook = nullptr;
     MessageBeepHook = nullptr;
     SignEntrySource = nullptr;
+    EditMakroWidth = 600;
+    EditMakroHeight = 450;
     SignCellDrawHook = nullptr;
     WaitCursorOverridden = false;
     // The registry: the private default file of the test run, empty.

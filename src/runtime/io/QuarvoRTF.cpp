@@ -61,6 +61,8 @@ struct TRTFState {
     bool Strike = false;
     int Fore = -1;
     int Back = -1;
+    // The baseline offset in half-points: above 0 superscript, below 0 subscript.
+    int Offset = 0;
     int UC = 1;
     // paragraph
     Qt::Alignment Align = Qt::AlignLeft;
@@ -357,7 +359,10 @@ private:
             s.Bold = s.Italic = s.Strike = false;
             s.Underline = QTextCharFormat::NoUnderline;
             s.Fore = s.Back = -1;
+            s.Offset = 0;
         } else if (Word == u"f") charChange(), s.Font = Param;
+        else if (Word == u"up") charChange(), s.Offset = HasParam ? Param : 6;
+        else if (Word == u"dn") charChange(), s.Offset = -(HasParam ? Param : 6);
         else if (Word == u"fs") charChange(), s.HalfPoints = std::clamp(Param, 0, 3276);
         else if (Word == u"b") charChange(), s.Bold = on;
         else if (Word == u"i") charChange(), s.Italic = on;
@@ -547,6 +552,8 @@ private:
         f.setFontItalic(s.Italic);
         f.setUnderlineStyle(s.Underline);
         f.setFontStrikeOut(s.Strike);
+        if (s.Offset != 0)
+            f.setVerticalAlignment(s.Offset > 0 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
         if (s.Fore > 0 && size_t(s.Fore) < FColors.size() && FColors[s.Fore].isValid())
             f.setForeground(FColors[s.Fore]);
         if (s.Back > 0 && size_t(s.Back) < FColors.size() && FColors[s.Back].isValid())
@@ -736,6 +743,9 @@ private:
         default: Out += QStringLiteral("\\ul"); break;
         }
         if (Format.fontStrikeOut()) Out += QStringLiteral("\\strike");
+        // A sub- or superscript is a baseline offset of 60 twips (6 half-points).
+        if (Format.verticalAlignment() == QTextCharFormat::AlignSuperScript) Out += QStringLiteral("\\up6");
+        if (Format.verticalAlignment() == QTextCharFormat::AlignSubScript) Out += QStringLiteral("\\dn6");
         if (Format.hasProperty(QTextFormat::ForegroundBrush) && Format.foreground().style() != Qt::NoBrush)
             Out += QStringLiteral("\\cf%1").arg(ColorIndex(Format.foreground().color()));
         if (Format.hasProperty(QTextFormat::BackgroundBrush) && Format.background().style() != Qt::NoBrush)
