@@ -144,6 +144,7 @@ void TQuarvoCxGrid::WithoutCustomization() {
     for (QTableView* view : {FRootView->MainView(), FRootView->FixedView()}) {
         view->horizontalHeader()->setSectionsMovable(false);
         view->horizontalHeader()->setContextMenuPolicy(Qt::NoContextMenu);
+        if (auto* header = qobject_cast<TQuarvoCxHeaderView*>(view->horizontalHeader())) header->SetFilterButtons(false);
     }
     FRootView->GroupByBox()->hide();
     SetUseBuiltInPopupMenus(false);

@@ -672,6 +672,26 @@ QStringList TQuarvoCxTableView::ColumnFilterItems(int AColumn) const {
     return items;
 }
 
+bool TQuarvoCxTableView::ColumnHasFilter(int AColumn) const {
+    const int field = ColumnFieldIndex(AColumn);
+    if (field < 0 || !FFilterCriteria.Active()) return false;
+    const auto& conditions = FFilterCriteria.Root().Conditions;
+    return std::any_of(conditions.begin(), conditions.end(),
+                       [field](const TQuarvoCxFilterCondition& c) { return c.FieldIndex == field; });
+}
+
+void TQuarvoCxTableView::PopupColumnFilter(int AColumn, const QPoint& AGlobalPos) {
+    if (ColumnFieldIndex(AColumn) < 0) return;
+    if (!FColumnFilterPopup) FColumnFilterPopup = new QMenu(FContainer);
+    FColumnFilterPopup->clear();
+    for (const QString& item : ColumnFilterItems(AColumn)) {
+        ::QAction* action = FColumnFilterPopup->addAction(item);
+        connect(action, &::QAction::triggered, this,
+                [this, AColumn, item] { GuardedCall([&] { ApplyColumnFilterItem(AColumn, item); }); });
+    }
+    FColumnFilterPopup->popup(AGlobalPos);
+}
+
 void TQuarvoCxTableView::ApplyColumnFilterItem(int AColumn, const QString& AItem) {
     const int field = ColumnFieldIndex(AColumn);
     if (field < 0) return;
@@ -1082,6 +1102,9 @@ void TQuarvoCxTableView::FilterChanged() {
     FSortFilterProxy->RefreshFilter();
     UpdateFilterBox();
     if (FFooter) FFooter->update();
+    // The filter buttons show which columns have a condition.
+    for (QTableView* view : {static_cast<QTableView*>(FFixedView), static_cast<QTableView*>(FMainView)})
+        view->horizontalHeader()->viewport()->update();
 }
 
 void TQuarvoCxTableView::UpdateFilterBox() {

@@ -258,6 +258,13 @@ public:
     // build does not have: it raises EQuarvoError. Other columns' conditions stay.
     void ApplyColumnFilterItem(int AColumn, const QString& AItem);
     TQuarvoCxFilterCriteria& FilterCriteria() { return FFilterCriteria; }
+    // The column has a condition at the top of the active filter (its header's filter button shows it).
+    bool ColumnHasFilter(int AColumn) const;
+    // The filter list of a column (ColumnFilterItems) at a screen point; a chosen item goes to
+    // ApplyColumnFilterItem. Nothing for a column without field.
+    void PopupColumnFilter(int AColumn, const QPoint& AGlobalPos);
+    // The menu of the last PopupColumnFilter; none before the first.
+    QMenu* ColumnFilterPopup() const { return FColumnFilterPopup; }
 
     // ---- columns (building, widths, captions, units)
     void BuildColumns();
@@ -454,6 +461,7 @@ private:
     TQuarvoCxItemView* FFixedView = nullptr;
     QMenu* FGridIndicatorPopup = nullptr;
     QMenu* FGridGroupRowPopup = nullptr;
+    QMenu* FColumnFilterPopup = nullptr;
     int FGridGroupRowIndex = -1;
     QString FGridGroupRowCaption;
     TQuarvoCxDataSource* FQuarvoCxDataSource = nullptr;

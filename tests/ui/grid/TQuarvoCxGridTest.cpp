@@ -315,6 +315,32 @@ TEST_F(GridTest, AColumnsFilterDropDownListsItsItemsAndEachChoiceFiltersThatColu
     EXPECT_THROW(Root->ApplyColumnFilterItem(1, QStringLiteral("(Custom...)")), EQuarvoError);
 }
 
+TEST_F(GridTest, APressOnAHeadersFilterButtonListsTheColumnsItemsWithoutSortingAndAChoiceFilters) {
+    // COUNT is in the main band; its button sits at the right end of its section.
+    auto* header = qobject_cast<TQuarvoCxHeaderView*>(Root->MainView()->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    const QRect button = header->FilterButtonRect(2);
+    ASSERT_FALSE(button.isEmpty());
+    EXPECT_FALSE(Root->ColumnHasFilter(2));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, button.center());
+    ASSERT_NE(Root->ColumnFilterPopup(), nullptr);
+    const QList<QAction*> actions = Root->ColumnFilterPopup()->actions();
+    ASSERT_EQ(actions.size(), 4 + 50);
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("(Custom...)"));
+    EXPECT_FALSE(header->isSortIndicatorShown());
+    Root->ColumnFilterPopup()->hide();
+    for (QAction* action : actions)
+        if (action->text() == QLatin1String("7")) action->trigger();
+    EXPECT_EQ(Root->FilteredRowCount(), 1);
+    EXPECT_TRUE(Root->ColumnHasFilter(2));
+    EXPECT_FALSE(Root->ColumnHasFilter(1));
+    // A press beside the button sorts as before; without customisation there are no buttons.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(2) + 4, button.center().y()));
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    Grid->WithoutCustomization();
+    EXPECT_TRUE(header->FilterButtonRect(2).isEmpty());
+}
+
 TEST_F(GridTest, ClicksOnCellsReportTheRecordAndTheField) {
     QStringList clicks;
     Grid->QGrid_OnCellClick = [&](TQuarvoCxTableView* View, TQClass_Record* Record, int FieldIndex, const QRect& Rect) {
