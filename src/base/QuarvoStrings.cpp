@@ -302,6 +302,8 @@ QString RemovePrefixIgnoreCase(const QString& Prefix, const QString& S) {
 // ---- changing texts -----------------------------------------------------------------------------------------------
 
 QString ReplaceChar(const QString& S, QChar OldChar, QChar NewChar) {
+    // A text without the character stays shared: replace() would detach and copy it.
+    if (OldChar == NewChar || !S.contains(OldChar)) return S;
     QString result = S;
     return result.replace(OldChar, NewChar);
 }

@@ -1218,8 +1218,9 @@ QString TQClass_FieldDef::GetUnitFmt(const QString& AUnitSystem) const {
 bool TQClass_FieldDef::NeedUnitConvert(TFieldUnitType AUnitType, const QString& AUnitSystem) const {
     if (!IsDouble() || !QuarvoUnitSystem) return false;
     const QString basic = Field_Unit();
+    if (basic.isEmpty()) return false;   // before the look-up of the display unit, which a field without unit skips
     const QString display = GetUnitSymbol(AUnitType, AUnitSystem);
-    return !basic.isEmpty() && !display.isEmpty() && basic != display && !QuarvoUnitSystem->SameUnit(basic, display);
+    return !display.isEmpty() && basic != display && !QuarvoUnitSystem->SameUnit(basic, display);
 }
 
 bool TQClass_FieldDef::NeedUnitConvertPossible(TFieldUnitType AUnitType, const QString& AUnitSystem) const {

@@ -126,7 +126,8 @@ void TQClass_Table::ContentToControl(const TQClass_Record* AEditRecord, int AFie
     bool hasRounded = false;
     switch (TypeLetter(field).unicode()) {
     case 'D':
-        if (DMYTextToDate(text) != 0) text = DMYTextToLocaleText(text);
+        // Read once: DMYTextToLocaleText would read the text again.
+        if (const TDateTime date = DMYTextToDate(text); date != 0) text = DateToText(date);
         break;
     case 'N': {
         text = field->UnitConvertFromBasic(text, false);
@@ -141,16 +142,21 @@ void TQClass_Table::ContentToControl(const TQClass_Record* AEditRecord, int AFie
                     const int decimals = options->ValidateFloatMaxDec();
                     rounded = FloatToStrFixedPoint(value, decimals);
                     hasRounded = true;
-                    const QString full = FloatToStrGeneralPoint(value);
-                    text = field->EditFullDecimals() && CountTextDecimals(full) > decimals ? full : rounded;
+                    text = rounded;
+                    if (field->EditFullDecimals()) {
+                        QString full = FloatToStrGeneralPoint(value);
+                        if (CountTextDecimals(full) > decimals) text = std::move(full);
+                    }
                 }
             }
         } else if (options->ValidateType() == TVAL_VType::VRangeV && value == std::trunc(value) &&
                    std::fabs(value) < 2147483648.0) {
             text = QString::number(qint64(value));
         }
+        // The edit text is often the rounded text itself, which is then converted once.
+        const bool same = hasRounded && text == rounded;
         text = PointToDecimalSeparator(text);
-        if (hasRounded) rounded = PointToDecimalSeparator(rounded);
+        if (hasRounded) rounded = same ? text : PointToDecimalSeparator(rounded);
         break;
     }
     case 'S':

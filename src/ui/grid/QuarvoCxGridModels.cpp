@@ -28,16 +28,31 @@ void TQuarvoCxSortFilterProxy::SetSortKeys(const std::vector<TSortKey>& AKeys) {
     ApplySort();
 }
 
+void TQuarvoCxSortFilterProxy::SetGroupColumns(const std::vector<int>& AColumns) {
+    FGroupColumns = AColumns;
+    ApplySort();
+}
+
 void TQuarvoCxSortFilterProxy::ApplySort() {
-    if (!FDataSource || FSortKeys.empty()) {
+    // The group columns come first (in their sort order when they have one, else ascending), then the sort keys.
+    FActiveKeys.clear();
+    for (const int column : FGroupColumns) {
+        const auto key = std::find_if(FSortKeys.begin(), FSortKeys.end(),
+                                      [column](const TSortKey& k) { return k.Column == column; });
+        FActiveKeys.push_back({column, key == FSortKeys.end() ? Qt::AscendingOrder : key->Order});
+    }
+    for (const TSortKey& key : FSortKeys)
+        if (std::find(FGroupColumns.begin(), FGroupColumns.end(), key.Column) == FGroupColumns.end())
+            FActiveKeys.push_back(key);
+    if (!FDataSource || FActiveKeys.empty()) {
         sort(-1);
         return;
     }
     // Each cell of the sort columns is read and converted once; the comparisons use the converted cells.
     const int rows = FDataSource->rowCount();
-    FSortCache.assign(FSortKeys.size(), {});
-    for (size_t k = 0; k < FSortKeys.size(); ++k) {
-        const int field = FDataSource->GetItemHandle(FSortKeys[k].Column);
+    FSortCache.assign(FActiveKeys.size(), {});
+    for (size_t k = 0; k < FActiveKeys.size(); ++k) {
+        const int field = FDataSource->GetItemHandle(FActiveKeys[k].Column);
         const TQClass_FieldDef* def = FDataSource->FieldDefOf(field);
         const TQClass_FieldValidate* options = def ? def->ValidateOptions() : nullptr;
         const TVAL_VType type = options ? options->ValidateType() : TVAL_VType::VNoV;
@@ -75,7 +90,7 @@ bool TQuarvoCxSortFilterProxy::lessThan(const QModelIndex& Left, const QModelInd
             c = a.Number < b.Number ? -1 : (a.Number > b.Number ? 1 : 0);
         else if (a.Kind == 2)
             c = a.Text.compare(b.Text);
-        if (c != 0) return FSortKeys[k].Order == Qt::AscendingOrder ? c < 0 : c > 0;
+        if (c != 0) return FActiveKeys[k].Order == Qt::AscendingOrder ? c < 0 : c > 0;
     }
     return false;
 }
@@ -108,6 +123,7 @@ void TQuarvoCxDetailProxy::setSourceModel(QAbstractItemModel* SourceModel) {
             if (!FInReset) return;
             const bool hadDetails = !FExpanded.empty();
             CollapseAllForReset();
+            RebuildGroups();
             endResetModel();
             FInReset = false;
             if (hadDetails) emit DetailsCollapsed();
@@ -123,7 +139,7 @@ void TQuarvoCxDetailProxy::setSourceModel(QAbstractItemModel* SourceModel) {
         // Rows move 1:1 while nothing is expanded; otherwise the details close.
         connect(SourceModel, &QAbstractItemModel::rowsAboutToBeInserted, this,
                 [this, beginReset](const QModelIndex&, int First, int Last) {
-                    if (FExpanded.empty())
+                    if (FExpanded.empty() && !Grouped())
                         beginInsertRows(QModelIndex(), First, Last);
                     else
                         beginReset();
@@ -136,7 +152,7 @@ void TQuarvoCxDetailProxy::setSourceModel(QAbstractItemModel* SourceModel) {
         });
         connect(SourceModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                 [this, beginReset](const QModelIndex&, int First, int Last) {
-                    if (FExpanded.empty())
+                    if (FExpanded.empty() && !Grouped())
                         beginRemoveRows(QModelIndex(), First, Last);
                     else
                         beginReset();
@@ -149,7 +165,17 @@ void TQuarvoCxDetailProxy::setSourceModel(QAbstractItemModel* SourceModel) {
         });
         connect(SourceModel, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex& TopLeft, const QModelIndex& BottomRight, const QList<int>& Roles) {
-                    emit dataChanged(mapFromSource(TopLeft), mapFromSource(BottomRight), Roles);
+                    if (!Grouped()) {
+                        emit dataChanged(mapFromSource(TopLeft), mapFromSource(BottomRight), Roles);
+                        return;
+                    }
+                    // Grouped, the rows of the range need not be shown one after the other.
+                    for (int row = TopLeft.row(); row <= BottomRight.row(); ++row) {
+                        const int proxyRow = row < int(FRowOfSource.size()) ? FRowOfSource[size_t(row)] : -1;
+                        if (proxyRow >= 0)
+                            emit dataChanged(index(proxyRow, TopLeft.column()), index(proxyRow, BottomRight.column()),
+                                             Roles);
+                    }
                 });
         connect(SourceModel, &QAbstractItemModel::headerDataChanged, this, &QAbstractItemModel::headerDataChanged);
     }
@@ -158,6 +184,12 @@ void TQuarvoCxDetailProxy::setSourceModel(QAbstractItemModel* SourceModel) {
 
 int TQuarvoCxDetailProxy::SourceRowOf(int ProxyRow, int& AMaster) const {
     AMaster = -1;
+    if (Grouped()) {
+        if (ProxyRow < 0 || ProxyRow >= int(FRows.size())) return -1;
+        const TRowEntry& entry = FRows[size_t(ProxyRow)];
+        if (entry.Kind == 2) AMaster = entry.Index;
+        return entry.Kind == 0 ? entry.Index : -1;
+    }
     int k = 0;
     for (const int expanded : FExpanded) {
         const int detailRow = expanded + k + 1;
@@ -180,6 +212,11 @@ QModelIndex TQuarvoCxDetailProxy::mapToSource(const QModelIndex& ProxyIndex) con
 
 QModelIndex TQuarvoCxDetailProxy::mapFromSource(const QModelIndex& SourceIndex) const {
     if (!SourceIndex.isValid()) return QModelIndex();
+    if (Grouped()) {
+        const int row = SourceIndex.row();
+        const int proxyRow = row < int(FRowOfSource.size()) ? FRowOfSource[size_t(row)] : -1;
+        return proxyRow < 0 ? QModelIndex() : createIndex(proxyRow, SourceIndex.column());
+    }
     const int before = int(std::lower_bound(FExpanded.begin(), FExpanded.end(), SourceIndex.row()) - FExpanded.begin());
     return createIndex(SourceIndex.row() + before, SourceIndex.column());
 }
@@ -196,6 +233,7 @@ QModelIndex TQuarvoCxDetailProxy::parent(const QModelIndex&) const {
 
 int TQuarvoCxDetailProxy::rowCount(const QModelIndex& Parent) const {
     if (Parent.isValid() || !sourceModel()) return 0;
+    if (Grouped()) return int(FRows.size());
     return sourceModel()->rowCount() + int(FExpanded.size());
 }
 
@@ -205,6 +243,10 @@ int TQuarvoCxDetailProxy::columnCount(const QModelIndex& Parent) const {
 }
 
 QVariant TQuarvoCxDetailProxy::data(const QModelIndex& ProxyIndex, int Role) const {
+    if (const int group = GroupOfRow(ProxyIndex.isValid() ? ProxyIndex.row() : -1); group >= 0) {
+        if (Role != Qt::DisplayRole || ProxyIndex.column() != 0) return QVariant();
+        return GroupCaption(group);
+    }
     const QModelIndex source = mapToSource(ProxyIndex);
     return source.isValid() ? source.data(Role) : QVariant();
 }
@@ -225,6 +267,11 @@ bool TQuarvoCxDetailProxy::IsExpanded(int SourceRow) const {
 }
 
 int TQuarvoCxDetailProxy::DetailRowOf(int SourceRow) const {
+    if (Grouped()) {
+        if (!IsExpanded(SourceRow) || SourceRow >= int(FRowOfSource.size())) return -1;
+        const int row = FRowOfSource[size_t(SourceRow)];
+        return row < 0 ? -1 : row + 1;
+    }
     const auto it = std::lower_bound(FExpanded.begin(), FExpanded.end(), SourceRow);
     if (it == FExpanded.end() || *it != SourceRow) return -1;
     return SourceRow + int(it - FExpanded.begin()) + 1;
@@ -240,6 +287,23 @@ int TQuarvoCxDetailProxy::SetExpanded(int SourceRow, bool AExpanded) {
     if (!sourceModel() || SourceRow < 0 || SourceRow >= sourceModel()->rowCount()) return -1;
     if (IsExpanded(SourceRow) == AExpanded) return AExpanded ? DetailRowOf(SourceRow) : -1;
     const auto it = std::lower_bound(FExpanded.begin(), FExpanded.end(), SourceRow);
+    if (Grouped()) {
+        // A row hidden in a collapsed group opens no detail row.
+        const int dataRow = SourceRow < int(FRowOfSource.size()) ? FRowOfSource[size_t(SourceRow)] : -1;
+        if (dataRow < 0) return -1;
+        if (AExpanded) {
+            beginInsertRows(QModelIndex(), dataRow + 1, dataRow + 1);
+            FExpanded.insert(it, SourceRow);
+            RebuildRows();
+            endInsertRows();
+            return dataRow + 1;
+        }
+        beginRemoveRows(QModelIndex(), dataRow + 1, dataRow + 1);
+        FExpanded.erase(it);
+        RebuildRows();
+        endRemoveRows();
+        return -1;
+    }
     const int detailRow = SourceRow + int(it - FExpanded.begin()) + 1;
     if (AExpanded) {
         beginInsertRows(QModelIndex(), detailRow, detailRow);
@@ -251,6 +315,172 @@ int TQuarvoCxDetailProxy::SetExpanded(int SourceRow, bool AExpanded) {
     FExpanded.erase(it);
     endRemoveRows();
     return -1;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Group rows
+
+void TQuarvoCxDetailProxy::SetGroupColumns(const std::vector<int>& AColumns) {
+    const bool hadDetails = !FExpanded.empty();
+    beginResetModel();
+    FExpanded.clear();
+    // Groups that stay (the same columns and texts above them) keep their state.
+    RememberOpenGroups();
+    FGroups.clear();
+    FGroupColumns = AColumns;
+    RebuildGroups();
+    endResetModel();
+    if (hadDetails) emit DetailsCollapsed();
+}
+
+QString TQuarvoCxDetailProxy::GroupKey(int AGroup) const {
+    QString key;
+    for (int g = AGroup; g >= 0; g = FGroups[size_t(g)].Parent) {
+        const TGroup& group = FGroups[size_t(g)];
+        key.prepend(QString::number(FGroupColumns[size_t(group.Level)]) + QChar(0x1E) + group.Text.toCaseFolded() +
+                    QChar(0x1F));
+    }
+    return key;
+}
+
+void TQuarvoCxDetailProxy::RememberOpenGroups() {
+    for (int g = 0; g < int(FGroups.size()); ++g)
+        if (FGroups[size_t(g)].Expanded)
+            FExpandedGroupKeys.insert(GroupKey(g));
+        else
+            FExpandedGroupKeys.remove(GroupKey(g));
+}
+
+void TQuarvoCxDetailProxy::RebuildGroups() {
+    // The open groups are known by key across the rebuild.
+    RememberOpenGroups();
+    FGroups.clear();
+    FRows.clear();
+    FRowOfSource.clear();
+    if (!Grouped() || !sourceModel()) return;
+    const int rows = sourceModel()->rowCount();
+    const int levels = int(FGroupColumns.size());
+    std::vector<QString> previous(static_cast<size_t>(levels));
+    std::vector<int> current(static_cast<size_t>(levels), -1);
+    for (int row = 0; row < rows; ++row) {
+        std::vector<QString> texts(static_cast<size_t>(levels));
+        int first = row == 0 ? 0 : levels;
+        for (int level = 0; level < levels; ++level) {
+            texts[size_t(level)] = sourceModel()->index(row, FGroupColumns[size_t(level)]).data().toString();
+            // Texts that differ only in case are one group, as the sort sees them.
+            if (first == levels && texts[size_t(level)].compare(previous[size_t(level)], Qt::CaseInsensitive) != 0)
+                first = level;
+        }
+        for (int level = first; level < levels; ++level) {
+            TGroup group;
+            group.Level = level;
+            group.Parent = level == 0 ? -1 : current[size_t(level - 1)];
+            group.FirstRow = row;
+            group.LastRow = row;
+            group.Text = texts[size_t(level)];
+            current[size_t(level)] = int(FGroups.size());
+            FGroups.push_back(group);
+            FGroups.back().Expanded = FExpandedGroupKeys.contains(GroupKey(current[size_t(level)]));
+        }
+        for (int level = 0; level < levels; ++level) FGroups[size_t(current[size_t(level)])].LastRow = row;
+        previous = std::move(texts);
+    }
+    RebuildRows();
+}
+
+void TQuarvoCxDetailProxy::RebuildRows() {
+    FRows.clear();
+    FRowOfSource.assign(size_t(sourceModel() ? sourceModel()->rowCount() : 0), -1);
+    // The groups come in the order of their rows, each after the group that contains it.
+    std::vector<bool> shown(FGroups.size(), false);
+    size_t next = 0;
+    for (int row = 0; row < int(FRowOfSource.size()); ++row) {
+        int innermost = -1;
+        while (next < FGroups.size() && FGroups[next].FirstRow == row) {
+            const TGroup& group = FGroups[next];
+            shown[next] = group.Parent < 0 || (shown[size_t(group.Parent)] && FGroups[size_t(group.Parent)].Expanded);
+            if (shown[next]) FRows.push_back({1, int(next)});
+            innermost = int(next);
+            ++next;
+        }
+        if (innermost < 0) {
+            // Still inside the innermost group of an earlier row: the last group of the deepest level.
+            for (int g = int(next) - 1; g >= 0; --g)
+                if (FGroups[size_t(g)].Level == int(FGroupColumns.size()) - 1) {
+                    innermost = g;
+                    break;
+                }
+        }
+        if (innermost < 0 || !shown[size_t(innermost)] || !FGroups[size_t(innermost)].Expanded) continue;
+        FRowOfSource[size_t(row)] = int(FRows.size());
+        FRows.push_back({0, row});
+        if (IsExpanded(row)) FRows.push_back({2, row});
+    }
+}
+
+int TQuarvoCxDetailProxy::GroupOfRow(int ProxyRow) const {
+    if (!Grouped() || ProxyRow < 0 || ProxyRow >= int(FRows.size())) return -1;
+    const TRowEntry& entry = FRows[size_t(ProxyRow)];
+    return entry.Kind == 1 ? entry.Index : -1;
+}
+
+int TQuarvoCxDetailProxy::RowOfGroup(int AGroup) const {
+    for (int row = 0; row < int(FRows.size()); ++row)
+        if (FRows[size_t(row)].Kind == 1 && FRows[size_t(row)].Index == AGroup) return row;
+    return -1;
+}
+
+QString TQuarvoCxDetailProxy::GroupCaption(int AGroup) const {
+    if (AGroup < 0 || AGroup >= GroupCount() || !sourceModel()) return QString();
+    const int column = FGroupColumns[size_t(FGroups[size_t(AGroup)].Level)];
+    return sourceModel()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() + QStringLiteral(" : ") +
+           FGroups[size_t(AGroup)].Text;
+}
+
+int TQuarvoCxDetailProxy::GroupLevel(int AGroup) const {
+    return AGroup >= 0 && AGroup < GroupCount() ? FGroups[size_t(AGroup)].Level : -1;
+}
+
+QString TQuarvoCxDetailProxy::GroupText(int AGroup) const {
+    return AGroup >= 0 && AGroup < GroupCount() ? FGroups[size_t(AGroup)].Text : QString();
+}
+
+int TQuarvoCxDetailProxy::GroupFirstRow(int AGroup) const {
+    return AGroup >= 0 && AGroup < GroupCount() ? FGroups[size_t(AGroup)].FirstRow : -1;
+}
+
+int TQuarvoCxDetailProxy::GroupLastRow(int AGroup) const {
+    return AGroup >= 0 && AGroup < GroupCount() ? FGroups[size_t(AGroup)].LastRow : -1;
+}
+
+int TQuarvoCxDetailProxy::GroupParent(int AGroup) const {
+    return AGroup >= 0 && AGroup < GroupCount() ? FGroups[size_t(AGroup)].Parent : -1;
+}
+
+bool TQuarvoCxDetailProxy::IsGroupExpanded(int AGroup) const {
+    return AGroup >= 0 && AGroup < GroupCount() && FGroups[size_t(AGroup)].Expanded;
+}
+
+void TQuarvoCxDetailProxy::SetGroupExpanded(int AGroup, bool AExpanded) {
+    if (AGroup < 0 || AGroup >= GroupCount() || FGroups[size_t(AGroup)].Expanded == AExpanded) return;
+    // The rows change in many places at once (details of hidden rows close): the model is laid out again.
+    const bool hadDetails = !FExpanded.empty();
+    beginResetModel();
+    FExpanded.clear();
+    FGroups[size_t(AGroup)].Expanded = AExpanded;
+    RebuildRows();
+    endResetModel();
+    if (hadDetails) emit DetailsCollapsed();
+}
+
+void TQuarvoCxDetailProxy::SetAllGroupsExpanded(bool AExpanded) {
+    const bool hadDetails = !FExpanded.empty();
+    beginResetModel();
+    FExpanded.clear();
+    for (TGroup& group : FGroups) group.Expanded = AExpanded;
+    RebuildRows();
+    endResetModel();
+    if (hadDetails) emit DetailsCollapsed();
 }
 
 } // namespace quarvo

@@ -34,6 +34,17 @@ TVAL_VType ValidateTypeOf(const TQClass_FieldDef* AField) {
     return options ? options->ValidateType() : TVAL_VType::VNoV;
 }
 
+// The table's display text of the field is its stored text, unchanged (TQClass_Table::Edit_ContentToDisplayControl
+// converts only dates, numbers, time stamps, dictionary contents and joined memos).
+bool ShowsStoredText(const TQClass_FieldDef* AField) {
+    if (!AField) return false;
+    const QChar letter = AField->Field_TypeC().toUpper();
+    if (letter == QLatin1Char('D') || letter == QLatin1Char('N') || letter == QLatin1Char('S')) return false;
+    if (AField->DictionaryInputType() != TVAL_InpFldType::TV_NoDict) return false;
+    const TQClass_FieldValidate* options = AField->ValidateOptions();
+    return !(options && options->ValidateJoinedMemoInput());
+}
+
 } // namespace
 
 TQuarvoCxDataSource::TQuarvoCxDataSource(TQClass_Table* Table, int AMasterKeyIndex, int ADetailKeyIndex,
@@ -60,7 +71,12 @@ void TQuarvoCxDataSource::SetColumnFields(const std::vector<int>& AFieldIndexes)
 
 void TQuarvoCxDataSource::ReadColumnTypes() {
     FColumnTypes.clear();
-    for (const int field : FColumnFields) FColumnTypes.push_back(quint8(ValidateTypeOf(FieldDefOf(field))));
+    FColumnShowsStored.clear();
+    for (const int field : FColumnFields) {
+        const TQClass_FieldDef* def = FieldDefOf(field);
+        FColumnTypes.push_back(quint8(ValidateTypeOf(def)));
+        FColumnShowsStored.push_back(ShowsStoredText(def));
+    }
 }
 
 int TQuarvoCxDataSource::GetItemHandle(int AColumn) const {
@@ -290,8 +306,10 @@ QVariant TQuarvoCxDataSource::data(const QModelIndex& Index, int Role) const {
     const int field = GetItemHandle(Index.column());
     if (!record || field < 0) return QVariant();
     if (Role == Qt::DisplayRole) {
-        if (TVAL_VType(FColumnTypes[size_t(Index.column())]) == TVAL_VType::VPxDateTime)
+        const size_t column = size_t(Index.column());
+        if (TVAL_VType(FColumnTypes[column]) == TVAL_VType::VPxDateTime)
             return TQuarvoCxTableView::TimeStampDisplayText(record->GetValueTimeStamp(field));
+        if (FColumnShowsStored[column]) return record->GetValue(field);
         return GetDisplayText(record, field);
     }
     const QVariant value = GetValue(record, field);

@@ -114,6 +114,9 @@ private:
     int FMasterRecordIndex = -1;
     std::vector<int> FColumnFields;
     std::vector<quint8> FColumnTypes;   // the validation type of each column's field, read when the columns are set
+    // Per column: the field's display text is its stored text (no date, number or time stamp, no dictionary, no
+    // joined memo), so the table's conversion is skipped. Read with FColumnTypes.
+    std::vector<bool> FColumnShowsStored;
     mutable bool FDetailValid = false;
     mutable QString FMasterKey;
     mutable std::vector<TQClass_Record*> FDetailRecords;

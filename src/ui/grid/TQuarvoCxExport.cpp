@@ -58,7 +58,7 @@ void WriteTextLine(const TQuarvoCxDataSource& ASource, const std::vector<int>& A
 TQuarvoCxExport::TQuarvoCxExport(const QString& AFileName, TQuarvoCxSheetFormat AFormat, TQuarvoCxTableView* AView)
     : FFileName(AFileName), FFormat(AFormat), FView(AView) {}
 
-void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet) {
+void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet, bool AExpand) {
     const TQuarvoCxDataSource* source = AView.QuarvoCxDataSource();
     if (!source) return;
     // The shown columns: the fixed band, then the main band, each in its shown order.
@@ -74,7 +74,25 @@ void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet&
         columns.insert(columns.end(), band.begin(), band.end());
     }
     for (size_t i = 0; i < columns.size(); ++i) ASheet.SetText(0, int(i), AView.ColumnCaption(columns[i]));
+    // Grouped, each group row comes as a line of its text before its rows; without AExpand only what the view
+    // shows: the groups whose groups above are open, and the rows of open groups.
+    const TQuarvoCxDetailProxy* groups = AView.DetailProxy();
+    const int levels = int(AView.GroupColumns().size());
+    const auto open = [&](int AGroup) {
+        for (int g = AGroup; g >= 0; g = groups->GroupParent(g))
+            if (!groups->IsGroupExpanded(g)) return false;
+        return true;
+    };
+    std::vector<int> current(static_cast<size_t>(levels), -1);
+    int nextGroup = 0;
+    int line = 1;
     for (int row = 0; row < AView.FilteredRowCount(); ++row) {
+        for (; levels > 0 && nextGroup < groups->GroupCount() && groups->GroupFirstRow(nextGroup) == row; ++nextGroup) {
+            current[size_t(groups->GroupLevel(nextGroup))] = nextGroup;
+            if (AExpand || open(groups->GroupParent(nextGroup)))
+                ASheet.SetText(line++, 0, groups->GroupCaption(nextGroup));
+        }
+        if (levels > 0 && !AExpand && !open(current[size_t(levels - 1)])) continue;
         const TQClass_Record* record = FilteredRecord(AView, row);
         if (!record) continue;
         for (size_t i = 0; i < columns.size(); ++i) {
@@ -82,17 +100,18 @@ void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet&
             const QString text = source->GetDisplayText(record, field);
             const QVariant value = IsNumericColumn(source->FieldDefOf(field)) ? source->GetValue(record, field) : QVariant();
             if (VarIsNumeric(value))
-                ASheet.SetNumber(row + 1, int(i), VarAsDouble(value), text);
+                ASheet.SetNumber(line, int(i), VarAsDouble(value), text);
             else
-                ASheet.SetText(row + 1, int(i), text);
+                ASheet.SetText(line, int(i), text);
         }
+        ++line;
     }
 }
 
 void TQuarvoCxExport::DoExport() {
     if (!FView) return;
     TQuarvoCxSheet sheet;
-    FillSheet(*FView, sheet);
+    FillSheet(*FView, sheet, Expand);
     sheet.SaveToFile(FFileName, FFormat, Separator);
 }
 

@@ -25,8 +25,9 @@ public:
     // Between the cells of a text file.
     QChar Separator = QLatin1Char('\t');
 
-    // The view's cells into the sheet.
-    static void FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet);
+    // The view's cells into the sheet. A grouped view writes each group row as a line of its caption before its
+    // rows; with AExpand every group and row, else only the groups and rows the view shows.
+    static void FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet, bool AExpand);
     // Writes the file; a failure raises EQuarvoError.
     void DoExport();
 

@@ -144,6 +144,7 @@ void TQuarvoCxGrid::WithoutCustomization() {
     for (QTableView* view : {FRootView->MainView(), FRootView->FixedView()}) {
         view->horizontalHeader()->setSectionsMovable(false);
         view->horizontalHeader()->setContextMenuPolicy(Qt::NoContextMenu);
+        if (auto* header = qobject_cast<TQuarvoCxHeaderView*>(view->horizontalHeader())) header->SetFilterButtons(false);
     }
     FRootView->GroupByBox()->hide();
     SetUseBuiltInPopupMenus(false);
@@ -554,8 +555,8 @@ void TQuarvoCxGrid::CreateHeaderMenu() {
     add("SortDescending", "Sort Descending");
     add("ClearSorting", "Clear Sorting");
     FHeaderMenu->addSeparator();
-    // Grouping and footers are not part of this build: their items are shown disabled.
-    add("GroupByThisField", "Group By This Field")->setEnabled(false);
+    // Footers are switched by the view settings, not from this menu: their item is shown disabled.
+    add("GroupByThisField", "Group By This Field")->setCheckable(true);
     ::QAction* box = add("GroupByBox", "Group By Box");
     box->setCheckable(true);
     FHeaderMenu->addSeparator();
@@ -585,6 +586,10 @@ void TQuarvoCxGrid::HeaderMenuPopup(TQuarvoCxTableView* AView, int AColumn) {
     for (::QAction* action : FHeaderMenu->actions())
         if (SameText(action->objectName(), KitGroupFooters) || SameText(action->objectName(), KitFieldChooser))
             action->setVisible(false);
+    if (::QAction* group = FindMenuAction(QStringLiteral("GroupByThisField"))) {
+        group->setEnabled(AView && AColumn >= 0);
+        group->setChecked(AView && AColumn >= 0 && AView->ColumnGroupIndex(AColumn) >= 0);
+    }
     if (::QAction* box = FindMenuAction(QStringLiteral("GroupByBox"))) {
         box->setEnabled(AView && AView->IsTopLevel());
         box->setChecked(AView && AView->GroupByBox()->isVisible());
@@ -653,6 +658,10 @@ void TQuarvoCxGrid::HeaderMenuItemClicked(const QString& AName, int ATag) {
     } else if (AName == QLatin1String("ClearSorting")) {
         view->SortFilterProxy()->SetSortKeys({});
         view->MainView()->horizontalHeader()->setSortIndicatorShown(false);
+    } else if (AName == QLatin1String("GroupByThisField")) {
+        // Adds the column as the innermost group column, or ends grouping by it.
+        if (FHeaderMenuColumn < 0) return;
+        view->SetColumnGroupIndex(FHeaderMenuColumn, view->ColumnGroupIndex(FHeaderMenuColumn) >= 0 ? -1 : view->ColumnCount());
     } else if (AName == QLatin1String("GroupByBox")) {
         if (view->IsTopLevel()) view->GroupByBox()->setVisible(!view->GroupByBox()->isVisible());
     } else if (AName == QLatin1String("RemoveThisColumn")) {

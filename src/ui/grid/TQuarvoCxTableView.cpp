@@ -554,8 +554,7 @@ void TQuarvoCxTableView::UnitSystemChanged() {
 
 void TQuarvoCxTableView::LanguageChanged() {
     try {
-        FGroupByBox->setText(
-            KitText(TKitTextArea::kta_GridPanels, QStringLiteral("Drag a column header here to group by that column")));
+        UpdateGroupByBox();
         UpdateFilterBox();
     } catch (const std::exception&) {
         // The layout refresh may fail without harm.
@@ -671,6 +670,26 @@ QStringList TQuarvoCxTableView::ColumnFilterItems(int AColumn) const {
     }
     for (int i = 0; i < values.Count(); ++i) items << values.Strings(i);
     return items;
+}
+
+bool TQuarvoCxTableView::ColumnHasFilter(int AColumn) const {
+    const int field = ColumnFieldIndex(AColumn);
+    if (field < 0 || !FFilterCriteria.Active()) return false;
+    const auto& conditions = FFilterCriteria.Root().Conditions;
+    return std::any_of(conditions.begin(), conditions.end(),
+                       [field](const TQuarvoCxFilterCondition& c) { return c.FieldIndex == field; });
+}
+
+void TQuarvoCxTableView::PopupColumnFilter(int AColumn, const QPoint& AGlobalPos) {
+    if (ColumnFieldIndex(AColumn) < 0) return;
+    if (!FColumnFilterPopup) FColumnFilterPopup = new QMenu(FContainer);
+    FColumnFilterPopup->clear();
+    for (const QString& item : ColumnFilterItems(AColumn)) {
+        ::QAction* action = FColumnFilterPopup->addAction(item);
+        connect(action, &::QAction::triggered, this,
+                [this, AColumn, item] { GuardedCall([&] { ApplyColumnFilterItem(AColumn, item); }); });
+    }
+    FColumnFilterPopup->popup(AGlobalPos);
 }
 
 void TQuarvoCxTableView::ApplyColumnFilterItem(int AColumn, const QString& AItem) {
@@ -1083,6 +1102,9 @@ void TQuarvoCxTableView::FilterChanged() {
     FSortFilterProxy->RefreshFilter();
     UpdateFilterBox();
     if (FFooter) FFooter->update();
+    // The filter buttons show which columns have a condition.
+    for (QTableView* view : {static_cast<QTableView*>(FFixedView), static_cast<QTableView*>(FMainView)})
+        view->horizontalHeader()->viewport()->update();
 }
 
 void TQuarvoCxTableView::UpdateFilterBox() {
@@ -1193,6 +1215,7 @@ void TQuarvoCxTableView::FreeDetailViews() {
 }
 
 void TQuarvoCxTableView::CellClicked(const QModelIndex& AViewIndex, const QRect& ACellRect, bool ADoubleClick) {
+    if (!ADoubleClick && ToggleGroupRow(AViewIndex.row())) return;
     if (!FParentGrid || !FQuarvoCxDataSource) return;
     const auto& event = ADoubleClick ? FParentGrid->QGrid_OnCellDblClick : FParentGrid->QGrid_OnCellClick;
     const int row = FilteredRowOfViewRow(AViewIndex.row());
@@ -1204,6 +1227,56 @@ void TQuarvoCxTableView::CellClicked(const QModelIndex& AViewIndex, const QRect&
 
 void TQuarvoCxTableView::FocusChangedInto(TQuarvoCxItemView* AView) {
     if (FParentGrid) FParentGrid->SetFocusedTableView(this);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Grouping
+
+std::vector<int> TQuarvoCxTableView::GroupColumns() const {
+    return FSortFilterProxy ? FSortFilterProxy->GroupColumns() : std::vector<int>();
+}
+
+int TQuarvoCxTableView::ColumnGroupIndex(int AColumn) const {
+    const std::vector<int> columns = GroupColumns();
+    const auto it = std::find(columns.begin(), columns.end(), AColumn);
+    return it == columns.end() ? -1 : int(it - columns.begin());
+}
+
+void TQuarvoCxTableView::SetColumnGroupIndex(int AColumn, int AGroupIndex) {
+    if (AColumn < 0 || AColumn >= ColumnCount()) return;
+    std::vector<int> columns = GroupColumns();
+    columns.erase(std::remove(columns.begin(), columns.end(), AColumn), columns.end());
+    if (AGroupIndex >= 0) columns.insert(columns.begin() + std::min(AGroupIndex, int(columns.size())), AColumn);
+    SetGroupColumns(columns);
+}
+
+void TQuarvoCxTableView::SetGroupColumns(const std::vector<int>& AColumns) {
+    if (!FSortFilterProxy || !FDetailProxy) return;
+    std::vector<int> columns;
+    for (const int column : AColumns)
+        if (column >= 0 && column < ColumnCount() && std::find(columns.begin(), columns.end(), column) == columns.end())
+            columns.push_back(column);
+    if (columns == GroupColumns()) return;
+    FreeDetailViews();
+    FSortFilterProxy->SetGroupColumns(columns);
+    FDetailProxy->SetGroupColumns(columns);
+    UpdateGroupByBox();
+}
+
+bool TQuarvoCxTableView::ToggleGroupRow(int AViewRow) {
+    const int group = FDetailProxy ? FDetailProxy->GroupOfRow(AViewRow) : -1;
+    if (group < 0) return false;
+    FreeDetailViews();
+    FDetailProxy->SetGroupExpanded(group, !FDetailProxy->IsGroupExpanded(group));
+    return true;
+}
+
+void TQuarvoCxTableView::UpdateGroupByBox() {
+    QStringList captions;
+    for (const int column : GroupColumns()) captions << ColumnCaption(column);
+    FGroupByBox->setText(captions.isEmpty() ? KitText(TKitTextArea::kta_GridPanels,
+                                                      QStringLiteral("Drag a column header here to group by that column"))
+                                            : captions.join(QStringLiteral(" > ")));
 }
 
 } // namespace quarvo

@@ -230,6 +230,20 @@ public:
     // Sorting by header: the column becomes the only sort key, or flips when it is already the key.
     void SortByColumn(int AColumn);
 
+    // ---- grouping: group rows ("caption : text") before the rows of equal display texts of the group columns,
+    // collapsed at first; the group-by box names the group columns, outermost first
+    // The columns the rows are grouped by, outermost first.
+    std::vector<int> GroupColumns() const;
+    // The place of the column among the group columns; -1 when the rows are not grouped by it.
+    int ColumnGroupIndex(int AColumn) const;
+    // Groups by the column at that place among the group columns (past the end: innermost); -1 ends its grouping.
+    // Open details close. Nothing for a column outside.
+    void SetColumnGroupIndex(int AColumn, int AGroupIndex);
+    // The group columns, outermost first (columns outside are left out).
+    void SetGroupColumns(const std::vector<int>& AColumns);
+    // A group row opens when closed and closes when open; false for any other row.
+    bool ToggleGroupRow(int AViewRow);
+
     // ---- filter
     void SetFilter(const QString& FieldName, TQuarvoCxFilterOperator OperatorKind, const QVariant& OperatorValue,
                    const QString& DisplayValue);
@@ -244,6 +258,13 @@ public:
     // build does not have: it raises EQuarvoError. Other columns' conditions stay.
     void ApplyColumnFilterItem(int AColumn, const QString& AItem);
     TQuarvoCxFilterCriteria& FilterCriteria() { return FFilterCriteria; }
+    // The column has a condition at the top of the active filter (its header's filter button shows it).
+    bool ColumnHasFilter(int AColumn) const;
+    // The filter list of a column (ColumnFilterItems) at a screen point; a chosen item goes to
+    // ApplyColumnFilterItem. Nothing for a column without field.
+    void PopupColumnFilter(int AColumn, const QPoint& AGlobalPos);
+    // The menu of the last PopupColumnFilter; none before the first.
+    QMenu* ColumnFilterPopup() const { return FColumnFilterPopup; }
 
     // ---- columns (building, widths, captions, units)
     void BuildColumns();
@@ -385,6 +406,8 @@ private:
     void SetHeaderStyles();
     void ApplyFixedBand();
     void UpdateFilterBox();
+    // The group-by box: the captions of the group columns, or the hint to drag a header there.
+    void UpdateGroupByBox();
     // The rows are filtered again: details close, the filter box shows the new caption.
     void FilterChanged();
     bool RowPassesFilter(int SourceRow) const;
@@ -438,6 +461,7 @@ private:
     TQuarvoCxItemView* FFixedView = nullptr;
     QMenu* FGridIndicatorPopup = nullptr;
     QMenu* FGridGroupRowPopup = nullptr;
+    QMenu* FColumnFilterPopup = nullptr;
     int FGridGroupRowIndex = -1;
     QString FGridGroupRowCaption;
     TQuarvoCxDataSource* FQuarvoCxDataSource = nullptr;

@@ -135,7 +135,7 @@ void TQuarvoCxTableView::StoreViewSettings(TQClass_QuarvoCxView* AView) {
         entry->SetColIndex(ColumnPosition(c));
         entry->SetVisible(!BandView(c)->isColumnHidden(c));
         entry->SetWidth(BandView(c)->columnWidth(c));
-        entry->SetGroupIndex(-1);   // this grid does not group rows
+        entry->SetGroupIndex(ColumnGroupIndex(c));
         const auto key = std::find_if(keys.begin(), keys.end(), [c](const auto& k) { return k.Column == c; });
         entry->SetSortOrder(key == keys.end() ? TQuarvoCxSortOrder::gcx_soNone : StoredSortOrder(key->Order));
         entry->SetSortIndex(key == keys.end() ? -1 : int(key - keys.begin()));
@@ -175,6 +175,7 @@ void TQuarvoCxTableView::ApplyViewSettings(TQClass_QuarvoCxView* AView) {
     const ScopedValue building(FInBuildColumns, true);
     FFooterItems.clear();
     std::vector<std::pair<int, TQuarvoCxSortFilterProxy::TSortKey>> sortKeys;   // sort index, key
+    std::vector<std::pair<int, int>> groupColumns;                              // group index, column
     for (int i = 0; i < AView->Columns()->Count(); ++i) {
         TQClass_QuarvoCxColumn* entry = AView->Columns()->Column(i);
         const int c = entry ? ColumnByFieldName(entry->FieldName()) : -1;
@@ -184,6 +185,7 @@ void TQuarvoCxTableView::ApplyViewSettings(TQClass_QuarvoCxView* AView) {
         header->moveSection(header->visualIndex(c), std::clamp(entry->ColIndex(), 0, ColumnCount() - 1));
         view->setColumnHidden(c, !entry->Visible());
         if (entry->Width() != -1) view->setColumnWidth(c, entry->Width());
+        if (entry->GroupIndex() >= 0) groupColumns.emplace_back(entry->GroupIndex(), c);
         if (entry->SortOrder() != TQuarvoCxSortOrder::gcx_soNone)
             sortKeys.push_back({entry->SortIndex(),
                                 {c, entry->SortOrder() == TQuarvoCxSortOrder::gcx_soAscending
@@ -209,6 +211,11 @@ void TQuarvoCxTableView::ApplyViewSettings(TQClass_QuarvoCxView* AView) {
     std::stable_sort(sortKeys.begin(), sortKeys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<TQuarvoCxSortFilterProxy::TSortKey> keys;
     for (const auto& [index, key] : sortKeys) keys.push_back(key);
+    std::stable_sort(groupColumns.begin(), groupColumns.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> groups;
+    for (const auto& [index, column] : groupColumns) groups.push_back(column);
+    SetGroupColumns(groups);
     FSortFilterProxy->SetSortKeys(keys);
     FMainView->horizontalHeader()->setSortIndicatorShown(!keys.empty());
     if (!keys.empty()) FMainView->horizontalHeader()->setSortIndicator(keys[0].Column, keys[0].Order);
@@ -249,6 +256,7 @@ void TQuarvoCxTableView::ResetViewSettings() {
         }
     }
     ApplyFixedBand();
+    SetGroupColumns({});
     FSortFilterProxy->SetSortKeys({});
     FMainView->horizontalHeader()->setSortIndicatorShown(false);
     FFooterItems.clear();

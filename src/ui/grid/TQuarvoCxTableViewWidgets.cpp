@@ -30,6 +30,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTime>
 
 namespace quarvo {
@@ -46,10 +48,78 @@ TVAL_VType ColumnType(const TQuarvoCxTableView* AOwner, int AColumn) {
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
+// The column header with its filter buttons
+
+namespace {
+
+constexpr int FilterButtonWidth = 14;
+
+} // namespace
+
+TQuarvoCxHeaderView::TQuarvoCxHeaderView(TQuarvoCxTableView* AOwner, QWidget* Parent)
+    : QHeaderView(Qt::Horizontal, Parent), FOwner(AOwner) {}
+
+void TQuarvoCxHeaderView::SetFilterButtons(bool Value) {
+    FFilterButtons = Value;
+    viewport()->update();
+}
+
+QRect TQuarvoCxHeaderView::FilterButtonRect(int ALogicalIndex) const {
+    if (!FFilterButtons || !FOwner || FOwner->ColumnFieldIndex(ALogicalIndex) < 0 || isSectionHidden(ALogicalIndex))
+        return QRect();
+    const int size = sectionSize(ALogicalIndex);
+    if (size < 2 * FilterButtonWidth) return QRect();
+    const int right = sectionViewportPosition(ALogicalIndex) + size - 2;
+    return QRect(right - FilterButtonWidth, 2, FilterButtonWidth, std::max(0, height() - 4));
+}
+
+void TQuarvoCxHeaderView::paintSection(QPainter* Painter, const QRect& Rect, int LogicalIndex) const {
+    Painter->save();
+    QHeaderView::paintSection(Painter, Rect, LogicalIndex);
+    Painter->restore();
+    const QRect button = FilterButtonRect(LogicalIndex);
+    if (button.isEmpty()) return;
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.rect = button;
+    option.state |= FOwner->ColumnHasFilter(LogicalIndex) ? QStyle::State_Sunken : QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, Painter, this);
+    QStyleOption arrow;
+    arrow.initFrom(this);
+    arrow.rect = button.adjusted(3, 3, -3, -3);
+    style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, Painter, this);
+}
+
+void TQuarvoCxHeaderView::mousePressEvent(QMouseEvent* Event) {
+    const int section = logicalIndexAt(Event->position().toPoint());
+    if (Event->button() == Qt::LeftButton && section >= 0 &&
+        FilterButtonRect(section).contains(Event->position().toPoint())) {
+        FButtonPressed = true;
+        emit FilterButtonClicked(section, mapToGlobal(FilterButtonRect(section).bottomLeft()));
+        return;
+    }
+    QHeaderView::mousePressEvent(Event);
+}
+
+void TQuarvoCxHeaderView::mouseReleaseEvent(QMouseEvent* Event) {
+    if (FButtonPressed) {
+        FButtonPressed = false;
+        return;
+    }
+    QHeaderView::mouseReleaseEvent(Event);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
 // Item views
 
 TQuarvoCxItemView::TQuarvoCxItemView(TQuarvoCxTableView* AOwner, bool AFixedBand, QWidget* Parent)
     : QTableView(Parent), FOwner(AOwner), FFixedBand(AFixedBand) {
+    auto* header = new TQuarvoCxHeaderView(AOwner, this);
+    setHorizontalHeader(header);
+    header->setSectionsClickable(true);
+    connect(header, &TQuarvoCxHeaderView::FilterButtonClicked, this, [this](int Section, const QPoint& Pos) {
+        GuardedCall([&] { FOwner->PopupColumnFilter(Section, Pos); });
+    });
     setItemDelegate(new TQuarvoCxColumnDelegate(AOwner));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -2,6 +2,7 @@
 // and the delegate that gives each column its in-place editor from the column's editor settings.
 #pragma once
 
+#include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -9,6 +10,34 @@ namespace quarvo {
 
 class TQClass_Record;
 class TQuarvoCxTableView;
+
+// The column header of an item view: each section of a column with a field carries a filter button at its right
+// end (drawn sunken while the column has a condition); a press on it asks for the column's filter list instead of
+// sorting.
+class TQuarvoCxHeaderView : public QHeaderView {
+    Q_OBJECT
+public:
+    TQuarvoCxHeaderView(TQuarvoCxTableView* AOwner, QWidget* Parent);
+
+    // Whether the sections show their filter buttons (column filtering on).
+    bool FilterButtons() const { return FFilterButtons; }
+    void SetFilterButtons(bool Value);
+    // The filter button of a section in header coordinates; empty without one.
+    QRect FilterButtonRect(int ALogicalIndex) const;
+
+signals:
+    void FilterButtonClicked(int ALogicalIndex, const QPoint& AGlobalPos);
+
+protected:
+    void paintSection(QPainter* Painter, const QRect& Rect, int LogicalIndex) const override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+
+private:
+    TQuarvoCxTableView* FOwner;
+    bool FFilterButtons = true;
+    bool FButtonPressed = false;   // the press went to a filter button: its release does not sort either
+};
 
 class TQuarvoCxItemView : public QTableView {
     Q_OBJECT

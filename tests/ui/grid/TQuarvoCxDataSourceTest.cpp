@@ -1,9 +1,12 @@
 // The model of a grid level over an in-memory table: master/detail/sub-detail keys, appending into a detail
 // level, typed values and units, the one-shot skip of the grid's own write-back.
+#include "platform/FormatSettings.h"
 #include "platform/Variants.h"
 #include "support/QuarvoTest.h"
 #include "tables/RecordTableFixture.h"
 #include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_FieldValidate.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
@@ -123,6 +126,35 @@ TEST_F(GridDataSourceTest, ValuesAreTypedByValidationAndRealsShowInTheUserEditUn
     ASSERT_TRUE(source.setData(source.index(0, 0), VarNull()));
     EXPECT_TRUE(record->GetValueEmpty(0));
     EXPECT_FALSE(source.data(source.index(0, 0), Qt::EditRole).isValid());
+}
+
+// The display role is the table's display text for every kind of field: stored texts pass unchanged, numbers and
+// dates are converted (here with a decimal comma), and a joined memo shows the text of its whole family.
+TEST_F(GridDataSourceTest, TheDisplayRoleIsTheTablesDisplayText) {
+    FormatSettings.DecimalSeparator = u',';
+    auto table = MakeTable({{"TEXT", "C", 10, 0}, {"COUNT", "N", 5, 0}, {"MASS", "N", 20, 2}, {"DAY", "D", 10, 0},
+                            {"MEMO1", "C", 3, 0}, {"MEMO2", "C", 3, 0}});
+    table->TableStructure()->PrepareValidationOptions();
+    table->TableStructure()->GetFieldDefs()->FieldDef(4)->ValidateOptions()->SetValidateJoinedMemoInput(true);
+    TQClass_Record* full = table->AppendRecord();
+    full->SetValue(0, QStringLiteral(" a.b "));
+    full->SetValue(1, QStringLiteral("12"));
+    full->SetValue(2, QStringLiteral("1.256"));
+    full->SetValueDate(3, EncodeDate(2024, 2, 29));
+    full->SetValue(4, QStringLiteral("abc"));
+    full->SetValue(5, QStringLiteral("def"));
+    table->AppendRecord();   // every field empty
+
+    TQuarvoCxDataSource source(table.get(), -1, -1);
+    source.SetColumnFields({0, 1, 2, 3, 4, 5});
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 6; ++column)
+            EXPECT_EQ(source.data(source.index(row, column)).toString(),
+                      table->Edit_ContentToDisplayControl(table->GetRecord(row), column))
+                << row << "/" << column;
+    EXPECT_EQ(source.data(source.index(0, 0)).toString(), QStringLiteral(" a.b "));
+    EXPECT_EQ(source.data(source.index(0, 2)).toString(), QStringLiteral("1,26"));
+    EXPECT_EQ(source.data(source.index(0, 4)).toString(), QStringLiteral("abcdef"));
 }
 
 TEST_F(GridDataSourceTest, TheSkipFlagDropsExactlyTheNextWrite) {

@@ -21,6 +21,7 @@
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/QuarvoCxGridModels.h"
+#include "ui/grid/TQuarvoCxExport.h"
 #include "ui/grid/TQClass_QuarvoCxUserView.h"
 #include "ui/grid/TQuarvoCxDataSource.h"
 #include "ui/grid/TQuarvoCxGrid.h"
@@ -208,6 +209,72 @@ TEST_F(GridTest, AHeaderClickSortsTheViewAndTheTableKeepsItsOrder) {
     EXPECT_EQ(rows[3]->GetValue(1), QStringLiteral("N03"));
 }
 
+TEST_F(GridTest, GroupRowsCollectEqualTextsOpenOnAClickAndTheViewKeepsTheGrouping) {
+    // 17 "Sand" and 33 "Clay"/"clay": texts that differ only in case are one group.
+    for (int i = 0; i < 50; ++i)
+        Table->GetRecord(i)->SetValue(1, QLatin1String(i % 3 == 0 ? "Sand" : (i % 3 == 1 ? "Clay" : "clay")));
+    Root->DataChanged();
+    Grid->HeaderMenuPopup(Root, 1);
+    for (QAction* action : Grid->HeaderMenu()->actions())
+        if (action->objectName() == QLatin1String("GroupByThisField")) action->trigger();
+    ASSERT_EQ(Root->GroupColumns(), std::vector<int>{1});
+    QAbstractItemModel* model = Root->ViewModel();
+    // Collapsed groups, in the sorted order of their texts; every record still passes the filter.
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("Name : Clay"));
+    EXPECT_EQ(model->index(1, 0).data().toString(), QStringLiteral("Name : Sand"));
+    EXPECT_EQ(Root->RecordOfViewRow(0), nullptr);
+    EXPECT_EQ(Root->FilteredRowCount(), 50);
+    EXPECT_EQ(Root->GroupByBox()->text(), QStringLiteral("Name"));
+    // A click opens the group: its rows follow its group row.
+    QTableView* main = Root->MainView();
+    QTest::mouseClick(main->viewport(), Qt::LeftButton, {}, main->visualRect(model->index(0, 2)).center());
+    ASSERT_EQ(model->rowCount(), 35);
+    for (int row = 1; row <= 33; ++row)
+        EXPECT_EQ(Root->RecordOfViewRow(row)->GetValue(1).toLower(), QStringLiteral("clay")) << row;
+    EXPECT_EQ(model->index(34, 0).data().toString(), QStringLiteral("Name : Sand"));
+    // The export writes each group row as a line; without expanding only what the view shows.
+    TQuarvoCxSheet shown, all;
+    TQuarvoCxExport::FillSheet(*Root, shown, false);
+    TQuarvoCxExport::FillSheet(*Root, all, true);
+    EXPECT_EQ(shown.RowCount(), 1 + 35);
+    EXPECT_EQ(all.RowCount(), 1 + 52);
+    ASSERT_NE(all.FindCell(35, 0), nullptr);
+    EXPECT_EQ(all.FindCell(35, 0)->Text, QStringLiteral("Name : Sand"));
+    EXPECT_EQ(all.FindCell(36, 1)->Text, QStringLiteral("Sand"));
+    // A second group column nests its groups in the open ones; the open group stays open.
+    Root->SetColumnGroupIndex(0, 1);
+    EXPECT_EQ(Root->GroupColumns(), (std::vector<int>{1, 0}));
+    EXPECT_EQ(model->rowCount(), 2 + 33);
+    EXPECT_EQ(Root->GroupByBox()->text(), QStringLiteral("Name > Code"));
+
+    // The view keeps the group index of each column; a reset ends grouping and applying the view brings it back.
+    TQClass_QuarvoCxView* view = Root->QuarvoCxUserView()->ViewNeeded(QStringLiteral("grouped"));
+    Root->StoreViewSettings(view);
+    const auto groupIndexOf = [&](const char* AField) {
+        for (int i = 0; i < view->Columns()->Count(); ++i)
+            if (view->Columns()->Column(i)->FieldName() == QLatin1String(AField))
+                return view->Columns()->Column(i)->GroupIndex();
+        return -2;
+    };
+    EXPECT_EQ(groupIndexOf("NAME"), 0);
+    EXPECT_EQ(groupIndexOf("CODE"), 1);
+    EXPECT_EQ(groupIndexOf("COUNT"), -1);
+    Root->ResetViewSettings();
+    EXPECT_TRUE(Root->GroupColumns().empty());
+    EXPECT_EQ(model->rowCount(), 50);
+    Root->ApplyViewSettings(view);
+    EXPECT_EQ(Root->GroupColumns(), (std::vector<int>{1, 0}));
+    // The menu item ends grouping by its column.
+    Grid->HeaderMenuPopup(Root, 1);
+    for (QAction* action : Grid->HeaderMenu()->actions())
+        if (action->objectName() == QLatin1String("GroupByThisField")) {
+            EXPECT_TRUE(action->isChecked());
+            action->trigger();
+        }
+    EXPECT_EQ(Root->GroupColumns(), std::vector<int>{0});
+}
+
 TEST_F(GridTest, AFilterShowsTheMatchingRowsAndItsCaptionHasNoParentheses) {
     Root->SetFilter(QStringLiteral("NAME"), TQuarvoCxFilterOperator::fo_Like, QStringLiteral("N1%"), QStringLiteral("N1%"));
     EXPECT_EQ(Root->FilteredRowCount(), 10);
@@ -246,6 +313,32 @@ TEST_F(GridTest, AColumnsFilterDropDownListsItsItemsAndEachChoiceFiltersThatColu
     }
     EXPECT_FALSE(Root->State_HasActiveFilter());
     EXPECT_THROW(Root->ApplyColumnFilterItem(1, QStringLiteral("(Custom...)")), EQuarvoError);
+}
+
+TEST_F(GridTest, APressOnAHeadersFilterButtonListsTheColumnsItemsWithoutSortingAndAChoiceFilters) {
+    // COUNT is in the main band; its button sits at the right end of its section.
+    auto* header = qobject_cast<TQuarvoCxHeaderView*>(Root->MainView()->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    const QRect button = header->FilterButtonRect(2);
+    ASSERT_FALSE(button.isEmpty());
+    EXPECT_FALSE(Root->ColumnHasFilter(2));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, button.center());
+    ASSERT_NE(Root->ColumnFilterPopup(), nullptr);
+    const QList<QAction*> actions = Root->ColumnFilterPopup()->actions();
+    ASSERT_EQ(actions.size(), 4 + 50);
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("(Custom...)"));
+    EXPECT_FALSE(header->isSortIndicatorShown());
+    Root->ColumnFilterPopup()->hide();
+    for (QAction* action : actions)
+        if (action->text() == QLatin1String("7")) action->trigger();
+    EXPECT_EQ(Root->FilteredRowCount(), 1);
+    EXPECT_TRUE(Root->ColumnHasFilter(2));
+    EXPECT_FALSE(Root->ColumnHasFilter(1));
+    // A press beside the button sorts as before; without customisation there are no buttons.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(2) + 4, button.center().y()));
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    Grid->WithoutCustomization();
+    EXPECT_TRUE(header->FilterButtonRect(2).isEmpty());
 }
 
 TEST_F(GridTest, ClicksOnCellsReportTheRecordAndTheField) {
