@@ -35,6 +35,7 @@ class TQClass_WellTableText;
 class TSVO_DrawWellElements;
 class TSVO_WellPics;
 class TSVO_SamplePics;
+class TStringList;
 class TQClass_WellText;
 class TQClass_Piezometers;
 
@@ -91,6 +92,35 @@ public:
                                   const QString& PBArtenField, bool PBArtenAsExcl, const QString& OptionalSelection,
                                   TSVO_SamplePics& ResPRBPic, const QString& SampleBegField,
                                   const QString& SampleEndField) const;
+    // ---- derived data sequences and loading stored ones (QuarvoObjectGraphics_DataSequences.cpp)
+    // The result tables are two columns made by the caller: 0 the depth, 1 the value, numbers with four decimals.
+    // A parameter name holds its marker ("-> " samples, "-|  " layers, "-+  " general data; found without regard to
+    // case), everything up to it is dropped; a name without it is used whole. Missing tables or fields add nothing.
+    // The sample field after "-> " of every sample (table type 9, in table order) whose id is in AINVIDList (exact):
+    // a sample with equal top and bottom gives one point with its stored texts; the first record of the table
+    // first a point at its top without value; then the value at the middle (APunktDarstellung 1), the top (2) or
+    // the bottom (any other). The table is sorted numerically by depth.
+    static void DATASEQ_CreateFromSamples(const TQClass_QuarvoObject& AQuarvoObject, const QString& AGraphicParamName,
+                                          const TStringList& AINVIDList, quint8 APunktDarstellung,
+                                          TQClass_Table& ADestTable);
+    // "table:field" (both trimmed; nothing without ":"): one point per layer at its depth-to text; an empty value
+    // gives 0, a coded field with its dictionary loaded the mean bar width of the codes split at "," and "-" (a
+    // part without code counts 0), any other the number (none when the text is no number).
+    static void DATASEQ_CreateFromLayers(const TQClass_QuarvoObject& AQuarvoObject, const QString& GraphicParamName,
+                                         TQClass_Table& FinalParamValues);
+    // "table:field" of the first record of the general-data table: one point at depth "0".
+    static void DATASEQ_CreateFromGenData(const TQClass_QuarvoObject& AQuarvoObject, const QString& GraphicParamName,
+                                          TQClass_Table& FinalParamValues);
+    // The stored data sequences of an object that keeps them as blobs, each read once: every register record not
+    // yet marked as loaded (RecordSelected) and named ADateSequenceName (without regard to case; every one for an
+    // empty name) gets its values, converted into AUnitSystem, in its temporary table (and, with AddToDataTable,
+    // appended to the values table), and then its mark. An object without blobs loads its data-sequence data the
+    // usual way (OBJECT_CheckLoadDataSeqData).
+    void DATASEQ_CheckLoadData(TQClass_QuarvoObject& AQuarvoObject, TQClass_Database& ADatabase, bool AddToDataTable,
+                               const QString& AUnitSystem, const QString& ADateSequenceName) const;
+    // The same for each name, in list order.
+    void DATASEQ_CheckLoadData(TQClass_QuarvoObject& AQuarvoObject, TQClass_Database& ADatabase, bool AddToDataTable,
+                               const QString& AUnitSystem, const TStringList& ADateSequenceNames) const;
     // The fields "%Project_" + PRJ_ID, PRJ_NAME, PRJ_ALIAS, PRJ_USER and PRJ_DATE of the object's open project in
     // the general data (text fields of 254 characters, made when missing, their content overwritten), then those of
     // the extended project parameters (by PRJMGR: PRJ_REPORT, PRJ_TITLE, PRJ_CLIENT and PRJ_GEOPOS of the extended

@@ -118,6 +118,25 @@ QString TQClass_QuarvoObject::DATASEQ_GetSystemValueFieldUnit(const QString& ADS
     return field ? field->GetUnitSymbol(TFieldUnitType::FieldUnitSystemUnit, AUnitSystem) : QString();
 }
 
+void TQClass_QuarvoObject::DATASEQ_PrepareUnitSystemStructure(TQClass_Table& ATable, const QString& ATypeGUID) const {
+    TQClass_FieldDefs* fields = ATable.TableStructure()->GetFieldDefs();
+    const TQClass_ObjectTypeDefinitions* system =
+        QuarvoObjectTypeDefinitions && QuarvoObjectTypeDefinitions->FindObjectType(ObjectDescriptor(), false)
+            ? QuarvoObjectTypeDefinitions
+            : QuarvoObjectDefinitions();
+    for (const TQClass_TableStructure* values : system->ObjectTypeDataStructures(ObjectDescriptor(), ValuesType)) {
+        if (fields->Count() > FieldDEPTH && values->GetFieldDefs()->Count() > FieldDEPTH)
+            fields->FieldDef(FieldDEPTH)->AssignSystemUnitDefs(*values->GetFieldDefs()->FieldDef(FieldDEPTH));
+        break;
+    }
+    const TQClass_FieldDef* value = ATypeGUID.isEmpty() ? nullptr : DATASEQ_FindSystemValueFieldDef(ATypeGUID);
+    if (!value) return;
+    for (int f = FieldSNDVALUE; f < fields->Count(); ++f) {
+        fields->FieldDef(f)->SetFieldTypeType(TQuarvoFieldType::quarft_Double);
+        fields->FieldDef(f)->AssignSystemUnitDefs(*value);
+    }
+}
+
 QString TQClass_QuarvoObject::DATASEQ_MakeSimpleSNDNAME(const QString& ASNDNAME) {
     QString name = ASNDNAME;
     if (name.startsWith(QLatin1String("_DP"))) name.remove(0, 6);

@@ -574,6 +574,10 @@ public:
     TQClass_FieldDef* DATASEQ_FindSystemValueFieldDef(const QString& ATypeGUID) const;
     // The unit symbol of the value field of the sequence's type in the unit system; empty without type GUID or type.
     QString DATASEQ_GetSystemValueFieldUnit(const QString& ADSDescriptor, const QString& AUnitSystem) const;
+    // The table's units for a conversion: its depth field (3) takes the unit definitions of the depth field of the
+    // object type's values structure in the system's definitions (the object's own without them); when ATypeGUID
+    // names a data-sequence type, every field from 4 on becomes a real field with the units of its value field.
+    void DATASEQ_PrepareUnitSystemStructure(TQClass_Table& ATable, const QString& ATypeGUID) const;
     // Without a leading "_DP" and the three characters after it, then without "_GDS" and the one after it.
     static QString DATASEQ_MakeSimpleSNDNAME(const QString& ASNDNAME);
     int DATASEQ_GetStrucSNDNAMELength() const;
