@@ -3,6 +3,7 @@
 #include "config/TQClass_ProjectParams.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
 #include "objects/SiteObjectFixture.h"
 #include "platform/StringList.h"
 #include "support/QuarvoTest.h"
@@ -251,7 +252,7 @@ TEST_F(WellAssignmentTest, TheWellDesignIsReplacedAndItsIdsTakenToTheObject) {
     const TQClass_Table* pipes = destination->TABLES_FindTableByType(6);
     EXPECT_EQ(Column(pipes, "ELCODE"), QStringList({"fir"}));
     EXPECT_EQ(Column(pipes, "ELMAT"), QStringList({"Steel"})) << "two objects without SEP3: unchanged";
-    EXPECT_EQ(Column(pipes, "INVID"), QStringList({""})) << "a duplicated installation gets its id anew";
+    EXPECT_EQ(Column(pipes, "INVID"), QStringList({"X000090012FIL001"})) << "with its filter, to the object";
     const TQClass_Table* filters = destination->TABLES_FindTableByType(8);
     EXPECT_EQ(Column(filters, "INVID"), QStringList({"X000090012FIL001"}));
     EXPECT_EQ(Column(filters, "INVZBEG"), QStringList({"2"}));
@@ -261,6 +262,40 @@ TEST_F(WellAssignmentTest, TheWellDesignIsReplacedAndItsIdsTakenToTheObject) {
     // a source without pipes leaves none
     destination->WELL_AssignData(*Fixture.NewObject());
     EXPECT_EQ(destination->TABLES_FindTableByType(6)->RecordCount(), 0);
+}
+
+TEST_F(WellAssignmentTest, TakenOverFiltersStayWithTheirInstallations) {
+    // the pipes' structure names no investigation type of its own, the filters' "FIL"
+    TQClass_TableStructure* pipesStructure = Fixture.Definitions().FindObjectTypeDataStructure(
+        QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("PIPES"));
+    pipesStructure->GetFieldDefs()
+        ->FieldDef(pipesStructure->GetFieldDefs()->FindFieldIndex(QStringLiteral("ELCODE")))
+        ->SetField_Dic(QStringLiteral("ASBEL"));
+    auto source = Fixture.NewObject();
+    SiteObjectFixture::AddRecord(source->TABLES_TableNeeded(6),
+                                 {{"ELCODE", "fir"}, {"INVID", "P000010007FIL002"}, {"ELBEG", "3"}, {"ELEND", "5"}});
+    SiteObjectFixture::AddRecord(source->TABLES_TableNeeded(8),
+                                 {{"INVID", "P000010007FIL002"}, {"INVZBEG", "3"}, {"INVZEND", "5"}});
+
+    auto destination = Fixture.NewObject(QStringLiteral("X00009"), 12);
+    destination->WELL_AssignData(*source);
+    TQClass_Table* pipes = destination->TABLES_FindTableByType(6);
+    TQClass_Table* filters = destination->TABLES_FindTableByType(8);
+    EXPECT_EQ(Column(pipes, "INVID"), QStringList({"X000090012FIL002"}));
+    EXPECT_EQ(Column(filters, "INVID"), QStringList({"X000090012FIL002"}));
+
+    // the next check of the measuring points finds every filter in step with its installation
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    TStringList codes;
+    codes.Add(QStringLiteral("fir\tFilter"));
+    QuarvoDictionaryRegistration->CreateInMemDic(QStringLiteral("ASBEL"), QStringLiteral("ASBEL"), 5, codes)
+        ->Codes()
+        ->FindCode(QStringLiteral("fir"), false)
+        ->SetSyntaxOptionMeasurementPoint(true);
+    EXPECT_FALSE(destination->WELL_CheckINVIDs(QStringLiteral("PIPES")));
+    EXPECT_EQ(Column(pipes, "INVID"), QStringList({"X000090012FIL002"}));
+    EXPECT_EQ(Column(filters, "INVID"), QStringList({"X000090012FIL002"}));
+    EXPECT_EQ(Column(filters, "INVZBEG"), QStringList({"3"}));
 }
 
 TEST_F(WellAssignmentTest, MaterialsAreRecodedBetweenSEP3AndOtherStandards) {

@@ -1,6 +1,8 @@
 // Data sequences combined: design profiles and their edit table, summary tables with one column per sequence,
 // formulas that compute a sequence from others, and the name lists.
 #include "core/TQClass_QuarvoTree.h"
+#include "definitions/TQClass_DataSequenceTypes.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/SiteObjectFixture.h"
 #include "platform/StringList.h"
 #include "support/QuarvoTest.h"
@@ -138,6 +140,40 @@ TEST_F(DesignProfilesTest, ASummaryHasOneRowPerDistinctDepth) {
     EXPECT_EQ(Object->DATASEQ_CreateSummaryTable(true, QString())->RecordCount(), 3);
     EXPECT_EQ(Object->DATASEQ_CreateSummaryTable(TStringList(), QString())->TableStructure()->GetFieldDefs()->Count(),
               0);
+}
+
+TEST_F(DesignProfilesTest, TypedSequencesTakeTheUnitsOfTheirTypes) {
+    // the register keeps each sequence's type; the object type knows one sounding type with the sequence "Qc"
+    DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(10), QStringLiteral("TYPEGUID"), "C", 38, 0);
+    TQClass_DataSequenceTypesHolder* holder =
+        Object->QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(QLatin1String(SiteObjectFixture::ObjectType));
+    ASSERT_NE(holder, nullptr);
+    auto* type = holder->DataSequenceTypesCPT()->AddClassToCollection<TQClass_DataSequenceType>();
+    type->SetDSTypeGUID(QStringLiteral("{G-CPT}"));
+    type->DataSequenceNameObjs()->AddClassToCollection<TQClass_DataSequenceNameObj>()->SetSNDName(
+        QStringLiteral("Qc"));
+    type->FieldDef()->SetField_Unit(QStringLiteral("MPa"));
+    type->FieldDef()->SetField_Type(QStringLiteral("C"));
+    type->FieldDef()->SetField_Fmt(QStringLiteral("10.3"));
+    Sequence(QStringLiteral("Qc"), {"1=2"});
+    Sequence(QStringLiteral("Other"), {"1=3"});
+
+    std::unique_ptr<TQClass_Table> summary = Object->DATASEQ_CreateSummaryTable(List({"Qc", "Other"}), QString());
+    const TQClass_FieldDefs* fields = summary->TableStructure()->GetFieldDefs();
+    ASSERT_EQ(fields->Count(), 6);
+    EXPECT_EQ(fields->FieldDef(4)->Field_Unit(), "MPa");
+    EXPECT_EQ(fields->FieldDef(4)->Field_Fmt(), "10.3");
+    EXPECT_EQ(fields->FieldDef(4)->Field_Type(), "N");
+    EXPECT_EQ(fields->FieldDef(5)->Field_Unit(), "") << "a sequence of no type";
+    EXPECT_EQ(fields->FieldDef(5)->Field_Type(), "N");
+
+    QString qc;
+    QString other;
+    ASSERT_TRUE(Object->DATASEQ_IsRegistered(QStringLiteral("Qc"), qc));
+    ASSERT_TRUE(Object->DATASEQ_IsRegistered(QStringLiteral("Other"), other));
+    EXPECT_EQ(Object->DATASEQ_GetSystemValueFieldUnit(qc, QString()), "MPa");
+    EXPECT_EQ(Object->DATASEQ_GetSystemValueFieldUnit(other, QString()), "");
+    EXPECT_EQ(Object->DATASEQ_FindSystemValueFieldDef(QStringLiteral("{g-cpt}")), type->FieldDef());
 }
 
 TEST_F(DesignProfilesTest, AFormulaWritesItsSequenceInTheTargetFormat) {

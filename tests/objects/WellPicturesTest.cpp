@@ -1,5 +1,7 @@
 // The picture records of a well drawing and of samples, whose lists keep their orders on every insert, and the
 // persisted settings of a well drawing.
+#include "definitions/CodeStringsTestSupport.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
 #include "objects/graphics/SV_GraphicPics.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "objects/graphics/TQClass_WellText.h"
@@ -183,4 +185,253 @@ TEST_F(WellSettingsTest, TextsStandAtTheirDepthsBesideTheBorehole) {
     elements.WellTextOptions->SetDepthAlign(TDepthAlign::da_Bottom);
     EXPECT_EQ(add(6, 8, 0)->FolgDum, 200);
     EXPECT_EQ(add(6, 8, 1)->FolgDum, -1);
+}
+
+namespace {
+
+// A well of the fixture drawn in version 1 (records of version 2 lie beside it). The well texts are off unless a
+// test turns one on.
+class WellDrawingTest : public QuarvoTest {
+protected:
+    using Values = std::initializer_list<std::pair<const char*, QString>>;
+
+    WellDrawingTest() : Object(Fixture.NewObject()) {
+        for (TQClass_WellTableText* column : {Text->TextBorehole(), Text->TextBackfill(), Text->TextWellDesign(),
+                                              Text->TextSpecial(), Text->TextFilter()})
+            column->SetDrawText(false);
+    }
+
+    TQClass_Record* Add(int AType, Values AValues) {
+        TQClass_Record* record = test::SiteObjectFixture::AddRecord(Object->TABLES_TableNeeded(AType), AValues);
+        if (record->GetValue(QStringLiteral("INTV")).isEmpty()) record->SetValue(QStringLiteral("INTV"), "1");
+        return record;
+    }
+    void Pipe(const char* ADetails, const char* ATop, const char* ABottom, const char* AWidth, const char* ACode = "") {
+        Add(29, {{"TOURID", ADetails}, {"ELBEG", ATop}, {"ELEND", ABottom}, {"ELWIDE", AWidth}, {"ELCODE", ACode}});
+    }
+    static void TurnOn(TQClass_WellTableText* AColumn, const char* AMacro) {
+        AColumn->SetDrawText(true);
+        AColumn->SetTextMacro(QLatin1String(AMacro));
+    }
+    void Calculate() { Graphics->WELL_CalcPictures(*Object, 1, Elements, Piezometers.get(), *Text, 1, QString()); }
+
+    static QStringList Backfill(const TSVO_BackFillPics& APictures) {
+        QStringList pictures;
+        for (const TSVO_BackFillPic* picture : APictures)
+            pictures << QStringLiteral("%1-%2:%3").arg(picture->DepthFrom).arg(picture->DepthTo).arg(picture->Diameter);
+        return pictures;
+    }
+    QList<double> Depths() const {
+        QList<double> depths;
+        for (int i = 0; i < Elements.DepthTexts.Count(); ++i) depths << Elements.DepthTexts.At(i);
+        return depths;
+    }
+
+    test::SiteObjectFixture Fixture;
+    std::unique_ptr<TQClass_QuarvoObject> Object;
+    std::unique_ptr<TQClass_QuarvoObjectGraphics> Graphics = CreateRoot<TQClass_QuarvoObjectGraphics>();
+    std::unique_ptr<TQClass_WellText> Text = CreateRoot<TQClass_WellText>();
+    std::unique_ptr<TQClass_Piezometers> Piezometers = CreateRoot<TQClass_Piezometers>();
+    TSVO_DrawWellElements Elements;
+};
+
+} // namespace
+
+TEST_F(WellDrawingTest, WithoutDiametersTheCasingGivesTheWidthOfTheWell) {
+    // details ids 1 and 3 hold pipes, 2 none: two piezometers
+    Pipe("1", "0", "4", "50");
+    Pipe("3", "1", "0.5", "40");
+    Pipe("3", "2", "6", "50");
+    Add(29, {{"INTV", "2"}, {"TOURID", "2"}, {"ELBEG", "0"}, {"ELEND", "9"}, {"ELWIDE", "80"}});
+    Calculate();
+    EXPECT_EQ(Elements.MaxCasingDiameter, 50);
+    EXPECT_EQ(Elements.MaxWellDiameter, 150);
+    EXPECT_EQ(Elements.MaxBoreholeDiameter, 150);
+    // d = (150 - 2 * 50) / 3
+    EXPECT_DOUBLE_EQ(Elements.CasingDistance, 50.0 / 3 + 50);
+    EXPECT_DOUBLE_EQ(Elements.CasingLeftStart, 50.0 / 3 + 25);
+    QStringList casing;
+    for (const TSVO_WellPic* pipe : Elements.CasingElements)
+        casing << QStringLiteral("%1:%2-%3").arg(pipe->Folge).arg(pipe->HG).arg(pipe->LG);
+    EXPECT_EQ(casing, QStringList({"1:0-4", "2:1-1", "2:2-6"})) << "a bottom above the top becomes the top";
+    EXPECT_TRUE(Elements.HasWellDesignElements);
+    EXPECT_EQ(Depths(), QList<double>({0, 1, 1, 2, 4, 6}));
+    EXPECT_EQ(Elements.MaxDepth, 6);
+
+    Piezometers->Piezometer(2)->SetDrawPiezometer(false);
+    Calculate();
+    ASSERT_EQ(Elements.CasingElements.Count(), 1);
+    EXPECT_EQ(Elements.CasingElements.At(0)->Folge, 1);
+    EXPECT_EQ(Elements.MaxWellDiameter, 150) << "a hidden piezometer still counts";
+}
+
+TEST_F(WellDrawingTest, TheLayoutWidensTheBoreholeByItsPercentage) {
+    TurnOn(Text->TextBorehole(), "$BLWIDE$");
+    Add(27, {{"BLBEG", "0"}, {"BLEND", "10"}, {"BLWIDE", "300"}});
+    Pipe("1", "0", "8", "51");
+    Add(30, {{"ELBEG", "1"}, {"ELEND", "2"}, {"ELWIDE", "401"}});
+    Elements.BoreHolePercent = 20;
+    Calculate();
+    EXPECT_EQ(Elements.MaxBoreholeDiameter, 300);
+    EXPECT_EQ(Elements.MaxSpecialDiameter, 401);
+    EXPECT_EQ(Elements.MaxWellDiameter, 401);
+    // a = 1.2: d = (round(360) - 51) / 2, round(101 * 1.2) = 121 halved toward zero
+    EXPECT_DOUBLE_EQ(Elements.CasingDistance, 154.5 + 51);
+    EXPECT_DOUBLE_EQ(Elements.CasingLeftStart, 154.5 + 25.5 + 60);
+    EXPECT_EQ(Backfill(Elements.BoreholeElements), QStringList({"0-10:300"}));
+    ASSERT_EQ(Elements.SpecialElements.Count(), 1);
+    EXPECT_EQ(Elements.SpecialElements.At(0)->Folge, 1);
+    EXPECT_EQ(Elements.CasingElements.At(0)->HGBLDum, 300);
+}
+
+TEST_F(WellDrawingTest, BackfillIsSplitWhereItCrossesBoreholeSections) {
+    TurnOn(Text->TextBackfill(), "$VFCODE$");
+    Add(27, {{"BLBEG", "0"}, {"BLEND", "5"}, {"BLWIDE", "300"}});
+    Add(27, {{"BLBEG", "5"}, {"BLEND", "10"}, {"BLWIDE", "200"}});
+    Add(28, {{"VFBEG", "1"}, {"VFEND", "9"}, {"VFCODE", "gravel"}});
+    Calculate();
+    // the borehole text is off: no section drawn, yet labelled and splitting the backfill
+    EXPECT_EQ(Elements.BoreholeElements.Count(), 0);
+    EXPECT_EQ(Backfill(Elements.BackFillElements), QStringList({"1-5:300", "5-9:200"}));
+    ASSERT_EQ(Elements.ElementTexts.Count(), 1) << "the text of a split record once";
+    EXPECT_EQ(Elements.ElementTexts.At(0)->Beschrift, "gravel");
+    EXPECT_EQ(Elements.ElementTexts.At(0)->Teufe, 5) << "the middle of the record as stored";
+    EXPECT_TRUE(Depths().contains(10));
+    EXPECT_EQ(Elements.MaxWellDiameter, 300);
+    // the object's backfill is as it was
+    const TQClass_Table* backfill = Object->TABLES_FindTableByType(28);
+    ASSERT_EQ(backfill->RecordCount(), 1);
+    EXPECT_EQ(backfill->GetRecord(0)->GetValue(QStringLiteral("VFEND")), "9");
+    EXPECT_EQ(backfill->GetRecord(0)->ValueCount(), 4);
+
+    // an interval over three sections: the pieces are processed lower first
+    Add(27, {{"BLBEG", "10"}, {"BLEND", "20"}, {"BLWIDE", "100"}});
+    Object->TABLES_FindTableByType(28)->GetRecord(0)->SetValue(QStringLiteral("VFEND"), QStringLiteral("12"));
+    Calculate();
+    EXPECT_EQ(Backfill(Elements.BackFillElements), QStringList({"1-5:300", "5-10:200", "10-12:100"}));
+}
+
+TEST_F(WellDrawingTest, BackfillOfItsOwnWidthIsDrawnWholeAndOrdersByWidth) {
+    TQClass_TableStructure* backfill = Object->TABLES_FindDataStructure(28);
+    test::DefinitionsBuilder::Field(backfill, QStringLiteral("VFWIDE"), "C", 8, 0);
+    Add(27, {{"BLBEG", "0"}, {"BLEND", "5"}, {"BLWIDE", "300"}});
+    Add(27, {{"BLBEG", "5"}, {"BLEND", "10"}, {"BLWIDE", "200"}});
+    Add(28, {{"VFBEG", "0"}, {"VFEND", "3"}, {"VFWIDE", "wide"}});
+    Add(28, {{"VFBEG", "4"}, {"VFEND", "8"}, {"VFWIDE", "250"}});
+    Calculate();
+    EXPECT_EQ(Backfill(Elements.BackFillElements), QStringList({"4-8:250", "0-3:300"}));
+    Object->TABLES_FindTableByType(28)->GetRecord(1)->SetValue(QStringLiteral("VFWIDE"), QStringLiteral("350"));
+    Calculate();
+    EXPECT_EQ(Backfill(Elements.BackFillElements), QStringList({"0-3:300", "4-8:350"}));
+    EXPECT_EQ(Elements.MaxBoreholeDiameter, 350);
+
+    Elements.WellGraphicOptions->SetDrawBackfill(false);
+    Calculate();
+    EXPECT_EQ(Elements.BackFillElements.Count(), 0);
+}
+
+TEST_F(WellDrawingTest, InstallationsDrawByTheirCodesAndFiltersByMeasuringPoints) {
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    TQClass_Dictionary* codes = test::AddCodeDictionary(*QuarvoDictionaryRegistration, QStringLiteral("ASBEL"),
+                                                        {"pip\tPipe", "fir\tFilter [slotted]", "gw\tLevel"},
+                                                        QStringLiteral(","));
+    codes->Codes()->FindCode(QStringLiteral("fir"), false)->SetSyntaxOptionMeasurementPoint(true);
+    TQClass_DictionaryCodeDef* level = codes->Codes()->FindCode(QStringLiteral("gw"), false)->CodeDefs()->DefaultCodeDef();
+    level->Graphic()->SetGraphicType(4);
+    level->Graphic()->SetSymbolNumber(9);
+    for (int type : {29, 30})
+        Object->TABLES_FindDataStructure(type)->GetFieldDefs()->FindFieldDef(QStringLiteral("ELCODE"))->SetField_Dic(
+            QStringLiteral("ASBEL"));
+    Pipe("1", "0", "4", "50", "pip");
+    Pipe("1", "4", "6", "50", "fir");
+    Pipe("1", "2", "3", "60", "gw");
+    Calculate();
+    QStringList casing;
+    for (const TSVO_WellPic* pipe : Elements.CasingElements)
+        casing << QStringLiteral("%1-%2:%3/%4").arg(pipe->HG).arg(pipe->LG).arg(pipe->Dum).arg(pipe->DrawType);
+    EXPECT_EQ(casing, QStringList({"0-4:50/0", "2-2:0/4", "4-6:50/0"})) << "draw type 4 is a point";
+
+    TSVO_WellPics filters;
+    ASSERT_TRUE(Graphics->WELL_CalcFILPics(*Object, 1, 0, filters));
+    ASSERT_EQ(filters.Count(), 1);
+    EXPECT_EQ(filters.At(0)->Folge, 0);
+    EXPECT_EQ(filters.At(0)->HG, 4);
+    EXPECT_EQ(filters.At(0)->LegendText, "Filter");
+    TSVO_WellPics none;
+    EXPECT_FALSE(Graphics->WELL_CalcFILPics(*Object, 2, 0, none));
+}
+
+TEST_F(WellDrawingTest, InstallationTextsTakeTheFilterTextAndTheirAlignment) {
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    TQClass_Dictionary* codes = test::AddCodeDictionary(*QuarvoDictionaryRegistration, QStringLiteral("ASBEL"),
+                                                        {"fir\tFilter", "cla\tClamp", "plu\tPlug"},
+                                                        QStringLiteral(","));
+    codes->Codes()->FindCode(QStringLiteral("fir"), false)->SetSyntaxOptionMeasurementPoint(true);
+    TQClass_DictionaryCodeDef* clamp = codes->Codes()->FindCode(QStringLiteral("cla"), false)->CodeDefs()->DefaultCodeDef();
+    clamp->Graphic()->SetGraphicType(18);
+    clamp->Sign()->SetIntensity(7);
+    codes->Codes()->FindCode(QStringLiteral("plu"), false)->CodeDefs()->DefaultCodeDef()->Sign()->SetIntensity(7);
+    test::DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(30), QStringLiteral("ELTHICKN"), "N", 8, 2);
+    for (int type : {29, 30})
+        Object->TABLES_FindDataStructure(type)->GetFieldDefs()->FindFieldDef(QStringLiteral("ELCODE"))->SetField_Dic(
+            QStringLiteral("ASBEL"));
+    TurnOn(Text->TextWellDesign(), "$ELCODE$");
+    TurnOn(Text->TextSpecial(), "$ELCODE$");
+    TurnOn(Text->TextFilter(), "$INVNAME$");
+    Add(29, {{"TOURID", "1"}, {"ELBEG", "4"}, {"ELEND", "6"}, {"ELWIDE", "50"}, {"ELCODE", "fir"},
+             {"INVID", "P000010007FIL001"}});
+    Add(31, {{"INVID", "P000010007FIL001"}, {"INVNAME", "B1"}});
+    Add(30, {{"ELBEG", "1"}, {"ELEND", "2"}, {"ELWIDE", "80"}, {"ELCODE", "cla"}, {"ELTHICKN", "3"}});
+    Add(30, {{"ELBEG", "7"}, {"ELEND", "8"}, {"ELWIDE", "20"}, {"ELCODE", "plu"}});
+    Calculate();
+    QStringList texts;
+    for (const TSVO_WellTextPic* text : Elements.ElementTexts)
+        texts << QStringLiteral("%1 %2 %3/%4/%5 %6")
+                     .arg(text->Beschrift)
+                     .arg(text->Align)
+                     .arg(text->FolgDum)
+                     .arg(text->HalfDum)
+                     .arg(text->DeltaX)
+                     .arg(text->Teufe);
+    // special installations stand beside their diameter, a clamp (draw type 18) moved by its wall; the filter's
+    // text follows its pipe's
+    EXPECT_EQ(texts, QStringList({"Clamp 0 80/-1/3 1.5", "Filter, B1 1 1/25/0 5", "Plug 0 20/-1/0 7.5"}));
+    ASSERT_EQ(Elements.SpecialElements.Count(), 2);
+    EXPECT_EQ(Elements.SpecialElements.At(0)->Ws, 3);
+    EXPECT_EQ(Elements.SpecialElements.At(1)->Ws, -7) << "without a wall, minus the intensity of its sign";
+}
+
+TEST_F(WellDrawingTest, SamplePicturesOfTheSelectedSamplesInTheRange) {
+    TSVO_SamplePics pictures;
+    const auto calculate = [&](double AVon, double ABis, bool AAuto, const char* AKinds = "",
+                               const char* ABegin = "INVZBEG") {
+        pictures.FreeAll();
+        return Graphics->SAMPLES_CalculatePictures(*Object, 0, 0, QString(), AVon, ABis, 1, AAuto, QString(),
+                                                   QStringLiteral("$INVNAME$"), QLatin1String(AKinds),
+                                                   QStringLiteral("SMPKIND"), false, QString(), pictures,
+                                                   QLatin1String(ABegin), QStringLiteral("INVZEND"));
+    };
+    EXPECT_EQ(calculate(0, 10, true), -2) << "no sample";
+    for (const auto& [id, top, bottom, kind, name] :
+         {std::tuple{"P000010007PRB001", "1", "2", "A", "S1"}, std::tuple{"P000010007PRB002", "5", "6", "B", "S2"}})
+        Add(9, {{"INVID", id}, {"INVZBEG", top}, {"INVZEND", bottom}, {"SMPKIND", kind}, {"INVNAME", name}});
+    EXPECT_EQ(calculate(0, 10, true, "", "NOFIELD"), -2);
+    EXPECT_EQ(calculate(0, 10, true, "C"), -2) << "no sample of the kind";
+    EXPECT_EQ(calculate(3, 4, false), -1);
+
+    EXPECT_EQ(calculate(1.5, 10, false), 0);
+    ASSERT_EQ(pictures.Count(), 2);
+    EXPECT_EQ(pictures.At(0)->HG, 1.5);
+    EXPECT_EQ(pictures.At(0)->LG, 2);
+    EXPECT_EQ(pictures.At(0)->TheText, "S1");
+    EXPECT_EQ(pictures.At(1)->TheText, "S2");
+    // no code definition: one main sign 0 on back colour 0, a solid line
+    EXPECT_EQ(pictures.At(0)->FillSign.MainSignC, 1);
+    EXPECT_EQ(pictures.At(0)->FillSign.BackColor, 0);
+    EXPECT_EQ(pictures.At(0)->LineType, 1);
+    EXPECT_EQ(pictures.At(0)->LegendText, "");
+
+    EXPECT_EQ(calculate(1.5, 10, true, "B"), 0);
+    ASSERT_EQ(pictures.Count(), 1);
+    EXPECT_EQ(pictures.At(0)->HG, 5);
 }

@@ -33,6 +33,11 @@ class TSVO_LayerTexts;
 class TSVO_SubLayerTexts;
 class TQClass_WellTableText;
 class TSVO_DrawWellElements;
+class TSVO_WellPics;
+class TSVO_SamplePics;
+class TStringList;
+class TQClass_WellText;
+class TQClass_Piezometers;
 
 // Class 1041.
 class TQClass_QuarvoObjectGraphics : public TQ_Quarvo {
@@ -57,6 +62,65 @@ public:
                              TSVO_DrawWellElements& ADrawWellElements, double ATop, double ABottom, quint8 AAlign,
                              double AFolgDum, double AHalfDum, const QString& AText, bool ADrawMurmel,
                              double ADeltaX) const;
+    // Everything the well element draws of one well-design version (tables 27 borehole, 28 backfill, 29 pipes and
+    // installations, 30 special installations): the lists of ADrawWellElements are cleared and filled with the
+    // borehole sections (only with their text in use), the backfill (split in a working copy where it crosses
+    // borehole sections; ordered by width when any record has a width of its own), the casing side by side with
+    // one column per piezometer (details ids 1 to 9 with records; a hidden piezometer draws nothing), the special
+    // installations, groundwater marks, the depths to label (sorted) and the texts; then the layout: with
+    // a = BoreHolePercent / 100 + 1 and n piezometers, d = (round(MaxBoreholeDiameter * a) - MaxCasingDiameter * n)
+    // / (n + 1), CasingDistance = d + MaxCasingDiameter and CasingLeftStart = d + MaxCasingDiameter / 2 +
+    // round((MaxWellDiameter - MaxBoreholeDiameter) * a) div 2. Without any diameter the well is as wide as its
+    // casing: MaxCasingDiameter * n * 1.5. The object's tables are not changed.
+    void WELL_CalcPictures(TQClass_QuarvoObject& AQuarvoObject, int AWellVersion,
+                           TSVO_DrawWellElements& ADrawWellElements, const TQClass_Piezometers* APiezometersSettings,
+                           const TQClass_WellText& AWellText, double AAngleFactor, const QString& AUnitSystem) const;
+    // One picture (Folge 0, no borehole diameter or wall) per pipe or installation of the version (details ids 1 to
+    // 9) whose code is a measuring point, with the sign of the standard and the code's long text as legend.
+    // Whether the list holds pictures.
+    bool WELL_CalcFILPics(const TQClass_QuarvoObject& AQuarvoObject, int AWellVersion, int ATRCDrv,
+                          TSVO_WellPics& ResFILPics) const;
+    // One picture per selected sample (table type 9; kinds PBArten of PBArtenField, as exclusion with PBArtenAsExcl,
+    // and OptionalSelection) with both depths: its range, with Auto off its overlap with Von..Bis (none: no
+    // picture); the sign, draw type, line style, symbol and legend of its code in SymbolField (else the first
+    // primary sign field) for ATRCDrv, without a code definition one main sign 0 on back colour 0 and line style
+    // 1; the text Macro translated for TRCTx with the sample variables. -2 without sample structure, begin or end
+    // field, or without a selected sample; -1 when no selected sample lies in the range; else 0.
+    int SAMPLES_CalculatePictures(TQClass_QuarvoObject& AQuarvoObject, int ATRCDrv, int TRCTx,
+                                  const QString& AUnitSystem, double Von, double Bis, double Angle, bool Auto,
+                                  const QString& SymbolField, const QString& Macro, const QString& PBArten,
+                                  const QString& PBArtenField, bool PBArtenAsExcl, const QString& OptionalSelection,
+                                  TSVO_SamplePics& ResPRBPic, const QString& SampleBegField,
+                                  const QString& SampleEndField) const;
+    // ---- derived data sequences and loading stored ones (QuarvoObjectGraphics_DataSequences.cpp)
+    // The result tables are two columns made by the caller: 0 the depth, 1 the value, numbers with four decimals.
+    // A parameter name holds its marker ("-> " samples, "-|  " layers, "-+  " general data; found without regard to
+    // case), everything up to it is dropped; a name without it is used whole. Missing tables or fields add nothing.
+    // The sample field after "-> " of every sample (table type 9, in table order) whose id is in AINVIDList (exact):
+    // a sample with equal top and bottom gives one point with its stored texts; the first record of the table
+    // first a point at its top without value; then the value at the middle (APunktDarstellung 1), the top (2) or
+    // the bottom (any other). The table is sorted numerically by depth.
+    static void DATASEQ_CreateFromSamples(const TQClass_QuarvoObject& AQuarvoObject, const QString& AGraphicParamName,
+                                          const TStringList& AINVIDList, quint8 APunktDarstellung,
+                                          TQClass_Table& ADestTable);
+    // "table:field" (both trimmed; nothing without ":"): one point per layer at its depth-to text; an empty value
+    // gives 0, a coded field with its dictionary loaded the mean bar width of the codes split at "," and "-" (a
+    // part without code counts 0), any other the number (none when the text is no number).
+    static void DATASEQ_CreateFromLayers(const TQClass_QuarvoObject& AQuarvoObject, const QString& GraphicParamName,
+                                         TQClass_Table& FinalParamValues);
+    // "table:field" of the first record of the general-data table: one point at depth "0".
+    static void DATASEQ_CreateFromGenData(const TQClass_QuarvoObject& AQuarvoObject, const QString& GraphicParamName,
+                                          TQClass_Table& FinalParamValues);
+    // The stored data sequences of an object that keeps them as blobs, each read once: every register record not
+    // yet marked as loaded (RecordSelected) and named ADateSequenceName (without regard to case; every one for an
+    // empty name) gets its values, converted into AUnitSystem, in its temporary table (and, with AddToDataTable,
+    // appended to the values table), and then its mark. An object without blobs loads its data-sequence data the
+    // usual way (OBJECT_CheckLoadDataSeqData).
+    void DATASEQ_CheckLoadData(TQClass_QuarvoObject& AQuarvoObject, TQClass_Database& ADatabase, bool AddToDataTable,
+                               const QString& AUnitSystem, const QString& ADateSequenceName) const;
+    // The same for each name, in list order.
+    void DATASEQ_CheckLoadData(TQClass_QuarvoObject& AQuarvoObject, TQClass_Database& ADatabase, bool AddToDataTable,
+                               const QString& AUnitSystem, const TStringList& ADateSequenceNames) const;
     // The fields "%Project_" + PRJ_ID, PRJ_NAME, PRJ_ALIAS, PRJ_USER and PRJ_DATE of the object's open project in
     // the general data (text fields of 254 characters, made when missing, their content overwritten), then those of
     // the extended project parameters (by PRJMGR: PRJ_REPORT, PRJ_TITLE, PRJ_CLIENT and PRJ_GEOPOS of the extended
@@ -137,6 +201,21 @@ public:
     static bool LayerRangeOverlap(double A, double B, double C, double D, double& ALow, double& AHigh);
 
 private:
+    // The borehole and backfill pictures of the version with their depths and texts.
+    void WELL_CalcBoreholeAndBackfillPics(TQClass_QuarvoObject& AQuarvoObject, int AWellVersion,
+                                          TSVO_DrawWellElements& AElements, const TQClass_WellText& AWellText,
+                                          double AAngleFactor, const QString& AUnitSystem) const;
+    // The casing (table type 29) or special installation (30) pictures of the version with their depths and texts;
+    // the number of piezometers for 29.
+    int WELL_CalcInstallationPics(TQClass_QuarvoObject& AQuarvoObject, int AWellVersion,
+                                  TSVO_DrawWellElements& AElements, const TQClass_Piezometers* APiezometersSettings,
+                                  const TQClass_WellText& AWellText, int ATableType, double AAngleFactor,
+                                  const QString& AUnitSystem) const;
+    // The template translated for the record with the well variables of the interval.
+    QString WELL_TranslateText(TQClass_QuarvoObject& AQuarvoObject, const TSVO_DrawWellElements& ADrawWellElements,
+                               const QString& AMacro, TQClass_Record* ARecord, TQClass_TableStructure* AStructure,
+                               double ATop, double ABottom, double AAngleFactor, int ADecimals,
+                               const QString& AUnitSystem) const;
     // Walks the layers of the table from the top: the main record of each layer (every record of a table without
     // components) with its top, its bottom and whether it counts; each bottom is carried on as the next top.
     static void ForEachLayer(const TQClass_Table& ATable,

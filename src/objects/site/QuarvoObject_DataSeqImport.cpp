@@ -5,6 +5,7 @@
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_DataSeqImportFilter.h"
+#include "objects/site/QuarvoDataSequenceFields.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
@@ -28,11 +29,8 @@ namespace quarvo {
 
 namespace {
 
-constexpr TCategorieTableType DataSequences = TCategorieTableType::CatT_DataSequence;
-constexpr int RegisterType = 10;
-constexpr int ValuesType = 11;
-constexpr int FieldDEPTH = 3;
-constexpr int FieldSNDVALUE = 4;
+using namespace dataseq;
+
 // The depth field of the values structure, for its display decimals.
 constexpr int DepthFieldPosition = 3;
 constexpr int DefaultDepthDecimals = 2;

@@ -4,6 +4,7 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DataSequenceTypes.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "objects/site/QuarvoDataSequenceFields.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
@@ -24,13 +25,8 @@ namespace quarvo {
 
 namespace {
 
-constexpr TCategorieTableType DataSequences = TCategorieTableType::CatT_DataSequence;
-constexpr int RegisterType = 10;
-constexpr int ValuesType = 11;
-constexpr int FieldSNDID = 2;
-constexpr int FieldSNDNAME = 3;
-constexpr int FieldDEPTH = 3;
-constexpr int FieldSNDVALUE = 4;
+using namespace dataseq;
+
 // Table option "editing not allowed".
 constexpr int ReadOnlyOption = 4;
 
@@ -107,6 +103,38 @@ QString TQClass_QuarvoObject::DATASEQ_GetTypeGUID(const QString& ASimpleSNDNAME)
             DATASEQ_MakeSimpleSNDNAME(record->GetValue(FieldSNDNAME)) == ASimpleSNDNAME)
             return record->GetValue(QStringLiteral("TYPEGUID"));
     return {};
+}
+
+TQClass_FieldDef* TQClass_QuarvoObject::DATASEQ_FindSystemValueFieldDef(const QString& ATypeGUID) const {
+    const TQClass_DataSequenceTypesHolder* holder =
+        QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(ObjectDescriptor());
+    return holder ? holder->FindDataSequenceTypeFieldDef(ATypeGUID) : nullptr;
+}
+
+QString TQClass_QuarvoObject::DATASEQ_GetSystemValueFieldUnit(const QString& ADSDescriptor,
+                                                              const QString& AUnitSystem) const {
+    const QString guid = DATASEQ_GetTypeGUIDByDesc(ADSDescriptor);
+    const TQClass_FieldDef* field = guid.isEmpty() ? nullptr : DATASEQ_FindSystemValueFieldDef(guid);
+    return field ? field->GetUnitSymbol(TFieldUnitType::FieldUnitSystemUnit, AUnitSystem) : QString();
+}
+
+void TQClass_QuarvoObject::DATASEQ_PrepareUnitSystemStructure(TQClass_Table& ATable, const QString& ATypeGUID) const {
+    TQClass_FieldDefs* fields = ATable.TableStructure()->GetFieldDefs();
+    const TQClass_ObjectTypeDefinitions* system =
+        QuarvoObjectTypeDefinitions && QuarvoObjectTypeDefinitions->FindObjectType(ObjectDescriptor(), false)
+            ? QuarvoObjectTypeDefinitions
+            : QuarvoObjectDefinitions();
+    for (const TQClass_TableStructure* values : system->ObjectTypeDataStructures(ObjectDescriptor(), ValuesType)) {
+        if (fields->Count() > FieldDEPTH && values->GetFieldDefs()->Count() > FieldDEPTH)
+            fields->FieldDef(FieldDEPTH)->AssignSystemUnitDefs(*values->GetFieldDefs()->FieldDef(FieldDEPTH));
+        break;
+    }
+    const TQClass_FieldDef* value = ATypeGUID.isEmpty() ? nullptr : DATASEQ_FindSystemValueFieldDef(ATypeGUID);
+    if (!value) return;
+    for (int f = FieldSNDVALUE; f < fields->Count(); ++f) {
+        fields->FieldDef(f)->SetFieldTypeType(TQuarvoFieldType::quarft_Double);
+        fields->FieldDef(f)->AssignSystemUnitDefs(*value);
+    }
 }
 
 QString TQClass_QuarvoObject::DATASEQ_MakeSimpleSNDNAME(const QString& ASNDNAME) {

@@ -5,7 +5,9 @@
 // empty list or table and changes nothing.
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_QuarvoTree.h"
+#include "definitions/TQClass_DataSequenceTypes.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "objects/site/QuarvoDataSequenceFields.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -30,12 +32,8 @@ namespace {
 
 using enum TLTO_BuildFieldListOption;
 
-constexpr int RegisterType = 10;
-constexpr int ValuesType = 11;
-constexpr int FieldSNDID = 2;
-constexpr int FieldSNDNAME = 3;
-constexpr int FieldDEPTH = 3;
-constexpr int FieldSNDVALUE = 4;
+using namespace dataseq;
+
 // The first column of values in a summary table and in the edit table.
 constexpr int FirstValueColumn = 4;
 
@@ -90,13 +88,6 @@ QString LastEnclosed(const QString& AText, QChar AOpen, QChar AClose) {
 
 // The image of the entries of a parameter tree.
 constexpr int ParameterImage = 110;
-
-// The unit of a sequence: the value field's, as long as the object type has no data-sequence types that give each
-// sequence a unit of its own.
-QString SequenceUnit(const TQClass_TableStructure& AValues) {
-    const TQClass_FieldDef* value = AValues.GetFieldDefs()->FindFieldDef(QStringLiteral("SNDVALUE"));
-    return value ? value->Field_Unit() : QString();
-}
 
 // A node for the structure below the parent: its display name, its descriptor and its class image.
 TQClass_QuarvoTreeNode* StructureNode(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode,
@@ -176,14 +167,20 @@ std::unique_ptr<TQClass_Table> TQClass_QuarvoObject::DATASEQ_CreateSummaryTable(
     }
     const TQClass_FieldDef* value = source->FindFieldDef(QStringLiteral("SNDVALUE"));
     if (!value) return summary;
-    // the unit symbols and formats of the sequences come with the data-sequence types, which this type may lack
-    Q_UNUSED(AUnitsystem);
+    // with data-sequence types each column shows its sequence's unit and format in the unit system
+    const TQClass_DataSequenceTypesHolder* holder =
+        QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(ObjectDescriptor());
+    const bool typed = QuarvoObjectDefinitions()->HasObjectTypeDataSequenceTypes(ObjectDescriptor());
     for (int i = 0; i < ASndNames.Count(); ++i) {
         auto* field = static_cast<TQClass_FieldDef*>(fields->AddClassCopyToCollection(value));
         field->SetField_Name((SummaryPrefix + ASndNames[i]).toUpper());
         field->SetMesParamNegativeAllowed(true);
         if (TQClass_LocalizeStrings* longNames = field->Field_LongLocalizeStrings())
             longNames->SetupNew(ASndNames[i]);
+        if (!typed) continue;
+        field->SetField_Unit(holder->GetUnitSymbol(ASndNames[i], AUnitsystem));
+        field->SetField_Fmt(holder->GetUnitFmt(ASndNames[i], AUnitsystem));
+        field->SetField_Type(QStringLiteral("N"));
     }
     return summary;
 }
@@ -360,8 +357,6 @@ void TQClass_QuarvoObject::DATASEQ_BuildParameters(TQClass_QuarvoTree* ATree, TQ
                                                    const QString& AUnitSystem) const {
     TQClass_TableStructure* values = TABLES_FindDataStructure(ValuesType);
     if (!values || !ATree) return;
-    // the sequences keep their units in the value field until they get data-sequence types
-    Q_UNUSED(AUnitSystem);
     TQClass_QuarvoTreeNode* node = StructureNode(ATree, AParentNode, values);
     auto fixed = CreateRoot<TQClass_TreeNodeDatas>();
     if (ABuildFieldListOptions.Contains(lbtvo_AddAuto))
@@ -378,13 +373,12 @@ void TQClass_QuarvoObject::DATASEQ_BuildParameters(TQClass_QuarvoTree* ATree, TQ
     auto sequences = CreateRoot<TQClass_TreeNodeDatas>();
     TStringList names;
     DATASEQ_AddNames(names, false, true, false, TSVO_SndListType::sndlt_all);
-    const QString unit = SequenceUnit(*values);
     for (int i = 0; i < names.Count(); ++i) {
         QString descriptor;
         DATASEQ_IsRegistered(names[i], descriptor);
         sequences->AddFieldItem(names[i],
                                 ABuildFieldListOptions.Contains(lbtvo_SndForXY) ? SummaryPrefix + names[i] : descriptor,
-                                unit, ParameterImage, nullptr);
+                                DATASEQ_GetSystemValueFieldUnit(descriptor, AUnitSystem), ParameterImage, nullptr);
     }
     sequences->SortUp(true);
     sequences->AddToTree(ATree, node);

@@ -2,6 +2,7 @@
 // exist and hold data, copying and deleting well-design versions, and the filter records that follow the
 // measuring-point codes of the pipes and installations.
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/StringList.h"
@@ -104,6 +105,19 @@ void RecodeSEP3Fields(const TQClass_Table& ASource, TQClass_Table& ADestination,
                                                               : dictionary->SEARCH_CodeStringByDefaultLong(value));
         }
     }
+}
+
+// Taken-over records lose what a duplicate loses (GUIDs, automatic ids), but the installations keep their inventory
+// ids: their filters are taken over with the same ids, and an installation without one would lose its filter.
+void AdjustTakenOverRecords(TQClass_Table& ATable) {
+    const int idField = ATable.TableStructure()->GetDescription()->Tab_Type() == PipesType
+                            ? ATable.FindFieldIndex(INVIDField)
+                            : -1;
+    QStringList ids;
+    if (idField >= 0)
+        for (int i = 0; i < ATable.RecordCount(); ++i) ids << ATable.GetRecord(i)->GetValue(idField);
+    ATable.Edit_AfterRecordsDuplicate();
+    for (int i = 0; i < ids.size(); ++i) ATable.GetRecord(i)->SetValue(idField, ids[i]);
 }
 
 } // namespace
@@ -228,13 +242,29 @@ void TQClass_QuarvoObject::WELL_AssignData(const TQClass_QuarvoObject& ASource) 
         TABLES_AssignDataByFieldName(ASource, source->TableDescriptor(), TABLES_FindDataStructureDesc(type), nullptr);
         TQClass_Table* own = TABLES_FindTableByType(type);
         if (!own) continue;
-        own->Edit_AfterRecordsDuplicate();
+        AdjustTakenOverRecords(*own);
         if (ASource.IsSEP3() != IsSEP3() && (type == 4 || type == 6) && own->RecordCount() == source->RecordCount())
             RecodeSEP3Fields(*source, *own, ASource.IsSEP3(),
                              type == 4 ? std::span<const TRecodedField>(RecodedBoreholeFields)
                                        : std::span<const TRecodedField>(RecodedInstallationFields));
     }
-    INVID_ChangeASBINVID(ProjectID(), int(ObjectID()));
+    // The installations and their filters share their ids; both move to this object the same way, whatever
+    // investigation types their structures name, so that each filter stays with its installation.
+    for (int type : {PipesType, 8, PipeVersionsType, FilterVersionsType})
+        for (const TQClass_TableStructure* structure :
+             QuarvoObjectDefinitions()->ObjectTypeDataStructures(ObjectDescriptor(), type)) {
+            TQClass_Table* table = TABLES_FindTable(structure->GetStructureDescriptor());
+            const int field = table ? table->FindFieldIndex(INVIDField) : -1;
+            if (field < 0) continue;
+            for (int i = 0; i < table->RecordCount(); ++i) {
+                TQClass_Record* record = table->GetRecord(i);
+                const QString id = record->GetValue(field);
+                if (id.isEmpty() || id == INVID_ChangeObject(id)) continue;
+                record->SetValue(field, INVID_ChangeObject(id));
+                record->SetRecordState(TRecordState::trst_update);
+                table->TableData()->WasUpdateC = true;
+            }
+        }
     TTABS_CreateTempTableSet(TCategorieTableType::CatT_Piezometer);
 }
 

@@ -569,6 +569,15 @@ public:
     QString DATASEQ_GetTypeGUIDByDesc(const QString& DSDescriptor) const;
     // By simple name, with regard to case.
     QString DATASEQ_GetTypeGUID(const QString& ASimpleSNDNAME) const;
+    // The value field of the data-sequence type with that GUID (plain types first, then design-profile, then
+    // general-data types; GUID without regard to case); null when the object type has no such type.
+    TQClass_FieldDef* DATASEQ_FindSystemValueFieldDef(const QString& ATypeGUID) const;
+    // The unit symbol of the value field of the sequence's type in the unit system; empty without type GUID or type.
+    QString DATASEQ_GetSystemValueFieldUnit(const QString& ADSDescriptor, const QString& AUnitSystem) const;
+    // The table's units for a conversion: its depth field (3) takes the unit definitions of the depth field of the
+    // object type's values structure in the system's definitions (the object's own without them); when ATypeGUID
+    // names a data-sequence type, every field from 4 on becomes a real field with the units of its value field.
+    void DATASEQ_PrepareUnitSystemStructure(TQClass_Table& ATable, const QString& ATypeGUID) const;
     // Without a leading "_DP" and the three characters after it, then without "_GDS" and the one after it.
     static QString DATASEQ_MakeSimpleSNDNAME(const QString& ASNDNAME);
     int DATASEQ_GetStrucSNDNAMELength() const;
@@ -626,8 +635,9 @@ public:
                           TSVO_SndListType ASndListType) const;
     // "9" TAB name " [>DS:" name "]" per sequence, sorted by name.
     void DATASEQ_AddTableNamesLV(TStringList& List) const;
-    // The summary structure for the names, without records; an empty one without values structure or names. The
-    // unit of each column comes with the data-sequence types; without them the columns keep the value field's.
+    // The summary structure for the names, without records; an empty one without values structure or names. When
+    // the object type has data-sequence types, each column is numeric ("N") with the unit symbol and format of its
+    // sequence's type in the unit system; without them the columns keep the value field's.
     std::unique_ptr<TQClass_Table> DATASEQ_CreateSummaryTable(const TStringList& ASndNames,
                                                               const QString& AUnitsystem) const;
     // The same for every sequence (sorted by name), filled with AWithData.
@@ -665,8 +675,8 @@ public:
                               TLTO_BuildFieldListOptions BuildFieldListOptions, const QString& Prefix) const;
     // A node for the values structure, below it (image 110) with lbtvo_AddAuto "(Automatic) " + the first name,
     // with lbtvo_AddKein "none", with lbtvo_SndAddDepth the depth-to field as ">DS:" + its name; then every
-    // sequence, sorted, with its descriptor (lbtvo_SndForXY: ">DS:" + name) as field. Nothing without the values
-    // structure.
+    // sequence, sorted, with its descriptor (lbtvo_SndForXY: ">DS:" + name) as field and the unit of its type in
+    // AUnitSystem (DATASEQ_GetSystemValueFieldUnit). Nothing without the values structure.
     void DATASEQ_BuildParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode,
                                  TLTO_BuildFieldListOptions ABuildFieldListOptions, const QString& AUnitSystem) const;
     // A node for the sample structure with its fields "-> " + name, sorted; its investigation type in

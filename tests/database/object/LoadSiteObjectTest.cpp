@@ -5,6 +5,11 @@
 
 #include "objects/graphics/SV_GraphicPics.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
+#include "objects/graphics/TQClass_WellText.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
+#include "platform/StringList.h"
 #include "platform/DateTime.h"
 
 #include "DatabaseObjectTestSupport.h"
@@ -366,6 +371,77 @@ TEST_P(LoadSiteObjectTest, ErrorsOfALoad) {
     ASSERT_NE(structure, nullptr);
     EXPECT_EQ(structure->GetFieldDefs()->FieldDef(0)->Field_Name(), "LOCID");
     EXPECT_EQ(structure->GetFieldDefs()->FindFieldDef(QStringLiteral("PRJ_ID")), nullptr);
+}
+
+TEST_P(LoadSiteObjectTest, AWellIsDrawnAndItsSequencesReadOneByOneAfterALoadWithoutValues) {
+    Insert(QStringLiteral("LOC_SNDREG"), QStringLiteral("PRJ_ID, LOCID, RECID, SNDID, SNDNAME, SNDDATA"),
+           {Project, ObjectID, 2, 2, QStringLiteral("Fs"), ZippedSeries(QStringLiteral("1\t3\r\n"))});
+    Insert(QStringLiteral("LOC_WV27"), QStringLiteral("PRJ_ID, LOCID, RECID, INTV, BLBEG, BLEND, BLWIDE"),
+           {Project, ObjectID, 1, 1, 0.0, 10.0, 300});
+    Insert(QStringLiteral("LOC_WV28"), QStringLiteral("PRJ_ID, LOCID, RECID, INTV, VFCODE, VFBEG, VFEND"),
+           {Project, ObjectID, 1, 1, QStringLiteral("gravel"), 0.0, 5.0});
+    const QString filterID = QStringLiteral("P000010007FIL001");
+    Insert(QStringLiteral("LOC_WV29"),
+           QStringLiteral("PRJ_ID, LOCID, RECID, INTV, INVID, TOURID, ELCODE, ELBEG, ELEND, ELWIDE"),
+           {Project, ObjectID, 1, 1, QString(), 1, QStringLiteral("pip"), 0.0, 8.0, 50});
+    Insert(QStringLiteral("LOC_WV29"),
+           QStringLiteral("PRJ_ID, LOCID, RECID, INTV, INVID, TOURID, ELCODE, ELBEG, ELEND, ELWIDE"),
+           {Project, ObjectID, 2, 1, filterID, 2, QStringLiteral("fir"), 6.0, 8.0, 50});
+    Insert(QStringLiteral("LOC_WV31"), QStringLiteral("PRJ_ID, LOCID, RECID, INTV, INVID, INVZBEG, INVZEND"),
+           {Project, ObjectID, 1, 1, filterID, 6.0, 8.0});
+    auto object = Load({}, Types({11}));
+    ASSERT_FALSE(object->DataSeqDataLoaded);
+
+    auto graphics = CreateRoot<TQClass_QuarvoObjectGraphics>();
+    auto text = CreateRoot<TQClass_WellText>();
+    text->TextBorehole()->SetTextMacro(QStringLiteral("$BLWIDE$"));
+    TSVO_DrawWellElements elements;
+    graphics->WELL_CalcPictures(*object, 1, elements, nullptr, *text, 1, QString());
+    ASSERT_EQ(elements.BoreholeElements.Count(), 1);
+    EXPECT_DOUBLE_EQ(elements.BoreholeElements.At(0)->DepthTo, 10);
+    EXPECT_DOUBLE_EQ(elements.BoreholeElements.At(0)->Diameter, 300);
+    ASSERT_EQ(elements.BackFillElements.Count(), 1);
+    EXPECT_DOUBLE_EQ(elements.BackFillElements.At(0)->DepthTo, 5);
+    EXPECT_DOUBLE_EQ(elements.BackFillElements.At(0)->Diameter, 300);
+    ASSERT_EQ(elements.CasingElements.Count(), 2);
+    EXPECT_EQ(elements.CasingElements.At(0)->Folge, 1);
+    EXPECT_EQ(elements.CasingElements.At(1)->Folge, 2);
+    EXPECT_DOUBLE_EQ(elements.CasingElements.At(1)->HG, 6);
+    QList<double> depths;
+    for (int i = 0; i < elements.DepthTexts.Count(); ++i) depths << elements.DepthTexts.At(i);
+    EXPECT_EQ(depths, QList<double>({0, 0, 0, 5, 6, 8, 8, 10}));
+    EXPECT_DOUBLE_EQ(elements.MaxWellDiameter, 300);
+
+    // the filter's picture from its measuring-point code
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    TStringList codes;
+    codes.Add(QStringLiteral("pip\tPipe"));
+    codes.Add(QStringLiteral("fir\tFilter"));
+    QuarvoDictionaryRegistration->CreateInMemDic(QStringLiteral("ASBEL"), QStringLiteral("ASBEL"), 5, codes)
+        ->Codes()
+        ->FindCode(QStringLiteral("fir"), false)
+        ->SetSyntaxOptionMeasurementPoint(true);
+    object->TABLES_FindTableByType(29)->TableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("ELCODE"))
+        ->SetField_Dic(QStringLiteral("ASBEL"));
+    TSVO_WellPics filters;
+    ASSERT_TRUE(graphics->WELL_CalcFILPics(*object, 1, 0, filters));
+    ASSERT_EQ(filters.Count(), 1);
+    EXPECT_DOUBLE_EQ(filters.At(0)->HG, 6);
+
+    // one sequence read by its name, once; then the rest
+    graphics->DATASEQ_CheckLoadData(*object, *Database, false, QString(), QStringLiteral("qc"));
+    ASSERT_NE(object->DATASEQ_GetTable(1), nullptr);
+    EXPECT_EQ(Values(object->DATASEQ_GetTable(1), "DEPTH"), QStringList({"2.5", "0.5"}));
+    const TQClass_Table* fs = object->DATASEQ_GetTable(2);
+    EXPECT_TRUE(!fs || fs->RecordCount() == 0);
+    const qsizetype lines = LogLines().size();
+    graphics->DATASEQ_CheckLoadData(*object, *Database, false, QString(), QStringLiteral("Qc"));
+    EXPECT_EQ(LogLines().size(), lines) << "a loaded sequence is not read again";
+    graphics->DATASEQ_CheckLoadData(*object, *Database, true, QString(), QString());
+    ASSERT_NE(object->DATASEQ_GetTable(2), nullptr);
+    EXPECT_EQ(Values(object->DATASEQ_GetTable(2), "SNDVALUE"), QStringList({"3"}));
+    EXPECT_EQ(Values(object->TABLES_FindTableByType(11), "SNDVALUE"), QStringList({"3"})) << "added to the values";
+    EXPECT_EQ(Values(object->DATASEQ_GetTable(1), "SNDVALUE"), QStringList({"7", "\u00e4"}));
 }
 
 QUARVO_INSTANTIATE_DATABASES(LoadSiteObjectTest);

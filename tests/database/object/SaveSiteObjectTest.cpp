@@ -11,6 +11,9 @@
 #include "config/TQClass_ProjectParams.h"
 #include "database/TQDOBASDatabase.h"
 #include "objects/SiteObjectFixture.h"
+#include "objects/graphics/SV_GraphicPics.h"
+#include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
+#include "objects/graphics/TQClass_WellText.h"
 
 #include <gtest/gtest.h>
 
@@ -562,6 +565,63 @@ TEST_P(SaveSiteObjectTest, ObjectsOfTheCalculationKernelAndLayerVersionGroups) {
     TStringList groups;
     EXPECT_TRUE(Saver->OBJECT_ReadSEP3LayerVersions(*Database, Project, -1, groups, QString()).isEmpty());
     EXPECT_EQ(groups.ToQStringList(), QStringList({"ERST", "ZWEI"}));
+}
+
+TEST_P(SaveSiteObjectTest, ASavedWellIsDrawnAndItsSequencesReadOnFirstNeed) {
+    auto object = NewBorehole(2);
+    const auto add = [&](const char* ATable, std::initializer_list<std::pair<const char*, const char*>> AValues) {
+        TQClass_Table* table = object->TABLES_TableNeeded(QLatin1String(ATable));
+        TQClass_Record* record =
+            table->TableData()->AppendRecord(table->TableData()->RecordIDs_GetFreeRecordID(), true);
+        record->SetValue(QStringLiteral("INTV"), QStringLiteral("1"));
+        for (const auto& [name, value] : AValues) record->SetValue(QLatin1String(name), QLatin1String(value));
+        table->TableData()->WasUpdateC = true;
+    };
+    add("WV27", {{"BLBEG", "0"}, {"BLEND", "10"}, {"BLWIDE", "300"}});
+    add("WV28", {{"VFCODE", "gravel"}, {"VFBEG", "1"}, {"VFEND", "5"}});
+    add("WV29", {{"TOURID", "1"}, {"ELBEG", "0"}, {"ELEND", "8"}, {"ELWIDE", "50"}});
+    add("WV29", {{"TOURID", "2"}, {"ELBEG", "6"}, {"ELEND", "8"}, {"ELWIDE", "50"}});
+    TQClass_Record* point = object->DATASEQ_CreateNew(QStringLiteral("Fs"))->TableData()->AppendRecord(0, true);
+    point->SetValue(QStringLiteral("DEPTH"), QStringLiteral("1"));
+    point->SetValue(QStringLiteral("SNDVALUE"), QStringLiteral("3"));
+    object->TTABS_UpdateSummaryTable(TCategorieTableType::CatT_DataSequence);
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    ASSERT_FALSE(Database->LastSaveObjectFailed());
+
+    // loaded on a fresh connection without the sequence values
+    Fresh.push_back(OpenDatabase());
+    auto loaded = TQClass_QuarvoObject::Database_Create(Fresh.back().get());
+    TLTO_TabSet skip;
+    skip.Include(11);
+    Loader->OBJECT_LoadData(*Fresh.back(), *loaded, Project, ObjectID, {}, skip);
+    ASSERT_FALSE(loaded->DataSeqDataLoaded);
+
+    auto graphics = CreateRoot<TQClass_QuarvoObjectGraphics>();
+    auto text = CreateRoot<TQClass_WellText>();
+    text->TextBorehole()->SetTextMacro(QStringLiteral("$BLWIDE$"));
+    TSVO_DrawWellElements elements;
+    graphics->WELL_CalcPictures(*loaded, 1, elements, nullptr, *text, 1, QString());
+    ASSERT_EQ(elements.BoreholeElements.Count(), 1);
+    EXPECT_DOUBLE_EQ(elements.BoreholeElements.At(0)->Diameter, 300);
+    ASSERT_EQ(elements.BackFillElements.Count(), 1);
+    EXPECT_DOUBLE_EQ(elements.BackFillElements.At(0)->DepthFrom, 1);
+    ASSERT_EQ(elements.CasingElements.Count(), 2);
+    EXPECT_EQ(elements.CasingElements.At(1)->Folge, 2);
+    QList<double> depths;
+    for (int i = 0; i < elements.DepthTexts.Count(); ++i) depths << elements.DepthTexts.At(i);
+    EXPECT_EQ(depths, QList<double>({0, 0, 1, 5, 6, 8, 8, 10}));
+
+    graphics->DATASEQ_CheckLoadData(*loaded, *Fresh.back(), false, QString(), QStringLiteral("QC"));
+    ASSERT_NE(loaded->DATASEQ_FindTableByName(QStringLiteral("Qc")), nullptr);
+    EXPECT_EQ(loaded->DATASEQ_FindTableByName(QStringLiteral("Qc"))->RecordCount(), 2);
+    const TQClass_Table* fs = loaded->DATASEQ_FindTableByName(QStringLiteral("Fs"));
+    EXPECT_TRUE(!fs || fs->RecordCount() == 0) << "only the sequence asked for";
+    const qsizetype lines = LogLines().size();
+    graphics->DATASEQ_CheckLoadData(*loaded, *Fresh.back(), false, QString(), QStringLiteral("Qc"));
+    EXPECT_EQ(LogLines().size(), lines) << "no statement for a loaded sequence";
+    graphics->DATASEQ_CheckLoadData(*loaded, *Fresh.back(), false, QString(), QString());
+    ASSERT_NE(loaded->DATASEQ_FindTableByName(QStringLiteral("Fs")), nullptr);
+    EXPECT_EQ(loaded->DATASEQ_FindTableByName(QStringLiteral("Fs"))->RecordCount(), 1);
 }
 
 QUARVO_INSTANTIATE_DATABASES(SaveSiteObjectTest);
