@@ -759,14 +759,6 @@ TQClass_MeasurementDataType* TQClass_MeasurementDataTypes::DataType(int AIndex) 
     return dynamic_cast<TQClass_MeasurementDataType*>(CollectionItemClass(AIndex));
 }
 
-void TQClass_MeasurementDataTypes::ROOT_GetDataTypeNames(TStringList& AList) const {
-    for (int i = 0; i < Count(); ++i)
-        if (TQClass_MeasurementDataType* dataType = DataType(i))
-            AList.AddObject(dataType->DisplayNameCLDefault() + QStringLiteral(" [") + dataType->Descriptor() +
-                                QLatin1Char(']'),
-                            dataType);
-}
-
 void TQClass_MeasurementDataTypes::FIXInvalidFieldDefGroup() {
     for (int i = 0; i < Count(); ++i) DataType(i)->FIXInvalidFieldDefGroup();
 }

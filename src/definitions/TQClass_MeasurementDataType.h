@@ -602,9 +602,6 @@ public:
     // through, the objects attached.
     void COMPLISTS_BuildParameters(TQClass_QuarvoTree& ATree) const;
     TQClass_MeasurementDataType* DataType(int AIndex) const;
-    // Appends one line per data type of the list, in list order: DisplayNameCLDefault + " [" + descriptor + "]",
-    // with the data type as the line's object.
-    void ROOT_GetDataTypeNames(TStringList& AList) const;
     // FIXInvalidFieldDefGroup of every data type of the list (not of their sub data types).
     void FIXInvalidFieldDefGroup();
     // COMPLEX_CheckBasicDataTypeDefs of every data type in order.
