@@ -16,11 +16,14 @@
 #include "database/object/TQClass_ObjectDetails.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQResult.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_UnitSystems.h"
+#include "tables/TQClass_QUnitSystem.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
@@ -35,6 +38,7 @@
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_ObjectsSelection.h"
 #include "shell/tree/TQOMDB_Project.h"
 #include "support/QuarvoTest.h"
 
@@ -904,4 +908,79 @@ TEST_F(ObjectManagerTest, ANewObjectTypeOfAProjectGetsItsQueryNodeAfterTheAllObj
     ASSERT_LT(Parent->indexOfChild(const_cast<QTreeWidgetItem*>(AllItem)) + 1, Parent->childCount());
     EXPECT_EQ(Parent->child(Parent->indexOfChild(const_cast<QTreeWidgetItem*>(AllItem)) + 1),
               static_cast<QTreeWidgetItem*>(Added->TreeViewUI_TreeNode()));
+}
+
+// The unit-system submenu offers the selectable unit systems by name; choosing one stores its GUID.
+TEST_F(ObjectManagerTest, TheUnitSystemMenuOffersTheSelectableUnitSystemsAndStoresTheChosenGUID) {
+    std::unique_ptr<TQClass_UnitSystemsHolder> Own;
+    if (!QuarvoUnitSystemsHolder) {
+        Own = CreateRoot<TQClass_UnitSystemsHolder>();
+        Own->InitPreDefinedUnitSystems();
+        QuarvoUnitSystemsHolder = Own.get();
+    }
+    QStringList Names, GUIDs;
+    const TQClass_UnitSystems& Systems = *QuarvoUnitSystemsHolder->UnitSystems();
+    for (int i = 0; i < Systems.Count(); ++i)
+        if (Systems.UnitSystem(i)->CanSelect()) {
+            Names << QLatin1Char('&') + Systems.UnitSystem(i)->CurrentName();
+            GUIDs << Systems.UnitSystem(i)->GUID();
+        }
+    ASSERT_FALSE(GUIDs.isEmpty());
+    EXPECT_EQ(GUIDs.first(), QString()) << "the database units come first";
+    const int Last = int(GUIDs.size()) - 1;
+    Window->FileMenuUnitSystemClick(Last);
+    EXPECT_EQ(CurrentUnitSystem, GUIDs[Last]);
+    EXPECT_EQ(UserRegReadString(QStringLiteral("UserSettings\\"), QStringLiteral("UnitConversion\\"),
+                                QStringLiteral("UnitSystem"), QStringLiteral("?")),
+              GUIDs[Last]);
+    if (QuarvoUnitSystem && QuarvoUnitSystem->HasUnitDefinitions()) {
+        QStringList Shown;
+        QString Checked;
+        for (::QAction* Item : Window->QOM_FileMenuPopup()->actions())
+            if (Item->menu() && Item->objectName() == QStringLiteral("CmdUnitSystems"))
+                for (::QAction* System : Item->menu()->actions()) {
+                    Shown << System->text();
+                    if (System->isChecked()) Checked = System->text();
+                }
+        EXPECT_EQ(Shown, Names);
+        EXPECT_EQ(Checked, Names[Last]);
+    }
+    // The main window frees the loaded unit systems when it goes; those made here go with the test.
+    if (Own) QuarvoUnitSystemsHolder = nullptr;
+}
+
+// The selection sub-tree is made once; its run-time groups are group queries of the database's list whose stored
+// objects show when expanded.
+TEST_F(ObjectManagerTest, TheSelectionNodesAreMadeOnceWithRunTimeGroupsThatShowTheirObjects) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQClass_Database& Database = *Site().FDatabase;
+    Site().PrepareExtendedObjectNodes();
+    Site().PrepareExtendedObjectNodes();
+    int Selections = 0;
+    for (TQ_Object* Item : Site().Items()) Selections += dynamic_cast<TQOMDB_ObjectsSelection*>(Item) != nullptr;
+    EXPECT_EQ(Selections, 1);
+    TQOMDB_ObjectsSelection* Selection = Site().GetObjectsSelection();
+    ASSERT_NE(Selection, nullptr);
+    EXPECT_EQ(ChildCaptions(*Selection), QStringList({GetText(3028), GetText(3029)}));
+    auto* Single = static_cast<TQOM_Elementar*>(Selection->At(0));
+    EXPECT_EQ(ChildCaptions(*Single), QStringList({GetText(2330), GetText(2379), GetText(2857)}));
+    auto* Objects = dynamic_cast<TQOMDB_ObjectQuery*>(Single->At(0));
+    ASSERT_NE(Objects, nullptr);
+    EXPECT_EQ(Objects->GetImageIndex(), 126);
+    EXPECT_EQ(static_cast<TQOM_Elementar*>(Single->At(1))->ClassImageIndex(), 158);
+    EXPECT_NE(dynamic_cast<TQOMDB_MesQuery*>(Single->At(1)), nullptr);
+    EXPECT_EQ(Objects->QPrjDefItem->Obj_Desc(), QStringLiteral("LOCEXGRP"));
+    EXPECT_TRUE(Objects->ParentIsGroup());
+
+    TQOMDB_ObjectQuery* Unnamed = Site().AddRuntimeLocGroup(*Selection, QString(), 193);
+    ASSERT_NE(Unnamed, nullptr);
+    EXPECT_EQ(Unnamed->UserClassName(), GetText(2350));
+    EXPECT_EQ(Site().AddRuntimeAdcGroup(*Selection, QString())->UserClassName(), GetText(2857));
+
+    Objects->GetObjectQuery()->QueryResult()->Objects()->AddLocationObject(QStringLiteral("PRJ001"), 7,
+                                                                          QStringLiteral("B7"));
+    Objects->TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(ChildCaptions(*Objects), QStringList({QStringLiteral("B7")}));
+    EXPECT_NE(Objects->GetLocationNode(QStringLiteral("PRJ001"), 7), nullptr);
+    EXPECT_GE(Database.DatabaseQueries()->Count(), 3);
 }

@@ -11,21 +11,23 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "database/object/TQClass_PrjDefItems.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "platform/Messages.h"
+#include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQResult.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/Q3BForm.h"
 #include "shell/TQuarvoMethods.h"
-#include "queries/TQClass_QQQuery.h"
-#include "queries/TQClass_QQResult.h"
 #include "shell/tree/TQOMDB_Documents.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_ObjectsSelection.h"
 #include "shell/tree/TQOMDB_Project.h"
 
 #include <functional>
@@ -330,6 +332,61 @@ void TQOMDB_Database::DeleteProject(TQOMDB_Project* AProjectNode) {
         throw;
     }
     TreeViewUI_EndUpdate();
+}
+
+// ---- run-time selections ----
+
+TQClass_PrjDefItem* TQOMDB_Database::AddDBExtObjGroup(TQClass_Database& ADatabase, TQQ_QueryResultType AResultType,
+                                                      const QString& AGroupName) {
+    auto Query = CreateRoot<TQClass_QQQuery>();
+    Query->SetQueryName(AGroupName.isEmpty() ? GetText(2350) : AGroupName);
+    Query->SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_group);
+    Query->SetQueryType(TQQ_QueryType::qqqqt_ExtObj);
+    Query->SetQueryResultType(AResultType);
+    TQClass_PrjDefItem* Item = ADatabase.DatabaseQueries()->AddItem();
+    Item->SetObj_Ident(-1);
+    Item->SetObj_Desc(AResultType == TQQ_QueryResultType::qqqrt_mes ? QStringLiteral("MESEXGRP")
+                                                                     : QStringLiteral("LOCEXGRP"));
+    Item->SetObj_Name(Query->QueryName());
+    Item->InitializeQuery(Query.get());
+    return Item;
+}
+
+TQOMDB_ObjectQuery* TQOMDB_Database::AddRuntimeLocGroup(TQOM_Elementar& AParent, const QString& AName,
+                                                        int AImageIndex) {
+    if (!FDatabase) return nullptr;
+    return AParent.AddLocQueryKnoten(AddDBExtObjGroup(*FDatabase, TQQ_QueryResultType::qqqrt_loc, AName), AImageIndex);
+}
+
+TQOMDB_MesQuery* TQOMDB_Database::AddRuntimeMesGroup(TQOM_Elementar& AParent, const QString& AName, int AImageIndex) {
+    if (!FDatabase) return nullptr;
+    return AParent.AddMesQueryKnoten(AddDBExtObjGroup(*FDatabase, TQQ_QueryResultType::qqqrt_mes, AName), AImageIndex);
+}
+
+TQOMDB_ObjectsSelectionDoc* TQOMDB_Database::AddRuntimeAdcGroup(TQOM_Elementar& AParent, const QString& AName) {
+    auto* Group = AParent.AddClassToCollection<TQOMDB_ObjectsSelectionDoc>();
+    Group->QOMName = AName.isEmpty() ? GetText(2857) : AName;
+    AParent.TreeViewUI_AddChildNode(Group, nullptr);
+    return Group;
+}
+
+TQOMDB_ObjectsSelection* TQOMDB_Database::GetObjectsSelection() const {
+    for (TQ_Object* Item : Items())
+        if (auto* Selection = dynamic_cast<TQOMDB_ObjectsSelection*>(Item)) return Selection;
+    return nullptr;
+}
+
+void TQOMDB_Database::PrepareExtendedObjectNodes() {
+    if (GetObjectsSelection()) return;
+    auto* Selection = AddClassToCollection<TQOMDB_ObjectsSelection>();
+    TreeViewUI_AddChildNode(Selection, nullptr);
+    auto* Single = Selection->AddClassToCollection<TQOMDB_ObjectsSelectionSingle>();
+    Selection->TreeViewUI_AddChildNode(Single, nullptr);
+    AddRuntimeLocGroup(*Single, GetText(2330), 126);
+    AddRuntimeMesGroup(*Single, GetText(2379), 158);
+    AddRuntimeAdcGroup(*Single, GetText(2857));
+    auto* Groups = Selection->AddClassToCollection<TQOMDB_ObjectsSelectionGroup>();
+    Selection->TreeViewUI_AddChildNode(Groups, nullptr);
 }
 
 // ---- closing ----

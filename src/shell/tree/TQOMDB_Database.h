@@ -17,6 +17,11 @@ class TQClass_DatabaseProject;
 class TQClass_ProjectParams;
 class TQOMDB_DatabaseGroup;
 class TQOMDB_Project;
+class TQOMDB_MesQuery;
+class TQOMDB_ObjectQuery;
+class TQOMDB_ObjectsSelection;
+class TQOMDB_ObjectsSelectionDoc;
+class TQClass_PrjDefItem;
 
 class TQOMDB_Database : public TQOM_Elementar {
     QUARVO_CLASS(TQOMDB_Database, TQOM_Elementar)
@@ -91,6 +96,24 @@ public:
     // of the project id (with case) and object number (-1: every object of the project) is removed together with
     // its result object; query nodes that were not expanded drop the objects from their stored results.
     void ObjectWasDeleted(const QString& AProjectID, int AObjectID);
+
+    // ---- run-time selections
+    // A group definition of the kind appended to the database's query list: Obj_Ident -1, Obj_Desc "LOCEXGRP"
+    // (objects) or "MESEXGRP" (measuring points), named after the group (text 2350 when the name is empty), over
+    // an empty group query of kind qqqqt_ExtObj. Returns the item, which belongs to the list.
+    static TQClass_PrjDefItem* AddDBExtObjGroup(TQClass_Database& ADatabase, TQQ_QueryResultType AResultType,
+                                               const QString& AGroupName);
+    // Such a definition in this node's database and its query node below the parent, with the image; null without
+    // a database.
+    TQOMDB_ObjectQuery* AddRuntimeLocGroup(TQOM_Elementar& AParent, const QString& AName, int AImageIndex);
+    TQOMDB_MesQuery* AddRuntimeMesGroup(TQOM_Elementar& AParent, const QString& AName, int AImageIndex);
+    // A document group below the parent, named AName (text 2857 when empty), with its tree node.
+    TQOMDB_ObjectsSelectionDoc* AddRuntimeAdcGroup(TQOM_Elementar& AParent, const QString& AName);
+    // Once per node: the selection node with its single-selection node (an object group, a measuring-point group
+    // and a document group) and its group node, with their tree nodes.
+    void PrepareExtendedObjectNodes();
+    // The selection child; null while there is none.
+    TQOMDB_ObjectsSelection* GetObjectsSelection() const;
 
     // ---- closing
     // The document windows let the database close.
