@@ -6,6 +6,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 
 namespace quarvo {
 
@@ -52,6 +53,26 @@ void TQClass_QQQuery::InitInvTypeQuery(const QString&, TMesPointRegType, const Q
 void TQClass_QQQuery::ChangeGroupProjectParams(const QString&, const QString&) {}
 
 void TQClass_QQQuery::ChangeQueryPrjID(const QString&, const QString&) {}
+
+bool TQClass_QQQuery::CanCreateLoc(const TQClass_ObjectTypeDefinitions& ADefinitions) const {
+    switch (QueryType()) {
+    case TQQ_QueryType::qqqqt_AllObjects:
+    case TQQ_QueryType::qqqqt_AllObjectsReplace:
+        return true;
+    case TQQ_QueryType::qqqqt_LocTypes:
+        return ADefinitions.FindObjectType(ObjectDescriptor, false) != nullptr;
+    default:
+        return false;
+    }
+}
+
+void TQClass_QQQuery::DeleteResultObj(const QString& AProjectID, int AObjectID) {
+    TQClass_QQResultObjects& Objects = *QueryResult()->Objects();
+    for (int i = Objects.Count() - 1; i >= 0; --i)
+        if (TQClass_QQResultObject* Object = Objects.ResultObject(i);
+            Object->PRJID() == AProjectID && (AObjectID == -1 || Object->LocationID() == AObjectID))
+            Objects.FreeI(Object);
+}
 
 TQClass_QQResult* TQClass_QQQuery::QueryResult() const {
     return GetObjectAs<TQClass_QQResult>(7);

@@ -26,6 +26,8 @@ class TQuarvoStream;
 // content), 10 AllowForeignObjects (byte Boolean, false),
 // 13 ReplaceDefaultQuarvoQuery (byte Boolean, false), 14 DefaultQuarvoQueryName (text, empty). Stored with the stream
 // identifier "Quarvo30-LOCMESQUERY" 5.5 and the older class number 3606.
+class TQClass_ObjectTypeDefinitions;
+
 class TQClass_QQQuery : public TQ_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TQClass_QQQuery, TQ_Quarvo)
 public:
@@ -76,6 +78,12 @@ public:
     // The query asks for parameters before it runs. The query has no single queries (which hold the parameters)
     // yet: false.
     bool HasParams() const { return false; }
+    // New objects may be created from the query: the all-objects kinds, or an object-type query whose object type
+    // exists in the definitions.
+    bool CanCreateLoc(const TQClass_ObjectTypeDefinitions& ADefinitions) const;
+    // Frees the result objects (objects and measuring points) of the project id (with case) and object number;
+    // every object of the project for -1.
+    void DeleteResultObj(const QString& AProjectID, int AObjectID);
     // A copy of the result object appended to the result, unless the result holds an object of that kind and id;
     // the new object, or null when it was there already.
     TQClass_QQResultObject* AddResultObject(TQClass_QQResult& AResult, const TQClass_QQResultObject& AObject) const;

@@ -2,6 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UserRights.h"
 #include "database/TQDODatabase.h"
 #include "database/object/TQClass_Database.h"
@@ -153,6 +154,21 @@ void TQOM_Elementar::AddPopupMethod(TMethodIdent AMethodIdent, const QString& AM
 
 void TQOM_Elementar::AddPopupMethod(TMethodIdent AMethodIdent, int AMethodName) {
     AddPopupMethod(AMethodIdent, GetText(quint16(AMethodName)));
+}
+
+void TQOM_Elementar::AddSpecialImportMethods() {
+    const TQClass_QuarvoConfigSpecialFunctions* Special =
+        QuarvoConfig ? QuarvoConfig->GetConfigSpecialFunctions() : nullptr;
+    if (!Special) return;
+    if (Special->NetworkTARV && IsUserMethod(TMethodIdent::CWT_TARV_ImportExtData))
+        AddIconMethod(TMethodIdent::CWT_TARV_ImportExtData, 95, 9114, -1, -1);
+    if (Special->NetworkTARV && IsUserMethod(TMethodIdent::CWT_TARV_MoveToArchiv))
+        AddIconMethod(TMethodIdent::CWT_TARV_MoveToArchiv, 83, 9119, -1, -1);
+    if (Special->NetworkWEKRLP && IsUserMethod(TMethodIdent::CWT_TARV_ImportExtData))
+        AddIconMethod(TMethodIdent::CWT_TARV_ImportExtData, 95, 9114, -1, -1);
+    if (Special->ShowMethod_MIRTDOLKImportExtData())
+        AddIconMethod(TMethodIdent::CWT_KUBSA_ImportExtData, 95, 9114, -1, -1);
+    if (Special->NetworkKQ) AddIconMethod(TMethodIdent::CWT_KQ_ImportToArchive, 95, 9114, -1, -1);
 }
 
 void TQOM_Elementar::AddGraphicMethod() {

@@ -35,6 +35,7 @@ class TQClass_QQResultObject;
 class TQClass_QQSystemQuery;
 class TQClass_DatabaseProject;
 class TQOMDB_Database;
+class TQOMDB_Documents;
 class TQOMDB_Project;
 class TQOMDB_MesQuery;
 class TQOMDB_ObjectQuery;
@@ -101,6 +102,14 @@ public:
     virtual bool GetADCIds(TStringList* AList, bool AGraphicsOnly) const;
     virtual void CloseADCData() {}
     virtual bool ShowDocumentsNodeOnlyIfDocsExists() const { return true; }
+    // The owner of the node's documents: project id, document key, whether they are read-only and the tree level.
+    // The base clears all four (AdcTet_Unknown) and answers false: the node shows no documents.
+    virtual bool GetADCLinkInfo(QString& AProjectID, QString& AKey, bool& AReadOnly,
+                                TADC_TreeEntryType& ALinkType) const;
+    // The kind of node for the database's document settings; adcn_Unknown in the base.
+    virtual TADCObjectNode GetADCLinkObjType() const { return TADCObjectNode::adcn_Unknown; }
+    // RefreshDocumentsNode when the database shows documents on nodes of the node's kind.
+    virtual void RefreshDocuments();
 
     // ---- lookups along the parent chain
     // The nearest ancestor that is a tree node.
@@ -123,6 +132,9 @@ public:
     // Appends an MCT_Popup entry, unless IsHiddenMethod hides the command.
     void AddPopupMethod(TMethodIdent AMethodIdent, const QString& AMethodName);
     void AddPopupMethod(TMethodIdent AMethodIdent, int AMethodName);
+    // The imports of the special functions' networks (TARV, WEKRLP, MIRTDOLK, KQ), each image 95 or 83 with text
+    // 9114 or 9119, where the configuration switches them on (and the user rights list the TARV commands).
+    void AddSpecialImportMethods();
     // The graphics command: CWT_SwitchToQll while a graphics window is open, else CWT_GrfMain; image 26, text 3606.
     void AddGraphicMethod();
     // One entry for every registered plug-in whose node settings offer it on this node, in the order of the
@@ -246,6 +258,26 @@ public:
     TQOM_Elementar* GetDocumentsOwnerNode() const;
     // The node's documents child exists and holds a document.
     bool HasDocuments() const;
+    // Adds the documents sub-tree below the node: null without a database or document owner (GetADCLinkInfo), and
+    // when the node shows its documents node only with documents and none was read. The document tables are
+    // created when missing. An error while the documents are read frees the half-built node and passes on.
+    TQOMDB_Documents* AddDocumentsNode();
+    // The documents child removed (when there is one) and added again.
+    void RefreshDocumentsNode();
+
+protected:
+    // The children of an object or measuring-point node: the system-query nodes of its kind (AObjectType as
+    // condition) when some are configured, then the documents node; a documents node that is the only child is
+    // expanded with the node.
+    void AddNodeQueriesAndDocuments(TQQ_QueryParentNodeType AParentNodeType, const QString& AObjectType);
+    // The documents refresh of an object or measuring-point node: when the database shows documents on nodes of
+    // the kind, the documents child rebuilt, the node's key (INV_ID) added to or removed from the database's
+    // documents-details set, the image and the expand button refreshed.
+    void RefreshKeyDocuments(TADCObjectNode AKind);
+    // The node's key (INV_ID) in the database's documents-details set when the node has documents, else out of it.
+    void CheckKeyDocumentsDetails();
+
+public:
 
     // ---- folders (system tree, see TQOM_ElementarFolders.cpp)
     // A folder node (TQOMSY_Folder) for every sub-folder of GetFolderName, in the order of the folder listing, each

@@ -6,6 +6,7 @@
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "database/object/TQClass_ObjectDetails.h"
 #include "runtime/Q3_TCConstants.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/tree/TQOMDB_Documents.h"
@@ -99,6 +100,99 @@ TQOM_Elementar* TQOM_Elementar::GetDocumentsOwnerNode() const {
             Node && !dynamic_cast<TQOMDB_Documents*>(p) && !dynamic_cast<TQOMDB_DocumentElement*>(p))
             return Node;
     return nullptr;
+}
+
+bool TQOM_Elementar::GetADCLinkInfo(QString& AProjectID, QString& AKey, bool& AReadOnly,
+                                    TADC_TreeEntryType& ALinkType) const {
+    AProjectID.clear();
+    AKey.clear();
+    AReadOnly = false;
+    ALinkType = TADC_TreeEntryType::AdcTet_Unknown;
+    return false;
+}
+
+void TQOM_Elementar::RefreshDocuments() {
+    const TQClass_Database* Database = GetDatabase();
+    if (Database && Database->DOCUMENTS_ShowDocumentsOnNode(GetADCLinkObjType())) RefreshDocumentsNode();
+}
+
+TQOMDB_Documents* TQOM_Elementar::AddDocumentsNode() {
+    TQClass_Database* Database = GetDatabase();
+    QString ProjectID;
+    QString Key;
+    bool ReadOnly = false;
+    TADC_TreeEntryType LinkType = TADC_TreeEntryType::AdcTet_Unknown;
+    if (!Database || !GetADCLinkInfo(ProjectID, Key, ReadOnly, LinkType)) return nullptr;
+    Database->DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
+    const TQClass_DatabaseSettingsDocuments* Settings = Database->DOCUMENTS_GetObjectTypeDefs();
+    auto* Node = AddClassToCollection<TQOMDB_Documents>();
+    TQClass_DocumentsOfObject& Documents = *Node->ADCObjects;
+    try {
+        Documents.PRJID = ProjectID;
+        Documents.INVID = Key;
+        Documents.DocumentsReadOnly = ReadOnly;
+        Documents.LinkType = LinkType;
+        Documents.FolderStructureReadOnly = Settings && Settings->FolderStructureReadOnly();
+        Documents.AllowEditAutoDocuments = Settings && Settings->AllowEditAutoDocuments;
+        Documents.DocOwner = this;
+        Database->DOCUMENTS_ReadDocumentsOfObject(Documents);
+    } catch (...) {
+        TreeViewUI_RemoveChildNode(Node);
+        throw;
+    }
+    if (ShowDocumentsNodeOnlyIfDocsExists() && Documents.GetDocumentItems()->Count() == 0) {
+        TreeViewUI_RemoveChildNode(Node);
+        return nullptr;
+    }
+    TreeViewUI_BeginUpdate();
+    try {
+        TreeViewUI_AddChildNode(Node, nullptr);
+        Node->AddDocumentElements(Settings && Settings->QOMHideEmptyAutoFolders());
+    } catch (...) {
+        TreeViewUI_EndUpdate();
+        throw;
+    }
+    TreeViewUI_EndUpdate();
+    return Node;
+}
+
+void TQOM_Elementar::RefreshDocumentsNode() {
+    for (TQ_Object* Item : Items())
+        if (auto* Documents = dynamic_cast<TQOMDB_Documents*>(Item)) {
+            TreeViewUI_RemoveChildNode(Documents);
+            break;
+        }
+    AddDocumentsNode();
+}
+
+void TQOM_Elementar::AddNodeQueriesAndDocuments(TQQ_QueryParentNodeType AParentNodeType, const QString& AObjectType) {
+    TQClass_Database* Database = GetDatabase();
+    if (Database && Database->QUERY_HasNodeQueries(AParentNodeType))
+        AddSystemQueriesNodes(AParentNodeType, {TQQ_QueryResultType::qqqrt_loc, TQQ_QueryResultType::qqqrt_mes},
+                              AObjectType);
+    TQOMDB_Documents* Documents = AddDocumentsNode();
+    if (Documents && Count() == 1) {
+        TreeViewUI_ExpandNode(false);
+        Documents->TreeViewUI_ExpandNode(false);
+    }
+}
+
+void TQOM_Elementar::RefreshKeyDocuments(TADCObjectNode AKind) {
+    const TQClass_Database* Database = GetDatabase();
+    if (!Database || !Database->DOCUMENTS_ShowDocumentsOnNode(AKind)) return;
+    RefreshDocumentsNode();
+    CheckKeyDocumentsDetails();
+    TreeViewUI_RefreshImage();
+    TreeViewUI_SetHasChildren(GetTreeViewUI_NodeHasChildren());
+}
+
+void TQOM_Elementar::CheckKeyDocumentsDetails() {
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return;
+    if (HasDocuments())
+        Database->ObjectDetailsDocuments()->CheckAddINVID(INV_ID());
+    else
+        Database->ObjectDetailsDocuments()->DeleteINVID(INV_ID());
 }
 
 bool TQOM_Elementar::HasDocuments() const {

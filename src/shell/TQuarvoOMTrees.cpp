@@ -9,6 +9,7 @@
 #include "core/QuarvoRegistry.h"
 #include "database/TQDOLogger.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_UnitSystems.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/ScopedValue.h"
 #include "runtime/io/TPTO_Protokoll.h"
@@ -79,8 +80,16 @@ void AddHelpItem(QMenu* AMenu, const QString& AName, int AImage) {
 
 // The unit systems that the file menu offers, by index; the list of selectable unit systems is not kept yet, so
 // the menu offers none.
-QStringList SelectableUnitSystems() {
-    return {};
+// The unit systems the user may choose, in their order: each name in the interface language and its GUID (empty
+// for the database units). None without the unit systems.
+QList<QPair<QString, QString>> SelectableUnitSystems() {
+    QList<QPair<QString, QString>> Result;
+    if (!QuarvoUnitSystemsHolder) return Result;
+    const TQClass_UnitSystems& Systems = *QuarvoUnitSystemsHolder->UnitSystems();
+    for (int i = 0; i < Systems.Count(); ++i)
+        if (const TQClass_UnitSystem* System = Systems.UnitSystem(i); System && System->CanSelect())
+            Result.append({System->CurrentName(), System->GUID()});
+    return Result;
 }
 
 } // namespace
@@ -331,13 +340,13 @@ QMenu* TQuarvoOM::QOM_FileMenuPopup() {
     if (QuarvoUnitSystem && QuarvoUnitSystem->HasUnitDefinitions()) {
         QMenu* Units = FilePopup->addMenu(PropertyIcon(205), GetText(8385));
         Units->menuAction()->setObjectName(QStringLiteral("CmdUnitSystems"));
-        const QStringList Systems = SelectableUnitSystems();
+        const QList<QPair<QString, QString>> Systems = SelectableUnitSystems();
         for (int i = 0; i < Systems.size(); ++i) {
             ::QAction* Item =
-                AddMenuItem(Units, QStringLiteral("CmdUnitSystem%1").arg(i), QLatin1Char('&') + Systems[i], -1);
+                AddMenuItem(Units, QStringLiteral("CmdUnitSystem%1").arg(i), QLatin1Char('&') + Systems[i].first, -1);
             Item->setData(i);
             Item->setCheckable(true);
-            Item->setChecked(Systems[i] == CurrentUnitSystem);
+            Item->setChecked(Systems[i].second == CurrentUnitSystem);
             connect(Item, &::QAction::triggered, this, [this, i] { GuardedCall([&] { FileMenuUnitSystemClick(i); }); });
         }
         FilePopup->addSeparator();
@@ -410,8 +419,8 @@ void TQuarvoOM::FileMenuLanguageClick(int AWindowsLanguage) {
 
 void TQuarvoOM::FileMenuUnitSystemClick(int AIndex) {
     if (!FMethodHandler->Methods().CheckAllowChange(false, true)) return;
-    const QStringList Systems = SelectableUnitSystems();
-    CurrentUnitSystem = AIndex >= 0 && AIndex < Systems.size() ? Systems[AIndex] : QString();
+    const QList<QPair<QString, QString>> Systems = SelectableUnitSystems();
+    CurrentUnitSystem = AIndex >= 0 && AIndex < Systems.size() ? Systems[AIndex].second : QString();
     UserRegWriteString(QStringLiteral("UserSettings\\"), QStringLiteral("UnitConversion\\"),
                        QStringLiteral("UnitSystem"), CurrentUnitSystem);
     FMethodHandler->Methods().UnitSystemChanged();

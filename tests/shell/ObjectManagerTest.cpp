@@ -10,10 +10,20 @@
 #include "database/TQDOBASDatabase.h"
 #include "database/TQDOLogger.h"
 #include "database/object/TQClass_Database.h"
+#include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DatabaseProject.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "database/object/TQClass_ObjectDetails.h"
 #include "database/object/TQClass_PrjDefItems.h"
+#include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQResult.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_UnitSystems.h"
+#include "tables/TQClass_QUnitSystem.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
@@ -23,9 +33,12 @@
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Databases.h"
+#include "shell/tree/TQOMDB_Documents.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_ObjectsSelection.h"
 #include "shell/tree/TQOMDB_Project.h"
 #include "support/QuarvoTest.h"
 
@@ -637,4 +650,337 @@ TEST_F(ObjectManagerTest, ExpandingTheAllObjectsQueryShowsTheProjectsObjectsWith
     AllObjects.Refresh(true, false);
     EXPECT_EQ(AllObjects.Count(), 5);
     EXPECT_EQ(AllObjects.GetHint(), QStringLiteral("5 ") + GetText(3686));
+}
+
+// Documents sub-trees: the database shows documents on its nodes once it has a document-description object type.
+// The database and project nodes show their documents node also when it is empty; an object node only with
+// documents, and then expanded with it.
+TEST_F(ObjectManagerTest, DatabaseProjectAndObjectNodesShowTheirDocumentsSubTrees) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQClass_Database& Database = *Site().FDatabase;
+    TQDOBASDatabase& Connection = Database.Connection();
+    auto* Description = Database.ObjectTypeDefinitions()->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    Description->SetDescriptor(QStringLiteral("QVDOCDSC"));
+    Description->SetOptions(1u << 7);
+    ASSERT_TRUE(Database.DOCUMENTS_ShowDocumentsOnNode(TADCObjectNode::adcn_DataBase));
+    Database.DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
+    // A document of the owner, placed at the top of the owner's folder tree as the document manager stores it.
+    const auto AddDocument = [&](const QString& AProjectID, const QString& AKey, const QString& AName) {
+        auto Item = CreateRoot<TQClass_DocumentItem>();
+        Item->SetADC_NAME(AName);
+        Item->SetADC_TYPE(QStringLiteral("PDF"));
+        Item->SetADCLink_PRJID(AProjectID);
+        Item->SetADCLink_INVID(AKey);
+        Item->ADC_DATA = std::make_unique<TQuarvoStream>(AName.toUtf8());
+        Item->SetADC_SIZE(int(AName.size()));
+        Database.DOCUMENTS_AddDocument(*Item, true);
+        auto Set = CreateRoot<TQClass_DocumentsOfObject>();
+        Set->PRJID = AProjectID;
+        Set->INVID = AKey;
+        Database.DOCUMENTS_HandleStructure(TExeCmdAction::tecmd_select, *Set);
+        TQClass_DocumentStructure& Tree = *Set->GetDocumentStructure();
+        Tree.AddDocument(*Tree.GetRootNode(), Item->ADC_ID());
+        Database.DOCUMENTS_HandleStructure(TExeCmdAction::tecmd_update, *Set);
+    };
+    AddDocument(QStringLiteral("DBDEF"), QStringLiteral("DATABASE"), QStringLiteral("Site plan"));
+    AddDocument(QStringLiteral("DBDEF"), QStringLiteral("DATABASE"), QStringLiteral("Permit"));
+    AddDocument(QStringLiteral("PRJ001"), QStringLiteral("PRJ0010002???000"), QStringLiteral("Log sheet"));
+    const QString Register = Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    for (int Number : {1, 2})
+        Connection.QDO_ExecDirect(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LONGNAME, INVID) VALUES ('PRJ001', "
+                                                 "%2, 'B%2', 'PRJ001%3???000')")
+                                      .arg(Register)
+                                      .arg(Number)
+                                      .arg(Number, 4, 10, QLatin1Char('0')));
+    const auto DocumentsOf = [](const TQ_Quarvo& ANode) -> TQOMDB_Documents* {
+        for (TQ_Object* Item : ANode.Items())
+            if (auto* Documents = dynamic_cast<TQOMDB_Documents*>(Item)) return Documents;
+        return nullptr;
+    };
+
+    Site().Refresh(true, false);
+    TQOMDB_Documents* DatabaseDocuments = DocumentsOf(Site());
+    ASSERT_NE(DatabaseDocuments, nullptr);
+    EXPECT_EQ(Site().Items().back(), DatabaseDocuments) << "after the project nodes";
+    EXPECT_EQ(DatabaseDocuments->Details(), QStringLiteral("2 ") + GetText(4005));
+    EXPECT_EQ(DatabaseDocuments->ADCObjects->PRJID, QStringLiteral("DBDEF"));
+    EXPECT_EQ(DatabaseDocuments->ADCObjects->LinkType, TADC_TreeEntryType::AdcTet_Database);
+    EXPECT_EQ(ChildCaptions(*DatabaseDocuments), QStringList({QStringLiteral("Site plan"), QStringLiteral("Permit")}));
+    EXPECT_TRUE(Commands(Site()).contains(GetText(2843)));
+    // With an object type the database shows its own objects and measuring-points nodes after the projects; a new
+    // project goes before them.
+    ASSERT_NE(Site().GetLocationsNode(), nullptr);
+    EXPECT_EQ(ChildCaptions(Site()).mid(0, 3), QStringList({QStringLiteral("Harbour"), GetText(2330), GetText(2379)}));
+    QString Error;
+    ASSERT_TRUE(Site().CreateProject(QStringLiteral("PRJ002"), QStringLiteral("Bridge"), QStringLiteral("Ann"), {}, {},
+                                     {}, {}, {}, {}, {}, {}, Error));
+    EXPECT_EQ(ChildCaptions(Site()).mid(0, 3),
+              QStringList({QStringLiteral("Harbour"), QStringLiteral("Bridge"), GetText(2330)}));
+    EXPECT_EQ(Site().CheckPrepareQOMDB_Objects(), Site().GetLocationsNode());
+
+    TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
+    Harbour.TreeViewUI_ExpandNode(false);
+    TQOMDB_Documents* ProjectDocuments = DocumentsOf(Harbour);
+    ASSERT_NE(ProjectDocuments, nullptr) << "shown without documents";
+    EXPECT_EQ(ProjectDocuments->Details(), QStringLiteral("0 ") + GetText(4005));
+    EXPECT_EQ(ProjectDocuments->ADCObjects->INVID, QStringLiteral("PROJECT"));
+    EXPECT_TRUE(Commands(Harbour).contains(GetText(2843)));
+
+    auto& Objects = *dynamic_cast<TQOMDB_Objects*>(Harbour.GetLocationsNode());
+    Objects.TreeViewUI_ExpandNode(false);
+    TQOMDB_ObjectQuery& AllObjects = *Objects.GetDescLocQuery({});
+    AllObjects.TreeViewUI_ExpandNode(false);
+    TQOMDB_Object& WithDocuments = *AllObjects.GetLocationNode(QStringLiteral("PRJ001"), 2);
+    TQOMDB_Object& Without = *AllObjects.GetLocationNode(QStringLiteral("PRJ001"), 1);
+    WithDocuments.AllowChilds = Without.AllowChilds = true;
+    Without.TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(Without.Count(), 0);
+    WithDocuments.TreeViewUI_ExpandNode(false);
+    ASSERT_EQ(WithDocuments.Count(), 1);
+    TQOMDB_Documents* ObjectDocuments = DocumentsOf(WithDocuments);
+    ASSERT_NE(ObjectDocuments, nullptr);
+    EXPECT_TRUE(ObjectDocuments->TreeViewUI_NodeIsExpanded()) << "the only child opens with its object";
+    EXPECT_EQ(ChildCaptions(*ObjectDocuments), QStringList({QStringLiteral("Log sheet")}));
+
+    // A refresh asked at a document element rebuilds its owner's whole documents sub-tree; the object's image
+    // follows its documents.
+    AddDocument(QStringLiteral("PRJ001"), QStringLiteral("PRJ0010002???000"), QStringLiteral("Photo"));
+    Database.ObjectDetailsDocuments()->DeleteINVID(QStringLiteral("PRJ0010002???000"));
+    EXPECT_EQ(WithDocuments.GetImageIndex(), 232);
+    static_cast<TQOM_Elementar*>(ObjectDocuments->At(0))->RefreshDocuments();
+    ObjectDocuments = DocumentsOf(WithDocuments);
+    ASSERT_NE(ObjectDocuments, nullptr);
+    EXPECT_EQ(ObjectDocuments->Details(), QStringLiteral("2 ") + GetText(4005));
+    EXPECT_EQ(WithDocuments.GetImageIndex(), 231);
+    AddDocument(QStringLiteral("DBDEF"), QStringLiteral("DATABASE"), QStringLiteral("Survey"));
+    static_cast<TQOM_Elementar*>(DocumentsOf(Site())->At(0))->RefreshDocuments();
+    EXPECT_EQ(DocumentsOf(Site())->Details(), QStringLiteral("3 ") + GetText(4005));
+}
+
+// The default query of a filter type lists the project's filters of that type with "short name : name (top -
+// bottom)"; expanding it shows one measuring-point node per filter, whose image follows the details sets.
+TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsThePointsOfItsTypeWithTheirDetailImages) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQClass_Database& Database = *Site().FDatabase;
+    TQDOBASDatabase& Connection = Database.Connection();
+    auto* Filters = Database.MeasurementDescription()->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>();
+    Filters->SetDescriptor(QStringLiteral("FIL"));
+    Filters->SetLegacyDisplayName(QStringLiteral("Filters"));
+    Filters->SetOptions(quint32(TMesPointRegType::mprt_FilReg));
+    const QString Objects = Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    const QString Register = Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_FILREG"));
+    for (const QString& Project : {QStringLiteral("PRJ001"), QStringLiteral("PRJ002")})
+        Connection.QDO_ExecDirect(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LONGNAME, SHORTNAME, INVID) VALUES "
+                                                 "('%2', 1, 'Well 1', 'W1', '%3')")
+                                      .arg(Objects, Project, Project + QStringLiteral("0001???000")));
+    const auto AddFilter = [&](const QString& AKey, double ATop, double ABottom) {
+        Connection.QDO_ExecDirect(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, "
+                                                 "INVNAME) VALUES ('%2', 1, %3, '%4', %5, %6, '%7')")
+                                      .arg(Register, AKey.left(6), AKey.right(3), AKey)
+                                      .arg(ATop)
+                                      .arg(ABottom)
+                                      .arg(AKey.right(3)));
+    };
+    AddFilter(QStringLiteral("PRJ0010001FIL002"), 4, 5.25);
+    AddFilter(QStringLiteral("PRJ0010001FIL001"), 2.5, 3);
+    AddFilter(QStringLiteral("PRJ0010001PRB001"), 1, 2);
+    AddFilter(QStringLiteral("PRJ0020001FIL001"), 1, 2);
+    TStringList WithMeasurements;
+    WithMeasurements.Add(QStringLiteral("PRJ0010001FIL001"));
+    Database.ObjectDetailsMeasurements()->Initialize(WithMeasurements);
+    TStringList WithDocuments = WithMeasurements;
+    WithDocuments.Add(QStringLiteral("PRJ0010001FIL002"));
+    Database.ObjectDetailsDocuments()->Initialize(WithDocuments);
+
+    TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
+    auto& MesPoints = *dynamic_cast<TQOMDB_MesPoints*>(Harbour.GetMesPointsNode());
+    MesPoints.TreeViewUI_ExpandNode(false);
+    auto Definition = CreateRoot<TQClass_PrjDefItem>();
+    Definition->SetObj_Ident(-1);
+    Definition->SetObj_Desc(QStringLiteral("MESQUERY"));
+    auto Query = CreateRoot<TQClass_QQQuery>();
+    Query->SetQueryType(TQQ_QueryType::qqqqt_InvTypes);
+    Query->ObjectDescriptor = QStringLiteral("FIL");
+    Definition->InitializeQuery(Query.get());
+    TQOMDB_MesQuery& FilterQuery = *MesPoints.AddMesQueryKnoten(std::move(Definition), -1);
+    EXPECT_EQ(FilterQuery.UserClassName(), QStringLiteral("Filters"));
+    EXPECT_EQ(FilterQuery.GetImageIndex(), 226);
+
+    FilterQuery.TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(ChildCaptions(FilterQuery),
+              QStringList({QStringLiteral("W1 : 001 (2.5 - 3)"), QStringLiteral("W1 : 002 (4 - 5.25)")}));
+    EXPECT_EQ(FilterQuery.GetHint(), QStringLiteral("2 ") + GetText(2379));
+    TQOMDB_MesPoint* First = FilterQuery.GetMesPointNode(QStringLiteral("PRJ0010001FIL001"));
+    TQOMDB_MesPoint* Second = FilterQuery.GetMesPointNode(QStringLiteral("PRJ0010001FIL002"));
+    ASSERT_NE(First, nullptr);
+    ASSERT_NE(Second, nullptr);
+    EXPECT_EQ(First->GetImageIndex(), 243);
+    EXPECT_EQ(Second->GetImageIndex(), 244);
+    EXPECT_EQ(First->PRJ_ID(), QStringLiteral("PRJ001"));
+    EXPECT_EQ(First->LOC_ID(), 1);
+    EXPECT_EQ(First->INV_TYPE(), QStringLiteral("FIL"));
+    EXPECT_EQ(First->GetObjectPrjDef(), FilterQuery.QPrjDefItem);
+    EXPECT_EQ(First->DefaultMethod, TMethodIdent::CWT_MESEditor);
+    EXPECT_EQ(FilterQuery.GetMesPointsNode(), &MesPoints);
+
+    // A point's commands: the measurement editor first, refresh and collapse last.
+    const QStringList PointCommands = Commands(*First);
+    ASSERT_GE(PointCommands.size(), 4);
+    EXPECT_EQ(PointCommands.first(), GetText(Database.INFO_ObjectDataReadOnly() ? 2441 : 6210));
+    EXPECT_EQ(PointCommands.mid(PointCommands.size() - 2), QStringList({GetText(2378), GetText(5867)}));
+    // A type query of image 226 offers no Surfer export; the refresh is its last entry.
+    const QStringList QueryCommands = Commands(FilterQuery);
+    EXPECT_FALSE(QueryCommands.contains(GetText(3757)));
+    EXPECT_TRUE(QueryCommands.contains(GetText(8324)));
+    EXPECT_EQ(QueryCommands.last(), GetText(2378));
+
+    // A refresh runs the query again.
+    AddFilter(QStringLiteral("PRJ0010001FIL003"), 6, 7);
+    FilterQuery.Refresh(true, false);
+    EXPECT_EQ(FilterQuery.Count(), 3);
+}
+
+// The all-objects query's commands; protected objects are never deleted, only counted; a deletion reported to the
+// database node takes the object's nodes and result objects out at once.
+TEST_F(ObjectManagerTest, AnObjectQueryOffersItsCommandsKeepsProtectedObjectsAndDropsDeletedOnes) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQClass_Database& Database = *Site().FDatabase;
+    TQDOBASDatabase& Connection = Database.Connection();
+    const QString Register = Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    for (int Number : {1, 2, 3})
+        Connection.QDO_ExecDirect(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LONGNAME, INVID, OPT_PARAM) VALUES "
+                                                 "('PRJ001', %2, 'B%2', 'PRJ001%3???000', 1)")
+                                      .arg(Register)
+                                      .arg(Number)
+                                      .arg(Number, 4, 10, QLatin1Char('0')));
+    TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
+    auto& Objects = *dynamic_cast<TQOMDB_Objects*>(Harbour.GetLocationsNode());
+    Objects.TreeViewUI_ExpandNode(false);
+    TQOMDB_ObjectQuery& AllObjects = *Objects.GetDescLocQuery({});
+
+    const QStringList QueryCommands = Commands(AllObjects);
+    EXPECT_EQ(QueryCommands.contains(GetText(2318)), Database.PROJECT_CanAddObjects(QStringLiteral("PRJ001")));
+    EXPECT_TRUE(QueryCommands.contains(GetText(2314)));
+    EXPECT_FALSE(QueryCommands.contains(GetText(2317))) << "a default query is not edited";
+    EXPECT_EQ(QueryCommands.last(), GetText(2378));
+
+    AllObjects.TreeViewUI_ExpandNode(false);
+    ASSERT_EQ(AllObjects.Count(), 3);
+    TStringList Names;
+    EXPECT_EQ(AllObjects.FillListBox(Names, QStringLiteral("PRJ001"), 2), 1);
+    EXPECT_EQ(Names.ToQStringList(), QStringList({QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")}));
+    EXPECT_EQ(AllObjects.DeleteAllObjects(), 3) << "every object is protected";
+    EXPECT_EQ(AllObjects.Count(), 3);
+
+    Site().ObjectWasDeleted(QStringLiteral("PRJ001"), 2);
+    EXPECT_EQ(ChildCaptions(AllObjects), QStringList({QStringLiteral("B1"), QStringLiteral("B3")}));
+    EXPECT_EQ(AllObjects.GetObjectQuery()->ObjectCount(), 2);
+    Site().ObjectWasDeleted(QStringLiteral("PRJ002"), -1);
+    EXPECT_EQ(AllObjects.Count(), 2) << "another project's objects";
+    Site().ObjectWasDeleted(QStringLiteral("PRJ001"), -1);
+    EXPECT_EQ(AllObjects.Count(), 0);
+    EXPECT_EQ(AllObjects.GetObjectQuery()->ObjectCount(), 0);
+}
+
+// An object type first used in an open project gets its query node right after the all-objects node, once.
+TEST_F(ObjectManagerTest, ANewObjectTypeOfAProjectGetsItsQueryNodeAfterTheAllObjectsNode) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQClass_Database& Database = *Site().FDatabase;
+    auto* Type = Database.ObjectTypeDefinitions()->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    Type->SetDescriptor(QStringLiteral("NEWTYPE"));
+    TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
+    auto& Objects = *dynamic_cast<TQOMDB_Objects*>(Harbour.GetLocationsNode());
+    Harbour.CheckForNewLTP(QStringLiteral("NEWTYPE"));
+    EXPECT_EQ(Objects.Count(), 0) << "a node without its children waits for its expansion";
+
+    Objects.TreeViewUI_ExpandNode(false);
+    const int Before = Objects.Count();
+    Database.QUERY_AddObjectTypeQuery(QStringLiteral("NEWTYPE"), *Harbour.GetProjekt()->ProjectQueries());
+    ASSERT_NE(Harbour.GetProjekt()->ProjectQueries()->QUERREL_HasObjectTypeQuery(QStringLiteral("NEWTYPE")), nullptr);
+    Harbour.CheckForNewLTP(QStringLiteral("NEWTYPE"));
+    Harbour.CheckForNewLTP(QStringLiteral("newtype"));
+    ASSERT_EQ(Objects.Count(), Before + 1);
+    TQOMDB_ObjectQuery* Added = Objects.GetDescLocQuery(QStringLiteral("NEWTYPE"));
+    ASSERT_NE(Added, nullptr);
+    const QTreeWidgetItem* AllItem =
+        static_cast<const QTreeWidgetItem*>(Objects.GetDescLocQuery({})->TreeViewUI_TreeNode());
+    const QTreeWidgetItem* Parent = AllItem->parent();
+    ASSERT_LT(Parent->indexOfChild(const_cast<QTreeWidgetItem*>(AllItem)) + 1, Parent->childCount());
+    EXPECT_EQ(Parent->child(Parent->indexOfChild(const_cast<QTreeWidgetItem*>(AllItem)) + 1),
+              static_cast<QTreeWidgetItem*>(Added->TreeViewUI_TreeNode()));
+}
+
+// The unit-system submenu offers the selectable unit systems by name; choosing one stores its GUID.
+TEST_F(ObjectManagerTest, TheUnitSystemMenuOffersTheSelectableUnitSystemsAndStoresTheChosenGUID) {
+    std::unique_ptr<TQClass_UnitSystemsHolder> Own;
+    if (!QuarvoUnitSystemsHolder) {
+        Own = CreateRoot<TQClass_UnitSystemsHolder>();
+        Own->InitPreDefinedUnitSystems();
+        QuarvoUnitSystemsHolder = Own.get();
+    }
+    QStringList Names, GUIDs;
+    const TQClass_UnitSystems& Systems = *QuarvoUnitSystemsHolder->UnitSystems();
+    for (int i = 0; i < Systems.Count(); ++i)
+        if (Systems.UnitSystem(i)->CanSelect()) {
+            Names << QLatin1Char('&') + Systems.UnitSystem(i)->CurrentName();
+            GUIDs << Systems.UnitSystem(i)->GUID();
+        }
+    ASSERT_FALSE(GUIDs.isEmpty());
+    EXPECT_EQ(GUIDs.first(), QString()) << "the database units come first";
+    const int Last = int(GUIDs.size()) - 1;
+    Window->FileMenuUnitSystemClick(Last);
+    EXPECT_EQ(CurrentUnitSystem, GUIDs[Last]);
+    EXPECT_EQ(UserRegReadString(QStringLiteral("UserSettings\\"), QStringLiteral("UnitConversion\\"),
+                                QStringLiteral("UnitSystem"), QStringLiteral("?")),
+              GUIDs[Last]);
+    if (QuarvoUnitSystem && QuarvoUnitSystem->HasUnitDefinitions()) {
+        QStringList Shown;
+        QString Checked;
+        for (::QAction* Item : Window->QOM_FileMenuPopup()->actions())
+            if (Item->menu() && Item->objectName() == QStringLiteral("CmdUnitSystems"))
+                for (::QAction* System : Item->menu()->actions()) {
+                    Shown << System->text();
+                    if (System->isChecked()) Checked = System->text();
+                }
+        EXPECT_EQ(Shown, Names);
+        EXPECT_EQ(Checked, Names[Last]);
+    }
+    // The main window frees the loaded unit systems when it goes; those made here go with the test.
+    if (Own) QuarvoUnitSystemsHolder = nullptr;
+}
+
+// The selection sub-tree is made once; its run-time groups are group queries of the database's list whose stored
+// objects show when expanded.
+TEST_F(ObjectManagerTest, TheSelectionNodesAreMadeOnceWithRunTimeGroupsThatShowTheirObjects) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQClass_Database& Database = *Site().FDatabase;
+    Site().PrepareExtendedObjectNodes();
+    Site().PrepareExtendedObjectNodes();
+    int Selections = 0;
+    for (TQ_Object* Item : Site().Items()) Selections += dynamic_cast<TQOMDB_ObjectsSelection*>(Item) != nullptr;
+    EXPECT_EQ(Selections, 1);
+    TQOMDB_ObjectsSelection* Selection = Site().GetObjectsSelection();
+    ASSERT_NE(Selection, nullptr);
+    EXPECT_EQ(ChildCaptions(*Selection), QStringList({GetText(3028), GetText(3029)}));
+    auto* Single = static_cast<TQOM_Elementar*>(Selection->At(0));
+    EXPECT_EQ(ChildCaptions(*Single), QStringList({GetText(2330), GetText(2379), GetText(2857)}));
+    auto* Objects = dynamic_cast<TQOMDB_ObjectQuery*>(Single->At(0));
+    ASSERT_NE(Objects, nullptr);
+    EXPECT_EQ(Objects->GetImageIndex(), 126);
+    EXPECT_EQ(static_cast<TQOM_Elementar*>(Single->At(1))->ClassImageIndex(), 158);
+    EXPECT_NE(dynamic_cast<TQOMDB_MesQuery*>(Single->At(1)), nullptr);
+    EXPECT_EQ(Objects->QPrjDefItem->Obj_Desc(), QStringLiteral("LOCEXGRP"));
+    EXPECT_TRUE(Objects->ParentIsGroup());
+
+    TQOMDB_ObjectQuery* Unnamed = Site().AddRuntimeLocGroup(*Selection, QString(), 193);
+    ASSERT_NE(Unnamed, nullptr);
+    EXPECT_EQ(Unnamed->UserClassName(), GetText(2350));
+    EXPECT_EQ(Site().AddRuntimeAdcGroup(*Selection, QString())->UserClassName(), GetText(2857));
+
+    Objects->GetObjectQuery()->QueryResult()->Objects()->AddLocationObject(QStringLiteral("PRJ001"), 7,
+                                                                          QStringLiteral("B7"));
+    Objects->TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(ChildCaptions(*Objects), QStringList({QStringLiteral("B7")}));
+    EXPECT_NE(Objects->GetLocationNode(QStringLiteral("PRJ001"), 7), nullptr);
+    EXPECT_GE(Database.DatabaseQueries()->Count(), 3);
 }

@@ -10,6 +10,7 @@
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TreeNodeTestSupport.h"
 #include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_ObjectsSelection.h"
 #include "support/QuarvoTest.h"
 
 #include <QTreeWidgetItem>
@@ -191,6 +192,51 @@ TEST_F(DocumentNodesTest, DoubleClickingADocumentPostsItsDefaultCommand) {
     Document.GetMethodList();
     emit Tree.itemDoubleClicked(DocumentsItem()->child(0), 0);
     EXPECT_EQ(MainWindow.Posted(), (QList<QPair<WPARAM, LPARAM>>{{2, LPARAM(TMethodIdent::CWT_ADCPreview)}}));
+}
+
+} // namespace
+
+namespace {
+
+// The selection containers below a database node and a document group with its selected documents.
+TEST_F(DocumentNodesTest, SelectedDocumentsShowOnceEachWithTheCommandsOfTheirKind) {
+    auto* Choice = Owner->AddClassToCollection<TQOMDB_ObjectsSelection>();
+    auto* Single = Choice->AddClassToCollection<TQOMDB_ObjectsSelectionSingle>();
+    auto* Groups = Choice->AddClassToCollection<TQOMDB_ObjectsSelectionGroup>();
+    struct Case {
+        TQOM_Elementar* Node;
+        int Text, Image;
+    };
+    for (const Case& C : {Case{Choice, 3027, 238}, Case{Single, 3028, 240}, Case{Groups, 3029, 241}}) {
+        EXPECT_EQ(C.Node->UserClassName(), GetText(C.Text));
+        EXPECT_EQ(C.Node->ClassImageIndex(), C.Image);
+    }
+    auto* Group = Groups->AddClassToCollection<TQOMDB_ObjectsSelectionDoc>();
+    Group->QOMName = QStringLiteral("Selected");
+    EXPECT_EQ(Group->UserClassName(), QStringLiteral("Selected"));
+    EXPECT_EQ(Group->ClassImageIndex(), 129);
+    auto* Empty = Group->AddClassToCollection<TQOMDB_ObjectsSelectionDocElement>();
+    EXPECT_EQ(Empty->ClassImageIndex(), 228);
+    EXPECT_FALSE(Empty->IsDocument());
+    const auto AddSelected = [&](int AID, const QString& AType) {
+        auto* Element = Group->AddClassToCollection<TQOMDB_ObjectsSelectionDocElement>();
+        Element->ADCObject = CreateRoot<TQClass_DocumentItem>();
+        Element->ADCObject->SetADC_ID(AID);
+        Element->ADCObject->SetADC_NAME(QStringLiteral("Doc %1").arg(AID));
+        Element->ADCObject->SetADC_TYPE(AType);
+        return Element;
+    };
+    TQOMDB_ObjectsSelectionDocElement* Pdf = AddSelected(4, QStringLiteral("PDF"));
+    EXPECT_EQ(Group->HasADCID(4), Pdf);
+    EXPECT_EQ(Group->HasADCID(5), nullptr);
+    EXPECT_EQ(Owner->FindDocument(4), Pdf);
+
+    Pdf->GetMethodList();
+    TStringList Names;
+    Pdf->GetMethodNames(Names);
+    EXPECT_EQ(Names.ToQStringList(), QStringList({GetText(2890)})) << "no preview for a PDF document";
+    EXPECT_EQ(Pdf->DefaultMethod, TMethodIdent::CWT_ADCStartMethod);
+    EXPECT_EQ(Pdf->UserClassName(), QStringLiteral("Doc 4"));
 }
 
 } // namespace

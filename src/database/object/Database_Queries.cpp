@@ -16,6 +16,7 @@
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/StringList.h"
+#include "platform/SysUtils.h"
 #include "platform/Variants.h"
 #include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQOMQuery.h"
@@ -506,24 +507,30 @@ bool IsObjectRegisterQuery(const TQClass_QQQuery& AQuery) {
     return Type == TQQ_QueryType::qqqqt_AllObjects || Type == TQQ_QueryType::qqqqt_LocTypes;
 }
 
+// The condition on the project's ids (its id and the ids it lists) of the PRJ_ID column of the register table
+// (AColumn), joined by AGlue, which becomes " AND ". Nothing without a project.
+void AddProjectIDsCondition(TQDO_SQLClause& AStatement, QString& AGlue, const QString& AColumn,
+                            const TQClass_ProjectParams* AProjectParams) {
+    if (!AProjectParams) return;
+    QStringList ids;
+    const TQClass_StringList& listed = *AProjectParams->PrjIDs();
+    for (int i = 0; i < listed.Count(); ++i) ids << listed.GetString(i);
+    if (!ids.contains(AProjectParams->PrjID())) ids << AProjectParams->PrjID();
+    AStatement.Text += AGlue + QLatin1Char('(');
+    for (int i = 0; i < ids.size(); ++i)
+        AStatement = QDO_ClauseWithValue(AStatement, (i ? QStringLiteral(" OR ") : QString()) + AColumn +
+                                                         QStringLiteral(" = %1"), ids[i]);
+    AStatement.Text += QLatin1Char(')');
+    AGlue = QStringLiteral(" AND ");
+}
+
 // Every object of the register (of the project's ids, of the object type) into the query's result.
 void ReadObjectRegisterResult(TQDOBASDatabase& AConnection, TQClass_QQQuery& AQuery,
                               const TQClass_ProjectParams* AProjectParams) {
     TQDO_SQLClause statement{QStringLiteral("SELECT PRJ_ID, LOCID, LONGNAME FROM ") +
                              AConnection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))};
     QString glue = QStringLiteral(" WHERE ");
-    if (AProjectParams) {
-        QStringList ids;
-        const TQClass_StringList& listed = *AProjectParams->PrjIDs();
-        for (int i = 0; i < listed.Count(); ++i) ids << listed.GetString(i);
-        if (!ids.contains(AProjectParams->PrjID())) ids << AProjectParams->PrjID();
-        statement.Text += glue + QLatin1Char('(');
-        for (int i = 0; i < ids.size(); ++i)
-            statement = QDO_ClauseWithValue(statement, (i ? QStringLiteral(" OR ") : QString()) +
-                                                           QStringLiteral("PRJ_ID = %1"), ids[i]);
-        statement.Text += QLatin1Char(')');
-        glue = QStringLiteral(" AND ");
-    }
+    AddProjectIDsCondition(statement, glue, QStringLiteral("PRJ_ID"), AProjectParams);
     if (AQuery.QueryType() == TQQ_QueryType::qqqqt_LocTypes)
         statement = QDO_ClauseWithValue(statement, glue + QStringLiteral("LOCTYPE = %1"), AQuery.ObjectDescriptor);
     statement.Text += QStringLiteral(" ORDER BY LONGNAME, PRJ_ID, LOCID");
@@ -536,6 +543,53 @@ void ReadObjectRegisterResult(TQDOBASDatabase& AConnection, TQClass_QQQuery& AQu
                                             rows.value(2).toString());
 }
 
+// The default query of a measuring-point type reads the register of its kind: objects (LOCREG) or filters and
+// samples (FILREG, PRBREG, joined to their objects).
+bool IsMesPointRegisterQuery(const TQClass_QQQuery& AQuery, TMesPointRegType ARegType) {
+    return AQuery.QueryExecuteType() == TQQ_QueryExecuteType::qqqet_sqlselect &&
+           AQuery.QueryType() == TQQ_QueryType::qqqqt_InvTypes && ARegType != TMesPointRegType::mprt_Unknown;
+}
+
+// Every measuring point of the type (characters 11 to 13 of its key) of the project's ids into the query's result:
+// an object's point shows the object's long name; a filter or sample "short name : name (top - bottom)".
+void ReadMesPointRegisterResult(TQDOBASDatabase& AConnection, TMesPointRegType ARegType, TQClass_QQQuery& AQuery,
+                                const TQClass_ProjectParams* AProjectParams) {
+    const QString objects = AConnection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    const bool onObjects = ARegType == TMesPointRegType::mprt_LocReg;
+    TQDO_SQLClause statement;
+    if (onObjects) {
+        statement.Text = QStringLiteral("SELECT R.INVID, R.LONGNAME FROM ") + objects + QStringLiteral(" R");
+    } else {
+        const QString points = AConnection.QDO_GetSchemaPrefixTabName(
+            ARegType == TMesPointRegType::mprt_FilReg ? QStringLiteral("LOC_FILREG") : QStringLiteral("LOC_PRBREG"));
+        statement.Text = QStringLiteral("SELECT X.INVID, R.SHORTNAME, X.INVNAME, X.INVZBEG, X.INVZEND FROM ") +
+                         objects + QStringLiteral(" R INNER JOIN ") + points +
+                         QStringLiteral(" X ON (R.LOCID = X.LOCID) AND (R.PRJ_ID = X.PRJ_ID)");
+    }
+    const QString key = onObjects ? QStringLiteral("R.INVID") : QStringLiteral("X.INVID");
+    QString glue = QStringLiteral(" WHERE ");
+    AddProjectIDsCondition(statement, glue, QStringLiteral("R.PRJ_ID"), AProjectParams);
+    if (!AQuery.ObjectDescriptor.isEmpty())
+        statement = QDO_ClauseWithValue(statement, glue + key + QStringLiteral(" LIKE %1"),
+                                        QString(10, QLatin1Char('_')) + AQuery.ObjectDescriptor +
+                                            QString(3, QLatin1Char('_')));
+    statement.Text += onObjects ? QStringLiteral(" ORDER BY R.LONGNAME, R.INVID")
+                                : QStringLiteral(" ORDER BY R.SHORTNAME, X.INVID");
+    TQClass_QQResult& result = *AQuery.QueryResult();
+    result.Clear();
+    if (AProjectParams) result.CheckAddProject(*AProjectParams);
+    const auto depth = [](const QVariant& AValue) { return AValue.isNull() ? QString() : FloatToStr(AValue.toDouble()); };
+    QSqlQuery rows = AConnection.QDO_OpenForwardQuery(statement);
+    while (rows.next()) {
+        const QString name = onObjects ? rows.value(1).toString()
+                                       : rows.value(1).toString().trimmed() + QStringLiteral(" : ") +
+                                             rows.value(2).toString().trimmed() + QStringLiteral(" (") +
+                                             depth(rows.value(3)) + QStringLiteral(" - ") + depth(rows.value(4)) +
+                                             QLatin1Char(')');
+        result.Objects()->AddMesPointObject(rows.value(0).toString().trimmed(), name);
+    }
+}
+
 } // namespace
 
 void TQClass_Database::QUERY_Execute(TQClass_QQQuery& AQQQuery, const TQClass_ProjectParams* ProjectParams,
@@ -543,6 +597,11 @@ void TQClass_Database::QUERY_Execute(TQClass_QQQuery& AQQQuery, const TQClass_Pr
                                      TConvertValuesOptions ConvertValuesOptions) {
     if (IsObjectRegisterQuery(AQQQuery)) {
         ReadObjectRegisterResult(Connection(), AQQQuery, ProjectParams);
+        return;
+    }
+    if (const TMesPointRegType regType = FMeasurementDescription->GetRegType(AQQQuery.ObjectDescriptor);
+        IsMesPointRegisterQuery(AQQQuery, regType)) {
+        ReadMesPointRegisterResult(Connection(), regType, AQQQuery, ProjectParams);
         return;
     }
     auto engine = CreateRoot<TQClass_QQQOMQuery>();

@@ -835,7 +835,9 @@ public:
     bool QUERY_AddQOMDatabaseQueries() const;
     // Runs the query for the object manager and fills its result. The default object queries (all objects, one
     // object type) read the object register of the project (every project without parameters), ordered by the
-    // objects' long names; other queries go through a temporary query engine (TQClass_QQQOMQuery).
+    // objects' long names; the default query of a measuring-point type reads the register of the type's kind (the
+    // object register, or the filter or sample register joined to it) for keys of that type, ordered by name;
+    // other queries go through a temporary query engine (TQClass_QQQOMQuery).
     void QUERY_Execute(TQClass_QQQuery& AQQQuery, const TQClass_ProjectParams* ProjectParams,
                        TQQ_ParamsSourceOptions ParamsSourceOptions, const QString& AUnitSystem,
                        TConvertValuesOptions ConvertValuesOptions);

@@ -10,15 +10,27 @@
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "database/object/TQClass_PrjDefItems.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "platform/Messages.h"
+#include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQResult.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/Q3BForm.h"
 #include "shell/TQuarvoMethods.h"
+#include "shell/tree/TQOMDB_Documents.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
+#include "shell/tree/TQOMDB_Object.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_ObjectsSelection.h"
 #include "shell/tree/TQOMDB_Project.h"
+
+#include <functional>
 
 #include <QCoreApplication>
 
@@ -100,11 +112,25 @@ void TQOMDB_Database::TreeViewUI_AddChildsOnExpand() {
         throw;
     }
     TreeViewUI_RefreshImage();
-    // The objects and measuring-points nodes and the documents node join the database with their node classes.
+    if (HasObjectTypes(*FDatabase) && FDatabase->QDODatabase() &&
+        !FDatabase->QDODatabase()->DatabaseSettings().HideDBSysQueries()) {
+        TreeViewUI_AddChildNode(AddClassToCollection<TQOMDB_Objects>(), nullptr);
+        TreeViewUI_AddChildNode(AddClassToCollection<TQOMDB_MesPoints>(), nullptr);
+    }
     if (HasObjectTypes(*FDatabase) && FDatabase->QUERY_HasNodeQueries(TQQ_QueryParentNodeType::qqqn_Database))
         AddSystemQueriesNodes(TQQ_QueryParentNodeType::qqqn_Database,
                               {TQQ_QueryResultType::qqqrt_loc, TQQ_QueryResultType::qqqrt_mes}, QString());
+    if (FDatabase->DOCUMENTS_ShowDocumentsOnNode(TADCObjectNode::adcn_DataBase)) AddDocumentsNode();
     if (QuarvoMethods) QuarvoMethods->DatabaseOpenEvent(FDatabase->DatabaseName());
+}
+
+bool TQOMDB_Database::GetADCLinkInfo(QString& AProjectID, QString& AKey, bool& AReadOnly,
+                                     TADC_TreeEntryType& ALinkType) const {
+    AProjectID = QStringLiteral("DBDEF");
+    AKey = QStringLiteral("DATABASE");
+    AReadOnly = FDatabase && FDatabase->INFO_DocumentsReadOnly();
+    ALinkType = TADC_TreeEntryType::AdcTet_Database;
+    return true;
 }
 
 bool TQOMDB_Database::Publication_CanSendData() const {
@@ -156,7 +182,8 @@ void TQOMDB_Database::GetMethodList() {
     }
     if (FDatabase->INFO_StateAllowCopyProject() && !Unique)
         AddIconMethod(TMethodIdent::CWT_ProjectCopyAll, 61, 2558, -1, -1);
-    // Document management on database nodes comes with the database's document settings.
+    if (FDatabase->DOCUMENTS_AllowOnNode(TADCObjectNode::adcn_DataBase))
+        AddIconMethod(TMethodIdent::CWT_ADCManager, 88, 2843, -1, -1);
     AddIconMethod(TMethodIdent::CWT_MapsManager, 94, 10233, -1, -1);
     if (Special && Special->NetworkWESKB && FDatabase->INFO_AllowAddObject() &&
         ShowsProjectList(FDatabase->DatabaseName()))
@@ -169,11 +196,18 @@ void TQOMDB_Database::GetMethodList() {
 // ---- projects ----
 
 TQOMDB_Project* TQOMDB_Database::AddProjektNode(const TQClass_ProjectParams& AProjectParams) {
-    auto* Node = AddClassToCollection<TQOMDB_Project>();
+    // Before the objects node, else before the documents node, else at the end.
+    TQ_Quarvo* Before = GetLocationsNode();
+    for (int i = 0; !Before && i < Count(); ++i)
+        if (auto* Documents = dynamic_cast<TQOMDB_Documents*>(At(i))) Before = Documents;
+    auto* Node = Before ? InsertClassToCollection<TQOMDB_Project>(IndexOf(Before)) : AddClassToCollection<TQOMDB_Project>();
     Node->SetProjectParams(AProjectParams);
     if (FDatabase && FDatabase->ProjectManager())
         Node->SetItem(FDatabase->ProjectManager()->FindProjectItem(AProjectParams.PrjGUID()));
-    TreeViewUI_AddChildNode(Node, nullptr);
+    if (Before)
+        TreeViewUI_InsertChildNode(Before, Node);
+    else
+        TreeViewUI_AddChildNode(Node, nullptr);
     return Node;
 }
 
@@ -285,7 +319,7 @@ void TQOMDB_Database::DeleteProject(TQOMDB_Project* AProjectNode) {
     try {
         if (QuarvoMethods) QuarvoMethods->ADCProjectDelete(FDatabase->DatabaseName(), ProjectID);
         AProjectNode->Close();
-        // The object and measuring-point nodes of the project leave the tree with their node classes.
+        ObjectWasDeleted(ProjectID, -1);
         auto Deleter = CreateRuntime<TQClass_DBData_Object>();
         Deleter->PROJECT_Delete(*FDatabase, ProjectID);
         if (FDatabase->ProjectManager() && FDatabase->QDODatabase())
@@ -300,7 +334,117 @@ void TQOMDB_Database::DeleteProject(TQOMDB_Project* AProjectNode) {
     TreeViewUI_EndUpdate();
 }
 
+// ---- run-time selections ----
+
+TQClass_PrjDefItem* TQOMDB_Database::AddDBExtObjGroup(TQClass_Database& ADatabase, TQQ_QueryResultType AResultType,
+                                                      const QString& AGroupName) {
+    auto Query = CreateRoot<TQClass_QQQuery>();
+    Query->SetQueryName(AGroupName.isEmpty() ? GetText(2350) : AGroupName);
+    Query->SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_group);
+    Query->SetQueryType(TQQ_QueryType::qqqqt_ExtObj);
+    Query->SetQueryResultType(AResultType);
+    TQClass_PrjDefItem* Item = ADatabase.DatabaseQueries()->AddItem();
+    Item->SetObj_Ident(-1);
+    Item->SetObj_Desc(AResultType == TQQ_QueryResultType::qqqrt_mes ? QStringLiteral("MESEXGRP")
+                                                                     : QStringLiteral("LOCEXGRP"));
+    Item->SetObj_Name(Query->QueryName());
+    Item->InitializeQuery(Query.get());
+    return Item;
+}
+
+TQOMDB_ObjectQuery* TQOMDB_Database::AddRuntimeLocGroup(TQOM_Elementar& AParent, const QString& AName,
+                                                        int AImageIndex) {
+    if (!FDatabase) return nullptr;
+    return AParent.AddLocQueryKnoten(AddDBExtObjGroup(*FDatabase, TQQ_QueryResultType::qqqrt_loc, AName), AImageIndex);
+}
+
+TQOMDB_MesQuery* TQOMDB_Database::AddRuntimeMesGroup(TQOM_Elementar& AParent, const QString& AName, int AImageIndex) {
+    if (!FDatabase) return nullptr;
+    return AParent.AddMesQueryKnoten(AddDBExtObjGroup(*FDatabase, TQQ_QueryResultType::qqqrt_mes, AName), AImageIndex);
+}
+
+TQOMDB_ObjectsSelectionDoc* TQOMDB_Database::AddRuntimeAdcGroup(TQOM_Elementar& AParent, const QString& AName) {
+    auto* Group = AParent.AddClassToCollection<TQOMDB_ObjectsSelectionDoc>();
+    Group->QOMName = AName.isEmpty() ? GetText(2857) : AName;
+    AParent.TreeViewUI_AddChildNode(Group, nullptr);
+    return Group;
+}
+
+TQOMDB_ObjectsSelection* TQOMDB_Database::GetObjectsSelection() const {
+    for (TQ_Object* Item : Items())
+        if (auto* Selection = dynamic_cast<TQOMDB_ObjectsSelection*>(Item)) return Selection;
+    return nullptr;
+}
+
+void TQOMDB_Database::PrepareExtendedObjectNodes() {
+    if (GetObjectsSelection()) return;
+    auto* Selection = AddClassToCollection<TQOMDB_ObjectsSelection>();
+    TreeViewUI_AddChildNode(Selection, nullptr);
+    auto* Single = Selection->AddClassToCollection<TQOMDB_ObjectsSelectionSingle>();
+    Selection->TreeViewUI_AddChildNode(Single, nullptr);
+    AddRuntimeLocGroup(*Single, GetText(2330), 126);
+    AddRuntimeMesGroup(*Single, GetText(2379), 158);
+    AddRuntimeAdcGroup(*Single, GetText(2857));
+    auto* Groups = Selection->AddClassToCollection<TQOMDB_ObjectsSelectionGroup>();
+    Selection->TreeViewUI_AddChildNode(Groups, nullptr);
+}
+
 // ---- closing ----
+
+TQOM_Elementar* TQOMDB_Database::GetLocationsNode() const {
+    for (TQ_Object* Item : Items())
+        if (auto* Node = dynamic_cast<TQOMDB_Objects*>(Item)) return Node;
+    return nullptr;
+}
+
+TQOM_Elementar* TQOMDB_Database::GetMesPointsNode() const {
+    for (TQ_Object* Item : Items())
+        if (auto* Node = dynamic_cast<TQOMDB_MesPoints*>(Item)) return Node;
+    return nullptr;
+}
+
+TQOM_Elementar* TQOMDB_Database::CheckPrepareQOMDB_Objects() {
+    TQOM_Elementar* Objects = GetLocationsNode();
+    if (!Objects) {
+        Objects = AddClassToCollection<TQOMDB_Objects>();
+        TreeViewUI_AddChildNode(Objects, nullptr);
+    }
+    TreeViewUI_ExpandNode(false);
+    Objects->TreeViewUI_ExpandNode(false);
+    return Objects;
+}
+
+void TQOMDB_Database::ObjectWasDeleted(const QString& AProjectID, int AObjectID) {
+    const auto ResultOf = [](TQ_Quarvo* ANode, TQClass_QQQuery*& AQuery) -> TQClass_QQResultObject* {
+        if (auto* Object = dynamic_cast<TQOMDB_Object*>(ANode)) {
+            AQuery = Object->PQQ_TQQuery;
+            return Object->PQQ_TQObject;
+        }
+        if (auto* Point = dynamic_cast<TQOMDB_MesPoint*>(ANode)) {
+            AQuery = Point->PQQ_TQQuery;
+            return Point->PQQ_TQObject;
+        }
+        return nullptr;
+    };
+    const std::function<void(TQ_Quarvo&)> Walk = [&](TQ_Quarvo& AParent) {
+        int Index = 0;
+        while (Index < AParent.Count()) {
+            auto* Child = static_cast<TQ_Quarvo*>(AParent.At(Index));
+            TQClass_QQQuery* Query = nullptr;
+            TQClass_QQResultObject* Object = ResultOf(Child, Query);
+            if (Object && Object->PRJID() == AProjectID && (AObjectID == -1 || Object->LocationID() == AObjectID)) {
+                AParent.TreeViewUI_RemoveChildNode(Child);
+                if (Query) Query->QueryResult()->Objects()->FreeI(Object);
+                continue;
+            }
+            if (auto* QueryNode = dynamic_cast<TQOMDB_ObjectQuery*>(Child); QueryNode && QueryNode->Count() == 0)
+                if (TQClass_QQQuery* Loaded = QueryNode->GetObjectQuery()) Loaded->DeleteResultObj(AProjectID, AObjectID);
+            Walk(*Child);
+            ++Index;
+        }
+    };
+    Walk(*this);
+}
 
 bool TQOMDB_Database::CloseAllADCMethods() const {
     return !QuarvoMethods || !FDatabase || QuarvoMethods->ADCCanDatabaseClose(FDatabase->DatabaseName());

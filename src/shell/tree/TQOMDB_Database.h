@@ -17,6 +17,11 @@ class TQClass_DatabaseProject;
 class TQClass_ProjectParams;
 class TQOMDB_DatabaseGroup;
 class TQOMDB_Project;
+class TQOMDB_MesQuery;
+class TQOMDB_ObjectQuery;
+class TQOMDB_ObjectsSelection;
+class TQOMDB_ObjectsSelectionDoc;
+class TQClass_PrjDefItem;
 
 class TQOMDB_Database : public TQOM_Elementar {
     QUARVO_CLASS(TQOMDB_Database, TQOM_Elementar)
@@ -34,19 +39,26 @@ public:
     // raises text 3012 and stays closed; the open's errors pass on (3000 for a cancelled login, 2729 for a failed
     // connection); false when the database was not opened without an error.
     bool TreeViewUI_CanAddChildsOnExpand() const override;
-    // The project nodes in the order of the project list, then the database-level system-query nodes; the open
-    // image; the command windows told. An error while the projects are listed closes the database again.
+    // The project nodes in the order of the project list, then the objects and measuring-points nodes (when the
+    // database has object types and its settings do not hide them), the database-level system-query nodes and the
+    // documents node (when the database shows documents on database nodes); the open image; the command windows
+    // told. An error while the projects are listed closes the database again.
     void TreeViewUI_AddChildsOnExpand() override;
     // The commands of a closed or of an open database.
     void GetMethodList() override;
     bool Publication_CanSendData() const override;
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
+    // Project id "DBDEF", key "DATABASE", read-only when the database's documents are; true.
+    bool GetADCLinkInfo(QString& AProjectID, QString& AKey, bool& AReadOnly,
+                        TADC_TreeEntryType& ALinkType) const override;
+    TADCObjectNode GetADCLinkObjType() const override { return TADCObjectNode::adcn_DataBase; }
 
     // The connection's open flag; false without a database or connection.
     bool DatabaseIsOpen() const;
 
     // ---- projects
-    // A project node with a copy of the parameters and its project item, appended with its tree node.
+    // A project node with a copy of the parameters and its project item, with its tree node: before the objects
+    // node, else before the documents node, else at the end.
     TQOMDB_Project* AddProjektNode(const TQClass_ProjectParams& AProjectParams);
     // The project list read (the user's ShowProjectList honoured; the project filter ignored with IgnoreWhere) and
     // one node added per project in list order; whether there was any.
@@ -69,9 +81,39 @@ public:
                        const QString& AAlias, const QString& AReport, const QString& ATitle, const QString& AClient,
                        const QString& APosition, const QString& AFDBBClient, const QString& AFDBBContractor,
                        const QString& AFDBBObjectType, QString& AErrorText);
-    // The command windows told, the project node closed, the project deleted in the database, its history entry
-    // removed, the database node selected and the project node removed.
+    // The command windows told, the project node closed and the project's object and measuring-point nodes removed
+    // everywhere below the database, the project deleted in the database, its history entry removed, the database
+    // node selected and the project node removed.
     void DeleteProject(TQOMDB_Project* AProjectNode);
+
+    // The child objects (measuring-points) node; null while there is none.
+    TQOM_Elementar* GetLocationsNode() const;
+    TQOM_Elementar* GetMesPointsNode() const;
+    // The child objects node, appended (with its tree node) when missing; the database node and the objects node
+    // expanded.
+    TQOM_Elementar* CheckPrepareQOMDB_Objects();
+    // Keeps the tree in step after objects were deleted: every object and measuring-point node below the database
+    // of the project id (with case) and object number (-1: every object of the project) is removed together with
+    // its result object; query nodes that were not expanded drop the objects from their stored results.
+    void ObjectWasDeleted(const QString& AProjectID, int AObjectID);
+
+    // ---- run-time selections
+    // A group definition of the kind appended to the database's query list: Obj_Ident -1, Obj_Desc "LOCEXGRP"
+    // (objects) or "MESEXGRP" (measuring points), named after the group (text 2350 when the name is empty), over
+    // an empty group query of kind qqqqt_ExtObj. Returns the item, which belongs to the list.
+    static TQClass_PrjDefItem* AddDBExtObjGroup(TQClass_Database& ADatabase, TQQ_QueryResultType AResultType,
+                                               const QString& AGroupName);
+    // Such a definition in this node's database and its query node below the parent, with the image; null without
+    // a database.
+    TQOMDB_ObjectQuery* AddRuntimeLocGroup(TQOM_Elementar& AParent, const QString& AName, int AImageIndex);
+    TQOMDB_MesQuery* AddRuntimeMesGroup(TQOM_Elementar& AParent, const QString& AName, int AImageIndex);
+    // A document group below the parent, named AName (text 2857 when empty), with its tree node.
+    TQOMDB_ObjectsSelectionDoc* AddRuntimeAdcGroup(TQOM_Elementar& AParent, const QString& AName);
+    // Once per node: the selection node with its single-selection node (an object group, a measuring-point group
+    // and a document group) and its group node, with their tree nodes.
+    void PrepareExtendedObjectNodes();
+    // The selection child; null while there is none.
+    TQOMDB_ObjectsSelection* GetObjectsSelection() const;
 
     // ---- closing
     // The document windows let the database close.

@@ -1,6 +1,7 @@
 #include "shell/tree/TQOMDB_Documents.h"
 
 #include "base/QuarvoTexts.h"
+#include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "platform/StringList.h"
 #include "runtime/Q3_TCConstants.h"
@@ -141,6 +142,14 @@ bool TQOMDB_DocumentElement::IsDocumentFolder() const {
 int TQOMDB_DocumentElement::ADC_ID() const {
     const TQClass_DocumentItem* Item = GetADCObject();
     return Item ? Item->ADC_ID() : 0;
+}
+
+void TQOMDB_DocumentElement::RefreshDocuments() {
+    const TQClass_Database* Database = GetDatabase();
+    TQOM_Elementar* Owner = GetDocumentsOwnerNode();
+    // The owner's refresh frees this element: nothing of it is used afterwards.
+    if (Database && Owner && Database->DOCUMENTS_ShowDocumentsOnNode(Owner->GetADCLinkObjType()))
+        Owner->RefreshDocuments();
 }
 
 TQOMDB_DocumentElement* TQOMDB_DocumentElement::GetDocumentFolder() {

@@ -62,6 +62,9 @@ public:
     bool IsDocument() const override;
     bool IsDocumentFolder() const override;
     int ADC_ID() const override;
+    // The owner of the documents node above (the nearest other node) rebuilds its documents sub-tree, this element
+    // included, when the database shows documents on nodes of the owner's kind. Nothing without a database.
+    void RefreshDocuments() override;
     // The element itself when it is a folder, else the element above when that is a folder; null otherwise.
     TQOMDB_DocumentElement* GetDocumentFolder();
 

@@ -2,11 +2,14 @@
 
 #include "config/TQClass_QuarvoConfig.h"
 #include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_ObjectRegistry.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/SysUtils.h"
 #include "queries/TQClass_QQQuery.h"
 #include "shell/TQuarvoMethods.h"
 #include "queries/TQClass_QQResult.h"
+#include "shell/tree/TQOMDB_Documents.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 
 namespace quarvo {
@@ -20,6 +23,14 @@ void TQOMDB_Object::InitRuntime() {
 
 QString TQOMDB_Object::GetUserClassName() const {
     return PQQ_TQObject ? PQQ_TQObject->VisName() : QString();
+}
+
+QString TQOMDB_Object::GetDetails() const {
+    const TQClass_Database* Database = GetDatabase();
+    const TObjectLOCRegistryItem* Item = Database ? ObjectRegistryItem() : nullptr;
+    const QString Name =
+        Item ? Database->ObjectTypeDefinitions()->ObjectTypeDisplayNameUILocalized(Item->ObjectType()) : QString();
+    return Name.isEmpty() ? inherited::GetDetails() : Name;
 }
 
 int TQOMDB_Object::GetImageIndex() const {
@@ -104,17 +115,7 @@ void TQOMDB_Object::GetMethodList() {
     AddIconMethod(TMethodIdent::CWT_WebMap, 156, 10124, -1, -1);
     if (Database->DOCUMENTS_AllowOnNode(TADCObjectNode::adcn_Location))
         AddIconMethod(TMethodIdent::CWT_ADCManager, 88, 2843, -1, -1);
-    if (Special) {
-        if (Special->NetworkTARV && IsUserMethod(TMethodIdent::CWT_TARV_ImportExtData))
-            AddIconMethod(TMethodIdent::CWT_TARV_ImportExtData, 95, 9114, -1, -1);
-        if (Special->NetworkTARV && IsUserMethod(TMethodIdent::CWT_TARV_MoveToArchiv))
-            AddIconMethod(TMethodIdent::CWT_TARV_MoveToArchiv, 83, 9119, -1, -1);
-        if (Special->NetworkWEKRLP && IsUserMethod(TMethodIdent::CWT_TARV_ImportExtData))
-            AddIconMethod(TMethodIdent::CWT_TARV_ImportExtData, 95, 9114, -1, -1);
-        if (Special->ShowMethod_MIRTDOLKImportExtData())
-            AddIconMethod(TMethodIdent::CWT_KUBSA_ImportExtData, 95, 9114, -1, -1);
-        if (Special->NetworkKQ) AddIconMethod(TMethodIdent::CWT_KQ_ImportToArchive, 95, 9114, -1, -1);
-    }
+    AddSpecialImportMethods();
     if (CanDuplicateLoc() && Database->INFO_AllowDuplicateObject() && Database->PROJECT_CanAddObjects(PrivPRJID))
         AddIconMethod(TMethodIdent::CWT_DuplicateLocDlg, 31, 2447, -1, -1);
     AddIconMethod(TMethodIdent::CWT_Publication, 150, 2277, -1, -1);
@@ -124,6 +125,30 @@ void TQOMDB_Object::GetMethodList() {
         AddIconMethod(TMethodIdent::CWT_DeleteLoc, 9, 2331, -1, -1);
     AddPopupMethod(TMethodIdent::CWT_Refresh, 2378);
     AddPopupMethod(TMethodIdent::CWT_Func_CloseQueryNode, 5867);
+}
+
+void TQOMDB_Object::TreeViewUI_AddChildsOnExpand() {
+    AddNodeQueriesAndDocuments(TQQ_QueryParentNodeType::qqqn_Location, ObjectTypeDecriptor());
+}
+
+bool TQOMDB_Object::GetADCLinkInfo(QString& AProjectID, QString& AKey, bool& AReadOnly,
+                                   TADC_TreeEntryType& ALinkType) const {
+    const TQClass_Database* Database = GetDatabase();
+    const TObjectLOCRegistryItem* Item = Database ? ObjectRegistryItem() : nullptr;
+    if (!Item) return inherited::GetADCLinkInfo(AProjectID, AKey, AReadOnly, ALinkType);
+    AProjectID = PrivPRJID;
+    AKey = Item->INVID();
+    ALinkType = TADC_TreeEntryType::AdcTet_Location;
+    AReadOnly = !Database->PROJECT_CanEditDocuments(PrivPRJID) || Item->ObjectReadOnly();
+    return true;
+}
+
+void TQOMDB_Object::RefreshDocuments() {
+    RefreshKeyDocuments(TADCObjectNode::adcn_Location);
+}
+
+void TQOMDB_Object::CheckDetailsDocuments() {
+    CheckKeyDocumentsDetails();
 }
 
 bool TQOMDB_Object::ObjectDetailsMeasurements() const {

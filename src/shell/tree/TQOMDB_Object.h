@@ -21,6 +21,9 @@ public:
     void InitRuntime() override;
     // The result object's VisName; empty without one.
     QString GetUserClassName() const override;
+    // The display name of the object's type in the interface language; "..." when it is empty or there is no
+    // database or register entry.
+    QString GetDetails() const override;
     // 230 measurement data and documents, 231 documents only, 229 measurement data only, 232 neither.
     int GetImageIndex() const override;
     // AllowChilds and (HasNodeQueries or the object has documents).
@@ -38,6 +41,17 @@ public:
     QString GetQueryTemplateObjectID() const override;
     TQClass_QQResultObject* GetQueryResultObject() const override { return PQQ_TQObject; }
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return true; }
+    // The system-query nodes of object nodes (the object type as condition), then the documents node; a documents
+    // node that is the only child is expanded with the node.
+    void TreeViewUI_AddChildsOnExpand() override;
+    // The project id, the register entry's key and AdcTet_Location; read-only when the project's documents may not
+    // be edited or the entry is read-only. False without a database or register entry.
+    bool GetADCLinkInfo(QString& AProjectID, QString& AKey, bool& AReadOnly,
+                        TADC_TreeEntryType& ALinkType) const override;
+    TADCObjectNode GetADCLinkObjType() const override { return TADCObjectNode::adcn_Location; }
+    // When the database shows documents on object nodes: the documents child rebuilt, the documents-details set
+    // brought up to date, the image and the expand button refreshed.
+    void RefreshDocuments() override;
 
     // The register entry of the object, loaded when needed; null without a database or when it cannot be read.
     TObjectLOCRegistryItem* ObjectRegistryItem() const;
@@ -53,6 +67,9 @@ public:
     // The object is in the database's set of objects with measurement data (documents); false without a database.
     bool ObjectDetailsMeasurements() const;
     bool ObjectDetailsDocuments() const;
+    // The object's key added to the database's documents-details set when the node has documents, else removed;
+    // nothing without a database.
+    void CheckDetailsDocuments();
 
     QString PrivPRJID;
     qint16 PrivLOCID = 0;

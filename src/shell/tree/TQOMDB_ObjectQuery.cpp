@@ -6,13 +6,19 @@
 #include "database/object/TQClass_Database.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
+#include "database/object/TQClass_ObjectRegistry.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/Q3BForm.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "shell/TQuarvoMethods.h"
+#include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_Object.h"
+#include "shell/tree/TQOMDB_Objects.h"
 #include "shell/tree/TQOMDB_Project.h"
 
 #include <QScopeGuard>
@@ -57,23 +63,16 @@ void TQOMDB_ObjectQuery::BeforeRefresh() {
     if (TQClass_QQQuery* Query = GetObjectQuery()) Query->Executed = false;
 }
 
-void TQOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand() {
-    TQClass_Database* Database = GetDatabase();
-    if (!Database) return;
-    TQClass_QQQuery* Query = ExecutedObjectQueryNeeded();
-    if (!Query) return;
-    // The query configuration's object-manager part (open child nodes, details per child) comes with the query
-    // model: object nodes may open, and no extra work is done per object.
-    const bool AllowOpenChildNodes = true;
-    const bool HasNodeQueries = Database->QUERY_HasNodeQueries(TQQ_QueryParentNodeType::qqqn_Location);
-    if (Database->INFO_DetailsInObjectManager()) Database->INFO_PrepareObjectDetails();
-    TQClass_QQResultObjects& Objects = *Query->QueryResult()->Objects();
+void TQOMDB_ObjectQuery::ForEachResultObject(TQClass_QQQuery& AQuery, int ACaption, bool ACountText,
+                                             const std::function<void(TQClass_QQResultObject&)>& AAdd) {
+    TQClass_QQResultObjects& Objects = *AQuery.QueryResult()->Objects();
     const int RecCnt = Objects.Count();
     const bool WithProgress = RecCnt > 999 && QAction != nullptr;
     if (WithProgress) {
-        QAction->Start(2372, RecCnt + 1, {TQDActionOption::qdaOpt_AllowCancel});
-        QAction->SetActionTxt(GetText(2372) + QStringLiteral(" ( ") + GetTextColon(4133) + QLatin1Char(' ') +
-                              QString::number(RecCnt) + QStringLiteral(" )"));
+        QAction->Start(ACaption, RecCnt + 1, {TQDActionOption::qdaOpt_AllowCancel});
+        if (ACountText)
+            QAction->SetActionTxt(GetText(ACaption) + QStringLiteral(" ( ") + GetTextColon(4133) + QLatin1Char(' ') +
+                                  QString::number(RecCnt) + QStringLiteral(" )"));
     }
     const auto StopProgress = qScopeGuard([WithProgress] {
         if (WithProgress) QAction->Stop();
@@ -84,8 +83,23 @@ void TQOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand() {
             QAction->SetActionTxtInc(Object.VisName());
             if (ProgressCancelled) break;
         }
-        AddQOMDB_Object(*Query, Object, AllowOpenChildNodes, HasNodeQueries);
+        AAdd(Object);
     }
+}
+
+void TQOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand() {
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return;
+    TQClass_QQQuery* Query = ExecutedObjectQueryNeeded();
+    if (!Query) return;
+    // The query configuration's object-manager part (open child nodes, details per child) comes with the query
+    // model: object nodes may open, and no extra work is done per object.
+    const bool AllowOpenChildNodes = true;
+    const bool HasNodeQueries = Database->QUERY_HasNodeQueries(TQQ_QueryParentNodeType::qqqn_Location);
+    if (Database->INFO_DetailsInObjectManager()) Database->INFO_PrepareObjectDetails();
+    ForEachResultObject(*Query, 2372, true, [&](TQClass_QQResultObject& AObject) {
+        AddQOMDB_Object(*Query, AObject, AllowOpenChildNodes, HasNodeQueries);
+    });
 }
 
 TQOMDB_Object* TQOMDB_ObjectQuery::AddQOMDB_Object(TQClass_QQQuery& AQuery, TQClass_QQResultObject& AResultObject,
@@ -145,12 +159,222 @@ bool TQOMDB_ObjectQuery::CreateNewLocation(const QString& AObjectTypeDescriptor)
 void TQOMDB_ObjectQuery::DeleteLocation(TQOMDB_Object& ANode) {
     TQClass_Database* Database = GetDatabase();
     if (!Database) return;
+    const QString ProjectID = ANode.PRJ_ID();
+    const int ObjectID = ANode.LOC_ID();
     auto Remover = CreateRoot<TQClass_DBData_Object>();
-    Remover->OBJECT_Delete(*Database, ANode.PRJ_ID(), ANode.LOC_ID(), {});
-    // The database node's removal from every query comes with its run-time selections; this query drops it here.
+    Remover->OBJECT_Delete(*Database, ProjectID, ObjectID, {});
+    if (TQOMDB_Database* DatabaseNode = GetDataBaseKnoten()) {
+        DatabaseNode->ObjectWasDeleted(ProjectID, ObjectID);
+        return;
+    }
     TQClass_QQResultObject* Object = ANode.PQQ_TQObject;
     TreeViewUI_RemoveChildNode(&ANode);
     if (TQClass_QQQuery* Query = GetObjectQuery(); Query && Object) Query->QueryResult()->Objects()->FreeI(Object);
+}
+
+bool TQOMDB_ObjectQuery::IsGroupDefinition() const {
+    return QPrjDefItem && (dynamic_cast<const TQOMDB_MesQuery*>(this) ? QPrjDefItem->IsMesGroup()
+                                                                     : QPrjDefItem->IsLocGroup());
+}
+
+TQClass_QQQuery* TQOMDB_ObjectQuery::QueryForMethodList(bool& ALoadFailed) {
+    ALoadFailed = false;
+    try {
+        return ObjectQueryNeeded();
+    } catch (const std::exception& E) {
+        ALoadFailed = true;
+        if (CanModifyQuery()) {
+            if (IsGroupDefinition())
+                AddIconMethod(TMethodIdent::CWT_DelLocGroup, 15, 2351, -1, -1);
+            else
+                AddIconMethod(TMethodIdent::CWT_DelLocQuery, 13, 2342, -1, -1);
+        }
+        if (const auto& Show = QuarvoUIBridge().UIOnShowException) Show(E);
+        return nullptr;
+    }
+}
+
+void TQOMDB_ObjectQuery::AddQueryDefinitionMethods(const TQClass_QQQuery& AQuery) {
+    // Parameters and single queries run in sequence come with the query model's single queries.
+    const bool HasParams = AQuery.HasParams();
+    if (QPrjDefItem->Obj_Ident() != -1) {
+        if (IsGroupDefinition()) {
+            if (!MethodIsActive(TMethodIdent::CWT_BuildLocGroup) && CanModifyQuery())
+                AddIconMethod(TMethodIdent::CWT_BuildLocGroup, 10, 2337, -1, -1);
+            if (!(QuarvoMethods && QuarvoMethods->MethodHandleQOMClass(TMethodIdent::CWT_BuildLocGroup, this))) {
+                if (CanDuplicateQuery()) AddIconMethod(TMethodIdent::CWT_DuplQG, 45, 2538, -1, -1);
+                if (CanModifyQuery()) AddIconMethod(TMethodIdent::CWT_DelLocGroup, 15, 2351, -1, -1);
+            }
+        } else {
+            if (CanModifyQuery()) AddIconMethod(TMethodIdent::CWT_BuildLocQuery, 8, 2317, -1, -1);
+            if (HasParams) AddIconMethod(TMethodIdent::CWT_NewQParams, 43, 2514, -1, -1);
+            if (CanDuplicateQuery())
+                AddIconMethod(PRJ_ID().isEmpty() ? TMethodIdent::CWT_DuplQG : TMethodIdent::CWT_DuplQGProjekt, 44,
+                              2537, -1, -1);
+            if (CanModifyQuery()) AddIconMethod(TMethodIdent::CWT_DelLocQuery, 13, 2342, -1, -1);
+        }
+    } else if (QPrjDefItem->Obj_Config) {
+        if (HasParams) AddIconMethod(TMethodIdent::CWT_NewQParams, 43, 2514, -1, -1);
+        if (QuarvoConfig && QuarvoConfig->GetConfigSystem()->SystemEdit)
+            AddIconMethod(TMethodIdent::CWT_BuildLocQuery, 8, 2317, -1, -1);
+        if (CanDuplicateQuery()) AddIconMethod(TMethodIdent::CWT_DuplQGProjekt, 44, 2537, -1, -1);
+    }
+}
+
+void TQOMDB_ObjectQuery::GetMethodList() {
+    inherited::GetMethodList();
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return;
+    bool LoadFailed = false;
+    const TQClass_QQQuery* Query = QueryForMethodList(LoadFailed);
+    if (!Query) return;
+    const QString ProjectID = PRJ_ID();
+    const bool ReadOnlyProject = Database->PROJECT_IsReadOnly(ProjectID);
+    const TQClass_QuarvoConfigSpecialFunctions* Special =
+        QuarvoConfig ? QuarvoConfig->GetConfigSpecialFunctions() : nullptr;
+    if (QuarvoMethods && QuarvoMethods->ObjectGroup_CanAddToGroup(this))
+        AddIconMethod(TMethodIdent::CWT_AddToLocGroup, 11, 2340, -1, -1);
+    if (QuarvoMethods && QuarvoMethods->AddToProject_CanAdd(this))
+        AddIconMethod(TMethodIdent::CWT_ProjectAddObjF, 20, 2393, -1, -1);
+    AddQueryDefinitionMethods(*Query);
+    if (!ProjectID.isEmpty() && Database->PROJECT_CanAddObjects(ProjectID) &&
+        Query->CanCreateLoc(*Database->ObjectTypeDefinitions()))
+        AddIconMethod(Query->ObjectDescriptor.isEmpty() ? TMethodIdent::CWT_CreateLoc : TMethodIdent::CWT_CreateLocFunc,
+                      7, 2318, -1, -1);
+    AddIconMethod(TMethodIdent::CWT_GeneralDataGrid, 25, 2314, -1, -1);
+    AddGraphicMethod();
+    AddIconMethod(TMethodIdent::CWT_WebMap, 156, 10124, -1, -1);
+    if (QuarvoMethods && QuarvoMethods->CrossSection_CanShowMethod())
+        AddIconMethod(TMethodIdent::CWT_StartSchnitt, 18, 2382, -1, -1);
+    if (!MethodIsActive(TMethodIdent::CWT_StartLageplan)) AddIconMethod(TMethodIdent::CWT_StartLageplan, 21, 2397, -1, -1);
+    if (!ReadOnlyProject) AddIconMethod(TMethodIdent::CWT_CalcSyn, 46, 2542, -1, -1);
+    AddIconMethod(TMethodIdent::CWT_ObjectCalculateFormulas, 160, 10409, -1, -1);
+    AddIconMethod(TMethodIdent::CWT_Publication, 150, 2277, -1, -1);
+    if (!ReadOnlyProject) {
+        AddIconMethod(TMethodIdent::CWT_ImportGeneralData, 121, 4034, -1, -1);
+        AddIconMethod(TMethodIdent::CWT_ImportSondis, 67, 4035, -1, -1);
+    }
+    AddIconMethod(TMethodIdent::CWT_ImportMeasurementData, 128, 6125, -1, -1);
+    AddIconMethod(TMethodIdent::CWT_DocumentImport, 132, 8324, -1, -1);
+    if (Special && Special->ObjectCompare) AddIconMethod(TMethodIdent::CWT_CompareQuarvoObjects, 72, 6233, -1, -1);
+    AddSpecialImportMethods();
+    if (!MethodIsActive(TMethodIdent::CWT_BuildLocGroup) && Database->PROJECT_CanDeleteObjects(ProjectID))
+        AddIconMethod(TMethodIdent::CWT_DeleteAllLocs, 9, 2448, -1, -1);
+    // The object-name refresh of groups has no registered command yet.
+    AddPopupMethod(TMethodIdent::CWT_Refresh, 2378);
+}
+
+int TQOMDB_ObjectQuery::DeleteAllObjects() {
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return 0;
+    int Skipped = 0;
+    TreeViewUI_BeginUpdate();
+    const auto EndUpdate = qScopeGuard([this] { TreeViewUI_EndUpdate(); });
+    int Index = 0;
+    while (Index < Count() && !ProgressCancelled) {
+        auto* Node = dynamic_cast<TQOMDB_Object*>(At(Index));
+        if (!Node) {
+            ++Index;
+            continue;
+        }
+        if (QAction) QAction->SetActionTxtInc(Node->UserClassName());
+        if (ProgressCancelled) break;
+        const TObjectLOCRegistryItem* Item = Database->OBJECT_LOCRegistryItemNeeded(Node->PRJ_ID(), Node->LOC_ID());
+        if (!Item || !Item->CanDeleteObject() ||
+            Database->ObjectTypeDefinitions()->ObjectTypeHasNoDeleteRecordFlags(Item->ObjectType())) {
+            ++Skipped;
+            ++Index;
+            continue;
+        }
+        DeleteLocation(*Node);
+    }
+    return Skipped;
+}
+
+int TQOMDB_ObjectQuery::FillListBox(TStringList& AItems, const QString& AProjectID, int AObjectID) {
+    TQClass_QQQuery* Query = ExecutedObjectQueryNeeded();
+    if (!Query || !Query->Executed) return -1;
+    int Found = -1;
+    TQClass_QQResultObjects& Objects = *Query->QueryResult()->Objects();
+    for (int i = 0; i < Objects.Count(); ++i) {
+        TQClass_QQResultObject* Object = Objects.ResultObject(i);
+        const int Index = AItems.AddObject(Object->VisName(), Object);
+        if (Found == -1 && Object->PRJID() == AProjectID && qint16(Object->LocationID()) == qint16(AObjectID))
+            Found = Index;
+    }
+    return Found;
+}
+
+// ---- measuring-point query node
+
+QString TQOMDB_MesQuery::GetUserClassName() const {
+    const TQClass_Database* Database = GetDatabase();
+    return Database ? Database->QUERY_GetQOMName(QPrjDefItem) : inherited::GetUserClassName();
+}
+
+void TQOMDB_MesQuery::TreeViewUI_AddChildsOnExpand() {
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return;
+    TQClass_QQQuery* Query = ExecutedObjectQueryNeeded();
+    if (!Query) return;
+    // The query configuration's object-manager part (open child nodes, details per child) comes with the query
+    // model: points may open, and no extra work is done per point.
+    const bool AllowOpenChildNodes = true;
+    const bool HasNodeQueries = Database->QUERY_HasNodeQueries(TQQ_QueryParentNodeType::qqqn_Mespoint);
+    ForEachResultObject(*Query, 2409, false, [&](TQClass_QQResultObject& AObject) {
+        auto* Node = AddClassToCollection<TQOMDB_MesPoint>();
+        Node->PQQ_TQQuery = Query;
+        Node->PQQ_TQObject = &AObject;
+        Node->AllowChilds = AllowOpenChildNodes;
+        Node->HasNodeQueries = HasNodeQueries;
+    });
+    TreeViewUI_BeginUpdate();
+    for (TQ_Object* Item : Items()) TreeViewUI_AddChildNode(static_cast<TQ_Quarvo*>(Item), nullptr);
+    TreeViewUI_EndUpdate();
+    // The value selections of a query come with the query model's selections.
+}
+
+void TQOMDB_MesQuery::AfterRefresh() {
+    inherited::AfterRefresh();
+    if (QuarvoMethods) QuarvoMethods->ReConnectNode(this);
+}
+
+TQOM_Elementar* TQOMDB_MesQuery::GetMesPointsNode() const {
+    for (TQ_Quarvo* p = ParentQuarvo; p; p = p->ParentQuarvo)
+        if (auto* Node = dynamic_cast<TQOMDB_MesPoints*>(p)) return Node;
+    return nullptr;
+}
+
+TQOMDB_MesPoint* TQOMDB_MesQuery::GetMesPointNode(const QString& AKey) const {
+    for (TQ_Object* Item : Items())
+        if (auto* Node = dynamic_cast<TQOMDB_MesPoint*>(Item); Node && Node->INV_ID() == AKey) return Node;
+    return nullptr;
+}
+
+void TQOMDB_MesQuery::GetMethodList() {
+    TQOM_Elementar::GetMethodList();
+    TQClass_Database* Database = GetDatabase();
+    if (Database) {
+        if (QuarvoMethods && QuarvoMethods->ObjectGroup_CanAddToGroup(this))
+            AddIconMethod(TMethodIdent::CWT_AddToLocGroup, 11, 2340, -1, -1);
+        bool LoadFailed = false;
+        const TQClass_QQQuery* Query = QueryForMethodList(LoadFailed);
+        if (LoadFailed) return;
+        if (Query) {
+            AddQueryDefinitionMethods(*Query);
+            if (Query->QueryType() == TQQ_QueryType::qqqqt_User && CanModifyQuery())
+                AddIconMethod(TMethodIdent::CWT_AddSelection, 64, 7229, -1, -1);
+            AddIconMethod(TMethodIdent::CWT_MESEditor, 33, Database->INFO_ObjectDataReadOnly() ? 2441 : 6210, -1, -1);
+            AddGraphicMethod();
+            AddIconMethod(TMethodIdent::CWT_Publication, 150, 2277, -1, -1);
+            if (!Database->PROJECT_IsReadOnly(PRJ_ID()))
+                AddIconMethod(TMethodIdent::CWT_ImportMeasurementData, 50, 7125, -1, -1);
+            if (QueryImageIndex == 236) AddIconMethod(TMethodIdent::CWT_SurferExport, 118, 3757, -1, -1);
+            AddIconMethod(TMethodIdent::CWT_DocumentImport, 157, 8324, -1, -1);
+        }
+    }
+    // The object-name refresh of groups has no registered command yet.
+    AddPopupMethod(TMethodIdent::CWT_Refresh, 2378);
 }
 
 } // namespace quarvo

@@ -8,6 +8,8 @@
 
 #include "shell/TQOM_Elementar.h"
 
+#include <functional>
+
 namespace quarvo {
 
 class TQClass_PrjDefItem;
@@ -48,19 +50,68 @@ public:
     // database or loaded query, when the user refuses the link object of a type that needs one, or refuses the
     // calculation template of "Q1GRACTN". Errors of the creation pass on.
     bool CreateNewLocation(const QString& AObjectTypeDescriptor);
-    // Deletes the node's object from the database, then drops its node and its result object. Nothing without a
-    // database; errors of the deletion pass on and leave the node.
+    // Deletes the node's object from the database, then the database node removes the object's nodes and result
+    // objects everywhere below it (ObjectWasDeleted); below no database node only this node and its result object
+    // go. Nothing without a database; errors of the deletion pass on and leave the node.
     void DeleteLocation(TQOMDB_Object& ANode);
+
+    // The commands on the objects of the query and on the query itself; nothing without a database or query. A
+    // query that cannot be loaded offers only its delete entry (when it may be changed); its error is shown through
+    // the bridge, not raised.
+    void GetMethodList() override;
+    // Deletes the child objects in turn behind the progress display the caller started (each caption shown;
+    // stops when the user cancels) and answers how many were skipped: objects that may not be deleted, or whose
+    // object type forbids deleting, stay. 0 without a database. Errors of a deletion pass on.
+    int DeleteAllObjects();
+    // For the executed query (run when needed): each result object's VisName with the result object attached, in
+    // result order; the index of the object of that project id and number, -1 when none or the query did not run.
+    int FillListBox(TStringList& AItems, const QString& AProjectID, int AObjectID);
 
     // Takes a definition made for the node: marked Obj_Free, owned and freed with the node.
     void TakePrjDefItem(std::unique_ptr<TQClass_PrjDefItem> APrjDefItem);
 
     TQClass_PrjDefItem* QPrjDefItem = nullptr;
     int QueryImageIndex = -1;
+
+protected:
+    // Calls AAdd for each result object of the query in result order. A result of more than 999 objects shows the
+    // progress display (caption ACaption, maximum the count + 1, with ACountText the count in its text), which
+    // advances with each object's VisName; a cancel stops the walk. The display is stopped on every exit.
+    void ForEachResultObject(TQClass_QQQuery& AQuery, int ACaption, bool ACountText,
+                             const std::function<void(TQClass_QQResultObject&)>& AAdd);
+    // The definition is a group of the node's kind.
+    bool IsGroupDefinition() const;
+    // The query loaded for the command list; on a load error only the delete entry (when the query may be
+    // changed), the error shown, ALoadFailed set and null returned.
+    TQClass_QQQuery* QueryForMethodList(bool& ALoadFailed);
+    // The entries of the definition: editing, parameters, duplicating and deleting a user query or group, or those
+    // of a configured default query.
+    void AddQueryDefinitionMethods(const TQClass_QQQuery& AQuery);
 };
 
+class TQOMDB_MesPoint;
+
+// Expanding a measuring-point query runs it and shows one measuring-point node per result object.
 class TQOMDB_MesQuery : public TQOMDB_ObjectQuery {
     QUARVO_CLASS(TQOMDB_MesQuery, TQOMDB_ObjectQuery)
+public:
+    // The database's object-manager name of the definition (the measuring-point type's name for a type query);
+    // the definition's name without a database.
+    QString GetUserClassName() const override;
+    // The query runs (when needed) and one measuring-point node per result object is added, in result order. A
+    // result of more than 999 points shows the progress display (text 2409), which the user may cancel: the nodes
+    // added so far stay. Nothing without a database or query; errors of the run pass on.
+    void TreeViewUI_AddChildsOnExpand() override;
+    // The query commands by the kind of definition, then the measurement commands. A query that cannot be loaded
+    // offers only its delete entry (when it may be changed); its error is shown, not raised.
+    void GetMethodList() override;
+    // The command windows are re-attached to the rebuilt node.
+    void AfterRefresh() override;
+
+    // The measuring-points node above; null without one.
+    TQOM_Elementar* GetMesPointsNode() const;
+    // The child measuring-point node of the key (with case); null when there is none.
+    TQOMDB_MesPoint* GetMesPointNode(const QString& AKey) const;
 };
 
 } // namespace quarvo

@@ -6,6 +6,7 @@
 #include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "queries/TQClass_QQQuery.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
@@ -93,6 +94,39 @@ TQOMDB_ObjectQuery* TQOMDB_Objects::GetDescLocQuery(const QString& AObjectTypeDe
     });
 }
 
+void TQOMDB_Objects::CheckForNewLTP(const QString& AObjectTypeDescriptor) {
+    const TQClass_DatabaseProject* Project = GetProjekt();
+    if (Count() == 0 || !Project) return;
+    TQClass_PrjDefItem* Item = Project->ProjectQueries()->QUERREL_HasObjectTypeQuery(AObjectTypeDescriptor);
+    if (Item && !GetDescLocQuery(AObjectTypeDescriptor))
+        if (TQOMDB_ObjectQuery* Node = AddLocQueryKnoten(Item, -1)) {
+            const TQOMDB_ObjectQuery* AllObjects = GetDescLocQuery({});
+            const int Index = AllObjects ? IndexOf(const_cast<TQOMDB_ObjectQuery*>(AllObjects)) : -1;
+            if (Index >= 0 && Index + 1 < Count() && At(Index + 1) != Node)
+                Node->TreeViewUI_MoveTo(static_cast<TQ_Quarvo*>(At(Index + 1)), TQuarvoNodeAttachMode::qnaInsert);
+        }
+    CheckAllObjectsReplace();
+}
+
+void TQOMDB_Objects::CheckAllObjectsReplace() {
+    const TQClass_DatabaseProject* Project = GetProjekt();
+    const TQClass_Database* Database = GetDatabase();
+    TQOMDB_ObjectQuery* AllObjects = GetDescLocQuery({});
+    if (!Project || !Database || !AllObjects) return;
+    TQClass_PrjDefItem* Item = Project->ProjectQueries()->QUERREL_HasObjectTypeQuery({});
+    TQClass_QQQuery* Query = Item ? Item->Query() : nullptr;
+    if (!Query || Query->QueryType() == TQQ_QueryType::qqqqt_AllObjectsReplace) return;
+    const TQClass_QQQuery* Replacing =
+        Database->QUERY_FindReplaceDefaultQuery({TQQ_QueryResultType::qqqrt_loc}, GetText(2316));
+    if (!Replacing) return;
+    Query->AssignClass(Replacing);
+    Query->SetQueryType(TQQ_QueryType::qqqqt_AllObjectsReplace);
+    Query->Executed = false;
+    Item->SetObj_Name(Replacing->QueryName());
+    AllObjects->TreeViewUI_RefreshNodeName();
+    AllObjects->Refresh(false, false);
+}
+
 // ---- measuring-points node
 
 QString TQOMDB_MesPoints::GetUserClassName() const {
@@ -143,6 +177,20 @@ void TQOMDB_MesPoints::GetMethodList() {
 TQOMDB_MesQuery* TQOMDB_MesPoints::GetDescMesQuery(const QString& AInvTypeDescriptor) const {
     return FindQueryChild<TQOMDB_MesQuery>(
         *this, [&](const TQClass_QQQuery& AQuery) { return SameText(AQuery.ObjectDescriptor, AInvTypeDescriptor); });
+}
+
+void TQOMDB_MesPoints::CheckForNewLTP(const QString& AObjectTypeDescriptor) {
+    const TQClass_DatabaseProject* Project = GetProjekt();
+    const TQClass_Database* Database = GetDatabase();
+    if (!Project || !Database) return;
+    TStringList InvTypes;
+    InvTypes.SetSorted(true);
+    InvTypes.SetDuplicates(TDuplicates::dupIgnore);
+    Database->ObjectTypeDefinitions()->GetObjectTypeInvTypes(AObjectTypeDescriptor, InvTypes);
+    for (int i = 0; i < InvTypes.Count(); ++i)
+        if (TQClass_PrjDefItem* Item = Project->ProjectQueries()->QUERREL_HasInvTypeQuery(InvTypes[i]);
+            Item && !GetDescMesQuery(InvTypes[i]))
+            AddMesQueryKnoten(Item, -1);
 }
 
 } // namespace quarvo

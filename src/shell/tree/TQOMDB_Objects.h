@@ -31,6 +31,14 @@ public:
     // The first child object-query node whose loaded query has the object-type descriptor (without regard to case);
     // an empty descriptor finds the all-objects node. Null when there is none.
     TQOMDB_ObjectQuery* GetDescLocQuery(const QString& AObjectTypeDescriptor) const;
+    // A new object type in the open project: when the node has its children and the project's query list holds the
+    // type's query, its query node is added (when missing) right after the all-objects node; then
+    // CheckAllObjectsReplace. Nothing otherwise.
+    void CheckForNewLTP(const QString& AObjectTypeDescriptor);
+    // With the project open and an all-objects node: when a system query replaces the default "All objects" query,
+    // the project's all-objects query becomes a copy of it (its kind qqqqt_AllObjectsReplace, not executed, the
+    // definition named after it) and the node is refreshed with its new caption. Nothing otherwise.
+    void CheckAllObjectsReplace();
 };
 
 class TQOMDB_MesPoints : public TQOM_Elementar {
@@ -49,6 +57,9 @@ public:
     // The first child measuring-point query node whose loaded query has the measuring-point type (without regard
     // to case); null when there is none.
     TQOMDB_MesQuery* GetDescMesQuery(const QString& AInvTypeDescriptor) const;
+    // A new object type in the open project: a query node for each measuring-point type of the object type (sorted,
+    // each once) whose query the project's query list holds and that has no node yet.
+    void CheckForNewLTP(const QString& AObjectTypeDescriptor);
 };
 
 } // namespace quarvo

@@ -56,9 +56,20 @@ void TQOMDB_Project::TreeViewUI_AddChildsOnExpand() {
         TreeViewUI_AddChildNode(AddClassToCollection<TQOMDB_MesPoints>(), nullptr);
         AddSystemQueriesNodes(TQQ_QueryParentNodeType::qqqn_Project,
                               {TQQ_QueryResultType::qqqrt_loc, TQQ_QueryResultType::qqqrt_mes}, {});
-        // The documents node of project nodes comes with the database's document settings.
+        if (GetDatabase()->DOCUMENTS_ShowDocumentsOnNode(TADCObjectNode::adcn_Project)) AddDocumentsNode();
     }
     TreeViewUI_RefreshImage();
+}
+
+bool TQOMDB_Project::GetADCLinkInfo(QString& AProjectID, QString& AKey, bool& AReadOnly,
+                                    TADC_TreeEntryType& ALinkType) const {
+    const TQClass_Database* Database = GetDatabase();
+    if (!Database) return inherited::GetADCLinkInfo(AProjectID, AKey, AReadOnly, ALinkType);
+    AProjectID = PRJ_ID();
+    AKey = QStringLiteral("PROJECT");
+    AReadOnly = !Database->PROJECT_CanEditDocuments(AProjectID);
+    ALinkType = TADC_TreeEntryType::AdcTet_Project;
+    return true;
 }
 
 void TQOMDB_Project::GetMethodList() {
@@ -75,7 +86,8 @@ void TQOMDB_Project::GetMethodList() {
         AddIconMethod(TMethodIdent::CWT_ProjectCreate, 104, 3295, -1, -1);
         if (Database->PROJECT_CanImportObjects(PRJ_ID()) && !MethodIsActive(TMethodIdent::CWT_ProjectAddObj))
             AddIconMethod(TMethodIdent::CWT_ProjectAddObj, 20, 2393, -1, -1);
-        // Document management on project nodes comes with the database's document settings.
+        if (Database->DOCUMENTS_AllowOnNode(TADCObjectNode::adcn_Project))
+            AddIconMethod(TMethodIdent::CWT_ADCManager, 88, 2843, -1, -1);
     }
     if (Database->INFO_StateAllowCopyProject()) AddIconMethod(TMethodIdent::CWT_ProjectCopy, 16, 2358, -1, -1);
     if (Open) AddIconMethod(TMethodIdent::CWT_Publication, 150, 2277, -1, -1);
@@ -93,6 +105,11 @@ template <class TNode> TNode* FirstChildOf(const TQ_Quarvo& AParent) {
 }
 
 } // namespace
+
+void TQOMDB_Project::CheckForNewLTP(const QString& AObjectTypeDescriptor) {
+    if (auto* Objects = FirstChildOf<TQOMDB_Objects>(*this)) Objects->CheckForNewLTP(AObjectTypeDescriptor);
+    if (auto* MesPoints = FirstChildOf<TQOMDB_MesPoints>(*this)) MesPoints->CheckForNewLTP(AObjectTypeDescriptor);
+}
 
 TQOM_Elementar* TQOMDB_Project::GetLocationsNode() const {
     return FirstChildOf<TQOMDB_Objects>(*this);

@@ -26,7 +26,8 @@ public:
     QString GetUserClassName() const override { return DisplayName(); }
     int GetImageIndex() const override { return 99; }
     // Below a database node: the project opened (DatabaseProjectNeeded) and, when that gives a project, put into the
-    // history and the child nodes added; the image refreshed in every case. Errors of the open pass on.
+    // history and the child nodes added (the documents node when the database shows documents on project nodes);
+    // the image refreshed in every case. Errors of the open pass on.
     void TreeViewUI_AddChildsOnExpand() override;
     // The project commands; none below no database node.
     void GetMethodList() override;
@@ -34,6 +35,11 @@ public:
     QString GetQueryTemplateObjectID() const override { return PRJ_ID(); }
     bool Publication_CanSendData() const override;
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
+    // The project id, key "PROJECT", read-only unless the database lets the project's documents be edited; false
+    // without a database.
+    bool GetADCLinkInfo(QString& AProjectID, QString& AKey, bool& AReadOnly,
+                        TADC_TreeEntryType& ALinkType) const override;
+    TADCObjectNode GetADCLinkObjType() const override { return TADCObjectNode::adcn_Project; }
 
     QString DisplayName() const;
     QString ProjectGUID() const;
@@ -51,6 +57,8 @@ public:
     // Every executed object-query and measuring-point-query node below the project is refreshed (run again on its
     // next expansion).
     void RefreshOpenQuerys();
+    // A new object type in the project: the objects and measuring-points nodes add its query nodes.
+    void CheckForNewLTP(const QString& AObjectTypeDescriptor);
     // The open project's history entry goes to the top of the configuration's project history (at most 5 entries;
     // an entry already listed moves up). Nothing while the project is not open or has no name.
     void AddToHistory();

@@ -1,0 +1,68 @@
+// The measuring-point node of the database tree: one measuring point found by the query of the measuring-point
+// query node above it. Its image tells whether measurements or documents exist for its key (the database's two
+// object-details sets); it answers for its project id, object number, key and result object, and shows its
+// documents when expanded.
+//
+// The query and its result object belong to the query node's definition; the node only refers to them and must not
+// outlive the query node's children.
+#pragma once
+
+#include "shell/TQOM_Elementar.h"
+
+namespace quarvo {
+
+class TObjectLOCRegistryItem;
+
+class TQOMDB_MesPoint : public TQOM_Elementar {
+    QUARVO_CLASS(TQOMDB_MesPoint, TQOM_Elementar)
+public:
+    // The base, then DefaultMethod CWT_MESEditor (the measurement editor).
+    void InitRuntime() override;
+    // The result object's VisName; empty without one.
+    QString GetUserClassName() const override;
+    // 243 measurements and documents, 244 documents only, 242 measurements only, 245 neither.
+    int GetImageIndex() const override;
+    // AllowChilds and (HasNodeQueries or the point has documents).
+    bool GetTreeViewUI_NodeHasChildren() const override;
+    // The system-query nodes of measuring-point nodes (the object type as condition), then the documents node; a
+    // documents node that is the only child is expanded with the node.
+    void TreeViewUI_AddChildsOnExpand() override;
+    // The commands for one measuring point: the icon entries need a database, the refresh and collapse entries are
+    // always there.
+    void GetMethodList() override;
+    // The result object's project id, object number and key; empty or 0 without one.
+    QString PRJ_ID() const override;
+    int LOC_ID() const override;
+    QString INV_ID() const override;
+    // The definition of the query node above; null without one.
+    TQClass_PrjDefItem* GetObjectPrjDef() const override;
+    // The result object's ObjectIdent.
+    QString GetQueryTemplateObjectID() const override;
+    TQClass_QQResultObject* GetQueryResultObject() const override { return PQQ_TQObject; }
+    // The project id, the key and AdcTet_InvId; read-only when the project's documents may not be edited or the
+    // register entry of the object is read-only. False without a database or register entry.
+    bool GetADCLinkInfo(QString& AProjectID, QString& AKey, bool& AReadOnly,
+                        TADC_TreeEntryType& ALinkType) const override;
+    TADCObjectNode GetADCLinkObjType() const override { return TADCObjectNode::adcn_Measurementpoint; }
+    // When the database shows documents on measuring-point nodes: the documents child rebuilt, the documents-details
+    // set brought up to date, the image and the expand button refreshed.
+    void RefreshDocuments() override;
+
+    // The register entry of the point's object, loaded when needed; null without a database or result object, or
+    // when it cannot be read.
+    TObjectLOCRegistryItem* ObjectRegistryItem() const;
+    // The key is in the database's set of points with measurements (documents); false without a database.
+    bool ObjectDetailsMeasurements() const;
+    bool ObjectDetailsDocuments() const;
+    // The key added to the measurements set when the database says the point has measurements, else removed.
+    void CheckDetailsMeasurements();
+    // The key added to the documents set when the node has documents, else removed.
+    void CheckDetailsDocuments();
+
+    bool AllowChilds = false;
+    bool HasNodeQueries = false;
+    TQClass_QQQuery* PQQ_TQQuery = nullptr;
+    TQClass_QQResultObject* PQQ_TQObject = nullptr;
+};
+
+} // namespace quarvo
