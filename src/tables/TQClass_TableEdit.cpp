@@ -129,7 +129,7 @@ void TQClass_Table::ContentToControl(const TQClass_Record* AEditRecord, int AFie
         if (DMYTextToDate(text) != 0) text = DMYTextToLocaleText(text);
         break;
     case 'N': {
-        text = field->UnitConvertFromBasic(text, false);
+        text = field->UnitConvertFromBasic(text, true);
         double value = 0;
         if (!ReadNumber(text, value)) break;
         if (options->ValidateType() == TVAL_VType::VRealV) {
@@ -243,7 +243,7 @@ bool TQClass_Table::Edit_ContentFromControl(TQClass_Record* AEditRecord, int AFi
         case 'N': {
             // The control shows a rounded text: an untouched text must not replace the more precise value.
             if (text == Edit_ContentToEditControl(AEditRecord, AFieldIndex)) return false;
-            value = field->UnitConvertToBasic(text, false);
+            value = field->UnitConvertToBasic(text, true);
             value.replace(FormatSettings.DecimalSeparator, QLatin1Char('.'));
             if (value.isEmpty() || stored.isEmpty()) {
                 changed = value.isEmpty() != stored.isEmpty();
