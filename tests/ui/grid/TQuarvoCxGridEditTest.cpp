@@ -97,6 +97,8 @@ protected:
     TQClass_Record* Record(int ARow) const { return Table->GetRecord(ARow); }
 
     std::unique_ptr<TQClass_Table> Table;
+    // The table of a detail level, when a test adds one; the views let go of it in TearDown.
+    std::unique_ptr<TQClass_Table> Details;
     QWidget Window;
     TQuarvoCxGrid* Grid = nullptr;
     TQuarvoCxTableView* Root = nullptr;
@@ -671,16 +673,17 @@ TEST_F(GridEditTest, ALayerDescriptionFailureIsShownByItsOwnDialog) {
 }
 
 TEST_F(GridEditTest, ARefusedPostInADetailViewDropsThatEditAndFocusesNothingInTheMaster) {
-    auto details = MakeTable({{"MCODE", "C", 10, 0}, {"VAL", "C", 10, 0}});
+    Details = MakeTable({{"MCODE", "C", 10, 0}, {"VAL", "C", 10, 0}});
+    TQClass_Table* details = Details.get();
     details->AppendRecord()->SetValue(0, QStringLiteral("C0"));
     TQuarvoCxTableView* pattern = Grid->AddDetailTableView(Grid->QuarvoRootLevel()->AddChildLevel());
-    pattern->Initialize(details.get(), 0, 0, true);
+    pattern->Initialize(details, 0, 0, true);
     Grid->BeginDataEdit();
     Root->GotoRow(3);
     ASSERT_TRUE(Root->SetMasterRowExpanded(0, true));
     TQuarvoCxTableView* detail = Root->DetailViewOfRow(0);
     ASSERT_NE(detail, nullptr);
-    TQClass_Table* detailTable = details.get();
+    TQClass_Table* detailTable = details;
     Grid->QGrid_OnRecordValidate = [detailTable](TObject*, TQClass_Table* Table, TQClass_Record*, TQClass_IDList*,
                                                  TTQ_ValidInfo& ValidInfo) {
         if (Table != detailTable) return;
