@@ -3,7 +3,9 @@
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "shell/QuarvoTextFrames.h"
+#include "shell/TDLG_Sep3Quarvo.h"
 #include "shell/TDlgGetName.h"
+#include "shell/TDlgSearchCode.h"
 #include "shell/TDlg_Edit_DuplicateRecord.h"
 #include "shell/TQFRM_HintDblClickSelect.h"
 #include "shell/TFRMDLG_NewCollectionItem.h"
@@ -11,6 +13,7 @@
 #include "shell/TFunc_ShellCommands.h"
 #include "shell/TGRF_ManCollection.h"
 #include "shell/TQClass_PluginConfiguration.h"
+#include "shell/TQuarvoOM.h"
 #include "ui/frames/QuarvoFrameDialogs.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 
@@ -38,6 +41,10 @@ void RegisterClassIds_shell() {
         return ExecuteInputNameDialog(ACaptionID, AText, false, false, AMaxLength);
     };
     QuarvoCxGridDuplicateDialog = ExecuteDuplicateRecordDialog;
+    QuarvoCxGridSearchDicCode = ExecuteSearchDicCode;
+    QuarvoCxGridSep3ErrorDialog = ExecuteSep3SyntaxErrorDialog;
+    QuarvoCxGridSep3TreeDialog = ExecuteSep3TreeDialog;
+    QuarvoCxGridSpellCheckOn = [] { return SpellChecker; };
 }
 
 } // namespace quarvo

@@ -130,7 +130,7 @@ void TQClass_Table::ContentToControl(const TQClass_Record* AEditRecord, int AFie
         if (const TDateTime date = DMYTextToDate(text); date != 0) text = DateToText(date);
         break;
     case 'N': {
-        text = field->UnitConvertFromBasic(text, false);
+        text = field->UnitConvertFromBasic(text, true);
         double value = 0;
         if (!ReadNumber(text, value)) break;
         if (options->ValidateType() == TVAL_VType::VRealV) {
@@ -249,7 +249,7 @@ bool TQClass_Table::Edit_ContentFromControl(TQClass_Record* AEditRecord, int AFi
         case 'N': {
             // The control shows a rounded text: an untouched text must not replace the more precise value.
             if (text == Edit_ContentToEditControl(AEditRecord, AFieldIndex)) return false;
-            value = field->UnitConvertToBasic(text, false);
+            value = field->UnitConvertToBasic(text, true);
             value.replace(FormatSettings.DecimalSeparator, QLatin1Char('.'));
             if (value.isEmpty() || stored.isEmpty()) {
                 changed = value.isEmpty() != stored.isEmpty();

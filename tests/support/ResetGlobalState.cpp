@@ -82,6 +82,10 @@ void ResetGlobalState() {
     QuarvoCxGridEmptyViewText.clear();
     QuarvoCxGridSearchDialog = nullptr;
     QuarvoCxGridDuplicateDialog = nullptr;
+    QuarvoCxGridSearchDicCode = nullptr;
+    QuarvoCxGridSep3ErrorDialog = nullptr;
+    QuarvoCxGridSep3TreeDialog = nullptr;
+    QuarvoCxGridSpellCheckOn = nullptr;
     SetSmartDateWordResolver(nullptr);
     if (QuarvoQtTranslator) {
         QCoreApplication::removeTranslator(QuarvoQtTranslator);

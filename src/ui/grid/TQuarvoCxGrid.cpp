@@ -14,6 +14,7 @@
 #include "tables/TQClass_Table.h"
 #include "platform/StringList.h"
 #include "ui/QuarvoKitTexts.h"
+#include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/QuarvoCxGridModels.h"
 #include "ui/grid/TQClass_QuarvoCxUserView.h"
@@ -42,11 +43,6 @@ const QString MenuSeparator = QStringLiteral("QuarvoSeparator");
 // The kit's header items that the grid never offers.
 const QString KitGroupFooters = QStringLiteral("GroupFooters");
 const QString KitFieldChooser = QStringLiteral("FieldChooser");
-
-[[noreturn]] void RaiseNotAvailable(const char* AOperation) {
-    throw EQuarvoError::CreateStr(QLatin1String(AOperation) +
-                                  QStringLiteral(": the record operation is not available in this version"));
-}
 
 } // namespace
 
@@ -299,8 +295,7 @@ void TQuarvoCxGrid::AppendRecord() {
 }
 
 void TQuarvoCxGrid::AppendBarCodeRecord(const QString& ABarCode) {
-    if (!FDataEditMode || !FocusedQuarvoTableView()) return;
-    RaiseNotAvailable("AppendBarCodeRecord");
+    if (TQuarvoCxTableView* view = FocusedQuarvoTableView(); view && FDataEditMode) view->AppendBarCodeRecord(ABarCode);
 }
 
 void TQuarvoCxGrid::DuplicateRecord() {
@@ -410,13 +405,19 @@ void TQuarvoCxGrid::DoClipCmd(TClipBoardCommand TheCmd) {
 }
 
 void TQuarvoCxGrid::SEP3Tree() {
-    if (!FDataEditMode || !FocusedQuarvoTableView()) return;
-    throw EQuarvoError::CreateStr(QStringLiteral("SEP3Tree: the layer-description tree is not available in this version"));
+    TQuarvoCxTableView* view = FocusedQuarvoTableView();
+    if (!FDataEditMode || !view) return;
+    // The open program button edit of the focused cell, in either band.
+    for (QTableView* band : {view->MainView(), view->FixedView()})
+        if (auto* edit = qobject_cast<TQuarvoPxButtonEdit*>(band->indexWidget(band->currentIndex()))) {
+            view->ShowSEP3Tree(edit);
+            return;
+        }
 }
 
 QString TQuarvoCxGrid::GetEditShortHelp() const {
-    // The short help of the fields comes with the field help of the grid; without it there is none.
-    return QString();
+    const TQuarvoCxTableView* view = FocusedQuarvoTableView();
+    return view ? view->GetFieldShortHelp() : QString();
 }
 
 // ---------------------------------------------------------------------------------------------------------------

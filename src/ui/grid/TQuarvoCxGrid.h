@@ -25,12 +25,15 @@ class QTableView;
 
 namespace quarvo {
 
+class TDictionaryQueryHelper;
+class TQClass_Dictionary;
 class TQClass_FieldDef;
 class TQClass_QuarvoCxView;
 class TQuarvoCBDropDownList;
 class TQClass_Record;
 class TQuarvoCxGrid;
 class TQuarvoCxTableView;
+class TTQ_ValidInfo;
 
 // The text every grid shows in an empty view; empty: the kit's own "<No data to display>". One text for all grids.
 inline QString QuarvoCxGridEmptyViewText;
@@ -44,6 +47,23 @@ inline TQuarvoCxGridSearchDialog QuarvoCxGridSearchDialog;
 // asks (ShowDuplicateDialog) raises.
 using TQuarvoCxGridDuplicateDialog = std::function<bool(bool ShowDetails, bool& AsLast, bool& WithDetails)>;
 inline TQuarvoCxGridDuplicateDialog QuarvoCxGridDuplicateDialog;
+// The dictionary-code search of a dictionary cell: the dialog takes the query (the editor's text and selection,
+// the stored field content, the restriction) and writes its result into it; true when the user applied a result.
+// The shell sets it at start-up; without it the dictionary button raises.
+using TQuarvoCxGridSearchDicCode =
+    std::function<bool(TQClass_Dictionary* ADictionary, TDictionaryQueryHelper& AQueryHelper)>;
+inline TQuarvoCxGridSearchDicCode QuarvoCxGridSearchDicCode;
+// The layer-description dialogs: why the text of a failed layer-description check is invalid (from the
+// validation information), and the parse tree of a text. The shell sets them at start-up; without them a
+// layer-description message or tree raises.
+using TQuarvoCxGridSep3ErrorDialog = std::function<void(TTQ_ValidInfo& AValidInfo)>;
+inline TQuarvoCxGridSep3ErrorDialog QuarvoCxGridSep3ErrorDialog;
+using TQuarvoCxGridSep3TreeDialog = std::function<void(const TQClass_Dictionary& ADictionary, const QString& AText)>;
+inline TQuarvoCxGridSep3TreeDialog QuarvoCxGridSep3TreeDialog;
+// The program-wide spell-check switch (the user's setting SpellChecker). The shell sets it at start-up; while it is
+// unset the switch is off.
+using TQuarvoCxGridSpellCheckSwitch = std::function<bool()>;
+inline TQuarvoCxGridSpellCheckSwitch QuarvoCxGridSpellCheckOn;
 
 // The four view actions that the grid runs on every table view.
 enum class TQuarvoCxViewSettingsAction : quint8 { vsa_Store, vsa_Apply, vsa_Delete, vsa_Reset };

@@ -571,7 +571,13 @@ void TQuarvoCxTableView::LanguageChanged() {
 }
 
 void TQuarvoCxTableView::SpellCheckChanged() {
-    // The spell-check hook of the editors comes with the editing handlers; the views repaint.
+    // An open editor follows the switch (editors opened later take it when they are made); the views repaint.
+    const QModelIndex current = FMainView->currentIndex();
+    if (current.isValid()) {
+        const bool on = SpellCheckField(FocusedField());
+        for (QTableView* band : {static_cast<QTableView*>(FMainView), static_cast<QTableView*>(FFixedView)})
+            if (QWidget* editor = band->indexWidget(current)) SetEditorSpellCheck(editor, on, SpellCheckHandler());
+    }
     FMainView->viewport()->update();
     FFixedView->viewport()->update();
 }
@@ -767,14 +773,12 @@ void TQuarvoCxTableView::Post() {
 void TQuarvoCxTableView::Cancel() {
     FMainView->CloseEditorWithoutCommit();
     const bool discardNew = FEditState == TQuarvoCxEditState::cxes_Inserting && FEditRecord && FQuarvoCxDataSource;
-    if (discardNew) {
-        TQClass_Record* record = FEditRecord;
-        FEditRecord = nullptr;
-        FQuarvoCxDataSource->DeleteRecord(record);
-    }
+    TQClass_Record* record = FEditRecord;
+    // The edit ends first: the focus move that removing the new record causes must not post it.
     FEditState = TQuarvoCxEditState::cxes_Browse;
     FEditModified = false;
     FEditRecord = nullptr;
+    if (discardNew) FQuarvoCxDataSource->DeleteRecord(record);
     // The discarded new record counts as deleted to the grid's owner.
     if (discardNew && FParentGrid && FParentGrid->QGrid_OnAfterDeleteRecord)
         FParentGrid->QGrid_OnAfterDeleteRecord(nullptr, QuarvoTable());
@@ -786,32 +790,38 @@ void TQuarvoCxTableView::Cancel() {
 }
 
 TQClass_Record* TQuarvoCxTableView::BeginInserting(TQClass_Record* ARecord) {
-    // The focus moves first: leaving the row before posts what was edited there.
+    // The focus moves first, to the first cell of the new record: leaving the row before posts what was edited
+    // there. The move to the first column is no field change to check.
     const QModelIndex source = FQuarvoCxDataSource->index(FQuarvoCxDataSource->RecordIndexOf(ARecord), 0);
-    FocusFilteredRow(FSortFilterProxy->mapFromSource(source).row(), -1);
+    const std::vector<int> columns = VisibleColumnsInOrder();
+    const int first = columns.empty() ? -1 : columns.front();
+    FSkipFocusedItemChangedOnNewRecord = first >= 0 && FMainView->currentIndex().column() != first;
+    FocusFilteredRow(FSortFilterProxy->mapFromSource(source).row(), first);
+    FSkipFocusedItemChangedOnNewRecord = false;
+    FSkipSenselessRowChangeAfterAppend = false;
     FEditState = TQuarvoCxEditState::cxes_Inserting;
     FEditRecord = ARecord;
     return ARecord;
 }
 
 TQClass_Record* TQuarvoCxTableView::AppendRecord() {
-    if (!FQuarvoCxDataSource) return nullptr;
-    Post();
-    if (!BeforeInsert()) return nullptr;
-    TQClass_Record* record = FQuarvoCxDataSource->AppendRecord();
-    if (!record) return nullptr;
-    NewRecordAdded(record);
-    return BeginInserting(record);
+    return AddRecord(nullptr, false);
 }
 
 TQClass_Record* TQuarvoCxTableView::InsertRecord() {
+    return AddRecord(FocusedQuarvoRecord(), true);
+}
+
+TQClass_Record* TQuarvoCxTableView::AddRecord(TQClass_Record* ABefore, bool AInserting) {
     if (!FQuarvoCxDataSource) return nullptr;
-    TQClass_Record* before = FocusedQuarvoRecord();
-    if (!before) return AppendRecord();
     Post();
+    FInsertingRecord = AInserting;
     if (!BeforeInsert()) return nullptr;
-    TQClass_Record* record = FQuarvoCxDataSource->InsertRecord(before);
-    if (!record) return nullptr;
+    TQClass_Record* record = ABefore ? FQuarvoCxDataSource->InsertRecord(ABefore) : FQuarvoCxDataSource->AppendRecord();
+    if (!record) {
+        FSkipSenselessRowChangeAfterAppend = false;
+        return nullptr;
+    }
     NewRecordAdded(record);
     return BeginInserting(record);
 }

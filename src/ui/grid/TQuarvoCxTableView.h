@@ -12,6 +12,7 @@
 // gives no column.
 #pragma once
 
+#include "core/TQuarvoEditSpellChecker.h"
 #include "ui/grid/QuarvoCxGridTypes.h"
 #include "ui/grid/TQClass_QuarvoCxUserView.h"
 #include "ui/grid/TQuarvoCxSheet.h"
@@ -31,6 +32,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QModelIndex;
+class QPainter;
 class QTableView;
 class QTimer;
 class QWidget;
@@ -54,6 +56,9 @@ class TQuarvoCxGridLevel;
 class TQuarvoCxItemView;
 class TQuarvoCxMessageHandler;
 class TQuarvoCxSortFilterProxy;
+class IQuarvoObject;
+class TObject;
+class TQuarvoEditSpellChecker;
 class TTQ_ValidInfo;
 class TStringList;
 
@@ -173,17 +178,29 @@ public:
     void DuplicateRecord();
     // Focuses the first shown column.
     void FocusFirstVisibleColumn();
+    // Only with the grid's QGrid_OnAddBarCodeRecord: appends a record that the event fills from the bar code and
+    // focuses the field it names (-1: the first shown column); a record the event calls complete is posted. The
+    // field and the completeness the event leaves unchanged keep their last values (0 and false at first).
+    void AppendBarCodeRecord(const QString& ABarCode);
 
     // ---- edit buttons and field help; each does nothing outside edit mode or without a focused record and field
     // The focused record, field index and field definition of the open editor; false when one is missing.
     bool GetEditContext(TQClass_Record*& Record, int& FieldIndex, TQClass_FieldDef*& Field) const;
+    // The dictionary button: the code search (QuarvoCxGridSearchDicCode) over the field's dictionary, first
+    // reloaded from the database when the dictionary registration names this table's structure for it. The
+    // editor takes the dialog's text and selection; a changed multi-code field is written into the record at once.
+    // Raises EQuarvoError when the search is not registered.
+    void DictionaryButtonClick(QLineEdit* Edit);
+    // The editors' spell-check handler: the table marks the misspelt parts of the checker's content under the
+    // focused field's rules and the grid's dictionary restriction.
+    void EditSpellCheck(TObject* Sender, TQuarvoEditSpellChecker& SpellChecker);
     // The link button: the grid's QGrid_OnDefineLink chooses the linked object; its identifier and text go into
     // "INVID" and "INVIDT" for the field "INVIDT", else into "LNKINVID" and "LNKINVIDT"; the editor shows the text.
     void LinkButtonClick(QLineEdit* Edit);
     // The user button: the grid's QGrid_OnUserBtnContent fills the field's text.
     void UserButtonClick(QLineEdit* Edit);
     // The tree of a layer description in the cell; message 4049 for an empty text or a field whose dictionary is
-    // not a layer-description dictionary. The tree display itself is not in this version: it raises EQuarvoError.
+    // not a layer-description dictionary. Raises EQuarvoError when the tree dialog is not registered.
     void ShowSEP3Tree(QLineEdit* Edit);
     // The short help of the focused field from the grid's input mask in the current language; '' without mask,
     // item or help.
@@ -418,6 +435,11 @@ private:
     void FocusFilteredRow(int AFilteredRow, int AColumn);
     // The new record becomes the record being inserted and takes the focus.
     TQClass_Record* BeginInserting(TQClass_Record* ARecord);
+    // The record after the last row: the open editor's text is written first (a refused text stays in the
+    // editor), then a record is appended with the focus on its first cell.
+    void AppendBelowLastRow();
+    // Appends (ABefore none) or inserts before ABefore a record after the checks of BeforeInsert; none when refused.
+    TQClass_Record* AddRecord(TQClass_Record* ABefore, bool AInserting);
     // Before a record is added: false when adding is not allowed or the grid's owner refuses.
     bool BeforeInsert();
     // A record was added: the grid's owner fills it.
@@ -430,10 +452,25 @@ private:
     void FocusChangedInto(TQuarvoCxItemView* AView);
     // A left click or double click on a cell of a record: the grid's QGrid_OnCellClick or QGrid_OnCellDblClick.
     void CellClicked(const QModelIndex& AViewIndex, const QRect& ACellRect, bool ADoubleClick);
+    // An immediate-change field's editor changed: its text is written at once without the table's check and
+    // QGrid_OnCellValidate; the caret stays where it was.
+    void ImmediateChange(QWidget* Editor);
+    // The spell-check marks of a cell's display text, drawn into the band from one pixel above the bottom of the
+    // text area down to the bottom of the cell; nothing while the column is being edited.
+    void DrawSpellErrors(QPainter& Painter, int AColumn, int FieldIndex, const QRect& TextRect,
+                         const QRect& ContentRect, const QString& AText, TQClass_Record* Record);
+    // The program-wide spell check is on and the field supports it (a link field never).
+    bool SpellCheckField(const TQClass_FieldDef* AField) const;
+    // The editors' spell-check hook: EditSpellCheck, its errors reported and not passed on.
+    TQ_EditSpellCheck SpellCheckHandler();
+    // The hook of an editor: the handler with AOn, else none. Editors without the hook are left alone.
+    static void SetEditorSpellCheck(QWidget* AEditor, bool AOn, const TQ_EditSpellCheck& AHandler);
     // The focus moved to another record or column: the restricted dictionary lists follow the record and the
     // grid's QGrid_OnFocusedRecordChanged is told; a column left within the record has its stored content checked
     // (a failure shows its message and puts the focus back), else QGrid_OnFocusedItemChanged is told.
     void FocusedCellChanged(const QModelIndex& Current, const QModelIndex& Previous);
+    // The persisted object behind a record, when it takes values from the grid; none otherwise.
+    static IQuarvoObject* RecordObject(const TQClass_Record* ARecord);
     // The checks before the record being edited is posted (see Post).
     void BeforePost(TQClass_Record* ARecord);
     // The cell of the focused record and field on the screen; empty when it is not shown.
@@ -470,6 +507,14 @@ private:
     std::unique_ptr<TQClass_IDList> FFieldList;
     std::vector<std::unique_ptr<TColumn>> FColumns;
     TQClass_Record* FDuplicateRecordSource = nullptr;
+    // An insert (Insert key, InsertRecord), unlike an append, reports the focus move to its new record.
+    bool FInsertingRecord = false;
+    bool FSkipSenselessRowChangeAfterAppend = false;
+    bool FSkipFocusedItemChangedOnNewRecord = false;
+    bool FBarCodeNewRecord = false;
+    QString FBarCodeContent;
+    int FBarCodeFocusField = 0;
+    bool FBarCodeRecordComplete = false;
     TQClass_Mask* FGridMask = nullptr;
     std::unique_ptr<TQ_Quarvo> FViewConfiguration;
     int FFixedEditCols = 0;

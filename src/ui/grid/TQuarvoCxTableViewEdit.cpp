@@ -3,6 +3,7 @@
 // message of a refused record is shown once the post has unwound.
 #include "ui/grid/TQuarvoCxTableView.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Quarvo.h"
 #include "core/TQClass_StringList.h"
@@ -12,6 +13,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/Format.h"
 #include "platform/Messages.h"
+#include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "tables/IQuarvoObject.h"
 #include "tables/TQClass_FieldDef.h"
@@ -24,6 +26,8 @@
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableViewWidgets.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace quarvo {
@@ -37,13 +41,12 @@ QString LabelText(int AIdent) {
     return text;
 }
 
-// The persisted object behind a record, when it takes values from the grid.
-IQuarvoObject* RecordObject(const TQClass_Record* ARecord) {
+} // namespace
+
+IQuarvoObject* TQuarvoCxTableView::RecordObject(const TQClass_Record* ARecord) {
     if (!ARecord || !ARecord->QuarvoTag) return nullptr;
     return dynamic_cast<IQuarvoObject*>(dynamic_cast<TQ_Quarvo*>(static_cast<TObject*>(ARecord->QuarvoTag)));
 }
-
-} // namespace
 
 bool TQuarvoCxTableView::ValidateCellContent(TQClass_Record* Record, int FieldIndex, const QString& AText) {
     TQClass_Table* table = QuarvoTable();
@@ -222,6 +225,27 @@ void TQuarvoCxTableView::ShowValidationError(TQClass_Record* ErrorRecord, int Er
     ShowValidationMessage();
 }
 
+void TQuarvoCxTableView::ImmediateChange(QWidget* Editor) {
+    auto* line = qobject_cast<QLineEdit*>(Editor);
+    if (auto* combo = qobject_cast<QComboBox*>(Editor)) line = combo->lineEdit();
+    TQuarvoCxItemView* view = FMainView;
+    for (QWidget* w = Editor; w; w = w->parentWidget())
+        if (auto* itemView = qobject_cast<TQuarvoCxItemView*>(w)) {
+            view = itemView;
+            break;
+        }
+    if (!line) return;
+    const int caret = line->cursorPosition();
+    {
+        const ScopedValue<bool> immediate(FIgnoreValidImmediateChange, true);
+        view->CommitOpenEditor();
+    }
+    // The views' refresh of the editor from the record moved the caret and cleared the mark of a change: the
+    // text goes on as typed, and the cell's last write checks it in full.
+    line->setCursorPosition(caret);
+    line->setModified(true);
+}
+
 QRect TQuarvoCxTableView::FocusedCellScreenRect() const {
     const QModelIndex current = FMainView->currentIndex();
     if (!current.isValid()) return QRect();
@@ -232,14 +256,21 @@ QRect TQuarvoCxTableView::FocusedCellScreenRect() const {
 }
 
 void TQuarvoCxTableView::ShowValidationMessage() {
-    // A layer-description failure is shown like any other: its message holds the failing part.
-    const TMsgDlgType type = FValidInfo->IsWarning ? TMsgDlgType::mtWarning : TMsgDlgType::mtError;
-    const QRect cell = FocusedCellScreenRect();
-    if (cell.isValid())
-        MsgDlgButtonsPos(FValidInfo->ErrorMessage, GetText(1635), {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK,
-                         cell.bottomRight() + QPoint(5, 5), type, 1);
-    else
-        MsgDlg(FValidInfo->ErrorMessage, GetText(1635), type);
+    if (FValidInfo->InLayerValidType != TTG_ValidLayerType::rt_standard) {
+        // A layer-description failure shows where the text breaks the description's syntax.
+        if (!QuarvoCxGridSep3ErrorDialog)
+            throw EQuarvoError::CreateStr(
+                QStringLiteral("ShowValidationMessage: the layer-description error dialog is not registered"));
+        QuarvoCxGridSep3ErrorDialog(*FValidInfo);
+    } else {
+        const TMsgDlgType type = FValidInfo->IsWarning ? TMsgDlgType::mtWarning : TMsgDlgType::mtError;
+        const QRect cell = FocusedCellScreenRect();
+        if (cell.isValid())
+            MsgDlgButtonsPos(FValidInfo->ErrorMessage, GetText(1635), {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK,
+                             cell.bottomRight() + QPoint(5, 5), type, 1);
+        else
+            MsgDlg(FValidInfo->ErrorMessage, GetText(1635), type);
+    }
     if (!FSyntaxMessageTimer) {
         FSyntaxMessageTimer = new QTimer(this);
         FSyntaxMessageTimer->setSingleShot(true);

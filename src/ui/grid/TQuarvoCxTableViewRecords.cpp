@@ -22,6 +22,8 @@
 namespace quarvo {
 
 bool TQuarvoCxTableView::BeforeInsert() {
+    const bool inserting = FInsertingRecord;
+    FInsertingRecord = false;
     if (!State_CanAddRecord(true)) return false;
     TQClass_Table* table = QuarvoTable();
     if (FParentGrid && FParentGrid->QGrid_OnBeforeInsertRecord) {
@@ -29,6 +31,8 @@ bool TQuarvoCxTableView::BeforeInsert() {
         FParentGrid->QGrid_OnBeforeInsertRecord(nullptr, table, FocusedQuarvoRecord(), allow);
         if (!allow) return false;
     }
+    // An append, unlike an insert, does not report the focus move to its new record.
+    FSkipSenselessRowChangeAfterAppend = !inserting;
     table->Edit_BeforeInsertRecord(FocusedQuarvoRecord());
     return true;
 }
@@ -41,6 +45,9 @@ void TQuarvoCxTableView::NewRecordAdded(TQClass_Record* ARecord) {
     }
     if (FParentGrid && FParentGrid->QGrid_OnAfterInsertRecord)
         FParentGrid->QGrid_OnAfterInsertRecord(nullptr, QuarvoTable(), ARecord, FDuplicateRecordSource != nullptr);
+    if (FBarCodeNewRecord && FParentGrid && FParentGrid->QGrid_OnAddBarCodeRecord)
+        FParentGrid->QGrid_OnAddBarCodeRecord(nullptr, QuarvoTable(), ARecord, FBarCodeContent, FBarCodeFocusField,
+                                              FBarCodeRecordComplete);
     ARecord->RecordReadOnlyType = TRecordReadOnlyType::rroyt_NotCalculated;
 }
 
@@ -73,6 +80,22 @@ void TQuarvoCxTableView::DuplicateRecord() {
     Post();
     if (FParentGrid && FParentGrid->QGrid_OnAfterDuplicateRecord)
         FParentGrid->QGrid_OnAfterDuplicateRecord(this, copy, source, withDetails);
+}
+
+void TQuarvoCxTableView::AppendBarCodeRecord(const QString& ABarCode) {
+    if (!FParentGrid || !FParentGrid->QGrid_OnAddBarCodeRecord) return;
+    TQClass_Record* record = nullptr;
+    {
+        const ScopedValue<bool> barCode(FBarCodeNewRecord, true);
+        FBarCodeContent = ABarCode;
+        record = AppendRecord();
+    }
+    if (!record) return;
+    if (FBarCodeFocusField == -1)
+        FocusFirstVisibleColumn();
+    else
+        SetFocusedFieldIndex(FBarCodeFocusField);
+    if (FBarCodeRecordComplete) Post();
 }
 
 bool TQuarvoCxTableView::AllowDeleteRecord(TQClass_Record* ARecord) const {
@@ -119,11 +142,20 @@ void TQuarvoCxTableView::FocusedCellChanged(const QModelIndex& Current, const QM
     if (!record) return;
     TQClass_Table* table = QuarvoTable();
     if (!Previous.isValid() || Current.row() != Previous.row()) {
+        if (FSkipSenselessRowChangeAfterAppend) {
+            FSkipSenselessRowChangeAfterAppend = false;
+            return;
+        }
         RefreshRestrictedDictionaryItems(record);
         if (FParentGrid && FParentGrid->QGrid_OnFocusedRecordChanged)
             FParentGrid->QGrid_OnFocusedRecordChanged(nullptr, table, record, ColumnFieldIndex(Current.column()));
     }
     if (Previous.isValid() && Current.column() != Previous.column()) {
+        // The move to the first cell of a new record is no field change.
+        if (FSkipFocusedItemChangedOnNewRecord) {
+            FSkipFocusedItemChangedOnNewRecord = false;
+            return;
+        }
         const int previousField = ColumnFieldIndex(Previous.column());
         if (Current.row() == Previous.row() && previousField != -1 && !ValidateField(record, previousField)) {
             ShowValidationError(record, previousField);
@@ -159,6 +191,12 @@ void TQuarvoCxTableView::FocusFirstVisibleColumn() {
     SetFocusedFieldIndex(ColumnFieldIndex(columns.front()));
 }
 
+void TQuarvoCxTableView::AppendBelowLastRow() {
+    if (!FMainView->CommitOpenEditor()) return;
+    FMainView->CloseEditorWithoutCommit();   // its text is written
+    if (AppendRecord()) FocusFirstVisibleColumn();
+}
+
 bool TQuarvoCxTableView::CommonKeyDown(int AKey, Qt::KeyboardModifiers AShift) {
     const Qt::KeyboardModifiers shift = AShift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const QModelIndex current = FMainView->currentIndex();
@@ -169,10 +207,8 @@ bool TQuarvoCxTableView::CommonKeyDown(int AKey, Qt::KeyboardModifiers AShift) {
         if (shift != Qt::NoModifier || columns.empty() || !current.isValid()) break;
         if (current.column() != columns.back() || row != FilteredRowCount() - 1) break;
         if (IsUntouchedNewRecord()) return true;
-        // On the last cell, Tab goes on to a new record.
-        if (!FMainView->CommitOpenEditor()) return true;
-        FMainView->CloseEditorWithoutCommit();   // its text is written
-        if (AppendRecord()) FocusFirstVisibleColumn();
+        // On the last cell, Tab goes on to a new record, as Down does.
+        AppendBelowLastRow();
         return true;
     case Qt::Key_Backtab:
         if (!columns.empty() && current.isValid() && current.column() == columns.front() && row == 0) return true;
@@ -183,6 +219,11 @@ bool TQuarvoCxTableView::CommonKeyDown(int AKey, Qt::KeyboardModifiers AShift) {
         return true;
     case Qt::Key_Down:
         if (IsUntouchedNewRecord()) return true;
+        // Down on the last row (with no detail open below it) goes on to a new record.
+        if (FDataEditMode && current.isValid() && row >= 0 && row == FilteredRowCount() - 1 && !DetailViewOfRow(row)) {
+            AppendBelowLastRow();
+            return true;
+        }
         break;
     case Qt::Key_D:
         if (shift != Qt::ControlModifier) break;

@@ -1,6 +1,7 @@
 #include "ui/grid/TQuarvoCxTableViewWidgets.h"
 
 #include "base/Q3_TC.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
 #include "platform/Variants.h"
@@ -280,13 +281,28 @@ QWidget* TQuarvoCxColumnDelegate::createEditor(QWidget* Parent, const QStyleOpti
         break;
     }
     const TQuarvoCxEditProperties* properties = FOwner->ColumnProperties(column);
-    if (!properties) return new QLineEdit(Parent);
-    QWidget* editor = properties->CreateEditor(Parent);
-    // The button of a link or user-button cell (F2 clicks it too).
+    QWidget* editor = properties ? properties->CreateEditor(Parent) : new QLineEdit(Parent);
+    TQuarvoCxTableView* owner = FOwner;
+    const TQuarvoCxDataSource* source = FOwner->QuarvoCxDataSource();
+    const TQClass_FieldDef* field = source ? source->FieldDefOf(FOwner->ColumnFieldIndex(column)) : nullptr;
+    // An immediate-change field writes every change of its text at once.
+    if (field && field->ValidateOptions() && field->ValidateOptions()->ValidateImmediateChangeEvent()) {
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
+        if (line)
+            connect(line, &QLineEdit::textEdited, editor,
+                    [owner, editor] { GuardedCall([&] { owner->ImmediateChange(editor); }); });
+    }
+    // The spell check of the text being typed.
+    if (FOwner->SpellCheckField(field))
+        TQuarvoCxTableView::SetEditorSpellCheck(editor, true, FOwner->SpellCheckHandler());
+    // The button of a dictionary, link or user-button cell (F2 clicks it too).
     if (auto* edit = qobject_cast<TQuarvoButtonEdit*>(editor)) {
         const TVAL_VType type = ColumnType(FOwner, column);
-        TQuarvoCxTableView* owner = FOwner;
-        if (type == TVAL_VType::VLinkV)
+        if (type == TVAL_VType::VDictV)
+            connect(edit, &TQuarvoButtonEdit::ButtonClick, edit,
+                    [owner, edit] { GuardedCall([&] { owner->DictionaryButtonClick(edit); }); });
+        else if (type == TVAL_VType::VLinkV)
             connect(edit, &TQuarvoButtonEdit::ButtonClick, edit,
                     [owner, edit] { GuardedCall([&] { owner->LinkButtonClick(edit); }); });
         else if (type == TVAL_VType::VUserBtn)
@@ -361,8 +377,22 @@ bool TQuarvoCxColumnDelegate::eventFilter(QObject* Object, QEvent* Event) {
     bool consumed = false;
     GuardedCall([&] {
         consumed = FOwner->CommonKeyDown(key->key(), key->modifiers());
+        if (consumed || key->modifiers() != Qt::NoModifier) return;
+        // F2 presses the editor's button or drops its list down.
+        if (key->key() == Qt::Key_F2) {
+            if (auto* edit = qobject_cast<TQuarvoPxButtonEdit*>(editor)) {
+                edit->PickButtonClick();
+                consumed = true;
+            } else if (auto* date = qobject_cast<TQuarvoCxDateEdit*>(editor)) {
+                date->DropDown();
+                consumed = true;
+            } else if (auto* combo = qobject_cast<TQuarvoPxComboBox*>(editor)) {
+                combo->showPopup();
+                consumed = true;
+            }
+        }
         // F6 in a button edit: the layer-description tree of its text.
-        if (!consumed && key->key() == Qt::Key_F6 && key->modifiers() == Qt::NoModifier)
+        if (key->key() == Qt::Key_F6)
             if (auto* edit = qobject_cast<TQuarvoPxButtonEdit*>(editor)) {
                 FOwner->ShowSEP3Tree(edit);
                 consumed = true;
@@ -445,6 +475,18 @@ bool TQuarvoCxColumnDelegate::PaintCell(QPainter* Painter, const QStyleOptionVie
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &option, Painter, widget);
+    // The misspelt parts of the text, underlined.
+    if (record && FOwner->SpellCheckField(field) && !option.text.isEmpty()) {
+        Painter->save();
+        Painter->setFont(option.font);
+        // The text area: the line of text, centred in the style's text rectangle.
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &option, widget);
+        const int lineHeight = std::min(textRect.height(), QFontMetrics(option.font).height());
+        const QRect textArea(textRect.left(), textRect.top() + (textRect.height() - lineHeight) / 2, textRect.width(),
+                             lineHeight);
+        FOwner->DrawSpellErrors(*Painter, Index.column(), fieldIndex, textArea, option.rect, option.text, record);
+        Painter->restore();
+    }
 
     const bool editing = view && view->IsEditing(Index);
     if (!record || editing || !grid) return true;
@@ -497,7 +539,12 @@ bool TQuarvoCxColumnDelegate::helpEvent(QHelpEvent* Event, QAbstractItemView* Vi
 QString TQuarvoCxColumnDelegate::CellHint(const QModelIndex& Index, const QPoint& APos, QRect& AHintRect) const {
     const int fieldIndex = FOwner->ColumnFieldIndex(Index.column());
     TQuarvoCxDataSource* source = FOwner->QuarvoCxDataSource();
-    if (!source || !source->FieldDefOf(fieldIndex)) return QString();
+    const TQClass_FieldDef* field = source ? source->FieldDefOf(fieldIndex) : nullptr;
+    if (!field) return QString();
+    // A dictionary that could not be read from its database says why.
+    if (QuarvoDictionaryRegistration && !field->Field_Dic().isEmpty())
+        if (const QString error = QuarvoDictionaryRegistration->DatabaseLoadError(field->Field_Dic()); !error.isEmpty())
+            return error;
     TQClass_Record* record = FOwner->RecordOfViewRow(Index.row());
     const int contentWidth = AHintRect.width();
     // The red mark in the top-right corner: the value's comment, or its extended text.

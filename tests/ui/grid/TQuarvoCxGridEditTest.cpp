@@ -3,6 +3,7 @@
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
 #include "platform/DateTime.h"
+#include "platform/Exceptions.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "dictionaries/TQClass_Dictionary.h"
@@ -11,13 +12,16 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoKeys.h"
 #include "support/QuarvoTest.h"
+#include "dictionaries/TDictionaryQueryHelper.h"
 #include "tables/RecordTableFixture.h"
+#include "tables/UnitCatalogueFixture.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldValidate.h"
 #include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
+#include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/QuarvoCxGridModels.h"
 #include "ui/grid/TQuarvoCxGrid.h"
@@ -93,6 +97,8 @@ protected:
     TQClass_Record* Record(int ARow) const { return Table->GetRecord(ARow); }
 
     std::unique_ptr<TQClass_Table> Table;
+    // The table of a detail level, when a test adds one; the views let go of it in TearDown.
+    std::unique_ptr<TQClass_Table> Details;
     QWidget Window;
     TQuarvoCxGrid* Grid = nullptr;
     TQuarvoCxTableView* Root = nullptr;
@@ -538,6 +544,282 @@ TEST_F(GridEditTest, F6OnAnEmptyDictionaryCellSaysThereIsNoTreeToShow) {
     ASSERT_EQ(Dialogs.size(), 1);
     EXPECT_EQ(Dialogs[0].simplified(), QStringLiteral("Tree structure of the input.|The input field is empty or "
                                                       "cannot be displayed in a tree structure."));
+}
+
+TEST_F(GridEditTest, AnImmediateChangeFieldStoresEachKeystrokeWithoutTheCellCheckAndKeepsTheCaret) {
+    int cellChecks = 0;
+    Grid->QGrid_OnCellValidate = [&](TQuarvoCxTableView*, TQClass_Record*, int, const QString&, TDateTime,
+                                     TTQ_ValidInfo&) { ++cellChecks; };
+    Table->TableStructure()->GetFieldDefs()->FieldDef(1)->ValidateOptions()->SetValidateImmediateChangeEvent(true);
+    Root->Initialize(Table.get(), false);
+    Grid->BeginDataEdit();
+    QLineEdit* editor = Type(0, 1, QStringLiteral("a"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Record(0)->GetValue(1), QStringLiteral("a"));
+    QTest::keyClick(editor, Qt::Key_B);
+    EXPECT_EQ(Record(0)->GetValue(1), QStringLiteral("ab"));
+    // Typed in the middle, the caret stays after the new character.
+    editor->setCursorPosition(1);
+    QTest::keyClick(editor, Qt::Key_X);
+    EXPECT_EQ(Record(0)->GetValue(1), QStringLiteral("axb"));
+    EXPECT_EQ(editor->text(), QStringLiteral("axb"));
+    EXPECT_EQ(editor->cursorPosition(), 2);
+    EXPECT_EQ(cellChecks, 0);
+    EXPECT_EQ(Root->EditState(), TQuarvoCxEditState::cxes_Editing);
+    // Leaving the cell checks it in full.
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(cellChecks, 1);
+    EXPECT_EQ(Record(0)->GetValue(1), QStringLiteral("axb"));
+}
+
+TEST_F(GridEditTest, AValueTypedInTheColumnsUnitIsStoredInTheBasicUnit) {
+    test::InstallUnitCatalogue();
+    TQClass_FieldDef* depth = Table->TableStructure()->GetFieldDefs()->FieldDef(2);
+    depth->SetField_Unit(QStringLiteral("m"));
+    depth->UserEditUnitSymbol = QStringLiteral("cm");
+    Table->TableStructure()->PrepareValidationOptions();
+    Root->Initialize(Table.get(), false);
+    Grid->BeginDataEdit();
+    QLineEdit* editor = Type(1, 2, QStringLiteral("250"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_TRUE(Dialogs.isEmpty());
+    EXPECT_NEAR(Record(1)->GetValueReal(2), 2.5, 1e-9);
+}
+
+TEST_F(GridEditTest, DownOnTheLastRowAppendsAndOnlyAnInsertReportsTheMoveToItsNewRecord) {
+    // Shared with the events, which the grid still calls while the fixture takes it down.
+    const auto focusedList = std::make_shared<QList<TQClass_Record*>>();
+    const auto itemList = std::make_shared<QList<int>>();
+    QList<TQClass_Record*>& focused = *focusedList;
+    QList<int>& items = *itemList;
+    Grid->QGrid_OnFocusedRecordChanged = [focusedList](TObject*, TQClass_Table*, TQClass_Record* Record, int) {
+        *focusedList << Record;
+    };
+    Grid->QGrid_OnFocusedItemChanged = [itemList](TObject*, TQClass_Table*, TQClass_Record*, int FieldIndex) {
+        *itemList << FieldIndex;
+    };
+    QTableView* view = Root->MainView();
+    view->setCurrentIndex(Root->ViewModel()->index(9, Root->ColumnByFieldName(QStringLiteral("DEPTH"))));
+    focused.clear();
+    items.clear();
+    QTest::keyClick(view, Qt::Key_Down);
+    ASSERT_EQ(Table->RecordCount(), 11);
+    EXPECT_EQ(Grid->FocusedQuarvoRecord(), Record(10));
+    EXPECT_EQ(Root->FocusedFieldIndex(), 0);   // the first cell of the new record
+    EXPECT_TRUE(focused.isEmpty());
+    EXPECT_TRUE(items.isEmpty());
+    // On the untouched new record Down stays put.
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(Table->RecordCount(), 11);
+    Root->Cancel();
+    // An insert is a move the owner hears of; the move to the first column is no field change.
+    view->setCurrentIndex(Root->ViewModel()->index(3, Root->ColumnByFieldName(QStringLiteral("NAME"))));
+    focused.clear();
+    items.clear();
+    QTest::keyClick(view, Qt::Key_Insert);
+    ASSERT_EQ(Table->RecordCount(), 11);
+    EXPECT_EQ(focused, QList<TQClass_Record*>{Record(3)});
+    EXPECT_TRUE(items.isEmpty());
+    EXPECT_EQ(Root->FocusedFieldIndex(), 0);
+}
+
+TEST_F(GridEditTest, ABarCodeRecordIsFilledByTheOwnerFocusedOnItsFieldAndPostedWhenComplete) {
+    Grid->AppendBarCodeRecord(QStringLiteral("4711"));   // without the owner's event nothing is added
+    EXPECT_EQ(Table->RecordCount(), 10);
+    int calls = 0;
+    Grid->QGrid_OnAddBarCodeRecord = [&](TObject*, TQClass_Table*, TQClass_Record* Record, const QString& BarCode,
+                                         int& SelectFieldIndex, bool& RecordComplete) {
+        EXPECT_EQ(SelectFieldIndex, calls == 0 ? 0 : 2);   // 0 at first, then what the event left
+        Record->SetValue(0, BarCode);
+        if (calls++ == 0) {
+            SelectFieldIndex = 2;
+            RecordComplete = true;
+        }
+    };
+    Grid->AppendBarCodeRecord(QStringLiteral("4711"));
+    ASSERT_EQ(Table->RecordCount(), 11);
+    EXPECT_EQ(Record(10)->GetValue(0), QStringLiteral("4711"));
+    EXPECT_EQ(Grid->FocusedQuarvoRecord(), Record(10));
+    EXPECT_EQ(Root->FocusedFieldIndex(), 2);
+    EXPECT_EQ(Root->EditState(), TQuarvoCxEditState::cxes_Browse);
+    // The event leaves the field and the completeness as they were.
+    Grid->AppendBarCodeRecord(QStringLiteral("4712"));
+    ASSERT_EQ(Table->RecordCount(), 12);
+    EXPECT_EQ(Record(11)->GetValue(0), QStringLiteral("4712"));
+    EXPECT_EQ(Root->FocusedFieldIndex(), 2);
+    EXPECT_EQ(Root->EditState(), TQuarvoCxEditState::cxes_Browse);
+    // Out of edit mode nothing is appended.
+    Grid->EndDataEdit();
+    Grid->AppendBarCodeRecord(QStringLiteral("4713"));
+    EXPECT_EQ(Table->RecordCount(), 12);
+}
+
+TEST_F(GridEditTest, ALayerDescriptionFailureIsShownByItsOwnDialog) {
+    QStringList shown;
+    QuarvoCxGridSep3ErrorDialog = [&](TTQ_ValidInfo& ValidInfo) { shown << ValidInfo.ErrorMessage; };
+    Grid->QGrid_OnCellValidate = [](TQuarvoCxTableView*, TQClass_Record*, int, const QString&, TDateTime,
+                                    TTQ_ValidInfo& ValidInfo) {
+        ValidInfo.IsValid = false;
+        ValidInfo.InLayerValidType = TTG_ValidLayerType::rt_sep3;
+        ValidInfo.ErrorMessage = QStringLiteral("syntax");
+    };
+    QLineEdit* editor = Type(0, 1, QStringLiteral("S:x"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("syntax")});
+    EXPECT_TRUE(Dialogs.isEmpty());
+    EXPECT_EQ(Record(0)->GetValue(1), QStringLiteral("N0"));
+}
+
+TEST_F(GridEditTest, ARefusedPostInADetailViewDropsThatEditAndFocusesNothingInTheMaster) {
+    Details = MakeTable({{"MCODE", "C", 10, 0}, {"VAL", "C", 10, 0}});
+    TQClass_Table* details = Details.get();
+    details->AppendRecord()->SetValue(0, QStringLiteral("C0"));
+    TQuarvoCxTableView* pattern = Grid->AddDetailTableView(Grid->QuarvoRootLevel()->AddChildLevel());
+    pattern->Initialize(details, 0, 0, true);
+    Grid->BeginDataEdit();
+    Root->GotoRow(3);
+    ASSERT_TRUE(Root->SetMasterRowExpanded(0, true));
+    TQuarvoCxTableView* detail = Root->DetailViewOfRow(0);
+    ASSERT_NE(detail, nullptr);
+    TQClass_Table* detailTable = details;
+    Grid->QGrid_OnRecordValidate = [detailTable](TObject*, TQClass_Table* Table, TQClass_Record*, TQClass_IDList*,
+                                                 TTQ_ValidInfo& ValidInfo) {
+        if (Table != detailTable) return;
+        ValidInfo.IsValid = false;
+        ValidInfo.InFieldIndex = 1;
+        ValidInfo.ErrorMessage = QStringLiteral("value missing");
+    };
+    ASSERT_NE(detail->AppendRecord(), nullptr);
+    ASSERT_EQ(details->RecordCount(), 2);
+    ASSERT_NE(Grid->FocusedQuarvoTableView(), detail);
+    EXPECT_THROW(detail->Post(), EAbort);
+    EXPECT_EQ(detail->EditState(), TQuarvoCxEditState::cxes_Browse);
+    EXPECT_EQ(details->RecordCount(), 1);
+    QApplication::processEvents();
+    ASSERT_EQ(Dialogs.size(), 1) << Dialogs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Dialogs[0], QStringLiteral("Input control|value missing"));
+    EXPECT_EQ(AtDialog[0].first, Record(3));
+}
+
+// A table whose NAME column is a dictionary field over the in-memory dictionary SOIL (sa, gr).
+class GridDictionaryTest : public GridEditTest {
+protected:
+    void SetUp() override {
+        GridEditTest::SetUp();
+        QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+        TStringList items;
+        items.Add(QStringLiteral("sa\tSand"));
+        items.Add(QStringLiteral("gr\tGravel"));
+        Soil = QuarvoDictionaryRegistration->CreateInMemDic(QStringLiteral("SOIL"), QStringLiteral("SOIL"), 5, items);
+        TQClass_FieldDef* field = Table->TableStructure()->GetFieldDefs()->FieldDef(1);
+        field->SetField_Dic(QStringLiteral("SOIL"));
+        field->ValidateOptions()->SetValidateType(TVAL_VType::VDictV);
+        Record(0)->SetValue(1, QStringLiteral("sa"));
+        Record(1)->SetValue(1, QStringLiteral("xx"));
+        Root->Initialize(Table.get(), false);
+        Grid->BeginDataEdit();
+        QApplication::processEvents();
+    }
+    // Opens the editor of the NAME cell of a row.
+    TQuarvoButtonEdit* OpenName(int ARow) {
+        QTableView* view = Root->MainView();
+        const QModelIndex index = Root->ViewModel()->index(ARow, Root->ColumnByFieldName(QStringLiteral("NAME")));
+        view->setCurrentIndex(index);
+        view->edit(index);
+        return qobject_cast<TQuarvoButtonEdit*>(view->indexWidget(index));
+    }
+    TQClass_Dictionary* Soil = nullptr;
+};
+
+TEST_F(GridDictionaryTest, F6AndTheGridsTreeCommandShowTheTreeOfALayerDescription) {
+    Soil->Description()->SetItemOption(3, 4, true);   // a layer-description dictionary
+    QStringList trees;
+    QuarvoCxGridSep3TreeDialog = [&](const TQClass_Dictionary& Dictionary, const QString& Text) {
+        trees << Dictionary.GetDescription().Descriptor + QLatin1Char('|') + Text;
+    };
+    TQuarvoButtonEdit* edit = OpenName(0);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClick(edit, Qt::Key_F6);
+    Grid->SEP3Tree();
+    EXPECT_EQ(trees, QStringList({QStringLiteral("SOIL|sa"), QStringLiteral("SOIL|sa")}));
+    EXPECT_TRUE(Dialogs.isEmpty());
+}
+
+TEST_F(GridDictionaryTest, ACodeChosenInTheSearchLandsInTheEditorAndTheRecordKeepsIt) {
+    // A cancelled search changes nothing.
+    QuarvoCxGridSearchDicCode = [](TQClass_Dictionary*, TDictionaryQueryHelper& Query) {
+        Query.EditText = QStringLiteral("never");
+        return false;
+    };
+    TQuarvoButtonEdit* cancelled = OpenName(3);
+    ASSERT_NE(cancelled, nullptr);
+    cancelled->PickButtonClick();
+    EXPECT_EQ(cancelled->text(), QStringLiteral("N3"));
+    EXPECT_EQ(Record(3)->GetValue(1), QStringLiteral("N3"));
+    QStringList asked;
+    bool multi = false;
+    QuarvoCxGridSearchDicCode = [&](TQClass_Dictionary* Dictionary, TDictionaryQueryHelper& Query) {
+        asked << Dictionary->GetDescription().Descriptor + QLatin1Char('|') + Query.EditText + QLatin1Char('|') +
+                     Query.FieldData;
+        EXPECT_FALSE(Query.IsSEPCompatible);
+        Query.EditText = multi ? QStringLiteral("sa,gr") : QStringLiteral("gr");
+        Query.EditSelStart = 0;
+        Query.EditSelLength = 2;
+        Query.QK_MultiChanged = multi;
+        Query.FieldData = QStringLiteral("sa,gr");
+        return true;
+    };
+    TQuarvoButtonEdit* edit = OpenName(0);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClick(edit, Qt::Key_F2);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("SOIL|sa|sa")});
+    EXPECT_EQ(edit->text(), QStringLiteral("gr"));
+    EXPECT_EQ(edit->selectionStart(), 0);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("gr"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_TRUE(Dialogs.isEmpty()) << Dialogs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Record(0)->GetValue(1), QStringLiteral("gr"));
+    // A changed multi-code field is in the record at once, and the grid's write-back leaves it.
+    multi = true;
+    edit = OpenName(2);
+    ASSERT_NE(edit, nullptr);
+    edit->PickButtonClick();
+    EXPECT_EQ(Record(2)->GetValue(1), QStringLiteral("sa,gr"));
+    EXPECT_EQ(edit->text(), QStringLiteral("sa,gr"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(Record(2)->GetValue(1), QStringLiteral("sa,gr"));
+}
+
+TEST_F(GridDictionaryTest, MisspeltCodesAreUnderlinedInCellsAndEditorsOnlyWithTheSpellCheckOn) {
+    QTableView* view = Root->MainView();
+    const int name = Root->ColumnByFieldName(QStringLiteral("NAME"));
+    // Red pixels in the bottom band of a cell.
+    const auto redInBand = [&](int ARow) {
+        view->viewport()->update();
+        QApplication::processEvents();
+        const QImage image = view->viewport()->grab().toImage();
+        const QRect rect = view->visualRect(Root->ViewModel()->index(ARow, name));
+        int red = 0;
+        for (int y = rect.center().y(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x < rect.right() - 20; ++x)
+                if (image.pixelColor(x, y) == QColor(255, 0, 0)) ++red;
+        return red;
+    };
+    view->setCurrentIndex(Root->ViewModel()->index(5, name));
+    EXPECT_EQ(redInBand(1), 0);
+    QuarvoCxGridSpellCheckOn = [] { return true; };
+    Grid->SpellCheckChanged();
+    EXPECT_GT(redInBand(1), 0);   // "xx"
+    EXPECT_EQ(redInBand(0), 0);   // "sa"
+    // The editor marks what is typed.
+    TQuarvoButtonEdit* edit = OpenName(0);
+    auto* spellEdit = qobject_cast<TQuarvoPxButtonEdit*>(edit);
+    ASSERT_NE(spellEdit, nullptr);
+    QTest::keyClicks(spellEdit, QStringLiteral("q"));
+    ASSERT_NE(spellEdit->EditSpellChecker(), nullptr);
+    EXPECT_FALSE(spellEdit->EditSpellChecker()->SpellElements().empty());
 }
 
 class GridLinkTest : public GridEditTest {
