@@ -466,6 +466,28 @@ TEST_P(DataModelWidthTest, ATypeTooWideForOneTableStaysLarge) {
     EXPECT_EQ(TablesFrom(QStringLiteral("WID")), QStringList({"WIDDAT01", "WIDTXT01", "WIDVAL01"}));
 }
 
+// Parameters named by words that a database system reserves.
+class ReservedParameterNameTest : public MeasurementWritingTest {};
+
+TEST_P(ReservedParameterNameTest, AParameterNamedValueIsCreatedWrittenAndLoaded) {
+    TQClass_MeasurementDataType& type = AddDataType("RES", false, {"VALUE", "POSITION"});
+    auto table = NewTable(type);
+    TQClass_Record& record = AddRecord(*table, ObjectA, 0, "S1", "1.50", "first");
+    record.SetValue(table->FindFieldIndex(QStringLiteral("VALUE")), QStringLiteral("v1"));
+    Write(type, record, tecmd_insert);
+    record.SetValue(table->FindFieldIndex(QStringLiteral("POSITION")), QStringLiteral("p1"));
+    Write(type, record, tecmd_update);
+
+    auto entries = CreateRoot<TQClass_DBData_DataTypes>();
+    TQClass_DBData_DataType& entry = *entries->NeedMesdataDataType(type, true);
+    ASSERT_TRUE(entry.LoadDataType(*Database, type, ObjectA, {}));
+    ASSERT_EQ(entry.LoadedDataTypeTable()->RecordCount(), 1);
+    const TQClass_Record& loaded = *entry.LoadedDataTypeTable()->GetRecord(0);
+    EXPECT_EQ(loaded.GetValue(entry.LoadedDataTypeTable()->FindFieldIndex(QStringLiteral("VALUE"))), QStringLiteral("v1"));
+    EXPECT_EQ(loaded.GetValue(entry.LoadedDataTypeTable()->FindFieldIndex(QStringLiteral("POSITION"))),
+              QStringLiteral("p1"));
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Databases, MeasurementWritingTest, ::testing::Values("SQLite", "PG"),
@@ -473,5 +495,6 @@ INSTANTIATE_TEST_SUITE_P(Databases, MeasurementWritingTest, ::testing::Values("S
 INSTANTIATE_TEST_SUITE_P(Databases, MeasurementFreeIDTest, ::testing::Values("PG"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 QUARVO_INSTANTIATE_DATABASES(DataModelConversionTest);
+QUARVO_INSTANTIATE_DATABASES(ReservedParameterNameTest);
 INSTANTIATE_TEST_SUITE_P(Databases, DataModelWidthTest, ::testing::Values("SQLite", "PG", "MySQL"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
