@@ -5,7 +5,11 @@
 // same register rows and value rows with plain QSqlQuery statements (every column of every row fetched). Loading
 // may take at most three times as long as the plain reads.
 //
-// After the table one line gives the ratio of the two times.
+// InsertMesTableData: 10,000 new records of such a data type (new sample ids: 10,000 register rows and 100,000 value
+// rows) written by the bulk insert, against inserting the same rows with prepared QSqlQuery statements in batches
+// (execBatch) in one transaction. The bulk insert may take at most twice as long. Each run starts from empty tables.
+//
+// After the table one line per pair gives the ratio of the two times.
 #include "BenchRatios.h"
 
 #include "core/TQClass_StringList.h"
@@ -13,12 +17,15 @@
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "objects/measurements/TQClass_DBData_DataType.h"
+#include "objects/measurements/TQClass_DBData_Measurements.h"
+#include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
 #include "platform/StringList.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -44,7 +51,8 @@ struct TLoadFixture {
     TQClass_MeasurementDataType* DataType = nullptr;
 };
 
-std::unique_ptr<TLoadFixture> NewLoadFixture() {
+// The database with the data type BEN; with AFill its 10,000 records.
+std::unique_ptr<TLoadFixture> NewLoadFixture(bool AFill = true) {
     auto f = std::make_unique<TLoadFixture>();
     CreateSystemStructures();
     f->Database = CreateRoot<TQClass_Database>();
@@ -79,6 +87,7 @@ std::unique_ptr<TLoadFixture> NewLoadFixture() {
     invTypes.Add(QStringLiteral("BH1"));
     db.MEASUREMENTS_ROOT_AddDataType(*type, {}, invTypes, nullptr);
     f->DataType = db.MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("BEN"));
+    if (!AFill) return f;
 
     auto reg = CreateRoot<TQClass_Table>();
     db.TABLE_SetStructureFromDatabaseStructure(QStringLiteral("MESREG"), *reg);
@@ -169,7 +178,103 @@ void RawReads(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 
+// The empty data type BEN of a database of its own, for the writes.
+std::unique_ptr<TLoadFixture>& WriteFixtureHolder() {
+    static std::unique_ptr<TLoadFixture> fixture;
+    return fixture;
+}
+
+TLoadFixture& WriteFixture() {
+    std::unique_ptr<TLoadFixture>& fixture = WriteFixtureHolder();
+    if (!fixture) fixture = NewLoadFixture(false);
+    return *fixture;
+}
+
+QString InvidOf(int ARecord) {
+    return QStringLiteral("P00001%1").arg(ARecord / RecordsPerObject + 1, 4, 10, QLatin1Char('0')) +
+           QStringLiteral("01A001");
+}
+
+void EmptyWriteTables(TLoadFixture& f) {
+    QSqlDatabase database = f.Database->Connection().QDO_SqlDatabase();
+    QSqlQuery query(database);
+    query.exec(QStringLiteral("DELETE FROM QUARVO_MES_MESREG"));
+    query.exec(QStringLiteral("DELETE FROM QUARVO_MES_BENVAL01"));
+}
+
+void InsertMesTableData(benchmark::State& state) {
+    TLoadFixture& f = WriteFixture();
+    auto table = CreateRoot<TQClass_Table>();
+    f.DataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable,
+                                                       *table->TableStructure()->GetFieldDefs());
+    for (int r = 0; r < Objects * RecordsPerObject; ++r) {
+        TQClass_Record& record = *table->AppendRecord();
+        record.SetValue(0, InvidOf(r));
+        record.SetValue(1, QStringLiteral("BH1"));
+        record.SetValue(3, QStringLiteral("S%1").arg(r));
+        record.SetValueDate(4, EncodeDate(2020, 1, 1) + r % RecordsPerObject);
+        record.SetValue(5, QStringLiteral("10:00"));
+        for (int p = 1; p <= Parameters; ++p) record.SetValue(7 + p, QString::number(r * 0.5 + p, 'f', 3));
+    }
+    auto writer = CreateRoot<TQClass_DBData_Measurements>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        EmptyWriteTables(f);
+        state.ResumeTiming();
+        writer->InsertMesTableData(*f.Database, *f.DataType, *table, 2393, {TMESSaveOption::msop_NewSMPID});
+    }
+    state.counters["records"] = table->RecordCount();
+}
+
+// The same rows through prepared statements, 100 records a batch, in one transaction.
+void RawBatchedInserts(benchmark::State& state) {
+    TLoadFixture& f = WriteFixture();
+    QSqlDatabase database = f.Database->Connection().QDO_SqlDatabase();
+    constexpr int Batch = 100;
+    for (auto _ : state) {
+        state.PauseTiming();
+        EmptyWriteTables(f);
+        state.ResumeTiming();
+        database.transaction();
+        QSqlQuery reg(database);
+        reg.prepare(QStringLiteral("INSERT INTO QUARVO_MES_MESREG (SMPID, INVID, SMPNAME, SMPDATE, SMPTIME, INV_TYPE, "
+                                   "DAT_TYPE) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        QSqlQuery values(database);
+        values.prepare(QStringLiteral("INSERT INTO QUARVO_MES_BENVAL01 (INVID, SMPID, PARAM_DESC, MESVALUE) "
+                                      "VALUES (?, ?, ?, ?)"));
+        for (int start = 0; start < Objects * RecordsPerObject; start += Batch) {
+            QVariantList ids, invids, names, dates, times, invTypes, dataTypes;
+            QVariantList vInvids, vIds, vDescs, vValues;
+            for (int r = start; r < start + Batch; ++r) {
+                const QString invid = InvidOf(r);
+                ids << r + 1;
+                invids << invid;
+                names << QStringLiteral("S%1").arg(r);
+                dates << QDate(2020, 1, 1).addDays(r % RecordsPerObject);
+                times << QStringLiteral("10:00");
+                invTypes << QStringLiteral("BH1");
+                dataTypes << QStringLiteral("BEN");
+                for (int p = 1; p <= Parameters; ++p) {
+                    vInvids << invid;
+                    vIds << r + 1;
+                    vDescs << QStringLiteral("BEN%1").arg(p, 5, 10, QLatin1Char('0'));
+                    vValues << r * 0.5 + p;
+                }
+            }
+            for (const QVariantList& column : {ids, invids, names, dates, times, invTypes, dataTypes})
+                reg.addBindValue(column);
+            reg.execBatch();
+            for (const QVariantList& column : {vInvids, vIds, vDescs, vValues}) values.addBindValue(column);
+            values.execBatch();
+        }
+        database.commit();
+    }
+    state.counters["records"] = Objects * RecordsPerObject;
+}
+
 BENCHMARK(LoadDataType)->Name("LoadDataType/LDM10000")->Unit(benchmark::kMillisecond);
+BENCHMARK(InsertMesTableData)->Name("InsertMesTableData/LDM10000")->Unit(benchmark::kMillisecond);
+BENCHMARK(RawBatchedInserts)->Name("RawBatchedInserts/LDM10000")->Unit(benchmark::kMillisecond);
 BENCHMARK(RawReads)->Name("RawReads/LDM10000")->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -178,7 +283,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     bench::RegisterAllClassIds();
     const int result =
-        bench::RunWithRatios(argc, argv, {{"LoadDataType/LDM10000", "RawReads/LDM10000", "plain QSqlQuery reads"}});
+        bench::RunWithRatios(argc, argv, {{"LoadDataType/LDM10000", "RawReads/LDM10000", "plain QSqlQuery reads"},
+                                          {"InsertMesTableData/LDM10000", "RawBatchedInserts/LDM10000",
+                                           "batched QSqlQuery inserts"}});
     FixtureHolder().reset();
+    WriteFixtureHolder().reset();
     return result;
 }

@@ -21,7 +21,9 @@
 #include "runtime/text/QuarvoQueryTexts.h"
 #include "tables/TQDO_CommandSetRecords.h"
 
+#include <QSet>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <cmath>
 
 namespace quarvo {
@@ -449,6 +451,29 @@ void TQDODatabase::ExecLogged(const QString& ACommand, const QString& ASQL) {
     FLogger->QDO_AddLogSuccess(QString());
 }
 
+namespace {
+
+// The words that Firebird reserves while the other database systems take them as plain column names: such a
+// word names a column on Firebird only when quoted. Words that every system reserves (SELECT, FROM ...) stay
+// refused everywhere.
+bool FirebirdReservedWord(const QString& AName) {
+    static const QSet<QString> words = {QStringLiteral("VALUE"),  QStringLiteral("POSITION"), QStringLiteral("DATE"),
+                                        QStringLiteral("TIME"),   QStringLiteral("TIMESTAMP"), QStringLiteral("YEAR"),
+                                        QStringLiteral("MONTH"),  QStringLiteral("DAY"),      QStringLiteral("HOUR"),
+                                        QStringLiteral("MINUTE"), QStringLiteral("SECOND")};
+    return words.contains(AName.toUpper());
+}
+
+} // namespace
+
+QString TQDODatabase::QDO_SQLFieldName(const QString& AName) const {
+    CheckPlainSQLName(AName);
+    if (FProviderType != ProviderType_Firebird || !FirebirdReservedWord(AName)) return AName;
+    const QSqlDriver* driver = FFDCCon ? QDO_SqlDatabase().driver() : nullptr;
+    const QString upper = AName.toUpper();
+    return driver ? driver->escapeIdentifier(upper, QSqlDriver::FieldName) : QLatin1Char('"') + upper + QLatin1Char('"');
+}
+
 QString TQDODatabase::QDO_DDLFieldType(const TQDO_DF_FldEntry& AEntry) const {
     const TQClass_DatabaseSettingsDDL& ddl = *FDatabaseSettings->DDL();
     switch (AEntry.FldType) {
@@ -502,8 +527,7 @@ void TQDODatabase::QDO_CreateTable(const TQDO_DF_DDLCommand& ACommand) {
             fields.AppendFields(ACommand.TabDefExt);
         QStringList columns;
         for (const TQDO_DF_FldEntry* field : fields) {
-            CheckPlainSQLName(field->FldName);
-            columns << field->FldName + QLatin1Char(' ') + QDO_DDLFieldType(*field);
+            columns << QDO_SQLFieldName(field->FldName) + QLatin1Char(' ') + QDO_DDLFieldType(*field);
         }
         const QString sql =
             QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) +
@@ -526,12 +550,12 @@ void TQDODatabase::QDOCreateIndexTable(const TQDO_DF_TabDef& ATabDef, const QStr
     for (int i = 0; i < ATabDef.Count(); ++i) {
         const TQDO_DF_FldEntry& field = *ATabDef.At(i);
         if (!(field.FldOpt & TQDO_DF_FldEntry::FldOptIndexed)) continue;
-        CheckPlainSQLName(field.FldName);
+        const QString column = QDO_SQLFieldName(field.FldName);
         const QString format = field.FldOpt & TQDO_DF_FldEntry::FldOptUniqueIndex
                                    ? QStringLiteral("CREATE UNIQUE INDEX %s ON %s (%s)")
                                    : QStringLiteral("CREATE INDEX %s ON %s (%s)");
         ExecLogged(command,
-                   Format(format, {QDO_IndexName(i, ATableName, TQDO_IndexKind::qdoik_Single), table, field.FldName}));
+                   Format(format, {QDO_IndexName(i, ATableName, TQDO_IndexKind::qdoik_Single), table, column}));
     }
     for (int i = 0; i < ACombList.Count(); ++i) {
         CheckPlainSQLNameList(ACombList[i]);
@@ -570,7 +594,7 @@ void TQDODatabase::QDO_DropFields(const QString& TabName, const TStringList& Nam
         if (FProviderType == ProviderType_PostGre || FProviderType == ProviderType_MySQL ||
             FProviderType == ProviderType_Firebird) {
             QStringList pieces;
-            for (const QString& name : Names) pieces << QLatin1Char(' ') + keyword + QLatin1Char(' ') + name;
+            for (const QString& name : Names) pieces << QLatin1Char(' ') + keyword + QLatin1Char(' ') + QDO_SQLFieldName(name);
             statements << alter + pieces.join(QLatin1Char(','));
         } else if (FProviderType == ProviderType_SQLite) {
             // SQLite drops one column per statement.
@@ -603,7 +627,7 @@ void TQDODatabase::QDO_AddField(const TQDO_DF_DDLCommand& ACommand) {
         CheckPlainSQLName(field);
         const QString sql = QStringLiteral("ALTER TABLE ") + table + QLatin1Char(' ') +
                             Format(FDatabaseSettings->DDL()->DDLADDCOLUMN() + QStringLiteral(" %s %s"),
-                                   {field, QDO_DDLFieldType(entry)});
+                                   {QDO_SQLFieldName(field), QDO_DDLFieldType(entry)});
         FLogger->QDO_AddLogLine(sql);
         QDO_ExecDirect(sql);
         FLogger->QDO_AddLogSuccess(QString());
@@ -626,7 +650,8 @@ void TQDODatabase::QDO_ModifyField(const TQDO_DF_DDLCommand& ACommand) {
         const QString keyword = FDatabaseSettings->DDL()->DDLALTERCOLUMN();
         const QString format = keyword.contains(QStringLiteral("%s")) ? keyword : keyword + QStringLiteral(" %s %s");
         const QString sql =
-            QStringLiteral("ALTER TABLE ") + table + QLatin1Char(' ') + Format(format, {field, QDO_DDLFieldType(entry)});
+            QStringLiteral("ALTER TABLE ") + table + QLatin1Char(' ') +
+                            Format(format, {QDO_SQLFieldName(field), QDO_DDLFieldType(entry)});
         if (FProviderType == ProviderType_SQLite) {
             SQLiteRebuildWithColumnType(*this, *FLogger, WithoutSchema(ACommand.TableName), field,
                                         QDO_DDLFieldType(entry));

@@ -446,12 +446,11 @@ void TQDOBASDatabase::InsertTableData(const QString& APrefixTableName, TQClass_T
     if (ASourceTable.RecordCount() == 0) return;
     QStringList names, markers;
     for (int i = 0; i < fields.Count(); ++i) {
-        names << fields.GetFieldName(i);
+        names << (AWithFieldList ? QDO_SQLFieldName(fields.GetFieldName(i)) : fields.GetFieldName(i));
         markers << Marker(i);
     }
     QString insert = QStringLiteral("INSERT INTO ") + QDO_GetSchemaTabName(APrefixTableName);
     if (AWithFieldList) {
-        for (const QString& name : names) CheckPlainSQLName(name);
         insert += QStringLiteral(" (") + names.join(QLatin1Char(',')) + QLatin1Char(')');
     }
     TQDO_DF_ExecuteCommandSet set;
@@ -483,7 +482,7 @@ void TQDOBASDatabase::IDCMD_RecordActionSQL(TExeCmdAction CmdAction, TQDO_DF_Exe
         const int id = FieldDefs.FindFieldIndex(IdFieldName);
         if (id < 0) RaiseRecordActionError();
         CheckPlainSQLName(IdFieldName);
-        return IdFieldName + QStringLiteral(" = ") + Marker(id);
+        return QDO_SQLFieldName(IdFieldName) + QStringLiteral(" = ") + Marker(id);
     };
 
     QStringList lines;
@@ -491,7 +490,7 @@ void TQDOBASDatabase::IDCMD_RecordActionSQL(TExeCmdAction CmdAction, TQDO_DF_Exe
     case tecmd_insert: {
         QStringList names, markers;
         for (const int i : numbers) {
-            names << FieldDefs.GetFieldName(i);
+            names << QDO_SQLFieldName(FieldDefs.GetFieldName(i));
             markers << Marker(i);
         }
         lines << QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(QLatin1Char(',')) +
@@ -503,7 +502,7 @@ void TQDOBASDatabase::IDCMD_RecordActionSQL(TExeCmdAction CmdAction, TQDO_DF_Exe
         QStringList assignments;
         for (const int i : numbers)
             if (!SameText(FieldDefs.GetFieldName(i), IdFieldName))
-                assignments << FieldDefs.GetFieldName(i) + QStringLiteral(" = ") + Marker(i);
+                assignments << QDO_SQLFieldName(FieldDefs.GetFieldName(i)) + QStringLiteral(" = ") + Marker(i);
         lines << QStringLiteral("UPDATE ") + table + QLatin1Char(' ') + QStringLiteral(" SET ") +
                      assignments.join(QLatin1Char(','));
         lines << QStringLiteral(" WHERE ") + idCondition();

@@ -54,6 +54,16 @@ protected:
         Database->OBJECTTYPE_FindVersionField();
     }
 
+    // The measurement system tables (SYS_INVTYPES ... SYS_DATRELAT) and the register MES_MESREG, created and recorded.
+    void CreateMeasurementSystemTables() {
+        using namespace quarvo;
+        for (const char* table : {"INVTYPES", "INVTABS", "DATTYPES", "STFGRP", "MESSTRS", "DATRELAT"})
+            Database->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QLatin1String(table),
+                                                 TDDLAction::tddl_CheckOrCreate, {}, QString());
+        Database->STRUCTURE_CheckSystemTable(QStringLiteral("MES_"), QStringLiteral("MESREG"),
+                                             TDDLAction::tddl_CheckOrCreate, {}, QString());
+    }
+
     // The object register with the columns the project operations read, INVID unique as in the program's schema.
     void CreateObjectRegister() {
         using namespace quarvo;

@@ -1,0 +1,151 @@
+// Writing the measurement records of a data type into a project database: one record at a time (insert, update,
+// delete), a whole loaded table as new records in batches, all records of a project (project deletion), and the
+// conversion of a data type between the small data model (SDM: one TAB01 row per record, value extensions in
+// TAB02) and the large data model (LDM: one VAL01, TXT01 or DAT01 row per record and parameter). Every record also
+// has its register row in MES_MESREG. The records have the loaded layout of TQClass_DBData_DataType: 0 INVID,
+// 1 INVTYPE, 2 SMPID, 3 SMPNAME, 4 SMPDATE, 5 SMPTIME, 6 PARSMPID, 7 QUARVOGUID, then the parameters.
+//
+// Free sample ids: a new SMPID is the highest register SMPID + 1, read and written as one unit of the free-id
+// writer (QDO_FreeIDWrite): the row that takes the highest id is inserted first, and when another user took the
+// id in between, the unit is rolled back and runs again with a fresh id.
+//
+// Failures: database errors pass on as the database layer raises them; one that carries the error number 80004005
+// (a table the server cannot take) gets the line 5166, category EC_QDO_Error and help class 8627. A record whose
+// write fails keeps its state. User-interface thread only.
+#pragma once
+
+#include "base/Q3_TC.h"
+#include "core/QuarvoCollections.h"
+#include "core/TQ_Quarvo.h"
+#include "tables/TQDO_CommandSetRecords.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace quarvo {
+
+class TQClass_Database;
+class TQClass_DBData_DataTypes;
+class TQClass_MeasurementDataType;
+class TQClass_Record;
+class TQClass_Table;
+class TStringList;
+
+// The texts of record writing that the text table has no number for.
+namespace MesWriteTexts {
+inline const QString WritingData = QStringLiteral("Writing measurement data ...");
+inline const QString ConversionFailed = QStringLiteral("The conversion of the data type could not be carried out!");
+inline const QString MessageCaption = QStringLiteral("Quarvo measurement data message");
+} // namespace MesWriteTexts
+
+class TQClass_DBData_DataType;
+
+// The collected records of one sub data type of a complex data type; nothing is owned.
+class TComplexDataTypeRecords : public TObject {
+public:
+    const TQClass_MeasurementDataType* DataTypeReference = nullptr;
+    TQClass_DBData_DataType* MesdataDataTypeReference = nullptr;
+    QList<TQClass_Record*> RecordReferences;
+};
+
+// The collected detail records below root records: one item per sub data type, in tree order.
+class TComplexDataTypeRecordReferences : public TQuarvoObjectCollectionBase<TComplexDataTypeRecords> {
+public:
+    // The first item of the data type (descriptor ignoring case); none when missing.
+    TComplexDataTypeRecords* FindDataType(const QString& ADataTypeDescriptor) const;
+    // One line per sub data type with records: display name, ": ", count, " ", text 5210, CR LF.
+    QString InfoMsg;
+    int TotalRecordCount = 0;
+};
+
+// Persisted: 1 MesdataDataINVID (string), 2 DBData_DataTypes (the loaded data types, owned).
+class TQClass_DBData_Measurements : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DBData_Measurements, TQ_Quarvo)
+public:
+    void InitProperties() override;
+
+    QString MesdataDataINVID() const { return GetPVString(1); }
+    void SetMesdataDataINVID(const QString& Value) { SetPVString(1, Value); }
+    TQClass_DBData_DataTypes* DBData_DataTypes() const;
+
+    // Writes one record. tecmd_insert: unless SaveOptions hold msop_KeepSMPID the record takes a new SMPID; the
+    // register row and the data rows are inserted. tecmd_update: the register row (not with
+    // msop_WithOutMESREGUpdate) and the TAB01 row are updated, the record's old value rows deleted and written anew.
+    // tecmd_delete: every row of the record's SMPID goes, the register row last; the record is not changed.
+    // A data type with the GUID option fills an empty QUARVOGUID first. Afterwards (not after a delete) the record
+    // is trst_read. Any other action raises "IERR:QDORECORDACTION".
+    void MesRecordAction(TQClass_Database& ADatabase, const TQClass_MeasurementDataType& DataType,
+                         TQClass_Record& ARecord, TExeCmdAction CmdAction, TMESSaveOptions SaveOptions);
+    // Writes every record of the table as a new record, in batches (10 rows a statement without array support, else
+    // 500 SDM / 100 LDM), under the progress window with the caption text ActionCaption (cancel allowed). With
+    // msop_NewSMPID the records take consecutive new ids (a placeholder register row reserves the range while the
+    // insert runs) and get their register rows; without it they keep their ids and write data rows only. Without
+    // the caller's transaction everything runs in one, and a cancel rolls it back; inside the caller's transaction
+    // the rows written stay for the caller to commit or roll back. True when every record was written; false when
+    // the user cancelled. An empty table writes nothing (true).
+    bool InsertMesTableData(TQClass_Database& ADatabase, const TQClass_MeasurementDataType& DataType,
+                            TQClass_Table& MesTable, quint16 ActionCaption, TMESSaveOptions SaveOptions);
+    // Deletes the measurement records of every object of the project (six characters A-Z and 0-9; any other id
+    // raises "IERR:QZ20261218P" before anything is deleted): the data rows of every root data type, then the
+    // register rows; the project leaves the measurement-details cache.
+    void DeleteProject(TQClass_Database& ADatabase, const QString& AProjectID);
+    // Moves the data type's records into the other data model: new tables, the records copied with their ids,
+    // SYS_DATTYPES rewritten, then the old tables dropped and the data type switched. False (nothing sent) when it
+    // is already in that model; false with message 7985 when the server cannot hold its SDM table; false with
+    // message 5159 when there was nothing to copy or the user cancelled (the new tables dropped again). A failure
+    // before the old tables are dropped drops the new ones and raises with the line "The conversion of the data
+    // type could not be carried out!", EC_DataStructureError; the data type keeps its model and its records.
+    bool ConvertDataModel(TQClass_Database& ADatabase, TQClass_MeasurementDataType& ADataType,
+                          TMESDataModelConversion AConversionDirection);
+
+    // ---- complex data types: a root data type whose data-type groups hold sub data types, whose records point to
+    // their master record by PARSMPID = the master's SMPID. The loaded entries are those of DBData_DataTypes.
+
+    // The root is loaded and, with sub data types, every data type of its tree.
+    bool COMPLEX_DataTypeLoaded(TQClass_MeasurementDataType& RootDataType) const;
+    // For a root with sub data types: every data type of the tree (root first) that is not loaded is loaded for the
+    // ids. True when one could not be loaded (cancelled); loading stops there. False otherwise, also for a root
+    // without sub data types.
+    bool COMPLEX_LoadSubDataTypes(TQClass_Database& ADatabase, TQClass_MeasurementDataType& ARootDataType,
+                                  const TStringList& AINVIDs, TMESLoadOptions AMESLoadOptions);
+    bool COMPLEX_LoadSubDataTypes(TQClass_Database& ADatabase, TQClass_MeasurementDataType& ARootDataType,
+                                  const QString& AINVID, TMESLoadOptions AMESLoadOptions);
+    // For a root with sub data types: every entry of the tree, the root's included, unloaded with its loader.
+    void COMPLEX_UnloadSubDataTypes(TQClass_MeasurementDataType& RootDataType);
+    // The root's entry unloaded, then COMPLEX_UnloadSubDataTypes.
+    void COMPLEX_UnloadComplexDataType(TQClass_MeasurementDataType& RootDataType, bool RemoveInfoLoader);
+    // Collects the loaded detail records below the root records, level by level (references, nothing copied). A
+    // sub data type without entry or without PARSMPID field ends its level.
+    void COMPLEX_CollectSubDataTypeRecords(const TQClass_MeasurementDataType& RootDataType,
+                                           const QList<TQClass_Record*>& RootDataTypeRecords,
+                                           TComplexDataTypeRecordReferences& ComplexDataTypeRecordReferences);
+    void COMPLEX_CollectSubDataTypeRecords(const TQClass_MeasurementDataType& RootDataType,
+                                           TQClass_Record& RootDataTypeRecord,
+                                           TComplexDataTypeRecordReferences& ComplexDataTypeRecordReferences);
+    // Inserts a copy of the root record and copies of its collected details under DestinationINVID with new sample
+    // ids: the highest one (free id + TotalRecordCount) to the root, then downward through the tree, each detail's
+    // PARSMPID its new master's. With midro_WithoutRootRecord only the details, below PostedRootSMPId. Read and
+    // written as one unit of the free-id writer: an id taken meanwhile by another user makes the unit run again.
+    // midro_ClearGuid empties the copies' QUARVOGUID; midro_AddToMesdataDataType appends the copies to the loaded
+    // tables once everything is written. The source records are not changed.
+    void COMPLEX_InsertComplexDataTypeRecords(TQClass_Database& Database, const TQClass_MeasurementDataType& RootDataType,
+                                              const TQClass_Record& RootDataTypeRecord,
+                                              const TComplexDataTypeRecordReferences& ComplexDataTypeRecordReferences,
+                                              const QString& DestinationINVID,
+                                              TMESInsertDetailRecordOptions InsertDetailRecordOptions,
+                                              int PostedRootSMPId);
+    // The first loaded record of the parent data type whose SMPID is the key; none without entry or match.
+    TQClass_Record* COMPLEX_GetMasterRecord(const TQClass_MeasurementDataType& ParentDataType,
+                                            int MasterRecordKey) const;
+    // The INVID of the master record of the detail record; empty without parent data type or loaded master.
+    QString COMPLEX_GetMasterRecordINVID(const TQClass_MeasurementDataType& DetailDataType,
+                                         const TQClass_Record& DetailRecord) const;
+
+    // Called inside a write unit after the free id was read and before the first row is written (tests).
+    std::function<void()> OnFreeIDRead;
+};
+
+} // namespace quarvo

@@ -1,0 +1,500 @@
+// Writing measurement records: single records inserted, updated and deleted, whole tables inserted in batches with
+// new sample ids, and a data type converted between the small and the large data model. Written records are read
+// back through the loader of the data type and by counting the rows of its tables.
+#include "objects/measurements/TQClass_DBData_Measurements.h"
+
+#include "DatabaseObjectTestSupport.h"
+#include "base/EQuarvoError.h"
+#include "core/TQClass_StringList.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "objects/measurements/TQClass_DBData_DataType.h"
+#include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
+#include "platform/StringList.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/TQAction.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_MesValueExtension.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+constexpr quint32 LargeDataModelBit = 4;
+const QString ObjectA = QStringLiteral("P00001000101A001");
+const QString ObjectB = QStringLiteral("P00001000201A001");
+const QString OtherProject = QStringLiteral("P00002000101A001");
+
+class MeasurementWritingTest : public DatabaseObjectTestBase {
+protected:
+    void SetUp() override {
+        DatabaseObjectTestBase::SetUp();
+        CreateMeasurementSystemTables();
+        Source = CreateRoot<TQClass_MeasurementDescription>();
+        Source->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>()->SetDescriptor(QStringLiteral("BH1"));
+        Writer = CreateRoot<TQClass_DBData_Measurements>();
+    }
+    void TearDown() override {
+        Writer.reset();
+        Source.reset();
+        ExecModalHandler = nullptr;
+        DatabaseObjectTestBase::TearDown();
+    }
+
+    // A data type of the collection: READING (N, id 1), REMARK (C, id 2), MEASURED (D, id 3), then text parameters
+    // of the names AExtraTexts, in one group.
+    static TQClass_MeasurementDataType* NewType(TQClass_MeasurementDataTypes& ACollection, const char* ADescriptor,
+                                                bool ALargeDataModel, const QStringList& AExtraTexts = {}) {
+        auto* type = ACollection.AddClassToCollection<TQClass_MeasurementDataType>();
+        type->SetDescriptor(QLatin1String(ADescriptor));
+        type->SetDisplayName(QLatin1String(ADescriptor) + QStringLiteral(" values"));
+        if (ALargeDataModel) type->SetOptions(type->Options() | LargeDataModelBit);
+        auto* group = type->MeasurementParameterGroups()->AddClassToCollection<TQClass_MeasurementParameterGroup>();
+        group->SetDescriptor(QStringLiteral("G1"));
+        QList<QPair<QString, QString>> parameters = {{"READING", "N"}, {"REMARK", "C"}, {"MEASURED", "D"}};
+        for (const QString& name : AExtraTexts) parameters.append({name, "C"});
+        quint32 id = 0;
+        for (const auto& [name, letter] : parameters) {
+            TQClass_FieldDef* field = group->ParamDefs()->AddField(name, letter, 10, 2);
+            field->SetField_Grp(QStringLiteral("G1"));
+            field->SetField_Cnt(quint16(group->ParamDefs()->Count()));
+            field->SetParam_ID(++id);
+        }
+        return type;
+    }
+    // The root data type added to the database; its copy in the database's description.
+    TQClass_MeasurementDataType& AddToDatabase(const TQClass_MeasurementDataType& AType) {
+        Source->InvTypes()->FindInvType(QStringLiteral("BH1"))->DataTypes()->AddString(AType.Descriptor());
+        TStringList invTypes;
+        invTypes.Add(QStringLiteral("BH1"));
+        EXPECT_TRUE(Database->MEASUREMENTS_ROOT_AddDataType(AType, {}, invTypes, nullptr));
+        TQClass_MeasurementDataType* added =
+            Database->MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(AType.Descriptor());
+        EXPECT_NE(added, nullptr);
+        return *added;
+    }
+    TQClass_MeasurementDataType& AddDataType(const char* ADescriptor, bool ALargeDataModel,
+                                             const QStringList& AExtraTexts = {}) {
+        return AddToDatabase(*NewType(*Source->DataTypes(), ADescriptor, ALargeDataModel, AExtraTexts));
+    }
+
+    // An empty table of the data type's loaded layout.
+    static std::unique_ptr<TQClass_Table> NewTable(const TQClass_MeasurementDataType& AType) {
+        auto table = CreateRoot<TQClass_Table>();
+        AType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable,
+                                                     *table->TableStructure()->GetFieldDefs());
+        if (AType.INFO_UseTimeStamp()) table->TableStructure()->GetFieldDefs()->MES_ChangeSMPDateField(true);
+        return table;
+    }
+    static TQClass_Record& AddRecord(TQClass_Table& ATable, const QString& AInvid, int ASMPID, const QString& AName,
+                                     const QString& AReading, const QString& ARemark) {
+        TQClass_Record& r = *ATable.AppendRecord();
+        r.SetValue(0, AInvid);
+        r.SetValue(1, QStringLiteral("BH1"));
+        r.SetValueInt(2, ASMPID);
+        r.SetValue(3, AName);
+        r.SetValueDate(4, EncodeDate(2024, 5, 1));
+        r.SetValue(5, QStringLiteral("10:00"));
+        r.SetValue(ATable.FindFieldIndex(QStringLiteral("READING")), AReading);
+        r.SetValue(ATable.FindFieldIndex(QStringLiteral("REMARK")), ARemark);
+        r.SetValueDate(ATable.FindFieldIndex(QStringLiteral("MEASURED")), EncodeDate(2024, 4, 30));
+        r.SetRecordState(TRecordState::trst_new);
+        return r;
+    }
+
+    // The records of the data type: SMPID, INVID, SMPNAME, READING, REMARK, MEASURED, one line each.
+    QStringList Loaded(const TQClass_MeasurementDataType& AType, bool AExtensions = false) {
+        auto entries = CreateRoot<TQClass_DBData_DataTypes>();
+        TQClass_DBData_DataType& entry = *entries->NeedMesdataDataType(AType, true);
+        const TMESLoadOptions options =
+            AExtensions ? TMESLoadOptions{TMESLoadOption::mlopt_LoadExtMesVal} : TMESLoadOptions{};
+        EXPECT_TRUE(entry.LoadDataType(*Database, AType, Database->Connection().QDO_SingleJoker(16), options));
+        const TQClass_Table& table = *entry.LoadedDataTypeTable();
+        QStringList lines;
+        for (int r = 0; r < table.RecordCount(); ++r) {
+            const TQClass_Record& record = *table.GetRecord(r);
+            QStringList line = {record.GetValue(2), record.GetValue(0), record.GetValue(3),
+                                QString::number(record.GetValueReal(table.FindFieldIndex(QStringLiteral("READING"))), 'f', 2),
+                                record.GetValue(table.FindFieldIndex(QStringLiteral("REMARK"))),
+                                record.GetValue(table.FindFieldIndex(QStringLiteral("MEASURED"))).left(10)};
+            if (AExtensions)
+                if (const TMEMClass_MesValueExtension* ext =
+                        record.GetValueExtRead(table.FindFieldIndex(QStringLiteral("READING"))))
+                    line << ext->GetMesComment();
+            lines << line.join(QLatin1Char('|'));
+        }
+        lines.sort();
+        return lines;
+    }
+
+    QString Physical(const QString& ATable) const {
+        TQDOBASDatabase& c = Database->Connection();
+        return c.QDO_GetSchemaTabName(c.QDO_GetPrefixTabName(QStringLiteral("MES_") + ATable));
+    }
+    // The rows of the table (logical name without "MES_"), of one sample when ASMPID is given.
+    int Rows(const QString& ATable, int ASMPID = -1) {
+        QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + Physical(ATable);
+        if (ASMPID >= 0) sql += QStringLiteral(" WHERE SMPID = ") + QString::number(ASMPID);
+        return Column(sql).value(0).toInt();
+    }
+    QStringList RegisterIDs() { return Column(QStringLiteral("SELECT SMPID FROM ") + Physical("MESREG") + " ORDER BY SMPID"); }
+
+    void Write(const TQClass_MeasurementDataType& AType, TQClass_Record& ARecord, TExeCmdAction AAction,
+               TMESSaveOptions AOptions = {}) {
+        Writer->MesRecordAction(*Database, AType, ARecord, AAction, AOptions);
+    }
+
+    std::unique_ptr<TQClass_MeasurementDescription> Source;
+    std::unique_ptr<TQClass_DBData_Measurements> Writer;
+};
+
+using enum TExeCmdAction;
+
+TEST_P(MeasurementWritingTest, InsertTakesTheNextFreeIdOrKeepsItsOwnAndLoadsBack) {
+    for (bool largeModel : {false, true}) {
+        SCOPED_TRACE(largeModel ? "LDM" : "SDM");
+        const TQClass_MeasurementDataType& type = AddDataType(largeModel ? "ILD" : "ISD", largeModel);
+        auto table = NewTable(type);
+        const int base = largeModel ? 100 : 0;
+        TQClass_Record& kept = AddRecord(*table, ObjectA, base + 41, "S1", "1.50", "first");
+        Write(type, kept, tecmd_insert, {TMESSaveOption::msop_KeepSMPID});
+        TQClass_Record& drawn = AddRecord(*table, ObjectB, 7, "S2", "2.50", "");
+        Write(type, drawn, tecmd_insert);
+        EXPECT_EQ(kept.GetValueInt(2), base + 41);
+        EXPECT_EQ(drawn.GetValueInt(2), base + 42) << "the highest register id + 1";
+        EXPECT_EQ(drawn.RecordState(), TRecordState::trst_read);
+        const QString id1 = QString::number(base + 41), id2 = QString::number(base + 42);
+        EXPECT_EQ(Loaded(type), QStringList({id1 + "|" + ObjectA + "|S1|1.50|first|30.04.2024",
+                                             id2 + "|" + ObjectB + "|S2|2.50||30.04.2024"}));
+        if (largeModel) {
+            EXPECT_EQ(Rows(type.INFO_TableTabVal()), 2);
+            EXPECT_EQ(Rows(type.INFO_TableTabTxt()), 1) << "no row for an empty value";
+            EXPECT_EQ(Rows(type.INFO_TableTabDat()), 2);
+        }
+    }
+}
+
+TEST_P(MeasurementWritingTest, UpdatesRewriteTheValueRowsAndMayLeaveTheRegisterAlone) {
+    for (bool largeModel : {false, true}) {
+        SCOPED_TRACE(largeModel ? "LDM" : "SDM");
+        const TQClass_MeasurementDataType& type = AddDataType(largeModel ? "ULD" : "USD", largeModel);
+        auto table = NewTable(type);
+        TQClass_Record& record = AddRecord(*table, ObjectA, 0, "S1", "1.50", "first");
+        Write(type, record, tecmd_insert);
+        const int id = record.GetValueInt(2);
+        const QString sid = QString::number(id);
+
+        record.SetValue(3, QStringLiteral("renamed"));
+        record.SetValue(table->FindFieldIndex(QStringLiteral("READING")), QStringLiteral("9.25"));
+        record.SetValue(table->FindFieldIndex(QStringLiteral("REMARK")), QString());
+        Write(type, record, tecmd_update, {TMESSaveOption::msop_WithOutMESREGUpdate});
+        EXPECT_EQ(record.RecordState(), TRecordState::trst_read);
+        EXPECT_EQ(Loaded(type), QStringList({sid + "|" + ObjectA + "|S1|9.25||30.04.2024"}))
+            << "the register keeps its name";
+        if (largeModel) {
+            EXPECT_EQ(Rows(type.INFO_TableTabVal(), id), 1);
+            EXPECT_EQ(Rows(type.INFO_TableTabTxt(), id), 0) << "the old value row is gone";
+        }
+
+        Write(type, record, tecmd_update);
+        EXPECT_EQ(Loaded(type), QStringList({sid + "|" + ObjectA + "|renamed|9.25||30.04.2024"}));
+
+        record.SetRecordState(TRecordState::trst_update);
+        Write(type, record, tecmd_delete);
+        EXPECT_EQ(record.RecordState(), TRecordState::trst_update) << "a delete leaves the record as it is";
+        for (const QString& t : largeModel ? QStringList{type.INFO_TableTabVal(), type.INFO_TableTabTxt(),
+                                                         type.INFO_TableTabDat()}
+                                           : QStringList{type.INFO_TableTab01(), type.INFO_TableTab02()})
+            EXPECT_EQ(Rows(t), 0) << t.toStdString();
+        EXPECT_EQ(Rows(QStringLiteral("MESREG"), id), 0);
+    }
+}
+
+TEST_P(MeasurementWritingTest, ExtensionRowsOnlyForValuesWithFacts) {
+    const TQClass_MeasurementDataType& type = AddDataType("XSD", false);
+    auto table = NewTable(type);
+    TQClass_Record& with = AddRecord(*table, ObjectA, 0, "S1", "1.50", "first");
+    with.GetValueExtWrite(table->FindFieldIndex(QStringLiteral("READING")))
+        ->SetExtensionValue(7, QStringLiteral("checked"));
+    Write(type, with, tecmd_insert);
+    TQClass_Record& without = AddRecord(*table, ObjectB, 0, "S2", "2.50", "second");
+    Write(type, without, tecmd_insert);
+    EXPECT_EQ(Rows(type.INFO_TableTab02()), 1);
+    const QStringList loaded = Loaded(type, true);
+    ASSERT_EQ(loaded.size(), 2);
+    EXPECT_TRUE(loaded[0].endsWith(QStringLiteral("|checked"))) << loaded[0].toStdString();
+}
+
+TEST_P(MeasurementWritingTest, AFailedInsertLeavesTheRecordAsItWas) {
+    const TQClass_MeasurementDataType& type = AddDataType("FSD", false);
+    auto table = NewTable(type);
+    TQClass_Record& first = AddRecord(*table, ObjectA, 5, "S1", "1.50", "");
+    Write(type, first, tecmd_insert, {TMESSaveOption::msop_KeepSMPID});
+    TQClass_Record& twin = AddRecord(*table, ObjectA, 5, "S2", "2.50", "");
+    EXPECT_THROW(Write(type, twin, tecmd_insert, {TMESSaveOption::msop_KeepSMPID}), EQuarvoError);
+    EXPECT_EQ(twin.RecordState(), TRecordState::trst_new);
+    EXPECT_EQ(Rows(type.INFO_TableTab01()), 1) << "the set is written whole or not at all";
+}
+
+// The bulk insert.
+TEST_P(MeasurementWritingTest, BulkInsertGivesConsecutiveIdsAndRemovesItsPlaceholder) {
+    for (bool largeModel : {false, true}) {
+        SCOPED_TRACE(largeModel ? "LDM" : "SDM");
+        const TQClass_MeasurementDataType& type = AddDataType(largeModel ? "BLD" : "BSD", largeModel);
+        const int before = RegisterIDs().size();
+        const int first = before == 0 ? 1 : RegisterIDs().last().toInt() + 1;
+        auto table = NewTable(type);
+        for (int i = 0; i < 1001; ++i)
+            AddRecord(*table, i % 2 ? ObjectA : ObjectB, 0, QStringLiteral("S%1").arg(i), QString::number(i), "x");
+        EXPECT_TRUE(Writer->InsertMesTableData(*Database, type, *table, 2393, {TMESSaveOption::msop_NewSMPID}));
+        const QStringList ids = RegisterIDs();
+        ASSERT_EQ(ids.size(), before + 1001) << "no placeholder row is left";
+        EXPECT_EQ(ids.mid(before).first().toInt(), first);
+        EXPECT_EQ(ids.last().toInt(), first + 1000);
+        EXPECT_EQ(table->GetRecord(1000)->GetValueInt(2), first + 1000);
+        EXPECT_EQ(Rows(largeModel ? type.INFO_TableTabVal() : type.INFO_TableTab01()), 1001);
+        const QStringList loaded = Loaded(type);
+        EXPECT_TRUE(loaded.contains(QStringLiteral("%1|%2|S1000|1000.00|x|30.04.2024").arg(first + 1000).arg(ObjectB)));
+    }
+}
+
+TEST_P(MeasurementWritingTest, BulkInsertWithoutNewIdsKeepsThemAndWritesNoRegisterRow) {
+    const TQClass_MeasurementDataType& type = AddDataType("KLD", true);
+    auto table = NewTable(type);
+    AddRecord(*table, ObjectA, 77, "S1", "1", "x");
+    AddRecord(*table, ObjectA, 78, "S2", "2", "y");
+    EXPECT_TRUE(Writer->InsertMesTableData(*Database, type, *table, 3782, {}));
+    EXPECT_EQ(Rows(QStringLiteral("MESREG")), 0);
+    EXPECT_EQ(Rows(type.INFO_TableTabVal(), 78), 1);
+    auto empty = NewTable(type);
+    EXPECT_TRUE(Writer->InsertMesTableData(*Database, type, *empty, 3782, {TMESSaveOption::msop_NewSMPID}));
+}
+
+TEST_P(MeasurementWritingTest, ACancelledBulkInsertLeavesNoRowAndAnswersFalse) {
+    const TQClass_MeasurementDataType& type = AddDataType("CSD", false);
+    auto table = NewTable(type);
+    for (int i = 0; i < 1200; ++i) AddRecord(*table, ObjectA, 3, QStringLiteral("S%1").arg(i), "1", "x");
+    ProgressCancelled = true;
+    EXPECT_FALSE(Writer->InsertMesTableData(*Database, type, *table, 2393, {TMESSaveOption::msop_NewSMPID}));
+    ProgressCancelled = false;
+    EXPECT_EQ(Rows(QStringLiteral("MESREG")), 0);
+    EXPECT_EQ(Rows(type.INFO_TableTab01()), 0);
+    EXPECT_EQ(table->GetRecord(700)->GetValueInt(2), 3) << "the records keep their ids";
+}
+
+TEST_P(MeasurementWritingTest, DeleteProjectRemovesThatProjectsRecordsOnly) {
+    const TQClass_MeasurementDataType& small = AddDataType("PSD", false);
+    const TQClass_MeasurementDataType& large = AddDataType("PLD", true);
+    for (const TQClass_MeasurementDataType* type : {&small, &large}) {
+        auto table = NewTable(*type);
+        AddRecord(*table, ObjectA, 0, "S1", "1", "a");
+        AddRecord(*table, ObjectB, 0, "S2", "2", "b");
+        AddRecord(*table, OtherProject, 0, "S3", "3", "c");
+        ASSERT_TRUE(Writer->InsertMesTableData(*Database, *type, *table, 2393, {TMESSaveOption::msop_NewSMPID}));
+    }
+    // An id that is no project id would match other projects' rows as a pattern: it is refused before any delete.
+    for (const char* bad : {"P0000_", "P%", "P00001%", "p00001", ""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(Writer->DeleteProject(*Database, QLatin1String(bad)), EQuarvoError);
+    }
+    EXPECT_EQ(Rows(QStringLiteral("MESREG")), 6);
+
+    Writer->DeleteProject(*Database, QStringLiteral("P00001"));
+    for (const TQClass_MeasurementDataType* type : {&small, &large}) {
+        const QStringList left = Loaded(*type);
+        ASSERT_EQ(left.size(), 1);
+        EXPECT_TRUE(left[0].contains(OtherProject));
+    }
+    EXPECT_EQ(Rows(QStringLiteral("MESREG")), 2);
+    EXPECT_EQ(Rows(small.INFO_TableTab01()), 1);
+    EXPECT_EQ(Rows(large.INFO_TableTabTxt()), 1);
+}
+
+// A complex data type: the root TRE with the sub data type TRS in one data-type group.
+TEST_P(MeasurementWritingTest, ARecordTreeIsInsertedUnderNewIdsHandedOutDownward) {
+    TQClass_MeasurementDataType* source = NewType(*Source->DataTypes(), "TRE", false);
+    auto* group = source->MeasurementDataTypeGroups()->AddClassToCollection<TQClass_MeasurementDataTypeGroup>();
+    group->SetName(QStringLiteral("Parts"));
+    NewType(*group->MeasurementDataTypes(), "TRS", false);
+    TQClass_MeasurementDataType& root = AddToDatabase(*source);
+    TQClass_MeasurementDataType& sub = *Database->MeasurementDescription()->DATATYPE_COMPLEX_FindDataType("TRS");
+
+    // The root at 96 with its details 97 to 99: the next free id is 100.
+    auto roots = NewTable(root);
+    auto details = NewTable(sub);
+    Write(root, AddRecord(*roots, ObjectA, 96, "R", "1", "root"), tecmd_insert, {TMESSaveOption::msop_KeepSMPID});
+    for (int id : {97, 98, 99}) {
+        TQClass_Record& detail = AddRecord(*details, ObjectA, id, QStringLiteral("D%1").arg(id), "2", "detail");
+        detail.SetValueInt(6, 96);
+        Write(sub, detail, tecmd_insert, {TMESSaveOption::msop_KeepSMPID});
+    }
+
+    EXPECT_FALSE(Writer->COMPLEX_DataTypeLoaded(root));
+    TQClass_DBData_DataType& rootEntry = *Writer->DBData_DataTypes()->NeedMesdataDataType(root, true);
+    ASSERT_TRUE(rootEntry.LoadDataType(*Database, root, ObjectA, {}));
+    EXPECT_FALSE(Writer->COMPLEX_LoadSubDataTypes(*Database, root, ObjectA, {}));
+    EXPECT_TRUE(Writer->COMPLEX_DataTypeLoaded(root));
+
+    TComplexDataTypeRecordReferences references;
+    Writer->COMPLEX_CollectSubDataTypeRecords(root, *rootEntry.LoadedDataTypeTable()->GetRecord(0), references);
+    EXPECT_EQ(references.TotalRecordCount, 3);
+    EXPECT_EQ(references.InfoMsg, QStringLiteral("TRS values: 3 Records\r\n"));
+    ASSERT_NE(references.FindDataType(QStringLiteral("trs")), nullptr);
+    EXPECT_EQ(Writer->COMPLEX_GetMasterRecordINVID(sub, *references.FindDataType("TRS")->RecordReferences[0]), ObjectA);
+
+    Writer->COMPLEX_InsertComplexDataTypeRecords(*Database, root, *rootEntry.LoadedDataTypeTable()->GetRecord(0),
+                                                 references, ObjectB, {TMESInsertDetailRecordOption::midro_ClearGuid},
+                                                 0);
+    const QString reg = Physical(QStringLiteral("MESREG"));
+    EXPECT_EQ(Column("SELECT SMPID FROM " + reg + " WHERE SMPID >= 100 ORDER BY SMPID"),
+              QStringList({"100", "101", "102", "103"}));
+    EXPECT_EQ(Column("SELECT PARSMPID FROM " + reg + " WHERE SMPID >= 100 AND SMPID < 103 ORDER BY SMPID"),
+              QStringList({"103", "103", "103"}));
+    EXPECT_EQ(Column("SELECT INVID FROM " + reg + " WHERE SMPID = 103"), QStringList({ObjectB}));
+    EXPECT_EQ(Rows(sub.INFO_TableTab01()), 6);
+
+    // Only the details, below a root that is already written.
+    Writer->COMPLEX_InsertComplexDataTypeRecords(*Database, root, *rootEntry.LoadedDataTypeTable()->GetRecord(0),
+                                                 references, ObjectB,
+                                                 {TMESInsertDetailRecordOption::midro_WithoutRootRecord,
+                                                  TMESInsertDetailRecordOption::midro_AddToMesdataDataType},
+                                                 103);
+    EXPECT_EQ(Column("SELECT SMPID FROM " + reg + " WHERE PARSMPID = 103 ORDER BY SMPID"),
+              QStringList({"100", "101", "102", "104", "105", "106"}));
+    EXPECT_EQ(Rows(root.INFO_TableTab01()), 2) << "no second root";
+    EXPECT_EQ(Writer->DBData_DataTypes()->FindMesdataDataType("TRS")->LoadedDataTypeTable()->RecordCount(), 6);
+
+    Writer->COMPLEX_UnloadComplexDataType(root, true);
+    EXPECT_FALSE(Writer->DBData_DataTypes()->HasLoadedMesdataDataType("TRE"));
+    EXPECT_FALSE(Writer->DBData_DataTypes()->HasLoadedMesdataDataType("TRS"));
+}
+
+// Sample ids taken by another user between reading and writing.
+class MeasurementFreeIDTest : public MeasurementWritingTest {};
+
+TEST_P(MeasurementFreeIDTest, AnIdTakenMeanwhileIsDrawnAgain) {
+    const TQClass_MeasurementDataType& type = AddDataType("RSD", false);
+    auto table = NewTable(type);
+    // Between reading and writing another connection registers a sample with the id read.
+    int reads = 0;
+    Writer->OnFreeIDRead = [&] {
+        if (++reads > 1) return;
+        const int taken = RegisterIDs().isEmpty() ? 1 : RegisterIDs().last().toInt() + 1;
+        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Physical("MESREG") +
+                                  QStringLiteral(" (SMPID, DAT_TYPE) VALUES (:W0, :W1)"),
+                              {taken, QStringLiteral("OTH")}});
+    };
+    TQClass_Record& record = AddRecord(*table, ObjectA, 0, "S1", "1.50", "");
+    Write(type, record, tecmd_insert);
+    EXPECT_EQ(reads, 2) << "the write ran again";
+    EXPECT_EQ(RegisterIDs(), QStringList({"1", "2"}));
+    EXPECT_EQ(record.GetValueInt(2), 2);
+
+    // A bulk insert of one record reserves nothing beyond its own id: the id after it stays free to take.
+    reads = 0;
+    Writer->OnFreeIDRead = [&] {
+        if (++reads > 1) return;
+        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Physical("MESREG") +
+                                  QStringLiteral(" (SMPID, DAT_TYPE) VALUES (:W0, :W1)"),
+                              {4, QStringLiteral("OTH")}});
+    };
+    auto one = NewTable(type);
+    AddRecord(*one, ObjectB, 0, "S2", "2.50", "");
+    EXPECT_TRUE(Writer->InsertMesTableData(*Database, type, *one, 2393, {TMESSaveOption::msop_NewSMPID}));
+    EXPECT_EQ(reads, 1) << "no placeholder at id 4";
+    EXPECT_EQ(one->GetRecord(0)->GetValueInt(2), 3);
+}
+
+// Converting between the data models, on every database system.
+class DataModelConversionTest : public MeasurementWritingTest {};
+
+TEST_P(DataModelConversionTest, SmallToLargeAndBackKeepsEveryRecord) {
+    TQClass_MeasurementDataType& type = AddDataType("CNV", false);
+    auto table = NewTable(type);
+    TQClass_Record& a = AddRecord(*table, ObjectA, 0, "S1", "1.50", "first");
+    a.GetValueExtWrite(table->FindFieldIndex(QStringLiteral("READING")))->SetExtensionValue(7, QStringLiteral("checked"));
+    AddRecord(*table, ObjectB, 0, "S2", "2.50", "");
+    AddRecord(*table, OtherProject, 0, "S3", "", "third");
+    ASSERT_TRUE(Writer->InsertMesTableData(*Database, type, *table, 2393, {TMESSaveOption::msop_NewSMPID}));
+    const QStringList before = Loaded(type, true);
+    ASSERT_EQ(before.size(), 3);
+
+    EXPECT_FALSE(Writer->ConvertDataModel(*Database, type, TMESDataModelConversion::mdmc_toSDM)) << "already SDM";
+    ASSERT_TRUE(Writer->ConvertDataModel(*Database, type, TMESDataModelConversion::mdmc_toLDM));
+    EXPECT_TRUE(type.Option_LDM());
+    EXPECT_EQ(Loaded(type, true), before);
+    EXPECT_EQ(TablesFrom(QStringLiteral("CNV")), QStringList({"CNVDAT01", "CNVTXT01", "CNVVAL01"}));
+
+    ASSERT_TRUE(Writer->ConvertDataModel(*Database, type, TMESDataModelConversion::mdmc_toSDM));
+    EXPECT_TRUE(type.Option_SDM());
+    EXPECT_EQ(Loaded(type, true), before);
+    EXPECT_EQ(TablesFrom(QStringLiteral("CNV")), QStringList({"CNVTAB01", "CNVTAB02"}));
+
+    // The model is stored: a fresh description of the database names it.
+    Database->MEASUREMENTS_LoadSystemData();
+    const TQClass_MeasurementDataType* stored = Database->MeasurementDescription()->DATATYPE_ROOT_FindDataType("CNV");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->Option_SDM());
+}
+
+// A data type wider than the server allows for one table. (Firebird reports the width of a table it cannot create
+// only when the creating transaction ends, as an index on unknown columns, so that its test table cannot tell.)
+class DataModelWidthTest : public MeasurementWritingTest {};
+
+TEST_P(DataModelWidthTest, ATypeTooWideForOneTableStaysLarge) {
+    QStringList texts;
+    for (int i = 0; i < 2100; ++i) texts << QStringLiteral("T%1").arg(i, 4, 10, QLatin1Char('0'));
+    TQClass_MeasurementDataType& type = AddDataType("WID", true, texts);
+    QString shown;
+    ExecModalHandler = [&](QDialog& d) {
+        for (QLabel* label : d.findChildren<QLabel*>()) shown += label->text();
+        return 1;
+    };
+    EXPECT_FALSE(Writer->ConvertDataModel(*Database, type, TMESDataModelConversion::mdmc_toSDM));
+    EXPECT_TRUE(shown.contains(QStringLiteral("WID values"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("too many columns"))) << shown.toStdString();
+    EXPECT_TRUE(type.Option_LDM());
+    EXPECT_EQ(TablesFrom(QStringLiteral("WID")), QStringList({"WIDDAT01", "WIDTXT01", "WIDVAL01"}));
+}
+
+// Parameters named by words that a database system reserves.
+class ReservedParameterNameTest : public MeasurementWritingTest {};
+
+TEST_P(ReservedParameterNameTest, AParameterNamedValueIsCreatedWrittenAndLoaded) {
+    TQClass_MeasurementDataType& type = AddDataType("RES", false, {"VALUE", "POSITION"});
+    auto table = NewTable(type);
+    TQClass_Record& record = AddRecord(*table, ObjectA, 0, "S1", "1.50", "first");
+    record.SetValue(table->FindFieldIndex(QStringLiteral("VALUE")), QStringLiteral("v1"));
+    Write(type, record, tecmd_insert);
+    record.SetValue(table->FindFieldIndex(QStringLiteral("POSITION")), QStringLiteral("p1"));
+    Write(type, record, tecmd_update);
+
+    auto entries = CreateRoot<TQClass_DBData_DataTypes>();
+    TQClass_DBData_DataType& entry = *entries->NeedMesdataDataType(type, true);
+    ASSERT_TRUE(entry.LoadDataType(*Database, type, ObjectA, {}));
+    ASSERT_EQ(entry.LoadedDataTypeTable()->RecordCount(), 1);
+    const TQClass_Record& loaded = *entry.LoadedDataTypeTable()->GetRecord(0);
+    EXPECT_EQ(loaded.GetValue(entry.LoadedDataTypeTable()->FindFieldIndex(QStringLiteral("VALUE"))), QStringLiteral("v1"));
+    EXPECT_EQ(loaded.GetValue(entry.LoadedDataTypeTable()->FindFieldIndex(QStringLiteral("POSITION"))),
+              QStringLiteral("p1"));
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Databases, MeasurementWritingTest, ::testing::Values("SQLite", "PG"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
+INSTANTIATE_TEST_SUITE_P(Databases, MeasurementFreeIDTest, ::testing::Values("PG"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
+QUARVO_INSTANTIATE_DATABASES(DataModelConversionTest);
+QUARVO_INSTANTIATE_DATABASES(ReservedParameterNameTest);
+INSTANTIATE_TEST_SUITE_P(Databases, DataModelWidthTest, ::testing::Values("SQLite", "PG", "MySQL"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
