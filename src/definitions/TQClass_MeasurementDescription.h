@@ -383,6 +383,30 @@ public:
     TQClass_CompList* COMPLIST_FindList(const QString& ADataTypeDescriptor, const QString& AGroupName,
                                         const QString& AListName) const;
 
+    // ---- parameter trees
+    // Per investigation type in order (only the one of AInvTypeDesc, without regard to case, when given): a node
+    // (display name, descriptor, image 98, the description as data) below AParentNode and below it the trees of its
+    // root data types sorted by display name without regard to case, a second one of the same display name left out.
+    void GUI_COMPLEX_BuildParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode,
+                                     const QString& AInvTypeDesc, const QString& APrefix,
+                                     TLTO_BuildFieldListOptions ABuildFieldListOptions) const;
+    // The tree of the data type ASelectionObject (complex lookup; nothing when missing), else of every data type of
+    // the picker list with both options, each with the sample header and without prefix.
+    void GUI_BuildSelectorParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode,
+                                     const QString& ASelectionObject) const;
+
+    // The tree of a property page: a calculated field gets the formula parameters of its data type's root, a
+    // plausibility check those of its own data type, a data type its tree (with CAS numbers when the system
+    // library has them), a description the trees of its root data types; anything else nothing. Clears the hint;
+    // always true.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
+    // The parameters a formula of the data type may use: at the top level the trees of the root data types of every
+    // investigation type that lists it (sorted by descriptor without regard to case, names prefixed with the data
+    // type's descriptor and ":"), then below ParentNode the register tables of the system object types that carry
+    // those investigation types, sorted by table name and descriptor, with the table descriptor as prefix.
+    void BuildFormulaParameters(const TQClass_MeasurementDataType* ADataType, TQClass_QuarvoTree* Tree,
+                                TQClass_QuarvoTreeNode* ParentNode) const;
+
     // ---- joins of a root data type with its sub data types
     // Selects the listed data types and their ancestors (the join records' Selected; all others cleared) and appends
     // the selected descriptors the list lacks, in complex order. Unknown descriptors are ignored.

@@ -1,11 +1,14 @@
 // The parameter trees of data types and of the measurement description, built from the default system library.
 #include "core/TQClass_QuarvoTree.h"
+#include "core/TQClass_StringList.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/SystemLibraryFixture.h"
+#include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Plausibilities.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_TreeNodeDatas.h"
 
@@ -120,6 +123,113 @@ TEST_F(MeasurementParameterTreesTest, ThePropertyTreeOfADataTypeCarriesCASNumber
     const QStringList keys = build();
     EXPECT_EQ(keys.first(), QStringLiteral("CA=7440-70-2"));
     EXPECT_TRUE(keys.contains(QStringLiteral("MG="))) << keys.join(QLatin1Char(','));
+}
+
+// The lines of the nodes down to the level.
+QStringList Upper(const QStringList& ALines, int ALevel) {
+    QStringList upper;
+    for (const QString& line : ALines)
+        if (line.size() - line.trimmed().size() <= ALevel * 2) upper << line;
+    return upper;
+}
+
+TEST_F(MeasurementParameterTreesTest, InvestigationTypesShowTheirRootDataTypesByDisplayName) {
+    // A second root with the name of GWL, listed after it, and a sub data type listed by the investigation type.
+    Type("WQF")->DisplayName_LocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("groundwater LEVELS"));
+    AddSub(Type("WCL"), QStringLiteral("WCS"));
+    Description->InvTypes()->FindInvType(QStringLiteral("FIL"))->DataTypes()->AddString(QStringLiteral("WCS"));
+    const struct {
+        const char* InvType;
+        QStringList Upper;
+    } cases[] = {
+        {"", {"Borehole   [BRG]", "Well screen   [FIL]", "  Groundwater levels   [GWL]",
+              "  Laboratory water chemistry   [WCL]", "Sample   [PRB]", "  Sieve and hydrometer analysis   [G78]",
+              "  Soil index tests   [SIX]"}},
+        {"fil", {"Well screen   [FIL]", "  Groundwater levels   [GWL]", "  Laboratory water chemistry   [WCL]"}},
+        {"XXX", {}},
+    };
+    for (const auto& c : cases) {
+        auto tree = CreateRoot<TQClass_QuarvoTree>();
+        Description->GUI_COMPLEX_BuildParameters(tree.get(), nullptr, QLatin1String(c.InvType), QString(), {});
+        const QStringList lines = Lines(*tree);
+        EXPECT_EQ(Upper(lines, 1), c.Upper) << c.InvType;
+        if (*c.InvType == 'f') {
+            EXPECT_EQ(tree->Items()->GetFirstNode()->Data(), Description);
+            EXPECT_EQ(tree->Items()->GetFirstNode()->GetImageIndex(), 98);
+            EXPECT_TRUE(lines.contains(QStringLiteral("    WCS sub   [WCS]"))) << lines.join(QLatin1Char('\n'));
+        }
+    }
+}
+
+TEST_F(MeasurementParameterTreesTest, TheSelectorShowsOneDataTypeOrEveryPickableOneWithTheSampleFields) {
+    AddSub(Type("WCL"), QStringLiteral("WCS"));
+    Description->InvTypes()->FindInvType(QStringLiteral("FIL"))->DataTypes()->AddString(QStringLiteral("WCS"));
+    const auto build = [&](const char* ASelection) {
+        auto tree = CreateRoot<TQClass_QuarvoTree>();
+        TQClass_QuarvoTreeNode* top = tree->AddNameNode(nullptr, QStringLiteral("top"), 0, nullptr);
+        Description->GUI_BuildSelectorParameters(tree.get(), top, QLatin1String(ASelection));
+        return Lines(*tree);
+    };
+    EXPECT_EQ(build("WCS"), QStringList({"top", "  WCS sub   [WCS]", "    Sub values   [WCS]",
+                                         "      Sample date   [SMPDATE]", "      Sample name   [SMPNAME]",
+                                         "      Sample time   [SMPTIME]", "      WCSV   [WCSV]"}));
+    EXPECT_EQ(build("XXX"), QStringList({"top"}));
+    EXPECT_EQ(Upper(build(""), 1), QStringList({"top", "  Field water quality   [WQF]", "  Groundwater levels   [GWL]",
+                                                "  Laboratory water chemistry   [WCL]", "  Soil index tests   [SIX]",
+                                                "  WCS sub   [WCS]"}));
+}
+
+TEST_F(MeasurementParameterTreesTest, APropertyPageTreeDependsOnTheEditedObject) {
+    // WCS below WCL; only the sample investigation type lists it.
+    TQClass_MeasurementDataType* sub = AddSub(Type("WCL"), QStringLiteral("WCS"));
+    Description->InvTypes()->FindInvType(QStringLiteral("PRB"))->DataTypes()->AddString(QStringLiteral("WCS"));
+    auto* formula = sub->CalcFormulas()->AddClassToCollection<TQClass_CalcFormula>();
+    auto* check = sub->GetPlausibilities()->AddClassToCollection<TQClass_Plausibility>();
+    const QStringList wellScreen = {"Groundwater levels   [GWL]", "Laboratory water chemistry   [WCL]",
+                                    "Field water quality   [WQF]"};
+    const QStringList sample = {"Sieve and hydrometer analysis   [G78]", "Soil index tests   [SIX]"};
+    const struct {
+        const char* Name;
+        TQ_Quarvo* Edited;
+        QStringList DataTypes; // the data-type nodes at the top level, in order
+    } cases[] = {
+        {"formula of a sub data type: its root's", formula, wellScreen},
+        {"check of a sub data type: its own", check, sample},
+        {"data type", Type("SIX"), {"Soil index tests   [SIX]"}},
+        {"description", Description,
+         {"Groundwater levels   [GWL]", "Soil index tests   [SIX]", "Laboratory water chemistry   [WCL]",
+          "Field water quality   [WQF]", "Sieve and hydrometer analysis   [G78]"}},
+        {"investigation type", Description->InvTypes()->FindInvType(QStringLiteral("FIL")), {}},
+    };
+    for (const auto& c : cases) {
+        auto tree = CreateRoot<TQClass_QuarvoTree>();
+        QString hint = QStringLiteral("old");
+        EXPECT_TRUE(Description->BuildParameterTree(c.Edited, 0, tree.get(), hint)) << c.Name;
+        EXPECT_TRUE(hint.isEmpty()) << c.Name;
+        QStringList dataTypes;
+        for (TQClass_QuarvoTreeNode* node = tree->Items()->GetFirstNode(); node; node = node->GetNextSibling())
+            if (dynamic_cast<TQClass_MeasurementDataType*>(static_cast<TQ_Quarvo*>(node->Data())))
+                dataTypes << node->Text();
+        EXPECT_EQ(dataTypes, c.DataTypes) << c.Name;
+    }
+}
+
+TEST_F(MeasurementParameterTreesTest, FormulaParametersNameEachDataTypeAndAddTheRegisterTables) {
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    TQClass_QuarvoTreeNode* registers = tree->AddNameNode(nullptr, QStringLiteral("registers"), 0, nullptr);
+    Description->BuildFormulaParameters(Type("WQF"), tree.get(), registers);
+    const QStringList lines = Lines(*tree);
+    EXPECT_EQ(Upper(lines, 1), QStringList({"registers", "  Well: filters   [QVBSCRN]", "Groundwater levels   [GWL]",
+                                            "  Water level   [LEVEL]", "Laboratory water chemistry   [WCL]",
+                                            "  Major ions   [IONS]", "Field water quality   [WQF]",
+                                            "  Field measurements   [FIELD]"}));
+    for (const char* line : {"    Well ID   [QVBSCRN.INVID]", "    Depth to water   [GWL:DEPTHW]"})
+        EXPECT_TRUE(lines.contains(QLatin1String(line))) << line;
+
+    // A data type that no investigation type lists offers nothing.
+    auto empty = CreateRoot<TQClass_QuarvoTree>();
+    Description->BuildFormulaParameters(AddSub(Type("WCL"), QStringLiteral("WCS")), empty.get(), nullptr);
+    EXPECT_EQ(empty->Items()->GetFirstNode(), nullptr);
 }
 
 } // namespace
