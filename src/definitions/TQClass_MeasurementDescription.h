@@ -183,9 +183,13 @@ public:
     // case), then COMPLEX_CheckBasicDataTypeDefs of every root data type (6843, 8331); every error with the added
     // line 6834.
     void DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs();
-    // The system parameters of the data types come with the measurement structures of a database; there is
-    // nothing to add until then.
-    void DESCRIPTION_AddSystemDataTypeParameters(const TQ_Quarvo* AObjectTypeDefinitions) { (void)AObjectTypeDefinitions; }
+    // Gives a database's description what the system library defines: every data type of the trees that the system
+    // description has takes over its display names and system options, the field of the system's code-scan
+    // configuration becomes EditOnce, and every parameter takes its long names (in the data type's text language
+    // through AObjectTypeDefinitions) and parameter views from the system's parameter of its name; every
+    // investigation type the system has takes over its display names. Nothing without a system description or on
+    // the system description itself.
+    void DESCRIPTION_AddSystemDataTypeParameters(const TQ_Quarvo* AObjectTypeDefinitions);
     // The data-type conditions of the list hold: every line that begins with "DatType" (without regard to case)
     // names after its first "=" a data type that the description has. True without such lines.
     bool DESCRIPTION_CheckDataTypeConditions(const TQClass_StringList& AConditions) const;

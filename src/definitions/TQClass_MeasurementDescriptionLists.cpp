@@ -114,10 +114,10 @@ void TQClass_MeasurementDescription::GUI_BuildSelectorParameters(TQClass_QuarvoT
 bool TQClass_MeasurementDescription::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree,
                                                         QString& InfoHint) {
     InfoHint.clear();
+    if (!PropQuarvo) return true;
     const auto owner = [&] {
         return dynamic_cast<TQClass_MeasurementDataType*>(PropQuarvo->GetParentClass(TQClass_MeasurementDataType::Class()));
     };
-    if (!PropQuarvo) return true;
     if (dynamic_cast<TQClass_CalcFormula*>(PropQuarvo)) {
         if (TQClass_MeasurementDataType* type = owner()) BuildFormulaParameters(type->INFO_GetRootDataType(), Tree, nullptr);
     } else if (dynamic_cast<TQClass_Plausibility*>(PropQuarvo)) {

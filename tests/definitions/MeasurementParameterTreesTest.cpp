@@ -3,11 +3,14 @@
 #include "core/TQClass_StringList.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_CalcFormulas.h"
+#include "tables/TQClass_CodeScanConfig.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_Plausibilities.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_TreeNodeDatas.h"
@@ -230,6 +233,42 @@ TEST_F(MeasurementParameterTreesTest, FormulaParametersNameEachDataTypeAndAddThe
     auto empty = CreateRoot<TQClass_QuarvoTree>();
     Description->BuildFormulaParameters(AddSub(Type("WCL"), QStringLiteral("WCS")), empty.get(), nullptr);
     EXPECT_EQ(empty->Items()->GetFirstNode(), nullptr);
+}
+
+TEST_F(MeasurementParameterTreesTest, ADatabaseDescriptionTakesOverTheSystemNamesOptionsAndViews) {
+    // The system's levels scan codes into LEVELW and compare lists (option bit 0).
+    TQClass_MeasurementDataType* systemLevels = Type("GWL");
+    systemLevels->CodeScanConfig()->SetNewRecord(true);
+    systemLevels->CodeScanConfig()->SetNewRecordCodeField(QStringLiteral("LEVELW"));
+    systemLevels->SetOptions(systemLevels->Options() | 1u);
+
+    // The database's copy has lost its names, options and views, and has a data type of its own.
+    std::unique_ptr<TQ_Quarvo> copy = Description->CreateRootClassCopy();
+    auto& database = dynamic_cast<TQClass_MeasurementDescription&>(*copy);
+    TQClass_MeasurementDataType& levels = *database.DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"));
+    levels.DisplayName_LocalizeStrings()->ClearContent();
+    levels.SetDisplayName(QStringLiteral("old"));
+    levels.SetOptions(levels.Options() & ~1u);
+    TQClass_FieldDef& depth = *levels.MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("DEPTHW"));
+    depth.Field_LongLocalizeStrings()->ClearContent();
+    depth.SetField_Long(QStringLiteral("old depth"));
+    depth.Field_ParameterViews()->Clear();
+    TQClass_MeasurementInvType& screen = *database.InvTypes()->FindInvType(QStringLiteral("FIL"));
+    screen.DisplayName_LocalizeStrings()->ClearContent();
+    screen.SetLegacyDisplayName(QStringLiteral("old screen"));
+    TQClass_MeasurementDataType* own = AddSub(&levels, QStringLiteral("OWN"));
+
+    database.DESCRIPTION_AddSystemDataTypeParameters(QuarvoObjectTypeDefinitions);
+
+    EXPECT_EQ(levels.DisplayNameCLDefault(), QStringLiteral("Groundwater levels"));
+    EXPECT_TRUE(levels.Option_ListCompare());
+    EXPECT_EQ(depth.Field_Long(), QStringLiteral("Depth to water"));
+    EXPECT_EQ(depth.Field_ParameterViews()->Count(), 2);
+    EXPECT_TRUE(levels.MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("LEVELW"))->EditOnce);
+    EXPECT_FALSE(depth.EditOnce);
+    EXPECT_EQ(screen.DisplayNameCLDefault(), QStringLiteral("Well screen"));
+    EXPECT_EQ(own->DisplayNameCLDefault(), QStringLiteral("OWN sub"));
+    EXPECT_EQ(own->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("OWNV"))->Field_Long(), QStringLiteral("OWNV"));
 }
 
 } // namespace
