@@ -465,6 +465,17 @@ public:
     // replaced only after the whole file was read.
     void COMPLIST_ImportFromFile(const QString& AFileName, TQClass_CompList& AList) const;
 
+    // ---- parameter tree
+    // Adds a node for the data type (display name, descriptor, image 111, the data type as data) below AParentNode,
+    // below it the parameters of each parameter group in the order of its name with descriptor (without regard to
+    // case), then the trees of its sub data types, group by group, with the same prefix and options.
+    void BuildParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode, const QString& APrefix,
+                         TLTO_BuildFieldListOptions ABuildFieldListOptions) const;
+    // The tree from the root without prefix, with CAS numbers when ParameterTreeWithCAS; clears the hint; true.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
+    // The system library's data type of this descriptor has a parameter with a CAS number.
+    bool ParameterTreeWithCAS() const override { return MESPARAM_DATTYPE_HasProperty(QStringLiteral("CAS")); }
+
     // ---- field lists
     // Empties the list and fills it with the system fields of the list type and the parameters (copies).
     void FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType AListType, TQClass_FieldDefs& AFieldDefs) const;

@@ -1,10 +1,11 @@
-// The measurement programs of a data type and the plain-text files in which programs and comparison lists are
-// exchanged.
+// The measurement programs of a data type, the plain-text files in which programs and comparison lists are
+// exchanged, and the data type's parameter tree.
 #include "definitions/TQClass_MeasurementDataType.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "platform/CodePages.h"
 #include "platform/Exceptions.h"
@@ -174,6 +175,40 @@ void TQClass_MeasurementDataType::COMPLIST_ImportFromFile(const QString& AFileNa
     AList.SetStand(line(3));
     AList.SetShort(line(4));
     AList.CompListFields()->MoveCollectionItems(collected.get());
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Parameter tree
+
+void TQClass_MeasurementDataType::BuildParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode,
+                                                  const QString& APrefix,
+                                                  TLTO_BuildFieldListOptions ABuildFieldListOptions) const {
+    if (!ATree) return;
+    auto* self = const_cast<TQClass_MeasurementDataType*>(this);
+    TQClass_QuarvoTreeNode* node =
+        ATree->AddNameDescriptorNode(AParentNode, DisplayNameCLDefault(), Descriptor(), GetImageIndex(), self);
+    TStringList groups;
+    PARAMS_GetNames(groups);
+    groups.Sort();
+    for (int i = 0; i < groups.Count(); ++i)
+        static_cast<const TQClass_MeasurementParameterGroup*>(groups.Objects(i))
+            ->BuildParameters(ATree, node, Descriptor(), APrefix, ABuildFieldListOptions);
+    const TQClass_MeasurementDataTypeGroups* subGroups = MeasurementDataTypeGroups();
+    for (int g = 0; subGroups && g < subGroups->Count(); ++g)
+        if (const TQClass_MeasurementDataTypes* subs = subGroups->Group(g)->MeasurementDataTypes())
+            for (int i = 0; i < subs->Count(); ++i)
+                subs->DataType(i)->BuildParameters(ATree, node, APrefix, ABuildFieldListOptions);
+}
+
+bool TQClass_MeasurementDataType::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree,
+                                                     QString& InfoHint) {
+    (void)PropQuarvo;
+    (void)PropID;
+    InfoHint.clear();
+    TLTO_BuildFieldListOptions options;
+    if (ParameterTreeWithCAS()) options.Include(TLTO_BuildFieldListOption::lbtvo_AddCASNumber);
+    BuildParameters(Tree, nullptr, QString(), options);
+    return true;
 }
 
 } // namespace quarvo

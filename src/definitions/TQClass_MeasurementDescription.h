@@ -183,9 +183,13 @@ public:
     // case), then COMPLEX_CheckBasicDataTypeDefs of every root data type (6843, 8331); every error with the added
     // line 6834.
     void DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs();
-    // The system parameters of the data types come with the measurement structures of a database; there is
-    // nothing to add until then.
-    void DESCRIPTION_AddSystemDataTypeParameters(const TQ_Quarvo* AObjectTypeDefinitions) { (void)AObjectTypeDefinitions; }
+    // Gives a database's description what the system library defines: every data type of the trees that the system
+    // description has takes over its display names and system options, the field of the system's code-scan
+    // configuration becomes EditOnce, and every parameter takes its long names (in the data type's text language
+    // through AObjectTypeDefinitions) and parameter views from the system's parameter of its name; every
+    // investigation type the system has takes over its display names. Nothing without a system description or on
+    // the system description itself.
+    void DESCRIPTION_AddSystemDataTypeParameters(const TQ_Quarvo* AObjectTypeDefinitions);
     // The data-type conditions of the list hold: every line that begins with "DatType" (without regard to case)
     // names after its first "=" a data type that the description has. True without such lines.
     bool DESCRIPTION_CheckDataTypeConditions(const TQClass_StringList& AConditions) const;
@@ -382,6 +386,30 @@ public:
     TQClass_CompListGroup* COMPLIST_FindGroup(const QString& ADataTypeDescriptor, const QString& AGroupName) const;
     TQClass_CompList* COMPLIST_FindList(const QString& ADataTypeDescriptor, const QString& AGroupName,
                                         const QString& AListName) const;
+
+    // ---- parameter trees
+    // Per investigation type in order (only the one of AInvTypeDesc, without regard to case, when given): a node
+    // (display name, descriptor, image 98, the description as data) below AParentNode and below it the trees of its
+    // root data types sorted by display name without regard to case, a second one of the same display name left out.
+    void GUI_COMPLEX_BuildParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode,
+                                     const QString& AInvTypeDesc, const QString& APrefix,
+                                     TLTO_BuildFieldListOptions ABuildFieldListOptions) const;
+    // The tree of the data type ASelectionObject (complex lookup; nothing when missing), else of every data type of
+    // the picker list with both options, each with the sample header and without prefix.
+    void GUI_BuildSelectorParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode,
+                                     const QString& ASelectionObject) const;
+
+    // The tree of a property page: a calculated field gets the formula parameters of its data type's root, a
+    // plausibility check those of its own data type, a data type its tree (with CAS numbers when the system
+    // library has them), a description the trees of its root data types; anything else nothing. Clears the hint;
+    // always true.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
+    // The parameters a formula of the data type may use: at the top level the trees of the root data types of every
+    // investigation type that lists it (sorted by descriptor without regard to case, names prefixed with the data
+    // type's descriptor and ":"), then below ParentNode the register tables of the system object types that carry
+    // those investigation types, sorted by table name and descriptor, with the table descriptor as prefix.
+    void BuildFormulaParameters(const TQClass_MeasurementDataType* ADataType, TQClass_QuarvoTree* Tree,
+                                TQClass_QuarvoTreeNode* ParentNode) const;
 
     // ---- joins of a root data type with its sub data types
     // Selects the listed data types and their ancestors (the join records' Selected; all others cleared) and appends

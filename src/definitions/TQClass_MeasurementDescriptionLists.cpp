@@ -1,14 +1,23 @@
-// The read-only services of the measurement description for pickers, joins and stored parameter names.
+// The read-only services of the measurement description for pickers, parameter trees, joins and stored parameter
+// names.
 #include "definitions/TQClass_MeasurementDescription.h"
 
+#include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDataTypeParts.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
+#include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Plausibilities.h"
+#include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
 namespace quarvo {
@@ -57,6 +66,127 @@ void TQClass_MeasurementDescription::GUI_BuildDataTypesList(const QString& AInvT
     TStringList invTypes;
     invTypes.Add(AInvTypeDescriptor);
     GUI_BuildDataTypesList(invTypes, AList, ADataTypeListOptions);
+}
+
+void TQClass_MeasurementDescription::GUI_COMPLEX_BuildParameters(TQClass_QuarvoTree* ATree,
+                                                                 TQClass_QuarvoTreeNode* AParentNode,
+                                                                 const QString& AInvTypeDesc, const QString& APrefix,
+                                                                 TLTO_BuildFieldListOptions ABuildFieldListOptions) const {
+    if (!ATree) return;
+    const TQClass_MeasurementInvTypes& invTypes = *InvTypes();
+    for (int i = 0; i < invTypes.Count(); ++i) {
+        const TQClass_MeasurementInvType& invType = *invTypes.InvType(i);
+        if (!AInvTypeDesc.isEmpty() && invType.Descriptor().compare(AInvTypeDesc, Qt::CaseInsensitive) != 0) continue;
+        TQClass_QuarvoTreeNode* node =
+            ATree->AddNameDescriptorNode(AParentNode, invType.DisplayNameCLDefault(), invType.Descriptor(), 98,
+                                         const_cast<TQClass_MeasurementDescription*>(this));
+        TStringList roots;
+        roots.SetSorted(true);
+        roots.SetDuplicates(TDuplicates::dupIgnore);
+        const TQClass_StringList& descriptors = *invType.DataTypes();
+        for (int d = 0; d < descriptors.Count(); ++d)
+            if (TQClass_MeasurementDataType* type = DATATYPE_ROOT_FindDataType(descriptors.GetString(d)))
+                roots.AddObject(type->DisplayNameCLDefault(), type);
+        for (int r = 0; r < roots.Count(); ++r)
+            static_cast<const TQClass_MeasurementDataType*>(roots.Objects(r))
+                ->BuildParameters(ATree, node, APrefix, ABuildFieldListOptions);
+    }
+}
+
+void TQClass_MeasurementDescription::GUI_BuildSelectorParameters(TQClass_QuarvoTree* ATree,
+                                                                 TQClass_QuarvoTreeNode* AParentNode,
+                                                                 const QString& ASelectionObject) const {
+    const TLTO_BuildFieldListOptions options{TLTO_BuildFieldListOption::lbtvo_AddMesswerteHeader};
+    if (!ASelectionObject.isEmpty()) {
+        if (const TQClass_MeasurementDataType* type = DATATYPE_COMPLEX_FindDataType(ASelectionObject))
+            type->BuildParameters(ATree, AParentNode, QString(), options);
+        return;
+    }
+    TStringList list;
+    GUI_BuildDataTypesList(QString(), list,
+                           {TDataTypeListOption::datatlopt_ComplexDataTypes, TDataTypeListOption::datatlopt_AddImage});
+    for (int i = 0; i < list.Count(); ++i)
+        if (const TQClass_MeasurementDataType* type =
+                DATATYPE_COMPLEX_FindDataType(LastBracketContent(list.Strings(i), QLatin1Char('['), QLatin1Char(']'))))
+            type->BuildParameters(ATree, AParentNode, QString(), options);
+}
+
+bool TQClass_MeasurementDescription::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree,
+                                                        QString& InfoHint) {
+    InfoHint.clear();
+    if (!PropQuarvo) return true;
+    const auto owner = [&] {
+        return dynamic_cast<TQClass_MeasurementDataType*>(PropQuarvo->GetParentClass(TQClass_MeasurementDataType::Class()));
+    };
+    if (dynamic_cast<TQClass_CalcFormula*>(PropQuarvo)) {
+        if (TQClass_MeasurementDataType* type = owner()) BuildFormulaParameters(type->INFO_GetRootDataType(), Tree, nullptr);
+    } else if (dynamic_cast<TQClass_Plausibility*>(PropQuarvo)) {
+        if (TQClass_MeasurementDataType* type = owner()) BuildFormulaParameters(type, Tree, nullptr);
+    } else if (auto* type = dynamic_cast<TQClass_MeasurementDataType*>(PropQuarvo)) {
+        QString hint;
+        type->BuildParameterTree(PropQuarvo, PropID, Tree, hint);
+    } else if (dynamic_cast<TQClass_MeasurementDescription*>(PropQuarvo)) {
+        const TQClass_MeasurementDataTypes& roots = *DataTypes();
+        QString hint;
+        for (int i = 0; i < roots.Count(); ++i) roots.DataType(i)->BuildParameterTree(PropQuarvo, PropID, Tree, hint);
+    }
+    return true;
+}
+
+void TQClass_MeasurementDescription::BuildFormulaParameters(const TQClass_MeasurementDataType* ADataType,
+                                                            TQClass_QuarvoTree* Tree,
+                                                            TQClass_QuarvoTreeNode* ParentNode) const {
+    if (!ADataType || !Tree) return;
+    std::vector<const TQClass_MeasurementInvType*> invTypes;
+    TStringList roots;
+    roots.SetSorted(true);
+    roots.SetDuplicates(TDuplicates::dupIgnore);
+    const TQClass_MeasurementInvTypes& allInvTypes = *InvTypes();
+    for (int i = 0; i < allInvTypes.Count(); ++i) {
+        const TQClass_MeasurementInvType* invType = allInvTypes.InvType(i);
+        if (!invType->HasDataType(ADataType->Descriptor())) continue;
+        invTypes.push_back(invType);
+        const TQClass_StringList& descriptors = *invType->DataTypes();
+        for (int d = 0; d < descriptors.Count(); ++d)
+            if (TQClass_MeasurementDataType* root = DATATYPE_ROOT_FindDataType(descriptors.GetString(d)))
+                roots.AddObject(root->Descriptor(), root);
+    }
+    for (int r = 0; r < roots.Count(); ++r)
+        static_cast<const TQClass_MeasurementDataType*>(roots.Objects(r))
+            ->BuildParameters(Tree, nullptr, QString(), {TLTO_BuildFieldListOption::lbtvo_AppendDatTypeDesc});
+
+    const TQClass_ObjectTypeDefinitions* definitions = QuarvoObjectTypeDefinitions;
+    if (!definitions || !definitions->ObjectTypes()) return;
+    // The register structures by table name and descriptor, each with the object type that has it.
+    TStringList structures;
+    structures.SetSorted(true);
+    structures.SetDuplicates(TDuplicates::dupIgnore);
+    QHash<const TQClass_TableStructure*, QString> objectTypeOf;
+    const TQClass_ObjectTypes& objectTypes = *definitions->ObjectTypes();
+    for (const TQClass_MeasurementInvType* invType : invTypes)
+        for (int o = 0; o < objectTypes.Count(); ++o) {
+            const QString objectType = objectTypes.ObjectType(o)->Descriptor();
+            if (!definitions->ObjectTypeHasInvType(objectType, invType->Descriptor())) continue;
+            // An object type with well versions keeps its filter register in the well-version table kind.
+            TQClass_TableStructure* structure = definitions->FindObjectTypeDataStructure(
+                objectType, allInvTypes.GetRegTabType(invType->Descriptor(), true), false, -1);
+            if (!structure)
+                structure = definitions->FindObjectTypeDataStructure(
+                    objectType, allInvTypes.GetRegTabType(invType->Descriptor(), false), false, -1);
+            if (!structure) continue;
+            const TQClass_TableDescription* description = structure->Description();
+            const QString key = (description ? description->DisplayNameCLDefault() : QString()) +
+                                structure->StructureDescriptor();
+            if (structures.IndexOf(key) >= 0) continue;
+            structures.AddObject(key, structure);
+            objectTypeOf.insert(structure, objectType);
+        }
+    for (int s = 0; s < structures.Count(); ++s) {
+        const auto* structure = static_cast<const TQClass_TableStructure*>(structures.Objects(s));
+        definitions->BuildObjectTypeParameters(
+            Tree, ParentNode, objectTypeOf.value(structure), structure->StructureDescriptor(), -1, -1,
+            {TLTO_BuildFieldListOption::lbtvo_addsingletable, TLTO_BuildFieldListOption::lbtvo_AppendTabDesc}, QString());
+    }
 }
 
 void TQClass_MeasurementDescription::DATATYPE_COMPLEX_GetMesPrograms(const QString& ADescriptor, bool AAddLabor,

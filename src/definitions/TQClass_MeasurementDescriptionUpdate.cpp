@@ -19,6 +19,7 @@
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/TQAction.h"
+#include "tables/TQClass_CodeScanConfig.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableDescription.h"
@@ -512,6 +513,41 @@ int TQClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesC
     TStringList dataTypes;
     DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(AObjectType, dataTypes);
     return dataTypes.Count();
+}
+
+void TQClass_MeasurementDescription::DESCRIPTION_AddSystemDataTypeParameters(const TQ_Quarvo* AObjectTypeDefinitions) {
+    const TQClass_MeasurementDescription* system = QuarvoMeasurementDescription;
+    if (!system || system == this) return;
+    std::vector<TQClass_MeasurementDataType*> types;
+    COMPLEX_GetPointer(types);
+    for (TQClass_MeasurementDataType* type : types) {
+        const TResourceLanguage language = DATATYPE_COMPLEX_ResourceLanguage(type->Descriptor(), AObjectTypeDefinitions);
+        const TQClass_MeasurementDataType* systemType = system->DATATYPE_COMPLEX_FindDataType(type->Descriptor());
+        if (systemType) {
+            type->PrepareLocalizeStrings(systemType);
+            type->OPTIONS_AssignSystemOptionsToDatabase(*systemType);
+            if (systemType->INFO_HasCodeScanSupport())
+                if (TQClass_FieldDef* code =
+                        type->MESPARAM_DATTYPE_FindFieldDef(systemType->CodeScanConfig()->NewRecordCodeField()))
+                    code->EditOnce = true;
+        }
+        TStringList names;
+        type->FIELDDEFS_GetFieldNames(names, {TLTO_BuildFieldListOption::lbtvo_FieldNames});
+        for (int i = 0; i < names.Count(); ++i) {
+            auto* field = dynamic_cast<TQClass_FieldDef*>(names.Objects(i));
+            if (!field) continue;
+            const TQClass_FieldDef* systemField =
+                systemType ? systemType->MESPARAM_DATTYPE_FindFieldDef(field->Field_Name()) : nullptr;
+            field->PrepareLocalizeStrings(systemField, language);
+            field->AssignSystemParameterViews(systemField);
+        }
+    }
+    const TQClass_MeasurementInvTypes& invTypes = *InvTypes();
+    for (int i = 0; i < invTypes.Count(); ++i) {
+        TQClass_MeasurementInvType* invType = invTypes.InvType(i);
+        if (const TQClass_MeasurementInvType* systemInvType = system->InvTypes()->FindInvType(invType->Descriptor()))
+            invType->DisplayName_LocalizeStrings()->AssignClass(systemInvType->DisplayName_LocalizeStrings());
+    }
 }
 
 } // namespace quarvo
