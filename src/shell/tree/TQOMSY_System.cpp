@@ -304,7 +304,9 @@ void TQOMSY_Dictionaries::TreeViewUI_AddChildsOnExpand() {
             throw EQuarvoError::CreateStr(QStringLiteral("Internal Error: 515A/091109"));
     AddSortedNamesChildren<TQOMSY_Dictionary>(*this, Names, true, [&](TQOMSY_Dictionary& ANode, const QString& ADesc) {
         const TQClass_DictionaryRegistrationItem* Item = Registration->GetRegistrationItemByDescriptor(ADesc);
-        ANode.RegistrationItem.reset(static_cast<TQClass_DictionaryRegistrationItem*>(Item->CreateCopy().release()));
+        // The node's own copy of the item, standing apart from the registration that may be reloaded meanwhile.
+        ANode.RegistrationItem = CreateRoot<TQClass_DictionaryRegistrationItem>();
+        ANode.RegistrationItem->AssignClass(Item);
     });
 }
 
