@@ -352,8 +352,8 @@ void TQuarvoMethodHandler::PLUGINS_RegisterConfigurations(const TQClass_PluginCo
         case TPluginType::pt_ServerPlugin:
             continue;
         }
-        std::unique_ptr<TQClass_PluginConfiguration> Copy(
-            static_cast<TQClass_PluginConfiguration*>(Config->CreateRootClassCopy().release()));
+        auto Copy = CreateRoot<TQClass_PluginConfiguration>();
+        Copy->AssignClass(Config);
         const int Image = AppendPluginImage(Copy->DLLFile());
         Copy->ImageIndex = Image >= 0 ? Image : PluginImage;
         Ref->SetPluginConfig(std::move(Copy));
