@@ -11,8 +11,9 @@
 // type with its data-sequence register made an ordinary table (the values kept as rows), followed by OBJECT_SaveData,
 // against raw QSqlQuery inserts of the same 100,000 value rows in one transaction, in the same run. Each round saves
 // a new object; making it and the next one's rows lie outside the time measured. The goal is 3 or below; measured
-// about 3.7 (1.9 s against 0.5 s): what remains is the work per record of the object tables (the values copied into
-// the values table and sorted, the rows of the change set, the temporary tables made again after the save).
+// about 3.3 (median of three: 1.67 s against 0.51 s): what remains is the work per record of the object tables (the
+// values copied into the values table and sorted, the rows of the change set, the stored record ids sorted by the
+// collator, the temporary tables made again after the save).
 #include "BenchRatios.h"
 
 #include "database/TQDOBASDatabase.h"
