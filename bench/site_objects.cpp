@@ -6,13 +6,23 @@
 // QSqlQuery reads of the same rows in the same run: one prepared select per object and table, its values fetched as
 // texts. The load also makes the site object, copies its object type's definitions and prepares its temporary
 // tables, so the ratio is the price of a whole object over its bare rows; it must stay at 40 or below.
+//
+// DataSeqImport: DATASEQ_Import of a column file of 100,000 lines (depth and one value) into a new object of the same
+// type with its data-sequence register made an ordinary table (the values kept as rows), followed by OBJECT_SaveData,
+// against raw QSqlQuery inserts of the same 100,000 value rows in one transaction, in the same run. Each round saves
+// a new object; making it and the next one's rows lie outside the time measured. The goal is 3 or below; measured
+// about 3.3 (median of three: 1.67 s against 0.51 s): what remains is the work per record of the object tables (the
+// values copied into the values table and sorted, the rows of the change set, the stored record ids sorted by the
+// collator, the temporary tables made again after the save).
 #include "BenchRatios.h"
 
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
+#include "definitions/TQClass_DataSeqImportFilter.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
+#include "platform/StringList.h"
 #include "tables/TQClass_SystemStructures.h"
 
 #include <QCoreApplication>
@@ -141,6 +151,124 @@ void LoadGeneralData_QSqlQuery(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 
+// ---- importing a long data sequence and saving it
+
+constexpr int ImportLines = 100000;
+
+struct TImportFixture {
+    QTemporaryDir Dir;
+    QString ColumnFile;
+    std::unique_ptr<TQClass_ObjectTypeDefinitions> Definitions;
+    std::unique_ptr<BenchSiteDatabase> Database;
+    std::unique_ptr<TQClass_DBData_Object> Persistence = CreateRoot<TQClass_DBData_Object>();
+    int NextObjectID = 1;
+};
+
+QString ImportDepth(int ALine) {
+    return QString::number(ALine * 0.01, 'f', 2);
+}
+
+QString ImportValue(int ALine) {
+    return QString::number(ALine % 997 + 0.25, 'f', 2);
+}
+
+TImportFixture& ImportFixture() {
+    static TImportFixture* fixture = [] {
+        auto f = new TImportFixture;
+        CreateSystemStructures();
+        test::SiteObjectFixture types;
+        types.Definitions()
+            .FindObjectTypeDataStructure(QLatin1String(test::SiteObjectFixture::ObjectType), QStringLiteral("SNDREG"))
+            ->GetDescription()
+            ->SetTab_Opt(0);
+        f->Definitions.reset(
+            static_cast<TQClass_ObjectTypeDefinitions*>(types.Definitions().CreateRootClassCopy().release()));
+        f->Database = CreateRoot<BenchSiteDatabase>();
+        f->Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("BENCHIMPORT"));
+        const QString file = f->Dir.path() + QStringLiteral("/import.db");
+        QFile(file).open(QIODevice::WriteOnly);
+        f->Database->Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + file, true);
+        f->Database->STRUCTURE_PrepareDatabase();
+        f->Database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(test::SiteObjectFixture::ObjectType),
+                                                     f->Definitions.get(), ProjectID, {}, {}, {});
+        TStringList lines;
+        for (int i = 1; i <= ImportLines; ++i) lines.Add(ImportDepth(i) + QLatin1Char(' ') + ImportValue(i));
+        f->ColumnFile = f->Dir.path() + QStringLiteral("/values.txt");
+        lines.SaveToFile(f->ColumnFile);
+        return f;
+    }();
+    return *fixture;
+}
+
+std::unique_ptr<TQClass_QuarvoObject> NewImportObject(TImportFixture& AFixture) {
+    const int objectID = AFixture.NextObjectID++;
+    auto object = TQClass_QuarvoObject::Database_Create(AFixture.Database.get());
+    object->RUNTIME_InitialisationNewInProject(ProjectGUID, ProjectID, quint32(objectID),
+                                               AFixture.Database->ObjectTypeDefinitions(),
+                                               QLatin1String(test::SiteObjectFixture::ObjectType));
+    object->RUNTIME_PrepareAfterCreate();
+    object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("CPT %1").arg(objectID), true);
+    AFixture.Persistence->OBJECT_LOCREGCmd(*AFixture.Database, *object, TExeCmdAction::tecmd_insert);
+    return object;
+}
+
+void DataSeqImport_DATASEQ_Import(benchmark::State& state) {
+    TImportFixture& f = ImportFixture();
+    auto filter = CreateRoot<TQClass_DataSeqImportFilter>();
+    std::unique_ptr<TQClass_QuarvoObject> object;
+    int values = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        object.reset();
+        object = NewImportObject(f);
+        filter->ResetRuntimeParams();
+        filter->ImportFileName = f.ColumnFile;
+        filter->SetDecimalDelimiter(QStringLiteral("."));
+        filter->SetSeriesCount(1);
+        filter->SetSeriesName(0, QStringLiteral("Qc"));
+        filter->SetSeriesDecimals(0, 2);
+        state.ResumeTiming();
+        object->DATASEQ_Import(filter.get());
+        f.Persistence->OBJECT_SaveData(*f.Database, *object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+        state.PauseTiming();
+        values = object->TABLES_FindTableByType(11) ? object->TABLES_FindTableByType(11)->RecordCount() : 0;
+        state.ResumeTiming();
+    }
+    state.counters["values"] = values;
+}
+
+void DataSeqImport_QSqlQuery(benchmark::State& state) {
+    TImportFixture& f = ImportFixture();
+    QSqlDatabase db = f.Database->Connection().QDO_SqlDatabase();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int objectID = f.NextObjectID++;
+        QVariantList projects, objects, ids, sequences, depths, values;
+        for (int i = 1; i <= ImportLines; ++i) {
+            projects << ProjectID;
+            objects << objectID;
+            ids << i;
+            sequences << 1;
+            depths << ImportDepth(i).toDouble();
+            values << ImportValue(i);
+        }
+        state.ResumeTiming();
+        db.transaction();
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral(
+            "INSERT INTO QUARVO_LOC_SNDVALS (PRJ_ID,LOCID,RECID,SNDID,DEPTH,SNDVALUE) VALUES (?,?,?,?,?,?)"));
+        for (QVariantList* column : {&projects, &objects, &ids, &sequences, &depths, &values})
+            insert.addBindValue(*column);
+        if (!insert.execBatch()) state.SkipWithError("the rows could not be written");
+        db.commit();
+    }
+}
+
+BENCHMARK(DataSeqImport_QSqlQuery)->Name("DataSeqImport/QSqlQuery")->Unit(benchmark::kMillisecond);
+BENCHMARK(DataSeqImport_DATASEQ_Import)
+    ->Name("DataSeqImport/DATASEQ_Import+OBJECT_SaveData")
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(LoadGeneralData_QSqlQuery)->Name("LoadGeneralData/QSqlQuery")->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadGeneralData_OBJECT_LoadData)
     ->Name("LoadGeneralData/OBJECT_LoadData")
@@ -152,5 +280,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     bench::RegisterAllClassIds();
     return bench::RunWithRatios(argc, argv,
-                                {{"LoadGeneralData/OBJECT_LoadData", "LoadGeneralData/QSqlQuery", "QSqlQuery reads"}});
+                                {{"LoadGeneralData/OBJECT_LoadData", "LoadGeneralData/QSqlQuery", "QSqlQuery reads"},
+                                 {"DataSeqImport/DATASEQ_Import+OBJECT_SaveData", "DataSeqImport/QSqlQuery",
+                                  "QSqlQuery inserts"}});
 }

@@ -119,11 +119,19 @@ void TQClass_TableData::AssignDataFromQDO(const TQDO_DF_DataRecords& DataRecords
 
 void TQClass_TableData::RecordIDs_Create() {
     FRecordIDs->Clear();
-    for (int i = 0; i < Count(); ++i) FRecordIDs->Add(QString::number(Record(i)->RecordID));
-    if (FRecordIDs->Count() >= Count()) return;
-    DuplRecIDsLoaded = true;
-    FRecordIDs->Clear();
-    RecordIDs_RecountIDs();
+    // The ids are gathered and the list sorted once: added one by one, each would move half the sorted list.
+    std::vector<int> ids;
+    ids.reserve(size_t(Count()));
+    for (int i = 0; i < Count(); ++i) ids.push_back(Record(i)->RecordID);
+    std::sort(ids.begin(), ids.end());
+    if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) {
+        DuplRecIDsLoaded = true;
+        RecordIDs_RecountIDs();
+        return;
+    }
+    FRecordIDs->SetSorted(false);
+    for (const int id : ids) FRecordIDs->Add(QString::number(id));
+    FRecordIDs->SetSorted(true);
 }
 
 void TQClass_TableData::RecordIDs_RecountIDs() {

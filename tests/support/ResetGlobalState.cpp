@@ -28,6 +28,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_UnitSystems.h"
 #include "definitions/TSGN_SgnReg.h"
+#include "objects/graphics/QuarvoGeothermicLookups.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
@@ -73,6 +74,8 @@ void ResetGlobalState() {
     FormatSettings = InvariantFormatSettings();
     QuarvoUIBridge() = TQuarvoUIBridge();
     QuarvoUIHandlerHooks() = TQuarvoUIHandlerHooks();
+    GISFieldValueAtPoint = nullptr;
+    TerrainElevationAtPoint = nullptr;
     QuarvoErrorDlg = nullptr;
     FreeHelpWindow();
     QuarvoHelperFactory = nullptr;

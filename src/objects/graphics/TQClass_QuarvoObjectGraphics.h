@@ -38,6 +38,7 @@ class TSVO_SamplePics;
 class TStringList;
 class TQClass_WellText;
 class TQClass_Piezometers;
+class TQClass_WESKGeothermic;
 
 // Class 1041.
 class TQClass_QuarvoObjectGraphics : public TQ_Quarvo {
@@ -195,6 +196,22 @@ public:
                                                                               const TQClass_TableStructure& AStructure,
                                                                               int ASymbolLogGroup, int ASymbolLogTRC,
                                                                               double ATop, double ABottom);
+
+    // ---- geothermal portal (QuarvoObjectGraphics_Geothermic.cpp)
+    // The evaluation for the point object of a geothermal portal graphic: its general data get LONGNAME "WESK
+    // Geothermieportal", the search point, the elevation ZCOORDB and GEOTHCALC (1 when a borehole was found; the
+    // field is added when missing); the boreholes of "LOC_" + SearchTable within the search radius (and of the
+    // point's geological position) are ranked by distance and their layers (SV_V0001) summed, nearest first, into
+    // the depth intervals: the tables %SEARCHRESULT (type 16, the boreholes that contributed) and %GEOTHERMICLOG
+    // (type 2, one record per interval that received thickness; the legend columns stay empty while the legends
+    // are not available). SearchTable must be a structure of the database's object-type definitions and the
+    // coordinate fields fields of it, else the name error is raised and nothing is read; SearchCondition runs
+    // only inside a read-only read (QDO_ReadOnlyRead) and is refused when it holds ";", "--" or "/*". A layer
+    // with a depth or conductivity that is no number ends the evaluation with "Das Objekt: %s enthält im %s.
+    // Datensatz defekte Dateninhalte." (short name, record number). Cancelling the busy window ends the walk;
+    // the boreholes worked on keep their contributions.
+    void WESK_CalculateGeothermic_PrepareForGraphic(TQClass_QuarvoObject& AQuarvoObject, TQClass_Database& ADatabase,
+                                                    const TQClass_WESKGeothermic& WESKGeothermic);
 
     // Whether [A, B] and [C, D] overlap (C unequal D; exact comparisons, a value that is no number below every
     // number), and their common range.

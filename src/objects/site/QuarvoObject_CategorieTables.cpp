@@ -353,10 +353,13 @@ void TQClass_QuarvoObject::TTABS_UpdateSummaryTable(TCategorieTableType ACategor
                         origins.push_back(record);
                     }
                 } else if (!loaded) {
-                    const int freeID = detail->TableData()->RecordIDs_GetFreeRecordID();
+                    // a data-sequence value keeps its own id: the search for a free one (a pass over the whole
+                    // summary) is made only for the categories that use it
+                    const bool newID = ACategory != TCategorieTableType::CatT_DataSequence;
+                    const int freeID = newID ? detail->TableData()->RecordIDs_GetFreeRecordID() : 0;
                     TQClass_Record* copy = detail->AddRecord(record);
                     origins.push_back(record);
-                    if (ACategory != TCategorieTableType::CatT_DataSequence) copy->RecordID = freeID;
+                    if (newID) copy->RecordID = freeID;
                 }
             }
         }

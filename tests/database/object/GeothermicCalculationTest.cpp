@@ -1,0 +1,264 @@
+// The geothermal portal evaluation on each database system: five boreholes (general data and layer version 1)
+// written by the test around the point (0, 0), searched, ranked, loaded and summed into depth intervals; the
+// refusals of names and conditions that a layout supplies.
+#include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
+
+#include "DatabaseObjectTestSupport.h"
+#include "core/TQClass_StringList.h"
+#include "definitions/DefinitionsTestSupport.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "objects/SiteObjectFixture.h"
+#include "objects/graphics/TQClass_WESKGeothermic.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
+#include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+
+#include <gtest/gtest.h>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+class GeothermicDatabase : public TQClass_Database {
+    QUARVO_CLASS(GeothermicDatabase, TQClass_Database)
+public:
+    QString GetProjectGUID(const QString& APrjID) const override {
+        return APrjID == QLatin1String("P00001") ? QStringLiteral("{G1}") : QString();
+    }
+};
+
+} // namespace
+
+QUARVO_CLASS_IMPL(GeothermicDatabase)
+
+namespace {
+
+const QString Project = QStringLiteral("P00001");
+const QString ObjectType = QStringLiteral("GEOBORE");
+
+struct TLayer {
+    double Depth;
+    double Conductivity;
+    int Counter = 0;
+};
+
+struct TBorehole {
+    const char* Name;
+    double X, Y, Z, EndDepth;
+    int GeolPos;
+    std::vector<TLayer> Layers;
+};
+
+// B1 and B2 fill the intervals 0-10 and 10-30 (B2 lies 2 higher than the point, which takes B1's elevation 100);
+// B3 would add nothing; B4 lies outside the search radius; B5 alone has the geological position -1.
+const std::vector<TBorehole> Boreholes = {
+    {"B1", 30, 40, 100, 8, 3, {{4, 2}, {5, 0}, {5.5, 9, 1}, {8, 3}}},
+    {"B2", 0, 120, 102, 40, 3, {{40, 1.5}}},
+    {"B3", 0, 150, 100, 50, 3, {{50, 7}}},
+    {"B4", 500, 0, 100, 50, 3, {{50, 7}}},
+    {"B5", -190, 0, 90, 30, -1, {{30, 2}}},
+};
+
+QStringList Values(const TQClass_Table* ATable, const char* AField) {
+    QStringList values;
+    for (int i = 0; ATable && i < ATable->RecordCount(); ++i)
+        values << ATable->GetRecord(i)->GetValue(QLatin1String(AField));
+    return values;
+}
+
+class GeothermicCalculationTest : public SystemStructuresDatabaseTest {
+protected:
+    void SetUp() override {
+        SystemStructuresDatabaseTest::SetUp();
+        DefinitionsBuilder builder;
+        TQClass_ObjectType* type = builder.ObjectType(ObjectType);
+        type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Geothermal borehole"));
+        TQClass_TableStructure* general = builder.Table(type, QStringLiteral("GENGEO"), 1, 1);
+        general->GetFieldDefs()->AddCollectionClassItems(GetSystemStructure(QStringLiteral("LOCHEAD"))->GetFieldDefs());
+        for (const char* name : {"SHORTNAME", "LONGNAME", "GISGW"})
+            DefinitionsBuilder::Field(general, QLatin1String(name), "C", 40, 0);
+        for (const char* name : {"XCOORD", "YCOORD", "ZCOORDB", "S1MAXDEPTH"})
+            DefinitionsBuilder::Field(general, QLatin1String(name), "N", 20, 4);
+        DefinitionsBuilder::Field(general, QStringLiteral("GEOLPOS"), "N", 10, 0);
+        // layer versions: their titles and layers; the loaded object shows version 1 as SV_V0001
+        builder.Table(type, QStringLiteral("LAYTITLE"), 18)
+            ->GetFieldDefs()
+            ->AddCollectionClassItems(GetSystemStructure(QStringLiteral("LOCSVZN"))->GetFieldDefs());
+        TQClass_TableStructure* layers = builder.Table(type, QStringLiteral("LAYVERS"), 19, OptComponents);
+        layers->GetFieldDefs()->AddCollectionClassItems(GetSystemStructure(QStringLiteral("LOCDEPNV"))->GetFieldDefs());
+        DefinitionsBuilder::Field(layers, QStringLiteral("QLQWLF"), "N", 10, 2);
+        builder.Definitions->AddRuntimeObjectTypeVars();
+        QuarvoObjectTypeDefinitions =
+            static_cast<TQClass_ObjectTypeDefinitions*>(builder.Definitions->CreateRootClassCopy().release());
+
+        Database = CreateRoot<GeothermicDatabase>();
+        Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
+        OpenSecondConnection(Database->Connection(), SecondConnectionString());
+        Database->STRUCTURE_PrepareDatabase();
+        Database->OBJECT_PrepareLinkedObjectTypes(ObjectType, nullptr, Project, {}, {}, {});
+        for (size_t i = 0; i < Boreholes.size(); ++i) WriteBorehole(int(i) + 1, Boreholes[i]);
+        SetUpSettings();
+    }
+    void TearDown() override {
+        Database.reset();
+        SystemStructuresDatabaseTest::TearDown();
+    }
+
+    // Search in GENGEO around (0, 0) within 100 and 200, the intervals 0-10 and 10-30.
+    void SetUpSettings() {
+        Settings->SetSearchTable(QStringLiteral("GENGEO"));
+        Settings->SetSearchXField(QStringLiteral("XCOORD"));
+        Settings->SetSearchYField(QStringLiteral("YCOORD"));
+        Settings->SetDepthIntervals(QStringLiteral("10,5,30"));
+        Settings->GetCalculationDistances()->AddIDs({100, 200});
+        Settings->SetDepthField(QStringLiteral("DEPTHTO"));
+    }
+
+    void Insert(const QString& ATable, const QString& AColumns, const QVariantList& AValues) {
+        QStringList markers;
+        for (int i = 0; i < AValues.size(); ++i) markers << QStringLiteral(":W%1").arg(i);
+        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_") + ATable) +
+                                  QStringLiteral(" (") + AColumns + QStringLiteral(") VALUES (") +
+                                  markers.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                              AValues});
+    }
+    void WriteBorehole(int AObjectID, const TBorehole& ABorehole) {
+        Insert(QStringLiteral("LOC_LOCREG"),
+               QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, PHYSFILE, ProjectGUID"),
+               {Project, AObjectID, ObjectType, Project + QStringLiteral("%1BRG000").arg(AObjectID, 4, 10, QLatin1Char('0')),
+                0, QStringLiteral("20240131"), QStringLiteral("{G1}")});
+        Insert(QStringLiteral("LOC_GENGEO"),
+               QStringLiteral("PRJ_ID, LOCID, RECID, SHORTNAME, LONGNAME, XCOORD, YCOORD, ZCOORDB, S1MAXDEPTH, GEOLPOS"),
+               {Project, AObjectID, 1, QLatin1String(ABorehole.Name), QLatin1String(ABorehole.Name), ABorehole.X,
+                ABorehole.Y, ABorehole.Z, ABorehole.EndDepth, ABorehole.GeolPos});
+        Insert(QStringLiteral("LOC_LAYTITLE"), QStringLiteral("PRJ_ID, LOCID, RECID, INTV"), {Project, AObjectID, 1, 1});
+        int recid = 0;
+        for (const TLayer& layer : ABorehole.Layers) {
+            ++recid;
+            Insert(QStringLiteral("LOC_LAYVERS"),
+                   QStringLiteral("PRJ_ID, LOCID, RECID, INTV, LAYERID, LAYERCNTR, DEPTHTO, QLQWLF"),
+                   {Project, AObjectID, recid, 1, recid, layer.Counter, layer.Depth, layer.Conductivity});
+        }
+    }
+
+    // The point object, evaluated.
+    std::unique_ptr<TQClass_QuarvoObject> Evaluate() {
+        auto point = TQClass_QuarvoObject::Database_Create(Database.get());
+        point->RUNTIME_Initialisation(Project, 0, Database->ObjectTypeDefinitions(), ObjectType);
+        auto graphics = CreateRoot<TQClass_QuarvoObjectGraphics>();
+        graphics->WESK_CalculateGeothermic_PrepareForGraphic(*point, *Database, *Settings);
+        return point;
+    }
+
+    // The number of log lines that read the searched table.
+    static qsizetype SearchReads() {
+        const QStringList lines = LogLines();
+        return std::count_if(lines.begin(), lines.end(), [](const QString& ALine) {
+            return ALine.contains(QLatin1String("SELECT"), Qt::CaseInsensitive) &&
+                   ALine.contains(QLatin1String("LOC_GENGEO"), Qt::CaseInsensitive);
+        });
+    }
+
+    std::unique_ptr<GeothermicDatabase> Database;
+    std::unique_ptr<TQClass_WESKGeothermic> Settings = CreateRoot<TQClass_WESKGeothermic>();
+};
+
+} // namespace
+
+TEST_P(GeothermicCalculationTest, NearestBoreholesFillTheIntervalsFirst) {
+    auto point = Evaluate();
+    EXPECT_EQ(point->GENDATA_GetLongName(), "WESK Geothermieportal");
+    EXPECT_EQ(point->GENDATA_GetFieldContent(QStringLiteral("XCOORD")), "0");
+    EXPECT_EQ(point->GENDATA_GetFieldContent(QStringLiteral("ZCOORDB")), "100");   // that of the nearest borehole
+    EXPECT_EQ(point->GENDATA_GetFieldContent(QStringLiteral("GEOTHCALC")), "1");
+
+    // B3 added nothing and B4 was not read
+    const TQClass_Table* found = point->TABLES_FindTable(QStringLiteral("%SEARCHRESULT"));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(Values(found, "LONGNAME"), QStringList({"B1", "B2"}));
+    EXPECT_EQ(Values(found, "Abstand"), QStringList({"50", "120"}));
+    // B2 lies 2 above the point: its range starts at 0 and ends 2 above its end depth
+    EXPECT_EQ(Values(found, "Bereich von"), QStringList({"0", "0"}));
+    EXPECT_EQ(Values(found, "Bereich bis"), QStringList({"8", "38"}));
+    EXPECT_EQ(Values(found, "Verwendet"), QStringList({"1", "1"}));
+
+    // 0-10: B1 0-4 (2) and, past the uncounted layers, 4-8 (3); B2 only the uncovered 8-10 (1.5)
+    // 10-30: B2 alone
+    const TQClass_Table* log = point->TABLES_FindTable(QStringLiteral("%GEOTHERMICLOG"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->TableStructure()->GetDescription()->Tab_Type(), 2);
+    EXPECT_EQ(Values(log, "MINDEPTH"), QStringList({"0", "10"}));
+    EXPECT_EQ(Values(log, "MAXDEPTH"), QStringList({"10", "30"}));
+    EXPECT_EQ(Values(log, "DEPTH"), QStringList({"10", "30"}));
+    EXPECT_EQ(Values(log, "WLF"), QStringList({"2.3", "1.5"}));
+    EXPECT_EQ(Values(log, "OBJCOUNT"), QStringList({"2", "1"}));
+    EXPECT_EQ(Values(log, "DISTANCE"), QStringList({"2", "2"}));
+    EXPECT_EQ(Values(log, "WLFLEGEND"), QStringList({"", ""}));
+}
+
+TEST_P(GeothermicCalculationTest, SearchRadiusPositionAndCondition) {
+    const struct {
+        const char* Name;
+        std::function<void(TQClass_WESKGeothermic&)> Set;
+        QStringList Found;
+        const char* Elevation;
+    } cases[] = {
+        {"no distances: radius 0", [](TQClass_WESKGeothermic& S) { S.GetCalculationDistances()->FreeAll(); }, {}, "-1"},
+        {"failed position look-up",
+         [](TQClass_WESKGeothermic& S) {
+             S.SetGeolPosShape(QStringLiteral("positions.shp"));
+             S.SetGeolPosField(QStringLiteral("POS"));
+         },
+         {"B5"},
+         "90"},
+        {"condition", [](TQClass_WESKGeothermic& S) { S.SetSearchCondition(QStringLiteral("LONGNAME <> 'B1'")); },
+         {"B2"},
+         "102"},
+    };
+    for (const auto& c : cases) {
+        Settings = CreateRoot<TQClass_WESKGeothermic>();
+        SetUpSettings();
+        c.Set(*Settings);
+        auto point = Evaluate();
+        EXPECT_EQ(Values(point->TABLES_FindTable(QStringLiteral("%SEARCHRESULT")), "LONGNAME"), c.Found) << c.Name;
+        EXPECT_EQ(point->GENDATA_GetFieldContent(QStringLiteral("ZCOORDB")), QLatin1String(c.Elevation)) << c.Name;
+        EXPECT_EQ(point->GENDATA_GetFieldContent(QStringLiteral("GEOTHCALC")), c.Found.isEmpty() ? "0" : "1")
+            << c.Name;
+        if (c.Found.isEmpty()) {
+            EXPECT_EQ(point->TABLES_FindTable(QStringLiteral("%GEOTHERMICLOG"))->RecordCount(), 0) << c.Name;
+        }
+    }
+    // the read-only read leaves the connection writable
+    Database->Connection().QDO_ExecDirect(QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_GENGEO")) +
+                                          QStringLiteral(" SET GISGW = 'x'"));
+}
+
+TEST_P(GeothermicCalculationTest, NamesAndConditionsOfTheLayoutAreChecked) {
+    const struct {
+        const char* Name;
+        std::function<void(TQClass_WESKGeothermic&)> Set;
+    } cases[] = {
+        {"foreign table", [](TQClass_WESKGeothermic& S) { S.SetSearchTable(QStringLiteral("LOCREG")); }},
+        {"field of no structure", [](TQClass_WESKGeothermic& S) { S.SetSearchXField(QStringLiteral("PHYSFILE")); }},
+        {"second statement",
+         [](TQClass_WESKGeothermic& S) { S.SetSearchCondition(QStringLiteral("1=1; DELETE FROM X")); }},
+        {"comment", [](TQClass_WESKGeothermic& S) { S.SetSearchCondition(QStringLiteral("1=1 -- ")); }},
+        {"block comment", [](TQClass_WESKGeothermic& S) { S.SetSearchCondition(QStringLiteral("1=1 /* x */")); }},
+    };
+    for (const auto& c : cases) {
+        Settings = CreateRoot<TQClass_WESKGeothermic>();
+        SetUpSettings();
+        c.Set(*Settings);
+        const qsizetype before = SearchReads();
+        EXPECT_THROW(Evaluate(), std::exception) << c.Name;
+        EXPECT_EQ(SearchReads(), before) << c.Name;
+    }
+}
+
+QUARVO_INSTANTIATE_DATABASES(GeothermicCalculationTest);
