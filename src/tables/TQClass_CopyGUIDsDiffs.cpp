@@ -7,6 +7,7 @@ QUARVO_CLASS_IMPL(TQClass_CopyGUIDsDiffs)
 
 void TQClass_CopyGUIDsDiff::InitProperties() {
     inherited::InitProperties();
+    ReserveItems(Count() + 4);
     InitProperty<TQ_PropertyByte>(1);
     for (int n = 2; n <= 4; ++n) InitProperty<TQ_PropertyString>(n);
 }

@@ -45,6 +45,8 @@ public:
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
 
     TQClass_CopyGUIDsDiff* Diff(int Index) const;
+    // Room for ACount more entries, before they are added.
+    void ReserveDiffs(int ACount) { ReserveItems(Count() + ACount); }
 };
 
 } // namespace quarvo

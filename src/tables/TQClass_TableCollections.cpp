@@ -8,18 +8,56 @@
 #include "tables/TQClass_CopyGUIDsDiffs.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableStructure.h"
 
 #include <QHash>
-#include <QSet>
-
-#include <unordered_map>
-
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace quarvo {
 
 namespace {
+
+// The texts of one field of a table in record order, as the records hold them (the empty text for none), with their
+// hashes. Each text lies behind a chain of pointers (record, its values, their list, the value, the text's data),
+// and the records of a large table lie all over the heap: the column is read in batches of records, each step of the
+// chain taken for the whole batch before the next, so that the fetches of the batch overlap instead of waiting for
+// each other.
+struct TIdentifierColumn {
+    std::vector<const QString*> Texts;
+    std::vector<size_t> Hashes;
+
+    TIdentifierColumn(const TQClass_Table& ATable, int AFieldIndex) {
+        static const QString none;
+        const int count = ATable.RecordCount();
+        Texts.resize(size_t(count), &none);
+        Hashes.resize(size_t(count));
+        constexpr int Batch = 32;
+        std::array<const TMEMClass_RecordValues*, Batch> values{};
+        for (int first = 0; first < count; first += Batch) {
+            const int n = std::min(Batch, count - first);
+            for (int i = 0; i < n; ++i) __builtin_prefetch(ATable.TableData()->At(first + i));
+            for (int i = 0; i < n; ++i) {
+                values[size_t(i)] = ATable.GetRecord(first + i)->MEMValues();
+                __builtin_prefetch(values[size_t(i)]);
+            }
+            for (int i = 0; i < n; ++i)
+                if (values[size_t(i)]->Count() > 0) __builtin_prefetch(values[size_t(i)]->At(0));
+            for (int i = 0; i < n; ++i)
+                if (const TMEMClass_RecordValue* entry = values[size_t(i)]->GetRecordValue(AFieldIndex)) {
+                    Texts[size_t(first + i)] = &entry->Value;
+                    __builtin_prefetch(entry->Value.constData());
+                }
+            for (int i = first; i < first + n; ++i) Hashes[size_t(i)] = qHash(*Texts[size_t(i)]);
+        }
+    }
+};
+
+// How many records ahead a scan of the identifier check fetches a hash-table slot.
+constexpr size_t PrefetchDistance = 8;
 
 enum class TColumnKind : quint8 { Text, Number, WholeNumber, Integer };
 
@@ -140,40 +178,63 @@ bool TQClass_Table::QuarvoGUIDSOK(const TQClass_Table& ASourceTable, TQClass_Cop
     const int sourceGuid = ASourceTable.FindFieldIndex(QStringLiteral("QUARVOGUID"));
     const int sourceName = ASourceTable.FindFieldIndex(nameField);
     if (guid < 0 || sourceGuid < 0) return true;
-    // The source's identifiers by the hash of their text (a small key keeps the table compact), each with its
-    // last record; equal texts are confirmed on a match.
-    std::unordered_multimap<size_t, int> source;
-    source.reserve(size_t(ASourceTable.RecordCount()));
-    for (int row = 0; row < ASourceTable.RecordCount(); ++row) {
-        const QString id = ASourceTable.GetRecord(row)->GetValue(sourceGuid);
-        if (!id.isEmpty()) source.emplace(qHash(id), row);
-    }
-    const auto sourceRecord = [&](const QString& AId) -> const TQClass_Record* {
-        int found = -1;
-        const auto [first, last] = source.equal_range(qHash(AId));
-        for (auto it = first; it != last; ++it)
-            if (it->second > found && ASourceTable.GetRecord(it->second)->GetValue(sourceGuid) == AId)
-                found = it->second;
-        return found < 0 ? nullptr : ASourceTable.GetRecord(found);
+    // An open-addressing table of the source's identifiers, each slot with the last record of its identifier: a
+    // flat array of small slots. The slots of large tables lie outside the cache, so each scan fetches the slot of
+    // the identifier a few records ahead while it handles the current one.
+    const TIdentifierColumn sourceIds(ASourceTable, sourceGuid);
+    const TIdentifierColumn ownIds(*this, guid);
+    struct TSlot {
+        quint32 Tag = 0;   // the upper half of the hash
+        qint32 Row = -1;   // -1 for an empty slot
     };
-    // This table's identifiers in record order, each reported once.
-    QSet<QString> reported;
-    bool ok = true;
-    for (int row = 0; row < RecordCount(); ++row) {
-        const TQClass_Record& record = *GetRecord(row);
-        const QString id = record.GetValue(guid);
+    size_t capacity = 16;
+    while (capacity < 2 * sourceIds.Texts.size()) capacity *= 2;
+    std::vector<TSlot> hashTable(capacity);
+    const size_t mask = capacity - 1;
+    const auto prefetch = [&](const TIdentifierColumn& AColumn, size_t ARow) {
+        if (ARow + PrefetchDistance < AColumn.Hashes.size())
+            __builtin_prefetch(&hashTable[AColumn.Hashes[ARow + PrefetchDistance] & mask]);
+    };
+    // The slot of the identifier, or the empty slot where it belongs.
+    const auto slotOf = [&](const QString& AId, size_t AHash) -> TSlot& {
+        const auto tag = quint32(quint64(AHash) >> 32);
+        for (size_t i = AHash & mask;; i = (i + 1) & mask) {
+            TSlot& slot = hashTable[i];
+            if (slot.Row < 0 || (slot.Tag == tag && *sourceIds.Texts[size_t(slot.Row)] == AId)) return slot;
+        }
+    };
+    for (size_t row = 0; row < sourceIds.Texts.size(); ++row) {
+        prefetch(sourceIds, row);
+        const QString& id = *sourceIds.Texts[row];
         if (id.isEmpty()) continue;
-        const TQClass_Record* match = sourceRecord(id);
-        if (!match || reported.contains(id)) continue;
-        reported.insert(id);
+        TSlot& slot = slotOf(id, sourceIds.Hashes[row]);
+        slot.Tag = quint32(quint64(sourceIds.Hashes[row]) >> 32);
+        slot.Row = qint32(row);
+    }
+    // This table's identifiers in record order, each reported once: the pairs of records first, so that the
+    // entries are made in a list of their final size.
+    std::vector<bool> reported(sourceIds.Texts.size());
+    std::vector<std::pair<int, int>> matches;
+    for (size_t row = 0; row < ownIds.Texts.size(); ++row) {
+        prefetch(ownIds, row);
+        const QString& id = *ownIds.Texts[row];
+        if (id.isEmpty()) continue;
+        const TSlot& slot = slotOf(id, ownIds.Hashes[row]);
+        if (slot.Row < 0 || reported[size_t(slot.Row)]) continue;
+        reported[size_t(slot.Row)] = true;
+        matches.emplace_back(int(row), slot.Row);
+    }
+    ADiffs.ReserveDiffs(int(matches.size()));
+    for (const auto& [row, sourceRow] : matches) {
+        const TQClass_Record& record = *GetRecord(row);
         auto* diff = ADiffs.AddClassToCollection<TQClass_CopyGUIDsDiff>();
         diff->SetTypeObject(typeObject);
-        diff->SetGUID(id);
+        diff->SetGUID(*ownIds.Texts[size_t(row)]);
         diff->SetDestName(record.GetValue(name));
-        diff->SetSourceName(match->GetValue(sourceName));
+        diff->SetSourceName(ASourceTable.GetRecord(sourceRow)->GetValue(sourceName));
         diff->SetIsEqualGUID(true);
-        ok = false;
     }
+    const bool ok = matches.empty();
     return ok;
 }
 

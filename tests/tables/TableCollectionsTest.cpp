@@ -78,4 +78,35 @@ TEST_F(TableCollectionsTest, SharedIdentifiersAreReportedBeforeCopying) {
     EXPECT_TRUE(unnamed->QuarvoGUIDSOK(*unnamed, *diffs));
 }
 
+TEST_F(TableCollectionsTest, AnIdentifierHeldTwiceIsReportedOnceWithTheSourcesLastRecord) {
+    const auto objects = [](const QString& APrefix, const QList<int>& AIds) {
+        auto table = MakeTable({{"LONGNAME", "C", 80, 0}, {"QUARVOGUID", "C", 38, 0}});
+        for (int k = 0; k < AIds.size(); ++k) {
+            TQClass_Record* record = table->AppendRecord();
+            record->SetValue(0, APrefix + QString::number(k));
+            record->SetValue(1, QStringLiteral("{%1}").arg(AIds[k]));
+        }
+        return table;
+    };
+    // more rows than the first size of the look-up table, the shared identifiers spread over both tables
+    QList<int> own, source;
+    for (int k = 0; k < 40; ++k) own << k;
+    own << 7 << 37;
+    for (int k = 35; k < 60; ++k) source << k;
+    source << 36 << 3;
+    auto destination = objects(QStringLiteral("dest "), own);
+    auto sourceTable = objects(QStringLiteral("source "), source);
+    auto diffs = CreateRoot<TQClass_CopyGUIDsDiffs>();
+    EXPECT_FALSE(destination->QuarvoGUIDSOK(*sourceTable, *diffs));
+    QStringList found;
+    for (int i = 0; i < diffs->Count(); ++i) {
+        const TQClass_CopyGUIDsDiff& diff = *diffs->Diff(i);
+        EXPECT_EQ(diff.TypeObject(), 1);
+        found << diff.GUID() + QLatin1Char(' ') + diff.DestName() + QLatin1Char(' ') + diff.SourceName();
+    }
+    // in the destination's record order; {36} with the source's later record
+    EXPECT_EQ(found, QStringList({"{3} dest 3 source 26", "{35} dest 35 source 0", "{36} dest 36 source 25",
+                                  "{37} dest 37 source 2", "{38} dest 38 source 3", "{39} dest 39 source 4"}));
+}
+
 } // namespace
