@@ -1,7 +1,10 @@
 // The measurement description of the default system library, loaded by the system-library loader.
+#include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_FieldDef.h"
@@ -10,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace quarvo;
 
@@ -28,7 +32,7 @@ TEST_F(MeasurementSystemLibraryTest, TheLoaderReadsTheDefaultDescriptionAndSavin
     TQClass_MeasurementDescription& description = *QuarvoMeasurementDescription;
     TStringList descriptors;
     description.DATATYPE_COMPLEX_GetList(descriptors);
-    EXPECT_EQ(descriptors.CommaText(), QStringLiteral("GWL,SIX,WCL,WQF,G78"));
+    EXPECT_EQ(descriptors.CommaText(), QStringLiteral("GWL,QGW,QGO,SIX,WCL,WQF,G78"));
     EXPECT_EQ(description.InvTypes()->FindInvType(QStringLiteral("PRB"))->DataTypes()->Text(),
               QStringLiteral("SIX\r\nG78\r\n"));
 
@@ -73,6 +77,56 @@ TEST_F(MeasurementSystemLibraryTest, TheWellScreenCarriesTheLaboratoryChemistryW
     TTQ_ValidInfo info;
     EXPECT_TRUE(standard.ClassIsValid(&standard, info)) << info.ErrorMessage;
     EXPECT_TRUE(programs.ClassIsValid(&programs, info)) << info.ErrorMessage;
+}
+
+TEST_F(MeasurementSystemLibraryTest, TheGroundwaterAnalysisHasShortParameterGroupsAndASubDataTypeOnTheWellScreen) {
+    LoadSystemLibrary(false);
+    ASSERT_NE(QuarvoMeasurementDescription, nullptr);
+    TQClass_MeasurementDescription& description = *QuarvoMeasurementDescription;
+    TQClass_MeasurementDataType* analysis = description.DATATYPE_ROOT_FindDataType(QStringLiteral("QGW"));
+    ASSERT_NE(analysis, nullptr);
+
+    // three parameter groups with descriptors of at most three characters, numeric parameters with units
+    const TQClass_MeasurementParameterGroups& groups = *analysis->MeasurementParameterGroups();
+    ASSERT_EQ(groups.Count(), 3);
+    for (int g = 0; g < groups.Count(); ++g) {
+        TQClass_MeasurementParameterGroup& group = *groups.Group(g);
+        EXPECT_LE(group.Descriptor().size(), 3) << group.Descriptor();
+        TTQ_ValidInfo info;
+        EXPECT_TRUE(group.ClassIsValid(nullptr, info))
+            << group.Descriptor() << ": " << info.ErrorMessage;
+        const TQClass_FieldDefs& parameters = *group.ParamDefs();
+        ASSERT_GT(parameters.Count(), 0) << group.Descriptor();
+        for (int p = 0; p < parameters.Count(); ++p) {
+            const TQClass_FieldDef& parameter = *parameters.FieldDef(p);
+            EXPECT_EQ(parameter.Field_Type(), QStringLiteral("N")) << parameter.Field_Name();
+            EXPECT_FALSE(parameter.Field_Unit().isEmpty()) << parameter.Field_Name();
+        }
+    }
+
+    // one data-type group holding one sub data type; the well screen lists both
+    ASSERT_EQ(analysis->MeasurementDataTypeGroups()->Count(), 1);
+    const TQClass_MeasurementDataTypeGroup& group = *analysis->MeasurementDataTypeGroups()->Group(0);
+    EXPECT_EQ(group.GUID().size(), 38);
+    ASSERT_EQ(group.MeasurementDataTypes()->Count(), 1);
+    TQClass_MeasurementDataType* sub = group.MeasurementDataTypes()->DataType(0);
+    EXPECT_EQ(description.DATATYPE_COMPLEX_FindDataType(QStringLiteral("QGO")), sub);
+    EXPECT_EQ(sub->INFO_GetParentDataType(), analysis);
+    const TQClass_MeasurementInvTypes& invTypes = *description.InvTypes();
+    EXPECT_TRUE(invTypes.InvTypeHasDataType(QStringLiteral("FIL"), QStringLiteral("QGW")));
+    EXPECT_TRUE(invTypes.InvTypeHasDataType(QStringLiteral("FIL"), QStringLiteral("QGO")));
+    EXPECT_EQ(invTypes.GetRegTabType(QStringLiteral("FIL"), false), 8);
+
+    // the standard program measures three of the parameters
+    TQClass_MesPrograms& programs = *analysis->MesPrograms();
+    ASSERT_EQ(programs.Count(), 1);
+    TQClass_MesProgram& standard = *programs.Program(0);
+    EXPECT_TRUE(standard.Standard());
+    ASSERT_EQ(standard.FieldList()->Count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(analysis->MESPARAM_DATTYPE_FindFieldDef(standard.FieldList()->GetString(i)), nullptr) << i;
+    TTQ_ValidInfo info;
+    EXPECT_TRUE(standard.ClassIsValid(&standard, info)) << info.ErrorMessage;
 }
 
 } // namespace
