@@ -278,6 +278,12 @@ void ConnectSystemLibraryEvents() {
         QuarvoInputMaskRegistration->OnGLOBAL_ObjectTypeDefinitions_MaskTranslationID = [](const QString& ALink) {
             return QuarvoObjectTypeDefinitions ? QuarvoObjectTypeDefinitions->FindMaskTranslationID(ALink) : -1;
         };
+    // whether a dictionary is in use, before the registration deletes it
+    if (QuarvoDictionaryRegistration)
+        QuarvoDictionaryRegistration->OnGLOBAL_MeasurementDescription_DictionaryUsed =
+            [](const TQClass_DictionaryRegistrationItem& AItem) {
+                return QuarvoMeasurementDescription && QuarvoMeasurementDescription->GLOBAL_Event_DictionaryUsed(AItem);
+            };
     SystemLibraryHooks().Run(slh_ConnectSystemLibraryEvents);
 }
 

@@ -181,7 +181,8 @@ std::unique_ptr<TSVO_SEPFltrs> LoadImportExportFilters();
 // old object.
 void RefreshImportExportFilters(const QString& ASourceFolder, const QString& ADestinationFolder, bool AReload);
 // The last step of the loader: the input-mask registration asks the object-type definitions for the language of
-// its masks (FindMaskTranslationID), then the holders' events of slh_ConnectSystemLibraryEvents.
+// its masks (FindMaskTranslationID), the dictionary registration asks the measurement description whether a
+// dictionary is in use (GLOBAL_Event_DictionaryUsed), then the holders' events of slh_ConnectSystemLibraryEvents.
 void ConnectSystemLibraryEvents();
 
 } // namespace quarvo

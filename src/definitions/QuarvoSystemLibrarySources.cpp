@@ -99,6 +99,8 @@ void AddObjectType(TQClass_ObjectTypeDefinitions& ADefinitions, const QJsonObjec
     objectType->SetDescriptor(ASource.value(QLatin1String("descriptor")).toString());
     objectType->SetOptions(OptionBits(ASource.value(QLatin1String("options"))));
     SetNames(objectType->DisplayName_LocalizeStrings(), ASource.value(QLatin1String("names")).toObject());
+    for (const QJsonValue& dictionary : ASource.value(QLatin1String("dictionaries")).toArray())
+        objectType->ObjectTypeDictionaries()->AddString(dictionary.toString());
     for (const QJsonValue& table : ASource.value(QLatin1String("tables")).toArray())
         AddTable(ADefinitions, *objectType, table.toObject());
 }
@@ -213,8 +215,8 @@ QByteArray ImportExportFiltersFromSources(const QString& ASourceFolder) {
 
 namespace {
 
-void AddMeasurementDataType(TQClass_MeasurementDescription& ADescription, const QJsonObject& ASource) {
-    auto* dataType = ADescription.DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+void AddMeasurementDataType(TQClass_MeasurementDataTypes& ADataTypes, const QJsonObject& ASource) {
+    auto* dataType = ADataTypes.AddClassToCollection<TQClass_MeasurementDataType>();
     dataType->SetDescriptor(ASource.value(QLatin1String("descriptor")).toString());
     dataType->SetGUID(ASource.value(QLatin1String("guid")).toString());
     dataType->SetOptions(OptionBits(ASource.value(QLatin1String("options"))));
@@ -239,6 +241,15 @@ void AddMeasurementDataType(TQClass_MeasurementDescription& ADescription, const 
         for (const QJsonValue& field : programSource.value(QLatin1String("fields")).toArray())
             program->FieldList()->AddString(field.toString());
     }
+    // the sub data types, in their data-type groups
+    for (const QJsonValue& groupValue : ASource.value(QLatin1String("dataTypeGroups")).toArray()) {
+        const QJsonObject groupSource = groupValue.toObject();
+        auto* group = dataType->MeasurementDataTypeGroups()->AddClassToCollection<TQClass_MeasurementDataTypeGroup>();
+        group->SetGUID(groupSource.value(QLatin1String("guid")).toString());
+        group->SetName(groupSource.value(QLatin1String("name")).toString());
+        for (const QJsonValue& subValue : groupSource.value(QLatin1String("dataTypes")).toArray())
+            AddMeasurementDataType(*group->MeasurementDataTypes(), subValue.toObject());
+    }
 }
 
 } // namespace
@@ -261,7 +272,7 @@ void AddMeasurementsFromSources(TQClass_MeasurementDescription& ADescription, co
         const QString fileName = folder.filePath(name);
         if (fileName == invTypesFile) continue;
         try {
-            AddMeasurementDataType(ADescription, ReadJsonSource(fileName));
+            AddMeasurementDataType(*ADescription.DataTypes(), ReadJsonSource(fileName));
         } catch (const std::exception& E) {
             throw Exception(fileName + QStringLiteral(": ") + QString::fromUtf8(E.what()));
         }

@@ -3,6 +3,7 @@
 // Sources. The folder "objecttypes" below the source folder holds one JSON file per object type (read in file-name
 // order):
 //   { "descriptor": "...", "options": [option bits], "names": {"en": "...", "de": "..."},
+//     "dictionaries": [descriptors of the object type's own dictionaries],
 //     "tables": [ { "descriptor": "...", "type": table type, "options": [option bits], "investigationType": "...",
 //                   "names": {"en": "...", "de": "..."},
 //                   "fields": [ {"name", "type" (letter), "length", "decimals", "options" (Field_Opt),
@@ -25,7 +26,9 @@
 //                               "names": {"en", "de"}, "dataTypes": ["...", ...] }, ... ] }
 //   { "descriptor": "...", "guid": "{...}", "options": [option bits], "names": {"en", "de"},
 //     "groups": [ { "descriptor", "options": [option bits], "names": {"en", "de"},
-//                   "parameters": [ field rows as above ] }, ... ] }
+//                   "parameters": [ field rows as above ] }, ... ],
+//     "programs": [ { "name", "standard" (true for the standard program), "fields": [parameter names] }, ... ],
+//     "dataTypeGroups": [ { "guid": "{...}", "name": "...", "dataTypes": [ sub data types as this object ] }, ... ] }
 // They become INVDEF.SYS, with the parameter identities numbered as the loader's repair numbers them.
 //
 // The folder "dictionaries" holds one JSON file per code dictionary (read in file-name order):

@@ -715,8 +715,11 @@ TQClass_Dictionary* TQClass_DictionaryRegistration::LoadStreamDictionary(const Q
         ReRaiseWithMessageRes(E, 2, 1745, {ADescriptor}, TQuarvoErrorCategorie::EC_Unknown, -1);
     }
     TQClass_Dictionary* loaded = AddLoadedDictionary(std::move(dictionary));
-    if (QuarvoObjectTypeDefinitions && QuarvoObjectTypeDefinitions->DICT_DictionaryIsEPSG(ADescriptor))
-        EPSG_CheckDictionary(ADescriptor, SystemLibraryFolder(), {});
+    if (QuarvoObjectTypeDefinitions && QuarvoObjectTypeDefinitions->DICT_DictionaryIsEPSG(ADescriptor)) {
+        QList<int> known;
+        QuarvoObjectTypeDefinitions->VYRAGetAllEPGSCodes(known);
+        EPSG_CheckDictionary(ADescriptor, SystemLibraryFolder(), known);
+    }
     return loaded;
 }
 

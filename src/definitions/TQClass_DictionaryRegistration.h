@@ -350,8 +350,8 @@ public:
     // dictionary takes the asked descriptor and, with an item, its display name, its system options and (for a
     // ground-description dictionary) its delimiters. A file that is missing or cannot be read raises with the line
     // 1745 (the descriptor); nothing joins the cache then. A dictionary that the global definitions name as EPSG
-    // dictionary gets the EPSG check with the EPSG codes of the map component; until the map component gives them
-    // the list is empty, and the check removes nothing.
+    // dictionary gets the EPSG check with the EPSG codes that the definitions list (VYRAGetAllEPGSCodes); what that
+    // list raises passes on.
     TQClass_Dictionary* LoadStreamDictionary(const QString& ADescriptor);
 
     // ---- asked by the measurement data types

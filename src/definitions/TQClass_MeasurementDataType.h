@@ -529,6 +529,9 @@ public:
     void MESPARAM_DATTYPE_AddFieldDef(const TQClass_FieldDef* AFieldDef, bool AInsertIntoFirstGroup);
     void MESPARAM_DATTYPE_AddFieldDefs(const TQClass_FieldDefs& AFieldDefs);
     void MESPARAM_DATTYPE_ClearAllParameters();
+    // Every parameter prepared for graphics in the unit system (UnitConvertPrepareGraphic); nothing for an empty
+    // unit system.
+    void MESPARAM_DATTYPE_PrepareGraphicStructure(const QString& AUnitSystem);
     // Every parameter's Field_Grp becomes the descriptor of its group where they differ.
     void FIXInvalidFieldDefGroup();
     TQClass_FieldDef* ImportFromXLSGetFieldDefAndGroup(const QString& AGroupName, const QString& AFieldName);
@@ -608,6 +611,8 @@ public:
     void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID);
     void RemoveUnitSystem(const QString& AGUID);
     bool HasUnitSystem(const QString& AGUID) const;
+    // MESPARAM_DATTYPE_PrepareGraphicStructure of every data type of every data type's complex.
+    void UNITSYSTEM_PrepareGraphicStructure(const QString& AUnitSystem);
     // The comparison-list tree: a top node 4070 "Comparison lists"; below it each data type with comparison-list
     // groups, its groups, and their lists as ListName + "   [%LCVALUE:" + group + "#" + list + "]"; image 131 all
     // through, the objects attached.

@@ -407,6 +407,14 @@ void TQClass_MeasurementDataType::MESPARAM_DATTYPE_ClearAllParameters() {
         if (TQClass_FieldDefs* params = groups.Group(g)->ParamDefs()) params->FreeAll();
 }
 
+void TQClass_MeasurementDataType::MESPARAM_DATTYPE_PrepareGraphicStructure(const QString& AUnitSystem) {
+    if (AUnitSystem.isEmpty()) return;
+    const TQClass_MeasurementParameterGroups& groups = *MeasurementParameterGroups();
+    for (int g = 0; g < groups.Count(); ++g)
+        if (const TQClass_FieldDefs* params = groups.Group(g)->ParamDefs())
+            for (int i = 0; i < params->Count(); ++i) params->FieldDef(i)->UnitConvertPrepareGraphic(AUnitSystem);
+}
+
 void TQClass_MeasurementDataType::FIXInvalidFieldDefGroup() {
     const TQClass_MeasurementParameterGroups& groups = *MeasurementParameterGroups();
     for (int g = 0; g < groups.Count(); ++g) {

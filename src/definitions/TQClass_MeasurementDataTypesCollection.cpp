@@ -91,6 +91,14 @@ bool TQClass_MeasurementDataTypes::HasUnitSystem(const QString& AGUID) const {
     return false;
 }
 
+void TQClass_MeasurementDataTypes::UNITSYSTEM_PrepareGraphicStructure(const QString& AUnitSystem) {
+    for (int i = 0; i < Count(); ++i) {
+        std::vector<TQClass_MeasurementDataType*> complex;
+        DataType(i)->COMPLEX_GetPointer(complex);
+        for (TQClass_MeasurementDataType* type : complex) type->MESPARAM_DATTYPE_PrepareGraphicStructure(AUnitSystem);
+    }
+}
+
 void TQClass_MeasurementDataTypes::COMPLISTS_BuildParameters(TQClass_QuarvoTree& ATree) const {
     TQClass_QuarvoTreeNode* root = ATree.AddNameNode(nullptr, GetText(4070), ComparisonListImage, nullptr);
     for (int i = 0; i < Count(); ++i) {

@@ -19,6 +19,7 @@ namespace quarvo {
 
 class TQClass_CompList;
 class TQClass_DictionaryRegistration;
+class TQClass_DictionaryRegistrationItem;
 class TQClass_FieldDefs;
 class TQClass_MeasurementDataTypeDiffs;
 class TQClass_UserRights;
@@ -27,6 +28,7 @@ class TQClass_FieldDef;
 class TQClass_LocalizeStrings;
 class TQClass_MESEditInvTypes;
 class TQClass_ObjectTypeDefinitions;
+class TQClass_QuarvoTree;
 class TQClass_StringList;
 class TQuarvoStream;
 class TStringList;
@@ -338,6 +340,17 @@ public:
     // Appends the display name of every root data type whose tree uses the dictionary, the data type as object.
     void DICT_COMPLEX_ListOfDatTypesUseDictionary(const QString& ADescriptor, TStringList& ADataTypeList) const;
     void DICT_ChangeDictionaryItemDescriptor(const QString& AOldDesc, const QString& ANewDesc);
+    // The users of the dictionary: those among the object types of the system definitions (their
+    // DICT_DictionaryUsageTree), then, unless WithoutDataTypes, a top-level node per root data type whose tree uses
+    // it (display name and descriptor, image 111, the data type attached), sorted by display name. Nothing for the
+    // object types without system definitions, nothing without a tree.
+    void DICT_DictionaryUsageTree(const TQClass_DictionaryRegistrationItem& ARegistrationItem,
+                                  TQClass_QuarvoTree* AQuarvoTree, bool WithoutDataTypes) const;
+    // The usage tree has a node, or the system definitions name the dictionary as an object type's own dictionary.
+    bool DICT_DictionaryUsed(const TQClass_DictionaryRegistrationItem& ARegistrationItem, bool WithoutDataTypes) const;
+    // DICT_DictionaryUsed with the data types; the loader binds it as the question of the system dictionary
+    // registration whether a dictionary is in use.
+    bool GLOBAL_Event_DictionaryUsed(const TQClass_DictionaryRegistrationItem& ADictionaryRegistrationItem) const;
     // Drops from the list the dictionaries the system object-type definitions need; every other one the system
     // description does not need loses its item in the system dictionary registration and its file AFolder +
     // descriptor + ".QSD" (only for a descriptor that names a plain file; a failed deletion is ignored). The number

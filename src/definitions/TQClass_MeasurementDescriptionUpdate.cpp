@@ -5,6 +5,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_UserRights.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQClass_TranslationTypes.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -377,6 +378,39 @@ void TQClass_MeasurementDescription::DICT_COMPLEX_ListOfDatTypesUseDictionary(co
 void TQClass_MeasurementDescription::DICT_ChangeDictionaryItemDescriptor(const QString& AOldDesc, const QString& ANewDesc) {
     const TQClass_MeasurementDataTypes& roots = *DataTypes();
     for (int i = 0; i < roots.Count(); ++i) roots.DataType(i)->MESPARAM_COMPLEX_ChangeDictionaryItemDescriptor(AOldDesc, ANewDesc);
+}
+
+void TQClass_MeasurementDescription::DICT_DictionaryUsageTree(
+    const TQClass_DictionaryRegistrationItem& ARegistrationItem, TQClass_QuarvoTree* AQuarvoTree,
+    bool WithoutDataTypes) const {
+    if (!AQuarvoTree) return;
+    if (const TQClass_ObjectTypeDefinitions* definitions = QuarvoObjectTypeDefinitions)
+        definitions->DICT_DictionaryUsageTree(ARegistrationItem, AQuarvoTree);
+    if (WithoutDataTypes) return;
+    TStringList dataTypes;
+    DICT_COMPLEX_ListOfDatTypesUseDictionary(ARegistrationItem.Descriptor(), dataTypes);
+    std::vector<int> order(size_t(dataTypes.Count()));
+    for (int i = 0; i < dataTypes.Count(); ++i) order[size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int A, int B) { return AnsiCompareText(dataTypes[A], dataTypes[B]) < 0; });
+    for (int i : order) {
+        auto* dataType = static_cast<TQClass_MeasurementDataType*>(dataTypes.Objects(i));
+        AQuarvoTree->AddNameDescriptorNode(nullptr, dataTypes[i], dataType->Descriptor(), 111, dataType);
+    }
+}
+
+bool TQClass_MeasurementDescription::DICT_DictionaryUsed(const TQClass_DictionaryRegistrationItem& ARegistrationItem,
+                                                        bool WithoutDataTypes) const {
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    DICT_DictionaryUsageTree(ARegistrationItem, tree.get(), WithoutDataTypes);
+    if (tree->RootNode()) return true;
+    const TQClass_ObjectTypeDefinitions* definitions = QuarvoObjectTypeDefinitions;
+    return definitions && definitions->DICT_IsObjectTypeDictionary(ARegistrationItem.Descriptor());
+}
+
+bool TQClass_MeasurementDescription::GLOBAL_Event_DictionaryUsed(
+    const TQClass_DictionaryRegistrationItem& ADictionaryRegistrationItem) const {
+    return DICT_DictionaryUsed(ADictionaryRegistrationItem, false);
 }
 
 int TQClass_MeasurementDescription::DICT_COMPLEX_RemoveUnusedDictionaries(const QString& AFolder,

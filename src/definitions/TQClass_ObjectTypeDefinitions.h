@@ -780,6 +780,11 @@ public:
     bool DICT_DictionaryIsEPSG(const QString& ADictionaryDesc) const;
     // Appends the EPSG codes of the geographic, then of the projected coordinate systems (ListEPSGCodes).
     void VYRAGetAllEPGSCodes(QList<int>& AList) const;
+    // The dictionary belongs to the ground-description configuration of a data structure of class data
+    // (IsClassData): the configurations register their dictionaries with their own descriptor
+    // (Dic_UGLConfigDescriptor of the global registration's item; descriptors without regard to case). False
+    // without the registration, the item, or such a structure.
+    bool IsUGLDictionary(const QString& ADictionaryDesc) const;
 
     // The global definitions have the object type: true. Otherwise false under SilentAutomation or without the
     // bridge's UIOnInstallObjectType, else its answer (with the display name here, "???" without the object type).

@@ -143,6 +143,19 @@ void TQClass_ObjectTypeDefinitions::VYRAGetAllEPGSCodes(QList<int>& AList) const
     ListEPSGCodes(AList);
 }
 
+bool TQClass_ObjectTypeDefinitions::IsUGLDictionary(const QString& ADictionaryDesc) const {
+    // The configurations name their dictionaries in the registration items they register (Dic_UGLConfigDescriptor).
+    const TQClass_DictionaryRegistration* registration = QuarvoDictionaryRegistration;
+    const TQClass_DictionaryRegistrationItem* item =
+        registration ? registration->GetRegistrationItemByDescriptor(ADictionaryDesc) : nullptr;
+    if (!item || !item->Dic_UGLDict()) return false;
+    for (const TQClass_TableStructure* structure : DefinitionsDataStructures())
+        if (structure->GetDescription()->IsClassData() &&
+            SameText(structure->GetStructureDescriptor(), item->Dic_UGLConfigDescriptor))
+            return true;
+    return false;
+}
+
 bool TQClass_ObjectTypeDefinitions::DoObjectTypeDictionary(const QString& AObjectTypeDesc,
                                                            const QString& ADictionaryDesc, int AAction) const {
     const TQClass_ObjectTypeDefinitions* global = QuarvoObjectTypeDefinitions;

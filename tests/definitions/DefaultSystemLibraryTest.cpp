@@ -8,7 +8,9 @@
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "dictionaries/TQClass_Dictionary.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -16,10 +18,12 @@
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <map>
 
 using namespace quarvo;
@@ -199,7 +203,8 @@ TEST_F(DefaultSystemLibraryTest, NamesFitTheDatabaseColumns) {
         EXPECT_LE(descriptor.size(), 8) << descriptor;
         EXPECT_FALSE(IsSpecialObjectType(descriptor)) << descriptor;
         EXPECT_LE(objectType->DisplayNameCLDefault().size(), 120) << descriptor;
-        EXPECT_EQ(objectType->ObjectTypeDictionaries()->Count(), 0) << descriptor;
+        EXPECT_EQ(objectType->ObjectTypeDictionaries()->Count(), descriptor == QLatin1String("QVBORE") ? 1 : 0)
+            << descriptor;
         // every core table name has its structure
         int structures = 0;
         for (TQClass_TableStructure* structure : definitions.ObjectTypeCoreStructures(descriptor, -1))
@@ -264,7 +269,7 @@ TEST_F(DefaultSystemLibraryTest, TheBoreholeLoadsEveryDictionaryAndCarriesThemIn
                                            {}, {}, database);
     EXPECT_EQ(database.Count(), 0);
     const QStringList files = QDir(SyslibFolder).entryList({QStringLiteral("*.QSD")}, QDir::Files);
-    EXPECT_EQ(files.size(), 9);
+    EXPECT_EQ(files.size(), 11);
     for (const QString& file : files)
         EXPECT_NE(QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QFileInfo(file).completeBaseName()), nullptr)
             << file.toStdString();
@@ -301,4 +306,43 @@ TEST_F(DefaultSystemLibraryTest, TheBoreholeLoadsEveryDictionaryAndCarriesThemIn
     }
     EXPECT_TRUE(QFile::exists(target + QStringLiteral("QVBMGEN.QBM")));
     EXPECT_NE(masksRead->GetRegistrationItemByDescriptor(QStringLiteral("QVBMGEN")), nullptr);
+}
+
+TEST_F(DefaultSystemLibraryTest, TheBoreholeNamesItsCoordinateSystemFromAnEPSGDictionaryOfKnownCodes) {
+    int questions = 0;
+    ExecModalHandler = [&](QDialog&) {
+        ++questions;
+        return 7;
+    };
+    const auto reset = qScopeGuard([] { ExecModalHandler = nullptr; });
+    LoadSystemLibrary(false);
+    ASSERT_NE(QuarvoObjectTypeDefinitions, nullptr);
+    const TQClass_ObjectTypeDefinitions& definitions = *QuarvoObjectTypeDefinitions;
+    // appended to the general data, after the last field of before
+    const TQClass_FieldDefs& head =
+        *definitions.FindDefinitionsCoreStructure(QStringLiteral("QVBHEAD"))->GetFieldDefs();
+    const TQClass_FieldDef* epsg = head.FieldDef(head.Count() - 1);
+    EXPECT_EQ(epsg->Field_Name(), QStringLiteral("EPSG"));
+    EXPECT_EQ(epsg->Field_Type(), QStringLiteral("C"));
+    EXPECT_EQ(epsg->Field_Len(), 10);
+    EXPECT_EQ(head.FieldDef(head.Count() - 2)->Field_Name(), QStringLiteral("REMARKS"));
+    ASSERT_TRUE(definitions.DICT_DictionaryIsEPSG(epsg->Field_Dic()));
+
+    // the load checks the dictionary against the known systems and finds nothing to remove
+    const TQClass_Dictionary* dictionary = QuarvoDictionaryRegistration->LoadStreamDictionary(epsg->Field_Dic());
+    ASSERT_NE(dictionary, nullptr);
+    QStringList codes;
+    for (int i = 0; i < dictionary->Codes()->Count(); ++i) codes << dictionary->Codes()->Code(i)->Code();
+    codes.sort();
+    EXPECT_EQ(codes, QStringList({"25832", "25833", "3857", "4326"}));
+    EXPECT_EQ(questions, 0);
+    QList<int> known;
+    definitions.VYRAGetAllEPGSCodes(known);
+    ASSERT_TRUE(known.contains(25832));
+    EXPECT_LT(known.indexOf(4326), known.indexOf(25832));
+
+    // the borehole's own dictionary list names a dictionary that no field uses
+    EXPECT_EQ(definitions.FindObjectType(QStringLiteral("QVBORE"), false)->ObjectTypeDictionaries()->GetString(0),
+              QStringLiteral("QWEATHER"));
+    EXPECT_TRUE(definitions.DICT_IsObjectTypeDictionary(QStringLiteral("QWEATHER")));
 }

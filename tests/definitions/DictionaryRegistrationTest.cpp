@@ -363,9 +363,9 @@ TEST_F(DictionaryRegistrationTest, TheEPSGCheckKeepsKnownCodesAndAsksOnceToSave)
         ->SetField_Dic(QStringLiteral("EPSG"));
     EXPECT_TRUE(builder.Definitions->DICT_DictionaryIsEPSG(QStringLiteral("epsg")));
 
-    // without the known codes nothing is removed, also on the load
-    QuarvoObjectTypeDefinitions = builder.Definitions.release();
+    // without the known codes nothing is removed (loaded while no global definitions name it: no check on the load)
     ASSERT_NE(Registration->LoadStreamDictionary(QStringLiteral("EPSG")), nullptr);
+    QuarvoObjectTypeDefinitions = builder.Definitions.release();
     Registration->EPSG_CheckDictionary(QStringLiteral("EPSG"), Folder, {});
     EXPECT_EQ(Registration->GetDictionaryByDescriptor(QStringLiteral("EPSG"))->Codes()->Count(), 3);
 
@@ -387,6 +387,40 @@ TEST_F(DictionaryRegistrationTest, TheEPSGCheckKeepsKnownCodesAndAsksOnceToSave)
     auto saved = CreateRoot<TQClass_Dictionary>();
     saved->LoadQuarvoClassFromFile(Folder + QStringLiteral("EPSG.QSD"), true);
     EXPECT_EQ(saved->Codes()->Count(), 1);
+}
+
+TEST_F(DictionaryRegistrationTest, LoadingTheEPSGDictionaryChecksItAgainstTheCoordinateSystemsOfTheDefinitions) {
+    const QList<std::pair<QString, QString>> written{{QStringLiteral("4326"), QStringLiteral("WGS 84")},
+                                                     {QStringLiteral("25832"), QStringLiteral("UTM 32N")},
+                                                     {QStringLiteral("99999999"), QStringLiteral("Unknown")}};
+    WriteDictionary(QStringLiteral("EPSG"), written);
+    const QByteArray before = [&] {
+        QFile file(Folder + QStringLiteral("EPSG.QSD"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    DefinitionsBuilder builder;
+    DefinitionsBuilder::Field(builder.Table(builder.ObjectType(QStringLiteral("OT")), QStringLiteral("HEAD"), 1),
+                              QStringLiteral("EPSG"), "C", 10, 0)
+        ->SetField_Dic(QStringLiteral("EPSG"));
+    QuarvoObjectTypeDefinitions = builder.Definitions.release();
+
+    QStringList questions;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        for (const QLabel* label : ADialog.findChildren<QLabel*>())
+            if (label->text().contains(QLatin1String("EPSG"))) questions << label->text();
+        return 7; // no: the file stays as it is
+    };
+    const TQClass_Dictionary* loaded = Registration->LoadStreamDictionary(QStringLiteral("EPSG"));
+    ExecModalHandler = nullptr;
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].simplified().contains(QLatin1String("(99999999)"))) << questions[0].toStdString();
+    ASSERT_EQ(loaded->Codes()->Count(), 2);
+    EXPECT_EQ(loaded->Codes()->Code(0)->Code(), QStringLiteral("25832"));
+    EXPECT_EQ(loaded->Codes()->Code(1)->Code(), QStringLiteral("4326"));
+    QFile file(Folder + QStringLiteral("EPSG.QSD"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 // The default library: the loader's steps 5 and 6 give the registration; each of its dictionaries loads and every
@@ -424,7 +458,7 @@ TEST_F(DefaultLibraryDictionariesTest, EveryRegisteredDictionaryLoadsAndTheBoreh
             EXPECT_EQ(field.DictionaryDropDown(), field.Field_Name() != QLatin1String("SOILNAME"));
         }
     }
-    EXPECT_EQ(withDictionary, 10);
+    EXPECT_EQ(withDictionary, 11);
     // the German long texts travel with the codes
     const TQClass_Dictionary& soils = *registration.GetDictionaryByDescriptor(QStringLiteral("QSOIL"));
     const TQClass_DictionaryCodeDef& sand = *soils.Codes()->FindCode(QStringLiteral("SA"), false)->CodeDefs()->DefaultCodeDef();
@@ -436,7 +470,7 @@ TEST_F(DefaultLibraryDictionariesTest, GeneratedTwiceGivesTheSameDictionaryFiles
     GenerateDefaultSystemLibrary(again);
     const QStringList files = QDir(SyslibFolder).entryList({QStringLiteral("*.QSD"), QStringLiteral("DICREG.SYS")},
                                                            QDir::Files, QDir::Name);
-    EXPECT_EQ(files.size(), 10);
+    EXPECT_EQ(files.size(), 12);
     for (const QString& name : files) {
         QFile first(SyslibFolder + name), second(again + name);
         ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly)) << name.toStdString();

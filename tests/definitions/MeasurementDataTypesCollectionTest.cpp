@@ -4,6 +4,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_QuarvoTree.h"
+#include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
 #include "definitions/TQClass_CompListCollection.h"
 #include "definitions/TQClass_MeasurementDataTypeParts.h"
@@ -13,6 +14,8 @@
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_ParameterViews.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -75,6 +78,39 @@ TEST_F(MeasurementDataTypesCollectionTest, PastingAddsADataTypeOnlyUnderANewDesc
     EXPECT_EQ(options.CollectionFrameOption, TCollectionFrameOptions{TCollectionFrameOption::tcfb_SearchPanel});
     EXPECT_FALSE(options.OrderImportant);
     EXPECT_EQ(list->GetHelpClassID(nullptr), 8084);
+}
+
+TEST_F(MeasurementDataTypesCollectionTest, GraphicsOfAUnitSystemPrepareTheParametersOfEveryComplex) {
+    const QString unitSystem = QStringLiteral("{7A1F3C52-0B6E-4D8A-9C21-5E4F6A7B8C90}");
+    auto list = CreateRoot<TQClass_MeasurementDataTypes>();
+    TQClass_MeasurementDataType* root = DataType(*list, QStringLiteral("R01"), {"S01"});
+    TQClass_MeasurementDataType* sub = root->MeasurementDataTypeGroups()->Group(0)->MeasurementDataTypes()->DataType(0);
+    // a parameter whose view for the unit system shows its own unit with another format
+    const auto parameter = [&](TQClass_MeasurementDataType* AType) {
+        auto* group = AType->MeasurementParameterGroups()->AddClassToCollection<TQClass_MeasurementParameterGroup>();
+        auto* field = group->ParamDefs()->AddClassToCollection<TQClass_FieldDef>();
+        field->SetField_Name(QStringLiteral("CL"));
+        field->SetField_Type(QStringLiteral("N"));
+        field->SetField_Unit(QStringLiteral("mg/l"));
+        field->SetField_Fmt(QStringLiteral("8.2"));
+        auto* view = field->Field_ParameterViews()->AddClassToCollection<TQClass_ParameterView>();
+        view->SetUnitSymbol(QStringLiteral("mg/l"));
+        view->SetFormat(QStringLiteral("8.4"));
+        view->UnitSystems()->AddString(unitSystem);
+        return field;
+    };
+    const TQClass_FieldDef* rootField = parameter(root);
+    const TQClass_FieldDef* subField = parameter(sub);
+
+    list->UNITSYSTEM_PrepareGraphicStructure(QString());
+    EXPECT_EQ(rootField->Field_Fmt(), QStringLiteral("8.2")) << "no unit system: nothing";
+    EXPECT_EQ(subField->Field_ParameterViews()->Count(), 1);
+
+    list->UNITSYSTEM_PrepareGraphicStructure(unitSystem);
+    for (const TQClass_FieldDef* field : {rootField, subField}) {
+        EXPECT_EQ(field->Field_Fmt(), QStringLiteral("8.4"));
+        EXPECT_EQ(field->Field_ParameterViews()->Count(), 0);
+    }
 }
 
 TEST_F(MeasurementDataTypesCollectionTest, RootChildConflictsAtTheFirstEntryOfEitherList) {

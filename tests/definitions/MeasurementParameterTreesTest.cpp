@@ -145,10 +145,12 @@ TEST_F(MeasurementParameterTreesTest, InvestigationTypesShowTheirRootDataTypesBy
         const char* InvType;
         QStringList Upper;
     } cases[] = {
-        {"", {"Borehole   [BRG]", "Well screen   [FIL]", "  Groundwater levels   [GWL]",
+        {"", {"Borehole   [BRG]", "Well screen   [FIL]", "  Groundwater analysis   [QGW]",
+              "  Groundwater levels   [GWL]",
               "  Laboratory water chemistry   [WCL]", "Sample   [PRB]", "  Sieve and hydrometer analysis   [G78]",
               "  Soil index tests   [SIX]"}},
-        {"fil", {"Well screen   [FIL]", "  Groundwater levels   [GWL]", "  Laboratory water chemistry   [WCL]"}},
+        {"fil", {"Well screen   [FIL]", "  Groundwater analysis   [QGW]", "  Groundwater levels   [GWL]",
+                 "  Laboratory water chemistry   [WCL]"}},
         {"XXX", {}},
     };
     for (const auto& c : cases) {
@@ -177,9 +179,11 @@ TEST_F(MeasurementParameterTreesTest, TheSelectorShowsOneDataTypeOrEveryPickable
                                          "      Sample date   [SMPDATE]", "      Sample name   [SMPNAME]",
                                          "      Sample time   [SMPTIME]", "      WCSV   [WCSV]"}));
     EXPECT_EQ(build("XXX"), QStringList({"top"}));
-    EXPECT_EQ(Upper(build(""), 1), QStringList({"top", "  Field water quality   [WQF]", "  Groundwater levels   [GWL]",
-                                                "  Laboratory water chemistry   [WCL]", "  Soil index tests   [SIX]",
-                                                "  WCS sub   [WCS]"}));
+    EXPECT_EQ(Upper(build(""), 1), QStringList({"top", "  Field water quality   [WQF]",
+                                                "  Groundwater analysis   [QGW]",
+                                                "  Groundwater analysis: aromatic hydrocarbons   [QGO]",
+                                                "  Groundwater levels   [GWL]", "  Laboratory water chemistry   [WCL]",
+                                                "  Soil index tests   [SIX]", "  WCS sub   [WCS]"}));
 }
 
 TEST_F(MeasurementParameterTreesTest, APropertyPageTreeDependsOnTheEditedObject) {
@@ -188,8 +192,8 @@ TEST_F(MeasurementParameterTreesTest, APropertyPageTreeDependsOnTheEditedObject)
     Description->InvTypes()->FindInvType(QStringLiteral("PRB"))->DataTypes()->AddString(QStringLiteral("WCS"));
     auto* formula = sub->CalcFormulas()->AddClassToCollection<TQClass_CalcFormula>();
     auto* check = sub->GetPlausibilities()->AddClassToCollection<TQClass_Plausibility>();
-    const QStringList wellScreen = {"Groundwater levels   [GWL]", "Laboratory water chemistry   [WCL]",
-                                    "Field water quality   [WQF]"};
+    const QStringList wellScreen = {"Groundwater levels   [GWL]", "Groundwater analysis   [QGW]",
+                                    "Laboratory water chemistry   [WCL]", "Field water quality   [WQF]"};
     const QStringList sample = {"Sieve and hydrometer analysis   [G78]", "Soil index tests   [SIX]"};
     const struct {
         const char* Name;
@@ -200,7 +204,8 @@ TEST_F(MeasurementParameterTreesTest, APropertyPageTreeDependsOnTheEditedObject)
         {"check of a sub data type: its own", check, sample},
         {"data type", Type("SIX"), {"Soil index tests   [SIX]"}},
         {"description", Description,
-         {"Groundwater levels   [GWL]", "Soil index tests   [SIX]", "Laboratory water chemistry   [WCL]",
+         {"Groundwater levels   [GWL]", "Groundwater analysis   [QGW]", "Soil index tests   [SIX]",
+          "Laboratory water chemistry   [WCL]",
           "Field water quality   [WQF]", "Sieve and hydrometer analysis   [G78]"}},
         {"investigation type", Description->InvTypes()->FindInvType(QStringLiteral("FIL")), {}},
     };
@@ -223,7 +228,10 @@ TEST_F(MeasurementParameterTreesTest, FormulaParametersNameEachDataTypeAndAddThe
     Description->BuildFormulaParameters(Type("WQF"), tree.get(), registers);
     const QStringList lines = Lines(*tree);
     EXPECT_EQ(Upper(lines, 1), QStringList({"registers", "  Well: filters   [QVBSCRN]", "Groundwater levels   [GWL]",
-                                            "  Water level   [LEVEL]", "Laboratory water chemistry   [WCL]",
+                                            "  Water level   [LEVEL]", "Groundwater analysis   [QGW]",
+                                            "  Anions   [ANI]", "  Field parameters   [FLD]", "  Metals   [MET]",
+                                            "  Groundwater analysis: aromatic hydrocarbons   [QGO]",
+                                            "Laboratory water chemistry   [WCL]",
                                             "  Major ions   [IONS]", "Field water quality   [WQF]",
                                             "  Field measurements   [FIELD]"}));
     for (const char* line : {"    Well ID   [QVBSCRN.INVID]", "    Depth to water   [GWL:DEPTHW]"})

@@ -305,6 +305,25 @@ TEST_F(ObjectTypeDictionariesTest, CopyingCarriesDictionariesAndMasksAndRefusesN
     EXPECT_FALSE(QFile::exists(nested + QStringLiteral("MASKA.QBM"))) << "nothing is copied";
 }
 
+TEST_F(ObjectTypeDictionariesTest, AGroundDescriptionDictionaryBelongsToTheConfigurationOfAClassDataStructure) {
+    EXPECT_FALSE(Definitions().IsUGLDictionary(QStringLiteral("D3"))) << "no registration";
+    TQClass_DictionaryRegistration& registration = *NewRegistration();
+    const auto add = [&](const char* ADescriptor, const char* AConfiguration) {
+        registration.AddRegistrationItem(QLatin1String(ADescriptor), QLatin1String(ADescriptor), QStringLiteral(","),
+                                         0, 5, QLatin1String(AConfiguration));
+    };
+    add("D3", "boreugl");  // BOREUGL holds class data
+    add("D2", "BORELAY");  // a structure without class data
+    add("D1", "");         // no configuration
+    add("D4", "NOTABLE");  // the configuration of no structure
+    const struct {
+        const char* Dictionary;
+        bool Expected;
+    } cases[] = {{"d3", true}, {"D2", false}, {"D1", false}, {"D4", false}, {"MISSING", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Definitions().IsUGLDictionary(QLatin1String(c.Dictionary)), c.Expected) << c.Dictionary;
+}
+
 TEST_F(ObjectTypeDictionariesTest, TheEPSGCodesListGeographicBeforeProjectedSystems) {
     QList<int> codes{-1};
     Definitions().VYRAGetAllEPGSCodes(codes);
