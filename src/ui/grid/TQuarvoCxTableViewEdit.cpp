@@ -116,6 +116,7 @@ bool TQuarvoCxTableView::ValidateCellContent(TQClass_Record* Record, int FieldIn
         }
         if (!calculationMessage.isEmpty()) MsgDlg(calculationMessage, GetText(3876), TMsgDlgType::mtInformation);
     }
+    if (FParentGrid) FParentGrid->ChartsValueChanged(Record, FQuarvoCxDataSource->FieldDefOf(FieldIndex), FieldIndex);
     return true;
 }
 

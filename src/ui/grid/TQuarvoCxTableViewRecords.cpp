@@ -149,6 +149,7 @@ void TQuarvoCxTableView::FocusedCellChanged(const QModelIndex& Current, const QM
         RefreshRestrictedDictionaryItems(record);
         if (FParentGrid && FParentGrid->QGrid_OnFocusedRecordChanged)
             FParentGrid->QGrid_OnFocusedRecordChanged(nullptr, table, record, ColumnFieldIndex(Current.column()));
+        if (FParentGrid) FParentGrid->ChartsFollowRow(FilteredRowOfViewRow(Current.row()), FQuarvoCxDataSource->RecordIndexOf(record));
     }
     if (Previous.isValid() && Current.column() != Previous.column()) {
         // The move to the first cell of a new record is no field change.
@@ -163,6 +164,7 @@ void TQuarvoCxTableView::FocusedCellChanged(const QModelIndex& Current, const QM
         }
         if (FParentGrid && FParentGrid->QGrid_OnFocusedItemChanged)
             FParentGrid->QGrid_OnFocusedItemChanged(nullptr, table, record, ColumnFieldIndex(Current.column()));
+        if (FParentGrid) FParentGrid->ColumnChartFollow(this);
     }
 }
 
