@@ -144,14 +144,23 @@ bool TSpreadSheetExport::BuildSheet() {
     const TQuarvoCxDataSource& source = *master->QuarvoCxDataSource();
     TQuarvoCxTableView* pattern = master->DetailPatternView();
     const TQuarvoCxDataSource* patternSource = pattern ? pattern->QuarvoCxDataSource() : nullptr;
+    // The rows as the view shows them: a group row takes a sheet row and leaves it empty; the detail rows of
+    // expanded masters are not rows of the first level.
+    const TQuarvoCxDetailProxy* shown = master->DetailProxy();
     int counter = -1;
-    for (int row = 0; row < master->FilteredRowCount(); ++row) {
+    bool firstRow = true;
+    for (int viewRow = 0; viewRow < shown->rowCount(); ++viewRow) {
+        if (shown->MasterOfDetailRow(viewRow) >= 0) continue;
         ++counter;
-        if (row == 0) {
-            WriteHeaderLine(*master, FSheet, counter);
+        const bool groupRow = shown->GroupOfRow(viewRow) >= 0;
+        if (firstRow) {
+            firstRow = false;
+            if (!groupRow) WriteHeaderLine(*master, FSheet, counter);
             ++counter;
         }
-        const TQClass_Record* record = FilteredRecord(*master, row);
+        if (groupRow) continue;
+        const int row = shown->mapToSource(shown->index(viewRow, 0)).row();
+        const TQClass_Record* record = row >= 0 ? FilteredRecord(*master, row) : nullptr;
         if (!record) continue;
         WriteTextLine(source, source.ColumnFields(), record, FSheet, counter);
         ++counter;
