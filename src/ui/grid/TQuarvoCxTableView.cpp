@@ -173,6 +173,14 @@ void TQuarvoCxTableView::CreateWidgets() {
     FMainView->setModel(FDetailProxy);
     FFixedView->setModel(FDetailProxy);
     FFixedView->setSelectionModel(FMainView->selectionModel());
+    // A moved column moves its bar in the row chart.
+    for (QTableView* view : {static_cast<QTableView*>(FFixedView), static_cast<QTableView*>(FMainView)})
+        connect(view->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
+            GuardedCall([&] {
+                if (TQuarvoCxChartView* chart = FParentGrid ? FParentGrid->RowChartView() : nullptr)
+                    chart->BuildGraph();
+            });
+        });
     // Sorting, filtering and grouping rebuild the rows: the focused record and column stay focused (the charts
     // follow them), and no focus change is reported for it.
     connect(FDetailProxy, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
@@ -811,6 +819,11 @@ void TQuarvoCxTableView::Cancel() {
         TQClass_Record* focused = FocusedQuarvoRecord();
         if (focused) focused->RecordReadOnlyType = TRecordReadOnlyType::rroyt_NotCalculated;
         FParentGrid->QGrid_OnRecordCancel(this, focused);
+    }
+    // A discarded new record leaves the charts as they are.
+    if (!discardNew && FParentGrid) {
+        FParentGrid->ColumnChartFollow(this);
+        if (TQuarvoCxChartView* chart = FParentGrid->RowChartView()) chart->BuildGraph();
     }
 }
 

@@ -303,6 +303,7 @@ void TQuarvoCxTableView::BeforePost(TQClass_Record* ARecord) {
                                             FEditState == TQuarvoCxEditState::cxes_Inserting
                                                 ? TQuarvoRecord_PostType::RecordPost_Insert
                                                 : TQuarvoRecord_PostType::RecordPost_Update);
+        if (FParentGrid) FParentGrid->ColumnChartFollow(this);
     } catch (...) {
         // A detail edit that cannot be posted is dropped; the master keeps its focus.
         if (!ownView) Cancel();

@@ -130,10 +130,14 @@ void TQuarvoCxTableView::DeleteRecords() {
         if (changed) {
             DataChanged();
             FMainView->clearSelection();
+            if (FParentGrid) FParentGrid->ColumnChartFollow(this);
         }
         return;
     }
-    if (DeleteSelectedRecords()) DataChanged();
+    if (DeleteSelectedRecords()) {
+        DataChanged();
+        if (FParentGrid) FParentGrid->ColumnChartFollow(this);
+    }
 }
 
 void TQuarvoCxTableView::FocusedCellChanged(const QModelIndex& Current, const QModelIndex& Previous) {

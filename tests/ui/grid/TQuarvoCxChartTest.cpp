@@ -3,12 +3,14 @@
 // move the grid's focus, and the coupling to sorting, filters and views.
 #include "base/NumericHelpers.h"
 #include "base/QuarvoTexts.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "support/QuarvoTest.h"
 #include "tables/RecordTableFixture.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
+#include "ui/grid/QuarvoCxGridModels.h"
 #include "ui/grid/TQClass_QuarvoCxUserView.h"
 #include "ui/grid/TQuarvoCxChart.h"
 #include "ui/grid/TQuarvoCxGrid.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QImage>
 #include <QTableView>
 #include <QTest>
@@ -254,6 +257,24 @@ TEST_F(ChartTest, TheColumnChartFollowsSortingFiltersAndViews) {
     Root->ApplyViewSettings(view.get());
     EXPECT_EQ(Root->FocusedFieldIndex(), VAL);
     EXPECT_EQ(ColumnValues(), (std::vector<std::optional<double>>{1.0, 2.0, 3.0, 4.0}));
+}
+
+TEST_F(ChartTest, AMovedColumnMovesItsBarAndDeletedRecordsLeaveTheColumnChart) {
+    for (int i = 0; i < 4; ++i) AddRecord(QString::number(i), i * 10);
+    Show();
+    QHeaderView* header = Root->MainView()->horizontalHeader();
+    header->moveSection(header->visualIndex(Root->ColumnByFieldName(QStringLiteral("CNT"))),
+                        header->visualIndex(Root->ColumnByFieldName(QStringLiteral("VAL"))));
+    EXPECT_EQ(Row()->Category(0), QStringLiteral("Count"));
+    EXPECT_EQ(Row()->Category(1), QStringLiteral("Value"));
+
+    ExecModalHandler = [](QDialog&) { return int(mrYes); };
+    Grid->BeginDataEdit();
+    Root->MainView()->selectionModel()->select(Root->ViewModel()->index(2, 0),
+                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    Grid->DeleteRecord();
+    ASSERT_EQ(Table->RecordCount(), 3);
+    EXPECT_EQ(ColumnValues(), (std::vector<std::optional<double>>{0.0, 1.0, 3.0}));
 }
 
 } // namespace
