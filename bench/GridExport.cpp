@@ -1,7 +1,8 @@
 // The export of a grid of 100,000 records with 10 columns (texts, integers, reals, a date), measured beside writing
 // the same cells without the grid: to XLSX against libxlsxwriter given the cells directly, and to text against the
-// same lines written through QFile. The grid's time includes reading the cells from the view. After the table one
-// line per pair gives the grid's time divided by the reference's; the goals are under 1.5 for XLSX and 2 for text.
+// same lines written through QFile. The grid's time includes reading the cells from the view; Text/Sheet is the text
+// writer alone over the cells read once. After the table one line per pair gives the time divided by the
+// reference's; the goals are under 1.5 for XLSX and 2 for text.
 #include "BenchRatios.h"
 #include "BenchTables.h"
 
@@ -36,15 +37,16 @@ struct TFixture {
     TQuarvoCxSheet Cells;   // the reference's cells, read once
     TFixture() : View(Grid.QuarvoRootLevelView()) {
         View->Initialize(Table.get(), false);
-        TQuarvoCxExport::FillSheet(*View, Cells);
+        TQuarvoCxExport::FillSheet(*View, Cells, true);
     }
     ~TFixture() { Grid.ReleaseViews(); }
     QString Path(const char* AName) const { return Folder.path() + QLatin1Char('/') + QLatin1String(AName); }
 };
 
+// Made once and kept to the end of the process: a grid freed after the application would outlive its widgets.
 TFixture& Fixture() {
-    static TFixture fixture;
-    return fixture;
+    static TFixture* fixture = new TFixture;
+    return *fixture;
 }
 
 void Xlsx_Grid(benchmark::State& state) {
@@ -58,12 +60,16 @@ void Xlsx_Direct(benchmark::State& state) {
     for (auto _ : state) {
         lxw_workbook* workbook = workbook_new(file.constData());
         lxw_worksheet* worksheet = workbook_add_worksheet(workbook, nullptr);
-        for (const auto& [key, cell] : f.Cells.Cells()) {
-            if (cell.IsNumber)
-                worksheet_write_number(worksheet, lxw_row_t(key.first), lxw_col_t(key.second), cell.Number, nullptr);
-            else
-                worksheet_write_string(worksheet, lxw_row_t(key.first), lxw_col_t(key.second),
-                                       cell.Text.toUtf8().constData(), nullptr);
+        for (int r = 0; r < f.Cells.RowCount(); ++r) {
+            const TQuarvoCxSheet::TRow& row = f.Cells.Row(r);
+            for (size_t c = 0; c < row.size(); ++c) {
+                if (!row[c]) continue;
+                if (row[c]->IsNumber)
+                    worksheet_write_number(worksheet, lxw_row_t(r), lxw_col_t(c), row[c]->Number, nullptr);
+                else
+                    worksheet_write_string(worksheet, lxw_row_t(r), lxw_col_t(c), row[c]->Text.toUtf8().constData(),
+                                           nullptr);
+            }
         }
         workbook_close(workbook);
     }
@@ -72,6 +78,12 @@ void Xlsx_Direct(benchmark::State& state) {
 void Text_Grid(benchmark::State& state) {
     TFixture& f = Fixture();
     for (auto _ : state) f.View->ExportView(f.Path("grid.txt"), true);
+}
+
+// The text writer alone, over the cells read once: what the export costs beyond reading the view.
+void Text_Sheet(benchmark::State& state) {
+    TFixture& f = Fixture();
+    for (auto _ : state) f.Cells.SaveToFile(f.Path("sheet.txt"), TQuarvoCxSheetFormat::sf_Text, QLatin1Char(';'));
 }
 
 void Text_QFile(benchmark::State& state) {
@@ -96,6 +108,7 @@ void Text_QFile(benchmark::State& state) {
 BENCHMARK(Xlsx_Grid)->Name("Xlsx/Grid")->Unit(benchmark::kMillisecond);
 BENCHMARK(Xlsx_Direct)->Name("Xlsx/libxlsxwriter")->Unit(benchmark::kMillisecond);
 BENCHMARK(Text_Grid)->Name("Text/Grid")->Unit(benchmark::kMillisecond);
+BENCHMARK(Text_Sheet)->Name("Text/Sheet")->Unit(benchmark::kMillisecond);
 BENCHMARK(Text_QFile)->Name("Text/QFile")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -104,5 +117,6 @@ int main(int argc, char** argv) {
     bench::RegisterAllClassIds();
     return bench::RunWithRatios(argc, argv,
                                 {{"Xlsx/Grid", "Xlsx/libxlsxwriter", "libxlsxwriter"},
-                                 {"Text/Grid", "Text/QFile", "QFile"}});
+                                 {"Text/Grid", "Text/QFile", "QFile"},
+                                 {"Text/Sheet", "Text/QFile", "QFile"}});
 }

@@ -58,7 +58,8 @@ void WriteTextLine(const TQuarvoCxDataSource& ASource, const std::vector<int>& A
 TQuarvoCxExport::TQuarvoCxExport(const QString& AFileName, TQuarvoCxSheetFormat AFormat, TQuarvoCxTableView* AView)
     : FFileName(AFileName), FFormat(AFormat), FView(AView) {}
 
-void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet, bool AExpand) {
+void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet, bool AExpand,
+                                TQuarvoCxSheetContent AContent) {
     const TQuarvoCxDataSource* source = AView.QuarvoCxDataSource();
     if (!source) return;
     // The shown columns: the fixed band, then the main band, each in its shown order.
@@ -73,6 +74,14 @@ void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet&
                          [&](int A, int B) { return AView.ColumnPosition(A) < AView.ColumnPosition(B); });
         columns.insert(columns.end(), band.begin(), band.end());
     }
+    // The field and the kind of each exported column, looked up once.
+    std::vector<int> fields;
+    std::vector<bool> numeric;
+    for (const int column : columns) {
+        fields.push_back(AView.ColumnFieldIndex(column));
+        numeric.push_back(IsNumericColumn(source->FieldDefOf(fields.back())));
+    }
+    ASheet.ReserveRows(AView.FilteredRowCount() + 1);
     for (size_t i = 0; i < columns.size(); ++i) ASheet.SetText(0, int(i), AView.ColumnCaption(columns[i]));
     // Grouped, each group row comes as a line of its text before its rows; without AExpand only what the view
     // shows: the groups whose groups above are open, and the rows of open groups.
@@ -96,13 +105,16 @@ void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet&
         const TQClass_Record* record = FilteredRecord(AView, row);
         if (!record) continue;
         for (size_t i = 0; i < columns.size(); ++i) {
-            const int field = AView.ColumnFieldIndex(columns[i]);
-            const QString text = source->GetDisplayText(record, field);
-            const QVariant value = IsNumericColumn(source->FieldDefOf(field)) ? source->GetValue(record, field) : QVariant();
+            const int field = fields[i];
+            const QVariant value = numeric[i] && AContent != TQuarvoCxSheetContent::sc_Texts
+                                       ? source->GetValue(record, field)
+                                       : QVariant();
             if (VarIsNumeric(value))
-                ASheet.SetNumber(line, int(i), VarAsDouble(value), text);
+                ASheet.SetNumber(line, int(i), VarAsDouble(value),
+                                 AContent == TQuarvoCxSheetContent::sc_All ? source->GetDisplayText(record, field)
+                                                                           : QString());
             else
-                ASheet.SetText(line, int(i), text);
+                ASheet.SetText(line, int(i), source->GetDisplayText(record, field));
         }
         ++line;
     }
@@ -111,7 +123,12 @@ void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet&
 void TQuarvoCxExport::DoExport() {
     if (!FView) return;
     TQuarvoCxSheet sheet;
-    FillSheet(*FView, sheet, Expand);
+    TQuarvoCxSheetContent content = TQuarvoCxSheetContent::sc_All;
+    if (FFormat == TQuarvoCxSheetFormat::sf_XLSX || FFormat == TQuarvoCxSheetFormat::sf_XML)
+        content = TQuarvoCxSheetContent::sc_Numbers;
+    else if (FFormat == TQuarvoCxSheetFormat::sf_HTML || FFormat == TQuarvoCxSheetFormat::sf_Text)
+        content = TQuarvoCxSheetContent::sc_Texts;
+    FillSheet(*FView, sheet, Expand, content);
     sheet.SaveToFile(FFileName, FFormat, Separator);
 }
 
@@ -127,14 +144,23 @@ bool TSpreadSheetExport::BuildSheet() {
     const TQuarvoCxDataSource& source = *master->QuarvoCxDataSource();
     TQuarvoCxTableView* pattern = master->DetailPatternView();
     const TQuarvoCxDataSource* patternSource = pattern ? pattern->QuarvoCxDataSource() : nullptr;
+    // The rows as the view shows them: a group row takes a sheet row and leaves it empty; the detail rows of
+    // expanded masters are not rows of the first level.
+    const TQuarvoCxDetailProxy* shown = master->DetailProxy();
     int counter = -1;
-    for (int row = 0; row < master->FilteredRowCount(); ++row) {
+    bool firstRow = true;
+    for (int viewRow = 0; viewRow < shown->rowCount(); ++viewRow) {
+        if (shown->MasterOfDetailRow(viewRow) >= 0) continue;
         ++counter;
-        if (row == 0) {
-            WriteHeaderLine(*master, FSheet, counter);
+        const bool groupRow = shown->GroupOfRow(viewRow) >= 0;
+        if (firstRow) {
+            firstRow = false;
+            if (!groupRow) WriteHeaderLine(*master, FSheet, counter);
             ++counter;
         }
-        const TQClass_Record* record = FilteredRecord(*master, row);
+        if (groupRow) continue;
+        const int row = shown->mapToSource(shown->index(viewRow, 0)).row();
+        const TQClass_Record* record = row >= 0 ? FilteredRecord(*master, row) : nullptr;
         if (!record) continue;
         WriteTextLine(source, source.ColumnFields(), record, FSheet, counter);
         ++counter;

@@ -14,6 +14,11 @@ namespace quarvo {
 class TQuarvoCxGrid;
 class TQuarvoCxTableView;
 
+// What the cells of integer and real columns hold: the number and its display text (sc_All); the number alone, for
+// the formats that write numbers as numbers (XLSX, XML); the display text alone, as a text cell, for the formats that
+// write only texts (HTML, text).
+enum class TQuarvoCxSheetContent : quint8 { sc_All, sc_Numbers, sc_Texts };
+
 class TQuarvoCxExport {
 public:
     TQuarvoCxExport(const QString& AFileName, TQuarvoCxSheetFormat AFormat, TQuarvoCxTableView* AView);
@@ -26,8 +31,10 @@ public:
     QChar Separator = QLatin1Char('\t');
 
     // The view's cells into the sheet. A grouped view writes each group row as a line of its caption before its
-    // rows; with AExpand every group and row, else only the groups and rows the view shows.
-    static void FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet, bool AExpand);
+    // rows; with AExpand every group and row, else only the groups and rows the view shows. AContent leaves out
+    // what the file's format does not write.
+    static void FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet, bool AExpand,
+                          TQuarvoCxSheetContent AContent = TQuarvoCxSheetContent::sc_All);
     // Writes the file; a failure raises EQuarvoError.
     void DoExport();
 

@@ -17,6 +17,7 @@
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/QuarvoCxGridModels.h"
+#include "ui/grid/TQuarvoCxChart.h"
 #include "ui/grid/TQClass_QuarvoCxUserView.h"
 #include "ui/grid/TQuarvoCxDataSource.h"
 #include "ui/grid/TQuarvoCxTableView.h"
@@ -219,6 +220,42 @@ void TQuarvoCxGrid::SetFocusedTableView(TQuarvoCxTableView* AView) {
     FFocusedView = AView;
     if (AView && QGrid_OnFocusedRecordChanged)
         QGrid_OnFocusedRecordChanged(nullptr, AView->QuarvoTable(), nullptr, AView->FocusedFieldIndex());
+    ColumnChartFollow(AView);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Charts
+
+TQuarvoCxChartView* TQuarvoCxGrid::ColumnChartView() const {
+    return FColumnChartView;
+}
+
+void TQuarvoCxGrid::SetColumnChartView(TQuarvoCxChartView* Value) {
+    FColumnChartView = Value;
+}
+
+TQuarvoCxChartView* TQuarvoCxGrid::RowChartView() const {
+    return FRowChartView;
+}
+
+void TQuarvoCxGrid::SetRowChartView(TQuarvoCxChartView* Value) {
+    FRowChartView = Value;
+}
+
+void TQuarvoCxGrid::ColumnChartFollow(TQuarvoCxTableView* AView) {
+    if (!FColumnChartView || !AView) return;
+    FColumnChartView->SetDataController(AView);
+    FColumnChartView->BuildGraph();
+}
+
+void TQuarvoCxGrid::ChartsFollowRow(int AFilteredRow, int ARecordIndex) {
+    if (FColumnChartView && AFilteredRow >= 0) FColumnChartView->SetDataRowIndex(AFilteredRow);
+    if (FRowChartView) FRowChartView->SetQuarvoRecordIndex(ARecordIndex);
+}
+
+void TQuarvoCxGrid::ChartsValueChanged(TQClass_Record* ARecord, TQClass_FieldDef* AField, int AFieldIndex) {
+    if (FColumnChartView) FColumnChartView->RecordValueCange(ARecord, AField, AFieldIndex);
+    if (FRowChartView) FRowChartView->RecordValueCange(ARecord, AField, AFieldIndex);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -457,6 +494,8 @@ void TQuarvoCxGrid::SearchFrom(int AStart) {
 
 void TQuarvoCxGrid::LanguageChanged() {
     for (TQuarvoCxTableView* view : AllTableViews()) view->LanguageChanged();
+    if (FColumnChartView) FColumnChartView->LanguageChanged();
+    if (FRowChartView) FRowChartView->LanguageChanged();
 }
 
 void TQuarvoCxGrid::SpellCheckChanged() {
@@ -473,6 +512,8 @@ void TQuarvoCxGrid::RefreshHeaderNames() {
 
 void TQuarvoCxGrid::DataChanged() {
     for (TQuarvoCxTableView* view : AllTableViews()) view->DataChanged();
+    if (FColumnChartView) FColumnChartView->BuildGraph();
+    if (FRowChartView) FRowChartView->BuildGraph();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -556,12 +597,11 @@ void TQuarvoCxGrid::CreateHeaderMenu() {
     add("SortDescending", "Sort Descending");
     add("ClearSorting", "Clear Sorting");
     FHeaderMenu->addSeparator();
-    // Footers are switched by the view settings, not from this menu: their item is shown disabled.
     add("GroupByThisField", "Group By This Field")->setCheckable(true);
     ::QAction* box = add("GroupByBox", "Group By Box");
     box->setCheckable(true);
     FHeaderMenu->addSeparator();
-    add("Footer", "Footer")->setEnabled(false);
+    add("Footer", "Footer")->setCheckable(true);
     add("GroupFooters", "Group Footers");
     FHeaderMenu->addSeparator();
     add("RemoveThisColumn", "Remove This Column");
@@ -594,6 +634,10 @@ void TQuarvoCxGrid::HeaderMenuPopup(TQuarvoCxTableView* AView, int AColumn) {
     if (::QAction* box = FindMenuAction(QStringLiteral("GroupByBox"))) {
         box->setEnabled(AView && AView->IsTopLevel());
         box->setChecked(AView && AView->GroupByBox()->isVisible());
+    }
+    if (::QAction* footer = FindMenuAction(QStringLiteral("Footer"))) {
+        footer->setEnabled(AView);
+        footer->setChecked(AView && AView->FooterVisible());
     }
     TQuarvoCxTableView* focused = FocusedQuarvoTableView();
     if (!ShowQuarvoMenus || !focused || !focused->QuarvoTable()) return;
@@ -656,15 +700,19 @@ void TQuarvoCxGrid::HeaderMenuItemClicked(const QString& AName, int ATag) {
         view->SortFilterProxy()->SetSortKeys({{FHeaderMenuColumn, order}});
         view->MainView()->horizontalHeader()->setSortIndicatorShown(true);
         view->MainView()->horizontalHeader()->setSortIndicator(FHeaderMenuColumn, order);
+        ColumnChartFollow(view);
     } else if (AName == QLatin1String("ClearSorting")) {
         view->SortFilterProxy()->SetSortKeys({});
         view->MainView()->horizontalHeader()->setSortIndicatorShown(false);
+        ColumnChartFollow(view);
     } else if (AName == QLatin1String("GroupByThisField")) {
         // Adds the column as the innermost group column, or ends grouping by it.
         if (FHeaderMenuColumn < 0) return;
         view->SetColumnGroupIndex(FHeaderMenuColumn, view->ColumnGroupIndex(FHeaderMenuColumn) >= 0 ? -1 : view->ColumnCount());
     } else if (AName == QLatin1String("GroupByBox")) {
         if (view->IsTopLevel()) view->GroupByBox()->setVisible(!view->GroupByBox()->isVisible());
+    } else if (AName == QLatin1String("Footer")) {
+        view->SetFooterVisible(!view->FooterVisible());
     } else if (AName == QLatin1String("RemoveThisColumn")) {
         if (FHeaderMenuColumn < 0) return;
         view->MainView()->setColumnHidden(FHeaderMenuColumn, true);

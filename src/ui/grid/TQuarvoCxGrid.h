@@ -30,6 +30,7 @@ class TQClass_Dictionary;
 class TQClass_FieldDef;
 class TQClass_QuarvoCxView;
 class TQuarvoCBDropDownList;
+class TQuarvoCxChartView;
 class TQClass_Record;
 class TQuarvoCxGrid;
 class TQuarvoCxTableView;
@@ -234,6 +235,18 @@ public:
     // becomes current and is applied.
     void ViewSettingsDropDownChange();
 
+    // ---- the charts of the focused column and the focused row; not owned
+    TQuarvoCxChartView* ColumnChartView() const;
+    void SetColumnChartView(TQuarvoCxChartView* Value);
+    TQuarvoCxChartView* RowChartView() const;
+    void SetRowChartView(TQuarvoCxChartView* Value);
+    // The column chart, when there is one, takes the view's rows and is built again.
+    void ColumnChartFollow(TQuarvoCxTableView* AView);
+    // The focused row of a view moved: the column chart marks the row's value, the row chart draws the record.
+    void ChartsFollowRow(int AFilteredRow, int ARecordIndex);
+    // A value of the record changed: both charts update that value.
+    void ChartsValueChanged(TQClass_Record* ARecord, TQClass_FieldDef* AField, int AFieldIndex);
+
     // ---- the column-header menu
     // The menu of the headers, created once.
     QMenu* HeaderMenu() const { return FHeaderMenu; }
@@ -262,6 +275,8 @@ private:
     QMetaObject::Connection FViewSettingsDropDownChange;
     QMetaObject::Connection FViewSettingsDropDownGone;
     QPointer<TQuarvoCxTableView> FHeaderMenuView;
+    QPointer<TQuarvoCxChartView> FColumnChartView;
+    QPointer<TQuarvoCxChartView> FRowChartView;
     int FHeaderMenuColumn = -1;
 };
 

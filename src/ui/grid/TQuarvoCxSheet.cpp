@@ -46,18 +46,32 @@ void TQuarvoCxSheet::SetNumber(int ARow, int ACol, double ANumber, const QString
 }
 
 TQuarvoCxSheetCell& TQuarvoCxSheet::Cell(int ARow, int ACol) {
-    return FCells[{ARow, ACol}];
+    if (size_t(ARow) >= FRows.size()) FRows.resize(size_t(ARow) + 1);
+    TRow& row = FRows[size_t(ARow)];
+    if (size_t(ACol) >= row.size()) row.resize(size_t(ACol) + 1);
+    std::optional<TQuarvoCxSheetCell>& cell = row[size_t(ACol)];
+    if (!cell) {
+        cell.emplace();
+        FColumnCount = std::max(FColumnCount, ACol + 1);
+    }
+    return *cell;
 }
 
 const TQuarvoCxSheetCell* TQuarvoCxSheet::FindCell(int ARow, int ACol) const {
-    const auto it = FCells.find({ARow, ACol});
-    return it == FCells.end() ? nullptr : &it->second;
+    if (ARow < 0 || size_t(ARow) >= FRows.size() || ACol < 0) return nullptr;
+    const TRow& row = FRows[size_t(ARow)];
+    if (size_t(ACol) >= row.size() || !row[size_t(ACol)]) return nullptr;
+    return &*row[size_t(ACol)];
+}
+
+void TQuarvoCxSheet::ReserveRows(int ACount) {
+    FRows.reserve(size_t(std::max(0, ACount)));
 }
 
 void TQuarvoCxSheet::InsertFirstColumn() {
-    std::map<std::pair<int, int>, TQuarvoCxSheetCell> moved;
-    for (auto& [key, cell] : FCells) moved.emplace(std::pair(key.first, key.second + 1), std::move(cell));
-    FCells = std::move(moved);
+    for (TRow& row : FRows)
+        if (!row.empty()) row.insert(row.begin(), std::nullopt);
+    if (FColumnCount > 0) ++FColumnCount;
     for (TRange& range : FMerges) {
         ++range.Col1;
         ++range.Col2;
@@ -73,16 +87,6 @@ void TQuarvoCxSheet::Merge(int ARow1, int ACol1, int ARow2, int ACol2) {
 
 void TQuarvoCxSheet::SetColumnWidth(int ACol, double AWidth) {
     FColumnWidths[ACol] = AWidth;
-}
-
-int TQuarvoCxSheet::RowCount() const {
-    return FCells.empty() ? 0 : FCells.rbegin()->first.first + 1;
-}
-
-int TQuarvoCxSheet::ColumnCount() const {
-    int count = 0;
-    for (const auto& [key, cell] : FCells) count = std::max(count, key.second + 1);
-    return count;
 }
 
 TQuarvoCxSheetFormat TQuarvoCxSheet::FormatOfFileName(const QString& AFileName) {
@@ -142,19 +146,25 @@ void TQuarvoCxSheet::WriteXlsx(const QString& AFileName) const {
     bool ok = worksheet != nullptr;
     for (const auto& [col, width] : FColumnWidths)
         if (ok) worksheet_set_column(worksheet, lxw_col_t(col), lxw_col_t(col), width, nullptr);
-    for (const auto& [key, cell] : FCells) {
-        if (!ok) break;
-        const auto row = lxw_row_t(key.first);
-        const auto col = lxw_col_t(key.second);
-        lxw_format* format = formatOf(cell);
-        lxw_error error = LXW_NO_ERROR;
-        if (cell.IsNumber)
-            error = worksheet_write_number(worksheet, row, col, cell.Number, format);
-        else if (!cell.Text.isEmpty())
-            error = worksheet_write_string(worksheet, row, col, cell.Text.toUtf8().constData(), format);
-        else if (format)
-            error = worksheet_write_blank(worksheet, row, col, format);
-        ok = error == LXW_NO_ERROR;
+    QByteArray utf8;
+    for (size_t r = 0; ok && r < FRows.size(); ++r) {
+        const TRow& cells = FRows[r];
+        for (size_t c = 0; ok && c < cells.size(); ++c) {
+            if (!cells[c]) continue;
+            const TQuarvoCxSheetCell& cell = *cells[c];
+            const auto row = lxw_row_t(r);
+            const auto col = lxw_col_t(c);
+            lxw_format* format = formatOf(cell);
+            lxw_error error = LXW_NO_ERROR;
+            if (cell.IsNumber)
+                error = worksheet_write_number(worksheet, row, col, cell.Number, format);
+            else if (!cell.Text.isEmpty()) {
+                utf8 = cell.Text.toUtf8();
+                error = worksheet_write_string(worksheet, row, col, utf8.constData(), format);
+            } else if (format)
+                error = worksheet_write_blank(worksheet, row, col, format);
+            ok = error == LXW_NO_ERROR;
+        }
     }
     for (const TRange& range : FMerges) {
         if (!ok) break;
@@ -191,8 +201,10 @@ void TQuarvoCxSheet::WriteXml(const QString& AFileName) const {
     xml.writeStartElement(ns, QStringLiteral("Workbook"));
     // The styles: one per combination of fill and borders in use.
     std::map<std::tuple<bool, TColor, bool>, QString> styles;
-    for (const auto& [key, cell] : FCells)
-        if (cell.Filled || cell.Bordered) styles.emplace(std::tuple(cell.Filled, cell.Fill, cell.Bordered), QString());
+    for (const TRow& cells : FRows)
+        for (const std::optional<TQuarvoCxSheetCell>& cell : cells)
+            if (cell && (cell->Filled || cell->Bordered))
+                styles.emplace(std::tuple(cell->Filled, cell->Fill, cell->Bordered), QString());
     xml.writeStartElement(ns, QStringLiteral("Styles"));
     int n = 0;
     for (auto& [style, id] : styles) {
@@ -227,17 +239,19 @@ void TQuarvoCxSheet::WriteXml(const QString& AFileName) const {
         xml.writeAttribute(ns, QStringLiteral("Width"), QString::number(width * 7.0));
     }
     int row = -1;
-    for (auto it = FCells.begin(); it != FCells.end();) {
-        const int r = it->first.first;
+    for (int r = 0; r < RowCount(); ++r) {
+        const TRow& cells = FRows[size_t(r)];
+        if (std::none_of(cells.begin(), cells.end(), [](const auto& ACell) { return ACell.has_value(); })) continue;
         xml.writeStartElement(ns, QStringLiteral("Row"));
         if (r != row + 1) xml.writeAttribute(ns, QStringLiteral("Index"), QString::number(r + 1));
         row = r;
-        for (; it != FCells.end() && it->first.first == r; ++it) {
-            const TQuarvoCxSheetCell& cell = it->second;
+        for (int c = 0; c < int(cells.size()); ++c) {
+            if (!cells[size_t(c)]) continue;
+            const TQuarvoCxSheetCell& cell = *cells[size_t(c)];
             xml.writeStartElement(ns, QStringLiteral("Cell"));
-            xml.writeAttribute(ns, QStringLiteral("Index"), QString::number(it->first.second + 1));
+            xml.writeAttribute(ns, QStringLiteral("Index"), QString::number(c + 1));
             for (const TRange& range : FMerges)
-                if (range.Row1 == r && range.Col1 == it->first.second) {
+                if (range.Row1 == r && range.Col1 == c) {
                     if (range.Col2 > range.Col1)
                         xml.writeAttribute(ns, QStringLiteral("MergeAcross"), QString::number(range.Col2 - range.Col1));
                     if (range.Row2 > range.Row1)
@@ -319,30 +333,59 @@ void TQuarvoCxSheet::WriteHtml(const QString& AFileName) const {
 // ---------------------------------------------------------------------------------------------------------------
 // Text
 
+namespace {
+
+// Appends the text-file form of a cell (TextCell) to the line.
+void AppendTextCell(QString& ALine, const QString& AText, QChar ASeparator) {
+    const char16_t separator = ASeparator.unicode();
+    const QChar* data = AText.constData();
+    const qsizetype length = AText.size();
+    bool special = false;
+    for (qsizetype i = 0; i < length && !special; ++i) {
+        const char16_t c = data[i].unicode();
+        special = c == separator || c == u'"' || c == u'\n' || c == u'\r';
+    }
+    if (!special) {
+        ALine += AText;
+        return;
+    }
+    ALine += QLatin1Char('"');
+    for (qsizetype i = 0; i < length; ++i) {
+        if (data[i] == QLatin1Char('"')) ALine += QLatin1Char('"');
+        ALine += data[i];
+    }
+    ALine += QLatin1Char('"');
+}
+
+} // namespace
+
 QString TQuarvoCxSheet::TextCell(const QString& AText, QChar ASeparator) {
-    if (!AText.contains(ASeparator) && !AText.contains(QLatin1Char('"')) && !AText.contains(QLatin1Char('\n')) &&
-        !AText.contains(QLatin1Char('\r')))
-        return AText;
-    QString quoted = AText;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    QString cell;
+    AppendTextCell(cell, AText, ASeparator);
+    return cell;
 }
 
 void TQuarvoCxSheet::WriteText(const QString& AFileName, QChar ASeparator) const {
     QSaveFile file(AFileName);
     if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(AFileName);
-    const int rows = RowCount();
     const int cols = ColumnCount();
-    QString line;
-    for (int r = 0; r < rows; ++r) {
-        line.clear();
+    // The lines are gathered into blocks of about 64 KiB before they are written.
+    constexpr qsizetype BlockSize = 32768;
+    QString block;
+    block.reserve(BlockSize + 1024);
+    const auto flush = [&] {
+        if (file.write(block.toUtf8()) < 0) RaiseWriteError(AFileName);
+        block.truncate(0);   // keeps the room
+    };
+    for (const TRow& cells : FRows) {
         for (int c = 0; c < cols; ++c) {
-            if (c > 0) line += ASeparator;
-            if (const TQuarvoCxSheetCell* cell = FindCell(r, c)) line += TextCell(cell->Text, ASeparator);
+            if (c > 0) block += ASeparator;
+            if (size_t(c) < cells.size() && cells[size_t(c)]) AppendTextCell(block, cells[size_t(c)]->Text, ASeparator);
         }
-        line += QStringLiteral("\r\n");
-        if (file.write(line.toUtf8()) < 0) RaiseWriteError(AFileName);
+        block += QStringLiteral("\r\n");
+        if (block.size() >= BlockSize) flush();
     }
+    flush();
     Commit(file, AFileName);
 }
 

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,24 +30,32 @@ struct TQuarvoCxSheetCell {
 // The kinds of file a sheet is written as.
 enum class TQuarvoCxSheetFormat : quint8 { sf_None, sf_XLSX, sf_XLS, sf_XML, sf_HTML, sf_Text };
 
+// The cells are kept row by row, each row a vector indexed by column, so that filling goes row after row and the
+// writers stream the rows in order.
 class TQuarvoCxSheet {
 public:
+    // A row's cells by column; an empty slot is no cell.
+    using TRow = std::vector<std::optional<TQuarvoCxSheetCell>>;
+
     void SetText(int ARow, int ACol, const QString& AText);
     void SetNumber(int ARow, int ACol, double ANumber, const QString& ADisplayText);
     // The cell, created empty when missing.
     TQuarvoCxSheetCell& Cell(int ARow, int ACol);
     // The cell; none when missing.
     const TQuarvoCxSheetCell* FindCell(int ARow, int ACol) const;
+    // Room for that many rows, before a long fill.
+    void ReserveRows(int ACount);
     // Moves every cell one column to the right (the widths and merged ranges too).
     void InsertFirstColumn();
     void Merge(int ARow1, int ACol1, int ARow2, int ACol2);
     // In characters.
     void SetColumnWidth(int ACol, double AWidth);
     // The last row and column that hold a cell, plus 1.
-    int RowCount() const;
-    int ColumnCount() const;
+    int RowCount() const { return int(FRows.size()); }
+    int ColumnCount() const { return FColumnCount; }
+    // The cells of a row below RowCount.
+    const TRow& Row(int ARow) const { return FRows[size_t(ARow)]; }
 
-    const std::map<std::pair<int, int>, TQuarvoCxSheetCell>& Cells() const { return FCells; }
     struct TRange {
         int Row1, Col1, Row2, Col2;
     };
@@ -71,7 +80,8 @@ private:
     void WriteHtml(const QString& AFileName) const;
     void WriteText(const QString& AFileName, QChar ASeparator) const;
 
-    std::map<std::pair<int, int>, TQuarvoCxSheetCell> FCells;
+    std::vector<TRow> FRows;
+    int FColumnCount = 0;
     std::vector<TRange> FMerges;
     std::map<int, double> FColumnWidths;
 };

@@ -29,6 +29,7 @@
 #include "ui/QuarvoKitTexts.h"
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/grid/QuarvoCxGridModels.h"
+#include "ui/grid/TQuarvoCxChart.h"
 #include "ui/grid/TQClass_QuarvoCxUserView.h"
 #include "ui/grid/TQuarvoCxDataSource.h"
 #include "ui/grid/TQuarvoCxGrid.h"
@@ -172,6 +173,33 @@ void TQuarvoCxTableView::CreateWidgets() {
     FMainView->setModel(FDetailProxy);
     FFixedView->setModel(FDetailProxy);
     FFixedView->setSelectionModel(FMainView->selectionModel());
+    // A moved column moves its bar in the row chart.
+    for (QTableView* view : {static_cast<QTableView*>(FFixedView), static_cast<QTableView*>(FMainView)})
+        connect(view->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
+            GuardedCall([&] {
+                if (TQuarvoCxChartView* chart = FParentGrid ? FParentGrid->RowChartView() : nullptr)
+                    chart->BuildGraph();
+            });
+        });
+    // Sorting, filtering and grouping rebuild the rows: the focused record and column stay focused (the charts
+    // follow them), and no focus change is reported for it.
+    connect(FDetailProxy, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        const QModelIndex current = FMainView->currentIndex();
+        FKeptFocus = {FQuarvoCxDataSource, FocusedQuarvoRecordIndex(), current.isValid() ? current.column() : -1};
+    });
+    connect(FDetailProxy, &QAbstractItemModel::modelReset, this, [this] {
+        const TKeptFocus kept = std::exchange(FKeptFocus, {});
+        if (!kept.Source || kept.Source != FQuarvoCxDataSource || kept.RecordIndex < 0 || kept.Column < 0 ||
+            FSortFilterProxy->sourceModel() != FQuarvoCxDataSource)
+            return;
+        const QModelIndex filtered = FSortFilterProxy->mapFromSource(FQuarvoCxDataSource->index(kept.RecordIndex, 0));
+        if (!filtered.isValid() || kept.Column >= ColumnCount()) return;
+        const QModelIndex index = FDetailProxy->index(ViewRowOfFilteredRow(filtered.row()), kept.Column);
+        if (!index.isValid()) return;
+        const QSignalBlocker block(FMainView->selectionModel());
+        FMainView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                QItemSelectionModel::Rows);
+    });
     ApplyEditOptions();
 }
 
@@ -517,6 +545,10 @@ void TQuarvoCxTableView::SetHeaderCaptions(bool ShortNames, bool Units) {
         FColumns[size_t(c)]->Caption = caption;
     }
     if (ColumnCount() > 0) emit FQuarvoCxDataSource->headerDataChanged(Qt::Horizontal, 0, ColumnCount() - 1);
+    if (TQuarvoCxChartView* chart = FParentGrid ? FParentGrid->RowChartView() : nullptr) {
+        chart->SetParameterShortNames(ShortNames);
+        chart->BuildGraph();
+    }
 }
 
 void TQuarvoCxTableView::SetHeaderStyles() {
@@ -550,6 +582,7 @@ void TQuarvoCxTableView::UnitSystemChanged() {
     SetHeaderStyles();
     SpellCheckChanged();
     DataChanged();
+    if (FParentGrid) FParentGrid->ColumnChartFollow(this);
 }
 
 void TQuarvoCxTableView::LanguageChanged() {
@@ -787,6 +820,11 @@ void TQuarvoCxTableView::Cancel() {
         if (focused) focused->RecordReadOnlyType = TRecordReadOnlyType::rroyt_NotCalculated;
         FParentGrid->QGrid_OnRecordCancel(this, focused);
     }
+    // A discarded new record leaves the charts as they are.
+    if (!discardNew && FParentGrid) {
+        FParentGrid->ColumnChartFollow(this);
+        if (TQuarvoCxChartView* chart = FParentGrid->RowChartView()) chart->BuildGraph();
+    }
 }
 
 TQClass_Record* TQuarvoCxTableView::BeginInserting(TQClass_Record* ARecord) {
@@ -936,6 +974,8 @@ void TQuarvoCxTableView::SetFocusedFieldIndex(int Value) {
     FMainView->selectionModel()->setCurrentIndex(FDetailProxy->index(row, column), QItemSelectionModel::NoUpdate);
     FMainView->viewport()->update();
     FFixedView->viewport()->update();
+    // The focus change is not reported through the selection model: the column chart follows here.
+    if (FParentGrid) FParentGrid->ColumnChartFollow(this);
 }
 
 TQClass_FieldDef* TQuarvoCxTableView::FocusedField() const {
@@ -1027,6 +1067,7 @@ void TQuarvoCxTableView::SetColumnSorting(const QString& FieldName, Qt::SortOrde
     if (column < 0) return;
     FSortFilterProxy->SetSortKeys({{column, Order}});
     FMainView->horizontalHeader()->setSortIndicator(column, Order);
+    if (FParentGrid) FParentGrid->ColumnChartFollow(this);
 }
 
 void TQuarvoCxTableView::SortByColumn(int AColumn) {
@@ -1038,6 +1079,7 @@ void TQuarvoCxTableView::SortByColumn(int AColumn) {
     FSortFilterProxy->SetSortKeys({{AColumn, order}});
     FMainView->horizontalHeader()->setSortIndicatorShown(true);
     FMainView->horizontalHeader()->setSortIndicator(AColumn, order);
+    if (FParentGrid) FParentGrid->ColumnChartFollow(this);
 }
 
 void TQuarvoCxTableView::AssignColumnWidth(const TQuarvoCxTableView* SourceQuarvoView) {
@@ -1115,6 +1157,7 @@ void TQuarvoCxTableView::FilterChanged() {
     // The filter buttons show which columns have a condition.
     for (QTableView* view : {static_cast<QTableView*>(FFixedView), static_cast<QTableView*>(FMainView)})
         view->horizontalHeader()->viewport()->update();
+    if (FParentGrid && !FInBuildColumns) FParentGrid->ColumnChartFollow(this);
 }
 
 void TQuarvoCxTableView::UpdateFilterBox() {

@@ -215,6 +215,8 @@ public:
     int FocusedRow() const;
     // The record shown in a row of the item views; none for a detail row or outside.
     TQClass_Record* RecordOfViewRow(int AViewRow) const;
+    // The visible columns, the fixed band's first, each band in its shown order.
+    std::vector<int> VisibleColumnsInOrder() const;
 
     // ---- records
     int GetSelectedRecords(std::vector<TQClass_Record*>& Selected) const;
@@ -409,6 +411,13 @@ public:
     QString FooterSummaryFormat(int AColumn) const;
     // The summary of a column over the filtered rows, Null values left out, in its format; '' without summary.
     QString FooterSummaryText(int AColumn) const;
+    // The footer's menu of a column's summary: None, Sum, Min, Max, Count, Average, the column's kind checked;
+    // Sum, Min, Max and Average only over a numeric field. A choice sets the column's summary (SetFooterSummary).
+    QMenu* FooterMenu() const { return FFooterMenu; }
+    // Prepares the menu for the column (created at the first call); nothing for a column outside.
+    void FooterMenuPopup(int AColumn);
+    // Prepares it and shows it at the screen point.
+    void PopupFooterMenu(int AColumn, const QPoint& AGlobalPos);
     // The position of a column among the columns of its band as shown (after the user moved columns).
     int ColumnPosition(int AColumn) const;
 
@@ -446,8 +455,6 @@ private:
     void NewRecordAdded(TQClass_Record* ARecord);
     // The input-mask item of the focused field; none without mask or item.
     TQClass_MaskItem_Edit* FocusedMaskItem() const;
-    // The visible columns of the main band in their shown order.
-    std::vector<int> VisibleColumnsInOrder() const;
     void FreeDetailViews();
     void FocusChangedInto(TQuarvoCxItemView* AView);
     // A left click or double click on a cell of a record: the grid's QGrid_OnCellClick or QGrid_OnCellDblClick.
@@ -541,8 +548,16 @@ private:
     };
     std::vector<TFooterItem> FFooterItems;
     QWidget* FFooter = nullptr;
+    QMenu* FFooterMenu = nullptr;
+    int FFooterMenuColumn = -1;
     std::vector<std::pair<int, QPointer<TQuarvoCxTableView>>> FDetailViews;   // master record index, its view
     int FMasterRecordIndexForClone = -1;
+    // The focused record and column while the rows are rebuilt.
+    struct TKeptFocus {
+        const TQuarvoCxDataSource* Source = nullptr;
+        int RecordIndex = -1;
+        int Column = -1;
+    } FKeptFocus;
 };
 
 } // namespace quarvo

@@ -116,6 +116,7 @@ bool TQuarvoCxTableView::ValidateCellContent(TQClass_Record* Record, int FieldIn
         }
         if (!calculationMessage.isEmpty()) MsgDlg(calculationMessage, GetText(3876), TMsgDlgType::mtInformation);
     }
+    if (FParentGrid) FParentGrid->ChartsValueChanged(Record, FQuarvoCxDataSource->FieldDefOf(FieldIndex), FieldIndex);
     return true;
 }
 
@@ -302,6 +303,7 @@ void TQuarvoCxTableView::BeforePost(TQClass_Record* ARecord) {
                                             FEditState == TQuarvoCxEditState::cxes_Inserting
                                                 ? TQuarvoRecord_PostType::RecordPost_Insert
                                                 : TQuarvoRecord_PostType::RecordPost_Update);
+        if (FParentGrid) FParentGrid->ColumnChartFollow(this);
     } catch (...) {
         // A detail edit that cannot be posted is dropped; the master keeps its focus.
         if (!ownView) Cancel();

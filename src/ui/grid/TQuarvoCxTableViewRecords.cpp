@@ -130,10 +130,14 @@ void TQuarvoCxTableView::DeleteRecords() {
         if (changed) {
             DataChanged();
             FMainView->clearSelection();
+            if (FParentGrid) FParentGrid->ColumnChartFollow(this);
         }
         return;
     }
-    if (DeleteSelectedRecords()) DataChanged();
+    if (DeleteSelectedRecords()) {
+        DataChanged();
+        if (FParentGrid) FParentGrid->ColumnChartFollow(this);
+    }
 }
 
 void TQuarvoCxTableView::FocusedCellChanged(const QModelIndex& Current, const QModelIndex& Previous) {
@@ -149,6 +153,7 @@ void TQuarvoCxTableView::FocusedCellChanged(const QModelIndex& Current, const QM
         RefreshRestrictedDictionaryItems(record);
         if (FParentGrid && FParentGrid->QGrid_OnFocusedRecordChanged)
             FParentGrid->QGrid_OnFocusedRecordChanged(nullptr, table, record, ColumnFieldIndex(Current.column()));
+        if (FParentGrid) FParentGrid->ChartsFollowRow(FilteredRowOfViewRow(Current.row()), FQuarvoCxDataSource->RecordIndexOf(record));
     }
     if (Previous.isValid() && Current.column() != Previous.column()) {
         // The move to the first cell of a new record is no field change.
@@ -163,6 +168,7 @@ void TQuarvoCxTableView::FocusedCellChanged(const QModelIndex& Current, const QM
         }
         if (FParentGrid && FParentGrid->QGrid_OnFocusedItemChanged)
             FParentGrid->QGrid_OnFocusedItemChanged(nullptr, table, record, ColumnFieldIndex(Current.column()));
+        if (FParentGrid) FParentGrid->ColumnChartFollow(this);
     }
 }
 

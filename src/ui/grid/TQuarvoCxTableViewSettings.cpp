@@ -19,9 +19,15 @@
 #include "ui/grid/TQuarvoCxDataSource.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableViewWidgets.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "ui/QuarvoKitTexts.h"
 
 #include <QHeaderView>
+#include <QAction>
+#include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -60,6 +66,16 @@ public:
         setPalette(p);
     }
 
+    // The footer cell under a shown column; empty for a hidden one.
+    QRect CellRect(int AColumn) const {
+        auto* view = AColumn < FOwner->FixedEditCols() ? FOwner->FixedView() : FOwner->MainView();
+        if (view->isColumnHidden(AColumn) || !view->isVisible()) return QRect();
+        // The footer and the item views share the view's container.
+        const QPoint origin =
+            view->viewport()->mapTo(parentWidget(), QPoint(view->columnViewportPosition(AColumn), 0)) - pos();
+        return QRect(origin.x(), 0, view->columnWidth(AColumn), height());
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
@@ -69,14 +85,19 @@ protected:
         for (int c = 0; c < FOwner->ColumnCount(); ++c) {
             const QString text = FOwner->FooterSummaryText(c);
             if (text.isEmpty()) continue;
-            auto* view = c < FOwner->FixedEditCols() ? FOwner->FixedView() : FOwner->MainView();
-            if (view->isColumnHidden(c) || !view->isVisible()) continue;
-            // The footer and the item views share the view's container.
-            const QPoint origin =
-                view->viewport()->mapTo(parentWidget(), QPoint(view->columnViewportPosition(c), 0)) - pos();
-            const QRect cell(origin.x() + 2, 2, view->columnWidth(c) - 4, height() - 4);
-            painter.drawText(cell, Qt::AlignRight | Qt::AlignVCenter, text);
+            const QRect cell = CellRect(c);
+            if (cell.isEmpty()) continue;
+            painter.drawText(cell.adjusted(2, 2, -2, -2), Qt::AlignRight | Qt::AlignVCenter, text);
         }
+    }
+    void contextMenuEvent(QContextMenuEvent* Event) override {
+        GuardedCall([&] {
+            for (int c = 0; c < FOwner->ColumnCount(); ++c)
+                if (CellRect(c).contains(Event->pos())) {
+                    FOwner->PopupFooterMenu(c, Event->globalPos());
+                    return;
+                }
+        });
     }
 
 private:
@@ -236,6 +257,7 @@ void TQuarvoCxTableView::ApplyViewSettings(TQClass_QuarvoCxView* AView) {
     SetHeaderStyles();
     FilterChanged();
     UpdateFooterFormats();
+    if (FParentGrid) FParentGrid->ColumnChartFollow(this);
 }
 
 void TQuarvoCxTableView::ApplyCurrentViewSettings() {
@@ -272,6 +294,7 @@ void TQuarvoCxTableView::ResetViewSettings() {
     SetHeaderStyles();
     InitializeColWidths();
     FilterChanged();
+    if (FParentGrid) FParentGrid->ColumnChartFollow(this);
 }
 
 void TQuarvoCxTableView::CopyHeaderOptionsToStoredViews() {
@@ -338,6 +361,48 @@ void TQuarvoCxTableView::SetFooterSummary(const QString& FieldName, TQuarvoCxSum
                        FFooterItems.end());
     if (AKind != TQuarvoCxSummaryKind::gcx_skNone) FFooterItems.push_back({column, AKind, QString()});
     UpdateFooterFormats();
+}
+
+void TQuarvoCxTableView::FooterMenuPopup(int AColumn) {
+    if (AColumn < 0 || AColumn >= ColumnCount()) return;
+    using enum TQuarvoCxSummaryKind;
+    static constexpr std::pair<TQuarvoCxSummaryKind, const char*> Items[] = {
+        {gcx_skNone, "None"}, {gcx_skSum, "Sum"},     {gcx_skMin, "Min"},
+        {gcx_skMax, "Max"},   {gcx_skCount, "Count"}, {gcx_skAverage, "Average"}};
+    if (!FFooterMenu) {
+        FFooterMenu = new QMenu(FContainer);
+        auto* group = new QActionGroup(FFooterMenu);
+        for (const auto& [kind, text] : Items) {
+            QAction* action = FFooterMenu->addAction(KitText(TKitTextArea::kta_GridMenus, QLatin1String(text)));
+            action->setObjectName(QLatin1String(text));
+            action->setCheckable(true);
+            action->setData(int(kind));
+            group->addAction(action);
+            connect(action, &QAction::triggered, this, [this, kind = kind] {
+                GuardedCall([&] {
+                    const TQClass_FieldDef* field =
+                        FQuarvoCxDataSource ? FQuarvoCxDataSource->FieldDefOf(ColumnFieldIndex(FFooterMenuColumn))
+                                            : nullptr;
+                    if (field) SetFooterSummary(field->Field_Name(), kind);
+                });
+            });
+        }
+    }
+    FFooterMenuColumn = AColumn;
+    const TQClass_FieldDef* field = FQuarvoCxDataSource ? FQuarvoCxDataSource->FieldDefOf(ColumnFieldIndex(AColumn))
+                                                        : nullptr;
+    const bool numeric = field && field->FieldTypeNumeric();
+    const TQuarvoCxSummaryKind current = FooterSummaryKind(AColumn);
+    for (QAction* action : FFooterMenu->actions()) {
+        const auto kind = TQuarvoCxSummaryKind(action->data().toInt());
+        action->setChecked(kind == current);
+        action->setEnabled(field && (numeric || kind == gcx_skNone || kind == gcx_skCount));
+    }
+}
+
+void TQuarvoCxTableView::PopupFooterMenu(int AColumn, const QPoint& AGlobalPos) {
+    FooterMenuPopup(AColumn);
+    if (FFooterMenu && FFooterMenuColumn == AColumn) FFooterMenu->popup(AGlobalPos);
 }
 
 TQuarvoCxSummaryKind TQuarvoCxTableView::FooterSummaryKind(int AColumn) const {

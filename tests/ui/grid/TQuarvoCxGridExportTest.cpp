@@ -12,6 +12,7 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
+#include "ui/grid/QuarvoCxGridModels.h"
 #include "ui/grid/TQuarvoCxExport.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
@@ -310,6 +311,27 @@ TEST_F(GridExportTest, AMasterDetailGridGoesIntoOneSheetWithItsDetailsUnderEachM
     EXPECT_EQ(html[1][0], QStringLiteral("-"));
     EXPECT_EQ(html[2][1], QStringLiteral("Master"));
     EXPECT_EQ(html[7][1], QStringLiteral("B3"));
+}
+
+TEST_F(GridExportTest, AGroupRowOfAMasterDetailGridTakesAnEmptySheetRow) {
+    AddDetails();
+    Root->SetColumnGroupIndex(Root->ColumnByFieldName(QStringLiteral("COUNT")), 0);
+    Root->DetailProxy()->SetAllGroupsExpanded(true);
+    Root->ExportView(Path("out.html"), true);
+    const QList<QStringList> html = ReadXmlRows(Path("out.html"), "tr", "td");
+    // The first row is a group row: no header line, its row and the header's row stay empty; each master follows
+    // the empty row of its group.
+    const QStringList columnB = {QString(), QString(), QStringLiteral("B1"), QStringLiteral("Master"),
+                                 QStringLiteral("B1"), QStringLiteral("B1"), QString(), QStringLiteral("a;b \"c\""),
+                                 QStringLiteral("Master"), QString(), QStringLiteral("B3"), QStringLiteral("Master"),
+                                 QStringLiteral("B3")};
+    ASSERT_EQ(html.size(), columnB.size());
+    for (int r = 0; r < columnB.size(); ++r) {
+        ASSERT_GE(html[r].size(), 2) << r;
+        EXPECT_EQ(html[r][1], columnB[r]) << r;
+        // No master is marked: the marks stop at the first row without a cell in the second column.
+        EXPECT_NE(html[r][0], QStringLiteral("-")) << r;
+    }
 }
 
 } // namespace

@@ -21,7 +21,9 @@
 #include "ui/grid/TQuarvoCxTableView.h"
 #include "ui/grid/TQuarvoCxViewSettingsController.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -333,6 +335,58 @@ TEST_F(ViewSettingsTest, FooterSummariesTakeTheFormatOfTheirFieldAndLeaveNullsOu
     EXPECT_EQ(Root->FooterSummaryText(2), QStringLiteral("SUM=-12.75"));
     Root->SetFooterSummary(QStringLiteral("DEPTH"), gcx_skNone);
     EXPECT_EQ(Root->FooterSummaryText(2), QString());
+}
+
+TEST_F(ViewSettingsTest, TheFooterMenuChoosesAColumnsSummaryAndTheHeaderMenuSwitchesTheFooter) {
+    // The header menu's Footer item shows and hides the footer.
+    Grid->HeaderMenuPopup(Root, 2);
+    QAction* footerItem = nullptr;
+    for (QAction* action : Grid->HeaderMenu()->actions())
+        if (action->objectName() == QLatin1String("Footer")) footerItem = action;
+    ASSERT_TRUE(footerItem);
+    EXPECT_TRUE(footerItem->isEnabled());
+    EXPECT_FALSE(footerItem->isChecked());
+    footerItem->trigger();
+    EXPECT_TRUE(Root->FooterVisible());
+    Grid->HeaderMenuPopup(Root, 2);
+    EXPECT_TRUE(footerItem->isChecked());
+
+    const auto item = [this](const char* AName) {
+        for (QAction* action : Root->FooterMenu()->actions())
+            if (action->objectName() == QLatin1String(AName)) return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    const int depth = Root->ColumnByFieldName(QStringLiteral("DEPTH"));
+    Root->FooterMenuPopup(depth);
+    ASSERT_TRUE(Root->FooterMenu());
+    QStringList names;
+    for (const QAction* action : Root->FooterMenu()->actions()) names << action->objectName();
+    EXPECT_EQ(names, (QStringList{"None", "Sum", "Min", "Max", "Count", "Average"}));
+    EXPECT_TRUE(item("None")->isChecked());
+    item("Sum")->trigger();
+    EXPECT_EQ(Root->FooterSummaryKind(depth), TQuarvoCxSummaryKind::gcx_skSum);
+    EXPECT_EQ(Root->FooterSummaryText(depth), QStringLiteral("SUM=12.50"));
+    Root->FooterMenuPopup(depth);
+    EXPECT_TRUE(item("Sum")->isChecked());
+    // A text column offers only None and Count.
+    const int code = Root->ColumnByFieldName(QStringLiteral("CODE"));
+    Root->FooterMenuPopup(code);
+    for (const char* name : {"None", "Count"}) EXPECT_TRUE(item(name)->isEnabled()) << name;
+    for (const char* name : {"Sum", "Min", "Max", "Average"}) EXPECT_FALSE(item(name)->isEnabled()) << name;
+    item("Count")->trigger();
+    EXPECT_EQ(Root->FooterSummaryText(code), QStringLiteral("3"));
+    // The choice is part of the stored arrangement; None removes it.
+    Root->FooterMenuPopup(depth);
+    item("None")->trigger();
+    EXPECT_EQ(Root->FooterSummaryKind(depth), TQuarvoCxSummaryKind::gcx_skNone);
+    auto view = CreateRoot<TQClass_QuarvoCxView>();
+    Root->StoreViewSettings(view.get());
+    EXPECT_TRUE(view->FooterVisible());
+    const TQClass_QuarvoCxColumn* entry = nullptr;
+    for (int i = 0; i < view->Columns()->Count(); ++i)
+        if (view->Columns()->Column(i)->FieldName() == QLatin1String("CODE")) entry = view->Columns()->Column(i);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->FooterSummaryKind(), TQuarvoCxSummaryKind::gcx_skCount);
 }
 
 TEST_F(ViewSettingsTest, HeaderOptionsOfAMeasurementTableReachTheUnnamedViewOfEveryStoredValue) {
