@@ -4,6 +4,7 @@
 #include "core/TQClass_StringList.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "objects/SiteObjectFixture.h"
+#include "support/CalcFormulaTestSupport.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_CalcFormulas.h"
 
@@ -50,12 +51,7 @@ protected:
     }
     static TQClass_CalcFormula* Formula(TQClass_TableStructure* AStructure, const char* ADestination,
                                         const char* AFormula) {
-        auto* formula = AStructure->GetCalcFormulas()->AddClassToCollection<TQClass_CalcFormula>();
-        formula->SetDestination(QLatin1String(ADestination));
-        formula->SetFormula(QLatin1String(AFormula));
-        formula->SetActive(true);
-        formula->SetOverwrite(true);
-        return formula;
+        return AddCalcFormula(AStructure->GetCalcFormulas(), ADestination, AFormula);
     }
     int Field(const TQClass_Table* ATable, const char* AName) const {
         return ATable->FindFieldIndex(QLatin1String(AName));

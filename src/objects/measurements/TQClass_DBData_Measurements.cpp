@@ -9,6 +9,7 @@
 #include "database/object/TQClass_ObjectDetails.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "objects/measurements/MeasurementRecordLayout.h"
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
 #include "platform/StringList.h"
@@ -31,20 +32,11 @@ namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_DBData_Measurements)
 
+using namespace MeasurementRecordLayout;
+
 namespace {
 
 using enum TExeCmdAction;
-
-// The fields of a loaded record.
-constexpr int RecINVID = 0;
-constexpr int RecINVTYPE = 1;
-constexpr int RecSMPID = 2;
-constexpr int RecSMPNAME = 3;
-constexpr int RecSMPDATE = 4;
-constexpr int RecSMPTIME = 5;
-constexpr int RecPARSMPID = 6;
-constexpr int RecQUARVOGUID = 7;
-constexpr int RecFirstParameter = 8;
 
 // The error number of a table the server cannot take, and the help class of its data-model hint.
 const QLatin1String DataModelError("80004005");
@@ -293,8 +285,10 @@ bool IsProjectID(const QString& AProjectID) {
     return true;
 }
 
-// The sub data types of the data type's groups, in order.
-std::vector<TQClass_MeasurementDataType*> SubDataTypes(const TQClass_MeasurementDataType& ADataType) {
+} // namespace
+
+std::vector<TQClass_MeasurementDataType*> MeasurementRecordLayout::SubDataTypes(
+    const TQClass_MeasurementDataType& ADataType) {
     std::vector<TQClass_MeasurementDataType*> list;
     TQClass_MeasurementDataTypeGroups* groups = ADataType.MeasurementDataTypeGroups();
     for (int g = 0; groups && g < groups->Count(); ++g) {
@@ -306,11 +300,9 @@ std::vector<TQClass_MeasurementDataType*> SubDataTypes(const TQClass_Measurement
     return list;
 }
 
-bool HasPARSMPID(const TQClass_DBData_DataType& AEntry) {
+bool MeasurementRecordLayout::HasPARSMPID(const TQClass_DBData_DataType& AEntry) {
     return AEntry.LoadedDataTypeTable()->FindFieldIndex(QStringLiteral("PARSMPID")) == RecPARSMPID;
 }
-
-} // namespace
 
 TComplexDataTypeRecords* TComplexDataTypeRecordReferences::FindDataType(const QString& ADataTypeDescriptor) const {
     for (TComplexDataTypeRecords* item : *this)
