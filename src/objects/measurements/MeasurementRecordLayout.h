@@ -2,6 +2,7 @@
 // record calculation share.
 #pragma once
 
+#include <QString>
 #include <vector>
 
 namespace quarvo {
@@ -26,6 +27,8 @@ constexpr int RecFirstParameter = 8;
 std::vector<TQClass_MeasurementDataType*> SubDataTypes(const TQClass_MeasurementDataType& ADataType);
 // The loaded table of the entry has PARSMPID at its place.
 bool HasPARSMPID(const TQClass_DBData_DataType& AEntry);
+// A project id as projects have it: six characters A-Z and 0-9 (nothing that acts in a LIKE pattern).
+bool IsMeasurementProjectID(const QString& AProjectID);
 
 } // namespace MeasurementRecordLayout
 

@@ -276,15 +276,6 @@ void AddObjectDetail(TQClass_Database& ADatabase, const QString& AINVID) {
     if (TQClass_ObjectDetails* details = ADatabase.ObjectDetailsMeasurements()) details->CheckAddINVID(AINVID);
 }
 
-// Six characters A-Z and 0-9.
-bool IsProjectID(const QString& AProjectID) {
-    if (AProjectID.size() != 6) return false;
-    for (QChar c : AProjectID)
-        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
-            return false;
-    return true;
-}
-
 } // namespace
 
 std::vector<TQClass_MeasurementDataType*> MeasurementRecordLayout::SubDataTypes(
@@ -298,6 +289,14 @@ std::vector<TQClass_MeasurementDataType*> MeasurementRecordLayout::SubDataTypes(
             if (auto* type = dynamic_cast<TQClass_MeasurementDataType*>(types->At(i))) list.push_back(type);
     }
     return list;
+}
+
+bool MeasurementRecordLayout::IsMeasurementProjectID(const QString& AProjectID) {
+    if (AProjectID.size() != 6) return false;
+    for (QChar c : AProjectID)
+        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            return false;
+    return true;
 }
 
 bool MeasurementRecordLayout::HasPARSMPID(const TQClass_DBData_DataType& AEntry) {
@@ -485,7 +484,7 @@ bool TQClass_DBData_Measurements::InsertMesTableData(TQClass_Database& ADatabase
 }
 
 void TQClass_DBData_Measurements::DeleteProject(TQClass_Database& ADatabase, const QString& AProjectID) {
-    if (!IsProjectID(AProjectID)) throw EQuarvoError::CreateStr(QStringLiteral("IERR:QZ20261218P"));
+    if (!IsMeasurementProjectID(AProjectID)) throw EQuarvoError::CreateStr(QStringLiteral("IERR:QZ20261218P"));
     TQDOBASDatabase& connection = ADatabase.Connection();
     const TQDO_SQLClause condition =
         QDO_ClauseWithValue({}, QStringLiteral("INVID LIKE %1"), AProjectID + connection.MultiJoker());

@@ -196,6 +196,23 @@ public:
     bool DetailRecordHasReadOnlyCondition(TQClass_Database& Database,
                                           const TComplexDataTypeRecordReferences& SubDataTypeReferences);
 
+    // Copies the measurement records of the source object (project id + object id in four digits) to the
+    // destination object in the same database, data type by data type: the root data types the database gives the
+    // object type, each loaded with value extensions by the source's id pattern (a cancelled load ends the copy; a
+    // data type without records is skipped). A data type the destination lacks is skipped, or with
+    // MeasurementOption_SkipEmptyDataTypes added for the investigation types of ObjectTypes (skipped without
+    // them). A complex data type is copied root record by root record with its detail tree (new sample ids, new
+    // GUIDs); another data type as a table with new sample ids, its records moved to the destination object and,
+    // with the GUID option, given new GUIDs. The entries are unloaded after each data type. Both project ids must
+    // be six characters A-Z and 0-9, else "IERR:QZ20261218P" before anything is read. Between two databases the
+    // records would have to be fitted to the destination's definitions first: a data type with records to copy
+    // raises "IERR:QZ20261218C" there. Errors of loading and writing pass on; what was written stays.
+    void COMPLEX_CopyObjectMeasurements(TQClass_Database& ASourceDatabase, TQClass_Database& ADestinationDatabase,
+                                        const QString& SourceObjectType, const QString& SourceProjectID,
+                                        const QString& DestinationProjectID, int SourceObjectID,
+                                        int DestinationObjectID, const TStringList& ObjectTypes,
+                                        TAddObjectOptions AOptions);
+
     // The results of the calculations, kept over the life of the object: callers read and clear them.
     // Descriptors of the data types whose records a calculation wrote (each once).
     TStringList& CalculatedDataTypes() { return FCalculatedDataTypes; }

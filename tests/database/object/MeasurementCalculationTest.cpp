@@ -2,6 +2,10 @@
 // formulas and rules come from the system measurement description, the records from a real database.
 #include "MeasurementTestSupport.h"
 #include "core/TTQ_ValidInfo.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
 #include "support/CalcFormulaTestSupport.h"
 #include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_CodeScanConfig.h"
@@ -146,6 +150,61 @@ TEST_P(MeasurementCalculationTest, ValidationAndCodeScanUseTheSystemDefinition) 
     QuarvoMeasurementDescription = nullptr;
     EXPECT_FALSE(Writer->COMPLEX_NewCodeScanRecord(*Database, *Sub, detail, QStringLiteral("X"), select, complete));
     QuarvoMeasurementDescription = Source.get();
+}
+
+TEST_P(MeasurementCalculationTest, AnObjectsRecordsAreCopiedToAnotherObjectOfTheDatabase) {
+    // the object type OT1 holds the investigation type BH1, which lists TRE and CPY (an SDM type with GUIDs)
+    TQClass_ObjectTypeDefinitions& definitions = *Database->ObjectTypeDefinitions();
+    auto* objectType = definitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    objectType->SetDescriptor(QStringLiteral("OT1"));
+    definitions.AddCoreTableStructure(QStringLiteral("OT1BH1"))
+        ->GetDescription()
+        ->SetTab_InvestigationType(QStringLiteral("BH1"));
+    objectType->AddCoreTableDescriptor(QStringLiteral("OT1BH1"));
+    TQClass_MeasurementDataType* plainSource = NewType(*Source->DataTypes(), "CPY", false);
+    plainSource->SetOptions(plainSource->Options() | (1u << 17));
+    TQClass_MeasurementDataType& plain = AddToDatabase(*plainSource);
+    auto table = NewTable(plain);
+    Write(plain, AddRecord(*table, ObjectA, 0, "P1", "1.5", "first"), tecmd_insert);
+    Write(plain, AddRecord(*table, ObjectA, 0, "P2", "2.5", "second"), tecmd_insert);
+    const QString reg = Physical(QStringLiteral("MESREG"));
+    const QStringList sourceIDs = RegisterIDs();
+
+    Writer->COMPLEX_CopyObjectMeasurements(*Database, *Database, QStringLiteral("OT1"), QStringLiteral("P00001"),
+                                           QStringLiteral("P00001"), 1, 2, TStringList(), {});
+    // The copies carry the destination's id and the source's values under new sample ids.
+    const auto valuesOf = [](const QStringList& ALines, const QString& AINVID) {
+        QStringList values;
+        for (const QString& line : ALines)
+            if (line.section(QLatin1Char('|'), 1, 1) == AINVID) values << line.section(QLatin1Char('|'), 2);
+        values.sort();
+        return values;
+    };
+    for (const TQClass_MeasurementDataType* type : {&plain, Root, Sub}) {
+        const QStringList lines = Loaded(*type);
+        EXPECT_EQ(valuesOf(lines, ObjectB), valuesOf(lines, ObjectA)) << type->Descriptor().toStdString();
+        EXPECT_FALSE(valuesOf(lines, ObjectB).isEmpty()) << type->Descriptor().toStdString();
+    }
+    const QStringList copies = Column("SELECT SMPID FROM " + reg + " WHERE INVID = '" + ObjectB + "' ORDER BY SMPID");
+    EXPECT_EQ(copies.size(), 6);
+    for (const QString& id : copies) EXPECT_FALSE(sourceIDs.contains(id)) << id.toStdString();
+    // the details point to the new root
+    const QString newRoot = Column("SELECT SMPID FROM " + reg + " WHERE INVID = '" + ObjectB + "' AND SMPNAME = 'R'").value(0);
+    EXPECT_EQ(Column("SELECT COUNT(*) FROM " + reg + " WHERE INVID = '" + ObjectB + "' AND PARSMPID = " + newRoot),
+              QStringList({"3"}));
+    // new GUIDs, none taken over
+    const QStringList guidsA = Column("SELECT QUARVOGUID FROM " + reg + " WHERE INVID = '" + ObjectA + "'");
+    for (const QString& guid : Column("SELECT QUARVOGUID FROM " + reg + " WHERE INVID = '" + ObjectB + "' AND SMPNAME LIKE 'P%'")) {
+        EXPECT_EQ(guid.size(), 38);
+        EXPECT_FALSE(guidsA.contains(guid));
+    }
+    EXPECT_FALSE(Writer->DBData_DataTypes()->HasLoadedMesdataDataType(QStringLiteral("CPY")));
+
+    // a project id that would act as a pattern is refused before anything is read
+    EXPECT_THROW(Writer->COMPLEX_CopyObjectMeasurements(*Database, *Database, QStringLiteral("OT1"),
+                                                        QStringLiteral("P0000_"), QStringLiteral("P00001"), 1, 3,
+                                                        TStringList(), {}),
+                 EQuarvoError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, MeasurementCalculationTest, ::testing::Values("SQLite", "PG"),
