@@ -4,6 +4,8 @@
 #include "core/TQClass_StringList.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "objects/SiteObjectFixture.h"
+#include "platform/DateTime.h"
+#include "platform/ScopedValue.h"
 #include "support/CalcFormulaTestSupport.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_CalcFormulas.h"
@@ -248,4 +250,28 @@ TEST_F(ObjectFormulasTest, StratigraphySplitAndVukeDefaults) {
     EXPECT_EQ(record->RecordState(), TRecordState::trst_update);
     ASSERT_EQ(calculated->Count(), 1);
     EXPECT_EQ(calculated->GetID(0), quint32(Field(vuke, "A3")));
+}
+
+TEST_F(ObjectFormulasTest, KevnhaTakesWhoAndWhenAndTheLastStratigraphyFromChangedLayers) {
+    Table("KEVNHA", 50, 0, {{"ERFSD", "C", 20, 0}, {"DATUMSD", "C", 10, 0}, {"ESTRAT", "C", 20, 0}});
+    Table("KEVSCHGE", 50, 0, {{"STRAT", "C", 40, 0}});
+    auto object = Fixture.NewObject();
+    const ScopedValue clock(QuarvoObjectClock, +[] { return EncodeDate(2026, 3, 9) + 0.5; });
+    TQClass_Table* head = object->TABLES_TableNeeded(QStringLiteral("KEVNHA"));
+    TQClass_Record* record = SiteObjectFixture::AddRecord(head, {{"ERFSD", "someone"}});
+    TQClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("KEVSCHGE"));
+    SiteObjectFixture::AddRecord(layers, {{"STRAT", "jo,x"}});
+    // a changed layer
+    SiteObjectFixture::AddRecord(layers, {{"STRAT", "ku-mo, y"}})->SetRecordState(TRecordState::trst_update);
+
+    // only while layer tables are loaded
+    object->TABLES_CalculateRecordFormulas(head, record, -1, nullptr, {trecfcopt_ObjectTable, trecfcopt_ObjectEdit});
+    EXPECT_EQ(Value(record, "ESTRAT"), "");
+    object->LoadedTableTypes.Include(2);
+    object->TABLES_CalculateRecordFormulas(head, record, -1, nullptr, {trecfcopt_ObjectTable});
+    EXPECT_EQ(Value(record, "ESTRAT"), "ku");
+    EXPECT_EQ(Value(record, "DATUMSD"), "") << "who and when only in editing";
+    object->TABLES_CalculateRecordFormulas(head, record, -1, nullptr, {trecfcopt_ObjectTable, trecfcopt_ObjectEdit});
+    EXPECT_EQ(Value(record, "DATUMSD"), "09.03.2026");
+    EXPECT_EQ(Value(record, "ERFSD"), object->GetObjectOwner());
 }
