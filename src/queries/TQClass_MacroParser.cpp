@@ -50,6 +50,12 @@ bool AnyEmpty(const TStringList& ANames, const TQClass_Table& ATable, const TQCl
     return false;
 }
 
+bool AllEmpty(const TStringList& ANames, const TQClass_Table& ATable, const TQClass_Record& ARecord) {
+    for (int i = 0; i < ANames.Count(); ++i)
+        if (!ARecord.GetValueEmpty(ATable.FindFieldIndex(ANames[i]))) return false;
+    return true;
+}
+
 // The last text in square brackets of a rule name; empty without one.
 QString BracketedFieldName(const QString& AName) {
     const int close = AName.lastIndexOf(QLatin1Char(']'));
@@ -196,6 +202,10 @@ void TQClass_MacroParser::CalculateRecordFormulas(const TQClass_CalcFormulas* AS
         }
         if (formula->OnlyComplete() && AnyEmpty(names, *table, *ARecord)) {
             formula->SetCalculationState(TFormulaCalculationState::tfcalcs_NotCalculatedOnlyComplete);
+            continue;
+        }
+        if (!formula->ProvideText() && names.Count() > 0 && AllEmpty(names, *table, *ARecord)) {
+            formula->SetCalculationState(TFormulaCalculationState::tfcalcs_NotCalculatedNoRecordValues);
             continue;
         }
         const QString text = FillPlaceholders(formula->Formula(), names, *table, *ARecord);

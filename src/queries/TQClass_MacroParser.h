@@ -59,7 +59,8 @@ public:
 
     // ---- formulas
     // The applicable source formulas computed on the record and written into their destinations (with the
-    // formula's Overwrite); copies stay in Formulas with their states. AFieldIndex: the changed field (-1: none).
+    // formula's Overwrite); copies stay in Formulas with their states. A numeric formula whose record fields are all
+    // empty is not calculated (tfcalcs_NotCalculatedNoRecordValues). AFieldIndex: the changed field (-1: none).
     void CalculateRecordFormulas(const TQClass_CalcFormulas* ASourceFormulas, TQClass_Record* ARecord,
                                  int AFieldIndex);
     // A formula over the fields of one table, prepared once for CalculateRecordFormula: its placeholders must all

@@ -9,6 +9,7 @@
 #include "database/object/TQClass_ObjectDetails.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "objects/measurements/MeasurementRecordLayout.h"
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
 #include "platform/StringList.h"
@@ -31,20 +32,11 @@ namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_DBData_Measurements)
 
+using namespace MeasurementRecordLayout;
+
 namespace {
 
 using enum TExeCmdAction;
-
-// The fields of a loaded record.
-constexpr int RecINVID = 0;
-constexpr int RecINVTYPE = 1;
-constexpr int RecSMPID = 2;
-constexpr int RecSMPNAME = 3;
-constexpr int RecSMPDATE = 4;
-constexpr int RecSMPTIME = 5;
-constexpr int RecPARSMPID = 6;
-constexpr int RecQUARVOGUID = 7;
-constexpr int RecFirstParameter = 8;
 
 // The error number of a table the server cannot take, and the help class of its data-model hint.
 const QLatin1String DataModelError("80004005");
@@ -284,17 +276,10 @@ void AddObjectDetail(TQClass_Database& ADatabase, const QString& AINVID) {
     if (TQClass_ObjectDetails* details = ADatabase.ObjectDetailsMeasurements()) details->CheckAddINVID(AINVID);
 }
 
-// Six characters A-Z and 0-9.
-bool IsProjectID(const QString& AProjectID) {
-    if (AProjectID.size() != 6) return false;
-    for (QChar c : AProjectID)
-        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
-            return false;
-    return true;
-}
+} // namespace
 
-// The sub data types of the data type's groups, in order.
-std::vector<TQClass_MeasurementDataType*> SubDataTypes(const TQClass_MeasurementDataType& ADataType) {
+std::vector<TQClass_MeasurementDataType*> MeasurementRecordLayout::SubDataTypes(
+    const TQClass_MeasurementDataType& ADataType) {
     std::vector<TQClass_MeasurementDataType*> list;
     TQClass_MeasurementDataTypeGroups* groups = ADataType.MeasurementDataTypeGroups();
     for (int g = 0; groups && g < groups->Count(); ++g) {
@@ -306,11 +291,17 @@ std::vector<TQClass_MeasurementDataType*> SubDataTypes(const TQClass_Measurement
     return list;
 }
 
-bool HasPARSMPID(const TQClass_DBData_DataType& AEntry) {
-    return AEntry.LoadedDataTypeTable()->FindFieldIndex(QStringLiteral("PARSMPID")) == RecPARSMPID;
+bool MeasurementRecordLayout::IsMeasurementProjectID(const QString& AProjectID) {
+    if (AProjectID.size() != 6) return false;
+    for (QChar c : AProjectID)
+        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            return false;
+    return true;
 }
 
-} // namespace
+bool MeasurementRecordLayout::HasPARSMPID(const TQClass_DBData_DataType& AEntry) {
+    return AEntry.LoadedDataTypeTable()->FindFieldIndex(QStringLiteral("PARSMPID")) == RecPARSMPID;
+}
 
 TComplexDataTypeRecords* TComplexDataTypeRecordReferences::FindDataType(const QString& ADataTypeDescriptor) const {
     for (TComplexDataTypeRecords* item : *this)
@@ -493,7 +484,7 @@ bool TQClass_DBData_Measurements::InsertMesTableData(TQClass_Database& ADatabase
 }
 
 void TQClass_DBData_Measurements::DeleteProject(TQClass_Database& ADatabase, const QString& AProjectID) {
-    if (!IsProjectID(AProjectID)) throw EQuarvoError::CreateStr(QStringLiteral("IERR:QZ20261218P"));
+    if (!IsMeasurementProjectID(AProjectID)) throw EQuarvoError::CreateStr(QStringLiteral("IERR:QZ20261218P"));
     TQDOBASDatabase& connection = ADatabase.Connection();
     const TQDO_SQLClause condition =
         QDO_ClauseWithValue({}, QStringLiteral("INVID LIKE %1"), AProjectID + connection.MultiJoker());

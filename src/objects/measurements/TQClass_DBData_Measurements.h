@@ -17,6 +17,8 @@
 #include "base/Q3_TC.h"
 #include "core/QuarvoCollections.h"
 #include "core/TQ_Quarvo.h"
+#include "platform/StringList.h"
+#include "queries/TQClass_MacroParser.h"
 #include "tables/TQDO_CommandSetRecords.h"
 
 #include <QList>
@@ -30,9 +32,10 @@ namespace quarvo {
 class TQClass_Database;
 class TQClass_DBData_DataTypes;
 class TQClass_MeasurementDataType;
+class TQClass_CalcFormulas;
 class TQClass_Record;
 class TQClass_Table;
-class TStringList;
+class TTQ_ValidInfo;
 
 // The texts of record writing that the text table has no number for.
 namespace MesWriteTexts {
@@ -66,6 +69,7 @@ class TQClass_DBData_Measurements : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DBData_Measurements, TQ_Quarvo)
 public:
     void InitProperties() override;
+    void InitRuntime() override;
 
     QString MesdataDataINVID() const { return GetPVString(1); }
     void SetMesdataDataINVID(const QString& Value) { SetPVString(1, Value); }
@@ -144,8 +148,100 @@ public:
     QString COMPLEX_GetMasterRecordINVID(const TQClass_MeasurementDataType& DetailDataType,
                                          const TQClass_Record& DetailRecord) const;
 
+    // ---- calculation along the tree and plausibility checks. The formulas, rules and code-scan configuration are
+    // those of the system library's definition of the data type (found by descriptor in the system measurement
+    // description); a data type the system library lacks has none. Every calculation and check runs on a fresh
+    // macro parser: the data type's descriptor, trecfcopt_DataTypeLabCondition when the data type has the
+    // laboratory-condition option, the connection's user name, the database's measurement description and
+    // object-type definitions, and the four events below (unassigned ones answer empty, none or false). Errors of
+    // the record action pass on and end the calculation; records written before stay written.
+
+    // For each sub data type of the master data type with an entry and formulas (a sub data type without PARSMPID
+    // field ends the walk): every loaded detail record of the master record without read-only condition gets its
+    // formulas; a record they change is written (tecmd_update, without register row unless a formula changed its
+    // name, date or time), its data type listed in CalculatedDataTypes and its own details calculated. The number
+    // of records written at the first level.
+    int COMPLEX_CalculateDetailRecords(TQClass_Database& ADatabase, const TQClass_MeasurementDataType& AMasterDataType,
+                                       const TQClass_Record& AMasterRecord);
+    // With a non-empty key: the loaded master record of that SMPID in the detail data type's parent gets its
+    // formulas (none when it has a read-only condition), which join CalcFormulasResults; when they change it, it is
+    // written as above and its own master is calculated in turn.
+    void COMPLEX_CalculateMasterRecords(TQClass_Database& ADatabase, const TQClass_MeasurementDataType& ADetailDataType,
+                                        const QString& AMasterRecordKey);
+    // The data type's formulas (or its code-scan formulas) on the record for the changed field (-1: all), with
+    // trecfcopt_OnRecordDuplicate / trecfcopt_WithoutChildDataTypes when asked. The requested actions join
+    // FormulaActions and the evaluated formulas CalcFormulasResults; the record is not written.
+    void COMPLEX_CalculateSingleRecord(TQClass_Database& ADatabase, const TQClass_MeasurementDataType& ADataType,
+                                       TQClass_Record& ARecord, int AFieldIndex, TDataTypeFormulasType AFormulasType,
+                                       bool AOnRecordDuplicate, bool AOnMasterRecordImport);
+    // The details below the record, the record itself, then the masters above it.
+    void COMPLEX_CalculateComplexRecord(TQClass_Database& ADatabase, const TQClass_MeasurementDataType& ADataType,
+                                        TQClass_Record& ARecord, int AFieldIndex, TDataTypeFormulasType AFormulasType);
+    // A scanned code into a new record: false when the data type's system definition has no code scanning or its
+    // code field is no field of the record. Otherwise the code is stored in that field, SelectFieldIndex is the
+    // field to select next (-1 when missing) and RecordComplete the configuration's flag; the record is calculated
+    // with the code-scan formulas for the code field and, for a sub data type, its masters too; true.
+    bool COMPLEX_NewCodeScanRecord(TQClass_Database& Database, const TQClass_MeasurementDataType& DataType,
+                                   TQClass_Record& ARecord, const QString& ACodeScan, int& SelectFieldIndex,
+                                   bool& RecordComplete);
+    // The error rules (pt_Error) on the record, empty parameters not calculated, into ValidInfo; nothing when the
+    // data type has no validation conditions.
+    void ValidateRecordContent(TQClass_Database& Database, const TQClass_MeasurementDataType& DataType,
+                               TQClass_Record& ValidateRecord, TTQ_ValidInfo& ValidInfo);
+    // A read-only rule (pt_RecordReadOnly) holds for the record; false without data type. The answer is kept in
+    // the record's RecordReadOnlyType and never calculated again.
+    bool RecordHasReadOnlyCondition(TQClass_Database& Database, const TQClass_MeasurementDataType* DataType,
+                                    TQClass_Record& ARecord);
+    // Any referenced record of any item has a read-only condition for the item's data type.
+    bool DetailRecordHasReadOnlyCondition(TQClass_Database& Database,
+                                          const TComplexDataTypeRecordReferences& SubDataTypeReferences);
+
+    // Copies the measurement records of the source object (project id + object id in four digits) to the
+    // destination object in the same database, data type by data type: the root data types the database gives the
+    // object type, each loaded with value extensions by the source's id pattern (a cancelled load ends the copy; a
+    // data type without records is skipped). A data type the destination lacks is skipped, or with
+    // MeasurementOption_SkipEmptyDataTypes added for the investigation types of ObjectTypes (skipped without
+    // them). A complex data type is copied root record by root record with its detail tree (new sample ids, new
+    // GUIDs); another data type as a table with new sample ids, its records moved to the destination object and,
+    // with the GUID option, given new GUIDs. The entries are unloaded after each data type. Both project ids must
+    // be six characters A-Z and 0-9, else "IERR:QZ20261218P" before anything is read. Between two databases the
+    // records would have to be fitted to the destination's definitions first: a data type with records to copy
+    // raises "IERR:QZ20261218C" there. Errors of loading and writing pass on; what was written stays.
+    void COMPLEX_CopyObjectMeasurements(TQClass_Database& ASourceDatabase, TQClass_Database& ADestinationDatabase,
+                                        const QString& SourceObjectType, const QString& SourceProjectID,
+                                        const QString& DestinationProjectID, int SourceObjectID,
+                                        int DestinationObjectID, const TStringList& ObjectTypes,
+                                        TAddObjectOptions AOptions);
+
+    // The results of the calculations, kept over the life of the object: callers read and clear them.
+    // Descriptors of the data types whose records a calculation wrote (each once).
+    TStringList& CalculatedDataTypes() { return FCalculatedDataTypes; }
+    // Copies of the formulas evaluated, with their states, results and errors.
+    TQClass_CalcFormulas* CalcFormulasResults() const { return FCalcFormulasResults.get(); }
+    // The actions the evaluated formulas requested (each once).
+    TStringList& FormulaActions() { return FFormulaActions; }
+
+    TMacroParser_OnGetQuarvoObject OnGetQuarvoObject;
+    TMacroParser_OnGetQuarvoObjectDescriptor OnGetQuarvoObjectDescriptor;
+    TMacroParser_OnGetOriginalRecord OnGetOriginalRecord;
+    TMacroParser_OnGetDataTypeData OnGetDataTypeData;
+
     // Called inside a write unit after the free id was read and before the first row is written (tests).
     std::function<void()> OnFreeIDRead;
+
+private:
+    std::unique_ptr<TQClass_MacroParser> NewMacroParser(TQClass_Database& ADatabase,
+                                                        const TQClass_MeasurementDataType& ADataType) const;
+    // The formulas on the record; a formula that changed SMPNAME, SMPDATE or SMPTIME takes
+    // msop_WithOutMESREGUpdate out of the save options.
+    static void EvaluateRecordFormulas(TQClass_MacroParser& AParser, const TQClass_CalcFormulas* AFormulas,
+                                       TQClass_Record& ARecord, int AFieldIndex, TMESSaveOptions& ASaveOptions);
+    void AddCalcFormulasResults(const TQClass_MacroParser& AParser);
+    void AddCalculatedDataType(const QString& ADescriptor);
+
+    TStringList FCalculatedDataTypes;
+    std::unique_ptr<TQClass_CalcFormulas> FCalcFormulasResults;
+    TStringList FFormulaActions;
 };
 
 } // namespace quarvo

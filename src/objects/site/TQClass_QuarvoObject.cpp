@@ -469,12 +469,6 @@ void TQClass_QuarvoObject::RUNTIME_PrepareClassObjects(bool ACreateCopy) {
         table->TableClassData()->QObjectClassData_AfterCreate(ACreateCopy);
 }
 
-void TQClass_QuarvoObject::TABLES_CalculateObjectFormulas(TFormulaCalculationOptions AOptions) {
-    if (QuarvoObjectDefinitions()->HasObjectFormulas(ObjectDescriptor(), AOptions))
-        throw Exception(
-            QStringLiteral("IERR:the object formulas of %1 cannot be calculated yet").arg(ObjectDescriptor()));
-}
-
 void TQClass_QuarvoObject::RUNTIME_SpecialInitsAfterLoad() {
     REM_LoadTK25 = GENDATA_GetFieldContent(QStringLiteral("TK25"));
     REM_LoadARFACHExt = GENDATA_GetFieldContent(QStringLiteral("ARFACHEXT"));

@@ -24,6 +24,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quarvo {
 
@@ -46,6 +47,7 @@ class TSVO_LOCOBJ;
 class TStringList;
 class TLTO_CalculatedLocTypeVars;
 class TQuarvoTranslateCOREProducer;
+struct TQuarvoObjectFormulaFailure;
 class TWBO_GAnteile;
 
 // The clock of the site object (creation dates); tests replace it to fix the day.
@@ -243,9 +245,6 @@ public:
     void RUNTIME_PrepareAfterCreate();
     // The class data of the object's class table (if any) is told that the object was created (or copied).
     void RUNTIME_PrepareClassObjects(bool ACreateCopy);
-    // The object formulas of the options. Calculating them comes with the formula code: an object type that has
-    // such formulas raises a plain Exception until then; one without has nothing to run.
-    void TABLES_CalculateObjectFormulas(TFormulaCalculationOptions AOptions);
     // The general-data values "TK25", "ARFACHEXT", "ARNUM", X, Y and elevation as loaded.
     void RUNTIME_SpecialInitsAfterLoad();
     // A parent database, the descriptor "ABDBSEP3" (RUNTIME_LocEditROTEX: also "KEVNHA") and INFO_LocEditROTEX.
@@ -348,6 +347,28 @@ public:
     // For an "ABDBSEP3" object a data source "SV_V" + interpretation-group code becomes the descriptor of the layer
     // version of that group; every other text comes back unchanged.
     QString TABLES_GetDataTableDescriptorFromDisplayDataSource(const QString& ADataSource) const;
+
+    // ---- TABLES_: record and object formulas (QuarvoObject_Formulas.cpp). A run sets AnyDataChangeDetected, gives
+    // every addressed record of a table with "QUARVOGUID" an empty GUID a new one (in tables of type 10 only records
+    // already marked updated), runs the built-in rules and then the formulas the system's object-type definitions
+    // configure for the table's structure and the options. A configured formula that ends in a calculation error
+    // leaves its destination unchanged; the run completes and then raises EQuarvoError 6016 (the formula) with the
+    // parser's message as a further line (EC_ValidationError). Nothing runs without a table.
+    // ARecord none: every record. AFieldIndex: the changed field (-1: none), for the formulas with an event field.
+    // ACalculatedFields (optional) receives once each field a built-in rule or formula changed; in a general-data
+    // table (type 1) each field a formula changed is also written into the general data.
+    void TABLES_CalculateRecordFormulas(TQClass_Table* ATable, TQClass_Record* ARecord, int AFieldIndex,
+                                        TQClass_IDList* ACalculatedFields, TFormulaCalculationOptions AOptions);
+    // The built-in rules for one record: the from-depth of an updated main layer (tables that calculate the layer
+    // from the depth), "PUS2SVDA" (PETH1-3, STRATV, STRATB), "VUKESCHV", "VUKEHYDI", "VUKEINGI" (A1-A5 and the
+    // clearing of the layer kinds) and "KEVNHA" (ERFSD, DATUMSD, ESTRAT). The from-depth changes are not listed.
+    void TABLES_CalculateHardCodedRecordFormulas(TQClass_Table* ATable, TQClass_Record* ARecord,
+                                                 TQClass_IDList* ACalculatedFields,
+                                                 TFormulaCalculationOptions AOptions);
+    // The general data as one record of a temporary table (marked updated when the general data changed), its
+    // record formulas, the record written back; then every data table in list order but the general-data and
+    // class-data tables. Formula errors raise as in TABLES_CalculateRecordFormulas, after the whole object ran.
+    void TABLES_CalculateObjectFormulas(TFormulaCalculationOptions AOptions);
 
     // ---- TABLES_: data taken over from another site object (QuarvoObject_DataAssignment.cpp). The source may be of
     // another object type: fields are matched by name. Every copied record is marked trst_update and its table
@@ -993,6 +1014,10 @@ private:
     void CreateTempTableSet(TCategorieTableType ACategory, const TQClass_TableStructure* AMaster,
                             const TQClass_TableStructure* ADetail);
     TQClass_Table* FindTempTableAnyCategory(const QString& ADescriptor) const;
+    // TABLES_CalculateRecordFormulas with the formula errors appended to the list instead of raised.
+    void RunRecordFormulas(TQClass_Table* ATable, TQClass_Record* ARecord, int AFieldIndex,
+                           TQClass_IDList* ACalculatedFields, TFormulaCalculationOptions AOptions,
+                           std::vector<TQuarvoObjectFormulaFailure>& AFailures);
     void NewLayerRecord(TQClass_Table& ATable, int ALayerID, int APosition);
 
     std::unique_ptr<TObjectDataTables> FObjectDataTables;
