@@ -17,6 +17,7 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_ObjectTypeUpdates.h"
 #include "definitions/TQClass_UnitSystems.h"
 #include "platform/Paths.h"
 #include "platform/ScopedValue.h"
@@ -144,6 +145,10 @@ void BindSystemLibraryHooks_definitions() {
     };
     hooks[slh_LoadUnitConversion] = LoadUnitConversion;
     hooks[slh_FreeObjectTypeDefinitions] = [] { FreeGlobal(QuarvoObjectTypeDefinitions); };
+    hooks[slh_CreateObjectTypeUpdates] = [] {
+        ReplaceGlobal(QuarvoObjectTypeUpdates, CreateRoot<TQClass_ObjectTypeUpdates>());
+    };
+    hooks[slh_FreeObjectTypeUpdates] = [] { FreeGlobal(QuarvoObjectTypeUpdates); };
     hooks[slh_CreateDictionaryRegistration] = [] {
         ReplaceGlobal(QuarvoDictionaryRegistration, CreateRoot<TQClass_DictionaryRegistration>());
     };
