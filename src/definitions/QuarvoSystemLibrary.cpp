@@ -78,8 +78,13 @@ void LoadDictionaryRegistration() {
 }
 
 // Step 20: the unit conversion from the configuration folder, else downloaded and saved there (a failed download
-// leaves it empty).
+// leaves it empty). With a configuration, UnitConversionFileURL is first set to the update server's
+// "/quarvo/ZOVURODAVADORADODEVU.ZUD", or emptied without an update server.
 void LoadUnitConversion() {
+    if (QuarvoConfig) {
+        const QString server = QuarvoConfig->GetConfigSystem()->UpdateServer;
+        UnitConversionFileURL = server.isEmpty() ? QString() : server + UnitConversionFilePath;
+    }
     ReplaceGlobal(QuarvoUnitSystem, CreateRoot<TQClass_QUnitSystem>());
     const QString fileName = TQClass_QUnitSystem::ConversionFileName();
     if (!fileName.isEmpty() && QFileInfo(ResolveFileCase(fileName)).isFile())

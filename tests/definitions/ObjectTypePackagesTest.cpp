@@ -1,6 +1,7 @@
 // The definitions holder, the online version list, the pending updates, the comparison records and the removal of
 // object types from the system library.
 #include "base/EQuarvoError.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
 #include "definitions/DefinitionsTestSupport.h"
@@ -18,6 +19,7 @@
 #include "platform/StringList.h"
 #include "support/QuarvoTest.h"
 #include "support/SystemLibraryFixture.h"
+#include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_TableDescription.h"
 
 #include <QFile>
@@ -245,6 +247,22 @@ TEST_F(RemoveObsoleteObjectTypesTest, TheFirstGenerationTypesGoWithTheirDataType
     holder->LoadStructures(SyslibFolder);
     EXPECT_EQ(holder->MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("SIX")), nullptr);
     EXPECT_NE(holder->MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL")), nullptr);
+}
+
+TEST_F(RemoveObsoleteObjectTypesTest, TheUnitConversionIsFetchedFromTheUpdateServerOnly) {
+    QStringList asked;
+    UnitConversionDownloadHandler = [&](const QString& AURL, QIODevice&) {
+        asked << AURL;
+        return false;
+    };
+    for (const char* server : {"https://updates.example.test", "http://updates.example.test"}) {
+        QuarvoConfig->GetConfigSystem()->UpdateServer =
+            TQClass_QuarvoConfigSystem::CheckedUpdateServer(QLatin1String(server));
+        LoadSystemLibrary(false);
+        FreeSystemLibrary();
+    }
+    EXPECT_EQ(asked, QStringList{"https://updates.example.test/quarvo/ZOVURODAVADORADODEVU.ZUD"});
+    EXPECT_EQ(UnitConversionFileURL, QString());
 }
 
 TEST_F(RemoveObsoleteObjectTypesTest, TheLoaderCreatesThePendingUpdateListEmpty) {
