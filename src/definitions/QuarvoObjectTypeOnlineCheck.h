@@ -1,8 +1,8 @@
 // The start-up check of object types against the update server: the critical object types of this installation
-// that are installed at a lower version, and the online list of object-type versions. The online list is read by
-// the update check, which this program does not have yet; without a list no newer version is known.
+// that are installed at a lower version, then the online list of object-type versions for them.
 #pragma once
 
+#include "definitions/QuarvoObjectTypeOnline.h"
 #include "definitions/TQClass_ObjectTypeUpdates.h"
 
 namespace quarvo {
@@ -13,10 +13,10 @@ inline bool CheckCriticalObjectTypes() {
     return QuarvoObjectTypeUpdates && QuarvoObjectTypeUpdates->CheckCriticalObjectTypes();
 }
 
-// The online list of object-type versions was read and newer versions of installed types exist: false while no
-// update list can be read.
+// The pending updates get their online versions, silently (CheckObjectTypeUpdates, silent and refresh only): true
+// when updates are pending.
 inline bool CheckObjectTypeUpdates() {
-    return false;
+    return CheckObjectTypeUpdates(true, true);
 }
 
 } // namespace quarvo
