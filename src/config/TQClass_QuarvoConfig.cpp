@@ -14,6 +14,7 @@
 #include "runtime/io/QuarvoFiles.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 namespace quarvo {
 
@@ -161,8 +162,19 @@ void TQClass_QuarvoConfigSystem::ReadFromQuarvoIni(const TExtIniFile& IniFile) {
     UserInterfaceEffects =
         GetStringsBoolValueNotFalse(values, QStringLiteral("UserInterfaceEffects"), UserInterfaceEffects);
     GoogleAPIKey = value("GoogleAPIKey");
+    UpdateServer = CheckedUpdateServer(value("UpdateServer"));
     SupportMail = value("SupportMail");
     WebAddress = value("WebAddress");
+}
+
+QString TQClass_QuarvoConfigSystem::CheckedUpdateServer(const QString& AAddress) {
+    QString address = AAddress.trimmed();
+    while (address.endsWith(QLatin1Char('/'))) address.chop(1);
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty() || !url.userInfo().isEmpty() ||
+        url.hasQuery() || url.hasFragment() || !address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return QString();
+    return address;
 }
 
 bool TQClass_QuarvoConfigSystem::FileIsSystemLayoutList(const QString& FileName) const {

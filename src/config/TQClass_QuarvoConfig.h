@@ -52,6 +52,9 @@ public:
     QString InstallSource;            // InstallSource: the installation source folder
     bool UserInterfaceEffects = true; // UserInterfaceEffects (lenient)
     QString GoogleAPIKey;             // GoogleAPIKey: a secret, see the head of this file
+    QString UpdateServer;             // UpdateServer: the base address of the update server, "https://host[:port][/path]"
+                                      // without user, query or fragment and without a trailing "/"; any other
+                                      // value is taken as empty, and empty means no connection at all
     QString SupportMail;              // SupportMail: the address error reports are mailed to; empty for none
     QString WebAddress;               // WebAddress: the program's web address, printed under help topics
 
@@ -84,8 +87,11 @@ public:
     // SysObjChange, SysPassword, ExecutePath, SysQLL, ComServerPlugins, ChangeUGLGUID, EditOstrelConfig,
     // InstallSource ("/" appended when not empty), LongHelpShortCut (only an upper-case "F" followed by a number
     // 1 to 12, read from at most two characters, changes the key), UseOnlineUpdate, UserInterfaceEffects,
-    // GoogleAPIKey, SupportMail, WebAddress.
+    // GoogleAPIKey, UpdateServer, SupportMail, WebAddress.
     void ReadFromQuarvoIni(const TExtIniFile& IniFile);
+    // The address as UpdateServer takes it: the text without trailing "/" when it is an HTTPS address with a host
+    // and without user, password, query or fragment; else empty.
+    static QString CheckedUpdateServer(const QString& AAddress);
     // False for an empty name; else whether FileName is SystemLayoutList, compared without regard to case.
     bool FileIsSystemLayoutList(const QString& FileName) const;
     // System objects may be changed for the rest of the run (after the system password was confirmed).

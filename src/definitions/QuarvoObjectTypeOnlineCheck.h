@@ -1,19 +1,22 @@
-// The online check of object types: the update server's list of object-type versions, some of them marked
-// critical. The list is read by the online update, which this program does not have yet; without a list no critical
-// update is pending and no newer version is known.
+// The start-up check of object types against the update server: the critical object types of this installation
+// that are installed at a lower version, then the online list of object-type versions for them.
 #pragma once
+
+#include "definitions/QuarvoObjectTypeOnline.h"
+#include "definitions/TQClass_ObjectTypeUpdates.h"
 
 namespace quarvo {
 
-// Critical object-type updates are pending: false while no update list is loaded.
+// Critical object-type updates are pending in the global list (CheckCriticalObjectTypes of the list); false while
+// the list does not exist.
 inline bool CheckCriticalObjectTypes() {
-    return false;
+    return QuarvoObjectTypeUpdates && QuarvoObjectTypeUpdates->CheckCriticalObjectTypes();
 }
 
-// The online list of object-type versions was read and newer versions of installed types exist: false while no
-// update list can be read.
+// The pending updates get their online versions, silently (CheckObjectTypeUpdates, silent and refresh only): true
+// when updates are pending.
 inline bool CheckObjectTypeUpdates() {
-    return false;
+    return CheckObjectTypeUpdates(true, true);
 }
 
 } // namespace quarvo

@@ -17,6 +17,7 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_ObjectTypeUpdates.h"
 #include "definitions/TQClass_UnitSystems.h"
 #include "platform/Paths.h"
 #include "platform/ScopedValue.h"
@@ -77,8 +78,13 @@ void LoadDictionaryRegistration() {
 }
 
 // Step 20: the unit conversion from the configuration folder, else downloaded and saved there (a failed download
-// leaves it empty).
+// leaves it empty). With a configuration, UnitConversionFileURL is first set to the update server's
+// "/quarvo/ZOVURODAVADORADODEVU.ZUD", or emptied without an update server.
 void LoadUnitConversion() {
+    if (QuarvoConfig) {
+        const QString server = QuarvoConfig->GetConfigSystem()->UpdateServer;
+        UnitConversionFileURL = server.isEmpty() ? QString() : server + UnitConversionFilePath;
+    }
     ReplaceGlobal(QuarvoUnitSystem, CreateRoot<TQClass_QUnitSystem>());
     const QString fileName = TQClass_QUnitSystem::ConversionFileName();
     if (!fileName.isEmpty() && QFileInfo(ResolveFileCase(fileName)).isFile())
@@ -144,6 +150,10 @@ void BindSystemLibraryHooks_definitions() {
     };
     hooks[slh_LoadUnitConversion] = LoadUnitConversion;
     hooks[slh_FreeObjectTypeDefinitions] = [] { FreeGlobal(QuarvoObjectTypeDefinitions); };
+    hooks[slh_CreateObjectTypeUpdates] = [] {
+        ReplaceGlobal(QuarvoObjectTypeUpdates, CreateRoot<TQClass_ObjectTypeUpdates>());
+    };
+    hooks[slh_FreeObjectTypeUpdates] = [] { FreeGlobal(QuarvoObjectTypeUpdates); };
     hooks[slh_CreateDictionaryRegistration] = [] {
         ReplaceGlobal(QuarvoDictionaryRegistration, CreateRoot<TQClass_DictionaryRegistration>());
     };

@@ -133,7 +133,8 @@ private:
 // The program's hook table.
 TSystemLibraryHooks& SystemLibraryHooks();
 // Binds the slots of the holders that the data definitions own or start: the registration of the older-generation
-// classes, the object-type definitions (steps 1 and 3 and its free slot), the import and export filters (step 16
+// classes, the object-type definitions (steps 1 and 3 and its free slot), the pending object-type updates (step 4
+// and its free slot), the import and export filters (step 16
 // and the free slot), the users and groups (step 11), the unit
 // conversion (step 20), and the translation types, the system structures, the temporary-files list and the HTTP
 // client of the global roots, and the input-mask registration (steps 1 and 7 and its free slot). Called by

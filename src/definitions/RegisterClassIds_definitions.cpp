@@ -7,15 +7,18 @@
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_CompListCollection.h"
+#include "definitions/TQClass_Compare_ObjectType.h"
 #include "definitions/TQClass_DataSeqImportFilter.h"
 #include "definitions/TQClass_DataSequenceTypes.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_ObjectTypeDefinitionsHolder.h"
 #include "definitions/TQClass_ObjectTypeInputCategories.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
+#include "definitions/TQClass_OnlineObjectTypeVersions.h"
 #include "definitions/TQClass_Strings.h"
 #include "definitions/TQClass_UnitSystems.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
@@ -117,6 +120,13 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_DictionaryRegistrationItemLocal::Class(), 1430);
     RegisterQuarvoClass(TQClass_DRIL_LinkInfo::Class(), 1431);
     RegisterQuarvoClass(TQClass_Strings::Class(), 1531);
+    RegisterQuarvoClass(TQClass_ObjectTypeDefinitionsHolder::Class(), 1256);
+    RegisterQuarvoClass(TQClass_OnlineObjectTypeVersion::Class(), 1396);
+    RegisterQuarvoClass(TQClass_OnlineObjectTypeVersions::Class(), 1397);
+    RegisterQuarvoClass(TQClass_OnlineObjectTypeVersionsHolder::Class(), 1398);
+    RegisterQuarvoClass(TQClass_Compare_ObjectType::Class(), 1532);
+    RegisterQuarvoClass(TQClass_Compare_TableStructure::Class(), 1533);
+    RegisterQuarvoClass(TQClass_Compare_TableStructures::Class(), 1534);
     // The frame keys of the folder's classes.
     RegisterFrameKeyClass(TQFrame_ObjectTypeSystem::Class());
     RegisterFrameKeyClass(TQFrame_ObjectTypeVarsCompare::Class());

@@ -1,5 +1,11 @@
 #include "definitions/TQClass_ObjectTypeUpdates.h"
 
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
+
+#include <QFile>
+
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_ObjectTypeUpdate)
@@ -21,14 +27,51 @@ void TQClass_ObjectTypeUpdate::SetObjectTypes(const TQClass_ObjectType& ASource,
     FDestObjectType = CopyOf(&ADest);
 }
 
+void TQClass_ObjectTypeUpdate::SetSourceObjectType(const TQClass_ObjectType* ASource) {
+    FSourceObjectType = CopyOf(ASource);
+}
+
+void TQClass_ObjectTypeUpdate::SetDestObjectType(const TQClass_ObjectType* ADest) {
+    FDestObjectType = CopyOf(ADest);
+}
+
 void TQClass_ObjectTypeUpdate::AssignClass(const TQClass_ObjectTypeUpdate& ASource) {
     FSourceObjectType = CopyOf(ASource.SourceObjectType());
     FDestObjectType = CopyOf(ASource.DestObjectType());
+    URLFile = ASource.URLFile;
+    WasUpdated = ASource.WasUpdated;
+    NeedSndConvert = ASource.NeedSndConvert;
+}
+
+bool TQClass_ObjectTypeUpdate::HasError() const {
+    if (!FSourceObjectType || !FDestObjectType) return false;
+    return FDestObjectType->ObjectTypeVersionOptionSets()->HasError(FSourceObjectType->VersionStr());
+}
+
+std::vector<TCriticalObjectType> CriticalObjectTypes() {
+    std::vector<TCriticalObjectType> rows;
+    QFile file(QStringLiteral(":/definitions/critical-object-types.tsv"));
+    if (!file.open(QIODevice::ReadOnly)) return rows;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].trimmed().split(QLatin1Char('\t'));
+        if (fields.size() < 3) continue;
+        rows.push_back({fields[0], fields[1], fields[2]});
+    }
+    return rows;
 }
 
 void TQClass_ObjectTypeUpdates::InitProperties() {
     inherited::InitProperties();
     LoadClassCollection(TQClass_ObjectTypeUpdate::Class());
+}
+
+void TQClass_ObjectTypeUpdates::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionFrameOption = TCollectionFrameOptions::FromUInt64(1);
+    CollectionOptions.CollectionClass = TQClass_ObjectTypeUpdate::Class();
+    CollectionOptions.HintRes = 0;
+    CollectionOptions.MinItemCount = 0;
 }
 
 TQClass_ObjectTypeUpdate* TQClass_ObjectTypeUpdates::Update(int AIndex) const {
@@ -37,9 +80,44 @@ TQClass_ObjectTypeUpdate* TQClass_ObjectTypeUpdates::Update(int AIndex) const {
 
 TQClass_ObjectTypeUpdate* TQClass_ObjectTypeUpdates::AddUpdate(const TQClass_ObjectType& ASource,
                                                                const TQClass_ObjectType& ADest) {
-    auto* update = AddClassToCollection<TQClass_ObjectTypeUpdate>();
+    auto* update = AddEmptyUpdate();
     update->SetObjectTypes(ASource, ADest);
     return update;
+}
+
+TQClass_ObjectTypeUpdate* TQClass_ObjectTypeUpdates::AddEmptyUpdate() {
+    return AddClassToCollection<TQClass_ObjectTypeUpdate>();
+}
+
+bool TQClass_ObjectTypeUpdates::CheckCriticalObjectTypes(const std::vector<TCriticalObjectType>& ARows) {
+    UpdateList.Clear();
+    for (const TCriticalObjectType& row : ARows) {
+        const TQClass_ObjectType* installed =
+            QuarvoObjectTypeDefinitions ? QuarvoObjectTypeDefinitions->FindObjectType(row.Descriptor, false) : nullptr;
+        if (!installed || !installed->VersionIsLower(row.MinVersionStr)) continue;
+        UpdateList.Add(row.Descriptor);
+        TQClass_ObjectTypeUpdate* update = AddEmptyUpdate();
+        update->URLFile = row.URLFile;
+        update->SetSourceObjectType(installed);
+    }
+    return UpdateList.Count() > 0;
+}
+
+bool TQClass_ObjectTypeUpdates::CheckCriticalObjectTypes() {
+    return CheckCriticalObjectTypes(CriticalObjectTypes());
+}
+
+void TQClass_ObjectTypeUpdates::FireAddDownloadUpdate() {
+    if (AddDownloadUpdate) AddDownloadUpdate(this);
+}
+
+bool TQClass_ObjectTypeUpdates::HasError() const {
+    for (int i = 0; i < Count(); ++i) {
+        const TQClass_ObjectTypeUpdate* update = Update(i);
+        if (update && update->DestObjectType() && update->DestObjectType()->ObjectTypeVersionOptionSets()->HasError())
+            return true;
+    }
+    return false;
 }
 
 } // namespace quarvo

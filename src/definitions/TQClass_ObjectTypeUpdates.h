@@ -1,12 +1,17 @@
-// The object types of a database that are older than their system-library counterparts: one entry per object type
-// with a copy of the database's type (the source) and of the system library's type (the destination). The object-type
-// update function works through the list; the database fills it when it is opened.
+// Pending updates of installed object types: one entry per object type with a copy of the installed type (the
+// source), a copy of the type to update to (the destination) and, for updates from the update server, the package
+// file to download. A database lists its object types that are older than the system library's; the program keeps
+// one global list (QuarvoObjectTypeUpdates) for the object types of the system library that the update server
+// offers newer. Neither class has a class number: the lists live in memory only.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
 #include "definitions/TQClass_ObjectType.h"
+#include "platform/ClassInfo.h"
+#include "platform/StringList.h"
 
 #include <memory>
+#include <vector>
 
 namespace quarvo {
 
@@ -18,23 +23,71 @@ public:
     TQClass_ObjectType* DestObjectType() const { return FDestObjectType.get(); }
     // Copies of the database's and of the system library's object type replace the held ones.
     void SetObjectTypes(const TQClass_ObjectType& ASource, const TQClass_ObjectType& ADest);
+    // A copy of the object type replaces the held source / destination (none: none).
+    void SetSourceObjectType(const TQClass_ObjectType* ASource);
+    void SetDestObjectType(const TQClass_ObjectType* ADest);
+    // The package file on the update server.
+    QString URLFile;
+    // Set and read by the update window of the system administration.
+    bool WasUpdated = false;
+    bool NeedSndConvert = false;
     using TQ_Quarvo::AssignClass;
-    // Copies the source's two object types (none stays none).
+    // Copies the source's two object types (none stays none), its package file and both flags.
     void AssignClass(const TQClass_ObjectTypeUpdate& ASource);
+    // The version option sets of the destination report an error for the source's version: the update would
+    // cross a version marked as an error. False while either object type is missing.
+    bool HasError() const;
 
 private:
     std::unique_ptr<TQClass_ObjectType> FSourceObjectType;
     std::unique_ptr<TQClass_ObjectType> FDestObjectType;
 };
 
-// The pending updates of a database, an owning list of TQClass_ObjectTypeUpdate.
+// A row of the critical object types: an installed object type below the version must be updated from the package.
+struct TCriticalObjectType {
+    QString Descriptor;
+    QString MinVersionStr;
+    QString URLFile;
+};
+
+// The critical object types of this installation, read from the embedded table
+// (":/definitions/critical-object-types.tsv": a header line, then descriptor, version and package file separated
+// by tabs; lines with fewer than three fields are passed over).
+std::vector<TCriticalObjectType> CriticalObjectTypes();
+
+// The pending updates, an owning list of TQClass_ObjectTypeUpdate.
 class TQClass_ObjectTypeUpdates : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_ObjectTypeUpdates, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Frame option 1, item class TQClass_ObjectTypeUpdate, hint text 0, no minimum.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     TQClass_ObjectTypeUpdate* Update(int AIndex) const;
     // A new entry with copies of the two object types.
     TQClass_ObjectTypeUpdate* AddUpdate(const TQClass_ObjectType& ASource, const TQClass_ObjectType& ADest);
+    // A new entry with no object types.
+    TQClass_ObjectTypeUpdate* AddEmptyUpdate();
+
+    // Empties UpdateList; then for each row in order whose object type the global definitions hold at a version
+    // lower than the row's, adds the descriptor to UpdateList and appends an update with the row's package file and
+    // a copy of the installed object type as source (no destination). Updates appended before stay. True when
+    // UpdateList is not empty. Without global definitions nothing is found.
+    bool CheckCriticalObjectTypes(const std::vector<TCriticalObjectType>& ARows);
+    // The same over the installation's table (CriticalObjectTypes).
+    bool CheckCriticalObjectTypes();
+    // Calls AddDownloadUpdate with this list as sender when one is assigned.
+    void FireAddDownloadUpdate();
+    // Some update's destination has a version option set marked as an error.
+    bool HasError() const;
+
+    // ---- run-time members
+    TStringList UpdateList;
+    TNotifyEvent AddDownloadUpdate;
+    bool AbortDownload = false;
+    bool ForceUpdate = false;
 };
+
+// The global list of pending object-type updates of the system library; nil until the loader creates it.
+inline TQClass_ObjectTypeUpdates* QuarvoObjectTypeUpdates = nullptr;
 
 } // namespace quarvo

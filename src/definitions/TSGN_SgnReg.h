@@ -20,6 +20,9 @@ public:
     // Loads the sign library of that name (the file name + ".SGN") unless the registry holds it already; a missing
     // library is not reported. The registry of the sign libraries does the reading; this base reads nothing.
     virtual void LoadSignLib(const QString& ASignTable) { (void)ASignTable; }
+    // Reads the list of the sign libraries of the system library again (after object types were installed); the
+    // registry of the sign libraries does the reading; this base reads nothing.
+    virtual void ReadSignList() {}
 };
 
 // The registry of the symbol libraries (the symbols of the layer logs), one global instance while the program runs.
@@ -29,6 +32,8 @@ public:
     // Loads the symbol library of that name (the file name + ".SYM") unless the registry holds it already; a missing
     // library is not reported. The registry of the symbol libraries does the reading; this base reads nothing.
     virtual void LoadSymbolLib(const QString& ASymbolTable) { (void)ASymbolTable; }
+    // Reads the list of the symbol libraries of the system library again; this base reads nothing.
+    virtual void ReadSymbList() {}
 };
 
 // The program's sign registry (owned); none until the sign libraries are started.

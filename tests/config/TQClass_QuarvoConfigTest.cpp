@@ -216,6 +216,18 @@ TEST_F(QuarvoConfigTest, KeysByTheirReadingRules) {
          },
          "0"},
         {{{"Help", "LocalRTF", ""}}, [] { return QuarvoConfig->LocalRTFFolder; }, ""},
+        // the update server: only an HTTPS address with a host and without user, query or fragment
+        {{{"System", "UpdateServer", "https://updates.example.test"}}, [] { return System()->UpdateServer; },
+         "https://updates.example.test"},
+        {{{"System", "UpdateServer", "https://127.0.0.1:8443/base/"}}, [] { return System()->UpdateServer; },
+         "https://127.0.0.1:8443/base"},
+        {{{"System", "UpdateServer", "http://updates.example.test"}}, [] { return System()->UpdateServer; }, ""},
+        {{{"System", "UpdateServer", "file:///tmp"}}, [] { return System()->UpdateServer; }, ""},
+        {{{"System", "UpdateServer", "https://user:pw@updates.example.test"}}, [] { return System()->UpdateServer; },
+         ""},
+        {{{"System", "UpdateServer", "https://updates.example.test/?a=1"}}, [] { return System()->UpdateServer; }, ""},
+        {{{"System", "UpdateServer", "https://updates.example.test/#top"}}, [] { return System()->UpdateServer; }, ""},
+        {{{"System", "UpdateServer", "https:///path"}}, [] { return System()->UpdateServer; }, ""},
     };
     for (const auto& c : cases) {
         QFile::remove(IniFile());

@@ -26,6 +26,7 @@
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_ObjectTypeUpdates.h"
 #include "definitions/TQClass_UnitSystems.h"
 #include "definitions/TSGN_SgnReg.h"
 #include "objects/graphics/QuarvoGeothermicLookups.h"
@@ -206,6 +207,8 @@ void ResetGlobalState() {
     SystemLibraryHooks() = registeredHooks;
     delete QuarvoObjectTypeDefinitions;
     QuarvoObjectTypeDefinitions = nullptr;
+    delete QuarvoObjectTypeUpdates;
+    QuarvoObjectTypeUpdates = nullptr;
     delete QuarvoUnitSystemsHolder;
     QuarvoUnitSystemsHolder = nullptr;
     delete QuarvoImportExportFilters;

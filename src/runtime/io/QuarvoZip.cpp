@@ -386,7 +386,8 @@ void UnzipStreamInPlace(TQuarvoStream& Stream) {
     Stream.SetBytes(data.Bytes());
 }
 
-void ZipFileList(const TStringList& Files, const QString& BaseFolder, const QString& ArchiveFileName, quint8 Options) {
+void ZipFileList(const TStringList& Files, const QString& BaseFolder, const QString& ArchiveFileName, quint8 Options,
+                 const QString& Password) {
     const QString archivePath = ToLocalPath(ArchiveFileName);
     TZipProgress progress(Options, Files.Count());
     if (Files.Count() == 0) {
@@ -402,6 +403,7 @@ void ZipFileList(const TStringList& Files, const QString& BaseFolder, const QStr
     if (!archive) throw ZipError(code);
 
     TZipWriteState state{progress, false, nullptr};
+    const QByteArray password = Password.toUtf8();
     for (const QString& file : Files) {
         auto* source = new TFileSource;
         source->Path = ToLocalPath(file);
@@ -421,6 +423,9 @@ void ZipFileList(const TStringList& Files, const QString& BaseFolder, const QStr
             throw ZipError(archive.get());
         }
         if (zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 0) < 0)
+            throw ZipError(archive.get());
+        if (!password.isEmpty() &&
+            zip_file_set_encryption(archive.get(), zip_uint64_t(index), ZIP_EM_AES_256, password.constData()) < 0)
             throw ZipError(archive.get());
     }
 
@@ -449,7 +454,7 @@ void ZipOneFile(const QString& FileName, const QString& BaseFolder, const QStrin
 }
 
 void ZipFolders(const TStringList& Folders, const TStringList* Files, const QString& BaseFolder,
-                const QString& ArchiveFileName, quint8 Options) {
+                const QString& ArchiveFileName, quint8 Options, const QString& Password) {
     if (Folders.Count() == 0) return;
     TStringList all;
     TStringList found;
@@ -458,7 +463,7 @@ void ZipFolders(const TStringList& Folders, const TStringList* Files, const QStr
         all.AddStrings(found);
     }
     if (Files) all.AddStrings(*Files);
-    ZipFileList(all, BaseFolder, ArchiveFileName, Options);
+    ZipFileList(all, BaseFolder, ArchiveFileName, Options, Password);
 }
 
 void ZipFolder(const QString& Folder, const QString& BaseFolder, const QString& ArchiveFileName, quint8 Options) {

@@ -1,6 +1,7 @@
 // ZIP archives: one-entry archives held in memory, archives of files and folders with names relative to a base
 // folder, and unpacking into a folder, with progress and cancelling through the busy window. Entries are compressed
-// with Deflate (method 8) and never encrypted.
+// with Deflate (method 8); archives of files and folders written with a password have every entry encrypted with
+// WinZip AES-256 (the password's UTF-8 bytes), which common ZIP readers open with the password.
 //
 // Entry names use "/" and never begin with "/". Unpacking refuses an archive with an entry that would land outside
 // the target folder ("../x", "/x", "C:/x", "a\..\..\x"; "\" counts as "/") before anything of it is written.
@@ -55,14 +56,16 @@ void UnzipStreamInPlace(TQuarvoStream& Stream);
 // the file's path relative to BaseFolder when the file lies below it (compared without case), else by the file's
 // full path. The archive is written under a temporary name beside it, synced to the disk and renamed over an
 // existing one only when complete: a failure, a killed process or a power failure leaves the old archive whole. A
-// cancelled archive is deleted: none is left behind.
-void ZipFileList(const TStringList& Files, const QString& BaseFolder, const QString& ArchiveFileName, quint8 Options);
+// cancelled archive is deleted: none is left behind. With a password every entry is encrypted (AES-256); an empty
+// password writes a plain archive.
+void ZipFileList(const TStringList& Files, const QString& BaseFolder, const QString& ArchiveFileName, quint8 Options,
+                 const QString& Password = QString());
 // ZipFileList with one file.
 void ZipOneFile(const QString& FileName, const QString& BaseFolder, const QString& ArchiveFileName, quint8 Options);
 // Every file at every depth of every folder (a folder text may hold several folders separated by ";"), then the
-// further Files (may be null), packed by ZipFileList. An empty folder list does nothing.
+// further Files (may be null), packed by ZipFileList with the password. An empty folder list does nothing.
 void ZipFolders(const TStringList& Folders, const TStringList* Files, const QString& BaseFolder,
-                const QString& ArchiveFileName, quint8 Options);
+                const QString& ArchiveFileName, quint8 Options, const QString& Password = QString());
 // ZipFolders with one folder text and no further files.
 void ZipFolder(const QString& Folder, const QString& BaseFolder, const QString& ArchiveFileName, quint8 Options);
 

@@ -1,0 +1,318 @@
+// Object types from the update server: a local HTTPS server (a throwaway self-signed certificate for 127.0.0.1,
+// trusted inside this process only) serves the package list, the package QVTESTPK, the version list and the
+// checksum list, made from the test sources; installation, the update check and the refusals of damaged or
+// unlisted archives, of names that leave the package area and of addresses that are not HTTPS.
+#include "base/EQuarvoError.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "core/TQuarvoStream.h"
+#include "definitions/QuarvoObjectTypeOnline.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/QuarvoSystemLibrarySources.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_ObjectTypeUpdates.h"
+#include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
+#include "definitions/TQClass_OnlineObjectTypeVersions.h"
+#include "platform/Messages.h"
+#include "platform/StringList.h"
+#include "runtime/io/QuarvoZip.h"
+#include "runtime/io/TQuarvoHTTP.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+#include "support/QuarvoTest.h"
+#include "support/SystemLibraryFixture.h"
+#include "tables/TQClass_QUnitSystem.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <map>
+
+using namespace quarvo;
+
+namespace {
+
+QByteArray ReadAll(const QString& AFileName) {
+    QFile file(AFileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Counts the messages of one kind that reach it.
+class TMessageReceiver : public QWidget {
+public:
+    explicit TMessageReceiver(QEvent::Type AType) : FType(AType) {}
+    QList<WPARAM> Codes;
+
+protected:
+    bool event(QEvent* AEvent) override {
+        if (AEvent->type() == FType) {
+            Codes << static_cast<QuarvoMessageEvent*>(AEvent)->WParam;
+            return true;
+        }
+        return QWidget::event(AEvent);
+    }
+
+private:
+    QEvent::Type FType;
+};
+
+class ObjectTypeUpdateCheckTest : public test::SystemLibraryTest {
+protected:
+    void SetUp() override {
+        test::SystemLibraryTest::SetUp();
+        Root = FTempFolder.path() + QLatin1Char('/');
+        MakeCertificate();
+        // the package folder QVTESTPK at version 2.0.0, offered for installation
+        Sources = Root + QStringLiteral("SOURCES/");
+        GenerateSystemLibrary(QStringLiteral(QUARVO_SOURCE_DIR "/tests/fixtures/packages/QVTESTPK"),
+                              Sources + QStringLiteral("QVTESTPK"));
+        SetPackageVersion(QStringLiteral("2.0.0"));
+        PublishAll();
+        StartServer();
+        // the unit conversion is not fetched from this server
+        UnitConversionDownloadHandler = [](const QString&, QIODevice&) { return false; };
+        LoadSystemLibrary(false);
+        QuarvoHTTP = new TQuarvoHTTP;
+        QuarvoConfig->GetConfigSystem()->UpdateServer =
+            TQClass_QuarvoConfigSystem::CheckedUpdateServer(QStringLiteral("https://127.0.0.1:%1").arg(Port));
+        ASSERT_FALSE(QuarvoConfig->GetConfigSystem()->UpdateServer.isEmpty());
+    }
+    void TearDown() override {
+        Server.reset();
+        QSslConfiguration::setDefaultConfiguration(SavedSsl);
+        test::SystemLibraryTest::TearDown();
+    }
+
+    void MakeCertificate() {
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", Root + "key.pem", "-out", Root + "cert.pem"});
+        ASSERT_TRUE(openssl.waitForFinished(60000));
+        ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+        Certificate = QSslCertificate(ReadAll(Root + "cert.pem"));
+        Key = QSslKey(ReadAll(Root + "key.pem"), QSsl::Rsa);
+        ASSERT_FALSE(Certificate.isNull());
+        SavedSsl = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusted = SavedSsl;
+        trusted.addCaCertificate(Certificate);
+        QSslConfiguration::setDefaultConfiguration(trusted);
+    }
+
+    void SetPackageVersion(const QString& AVersion) {
+        const QString folder = Sources + QStringLiteral("QVTESTPK/");
+        auto definitions = CreateRoot<TQClass_ObjectTypeDefinitions>();
+        definitions->LoadQuarvoClassFromFile(folder + QStringLiteral("LTPDEF.SYS"), true);
+        TQClass_ObjectType* objectType = definitions->FindObjectType(QStringLiteral("QVTESTPK"), false);
+        objectType->SetCanInstall(true);
+        objectType->ObjectTypeVersionOptionSets()->Clear();
+        auto* set = objectType->ObjectTypeVersionOptionSets()->AddClassToCollection<TQClass_ObjectTypeVersionOptionSet>();
+        set->SetVersionStr(AVersion);
+        set->SetErrorType(TErrorType::et_Warning);
+        definitions->SaveUpdates(folder);
+    }
+
+    // The three archives from the sources and the version list with the given package file; every archive listed
+    // with its digest and size.
+    void PublishAll(const QString& AURLFile = QStringLiteral("QVTESTPK.zip")) {
+        Files.clear();
+        TStringList folders;
+        folders.Add(Sources + QStringLiteral("QVTESTPK"));
+        ZipFolders(folders, nullptr, Sources, Root + QStringLiteral("pack.zip"), 0);
+        Files[QStringLiteral("ObjectTypesAll.zip")] = ReadAll(Root + QStringLiteral("pack.zip"));
+        Files[QStringLiteral("QVTESTPK.zip")] = Files[QStringLiteral("ObjectTypesAll.zip")];
+
+        auto package = CreateRoot<TQClass_ObjectTypeDefinitions>();
+        package->LoadQuarvoClassFromFile(Sources + QStringLiteral("QVTESTPK/LTPDEF.SYS"), true);
+        auto versions = CreateRoot<TQClass_OnlineObjectTypeVersionsHolder>();
+        auto* version = versions->OnlineObjectTypeVersions()->AddClassToCollection<TQClass_OnlineObjectTypeVersion>();
+        version->SetURLFile(AURLFile);
+        version->ObjectType()->AssignClass(package->FindObjectType(QStringLiteral("QVTESTPK"), false));
+        TQuarvoStream stream;
+        versions->SaveQuarvoClassToStream(stream);
+        ZipStreamInPlace(stream, QStringLiteral("ObjectTypeVersions.sys"));
+        Files[QStringLiteral("ObjectTypeVersions.zip")] = stream.Bytes();
+        ListChecksums();
+    }
+    void ListChecksums() {
+        QByteArray list;
+        for (const auto& [name, bytes] : Files) {
+            if (name == QLatin1String("ObjectTypes.sha256")) continue;
+            list += QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + ' ' +
+                    QByteArray::number(bytes.size()) + ' ' + name.toUtf8() + '\n';
+        }
+        Files[QStringLiteral("ObjectTypes.sha256")] = list;
+    }
+
+    void StartServer() {
+        Server = std::make_unique<QHttpServer>();
+        Server->route(QStringLiteral("/objecttypes/10.1/<arg>"), [this](const QString& AName) {
+            Requests << AName;
+            const auto file = Files.find(AName);
+            if (file == Files.end()) return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+            return QHttpServerResponse(QByteArrayLiteral("application/octet-stream"), file->second);
+        });
+        Server->sslSetup(Certificate, Key);
+        Port = Server->listen(QHostAddress::LocalHost, 0);
+        ASSERT_NE(Port, 0);
+    }
+
+    TStringList Descriptors(std::initializer_list<const char*> ANames) {
+        TStringList list;
+        for (const char* name : ANames) list.Add(QLatin1String(name));
+        return list;
+    }
+
+    // The installed QVTESTPK at a lower version than the online one.
+    void InstallOlderPackage() {
+        SetPackageVersion(QStringLiteral("1.5.0"));
+        PublishAll();
+        ASSERT_TRUE(InstallObjectTypesFromWeb(Descriptors({"QVTESTPK"})));
+        SetPackageVersion(QStringLiteral("2.0.0"));
+        PublishAll();
+    }
+
+    QString Root, Sources;
+    QSslCertificate Certificate;
+    QSslKey Key;
+    QSslConfiguration SavedSsl;
+    std::map<QString, QByteArray> Files;
+    std::unique_ptr<QHttpServer> Server;
+    quint16 Port = 0;
+    QStringList Requests;
+};
+
+TEST_F(ObjectTypeUpdateCheckTest, ObjectTypesInstallFromTheServerAndTheWorkFolderGoes) {
+    TMessageReceiver main(RegisterWindowMessage(QStringLiteral("Quarvo-MQ3")));
+    ApplicationMainForm = &main;
+    const auto noMain = qScopeGuard([] { ApplicationMainForm = nullptr; });
+    const QStringList tempBefore = QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    EXPECT_TRUE(InstallObjectTypesFromWeb(Descriptors({"QVTESTPK"})));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.Codes, QList<WPARAM>{70});
+    EXPECT_EQ(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
+    EXPECT_TRUE(Requests.contains(QStringLiteral("QVTESTPK.zip")));
+
+    FreeSystemLibrary();
+    LoadSystemLibrary(false);
+    EXPECT_NE(QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVTESTPK"), false), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(SyslibFolder + QStringLiteral("QVTKIND.QSD")));
+    EXPECT_TRUE(QFileInfo::exists(SyslibFolder + QStringLiteral("QVTMGEN.QBM")));
+
+    // an unknown descriptor after a known one: the first stays, the refresh is posted
+    main.Codes.clear();
+    try {
+        InstallObjectTypesFromWeb(Descriptors({"QVTESTPK", "NOSUCH"}));
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.Message, QStringLiteral("The object type 'NOSUCH' was not found on the Quarvo website.\r\n"
+                                            "Please contact your system administrator."));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.Codes, QList<WPARAM>{70});
+    EXPECT_NE(QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVTESTPK"), false), nullptr);
+    EXPECT_EQ(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
+}
+
+TEST_F(ObjectTypeUpdateCheckTest, TheCheckFindsNewerVersionsAndTheUpdatesInstall) {
+    InstallOlderPackage();
+    int notified = 0;
+    QuarvoObjectTypeUpdates->AddDownloadUpdate = [&](TObject*) { ++notified; };
+    ASSERT_TRUE(CheckObjectTypeUpdates(false, false));
+    ASSERT_EQ(QuarvoObjectTypeUpdates->Count(), 1);
+    EXPECT_EQ(QuarvoObjectTypeUpdates->Update(0)->URLFile, QStringLiteral("QVTESTPK.zip"));
+    EXPECT_EQ(QuarvoObjectTypeUpdates->Update(0)->DestObjectType()->VersionStr(), QStringLiteral("2.0.0"));
+    EXPECT_EQ(notified, 1);
+
+    auto updates = CreateRoot<TQClass_ObjectTypeUpdates>();
+    updates->AddUpdate(*QuarvoObjectTypeUpdates->Update(0)->SourceObjectType(),
+                       *QuarvoObjectTypeUpdates->Update(0)->DestObjectType())
+        ->URLFile = QStringLiteral("QVTESTPK.zip");
+    ApplyObjectTypeUpdates(*updates);
+    EXPECT_EQ(QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVTESTPK"), false)->VersionStr(),
+              QStringLiteral("2.0.0"));
+    // equal versions: nothing pending
+    EXPECT_FALSE(CheckObjectTypeUpdates(false, false));
+    EXPECT_EQ(QuarvoObjectTypeUpdates->Count(), 0);
+}
+
+TEST_F(ObjectTypeUpdateCheckTest, AbortAndSilenceEndTheCheckWithoutAnError) {
+    InstallOlderPackage();
+    ASSERT_TRUE(CheckObjectTypeUpdates(false, false));
+    QuarvoObjectTypeUpdates->AbortDownload = true;
+    EXPECT_FALSE(CheckObjectTypeUpdates(false, false));
+    EXPECT_EQ(QuarvoObjectTypeUpdates->Count(), 0);
+    QuarvoObjectTypeUpdates->AbortDownload = false;
+
+    int dialogs = 0;
+    ExecModalHandler = [&](QDialog&) {
+        ++dialogs;
+        return 1;
+    };
+    Server.reset();
+    EXPECT_FALSE(CheckObjectTypeUpdates(true, false));
+    EXPECT_THROW(CheckObjectTypeUpdates(false, false), EQuarvoError);
+    EXPECT_EQ(dialogs, 0);
+    ExecModalHandler = nullptr;
+}
+
+TEST_F(ObjectTypeUpdateCheckTest, ArchivesThatDoNotMatchTheirLineAreRefused) {
+    const auto expectRefused = [&](const char* ACase) {
+        try {
+            InstallObjectTypesFromWeb(Descriptors({"QVTESTPK"}));
+            ADD_FAILURE() << ACase << ": installed";
+        } catch (const EQuarvoError& E) {
+            EXPECT_TRUE(E.Message.endsWith(
+                QStringLiteral("The downloaded file does not match its published size and checksum.")))
+                << ACase << ": " << E.Message.toStdString();
+        }
+        EXPECT_EQ(QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVTESTPK"), false), nullptr) << ACase;
+    };
+    const QByteArray package = Files[QStringLiteral("QVTESTPK.zip")];
+    const QByteArray sums = Files[QStringLiteral("ObjectTypes.sha256")];
+
+    Files[QStringLiteral("QVTESTPK.zip")][100] = char(Files[QStringLiteral("QVTESTPK.zip")][100] ^ 1);
+    expectRefused("one byte changed");
+    Files[QStringLiteral("QVTESTPK.zip")] = package + QByteArray(10, 'x');
+    expectRefused("longer than its line");
+    Files[QStringLiteral("QVTESTPK.zip")] = package;
+    QByteArray unlisted;
+    for (const QByteArray& line : sums.split('\n'))
+        if (!line.endsWith(" QVTESTPK.zip")) unlisted += line + '\n';
+    Files[QStringLiteral("ObjectTypes.sha256")] = unlisted;
+    expectRefused("not listed");
+    Files[QStringLiteral("ObjectTypes.sha256")] = sums;
+
+    // a package file that leaves the package area is refused before any request
+    auto updates = CreateRoot<TQClass_ObjectTypeUpdates>();
+    updates->AddUpdate(*QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVBORE"), false),
+                       *QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVBORE"), false))
+        ->URLFile = QStringLiteral("../x.zip");
+    Requests.clear();
+    EXPECT_THROW(ApplyObjectTypeUpdates(*updates), EQuarvoError);
+    EXPECT_TRUE(Requests.isEmpty());
+}
+
+TEST_F(ObjectTypeUpdateCheckTest, WithoutAnHTTPSServerNothingIsRequested) {
+    for (const char* server : {"", "http://127.0.0.1:<port>", "file:///tmp"}) {
+        QuarvoConfig->GetConfigSystem()->UpdateServer =
+            QString::fromLatin1(server).replace(QStringLiteral("<port>"), QString::number(Port));
+        Requests.clear();
+        EXPECT_THROW(InstallObjectTypesFromWeb(Descriptors({"QVTESTPK"})), EQuarvoError) << server;
+        EXPECT_FALSE(CheckObjectTypeUpdates(true, false)) << server;
+        EXPECT_TRUE(Requests.isEmpty()) << server;
+        EXPECT_EQ(QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVTESTPK"), false), nullptr);
+    }
+}
+
+} // namespace
