@@ -41,6 +41,9 @@
 #include "shell/tree/TQOMDB_ObjectsSelection.h"
 #include "shell/tree/TQOMDB_Project.h"
 #include "support/QuarvoTest.h"
+#include "objects/SiteObjectFixture.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/DateTime.h"
 
 #include <QDialog>
 #include <QDir>
@@ -983,4 +986,56 @@ TEST_F(ObjectManagerTest, TheSelectionNodesAreMadeOnceWithRunTimeGroupsThatShowT
     EXPECT_EQ(ChildCaptions(*Objects), QStringList({QStringLiteral("B7")}));
     EXPECT_NE(Objects->GetLocationNode(QStringLiteral("PRJ001"), 7), nullptr);
     EXPECT_GE(Database.DatabaseQueries()->Count(), 3);
+}
+
+// The object manager's own object queries: the new objects of today, one object alone, every object of the database;
+// a renamed object shows its new name in its nodes.
+TEST_F(ObjectManagerTest, TodaysObjectsOneObjectAndRenamedObjectsFollowTheObjectRegister) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQClass_Database& Database = *Site().FDatabase;
+    TQDOBASDatabase& Connection = Database.Connection();
+    const QString Today = FormatDateTime(QStringLiteral("yyyymmdd"), Date());
+    for (const QVariantList& Row :
+         {QVariantList{"PRJ001", 1, "B1", Today}, QVariantList{"PRJ001", 2, "O'Neil", Today},
+          QVariantList{"PRJ002", 1, "Other", "20000101"}})
+        Connection.QDO_ExecuteBound(
+            {QStringLiteral("INSERT INTO ") + Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                 QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, PHYSFILE, INVID) VALUES (:W0, :W1, :W2, :W3, :W4)"),
+             Row + QVariantList{Row[0].toString() + QStringLiteral("%1???000").arg(Row[1].toInt(), 4, 10,
+                                                                                   QLatin1Char('0'))}});
+
+    // Made once below the objects node and stored in the database's query list.
+    const int Stored = Database.DatabaseQueries()->Count();
+    TQOMDB_ObjectQuery* New = Site().PrepareUniqueAddLocation();
+    ASSERT_NE(New, nullptr);
+    EXPECT_EQ(New->UserClassName(), GetText(1597) + QLatin1Char(' ') + DateToStr(Date()));
+    EXPECT_EQ(New->ParentQuarvo, Site().GetLocationsNode());
+    EXPECT_EQ(Site().PrepareUniqueAddLocation(), New);
+    EXPECT_EQ(Database.DatabaseQueries()->Count(), Stored + 1);
+    New->TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(ChildCaptions(*New), QStringList({QStringLiteral("B1"), QStringLiteral("O'Neil")}));
+
+    // An object node's query finds its object alone (the quote in a name is data); the database node's every
+    // object; a project node stands for none.
+    TQOMDB_Object& Second = *New->GetLocationNode(QStringLiteral("PRJ001"), 2);
+    auto Query = CreateRoot<TQClass_QQQuery>();
+    ASSERT_TRUE(Second.PrepareObjectQuery(*Query));
+    Database.QUERY_Execute(*Query, nullptr, {}, QString(), {});
+    ASSERT_EQ(Query->ObjectCount(), 1);
+    EXPECT_EQ(Query->QueryResult()->Objects()->ResultObject(0)->ObjectIdent(), QStringLiteral("PRJ0010002???000"));
+    ASSERT_TRUE(Site().PrepareObjectQuery(*Query));
+    Database.QUERY_Execute(*Query, nullptr, {}, QString(), {});
+    EXPECT_EQ(Query->ObjectCount(), 3);
+    EXPECT_FALSE(Project(QStringLiteral("PRJ001")).PrepareObjectQuery(*Query));
+
+    // Renamed: the node of that object takes the name its query's display column gives; the others keep theirs.
+    SiteObjectFixture Fixture;
+    auto Renamed = Fixture.NewObject(QStringLiteral("PRJ001"), 2);
+    Renamed->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Renamed"), true);
+    New->ObjectNameChanged(nullptr);
+    EXPECT_EQ(Second.UserClassName(), QStringLiteral("O'Neil"));
+    Project(QStringLiteral("PRJ001")).ObjectNameChanged(Renamed.get());
+    EXPECT_EQ(Second.UserClassName(), QStringLiteral("Renamed"));
+    EXPECT_EQ(Second.PQQ_TQObject->VisName(), QStringLiteral("Renamed"));
+    EXPECT_EQ(New->GetLocationNode(QStringLiteral("PRJ001"), 1)->UserClassName(), QStringLiteral("B1"));
 }

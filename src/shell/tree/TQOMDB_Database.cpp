@@ -15,6 +15,7 @@
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
+#include "platform/DateTime.h"
 #include "platform/Messages.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
@@ -412,6 +413,32 @@ TQOM_Elementar* TQOMDB_Database::CheckPrepareQOMDB_Objects() {
     TreeViewUI_ExpandNode(false);
     Objects->TreeViewUI_ExpandNode(false);
     return Objects;
+}
+
+TQOMDB_ObjectQuery* TQOMDB_Database::PrepareUniqueAddLocation() {
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return nullptr;
+    Database->STRUCTURE_PrepareDatabase();
+    TQOM_Elementar* Objects = CheckPrepareQOMDB_Objects();
+    const QString Name = GetText(1597) + QLatin1Char(' ') + DateToStr(Date());
+    for (int i = 0; i < Objects->Count(); ++i)
+        if (auto* Node = dynamic_cast<TQOMDB_ObjectQuery*>(Objects->At(i)); Node && Node->UserClassName() == Name) {
+            Node->ObjectQueryNeeded();
+            return Node;
+        }
+    auto Query = CreateRoot<TQClass_QQQuery>();
+    Query->SetQueryName(Name);
+    Query->InitCreateLocNowQuery(Database->Connection().QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG")));
+    TQClass_PrjDefItem* Item = Database->QUERY_AddQuery(*Query, QStringLiteral("DBDEF"), *Database->DatabaseQueries());
+    return Objects->AddLocQueryKnoten(Item, -1);
+}
+
+bool TQOMDB_Database::PrepareObjectQuery(TQClass_QQQuery& AQuery) {
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return false;
+    AQuery.InitSimpleLocQuery(Database->Connection().QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG")), QString(),
+                              QString(), true);
+    return true;
 }
 
 void TQOMDB_Database::ObjectWasDeleted(const QString& AProjectID, int AObjectID) {

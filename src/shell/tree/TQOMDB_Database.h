@@ -92,6 +92,14 @@ public:
     // The child objects node, appended (with its tree node) when missing; the database node and the objects node
     // expanded.
     TQOM_Elementar* CheckPrepareQOMDB_Objects();
+    // The object-query node that receives new objects of today below the objects node: the child named text 1597
+    // + " " + today's short date, its query loaded; when there is none, a query of the objects registered today on
+    // the object register, stored in the database's query list (owner "DBDEF"), and its new node. The database's
+    // structure is prepared first. Raises what preparing or storing raises; null without a database.
+    TQOMDB_ObjectQuery* PrepareUniqueAddLocation();
+    // The query set up as the simple object query over the object register: every object of the database. False
+    // without a database.
+    bool PrepareObjectQuery(TQClass_QQQuery& AQuery) override;
     // Keeps the tree in step after objects were deleted: every object and measuring-point node below the database
     // of the project id (with case) and object number (-1: every object of the project) is removed together with
     // its result object; query nodes that were not expanded drop the objects from their stored results.
