@@ -1039,3 +1039,77 @@ TEST_F(ObjectManagerTest, TodaysObjectsOneObjectAndRenamedObjectsFollowTheObject
     EXPECT_EQ(Second.PQQ_TQObject->VisName(), QStringLiteral("Renamed"));
     EXPECT_EQ(New->GetLocationNode(QStringLiteral("PRJ001"), 1)->UserClassName(), QStringLiteral("B1"));
 }
+
+// A URL's parameter text: only the four names, each once; every value decoded in full.
+TEST(URLParams, OnlyTheListedNamesAreReadAndEveryValueIsDecoded) {
+    const TQuarvoURLParams Params =
+        ParseQuarvoURLParams(QStringLiteral("objectid=A%3AB%C3%A4&ObjectType=1&MethodID=14&MethodParams=Tool:x%20y:z"));
+    EXPECT_EQ(Params.ObjectID, QStringLiteral("A:B\u00e4"));
+    EXPECT_EQ(Params.Kind, TQuarvoExtNode::qen_Mes);
+    EXPECT_EQ(Params.MethodID, 14);
+    EXPECT_FALSE(Params.MethodRefused);
+    EXPECT_EQ(Params.MethodText,
+              QStringLiteral("[Params]\r\nPlugin=Tool\r\n[PluginParams]\r\nParam1=x y\r\nParam2=z\r\n"));
+    struct KindCase {
+        const char* Type;
+        TQuarvoExtNode Kind;
+    };
+    for (const KindCase& C : {KindCase{"", TQuarvoExtNode::qen_Object}, KindCase{"x", TQuarvoExtNode::qen_Object},
+                              KindCase{"3", TQuarvoExtNode::qen_ADC}, KindCase{"2", TQuarvoExtNode::qen_None}})
+        EXPECT_EQ(ParseQuarvoURLParams(QStringLiteral("ObjectID=A&ObjectType=") + QLatin1String(C.Type)).Kind, C.Kind)
+            << C.Type;
+    // A part that would add a section or key to the command text refuses the command; other commands keep the text.
+    for (const char* Part : {"a%5Db", "a%5Bb", "a%0D%0AKey=1", "a%0Ab"})
+        EXPECT_TRUE(ParseQuarvoURLParams(QStringLiteral("MethodID=14&MethodParams=Tool:") + QLatin1String(Part))
+                        .MethodRefused)
+            << Part;
+    EXPECT_EQ(ParseQuarvoURLParams(QStringLiteral("MethodID=7&MethodParams=a:b")).MethodText, QStringLiteral("a:b"));
+    for (const char* Text : {"ObjectID=A&Other=1", "ObjectID=A&ObjectID=B", "ObjectID", "", "ObjectID=A&"})
+        EXPECT_THROW(ParseQuarvoURLParams(QLatin1String(Text)), EQuarvoError) << Text;
+    EXPECT_THROW(ParseQuarvoURLParams(QStringLiteral("MethodID=x")), EConvertError);
+}
+
+// Objects handed over (by other windows, automation or a URL) appear in the selection sub-tree: one key in the
+// single-selection group, more in a group of their own.
+TEST_F(ObjectManagerTest, HandedOverObjectsShowInTheSelectionSubTree) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQDOBASDatabase& Connection = Site().FDatabase->Connection();
+    for (int Number : {1, 2})
+        Connection.QDO_ExecuteBound(
+            {QStringLiteral("INSERT INTO ") + Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                 QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, INVID) VALUES ('PRJ001', :W0, :W1, :W2)"),
+             {Number, QStringLiteral("B%1").arg(Number), QStringLiteral("PRJ001%1???000").arg(Number, 4, 10,
+                                                                                            QLatin1Char('0'))}});
+    Site().AddExtendedObjectNodes(QStringLiteral("PRJ0010001"), TQuarvoExtNode::qen_Object, QString(), {});
+    EXPECT_EQ(Site().GetObjectsSelection(), nullptr) << "no selection nodes: nothing";
+    Site().PrepareExtendedObjectNodes();
+    TQOMDB_ObjectsSelection& Selection = *Site().GetObjectsSelection();
+    auto& Single = *dynamic_cast<TQOMDB_ObjectQuery*>(static_cast<TQ_Quarvo*>(Selection.At(0))->At(0));
+    auto& Groups = *static_cast<TQOM_Elementar*>(Selection.At(1));
+
+    Site().AddExtendedObjectNodes(QStringLiteral("PRJ0010001???000"), TQuarvoExtNode::qen_Object, QString(), {});
+    Site().AddExtendedObjectNodes(QStringLiteral("PRJ0010001=B1"), TQuarvoExtNode::qen_Object, QString(), {});
+    Site().AddExtendedObjectNodes(QStringLiteral("PRJ0010002"), TQuarvoExtNode::qen_None, QString(), {});
+    EXPECT_EQ(ChildCaptions(Single), QStringList({QStringLiteral("B1")}));
+    ASSERT_NE(Single.GetLocationNode(QStringLiteral("PRJ001"), 1), nullptr);
+    EXPECT_TRUE(Single.GetLocationNode(QStringLiteral("PRJ001"), 1)->TreeViewUI_NodeIsSelected());
+
+    Site().AddExtendedObjectNodes(QStringLiteral("PRJ0010002\r\nPRJ0010001"), TQuarvoExtNode::qen_Object,
+                                  QStringLiteral("Two"), {});
+    ASSERT_EQ(ChildCaptions(Groups), QStringList({QStringLiteral("Two")}));
+    EXPECT_EQ(ChildCaptions(*static_cast<TQ_Quarvo*>(Groups.At(0))), QStringList({"B2", "B1"}));
+    EXPECT_EQ(static_cast<TQOM_Elementar*>(Groups.At(0))->ClassImageIndex(), 239);
+
+    // A URL group replaces the earlier one of its caption; a refused command leaves the command text alone.
+    UserRegWriteString(QString(), QStringLiteral("System"), QStringLiteral("ExecuteMethod"), QStringLiteral("kept"));
+    Site().CallQuarvoMethodFromURLParams(
+        QStringLiteral("ObjectID=PRJ0010001:PRJ0010002&ObjectType=0&MethodID=14&MethodParams=Tool:a%5Db"));
+    Site().CallQuarvoMethodFromURLParams(QStringLiteral("ObjectID=PRJ0010002%3APRJ0010001&ObjectType=0"));
+    EXPECT_EQ(ChildCaptions(Groups), QStringList({QStringLiteral("Two"), GetText(4867)}));
+    EXPECT_EQ(UserRegReadString(QString(), QStringLiteral("System"), QStringLiteral("ExecuteMethod"), QString()),
+              QStringLiteral("kept"));
+    Site().CallQuarvoMethodFromURLParams(QStringLiteral("ObjectID=PRJ0010002&MethodID=14&MethodParams=Tool:x"));
+    EXPECT_EQ(UserRegReadString(QString(), QStringLiteral("System"), QStringLiteral("ExecuteMethod"), QString()),
+              QStringLiteral("[Params]\r\nPlugin=Tool\r\n[PluginParams]\r\nParam1=x\r\n"));
+    EXPECT_EQ(ChildCaptions(Single), QStringList({QStringLiteral("B1"), QStringLiteral("B2")}));
+}
