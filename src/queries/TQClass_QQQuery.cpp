@@ -27,6 +27,7 @@ void TQClass_QQQuery::InitProperties() {
     InitQuarvoClass(TQClass_QQConfig::Class(), 5, 1);
     InitQuarvoClass(TQClass_QQQueries::Class(), 6);
     InitQuarvoClass(TQClass_QQResult::Class(), 7);
+    InitQuarvoClass(TQClass_PreSelections::Class(), 8);
     if (InitProperty<TQ_PropertyByte>(10)) SetAllowForeignObjects(false);
     if (InitProperty<TQ_PropertyByte>(13)) SetReplaceDefaultQuarvoQuery(false);
     InitProperty<TQ_PropertyString>(14);
@@ -177,6 +178,10 @@ TQClass_QQResult* TQClass_QQQuery::QueryResult() const {
 
 TQClass_QQQueries* TQClass_QQQuery::Queries() const {
     return GetObjectAs<TQClass_QQQueries>(6);
+}
+
+TQClass_PreSelections* TQClass_QQQuery::QuerySelections() const {
+    return GetObjectAs<TQClass_PreSelections>(8);
 }
 
 TQClass_QQSingleQuery* TQClass_QQQuery::FirstSingleQuery() const {

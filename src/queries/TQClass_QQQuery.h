@@ -1,9 +1,9 @@
 // The object query: the persisted definition of a search for the objects of a project database or for their
 // measuring points. Stored queries and groups of a database, system query files and embedded queries all hold one.
 //
-// A query holds its configuration, its single queries (TQClass_QQQueries) and its result. The database layer runs
+// A query holds its configuration, its single queries (TQClass_QQQueries), its result and its value selections. The database layer runs
 // the single queries (every value of a condition bound) and fills the result. Still to come with the query model:
-// the pre-selections, the favoured layouts, the map layer configuration and the user restrictions, and the set-ups
+// the favoured layouts, the map layer configuration and the user restrictions, and the set-ups
 // of the default queries of object and measuring-point types (InitLocTypeQuery, InitInvTypeQuery), which the
 // database reads from its object register directly until then.
 #pragma once
@@ -17,6 +17,7 @@
 
 namespace quarvo {
 
+class TQClass_PreSelections;
 class TQClass_QQConfig;
 class TQClass_QQQueries;
 class TQClass_QQResult;
@@ -43,7 +44,7 @@ protected:
 };
 
 // Class 416: 1 QueryName (text 1955 "Unnamed" when new), 2 QueryType (byte, qqqqt_User), 3 QueryExecuteType (byte,
-// qqqet_sqlselect), 4 QueryResultType (byte, qqqrt_loc), 5 QueryConfig, 6 Queries, 7 QueryResult (the objects the query found; a group's
+// qqqet_sqlselect), 4 QueryResultType (byte, qqqrt_loc), 5 QueryConfig, 6 Queries, 7 QueryResult, 8 QuerySelections (the objects the query found; a group's
 // content), 10 AllowForeignObjects (byte Boolean, false),
 // 13 ReplaceDefaultQuarvoQuery (byte Boolean, false), 14 DefaultQuarvoQueryName (text, empty). Stored with the stream
 // identifier "Quarvo30-LOCMESQUERY" 5.5 and the older class number 3606.
@@ -100,6 +101,8 @@ public:
     void SetQueryResultType(TQQ_QueryResultType Value) { SetPVByte(4, quint8(Value)); }
     TQClass_QQResult* QueryResult() const;
     TQClass_QQQueries* Queries() const;
+    // The value selections of a measuring-point query.
+    TQClass_PreSelections* QuerySelections() const;
     // The first single query; none when the query has none.
     TQClass_QQSingleQuery* FirstSingleQuery() const;
     // Child 5.

@@ -17,6 +17,8 @@
 #include "database/object/TQClass_PrjDefItems.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
+#include "queries/TQClass_QQConfig.h"
+#include "tables/TQClass_Selectors.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDescription.h"
@@ -1112,4 +1114,25 @@ TEST_F(ObjectManagerTest, HandedOverObjectsShowInTheSelectionSubTree) {
     EXPECT_EQ(UserRegReadString(QString(), QStringLiteral("System"), QStringLiteral("ExecuteMethod"), QString()),
               QStringLiteral("[Params]\r\nPlugin=Tool\r\n[PluginParams]\r\nParam1=x\r\n"));
     EXPECT_EQ(ChildCaptions(Single), QStringList({QStringLiteral("B1"), QStringLiteral("B2")}));
+}
+
+// The value selections of a measuring-point query show after its points, also when the query is a group.
+TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsItsValueSelectionsAfterItsPoints) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    Site().PrepareExtendedObjectNodes();
+    auto& Points = *dynamic_cast<TQOMDB_MesQuery*>(static_cast<TQ_Quarvo*>(Site().GetObjectsSelection()->At(0))->At(1));
+    TQClass_QQQuery& Query = *Points.GetObjectQuery();
+    Query.QueryResult()->Objects()->AddMesPointObject(QStringLiteral("PRJ0010001FIL001"), QStringLiteral("F1"));
+    for (const char* Name : {"Chloride", "Sulphate"})
+        Query.QuerySelections()->AddClassToCollection<TQClass_PreSelection>()->SetSelectionName(QLatin1String(Name));
+    Points.TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(ChildCaptions(Points), QStringList({"F1", "Chloride", "Sulphate"}));
+    auto& Selection = *dynamic_cast<TQOMDB_MesSelection*>(Points.At(2));
+    EXPECT_EQ(Selection.PSelection, Query.QuerySelections()->PreSelection(1));
+    EXPECT_EQ(Selection.GetImageIndex(), 119);
+    EXPECT_FALSE(Selection.GetTreeViewUI_NodeHasChildren());
+    EXPECT_EQ(Selection.DefaultMethod, TMethodIdent::CWT_MESEditor);
+    EXPECT_EQ(Selection.GetObjectPrjDef(), Points.QPrjDefItem);
+    // A run-time group is no query the user may change: no selection editing.
+    EXPECT_EQ(Commands(Selection), QStringList({GetText(6210), GetText(2277)}));
 }
