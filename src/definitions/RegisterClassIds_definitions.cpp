@@ -83,6 +83,9 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_MaskPage::Class(), 643);
     RegisterQuarvoClass(TQClass_MaskPages::Class(), 644);
     RegisterQuarvoClass(TQClass_Mask::Class(), 645);
+    RegisterQuarvoClass(TQClass_QQAnd::Class(), 409);
+    RegisterQuarvoClass(TQClass_QQAnds::Class(), 410);
+    RegisterQuarvoClass(TQClass_QQOr::Class(), 411);
     RegisterQuarvoClass(TQClass_QQWhere::Class(), 412);
     RegisterQuarvoClass(TQClass_ObjectTypeVar::Class(), 816);
     RegisterQuarvoClass(TQClass_ObjectTypeVars::Class(), 817);

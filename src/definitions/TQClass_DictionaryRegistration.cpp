@@ -22,7 +22,6 @@
 
 namespace quarvo {
 
-QUARVO_CLASS_IMPL(TQClass_QQWhere)
 QUARVO_CLASS_IMPL(TQClass_DRI_DBOption)
 QUARVO_CLASS_IMPL(TQClass_DRIL_LinkInfo)
 QUARVO_CLASS_IMPL(TQClass_DictionaryRegistrationItemLocal)

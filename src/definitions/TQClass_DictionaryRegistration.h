@@ -11,6 +11,7 @@
 
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
+#include "definitions/TQClass_QQWhere.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/IQuarvoDictionaries.h"
@@ -27,12 +28,6 @@ namespace quarvo {
 class TDictionaryParseHelper;
 class TStringList;
 class TTQ_ValidInfo;
-
-// Class 412: the query condition on the records of a database dictionary's table; an empty collection until the
-// query conditions are built.
-class TQClass_QQWhere : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_QQWhere, TQ_Quarvo)
-};
 
 // Class 1429: 1 GQWhere, 2 VisibleCondition, 3 ReloadTableStructureName.
 class TQClass_DRI_DBOption : public TQ_Quarvo {

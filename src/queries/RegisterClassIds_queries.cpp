@@ -6,6 +6,9 @@
 #include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
+#include "queries/TQClass_QQSingleQuery.h"
+#include "queries/TQClass_QQTables.h"
+#include "queries/TQClass_QQTemplateDef.h"
 #include "queries/TQClass_QQSystemQuery.h"
 #include "queries/TSVQ_LayerQueries.h"
 
@@ -15,10 +18,22 @@ void RegisterClassIds_queries() {
     RegisterQuarvoClass(TQClass_QQResultObject::Class(), 322);
     RegisterQuarvoClass(TQClass_QQResultObjects::Class(), 323);
     RegisterQuarvoClass(TQClass_QQResult::Class(), 324);
+    RegisterQuarvoClass(TQClass_QQSingleQuery::Class(), 413);
+    RegisterQuarvoClass(TQClass_QQSingleQueries::Class(), 414);
+    RegisterQuarvoClass(TQClass_QQQueries::Class(), 415);
     RegisterQuarvoClass(TQClass_QQQuery::Class(), 416);
+    RegisterQuarvoClass(TQClass_QQTable::Class(), 417);
+    RegisterQuarvoClass(TQClass_QQTables::Class(), 418);
+    RegisterQuarvoClass(TQClass_QQVisual::Class(), 419);
+    RegisterQuarvoClass(TQClass_QQVisuals::Class(), 420);
+    RegisterQuarvoClass(TQClass_QQTemplateDef::Class(), 424);
+    RegisterQuarvoClass(TQClass_QQTemplateJoin::Class(), 426);
+    RegisterQuarvoClass(TQClass_QQTemplateDestFields::Class(), 427);
+    RegisterQuarvoClass(TQClass_QQTemplateWhereFields::Class(), 428);
     RegisterQuarvoClass(TQClass_MacroParser::Class(), 1099);
     RegisterQuarvoClass(TQClass_QQConfig::Class(), 423);
     RegisterQuarvoClass(TQClass_QQConfigSysExecute::Class(), 430);
+    RegisterQuarvoClass(TQClass_PreSelections::Class(), 425);
 
     // The system queries and the layer-query registry are lists of the system library.
     TSystemLibraryHooks& Hooks = SystemLibraryHooks();

@@ -2,6 +2,8 @@
 
 #include "core/TQClass_StringList.h"
 #include "core/TQ_Property.h"
+#include "base/QuarvoTexts.h"
+#include "tables/TQClass_Selectors.h"
 
 namespace quarvo {
 
@@ -32,6 +34,26 @@ TQClass_StringList* TQClass_QQConfig::QueryConditions() const {
 
 TQClass_QQConfigSysExecute* TQClass_QQConfig::ConfigSysExecute() const {
     return GetObjectAs<TQClass_QQConfigSysExecute>(2);
+}
+
+QUARVO_CLASS_IMPL(TQClass_PreSelections)
+
+void TQClass_PreSelections::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_PreSelection::Class());
+}
+
+void TQClass_PreSelections::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionClass = TQClass_PreSelection::Class();
+}
+
+QString TQClass_PreSelections::GetUserClassName() const {
+    return GetText(3322);
+}
+
+TQClass_PreSelection* TQClass_PreSelections::PreSelection(int AIndex) const {
+    return dynamic_cast<TQClass_PreSelection*>(CollectionItemClass(AIndex));
 }
 
 } // namespace quarvo

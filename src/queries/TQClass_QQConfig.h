@@ -36,4 +36,18 @@ public:
     TQClass_QQConfigSysExecute* ConfigSysExecute() const;
 };
 
+class TQClass_PreSelection;
+
+// The value selections of a measuring-point query (class 425), an owning list of TQClass_PreSelection: named
+// selections of measurement data. Text 3322 "Selectors"; change code 203.
+class TQClass_PreSelections : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_PreSelections, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    QString GetUserClassName() const override;
+    quint16 GetClassChangeMsg() const override { return 203; }
+    TQClass_PreSelection* PreSelection(int AIndex) const;
+};
+
 } // namespace quarvo

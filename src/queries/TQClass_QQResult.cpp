@@ -24,6 +24,7 @@ void TQClass_QQResultObject::InitRuntime() {
     inherited::InitRuntime();
     ExtendedInfo.clear();
     KeepSequence = false;
+    SingleQueryIndex = -1;
 }
 
 void TQClass_QQResultObject::AssignRuntime(TQ_Quarvo* Source) {

@@ -48,9 +48,11 @@ public:
     QString INVTYPE() const { return ObjectIdent().mid(10, 3); }
     bool FullLocationIDCalulated() const { return INVTYPE() != QStringLiteral("???"); }
 
-    // Run-time only.
+    // Run-time only. SingleQueryIndex: the position of the single query (in the single queries of the query whose
+    // result this is) that found the object; -1 when none did. A copy into another result does not take it along.
     QString ExtendedInfo;
     bool KeepSequence = false;
+    int SingleQueryIndex = -1;
 };
 
 // The result objects (class 323), an owning list of TQClass_QQResultObject.

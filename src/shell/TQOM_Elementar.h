@@ -33,6 +33,7 @@ class TQClass_QQQuery;
 class TQClass_QQResult;
 class TQClass_QQResultObject;
 class TQClass_QQSystemQuery;
+class TQClass_QuarvoObject;
 class TQClass_DatabaseProject;
 class TQOMDB_Database;
 class TQOMDB_Documents;
@@ -91,6 +92,9 @@ public:
     virtual TQClass_PrjDefItem* GetObjectPrjDef() const { return nullptr; }
     virtual QString GetQueryTemplateObjectID() const { return QString(); }
     virtual TQClass_QQResultObject* GetQueryResultObject() const { return nullptr; }
+    // Sets the query up to find the objects the node stands for; false, with the query untouched, for a node that
+    // stands for none.
+    virtual bool PrepareObjectQuery(TQClass_QQQuery&) { return false; }
     // Documents: the node shows a document, a folder of documents, their id and item, the set they belong to.
     virtual bool IsDocument() const { return false; }
     virtual bool IsDocumentFolder() const { return false; }
@@ -237,6 +241,15 @@ public:
     // An object-query or measuring-point-query node whose query is a select marked executed: the mark cleared and
     // the node refreshed (expanded again), so that the next expansion runs the query again. Others: nothing.
     static void ProcessClass_RefreshExecutedQuery(TQOM_Elementar* ANode);
+
+    // After an object got a new name or new key data: below the database node above this node, every object and
+    // measuring-point node of that object (project id and object number) whose query is no group takes the name
+    // its query gives the changed object, when the query gives one. Nothing for a null object or without a
+    // database node.
+    void ObjectNameChanged(TQClass_QuarvoObject* AObject);
+    // The walk of ObjectNameChanged below this node: object and measuring-point nodes are updated, not descended
+    // into; every other node is descended into.
+    void ObjectNameHasChanged(TQClass_QuarvoObject& AObject);
 
     // ---- documents (see TQOM_ElementarDocuments.cpp)
     // Adds the commands of the document to the command list being built: the preview (unless the document is a

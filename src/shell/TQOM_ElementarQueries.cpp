@@ -8,12 +8,20 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/StringList.h"
+#include "platform/SysUtils.h"
 #include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
 #include "queries/TQClass_QQSystemQuery.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "runtime/ui/TQAction.h"
+#include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
+#include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
@@ -364,6 +372,85 @@ void TQOM_Elementar::ProcessClass_RefreshExecutedQuery(TQOM_Elementar* ANode) {
     if (!Query || Query->QueryExecuteType() != TQQ_QueryExecuteType::qqqet_sqlselect || !Query->Executed) return;
     Query->Executed = false;
     ANode->Refresh(true, false);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Changed object names
+
+namespace {
+
+// The loaded object as the query model reads it for a new display name.
+class TChangedQuarvoObject final : public IQQChangedObject {
+public:
+    explicit TChangedQuarvoObject(TQClass_QuarvoObject& AObject) : FObject(AObject) {}
+
+    QString ChangedObject_TranslateGeneralData(const QString& AMacro, const QString& AObjectID) override {
+        int valueKind = 0;
+        return FObject.TRANSLATE_GeneralData(AMacro, 0, CurrentUnitSystem, nullptr, valueKind, AObjectID,
+                                             TSVO_TransOpts::FromUInt64(0x4000));
+    }
+    bool ChangedObject_HasGeneralDataField(const QString& AFieldName, bool& AInRegisterTable) override {
+        AInRegisterTable = false;
+        TQClass_TableStructure* structure = nullptr;
+        if (!FObject.GENDATA_FindField(AFieldName, structure)) return false;
+        QString registerTable;
+        AInRegisterTable = structure && FObject.GENDATA_IsQuarvoClass(registerTable) &&
+                           SameText(structure->GetStructureDescriptor(), registerTable);
+        return true;
+    }
+    // The register table's first record holds the object's row; an empty value counts as none.
+    QVariant ChangedObject_RegisterValue(const QString& AFieldName) override {
+        const TQClass_Table* table = FObject.GENDATA_GetQuarvoClassTable();
+        if (!table || table->RecordCount() == 0) return QVariant::fromValue(nullptr);
+        const int index = table->TableStructure()->GetFieldDefs()->FindFieldIndex(AFieldName);
+        const QString value = index < 0 ? QString() : table->GetRecord(0)->GetValue(index);
+        return value.isEmpty() ? QVariant::fromValue(nullptr) : QVariant(value);
+    }
+    QString ChangedObject_FieldContent(const QString& AFieldName) override {
+        return FObject.GENDATA_GetFieldContent(AFieldName);
+    }
+
+private:
+    TQClass_QuarvoObject& FObject;
+};
+
+} // namespace
+
+void TQOM_Elementar::ObjectNameChanged(TQClass_QuarvoObject* AObject) {
+    if (!AObject) return;
+    TQOMDB_Database* Database = GetDataBaseKnoten();
+    if (!Database) return;
+    Database->TreeViewUI_BeginUpdate();
+    try {
+        Database->ObjectNameHasChanged(*AObject);
+    } catch (...) {
+        Database->TreeViewUI_EndUpdate();
+        throw;
+    }
+    Database->TreeViewUI_EndUpdate();
+}
+
+void TQOM_Elementar::ObjectNameHasChanged(TQClass_QuarvoObject& AObject) {
+    const QString ProjectID = AObject.ProjectID();
+    const int ObjectID = int(AObject.ObjectID());
+    for (int i = 0; i < Count(); ++i) {
+        auto* Node = dynamic_cast<TQOM_Elementar*>(At(i));
+        if (!Node) continue;
+        if (!dynamic_cast<TQOMDB_Object*>(Node) && !dynamic_cast<TQOMDB_MesPoint*>(Node)) {
+            Node->ObjectNameHasChanged(AObject);
+            continue;
+        }
+        if (Node->PRJ_ID() != ProjectID || Node->LOC_ID() != ObjectID) continue;
+        TQClass_QQQuery* Query = Node->GetObjectQuery();
+        TQClass_QQResultObject* ResultObject = Node->GetQueryResultObject();
+        if (!Query || !ResultObject || Query->QueryExecuteType() == TQQ_QueryExecuteType::qqqet_group) continue;
+        TChangedQuarvoObject Changed(AObject);
+        bool Found = false;
+        const QString Name = Query->GetChangedObjectName(*ResultObject, Changed, Found);
+        if (!Found) continue;
+        ResultObject->SetVisName(Name);
+        Node->TreeViewUI_RefreshNodeName();
+    }
 }
 
 } // namespace quarvo

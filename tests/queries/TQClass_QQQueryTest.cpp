@@ -58,3 +58,142 @@ TEST(ObjectQuery, StreamsBelowVersionFourAreRefused) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// Single queries set up by the object manager
+
+#include "definitions/TQClass_QQWhere.h"
+#include "platform/DateTime.h"
+#include "queries/TQClass_QQResult.h"
+#include "queries/TQClass_QQSingleQuery.h"
+#include "queries/TQClass_QQTables.h"
+#include "queries/TQClass_QQTemplateDef.h"
+
+namespace {
+
+// "field condition" of every condition, groups separated by " | ".
+QString Conditions(const TQClass_QQSingleQuery& ASingle) {
+    QStringList groups;
+    for (int g = 0; g < ASingle.Where()->Count(); ++g) {
+        QStringList terms;
+        const TQClass_QQAnds& ands = *ASingle.Where()->Or(g)->Ands();
+        for (int a = 0; a < ands.Count(); ++a) terms << ands.And(a)->FieldName() + QLatin1Char(' ') + ands.And(a)->Condition();
+        groups << terms.join(QStringLiteral(" & "));
+    }
+    return groups.join(QStringLiteral(" | "));
+}
+
+TEST(ObjectQuery, SimpleObjectQueryReplacesEverySingleQueryAndConditionsJoinItsFirstGroup) {
+    auto query = CreateRoot<TQClass_QQQuery>();
+    query->SetQueryResultType(TQQ_QueryResultType::qqqrt_mes);
+    query->AddCondition(QStringLiteral("T.LOCID"), QStringLiteral("=7")); // no single query: nothing happens
+    EXPECT_EQ(query->FirstSingleQuery(), nullptr);
+
+    query->InitCreateLocNowQuery(QStringLiteral("OLD"));
+    query->InitSimpleLocQuery(QStringLiteral("T"), QStringLiteral("T.PRJ_ID"), QStringLiteral("='P00001'"), true);
+    query->InitSimpleLocQuery(QStringLiteral("T"), QStringLiteral("T.PRJ_ID"), QStringLiteral("='P00001'"), true);
+    query->AddCondition(QStringLiteral("T.LOCID"), QStringLiteral("=7"));
+    ASSERT_EQ(query->Queries()->SingleQueries()->Count(), 1);
+    EXPECT_EQ(query->QueryResultType(), TQQ_QueryResultType::qqqrt_loc);
+    EXPECT_EQ(query->QueryExecuteType(), TQQ_QueryExecuteType::qqqet_sqlselect);
+    const TQClass_QQSingleQuery& single = *query->FirstSingleQuery();
+    EXPECT_EQ(single.QueryType(), TQQ_SingleQueryType::qqsqt_UserTemplate);
+    ASSERT_EQ(single.Tables()->Count(), 1);
+    EXPECT_EQ(single.Tables()->Table(0)->TableName(), QStringLiteral("T"));
+    EXPECT_EQ(single.TemplateDef()->TemplateJoin()->From(), QStringLiteral("T"));
+    EXPECT_EQ(single.TemplateDef()->TemplateDestFields()->DestPRJIDField(), QStringLiteral("T.PRJ_ID"));
+    EXPECT_EQ(single.TemplateDef()->TemplateDestFields()->DestLOCIDField(), QStringLiteral("T.LOCID"));
+    EXPECT_EQ(Conditions(single), QStringLiteral("T.PRJ_ID ='P00001' & T.LOCID =7"));
+    ASSERT_EQ(single.Visuals()->Count(), 1);
+    EXPECT_EQ(single.Visuals()->Visual(0)->FieldName(), QStringLiteral("T.LONGNAME"));
+
+    // Without a condition field and display flag: neither; a condition then opens the first group.
+    query->InitSimpleLocQuery(QStringLiteral("T"), QString(), QStringLiteral("=1"), false);
+    EXPECT_EQ(query->FirstSingleQuery()->Where()->Count(), 0);
+    EXPECT_EQ(query->FirstSingleQuery()->Visuals()->Count(), 0);
+    query->AddCondition(QStringLiteral("T.LOCID"), QStringLiteral("=7"));
+    EXPECT_EQ(Conditions(*query->FirstSingleQuery()), QStringLiteral("T.LOCID =7"));
+}
+
+TEST(ObjectQuery, ObjectsRegisteredTodayAddAQueryThatStoresAndLoadsBack) {
+    auto query = CreateRoot<TQClass_QQQuery>();
+    query->InitSimpleLocQuery(QStringLiteral("T"), QString(), QString(), false);
+    query->InitCreateLocNowQuery(QStringLiteral("R"));
+    ASSERT_EQ(query->Queries()->SingleQueries()->Count(), 2);
+    const TQClass_QQSingleQuery& today = *query->Queries()->SingleQueries()->SingleQuery(1);
+    EXPECT_EQ(Conditions(today),
+              QStringLiteral("R.PHYSFILE ='") + FormatDateTime(QStringLiteral("yyyymmdd"), Date()) + QLatin1Char('\''));
+    EXPECT_EQ(today.Visuals()->Visual(0)->FieldName(), QStringLiteral("R.LONGNAME"));
+    EXPECT_FALSE(query->HasParams());
+
+    auto loaded = CreateRoot<TQClass_QQQuery>();
+    TQuarvoStream stream(Stored(*query));
+    loaded->LoadQuarvoClassFromStream(stream);
+    EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(query.get()));
+    EXPECT_EQ(Conditions(*loaded->Queries()->SingleQueries()->SingleQuery(1)), Conditions(today));
+
+    // A parameter condition asks for parameters, except in a group.
+    query->AddCondition(QStringLiteral("T.LOCID"), QStringLiteral(">= :?"));
+    EXPECT_TRUE(query->HasParams());
+    query->SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_group);
+    EXPECT_FALSE(query->HasParams());
+    EXPECT_TRUE(query->IsExecuted());
+}
+
+// A changed object that knows LONGNAME (in its register table, value RegisterName) and DEPTH (elsewhere, "12.5").
+class ChangedObject : public IQQChangedObject {
+public:
+    QVariant RegisterName;
+    QString ChangedObject_TranslateGeneralData(const QString& AMacro, const QString& AObjectID) override {
+        return AMacro + QLatin1Char('@') + AObjectID;
+    }
+    bool ChangedObject_HasGeneralDataField(const QString& AFieldName, bool& AInRegisterTable) override {
+        AInRegisterTable = AFieldName == QStringLiteral("LONGNAME");
+        return AInRegisterTable || AFieldName == QStringLiteral("DEPTH");
+    }
+    QVariant ChangedObject_RegisterValue(const QString&) override { return RegisterName; }
+    QString ChangedObject_FieldContent(const QString&) override { return QStringLiteral("12.5"); }
+};
+
+TEST(ObjectQuery, ChangedObjectNameComesFromTheSingleQueryThatFoundTheObject) {
+    auto query = CreateRoot<TQClass_QQQuery>();
+    query->InitSimpleLocQuery(QStringLiteral("T"), QString(), QString(), false);
+    TQClass_QQVisuals& visuals = *query->FirstSingleQuery()->Visuals();
+    TQClass_QQResultObject& object =
+        *query->QueryResult()->Objects()->AddLocationObject(QStringLiteral("P00001"), 7, QStringLiteral("old"));
+    ChangedObject changed;
+    bool found = true;
+    // Not linked to a single query.
+    EXPECT_EQ(query->GetChangedObjectName(object, changed, found), QString());
+    EXPECT_FALSE(found);
+    object.SingleQueryIndex = 0;
+
+    struct Case {
+        const char* Fields;     // field names of the display columns, "|"-separated
+        QVariant RegisterName;  // LONGNAME in the register row
+        const char* Expected;
+        bool Found;
+    };
+    const Case cases[] = {
+        {"T.PRJ_ID|T.LOCID", QVariant(), "P00001-7-", true},
+        {"T.UNKNOWN", QVariant(), "-", false},
+        {"T.DEPTH", QVariant(), "12.5-", true},
+        {"T.DEPTH|T.LONGNAME", QStringLiteral("Well 7"), "Well 7-", true},     // the register name replaces all
+        {"T.LOCID|T.LONGNAME", QVariant::fromValue(nullptr), "7--", true},    // a null name changes nothing
+        {"T.LONGNAME", QString(""), "-", false},
+        {"NOPOINT", QVariant(), "-", false},
+    };
+    for (const Case& c : cases) {
+        visuals.FreeAll();
+        for (const QString& field : QString::fromLatin1(c.Fields).split(QLatin1Char('|')))
+            visuals.AddVisual(field, QStringLiteral("-"));
+        changed.RegisterName = c.RegisterName;
+        EXPECT_EQ(query->GetChangedObjectName(object, changed, found), QString::fromLatin1(c.Expected)) << c.Fields;
+        EXPECT_EQ(found, c.Found) << c.Fields;
+    }
+    query->FirstSingleQuery()->SetVisualUpdateMacro(QStringLiteral("{LONGNAME}"));
+    EXPECT_EQ(query->GetChangedObjectName(object, changed, found), QStringLiteral("{LONGNAME}@P000010007???000"));
+    EXPECT_TRUE(found);
+}
+
+} // namespace

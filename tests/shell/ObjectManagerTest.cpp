@@ -17,6 +17,8 @@
 #include "database/object/TQClass_PrjDefItems.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
+#include "queries/TQClass_QQConfig.h"
+#include "tables/TQClass_Selectors.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDescription.h"
@@ -41,6 +43,9 @@
 #include "shell/tree/TQOMDB_ObjectsSelection.h"
 #include "shell/tree/TQOMDB_Project.h"
 #include "support/QuarvoTest.h"
+#include "objects/SiteObjectFixture.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/DateTime.h"
 
 #include <QDialog>
 #include <QDir>
@@ -983,4 +988,151 @@ TEST_F(ObjectManagerTest, TheSelectionNodesAreMadeOnceWithRunTimeGroupsThatShowT
     EXPECT_EQ(ChildCaptions(*Objects), QStringList({QStringLiteral("B7")}));
     EXPECT_NE(Objects->GetLocationNode(QStringLiteral("PRJ001"), 7), nullptr);
     EXPECT_GE(Database.DatabaseQueries()->Count(), 3);
+}
+
+// The object manager's own object queries: the new objects of today, one object alone, every object of the database;
+// a renamed object shows its new name in its nodes.
+TEST_F(ObjectManagerTest, TodaysObjectsOneObjectAndRenamedObjectsFollowTheObjectRegister) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQClass_Database& Database = *Site().FDatabase;
+    TQDOBASDatabase& Connection = Database.Connection();
+    const QString Today = FormatDateTime(QStringLiteral("yyyymmdd"), Date());
+    for (const QVariantList& Row :
+         {QVariantList{"PRJ001", 1, "B1", Today}, QVariantList{"PRJ001", 2, "O'Neil", Today},
+          QVariantList{"PRJ002", 1, "Other", "20000101"}})
+        Connection.QDO_ExecuteBound(
+            {QStringLiteral("INSERT INTO ") + Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                 QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, PHYSFILE, INVID) VALUES (:W0, :W1, :W2, :W3, :W4)"),
+             Row + QVariantList{Row[0].toString() + QStringLiteral("%1???000").arg(Row[1].toInt(), 4, 10,
+                                                                                   QLatin1Char('0'))}});
+
+    // Made once below the objects node and stored in the database's query list.
+    const int Stored = Database.DatabaseQueries()->Count();
+    TQOMDB_ObjectQuery* New = Site().PrepareUniqueAddLocation();
+    ASSERT_NE(New, nullptr);
+    EXPECT_EQ(New->UserClassName(), GetText(1597) + QLatin1Char(' ') + DateToStr(Date()));
+    EXPECT_EQ(New->ParentQuarvo, Site().GetLocationsNode());
+    EXPECT_EQ(Site().PrepareUniqueAddLocation(), New);
+    EXPECT_EQ(Database.DatabaseQueries()->Count(), Stored + 1);
+    New->TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(ChildCaptions(*New), QStringList({QStringLiteral("B1"), QStringLiteral("O'Neil")}));
+
+    // An object node's query finds its object alone (the quote in a name is data); the database node's every
+    // object; a project node stands for none.
+    TQOMDB_Object& Second = *New->GetLocationNode(QStringLiteral("PRJ001"), 2);
+    auto Query = CreateRoot<TQClass_QQQuery>();
+    ASSERT_TRUE(Second.PrepareObjectQuery(*Query));
+    Database.QUERY_Execute(*Query, nullptr, {}, QString(), {});
+    ASSERT_EQ(Query->ObjectCount(), 1);
+    EXPECT_EQ(Query->QueryResult()->Objects()->ResultObject(0)->ObjectIdent(), QStringLiteral("PRJ0010002???000"));
+    ASSERT_TRUE(Site().PrepareObjectQuery(*Query));
+    Database.QUERY_Execute(*Query, nullptr, {}, QString(), {});
+    EXPECT_EQ(Query->ObjectCount(), 3);
+    EXPECT_FALSE(Project(QStringLiteral("PRJ001")).PrepareObjectQuery(*Query));
+
+    // Renamed: the node of that object takes the name its query's display column gives; the others keep theirs.
+    SiteObjectFixture Fixture;
+    auto Renamed = Fixture.NewObject(QStringLiteral("PRJ001"), 2);
+    Renamed->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Renamed"), true);
+    New->ObjectNameChanged(nullptr);
+    EXPECT_EQ(Second.UserClassName(), QStringLiteral("O'Neil"));
+    Project(QStringLiteral("PRJ001")).ObjectNameChanged(Renamed.get());
+    EXPECT_EQ(Second.UserClassName(), QStringLiteral("Renamed"));
+    EXPECT_EQ(Second.PQQ_TQObject->VisName(), QStringLiteral("Renamed"));
+    EXPECT_EQ(New->GetLocationNode(QStringLiteral("PRJ001"), 1)->UserClassName(), QStringLiteral("B1"));
+}
+
+// A URL's parameter text: only the four names, each once; every value decoded in full.
+TEST(URLParams, OnlyTheListedNamesAreReadAndEveryValueIsDecoded) {
+    const TQuarvoURLParams Params =
+        ParseQuarvoURLParams(QStringLiteral("objectid=A%3AB%C3%A4&ObjectType=1&MethodID=14&MethodParams=Tool:x%20y:z"));
+    EXPECT_EQ(Params.ObjectID, QStringLiteral("A:B\u00e4"));
+    EXPECT_EQ(Params.Kind, TQuarvoExtNode::qen_Mes);
+    EXPECT_EQ(Params.MethodID, 14);
+    EXPECT_FALSE(Params.MethodRefused);
+    EXPECT_EQ(Params.MethodText,
+              QStringLiteral("[Params]\r\nPlugin=Tool\r\n[PluginParams]\r\nParam1=x y\r\nParam2=z\r\n"));
+    struct KindCase {
+        const char* Type;
+        TQuarvoExtNode Kind;
+    };
+    for (const KindCase& C : {KindCase{"", TQuarvoExtNode::qen_Object}, KindCase{"x", TQuarvoExtNode::qen_Object},
+                              KindCase{"3", TQuarvoExtNode::qen_ADC}, KindCase{"2", TQuarvoExtNode::qen_None}})
+        EXPECT_EQ(ParseQuarvoURLParams(QStringLiteral("ObjectID=A&ObjectType=") + QLatin1String(C.Type)).Kind, C.Kind)
+            << C.Type;
+    // A part that would add a section or key to the command text refuses the command; other commands keep the text.
+    for (const char* Part : {"a%5Db", "a%5Bb", "a%0D%0AKey=1", "a%0Ab"})
+        EXPECT_TRUE(ParseQuarvoURLParams(QStringLiteral("MethodID=14&MethodParams=Tool:") + QLatin1String(Part))
+                        .MethodRefused)
+            << Part;
+    EXPECT_EQ(ParseQuarvoURLParams(QStringLiteral("MethodID=7&MethodParams=a:b")).MethodText, QStringLiteral("a:b"));
+    for (const char* Text : {"ObjectID=A&Other=1", "ObjectID=A&ObjectID=B", "ObjectID", "", "ObjectID=A&"})
+        EXPECT_THROW(ParseQuarvoURLParams(QLatin1String(Text)), EQuarvoError) << Text;
+    EXPECT_THROW(ParseQuarvoURLParams(QStringLiteral("MethodID=x")), EConvertError);
+}
+
+// Objects handed over (by other windows, automation or a URL) appear in the selection sub-tree: one key in the
+// single-selection group, more in a group of their own.
+TEST_F(ObjectManagerTest, HandedOverObjectsShowInTheSelectionSubTree) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQDOBASDatabase& Connection = Site().FDatabase->Connection();
+    for (int Number : {1, 2})
+        Connection.QDO_ExecuteBound(
+            {QStringLiteral("INSERT INTO ") + Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                 QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, INVID) VALUES ('PRJ001', :W0, :W1, :W2)"),
+             {Number, QStringLiteral("B%1").arg(Number), QStringLiteral("PRJ001%1???000").arg(Number, 4, 10,
+                                                                                            QLatin1Char('0'))}});
+    Site().AddExtendedObjectNodes(QStringLiteral("PRJ0010001"), TQuarvoExtNode::qen_Object, QString(), {});
+    EXPECT_EQ(Site().GetObjectsSelection(), nullptr) << "no selection nodes: nothing";
+    Site().PrepareExtendedObjectNodes();
+    TQOMDB_ObjectsSelection& Selection = *Site().GetObjectsSelection();
+    auto& Single = *dynamic_cast<TQOMDB_ObjectQuery*>(static_cast<TQ_Quarvo*>(Selection.At(0))->At(0));
+    auto& Groups = *static_cast<TQOM_Elementar*>(Selection.At(1));
+
+    Site().AddExtendedObjectNodes(QStringLiteral("PRJ0010001???000"), TQuarvoExtNode::qen_Object, QString(), {});
+    Site().AddExtendedObjectNodes(QStringLiteral("PRJ0010001=B1"), TQuarvoExtNode::qen_Object, QString(), {});
+    Site().AddExtendedObjectNodes(QStringLiteral("PRJ0010002"), TQuarvoExtNode::qen_None, QString(), {});
+    EXPECT_EQ(ChildCaptions(Single), QStringList({QStringLiteral("B1")}));
+    ASSERT_NE(Single.GetLocationNode(QStringLiteral("PRJ001"), 1), nullptr);
+    EXPECT_TRUE(Single.GetLocationNode(QStringLiteral("PRJ001"), 1)->TreeViewUI_NodeIsSelected());
+
+    Site().AddExtendedObjectNodes(QStringLiteral("PRJ0010002\r\nPRJ0010001"), TQuarvoExtNode::qen_Object,
+                                  QStringLiteral("Two"), {});
+    ASSERT_EQ(ChildCaptions(Groups), QStringList({QStringLiteral("Two")}));
+    EXPECT_EQ(ChildCaptions(*static_cast<TQ_Quarvo*>(Groups.At(0))), QStringList({"B2", "B1"}));
+    EXPECT_EQ(static_cast<TQOM_Elementar*>(Groups.At(0))->ClassImageIndex(), 239);
+
+    // A URL group replaces the earlier one of its caption; a refused command leaves the command text alone.
+    UserRegWriteString(QString(), QStringLiteral("System"), QStringLiteral("ExecuteMethod"), QStringLiteral("kept"));
+    Site().CallQuarvoMethodFromURLParams(
+        QStringLiteral("ObjectID=PRJ0010001:PRJ0010002&ObjectType=0&MethodID=14&MethodParams=Tool:a%5Db"));
+    Site().CallQuarvoMethodFromURLParams(QStringLiteral("ObjectID=PRJ0010002%3APRJ0010001&ObjectType=0"));
+    EXPECT_EQ(ChildCaptions(Groups), QStringList({QStringLiteral("Two"), GetText(4867)}));
+    EXPECT_EQ(UserRegReadString(QString(), QStringLiteral("System"), QStringLiteral("ExecuteMethod"), QString()),
+              QStringLiteral("kept"));
+    Site().CallQuarvoMethodFromURLParams(QStringLiteral("ObjectID=PRJ0010002&MethodID=14&MethodParams=Tool:x"));
+    EXPECT_EQ(UserRegReadString(QString(), QStringLiteral("System"), QStringLiteral("ExecuteMethod"), QString()),
+              QStringLiteral("[Params]\r\nPlugin=Tool\r\n[PluginParams]\r\nParam1=x\r\n"));
+    EXPECT_EQ(ChildCaptions(Single), QStringList({QStringLiteral("B1"), QStringLiteral("B2")}));
+}
+
+// The value selections of a measuring-point query show after its points, also when the query is a group.
+TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsItsValueSelectionsAfterItsPoints) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    Site().PrepareExtendedObjectNodes();
+    auto& Points = *dynamic_cast<TQOMDB_MesQuery*>(static_cast<TQ_Quarvo*>(Site().GetObjectsSelection()->At(0))->At(1));
+    TQClass_QQQuery& Query = *Points.GetObjectQuery();
+    Query.QueryResult()->Objects()->AddMesPointObject(QStringLiteral("PRJ0010001FIL001"), QStringLiteral("F1"));
+    for (const char* Name : {"Chloride", "Sulphate"})
+        Query.QuerySelections()->AddClassToCollection<TQClass_PreSelection>()->SetSelectionName(QLatin1String(Name));
+    Points.TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(ChildCaptions(Points), QStringList({"F1", "Chloride", "Sulphate"}));
+    auto& Selection = *dynamic_cast<TQOMDB_MesSelection*>(Points.At(2));
+    EXPECT_EQ(Selection.PSelection, Query.QuerySelections()->PreSelection(1));
+    EXPECT_EQ(Selection.GetImageIndex(), 119);
+    EXPECT_FALSE(Selection.GetTreeViewUI_NodeHasChildren());
+    EXPECT_EQ(Selection.DefaultMethod, TMethodIdent::CWT_MESEditor);
+    EXPECT_EQ(Selection.GetObjectPrjDef(), Points.QPrjDefItem);
+    // A run-time group is no query the user may change: no selection editing.
+    EXPECT_EQ(Commands(Selection), QStringList({GetText(6210), GetText(2277)}));
 }

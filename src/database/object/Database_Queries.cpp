@@ -22,12 +22,17 @@
 #include "queries/TQClass_QQQOMQuery.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
+#include "queries/TQClass_QQSingleQuery.h"
+#include "queries/TQClass_QQTables.h"
+#include "queries/TQClass_QQTemplateDef.h"
+#include "definitions/TQClass_QQWhere.h"
 #include "queries/TQClass_QQSystemQuery.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableStructure.h"
 
 #include <QBuffer>
+#include <QLocale>
 #include <QSqlQuery>
 
 namespace quarvo {
@@ -590,6 +595,171 @@ void ReadMesPointRegisterResult(TQDOBASDatabase& AConnection, TMesPointRegType A
     }
 }
 
+// A query of single queries that are each a structured template on one table (FROM that table alone): the
+// simple object queries the object manager sets up. Their statements are built here with every value bound.
+bool IsBoundTemplateQuery(const TQClass_QQQuery& AQuery) {
+    if (AQuery.QueryExecuteType() != TQQ_QueryExecuteType::qqqet_sqlselect ||
+        AQuery.QueryResultType() != TQQ_QueryResultType::qqqrt_loc || AQuery.Queries()->ExecuteSequence())
+        return false;
+    const TQClass_QQSingleQueries& singles = *AQuery.Queries()->SingleQueries();
+    if (singles.Count() == 0) return false;
+    for (int i = 0; i < singles.Count(); ++i) {
+        const TQClass_QQSingleQuery* single = singles.SingleQuery(i);
+        if (!single || single->QueryType() != TQQ_SingleQueryType::qqsqt_UserTemplate ||
+            single->Tables()->Count() != 1 ||
+            !SameText(single->TemplateDef()->TemplateJoin()->From().trimmed(),
+                      single->Tables()->Table(0)->TableName()))
+            return false;
+    }
+    return true;
+}
+
+// The refusal of a part of a template that the bound statement cannot carry.
+[[noreturn]] void RaiseUnboundTemplatePart(const QString& APart) {
+    throw EQuarvoError::CreateStr(QStringLiteral("IERR:QQTEMPLATE ") + APart);
+}
+
+// "R." + the column of a field TABLE.FIELD of the template's table (the table compared without case).
+QString TemplateColumn(const QString& ATableName, const QString& AFieldName) {
+    const QString prefix = ATableName + QLatin1Char('.');
+    if (!AFieldName.startsWith(prefix, Qt::CaseInsensitive)) RaiseUnboundTemplatePart(AFieldName);
+    return QStringLiteral("R.") + QDO_SQLName(AFieldName.mid(prefix.size()));
+}
+
+// The operator and value of a condition text: "=", "<>", "<", ">", "<=", ">=" or "LIKE " followed by one text in
+// single quotes (an inner quote doubled) or by a number. Anything else raises: it would need the text pasted.
+void SplitCondition(const QString& ACondition, QString& AOperator, QVariant& AValue) {
+    const QString condition = ACondition.trimmed();
+    static const QStringList operators = {QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">="),
+                                          QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral(">"),
+                                          QStringLiteral("LIKE ")};
+    AOperator.clear();
+    for (const QString& op : operators)
+        if (condition.startsWith(op, Qt::CaseInsensitive)) {
+            AOperator = op.trimmed();
+            break;
+        }
+    if (AOperator.isEmpty()) RaiseUnboundTemplatePart(ACondition);
+    const QString value = condition.mid(AOperator.size()).trimmed();
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\''))) {
+        const QString inner = value.mid(1, value.size() - 2);
+        if (QString(inner).remove(QStringLiteral("''")).contains(QLatin1Char('\''))) RaiseUnboundTemplatePart(ACondition);
+        AValue = QString(inner).replace(QStringLiteral("''"), QStringLiteral("'"));
+        return;
+    }
+    bool isNumber = false;
+    if (const qint64 integer = value.toLongLong(&isNumber); isNumber) {
+        AValue = integer;
+        return;
+    }
+    if (const double real = QLocale::c().toDouble(value, &isNumber); isNumber) {
+        AValue = real;
+        return;
+    }
+    RaiseUnboundTemplatePart(ACondition);
+}
+
+// The condition tree appended to the statement as a bound clause after AGlue (which then becomes " AND "): an OR of
+// AND groups (an AND of OR groups with AndTree). A parameter condition needs the parameter dialog, which is not
+// built: it raises. Nothing is appended when no condition is defined.
+void AppendTemplateWhere(TQDO_SQLClause& AStatement, QString& AGlue, const TQClass_QQSingleQuery& ASingle,
+                         const QString& ATableName) {
+    const bool swapped = ASingle.AndTree();
+    const QString inner = swapped ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
+    const QString outer = swapped ? QStringLiteral(" AND ") : QStringLiteral(" OR ");
+    TQDO_SQLClause clause = AStatement;
+    const qsizetype whereStart = clause.Text.size() + AGlue.size();
+    clause.Text += AGlue;
+    int groups = 0;
+    const TQClass_QQWhere& where = *ASingle.Where();
+    for (int g = 0; g < where.Count(); ++g) {
+        const TQClass_QQOr* group = where.Or(g);
+        if (!group) continue;
+        const qsizetype groupStart = clause.Text.size() + (groups ? outer.size() : 0);
+        int terms = 0;
+        for (int a = 0; a < group->Ands()->Count(); ++a) {
+            const TQClass_QQAnd* condition = group->Ands()->And(a);
+            if (!condition || !condition->IsDefined()) continue;
+            if (condition->IsParam()) RaiseUnboundTemplatePart(condition->Condition());
+            QString op;
+            QVariant value;
+            SplitCondition(condition->Condition(), op, value);
+            const QString join = terms ? inner : (groups ? outer : QString());
+            clause = QDO_ClauseWithValue(clause, join + QLatin1Char('(') +
+                                                     TemplateColumn(ATableName, condition->FieldName()) +
+                                                     QLatin1Char(' ') + op + QStringLiteral(" %1)"),
+                                         value);
+            ++terms;
+        }
+        if (terms > 1) {
+            clause.Text.insert(groupStart, QLatin1Char('('));
+            clause.Text += QLatin1Char(')');
+        }
+        if (terms) ++groups;
+    }
+    if (groups == 0) return;
+    if (groups > 1) {
+        clause.Text.insert(whereStart, QLatin1Char('('));
+        clause.Text += QLatin1Char(')');
+    }
+    AStatement = clause;
+    AGlue = QStringLiteral(" AND ");
+}
+
+// Every single query of a bound template query in turn, its rows added to the result as objects unless the result
+// holds the object already; each object remembers the single query that found it.
+void ReadBoundTemplateResult(TQDOBASDatabase& AConnection, TQClass_QQQuery& AQuery,
+                             const TQClass_ProjectParams* AProjectParams) {
+    AQuery.ClearResult();
+    TQClass_QQResult& result = *AQuery.QueryResult();
+    if (AProjectParams) result.CheckAddProject(*AProjectParams);
+    const TQClass_QQSingleQueries& singles = *AQuery.Queries()->SingleQueries();
+    for (int i = 0; i < singles.Count(); ++i) {
+        TQClass_QQSingleQuery& single = *singles.SingleQuery(i);
+        const QString table = single.Tables()->Table(0)->TableName();
+        const TQClass_QQTemplateDef& templateDef = *single.TemplateDef();
+        const QString prjColumn = TemplateColumn(table, templateDef.TemplateDestFields()->DestPRJIDField());
+        QStringList columns = {prjColumn, TemplateColumn(table, templateDef.TemplateDestFields()->DestLOCIDField())};
+        QStringList orderBy;
+        const TQClass_QQVisuals& visuals = *single.Visuals();
+        for (int v = 0; v < visuals.Count(); ++v) {
+            const TQClass_QQVisual* visual = visuals.Visual(v);
+            const QString column = visual && !visual->FieldName().isEmpty()
+                                       ? TemplateColumn(table, visual->FieldName())
+                                       : QStringLiteral("NULL");
+            columns << column;
+            if (visual && !visual->FieldName().isEmpty() && visual->SortType() != TQQ_VisualSort::qqvs_NoSort)
+                orderBy << column + (visual->SortType() == TQQ_VisualSort::qqvs_DescSort ? QStringLiteral(" DESC")
+                                                                                           : QString());
+        }
+        orderBy << columns[0] << columns[1];
+        TQDO_SQLClause statement{(templateDef.QOMDistinct() ? QStringLiteral("SELECT DISTINCT ")
+                                                            : QStringLiteral("SELECT ")) +
+                                 columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                                 QDO_SQLTableName(AConnection.QDO_GetSchemaTabName(table)) + QStringLiteral(" R")};
+        QString glue = QStringLiteral(" WHERE ");
+        AppendTemplateWhere(statement, glue, single, table);
+        if (!AQuery.AllowForeignObjects()) AddProjectIDsCondition(statement, glue, prjColumn, AProjectParams);
+        statement.Text += QStringLiteral(" ORDER BY ") + orderBy.join(QStringLiteral(", "));
+        single.Inserted = 0;
+        single.RecCnt = 0;
+        QSqlQuery rows = AConnection.QDO_OpenForwardQuery(statement);
+        while (rows.next()) {
+            ++single.RecCnt;
+            const QString projectID = rows.value(0).toString().trimmed();
+            const int objectID = rows.value(1).toInt();
+            if (result.Objects()->FindLocationObject(projectID, objectID)) continue;
+            QString name;
+            for (int v = 0; v < visuals.Count(); ++v)
+                name += rows.value(2 + v).toString() + (visuals.Visual(v) ? visuals.Visual(v)->ExtendText() : QString());
+            TQClass_QQResultObject* object = result.Objects()->AddLocationObject(projectID, objectID, name);
+            object->SingleQueryIndex = i;
+            ++single.Inserted;
+        }
+        AQuery.RecCnt += single.Inserted;
+    }
+}
+
 } // namespace
 
 void TQClass_Database::QUERY_Execute(TQClass_QQQuery& AQQQuery, const TQClass_ProjectParams* ProjectParams,
@@ -597,6 +767,10 @@ void TQClass_Database::QUERY_Execute(TQClass_QQQuery& AQQQuery, const TQClass_Pr
                                      TConvertValuesOptions ConvertValuesOptions) {
     if (IsObjectRegisterQuery(AQQQuery)) {
         ReadObjectRegisterResult(Connection(), AQQQuery, ProjectParams);
+        return;
+    }
+    if (IsBoundTemplateQuery(AQQQuery)) {
+        ReadBoundTemplateResult(Connection(), AQQQuery, ProjectParams);
         return;
     }
     if (const TMesPointRegType regType = FMeasurementDescription->GetRegType(AQQQuery.ObjectDescriptor);

@@ -13,9 +13,13 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
+#include "platform/DateTime.h"
 #include "platform/Messages.h"
+#include "platform/StringList.h"
+#include "platform/SysUtils.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
 #include "runtime/ui/TQAction.h"
@@ -33,6 +37,7 @@
 #include <functional>
 
 #include <QCoreApplication>
+#include <QUrl>
 
 namespace quarvo {
 
@@ -389,6 +394,177 @@ void TQOMDB_Database::PrepareExtendedObjectNodes() {
     Selection->TreeViewUI_AddChildNode(Groups, nullptr);
 }
 
+// ---- selections ----
+
+namespace {
+
+// The node below AParent (depth first) of that exact class and caption; null when there is none.
+template <class TNode> TNode* FindQueryNodeByCaption(const TQ_Quarvo& AParent, const QString& ACaption) {
+    for (TQ_Object* Item : AParent.Items()) {
+        auto* Child = static_cast<TQ_Quarvo*>(Item);
+        if (auto* Node = dynamic_cast<TNode*>(Child);
+            Node && Child->ClassType() == TNode::Class() && Node->UserClassName() == ACaption)
+            return Node;
+        if (TNode* Found = FindQueryNodeByCaption<TNode>(*Child, ACaption)) return Found;
+    }
+    return nullptr;
+}
+
+// One key added to the group's result (its project opened first): false when the result holds it already. The
+// display name is the register's: the object's long name, or the measuring point's name by the register kind of its
+// type; the key itself when none is read.
+bool AddExtendedKey(TQClass_Database& ADatabase, TQClass_QQQuery& AQuery, const QString& AKey, bool AMesPoint) {
+    const QString ProjectID = AKey.left(6);
+    const int ObjectID = StrToInt(AKey.mid(6, 4));
+    TQClass_DatabaseProject* Project = ADatabase.PROJECT_Needed(ProjectID);
+    TQClass_QQResultObjects& Objects = *AQuery.QueryResult()->Objects();
+    if (AMesPoint ? Objects.FindMesPointObject(AKey) != nullptr
+                  : Objects.FindLocationObject(ProjectID, ObjectID) != nullptr)
+        return false;
+    TStringList Ids;
+    TStringList Names;
+    const TMesPointRegType RegType = AMesPoint && ADatabase.MeasurementDescription()
+                                         ? ADatabase.MeasurementDescription()->GetRegType(AKey.mid(10, 3))
+                                         : TMesPointRegType::mprt_LocReg;
+    if (AMesPoint) Ids.Add(AKey);
+    auto Reader = CreateRoot<TQClass_DBData_Object>();
+    Reader->OBJECT_ReadMesPointNames(ADatabase, ProjectID, ObjectID, RegType, 0, Ids, Names,
+                                     TMesPointNameListType::mponlt_simple);
+    const QString Name = Names.Count() > 0 ? Names.Strings(0) : AKey;
+    if (AMesPoint) {
+        Objects.AddMesPointObject(AKey, Name);
+    } else {
+        if (Project) AQuery.QueryResult()->CheckAddProject(*Project->ProjectParams());
+        Objects.AddLocationObject(ProjectID, ObjectID, Name);
+    }
+    return true;
+}
+
+} // namespace
+
+void TQOMDB_Database::AddExtendedObjectNodes(const QString& AKeys, TQuarvoExtNode AKind, const QString& AGroupName,
+                                             TExtendedObjectNodesOptions AOptions) {
+    TQOMDB_ObjectsSelection* Selection = GetObjectsSelection();
+    if (AKeys.isEmpty() || !Selection || !FDatabase) return;
+    if (AKind != TQuarvoExtNode::qen_Object && AKind != TQuarvoExtNode::qen_Mes) return;
+    const bool MesPoints = AKind == TQuarvoExtNode::qen_Mes;
+    TStringList Lines;
+    Lines.SetText(AKeys);
+    QStringList Keys;
+    for (int i = 0; i < Lines.Count(); ++i) Keys << Lines.Strings(i).section(QLatin1Char('='), 0, 0);
+    const bool Select = !AOptions.Contains(TExtendedObjectNodesOption::teon_noTreeSelection);
+
+    if (Keys.size() != 1 || AOptions.Contains(TExtendedObjectNodesOption::teon_NoSingleObjects)) {
+        TQOMDB_ObjectQuery* Group = nullptr;
+        if (AOptions.Contains(TExtendedObjectNodesOption::teon_UseExistingGroup))
+            Group = MesPoints ? FindQueryNodeByCaption<TQOMDB_MesQuery>(*Selection, AGroupName)
+                              : FindQueryNodeByCaption<TQOMDB_ObjectQuery>(*Selection, AGroupName);
+        if (!Group) {
+            TQOM_Elementar* Groups = nullptr;
+            for (TQ_Object* Item : Selection->Items())
+                if (auto* Node = dynamic_cast<TQOMDB_ObjectsSelectionGroup*>(Item)) Groups = Node;
+            if (!Groups) return;
+            Group = MesPoints ? static_cast<TQOMDB_ObjectQuery*>(AddRuntimeMesGroup(*Groups, AGroupName, 239))
+                              : AddRuntimeLocGroup(*Groups, AGroupName, 239);
+        }
+        TQClass_QQQuery* Query = Group ? Group->ExecutedObjectQueryNeeded() : nullptr;
+        if (!Query) return;
+        for (const QString& Key : Keys) AddExtendedKey(*FDatabase, *Query, Key, MesPoints);
+        Group->Refresh(true, false);
+        if (Select) Group->TreeViewUI_SelectNode();
+        return;
+    }
+
+    TQOMDB_ObjectQuery* Group = nullptr;
+    for (TQ_Object* Item : Selection->Items())
+        if (auto* Single = dynamic_cast<TQOMDB_ObjectsSelectionSingle*>(Item))
+            for (TQ_Object* Child : Single->Items()) {
+                auto* Node = dynamic_cast<TQOMDB_ObjectQuery*>(Child);
+                if (Node && (dynamic_cast<TQOMDB_MesQuery*>(Node) != nullptr) == MesPoints && !Group) Group = Node;
+            }
+    TQClass_QQQuery* Query = Group ? Group->ExecutedObjectQueryNeeded() : nullptr;
+    if (!Query) return;
+    const QString& Key = Keys.first();
+    if (AddExtendedKey(*FDatabase, *Query, Key, MesPoints)) {
+        Group->TreeViewUI_SelectNode();
+        QCoreApplication::processEvents();
+        Group->Refresh(true, false);
+    }
+    if (!Select) return;
+    TQOM_Elementar* Node = MesPoints ? static_cast<TQOM_Elementar*>(static_cast<TQOMDB_MesQuery*>(Group)->GetMesPointNode(Key))
+                                     : Group->GetLocationNode(Key.left(6), StrToInt(Key.mid(6, 4)));
+    if (!Node) return;
+    if (Node->TreeViewUI_NodeIsSelected()) {
+        if (QuarvoMethods) QuarvoMethods->TreeViewChange(Node);
+    } else {
+        Node->TreeViewUI_SelectNode();
+    }
+}
+
+TQuarvoURLParams ParseQuarvoURLParams(const QString& AParams) {
+    TQuarvoURLParams Result;
+    static const QStringList Names = {QStringLiteral("ObjectID"), QStringLiteral("ObjectType"),
+                                      QStringLiteral("MethodID"), QStringLiteral("MethodParams")};
+    QStringList Values(Names.size());
+    QList<bool> Given(Names.size(), false);
+    const QStringList Parts = AParams.split(QLatin1Char('&'));
+    for (int i = 0; i < Parts.size(); ++i) {
+        const qsizetype Equals = Parts[i].indexOf(QLatin1Char('='));
+        int Index = -1;
+        for (int n = 0; Equals > 0 && n < Names.size(); ++n)
+            if (SameText(Parts[i].left(Equals), Names[n])) Index = n;
+        if (Index < 0 || Given[Index]) throw EQuarvoError::CreateResFmt(1618, {Parts[i], i + 1});
+        Given[Index] = true;
+        Values[Index] = QUrl::fromPercentEncoding(Parts[i].mid(Equals + 1).toUtf8());
+    }
+    Result.ObjectID = Values[0];
+    bool IsNumber = false;
+    const int Kind = Values[1].trimmed().toInt(&IsNumber);
+    switch (IsNumber ? Kind : 0) {
+    case 0: Result.Kind = TQuarvoExtNode::qen_Object; break;
+    case 1: Result.Kind = TQuarvoExtNode::qen_Mes; break;
+    case 3: Result.Kind = TQuarvoExtNode::qen_ADC; break;
+    default: Result.Kind = TQuarvoExtNode::qen_None; break;
+    }
+    if (!Given[2]) return Result;
+    Result.HasMethod = true;
+    Result.MethodID = StrToInt(Values[2]);
+    Result.MethodText = Values[3];
+    if (Result.MethodID == 14) {
+        const QStringList MethodParts = Values[3].split(QLatin1Char(':'));
+        for (const QString& Part : MethodParts)
+            if (Part.contains(QLatin1Char('\r')) || Part.contains(QLatin1Char('\n')) || Part.contains(QLatin1Char('[')) ||
+                Part.contains(QLatin1Char(']')))
+                Result.MethodRefused = true;
+        const QString CRLF = QStringLiteral("\r\n");
+        QString Text = QStringLiteral("[Params]") + CRLF + QStringLiteral("Plugin=") + MethodParts.first() + CRLF +
+                       QStringLiteral("[PluginParams]") + CRLF;
+        for (int n = 1; n < MethodParts.size(); ++n)
+            Text += QStringLiteral("Param%1=").arg(n) + MethodParts[n] + CRLF;
+        Result.MethodText = Text;
+    }
+    return Result;
+}
+
+void TQOMDB_Database::CallQuarvoMethodFromURLParams(const QString& AParams) {
+    const TQuarvoURLParams Params = ParseQuarvoURLParams(AParams);
+    PrepareExtendedObjectNodes();
+    const QString GroupName = GetText(4867);
+    if (Params.ObjectID.contains(QLatin1Char(':')))
+        if (TQOMDB_ObjectQuery* Old = FindQueryNodeByCaption<TQOMDB_ObjectQuery>(*this, GroupName))
+            static_cast<TQOM_Elementar*>(Old->ParentQuarvo)->TreeViewUI_RemoveChildNode(Old);
+    AddExtendedObjectNodes(QString(Params.ObjectID).replace(QLatin1Char(':'), QLatin1Char('\n')), Params.Kind,
+                           GroupName, {});
+    if (!Params.HasMethod || Params.MethodRefused) return;
+    try {
+        UserRegWriteString(QString(), QStringLiteral("System"), QStringLiteral("ExecuteMethod"), Params.MethodText);
+        if (ApplicationMainForm)
+            PostMessage(ApplicationMainForm, QuarvoMQ3Message(), 58, LPARAM(Params.MethodID));
+    } catch (const std::exception&) {
+        // the command hand-over is optional: the selection stands without it
+    }
+}
+
 // ---- closing ----
 
 TQOM_Elementar* TQOMDB_Database::GetLocationsNode() const {
@@ -412,6 +588,32 @@ TQOM_Elementar* TQOMDB_Database::CheckPrepareQOMDB_Objects() {
     TreeViewUI_ExpandNode(false);
     Objects->TreeViewUI_ExpandNode(false);
     return Objects;
+}
+
+TQOMDB_ObjectQuery* TQOMDB_Database::PrepareUniqueAddLocation() {
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return nullptr;
+    Database->STRUCTURE_PrepareDatabase();
+    TQOM_Elementar* Objects = CheckPrepareQOMDB_Objects();
+    const QString Name = GetText(1597) + QLatin1Char(' ') + DateToStr(Date());
+    for (int i = 0; i < Objects->Count(); ++i)
+        if (auto* Node = dynamic_cast<TQOMDB_ObjectQuery*>(Objects->At(i)); Node && Node->UserClassName() == Name) {
+            Node->ObjectQueryNeeded();
+            return Node;
+        }
+    auto Query = CreateRoot<TQClass_QQQuery>();
+    Query->SetQueryName(Name);
+    Query->InitCreateLocNowQuery(Database->Connection().QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG")));
+    TQClass_PrjDefItem* Item = Database->QUERY_AddQuery(*Query, QStringLiteral("DBDEF"), *Database->DatabaseQueries());
+    return Objects->AddLocQueryKnoten(Item, -1);
+}
+
+bool TQOMDB_Database::PrepareObjectQuery(TQClass_QQQuery& AQuery) {
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return false;
+    AQuery.InitSimpleLocQuery(Database->Connection().QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG")), QString(),
+                              QString(), true);
+    return true;
 }
 
 void TQOMDB_Database::ObjectWasDeleted(const QString& AProjectID, int AObjectID) {

@@ -23,6 +23,31 @@ class TQOMDB_ObjectsSelection;
 class TQOMDB_ObjectsSelectionDoc;
 class TQClass_PrjDefItem;
 
+// How AddExtendedObjectNodes shows a selection.
+enum class TExtendedObjectNodesOption : quint8 { teon_NoSingleObjects, teon_UseExistingGroup, teon_noTreeSelection };
+QUARVO_ENUM_RANGE(TExtendedObjectNodesOption, teon_NoSingleObjects, teon_noTreeSelection)
+using TExtendedObjectNodesOptions = EnumSet<TExtendedObjectNodesOption>;
+
+// The parameter text of a URL that hands a selection (and a command) to the object manager, as
+// CallQuarvoMethodFromURLParams reads it: "&"-separated name=value parts, each value percent-decoded in full.
+// Only the names ObjectID, ObjectType, MethodID and MethodParams (without regard to case), each at most once, are
+// accepted; any other part, a part without "=" and a repeated name raise text 1618 with the part and its position.
+// A MethodID that is no integer raises EConvertError. ObjectType missing or no number reads 0.
+struct TQuarvoURLParams {
+    QString ObjectID;
+    // 0 objects, 1 measuring points, 3 documents, anything else none.
+    TQuarvoExtNode Kind = TQuarvoExtNode::qen_Object;
+    bool HasMethod = false;
+    int MethodID = 0;
+    // The parameter text stored for the command: for command 14 the INI text "[Params]", "Plugin=" + the first
+    // ":"-part, "[PluginParams]" and "Param<n>=" + each further part, every line ended by CR LF; else MethodParams
+    // as it stands. MethodRefused: a MethodParams part of command 14 holds a line break, "[" or "]" (it would add
+    // sections or keys to the text), so the command is not handed on.
+    QString MethodText;
+    bool MethodRefused = false;
+};
+TQuarvoURLParams ParseQuarvoURLParams(const QString& AParams);
+
 class TQOMDB_Database : public TQOM_Elementar {
     QUARVO_CLASS(TQOMDB_Database, TQOM_Elementar)
 public:
@@ -92,6 +117,14 @@ public:
     // The child objects node, appended (with its tree node) when missing; the database node and the objects node
     // expanded.
     TQOM_Elementar* CheckPrepareQOMDB_Objects();
+    // The object-query node that receives new objects of today below the objects node: the child named text 1597
+    // + " " + today's short date, its query loaded; when there is none, a query of the objects registered today on
+    // the object register, stored in the database's query list (owner "DBDEF"), and its new node. The database's
+    // structure is prepared first. Raises what preparing or storing raises; null without a database.
+    TQOMDB_ObjectQuery* PrepareUniqueAddLocation();
+    // The query set up as the simple object query over the object register: every object of the database. False
+    // without a database.
+    bool PrepareObjectQuery(TQClass_QQQuery& AQuery) override;
     // Keeps the tree in step after objects were deleted: every object and measuring-point node below the database
     // of the project id (with case) and object number (-1: every object of the project) is removed together with
     // its result object; query nodes that were not expanded drop the objects from their stored results.
@@ -114,6 +147,23 @@ public:
     void PrepareExtendedObjectNodes();
     // The selection child; null while there is none.
     TQOMDB_ObjectsSelection* GetObjectsSelection() const;
+    // Shows objects (AKind qen_Object: keys of project id + four-digit number) or measuring points (qen_Mes: 16-
+    // character keys), one key per line of AKeys (the text before a "=" of the line), in the selection sub-tree:
+    // one key (unless teon_NoSingleObjects) goes to the single-selection group of its kind and its node is selected;
+    // more go to a new run-time group named AGroupName below the group node (image 239), or with
+    // teon_UseExistingGroup to an existing query node of that caption below the selection node. A key already in
+    // the group is not added twice; the projects of the keys are opened. teon_noTreeSelection selects nothing.
+    // Nothing for an empty text, without the selection node, and for qen_None; document selections (qen_ADC) need
+    // the document reading of the database and add nothing yet. Errors of opening a project or reading a name pass
+    // on.
+    void AddExtendedObjectNodes(const QString& AKeys, TQuarvoExtNode AKind, const QString& AGroupName,
+                                TExtendedObjectNodesOptions AOptions);
+    // A selection handed over by a URL's parameter text (ParseQuarvoURLParams, whose errors pass on before anything
+    // changes): the selection nodes prepared; keys separated by ":" shown in the group text 4867 "GIS selection
+    // (objects)", which replaces an earlier group of that caption; a single key as a single selection. With a
+    // MethodID that is not refused, the command text is written to the registry value "ExecuteMethod" under
+    // "System" and code 58 posted to the main window with the command number; errors of that step are dropped.
+    void CallQuarvoMethodFromURLParams(const QString& AParams);
 
     // ---- closing
     // The document windows let the database close.

@@ -6,12 +6,14 @@
 #include "database/object/TQClass_ObjectDetails.h"
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "queries/TQClass_QQResult.h"
+#include "tables/TQClass_Selectors.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQOMDB_MesPoint)
+QUARVO_CLASS_IMPL(TQOMDB_MesSelection)
 
 void TQOMDB_MesPoint::InitRuntime() {
     inherited::InitRuntime();
@@ -128,6 +130,35 @@ void TQOMDB_MesPoint::GetMethodList() {
     }
     AddPopupMethod(TMethodIdent::CWT_Refresh, 2378);
     AddPopupMethod(TMethodIdent::CWT_Func_CloseQueryNode, 5867);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Value selections
+
+void TQOMDB_MesSelection::InitRuntime() {
+    inherited::InitRuntime();
+    PSelection = nullptr;
+    DefaultMethod = TMethodIdent::CWT_MESEditor;
+}
+
+QString TQOMDB_MesSelection::GetUserClassName() const {
+    return PSelection ? PSelection->SelectionName() : QString();
+}
+
+TQClass_PrjDefItem* TQOMDB_MesSelection::GetObjectPrjDef() const {
+    const TQOMDB_MesQuery* Query = GetMesQueryKnoten();
+    return Query ? Query->GetObjectPrjDef() : nullptr;
+}
+
+void TQOMDB_MesSelection::GetMethodList() {
+    inherited::GetMethodList();
+    if (const TQOMDB_MesQuery* Query = GetMesQueryKnoten(); Query && Query->CanModifyQuery()) {
+        AddIconMethod(TMethodIdent::CWT_EditSelection, 63, 7228, -1, -1);
+        AddIconMethod(TMethodIdent::CWT_DuplSelection, 66, 7231, -1, -1);
+        AddIconMethod(TMethodIdent::CWT_DelSelection, 65, 7230, -1, -1);
+    }
+    AddIconMethod(TMethodIdent::CWT_MESEditor, 33, 6210, -1, -1);
+    AddIconMethod(TMethodIdent::CWT_Publication, 150, 2277, -1, -1);
 }
 
 } // namespace quarvo

@@ -65,4 +65,27 @@ public:
     TQClass_QQResultObject* PQQ_TQObject = nullptr;
 };
 
+class TQClass_PreSelection;
+
+// A value selection of the measuring-point query node above: a named selection of measurement data, shown after
+// the measuring points. It has no children; a double-click starts the measurement editor. The selection belongs to
+// the query; the node only refers to it.
+class TQOMDB_MesSelection : public TQOM_Elementar {
+    QUARVO_CLASS(TQOMDB_MesSelection, TQOM_Elementar)
+public:
+    // The base, then DefaultMethod CWT_MESEditor.
+    void InitRuntime() override;
+    // The selection's SelectionName; empty without one.
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 119; }
+    bool GetTreeViewUI_NodeHasChildren() const override { return false; }
+    // The definition of the measuring-point query node above; null without one.
+    TQClass_PrjDefItem* GetObjectPrjDef() const override;
+    // Edit, duplicate and delete (when the query node above may be changed), then the measurement editor and
+    // publishing.
+    void GetMethodList() override;
+
+    TQClass_PreSelection* PSelection = nullptr;
+};
+
 } // namespace quarvo

@@ -1,10 +1,12 @@
 #include "shell/tree/TQOMDB_Object.h"
 
 #include "config/TQClass_QuarvoConfig.h"
+#include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_QQWhere.h"
 #include "platform/SysUtils.h"
 #include "queries/TQClass_QQQuery.h"
 #include "shell/TQuarvoMethods.h"
@@ -159,6 +161,16 @@ bool TQOMDB_Object::ObjectDetailsMeasurements() const {
 bool TQOMDB_Object::ObjectDetailsDocuments() const {
     const TQClass_Database* Database = GetDatabase();
     return Database && Database->ObjectDetailsDocuments()->HasObjectINVID(PrivPRJID, PrivLOCID);
+}
+
+bool TQOMDB_Object::PrepareObjectQuery(TQClass_QQQuery& AQuery) {
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return false;
+    const QString Table = Database->Connection().QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    AQuery.InitSimpleLocQuery(Table, Table + QStringLiteral(".PRJ_ID"),
+                              TQClass_QQAnd::TextCondition(QStringLiteral("="), PRJ_ID()), true);
+    AQuery.AddCondition(Table + QStringLiteral(".LOCID"), QStringLiteral("=") + QString::number(LOC_ID()));
+    return true;
 }
 
 } // namespace quarvo

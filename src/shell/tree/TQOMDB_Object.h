@@ -40,6 +40,9 @@ public:
     // The result object's ObjectIdent.
     QString GetQueryTemplateObjectID() const override;
     TQClass_QQResultObject* GetQueryResultObject() const override { return PQQ_TQObject; }
+    // The query set up as the simple object query of this object alone on the object register (the database's
+    // "LOC_LOCREG" with its table prefix): its project id and object number. False without a database.
+    bool PrepareObjectQuery(TQClass_QQQuery& AQuery) override;
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return true; }
     // The system-query nodes of object nodes (the object type as condition), then the documents node; a documents
     // node that is the only child is expanded with the node.

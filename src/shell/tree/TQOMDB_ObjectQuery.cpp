@@ -4,6 +4,7 @@
 #include "database/object/TQClass_PrjDefItems.h"
 #include "base/QuarvoTexts.h"
 #include "database/object/TQClass_Database.h"
+#include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
 #include "database/object/TQClass_ObjectRegistry.h"
@@ -331,7 +332,16 @@ void TQOMDB_MesQuery::TreeViewUI_AddChildsOnExpand() {
     TreeViewUI_BeginUpdate();
     for (TQ_Object* Item : Items()) TreeViewUI_AddChildNode(static_cast<TQ_Quarvo*>(Item), nullptr);
     TreeViewUI_EndUpdate();
-    // The value selections of a query come with the query model's selections.
+    const TQClass_PreSelections& Selections = *Query->QuerySelections();
+    for (int i = 0; i < Selections.Count(); ++i)
+        if (TQClass_PreSelection* Selection = Selections.PreSelection(i)) AddValQueryNode(Selection);
+}
+
+TQOMDB_MesSelection* TQOMDB_MesQuery::AddValQueryNode(TQClass_PreSelection* ASelection) {
+    auto* Node = AddClassToCollection<TQOMDB_MesSelection>();
+    Node->PSelection = ASelection;
+    TreeViewUI_AddChildNode(Node, nullptr);
+    return Node;
 }
 
 void TQOMDB_MesQuery::AfterRefresh() {

@@ -90,6 +90,8 @@ protected:
 };
 
 class TQOMDB_MesPoint;
+class TQOMDB_MesSelection;
+class TQClass_PreSelection;
 
 // Expanding a measuring-point query runs it and shows one measuring-point node per result object.
 class TQOMDB_MesQuery : public TQOMDB_ObjectQuery {
@@ -100,7 +102,8 @@ public:
     QString GetUserClassName() const override;
     // The query runs (when needed) and one measuring-point node per result object is added, in result order. A
     // result of more than 999 points shows the progress display (text 2409), which the user may cancel: the nodes
-    // added so far stay. Nothing without a database or query; errors of the run pass on.
+    // added so far stay. Then one value-selection node per value selection of the query, in order (also after a
+    // cancel). Nothing without a database or query; errors of the run pass on.
     void TreeViewUI_AddChildsOnExpand() override;
     // The query commands by the kind of definition, then the measurement commands. A query that cannot be loaded
     // offers only its delete entry (when it may be changed); its error is shown, not raised.
@@ -112,6 +115,8 @@ public:
     TQOM_Elementar* GetMesPointsNode() const;
     // The child measuring-point node of the key (with case); null when there is none.
     TQOMDB_MesPoint* GetMesPointNode(const QString& AKey) const;
+    // A value-selection node for the selection appended, with its tree node.
+    TQOMDB_MesSelection* AddValQueryNode(TQClass_PreSelection* ASelection);
 };
 
 } // namespace quarvo
