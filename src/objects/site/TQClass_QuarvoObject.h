@@ -40,6 +40,7 @@ class TQClass_QuarvoTree;
 class TQClass_QuarvoTreeNode;
 class TQClass_Record;
 class TQClass_Selector;
+class TTQ_ValidInfo;
 class TQClass_Table;
 class TQClass_TableStructure;
 class TSVO_LOCOBJ;
@@ -856,6 +857,16 @@ public:
     // true when any value was found.
     bool LAYERS_GetSubMinMax(const QString& ATableDescriptor, int AActLayerId, double& AMinDepth,
                              double& AMaxDepth) const;
+    bool LAYERS_GetSubMinMax(const TQClass_Table* ATable, int AActLayerId, double& AMinDepth, double& AMaxDepth) const;
+    // The depths of a layer record whose from- or to-depth is among AChangedFields, checked against the layers
+    // around it, then against the drilled end depth ("ZCOORDE", for "ABDBSEP3", "ABDBTARV", "AWEKRLP" and
+    // "VUKEGEOA"; nothing while it is empty) or, for other types, the depths of the layer's components; a component
+    // against its main layer. The first violation sets AValidInfo's IsValid false, InFieldIndex and ErrorMessage.
+    // An empty depth counts as lower than every number. ARecord may be an editing copy whose QuarvoTag is the stored
+    // record: the neighbours are then those of the stored record. Nothing for a record of no table; nothing raises
+    // (QuarvoObject_LayerDepths.cpp).
+    void Edit_ValidateLayerDepths(const TQClass_TableStructure* ATableStructure, const TQClass_Record* ARecord,
+                                  const TQClass_IDList* AChangedFields, TTQ_ValidInfo& AValidInfo);
     // AComps cleared, then every record of the layer id with a counter other than 0, in table order; their number.
     static int LAYERS_GetLayerComponents(const TQClass_Table* ALayerTab, int ALayerIDFld, int ALayerID,
                                          int ALayerCntFld, QList<TQClass_Record*>& AComps);
