@@ -43,6 +43,7 @@ class TQClass_Selector;
 class TTQ_ValidInfo;
 class TQClass_Table;
 class TQClass_TableStructure;
+class TSVO_GWaterPics;
 class TSVO_LOCOBJ;
 class TStringList;
 class TLTO_CalculatedLocTypeVars;
@@ -928,6 +929,23 @@ public:
                                    int TranslateLanguage, TWB_WhatText WhatText) const;
     // The long names of the coded fields behind the depth-to field that take part in the sign level, one a line.
     QString LAYERS_GetSignLevelFieldNames(const QString& ATableDescriptor, quint8 WhatSignUse) const;
+
+    // ---- GWATER_: groundwater levels (QuarvoObject_Groundwater.cpp). Nothing raises: a missing table, field,
+    // dictionary or code gives fewer pictures.
+    // Fills GWPics (the caller's) from the source: a general-data field in dollar signs ("$GW$"), else the sign
+    // fields of the general data, then the object type's calculation for the source table (DetectedDrawType its
+    // draw type), else the automatic calculation of the object type, then (without automatic calculation, or with
+    // a SEP1-compatible layer table) the special tables and fields of particular object types or the groundwater
+    // codes of the source layer table. True when pictures were computed. RemoveGWaterFromFieldContent has no effect.
+    bool GWATER_CalculatePictures(const QString& ADataSource, TSVO_GWaterPics& GWPics, int& DetectedDrawType,
+                                  const CWB_GWSet& RemoveGWaterFromFieldContent);
+    // The highest groundwater level of the source: the first picture of kind 1 in depth order, else of kind 4;
+    // false and 0 without one.
+    bool GWATER_GetHighestValue(const QString& GWTab, double& GW);
+    // The row of the automatic groundwater calculations for the object's type; -1 when none.
+    int GWATER_FindAutoCalculation() const;
+    // "display name [descriptor]" for each groundwater calculation of the object type whose structure it has.
+    void GWATER_AddTableNames(TStringList& AList) const;
 
     // ---- TRANSLATE_: text templates (QuarvoObject_Translate.cpp)
     // The template translated for the record of the structure (see the source for the item syntax and the
