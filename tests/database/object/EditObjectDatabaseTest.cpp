@@ -3,13 +3,19 @@
 #include "objects/persistence/TQClass_DBData_Object.h"
 
 #include "DatabaseObjectTestSupport.h"
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
 #include "definitions/QuarvoSystemLibrary.h"
-#include "objects/SiteObjectFixture.h"
+#include "objects/SmallObjectTypes.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "runtime/ui/QuarvoExecModal.h"
 
 #include <gtest/gtest.h>
+
+#include <QDialog>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -129,6 +135,82 @@ TEST_P(EditObjectDatabaseTest, ASampleAndACorrectedLayerDepthAreSavedFromTheEdit
     const TQClass_Table* loadedLayers = loaded->TABLES_FindTable(QStringLiteral("LAYERS"));
     ASSERT_NE(loadedLayers, nullptr);
     EXPECT_EQ(loadedLayers->FindTypeDependedRecord(1)->GetValueReal(depthTo), 3.5);
+}
+
+TEST_P(EditObjectDatabaseTest, TheCustomersDistrictElevationAndArchiveNumber) {
+    if (!Sqlite()) GTEST_SKIP() << "the customer's statements are the customer's SQL; one system shows their handling";
+    TQDO_DF_TabDef points;
+    AddEntry(points, "ID", TQuarvoFieldType::quarft_Int);
+    CreateTable(QStringLiteral("QUARVO_POINTS"), points);
+    Db->QDO_ExecDirect(QStringLiteral("INSERT INTO QUARVO_POINTS (ID) VALUES (1)"));
+    InitQuarvoConfig(QStringList());
+    TQClass_QuarvoConfigSpecialFunctions& settings = *QuarvoConfig->GetConfigSpecialFunctions();
+    settings.ROTEXGetGemarkung = QStringLiteral("SELECT 'Hafen' FROM QUARVO_POINTS WHERE ID = 1 + 0 * %s * %s");
+    settings.ROTEXGetHoehe = QStringLiteral("SELECT 12.345 + 0 * %s * %s FROM QUARVO_POINTS WHERE ID = 1");
+    Database->Connection().DatabaseSettings().LocEditProc = QStringLiteral("ROTEX");
+
+    SmallObjectTypes types;
+    types.GeneralData(types.Type(QStringLiteral("KEVNHA")), QStringLiteral("KEVGEN"),
+                      {"XCOORD", "YCOORD", "ZCOORDB", "HFIND", "GEMARKUNG", "TK25", "ARFACHEXT", "ARNUM"});
+    auto object = CreateRuntime<TQClass_QuarvoEditObject>(Database.get());
+    object->RUNTIME_Initialisation(Project, ObjectID, &types.Definitions(), QStringLiteral("KEVNHA"));
+    ASSERT_TRUE(object->RUNTIME_LocEditROTEX());
+    TQClass_Table* table = nullptr;
+    TQClass_Record* record = object->GENDATA_FindRecord(QStringLiteral("KEVGEN"), table);
+    const auto changed = [&](const char* AField, QString& AMessage) {
+        auto calculated = CreateRuntime<TQClass_IDList>();
+        object->Edit_FieldContentChanged(table, record, table->FindFieldIndex(QLatin1String(AField)), calculated.get(),
+                                         nullptr, AMessage);
+        QStringList names;
+        for (int i = 0; i < calculated->Count(); ++i)
+            names << table->TableStructure()->GetFieldDefs()->FieldDef(int(calculated->GetID(i)))->Field_Name();
+        return names.join(QLatin1Char(','));
+    };
+    const auto canEdit = [&](const char* AField) {
+        return object->Edit_CanEditField(record, table->FindFieldIndex(QLatin1String(AField)));
+    };
+
+    // new coordinates: the district, and the elevation once the user takes it
+    QStringList questions;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        questions << ADialog.windowTitle();
+        return mrYes;
+    };
+    record->SetValue(QStringLiteral("XCOORD"), QStringLiteral("3500000"));
+    record->SetValue(QStringLiteral("YCOORD"), QStringLiteral("5600000"));
+    QString message;
+    EXPECT_EQ(changed("XCOORD", message), QStringLiteral("GEMARKUNG,ZCOORDB,HFIND"));
+    EXPECT_EQ(message, QString());
+    EXPECT_EQ(questions, QStringList({GetText(9130)}));
+    EXPECT_EQ(record->GetValue(QStringLiteral("GEMARKUNG")), QStringLiteral("Hafen"));
+    EXPECT_EQ(record->GetValue(QStringLiteral("ZCOORDB")), QStringLiteral("12.35"));
+    EXPECT_FALSE(canEdit("HFIND"));
+    EXPECT_FALSE(canEdit("GEMARKUNG"));
+    // the same position again asks nothing
+    EXPECT_EQ(changed("YCOORD", message), QString());
+    EXPECT_EQ(questions.size(), 1);
+    // an elevation typed over the looked-up one is no longer found by the lookup
+    record->SetValue(QStringLiteral("ZCOORDB"), QStringLiteral("13"));
+    EXPECT_EQ(changed("ZCOORDB", message), QStringLiteral("HFIND"));
+    EXPECT_EQ(record->GetValue(QStringLiteral("HFIND")), QString());
+
+    // a failed district lookup becomes the message and opens the district for input
+    settings.ROTEXGetGemarkung = QStringLiteral("SELECT 'Hafen' FROM QUARVO_POINTS WHERE ID = 2 + 0 * %s * %s");
+    ExecModalHandler = [](QDialog&) { return mrNo; };
+    record->SetValue(QStringLiteral("XCOORD"), QStringLiteral("3500001"));
+    EXPECT_EQ(changed("XCOORD", message), QString());
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_TRUE(object->REM_ROTEX_CalcGemError);
+    EXPECT_TRUE(canEdit("GEMARKUNG"));
+
+    // the map sheet and extension as loaded give back the archive number as loaded
+    object->REM_LoadTK25 = QStringLiteral("3525");
+    object->REM_LoadARFACHExt = QStringLiteral("A");
+    object->REM_LoadARNUM = QStringLiteral("17");
+    record->SetValue(QStringLiteral("TK25"), QStringLiteral("3525"));
+    record->SetValue(QStringLiteral("ARFACHEXT"), QStringLiteral("A"));
+    EXPECT_EQ(changed("TK25", message), QStringLiteral("ARNUM"));
+    EXPECT_EQ(record->GetValue(QStringLiteral("ARNUM")), QStringLiteral("17"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, EditObjectDatabaseTest, ::testing::Values("SQLite", "PG"),
