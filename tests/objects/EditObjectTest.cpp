@@ -7,6 +7,7 @@
 #include "objects/SmallObjectTypes.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "support/QuarvoTest.h"
+#include "tables/TQClass_CodeScanConfig.h"
 #include "tables/TQClass_FieldDependencies.h"
 
 using namespace quarvo;
@@ -256,6 +257,38 @@ TEST_F(EditObjectTest, InsertedSamplesGetTheirInventoryIds) {
     TQClass_Record* layer = layers->TableData()->AppendRecord();
     object->Edit_AfterInsertRecord(layers, layer, false);
     EXPECT_EQ(layer->GetValue(2), QString());
+}
+
+TEST_F(EditObjectTest, AScannedCodeFillsTheCodeFieldOfItsStructure) {
+    SiteObjectFixture fixture;
+    TQClass_CodeScanConfig* config =
+        fixture.Definitions()
+            .FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("SAMPLES"))
+            ->GetCodeScanConfig();
+    config->SetNewRecord(true);
+    config->SetNewRecordCodeField(QStringLiteral("SMPKIND"));
+    config->SetNewRecordSelectField(QStringLiteral("INVNAME"));
+    config->SetNewRecordComplete(true);
+    QuarvoObjectTypeDefinitions =
+        static_cast<TQClass_ObjectTypeDefinitions*>(fixture.Definitions().CreateRootClassCopy().release());
+    auto object = CreateRuntime<TQClass_QuarvoEditObject>();
+    object->RUNTIME_Initialisation(QStringLiteral("P00001"), 7, &fixture.Definitions(),
+                                   QLatin1String(SiteObjectFixture::ObjectType));
+
+    TQClass_Table* samples = object->TABLES_TableNeeded(QStringLiteral("SAMPLES"));
+    TQClass_Record* sample = samples->TableData()->AppendRecord();
+    int select = -1;
+    bool complete = false;
+    EXPECT_TRUE(object->Edit_NewCodeScanRecord(samples, sample, QStringLiteral("K-12"), select, complete));
+    EXPECT_EQ(sample->GetValue(QStringLiteral("SMPKIND")), QStringLiteral("K-12"));
+    EXPECT_EQ(select, samples->FindFieldIndex(QStringLiteral("INVNAME")));
+    EXPECT_TRUE(complete);
+
+    TQClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+    select = -1;
+    EXPECT_FALSE(object->Edit_NewCodeScanRecord(layers, layers->TableData()->AppendRecord(), QStringLiteral("K-12"),
+                                                select, complete));
+    EXPECT_EQ(select, -1);
 }
 
 TEST_F(EditObjectTest, DependentFieldsAndLayerSequences) {

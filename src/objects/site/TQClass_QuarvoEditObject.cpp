@@ -431,9 +431,9 @@ bool TQClass_QuarvoEditObject::Edit_NewCodeScanRecord(TQClass_Table* EditTable, 
                                                       const QString& ACodeScan, int& SelectFieldIndex,
                                                       bool& RecordComplete) {
     const TQClass_TableStructure* structure = EditTable ? EditTable->TableStructure() : nullptr;
-    if (!structure || !EditRecord || !QuarvoObjectTypeDefinitions) return false;
+    if (!structure || !EditRecord) return false;
     const TQClass_CodeScanConfig* config =
-        QuarvoObjectTypeDefinitions->GetCodeScanSupport(structure->GetStructureDescriptor());
+        QuarvoObjectDefinitions()->GetCodeScanSupport(structure->GetStructureDescriptor());
     if (!config) return false;
     const int codeField = EditTable->FindFieldIndex(config->NewRecordCodeField());
     if (codeField >= 0) EditRecord->SetValue(codeField, ACodeScan);
