@@ -4,6 +4,8 @@
 #include "objects/SmallObjectTypes.h"
 #include "support/QuarvoTest.h"
 
+#include <vector>
+
 using namespace quarvo;
 using namespace quarvo::test;
 
@@ -25,7 +27,7 @@ protected:
 
     // The table of the object with main layers (or records) of these depths.
     static TQClass_Table* Layers(TQClass_QuarvoObject& AObject, const QString& ADescriptor,
-                                 std::initializer_list<const char*> ADepths) {
+                                 const std::vector<const char*>& ADepths) {
         TQClass_Table* table = AObject.TABLES_TableNeeded(ADescriptor);
         const int depthField = table->TableStructure()->GetDepthToFldNr();
         for (const char* depth : ADepths) table->CreateLayerRecord(-1, -1)->SetValue(depthField, QLatin1String(depth));
@@ -89,7 +91,7 @@ TEST_F(LayerDepthsTest, NeighboursSignAndZero) {
     EXPECT_EQ(Check(*object, layers, copy.get()), QString());
 
     // without layer components the records before and after; zero-based tables take 0 as a depth
-    const std::tuple<const char*, std::initializer_list<const char*>, int, const char*> plain[] = {
+    const std::tuple<const char*, std::vector<const char*>, int, const char*> plain[] = {
         {"ZEROBASE", {"0", "3"}, 0, ""},
         {"ZEROBASE", {"1", "0"}, 1, "DEPTH: Depth must be greater than in the previous layer!"},
         {"PLAIN", {"0", "3"}, 0, "DEPTH: Depth must be greater than in the previous layer!"},
