@@ -7,6 +7,7 @@
 #include "objects/graphics/TQClass_WESKGeothermic.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "objects/graphics/TQClass_WellText.h"
+#include "objects/site/TQClass_QuarvoEditObject.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 
 namespace quarvo {
@@ -29,6 +30,7 @@ void RegisterClassIds_objects() {
     RegisterQuarvoClass(TQClass_ObjectTypeDefinitionsCache::Class(), 1174);
     RegisterQuarvoClass(TQClass_QuarvoObjectsCache::Class(), 1450);
     RegisterQuarvoClass(TQClass_ObjectTypeDefinitionsCacheItem::Class(), 1451);
+    RegisterQuarvoClass(TQClass_QuarvoEditObject::Class(), 1452);
 }
 
 } // namespace quarvo

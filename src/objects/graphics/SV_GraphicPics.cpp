@@ -107,6 +107,12 @@ TQOG_SymbolLogPictures::TQOG_SymbolLogPictures()
           return L->PictureBottom < R->PictureBottom ? -1 : (L->PictureBottom > R->PictureBottom ? 1 : 0);
       }) {}
 
+// ---- groundwater pictures
+
+TSVO_GWaterPics::TSVO_GWaterPics()
+    : TQuarvoObjectSortedCollection<TSVO_GWaterPic>(
+          [](TSVO_GWaterPic* L, TSVO_GWaterPic* R) { return L->LG < R->LG ? -1 : (L->LG > R->LG ? 1 : 0); }) {}
+
 // ---- well and sample pictures
 
 namespace {

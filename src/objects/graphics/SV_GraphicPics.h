@@ -14,6 +14,7 @@
 
 namespace quarvo {
 
+class TQClass_FieldDef;
 class TQClass_Record;
 
 // One sign part of a layer.
@@ -182,6 +183,29 @@ public:
 class TQOG_SymbolLogPictures : public TQuarvoObjectSortedCollection<TQOG_SymbolLogPicture> {
 public:
     TQOG_SymbolLogPictures();
+};
+
+// ---- groundwater pictures
+
+// One groundwater sign at a depth. GWType is the kind the groundwater drawing interprets (0: a code without
+// graphic); Txt begins with a carriage return when it holds anything; SNumb is the source record's index (-1 for
+// general data); GWColor -1 draws the default colour; DBFieldDef is the field the depth came from (not owned).
+class TSVO_GWaterPic : public TObject {
+public:
+    double LG = 0;
+    quint8 GWType = 0;
+    QString GWTypeText;
+    QString Txt;
+    QString Txt2;
+    int SNumb = -1;
+    int GWColor = -1;
+    TQClass_FieldDef* DBFieldDef = nullptr;
+};
+
+// The groundwater pictures (owning), kept by LG ascending, equal depths in insertion order.
+class TSVO_GWaterPics : public TQuarvoObjectSortedCollection<TSVO_GWaterPic> {
+public:
+    TSVO_GWaterPics();
 };
 
 // ---- well and sample pictures

@@ -172,9 +172,14 @@ TQClass_Record* TQClass_QuarvoObject::LAYERS_GetRecordByDepth(const QString& ATa
 
 bool TQClass_QuarvoObject::LAYERS_GetSubMinMax(const QString& ATableDescriptor, int AActLayerId, double& AMinDepth,
                                                double& AMaxDepth) const {
+    return LAYERS_GetSubMinMax(TABLES_FindTable(ATableDescriptor), AActLayerId, AMinDepth, AMaxDepth);
+}
+
+bool TQClass_QuarvoObject::LAYERS_GetSubMinMax(const TQClass_Table* ATable, int AActLayerId, double& AMinDepth,
+                                               double& AMaxDepth) const {
     AMinDepth = 1.7e38;
     AMaxDepth = -1.7e38;
-    const TQClass_Table* table = TABLES_FindTable(ATableDescriptor);
+    const TQClass_Table* table = ATable;
     if (!table) return false;
     const TQClass_TableStructure* structure = table->TableStructure();
     QList<TQClass_Record*> components;

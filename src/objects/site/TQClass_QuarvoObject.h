@@ -41,8 +41,10 @@ class TQClass_QuarvoTree;
 class TQClass_QuarvoTreeNode;
 class TQClass_Record;
 class TQClass_Selector;
+class TTQ_ValidInfo;
 class TQClass_Table;
 class TQClass_TableStructure;
+class TSVO_GWaterPics;
 class TSVO_LOCOBJ;
 class TStringList;
 class TLTO_CalculatedLocTypeVars;
@@ -877,6 +879,16 @@ public:
     // true when any value was found.
     bool LAYERS_GetSubMinMax(const QString& ATableDescriptor, int AActLayerId, double& AMinDepth,
                              double& AMaxDepth) const;
+    bool LAYERS_GetSubMinMax(const TQClass_Table* ATable, int AActLayerId, double& AMinDepth, double& AMaxDepth) const;
+    // The depths of a layer record whose from- or to-depth is among AChangedFields, checked against the layers
+    // around it, then against the drilled end depth ("ZCOORDE", for "ABDBSEP3", "ABDBTARV", "AWEKRLP" and
+    // "VUKEGEOA"; nothing while it is empty) or, for other types, the depths of the layer's components; a component
+    // against its main layer. The first violation sets AValidInfo's IsValid false, InFieldIndex and ErrorMessage.
+    // An empty depth counts as lower than every number. ARecord may be an editing copy whose QuarvoTag is the stored
+    // record: the neighbours are then those of the stored record. Nothing for a record of no table; nothing raises
+    // (QuarvoObject_LayerDepths.cpp).
+    void Edit_ValidateLayerDepths(const TQClass_TableStructure* ATableStructure, const TQClass_Record* ARecord,
+                                  const TQClass_IDList* AChangedFields, TTQ_ValidInfo& AValidInfo);
     // AComps cleared, then every record of the layer id with a counter other than 0, in table order; their number.
     static int LAYERS_GetLayerComponents(const TQClass_Table* ALayerTab, int ALayerIDFld, int ALayerID,
                                          int ALayerCntFld, QList<TQClass_Record*>& AComps);
@@ -938,6 +950,23 @@ public:
                                    int TranslateLanguage, TWB_WhatText WhatText) const;
     // The long names of the coded fields behind the depth-to field that take part in the sign level, one a line.
     QString LAYERS_GetSignLevelFieldNames(const QString& ATableDescriptor, quint8 WhatSignUse) const;
+
+    // ---- GWATER_: groundwater levels (QuarvoObject_Groundwater.cpp). Nothing raises: a missing table, field,
+    // dictionary or code gives fewer pictures.
+    // Fills GWPics (the caller's) from the source: a general-data field in dollar signs ("$GW$"), else the sign
+    // fields of the general data, then the object type's calculation for the source table (DetectedDrawType its
+    // draw type), else the automatic calculation of the object type, then (without automatic calculation, or with
+    // a SEP1-compatible layer table) the special tables and fields of particular object types or the groundwater
+    // codes of the source layer table. True when pictures were computed. RemoveGWaterFromFieldContent has no effect.
+    bool GWATER_CalculatePictures(const QString& ADataSource, TSVO_GWaterPics& GWPics, int& DetectedDrawType,
+                                  const CWB_GWSet& RemoveGWaterFromFieldContent);
+    // The highest groundwater level of the source: the first picture of kind 1 in depth order, else of kind 4;
+    // false and 0 without one.
+    bool GWATER_GetHighestValue(const QString& GWTab, double& GW);
+    // The row of the automatic groundwater calculations for the object's type; -1 when none.
+    int GWATER_FindAutoCalculation() const;
+    // "display name [descriptor]" for each groundwater calculation of the object type whose structure it has.
+    void GWATER_AddTableNames(TStringList& AList) const;
 
     // ---- TRANSLATE_: text templates (QuarvoObject_Translate.cpp)
     // The template translated for the record of the structure (see the source for the item syntax and the
