@@ -367,7 +367,9 @@ void TQClass_QuarvoEditObject::Edit_FieldContentChanged(TQClass_Table* AEditTabl
             SetCalculated(AEditRecord, QStringLiteral("DEPTHTO"), FloatToStrFixedPoint(to, 2), ACalculatedFields);
         }
     }
-    // record formulas: {trecfcopt_ObjectTable, trecfcopt_ObjectEdit} for the changed field
+    TABLES_CalculateRecordFormulas(AEditTable, AEditRecord, AFieldIndex, ACalculatedFields,
+                                   {TFormulaCalculationOption::trecfcopt_ObjectTable,
+                                    TFormulaCalculationOption::trecfcopt_ObjectEdit});
     if (ADictionaryRefreshFields)
         ForEachDependencyChain(structureDesc, [&](const TStringList& ANames) {
             bool after = false;
@@ -402,7 +404,10 @@ void TQClass_QuarvoEditObject::Edit_AfterInsertRecord(TQClass_Table* AEditTable,
     if (!structure || !ANewRecord) return;
     if (structure->GetDescription()->Tab_Type() == 9) ANewRecord->SetValue(2, TABLES_GetNewInvID(AEditTable, 2));
     if (!DuplicatedRecord) return;
-    // record formulas: {trecfcopt_OnRecordDuplicate, trecfcopt_ObjectTable, trecfcopt_ObjectEdit}, no changed field
+    TABLES_CalculateRecordFormulas(AEditTable, ANewRecord, -1, nullptr,
+                                   {TFormulaCalculationOption::trecfcopt_OnRecordDuplicate,
+                                    TFormulaCalculationOption::trecfcopt_ObjectTable,
+                                    TFormulaCalculationOption::trecfcopt_ObjectEdit});
     if (IsSampleObjectTypeB(structure->GetStructureDescriptor())) {
         const QString testID = AEditTable->Edit_GetNewQ1TestID(ANewRecord);
         if (!testID.isEmpty()) ANewRecord->SetValue(QStringLiteral("INVNAME"), testID);
@@ -441,7 +446,9 @@ bool TQClass_QuarvoEditObject::Edit_NewCodeScanRecord(TQClass_Table* EditTable, 
         GENDATA_SetFieldContent(config->NewRecordCodeField(), ACodeScan, true);
     SelectFieldIndex = EditTable->FindFieldIndex(config->NewRecordSelectField());
     RecordComplete = config->NewRecordComplete();
-    // record formulas: {trecfcopt_ObjectCodeScanRecord, trecfcopt_ObjectEdit} for the code field
+    TABLES_CalculateRecordFormulas(EditTable, EditRecord, codeField, nullptr,
+                                   {TFormulaCalculationOption::trecfcopt_ObjectCodeScanRecord,
+                                    TFormulaCalculationOption::trecfcopt_ObjectEdit});
     return true;
 }
 

@@ -1,5 +1,6 @@
 // A borehole of the fixture type edited as the object data editor edits it: loaded into a site object under edit,
-// a sample inserted, a layer depth refused and corrected, saved and read back, on SQLite and PostgreSQL.
+// a sample inserted, a layer depth refused and corrected, a field with a record formula changed, saved and read
+// back, on SQLite and PostgreSQL.
 #include "objects/persistence/TQClass_DBData_Object.h"
 
 #include "DatabaseObjectTestSupport.h"
@@ -12,6 +13,7 @@
 #include "objects/SmallObjectTypes.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "support/CalcFormulaTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,11 @@ protected:
         SiteObjectFixture fixture;
         QuarvoObjectTypeDefinitions =
             static_cast<TQClass_ObjectTypeDefinitions*>(fixture.Definitions().CreateRootClassCopy().release());
+        // the layers' PETRO follows their depth-to by a configured record formula
+        AddCalcFormula(QuarvoObjectTypeDefinitions->FindDefinitionsCoreStructure(QStringLiteral("LAYERS"))
+                           ->GetCalcFormulas(),
+                       "PETRO", "$DEPTHTO$*10")
+            ->SetEventField(QStringLiteral("DEPTHTO"));
         Database = OpenDatabase();
     }
     void TearDown() override {
@@ -121,6 +128,14 @@ TEST_P(EditObjectDatabaseTest, ASampleAndACorrectedLayerDepthAreSavedFromTheEdit
     TTQ_ValidInfo corrected;
     edit->Edit_ValidateLayerDepths(layers->TableStructure(), second, changed.get(), corrected);
     EXPECT_TRUE(corrected.IsValid);
+    // the changed depth runs the layer's record formula
+    auto calculated = CreateRuntime<TQClass_IDList>();
+    QString message;
+    edit->Edit_FieldContentChanged(layers, second, depthTo, calculated.get(), nullptr, message);
+    const int petro = layers->FindFieldIndex(QStringLiteral("PETRO"));
+    EXPECT_EQ(second->GetValue(petro), QStringLiteral("35"));
+    EXPECT_TRUE(calculated->HasID(quint32(petro)));
+    EXPECT_TRUE(message.isEmpty());
 
     Saver->OBJECT_SaveData(*Database, *edit, SaveOptions);
     EXPECT_FALSE(Database->LastSaveObjectFailed());
@@ -135,6 +150,7 @@ TEST_P(EditObjectDatabaseTest, ASampleAndACorrectedLayerDepthAreSavedFromTheEdit
     const TQClass_Table* loadedLayers = loaded->TABLES_FindTable(QStringLiteral("LAYERS"));
     ASSERT_NE(loadedLayers, nullptr);
     EXPECT_EQ(loadedLayers->FindTypeDependedRecord(1)->GetValueReal(depthTo), 3.5);
+    EXPECT_EQ(loadedLayers->FindTypeDependedRecord(1)->GetValue(petro), QStringLiteral("35"));
 }
 
 TEST_P(EditObjectDatabaseTest, TheCustomersDistrictElevationAndArchiveNumber) {
