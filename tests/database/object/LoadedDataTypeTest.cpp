@@ -10,6 +10,9 @@
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "base/QuarvoNumberTexts.h"
+#include "tables/TQClass_ParameterViews.h"
+#include "tables/UnitCatalogueFixture.h"
 #include "platform/StringList.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDef.h"
@@ -391,6 +394,35 @@ TEST_P(LoadedDataTypeTest, SelectorsOfTheDataTypeOrOfNoObjectSelect) {
     ids.Add(Database->Connection().QDO_SingleJoker(16));
     ASSERT_TRUE(entry.LoadDataType(*Database, type, ids, {}, nullptr, selectors.get()));
     EXPECT_EQ(Samples(entry), QStringList({"3"})) << "the selector of another data type is not applied";
+}
+
+TEST_P(LoadedDataTypeTest, UnitSystemAndNumericInterpretationApplyAfterALoad) {
+    InstallUnitCatalogue();
+    const TQClass_MeasurementDataType& type = AddDataType("UNI", true);
+    Store(type, {Fixture[0]});
+    // READING in m, shown in cm in the unit system {US1}, edited with an exponent.
+    TQClass_DBData_DataType& entry = *Entries->NeedMesdataDataType(type, true);
+    TQClass_FieldDef& reading =
+        *entry.LoadedDataTypeTable()->TableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("READING"));
+    reading.SetField_Unit(QStringLiteral("m"));
+    reading.SetEditExponent(true);
+    auto* view = reading.Field_ParameterViews()->AddClassToCollection<TQClass_ParameterView>();
+    view->SetUnitSymbol(QStringLiteral("cm"));
+    view->UnitSystems()->AddString(QStringLiteral("{US1}"));
+    struct Case {
+        const char* UnitSystem;
+        TMESLoadOptions Options;
+        QString Reading;
+    };
+    const Case cases[] = {{"", {}, QStringLiteral("1.5")},
+                          {"{US1}", {}, QStringLiteral("150")},
+                          {"", {TMESLoadOption::mlopt_InterpreteNumeric}, FloatToStrExponentPoint(1.5)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.UnitSystem);
+        entry.UnLoadMesdataDataType(true);
+        ASSERT_TRUE(entry.LoadDataType(*Database, type, ObjectA, c.Options, nullptr, nullptr, QLatin1String(c.UnitSystem)));
+        EXPECT_EQ(entry.LoadedDataTypeTable()->GetRecord(0)->GetValue(QStringLiteral("READING")), c.Reading);
+    }
 }
 
 TEST_P(LoadedDataTypeTest, DepthsComeFromTheSampleAndTheOffset) {
