@@ -2,6 +2,9 @@
 // estimates.
 #include "objects/measurements/TQClass_MesdataDataTypeInfo.h"
 #include "platform/DateTime.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_TableStructure.h"
 #include "support/QuarvoTest.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +97,80 @@ TEST_F(MesdataDataTypeInfoTest, RecordRangesAreThirdsOfTheLargestCount) {
     EXPECT_EQ(ranges, QList<int>({0, 1, 1, 2, 2, 3, 3}));
     intervals.At(0)->Loaded = false;
     EXPECT_FALSE(intervals.CheckAllIntervalsLoaded());
+}
+
+// Ten intervals of one day from Day(0), without time stamps.
+class MesdataDayIntervalsTest : public MesdataDataTypeInfoTest {
+protected:
+    static TDateTime Day(double ADay) { return EncodeDate(2024, 5, 1) + ADay; }
+    void SetUp() override {
+        MesdataDataTypeInfoTest::SetUp();
+        Info->SetIntervalCount(10);
+        Info->AddStatistics(100, Day(0.2), Day(9.5));
+        Info->PrepareIntervals();
+        ASSERT_EQ(Info->Intervals().Count(), 10);
+        ASSERT_EQ(Info->Intervals().At(3)->IntervalStart, Day(3));
+    }
+    // A loaded table with records on the days (SMPDATE at field 4, SMPTIME at 5).
+    static std::unique_ptr<TQClass_Table> Loaded(std::initializer_list<double> ADays) {
+        auto table = CreateRoot<TQClass_Table>();
+        for (const char* name : {"INVID", "INVTYPE", "SMPID", "SMPNAME", "SMPDATE", "SMPTIME"})
+            table->TableStructure()->GetFieldDefs()->AddField(QLatin1String(name), QStringLiteral("C"), 20, 0);
+        for (double day : ADays) table->AppendRecord()->SetValueTimeStamp(4, Day(day));
+        return table;
+    }
+};
+
+TEST_F(MesdataDayIntervalsTest, RecordCountsOfARangeCutIntervalsInProportion) {
+    for (int i = 0; i < 10; ++i) {
+        Info->Intervals().At(i)->RecordCount = 10 * (i + 1);
+        Info->Intervals().At(i)->Loaded = i != 7;
+    }
+    struct Case {
+        double Start, End;
+        qint32 Count;
+    };
+    const Case cases[] = {
+        {0.5, 2.5, 5 + 20 + 15},    // half of 10, all of 20, half of 30
+        {1.25, 1.75, 10},           // a quarter cut off each end of 20
+        {2, 2, 0},                  // an empty range
+        {3, 2, 0},                  // a reversed range
+        {6.5, 7.5, -1},             // interval 7 is not counted
+        {0, 10, -1},                // all of them
+        {8, 9, 90 + 100},           // an end on the start of an interval takes that interval whole
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Start);
+        EXPECT_EQ(Info->GetIntervalRecordCount(Day(c.Start), Day(c.End)), c.Count);
+    }
+}
+
+TEST_F(MesdataDayIntervalsTest, ARulerRangeMarksTheIntervalsItMeetsCounted) {
+    int drawn = 0;
+    Info->OnDrawIntervals = [&](TObject*) { ++drawn; };
+    const auto loaded = Loaded({7.5, 7.6, 8.1, 2.5});
+
+    Info->AssignRulerRangeLoadedDataInfo(*loaded);
+    EXPECT_EQ(drawn, 0) << "nothing in dtlm_all";
+
+    Info->SetLoadMode(TDataTypeLoadMode::dtlm_timerange);
+    Info->RulerRangeMinDate = Day(7.2);
+    Info->RulerRangeMaxDate = Day(8.5);
+    Info->AssignRulerRangeLoadedDataInfo(*loaded);
+    EXPECT_EQ(drawn, 1);
+    QList<bool> counted;
+    for (int i = 0; i < 10; ++i) counted << Info->Intervals().At(i)->Loaded;
+    EXPECT_EQ(counted, QList<bool>({false, false, false, false, false, false, false, true, true, false}));
+    EXPECT_EQ(Info->Intervals().At(7)->RecordCount, 2);
+    EXPECT_EQ(Info->Intervals().At(8)->RecordCount, 1);
+    EXPECT_EQ(Info->IntervalPosition, 10) << "not all counted";
+
+    Info->RulerRangeMinDate = Day(0);
+    Info->RulerRangeMaxDate = Day(10);
+    Info->AssignRulerRangeLoadedDataInfo(*Loaded({}));
+    EXPECT_EQ(Info->IntervalPosition, 0) << "all counted";
+    EXPECT_TRUE(Info->IntervalCountFinished());
+    EXPECT_EQ(Info->Intervals().At(2)->RecordCount, 1) << "counted while the interval was not yet";
 }
 
 TEST_F(MesdataDataTypeInfoTest, EstimatesSkipLoadsThatGaveMemoryBack) {

@@ -8,8 +8,10 @@
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDataTypeParts.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfo.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -20,6 +22,7 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_Selectors.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableDescription.h"
@@ -31,6 +34,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quarvo {
 
@@ -41,6 +45,10 @@ namespace {
 
 // The table type of the measurement tables of a data type.
 constexpr quint16 MeasurementTableType = 17;
+// The table type of an object's sample table.
+constexpr quint8 SampleTableType = 9;
+// The object key (project and object number) at the start of an inventory id.
+constexpr int ObjectKeyLength = 10;
 // Ids per statement.
 constexpr int IDBatchSize = 100;
 // The fields of a loaded record that the register fills.
@@ -163,6 +171,10 @@ void TQClass_DBData_DataType::AssignRuntime(TQ_Quarvo* Source) {
     inherited::AssignRuntime(Source);
     auto* source = dynamic_cast<TQClass_DBData_DataType*>(Source);
     if (!source) return;
+    FDataTypeDesc = source->FDataTypeDesc;
+    StateLoaded = source->StateLoaded;
+    FSearchConditions->Assign(*source->FSearchConditions);
+    FLoadedIDs->Assign(*source->FLoadedIDs);
     FLoadedDataTypeTable->AssignClass(source->FLoadedDataTypeTable.get());
     FCalculatedComplexTable->AssignClass(source->FCalculatedComplexTable.get());
 }
@@ -188,15 +200,17 @@ void TQClass_DBData_DataType::PrepareLoadedTable(const TQClass_MeasurementDataTy
 
 bool TQClass_DBData_DataType::LoadDataType(TQClass_Database& ADatabase, const TQClass_MeasurementDataType& ADataType,
                                            const QString& AInvid, TMESLoadOptions AMESLoadOptions,
-                                           const TQClass_MesdataDataTypeInfo* ARangeSettings) {
+                                           const TQClass_MesdataDataTypeInfo* ARangeSettings,
+                                           const TQClass_Selectors* ASelectors, const QString& AUnitSystem) {
     TStringList ids;
     ids.Add(AInvid);
-    return LoadDataType(ADatabase, ADataType, ids, AMESLoadOptions, ARangeSettings);
+    return LoadDataType(ADatabase, ADataType, ids, AMESLoadOptions, ARangeSettings, ASelectors, AUnitSystem);
 }
 
 bool TQClass_DBData_DataType::LoadDataType(TQClass_Database& ADatabase, const TQClass_MeasurementDataType& ADataType,
                                            const TStringList& AIDs, TMESLoadOptions AMESLoadOptions,
-                                           const TQClass_MesdataDataTypeInfo* ARangeSettings) {
+                                           const TQClass_MesdataDataTypeInfo* ARangeSettings,
+                                           const TQClass_Selectors* ASelectors, const QString& AUnitSystem) {
     if (FDataTypeDesc.isEmpty()) FDataTypeDesc = ADataType.Descriptor();
     TQClass_MesdataDataTypeInfo* statistics = FDataTypeInfoLoader ? FDataTypeInfoLoader->DataTypeInfo() : nullptr;
     if (statistics) {
@@ -209,6 +223,28 @@ bool TQClass_DBData_DataType::LoadDataType(TQClass_Database& ADatabase, const TQ
         UnLoadMesdataDataType(!AMESLoadOptions.Contains(TMESLoadOption::mlopt_IntervalChanged));
         return false;
     }
+    TQClass_Table& loaded = *FLoadedDataTypeTable;
+    if (ASelectors) {
+        const TQDOBASDatabase& connection = ADatabase.Connection();
+        for (int i = 0; i < ASelectors->Count(); ++i) {
+            const TQClass_Selector* selector = ASelectors->Selector(i);
+            if (!selector) continue;
+            if (!selector->SelectionObject().isEmpty() && !SameText(selector->SelectionObject(), ADataType.Descriptor()))
+                continue;
+            loaded.MakeSelection(selector->Expression(), connection.MultiJoker(), connection.SingleJoker());
+        }
+    }
+    const bool offsets = ADataType.MESPARAM_DATTYPE_HasOffsetField();
+    if (offsets) {
+        auto cache = CreateRoot<TQClass_QuarvoObjectsCache>();
+        CalculateOffsetDepths(ADatabase, ADataType, *cache);
+    }
+    if (!AUnitSystem.isEmpty()) loaded.UNITSYSTEM_ConvertValues(AUnitSystem, {});
+    if (AMESLoadOptions.Contains(TMESLoadOption::mlopt_InterpreteNumeric)) loaded.MakeMesLoadInterpretation();
+    if (AMESLoadOptions.Contains(TMESLoadOption::mlopt_SortByDepth) && offsets) {
+        const int depth = ADataType.MESPARAM_DATTYPE_FindDEPTHFieldIndex();
+        if (depth >= 0) loaded.SortByField(depth, -1, false, false);
+    }
     if (statistics) {
         statistics->EndLoadTime = Now();
         statistics->EndUsedMem = GetAllocatedMemory();
@@ -216,6 +252,47 @@ bool TQClass_DBData_DataType::LoadDataType(TQClass_Database& ADatabase, const TQ
     }
     StateLoaded = true;
     return true;
+}
+
+void TQClass_DBData_DataType::CalculateOffsetDepths(TQClass_Database& ADatabase,
+                                                    const TQClass_MeasurementDataType& ADataType,
+                                                    TQClass_QuarvoObjectsCache& ACache) {
+    TQClass_Table& loaded = *FLoadedDataTypeTable;
+    const int offset = ADataType.MESPARAM_DATTYPE_GetOffsetFieldIndex();
+    const int depth = ADataType.MESPARAM_DATTYPE_FindDEPTHFieldIndex();
+    const int invid = loaded.FindFieldIndex(QStringLiteral("INVID"));
+    if (offset < 0 || depth < 0 || invid < 0) return;
+    TLTO_TabSet samplesOnly;
+    samplesOnly.Include(SampleTableType);
+    // The objects by the object key of the INVID; one that cannot be opened is tried once.
+    QHash<QString, TQClass_QuarvoObject*> objects;
+    for (int r = 0; r < loaded.RecordCount(); ++r) {
+        TQClass_Record& record = *loaded.GetRecord(r);
+        const QString id = record.GetValue(invid);
+        const QString key = id.left(ObjectKeyLength);
+        auto found = objects.find(key);
+        if (found == objects.end()) {
+            TQClass_QuarvoObject* object = nullptr;
+            try {
+                object = ACache.FormelQuarvoObjectNeeded(ADatabase, key, samplesOnly);
+            } catch (const EQuarvoError&) {
+                object = nullptr;
+            }
+            found = objects.insert(key, object);
+        }
+        const TQClass_Table* samples = found.value() ? found.value()->TABLES_FindTableByType(SampleTableType) : nullptr;
+        if (!samples) continue;
+        const int sampleINVID = samples->FindFieldIndex(QStringLiteral("INVID"));
+        const int sampleINVZBEG = samples->FindFieldIndex(QStringLiteral("INVZBEG"));
+        if (sampleINVID < 0 || sampleINVZBEG < 0) continue;
+        for (int s = 0; s < samples->RecordCount(); ++s) {
+            const TQClass_Record& sample = *samples->GetRecord(s);
+            if (sample.GetValue(sampleINVID) != id) continue;
+            const double value = sample.GetValueReal(sampleINVZBEG) + record.GetValueReal(offset) / 100.0;
+            if (std::isfinite(value)) record.SetValueReal(depth, value);
+            break;
+        }
+    }
 }
 
 void TQClass_DBData_DataType::InitDataTypeInfoLoader(const TQClass_MeasurementDataType& DataType,
@@ -571,6 +648,39 @@ bool TQClass_DBData_DataType::ApplyFinalOrder(const TQClass_MeasurementDataType&
         return false;
     }
     return true;
+}
+
+bool TQClass_DBData_DataType::LoadMESREG(TQClass_Database& Database, const TQClass_MeasurementDataType& DataType,
+                                         const QString& INVID, QHash<int, int>& IDColl,
+                                         TMESLoadOptions MESLoadOptions,
+                                         const TQClass_MesdataDataTypeInfo* DataTypeInfo) {
+    TStringList ids;
+    ids.Add(INVID);
+    return LoadMESREG(Database, DataType, ids, IDColl, MESLoadOptions, DataTypeInfo);
+}
+
+bool TQClass_DBData_DataType::RefreshSMPIds(TQClass_Database& Database, const TQClass_MeasurementDataType& DataType,
+                                            const TStringList& SMPIDs, TMESLoadOptions MESLoadOptions) {
+    TQClass_Table& loaded = *FLoadedDataTypeTable;
+    if (loaded.TableStructure()->GetFieldDefs()->Count() == 0) PrepareLoadedTable(DataType);
+    QSet<QString> ids;
+    for (int i = 0; i < SMPIDs.Count(); ++i) ids.insert(SMPIDs[i]);
+    for (int r = loaded.RecordCount() - 1; r >= 0; --r)
+        if (ids.contains(loaded.GetRecord(r)->GetValue(LoadedSMPID))) loaded.DeleteRecord(r);
+    auto refreshed = CreateRoot<TQClass_DBData_DataType>();
+    refreshed->InitializeDataType(DataType, true);
+    TMESLoadOptions options = MESLoadOptions;
+    options.Include(TMESLoadOption::mlopt_LoadSMPIds);
+    if (!refreshed->LoadDataType(Database, DataType, SMPIDs, options)) return false;
+    loaded.TableData()->AppendRecords(refreshed->LoadedDataTypeTable()->TableData());
+    return true;
+}
+
+void TQClass_DBData_DataType::QuarvoClassNeeded(TQ_Quarvo& AQuarvoClass, int AFieldIndex) const {
+    const TQClass_Table& loaded = *FLoadedDataTypeTable;
+    if (loaded.RecordCount() == 0) return;
+    const QString text = loaded.GetRecord(0)->GetValue(AFieldIndex);
+    if (!text.isEmpty()) AQuarvoClass.LoadFromClassXMLString(text);
 }
 
 void TQClass_DBData_DataType::GetChildSMPIDs(TQClass_Database& Database, const QString& DataTypeDesc,

@@ -27,6 +27,8 @@ class TQClass_Database;
 class TQClass_MeasurementDataType;
 class TQClass_MesdataDataTypeInfo;
 class TQClass_MesdataDataTypeInfoLoader;
+class TQClass_QuarvoObjectsCache;
+class TQClass_Selectors;
 class TQClass_Table;
 class TStringList;
 
@@ -44,7 +46,8 @@ public:
     ~TQClass_DBData_DataType() override;
     // Both tables and both lists, not loaded, no statistics loader.
     void InitRuntime() override;
-    // The source's two tables are assigned into this entry's own.
+    // The source's descriptor, loaded state, lists and two tables are assigned into this entry's own; the
+    // statistics loader stays with the source.
     void AssignRuntime(TQ_Quarvo* Source) override;
 
     QString DataTypeDesc() const { return FDataTypeDesc; }
@@ -78,13 +81,28 @@ public:
     // of the range [LoadMinDate, LoadMaxDate) load. True when loaded (also with no record; an empty id list loads
     // nothing); false when the user cancelled: the records are then cleared and the entry unloaded, and the
     // statistics loader removed unless the options hold mlopt_IntervalChanged.
+    // After the records: every selector whose selection object is empty or the descriptor (ignoring case) keeps
+    // the records its expression selects (a faulty expression raises as TQClass_Table::MakeSelection does); a
+    // data type with an offset parameter gets depths from offsets (CalculateOffsetDepths); a non-empty unit system
+    // converts the values into it; mlopt_InterpreteNumeric applies the table's measurement load interpretation;
+    // mlopt_SortByDepth, with an offset parameter and a depth field, sorts by the depth ascending.
     // Several ids with a wildcard in the first raise "Internal Error: 515A/150212" before anything is read.
     bool LoadDataType(TQClass_Database& ADatabase, const TQClass_MeasurementDataType& ADataType,
                       const TStringList& AIDs, TMESLoadOptions AMESLoadOptions,
-                      const TQClass_MesdataDataTypeInfo* ARangeSettings = nullptr);
+                      const TQClass_MesdataDataTypeInfo* ARangeSettings = nullptr,
+                      const TQClass_Selectors* ASelectors = nullptr, const QString& AUnitSystem = QString());
     bool LoadDataType(TQClass_Database& ADatabase, const TQClass_MeasurementDataType& ADataType,
                       const QString& AInvid, TMESLoadOptions AMESLoadOptions,
-                      const TQClass_MesdataDataTypeInfo* ARangeSettings = nullptr);
+                      const TQClass_MesdataDataTypeInfo* ARangeSettings = nullptr,
+                      const TQClass_Selectors* ASelectors = nullptr, const QString& AUnitSystem = QString());
+
+    // Depths from offsets, for a data type with an offset parameter, a depth field (DEPTH, else GDEPTH) and INVID:
+    // each record's site object comes by its INVID through the cache (only its sample table, type 9, is loaded),
+    // and the depth becomes INVZBEG of the sample record of the same INVID plus the offset / 100. Records without
+    // object (also one that cannot be opened), sample table or sample record keep their depth. A load runs it with
+    // a cache of its own.
+    void CalculateOffsetDepths(TQClass_Database& ADatabase, const TQClass_MeasurementDataType& ADataType,
+                               TQClass_QuarvoObjectsCache& ACache);
 
     // The register step alone: appends a record per register row of the ids and enters its SMPID with the
     // record's position into IDColl. Nothing without a registered MESREG structure. False when cancelled (the
@@ -92,6 +110,20 @@ public:
     bool LoadMESREG(TQClass_Database& Database, const TQClass_MeasurementDataType& DataType, const TStringList& IDs,
                     QHash<int, int>& IDColl, TMESLoadOptions MESLoadOptions,
                     const TQClass_MesdataDataTypeInfo* DataTypeInfo);
+    // The same for one inventory id.
+    bool LoadMESREG(TQClass_Database& Database, const TQClass_MeasurementDataType& DataType, const QString& INVID,
+                    QHash<int, int>& IDColl, TMESLoadOptions MESLoadOptions,
+                    const TQClass_MesdataDataTypeInfo* DataTypeInfo);
+
+    // Re-reads the records of the sample ids: the loaded records of those ids are deleted, and the ids load into a
+    // data-type entry of its own (the options plus mlopt_LoadSMPIds) whose records are appended. False when that
+    // load was cancelled (the records of the ids are then gone).
+    bool RefreshSMPIds(TQClass_Database& Database, const TQClass_MeasurementDataType& DataType,
+                       const TStringList& SMPIDs, TMESLoadOptions MESLoadOptions);
+
+    // When records are loaded and the first record's field is not empty, the object is loaded from that text as
+    // class XML (which raises for a faulty text); otherwise nothing happens.
+    void QuarvoClassNeeded(TQ_Quarvo& AQuarvoClass, int AFieldIndex) const;
 
     // The sample ids of the records of the data type whose PARSMPID is the parent, appended to SMPIds.
     static void GetChildSMPIDs(TQClass_Database& Database, const QString& DataTypeDesc, int ParentSMPID,

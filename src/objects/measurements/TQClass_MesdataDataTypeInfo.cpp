@@ -80,6 +80,42 @@ void TQClass_MesdataDataTypeInfo::AssignLoadedDataInfo(const TQClass_Table& Load
     IntervalPosition = FIntervalStart;
 }
 
+void TQClass_MesdataDataTypeInfo::AssignRulerRangeLoadedDataInfo(const TQClass_Table& LoadedData) {
+    if (FLoadMode != TDataTypeLoadMode::dtlm_timerange || IntervalCountFinished()) return;
+    FIntervalStart = 0;
+    FIntervalEnd = FIntervals->Count() - 1;
+    for (int r = 0; r < LoadedData.RecordCount(); ++r)
+        CountRecordTimeStamp(LoadedData.GetRecord(r)->GetValueTimeStamp(4, 5));
+    for (int i = 0; i < FIntervals->Count(); ++i) {
+        TMesdataDataTypeInterval& interval = *FIntervals->At(i);
+        if (!interval.Loaded && interval.IntersectInterval(RulerRangeMinDate, RulerRangeMaxDate))
+            interval.Loaded = true;
+    }
+    if (FIntervals->CheckAllIntervalsLoaded()) IntervalPosition = 0;
+    if (OnDrawIntervals) OnDrawIntervals(this);
+}
+
+qint32 TQClass_MesdataDataTypeInfo::GetIntervalRecordCount(TDateTime StartDate, TDateTime EndDate) const {
+    if (StartDate >= EndDate) return 0;
+    qint32 sum = 0;
+    for (int i = 0; i < FIntervals->Count(); ++i) {
+        const TMesdataDataTypeInterval& interval = *FIntervals->At(i);
+        if (StartDate >= interval.IntervalEnd || EndDate < interval.IntervalStart) continue;
+        if (!interval.Loaded) return -1;
+        const TDateTime range = interval.IntervalRange();
+        qint32 before = 0;
+        qint32 after = 0;
+        if (range > 0) {
+            if (interval.IntervalStart < StartDate && StartDate <= interval.IntervalEnd)
+                before = qint32(std::nearbyint(interval.RecordCount * (StartDate - interval.IntervalStart) / range));
+            if (interval.IntervalStart < EndDate && EndDate <= interval.IntervalEnd)
+                after = qint32(std::nearbyint(interval.RecordCount * (interval.IntervalEnd - EndDate) / range));
+        }
+        sum += interval.RecordCount - before - after;
+    }
+    return sum;
+}
+
 void TQClass_MesdataDataTypeInfo::CalculateIntervalRecordRanges() {
     FIntervals->CalculateRecordRanges();
     if (OnDrawIntervals) OnDrawIntervals(this);

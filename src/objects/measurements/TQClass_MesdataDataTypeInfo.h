@@ -112,6 +112,13 @@ public:
     // Counts the loaded records (fields 4 and 5) into the intervals from the one holding LoadMinDate on (all in
     // dtlm_all), marks those loaded; IntervalPosition = the first of them.
     void AssignLoadedDataInfo(const TQClass_Table& LoadedData);
+    // Only in dtlm_timerange while counting is not finished: counts the loaded records into every interval, marks
+    // loaded each interval not yet loaded that meets [RulerRangeMinDate, RulerRangeMaxDate]; when then all are
+    // loaded (their record ranges computed) IntervalPosition = 0. OnDrawIntervals.
+    void AssignRulerRangeLoadedDataInfo(const TQClass_Table& LoadedData);
+    // The records of [StartDate, EndDate) by the interval counts, an interval cut by either end counted in
+    // proportion to the part inside; 0 for an empty range, -1 when the range meets an interval not yet counted.
+    qint32 GetIntervalRecordCount(TDateTime StartDate, TDateTime EndDate) const;
     // The record ranges of all intervals, then OnDrawIntervals.
     void CalculateIntervalRecordRanges();
     // The time stamps read for the step being counted; none outside a step.

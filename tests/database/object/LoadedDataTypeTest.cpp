@@ -8,12 +8,18 @@
 #include "DatabaseObjectTestSupport.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "objects/SiteObjectFixture.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "base/QuarvoNumberTexts.h"
+#include "tables/TQClass_ParameterViews.h"
+#include "tables/UnitCatalogueFixture.h"
 #include "platform/StringList.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_Selectors.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
@@ -64,21 +70,26 @@ protected:
         DatabaseObjectTestBase::TearDown();
     }
 
-    // The data type in the database's description: READING (N, id 1) and REMARK (C, id 2) in one group.
-    TQClass_MeasurementDataType& AddDataType(const char* ADescriptor, bool ALargeDataModel) {
+    // The data type in the database's description: READING (N, id 1) and REMARK (C, id 2) in one group; with
+    // AOffsets also the offset parameter OFFSET (N, id 3) and DEPTH (N, id 4).
+    TQClass_MeasurementDataType& AddDataType(const char* ADescriptor, bool ALargeDataModel, bool AOffsets = false,
+                                             quint32 AOptions = 0) {
         auto* type = Source->DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
         type->SetDescriptor(QLatin1String(ADescriptor));
         type->SetDisplayName(QLatin1String(ADescriptor) + QStringLiteral(" values"));
+        type->SetOptions(type->Options() | AOptions);
         if (ALargeDataModel) type->SetOptions(type->Options() | LargeDataModelBit);
         auto* group = type->MeasurementParameterGroups()->AddClassToCollection<TQClass_MeasurementParameterGroup>();
         group->SetDescriptor(QStringLiteral("G1"));
         quint32 id = 0;
-        for (const char* type : {"N", "C"}) {
-            const QString name = *type == 'N' ? QStringLiteral("READING") : QStringLiteral("REMARK");
-            TQClass_FieldDef* field = group->ParamDefs()->AddField(name, QLatin1String(type), 10, 2);
+        QList<QPair<QString, const char*>> params = {{QStringLiteral("READING"), "N"}, {QStringLiteral("REMARK"), "C"}};
+        if (AOffsets) params << qMakePair(QStringLiteral("OFFSET"), "N") << qMakePair(QStringLiteral("DEPTH"), "N");
+        for (const auto& [name, kind] : params) {
+            TQClass_FieldDef* field = group->ParamDefs()->AddField(name, QLatin1String(kind), 10, 2);
             field->SetField_Grp(QStringLiteral("G1"));
             field->SetField_Cnt(quint16(group->ParamDefs()->Count()));
             field->SetParam_ID(++id);
+            if (name == QLatin1String("OFFSET")) field->SetIsMesParamOffset(true);
         }
         Source->InvTypes()->FindInvType(QStringLiteral("BH1"))->DataTypes()->AddString(type->Descriptor());
         TStringList invTypes;
@@ -364,6 +375,165 @@ TEST_P(LoadedDataTypeTest, AnAttachedStatisticsLoaderSetsTheRangeOfEveryLoad) {
     EXPECT_EQ(Samples(entry), QStringList({"3", "2"}));
     EXPECT_GT(info.EndLoadTime, 0);
     EXPECT_GE(info.EndLoadTime, info.StartLoadTime);
+}
+
+TEST_P(LoadedDataTypeTest, SelectorsOfTheDataTypeOrOfNoObjectSelect) {
+    const TQClass_MeasurementDataType& type = AddDataType("SEL", true);
+    Store(type, Fixture);
+    auto selectors = CreateRoot<TQClass_Selectors>();
+    const auto add = [&](const char* AObject, const char* AExpression) {
+        auto* selector = selectors->AddClassToCollection<TQClass_Selector>();
+        selector->SetSelectionObject(QLatin1String(AObject));
+        selector->SetExpressionMacro(QLatin1String(AExpression));
+    };
+    add("", "$READING$ > 2");
+    add("sel", "$INVID$ = '" "P00001000101A001" "'");
+    add("XYZ", "$READING$ > 100");
+    TQClass_DBData_DataType& entry = *Entries->NeedMesdataDataType(type, true);
+    TStringList ids;
+    ids.Add(Database->Connection().QDO_SingleJoker(16));
+    ASSERT_TRUE(entry.LoadDataType(*Database, type, ids, {}, nullptr, selectors.get()));
+    EXPECT_EQ(Samples(entry), QStringList({"3"})) << "the selector of another data type is not applied";
+}
+
+TEST_P(LoadedDataTypeTest, UnitSystemAndNumericInterpretationApplyAfterALoad) {
+    InstallUnitCatalogue();
+    const TQClass_MeasurementDataType& type = AddDataType("UNI", true);
+    Store(type, {Fixture[0]});
+    // READING in m, shown in cm in the unit system {US1}, edited with an exponent.
+    TQClass_DBData_DataType& entry = *Entries->NeedMesdataDataType(type, true);
+    TQClass_FieldDef& reading =
+        *entry.LoadedDataTypeTable()->TableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("READING"));
+    reading.SetField_Unit(QStringLiteral("m"));
+    reading.SetEditExponent(true);
+    auto* view = reading.Field_ParameterViews()->AddClassToCollection<TQClass_ParameterView>();
+    view->SetUnitSymbol(QStringLiteral("cm"));
+    view->UnitSystems()->AddString(QStringLiteral("{US1}"));
+    struct Case {
+        const char* UnitSystem;
+        TMESLoadOptions Options;
+        QString Reading;
+    };
+    const Case cases[] = {{"", {}, QStringLiteral("1.5")},
+                          {"{US1}", {}, QStringLiteral("150")},
+                          {"", {TMESLoadOption::mlopt_InterpreteNumeric}, FloatToStrExponentPoint(1.5)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.UnitSystem);
+        entry.UnLoadMesdataDataType(true);
+        ASSERT_TRUE(entry.LoadDataType(*Database, type, ObjectA, c.Options, nullptr, nullptr, QLatin1String(c.UnitSystem)));
+        EXPECT_EQ(entry.LoadedDataTypeTable()->GetRecord(0)->GetValue(QStringLiteral("READING")), c.Reading);
+    }
+}
+
+TEST_P(LoadedDataTypeTest, DepthsComeFromTheSampleAndTheOffset) {
+    const TQClass_MeasurementDataType& type = AddDataType("OFS", true, true);
+    Store(type, Fixture);
+    // Offsets and depths as stored: the depths fall where the offsets rise.
+    auto values = Rows(type.INFO_TableTabVal());
+    AddValue(*values, ObjectA, 1, QStringLiteral("OFS00003"), "50");
+    AddValue(*values, ObjectA, 1, QStringLiteral("OFS00004"), "9");
+    AddValue(*values, ObjectA, 3, QStringLiteral("OFS00003"), "150");
+    AddValue(*values, ObjectA, 3, QStringLiteral("OFS00004"), "1");
+    AddValue(*values, ObjectB, 2, QStringLiteral("OFS00003"), "20");
+    AddValue(*values, ObjectB, 2, QStringLiteral("OFS00004"), "7");
+    Insert(QStringLiteral("MES_") + type.INFO_TableTabVal(), *values);
+    const auto depths = [](const TQClass_DBData_DataType& AEntry) {
+        QStringList list;
+        const TQClass_Table& table = *AEntry.LoadedDataTypeTable();
+        for (int r = 0; r < table.RecordCount(); ++r)
+            list << table.GetRecord(r)->GetValue(3).mid(1) + QLatin1Char('@') +
+                        QString::number(table.GetRecord(r)->GetValueReal(QStringLiteral("DEPTH")));
+        return list;
+    };
+
+    // The objects are not in this database: every record keeps its depth; the offset orders an object's
+    // records, and mlopt_SortByDepth the depth.
+    EXPECT_EQ(depths(Load(type, {ObjectA, ObjectB})), QStringList({"1@9", "3@1", "2@7"}));
+    EXPECT_EQ(depths(Load(type, {ObjectA, ObjectB}, {TMESLoadOption::mlopt_SortByDepth})),
+              QStringList({"3@1", "2@7", "1@9"}));
+
+    // Object 1 of the project, with the sample of ObjectA at 2.5 m, in the cache.
+    test::SiteObjectFixture fixture;
+    std::unique_ptr<TQClass_QuarvoObject> object = fixture.NewObject(QStringLiteral("P00001"), 1);
+    test::SiteObjectFixture::AddRecord(object->TABLES_TableNeeded(9),
+                                       {{"INVID", ObjectA}, {"INVZBEG", QStringLiteral("2.5")}});
+    test::SiteObjectFixture::AddRecord(object->TABLES_TableNeeded(9),
+                                       {{"INVID", QStringLiteral("P00001000101A009")}, {"INVZBEG", QStringLiteral("8")}});
+    auto cache = CreateRoot<TQClass_QuarvoObjectsCache>();
+    cache->AddRuntimeFrameQuarvoObject(std::move(object));
+    TQClass_DBData_DataType& entry = Load(type, {ObjectA, ObjectB});
+    entry.CalculateOffsetDepths(*Database, type, *cache);
+    EXPECT_EQ(depths(entry), QStringList({"1@3", "3@4", "2@7"})) << "2.5 m + 50 cm and + 150 cm; no object for B";
+}
+
+TEST_P(LoadedDataTypeTest, ChildSampleIdsOfTheParentAndDataType) {
+    constexpr quint32 QuarvoGUIDBit = 1u << 17;
+    const TQClass_MeasurementDataType& type = AddDataType("CHL", true, false, QuarvoGUIDBit);
+    ASSERT_GE(Database->MESREGField_PARSMPID(), 0);
+    auto reg = Rows(QStringLiteral("MESREG"));
+    const struct {
+        int SMPID, PARSMPID;
+        const char* DAT_TYPE;
+    } rows[] = {{1, 0, "CHL"}, {2, 1, "CHL"}, {3, 1, "CHL"}, {4, 1, "O'T"}, {5, 2, "CHL"}};
+    for (const auto& row : rows) {
+        TQClass_Record& r = *reg->AppendRecord();
+        r.SetValueInt(QStringLiteral("SMPID"), row.SMPID);
+        r.SetValue(QStringLiteral("INVID"), ObjectA);
+        r.SetValue(QStringLiteral("DAT_TYPE"), QLatin1String(row.DAT_TYPE));
+        r.SetValueInt(QStringLiteral("PARSMPID"), row.PARSMPID);
+    }
+    Insert(QStringLiteral("MES_MESREG"), *reg);
+    const auto children = [&](const QString& ADataType, int AParent) {
+        TStringList found;
+        found.Add(QStringLiteral("kept"));
+        TQClass_DBData_DataType::GetChildSMPIDs(*Database, ADataType, AParent, found);
+        QStringList list = found.ToQStringList();
+        std::sort(list.begin() + 1, list.end());
+        return list;
+    };
+    EXPECT_EQ(children(type.Descriptor(), 1), QStringList({"kept", "2", "3"}));
+    EXPECT_EQ(children(QStringLiteral("O'T"), 1), QStringList({"kept", "4"})) << "the descriptor is bound";
+    EXPECT_EQ(children(QStringLiteral("CHL"), 9), QStringList({"kept"}));
+}
+
+TEST_P(LoadedDataTypeTest, RefreshedSamplesAreReadAgainOnce) {
+    const TQClass_MeasurementDataType& type = AddDataType("REF", true);
+    Store(type, Fixture);
+    TQClass_DBData_DataType& entry = Load(type, {ObjectA, ObjectB});
+    ASSERT_EQ(Samples(entry), QStringList({"1", "3", "2"}));
+    auto texts = Rows(type.INFO_TableTabTxt());
+    AddValue(*texts, ObjectA, 3, QStringLiteral("REF00002"), "late");
+    Insert(QStringLiteral("MES_") + type.INFO_TableTabTxt(), *texts);
+    TStringList refresh;
+    refresh.Add(QStringLiteral("3"));
+    ASSERT_TRUE(entry.RefreshSMPIds(*Database, type, refresh, {}));
+    EXPECT_EQ(Dump(entry), QStringList({ObjectA + "|S1|01.05.2024|1.50|first", ObjectB + "|S2|02.05.2024|2.50|second",
+                                        ObjectA + "|S3|03.05.2024|3.50|late"}));
+}
+
+TEST_P(LoadedDataTypeTest, AnEntryIsCopiedWholeAndReadsClassXmlFromItsFirstRecord) {
+    const TQClass_MeasurementDataType& type = AddDataType("CPY", false);
+    Store(type, Fixture);
+    TQClass_DBData_DataType& entry = Load(type, {ObjectA});
+    entry.LoadedIDs()->Add(ObjectA);
+    auto copy = CreateRoot<TQClass_DBData_DataType>();
+    copy->AssignClass(&entry);
+    EXPECT_EQ(copy->DataTypeDesc(), QStringLiteral("CPY"));
+    EXPECT_TRUE(copy->StateLoaded);
+    EXPECT_EQ(copy->LoadedIDs()->Count(), 1);
+    EXPECT_EQ(Dump(*copy), Dump(entry));
+
+    auto selector = CreateRoot<TQClass_Selector>();
+    selector->SetSelectorName(QStringLiteral("From the record"));
+    const int remark = entry.LoadedDataTypeTable()->FindFieldIndex(QStringLiteral("REMARK"));
+    entry.LoadedDataTypeTable()->GetRecord(0)->SetValue(remark, selector->SaveToClassXMLString());
+    auto target = CreateRoot<TQClass_Selector>();
+    entry.QuarvoClassNeeded(*target, remark);
+    EXPECT_EQ(target->SelectorName(), QStringLiteral("From the record"));
+    auto untouched = CreateRoot<TQClass_Selector>();
+    untouched->SetSelectorName(QStringLiteral("Mine"));
+    entry.QuarvoClassNeeded(*untouched, entry.LoadedDataTypeTable()->FindFieldIndex(QStringLiteral("PARSMPID")));
+    EXPECT_EQ(untouched->SelectorName(), QStringLiteral("Mine")) << "an empty field loads nothing";
 }
 
 // The statistics over the register that decide how many records load.
