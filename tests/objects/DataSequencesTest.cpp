@@ -1,6 +1,7 @@
 // Data sequences of a site object: registration, names, value tables, deleting and the read-only state.
 #include "base/EQuarvoError.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DataSequenceTypes.h"
 #include "objects/SiteObjectFixture.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Plausibilities.h"
@@ -138,4 +139,88 @@ TEST_F(DataSequencesTest, ReadOnlySequences) {
     EXPECT_EQ(record->RecordReadOnlyType, TRecordReadOnlyType::rroyt_ReadOnlyConditionTrue);
     object->DATASEQ_RenameSndTable(QStringLiteral("SOND0002"), QStringLiteral("Open again"));
     EXPECT_TRUE(object->DATASEQ_IsReadOnly(QStringLiteral("SOND0002")));
+}
+
+TEST_F(DataSequencesTest, SequenceTablesTakeTheUnitsOfTheObjectTypeAndOfTheirTypes) {
+    // the object's values: depth in m, values in kPa with one decimal; the system's definitions keep depths in ft
+    TQClass_FieldDefs* own = Object->TABLES_FindDataStructure(11)->GetFieldDefs();
+    own->FieldDef(3)->SetField_Unit(QStringLiteral("m"));
+    own->FieldDef(4)->SetField_Unit(QStringLiteral("kPa"));
+    own->FieldDef(4)->SetField_Fmt(QStringLiteral("8.1"));
+    Fixture.Definitions()
+        .FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("SNDVALS"))
+        ->GetFieldDefs()
+        ->FieldDef(3)
+        ->SetField_Unit(QStringLiteral("ft"));
+    QuarvoObjectTypeDefinitions =
+        static_cast<TQClass_ObjectTypeDefinitions*>(Fixture.Definitions().CreateRootClassCopy().release());
+
+    // one type per list; "{G-TWICE}" is both a sounding and a derived type
+    DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(10), QStringLiteral("TYPEGUID"), "C", 38, 0);
+    TQClass_DataSequenceTypesHolder* holder =
+        Object->QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(QLatin1String(SiteObjectFixture::ObjectType));
+    ASSERT_NE(holder, nullptr);
+    const auto addType = [](TQClass_DataSequenceTypes* AList, const char* AGUID, const char* AName,
+                            const char* AUnit) {
+        auto* type = AList->AddClassToCollection<TQClass_DataSequenceType>();
+        type->SetDSTypeGUID(QLatin1String(AGUID));
+        type->DataSequenceNameObjs()->AddClassToCollection<TQClass_DataSequenceNameObj>()->SetSNDName(
+            QLatin1String(AName));
+        type->FieldDef()->SetField_Unit(QLatin1String(AUnit));
+        type->FieldDef()->SetField_Type(QStringLiteral("N"));
+        type->FieldDef()->SetField_Fmt(QStringLiteral("10.3"));
+        return type->FieldDef();
+    };
+    const TQClass_FieldDef* cone = addType(holder->DataSequenceTypesCPT(), "{G-CPT}", "Qc", "MPa");
+    const TQClass_FieldDef* twiceCone = addType(holder->DataSequenceTypesCPT(), "{G-TWICE}", "Fs", "kN");
+    const TQClass_FieldDef* profile = addType(holder->DataSequenceTypesDP(), "{G-DP}", "Su", "kPa");
+    const TQClass_FieldDef* derived = addType(holder->DataSequenceTypesGD(), "{G-GDS}", "Ic", "-");
+    addType(holder->DataSequenceTypesGD(), "{G-TWICE}", "Rf", "%");
+    const struct {
+        const char* GUID;
+        const TQClass_FieldDef* Field;
+    } types[] = {{"{g-cpt}", cone},      {"{G-DP}", profile}, {"{g-gds}", derived},
+                 {"{G-TWICE}", twiceCone}, {"{G-NONE}", nullptr}, {"", nullptr}};
+    for (const auto& t : types)
+        EXPECT_EQ(Object->DATASEQ_FindSystemValueFieldDef(QLatin1String(t.GUID)), t.Field) << t.GUID;
+
+    Object->DATASEQ_CreateNew(QStringLiteral("Qc"));   // SOND0001, of the type {G-CPT}
+    Object->DATASEQ_CreateNew(QStringLiteral("Free")); // SOND0002, of no type
+    EXPECT_EQ(Object->DATASEQ_GetSystemValueFieldUnit(QStringLiteral("SOND0001"), QString()), "MPa");
+    EXPECT_EQ(Object->DATASEQ_GetSystemValueFieldUnit(QStringLiteral("SOND0002"), QString()), "");
+    EXPECT_EQ(Object->DATASEQ_GetSystemValueFieldUnit(QStringLiteral("SOND0009"), QString()), "");
+
+    // the editing copy of a sequence: fields 4 (SNDVALUE), 5 (SNDDATA, text) and 6 (QC, number) alike
+    const auto editCopy = [&](const char* ADescriptor) {
+        auto table = CreateRoot<TQClass_Table>();
+        table->TableStructure()->AssignClass(Object->TABLES_FindDataStructure(11));
+        Object->DATASEQ_PrepareEditStructure(*table, QLatin1String(ADescriptor));
+        return table;
+    };
+    const struct {
+        const char* Descriptor;
+        const char* DepthUnit;
+        TQuarvoFieldType ValueType;
+        const char* ValueUnit;
+        const char* ValueFormat;
+    } edits[] = {{"SOND0002", "m", TQuarvoFieldType::quarft_Text, "kPa", "8.1"},
+                 {"SOND0001", "ft", TQuarvoFieldType::quarft_Double, "MPa", "10.3"}};
+    for (const auto& e : edits) {
+        const auto table = editCopy(e.Descriptor);
+        const TQClass_FieldDefs* fields = table->TableStructure()->GetFieldDefs();
+        ASSERT_EQ(fields->Count(), 7);
+        EXPECT_EQ(fields->FieldDef(3)->Field_Unit(), e.DepthUnit) << e.Descriptor;
+        for (int f = 4; f < 7; ++f) {
+            EXPECT_EQ(fields->FieldDef(f)->FieldTypeType(), e.ValueType) << e.Descriptor << " " << f;
+            EXPECT_EQ(fields->FieldDef(f)->Field_Unit(), e.ValueUnit) << e.Descriptor << " " << f;
+            EXPECT_EQ(fields->FieldDef(f)->Field_Fmt(), e.ValueFormat) << e.Descriptor << " " << f;
+        }
+    }
+    // a type GUID of no type: the depth takes the system's unit, the values keep theirs
+    auto table = CreateRoot<TQClass_Table>();
+    table->TableStructure()->AssignClass(Object->TABLES_FindDataStructure(11));
+    Object->DATASEQ_PrepareUnitSystemStructure(*table, QStringLiteral("{G-NONE}"));
+    EXPECT_EQ(table->TableStructure()->GetFieldDefs()->FieldDef(3)->Field_Unit(), "ft");
+    EXPECT_EQ(table->TableStructure()->GetFieldDefs()->FieldDef(4)->Field_Unit(), "kPa");
+    EXPECT_EQ(table->TableStructure()->GetFieldDefs()->FieldDef(6)->FieldTypeType(), TQuarvoFieldType::quarft_Double);
 }

@@ -706,6 +706,16 @@ bool TakeMissingUnit(TQClass_FieldDef& AField, const TQClass_FieldDef* ASystemFi
     return true;
 }
 
+// The object type's row in SYS_LOCTYPES takes the options and the name; its version stays.
+void UpdateLOCTYPESOptionsAndName(TQDOBASDatabase& AConnection, const QString& AObjectTypeDesc, quint32 AOptions,
+                                  const QString& AName) {
+    const QString table =
+        AConnection.QDO_GetSchemaTabName(AConnection.QDO_GetPrefixTabName(QStringLiteral("SYS_LOCTYPES")));
+    AConnection.QDO_ExecuteBound({QStringLiteral("UPDATE ") + table +
+                                      QStringLiteral(" SET GEN_OPT = :W0, GEN_NAME = :W1 WHERE GEN_DESC = :W2"),
+                                  {qint64(AOptions), AName, AObjectTypeDesc}});
+}
+
 } // namespace
 
 void TQClass_Database::STRUCTURE_RepairMissingUnits() {
@@ -763,7 +773,7 @@ void TQClass_Database::STRUCTURE_ConvertDynamicUnits() {
         const TQClass_ObjectTypes& types = *FObjectTypeDefinitions->ObjectTypes();
         for (int i = 0; i < types.Count(); ++i) {
             const TQClass_ObjectType& type = *types.ObjectType(i);
-            OBJECTTYPE_UpdateLOCTYPES(type.Descriptor(), type.Options(), QString(), type.DisplayNameCLDefault());
+            UpdateLOCTYPESOptionsAndName(connection, type.Descriptor(), type.Options(), type.DisplayNameCLDefault());
         }
         if (ownTransaction) connection.QDO_CommitTransaction();
     } catch (...) {

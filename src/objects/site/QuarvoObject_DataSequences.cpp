@@ -137,6 +137,19 @@ void TQClass_QuarvoObject::DATASEQ_PrepareUnitSystemStructure(TQClass_Table& ATa
     }
 }
 
+void TQClass_QuarvoObject::DATASEQ_PrepareEditStructure(TQClass_Table& ATable, const QString& DSDescriptor) const {
+    const TQClass_TableStructure* values = TABLES_FindDataStructure(ValuesType);
+    if (!values) return;
+    const TQClass_FieldDef* value = values->GetFieldDefs()->FieldDef(FieldSNDVALUE);
+    TQClass_FieldDefs* fields = ATable.TableStructure()->GetFieldDefs();
+    for (int f = FieldSNDVALUE; f < fields->Count(); ++f) {
+        fields->FieldDef(f)->SetFieldTypeType(TQuarvoFieldType::quarft_Text);
+        if (value) fields->FieldDef(f)->AssignSystemUnitDefs(*value);
+    }
+    if (const QString guid = DATASEQ_GetTypeGUIDByDesc(DSDescriptor); !guid.isEmpty())
+        DATASEQ_PrepareUnitSystemStructure(ATable, guid);
+}
+
 QString TQClass_QuarvoObject::DATASEQ_MakeSimpleSNDNAME(const QString& ASNDNAME) {
     QString name = ASNDNAME;
     if (name.startsWith(QLatin1String("_DP"))) name.remove(0, 6);

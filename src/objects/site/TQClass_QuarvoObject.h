@@ -601,6 +601,10 @@ public:
     // object type's values structure in the system's definitions (the object's own without them); when ATypeGUID
     // names a data-sequence type, every field from 4 on becomes a real field with the units of its value field.
     void DATASEQ_PrepareUnitSystemStructure(TQClass_Table& ATable, const QString& ATypeGUID) const;
+    // The table's editing structure: every field from 4 on becomes a text field with the units of the value field
+    // of the object's values structure; then, when the sequence's register record has a type GUID,
+    // DATASEQ_PrepareUnitSystemStructure. Nothing without the values structure.
+    void DATASEQ_PrepareEditStructure(TQClass_Table& ATable, const QString& DSDescriptor) const;
     // Without a leading "_DP" and the three characters after it, then without "_GDS" and the one after it.
     static QString DATASEQ_MakeSimpleSNDNAME(const QString& ASNDNAME);
     int DATASEQ_GetStrucSNDNAMELength() const;

@@ -24,6 +24,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace quarvo;
@@ -374,6 +376,52 @@ TEST_P(DocumentsTest, PhotosFolderTreesMovesAndDeletes) {
               QStringList({"Other project"}));
     EXPECT_EQ(Count("ADC_ADCLINK"), 1);
     EXPECT_EQ(Count("ADC_ADCSTRUC"), 0);
+}
+
+TEST_P(DocumentsTest, AStoredTreeLeavesOutTheAutomaticallyLinkedFolders) {
+    auto set = CreateRoot<TQClass_DocumentsOfObject>();
+    set->PRJID = QStringLiteral("ABC123");
+    set->INVID = QStringLiteral("ABC1230001BOH000");
+    TQClass_DocumentStructure& tree = *set->GetDocumentStructure();
+    const auto addPath = [&](const char* APath, TADC_StructureNodeSourceType AType, const char* APhysical) {
+        return tree.AddPath(QLatin1String(APath), TADC_TreeEntryType::AdcTet_Location, nullptr, AType,
+                            QLatin1String(APhysical));
+    };
+    using enum TADC_StructureNodeSourceType;
+    addPath("Photos", AdcNode_User, "");
+    addPath("Photos", AdcNode_AutoLink, "D:\\Photos"); // a user folder that is also linked
+    TQClass_DocumentStructureNode* drilling = addPath("Scans\\Drilling", AdcNode_AutoLink, "D:\\Scans");
+    ASSERT_NE(drilling, nullptr);
+    tree.AddFolder(*drilling, QStringLiteral("Mine"));
+    addPath("Reports", AdcNode_User, "");
+    const auto names = [](const TQClass_DocumentStructure& ATree) {
+        QStringList names;
+        const std::function<void(const TQClass_DocumentStructureNode&, int)> visit =
+            [&](const TQClass_DocumentStructureNode& ANode, int ADepth) {
+                names << QString(ADepth, QLatin1Char(' ')) + ANode.NodeName();
+                for (int i = 0; i < ANode.ChildCount(); ++i) visit(*ANode.ChildNode(i), ADepth + 1);
+            };
+        visit(*ATree.GetRootNode(), 0);
+        return names;
+    };
+    const QStringList live = names(tree);
+
+    for (const TExeCmdAction action : {TExeCmdAction::tecmd_insert, TExeCmdAction::tecmd_update}) {
+        Database->DOCUMENTS_HandleStructure(action, *set);
+        auto read = CreateRoot<TQClass_DocumentsOfObject>();
+        read->PRJID = set->PRJID;
+        read->INVID = set->INVID;
+        Database->DOCUMENTS_HandleStructure(TExeCmdAction::tecmd_select, *read);
+        const QString root = tree.GetRootNode()->NodeName();
+        EXPECT_EQ(names(*read->GetDocumentStructure()), QStringList({root, " Photos", " Reports"}));
+        const TQClass_DocumentStructureNode* photos = read->GetDocumentStructure()->FindFolder(QStringLiteral("Photos"));
+        ASSERT_NE(photos, nullptr);
+        EXPECT_EQ(photos->NodeSourceType, AdcNode_User);
+        // the shown tree keeps them
+        EXPECT_EQ(names(tree), live);
+        EXPECT_EQ(tree.FindFolder(QStringLiteral("Scans"))->NodeSourceType, AdcNode_AutoLink);
+    }
+    EXPECT_EQ(Count("ADC_ADCSTRUC"), 1);
 }
 
 QUARVO_INSTANTIATE_DATABASES(DocumentsTest);

@@ -11,6 +11,7 @@
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "platform/StringList.h"
 #include "platform/DateTime.h"
+#include "tables/TQClass_ParameterViews.h"
 
 #include "DatabaseObjectTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -299,6 +300,44 @@ TEST_P(LoadSiteObjectTest, TableSetsChooseWhatIsRead) {
     auto rows = Load(Types({10, 11}), Types({10}));
     EXPECT_EQ(Values(rows->TABLES_FindTableByType(11), "SNDVALUE"), QStringList({"row 2", "row 1"}));
     EXPECT_EQ(rows->TABLES_FindTableByType(10)->RecordCount(), 1);
+}
+
+TEST_P(LoadSiteObjectTest, ALoadForGraphicsDropsTheParameterViewsOfTheObjectOnly) {
+    // the database's definitions show XCOORD of the general data in a second unit
+    const auto views = [](const TQClass_ObjectTypeDefinitions* ADefinitions) {
+        return ADefinitions
+            ->FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("GENMAIN"))
+            ->GetFieldDefs()
+            ->FindFieldDef(QStringLiteral("XCOORD"))
+            ->Field_ParameterViews();
+    };
+    views(Database->ObjectTypeDefinitions())->AddClassToCollection<TQClass_ParameterView>()->SetUnitSymbol(
+        QStringLiteral("ft"));
+    const auto load = [&](TObjectLoadOptions AOptions) {
+        auto object = TQClass_QuarvoObject::Database_Create(Database.get());
+        Loader->OBJECT_LoadData(*Database, *object, Project, ObjectID, {}, {}, AOptions, QString());
+        return object;
+    };
+    const auto tableViews = [](const TQClass_QuarvoObject& AObject) {
+        return AObject.TABLES_FindTable(QStringLiteral("GENMAIN"))
+            ->TableStructure()
+            ->GetFieldDefs()
+            ->FindFieldDef(QStringLiteral("XCOORD"))
+            ->Field_ParameterViews()
+            ->Count();
+    };
+    auto plain = load({});
+    EXPECT_EQ(views(plain->ObjectTypeDefinitions())->Count(), 1);
+    EXPECT_EQ(tableViews(*plain), 1);
+
+    auto drawn = load({TObjectLoadOption::oblopt_RemoveParameterViews});
+    EXPECT_EQ(views(drawn->ObjectTypeDefinitions())->Count(), 0);
+    EXPECT_EQ(tableViews(*drawn), 0);
+    EXPECT_EQ(drawn->GENDATA_GetShortName(), "B7");
+    EXPECT_FALSE(drawn->TABLES_CalculateUpdated());
+    // the database's definitions and the other object keep theirs
+    EXPECT_EQ(views(Database->ObjectTypeDefinitions())->Count(), 1);
+    EXPECT_EQ(tableViews(*plain), 1);
 }
 
 TEST_P(LoadSiteObjectTest, OneTableAndOneRecord) {

@@ -6,6 +6,8 @@
 
 #include "DatabaseObjectTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "database/QDO_CommandSets.h"
 #include "config/TQClass_ProjectParams.h"
@@ -168,6 +170,36 @@ protected:
         record->SetValue(QStringLiteral("INVID"), invid);
         record->SetValue(QStringLiteral("INVNAME"), QStringLiteral("S%1").arg(id));
         record->SetValue(QStringLiteral("INVZBEG"), QString::number(id));
+    }
+    // The borehole saved with three samples, the third without id; rows of a table with the column INVID holding
+    // the ids, the table made with that one column when it is missing.
+    void SaveThreeSamples() {
+        auto object = NewBorehole(1);
+        AddSample(*object);
+        AddSample(*object);
+        Edit(object->TABLES_FindTable(QStringLiteral("SAMPLES")), 2, "INVID", QString());
+        Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    }
+    void InsertINVIDs(const char* ATable, std::initializer_list<const char*> AINVIDs) {
+        if (!Database->TABLE_Exists(QLatin1String(ATable))) {
+            TQDO_DF_TabDef columns;
+            AddEntry(columns, "INVID", TQuarvoFieldType::quarft_Text, 16);
+            CreateTable(QLatin1String(ATable), columns);
+        }
+        for (const char* invid : AINVIDs)
+            Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QLatin1String(ATable)) +
+                                      QStringLiteral(" (INVID) VALUES (:W0)"),
+                                  {QLatin1String(invid)}});
+    }
+    // The lock marks of the samples of the object loaded with oblopt_LockMeasurementPoints.
+    QList<TRecordLockType> SampleLocksOnLoad() {
+        auto loaded = TQClass_QuarvoObject::Database_Create(Database.get());
+        Loader->OBJECT_LoadData(*Database, *loaded, Project, ObjectID, {}, {},
+                                {TObjectLoadOption::oblopt_LockMeasurementPoints}, QString());
+        const TQClass_Table* samples = loaded->TABLES_FindTable(QStringLiteral("SAMPLES"));
+        QList<TRecordLockType> locks;
+        for (int i = 0; i < samples->RecordCount(); ++i) locks << samples->GetRecord(i)->RecordLockType;
+        return locks;
     }
     // The object loaded through a new database object on a fresh connection.
     std::unique_ptr<TQClass_QuarvoObject> LoadFresh() {
@@ -493,27 +525,27 @@ TEST_P(SaveSiteObjectTest, GeneralDataReplacedAndDataSequencesTurnedIntoBlobs) {
 }
 
 TEST_P(SaveSiteObjectTest, MeasuringPointsWithDocumentsAreMarkedLockedOnLoad) {
-    auto object = NewBorehole(1);
-    AddSample(*object);
-    AddSample(*object);
-    Edit(object->TABLES_FindTable(QStringLiteral("SAMPLES")), 2, "INVID", QString());
-    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
-    TQDO_DF_TabDef links;
-    AddEntry(links, "INVID", TQuarvoFieldType::quarft_Text, 16);
-    CreateTable(QStringLiteral("QUARVO_ADC_ADCLINK"), links);
-    Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_ADC_ADCLINK")) +
-                              QStringLiteral(" (INVID) VALUES (:W0)"),
-                          {QStringLiteral("P000010007PRB002")}});
+    SaveThreeSamples();
+    InsertINVIDs("QUARVO_ADC_ADCLINK", {"P000010007PRB002"});
     Database->SetHasDocumentTables(true);
-    auto loaded = TQClass_QuarvoObject::Database_Create(Database.get());
-    Loader->OBJECT_LoadData(*Database, *loaded, Project, ObjectID, {}, {},
-                            {TObjectLoadOption::oblopt_LockMeasurementPoints}, QString());
-    const TQClass_Table* samples = loaded->TABLES_FindTable(QStringLiteral("SAMPLES"));
-    QList<TRecordLockType> locks;
-    for (int i = 0; i < samples->RecordCount(); ++i) locks << samples->GetRecord(i)->RecordLockType;
+    const QList<TRecordLockType> locks = SampleLocksOnLoad();
     // the linked id only; an empty id never
     EXPECT_EQ(locks, QList<TRecordLockType>({TRecordLockType::rlockt_None, TRecordLockType::rlockt_HasDocuments,
                                              TRecordLockType::rlockt_None}));
+}
+
+TEST_P(SaveSiteObjectTest, MeasuringPointsWithMeasurementsAreMarkedBeforeDocuments) {
+    SaveThreeSamples();
+    // measurements of the first two samples, a document of the second
+    InsertINVIDs("QUARVO_MES_MESREG", {"P000010007PRB001", "P000010007PRB002"});
+    InsertINVIDs("QUARVO_ADC_ADCLINK", {"P000010007PRB002"});
+    Database->SetHasDocumentTables(true);
+    using enum TRecordLockType;
+    // a database without measurement data types looks at the documents only
+    EXPECT_EQ(SampleLocksOnLoad(), QList<TRecordLockType>({rlockt_None, rlockt_HasDocuments, rlockt_None}));
+    Database->MeasurementDescription()->DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+    EXPECT_EQ(SampleLocksOnLoad(),
+              QList<TRecordLockType>({rlockt_HasMeasurements, rlockt_HasMeasurements, rlockt_None}));
 }
 
 TEST_P(SaveSiteObjectTest, ObjectsOfTheCalculationKernelAndLayerVersionGroups) {

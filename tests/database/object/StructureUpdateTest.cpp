@@ -267,6 +267,25 @@ TEST_P(StructureUpdateTest, DynamicUnitsAreRewrittenAsOneUnit) {
     EXPECT_EQ(Rows(QStringLiteral("SELECT GEN_OPT FROM ") + Sys("LOCTYPES")), QStringList({"4"}));
 }
 
+TEST_P(StructureUpdateTest, DynamicUnitsRewriteTheObjectTypesNameAndKeepItsVersion) {
+    const QStringList version = Column(QStringLiteral("SELECT GEN_VERS FROM ") + Sys("LOCTYPES"));
+    ASSERT_EQ(version.size(), 1);
+    ASSERT_FALSE(version[0].isEmpty());
+    TQClass_ObjectType* type = Database->ObjectTypeDefinitions()->FindObjectType(QStringLiteral("A"), false);
+    ASSERT_NE(type, nullptr);
+    type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Bore's hole"));
+    type->SetOptions(6);
+    Database->STRUCTURE_ConvertDynamicUnits();
+    EXPECT_EQ(Column(QStringLiteral("SELECT GEN_NAME FROM ") + Sys("LOCTYPES")), QStringList({"Bore's hole"}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT GEN_OPT FROM ") + Sys("LOCTYPES")), QStringList({"6"}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT GEN_VERS FROM ") + Sys("LOCTYPES")), version);
+
+    // the update of an object type to a version writes the name with the version, without one the options alone
+    Database->OBJECTTYPE_UpdateLOCTYPES(QStringLiteral("A"), 8, QString(), QStringLiteral("Ignored"));
+    EXPECT_EQ(Column(QStringLiteral("SELECT GEN_NAME FROM ") + Sys("LOCTYPES")), QStringList({"Bore's hole"}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT GEN_OPT FROM ") + Sys("LOCTYPES")), QStringList({"8"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, StructureUpdateTest, ::testing::Values("SQLite", "PG"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
