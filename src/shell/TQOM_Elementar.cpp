@@ -17,7 +17,12 @@
 #include "config/TQClass_ProjectParams.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQClass_PluginNodeInfo.h"
 #include "shell/tree/TQOMDB_Project.h"
+#include "config/QDO_ConnectionKinds.h"
+#include "config/TQClass_DatabaseSettings.h"
+#include "database/TQDOBASDatabase.h"
+#include "queries/TQClass_QQQuery.h"
 
 namespace quarvo {
 
@@ -297,6 +302,31 @@ void TQOM_Elementar::Refresh(bool ForceExpand, bool NoExpand) {
     }
     TreeViewUI_EndUpdate();
     AfterRefresh();
+}
+
+QString TQOM_Elementar::CollectPluginNodeInfo() const {
+    auto Info = CreateRoot<TQClass_PluginNodeInfo>();
+    const QPoint Position = TreeViewUI_ScreenPosition();
+    Info->SetScreenX(quint32(Position.x()));
+    Info->SetScreenY(quint32(Position.y()));
+    Info->SetNodeType(ClassName());
+    Info->SetINVID(INV_ID());
+    if (const TQClass_Database* Database = GetDatabase()) {
+        TQClass_PluginNodeInfo_DB& Part = *Info->PluginNodeInfo_DB();
+        Part.SetName(GetDatabaseName());
+        if (const TQDOBASDatabase* Connection = Database->QDODatabase()) {
+            // The login stays in memory: a plug-in that needs it asks for it through the plug-in parameters.
+            Part.SetConnection(QDO_MaskPassword(Connection->DatabaseConnectionString()));
+            Part.SetSchema(Connection->DatabaseSettings().Schema());
+        }
+    }
+    if (const TQOMDB_Project* Project = GetProjektKnoten(); Project && Project->ProjectParams()) {
+        TQClass_PluginNodeInfo_Project& Part = *Info->PluginNodeInfo_Project();
+        Part.SetName(Project->ProjectParams()->PrjName());
+        Part.SetProjectID(Project->ProjectParams()->PrjID());
+    }
+    if (const TQClass_QQQuery* Query = GetObjectQuery()) Info->PluginNodeInfo_Query()->SetName(Query->QueryName());
+    return Info->SaveToJSONExportString();
 }
 
 } // namespace quarvo

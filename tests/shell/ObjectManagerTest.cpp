@@ -42,6 +42,7 @@
 #include "shell/tree/TQOMDB_Objects.h"
 #include "shell/tree/TQOMDB_ObjectsSelection.h"
 #include "shell/tree/TQOMDB_Project.h"
+#include "shell/tree/TQOMSY_System.h"
 #include "support/QuarvoTest.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -50,6 +51,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -1135,4 +1138,84 @@ TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsItsValueSelectionsAfterItsPoi
     EXPECT_EQ(Selection.GetObjectPrjDef(), Points.QPrjDefItem);
     // A run-time group is no query the user may change: no selection editing.
     EXPECT_EQ(Commands(Selection), QStringList({GetText(6210), GetText(2277)}));
+}
+
+// The description a plug-in receives of the node it was started at. Every part is written also when it is empty;
+// the members appear in the order of the JSON export (by name).
+TEST(PluginNodeInfo, ANodeOutsideATreeAndOutsideADatabaseGivesEmptyPartsAndPositionZero) {
+    auto Folder = CreateRoot<TQOMSY_Folder>();
+    EXPECT_EQ(Folder->CollectPluginNodeInfo(), QStringLiteral("{\n"
+                                                              "    \"TQClass_PluginNodeInfo\": {\n"
+                                                              "        \"INVID\": \"\",\n"
+                                                              "        \"NodeType\": \"TQOMSY_Folder\",\n"
+                                                              "        \"PluginNodeInfo_DB\": {\n"
+                                                              "            \"Connection\": \"\",\n"
+                                                              "            \"Name\": \"\",\n"
+                                                              "            \"Schema\": \"\"\n"
+                                                              "        },\n"
+                                                              "        \"PluginNodeInfo_Project\": {\n"
+                                                              "            \"Name\": \"\",\n"
+                                                              "            \"ProjectID\": \"\"\n"
+                                                              "        },\n"
+                                                              "        \"PluginNodeInfo_Query\": {\n"
+                                                              "            \"Name\": \"\"\n"
+                                                              "        },\n"
+                                                              "        \"ScreenX\": 0,\n"
+                                                              "        \"ScreenY\": 0\n"
+                                                              "    }\n"
+                                                              "}\n"));
+}
+
+TEST_F(ObjectManagerTest, APluginStartedAtANodeLearnsItsDatabaseProjectAndQueryWithoutThePassword) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQDOBASDatabase& Connection = Site().FDatabase->Connection();
+    Connection.QDO_ExecDirect(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LONGNAME, INVID, ProjectGUID) VALUES "
+                                             "('PRJ001', 1, 'B1', 'PRJ0010001???000', '%2')")
+                                  .arg(Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")),
+                                       Site().FDatabase->GetProjectGUID(QStringLiteral("PRJ001"))));
+    auto& Objects = *dynamic_cast<TQOMDB_Objects*>(Project(QStringLiteral("PRJ001")).GetLocationsNode());
+    Objects.TreeViewUI_ExpandNode(false);
+    TQOMDB_ObjectQuery& AllObjects = *Objects.GetDescLocQuery({});
+    AllObjects.TreeViewUI_ExpandNode(false);
+    TQOMDB_Object* Object = AllObjects.GetLocationNode(QStringLiteral("PRJ001"), 1);
+    ASSERT_NE(Object, nullptr) << ChildCaptions(AllObjects).join(QLatin1Char(','));
+
+    // A login in the connection's settings, as a connection file may hold it.
+    TQClass_DatabaseSettings& Settings = Connection.DatabaseSettings();
+    Settings.SetConnectionString(TQDO_DataBaseType::FDC_DataBase,
+                                 Settings.ConnectionString() + QStringLiteral(";User_Name=ann;Password=Secret7"));
+    Settings.SetSchema(QStringLiteral("site"));
+    const auto Info = [](const TQOM_Elementar& ANode) {
+        return QJsonDocument::fromJson(ANode.CollectPluginNodeInfo().toUtf8())
+            .object()
+            .value(QStringLiteral("TQClass_PluginNodeInfo"))
+            .toObject();
+    };
+    const auto Part = [](const QJsonObject& AInfo, const char* AName) {
+        return AInfo.value(QString::fromLatin1(AName)).toObject();
+    };
+
+    // The database node: the database part only.
+    const QJsonObject DatabaseInfo = Info(Site());
+    EXPECT_EQ(DatabaseInfo.value(QStringLiteral("NodeType")).toString(), QStringLiteral("TQOMDB_Database"));
+    const QJsonObject DB = Part(DatabaseInfo, "PluginNodeInfo_DB");
+    EXPECT_EQ(DB.value(QStringLiteral("Name")).toString(), QStringLiteral("Site"));
+    EXPECT_EQ(DB.value(QStringLiteral("Schema")).toString(), QStringLiteral("site"));
+    const QString ShownConnection = DB.value(QStringLiteral("Connection")).toString();
+    EXPECT_TRUE(ShownConnection.contains(QStringLiteral("User_Name=ann"))) << ShownConnection;
+    EXPECT_FALSE(ShownConnection.contains(QStringLiteral("Secret7"))) << ShownConnection;
+    EXPECT_EQ(Part(DatabaseInfo, "PluginNodeInfo_Project").value(QStringLiteral("ProjectID")).toString(), QString());
+    EXPECT_EQ(Part(DatabaseInfo, "PluginNodeInfo_Query").value(QStringLiteral("Name")).toString(), QString());
+
+    // The object node of a loaded query inside the project: all three parts and the object's key.
+    const QJsonObject ObjectInfo = Info(*Object);
+    EXPECT_EQ(ObjectInfo.value(QStringLiteral("NodeType")).toString(), QStringLiteral("TQOMDB_Object"));
+    EXPECT_EQ(ObjectInfo.value(QStringLiteral("INVID")).toString(), QStringLiteral("PRJ0010001???000"));
+    EXPECT_EQ(Part(ObjectInfo, "PluginNodeInfo_DB"), DB);
+    EXPECT_EQ(Part(ObjectInfo, "PluginNodeInfo_Project"),
+              QJsonObject({{QStringLiteral("Name"), QStringLiteral("Harbour")},
+                           {QStringLiteral("ProjectID"), QStringLiteral("PRJ001")}}));
+    EXPECT_EQ(Part(ObjectInfo, "PluginNodeInfo_Query").value(QStringLiteral("Name")).toString(),
+              AllObjects.GetObjectQuery()->QueryName());
+    EXPECT_FALSE(AllObjects.GetObjectQuery()->QueryName().isEmpty());
 }

@@ -1,0 +1,105 @@
+#include "shell/tree/TQClass_PluginNodeInfo.h"
+
+#include "core/TQ_Property.h"
+#include "platform/StringList.h"
+
+namespace quarvo {
+
+namespace {
+
+template <class T, QString (T::*Read)() const>
+QVariant StringOf(const TObject* o) {
+    return QVariant((static_cast<const T*>(o)->*Read)());
+}
+
+template <class T, quint32 (T::*Read)() const>
+QVariant NumberOf(const TObject* o) {
+    return QVariant(qint64((static_cast<const T*>(o)->*Read)()));
+}
+
+template <class P, P* (TQClass_PluginNodeInfo::*Read)() const>
+TObject* PartOf(const TObject* o) {
+    return (static_cast<const TQClass_PluginNodeInfo*>(o)->*Read)();
+}
+
+void SetNames(TStringList& AList, std::initializer_list<const char*> ANames) {
+    AList.Clear();
+    for (const char* Name : ANames) AList.Add(QString::fromLatin1(Name));
+}
+
+} // namespace
+
+QUARVO_CLASS_IMPL_EX(
+    TQClass_PluginNodeInfo_DB, {},
+    {{"Name", TTypeKind::tkUString, "string", &StringOf<TQClass_PluginNodeInfo_DB, &TQClass_PluginNodeInfo_DB::Name>},
+     {"Connection", TTypeKind::tkUString, "string",
+      &StringOf<TQClass_PluginNodeInfo_DB, &TQClass_PluginNodeInfo_DB::Connection>},
+     {"Schema", TTypeKind::tkUString, "string",
+      &StringOf<TQClass_PluginNodeInfo_DB, &TQClass_PluginNodeInfo_DB::Schema>}})
+QUARVO_CLASS_IMPL_EX(
+    TQClass_PluginNodeInfo_Project, {},
+    {{"Name", TTypeKind::tkUString, "string",
+      &StringOf<TQClass_PluginNodeInfo_Project, &TQClass_PluginNodeInfo_Project::Name>},
+     {"ProjectID", TTypeKind::tkUString, "string",
+      &StringOf<TQClass_PluginNodeInfo_Project, &TQClass_PluginNodeInfo_Project::ProjectID>}})
+QUARVO_CLASS_IMPL_EX(TQClass_PluginNodeInfo_Query, {},
+                     {{"Name", TTypeKind::tkUString, "string",
+                       &StringOf<TQClass_PluginNodeInfo_Query, &TQClass_PluginNodeInfo_Query::Name>}})
+QUARVO_CLASS_IMPL_EX(
+    TQClass_PluginNodeInfo, {},
+    {{"ScreenX", TTypeKind::tkInt64, "Cardinal", &NumberOf<TQClass_PluginNodeInfo, &TQClass_PluginNodeInfo::ScreenX>},
+     {"ScreenY", TTypeKind::tkInt64, "Cardinal", &NumberOf<TQClass_PluginNodeInfo, &TQClass_PluginNodeInfo::ScreenY>},
+     {"NodeType", TTypeKind::tkUString, "string",
+      &StringOf<TQClass_PluginNodeInfo, &TQClass_PluginNodeInfo::NodeType>},
+     {"INVID", TTypeKind::tkUString, "string", &StringOf<TQClass_PluginNodeInfo, &TQClass_PluginNodeInfo::INVID>},
+     {"PluginNodeInfo_DB", TTypeKind::tkClass, "TQClass_PluginNodeInfo_DB", nullptr,
+      &PartOf<TQClass_PluginNodeInfo_DB, &TQClass_PluginNodeInfo::PluginNodeInfo_DB>},
+     {"PluginNodeInfo_Project", TTypeKind::tkClass, "TQClass_PluginNodeInfo_Project", nullptr,
+      &PartOf<TQClass_PluginNodeInfo_Project, &TQClass_PluginNodeInfo::PluginNodeInfo_Project>},
+     {"PluginNodeInfo_Query", TTypeKind::tkClass, "TQClass_PluginNodeInfo_Query", nullptr,
+      &PartOf<TQClass_PluginNodeInfo_Query, &TQClass_PluginNodeInfo::PluginNodeInfo_Query>}})
+
+void TQClass_PluginNodeInfo_DB::InitProperties() {
+    inherited::InitProperties();
+    for (int Ident = 1; Ident <= 3; ++Ident) InitProperty<TQ_PropertyString>(Ident);
+}
+
+void TQClass_PluginNodeInfo_DB::GetJSONExportPropertyNames(TStringList& AList) const {
+    SetNames(AList, {"Name", "Connection", "Schema"});
+}
+
+void TQClass_PluginNodeInfo_Project::InitProperties() {
+    inherited::InitProperties();
+    for (int Ident = 1; Ident <= 2; ++Ident) InitProperty<TQ_PropertyString>(Ident);
+}
+
+void TQClass_PluginNodeInfo_Project::GetJSONExportPropertyNames(TStringList& AList) const {
+    SetNames(AList, {"Name", "ProjectID"});
+}
+
+void TQClass_PluginNodeInfo_Query::InitProperties() {
+    inherited::InitProperties();
+    InitProperty<TQ_PropertyString>(1);
+}
+
+void TQClass_PluginNodeInfo_Query::GetJSONExportPropertyNames(TStringList& AList) const {
+    SetNames(AList, {"Name"});
+}
+
+void TQClass_PluginNodeInfo::InitProperties() {
+    inherited::InitProperties();
+    InitProperty<TQ_PropertyWord32>(1);
+    InitProperty<TQ_PropertyWord32>(2);
+    InitProperty<TQ_PropertyString>(3);
+    InitProperty<TQ_PropertyString>(4);
+    InitQuarvoClass(TQClass_PluginNodeInfo_DB::Class(), 5);
+    InitQuarvoClass(TQClass_PluginNodeInfo_Project::Class(), 6);
+    InitQuarvoClass(TQClass_PluginNodeInfo_Query::Class(), 7);
+}
+
+void TQClass_PluginNodeInfo::GetJSONExportPropertyNames(TStringList& AList) const {
+    SetNames(AList, {"ScreenX", "ScreenY", "NodeType", "INVID", "PluginNodeInfo_DB", "PluginNodeInfo_Project",
+                     "PluginNodeInfo_Query"});
+}
+
+} // namespace quarvo
