@@ -535,19 +535,6 @@ TQClass_Table* TQClass_QuarvoEditObject::Edit_PrepareDataSequenceTable(TSVO_SndL
     return table;
 }
 
-void TQClass_QuarvoEditObject::DATASEQ_PrepareEditStructure(TQClass_Table& ATable, const QString& DSDescriptor) const {
-    const TQClass_TableStructure* values = TABLES_FindDataStructure(ValuesType);
-    if (!values) return;
-    const TQClass_FieldDef* valueField = values->GetFieldDefs()->FieldDef(FieldSNDVALUE);
-    TQClass_FieldDefs* fields = ATable.TableStructure()->GetFieldDefs();
-    for (int f = FieldSNDVALUE; f < fields->Count(); ++f) {
-        fields->FieldDef(f)->SetFieldTypeType(TQuarvoFieldType::quarft_Text);
-        if (valueField) fields->FieldDef(f)->AssignSystemUnitDefs(*valueField);
-    }
-    const QString typeGUID = DATASEQ_GetTypeGUIDByDesc(DSDescriptor);
-    if (!typeGUID.isEmpty()) DATASEQ_PrepareUnitSystemStructure(ATable, typeGUID);
-}
-
 void TQClass_QuarvoEditObject::Edit_CreateDataSequenceTable(TSVO_SndListType ASndListType, const QString& ADataSeqDesc,
                                                             const QString& ADataSeqName) {
     if (ASndListType == TSVO_SndListType::sndlt_dp) {

@@ -86,9 +86,6 @@ public:
     // A data sequence as a delimited text file. Not available yet: raises EQuarvoError.
     void DATASEQ_ExportCsv(TSVO_SndListType ASndListType, const QString& ADataSeqDesc, const QString& ADataSeqName,
                            const QString& AFolderName);
-    // Every field from position 4 on becomes a text field with the units of the values structure's value field;
-    // then, when the descriptor's register record has a type GUID, DATASEQ_PrepareUnitSystemStructure.
-    void DATASEQ_PrepareEditStructure(TQClass_Table& ATable, const QString& DSDescriptor) const;
 
     // ---- input mask
     // The general-data mask that the first object-type variable of type 17 selects by its general-data field; false
