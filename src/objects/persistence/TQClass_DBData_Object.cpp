@@ -275,7 +275,7 @@ void TQClass_DBData_Object::OBJECT_LoadData(TQClass_Database& ADatabase, TQClass
             throw Exception(QStringLiteral("IERR:values cannot be converted into the unit system %1").arg(AUnitSystem));
         }
         if (AObjectLoadOptions.Contains(TObjectLoadOption::oblopt_RemoveParameterViews))
-            throw Exception(QStringLiteral("IERR:the structures cannot be prepared for graphics yet"));
+            AQuarvoObject.UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
         if (AObjectLoadOptions.Contains(TObjectLoadOption::oblopt_LockMeasurementPoints))
             OBJECT_MarkLockedINV(ADatabase, AQuarvoObject, TPJO_LockInvMode::lim_OnLoad);
         AQuarvoObject.RUNTIME_PrepareTempTables();
