@@ -5,8 +5,8 @@
 #include "objects/SiteObjectFixture.h"
 #include "objects/graphics/SV_GraphicPics.h"
 #include "platform/ScopedValue.h"
-#include "tables/TQClass_TableDescription.h"
 #include "support/QuarvoTest.h"
+#include "tables/TQClass_TableDescription.h"
 
 using namespace quarvo;
 using namespace quarvo::test;

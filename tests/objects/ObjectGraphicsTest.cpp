@@ -210,9 +210,9 @@ TEST(LayerSignTest, APartAsLegendEntryAndSubSign) {
               std::tuple(3, 7, TColor(0x00FF00), TColor(0x0000FF), QStringLiteral("L3")));
     TCodeSignRef sub;
     part->ToSubSign(sub);
-    EXPECT_EQ(std::tuple(sub.Index, int(sub.Quantity), sub.BackColor, sub.SignColor, int(sub.Percent),
-                         int(sub.StartPercent)),
-              std::tuple(3, 40, TColor(0x00FF00), TColor(0x0000FF), 60, 20));
+    EXPECT_EQ(
+        std::tuple(sub.Index, int(sub.Quantity), sub.BackColor, sub.SignColor, int(sub.Percent), int(sub.StartPercent)),
+        std::tuple(3, 40, TColor(0x00FF00), TColor(0x0000FF), 60, 20));
 }
 
 TEST_F(ObjectGraphicsTest, OnePicturePerLayerInTheRange) {

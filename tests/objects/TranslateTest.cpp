@@ -13,11 +13,11 @@
 #include "platform/DateTime.h"
 #include "platform/ScopedValue.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "support/QuarvoTest.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQuarvo_FormelTree.h"
-#include "support/QuarvoTest.h"
 
 using namespace quarvo;
 using namespace quarvo::test;

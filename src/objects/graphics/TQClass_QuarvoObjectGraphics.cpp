@@ -188,7 +188,7 @@ void TQClass_QuarvoObjectGraphics::ForEachLayer(
 }
 
 TQClass_Table* TQClass_QuarvoObjectGraphics::LayerTable(const TQClass_QuarvoObject& AQuarvoObject,
-                                                       const QString& ADataSource) {
+                                                        const QString& ADataSource) {
     return dynamic_cast<TQClass_Table*>(AQuarvoObject.TABLES_FindLayerDataClass(ADataSource));
 }
 

@@ -605,8 +605,8 @@ QString TQClass_QuarvoObject::TRANSLATE_RecordData(const QString& AMacro, int AL
                                                    const TLTO_CalculatedLocTypeVars* AVars, int& AValueKind,
                                                    const QString& APredefinedINVID, TSVO_TransOpts AOptions) {
     if (AMacro.isEmpty()) return QString();
-    TTranslation translation(*this, ALanguage == GlobalTranslationLanguage ? GetLanguageID() : ALanguage, AUnitSystem, ARecord, AStructure, AVars, AValueKind, APredefinedINVID,
-                             AOptions);
+    TTranslation translation(*this, ALanguage == GlobalTranslationLanguage ? GetLanguageID() : ALanguage, AUnitSystem,
+                             ARecord, AStructure, AVars, AValueKind, APredefinedINVID, AOptions);
     return translation.Run(AMacro);
 }
 
@@ -678,7 +678,8 @@ void TQClass_QuarvoObject::TRANSLATE_OnMacroText(TQuarvoTranslateCOREProducer& S
         const qsizetype colon = Sender.FFieldName.indexOf(QLatin1Char(':'));
         if (colon > 0)
             AReplaceText = QuarvoMeasurementDescription->COMPLEX_GetFieldProperty(
-                Sender.FFieldName.left(colon), Sender.FFieldName.mid(colon + 1), AParams.Values(QStringLiteral("ExtType")));
+                Sender.FFieldName.left(colon), Sender.FFieldName.mid(colon + 1),
+                AParams.Values(QStringLiteral("ExtType")));
     }
 }
 
