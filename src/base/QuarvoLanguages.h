@@ -41,5 +41,8 @@ inline TResourceLanguage CurrentUILanguage = TResourceLanguage::gstr_german;
 inline TResourceLanguage DataInputLanguage = TResourceLanguage::gstr_automatic;
 // The translation type of the layer-description preview; 0 = none.
 inline int DataPreviewTranslationType = 0;
+// The language that most callers of the text translation pass: a translation in this language is written in the
+// site object's own language. Its start value is the ordinal of gstr_automatic.
+inline int GlobalTranslationLanguage = 0;
 
 } // namespace quarvo

@@ -1,9 +1,12 @@
 // Sign parts of layers, their norm text and the default text templates of tables.
+#include "base/QuarvoLanguages.h"
 #include "definitions/CodeStringsTestSupport.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/graphics/SV_GraphicPics.h"
+#include "platform/ScopedValue.h"
 #include "support/QuarvoTest.h"
+#include "tables/TQClass_TableDescription.h"
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -339,4 +342,21 @@ TEST_F(CodedLayerTest, SpecialTextsOfACodeGroup) {
 TEST_F(CodedLayerTest, ASEP3DictionaryRaisesRatherThanDrawNothing) {
     Soil->Description()->SetOptions(Soil->Description()->Options() | (1u << 4));
     EXPECT_THROW(SignParts(QStringLiteral("ms")), Exception);
+}
+
+TEST_F(CodedLayerTest, TheGlobalTranslationLanguageStandsForTheObjectsLanguage) {
+    // the codes have definitions for the standard 5 only; the object's data are in 5
+    Object->TABLES_FindGenDataStructure()->GetDescription()->SetTab_Language(5);
+    AddVar(QStringLiteral("NORMTEXT"), 1, QStringLiteral("1"));
+    TQClass_Record* layer = Layer(QStringLiteral("ms"));
+    auto normText = [&](int ALanguage) {
+        return Object->TRANSLATE_RecordData(QStringLiteral("<$%NORMTEXT$>"), ALanguage, QString(), layer, Structure,
+                                            {});
+    };
+    EXPECT_EQ(normText(5), QStringLiteral("<mS>"));
+    EXPECT_EQ(normText(3), QStringLiteral("<>"));
+    EXPECT_EQ(normText(GlobalTranslationLanguage), QStringLiteral("<mS>"));
+    ScopedValue global(GlobalTranslationLanguage, 3);
+    EXPECT_EQ(normText(3), QStringLiteral("<mS>"));
+    EXPECT_EQ(normText(4), QStringLiteral("<>"));
 }

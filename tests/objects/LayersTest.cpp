@@ -3,6 +3,7 @@
 #include "platform/StringList.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Selectors.h"
+#include "tables/TQClass_TableDescription.h"
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -34,6 +35,19 @@ protected:
 };
 
 } // namespace
+
+TEST_F(LayersTest, DataSourcesResolveToTheirLayerTables) {
+    EXPECT_EQ(Object->TABLES_FindLayerDataClass(Layers), nullptr); // no table yet
+    TQClass_Table* layers = Object->TABLES_TableNeeded(Layers);
+    EXPECT_EQ(Object->TABLES_FindLayerDataClass(QStringLiteral("layers")), layers);
+    // a compound source names an item of a ground description, which a plain table does not hold
+    for (const char* source : {"LAYERS:TYPE1", "LAYERS:", ":LAYERS", "NOTABLE", "NOTABLE:TYPE1"})
+        EXPECT_EQ(Object->TABLES_FindLayerDataClass(QLatin1String(source)), nullptr) << source;
+    // a class-data table answers its ground description, and none of its class data is one
+    TQClass_TableDescription* description = layers->TableStructure()->GetDescription();
+    description->SetTab_Opt(description->Tab_Opt() | (1u << 10));
+    EXPECT_EQ(Object->TABLES_FindLayerDataClass(Layers), nullptr);
+}
 
 TEST_F(LayersTest, RecordByDepthAndMainRange) {
     EXPECT_EQ(Object->LAYERS_GetRecordByDepth(Layers, 1), nullptr);

@@ -6,6 +6,7 @@
 #include "support/QuarvoTest.h"
 
 #include <cmath>
+#include <tuple>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -195,6 +196,23 @@ TEST(LayerSignTest, MainSubAndLegendSignsFromSignParts) {
     EXPECT_EQ(sign.MainLegendSigns[0].SignIndex2, 9);
     EXPECT_EQ(sign.SubLegendSignsC, 6);
     EXPECT_EQ(sign.SubLegendSigns[5].LegendText, QStringLiteral("L25"));
+}
+
+TEST(LayerSignTest, APartAsLegendEntryAndSubSign) {
+    auto part = SignPart(3, 5, 5, 40, 7);
+    part->SignC = 0x0000FF;
+    part->BackC = 0x00FF00;
+    part->RelWide = 60;
+    part->RelStart = 20;
+    TLegendSign legend;
+    part->ToLegendSign(legend);
+    EXPECT_EQ(std::tuple(legend.SignIndex1, legend.SignIndex2, legend.BackColor, legend.SignColor, legend.LegendText),
+              std::tuple(3, 7, TColor(0x00FF00), TColor(0x0000FF), QStringLiteral("L3")));
+    TCodeSignRef sub;
+    part->ToSubSign(sub);
+    EXPECT_EQ(
+        std::tuple(sub.Index, int(sub.Quantity), sub.BackColor, sub.SignColor, int(sub.Percent), int(sub.StartPercent)),
+        std::tuple(3, 40, TColor(0x00FF00), TColor(0x0000FF), 60, 20));
 }
 
 TEST_F(ObjectGraphicsTest, OnePicturePerLayerInTheRange) {

@@ -1,12 +1,23 @@
 // Text templates of a site object: items, calculations, brace alternatives and options over the fixture type.
 #include "config/TQClass_QuarvoConfig.h"
+#include "core/TQClass_QuarvoTree.h"
+#include "definitions/TQClass_DataSequenceTypes.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDataTypeParts.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/site/TQuarvoTranslateCOREProducer.h"
 #include "platform/DateTime.h"
 #include "platform/ScopedValue.h"
-#include "tables/TQuarvo_FormelTree.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/QuarvoTest.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQuarvo_FormelTree.h"
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -210,4 +221,98 @@ TEST_F(TranslateTest, VersionedLayersReadTheirMasterRecordAndTemporaryTables) {
     EXPECT_EQ(translate("$LAYTITLE(1).LAYVERS(1).DEPTHTO@0.1$", nullptr), QStringLiteral("3.0"));
     EXPECT_EQ(translate("$LAYTITLE(2).LAYVERS(1).DEPTHTO@0.1$", nullptr), QStringLiteral("4.5"));
     EXPECT_EQ(translate("$LAYTITLE(2).LAYVERS(4).DEPTHTO$", nullptr), QString());
+}
+
+TEST_F(TranslateTest, ValuesOfDataSequencesTakeTheUnitOfTheirType) {
+    DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(10), QStringLiteral("TYPEGUID"), "C", 38, 0);
+    TQClass_DataSequenceTypesHolder* holder =
+        Object->QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(QLatin1String(SiteObjectFixture::ObjectType));
+    ASSERT_NE(holder, nullptr);
+    auto* type = holder->DataSequenceTypesCPT()->AddClassToCollection<TQClass_DataSequenceType>();
+    type->SetDSTypeGUID(QStringLiteral("{G-CPT}"));
+    type->DataSequenceNameObjs()->AddClassToCollection<TQClass_DataSequenceNameObj>()->SetSNDName(QStringLiteral("Qc"));
+    type->FieldDef()->SetField_Unit(QStringLiteral("MPa"));
+    TQClass_TableStructure* values = Object->TABLES_FindDataStructure(11);
+    values->GetFieldDefs()->FindFieldDef(QStringLiteral("SNDVALUE"))->SetField_Unit(QStringLiteral("kPa"));
+    values->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->SetField_Unit(QStringLiteral("m"));
+    TQClass_Table* typed = Object->DATASEQ_TableNeeded(QStringLiteral("Qc"));
+    TQClass_Table* untyped = Object->DATASEQ_TableNeeded(QStringLiteral("Other"));
+    auto translate = [&](const char* ATemplate, TQClass_Table* ATable) {
+        return Object->TRANSLATE_RecordData(QLatin1String(ATemplate), 2, QString(), ATable->AppendObjectRecord(),
+                                            ATable->TableStructure(), {});
+    };
+    EXPECT_EQ(translate("$SNDVALUE@~$ $DEPTH@~$", typed), QStringLiteral("MPa m"));
+    // a sequence of no type has no unit for its values
+    EXPECT_EQ(translate("[$SNDVALUE@~$] $DEPTH@~$", untyped), QStringLiteral("[] m"));
+}
+
+TEST_F(TranslateTest, ParamExtTagsReadMeasurementFieldProperties) {
+    QuarvoMeasurementDescription = CreateRoot<TQClass_MeasurementDescription>().release();
+    auto* water = QuarvoMeasurementDescription->DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+    water->SetDescriptor(QStringLiteral("W01"));
+    auto* group = water->MeasurementParameterGroups()->AddClassToCollection<TQClass_MeasurementParameterGroup>();
+    group->SetDescriptor(QStringLiteral("G"));
+    auto* param = group->ParamDefs()->AddClassToCollection<TQClass_FieldDef>();
+    param->SetField_Name(QStringLiteral("P1"));
+    param->SetField_Type(QStringLiteral("N"));
+    param->SetField_Grp(QStringLiteral("G"));
+    param->SetField_Prp(QStringLiteral("CAS=7440"));
+    // a field of a joined structure is named by data type and parameter
+    TQClass_TableStructure* general = Object->TABLES_FindDataStructure(QStringLiteral("GENMAIN"));
+    DefinitionsBuilder::Field(general, QStringLiteral("W01:P1"), "N", 10, 2);
+    DefinitionsBuilder::Field(general, QStringLiteral("W01:P9"), "N", 10, 2);
+    DefinitionsBuilder::Field(general, QStringLiteral("P1"), "N", 10, 2);
+    EXPECT_EQ(General(QStringLiteral("$W01:P1@<#ParamExt ExtType=CAS>$|$W01:P1@CAS <#ParamExt ExtType=CAS>!$")),
+              QStringLiteral("7440|CAS 7440!"));
+    // a missing property or parameter, a name without data type and another tag give nothing
+    EXPECT_EQ(General(QStringLiteral("$W01:P1@<#ParamExt ExtType=UNIT>$|$W01:P9@<#ParamExt ExtType=CAS>$|"
+                                     "$P1@<#ParamExt ExtType=CAS>$|$W01:P1@<#MesUnit FieldName=P1>$|")),
+              QStringLiteral("||||"));
+}
+
+TEST_F(TranslateTest, ParameterTreesOfTemplates) {
+    TQClass_ObjectType* type =
+        Object->QuarvoObjectDefinitions()->FindObjectType(QLatin1String(SiteObjectFixture::ObjectType), false);
+    for (auto [descriptor, kind] : {std::pair{"NORMTEXT", 1}, {"SPECIAL", 2}, {"SAMPLEVAR", 4}, {"FILTERVAR", 12}}) {
+        auto* var = type->ObjectTypeVars()->AddClassToCollection<TQClass_ObjectTypeVar>();
+        var->SetDescriptor(QLatin1String(descriptor));
+        var->SetVarType(kind);
+        var->DisplayName_LocalizeStrings()->SetString(TResourceLanguage::gstr_english,
+                                                      QString::fromLatin1(descriptor).toLower());
+    }
+    struct Case {
+        const char* Table;
+        bool WithVariables;
+        QStringList Variables; // of the four above; none: no variable node
+    };
+    const Case cases[] = {
+        {"LAYERS", true, {"normtext   [%NORMTEXT]", "special   [%SPECIAL]"}},
+        {"LAYERS", false, QStringList()},
+        {"SAMPLES", true, {"samplevar   [%SAMPLEVAR]"}},
+        {"FILTERS", true, {"filtervar   [%FILTERVAR]"}},
+        {"GENMAIN", true, QStringList()}, // no kind fits the general data
+    };
+    const QStringList ours = {"filtervar   [%FILTERVAR]", "normtext   [%NORMTEXT]", "samplevar   [%SAMPLEVAR]",
+                              "special   [%SPECIAL]"};
+    for (const Case& c : cases) {
+        auto tree = CreateRoot<TQClass_QuarvoTree>();
+        TQClass_QuarvoTreeNode* root = tree->AddNameNode(nullptr, QStringLiteral("Parameters"), 0, nullptr);
+        Object->TRANSLATE_BuildParameters(QLatin1String(c.Table), tree.get(), root, c.WithVariables);
+        const TQClass_QuarvoTreeNode* table = root->GetFirstChild();
+        ASSERT_NE(table, nullptr) << c.Table;
+        EXPECT_TRUE(table->Text().endsWith(QLatin1String("[") + QLatin1String(c.Table) + QLatin1String("]")))
+            << table->Text().toStdString();
+        EXPECT_TRUE(table->HasChildren()) << c.Table;
+        const TQClass_QuarvoTreeNode* variables = table->GetNextSibling();
+        if (c.Variables.isEmpty()) {
+            EXPECT_EQ(variables, nullptr) << c.Table;
+            continue;
+        }
+        ASSERT_NE(variables, nullptr) << c.Table;
+        EXPECT_TRUE(variables->Text().endsWith(QLatin1String("[CALCPARS]")));
+        QStringList texts; // sorted by name; the type's run-time variables of the same kinds come along
+        for (const TQClass_QuarvoTreeNode* child = variables->GetFirstChild(); child; child = child->GetNextSibling())
+            if (ours.contains(child->Text())) texts << child->Text();
+        EXPECT_EQ(texts, c.Variables) << c.Table;
+    }
 }

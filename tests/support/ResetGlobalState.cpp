@@ -151,6 +151,7 @@ void ResetGlobalState() {
     CurrentUILanguage = TResourceLanguage::gstr_english;
     DataInputLanguage = TResourceLanguage::gstr_automatic;
     DataPreviewTranslationType = 0;
+    GlobalTranslationLanguage = 0;
     SearchCodeListMode = 0;
     SearchCodeFullText = true;
     SearchCodeDialogWidth = 550;

@@ -78,7 +78,7 @@ bool TQClass_QuarvoObjectGraphics::LAYERS_ComponentsQ1(TQClass_QuarvoObject& AQu
     if (std::none_of(std::begin(types), std::end(types),
                      [&](const char* AType) { return SameText(type, QLatin1String(AType)); }))
         return false;
-    const TQClass_Table* table = AQuarvoObject.TABLES_FindTable(ATabDesc);
+    const TQClass_Table* table = LayerTable(AQuarvoObject, ATabDesc);
     const TQClass_TableStructure* structure = table ? table->TableStructure() : nullptr;
     if (!structure || table->RecordCount() == 0 || !structure->GetDescription()->IsLayerDataTableWithComponents())
         return AResCOMPic.Count() > 0;
@@ -106,7 +106,7 @@ bool TQClass_QuarvoObjectGraphics::LAYERS_ComponentsQ1(TQClass_QuarvoObject& AQu
 bool TQClass_QuarvoObjectGraphics::LAYERS_ComponentsTARV_Z1(TQClass_QuarvoObject& AQuarvoObject,
                                                             const QString& ATabDesc, const QString& ALayerTypeField,
                                                             TSVO_ComponentPics& AResCOMPic) {
-    const TQClass_Table* table = AQuarvoObject.TABLES_FindTable(ATabDesc);
+    const TQClass_Table* table = LayerTable(AQuarvoObject, ATabDesc);
     const TQClass_TableStructure* structure = table ? table->TableStructure() : nullptr;
     if (!structure || table->RecordCount() == 0 || !structure->GetDescription()->IsLayerDataTableWithComponents())
         return AResCOMPic.Count() > 0;
@@ -200,7 +200,7 @@ bool TQClass_QuarvoObjectGraphics::LAYERS_CalcSymbolLogPictures(TQClass_QuarvoOb
                                                                 bool AUseComponentData,
                                                                 TQOG_SymbolLogPictures& ASymbolLogPictures,
                                                                 int ASymbolLogTRC) {
-    TQClass_Table* table = AQuarvoObject.TABLES_FindTable(ADataSourceDesc);
+    TQClass_Table* table = LayerTable(AQuarvoObject, ADataSourceDesc);
     if (!table) return ASymbolLogPictures.Count() > 0;
     const TQClass_TableStructure& structure = *table->TableStructure();
     const bool components = AUseComponentData && structure.GetDescription()->IsLayerDataTableWithComponents();

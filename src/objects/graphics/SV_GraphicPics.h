@@ -34,6 +34,11 @@ public:
     int SignNo2 = 0;
     quint32 SignC = 0; // sign colour
     quint32 BackC = 0; // background colour
+
+    // The legend entry of the part: both sign numbers, its colours and its long text.
+    void ToLegendSign(TLegendSign& ALegendSign) const;
+    // The part as a sub sign: its first sign number, its percentage as share, its colours and its bar.
+    void ToSubSign(TCodeSignRef& ASubSign) const;
 };
 
 // The sign parts of a layer (owning).

@@ -187,6 +187,11 @@ void TQClass_QuarvoObjectGraphics::ForEachLayer(
     }
 }
 
+TQClass_Table* TQClass_QuarvoObjectGraphics::LayerTable(const TQClass_QuarvoObject& AQuarvoObject,
+                                                        const QString& ADataSource) {
+    return dynamic_cast<TQClass_Table*>(AQuarvoObject.TABLES_FindLayerDataClass(ADataSource));
+}
+
 bool TQClass_QuarvoObjectGraphics::LayerRangeOverlap(double A, double B, double C, double D, double& ALow,
                                                      double& AHigh) {
     auto cmp = [](double X, double Y) { return CompareFloatNaN(X, Y, 0); };
@@ -205,7 +210,7 @@ void TQClass_QuarvoObjectGraphics::LAYERS_CalculateMacro(TQClass_QuarvoObject& A
                                                          bool AAuto, TSVO_TransOpts ATransOpts, const QString& AMacro,
                                                          double AAngleFactor, TSVO_LayerTexts& AResTxte,
                                                          TSVO_SubLayerTexts* AResSubs) {
-    TQClass_Table* table = ADataTable ? ADataTable : AQuarvoObject.TABLES_FindTable(ATabDesc);
+    TQClass_Table* table = ADataTable ? ADataTable : LayerTable(AQuarvoObject, ATabDesc);
     if (!table) return;
     const TQClass_TableStructure* structure = table->TableStructure();
     const TQClass_FieldDef* depthToField = structure->GetDepthToFld();
@@ -356,9 +361,7 @@ void TQClass_QuarvoObjectGraphics::LAYERS_LayerSignFromParts(const TWBO_GAnteile
         if (!taken) continue;
         addMain(part.SignNo1, part);
         if (part.SignNo2 > 0 && positions.size() < 4) addMain(part.SignNo2, part);
-        if (ASign.MainLegendSignsC < 4)
-            ASign.MainLegendSigns[ASign.MainLegendSignsC++] = {part.SignNo1, part.SignNo2, part.BackC, part.SignC,
-                                                               part.SignLong};
+        if (ASign.MainLegendSignsC < 4) part.ToLegendSign(ASign.MainLegendSigns[ASign.MainLegendSignsC++]);
         if (part.Intensity == 11 || part.Intensity == 12) strongSeen = true;
         if (part.Intensity == 12) category12Seen = true;
     }
@@ -405,12 +408,8 @@ void TQClass_QuarvoObjectGraphics::LAYERS_LayerSignFromParts(const TWBO_GAnteile
             const TWBO_GA& part = *AParts.At(i);
             if (part.Intensity >= 10 || part.SignProz == 0) continue;
             if (part.SignProz > 100 || (part.SignProz == 100 && !strongSeen)) continue;
-            if (ASign.SubSignsC < 6)
-                ASign.SubSigns[ASign.SubSignsC++] = {part.SignNo1, part.SignProz, part.BackC, part.SignC, part.RelWide,
-                                                     part.RelStart};
-            if (ASign.SubLegendSignsC < 6)
-                ASign.SubLegendSigns[ASign.SubLegendSignsC++] = {part.SignNo1, part.SignNo2, part.BackC, part.SignC,
-                                                                 part.SignLong};
+            if (ASign.SubSignsC < 6) part.ToSubSign(ASign.SubSigns[ASign.SubSignsC++]);
+            if (ASign.SubLegendSignsC < 6) part.ToLegendSign(ASign.SubLegendSigns[ASign.SubLegendSignsC++]);
         }
 
     // overlay signs
@@ -440,7 +439,7 @@ bool TQClass_QuarvoObjectGraphics::LAYERS_CalculateTablePictures(TQClass_QuarvoO
                                                                 const QString& ATabDesc, quint8 ALevel,
                                                                 TSVO_LayerPics& APictures, qint32& ABreakProz) {
     ABreakProz = 60;
-    TQClass_Table* table = AQuarvoObject.TABLES_FindTable(ATabDesc);
+    TQClass_Table* table = LayerTable(AQuarvoObject, ATabDesc);
     if (!table) return APictures.Count() > 0;
     const TSVO_PictureSettings& settings = APictures.Settings;
     const TQClass_TableStructure* structure = table->TableStructure();

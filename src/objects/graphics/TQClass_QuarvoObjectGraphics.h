@@ -233,6 +233,9 @@ private:
                                const QString& AMacro, TQClass_Record* ARecord, TQClass_TableStructure* AStructure,
                                double ATop, double ABottom, double AAngleFactor, int ADecimals,
                                const QString& AUnitSystem) const;
+    // The layer table the data source names (TABLES_FindLayerDataClass); none for a ground description, which this
+    // build cannot draw yet, and for a source that names nothing.
+    static TQClass_Table* LayerTable(const TQClass_QuarvoObject& AQuarvoObject, const QString& ADataSource);
     // Walks the layers of the table from the top: the main record of each layer (every record of a table without
     // components) with its top, its bottom and whether it counts; each bottom is carried on as the next top.
     static void ForEachLayer(const TQClass_Table& ATable,

@@ -68,17 +68,6 @@ bool IsCustomerLoadProcedure(const TQClass_Database& ADatabase) {
     return SameText(ADatabase.Connection().LocLoadProc(), QStringLiteral("KESBAY"));
 }
 
-// The loaded object made ready to be drawn in the unit system: the structures of its object type in its own
-// definitions, then those of its tables, take the units and formats of the unit system and drop their parameter
-// views.
-void PrepareGraphicStructures(TQClass_QuarvoObject& AObject, const QString& AUnitSystem) {
-    for (TQClass_TableStructure* structure :
-         AObject.QuarvoObjectDefinitions()->ObjectTypeDataStructures(AObject.ObjectDescriptor(), -1))
-        structure->UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
-    for (TQClass_Table* table : AObject.ObjectDataTables())
-        if (table) table->TableStructure()->UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
-}
-
 // PRJ_ID in front of the structure's fields for one read, removed again on every path.
 class TProjectIDField {
 public:
@@ -286,7 +275,7 @@ void TQClass_DBData_Object::OBJECT_LoadData(TQClass_Database& ADatabase, TQClass
             throw Exception(QStringLiteral("IERR:values cannot be converted into the unit system %1").arg(AUnitSystem));
         }
         if (AObjectLoadOptions.Contains(TObjectLoadOption::oblopt_RemoveParameterViews))
-            PrepareGraphicStructures(AQuarvoObject, AUnitSystem);
+            AQuarvoObject.UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
         if (AObjectLoadOptions.Contains(TObjectLoadOption::oblopt_LockMeasurementPoints))
             OBJECT_MarkLockedINV(ADatabase, AQuarvoObject, TPJO_LockInvMode::lim_OnLoad);
         AQuarvoObject.RUNTIME_PrepareTempTables();

@@ -40,6 +40,23 @@ double DepthValue(const TQClass_Record* ARecord, int AFieldIndex) {
 
 // ---- finding layer tables
 
+TQ_Quarvo* TQClass_QuarvoObject::TABLES_FindLayerDataClass(const QString& ADataSource) const {
+    TQClass_Table* table = TABLES_FindTable(ADataSource);
+    QString part;
+    if (!table) {
+        const qsizetype colon = ADataSource.indexOf(QLatin1Char(':'));
+        if (colon <= 0 || colon >= ADataSource.size() - 1) return nullptr;
+        table = TABLES_FindTable(ADataSource.left(colon));
+        if (!table) return nullptr;
+        part = ADataSource.mid(colon + 1);
+    }
+    // Class data answers its ground description (the object ground description its item of that description type,
+    // a borehole itself). No ground-description class is registered yet, so no class data is one and the answer is
+    // none, as for any other class data.
+    if (table->TableStructure()->GetDescription()->IsClassData()) return nullptr;
+    return part.isEmpty() ? table : nullptr;
+}
+
 QString TQClass_QuarvoObject::LAYERS_FindTableDesc(const QString& APreviousTable) const {
     if (!APreviousTable.isEmpty() && TABLES_HasDataStructure(APreviousTable)) return APreviousTable;
     QString descriptor = TABLES_FindDataStructureDesc(2, true);

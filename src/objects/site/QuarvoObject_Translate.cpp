@@ -14,9 +14,11 @@
 #include "base/QuarvoSystemHelpers.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
+#include "objects/site/QuarvoDataSequenceFields.h"
 #include "objects/site/TQuarvoTranslateCOREProducer.h"
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
@@ -543,7 +545,13 @@ bool TTranslation::EvaluateField(const QString& AName, const QString& APrefix, c
         SameText(fieldName, QStringLiteral("DEPTH")) || SameText(fieldName, QStringLiteral("GDEPTH"));
 
     if (AFormat.startsWith(QLatin1Char('~'))) {
-        const QString symbol = FieldUnitSymbol(field, FUnitSystem);
+        // a value of a data sequence is in the unit of its sequence type's value field
+        const QString symbol =
+            TableTypeOf(structure) == dataseq::ValuesType && field->IsDataSequenceValueField()
+                ? (record && record->ParentTable()
+                       ? FObject.DATASEQ_GetSystemValueFieldUnit(record->ParentTable()->TableDescriptor(), FUnitSystem)
+                       : QString())
+                : FieldUnitSymbol(field, FUnitSystem);
         if (SameText(AFormat, QStringLiteral("~US")))
             AText = QuarvoUnitSystem ? QuarvoUnitSystem->GetUnitSymbolShortname(symbol, quint16(FLanguage)) : QString();
         else if (SameText(AFormat, QStringLiteral("~UL")))
@@ -597,8 +605,8 @@ QString TQClass_QuarvoObject::TRANSLATE_RecordData(const QString& AMacro, int AL
                                                    const TLTO_CalculatedLocTypeVars* AVars, int& AValueKind,
                                                    const QString& APredefinedINVID, TSVO_TransOpts AOptions) {
     if (AMacro.isEmpty()) return QString();
-    TTranslation translation(*this, ALanguage, AUnitSystem, ARecord, AStructure, AVars, AValueKind, APredefinedINVID,
-                             AOptions);
+    TTranslation translation(*this, ALanguage == GlobalTranslationLanguage ? GetLanguageID() : ALanguage, AUnitSystem,
+                             ARecord, AStructure, AVars, AValueKind, APredefinedINVID, AOptions);
     return translation.Run(AMacro);
 }
 
@@ -663,8 +671,40 @@ void TQClass_QuarvoObject::TRANSLATE_OnMacroText(TQuarvoTranslateCOREProducer& S
         const int index = fields ? fields->FindFieldIndex(AParams.Values(QStringLiteral("FieldName"))) : -1;
         if (index >= 0) AReplaceText = FieldUnitSymbol(fields->FieldDef(index), Sender.FUnitSystem);
     }
-    // "ParamExt" answers with a property of a measurement field; the measurement descriptions that hold these
-    // properties are not reachable from here yet, so the tag finds none.
+    // "ParamExt": the field name is a measurement data type, ":" and one of its fields; the answer is the property
+    // of that field that ExtType names, in the system's measurement description
+    if (Sender.FProducerType == TProducerType::transpt_ParamExt && SameText(ATag, QStringLiteral("ParamExt")) &&
+        QuarvoMeasurementDescription) {
+        const qsizetype colon = Sender.FFieldName.indexOf(QLatin1Char(':'));
+        if (colon > 0)
+            AReplaceText = QuarvoMeasurementDescription->COMPLEX_GetFieldProperty(
+                Sender.FFieldName.left(colon), Sender.FFieldName.mid(colon + 1),
+                AParams.Values(QStringLiteral("ExtType")));
+    }
+}
+
+void TQClass_QuarvoObject::TRANSLATE_BuildParameters(const QString& ATableDesc, TQClass_QuarvoTree* ATree,
+                                                     TQClass_QuarvoTreeNode* AParentNode, bool AWithVariables) const {
+    const TQClass_ObjectTypeDefinitions* definitions = QuarvoObjectDefinitions();
+    if (!ATree || !definitions) return;
+    using enum TLTO_BuildFieldListOption;
+    int kind1 = -1;
+    int kind2 = -1;
+    TLTO_BuildFieldListOptions options{lbtvo_addsingletable};
+    if (AWithVariables) {
+        const int type = TableTypeOf(TABLES_FindDataStructure(ATableDesc));
+        if (type == 2 || type == 19 || type == 40) {
+            kind1 = 1;
+            kind2 = 2;
+        } else if ((type >= 4 && type <= 8) || type == 15 || (type >= 27 && type <= 32)) {
+            kind1 = 12;
+        } else if (type == 9) {
+            kind1 = 4;
+        }
+        if (kind1 != -1) options.Include(lbtvo_locvars);
+    }
+    definitions->BuildObjectTypeParameters(ATree, AParentNode, ObjectDescriptor(), ATableDesc, kind1, kind2, options,
+                                           QString());
 }
 
 void TQClass_QuarvoObject::FireParserMessage(const QString& AMessage) {

@@ -292,6 +292,14 @@ void TQClass_QuarvoObject::CacheDataTableStructures() {
             for (int i = 0; i < tables->Count(); ++i) cache(tables->Table(i));
 }
 
+void TQClass_QuarvoObject::UNITSYSTEM_PrepareGraphicStructure(const QString& AUnitSystem) {
+    if (TQClass_ObjectTypeDefinitions* definitions = QuarvoObjectDefinitions())
+        for (TQClass_TableStructure* structure : definitions->ObjectTypeDataStructures(ObjectDescriptor(), -1))
+            structure->UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
+    for (TQClass_Table* table : ObjectDataTables())
+        if (table) table->TableStructure()->UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
+}
+
 TQClass_TableStructure* TQClass_QuarvoObject::FindSharedTableStructure(const QString& ADescriptor) const {
     if (Params()->ObjectTypeDefinitionsCacheGUID().isEmpty() || !FindDefinitionsCache()) return nullptr;
     if (TQClass_TableStructure* structure = TABLES_FindDataStructure(ADescriptor)) return structure;

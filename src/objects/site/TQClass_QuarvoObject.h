@@ -202,6 +202,9 @@ public:
     // structure of the table's descriptor the table keeps that descriptor and drops its own structure; otherwise its
     // data descriptor is emptied.
     void CacheDataTableStructures();
+    // Every data structure of the object type in the object's definitions, then the structure of every data table,
+    // prepared for a graphic in the unit system (UNITSYSTEM_PrepareGraphicStructure of the structure).
+    void UNITSYSTEM_PrepareGraphicStructure(const QString& AUnitSystem);
     quint32 ObjectID() const;
     QString ProjectID() const;
     // The descriptor of the first object type of the definitions in force; empty when there is none.
@@ -273,6 +276,11 @@ public:
     // The table of the descriptor when the type has a structure for it; none otherwise.
     TQClass_Table* TABLES_FindTable(const QString& ADescriptor) const;
     TQClass_Table* TABLES_FindTableByType(int ATableType) const;
+    // The layer data a data source names (QuarvoObject_Layers.cpp): its table (TABLES_FindTable), else, for a
+    // compound source "table:part" with both parts, the table of the first part. A table whose structure is class
+    // data answers its ground description, which this build cannot hold yet: such a table, any other class data
+    // and a compound source whose table is no class data give none.
+    TQ_Quarvo* TABLES_FindLayerDataClass(const QString& ADataSource) const;
     // The table, made when missing; none when the type has no such structure.
     TQClass_Table* TABLES_TableNeeded(const QString& ADescriptor);
     TQClass_Table* TABLES_TableNeeded(int ATableType);
@@ -975,8 +983,9 @@ public:
     // ---- TRANSLATE_: text templates (QuarvoObject_Translate.cpp)
     // The template translated for the record of the structure (see the source for the item syntax and the
     // options). An empty template gives an empty text. AValueKind gets the kind of the last value inserted (2
-    // number, 3 date, else the field's type kind); it is left as it was when nothing sets it. Nothing raises for
-    // missing data: an item that cannot be resolved stays in the text.
+    // number, 3 date, else the field's type kind); it is left as it was when nothing sets it. A language equal to
+    // GlobalTranslationLanguage stands for the object's own language (GetLanguageID). Nothing raises for missing
+    // data: an item that cannot be resolved stays in the text.
     QString TRANSLATE_RecordData(const QString& AMacro, int ALanguage, const QString& AUnitSystem,
                                  TQClass_Record* ARecord, TQClass_TableStructure* AStructure,
                                  const TLTO_CalculatedLocTypeVars* AVars, int& AValueKind,
@@ -999,6 +1008,11 @@ public:
     // the record marked updated. Nothing for the field index -1, without record or structure.
     QString TRANSLATE_GenerateDescription(TQClass_Record* ARecord, TQClass_TableStructure* AStructure,
                                           int ADescriptionFieldIndex, int ALayerID);
+    // The names a template of the table can insert, added under AParentNode: the table's fields (from the third on)
+    // and, with AWithVariables, a node of the object-type variables whose kinds fit the table type (2, 19, 40:
+    // kinds 1 and 2; 4-8, 15, 27-32: kind 12; 9: kind 4; other types none). Nothing without tree or object type.
+    void TRANSLATE_BuildParameters(const QString& ATableDesc, TQClass_QuarvoTree* ATree,
+                                   TQClass_QuarvoTreeNode* AParentNode, bool AWithVariables) const;
     // The tag event of the translation's producers: "ParamExt" and "MesUnit"; other tags stay empty.
     void TRANSLATE_OnMacroText(TQuarvoTranslateCOREProducer& Sender, const QString& ATag, const TStringList& AParams,
                                QString& AReplaceText);

@@ -18,6 +18,11 @@
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "objects/SiteObjectFixture.h"
+#include "core/TQClass_StringList.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_ParameterViews.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +239,53 @@ TEST_P(LoadSiteObjectTest, AFailedLoadForAGraphicAddsNothing) {
     EXPECT_EQ(cache->QuarvoObjects()->Count(), 0);
 }
 
+TEST_P(LoadSiteObjectTest, AnObjectLoadsIntoAGraphic) {
+    // the layer depth of the type carries a display view, which a graphic's structures do without
+    auto viewCount = [](const TQClass_TableStructure* AStructure) {
+        return AStructure->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTHTO"))->Field_ParameterViews()->Count();
+    };
+    TQClass_TableStructure* typeLayers = Database->ObjectTypeDefinitions()->FindObjectTypeDataStructure(
+        QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("LAYERS"));
+    auto* view = typeLayers->GetFieldDefs()
+                     ->FindFieldDef(QStringLiteral("DEPTHTO"))
+                     ->Field_ParameterViews()
+                     ->AddClassToCollection<TQClass_ParameterView>();
+    view->SetUnitSymbol(QStringLiteral("ft"));
+    view->UnitSystems()->AddString(QStringLiteral("{US}"));
+    ASSERT_EQ(viewCount(typeLayers), 1);
+
+    // the graphic: an owner of a definitions store under the database
+    auto graphic = CreateRuntime<TQClass_DBData_Object>(Database.get());
+    graphic->InitQuarvoObjectsCache();
+    TQClass_QuarvoObjectsCache* cache = graphic->QuarvoObjectsCache();
+    auto params = CreateRoot<TQClass_ProjectParams>();
+    params->SetPrjID(Project);
+    TQClass_LoadedQuarvoObject* entry =
+        cache->LoadQuarvoObjectToGraphic(graphic.get(), *Database, *params, ObjectID, QString());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(cache->QuarvoObjects()->Count(), 1);
+    EXPECT_EQ(cache->QuarvoObjects()->FindLQuarvoObject(QStringLiteral("P000010007")), entry);
+    TQClass_QuarvoObject& object = *entry->LoadedObject;
+    EXPECT_EQ(object.GENDATA_GetShortName(), "B7");
+    EXPECT_FALSE(object.DataSeqDataLoaded); // the values are left for later
+    // its definitions, prepared for the graphic, went into the graphic's store
+    EXPECT_FALSE(object.Params()->ObjectTypeDefinitionsCacheGUID().isEmpty());
+    EXPECT_EQ(object.ObjectTypeDefinitions(), nullptr);
+    EXPECT_EQ(viewCount(object.TABLES_FindDataStructure(QStringLiteral("LAYERS"))), 0);
+    const TQClass_Table* layers = object.TABLES_FindTable(QStringLiteral("LAYERS"));
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(viewCount(layers->TableStructure()), 0);
+    EXPECT_EQ(viewCount(typeLayers), 1) << "the database's definitions keep their views";
+
+    auto graphics = CreateRoot<TQClass_QuarvoObjectGraphics>();
+    TSVO_LayerTexts texts;
+    graphics->LAYERS_CalculateMacro(object, nullptr, QStringLiteral("LAYERS"), 2, QString(), 0, 0, true, {},
+                                    QStringLiteral("$PETRO$"), 1, texts, nullptr);
+    ASSERT_EQ(texts.Count(), 2);
+    EXPECT_EQ(texts.At(1)->TheText, "Clay 7");
+    EXPECT_DOUBLE_EQ(texts.At(1)->LG, 7);
+}
+
 TEST_P(LoadSiteObjectTest, ProjectFieldsOfTheOpenProject) {
     auto graphics = CreateRoot<TQClass_QuarvoObjectGraphics>();
     auto object = Load();
@@ -269,6 +321,31 @@ TEST_P(LoadSiteObjectTest, ProjectFieldsOfTheOpenProject) {
     EXPECT_EQ(details->TableStructure()->GetDescription()->Tab_Type(), 16);
     ASSERT_EQ(details->RecordCount(), 1);
     EXPECT_EQ(details->GetRecord(0)->GetValue(QStringLiteral("PRJ_NAME")), "Harbour II");
+}
+
+TEST_P(LoadSiteObjectTest, AProjectManagerWithoutPathGivesEveryFieldFromTheFirstParameter) {
+    TQClass_DatabaseProject* project = Database->DatabaseProjectsCache()->FindProject(Project);
+    if (!project) project = Database->PROJECT_Add(Project);
+    project->ProjectParams()->SetPrjName(QStringLiteral("Harbour"));
+    for (const char* value : {"p0", "p1", "p2", "p3"})
+        project->ProjectParams()->EnhancedProjectParams()->AddString(QLatin1String(value));
+    TQClass_TableStructure* manager =
+        Database->DatabaseStructures()->TableStructureByDescriptor(QStringLiteral("PRJMGR"));
+    ASSERT_NE(manager, nullptr);
+    TQClass_FieldDefs* fields = manager->GetFieldDefs();
+    fields->AtFree(fields->FindFieldIndex(QStringLiteral("PRJ_PATH")));
+    auto object = Load();
+    CreateRoot<TQClass_QuarvoObjectGraphics>()->GENDATA_AddProjectInfo(*object, *Database);
+    auto content = [&](const char* AField) {
+        return object->GENDATA_GetFieldContent(QStringLiteral("%Project_") + QLatin1String(AField));
+    };
+    // the manager's fields from the first on take the parameters from 0 on, over the fixed project fields
+    EXPECT_EQ(content("PRJ_ID"), "p0");
+    EXPECT_EQ(content("PRJ_NAME"), "p1");
+    EXPECT_EQ(content("PRJ_TYPE"), "p3");
+    EXPECT_TRUE(object->GENDATA_HasField(QStringLiteral("%Project_PRJ_OPT")));
+    EXPECT_EQ(content("PRJ_OPT"), ""); // no fifth parameter
+    EXPECT_FALSE(object->GENDATA_HasField(QStringLiteral("%Project_PRJ_REPORT")));
 }
 
 TEST_P(LoadSiteObjectTest, TableSetsChooseWhatIsRead) {
