@@ -53,6 +53,32 @@ TEST_F(QuarvoNumberTextsTest, TextToFloatOrNaNAcceptsPointAndCommaAndNothingElse
     }
 }
 
+// A plain short text is read in place, a text with a blank around it the general way: both give the same value,
+// to the bit (the sign of zero too), or both no number.
+TEST_F(QuarvoNumberTextsTest, TextToFloatOrNaNReadsPlainTextsAsTheGeneralWayDoes) {
+    std::vector<QString> texts = {QStringLiteral("-0"), QStringLiteral("-0,0"), QStringLiteral("-1e-999"),
+                                  QStringLiteral("+0.5e+3"), QStringLiteral("1,5,5"), QStringLiteral("--1"),
+                                  QStringLiteral("1e+"), QStringLiteral("00012.50"), QStringLiteral("9007199254740993"),
+                                  QStringLiteral("2.2250738585072011e-308"), QStringLiteral("1.7976931348623159e308"),
+                                  QString(39, QLatin1Char('9')), QStringLiteral("0.") + QString(39, QLatin1Char('1'))};
+    std::mt19937_64 random(20261218);
+    const char alphabet[] = "0123456789.,+-eE";
+    for (int i = 0; i < 20000; ++i) {
+        QString text;
+        for (int n = int(random() % 12); n >= 0; --n) text += QLatin1Char(alphabet[random() % 16]);
+        texts.push_back(text);
+        texts.push_back(QString::number(std::bit_cast<double>(random()), 'g', int(random() % 18) + 1));
+    }
+    for (const QString& text : texts) {
+        const double plain = TextToFloatOrNaN(text);
+        const double general = TextToFloatOrNaN(QLatin1Char(' ') + text);
+        if (std::isnan(general))
+            EXPECT_TRUE(std::isnan(plain)) << text.toStdString();
+        else
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(plain), std::bit_cast<std::uint64_t>(general)) << text.toStdString();
+    }
+}
+
 TEST_F(QuarvoNumberTextsTest, TextToFloatStrictRaisesTheConversionError) {
     EXPECT_EQ(TextToFloatStrict(QStringLiteral("1.5")), 1.5);
     EXPECT_EQ(TextToFloatStrict(QStringLiteral("-1e3")), -1000);
