@@ -163,12 +163,21 @@ QString DateToText(TDateTime Date) {
     int y = 0, m = 0, d = 0;
     if (!SplitDate(Date, y, m, d)) y = m = d = 0;
     QString text;
+    text.reserve(10);
     for (size_t i = 0; i < LocaleDateOrder.size(); ++i) {
         if (i > 0) text += FormatSettings.DateSeparator;
         const bool isYear = LocaleDateOrder[i] == 2;
         const int value = isYear ? y : (LocaleDateOrder[i] == 1 ? m : d);
         const int width = isYear ? 4 : 2;
-        text += value == 0 ? QString(width, QLatin1Char(' ')) : IntToStrZeroPad(value, width);
+        if (value == 0) {
+            text.append(QString(width, QLatin1Char(' ')));
+        } else if (value > 0 && value < (isYear ? 10000 : 100)) {
+            // The zero-padded digits written in place (the grid writes a date text for every cell).
+            for (int divisor = isYear ? 1000 : 10; divisor > 0; divisor /= 10)
+                text += QLatin1Char(char('0' + value / divisor % 10));
+        } else {
+            text += IntToStrZeroPad(value, width);
+        }
     }
     return text;
 }

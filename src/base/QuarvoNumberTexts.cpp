@@ -1,5 +1,6 @@
 #include "base/QuarvoNumberTexts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -81,7 +82,24 @@ QString FloatToStrLocal(double X) {
 
 QString FloatToStrFixedPoint(double X, int Decimals) {
     if (std::isnan(X)) return QStringLiteral("NAN");
-    return FloatToStrF(RoundHalfUpDigits(X, Decimals), TFloatFormat::ffFixed, 15, Decimals, PointSettings());
+    const double rounded = RoundHalfUpDigits(X, Decimals);
+    // With at most 15 digits in all the platform's format rounds only at the last decimal. The rounded value is
+    // the double nearest to a number of that many decimals (or a tiny value of no more than 1E-12 that
+    // RoundHalfUpDigits leaves), which lies far from a tie of the next decimal, so std::to_chars, which rounds the
+    // exact binary value, writes the same digits.
+    constexpr double Limits[] = {1e15, 1e14, 1e13, 1e12, 1e11, 1e10, 1e9, 1e8, 1e7, 1e6, 1e5, 1e4, 1e3, 1e2, 1e1, 1e0};
+    if (Decimals >= 0 && Decimals <= 15 && std::fabs(rounded) < Limits[Decimals]) {
+        char text[40];
+        text[0] = '-';
+        const std::to_chars_result end =
+            std::to_chars(text + 1, text + sizeof text, std::fabs(rounded), std::chars_format::fixed, Decimals);
+        // A value that rounds to zero has no sign.
+        const bool negative =
+            rounded < 0 && std::any_of(text + 1, end.ptr, [](char c) { return c >= '1' && c <= '9'; });
+        const char* first = negative ? text : text + 1;
+        return QString::fromLatin1(first, qsizetype(end.ptr - first));
+    }
+    return FloatToStrF(rounded, TFloatFormat::ffFixed, 15, Decimals, PointSettings());
 }
 
 QString FloatToStrFixedLocal(double X, int Decimals) {
@@ -220,6 +238,29 @@ QString FormatByteSize(qint64 Count) {
 // ---------------------------------------------------------------------------------------------------- readers
 
 double TextToFloatOrNaN(const QString& S) {
+    // A short text of nothing but signs, digits, points, commas and exponent letters needs no trimming: it is read
+    // in place when it is strict and in the double range (tables read a number text for every cell they show).
+    // Anything else takes the general way, which gives the same value for these.
+    constexpr qsizetype ShortText = 40;
+    if (const qsizetype n = S.size(); n > 0 && n <= ShortText) {
+        char16_t wide[ShortText];
+        char text[ShortText];
+        bool plain = true;
+        for (qsizetype i = 0; i < n && plain; ++i) {
+            const char16_t c = S[i].unicode();
+            plain = (c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'+' || c == u'-' || c == u'e' ||
+                    c == u'E';
+            wide[i] = c == u',' ? u'.' : c;
+            text[i] = char(wide[i]);
+        }
+        if (plain) {
+            if (!IsStrictNumberText(QStringView(wide, n))) return std::numeric_limits<double>::quiet_NaN();
+            const char* first = text[0] == '+' ? text + 1 : text;
+            double value = 0;
+            const std::from_chars_result read = std::from_chars(first, text + n, value);
+            if (read.ec == std::errc() && read.ptr == text + n) return value;
+        }
+    }
     const QString text = Trim(ReplaceChar(S, QLatin1Char(','), QLatin1Char('.')));
     double value;
     if (text.isEmpty() || !TryReadStrict(text, value)) return std::numeric_limits<double>::quiet_NaN();

@@ -34,11 +34,20 @@ QVariant TQ_Quarvo::GetPropertyValueEnum(int PropertyIdent) const {
     return ValueOrZero(PropertyIdent);
 }
 
+namespace {
+
+// The value of a property item of exactly the class P, read in place; none for a missing item and one of another
+// class. The typed reads take it where they can: the detour through a variant ends with the same value, and it is
+// what a table costs per cell (the grid reads field definitions for every one).
+template <class P>
+const auto* ExactPropertyValue(const TQ_Object* AItem) {
+    return AItem && typeid(*AItem) == typeid(P) ? &static_cast<const P*>(AItem)->FValue : nullptr;
+}
+
+} // namespace
+
 QString TQ_Quarvo::GetPVString(int PropertyIdent) const {
-    // A text property (exactly that class) gives its value as it stands: the detour through a variant ends with
-    // the same text.
-    const TQ_Object* item = GetObject(PropertyIdent);
-    if (item && typeid(*item) == typeid(TQ_PropertyString)) return static_cast<const TQ_PropertyString*>(item)->FValue;
+    if (const QString* value = ExactPropertyValue<TQ_PropertyString>(GetObject(PropertyIdent))) return *value;
     return VarAsString(ValueOrZero(PropertyIdent));
 }
 
@@ -47,18 +56,22 @@ QString TQ_Quarvo::GetPVPathString(int PropertyIdent) const {
 }
 
 quint8 TQ_Quarvo::GetPVByte(int PropertyIdent) const {
+    if (const quint8* value = ExactPropertyValue<TQ_PropertyByte>(GetObject(PropertyIdent))) return *value;
     return quint8(VarAsInt32(ValueOrZero(PropertyIdent)));
 }
 
 bool TQ_Quarvo::GetPVBoolean(int PropertyIdent) const {
+    if (const quint8* value = ExactPropertyValue<TQ_PropertyByte>(GetObject(PropertyIdent))) return *value != 0;
     return VarAsBoolean(ValueOrZero(PropertyIdent));
 }
 
 quint16 TQ_Quarvo::GetPVWord16(int PropertyIdent) const {
+    if (const quint16* value = ExactPropertyValue<TQ_PropertyWord16>(GetObject(PropertyIdent))) return *value;
     return quint16(VarAsInt32(ValueOrZero(PropertyIdent)));
 }
 
 quint32 TQ_Quarvo::GetPVWord32(int PropertyIdent) const {
+    if (const quint32* value = ExactPropertyValue<TQ_PropertyWord32>(GetObject(PropertyIdent))) return *value;
     return quint32(VarAsInt64(ValueOrZero(PropertyIdent)));
 }
 
@@ -71,6 +84,7 @@ qint16 TQ_Quarvo::GetPVInt16(int PropertyIdent) const {
 }
 
 qint32 TQ_Quarvo::GetPVInt32(int PropertyIdent) const {
+    if (const qint32* value = ExactPropertyValue<TQ_PropertyInt32>(GetObject(PropertyIdent))) return *value;
     return VarAsInt32(ValueOrZero(PropertyIdent));
 }
 

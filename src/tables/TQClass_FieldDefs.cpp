@@ -104,10 +104,7 @@ void TQClass_FieldDefs::TreeViewUI_CreateChildNodes() {
 
 TQClass_FieldDef* TQClass_FieldDefs::FieldDef(int AIndex) const {
     if (AIndex < 0 || AIndex >= Count()) return nullptr;
-    TQ_Object* item = Items()[size_t(AIndex)];
-    // Nearly every item is exactly a TQClass_FieldDef: the class check spares the look-ups their dynamic_cast.
-    if (item->ClassType() == TQClass_FieldDef::Class()) return static_cast<TQClass_FieldDef*>(item);
-    return dynamic_cast<TQClass_FieldDef*>(item);
+    return ItemOfClass<TQClass_FieldDef>(Items()[size_t(AIndex)]);
 }
 
 IQuarvoFieldDef* TQClass_FieldDefs::GetFieldDefInterface(int AIndex) const {

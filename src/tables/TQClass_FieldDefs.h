@@ -27,6 +27,15 @@ class TQClass_TreeNodeDatas;
 class TQDO_DF_TabDef;
 class TStringList;
 
+// The item as the class T: a plain cast for an item of exactly that class (nearly every one), else dynamic_cast;
+// none for none. The look-ups that a table makes for every cell it shows (its structure, data, field definitions)
+// take it to spare their dynamic_cast.
+template <class T>
+T* ItemOfClass(TQ_Object* AItem) {
+    if (AItem && AItem->ClassType() == T::Class()) return static_cast<T*>(AItem);
+    return dynamic_cast<T*>(AItem);
+}
+
 // Class 328. No numbered properties of its own: the items are TQClass_FieldDef children in field order, and an
 // item's position is its field index.
 class TQClass_FieldDefs : public TQ_Quarvo, public IQuarvoFieldDefs {

@@ -91,7 +91,7 @@ TQ_QuarvoClass TQClass_Table::GetFrameClass(TQ_Quarvo* ReferenzType) const {
 // ---- structure and items
 
 TQClass_TableStructure* TQClass_Table::TableStructure() const {
-    if (auto* own = GetObjectAs<TQClass_TableStructure>(1)) return own;
+    if (auto* own = ItemOfClass<TQClass_TableStructure>(GetObject(1))) return own;
     // Without an own structure the table descriptor is the data descriptor: asking the structure for it would ask
     // this very question again.
     const QString descriptor = DataDescriptor();
@@ -109,7 +109,7 @@ void TQClass_Table::ClearTableStructureInstance() {
 }
 
 TQClass_TableData* TQClass_Table::TableData() const {
-    return GetObjectAs<TQClass_TableData>(2);
+    return ItemOfClass<TQClass_TableData>(GetObject(2));
 }
 
 TQ_Quarvo* TQClass_Table::TableClassData() const {

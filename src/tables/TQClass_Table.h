@@ -639,9 +639,8 @@ private:
     // The common core of the field validations; AStatic runs the content checks.
     void ValidateFieldCore(TQClass_Record* AValidateRecord, TTQ_ValidInfo& AValidInfo, const QString& AContent,
                            QString& AEditContent, bool AStatic);
-    // The edit and display texts of a stored value.
-    void ContentToControl(const TQClass_Record* AEditRecord, int AFieldIndex, QString& AEditText,
-                          QString& ADisplayText) const;
+    // The edit or the display text of a stored value (they differ only where a real shows rounded).
+    QString ContentToControl(const TQClass_Record* AEditRecord, int AFieldIndex, bool ADisplayText) const;
 
     std::unique_ptr<TTable_Records> FRecords;
 };

@@ -107,23 +107,15 @@ bool TQClass_Table::Edit_ReplaceTableContentInDB() const {
 // ---------------------------------------------------------------------------------------------------------------
 // Stored value and control text
 
-void TQClass_Table::ContentToControl(const TQClass_Record* AEditRecord, int AFieldIndex, QString& AEditText,
-                                     QString& ADisplayText) const {
+QString TQClass_Table::ContentToControl(const TQClass_Record* AEditRecord, int AFieldIndex, bool ADisplayText) const {
     const QString stored = AEditRecord ? AEditRecord->GetValue(AFieldIndex) : QString();
-    AEditText = stored;
-    ADisplayText = stored;
+    if (stored.isEmpty()) return stored;
     const TQClass_FieldDef* field = FieldDefs()->FieldDef(AFieldIndex);
     const TQClass_FieldValidate* options = field ? field->ValidateOptions() : nullptr;
-    if (stored.isEmpty() || !options) return;
-    if (options->ValidateJoinedMemoInput()) {
-        AEditText = AEditRecord->GetValueJoinedByFieldNameToControl(field->Field_Name());
-        ADisplayText = AEditText;
-        return;
-    }
+    if (!options) return stored;
+    if (options->ValidateJoinedMemoInput()) return AEditRecord->GetValueJoinedByFieldNameToControl(field->Field_Name());
     QString text = stored;
     if (field->DictionaryInputType() != TVAL_InpFldType::TV_NoDict) text = field->DictionaryContentToControl(text);
-    QString rounded;
-    bool hasRounded = false;
     switch (TypeLetter(field).unicode()) {
     case 'D':
         // Read once: DMYTextToLocaleText would read the text again.
@@ -133,30 +125,26 @@ void TQClass_Table::ContentToControl(const TQClass_Record* AEditRecord, int AFie
         text = field->UnitConvertFromBasic(text, true);
         double value = 0;
         if (!ReadNumber(text, value)) break;
-        if (options->ValidateType() == TVAL_VType::VRealV) {
+        const TVAL_VType type = options->ValidateType();
+        if (type == TVAL_VType::VRealV) {
             if (field->EditExponent()) {
                 text = FloatToStrExponentPoint(value);
             } else {
                 const TQClass_TableDescription* description = TableStructure()->GetDescription();
                 if (!(description && description->AllwaysShowContentDecimals)) {
                     const int decimals = options->ValidateFloatMaxDec();
-                    rounded = FloatToStrFixedPoint(value, decimals);
-                    hasRounded = true;
-                    text = rounded;
-                    if (field->EditFullDecimals()) {
+                    text = FloatToStrFixedPoint(value, decimals);
+                    // The control shows the rounded text; the edit text keeps the decimals the value has beyond it.
+                    if (!ADisplayText && field->EditFullDecimals()) {
                         QString full = FloatToStrGeneralPoint(value);
                         if (CountTextDecimals(full) > decimals) text = std::move(full);
                     }
                 }
             }
-        } else if (options->ValidateType() == TVAL_VType::VRangeV && value == std::trunc(value) &&
-                   std::fabs(value) < 2147483648.0) {
+        } else if (type == TVAL_VType::VRangeV && value == std::trunc(value) && std::fabs(value) < 2147483648.0) {
             text = QString::number(qint64(value));
         }
-        // The edit text is often the rounded text itself, which is then converted once.
-        const bool same = hasRounded && text == rounded;
         text = PointToDecimalSeparator(text);
-        if (hasRounded) rounded = same ? text : PointToDecimalSeparator(rounded);
         break;
     }
     case 'S':
@@ -168,20 +156,15 @@ void TQClass_Table::ContentToControl(const TQClass_Record* AEditRecord, int AFie
         break;
     default: break;
     }
-    AEditText = text;
-    ADisplayText = hasRounded ? rounded : text;
+    return text;
 }
 
 QString TQClass_Table::Edit_ContentToEditControl(const TQClass_Record* AEditRecord, int AFieldIndex) const {
-    QString edit, display;
-    ContentToControl(AEditRecord, AFieldIndex, edit, display);
-    return edit;
+    return ContentToControl(AEditRecord, AFieldIndex, false);
 }
 
 QString TQClass_Table::Edit_ContentToDisplayControl(const TQClass_Record* AEditRecord, int AFieldIndex) const {
-    QString edit, display;
-    ContentToControl(AEditRecord, AFieldIndex, edit, display);
-    return display;
+    return ContentToControl(AEditRecord, AFieldIndex, true);
 }
 
 bool TQClass_Table::Edit_ContentFromControl(TQClass_Record* AEditRecord, int AFieldIndex, const QString& AEditContent,

@@ -261,11 +261,11 @@ bool TQClass_TableStructure::BuildParameterTree(TQ_Quarvo*, int, TQClass_QuarvoT
 }
 
 TQClass_TableDescription* TQClass_TableStructure::GetDescription() const {
-    return GetObjectAs<TQClass_TableDescription>(1);
+    return ItemOfClass<TQClass_TableDescription>(GetObject(1));
 }
 
 TQClass_FieldDefs* TQClass_TableStructure::GetFieldDefs() const {
-    return GetObjectAs<TQClass_FieldDefs>(2);
+    return ItemOfClass<TQClass_FieldDefs>(GetObject(2));
 }
 
 TQClass_Plausibilities* TQClass_TableStructure::GetPlausibilities() const {

@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "base/NumericHelpers.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 #include "platform/SysUtils.h"
@@ -49,6 +50,32 @@ TEST_F(QuarvoNumberTextsTest, TextToFloatOrNaNAcceptsPointAndCommaAndNothingElse
         double out = 42;
         EXPECT_EQ(TryTextToFloatValue(text, out), success) << c.text;
         EXPECT_EQ(std::isnan(out), std::isnan(c.value)) << c.text;
+    }
+}
+
+// A plain short text is read in place, a text with a blank around it the general way: both give the same value,
+// to the bit (the sign of zero too), or both no number.
+TEST_F(QuarvoNumberTextsTest, TextToFloatOrNaNReadsPlainTextsAsTheGeneralWayDoes) {
+    std::vector<QString> texts = {QStringLiteral("-0"), QStringLiteral("-0,0"), QStringLiteral("-1e-999"),
+                                  QStringLiteral("+0.5e+3"), QStringLiteral("1,5,5"), QStringLiteral("--1"),
+                                  QStringLiteral("1e+"), QStringLiteral("00012.50"), QStringLiteral("9007199254740993"),
+                                  QStringLiteral("2.2250738585072011e-308"), QStringLiteral("1.7976931348623159e308"),
+                                  QString(39, QLatin1Char('9')), QStringLiteral("0.") + QString(39, QLatin1Char('1'))};
+    std::mt19937_64 random(20261218);
+    const char alphabet[] = "0123456789.,+-eE";
+    for (int i = 0; i < 20000; ++i) {
+        QString text;
+        for (int n = int(random() % 12); n >= 0; --n) text += QLatin1Char(alphabet[random() % 16]);
+        texts.push_back(text);
+        texts.push_back(QString::number(std::bit_cast<double>(random()), 'g', int(random() % 18) + 1));
+    }
+    for (const QString& text : texts) {
+        const double plain = TextToFloatOrNaN(text);
+        const double general = TextToFloatOrNaN(QLatin1Char(' ') + text);
+        if (std::isnan(general))
+            EXPECT_TRUE(std::isnan(plain)) << text.toStdString();
+        else
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(plain), std::bit_cast<std::uint64_t>(general)) << text.toStdString();
     }
 }
 
@@ -131,6 +158,86 @@ TEST_F(QuarvoNumberTextsTest, FixedWriterRoundsHalfAwayFromZero) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FloatToStrFixedPoint(c.value, c.decimals), QLatin1String(c.text)) << c.value << " " << c.decimals;
+}
+
+// Pinned outputs of the fixed writer at its edges: ties in binary, carries, negative and many decimals, the
+// precision of 15 digits, values past it and past the double range after rounding.
+TEST_F(QuarvoNumberTextsTest, FixedWriterEdgeValues) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0.0, 2, "0.00"},
+        {-0.0, 2, "0.00"},
+        {-0.004, 2, "0.00"},
+        {-0.005, 2, "-0.01"},
+        {0.125, 2, "0.13"},
+        {0.375, 2, "0.38"},
+        {-0.125, 2, "-0.13"},
+        {1.0049999999999999, 2, "1.01"},
+        {999.995, 2, "1000.00"},
+        {999.9949999999999, 2, "1000.00"},
+        {9.5, 0, "10"},
+        {-2.5, 0, "-3"},
+        {0.05, 1, "0.1"},
+        {0.45, 1, "0.5"},
+        {1.45, 1, "1.5"},
+        {123.456, -1, "120"},
+        {1234.5, -2, "1200"},
+        {0.5, 18, "0.500000000000000000"},
+        {0.1, 18, "0.100000000000000000"},
+        {0.1, 20, "0.100000000000000000"},
+        {1.0 / 3.0, 15, "0.333333333333334"},
+        {2.0 / 3.0, 17, "0.66666666666666700"},
+        {123456789012.345, 5, "123456789012.34500"},
+        {999999999999999.0, 0, "999999999999999"},
+        {999999999999999.5, 0, "1E15"},
+        {1e15, 2, "1E15"},
+        {99999999999999.99, 2, "100000000000000.00"},
+        {9999999999999.995, 2, "10000000000000.00"},
+        {4503599627370497.0, 0, "4.5035996273705E15"},
+        {5e-324, 2, "0.00"},
+        {1.7976931348623157e308, 2, "INF"},
+        {-Inf, 2, "-INF"},
+        {-1234567.891, 3, "-1234567.891"},
+        {0.0001, 3, "0.000"},
+        {0.0005, 3, "0.001"},
+        {1e-7, 8, "0.00000010"},
+        {12.5, 1, "12.5"},
+        {-12.25, 1, "-12.3"},
+        {1e300, 0, "1E300"},
+        {-7.0, 4, "-7.0000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToStrFixedPoint(c.value, c.decimals), QLatin1String(c.text)) << c.value << " " << c.decimals;
+}
+
+// The fixed writer is the rounding half away from zero followed by the platform's fixed format with precision 15;
+// whatever way it takes, it gives that text.
+TEST_F(QuarvoNumberTextsTest, FixedWriterAgreesWithRoundingAndPlatformFormat) {
+    const TFormatSettings point = InvariantFormatSettings();
+    const auto longWay = [&](double X, int Decimals) {
+        return FloatToStrF(RoundHalfUpDigits(X, Decimals), TFloatFormat::ffFixed, 15, Decimals, point);
+    };
+    std::mt19937_64 random(20261218);
+    int differences = 0;
+    const auto check = [&](double X, int Decimals) {
+        if (FloatToStrFixedPoint(X, Decimals) != longWay(X, Decimals) && ++differences < 10)
+            ADD_FAILURE() << X << " " << Decimals << ": " << FloatToStrFixedPoint(X, Decimals).toStdString()
+                          << " != " << longWay(X, Decimals).toStdString();
+    };
+    for (int i = 0; i < 40000; ++i) {
+        const int decimals = int(random() % 23) - 3;
+        // Random bit patterns, decimals of a few places, ties of the next place, and values around the precision.
+        check(std::bit_cast<double>(random()), decimals);
+        const double scale = std::pow(10.0, int(random() % 17));
+        check(double(std::int64_t(random() % 2000000001) - 1000000000) / scale, decimals);
+        check((double(random() % 100000000000) * 10 + 5) / scale, decimals);
+        check(double(random() % 1000000000000000000) / std::pow(10.0, int(random() % 20)), decimals);
+        check((double(random() % 2000001) - 1000000) * 1e-15, decimals);
+    }
+    EXPECT_EQ(differences, 0);
 }
 
 TEST_F(QuarvoNumberTextsTest, ExpandExponent) {
