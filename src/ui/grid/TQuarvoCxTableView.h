@@ -478,6 +478,8 @@ private:
     void FocusedCellChanged(const QModelIndex& Current, const QModelIndex& Previous);
     // The persisted object behind a record, when it takes values from the grid; none otherwise.
     static IQuarvoObject* RecordObject(const TQClass_Record* ARecord);
+    // The band whose in-place editor is open; the main band when none is.
+    TQuarvoCxItemView* EditingBand() const;
     // The checks before the record being edited is posted (see Post).
     void BeforePost(TQClass_Record* ARecord);
     // The cell of the focused record and field on the screen; empty when it is not shown.

@@ -1,5 +1,6 @@
 // Editing in the data grid, offscreen with real keys: cells are checked before they are written, a record is
 // checked before it is posted, and a refused record's message comes once the post has unwound.
+#include "base/EQuarvoError.h"
 #include "core/TQ_Quarvo.h"
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
@@ -703,6 +704,82 @@ TEST_F(GridEditTest, ARefusedPostInADetailViewDropsThatEditAndFocusesNothingInTh
     ASSERT_EQ(Dialogs.size(), 1) << Dialogs.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Dialogs[0], QStringLiteral("Input control|value missing"));
     EXPECT_EQ(AtDialog[0].first, Record(3));
+}
+
+TEST_F(GridEditTest, AColumnRefusedOnLeavingOpensNoEditorInTheCellTheTabWasHeadingFor) {
+    QTableView* view = Root->MainView();
+    const QModelIndex day = Root->ViewModel()->index(3, Root->ColumnByFieldName(QStringLiteral("DAY")));
+    const QModelIndex depth = Root->ViewModel()->index(3, Root->ColumnByFieldName(QStringLiteral("DEPTH")));
+    Record(3)->SetValue(3, QStringLiteral("no date"));
+    view->setCurrentIndex(day);
+    view->edit(day);
+    QWidget* editor = view->indexWidget(day);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_EQ(Root->FocusedFieldIndex(), 3);
+    EXPECT_EQ(view->indexWidget(depth), nullptr);
+    // A column that is not refused lets the Tab open the editor of the next cell.
+    Record(3)->SetValue(3, QStringLiteral("01.01.2024"));
+    view->edit(day);
+    editor = view->indexWidget(day);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Root->FocusedFieldIndex(), 2);
+    EXPECT_NE(view->indexWidget(depth), nullptr);
+    EXPECT_EQ(Dialogs.size(), 1);
+}
+
+TEST_F(GridEditTest, AnEditorInTheFixedBandIsCheckedAndWrittenLikeOneInTheMainBand) {
+    Table->TableStructure()->GetFieldDefs()->FieldDef(0)->SetIsLastFixedCol(true);
+    Root->Initialize(Table.get(), false);
+    Grid->BeginDataEdit();
+    QApplication::processEvents();
+    ASSERT_EQ(Root->FixedEditCols(), 1);
+    Grid->QGrid_OnCellValidate = [](TQuarvoCxTableView*, TQClass_Record*, int, const QString& CellText, TDateTime,
+                                    TTQ_ValidInfo& Info) {
+        if (CellText == QLatin1String("bad")) {
+            Info.IsValid = false;
+            Info.ErrorMessage = QStringLiteral("refused");
+        }
+    };
+    QTableView* fixed = Root->FixedView();
+    ASSERT_NE(Type(2, 0, QStringLiteral("bad"), fixed), nullptr);
+    EXPECT_FALSE(Root->ValidateFocused({}));
+    EXPECT_EQ(Root->ValidInfo().ErrorMessage, QStringLiteral("refused"));
+    EXPECT_EQ(Record(2)->GetValue(0), QStringLiteral("C2"));
+    ASSERT_NE(Type(2, 0, QStringLiteral("X2"), fixed), nullptr);
+    EXPECT_TRUE(Root->ValidateFocused({}));
+    EXPECT_EQ(Record(2)->GetValue(0), QStringLiteral("X2"));
+    // A new record whose first cell in the fixed band was typed into is no longer untouched.
+    ASSERT_NE(Root->AppendRecord(), nullptr);
+    EXPECT_TRUE(Root->IsUntouchedNewRecord());
+    const QModelIndex newCell = Root->ViewModel()->index(10, Root->ColumnByFieldName(QStringLiteral("CODE")));
+    fixed->setCurrentIndex(newCell);
+    fixed->edit(newCell);
+    auto* editor = qobject_cast<QLineEdit*>(fixed->indexWidget(newCell));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("N"));
+    EXPECT_FALSE(Root->IsUntouchedNewRecord());
+}
+
+TEST_F(GridEditTest, ANewRecordWhoseOwnerEventRaisesIsRemovedAgain) {
+    Grid->QGrid_OnAfterInsertRecord = [](TObject*, TQClass_Table*, TQClass_Record*, bool) {
+        throw EQuarvoError::CreateStr(QStringLiteral("refused"));
+    };
+    Root->SetFocusedQuarvoRecordIndex(4);
+    for (const bool inserting : {false, true}) {
+        EXPECT_THROW(inserting ? Root->InsertRecord() : Root->AppendRecord(), EQuarvoError) << inserting;
+        EXPECT_EQ(Table->RecordCount(), 10) << inserting;
+        EXPECT_EQ(Root->FilteredRowCount(), 10) << inserting;
+        EXPECT_EQ(Root->EditState(), TQuarvoCxEditState::cxes_Browse) << inserting;
+    }
+    // The next record is added as usual.
+    Grid->QGrid_OnAfterInsertRecord = nullptr;
+    TQClass_Record* record = Root->AppendRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(Root->EditState(), TQuarvoCxEditState::cxes_Inserting);
+    EXPECT_EQ(Root->FocusedQuarvoRecord(), record);
 }
 
 // A table whose NAME column is a dictionary field over the in-memory dictionary SOIL (sa, gr).
