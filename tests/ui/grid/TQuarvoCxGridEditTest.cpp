@@ -448,6 +448,36 @@ TEST_F(GridEditTest, TheRedMarkOfACommentShowsOnlyWhenCommentsAreHandledAndItsHi
     EXPECT_EQ(hintRect.left(), rect.left() + rect.width() - 3);
 }
 
+TEST_F(GridEditTest, AMemoCellShowsItsWholeTextAsHintUnlessTheOwnerGivesOne) {
+    Table->TableStructure()->GetFieldDefs()->FieldDef(1)->ValidateOptions()->SetValidateType(TVAL_VType::VMemoV);
+    const QString text = QStringLiteral("Fine sand, medium dense, with a few thin layers of silt");
+    Record(2)->SetValue(1, text);
+    Root->Initialize(Table.get(), false);
+    Grid->BeginDataEdit();
+    QApplication::processEvents();
+    auto* delegate = qobject_cast<TQuarvoCxColumnDelegate*>(Root->MainView()->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const QModelIndex cell = Root->ViewModel()->index(2, Root->ColumnByFieldName(QStringLiteral("NAME")));
+    const struct {
+        const char* Owner;   // none: no QGrid_OnCellHint
+        QString Hint;
+    } cases[] = {{nullptr, text}, {"", text}, {"owner", QStringLiteral("owner")}};
+    for (const auto& c : cases) {
+        Grid->QGrid_OnCellHint = nullptr;
+        if (c.Owner)
+            Grid->QGrid_OnCellHint = [&c](TQuarvoCxTableView*, TQClass_Record*, int, QString& Hint) {
+                Hint = QLatin1String(c.Owner);
+            };
+        QRect rect = Root->MainView()->visualRect(cell);
+        EXPECT_EQ(delegate->CellHint(cell, rect.center(), rect), c.Hint) << (c.Owner ? c.Owner : "none");
+    }
+    // Another column without an owner's hint has none.
+    const QModelIndex code = Root->ViewModel()->index(2, Root->ColumnByFieldName(QStringLiteral("CODE")));
+    QRect rect = Root->MainView()->visualRect(code);
+    Grid->QGrid_OnCellHint = nullptr;
+    EXPECT_EQ(delegate->CellHint(code, rect.center(), rect), QString());
+}
+
 TEST_F(GridEditTest, TheLongHelpOfTheFocusedFieldComesFromTheMaskWithCtrlAndTheHelpKey) {
     QTableView* view = Root->MainView();
     view->setCurrentIndex(Root->ViewModel()->index(1, Root->ColumnByFieldName(QStringLiteral("NAME"))));
