@@ -805,6 +805,7 @@ void TQuarvoCxTableView::Post() {
 
 void TQuarvoCxTableView::Cancel() {
     FMainView->CloseEditorWithoutCommit();
+    FFixedView->CloseEditorWithoutCommit();
     const bool discardNew = FEditState == TQuarvoCxEditState::cxes_Inserting && FEditRecord && FQuarvoCxDataSource;
     TQClass_Record* record = FEditRecord;
     // The edit ends first: the focus move that removing the new record causes must not post it.
@@ -860,7 +861,14 @@ TQClass_Record* TQuarvoCxTableView::AddRecord(TQClass_Record* ABefore, bool AIns
         FSkipSenselessRowChangeAfterAppend = false;
         return nullptr;
     }
-    NewRecordAdded(record);
+    // A new record that the owner's events could not prepare is taken out again: none stays half made.
+    try {
+        NewRecordAdded(record);
+    } catch (...) {
+        FSkipSenselessRowChangeAfterAppend = false;
+        FQuarvoCxDataSource->DeleteRecord(record);
+        throw;
+    }
     return BeginInserting(record);
 }
 

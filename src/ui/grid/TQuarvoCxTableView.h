@@ -151,9 +151,9 @@ public:
     // Drops the pending edit; a record appended or inserted by it is removed again.
     void Cancel();
     // Appends a record (the data source fills a detail key) and focuses it; none without a table or in a detail
-    // level without a master key.
+    // level without a master key. An error of the owner's events on the new record removes it again and passes on.
     TQClass_Record* AppendRecord();
-    // Inserts a record before the focused one (appends in an empty view) and focuses it.
+    // Inserts a record before the focused one (appends in an empty view) and focuses it; errors as AppendRecord.
     TQClass_Record* InsertRecord();
     // Asks whether ACount records are to be deleted (text 4746 with the count, 4747; caption 4748; No the default).
     bool ConfirmDelete(int ACount) const;
@@ -478,6 +478,8 @@ private:
     void FocusedCellChanged(const QModelIndex& Current, const QModelIndex& Previous);
     // The persisted object behind a record, when it takes values from the grid; none otherwise.
     static IQuarvoObject* RecordObject(const TQClass_Record* ARecord);
+    // The band whose in-place editor is open; the main band when none is.
+    TQuarvoCxItemView* EditingBand() const;
     // The checks before the record being edited is posted (see Post).
     void BeforePost(TQClass_Record* ARecord);
     // The cell of the focused record and field on the screen; empty when it is not shown.

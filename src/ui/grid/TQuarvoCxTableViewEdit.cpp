@@ -171,7 +171,8 @@ bool TQuarvoCxTableView::ValidateFocused(TQuarvoCxValidationOptions ValidationOp
         table->TableStructure()->PrepareValidationInfo(field, *FValidInfo);
         FValidInfo->InvalidClass = record;
         QString text;
-        if (FMainView->OpenEditorText(text)) {
+        TQuarvoCxItemView* band = EditingBand();
+        if (band->OpenEditorText(text)) {
             const QString original = text;
             table->Edit_ValidateFieldContent(record, *FValidInfo, text);
             if (!FValidInfo->IsValid) return false;
@@ -179,7 +180,7 @@ bool TQuarvoCxTableView::ValidateFocused(TQuarvoCxValidationOptions ValidationOp
                 FParentGrid->QGrid_OnCellValidate(this, record, field, original, 0, *FValidInfo);
                 if (!FValidInfo->IsValid) return false;
             }
-            if (!FMainView->CommitOpenEditor()) return false;
+            if (!band->CommitOpenEditor()) return false;
         }
         if (RecordIsInvalid(record, field)) return false;
     }
@@ -201,6 +202,10 @@ bool TQuarvoCxTableView::ValidateFocused(TQuarvoCxValidationOptions ValidationOp
         }
     }
     return true;
+}
+
+TQuarvoCxItemView* TQuarvoCxTableView::EditingBand() const {
+    return FFixedView->IsEditing(FFixedView->currentIndex()) ? FFixedView : FMainView;
 }
 
 bool TQuarvoCxTableView::ViewValidMessage(TQuarvoCxValidationOptions ValidationOptions) {

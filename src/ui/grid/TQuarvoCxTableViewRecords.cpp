@@ -175,7 +175,7 @@ void TQuarvoCxTableView::FocusedCellChanged(const QModelIndex& Current, const QM
 bool TQuarvoCxTableView::IsUntouchedNewRecord() const {
     if (FEditState != TQuarvoCxEditState::cxes_Inserting || FEditModified) return false;
     QString text;
-    return !FMainView->OpenEditorText(text);
+    return !EditingBand()->OpenEditorText(text);
 }
 
 std::vector<int> TQuarvoCxTableView::VisibleColumnsInOrder() const {
@@ -198,8 +198,9 @@ void TQuarvoCxTableView::FocusFirstVisibleColumn() {
 }
 
 void TQuarvoCxTableView::AppendBelowLastRow() {
-    if (!FMainView->CommitOpenEditor()) return;
-    FMainView->CloseEditorWithoutCommit();   // its text is written
+    TQuarvoCxItemView* band = EditingBand();
+    if (!band->CommitOpenEditor()) return;
+    band->CloseEditorWithoutCommit();   // its text is written
     if (AppendRecord()) FocusFirstVisibleColumn();
 }
 

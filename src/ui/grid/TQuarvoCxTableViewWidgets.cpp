@@ -25,6 +25,7 @@
 #include <QToolTip>
 #include <QHeaderView>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLineEdit>
@@ -197,6 +198,23 @@ bool TQuarvoCxItemView::CommitOpenEditor() {
     if (!editor || !delegate) return true;
     commitData(editor);
     return !delegate->LastCommitFailed();
+}
+
+void TQuarvoCxItemView::closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint Hint) {
+    if (Hint != QAbstractItemDelegate::EditNextItem && Hint != QAbstractItemDelegate::EditPreviousItem) {
+        QTableView::closeEditor(Editor, Hint);
+        return;
+    }
+    QTableView::closeEditor(Editor, QAbstractItemDelegate::NoHint);
+    const QModelIndex next =
+        moveCursor(Hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (!next.isValid()) return;
+    const QPersistentModelIndex target(next);
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // The move's checks may have put the focus back.
+    if (target.isValid() && currentIndex() == target && (target.flags() & Qt::ItemIsEditable) &&
+        !(editTriggers() & QAbstractItemView::CurrentChanged))
+        edit(target);
 }
 
 void TQuarvoCxItemView::paintEvent(QPaintEvent* Event) {

@@ -68,6 +68,10 @@ protected:
     void focusInEvent(QFocusEvent* Event) override;
     void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    // Tab and Shift+Tab out of an editor move to the neighbouring cell and open its editor only when the move
+    // stands: a column whose stored content is refused on leaving takes the focus back, and keeps it without an
+    // editor elsewhere.
+    void closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint Hint) override;
 
 private:
     TQuarvoCxTableView* FOwner;

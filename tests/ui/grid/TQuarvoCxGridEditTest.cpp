@@ -1,5 +1,7 @@
 // Editing in the data grid, offscreen with real keys: cells are checked before they are written, a record is
 // checked before it is posted, and a refused record's message comes once the post has unwound.
+#include "base/EQuarvoError.h"
+#include "core/TQ_Quarvo.h"
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
 #include "platform/DateTime.h"
@@ -13,6 +15,7 @@
 #include "runtime/ui/QuarvoKeys.h"
 #include "support/QuarvoTest.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
+#include "tables/IQuarvoObject.h"
 #include "tables/RecordTableFixture.h"
 #include "tables/UnitCatalogueFixture.h"
 #include "tables/TQClass_FieldDef.h"
@@ -78,9 +81,9 @@ protected:
         Grid->ReleaseViews();
         QuarvoTest::TearDown();
     }
-    // Opens the editor of a cell of the main band and gives it the text as typed.
-    QLineEdit* Type(int ARow, int AField, const QString& AText) {
-        QTableView* view = Root->MainView();
+    // Opens the editor of a cell of the main band (or the band given) and gives it the text as typed.
+    QLineEdit* Type(int ARow, int AField, const QString& AText, QTableView* ABand = nullptr) {
+        QTableView* view = ABand ? ABand : Root->MainView();
         const QModelIndex index = Root->ViewModel()->index(ARow, Root->ColumnByFieldName(FieldName(AField)));
         view->setCurrentIndex(index);
         view->edit(index);
@@ -445,6 +448,36 @@ TEST_F(GridEditTest, TheRedMarkOfACommentShowsOnlyWhenCommentsAreHandledAndItsHi
     EXPECT_EQ(hintRect.left(), rect.left() + rect.width() - 3);
 }
 
+TEST_F(GridEditTest, AMemoCellShowsItsWholeTextAsHintUnlessTheOwnerGivesOne) {
+    Table->TableStructure()->GetFieldDefs()->FieldDef(1)->ValidateOptions()->SetValidateType(TVAL_VType::VMemoV);
+    const QString text = QStringLiteral("Fine sand, medium dense, with a few thin layers of silt");
+    Record(2)->SetValue(1, text);
+    Root->Initialize(Table.get(), false);
+    Grid->BeginDataEdit();
+    QApplication::processEvents();
+    auto* delegate = qobject_cast<TQuarvoCxColumnDelegate*>(Root->MainView()->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const QModelIndex cell = Root->ViewModel()->index(2, Root->ColumnByFieldName(QStringLiteral("NAME")));
+    const struct {
+        const char* Owner;   // none: no QGrid_OnCellHint
+        QString Hint;
+    } cases[] = {{nullptr, text}, {"", text}, {"owner", QStringLiteral("owner")}};
+    for (const auto& c : cases) {
+        Grid->QGrid_OnCellHint = nullptr;
+        if (c.Owner)
+            Grid->QGrid_OnCellHint = [&c](TQuarvoCxTableView*, TQClass_Record*, int, QString& Hint) {
+                Hint = QLatin1String(c.Owner);
+            };
+        QRect rect = Root->MainView()->visualRect(cell);
+        EXPECT_EQ(delegate->CellHint(cell, rect.center(), rect), c.Hint) << (c.Owner ? c.Owner : "none");
+    }
+    // Another column without an owner's hint has none.
+    const QModelIndex code = Root->ViewModel()->index(2, Root->ColumnByFieldName(QStringLiteral("CODE")));
+    QRect rect = Root->MainView()->visualRect(code);
+    Grid->QGrid_OnCellHint = nullptr;
+    EXPECT_EQ(delegate->CellHint(code, rect.center(), rect), QString());
+}
+
 TEST_F(GridEditTest, TheLongHelpOfTheFocusedFieldComesFromTheMaskWithCtrlAndTheHelpKey) {
     QTableView* view = Root->MainView();
     view->setCurrentIndex(Root->ViewModel()->index(1, Root->ColumnByFieldName(QStringLiteral("NAME"))));
@@ -703,6 +736,82 @@ TEST_F(GridEditTest, ARefusedPostInADetailViewDropsThatEditAndFocusesNothingInTh
     EXPECT_EQ(AtDialog[0].first, Record(3));
 }
 
+TEST_F(GridEditTest, AColumnRefusedOnLeavingOpensNoEditorInTheCellTheTabWasHeadingFor) {
+    QTableView* view = Root->MainView();
+    const QModelIndex day = Root->ViewModel()->index(3, Root->ColumnByFieldName(QStringLiteral("DAY")));
+    const QModelIndex depth = Root->ViewModel()->index(3, Root->ColumnByFieldName(QStringLiteral("DEPTH")));
+    Record(3)->SetValue(3, QStringLiteral("no date"));
+    view->setCurrentIndex(day);
+    view->edit(day);
+    QWidget* editor = view->indexWidget(day);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(Dialogs.size(), 1);
+    EXPECT_EQ(Root->FocusedFieldIndex(), 3);
+    EXPECT_EQ(view->indexWidget(depth), nullptr);
+    // A column that is not refused lets the Tab open the editor of the next cell.
+    Record(3)->SetValue(3, QStringLiteral("01.01.2024"));
+    view->edit(day);
+    editor = view->indexWidget(day);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Root->FocusedFieldIndex(), 2);
+    EXPECT_NE(view->indexWidget(depth), nullptr);
+    EXPECT_EQ(Dialogs.size(), 1);
+}
+
+TEST_F(GridEditTest, AnEditorInTheFixedBandIsCheckedAndWrittenLikeOneInTheMainBand) {
+    Table->TableStructure()->GetFieldDefs()->FieldDef(0)->SetIsLastFixedCol(true);
+    Root->Initialize(Table.get(), false);
+    Grid->BeginDataEdit();
+    QApplication::processEvents();
+    ASSERT_EQ(Root->FixedEditCols(), 1);
+    Grid->QGrid_OnCellValidate = [](TQuarvoCxTableView*, TQClass_Record*, int, const QString& CellText, TDateTime,
+                                    TTQ_ValidInfo& Info) {
+        if (CellText == QLatin1String("bad")) {
+            Info.IsValid = false;
+            Info.ErrorMessage = QStringLiteral("refused");
+        }
+    };
+    QTableView* fixed = Root->FixedView();
+    ASSERT_NE(Type(2, 0, QStringLiteral("bad"), fixed), nullptr);
+    EXPECT_FALSE(Root->ValidateFocused({}));
+    EXPECT_EQ(Root->ValidInfo().ErrorMessage, QStringLiteral("refused"));
+    EXPECT_EQ(Record(2)->GetValue(0), QStringLiteral("C2"));
+    ASSERT_NE(Type(2, 0, QStringLiteral("X2"), fixed), nullptr);
+    EXPECT_TRUE(Root->ValidateFocused({}));
+    EXPECT_EQ(Record(2)->GetValue(0), QStringLiteral("X2"));
+    // A new record whose first cell in the fixed band was typed into is no longer untouched.
+    ASSERT_NE(Root->AppendRecord(), nullptr);
+    EXPECT_TRUE(Root->IsUntouchedNewRecord());
+    const QModelIndex newCell = Root->ViewModel()->index(10, Root->ColumnByFieldName(QStringLiteral("CODE")));
+    fixed->setCurrentIndex(newCell);
+    fixed->edit(newCell);
+    auto* editor = qobject_cast<QLineEdit*>(fixed->indexWidget(newCell));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("N"));
+    EXPECT_FALSE(Root->IsUntouchedNewRecord());
+}
+
+TEST_F(GridEditTest, ANewRecordWhoseOwnerEventRaisesIsRemovedAgain) {
+    Grid->QGrid_OnAfterInsertRecord = [](TObject*, TQClass_Table*, TQClass_Record*, bool) {
+        throw EQuarvoError::CreateStr(QStringLiteral("refused"));
+    };
+    Root->SetFocusedQuarvoRecordIndex(4);
+    for (const bool inserting : {false, true}) {
+        EXPECT_THROW(inserting ? Root->InsertRecord() : Root->AppendRecord(), EQuarvoError) << inserting;
+        EXPECT_EQ(Table->RecordCount(), 10) << inserting;
+        EXPECT_EQ(Root->FilteredRowCount(), 10) << inserting;
+        EXPECT_EQ(Root->EditState(), TQuarvoCxEditState::cxes_Browse) << inserting;
+    }
+    // The next record is added as usual.
+    Grid->QGrid_OnAfterInsertRecord = nullptr;
+    TQClass_Record* record = Root->AppendRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(Root->EditState(), TQuarvoCxEditState::cxes_Inserting);
+    EXPECT_EQ(Root->FocusedQuarvoRecord(), record);
+}
+
 // A table whose NAME column is a dictionary field over the in-memory dictionary SOIL (sa, gr).
 class GridDictionaryTest : public GridEditTest {
 protected:
@@ -723,12 +832,13 @@ protected:
         QApplication::processEvents();
     }
     // Opens the editor of the NAME cell of a row.
-    TQuarvoButtonEdit* OpenName(int ARow) {
+    TQuarvoButtonEdit* OpenName(int ARow) { return qobject_cast<TQuarvoButtonEdit*>(OpenCell(ARow, QStringLiteral("NAME"))); }
+    QWidget* OpenCell(int ARow, const QString& AFieldName) {
         QTableView* view = Root->MainView();
-        const QModelIndex index = Root->ViewModel()->index(ARow, Root->ColumnByFieldName(QStringLiteral("NAME")));
+        const QModelIndex index = Root->ViewModel()->index(ARow, Root->ColumnByFieldName(AFieldName));
         view->setCurrentIndex(index);
         view->edit(index);
-        return qobject_cast<TQuarvoButtonEdit*>(view->indexWidget(index));
+        return view->indexWidget(index);
     }
     TQClass_Dictionary* Soil = nullptr;
 };
@@ -820,6 +930,137 @@ TEST_F(GridDictionaryTest, MisspeltCodesAreUnderlinedInCellsAndEditorsOnlyWithTh
     QTest::keyClicks(spellEdit, QStringLiteral("q"));
     ASSERT_NE(spellEdit->EditSpellChecker(), nullptr);
     EXPECT_FALSE(spellEdit->EditSpellChecker()->SpellElements().empty());
+}
+
+TEST_F(GridDictionaryTest, ADictionaryKeptInTheEditedTableIsReadAgainBeforeTheSearch) {
+    // CODE is a field over the database dictionary CODES, whose codes are the CODE column of this very table.
+    Table->TableStructure()->GetDescription()->SetTab_Desc(QStringLiteral("CODETAB"));
+    TQClass_DictionaryRegistrationItem* item = QuarvoDictionaryRegistration->AddRegistrationItem(
+        QStringLiteral("CODES"), QStringLiteral("Codes"), QStringLiteral(","), 0, 5, QString());
+    item->SetIsDatabaseDictionary(true);
+    item->SetDatabaseFieldCode(QStringLiteral("CODE"));
+    item->SetDatabaseFieldLong(QStringLiteral("NAME"));
+    TQClass_FieldDef* field = Table->TableStructure()->GetFieldDefs()->FieldDef(0);
+    field->SetField_Dic(QStringLiteral("CODES"));
+    field->ValidateOptions()->SetValidateType(TVAL_VType::VDictV);
+    ASSERT_NE(Table->DICTIONARY_LoadDatabaseDictionary(QStringLiteral("CODES")), nullptr);
+    Root->Initialize(Table.get(), false);
+    Grid->BeginDataEdit();
+    Record(9)->SetValue(0, QStringLiteral("NEW"));
+    QStringList seen;
+    QuarvoCxGridSearchDicCode = [&](TQClass_Dictionary* Dictionary, TDictionaryQueryHelper&) {
+        seen << (Dictionary->Codes()->FindCode(QStringLiteral("NEW"), false) ? QStringLiteral("NEW")
+                                                                             : QStringLiteral("old"));
+        return false;
+    };
+    // Only a registration that names this table's structure reloads the dictionary.
+    for (const char* reload : {"OTHER", "CODETAB"}) {
+        item->DRI_DBOption()->SetReloadTableStructureName(QLatin1String(reload));
+        auto* edit = qobject_cast<TQuarvoButtonEdit*>(OpenCell(0, QStringLiteral("CODE")));
+        ASSERT_NE(edit, nullptr) << reload;
+        edit->PickButtonClick();
+        QTest::keyClick(edit, Qt::Key_Escape);
+    }
+    EXPECT_EQ(seen, QStringList({QStringLiteral("old"), QStringLiteral("NEW")}));
+    EXPECT_TRUE(Dialogs.isEmpty()) << Dialogs.join(QLatin1Char('\n')).toStdString();
+}
+
+// A persisted object behind a record, taking the record's values from the grid.
+class GridRecordObject : public TQ_Quarvo, public IQuarvoObject {
+    QUARVO_CLASS(GridRecordObject, TQ_Quarvo)
+public:
+    TQClass_TableStructure* FindSharedTableStructure(const QString&) const override { return nullptr; }
+    void UpdateRecordFromGrid(TObject* ARecord, TObject*, TObject* AFieldList) override {
+        QStringList fields;
+        const auto* list = static_cast<TQClass_IDList*>(AFieldList);
+        for (int i = 0; i < list->Count(); ++i) fields << QString::number(list->GetID(i));
+        Updates << static_cast<TQClass_Record*>(ARecord)->GetValue(1) + QLatin1Char('|') + fields.join(QLatin1Char(','));
+    }
+    QStringList Updates;
+};
+QUARVO_CLASS_IMPL(GridRecordObject)
+
+TEST_F(GridDictionaryTest, AChangedMultiCodeFieldUpdatesTheRecordsObjectWithTheFieldOnlyInAGeneralDataTable) {
+    QuarvoCxGridSearchDicCode = [](TQClass_Dictionary*, TDictionaryQueryHelper& Query) {
+        Query.EditText = QStringLiteral("sa,gr");
+        Query.FieldData = QStringLiteral("sa,gr");
+        Query.QK_MultiChanged = true;
+        return true;
+    };
+    const struct {
+        int TabType;
+        const char* Update;
+    } cases[] = {{1, "sa,gr|1"}, {0, "sa,gr|"}};
+    for (const auto& c : cases) {
+        Table->TableStructure()->GetDescription()->SetTab_Type(quint16(c.TabType));
+        auto object = CreateRoot<GridRecordObject>();
+        Record(4)->QuarvoTag = static_cast<TObject*>(object.get());
+        Record(4)->SetValue(1, QStringLiteral("sa"));
+        TQuarvoButtonEdit* edit = OpenName(4);
+        ASSERT_NE(edit, nullptr);
+        edit->PickButtonClick();
+        QTest::keyClick(edit, Qt::Key_Escape);
+        Record(4)->QuarvoTag = nullptr;
+        EXPECT_EQ(object->Updates, QStringList{QLatin1String(c.Update)}) << c.TabType;
+    }
+}
+
+TEST_F(GridDictionaryTest, ADictionaryThatCouldNotBeReadGivesItsErrorAsTheCellsHint) {
+    Grid->QGrid_OnCellHint = [](TQuarvoCxTableView*, TQClass_Record*, int, QString& Hint) { Hint = QStringLiteral("owner"); };
+    TQClass_DictionaryRegistrationItem* item = QuarvoDictionaryRegistration->AddRegistrationItem(
+        QStringLiteral("SOIL"), QStringLiteral("Soil"), QStringLiteral(","), 0, 5, QString());
+    auto* delegate = qobject_cast<TQuarvoCxColumnDelegate*>(Root->MainView()->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const auto hintOf = [&](const char* AFieldName) {
+        const QModelIndex cell = Root->ViewModel()->index(0, Root->ColumnByFieldName(QLatin1String(AFieldName)));
+        QRect rect = Root->MainView()->visualRect(cell);
+        return delegate->CellHint(cell, rect.center(), rect);
+    };
+    EXPECT_EQ(hintOf("NAME"), QStringLiteral("owner"));
+    item->Dic_DatabaseLoadError = QStringLiteral("The dictionary could not be read.");
+    EXPECT_EQ(hintOf("NAME"), QStringLiteral("The dictionary could not be read."));
+    EXPECT_EQ(hintOf("CODE"), QStringLiteral("owner"));
+}
+
+TEST_F(GridDictionaryTest, F2DropsDownTheListOfAComboCellAndTheCalendarOfADateCell) {
+    TQClass_FieldValidate* options = Table->TableStructure()->GetFieldDefs()->FieldDef(1)->ValidateOptions();
+    options->SetValidateType(TVAL_VType::VDictComboV);
+    TStringList longs;
+    longs.Add(QStringLiteral("Sand"));
+    longs.Add(QStringLiteral("Gravel"));
+    options->SetDictionaryLongItems(longs);
+    Root->Initialize(Table.get(), false);
+    Grid->BeginDataEdit();
+    auto* combo = qobject_cast<TQuarvoPxComboBox*>(OpenCell(0, QStringLiteral("NAME")));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_FALSE(combo->view()->isVisible());
+    QTest::keyClick(combo, Qt::Key_F2);
+    EXPECT_TRUE(combo->view()->isVisible());
+    combo->hidePopup();
+    QTest::keyClick(combo, Qt::Key_Escape);
+    auto* date = qobject_cast<TQuarvoCxDateEdit*>(OpenCell(0, QStringLiteral("DAY")));
+    ASSERT_NE(date, nullptr);
+    EXPECT_FALSE(date->Popup()->isVisible());
+    QTest::keyClick(date, Qt::Key_F2);
+    EXPECT_TRUE(date->Popup()->isVisible());
+    EXPECT_TRUE(Dialogs.isEmpty());
+}
+
+TEST_F(GridDictionaryTest, AnOpenEditorFollowsTheSpellCheckSwitch) {
+    auto* edit = qobject_cast<TQuarvoPxButtonEdit*>(OpenName(1));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->EditSpellChecker(), nullptr);
+    bool on = true;
+    QuarvoCxGridSpellCheckOn = [&] { return on; };
+    Grid->SpellCheckChanged();
+    // The editor checks its text at once ("xx" is no code) and goes on checking what is typed.
+    ASSERT_NE(edit->EditSpellChecker(), nullptr);
+    EXPECT_FALSE(edit->EditSpellChecker()->SpellElements().empty());
+    on = false;
+    Grid->SpellCheckChanged();
+    EXPECT_EQ(edit->EditSpellChecker(), nullptr);
+    QTest::keyClicks(edit, QStringLiteral("q"));
+    EXPECT_EQ(edit->EditSpellChecker(), nullptr);
 }
 
 class GridLinkTest : public GridEditTest {
