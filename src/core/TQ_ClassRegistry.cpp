@@ -26,6 +26,9 @@ void TQ_ClassRegistry::RegisterQuarvoClass(TQ_QuarvoClass QuarvoClass, quint16 Q
                             .arg(QuarvoClass ? QuarvoClass->Name : QStringLiteral("nil")));
     if (RegistryByGUID.contains(QuarvoClassGUID))
         throw Exception(QStringLiteral("Duplicate Class Registration: ") + QuarvoClass->Name);
+#ifndef NDEBUG
+    // A class that forgot QUARVO_CLASS reports its base's class. Checking it costs a bare instance of every class at
+    // every start, so the debug builds (which every test runs) make the check and release builds leave it out.
     if (QuarvoClass->NewBare) {
         std::unique_ptr<TObject> bare(QuarvoClass->NewBare());
         const auto* obj = dynamic_cast<const TQ_Object*>(bare.get());
@@ -34,6 +37,7 @@ void TQ_ClassRegistry::RegisterQuarvoClass(TQ_QuarvoClass QuarvoClass, quint16 Q
                                            "declare itself with QUARVO_CLASS")
                                 .arg(QuarvoClass->Name, obj ? obj->ClassName() : QStringLiteral("?")));
     }
+#endif
     auto entry = std::make_unique<TQ_ClassRegistryEntry>();
     entry->QuarvoClass = QuarvoClass;
     entry->QuarvoClassName = QuarvoClass->Name;

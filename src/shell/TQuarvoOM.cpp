@@ -78,7 +78,20 @@ constexpr TNamedButtonResource NamedButtonResources[] = {
     {"BT_CloseAllMethods", 256, 1234},      {"BT_MaximizeMethodWindow", 647, 1271},
     {"BT_MinimizeMethodWindow", 645, 1283}, {"BTMethLeft", 647, 1388},
     {"BTMethRight", 645, 1388},             {"TB_Graph", 665, 1001},
-    {"TB_QV", 444, 3557},
+    {"TB_QV", 444, 3557},                   {"BT_Help", 197, 0},
+    {"BT_Info", 343, 0},
+};
+
+// The pictures of the collapsed strips and their hints; the picture panels around them carry the same hints.
+struct TNamedPictureResource {
+    const char* Name;
+    const char* Panel;
+    int Image;
+    quint16 Hint;
+};
+constexpr TNamedPictureResource NamedPictureResources[] = {
+    {"Im_Obj", "PN_QOM_Left_Im", 127, 1291},
+    {"Im_Met", "PN_ML_Left_Im", 302, 1299},
 };
 
 const QString MainKey = QStringLiteral("ChildWindows\\QUARVOMAIN");
@@ -216,14 +229,25 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
     HLbObj = new QLabel(PN_QOM);
     auto* QOMTop = new QHBoxLayout;
     QOMTop->addWidget(HLbObj, 1);
-    auto* BT_Filemenu = new QToolButton(PN_QOM);
+    // The file label with its menu button 2 pixels right of it; both open the file menu below the label.
+    HLbFile = new QLabel(PN_QOM);
+    HLbFile->setObjectName(QStringLiteral("HLbFile"));
+    HLbFile->hide();
+    BT_Filemenu = new QToolButton(PN_QOM);
     BT_Filemenu->setObjectName(QStringLiteral("BT_Filemenu"));
     BT_Filemenu->setArrowType(Qt::DownArrow);
-    QOMTop->addWidget(BT_Filemenu);
+    BT_Filemenu->hide();
+    auto* FileRow = new QHBoxLayout;
+    FileRow->setSpacing(2);
+    FileRow->addWidget(HLbFile);
+    FileRow->addWidget(BT_Filemenu);
+    QOMTop->addLayout(FileRow);
     QOMLayout->addLayout(QOMTop);
-    connect(BT_Filemenu, &QToolButton::clicked, this, [this, BT_Filemenu] {
-        GuardedCall([&] { QOM_FileMenuPopup()->popup(BT_Filemenu->mapToGlobal(BT_Filemenu->rect().bottomLeft())); });
-    });
+    const auto FileMenuBelowLabel = [this] {
+        GuardedCall([&] { QOM_FileMenuPopup()->popup(HLbFile->mapToGlobal(HLbFile->rect().bottomLeft())); });
+    };
+    connect(BT_Filemenu, &QToolButton::clicked, this, FileMenuBelowLabel);
+    OnLeftClick(HLbFile, FileMenuBelowLabel);
     PageControl = new QTabWidget(PN_QOM);
     PageControl->setObjectName(QStringLiteral("MainPageControl"));
     QOMLayout->addWidget(PageControl);
@@ -422,6 +446,11 @@ void TQuarvoOM::Init_QOMDesign() {
             Button->setArrowType(Qt::NoArrow);
             Button->setIcon(PropertyImages->at(Resource.Image));
         }
+        for (const TNamedPictureResource& Resource : NamedPictureResources) {
+            auto* Picture = findChild<QLabel*>(QLatin1String(Resource.Name));
+            if (!Picture || Resource.Image >= PropertyImages->size()) continue;
+            Picture->setPixmap(PropertyImages->at(Resource.Image).pixmap(PropertyImageSize, PropertyImageSize));
+        }
     }
 
     CreateTransitionEffects();
@@ -438,8 +467,14 @@ void TQuarvoOM::Init_SetControlResources() {
     HLbMeth->setText(GetText(1412));
     LBActMeth->setText(GetText(1387) + QLatin1Char(':'));
     for (const TNamedButtonResource& Resource : NamedButtonResources)
-        if (auto* Button = findChild<QToolButton*>(QLatin1String(Resource.Name)))
+        if (auto* Button = findChild<QToolButton*>(QLatin1String(Resource.Name)); Button && Resource.Hint != 0)
             Button->setToolTip(GetText(Resource.Hint));
+    for (const TNamedPictureResource& Resource : NamedPictureResources)
+        for (const char* Name : {Resource.Name, Resource.Panel})
+            if (auto* Widget = findChild<QWidget*>(QLatin1String(Name))) Widget->setToolTip(GetText(Resource.Hint));
+    HLbFile->setText(GetText(1660).remove(QLatin1Char('&')));
+    HLbFile->show();
+    BT_Filemenu->show();
     PageControl->setTabText(0, GetText(2424));
     PageControl->setTabText(1, GetText(2461));
     FDatabases->TreeViewUI_RefreshNodeName();

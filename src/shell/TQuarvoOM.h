@@ -16,12 +16,14 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
 class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
+class QToolButton;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
@@ -81,6 +83,10 @@ void LoadWindowPlacement(const QString& AKey, const QString& ASection, const QSt
 // Writes the window's normal rectangle and state into the section of the current layout key, keeping the sections
 // of other layouts.
 void SaveWindowPlacement(const QString& AKey, const QString& ASection, const QString& AValueName, QWidget* AWindow);
+
+// Runs AOnClick when the left mouse button is pressed on AWidget: the labels and pictures of the main window that
+// act as buttons.
+void OnLeftClick(QWidget* AWidget, std::function<void()> AOnClick);
 
 class TQuarvoOM : public QMainWindow {
     Q_OBJECT
@@ -296,6 +302,8 @@ private:
     QStackedWidget* PN_MethodActive = nullptr;
     TMethodPlaceHolder* FPlaceHolder = nullptr;
     QLabel* HLbObj = nullptr;
+    QLabel* HLbFile = nullptr;
+    QToolButton* BT_Filemenu = nullptr;
     QLabel* HLbMeth = nullptr;
     QLabel* LBActMeth = nullptr;
     QWidget* PN_QOM_Left = nullptr;

@@ -15,6 +15,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -57,8 +59,29 @@ QWidget* NewPanelStrip(QWidget* AParent, const QString& AName) {
     auto* Strip = new QWidget(AParent);
     Strip->setObjectName(AName);
     Strip->setFixedWidth(PanelStripWidth);
+    auto* Layout = new QVBoxLayout(Strip);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
     Strip->hide();
     return Strip;
+}
+
+// The picture panel of a collapsed strip (Panel) with its picture (Picture), both opening the panel again on a click;
+// the picture is drawn by Init_QOMDesign, the hints come with the window's texts.
+void AddStripPicture(QWidget* AStrip, const QString& APanelName, const QString& APictureName,
+                     std::function<void()> AOnClick) {
+    auto* Panel = new QWidget(AStrip);
+    Panel->setObjectName(APanelName);
+    auto* Layout = new QVBoxLayout(Panel);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    auto* Picture = new QLabel(Panel);
+    Picture->setObjectName(APictureName);
+    Picture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Layout->addWidget(Picture);
+    Layout->addStretch(1);
+    OnLeftClick(Panel, AOnClick);
+    OnLeftClick(Picture, AOnClick);
+    AStrip->layout()->addWidget(Panel);
 }
 
 // Forwards the key presses of the main window and of its children to the window's key preview before the focused
@@ -107,6 +130,28 @@ TQuarvoMethodForm* EnclosingMethodForm(QObject* AObject) {
 }
 
 } // namespace
+
+namespace {
+
+class TClickFilter : public QObject {
+public:
+    TClickFilter(QObject* AParent, std::function<void()> AOnClick) : QObject(AParent), FOnClick(std::move(AOnClick)) {}
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(Event)->button() != Qt::LeftButton)
+            return false;
+        GuardedCall([&] { FOnClick(); });
+        return true;
+    }
+
+private:
+    std::function<void()> FOnClick;
+};
+
+} // namespace
+
+void OnLeftClick(QWidget* AWidget, std::function<void()> AOnClick) {
+    AWidget->installEventFilter(new TClickFilter(AWidget, std::move(AOnClick)));
+}
 
 void TQuarvoOM::Init_ActiveMethodBar(QWidget* AActiveArea, QHBoxLayout* ATopRow) {
     auto* PNLeft = new QWidget(AActiveArea);
@@ -169,6 +214,11 @@ void TQuarvoOM::Init_ActiveMethodBar(QWidget* AActiveArea, QHBoxLayout* ATopRow)
     BT_ShowQOM->setArrowType(Qt::RightArrow);
     auto* BT_ShowMethodList = NewFlatButton(PN_ML_Left, QStringLiteral("BT_ShowMethodList"));
     BT_ShowMethodList->setArrowType(Qt::RightArrow);
+    PN_QOM_Left->layout()->addWidget(BT_ShowQOM);
+    PN_ML_Left->layout()->addWidget(BT_ShowMethodList);
+    AddStripPicture(PN_QOM_Left, QStringLiteral("PN_QOM_Left_Im"), QStringLiteral("Im_Obj"), [this] { QOM_ShowQOM(); });
+    AddStripPicture(PN_ML_Left, QStringLiteral("PN_ML_Left_Im"), QStringLiteral("Im_Met"),
+                    [this] { QOM_ShowMethodList(); });
     auto* BT_HideQOM = NewFlatButton(PN_QOM, QStringLiteral("BT_HideQOM"));
     BT_HideQOM->setArrowType(Qt::LeftArrow);
     auto* BT_HideMethodList = NewFlatButton(PN_MethodList, QStringLiteral("BT_HideMethodList"));

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QScopeGuard>
 #include <QFileInfo>
 #include <QDir>
@@ -48,14 +49,20 @@ protected:
         qunsetenv("QUARVO_REGISTRY_FILE");
         return Value;
     }
+    // Polls Condition every 20 ms: processEvents returns at once when nothing is pending, and a test that polls
+    // without a pause takes a whole processor from the program it waits for.
     bool WaitFor(const std::function<bool()>& Condition, int Ms) const {
         QElapsedTimer Timer;
         Timer.start();
         while (!Condition()) {
             if (Timer.elapsed() > Ms) return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(20);
         }
         return true;
+    }
+    bool HandlePublished() const {
+        return Registry(QString(), QStringLiteral("System"), QStringLiteral("Handle")).toInt() != 0;
     }
     void Start(QProcess& Program, const QStringList& Arguments = {}) {
         Program.setProcessEnvironment(Env);
@@ -67,7 +74,12 @@ protected:
     void RunOnce(const QStringList& Arguments = {}) {
         QProcess Program;
         Start(Program, Arguments);
-        ASSERT_TRUE(WaitFor([&] { return Registry(QString(), QStringLiteral("System"), QStringLiteral("Handle")).toInt() != 0; }, 60000));
+        // A program that ends before it publishes its handle fails the test at once, with its exit.
+        WaitFor([&] { return Program.state() == QProcess::NotRunning || HandlePublished(); }, 60000);
+        ASSERT_EQ(Program.state(), QProcess::Running)
+            << "the program ended before it published its handle: exit code " << Program.exitCode() << ", "
+            << (Program.exitStatus() == QProcess::NormalExit ? "normal exit" : "crashed");
+        ASSERT_TRUE(HandlePublished());
         ::kill(pid_t(Program.processId()), SIGTERM);
         ASSERT_TRUE(Program.waitForFinished(10000));
         EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -300,6 +301,36 @@ TEST_F(ActiveMethodBarTest, TheBarAndPanelButtonsCarryTheirHints) {
         ASSERT_NE(Button, nullptr);
         EXPECT_EQ(Button->toolTip(), GetText(Text));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ActiveMethodBarTest, TheStripPicturesAndTheFileLabelCarryTheirTextsAndOpenWhatTheyStandFor) {
+    const QList<QPair<const char*, quint16>> Hints{{"Im_Obj", 1291}, {"PN_QOM_Left_Im", 1291},
+                                                   {"Im_Met", 1299}, {"PN_ML_Left_Im", 1299}};
+    for (const auto& [Name, Text] : Hints) {
+        SCOPED_TRACE(Name);
+        ASSERT_NE(Child<>(Name), nullptr);
+        EXPECT_EQ(Child<>(Name)->toolTip(), GetText(Text));
+    }
+    auto* FileLabel = Child<QLabel>("HLbFile");
+    ASSERT_NE(FileLabel, nullptr);
+    EXPECT_EQ(FileLabel->text(), GetText(1660).remove(QLatin1Char('&')));
+    EXPECT_FALSE(FileLabel->text().contains(QLatin1Char('&')));
+    EXPECT_TRUE(FileLabel->isVisible());
+    EXPECT_TRUE(Child<>("BT_Filemenu")->isVisible());
+
+    // A click on a collapsed strip's picture or on its picture panel opens the panel again.
+    Key(Qt::Key_F9, Qt::ControlModifier);
+    ASSERT_EQ(Panels(), QStringLiteral("-,-"));
+    QTest::mouseClick(Child<>("Im_Obj"), Qt::LeftButton);
+    Process();
+    EXPECT_EQ(Panels(), QStringLiteral("objects,-"));
+    QTest::mouseClick(Child<>("PN_ML_Left_Im"), Qt::LeftButton, {}, QPoint(2, 40));
+    Process();
+    EXPECT_EQ(Panels(), QStringLiteral("objects,list"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "shell/TQuarvoMethodHandler.h"
 #include "support/QuarvoTest.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -132,4 +133,25 @@ TEST_F(QuarvoTest, BothTreesShowTheProgramsImages) {
     for (const TQuarvoTreeView* Tree : {Window.DatabaseTree(), Window.SystemTree()})
         EXPECT_EQ(Tree->Images(), PropertyImages);
     EXPECT_EQ(PropertyImages->size(), 687);
+}
+
+TEST_F(QuarvoTest, TheStripPicturesAndTheHelpAndInformationButtonsShowTheProgramsImages) {
+    GLOBAL_Images = new TGLOBAL_Images;
+    QTemporaryDir Folder;
+    TQuarvoOM Window({QStringLiteral("-af") + Folder.path()});
+    const QSize Size(PropertyImageSize, PropertyImageSize);
+    const QList<QPair<const char*, int>> Pictures{{"Im_Obj", 127}, {"Im_Met", 302}};
+    for (const auto& [Name, Image] : Pictures) {
+        SCOPED_TRACE(Name);
+        auto* Picture = Window.findChild<QLabel*>(QString::fromLatin1(Name));
+        ASSERT_NE(Picture, nullptr);
+        EXPECT_EQ(Picture->pixmap().toImage(), PropertyImages->at(Image).pixmap(Size).toImage());
+    }
+    const QList<QPair<const char*, int>> Buttons{{"BT_Help", 197}, {"BT_Info", 343}};
+    for (const auto& [Name, Image] : Buttons) {
+        SCOPED_TRACE(Name);
+        auto* Button = Window.findChild<QAbstractButton*>(QString::fromLatin1(Name));
+        ASSERT_NE(Button, nullptr);
+        EXPECT_EQ(Button->icon().pixmap(Size).toImage(), PropertyImages->at(Image).pixmap(Size).toImage());
+    }
 }

@@ -58,18 +58,14 @@ QImage DrawPlaceholder(int Size, int Index, QColor Ground) {
     return image;
 }
 
-// A horizontal strip of Count placeholders on white, numbered from FirstIndex, as PNG.
-QByteArray PlaceholderStrip(int Size, int Count, int FirstIndex) {
+// A horizontal strip of Count placeholders on white, numbered from FirstIndex.
+QImage PlaceholderStrip(int Size, int Count, int FirstIndex) {
     QImage strip(Size * Count, Size, QImage::Format_ARGB32_Premultiplied);
     strip.fill(Qt::white);
     QPainter p(&strip);
     for (int i = 0; i < Count; ++i) p.drawImage(i * Size, 0, DrawPlaceholder(Size, FirstIndex + i, Qt::white));
     p.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    strip.save(&buffer, "PNG");
-    return png;
+    return strip;
 }
 
 // The picture for a missing picture file: a framed page with a cross, in the picture format.
@@ -90,8 +86,9 @@ QByteArray PlaceholderMissingFile() {
     return data;
 }
 
-// The placeholder of a known raw-data resource, empty for any other name.
-QByteArray PlaceholderResource(const QString& Name) {
+// The placeholder strip of a known strip resource; a null image for any other name. It is handed over as it is
+// drawn: encoding it as PNG only to decode it again would cost every first use of a strip.
+QImage PlaceholderStripImage(const QString& Name) {
     const QString name = UpperCase(Name);
     int first = 0;
     for (int strip = 0; strip < 3; ++strip) {
@@ -100,15 +97,20 @@ QByteArray PlaceholderResource(const QString& Name) {
         first += MethodStripCounts[strip];
     }
     if (name == QLatin1String("IMAGES32")) return PlaceholderStrip(Image32Size, Images32Count, 0);
-    if (name == QLatin1String("MISSINGFILE")) return PlaceholderMissingFile();
     return {};
 }
 
-// The raw-data resource of that name: the embedded one, else its placeholder; empty when there is neither.
+QString EmbeddedResourcePath(const QString& Name) {
+    return QStringLiteral(":/rcdata/") + Name;
+}
+
+// The raw-data resource of that name: the embedded one, else the placeholder of a known picture; empty when there
+// is neither.
 QByteArray ResourceData(const QString& Name) {
-    QFile file(QStringLiteral(":/rcdata/") + Name);
+    QFile file(EmbeddedResourcePath(Name));
     if (file.open(QIODevice::ReadOnly)) return file.readAll();
-    return PlaceholderResource(Name);
+    if (UpperCase(Name) == QLatin1String("MISSINGFILE")) return PlaceholderMissingFile();
+    return {};
 }
 
 QString SvgPlaceholder(int Size, int Index) {
@@ -271,7 +273,10 @@ private:
 // The number of Size-wide pictures of a strip resource: from the width of the embedded strip (read from its header
 // only), else from its placeholder's count.
 int StripCount(const QString& AResourceName, int ASize, int APlaceholderCount) {
-    QImageReader reader(QStringLiteral(":/rcdata/") + AResourceName, "PNG");
+    // Without an embedded strip no reader is made: making one loads the image format plug-ins.
+    const QString path = EmbeddedResourcePath(AResourceName);
+    if (!QFile::exists(path)) return APlaceholderCount;
+    QImageReader reader(path, "PNG");
     if (!reader.canRead()) return APlaceholderCount;
     return reader.size().width() / ASize;
 }
@@ -360,7 +365,10 @@ TGLOBAL_Images::~TGLOBAL_Images() {
 
 QImage LoadPNGResourceBitmap(const QString& ResourceName) {
     const QByteArray data = ResourceData(ResourceName);
-    if (data.isEmpty()) throw EResNotFound(QStringLiteral("Resource %1 not found").arg(ResourceName));
+    if (data.isEmpty()) {
+        if (QImage placeholder = PlaceholderStripImage(ResourceName); !placeholder.isNull()) return placeholder;
+        throw EResNotFound(QStringLiteral("Resource %1 not found").arg(ResourceName));
+    }
     QImage image = QImage::fromData(data, "PNG");
     if (image.isNull()) throw Exception(QStringLiteral("Resource %1 is not a PNG image").arg(ResourceName));
     return image;
