@@ -49,7 +49,7 @@ constexpr TStreamIdentifierSource StreamIdentifierSources[] = {
     {"Quarvo20-InterpolationExport", 3, 0, "TQClass_InterpolationExport", 0},
     {"Quarvo-QuarvoDeveloperDocumentation", 1, 0, "TQClass_QuarvoDeveloperDocumentation", 0},
     {"Quarvo-SystemPaperSizes", 1, 0, "TQClass_SystemPaperSizes", 0},
-    {"Quarvo-DynamicMeasurementData", 1, 0, "TQClass_DynamicMeasurementData", 0},
+    {"Quarvo-DynamicMeasurementData", 1, 1, "TQClass_DynamicMeasurementData", 0},
     {"Quarvo-CalcFormulas", 1, 1, "TQClass_CalcFormulas", 0},
     {"Quarvo-DocumentImportRegExStandards", 1, 0, "TQClass_DocumentImportRegExStandards", 0},
     {"Quarvo-DSTypesHolder", 1, 0, "TQClass_DataSequenceTypesHolder", 0},

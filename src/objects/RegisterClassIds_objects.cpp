@@ -7,6 +7,7 @@
 #include "objects/graphics/TQClass_WESKGeothermic.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "objects/graphics/TQClass_WellText.h"
+#include "objects/site/TQClass_DynamicMeasurementData.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 
@@ -23,6 +24,7 @@ void RegisterClassIds_objects() {
     RegisterQuarvoClass(TQClass_QuarvoObjectParams::Class(), 347);
     RegisterQuarvoClass(TQClass_QuarvoObject::Class(), 569);
     RegisterQuarvoClass(TQClass_LogLayerQueryGeothermic::Class(), 869);
+    RegisterQuarvoClass(TQClass_DynamicMeasurementData::Class(), 897);
     RegisterQuarvoClass(TQClass_LoadedQuarvoObject::Class(), 1002);
     RegisterQuarvoClass(TQClass_LoadedQuarvoObjects::Class(), 1003);
     RegisterQuarvoClass(TQClass_QuarvoObjectGraphics::Class(), 1041);

@@ -144,15 +144,9 @@ TEST_F(DesignProfilesTest, ASummaryHasOneRowPerDistinctDepth) {
 
 TEST_F(DesignProfilesTest, TypedSequencesTakeTheUnitsOfTheirTypes) {
     // the register keeps each sequence's type; the object type knows one sounding type with the sequence "Qc"
-    DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(10), QStringLiteral("TYPEGUID"), "C", 38, 0);
-    TQClass_DataSequenceTypesHolder* holder =
-        Object->QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(QLatin1String(SiteObjectFixture::ObjectType));
-    ASSERT_NE(holder, nullptr);
-    auto* type = holder->DataSequenceTypesCPT()->AddClassToCollection<TQClass_DataSequenceType>();
-    type->SetDSTypeGUID(QStringLiteral("{G-CPT}"));
-    type->DataSequenceNameObjs()->AddClassToCollection<TQClass_DataSequenceNameObj>()->SetSNDName(
-        QStringLiteral("Qc"));
-    type->FieldDef()->SetField_Unit(QStringLiteral("MPa"));
+    TQClass_DataSequenceType* type = SiteObjectFixture::AddSequenceType(*Object, QStringLiteral("{G-CPT}"),
+                                                                        QStringLiteral("Qc"), QStringLiteral("MPa"));
+    ASSERT_NE(type, nullptr);
     type->FieldDef()->SetField_Type(QStringLiteral("C"));
     type->FieldDef()->SetField_Fmt(QStringLiteral("10.3"));
     Sequence(QStringLiteral("Qc"), {"1=2"});

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "definitions/DefinitionsTestSupport.h"
+#include "definitions/TQClass_DataSequenceTypes.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -97,6 +98,21 @@ public:
         TQClass_Record* record = ATable->TableData()->AppendRecord();
         for (const auto& [name, value] : AValues) record->SetValue(ATable->FindFieldIndex(QLatin1String(name)), value);
         return record;
+    }
+
+    // A sounding type of the object's type whose sequences are named ASndName, with its value field in AUnit; the
+    // register gets the field TYPEGUID that keeps each sequence's type.
+    static TQClass_DataSequenceType* AddSequenceType(TQClass_QuarvoObject& AObject, const QString& AGUID,
+                                                     const QString& ASndName, const QString& AUnit) {
+        DefinitionsBuilder::Field(AObject.TABLES_FindDataStructure(10), QStringLiteral("TYPEGUID"), "C", 38, 0);
+        TQClass_DataSequenceTypesHolder* holder =
+            AObject.QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(QLatin1String(ObjectType));
+        if (!holder) return nullptr;
+        auto* type = holder->DataSequenceTypesCPT()->AddClassToCollection<TQClass_DataSequenceType>();
+        type->SetDSTypeGUID(AGUID);
+        type->DataSequenceNameObjs()->AddClassToCollection<TQClass_DataSequenceNameObj>()->SetSNDName(ASndName);
+        type->FieldDef()->SetField_Unit(AUnit);
+        return type;
     }
 
 private:

@@ -4,6 +4,8 @@
 #include "core/TQ_Quarvo.h"
 #include "core/TQuarvoStream.h"
 
+#include <QByteArray>
+
 #include <memory>
 
 namespace quarvo::test {
@@ -15,6 +17,18 @@ template <class T> std::unique_ptr<T> Reloaded(T& ASource) {
     auto back = CreateRoot<T>();
     back->LoadQuarvoClassFromStream(stream);
     return back;
+}
+
+// The first bytes of a class file with a stream header: no older class number, the identifier with its length and
+// the version (high and low part).
+inline QByteArray ClassFileHeader(const QByteArray& AIdent, quint8 AVersionHi, quint8 AVersionLo) {
+    QByteArray header("\x00\x00", 2);
+    header += char(AIdent.size());
+    header += '\0';
+    header += AIdent;
+    header += char(AVersionHi);
+    header += char(AVersionLo);
+    return header;
 }
 
 } // namespace quarvo::test

@@ -8,6 +8,7 @@
 #include "platform/StringList.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "support/QuarvoTest.h"
+#include "support/StreamRoundTrip.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -257,12 +258,7 @@ TEST_F(CalcFormulasTest, ClassFilesCarryTheStreamIdentifier) {
 
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray ident("Quarvo-CalcFormulas");
-    QByteArray header("\x00\x00", 2);
-    header += char(ident.size());
-    header += '\0';
-    header += ident;
-    header += "\x01\x01";
+    const QByteArray header = test::ClassFileHeader("Quarvo-CalcFormulas", 1, 1);
     EXPECT_EQ(file.read(header.size()), header) << "no older class number, version 1.1";
 
     auto loaded = CreateRoot<TQClass_CalcFormulas>();

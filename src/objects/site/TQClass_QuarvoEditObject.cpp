@@ -588,10 +588,6 @@ bool TQClass_QuarvoEditObject::Edit_CanEditDataSequenceRegisterRecord() const {
     return Edit_CanEditDataSequenceRegisterRecord(structure);
 }
 
-void TQClass_QuarvoEditObject::DATASEQ_ExportCsv(TSVO_SndListType, const QString&, const QString&, const QString&) {
-    throw EQuarvoError::CreateStr(QStringLiteral("DATASEQ_ExportCsv: the data-sequence export is not available."));
-}
-
 // ---- input mask
 
 bool TQClass_QuarvoEditObject::GENDATA_SetMaskFromLocVars() {

@@ -83,7 +83,13 @@ public:
     // The object's sounding-register structure (type 10) has an input mask.
     bool Edit_CanEditDataSequenceRegisterRecord(TQClass_TableStructure*& RegisterStructure) const;
     bool Edit_CanEditDataSequenceRegisterRecord() const;
-    // A data sequence as a delimited text file. Not available yet: raises EQuarvoError.
+    // The sequence as a delimited text file AFolderName + ValidFileName(long name + "_" + ADataSeqName) + ".CSV"
+    // (the folder ends with a delimiter), replaced whole: UTF-8 with byte-order mark, lines ended by CR LF, the list
+    // and decimal separators of FormatSettings. Lines: "LONGNAME", "SNDNAME", the header "DEPTH" and the long names
+    // of the fields from position 4 on (each with " [unit]" when it has a unit), then per record the depth and the
+    // values, numbers of double fields in general notation and other values as stored; the values are those of a
+    // copy in the editing structure and the current unit system. Nothing is written without sequence table; file
+    // errors (EFCreateError, EWriteError) pass to the caller and leave an existing file as it was.
     void DATASEQ_ExportCsv(TSVO_SndListType ASndListType, const QString& ADataSeqDesc, const QString& ADataSeqName,
                            const QString& AFolderName);
 
