@@ -97,6 +97,19 @@ TEST_F(DataSeqExportTest, TheFileHoldsNamesHeaderAndOneLinePerRecord) {
     EXPECT_EQ(own->TableStructure()->GetFieldDefs()->FieldDef(4)->FieldTypeType(), ownType);
 }
 
+TEST_F(DataSeqExportTest, CellsHoldingTheSeparatorAQuoteOrALineBreakAreQuoted) {
+    Object->GENDATA_SetLongName(QStringLiteral("B \"12\"; N"));
+    // the line break of a value is written as the file's CR LF, inside the quotes
+    const QString descriptor = Sequence(QStringLiteral("S"), {"1=a;b", "2=x\ny", "3=2,5"});
+    FormatSettings.ListSeparator = QLatin1Char(';');
+    Object->DATASEQ_ExportCsv(TSVO_SndListType::sndlt_all, descriptor, QStringLiteral("S"), Folder);
+    const QStringList files = QDir(Folder).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(Written(files.first()),
+              QByteArray("\xEF\xBB\xBF" "LONGNAME;\"B \"\"12\"\"; N\"\r\nSNDNAME;S\r\nDEPTH;Value;SNDDATA;QC\r\n"
+                         "1;\"a;b\";;\r\n2;\"x\r\ny\";;\r\n3;2,5;;\r\n"));
+}
+
 TEST_F(DataSeqExportTest, AnEmptySequenceReplacesTheFileWithTheHeaderLines) {
     const QString descriptor = Sequence(QStringLiteral("A:B"), {"1=2"});
     Object->DATASEQ_ExportCsv(TSVO_SndListType::sndlt_all, descriptor, QStringLiteral("A:B"), Folder);

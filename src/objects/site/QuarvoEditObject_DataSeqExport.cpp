@@ -37,6 +37,17 @@ QString NumberText(const QString& AValue) {
     return ok ? FloatToStrGeneralLocal(number) : AValue;
 }
 
+// A cell of the file: one holding the separator, a double quote or a line break goes in double quotes with its
+// quotes doubled, so that a reader finds the same columns; every other cell as it stands.
+QString CsvCell(const QString& AText, const QString& ASeparator) {
+    if (!AText.contains(ASeparator) && !AText.contains(QLatin1Char('"')) && !AText.contains(QLatin1Char('\n')) &&
+        !AText.contains(QLatin1Char('\r')))
+        return AText;
+    QString quoted = AText;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
 } // namespace
 
 void TQClass_QuarvoEditObject::DATASEQ_ExportCsv(TSVO_SndListType ASndListType, const QString& ADataSeqDesc,
@@ -54,18 +65,18 @@ void TQClass_QuarvoEditObject::DATASEQ_ExportCsv(TSVO_SndListType ASndListType, 
     const TQClass_FieldDefs* fields = table->TableStructure()->GetFieldDefs();
     QString text;
     const auto addLine = [&text](const QString& ALine) { text += ALine + QLatin1String("\r\n"); };
-    addLine(QLatin1String("LONGNAME") + sep + GENDATA_GetLongName());
-    addLine(QLatin1String("SNDNAME") + sep + ADataSeqName);
-    QString header = QLatin1String("DEPTH") + UnitSuffix(fields->FieldDef(FieldDEPTH), unitSystem);
+    addLine(QLatin1String("LONGNAME") + sep + CsvCell(GENDATA_GetLongName(), sep));
+    addLine(QLatin1String("SNDNAME") + sep + CsvCell(ADataSeqName, sep));
+    QString header = CsvCell(QLatin1String("DEPTH") + UnitSuffix(fields->FieldDef(FieldDEPTH), unitSystem), sep);
     for (int f = FieldSNDVALUE; f < fields->Count(); ++f)
-        header += sep + fields->FieldDef(f)->Field_Long() + UnitSuffix(fields->FieldDef(f), unitSystem);
+        header += sep + CsvCell(fields->FieldDef(f)->Field_Long() + UnitSuffix(fields->FieldDef(f), unitSystem), sep);
     addLine(header);
     for (int r = 0; r < table->RecordCount(); ++r) {
         const TQClass_Record* record = table->GetRecord(r);
-        QString line = NumberText(record->GetValue(FieldDEPTH));
+        QString line = CsvCell(NumberText(record->GetValue(FieldDEPTH)), sep);
         for (int f = FieldSNDVALUE; f < fields->Count(); ++f) {
             const QString value = record->GetValue(f);
-            line += sep + (fields->FieldDef(f)->IsDouble() ? NumberText(value) : value);
+            line += sep + CsvCell(fields->FieldDef(f)->IsDouble() ? NumberText(value) : value, sep);
         }
         addLine(line);
     }

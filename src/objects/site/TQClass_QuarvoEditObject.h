@@ -87,7 +87,8 @@ public:
     // (the folder ends with a delimiter), replaced whole: UTF-8 with byte-order mark, lines ended by CR LF, the list
     // and decimal separators of FormatSettings. Lines: "LONGNAME", "SNDNAME", the header "DEPTH" and the long names
     // of the fields from position 4 on (each with " [unit]" when it has a unit), then per record the depth and the
-    // values, numbers of double fields in general notation and other values as stored; the values are those of a
+    // values, numbers of double fields in general notation and other values as stored (a cell holding the separator, a
+    // quote or a line break in double quotes with its quotes doubled); the values are those of a
     // copy in the editing structure and the current unit system. Nothing is written without sequence table; file
     // errors (EFCreateError, EWriteError) pass to the caller and leave an existing file as it was.
     void DATASEQ_ExportCsv(TSVO_SndListType ASndListType, const QString& ADataSeqDesc, const QString& ADataSeqName,
