@@ -37,6 +37,7 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 #include "support/RegisterAllClassIds.h"
+#include "support/GlobalDefinitions.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -341,8 +342,7 @@ public:
         : FConnection(AConnection), FSchema(ASchema), FFile(AFile) {
         CreateSystemStructures();
         test::SiteObjectFixture types;
-        QuarvoObjectTypeDefinitions =
-            static_cast<TQClass_ObjectTypeDefinitions*>(types.Definitions().CreateRootClassCopy().release());
+        quarvo::test::SetGlobalObjectTypeDefinitions(types.Definitions());
     }
 
     void Prepare() override {

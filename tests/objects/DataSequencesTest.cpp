@@ -5,6 +5,7 @@
 #include "objects/SiteObjectFixture.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Plausibilities.h"
+#include "support/GlobalDefinitions.h"
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -127,8 +128,7 @@ TEST_F(DataSequencesTest, ReadOnlySequences) {
     rule->SetPlausiType(TPlausiType::pt_RecordReadOnly);
     rule->SetPlausiMode(TPlausiMode::pm_UnPlausible);
     rule->SetPlausiEnabled(true);
-    QuarvoObjectTypeDefinitions =
-        static_cast<TQClass_ObjectTypeDefinitions*>(Fixture.Definitions().CreateRootClassCopy().release());
+    SetGlobalObjectTypeDefinitions(Fixture.Definitions());
     auto object = Fixture.NewObject();
     object->DATASEQ_CreateNew(QStringLiteral("Open"));
     object->DATASEQ_CreateNew(QStringLiteral("Locked"));
@@ -152,8 +152,7 @@ TEST_F(DataSequencesTest, SequenceTablesTakeTheUnitsOfTheObjectTypeAndOfTheirTyp
         ->GetFieldDefs()
         ->FieldDef(3)
         ->SetField_Unit(QStringLiteral("ft"));
-    QuarvoObjectTypeDefinitions =
-        static_cast<TQClass_ObjectTypeDefinitions*>(Fixture.Definitions().CreateRootClassCopy().release());
+    SetGlobalObjectTypeDefinitions(Fixture.Definitions());
 
     // one type per list; "{G-TWICE}" is both a sounding and a derived type
     DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(10), QStringLiteral("TYPEGUID"), "C", 38, 0);

@@ -5,6 +5,7 @@
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "objects/SmallObjectTypes.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "support/GlobalDefinitions.h"
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -30,8 +31,7 @@ protected:
             var->SetObjectTypeVarValue(QLatin1String(value));
             var->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("KIND"));
         }
-        QuarvoObjectTypeDefinitions =
-            static_cast<TQClass_ObjectTypeDefinitions*>(Types.Definitions().CreateRootClassCopy().release());
+        SetGlobalObjectTypeDefinitions(Types.Definitions());
     }
 
     SmallObjectTypes Types;

@@ -9,6 +9,7 @@
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_CodeScanConfig.h"
 #include "tables/TQClass_FieldDependencies.h"
+#include "support/GlobalDefinitions.h"
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -269,8 +270,7 @@ TEST_F(EditObjectTest, AScannedCodeFillsTheCodeFieldOfItsStructure) {
     config->SetNewRecordCodeField(QStringLiteral("SMPKIND"));
     config->SetNewRecordSelectField(QStringLiteral("INVNAME"));
     config->SetNewRecordComplete(true);
-    QuarvoObjectTypeDefinitions =
-        static_cast<TQClass_ObjectTypeDefinitions*>(fixture.Definitions().CreateRootClassCopy().release());
+    SetGlobalObjectTypeDefinitions(fixture.Definitions());
     auto object = CreateRuntime<TQClass_QuarvoEditObject>();
     object->RUNTIME_Initialisation(QStringLiteral("P00001"), 7, &fixture.Definitions(),
                                    QLatin1String(SiteObjectFixture::ObjectType));
@@ -297,8 +297,7 @@ TEST_F(EditObjectTest, DependentFieldsAndLayerSequences) {
     auto* chain = general->GetFieldDependencyDefs()->AddClassToCollection<TQClass_FieldDependencyDef>();
     for (const char* name : {"REGION", "DISTRICT", "PLACE"})
         chain->GetFieldDependencies()->AddClassToCollection<TQClass_FieldDependency>()->SetFieldName(name);
-    QuarvoObjectTypeDefinitions =
-        static_cast<TQClass_ObjectTypeDefinitions*>(Types.Definitions().CreateRootClassCopy().release());
+    SetGlobalObjectTypeDefinitions(Types.Definitions());
 
     auto object = Types.NewObject<TQClass_QuarvoEditObject>(QStringLiteral("DEPEND"));
     object->GENDATA_SetFieldContent(QStringLiteral("DISTRICT"), QStringLiteral("D7"), true);

@@ -14,6 +14,7 @@
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/CalcFormulaTestSupport.h"
+#include "support/GlobalDefinitions.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,7 @@ protected:
     void SetUp() override {
         SystemStructuresDatabaseTest::SetUp();
         SiteObjectFixture fixture;
-        QuarvoObjectTypeDefinitions =
-            static_cast<TQClass_ObjectTypeDefinitions*>(fixture.Definitions().CreateRootClassCopy().release());
+        SetGlobalObjectTypeDefinitions(fixture.Definitions());
         // the layers' PETRO follows their depth-to by a configured record formula
         AddCalcFormula(QuarvoObjectTypeDefinitions->FindDefinitionsCoreStructure(QStringLiteral("LAYERS"))
                            ->GetCalcFormulas(),

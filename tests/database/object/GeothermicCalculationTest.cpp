@@ -17,6 +17,7 @@
 #include "tables/TQClass_TableStructure.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "support/GlobalDefinitions.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +95,7 @@ protected:
         layers->GetFieldDefs()->AddCollectionClassItems(GetSystemStructure(QStringLiteral("LOCDEPNV"))->GetFieldDefs());
         DefinitionsBuilder::Field(layers, QStringLiteral("QLQWLF"), "N", 10, 2);
         builder.Definitions->AddRuntimeObjectTypeVars();
-        QuarvoObjectTypeDefinitions =
-            static_cast<TQClass_ObjectTypeDefinitions*>(builder.Definitions->CreateRootClassCopy().release());
+        SetGlobalObjectTypeDefinitions(*builder.Definitions);
 
         Database = CreateRoot<GeothermicDatabase>();
         Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));

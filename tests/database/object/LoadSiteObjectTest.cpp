@@ -23,6 +23,7 @@
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_ParameterViews.h"
+#include "support/GlobalDefinitions.h"
 
 #include <gtest/gtest.h>
 
@@ -98,8 +99,7 @@ protected:
         DefinitionsBuilder::Field(fixture.Definitions().FindObjectTypeDataStructure(
                                       QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("SNDREG")),
                                   QStringLiteral("SNDDATA"), "B", 0, 0);
-        QuarvoObjectTypeDefinitions =
-            static_cast<TQClass_ObjectTypeDefinitions*>(fixture.Definitions().CreateRootClassCopy().release());
+        SetGlobalObjectTypeDefinitions(fixture.Definitions());
         Database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(SiteObjectFixture::ObjectType), nullptr, Project, {},
                                                   {}, {});
         Insert(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, PHYSFILE, ProjectGUID"),

@@ -16,6 +16,7 @@
 #include "objects/graphics/SV_GraphicPics.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "objects/graphics/TQClass_WellText.h"
+#include "support/GlobalDefinitions.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +95,7 @@ protected:
             .FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("WV31"))
             ->GetDescription()
             ->SetTab_InvestigationType(QStringLiteral("FIL"));
-        QuarvoObjectTypeDefinitions =
-            static_cast<TQClass_ObjectTypeDefinitions*>(fixture.Definitions().CreateRootClassCopy().release());
+        SetGlobalObjectTypeDefinitions(fixture.Definitions());
         Database = OpenDatabase();
         QuarvoObjectClock = [] { return EncodeDate(2024, 3, 1) + EncodeTime(9, 30, 0, 0); };
     }
