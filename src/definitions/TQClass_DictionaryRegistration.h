@@ -369,4 +369,12 @@ private:
 // The program's registration; nil until the system library creates it.
 inline TQClass_DictionaryRegistration* QuarvoDictionaryRegistration = nullptr;
 
+// The program's loaded dictionary of the descriptor; nil without registration, for an empty descriptor or when the
+// registration does not hold it.
+inline TQClass_Dictionary* FindLoadedDictionary(const QString& ADescriptor) {
+    return !ADescriptor.isEmpty() && QuarvoDictionaryRegistration
+               ? QuarvoDictionaryRegistration->GetDictionaryByDescriptor(ADescriptor)
+               : nullptr;
+}
+
 } // namespace quarvo

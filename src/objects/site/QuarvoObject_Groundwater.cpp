@@ -29,12 +29,6 @@ namespace {
 
 const QChar CR(13);
 
-TQClass_Dictionary* LoadedDictionary(const QString& ADescriptor) {
-    return !ADescriptor.isEmpty() && QuarvoDictionaryRegistration
-               ? QuarvoDictionaryRegistration->GetDictionaryByDescriptor(ADescriptor)
-               : nullptr;
-}
-
 // Two decimals with the locale's decimal separator.
 QString TwoDecimals(double AValue) {
     return FloatToStrF(AValue, TFloatFormat::ffFixed, 15, 2);
@@ -44,7 +38,7 @@ QString TwoDecimals(double AValue) {
 // or a definition.
 const TQClass_DictionaryCodeDef* CodeDefinition(const TQClass_FieldDef* AField, const QString& ACode,
                                                 quint16 ALanguage) {
-    const TQClass_Dictionary* dictionary = AField ? LoadedDictionary(AField->Field_Dic()) : nullptr;
+    const TQClass_Dictionary* dictionary = AField ? FindLoadedDictionary(AField->Field_Dic()) : nullptr;
     const TQClass_DictionaryCode* code = dictionary ? dictionary->SEARCH_SearchCode(ACode, true) : nullptr;
     return code ? code->CodeDefs()->FindCodeDef(ALanguage) : nullptr;
 }
@@ -219,7 +213,7 @@ void TGWaterBuilder::OENORM(const TGWaterTable& ATable) {
     const int kind = ATable.Field("GWART");
     const int depthA = ATable.Field("GWTIEFEA");
     const int depthZ = ATable.Field("GWTIEFEZ");
-    if (kind < 0 || depthA < 0 || !LoadedDictionary(ATable.FieldDef(kind)->Field_Dic())) return;
+    if (kind < 0 || depthA < 0 || !FindLoadedDictionary(ATable.FieldDef(kind)->Field_Dic())) return;
     TQClass_FieldDef* field = ATable.FieldDef(depthA);
     // the date and time of the suffix: "GWDATUM" + A, "GWUHRZEIT" + A
     const auto textOf = [&](int ARecord, const char* ASuffix) {
@@ -320,7 +314,7 @@ void AddLayerCodePictures(const TQClass_Table* table, TGWaterBuilder& builder) {
         const TQClass_Record* record = table->GetRecord(r);
         for (int i = depthTo + 1; i < fields->Count(); ++i) {
             const TQClass_FieldDef* field = fields->FieldDef(i);
-            if (record->GetValue(i).isEmpty() || !LoadedDictionary(field->Field_Dic())) continue;
+            if (record->GetValue(i).isEmpty() || !FindLoadedDictionary(field->Field_Dic())) continue;
             TDictionaryParseHelper parser(*QuarvoDictionaryRegistration, record->GetValue(i), field->Field_Dic(),
                                           structure->IsSEPCompatible(i), structure->GetSEPDefWB(i));
             for (;;) {

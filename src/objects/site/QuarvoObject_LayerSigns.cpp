@@ -30,12 +30,6 @@ namespace quarvo {
 
 namespace {
 
-TQClass_Dictionary* LoadedDictionary(const QString& ADescriptor) {
-    return !ADescriptor.isEmpty() && QuarvoDictionaryRegistration
-               ? QuarvoDictionaryRegistration->GetDictionaryByDescriptor(ADescriptor)
-               : nullptr;
-}
-
 // The definition of the standard; the default definition for 0.
 const TQClass_DictionaryCodeDef* DefinitionOf(const TQClass_DictionaryCode* ACode, quint16 AStandard) {
     if (!ACode) return nullptr;
@@ -268,7 +262,7 @@ void TQClass_QuarvoObject::LAYERS_CalulateFieldSignParts(const TQClass_Record* A
                                                          const QString& ADictionaryDesc, quint8 AnLangDrv,
                                                          quint8 ATextTRC) const {
     if (!ARecord || !AStructure || AFieldIndex < 0) return;
-    const TQClass_Dictionary* dictionary = LoadedDictionary(ADictionaryDesc);
+    const TQClass_Dictionary* dictionary = FindLoadedDictionary(ADictionaryDesc);
     if (ARecord->GetValue(AFieldIndex).isEmpty() || !dictionary) return;
     if (dictionary->Description()->IsSEP3())
         throw Exception(QStringLiteral("IERR:LAYERSEP3: the sign parts of SEP3 layer descriptions cannot be read"));
@@ -339,7 +333,7 @@ QString TQClass_QuarvoObject::LAYERS_CalculateRecordSpecialText(const TQClass_Re
     QString result;
     for (int i = AStructure->GetDepthToFldNr() + 1; i > 0 && i < fields->Count(); ++i) {
         const TQClass_FieldDef* field = fields->FieldDef(i);
-        if (!field || ARecord->GetValue(i).isEmpty() || !LoadedDictionary(field->Field_Dic())) continue;
+        if (!field || ARecord->GetValue(i).isEmpty() || !FindLoadedDictionary(field->Field_Dic())) continue;
         auto parser = NewParser(ARecord, AStructure, i, field->Field_Dic());
         TBracketRule bracket;
         QChar previousCut; // of the previous code written from this field
@@ -389,9 +383,9 @@ QString TQClass_QuarvoObject::LAYERS_CalcVUKETextDS(const TQClass_Record* ARecor
                                                     int What, quint8 ATrcDrv) const {
     if (!ARecord || !SameText(ATableDescriptor, QStringLiteral("VUKESCHV"))) return QString();
     const bool neighbours = What == 34;
-    const TQClass_Dictionary* codes = LoadedDictionary(neighbours ? QStringLiteral("VKNBS") : QStringLiteral("VKMERK"));
+    const TQClass_Dictionary* codes = FindLoadedDictionary(neighbours ? QStringLiteral("VKNBS") : QStringLiteral("VKMERK"));
     const TQClass_Dictionary* numbers =
-        LoadedDictionary(neighbours ? QStringLiteral("VKNBSA") : QStringLiteral("VKMERKA"));
+        FindLoadedDictionary(neighbours ? QStringLiteral("VKNBSA") : QStringLiteral("VKMERKA"));
     if (!codes || !numbers) return QString();
     const int first = neighbours ? 10 : 23;
     QString result;

@@ -200,10 +200,7 @@ bool TQClass_QuarvoEditObject::Edit_GetDictionaryRestriction(TQClass_Record* AEd
     }
     if (description->IsObjectGroundDescription()) {
         restriction.ClassNodes = ADefaultClassName;
-        const TQClass_Dictionary* dictionary =
-            QuarvoDictionaryRegistration && !dictionaryDesc.isEmpty()
-                ? QuarvoDictionaryRegistration->GetDictionaryByDescriptor(dictionaryDesc)
-                : nullptr;
+        const TQClass_Dictionary* dictionary = FindLoadedDictionary(dictionaryDesc);
         if (dictionary && !dictionary->TREE_HasTree()) restriction.ClassNodes.clear();
     }
     ForEachDependencyChain(structureDesc, [&](const TStringList& ANames) {
