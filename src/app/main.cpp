@@ -1,6 +1,7 @@
 // The program body of quarvo: the first process of a user becomes the running program; a later one hands its file
 // argument and "-em" text over to it and ends with status 0.
 #include "config/QuarvoCommandLine.h"
+#include "platform/ScopedValue.h"
 #include "config/RegisterClassIds_config.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/RegisterClassIds_core.h"
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -36,11 +38,16 @@ using namespace quarvo;
 
 namespace {
 
+// How deep events are nested: 1 while the main event loop delivers an event, more while a handler processes pending
+// events of its own (the busy window, the opening of a database).
+int EventDepth = 0;
+
 // The last net behind GuardedCall: an exception that an event handler let through is reported and goes no further.
 class TQuarvoApplication : public QApplication {
 public:
     using QApplication::QApplication;
     bool notify(QObject* Receiver, QEvent* Event) override {
+        const ScopedValue<int> Depth(EventDepth, EventDepth + 1);
         bool Result = false;
         GuardedCall([&] { Result = QApplication::notify(Receiver, Event); });
         return Result;
@@ -70,6 +77,23 @@ void RegisterProgramClassIds() {
     RegisterOlderGenerationClasses();
 }
 
+// Closes the main window once the main event loop has control again: a signal that arrives while a handler processes
+// pending events (the busy window of an opening database, say) must not free the windows and tree nodes that the
+// handler is still working on.
+void CloseWhenIdle(QWidget* MainWindow, QSocketNotifier* Notifier) {
+    if (EventDepth > 1) {
+        QTimer::singleShot(50, MainWindow, [MainWindow, Notifier] { CloseWhenIdle(MainWindow, Notifier); });
+        return;
+    }
+    GuardedCall([&] {
+        // A window hidden in the notification area ends no event loop by closing: the program quits itself.
+        if (MainWindow->close())
+            QCoreApplication::quit();
+        else
+            Notifier->setEnabled(true);
+    });
+}
+
 // SIGTERM and SIGINT (the end of the session) close the main window as the user would.
 void CloseOnTerminationSignal(QWidget* MainWindow) {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, SignalPipe) != 0) return;
@@ -78,13 +102,7 @@ void CloseOnTerminationSignal(QWidget* MainWindow) {
         char Byte;
         [[maybe_unused]] const auto Read = ::read(SignalPipe[0], &Byte, 1);
         Notifier->setEnabled(false);
-        GuardedCall([&] {
-            // A window hidden in the notification area ends no event loop by closing: the program quits itself.
-            if (MainWindow->close())
-                QCoreApplication::quit();
-            else
-                Notifier->setEnabled(true);
-        });
+        CloseWhenIdle(MainWindow, Notifier);
     });
     struct sigaction Action = {};
     Action.sa_handler = OnTerminationSignal;

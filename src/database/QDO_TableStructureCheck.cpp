@@ -467,12 +467,15 @@ void TQDODatabase::QDO_CheckTable(TQDO_DF_DDLCommand& ACommand) {
         QDO_CreateSimpleSelect(ACommand.TableName, false, QStringLiteral("*"), QString(), QString(), sql);
         FLogger->QDO_AddLogLine(sql);
         // Only the columns are needed. A client such as the PostgreSQL driver takes the whole result at once, so the
-        // statement that runs asks for no row.
-        QSqlQuery query(QDO_SqlDatabase());
-        query.setForwardOnly(true);
-        if (!query.exec(sql + QStringLiteral(" WHERE 1=0"))) QDO_RaiseFDCError(query.lastError());
-        const TQDO_ResultFields fields = QDO_GetResultFields(*this, query.record());
-        query.finish();
+        // statement that runs asks for no row. A missing table fails the statement: under a savepoint, so that a
+        // caller's transaction goes on (PostgreSQL refuses every later statement of a transaction after an error).
+        TQDO_ResultFields fields;
+        QDO_RunUnderSavepoint([&] {
+            QSqlQuery query(QDO_SqlDatabase());
+            query.setForwardOnly(true);
+            if (!query.exec(sql + QStringLiteral(" WHERE 1=0"))) QDO_RaiseFDCError(query.lastError());
+            fields = QDO_GetResultFields(*this, query.record());
+        });
         QDO_CheckStructure(fields, ACommand.TableName, ACommand.TabDef, &ACommand.TabDefExt, ACommand.CommandOptions);
         FLogger->QDO_AddLogSuccess(QString());
     } catch (const std::exception& E) {

@@ -351,6 +351,12 @@ public:
     void QDO_RollbackTransaction();
     // A transaction begun by QDO_BeginTransaction is open.
     bool QDO_InTransaction() const { return FInTransaction; }
+    // Tables created, altered and dropped inside a transaction go back with its rollback: PostgreSQL and SQLite.
+    // MariaDB commits DDL at once, and Firebird does not show a table to the transaction that created it.
+    bool QDO_TransactionalDDL() const {
+        return FProviderType == TQDO_ProviderType::ProviderType_PostGre ||
+               FProviderType == TQDO_ProviderType::ProviderType_SQLite;
+    }
     // The first column of the first row; Null when there is none. AClauseValues are bound to the markers ":W" + n
     // of the statement. Nothing is logged. IQDO17.
     QVariant QDO_FDC_ExecuteScalar(const QString& asql, const QVariantList& AClauseValues = {});

@@ -77,13 +77,6 @@ std::unique_ptr<TQClass_TableStructure> BuildStructure(const TQClass_Measurement
     return structure;
 }
 
-// PostgreSQL and SQLite take back created, altered and dropped tables with a transaction; MariaDB commits DDL at
-// once, and Firebird does not show a table to the transaction that created it.
-bool TransactionalDDL(const TQDOBASDatabase& AConnection) {
-    return AConnection.ProviderType() == TQDO_ProviderType::ProviderType_PostGre ||
-           AConnection.ProviderType() == TQDO_ProviderType::ProviderType_SQLite;
-}
-
 // Runs a step of an undo; its error is dropped when another error is already on its way.
 template <typename F> void UndoStep(bool AIgnoreErrors, F AStep) {
     if (!AIgnoreErrors) {
@@ -493,7 +486,7 @@ bool TQClass_Database::MEASUREMENTS_ROOT_AddDataType(const TQClass_MeasurementDa
     // PostgreSQL and SQLite take back created and dropped tables with the transaction: there the whole addition
     // is one transaction. Elsewhere the undo removes what was made.
     TQDOBASDatabase& connection = Connection();
-    const bool ownTransaction = !connection.QDO_InTransaction() && TransactionalDDL(connection);
+    const bool ownTransaction = !connection.QDO_InTransaction() && connection.QDO_TransactionalDDL();
     TQClass_MeasurementDataType* added = nullptr;
     std::vector<TQClass_MeasurementDataType*> complex;
     QStringList existing; // the tables of the complex that were there before, by physical name
@@ -639,7 +632,7 @@ void TQClass_Database::MEASUREMENTS_ExtendDataTypeCOMPLEX(const QString& ARootSo
     // One transaction where DDL is transactional (and the caller holds none); elsewhere a failure leaves what was
     // changed before it, and the description is read again from the tables.
     TQDOBASDatabase& connection = Connection();
-    const bool ownTransaction = !connection.QDO_InTransaction() && TransactionalDDL(connection);
+    const bool ownTransaction = !connection.QDO_InTransaction() && connection.QDO_TransactionalDDL();
     if (ownTransaction) connection.QDO_BeginTransaction();
     try {
         for (int s = 1; s < systemTypes->Count(); ++s) {

@@ -68,6 +68,30 @@ void LoadDefinitions(TQClass_Database& ADatabase, const OpenProgress& AProgress)
     ADatabase.DICTIONARY_RefreshExternalDBDictionaries();
 }
 
+// The system tables of an empty database, made whole or not at all where the database takes tables back with a
+// transaction: an open that fails or a program that is killed half way leaves the database empty, and the next open
+// makes them again. (Elsewhere the tables made so far stay.)
+void CreateSystemTables(TQClass_Database& ADatabase) {
+    TQDOBASDatabase& connection = ADatabase.Connection();
+    if (connection.QDO_InTransaction() || !connection.QDO_TransactionalDDL()) {
+        ADatabase.STRUCTURE_CheckSystemTables(true);
+        return;
+    }
+    connection.QDO_BeginTransaction();
+    try {
+        ADatabase.STRUCTURE_CheckSystemTables(true);
+        connection.QDO_CommitTransaction();
+    } catch (...) {
+        try {
+            connection.QDO_RollbackTransaction();
+        } catch (...) {
+            // The error of the creation is the one to report.
+        }
+        ADatabase.TABLE_ForgetTableNames();
+        throw;
+    }
+}
+
 } // namespace
 
 bool TQClass_Database::INIT_OpenPhysicalLink(const QString& AUserName, const QString& APassword, bool ASkipLogin) {
@@ -127,7 +151,7 @@ bool TQClass_Database::QuarvoOpen(bool SkipLogin, const QString& AMDBFileName, b
             throw EQuarvoError::CreateRes(10581, TQuarvoErrorCategorie::EC_DataStructureError);
         }
         if (isEmpty) {
-            STRUCTURE_CheckSystemTables(true);
+            CreateSystemTables(*this);
             return true;
         }
         if (!TABLE_Exists(ObjectTypeTable)) {

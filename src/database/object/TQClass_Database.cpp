@@ -210,6 +210,11 @@ bool TQClass_Database::TABLE_Exists(const QString& ATableName) {
     return CacheHas(*FTableNameCache, ATableName);
 }
 
+void TQClass_Database::TABLE_ForgetTableNames() {
+    QMutexLocker lock(&FTableNameCacheLock);
+    FTableNameCache->Clear();
+}
+
 void TQClass_Database::TABLE_DropInDB(const QString& APrefixTableName) {
     Connection().DoNotUse_DropTableInDB(APrefixTableName);
     QMutexLocker lock(&FTableNameCacheLock);

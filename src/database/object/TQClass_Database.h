@@ -166,6 +166,8 @@ public:
     // from the cache of table names; a miss refreshes the cache from the connection and looks again, so a table
     // that another program created meanwhile is found.
     bool TABLE_Exists(const QString& ATableName);
+    // Empties the cache of table names, after a rollback took back tables that it lists.
+    void TABLE_ForgetTableNames();
     // Drops the table and removes every cached name equal to it (without regard to case).
     void TABLE_DropInDB(const QString& APrefixTableName);
     // The prefixed table ATableName has rows with ACondition (counting AFieldName).
