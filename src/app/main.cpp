@@ -82,6 +82,8 @@ void RegisterProgramClassIds() {
 // handler is still working on.
 void CloseWhenIdle(QWidget* MainWindow, QSocketNotifier* Notifier) {
     if (EventDepth > 1) {
+        // A modal window waits for its user: it is closed as the user would close it, and its caller goes on.
+        if (QWidget* Modal = QApplication::activeModalWidget()) Modal->close();
         QTimer::singleShot(50, MainWindow, [MainWindow, Notifier] { CloseWhenIdle(MainWindow, Notifier); });
         return;
     }
