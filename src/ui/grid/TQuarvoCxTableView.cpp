@@ -323,7 +323,13 @@ void TQuarvoCxTableView::BuildColumns() {
             column->ButtonGlyph = QStringLiteral("BTNDOWN");
             break;
         }
-        case TVAL_VType::VMemoV:
+        case TVAL_VType::VMemoV: {
+            auto properties = std::make_unique<TQuarvoCxBlobEditProperties>();
+            properties->SetReadOnly(readOnly);
+            column->Properties = std::move(properties);
+            column->ButtonGlyph = QStringLiteral("BTNDOWN");
+            break;
+        }
         case TVAL_VType::VPxDate:
         case TVAL_VType::VPxDateTime:
             column->ButtonGlyph = QStringLiteral("BTNDOWN");

@@ -401,6 +401,9 @@ bool TQuarvoCxColumnDelegate::eventFilter(QObject* Object, QEvent* Event) {
             if (auto* edit = qobject_cast<TQuarvoPxButtonEdit*>(editor)) {
                 edit->PickButtonClick();
                 consumed = true;
+            } else if (auto* blob = qobject_cast<TQuarvoCxBlobEdit*>(editor)) {
+                blob->DropDown();
+                consumed = true;
             } else if (auto* date = qobject_cast<TQuarvoCxDateEdit*>(editor)) {
                 date->DropDown();
                 consumed = true;
