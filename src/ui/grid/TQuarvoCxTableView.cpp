@@ -43,6 +43,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -1009,18 +1010,36 @@ void TQuarvoCxTableView::SetMultiSelect(bool Value) {
 int TQuarvoCxTableView::GetSelectedRecords(std::vector<TQClass_Record*>& Selected) const {
     if (!FQuarvoCxDataSource) return int(Selected.size());
     std::vector<int> rows;
-    for (const QModelIndex& index : FMainView->selectionModel()->selectedIndexes()) {
-        const int filtered = FilteredRowOfViewRow(index.row());
-        if (filtered >= 0) rows.push_back(filtered);
-    }
+    for (const QModelIndex& index : FMainView->selectionModel()->selectedIndexes()) rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QSet<const TQClass_Record*> listed(Selected.begin(), Selected.end());
+    const auto add = [&](TQClass_Record* ARecord) {
+        if (ARecord && !listed.contains(ARecord)) {
+            listed.insert(ARecord);
+            Selected.push_back(ARecord);
+        }
+    };
     for (const int row : rows) {
-        TQClass_Record* record =
-            FQuarvoCxDataSource->GetRecordHandle(FSortFilterProxy->mapToSource(FSortFilterProxy->index(row, 0)).row());
-        if (record && std::find(Selected.begin(), Selected.end(), record) == Selected.end()) Selected.push_back(record);
+        if (const int group = FDetailProxy->GroupOfRow(row); group >= 0) {
+            std::vector<TQClass_Record*> records;
+            GetGroupRecords(group, records);
+            for (TQClass_Record* record : records) add(record);
+        } else {
+            add(RecordOfViewRow(row));
+        }
     }
     return int(Selected.size());
+}
+
+int TQuarvoCxTableView::GetGroupRecords(int AGroupIndex, std::vector<TQClass_Record*>& AGroupRecords) const {
+    const int first = FDetailProxy->GroupFirstRow(AGroupIndex);
+    if (!FQuarvoCxDataSource || first < 0) return int(AGroupRecords.size());
+    for (int row = first; row <= FDetailProxy->GroupLastRow(AGroupIndex); ++row)
+        if (TQClass_Record* record = FQuarvoCxDataSource->GetRecordHandle(
+                FSortFilterProxy->mapToSource(FSortFilterProxy->index(row, 0)).row()))
+            AGroupRecords.push_back(record);
+    return int(AGroupRecords.size());
 }
 
 int TQuarvoCxTableView::SetSelectedRecordsFlag() {
@@ -1328,6 +1347,17 @@ void TQuarvoCxTableView::SetGroupColumns(const std::vector<int>& AColumns) {
     FSortFilterProxy->SetGroupColumns(columns);
     FDetailProxy->SetGroupColumns(columns);
     UpdateGroupByBox();
+}
+
+void TQuarvoCxTableView::PopupGroupRowMenu(int AViewRow, const QPoint& AGlobalPos) {
+    if (!FParentGrid || !FParentGrid->QGrid_OnGroupRowCreateObjectGroup) return;
+    const int group = FDetailProxy->GroupOfRow(AViewRow);
+    if (group < 0) return;
+    FGridGroupRowIndex = group;
+    QStringList texts;
+    for (int g = group; g >= 0; g = FDetailProxy->GroupParent(g)) texts.prepend(FDetailProxy->GroupText(g));
+    FGridGroupRowCaption = texts.join(QLatin1Char(' '));
+    FGridGroupRowPopup->popup(AGlobalPos);
 }
 
 bool TQuarvoCxTableView::ToggleGroupRow(int AViewRow) {

@@ -219,8 +219,13 @@ public:
     std::vector<int> VisibleColumnsInOrder() const;
 
     // ---- records
+    // The records of the selected rows, each once, added to Selected in the order of the rows; a selected group
+    // row stands for every record of its group. The list's count.
     int GetSelectedRecords(std::vector<TQClass_Record*>& Selected) const;
     int SetSelectedRecordsFlag();
+    // The records of a group (GroupOfRow of the view's model), shown or not, added in the order of its rows; the
+    // list's count. Nothing for an unknown group.
+    int GetGroupRecords(int AGroupIndex, std::vector<TQClass_Record*>& AGroupRecords) const;
     int GetFilteredRecords(std::vector<TQClass_Record*>& Filtered) const;
     TQClass_Record* GetPreviousQuarvoRecord(TQClass_Record* QuarvoRecord) const;
     void DataChanged();
@@ -262,6 +267,10 @@ public:
     void SetGroupColumns(const std::vector<int>& AColumns);
     // A group row opens when closed and closes when open; false for any other row.
     bool ToggleGroupRow(int AViewRow);
+    // The right mouse button on a row: on a group row, with the grid's QGrid_OnGroupRowCreateObjectGroup, the
+    // group-row menu pops up at the point for that group, its caption the texts of the group and of each group
+    // around it, outermost first, joined by blanks. Its item hands group and caption to the event.
+    void PopupGroupRowMenu(int AViewRow, const QPoint& AGlobalPos);
 
     // ---- filter
     void SetFilter(const QString& FieldName, TQuarvoCxFilterOperator OperatorKind, const QVariant& OperatorValue,

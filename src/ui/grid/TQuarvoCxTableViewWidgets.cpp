@@ -165,6 +165,14 @@ void TQuarvoCxItemView::mouseDoubleClickEvent(QMouseEvent* Event) {
     if (index.isValid()) GuardedCall([&] { FOwner->CellClicked(index, visualRect(index), true); });
 }
 
+void TQuarvoCxItemView::mousePressEvent(QMouseEvent* Event) {
+    QTableView::mousePressEvent(Event);
+    if (Event->button() != Qt::RightButton) return;
+    const QModelIndex index = indexAt(Event->position().toPoint());
+    if (index.isValid())
+        GuardedCall([&] { FOwner->PopupGroupRowMenu(index.row(), Event->globalPosition().toPoint()); });
+}
+
 void TQuarvoCxItemView::UpdateFixedWidth() {
     if (!FFixedBand) return;
     int width = verticalHeader()->isVisible() ? verticalHeader()->sizeHint().width() : 0;

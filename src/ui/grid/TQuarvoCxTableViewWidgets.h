@@ -68,6 +68,8 @@ protected:
     void focusInEvent(QFocusEvent* Event) override;
     void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    // The right button on a group row opens the group-row menu.
+    void mousePressEvent(QMouseEvent* Event) override;
     // Tab and Shift+Tab out of an editor move to the neighbouring cell and open its editor only when the move
     // stands: a column whose stored content is refused on leaving takes the focus back, and keeps it without an
     // editor elsewhere.
