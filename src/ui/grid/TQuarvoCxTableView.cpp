@@ -1349,6 +1349,29 @@ void TQuarvoCxTableView::SetGroupColumns(const std::vector<int>& AColumns) {
     UpdateGroupByBox();
 }
 
+bool TQuarvoCxTableView::GroupByBoxTakesDrop(const QPoint& AGlobalPos) const {
+    return IsTopLevel() && FGroupByBox->isVisible() && FGroupByBox->rect().contains(FGroupByBox->mapFromGlobal(AGlobalPos));
+}
+
+void TQuarvoCxTableView::DropColumnOnGroupByBox(int AColumn, const QPoint& AGlobalPos) {
+    if (AColumn < 0 || AColumn >= ColumnCount() || !GroupByBoxTakesDrop(AGlobalPos)) return;
+    // The captions stand from the left, joined as UpdateGroupByBox joins them.
+    const std::vector<int> columns = GroupColumns();
+    const QFontMetrics metrics(FGroupByBox->font());
+    const int x = FGroupByBox->mapFromGlobal(AGlobalPos).x();
+    int left = FGroupByBox->contentsRect().left() + FGroupByBox->margin();
+    int place = 0;
+    for (const int column : columns) {
+        const int width = metrics.horizontalAdvance(ColumnCaption(column));
+        if (x < left + width / 2) break;
+        ++place;
+        left += width + metrics.horizontalAdvance(QStringLiteral(" > "));
+    }
+    // The column's own caption, when it is grouped already, leaves its place.
+    if (const int own = ColumnGroupIndex(AColumn); own >= 0 && own < place) --place;
+    SetColumnGroupIndex(AColumn, place);
+}
+
 void TQuarvoCxTableView::PopupGroupRowMenu(int AViewRow, const QPoint& AGlobalPos) {
     if (!FParentGrid || !FParentGrid->QGrid_OnGroupRowCreateObjectGroup) return;
     const int group = FDetailProxy->GroupOfRow(AViewRow);

@@ -265,6 +265,12 @@ public:
     void SetColumnGroupIndex(int AColumn, int AGroupIndex);
     // The group columns, outermost first (columns outside are left out).
     void SetGroupColumns(const std::vector<int>& AColumns);
+    // The point lies on the group-by box, which is shown (only top levels show it).
+    bool GroupByBoxTakesDrop(const QPoint& AGlobalPos) const;
+    // A column header let go on the group-by box: the rows are grouped by the column, placed among the group
+    // columns before the first caption of the box whose middle lies right of the point (a column grouped already
+    // moves there). Nothing off the box or for a column outside.
+    void DropColumnOnGroupByBox(int AColumn, const QPoint& AGlobalPos);
     // A group row opens when closed and closes when open; false for any other row.
     bool ToggleGroupRow(int AViewRow);
     // The right mouse button on a row: on a group row, with the grid's QGrid_OnGroupRowCreateObjectGroup, the

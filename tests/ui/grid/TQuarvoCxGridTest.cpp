@@ -277,6 +277,40 @@ TEST_F(GridTest, GroupRowsCollectEqualTextsOpenOnAClickAndTheViewKeepsTheGroupin
     EXPECT_EQ(Root->GroupColumns(), std::vector<int>{0});
 }
 
+TEST_F(GridTest, AHeaderDraggedOntoTheGroupByBoxGroupsByItsColumnAtThePlaceItIsLetGo) {
+    QLabel* box = Root->GroupByBox();
+    ASSERT_TRUE(box->isVisible());
+    const std::vector<int> order = {Root->ColumnPosition(1), Root->ColumnPosition(2)};
+    // Drags the column's header section (in its band) onto the box at x and lets it go there.
+    const auto drag = [&](int AColumn, int AX) {
+        QHeaderView* header = (AColumn < Root->FixedEditCols() ? Root->FixedView() : Root->MainView())->horizontalHeader();
+        const QPoint start(header->sectionViewportPosition(AColumn) + 10, header->height() / 2);
+        const QPoint target = header->viewport()->mapFromGlobal(box->mapToGlobal(QPoint(AX, box->height() / 2)));
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(header->viewport(), start + QPoint(30, 0));
+        QTest::mouseMove(header->viewport(), target);
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, target);
+    };
+    drag(2, box->width() - 5);
+    EXPECT_EQ(Root->GroupColumns(), std::vector<int>{2});
+    EXPECT_EQ(Root->ViewModel()->index(0, 0).data().toString(), QStringLiteral("Count : 0"));
+    // From the fixed band, let go left of the first caption: the outermost group.
+    drag(1, 1);
+    EXPECT_EQ(Root->GroupColumns(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Root->GroupByBox()->text(), QStringLiteral("Name > Count"));
+    // A grouped column dragged to the end moves there.
+    drag(1, box->width() - 5);
+    EXPECT_EQ(Root->GroupColumns(), (std::vector<int>{2, 1}));
+    // The columns keep their places and nothing was sorted by the drags.
+    EXPECT_EQ((std::vector<int>{Root->ColumnPosition(1), Root->ColumnPosition(2)}), order);
+    EXPECT_TRUE(Root->SortFilterProxy()->SortKeys().empty());
+    // A hidden box takes nothing.
+    Root->SetGroupColumns({});
+    box->hide();
+    drag(2, 5);
+    EXPECT_TRUE(Root->GroupColumns().empty());
+}
+
 TEST_F(GridTest, ASelectedGroupRowStandsForTheRecordsOfItsGroupEachListedOnce) {
     for (int i = 0; i < 50; ++i) Table->GetRecord(i)->SetValue(1, QLatin1String(i % 2 == 0 ? "Clay" : "Sand"));
     Root->DataChanged();
