@@ -9,6 +9,7 @@
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoEditMask.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
+#include "ui/QuarvoKitTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,11 +18,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace quarvo {
 
@@ -183,6 +186,14 @@ void TQuarvoCxComboBoxProperties::Assign(const TQuarvoCxEditProperties& Source) 
     }
     TQuarvoCxEditProperties::Assign(Source);
     EndUpdate();
+}
+
+QWidget* TQuarvoCxBlobEditProperties::CreateEditor(QWidget* Parent) const {
+    return NewEditor<TQuarvoCxBlobEdit>(*this, Parent);
+}
+
+std::unique_ptr<TQuarvoCxEditProperties> TQuarvoCxBlobEditProperties::NewInstance() const {
+    return std::make_unique<TQuarvoCxBlobEditProperties>();
 }
 
 TCxEditPropertiesFactory FindCxEditPropertiesClass(const QString& AName) {
@@ -540,6 +551,82 @@ void TQuarvoCxDateEdit::keyPressEvent(QKeyEvent* Event) {
         return;
     }
     QLineEdit::keyPressEvent(Event);
+}
+
+// ---- TQuarvoCxBlobEdit ----
+
+TQuarvoCxBlobEdit::TQuarvoCxBlobEdit(QWidget* Parent)
+    : QLineEdit(Parent), FProperties(std::make_unique<TQuarvoCxBlobEditProperties>()),
+      FButtonAction(new QAction(QIcon(QPixmap(TQuarvoCxComboBoxProperties::ButtonGlyphResource())), QString(), this)),
+      FPopup(new QFrame(this, Qt::Popup)), FMemo(new QPlainTextEdit(FPopup)),
+      FOKButton(new QPushButton(KitText(TKitTextArea::kta_StandardButtons, QStringLiteral("&OK")), FPopup)) {
+    // A memo is not cut at the line edit's default length.
+    setMaxLength(std::numeric_limits<int>::max());
+    FProperties->OnPropertiesChanged = [this] {
+        setReadOnly(FProperties->ReadOnly());
+        setAlignment(FProperties->Alignment() | Qt::AlignVCenter);
+    };
+    addAction(FButtonAction, QLineEdit::TrailingPosition);
+    connect(FButtonAction, &QAction::triggered, this, [this] { GuardedCall([&] { DropDown(); }); });
+
+    FPopup->setFrameShape(QFrame::Box);
+    auto* layout = new QVBoxLayout(FPopup);
+    layout->setContentsMargins(2, 2, 2, 2);
+    FMemo->setObjectName(QStringLiteral("BlobMemo"));
+    FMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    FMemo->installEventFilter(this);
+    layout->addWidget(FMemo, 1);
+    auto* buttons = new QHBoxLayout;
+    auto* cancel = new QPushButton(KitText(TKitTextArea::kta_StandardButtons, QStringLiteral("&Cancel")), FPopup);
+    FOKButton->setObjectName(QStringLiteral("btnOK"));
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addStretch(1);
+    buttons->addWidget(FOKButton);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(FOKButton, &QPushButton::clicked, this, [this] { GuardedCall([&] { CloseUp(true); }); });
+    connect(cancel, &QPushButton::clicked, this, [this] { GuardedCall([&] { CloseUp(false); }); });
+}
+
+TQuarvoCxBlobEdit::~TQuarvoCxBlobEdit() {
+    FProperties->OnPropertiesChanged = nullptr;
+}
+
+void TQuarvoCxBlobEdit::DropDown() {
+    const QString content = text();
+    FLineBreak = content.contains(QLatin1Char('\n')) && !content.contains(QLatin1String("\r\n"))
+                     ? QStringLiteral("\n")
+                     : QStringLiteral("\r\n");
+    QString lines = content;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    FMemo->setPlainText(lines);
+    FMemo->document()->setModified(false);
+    FMemo->setReadOnly(isReadOnly());
+    FOKButton->setVisible(!isReadOnly());
+    FPopup->resize(std::max(width(), 300), 180);
+    FPopup->move(mapToGlobal(QPoint(0, height())));
+    FPopup->show();
+    FMemo->setFocus();
+}
+
+void TQuarvoCxBlobEdit::CloseUp(bool ATake) {
+    FPopup->hide();
+    if (ATake && !isReadOnly() && FMemo->document()->isModified()) {
+        QString content = FMemo->toPlainText();
+        if (FLineBreak != QLatin1String("\n")) content.replace(QLatin1Char('\n'), FLineBreak);
+        setText(content);
+        setModified(true);
+    }
+    setFocus();
+}
+
+bool TQuarvoCxBlobEdit::eventFilter(QObject* Object, QEvent* Event) {
+    if (Object == FMemo && Event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Escape) {
+        GuardedCall([&] { CloseUp(false); });
+        return true;
+    }
+    return QLineEdit::eventFilter(Object, Event);
 }
 
 // ---- TQuarvoCxTimeEdit ----

@@ -27,6 +27,8 @@
 class QAction;
 class QCalendarWidget;
 class QFrame;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace quarvo {
 
@@ -177,6 +179,18 @@ private:
     TQ_EditSpellCheck FOnEditSpellCheck;
     TcxEditDropDownListStyle FDropDownListStyle = TcxEditDropDownListStyle::lsEditList;
     TStringList FItems;
+};
+
+// The settings of the memo (blob) edit: the common part only. The editor always edits its text in the drop-down
+// memo and never drops down by itself when it opens.
+class TQuarvoCxBlobEditProperties : public TQuarvoCxEditProperties {
+public:
+    TQuarvoCxBlobEditProperties() = default;
+    QString ContainerClassName() const override { return QStringLiteral("TQuarvoCxBlobEdit"); }
+    QWidget* CreateEditor(QWidget* Parent) const override;
+
+protected:
+    std::unique_ptr<TQuarvoCxEditProperties> NewInstance() const override;
 };
 
 // Creates new properties of one registered class.
@@ -375,6 +389,39 @@ class TQuarvoDateEdit : public TQuarvoCxDateEdit {
     Q_OBJECT
 public:
     using TQuarvoCxDateEdit::TQuarvoCxDateEdit;
+};
+
+// The memo (blob) edit: a line edit over the whole text, line breaks kept in the text (shown as blanks), with a
+// drop-down button ("BTNDOWN") that opens a memo below the edit holding the text line by line. OK takes a changed
+// memo into the edit (lines joined by CR LF, or by LF when the text had only LF line breaks) and marks it as
+// modified; Cancel, Escape or a click outside drops the memo's changes. Read-only, the memo only shows the text.
+// The edit takes texts of any length.
+class TQuarvoCxBlobEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TQuarvoCxBlobEdit(QWidget* Parent = nullptr);
+    ~TQuarvoCxBlobEdit() override;
+
+    TQuarvoCxBlobEditProperties& Properties() { return *FProperties; }
+    void SetProperties(const TQuarvoCxEditProperties& Value) { FProperties->Assign(Value); }
+    // Opens the memo below the edit with the edit's text.
+    void DropDown();
+    // Closes the memo; with ATake a changed memo's text goes into the edit (not when read-only).
+    void CloseUp(bool ATake);
+    QFrame* Popup() const { return FPopup; }
+    QPlainTextEdit* Memo() const { return FMemo; }
+    QPushButton* OKButton() const { return FOKButton; }
+
+protected:
+    bool eventFilter(QObject* Object, QEvent* Event) override;
+
+private:
+    std::unique_ptr<TQuarvoCxBlobEditProperties> FProperties;
+    QAction* FButtonAction;
+    QFrame* FPopup;
+    QPlainTextEdit* FMemo;
+    QPushButton* FOKButton;
+    QString FLineBreak;   // of the text the memo was opened with
 };
 
 // The time edit in hours and minutes, without buttons; Ctrl+Up and Ctrl+Down step the section at the caret.

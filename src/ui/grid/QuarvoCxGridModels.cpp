@@ -259,7 +259,10 @@ QVariant TQuarvoCxDetailProxy::headerData(int Section, Qt::Orientation Orientati
 
 Qt::ItemFlags TQuarvoCxDetailProxy::flags(const QModelIndex& Index) const {
     const QModelIndex source = mapToSource(Index);
-    return source.isValid() ? sourceModel()->flags(source) : Qt::ItemIsEnabled;
+    if (source.isValid()) return sourceModel()->flags(source);
+    // A selected group row stands for the records of its group.
+    if (GroupOfRow(Index.isValid() ? Index.row() : -1) >= 0) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return Qt::ItemIsEnabled;
 }
 
 bool TQuarvoCxDetailProxy::IsExpanded(int SourceRow) const {

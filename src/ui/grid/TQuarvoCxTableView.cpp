@@ -43,6 +43,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -323,7 +324,13 @@ void TQuarvoCxTableView::BuildColumns() {
             column->ButtonGlyph = QStringLiteral("BTNDOWN");
             break;
         }
-        case TVAL_VType::VMemoV:
+        case TVAL_VType::VMemoV: {
+            auto properties = std::make_unique<TQuarvoCxBlobEditProperties>();
+            properties->SetReadOnly(readOnly);
+            column->Properties = std::move(properties);
+            column->ButtonGlyph = QStringLiteral("BTNDOWN");
+            break;
+        }
         case TVAL_VType::VPxDate:
         case TVAL_VType::VPxDateTime:
             column->ButtonGlyph = QStringLiteral("BTNDOWN");
@@ -1003,18 +1010,36 @@ void TQuarvoCxTableView::SetMultiSelect(bool Value) {
 int TQuarvoCxTableView::GetSelectedRecords(std::vector<TQClass_Record*>& Selected) const {
     if (!FQuarvoCxDataSource) return int(Selected.size());
     std::vector<int> rows;
-    for (const QModelIndex& index : FMainView->selectionModel()->selectedIndexes()) {
-        const int filtered = FilteredRowOfViewRow(index.row());
-        if (filtered >= 0) rows.push_back(filtered);
-    }
+    for (const QModelIndex& index : FMainView->selectionModel()->selectedIndexes()) rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QSet<const TQClass_Record*> listed(Selected.begin(), Selected.end());
+    const auto add = [&](TQClass_Record* ARecord) {
+        if (ARecord && !listed.contains(ARecord)) {
+            listed.insert(ARecord);
+            Selected.push_back(ARecord);
+        }
+    };
     for (const int row : rows) {
-        TQClass_Record* record =
-            FQuarvoCxDataSource->GetRecordHandle(FSortFilterProxy->mapToSource(FSortFilterProxy->index(row, 0)).row());
-        if (record && std::find(Selected.begin(), Selected.end(), record) == Selected.end()) Selected.push_back(record);
+        if (const int group = FDetailProxy->GroupOfRow(row); group >= 0) {
+            std::vector<TQClass_Record*> records;
+            GetGroupRecords(group, records);
+            for (TQClass_Record* record : records) add(record);
+        } else {
+            add(RecordOfViewRow(row));
+        }
     }
     return int(Selected.size());
+}
+
+int TQuarvoCxTableView::GetGroupRecords(int AGroupIndex, std::vector<TQClass_Record*>& AGroupRecords) const {
+    const int first = FDetailProxy->GroupFirstRow(AGroupIndex);
+    if (!FQuarvoCxDataSource || first < 0) return int(AGroupRecords.size());
+    for (int row = first; row <= FDetailProxy->GroupLastRow(AGroupIndex); ++row)
+        if (TQClass_Record* record = FQuarvoCxDataSource->GetRecordHandle(
+                FSortFilterProxy->mapToSource(FSortFilterProxy->index(row, 0)).row()))
+            AGroupRecords.push_back(record);
+    return int(AGroupRecords.size());
 }
 
 int TQuarvoCxTableView::SetSelectedRecordsFlag() {
@@ -1322,6 +1347,40 @@ void TQuarvoCxTableView::SetGroupColumns(const std::vector<int>& AColumns) {
     FSortFilterProxy->SetGroupColumns(columns);
     FDetailProxy->SetGroupColumns(columns);
     UpdateGroupByBox();
+}
+
+bool TQuarvoCxTableView::GroupByBoxTakesDrop(const QPoint& AGlobalPos) const {
+    return IsTopLevel() && FGroupByBox->isVisible() && FGroupByBox->rect().contains(FGroupByBox->mapFromGlobal(AGlobalPos));
+}
+
+void TQuarvoCxTableView::DropColumnOnGroupByBox(int AColumn, const QPoint& AGlobalPos) {
+    if (AColumn < 0 || AColumn >= ColumnCount() || !GroupByBoxTakesDrop(AGlobalPos)) return;
+    // The captions stand from the left, joined as UpdateGroupByBox joins them.
+    const std::vector<int> columns = GroupColumns();
+    const QFontMetrics metrics(FGroupByBox->font());
+    const int x = FGroupByBox->mapFromGlobal(AGlobalPos).x();
+    int left = FGroupByBox->contentsRect().left() + FGroupByBox->margin();
+    int place = 0;
+    for (const int column : columns) {
+        const int width = metrics.horizontalAdvance(ColumnCaption(column));
+        if (x < left + width / 2) break;
+        ++place;
+        left += width + metrics.horizontalAdvance(QStringLiteral(" > "));
+    }
+    // The column's own caption, when it is grouped already, leaves its place.
+    if (const int own = ColumnGroupIndex(AColumn); own >= 0 && own < place) --place;
+    SetColumnGroupIndex(AColumn, place);
+}
+
+void TQuarvoCxTableView::PopupGroupRowMenu(int AViewRow, const QPoint& AGlobalPos) {
+    if (!FParentGrid || !FParentGrid->QGrid_OnGroupRowCreateObjectGroup) return;
+    const int group = FDetailProxy->GroupOfRow(AViewRow);
+    if (group < 0) return;
+    FGridGroupRowIndex = group;
+    QStringList texts;
+    for (int g = group; g >= 0; g = FDetailProxy->GroupParent(g)) texts.prepend(FDetailProxy->GroupText(g));
+    FGridGroupRowCaption = texts.join(QLatin1Char(' '));
+    FGridGroupRowPopup->popup(AGlobalPos);
 }
 
 bool TQuarvoCxTableView::ToggleGroupRow(int AViewRow) {

@@ -219,8 +219,13 @@ public:
     std::vector<int> VisibleColumnsInOrder() const;
 
     // ---- records
+    // The records of the selected rows, each once, added to Selected in the order of the rows; a selected group
+    // row stands for every record of its group. The list's count.
     int GetSelectedRecords(std::vector<TQClass_Record*>& Selected) const;
     int SetSelectedRecordsFlag();
+    // The records of a group (GroupOfRow of the view's model), shown or not, added in the order of its rows; the
+    // list's count. Nothing for an unknown group.
+    int GetGroupRecords(int AGroupIndex, std::vector<TQClass_Record*>& AGroupRecords) const;
     int GetFilteredRecords(std::vector<TQClass_Record*>& Filtered) const;
     TQClass_Record* GetPreviousQuarvoRecord(TQClass_Record* QuarvoRecord) const;
     void DataChanged();
@@ -260,8 +265,18 @@ public:
     void SetColumnGroupIndex(int AColumn, int AGroupIndex);
     // The group columns, outermost first (columns outside are left out).
     void SetGroupColumns(const std::vector<int>& AColumns);
+    // The point lies on the group-by box, which is shown (only top levels show it).
+    bool GroupByBoxTakesDrop(const QPoint& AGlobalPos) const;
+    // A column header let go on the group-by box: the rows are grouped by the column, placed among the group
+    // columns before the first caption of the box whose middle lies right of the point (a column grouped already
+    // moves there). Nothing off the box or for a column outside.
+    void DropColumnOnGroupByBox(int AColumn, const QPoint& AGlobalPos);
     // A group row opens when closed and closes when open; false for any other row.
     bool ToggleGroupRow(int AViewRow);
+    // The right mouse button on a row: on a group row, with the grid's QGrid_OnGroupRowCreateObjectGroup, the
+    // group-row menu pops up at the point for that group, its caption the texts of the group and of each group
+    // around it, outermost first, joined by blanks. Its item hands group and caption to the event.
+    void PopupGroupRowMenu(int AViewRow, const QPoint& AGlobalPos);
 
     // ---- filter
     void SetFilter(const QString& FieldName, TQuarvoCxFilterOperator OperatorKind, const QVariant& OperatorValue,

@@ -36,6 +36,8 @@
 #include <QStyleOption>
 #include <QTime>
 
+#include <utility>
+
 namespace quarvo {
 
 namespace {
@@ -100,6 +102,10 @@ void TQuarvoCxHeaderView::mousePressEvent(QMouseEvent* Event) {
         emit FilterButtonClicked(section, mapToGlobal(FilterButtonRect(section).bottomLeft()));
         return;
     }
+    if (Event->button() == Qt::LeftButton) {
+        FDragSection = section;
+        FDragVisual = section >= 0 ? visualIndex(section) : -1;
+    }
     QHeaderView::mousePressEvent(Event);
 }
 
@@ -108,7 +114,19 @@ void TQuarvoCxHeaderView::mouseReleaseEvent(QMouseEvent* Event) {
         FButtonPressed = false;
         return;
     }
-    QHeaderView::mouseReleaseEvent(Event);
+    const int section = std::exchange(FDragSection, -1);
+    const int visual = std::exchange(FDragVisual, -1);
+    const QPoint global = Event->globalPosition().toPoint();
+    if (Event->button() != Qt::LeftButton || section < 0 || !FOwner || !FOwner->GroupByBoxTakesDrop(global)) {
+        QHeaderView::mouseReleaseEvent(Event);
+        return;
+    }
+    // The header ends its own drag where no section is, so that it sorts nothing, and a move it made is undone.
+    QMouseEvent away(Event->type(), QPointF(-1000000, -1000000), Event->globalPosition(), Event->button(),
+                     Event->buttons(), Event->modifiers());
+    QHeaderView::mouseReleaseEvent(&away);
+    if (visual >= 0 && visualIndex(section) != visual) moveSection(visualIndex(section), visual);
+    GuardedCall([&] { FOwner->DropColumnOnGroupByBox(section, global); });
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -163,6 +181,14 @@ void TQuarvoCxItemView::mouseDoubleClickEvent(QMouseEvent* Event) {
     if (Event->button() != Qt::LeftButton) return;
     const QModelIndex index = indexAt(Event->position().toPoint());
     if (index.isValid()) GuardedCall([&] { FOwner->CellClicked(index, visualRect(index), true); });
+}
+
+void TQuarvoCxItemView::mousePressEvent(QMouseEvent* Event) {
+    QTableView::mousePressEvent(Event);
+    if (Event->button() != Qt::RightButton) return;
+    const QModelIndex index = indexAt(Event->position().toPoint());
+    if (index.isValid())
+        GuardedCall([&] { FOwner->PopupGroupRowMenu(index.row(), Event->globalPosition().toPoint()); });
 }
 
 void TQuarvoCxItemView::UpdateFixedWidth() {
@@ -400,6 +426,9 @@ bool TQuarvoCxColumnDelegate::eventFilter(QObject* Object, QEvent* Event) {
         if (key->key() == Qt::Key_F2) {
             if (auto* edit = qobject_cast<TQuarvoPxButtonEdit*>(editor)) {
                 edit->PickButtonClick();
+                consumed = true;
+            } else if (auto* blob = qobject_cast<TQuarvoCxBlobEdit*>(editor)) {
+                blob->DropDown();
                 consumed = true;
             } else if (auto* date = qobject_cast<TQuarvoCxDateEdit*>(editor)) {
                 date->DropDown();

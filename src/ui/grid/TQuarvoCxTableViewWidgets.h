@@ -13,7 +13,8 @@ class TQuarvoCxTableView;
 
 // The column header of an item view: each section of a column with a field carries a filter button at its right
 // end (drawn sunken while the column has a condition); a press on it asks for the column's filter list instead of
-// sorting.
+// sorting. A section dragged onto the view's group-by box and let go there groups the rows by its column; the
+// column keeps its place and the rows their sorting.
 class TQuarvoCxHeaderView : public QHeaderView {
     Q_OBJECT
 public:
@@ -37,6 +38,8 @@ private:
     TQuarvoCxTableView* FOwner;
     bool FFilterButtons = true;
     bool FButtonPressed = false;   // the press went to a filter button: its release does not sort either
+    int FDragSection = -1;         // the section the left button went down on, and its place then
+    int FDragVisual = -1;
 };
 
 class TQuarvoCxItemView : public QTableView {
@@ -68,6 +71,8 @@ protected:
     void focusInEvent(QFocusEvent* Event) override;
     void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    // The right button on a group row opens the group-row menu.
+    void mousePressEvent(QMouseEvent* Event) override;
     // Tab and Shift+Tab out of an editor move to the neighbouring cell and open its editor only when the move
     // stands: a column whose stored content is refused on leaving takes the focus back, and keeps it without an
     // editor elsewhere.

@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 
 #include <cmath>
 #include <limits>
@@ -240,6 +243,35 @@ TEST_F(CxEditTest, DateEditF2OpensCalendarAndErrorIconFollowsText) {
     EXPECT_TRUE(date->ErrorIconVisible());
     date->SetQuarvoDate(45000);
     EXPECT_FALSE(date->ErrorIconVisible());
+}
+
+TEST_F(CxEditTest, BlobEditKeepsTheTextsLineBreaksAndReadOnlyOnlyShowsTheMemo) {
+    // A text with LF line breaks keeps them; an untouched memo leaves even trailing blanks alone.
+    auto* blob = Show(new TQuarvoCxBlobEdit(&Form));
+    blob->setText(QStringLiteral("one\ntwo "));
+    blob->DropDown();
+    blob->CloseUp(true);
+    EXPECT_EQ(blob->text(), QStringLiteral("one\ntwo "));
+    EXPECT_FALSE(blob->isModified());
+    blob->DropDown();
+    blob->Memo()->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(blob->Memo(), QStringLiteral("0"));
+    blob->CloseUp(true);
+    EXPECT_EQ(blob->text(), QStringLiteral("0one\ntwo "));
+    EXPECT_TRUE(blob->isModified());
+    // Read-only (from the column's properties): the memo shows the text and takes nothing.
+    TQuarvoCxBlobEditProperties properties;
+    properties.SetReadOnly(true);
+    std::unique_ptr<QWidget> editor(properties.CreateEditor(&Form));
+    auto* readOnly = qobject_cast<TQuarvoCxBlobEdit*>(editor.get());
+    ASSERT_NE(readOnly, nullptr);
+    readOnly->setText(QStringLiteral("kept"));
+    readOnly->DropDown();
+    EXPECT_TRUE(readOnly->Memo()->isReadOnly());
+    EXPECT_FALSE(readOnly->OKButton()->isVisible());
+    readOnly->Memo()->setPlainText(QStringLiteral("changed"));
+    readOnly->CloseUp(true);
+    EXPECT_EQ(readOnly->text(), QStringLiteral("kept"));
 }
 
 TEST_F(CxEditTest, MaskEditMessageAndEmptyForm) {

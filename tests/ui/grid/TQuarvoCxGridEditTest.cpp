@@ -37,7 +37,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
+#include <QTextCursor>
 #include <QTest>
 
 using namespace quarvo;
@@ -476,6 +479,59 @@ TEST_F(GridEditTest, AMemoCellShowsItsWholeTextAsHintUnlessTheOwnerGivesOne) {
     QRect rect = Root->MainView()->visualRect(code);
     Grid->QGrid_OnCellHint = nullptr;
     EXPECT_EQ(delegate->CellHint(code, rect.center(), rect), QString());
+}
+
+TEST_F(GridEditTest, AMemoCellEditsItsLinesInTheDropDownMemoOfItsBlobEditor) {
+    Table->TableStructure()->GetFieldDefs()->FieldDef(1)->ValidateOptions()->SetValidateType(TVAL_VType::VMemoV);
+    Record(0)->SetValue(1, QStringLiteral("first\r\nsecond"));
+    const QString longText(40000, QLatin1Char('m'));
+    Record(1)->SetValue(1, longText);
+    Root->Initialize(Table.get(), false);
+    Grid->BeginDataEdit();
+    QApplication::processEvents();
+    const int column = Root->ColumnByFieldName(QStringLiteral("NAME"));
+    EXPECT_EQ(Root->ColumnButtonGlyph(column), QStringLiteral("BTNDOWN"));
+    QTableView* main = Root->MainView();
+    const auto open = [&](int ARow) {
+        const QModelIndex index = Root->ViewModel()->index(ARow, column);
+        main->setCurrentIndex(index);
+        main->edit(index);
+        return qobject_cast<TQuarvoCxBlobEdit*>(main->indexWidget(index));
+    };
+    // The editor holds the whole text and drops its memo down only on F2.
+    TQuarvoCxBlobEdit* blob = open(0);
+    ASSERT_NE(blob, nullptr);
+    EXPECT_EQ(blob->text(), QStringLiteral("first\r\nsecond"));
+    EXPECT_FALSE(blob->Popup()->isVisible());
+    QTest::keyClick(blob, Qt::Key_F2);
+    ASSERT_TRUE(blob->Popup()->isVisible());
+    EXPECT_EQ(blob->Memo()->toPlainText(), QStringLiteral("first\nsecond"));
+    // A line added in the memo and taken with OK is written with the text's line breaks.
+    blob->Memo()->moveCursor(QTextCursor::End);
+    QTest::keyClick(blob->Memo(), Qt::Key_Return);
+    QTest::keyClicks(blob->Memo(), QStringLiteral("third"));
+    QTest::mouseClick(blob->OKButton(), Qt::LeftButton);
+    EXPECT_FALSE(blob->Popup()->isVisible());
+    EXPECT_EQ(blob->text(), QStringLiteral("first\r\nsecond\r\nthird"));
+    QTest::keyClick(blob, Qt::Key_Tab);
+    EXPECT_EQ(Record(0)->GetValue(1), QStringLiteral("first\r\nsecond\r\nthird"));
+    // Escape drops the memo's changes; a text longer than a line edit's usual limit is kept whole.
+    blob = open(1);
+    ASSERT_NE(blob, nullptr);
+    EXPECT_EQ(blob->text().size(), longText.size());
+    QTest::keyClick(blob, Qt::Key_F2);
+    blob->Memo()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(blob->Memo(), QStringLiteral("xy"));
+    QTest::keyClick(blob->Memo(), Qt::Key_Escape);
+    EXPECT_FALSE(blob->Popup()->isVisible());
+    EXPECT_EQ(blob->text(), longText);
+    QTest::keyClick(blob, Qt::Key_F2);
+    blob->Memo()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(blob->Memo(), QStringLiteral("x"));
+    QTest::mouseClick(blob->OKButton(), Qt::LeftButton);
+    QTest::keyClick(blob, Qt::Key_Tab);
+    EXPECT_EQ(Record(1)->GetValue(1), longText + QLatin1Char('x'));
+    EXPECT_TRUE(Dialogs.isEmpty());
 }
 
 TEST_F(GridEditTest, TheLongHelpOfTheFocusedFieldComesFromTheMaskWithCtrlAndTheHelpKey) {

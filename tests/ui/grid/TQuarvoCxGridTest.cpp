@@ -32,9 +32,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
 
@@ -273,6 +275,107 @@ TEST_F(GridTest, GroupRowsCollectEqualTextsOpenOnAClickAndTheViewKeepsTheGroupin
             action->trigger();
         }
     EXPECT_EQ(Root->GroupColumns(), std::vector<int>{0});
+}
+
+TEST_F(GridTest, AHeaderDraggedOntoTheGroupByBoxGroupsByItsColumnAtThePlaceItIsLetGo) {
+    QLabel* box = Root->GroupByBox();
+    ASSERT_TRUE(box->isVisible());
+    const std::vector<int> order = {Root->ColumnPosition(1), Root->ColumnPosition(2)};
+    // Drags the column's header section (in its band) onto the box at x and lets it go there.
+    const auto drag = [&](int AColumn, int AX) {
+        QHeaderView* header = (AColumn < Root->FixedEditCols() ? Root->FixedView() : Root->MainView())->horizontalHeader();
+        const QPoint start(header->sectionViewportPosition(AColumn) + 10, header->height() / 2);
+        const QPoint target = header->viewport()->mapFromGlobal(box->mapToGlobal(QPoint(AX, box->height() / 2)));
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(header->viewport(), start + QPoint(30, 0));
+        QTest::mouseMove(header->viewport(), target);
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, target);
+    };
+    drag(2, box->width() - 5);
+    EXPECT_EQ(Root->GroupColumns(), std::vector<int>{2});
+    EXPECT_EQ(Root->ViewModel()->index(0, 0).data().toString(), QStringLiteral("Count : 0"));
+    // From the fixed band, let go left of the first caption: the outermost group.
+    drag(1, 1);
+    EXPECT_EQ(Root->GroupColumns(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Root->GroupByBox()->text(), QStringLiteral("Name > Count"));
+    // A grouped column dragged to the end moves there.
+    drag(1, box->width() - 5);
+    EXPECT_EQ(Root->GroupColumns(), (std::vector<int>{2, 1}));
+    // The columns keep their places and nothing was sorted by the drags.
+    EXPECT_EQ((std::vector<int>{Root->ColumnPosition(1), Root->ColumnPosition(2)}), order);
+    EXPECT_TRUE(Root->SortFilterProxy()->SortKeys().empty());
+    // A hidden box takes nothing.
+    Root->SetGroupColumns({});
+    box->hide();
+    drag(2, 5);
+    EXPECT_TRUE(Root->GroupColumns().empty());
+}
+
+TEST_F(GridTest, ASelectedGroupRowStandsForTheRecordsOfItsGroupEachListedOnce) {
+    for (int i = 0; i < 50; ++i) Table->GetRecord(i)->SetValue(1, QLatin1String(i % 2 == 0 ? "Clay" : "Sand"));
+    Root->DataChanged();
+    Root->SetMultiSelect(true);
+    Root->SetGroupColumns({1});
+    QAbstractItemModel* model = Root->ViewModel();
+    // "Clay" opened: its group row, its 25 rows, then the closed "Sand" group.
+    ASSERT_TRUE(Root->ToggleGroupRow(0));
+    ASSERT_EQ(model->rowCount(), 27);
+    const int clay = Root->DetailProxy()->GroupOfRow(0), sand = Root->DetailProxy()->GroupOfRow(26);
+    ASSERT_GE(sand, 0);
+    QItemSelectionModel* selection = Root->MainView()->selectionModel();
+    for (const int row : {0, 3, 26})
+        selection->select(model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    std::vector<TQClass_Record*> selected;
+    EXPECT_EQ(Root->GetSelectedRecords(selected), 50);
+    EXPECT_EQ(QSet<TQClass_Record*>(selected.begin(), selected.end()).size(), 50);
+    for (int i = 0; i < 25; ++i) EXPECT_EQ(selected[size_t(i)]->GetValue(1), QStringLiteral("Clay")) << i;
+    EXPECT_EQ(Root->SetSelectedRecordsFlag(), 50);
+    // A group's records whether it is open or not; none of an unknown group.
+    std::vector<TQClass_Record*> group;
+    EXPECT_EQ(Root->GetGroupRecords(sand, group), 25);
+    for (const TQClass_Record* record : group) EXPECT_EQ(record->GetValue(1), QStringLiteral("Sand"));
+    EXPECT_EQ(Root->GetGroupRecords(clay, group), 50);
+    EXPECT_EQ(Root->GetGroupRecords(-1, group), 50);
+    EXPECT_EQ(Root->GetGroupRecords(Root->DetailProxy()->GroupCount(), group), 50);
+}
+
+TEST_F(GridTest, TheRightButtonOnAGroupRowOffersToMakeAnObjectGroupNamedByTheGroupsAroundIt) {
+    for (int i = 0; i < 50; ++i) Table->GetRecord(i)->SetValue(1, QLatin1String(i % 2 == 0 ? "Clay" : "Sand"));
+    Root->DataChanged();
+    Root->SetGroupColumns({1, 0});
+    ASSERT_TRUE(Root->ToggleGroupRow(0));
+    QTableView* main = Root->MainView();
+    QAbstractItemModel* model = Root->ViewModel();
+    ASSERT_EQ(model->index(1, 0).data().toString(), QStringLiteral("Code : C00"));
+    const auto rightClick = [&](int ARow) {
+        QTest::mouseClick(main->viewport(), Qt::RightButton, {}, main->visualRect(model->index(ARow, 2)).center());
+    };
+    // Without the owner's event there is no menu.
+    rightClick(1);
+    EXPECT_FALSE(Root->GroupRowPopup()->isVisible());
+    QStringList calls;
+    Grid->QGrid_OnGroupRowCreateObjectGroup = [&](TObject*, TQClass_Table* ATable, int AGroupIndex,
+                                                  const QString& ACaption) {
+        std::vector<TQClass_Record*> records;
+        Root->GetGroupRecords(AGroupIndex, records);
+        calls << QStringLiteral("%1|%2|%3").arg(ATable == Table.get()).arg(ACaption).arg(records.size());
+    };
+    rightClick(1);
+    ASSERT_TRUE(Root->GroupRowPopup()->isVisible());
+    Root->GroupRowPopup()->hide();
+    rightClick(0);
+    ASSERT_TRUE(Root->GroupRowPopup()->isVisible());
+    Root->GroupRowPopup()->hide();
+    // The menu names the group last clicked; a data row opens no menu.
+    Root->ToggleGroupRow(1);
+    ASSERT_NE(Root->RecordOfViewRow(2), nullptr);
+    rightClick(2);
+    EXPECT_FALSE(Root->GroupRowPopup()->isVisible());
+    Root->GroupRowPopup()->actions().at(0)->trigger();
+    rightClick(1);
+    Root->GroupRowPopup()->hide();
+    Root->GroupRowPopup()->actions().at(0)->trigger();
+    EXPECT_EQ(calls, QStringList({QStringLiteral("1|Clay|25"), QStringLiteral("1|Clay C00|1")}));
 }
 
 TEST_F(GridTest, AFilterShowsTheMatchingRowsAndItsCaptionHasNoParentheses) {
