@@ -1,5 +1,5 @@
 // A small global unit catalogue for the tests that compare values in other units: mass (g, mg, µg), volume (l) and
-// length (m, cm), so that mg/l and µg/l convert into each other and m into neither.
+// length (m, cm, ft), so that mg/l and µg/l convert into each other and m into neither.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
@@ -25,7 +25,7 @@ inline void InstallUnitCatalogue() {
     };
     addGroup("Mass", {{"g", ""}, {"mg", "0.001*g"}, {"µg", "0.000001*g"}});
     addGroup("Volume", {{"l", ""}});
-    addGroup("Length", {{"m", ""}, {"cm", "0.01*m"}});
+    addGroup("Length", {{"m", ""}, {"cm", "0.01*m"}, {"ft", "0.3048*m"}});
     system->DoSort();
     system->BuildSymbolDictionary();
     QuarvoUnitSystem = system.release();

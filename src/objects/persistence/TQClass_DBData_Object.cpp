@@ -272,7 +272,7 @@ void TQClass_DBData_Object::OBJECT_LoadData(TQClass_Database& ADatabase, TQClass
         if (!AUnitSystem.isEmpty()) {
             if (!QuarvoUnitSystemsHolder || !QuarvoUnitSystemsHolder->UnitSystems()->FindUnitSystem(AUnitSystem))
                 throw EQuarvoError::CreateResFmt(8713, {AUnitSystem});
-            throw Exception(QStringLiteral("IERR:values cannot be converted into the unit system %1").arg(AUnitSystem));
+            AQuarvoObject.UNITSYSTEM_ConvertValues(AUnitSystem);
         }
         if (AObjectLoadOptions.Contains(TObjectLoadOption::oblopt_RemoveParameterViews))
             AQuarvoObject.UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);

@@ -69,7 +69,7 @@ public:
     // types, never those of ASkipTabs (unless both hold type 10: then the data-sequence values are read as rows
     // from the values table). DataSeqDataLoaded unless type 11 was skipped; empty tables are removed, the update
     // flags reset, the temporary tables prepared. AUnitSystem (may be empty) is the GUID of a unit system of the
-    // global holder; 8713 when there is none of it. AQuarvoObject is a fresh object made for the database.
+    // global holder (8713 when there is none of it), into which the values are converted. AQuarvoObject is a fresh object made for the database.
     void OBJECT_LoadData(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject, const QString& AProjectID,
                          int AObjectID, const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs,
                          TObjectLoadOptions AObjectLoadOptions, const QString& AUnitSystem);

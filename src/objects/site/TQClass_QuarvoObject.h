@@ -20,6 +20,7 @@
 #include "tables/TQClass_Table.h"
 
 #include <QList>
+#include <QVariant>
 #include <QString>
 #include <array>
 #include <functional>
@@ -205,6 +206,51 @@ public:
     // Every data structure of the object type in the object's definitions, then the structure of every data table,
     // prepared for a graphic in the unit system (UNITSYSTEM_PrepareGraphicStructure of the structure).
     void UNITSYSTEM_PrepareGraphicStructure(const QString& AUnitSystem);
+
+    // ---- service operations (QuarvoObject_Services.cpp). Nothing raises for missing data: a missing table, class
+    // data or record gives nothing, none or false.
+    // DisplayNameDesc of every pumping-test table, in list order, in one update.
+    void HNM_AddTableNames(TStringList& AList) const;
+    // The same names sorted, each "44" + tab + name.
+    void HNM_AddTableNamesLV(TStringList& AList) const;
+    // The result tables of the dynamic measurement data (class 897 of a class-data table): "71" + tab + display
+    // name + " [>DYM:" + table descriptor + "]" each.
+    void DYNMESDATA_AddTableNames(TStringList& AList) const;
+    // A node per result table (only the one whose ">DYM:" + structure descriptor equals ATableName, when given):
+    // display name, structure descriptor, image 71, with the table's fields below it; with lbtvo_DynForXY the
+    // field entries carry the prefix ">DYM:" + structure descriptor.
+    void DYNMESDATA_BuildParameters(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode,
+                                    TLTO_BuildFieldListOptions ABuildFieldListOptions,
+                                    const QString& ATableName) const;
+    // The result table whose ">DYM:" + table descriptor equals the name without regard to case; none otherwise.
+    TQClass_Table* DYNMESDATA_FindTable(const QString& AName) const;
+    // Nothing for an empty name; else the values of every data table that is not class data converted into the
+    // unit system (empty values stay empty). A ground description as class data cannot be held by this build.
+    void UNITSYSTEM_ConvertValues(const QString& AUnitSystem);
+    // The destination initialised as a new object of this object's project, id and object type under the
+    // destination definitions, this object's tables mapped onto it (TABLES_AssignMapObjectType; with
+    // AClearSourceData each source table is emptied once copied) and its temporary table sets prepared.
+    void IMPORT_AssignObjectTypeVersions(TQClass_QuarvoObject& ADestination,
+                                         const TQClass_ObjectTypeDefinitions* ADestinationDefinitions,
+                                         bool AClearSourceData);
+    // An object of the calculation kernel's result types ("Q1GRACTN", "Q1GRANLY", "Q1GRPANL", "Q1GRGRM") whose
+    // general-data "OBJECTOPT" is 2.
+    bool OSTREL_IsResultObject();
+    // Every field of the source table's first record whose definition has MesParamLastValueDefault written into
+    // the general data under its name; nothing without a record.
+    void OSTREL_SetCoords(const TQClass_Table* ASourceTable);
+    // The version the object's class data reports when the object is kept as class data; empty otherwise.
+    QString OSTREL_ConfigVersion() const;
+    // Ground descriptions (class 1270) cannot be held by this build: false and nothing without one; the plain
+    // "not available" error should one be present.
+    bool UGL_Borehole_InvalidConfigFile() const;
+    void UGL_AddDescriptionTypesListToSamples(TStringList& AList, const QString& AMesID) const;
+    // One field of the object's row in the location register, read from the database with the project id and the
+    // location id bound; null without a parent database or without the row. Only a field of the database's
+    // "LOCREG" structure is accepted: any other name raises the database layer's name error before a statement is
+    // sent.
+    QVariant LOCREG_GetFieldContent(const QString& AFieldName) const;
+
     quint32 ObjectID() const;
     QString ProjectID() const;
     // The descriptor of the first object type of the definitions in force; empty when there is none.
