@@ -22,6 +22,7 @@
 #include "platform/Paths.h"
 #include "platform/Variants.h"
 #include "platform/SysUtils.h"
+#include "runtime/text/QuarvoQueryTexts.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -46,11 +47,6 @@ const QString LayerTableDesc = QStringLiteral("SV_V0001");
 
 // The fields of %SEARCHRESULT after the ones read.
 enum TSearchResultField { srf_Distance = 9, srf_RangeFrom, srf_RangeTo, srf_Used };
-
-// The name error of the database layer for a name that a layout supplies but the definitions do not know.
-[[noreturn]] void RaiseNameError(const QString& AName) {
-    throw Exception(QStringLiteral("'%1' is not a valid table or field name").arg(AName));
-}
 
 // The bounding box of the search as a condition with its four bounds bound, then the extra condition.
 TQDO_SQLClause SearchCondition(const TQClass_WESKGeothermic& ASettings, const QString& AXField,
@@ -215,9 +211,9 @@ void TQClass_QuarvoObjectGraphics::WESK_CalculateGeothermic_PrepareForGraphic(
     const TQClass_ObjectTypeDefinitions* definitions = ADatabase.ObjectTypeDefinitions();
     const TQClass_TableStructure* searched =
         definitions ? definitions->FindDefinitionsDataStructure(WESKGeothermic.SearchTable()) : nullptr;
-    if (!searched) RaiseNameError(WESKGeothermic.SearchTable());
+    if (!searched) RaiseInvalidSQLName(WESKGeothermic.SearchTable());
     for (const QString& field : {xField, yField})
-        if (searched->GetFieldDefs()->FindFieldIndex(field) < 0) RaiseNameError(field);
+        if (searched->GetFieldDefs()->FindFieldIndex(field) < 0) RaiseInvalidSQLName(field);
     const TQDO_SQLClause condition = SearchCondition(WESKGeothermic, xField, yField, radius);
     TQDOBASDatabase& connection = ADatabase.Connection();
     const QString table =

@@ -9,6 +9,7 @@
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
+#include "runtime/text/QuarvoQueryTexts.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -157,7 +158,7 @@ QVariant TQClass_QuarvoObject::LOCREG_GetFieldContent(const QString& AFieldName)
             ? database->DatabaseStructures()->TableStructureByDescriptor(QStringLiteral("LOCREG"))
             : nullptr;
     const TQClass_FieldDef* field = registry ? registry->GetFieldDefs()->FindFieldDef(AFieldName) : nullptr;
-    if (!field) throw Exception(QStringLiteral("'%1' is not a valid table or field name").arg(AFieldName));
+    if (!field) RaiseInvalidSQLName(AFieldName);
     TQDOBASDatabase& connection = *database->QDODatabase();
     auto values = CreateRoot<TQClass_Table>();
     connection.ReadUnstructuredTableData(connection.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG")),

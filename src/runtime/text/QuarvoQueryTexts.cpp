@@ -44,7 +44,11 @@ void CheckPlainSQLName(const QString& Name) {
     const bool plain = !Name.isEmpty() && std::all_of(Name.begin(), Name.end(), [](QChar c) {
         return c.isLetter() || IsDigit(c) || c == QLatin1Char('_');
     });
-    if (!plain) throw Exception(QStringLiteral("'%1' is not a valid table or field name").arg(Name));
+    if (!plain) RaiseInvalidSQLName(Name);
+}
+
+void RaiseInvalidSQLName(const QString& Name) {
+    throw Exception(QStringLiteral("'%1' is not a valid table or field name").arg(Name));
 }
 
 // ---------------------------------------------------------------------------------------------------- values

@@ -24,6 +24,8 @@ enum class TQuarvoFieldType : quint8; // base/Q3_TC.h
 // Table and field names that go into SQL unquoted must be plain: not empty, only letters, the digits 0-9 and "_".
 // Raises Exception "'<Name>' is not a valid table or field name" for any other name.
 void CheckPlainSQLName(const QString& Name);
+// Raises that name error: for a name that is plain but not one of the known tables or fields.
+[[noreturn]] void RaiseInvalidSQLName(const QString& Name);
 
 // ---- values, kinds and parameter macros
 
