@@ -36,7 +36,8 @@ protected:
         type = Types.Type(QStringLiteral("VUKE"));
         TQClass_TableStructure* layers = Types.Table(type, QStringLiteral("VUKESCHV"), 2, "LOCDEPTN", OptComponents,
                                                      {{"HBS1", "C", 10, 0}, {"HBS2", "C", 10, 0}, {"F1", "C", 10, 0},
-                                                      {"F2", "C", 10, 0}, {"CHRSTRAT", "C", 20, 0}});
+                                                      {"F2", "C", 10, 0}, {"CHRSTRAT", "C", 20, 0},
+                                                      {"ABFOLGE", "C", 10, 0}});
         for (int i = 1; i <= 5; ++i)
             for (const char* prefix : {"NBS", "A", "MERKM", "MA"})
                 DefinitionsBuilder::Field(layers, QLatin1String(prefix) + QString::number(i), "C", 10, 0);
@@ -246,4 +247,17 @@ TEST_F(RecordValidationTest, PlausibilityRulesOfTheObjectType) {
     EXPECT_TRUE(info.IsWarning);
     EXPECT_EQ(info.ErrorMessage, QStringLiteral("Upon checking the plausibility of the data record the following "
                                                 "warnings appeared:\r\n\r\nSample bad"));
+}
+
+TEST_F(RecordValidationTest, ASequenceOnlyAsTheLastComponent) {
+    auto object = Types.NewObject<TQClass_QuarvoEditObject>(QStringLiteral("VUKE"));
+    TQClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("VUKESCHV"));
+    SiteObjectFixture::AddRecord(layers, {{"LAYERID", "1"}, {"LAYERCNTR", "0"}, {"DEPTHTO", "2"}});
+    TQClass_Record* first = SiteObjectFixture::AddRecord(layers, {{"LAYERID", "1"}, {"LAYERCNTR", "1"}});
+    TQClass_Record* last = SiteObjectFixture::AddRecord(layers, {{"LAYERID", "1"}, {"LAYERCNTR", "2"}});
+    for (TQClass_Record* record : {first, last}) record->SetValue(QStringLiteral("ABFOLGE"), QStringLiteral("WL"));
+    EXPECT_EQ(Validate(*object, "VUKESCHV", first, {"ABFOLGE"}),
+              QStringLiteral("ABFOLGE: A sequence can only be entered as last component."));
+    EXPECT_EQ(Validate(*object, "VUKESCHV", first, {"HBS1"}), QString());
+    EXPECT_EQ(Validate(*object, "VUKESCHV", last, {"ABFOLGE"}), QString());
 }
