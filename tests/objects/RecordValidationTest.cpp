@@ -1,12 +1,12 @@
 // The checks of the site object under edit before a record is posted: depth pairs, installations, groundwater
 // lines, drilling and profile dates, interpretation groups, the borehole-database layer rules and the object type's
 // plausibility rules.
+#include "base/QuarvoDateTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
 #include "objects/SmallObjectTypes.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "platform/DateTime.h"
-#include "base/QuarvoDateTexts.h"
 #include "support/GlobalDefinitions.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Plausibilities.h"
@@ -35,8 +35,11 @@ protected:
         }
         type = Types.Type(QStringLiteral("VUKE"));
         TQClass_TableStructure* layers = Types.Table(type, QStringLiteral("VUKESCHV"), 2, "LOCDEPTN", OptComponents,
-                                                     {{"HBS1", "C", 10, 0}, {"HBS2", "C", 10, 0}, {"F1", "C", 10, 0},
-                                                      {"F2", "C", 10, 0}, {"CHRSTRAT", "C", 20, 0},
+                                                     {{"HBS1", "C", 10, 0},
+                                                      {"HBS2", "C", 10, 0},
+                                                      {"F1", "C", 10, 0},
+                                                      {"F2", "C", 10, 0},
+                                                      {"CHRSTRAT", "C", 20, 0},
                                                       {"ABFOLGE", "C", 10, 0}});
         for (int i = 1; i <= 5; ++i)
             for (const char* prefix : {"NBS", "A", "MERKM", "MA"})
@@ -59,8 +62,7 @@ protected:
         TQClass_Table* table = AObject.TABLES_FindTable(QLatin1String(ATable));
         auto fields = CreateRuntime<TQClass_IDList>();
         for (const char* name : AFields)
-            if (const int index = table->FindFieldIndex(QLatin1String(name)); index >= 0)
-                fields->AddID(quint32(index));
+            if (const int index = table->FindFieldIndex(QLatin1String(name)); index >= 0) fields->AddID(quint32(index));
         TTQ_ValidInfo info;
         AObject.Edit_ValidateRecordContent(table, ARecord, fields.get(), info);
         if (info.IsValid) return QString();
@@ -76,7 +78,8 @@ protected:
 } // namespace
 
 TEST_F(RecordValidationTest, DepthPairsInstallationsGroundwaterAndInterpretationGroups) {
-    const QString depthMessage = QStringLiteral("The depth entry field <To> must be greater or equal to the <From> field.");
+    const QString depthMessage =
+        QStringLiteral("The depth entry field <To> must be greater or equal to the <From> field.");
     const struct {
         const char* Table;
         Values Record;
@@ -164,7 +167,7 @@ TEST_F(RecordValidationTest, BoreholeDatabaseLayerComponents) {
         {{{"HBS1", "S"}, {"HBS2", "G"}, {"NBS1", "U"}, {"A1", "+"}}, {"HBS1"}, sum}, // 40 + 40 + 30
         {{{"HBS1", "S"}, {"HBS2", "G"}, {"NBS1", "U"}, {"A1", "4"}}, {"HBS1"}, sum},
         {{{"HBS1", "S"}, {"HBS2", "G"}, {"NBS1", "U"}, {"A1", "-"}}, {"HBS1"}, {}}, // 40 + 40 + 1
-        {{{"HBS1", "S"}, {"HBS2", "G"}, {"NBS1", "U"}}, {"HBS1"}, {}},               // 40 + 40 + 15
+        {{{"HBS1", "S"}, {"HBS2", "G"}, {"NBS1", "U"}}, {"HBS1"}, {}},              // 40 + 40 + 15
         {{{"HBS1", "S"}, {"HBS2", "G"}, {"NBS1", "U"}, {"NBS2", "T"}}, {"HBS1"}, sum},
         {{{"HBS1", "S"}, {"HBS2", "G"}, {"NBS1", "U"}, {"A1", "+"}}, {"HBS2"}, {}}, // "HBS1" not listed
         {{{"HBS1", "S"}, {"NBS2", "U"}, {"A2", "-"}},

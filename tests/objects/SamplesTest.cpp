@@ -31,8 +31,11 @@ protected:
 
         Object = Types.NewObject(QStringLiteral("SAMPLED"));
         Samples = Object->TABLES_TableNeeded(QStringLiteral("SMPTAB"));
-        const char* rows[][4] = {{"P1", "1.0", "A", "3"}, {"P2", "2.0", "B", ""}, {"P3", "3.0", "", ""},
-                                 {"P4", "4.0", "C", ""}, {"P5", "1.5", "A", ""}};
+        const char* rows[][4] = {{"P1", "1.0", "A", "3"},
+                                 {"P2", "2.0", "B", ""},
+                                 {"P3", "3.0", "", ""},
+                                 {"P4", "4.0", "C", ""},
+                                 {"P5", "1.5", "A", ""}};
         for (const auto& row : rows) {
             TQClass_Record* record = Samples->TableData()->AppendRecord();
             record->SetValue(2, QLatin1String(row[0]));
@@ -112,8 +115,7 @@ TEST_F(SamplesTest, SampleByInventoryIdItsConditionAndTheDefaultMacro) {
     EXPECT_EQ(condition, 0);
     EXPECT_FALSE(Object->SAMPLES_GetSampleCondition(QStringLiteral("P9"), record, field, condition));
 
-    const QString depthField = Samples->TableStructure()->GetFieldDefs()->FieldDef(4)->Field_Name();
-    EXPECT_EQ(Object->SAMPLES_CreateDefaultTranslation(), "$" + depthField + "$");
+    EXPECT_EQ(Object->SAMPLES_CreateDefaultTranslation(), QStringLiteral("$INVZEND$")); // field 4
     auto other = Types.NewObject(QStringLiteral("NOSAMPLE"));
     EXPECT_EQ(other->SAMPLES_CreateDefaultTranslation(), QString());
     EXPECT_FALSE(other->SAMPLES_GetSampleCondition(QStringLiteral("P1"), record, field, condition));

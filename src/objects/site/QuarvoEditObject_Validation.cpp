@@ -192,8 +192,10 @@ template <std::size_t N> bool HasDuplicateCodes(const std::array<TComponentSlot,
 template <std::size_t N> bool HasGap(const std::array<TComponentSlot, N>& ASlots, std::size_t AFirst) {
     bool empty = false;
     for (std::size_t i = AFirst; i < N; ++i) {
-        if (ASlots[i].Code.isEmpty()) empty = true;
-        else if (empty) return true;
+        if (ASlots[i].Code.isEmpty())
+            empty = true;
+        else if (empty)
+            return true;
     }
     return false;
 }
@@ -214,10 +216,14 @@ bool ComponentsFail(const TRecordCheck& ACheck) {
         if (i >= 2) part.Intensity = ACheck.Value(Numbered("A", int(i) - 1));
         part.CodeType = ComponentCodeType(ACheck, field, part.Code);
         if (part.Code.isEmpty()) continue;
-        if (i < 2) part.Weight = 40;
-        else if (part.Intensity == QLatin1String("-") || part.Intensity == QLatin1String("2")) part.Weight = 1;
-        else if (part.Intensity == QLatin1String("+") || part.Intensity == QLatin1String("4")) part.Weight = 30;
-        else part.Weight = 15;
+        if (i < 2)
+            part.Weight = 40;
+        else if (part.Intensity == QLatin1String("-") || part.Intensity == QLatin1String("2"))
+            part.Weight = 1;
+        else if (part.Intensity == QLatin1String("+") || part.Intensity == QLatin1String("4"))
+            part.Weight = 30;
+        else
+            part.Weight = 15;
         sum += part.Weight;
     }
     if (HasDuplicateCodes(parts)) return ACheck.Fail(focus, GetText(4438));
@@ -294,9 +300,8 @@ bool TQClass_QuarvoEditObject::VukeLayerRulesFail(const TQClass_Table& ATable, c
     return false;
 }
 
-void TQClass_QuarvoEditObject::Edit_ValidateRecordContent(TQClass_Table* ValidateTable,
-                                                          TQClass_Record* ValidateRecord, TQClass_IDList* Fields,
-                                                          TTQ_ValidInfo& ValidInfo) {
+void TQClass_QuarvoEditObject::Edit_ValidateRecordContent(TQClass_Table* ValidateTable, TQClass_Record* ValidateRecord,
+                                                          TQClass_IDList* Fields, TTQ_ValidInfo& ValidInfo) {
     if (!ValidateTable || !ValidateRecord) return;
     const TQClass_TableStructure* structure = ValidateTable->TableStructure();
     const QString structureDesc = structure->GetStructureDescriptor();
@@ -324,14 +329,16 @@ void TQClass_QuarvoEditObject::Edit_ValidateRecordContent(TQClass_Table* Validat
         }
     }
     // 2. the layer tables of the borehole database
-    if (IsVukeObjectType(structureDesc) && VukeLayerRulesFail(*ValidateTable, *structure, *ValidateRecord, Fields,
-                                                              ValidInfo))
+    if (IsVukeObjectType(structureDesc) &&
+        VukeLayerRulesFail(*ValidateTable, *structure, *ValidateRecord, Fields, ValidInfo))
         return;
     // 3. depth pairs
     const std::pair<const char*, const char*>* pair = nullptr;
-    static constexpr std::pair<int, std::pair<const char*, const char*>> pairs[] = {
-        {9, {"INVZBEG", "INVZEND"}}, {4, {"BLBEG", "BLEND"}}, {15, {"SPBEG", "SPEND"}},
-        {5, {"VFBEG", "VFEND"}},     {7, {"ELBEG", "ELEND"}}};
+    static constexpr std::pair<int, std::pair<const char*, const char*>> pairs[] = {{9, {"INVZBEG", "INVZEND"}},
+                                                                                    {4, {"BLBEG", "BLEND"}},
+                                                                                    {15, {"SPBEG", "SPEND"}},
+                                                                                    {5, {"VFBEG", "VFEND"}},
+                                                                                    {7, {"ELBEG", "ELEND"}}};
     for (const auto& [type, names] : pairs)
         if (type == tableType) pair = &names;
     if (pair && DepthPairFails(check, pair->first, pair->second)) return;

@@ -117,8 +117,8 @@ bool TQClass_QuarvoObject::SVQ_CalcQLQTexte(const QString& ATXFormel, const TSVO
         const TSVO_LayerPic* picture = ALayerPics->At(i);
         auto text = std::make_unique<TSVO_LayerText>(picture->LG, nullptr);
         if (TQClass_Record* params = picture->QLQParams.get()) {
-            vars.SetLAYERInfo(TextToFloatOrNaN(params->GetValue(3)), TextToFloatOrNaN(params->GetValue(4)),
-                              elevation, 1.0, 2);
+            vars.SetLAYERInfo(TextToFloatOrNaN(params->GetValue(3)), TextToFloatOrNaN(params->GetValue(4)), elevation,
+                              1.0, 2);
             int valueKind = 0;
             text->TheText = TRANSLATE_RecordData(ATXFormel, GlobalTranslationLanguage, CurrentUnitSystem, params,
                                                  structure.get(), &vars, valueKind, QString(), {});

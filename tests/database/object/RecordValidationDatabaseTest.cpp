@@ -49,9 +49,12 @@ protected:
         object->RUNTIME_InitialisationNewInProject(QStringLiteral("{G1}"), Project, quint32(AObjectID),
                                                    Database->ObjectTypeDefinitions(), QStringLiteral("KEVNHA"));
         object->RUNTIME_PrepareAfterCreate();
-        const std::pair<const char*, QString> values[] = {
-            {"LONGNAME", AName},          {"XCOORD", QStringLiteral("3500000")}, {"YCOORD", QStringLiteral("5600000")},
-            {"TK25", QStringLiteral("3525")}, {"ARFACHEXT", QStringLiteral("A")}, {"ARNUM", QStringLiteral("4")}};
+        const std::pair<const char*, QString> values[] = {{"LONGNAME", AName},
+                                                          {"XCOORD", QStringLiteral("3500000")},
+                                                          {"YCOORD", QStringLiteral("5600000")},
+                                                          {"TK25", QStringLiteral("3525")},
+                                                          {"ARFACHEXT", QStringLiteral("A")},
+                                                          {"ARNUM", QStringLiteral("4")}};
         for (const auto& [name, value] : values) object->GENDATA_SetFieldContent(QLatin1String(name), value, true);
         return object;
     }
