@@ -4,6 +4,7 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "runtime/io/QuarvoFiles.h"
+#include "tables/TQClass_Table.h"
 
 namespace quarvo {
 
@@ -39,6 +40,21 @@ const TStringList& TSVQ_LayerQueries::GetFileNames() {
         throw EQuarvoError::CreateEResFmt(EQuarvoError::CreateStr(QString::fromUtf8(E.what())), 4401, {Folders});
     }
     return FFileNames;
+}
+
+int TSVQ_LayerQueries::GetSyntaxOperationID(const QString& ObjectTypeDesc, const QString& LayerTabDesc) const {
+    (void)ObjectTypeDesc;
+    (void)LayerTabDesc;
+    return -1;
+}
+
+QString TSVQ_LayerQueries::SVQMain_CheckSchichtSyntaxQLS(const TQuarvoObjectLayerQueryInfo& QuarvoObjectLayerQueryInfo,
+                                                         const TQClass_Table& TheTab,
+                                                         const TQClass_Record& TheRecord) const {
+    (void)TheRecord;
+    if (GetSyntaxOperationID(QuarvoObjectLayerQueryInfo.ObjectDescriptor, TheTab.TableDescriptor()) == -1)
+        return QString();
+    throw EQuarvoError::CreateStr(QStringLiteral("The layer-query syntax check is not available."));
 }
 
 } // namespace quarvo

@@ -1,14 +1,38 @@
 // The registry of layer-query files: the search path (the query-definition folder of the configuration and the
 // user's own folders, remembered in the registry under "ChildWindows\QLQEDIT", section "SearchPath", values "P0",
 // "P1", ...) and the files "*.QLQ" found there. The layer queries themselves are not loaded here yet: this version
-// of the registry lists files only.
+// of the registry lists files only, and it holds no layer-query syntax, so no object type has a syntax operation.
 #pragma once
 
+#include "base/Q3_TC.h"
 #include "platform/StringList.h"
 
 #include <QString>
+#include <functional>
 
 namespace quarvo {
+
+class TLTO_CalculatedLocTypeVars;
+class TQClass_Record;
+class TQClass_Table;
+class TQClass_TableStructure;
+
+// A record translated by a text macro: the site object's TRANSLATE_RecordData (macro, language, unit system,
+// record, structure, calculated variables, value kind, predefined inventory id, options).
+using TQuarvoObjectTranslateRecordData =
+    std::function<QString(const QString& AMacro, int ALanguage, const QString& AUnitSystem, TQClass_Record* ARecord,
+                          TQClass_TableStructure* AStructure, const TLTO_CalculatedLocTypeVars* AVars,
+                          int& AValueKind, const QString& APredefinedINVID, TSVO_TransOpts AOptions)>;
+
+// What the layer-query engine needs of one site object.
+struct TQuarvoObjectLayerQueryInfo {
+    int ObjectID = 0;
+    QString ObjectDescriptor;
+    double GroundWaterLevel = 0;
+    bool HasGroundWaterLevel = false;
+    double BoreholeElevation = 0;
+    TQuarvoObjectTranslateRecordData OnTranslateRecordData;
+};
 
 class TSVQ_LayerQueries {
 public:
@@ -23,6 +47,14 @@ public:
     // stays empty.
     const TStringList& GetFileNames();
     const TStringList& FileNames() const { return FFileNames; }
+
+    // The layer-query syntax operation of the layer table of the object type; -1 when the syntax has none (always,
+    // while no syntax is loaded).
+    int GetSyntaxOperationID(const QString& ObjectTypeDesc, const QString& LayerTabDesc) const;
+    // The syntax check of one layer record: an error text naming the offending field between "[" and "]", empty
+    // when the record is valid or the table has no syntax operation.
+    QString SVQMain_CheckSchichtSyntaxQLS(const TQuarvoObjectLayerQueryInfo& QuarvoObjectLayerQueryInfo,
+                                          const TQClass_Table& TheTab, const TQClass_Record& TheRecord) const;
 
     // Set from creation on; the object manager sets it again before it shows the files anew.
     bool DoNewSearch = true;

@@ -3,6 +3,7 @@
 #include "base/NumericHelpers.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "platform/SysUtils.h"
+#include "tables/TQClass_Record.h"
 
 #include <algorithm>
 
@@ -90,6 +91,8 @@ void TSVO_ComponentPicsWeight::NormiereZu100() {
     for (TSVO_ComponentPic* pic : *this)
         pic->Anteil = int(DelphiRound((pic->Anteil == -1 ? unknown : pic->Anteil) * 100.0 / sum));
 }
+
+TSVO_LayerPic::~TSVO_LayerPic() = default;
 
 TSVO_ComponentPicsWeight& TSVO_LayerPic::SubPicsNeeded() {
     if (!SubPics) SubPics = std::make_unique<TSVO_ComponentPicsWeight>();

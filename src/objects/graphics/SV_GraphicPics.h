@@ -147,6 +147,7 @@ public:
 class TSVO_LayerPic : public TObject {
 public:
     TSVO_LayerPic(double AHG, double ALG) : HG(AHG), LG(ALG) {}
+    ~TSVO_LayerPic() override;
     // Made on first use.
     TSVO_ComponentPicsWeight& SubPicsNeeded();
     int FSortID = 0;
@@ -156,6 +157,9 @@ public:
     TConsistencyRefs Konsistenz{};
     TSVO_LayerDrawType DrawType = TSVO_LayerDrawType::svoldt_mainlayer;
     std::unique_ptr<TSVO_ComponentPicsWeight> SubPics;
+    // The layer-query parameters of the layer (a record without structure; fields 3 and 4 top and bottom); none
+    // for a picture not made by a layer query.
+    std::unique_ptr<TQClass_Record> QLQParams;
 };
 
 // The layer pictures (owning) with the drawing settings and what the log needs of the signs.

@@ -68,10 +68,6 @@ TQClass_Record* TQClass_QuarvoObject::WELL_FindFilterByInvID(const QString& AINV
     return FindByINVID(TABLES_FindTableByType(WELL_GetFILTabType()), AINVID);
 }
 
-TQClass_Record* TQClass_QuarvoObject::SAMPLES_FindSampleByInvID(const QString& AINVID) const {
-    return FindByINVID(TABLES_FindTableByType(SampleType), AINVID);
-}
-
 QString TQClass_QuarvoObject::INVID_GetLongName(const QString& AINVID) {
     QString result = GENDATA_GetLongName();
     if (AINVID == INVID_GetLocationINVID()) return result;

@@ -381,18 +381,6 @@ void TQClass_QuarvoEditObject::Edit_FieldContentChanged(TQClass_Table* AEditTabl
         });
 }
 
-void TQClass_QuarvoEditObject::Edit_ValidateRecordContent(TQClass_Table*, TQClass_Record*, TQClass_IDList*,
-                                                          TTQ_ValidInfo&) {
-    throw EQuarvoError::CreateStr(
-        QStringLiteral("Edit_ValidateRecordContent: the record validation is not available."));
-}
-
-void TQClass_QuarvoEditObject::Edit_ValidateRecordPlausibilities(TQClass_Table*, TQClass_Record*, TTQ_ValidInfo&,
-                                                                 TPlausiType) {
-    throw EQuarvoError::CreateStr(
-        QStringLiteral("Edit_ValidateRecordPlausibilities: the plausibility check is not available."));
-}
-
 // ---- records
 
 void TQClass_QuarvoEditObject::Edit_AfterInsertRecord(TQClass_Table* AEditTable, TQClass_Record* ANewRecord,

@@ -44,10 +44,20 @@ public:
     void Edit_FieldContentChanged(TQClass_Table* AEditTable, TQClass_Record* AEditRecord, int AFieldIndex,
                                   TQClass_IDList* ACalculatedFields, TQClass_IDList* ADictionaryRefreshFields,
                                   QString& ACalculationMessage);
-    // The checks before a record is posted, and the plausibility rules alone. Not available yet: both raise
-    // EQuarvoError.
+    // The checks before a record is posted (QuarvoEditObject_Validation.cpp), in this order: layer depths and the
+    // layer-query syntax (table types 2 and 19), the borehole-database layer rules, the depth pairs of table types
+    // 9, 4, 15, 5 and 7, installations (6), groundwater lines ("S3GRUNDW"), drilling and profile dates (1), the
+    // interpretation group of "S3SCHTIT", the customer checks of the ROTEX editions and the object type's
+    // plausibility rules of kind pt_Error. A rule runs when the table has the fields it names and Fields lists the
+    // field it checks (a depth pair: either of its fields); a date that reads as no date fails no rule. The first
+    // failure sets IsValid false, InFieldIndex (the field to focus) and ErrorMessage, and ends the validation.
+    // Nothing raises but the database errors of the customer checks. Code questions need the field's loaded
+    // dictionary: without one a code has no code type, is no well-design point, and the measuring-point rule of
+    // locked installations is not applied.
     void Edit_ValidateRecordContent(TQClass_Table* ValidateTable, TQClass_Record* ValidateRecord,
                                     TQClass_IDList* Fields, TTQ_ValidInfo& ValidInfo);
+    // The rules of the program's definitions for the table's structure of kind PlausiType on the record; their
+    // failures go into AValidInfo (a warning for pt_Message). Nothing without rules.
     void Edit_ValidateRecordPlausibilities(TQClass_Table* ValidateTable, TQClass_Record* AValidateRecord,
                                            TTQ_ValidInfo& AValidInfo, TPlausiType PlausiType);
 
@@ -104,6 +114,9 @@ private:
     void SetCalculated(TQClass_Record* ARecord, const QString& AFieldName, const QString& AValue,
                        TQClass_IDList* ACalculatedFields) const;
     void CoordinatesChanged(TQClass_Record* ARecord, TQClass_IDList* ACalculatedFields);
+    // The layer rules of the borehole-database tables; true when one failed (ValidInfo set).
+    bool VukeLayerRulesFail(const TQClass_Table& ATable, const TQClass_TableStructure& AStructure,
+                            const TQClass_Record& ARecord, const TQClass_IDList* Fields, TTQ_ValidInfo& ValidInfo);
     void CustomerLookups(TQClass_Record* ARecord, const QString& AFieldName, double AX, double AY,
                          TQClass_IDList* ACalculatedFields, QString& ACalculationMessage);
 

@@ -46,6 +46,9 @@ class TTQ_ValidInfo;
 class TQClass_Table;
 class TQClass_TableStructure;
 class TSVO_GWaterPics;
+class TSVO_LayerPics;
+class TSVO_LayerTexts;
+struct TQuarvoObjectLayerQueryInfo;
 class TSVO_LOCOBJ;
 class TStringList;
 class TLTO_CalculatedLocTypeVars;
@@ -519,6 +522,36 @@ public:
     bool WELL_FindFilterByInvID(const QString& ASearchInvID, TQClass_Record*& AnFilDS,
                                 TQClass_TableStructure*& AFilTabDef) const;
     TQClass_Record* SAMPLES_FindSampleByInvID(const QString& AINVID) const;
+
+    // ---- SAMPLES_, SVQ_: samples and layer-query information (QuarvoObject_Samples.cpp). Sample tables (table
+    // type 9) hold the inventory id in field 2 and the depth in field 4; the sample type is the first primary sign
+    // field, the condition the integer field "SMP_COND". Nothing raises for missing data: a missing table,
+    // structure, record or field gives none, false or an empty text.
+    // Copies of the samples with Von < depth <= Bis and, when SampleTypes (comma-separated, parts trimmed, empty
+    // parts dropped) lists any, a non-empty sample type equal to one of them; none without sample records or
+    // when nothing matched. The caller owns the table.
+    std::unique_ptr<TQClass_Table> SAMPLES_CreateSampleList(double Von, double Bis, const QString& SampleTypes) const;
+    // The samples of one layer (TABLES_GetRecord with RecordIndex and LayerID): from the depth-to of the record
+    // before it (0 for the first) to its depth-to, of every type; none without the structure or the layer.
+    std::unique_ptr<TQClass_Table> SAMPLES_CreateSampleList(const QString& Desc, int RecordIndex, int LayerID) const;
+    // The first sample whose field 2 equals SearchInvID, with the structure of its table; false and the outputs
+    // untouched without table, structure or sample.
+    bool SAMPLES_FindSampleByInvID(const QString& SearchInvID, TQClass_Record*& ARecord,
+                                   TQClass_TableStructure*& AStructure) const;
+    // The sample with the inventory id, the index of "SMP_COND" and its integer value; false without that field
+    // or sample.
+    bool SAMPLES_GetSampleCondition(const QString& INVID, TQClass_Record*& SampleRecord, int& SMPCONDField,
+                                    int& SMPCONDValue) const;
+    // "$" + the name of field 4 of the sample structure + "$"; empty without sample structure.
+    QString SAMPLES_CreateDefaultTranslation() const;
+    // One layer text per layer picture at its bottom depth: the translation of the picture's layer-query
+    // parameters (fields 3 and 4 the layer's top and bottom) by ATXFormel in the current translation language and
+    // unit system, with the layer variables of that layer; an empty text for a picture without parameters. False
+    // without pictures or when no text was made.
+    bool SVQ_CalcQLQTexte(const QString& ATXFormel, const TSVO_LayerPics* ALayerPics, TSVO_LayerTexts& AResTexte);
+    // The object's id, type and elevation, the highest groundwater level of the layer table (for "PUSNSTV2" of
+    // "$GISGW$" when that general-data field has content) and the object's record translation.
+    TQuarvoObjectLayerQueryInfo SVQ_GetLayerQueryInfo(const QString& LayerTableDesc);
 
     // ---- CATTABS_, TTABS_, WELL_: category tables, versions and temporary tables (QuarvoObject_CategorieTables.cpp)
     // A master (register) table with one record per series and a detail table with the records of all series, each
