@@ -78,16 +78,18 @@ void TQClass_DBData_Measurements::COMPLEX_CopyObjectMeasurements(
         fitted->OnFreeIDRead = OnFreeIDRead;
         writer = fitted.get();
     }
-    // The source's loaded records of the data type in the writer's entry of the destination's definition; none
-    // when the source's are not loaded.
-    const auto fit = [&](const TQClass_MeasurementDataType& ASourceType,
-                         const TQClass_MeasurementDataType& ADestinationType) -> TQClass_Table* {
-        TQClass_DBData_DataType* loaded = DBData_DataTypes()->FindLoadedMesdataDataType(ASourceType.Descriptor());
-        if (!loaded) return nullptr;
+    // The writer's entry of the destination's definition of the data type, loaded: with the source's loaded
+    // records of ASourceType fitted to it, empty for a data type the source lacks (so that a walk of the
+    // destination's tree goes on past it).
+    const auto fit = [&](const TQClass_MeasurementDataType* ASourceType,
+                         const TQClass_MeasurementDataType& ADestinationType) -> TQClass_Table& {
         TQClass_DBData_DataType& entry = *writer->DBData_DataTypes()->NeedMesdataDataType(ADestinationType, true);
-        FitToDestination(*loaded->LoadedDataTypeTable(), ASourceType, *entry.LoadedDataTypeTable(), ADestinationType);
         entry.StateLoaded = true;
-        return entry.LoadedDataTypeTable();
+        if (TQClass_DBData_DataType* loaded =
+                ASourceType ? DBData_DataTypes()->FindLoadedMesdataDataType(ASourceType->Descriptor()) : nullptr)
+            FitToDestination(*loaded->LoadedDataTypeTable(), *ASourceType, *entry.LoadedDataTypeTable(),
+                             ADestinationType);
+        return *entry.LoadedDataTypeTable();
     };
 
     // Before anything is written, as the table changes of both steps are not taken back with a transaction on
@@ -130,17 +132,13 @@ void TQClass_DBData_Measurements::COMPLEX_CopyObjectMeasurements(
             TQClass_Table* roots = &loaded;
             if (!sameDatabase) {
                 // the collection below walks the destination's tree over the fitted entries
-                roots = nullptr;
                 std::vector<TQClass_MeasurementDataType*> tree;
                 target->COMPLEX_GetPointer(tree);
                 for (const TQClass_MeasurementDataType* type : tree) {
-                    const TQClass_MeasurementDataType* sourceType =
-                        type == target ? root : source->DATATYPE_COMPLEX_FindDataType(type->Descriptor());
-                    if (!sourceType) continue;
-                    TQClass_Table* table = fit(*sourceType, *type);
-                    if (type == target) roots = table;
+                    TQClass_Table& table =
+                        fit(type == target ? root : source->DATATYPE_COMPLEX_FindDataType(type->Descriptor()), *type);
+                    if (type == target) roots = &table;
                 }
-                if (!roots) return true;
             }
             for (int r = 0; r < roots->RecordCount(); ++r) {
                 TQClass_Record& record = *roots->GetRecord(r);
@@ -163,8 +161,7 @@ void TQClass_DBData_Measurements::COMPLEX_CopyObjectMeasurements(
             if (root->Option_QuarvoGUID())
                 for (int r = 0; r < loaded.RecordCount(); ++r) loaded.GetRecord(r)->SetValue(RecQUARVOGUID, QString());
         } else {
-            records = fit(*root, *target);
-            if (!records) return true;
+            records = &fit(root, *target);
         }
         return writer->InsertMesTableData(ADestinationDatabase, *target, *records, 2393,
                                           {TMESSaveOption::msop_NewSMPID});

@@ -91,11 +91,17 @@ protected:
             QString::fromUtf8(AUnit));
         return type;
     }
-    // The complex data type ADescriptor with the sub data type ASubDescriptor in one group.
+    // The complex data type ADescriptor with the sub data type ASubDescriptor in one group, after a group with the
+    // sub data type AFirstDescriptor when one is given.
     static TQClass_MeasurementDataType* Tree(TQClass_MeasurementDataTypes& ACollection, const char* ADescriptor,
                                              const char* ASubDescriptor, const char* AUnit,
-                                             const QStringList& ASubExtraTexts) {
+                                             const QStringList& ASubExtraTexts, const char* AFirstDescriptor = nullptr) {
         TQClass_MeasurementDataType* root = Type(ACollection, ADescriptor, 0, AUnit);
+        if (AFirstDescriptor) {
+            auto* first = root->MeasurementDataTypeGroups()->AddClassToCollection<TQClass_MeasurementDataTypeGroup>();
+            first->SetName(QStringLiteral("First"));
+            Type(*first->MeasurementDataTypes(), AFirstDescriptor, 0, AUnit);
+        }
         auto* group = root->MeasurementDataTypeGroups()->AddClassToCollection<TQClass_MeasurementDataTypeGroup>();
         group->SetName(QStringLiteral("Parts"));
         Type(*group->MeasurementDataTypes(), ASubDescriptor, 0, AUnit, ASubExtraTexts);
@@ -123,9 +129,9 @@ protected:
 
     // Source: CPS (SDM, READING in mg, the extra SRCONLY) and the tree CTR / CTS (READING in mg, CTS with the extra
     // NOTE). Destination: CPS in the large data model with time stamps (READING in µg, the extra DSTONLY) and the
-    // tree without NOTE (READING in µg). Both CPS with GUIDs. The source object 1 of P00001 has two CPS records
-    // (the first with a value fact) and one CTR record 96 with the details 97 and 98; object 3 has one CPS record.
-    // The destination holds one CPS record of another object.
+    // tree without NOTE (READING in µg) and with the sub data type CTX before CTS. Both CPS with GUIDs. The source
+    // object 1 of P00001 has two CPS records (the first with a value fact) and one CTR record 96 with the details
+    // 97 and 98; object 3 has one CPS record. The destination holds one CPS record of another object.
     void MakeDataTypes() {
         SourceCPS = &AddToDatabase(*Type(*Source->DataTypes(), "CPS", GUIDBit, "mg", {"SRCONLY"}));
         SourceCTR = &AddToDatabase(*Tree(*Source->DataTypes(), "CTR", "CTS", "mg", {"NOTE"}));
@@ -133,7 +139,7 @@ protected:
         OnOther([&] {
             DestinationCPS = &AddToDatabase(
                 *Type(*Source->DataTypes(), "CPS", GUIDBit | LargeDataModelBit | TimeStampBit, "µg", {"DSTONLY"}));
-            DestinationCTR = &AddToDatabase(*Tree(*Source->DataTypes(), "CTR", "CTS", "µg", {}));
+            DestinationCTR = &AddToDatabase(*Tree(*Source->DataTypes(), "CTR", "CTS", "µg", {}, "CTX"));
             DestinationCTS = Database->MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("CTS"));
         });
 
