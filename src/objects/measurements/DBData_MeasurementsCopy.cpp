@@ -196,18 +196,7 @@ void TQClass_DBData_Measurements::COMPLEX_CopyObjectMeasurements(
         return;
     }
     connection.QDO_FreeIDWriteReady();
-    connection.QDO_BeginTransaction();
-    bool completed = false;
-    try {
-        completed = forEachDataType(copyDataType);
-    } catch (...) {
-        connection.QDO_RollbackTransaction();
-        throw;
-    }
-    if (completed)
-        connection.QDO_CommitTransaction();
-    else
-        connection.QDO_RollbackTransaction();
+    RunInOwnTransaction(connection, [&] { return forEachDataType(copyDataType); });
 }
 
 } // namespace quarvo
