@@ -226,6 +226,7 @@ TEST_P(MeasurementCopyTest, RecordsAreFittedToTheDestinationsDefinitions) {
         EXPECT_EQ(copy->GetValue(QStringLiteral("REMARK")), QLatin1String(e.Remark));
         EXPECT_EQ(copy->GetValue(QStringLiteral("MEASURED")).left(10), QStringLiteral("30.04.2024"));
         EXPECT_TRUE(copy->GetValue(destinationOnly).isEmpty());
+        EXPECT_NEAR(copy->GetValueTimeStamp(4, 5), EncodeDate(2024, 5, 1) + 10.0 / 24, 1e-6);
         EXPECT_EQ(copy->GetValue(7), sourceGUIDs.value(QLatin1String(e.Name)));
         const QString condition = QStringLiteral(" FROM ") + reg + QStringLiteral(" WHERE SMPID = ") + copy->GetValue(2);
         EXPECT_EQ(c.QDO_FDC_ExecuteScalar(QStringLiteral("SELECT SMPDATE") + condition).toDateTime(),
