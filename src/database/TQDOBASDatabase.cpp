@@ -338,6 +338,10 @@ void TQDOBASDatabase::FreeIDLockRow(const QString& ALockName) {
         {QStringLiteral("INSERT INTO ") + lockTable + QStringLiteral(" (LOCKNAME) VALUES (:W0)"), {ALockName}});
 }
 
+void TQDOBASDatabase::QDO_FreeIDWriteReady() {
+    if (FProviderType == TQDO_ProviderType::ProviderType_Firebird) FreeIDLockTableReady();
+}
+
 void TQDOBASDatabase::QDO_FreeIDWrite(const QString& APrefixTableName, const std::function<void()>& AWork) {
     using enum TQDO_ProviderType;
     const QString table = QDO_GetSchemaTabName(QDO_SQLName(APrefixTableName)).toUpper();

@@ -147,6 +147,10 @@ public:
     // (HasADOError(QDO_UniqueViolationError)) its writes are rolled back and it runs again, five times at most;
     // then, and on any other error, the error passes on.
     void QDO_FreeIDWrite(const QString& APrefixTableName, const std::function<void()>& AWork);
+    // Makes QDO_FreeIDWrite usable inside a transaction that the caller opens afterwards: on Firebird the lock table
+    // is created when missing (outside a transaction only; inside one a missing table raises "IERR:QDOFREEIDLOCK");
+    // nothing on the other systems.
+    void QDO_FreeIDWriteReady();
 
     // ---- writing (QDO_ExecuteCommandSet: without the caller's transaction a set is written whole or not at all)
 

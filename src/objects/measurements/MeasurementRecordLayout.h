@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QString>
+
+#include <functional>
 #include <vector>
 
 namespace quarvo {
 
 class TQClass_DBData_DataType;
 class TQClass_MeasurementDataType;
+class TQDOBASDatabase;
 
 namespace MeasurementRecordLayout {
 
@@ -29,6 +32,10 @@ std::vector<TQClass_MeasurementDataType*> SubDataTypes(const TQClass_Measurement
 bool HasPARSMPID(const TQClass_DBData_DataType& AEntry);
 // A project id as projects have it: six characters A-Z and 0-9 (nothing that acts in a LIKE pattern).
 bool IsMeasurementProjectID(const QString& AProjectID);
+// Runs AWork in a transaction of its own on the connection (which holds none): committed when AWork answers true
+// (it ran to the end), rolled back when it answers false (cancelled) or fails (the failure passes on). AWork's
+// answer.
+bool RunInOwnTransaction(TQDOBASDatabase& AConnection, const std::function<bool()>& AWork);
 
 } // namespace MeasurementRecordLayout
 

@@ -361,7 +361,12 @@ bool TQClass_DBData_DataType::LoadMESREG(TQClass_Database& Database, const TQCla
 
     auto register_ = CreateRoot<TQClass_Table>();
     if (!Database.TABLE_SetStructureFromDatabaseStructure(QStringLiteral("MESREG"), *register_)) return true;
-    const TQClass_FieldDefs& regFields = *register_->TableStructure()->GetFieldDefs();
+    TQClass_FieldDefs& regFields = *register_->TableStructure()->GetFieldDefs();
+    // The registered register keeps SMPDATE a date field after its column became a time stamp: the time of day
+    // of a data type with time stamps is read as the record writer writes it.
+    if (const int date = regFields.FindFieldIndex(QStringLiteral("SMPDATE"));
+        DataType.INFO_UseTimeStamp() && date >= 0 && !regFields.FieldDef(date)->IsTimeStampField())
+        regFields.MES_ChangeSMPDateField(true);
     const int regINVID = regFields.FindFieldIndex(QStringLiteral("INVID"));
     const int regINVTYPE = regFields.FindFieldIndex(QStringLiteral("INV_TYPE"));
     const int regSMPID = regFields.FindFieldIndex(QStringLiteral("SMPID"));

@@ -299,6 +299,22 @@ bool MeasurementRecordLayout::IsMeasurementProjectID(const QString& AProjectID) 
     return true;
 }
 
+bool MeasurementRecordLayout::RunInOwnTransaction(TQDOBASDatabase& AConnection, const std::function<bool()>& AWork) {
+    AConnection.QDO_BeginTransaction();
+    bool completed = false;
+    try {
+        completed = AWork();
+    } catch (...) {
+        AConnection.QDO_RollbackTransaction();
+        throw;
+    }
+    if (completed)
+        AConnection.QDO_CommitTransaction();
+    else
+        AConnection.QDO_RollbackTransaction();
+    return completed;
+}
+
 bool MeasurementRecordLayout::HasPARSMPID(const TQClass_DBData_DataType& AEntry) {
     return AEntry.LoadedDataTypeTable()->FindFieldIndex(QStringLiteral("PARSMPID")) == RecPARSMPID;
 }
@@ -455,17 +471,7 @@ bool TQClass_DBData_Measurements::InsertMesTableData(TQClass_Database& ADatabase
                 if (!completed && ownTransaction) throw TBulkInsertCancelled();
             });
         } else if (ownTransaction) {
-            connection.QDO_BeginTransaction();
-            try {
-                completed = insertAll(0);
-            } catch (...) {
-                connection.QDO_RollbackTransaction();
-                throw;
-            }
-            if (completed)
-                connection.QDO_CommitTransaction();
-            else
-                connection.QDO_RollbackTransaction();
+            completed = RunInOwnTransaction(connection, [&] { return insertAll(0); });
         } else {
             completed = insertAll(0);
         }

@@ -197,16 +197,22 @@ public:
                                           const TComplexDataTypeRecordReferences& SubDataTypeReferences);
 
     // Copies the measurement records of the source object (project id + object id in four digits) to the
-    // destination object in the same database, data type by data type: the root data types the database gives the
-    // object type, each loaded with value extensions by the source's id pattern (a cancelled load ends the copy; a
-    // data type without records is skipped). A data type the destination lacks is skipped, or with
-    // MeasurementOption_SkipEmptyDataTypes added for the investigation types of ObjectTypes (skipped without
-    // them). A complex data type is copied root record by root record with its detail tree (new sample ids, new
-    // GUIDs); another data type as a table with new sample ids, its records moved to the destination object and,
-    // with the GUID option, given new GUIDs. The entries are unloaded after each data type. Both project ids must
-    // be six characters A-Z and 0-9, else "IERR:QZ20261218P" before anything is read. Between two databases the
-    // records would have to be fitted to the destination's definitions first: a data type with records to copy
-    // raises "IERR:QZ20261218C" there. Errors of loading and writing pass on; what was written stays.
+    // destination object, in the same database or in another one, data type by data type: the root data types the
+    // source database (and the destination database, when another) gives the object type, each loaded with value
+    // extensions by the source's id pattern (a cancelled load ends the copy; a data type without records is
+    // skipped). A data type the destination lacks is skipped, or with MeasurementOption_SkipEmptyDataTypes added for
+    // the investigation types of ObjectTypes (skipped without them) when the source object has records of it; the
+    // additions and the check of the destination's tables come before anything is copied. A complex data type is
+    // copied root record by root record with its detail tree under new sample ids; another data type as a table
+    // with new sample ids, its records moved to the destination object. In the same database the copies get new
+    // GUIDs (with the GUID option); into another database the records are first fitted to the destination's
+    // definitions: numbers converted into the units of the same-named fields, fields matched by name (a parameter
+    // the destination lacks is left out), the sample date and time turned into the destination's form (one time
+    // stamp, or date and time), the GUIDs kept. The entries are unloaded after each data type. Both project ids
+    // must be six characters A-Z and 0-9, else "IERR:QZ20261218P" before anything is read.
+    // The copy into the destination is one unit: inside the caller's transaction the caller commits or rolls back;
+    // otherwise it runs in a transaction of its own, which a failure (passed on) or a cancel rolls back, so that
+    // nothing of the copy stays.
     void COMPLEX_CopyObjectMeasurements(TQClass_Database& ASourceDatabase, TQClass_Database& ADestinationDatabase,
                                         const QString& SourceObjectType, const QString& SourceProjectID,
                                         const QString& DestinationProjectID, int SourceObjectID,
