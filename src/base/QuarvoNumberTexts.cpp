@@ -267,6 +267,33 @@ double TextToFloatOrNaN(const QString& S) {
     return value;
 }
 
+// A short text of nothing but digits, points, signs and exponent letters is read in place; whatever that reading does
+// not take whole (a second sign, a range error, any other character) goes the platform's way, which gives the same
+// value for the texts read in place.
+double ReadPlatformDouble(QStringView AText, bool& AOk) {
+    constexpr qsizetype ShortText = 40;
+    if (const qsizetype n = AText.size(); n > 0 && n <= ShortText) {
+        char text[ShortText];
+        bool plain = true;
+        for (qsizetype i = 0; i < n && plain; ++i) {
+            const char16_t c = AText[i].unicode();
+            plain = (c >= u'0' && c <= u'9') || c == u'.' || c == u'+' || c == u'-' || c == u'e' || c == u'E';
+            text[i] = char(c);
+        }
+        // from_chars takes no leading "+": it is passed over, unless a second sign follows
+        const char* first = text[0] == '+' ? text + 1 : text;
+        double value = 0;
+        if (plain && first < text + n && *first != '+' && !(first != text && *first == '-')) {
+            const std::from_chars_result read = std::from_chars(first, text + n, value);
+            if (read.ec == std::errc() && read.ptr == text + n) {
+                AOk = true;
+                return value;
+            }
+        }
+    }
+    return AText.toDouble(&AOk);
+}
+
 double TryTextToFloat(const QString& S, bool& Success) {
     const double value = TextToFloatOrNaN(S);
     Success = !std::isnan(value);
@@ -368,7 +395,9 @@ bool ParseNumberRange(const QString& S, double& From, double& To, bool& HasFrom,
 }
 
 void SplitNumberList(const QString& S, QChar DecimalChar, TNumberListTokens& Tokens, bool ByListSeparator) {
-    Tokens.fill(QString());
+    // only the tokens that hold a text are emptied: a column file splits hundreds of thousands of lines
+    for (QString& token : Tokens)
+        if (!token.isNull()) token = QString();
     if (ByListSeparator) {
         TStringList parts;
         SplitTextByChar(S, FormatSettings.ListSeparator, parts, false, true);

@@ -59,6 +59,9 @@ QString FormatByteSize(qint64 Count);
 
 // "," read as "."; trimmed; NaN for an empty text and for anything that does not read strictly.
 double TextToFloatOrNaN(const QString& S);
+// The platform's reading of a number text (QString::toDouble: "." only, no blanks, "inf" and "nan" taken), fast for
+// the plain number texts that column files hold by the hundred thousand.
+double ReadPlatformDouble(QStringView AText, bool& AOk);
 // TextToFloatOrNaN with its success; NaN on failure.
 double TryTextToFloat(const QString& S, bool& Success);
 bool TryTextToFloatValue(const QString& S, double& Value);

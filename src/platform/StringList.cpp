@@ -540,6 +540,13 @@ void TStringList::Sort() {
 void TStringList::CustomSort(const TStringListSortCompare& Compare) {
     if (FSorted || Count() <= 1) return;
     Changing();
+    // A list already in order stays as it is (a stable sort would not move it): one pass finds that out.
+    bool ordered = true;
+    for (int i = 1; i < Count() && ordered; ++i) ordered = Compare(*this, i - 1, i) <= 0;
+    if (ordered) {
+        Changed();
+        return;
+    }
     // The comparison sees the list unchanged while the order is worked out on indexes.
     std::vector<int> order(FList.size());
     std::iota(order.begin(), order.end(), 0);

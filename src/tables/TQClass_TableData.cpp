@@ -117,6 +117,22 @@ void TQClass_TableData::AssignDataFromQDO(const TQDO_DF_DataRecords& DataRecords
 // ---------------------------------------------------------------------------------------------------------------
 // Record-id bookkeeping
 
+namespace {
+
+// A key that orders numbers as their decimal texts order as characters: "-" before the digits, a text before the
+// longer texts that begin with it ("1" < "10" < "100" < "2").
+quint64 NumberTextOrderKey(int ANumber) {
+    const bool negative = ANumber < 0;
+    const quint64 digits = negative ? quint64(-qint64(ANumber)) : quint64(ANumber);
+    int length = 1;
+    for (quint64 d = digits; d >= 10; d /= 10) ++length;
+    quint64 scaled = digits;   // the digits left-aligned in the ten places of an int
+    for (int i = length; i < 10; ++i) scaled *= 10;
+    return (quint64(negative ? 0 : 1) << 63) | (scaled << 4) | quint64(length);
+}
+
+} // namespace
+
 void TQClass_TableData::RecordIDs_Create() {
     FRecordIDs->Clear();
     // The ids are gathered and the list sorted once: added one by one, each would move half the sorted list.
@@ -129,8 +145,14 @@ void TQClass_TableData::RecordIDs_Create() {
         RecordIDs_RecountIDs();
         return;
     }
+    // Added in the order of their texts, which is the list's own order for number texts: sorting the list then only
+    // finds it in order, without a locale comparison for every pair.
+    std::vector<std::pair<quint64, int>> byText;
+    byText.reserve(ids.size());
+    for (const int id : ids) byText.emplace_back(NumberTextOrderKey(id), id);
+    std::sort(byText.begin(), byText.end());
     FRecordIDs->SetSorted(false);
-    for (const int id : ids) FRecordIDs->Add(QString::number(id));
+    for (const auto& entry : byText) FRecordIDs->Add(QString::number(entry.second));
     FRecordIDs->SetSorted(true);
 }
 

@@ -79,6 +79,34 @@ TEST_F(QuarvoNumberTextsTest, TextToFloatOrNaNReadsPlainTextsAsTheGeneralWayDoes
     }
 }
 
+// Read in place or not, every text gives what the platform reading gives: the same success and the same value to
+// the bit (the sign of zero too).
+TEST_F(QuarvoNumberTextsTest, ReadPlatformDoubleAgreesWithThePlatformReading) {
+    std::vector<QString> texts = {QStringLiteral("+5"), QStringLiteral("+-5"), QStringLiteral("-+5"),
+                                  QStringLiteral("++5"), QStringLiteral("+"), QStringLiteral("-"), QStringLiteral(".5"),
+                                  QStringLiteral("5."), QStringLiteral("-0"), QStringLiteral("1e400"),
+                                  QStringLiteral("1e-400"), QStringLiteral("1e"), QStringLiteral("e5"),
+                                  QStringLiteral("1,5"), QStringLiteral("inf"), QStringLiteral("nan"),
+                                  QStringLiteral(" 1"), QStringLiteral("0x10"), QString(41, QLatin1Char('7'))};
+    std::mt19937_64 random(20261219);
+    const char alphabet[] = "0123456789.+-eE";
+    for (int i = 0; i < 20000; ++i) {
+        QString text;
+        for (int n = int(random() % 12); n >= 0; --n) text += QLatin1Char(alphabet[random() % 15]);
+        texts.push_back(text);
+        texts.push_back(QString::number(std::bit_cast<double>(random()), 'g', int(random() % 18) + 1));
+    }
+    for (const QString& text : texts) {
+        bool ok = false, platformOk = false;
+        const double value = ReadPlatformDouble(text, ok);
+        const double platform = text.toDouble(&platformOk);
+        ASSERT_EQ(ok, platformOk) << text.toStdString();
+        if (ok) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(platform)) << text.toStdString();
+        }
+    }
+}
+
 TEST_F(QuarvoNumberTextsTest, TextToFloatStrictRaisesTheConversionError) {
     EXPECT_EQ(TextToFloatStrict(QStringLiteral("1.5")), 1.5);
     EXPECT_EQ(TextToFloatStrict(QStringLiteral("-1e3")), -1000);

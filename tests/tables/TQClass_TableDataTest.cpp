@@ -75,6 +75,21 @@ TEST_F(TableDataTest, DuplicateIdsAreRenumberedAndCountAsInserted) {
     EXPECT_FALSE(Data->RecordIDs_HasDeletedRecords());
 }
 
+// The stored ids come out as a list sorted by its own comparison of their texts, whatever the order of the records,
+// and each is found in it.
+TEST_F(TableDataTest, TheStoredIdsAreASortedListOfTheirTexts) {
+    const std::initializer_list<int> ids{2, 10, 1, -3, 100, 19, 0, -12, 2147483647, -2147483647 - 1, 9, 1000000000};
+    AddRecords(ids);
+    Data->RecordIDs_Create();
+    TStringList expected;
+    for (const int id : ids) expected.Add(QString::number(id));
+    expected.SetSorted(true);
+    ASSERT_EQ(Data->RecordIDs()->Count(), int(ids.size()));
+    for (int i = 0; i < expected.Count(); ++i) EXPECT_EQ((*Data->RecordIDs())[i], expected[i]) << i;
+    for (const int id : ids) EXPECT_TRUE(Data->RecordIDs_RecordIdInList(id)) << id;
+    EXPECT_FALSE(Data->RecordIDs_RecordIdInList(11));
+}
+
 TEST_F(TableDataTest, TheIdsAsReadTellInsertedUpdatedAndDeletedRowsApart) {
     AddRecords({1, 2, 3});
     Data->RecordIDs_Create();

@@ -112,7 +112,7 @@ public:
         if (!separator.isNull()) text.replace(separator, QLatin1Char('.'));
         if (FFilter.AlternatDecChar != QLatin1Char(' ')) text.replace(FFilter.AlternatDecChar, QLatin1Char('.'));
         bool ok = false;
-        const double value = text.trimmed().toDouble(&ok);
+        const double value = ReadPlatformDouble(QStringView(text).trimmed(), ok);
         if (!ok || !std::isfinite(value)) return result;
         result.IsNumber = true;
         result.Value = value;
