@@ -996,6 +996,34 @@ public:
     // The long names of the coded fields behind the depth-to field that take part in the sign level, one a line.
     QString LAYERS_GetSignLevelFieldNames(const QString& ATableDescriptor, quint8 WhatSignUse) const;
 
+    // ---- LAYERS_: a layer table as plain text, and its syntax check (QuarvoObject_LayerFullText.cpp). One line per
+    // main layer from the depth-to field on, the fields joined by "/" (trailing ones dropped); a component follows
+    // its layer as "  >from-to/...". Each line carries its record. Nothing raises; without table or structure
+    // nothing is built or written.
+    // MaxFields -1: all fields. ForSEPExport adds the SEP extras and "$"; numbers get the display decimals with
+    // "." for SEP, else DecSep. AMainDef and ACompDef (both or neither) receive the description and the fields of the
+    // lines.
+    void LAYERS_CreateFullText(const QString& ATableDescriptor, TStringList& AText, int MaxFields, bool ForSEPExport,
+                               QChar DecSep, bool& HasComponents, TQClass_TableStructure* AMainDef,
+                               TQClass_TableStructure* ACompDef);
+    void LAYERS_CreateFullTextEditor(const QString& ATableDescriptor, TStringList& AText, QChar DecSep,
+                                     bool& HasComponents, TQClass_TableStructure* AMainDef,
+                                     TQClass_TableStructure* ACompDef);
+    // Six fields from the depth-to field, SEP conventions, ".".
+    void LAYERS_CreateFullTextSEPExport(const QString& ATableDescriptor, TStringList& AText);
+    // Line i into record i of a table without components; a field is written (and the record marked updated) only
+    // when its value changes, numbers compared as numbers; records behind the last line are deleted.
+    void LAYERS_UpdateFullText(const QString& ATableDescriptor, const TStringList& AText);
+    // The lines as the new records of a table with components, by the field names of the definitions; AMemoLines
+    // (optional) get the records attached.
+    void LAYERS_UpdateFullTextComponents(const QString& ATableDescriptor, const TQClass_TableStructure* AMainDef,
+                                         const TQClass_TableStructure* ACompDef, const TStringList& AText,
+                                         TStringList* AMemoLines);
+    // Depths, coded fields and the layer-query syntax of every record; the index of the (last) faulty record, -1
+    // when none. Without AErrorLog the check stops at the first finding; with it every finding adds one line of
+    // nine tab-separated values.
+    int LAYERS_CheckSyntax(const TQClass_Table* ALayerTable, TStringList* AErrorLog);
+
     // ---- GWATER_: groundwater levels (QuarvoObject_Groundwater.cpp). Nothing raises: a missing table, field,
     // dictionary or code gives fewer pictures.
     // Fills GWPics (the caller's) from the source: a general-data field in dollar signs ("$GW$"), else the sign
