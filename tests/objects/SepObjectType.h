@@ -4,7 +4,14 @@
 // inventory (SEPINV).
 #pragma once
 
+#include "core/legacy/LegacyObjectTypes.h"
 #include "objects/SmallObjectTypes.h"
+#include "platform/StringList.h"
+
+#include <QFile>
+
+#include <array>
+#include <vector>
 
 namespace quarvo::test {
 
@@ -63,6 +70,48 @@ public:
     TQClass_ObjectTypeDefinitions& Definitions() const { return FTypes.Definitions(); }
     // Object 7 of project "P00001".
     std::unique_ptr<TQClass_QuarvoObject> NewObject() const { return FTypes.NewObject(QLatin1String(ObjectType)); }
+
+    // A filter for the type with the entries (line, first column, length, decimals, position).
+    static std::unique_ptr<TSVO_SEPFltr> Filter(const std::vector<std::array<quint8, 5>>& AEntries) {
+        auto filter = NewOlderObject<TSVO_SEPFltr>();
+        filter->HeadDesc = QLatin1String(ObjectType);
+        filter->Entrys = NewOlderObject<TColl>();
+        for (const auto& values : AEntries) {
+            auto entry = NewOlderObject<TSVO_SEPEntry>();
+            entry->LineNr = values[0];
+            entry->FBeg = values[1];
+            entry->FLen = values[2];
+            entry->FDec = values[3];
+            entry->FPos = values[4];
+            filter->Entrys->AtInsert(filter->Entrys->Count(), std::move(entry));
+        }
+        return filter;
+    }
+    // The entries of tests/fixtures/sep/IMEXFLTR.SYS: KOMMENTAR as line 1; the key (TK25, ARFACH, ARNUM) in columns
+    // 1 to 10 of line 2, SHORTNAME and LONGNAME on line 2; XCOORD, YCOORD, ZCOORDB with two decimals on line 3;
+    // BOHRDAT on line 4; then one entry without field on each of the lines 5 to 19, so that the header pass reads
+    // line 18 and moves past it.
+    static std::vector<std::array<quint8, 5>> B1Entries() {
+        std::vector<std::array<quint8, 5>> entries = {{1, 1, 0, 0, 12}, {2, 1, 4, 0, 8},    {2, 5, 2, 0, 9},
+                                                      {2, 7, 4, 0, 10}, {2, 14, 10, 0, 3},  {2, 32, 30, 0, 4},
+                                                      {3, 14, 10, 2, 5}, {3, 25, 10, 2, 6}, {3, 36, 7, 2, 7},
+                                                      {4, 14, 8, 0, 11}};
+        for (quint8 line = 5; line <= 19; ++line) entries.push_back({line, 14, 1, 0, 0});
+        return entries;
+    }
+    // The lines of a text file (LF or CR LF).
+    static TStringList ReadLines(const QString& AFileName) {
+        TStringList lines;
+        QFile file(AFileName);
+        if (!file.open(QIODevice::ReadOnly)) return lines;
+        QList<QByteArray> raw = file.readAll().split('\n');
+        if (!raw.isEmpty() && raw.back().isEmpty()) raw.removeLast();
+        for (QByteArray line : raw) {
+            if (line.endsWith('\r')) line.chop(1);
+            lines.Add(QString::fromUtf8(line));
+        }
+        return lines;
+    }
 
 private:
     SmallObjectTypes FTypes;

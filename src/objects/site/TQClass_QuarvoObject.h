@@ -46,6 +46,7 @@ class TQClass_Table;
 class TQClass_TableStructure;
 class TSVO_GWaterPics;
 class TSVO_LayerPics;
+class TSVO_SEPFltr;
 class TSVO_LayerTexts;
 struct TQuarvoObjectLayerQueryInfo;
 class TSVO_LOCOBJ;
@@ -1023,6 +1024,18 @@ public:
     // when none. Without AErrorLog the check stops at the first finding; with it every finding adds one line of
     // nine tab-separated values.
     int LAYERS_CheckSyntax(const TQClass_Table* ALayerTable, TStringList* AErrorLog);
+
+    // ---- IMPORT_, EXPORT_: SEP1 layer-description files as lists of lines (QuarvoObject_SEPImport.cpp,
+    // QuarvoObject_SEPExport.cpp). The header columns come from the import/export filter of the object type. Nothing
+    // is shown: the caller reports a result other than 0.
+    // Fills the object from the lines: 0 done; 1 no general-data structure; 2 the file ended before a line the
+    // filter needs, or in the middle of a layer text (no closing "$"); 3 no layer table (or no "PUS2SVST" for
+    // "PUSNSTV2"). After a failure the object is partly filled and the caller discards it.
+    quint8 IMPORT_ReadSEP1(const TStringList& ALines, const TSVO_SEPFltr& AFilter);
+    // The coded fields after the depth-to field of an imported layer record recoded by their dictionaries and the
+    // SEP commands; a field whose dictionary is not loaded stays as read. Nothing for a table that is not SEP1
+    // compatible.
+    void IMPORT_RecodeSEPRecord(TQClass_Record* ARecord, const TQClass_TableStructure* AStructure);
 
     // ---- GWATER_: groundwater levels (QuarvoObject_Groundwater.cpp). Nothing raises: a missing table, field,
     // dictionary or code gives fewer pictures.
