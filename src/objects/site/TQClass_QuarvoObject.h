@@ -1036,6 +1036,12 @@ public:
     // SEP commands; a field whose dictionary is not loaded stays as read. Nothing for a table that is not SEP1
     // compatible.
     void IMPORT_RecodeSEPRecord(TQClass_Record* ARecord, const TQClass_TableStructure* AStructure);
+    // Appends the object as the lines of an SEP file: the header lines at the columns of the filter of the object
+    // type (QuarvoImportExportFilters), then the layers with their samples in numbered lines of 63 characters. 0
+    // done; 1 no general-data structure; 2 no filter; 3 no layer table structure (the header lines are in the list
+    // then). Layer lines past the number 999 raise EQuarvoError 4244 (900) before any layer line is added. The
+    // object does not change.
+    quint8 EXPORT_WriteSEPToStrings(TStringList& ALines);
 
     // ---- GWATER_: groundwater levels (QuarvoObject_Groundwater.cpp). Nothing raises: a missing table, field,
     // dictionary or code gives fewer pictures.
