@@ -12,12 +12,6 @@ namespace {
 const QString SepLayers = QStringLiteral("SEPLAY");
 const QString Layers = QStringLiteral("LAYERS");
 
-QStringList Lines(const TStringList& AList) {
-    QStringList lines;
-    for (int i = 0; i < AList.Count(); ++i) lines << AList.Strings(i);
-    return lines;
-}
-
 TStringList Text(std::initializer_list<const char*> ALines) {
     TStringList text;
     for (const char* line : ALines) text.Add(QLatin1String(line));
@@ -31,11 +25,17 @@ protected:
     TQClass_Record* SepLayer(std::initializer_list<std::pair<const char*, QString>> AValues) {
         return SiteObjectFixture::AddRecord(Sep->TABLES_TableNeeded(SepLayers), AValues);
     }
+    // The editor's text of the layers of the borehole, with the definitions of its lines.
+    void EditorText(TStringList& AText, TQClass_TableStructure* AMainDef, TQClass_TableStructure* ACompDef) {
+        bool hasComponents = false;
+        Borehole->LAYERS_CreateFullTextEditor(Layers, AText, QLatin1Char('.'), hasComponents, AMainDef, ACompDef);
+        EXPECT_TRUE(hasComponents);
+    }
     QStringList FullText(TQClass_QuarvoObject& AObject, const QString& ATable) {
         TStringList text;
         bool hasComponents = false;
         AObject.LAYERS_CreateFullText(ATable, text, -1, false, QLatin1Char(','), hasComponents, nullptr, nullptr);
-        return Lines(text);
+        return SepObjectType::Lines(text);
     }
 
     SepObjectType SepTypes;
@@ -56,13 +56,10 @@ TEST_F(LayerFullTextTest, MainLinesHaveNoTrailingSeparatorsAndComponentsFollowTh
     SiteObjectFixture::AddRecord(layers, {{"LAYERID", "0"}, {"LAYERCNTR", "1"}, {"DEPTHFROM", "1"}, {"DEPTHTO", "2"}});
     SiteObjectFixture::AddRecord(layers, {{"LAYERID", "1"}, {"LAYERCNTR", "0"}, {"DEPTHTO", "6"}});
     TStringList text;
-    bool hasComponents = false;
     auto mainDef = CreateRoot<TQClass_TableStructure>();
     auto compDef = CreateRoot<TQClass_TableStructure>();
-    Borehole->LAYERS_CreateFullTextEditor(Layers, text, QLatin1Char('.'), hasComponents, mainDef.get(),
-                                          compDef.get());
-    EXPECT_TRUE(hasComponents);
-    EXPECT_EQ(Lines(text), (QStringList{"3.0000/G", "  >1.0000-2.0000", "6.0000"}));
+    EditorText(text, mainDef.get(), compDef.get());
+    EXPECT_EQ(SepObjectType::Lines(text), (QStringList{"3.0000/G", "  >1.0000-2.0000", "6.0000"}));
     EXPECT_EQ(text.Objects(1), layers->GetRecord(1));
     // the definitions hold the fields of a line from the depth-to field on
     ASSERT_EQ(mainDef->GetFieldDefs()->Count(), 2);
@@ -91,11 +88,9 @@ TEST_F(LayerFullTextTest, WritingBackChangesOnlyWhatChanged) {
 
 TEST_F(LayerFullTextTest, WritingBackComponentsReadsTheirDepthRange) {
     TStringList text;
-    bool hasComponents = false;
     auto mainDef = CreateRoot<TQClass_TableStructure>();
     auto compDef = CreateRoot<TQClass_TableStructure>();
-    Borehole->LAYERS_CreateFullTextEditor(Layers, text, QLatin1Char('.'), hasComponents, mainDef.get(),
-                                          compDef.get());
+    EditorText(text, mainDef.get(), compDef.get());
     TQClass_Table* layers = Borehole->TABLES_TableNeeded(Layers);
     for (int i = 0; i < 4; ++i) layers->AppendObjectRecord()->SetValue(QStringLiteral("PETRO"), QStringLiteral("old"));
     TStringList memo = Text({"a", "b", "c", "d"});
@@ -121,16 +116,22 @@ TEST_F(LayerFullTextTest, WritingBackComponentsReadsTheirDepthRange) {
 }
 
 TEST_F(LayerFullTextTest, SepFormHasSixFieldsTheExtrasAndEtOnTheLastLayer) {
-    SepLayer({{"DEPTH", "1.5"}, {"L3", "S"}, {"L4", "u"}, {"L7", "gr"}, {"L8", "note"}, {"L12", "w"},
-              {"L9", "n"}, {"L13", "q"}});
+    SepLayer({{"DEPTH", "1.5"},
+              {"L3", "S"},
+              {"L4", "u"},
+              {"L7", "gr"},
+              {"L8", "note"},
+              {"L12", "w"},
+              {"L9", "n"},
+              {"L13", "q"}});
     SepLayer({{"DEPTH", "3"}, {"L3", "G"}, {"L7", "bn"}, {"L11", "Z"}});
     SepLayer({{"DEPTH", "4"}, {"L7", "bn"}});
     TStringList text;
     Sep->LAYERS_CreateFullTextSEPExport(SepLayers, text);
     // behind field 4: 12 and 8 (quoted); behind field 7: 9, 10, 13 (quoted) and 11; "et" on the last main layer
     // "," only where a value stands before in the group
-    EXPECT_EQ(Lines(text), (QStringList{"1.5000/S/u,w,'note'///gr,n,'q'$", "3.0000/G////bn,Z$",
-                                        "4.0000/////bn,et$"}));
+    EXPECT_EQ(SepObjectType::Lines(text),
+              (QStringList{"1.5000/S/u,w,'note'///gr,n,'q'$", "3.0000/G////bn,Z$", "4.0000/////bn,et$"}));
 }
 
 TEST_F(LayerFullTextTest, SyntaxCheckStopsAtTheFirstBadDepthOrLogsEveryFinding) {

@@ -20,12 +20,6 @@ using namespace quarvo::test;
 
 namespace {
 
-QStringList Lines(const TStringList& AList) {
-    QStringList lines;
-    for (int i = 0; i < AList.Count(); ++i) lines << AList.Strings(i);
-    return lines;
-}
-
 // Values equal, numbers compared as numbers.
 bool SameRecords(const TQClass_Table* A, const TQClass_Table* B) {
     if (!A || !B || A->RecordCount() != B->RecordCount()) return false;
@@ -39,7 +33,8 @@ bool SameRecords(const TQClass_Table* A, const TQClass_Table* B) {
             const double x = a.toDouble(&aOK);
             const double y = b.toDouble(&bOK);
             if (aOK && bOK ? x != y : a != b) {
-                ADD_FAILURE() << "record " << i << " field " << f << ": " << a.toStdString() << " / " << b.toStdString();
+                ADD_FAILURE() << "record " << i << " field " << f << ": " << a.toStdString() << " / "
+                              << b.toStdString();
                 return false;
             }
         }
@@ -69,7 +64,7 @@ protected:
     QStringList Export(TQClass_QuarvoObject& AObject, quint8 AExpected = 0) {
         TStringList lines;
         EXPECT_EQ(AObject.EXPORT_WriteSEPToStrings(lines), AExpected);
-        return Lines(lines);
+        return SepObjectType::Lines(lines);
     }
 
     SepObjectType Types;
@@ -84,13 +79,14 @@ TEST_F(SEPExportTest, B1RoundTrip) {
               0);
     TStringList lines;
     ASSERT_EQ(Object->EXPORT_WriteSEPToStrings(lines), 0);
-    EXPECT_EQ(Lines(lines), Lines(SepObjectType::ReadLines(FixturePath(QStringLiteral("sep/B1-export.SEP")))));
+    EXPECT_EQ(SepObjectType::Lines(lines),
+              SepObjectType::Lines(SepObjectType::ReadLines(FixturePath(QStringLiteral("sep/B1-export.SEP")))));
     // read back, the lines give the same layers and samples
     auto again = Types.NewObject();
     ASSERT_EQ(again->IMPORT_ReadSEP1(lines, *SepObjectType::Filter(SepObjectType::B1Entries())), 0);
     for (const char* table : {"SEPLAY", "SEPSAMP"})
-        EXPECT_TRUE(SameRecords(Object->TABLES_FindTable(QLatin1String(table)),
-                                again->TABLES_FindTable(QLatin1String(table))))
+        EXPECT_TRUE(
+            SameRecords(Object->TABLES_FindTable(QLatin1String(table)), again->TABLES_FindTable(QLatin1String(table))))
             << table;
 }
 
@@ -112,9 +108,8 @@ TEST_F(SEPExportTest, KeyHeaderColumnsAndLayerPieces) {
     // 130 characters in pieces of 63 (the last layer has its "et" already)
     const QString text = QStringLiteral("1.0000/") + QString(116, QLatin1Char('a')) + QStringLiteral("////et$");
     ASSERT_EQ(text.size(), 130);
-    EXPECT_EQ(lines.mid(19),
-              (QStringList{"0000HY0007100" + text.mid(0, 63), "0000HY0007101" + text.mid(63, 63),
-                           "0000HY0007102" + text.mid(126)}));
+    EXPECT_EQ(lines.mid(19), (QStringList{"0000HY0007100" + text.mid(0, 63), "0000HY0007101" + text.mid(63, 63),
+                                          "0000HY0007102" + text.mid(126)}));
 }
 
 TEST_F(SEPExportTest, DateWidthsAndColumn31) {
@@ -143,7 +138,8 @@ TEST_F(SEPExportTest, ResultsAndTheLineLimit) {
         Object->EXPORT_WriteSEPToStrings(lines);
         ADD_FAILURE() << "no error";
     } catch (const EQuarvoError& E) {
-        EXPECT_EQ(E.Message, QStringLiteral("No additional elements can be added. The maximum number of 900 is reached."));
+        EXPECT_EQ(E.Message,
+                  QStringLiteral("No additional elements can be added. The maximum number of 900 is reached."));
     }
     EXPECT_EQ(lines.Count(), 19);
     layers->DeleteRecord(900);

@@ -21,18 +21,19 @@ public:
 
     SepObjectType() {
         TQClass_ObjectType* type = FTypes.Type(QLatin1String(ObjectType));
-        FTypes.Table(type, QStringLiteral("SEPHEAD"), 1, "LOCHEAD", OptMain,
-                     {{"SHORTNAME", "C", 20, 0}, // position 3
-                      {"LONGNAME", "C", 60, 0},  // 4
-                      {"XCOORD", "N", 20, 2},    // 5
-                      {"YCOORD", "N", 20, 2},    // 6
-                      {"ZCOORDB", "N", 20, 2},   // 7
-                      {"TK25", "C", 10, 0},      // 8
-                      {"ARFACH", "C", 10, 0},    // 9
-                      {"ARNUM", "C", 10, 0},     // 10
-                      {"BOHRDAT", "D", 10, 0},   // 11
-                      {"KOMMENTAR", "C", 80, 0}, // 12
-                      {"AUSFUEHR", "C", 10, 0}}) // 13
+        FTypes
+            .Table(type, QStringLiteral("SEPHEAD"), 1, "LOCHEAD", OptMain,
+                   {{"SHORTNAME", "C", 20, 0}, // position 3
+                    {"LONGNAME", "C", 60, 0},  // 4
+                    {"XCOORD", "N", 20, 2},    // 5
+                    {"YCOORD", "N", 20, 2},    // 6
+                    {"ZCOORDB", "N", 20, 2},   // 7
+                    {"TK25", "C", 10, 0},      // 8
+                    {"ARFACH", "C", 10, 0},    // 9
+                    {"ARNUM", "C", 10, 0},     // 10
+                    {"BOHRDAT", "D", 10, 0},   // 11
+                    {"KOMMENTAR", "C", 80, 0}, // 12
+                    {"AUSFUEHR", "C", 10, 0}}) // 13
             ->GetDescription()
             ->SetTab_InvestigationType(QStringLiteral("BRG"));
         FTypes.Table(type, QStringLiteral("SEPLAY"), 2, "LOCDEPTH", OptMain | OptSEP1,
@@ -47,13 +48,14 @@ public:
                       {"L11", "C", 250, 0},
                       {"L12", "C", 250, 0},
                       {"L13", "C", 250, 0}});
-        FTypes.Table(type, QStringLiteral("SEPSAMP"), 9, "LOCPRBS", 0,
-                     {{"S6", "C", 40, 0},
-                      {"S7", "C", 40, 0},
-                      {"S8", "C", 40, 0},
-                      {"S9", "C", 40, 0},
-                      {"S10", "C", 40, 0},
-                      {"S11", "C", 40, 0}})
+        FTypes
+            .Table(type, QStringLiteral("SEPSAMP"), 9, "LOCPRBS", 0,
+                   {{"S6", "C", 40, 0},
+                    {"S7", "C", 40, 0},
+                    {"S8", "C", 40, 0},
+                    {"S9", "C", 40, 0},
+                    {"S10", "C", 40, 0},
+                    {"S11", "C", 40, 0}})
             ->GetDescription()
             ->SetTab_InvestigationType(QStringLiteral("PRB"));
         FTypes.Table(type, QStringLiteral("SEPDIAM"), 4, "ASBBOHRL", 0, {});
@@ -92,12 +94,16 @@ public:
     // BOHRDAT on line 4; then one entry without field on each of the lines 5 to 19, so that the header pass reads
     // line 18 and moves past it.
     static std::vector<std::array<quint8, 5>> B1Entries() {
-        std::vector<std::array<quint8, 5>> entries = {{1, 1, 0, 0, 12}, {2, 1, 4, 0, 8},    {2, 5, 2, 0, 9},
-                                                      {2, 7, 4, 0, 10}, {2, 14, 10, 0, 3},  {2, 32, 30, 0, 4},
-                                                      {3, 14, 10, 2, 5}, {3, 25, 10, 2, 6}, {3, 36, 7, 2, 7},
-                                                      {4, 14, 8, 0, 11}};
+        std::vector<std::array<quint8, 5>> entries = {
+            {1, 1, 0, 0, 12},  {2, 1, 4, 0, 8},   {2, 5, 2, 0, 9},   {2, 7, 4, 0, 10}, {2, 14, 10, 0, 3},
+            {2, 32, 30, 0, 4}, {3, 14, 10, 2, 5}, {3, 25, 10, 2, 6}, {3, 36, 7, 2, 7}, {4, 14, 8, 0, 11}};
         for (quint8 line = 5; line <= 19; ++line) entries.push_back({line, 14, 1, 0, 0});
         return entries;
+    }
+    static QStringList Lines(const TStringList& AList) {
+        QStringList lines;
+        for (int i = 0; i < AList.Count(); ++i) lines << AList.Strings(i);
+        return lines;
     }
     // The lines of a text file (LF or CR LF).
     static TStringList ReadLines(const QString& AFileName) {

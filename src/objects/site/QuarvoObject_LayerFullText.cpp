@@ -44,9 +44,8 @@ QString FullTextValue(const TQClass_FieldDef* AField, const QString& AValue, QCh
     bool ok = false;
     const double number = TryTextToFloat(AValue, ok);
     if (!ok) return AValue;
-    QString text =
-        FloatToStrFixedPoint(number, AField->GetNumericDisplayDecimals(TFieldUnitType::FieldUnitSystemUnit,
-                                                                       CurrentUnitSystem));
+    QString text = FloatToStrFixedPoint(
+        number, AField->GetNumericDisplayDecimals(TFieldUnitType::FieldUnitSystemUnit, CurrentUnitSystem));
     if (ADecSep != QLatin1Char('.')) text.replace(QLatin1Char('.'), ADecSep);
     return text;
 }
@@ -104,8 +103,10 @@ private:
         if (!value.isEmpty()) {
             if (AField == 11) value = DeliveryCode(value);
             if (!FPrevious.isEmpty()) AText += QLatin1Char(',');
-            if (AField == 8 || AField == 13) AText += QLatin1Char('\'') + value + QLatin1Char('\'');
-            else AText += value;
+            if (AField == 8 || AField == 13)
+                AText += QLatin1Char('\'') + value + QLatin1Char('\'');
+            else
+                AText += value;
             FPrevious = value;
         }
     }
@@ -294,7 +295,8 @@ void TQClass_QuarvoObject::LAYERS_UpdateFullTextComponents(const QString& ATable
         for (int k = 1; k < parts.size() && k < lineFields->Count(); ++k) {
             const int field = table->FindFieldIndex(lineFields->GetFieldName(k));
             if (field < 0) continue;
-            record->SetValue(field, StoredValue(table->TableStructure()->GetFieldDefs()->FieldDef(field), Trim(parts[k])));
+            record->SetValue(field,
+                             StoredValue(table->TableStructure()->GetFieldDefs()->FieldDef(field), Trim(parts[k])));
         }
     }
 
@@ -371,8 +373,8 @@ int TQClass_QuarvoObject::LAYERS_CheckSyntax(const TQClass_Table* ALayerTable, T
         for (int r = 0; r < ALayerTable->RecordCount(); ++r) {
             const TQClass_Record* record = ALayerTable->GetRecord(r);
             if (counterField >= 0 && record->GetValueInt(counterField) != 0) continue;
-            const QString message =
-                QuarvoLayerQueries->SVQMain_CheckSchichtSyntaxQLS(SVQ_GetLayerQueryInfo(tableDesc), *ALayerTable, *record);
+            const QString message = QuarvoLayerQueries->SVQMain_CheckSchichtSyntaxQLS(SVQ_GetLayerQueryInfo(tableDesc),
+                                                                                      *ALayerTable, *record);
             if (message.isEmpty()) continue;
             result = r;
             if (!AErrorLog) return result;

@@ -41,8 +41,9 @@ QString HeaderValue(const TQClass_FieldDef& AField, const QString& AContent, con
     } else if (SameText(AField.Field_Type(), QLatin1String("N"))) {
         bool ok = false;
         const double number = TryTextToFloat(value, ok);
-        value = ok && std::isfinite(number) ? FloatToStrFixedPoint(number, AEntry.FDec).rightJustified(width, QLatin1Char(' '))
-                                            : QString(width, QLatin1Char(' '));
+        value = ok && std::isfinite(number)
+                    ? FloatToStrFixedPoint(number, AEntry.FDec).rightJustified(width, QLatin1Char(' '))
+                    : QString(width, QLatin1Char(' '));
     }
     return value.leftJustified(width, QLatin1Char(' '), true);
 }

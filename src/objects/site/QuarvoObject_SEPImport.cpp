@@ -80,10 +80,14 @@ public:
 
 private:
     void RunHooks(int ALineNumber, const QString& ALine) {
-        if (ALineNumber == 14) Diameter(ALine);
-        else if (ALineNumber == 15) FilterPipe(ALine, 1, {52, 57, 62, 66});
-        else if (ALineNumber == 16 || ALineNumber == 17) FilterPipe(ALine, ALineNumber - 14, {15, 21, 27, 32});
-        else if (ALineNumber == 18) Backfill(ALine);
+        if (ALineNumber == 14)
+            Diameter(ALine);
+        else if (ALineNumber == 15)
+            FilterPipe(ALine, 1, {52, 57, 62, 66});
+        else if (ALineNumber == 16 || ALineNumber == 17)
+            FilterPipe(ALine, ALineNumber - 14, {15, 21, 27, 32});
+        else if (ALineNumber == 18)
+            Backfill(ALine);
     }
 
     void Diameter(const QString& ALine) {
@@ -96,8 +100,8 @@ private:
         // an object without elevation gets no bottom rather than a text that is no number
         record->SetValue(QStringLiteral("BLEND"), DepthText(FObject.GENDATA_GetElevation(), true));
         int value = 0;
-        record->SetValue(QStringLiteral("BLWIDE"), TryStrToInt(width, value) ? QString::number(value)
-                                                                             : QStringLiteral("0"));
+        record->SetValue(QStringLiteral("BLWIDE"),
+                         TryStrToInt(width, value) ? QString::number(value) : QStringLiteral("0"));
     }
 
     void FilterPipe(const QString& ALine, int ATour, std::array<int, 4> AColumns) {
@@ -183,9 +187,12 @@ quint8 TQClass_QuarvoObject::IMPORT_ReadSEP1(const TStringList& ALines, const TS
             value = Columns(line, entry->FBeg, 255);
         }
         if (value.isEmpty()) {
-            if (entry->FPos == 6) value = QStringLiteral("0");
-            else if (entry->FPos == 13 && entry->LineNr == 2 && entry->FBeg == 14) value = QStringLiteral("1");
-            else if (entry->FPos == 14 && entry->LineNr == 2 && entry->FBeg == 15) value = QStringLiteral("U");
+            if (entry->FPos == 6)
+                value = QStringLiteral("0");
+            else if (entry->FPos == 13 && entry->LineNr == 2 && entry->FBeg == 14)
+                value = QStringLiteral("1");
+            else if (entry->FPos == 14 && entry->LineNr == 2 && entry->FBeg == 15)
+                value = QStringLiteral("U");
             if (!value.isEmpty()) counted = true;
         }
         if (!counted || value.isEmpty()) continue;

@@ -21,12 +21,6 @@ namespace {
 const QString Project = QStringLiteral("P00001");
 constexpr quint32 ObjectID = 7;
 
-QStringList Lines(const TStringList& AList) {
-    QStringList lines;
-    for (int i = 0; i < AList.Count(); ++i) lines << AList.Strings(i);
-    return lines;
-}
-
 // Every record from field 2 on, numbers as numbers.
 QStringList Records(const TQClass_Table* ATable) {
     QStringList texts;
@@ -95,7 +89,8 @@ TEST_P(SEPRoundTripDatabaseTest, ImportedStoredLoadedAndWritten) {
     CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(*Fresh, *loaded, Project, ObjectID);
     TStringList lines;
     ASSERT_EQ(loaded->EXPORT_WriteSEPToStrings(lines), 0);
-    EXPECT_EQ(Lines(lines), Lines(SepObjectType::ReadLines(FixturePath(QStringLiteral("sep/B1-export.SEP")))));
+    EXPECT_EQ(SepObjectType::Lines(lines),
+              SepObjectType::Lines(SepObjectType::ReadLines(FixturePath(QStringLiteral("sep/B1-export.SEP")))));
 
     auto again = NewObject();
     ASSERT_EQ(again->IMPORT_ReadSEP1(lines, filter), 0);
