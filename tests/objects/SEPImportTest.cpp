@@ -23,6 +23,7 @@
 #include "objects/SepObjectType.h"
 #include "support/QuarvoTest.h"
 #include "support/SystemLibraryFixture.h"
+#include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_Record.h"
 
 using namespace quarvo;
@@ -152,4 +153,14 @@ TEST_F(SEPImportTest, LineNumbersAndDefaultsOfTheHeader) {
     ASSERT_EQ(Table("SEPSAMP")->RecordCount(), 1);
     EXPECT_EQ(Value("SEPSAMP", 0, "INVZBEG"), QString());
     EXPECT_EQ(Value("SEPSAMP", 0, "INVZEND"), QString());
+}
+
+TEST_F(SEPImportTest, AFieldWhoseDictionaryIsNotLoadedKeepsItsText) {
+    TQClass_TableStructure* layers = Object->TABLES_FindDataStructure(QStringLiteral("SEPLAY"));
+    layers->GetFieldDefs()
+        ->FieldDef(layers->GetFieldDefs()->FindFieldIndex(QStringLiteral("L4")))
+        ->SetField_Dic(QStringLiteral("NOTLOADD"));
+    ASSERT_EQ(Import("B1.SEP", *SepObjectType::Filter(SepObjectType::B1Entries())), 0);
+    EXPECT_EQ(Value("SEPLAY", 1, "L4"), QStringLiteral("g,ms"));
+    EXPECT_EQ(Value("SEPLAY", 1, "L6"), QStringLiteral("gr,bn"));
 }
