@@ -394,6 +394,15 @@ bool ParseNumberRange(const QString& S, double& From, double& To, bool& HasFrom,
     return true;
 }
 
+bool ParseDepthRange(const QString& S, double& From, double& To, bool& HasFrom, bool& HasTo) {
+    const qsizetype dash = S.indexOf(QLatin1Char('-'));
+    HasFrom = TryTextToFloatValue(dash < 0 ? S : S.left(dash), From);
+    HasTo = dash >= 0 && TryTextToFloatValue(S.mid(dash + 1), To);
+    if (!HasFrom) From = 0;
+    if (!HasTo) To = 0;
+    return HasFrom && HasTo;
+}
+
 void SplitNumberList(const QString& S, QChar DecimalChar, TNumberListTokens& Tokens, bool ByListSeparator) {
     // only the tokens that hold a text are emptied: a column file splits hundreds of thousands of lines
     for (QString& token : Tokens)

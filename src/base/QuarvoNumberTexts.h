@@ -94,6 +94,10 @@ bool SplitLeadingInteger(const QString& S, int& Number, QString& Rest);
 // "from-to", "from-", "-to" or a single number (each read by TryTextToFloat); false when a part does not read:
 // "2-5" gives 2 and 5, "3-" only From = 3, "-5" only To = 5, "1-2-3" false. Outputs start at 0 and false.
 bool ParseNumberRange(const QString& S, double& From, double& To, bool& HasFrom, bool& HasTo);
+// A depth interval "from-to" or "from", cut at the first "-": each side trimmed and read by TryTextToFloat on its
+// own, a side that is empty or no number leaves its flag false (and its value 0): "1.5-2" gives 1.5 and 2, "1.5"
+// and "1.5-" only From, "-2" and "x-2" only To. Whether both sides read.
+bool ParseDepthRange(const QString& S, double& From, double& To, bool& HasFrom, bool& HasTo);
 
 constexpr int NumberListTokenCount = 160;
 using TNumberListTokens = std::array<QString, NumberListTokenCount>;

@@ -405,6 +405,28 @@ TEST_F(QuarvoNumberTextsTest, ParseNumberRange) {
     }
 }
 
+// Unlike ParseNumberRange, each side of a depth interval reads on its own.
+TEST_F(QuarvoNumberTextsTest, ParseDepthRange) {
+    const struct {
+        const char* text;
+        bool hasFrom;
+        double from;
+        bool hasTo;
+        double to;
+    } cases[] = {{"1.5-2.0", true, 1.5, true, 2.0}, {"1,5 - 2", true, 1.5, true, 2.0}, {"1.5", true, 1.5, false, 0},
+                 {"1.5-", true, 1.5, false, 0},     {"-2", false, 0, true, 2},         {"x-2", false, 0, true, 2},
+                 {"", false, 0, false, 0}};
+    for (const auto& c : cases) {
+        double from = -1, to = -1;
+        bool hasFrom = false, hasTo = false;
+        EXPECT_EQ(ParseDepthRange(QLatin1String(c.text), from, to, hasFrom, hasTo), c.hasFrom && c.hasTo) << c.text;
+        EXPECT_EQ(hasFrom, c.hasFrom) << c.text;
+        EXPECT_EQ(hasTo, c.hasTo) << c.text;
+        EXPECT_EQ(from, c.from) << c.text;
+        EXPECT_EQ(to, c.to) << c.text;
+    }
+}
+
 TEST_F(QuarvoNumberTextsTest, SplitNumberList) {
     TNumberListTokens tokens;
     tokens[5] = QStringLiteral("old");

@@ -41,16 +41,31 @@ QByteArray TwoFilters() {
 
 } // namespace
 
-TEST_F(ImportExportFiltersTest, DefaultLibraryLoadsItsEmptyFilterList) {
+TEST_F(ImportExportFiltersTest, DefaultLibraryLoadsTheFilterOfItsBorehole) {
     LoadSystemLibrary(false);
     EXPECT_TRUE(SystemLibraryLoaded);
     ASSERT_NE(QuarvoImportExportFilters, nullptr);
     EXPECT_EQ(QuarvoImportExportFilters->ClassType(), TSVO_SEPFltrs::Class());
-    EXPECT_EQ(QuarvoImportExportFilters->Count(), 0);
+    ASSERT_EQ(QuarvoImportExportFilters->Count(), 1);
+    const TSVO_SEPFltr* bore = QuarvoImportExportFilters->GetFltr(QStringLiteral("qvbore"));
+    ASSERT_NE(bore, nullptr);
+    // the writer skips the first four entries: the filter has more
+    ASSERT_EQ(bore->Entrys->Count(), 12);
     EXPECT_EQ(StreamStringMode, 3);
     // the generator writes the same bytes as the layout
-    EXPECT_EQ(ImportExportFiltersFromSources(SystemLibrarySourceFolder()),
-              OlderBytes().Obj(2006, OlderBytes().RootHeader("Quarvo20-IXFLTS", 0, 1, 0).U32(0)).Bytes());
+    const auto entry = [](quint8 a, quint8 b, quint8 c, quint8 d, quint8 e) {
+        return OlderBytes().Obj(2004, OlderBytes().U8(a).U8(b).U8(c).U8(d).U8(e)).Bytes();
+    };
+    const QByteArray expected = OlderBytes().Obj(
+        2006, OlderBytes()
+                  .RootHeader("Quarvo20-IXFLTS", 0, 1, 0)
+                  .Raw(OlderBytes::CollBody({OlderBytes().Obj(
+                      2005, OlderBytes().Desc9("QVBORE").Coll(
+                                {entry(1, 1, 0, 0, 0), entry(2, 1, 10, 0, 0), entry(2, 11, 3, 0, 0),
+                                 entry(2, 14, 1, 0, 0), entry(2, 14, 16, 0, 3), entry(2, 32, 12, 2, 4),
+                                 entry(2, 45, 12, 2, 5), entry(2, 58, 8, 2, 6), entry(3, 14, 8, 2, 7),
+                                 entry(3, 23, 8, 0, 9), entry(3, 32, 8, 0, 10), entry(3, 41, 40, 0, 14)}))})));
+    EXPECT_EQ(ImportExportFiltersFromSources(SystemLibrarySourceFolder()), expected);
 }
 
 TEST_F(ImportExportFiltersTest, MissingFileEndsTheStart) {

@@ -47,6 +47,7 @@ class TQClass_Table;
 class TQClass_TableStructure;
 class TSVO_GWaterPics;
 class TSVO_LayerPics;
+class TSVO_SEPFltr;
 class TSVO_LayerTexts;
 struct TQuarvoObjectLayerQueryInfo;
 class TSVO_LOCOBJ;
@@ -1041,6 +1042,52 @@ public:
                                    int TranslateLanguage, TWB_WhatText WhatText) const;
     // The long names of the coded fields behind the depth-to field that take part in the sign level, one a line.
     QString LAYERS_GetSignLevelFieldNames(const QString& ATableDescriptor, quint8 WhatSignUse) const;
+
+    // ---- LAYERS_: a layer table as plain text, and its syntax check (QuarvoObject_LayerFullText.cpp). One line per
+    // main layer from the depth-to field on, the fields joined by "/" (trailing ones dropped); a component follows
+    // its layer as "  >from-to/...". Each line carries its record. Nothing raises; without table or structure
+    // nothing is built or written.
+    // MaxFields -1: all fields. ForSEPExport adds the SEP extras and "$"; numbers get the display decimals with
+    // "." for SEP, else DecSep. AMainDef and ACompDef (both or neither) receive the description and the fields of the
+    // lines.
+    void LAYERS_CreateFullText(const QString& ATableDescriptor, TStringList& AText, int MaxFields, bool ForSEPExport,
+                               QChar DecSep, bool& HasComponents, TQClass_TableStructure* AMainDef,
+                               TQClass_TableStructure* ACompDef);
+    void LAYERS_CreateFullTextEditor(const QString& ATableDescriptor, TStringList& AText, QChar DecSep,
+                                     bool& HasComponents, TQClass_TableStructure* AMainDef,
+                                     TQClass_TableStructure* ACompDef);
+    // Six fields from the depth-to field, SEP conventions, ".".
+    void LAYERS_CreateFullTextSEPExport(const QString& ATableDescriptor, TStringList& AText);
+    // Line i into record i of a table without components; a field is written (and the record marked updated) only
+    // when its value changes, numbers compared as numbers; records behind the last line are deleted.
+    void LAYERS_UpdateFullText(const QString& ATableDescriptor, const TStringList& AText);
+    // The lines as the new records of a table with components, by the field names of the definitions; AMemoLines
+    // (optional) get the records attached.
+    void LAYERS_UpdateFullTextComponents(const QString& ATableDescriptor, const TQClass_TableStructure* AMainDef,
+                                         const TQClass_TableStructure* ACompDef, const TStringList& AText,
+                                         TStringList* AMemoLines);
+    // Depths, coded fields and the layer-query syntax of every record; the index of the (last) faulty record, -1
+    // when none. Without AErrorLog the check stops at the first finding; with it every finding adds one line of
+    // nine tab-separated values.
+    int LAYERS_CheckSyntax(const TQClass_Table* ALayerTable, TStringList* AErrorLog);
+
+    // ---- IMPORT_, EXPORT_: SEP1 layer-description files as lists of lines (QuarvoObject_SEPImport.cpp,
+    // QuarvoObject_SEPExport.cpp). The header columns come from the import/export filter of the object type. Nothing
+    // is shown: the caller reports a result other than 0.
+    // Fills the object from the lines: 0 done; 1 no general-data structure; 2 the file ended before a line the
+    // filter needs, or in the middle of a layer text (no closing "$"); 3 no layer table (or no "PUS2SVST" for
+    // "PUSNSTV2"). After a failure the object is partly filled and the caller discards it.
+    quint8 IMPORT_ReadSEP1(const TStringList& ALines, const TSVO_SEPFltr& AFilter);
+    // The coded fields after the depth-to field of an imported layer record recoded by their dictionaries and the
+    // SEP commands; a field whose dictionary is not loaded stays as read. Nothing for a table that is not SEP1
+    // compatible.
+    void IMPORT_RecodeSEPRecord(TQClass_Record* ARecord, const TQClass_TableStructure* AStructure);
+    // Appends the object as the lines of an SEP file: the header lines at the columns of the filter of the object
+    // type (QuarvoImportExportFilters), then the layers with their samples in numbered lines of 63 characters. 0
+    // done; 1 no general-data structure; 2 no filter; 3 no layer table structure (the header lines are in the list
+    // then). Layer lines past the number 999 raise EQuarvoError 4244 (900) before any layer line is added. The
+    // object does not change.
+    quint8 EXPORT_WriteSEPToStrings(TStringList& ALines);
 
     // ---- GWATER_: groundwater levels (QuarvoObject_Groundwater.cpp). Nothing raises: a missing table, field,
     // dictionary or code gives fewer pictures.
