@@ -105,6 +105,25 @@ public:
     int OBJECT_New(TQClass_Database& ADatabase, const QString& AObjectTypeDesc, QString& AProjectID);
     // The same for a project id that is not handed back.
     int OBJECT_NewToProject(TQClass_Database& ADatabase, const QString& AObjectTypeDesc, const QString& AProjectID);
+    // Writes the loaded object as a new object of the destination project and returns the project id it was stored
+    // under; all of it in one transaction of the destination (a savepoint in the caller's), so that a failure
+    // leaves the destination as it was. The project must accept new objects (2011). Its number and registry row
+    // are taken as one unit of the free-id writer: with ObjectOption_UseObjectID the source's number, refused with
+    // 8483 when the project holds it already; else a free one (another project id of the project, and database
+    // version 10, when the id is full). The object's records become new, its parent the destination and its
+    // project GUID the project's; its inventory ids are re-keyed (with ObjectOption_RemoveLink its link tables of
+    // type 12 dropped, else its links re-keyed), its creation date is today, its class objects are prepared as a
+    // copy, with trecfcopt_ObjectNewGUIDs it takes new GUIDs, its object formulas are calculated with
+    // AFormulaCalculationOptions; then its registry row and tables are written with history (a failure there gets
+    // the line 2035 with its long name). With a source database, unless the progress window was cancelled, its
+    // documents (DocumentOption_HandleDocuments, when the destination keeps documents) and its measurement records
+    // (MeasurementOption_HandleMeasurements, for the object types SourceObjectTypes) are copied. Any failure is
+    // raised with the line 2013 followed by " (" + QOMClassName + ")", category EC_QDO_Error. The object is changed
+    // in place (its ids, marks and parent), also after a failure.
+    QString OBJECT_Add(TQClass_Database* ASourceDatabase, TQClass_Database& ADestinationDatabase,
+                       TQClass_QuarvoObject& AQuarvoObject, const QString& ADestinationProjectID,
+                       TAddObjectOptions AOptions, TFormulaCalculationOptions AFormulaCalculationOptions,
+                       const TStringList& SourceObjectTypes);
     // Deletes the object with all its rows, in one transaction (a savepoint in the caller's): with
     // doopt_CheckRemoveObjectFromGroups it leaves the stored object and measurement groups of its project and of
     // the database ("DBDEF"); unless doopt_WithoutMeasurements its measurement records; its documents; the class

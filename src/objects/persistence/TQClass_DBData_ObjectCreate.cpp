@@ -12,6 +12,7 @@
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "database/object/TQuarvoProjectManager.h"
@@ -19,6 +20,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/DateTime.h"
 #include "platform/SysUtils.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
@@ -204,6 +206,90 @@ int TQClass_DBData_Object::OBJECT_NewToProject(TQClass_Database& ADatabase, cons
                                                const QString& AProjectID) {
     QString projectID = AProjectID;
     return OBJECT_New(ADatabase, AObjectTypeDesc, projectID);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Adding a loaded object
+
+QString TQClass_DBData_Object::OBJECT_Add(TQClass_Database* ASourceDatabase, TQClass_Database& ADestinationDatabase,
+                                          TQClass_QuarvoObject& AQuarvoObject, const QString& ADestinationProjectID,
+                                          TAddObjectOptions AOptions,
+                                          TFormulaCalculationOptions AFormulaCalculationOptions,
+                                          const TStringList& SourceObjectTypes) {
+    const QString sourceProjectID = AQuarvoObject.ProjectID();
+    const int sourceObjectID = int(AQuarvoObject.ObjectID());
+    const QString objectType = AQuarvoObject.ObjectDescriptor();
+    QString result = ADestinationProjectID;
+    try {
+        if (!ADestinationDatabase.PROJECT_CanAddObjects(ADestinationProjectID)) throw EQuarvoError::CreateRes(2011);
+        TQClass_DatabaseProject* project = ADestinationDatabase.PROJECT_Needed(ADestinationProjectID);
+        if (!project)
+            throw EQuarvoError::CreateStr(QStringLiteral("IERR:no opened project %1").arg(ADestinationProjectID));
+        // what may make tables runs before the transaction
+        ADestinationDatabase.OBJECTTYPE_CheckObjectTypeLOCTables(objectType);
+        TQDOBASDatabase& connection = ADestinationDatabase.Connection();
+        const QString registry = connection.QDO_GetPrefixTabName(ObjectRegistry);
+        const QString projectGUID = project->ProjectParams()->PrjGUID();
+        // the whole object in one transaction of the destination (a savepoint in the caller's); its number and
+        // registry row as a unit of its own inside
+        connection.QDO_FreeIDWrite(registry, [&] {
+            int number = -1;
+            const auto write = [&](const QString& APrjID, int ALocID) {
+                try {
+                    AQuarvoObject.TABLES_SetAllUpdStatus();
+                    AQuarvoObject.ParentQuarvo = &ADestinationDatabase;
+                    AQuarvoObject.Params()->SetProjectGUID(projectGUID);
+                    AQuarvoObject.INVID_ChangeINVID(APrjID, ALocID);
+                    if (AOptions.Contains(TAddObjectOption::ObjectOption_RemoveLink))
+                        AQuarvoObject.TABLES_DeleteSpezialTabs(LinkTypeMeasuringPoint);
+                    else
+                        AQuarvoObject.INVID_ChangeLinks(APrjID, qint16(ALocID));
+                    AQuarvoObject.CreateDate = ToQDateTime(QuarvoObjectClock()).toString(QStringLiteral("yyyyMMdd"));
+                    AQuarvoObject.RUNTIME_PrepareClassObjects(true);
+                    if (AFormulaCalculationOptions.Contains(TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs))
+                        AQuarvoObject.TABLES_BeforeDuplicateObject();
+                    AQuarvoObject.TABLES_CalculateObjectFormulas(AFormulaCalculationOptions);
+                    OBJECT_LOCREGCmd(ADestinationDatabase, AQuarvoObject, TExeCmdAction::tecmd_insert);
+                    OBJECT_SaveData(ADestinationDatabase, AQuarvoObject, {TPJO_SaveLOCOption::slo_History});
+                } catch (const std::exception& E) {
+                    ReRaiseWithMessageRes(E, 2, 2035, {AQuarvoObject.GENDATA_GetLongName()},
+                                          TQuarvoErrorCategorie::EC_QDO_Error, -1);
+                }
+            };
+            if (AOptions.Contains(TAddObjectOption::ObjectOption_UseObjectID)) {
+                number = sourceObjectID;
+                result = ADestinationProjectID;
+                connection.QDO_FreeIDWrite(registry, [&] {
+                    // a number that the project holds already is never written twice
+                    if (connection.GetRecordCount(registry, QStringLiteral("LOCID"),
+                                                  TQDOBASDatabase::SQL_GetObjectIDCondition(result, number)) > 0)
+                        ReRaiseWithMessageRes(EQuarvoError::CreateRes(8483), 2, 2035,
+                                              {AQuarvoObject.GENDATA_GetLongName()},
+                                              TQuarvoErrorCategorie::EC_QDO_Error, -1);
+                    write(result, number);
+                });
+            } else {
+                result = ADestinationProjectID;
+                number = project->OBJECT_InsertWithFreeID(result, write);
+                if (!SameText(result, ADestinationProjectID))
+                    ADestinationDatabase.SYSINFO_WriteDBVersion(ChangedProjectIDVersion);
+            }
+            if (ASourceDatabase && !ProgressCancelled &&
+                AOptions.Contains(TAddObjectOption::DocumentOption_HandleDocuments) &&
+                ADestinationDatabase.DOCUMENTS_CanUse())
+                ASourceDatabase->DOCUMENTS_CopyADCs(ADestinationDatabase, sourceProjectID, result, sourceObjectID,
+                                                    number, int(AOptions.ToUInt64()));
+            if (ASourceDatabase && !ProgressCancelled &&
+                AOptions.Contains(TAddObjectOption::MeasurementOption_HandleMeasurements))
+                CreateRoot<TQClass_DBData_Measurements>()->COMPLEX_CopyObjectMeasurements(
+                    *ASourceDatabase, ADestinationDatabase, objectType, sourceProjectID, result, sourceObjectID,
+                    number, SourceObjectTypes, AOptions);
+        });
+    } catch (const std::exception& E) {
+        ReRaiseWithMessage(E, 1, GetText(2013) + QStringLiteral(" (") + AQuarvoObject.QOMClassName + QLatin1Char(')'), {},
+                           TQuarvoErrorCategorie::EC_QDO_Error, -1);
+    }
+    return result;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -300,6 +300,83 @@ TEST_P(ObjectCreateDeleteTest, ADeletionThatFailsOrIsRefusedLeavesEveryRow) {
     EXPECT_NE(Database->ObjectRegistry()->FindObjectLOCRegistryItem(guid, Project, number), nullptr);
 }
 
+TEST_P(ObjectCreateDeleteTest, AnAddedObjectIsANewObjectOfTheDestinationProjectWithItsRows) {
+    const int first = NewFilledObject(Project);
+    const int second = NewFilledObject(Project);
+    {
+        auto source = Load(Project, first);
+        source->GENDATA_SetFieldContent(QStringLiteral("QUARVOGUID"), QStringLiteral("{0B}"), true);
+        source->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Borehole one"), true);
+        Service->OBJECT_SaveData(*Database, *source, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
+    const QStringList sourceRows = RowCounts(Project, first, "MES_MESREG");
+    TStringList types;
+    types.Add(BoreType);
+    const TFormulaCalculationOptions newGUIDs{TFormulaCalculationOption::trecfcopt_ObjectTable,
+                                              TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs};
+    auto source = Load(Project, first);
+    EXPECT_EQ(Service->OBJECT_Add(Database.get(), *Database, *source, Other,
+                                  {TAddObjectOption::MeasurementOption_HandleMeasurements}, newGUIDs, types),
+              Other);
+    auto added = Load(Other, 1);
+    EXPECT_EQ(added->GENDATA_GetLongName(), "Borehole one");
+    EXPECT_EQ(added->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 2);
+    EXPECT_EQ(added->TABLES_FindTable(QStringLiteral("SAMPLES"))->GetRecord(0)->GetValue(QStringLiteral("INVID")),
+              "P000020001PRB001");
+    const QString guid = added->GENDATA_GetFieldContent(QStringLiteral("QUARVOGUID"));
+    EXPECT_FALSE(guid.isEmpty());
+    EXPECT_NE(guid, "{0B}");
+    EXPECT_EQ(Column(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                     QStringLiteral(" WHERE PRJ_ID = 'P00002'")),
+              QStringList({"P000020001BRG000"}));
+    // the added object has the source's rows (its history written anew), the source keeps its own
+    QStringList expected = sourceRows;
+    EXPECT_EQ(RowCounts(Other, 1, "MES_MESREG"), expected);
+    EXPECT_EQ(RowCounts(Project, first, "MES_MESREG"), sourceRows);
+
+    // its own number kept where it is free, refused where the project holds it: nothing written
+    const QStringList otherRows = RowCounts(Other, -1);
+    auto kept = Load(Project, second);
+    EXPECT_EQ(Service->OBJECT_Add(Database.get(), *Database, *kept, Other, {TAddObjectOption::ObjectOption_UseObjectID},
+                                  newGUIDs, types),
+              Other);
+    EXPECT_EQ(Load(Other, second)->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 2);
+    const QStringList withSecond = RowCounts(Other, -1);
+    auto again = Load(Project, second);
+    const std::optional<EQuarvoError> error = QuarvoErrorOf([&] {
+        Service->OBJECT_Add(Database.get(), *Database, *again, Other, {TAddObjectOption::ObjectOption_UseObjectID},
+                            newGUIDs, types);
+    });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->QDError(), 8483);
+    EXPECT_EQ(error->Errors().ToQStringList(),
+              QStringList({GetText(8483), GetTextFmt(2035, {again->GENDATA_GetLongName()}), GetText(2013) + " ()"}));
+    EXPECT_EQ(RowCounts(Other, -1), withSecond);
+    EXPECT_NE(withSecond, otherRows);
+}
+
+TEST_P(ObjectCreateDeleteTest, AnAddFailingInTheMeasurementCopyLeavesNothingOfTheObject) {
+    const int number = NewFilledObject(Project);
+    const QStringList before = RowCounts(Other, -1);
+    auto source = Load(Project, number);
+    source->QOMClassName = QStringLiteral("B1");
+    // a source project id that the measurement copy refuses, after the object's rows are written
+    source->Params()->SetProjectID(QStringLiteral("P-0001"));
+    TStringList types;
+    types.Add(BoreType);
+    const std::optional<EQuarvoError> error = QuarvoErrorOf([&] {
+        Service->OBJECT_Add(Database.get(), *Database, *source, Other,
+                            {TAddObjectOption::MeasurementOption_HandleMeasurements},
+                            {TFormulaCalculationOption::trecfcopt_ObjectTable}, types);
+    });
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->Errors().ToQStringList().join(QLatin1Char('|')).contains(QLatin1String("QZ20261218P")));
+    EXPECT_EQ(LastLine(*error), GetText(2013) + " (B1)");
+    EXPECT_EQ(error->ErrorCategorie(), TQuarvoErrorCategorie::EC_QDO_Error);
+    EXPECT_EQ(RowCounts(Other, -1), before);
+    EXPECT_EQ(before, Zeros());
+}
+
 // A copy of the project list's parameters of the project.
 std::unique_ptr<TQClass_ProjectParams> ListedParams(const TQClass_Database& ADatabase, const QString& AProjectID) {
     auto params = CreateRoot<TQClass_ProjectParams>();
