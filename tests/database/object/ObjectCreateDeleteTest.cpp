@@ -5,6 +5,7 @@
 
 #include "DatabaseObjectTestSupport.h"
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQClass_StringList.h"
 #include "database/TQDOBASDatabase.h"
@@ -19,6 +20,10 @@
 #include "support/GlobalDefinitions.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSet>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -439,6 +444,136 @@ TEST_P(ObjectCreateDeleteTest, AProjectDeletionThatFailsOrIsRefusedLeavesEveryRo
     EXPECT_EQ(RowCounts(Project, -1), rows);
     EXPECT_NE(Database->ProjectList()->FindProjectParams(Project), nullptr);
     EXPECT_TRUE(Database->ObjectRegistry()->HasProject(Database->GetProjectGUID(Project)));
+}
+
+// ---- two users on one PostgreSQL database: the second user is this test program again, in a process of its own
+// with its own connection, running ObjectCreateDeleteChild.RunsOneUsersPart.
+
+constexpr int ObjectsPerUser = 100;
+
+// What a user does: "write" creates ObjectsPerUser objects in the project and adds the objects ObjectsPerUser + 1
+// to 2 * ObjectsPerUser of the other project into it; "own" the same with the objects 1 to ObjectsPerUser; "add"
+// only adds those; "delete" deletes the objects 1 to ObjectsPerUser of the project.
+void RunUsersPart(TQClass_Database& ADatabase, const QString& AMode) {
+    auto service = CreateRoot<TQClass_DBData_Object>();
+    if (AMode == QLatin1String("delete")) {
+        for (int i = 1; i <= ObjectsPerUser; ++i) service->OBJECT_Delete(ADatabase, Project, i, {});
+        return;
+    }
+    const int firstSource = AMode == QLatin1String("write") ? ObjectsPerUser + 1 : 1;
+    TStringList types;
+    types.Add(BoreType);
+    for (int i = 0; i < ObjectsPerUser; ++i) {
+        if (AMode != QLatin1String("add")) {
+            QString projectID = Project;
+            service->OBJECT_New(ADatabase, BoreType, projectID);
+        }
+        auto source = TQClass_QuarvoObject::Database_Create(&ADatabase);
+        service->OBJECT_LoadData(ADatabase, *source, Other, firstSource + i);
+        service->OBJECT_Add(&ADatabase, ADatabase, *source, Project, {},
+                            {TFormulaCalculationOption::trecfcopt_ObjectTable,
+                             TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs},
+                            types);
+    }
+}
+
+class ObjectCreateDeleteChild : public QuarvoTest {};
+
+TEST_F(ObjectCreateDeleteChild, RunsOneUsersPart) {
+    const QString connection = qEnvironmentVariable("QUARVO_OBJECT_USER_CONNECTION");
+    if (connection.isEmpty()) GTEST_SKIP() << "the second user of ObjectCreateDeleteTest.TwoUsersOnOneServer";
+    CreateSystemStructures();
+    SiteObjectFixture fixture;
+    SetGlobalObjectTypeDefinitions(fixture.Definitions());
+    auto database = CreateRoot<TQClass_Database>();
+    database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
+    database->Connection().SetShowQDOCursor(false);
+    database->Connection().QDO_Open(connection, true);
+    database->Connection().DatabaseSettings().SetSchema(QStringLiteral("GEO"));
+    database->STRUCTURE_CheckSystemTables(false);
+    database->PRJMAN_ReadProjectList(*database->ProjectList(), true, true);
+    database->OBJECT_PrepareLinkedObjectTypes(BoreType, nullptr, Project, {}, nullptr, nullptr);
+    RunUsersPart(*database, qEnvironmentVariable("QUARVO_OBJECT_USER_MODE"));
+    database.reset();
+    FreeSystemStructures();
+}
+
+TEST_P(ObjectCreateDeleteTest, TwoUsersOnOneServerNeverShareANumberNorLeaveHalfAnObject) {
+    if (!Postgres()) GTEST_SKIP() << "two programs at once on the server that teams share";
+    // the sources: 2 * ObjectsPerUser objects with general data and layers in the other project
+    const int first = NewFilledObject(Other);
+    {
+        auto source = Load(Other, first);
+        source->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Borehole"), true);
+        Service->OBJECT_SaveData(*Database, *source, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
+    TStringList types;
+    types.Add(BoreType);
+    for (int i = 1; i < 2 * ObjectsPerUser; ++i) {
+        auto source = Load(Other, first);
+        Service->OBJECT_Add(Database.get(), *Database, *source, Other, {},
+                            {TFormulaCalculationOption::trecfcopt_ObjectTable}, types);
+    }
+    const auto runBoth = [&](const char* AOtherMode, const char* AOwnMode) {
+        QProcess user;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUARVO_OBJECT_USER_CONNECTION"), SecondConnectionString());
+        environment.insert(QStringLiteral("QUARVO_OBJECT_USER_MODE"), QLatin1String(AOtherMode));
+        user.setProcessEnvironment(environment);
+        const QString output = Dir.path() + QStringLiteral("/user.txt");
+        user.setStandardOutputFile(output);
+        user.setStandardErrorFile(output, QIODevice::Append);
+        user.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=ObjectCreateDeleteChild.RunsOneUsersPart")});
+        ASSERT_TRUE(user.waitForStarted());
+        RunUsersPart(*Database, QLatin1String(AOwnMode));
+        ASSERT_TRUE(user.waitForFinished(300000));
+        QFile log(output);
+        log.open(QIODevice::ReadOnly);
+        const QString text = QString::fromUtf8(log.readAll());
+        EXPECT_EQ(user.exitCode(), 0) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("[  PASSED  ] 1 test"))) << text.toStdString();
+    };
+    const QString registry = Table(QStringLiteral("QUARVO_LOC_LOCREG"));
+    const auto numbersOf = [&] {
+        return Column(QStringLiteral("SELECT LOCID FROM ") + registry + QStringLiteral(" WHERE PRJ_ID = 'P00001'"));
+    };
+    // a new object has its general data, an added one its layers too
+    const auto expectWhole = [&](int ANumber) {
+        auto object = Load(Project, ANumber);
+        const TQClass_Table* layers = object->TABLES_FindTable(QStringLiteral("LAYERS"));
+        if (object->GENDATA_GetLongName() == GetText(2318))
+            EXPECT_EQ(layers, nullptr) << ANumber;
+        else
+            EXPECT_TRUE(layers && layers->RecordCount() == 2) << ANumber;
+    };
+
+    runBoth("write", "own");
+    QStringList numbers = numbersOf();
+    EXPECT_EQ(numbers.size(), 4 * ObjectsPerUser);
+    QSet<int> distinct;
+    for (const QString& number : numbers) distinct.insert(number.toInt());
+    EXPECT_EQ(distinct.size(), 4 * ObjectsPerUser);
+    EXPECT_EQ(*std::min_element(distinct.begin(), distinct.end()), 1);
+    EXPECT_EQ(*std::max_element(distinct.begin(), distinct.end()), 4 * ObjectsPerUser);
+    const QStringList invids =
+        Column(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_SAMPLES")));
+    EXPECT_EQ(QSet<QString>(invids.begin(), invids.end()).size(), invids.size());
+    for (int number : distinct) expectWhole(number);
+
+    // one user deletes objects 1 to 100 while the other adds 100
+    runBoth("delete", "add");
+    numbers = numbersOf();
+    EXPECT_EQ(numbers.size(), 4 * ObjectsPerUser);
+    for (const char* table : ObjectTables) {
+        if (QLatin1String(table) == QLatin1String("MES_MESREG") || QLatin1String(table) == QLatin1String("LOC_PRBREG"))
+            continue;
+        EXPECT_EQ(Column(QStringLiteral("SELECT COUNT(*) FROM ") + Table(QStringLiteral("QUARVO_") + QLatin1String(table)) +
+                         QStringLiteral(" WHERE PRJ_ID = 'P00001' AND LOCID <= %1").arg(ObjectsPerUser)),
+                  QStringList({"0"}))
+            << table;
+    }
+    for (const QString& number : numbers) expectWhole(number.toInt());
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ObjectCreateDeleteTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
