@@ -124,6 +124,17 @@ public:
                        TQClass_QuarvoObject& AQuarvoObject, const QString& ADestinationProjectID,
                        TAddObjectOptions AOptions, TFormulaCalculationOptions AFormulaCalculationOptions,
                        const TStringList& SourceObjectTypes);
+    // Copies the project's objects, the defaults of AObjectTypes, its stored queries and groups and, with
+    // DocumentOption_HandleDocuments when the destination keeps documents, its documents into the destination
+    // project; each step after the first only while the progress window (2363 for the objects, 2373 for the
+    // definitions, both with cancel) has not been cancelled. Each object is loaded whole, its type made known to the
+    // destination and added with OBJECT_Add (new GUIDs); the objects copied before a cancel or a failure stay. A
+    // failure on the defaults of one type is ignored; other failures pass on. ARemoveLayerVersions is accepted and
+    // not used. Only within one database: another destination database raises "not available" and copies nothing.
+    // The calculation kernel's result objects are copied like the others (they are not told apart yet).
+    void PROJECT_Copy(TQClass_Database& ASourceDatabase, TQClass_Database& ADestinationDatabase,
+                      const QString& ASourceProjectID, const QString& ADestinationProjectID,
+                      const TStringList& AObjectTypes, bool ARemoveLayerVersions, TAddObjectOptions AOptions);
     // Deletes the object with all its rows, in one transaction (a savepoint in the caller's): with
     // doopt_CheckRemoveObjectFromGroups it leaves the stored object and measurement groups of its project and of
     // the database ("DBDEF"); unless doopt_WithoutMeasurements its measurement records; its documents; the class

@@ -46,11 +46,15 @@ const QString DatabaseLevel = QStringLiteral("DBDEF");
 // The progress window of one call, stopped on every exit (its Stop may raise: never from a destructor).
 class TCallProgress {
 public:
-    TCallProgress(quint16 ACaption, int AMax) {
-        if (QAction) QAction->Start(ACaption, AMax);
+    TCallProgress(quint16 ACaption, int AMax, bool AWithCancel = false) {
+        if (QAction) QAction->Start(ACaption, AMax, AWithCancel ? TQDActionOptions{TQDActionOption::qdaOpt_AllowCancel}
+                                                                : TQDActionOptions{});
     }
     void Action(quint16 AText) {
         if (QAction) QAction->SetActionResInc(AText);
+    }
+    void ActionText(const QString& AText) {
+        if (QAction) QAction->SetActionTxtInc(AText);
     }
     void Stop() {
         if (!FRunning) return;
@@ -290,6 +294,72 @@ QString TQClass_DBData_Object::OBJECT_Add(TQClass_Database* ASourceDatabase, TQC
                            TQuarvoErrorCategorie::EC_QDO_Error, -1);
     }
     return result;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Copying a project
+
+void TQClass_DBData_Object::PROJECT_Copy(TQClass_Database& ASourceDatabase, TQClass_Database& ADestinationDatabase,
+                                         const QString& ASourceProjectID, const QString& ADestinationProjectID,
+                                         const TStringList& AObjectTypes, bool ARemoveLayerVersions,
+                                         TAddObjectOptions AOptions) {
+    Q_UNUSED(ARemoveLayerVersions);
+    if (&ASourceDatabase != &ADestinationDatabase)
+        throw EQuarvoError::CreateStr(
+            QStringLiteral("Copying the project %1 into another database is not available yet.").arg(ASourceProjectID));
+    const TFormulaCalculationOptions formulas{TFormulaCalculationOption::trecfcopt_ObjectTable,
+                                              TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs};
+    // the objects, one transaction each: those copied before a cancel or a failure stay
+    {
+        TCallProgress progress(2363, 100, true);
+        try {
+            auto list = CreateRoot<TQClass_Table>();
+            ASourceDatabase.PROJECT_GetLocationList(ASourceProjectID, *list);
+            if (list->RecordCount() > 0 && QAction) QAction->SetMax(list->RecordCount());
+            for (int i = 0; i < list->RecordCount() && !ProgressCancelled; ++i) {
+                const TQClass_Record* row = list->GetRecord(i);
+                progress.ActionText(row->GetValue(QStringLiteral("LONGNAME")));
+                auto object = TQClass_QuarvoObject::Database_Create(&ASourceDatabase);
+                OBJECT_LoadData(ASourceDatabase, *object, row->GetValue(QStringLiteral("PRJ_ID")),
+                                StrToIntDef(row->GetValue(QStringLiteral("LOCID")), 0));
+                ADestinationDatabase.OBJECT_PrepareLinkedObjectTypes(object->ObjectDescriptor(),
+                                                                     ASourceDatabase.ObjectTypeDefinitions(),
+                                                                     ADestinationProjectID, {}, nullptr, nullptr);
+                OBJECT_Add(&ASourceDatabase, ADestinationDatabase, *object, ADestinationProjectID, AOptions, formulas,
+                           AObjectTypes);
+            }
+        } catch (...) {
+            progress.StopQuietly();
+            throw;
+        }
+        progress.Stop();
+    }
+    // the defaults of the object types; a failure on one type leaves the others
+    for (int i = 0; i < AObjectTypes.Count() && !ProgressCancelled; ++i) {
+        try {
+            auto defaults = TQClass_QuarvoObject::Database_Create(&ASourceDatabase);
+            LOCDEF_LoadDefaults(ASourceDatabase, ASourceProjectID, AObjectTypes.Strings(i), *defaults);
+            defaults->GENDATA_SetDefaults(ASourceDatabase.ObjectTypeDefinitions());
+            LOCDEF_SetDefaults(ADestinationDatabase, ADestinationProjectID, *defaults, true);
+        } catch (const std::exception&) {
+        }
+    }
+    // the stored queries and groups
+    if (!ProgressCancelled) {
+        TCallProgress progress(2373, 100, true);
+        try {
+            auto definitions = CreateRoot<TQClass_PrjDefItems>();
+            ASourceDatabase.QUERY_LoadInfo(ASourceProjectID, {}, *definitions);
+            ASourceDatabase.QUERY_CopyDEFs(*definitions, ADestinationDatabase, ASourceProjectID, ADestinationProjectID);
+        } catch (...) {
+            progress.StopQuietly();
+            throw;
+        }
+        progress.Stop();
+    }
+    if (!ProgressCancelled && ADestinationDatabase.DOCUMENTS_CanUse() &&
+        AOptions.Contains(TAddObjectOption::DocumentOption_HandleDocuments))
+        ASourceDatabase.DOCUMENTS_CopyADCs(ADestinationDatabase, ASourceProjectID, ADestinationProjectID, -1, -1, 0);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

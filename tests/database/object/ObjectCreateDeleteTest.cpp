@@ -51,9 +51,11 @@ protected:
         Database->STRUCTURE_PrepareDatabase();
         for (const QString& id : {Project, Other}) {
             auto params = CreateRoot<TQClass_ProjectParams>();
-            params->SetPrjID(id);
-            params->SetPrjName(QStringLiteral("Harbour ") + id);
-            params->SetPrjAuthor(QStringLiteral("Ann"));
+            QString error;
+            ASSERT_TRUE(Database->PRJMAN_PrepareProjectParams(*params, id, QStringLiteral("Harbour ") + id,
+                                                              QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {},
+                                                              error))
+                << error.toStdString();
             Database->PROJECT_Create(*params);
         }
         LastCreatedObjectType.clear();
@@ -380,6 +382,50 @@ TEST_P(ObjectCreateDeleteTest, AnAddFailingInTheMeasurementCopyLeavesNothingOfTh
     EXPECT_EQ(error->ErrorCategorie(), TQuarvoErrorCategorie::EC_QDO_Error);
     EXPECT_EQ(RowCounts(Other, -1), before);
     EXPECT_EQ(before, Zeros());
+}
+
+TEST_P(ObjectCreateDeleteTest, ACopiedProjectHoldsItsObjectsDefaultsAndGroups) {
+    const int first = NewFilledObject(Project);
+    const int second = NewFilledObject(Project);
+    {
+        auto source = Load(Project, first);
+        source->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Alpha"), true);
+        source->GENDATA_SetFieldContent(QStringLiteral("QUARVOGUID"), QStringLiteral("{0B}"), true);
+        Service->OBJECT_SaveData(*Database, *source, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+        source->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("B?"), true);
+        Service->LOCDEF_SetDefaults(*Database, Project, *source, true);
+    }
+    StoreGroup(Project, {{Project, first}, {Project, second}});
+    const QStringList sourceRows = RowCounts(Project, -1);
+    TStringList types;
+    types.Add(BoreType);
+
+    Service->PROJECT_Copy(*Database, *Database, Project, Other, types, false, {});
+    QStringList names = Column(QStringLiteral("SELECT LONGNAME FROM ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                               QStringLiteral(" WHERE PRJ_ID = 'P00002'"));
+    names.sort();
+    EXPECT_EQ(names, QStringList({"Alpha", "New object"}));
+    for (int number : {1, 2}) {
+        auto copy = Load(Other, number);
+        EXPECT_EQ(copy->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 2) << number;
+        EXPECT_EQ(copy->TABLES_FindTable(QStringLiteral("SAMPLES"))->GetRecord(0)->GetValue(QStringLiteral("INVID")),
+                  QStringLiteral("P00002%1PRB001").arg(number, 4, 10, QLatin1Char('0')));
+        if (copy->GENDATA_GetLongName() == QLatin1String("Alpha")) {
+            EXPECT_NE(copy->GENDATA_GetFieldContent(QStringLiteral("QUARVOGUID")), "{0B}");
+        }
+    }
+    auto defaults = TQClass_QuarvoObject::Database_Create(Database.get());
+    ASSERT_TRUE(Service->LOCDEF_LoadDefaults(*Database, Other, BoreType, *defaults));
+    EXPECT_EQ(defaults->GENDATA_GetShortName(), "B?");
+    auto groups = CreateRoot<TQClass_PrjDefItems>();
+    Database->QUERY_LoadInfo(Other, {}, *groups);
+    ASSERT_EQ(groups->Count(), 1);
+    EXPECT_EQ(groups->Item(0)->Obj_Name(), "Group");
+    EXPECT_EQ(RowCounts(Project, -1), sourceRows);
+
+    // into another database: not available, nothing copied
+    auto other = CreateRoot<TQClass_Database>();
+    EXPECT_THROW(Service->PROJECT_Copy(*Database, *other, Project, Other, types, false, {}), EQuarvoError);
 }
 
 // A copy of the project list's parameters of the project.
