@@ -37,7 +37,6 @@ namespace quarvo {
 
 namespace {
 
-constexpr int FirstLayerTableType = 2;
 constexpr int LinkTypeMeasuringPoint = 12;
 constexpr int ChangedProjectIDVersion = 10;
 const QString ObjectRegistry = QStringLiteral("LOC_LOCREG");
@@ -163,7 +162,7 @@ int TQClass_DBData_Object::OBJECT_New(TQClass_Database& ADatabase, const QString
                     }
                 }
             }
-            connection.QDO_RunUnderSavepoint([&] { LOCDEF_GetDefaults(ADatabase, AObjectTypeDesc, APrjID); });
+            LOCDEF_GetDefaults(ADatabase, AObjectTypeDesc, APrjID);
             auto object = TQClass_QuarvoObject::Database_Create(&ADatabase);
             object->RUNTIME_InitialisationNewInProject(params.PrjGUID(), APrjID, quint32(ALocID),
                                                        ADatabase.ObjectTypeDefinitions(), AObjectTypeDesc);
@@ -190,9 +189,9 @@ int TQClass_DBData_Object::OBJECT_New(TQClass_Database& ADatabase, const QString
                         APrjID, ALocID, geometries);
             connection.QDO_ExecuteCommandSet(geometries);
             if (!SameText(APrjID, incoming)) ADatabase.SYSINFO_WriteDBVersion(ChangedProjectIDVersion);
-            LastCreatedObjectType = AObjectTypeDesc;
         });
         AProjectID = projectID;
+        LastCreatedObjectType = AObjectTypeDesc;
         progress.Stop();
     } catch (const std::exception& E) {
         progress.StopQuietly();

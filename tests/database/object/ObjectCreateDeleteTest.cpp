@@ -94,6 +94,15 @@ protected:
                               {sample}});
         return number;
     }
+    // The object's long name and, when given, its GUID changed and saved; the object as saved.
+    std::unique_ptr<TQClass_QuarvoObject> Rename(const QString& AProjectID, int AObjectID, const QString& ALongName,
+                                                 const QString& AGUID = QString()) {
+        auto object = Load(AProjectID, AObjectID);
+        object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), ALongName, true);
+        if (!AGUID.isEmpty()) object->GENDATA_SetFieldContent(QStringLiteral("QUARVOGUID"), AGUID, true);
+        Service->OBJECT_SaveData(*Database, *object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+        return object;
+    }
     std::unique_ptr<TQClass_QuarvoObject> Load(const QString& AProjectID, int AObjectID) {
         auto object = TQClass_QuarvoObject::Database_Create(Database.get());
         Service->OBJECT_LoadData(*Database, *object, AProjectID, AObjectID);
@@ -310,12 +319,7 @@ TEST_P(ObjectCreateDeleteTest, ADeletionThatFailsOrIsRefusedLeavesEveryRow) {
 TEST_P(ObjectCreateDeleteTest, AnAddedObjectIsANewObjectOfTheDestinationProjectWithItsRows) {
     const int first = NewFilledObject(Project);
     const int second = NewFilledObject(Project);
-    {
-        auto source = Load(Project, first);
-        source->GENDATA_SetFieldContent(QStringLiteral("QUARVOGUID"), QStringLiteral("{0B}"), true);
-        source->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Borehole one"), true);
-        Service->OBJECT_SaveData(*Database, *source, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
-    }
+    Rename(Project, first, QStringLiteral("Borehole one"), QStringLiteral("{0B}"));
     const QStringList sourceRows = RowCounts(Project, first, "MES_MESREG");
     TStringList types;
     types.Add(BoreType);
@@ -388,10 +392,7 @@ TEST_P(ObjectCreateDeleteTest, ACopiedProjectHoldsItsObjectsDefaultsAndGroups) {
     const int first = NewFilledObject(Project);
     const int second = NewFilledObject(Project);
     {
-        auto source = Load(Project, first);
-        source->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Alpha"), true);
-        source->GENDATA_SetFieldContent(QStringLiteral("QUARVOGUID"), QStringLiteral("{0B}"), true);
-        Service->OBJECT_SaveData(*Database, *source, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+        auto source = Rename(Project, first, QStringLiteral("Alpha"), QStringLiteral("{0B}"));
         source->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("B?"), true);
         Service->LOCDEF_SetDefaults(*Database, Project, *source, true);
     }
@@ -548,11 +549,7 @@ TEST_P(ObjectCreateDeleteTest, TwoUsersOnOneServerNeverShareANumberNorLeaveHalfA
     if (!Postgres()) GTEST_SKIP() << "two programs at once on the server that teams share";
     // the sources: 2 * ObjectsPerUser objects with general data and layers in the other project
     const int first = NewFilledObject(Other);
-    {
-        auto source = Load(Other, first);
-        source->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Borehole"), true);
-        Service->OBJECT_SaveData(*Database, *source, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
-    }
+    Rename(Other, first, QStringLiteral("Borehole"));
     TStringList types;
     types.Add(BoreType);
     for (int i = 1; i < 2 * ObjectsPerUser; ++i) {
