@@ -30,6 +30,8 @@
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QSet>
+
 #include <memory>
 #include <vector>
 
@@ -315,15 +317,20 @@ void TQClass_DBData_Object::PROJECT_Copy(TQClass_Database& ASourceDatabase, TQCl
             auto list = CreateRoot<TQClass_Table>();
             ASourceDatabase.PROJECT_GetLocationList(ASourceProjectID, *list);
             if (list->RecordCount() > 0 && QAction) QAction->SetMax(list->RecordCount());
+            QSet<QString> prepared;
             for (int i = 0; i < list->RecordCount() && !ProgressCancelled; ++i) {
                 const TQClass_Record* row = list->GetRecord(i);
                 progress.ActionText(row->GetValue(QStringLiteral("LONGNAME")));
                 auto object = TQClass_QuarvoObject::Database_Create(&ASourceDatabase);
                 OBJECT_LoadData(ASourceDatabase, *object, row->GetValue(QStringLiteral("PRJ_ID")),
                                 StrToIntDef(row->GetValue(QStringLiteral("LOCID")), 0));
-                ADestinationDatabase.OBJECT_PrepareLinkedObjectTypes(object->ObjectDescriptor(),
-                                                                     ASourceDatabase.ObjectTypeDefinitions(),
-                                                                     ADestinationProjectID, {}, nullptr, nullptr);
+                // each type once: a second preparation of a type finds nothing to do
+                if (!prepared.contains(object->ObjectDescriptor().toUpper())) {
+                    ADestinationDatabase.OBJECT_PrepareLinkedObjectTypes(object->ObjectDescriptor(),
+                                                                         ASourceDatabase.ObjectTypeDefinitions(),
+                                                                         ADestinationProjectID, {}, nullptr, nullptr);
+                    prepared.insert(object->ObjectDescriptor().toUpper());
+                }
                 OBJECT_Add(&ASourceDatabase, ADestinationDatabase, *object, ADestinationProjectID, AOptions, formulas,
                            AObjectTypes);
             }
