@@ -122,10 +122,11 @@ void QDO_AppendObjectTableChanges(TQDOBASDatabase& ADatabase, const QString& APr
     }
 }
 
-void QDO_AppendGeometryRowInsert(TQDOBASDatabase& ADatabase, const QString& APrefixTableName,
-                                 const QString& AProjectID, int AObjectID, TQDO_DF_ExecuteCommandSet& ASet) {
+void QDO_AppendGeometryRowInsert(TQDOBASDatabase& ADatabase, const QString& APrefixTableName, const QString& AProjectID,
+                                 int AObjectID, TQDO_DF_ExecuteCommandSet& ASet) {
     auto command = std::make_unique<TQDO_DF_ExecuteCommand>();
-    command->SQLCmd = QStringLiteral("INSERT INTO ") + ADatabase.QDO_GetSchemaTabName(QDO_SQLTableName(APrefixTableName)) +
+    command->SQLCmd = QStringLiteral("INSERT INTO ") +
+                      ADatabase.QDO_GetSchemaTabName(QDO_SQLTableName(APrefixTableName)) +
                       QStringLiteral(" (PRJ_ID,LOCID,RECID) VALUES (:W0,:W1,1)");
     command->ClauseValues = {AProjectID, AObjectID};
     ASet.CommandSet.Add(std::move(command));

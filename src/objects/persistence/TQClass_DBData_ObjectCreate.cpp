@@ -48,8 +48,9 @@ const QString DatabaseLevel = QStringLiteral("DBDEF");
 class TCallProgress {
 public:
     TCallProgress(quint16 ACaption, int AMax, bool AWithCancel = false) {
-        if (QAction) QAction->Start(ACaption, AMax, AWithCancel ? TQDActionOptions{TQDActionOption::qdaOpt_AllowCancel}
-                                                                : TQDActionOptions{});
+        if (QAction)
+            QAction->Start(ACaption, AMax,
+                           AWithCancel ? TQDActionOptions{TQDActionOption::qdaOpt_AllowCancel} : TQDActionOptions{});
     }
     void Action(quint16 AText) {
         if (QAction) QAction->SetActionResInc(AText);
@@ -124,8 +125,8 @@ void TQClass_DBData_Object::LOCDEF_PrepareFirstWorkflowDefaults(TQClass_Database
 // ---------------------------------------------------------------------------------------------------------------
 // A new object
 
-int TQClass_DBData_Object::OBJECT_New(TQClass_Database& ADatabase, const QString& AObjectTypeDesc,
-                                      QString& AProjectID, bool AWithLink, const QString& AInv, const QString& AInvT,
+int TQClass_DBData_Object::OBJECT_New(TQClass_Database& ADatabase, const QString& AObjectTypeDesc, QString& AProjectID,
+                                      bool AWithLink, const QString& AInv, const QString& AInvT,
                                       bool ADoInitialInsert) {
     TCallProgress progress(2318, 4);
     int number = -1;
@@ -149,8 +150,8 @@ int TQClass_DBData_Object::OBJECT_New(TQClass_Database& ADatabase, const QString
             if (ALocID == 1) {
                 // the first object under the id: the type's first defaults from the project; their failure leaves
                 // the transaction usable and the object without them
-                const bool borelog = SameText(AObjectTypeDesc, QStringLiteral("Q1BORLOG")) &&
-                                     ADatabase.HasKOVRAEProjectManager();
+                const bool borelog =
+                    SameText(AObjectTypeDesc, QStringLiteral("Q1BORLOG")) && ADatabase.HasKOVRAEProjectManager();
                 const bool workflow = IsWorkflowType(AObjectTypeDesc) && connection.ProjectCreateProcMERAX_WFM();
                 if (borelog || workflow) {
                     try {
@@ -169,8 +170,8 @@ int TQClass_DBData_Object::OBJECT_New(TQClass_Database& ADatabase, const QString
             object->RUNTIME_InitialisationNewInProject(params.PrjGUID(), APrjID, quint32(ALocID),
                                                        ADatabase.ObjectTypeDefinitions(), AObjectTypeDesc);
             QString longName = GetText(2318);
-            if (const TQClass_FieldDef* field =
-                    ADatabase.ObjectTypeDefinitions()->FindGeneralDataField(AObjectTypeDesc, QStringLiteral("LONGNAME"));
+            if (const TQClass_FieldDef* field = ADatabase.ObjectTypeDefinitions()->FindGeneralDataField(
+                    AObjectTypeDesc, QStringLiteral("LONGNAME"));
                 field && !field->Field_Def().isEmpty())
                 longName = field->Field_Def();
             object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), longName, true);
@@ -187,7 +188,8 @@ int TQClass_DBData_Object::OBJECT_New(TQClass_Database& ADatabase, const QString
                  ADatabase.ObjectTypeDefinitions()->ObjectTypeCoreStructures(AObjectTypeDesc, -1))
                 if (structure->GetDescription()->IsVYRAGeometryData())
                     QDO_AppendGeometryRowInsert(
-                        connection, connection.QDO_GetPrefixTabName(QStringLiteral("LOC_") + structure->GetStructureDescriptor()),
+                        connection,
+                        connection.QDO_GetPrefixTabName(QStringLiteral("LOC_") + structure->GetStructureDescriptor()),
                         APrjID, ALocID, geometries);
             connection.QDO_ExecuteCommandSet(geometries);
             if (!SameText(APrjID, incoming)) ADatabase.SYSINFO_WriteDBVersion(ChangedProjectIDVersion);
@@ -197,7 +199,8 @@ int TQClass_DBData_Object::OBJECT_New(TQClass_Database& ADatabase, const QString
         progress.Stop();
     } catch (const std::exception& E) {
         progress.StopQuietly();
-        ReRaiseWithMessageRes(E, 1, 2013, {}, TQuarvoErrorCategorie::EC_Unknown, -1);
+        const auto* error = dynamic_cast<const EQuarvoError*>(&E);
+        ReRaiseWithMessageRes(E, 1, 2013, {}, error ? error->ErrorCategorie() : TQuarvoErrorCategorie::EC_Unknown, -1);
     }
     return number;
 }
@@ -287,12 +290,12 @@ QString TQClass_DBData_Object::OBJECT_Add(TQClass_Database* ASourceDatabase, TQC
             if (ASourceDatabase && !ProgressCancelled &&
                 AOptions.Contains(TAddObjectOption::MeasurementOption_HandleMeasurements))
                 CreateRoot<TQClass_DBData_Measurements>()->COMPLEX_CopyObjectMeasurements(
-                    *ASourceDatabase, ADestinationDatabase, objectType, sourceProjectID, result, sourceObjectID,
-                    number, SourceObjectTypes, AOptions);
+                    *ASourceDatabase, ADestinationDatabase, objectType, sourceProjectID, result, sourceObjectID, number,
+                    SourceObjectTypes, AOptions);
         });
     } catch (const std::exception& E) {
-        ReRaiseWithMessage(E, 1, GetText(2013) + QStringLiteral(" (") + AQuarvoObject.QOMClassName + QLatin1Char(')'), {},
-                           TQuarvoErrorCategorie::EC_QDO_Error, -1);
+        ReRaiseWithMessage(E, 1, GetText(2013) + QStringLiteral(" (") + AQuarvoObject.QOMClassName + QLatin1Char(')'),
+                           {}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
     }
     return result;
 }
@@ -378,11 +381,11 @@ void TQClass_DBData_Object::QUERY_RemoveObjectFromGroups(TQClass_Database& AData
     if (!structures || !structures->TableStructureByDescriptor(QStringLiteral("PRJDEFS"))) return;
     TQDOBASDatabase& connection = ADatabase.Connection();
     auto groups = CreateRoot<TQClass_PrjDefItems>();
-    ADatabase.QUERY_LoadInfo(ALevel,
-                             QDO_ClauseWithValue(QDO_ClauseWithValue({}, QStringLiteral("(OBJ_DESC=%1) OR "),
-                                                                     QStringLiteral("LOCGROUP")),
-                                                 QStringLiteral("(OBJ_DESC=%1)"), QStringLiteral("MESGROUP")),
-                             *groups);
+    ADatabase.QUERY_LoadInfo(
+        ALevel,
+        QDO_ClauseWithValue(QDO_ClauseWithValue({}, QStringLiteral("(OBJ_DESC=%1) OR "), QStringLiteral("LOCGROUP")),
+                            QStringLiteral("(OBJ_DESC=%1)"), QStringLiteral("MESGROUP")),
+        *groups);
     for (int i = 0; i < groups->Count(); ++i) {
         TQClass_PrjDefItem* item = groups->Item(i);
         // a failure on one group leaves the others, and the transaction, as they are
@@ -440,8 +443,8 @@ void TQClass_DBData_Object::OBJECT_Delete(TQClass_Database& ADatabase, const QSt
                 connection.DeleteTableData4ECS(connection.QDO_GetPrefixTabName(QStringLiteral("LOC_") + descriptor),
                                                condition, tables);
                 if (definitions.HasCheckedHistoryTable(descriptor))
-                    connection.DeleteTableData4ECS(
-                        connection.QDO_GetPrefixTabName(QStringLiteral("HIS_") + descriptor), condition, tables);
+                    connection.DeleteTableData4ECS(connection.QDO_GetPrefixTabName(QStringLiteral("HIS_") + descriptor),
+                                                   condition, tables);
             }
             connection.QDO_ExecuteCommandSet(tables);
             TQDO_DF_ExecuteCommandSet registries;
@@ -450,8 +453,7 @@ void TQClass_DBData_Object::OBJECT_Delete(TQClass_Database& ADatabase, const QSt
                                                registries);
             connection.QDO_ExecuteCommandSet(registries);
         });
-        ADatabase.ObjectRegistry()->DeleteLOCRegistryItem(ADatabase.GetProjectGUID(AProjectID), AProjectID,
-                                                          AObjectID);
+        ADatabase.ObjectRegistry()->DeleteLOCRegistryItem(ADatabase.GetProjectGUID(AProjectID), AProjectID, AObjectID);
         ADatabase.SetLastSaveObjectFailed(false);
         progress.Stop();
     } catch (const std::exception& E) {
@@ -479,11 +481,10 @@ void TQClass_DBData_Object::PROJECT_Delete(TQClass_Database& ADatabase, const TQ
             if (!definitions.HasObjectType(QLatin1String(type), false)) continue;
             TStringList numbers;
             if (!ADatabase.TABLE_Exists(connection.QDO_GetPrefixTabName(ObjectRegistry))) break;
-            connection.ReadFieldValues(
-                connection.QDO_GetPrefixTabName(ObjectRegistry), QStringLiteral("LOCID"),
-                QDO_ClauseWithValue(TQDOBASDatabase::SQL_GetProjectIDCondition(projectID),
-                                    QStringLiteral(" AND (LOCTYPE = %1)"), QLatin1String(type)),
-                numbers);
+            connection.ReadFieldValues(connection.QDO_GetPrefixTabName(ObjectRegistry), QStringLiteral("LOCID"),
+                                       QDO_ClauseWithValue(TQDOBASDatabase::SQL_GetProjectIDCondition(projectID),
+                                                           QStringLiteral(" AND (LOCTYPE = %1)"), QLatin1String(type)),
+                                       numbers);
             for (const QString& number : numbers) kernel.Load(*this, ADatabase, projectID, StrToIntDef(number, 0));
         }
         const TQDO_SQLClause condition = TQDOBASDatabase::SQL_GetProjectIDCondition(projectID);

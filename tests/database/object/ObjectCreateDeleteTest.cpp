@@ -35,7 +35,7 @@ const QString Other = QStringLiteral("P00002");
 const QString BoreType = QLatin1String(SiteObjectFixture::ObjectType);
 
 // The object's rows of every table the deletions must clear.
-const char* const ObjectTables[] = {"LOC_LOCREG",  "LOC_GENMAIN", "LOC_LAYERS",   "LOC_SAMPLES", "LOC_PRBREG",
+const char* const ObjectTables[] = {"LOC_LOCREG",   "LOC_GENMAIN",  "LOC_LAYERS",   "LOC_SAMPLES", "LOC_PRBREG",
                                     "LOC_GEOMETRY", "LOC_GWLEVELS", "HIS_GWLEVELS", "MES_MESREG"};
 
 class ObjectCreateDeleteTest : public SystemStructuresDatabaseTest {
@@ -113,8 +113,10 @@ protected:
         QStringList counts;
         for (const char* table : ObjectTables) {
             if (QLatin1String(table) == QLatin1String(ASkip)) continue;
-            QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + Table(QStringLiteral("QUARVO_") + QLatin1String(table));
-            if (QLatin1String(table) == QLatin1String("MES_MESREG") || QLatin1String(table) == QLatin1String("LOC_PRBREG"))
+            QString sql =
+                QStringLiteral("SELECT COUNT(*) FROM ") + Table(QStringLiteral("QUARVO_") + QLatin1String(table));
+            if (QLatin1String(table) == QLatin1String("MES_MESREG") ||
+                QLatin1String(table) == QLatin1String("LOC_PRBREG"))
                 sql += QStringLiteral(" WHERE INVID LIKE '") + AProjectID +
                        (AObjectID < 0 ? QString() : QStringLiteral("%1").arg(AObjectID, 4, 10, QLatin1Char('0'))) +
                        QStringLiteral("%'");
@@ -133,9 +135,8 @@ protected:
     // A stored object group at the level holding the objects.
     void StoreGroup(const QString& ALevel, std::initializer_list<std::pair<QString, int>> AObjects) {
         auto items = CreateRoot<TQClass_PrjDefItems>();
-        TQClass_PrjDefItem* item = Database->QUERY_AddQuery(TQQ_QueryExecuteType::qqqet_group,
-                                                            TQQ_QueryResultType::qqqrt_loc, QStringLiteral("Group"),
-                                                            ALevel, *items);
+        TQClass_PrjDefItem* item = Database->QUERY_AddQuery(
+            TQQ_QueryExecuteType::qqqet_group, TQQ_QueryResultType::qqqrt_loc, QStringLiteral("Group"), ALevel, *items);
         for (const auto& [projectID, number] : AObjects)
             Database->QUERY_CheckAddGroupLocationObject(*item->Query(), projectID, number, QStringLiteral("B"));
         Database->QUERY_HandleData(TExeCmdAction::tecmd_update, ALevel, item, nullptr);
@@ -213,7 +214,8 @@ TEST_P(ObjectCreateDeleteTest, AProjectThatTakesNoObjectsCreatesNothing) {
     SetProjectOptions(Project, PrjOpt_NoObjectInsert);
     const qsizetype sets = ExecuteSets();
     QString projectID = Project;
-    const std::optional<EQuarvoError> error = QuarvoErrorOf([&] { Service->OBJECT_New(*Database, BoreType, projectID); });
+    const std::optional<EQuarvoError> error =
+        QuarvoErrorOf([&] { Service->OBJECT_New(*Database, BoreType, projectID); });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Errors().ToQStringList(), QStringList({GetText(2011), GetText(2013)}));
     EXPECT_EQ(ExecuteSets(), sets);
@@ -224,10 +226,11 @@ TEST_P(ObjectCreateDeleteTest, AFullProjectIDGivesANumberUnderANewProjectID) {
     if (!Sqlite()) GTEST_SKIP() << "9998 registry rows: the rule does not differ between servers";
     Db->QDO_BeginTransaction();
     for (int i = 1; i <= 9998; ++i)
-        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
-                                  QStringLiteral(" (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES (:W0, :W1, :W2, :W3)"),
-                              {Project, i, BoreType,
-                               Project + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')) + QStringLiteral("BRG000")}});
+        Db->QDO_ExecuteBound(
+            {QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                 QStringLiteral(" (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES (:W0, :W1, :W2, :W3)"),
+             {Project, i, BoreType,
+              Project + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')) + QStringLiteral("BRG000")}});
     Db->QDO_CommitTransaction();
     QString projectID = Project;
     EXPECT_EQ(Service->OBJECT_New(*Database, BoreType, projectID), 1);
@@ -301,14 +304,15 @@ TEST_P(ObjectCreateDeleteTest, ADeletionThatFailsOrIsRefusedLeavesEveryRow) {
             EXPECT_FALSE(LogLines()[i].startsWith(QLatin1String("DELETE"))) << LogLines()[i].toStdString();
         EXPECT_EQ(RowCounts(Project, number), rows) << options;
     }
-    Db->QDO_ExecuteBound({QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
-                              QStringLiteral(" SET OPT_PARAM = 0"),
-                          {}});
+    Db->QDO_ExecuteBound(
+        {QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) + QStringLiteral(" SET OPT_PARAM = 0"),
+         {}});
 
     // the second command set fails: nothing is deleted, the registry cache keeps the object
     const QStringList others = RowCounts(Project, number, "LOC_PRBREG");
     Db->QDO_ExecuteBound({QStringLiteral("DROP TABLE ") + Table(QStringLiteral("QUARVO_LOC_PRBREG")), {}});
-    const std::optional<EQuarvoError> error = QuarvoErrorOf([&] { Service->OBJECT_Delete(*Database, Project, number, {}); });
+    const std::optional<EQuarvoError> error =
+        QuarvoErrorOf([&] { Service->OBJECT_Delete(*Database, Project, number, {}); });
     ASSERT_TRUE(error);
     EXPECT_EQ(LastLine(*error), GetText(2059));
     EXPECT_FALSE(error->Errors().ToQStringList().contains(GetTextFmt(2029, {number})));
@@ -517,10 +521,10 @@ void RunUsersPart(TQClass_Database& ADatabase, const QString& AMode) {
         }
         auto source = TQClass_QuarvoObject::Database_Create(&ADatabase);
         service->OBJECT_LoadData(ADatabase, *source, Other, firstSource + i);
-        service->OBJECT_Add(&ADatabase, ADatabase, *source, Project, {},
-                            {TFormulaCalculationOption::trecfcopt_ObjectTable,
-                             TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs},
-                            types);
+        service->OBJECT_Add(
+            &ADatabase, ADatabase, *source, Project, {},
+            {TFormulaCalculationOption::trecfcopt_ObjectTable, TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs},
+            types);
     }
 }
 
@@ -611,7 +615,8 @@ TEST_P(ObjectCreateDeleteTest, TwoUsersOnOneServerNeverShareANumberNorLeaveHalfA
     for (const char* table : ObjectTables) {
         if (QLatin1String(table) == QLatin1String("MES_MESREG") || QLatin1String(table) == QLatin1String("LOC_PRBREG"))
             continue;
-        EXPECT_EQ(Column(QStringLiteral("SELECT COUNT(*) FROM ") + Table(QStringLiteral("QUARVO_") + QLatin1String(table)) +
+        EXPECT_EQ(Column(QStringLiteral("SELECT COUNT(*) FROM ") +
+                         Table(QStringLiteral("QUARVO_") + QLatin1String(table)) +
                          QStringLiteral(" WHERE PRJ_ID = 'P00001' AND LOCID <= %1").arg(ObjectsPerUser)),
                   QStringList({"0"}))
             << table;
