@@ -57,6 +57,18 @@ QUARVO_CLASS_IMPL(BenchSiteDatabase)
 
 namespace {
 
+// A database object of the class on a new SQLite file of the folder, with its system tables.
+template <class TDatabase>
+std::unique_ptr<TDatabase> OpenBenchDatabase(const QTemporaryDir& ADir, const QString& AName) {
+    auto database = CreateRoot<TDatabase>();
+    database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, AName.toUpper());
+    const QString file = ADir.path() + QLatin1Char('/') + AName + QStringLiteral(".db");
+    QFile(file).open(QIODevice::WriteOnly);
+    database->Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + file, true);
+    database->STRUCTURE_PrepareDatabase();
+    return database;
+}
+
 struct TSiteFixture {
     QTemporaryDir Dir;
     std::unique_ptr<BenchSiteDatabase> Database;
@@ -69,12 +81,7 @@ TSiteFixture& SiteFixture() {
         test::SiteObjectFixture types;
         QuarvoObjectTypeDefinitions =
             static_cast<TQClass_ObjectTypeDefinitions*>(types.Definitions().CreateRootClassCopy().release());
-        f->Database = CreateRoot<BenchSiteDatabase>();
-        f->Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("BENCH"));
-        const QString file = f->Dir.path() + QStringLiteral("/sites.db");
-        QFile(file).open(QIODevice::WriteOnly);
-        f->Database->Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + file, true);
-        f->Database->STRUCTURE_PrepareDatabase();
+        f->Database = OpenBenchDatabase<BenchSiteDatabase>(f->Dir, QStringLiteral("bench"));
         f->Database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(test::SiteObjectFixture::ObjectType), nullptr,
                                                      ProjectID, {}, {}, {});
         QSqlDatabase db = f->Database->Connection().QDO_SqlDatabase();
@@ -184,12 +191,7 @@ TImportFixture& ImportFixture() {
             ->SetTab_Opt(0);
         f->Definitions.reset(
             static_cast<TQClass_ObjectTypeDefinitions*>(types.Definitions().CreateRootClassCopy().release()));
-        f->Database = CreateRoot<BenchSiteDatabase>();
-        f->Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("BENCHIMPORT"));
-        const QString file = f->Dir.path() + QStringLiteral("/import.db");
-        QFile(file).open(QIODevice::WriteOnly);
-        f->Database->Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + file, true);
-        f->Database->STRUCTURE_PrepareDatabase();
+        f->Database = OpenBenchDatabase<BenchSiteDatabase>(f->Dir, QStringLiteral("benchimport"));
         f->Database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(test::SiteObjectFixture::ObjectType),
                                                      f->Definitions.get(), ProjectID, {}, {}, {});
         TStringList lines;
@@ -297,12 +299,7 @@ TCopyFixture& CopyFixture() {
         test::SiteObjectFixture types;
         QuarvoObjectTypeDefinitions =
             static_cast<TQClass_ObjectTypeDefinitions*>(types.Definitions().CreateRootClassCopy().release());
-        f->Database = CreateRoot<TQClass_Database>();
-        f->Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("BENCHCOPY"));
-        const QString file = f->Dir.path() + QStringLiteral("/copy.db");
-        QFile(file).open(QIODevice::WriteOnly);
-        f->Database->Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + file, true);
-        f->Database->STRUCTURE_PrepareDatabase();
+        f->Database = OpenBenchDatabase<TQClass_Database>(f->Dir, QStringLiteral("benchcopy"));
         f->NextProject = 1;
         f->NewProject();
         const QString type = QLatin1String(test::SiteObjectFixture::ObjectType);
@@ -418,5 +415,5 @@ int main(int argc, char** argv) {
                                 {{"LoadGeneralData/OBJECT_LoadData", "LoadGeneralData/QSqlQuery", "QSqlQuery reads"},
                                  {"DataSeqImport/DATASEQ_Import+OBJECT_SaveData", "DataSeqImport/QSqlQuery",
                                   "QSqlQuery inserts"},
-                                 {"ProjectCopy/PROJECT_Copy", "ProjectCopy/QSqlQuery", "QSqlQuery inserts"}});
+                                 {"ProjectCopy/PROJECT_Copy/iterations:3", "ProjectCopy/QSqlQuery/iterations:3", "QSqlQuery inserts"}});
 }
