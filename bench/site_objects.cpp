@@ -14,10 +14,18 @@
 // about 3.3 (median of three: 1.67 s against 0.51 s): what remains is the work per record of the object tables (the
 // values copied into the values table and sorted, the rows of the change set, the stored record ids sorted by the
 // collator, the temporary tables made again after the save).
+//
+// ProjectCopy: PROJECT_Copy of a project of 1,000 objects (general data, 10 layers and 2 samples each) into a new
+// project of the same SQLite database, against raw QSqlQuery inserts of the same rows (registry, general data,
+// layers, samples and their registry rows) with one transaction per object, in the same run. The copy also loads
+// each object whole, re-keys it, takes new GUIDs, runs its formulas and writes its history rows. The goal is 5 or
+// below; measured 4.6, 5.2 and 5.7 in three runs on a busy machine (8 to 10 s against 1.6 to 1.7 s; 5.7 before each
+// object type of the copy was prepared only once), so it is not met reliably. Most of the time goes into copying and
+// freeing the object-type definitions that every loaded object takes, as in LoadGeneralData.
 #include "BenchRatios.h"
 
-#include "database/TQDOBASDatabase.h"
 #include "config/TQClass_ProjectParams.h"
+#include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_DataSeqImportFilter.h"
 #include "definitions/QuarvoSystemLibrary.h"
