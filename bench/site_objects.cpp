@@ -14,8 +14,17 @@
 // about 3.3 (median of three: 1.67 s against 0.51 s): what remains is the work per record of the object tables (the
 // values copied into the values table and sorted, the rows of the change set, the stored record ids sorted by the
 // collator, the temporary tables made again after the save).
+//
+// ProjectCopy: PROJECT_Copy of a project of 1,000 objects (general data, 10 layers and 2 samples each) into a new
+// project of the same SQLite database, against raw QSqlQuery inserts of the same rows (registry, general data,
+// layers, samples and their registry rows) with one transaction per object, in the same run. The copy also loads
+// each object whole, re-keys it, takes new GUIDs, runs its formulas and writes its history rows. The goal is 5 or
+// below; measured 4.6, 5.2 and 5.7 in three runs on a busy machine (8 to 10 s against 1.6 to 1.7 s; 5.7 before each
+// object type of the copy was prepared only once), so it is not met reliably. Most of the time goes into copying and
+// freeing the object-type definitions that every loaded object takes, as in LoadGeneralData.
 #include "BenchRatios.h"
 
+#include "config/TQClass_ProjectParams.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_DataSeqImportFilter.h"
@@ -56,6 +65,18 @@ QUARVO_CLASS_IMPL(BenchSiteDatabase)
 
 namespace {
 
+// A database object of the class on a new SQLite file of the folder, with its system tables.
+template <class TDatabase>
+std::unique_ptr<TDatabase> OpenBenchDatabase(const QTemporaryDir& ADir, const QString& AName) {
+    auto database = CreateRoot<TDatabase>();
+    database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, AName.toUpper());
+    const QString file = ADir.path() + QLatin1Char('/') + AName + QStringLiteral(".db");
+    QFile(file).open(QIODevice::WriteOnly);
+    database->Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + file, true);
+    database->STRUCTURE_PrepareDatabase();
+    return database;
+}
+
 struct TSiteFixture {
     QTemporaryDir Dir;
     std::unique_ptr<BenchSiteDatabase> Database;
@@ -68,12 +89,7 @@ TSiteFixture& SiteFixture() {
         test::SiteObjectFixture types;
         QuarvoObjectTypeDefinitions =
             static_cast<TQClass_ObjectTypeDefinitions*>(types.Definitions().CreateRootClassCopy().release());
-        f->Database = CreateRoot<BenchSiteDatabase>();
-        f->Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("BENCH"));
-        const QString file = f->Dir.path() + QStringLiteral("/sites.db");
-        QFile(file).open(QIODevice::WriteOnly);
-        f->Database->Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + file, true);
-        f->Database->STRUCTURE_PrepareDatabase();
+        f->Database = OpenBenchDatabase<BenchSiteDatabase>(f->Dir, QStringLiteral("bench"));
         f->Database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(test::SiteObjectFixture::ObjectType), nullptr,
                                                      ProjectID, {}, {}, {});
         QSqlDatabase db = f->Database->Connection().QDO_SqlDatabase();
@@ -183,12 +199,7 @@ TImportFixture& ImportFixture() {
             ->SetTab_Opt(0);
         f->Definitions.reset(
             static_cast<TQClass_ObjectTypeDefinitions*>(types.Definitions().CreateRootClassCopy().release()));
-        f->Database = CreateRoot<BenchSiteDatabase>();
-        f->Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("BENCHIMPORT"));
-        const QString file = f->Dir.path() + QStringLiteral("/import.db");
-        QFile(file).open(QIODevice::WriteOnly);
-        f->Database->Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + file, true);
-        f->Database->STRUCTURE_PrepareDatabase();
+        f->Database = OpenBenchDatabase<BenchSiteDatabase>(f->Dir, QStringLiteral("benchimport"));
         f->Database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(test::SiteObjectFixture::ObjectType),
                                                      f->Definitions.get(), ProjectID, {}, {}, {});
         TStringList lines;
@@ -264,6 +275,135 @@ void DataSeqImport_QSqlQuery(benchmark::State& state) {
     }
 }
 
+// ---- copying a project
+
+constexpr int CopyObjects = 1000;
+constexpr int CopyLayers = 10;
+constexpr int CopySamples = 2;
+const QString CopySource = QStringLiteral("C00001");
+
+struct TCopyFixture {
+    QTemporaryDir Dir;
+    std::unique_ptr<TQClass_Database> Database;
+    std::unique_ptr<TQClass_DBData_Object> Persistence = CreateRoot<TQClass_DBData_Object>();
+    int NextProject = 2;
+    // A new project of the database, listed and registered; its id.
+    QString NewProject() {
+        const QString id = QStringLiteral("C%1").arg(NextProject++, 5, 10, QLatin1Char('0'));
+        auto params = CreateRoot<TQClass_ProjectParams>();
+        QString error;
+        if (!Database->PRJMAN_PrepareProjectParams(*params, id, QStringLiteral("Copy ") + id, QStringLiteral("Ann"), {},
+                                                   {}, {}, {}, {}, {}, {}, {}, error))
+            qFatal("the project could not be prepared");
+        Database->PROJECT_Create(*params);
+        return id;
+    }
+};
+
+TCopyFixture& CopyFixture() {
+    static TCopyFixture* fixture = [] {
+        auto f = new TCopyFixture;
+        CreateSystemStructures();
+        test::SiteObjectFixture types;
+        QuarvoObjectTypeDefinitions =
+            static_cast<TQClass_ObjectTypeDefinitions*>(types.Definitions().CreateRootClassCopy().release());
+        f->Database = OpenBenchDatabase<TQClass_Database>(f->Dir, QStringLiteral("benchcopy"));
+        f->NextProject = 1;
+        f->NewProject();
+        const QString type = QLatin1String(test::SiteObjectFixture::ObjectType);
+        for (int k = 1; k <= CopyObjects; ++k) {
+            QString projectID = CopySource;
+            const int number = f->Persistence->OBJECT_New(*f->Database, type, projectID);
+            auto object = TQClass_QuarvoObject::Database_Create(f->Database.get());
+            f->Persistence->OBJECT_LoadData(*f->Database, *object, CopySource, number);
+            object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("B %1").arg(k), true);
+            object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Borehole %1").arg(k), true);
+            TQClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+            for (int i = 1; i <= CopyLayers; ++i) {
+                TQClass_Record* layer = layers->TableData()->AppendRecord(i, true);
+                layer->SetValue(QStringLiteral("LAYERID"), QString::number(i));
+                layer->SetValue(QStringLiteral("DEPTHTO"), QString::number(i));
+                layer->SetValue(QStringLiteral("PETRO"), QStringLiteral("Clay %1").arg(i));
+            }
+            TQClass_Table* samples = object->TABLES_TableNeeded(QStringLiteral("SAMPLES"));
+            for (int i = 1; i <= CopySamples; ++i) {
+                const QString invid = object->TABLES_GetNewInvID(samples);
+                TQClass_Record* sample = samples->TableData()->AppendRecord(i, true);
+                sample->SetValue(QStringLiteral("INVID"), invid);
+                sample->SetValue(QStringLiteral("INVNAME"), QStringLiteral("S%1").arg(i));
+                sample->SetValue(QStringLiteral("INVZBEG"), QString::number(i));
+            }
+            f->Persistence->OBJECT_SaveData(*f->Database, *object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+        }
+        return f;
+    }();
+    return *fixture;
+}
+
+void ProjectCopy_PROJECT_Copy(benchmark::State& state) {
+    TCopyFixture& f = CopyFixture();
+    TStringList types;
+    types.Add(QLatin1String(test::SiteObjectFixture::ObjectType));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString destination = f.NewProject();
+        state.ResumeTiming();
+        f.Persistence->PROJECT_Copy(*f.Database, *f.Database, CopySource, destination, types, false, {});
+    }
+    state.counters["objects"] = CopyObjects;
+}
+
+void ProjectCopy_QSqlQuery(benchmark::State& state) {
+    TCopyFixture& f = CopyFixture();
+    QSqlDatabase db = f.Database->Connection().QDO_SqlDatabase();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString project = f.NewProject();
+        state.ResumeTiming();
+        QSqlQuery registry(db);
+        registry.prepare(QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID,LOCID,LOCTYPE,INVID,OPT_PARAM,PHYSFILE,"
+                                        "LONGNAME,ProjectGUID) VALUES (?,?,'TESTBORE',?,0,'20240131',?,?)"));
+        QSqlQuery general(db);
+        general.prepare(QStringLiteral("INSERT INTO QUARVO_LOC_GENMAIN (PRJ_ID,LOCID,RECID,SHORTNAME,LONGNAME,"
+                                       "QUARVOGUID) VALUES (?,?,1,?,?,?)"));
+        QSqlQuery layer(db);
+        layer.prepare(QStringLiteral("INSERT INTO QUARVO_LOC_LAYERS (PRJ_ID,LOCID,RECID,LAYERID,DEPTHTO,PETRO) "
+                                     "VALUES (?,?,?,?,?,?)"));
+        QSqlQuery sample(db);
+        sample.prepare(QStringLiteral("INSERT INTO QUARVO_LOC_SAMPLES (PRJ_ID,LOCID,RECID,INVID,INVNAME,INVZBEG) "
+                                      "VALUES (?,?,?,?,?,?)"));
+        QSqlQuery mirror(db);
+        mirror.prepare(QStringLiteral("INSERT INTO QUARVO_LOC_PRBREG (PRJ_ID,LOCID,RECID,INVID,INVNAME,INVZBEG) "
+                                      "VALUES (?,?,?,?,?,?)"));
+        for (int k = 1; k <= CopyObjects; ++k) {
+            const QString object = project + QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0'));
+            db.transaction();
+            bool ok = true;
+            const auto run = [&](QSqlQuery& AQuery, const QVariantList& AValues) {
+                for (int i = 0; i < AValues.size(); ++i) AQuery.bindValue(i, AValues[i]);
+                ok = AQuery.exec() && ok;
+            };
+            run(registry, {project, k, object + QStringLiteral("BRG000"), QStringLiteral("Borehole %1").arg(k),
+                           QStringLiteral("{G}")});
+            run(general, {project, k, QStringLiteral("B %1").arg(k), QStringLiteral("Borehole %1").arg(k),
+                          QStringLiteral("{0B}")});
+            for (int i = 1; i <= CopyLayers; ++i)
+                run(layer, {project, k, i, i, double(i), QStringLiteral("Clay %1").arg(i)});
+            for (int i = 1; i <= CopySamples; ++i) {
+                const QString invid = object + QStringLiteral("PRB%1").arg(i, 3, 10, QLatin1Char('0'));
+                run(sample, {project, k, i, invid, QStringLiteral("S%1").arg(i), double(i)});
+                run(mirror, {project, k, i, invid, QStringLiteral("S%1").arg(i), double(i)});
+            }
+            db.commit();
+            if (!ok) state.SkipWithError("the rows could not be written");
+        }
+    }
+    state.counters["objects"] = CopyObjects;
+}
+
+BENCHMARK(ProjectCopy_QSqlQuery)->Name("ProjectCopy/QSqlQuery")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ProjectCopy_PROJECT_Copy)->Name("ProjectCopy/PROJECT_Copy")->Unit(benchmark::kMillisecond)->Iterations(3);
+
 BENCHMARK(DataSeqImport_QSqlQuery)->Name("DataSeqImport/QSqlQuery")->Unit(benchmark::kMillisecond);
 BENCHMARK(DataSeqImport_DATASEQ_Import)
     ->Name("DataSeqImport/DATASEQ_Import+OBJECT_SaveData")
@@ -282,5 +422,6 @@ int main(int argc, char** argv) {
     return bench::RunWithRatios(argc, argv,
                                 {{"LoadGeneralData/OBJECT_LoadData", "LoadGeneralData/QSqlQuery", "QSqlQuery reads"},
                                  {"DataSeqImport/DATASEQ_Import+OBJECT_SaveData", "DataSeqImport/QSqlQuery",
-                                  "QSqlQuery inserts"}});
+                                  "QSqlQuery inserts"},
+                                 {"ProjectCopy/PROJECT_Copy/iterations:3", "ProjectCopy/QSqlQuery/iterations:3", "QSqlQuery inserts"}});
 }

@@ -122,6 +122,16 @@ void QDO_AppendObjectTableChanges(TQDOBASDatabase& ADatabase, const QString& APr
     }
 }
 
+void QDO_AppendGeometryRowInsert(TQDOBASDatabase& ADatabase, const QString& APrefixTableName, const QString& AProjectID,
+                                 int AObjectID, TQDO_DF_ExecuteCommandSet& ASet) {
+    auto command = std::make_unique<TQDO_DF_ExecuteCommand>();
+    command->SQLCmd = QStringLiteral("INSERT INTO ") +
+                      ADatabase.QDO_GetSchemaTabName(QDO_SQLTableName(APrefixTableName)) +
+                      QStringLiteral(" (PRJ_ID,LOCID,RECID) VALUES (:W0,:W1,1)");
+    command->ClauseValues = {AProjectID, AObjectID};
+    ASet.CommandSet.Add(std::move(command));
+}
+
 void QDO_ReplaceObjectTableRows(TQDOBASDatabase& ADatabase, const QString& AProjectID, int AObjectID,
                                 TQDO_ObjectTableChanges& AChanges, const std::function<void()>& AAfterBatch) {
     const QString table = ADatabase.QDO_GetSchemaTabName(QDO_SQLTableName(AChanges.PrefixTableName));

@@ -56,6 +56,11 @@ void QDO_AppendObjectTableChanges(TQDOBASDatabase& ADatabase, const QString& APr
 void QDO_ReplaceObjectTableRows(TQDOBASDatabase& ADatabase, const QString& AProjectID, int AObjectID,
                                 TQDO_ObjectTableChanges& AChanges, const std::function<void()>& AAfterBatch);
 
+// Appends "INSERT INTO " schema table " (PRJ_ID,LOCID,RECID) VALUES (:W0,:W1,1)" with the project id and the
+// object number bound: the one empty row of a table of map geometries that a new object gets.
+void QDO_AppendGeometryRowInsert(TQDOBASDatabase& ADatabase, const QString& APrefixTableName,
+                                 const QString& AProjectID, int AObjectID, TQDO_DF_ExecuteCommandSet& ASet);
+
 // The objects of the calculation kernel: the project id and number (PRJ_ID, LOCID) of every object of the registry
 // "LOC_LOCREG" of the type AObjectType that has a row in "LOC_Q1GROOPT" (joined on LOCID and PRJ_ID): of the kernel
 // result AObjectGUID (its OBJECTGUID) when given, else of the project; with AObjectOpt other than 0 only those with

@@ -368,6 +368,9 @@ public:
     // ":W" + n; values of any type bind as they are (bytes for blobs). A failure raises the driver error list with
     // the line of text 1405, category EC_QDO_Error. Nothing is logged. IQDO20261218.
     void QDO_ExecuteBound(const TQDO_SQLClause& AStatement);
+    // Runs the action; inside an open transaction on PostgreSQL under a savepoint, rolled back to it when the action
+    // fails (a failed statement would otherwise abort the whole transaction). The failure propagates.
+    void QDO_RunUnderSavepoint(const std::function<void()>& AAction);
     // The scalar statement (normally a maximum): 1 for Null, else the value + 1. IQDO20200618.
     int QDO_GetFreeID(const QString& ASQLStatement, const QVariantList& AClauseValues = {});
 
@@ -440,9 +443,6 @@ protected:
     // The login dialog (bridge slot UIOnDatabaseLogin); text 3000 without handler or when cancelled. The user name
     // goes into the settings, the password only into the connection.
     void QDO_DatabaseLogin(bool UserEnabled);
-    // Runs the action; inside an open transaction on PostgreSQL under a savepoint, rolled back to it when the action
-    // fails (a failed statement would otherwise abort the whole transaction). The failure propagates.
-    void QDO_RunUnderSavepoint(const std::function<void()>& AAction);
 
     std::unique_ptr<TQClass_DatabaseSettings> FDatabaseSettings;
     QString FDatabaseName;

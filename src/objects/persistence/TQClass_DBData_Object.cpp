@@ -421,33 +421,4 @@ void TQClass_DBData_Object::OBJECT_RefreshGeneralDataFromDatabase(TQClass_Databa
     }
 }
 
-void TQClass_DBData_Object::PROJECT_Delete(TQClass_Database& ADatabase, const QString& AProjectID) {
-    Q_UNUSED(ADatabase);
-    throw EQuarvoError::CreateStr(
-        QStringLiteral("Deleting the project %1 with its objects is not available yet.").arg(AProjectID));
-}
-
-int TQClass_DBData_Object::OBJECT_New(TQClass_Database& ADatabase, const QString& AObjectTypeDesc,
-                                      QString& AProjectID, bool AWithLink, const QString& AInv, const QString& AInvT,
-                                      bool ADoInitialInsert) {
-    Q_UNUSED(ADatabase);
-    Q_UNUSED(AWithLink);
-    Q_UNUSED(AInv);
-    Q_UNUSED(AInvT);
-    Q_UNUSED(ADoInitialInsert);
-    throw EQuarvoError::CreateStr(QStringLiteral("OBJECT_New: creating an object of the type %1 in the project %2 is "
-                                                 "not available yet.")
-                                      .arg(AObjectTypeDesc, AProjectID));
-}
-
-void TQClass_DBData_Object::OBJECT_Delete(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID,
-                                          TPJ_DeleteObjectOptions AOptions) {
-    Q_UNUSED(ADatabase);
-    Q_UNUSED(AOptions);
-    throw EQuarvoError::CreateStr(
-        QStringLiteral("OBJECT_Delete: deleting the object %1 of the project %2 is not available yet.")
-            .arg(AObjectID)
-            .arg(AProjectID));
-}
-
 } // namespace quarvo

@@ -87,16 +87,73 @@ public:
     // record.
     bool OBJECT_LoadTables(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
                            const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs, const QString& APrefix);
-    // Deletes the project with its objects from the database. Not available yet: raises and deletes nothing.
-    void PROJECT_Delete(TQClass_Database& ADatabase, const QString& AProjectID);
-    // Creates a new object of the type in the project and returns its number (AProjectID comes back changed when
-    // the number was taken under another id of the project); with AWithLink linked to the measuring point AInv of
-    // type AInvT. Not available yet: raises and creates nothing.
+    // ---- new objects, deletions (TQClass_DBData_ObjectCreate.cpp)
+    // Creates a new object of the type in the project and returns its number. The project must accept new objects
+    // (2011); its object type is made known to the database first. Then, as one unit of the free-id writer on the
+    // registry (its own transaction, or a savepoint in the caller's): the number is taken (the first id of the
+    // project with room: AProjectID comes back changed, and the database version becomes 10, when it is another
+    // one), the first defaults of the type prepared for number 1 (Q1BORLOG with the extended project manager, the
+    // workflow types with the workflow procedure), the project's defaults made current, the object made with
+    // LONGNAME text 2318 (or the type's default of LONGNAME), with AWithLink linked (link type 12) to the measuring
+    // point AInv of type AInvT, its registry row inserted, with ADoInitialInsert its tables saved, and one empty
+    // geometry row (RECID 1) written into every table of map geometries of the type. A number that another user
+    // took meanwhile runs the unit again with a fresh number and a new object. Any failure leaves nothing and is
+    // raised with the further line 2013. Progress window 2318 with the actions 1914, 2022, 2021 and 2016.
     int OBJECT_New(TQClass_Database& ADatabase, const QString& AObjectTypeDesc, QString& AProjectID, bool AWithLink,
                    const QString& AInv, const QString& AInvT, bool ADoInitialInsert);
-    // Deletes the object with all its rows. Not available yet: raises and deletes nothing.
+    // Without link, with the initial write.
+    int OBJECT_New(TQClass_Database& ADatabase, const QString& AObjectTypeDesc, QString& AProjectID);
+    // The same for a project id that is not handed back.
+    int OBJECT_NewToProject(TQClass_Database& ADatabase, const QString& AObjectTypeDesc, const QString& AProjectID);
+    // Writes the loaded object as a new object of the destination project and returns the project id it was stored
+    // under; all of it in one transaction of the destination (a savepoint in the caller's), so that a failure
+    // leaves the destination as it was. The project must accept new objects (2011). Its number and registry row
+    // are taken as one unit of the free-id writer: with ObjectOption_UseObjectID the source's number, refused with
+    // 8483 when the project holds it already; else a free one (another project id of the project, and database
+    // version 10, when the id is full). The object's records become new, its parent the destination and its
+    // project GUID the project's; its inventory ids are re-keyed (with ObjectOption_RemoveLink its link tables of
+    // type 12 dropped, else its links re-keyed), its creation date is today, its class objects are prepared as a
+    // copy, with trecfcopt_ObjectNewGUIDs it takes new GUIDs, its object formulas are calculated with
+    // AFormulaCalculationOptions; then its registry row and tables are written with history (a failure there gets
+    // the line 2035 with its long name). With a source database, unless the progress window was cancelled, its
+    // documents (DocumentOption_HandleDocuments, when the destination keeps documents) and its measurement records
+    // (MeasurementOption_HandleMeasurements, for the object types SourceObjectTypes) are copied. Any failure is
+    // raised with the line 2013 followed by " (" + QOMClassName + ")", category EC_QDO_Error. The object is changed
+    // in place (its ids, marks and parent), also after a failure.
+    QString OBJECT_Add(TQClass_Database* ASourceDatabase, TQClass_Database& ADestinationDatabase,
+                       TQClass_QuarvoObject& AQuarvoObject, const QString& ADestinationProjectID,
+                       TAddObjectOptions AOptions, TFormulaCalculationOptions AFormulaCalculationOptions,
+                       const TStringList& SourceObjectTypes);
+    // Copies the project's objects, the defaults of AObjectTypes, its stored queries and groups and, with
+    // DocumentOption_HandleDocuments when the destination keeps documents, its documents into the destination
+    // project; each step after the first only while the progress window (2363 for the objects, 2373 for the
+    // definitions, both with cancel) has not been cancelled. Each object is loaded whole, its type made known to the
+    // destination and added with OBJECT_Add (new GUIDs); the objects copied before a cancel or a failure stay. A
+    // failure on the defaults of one type is ignored; other failures pass on. ARemoveLayerVersions is accepted and
+    // not used. Only within one database: another destination database raises "not available" and copies nothing.
+    // The calculation kernel's result objects are copied like the others (they are not told apart yet).
+    void PROJECT_Copy(TQClass_Database& ASourceDatabase, TQClass_Database& ADestinationDatabase,
+                      const QString& ASourceProjectID, const QString& ADestinationProjectID,
+                      const TStringList& AObjectTypes, bool ARemoveLayerVersions, TAddObjectOptions AOptions);
+    // Deletes the object with all its rows, in one transaction (a savepoint in the caller's): with
+    // doopt_CheckRemoveObjectFromGroups it leaves the stored object and measurement groups of its project and of
+    // the database ("DBDEF"); unless doopt_WithoutMeasurements its measurement records; its documents; the class
+    // data of a calculation-kernel result (Q1GRANLY, Q1GRPANL) told; the rows of every core table of its type (and
+    // of its checked history tables), then of "LOC_FILREG", "LOC_PRBREG" and "LOC_LOCREG". After the commit the
+    // registry cache forgets it and LastSaveObjectFailed becomes false. A project that may not delete objects or
+    // is read-only, and an object with bit 0 of its options, are refused with 2618 before any write. Every
+    // failure leaves every row and the cache as they were and is raised with the further line 2059.
     void OBJECT_Delete(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID,
                        TPJ_DeleteObjectOptions AOptions);
+    // Deletes the project with all its data, in one transaction: its project-manager row, its objects in the
+    // database's groups, its measurement records, its rows of every table that exists (per core structure of the
+    // database's definitions "LOC_", "DEF_" for general data that is not class data, "HIS_" with history; then
+    // "SYS_PRJDEFS", "LOC_FILREG", "LOC_PRBREG", "LOC_LOCREG") and its documents; the calculation kernel's result
+    // objects told first. After the commit the registry cache, the project list and the project manager forget
+    // it. A project that may not delete objects or is read-only is refused with 2624 before any write; a failure of
+    // the data gets the line 2032 with id and name, and leaves every row and the project-manager row as they were.
+    // Only the rows under PrjID go: objects stored under further ids of the project stay.
+    void PROJECT_Delete(TQClass_Database& ADatabase, const TQClass_ProjectParams& ProjectParams);
 
     // Writes the object's changes into its project: with slo_CalcUpdateFlags the change state is computed first and
     // nothing happens when nothing changed; the registry row when LocRegUpdate is set; every changed table (the
@@ -194,6 +251,19 @@ public:
     bool OSTREL_HasResultObject(TQClass_Database& ADatabase, const QString& ResultGUID);
 
 private:
+    // The "Q1BORLOG" defaults of LOCDEF_PrepareFirstQ1BORLOGDefaults; failures pass on.
+    void LOCDEF_StoreFirstQ1BORLOGDefaults(TQClass_Database& ADatabase, const TQClass_ProjectParams& AProjectParams);
+    // The first defaults of a workflow type (MXBORSND, BROBORHL, BORSND02) from the project: PROJECTID the alias,
+    // then Project, SUBTITLE, PROJCITY, ADDRESS, REFERENCE, CLIENT, CONTACTPER, CONTACTTEL, CONTACTEMA, PROJECTLDR
+    // and PROJECTASS the further values 0 to 10 (missing ones skipped); stored. Failures pass on.
+    void LOCDEF_PrepareFirstWorkflowDefaults(TQClass_Database& ADatabase, const TQClass_ProjectParams& AProjectParams,
+                                             const QString& AObjectTypeDesc);
+    // The object (-1: every object of AProjectID) dropped from the stored object and measurement groups of ALevel
+    // (a project id or "DBDEF"): each group whose result held it is stored again; a failure on one group is
+    // ignored (under a savepoint, so that the transaction stays usable). Nothing without SYS_PRJDEFS.
+    void QUERY_RemoveObjectFromGroups(TQClass_Database& ADatabase, const QString& ALevel, const QString& AProjectID,
+                                      int AObjectID);
+
     // Declared last, the objects cache is freed first: its objects may read the store until then.
     std::unique_ptr<TQClass_ObjectTypeDefinitionsCache> FObjectTypeDefinitionsCache;
     std::unique_ptr<TQClass_QuarvoObjectsCache> FQuarvoObjectsCache;

@@ -136,18 +136,23 @@ void TQClass_DBData_Object::LOCDEF_NeedDefaults(TQClass_Database& ADatabase, con
 void TQClass_DBData_Object::LOCDEF_PrepareFirstQ1BORLOGDefaults(TQClass_Database& ADatabase,
                                                                 const TQClass_ProjectParams& AProjectParams) {
     try {
-        auto defaults = TQClass_QuarvoObject::Database_Create(&ADatabase);
-        LOCDEF_LoadDefaults(ADatabase, AProjectParams.PrjID(), QStringLiteral("Q1BORLOG"), *defaults);
-        defaults->GENDATA_SetFieldContent(QStringLiteral("PROJNAME"), AProjectParams.PrjName(), true);
-        defaults->GENDATA_SetFieldContent(QStringLiteral("AUTHOR"), AProjectParams.PrjAuthor(), true);
-        const TQClass_StringList* enhanced = AProjectParams.EnhancedProjectParams();
-        const char* fields[] = {"REPORTNO", "PROJTITLE", "CLIENT", "GEOGRZONE"};
-        for (int i = 0; enhanced && i < 4 && i < enhanced->Count(); ++i)
-            defaults->GENDATA_SetFieldContent(QLatin1String(fields[i]), enhanced->GetString(i), true);
-        LOCDEF_SetDefaults(ADatabase, AProjectParams.PrjID(), *defaults, true);
+        LOCDEF_StoreFirstQ1BORLOGDefaults(ADatabase, AProjectParams);
     } catch (const std::exception&) {
         // the project starts without these defaults
     }
+}
+
+void TQClass_DBData_Object::LOCDEF_StoreFirstQ1BORLOGDefaults(TQClass_Database& ADatabase,
+                                                              const TQClass_ProjectParams& AProjectParams) {
+    auto defaults = TQClass_QuarvoObject::Database_Create(&ADatabase);
+    LOCDEF_LoadDefaults(ADatabase, AProjectParams.PrjID(), QStringLiteral("Q1BORLOG"), *defaults);
+    defaults->GENDATA_SetFieldContent(QStringLiteral("PROJNAME"), AProjectParams.PrjName(), true);
+    defaults->GENDATA_SetFieldContent(QStringLiteral("AUTHOR"), AProjectParams.PrjAuthor(), true);
+    const TQClass_StringList* enhanced = AProjectParams.EnhancedProjectParams();
+    const char* fields[] = {"REPORTNO", "PROJTITLE", "CLIENT", "GEOGRZONE"};
+    for (int i = 0; enhanced && i < 4 && i < enhanced->Count(); ++i)
+        defaults->GENDATA_SetFieldContent(QLatin1String(fields[i]), enhanced->GetString(i), true);
+    LOCDEF_SetDefaults(ADatabase, AProjectParams.PrjID(), *defaults, true);
 }
 
 } // namespace quarvo

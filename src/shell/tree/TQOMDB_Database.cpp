@@ -320,13 +320,19 @@ bool TQOMDB_Database::ModifyProject(TQClass_DatabaseProject& AProject, const QSt
 void TQOMDB_Database::DeleteProject(TQOMDB_Project* AProjectNode) {
     if (!AProjectNode || !FDatabase) return;
     const QString ProjectID = AProjectNode->PRJ_ID();
+    // the node's parameters, taken before the node is closed
+    auto Params = CreateRoot<TQClass_ProjectParams>();
+    if (const TQClass_ProjectParams* Own = AProjectNode->ProjectParams())
+        Params->AssignClass(Own);
+    else
+        Params->SetPrjID(ProjectID);
     TreeViewUI_BeginUpdate();
     try {
         if (QuarvoMethods) QuarvoMethods->ADCProjectDelete(FDatabase->DatabaseName(), ProjectID);
         AProjectNode->Close();
         ObjectWasDeleted(ProjectID, -1);
         auto Deleter = CreateRuntime<TQClass_DBData_Object>();
-        Deleter->PROJECT_Delete(*FDatabase, ProjectID);
+        Deleter->PROJECT_Delete(*FDatabase, *Params);
         if (FDatabase->ProjectManager() && FDatabase->QDODatabase())
             FDatabase->ProjectManager()->Initialize(FDatabase->QDODatabase());
         AProjectNode->DeleteFromHistory();

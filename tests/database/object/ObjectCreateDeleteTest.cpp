@@ -1,0 +1,630 @@
+// New site objects, and the deletion of objects and projects, on each database system: numbers, registry and
+// geometry rows of new objects, a full project id, every row of a deleted object or project gone (groups included),
+// and refusals and failures that leave every row as it was.
+#include "objects/persistence/TQClass_DBData_Object.h"
+
+#include "DatabaseObjectTestSupport.h"
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_ProjectParams.h"
+#include "core/TQClass_StringList.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_DatabaseProject.h"
+#include "database/object/TQClass_ObjectRegistry.h"
+#include "database/object/TQClass_PrjDefItems.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "objects/SiteObjectFixture.h"
+#include "platform/DateTime.h"
+#include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQResult.h"
+#include "support/GlobalDefinitions.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSet>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+const QString Project = QStringLiteral("P00001");
+const QString Other = QStringLiteral("P00002");
+const QString BoreType = QLatin1String(SiteObjectFixture::ObjectType);
+
+// The object's rows of every table the deletions must clear.
+const char* const ObjectTables[] = {"LOC_LOCREG",   "LOC_GENMAIN",  "LOC_LAYERS",   "LOC_SAMPLES", "LOC_PRBREG",
+                                    "LOC_GEOMETRY", "LOC_GWLEVELS", "HIS_GWLEVELS", "MES_MESREG"};
+
+class ObjectCreateDeleteTest : public SystemStructuresDatabaseTest {
+protected:
+    void SetUp() override {
+        SystemStructuresDatabaseTest::SetUp();
+        SiteObjectFixture fixture;
+        SetGlobalObjectTypeDefinitions(fixture.Definitions());
+        Database = CreateRoot<TQClass_Database>();
+        Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
+        OpenSecondConnection(Database->Connection(), SecondConnectionString());
+        Database->Clock = [] { return EncodeDateTime(2026, 12, 18, 10, 0, 0, 0); };
+        Database->STRUCTURE_PrepareDatabase();
+        for (const QString& id : {Project, Other}) {
+            auto params = CreateRoot<TQClass_ProjectParams>();
+            QString error;
+            ASSERT_TRUE(Database->PRJMAN_PrepareProjectParams(*params, id, QStringLiteral("Harbour ") + id,
+                                                              QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {},
+                                                              error))
+                << error.toStdString();
+            Database->PROJECT_Create(*params);
+        }
+        LastCreatedObjectType.clear();
+    }
+    void TearDown() override {
+        LastCreatedObjectType.clear();
+        Database.reset();
+        SystemStructuresDatabaseTest::TearDown();
+    }
+
+    // A new object through OBJECT_New, loaded, with layers, a sample, a water level (history) and a measurement
+    // register row, saved.
+    int NewFilledObject(const QString& AProjectID) {
+        QString projectID = AProjectID;
+        const int number = Service->OBJECT_New(*Database, BoreType, projectID);
+        auto object = Load(projectID, number);
+        TQClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+        for (int i = 1; i <= 2; ++i) {
+            TQClass_Record* layer = layers->TableData()->AppendRecord(i, true);
+            layer->SetValue(QStringLiteral("LAYERID"), QString::number(i));
+            layer->SetValue(QStringLiteral("DEPTHTO"), QString::number(i));
+        }
+        TQClass_Table* samples = object->TABLES_TableNeeded(QStringLiteral("SAMPLES"));
+        const QString sample = object->TABLES_GetNewInvID(samples);
+        TQClass_Record* record = samples->TableData()->AppendRecord(1, true);
+        record->SetValue(QStringLiteral("INVID"), sample);
+        record->SetValue(QStringLiteral("INVNAME"), QStringLiteral("S1"));
+        object->TABLES_TableNeeded(QStringLiteral("GWLEVELS"))
+            ->TableData()
+            ->AppendRecord(1, true)
+            ->SetValue(QStringLiteral("GWDEPTH"), QStringLiteral("3"));
+        Service->OBJECT_SaveData(*Database, *object,
+                                 {TPJO_SaveLOCOption::slo_CalcUpdateFlags, TPJO_SaveLOCOption::slo_History});
+        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_MES_MESREG")) +
+                                  QStringLiteral(" (INVID) VALUES (:W0)"),
+                              {sample}});
+        return number;
+    }
+    // The object's long name and, when given, its GUID changed and saved; the object as saved.
+    std::unique_ptr<TQClass_QuarvoObject> Rename(const QString& AProjectID, int AObjectID, const QString& ALongName,
+                                                 const QString& AGUID = QString()) {
+        auto object = Load(AProjectID, AObjectID);
+        object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), ALongName, true);
+        if (!AGUID.isEmpty()) object->GENDATA_SetFieldContent(QStringLiteral("QUARVOGUID"), AGUID, true);
+        Service->OBJECT_SaveData(*Database, *object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+        return object;
+    }
+    std::unique_ptr<TQClass_QuarvoObject> Load(const QString& AProjectID, int AObjectID) {
+        auto object = TQClass_QuarvoObject::Database_Create(Database.get());
+        Service->OBJECT_LoadData(*Database, *object, AProjectID, AObjectID);
+        return object;
+    }
+    // The number of rows of the object (AObjectID -1: of the project) per table of ObjectTables, "table=n".
+    QStringList RowCounts(const QString& AProjectID, int AObjectID, const char* ASkip = "") {
+        QStringList counts;
+        for (const char* table : ObjectTables) {
+            if (QLatin1String(table) == QLatin1String(ASkip)) continue;
+            QString sql =
+                QStringLiteral("SELECT COUNT(*) FROM ") + Table(QStringLiteral("QUARVO_") + QLatin1String(table));
+            if (QLatin1String(table) == QLatin1String("MES_MESREG") ||
+                QLatin1String(table) == QLatin1String("LOC_PRBREG"))
+                sql += QStringLiteral(" WHERE INVID LIKE '") + AProjectID +
+                       (AObjectID < 0 ? QString() : QStringLiteral("%1").arg(AObjectID, 4, 10, QLatin1Char('0'))) +
+                       QStringLiteral("%'");
+            else
+                sql += QStringLiteral(" WHERE PRJ_ID = '") + AProjectID + QLatin1Char('\'') +
+                       (AObjectID < 0 ? QString() : QStringLiteral(" AND LOCID = %1").arg(AObjectID));
+            counts << QLatin1String(table) + QLatin1Char('=') + Column(sql).value(0);
+        }
+        return counts;
+    }
+    static QStringList Zeros() {
+        QStringList counts;
+        for (const char* table : ObjectTables) counts << QLatin1String(table) + QStringLiteral("=0");
+        return counts;
+    }
+    // A stored object group at the level holding the objects.
+    void StoreGroup(const QString& ALevel, std::initializer_list<std::pair<QString, int>> AObjects) {
+        auto items = CreateRoot<TQClass_PrjDefItems>();
+        TQClass_PrjDefItem* item = Database->QUERY_AddQuery(
+            TQQ_QueryExecuteType::qqqet_group, TQQ_QueryResultType::qqqrt_loc, QStringLiteral("Group"), ALevel, *items);
+        for (const auto& [projectID, number] : AObjects)
+            Database->QUERY_CheckAddGroupLocationObject(*item->Query(), projectID, number, QStringLiteral("B"));
+        Database->QUERY_HandleData(TExeCmdAction::tecmd_update, ALevel, item, nullptr);
+    }
+    // The objects of the stored groups of the level, "project:number".
+    QStringList GroupObjects(const QString& ALevel) {
+        auto items = CreateRoot<TQClass_PrjDefItems>();
+        Database->QUERY_LoadInfo(ALevel, {}, *items);
+        QStringList objects;
+        for (int i = 0; i < items->Count(); ++i) {
+            const TQClass_QQResultObjects& result = *items->Item(i)->Query()->QueryResult()->Objects();
+            for (int j = 0; j < result.Count(); ++j)
+                objects << result.ResultObject(j)->PRJID() + QLatin1Char(':') +
+                               QString::number(result.ResultObject(j)->LocationID());
+        }
+        return objects;
+    }
+    qsizetype ExecuteSets() const { return LogLinesStartingWith(QStringLiteral("EXECCMDSET:")); }
+    // The tables of the INSERT statements of the log from AFrom on, without schema and prefix.
+    QStringList InsertedTables(qsizetype AFrom) const {
+        QStringList tables;
+        const QStringList lines = LogLines();
+        for (qsizetype i = AFrom; i < lines.size(); ++i)
+            if (lines[i].startsWith(QLatin1String("INSERT INTO "))) {
+                const QString name = lines[i].section(QLatin1Char(' '), 2, 2).section(QLatin1Char('.'), -1);
+                tables << name.mid(name.indexOf(QLatin1String("QUARVO_"), 0, Qt::CaseInsensitive) + 7).toUpper();
+            }
+        tables.removeDuplicates();
+        tables.sort();
+        return tables;
+    }
+    void SetProjectOptions(const QString& AProjectID, quint32 AOptions) {
+        Database->ProjectList()->FindProjectParams(AProjectID)->SetPrjOptions(AOptions);
+    }
+
+    std::unique_ptr<TQClass_Database> Database;
+    std::unique_ptr<TQClass_DBData_Object> Service = CreateRoot<TQClass_DBData_Object>();
+};
+
+TEST_P(ObjectCreateDeleteTest, NewObjectsAreNumberedFromOneWithTheirRegistryAndGeometryRows) {
+    QString projectID = Project;
+    EXPECT_EQ(Service->OBJECT_New(*Database, BoreType, projectID), 1);
+    EXPECT_EQ(projectID, Project);
+    EXPECT_EQ(LastCreatedObjectType, BoreType);
+    auto first = Load(Project, 1);
+    EXPECT_EQ(first->GENDATA_GetLongName(), GetText(2318));
+    EXPECT_EQ(GetText(2318), "New object");
+    EXPECT_EQ(Column(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_LOCREG"))),
+              QStringList({"P000010001BRG000"}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT RECID FROM ") + Table(QStringLiteral("QUARVO_LOC_GEOMETRY")) +
+                     QStringLiteral(" WHERE PRJ_ID = 'P00001' AND LOCID = 1")),
+              QStringList({"1"}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT COUNT(*) FROM ") + Table(QStringLiteral("QUARVO_LOC_GENMAIN"))),
+              QStringList({"1"}));
+
+    // the type's default of LONGNAME; the other project starts at 1 again
+    Database->ObjectTypeDefinitions()
+        ->FindGeneralDataField(BoreType, QStringLiteral("LONGNAME"))
+        ->SetField_Def(QStringLiteral("Borehole ?"));
+    EXPECT_EQ(Service->OBJECT_New(*Database, BoreType, projectID), 2);
+    EXPECT_EQ(Load(Project, 2)->GENDATA_GetLongName(), "Borehole ?");
+    QString other = Other;
+    EXPECT_EQ(Service->OBJECT_NewToProject(*Database, BoreType, other), 1);
+
+    // without the initial write: the registry row and the geometry row only
+    const qsizetype from = LogLines().size();
+    EXPECT_EQ(Service->OBJECT_New(*Database, BoreType, projectID, false, QString(), QString(), false), 3);
+    EXPECT_EQ(InsertedTables(from), QStringList({"LOC_GEOMETRY", "LOC_LOCREG"}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT COUNT(*) FROM ") + Table(QStringLiteral("QUARVO_LOC_GENMAIN")) +
+                     QStringLiteral(" WHERE LOCID = 3")),
+              QStringList({"0"}));
+}
+
+TEST_P(ObjectCreateDeleteTest, AProjectThatTakesNoObjectsCreatesNothing) {
+    SetProjectOptions(Project, PrjOpt_NoObjectInsert);
+    const qsizetype sets = ExecuteSets();
+    QString projectID = Project;
+    const std::optional<EQuarvoError> error =
+        QuarvoErrorOf([&] { Service->OBJECT_New(*Database, BoreType, projectID); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Errors().ToQStringList(), QStringList({GetText(2011), GetText(2013)}));
+    EXPECT_EQ(ExecuteSets(), sets);
+    EXPECT_TRUE(Column(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_LOCREG"))).isEmpty());
+}
+
+TEST_P(ObjectCreateDeleteTest, AFullProjectIDGivesANumberUnderANewProjectID) {
+    if (!Sqlite()) GTEST_SKIP() << "9998 registry rows: the rule does not differ between servers";
+    Db->QDO_BeginTransaction();
+    for (int i = 1; i <= 9998; ++i)
+        Db->QDO_ExecuteBound(
+            {QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                 QStringLiteral(" (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES (:W0, :W1, :W2, :W3)"),
+             {Project, i, BoreType,
+              Project + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')) + QStringLiteral("BRG000")}});
+    Db->QDO_CommitTransaction();
+    QString projectID = Project;
+    EXPECT_EQ(Service->OBJECT_New(*Database, BoreType, projectID), 1);
+    EXPECT_NE(projectID, Project);
+    EXPECT_EQ(projectID.size(), 6);
+    EXPECT_TRUE(Database->PROJECT_Needed(Project)->PROJECT_HasPrjID(projectID));
+    EXPECT_EQ(Load(projectID, 1)->GENDATA_GetLongName(), "New object");
+    EXPECT_GE(Column(QStringLiteral("SELECT INFO_VAL FROM ") + Table(QStringLiteral("QUARVO_SYS_SYSINFO")) +
+                     QStringLiteral(" WHERE INFO_TYPE = 1"))
+                  .value(0)
+                  .trimmed()
+                  .toInt(),
+              10);
+}
+
+TEST_P(ObjectCreateDeleteTest, ADeletedObjectLeavesNoRowAndNoGroup) {
+    const int deleted = NewFilledObject(Project);
+    const int kept = NewFilledObject(Project);
+    StoreGroup(Project, {{Project, deleted}, {Project, kept}});
+    StoreGroup(QStringLiteral("DBDEF"), {{Project, deleted}, {Other, 1}});
+    ASSERT_NE(RowCounts(Project, deleted), Zeros());
+    const QStringList keptRows = RowCounts(Project, kept);
+    const QString guid = Database->GetProjectGUID(Project);
+    ASSERT_NE(Database->ObjectRegistry()->FindObjectLOCRegistryItem(guid, Project, deleted), nullptr);
+
+    Service->OBJECT_Delete(*Database, Project, deleted, {TPJ_DeleteObjectOption::doopt_CheckRemoveObjectFromGroups});
+    EXPECT_EQ(RowCounts(Project, deleted), Zeros());
+    EXPECT_EQ(RowCounts(Project, kept), keptRows);
+    EXPECT_EQ(GroupObjects(Project), QStringList({QStringLiteral("P00001:%1").arg(kept)}));
+    EXPECT_EQ(GroupObjects(QStringLiteral("DBDEF")), QStringList({"P00002:1"}));
+    EXPECT_EQ(Database->ObjectRegistry()->FindObjectLOCRegistryItem(guid, Project, deleted), nullptr);
+    EXPECT_FALSE(Database->LastSaveObjectFailed());
+    // the kept object loads whole
+    EXPECT_EQ(Load(Project, kept)->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 2);
+
+    // without measurements the register rows stay
+    const int third = NewFilledObject(Project);
+    Service->OBJECT_Delete(*Database, Project, third, {TPJ_DeleteObjectOption::doopt_WithoutMeasurements});
+    QStringList expected = Zeros();
+    expected.last() = QStringLiteral("MES_MESREG=1");
+    EXPECT_EQ(RowCounts(Project, third), expected);
+}
+
+TEST_P(ObjectCreateDeleteTest, ADeletionThatFailsOrIsRefusedLeavesEveryRow) {
+    const int number = NewFilledObject(Project);
+    const QStringList rows = RowCounts(Project, number);
+    const QString guid = Database->GetProjectGUID(Project);
+
+    // refused before any statement: a write-protected project, a project that deletes no objects, a read-only object
+    for (quint32 options : {PrjOpt_IsReadOnly, PrjOpt_NoObjectDelete, 0u}) {
+        SetProjectOptions(Project, options);
+        if (options == 0) Database->OBJECT_LOCRegistryItemNeeded(Project, number);
+        if (options == 0)
+            Db->QDO_ExecuteBound({QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                                      QStringLiteral(" SET OPT_PARAM = 1"),
+                                  {}});
+        auto fresh = CreateRoot<TQClass_Database>();
+        TQClass_Database& database = options == 0 ? *fresh : *Database;
+        if (options == 0) {
+            fresh->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
+            OpenSecondConnection(fresh->Connection(), SecondConnectionString());
+            fresh->STRUCTURE_CheckSystemTables(false);
+            fresh->PRJMAN_ReadProjectList(*fresh->ProjectList(), true, true);
+        }
+        const qsizetype from = LogLines().size();
+        const std::optional<EQuarvoError> error =
+            QuarvoErrorOf([&] { Service->OBJECT_Delete(database, Project, number, {}); });
+        ASSERT_TRUE(error) << options;
+        EXPECT_EQ(error->QDError(), 2618) << options;
+        for (qsizetype i = from; i < LogLines().size(); ++i)
+            EXPECT_FALSE(LogLines()[i].startsWith(QLatin1String("DELETE"))) << LogLines()[i].toStdString();
+        EXPECT_EQ(RowCounts(Project, number), rows) << options;
+    }
+    Db->QDO_ExecuteBound(
+        {QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) + QStringLiteral(" SET OPT_PARAM = 0"),
+         {}});
+
+    // the second command set fails: nothing is deleted, the registry cache keeps the object
+    const QStringList others = RowCounts(Project, number, "LOC_PRBREG");
+    Db->QDO_ExecuteBound({QStringLiteral("DROP TABLE ") + Table(QStringLiteral("QUARVO_LOC_PRBREG")), {}});
+    const std::optional<EQuarvoError> error =
+        QuarvoErrorOf([&] { Service->OBJECT_Delete(*Database, Project, number, {}); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(LastLine(*error), GetText(2059));
+    EXPECT_FALSE(error->Errors().ToQStringList().contains(GetTextFmt(2029, {number})));
+    EXPECT_EQ(RowCounts(Project, number, "LOC_PRBREG"), others);
+    EXPECT_NE(Database->ObjectRegistry()->FindObjectLOCRegistryItem(guid, Project, number), nullptr);
+}
+
+TEST_P(ObjectCreateDeleteTest, AnAddedObjectIsANewObjectOfTheDestinationProjectWithItsRows) {
+    const int first = NewFilledObject(Project);
+    const int second = NewFilledObject(Project);
+    Rename(Project, first, QStringLiteral("Borehole one"), QStringLiteral("{0B}"));
+    const QStringList sourceRows = RowCounts(Project, first, "MES_MESREG");
+    TStringList types;
+    types.Add(BoreType);
+    const TFormulaCalculationOptions newGUIDs{TFormulaCalculationOption::trecfcopt_ObjectTable,
+                                              TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs};
+    auto source = Load(Project, first);
+    EXPECT_EQ(Service->OBJECT_Add(Database.get(), *Database, *source, Other,
+                                  {TAddObjectOption::MeasurementOption_HandleMeasurements}, newGUIDs, types),
+              Other);
+    auto added = Load(Other, 1);
+    EXPECT_EQ(added->GENDATA_GetLongName(), "Borehole one");
+    EXPECT_EQ(added->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 2);
+    EXPECT_EQ(added->TABLES_FindTable(QStringLiteral("SAMPLES"))->GetRecord(0)->GetValue(QStringLiteral("INVID")),
+              "P000020001PRB001");
+    const QString guid = added->GENDATA_GetFieldContent(QStringLiteral("QUARVOGUID"));
+    EXPECT_FALSE(guid.isEmpty());
+    EXPECT_NE(guid, "{0B}");
+    EXPECT_EQ(Column(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                     QStringLiteral(" WHERE PRJ_ID = 'P00002'")),
+              QStringList({"P000020001BRG000"}));
+    // the added object has the source's rows (its history written anew), the source keeps its own
+    QStringList expected = sourceRows;
+    EXPECT_EQ(RowCounts(Other, 1, "MES_MESREG"), expected);
+    EXPECT_EQ(RowCounts(Project, first, "MES_MESREG"), sourceRows);
+
+    // its own number kept where it is free, refused where the project holds it: nothing written
+    const QStringList otherRows = RowCounts(Other, -1);
+    auto kept = Load(Project, second);
+    EXPECT_EQ(Service->OBJECT_Add(Database.get(), *Database, *kept, Other, {TAddObjectOption::ObjectOption_UseObjectID},
+                                  newGUIDs, types),
+              Other);
+    EXPECT_EQ(Load(Other, second)->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 2);
+    const QStringList withSecond = RowCounts(Other, -1);
+    auto again = Load(Project, second);
+    const std::optional<EQuarvoError> error = QuarvoErrorOf([&] {
+        Service->OBJECT_Add(Database.get(), *Database, *again, Other, {TAddObjectOption::ObjectOption_UseObjectID},
+                            newGUIDs, types);
+    });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->QDError(), 8483);
+    EXPECT_EQ(error->Errors().ToQStringList(),
+              QStringList({GetText(8483), GetTextFmt(2035, {again->GENDATA_GetLongName()}), GetText(2013) + " ()"}));
+    EXPECT_EQ(RowCounts(Other, -1), withSecond);
+    EXPECT_NE(withSecond, otherRows);
+}
+
+TEST_P(ObjectCreateDeleteTest, AnAddFailingInTheMeasurementCopyLeavesNothingOfTheObject) {
+    const int number = NewFilledObject(Project);
+    const QStringList before = RowCounts(Other, -1);
+    auto source = Load(Project, number);
+    source->QOMClassName = QStringLiteral("B1");
+    // a source project id that the measurement copy refuses, after the object's rows are written
+    source->Params()->SetProjectID(QStringLiteral("P-0001"));
+    TStringList types;
+    types.Add(BoreType);
+    const std::optional<EQuarvoError> error = QuarvoErrorOf([&] {
+        Service->OBJECT_Add(Database.get(), *Database, *source, Other,
+                            {TAddObjectOption::MeasurementOption_HandleMeasurements},
+                            {TFormulaCalculationOption::trecfcopt_ObjectTable}, types);
+    });
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->Errors().ToQStringList().join(QLatin1Char('|')).contains(QLatin1String("QZ20261218P")));
+    EXPECT_EQ(LastLine(*error), GetText(2013) + " (B1)");
+    EXPECT_EQ(error->ErrorCategorie(), TQuarvoErrorCategorie::EC_QDO_Error);
+    EXPECT_EQ(RowCounts(Other, -1), before);
+    EXPECT_EQ(before, Zeros());
+}
+
+TEST_P(ObjectCreateDeleteTest, ACopiedProjectHoldsItsObjectsDefaultsAndGroups) {
+    const int first = NewFilledObject(Project);
+    const int second = NewFilledObject(Project);
+    {
+        auto source = Rename(Project, first, QStringLiteral("Alpha"), QStringLiteral("{0B}"));
+        source->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("B?"), true);
+        Service->LOCDEF_SetDefaults(*Database, Project, *source, true);
+    }
+    StoreGroup(Project, {{Project, first}, {Project, second}});
+    const QStringList sourceRows = RowCounts(Project, -1);
+    TStringList types;
+    types.Add(BoreType);
+
+    Service->PROJECT_Copy(*Database, *Database, Project, Other, types, false, {});
+    QStringList names = Column(QStringLiteral("SELECT LONGNAME FROM ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                               QStringLiteral(" WHERE PRJ_ID = 'P00002'"));
+    names.sort();
+    EXPECT_EQ(names, QStringList({"Alpha", "New object"}));
+    for (int number : {1, 2}) {
+        auto copy = Load(Other, number);
+        EXPECT_EQ(copy->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 2) << number;
+        EXPECT_EQ(copy->TABLES_FindTable(QStringLiteral("SAMPLES"))->GetRecord(0)->GetValue(QStringLiteral("INVID")),
+                  QStringLiteral("P00002%1PRB001").arg(number, 4, 10, QLatin1Char('0')));
+        if (copy->GENDATA_GetLongName() == QLatin1String("Alpha")) {
+            EXPECT_NE(copy->GENDATA_GetFieldContent(QStringLiteral("QUARVOGUID")), "{0B}");
+        }
+    }
+    auto defaults = TQClass_QuarvoObject::Database_Create(Database.get());
+    ASSERT_TRUE(Service->LOCDEF_LoadDefaults(*Database, Other, BoreType, *defaults));
+    EXPECT_EQ(defaults->GENDATA_GetShortName(), "B?");
+    auto groups = CreateRoot<TQClass_PrjDefItems>();
+    Database->QUERY_LoadInfo(Other, {}, *groups);
+    ASSERT_EQ(groups->Count(), 1);
+    EXPECT_EQ(groups->Item(0)->Obj_Name(), "Group");
+    EXPECT_EQ(RowCounts(Project, -1), sourceRows);
+
+    // into another database: not available, nothing copied
+    auto other = CreateRoot<TQClass_Database>();
+    EXPECT_THROW(Service->PROJECT_Copy(*Database, *other, Project, Other, types, false, {}), EQuarvoError);
+}
+
+// A copy of the project list's parameters of the project.
+std::unique_ptr<TQClass_ProjectParams> ListedParams(const TQClass_Database& ADatabase, const QString& AProjectID) {
+    auto params = CreateRoot<TQClass_ProjectParams>();
+    params->AssignClass(ADatabase.ProjectList()->FindProjectParams(AProjectID));
+    return params;
+}
+
+TEST_P(ObjectCreateDeleteTest, ADeletedProjectLeavesNoRowInAnyTableThatExists) {
+    NewFilledObject(Project);
+    NewFilledObject(Project);
+    const int other = NewFilledObject(Other);
+    auto defaults = Load(Project, 1);
+    Service->LOCDEF_SetDefaults(*Database, Project, *defaults, true);
+    StoreGroup(Project, {{Project, 1}});
+    StoreGroup(QStringLiteral("DBDEF"), {{Project, 1}, {Other, other}, {Project, 2}});
+    // a table of the type that this database never made
+    Database->TABLE_DropInDB(Database->Connection().QDO_GetPrefixTabName(QStringLiteral("LOC_PUMPVALS")));
+    const QStringList otherRows = RowCounts(Other, -1);
+    const QString guid = Database->GetProjectGUID(Project);
+    const auto count = [&](const char* ATable, const QString& AProjectID) {
+        return Column(QStringLiteral("SELECT COUNT(*) FROM ") + Table(QLatin1String(ATable)) +
+                      QStringLiteral(" WHERE PRJ_ID = '") + AProjectID + QLatin1Char('\''))
+            .value(0);
+    };
+    ASSERT_EQ(count("QUARVO_DEF_GENMAIN", Project), "1");
+    ASSERT_EQ(count("QUARVO_SYS_PRJDEFS", Project), "1");
+
+    Service->PROJECT_Delete(*Database, *ListedParams(*Database, Project));
+    EXPECT_EQ(RowCounts(Project, -1), Zeros());
+    for (const char* table : {"QUARVO_DEF_GENMAIN", "QUARVO_SYS_PRJDEFS", "QUARVO_LOC_LAYERS", "LOCPRMGR"})
+        EXPECT_EQ(count(table, Project), "0") << table;
+    EXPECT_EQ(RowCounts(Other, -1), otherRows);
+    EXPECT_EQ(count("LOCPRMGR", Other), "1");
+    EXPECT_EQ(GroupObjects(QStringLiteral("DBDEF")), QStringList({QStringLiteral("P00002:%1").arg(other)}));
+    EXPECT_EQ(Database->ProjectList()->FindProjectParams(Project), nullptr);
+    EXPECT_FALSE(Database->ObjectRegistry()->HasProject(guid));
+}
+
+TEST_P(ObjectCreateDeleteTest, AProjectDeletionThatFailsOrIsRefusedLeavesEveryRowAndOneManagerRow) {
+    NewFilledObject(Project);
+    const QString managerRows = QStringLiteral("SELECT COUNT(*) FROM ") + Table(QStringLiteral("LOCPRMGR")) +
+                                QStringLiteral(" WHERE PRJ_ID = 'P00001'");
+    SetProjectOptions(Project, PrjOpt_IsReadOnly);
+    const QStringList rows = RowCounts(Project, -1);
+    const qsizetype sets = ExecuteSets();
+    std::optional<EQuarvoError> error =
+        QuarvoErrorOf([&] { Service->PROJECT_Delete(*Database, *ListedParams(*Database, Project)); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->QDError(), 2624);
+    EXPECT_EQ(ExecuteSets(), sets);
+    SetProjectOptions(Project, 0);
+
+    // a failure among the data: the project-manager row once, every row, the project listed
+    // (the documents, the last step, fail: the database believes it has document tables, which it lacks)
+    Database->SetHasDocumentTables(true);
+    error = QuarvoErrorOf([&] { Service->PROJECT_Delete(*Database, *ListedParams(*Database, Project)); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(LastLine(*error), GetTextFmt(2032, {Project, QStringLiteral("Harbour P00001")}));
+    EXPECT_EQ(Column(managerRows), QStringList({"1"}));
+    EXPECT_EQ(RowCounts(Project, -1), rows);
+    EXPECT_NE(Database->ProjectList()->FindProjectParams(Project), nullptr);
+    EXPECT_TRUE(Database->ObjectRegistry()->HasProject(Database->GetProjectGUID(Project)));
+}
+
+// ---- two users on one PostgreSQL database: the second user is this test program again, in a process of its own
+// with its own connection, running ObjectCreateDeleteChild.RunsOneUsersPart.
+
+constexpr int ObjectsPerUser = 100;
+
+// What a user does: "write" creates ObjectsPerUser objects in the project and adds the objects ObjectsPerUser + 1
+// to 2 * ObjectsPerUser of the other project into it; "own" the same with the objects 1 to ObjectsPerUser; "add"
+// only adds those; "delete" deletes the objects 1 to ObjectsPerUser of the project.
+void RunUsersPart(TQClass_Database& ADatabase, const QString& AMode) {
+    auto service = CreateRoot<TQClass_DBData_Object>();
+    if (AMode == QLatin1String("delete")) {
+        for (int i = 1; i <= ObjectsPerUser; ++i) service->OBJECT_Delete(ADatabase, Project, i, {});
+        return;
+    }
+    const int firstSource = AMode == QLatin1String("write") ? ObjectsPerUser + 1 : 1;
+    TStringList types;
+    types.Add(BoreType);
+    for (int i = 0; i < ObjectsPerUser; ++i) {
+        if (AMode != QLatin1String("add")) {
+            QString projectID = Project;
+            service->OBJECT_New(ADatabase, BoreType, projectID);
+        }
+        auto source = TQClass_QuarvoObject::Database_Create(&ADatabase);
+        service->OBJECT_LoadData(ADatabase, *source, Other, firstSource + i);
+        service->OBJECT_Add(
+            &ADatabase, ADatabase, *source, Project, {},
+            {TFormulaCalculationOption::trecfcopt_ObjectTable, TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs},
+            types);
+    }
+}
+
+class ObjectCreateDeleteChild : public QuarvoTest {};
+
+TEST_F(ObjectCreateDeleteChild, RunsOneUsersPart) {
+    const QString connection = qEnvironmentVariable("QUARVO_OBJECT_USER_CONNECTION");
+    if (connection.isEmpty()) GTEST_SKIP() << "the second user of ObjectCreateDeleteTest.TwoUsersOnOneServer";
+    CreateSystemStructures();
+    SiteObjectFixture fixture;
+    SetGlobalObjectTypeDefinitions(fixture.Definitions());
+    auto database = CreateRoot<TQClass_Database>();
+    database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
+    database->Connection().SetShowQDOCursor(false);
+    database->Connection().QDO_Open(connection, true);
+    database->Connection().DatabaseSettings().SetSchema(QStringLiteral("GEO"));
+    database->STRUCTURE_CheckSystemTables(false);
+    database->PRJMAN_ReadProjectList(*database->ProjectList(), true, true);
+    database->OBJECT_PrepareLinkedObjectTypes(BoreType, nullptr, Project, {}, nullptr, nullptr);
+    RunUsersPart(*database, qEnvironmentVariable("QUARVO_OBJECT_USER_MODE"));
+    database.reset();
+    FreeSystemStructures();
+}
+
+TEST_P(ObjectCreateDeleteTest, TwoUsersOnOneServerNeverShareANumberNorLeaveHalfAnObject) {
+    if (!Postgres()) GTEST_SKIP() << "two programs at once on the server that teams share";
+    // the sources: 2 * ObjectsPerUser objects with general data and layers in the other project
+    const int first = NewFilledObject(Other);
+    Rename(Other, first, QStringLiteral("Borehole"));
+    TStringList types;
+    types.Add(BoreType);
+    for (int i = 1; i < 2 * ObjectsPerUser; ++i) {
+        auto source = Load(Other, first);
+        Service->OBJECT_Add(Database.get(), *Database, *source, Other, {},
+                            {TFormulaCalculationOption::trecfcopt_ObjectTable}, types);
+    }
+    const auto runBoth = [&](const char* AOtherMode, const char* AOwnMode) {
+        QProcess user;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUARVO_OBJECT_USER_CONNECTION"), SecondConnectionString());
+        environment.insert(QStringLiteral("QUARVO_OBJECT_USER_MODE"), QLatin1String(AOtherMode));
+        user.setProcessEnvironment(environment);
+        const QString output = Dir.path() + QStringLiteral("/user.txt");
+        user.setStandardOutputFile(output);
+        user.setStandardErrorFile(output, QIODevice::Append);
+        user.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=ObjectCreateDeleteChild.RunsOneUsersPart")});
+        ASSERT_TRUE(user.waitForStarted());
+        RunUsersPart(*Database, QLatin1String(AOwnMode));
+        ASSERT_TRUE(user.waitForFinished(300000));
+        QFile log(output);
+        log.open(QIODevice::ReadOnly);
+        const QString text = QString::fromUtf8(log.readAll());
+        EXPECT_EQ(user.exitCode(), 0) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("[  PASSED  ] 1 test"))) << text.toStdString();
+    };
+    const QString registry = Table(QStringLiteral("QUARVO_LOC_LOCREG"));
+    const auto numbersOf = [&] {
+        return Column(QStringLiteral("SELECT LOCID FROM ") + registry + QStringLiteral(" WHERE PRJ_ID = 'P00001'"));
+    };
+    // a new object has its general data, an added one its layers too
+    const auto expectWhole = [&](int ANumber) {
+        auto object = Load(Project, ANumber);
+        const TQClass_Table* layers = object->TABLES_FindTable(QStringLiteral("LAYERS"));
+        if (object->GENDATA_GetLongName() == GetText(2318))
+            EXPECT_EQ(layers, nullptr) << ANumber;
+        else
+            EXPECT_TRUE(layers && layers->RecordCount() == 2) << ANumber;
+    };
+
+    runBoth("write", "own");
+    QStringList numbers = numbersOf();
+    EXPECT_EQ(numbers.size(), 4 * ObjectsPerUser);
+    QSet<int> distinct;
+    for (const QString& number : numbers) distinct.insert(number.toInt());
+    EXPECT_EQ(distinct.size(), 4 * ObjectsPerUser);
+    EXPECT_EQ(*std::min_element(distinct.begin(), distinct.end()), 1);
+    EXPECT_EQ(*std::max_element(distinct.begin(), distinct.end()), 4 * ObjectsPerUser);
+    const QStringList invids =
+        Column(QStringLiteral("SELECT INVID FROM ") + Table(QStringLiteral("QUARVO_LOC_SAMPLES")));
+    EXPECT_EQ(QSet<QString>(invids.begin(), invids.end()).size(), invids.size());
+    for (int number : distinct) expectWhole(number);
+
+    // one user deletes objects 1 to 100 while the other adds 100
+    runBoth("delete", "add");
+    numbers = numbersOf();
+    EXPECT_EQ(numbers.size(), 4 * ObjectsPerUser);
+    for (const char* table : ObjectTables) {
+        if (QLatin1String(table) == QLatin1String("MES_MESREG") || QLatin1String(table) == QLatin1String("LOC_PRBREG"))
+            continue;
+        EXPECT_EQ(Column(QStringLiteral("SELECT COUNT(*) FROM ") +
+                         Table(QStringLiteral("QUARVO_") + QLatin1String(table)) +
+                         QStringLiteral(" WHERE PRJ_ID = 'P00001' AND LOCID <= %1").arg(ObjectsPerUser)),
+                  QStringList({"0"}))
+            << table;
+    }
+    for (const QString& number : numbers) expectWhole(number.toInt());
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, ObjectCreateDeleteTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
+
+} // namespace
