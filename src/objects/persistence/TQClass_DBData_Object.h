@@ -59,9 +59,9 @@ public:
     // Empties the definitions store.
     void RemoveUselessObjectTypeDefinitions() override;
     // Forwarded to the definitions store; none without one.
-    TQClass_ObjectTypeDefinitions* AddDifferentObjectTypeDefinitions(const TQClass_ObjectTypeDefinitions* ASourceDefinition,
-                                                                     TObjectTypeDefinitionsCacheOptions ACacheOptions,
-                                                                     QString& AResultGUID) override;
+    TQClass_ObjectTypeDefinitions*
+    AddDifferentObjectTypeDefinitions(const TQClass_ObjectTypeDefinitions* ASourceDefinition,
+                                      TObjectTypeDefinitionsCacheOptions ACacheOptions, QString& AResultGUID) override;
     TQClass_ObjectTypeDefinitions* FindObjectTypeDefinitions(const QString& AGUID) const override;
 
     // Loads the object: its registry row (2025 when missing), its object type made known to the database with
@@ -69,7 +69,8 @@ public:
     // types, never those of ASkipTabs (unless both hold type 10: then the data-sequence values are read as rows
     // from the values table). DataSeqDataLoaded unless type 11 was skipped; empty tables are removed, the update
     // flags reset, the temporary tables prepared. AUnitSystem (may be empty) is the GUID of a unit system of the
-    // global holder (8713 when there is none of it), into which the values are converted. AQuarvoObject is a fresh object made for the database.
+    // global holder (8713 when there is none of it), into which the values are converted. AQuarvoObject is a fresh
+    // object made for the database.
     void OBJECT_LoadData(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject, const QString& AProjectID,
                          int AObjectID, const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs,
                          TObjectLoadOptions AObjectLoadOptions, const QString& AUnitSystem);
@@ -128,10 +129,10 @@ public:
     // DocumentOption_HandleDocuments when the destination keeps documents, its documents into the destination
     // project; each step after the first only while the progress window (2363 for the objects, 2373 for the
     // definitions, both with cancel) has not been cancelled. Each object is loaded whole, its type made known to the
-    // destination and added with OBJECT_Add (new GUIDs); the objects copied before a cancel or a failure stay. A
-    // failure on the defaults of one type is ignored; other failures pass on. ARemoveLayerVersions is accepted and
-    // not used. Only within one database: another destination database raises "not available" and copies nothing.
-    // The calculation kernel's result objects are copied like the others (they are not told apart yet).
+    // destination and added with OBJECT_Add (new GUIDs); the objects copied before a cancel or a failure stay. The
+    // calculation kernel's result objects (OSTREL_IsResultObject) are skipped. A failure on the defaults of one
+    // type is ignored; other failures pass on. ARemoveLayerVersions is accepted and not used. Only within one
+    // database: another destination database raises "not available" and copies nothing.
     void PROJECT_Copy(TQClass_Database& ASourceDatabase, TQClass_Database& ADestinationDatabase,
                       const QString& ASourceProjectID, const QString& ADestinationProjectID,
                       const TStringList& AObjectTypes, bool ARemoveLayerVersions, TAddObjectOptions AOptions);

@@ -327,6 +327,8 @@ void TQClass_DBData_Object::PROJECT_Copy(TQClass_Database& ASourceDatabase, TQCl
                 auto object = TQClass_QuarvoObject::Database_Create(&ASourceDatabase);
                 OBJECT_LoadData(ASourceDatabase, *object, row->GetValue(QStringLiteral("PRJ_ID")),
                                 StrToIntDef(row->GetValue(QStringLiteral("LOCID")), 0));
+                // the calculation kernel's results belong to their analyses, not to the copy
+                if (object->OSTREL_IsResultObject()) continue;
                 // each type once: a second preparation of a type finds nothing to do
                 if (!prepared.contains(object->ObjectDescriptor().toUpper())) {
                     ADestinationDatabase.OBJECT_PrepareLinkedObjectTypes(object->ObjectDescriptor(),

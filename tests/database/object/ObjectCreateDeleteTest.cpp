@@ -33,6 +33,7 @@ namespace {
 const QString Project = QStringLiteral("P00001");
 const QString Other = QStringLiteral("P00002");
 const QString BoreType = QLatin1String(SiteObjectFixture::ObjectType);
+const QString KernelType = QStringLiteral("Q1GRANLY");
 
 // The object's rows of every table the deletions must clear.
 const char* const ObjectTables[] = {"LOC_LOCREG",   "LOC_GENMAIN",  "LOC_LAYERS",   "LOC_SAMPLES", "LOC_PRBREG",
@@ -43,6 +44,7 @@ protected:
     void SetUp() override {
         SystemStructuresDatabaseTest::SetUp();
         SiteObjectFixture fixture;
+        AddKernelResultType(fixture.Definitions());
         SetGlobalObjectTypeDefinitions(fixture.Definitions());
         Database = CreateRoot<TQClass_Database>();
         Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
@@ -66,6 +68,33 @@ protected:
         SystemStructuresDatabaseTest::TearDown();
     }
 
+    // A result type of the calculation kernel: general data only, OBJECTOPT 2 marking a result.
+    static void AddKernelResultType(TQClass_ObjectTypeDefinitions& ADefinitions) {
+        auto* type = ADefinitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+        type->SetDescriptor(KernelType);
+        type->SetOptions(1u << 2);
+        TQClass_TableStructure* structure = ADefinitions.AddCoreTableStructure(QStringLiteral("KRNMAIN"));
+        structure->GetDescription()->SetTab_Type(1);
+        structure->GetDescription()->SetTab_Opt(OptMain);
+        structure->GetDescription()->SetTab_InvestigationType(QStringLiteral("KRN"));
+        structure->GetFieldDefs()->AddCollectionClassItems(
+            GetSystemStructure(QStringLiteral("LOCHEAD"))->GetFieldDefs());
+        DefinitionsBuilder::Field(structure, QStringLiteral("LONGNAME"), "C", 60, 0);
+        DefinitionsBuilder::Field(structure, QStringLiteral("OBJECTOPT"), "N", 4, 0);
+        type->AddCoreTableDescriptor(QStringLiteral("KRNMAIN"));
+        ADefinitions.AddRuntimeObjectTypeVars();
+    }
+    // A new object of the kernel's result type named ALongName; with AResult marked as a result.
+    int NewKernelObject(const QString& AProjectID, const QString& ALongName, bool AResult) {
+        QString projectID = AProjectID;
+        const int number = Service->OBJECT_New(*Database, KernelType, projectID);
+        auto object = Load(projectID, number);
+        object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), ALongName, true);
+        object->GENDATA_SetFieldContent(QStringLiteral("OBJECTOPT"),
+                                        AResult ? QStringLiteral("2") : QStringLiteral("1"), true);
+        Service->OBJECT_SaveData(*Database, *object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+        return number;
+    }
     // A new object through OBJECT_New, loaded, with layers, a sample, a water level (history) and a measurement
     // register row, saved.
     int NewFilledObject(const QString& AProjectID) {
@@ -392,9 +421,10 @@ TEST_P(ObjectCreateDeleteTest, AnAddFailingInTheMeasurementCopyLeavesNothingOfTh
     EXPECT_EQ(before, Zeros());
 }
 
-TEST_P(ObjectCreateDeleteTest, ACopiedProjectHoldsItsObjectsDefaultsAndGroups) {
+TEST_P(ObjectCreateDeleteTest, ACopiedProjectHoldsItsObjectsDefaultsAndGroupsButNoKernelResult) {
     const int first = NewFilledObject(Project);
     const int second = NewFilledObject(Project);
+    NewKernelObject(Project, QStringLiteral("Result"), true);
     {
         auto source = Rename(Project, first, QStringLiteral("Alpha"), QStringLiteral("{0B}"));
         source->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("B?"), true);
@@ -410,6 +440,9 @@ TEST_P(ObjectCreateDeleteTest, ACopiedProjectHoldsItsObjectsDefaultsAndGroups) {
                                QStringLiteral(" WHERE PRJ_ID = 'P00002'"));
     names.sort();
     EXPECT_EQ(names, QStringList({"Alpha", "New object"}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT COUNT(*) FROM ") + Table(QStringLiteral("QUARVO_LOC_KRNMAIN")) +
+                     QStringLiteral(" WHERE PRJ_ID = 'P00002'")),
+              QStringList({"0"}));
     for (int number : {1, 2}) {
         auto copy = Load(Other, number);
         EXPECT_EQ(copy->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 2) << number;
