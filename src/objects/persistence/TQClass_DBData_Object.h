@@ -39,6 +39,7 @@
 namespace quarvo {
 
 class TQClass_Database;
+class TQClass_DatabaseProject;
 class TQClass_ProjectParams;
 class TQClass_QuarvoObject;
 class TQClass_Record;
@@ -59,9 +60,9 @@ public:
     // Empties the definitions store.
     void RemoveUselessObjectTypeDefinitions() override;
     // Forwarded to the definitions store; none without one.
-    TQClass_ObjectTypeDefinitions* AddDifferentObjectTypeDefinitions(const TQClass_ObjectTypeDefinitions* ASourceDefinition,
-                                                                     TObjectTypeDefinitionsCacheOptions ACacheOptions,
-                                                                     QString& AResultGUID) override;
+    TQClass_ObjectTypeDefinitions*
+    AddDifferentObjectTypeDefinitions(const TQClass_ObjectTypeDefinitions* ASourceDefinition,
+                                      TObjectTypeDefinitionsCacheOptions ACacheOptions, QString& AResultGUID) override;
     TQClass_ObjectTypeDefinitions* FindObjectTypeDefinitions(const QString& AGUID) const override;
 
     // Loads the object: its registry row (2025 when missing), its object type made known to the database with
@@ -69,7 +70,8 @@ public:
     // types, never those of ASkipTabs (unless both hold type 10: then the data-sequence values are read as rows
     // from the values table). DataSeqDataLoaded unless type 11 was skipped; empty tables are removed, the update
     // flags reset, the temporary tables prepared. AUnitSystem (may be empty) is the GUID of a unit system of the
-    // global holder (8713 when there is none of it), into which the values are converted. AQuarvoObject is a fresh object made for the database.
+    // global holder (8713 when there is none of it), into which the values are converted. AQuarvoObject is a fresh
+    // object made for the database.
     void OBJECT_LoadData(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject, const QString& AProjectID,
                          int AObjectID, const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs,
                          TObjectLoadOptions AObjectLoadOptions, const QString& AUnitSystem);
@@ -119,7 +121,9 @@ public:
     // documents (DocumentOption_HandleDocuments, when the destination keeps documents) and its measurement records
     // (MeasurementOption_HandleMeasurements, for the object types SourceObjectTypes) are copied. Any failure is
     // raised with the line 2013 followed by " (" + QOMClassName + ")", category EC_QDO_Error. The object is changed
-    // in place (its ids, marks and parent), also after a failure.
+    // in place (its ids, marks and parent), also after a failure. An object of another database (ASourceDatabase,
+    // else its parent) is not: a new object of the destination's definitions is written, with its data assigned
+    // (IMPORT_AssignObjectTypeVersions, its type made known to the destination first) and its LocRegOptions.
     QString OBJECT_Add(TQClass_Database* ASourceDatabase, TQClass_Database& ADestinationDatabase,
                        TQClass_QuarvoObject& AQuarvoObject, const QString& ADestinationProjectID,
                        TAddObjectOptions AOptions, TFormulaCalculationOptions AFormulaCalculationOptions,
@@ -128,13 +132,20 @@ public:
     // DocumentOption_HandleDocuments when the destination keeps documents, its documents into the destination
     // project; each step after the first only while the progress window (2363 for the objects, 2373 for the
     // definitions, both with cancel) has not been cancelled. Each object is loaded whole, its type made known to the
-    // destination and added with OBJECT_Add (new GUIDs); the objects copied before a cancel or a failure stay. A
-    // failure on the defaults of one type is ignored; other failures pass on. ARemoveLayerVersions is accepted and
-    // not used. Only within one database: another destination database raises "not available" and copies nothing.
-    // The calculation kernel's result objects are copied like the others (they are not told apart yet).
+    // destination and added with OBJECT_Add (new GUIDs); the objects copied before a cancel or a failure stay. The
+    // calculation kernel's result objects (OSTREL_IsResultObject) are skipped. A failure on the defaults of one
+    // type is ignored; other failures pass on. ARemoveLayerVersions is accepted and not used. Into another
+    // database the objects keep their GUIDs, are written as objects of the destination's definitions (OBJECT_Add)
+    // and the defaults are assigned to such an object before they are stored.
     void PROJECT_Copy(TQClass_Database& ASourceDatabase, TQClass_Database& ADestinationDatabase,
                       const QString& ASourceProjectID, const QString& ADestinationProjectID,
                       const TStringList& AObjectTypes, bool ARemoveLayerVersions, TAddObjectOptions AOptions);
+    // A copy of the opened project in the destination database: a project there with a copy of the source's
+    // parameters (PrjDatabaseName the destination's), created and opened; with MeasurementOption_HandleMeasurements
+    // the source project's measurement data types added; then PROJECT_Copy of the object types the source project
+    // uses. The destination project is closed at the end, also on failure.
+    void PROJECT_CopyToSendData(TQClass_Database& ASourceDatabase, TQClass_Database& ADestinationDatabase,
+                                TQClass_DatabaseProject& SourceProject, TAddObjectOptions AOptions);
     // Deletes the object with all its rows, in one transaction (a savepoint in the caller's): with
     // doopt_CheckRemoveObjectFromGroups it leaves the stored object and measurement groups of its project and of
     // the database ("DBDEF"); unless doopt_WithoutMeasurements its measurement records; its documents; the class

@@ -233,7 +233,20 @@ QString TQClass_DBData_Object::OBJECT_Add(TQClass_Database* ASourceDatabase, TQC
         TQClass_DatabaseProject* project = ADestinationDatabase.PROJECT_Needed(ADestinationProjectID);
         if (!project)
             throw EQuarvoError::CreateStr(QStringLiteral("IERR:no opened project %1").arg(ADestinationProjectID));
-        // what may make tables runs before the transaction
+        // An object of another database is written as a new object of the destination's definitions, its data
+        // assigned to it and its registry options taken over; the caller's object stays as it is. What may make
+        // tables runs before the transaction.
+        TQClass_Database* origin = ASourceDatabase ? ASourceDatabase : AQuarvoObject.ParentDatabase();
+        std::unique_ptr<TQClass_QuarvoObject> assigned;
+        if (origin && origin != &ADestinationDatabase) {
+            ADestinationDatabase.OBJECT_PrepareLinkedObjectTypes(objectType, origin->ObjectTypeDefinitions(),
+                                                                 ADestinationProjectID, {}, nullptr, nullptr);
+            assigned = TQClass_QuarvoObject::Database_Create(&ADestinationDatabase);
+            AQuarvoObject.IMPORT_AssignObjectTypeVersions(*assigned, ADestinationDatabase.ObjectTypeDefinitions(),
+                                                          false);
+            assigned->LocRegOptions = AQuarvoObject.LocRegOptions;
+        }
+        TQClass_QuarvoObject& object = assigned ? *assigned : AQuarvoObject;
         ADestinationDatabase.OBJECTTYPE_CheckObjectTypeLOCTables(objectType);
         TQDOBASDatabase& connection = ADestinationDatabase.Connection();
         const QString registry = connection.QDO_GetPrefixTabName(ObjectRegistry);
@@ -244,23 +257,23 @@ QString TQClass_DBData_Object::OBJECT_Add(TQClass_Database* ASourceDatabase, TQC
             int number = -1;
             const auto write = [&](const QString& APrjID, int ALocID) {
                 try {
-                    AQuarvoObject.TABLES_SetAllUpdStatus();
-                    AQuarvoObject.ParentQuarvo = &ADestinationDatabase;
-                    AQuarvoObject.Params()->SetProjectGUID(projectGUID);
-                    AQuarvoObject.INVID_ChangeINVID(APrjID, ALocID);
+                    object.TABLES_SetAllUpdStatus();
+                    object.ParentQuarvo = &ADestinationDatabase;
+                    object.Params()->SetProjectGUID(projectGUID);
+                    object.INVID_ChangeINVID(APrjID, ALocID);
                     if (AOptions.Contains(TAddObjectOption::ObjectOption_RemoveLink))
-                        AQuarvoObject.TABLES_DeleteSpezialTabs(LinkTypeMeasuringPoint);
+                        object.TABLES_DeleteSpezialTabs(LinkTypeMeasuringPoint);
                     else
-                        AQuarvoObject.INVID_ChangeLinks(APrjID, qint16(ALocID));
-                    AQuarvoObject.CreateDate = ToQDateTime(QuarvoObjectClock()).toString(QStringLiteral("yyyyMMdd"));
-                    AQuarvoObject.RUNTIME_PrepareClassObjects(true);
+                        object.INVID_ChangeLinks(APrjID, qint16(ALocID));
+                    object.CreateDate = ToQDateTime(QuarvoObjectClock()).toString(QStringLiteral("yyyyMMdd"));
+                    object.RUNTIME_PrepareClassObjects(true);
                     if (AFormulaCalculationOptions.Contains(TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs))
-                        AQuarvoObject.TABLES_BeforeDuplicateObject();
-                    AQuarvoObject.TABLES_CalculateObjectFormulas(AFormulaCalculationOptions);
-                    OBJECT_LOCREGCmd(ADestinationDatabase, AQuarvoObject, TExeCmdAction::tecmd_insert);
-                    OBJECT_SaveData(ADestinationDatabase, AQuarvoObject, {TPJO_SaveLOCOption::slo_History});
+                        object.TABLES_BeforeDuplicateObject();
+                    object.TABLES_CalculateObjectFormulas(AFormulaCalculationOptions);
+                    OBJECT_LOCREGCmd(ADestinationDatabase, object, TExeCmdAction::tecmd_insert);
+                    OBJECT_SaveData(ADestinationDatabase, object, {TPJO_SaveLOCOption::slo_History});
                 } catch (const std::exception& E) {
-                    ReRaiseWithMessageRes(E, 2, 2035, {AQuarvoObject.GENDATA_GetLongName()},
+                    ReRaiseWithMessageRes(E, 2, 2035, {object.GENDATA_GetLongName()},
                                           TQuarvoErrorCategorie::EC_QDO_Error, -1);
                 }
             };
@@ -271,8 +284,7 @@ QString TQClass_DBData_Object::OBJECT_Add(TQClass_Database* ASourceDatabase, TQC
                     // a number that the project holds already is never written twice
                     if (connection.GetRecordCount(registry, QStringLiteral("LOCID"),
                                                   TQDOBASDatabase::SQL_GetObjectIDCondition(result, number)) > 0)
-                        ReRaiseWithMessageRes(EQuarvoError::CreateRes(8483), 2, 2035,
-                                              {AQuarvoObject.GENDATA_GetLongName()},
+                        ReRaiseWithMessageRes(EQuarvoError::CreateRes(8483), 2, 2035, {object.GENDATA_GetLongName()},
                                               TQuarvoErrorCategorie::EC_QDO_Error, -1);
                     write(result, number);
                 });
@@ -308,11 +320,10 @@ void TQClass_DBData_Object::PROJECT_Copy(TQClass_Database& ASourceDatabase, TQCl
                                          const TStringList& AObjectTypes, bool ARemoveLayerVersions,
                                          TAddObjectOptions AOptions) {
     Q_UNUSED(ARemoveLayerVersions);
-    if (&ASourceDatabase != &ADestinationDatabase)
-        throw EQuarvoError::CreateStr(
-            QStringLiteral("Copying the project %1 into another database is not available yet.").arg(ASourceProjectID));
-    const TFormulaCalculationOptions formulas{TFormulaCalculationOption::trecfcopt_ObjectTable,
-                                              TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs};
+    const bool oneDatabase = &ASourceDatabase == &ADestinationDatabase;
+    // new GUIDs only beside the originals; in another database the copies keep them
+    TFormulaCalculationOptions formulas{TFormulaCalculationOption::trecfcopt_ObjectTable};
+    if (oneDatabase) formulas.Include(TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs);
     // the objects, one transaction each: those copied before a cancel or a failure stay
     {
         TCallProgress progress(2363, 100, true);
@@ -327,6 +338,8 @@ void TQClass_DBData_Object::PROJECT_Copy(TQClass_Database& ASourceDatabase, TQCl
                 auto object = TQClass_QuarvoObject::Database_Create(&ASourceDatabase);
                 OBJECT_LoadData(ASourceDatabase, *object, row->GetValue(QStringLiteral("PRJ_ID")),
                                 StrToIntDef(row->GetValue(QStringLiteral("LOCID")), 0));
+                // the calculation kernel's results belong to their analyses, not to the copy
+                if (object->OSTREL_IsResultObject()) continue;
                 // each type once: a second preparation of a type finds nothing to do
                 if (!prepared.contains(object->ObjectDescriptor().toUpper())) {
                     ADestinationDatabase.OBJECT_PrepareLinkedObjectTypes(object->ObjectDescriptor(),
@@ -334,6 +347,7 @@ void TQClass_DBData_Object::PROJECT_Copy(TQClass_Database& ASourceDatabase, TQCl
                                                                          ADestinationProjectID, {}, nullptr, nullptr);
                     prepared.insert(object->ObjectDescriptor().toUpper());
                 }
+                // from another database OBJECT_Add writes a new object of the destination's definitions
                 OBJECT_Add(&ASourceDatabase, ADestinationDatabase, *object, ADestinationProjectID, AOptions, formulas,
                            AObjectTypes);
             }
@@ -349,7 +363,17 @@ void TQClass_DBData_Object::PROJECT_Copy(TQClass_Database& ASourceDatabase, TQCl
             auto defaults = TQClass_QuarvoObject::Database_Create(&ASourceDatabase);
             LOCDEF_LoadDefaults(ASourceDatabase, ASourceProjectID, AObjectTypes.Strings(i), *defaults);
             defaults->GENDATA_SetDefaults(ASourceDatabase.ObjectTypeDefinitions());
-            LOCDEF_SetDefaults(ADestinationDatabase, ADestinationProjectID, *defaults, true);
+            if (oneDatabase) {
+                LOCDEF_SetDefaults(ADestinationDatabase, ADestinationProjectID, *defaults, true);
+                continue;
+            }
+            // another database stores them as an object of its own definitions
+            ADestinationDatabase.OBJECT_PrepareLinkedObjectTypes(AObjectTypes.Strings(i),
+                                                                 ASourceDatabase.ObjectTypeDefinitions(),
+                                                                 ADestinationProjectID, {}, nullptr, nullptr);
+            auto assigned = TQClass_QuarvoObject::Database_Create(&ADestinationDatabase);
+            defaults->IMPORT_AssignObjectTypeVersions(*assigned, ADestinationDatabase.ObjectTypeDefinitions(), false);
+            LOCDEF_SetDefaults(ADestinationDatabase, ADestinationProjectID, *assigned, true);
         } catch (const std::exception&) {
         }
     }
@@ -369,6 +393,30 @@ void TQClass_DBData_Object::PROJECT_Copy(TQClass_Database& ASourceDatabase, TQCl
     if (!ProgressCancelled && ADestinationDatabase.DOCUMENTS_CanUse() &&
         AOptions.Contains(TAddObjectOption::DocumentOption_HandleDocuments))
         ASourceDatabase.DOCUMENTS_CopyADCs(ADestinationDatabase, ASourceProjectID, ADestinationProjectID, -1, -1, 0);
+}
+
+void TQClass_DBData_Object::PROJECT_CopyToSendData(TQClass_Database& ASourceDatabase,
+                                                   TQClass_Database& ADestinationDatabase,
+                                                   TQClass_DatabaseProject& SourceProject, TAddObjectOptions AOptions) {
+    const QString sourceProjectID = SourceProject.DatabaseProject_ProjectID();
+    TQClass_DatabaseProject* project = ADestinationDatabase.PROJECT_Add();
+    try {
+        TQClass_ProjectParams& params = *project->ProjectParams();
+        params.AssignClass(SourceProject.ProjectParams());
+        params.SetPrjDatabaseName(ADestinationDatabase.DatabaseName());
+        ADestinationDatabase.PROJECT_Create(params);
+        ADestinationDatabase.PROJECT_Open(*project);
+        if (AOptions.Contains(TAddObjectOption::MeasurementOption_HandleMeasurements))
+            ADestinationDatabase.MEASUREMENTS_AddDataTypes(ASourceDatabase, sourceProjectID);
+        TStringList objectTypes;
+        ASourceDatabase.OBJECTTYPE_GetObjectTypes(objectTypes, sourceProjectID);
+        PROJECT_Copy(ASourceDatabase, ADestinationDatabase, sourceProjectID, params.PrjID(), objectTypes, false,
+                     AOptions);
+    } catch (...) {
+        ADestinationDatabase.PROJECT_Close(*project);
+        throw;
+    }
+    ADestinationDatabase.PROJECT_Close(*project);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

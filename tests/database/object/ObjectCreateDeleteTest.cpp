@@ -33,6 +33,7 @@ namespace {
 const QString Project = QStringLiteral("P00001");
 const QString Other = QStringLiteral("P00002");
 const QString BoreType = QLatin1String(SiteObjectFixture::ObjectType);
+const QString KernelType = QStringLiteral("Q1GRANLY");
 
 // The object's rows of every table the deletions must clear.
 const char* const ObjectTables[] = {"LOC_LOCREG",   "LOC_GENMAIN",  "LOC_LAYERS",   "LOC_SAMPLES", "LOC_PRBREG",
@@ -43,6 +44,7 @@ protected:
     void SetUp() override {
         SystemStructuresDatabaseTest::SetUp();
         SiteObjectFixture fixture;
+        AddKernelResultType(fixture.Definitions());
         SetGlobalObjectTypeDefinitions(fixture.Definitions());
         Database = CreateRoot<TQClass_Database>();
         Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
@@ -63,9 +65,82 @@ protected:
     void TearDown() override {
         LastCreatedObjectType.clear();
         Database.reset();
+        if (Postgres() && Db->IsOpen()) Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS GEO2 CASCADE"));
+        if (MySQL() && Db->IsOpen()) Db->QDO_ExecDirect(QStringLiteral("DROP DATABASE IF EXISTS GEO2"));
         SystemStructuresDatabaseTest::TearDown();
     }
 
+    // A second database of the same system (another file on SQLite and Firebird, the schema GEO2 on PostgreSQL,
+    // the database GEO2 on MariaDB) with its system tables; with AProjectID a project of that id.
+    std::unique_ptr<TQClass_Database> SecondDatabase(const QString& AProjectID = QString()) {
+        if (Postgres()) {
+            Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS GEO2 CASCADE"));
+            Db->QDO_ExecDirect(QStringLiteral("CREATE SCHEMA GEO2"));
+        }
+        if (MySQL()) {
+            Db->QDO_ExecDirect(QStringLiteral("DROP DATABASE IF EXISTS GEO2"));
+            Db->QDO_ExecDirect(QStringLiteral("CREATE DATABASE GEO2"));
+        }
+        QString connection = SecondConnectionString();
+        if (Sqlite()) connection = SQLiteConnectionString(NewDatabaseFile(QStringLiteral("b.db")));
+        if (Firebird())
+            connection = QStringLiteral("DriverID=FB;Database=") + NewFirebirdFile(QStringLiteral("b.fdb")) +
+                         QStringLiteral(";USER_NAME=SYSDBA");
+        auto second = CreateRoot<TQClass_Database>();
+        second->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("OTHER"));
+        second->Connection().SetShowQDOCursor(false);
+        second->Connection().QDO_Open(connection, true);
+        if (Postgres() || MySQL()) second->Connection().DatabaseSettings().SetSchema(QStringLiteral("GEO2"));
+        second->Clock = [] { return EncodeDateTime(2026, 12, 18, 10, 0, 0, 0); };
+        second->STRUCTURE_PrepareDatabase();
+        if (!AProjectID.isEmpty()) {
+            auto params = CreateRoot<TQClass_ProjectParams>();
+            QString error;
+            EXPECT_TRUE(second->PRJMAN_PrepareProjectParams(*params, AProjectID, QStringLiteral("Quay"),
+                                                            QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {},
+                                                            error))
+                << error.toStdString();
+            second->PROJECT_Create(*params);
+        }
+        return second;
+    }
+    // The first column of a statement on the table of the database, "SELECT " + AWhat + " FROM " + table + AWhere.
+    static QString Scalar(TQClass_Database& ADatabase, const QString& AWhat, const QString& ATable,
+                          const QString& AWhere) {
+        TQDOBASDatabase& c = ADatabase.Connection();
+        return c
+            .QDO_FDC_ExecuteScalar(QStringLiteral("SELECT ") + AWhat + QStringLiteral(" FROM ") +
+                                   c.QDO_GetSchemaTabName(c.QDO_GetPrefixTabName(ATable)) + AWhere)
+            .toString();
+    }
+
+    // A result type of the calculation kernel: general data only, OBJECTOPT 2 marking a result.
+    static void AddKernelResultType(TQClass_ObjectTypeDefinitions& ADefinitions) {
+        auto* type = ADefinitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+        type->SetDescriptor(KernelType);
+        type->SetOptions(1u << 2);
+        TQClass_TableStructure* structure = ADefinitions.AddCoreTableStructure(QStringLiteral("KRNMAIN"));
+        structure->GetDescription()->SetTab_Type(1);
+        structure->GetDescription()->SetTab_Opt(OptMain);
+        structure->GetDescription()->SetTab_InvestigationType(QStringLiteral("KRN"));
+        structure->GetFieldDefs()->AddCollectionClassItems(
+            GetSystemStructure(QStringLiteral("LOCHEAD"))->GetFieldDefs());
+        DefinitionsBuilder::Field(structure, QStringLiteral("LONGNAME"), "C", 60, 0);
+        DefinitionsBuilder::Field(structure, QStringLiteral("OBJECTOPT"), "N", 4, 0);
+        type->AddCoreTableDescriptor(QStringLiteral("KRNMAIN"));
+        ADefinitions.AddRuntimeObjectTypeVars();
+    }
+    // A new object of the kernel's result type named ALongName; with AResult marked as a result.
+    int NewKernelObject(const QString& AProjectID, const QString& ALongName, bool AResult) {
+        QString projectID = AProjectID;
+        const int number = Service->OBJECT_New(*Database, KernelType, projectID);
+        auto object = Load(projectID, number);
+        object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), ALongName, true);
+        object->GENDATA_SetFieldContent(QStringLiteral("OBJECTOPT"),
+                                        AResult ? QStringLiteral("2") : QStringLiteral("1"), true);
+        Service->OBJECT_SaveData(*Database, *object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+        return number;
+    }
     // A new object through OBJECT_New, loaded, with layers, a sample, a water level (history) and a measurement
     // register row, saved.
     int NewFilledObject(const QString& AProjectID) {
@@ -392,9 +467,10 @@ TEST_P(ObjectCreateDeleteTest, AnAddFailingInTheMeasurementCopyLeavesNothingOfTh
     EXPECT_EQ(before, Zeros());
 }
 
-TEST_P(ObjectCreateDeleteTest, ACopiedProjectHoldsItsObjectsDefaultsAndGroups) {
+TEST_P(ObjectCreateDeleteTest, ACopiedProjectHoldsItsObjectsDefaultsAndGroupsButNoKernelResult) {
     const int first = NewFilledObject(Project);
     const int second = NewFilledObject(Project);
+    NewKernelObject(Project, QStringLiteral("Result"), true);
     {
         auto source = Rename(Project, first, QStringLiteral("Alpha"), QStringLiteral("{0B}"));
         source->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("B?"), true);
@@ -410,6 +486,9 @@ TEST_P(ObjectCreateDeleteTest, ACopiedProjectHoldsItsObjectsDefaultsAndGroups) {
                                QStringLiteral(" WHERE PRJ_ID = 'P00002'"));
     names.sort();
     EXPECT_EQ(names, QStringList({"Alpha", "New object"}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT COUNT(*) FROM ") + Table(QStringLiteral("QUARVO_LOC_KRNMAIN")) +
+                     QStringLiteral(" WHERE PRJ_ID = 'P00002'")),
+              QStringList({"0"}));
     for (int number : {1, 2}) {
         auto copy = Load(Other, number);
         EXPECT_EQ(copy->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 2) << number;
@@ -428,9 +507,74 @@ TEST_P(ObjectCreateDeleteTest, ACopiedProjectHoldsItsObjectsDefaultsAndGroups) {
     EXPECT_EQ(groups->Item(0)->Obj_Name(), "Group");
     EXPECT_EQ(RowCounts(Project, -1), sourceRows);
 
-    // into another database: not available, nothing copied
-    auto other = CreateRoot<TQClass_Database>();
-    EXPECT_THROW(Service->PROJECT_Copy(*Database, *other, Project, Other, types, false, {}), EQuarvoError);
+    // into another database: a project of the source's parameters whose copies keep their GUIDs
+    auto sent = SecondDatabase();
+    Service->PROJECT_CopyToSendData(*Database, *sent, *Database->PROJECT_Needed(Project),
+                                    {TAddObjectOption::MeasurementOption_HandleMeasurements});
+    const TQClass_ProjectParams* params = sent->ProjectList()->FindProjectParams(Project);
+    ASSERT_NE(params, nullptr);
+    EXPECT_EQ(params->PrjName(), "Harbour P00001");
+    EXPECT_EQ(Scalar(*sent, QStringLiteral("COUNT(*)"), QStringLiteral("LOC_LOCREG"),
+                     QStringLiteral(" WHERE PRJ_ID = 'P00001'")),
+              "2");
+    QStringList sentNames;
+    for (int number : {1, 2}) {
+        auto copy = TQClass_QuarvoObject::Database_Create(sent.get());
+        Service->OBJECT_LoadData(*sent, *copy, Project, number);
+        sentNames << copy->GENDATA_GetLongName();
+        EXPECT_EQ(copy->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 2) << number;
+        EXPECT_EQ(copy->TABLES_FindTable(QStringLiteral("GWLEVELS"))->GetRecord(0)->GetValue(QStringLiteral("GWDEPTH")),
+                  "3")
+            << number;
+        EXPECT_EQ(copy->TABLES_FindTable(QStringLiteral("SAMPLES"))->GetRecord(0)->GetValue(QStringLiteral("INVID")),
+                  QStringLiteral("P00001%1PRB001").arg(number, 4, 10, QLatin1Char('0')));
+        if (copy->GENDATA_GetLongName() == QLatin1String("Alpha")) {
+            EXPECT_EQ(copy->GENDATA_GetFieldContent(QStringLiteral("QUARVOGUID")), "{0B}");
+        }
+    }
+    sentNames.sort();
+    EXPECT_EQ(sentNames, QStringList({"Alpha", "New object"}));
+    auto sentDefaults = TQClass_QuarvoObject::Database_Create(sent.get());
+    ASSERT_TRUE(Service->LOCDEF_LoadDefaults(*sent, Project, BoreType, *sentDefaults));
+    EXPECT_EQ(sentDefaults->GENDATA_GetShortName(), "B?");
+    auto sentGroups = CreateRoot<TQClass_PrjDefItems>();
+    sent->QUERY_LoadInfo(Project, {}, *sentGroups);
+    ASSERT_EQ(sentGroups->Count(), 1);
+    EXPECT_EQ(sentGroups->Item(0)->Obj_Name(), "Group");
+    EXPECT_EQ(sent->DatabaseProjectsCache()->FindProject(Project), nullptr);
+    EXPECT_EQ(RowCounts(Project, -1), sourceRows);
+}
+
+TEST_P(ObjectCreateDeleteTest, AnObjectAddedToAnotherDatabaseKeepsItsRegistryOptionsAndValues) {
+    const int number = NewFilledObject(Project);
+    Rename(Project, number, QStringLiteral("Borehole one"), QStringLiteral("{0B}"));
+    auto second = SecondDatabase(Other);
+    auto source = Load(Project, number);
+    source->LocRegOptions = 4;
+    source->QOMClassName = QStringLiteral("B1");
+    TStringList types;
+    types.Add(BoreType);
+    EXPECT_EQ(Service->OBJECT_Add(Database.get(), *second, *source, Other,
+                                  {TAddObjectOption::MeasurementOption_HandleMeasurements},
+                                  {TFormulaCalculationOption::trecfcopt_ObjectTable}, types),
+              Other);
+    // the caller's object is not the one written
+    EXPECT_EQ(source->ProjectID(), Project);
+    EXPECT_EQ(source->ParentDatabase(), Database.get());
+    auto added = TQClass_QuarvoObject::Database_Create(second.get());
+    Service->OBJECT_LoadData(*second, *added, Other, 1);
+    EXPECT_EQ(added->LocRegOptions, 4);
+    EXPECT_EQ(Scalar(*second, QStringLiteral("OPT_PARAM"), QStringLiteral("LOC_LOCREG"),
+                     QStringLiteral(" WHERE PRJ_ID = 'P00002' AND LOCID = 1"))
+                  .trimmed(),
+              "4");
+    EXPECT_EQ(added->GENDATA_GetLongName(), "Borehole one");
+    EXPECT_EQ(added->GENDATA_GetFieldContent(QStringLiteral("QUARVOGUID")), "{0B}");
+    EXPECT_EQ(added->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 2);
+    EXPECT_EQ(added->TABLES_FindTable(QStringLiteral("SAMPLES"))->GetRecord(0)->GetValue(QStringLiteral("INVID")),
+              "P000020001PRB001");
+    // nothing of it in the source's database
+    EXPECT_EQ(RowCounts(Other, -1), Zeros());
 }
 
 // A copy of the project list's parameters of the project.
