@@ -162,6 +162,22 @@ QStringList CommandSetDatabaseTest::Column(const QString& ASQL) {
     return values;
 }
 
+QString CommandSetDatabaseTest::OtherDatabaseConnectionString() {
+    if (Postgres()) {
+        Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS GEO2 CASCADE"));
+        Db->QDO_ExecDirect(QStringLiteral("CREATE SCHEMA GEO2"));
+    }
+    if (MySQL()) {
+        Db->QDO_ExecDirect(QStringLiteral("DROP DATABASE IF EXISTS GEO2"));
+        Db->QDO_ExecDirect(QStringLiteral("CREATE DATABASE GEO2"));
+    }
+    if (Sqlite()) return SQLiteConnectionString(NewDatabaseFile(QStringLiteral("b.db")));
+    if (Firebird())
+        return QStringLiteral("DriverID=FB;Database=") + NewFirebirdFile(QStringLiteral("b.fdb")) +
+               QStringLiteral(";USER_NAME=SYSDBA");
+    return SecondConnectionString();
+}
+
 QString CommandSetDatabaseTest::SecondConnectionString() const {
     QString user;
     QString server;

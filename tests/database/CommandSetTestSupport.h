@@ -115,6 +115,9 @@ protected:
     // The connection string of another connection to the fixture's database (with the login). Make it on the test's
     // thread: the fixture's connection belongs to it.
     QString SecondConnectionString() const;
+    // The connection string of a second, empty database of the same system: another file on SQLite and Firebird,
+    // the schema GEO2 on PostgreSQL and the database GEO2 on MariaDB (made anew; set it as the connection's schema).
+    QString OtherDatabaseConnectionString();
     // Opens another connection to the fixture's database with that string (no wait cursor), in the same schema.
     void OpenSecondConnection(quarvo::TQDODatabase& AConnection, const QString& AConnectionString) const;
     // The table name with the schema.

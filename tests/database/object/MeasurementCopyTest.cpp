@@ -30,19 +30,7 @@ class MeasurementCopyTest : public MeasurementTestBase {
 protected:
     void SetUp() override {
         MeasurementTestBase::SetUp();
-        if (Postgres()) {
-            Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS GEO2 CASCADE"));
-            Db->QDO_ExecDirect(QStringLiteral("CREATE SCHEMA GEO2"));
-        }
-        if (MySQL()) {
-            Db->QDO_ExecDirect(QStringLiteral("DROP DATABASE IF EXISTS GEO2"));
-            Db->QDO_ExecDirect(QStringLiteral("CREATE DATABASE GEO2"));
-        }
-        QString connection = SecondConnectionString();
-        if (Sqlite()) connection = SQLiteConnectionString(NewDatabaseFile(QStringLiteral("b.db")));
-        if (Firebird())
-            connection = QStringLiteral("DriverID=FB;Database=") + NewFirebirdFile(QStringLiteral("b.fdb")) +
-                         QStringLiteral(";USER_NAME=SYSDBA");
+        const QString connection = OtherDatabaseConnectionString();
         Other = CreateRoot<TQClass_Database>();
         Other->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("OTHER"));
         OpenSecondConnection(Other->Connection(), connection);

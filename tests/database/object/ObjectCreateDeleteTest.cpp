@@ -73,19 +73,7 @@ protected:
     // A second database of the same system (another file on SQLite and Firebird, the schema GEO2 on PostgreSQL,
     // the database GEO2 on MariaDB) with its system tables; with AProjectID a project of that id.
     std::unique_ptr<TQClass_Database> SecondDatabase(const QString& AProjectID = QString()) {
-        if (Postgres()) {
-            Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS GEO2 CASCADE"));
-            Db->QDO_ExecDirect(QStringLiteral("CREATE SCHEMA GEO2"));
-        }
-        if (MySQL()) {
-            Db->QDO_ExecDirect(QStringLiteral("DROP DATABASE IF EXISTS GEO2"));
-            Db->QDO_ExecDirect(QStringLiteral("CREATE DATABASE GEO2"));
-        }
-        QString connection = SecondConnectionString();
-        if (Sqlite()) connection = SQLiteConnectionString(NewDatabaseFile(QStringLiteral("b.db")));
-        if (Firebird())
-            connection = QStringLiteral("DriverID=FB;Database=") + NewFirebirdFile(QStringLiteral("b.fdb")) +
-                         QStringLiteral(";USER_NAME=SYSDBA");
+        const QString connection = OtherDatabaseConnectionString();
         auto second = CreateRoot<TQClass_Database>();
         second->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("OTHER"));
         second->Connection().SetShowQDOCursor(false);
