@@ -625,14 +625,14 @@ void TQClass_MeasurementDataType::COMPLEX_CheckBasicDataTypeDefs() {
                     throw EQuarvoError::CreateResFmt(6843, {groups.Group(g)->Descriptor(),
                                                             groups.Group(g)->DisplayNameCLDefault()},
                                                      TQuarvoErrorCategorie::EC_DataStructureError);
-        auto fields = CreateRoot<TQClass_FieldDefs>();
-        type->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable, *fields);
+        TStringList names;
+        type->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(names, TDataTypeFieldListType::dtfltp_CompleteTable);
         QSet<QString> seen;
-        for (int i = 0; i < fields->Count(); ++i) {
-            const QString key = UpperCase(fields->FieldDef(i)->Field_Name());
+        seen.reserve(names.Count());
+        for (int i = 0; i < names.Count(); ++i) {
+            const QString key = UpperCase(names[i]);
             if (seen.contains(key))
-                throw EQuarvoError::CreateResFmt(8331, {fields->FieldDef(i)->Field_Name()},
-                                                 TQuarvoErrorCategorie::EC_DataStructureError);
+                throw EQuarvoError::CreateResFmt(8331, {names[i]}, TQuarvoErrorCategorie::EC_DataStructureError);
             seen.insert(key);
         }
     }

@@ -571,6 +571,8 @@ private:
     TQClass_MeasurementDescription* ParentDescription() const;
     // Calls the action on every parameter of every group, in order.
     void ForEachParam(const std::function<void(const TQClass_FieldDef&)>& AAction) const;
+    // The positions of the system fields (0 to 7) that a field list of that type starts with.
+    QList<int> SystemFieldPositions(TDataTypeFieldListType AListType) const;
     std::unique_ptr<TComplexDataTypeJoin> FComplexDataTypeJoin;
 };
 

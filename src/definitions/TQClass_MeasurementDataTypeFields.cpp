@@ -70,10 +70,8 @@ void TQClass_MeasurementDataType::ForEachParam(const std::function<void(const TQ
 // ---------------------------------------------------------------------------------------------------------------
 // Field lists
 
-void TQClass_MeasurementDataType::FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType AListType,
-                                                                        TQClass_FieldDefs& AFieldDefs) const {
+QList<int> TQClass_MeasurementDataType::SystemFieldPositions(TDataTypeFieldListType AListType) const {
     using enum TDataTypeFieldListType;
-    AFieldDefs.FreeAll();
     QList<int> positions;
     switch (AListType) {
     case dtfltp_CompleteTable: positions = {0, 1, 2, 3, 4, 5, 6, 7}; break;
@@ -85,7 +83,13 @@ void TQClass_MeasurementDataType::FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTy
         break;
     default: break;
     }
-    for (int position : positions) {
+    return positions;
+}
+
+void TQClass_MeasurementDataType::FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType AListType,
+                                                                        TQClass_FieldDefs& AFieldDefs) const {
+    AFieldDefs.FreeAll();
+    for (int position : SystemFieldPositions(AListType)) {
         const TQClass_FieldDef* source = SystemFieldOfPosition(position);
         if (!source) continue;
         auto* copy = static_cast<TQClass_FieldDef*>(AFieldDefs.AddClassCopyToCollection(source));
@@ -94,11 +98,12 @@ void TQClass_MeasurementDataType::FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTy
     ForEachParam([&](const TQClass_FieldDef& ADef) { AFieldDefs.AddClassCopyToCollection(&ADef); });
 }
 
+// The names of the same list, read from the fields themselves rather than from copies of them.
 void TQClass_MeasurementDataType::FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TStringList& AList,
                                                                         TDataTypeFieldListType AListType) const {
-    auto fields = CreateRoot<TQClass_FieldDefs>();
-    FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(AListType, *fields);
-    for (int i = 0; i < fields->Count(); ++i) AList.Add(fields->FieldDef(i)->Field_Name());
+    for (int position : SystemFieldPositions(AListType))
+        if (const TQClass_FieldDef* source = SystemFieldOfPosition(position)) AList.Add(source->Field_Name());
+    ForEachParam([&](const TQClass_FieldDef& ADef) { AList.Add(ADef.Field_Name()); });
 }
 
 void TQClass_MeasurementDataType::FIELDDEFS_DATTYPE_GetDataTypeTableFieldDefs(TDataTypeTableType ATableType,

@@ -114,6 +114,14 @@ TEST_F(MeasurementDataTypeTest, PositionsOfTheCompleteListAndTheUserList) {
     EXPECT_EQ(fields->Count(), 8);
     // the lists hold copies
     EXPECT_NE(fields->FieldDef(6), ph);
+    // the name lists, read without copies, name the same fields
+    for (auto kind : {TDataTypeFieldListType::dtfltp_CompleteTable, TDataTypeFieldListType::dtfltp_DatabaseTable,
+                      TDataTypeFieldListType::dtfltp_UserParameters}) {
+        type->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(kind, *fields);
+        TStringList names;
+        type->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(names, kind);
+        EXPECT_EQ(names.ToQStringList(), Names(*fields)) << int(kind);
+    }
 }
 
 TEST_F(MeasurementDataTypeTest, TimeStampsTurnEverySampleDateCopyIntoATimeStamp) {
