@@ -1179,6 +1179,9 @@ TEST_F(ObjectManagerTest, APluginStartedAtANodeLearnsItsDatabaseProjectAndQueryW
     AllObjects.TreeViewUI_ExpandNode(false);
     TQOMDB_Object* Object = AllObjects.GetLocationNode(QStringLiteral("PRJ001"), 1);
     ASSERT_NE(Object, nullptr) << ChildCaptions(AllObjects).join(QLatin1Char(','));
+    // The object's register entry is read while the connection still reaches its tables (the schema set below
+    // exists in no SQLite file).
+    ASSERT_EQ(Object->INV_ID(), QStringLiteral("PRJ0010001???000"));
 
     // A login in the connection's settings, as a connection file may hold it.
     TQClass_DatabaseSettings& Settings = Connection.DatabaseSettings();
