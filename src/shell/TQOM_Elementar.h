@@ -47,7 +47,7 @@ public:
     // Frees the command list, then tells the command manager that the node goes away (QOMClassDestroy).
     ~TQOM_Elementar() override;
 
-    // DefaultMethod := CWT_Unknown; an empty command list.
+    // DefaultMethod := CWT_Unknown; the command list emptied.
     void InitRuntime() override;
     // "..."
     QString GetDetails() const override;
@@ -60,7 +60,11 @@ public:
 
     // The command a double-click starts; CWT_Unknown for none.
     TMethodIdent DefaultMethod = TMethodIdent::CWT_Unknown;
-    TQ3_MethodList* MethodList() const { return FMethodList.get(); }
+    // The command list, made empty on first use (most nodes of a large query are never asked for theirs).
+    TQ3_MethodList* MethodList() const {
+        if (!FMethodList) FMethodList = std::make_unique<TQ3_MethodList>();
+        return FMethodList.get();
+    }
 
     // ---- virtual operations of the node classes
     virtual QString GetHint() const { return QString(); }
@@ -316,7 +320,7 @@ public:
     void BeforeRefreshChilds();
 
 private:
-    std::unique_ptr<TQ3_MethodList> FMethodList;
+    mutable std::unique_ptr<TQ3_MethodList> FMethodList;
 };
 
 } // namespace quarvo
