@@ -330,7 +330,7 @@ QString TQOM_Elementar::CollectPluginNodeInfo() const {
         Part.SetProjectID(Project->ProjectParams()->PrjID());
     }
     if (const TQClass_QQQuery* Query = GetObjectQuery()) Info->PluginNodeInfo_Query()->SetName(Query->QueryName());
-    return Info->SaveToJSONExportString();
+    return Info->SaveToOrderedJSONExportString();
 }
 
 } // namespace quarvo

@@ -149,10 +149,11 @@ public:
     // registrations; GlobalMethodIndex is the registration's position counted from 0.
     void GetPluginMethodList();
     bool IsPossiblePluginNode(const TQClass_PluginNode& APluginNode) const;
-    // The JSON text a plug-in started at this node receives (TQClass_PluginNodeInfo): the node's screen position (0
-    // when it is not shown in a tree), class name and INV_ID; the database part when the node has a database, with
-    // the connection string's password masked; the project part when a project node is at or above it; the query
-    // part when it has a loaded object query.
+    // The JSON text a plug-in started at this node receives (TQClass_PluginNodeInfo::SaveToOrderedJSONExportString,
+    // the members in their declared order): the node's screen position (0 when it is not shown in a tree), class
+    // name and INV_ID; the database part when the node has a database, with the connection string's password
+    // masked; the project part when a project node is at or above it; the query part when it has a loaded object
+    // query.
     QString CollectPluginNodeInfo() const;
     // The command's registration, then the database's user rights by the command's VUID, then the node's own
     // IsHiddenQueryMethod. An unregistered command is not hidden.
