@@ -277,8 +277,9 @@ void TQOM_Elementar::COM_CheckCalledMethodReferenz(TMethodIdent AMethodIdent) co
 
 void TQOM_Elementar::BeforeRefreshChilds() {
     BeforeRefresh();
+    const TQ_QuarvoClass NodeClass = TQOM_Elementar::Class();
     for (TQ_Object* Item : Items())
-        if (auto* Child = dynamic_cast<TQOM_Elementar*>(Item)) Child->BeforeRefreshChilds();
+        if (Item->InheritsFrom(NodeClass)) static_cast<TQOM_Elementar*>(Item)->BeforeRefreshChilds();
 }
 
 void TQOM_Elementar::Refresh(bool ForceExpand, bool NoExpand) {
