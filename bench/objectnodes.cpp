@@ -10,6 +10,11 @@
 //
 // After the table one line gives the time of the expansion divided by the time of the reference ("ratio to
 // QTreeWidgetItem = N.NN"); the goal is under 3.
+//
+// Instruction counts, steadier than times on a busy machine: each round is one call of ExpandRound or FillRound, so
+//   valgrind --tool=callgrind --toggle-collect='*ExpandRound*' --toggle-collect='*FillRound*' \
+//       bench_objectnodes --benchmark_min_time=0.01 --benchmark_repetitions=2
+// counts two rounds of each (callgrind_annotate --inclusive=yes lists both functions).
 #include "BenchRatios.h"
 
 #include "config/TQClass_DatabaseSettings.h"
@@ -50,7 +55,25 @@ struct TObjectManagerFixture {
     std::unique_ptr<TQuarvoOM> Window;
     TQOMDB_ObjectQuery* AllObjects = nullptr;
     QStringList Names;
+    // The reference: a tree of its own whose parent item holds one item per name from the start, so that every
+    // round, the first one too, frees the items of the one before.
+    std::unique_ptr<QTreeWidget> ReferenceTree;
+    QTreeWidgetItem* ReferenceParent = nullptr;
+    QIcon ObjectIcon;
 };
+
+// One QTreeWidgetItem per name below the parent, with the icon, added in one go; the parent expanded.
+void AddReferenceItems(QTreeWidgetItem& Parent, const QStringList& Names, const QIcon& Icon) {
+    QList<QTreeWidgetItem*> Items;
+    Items.reserve(Names.size());
+    for (const QString& Name : Names) {
+        auto* Item = new QTreeWidgetItem(QStringList{Name});
+        Item->setIcon(0, Icon);
+        Items << Item;
+    }
+    Parent.addChildren(Items);
+    Parent.setExpanded(true);
+}
 
 // The main window over one SQLite database "Site" with one project of ObjectCount objects; null when it could not
 // be built (the reason is printed).
@@ -106,6 +129,13 @@ TObjectManagerFixture* ObjectManager() {
                 F->Names << static_cast<TQ_Quarvo*>(Item)->UserClassName();
             if (F->Names.size() != ObjectCount)
                 throw Exception(QStringLiteral("%1 object nodes instead of %2").arg(F->Names.size()).arg(ObjectCount));
+
+            if (GLOBAL_Images && GLOBAL_Images->VIL_PropertyImages_Classic.size() > 232)
+                F->ObjectIcon = GLOBAL_Images->VIL_PropertyImages_Classic.at(232);
+            F->ReferenceTree = std::make_unique<QTreeWidget>();
+            F->ReferenceParent =
+                new QTreeWidgetItem(F->ReferenceTree.get(), QStringList{QStringLiteral("All objects")});
+            AddReferenceItems(*F->ReferenceParent, F->Names, F->ObjectIcon);
         } catch (const std::exception& E) {
             std::fprintf(stderr, "object manager fixture: %s\n", E.what());
             return nullptr;
@@ -115,6 +145,17 @@ TObjectManagerFixture* ObjectManager() {
     return Fixture;
 }
 
+// One round of each benchmark, kept out of line so that an instruction count (callgrind --toggle-collect) can take
+// the rounds alone, without the fixture.
+[[gnu::noinline]] void ExpandRound(TObjectManagerFixture& F) {
+    F.AllObjects->Refresh(true, false);
+}
+
+[[gnu::noinline]] void FillRound(TObjectManagerFixture& F) {
+    qDeleteAll(F.ReferenceParent->takeChildren());
+    AddReferenceItems(*F.ReferenceParent, F.Names, F.ObjectIcon);
+}
+
 void ExpandObjectQuery(benchmark::State& state) {
     TObjectManagerFixture* F = ObjectManager();
     if (!F) {
@@ -122,7 +163,7 @@ void ExpandObjectQuery(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        F->AllObjects->Refresh(true, false);
+        ExpandRound(*F);
         if (F->AllObjects->Count() != ObjectCount) {
             state.SkipWithError("wrong number of object nodes");
             return;
@@ -136,23 +177,9 @@ void FillTreeWidgetItems(benchmark::State& state) {
         state.SkipWithError("no fixture");
         return;
     }
-    const QIcon Icon = GLOBAL_Images && GLOBAL_Images->VIL_PropertyImages_Classic.size() > 232
-                           ? GLOBAL_Images->VIL_PropertyImages_Classic.at(232)
-                           : QIcon();
-    QTreeWidget Tree;
-    auto* Parent = new QTreeWidgetItem(&Tree, QStringList{QStringLiteral("All objects")});
     for (auto _ : state) {
-        qDeleteAll(Parent->takeChildren());
-        QList<QTreeWidgetItem*> Items;
-        Items.reserve(F->Names.size());
-        for (const QString& Name : F->Names) {
-            auto* Item = new QTreeWidgetItem(QStringList{Name});
-            Item->setIcon(0, Icon);
-            Items << Item;
-        }
-        Parent->addChildren(Items);
-        Parent->setExpanded(true);
-        benchmark::DoNotOptimize(Parent->childCount());
+        FillRound(*F);
+        benchmark::DoNotOptimize(F->ReferenceParent->childCount());
     }
 }
 

@@ -24,6 +24,16 @@ namespace quarvo {
 
 class TStringList;
 
+// One node of AddChildren: what Add takes for a node.
+struct TQE_TreeNodeEntry {
+    TObject* QuarvoClass = nullptr;
+    QString Name;
+    QString Details;
+    int ImageIndex = -1;
+    int StateIndex = -1;
+    bool HasChildren = false;
+};
+
 class TQE_CustomTreeViewHandler : public TObject {
 public:
     // The view the handler wraps (not owned).
@@ -72,6 +82,13 @@ public:
     // its detail text.
     virtual void RefreshNodeNames() = 0;
     virtual void RefreshDetailTexts() = 0;
+    // 26: one node per entry as the parent's last children (the last top-level nodes without parent), in entry
+    // order; the nodes in that order. The same nodes as one Add per entry, which is what the default does; a
+    // handler may insert them into its view in one go.
+    virtual std::vector<void*> AddChildren(void* ParentNode, const std::vector<TQE_TreeNodeEntry>& Entries);
+    // 27: whether the view shows the detail texts that Add and SetDetailText are given. True by default; a handler
+    // whose view shows none answers false, and its nodes are then added without asking the objects for them.
+    virtual bool ShowsDetailTexts() const { return true; }
 
 private:
     QObject* FUITreeView = nullptr;

@@ -943,9 +943,9 @@ public:
     // the node are set, to a list when both the list handler and the item are set. Every operation that needs the
     // binding does nothing, or answers 0, false or none, without it.
     //
-    // A node shows GetUserClassName, GetDetails, GetImageIndex, StateIndex and the has-children mark
-    // GetTreeViewUI_NodeHasChildren, and carries the object as its data. Only child objects with a SortID other
-    // than 0 get nodes of their own (TreeViewUI_CreateChildNodes), in SortID order.
+    // A node shows GetUserClassName, GetDetails (asked only when the handler shows detail texts), GetImageIndex,
+    // StateIndex and the has-children mark GetTreeViewUI_NodeHasChildren, and carries the object as its data. Only
+    // child objects with a SortID other than 0 get nodes of their own (TreeViewUI_CreateChildNodes), in SortID order.
     bool TreeViewUI_HasConnection() const { return FTreeViewHandler && FTreeNodeUI; }
     TQE_CustomTreeViewHandler* TreeViewUI_Handler() const { return FTreeViewHandler; }
     void SetTreeViewUI_Handler(TQE_CustomTreeViewHandler* Value) { FTreeViewHandler = Value; }
@@ -971,6 +971,10 @@ public:
     // A node for every child object in list order, whatever its SortID, without descending (AViewParent is not
     // used).
     void TreeViewUI_AddChildNodes(TQ_Quarvo* AViewParent);
+    // The nodes of the children (none null) as the last children of this node, in the given order, added in one go
+    // (one AddChildren of the handler), without descending; nothing when this node is not bound. When a child's
+    // getter raises, the nodes of the children before it are added, and the error passes on.
+    void TreeViewUI_AddChildNodeList(const std::vector<TQ_Quarvo*>& AChildren);
     // Rebuilds the nodes below this node; WithExpand then expands this node (one level).
     virtual void TreeViewUI_RefreshChildNodes(bool WithExpand);
     // The nearest ancestor of the class rebuilds its nodes and expands.

@@ -46,11 +46,22 @@ void ClearListView(const TQ_Quarvo* Owner, TQE_CustomListViewHandler* Handler) {
 
 } // namespace
 
+std::vector<void*> TQE_CustomTreeViewHandler::AddChildren(void* ParentNode,
+                                                         const std::vector<TQE_TreeNodeEntry>& Entries) {
+    std::vector<void*> nodes;
+    nodes.reserve(Entries.size());
+    for (const TQE_TreeNodeEntry& entry : Entries)
+        nodes.push_back(Add(entry.QuarvoClass, ParentNode, nullptr, entry.Name, entry.Details, entry.ImageIndex,
+                            entry.StateIndex, entry.HasChildren));
+    return nodes;
+}
+
 void TQ_Quarvo::TreeViewUI_AddClass(TQE_CustomTreeViewHandler* AHandler, void* AParentNode, void* ASiblingNode) {
     if (!AHandler) return;
     FTreeViewHandler = AHandler;
-    FTreeNodeUI = AHandler->Add(this, AParentNode, ASiblingNode, GetUserClassName(), GetDetails(), GetImageIndex(),
-                                StateIndex, GetTreeViewUI_NodeHasChildren());
+    FTreeNodeUI = AHandler->Add(this, AParentNode, ASiblingNode, GetUserClassName(),
+                                AHandler->ShowsDetailTexts() ? GetDetails() : QString(), GetImageIndex(), StateIndex,
+                                GetTreeViewUI_NodeHasChildren());
 }
 
 void TQ_Quarvo::TreeViewUI_AddRootClassNode(TQE_CustomTreeViewHandler* AHandler) {
@@ -94,6 +105,30 @@ void TQ_Quarvo::TreeViewUI_AddChildNodes(TQ_Quarvo*) {
         for (TQ_Object* item : FItems)
             if (auto* child = dynamic_cast<TQ_Quarvo*>(item)) child->TreeViewUI_AddClass(handler, FTreeNodeUI, nullptr);
     });
+}
+
+void TQ_Quarvo::TreeViewUI_AddChildNodeList(const std::vector<TQ_Quarvo*>& AChildren) {
+    if (AChildren.empty() || !TreeViewUI_HasConnection()) return;
+    TQE_CustomTreeViewHandler* handler = FTreeViewHandler;
+    const bool withDetails = handler->ShowsDetailTexts();
+    std::vector<TQE_TreeNodeEntry> entries;
+    entries.reserve(AChildren.size());
+    const auto addNodes = [&] {
+        const std::vector<void*> nodes = handler->AddChildren(FTreeNodeUI, entries);
+        for (std::size_t i = 0; i < nodes.size() && i < entries.size(); ++i) {
+            AChildren[i]->FTreeViewHandler = handler;
+            AChildren[i]->FTreeNodeUI = nodes[i];
+        }
+    };
+    try {
+        for (TQ_Quarvo* child : AChildren)
+            entries.push_back({child, child->GetUserClassName(), withDetails ? child->GetDetails() : QString(),
+                               child->GetImageIndex(), child->StateIndex, child->GetTreeViewUI_NodeHasChildren()});
+    } catch (...) {
+        addNodes();
+        throw;
+    }
+    addNodes();
 }
 
 void TQ_Quarvo::TreeViewUI_RefreshChildNodes(bool WithExpand) {

@@ -4,6 +4,8 @@
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 
+#include <algorithm>
+
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_QQResultObject)
@@ -37,7 +39,16 @@ int TQClass_QQResultObject::GetImageIndex() const {
 }
 
 int TQClass_QQResultObject::LocationID() const {
-    return StrToInt(ObjectIdent().mid(6, 4));
+    const QString Ident = ObjectIdent();
+    // The usual key holds four decimal digits there; anything else takes the general conversion.
+    const QStringView Part = QStringView(Ident).mid(6, 4);
+    int Value = 0;
+    bool Digits = Part.size() == 4;
+    for (qsizetype i = 0; Digits && i < Part.size(); ++i) {
+        Digits = Part[i] >= QLatin1Char('0') && Part[i] <= QLatin1Char('9');
+        Value = Value * 10 + (Part[i].unicode() - '0');
+    }
+    return Digits ? Value : StrToInt(Part.toString());
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -90,9 +101,16 @@ TQClass_QQResultObject* TQClass_QQResultObjects::Add(TQQResultObjectType AKind, 
 
 TQClass_QQResultObject* TQClass_QQResultObjects::AddLocationObject(const QString& AProjectID, int AObjectID,
                                                                     const QString& AVisName) {
-    return AddLocationObject(AProjectID + QStringLiteral("%1").arg(AObjectID, 4, 10, QLatin1Char('0')) +
-                                 QStringLiteral("???000"),
-                             AVisName);
+    if (AObjectID < 0 || AObjectID > 9999)
+        return AddLocationObject(AProjectID + QStringLiteral("%1").arg(AObjectID, 4, 10, QLatin1Char('0')) +
+                                     QStringLiteral("???000"),
+                                 AVisName);
+    // The usual key is written in one piece: a result of many objects makes one per row.
+    QString Id(AProjectID.size() + 10, Qt::Uninitialized);
+    QChar* Out = std::copy(AProjectID.cbegin(), AProjectID.cend(), Id.data());
+    for (int Divisor = 1000; Divisor > 0; Divisor /= 10) *Out++ = QChar(u'0' + (AObjectID / Divisor) % 10);
+    for (const char C : {'?', '?', '?', '0', '0', '0'}) *Out++ = QLatin1Char(C);
+    return AddLocationObject(Id, AVisName);
 }
 
 TQClass_QQResultObject* TQClass_QQResultObjects::AddLocationObject(const QString& AId, const QString& AVisName) {

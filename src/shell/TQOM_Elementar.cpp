@@ -51,7 +51,7 @@ TQOM_Elementar::~TQOM_Elementar() {
 void TQOM_Elementar::InitRuntime() {
     inherited::InitRuntime();
     DefaultMethod = TMethodIdent::CWT_Unknown;
-    FMethodList = std::make_unique<TQ3_MethodList>();
+    FMethodList.reset();
 }
 
 QString TQOM_Elementar::GetDetails() const {
@@ -91,7 +91,7 @@ void TQOM_Elementar::ExpandingEvent(bool& AllowExpansion) {
 }
 
 void TQOM_Elementar::GetMethodList() {
-    FMethodList->Methods.FreeAll();
+    MethodList()->Methods.FreeAll();
 }
 
 bool TQOM_Elementar::IsHiddenQueryMethod(int AMethodVUID) const {
@@ -107,15 +107,19 @@ TQOM_Elementar* TQOM_Elementar::ParentKnoten() const {
     return nullptr;
 }
 
+// The walks up the parent chain ask the class references, which is cheaper than a dynamic_cast per level: every
+// node's nodes ask for their database several times while they are added.
 TQOMDB_Database* TQOM_Elementar::GetDataBaseKnoten() const {
-    for (const TQ_Quarvo* p = this; p; p = p->ParentQuarvo)
-        if (auto* Node = dynamic_cast<const TQOMDB_Database*>(p)) return const_cast<TQOMDB_Database*>(Node);
+    const TQ_QuarvoClass Wanted = TQOMDB_Database::Class();
+    for (TQ_Quarvo* p = const_cast<TQOM_Elementar*>(this); p; p = p->ParentQuarvo)
+        if (p->InheritsFrom(Wanted)) return static_cast<TQOMDB_Database*>(p);
     return nullptr;
 }
 
 TQOMDB_Project* TQOM_Elementar::GetProjektKnoten() const {
-    for (const TQ_Quarvo* p = this; p; p = p->ParentQuarvo)
-        if (auto* Node = dynamic_cast<const TQOMDB_Project*>(p)) return const_cast<TQOMDB_Project*>(Node);
+    const TQ_QuarvoClass Wanted = TQOMDB_Project::Class();
+    for (TQ_Quarvo* p = const_cast<TQOM_Elementar*>(this); p; p = p->ParentQuarvo)
+        if (p->InheritsFrom(Wanted)) return static_cast<TQOMDB_Project*>(p);
     return nullptr;
 }
 
@@ -147,13 +151,13 @@ TQ3_Method* TQOM_Elementar::AddIconMethod(TMethodIdent AMethodIdent, int AMethod
     auto Entry = std::make_unique<TQ3_Method>(AMethodIdent, TMethodCallType::MCT_Icon, AMethodImage, APopupImage, -1,
                                               true, TextOrEmpty(AMethodName), TextOrEmpty(AMethodShortName));
     TQ3_Method* Result = Entry.get();
-    FMethodList->Methods.Add(std::move(Entry));
+    MethodList()->Methods.Add(std::move(Entry));
     return Result;
 }
 
 void TQOM_Elementar::AddPopupMethod(TMethodIdent AMethodIdent, const QString& AMethodName) {
     if (IsHiddenMethod(AMethodIdent)) return;
-    FMethodList->Methods.Add(std::make_unique<TQ3_Method>(AMethodIdent, TMethodCallType::MCT_Popup, 0, -1, -1, true,
+    MethodList()->Methods.Add(std::make_unique<TQ3_Method>(AMethodIdent, TMethodCallType::MCT_Popup, 0, -1, -1, true,
                                                           AMethodName, QString()));
 }
 
@@ -201,7 +205,7 @@ void TQOM_Elementar::GetPluginMethodList() {
         default:
             continue;
         }
-        FMethodList->Methods.Add(std::make_unique<TQ3_Method>(Ident, TMethodCallType::MCT_Icon, Config->ImageIndex,
+        MethodList()->Methods.Add(std::make_unique<TQ3_Method>(Ident, TMethodCallType::MCT_Icon, Config->ImageIndex,
                                                               PopupImagePlugin, i, true, Config->DisplayName(),
                                                               QString()));
     }
@@ -245,7 +249,7 @@ bool TQOM_Elementar::IsUserMethod(TMethodIdent AMethodIdent) const {
 }
 
 bool TQOM_Elementar::HasMethodInList(TMethodIdent AMethodIdent) const {
-    return FMethodList->HasMethod(AMethodIdent);
+    return MethodList()->HasMethod(AMethodIdent);
 }
 
 bool TQOM_Elementar::MethodIsActive(TMethodIdent AMethodIdent) const {
@@ -259,8 +263,8 @@ void TQOM_Elementar::StartPossibleAndNotActiveMethod(TMethodIdent AMethodIdent) 
 }
 
 void TQOM_Elementar::GetMethodNames(TStringList& AList) const {
-    for (int i = 0; i < FMethodList->Methods.Count(); ++i)
-        AList.Add(static_cast<const TQ3_Method*>(FMethodList->Methods.At(i))->MethodName);
+    for (int i = 0; i < MethodList()->Methods.Count(); ++i)
+        AList.Add(static_cast<const TQ3_Method*>(MethodList()->Methods.At(i))->MethodName);
 }
 
 void TQOM_Elementar::COM_CheckCalledMethodReferenz(TMethodIdent AMethodIdent) const {
@@ -273,8 +277,9 @@ void TQOM_Elementar::COM_CheckCalledMethodReferenz(TMethodIdent AMethodIdent) co
 
 void TQOM_Elementar::BeforeRefreshChilds() {
     BeforeRefresh();
+    const TQ_QuarvoClass NodeClass = TQOM_Elementar::Class();
     for (TQ_Object* Item : Items())
-        if (auto* Child = dynamic_cast<TQOM_Elementar*>(Item)) Child->BeforeRefreshChilds();
+        if (Item->InheritsFrom(NodeClass)) static_cast<TQOM_Elementar*>(Item)->BeforeRefreshChilds();
 }
 
 void TQOM_Elementar::Refresh(bool ForceExpand, bool NoExpand) {
@@ -326,7 +331,7 @@ QString TQOM_Elementar::CollectPluginNodeInfo() const {
         Part.SetProjectID(Project->ProjectParams()->PrjID());
     }
     if (const TQClass_QQQuery* Query = GetObjectQuery()) Info->PluginNodeInfo_Query()->SetName(Query->QueryName());
-    return Info->SaveToJSONExportString();
+    return Info->SaveToOrderedJSONExportString();
 }
 
 } // namespace quarvo

@@ -47,7 +47,7 @@ public:
     // Frees the command list, then tells the command manager that the node goes away (QOMClassDestroy).
     ~TQOM_Elementar() override;
 
-    // DefaultMethod := CWT_Unknown; an empty command list.
+    // DefaultMethod := CWT_Unknown; the command list emptied.
     void InitRuntime() override;
     // "..."
     QString GetDetails() const override;
@@ -60,7 +60,11 @@ public:
 
     // The command a double-click starts; CWT_Unknown for none.
     TMethodIdent DefaultMethod = TMethodIdent::CWT_Unknown;
-    TQ3_MethodList* MethodList() const { return FMethodList.get(); }
+    // The command list, made empty on first use (most nodes of a large query are never asked for theirs).
+    TQ3_MethodList* MethodList() const {
+        if (!FMethodList) FMethodList = std::make_unique<TQ3_MethodList>();
+        return FMethodList.get();
+    }
 
     // ---- virtual operations of the node classes
     virtual QString GetHint() const { return QString(); }
@@ -145,10 +149,11 @@ public:
     // registrations; GlobalMethodIndex is the registration's position counted from 0.
     void GetPluginMethodList();
     bool IsPossiblePluginNode(const TQClass_PluginNode& APluginNode) const;
-    // The JSON text a plug-in started at this node receives (TQClass_PluginNodeInfo): the node's screen position (0
-    // when it is not shown in a tree), class name and INV_ID; the database part when the node has a database, with
-    // the connection string's password masked; the project part when a project node is at or above it; the query
-    // part when it has a loaded object query.
+    // The JSON text a plug-in started at this node receives (TQClass_PluginNodeInfo::SaveToOrderedJSONExportString,
+    // the members in their declared order): the node's screen position (0 when it is not shown in a tree), class
+    // name and INV_ID; the database part when the node has a database, with the connection string's password
+    // masked; the project part when a project node is at or above it; the query part when it has a loaded object
+    // query.
     QString CollectPluginNodeInfo() const;
     // The command's registration, then the database's user rights by the command's VUID, then the node's own
     // IsHiddenQueryMethod. An unregistered command is not hidden.
@@ -316,7 +321,7 @@ public:
     void BeforeRefreshChilds();
 
 private:
-    std::unique_ptr<TQ3_MethodList> FMethodList;
+    mutable std::unique_ptr<TQ3_MethodList> FMethodList;
 };
 
 } // namespace quarvo

@@ -2,9 +2,13 @@
 
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQ_Quarvo.h"
+#include "platform/Exceptions.h"
 #include "platform/StringList.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace quarvo;
 
@@ -35,6 +39,27 @@ TEST(QueryResult, ObjectsAreFoundByProjectAndNumberOnly) {
     objects.GetObjectIDs(ids, &names, QStringLiteral("gwm"));
     EXPECT_EQ(ids.ToQStringList(), QStringList({QStringLiteral("ABC1230008GWM001")}));
     EXPECT_EQ(names.ToQStringList(), QStringList({QStringLiteral("ABC1230008GWM001\tG8")}));
+}
+
+// The object number in the key: four digits, more only when the number needs them; read back as the integer
+// conversion reads characters 7 to 10 (blanks before it, "$" hexadecimal, a short key), which raises for no number.
+TEST(QueryResult, TheObjectNumberOfAKeyIsWrittenWithFourDigitsAndReadAsAnInteger) {
+    auto objects = CreateRoot<TQClass_QQResultObjects>();
+    for (const auto& [Number, Key] : std::vector<std::pair<int, const char*>>{
+             {0, "ABC1230000???000"}, {7, "ABC1230007???000"}, {1234, "ABC1231234???000"},
+             {9999, "ABC1239999???000"}, {10000, "ABC12310000???000"}}) {
+        TQClass_QQResultObject* object = objects->AddLocationObject(QStringLiteral("ABC123"), Number, QString());
+        EXPECT_EQ(object->ObjectIdent(), QLatin1String(Key));
+        if (Number <= 9999) {
+            EXPECT_EQ(object->LocationID(), Number) << Key;
+        }
+    }
+    for (const auto& [Key, Number] : std::vector<std::pair<const char*, int>>{
+             {"ABC123 042???000", 42}, {"ABC123$00A???000", 10}, {"ABC123-012GWM001", -12}, {"ABC12312", 12}}) {
+        EXPECT_EQ(objects->AddLocationObject(QLatin1String(Key), QString())->LocationID(), Number) << Key;
+    }
+    for (const char* Key : {"ABC123AB12???000", "ABC123"})
+        EXPECT_THROW(objects->AddLocationObject(QLatin1String(Key), QString())->LocationID(), EConvertError) << Key;
 }
 
 TEST(QueryResult, ProjectsAreAddedOnceAndUnusedOnesRemoved) {

@@ -33,6 +33,7 @@
 #include "shell/MethodTestSupport.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "shell/tree/TQClass_PluginNodeInfo.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Databases.h"
 #include "shell/tree/TQOMDB_Documents.h"
@@ -1141,16 +1142,18 @@ TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsItsValueSelectionsAfterItsPoi
 }
 
 // The description a plug-in receives of the node it was started at. Every part is written also when it is empty;
-// the members appear in the order of the JSON export (by name).
+// the members appear in their declared order, in the root and in each part.
 TEST(PluginNodeInfo, ANodeOutsideATreeAndOutsideADatabaseGivesEmptyPartsAndPositionZero) {
     auto Folder = CreateRoot<TQOMSY_Folder>();
     EXPECT_EQ(Folder->CollectPluginNodeInfo(), QStringLiteral("{\n"
                                                               "    \"TQClass_PluginNodeInfo\": {\n"
-                                                              "        \"INVID\": \"\",\n"
+                                                              "        \"ScreenX\": 0,\n"
+                                                              "        \"ScreenY\": 0,\n"
                                                               "        \"NodeType\": \"TQOMSY_Folder\",\n"
+                                                              "        \"INVID\": \"\",\n"
                                                               "        \"PluginNodeInfo_DB\": {\n"
-                                                              "            \"Connection\": \"\",\n"
                                                               "            \"Name\": \"\",\n"
+                                                              "            \"Connection\": \"\",\n"
                                                               "            \"Schema\": \"\"\n"
                                                               "        },\n"
                                                               "        \"PluginNodeInfo_Project\": {\n"
@@ -1159,11 +1162,59 @@ TEST(PluginNodeInfo, ANodeOutsideATreeAndOutsideADatabaseGivesEmptyPartsAndPosit
                                                               "        },\n"
                                                               "        \"PluginNodeInfo_Query\": {\n"
                                                               "            \"Name\": \"\"\n"
-                                                              "        },\n"
-                                                              "        \"ScreenX\": 0,\n"
-                                                              "        \"ScreenY\": 0\n"
+                                                              "        }\n"
                                                               "    }\n"
                                                               "}\n"));
+}
+
+// Filled in, the description keeps that order and writes its values as the shared JSON export does: the texts
+// with the same escapes, the largest screen position as a whole number. Read back, every value is the one set.
+TEST(PluginNodeInfo, AFilledDescriptionKeepsItsOrderAndTheEscapesOfTheSharedExport) {
+    auto Info = CreateRoot<TQClass_PluginNodeInfo>();
+    const QString Awkward = QStringLiteral("Hafen \"S\u00fcd\"\\A\tB\nC\u0001");
+    Info->SetScreenX(4294967295u);
+    Info->SetScreenY(17);
+    Info->SetNodeType(QStringLiteral("TQOMDB_Object"));
+    Info->SetINVID(QStringLiteral("PRJ0010001???000"));
+    Info->PluginNodeInfo_DB()->SetName(Awkward);
+    Info->PluginNodeInfo_DB()->SetConnection(QStringLiteral("DriverID=PG;Password=*****"));
+    Info->PluginNodeInfo_DB()->SetSchema(QStringLiteral("site"));
+    Info->PluginNodeInfo_Project()->SetName(QStringLiteral("Harbour"));
+    Info->PluginNodeInfo_Project()->SetProjectID(QStringLiteral("PRJ001"));
+    Info->PluginNodeInfo_Query()->SetName(QStringLiteral("All objects"));
+
+    const QString Text = Info->SaveToOrderedJSONExportString();
+    EXPECT_EQ(Text, QStringLiteral("{\n"
+                                   "    \"TQClass_PluginNodeInfo\": {\n"
+                                   "        \"ScreenX\": 4294967295,\n"
+                                   "        \"ScreenY\": 17,\n"
+                                   "        \"NodeType\": \"TQOMDB_Object\",\n"
+                                   "        \"INVID\": \"PRJ0010001???000\",\n"
+                                   "        \"PluginNodeInfo_DB\": {\n"
+                                   "            \"Name\": \"Hafen \\\"S\u00fcd\\\"\\\\A\\tB\\nC\\u0001\",\n"
+                                   "            \"Connection\": \"DriverID=PG;Password=*****\",\n"
+                                   "            \"Schema\": \"site\"\n"
+                                   "        },\n"
+                                   "        \"PluginNodeInfo_Project\": {\n"
+                                   "            \"Name\": \"Harbour\",\n"
+                                   "            \"ProjectID\": \"PRJ001\"\n"
+                                   "        },\n"
+                                   "        \"PluginNodeInfo_Query\": {\n"
+                                   "            \"Name\": \"All objects\"\n"
+                                   "        }\n"
+                                   "    }\n"
+                                   "}\n"));
+    // The shared export holds the same members and values, only ordered by name.
+    EXPECT_EQ(QJsonDocument::fromJson(Text.toUtf8()), QJsonDocument::fromJson(Info->SaveToJSONExportString().toUtf8()));
+    EXPECT_EQ(QJsonDocument::fromJson(Text.toUtf8())
+                  .object()
+                  .value(QStringLiteral("TQClass_PluginNodeInfo"))
+                  .toObject()
+                  .value(QStringLiteral("PluginNodeInfo_DB"))
+                  .toObject()
+                  .value(QStringLiteral("Name"))
+                  .toString(),
+              Awkward);
 }
 
 TEST_F(ObjectManagerTest, APluginStartedAtANodeLearnsItsDatabaseProjectAndQueryWithoutThePassword) {
@@ -1179,6 +1230,9 @@ TEST_F(ObjectManagerTest, APluginStartedAtANodeLearnsItsDatabaseProjectAndQueryW
     AllObjects.TreeViewUI_ExpandNode(false);
     TQOMDB_Object* Object = AllObjects.GetLocationNode(QStringLiteral("PRJ001"), 1);
     ASSERT_NE(Object, nullptr) << ChildCaptions(AllObjects).join(QLatin1Char(','));
+    // The object's register entry is read while the connection still reaches its tables (the schema set below
+    // exists in no SQLite file).
+    ASSERT_EQ(Object->INV_ID(), QStringLiteral("PRJ0010001???000"));
 
     // A login in the connection's settings, as a connection file may hold it.
     TQClass_DatabaseSettings& Settings = Connection.DatabaseSettings();

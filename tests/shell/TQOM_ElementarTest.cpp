@@ -20,9 +20,12 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
+
+#include <functional>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -36,6 +39,10 @@ public:
     bool TreeViewUI_CanAddChildsOnExpand() const override { return CanAdd; }
     void TreeViewUI_AddChildsOnExpand() override {
         ++Fills;
+        if (Fill) {
+            Fill(*this);
+            return;
+        }
         for (int i = 0; i < Children; ++i) {
             TreeViewUI_AddChildNode(AddClassToCollection<TQOM_Elementar>(), nullptr);
             if (FailAfterFirst) throw EQuarvoError::CreateStr(QStringLiteral("no more children"));
@@ -45,8 +52,27 @@ public:
     int Children = 0;
     bool FailAfterFirst = false;
     int Fills = 0;
+    // When set, fills the children in place of the above.
+    std::function<void(TTestNode&)> Fill;
 };
 QUARVO_CLASS_IMPL(TTestNode)
+
+// A child whose caption, image and button the test sets; its image getter raises on request.
+class TTestLeaf : public TQOM_Elementar {
+    QUARVO_CLASS(TTestLeaf, TQOM_Elementar)
+public:
+    QString GetUserClassName() const override { return Caption; }
+    int GetImageIndex() const override {
+        if (FailImage) throw EQuarvoError::CreateStr(QStringLiteral("no image"));
+        return Image;
+    }
+    bool GetTreeViewUI_NodeHasChildren() const override { return WithButton; }
+    QString Caption;
+    int Image = -1;
+    bool WithButton = false;
+    bool FailImage = false;
+};
+QUARVO_CLASS_IMPL(TTestLeaf)
 
 class TreeNodeTest : public TreeNodeFixture {
 protected:
@@ -114,6 +140,115 @@ TEST_F(TreeNodeTest, AnErrorWhileChildrenAreAddedKeepsThoseAddedAndTheButtonAndI
     EXPECT_FALSE(Item()->isExpanded());
     EXPECT_TRUE(HasButton());
     EXPECT_EQ(Node->Count(), 1) << "the child added before the error stays";
+}
+
+// Children that get their tree nodes in one go (as a large query result does) show what children added one by one
+// show: caption, data, image index and picture, button, order; and a later change of caption, image or data
+// reaches such a node as any other.
+TEST_F(TreeNodeTest, ChildrenAddedInOneGoShowWhatChildrenAddedOneByOneShow) {
+    const QList<QIcon> Images{QIcon(QPixmap(4, 4)), QIcon(QPixmap(6, 6))};
+    Tree.SetImages(&Images);
+    struct TLeaf {
+        const char* Caption;
+        int Image;
+        bool WithButton;
+    };
+    const std::vector<TLeaf> Leaves{{"B7", 1, false}, {"A2", 0, true}, {"C1", -1, false}, {"D4", 5, true}};
+    struct TShown {
+        QString Text;
+        int Data; // the position of the node's data among the children
+        int ImageIndex;
+        qint64 Picture;
+        bool Button;
+        bool operator==(const TShown&) const = default;
+    };
+    const auto Shown = [&] {
+        std::vector<TShown> Result;
+        for (int i = 0; i < Item()->childCount(); ++i) {
+            QTreeWidgetItem* Child = Item()->child(i);
+            Result.push_back({Child->text(0), Node->IndexOf(dynamic_cast<TQ_Object*>(ItemData(Child))),
+                              ItemImageIndex(Child), Child->icon(0).cacheKey(),
+                              Child->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator});
+        }
+        return Result;
+    };
+    std::vector<TShown> OneByOne;
+    for (const bool InOneGo : {false, true}) {
+        Node->Fill = [&](TTestNode& ANode) {
+            std::vector<TQ_Quarvo*> Children;
+            for (const TLeaf& L : Leaves) {
+                auto* Leaf = ANode.AddClassToCollection<TTestLeaf>();
+                Leaf->Caption = QLatin1String(L.Caption);
+                Leaf->Image = L.Image;
+                Leaf->WithButton = L.WithButton;
+                if (InOneGo)
+                    Children.push_back(Leaf);
+                else
+                    ANode.TreeViewUI_AddChildNode(Leaf, nullptr);
+            }
+            ANode.TreeViewUI_AddChildNodeList(Children);
+        };
+        Node->Refresh(true, false);
+        ASSERT_EQ(Item()->childCount(), 4) << InOneGo;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(static_cast<TQ_Quarvo*>(Node->At(i))->TreeViewUI_TreeNode(), Item()->child(i)) << InOneGo << i;
+        const std::vector<TShown> Now = Shown();
+        if (!InOneGo) {
+            OneByOne = Now;
+            continue;
+        }
+        EXPECT_TRUE(Now == OneByOne);
+        EXPECT_EQ(Now[0].Text, QStringLiteral("B7"));
+        EXPECT_EQ(Now[1].Data, 1);
+        EXPECT_EQ(Now[0].Picture, Images[1].cacheKey());
+        EXPECT_EQ(Now[1].Picture, Images[0].cacheKey());
+        EXPECT_EQ(Now[3].ImageIndex, 5) << "an index outside the list is kept, without a picture";
+        EXPECT_TRUE(Item()->child(3)->icon(0).isNull());
+        EXPECT_EQ(std::vector<bool>({Now[0].Button, Now[1].Button, Now[2].Button, Now[3].Button}),
+                  std::vector<bool>({false, true, false, true}));
+    }
+
+    auto& Leaf = static_cast<TTestLeaf&>(*Node->At(2));
+    Leaf.Caption = QStringLiteral("C9");
+    Leaf.Image = 0;
+    Leaf.TreeViewUI_RefreshNodeName();
+    Leaf.TreeViewUI_RefreshImage();
+    EXPECT_EQ(Item()->child(2)->text(0), QStringLiteral("C9"));
+    EXPECT_EQ(ItemImageIndex(Item()->child(2)), 0);
+    EXPECT_EQ(Item()->child(2)->icon(0).cacheKey(), Images[0].cacheKey());
+    Tree.TreeViewHandler()->SetNodeData(Item()->child(2), nullptr);
+    EXPECT_EQ(ItemData(Item()->child(2)), nullptr);
+    EXPECT_EQ(Tree.TreeViewHandler()->SelectedObjectClass(TTestLeaf::Class()), nullptr);
+    Item()->child(1)->setSelected(true);
+    Tree.setCurrentItem(Item()->child(1));
+    EXPECT_EQ(Tree.TreeViewHandler()->SelectedObjectClass(TTestLeaf::Class()), Node->At(1));
+    Node->Fill = nullptr;
+}
+
+// A child whose node cannot be made stops the one-go adding there: the children before it have their nodes, the
+// error reaches the expansion protocol, which keeps what was added.
+TEST_F(TreeNodeTest, AChildThatCannotShowItselfStopsTheAddingInOneGoAfterTheChildrenBeforeIt) {
+    QStringList Errors;
+    QuarvoUIBridge().UIOnShowException = [&](const std::exception& E) { Errors << QString::fromUtf8(E.what()); };
+    Node->Fill = [](TTestNode& ANode) {
+        std::vector<TQ_Quarvo*> Children;
+        for (const char* Caption : {"A", "B", "C"}) {
+            auto* Leaf = ANode.AddClassToCollection<TTestLeaf>();
+            Leaf->Caption = QLatin1String(Caption);
+            Leaf->FailImage = Leaf->Caption == QLatin1String("B");
+            Children.push_back(Leaf);
+        }
+        ANode.TreeViewUI_AddChildNodeList(Children);
+    };
+    Item()->setExpanded(true);
+    EXPECT_EQ(Errors, QStringList(QStringLiteral("no image")));
+    ASSERT_EQ(Item()->childCount(), 1);
+    EXPECT_EQ(Item()->child(0)->text(0), QStringLiteral("A"));
+    EXPECT_EQ(Node->Count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(static_cast<TQ_Quarvo*>(Node->At(i))->TreeViewUI_HasConnection(), i == 0) << i;
+    EXPECT_TRUE(HasButton());
+    Node->Fill = nullptr;
 }
 
 TEST_F(TreeNodeTest, RefreshingACollapsedNodeFreesItsChildrenAndExpandsOnlyWhenForced) {

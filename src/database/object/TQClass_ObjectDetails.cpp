@@ -40,6 +40,8 @@ TObjectDetailsProject* TQClass_ObjectDetails::FindProject(const QString& AProjec
 }
 
 TObjectDetailsObject* TQClass_ObjectDetails::FindObject(const QString& AProjectID, int AObjectID) const {
+    // An empty set (a database without measurement data or documents) answers without looking the project up.
+    if (FSearcher.empty()) return nullptr;
     const TObjectDetailsProject* project = FindProject(GetProjectGUID(AProjectID));
     if (!project) return nullptr;
     const auto object = project->FProjectObjects.find(ObjectRegistryKey(AProjectID, AObjectID));

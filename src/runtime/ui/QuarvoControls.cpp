@@ -1200,9 +1200,13 @@ int ItemImageIndex(const QTreeWidgetItem* Item) {
 }
 
 void SetItemImageIndex(QTreeWidgetItem* Item, int Index) {
+    if (Item) SetItemImageIndex(Item, Index, Item->treeWidget());
+}
+
+void SetItemImageIndex(QTreeWidgetItem* Item, int Index, const QTreeWidget* View) {
     if (!Item) return;
     Item->setData(0, QuarvoImageIndexRole, Index);
-    const QList<QIcon>* images = ViewImages(Item->treeWidget());
+    const QList<QIcon>* images = ViewImages(View);
     Item->setIcon(0, images && Index >= 0 && Index < images->size() ? images->at(Index) : QIcon());
 }
 

@@ -477,6 +477,8 @@ void SetItemData(QTreeWidgetItem* Item, TObject* Data);
 int ItemImageIndex(const QTreeWidgetItem* Item);
 // Also shows the image of the view's image list (none for an index outside it, or before the item is in a view).
 void SetItemImageIndex(QTreeWidgetItem* Item, int Index);
+// The same with the image of that view's image list, for an item that is not in the view yet.
+void SetItemImageIndex(QTreeWidgetItem* Item, int Index, const QTreeWidget* View);
 // -1 when none was set.
 int ItemStateIndex(const QTreeWidgetItem* Item);
 void SetItemStateIndex(QTreeWidgetItem* Item, int Index);

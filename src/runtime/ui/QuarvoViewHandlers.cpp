@@ -10,6 +10,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <unordered_set>
+#include <utility>
 
 namespace quarvo {
 
@@ -73,6 +74,58 @@ struct TSubtreeState {
     }
 };
 
+void SetChildIndicator(QTreeWidgetItem* Node, bool HasChildren) {
+    Node->setChildIndicatorPolicy(HasChildren ? QTreeWidgetItem::ShowIndicator
+                                              : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+// The nodes the handler makes keep their data reference and image index in members instead of role entries of
+// column 0 (a tree of many nodes then grows one entry list less per role and node). Both roles read and write
+// through data and setData as on any item, and a change is reported to the view's model as on any item.
+class TQuarvoTreeNodeItem final : public QTreeWidgetItem {
+public:
+    QVariant data(int Column, int Role) const override {
+        if (const QVariant* member = Member(Column, Role)) return *member;
+        return QTreeWidgetItem::data(Column, Role);
+    }
+
+    void setData(int Column, int Role, const QVariant& Value) override {
+        QVariant* member = Member(Column, Role);
+        if (!member) {
+            QTreeWidgetItem::setData(Column, Role, Value);
+            return;
+        }
+        if (member->isValid() && *member == Value) return;
+        *member = Value;
+        emitDataChanged();
+    }
+
+private:
+    QVariant FData;
+    QVariant FImageIndex;
+
+    const QVariant* Member(int Column, int Role) const {
+        if (Column != 0) return nullptr;
+        if (Role == QuarvoDataRole) return &FData;
+        return Role == QuarvoImageIndexRole ? &FImageIndex : nullptr;
+    }
+    QVariant* Member(int Column, int Role) {
+        return const_cast<QVariant*>(std::as_const(*this).Member(Column, Role));
+    }
+};
+
+// A node for the view, complete before it is inserted (so that the view's model reports no change of its data).
+QTreeWidgetItem* NewNode(const QTreeWidget* View, bool StateImages, TObject* QuarvoClass, const QString& Name,
+                         int ImageIndex, int StateIndex, bool HasChildren) {
+    auto* node = new TQuarvoTreeNodeItem();
+    node->setText(0, Name);
+    SetItemData(node, QuarvoClass);
+    SetItemImageIndex(node, ImageIndex, View);
+    if (StateImages) SetItemStateIndex(node, StateIndex);
+    SetChildIndicator(node, HasChildren);
+    return node;
+}
+
 void SetExpandedBelow(QTreeWidgetItem* Node, bool Value, bool Recurse) {
     Node->setExpanded(Value);
     if (Recurse)
@@ -104,17 +157,30 @@ void* TQE_ComCtrlTreeViewHandler::Add(TObject* QuarvoClass, void* ParentNode, vo
                                       const QString&, int ImageIndex, int StateIndex, bool HasChildren) {
     QTreeWidget* view = View();
     if (!view) return nullptr;
-    auto* node = new QTreeWidgetItem();
-    node->setText(0, Name);
-    SetItemData(node, QuarvoClass);
+    QTreeWidgetItem* node =
+        NewNode(view, ViewHasStateImages(view), QuarvoClass, Name, ImageIndex, StateIndex, HasChildren);
     if (QTreeWidgetItem* sibling = NodeOf(SiblingNode))
         InsertNode(view, sibling->parent(), IndexInParent(view, sibling), node);
     else
         InsertNode(view, NodeOf(ParentNode), -1, node);
-    SetItemImageIndex(node, ImageIndex);
-    if (ViewHasStateImages(view)) SetItemStateIndex(node, StateIndex);
-    SetHasChildren(node, HasChildren);
     return node;
+}
+
+std::vector<void*> TQE_ComCtrlTreeViewHandler::AddChildren(void* ParentNode,
+                                                         const std::vector<TQE_TreeNodeEntry>& Entries) {
+    QTreeWidget* view = View();
+    if (!view) return std::vector<void*>(Entries.size(), nullptr);
+    const bool stateImages = ViewHasStateImages(view);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(Entries.size()));
+    for (const TQE_TreeNodeEntry& entry : Entries)
+        items << NewNode(view, stateImages, entry.QuarvoClass, entry.Name, entry.ImageIndex, entry.StateIndex,
+                         entry.HasChildren);
+    if (QTreeWidgetItem* parent = NodeOf(ParentNode))
+        parent->addChildren(items);
+    else
+        view->addTopLevelItems(items);
+    return std::vector<void*>(items.cbegin(), items.cend());
 }
 
 void TQE_ComCtrlTreeViewHandler::Delete(void* Node) {
@@ -181,9 +247,7 @@ int TQE_ComCtrlTreeViewHandler::GetStateIndex(void* Node) const {
 }
 
 void TQE_ComCtrlTreeViewHandler::SetHasChildren(void* Node, bool Value) {
-    if (QTreeWidgetItem* node = NodeOf(Node))
-        node->setChildIndicatorPolicy(Value ? QTreeWidgetItem::ShowIndicator
-                                            : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    if (QTreeWidgetItem* node = NodeOf(Node)) SetChildIndicator(node, Value);
 }
 
 void TQE_ComCtrlTreeViewHandler::AsTopItem(void* Node) {

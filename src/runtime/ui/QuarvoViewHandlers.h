@@ -48,6 +48,10 @@ public:
     QPoint ScreenPosition(void* Node) const override;
     void RefreshNodeNames() override;
     void RefreshDetailTexts() override;
+    // The nodes are made complete and then inserted below the parent in one go.
+    std::vector<void*> AddChildren(void* ParentNode, const std::vector<TQE_TreeNodeEntry>& Entries) override;
+    // The view shows captions and images only.
+    bool ShowsDetailTexts() const override { return false; }
 
 private:
     QTreeWidget* View() const;

@@ -52,6 +52,9 @@ public:
 
 // The root: 1 ScreenX, 2 ScreenY (unsigned 32-bit), 3 NodeType, 4 INVID, 5 to 7 the three parts, made with the root.
 // Strings start empty and numbers at 0; parts that are not filled are written with these values.
+//
+// The text a plug-in receives is SaveToOrderedJSONExportString: the JSON export with its members in the order of
+// GetJSONExportPropertyNames, where the shared export (SaveToJSONExportString) orders them by name.
 class TQClass_PluginNodeInfo : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_PluginNodeInfo, TQ_Quarvo)
 public:
@@ -73,6 +76,11 @@ public:
         return GetObjectAs<TQClass_PluginNodeInfo_Project>(6);
     }
     TQClass_PluginNodeInfo_Query* PluginNodeInfo_Query() const { return GetObjectAs<TQClass_PluginNodeInfo_Query>(7); }
+
+    // {"TQClass_PluginNodeInfo": {...}} with 4 spaces of indentation and a final line break, as the shared export
+    // lays it out and with its escapes and number forms; the members of the root and of each part in the order
+    // GetJSONExportPropertyNames names them.
+    QString SaveToOrderedJSONExportString() const;
 };
 
 } // namespace quarvo

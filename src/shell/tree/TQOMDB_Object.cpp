@@ -36,8 +36,9 @@ QString TQOMDB_Object::GetDetails() const {
 }
 
 int TQOMDB_Object::GetImageIndex() const {
-    const bool Measurements = ObjectDetailsMeasurements();
-    const bool Documents = ObjectDetailsDocuments();
+    const TQClass_Database* Database = GetDatabase();
+    const bool Measurements = Database && Database->ObjectDetailsMeasurements()->HasObject(PrivPRJID, PrivLOCID);
+    const bool Documents = Database && Database->ObjectDetailsDocuments()->HasObjectINVID(PrivPRJID, PrivLOCID);
     if (Measurements && Documents) return 230;
     if (Documents) return 231;
     return Measurements ? 229 : 232;

@@ -98,12 +98,22 @@ void TQOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand() {
     const bool AllowOpenChildNodes = true;
     const bool HasNodeQueries = Database->QUERY_HasNodeQueries(TQQ_QueryParentNodeType::qqqn_Location);
     if (Database->INFO_DetailsInObjectManager()) Database->INFO_PrepareObjectDetails();
-    ForEachResultObject(*Query, 2372, true, [&](TQClass_QQResultObject& AObject) {
-        AddQOMDB_Object(*Query, AObject, AllowOpenChildNodes, HasNodeQueries);
-    });
+    // The object nodes are made first and get their tree nodes in one go; so do the nodes made before an error or
+    // a cancel.
+    std::vector<TQ_Quarvo*> Nodes;
+    Nodes.reserve(std::size_t(Query->QueryResult()->Objects()->Count()));
+    try {
+        ForEachResultObject(*Query, 2372, true, [&](TQClass_QQResultObject& AObject) {
+            Nodes.push_back(NewQOMDB_Object(*Query, AObject, AllowOpenChildNodes, HasNodeQueries));
+        });
+    } catch (...) {
+        TreeViewUI_AddChildNodeList(Nodes);
+        throw;
+    }
+    TreeViewUI_AddChildNodeList(Nodes);
 }
 
-TQOMDB_Object* TQOMDB_ObjectQuery::AddQOMDB_Object(TQClass_QQQuery& AQuery, TQClass_QQResultObject& AResultObject,
+TQOMDB_Object* TQOMDB_ObjectQuery::NewQOMDB_Object(TQClass_QQQuery& AQuery, TQClass_QQResultObject& AResultObject,
                                                    bool AAllowOpenChildNodes, bool AHasNodeQueries) {
     auto* Node = AddClassToCollection<TQOMDB_Object>();
     Node->PQQ_TQQuery = &AQuery;
@@ -112,6 +122,12 @@ TQOMDB_Object* TQOMDB_ObjectQuery::AddQOMDB_Object(TQClass_QQQuery& AQuery, TQCl
     Node->PrivLOCID = qint16(AResultObject.LocationID());
     Node->AllowChilds = AAllowOpenChildNodes;
     Node->HasNodeQueries = AHasNodeQueries;
+    return Node;
+}
+
+TQOMDB_Object* TQOMDB_ObjectQuery::AddQOMDB_Object(TQClass_QQQuery& AQuery, TQClass_QQResultObject& AResultObject,
+                                                   bool AAllowOpenChildNodes, bool AHasNodeQueries) {
+    TQOMDB_Object* Node = NewQOMDB_Object(AQuery, AResultObject, AAllowOpenChildNodes, AHasNodeQueries);
     TreeViewUI_AddChildNode(Node, nullptr);
     return Node;
 }
@@ -329,9 +345,10 @@ void TQOMDB_MesQuery::TreeViewUI_AddChildsOnExpand() {
         Node->AllowChilds = AllowOpenChildNodes;
         Node->HasNodeQueries = HasNodeQueries;
     });
-    TreeViewUI_BeginUpdate();
-    for (TQ_Object* Item : Items()) TreeViewUI_AddChildNode(static_cast<TQ_Quarvo*>(Item), nullptr);
-    TreeViewUI_EndUpdate();
+    std::vector<TQ_Quarvo*> Nodes;
+    Nodes.reserve(Items().size());
+    for (TQ_Object* Item : Items()) Nodes.push_back(static_cast<TQ_Quarvo*>(Item));
+    TreeViewUI_AddChildNodeList(Nodes);
     const TQClass_PreSelections& Selections = *Query->QuerySelections();
     for (int i = 0; i < Selections.Count(); ++i)
         if (TQClass_PreSelection* Selection = Selections.PreSelection(i)) AddValQueryNode(Selection);

@@ -79,7 +79,10 @@ protected:
     // advances with each object's VisName; a cancel stops the walk. The display is stopped on every exit.
     void ForEachResultObject(TQClass_QQQuery& AQuery, int ACaption, bool ACountText,
                              const std::function<void(TQClass_QQResultObject&)>& AAdd);
-    // The definition is a group of the node's kind.
+    // Appends an object node for the result object of the query, without its tree node.
+    TQOMDB_Object* NewQOMDB_Object(TQClass_QQQuery& AQuery, TQClass_QQResultObject& AResultObject,
+                                   bool AAllowOpenChildNodes, bool AHasNodeQueries);
+        // The definition is a group of the node's kind.
     bool IsGroupDefinition() const;
     // The query loaded for the command list; on a load error only the delete entry (when the query may be
     // changed), the error shown, ALoadFailed set and null returned.
