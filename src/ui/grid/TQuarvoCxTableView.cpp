@@ -974,6 +974,8 @@ bool TQuarvoCxTableView::DeleteSelectedRecords() {
             break;
         }
         table->DeleteRecord(record->RecordIndex());
+        // The rows are read again after the last one (DataChanged); a repaint before must not meet the freed record.
+        if (FQuarvoCxDataSource) FQuarvoCxDataSource->ForgetRowRecord();
         deleted = true;
         if (FParentGrid && FParentGrid->QGrid_OnAfterDeleteRecord) FParentGrid->QGrid_OnAfterDeleteRecord(nullptr, table);
     }

@@ -215,6 +215,46 @@ TEST_F(GridTest, AHeaderClickSortsTheViewAndTheTableKeepsItsOrder) {
     EXPECT_EQ(rows[3]->GetValue(1), QStringLiteral("N03"));
 }
 
+TEST_F(GridTest, TheViewModelReadsTheRowsInTheViewsOrderAfterEachSortFilterAppendAndDetailRow) {
+    const QAbstractItemModel* model = Root->ViewModel();
+    const QAbstractItemModel* sorted = Root->SortFilterProxy();
+    const auto cell = [model](int ARow, int AColumn) { return model->index(ARow, AColumn).data().toString(); };
+    // Without detail rows the view model shows the sort proxy's rows one for one.
+    const auto sameAsSortProxy = [&] {
+        if (model->rowCount() != sorted->rowCount()) return false;
+        for (int row = 0; row < model->rowCount(); ++row)
+            for (int column = 0; column < model->columnCount(); ++column)
+                if (model->index(row, column).data() != sorted->index(row, column).data()) return false;
+        return true;
+    };
+    // COUNT holds every number from 0 to 49 once.
+    Root->SortFilterProxy()->SetSortKeys({{2, Qt::DescendingOrder}});
+    ASSERT_EQ(model->rowCount(), 50);
+    EXPECT_EQ(cell(0, 2), QStringLiteral("49"));
+    EXPECT_EQ(cell(49, 2), QStringLiteral("0"));
+    EXPECT_FALSE(model->index(50, 0).isValid());
+    EXPECT_FALSE(model->index(0, 7).isValid());
+    Root->SetFilter(QStringLiteral("NAME"), TQuarvoCxFilterOperator::fo_Like, QStringLiteral("N1%"), QStringLiteral("N1%"));
+    ASSERT_EQ(model->rowCount(), 10);
+    for (int row = 0; row < 10; ++row) EXPECT_TRUE(cell(row, 1).startsWith(QStringLiteral("N1"))) << row;
+    EXPECT_TRUE(sameAsSortProxy());
+    Root->ClearFilter();
+    ASSERT_EQ(model->rowCount(), 50);
+    EXPECT_TRUE(sameAsSortProxy());
+    // A new record stands at the end until the next sort.
+    Root->QuarvoCxDataSource()->AppendRecord()->SetValue(0, QStringLiteral("NEW"));
+    ASSERT_EQ(model->rowCount(), 51);
+    EXPECT_EQ(cell(50, 0), QStringLiteral("NEW"));
+    EXPECT_TRUE(sameAsSortProxy());
+    // A detail row below the first row moves the rows after it down by one.
+    const QString second = cell(1, 1);
+    ASSERT_TRUE(Root->SetMasterRowExpanded(0, true));
+    ASSERT_EQ(model->rowCount(), 52);
+    EXPECT_FALSE(model->index(1, 1).data().isValid());
+    EXPECT_EQ(cell(2, 1), second);
+    EXPECT_EQ(cell(51, 0), QStringLiteral("NEW"));
+}
+
 TEST_F(GridTest, GroupRowsCollectEqualTextsOpenOnAClickAndTheViewKeepsTheGrouping) {
     // 17 "Sand" and 33 "Clay"/"clay": texts that differ only in case are one group.
     for (int i = 0; i < 50; ++i)
