@@ -1262,6 +1262,9 @@ QString TQuarvoCxTableView::ActiveFilterCaption() const {
 void TQuarvoCxTableView::FilterChanged() {
     FreeDetailViews();
     FSortFilterProxy->RefreshFilter();
+    // Rows the filter lets in again are placed at the end: the sort and the groups are made again.
+    if (!FSortFilterProxy->SortKeys().empty() || !FSortFilterProxy->GroupColumns().empty())
+        FSortFilterProxy->ApplySort();
     UpdateFilterBox();
     if (FFooter) FFooter->update();
     // The filter buttons show which columns have a condition.

@@ -238,8 +238,11 @@ TEST_F(GridTest, TheViewModelReadsTheRowsInTheViewsOrderAfterEachSortFilterAppen
     ASSERT_EQ(model->rowCount(), 10);
     for (int row = 0; row < 10; ++row) EXPECT_TRUE(cell(row, 1).startsWith(QStringLiteral("N1"))) << row;
     EXPECT_TRUE(sameAsSortProxy());
+    // The rows the filter lets in again take their places in the sort.
     Root->ClearFilter();
     ASSERT_EQ(model->rowCount(), 50);
+    EXPECT_EQ(cell(0, 2), QStringLiteral("49"));
+    EXPECT_EQ(cell(49, 2), QStringLiteral("0"));
     EXPECT_TRUE(sameAsSortProxy());
     // A new record stands at the end until the next sort.
     Root->QuarvoCxDataSource()->AppendRecord()->SetValue(0, QStringLiteral("NEW"));
