@@ -203,12 +203,14 @@ void TQuarvoCxCustomFilterDialog::ButtonOKClick() {
         if (TakesValue(condition.Operator)) {
             const QString text = ValueBox(row)->currentText();
             condition.DisplayValue = text;
+            const bool pattern = condition.Operator == TQuarvoCxFilterOperator::fo_Like ||
+                                 condition.Operator == TQuarvoCxFilterOperator::fo_NotLike;
             bool valid = !text.isEmpty();
-            if (valid && (condition.Operator == TQuarvoCxFilterOperator::fo_Like ||
-                          condition.Operator == TQuarvoCxFilterOperator::fo_NotLike))
-                condition.Value = text;   // a pattern, compared with the cell's text
+            // A pattern is compared with the cell's text; other values are the column's.
+            if (valid && (pattern || !FConverter))
+                condition.Value = text;
             else if (valid)
-                valid = FConverter ? FConverter(text, condition.Value) : (condition.Value = text, true);
+                valid = FConverter(text, condition.Value);
             if (!valid) {
                 MsgDlg(BuilderText("Invalid value"), windowTitle(), TMsgDlgType::mtError);
                 ValueBox(row)->setFocus();
