@@ -51,6 +51,16 @@ std::unique_ptr<QStandardItemModel> MakeStandardModel(const QAbstractItemModel& 
     return model;
 }
 
+// Every cell's display text, read through the model the item views show. Kept out of line, so that an
+// instruction count (callgrind --toggle-collect='*ReadEveryCell*') takes the reading alone, without the set-up.
+[[gnu::noinline]] qint64 ReadEveryCell(const QAbstractItemModel& AModel) {
+    qint64 length = 0;
+    for (int row = 0; row < RecordCount; ++row)
+        for (int column = 0; column < ColumnCount; ++column)
+            length += AModel.data(AModel.index(row, column), Qt::DisplayRole).toString().size();
+    return length;
+}
+
 struct TGridFixture {
     TQuarvoCxGrid Grid;
     TQuarvoCxTableView* View;
@@ -61,13 +71,7 @@ struct TGridFixture {
 void ReadCells_Grid(benchmark::State& state) {
     TGridFixture fixture;
     const QAbstractItemModel* model = fixture.View->ViewModel();
-    for (auto _ : state) {
-        qint64 length = 0;
-        for (int row = 0; row < RecordCount; ++row)
-            for (int column = 0; column < ColumnCount; ++column)
-                length += model->data(model->index(row, column), Qt::DisplayRole).toString().size();
-        benchmark::DoNotOptimize(length);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(ReadEveryCell(*model));
 }
 
 void ReadCells_QStandardItemModel(benchmark::State& state) {
@@ -75,13 +79,7 @@ void ReadCells_QStandardItemModel(benchmark::State& state) {
     const auto standard = MakeStandardModel(*fixture.View->ViewModel());
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(standard.get());
-    for (auto _ : state) {
-        qint64 length = 0;
-        for (int row = 0; row < RecordCount; ++row)
-            for (int column = 0; column < ColumnCount; ++column)
-                length += proxy.data(proxy.index(row, column), Qt::DisplayRole).toString().size();
-        benchmark::DoNotOptimize(length);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(ReadEveryCell(proxy));
 }
 
 void SortRealThenText_Grid(benchmark::State& state) {

@@ -16,6 +16,33 @@ namespace quarvo {
 TQuarvoCxSortFilterProxy::TQuarvoCxSortFilterProxy(QObject* Parent) : QSortFilterProxyModel(Parent) {
     // Sorting happens only on request: a changed cell does not move its row while the user edits it.
     setDynamicSortFilter(false);
+    // Connected before any model above this one: the list is forgotten before they hear of the change.
+    const auto forget = [this] {
+        FSourceRowsListed = false;
+        FSourceRows.clear();
+    };
+    connect(this, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(this, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(this, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(this, &QAbstractItemModel::modelReset, this, forget);
+}
+
+void TQuarvoCxSortFilterProxy::ListSourceRows() const {
+    const int rows = rowCount();
+    FSourceRows.resize(size_t(rows));
+    for (int row = 0; row < rows; ++row) FSourceRows[size_t(row)] = mapToSource(index(row, 0)).row();
+    FSourceRowsListed = true;
+}
+
+int TQuarvoCxSortFilterProxy::SourceRowOf(int ProxyRow) const {
+    if (!FSourceRowsListed) ListSourceRows();
+    return ProxyRow >= 0 && ProxyRow < int(FSourceRows.size()) ? FSourceRows[size_t(ProxyRow)] : -1;
+}
+
+int TQuarvoCxSortFilterProxy::ListedRowCount() const {
+    if (!FSourceRowsListed) ListSourceRows();
+    return int(FSourceRows.size());
 }
 
 void TQuarvoCxSortFilterProxy::SetDataSource(TQuarvoCxDataSource* ADataSource) {
@@ -112,6 +139,7 @@ void TQuarvoCxDetailProxy::setSourceModel(QAbstractItemModel* SourceModel) {
     beginResetModel();
     if (sourceModel()) disconnect(sourceModel(), nullptr, this, nullptr);
     FExpanded.clear();
+    FSortProxy = qobject_cast<TQuarvoCxSortFilterProxy*>(SourceModel);
     QAbstractProxyModel::setSourceModel(SourceModel);
     if (SourceModel) {
         const auto beginReset = [this] {
@@ -222,8 +250,14 @@ QModelIndex TQuarvoCxDetailProxy::mapFromSource(const QModelIndex& SourceIndex) 
 }
 
 QModelIndex TQuarvoCxDetailProxy::index(int Row, int Column, const QModelIndex& Parent) const {
-    if (Parent.isValid() || Row < 0 || Column < 0 || Row >= rowCount() || Column >= columnCount())
-        return QModelIndex();
+    if (Parent.isValid() || Row < 0 || Column < 0) return QModelIndex();
+    // Over the grid's sort proxy the counts come from its row list and its data source.
+    if (FSortProxy && FSortProxy->DataSource()) {
+        const int rows = Grouped() ? int(FRows.size()) : FSortProxy->ListedRowCount() + int(FExpanded.size());
+        if (Row >= rows || Column >= FSortProxy->DataSource()->columnCount()) return QModelIndex();
+        return createIndex(Row, Column);
+    }
+    if (Row >= rowCount() || Column >= columnCount()) return QModelIndex();
     return createIndex(Row, Column);
 }
 
@@ -234,18 +268,28 @@ QModelIndex TQuarvoCxDetailProxy::parent(const QModelIndex&) const {
 int TQuarvoCxDetailProxy::rowCount(const QModelIndex& Parent) const {
     if (Parent.isValid() || !sourceModel()) return 0;
     if (Grouped()) return int(FRows.size());
-    return sourceModel()->rowCount() + int(FExpanded.size());
+    const int sourceRows = FSortProxy ? FSortProxy->ListedRowCount() : sourceModel()->rowCount();
+    return sourceRows + int(FExpanded.size());
 }
 
 int TQuarvoCxDetailProxy::columnCount(const QModelIndex& Parent) const {
     if (Parent.isValid() || !sourceModel()) return 0;
+    // The sort proxy takes every column of its data source.
+    if (FSortProxy && FSortProxy->DataSource()) return FSortProxy->DataSource()->columnCount();
     return sourceModel()->columnCount();
 }
 
 QVariant TQuarvoCxDetailProxy::data(const QModelIndex& ProxyIndex, int Role) const {
-    if (const int group = GroupOfRow(ProxyIndex.isValid() ? ProxyIndex.row() : -1); group >= 0) {
+    if (!ProxyIndex.isValid()) return QVariant();
+    if (const int group = GroupOfRow(ProxyIndex.row()); group >= 0) {
         if (Role != Qt::DisplayRole || ProxyIndex.column() != 0) return QVariant();
         return GroupCaption(group);
+    }
+    if (FSortProxy && FSortProxy->DataSource()) {
+        int master = -1;
+        const int row = SourceRowOf(ProxyIndex.row(), master);
+        const int sourceRow = row < 0 ? -1 : FSortProxy->SourceRowOf(row);
+        return sourceRow < 0 ? QVariant() : FSortProxy->DataSource()->CellData(sourceRow, ProxyIndex.column(), Role);
     }
     const QModelIndex source = mapToSource(ProxyIndex);
     return source.isValid() ? source.data(Role) : QVariant();

@@ -49,6 +49,12 @@ public:
     // The filter is applied again.
     void RefreshFilter() { invalidateFilter(); }
 
+    // The source row of a row of the proxy (mapToSource without model indexes); -1 outside. The rows are listed
+    // once after each change of the proxy's rows (sorting, filtering, rows coming or going, a reset).
+    int SourceRowOf(int ProxyRow) const;
+    // rowCount() from the same list.
+    int ListedRowCount() const;
+
 protected:
     bool lessThan(const QModelIndex& Left, const QModelIndex& Right) const override;
     bool filterAcceptsRow(int SourceRow, const QModelIndex& SourceParent) const override;
@@ -65,6 +71,9 @@ private:
     std::vector<int> FGroupColumns;
     std::vector<TSortKey> FActiveKeys;   // the group columns, then the sort keys: what the last sort used
     std::vector<std::vector<TSortCell>> FSortCache;   // per key, per source row; filled only during a sort
+    void ListSourceRows() const;
+    mutable std::vector<int> FSourceRows;   // the source row of each proxy row, while FSourceRowsListed
+    mutable bool FSourceRowsListed = false;
 };
 
 class TQuarvoCxDetailProxy : public QAbstractProxyModel {
@@ -123,6 +132,9 @@ signals:
 private:
     // Data row: the source row; detail row: -1 with the master in AMaster.
     int SourceRowOf(int ProxyRow, int& AMaster) const;
+    // The grid's own sort proxy as source: cells are read from its data source directly (the same values its
+    // data() would give, without building its model indexes). None for any other source model.
+    TQuarvoCxSortFilterProxy* FSortProxy = nullptr;
     void CollapseAllForReset();
     bool Grouped() const { return !FGroupColumns.empty(); }
     // The groups read again from the source rows (their open state kept by key), then the rows.

@@ -144,7 +144,16 @@ const std::vector<TQClass_Record*>& TQuarvoCxDataSource::DetailRecords() const {
     return FDetailRecords;
 }
 
+TQClass_Record* TQuarvoCxDataSource::RowRecord(int ARow) const {
+    if (ARow != FRowRecordRow) {
+        FRowRecord = GetRecordHandle(ARow);
+        FRowRecordRow = ARow;
+    }
+    return FRowRecord;
+}
+
 void TQuarvoCxDataSource::Invalidate() {
+    ForgetRowRecord();
     FDetailValid = false;
     FDetailRecords.clear();
     FMasterKey.clear();
@@ -240,6 +249,7 @@ void TQuarvoCxDataSource::SetValue(TQClass_Record* ARecord, int AFieldIndex, con
 // Appending, inserting, deleting
 
 TQClass_Record* TQuarvoCxDataSource::AppendRecord() {
+    ForgetRowRecord();
     if (!FQuarvoTable) return nullptr;
     const QString key = IsDetailLevel() ? GetMasterKey() : QString();
     // A detail level without a master key takes no record: it would belong to no master.
@@ -256,6 +266,7 @@ TQClass_Record* TQuarvoCxDataSource::AppendRecord() {
 }
 
 TQClass_Record* TQuarvoCxDataSource::InsertRecord(TQClass_Record* ABeforeRecord) {
+    ForgetRowRecord();
     if (!ABeforeRecord || !FQuarvoTable) return nullptr;
     const QString key = IsDetailLevel() ? GetMasterKey() : QString();
     if (IsDetailLevel() && key.isEmpty()) return nullptr;
@@ -272,6 +283,7 @@ TQClass_Record* TQuarvoCxDataSource::InsertRecord(TQClass_Record* ABeforeRecord)
 }
 
 void TQuarvoCxDataSource::DeleteRecord(TQClass_Record* ARecord) {
+    ForgetRowRecord();
     if (!ARecord || !FQuarvoTable) return;
     const int row = RecordIndexOf(ARecord);
     const int tableIndex = ARecord->RecordIndex();
@@ -301,12 +313,17 @@ int TQuarvoCxDataSource::columnCount(const QModelIndex& Parent) const {
 }
 
 QVariant TQuarvoCxDataSource::data(const QModelIndex& Index, int Role) const {
-    if (!Index.isValid() || (Role != Qt::DisplayRole && Role != Qt::EditRole)) return QVariant();
-    const TQClass_Record* record = GetRecordHandle(Index.row());
-    const int field = GetItemHandle(Index.column());
-    if (!record || field < 0) return QVariant();
+    return Index.isValid() ? CellData(Index.row(), Index.column(), Role) : QVariant();
+}
+
+QVariant TQuarvoCxDataSource::CellData(int ARow, int AColumn, int Role) const {
+    if (Role != Qt::DisplayRole && Role != Qt::EditRole) return QVariant();
+    const int field = GetItemHandle(AColumn);
+    if (field < 0) return QVariant();
+    const TQClass_Record* record = RowRecord(ARow);
+    if (!record) return QVariant();
     if (Role == Qt::DisplayRole) {
-        const size_t column = size_t(Index.column());
+        const size_t column = size_t(AColumn);
         if (TVAL_VType(FColumnTypes[column]) == TVAL_VType::VPxDateTime)
             return TQuarvoCxTableView::TimeStampDisplayText(record->GetValueTimeStamp(field));
         if (FColumnShowsStored[column]) return record->GetValue(field);

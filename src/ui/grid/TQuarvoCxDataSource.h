@@ -79,8 +79,14 @@ public:
     TQClass_Record* InsertRecord(TQClass_Record* ABeforeRecord);
     // Frees the record from the table; nothing for none.
     void DeleteRecord(TQClass_Record* ARecord);
-    // The table changed behind the model's back: the record list and every row are read again.
+    // The table changed behind the model's back: the record list and every row are read again. Until then the
+    // model may still hold records of the rows it read last (as a detail level holds its records), so a record
+    // freed behind its back is followed by DataChanged, or by ForgetRowRecord, before the model is read again.
     void DataChanged();
+    void ForgetRowRecord() const {
+        FRowRecordRow = -1;
+        FRowRecord = nullptr;
+    }
 
     // Counts the reads of records by the model (GetRecordHandle); for the tests of lazy reading.
     qint64 RecordReads() const { return FRecordReads; }
@@ -90,6 +96,9 @@ public:
     int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& Parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+    // data() of the cell at row and column without a model index (the proxies above read through it); an invalid
+    // variant outside the rows or columns.
+    QVariant CellData(int ARow, int AColumn, int Role) const;
     bool setData(const QModelIndex& Index, const QVariant& Value, int Role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& Index) const override;
     // The column captions come from the view that shows the data source.
@@ -104,6 +113,9 @@ private:
     const std::vector<TQClass_Record*>& DetailRecords() const;
     bool IsDetailLevel() const { return FMasterDataSource && FMasterRecordIndex != -1; }
     void Invalidate();
+    // The record of a row, kept for the next read of the same row: a view reads a row's cells one after another.
+    // Forgotten whenever rows come, go or are read again (Invalidate, append, insert, delete, DataChanged).
+    TQClass_Record* RowRecord(int ARow) const;
     void ReadColumnTypes();
 
     TQClass_Table* FQuarvoTable;
@@ -121,6 +133,8 @@ private:
     mutable QString FMasterKey;
     mutable std::vector<TQClass_Record*> FDetailRecords;
     mutable qint64 FRecordReads = 0;
+    mutable int FRowRecordRow = -1;
+    mutable TQClass_Record* FRowRecord = nullptr;
 };
 
 // The hidden receiver of "Quarvo-MQ3" code 75 with argument 2: it hands ErrorRecord and ErrorField to the view's

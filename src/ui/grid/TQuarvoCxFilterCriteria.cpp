@@ -181,11 +181,77 @@ QString TQuarvoCxFilterCriteria::Caption(const TCaptionOf& ACaptionOf) const {
     return QLatin1Char('(') + GroupCaption(FRoot, ACaptionOf) + QLatin1Char(')');
 }
 
+namespace {
+
+// A group without groups of its own whose conditions all belong to the field.
+bool IsFieldGroup(const TQuarvoCxFilterGroup& AGroup, int AFieldIndex) {
+    if (AGroup.Conditions.empty() || !AGroup.Groups.empty()) return false;
+    return std::all_of(AGroup.Conditions.begin(), AGroup.Conditions.end(),
+                       [AFieldIndex](const TQuarvoCxFilterCondition& c) { return c.FieldIndex == AFieldIndex; });
+}
+
+} // namespace
+
 void TQuarvoCxFilterCriteria::RemoveFieldConditions(int AFieldIndex) {
     auto& conditions = FRoot.Conditions;
     conditions.erase(std::remove_if(conditions.begin(), conditions.end(),
                                     [&](const TQuarvoCxFilterCondition& c) { return c.FieldIndex == AFieldIndex; }),
                      conditions.end());
+    auto& groups = FRoot.Groups;
+    groups.erase(std::remove_if(groups.begin(), groups.end(),
+                                [&](const std::unique_ptr<TQuarvoCxFilterGroup>& g) {
+                                    return IsFieldGroup(*g, AFieldIndex);
+                                }),
+                 groups.end());
+}
+
+bool TQuarvoCxFilterCriteria::HasFieldConditions(int AFieldIndex) const {
+    const auto& conditions = FRoot.Conditions;
+    if (std::any_of(conditions.begin(), conditions.end(),
+                    [AFieldIndex](const TQuarvoCxFilterCondition& c) { return c.FieldIndex == AFieldIndex; }))
+        return true;
+    return std::any_of(FRoot.Groups.begin(), FRoot.Groups.end(),
+                       [AFieldIndex](const std::unique_ptr<TQuarvoCxFilterGroup>& g) {
+                           return IsFieldGroup(*g, AFieldIndex);
+                       });
+}
+
+bool TQuarvoCxFilterCriteria::GetFieldCondition(int AFieldIndex, std::vector<TQuarvoCxFilterCondition>& AConditions,
+                                                TQuarvoCxFilterBoolOperator& ABoolOperator) const {
+    std::vector<TQuarvoCxFilterCondition> top;
+    for (const TQuarvoCxFilterCondition& condition : FRoot.Conditions)
+        if (condition.FieldIndex == AFieldIndex) top.push_back(condition);
+    std::vector<const TQuarvoCxFilterGroup*> groups;
+    for (const auto& group : FRoot.Groups)
+        if (IsFieldGroup(*group, AFieldIndex)) groups.push_back(group.get());
+    if (!top.empty() && groups.empty() && top.size() <= 2 &&
+        (top.size() == 1 || FRoot.BoolOperator == TQuarvoCxFilterBoolOperator::fbo_And)) {
+        AConditions = std::move(top);
+        ABoolOperator = TQuarvoCxFilterBoolOperator::fbo_And;
+        return true;
+    }
+    if (top.empty() && groups.size() == 1 && groups.front()->Conditions.size() <= 2) {
+        AConditions = groups.front()->Conditions;
+        ABoolOperator = groups.front()->BoolOperator;
+        return true;
+    }
+    return false;
+}
+
+void TQuarvoCxFilterCriteria::SetFieldCondition(int AFieldIndex, const std::vector<TQuarvoCxFilterCondition>& AConditions,
+                                                TQuarvoCxFilterBoolOperator ABoolOperator) {
+    RemoveFieldConditions(AFieldIndex);
+    if (AConditions.size() == 1) {
+        FRoot.Conditions.push_back(AConditions.front());
+        FRoot.Conditions.back().FieldIndex = AFieldIndex;
+    } else if (!AConditions.empty()) {
+        auto group = std::make_unique<TQuarvoCxFilterGroup>();
+        group->BoolOperator = ABoolOperator;
+        group->Conditions = AConditions;
+        for (TQuarvoCxFilterCondition& condition : group->Conditions) condition.FieldIndex = AFieldIndex;
+        FRoot.Groups.push_back(std::move(group));
+    }
+    FActive = !IsEmpty();
 }
 
 void TQuarvoCxFilterCriteria::AddMRUFilter(const QString& ACaption, const QString& AHex) {

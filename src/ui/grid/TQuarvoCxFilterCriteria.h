@@ -74,8 +74,22 @@ public:
     void Clear();
     bool IsEmpty() const { return FRoot.IsEmpty(); }
     void AddCondition(const TQuarvoCxFilterCondition& ACondition) { FRoot.Conditions.push_back(ACondition); }
-    // Removes the conditions of the field at the top of the filter.
+    // Removes the conditions of the field at the top of the filter, and the groups at the top that hold only
+    // conditions of that field (the two conditions of a column's custom filter).
     void RemoveFieldConditions(int AFieldIndex);
+    // True when the top of the filter holds a condition of the field or such a group of it.
+    bool HasFieldConditions(int AFieldIndex) const;
+    // The condition of a column as its custom filter shows it: one or two conditions of the field at the top of an
+    // AND filter, or one group at the top that holds one or two conditions of the field and nothing else, with the
+    // operator joining them. False (and nothing given) when the field's conditions have another form, when other
+    // conditions of the field stand beside them, or when the field has none.
+    bool GetFieldCondition(int AFieldIndex, std::vector<TQuarvoCxFilterCondition>& AConditions,
+                           TQuarvoCxFilterBoolOperator& ABoolOperator) const;
+    // The column's condition replaced: one condition goes to the top of the filter, two go into a group at the top
+    // joined by the operator, none leaves the field without condition. Other fields' conditions stay; the filter is
+    // on when it is not empty afterwards.
+    void SetFieldCondition(int AFieldIndex, const std::vector<TQuarvoCxFilterCondition>& AConditions,
+                           TQuarvoCxFilterBoolOperator ABoolOperator);
 
     // True when the row passes: an inactive or empty filter passes every row.
     bool Matches(const TValueOf& AValueOf) const;

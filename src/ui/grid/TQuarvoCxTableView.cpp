@@ -30,6 +30,7 @@
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/grid/QuarvoCxGridModels.h"
 #include "ui/grid/TQuarvoCxChart.h"
+#include "ui/grid/TQuarvoCxCustomFilterDialog.h"
 #include "ui/grid/TQClass_QuarvoCxUserView.h"
 #include "ui/grid/TQuarvoCxDataSource.h"
 #include "ui/grid/TQuarvoCxGrid.h"
@@ -720,10 +721,7 @@ QStringList TQuarvoCxTableView::ColumnFilterItems(int AColumn) const {
 
 bool TQuarvoCxTableView::ColumnHasFilter(int AColumn) const {
     const int field = ColumnFieldIndex(AColumn);
-    if (field < 0 || !FFilterCriteria.Active()) return false;
-    const auto& conditions = FFilterCriteria.Root().Conditions;
-    return std::any_of(conditions.begin(), conditions.end(),
-                       [field](const TQuarvoCxFilterCondition& c) { return c.FieldIndex == field; });
+    return field >= 0 && FFilterCriteria.Active() && FFilterCriteria.HasFieldConditions(field);
 }
 
 void TQuarvoCxTableView::PopupColumnFilter(int AColumn, const QPoint& AGlobalPos) {
@@ -741,8 +739,10 @@ void TQuarvoCxTableView::PopupColumnFilter(int AColumn, const QPoint& AGlobalPos
 void TQuarvoCxTableView::ApplyColumnFilterItem(int AColumn, const QString& AItem) {
     const int field = ColumnFieldIndex(AColumn);
     if (field < 0) return;
-    if (AItem == FilterValueText("(Custom...)"))
-        throw EQuarvoError::CreateStr(QStringLiteral("ApplyColumnFilterItem: the filter dialog is not available"));
+    if (AItem == FilterValueText("(Custom...)")) {
+        ShowColumnCustomFilter(AColumn);
+        return;
+    }
     TQuarvoCxFilterCondition condition{field, TQuarvoCxFilterOperator::fo_Equal, QVariant(), AItem};
     bool found = AItem == FilterValueText("(All)");
     if (AItem == FilterValueText("(Blanks)")) {
@@ -766,11 +766,86 @@ void TQuarvoCxTableView::ApplyColumnFilterItem(int AColumn, const QString& AItem
         found = true;
     }
     if (!found) return;
-    FFilterCriteria.RemoveFieldConditions(field);
-    if (AItem != FilterValueText("(All)")) FFilterCriteria.AddCondition(condition);
-    FFilterCriteria.SetActive(!FFilterCriteria.IsEmpty());
+    if (AItem == FilterValueText("(All)"))
+        SetColumnFilterCondition(AColumn, {});
+    else
+        SetColumnFilterCondition(AColumn, {condition});
+}
+
+void TQuarvoCxTableView::SetColumnFilterCondition(int AColumn, const std::vector<TQuarvoCxFilterCondition>& AConditions,
+                                                  TQuarvoCxFilterBoolOperator ABoolOperator) {
+    const int field = ColumnFieldIndex(AColumn);
+    if (field < 0) return;
+    FFilterCriteria.SetFieldCondition(field, AConditions, ABoolOperator);
     if (FFilterCriteria.Active()) FFilterCriteria.AddMRUFilter(ActiveFilterCaption(), FFilterCriteria.SaveToHex());
     FilterChanged();
+}
+
+bool TQuarvoCxTableView::ColumnFilterValue(int AColumn, const QString& AText, QVariant& AValue) const {
+    const int field = ColumnFieldIndex(AColumn);
+    if (field < 0 || AText.isEmpty()) return false;
+    // A text the column shows: the value behind it (a dictionary column shows long texts of its codes).
+    for (int row = 0; row < FQuarvoCxDataSource->GetRecordCount(); ++row) {
+        const QModelIndex index = FQuarvoCxDataSource->index(row, AColumn);
+        if (FQuarvoCxDataSource->data(index, Qt::DisplayRole).toString() != AText) continue;
+        AValue = FQuarvoCxDataSource->data(index, Qt::EditRole);
+        return true;
+    }
+    const QString text = Trim(AText);
+    const TVAL_VType type = ValidateTypeOf(FQuarvoCxDataSource->FieldDefOf(field));
+    switch (type) {
+    case TVAL_VType::VRangeV: {
+        int value = 0;
+        if (!TryStrToInt(text, value)) return false;
+        AValue = value;
+        return true;
+    }
+    case TVAL_VType::VRealV: {
+        double value = 0;
+        if (!TryStrToFloat(text, value) || !std::isfinite(value)) return false;
+        AValue = value;
+        return true;
+    }
+    case TVAL_VType::VPxDate:
+    case TVAL_VType::VPxDateTime:
+    case TVAL_VType::VPxTime: {
+        TDateTime value = 0;
+        const bool ok = type == TVAL_VType::VPxDate       ? TryStrToDate(text, value)
+                        : type == TVAL_VType::VPxDateTime ? TryStrToDateTime(text, value)
+                                                          : TryStrToTime(text, value);
+        if (!ok) return false;
+        AValue = VarFromDate(value);
+        return true;
+    }
+    default:
+        AValue = AText;
+        return true;
+    }
+}
+
+bool TQuarvoCxTableView::ShowColumnCustomFilter(int AColumn) {
+    const int field = ColumnFieldIndex(AColumn);
+    if (field < 0) return false;
+    TQuarvoCxCustomFilterDialog dialog(FContainer ? FContainer->window() : nullptr);
+    QStringList values = ColumnFilterItems(AColumn);
+    // The special items of the drop-down are no values.
+    values.erase(values.begin(), values.begin() + 4 + DateFilterItems(AColumn).size());
+    dialog.Setup(ColumnCaption(AColumn), values,
+                 [this, AColumn](const QString& AText, QVariant& AValue) {
+                     return ColumnFilterValue(AColumn, AText, AValue);
+                 });
+    std::vector<TQuarvoCxFilterCondition> conditions;
+    TQuarvoCxFilterBoolOperator boolOperator = TQuarvoCxFilterBoolOperator::fbo_And;
+    // Preset only with a condition the dialog can show whole: its operators are all offered.
+    const auto& offered = TQuarvoCxCustomFilterDialog::Operators();
+    if (FFilterCriteria.Active() && FFilterCriteria.GetFieldCondition(field, conditions, boolOperator) &&
+        std::all_of(conditions.begin(), conditions.end(), [&offered](const TQuarvoCxFilterCondition& c) {
+            return std::find(offered.begin(), offered.end(), c.Operator) != offered.end();
+        }))
+        dialog.SetCondition(conditions, boolOperator);
+    if (ExecModal(dialog) != mrOk) return false;
+    SetColumnFilterCondition(AColumn, dialog.Conditions(), dialog.BoolOperator());
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -899,6 +974,8 @@ bool TQuarvoCxTableView::DeleteSelectedRecords() {
             break;
         }
         table->DeleteRecord(record->RecordIndex());
+        // The rows are read again after the last one (DataChanged); a repaint before must not meet the freed record.
+        if (FQuarvoCxDataSource) FQuarvoCxDataSource->ForgetRowRecord();
         deleted = true;
         if (FParentGrid && FParentGrid->QGrid_OnAfterDeleteRecord) FParentGrid->QGrid_OnAfterDeleteRecord(nullptr, table);
     }
@@ -1185,6 +1262,9 @@ QString TQuarvoCxTableView::ActiveFilterCaption() const {
 void TQuarvoCxTableView::FilterChanged() {
     FreeDetailViews();
     FSortFilterProxy->RefreshFilter();
+    // Rows the filter lets in again are placed at the end: the sort and the groups are made again.
+    if (!FSortFilterProxy->SortKeys().empty() || !FSortFilterProxy->GroupColumns().empty())
+        FSortFilterProxy->ApplySort();
     UpdateFilterBox();
     if (FFooter) FFooter->update();
     // The filter buttons show which columns have a condition.

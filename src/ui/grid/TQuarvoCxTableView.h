@@ -288,9 +288,21 @@ public:
     // every record of the level when asked).
     QStringList ColumnFilterItems(int AColumn) const;
     // The choice of an item: (All) removes the column's conditions; (Blanks), (NonBlanks) and a date item set the
-    // column's condition; a value text makes the column equal to it. (Custom...) is the filter dialog, which this
-    // build does not have: it raises EQuarvoError. Other columns' conditions stay.
+    // column's condition; a value text makes the column equal to it; (Custom...) shows the column's custom filter
+    // (ShowColumnCustomFilter). Other columns' conditions stay.
     void ApplyColumnFilterItem(int AColumn, const QString& AItem);
+    // The custom filter dialog of a column, preset with the column's condition when it has the dialog's form; OK
+    // replaces the column's condition by the dialog's, Cancel changes nothing. True when OK was chosen; false and
+    // no dialog for a column without field.
+    bool ShowColumnCustomFilter(int AColumn);
+    // The column's condition replaced by the conditions (one, or two joined by the operator; none removes it),
+    // as the drop-down items and the custom filter set it; the rows are filtered again.
+    void SetColumnFilterCondition(int AColumn, const std::vector<TQuarvoCxFilterCondition>& AConditions,
+                                  TQuarvoCxFilterBoolOperator ABoolOperator = TQuarvoCxFilterBoolOperator::fbo_And);
+    // The value of the column's filter condition for a value text: the typed value of the first record that shows
+    // that text, else the text read as the column's type (integer, real, date, time stamp, time; any text for the
+    // other columns). False for an empty text and for a text that is no value of the column.
+    bool ColumnFilterValue(int AColumn, const QString& AText, QVariant& AValue) const;
     TQuarvoCxFilterCriteria& FilterCriteria() { return FFilterCriteria; }
     // The column has a condition at the top of the active filter (its header's filter button shows it).
     bool ColumnHasFilter(int AColumn) const;

@@ -157,6 +157,26 @@ TEST_F(GridDataSourceTest, TheDisplayRoleIsTheTablesDisplayText) {
     EXPECT_EQ(source.data(source.index(0, 4)).toString(), QStringLiteral("abcdef"));
 }
 
+TEST_F(GridDataSourceTest, ARowReadsItsRecordAgainWhenRowsComeOrGo) {
+    TQuarvoCxDataSource top(Master.get(), -1, -1);
+    top.SetColumnFields({0, 1});
+    const auto name = [&top](int ARow) { return top.CellData(ARow, 1, Qt::DisplayRole).toString(); };
+    EXPECT_EQ(name(1), QStringLiteral("second"));
+    top.InsertRecord(Master->GetRecord(1))->SetValue(1, QStringLiteral("inserted"));
+    EXPECT_EQ(name(1), QStringLiteral("inserted"));
+    top.DeleteRecord(Master->GetRecord(1));
+    EXPECT_EQ(name(1), QStringLiteral("second"));
+    // Freed behind the model's back, then told.
+    Master->DeleteRecord(1);
+    top.DataChanged();
+    EXPECT_EQ(name(1), QStringLiteral("no key"));
+    // The row after the last one, read before and after an append.
+    EXPECT_FALSE(top.CellData(2, 1, Qt::DisplayRole).isValid());
+    top.AppendRecord()->SetValue(1, QStringLiteral("appended"));
+    EXPECT_EQ(name(2), QStringLiteral("appended"));
+    EXPECT_FALSE(top.CellData(0, 2, Qt::DisplayRole).isValid());   // no such column
+}
+
 TEST_F(GridDataSourceTest, TheSkipFlagDropsExactlyTheNextWrite) {
     TQuarvoCxDataSource source(Master.get(), -1, -1);
     source.SetColumnFields({0, 1});

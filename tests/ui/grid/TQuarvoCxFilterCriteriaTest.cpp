@@ -78,6 +78,49 @@ TEST_F(GridFilterTest, GroupsJoinTheirConditionsAndTheCaptionNamesThem) {
     EXPECT_EQ(criteria.MRUFilters(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
+TEST_F(GridFilterTest, AFieldsConditionIsReplacedWholeAndReadBackOnlyInTheFormOfOneColumn) {
+    using B = TQuarvoCxFilterBoolOperator;
+    TQuarvoCxFilterCriteria criteria;
+    std::vector<TQuarvoCxFilterCondition> conditions;
+    B join = B::fbo_And;
+    EXPECT_FALSE(criteria.GetFieldCondition(1, conditions, join));
+    criteria.AddCondition({0, fo_Equal, QStringLiteral("clay"), QStringLiteral("clay")});
+    // Two conditions go into one group at the top; the other field keeps its condition.
+    criteria.SetFieldCondition(1, {{-1, fo_Less, 2, QStringLiteral("2")}, {-1, fo_Greater, 8, QStringLiteral("8")}},
+                               B::fbo_Or);
+    EXPECT_TRUE(criteria.Active());
+    ASSERT_EQ(criteria.Root().Groups.size(), 1u);
+    EXPECT_TRUE(criteria.HasFieldConditions(1));
+    ASSERT_TRUE(criteria.GetFieldCondition(1, conditions, join));
+    EXPECT_EQ(join, B::fbo_Or);
+    ASSERT_EQ(conditions.size(), 2u);
+    EXPECT_EQ(conditions[1].FieldIndex, 1);
+    EXPECT_EQ(conditions[1].DisplayValue, QStringLiteral("8"));
+    // One condition replaces the group.
+    criteria.SetFieldCondition(1, {{-1, fo_Equal, 5, QStringLiteral("5")}}, B::fbo_Or);
+    EXPECT_TRUE(criteria.Root().Groups.empty());
+    ASSERT_TRUE(criteria.GetFieldCondition(1, conditions, join));
+    EXPECT_EQ(conditions.size(), 1u);
+    EXPECT_EQ(criteria.Root().Conditions.size(), 2u);
+    // Forms the column cannot show: three conditions, a group mixing fields.
+    criteria.AddCondition({1, fo_Less, 9, QStringLiteral("9")});
+    criteria.AddCondition({1, fo_Less, 7, QStringLiteral("7")});
+    EXPECT_FALSE(criteria.GetFieldCondition(1, conditions, join));
+    criteria.SetFieldCondition(1, {}, B::fbo_And);
+    EXPECT_FALSE(criteria.HasFieldConditions(1));
+    auto mixed = std::make_unique<TQuarvoCxFilterGroup>();
+    mixed->Conditions.push_back({1, fo_Less, 9, QStringLiteral("9")});
+    mixed->Conditions.push_back({0, fo_Blanks, QVariant(), QString()});
+    criteria.Root().Groups.push_back(std::move(mixed));
+    EXPECT_FALSE(criteria.GetFieldCondition(1, conditions, join));
+    EXPECT_FALSE(criteria.HasFieldConditions(1));
+    // Removing every condition switches the filter off.
+    criteria.Clear();
+    criteria.SetFieldCondition(1, {{-1, fo_Equal, 5, QStringLiteral("5")}}, B::fbo_And);
+    criteria.SetFieldCondition(1, {}, B::fbo_And);
+    EXPECT_FALSE(criteria.Active());
+}
+
 } // namespace
 
 namespace {

@@ -23,6 +23,7 @@
 #include "ui/grid/QuarvoCxGridModels.h"
 #include "ui/grid/TQuarvoCxExport.h"
 #include "ui/grid/TQClass_QuarvoCxUserView.h"
+#include "ui/grid/TQuarvoCxCustomFilterDialog.h"
 #include "ui/grid/TQuarvoCxDataSource.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
@@ -30,11 +31,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QTableView>
@@ -209,6 +213,49 @@ TEST_F(GridTest, AHeaderClickSortsTheViewAndTheTableKeepsItsOrder) {
     EXPECT_EQ(rows[1]->GetValue(1), QStringLiteral("B"));
     EXPECT_EQ(rows[2]->GetValue(1), QStringLiteral("c"));
     EXPECT_EQ(rows[3]->GetValue(1), QStringLiteral("N03"));
+}
+
+TEST_F(GridTest, TheViewModelReadsTheRowsInTheViewsOrderAfterEachSortFilterAppendAndDetailRow) {
+    const QAbstractItemModel* model = Root->ViewModel();
+    const QAbstractItemModel* sorted = Root->SortFilterProxy();
+    const auto cell = [model](int ARow, int AColumn) { return model->index(ARow, AColumn).data().toString(); };
+    // Without detail rows the view model shows the sort proxy's rows one for one.
+    const auto sameAsSortProxy = [&] {
+        if (model->rowCount() != sorted->rowCount()) return false;
+        for (int row = 0; row < model->rowCount(); ++row)
+            for (int column = 0; column < model->columnCount(); ++column)
+                if (model->index(row, column).data() != sorted->index(row, column).data()) return false;
+        return true;
+    };
+    // COUNT holds every number from 0 to 49 once.
+    Root->SortFilterProxy()->SetSortKeys({{2, Qt::DescendingOrder}});
+    ASSERT_EQ(model->rowCount(), 50);
+    EXPECT_EQ(cell(0, 2), QStringLiteral("49"));
+    EXPECT_EQ(cell(49, 2), QStringLiteral("0"));
+    EXPECT_FALSE(model->index(50, 0).isValid());
+    EXPECT_FALSE(model->index(0, 7).isValid());
+    Root->SetFilter(QStringLiteral("NAME"), TQuarvoCxFilterOperator::fo_Like, QStringLiteral("N1%"), QStringLiteral("N1%"));
+    ASSERT_EQ(model->rowCount(), 10);
+    for (int row = 0; row < 10; ++row) EXPECT_TRUE(cell(row, 1).startsWith(QStringLiteral("N1"))) << row;
+    EXPECT_TRUE(sameAsSortProxy());
+    // The rows the filter lets in again take their places in the sort.
+    Root->ClearFilter();
+    ASSERT_EQ(model->rowCount(), 50);
+    EXPECT_EQ(cell(0, 2), QStringLiteral("49"));
+    EXPECT_EQ(cell(49, 2), QStringLiteral("0"));
+    EXPECT_TRUE(sameAsSortProxy());
+    // A new record stands at the end until the next sort.
+    Root->QuarvoCxDataSource()->AppendRecord()->SetValue(0, QStringLiteral("NEW"));
+    ASSERT_EQ(model->rowCount(), 51);
+    EXPECT_EQ(cell(50, 0), QStringLiteral("NEW"));
+    EXPECT_TRUE(sameAsSortProxy());
+    // A detail row below the first row moves the rows after it down by one.
+    const QString second = cell(1, 1);
+    ASSERT_TRUE(Root->SetMasterRowExpanded(0, true));
+    ASSERT_EQ(model->rowCount(), 52);
+    EXPECT_FALSE(model->index(1, 1).data().isValid());
+    EXPECT_EQ(cell(2, 1), second);
+    EXPECT_EQ(cell(51, 0), QStringLiteral("NEW"));
 }
 
 TEST_F(GridTest, GroupRowsCollectEqualTextsOpenOnAClickAndTheViewKeepsTheGrouping) {
@@ -415,7 +462,171 @@ TEST_F(GridTest, AColumnsFilterDropDownListsItsItemsAndEachChoiceFiltersThatColu
         EXPECT_EQ(Root->FilteredRowCount(), c.Rows) << c.Column << c.Item;
     }
     EXPECT_FALSE(Root->State_HasActiveFilter());
-    EXPECT_THROW(Root->ApplyColumnFilterItem(1, QStringLiteral("(Custom...)")), EQuarvoError);
+}
+
+// The custom filter of a column, driven through its widgets: the test's Drive sets them and presses a button.
+class GridCustomFilterTest : public GridTest {
+protected:
+    using TDrive = std::function<void(TQuarvoCxCustomFilterDialog& Dialog)>;
+    // Shows the column's custom filter (through its drop-down item with AThroughItem); messages are recorded in
+    // Dialogs and answered with OK. True when the dialog was accepted and applied.
+    bool Run(int AColumn, const TDrive& Drive, bool AThroughItem = false) {
+        bool shown = false;
+        ExecModalHandler = [this, Drive, &shown](QDialog& Dialog) {
+            if (auto* filter = qobject_cast<TQuarvoCxCustomFilterDialog*>(&Dialog)) {
+                shown = true;
+                Drive(*filter);
+                return filter->result();   // 0 while the dialog is still open
+            }
+            QString text;
+            for (const QLabel* label : Dialog.findChildren<QLabel*>()) text += label->text();
+            Dialogs << Dialog.windowTitle() + QLatin1Char('|') + text;
+            return 1;
+        };
+        bool accepted = false;
+        if (AThroughItem) {
+            const QString before = Root->FilterCriteria().SaveToHex();
+            Root->ApplyColumnFilterItem(AColumn, QStringLiteral("(Custom...)"));
+            accepted = Root->FilterCriteria().SaveToHex() != before;
+        } else {
+            accepted = Root->ShowColumnCustomFilter(AColumn);
+        }
+        ExecModalHandler = nullptr;
+        EXPECT_TRUE(shown);
+        return accepted;
+    }
+    static void SetRow(TQuarvoCxCustomFilterDialog& Dialog, int ARow, TQuarvoCxFilterOperator AOperator,
+                       const QString& AValue) {
+        QComboBox* box = ARow == 0 ? Dialog.Operator1 : Dialog.Operator2;
+        box->setCurrentIndex(box->findData(int(AOperator)));
+        (ARow == 0 ? Dialog.Value1 : Dialog.Value2)->setEditText(AValue);
+    }
+    static TQuarvoCxFilterOperator RowOperator(const TQuarvoCxCustomFilterDialog& Dialog, int ARow) {
+        return TQuarvoCxFilterOperator((ARow == 0 ? Dialog.Operator1 : Dialog.Operator2)->currentData().toInt());
+    }
+};
+
+TEST_F(GridCustomFilterTest, TheDialogNamesTheColumnAndOKFiltersByTwoConditionsJoinedByOrOrAnd) {
+    using enum TQuarvoCxFilterOperator;
+    Root->ApplyColumnFilterItem(4, QStringLiteral("(NonBlanks)"));
+    // COUNT holds every number from 0 to 49 once.
+    EXPECT_TRUE(Run(
+        2,
+        [](TQuarvoCxCustomFilterDialog& D) {
+            EXPECT_EQ(D.windowTitle(), QStringLiteral("Custom Filter"));
+            EXPECT_EQ(D.LabelShowRows->text(), QStringLiteral("Show rows where:"));
+            EXPECT_EQ(D.LabelColumn->text(), QStringLiteral("Count"));
+            EXPECT_EQ(D.LabelSingleChar->text(), QStringLiteral("Use _ to represent any single character"));
+            EXPECT_EQ(D.LabelSeriesChars->text(), QStringLiteral("Use % to represent any series of characters"));
+            EXPECT_EQ(D.RadioAnd->text() + D.RadioOr->text(), QStringLiteral("ANDOR"));
+            EXPECT_EQ(D.ButtonOK->text() + D.ButtonCancel->text(), QStringLiteral("OKCancel"));
+            // The empty entry and the ten operators; a new filter starts with "Equals" and an empty second row.
+            ASSERT_EQ(D.Operator1->count(), 11);
+            EXPECT_EQ(D.Operator1->itemText(9), QStringLiteral("Is blank"));
+            EXPECT_EQ(D.Operator1->currentText(), QStringLiteral("Equals"));
+            EXPECT_TRUE(D.Operator2->currentText().isEmpty());
+            EXPECT_FALSE(D.Value2->isEnabled());
+            EXPECT_EQ(D.Value1->count(), 50);
+            SetRow(D, 0, fo_GreaterEqual, QStringLiteral("45"));
+            D.RadioOr->setChecked(true);
+            SetRow(D, 1, fo_Less, QStringLiteral("2"));
+            D.ButtonOK->click();
+        },
+        true));
+    EXPECT_EQ(Root->FilteredRowCount(), 7);
+    EXPECT_TRUE(Root->ColumnHasFilter(2));
+    EXPECT_TRUE(Root->ActiveFilterCaption().contains(QStringLiteral(" or "))) << Root->ActiveFilterCaption();
+    // Opened again, it shows the column's condition; AND narrows it.
+    EXPECT_TRUE(Run(2, [](TQuarvoCxCustomFilterDialog& D) {
+        EXPECT_EQ(RowOperator(D, 0), fo_GreaterEqual);
+        EXPECT_EQ(D.Value1->currentText(), QStringLiteral("45"));
+        EXPECT_TRUE(D.RadioOr->isChecked());
+        EXPECT_EQ(RowOperator(D, 1), fo_Less);
+        EXPECT_EQ(D.Value2->currentText(), QStringLiteral("2"));
+        SetRow(D, 0, fo_GreaterEqual, QStringLiteral("10"));
+        D.RadioAnd->setChecked(true);
+        SetRow(D, 1, fo_Less, QStringLiteral("20"));
+        D.ButtonOK->click();
+    }));
+    EXPECT_EQ(Root->FilteredRowCount(), 10);
+    // One condition; then (All) removes the column's condition while the date column keeps its own.
+    EXPECT_TRUE(Run(2, [](TQuarvoCxCustomFilterDialog& D) {
+        SetRow(D, 0, fo_NotEqual, QStringLiteral("7"));
+        D.Operator2->setCurrentIndex(0);
+        D.ButtonOK->click();
+    }));
+    EXPECT_EQ(Root->FilteredRowCount(), 49);
+    Root->ApplyColumnFilterItem(2, QStringLiteral("(All)"));
+    EXPECT_EQ(Root->FilteredRowCount(), 50);
+    EXPECT_FALSE(Root->ColumnHasFilter(2));
+    EXPECT_TRUE(Root->ColumnHasFilter(4));
+    EXPECT_TRUE(Dialogs.isEmpty());
+}
+
+TEST_F(GridCustomFilterTest, LikeTakesUnderscoreForOneCharacterAndPercentForAnySeries) {
+    using enum TQuarvoCxFilterOperator;
+    struct Case { int Column; TQuarvoCxFilterOperator Operator; const char* Pattern; int Rows; };
+    for (const Case& c : {Case{1, fo_Like, "N1%", 10}, Case{1, fo_Like, "n_5", 5}, Case{1, fo_Like, "%9", 5},
+                          Case{1, fo_Like, "N_", 0}, Case{1, fo_NotLike, "N%", 0}, Case{1, fo_NotLike, "N4_", 40},
+                          Case{2, fo_Like, "4_", 10}}) {
+        EXPECT_TRUE(Run(c.Column, [&c](TQuarvoCxCustomFilterDialog& D) {
+            SetRow(D, 0, c.Operator, QLatin1String(c.Pattern));
+            D.ButtonOK->click();
+        }));
+        EXPECT_EQ(Root->FilteredRowCount(), c.Rows) << c.Pattern;
+        Root->ClearFilter();
+    }
+}
+
+TEST_F(GridCustomFilterTest, ValuesAreReadAsTheColumnsTypeAndAnInvalidOneIsRefusedWithNothingApplied) {
+    using enum TQuarvoCxFilterOperator;
+    struct Case { int Column; TQuarvoCxFilterOperator Operator; const char* Value; int Rows; };
+    // DEPTH holds i / 4, DAY the days from 01.01.2024 on.
+    for (const Case& c : {Case{2, fo_Equal, " 7 ", 1}, Case{3, fo_GreaterEqual, "2.5", 40},
+                          Case{4, fo_Less, "05.01.2024", 4}}) {
+        EXPECT_TRUE(Run(c.Column, [&c](TQuarvoCxCustomFilterDialog& D) {
+            SetRow(D, 0, c.Operator, QLatin1String(c.Value));
+            D.ButtonOK->click();
+        }));
+        EXPECT_EQ(Root->FilteredRowCount(), c.Rows) << c.Value;
+        Root->ClearFilter();
+    }
+    Root->SetFilter(QStringLiteral("COUNT"), fo_GreaterEqual, 45, QStringLiteral("45"));
+    const QString caption = Root->ActiveFilterCaption();
+    for (const Case& c : {Case{2, fo_Equal, "abc", 0}, Case{2, fo_Less, "4.5", 0}, Case{3, fo_Greater, "x1", 0},
+                          Case{4, fo_Equal, "32.13.2024", 0}, Case{1, fo_Equal, "", 0}}) {
+        Dialogs.clear();
+        EXPECT_FALSE(Run(c.Column, [&c](TQuarvoCxCustomFilterDialog& D) {
+            SetRow(D, 0, c.Operator, QLatin1String(c.Value));
+            D.ButtonOK->click();
+            EXPECT_EQ(D.result(), 0);   // still open
+        }));
+        EXPECT_EQ(Dialogs, QStringList{QStringLiteral("Custom Filter|Invalid value")}) << c.Value;
+        EXPECT_EQ(Root->FilteredRowCount(), 5) << c.Value;
+        EXPECT_EQ(Root->ActiveFilterCaption(), caption);
+    }
+}
+
+TEST_F(GridCustomFilterTest, CancelKeepsTheFilterAndAConditionOfAnotherFormIsNotShown) {
+    using enum TQuarvoCxFilterOperator;
+    Root->SetFilter(QStringLiteral("NAME"), fo_Like, QStringLiteral("N1%"), QStringLiteral("N1%"));
+    const QString stored = Root->FilterCriteria().SaveToHex();
+    EXPECT_FALSE(Run(1, [](TQuarvoCxCustomFilterDialog& D) {
+        EXPECT_EQ(RowOperator(D, 0), fo_Like);
+        EXPECT_EQ(D.Value1->currentText(), QStringLiteral("N1%"));
+        SetRow(D, 0, fo_Equal, QStringLiteral("N05"));
+        D.ButtonCancel->click();
+    }));
+    EXPECT_EQ(Root->FilteredRowCount(), 10);
+    EXPECT_EQ(Root->FilterCriteria().SaveToHex(), stored);
+    // A relative date is no condition of the dialog: it opens as for a new filter.
+    Root->ApplyColumnFilterItem(4, QStringLiteral("Past"));
+    EXPECT_FALSE(Run(4, [](TQuarvoCxCustomFilterDialog& D) {
+        EXPECT_EQ(RowOperator(D, 0), fo_Equal);
+        EXPECT_TRUE(D.Value1->currentText().isEmpty());
+        D.ButtonCancel->click();
+    }));
+    EXPECT_EQ(Root->FilteredRowCount(), 10);
 }
 
 TEST_F(GridTest, APressOnAHeadersFilterButtonListsTheColumnsItemsWithoutSortingAndAChoiceFilters) {
