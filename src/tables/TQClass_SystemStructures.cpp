@@ -18,6 +18,7 @@ constexpr QLatin1String ExtensionSuffix{"SYSEXTSTR"};
 // SameText on the schema's names as they stand, without making texts of them: the structures are built at every
 // start, and the schema's fields are compared with each of its tables.
 bool SameSchemaName(const char* A, const char* B) {
+    if (!A || !B) return (!A || !*A) && (!B || !*B); // a missing name is an empty one
     const auto Upper = [](char C) { return C >= 'a' && C <= 'z' ? char(C - 'a' + 'A') : C; };
     for (; *A && *B; ++A, ++B)
         if (Upper(*A) != Upper(*B)) return false;
