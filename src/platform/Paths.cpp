@@ -3,10 +3,10 @@
 #include "platform/Exceptions.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
-#include <algorithm>
 
 namespace quarvo {
 
@@ -31,15 +31,20 @@ qsizetype ExtensionDot(const QString& FileName) {
     return -1;
 }
 
-// The entry of Folder that equals Name without regard to case, first in code-unit order; empty when none.
+// The entry of Folder that equals Name without regard to case, first in code-unit order; empty when none. The
+// folder is read once, without a list of its entries: the system library looks up files that do not exist in it.
 QString FindCaseVariant(const QString& Folder, const QString& Name) {
-    QStringList entries = QDir(Folder.isEmpty() ? QStringLiteral(".") : Folder)
-                              .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                         QDir::NoSort);
-    std::sort(entries.begin(), entries.end());
-    for (const QString& e : entries)
-        if (e.compare(Name, Qt::CaseInsensitive) == 0) return e;
-    return QString();
+    QDirIterator entries(Folder.isEmpty() ? QStringLiteral(".") : Folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QString first;
+    while (entries.hasNext()) {
+        entries.next();
+        const QString entry = entries.fileName();
+        if (entry.size() == Name.size() && entry.compare(Name, Qt::CaseInsensitive) == 0 &&
+            (first.isNull() || entry < first))
+            first = entry;
+    }
+    return first;
 }
 
 } // namespace

@@ -94,6 +94,26 @@ constexpr TNamedPictureResource NamedPictureResources[] = {
     {"Im_Met", "PN_ML_Left_Im", 302, 1299},
 };
 
+// Draws a picture into its label when the label is first shown. The pictures of the collapsed panels' strips stay
+// hidden while both panels are open, and a start draws none of them.
+class TPictureOnFirstShow : public QObject {
+public:
+    TPictureOnFirstShow(QLabel* APicture, QIcon AIcon) : QObject(APicture), FIcon(std::move(AIcon)) {
+        APicture->installEventFilter(this);
+    }
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Show) {
+            Watched->removeEventFilter(this);
+            static_cast<QLabel*>(Watched)->setPixmap(FIcon.pixmap(PropertyImageSize, PropertyImageSize));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QIcon FIcon;
+};
+
 const QString MainKey = QStringLiteral("ChildWindows\\QUARVOMAIN");
 const QString GraphicKey = QStringLiteral("ChildWindows\\GRFMAIN");
 const QString SystemSection = QStringLiteral("System");
@@ -449,7 +469,7 @@ void TQuarvoOM::Init_QOMDesign() {
         for (const TNamedPictureResource& Resource : NamedPictureResources) {
             auto* Picture = findChild<QLabel*>(QLatin1String(Resource.Name));
             if (!Picture || Resource.Image >= PropertyImages->size()) continue;
-            Picture->setPixmap(PropertyImages->at(Resource.Image).pixmap(PropertyImageSize, PropertyImageSize));
+            new TPictureOnFirstShow(Picture, PropertyImages->at(Resource.Image));
         }
     }
 

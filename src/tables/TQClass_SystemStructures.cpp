@@ -1,6 +1,5 @@
 #include "tables/TQClass_SystemStructures.h"
 
-#include "platform/SysUtils.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/QuarvoSystemSchemaData.h"
 #include "tables/TQClass_FieldDef.h"
@@ -15,6 +14,16 @@ QUARVO_CLASS_IMPL(TQClass_SystemStructures)
 namespace {
 
 constexpr QLatin1String ExtensionSuffix{"SYSEXTSTR"};
+
+// SameText on the schema's names as they stand, without making texts of them: the structures are built at every
+// start, and the schema's fields are compared with each of its tables.
+bool SameSchemaName(const char* A, const char* B) {
+    if (!A || !B) return (!A || !*A) && (!B || !*B); // a missing name is an empty one
+    const auto Upper = [](char C) { return C >= 'a' && C <= 'z' ? char(C - 'a' + 'A') : C; };
+    for (; *A && *B; ++A, ++B)
+        if (Upper(*A) != Upper(*B)) return false;
+    return *A == *B;
+}
 
 void AddSchemaField(TQClass_FieldDefs& AFieldDefs, const TSystemSchemaField& AField) {
     auto* def = AFieldDefs.AddClassToCollection<TQClass_FieldDef>();
@@ -56,7 +65,7 @@ void TQClass_SystemStructures::BuildSystemStructures() {
             displayName->SetupNew(QString::fromUtf8(table.DisplayName));
         TQClass_FieldDefs* fieldDefs = structure->GetFieldDefs();
         for (const TSystemSchemaField& field : fields)
-            if (SameText(QLatin1String(field.TableName), name)) AddSchemaField(*fieldDefs, field);
+            if (SameSchemaName(field.TableName, table.TableName)) AddSchemaField(*fieldDefs, field);
     }
 }
 

@@ -141,10 +141,20 @@ TEST_F(QuarvoTest, TheStripPicturesAndTheHelpAndInformationButtonsShowTheProgram
     TQuarvoOM Window({QStringLiteral("-af") + Folder.path()});
     const QSize Size(PropertyImageSize, PropertyImageSize);
     const QList<QPair<const char*, int>> Pictures{{"Im_Obj", 127}, {"Im_Met", 302}};
+    // The strip pictures are drawn when their strips first show: both panels collapsed.
+    for (const auto& [Name, Image] : Pictures) {
+        const auto* Picture = Window.findChild<QLabel*>(QString::fromLatin1(Name));
+        ASSERT_NE(Picture, nullptr) << Name;
+        EXPECT_TRUE(Picture->pixmap().isNull()) << Name;
+    }
+    Window.show();
+    Window.QOM_HideQOM();
+    Window.QOM_HideMethodList();
     for (const auto& [Name, Image] : Pictures) {
         SCOPED_TRACE(Name);
         auto* Picture = Window.findChild<QLabel*>(QString::fromLatin1(Name));
         ASSERT_NE(Picture, nullptr);
+        ASSERT_TRUE(Picture->isVisible());
         EXPECT_EQ(Picture->pixmap().toImage(), PropertyImages->at(Image).pixmap(Size).toImage());
     }
     const QList<QPair<const char*, int>> Buttons{{"BT_Help", 197}, {"BT_Info", 343}};

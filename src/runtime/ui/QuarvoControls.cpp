@@ -238,14 +238,22 @@ TAnchors ControlAnchors(const QWidget* Control) {
 namespace {
 
 // An icon of the entry Index of Images, with the entry DisabledIndex of Disabled as its disabled form; entries
-// that the lists lack are left out.
+// that the lists lack are left out. The pictures are rendered when the icon is first drawn: windows that are
+// created at start-up and shown later (the error dialog) draw none of their buttons before.
 QIcon ListIcon(const QList<QIcon>* Images, int Index, const QList<QIcon>* Disabled, int DisabledIndex) {
-    const QSize size(PropertyImageSize, PropertyImageSize);
-    QIcon icon;
-    if (Images && Index >= 0 && Index < Images->size()) icon.addPixmap((*Images)[Index].pixmap(size), QIcon::Normal);
-    if (Disabled && DisabledIndex >= 0 && DisabledIndex < Disabled->size())
-        icon.addPixmap((*Disabled)[DisabledIndex].pixmap(size), QIcon::Disabled);
-    return icon;
+    const bool HasImage = Images && Index >= 0 && Index < Images->size();
+    const bool HasDisabled = Disabled && DisabledIndex >= 0 && DisabledIndex < Disabled->size();
+    const auto Make = [Image = HasImage ? (*Images)[Index] : QIcon(), HasImage,
+                       DisabledImage = HasDisabled ? (*Disabled)[DisabledIndex] : QIcon(), HasDisabled] {
+        const QSize size(PropertyImageSize, PropertyImageSize);
+        QIcon icon;
+        if (HasImage) icon.addPixmap(Image.pixmap(size), QIcon::Normal);
+        if (HasDisabled) icon.addPixmap(DisabledImage.pixmap(size), QIcon::Disabled);
+        return icon;
+    };
+    // Without its picture the icon is null (or holds only its disabled form) at once, as a made one would.
+    if (!HasImage) return Make();
+    return LazyIcon(PropertyImageSize, Make);
 }
 
 void ConnectClick(QAbstractButton* Button, const TQuarvoNotifyEvent& OnClick) {

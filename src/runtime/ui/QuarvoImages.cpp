@@ -31,6 +31,7 @@
 
 #include <malloc.h>
 
+#include <charconv>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,6 +39,19 @@
 namespace quarvo {
 
 namespace {
+
+// The name of picture Index in its collection: the number with at least three digits, leading zeros, then Suffix.
+// Made for every picture of the collections at start-up, so without a format text.
+QString PictureName(int Index, QLatin1String Suffix = {}) {
+    char digits[16];
+    const qsizetype count = std::to_chars(digits, digits + sizeof digits, Index).ptr - digits;
+    QString name;
+    name.reserve(qMax<qsizetype>(count, 3) + Suffix.size());
+    for (qsizetype i = count; i < 3; ++i) name += u'0';
+    name += QLatin1String(digits, count);
+    name += Suffix;
+    return name;
+}
 
 // ---- placeholder artwork ----
 
@@ -241,15 +255,9 @@ private:
     std::shared_ptr<TLazyPicture> FPicture;
 };
 
-// An icon of that size (0: drawn at any size) whose picture Make gives when it is first needed.
-QIcon LazyIcon(int Size, std::function<QIcon()> Make) {
-    const QSize size = Size > 0 ? QSize(Size, Size) : QSize();
-    return QIcon(new TLazyIconEngine(std::make_shared<TLazyPicture>(size, std::move(Make))));
-}
-
 void FillSvgCollection(TQuarvoImageCollection& Collection, int Count, int Size) {
     for (int i = 0; i < Count; ++i) {
-        Collection.Names << QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        Collection.Names << PictureName(i);
         Collection.Images << LazyIcon(0, [Size, i] { return SvgIcon(SvgPlaceholder(Size, i).toUtf8(), false); });
     }
 }
@@ -297,12 +305,17 @@ QList<QIcon> LazyStripIcons(const QString& AResourceName, int ASize, int APlaceh
 
 } // namespace
 
+QIcon LazyIcon(int Size, std::function<QIcon()> Make) {
+    const QSize size = Size > 0 ? QSize(Size, Size) : QSize();
+    return QIcon(new TLazyIconEngine(std::make_shared<TLazyPicture>(size, std::move(Make))));
+}
+
 // ---- the image module ----
 
 TGLOBAL_Images::TGLOBAL_Images() {
     // Every picture is drawn when it is first shown: drawing them all would cost the start-up.
     for (int i = 0; i < ClassicImageCount; ++i) {
-        ImageCollection_ClassicIcons.Names << QStringLiteral("%1F").arg(i, 3, 10, QLatin1Char('0'));
+        ImageCollection_ClassicIcons.Names << PictureName(i, QLatin1String("F"));
         ImageCollection_ClassicIcons.Images << LazyIcon(PropertyImageSize, [i] {
             return IconOf(DrawPlaceholder(PropertyImageSize, i, Qt::transparent));
         });
@@ -317,7 +330,7 @@ TGLOBAL_Images::TGLOBAL_Images() {
     }
 
     for (int i = 1; i <= StateImageCount; ++i) {
-        ImageCollection_States.Names << QStringLiteral("%1F").arg(i, 3, 10, QLatin1Char('0'));
+        ImageCollection_States.Names << PictureName(i, QLatin1String("F"));
         ImageCollection_States.Images << LazyIcon(PropertyImageSize, [i] {
             return IconOf(DrawPlaceholder(PropertyImageSize, i, Qt::transparent));
         });

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QImage;
@@ -90,6 +91,10 @@ inline QList<QIcon>* Images32 = nullptr;               // 4 pictures of 32 x 32
 inline QList<QIcon>* PropertyImages = nullptr;
 inline QList<QIcon>* PropertyImagesDisabled = nullptr;
 inline QList<QIcon>* CheckStateImages = nullptr;
+
+// An icon of that size (0: drawn at any size) whose picture Make gives when it is first drawn or rendered; until
+// then a known size answers the icon's measure without making the picture.
+QIcon LazyIcon(int Size, std::function<QIcon()> Make);
 
 // The PNG stored as the raw-data resource of that name, as a new image. A missing resource raises EResNotFound.
 QImage LoadPNGResourceBitmap(const QString& ResourceName);
