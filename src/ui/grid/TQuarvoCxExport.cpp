@@ -124,7 +124,8 @@ void TQuarvoCxExport::DoExport() {
     if (!FView) return;
     TQuarvoCxSheet sheet;
     TQuarvoCxSheetContent content = TQuarvoCxSheetContent::sc_All;
-    if (FFormat == TQuarvoCxSheetFormat::sf_XLSX || FFormat == TQuarvoCxSheetFormat::sf_XML)
+    if (FFormat == TQuarvoCxSheetFormat::sf_XLSX || FFormat == TQuarvoCxSheetFormat::sf_XLS ||
+        FFormat == TQuarvoCxSheetFormat::sf_XML)
         content = TQuarvoCxSheetContent::sc_Numbers;
     else if (FFormat == TQuarvoCxSheetFormat::sf_HTML || FFormat == TQuarvoCxSheetFormat::sf_Text)
         content = TQuarvoCxSheetContent::sc_Texts;

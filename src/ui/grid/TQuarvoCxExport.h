@@ -1,6 +1,6 @@
 // The export of a data grid into a file. TQuarvoCxExport writes one table view as it is shown: a line of the
 // captions of the shown columns in their shown order, then the filtered rows in display order; integer and real
-// columns go to spreadsheets (XLSX, XML) as numbers, every other cell as its display text, so a date before 30
+// columns go to spreadsheets (XLSX, XLS, XML) as numbers, every other cell as its display text, so a date before 30
 // December 1899 arrives as its text too. TSpreadSheetExport writes a grid with detail levels into one sheet: each
 // master row with a header line and the rows of its details (see ExportToExcel).
 #pragma once
@@ -15,7 +15,7 @@ class TQuarvoCxGrid;
 class TQuarvoCxTableView;
 
 // What the cells of integer and real columns hold: the number and its display text (sc_All); the number alone, for
-// the formats that write numbers as numbers (XLSX, XML); the display text alone, as a text cell, for the formats that
+// the formats that write numbers as numbers (XLSX, XLS, XML); the display text alone, as a text cell, for the formats that
 // write only texts (HTML, text).
 enum class TQuarvoCxSheetContent : quint8 { sc_All, sc_Numbers, sc_Texts };
 

@@ -2,6 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "platform/Paths.h"
+#include "runtime/io/QuarvoXlsWriter.h"
 #include "runtime/ui/QuarvoColors.h"
 
 #include <QFile>
@@ -99,17 +100,10 @@ TQuarvoCxSheetFormat TQuarvoCxSheet::FormatOfFileName(const QString& AFileName) 
     return TQuarvoCxSheetFormat::sf_None;
 }
 
-void TQuarvoCxSheet::CheckWritable(TQuarvoCxSheetFormat AFormat) {
-    if (AFormat == TQuarvoCxSheetFormat::sf_XLS)
-        throw EQuarvoError::CreateStr(
-            QStringLiteral("The older binary spreadsheet format (.xls) cannot be written; choose .xlsx"));
-}
-
 void TQuarvoCxSheet::SaveToFile(const QString& AFileName, TQuarvoCxSheetFormat AFormat, QChar ASeparator) const {
-    CheckWritable(AFormat);
     switch (AFormat) {
     case TQuarvoCxSheetFormat::sf_XLSX: WriteXlsx(AFileName); break;
-    case TQuarvoCxSheetFormat::sf_XLS: break;
+    case TQuarvoCxSheetFormat::sf_XLS: WriteXls(AFileName); break;
     case TQuarvoCxSheetFormat::sf_XML: WriteXml(AFileName); break;
     case TQuarvoCxSheetFormat::sf_HTML: WriteHtml(AFileName); break;
     case TQuarvoCxSheetFormat::sf_Text: WriteText(AFileName, ASeparator); break;
@@ -183,6 +177,32 @@ void TQuarvoCxSheet::WriteXlsx(const QString& AFileName) const {
         QFile::remove(temporary);
         RaiseWriteError(AFileName);
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// XLS
+
+void TQuarvoCxSheet::WriteXls(const QString& AFileName) const {
+    // The name libxlsxwriter and the spreadsheet XML give the one sheet.
+    TQuarvoXlsWriter workbook(QStringLiteral("Sheet1"));
+    const auto formatOf = [&](const TQuarvoCxSheetCell& ACell) {
+        if (!ACell.Filled && !ACell.Bordered) return 0;
+        return workbook.CellFormat(ACell.Filled, TColorToQColor(ACell.Fill).rgb() & 0xFFFFFF, ACell.Bordered);
+    };
+    for (const auto& [col, width] : FColumnWidths) workbook.SetColumnWidth(col, width);
+    for (size_t r = 0; r < FRows.size(); ++r) {
+        const TRow& cells = FRows[r];
+        for (size_t c = 0; c < cells.size(); ++c) {
+            if (!cells[c]) continue;
+            const TQuarvoCxSheetCell& cell = *cells[c];
+            const int format = formatOf(cell);
+            if (cell.IsNumber) workbook.WriteNumber(int(r), int(c), cell.Number, format);
+            else if (!cell.Text.isEmpty()) workbook.WriteText(int(r), int(c), cell.Text, format);
+            else if (format) workbook.WriteBlank(int(r), int(c), format);
+        }
+    }
+    for (const TRange& range : FMerges) workbook.MergeCells(range.Row1, range.Col1, range.Row2, range.Col2);
+    workbook.SaveToFile(AFileName);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
