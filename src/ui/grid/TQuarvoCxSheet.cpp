@@ -12,6 +12,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 
 namespace quarvo {
@@ -27,21 +28,21 @@ QString HexColor(TColor AColor) {
 }
 
 // Commits a file written through QSaveFile; a failure raises.
-void Commit(QSaveFile& AFile, const QString& AFileName) {
+void CommitFile(QSaveFile& AFile, const QString& AFileName) {
     if (!AFile.commit()) RaiseWriteError(AFileName);
 }
 
 } // namespace
 
-void TQuarvoCxSheet::SetText(int ARow, int ACol, const QString& AText) {
+void TQuarvoCxSheet::SetText(int ARow, int ACol, QString AText) {
     TQuarvoCxSheetCell& cell = Cell(ARow, ACol);
-    cell.Text = AText;
+    cell.Text = std::move(AText);
     cell.IsNumber = false;
 }
 
-void TQuarvoCxSheet::SetNumber(int ARow, int ACol, double ANumber, const QString& ADisplayText) {
+void TQuarvoCxSheet::SetNumber(int ARow, int ACol, double ANumber, QString ADisplayText) {
     TQuarvoCxSheetCell& cell = Cell(ARow, ACol);
-    cell.Text = ADisplayText;
+    cell.Text = std::move(ADisplayText);
     cell.IsNumber = true;
     cell.Number = ANumber;
 }
@@ -49,7 +50,8 @@ void TQuarvoCxSheet::SetNumber(int ARow, int ACol, double ANumber, const QString
 TQuarvoCxSheetCell& TQuarvoCxSheet::Cell(int ARow, int ACol) {
     if (size_t(ARow) >= FRows.size()) FRows.resize(size_t(ARow) + 1);
     TRow& row = FRows[size_t(ARow)];
-    if (size_t(ACol) >= row.size()) row.resize(size_t(ACol) + 1);
+    // A new row takes the width of the rows before it at once: rows are filled cell by cell.
+    if (size_t(ACol) >= row.size()) row.resize(size_t(std::max(ACol + 1, FColumnCount)));
     std::optional<TQuarvoCxSheetCell>& cell = row[size_t(ACol)];
     if (!cell) {
         cell.emplace();
@@ -294,7 +296,7 @@ void TQuarvoCxSheet::WriteXml(const QString& AFileName) const {
     xml.writeEndElement();   // Workbook
     xml.writeEndDocument();
     if (xml.hasError()) RaiseWriteError(AFileName);
-    Commit(file, AFileName);
+    CommitFile(file, AFileName);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -347,7 +349,7 @@ void TQuarvoCxSheet::WriteHtml(const QString& AFileName) const {
     html.writeEndElement();   // html
     html.writeEndDocument();
     if (html.hasError()) RaiseWriteError(AFileName);
-    Commit(file, AFileName);
+    CommitFile(file, AFileName);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -355,58 +357,71 @@ void TQuarvoCxSheet::WriteHtml(const QString& AFileName) const {
 
 namespace {
 
-// Appends the text-file form of a cell (TextCell) to the line.
-void AppendTextCell(QString& ALine, const QString& AText, QChar ASeparator) {
-    const char16_t separator = ASeparator.unicode();
-    const QChar* data = AText.constData();
-    const qsizetype length = AText.size();
+// Appends the text-file form of a cell (TextCell) to the text.
+void AppendTextCell(std::u16string& AOut, const QString& AText, char16_t ASeparator) {
+    const char16_t* data = reinterpret_cast<const char16_t*>(AText.utf16());
+    const size_t length = size_t(AText.size());
     bool special = false;
-    for (qsizetype i = 0; i < length && !special; ++i) {
-        const char16_t c = data[i].unicode();
-        special = c == separator || c == u'"' || c == u'\n' || c == u'\r';
+    for (size_t i = 0; i < length && !special; ++i) {
+        const char16_t c = data[i];
+        special = c == ASeparator || c == u'"' || c == u'\n' || c == u'\r';
     }
     if (!special) {
-        ALine += AText;
+        AOut.append(data, length);
         return;
     }
-    ALine += QLatin1Char('"');
-    for (qsizetype i = 0; i < length; ++i) {
-        if (data[i] == QLatin1Char('"')) ALine += QLatin1Char('"');
-        ALine += data[i];
+    AOut += u'"';
+    for (size_t i = 0; i < length; ++i) {
+        if (data[i] == u'"') AOut += u'"';
+        AOut += data[i];
     }
-    ALine += QLatin1Char('"');
+    AOut += u'"';
 }
 
 } // namespace
 
 QString TQuarvoCxSheet::TextCell(const QString& AText, QChar ASeparator) {
-    QString cell;
-    AppendTextCell(cell, AText, ASeparator);
-    return cell;
+    std::u16string cell;
+    AppendTextCell(cell, AText, ASeparator.unicode());
+    return QString(reinterpret_cast<const QChar*>(cell.data()), qsizetype(cell.size()));
+}
+
+// The lines are gathered into blocks of about 64 KiB before they are written.
+constexpr size_t TextBlockSize = 32768;
+
+TQuarvoCxSheet::TTextFile::TTextFile(const QString& AFileName, QChar ASeparator)
+    : FFileName(AFileName), FSeparator(ASeparator.unicode()), FFile(std::make_unique<QSaveFile>(AFileName)) {
+    if (!FFile->open(QIODevice::WriteOnly)) RaiseWriteError(AFileName);
+    FBlock.reserve(TextBlockSize + 1024);
+}
+
+TQuarvoCxSheet::TTextFile::~TTextFile() = default;
+
+void TQuarvoCxSheet::TTextFile::Flush() {
+    if (FFile->write(QStringView(FBlock.data(), qsizetype(FBlock.size())).toUtf8()) < 0) RaiseWriteError(FFileName);
+    FBlock.clear();   // keeps the room
+}
+
+void TQuarvoCxSheet::TTextFile::Write(const TQuarvoCxSheet& ARows, int ACells) {
+    for (const TRow& cells : ARows.FRows) {
+        for (int c = 0; c < ACells; ++c) {
+            if (c > 0) FBlock += FSeparator;
+            if (size_t(c) < cells.size() && cells[size_t(c)]) AppendTextCell(FBlock, cells[size_t(c)]->Text, FSeparator);
+        }
+        FBlock += u"\r\n";
+        if (FBlock.size() >= TextBlockSize) Flush();
+    }
+}
+
+void TQuarvoCxSheet::TTextFile::Commit() {
+    Flush();
+    CommitFile(*FFile, FFileName);
 }
 
 void TQuarvoCxSheet::WriteText(const QString& AFileName, QChar ASeparator) const {
-    QSaveFile file(AFileName);
-    if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(AFileName);
-    const int cols = ColumnCount();
-    // The lines are gathered into blocks of about 64 KiB before they are written.
-    constexpr qsizetype BlockSize = 32768;
-    QString block;
-    block.reserve(BlockSize + 1024);
-    const auto flush = [&] {
-        if (file.write(block.toUtf8()) < 0) RaiseWriteError(AFileName);
-        block.truncate(0);   // keeps the room
-    };
-    for (const TRow& cells : FRows) {
-        for (int c = 0; c < cols; ++c) {
-            if (c > 0) block += ASeparator;
-            if (size_t(c) < cells.size() && cells[size_t(c)]) AppendTextCell(block, cells[size_t(c)]->Text, ASeparator);
-        }
-        block += QStringLiteral("\r\n");
-        if (block.size() >= BlockSize) flush();
-    }
-    flush();
-    Commit(file, AFileName);
+    TTextFile file(AFileName, ASeparator);
+    file.Write(*this, ColumnCount());
+    file.Commit();
 }
 
 } // namespace quarvo

@@ -13,9 +13,13 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
+
+class QSaveFile;
 
 namespace quarvo {
 
@@ -38,8 +42,8 @@ public:
     // A row's cells by column; an empty slot is no cell.
     using TRow = std::vector<std::optional<TQuarvoCxSheetCell>>;
 
-    void SetText(int ARow, int ACol, const QString& AText);
-    void SetNumber(int ARow, int ACol, double ANumber, const QString& ADisplayText);
+    void SetText(int ARow, int ACol, QString AText);
+    void SetNumber(int ARow, int ACol, double ANumber, QString ADisplayText);
     // The cell, created empty when missing.
     TQuarvoCxSheetCell& Cell(int ARow, int ACol);
     // The cell; none when missing.
@@ -71,6 +75,25 @@ public:
     void SaveToFile(const QString& AFileName, TQuarvoCxSheetFormat AFormat, QChar ASeparator) const;
     // The text-file form of one cell (see above).
     static QString TextCell(const QString& AText, QChar ASeparator);
+
+    // A text file written in parts, each the rows of a sheet that follow the rows written before. Opening and a
+    // failed write raise EQuarvoError; the file is replaced only by Commit, when the whole file was written.
+    class TTextFile {
+    public:
+        TTextFile(const QString& AFileName, QChar ASeparator);
+        ~TTextFile();
+        // Every row of the sheet, with ACells cells (the missing ones empty).
+        void Write(const TQuarvoCxSheet& ARows, int ACells);
+        void Commit();
+
+    private:
+        void Flush();
+
+        QString FFileName;
+        char16_t FSeparator;
+        std::unique_ptr<QSaveFile> FFile;
+        std::u16string FBlock;
+    };
 
 private:
     void WriteXlsx(const QString& AFileName) const;

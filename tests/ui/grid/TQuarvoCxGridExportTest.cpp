@@ -299,6 +299,58 @@ TEST_F(GridExportTest, XmlHtmlAndTextGiveEveryCellBack) {
     }
 }
 
+QByteArray FileBytes(const QString& AFileName) {
+    QFile file(AFileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(GridExportTest, ALongTextExportIsWrittenWhileItIsReadAndGivesTheDisplayTextOfEveryCell) {
+    // More lines than one part, more distinct depths than the export keeps and few distinct counts and days.
+    auto table = MakeTable({{"CODE", "C", 20, 0}, {"DEPTH", "N", 20, 2}, {"COUNT", "N", 5, 0}, {"DAY", "D", 10, 0}});
+    table->TableStructure()->PrepareValidationOptions();
+    const int records = 5000;
+    for (int i = 0; i < records; ++i) {
+        TQClass_Record* record = table->AppendRecord();
+        record->SetValue(0, i % 3 ? QStringLiteral("B%1").arg(i) : QStringLiteral("B;%1").arg(i));
+        if (i % 11) record->SetValueReal(1, i * 0.125);
+        record->SetValueInt(2, i % 7);
+        record->SetValueDate(3, EncodeDate(2024, 1, 1) + i % 40);
+    }
+    TQuarvoCxGrid grid(&Window);
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), false);
+    FormatSettings.ListSeparator = QLatin1Char(';');
+    view->ExportView(Path("long.txt"), true);
+
+    // Each line the display texts of the data source, quoted where they hold the separator.
+    const TQuarvoCxDataSource& source = *view->QuarvoCxDataSource();
+    QString expected;
+    for (int c = 0; c < 4; ++c) expected += (c ? QStringLiteral(";") : QString()) + view->ColumnCaption(c);
+    expected += QStringLiteral("\r\n");
+    for (int i = 0; i < records; ++i) {
+        for (int c = 0; c < 4; ++c) {
+            if (c) expected += QLatin1Char(';');
+            expected += TQuarvoCxSheet::TextCell(source.GetDisplayText(table->GetRecord(i), c), QLatin1Char(';'));
+        }
+        expected += QStringLiteral("\r\n");
+    }
+    EXPECT_EQ(QString::fromUtf8(FileBytes(Path("long.txt"))), expected);
+
+    // Grouped, with some groups closed: the parts give the file of the sheet written whole.
+    view->SetColumnGroupIndex(view->ColumnByFieldName(QStringLiteral("COUNT")), 0);
+    view->DetailProxy()->SetAllGroupsExpanded(true);
+    view->DetailProxy()->SetGroupExpanded(2, false);
+    for (const bool expand : {true, false}) {
+        view->ExportView(Path("grouped.txt"), expand);
+        TQuarvoCxSheet whole;
+        TQuarvoCxExport::FillSheet(*view, whole, expand, TQuarvoCxSheetContent::sc_Texts);
+        whole.SaveToFile(Path("whole.txt"), TQuarvoCxSheetFormat::sf_Text, QLatin1Char(';'));
+        EXPECT_EQ(FileBytes(Path("grouped.txt")), FileBytes(Path("whole.txt"))) << expand;
+        EXPECT_GT(whole.RowCount(), expand ? records : 1024);
+    }
+    grid.ReleaseViews();
+}
+
 TEST_F(GridExportTest, AFlatGridGoesToXlsWithTheCellsOfXlsx) {
     Root->SetColumnVisible(QStringLiteral("COUNT"), false);
     Root->ExportView(Path("Out.XLS"), true);
