@@ -2,7 +2,8 @@
 // the same cells without the grid: to XLSX against libxlsxwriter given the cells directly, and to text against the
 // same lines written through QFile. The grid's time includes reading the cells from the view; Text/Sheet is the text
 // writer alone over the cells read once. After the table one line per pair gives the time divided by the
-// reference's; the goals are under 1.5 for XLSX and 2 for text.
+// reference's; the goals are under 1.5 for XLSX and 2 for text. The grid and the references' inputs are made before
+// the runs.
 #include "BenchRatios.h"
 #include "BenchTables.h"
 
@@ -35,9 +36,15 @@ struct TFixture {
     TQuarvoCxTableView* View;
     QTemporaryDir Folder;
     TQuarvoCxSheet Cells;   // the reference's cells, read once
+    QStringList Lines;      // and the text reference's lines, joined once
     TFixture() : View(Grid.QuarvoRootLevelView()) {
         View->Initialize(Table.get(), false);
         TQuarvoCxExport::FillSheet(*View, Cells, true);
+        for (int r = 0; r < Cells.RowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < Cells.ColumnCount(); ++c) cells << Cells.FindCell(r, c)->Text;
+            Lines << cells.join(QLatin1Char(';'));
+        }
     }
     ~TFixture() { Grid.ReleaseViews(); }
     QString Path(const char* AName) const { return Folder.path() + QLatin1Char('/') + QLatin1String(AName); }
@@ -88,18 +95,10 @@ void Text_Sheet(benchmark::State& state) {
 
 void Text_QFile(benchmark::State& state) {
     TFixture& f = Fixture();
-    QStringList lines;
-    const int rows = f.Cells.RowCount();
-    const int cols = f.Cells.ColumnCount();
-    for (int r = 0; r < rows; ++r) {
-        QStringList cells;
-        for (int c = 0; c < cols; ++c) cells << f.Cells.FindCell(r, c)->Text;
-        lines << cells.join(QLatin1Char(';'));
-    }
     for (auto _ : state) {
         QFile file(f.Path("direct.txt"));
         file.open(QIODevice::WriteOnly);
-        for (const QString& line : lines) file.write((line + QStringLiteral("\r\n")).toUtf8());
+        for (const QString& line : f.Lines) file.write((line + QStringLiteral("\r\n")).toUtf8());
     }
 }
 
@@ -115,6 +114,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::RegisterAllClassIds();
+    Fixture();   // made before the runs, so that no measured run includes it
     return bench::RunWithRatios(argc, argv,
                                 {{"Xlsx/Grid", "Xlsx/libxlsxwriter", "libxlsxwriter"},
                                  {"Text/Grid", "Text/QFile", "QFile"},
