@@ -2,7 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "platform/Paths.h"
-#include "runtime/io/QuarvoXlsWriter.h"
+#include "runtime/io/TQuarvoXlsWriter.h"
 #include "runtime/ui/QuarvoColors.h"
 
 #include <QFile>

@@ -458,6 +458,25 @@ TEST_F(GridExportTest, AnEmptySheetAndAGridWithoutRecordsGoToXls) {
     EXPECT_EQ(cells.at(QStringLiteral("D1")), (QJsonArray{QStringLiteral("text"), QStringLiteral("Day")}));
 }
 
+TEST_F(GridExportTest, XlsFillsBeyondTheFormatsPaletteTakeTheNearestColour) {
+    // Grey levels 4, 8, ... 240: the palette holds the first 54 fill colours.
+    TQuarvoCxSheet sheet;
+    for (int i = 1; i <= 60; ++i) {
+        sheet.SetText(i - 1, 0, QString::number(i));
+        TQuarvoCxSheetCell& cell = sheet.Cell(i - 1, 0);
+        cell.Filled = true;
+        cell.Fill = TColor(i * 4 * 0x010101);
+    }
+    sheet.SaveToFile(Path("fills.xls"), TQuarvoCxSheetFormat::sf_XLS, QChar());
+    const QJsonObject fills = ReadXls(Path("fills.xls")).value(QLatin1String("fills")).toObject();
+    for (int i = 1; i <= 60; ++i) {
+        const int grey = std::min(i, 54) * 4;
+        EXPECT_EQ(fills.value(QStringLiteral("%1,0").arg(i - 1)).toString(),
+                  QStringLiteral("%1").arg(grey * 0x010101, 6, 16, QLatin1Char('0')).toUpper())
+            << i;
+    }
+}
+
 TEST_F(GridExportTest, UnknownExtensionsWriteNothing) {
     Root->ExportView(Path("out.csv"), true);
     EXPECT_FALSE(QFile::exists(Path("out.csv")));

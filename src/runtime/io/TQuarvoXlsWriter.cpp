@@ -1,4 +1,4 @@
-#include "runtime/io/QuarvoXlsWriter.h"
+#include "runtime/io/TQuarvoXlsWriter.h"
 
 #include "base/EQuarvoError.h"
 
