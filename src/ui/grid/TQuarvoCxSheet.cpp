@@ -357,32 +357,40 @@ void TQuarvoCxSheet::WriteHtml(const QString& AFileName) const {
 
 namespace {
 
-// Appends the text-file form of a cell (TextCell) to the text.
-void AppendTextCell(std::u16string& AOut, const QString& AText, char16_t ASeparator) {
+// The most characters the text-file form of a text of that length takes: every character a quote, doubled, and the
+// enclosing quotes.
+constexpr size_t TextCellRoom(qsizetype ALength) {
+    return 2 * size_t(ALength) + 2;
+}
+
+// Writes the text-file form of a cell (TextCell) at AOut, which has TextCellRoom characters of room; the number of
+// characters written.
+size_t PutTextCell(char16_t* AOut, const QString& AText, char16_t ASeparator) {
     const char16_t* data = reinterpret_cast<const char16_t*>(AText.utf16());
     const size_t length = size_t(AText.size());
-    bool special = false;
-    for (size_t i = 0; i < length && !special; ++i) {
+    // Copied as it stands until a character shows that the cell needs quotes.
+    size_t i = 0;
+    for (; i < length; ++i) {
         const char16_t c = data[i];
-        special = c == ASeparator || c == u'"' || c == u'\n' || c == u'\r';
+        if (c == ASeparator || c == u'"' || c == u'\n' || c == u'\r') break;
+        AOut[i] = c;
     }
-    if (!special) {
-        AOut.append(data, length);
-        return;
+    if (i == length) return length;
+    size_t n = 0;
+    AOut[n++] = u'"';
+    for (i = 0; i < length; ++i) {
+        if (data[i] == u'"') AOut[n++] = u'"';
+        AOut[n++] = data[i];
     }
-    AOut += u'"';
-    for (size_t i = 0; i < length; ++i) {
-        if (data[i] == u'"') AOut += u'"';
-        AOut += data[i];
-    }
-    AOut += u'"';
+    AOut[n++] = u'"';
+    return n;
 }
 
 } // namespace
 
 QString TQuarvoCxSheet::TextCell(const QString& AText, QChar ASeparator) {
-    std::u16string cell;
-    AppendTextCell(cell, AText, ASeparator.unicode());
+    std::u16string cell(TextCellRoom(AText.size()), u'\0');
+    cell.resize(PutTextCell(cell.data(), AText, ASeparator.unicode()));
     return QString(reinterpret_cast<const QChar*>(cell.data()), qsizetype(cell.size()));
 }
 
@@ -390,26 +398,40 @@ QString TQuarvoCxSheet::TextCell(const QString& AText, QChar ASeparator) {
 constexpr size_t TextBlockSize = 32768;
 
 TQuarvoCxSheet::TTextFile::TTextFile(const QString& AFileName, QChar ASeparator)
-    : FFileName(AFileName), FSeparator(ASeparator.unicode()), FFile(std::make_unique<QSaveFile>(AFileName)) {
+    : FFileName(AFileName), FSeparator(ASeparator.unicode()), FFile(std::make_unique<QSaveFile>(AFileName)),
+      FBlock(TextBlockSize + 1024, u'\0') {
     if (!FFile->open(QIODevice::WriteOnly)) RaiseWriteError(AFileName);
-    FBlock.reserve(TextBlockSize + 1024);
 }
 
 TQuarvoCxSheet::TTextFile::~TTextFile() = default;
 
 void TQuarvoCxSheet::TTextFile::Flush() {
-    if (FFile->write(QStringView(FBlock.data(), qsizetype(FBlock.size())).toUtf8()) < 0) RaiseWriteError(FFileName);
-    FBlock.clear();   // keeps the room
+    if (FFile->write(QStringView(FBlock.data(), qsizetype(FUsed)).toUtf8()) < 0) RaiseWriteError(FFileName);
+    FUsed = 0;
+}
+
+char16_t* TQuarvoCxSheet::TTextFile::Room(size_t ACount) {
+    if (FUsed + ACount > FBlock.size()) FBlock.resize(std::max(2 * FBlock.size(), FUsed + ACount), u'\0');
+    return FBlock.data() + FUsed;
 }
 
 void TQuarvoCxSheet::TTextFile::Write(const TQuarvoCxSheet& ARows, int ACells) {
     for (const TRow& cells : ARows.FRows) {
         for (int c = 0; c < ACells; ++c) {
-            if (c > 0) FBlock += FSeparator;
-            if (size_t(c) < cells.size() && cells[size_t(c)]) AppendTextCell(FBlock, cells[size_t(c)]->Text, FSeparator);
+            if (c > 0) {
+                *Room(1) = FSeparator;
+                ++FUsed;
+            }
+            if (size_t(c) < cells.size() && cells[size_t(c)]) {
+                const QString& text = cells[size_t(c)]->Text;
+                FUsed += PutTextCell(Room(TextCellRoom(text.size())), text, FSeparator);
+            }
         }
-        FBlock += u"\r\n";
-        if (FBlock.size() >= TextBlockSize) Flush();
+        char16_t* end = Room(2);
+        end[0] = u'\r';
+        end[1] = u'\n';
+        FUsed += 2;
+        if (FUsed >= TextBlockSize) Flush();
     }
 }
 

@@ -88,11 +88,14 @@ public:
 
     private:
         void Flush();
+        // Room for that many characters at FUsed.
+        char16_t* Room(size_t ACount);
 
         QString FFileName;
         char16_t FSeparator;
         std::unique_ptr<QSaveFile> FFile;
-        std::u16string FBlock;
+        std::u16string FBlock;   // the characters gathered, FUsed of them
+        size_t FUsed = 0;
     };
 
 private:
