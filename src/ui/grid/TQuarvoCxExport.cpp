@@ -153,6 +153,7 @@ void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet&
         if (!inParts || ANextLine - first < PartLines) return;
         AOnPart(ASheet, int(columns.size()));
         ASheet = TQuarvoCxSheet();
+        ASheet.ReserveRows(PartLines);
         first = ANextLine;
     };
     ASheet.ReserveRows(inParts ? PartLines : AView.FilteredRowCount() + 1);
@@ -170,7 +171,8 @@ void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet&
     std::vector<int> current(static_cast<size_t>(levels), -1);
     int nextGroup = 0;
     int line = 1;
-    for (int row = 0; row < AView.FilteredRowCount(); ++row) {
+    const int rows = AView.FilteredRowCount();
+    for (int row = 0; row < rows; ++row) {
         for (; levels > 0 && nextGroup < groups->GroupCount() && groups->GroupFirstRow(nextGroup) == row; ++nextGroup) {
             current[size_t(groups->GroupLevel(nextGroup))] = nextGroup;
             if (AExpand || open(groups->GroupParent(nextGroup))) {
@@ -182,10 +184,11 @@ void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet&
         const TQClass_Record* record = FilteredRecord(AView, row);
         if (!record) continue;
         for (size_t i = 0; i < columns.size(); ++i) {
-            const int field = fields[i];
-            const QVariant value = numeric[i] && AContent != TQuarvoCxSheetContent::sc_Texts
-                                       ? source->GetValue(record, field)
-                                       : QVariant();
+            if (!numeric[i] || AContent == TQuarvoCxSheetContent::sc_Texts) {
+                ASheet.SetText(line - first, int(i), texts[i].Text(record));
+                continue;
+            }
+            const QVariant value = source->GetValue(record, fields[i]);
             if (VarIsNumeric(value))
                 ASheet.SetNumber(line - first, int(i), VarAsDouble(value),
                                  AContent == TQuarvoCxSheetContent::sc_All ? texts[i].Text(record) : QString());
