@@ -9,6 +9,7 @@
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
+#include <QHash>
 #include <QTableView>
 
 #include <algorithm>
@@ -44,6 +45,66 @@ void WriteHeaderLine(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet, in
     }
 }
 
+// The display texts of one exported column. The table's display text (TQClass_Table::Edit_ContentToDisplayControl)
+// depends on the field and its stored text alone, except for a joined memo, which shows other fields too; so a text
+// field without dictionary shows its stored text as it is, and every other column converts each distinct stored
+// text once. The first texts are kept, up to a bound, which holds what repeats in a column (codes, dates, depth
+// steps) without growing with a column of distinct numbers; once the bound is reached in a column whose texts
+// were found less often than converted, that column converts every text without looking.
+class TDisplayTextColumn {
+public:
+    TDisplayTextColumn(const TQuarvoCxDataSource& ASource, int AFieldIndex)
+        : FSource(&ASource), FField(AFieldIndex) {
+        const TQClass_FieldDef* field = ASource.FieldDefOf(AFieldIndex);
+        const TQClass_FieldValidate* options = field ? field->ValidateOptions() : nullptr;
+        if (!ASource.QuarvoTable()) {
+            FKind = tk_Direct;
+        } else if (!field || !options) {
+            FKind = tk_Stored;
+        } else if (options->ValidateJoinedMemoInput()) {
+            FKind = tk_Direct;
+        } else {
+            const QChar letter = field->Field_TypeC().toUpper();
+            const bool converted = letter == QLatin1Char('D') || letter == QLatin1Char('N') ||
+                                   letter == QLatin1Char('S') ||
+                                   field->DictionaryInputType() != TVAL_InpFldType::TV_NoDict;
+            FKind = converted ? tk_Kept : tk_Stored;
+        }
+    }
+
+    QString Text(const TQClass_Record* ARecord) {
+        if (!ARecord) return QString();
+        switch (FKind) {
+        case tk_Stored: return ARecord->GetValue(FField);
+        case tk_Direct: return FSource->GetDisplayText(ARecord, FField);
+        case tk_Kept: break;
+        }
+        QString stored = ARecord->GetValue(FField);
+        if (stored.isEmpty()) return stored;
+        if (const auto it = FTexts.constFind(stored); it != FTexts.constEnd()) {
+            ++FFound;
+            return it.value();
+        }
+        QString text = FSource->GetDisplayText(ARecord, FField);
+        if (FTexts.size() < KeptTexts) {
+            FTexts.insert(std::move(stored), text);
+        } else if (FFound < KeptTexts) {
+            FKind = tk_Direct;
+            FTexts.clear();
+        }
+        return text;
+    }
+
+private:
+    static constexpr qsizetype KeptTexts = 4096;
+    enum TKind : quint8 { tk_Stored, tk_Direct, tk_Kept };
+    const TQuarvoCxDataSource* FSource;
+    int FField;
+    TKind FKind = tk_Direct;
+    QHash<QString, QString> FTexts;
+    qsizetype FFound = 0;
+};
+
 // The display texts of a record at the row, one per column field.
 void WriteTextLine(const TQuarvoCxDataSource& ASource, const std::vector<int>& AFields, const TQClass_Record* ARecord,
                    TQuarvoCxSheet& ASheet, int ARow) {
@@ -59,7 +120,7 @@ TQuarvoCxExport::TQuarvoCxExport(const QString& AFileName, TQuarvoCxSheetFormat 
     : FFileName(AFileName), FFormat(AFormat), FView(AView) {}
 
 void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet, bool AExpand,
-                                TQuarvoCxSheetContent AContent) {
+                                TQuarvoCxSheetContent AContent, const TSheetPart& AOnPart) {
     const TQuarvoCxDataSource* source = AView.QuarvoCxDataSource();
     if (!source) return;
     // The shown columns: the fixed band, then the main band, each in its shown order.
@@ -74,15 +135,30 @@ void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet&
                          [&](int A, int B) { return AView.ColumnPosition(A) < AView.ColumnPosition(B); });
         columns.insert(columns.end(), band.begin(), band.end());
     }
-    // The field and the kind of each exported column, looked up once.
+    // The field, the kind and the display texts of each exported column, looked up once.
     std::vector<int> fields;
     std::vector<bool> numeric;
+    std::vector<TDisplayTextColumn> texts;
     for (const int column : columns) {
         fields.push_back(AView.ColumnFieldIndex(column));
         numeric.push_back(IsNumericColumn(source->FieldDefOf(fields.back())));
+        texts.emplace_back(*source, fields.back());
     }
-    ASheet.ReserveRows(AView.FilteredRowCount() + 1);
+    // In parts, lines follow each other without gaps and hold every column (the captions, the records) or the first
+    // (a group): each part is a run of whole lines. Without columns the sheet comes whole.
+    constexpr int PartLines = 1024;
+    const bool inParts = AOnPart && !columns.empty();
+    int first = 0;   // the line in the sheet's first row
+    const auto lineDone = [&](int ANextLine) {
+        if (!inParts || ANextLine - first < PartLines) return;
+        AOnPart(ASheet, int(columns.size()));
+        ASheet = TQuarvoCxSheet();
+        ASheet.ReserveRows(PartLines);
+        first = ANextLine;
+    };
+    ASheet.ReserveRows(inParts ? PartLines : AView.FilteredRowCount() + 1);
     for (size_t i = 0; i < columns.size(); ++i) ASheet.SetText(0, int(i), AView.ColumnCaption(columns[i]));
+    lineDone(1);
     // Grouped, each group row comes as a line of its text before its rows; without AExpand only what the view
     // shows: the groups whose groups above are open, and the rows of open groups.
     const TQuarvoCxDetailProxy* groups = AView.DetailProxy();
@@ -95,39 +171,54 @@ void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet&
     std::vector<int> current(static_cast<size_t>(levels), -1);
     int nextGroup = 0;
     int line = 1;
-    for (int row = 0; row < AView.FilteredRowCount(); ++row) {
+    const int rows = AView.FilteredRowCount();
+    for (int row = 0; row < rows; ++row) {
         for (; levels > 0 && nextGroup < groups->GroupCount() && groups->GroupFirstRow(nextGroup) == row; ++nextGroup) {
             current[size_t(groups->GroupLevel(nextGroup))] = nextGroup;
-            if (AExpand || open(groups->GroupParent(nextGroup)))
-                ASheet.SetText(line++, 0, groups->GroupCaption(nextGroup));
+            if (AExpand || open(groups->GroupParent(nextGroup))) {
+                ASheet.SetText(line++ - first, 0, groups->GroupCaption(nextGroup));
+                lineDone(line);
+            }
         }
         if (levels > 0 && !AExpand && !open(current[size_t(levels - 1)])) continue;
         const TQClass_Record* record = FilteredRecord(AView, row);
         if (!record) continue;
         for (size_t i = 0; i < columns.size(); ++i) {
-            const int field = fields[i];
-            const QVariant value = numeric[i] && AContent != TQuarvoCxSheetContent::sc_Texts
-                                       ? source->GetValue(record, field)
-                                       : QVariant();
+            if (!numeric[i] || AContent == TQuarvoCxSheetContent::sc_Texts) {
+                ASheet.SetText(line - first, int(i), texts[i].Text(record));
+                continue;
+            }
+            const QVariant value = source->GetValue(record, fields[i]);
             if (VarIsNumeric(value))
-                ASheet.SetNumber(line, int(i), VarAsDouble(value),
-                                 AContent == TQuarvoCxSheetContent::sc_All ? source->GetDisplayText(record, field)
-                                                                           : QString());
+                ASheet.SetNumber(line - first, int(i), VarAsDouble(value),
+                                 AContent == TQuarvoCxSheetContent::sc_All ? texts[i].Text(record) : QString());
             else
-                ASheet.SetText(line, int(i), source->GetDisplayText(record, field));
+                ASheet.SetText(line - first, int(i), texts[i].Text(record));
         }
-        ++line;
+        lineDone(++line);
     }
+    if (!AOnPart) return;
+    if (ASheet.RowCount() > 0) AOnPart(ASheet, inParts ? int(columns.size()) : ASheet.ColumnCount());
+    ASheet = TQuarvoCxSheet();
 }
 
 void TQuarvoCxExport::DoExport() {
     if (!FView) return;
     TQuarvoCxSheet sheet;
     TQuarvoCxSheetContent content = TQuarvoCxSheetContent::sc_All;
-    if (FFormat == TQuarvoCxSheetFormat::sf_XLSX || FFormat == TQuarvoCxSheetFormat::sf_XML)
+    if (FFormat == TQuarvoCxSheetFormat::sf_XLSX || FFormat == TQuarvoCxSheetFormat::sf_XLS ||
+        FFormat == TQuarvoCxSheetFormat::sf_XML)
         content = TQuarvoCxSheetContent::sc_Numbers;
     else if (FFormat == TQuarvoCxSheetFormat::sf_HTML || FFormat == TQuarvoCxSheetFormat::sf_Text)
         content = TQuarvoCxSheetContent::sc_Texts;
+    if (FFormat == TQuarvoCxSheetFormat::sf_Text) {
+        // Written while it is read, in parts that stay small.
+        TQuarvoCxSheet::TTextFile file(FFileName, Separator);
+        FillSheet(*FView, sheet, Expand, content,
+                  [&](const TQuarvoCxSheet& APart, int ACells) { file.Write(APart, ACells); });
+        file.Commit();
+        return;
+    }
     FillSheet(*FView, sheet, Expand, content);
     sheet.SaveToFile(FFileName, FFormat, Separator);
 }

@@ -1,6 +1,6 @@
 // The export of a data grid into a file. TQuarvoCxExport writes one table view as it is shown: a line of the
 // captions of the shown columns in their shown order, then the filtered rows in display order; integer and real
-// columns go to spreadsheets (XLSX, XML) as numbers, every other cell as its display text, so a date before 30
+// columns go to spreadsheets (XLSX, XLS, XML) as numbers, every other cell as its display text, so a date before 30
 // December 1899 arrives as its text too. TSpreadSheetExport writes a grid with detail levels into one sheet: each
 // master row with a header line and the rows of its details (see ExportToExcel).
 #pragma once
@@ -9,13 +9,15 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace quarvo {
 
 class TQuarvoCxGrid;
 class TQuarvoCxTableView;
 
 // What the cells of integer and real columns hold: the number and its display text (sc_All); the number alone, for
-// the formats that write numbers as numbers (XLSX, XML); the display text alone, as a text cell, for the formats that
+// the formats that write numbers as numbers (XLSX, XLS, XML); the display text alone, as a text cell, for the formats that
 // write only texts (HTML, text).
 enum class TQuarvoCxSheetContent : quint8 { sc_All, sc_Numbers, sc_Texts };
 
@@ -30,11 +32,17 @@ public:
     // Between the cells of a text file.
     QChar Separator = QLatin1Char('\t');
 
+    // A part of the lines (see FillSheet) and the number of cells each line has.
+    using TSheetPart = std::function<void(const TQuarvoCxSheet& APart, int ACells)>;
+
     // The view's cells into the sheet. A grouped view writes each group row as a line of its caption before its
     // rows; with AExpand every group and row, else only the groups and rows the view shows. AContent leaves out
-    // what the file's format does not write.
+    // what the file's format does not write. With AOnPart the lines come in parts of up to 1,024, in order, each
+    // part from the sheet's first row, and the sheet is left empty after each (a view without shown columns comes
+    // as one part); AOnPart gets no part for no lines.
     static void FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet, bool AExpand,
-                          TQuarvoCxSheetContent AContent = TQuarvoCxSheetContent::sc_All);
+                          TQuarvoCxSheetContent AContent = TQuarvoCxSheetContent::sc_All,
+                          const TSheetPart& AOnPart = {});
     // Writes the file; a failure raises EQuarvoError.
     void DoExport();
 

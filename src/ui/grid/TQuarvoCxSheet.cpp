@@ -2,6 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "platform/Paths.h"
+#include "runtime/io/TQuarvoXlsWriter.h"
 #include "runtime/ui/QuarvoColors.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 
 namespace quarvo {
@@ -26,21 +28,21 @@ QString HexColor(TColor AColor) {
 }
 
 // Commits a file written through QSaveFile; a failure raises.
-void Commit(QSaveFile& AFile, const QString& AFileName) {
+void CommitFile(QSaveFile& AFile, const QString& AFileName) {
     if (!AFile.commit()) RaiseWriteError(AFileName);
 }
 
 } // namespace
 
-void TQuarvoCxSheet::SetText(int ARow, int ACol, const QString& AText) {
+void TQuarvoCxSheet::SetText(int ARow, int ACol, QString AText) {
     TQuarvoCxSheetCell& cell = Cell(ARow, ACol);
-    cell.Text = AText;
+    cell.Text = std::move(AText);
     cell.IsNumber = false;
 }
 
-void TQuarvoCxSheet::SetNumber(int ARow, int ACol, double ANumber, const QString& ADisplayText) {
+void TQuarvoCxSheet::SetNumber(int ARow, int ACol, double ANumber, QString ADisplayText) {
     TQuarvoCxSheetCell& cell = Cell(ARow, ACol);
-    cell.Text = ADisplayText;
+    cell.Text = std::move(ADisplayText);
     cell.IsNumber = true;
     cell.Number = ANumber;
 }
@@ -48,7 +50,8 @@ void TQuarvoCxSheet::SetNumber(int ARow, int ACol, double ANumber, const QString
 TQuarvoCxSheetCell& TQuarvoCxSheet::Cell(int ARow, int ACol) {
     if (size_t(ARow) >= FRows.size()) FRows.resize(size_t(ARow) + 1);
     TRow& row = FRows[size_t(ARow)];
-    if (size_t(ACol) >= row.size()) row.resize(size_t(ACol) + 1);
+    // A new row takes the width of the rows before it at once: rows are filled cell by cell.
+    if (size_t(ACol) >= row.size()) row.resize(size_t(std::max(ACol + 1, FColumnCount)));
     std::optional<TQuarvoCxSheetCell>& cell = row[size_t(ACol)];
     if (!cell) {
         cell.emplace();
@@ -99,17 +102,10 @@ TQuarvoCxSheetFormat TQuarvoCxSheet::FormatOfFileName(const QString& AFileName) 
     return TQuarvoCxSheetFormat::sf_None;
 }
 
-void TQuarvoCxSheet::CheckWritable(TQuarvoCxSheetFormat AFormat) {
-    if (AFormat == TQuarvoCxSheetFormat::sf_XLS)
-        throw EQuarvoError::CreateStr(
-            QStringLiteral("The older binary spreadsheet format (.xls) cannot be written; choose .xlsx"));
-}
-
 void TQuarvoCxSheet::SaveToFile(const QString& AFileName, TQuarvoCxSheetFormat AFormat, QChar ASeparator) const {
-    CheckWritable(AFormat);
     switch (AFormat) {
     case TQuarvoCxSheetFormat::sf_XLSX: WriteXlsx(AFileName); break;
-    case TQuarvoCxSheetFormat::sf_XLS: break;
+    case TQuarvoCxSheetFormat::sf_XLS: WriteXls(AFileName); break;
     case TQuarvoCxSheetFormat::sf_XML: WriteXml(AFileName); break;
     case TQuarvoCxSheetFormat::sf_HTML: WriteHtml(AFileName); break;
     case TQuarvoCxSheetFormat::sf_Text: WriteText(AFileName, ASeparator); break;
@@ -183,6 +179,32 @@ void TQuarvoCxSheet::WriteXlsx(const QString& AFileName) const {
         QFile::remove(temporary);
         RaiseWriteError(AFileName);
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// XLS
+
+void TQuarvoCxSheet::WriteXls(const QString& AFileName) const {
+    // The name libxlsxwriter and the spreadsheet XML give the one sheet.
+    TQuarvoXlsWriter workbook(QStringLiteral("Sheet1"));
+    const auto formatOf = [&](const TQuarvoCxSheetCell& ACell) {
+        if (!ACell.Filled && !ACell.Bordered) return 0;
+        return workbook.CellFormat(ACell.Filled, TColorToQColor(ACell.Fill).rgb() & 0xFFFFFF, ACell.Bordered);
+    };
+    for (const auto& [col, width] : FColumnWidths) workbook.SetColumnWidth(col, width);
+    for (size_t r = 0; r < FRows.size(); ++r) {
+        const TRow& cells = FRows[r];
+        for (size_t c = 0; c < cells.size(); ++c) {
+            if (!cells[c]) continue;
+            const TQuarvoCxSheetCell& cell = *cells[c];
+            const int format = formatOf(cell);
+            if (cell.IsNumber) workbook.WriteNumber(int(r), int(c), cell.Number, format);
+            else if (!cell.Text.isEmpty()) workbook.WriteText(int(r), int(c), cell.Text, format);
+            else if (format) workbook.WriteBlank(int(r), int(c), format);
+        }
+    }
+    for (const TRange& range : FMerges) workbook.MergeCells(range.Row1, range.Col1, range.Row2, range.Col2);
+    workbook.SaveToFile(AFileName);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -274,7 +296,7 @@ void TQuarvoCxSheet::WriteXml(const QString& AFileName) const {
     xml.writeEndElement();   // Workbook
     xml.writeEndDocument();
     if (xml.hasError()) RaiseWriteError(AFileName);
-    Commit(file, AFileName);
+    CommitFile(file, AFileName);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -327,7 +349,7 @@ void TQuarvoCxSheet::WriteHtml(const QString& AFileName) const {
     html.writeEndElement();   // html
     html.writeEndDocument();
     if (html.hasError()) RaiseWriteError(AFileName);
-    Commit(file, AFileName);
+    CommitFile(file, AFileName);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -335,58 +357,93 @@ void TQuarvoCxSheet::WriteHtml(const QString& AFileName) const {
 
 namespace {
 
-// Appends the text-file form of a cell (TextCell) to the line.
-void AppendTextCell(QString& ALine, const QString& AText, QChar ASeparator) {
-    const char16_t separator = ASeparator.unicode();
-    const QChar* data = AText.constData();
-    const qsizetype length = AText.size();
-    bool special = false;
-    for (qsizetype i = 0; i < length && !special; ++i) {
-        const char16_t c = data[i].unicode();
-        special = c == separator || c == u'"' || c == u'\n' || c == u'\r';
+// The most characters the text-file form of a text of that length takes: every character a quote, doubled, and the
+// enclosing quotes.
+constexpr size_t TextCellRoom(qsizetype ALength) {
+    return 2 * size_t(ALength) + 2;
+}
+
+// Writes the text-file form of a cell (TextCell) at AOut, which has TextCellRoom characters of room; the number of
+// characters written.
+size_t PutTextCell(char16_t* AOut, const QString& AText, char16_t ASeparator) {
+    const char16_t* data = reinterpret_cast<const char16_t*>(AText.utf16());
+    const size_t length = size_t(AText.size());
+    // Copied as it stands until a character shows that the cell needs quotes.
+    size_t i = 0;
+    for (; i < length; ++i) {
+        const char16_t c = data[i];
+        if (c == ASeparator || c == u'"' || c == u'\n' || c == u'\r') break;
+        AOut[i] = c;
     }
-    if (!special) {
-        ALine += AText;
-        return;
+    if (i == length) return length;
+    size_t n = 0;
+    AOut[n++] = u'"';
+    for (i = 0; i < length; ++i) {
+        if (data[i] == u'"') AOut[n++] = u'"';
+        AOut[n++] = data[i];
     }
-    ALine += QLatin1Char('"');
-    for (qsizetype i = 0; i < length; ++i) {
-        if (data[i] == QLatin1Char('"')) ALine += QLatin1Char('"');
-        ALine += data[i];
-    }
-    ALine += QLatin1Char('"');
+    AOut[n++] = u'"';
+    return n;
 }
 
 } // namespace
 
 QString TQuarvoCxSheet::TextCell(const QString& AText, QChar ASeparator) {
-    QString cell;
-    AppendTextCell(cell, AText, ASeparator);
-    return cell;
+    std::u16string cell(TextCellRoom(AText.size()), u'\0');
+    cell.resize(PutTextCell(cell.data(), AText, ASeparator.unicode()));
+    return QString(reinterpret_cast<const QChar*>(cell.data()), qsizetype(cell.size()));
+}
+
+// The lines are gathered into blocks of about 64 KiB before they are written.
+constexpr size_t TextBlockSize = 32768;
+
+TQuarvoCxSheet::TTextFile::TTextFile(const QString& AFileName, QChar ASeparator)
+    : FFileName(AFileName), FSeparator(ASeparator.unicode()), FFile(std::make_unique<QSaveFile>(AFileName)),
+      FBlock(TextBlockSize + 1024, u'\0') {
+    if (!FFile->open(QIODevice::WriteOnly)) RaiseWriteError(AFileName);
+}
+
+TQuarvoCxSheet::TTextFile::~TTextFile() = default;
+
+void TQuarvoCxSheet::TTextFile::Flush() {
+    if (FFile->write(QStringView(FBlock.data(), qsizetype(FUsed)).toUtf8()) < 0) RaiseWriteError(FFileName);
+    FUsed = 0;
+}
+
+char16_t* TQuarvoCxSheet::TTextFile::Room(size_t ACount) {
+    if (FUsed + ACount > FBlock.size()) FBlock.resize(std::max(2 * FBlock.size(), FUsed + ACount), u'\0');
+    return FBlock.data() + FUsed;
+}
+
+void TQuarvoCxSheet::TTextFile::Write(const TQuarvoCxSheet& ARows, int ACells) {
+    for (const TRow& cells : ARows.FRows) {
+        for (int c = 0; c < ACells; ++c) {
+            if (c > 0) {
+                *Room(1) = FSeparator;
+                ++FUsed;
+            }
+            if (size_t(c) < cells.size() && cells[size_t(c)]) {
+                const QString& text = cells[size_t(c)]->Text;
+                FUsed += PutTextCell(Room(TextCellRoom(text.size())), text, FSeparator);
+            }
+        }
+        char16_t* end = Room(2);
+        end[0] = u'\r';
+        end[1] = u'\n';
+        FUsed += 2;
+        if (FUsed >= TextBlockSize) Flush();
+    }
+}
+
+void TQuarvoCxSheet::TTextFile::Commit() {
+    Flush();
+    CommitFile(*FFile, FFileName);
 }
 
 void TQuarvoCxSheet::WriteText(const QString& AFileName, QChar ASeparator) const {
-    QSaveFile file(AFileName);
-    if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(AFileName);
-    const int cols = ColumnCount();
-    // The lines are gathered into blocks of about 64 KiB before they are written.
-    constexpr qsizetype BlockSize = 32768;
-    QString block;
-    block.reserve(BlockSize + 1024);
-    const auto flush = [&] {
-        if (file.write(block.toUtf8()) < 0) RaiseWriteError(AFileName);
-        block.truncate(0);   // keeps the room
-    };
-    for (const TRow& cells : FRows) {
-        for (int c = 0; c < cols; ++c) {
-            if (c > 0) block += ASeparator;
-            if (size_t(c) < cells.size() && cells[size_t(c)]) AppendTextCell(block, cells[size_t(c)]->Text, ASeparator);
-        }
-        block += QStringLiteral("\r\n");
-        if (block.size() >= BlockSize) flush();
-    }
-    flush();
-    Commit(file, AFileName);
+    TTextFile file(AFileName, ASeparator);
+    file.Write(*this, ColumnCount());
+    file.Commit();
 }
 
 } // namespace quarvo

@@ -1,7 +1,8 @@
 // The sheet a grid is exported into: cells holding a text or a number, with a fill colour and thin borders, merged
 // ranges and column widths; and its writers, chosen by the file's extension (compared without case): ".xlsx" an
-// Office Open XML workbook, ".xml" a spreadsheet XML workbook (Workbook/Worksheet/Table/Row/Cell/Data), ".html" one
-// HTML table, ".txt" text with the cells of a row joined by a separator. Rows and columns count from 0.
+// Office Open XML workbook, ".xls" a BIFF8 workbook (TQuarvoXlsWriter), ".xml" a spreadsheet XML workbook
+// (Workbook/Worksheet/Table/Row/Cell/Data), ".html" one HTML table, ".txt" text with the cells of a row joined by a
+// separator. The workbooks name their one sheet "Sheet1". Rows and columns count from 0.
 //
 // Texts keep what they hold. In the text file a cell that holds the separator, a double quote or a line break is
 // written in double quotes with its quotes doubled; every other cell as it stands.
@@ -12,15 +13,19 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
+
+class QSaveFile;
 
 namespace quarvo {
 
 struct TQuarvoCxSheetCell {
     QString Text;             // what the cell shows; for a number its display text (the text file writes it)
-    bool IsNumber = false;    // spreadsheets (XLSX, XML) write Number instead of Text
+    bool IsNumber = false;    // spreadsheets (XLSX, XLS, XML) write Number instead of Text
     double Number = 0;
     bool Filled = false;      // a solid fill of the colour Fill
     TColor Fill = 0;
@@ -37,8 +42,8 @@ public:
     // A row's cells by column; an empty slot is no cell.
     using TRow = std::vector<std::optional<TQuarvoCxSheetCell>>;
 
-    void SetText(int ARow, int ACol, const QString& AText);
-    void SetNumber(int ARow, int ACol, double ANumber, const QString& ADisplayText);
+    void SetText(int ARow, int ACol, QString AText);
+    void SetNumber(int ARow, int ACol, double ANumber, QString ADisplayText);
     // The cell, created empty when missing.
     TQuarvoCxSheetCell& Cell(int ARow, int ACol);
     // The cell; none when missing.
@@ -65,17 +70,37 @@ public:
     // The format of a file name by its extension; sf_None for any other.
     static TQuarvoCxSheetFormat FormatOfFileName(const QString& AFileName);
     // Writes the sheet as the format; an existing file is replaced only when the whole file was written. A failure
-    // raises EQuarvoError; sf_XLS raises too (no writer of the older binary workbook is part of the program);
-    // sf_None writes nothing.
+    // raises EQuarvoError, for sf_XLS also a sheet beyond that format's limits (65,536 rows, 256 columns, 32,767
+    // characters a cell), before the file is touched; sf_None writes nothing.
     void SaveToFile(const QString& AFileName, TQuarvoCxSheetFormat AFormat, QChar ASeparator) const;
-
-    // Raises EQuarvoError for sf_XLS, the one format named by an extension that no writer here writes.
-    static void CheckWritable(TQuarvoCxSheetFormat AFormat);
     // The text-file form of one cell (see above).
     static QString TextCell(const QString& AText, QChar ASeparator);
 
+    // A text file written in parts, each the rows of a sheet that follow the rows written before. Opening and a
+    // failed write raise EQuarvoError; the file is replaced only by Commit, when the whole file was written.
+    class TTextFile {
+    public:
+        TTextFile(const QString& AFileName, QChar ASeparator);
+        ~TTextFile();
+        // Every row of the sheet, with ACells cells (the missing ones empty).
+        void Write(const TQuarvoCxSheet& ARows, int ACells);
+        void Commit();
+
+    private:
+        void Flush();
+        // Room for that many characters at FUsed.
+        char16_t* Room(size_t ACount);
+
+        QString FFileName;
+        char16_t FSeparator;
+        std::unique_ptr<QSaveFile> FFile;
+        std::u16string FBlock;   // the characters gathered, FUsed of them
+        size_t FUsed = 0;
+    };
+
 private:
     void WriteXlsx(const QString& AFileName) const;
+    void WriteXls(const QString& AFileName) const;
     void WriteXml(const QString& AFileName) const;
     void WriteHtml(const QString& AFileName) const;
     void WriteText(const QString& AFileName, QChar ASeparator) const;

@@ -413,8 +413,8 @@ public:
     // with everything expanded, then the offer to open it. A cancelled dialog does nothing; an error stops the busy
     // window and goes on to the caller.
     void ExecuteExportView(const QString& FileSaveRegKey);
-    // By the extension, compared without case: ".xlsx", ".xml", ".html", ".txt" (cells joined by the list
-    // separator); any other writes nothing. ".xls" raises EQuarvoError: the older binary workbook is not written.
+    // By the extension, compared without case: ".xlsx", ".xls", ".xml", ".html", ".txt" (cells joined by the list
+    // separator); any other writes nothing.
     // A grid whose first level has a detail level is written whole (TSpreadSheetExport) whatever the extension; a
     // failure of that raises EQuarvoError.
     void ExportView(const QString& AFileName, bool AExpand);
@@ -423,8 +423,7 @@ public:
     void ExportViewToXML(const QString& AFileName, bool AExpand);
     void ExportViewToHTML(const QString& AFileName, bool AExpand);
     void ExportViewToText(const QString& AFileName, bool AExpand);
-    // The file types of the save dialog, one line each: texts 8844, 8845, 8846, 8847 (the .xls line, text 4704, is
-    // left out: that format is not written).
+    // The file types of the save dialog, one line each: texts 8844, 4704, 8845, 8846, 8847.
     static void AddExportFilters(TStringList& Filters);
 
     // ---- footer summaries: one row under the view with the summary of each summed column over the filtered rows

@@ -16,7 +16,7 @@
 namespace quarvo {
 
 void TQuarvoCxTableView::AddExportFilters(TStringList& Filters) {
-    for (const quint16 text : {8844, 8845, 8846, 8847}) Filters.Add(GetText(text));
+    for (const quint16 text : {8844, 4704, 8845, 8846, 8847}) Filters.Add(GetText(text));
 }
 
 void TQuarvoCxTableView::ExecuteExportView(const QString& FileSaveRegKey) {
@@ -73,7 +73,6 @@ void TQuarvoCxTableView::ExportViewToText(const QString& AFileName, bool AExpand
 
 void TQuarvoCxTableView::ExportViewAs(const QString& AFileName, TQuarvoCxSheetFormat AFormat, bool AExpand,
                                       QChar ASeparator) {
-    TQuarvoCxSheet::CheckWritable(AFormat);
     TQuarvoCxExport exporter(AFileName, AFormat, this);
     exporter.SaveAll = true;
     exporter.Expand = AExpand;

@@ -1,9 +1,11 @@
 // The export of a grid into files, each read back by a reader of its own: XLSX taken apart with the ZIP layer and
-// read with QXmlStreamReader (cells with their types, fills, merged ranges, column widths), the spreadsheet XML and
-// the HTML page with QXmlStreamReader, the text file by a parser of quoted fields.
+// read with QXmlStreamReader (cells with their types, fills, merged ranges, column widths), XLS by the system's
+// Python with xlrd (tests/scripts/read_xls.py), the spreadsheet XML and the HTML page with QXmlStreamReader, the text
+// file by a parser of quoted fields.
 #include "base/EQuarvoError.h"
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
+#include "platform/StringList.h"
 #include "runtime/io/QuarvoZip.h"
 #include "support/QuarvoTest.h"
 #include "tables/RecordTableFixture.h"
@@ -13,6 +15,7 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/grid/QuarvoCxGridModels.h"
+#include "ui/grid/TQuarvoCxDataSource.h"
 #include "ui/grid/TQuarvoCxExport.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
@@ -20,6 +23,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -111,6 +119,29 @@ XlsxSheet ReadXlsx(const QString& AFileName) {
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return sheet;
+}
+
+// What xlrd reads from an .xls file (see tests/scripts/read_xls.py); with ASummary counts and a sum in place of the
+// cells.
+QJsonObject ReadXls(const QString& AFileName, bool ASummary = false) {
+    QStringList arguments = {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/read_xls.py"), AFileName};
+    if (ASummary) arguments << QStringLiteral("--summary");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), arguments);
+    EXPECT_TRUE(python.waitForFinished(120000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+// The cells of ReadXls by reference ("A1"): [kind, value].
+std::map<QString, QJsonArray> XlsCells(const QJsonObject& ABook) {
+    std::map<QString, QJsonArray> cells;
+    for (const QJsonValue cell : ABook.value(QLatin1String("cells")).toArray()) {
+        const QJsonArray c = cell.toArray();
+        const QString ref = QChar(u'A' + c[1].toInt()) + QString::number(c[0].toInt() + 1);
+        cells[ref] = QJsonArray{c[2], c[3]};
+    }
+    return cells;
 }
 
 // The texts of the rows of an XML file: rows are the elements named ARow, cells the texts of the elements named
@@ -268,11 +299,187 @@ TEST_F(GridExportTest, XmlHtmlAndTextGiveEveryCellBack) {
     }
 }
 
-TEST_F(GridExportTest, UnknownAndOlderBinaryExtensionsWriteNothing) {
+QByteArray FileBytes(const QString& AFileName) {
+    QFile file(AFileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(GridExportTest, ALongTextExportIsWrittenWhileItIsReadAndGivesTheDisplayTextOfEveryCell) {
+    // More lines than one part, more distinct depths than the export keeps and few distinct counts and days.
+    auto table = MakeTable({{"CODE", "C", 20, 0}, {"DEPTH", "N", 20, 2}, {"COUNT", "N", 5, 0}, {"DAY", "D", 10, 0}});
+    table->TableStructure()->PrepareValidationOptions();
+    const int records = 5000;
+    for (int i = 0; i < records; ++i) {
+        TQClass_Record* record = table->AppendRecord();
+        record->SetValue(0, i % 3 ? QStringLiteral("B%1").arg(i) : QStringLiteral("B;%1").arg(i));
+        if (i % 11) record->SetValueReal(1, i * 0.125);
+        record->SetValueInt(2, i % 7);
+        record->SetValueDate(3, EncodeDate(2024, 1, 1) + i % 40);
+    }
+    TQuarvoCxGrid grid(&Window);
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), false);
+    FormatSettings.ListSeparator = QLatin1Char(';');
+    view->ExportView(Path("long.txt"), true);
+
+    // Each line the display texts of the data source, quoted where they hold the separator.
+    const TQuarvoCxDataSource& source = *view->QuarvoCxDataSource();
+    QString expected;
+    for (int c = 0; c < 4; ++c) expected += (c ? QStringLiteral(";") : QString()) + view->ColumnCaption(c);
+    expected += QStringLiteral("\r\n");
+    for (int i = 0; i < records; ++i) {
+        for (int c = 0; c < 4; ++c) {
+            if (c) expected += QLatin1Char(';');
+            expected += TQuarvoCxSheet::TextCell(source.GetDisplayText(table->GetRecord(i), c), QLatin1Char(';'));
+        }
+        expected += QStringLiteral("\r\n");
+    }
+    EXPECT_EQ(QString::fromUtf8(FileBytes(Path("long.txt"))), expected);
+
+    // Grouped, with some groups closed: the parts give the file of the sheet written whole.
+    view->SetColumnGroupIndex(view->ColumnByFieldName(QStringLiteral("COUNT")), 0);
+    view->DetailProxy()->SetAllGroupsExpanded(true);
+    view->DetailProxy()->SetGroupExpanded(2, false);
+    for (const bool expand : {true, false}) {
+        view->ExportView(Path("grouped.txt"), expand);
+        TQuarvoCxSheet whole;
+        TQuarvoCxExport::FillSheet(*view, whole, expand, TQuarvoCxSheetContent::sc_Texts);
+        whole.SaveToFile(Path("whole.txt"), TQuarvoCxSheetFormat::sf_Text, QLatin1Char(';'));
+        EXPECT_EQ(FileBytes(Path("grouped.txt")), FileBytes(Path("whole.txt"))) << expand;
+        EXPECT_GT(whole.RowCount(), expand ? records : 1024);
+    }
+    grid.ReleaseViews();
+}
+
+TEST_F(GridExportTest, AFlatGridGoesToXlsWithTheCellsOfXlsx) {
+    Root->SetColumnVisible(QStringLiteral("COUNT"), false);
+    Root->ExportView(Path("Out.XLS"), true);
+    const QJsonObject book = ReadXls(Path("Out.XLS"));
+    EXPECT_EQ(book.value(QLatin1String("sheets")).toArray(), QJsonArray{QStringLiteral("Sheet1")});
+    EXPECT_EQ(book.value(QLatin1String("rows")).toInt(), 4);
+    EXPECT_EQ(book.value(QLatin1String("cols")).toInt(), 3);
+    const auto cells = XlsCells(book);
+    const auto is = [](const char* AKind, const QJsonValue& AValue) { return QJsonArray{QLatin1String(AKind), AValue}; };
+    EXPECT_EQ(cells.at(QStringLiteral("A1")), is("text", QStringLiteral("Code")));
+    EXPECT_EQ(cells.at(QStringLiteral("B1")), is("text", QStringLiteral("Depth")));
+    EXPECT_EQ(cells.at(QStringLiteral("C1")), is("text", QStringLiteral("Day")));
+    EXPECT_EQ(cells.at(QStringLiteral("A3")), is("text", QStringLiteral("a;b \"c\"")));
+    EXPECT_EQ(cells.at(QStringLiteral("B4")), is("number", 4.5));
+    EXPECT_EQ(cells.at(QStringLiteral("A2")), is("text", QStringLiteral("B1")));
+    EXPECT_EQ(cells.at(QStringLiteral("C2")), is("text", QStringLiteral("01.01.1850")));
+    EXPECT_EQ(cells.at(QStringLiteral("C3")), is("text", QStringLiteral("01.05.2024")));
+    EXPECT_EQ(cells.size(), 12u);
+
+    // The save dialog offers it, second.
+    TStringList filters;
+    TQuarvoCxTableView::AddExportFilters(filters);
+    ASSERT_EQ(filters.Count(), 5);
+    EXPECT_EQ(filters[1], QStringLiteral("MS Excel file|*.xls"));
+}
+
+TEST_F(GridExportTest, AnXlsSheetOfManyCellsAndLongNonLatin1TextsReadsBackWhole) {
+    // 20,000 cells, each text its own shared string: the string table runs over many CONTINUE records, some strings
+    // split inside their characters, and the stream over several FAT sectors.
+    TQuarvoCxSheet sheet;
+    const int rows = 10000;
+    for (int r = 0; r < rows; ++r) {
+        sheet.SetText(r, 0, r % 2 ? QStringLiteral("Row %1 \u2013 S\u00fcd").arg(r) : QStringLiteral("Row %1").arg(r));
+        sheet.SetNumber(r, 1, r * 0.5, QString());
+    }
+    const QString wide = QString(20000, QChar(u'\u0416')) + QStringLiteral("end");
+    const QString narrow = QString(32766, QLatin1Char('x')) + QChar(u'\u00e9');
+    sheet.SetText(rows, 0, wide);
+    sheet.SetText(rows, 1, narrow);
+    sheet.SetText(rows + 1, 2, QStringLiteral("Row 1 \u2013 S\u00fcd"));   // a string used twice
+    sheet.SaveToFile(Path("many.xls"), TQuarvoCxSheetFormat::sf_XLS, QChar());
+    EXPECT_GT(QFileInfo(Path("many.xls")).size(), 128 * 512 * 4);
+    const QJsonObject book = ReadXls(Path("many.xls"));
+    EXPECT_EQ(book.value(QLatin1String("rows")).toInt(), rows + 2);
+    const QJsonArray cells = book.value(QLatin1String("cells")).toArray();
+    ASSERT_EQ(cells.size(), 2 * rows + 3);
+    for (int r = 0; r < rows; ++r) {
+        const QJsonArray text = cells[2 * r].toArray();
+        const QJsonArray number = cells[2 * r + 1].toArray();
+        ASSERT_EQ(text[2].toString(), QStringLiteral("text")) << r;
+        ASSERT_EQ(text[3].toString(), sheet.FindCell(r, 0)->Text) << r;
+        ASSERT_EQ(number[2].toString(), QStringLiteral("number")) << r;
+        ASSERT_EQ(number[3].toDouble(), r * 0.5) << r;
+    }
+    EXPECT_EQ(cells[2 * rows].toArray()[3].toString(), wide);
+    EXPECT_EQ(cells[2 * rows + 1].toArray()[3].toString(), narrow);
+    EXPECT_EQ(cells[2 * rows + 2].toArray()[3].toString(), QStringLiteral("Row 1 \u2013 S\u00fcd"));
+}
+
+TEST_F(GridExportTest, AnXlsSheetOfTheMostRowsListsItsFatSectorsInDifatSectorsAndOneRowMoreIsRefused) {
+    // 65,536 rows of 8 numbers: about 9 MB, more FAT sectors than the header lists.
+    TQuarvoCxSheet sheet;
+    const int rows = 65536, cols = 8;
+    sheet.ReserveRows(rows);
+    double sum = 0;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            sheet.SetNumber(r, c, r + c * 0.125, QString());
+            sum += r + c * 0.125;
+        }
+    sheet.SaveToFile(Path("big.xls"), TQuarvoCxSheetFormat::sf_XLS, QChar());
+    EXPECT_GT(QFileInfo(Path("big.xls")).size(), 109 * 128 * 512);
+    const QJsonObject book = ReadXls(Path("big.xls"), true);
+    EXPECT_EQ(book.value(QLatin1String("rows")).toInt(), rows);
+    EXPECT_EQ(book.value(QLatin1String("numbers")).toInt(), rows * cols);
+    EXPECT_EQ(book.value(QLatin1String("sum")).toDouble(), sum);
+    EXPECT_EQ(book.value(QLatin1String("last")).toArray(),
+              (QJsonArray{rows - 1, cols - 1, QStringLiteral("number"), rows - 1 + (cols - 1) * 0.125}));
+
+    // A row past the format's last one: nothing is written, an existing file stays.
+    sheet.SetText(rows, 0, QStringLiteral("one more"));
+    EXPECT_THROW(sheet.SaveToFile(Path("big.xls"), TQuarvoCxSheetFormat::sf_XLS, QChar()), EQuarvoError);
+    EXPECT_EQ(ReadXls(Path("big.xls"), true).value(QLatin1String("rows")).toInt(), rows);
+    TQuarvoCxSheet wide;
+    wide.SetText(0, 256, QStringLiteral("x"));
+    EXPECT_THROW(wide.SaveToFile(Path("wide.xls"), TQuarvoCxSheetFormat::sf_XLS, QChar()), EQuarvoError);
+    TQuarvoCxSheet longText;
+    longText.SetText(0, 0, QString(32768, QLatin1Char('x')));
+    EXPECT_THROW(longText.SaveToFile(Path("long.xls"), TQuarvoCxSheetFormat::sf_XLS, QChar()), EQuarvoError);
+    EXPECT_FALSE(QFile::exists(Path("wide.xls")));
+    EXPECT_FALSE(QFile::exists(Path("long.xls")));
+}
+
+TEST_F(GridExportTest, AnEmptySheetAndAGridWithoutRecordsGoToXls) {
+    TQuarvoCxSheet().SaveToFile(Path("empty.xls"), TQuarvoCxSheetFormat::sf_XLS, QChar());
+    const QJsonObject empty = ReadXls(Path("empty.xls"));
+    EXPECT_EQ(empty.value(QLatin1String("sheets")).toArray(), QJsonArray{QStringLiteral("Sheet1")});
+    EXPECT_EQ(empty.value(QLatin1String("rows")).toInt(), 0);
+    EXPECT_TRUE(empty.value(QLatin1String("cells")).toArray().isEmpty());
+
+    while (Table->RecordCount() > 0) Root->QuarvoCxDataSource()->DeleteRecord(Table->GetRecord(0));
+    Root->ExportView(Path("none.xls"), true);
+    const auto cells = XlsCells(ReadXls(Path("none.xls")));
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells.at(QStringLiteral("D1")), (QJsonArray{QStringLiteral("text"), QStringLiteral("Day")}));
+}
+
+TEST_F(GridExportTest, XlsFillsBeyondTheFormatsPaletteTakeTheNearestColour) {
+    // Grey levels 4, 8, ... 240: the palette holds the first 54 fill colours.
+    TQuarvoCxSheet sheet;
+    for (int i = 1; i <= 60; ++i) {
+        sheet.SetText(i - 1, 0, QString::number(i));
+        TQuarvoCxSheetCell& cell = sheet.Cell(i - 1, 0);
+        cell.Filled = true;
+        cell.Fill = TColor(i * 4 * 0x010101);
+    }
+    sheet.SaveToFile(Path("fills.xls"), TQuarvoCxSheetFormat::sf_XLS, QChar());
+    const QJsonObject fills = ReadXls(Path("fills.xls")).value(QLatin1String("fills")).toObject();
+    for (int i = 1; i <= 60; ++i) {
+        const int grey = std::min(i, 54) * 4;
+        EXPECT_EQ(fills.value(QStringLiteral("%1,0").arg(i - 1)).toString(),
+                  QStringLiteral("%1").arg(grey * 0x010101, 6, 16, QLatin1Char('0')).toUpper())
+            << i;
+    }
+}
+
+TEST_F(GridExportTest, UnknownExtensionsWriteNothing) {
     Root->ExportView(Path("out.csv"), true);
     EXPECT_FALSE(QFile::exists(Path("out.csv")));
-    EXPECT_THROW(Root->ExportView(Path("out.xls"), true), EQuarvoError);
-    EXPECT_FALSE(QFile::exists(Path("out.xls")));
     TSpreadSheetExport spreadsheet(Grid);
     EXPECT_FALSE(spreadsheet.ExportToExcel(QString()));
     EXPECT_TRUE(QDir(Folder.path()).isEmpty());
@@ -304,6 +511,26 @@ TEST_F(GridExportTest, AMasterDetailGridGoesIntoOneSheetWithItsDetailsUnderEachM
     ASSERT_TRUE(sheet.Widths.count(1));
     EXPECT_GE(sheet.Widths.at(1), 20.0);
     EXPECT_LT(sheet.Widths.at(1), 21.0);
+
+    // The same sheet as .xls: the marks, the silver header cells with their borders, the merged cells, the width.
+    Root->ExportView(Path("OUT.XLS"), true);
+    const QJsonObject book = ReadXls(Path("OUT.XLS"));
+    const auto cells = XlsCells(book);
+    for (int r = 0; r < columnA.size(); ++r) {
+        const auto it = cells.find(QStringLiteral("A%1").arg(r + 1));
+        EXPECT_EQ(it == cells.end() ? QString() : it->second[1].toString(), columnA[r]) << r + 1;
+    }
+    EXPECT_EQ(cells.at(QStringLiteral("B3"))[1].toString(), QStringLiteral("Master"));
+    EXPECT_EQ(cells.at(QStringLiteral("C10"))[1].toString(), QStringLiteral("v3"));
+    const QJsonObject fills = book.value(QLatin1String("fills")).toObject();
+    const QJsonArray borders = book.value(QLatin1String("borders")).toArray();
+    for (const char* ref : {"0,0", "0,1", "0,2", "0,4", "2,1", "2,2"}) {
+        EXPECT_EQ(fills.value(QLatin1String(ref)).toString(), QStringLiteral("C0C0C0")) << ref;
+        EXPECT_TRUE(borders.contains(QLatin1String(ref))) << ref;
+    }
+    EXPECT_FALSE(fills.contains(QLatin1String("1,1")));
+    EXPECT_EQ(book.value(QLatin1String("merges")).toArray(), QJsonArray{(QJsonArray{0, 0, 0, 1})});
+    EXPECT_EQ(book.value(QLatin1String("widths")).toObject().value(QLatin1String("0")).toDouble(), 20.0);
 
     Root->ExportView(Path("out.html"), true);
     const QList<QStringList> html = ReadXmlRows(Path("out.html"), "tr", "td");
