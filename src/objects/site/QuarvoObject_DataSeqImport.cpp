@@ -129,23 +129,22 @@ QString FixedText(double AValue, int ADecimals) {
 // the run is made after the import is prepared: a row reads them for every value.
 class TDataSeqTextImport {
 public:
-    TDataSeqTextImport(TQClass_QuarvoObject& AObject, TQClass_DataSeqImportFilter& AFilter)
-        : FObject(AObject), FFilter(AFilter) {
-        const TQClass_TableStructure* values = FObject.TABLES_FindDataStructure(ValuesType);
+    TDataSeqTextImport(TQClass_QuarvoObject& AObject, TQClass_DataSeqImportFilter& AFilter) {
+        const TQClass_TableStructure* values = AObject.TABLES_FindDataStructure(ValuesType);
         FDepthDecimals =
             values && values->GetFieldDefs()->Count() > DepthFieldPosition
                 ? values->GetFieldDefs()->GetNumericDisplayDecimals(DepthFieldPosition,
                                                                    TFieldUnitType::FieldUnitSystemUnit, QString())
                 : DefaultDepthDecimals;
-        FGroupSize = 2 * std::max<int>(1, FFilter.UsedReduction);
-        FReduce = FFilter.UsedReduction >= 2;
-        FDecimalSeparator = FFilter.DecimalDelimiterC();
-        FAlternateSeparator = FFilter.AlternatDecChar;
+        FGroupSize = 2 * std::max<int>(1, AFilter.UsedReduction);
+        FReduce = AFilter.UsedReduction >= 2;
+        FDecimalSeparator = AFilter.DecimalDelimiterC();
+        FAlternateSeparator = AFilter.AlternatDecChar;
         FCommaValues = FDecimalSeparator == QLatin1Char(',');
-        FDepthColumn = FFilter.DepthColumn();
-        const int dataStart = FFilter.DataStart();
-        for (int i = 0; i < FFilter.SeriesCount(); ++i) {
-            TQClass_DataSeqImportSerie* s = FFilter.ImportSeries()->Serie(i);
+        FDepthColumn = AFilter.DepthColumn();
+        const int dataStart = AFilter.DataStart();
+        for (int i = 0; i < AFilter.SeriesCount(); ++i) {
+            TQClass_DataSeqImportSerie* s = AFilter.ImportSeries()->Serie(i);
             if (!s || s->SkipImport || !s->DataTable) continue;
             FSeries.push_back({s, dataStart + i, s->Decimals(), s->SeriesName() == TestNameSeries});
         }
@@ -296,8 +295,6 @@ private:
         bool TestName;
     };
 
-    TQClass_QuarvoObject& FObject;
-    TQClass_DataSeqImportFilter& FFilter;
     int FDepthDecimals = DefaultDepthDecimals;
     int FGroupSize = 2;
     bool FReduce = false;
