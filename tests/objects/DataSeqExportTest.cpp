@@ -201,12 +201,11 @@ TEST_F(DataSeqExportTest, PythonsCsvModuleReadsACellWithTheSeparatorAQuoteOrALin
     const QStringList files = QDir(Folder).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
     QString error;
-    EXPECT_EQ(ReadBack(files.first(), error),
-              (QList<QStringList>{{"LONGNAME", "B \"12\"; N\u00e4"},
-                                  {"SNDNAME", "S;\"x\""},
-                                  {"DEPTH", "Value", "SNDDATA", "QC"},
-                                  {"1", "a;b", "", ""},
-                                  {"2", "x\r\ny", "", ""},
-                                  {"3", "say \"hi\"", "", ""}}))
+    EXPECT_EQ(ReadBack(files.first(), error), (QList<QStringList>{{"LONGNAME", "B \"12\"; N\u00e4"},
+                                                                  {"SNDNAME", "S;\"x\""},
+                                                                  {"DEPTH", "Value", "SNDDATA", "QC"},
+                                                                  {"1", "a;b", "", ""},
+                                                                  {"2", "x\r\ny", "", ""},
+                                                                  {"3", "say \"hi\"", "", ""}}))
         << error.toStdString();
 }

@@ -87,7 +87,7 @@ QString Chars(const QString& ALine, int AFrom, int ATo) {
 // of a long file pays twice: the exact value |AValue| * 10^ADecimals (the product and its rounding error, which
 // std::fma gives exactly) rounded to a whole number, halves away from zero, and written with the decimal point. A
 // negative value keeps its sign when it rounds to zero, a negative zero has none, as the platform writes them.
-// Products from 2^50 (where the error might reach a quarter) and non-finite values are left to the platform.
+// Products from 2^50 (a quarter or more apart from their neighbours) and non-finite values are left to the platform.
 QString FixedText(double AValue, int ADecimals) {
     static constexpr double Scales[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
