@@ -11,9 +11,11 @@
 // type with its data-sequence register made an ordinary table (the values kept as rows), followed by OBJECT_SaveData,
 // against raw QSqlQuery inserts of the same 100,000 value rows in one transaction, in the same run. Each round saves
 // a new object; making it and the next one's rows lie outside the time measured. The goal is 3 or below; measured
-// about 3.3 (median of three: 1.67 s against 0.51 s): what remains is the work per record of the object tables (the
-// values copied into the values table and sorted, the rows of the change set, the stored record ids sorted by the
-// collator, the temporary tables made again after the save).
+// 2.3 in instructions under callgrind (5.46 against 2.37 billion; 2.8 before the import wrote its numbers in place
+// and the tables stopped looking up ids in empty id lists) and 2.3 to 2.7 in wall time on a busy machine (median of
+// five 2.5: 1.04 s against 0.42 s). What remains is the work per record of the object tables (the values copied into
+// the values table, the rows of the change set, the temporary tables made again after the save, the stored record
+// ids made twice).
 //
 // ProjectCopy: PROJECT_Copy of a project of 1,000 objects (general data, 10 layers and 2 samples each) into a new
 // project of the same SQLite database, against raw QSqlQuery inserts of the same rows (registry, general data,

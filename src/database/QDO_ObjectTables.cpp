@@ -42,10 +42,16 @@ std::unique_ptr<TQDO_DF_ExecuteCommand> NewCommand(const TQDO_ObjectTableChanges
     return command;
 }
 
-// The row with its value 1 (RECID) set to its record id.
-std::unique_ptr<TQDO_DF_DataRecord> ParameterRow(const TQDO_DF_DataRecord& ARow) {
+// The row with its value 1 (RECID) set to its record id. A row that is not needed again gives its values up, so
+// that setting the id copies none of them.
+std::unique_ptr<TQDO_DF_DataRecord> ParameterRow(TQDO_DF_DataRecord& ARow, bool ALastUse) {
     auto row = std::make_unique<TQDO_DF_DataRecord>();
-    row->Assign(ARow);
+    if (ALastUse) {
+        row->RecID = ARow.RecID;
+        row->ColEntries = std::move(ARow.ColEntries);
+    } else {
+        row->Assign(ARow);
+    }
     row->SetIntValue(1, ARow.RecID);
     return row;
 }
@@ -69,8 +75,9 @@ std::unique_ptr<TQDO_DF_ExecuteCommand> InsertCommand(TQDOBASDatabase& ADatabase
                       projectID.Values);
 }
 
-void MoveRows(TQDO_DF_DataRecords& ASource, int AFrom, int ACount, TQDO_DF_ExecuteCommand& ACommand) {
-    for (int i = AFrom; i < AFrom + ACount; ++i) ACommand.DataRecords.Add(ParameterRow(*ASource.At(i)));
+// The rows as parameter rows of the command; ALastUse when the source rows are freed afterwards.
+void MoveRows(TQDO_DF_DataRecords& ASource, int AFrom, int ACount, TQDO_DF_ExecuteCommand& ACommand, bool ALastUse) {
+    for (int i = AFrom; i < AFrom + ACount; ++i) ACommand.DataRecords.Add(ParameterRow(*ASource.At(i), ALastUse));
 }
 
 } // namespace
@@ -98,7 +105,8 @@ void QDO_AppendObjectTableChanges(TQDOBASDatabase& ADatabase, const QString& APr
         } else {
             groups.append({2, last});
         }
-        for (const auto& [from, to] : groups) {
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            const auto& [from, to] = groups[g];
             QStringList assignments;
             for (const int i : StatementFields(AChanges.Fields, from, to))
                 assignments << AChanges.Fields.At(i)->FldName + QStringLiteral(" = ") + Marker(i);
@@ -108,7 +116,7 @@ void QDO_AppendObjectTableChanges(TQDOBASDatabase& ADatabase, const QString& APr
                                           condition.Text + QStringLiteral(" AND (RECID = ") + Marker(1) +
                                           QLatin1Char(')'),
                                       condition.Values);
-            MoveRows(AChanges.Updated, 0, AChanges.Updated.Count(), *command);
+            MoveRows(AChanges.Updated, 0, AChanges.Updated.Count(), *command, g == groups.size() - 1);
             ASet.CommandSet.Add(std::move(command));
         }
         AChanges.Updated.FreeAll();
@@ -116,7 +124,7 @@ void QDO_AppendObjectTableChanges(TQDOBASDatabase& ADatabase, const QString& APr
 
     if (AChanges.Inserted.Count() > 0) {
         auto command = InsertCommand(ADatabase, table, AProjectID, AObjectID, AChanges);
-        MoveRows(AChanges.Inserted, 0, AChanges.Inserted.Count(), *command);
+        MoveRows(AChanges.Inserted, 0, AChanges.Inserted.Count(), *command, true);
         AChanges.Inserted.FreeAll();
         ASet.CommandSet.Add(std::move(command));
     }
@@ -141,7 +149,7 @@ void QDO_ReplaceObjectTableRows(TQDOBASDatabase& ADatabase, const QString& AProj
     for (int from = 0; from < count; from += QDO_ReplaceBatchRows) {
         TQDO_DF_ExecuteCommandSet set;
         auto command = InsertCommand(ADatabase, table, AProjectID, AObjectID, AChanges);
-        MoveRows(AChanges.Inserted, from, qMin(QDO_ReplaceBatchRows, count - from), *command);
+        MoveRows(AChanges.Inserted, from, qMin(QDO_ReplaceBatchRows, count - from), *command, false);
         set.CommandSet.Add(std::move(command));
         ADatabase.QDO_ExecuteCommandSet(set);
         if (AAfterBatch) AAfterBatch();

@@ -165,6 +165,7 @@ void TMEMClass_RecordValues::RemoveRecordValue(int AIndex) {
 void TMEMClass_RecordValues::AssignClass(const TMEMClass_RecordValues& Source) {
     if (&Source == this) return;
     FreeAll();
+    Reserve(Source.Count());
     for (const TMEMClass_RecordValue* source : Source) {
         AppendRecordValue(source->FieldIndex, source->Value)->AssignMesValExt(source->MesValExt.get());
     }

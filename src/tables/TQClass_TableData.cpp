@@ -131,6 +131,20 @@ quint64 NumberTextOrderKey(int ANumber) {
     return (quint64(negative ? 0 : 1) << 63) | (scaled << 4) | quint64(length);
 }
 
+// QString::number(AID), written in place: a table of many records makes the text of every id.
+QString IdText(int AID) {
+    char text[12];
+    char* const end = text + sizeof text;
+    char* first = end;
+    quint32 digits = AID < 0 ? 0u - quint32(AID) : quint32(AID);
+    do {
+        *--first = char('0' + digits % 10);
+        digits /= 10;
+    } while (digits != 0);
+    if (AID < 0) *--first = '-';
+    return QString::fromLatin1(first, qsizetype(end - first));
+}
+
 } // namespace
 
 void TQClass_TableData::RecordIDs_Create() {
@@ -152,7 +166,7 @@ void TQClass_TableData::RecordIDs_Create() {
     for (const int id : ids) byText.emplace_back(NumberTextOrderKey(id), id);
     std::sort(byText.begin(), byText.end());
     FRecordIDs->SetSorted(false);
-    for (const auto& entry : byText) FRecordIDs->Add(QString::number(entry.second));
+    for (const auto& entry : byText) FRecordIDs->Add(IdText(entry.second));
     FRecordIDs->SetSorted(true);
 }
 
@@ -183,6 +197,7 @@ bool TQClass_TableData::RecordIDs_HasUpdatedRecords() const {
 }
 
 bool TQClass_TableData::RecordIDs_HasDeletedRecords() const {
+    if (FRecordIDs->Count() == 0) return false;
     QSet<int> carried;
     for (int i = 0; i < Count(); ++i) carried.insert(Record(i)->RecordID);
     for (const QString& id : *FRecordIDs)
@@ -191,12 +206,18 @@ bool TQClass_TableData::RecordIDs_HasDeletedRecords() const {
 }
 
 bool TQClass_TableData::RecordIDs_HasDelUpdIns() const {
-    return RecordIDs_HasDeletedRecords() || RecordIDs_HasUpdatedRecords() || RecordIDs_HasInsertedRecords();
+    if (RecordIDs_HasDeletedRecords()) return true;
+    // a changed record is an updated or an inserted one, as its id is stored or not: no id needs looking up
+    for (int i = 0; i < Count(); ++i)
+        if (Record(i)->RecordState() == TRecordState::trst_update) return true;
+    return false;
 }
 
 bool TQClass_TableData::RecordIDs_RecordIdInList(int ID) const {
+    // a table of new records only has no stored ids: no id text to make and look up
+    if (FRecordIDs->Count() == 0) return false;
     int index = 0;
-    return FRecordIDs->Find(QString::number(ID), index);
+    return FRecordIDs->Find(IdText(ID), index);
 }
 
 bool TQClass_TableData::RecordIDs_RecordExists(int ID) const {

@@ -69,11 +69,13 @@ template <class TList, class TCompare>
 void SortList(TList& AList, const std::vector<TQClass_Record*>& ARecords, const TCompare& ACompare) {
     std::vector<size_t> order(ARecords.size());
     std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const auto before = [&](size_t a, size_t b) {
         const int c = ACompare(a, b);
         if (c != 0) return c < 0;
         return ARecords[a]->SortID < ARecords[b]->SortID;
-    });
+    };
+    // a list in order (a data sequence as it was read) is only checked
+    if (!std::is_sorted(order.begin(), order.end(), before)) std::stable_sort(order.begin(), order.end(), before);
     AList.DeleteAll();
     for (size_t i : order) AList.AddToCollector(ARecords[i]);
 }

@@ -1,4 +1,5 @@
-// The site object under edit writes one data sequence as a delimited text file; the tests read the file's bytes.
+// The site object under edit writes one data sequence as a delimited text file; the tests read the file's bytes,
+// and an independent reader (Python's csv module, tests/scripts/read_csv.py) reads its rows back.
 #include "objects/SiteObjectFixture.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "platform/FormatSettings.h"
@@ -7,6 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace quarvo;
@@ -40,6 +44,27 @@ protected:
     QByteArray Written(const QString& AFileName) const {
         QFile file(Folder + AFileName);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The rows of the file in the test folder as Python's csv module reads them (delimiter ";", encoding
+    // "utf-8-sig", the system's Python that ./dev installs); the script's error output on failure.
+    QList<QStringList> ReadBack(const QString& AFileName, QString& AError) const {
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/read_csv.py"), Folder + AFileName,
+                      QStringLiteral(";"), QStringLiteral("utf-8-sig")});
+        QList<QStringList> rows;
+        if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+            AError = QString::fromUtf8(python.readAllStandardError()) + python.errorString();
+            return rows;
+        }
+        for (const QByteArray& line : python.readAllStandardOutput().split('\n')) {
+            if (line.isEmpty()) continue;
+            QStringList row;
+            for (const QJsonValue cell : QJsonDocument::fromJson(line).array()) row.append(cell.toString());
+            rows.append(row);
+        }
+        return rows;
     }
 
     SiteObjectFixture Fixture;
@@ -130,4 +155,57 @@ TEST_F(DataSeqExportTest, NoTableWritesNothingAndFileErrorsPassToTheCaller) {
                                            Folder + QStringLiteral("missing/")),
                  EFCreateError);
     EXPECT_FALSE(QDir(Folder + QStringLiteral("missing")).exists());
+}
+
+TEST_F(DataSeqExportTest, PythonsCsvModuleReadsTheNamesHeaderAndRecordsBack) {
+    Object->TABLES_FindDataStructure(11)->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->SetField_Unit("m");
+    ASSERT_NE(SiteObjectFixture::AddSequenceType(*Object, QStringLiteral("{G-CPT}"), QStringLiteral("CPT/1"),
+                                                 QStringLiteral("MPa")),
+              nullptr);
+    const QString descriptor = Sequence(QStringLiteral("CPT/1"), {"1=2.50", "2.5=", "3=1.5E-3"});
+    const QString file = QStringLiteral("B 12_CPT_1.CSV");
+    const QStringList header = {"DEPTH [m]", "Value [MPa]", "SNDDATA [MPa]", "QC [MPa]"};
+    struct Case {
+        QChar Decimal;
+        QList<QStringList> Records;
+    };
+    const Case cases[] = {
+        {QLatin1Char('.'), {{"1", "2.5", "", ""}, {"2.5", "", "", ""}, {"3", "0.0015", "", ""}}},
+        {QLatin1Char(','), {{"1", "2,5", "", ""}, {"2,5", "", "", ""}, {"3", "0,0015", "", ""}}},
+    };
+    FormatSettings.ListSeparator = QLatin1Char(';');
+    for (const Case& c : cases) {
+        FormatSettings.DecimalSeparator = c.Decimal;
+        Object->DATASEQ_ExportCsv(TSVO_SndListType::sndlt_all, descriptor, QStringLiteral("CPT/1"), Folder);
+        QString error;
+        const QList<QStringList> rows = ReadBack(file, error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_EQ(rows, (QList<QStringList>{{"LONGNAME", "B 12"}, {"SNDNAME", "CPT/1"}, header} + c.Records))
+            << c.Decimal;
+    }
+
+    // an empty sequence: the second export replaces the file, which keeps the three header lines
+    Object->DATASEQ_GetTable(descriptor)->ClearRecords();
+    Object->DATASEQ_ExportCsv(TSVO_SndListType::sndlt_all, descriptor, QStringLiteral("CPT/1"), Folder);
+    QString error;
+    EXPECT_EQ(ReadBack(file, error), (QList<QStringList>{{"LONGNAME", "B 12"}, {"SNDNAME", "CPT/1"}, header}))
+        << error.toStdString();
+    EXPECT_EQ(QDir(Folder).entryList(QDir::Files), QStringList{file});
+}
+
+TEST_F(DataSeqExportTest, PythonsCsvModuleReadsACellWithTheSeparatorAQuoteOrALineBreakAsOneCell) {
+    Object->GENDATA_SetLongName(QStringLiteral("B \"12\"; N\u00e4"));
+    const QString descriptor = Sequence(QStringLiteral("S;\"x\""), {"1=a;b", "2=x\ny", "3=say \"hi\""});
+    FormatSettings.ListSeparator = QLatin1Char(';');
+    Object->DATASEQ_ExportCsv(TSVO_SndListType::sndlt_all, descriptor, QStringLiteral("S;\"x\""), Folder);
+    const QStringList files = QDir(Folder).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    QString error;
+    EXPECT_EQ(ReadBack(files.first(), error), (QList<QStringList>{{"LONGNAME", "B \"12\"; N\u00e4"},
+                                                                  {"SNDNAME", "S;\"x\""},
+                                                                  {"DEPTH", "Value", "SNDDATA", "QC"},
+                                                                  {"1", "a;b", "", ""},
+                                                                  {"2", "x\r\ny", "", ""},
+                                                                  {"3", "say \"hi\"", "", ""}}))
+        << error.toStdString();
 }

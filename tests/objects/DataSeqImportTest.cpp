@@ -95,6 +95,33 @@ TEST_F(DataSeqImportTest, CsvInterruptionsBecomeOneGapRecord) {
     EXPECT_EQ(Sequence(QStringLiteral("S2")), (QStringList{"1:20.00", "2:21.00", "3:22.00", "3.01:", "5:24.00"}));
 }
 
+TEST_F(DataSeqImportTest, DepthsAndValuesAreWrittenWithTheirDecimalsRoundingTiesAwayFromZero) {
+    // four depth decimals and two value decimals: exact ties of the binary value round away from zero, a negative
+    // zero is written without sign, and 1.005 (slightly below in binary) rounds down
+    QByteArray bytes("1.03125 0.125\n2.5 -0.125\n3.15625 0.625\n4 -0\n5 1.005\n6 -2.5\n");
+    QBuffer device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    ColumnFilter("", 1);
+    Filter->SetSeriesDecimals(0, 2);
+    Object->DATASEQ_ImportASCII(Filter.get(), device, QStringLiteral("ties.txt"));
+    const TQClass_Table* table = Object->DATASEQ_FindTableByName(QStringLiteral("S1"));
+    ASSERT_NE(table, nullptr);
+    QStringList rows;
+    for (int i = 0; i < table->RecordCount(); ++i)
+        rows << table->GetRecord(i)->GetValue(3) + QLatin1Char(':') + table->GetRecord(i)->GetValue(4);
+    EXPECT_EQ(rows, (QStringList{"1.0313:0.13", "2.5000:-0.13", "3.1563:0.63", "4.0000:0.00", "5.0000:1.00",
+                                 "6.0000:-2.50"}));
+
+    // no decimals: 2.5 and -0.5 are ties too
+    QByteArray whole("1 2.5\n2 -0.5\n3 0.5\n");
+    QBuffer wholeDevice(&whole);
+    ASSERT_TRUE(wholeDevice.open(QIODevice::ReadOnly));
+    Filter->SetSeriesName(0, QStringLiteral("S2"));
+    Filter->SetSeriesDecimals(0, 0);
+    Object->DATASEQ_ImportASCII(Filter.get(), wholeDevice, QStringLiteral("whole.txt"));
+    EXPECT_EQ(Sequence(QStringLiteral("S2")), (QStringList{"1:3", "2:-1", "3:1"}));
+}
+
 TEST_F(DataSeqImportTest, ReductionKeepsTheExtremesOfEachGroup) {
     QTemporaryDir folder;
     const QString file = folder.path() + QStringLiteral("/reduced.txt");

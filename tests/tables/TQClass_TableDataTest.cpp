@@ -102,14 +102,18 @@ TEST_F(TableDataTest, TheIdsAsReadTellInsertedUpdatedAndDeletedRowsApart) {
     EXPECT_TRUE(Data->RecordIDs_HasInsertedRecords());
     EXPECT_FALSE(Data->RecordIDs_HasUpdatedRecords());
     EXPECT_FALSE(Data->RecordIDs_HasDeletedRecords());
+    EXPECT_TRUE(Data->RecordIDs_HasDelUpdIns());
 
     Data->DeleteRecord(0);
     EXPECT_TRUE(Data->RecordIDs_HasDeletedRecords());
     EXPECT_FALSE(Data->RecordIDs_HasUpdatedRecords());
+    Data->DeleteRecord(Data->Count() - 1);
+    EXPECT_TRUE(Data->RecordIDs_HasDelUpdIns()) << "a deleted row alone";
     Data->Record(0)->SetValue(1, QStringLiteral("plain"));
     EXPECT_FALSE(Data->RecordIDs_HasUpdatedRecords()) << "SetValue leaves the state";
     Data->Record(0)->SetValueCheckUpdate(1, QStringLiteral("changed"));
     EXPECT_TRUE(Data->RecordIDs_HasUpdatedRecords());
+    EXPECT_FALSE(Data->RecordIDs_HasInsertedRecords());
     // a new record on a freed id is an update of that id
     TQClass_Record* reused = Data->AppendRecord(Data->RecordIDs_GetFreeRecordID(), true);
     EXPECT_EQ(reused->RecordID, 1);
@@ -123,6 +127,19 @@ TEST_F(TableDataTest, TheIdsAsReadTellInsertedUpdatedAndDeletedRowsApart) {
     Data->RecordIDs_SetAllRecordsAsNewInserted();
     EXPECT_TRUE(Data->WasUpdateC);
     EXPECT_TRUE(Data->RecordIDs_RecordWasInserted(Data->Record(0)));
+}
+
+// New records only (an import before its first save): no stored ids, nothing deleted, every changed record is
+// inserted.
+TEST_F(TableDataTest, ATableWithoutStoredIdsHasOnlyInsertedRecords) {
+    AddRecords({1, 2, 3});
+    EXPECT_FALSE(Data->RecordIDs_HasDeletedRecords());
+    EXPECT_FALSE(Data->RecordIDs_RecordIdInList(1));
+    EXPECT_FALSE(Data->RecordIDs_HasDelUpdIns()) << "records as read";
+    Data->Record(2)->SetRecordState(TRecordState::trst_update);
+    EXPECT_TRUE(Data->RecordIDs_HasDelUpdIns());
+    EXPECT_TRUE(Data->RecordIDs_RecordWasInserted(Data->Record(2)));
+    EXPECT_FALSE(Data->RecordIDs_HasUpdatedRecords());
 }
 
 TEST_F(TableDataTest, TheFreeIdIsTheFirstGap) {

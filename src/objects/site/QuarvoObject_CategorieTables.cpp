@@ -342,12 +342,13 @@ void TQClass_QuarvoObject::TTABS_UpdateSummaryTable(TCategorieTableType ACategor
         for (int t = 0; t < tableCount; ++t) {
             const TQClass_Table* table = tables->Table(t);
             const int number = CATTABS_GetTableVersion(table->DataDescriptor());
+            const QString numberText = QString::number(number);
             const int field = table->FindFieldIndex(def.DetailTableIDField);
             for (int i = 0; i < table->RecordCount(); ++i) {
                 TQClass_Record* record = table->GetRecord(i);
                 const bool loaded = table->TableData()->RecordIDs_RecordIdInList(record->RecordID);
                 if (pass == 0) {
-                    record->SetValueInt(field, number);
+                    record->SetValue(field, numberText);
                     if (loaded) {
                         detail->AddRecord(record);
                         origins.push_back(record);

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace quarvo {
 
@@ -82,41 +83,88 @@ QString Chars(const QString& ALine, int AFrom, int ATo) {
     return ALine.mid(AFrom - 1, ATo - AFrom + 1);
 }
 
+// QString::number(AValue, 'f', ADecimals) without its detour through the locale's number writer, which a record
+// of a long file pays twice: the exact value |AValue| * 10^ADecimals (the product and its rounding error, which
+// std::fma gives exactly) rounded to a whole number, halves away from zero, and written with the decimal point. A
+// negative value keeps its sign when it rounds to zero, a negative zero has none, as the platform writes them.
+// Products from 2^50 (a quarter or more apart from their neighbours) and non-finite values are left to the platform.
+QString FixedText(double AValue, int ADecimals) {
+    static constexpr double Scales[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (ADecimals >= 0 && ADecimals <= 15 && std::isfinite(AValue)) {
+        const double magnitude = std::fabs(AValue);
+        const double product = magnitude * Scales[ADecimals];
+        if (product < 0x1p50) {
+            const double error = std::fma(magnitude, Scales[ADecimals], -product);
+            double whole = std::floor(product);
+            // product - whole - 0.5 is exact where it can matter (a fraction from 1/4), and the sum keeps the sign
+            // of the exact fraction less one half
+            if ((product - whole - 0.5) + error >= 0) whole += 1;
+            quint64 digits = quint64(whole);
+            char text[40];
+            char* const end = text + sizeof text;
+            char* first = end;
+            for (int i = 0; i < ADecimals; ++i) {
+                *--first = char('0' + digits % 10);
+                digits /= 10;
+            }
+            if (ADecimals > 0) *--first = '.';
+            do {
+                *--first = char('0' + digits % 10);
+                digits /= 10;
+            } while (digits != 0);
+            if (AValue < 0) *--first = '-';
+            return QString::fromLatin1(first, qsizetype(end - first));
+        }
+    }
+    return QString::number(AValue, 'f', ADecimals);
+}
+
 [[noreturn]] void FailInLine(int ALine) {
     throw EQuarvoError::CreateStr(GetText(2079) + QLatin1Char(' ') + QString::number(ALine),
                                   TQuarvoErrorCategorie::EC_IOError);
 }
 
-// One import run of a filter into an object.
+// One import run of a filter into an object. The filter's settings and its series to import are read once, when
+// the run is made after the import is prepared: a row reads them for every value.
 class TDataSeqTextImport {
 public:
-    TDataSeqTextImport(TQClass_QuarvoObject& AObject, TQClass_DataSeqImportFilter& AFilter)
-        : FObject(AObject), FFilter(AFilter) {
-        const TQClass_TableStructure* values = FObject.TABLES_FindDataStructure(ValuesType);
+    TDataSeqTextImport(TQClass_QuarvoObject& AObject, TQClass_DataSeqImportFilter& AFilter) {
+        const TQClass_TableStructure* values = AObject.TABLES_FindDataStructure(ValuesType);
         FDepthDecimals =
             values && values->GetFieldDefs()->Count() > DepthFieldPosition
                 ? values->GetFieldDefs()->GetNumericDisplayDecimals(DepthFieldPosition,
                                                                    TFieldUnitType::FieldUnitSystemUnit, QString())
                 : DefaultDepthDecimals;
-        FGroupSize = 2 * std::max<int>(1, FFilter.UsedReduction);
+        FGroupSize = 2 * std::max<int>(1, AFilter.UsedReduction);
+        FReduce = AFilter.UsedReduction >= 2;
+        FDecimalSeparator = AFilter.DecimalDelimiterC();
+        FAlternateSeparator = AFilter.AlternatDecChar;
+        FCommaValues = FDecimalSeparator == QLatin1Char(',');
+        FDepthColumn = AFilter.DepthColumn();
+        const int dataStart = AFilter.DataStart();
+        for (int i = 0; i < AFilter.SeriesCount(); ++i) {
+            TQClass_DataSeqImportSerie* s = AFilter.ImportSeries()->Serie(i);
+            if (!s || s->SkipImport || !s->DataTable) continue;
+            FSeries.push_back({s, dataStart + i, s->Decimals(), s->SeriesName() == TestNameSeries});
+        }
     }
-
-    TQClass_DataSeqImportSerie* Serie(int Index) const { return FFilter.ImportSeries()->Serie(Index); }
-    int SeriesCount() const { return FFilter.SeriesCount(); }
 
     TReadNumber ReadNumber(const QString& AText) const {
         TReadNumber result;
         QString text = TrimLeft(AText);
         if (text.isEmpty() || text == QLatin1String("NaN")) return result;
-        const QChar separator = FFilter.DecimalDelimiterC();
-        if (!separator.isNull()) text.replace(separator, QLatin1Char('.'));
-        if (FFilter.AlternatDecChar != QLatin1Char(' ')) text.replace(FFilter.AlternatDecChar, QLatin1Char('.'));
+        if (!FDecimalSeparator.isNull() && FDecimalSeparator != QLatin1Char('.'))
+            text.replace(FDecimalSeparator, QLatin1Char('.'));
+        if (FAlternateSeparator != QLatin1Char(' ') && FAlternateSeparator != QLatin1Char('.'))
+            text.replace(FAlternateSeparator, QLatin1Char('.'));
         bool ok = false;
         const double value = ReadPlatformDouble(QStringView(text).trimmed(), ok);
         if (!ok || !std::isfinite(value)) return result;
         result.IsNumber = true;
         result.Value = value;
-        if (text.contains(QLatin1Char('E'), Qt::CaseInsensitive)) result.ExponentText = text.trimmed();
+        if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'E' || c == u'e'; }))
+            result.ExponentText = text.trimmed();
         return result;
     }
 
@@ -126,20 +174,20 @@ public:
         TQClass_Record* record = S.DataTable->AppendRecord();
         record->RecordID = S.RecordCount++;
         record->SetRecordState(TRecordState::trst_update);
-        record->SetValue(FieldDEPTH, QString::number(ADepth - S.DepthOffset, 'f', FDepthDecimals));
+        record->SetValue(FieldDEPTH, FixedText(ADepth - S.DepthOffset, FDepthDecimals));
         if (AValueText) {
             QString value = *AValueText;
-            if (FFilter.DecimalDelimiterC() == QLatin1Char(',')) value.replace(QLatin1Char('.'), QLatin1Char(','));
+            if (FCommaValues) value.replace(QLatin1Char('.'), QLatin1Char(','));
             record->SetValue(FieldSNDVALUE, value);
             S.PrevWert = AValue;
         }
         S.PrevTiefe = ADepth;
     }
 
-    void WriteValue(TQClass_DataSeqImportSerie& S, double ADepth, double AValue,
+    void WriteValue(TQClass_DataSeqImportSerie& S, int ADecimals, double ADepth, double AValue,
                     const std::optional<QString>& AExponentText) {
         if (!S.FirstWert && ADepth == S.PrevTiefe && AValue == S.PrevWert) return;
-        WriteRecord(S, ADepth, AExponentText ? AExponentText : QString::number(AValue, 'f', S.Decimals()), AValue);
+        WriteRecord(S, ADepth, AExponentText ? AExponentText : FixedText(AValue, ADecimals), AValue);
         S.FirstWert = false;
     }
 
@@ -155,15 +203,15 @@ public:
         return depth;
     }
 
-    void FlushGroup(TQClass_DataSeqImportSerie& S) {
+    void FlushGroup(TQClass_DataSeqImportSerie& S, int ADecimals) {
         if (S.CurrentReduction == 1) {
-            WriteValue(S, S.MinST, S.MinS, std::nullopt);
+            WriteValue(S, ADecimals, S.MinST, S.MinS, std::nullopt);
         } else if (S.MaxST <= S.MinST) {
-            WriteValue(S, S.MaxST, S.MaxS, std::nullopt);
-            WriteValue(S, S.MinST, S.MinS, std::nullopt);
+            WriteValue(S, ADecimals, S.MaxST, S.MaxS, std::nullopt);
+            WriteValue(S, ADecimals, S.MinST, S.MinS, std::nullopt);
         } else {
-            WriteValue(S, S.MinST, S.MinS, std::nullopt);
-            WriteValue(S, S.MaxST, S.MaxS, std::nullopt);
+            WriteValue(S, ADecimals, S.MinST, S.MinS, std::nullopt);
+            WriteValue(S, ADecimals, S.MaxST, S.MaxS, std::nullopt);
         }
         S.CurrentReduction = 0;
         S.MinS = DataSeqReductionUnset;
@@ -173,20 +221,19 @@ public:
     // One row; AColumn(c) gives the text of column c (from 1).
     template <class ColumnFn>
     void ProcessRow(ColumnFn AColumn) {
-        const TReadNumber depth = ReadNumber(AColumn(FFilter.DepthColumn()));
+        const TReadNumber depth = ReadNumber(AColumn(FDepthColumn));
         if (!depth.IsNumber) return;
         ProcessRowAt(depth.Value, AColumn);
     }
 
     template <class ColumnFn>
     void ProcessRowAt(double ADepth, ColumnFn AColumn) {
-        for (int i = 0; i < SeriesCount(); ++i) {
-            TQClass_DataSeqImportSerie* s = Serie(i);
-            if (!s || s->SkipImport || !s->DataTable) continue;
-            const QString text = AColumn(FFilter.DataStart() + i);
+        for (const TSerieRun& run : FSeries) {
+            TQClass_DataSeqImportSerie* s = run.Serie;
+            const QString text = AColumn(run.Column);
             const TReadNumber value = ReadNumber(text);
             if (!value.IsNumber) {
-                if (s->SeriesName() == TestNameSeries) {
+                if (run.TestName) {
                     if (s->FirstWert || ADepth != s->PrevTiefe) {
                         WriteRecord(*s, ADepth, TrimLeft(text), 0);
                         s->FirstWert = false;
@@ -196,8 +243,8 @@ public:
                 }
                 continue;
             }
-            if (FFilter.UsedReduction < 2) {
-                WriteValue(*s, ADepth, value.Value, value.ExponentText);
+            if (!FReduce) {
+                WriteValue(*s, run.Decimals, ADepth, value.Value, value.ExponentText);
                 continue;
             }
             ++s->CurrentReduction;
@@ -209,31 +256,28 @@ public:
                 s->MaxS = value.Value;
                 s->MaxST = ADepth;
             }
-            if (s->FirstWert) WriteValue(*s, ADepth, value.Value, value.ExponentText);
+            if (s->FirstWert) WriteValue(*s, run.Decimals, ADepth, value.Value, value.ExponentText);
             s->LastWert = value.Value;
             s->LastTiefe = ADepth;
             s->LastIstDa = true;
-            if (s->CurrentReduction >= FGroupSize) FlushGroup(*s);
+            if (s->CurrentReduction >= FGroupSize) FlushGroup(*s, run.Decimals);
         }
     }
 
     void FinishReduction() {
-        if (FFilter.UsedReduction <= 1) return;
-        for (int i = 0; i < SeriesCount(); ++i) {
-            TQClass_DataSeqImportSerie* s = Serie(i);
-            if (!s || s->SkipImport || !s->DataTable) continue;
-            if (s->CurrentReduction > 0) FlushGroup(*s);
-            if (s->LastIstDa) WriteValue(*s, s->LastTiefe, s->LastWert, std::nullopt);
+        if (!FReduce) return;
+        for (const TSerieRun& run : FSeries) {
+            TQClass_DataSeqImportSerie* s = run.Serie;
+            if (s->CurrentReduction > 0) FlushGroup(*s, run.Decimals);
+            if (s->LastIstDa) WriteValue(*s, run.Decimals, s->LastTiefe, s->LastWert, std::nullopt);
         }
     }
 
     // A gap record for every series; the greatest depth raised to the highest depth written.
     void BreakAllSeries(double AGap, double& AGreatestDepth) {
-        for (int i = 0; i < SeriesCount(); ++i) {
-            TQClass_DataSeqImportSerie* s = Serie(i);
-            if (!s || s->SkipImport || !s->DataTable) continue;
-            if (const std::optional<double> depth = WriteGap(*s, AGap)) AGreatestDepth = std::max(AGreatestDepth, *depth);
-        }
+        for (const TSerieRun& run : FSeries)
+            if (const std::optional<double> depth = WriteGap(*run.Serie, AGap))
+                AGreatestDepth = std::max(AGreatestDepth, *depth);
     }
 
     void ShowLine(int ALine) {
@@ -243,10 +287,22 @@ public:
     int DepthDecimals() const { return FDepthDecimals; }
 
 private:
-    TQClass_QuarvoObject& FObject;
-    TQClass_DataSeqImportFilter& FFilter;
+    // A series that the run imports, with the column it reads.
+    struct TSerieRun {
+        TQClass_DataSeqImportSerie* Serie;
+        int Column;
+        int Decimals;
+        bool TestName;
+    };
+
     int FDepthDecimals = DefaultDepthDecimals;
     int FGroupSize = 2;
+    bool FReduce = false;
+    QChar FDecimalSeparator;
+    QChar FAlternateSeparator;
+    bool FCommaValues = false;
+    int FDepthColumn = 1;
+    std::vector<TSerieRun> FSeries;
 };
 
 // The busy window for the run of an import, stopped on every path.
