@@ -125,8 +125,11 @@ TQClass_DictionaryCode* TQClass_DictionaryCodes::CODE_Add(const QString& ACode, 
                                                           const QString& ANorm) {
     auto* code = AddClassToCollection<TQClass_DictionaryCode>();
     code->SetCode(ACode);
-    code->SetDefaultLong(ALong);
-    code->SetDefaultNormText(ANorm);
+    // the default definition, which the new code has made (none without a default standard)
+    if (TQClass_DictionaryCodeDef* def = code->CodeDefs()->DefaultCodeDef()) {
+        def->SetLong(ALong);
+        def->SetNorm(ANorm);
+    }
     return code;
 }
 

@@ -112,6 +112,8 @@ public:
     // PrepareRuntimes: sorts the codes and prepares the long references and the language list.
     // Appends a code with its default definition, long text and norm text; neither sorts nor refreshes.
     TQClass_DictionaryCode* CODE_Add(const QString& ACode, const QString& ALong, const QString& ANorm);
+    // Room for ACount more codes, before they are added.
+    void ReserveCodes(int ACount) { ReserveItems(Count() + ACount); }
     // Frees the code (found with regard to case) and refreshes the language list; nothing when it is missing.
     void CODE_DeleteCode(const QString& ACode);
     // The first code equal to ACode by halving the sorted list: with regard to case, or with an ASCII comparison
