@@ -107,7 +107,7 @@ public:
     // whenever a caller changes long texts.
     void PrepareLongReferences();
     // The first code (in code order) whose default long text was this text (with regard to case) when the long
-    // references were last prepared; none when no code had it.
+    // references were last prepared; none for an empty text and when no code had it.
     TQClass_DictionaryCode* SEARCH_CodeByDefaultLong(const QString& ADefaultLong) const;
     // PrepareRuntimes: sorts the codes and prepares the long references and the language list.
     // Appends a code with its default definition, long text and norm text; neither sorts nor refreshes.
