@@ -64,6 +64,18 @@ inline int RunWithRatios(int argc, char** argv, std::vector<TRatioPair> Pairs) {
     return 0;
 }
 
+// RunWithRatios with flags that stand before those of the command line, which override them: for example
+// repetitions in random order, whose medians are compared, so that a change of the machine's load meets both sides of
+// a ratio alike.
+inline int RunWithRatios(int argc, char** argv, std::vector<TRatioPair> Pairs, const std::vector<std::string>& Flags) {
+    std::vector<std::string> flags(Flags);
+    std::vector<char*> args{argv[0]};
+    for (std::string& flag : flags) args.push_back(flag.data());
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    args.push_back(nullptr);
+    return RunWithRatios(int(args.size()) - 1, args.data(), std::move(Pairs));
+}
+
 // The class registrations of every folder, as the program's start-up does them.
 using quarvo::test::RegisterAllClassIds;
 

@@ -5,7 +5,8 @@
 // three columns of the same table into QStrings. The dictionary may take at most 20 times as long: its codes are
 // built and sorted once, not looked up row by row.
 //
-// After the table one line gives the ratio of the two times.
+// Both run in five repetitions, in random order; after the table one line gives the ratio of their medians (flags on
+// the command line override these).
 #include "BenchRatios.h"
 
 #include "database/object/TQClass_Database.h"
@@ -121,7 +122,9 @@ BENCHMARK(PlainQuery)->Name("PlainQuery")->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     bench::RegisterAllClassIds();
-    const int result = bench::RunWithRatios(argc, argv, {{"LoadDatabaseDictionary", "PlainQuery", "plain QSqlQuery"}});
+    const int result = bench::RunWithRatios(argc, argv, {{"LoadDatabaseDictionary", "PlainQuery", "plain QSqlQuery"}},
+                                            {"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true",
+                                             "--benchmark_report_aggregates_only=true"});
     Fixture().reset();
     delete QuarvoDictionaryRegistration;
     QuarvoDictionaryRegistration = nullptr;

@@ -15,6 +15,9 @@
 #include "platform/SysUtils.h"
 #include "platform/Variants.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace quarvo {
 
 using namespace detail;
@@ -600,57 +603,70 @@ int TQ_QuarvoSortIDComparer::operator()(const TQ_Quarvo* Left, const TQ_Quarvo* 
 
 namespace {
 
-// The sort buffers: they hold the items while they are sorted and never free them.
-class TQ_QuarvoSort : public TQuarvoObjectCollectionBase<TQ_Quarvo> {
-public:
-    explicit TQ_QuarvoSort(bool AIgnoreCase)
-        : TQuarvoObjectCollectionBase<TQ_Quarvo>([this](TQ_Quarvo* L, TQ_Quarvo* R) { return CompareItems(L, R); }),
-          IgnoreCase(AIgnoreCase) {}
-    ~TQ_QuarvoSort() override { DeleteAll(); }
-    bool IgnoreCase;
-
-protected:
-    virtual QVariant SortValue(const TQ_Quarvo* Item) const { return Item->GetSortValue(); }
-
-private:
-    int CompareItems(TQ_Quarvo* L, TQ_Quarvo* R) const {
-        const int c = CompareSortValues(SortValue(L), SortValue(R), IgnoreCase);
-        return c != 0 ? c : TQ_QuarvoSortIDComparer()(L, R);
+// The kinds of sort value that CompareSortValues compares.
+bool IsSortableKind(const QVariant& AValue) {
+    switch (VarType(AValue)) {
+    case varInteger:
+    case varDouble:
+    case varByte:
+    case varWord:
+    case varLongWord:
+    case varString:
+    case varUString: return true;
+    default: return false;
     }
-};
+}
 
-class TQ_QuarvoSortByValue : public TQ_QuarvoSort {
-public:
-    TQ_QuarvoSortByValue(bool AIgnoreCase, quint8 APropertyID) : TQ_QuarvoSort(AIgnoreCase), PropertyID(APropertyID) {}
-    quint8 PropertyID;
-
-protected:
-    QVariant SortValue(const TQ_Quarvo* Item) const override { return Item->GetPropertyValueEnum(PropertyID); }
-};
+bool IsTextKind(const QVariant& AValue) {
+    const int type = VarType(AValue);
+    return type == varString || type == varUString;
+}
 
 } // namespace
 
 void TQ_Quarvo::SortItems(bool Descending, bool IgnoreCase, int PropertyID) {
     if (FItems.empty()) return;
-    std::unique_ptr<TQ_QuarvoSort> sorter;
-    if (PropertyID < 0)
-        sorter = std::make_unique<TQ_QuarvoSort>(IgnoreCase);
-    else
-        sorter = std::make_unique<TQ_QuarvoSortByValue>(IgnoreCase, quint8(PropertyID));
-    for (TQ_Object* item : FItems) {
-        auto* q = dynamic_cast<TQ_Quarvo*>(item);
+    // Each item's sort value is asked for once, not at every comparison: the items of a large list lie all over the
+    // heap, and a sort value is a look-up in the item's own list.
+    struct TSortEntry {
+        QVariant Value;
+        QString Text;   // the value as text, when every value is a text
+        TQ_Quarvo* Item;
+    };
+    std::vector<TSortEntry> entries;
+    entries.reserve(FItems.size());
+    bool allText = true;
+    for (TQ_Object* object : FItems) {
+        auto* item = dynamic_cast<TQ_Quarvo*>(object);
         // a property value has no sort value
-        if (!q) throw Exception(QStringLiteral("TQ_OBJ: Variant Sort VarType undefined"));
-        sorter->AddToCollector(q);
+        if (!item) throw Exception(QStringLiteral("TQ_OBJ: Variant Sort VarType undefined"));
+        QVariant value = PropertyID < 0 ? item->GetSortValue() : item->GetPropertyValueEnum(quint8(PropertyID));
+        allText = allText && IsTextKind(value);
+        entries.push_back({std::move(value), QString(), item});
     }
-    sorter->Sort();     // raises before the item list is touched
-    FItems.clear();
-    const int n = sorter->Count();
-    for (int i = 0; i < n; ++i) {
-        const int k = Descending ? n - 1 - i : i;
-        TQ_Quarvo* item = sorter->At(k);
-        FItems.push_back(item);
-        item->SortID = k + 1;
+    // raises before the item list is touched
+    if (entries.size() > 1)
+        for (const TSortEntry& entry : entries)
+            if (!IsSortableKind(entry.Value)) throw Exception(QStringLiteral("TQ_OBJ: Variant Sort VarType undefined"));
+    if (allText)
+        for (TSortEntry& entry : entries) entry.Text = VarAsString(entry.Value);
+    const auto less = [&](const TSortEntry& L, const TSortEntry& R) {
+        int c = 0;
+        if (allText)
+            c = IgnoreCase ? AnsiCompareText(L.Text, R.Text) : L.Text.compare(R.Text, Qt::CaseSensitive);
+        else
+            c = CompareSortValues(L.Value, R.Value, IgnoreCase);
+        if (c != 0) return c < 0;
+        return TQ_QuarvoSortIDComparer()(L.Item, R.Item) < 0;
+    };
+    // A list already in order keeps it (a stable sort would not move it): one pass finds that out.
+    if (!std::is_sorted(entries.begin(), entries.end(), less)) std::stable_sort(entries.begin(), entries.end(), less);
+    const size_t n = entries.size();
+    for (size_t i = 0; i < n; ++i) {
+        const size_t k = Descending ? n - 1 - i : i;
+        TQ_Quarvo* item = entries[k].Item;
+        FItems[i] = item;
+        item->SortID = int(k) + 1;
     }
     NoteItemsChanged();
 }

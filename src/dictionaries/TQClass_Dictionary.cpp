@@ -102,13 +102,15 @@ void TQClass_DictionaryCodes::PrepareRuntimes() {
 void TQClass_DictionaryCodes::PrepareLongReferences() {
     FLongReferences.clear();
     FLongReferences.reserve(Count());
-    for (int i = 0; i < Count(); ++i) {
+    // from the last code to the first: of codes with equal long texts the first in code order is entered last
+    for (int i = Count() - 1; i >= 0; --i) {
         TQClass_DictionaryCode* code = Code(i);
         FLongReferences.insert(code->DefaultLong(), code);
     }
 }
 
 TQClass_DictionaryCode* TQClass_DictionaryCodes::SEARCH_CodeByDefaultLong(const QString& ADefaultLong) const {
+    if (ADefaultLong.isEmpty()) return nullptr;
     return FLongReferences.value(ADefaultLong, nullptr);
 }
 
@@ -125,8 +127,11 @@ TQClass_DictionaryCode* TQClass_DictionaryCodes::CODE_Add(const QString& ACode, 
                                                           const QString& ANorm) {
     auto* code = AddClassToCollection<TQClass_DictionaryCode>();
     code->SetCode(ACode);
-    code->SetDefaultLong(ALong);
-    code->SetDefaultNormText(ANorm);
+    // the default definition, which the new code has made (none without a default standard)
+    if (TQClass_DictionaryCodeDef* def = code->CodeDefs()->DefaultCodeDef()) {
+        def->SetLong(ALong);
+        def->SetNorm(ANorm);
+    }
     return code;
 }
 

@@ -107,11 +107,13 @@ public:
     // whenever a caller changes long texts.
     void PrepareLongReferences();
     // The first code (in code order) whose default long text was this text (with regard to case) when the long
-    // references were last prepared; none when no code had it.
+    // references were last prepared; none for an empty text and when no code had it.
     TQClass_DictionaryCode* SEARCH_CodeByDefaultLong(const QString& ADefaultLong) const;
     // PrepareRuntimes: sorts the codes and prepares the long references and the language list.
     // Appends a code with its default definition, long text and norm text; neither sorts nor refreshes.
     TQClass_DictionaryCode* CODE_Add(const QString& ACode, const QString& ALong, const QString& ANorm);
+    // Room for ACount more codes, before they are added.
+    void ReserveCodes(int ACount) { ReserveItems(Count() + ACount); }
     // Frees the code (found with regard to case) and refreshes the language list; nothing when it is missing.
     void CODE_DeleteCode(const QString& ACode);
     // The first code equal to ACode by halving the sorted list: with regard to case, or with an ASCII comparison

@@ -15,6 +15,7 @@ QUARVO_CLASS_IMPL(TQClass_DictionaryCode)
 
 void TQClass_DictionaryCodeSign::InitProperties() {
     inherited::InitProperties();
+    ReserveItems(Count() + 8);
     InitProperty<TQ_PropertyByte>(1);
     InitProperty<TQ_PropertyWord16>(2);
     InitProperty<TQ_PropertyWord16>(3);
@@ -44,6 +45,7 @@ TDrawSign TQClass_DictionaryCodeSign::DrawSign() const {
 
 void TQClass_DictionaryCodeGraphic::InitProperties() {
     inherited::InitProperties();
+    ReserveItems(Count() + 5);
     InitProperty<TQ_PropertyWord16>(1);
     InitProperty<TQ_PropertyWord16>(2);
     InitProperty<TQ_PropertyByte>(3);
@@ -53,12 +55,14 @@ void TQClass_DictionaryCodeGraphic::InitProperties() {
 
 void TQClass_DictionaryCodeGrammar::InitProperties() {
     inherited::InitProperties();
+    ReserveItems(Count() + 2);
     InitProperty<TQ_PropertyByte>(1);
     InitProperty<TQ_PropertyByte>(2);
 }
 
 void TQClass_DictionaryCodeTypes::InitProperties() {
     inherited::InitProperties();
+    ReserveItems(Count() + 3);
     InitQuarvoClass(TQClass_IDList::Class(), 1);
     InitQuarvoClass(TQClass_IDList::Class(), 2);
     InitQuarvoClass(TQClass_IDList::Class(), 3);
@@ -69,6 +73,7 @@ void TQClass_DictionaryCodeTypes::InitProperties() {
 
 void TQClass_DictionaryCodeDef::InitProperties() {
     inherited::InitProperties();
+    ReserveItems(Count() + 7);
     InitProperty<TQ_PropertyWord16>(1);
     InitProperty<TQ_PropertyString>(2);
     InitProperty<TQ_PropertyString>(3);
@@ -142,6 +147,7 @@ void TQClass_DictionaryCodeDefs::CheckDefaultItem() {
 
 void TQClass_DictionaryCode::InitProperties() {
     inherited::InitProperties();
+    ReserveItems(Count() + 9);
     InitProperty<TQ_PropertyString>(1);
     InitProperty<TQ_PropertyString>(2);
     InitProperty<TQ_PropertyWord32>(3);

@@ -42,6 +42,9 @@ void TQClass_Table::DICTIONARY_FillFromTable(TQClass_Dictionary& ADictionary, bo
     TQClass_DictionaryCodes& codes = *ADictionary.Codes();
     QSet<QString> seenCodes;
     QSet<QString> seenLongs;
+    seenCodes.reserve(RecordCount());
+    seenLongs.reserve(RecordCount());
+    codes.ReserveCodes(RecordCount());
     for (int row = 0; row < RecordCount(); ++row) {
         const TQClass_Record& record = *GetRecord(row);
         const QString code = TrimRight(record.GetValue(0));

@@ -21,42 +21,64 @@ namespace quarvo {
 
 namespace {
 
-// The texts of one field of a table in record order, as the records hold them (the empty text for none), with their
-// hashes. Each text lies behind a chain of pointers (record, its values, their list, the value, the text's data),
-// and the records of a large table lie all over the heap: the column is read in batches of records, each step of the
-// chain taken for the whole batch before the next, so that the fetches of the batch overlap instead of waiting for
-// each other.
-struct TIdentifierColumn {
-    std::vector<const QString*> Texts;
-    std::vector<size_t> Hashes;
+// Reads the texts of the identifier field and of the name field of a table in batches of records, as the records
+// hold them (the empty text for none), with the hashes of the identifiers. Each text lies behind a chain of pointers
+// (record, its values, their list, the value, the text's data), and the records of a large table lie all over the
+// heap: each step of the chain is taken for the whole batch before the next, so that the fetches of the batch
+// overlap instead of waiting for each other. The name is taken in the same walk over the record's values.
+class TIdentifierReader {
+public:
+    static constexpr int Batch = 32;
 
-    TIdentifierColumn(const TQClass_Table& ATable, int AFieldIndex) {
+    TIdentifierReader(const TQClass_Table& ATable, int AFieldIndex, int ANameIndex)
+        : FTable(ATable), FFieldIndex(AFieldIndex), FNameIndex(ANameIndex) {}
+
+    // The records from AFirst on, at most Batch of them; their count.
+    int Read(int AFirst) {
         static const QString none;
-        const int count = ATable.RecordCount();
-        Texts.resize(size_t(count), &none);
-        Hashes.resize(size_t(count));
-        constexpr int Batch = 32;
-        std::array<const TMEMClass_RecordValues*, Batch> values{};
-        for (int first = 0; first < count; first += Batch) {
-            const int n = std::min(Batch, count - first);
-            for (int i = 0; i < n; ++i) __builtin_prefetch(ATable.TableData()->At(first + i));
-            for (int i = 0; i < n; ++i) {
-                values[size_t(i)] = ATable.GetRecord(first + i)->MEMValues();
-                __builtin_prefetch(values[size_t(i)]);
-            }
-            for (int i = 0; i < n; ++i)
-                if (values[size_t(i)]->Count() > 0) __builtin_prefetch(values[size_t(i)]->At(0));
-            for (int i = 0; i < n; ++i)
-                if (const TMEMClass_RecordValue* entry = values[size_t(i)]->GetRecordValue(AFieldIndex)) {
-                    Texts[size_t(first + i)] = &entry->Value;
-                    __builtin_prefetch(entry->Value.constData());
-                }
-            for (int i = first; i < first + n; ++i) Hashes[size_t(i)] = qHash(*Texts[size_t(i)]);
+        const int n = std::min(Batch, FTable.RecordCount() - AFirst);
+        for (int i = 0; i < n; ++i) __builtin_prefetch(FTable.TableData()->At(AFirst + i));
+        for (int i = 0; i < n; ++i) {
+            FValues[size_t(i)] = FTable.GetRecord(AFirst + i)->MEMValues();
+            __builtin_prefetch(FValues[size_t(i)]);
         }
+        for (int i = 0; i < n; ++i)
+            if (FValues[size_t(i)]->Count() > 0) __builtin_prefetch(FValues[size_t(i)]->At(0));
+        for (int i = 0; i < n; ++i) {
+            // the first entry of each index, as GetRecordValue finds it
+            const QString* text = nullptr;
+            const QString* name = nullptr;
+            for (const TMEMClass_RecordValue* entry : *FValues[size_t(i)]) {
+                if (!text && entry->FieldIndex == FFieldIndex) text = &entry->Value;
+                if (!name && entry->FieldIndex == FNameIndex) name = &entry->Value;
+                if (text && name) break;
+            }
+            Texts[size_t(i)] = text ? text : &none;
+            Names[size_t(i)] = name ? name : &none;
+            __builtin_prefetch(Texts[size_t(i)]->constData());
+        }
+        for (int i = 0; i < n; ++i) Hashes[size_t(i)] = qHash(*Texts[size_t(i)]);
+        return n;
     }
+
+    std::array<const QString*, Batch> Texts{};
+    std::array<const QString*, Batch> Names{};
+    std::array<size_t, Batch> Hashes{};
+
+private:
+    const TQClass_Table& FTable;
+    const int FFieldIndex;
+    const int FNameIndex;
+    std::array<const TMEMClass_RecordValues*, Batch> FValues{};
 };
 
-// How many records ahead a scan of the identifier check fetches a hash-table slot.
+// A text's data and the header before it, which a shared copy counts up.
+void PrefetchText(const QString* AText) {
+    __builtin_prefetch(AText->constData());
+    __builtin_prefetch(reinterpret_cast<const void*>(quintptr(AText->constData()) - 16));
+}
+
+// How many entries ahead the identifier check fetches the texts of an entry.
 constexpr size_t PrefetchDistance = 8;
 
 enum class TColumnKind : quint8 { Text, Number, WholeNumber, Integer };
@@ -179,59 +201,86 @@ bool TQClass_Table::QuarvoGUIDSOK(const TQClass_Table& ASourceTable, TQClass_Cop
     const int sourceName = ASourceTable.FindFieldIndex(nameField);
     if (guid < 0 || sourceGuid < 0) return true;
     // An open-addressing table of the source's identifiers, each slot with the last record of its identifier: a
-    // flat array of small slots. The slots of large tables lie outside the cache, so each scan fetches the slot of
-    // the identifier a few records ahead while it handles the current one.
-    const TIdentifierColumn sourceIds(ASourceTable, sourceGuid);
-    const TIdentifierColumn ownIds(*this, guid);
+    // flat array of small slots. Both tables are read once, in batches: each batch fetches its slots first, and the
+    // scan of this table also the source texts that the slots point to, before it compares any text.
     struct TSlot {
         quint32 Tag = 0;   // the upper half of the hash
         qint32 Row = -1;   // -1 for an empty slot
     };
+    const size_t sourceCount = size_t(ASourceTable.RecordCount());
     size_t capacity = 16;
-    while (capacity < 2 * sourceIds.Texts.size()) capacity *= 2;
+    while (capacity < 2 * sourceCount) capacity *= 2;
     std::vector<TSlot> hashTable(capacity);
     const size_t mask = capacity - 1;
-    const auto prefetch = [&](const TIdentifierColumn& AColumn, size_t ARow) {
-        if (ARow + PrefetchDistance < AColumn.Hashes.size())
-            __builtin_prefetch(&hashTable[AColumn.Hashes[ARow + PrefetchDistance] & mask]);
-    };
+    const auto tagOf = [](size_t AHash) { return quint32(quint64(AHash) >> 32); };
+    std::vector<const QString*> sourceTexts(sourceCount);
+    std::vector<const QString*> sourceNames(sourceCount);
     // The slot of the identifier, or the empty slot where it belongs.
     const auto slotOf = [&](const QString& AId, size_t AHash) -> TSlot& {
-        const auto tag = quint32(quint64(AHash) >> 32);
+        const quint32 tag = tagOf(AHash);
         for (size_t i = AHash & mask;; i = (i + 1) & mask) {
             TSlot& slot = hashTable[i];
-            if (slot.Row < 0 || (slot.Tag == tag && *sourceIds.Texts[size_t(slot.Row)] == AId)) return slot;
+            if (slot.Row < 0 || (slot.Tag == tag && *sourceTexts[size_t(slot.Row)] == AId)) return slot;
         }
     };
-    for (size_t row = 0; row < sourceIds.Texts.size(); ++row) {
-        prefetch(sourceIds, row);
-        const QString& id = *sourceIds.Texts[row];
-        if (id.isEmpty()) continue;
-        TSlot& slot = slotOf(id, sourceIds.Hashes[row]);
-        slot.Tag = quint32(quint64(sourceIds.Hashes[row]) >> 32);
-        slot.Row = qint32(row);
+    TIdentifierReader source(ASourceTable, sourceGuid, sourceName);
+    for (int first = 0; first < int(sourceCount); first += TIdentifierReader::Batch) {
+        const int n = source.Read(first);
+        for (int i = 0; i < n; ++i) {
+            sourceTexts[size_t(first + i)] = source.Texts[size_t(i)];
+            sourceNames[size_t(first + i)] = source.Names[size_t(i)];
+            __builtin_prefetch(&hashTable[source.Hashes[size_t(i)] & mask]);
+        }
+        for (int i = 0; i < n; ++i) {
+            const QString& id = *source.Texts[size_t(i)];
+            if (id.isEmpty()) continue;
+            TSlot& slot = slotOf(id, source.Hashes[size_t(i)]);
+            slot.Tag = tagOf(source.Hashes[size_t(i)]);
+            slot.Row = qint32(first + i);
+        }
     }
-    // This table's identifiers in record order, each reported once: the pairs of records first, so that the
-    // entries are made in a list of their final size.
-    std::vector<bool> reported(sourceIds.Texts.size());
-    std::vector<std::pair<int, int>> matches;
-    for (size_t row = 0; row < ownIds.Texts.size(); ++row) {
-        prefetch(ownIds, row);
-        const QString& id = *ownIds.Texts[row];
-        if (id.isEmpty()) continue;
-        const TSlot& slot = slotOf(id, ownIds.Hashes[row]);
-        if (slot.Row < 0 || reported[size_t(slot.Row)]) continue;
-        reported[size_t(slot.Row)] = true;
-        matches.emplace_back(int(row), slot.Row);
+    // This table's identifiers in record order, each reported once: the matches first, so that the entries are made
+    // in a list of their final size.
+    struct TMatch {
+        const QString* Text;
+        const QString* Name;
+        int SourceRow;
+    };
+    std::vector<bool> reported(sourceCount);
+    std::vector<TMatch> matches;
+    TIdentifierReader own(*this, guid, name);
+    for (int first = 0; first < RecordCount(); first += TIdentifierReader::Batch) {
+        const int n = own.Read(first);
+        for (int i = 0; i < n; ++i) __builtin_prefetch(&hashTable[own.Hashes[size_t(i)] & mask]);
+        for (int i = 0; i < n; ++i) {
+            const TSlot& slot = hashTable[own.Hashes[size_t(i)] & mask];
+            if (slot.Row >= 0 && slot.Tag == tagOf(own.Hashes[size_t(i)])) PrefetchText(sourceTexts[size_t(slot.Row)]);
+        }
+        for (int i = 0; i < n; ++i) {
+            const QString& id = *own.Texts[size_t(i)];
+            if (id.isEmpty()) continue;
+            const TSlot& slot = slotOf(id, own.Hashes[size_t(i)]);
+            if (slot.Row < 0 || reported[size_t(slot.Row)]) continue;
+            reported[size_t(slot.Row)] = true;
+            matches.push_back({own.Texts[size_t(i)], own.Names[size_t(i)], slot.Row});
+        }
     }
+    // The entries share the texts of the records: the texts of a match a few entries ahead are fetched while the
+    // current entry is made.
     ADiffs.ReserveDiffs(int(matches.size()));
-    for (const auto& [row, sourceRow] : matches) {
-        const TQClass_Record& record = *GetRecord(row);
+    for (size_t k = 0; k < matches.size(); ++k) {
+        if (k + PrefetchDistance < matches.size()) {
+            const TMatch& ahead = matches[k + PrefetchDistance];
+            PrefetchText(ahead.Text);
+            PrefetchText(ahead.Name);
+            PrefetchText(sourceNames[size_t(ahead.SourceRow)]);
+        }
+        const TMatch& match = matches[k];
         auto* diff = ADiffs.AddClassToCollection<TQClass_CopyGUIDsDiff>();
         diff->SetTypeObject(typeObject);
-        diff->SetGUID(*ownIds.Texts[size_t(row)]);
-        diff->SetDestName(record.GetValue(name));
-        diff->SetSourceName(ASourceTable.GetRecord(sourceRow)->GetValue(sourceName));
+        diff->SetGUID(*match.Text);
+        diff->SetDestName(*match.Name);
+        diff->SetSourceName(*sourceNames[size_t(match.SourceRow)]);
         diff->SetIsEqualGUID(true);
     }
     const bool ok = matches.empty();

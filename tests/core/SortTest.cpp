@@ -114,6 +114,19 @@ TEST_F(SortTest, EqualValuesKeepTheOrderOfTheirSortIDs) {
     EXPECT_EQ(obj->At(2), first);
 }
 
+TEST_F(SortTest, AListAlreadyInOrderKeepsItsItemsAndIsNumberedAgain) {
+    auto obj = Sortables({1, 2, 2, 3});
+    const std::vector<int> sortIDs{9, 4, 6, 1};   // the equal values in the order of their numbers
+    for (int i = 0; i < obj->Count(); ++i) static_cast<TQ_Quarvo*>(obj->At(i))->SortID = sortIDs[size_t(i)];
+    const auto before = obj->Items();
+    obj->SortUp(false);
+    EXPECT_EQ(obj->Items(), before);
+    EXPECT_EQ(Values(*obj, true), (std::vector<int>{1, 2, 3, 4}));
+    obj->SortDown(false);
+    EXPECT_EQ(obj->Items(), std::vector<TQ_Object*>(before.rbegin(), before.rend()));
+    EXPECT_EQ(Values(*obj, true), (std::vector<int>{4, 3, 2, 1}));
+}
+
 TEST_F(SortTest, SortByATextPropertyWithAndWithoutCase) {
     auto obj = Letters(QStringLiteral("bAc"));
     obj->SortUpByValue(1, true);

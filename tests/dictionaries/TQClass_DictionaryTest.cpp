@@ -61,6 +61,20 @@ TEST_F(DictionaryTest, CodesDifferingInCaseAreKeptSortedAndFoundExactly) {
     EXPECT_EQ(codes.Count(), 3);
 }
 
+TEST_F(DictionaryTest, ALongTextFindsTheFirstCodeInCodeOrderThatHasIt) {
+    auto dictionary = CreateRoot<TQClass_Dictionary>();
+    dictionary->Description()->SetDefaultStandard(5);
+    TQClass_DictionaryCodes& codes = *dictionary->Codes();
+    for (const auto& [code, longText] : {std::pair{"SB", "Sand"}, std::pair{"G", "Gravel"}, std::pair{"SA", "Sand"},
+                                         std::pair{"X", ""}})
+        codes.CODE_Add(QLatin1String(code), QLatin1String(longText), QString());
+    dictionary->REFRESH_CodesRuntimes();   // G, SA, SB, X
+    EXPECT_EQ(codes.SEARCH_CodeByDefaultLong(QStringLiteral("Sand")), codes.FindCode(QStringLiteral("SA"), false));
+    EXPECT_EQ(codes.SEARCH_CodeByDefaultLong(QStringLiteral("Gravel")), codes.FindCode(QStringLiteral("G"), false));
+    EXPECT_EQ(codes.SEARCH_CodeByDefaultLong(QString()), nullptr);   // X has no long text
+    EXPECT_EQ(codes.SEARCH_CodeByDefaultLong(QStringLiteral("sand")), nullptr);
+}
+
 TEST_F(DictionaryTest, AnEmptyDictionarySavesAndLoadsIdentical) {
     auto dictionary = CreateRoot<TQClass_Dictionary>();
     dictionary->PrepareEmptyDictionary(QStringLiteral("EMPTY"), QStringLiteral("Empty one"), QStringLiteral("/"), 0, 1);

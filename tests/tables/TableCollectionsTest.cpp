@@ -109,4 +109,28 @@ TEST_F(TableCollectionsTest, AnIdentifierHeldTwiceIsReportedOnceWithTheSourcesLa
                                   "{37} dest 37 source 2", "{38} dest 38 source 3", "{39} dest 39 source 4"}));
 }
 
+TEST_F(TableCollectionsTest, TheNamesOfTheEntriesComeFromTheirRecordsWhateverTheOrderOfTheValues) {
+    auto destination = MakeTable({{"LONGNAME", "C", 80, 0}, {"QUARVOGUID", "C", 38, 0}});
+    auto source = MakeTable({{"QUARVOGUID", "C", 38, 0}, {"LONGNAME", "C", 80, 0}});
+    TQClass_Record* record = destination->AppendRecord();
+    record->SetValue(1, QStringLiteral("{A}"));   // the identifier before the name
+    record->SetValue(0, QStringLiteral("Well A"));
+    destination->AppendRecord()->SetValue(1, QStringLiteral("{B}"));   // no name
+    record = source->AppendRecord();
+    record->SetValue(1, QStringLiteral("Source B"));
+    record->SetValue(0, QStringLiteral("{B}"));
+    record = source->AppendRecord();
+    record->SetValue(0, QStringLiteral("{A}"));
+    record->SetValue(1, QStringLiteral("Source A"));
+    auto diffs = CreateRoot<TQClass_CopyGUIDsDiffs>();
+    EXPECT_FALSE(destination->QuarvoGUIDSOK(*source, *diffs));
+    ASSERT_EQ(diffs->Count(), 2);
+    EXPECT_EQ(diffs->Diff(0)->GUID(), QStringLiteral("{A}"));
+    EXPECT_EQ(diffs->Diff(0)->DestName(), QStringLiteral("Well A"));
+    EXPECT_EQ(diffs->Diff(0)->SourceName(), QStringLiteral("Source A"));
+    EXPECT_EQ(diffs->Diff(1)->GUID(), QStringLiteral("{B}"));
+    EXPECT_EQ(diffs->Diff(1)->DestName(), QString());
+    EXPECT_EQ(diffs->Diff(1)->SourceName(), QStringLiteral("Source B"));
+}
+
 } // namespace

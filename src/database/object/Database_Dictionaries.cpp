@@ -48,7 +48,7 @@ bool HasQueryConditions(const TQClass_DictionaryRegistrationItem& AItem) {
 } // namespace
 
 void TQClass_Database::DICTIONARY_FillFromDatabaseTable(TQClass_DictionaryRegistrationItem& AItem,
-                                                        TQClass_Dictionary& ADictionary) {
+                                                        TQClass_Dictionary& ADictionary, bool APrepareCodes) {
     AItem.Dic_DatabaseName = DatabaseName();
     AItem.Dic_DatabaseSuccLoad = false;
     AItem.Dic_DatabaseLoadError.clear();
@@ -72,8 +72,10 @@ void TQClass_Database::DICTIONARY_FillFromDatabaseTable(TQClass_DictionaryRegist
                                                *table, {});
         table->DICTIONARY_FillFromTable(ADictionary, readNorm);
         AItem.Dic_DatabaseSuccLoad = true;
-        ADictionary.Codes()->PrepareLongReferences();
-        ADictionary.Codes()->PrepareLanguageList();
+        if (APrepareCodes) {
+            ADictionary.Codes()->PrepareLongReferences();
+            ADictionary.Codes()->PrepareLanguageList();
+        }
     } catch (const std::exception& E) {
         AItem.Dic_DatabaseLoadError =
             Format(GetText(1745), {QLatin1Char('"') + ADictionary.Description()->DisplayName() + QLatin1Char('"')}) +
@@ -89,7 +91,8 @@ TQClass_Dictionary* TQClass_Database::DICTIONARY_LoadDatabaseDictionary(const QS
     if (!item || !item->IsDatabaseDictionary()) return nullptr;
 
     std::unique_ptr<TQClass_Dictionary> dictionary = item->CreateDictionaryOfItem();
-    DICTIONARY_FillFromDatabaseTable(*item, *dictionary);
+    // sorted and prepared here, also after a failed read
+    DICTIONARY_FillFromDatabaseTable(*item, *dictionary, false);
     dictionary->Codes()->PrepareRuntimes();
     return registration->AddLoadedDictionary(std::move(dictionary));
 }

@@ -1270,8 +1270,11 @@ public:
     bool DuplicateName = false;
 
 private:
-    // Reads the codes of the item's table into the dictionary (not sorted) and records the outcome on the item.
-    void DICTIONARY_FillFromDatabaseTable(TQClass_DictionaryRegistrationItem& AItem, TQClass_Dictionary& ADictionary);
+    // Reads the codes of the item's table into the dictionary (not sorted) and records the outcome on the item; with
+    // APrepareCodes the codes are prepared for use after a successful read (a caller that sorts them prepares them
+    // itself).
+    void DICTIONARY_FillFromDatabaseTable(TQClass_DictionaryRegistrationItem& AItem, TQClass_Dictionary& ADictionary,
+                                          bool APrepareCodes = true);
     // The kind-N row of FSysInfo (INFO_TYPE read as a number); none when there is none.
     TQClass_Record* SysInfoRecord(int AInfoType) const;
     // Inside the free-id unit: re-reads SYS_SYSINFO, then finds or appends and inserts the kind-N row.

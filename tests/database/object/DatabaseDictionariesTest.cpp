@@ -183,6 +183,23 @@ TEST_P(DatabaseDictionariesTest, RefreshingRereadsDatabaseDictionariesAndUnloads
     EXPECT_EQ(QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("MEMDIC")), nullptr);
 }
 
+TEST_P(DatabaseDictionariesTest, CodesAreMadeUniqueInTheOrderReadAndThenSorted) {
+    Db->QDO_ExecuteBound({QStringLiteral("DELETE FROM ") + Table(QStringLiteral("QVDIC")), {}});
+    InsertCodes({{"SB", "Sand", "N1"}, {"SA", "Sand", "N2"}, {"B", "Boulders", ""}});
+    const TQClass_Dictionary* dictionary = Database->DICTIONARY_LoadDatabaseDictionary(QStringLiteral("QVDIC"));
+    ASSERT_NE(dictionary, nullptr);
+    const TQClass_DictionaryCodes& codes = *dictionary->Codes();
+    ASSERT_EQ(CodesOf(*dictionary), QStringList({"B", "SA", "SB"})) << Item->Dic_DatabaseLoadError.toStdString();
+    EXPECT_EQ(codes.Code(1)->DefaultLong(), QStringLiteral("Sand [SA]"));
+    EXPECT_EQ(codes.Code(1)->DefaultNormText(), QStringLiteral("N2"));
+    EXPECT_EQ(codes.Code(2)->DefaultLong(), QStringLiteral("Sand"));
+    for (int i = 0; i < codes.Count(); ++i) EXPECT_EQ(codes.Code(i)->SortID, i + 1);
+    // prepared for use after the sort
+    EXPECT_EQ(codes.SEARCH_CodeByDefaultLong(QStringLiteral("Sand")), codes.Code(2));
+    EXPECT_EQ(codes.SEARCH_CodeByDefaultLong(QStringLiteral("Sand [SA]")), codes.Code(1));
+    EXPECT_EQ(codes.Languages, QVector<quint16>({dictionary->Description()->DefaultStandard()}));
+}
+
 TEST_P(DatabaseDictionariesTest, AnInMemoryDictionaryKeepsTheOrderRead) {
     TQClass_Dictionary* dictionary = Database->DICTIONARY_CreateInMemDatabaseDictionary(
         QStringLiteral("TMPDIC"), QStringLiteral("Temporary"), 3, QStringLiteral("QVDIC"), QStringLiteral("CODE"),
