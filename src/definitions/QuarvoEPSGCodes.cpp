@@ -2,13 +2,18 @@
 
 #include "platform/Exceptions.h"
 
+#include <QByteArray>
 #include <QLibrary>
 #include <QString>
 
 #include <proj.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 namespace quarvo {
 
@@ -25,6 +30,11 @@ struct TProjFunctions {
     decltype(&proj_get_crs_list_parameters_destroy) get_crs_list_parameters_destroy = nullptr;
     decltype(&proj_get_crs_info_list_from_database) get_crs_info_list_from_database = nullptr;
     decltype(&proj_crs_info_list_destroy) crs_info_list_destroy = nullptr;
+    decltype(&proj_create_crs_to_crs) create_crs_to_crs = nullptr;
+    decltype(&proj_normalize_for_visualization) normalize_for_visualization = nullptr;
+    decltype(&proj_trans) trans = nullptr;
+    decltype(&proj_destroy) destroy = nullptr;
+    decltype(&proj_log_level) log_level = nullptr;
     QString LoadError; // empty once every function was found
 };
 
@@ -51,6 +61,11 @@ const TProjFunctions& Proj() {
         Resolve(Library, "proj_get_crs_list_parameters_destroy", F.get_crs_list_parameters_destroy, F.LoadError);
         Resolve(Library, "proj_get_crs_info_list_from_database", F.get_crs_info_list_from_database, F.LoadError);
         Resolve(Library, "proj_crs_info_list_destroy", F.crs_info_list_destroy, F.LoadError);
+        Resolve(Library, "proj_create_crs_to_crs", F.create_crs_to_crs, F.LoadError);
+        Resolve(Library, "proj_normalize_for_visualization", F.normalize_for_visualization, F.LoadError);
+        Resolve(Library, "proj_trans", F.trans, F.LoadError);
+        Resolve(Library, "proj_destroy", F.destroy, F.LoadError);
+        Resolve(Library, "proj_log_level", F.log_level, F.LoadError);
         return F;
     }();
     if (!Functions.LoadError.isEmpty())
@@ -87,7 +102,64 @@ QList<int> CodesOfType(PJ_CONTEXT* AContext, PJ_TYPE AType) {
     return codes;
 }
 
+// The transformations between pairs of codes, made once each and kept with their context for the rest of the
+// process: a run converts many points between the same systems. A pair that PROJ cannot join is kept as none.
+class TTransformations {
+public:
+    // The converted pair; false, with the outputs untouched, when a system is unknown or the point does not
+    // convert.
+    bool Convert(int ASource, int ADest, double AX, double AY, double& AOutX, double& AOutY) {
+        const TProjFunctions& F = Proj();
+        const std::lock_guard<std::mutex> lock(FLock);
+        if (!FContext) {
+            FContext = F.context_create();
+            if (!FContext) RaiseProjError(nullptr);
+            // an unknown code is an answer (false), not a message on the console
+            F.log_level(FContext, PJ_LOG_NONE);
+        }
+        const auto key = std::make_pair(ASource, ADest);
+        auto found = FTransformations.find(key);
+        if (found == FTransformations.end()) {
+            const QByteArray source = "EPSG:" + QByteArray::number(ASource);
+            const QByteArray dest = "EPSG:" + QByteArray::number(ADest);
+            PJ* transformation = F.create_crs_to_crs(FContext, source.constData(), dest.constData(), nullptr);
+            if (transformation) {
+                // x is the easting or longitude, y the northing or latitude, whatever the system's axis order
+                PJ* normalised = F.normalize_for_visualization(FContext, transformation);
+                F.destroy(transformation);
+                transformation = normalised;
+            }
+            found = FTransformations.emplace(key, transformation).first;
+        }
+        if (!found->second) return false;
+        PJ_COORD point;
+        point.xyzt = {AX, AY, 0, HUGE_VAL};
+        const PJ_COORD result = F.trans(found->second, PJ_FWD, point);
+        if (!std::isfinite(result.xy.x) || !std::isfinite(result.xy.y)) return false;
+        AOutX = result.xy.x;
+        AOutY = result.xy.y;
+        return true;
+    }
+
+private:
+    std::mutex FLock;
+    PJ_CONTEXT* FContext = nullptr;
+    std::map<std::pair<int, int>, PJ*> FTransformations;
+};
+
 } // namespace
+
+bool ConvertCoordinate2D(int ASourceEPSG, int ADestEPSG, double AX, double AY, double& AOutX, double& AOutY) {
+    if (ASourceEPSG == ADestEPSG) {
+        AOutX = AX;
+        AOutY = AY;
+        return true;
+    }
+    if (ASourceEPSG == 0 || ADestEPSG == 0) return false;
+    // Never destroyed: points may still be converted while static objects are destroyed.
+    static TTransformations* transformations = new TTransformations;
+    return transformations->Convert(ASourceEPSG, ADestEPSG, AX, AY, AOutX, AOutY);
+}
 
 void ListEPSGCodes(QList<int>& ACodes) {
     const TProjFunctions& Functions = Proj();

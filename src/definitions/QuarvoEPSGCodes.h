@@ -1,5 +1,5 @@
 // The EPSG codes of the coordinate reference systems that the PROJ database of this installation knows. The
-// dictionary registration checks the codes of an EPSG dictionary against them.
+// dictionary registration checks the codes of an EPSG dictionary against them; points are converted between them.
 #pragma once
 
 #include <QList>
@@ -10,5 +10,11 @@ namespace quarvo {
 // ascending code; deprecated systems are left out. A PROJ database that cannot be opened or read raises: an empty
 // answer would make every code of an EPSG dictionary look unknown.
 void ListEPSGCodes(QList<int>& ACodes);
+
+// The point (x: easting or longitude, y: northing or latitude) converted from the system of one EPSG code into that
+// of another. Equal codes give the point unchanged without PROJ. A code of 0, a code that PROJ does not know, or a
+// point outside what the conversion takes leaves the outputs as they were and answers false. A PROJ that cannot be
+// opened raises.
+bool ConvertCoordinate2D(int ASourceEPSG, int ADestEPSG, double AX, double AY, double& AOutX, double& AOutY);
 
 } // namespace quarvo

@@ -9,6 +9,7 @@
 namespace quarvo {
 
 class TQClass_IDList;
+class TStringList;
 
 // 1 SearchTable, 2 SearchXField, 3 SearchYField, 4 SearchX (0), 5 SearchY (0), 6 SearchCondition,
 // 7 CalculationDistances (ID list), 8 DepthIntervals, 9 LegendFile, 10 WLFLegendID (0), 11 DISLegendID (0),
@@ -60,6 +61,14 @@ public:
 
     // The last search distance; 0 when there is none.
     qint32 GetMaxDistance() const;
+
+    // Fills the properties from name=value lines, a missing name reading as an empty value: the texts as given; the
+    // search point read as numbers (comma or point; NaN when not a number) and, when "SourceEPSG" and "DestEPSG"
+    // are both integers, converted from the one system into the other (the codes themselves are not stored); the
+    // search distances ascending (a part that is not an integer raises EConvertError, the parameters before it
+    // stay set; none gives the single distance 2000); the legend identifiers and CreateSitePlan (= 1) only when
+    // their values are integers.
+    void InitParameters(const TStringList& AParameters);
 };
 
 } // namespace quarvo
