@@ -4,6 +4,7 @@
 #include "objects/persistence/TQClass_DBData_Object.h"
 
 #include "DatabaseObjectTestSupport.h"
+#include "MeasurementTestSupport.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_ProjectParams.h"
@@ -13,7 +14,9 @@
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "objects/SiteObjectFixture.h"
+#include "objects/measurements/MeasurementRecordLayout.h"
 #include "platform/DateTime.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
@@ -564,6 +567,185 @@ TEST_P(ObjectCreateDeleteTest, AnObjectAddedToAnotherDatabaseKeepsItsRegistryOpt
     // nothing of it in the source's database
     EXPECT_EQ(RowCounts(Other, -1), Zeros());
 }
+
+// ---- measurement records carried by added and copied objects
+
+// The fixture's databases with the measurement data type SMV (with a GUID per record) of the samples (investigation
+// type PRB): the objects' samples have measurement records.
+class ObjectMeasurementsTest : public ObjectCreateDeleteTest {
+protected:
+    void SetUp() override {
+        ObjectCreateDeleteTest::SetUp();
+        if (HasFatalFailure()) return;
+        MeasurementSource = CreateRoot<TQClass_MeasurementDescription>();
+        MeasurementSource->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>()->SetDescriptor(
+            QStringLiteral("PRB"));
+        TQClass_MeasurementDataType* type = NewType(*MeasurementSource->DataTypes(), "SMV", false);
+        type->SetOptions(type->Options() | GUIDBit);
+        DataType = &AddToDatabase(*Database, *MeasurementSource, *type, QStringLiteral("PRB"));
+    }
+    void TearDown() override {
+        MeasurementSource.reset();
+        ObjectCreateDeleteTest::TearDown();
+    }
+
+    static QString SampleOf(const QString& AProjectID, int AObjectID) {
+        return AProjectID + QStringLiteral("%1PRB001").arg(AObjectID, 4, 10, QLatin1Char('0'));
+    }
+    // A filled object named ALongName whose sample has the records M1 and M2, their remark the object's name.
+    int NewMeasuredObject(const QString& AProjectID, const QString& ALongName) {
+        const int number = NewFilledObject(AProjectID);
+        Rename(AProjectID, number, ALongName);
+        auto table = NewTable(*DataType);
+        AddRecord(*table, SampleOf(AProjectID, number), 0, "M1", "1.5", ALongName, QStringLiteral("PRB"));
+        AddRecord(*table, SampleOf(AProjectID, number), 0, "M2", "0.25", ALongName, QStringLiteral("PRB"));
+        EXPECT_TRUE(CreateRoot<TQClass_DBData_Measurements>()->InsertMesTableData(*Database, *DataType, *table, 2393,
+                                                                                 {TMESSaveOption::msop_NewSMPID}));
+        return number;
+    }
+    // The records of the object's data type SMV read from the database, by sample name: "INVID|SMPNAME|READING|
+    // REMARK|MEASURED", and their sample ids and GUIDs.
+    struct ObjectRecords {
+        QStringList Lines;
+        QStringList SampleIDs;
+        QStringList GUIDs;
+    };
+    static ObjectRecords RecordsOf(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID) {
+        ObjectRecords records;
+        const TQClass_MeasurementDataType* type =
+            ADatabase.MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("SMV"));
+        if (!type) return records;
+        auto entries = CreateRoot<TQClass_DBData_DataTypes>();
+        TQClass_DBData_DataType& entry = *entries->NeedMesdataDataType(*type, true);
+        EXPECT_TRUE(entry.LoadDataType(ADatabase, *type,
+                                       AProjectID + QStringLiteral("%1").arg(AObjectID, 4, 10, QLatin1Char('0')) +
+                                           ADatabase.Connection().QDO_SingleJoker(6),
+                                       {}));
+        TQClass_Table& table = *entry.LoadedDataTypeTable();
+        table.SortByField(MeasurementRecordLayout::RecSMPNAME, -1, false, false);
+        for (int r = 0; r < table.RecordCount(); ++r) {
+            const TQClass_Record& record = *table.GetRecord(r);
+            records.Lines << QStringList{record.GetValue(MeasurementRecordLayout::RecINVID),
+                                         record.GetValue(MeasurementRecordLayout::RecSMPNAME),
+                                         QString::number(record.GetValueReal(QStringLiteral("READING")), 'f', 2),
+                                         record.GetValue(QStringLiteral("REMARK")),
+                                         record.GetValue(QStringLiteral("MEASURED")).left(10)}
+                                 .join(QLatin1Char('|'));
+            records.SampleIDs << record.GetValue(MeasurementRecordLayout::RecSMPID);
+            records.GUIDs << record.GetValue(MeasurementRecordLayout::RecQUARVOGUID);
+        }
+        return records;
+    }
+    // The lines of the records M1 and M2 of the object's sample with the remark ARemark.
+    static QStringList Expected(const QString& AProjectID, int AObjectID, const QString& ARemark) {
+        const QString sample = SampleOf(AProjectID, AObjectID);
+        return {sample + "|M1|1.50|" + ARemark + "|30.04.2024", sample + "|M2|0.25|" + ARemark + "|30.04.2024"};
+    }
+
+    std::unique_ptr<TQClass_MeasurementDescription> MeasurementSource;
+    TQClass_MeasurementDataType* DataType = nullptr;
+};
+
+TEST_P(ObjectMeasurementsTest, AnAddedObjectCarriesItsMeasurementRecordsOnlyWithTheOption) {
+    const int number = NewMeasuredObject(Project, QStringLiteral("Alpha"));
+    const ObjectRecords source = RecordsOf(*Database, Project, number);
+    ASSERT_EQ(source.Lines, Expected(Project, number, QStringLiteral("Alpha")));
+    TStringList types;
+    types.Add(BoreType);
+    const TFormulaCalculationOptions newGUIDs{TFormulaCalculationOption::trecfcopt_ObjectTable,
+                                              TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs};
+
+    // within one database: the records under the new object's sample, with new sample ids and GUIDs
+    auto object = Load(Project, number);
+    ASSERT_EQ(Service->OBJECT_Add(Database.get(), *Database, *object, Other,
+                                  {TAddObjectOption::MeasurementOption_HandleMeasurements}, newGUIDs, types),
+              Other);
+    const ObjectRecords added = RecordsOf(*Database, Other, 1);
+    EXPECT_EQ(added.Lines, Expected(Other, 1, QStringLiteral("Alpha")));
+    EXPECT_EQ(Load(Other, 1)->TABLES_FindTable(QStringLiteral("SAMPLES"))->GetRecord(0)->GetValue(
+                  QStringLiteral("INVID")),
+              SampleOf(Other, 1));
+    for (int i = 0; i < added.Lines.size(); ++i) {
+        EXPECT_FALSE(source.SampleIDs.contains(added.SampleIDs[i])) << i;
+        EXPECT_FALSE(added.GUIDs[i].isEmpty()) << i;
+        EXPECT_FALSE(source.GUIDs.contains(added.GUIDs[i])) << i;
+    }
+    // without the option the added object has none; the source keeps its own
+    auto again = Load(Project, number);
+    Service->OBJECT_Add(Database.get(), *Database, *again, Other, {}, newGUIDs, types);
+    EXPECT_EQ(RecordsOf(*Database, Other, 2).Lines, QStringList());
+    EXPECT_EQ(Load(Other, 2)->GENDATA_GetLongName(), "Alpha");
+    const ObjectRecords after = RecordsOf(*Database, Project, number);
+    EXPECT_EQ(after.Lines, source.Lines);
+    EXPECT_EQ(after.SampleIDs, source.SampleIDs);
+    EXPECT_EQ(after.GUIDs, source.GUIDs);
+
+    // into another database that has the data type: the records keep their GUIDs
+    auto second = SecondDatabase(Other);
+    second->MEASUREMENTS_AddDataTypes(*Database, Project);
+    auto third = Load(Project, number);
+    ASSERT_EQ(Service->OBJECT_Add(Database.get(), *second, *third, Other,
+                                  {TAddObjectOption::MeasurementOption_HandleMeasurements},
+                                  {TFormulaCalculationOption::trecfcopt_ObjectTable}, types),
+              Other);
+    const ObjectRecords sent = RecordsOf(*second, Other, 1);
+    EXPECT_EQ(sent.Lines, Expected(Other, 1, QStringLiteral("Alpha")));
+    EXPECT_EQ(sent.GUIDs, source.GUIDs);
+    EXPECT_EQ(RecordsOf(*Database, Project, number).Lines, source.Lines);
+}
+
+TEST_P(ObjectMeasurementsTest, ACopiedProjectCarriesTheMeasurementRecordsOfItsObjects) {
+    const int alpha = NewMeasuredObject(Project, QStringLiteral("Alpha"));
+    const int beta = NewMeasuredObject(Project, QStringLiteral("Beta"));
+    const ObjectRecords sourceAlpha = RecordsOf(*Database, Project, alpha);
+    const ObjectRecords sourceBeta = RecordsOf(*Database, Project, beta);
+    TStringList types;
+    types.Add(BoreType);
+    // each copy's records under its own new number, whichever number it took
+    const auto expectCopies = [&](TQClass_Database& ADatabase, const QString& AProjectID, bool ARecords) {
+        QStringList names;
+        for (int number : {1, 2}) {
+            auto copy = TQClass_QuarvoObject::Database_Create(&ADatabase);
+            Service->OBJECT_LoadData(ADatabase, *copy, AProjectID, number);
+            const QString name = copy->GENDATA_GetLongName();
+            names << name;
+            EXPECT_EQ(RecordsOf(ADatabase, AProjectID, number).Lines,
+                      ARecords ? Expected(AProjectID, number, name) : QStringList())
+                << number;
+        }
+        names.sort();
+        EXPECT_EQ(names, QStringList({"Alpha", "Beta"}));
+    };
+
+    // within one database, without and with the option
+    Service->PROJECT_Copy(*Database, *Database, Project, Other, types, false, {});
+    expectCopies(*Database, Other, false);
+    auto params = CreateRoot<TQClass_ProjectParams>();
+    QString error;
+    ASSERT_TRUE(Database->PRJMAN_PrepareProjectParams(*params, QStringLiteral("P00003"), QStringLiteral("Dock"),
+                                                      QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {}, error))
+        << error.toStdString();
+    Database->PROJECT_Create(*params);
+    Service->PROJECT_Copy(*Database, *Database, Project, QStringLiteral("P00003"), types, false,
+                          {TAddObjectOption::MeasurementOption_HandleMeasurements});
+    expectCopies(*Database, QStringLiteral("P00003"), true);
+
+    // into another database: the data type added there, the records under the project's own id
+    auto sent = SecondDatabase();
+    Service->PROJECT_CopyToSendData(*Database, *sent, *Database->PROJECT_Needed(Project),
+                                    {TAddObjectOption::MeasurementOption_HandleMeasurements});
+    expectCopies(*sent, Project, true);
+    for (const auto& [number, source] : {std::pair{alpha, &sourceAlpha}, std::pair{beta, &sourceBeta}}) {
+        // the source as it was
+        const ObjectRecords after = RecordsOf(*Database, Project, number);
+        EXPECT_EQ(after.Lines, source->Lines) << number;
+        EXPECT_EQ(after.SampleIDs, source->SampleIDs) << number;
+        EXPECT_EQ(after.GUIDs, source->GUIDs) << number;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, ObjectMeasurementsTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
 // A copy of the project list's parameters of the project.
 std::unique_ptr<TQClass_ProjectParams> ListedParams(const TQClass_Database& ADatabase, const QString& AProjectID) {
