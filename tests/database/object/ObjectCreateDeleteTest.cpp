@@ -436,28 +436,6 @@ TEST_P(ObjectCreateDeleteTest, AnAddedObjectIsANewObjectOfTheDestinationProjectW
     EXPECT_NE(withSecond, otherRows);
 }
 
-TEST_P(ObjectCreateDeleteTest, AnAddFailingInTheMeasurementCopyLeavesNothingOfTheObject) {
-    const int number = NewFilledObject(Project);
-    const QStringList before = RowCounts(Other, -1);
-    auto source = Load(Project, number);
-    source->QOMClassName = QStringLiteral("B1");
-    // a source project id that the measurement copy refuses, after the object's rows are written
-    source->Params()->SetProjectID(QStringLiteral("P-0001"));
-    TStringList types;
-    types.Add(BoreType);
-    const std::optional<EQuarvoError> error = QuarvoErrorOf([&] {
-        Service->OBJECT_Add(Database.get(), *Database, *source, Other,
-                            {TAddObjectOption::MeasurementOption_HandleMeasurements},
-                            {TFormulaCalculationOption::trecfcopt_ObjectTable}, types);
-    });
-    ASSERT_TRUE(error);
-    EXPECT_TRUE(error->Errors().ToQStringList().join(QLatin1Char('|')).contains(QLatin1String("QZ20261218P")));
-    EXPECT_EQ(LastLine(*error), GetText(2013) + " (B1)");
-    EXPECT_EQ(error->ErrorCategorie(), TQuarvoErrorCategorie::EC_QDO_Error);
-    EXPECT_EQ(RowCounts(Other, -1), before);
-    EXPECT_EQ(before, Zeros());
-}
-
 TEST_P(ObjectCreateDeleteTest, ACopiedProjectHoldsItsObjectsDefaultsAndGroupsButNoKernelResult) {
     const int first = NewFilledObject(Project);
     const int second = NewFilledObject(Project);
@@ -741,6 +719,91 @@ TEST_P(ObjectMeasurementsTest, ACopiedProjectCarriesTheMeasurementRecordsOfItsOb
         EXPECT_EQ(after.Lines, source->Lines) << number;
         EXPECT_EQ(after.SampleIDs, source->SampleIDs) << number;
         EXPECT_EQ(after.GUIDs, source->GUIDs) << number;
+    }
+}
+
+TEST_P(ObjectMeasurementsTest, ADataTypeTheOtherDatabaseLacksIsAddedBeforeTheObjectIsWritten) {
+    // the addition changes tables: MariaDB would end the object's transaction, Firebird would not yet know them
+    const int number = NewMeasuredObject(Project, QStringLiteral("Alpha"));
+    const ObjectRecords source = RecordsOf(*Database, Project, number);
+    auto second = SecondDatabase(Other);
+    ASSERT_EQ(second->MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("SMV")), nullptr);
+    TStringList types;
+    types.Add(BoreType);
+    auto object = Load(Project, number);
+    ASSERT_EQ(Service->OBJECT_Add(Database.get(), *second, *object, Other,
+                                  {TAddObjectOption::MeasurementOption_HandleMeasurements,
+                                   TAddObjectOption::MeasurementOption_SkipEmptyDataTypes},
+                                  {TFormulaCalculationOption::trecfcopt_ObjectTable}, types),
+              Other);
+    EXPECT_FALSE(second->Connection().QDO_InTransaction());
+    EXPECT_NE(second->MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("SMV")), nullptr);
+    const ObjectRecords added = RecordsOf(*second, Other, 1);
+    EXPECT_EQ(added.Lines, Expected(Other, 1, QStringLiteral("Alpha")));
+    EXPECT_EQ(added.GUIDs, source.GUIDs);
+    auto copy = TQClass_QuarvoObject::Database_Create(second.get());
+    Service->OBJECT_LoadData(*second, *copy, Other, 1);
+    EXPECT_EQ(copy->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 2);
+}
+
+TEST_P(ObjectMeasurementsTest, AnAddFailingInTheMeasurementCopyLeavesNothingOfTheObject) {
+    const int number = NewMeasuredObject(Project, QStringLiteral("Alpha"));
+    auto second = SecondDatabase(Other);
+    second->MEASUREMENTS_AddDataTypes(*Database, Project);
+    const TQClass_MeasurementDataType* target =
+        second->MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("SMV"));
+    ASSERT_NE(target, nullptr);
+    // the type's tables there, as the add makes them
+    second->OBJECT_PrepareLinkedObjectTypes(BoreType, Database->ObjectTypeDefinitions(), Other, {}, nullptr, nullptr);
+    second->OBJECTTYPE_CheckObjectTypeLOCTables(BoreType);
+    TStringList types;
+    types.Add(BoreType);
+    const auto destinationRows = [&] {
+        QStringList counts;
+        for (const char* table : {"LOC_LOCREG", "LOC_GENMAIN", "LOC_LAYERS", "LOC_SAMPLES", "HIS_GWLEVELS",
+                                  "LOC_GEOMETRY", "MES_MESREG"})
+            counts << QLatin1String(table) + QLatin1Char('=') +
+                          Scalar(*second, QStringLiteral("COUNT(*)"), QLatin1String(table), QString());
+        return counts;
+    };
+    const TAddObjectOptions withMeasurements{TAddObjectOption::MeasurementOption_HandleMeasurements};
+    // one object added whole: the destination's tables of the data type are checked from then on
+    auto first = Load(Project, number);
+    Service->OBJECT_Add(Database.get(), *second, *first, Other, withMeasurements,
+                        {TFormulaCalculationOption::trecfcopt_ObjectTable}, types);
+    ASSERT_EQ(RecordsOf(*second, Other, 1).Lines.size(), 2);
+    const QStringList before = destinationRows();
+
+    const struct {
+        const char* Case;
+        bool BadSourceID;
+    } cases[] = {{"a source project id that the copy refuses, before anything is written", true},
+                 {"the destination's data table gone: the insert fails after the object's rows", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        auto object = Load(Project, number);
+        object->QOMClassName = QStringLiteral("B1");
+        if (c.BadSourceID) {
+            object->Params()->SetProjectID(QStringLiteral("P-0001"));
+        } else {
+            // behind the database object's back, which holds the table as checked
+            TQDOBASDatabase& c = second->Connection();
+            c.QDO_ExecDirect(QStringLiteral("DROP TABLE ") +
+                             c.QDO_GetSchemaTabName(c.QDO_GetPrefixTabName(QStringLiteral("MES_") +
+                                                                           target->INFO_TableTab01())));
+        }
+        const std::optional<EQuarvoError> error = QuarvoErrorOf([&] {
+            Service->OBJECT_Add(Database.get(), *second, *object, Other, withMeasurements,
+                                {TFormulaCalculationOption::trecfcopt_ObjectTable}, types);
+        });
+        ASSERT_TRUE(error);
+        if (c.BadSourceID) {
+            EXPECT_TRUE(error->Errors().ToQStringList().join(QLatin1Char('|')).contains(QLatin1String("QZ20261218P")));
+        }
+        EXPECT_EQ(LastLine(*error), GetText(2013) + " (B1)");
+        EXPECT_EQ(error->ErrorCategorie(), TQuarvoErrorCategorie::EC_QDO_Error);
+        EXPECT_FALSE(second->Connection().QDO_InTransaction());
+        EXPECT_EQ(destinationRows(), before);
     }
 }
 
