@@ -37,6 +37,7 @@ const QString Project = QStringLiteral("P00001");
 const QString Other = QStringLiteral("P00002");
 const QString BoreType = QLatin1String(SiteObjectFixture::ObjectType);
 const QString KernelType = QStringLiteral("Q1GRANLY");
+const QString LinkedType = QStringLiteral("TESTLINK");
 
 // The object's rows of every table the deletions must clear.
 const char* const ObjectTables[] = {"LOC_LOCREG",   "LOC_GENMAIN",  "LOC_LAYERS",   "LOC_SAMPLES", "LOC_PRBREG",
@@ -48,6 +49,7 @@ protected:
         SystemStructuresDatabaseTest::SetUp();
         SiteObjectFixture fixture;
         AddKernelResultType(fixture.Definitions());
+        AddLinkedType(fixture.Definitions());
         SetGlobalObjectTypeDefinitions(fixture.Definitions());
         Database = CreateRoot<TQClass_Database>();
         Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
@@ -119,6 +121,23 @@ protected:
         DefinitionsBuilder::Field(structure, QStringLiteral("LONGNAME"), "C", 60, 0);
         DefinitionsBuilder::Field(structure, QStringLiteral("OBJECTOPT"), "N", 4, 0);
         type->AddCoreTableDescriptor(QStringLiteral("KRNMAIN"));
+        ADefinitions.AddRuntimeObjectTypeVars();
+    }
+    // A measuring point: general data (investigation type MST) and a link table (type 12).
+    static void AddLinkedType(TQClass_ObjectTypeDefinitions& ADefinitions) {
+        auto* type = ADefinitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+        type->SetDescriptor(LinkedType);
+        TQClass_TableStructure* main = ADefinitions.AddCoreTableStructure(QStringLiteral("MSTMAIN"));
+        main->GetDescription()->SetTab_Type(1);
+        main->GetDescription()->SetTab_Opt(OptMain);
+        main->GetDescription()->SetTab_InvestigationType(QStringLiteral("MST"));
+        main->GetFieldDefs()->AddCollectionClassItems(GetSystemStructure(QStringLiteral("LOCHEAD"))->GetFieldDefs());
+        DefinitionsBuilder::Field(main, QStringLiteral("LONGNAME"), "C", 60, 0);
+        type->AddCoreTableDescriptor(QStringLiteral("MSTMAIN"));
+        TQClass_TableStructure* links = ADefinitions.AddCoreTableStructure(QStringLiteral("MSTLINKS"));
+        links->GetDescription()->SetTab_Type(12);
+        links->GetFieldDefs()->AddCollectionClassItems(GetSystemStructure(QStringLiteral("LNKREG"))->GetFieldDefs());
+        type->AddCoreTableDescriptor(QStringLiteral("MSTLINKS"));
         ADefinitions.AddRuntimeObjectTypeVars();
     }
     // A new object of the kernel's result type named ALongName; with AResult marked as a result.
@@ -274,6 +293,45 @@ TEST_P(ObjectCreateDeleteTest, NewObjectsAreNumberedFromOneWithTheirRegistryAndG
     EXPECT_EQ(Column(QStringLiteral("SELECT COUNT(*) FROM ") + Table(QStringLiteral("QUARVO_LOC_GENMAIN")) +
                      QStringLiteral(" WHERE LOCID = 3")),
               QStringList({"0"}));
+}
+
+TEST_P(ObjectCreateDeleteTest, ALinkedObjectsLinkIsReKeyedWhenAddedOrDroppedOnRequest) {
+    QString projectID = Project;
+    const int number = Service->OBJECT_New(*Database, LinkedType, projectID, true, QStringLiteral("P000010007BRG000"),
+                                           QStringLiteral("Bore 7"), true);
+    // "INVID|LNKINVID|LNKINVIDT" of the object's link rows
+    const auto links = [&](const QString& AProjectID, int AObjectID) {
+        QStringList rows;
+        for (const char* field : {"INVID", "LNKINVID", "LNKINVIDT"}) {
+            const QStringList values =
+                Column(QStringLiteral("SELECT ") + QLatin1String(field) + QStringLiteral(" FROM ") +
+                       Table(QStringLiteral("QUARVO_LOC_MSTLINKS")) +
+                       QStringLiteral(" WHERE PRJ_ID = '%1' AND LOCID = %2 ORDER BY RECID").arg(AProjectID).arg(AObjectID));
+            rows.resize(values.size());
+            for (qsizetype i = 0; i < values.size(); ++i)
+                rows[i] += (rows[i].isEmpty() ? QString() : QStringLiteral("|")) + values[i].trimmed();
+        }
+        return rows;
+    };
+    ASSERT_EQ(links(Project, number), QStringList({"P000010001MST000|P000010007BRG000|Bore 7"}));
+
+    TStringList types;
+    types.Add(LinkedType);
+    const struct {
+        const char* Case;
+        TAddObjectOptions Options;
+        QStringList Links;
+    } cases[] = {{"re-keyed", {}, {"P000020001MST000|P000020007BRG000|Bore 7"}},
+                 {"dropped", {TAddObjectOption::ObjectOption_RemoveLink}, {}}};
+    int added = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        auto source = Load(Project, number);
+        Service->OBJECT_Add(Database.get(), *Database, *source, Other, c.Options,
+                            {TFormulaCalculationOption::trecfcopt_ObjectTable}, types);
+        EXPECT_EQ(links(Other, ++added), c.Links);
+    }
+    EXPECT_EQ(links(Project, number), QStringList({"P000010001MST000|P000010007BRG000|Bore 7"}));
 }
 
 TEST_P(ObjectCreateDeleteTest, AProjectThatTakesNoObjectsCreatesNothing) {
