@@ -7,9 +7,12 @@
 #include "MeasurementTestSupport.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQClass_StringList.h"
+#include "core/TQuarvoStream.h"
 #include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_DatabaseProject.h"
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "database/object/TQClass_PrjDefItems.h"
@@ -874,6 +877,96 @@ std::unique_ptr<TQClass_ProjectParams> ListedParams(const TQClass_Database& ADat
     params->AssignClass(ADatabase.ProjectList()->FindProjectParams(AProjectID));
     return params;
 }
+
+// ---- documents carried by added and copied objects
+
+// The fixture's database with its document tables and the archive enabled.
+class ObjectDocumentsTest : public ObjectCreateDeleteTest {
+protected:
+    void SetUp() override {
+        ObjectCreateDeleteTest::SetUp();
+        if (HasFatalFailure()) return;
+        Database->DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
+        Database->DOCUMENTS_GetObjectTypeDefs()->SetEnabled(true);
+    }
+
+    // The owner of an object's documents, or of the project's with AObjectID -1.
+    static QString OwnerOf(const QString& AProjectID, int AObjectID) {
+        return AObjectID < 0 ? QStringLiteral("PROJECT")
+                             : AProjectID + QStringLiteral("%1BRG000").arg(AObjectID, 4, 10, QLatin1Char('0'));
+    }
+    void AddDocument(const QString& AProjectID, int AObjectID, const QString& AName, const QByteArray& AContent) {
+        auto item = CreateRoot<TQClass_DocumentItem>();
+        item->SetADC_NAME(AName);
+        item->SetADC_TYPE(QStringLiteral("PDF"));
+        item->SetADC_DATETIME(EncodeDate(2026, 1, 5));
+        item->SetADCLink_PRJID(AProjectID);
+        item->SetADCLink_INVID(OwnerOf(AProjectID, AObjectID));
+        item->ADC_DATA = std::make_unique<TQuarvoStream>(AContent);
+        item->SetADC_SIZE(int(AContent.size()));
+        Database->DOCUMENTS_AddDocument(*item, true);
+    }
+    // The documents of the owner read from the database, "name:content", sorted.
+    QStringList Documents(const QString& AProjectID, int AObjectID) {
+        auto set = CreateRoot<TQClass_DocumentsOfObject>();
+        set->PRJID = AProjectID;
+        set->INVID = OwnerOf(AProjectID, AObjectID);
+        Database->DOCUMENTS_ReadDocumentsOfObject(*set);
+        QStringList documents;
+        for (int i = 0; i < set->GetDocumentItems()->Count(); ++i) {
+            TQClass_DocumentItem& item = *set->GetDocumentItems()->Item(i);
+            Database->DOCUMENTS_ReadDocumentData(item, true);
+            documents << item.ADC_NAME() + QLatin1Char(':') + QString::fromLatin1(item.ADC_DATA->Bytes());
+        }
+        documents.sort();
+        return documents;
+    }
+};
+
+TEST_P(ObjectDocumentsTest, AnAddedObjectTakesItsDocumentsOnlyWithTheOptionAndADeletedOneLosesThem) {
+    const int number = NewFilledObject(Project);
+    AddDocument(Project, number, QStringLiteral("Log"), "log bytes");
+    TStringList types;
+    types.Add(BoreType);
+    const TFormulaCalculationOptions formulas{TFormulaCalculationOption::trecfcopt_ObjectTable,
+                                              TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs};
+    auto source = Load(Project, number);
+    Service->OBJECT_Add(Database.get(), *Database, *source, Other, {TAddObjectOption::DocumentOption_HandleDocuments},
+                        formulas, types);
+    EXPECT_EQ(Documents(Other, 1), QStringList({"Log:log bytes"}));
+    auto again = Load(Project, number);
+    Service->OBJECT_Add(Database.get(), *Database, *again, Other, {}, formulas, types);
+    EXPECT_EQ(Documents(Other, 2), QStringList());
+    EXPECT_EQ(Documents(Project, number), QStringList({"Log:log bytes"}));
+
+    Service->OBJECT_Delete(*Database, Project, number, {});
+    EXPECT_EQ(Documents(Project, number), QStringList());
+    EXPECT_EQ(Documents(Other, 1), QStringList({"Log:log bytes"}));
+}
+
+TEST_P(ObjectDocumentsTest, ACopiedProjectTakesEachDocumentOnceAndADeletedOneLeavesNone) {
+    const int first = NewFilledObject(Project);
+    const int second = NewFilledObject(Project);
+    AddDocument(Project, first, QStringLiteral("First"), "one");
+    AddDocument(Project, second, QStringLiteral("Second"), "two");
+    AddDocument(Project, -1, QStringLiteral("Plan"), "plan");
+    TStringList types;
+    types.Add(BoreType);
+
+    Service->PROJECT_Copy(*Database, *Database, Project, Other, types, false,
+                          {TAddObjectOption::DocumentOption_HandleDocuments});
+    QStringList copied = Documents(Other, 1) + Documents(Other, 2);
+    copied.sort();
+    EXPECT_EQ(copied, QStringList({"First:one", "Second:two"}));
+    EXPECT_EQ(Documents(Other, -1), QStringList({"Plan:plan"}));
+
+    Service->PROJECT_Delete(*Database, *ListedParams(*Database, Project));
+    for (int number : {first, second, -1}) EXPECT_EQ(Documents(Project, number), QStringList()) << number;
+    EXPECT_EQ(Documents(Other, -1), QStringList({"Plan:plan"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, ObjectDocumentsTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
 TEST_P(ObjectCreateDeleteTest, ADeletedProjectLeavesNoRowInAnyTableThatExists) {
     NewFilledObject(Project);
