@@ -224,10 +224,9 @@ public:
     // caller that copies inside a transaction of its own runs this before that transaction opens, and the copy then
     // finds nothing left to prepare. False when the user cancelled a load; project ids as for the copy.
     bool COMPLEX_PrepareCopyObjectMeasurements(TQClass_Database& ASourceDatabase,
-                                               TQClass_Database& ADestinationDatabase,
-                                               const QString& SourceObjectType, const QString& SourceProjectID,
-                                               int SourceObjectID, const TStringList& ObjectTypes,
-                                               TAddObjectOptions AOptions);
+                                               TQClass_Database& ADestinationDatabase, const QString& SourceObjectType,
+                                               const QString& SourceProjectID, int SourceObjectID,
+                                               const TStringList& ObjectTypes, TAddObjectOptions AOptions);
 
     // The results of the calculations, kept over the life of the object: callers read and clear them.
     // Descriptors of the data types whose records a calculation wrote (each once).

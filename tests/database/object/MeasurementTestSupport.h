@@ -54,8 +54,7 @@ inline TQClass_MeasurementDataType* NewType(TQClass_MeasurementDataTypes& AColle
 
 // The root data type of the source description added to the database for the investigation type AInvType (which
 // the source description holds); its copy in the database's description.
-inline TQClass_MeasurementDataType& AddToDatabase(TQClass_Database& ADatabase,
-                                                  TQClass_MeasurementDescription& ASource,
+inline TQClass_MeasurementDataType& AddToDatabase(TQClass_Database& ADatabase, TQClass_MeasurementDescription& ASource,
                                                   const TQClass_MeasurementDataType& AType, const QString& AInvType) {
     ASource.InvTypes()->FindInvType(AInvType)->DataTypes()->AddString(AType.Descriptor());
     TStringList invTypes;
@@ -108,10 +107,13 @@ inline QStringList Loaded(TQClass_Database& ADatabase, const TQClass_Measurement
     QStringList lines;
     for (int r = 0; r < table.RecordCount(); ++r) {
         const TQClass_Record& record = *table.GetRecord(r);
-        QStringList line = {record.GetValue(2), record.GetValue(0), record.GetValue(3),
-                            QString::number(record.GetValueReal(table.FindFieldIndex(QStringLiteral("READING"))), 'f', 2),
-                            record.GetValue(table.FindFieldIndex(QStringLiteral("REMARK"))),
-                            record.GetValue(table.FindFieldIndex(QStringLiteral("MEASURED"))).left(10)};
+        QStringList line = {
+            record.GetValue(2),
+            record.GetValue(0),
+            record.GetValue(3),
+            QString::number(record.GetValueReal(table.FindFieldIndex(QStringLiteral("READING"))), 'f', 2),
+            record.GetValue(table.FindFieldIndex(QStringLiteral("REMARK"))),
+            record.GetValue(table.FindFieldIndex(QStringLiteral("MEASURED"))).left(10)};
         if (AExtensions)
             if (const TMEMClass_MesValueExtension* ext =
                     record.GetValueExtRead(table.FindFieldIndex(QStringLiteral("READING"))))

@@ -12,8 +12,8 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
 #include "database/TQDOBASDatabase.h"
-#include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_DatabaseProject.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -306,10 +306,10 @@ TEST_P(ObjectCreateDeleteTest, ALinkedObjectsLinkIsReKeyedWhenAddedOrDroppedOnRe
     const auto links = [&](const QString& AProjectID, int AObjectID) {
         QStringList rows;
         for (const char* field : {"INVID", "LNKINVID", "LNKINVIDT"}) {
-            const QStringList values =
-                Column(QStringLiteral("SELECT ") + QLatin1String(field) + QStringLiteral(" FROM ") +
-                       Table(QStringLiteral("QUARVO_LOC_MSTLINKS")) +
-                       QStringLiteral(" WHERE PRJ_ID = '%1' AND LOCID = %2 ORDER BY RECID").arg(AProjectID).arg(AObjectID));
+            const QStringList values = Column(
+                QStringLiteral("SELECT ") + QLatin1String(field) + QStringLiteral(" FROM ") +
+                Table(QStringLiteral("QUARVO_LOC_MSTLINKS")) +
+                QStringLiteral(" WHERE PRJ_ID = '%1' AND LOCID = %2 ORDER BY RECID").arg(AProjectID).arg(AObjectID));
             rows.resize(values.size());
             for (qsizetype i = 0; i < values.size(); ++i)
                 rows[i] += (rows[i].isEmpty() ? QString() : QStringLiteral("|")) + values[i].trimmed();
@@ -639,7 +639,7 @@ protected:
         AddRecord(*table, SampleOf(AProjectID, number), 0, "M1", "1.5", ALongName, QStringLiteral("PRB"));
         AddRecord(*table, SampleOf(AProjectID, number), 0, "M2", "0.25", ALongName, QStringLiteral("PRB"));
         EXPECT_TRUE(CreateRoot<TQClass_DBData_Measurements>()->InsertMesTableData(*Database, *DataType, *table, 2393,
-                                                                                 {TMESSaveOption::msop_NewSMPID}));
+                                                                                  {TMESSaveOption::msop_NewSMPID}));
         return number;
     }
     // The records of the object's data type SMV read from the database, by sample name: "INVID|SMPNAME|READING|
@@ -701,9 +701,9 @@ TEST_P(ObjectMeasurementsTest, AnAddedObjectCarriesItsMeasurementRecordsOnlyWith
               Other);
     const ObjectRecords added = RecordsOf(*Database, Other, 1);
     EXPECT_EQ(added.Lines, Expected(Other, 1, QStringLiteral("Alpha")));
-    EXPECT_EQ(Load(Other, 1)->TABLES_FindTable(QStringLiteral("SAMPLES"))->GetRecord(0)->GetValue(
-                  QStringLiteral("INVID")),
-              SampleOf(Other, 1));
+    EXPECT_EQ(
+        Load(Other, 1)->TABLES_FindTable(QStringLiteral("SAMPLES"))->GetRecord(0)->GetValue(QStringLiteral("INVID")),
+        SampleOf(Other, 1));
     for (int i = 0; i < added.Lines.size(); ++i) {
         EXPECT_FALSE(source.SampleIDs.contains(added.SampleIDs[i])) << i;
         EXPECT_FALSE(added.GUIDs[i].isEmpty()) << i;
@@ -821,8 +821,8 @@ TEST_P(ObjectMeasurementsTest, AnAddFailingInTheMeasurementCopyLeavesNothingOfTh
     types.Add(BoreType);
     const auto destinationRows = [&] {
         QStringList counts;
-        for (const char* table : {"LOC_LOCREG", "LOC_GENMAIN", "LOC_LAYERS", "LOC_SAMPLES", "HIS_GWLEVELS",
-                                  "LOC_GEOMETRY", "MES_MESREG"})
+        for (const char* table :
+             {"LOC_LOCREG", "LOC_GENMAIN", "LOC_LAYERS", "LOC_SAMPLES", "HIS_GWLEVELS", "LOC_GEOMETRY", "MES_MESREG"})
             counts << QLatin1String(table) + QLatin1Char('=') +
                           Scalar(*second, QStringLiteral("COUNT(*)"), QLatin1String(table), QString());
         return counts;
@@ -849,9 +849,8 @@ TEST_P(ObjectMeasurementsTest, AnAddFailingInTheMeasurementCopyLeavesNothingOfTh
         } else {
             // behind the database object's back, which holds the table as checked
             TQDOBASDatabase& c = second->Connection();
-            c.QDO_ExecDirect(QStringLiteral("DROP TABLE ") +
-                             c.QDO_GetSchemaTabName(c.QDO_GetPrefixTabName(QStringLiteral("MES_") +
-                                                                           target->INFO_TableTab01())));
+            c.QDO_ExecDirect(QStringLiteral("DROP TABLE ") + c.QDO_GetSchemaTabName(c.QDO_GetPrefixTabName(
+                                                                 QStringLiteral("MES_") + target->INFO_TableTab01())));
         }
         const std::optional<EQuarvoError> error = QuarvoErrorOf([&] {
             Service->OBJECT_Add(Database.get(), *second, *object, Other, withMeasurements,
