@@ -43,6 +43,22 @@ void TQClass_DBData_Measurements::COMPLEX_CopyObjectMeasurements(
     TQClass_Database& ASourceDatabase, TQClass_Database& ADestinationDatabase, const QString& SourceObjectType,
     const QString& SourceProjectID, const QString& DestinationProjectID, int SourceObjectID, int DestinationObjectID,
     const TStringList& ObjectTypes, TAddObjectOptions AOptions) {
+    CopyObjectMeasurements(ASourceDatabase, ADestinationDatabase, SourceObjectType, SourceProjectID,
+                           DestinationProjectID, SourceObjectID, DestinationObjectID, ObjectTypes, AOptions, true);
+}
+
+bool TQClass_DBData_Measurements::COMPLEX_PrepareCopyObjectMeasurements(
+    TQClass_Database& ASourceDatabase, TQClass_Database& ADestinationDatabase, const QString& SourceObjectType,
+    const QString& SourceProjectID, int SourceObjectID, const TStringList& ObjectTypes, TAddObjectOptions AOptions) {
+    // the destination object plays no part in the preparation
+    return CopyObjectMeasurements(ASourceDatabase, ADestinationDatabase, SourceObjectType, SourceProjectID,
+                                  SourceProjectID, SourceObjectID, SourceObjectID, ObjectTypes, AOptions, false);
+}
+
+bool TQClass_DBData_Measurements::CopyObjectMeasurements(
+    TQClass_Database& ASourceDatabase, TQClass_Database& ADestinationDatabase, const QString& SourceObjectType,
+    const QString& SourceProjectID, const QString& DestinationProjectID, int SourceObjectID, int DestinationObjectID,
+    const TStringList& ObjectTypes, TAddObjectOptions AOptions, bool ACopy) {
     using enum TAddObjectOption;
     // the project ids go into LIKE patterns: only the project form, so that no wildcard reaches other projects
     if (!IsMeasurementProjectID(SourceProjectID) || !IsMeasurementProjectID(DestinationProjectID))
@@ -50,7 +66,7 @@ void TQClass_DBData_Measurements::COMPLEX_CopyObjectMeasurements(
     const bool sameDatabase = &ASourceDatabase == &ADestinationDatabase;
     const TQClass_MeasurementDescription* source = ASourceDatabase.MeasurementDescription();
     const TQClass_MeasurementDescription* destination = ADestinationDatabase.MeasurementDescription();
-    if (!source || !destination) return;
+    if (!source || !destination) return true;
 
     TStringList descriptors;
     descriptors.SetSorted(true);
@@ -187,16 +203,14 @@ void TQClass_DBData_Measurements::COMPLEX_CopyObjectMeasurements(
         return true;
     };
 
-    if (!forEachDataType(prepareDataType)) return;
+    if (!forEachDataType(prepareDataType)) return false;
+    if (!ACopy) return true;
     // The copy is one unit: inside the caller's transaction the caller commits or rolls back; otherwise it runs in
     // a transaction of its own, which a failure or a cancel rolls back.
     TQDOBASDatabase& connection = ADestinationDatabase.Connection();
-    if (connection.QDO_InTransaction()) {
-        forEachDataType(copyDataType);
-        return;
-    }
+    if (connection.QDO_InTransaction()) return forEachDataType(copyDataType);
     connection.QDO_FreeIDWriteReady();
-    RunInOwnTransaction(connection, [&] { return forEachDataType(copyDataType); });
+    return RunInOwnTransaction(connection, [&] { return forEachDataType(copyDataType); });
 }
 
 } // namespace quarvo

@@ -218,6 +218,15 @@ public:
                                         const QString& DestinationProjectID, int SourceObjectID,
                                         int DestinationObjectID, const TStringList& ObjectTypes,
                                         TAddObjectOptions AOptions);
+    // The preparation of that copy alone: the data types the destination lacks added as the copy adds them, the
+    // destination's tables of the data types to copy checked. It may change tables, which not every server takes
+    // back with a transaction (MariaDB ends the transaction, Firebird makes them usable only after the commit): a
+    // caller that copies inside a transaction of its own runs this before that transaction opens, and the copy then
+    // finds nothing left to prepare. False when the user cancelled a load; project ids as for the copy.
+    bool COMPLEX_PrepareCopyObjectMeasurements(TQClass_Database& ASourceDatabase,
+                                               TQClass_Database& ADestinationDatabase, const QString& SourceObjectType,
+                                               const QString& SourceProjectID, int SourceObjectID,
+                                               const TStringList& ObjectTypes, TAddObjectOptions AOptions);
 
     // The results of the calculations, kept over the life of the object: callers read and clear them.
     // Descriptors of the data types whose records a calculation wrote (each once).
@@ -244,6 +253,11 @@ private:
                                        TQClass_Record& ARecord, int AFieldIndex, TMESSaveOptions& ASaveOptions);
     void AddCalcFormulasResults(const TQClass_MacroParser& AParser);
     void AddCalculatedDataType(const QString& ADescriptor);
+    // COMPLEX_CopyObjectMeasurements, with ACopy false its preparation only; false when the user cancelled.
+    bool CopyObjectMeasurements(TQClass_Database& ASourceDatabase, TQClass_Database& ADestinationDatabase,
+                                const QString& SourceObjectType, const QString& SourceProjectID,
+                                const QString& DestinationProjectID, int SourceObjectID, int DestinationObjectID,
+                                const TStringList& ObjectTypes, TAddObjectOptions AOptions, bool ACopy);
 
     TStringList FCalculatedDataTypes;
     std::unique_ptr<TQClass_CalcFormulas> FCalcFormulasResults;

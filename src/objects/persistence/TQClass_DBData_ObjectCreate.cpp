@@ -248,6 +248,17 @@ QString TQClass_DBData_Object::OBJECT_Add(TQClass_Database* ASourceDatabase, TQC
         }
         TQClass_QuarvoObject& object = assigned ? *assigned : AQuarvoObject;
         ADestinationDatabase.OBJECTTYPE_CheckObjectTypeLOCTables(objectType);
+        // The measurement copy may add data types and tables to the destination, which MariaDB and Firebird do not
+        // take back with the transaction (MariaDB even ends it): that part runs first, and a cancel there leaves
+        // the records out, as a cancelled copy does.
+        std::unique_ptr<TQClass_DBData_Measurements> measurements;
+        if (ASourceDatabase && !ProgressCancelled &&
+            AOptions.Contains(TAddObjectOption::MeasurementOption_HandleMeasurements)) {
+            measurements = CreateRoot<TQClass_DBData_Measurements>();
+            measurements->COMPLEX_PrepareCopyObjectMeasurements(*ASourceDatabase, ADestinationDatabase, objectType,
+                                                                sourceProjectID, sourceObjectID, SourceObjectTypes,
+                                                                AOptions);
+        }
         TQDOBASDatabase& connection = ADestinationDatabase.Connection();
         const QString registry = connection.QDO_GetPrefixTabName(ObjectRegistry);
         const QString projectGUID = project->ProjectParams()->PrjGUID();
@@ -299,11 +310,10 @@ QString TQClass_DBData_Object::OBJECT_Add(TQClass_Database* ASourceDatabase, TQC
                 ADestinationDatabase.DOCUMENTS_CanUse())
                 ASourceDatabase->DOCUMENTS_CopyADCs(ADestinationDatabase, sourceProjectID, result, sourceObjectID,
                                                     number, int(AOptions.ToUInt64()));
-            if (ASourceDatabase && !ProgressCancelled &&
-                AOptions.Contains(TAddObjectOption::MeasurementOption_HandleMeasurements))
-                CreateRoot<TQClass_DBData_Measurements>()->COMPLEX_CopyObjectMeasurements(
-                    *ASourceDatabase, ADestinationDatabase, objectType, sourceProjectID, result, sourceObjectID, number,
-                    SourceObjectTypes, AOptions);
+            if (measurements && !ProgressCancelled)
+                measurements->COMPLEX_CopyObjectMeasurements(*ASourceDatabase, ADestinationDatabase, objectType,
+                                                             sourceProjectID, result, sourceObjectID, number,
+                                                             SourceObjectTypes, AOptions);
         });
     } catch (const std::exception& E) {
         ReRaiseWithMessage(E, 1, GetText(2013) + QStringLiteral(" (") + AQuarvoObject.QOMClassName + QLatin1Char(')'),

@@ -18,7 +18,6 @@ namespace {
 
 using enum TExeCmdAction;
 
-constexpr quint32 GUIDBit = 1u << 17;
 constexpr quint32 TimeStampBit = 1u << 18;
 // The destination object: project P00002, object 5.
 const QString DestinationA = QStringLiteral("P00002000501A001");

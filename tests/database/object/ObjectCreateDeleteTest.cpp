@@ -4,16 +4,22 @@
 #include "objects/persistence/TQClass_DBData_Object.h"
 
 #include "DatabaseObjectTestSupport.h"
+#include "MeasurementTestSupport.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQClass_StringList.h"
+#include "core/TQuarvoStream.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_DatabaseProject.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "objects/SiteObjectFixture.h"
+#include "objects/measurements/MeasurementRecordLayout.h"
 #include "platform/DateTime.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
@@ -34,6 +40,7 @@ const QString Project = QStringLiteral("P00001");
 const QString Other = QStringLiteral("P00002");
 const QString BoreType = QLatin1String(SiteObjectFixture::ObjectType);
 const QString KernelType = QStringLiteral("Q1GRANLY");
+const QString LinkedType = QStringLiteral("TESTLINK");
 
 // The object's rows of every table the deletions must clear.
 const char* const ObjectTables[] = {"LOC_LOCREG",   "LOC_GENMAIN",  "LOC_LAYERS",   "LOC_SAMPLES", "LOC_PRBREG",
@@ -45,6 +52,7 @@ protected:
         SystemStructuresDatabaseTest::SetUp();
         SiteObjectFixture fixture;
         AddKernelResultType(fixture.Definitions());
+        AddLinkedType(fixture.Definitions());
         SetGlobalObjectTypeDefinitions(fixture.Definitions());
         Database = CreateRoot<TQClass_Database>();
         Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
@@ -116,6 +124,23 @@ protected:
         DefinitionsBuilder::Field(structure, QStringLiteral("LONGNAME"), "C", 60, 0);
         DefinitionsBuilder::Field(structure, QStringLiteral("OBJECTOPT"), "N", 4, 0);
         type->AddCoreTableDescriptor(QStringLiteral("KRNMAIN"));
+        ADefinitions.AddRuntimeObjectTypeVars();
+    }
+    // A measuring point: general data (investigation type MST) and a link table (type 12).
+    static void AddLinkedType(TQClass_ObjectTypeDefinitions& ADefinitions) {
+        auto* type = ADefinitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+        type->SetDescriptor(LinkedType);
+        TQClass_TableStructure* main = ADefinitions.AddCoreTableStructure(QStringLiteral("MSTMAIN"));
+        main->GetDescription()->SetTab_Type(1);
+        main->GetDescription()->SetTab_Opt(OptMain);
+        main->GetDescription()->SetTab_InvestigationType(QStringLiteral("MST"));
+        main->GetFieldDefs()->AddCollectionClassItems(GetSystemStructure(QStringLiteral("LOCHEAD"))->GetFieldDefs());
+        DefinitionsBuilder::Field(main, QStringLiteral("LONGNAME"), "C", 60, 0);
+        type->AddCoreTableDescriptor(QStringLiteral("MSTMAIN"));
+        TQClass_TableStructure* links = ADefinitions.AddCoreTableStructure(QStringLiteral("MSTLINKS"));
+        links->GetDescription()->SetTab_Type(12);
+        links->GetFieldDefs()->AddCollectionClassItems(GetSystemStructure(QStringLiteral("LNKREG"))->GetFieldDefs());
+        type->AddCoreTableDescriptor(QStringLiteral("MSTLINKS"));
         ADefinitions.AddRuntimeObjectTypeVars();
     }
     // A new object of the kernel's result type named ALongName; with AResult marked as a result.
@@ -271,6 +296,45 @@ TEST_P(ObjectCreateDeleteTest, NewObjectsAreNumberedFromOneWithTheirRegistryAndG
     EXPECT_EQ(Column(QStringLiteral("SELECT COUNT(*) FROM ") + Table(QStringLiteral("QUARVO_LOC_GENMAIN")) +
                      QStringLiteral(" WHERE LOCID = 3")),
               QStringList({"0"}));
+}
+
+TEST_P(ObjectCreateDeleteTest, ALinkedObjectsLinkIsReKeyedWhenAddedOrDroppedOnRequest) {
+    QString projectID = Project;
+    const int number = Service->OBJECT_New(*Database, LinkedType, projectID, true, QStringLiteral("P000010007BRG000"),
+                                           QStringLiteral("Bore 7"), true);
+    // "INVID|LNKINVID|LNKINVIDT" of the object's link rows
+    const auto links = [&](const QString& AProjectID, int AObjectID) {
+        QStringList rows;
+        for (const char* field : {"INVID", "LNKINVID", "LNKINVIDT"}) {
+            const QStringList values = Column(
+                QStringLiteral("SELECT ") + QLatin1String(field) + QStringLiteral(" FROM ") +
+                Table(QStringLiteral("QUARVO_LOC_MSTLINKS")) +
+                QStringLiteral(" WHERE PRJ_ID = '%1' AND LOCID = %2 ORDER BY RECID").arg(AProjectID).arg(AObjectID));
+            rows.resize(values.size());
+            for (qsizetype i = 0; i < values.size(); ++i)
+                rows[i] += (rows[i].isEmpty() ? QString() : QStringLiteral("|")) + values[i].trimmed();
+        }
+        return rows;
+    };
+    ASSERT_EQ(links(Project, number), QStringList({"P000010001MST000|P000010007BRG000|Bore 7"}));
+
+    TStringList types;
+    types.Add(LinkedType);
+    const struct {
+        const char* Case;
+        TAddObjectOptions Options;
+        QStringList Links;
+    } cases[] = {{"re-keyed", {}, {"P000020001MST000|P000020007BRG000|Bore 7"}},
+                 {"dropped", {TAddObjectOption::ObjectOption_RemoveLink}, {}}};
+    int added = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        auto source = Load(Project, number);
+        Service->OBJECT_Add(Database.get(), *Database, *source, Other, c.Options,
+                            {TFormulaCalculationOption::trecfcopt_ObjectTable}, types);
+        EXPECT_EQ(links(Other, ++added), c.Links);
+    }
+    EXPECT_EQ(links(Project, number), QStringList({"P000010001MST000|P000010007BRG000|Bore 7"}));
 }
 
 TEST_P(ObjectCreateDeleteTest, AProjectThatTakesNoObjectsCreatesNothing) {
@@ -433,28 +497,6 @@ TEST_P(ObjectCreateDeleteTest, AnAddedObjectIsANewObjectOfTheDestinationProjectW
     EXPECT_NE(withSecond, otherRows);
 }
 
-TEST_P(ObjectCreateDeleteTest, AnAddFailingInTheMeasurementCopyLeavesNothingOfTheObject) {
-    const int number = NewFilledObject(Project);
-    const QStringList before = RowCounts(Other, -1);
-    auto source = Load(Project, number);
-    source->QOMClassName = QStringLiteral("B1");
-    // a source project id that the measurement copy refuses, after the object's rows are written
-    source->Params()->SetProjectID(QStringLiteral("P-0001"));
-    TStringList types;
-    types.Add(BoreType);
-    const std::optional<EQuarvoError> error = QuarvoErrorOf([&] {
-        Service->OBJECT_Add(Database.get(), *Database, *source, Other,
-                            {TAddObjectOption::MeasurementOption_HandleMeasurements},
-                            {TFormulaCalculationOption::trecfcopt_ObjectTable}, types);
-    });
-    ASSERT_TRUE(error);
-    EXPECT_TRUE(error->Errors().ToQStringList().join(QLatin1Char('|')).contains(QLatin1String("QZ20261218P")));
-    EXPECT_EQ(LastLine(*error), GetText(2013) + " (B1)");
-    EXPECT_EQ(error->ErrorCategorie(), TQuarvoErrorCategorie::EC_QDO_Error);
-    EXPECT_EQ(RowCounts(Other, -1), before);
-    EXPECT_EQ(before, Zeros());
-}
-
 TEST_P(ObjectCreateDeleteTest, ACopiedProjectHoldsItsObjectsDefaultsAndGroupsButNoKernelResult) {
     const int first = NewFilledObject(Project);
     const int second = NewFilledObject(Project);
@@ -565,12 +607,365 @@ TEST_P(ObjectCreateDeleteTest, AnObjectAddedToAnotherDatabaseKeepsItsRegistryOpt
     EXPECT_EQ(RowCounts(Other, -1), Zeros());
 }
 
+// ---- measurement records carried by added and copied objects
+
+// The fixture's databases with the measurement data type SMV (with a GUID per record) of the samples (investigation
+// type PRB): the objects' samples have measurement records.
+class ObjectMeasurementsTest : public ObjectCreateDeleteTest {
+protected:
+    void SetUp() override {
+        ObjectCreateDeleteTest::SetUp();
+        if (HasFatalFailure()) return;
+        MeasurementSource = CreateRoot<TQClass_MeasurementDescription>();
+        MeasurementSource->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>()->SetDescriptor(
+            QStringLiteral("PRB"));
+        TQClass_MeasurementDataType* type = NewType(*MeasurementSource->DataTypes(), "SMV", false);
+        type->SetOptions(type->Options() | GUIDBit);
+        DataType = &AddToDatabase(*Database, *MeasurementSource, *type, QStringLiteral("PRB"));
+    }
+    void TearDown() override {
+        MeasurementSource.reset();
+        ObjectCreateDeleteTest::TearDown();
+    }
+
+    static QString SampleOf(const QString& AProjectID, int AObjectID) {
+        return AProjectID + QStringLiteral("%1PRB001").arg(AObjectID, 4, 10, QLatin1Char('0'));
+    }
+    // A filled object named ALongName whose sample has the records M1 and M2, their remark the object's name.
+    int NewMeasuredObject(const QString& AProjectID, const QString& ALongName) {
+        const int number = NewFilledObject(AProjectID);
+        Rename(AProjectID, number, ALongName);
+        auto table = NewTable(*DataType);
+        AddRecord(*table, SampleOf(AProjectID, number), 0, "M1", "1.5", ALongName, QStringLiteral("PRB"));
+        AddRecord(*table, SampleOf(AProjectID, number), 0, "M2", "0.25", ALongName, QStringLiteral("PRB"));
+        EXPECT_TRUE(CreateRoot<TQClass_DBData_Measurements>()->InsertMesTableData(*Database, *DataType, *table, 2393,
+                                                                                  {TMESSaveOption::msop_NewSMPID}));
+        return number;
+    }
+    // The records of the object's data type SMV read from the database, by sample name: "INVID|SMPNAME|READING|
+    // REMARK|MEASURED", and their sample ids and GUIDs.
+    struct ObjectRecords {
+        QStringList Lines;
+        QStringList SampleIDs;
+        QStringList GUIDs;
+    };
+    static ObjectRecords RecordsOf(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID) {
+        ObjectRecords records;
+        const TQClass_MeasurementDataType* type =
+            ADatabase.MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("SMV"));
+        if (!type) return records;
+        auto entries = CreateRoot<TQClass_DBData_DataTypes>();
+        TQClass_DBData_DataType& entry = *entries->NeedMesdataDataType(*type, true);
+        EXPECT_TRUE(entry.LoadDataType(ADatabase, *type,
+                                       AProjectID + QStringLiteral("%1").arg(AObjectID, 4, 10, QLatin1Char('0')) +
+                                           ADatabase.Connection().QDO_SingleJoker(6),
+                                       {}));
+        TQClass_Table& table = *entry.LoadedDataTypeTable();
+        table.SortByField(MeasurementRecordLayout::RecSMPNAME, -1, false, false);
+        for (int r = 0; r < table.RecordCount(); ++r) {
+            const TQClass_Record& record = *table.GetRecord(r);
+            records.Lines << QStringList{record.GetValue(MeasurementRecordLayout::RecINVID),
+                                         record.GetValue(MeasurementRecordLayout::RecSMPNAME),
+                                         QString::number(record.GetValueReal(QStringLiteral("READING")), 'f', 2),
+                                         record.GetValue(QStringLiteral("REMARK")),
+                                         record.GetValue(QStringLiteral("MEASURED")).left(10)}
+                                 .join(QLatin1Char('|'));
+            records.SampleIDs << record.GetValue(MeasurementRecordLayout::RecSMPID);
+            records.GUIDs << record.GetValue(MeasurementRecordLayout::RecQUARVOGUID);
+        }
+        return records;
+    }
+    // The lines of the records M1 and M2 of the object's sample with the remark ARemark.
+    static QStringList Expected(const QString& AProjectID, int AObjectID, const QString& ARemark) {
+        const QString sample = SampleOf(AProjectID, AObjectID);
+        return {sample + "|M1|1.50|" + ARemark + "|30.04.2024", sample + "|M2|0.25|" + ARemark + "|30.04.2024"};
+    }
+
+    std::unique_ptr<TQClass_MeasurementDescription> MeasurementSource;
+    TQClass_MeasurementDataType* DataType = nullptr;
+};
+
+TEST_P(ObjectMeasurementsTest, AnAddedObjectCarriesItsMeasurementRecordsOnlyWithTheOption) {
+    const int number = NewMeasuredObject(Project, QStringLiteral("Alpha"));
+    const ObjectRecords source = RecordsOf(*Database, Project, number);
+    ASSERT_EQ(source.Lines, Expected(Project, number, QStringLiteral("Alpha")));
+    TStringList types;
+    types.Add(BoreType);
+    const TFormulaCalculationOptions newGUIDs{TFormulaCalculationOption::trecfcopt_ObjectTable,
+                                              TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs};
+
+    // within one database: the records under the new object's sample, with new sample ids and GUIDs
+    auto object = Load(Project, number);
+    ASSERT_EQ(Service->OBJECT_Add(Database.get(), *Database, *object, Other,
+                                  {TAddObjectOption::MeasurementOption_HandleMeasurements}, newGUIDs, types),
+              Other);
+    const ObjectRecords added = RecordsOf(*Database, Other, 1);
+    EXPECT_EQ(added.Lines, Expected(Other, 1, QStringLiteral("Alpha")));
+    EXPECT_EQ(
+        Load(Other, 1)->TABLES_FindTable(QStringLiteral("SAMPLES"))->GetRecord(0)->GetValue(QStringLiteral("INVID")),
+        SampleOf(Other, 1));
+    for (int i = 0; i < added.Lines.size(); ++i) {
+        EXPECT_FALSE(source.SampleIDs.contains(added.SampleIDs[i])) << i;
+        EXPECT_FALSE(added.GUIDs[i].isEmpty()) << i;
+        EXPECT_FALSE(source.GUIDs.contains(added.GUIDs[i])) << i;
+    }
+    // without the option the added object has none; the source keeps its own
+    auto again = Load(Project, number);
+    Service->OBJECT_Add(Database.get(), *Database, *again, Other, {}, newGUIDs, types);
+    EXPECT_EQ(RecordsOf(*Database, Other, 2).Lines, QStringList());
+    EXPECT_EQ(Load(Other, 2)->GENDATA_GetLongName(), "Alpha");
+    const ObjectRecords after = RecordsOf(*Database, Project, number);
+    EXPECT_EQ(after.Lines, source.Lines);
+    EXPECT_EQ(after.SampleIDs, source.SampleIDs);
+    EXPECT_EQ(after.GUIDs, source.GUIDs);
+
+    // into another database that has the data type: the records keep their GUIDs
+    auto second = SecondDatabase(Other);
+    second->MEASUREMENTS_AddDataTypes(*Database, Project);
+    auto third = Load(Project, number);
+    ASSERT_EQ(Service->OBJECT_Add(Database.get(), *second, *third, Other,
+                                  {TAddObjectOption::MeasurementOption_HandleMeasurements},
+                                  {TFormulaCalculationOption::trecfcopt_ObjectTable}, types),
+              Other);
+    const ObjectRecords sent = RecordsOf(*second, Other, 1);
+    EXPECT_EQ(sent.Lines, Expected(Other, 1, QStringLiteral("Alpha")));
+    EXPECT_EQ(sent.GUIDs, source.GUIDs);
+    EXPECT_EQ(RecordsOf(*Database, Project, number).Lines, source.Lines);
+}
+
+TEST_P(ObjectMeasurementsTest, ACopiedProjectCarriesTheMeasurementRecordsOfItsObjects) {
+    const int alpha = NewMeasuredObject(Project, QStringLiteral("Alpha"));
+    const int beta = NewMeasuredObject(Project, QStringLiteral("Beta"));
+    const ObjectRecords sourceAlpha = RecordsOf(*Database, Project, alpha);
+    const ObjectRecords sourceBeta = RecordsOf(*Database, Project, beta);
+    TStringList types;
+    types.Add(BoreType);
+    // each copy's records under its own new number, whichever number it took
+    const auto expectCopies = [&](TQClass_Database& ADatabase, const QString& AProjectID, bool ARecords) {
+        QStringList names;
+        for (int number : {1, 2}) {
+            auto copy = TQClass_QuarvoObject::Database_Create(&ADatabase);
+            Service->OBJECT_LoadData(ADatabase, *copy, AProjectID, number);
+            const QString name = copy->GENDATA_GetLongName();
+            names << name;
+            EXPECT_EQ(RecordsOf(ADatabase, AProjectID, number).Lines,
+                      ARecords ? Expected(AProjectID, number, name) : QStringList())
+                << number;
+        }
+        names.sort();
+        EXPECT_EQ(names, QStringList({"Alpha", "Beta"}));
+    };
+
+    // within one database, without and with the option
+    Service->PROJECT_Copy(*Database, *Database, Project, Other, types, false, {});
+    expectCopies(*Database, Other, false);
+    auto params = CreateRoot<TQClass_ProjectParams>();
+    QString error;
+    ASSERT_TRUE(Database->PRJMAN_PrepareProjectParams(*params, QStringLiteral("P00003"), QStringLiteral("Dock"),
+                                                      QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {}, error))
+        << error.toStdString();
+    Database->PROJECT_Create(*params);
+    Service->PROJECT_Copy(*Database, *Database, Project, QStringLiteral("P00003"), types, false,
+                          {TAddObjectOption::MeasurementOption_HandleMeasurements});
+    expectCopies(*Database, QStringLiteral("P00003"), true);
+
+    // into another database: the data type added there, the records under the project's own id
+    auto sent = SecondDatabase();
+    Service->PROJECT_CopyToSendData(*Database, *sent, *Database->PROJECT_Needed(Project),
+                                    {TAddObjectOption::MeasurementOption_HandleMeasurements});
+    expectCopies(*sent, Project, true);
+    for (const auto& [number, source] : {std::pair{alpha, &sourceAlpha}, std::pair{beta, &sourceBeta}}) {
+        // the source as it was
+        const ObjectRecords after = RecordsOf(*Database, Project, number);
+        EXPECT_EQ(after.Lines, source->Lines) << number;
+        EXPECT_EQ(after.SampleIDs, source->SampleIDs) << number;
+        EXPECT_EQ(after.GUIDs, source->GUIDs) << number;
+    }
+}
+
+TEST_P(ObjectMeasurementsTest, ADataTypeTheOtherDatabaseLacksIsAddedBeforeTheObjectIsWritten) {
+    // the addition changes tables: MariaDB would end the object's transaction, Firebird would not yet know them
+    const int number = NewMeasuredObject(Project, QStringLiteral("Alpha"));
+    const ObjectRecords source = RecordsOf(*Database, Project, number);
+    auto second = SecondDatabase(Other);
+    ASSERT_EQ(second->MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("SMV")), nullptr);
+    TStringList types;
+    types.Add(BoreType);
+    auto object = Load(Project, number);
+    ASSERT_EQ(Service->OBJECT_Add(Database.get(), *second, *object, Other,
+                                  {TAddObjectOption::MeasurementOption_HandleMeasurements,
+                                   TAddObjectOption::MeasurementOption_SkipEmptyDataTypes},
+                                  {TFormulaCalculationOption::trecfcopt_ObjectTable}, types),
+              Other);
+    EXPECT_FALSE(second->Connection().QDO_InTransaction());
+    EXPECT_NE(second->MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("SMV")), nullptr);
+    const ObjectRecords added = RecordsOf(*second, Other, 1);
+    EXPECT_EQ(added.Lines, Expected(Other, 1, QStringLiteral("Alpha")));
+    EXPECT_EQ(added.GUIDs, source.GUIDs);
+    auto copy = TQClass_QuarvoObject::Database_Create(second.get());
+    Service->OBJECT_LoadData(*second, *copy, Other, 1);
+    EXPECT_EQ(copy->TABLES_FindTable(QStringLiteral("LAYERS"))->RecordCount(), 2);
+}
+
+TEST_P(ObjectMeasurementsTest, AnAddFailingInTheMeasurementCopyLeavesNothingOfTheObject) {
+    const int number = NewMeasuredObject(Project, QStringLiteral("Alpha"));
+    auto second = SecondDatabase(Other);
+    second->MEASUREMENTS_AddDataTypes(*Database, Project);
+    const TQClass_MeasurementDataType* target =
+        second->MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("SMV"));
+    ASSERT_NE(target, nullptr);
+    // the type's tables there, as the add makes them
+    second->OBJECT_PrepareLinkedObjectTypes(BoreType, Database->ObjectTypeDefinitions(), Other, {}, nullptr, nullptr);
+    second->OBJECTTYPE_CheckObjectTypeLOCTables(BoreType);
+    TStringList types;
+    types.Add(BoreType);
+    const auto destinationRows = [&] {
+        QStringList counts;
+        for (const char* table :
+             {"LOC_LOCREG", "LOC_GENMAIN", "LOC_LAYERS", "LOC_SAMPLES", "HIS_GWLEVELS", "LOC_GEOMETRY", "MES_MESREG"})
+            counts << QLatin1String(table) + QLatin1Char('=') +
+                          Scalar(*second, QStringLiteral("COUNT(*)"), QLatin1String(table), QString());
+        return counts;
+    };
+    const TAddObjectOptions withMeasurements{TAddObjectOption::MeasurementOption_HandleMeasurements};
+    // one object added whole: the destination's tables of the data type are checked from then on
+    auto first = Load(Project, number);
+    Service->OBJECT_Add(Database.get(), *second, *first, Other, withMeasurements,
+                        {TFormulaCalculationOption::trecfcopt_ObjectTable}, types);
+    ASSERT_EQ(RecordsOf(*second, Other, 1).Lines.size(), 2);
+    const QStringList before = destinationRows();
+
+    const struct {
+        const char* Case;
+        bool BadSourceID;
+    } cases[] = {{"a source project id that the copy refuses, before anything is written", true},
+                 {"the destination's data table gone: the insert fails after the object's rows", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        auto object = Load(Project, number);
+        object->QOMClassName = QStringLiteral("B1");
+        if (c.BadSourceID) {
+            object->Params()->SetProjectID(QStringLiteral("P-0001"));
+        } else {
+            // behind the database object's back, which holds the table as checked
+            TQDOBASDatabase& c = second->Connection();
+            c.QDO_ExecDirect(QStringLiteral("DROP TABLE ") + c.QDO_GetSchemaTabName(c.QDO_GetPrefixTabName(
+                                                                 QStringLiteral("MES_") + target->INFO_TableTab01())));
+        }
+        const std::optional<EQuarvoError> error = QuarvoErrorOf([&] {
+            Service->OBJECT_Add(Database.get(), *second, *object, Other, withMeasurements,
+                                {TFormulaCalculationOption::trecfcopt_ObjectTable}, types);
+        });
+        ASSERT_TRUE(error);
+        if (c.BadSourceID) {
+            EXPECT_TRUE(error->Errors().ToQStringList().join(QLatin1Char('|')).contains(QLatin1String("QZ20261218P")));
+        }
+        EXPECT_EQ(LastLine(*error), GetText(2013) + " (B1)");
+        EXPECT_EQ(error->ErrorCategorie(), TQuarvoErrorCategorie::EC_QDO_Error);
+        EXPECT_FALSE(second->Connection().QDO_InTransaction());
+        EXPECT_EQ(destinationRows(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, ObjectMeasurementsTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
+
 // A copy of the project list's parameters of the project.
 std::unique_ptr<TQClass_ProjectParams> ListedParams(const TQClass_Database& ADatabase, const QString& AProjectID) {
     auto params = CreateRoot<TQClass_ProjectParams>();
     params->AssignClass(ADatabase.ProjectList()->FindProjectParams(AProjectID));
     return params;
 }
+
+// ---- documents carried by added and copied objects
+
+// The fixture's database with its document tables and the archive enabled.
+class ObjectDocumentsTest : public ObjectCreateDeleteTest {
+protected:
+    void SetUp() override {
+        ObjectCreateDeleteTest::SetUp();
+        if (HasFatalFailure()) return;
+        Database->DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
+        Database->DOCUMENTS_GetObjectTypeDefs()->SetEnabled(true);
+    }
+
+    // The owner of an object's documents, or of the project's with AObjectID -1.
+    static QString OwnerOf(const QString& AProjectID, int AObjectID) {
+        return AObjectID < 0 ? QStringLiteral("PROJECT")
+                             : AProjectID + QStringLiteral("%1BRG000").arg(AObjectID, 4, 10, QLatin1Char('0'));
+    }
+    void AddDocument(const QString& AProjectID, int AObjectID, const QString& AName, const QByteArray& AContent) {
+        auto item = CreateRoot<TQClass_DocumentItem>();
+        item->SetADC_NAME(AName);
+        item->SetADC_TYPE(QStringLiteral("PDF"));
+        item->SetADC_DATETIME(EncodeDate(2026, 1, 5));
+        item->SetADCLink_PRJID(AProjectID);
+        item->SetADCLink_INVID(OwnerOf(AProjectID, AObjectID));
+        item->ADC_DATA = std::make_unique<TQuarvoStream>(AContent);
+        item->SetADC_SIZE(int(AContent.size()));
+        Database->DOCUMENTS_AddDocument(*item, true);
+    }
+    // The documents of the owner read from the database, "name:content", sorted.
+    QStringList Documents(const QString& AProjectID, int AObjectID) {
+        auto set = CreateRoot<TQClass_DocumentsOfObject>();
+        set->PRJID = AProjectID;
+        set->INVID = OwnerOf(AProjectID, AObjectID);
+        Database->DOCUMENTS_ReadDocumentsOfObject(*set);
+        QStringList documents;
+        for (int i = 0; i < set->GetDocumentItems()->Count(); ++i) {
+            TQClass_DocumentItem& item = *set->GetDocumentItems()->Item(i);
+            Database->DOCUMENTS_ReadDocumentData(item, true);
+            documents << item.ADC_NAME() + QLatin1Char(':') + QString::fromLatin1(item.ADC_DATA->Bytes());
+        }
+        documents.sort();
+        return documents;
+    }
+};
+
+TEST_P(ObjectDocumentsTest, AnAddedObjectTakesItsDocumentsOnlyWithTheOptionAndADeletedOneLosesThem) {
+    const int number = NewFilledObject(Project);
+    AddDocument(Project, number, QStringLiteral("Log"), "log bytes");
+    TStringList types;
+    types.Add(BoreType);
+    const TFormulaCalculationOptions formulas{TFormulaCalculationOption::trecfcopt_ObjectTable,
+                                              TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs};
+    auto source = Load(Project, number);
+    Service->OBJECT_Add(Database.get(), *Database, *source, Other, {TAddObjectOption::DocumentOption_HandleDocuments},
+                        formulas, types);
+    EXPECT_EQ(Documents(Other, 1), QStringList({"Log:log bytes"}));
+    auto again = Load(Project, number);
+    Service->OBJECT_Add(Database.get(), *Database, *again, Other, {}, formulas, types);
+    EXPECT_EQ(Documents(Other, 2), QStringList());
+    EXPECT_EQ(Documents(Project, number), QStringList({"Log:log bytes"}));
+
+    Service->OBJECT_Delete(*Database, Project, number, {});
+    EXPECT_EQ(Documents(Project, number), QStringList());
+    EXPECT_EQ(Documents(Other, 1), QStringList({"Log:log bytes"}));
+}
+
+TEST_P(ObjectDocumentsTest, ACopiedProjectTakesEachDocumentOnceAndADeletedOneLeavesNone) {
+    const int first = NewFilledObject(Project);
+    const int second = NewFilledObject(Project);
+    AddDocument(Project, first, QStringLiteral("First"), "one");
+    AddDocument(Project, second, QStringLiteral("Second"), "two");
+    AddDocument(Project, -1, QStringLiteral("Plan"), "plan");
+    TStringList types;
+    types.Add(BoreType);
+
+    Service->PROJECT_Copy(*Database, *Database, Project, Other, types, false,
+                          {TAddObjectOption::DocumentOption_HandleDocuments});
+    QStringList copied = Documents(Other, 1) + Documents(Other, 2);
+    copied.sort();
+    EXPECT_EQ(copied, QStringList({"First:one", "Second:two"}));
+    EXPECT_EQ(Documents(Other, -1), QStringList({"Plan:plan"}));
+
+    Service->PROJECT_Delete(*Database, *ListedParams(*Database, Project));
+    for (int number : {first, second, -1}) EXPECT_EQ(Documents(Project, number), QStringList()) << number;
+    EXPECT_EQ(Documents(Other, -1), QStringList({"Plan:plan"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, ObjectDocumentsTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
 TEST_P(ObjectCreateDeleteTest, ADeletedProjectLeavesNoRowInAnyTableThatExists) {
     NewFilledObject(Project);
