@@ -34,9 +34,10 @@ TVAL_VType ValidateTypeOf(const TQClass_FieldDef* AField) {
     return options ? options->ValidateType() : TVAL_VType::VNoV;
 }
 
-// The table's display text of the field is its stored text, unchanged (TQClass_Table::Edit_ContentToDisplayControl
-// converts only dates, numbers, time stamps, dictionary contents and joined memos).
-bool ShowsStoredText(const TQClass_FieldDef* AField) {
+} // namespace
+
+// TQClass_Table::Edit_ContentToDisplayControl leaves every other field's text as it is.
+bool TQuarvoCxDataSource::ShowsStoredText(const TQClass_FieldDef* AField) {
     if (!AField) return false;
     const QChar letter = AField->Field_TypeC().toUpper();
     if (letter == QLatin1Char('D') || letter == QLatin1Char('N') || letter == QLatin1Char('S')) return false;
@@ -44,8 +45,6 @@ bool ShowsStoredText(const TQClass_FieldDef* AField) {
     const TQClass_FieldValidate* options = AField->ValidateOptions();
     return !(options && options->ValidateJoinedMemoInput());
 }
-
-} // namespace
 
 TQuarvoCxDataSource::TQuarvoCxDataSource(TQClass_Table* Table, int AMasterKeyIndex, int ADetailKeyIndex,
                                          QObject* Parent)

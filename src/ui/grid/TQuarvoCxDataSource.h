@@ -107,6 +107,9 @@ public:
 
     // The definition of the field; none for an index without definition.
     TQClass_FieldDef* FieldDefOf(int AFieldIndex) const;
+    // Whether the table's display text of the field is its stored text, unchanged: the table converts only dates,
+    // numbers, time stamps, dictionary contents and joined memos. False without a field.
+    static bool ShowsStoredText(const TQClass_FieldDef* AField);
 
 private:
     // The detail records of the current master key, built on first use.

@@ -57,19 +57,12 @@ public:
         : FSource(&ASource), FField(AFieldIndex) {
         const TQClass_FieldDef* field = ASource.FieldDefOf(AFieldIndex);
         const TQClass_FieldValidate* options = field ? field->ValidateOptions() : nullptr;
-        if (!ASource.QuarvoTable()) {
+        if (!ASource.QuarvoTable() || (options && options->ValidateJoinedMemoInput()))
             FKind = tk_Direct;
-        } else if (!field || !options) {
+        else if (!field || TQuarvoCxDataSource::ShowsStoredText(field))
             FKind = tk_Stored;
-        } else if (options->ValidateJoinedMemoInput()) {
-            FKind = tk_Direct;
-        } else {
-            const QChar letter = field->Field_TypeC().toUpper();
-            const bool converted = letter == QLatin1Char('D') || letter == QLatin1Char('N') ||
-                                   letter == QLatin1Char('S') ||
-                                   field->DictionaryInputType() != TVAL_InpFldType::TV_NoDict;
-            FKind = converted ? tk_Kept : tk_Stored;
-        }
+        else
+            FKind = tk_Kept;
     }
 
     QString Text(const TQClass_Record* ARecord) {
