@@ -31,6 +31,7 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/MessageRecorder.h"
 #include "shell/MethodTestSupport.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -1430,6 +1431,27 @@ TEST_F(ObjectTypeQueryTest, AutomationSelectsAnObjectOfAProjectQueryAndNamesAMis
         EXPECT_EQ(E.Message, GetTextFmt(7676, {QStringLiteral("PRJ0010001FIL009")}));
     }
     AutomationErrorCode = 0;
+}
+
+// A new object of the query's type: created in the register, its node appears selected, and the main window is asked
+// to open the object data editor (code 8).
+TEST_F(ObjectTypeQueryTest, ANewObjectAppearsSelectedAndTheDataEditorIsAskedToOpen) {
+    TQOMDB_ObjectQuery& Wells = TypeQuery(QStringLiteral("WELL"));
+    Wells.TreeViewUI_ExpandNode(false);
+    TMessageRecorder Recorder;
+    QWidget* const MainForm = ApplicationMainForm;
+    ApplicationMainForm = &Recorder;
+    const auto Restore = qScopeGuard([MainForm] { ApplicationMainForm = MainForm; });
+    ASSERT_TRUE(Wells.CreateNewLocation(QStringLiteral("WELL"))) << Shown.join(QLatin1Char('\n')).toStdString();
+    QCoreApplication::sendPostedEvents(&Recorder);
+    EXPECT_EQ(Recorder.Received, (QList<QPair<WPARAM, LPARAM>>{{8, 0}}));
+    ASSERT_EQ(Wells.Count(), 2);
+    TQOMDB_Object* Created = nullptr;
+    for (TQ_Object* Item : Wells.Items())
+        if (auto* Node = dynamic_cast<TQOMDB_Object*>(Item); Node && Node->LOC_ID() != 5) Created = Node;
+    ASSERT_NE(Created, nullptr);
+    EXPECT_TRUE(Created->TreeViewUI_NodeIsSelected());
+    EXPECT_NE(Site().FDatabase->OBJECT_LOCRegistryItemNeeded(QStringLiteral("PRJ001"), Created->LOC_ID()), nullptr);
 }
 
 // Deleting: one object at once from the tree and the results; all objects except the protected one, which is
