@@ -283,6 +283,13 @@ TEST_F(ObjectManagerTest, OpeningSixProjectsKeepsTheFiveNewestInTheHistoryAndThe
     ASSERT_TRUE(Site().DatabaseIsOpen());
     EXPECT_TRUE(Project(QStringLiteral("PRJ005")).IsOpen());
     EXPECT_TRUE(Project(QStringLiteral("PRJ005")).TreeViewUI_NodeIsSelected());
+    // Both containers were expanded: the objects node shows its queries; the measuring-points node, without any
+    // measuring-point query here, lost its expand button on the expansion.
+    const auto* Objects = static_cast<QTreeWidgetItem*>(Project(QStringLiteral("PRJ005")).GetLocationsNode()->TreeViewUI_TreeNode());
+    const auto* MesPoints = static_cast<QTreeWidgetItem*>(Project(QStringLiteral("PRJ005")).GetMesPointsNode()->TreeViewUI_TreeNode());
+    EXPECT_TRUE(Objects->isExpanded());
+    EXPECT_GT(Objects->childCount(), 0);
+    EXPECT_TRUE(MesPoints->isExpanded() || MesPoints->childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator);
 }
 
 TEST_F(ObjectManagerTest, AHistoryEntryWhoseDatabaseOrProjectIsMissingIsReported) {
@@ -302,6 +309,13 @@ TEST_F(ObjectManagerTest, DeletingFromTheHistoryRemovesOnlyTheEntryOfThatDatabas
         QuarvoConfig->ProjectHistoryList.Add(QString::fromLatin1(Entry));
     Project(QStringLiteral("PRJ001")).DeleteFromHistory();
     EXPECT_EQ(History(), QStringList({"1,Other,PRJ001,Harbour", "1,Site,PRJ001,Twice"}));
+
+    // Deleting the project itself takes its node and the one entry of this database.
+    Site().DeleteProject(&Project(QStringLiteral("PRJ001")));
+    EXPECT_EQ(History(), QStringList({"1,Other,PRJ001,Harbour"}));
+    EXPECT_EQ(Site().SearchProjektKnoten(QStringLiteral("PRJ001")), nullptr);
+    EXPECT_TRUE(Site().TreeViewUI_NodeIsSelected());
+    EXPECT_EQ(Site().FDatabase->ProjectList()->FindProjectParams(QStringLiteral("PRJ001")), nullptr);
 }
 
 TEST_F(ObjectManagerTest, TheCommandListShowsTheIconEntriesAndThePopupShowsPopupEntriesFirst) {
@@ -373,12 +387,17 @@ TEST_F(ObjectManagerTest, ALanguageSwitchReachesTheCommandWindowsInOrderAndRenam
     ASSERT_NE(German, nullptr);
     auto* RootItem = static_cast<QTreeWidgetItem*>(Root().TreeViewUI_TreeNode());
     RootItem->setText(0, QStringLiteral("stale"));
+    QTreeWidgetItem* SystemItem = Window->SystemTree()->topLevelItem(0);
+    ASSERT_NE(SystemItem, nullptr);
+    SystemItem->setText(0, QStringLiteral("stale"));
     German->trigger();
     EXPECT_EQ(MethodLog().filter(QRegularExpression(QStringLiteral("^(Before|After|Changed)$"))),
               QStringList({"Before", "After", "Changed"}));
     EXPECT_EQ(UserRegReadInteger(QString(), QStringLiteral("System"), QStringLiteral("UserLId"), 0), 7);
     EXPECT_EQ(CurrentUILanguage, TResourceLanguage::gstr_german);
     EXPECT_EQ(RootItem->text(0), GetText(2424));
+    EXPECT_EQ(SystemItem->text(0), Window->SystemRoot()->UserClassName());
+    EXPECT_FALSE(SystemItem->text(0).isEmpty());
 }
 
 TEST_F(ObjectManagerTest, ARefusingCommandWindowKeepsTheProgramOpenAndANormalCloseWritesTheSettings) {
@@ -387,8 +406,25 @@ TEST_F(ObjectManagerTest, ARefusingCommandWindowKeepsTheProgramOpenAndANormalClo
         Window->QOM_StartMethod(TMethodIdent::CWT_WebMap, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, {}, nullptr));
     ASSERT_NE(Form, nullptr);
     Form->RefuseDestroy = true;
+    // The main window asks itself to bring the refusing window to the front (code 2 with its command).
+    struct TMQ3Filter : QObject {
+        QList<QPair<WPARAM, LPARAM>> Received;
+        bool eventFilter(QObject*, QEvent* E) override {
+            if (E->type() == RegisterWindowMessage(QStringLiteral("Quarvo-MQ3"))) {
+                auto* M = static_cast<QuarvoMessageEvent*>(E);
+                Received.append({M->WParam, M->LParam});
+                return true;
+            }
+            return false;
+        }
+    } Filter;
+    QCoreApplication::sendPostedEvents(Window.get());
+    Window->installEventFilter(&Filter);
     EXPECT_FALSE(Window->close());
     EXPECT_TRUE(ScreenMethodForms().contains(Form));
+    QCoreApplication::sendPostedEvents(Window.get());
+    Window->removeEventFilter(&Filter);
+    EXPECT_EQ(Filter.Received, (QList<QPair<WPARAM, LPARAM>>{{2, LPARAM(TMethodIdent::CWT_WebMap)}}));
 
     Form->RefuseDestroy = false;
     StartUpFinished = true;
