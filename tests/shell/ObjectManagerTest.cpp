@@ -1400,6 +1400,20 @@ TEST_F(ObjectTypeQueryTest, ADatabaseWithObjectTypesShowsItsObjectsAndMeasuringP
     EXPECT_NE(dynamic_cast<TQOMDB_MesPoints*>(Site().GetMesPointsNode()), nullptr);
 }
 
+// The data-sequence import of the special network is offered only at the databases the configuration names.
+TEST_F(ObjectTypeQueryTest, TheSpecialNetworkImportIsOfferedAtTheConfiguredDatabasesOnly) {
+    TQClass_QuarvoConfigSpecialFunctions& Special = *QuarvoConfig->GetConfigSpecialFunctions();
+    Special.NetworkKolven = true;
+    ASSERT_TRUE(Commands(Site()).contains(GetText(6208))) << "the data-type manager is offered";
+    for (const auto& [Names, Offered] : std::initializer_list<std::pair<const char*, bool>>{
+             {"", false}, {"Other", false}, {"Other,SITE", true}, {"site", true}}) {
+        Special.KolvenImportDatabases = QString::fromLatin1(Names);
+        EXPECT_EQ(Commands(Site()).contains(GetText(7125)), Offered) << Names;
+    }
+    Special.NetworkKolven = false;
+    EXPECT_FALSE(Commands(Site()).contains(GetText(7125)));
+}
+
 // Automation callers name an object by its project id and number below the project's queries; a measuring point
 // that is not there is reported with its key and code 7.
 TEST_F(ObjectTypeQueryTest, AutomationSelectsAnObjectOfAProjectQueryAndNamesAMissingMeasuringPoint) {
