@@ -285,8 +285,9 @@ TEST_F(ObjectManagerTest, OpeningSixProjectsKeepsTheFiveNewestInTheHistoryAndThe
     EXPECT_TRUE(Project(QStringLiteral("PRJ005")).TreeViewUI_NodeIsSelected());
     // Both containers were expanded: the objects node shows its queries; the measuring-points node, without any
     // measuring-point query here, lost its expand button on the expansion.
-    const auto* Objects = static_cast<QTreeWidgetItem*>(Project(QStringLiteral("PRJ005")).GetLocationsNode()->TreeViewUI_TreeNode());
-    const auto* MesPoints = static_cast<QTreeWidgetItem*>(Project(QStringLiteral("PRJ005")).GetMesPointsNode()->TreeViewUI_TreeNode());
+    TQOMDB_Project& Reopened = Project(QStringLiteral("PRJ005"));
+    const auto* Objects = static_cast<QTreeWidgetItem*>(Reopened.GetLocationsNode()->TreeViewUI_TreeNode());
+    const auto* MesPoints = static_cast<QTreeWidgetItem*>(Reopened.GetMesPointsNode()->TreeViewUI_TreeNode());
     EXPECT_TRUE(Objects->isExpanded());
     EXPECT_GT(Objects->childCount(), 0);
     EXPECT_TRUE(MesPoints->isExpanded() || MesPoints->childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator);
@@ -1474,7 +1475,8 @@ TEST_F(ObjectTypeQueryTest, AutomationSelectsAnObjectOfAProjectQueryAndNamesAMis
     MesPoints.AddMesQueryKnoten(std::move(Definition), -1);
     AutomationErrorCode = 0;
     try {
-        Root().COM_SelectObject(Params.arg(2).arg(QStringLiteral("ProjectQueries"), QStringLiteral("PRJ0010001FIL009")));
+        Root().COM_SelectObject(
+            Params.arg(2).arg(QStringLiteral("ProjectQueries"), QStringLiteral("PRJ0010001FIL009")));
         ADD_FAILURE() << "a missing measuring point must raise";
     } catch (const EQuarvoError& E) {
         EXPECT_EQ(AutomationErrorCode, 7);
@@ -1526,7 +1528,8 @@ TEST_F(ObjectTypeQueryTest, DeletingObjectsTakesThemOutAtOnceAndKeepsTheProtecte
 TEST_F(ObjectManagerTest, ALargeQueryResultShowsTheProgressWindowWhichMayBeCancelled) {
     OpenWithProjects({QStringLiteral("Harbour")});
     Site().PrepareExtendedObjectNodes();
-    auto& Group = *dynamic_cast<TQOMDB_ObjectQuery*>(static_cast<TQ_Quarvo*>(Site().GetObjectsSelection()->At(0))->At(0));
+    auto* Single = static_cast<TQ_Quarvo*>(Site().GetObjectsSelection()->At(0));
+    auto& Group = *dynamic_cast<TQOMDB_ObjectQuery*>(Single->At(0));
     ProgressWindowEnabled = true;
     quarvo::QAction = new TQAction;
     const auto FreeAction = qScopeGuard([] {
