@@ -12,6 +12,7 @@
 #include "shell/TFRM_DLG_Frame.h"
 #include "shell/TFunc_ShellCommands.h"
 #include "shell/TGRF_ManCollection.h"
+#include "shell/TQClass_MethodRestrictionConfig.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQuarvoOM.h"
 #include "ui/frames/QuarvoFrameDialogs.h"
@@ -24,6 +25,9 @@ void RegisterClassIds_shell() {
     RegisterQuarvoClass(TQClass_PluginConfigurations::Class(), 1543);
     RegisterQuarvoClass(TQClass_PluginContainer::Class(), 1544);
     RegisterQuarvoClass(TQClass_PluginNode::Class(), 1545);
+    RegisterQuarvoClass(TQClass_MethodRestriction::Class(), 1675);
+    RegisterQuarvoClass(TQClass_MethodRestrictions::Class(), 1676);
+    RegisterQuarvoClass(TQClass_MethodRestrictionConfig::Class(), 1677);
     // The shell's own commands without a window.
     RegisterShellMethodClasses();
     RegisterPropertyFrameClass(TQFRM_LocalizeString::Class());

@@ -27,9 +27,11 @@
 #include "definitions/TQClass_UnitSystems.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/TQAction.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/MessageRecorder.h"
 #include "shell/MethodTestSupport.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -60,7 +62,9 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include <memory>
@@ -279,6 +283,14 @@ TEST_F(ObjectManagerTest, OpeningSixProjectsKeepsTheFiveNewestInTheHistoryAndThe
     ASSERT_TRUE(Site().DatabaseIsOpen());
     EXPECT_TRUE(Project(QStringLiteral("PRJ005")).IsOpen());
     EXPECT_TRUE(Project(QStringLiteral("PRJ005")).TreeViewUI_NodeIsSelected());
+    // Both containers were expanded: the objects node shows its queries; the measuring-points node, without any
+    // measuring-point query here, lost its expand button on the expansion.
+    TQOMDB_Project& Reopened = Project(QStringLiteral("PRJ005"));
+    const auto* Objects = static_cast<QTreeWidgetItem*>(Reopened.GetLocationsNode()->TreeViewUI_TreeNode());
+    const auto* MesPoints = static_cast<QTreeWidgetItem*>(Reopened.GetMesPointsNode()->TreeViewUI_TreeNode());
+    EXPECT_TRUE(Objects->isExpanded());
+    EXPECT_GT(Objects->childCount(), 0);
+    EXPECT_TRUE(MesPoints->isExpanded() || MesPoints->childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator);
 }
 
 TEST_F(ObjectManagerTest, AHistoryEntryWhoseDatabaseOrProjectIsMissingIsReported) {
@@ -298,6 +310,13 @@ TEST_F(ObjectManagerTest, DeletingFromTheHistoryRemovesOnlyTheEntryOfThatDatabas
         QuarvoConfig->ProjectHistoryList.Add(QString::fromLatin1(Entry));
     Project(QStringLiteral("PRJ001")).DeleteFromHistory();
     EXPECT_EQ(History(), QStringList({"1,Other,PRJ001,Harbour", "1,Site,PRJ001,Twice"}));
+
+    // Deleting the project itself takes its node and the one entry of this database.
+    Site().DeleteProject(&Project(QStringLiteral("PRJ001")));
+    EXPECT_EQ(History(), QStringList({"1,Other,PRJ001,Harbour"}));
+    EXPECT_EQ(Site().SearchProjektKnoten(QStringLiteral("PRJ001")), nullptr);
+    EXPECT_TRUE(Site().TreeViewUI_NodeIsSelected());
+    EXPECT_EQ(Site().FDatabase->ProjectList()->FindProjectParams(QStringLiteral("PRJ001")), nullptr);
 }
 
 TEST_F(ObjectManagerTest, TheCommandListShowsTheIconEntriesAndThePopupShowsPopupEntriesFirst) {
@@ -369,12 +388,17 @@ TEST_F(ObjectManagerTest, ALanguageSwitchReachesTheCommandWindowsInOrderAndRenam
     ASSERT_NE(German, nullptr);
     auto* RootItem = static_cast<QTreeWidgetItem*>(Root().TreeViewUI_TreeNode());
     RootItem->setText(0, QStringLiteral("stale"));
+    QTreeWidgetItem* SystemItem = Window->SystemTree()->topLevelItem(0);
+    ASSERT_NE(SystemItem, nullptr);
+    SystemItem->setText(0, QStringLiteral("stale"));
     German->trigger();
     EXPECT_EQ(MethodLog().filter(QRegularExpression(QStringLiteral("^(Before|After|Changed)$"))),
               QStringList({"Before", "After", "Changed"}));
     EXPECT_EQ(UserRegReadInteger(QString(), QStringLiteral("System"), QStringLiteral("UserLId"), 0), 7);
     EXPECT_EQ(CurrentUILanguage, TResourceLanguage::gstr_german);
     EXPECT_EQ(RootItem->text(0), GetText(2424));
+    EXPECT_EQ(SystemItem->text(0), Window->SystemRoot()->UserClassName());
+    EXPECT_FALSE(SystemItem->text(0).isEmpty());
 }
 
 TEST_F(ObjectManagerTest, ARefusingCommandWindowKeepsTheProgramOpenAndANormalCloseWritesTheSettings) {
@@ -383,8 +407,25 @@ TEST_F(ObjectManagerTest, ARefusingCommandWindowKeepsTheProgramOpenAndANormalClo
         Window->QOM_StartMethod(TMethodIdent::CWT_WebMap, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, {}, nullptr));
     ASSERT_NE(Form, nullptr);
     Form->RefuseDestroy = true;
+    // The main window asks itself to bring the refusing window to the front (code 2 with its command).
+    struct TMQ3Filter : QObject {
+        QList<QPair<WPARAM, LPARAM>> Received;
+        bool eventFilter(QObject*, QEvent* E) override {
+            if (E->type() == RegisterWindowMessage(QStringLiteral("Quarvo-MQ3"))) {
+                auto* M = static_cast<QuarvoMessageEvent*>(E);
+                Received.append({M->WParam, M->LParam});
+                return true;
+            }
+            return false;
+        }
+    } Filter;
+    QCoreApplication::sendPostedEvents(Window.get());
+    Window->installEventFilter(&Filter);
     EXPECT_FALSE(Window->close());
     EXPECT_TRUE(ScreenMethodForms().contains(Form));
+    QCoreApplication::sendPostedEvents(Window.get());
+    Window->removeEventFilter(&Filter);
+    EXPECT_EQ(Filter.Received, (QList<QPair<WPARAM, LPARAM>>{{2, LPARAM(TMethodIdent::CWT_WebMap)}}));
 
     Form->RefuseDestroy = false;
     StartUpFinished = true;
@@ -1273,3 +1314,264 @@ TEST_F(ObjectManagerTest, APluginStartedAtANodeLearnsItsDatabaseProjectAndQueryW
               AllObjects.GetObjectQuery()->QueryName());
     EXPECT_FALSE(AllObjects.GetObjectQuery()->QueryName().isEmpty());
 }
+
+namespace {
+
+// The open database "Site" with the object types BORE and WELL, the project "Harbour" (PRJ001) and five objects in
+// the register: numbers 1, 2, 3, 7 of type BORE, 5 of type WELL; object 2 is protected from deletion. The details sets
+// name object 1 with measurement data, 2 with documents and 3 with both.
+class ObjectTypeQueryTest : public ObjectManagerTest {
+protected:
+    void SetUp() override {
+        ObjectManagerTest::SetUp();
+        OpenWithProjects({QStringLiteral("Harbour")});
+        TQClass_Database& Database = *Site().FDatabase;
+        for (const char* Descriptor : {"BORE", "WELL"}) {
+            auto* Type = Database.ObjectTypeDefinitions()->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+            Type->SetDescriptor(QString::fromLatin1(Descriptor));
+            Type->SetPVString(2, QString::fromLatin1(Descriptor) + QStringLiteral("s"));
+            Database.QUERY_AddObjectTypeQuery(QString::fromLatin1(Descriptor),
+                                              *Project(QStringLiteral("PRJ001")).GetProjekt()->ProjectQueries());
+        }
+        for (const auto& [Number, Type] : std::initializer_list<std::pair<int, const char*>>{
+                 {1, "BORE"}, {2, "BORE"}, {3, "BORE"}, {7, "BORE"}, {5, "WELL"}})
+            AddObject(Number, QString::fromLatin1(Type), Number == 2 ? 1 : 0);
+        Database.ObjectDetailsMeasurements()->Initialize(Keys({1, 3}));
+        Database.ObjectDetailsDocuments()->Initialize(Keys({2, 3}));
+    }
+    void AddObject(int ANumber, const QString& AType, int AOptions) {
+        TQDOBASDatabase& Connection = Site().FDatabase->Connection();
+        Connection.QDO_ExecuteBound(
+            {QStringLiteral("INSERT INTO ") + Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                 QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, LOCTYPE, OPT_PARAM, INVID) VALUES ('PRJ001', :W0, :W1, "
+                                ":W2, :W3, :W4)"),
+             {ANumber, QStringLiteral("%1%2").arg(AType).arg(ANumber), AType, AOptions, Keys({ANumber})[0]}});
+    }
+    static TStringList Keys(std::initializer_list<int> ANumbers) {
+        TStringList Result;
+        for (int Number : ANumbers) Result.Add(QStringLiteral("PRJ001%1???000").arg(Number, 4, 10, QLatin1Char('0')));
+        return Result;
+    }
+    TQOMDB_ObjectQuery& TypeQuery(const QString& ADescriptor) {
+        auto& Objects = *dynamic_cast<TQOMDB_Objects*>(Project(QStringLiteral("PRJ001")).GetLocationsNode());
+        Objects.TreeViewUI_ExpandNode(false);
+        TQOMDB_ObjectQuery* Found = Objects.GetDescLocQuery(ADescriptor);
+        if (!Found) throw Exception(QStringLiteral("no query node ") + ADescriptor);
+        return *Found;
+    }
+};
+
+TEST_F(ObjectTypeQueryTest, AnObjectTypeQueryShowsTheObjectsOfItsTypeWithTheirDetailImagesAndCount) {
+    TQOMDB_ObjectQuery& Bores = TypeQuery(QStringLiteral("bore"));
+    Bores.TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(ChildCaptions(Bores), QStringList({"BORE1", "BORE2", "BORE3", "BORE7"}));
+    EXPECT_EQ(Bores.GetHint(), QStringLiteral("4 ") + GetText(3686));
+    struct Case {
+        int Number, Image;
+    };
+    for (const Case& C : {Case{1, 229}, Case{2, 231}, Case{3, 230}, Case{7, 232}}) {
+        TQOMDB_Object* Node = Bores.GetLocationNode(QStringLiteral("PRJ001"), C.Number);
+        ASSERT_NE(Node, nullptr) << C.Number;
+        EXPECT_EQ(Node->GetImageIndex(), C.Image) << C.Number;
+    }
+    TQOMDB_ObjectQuery& Wells = TypeQuery(QStringLiteral("WELL"));
+    Wells.TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(ChildCaptions(Wells), QStringList({"WELL5"}));
+    EXPECT_EQ(Wells.GetHint(), QStringLiteral("1 ") + GetText(3686));
+}
+
+// The database node's children: its projects in list order, then the objects and measuring-points nodes of the
+// database level, as soon as the database has object types.
+TEST_F(ObjectTypeQueryTest, ADatabaseWithObjectTypesShowsItsObjectsAndMeasuringPointsNodesAfterItsProjects) {
+    for (const QString& Name : {QStringLiteral("Bridge"), QStringLiteral("Canal")}) {
+        QString Error;
+        ASSERT_TRUE(Site().CreateProject(QStringLiteral("PRJ00%1").arg(Site().Count() + 1), Name, QStringLiteral("Ann"),
+                                         {}, {}, {}, {}, {}, {}, {}, {}, Error))
+            << Error.toStdString();
+    }
+    Site().Refresh(true, false);
+    ASSERT_TRUE(Site().DatabaseIsOpen());
+    auto List = CreateRuntime<TQClass_ProjectList>();
+    Site().FDatabase->PRJMAN_ReadProjectList(*List, false, false);
+    QStringList Listed;
+    for (int i = 0; i < List->Count(); ++i) Listed << List->Project(i)->PrjName();
+    ASSERT_EQ(Listed.size(), 3);
+    EXPECT_EQ(ChildCaptions(Site()).mid(0, 5), Listed + QStringList({GetText(2330), GetText(2379)}));
+    EXPECT_NE(dynamic_cast<TQOMDB_Objects*>(Site().GetLocationsNode()), nullptr);
+    EXPECT_NE(dynamic_cast<TQOMDB_MesPoints*>(Site().GetMesPointsNode()), nullptr);
+}
+
+// The data-sequence import of the special network is offered only at the databases the configuration names.
+TEST_F(ObjectTypeQueryTest, TheSpecialNetworkImportIsOfferedAtTheConfiguredDatabasesOnly) {
+    TQClass_QuarvoConfigSpecialFunctions& Special = *QuarvoConfig->GetConfigSpecialFunctions();
+    Special.NetworkKolven = true;
+    ASSERT_TRUE(Commands(Site()).contains(GetText(6208))) << "the data-type manager is offered";
+    for (const auto& [Names, Offered] : std::initializer_list<std::pair<const char*, bool>>{
+             {"", false}, {"Other", false}, {"Other,SITE", true}, {"site", true}}) {
+        Special.KolvenImportDatabases = QString::fromLatin1(Names);
+        EXPECT_EQ(Commands(Site()).contains(GetText(7125)), Offered) << Names;
+    }
+    Special.NetworkKolven = false;
+    EXPECT_FALSE(Commands(Site()).contains(GetText(7125)));
+}
+
+// Automation callers name an object by its project id and number below the project's queries; a measuring point
+// that is not there is reported with its key and code 7.
+TEST_F(ObjectTypeQueryTest, AutomationSelectsAnObjectOfAProjectQueryAndNamesAMissingMeasuringPoint) {
+    const QString Params = QStringLiteral("[Params]\r\nDatabase=Site\r\nObjectType=%1\r\nParentNode=%2\r\n"
+                                          "ObjectID=%3\r\n");
+    TQOM_Elementar* Selected =
+        Root().COM_SelectObject(Params.arg(1).arg(QStringLiteral("ProjectQueries"), QStringLiteral("PRJ0010007")));
+    auto* Object = dynamic_cast<TQOMDB_Object*>(Selected);
+    ASSERT_NE(Object, nullptr);
+    EXPECT_EQ(Object->PRJ_ID(), QStringLiteral("PRJ001"));
+    EXPECT_EQ(Object->LOC_ID(), 7);
+    EXPECT_TRUE(Object->TreeViewUI_NodeIsSelected());
+    EXPECT_EQ(AutomationErrorCode, 0);
+
+    // The project id alone selects the query node itself; a query caption below the objects node finds that node.
+    TQOM_Elementar* Query =
+        Root().COM_SelectObject(Params.arg(1).arg(QStringLiteral("ProjectQueries"), QStringLiteral("PRJ001")));
+    EXPECT_EQ(Query, dynamic_cast<TQOMDB_Objects*>(Project(QStringLiteral("PRJ001")).GetLocationsNode())
+                         ->GetDescLocQuery(QString()));
+    TQOMDB_ObjectQuery& Wells = TypeQuery(QStringLiteral("WELL"));
+    Selected = Root().COM_SelectObject(Params.arg(1).arg(QStringLiteral("ProjectQueries"), QStringLiteral("PRJ0010005")) +
+                                       QStringLiteral("Query=WELLs"));
+    EXPECT_EQ(Selected, Wells.GetLocationNode(QStringLiteral("PRJ001"), 5));
+    EXPECT_NE(Selected, nullptr);
+    EXPECT_EQ(Wells.UserClassName(), QStringLiteral("WELLs"));
+
+    struct Case {
+        QString Type, Parent, Key;
+        QString Message;
+    };
+    for (const Case& C : {Case{"2", "ProjectQueries", "PRJ0010001FIL001", GetTextFmt(3030, {QStringLiteral("FIL")})},
+                          Case{"1", "ProjectQueries", "PRJ0010009", GetTextFmt(2467, {9})},
+                          Case{"1", "Elsewhere", "PRJ0010001", GetTextFmt(3030, {QStringLiteral("Elsewhere")})}}) {
+        AutomationErrorCode = 0;
+        try {
+            Root().COM_SelectObject(Params.arg(C.Type, C.Parent, C.Key));
+            ADD_FAILURE() << C.Key.toStdString();
+        } catch (const EQuarvoError& E) {
+            EXPECT_EQ(AutomationErrorCode, 7) << C.Key.toStdString();
+            EXPECT_EQ(E.Message, C.Message) << C.Key.toStdString();
+        }
+    }
+
+    // A measuring-point type query that does not hold the key's point.
+    TQClass_Database& Database = *Site().FDatabase;
+    auto* Filters = Database.MeasurementDescription()->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>();
+    Filters->SetDescriptor(QStringLiteral("FIL"));
+    Filters->SetOptions(quint32(TMesPointRegType::mprt_FilReg));
+    auto& MesPoints = *dynamic_cast<TQOMDB_MesPoints*>(Project(QStringLiteral("PRJ001")).GetMesPointsNode());
+    MesPoints.TreeViewUI_ExpandNode(false);
+    auto Definition = CreateRoot<TQClass_PrjDefItem>();
+    Definition->SetObj_Ident(-1);
+    Definition->SetObj_Desc(QStringLiteral("MESQUERY"));
+    auto FilterQuery = CreateRoot<TQClass_QQQuery>();
+    FilterQuery->SetQueryType(TQQ_QueryType::qqqqt_InvTypes);
+    FilterQuery->ObjectDescriptor = QStringLiteral("FIL");
+    Definition->InitializeQuery(FilterQuery.get());
+    MesPoints.AddMesQueryKnoten(std::move(Definition), -1);
+    AutomationErrorCode = 0;
+    try {
+        Root().COM_SelectObject(
+            Params.arg(2).arg(QStringLiteral("ProjectQueries"), QStringLiteral("PRJ0010001FIL009")));
+        ADD_FAILURE() << "a missing measuring point must raise";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(AutomationErrorCode, 7);
+        EXPECT_EQ(E.Message, GetTextFmt(7676, {QStringLiteral("PRJ0010001FIL009")}));
+    }
+    AutomationErrorCode = 0;
+}
+
+// A new object of the query's type: created in the register, its node appears selected, and the main window is asked
+// to open the object data editor (code 8).
+TEST_F(ObjectTypeQueryTest, ANewObjectAppearsSelectedAndTheDataEditorIsAskedToOpen) {
+    TQOMDB_ObjectQuery& Wells = TypeQuery(QStringLiteral("WELL"));
+    Wells.TreeViewUI_ExpandNode(false);
+    TMessageRecorder Recorder;
+    QWidget* const MainForm = ApplicationMainForm;
+    ApplicationMainForm = &Recorder;
+    const auto Restore = qScopeGuard([MainForm] { ApplicationMainForm = MainForm; });
+    ASSERT_TRUE(Wells.CreateNewLocation(QStringLiteral("WELL"))) << Shown.join(QLatin1Char('\n')).toStdString();
+    QCoreApplication::sendPostedEvents(&Recorder);
+    EXPECT_EQ(Recorder.Received, (QList<QPair<WPARAM, LPARAM>>{{8, 0}}));
+    ASSERT_EQ(Wells.Count(), 2);
+    TQOMDB_Object* Created = nullptr;
+    for (TQ_Object* Item : Wells.Items())
+        if (auto* Node = dynamic_cast<TQOMDB_Object*>(Item); Node && Node->LOC_ID() != 5) Created = Node;
+    ASSERT_NE(Created, nullptr);
+    EXPECT_TRUE(Created->TreeViewUI_NodeIsSelected());
+    EXPECT_NE(Site().FDatabase->OBJECT_LOCRegistryItemNeeded(QStringLiteral("PRJ001"), Created->LOC_ID()), nullptr);
+}
+
+// Deleting: one object at once from the tree and the results; all objects except the protected one, which is
+// counted and kept.
+TEST_F(ObjectTypeQueryTest, DeletingObjectsTakesThemOutAtOnceAndKeepsTheProtectedOne) {
+    TQOMDB_ObjectQuery& Bores = TypeQuery(QStringLiteral("BORE"));
+    Bores.TreeViewUI_ExpandNode(false);
+    ASSERT_EQ(Bores.Count(), 4);
+    TQOMDB_Object& Seventh = *Bores.GetLocationNode(QStringLiteral("PRJ001"), 7);
+    Bores.DeleteLocation(Seventh);
+    EXPECT_EQ(ChildCaptions(Bores), QStringList({"BORE1", "BORE2", "BORE3"}));
+    EXPECT_EQ(Bores.GetObjectQuery()->ObjectCount(), 3);
+
+    EXPECT_EQ(Bores.DeleteAllObjects(), 1);
+    EXPECT_EQ(ChildCaptions(Bores), QStringList({"BORE2"}));
+    Bores.Refresh(true, false);
+    EXPECT_EQ(ChildCaptions(Bores), QStringList({"BORE2"})) << "the others are gone from the register";
+}
+
+// A query of more than 999 result objects shows the progress window, which the user may cancel: the nodes added
+// so far stay.
+TEST_F(ObjectManagerTest, ALargeQueryResultShowsTheProgressWindowWhichMayBeCancelled) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    Site().PrepareExtendedObjectNodes();
+    auto* Single = static_cast<TQ_Quarvo*>(Site().GetObjectsSelection()->At(0));
+    auto& Group = *dynamic_cast<TQOMDB_ObjectQuery*>(Single->At(0));
+    ProgressWindowEnabled = true;
+    quarvo::QAction = new TQAction;
+    const auto FreeAction = qScopeGuard([] {
+        delete quarvo::QAction;
+        quarvo::QAction = nullptr;
+        ProgressCancelled = false;
+    });
+    struct Case {
+        int Objects;
+        int CancelAfter; // 0: never
+        bool Progress;
+        int Nodes;
+    };
+    for (const Case& C : {Case{999, 0, false, 999}, Case{1000, 0, true, 1000}, Case{1000, 10, true, 10}}) {
+        TQClass_QQResultObjects& Results = *Group.GetObjectQuery()->QueryResult()->Objects();
+        Results.Clear();
+        for (int i = 1; i <= C.Objects; ++i)
+            Results.AddLocationObject(QStringLiteral("PRJ001"), i, QStringLiteral("B%1").arg(i));
+        int Max = 0;
+        QStringList Texts;
+        ProgressCancelled = false;
+        // The progress window lets the events through for every object; the timer looks at it meanwhile.
+        QTimer Watch;
+        Watch.setInterval(0);
+        QObject::connect(&Watch, &QTimer::timeout, [&] {
+            if (!quarvo::QAction->Started() && quarvo::QAction->UsageCnt() == 0) return;
+            Max = qMax(Max, quarvo::QAction->Max());
+            if (quarvo::QAction->Position() == 0 && !Texts.contains(quarvo::QAction->AL1()->Caption()))
+                Texts << quarvo::QAction->AL1()->Caption();
+            if (C.CancelAfter && quarvo::QAction->Position() > C.CancelAfter) ProgressCancelled = true;
+        });
+        Watch.start();
+        Group.Refresh(true, false);
+        Watch.stop();
+        EXPECT_EQ(Group.Count(), C.Nodes) << C.Objects << " " << C.CancelAfter;
+        EXPECT_EQ(Max, C.Progress ? C.Objects + 1 : 0) << C.Objects;
+        if (C.Progress) {
+            EXPECT_TRUE(Texts.contains(GetText(2372) + QStringLiteral(" ( ") + GetTextColon(4133) +
+                                       QStringLiteral(" 1000 )")))
+                << Texts.join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
+
+} // namespace

@@ -153,10 +153,11 @@ TEST_F(DatabaseTreeTest, SystemQueriesPlacedBelowADatabaseFollowTheirOrderAndOne
         int OrderID;
         TQQ_QueryParentNodeType Parent;
         bool OnlyIfResults, Replaces;
+        bool Params = false;
     };
     const TQQ_QueryParentNodeType Db = TQQ_QueryParentNodeType::qqqn_Database;
     for (const Entry& E : {Entry{"Late", 10, Db, false, false}, Entry{"Early", 2, Db, false, false},
-                           Entry{"Found only", 5, Db, true, false},
+                           Entry{"Found only", 5, Db, true, false}, Entry{"Asks first", 6, Db, true, false, true},
                            Entry{"Project", 1, TQQ_QueryParentNodeType::qqqn_Project, false, false},
                            Entry{"Replacing", 1, Db, false, true}}) {
         auto* SystemQuery = SystemQueries->AddClassToCollection<TQClass_QQSystemQuery>();
@@ -169,6 +170,10 @@ TEST_F(DatabaseTreeTest, SystemQueriesPlacedBelowADatabaseFollowTheirOrderAndOne
         Placement.SetOrderID(E.OrderID);
         Placement.SetParentNodeType(E.Parent);
         Placement.SetOnlyIfResultsExists(E.OnlyIfResults);
+        if (E.Params) {
+            Query.InitSimpleLocQuery(QStringLiteral("T"), QString(), QString(), false);
+            Query.AddCondition(QStringLiteral("T.LOCID"), QStringLiteral(">= :?"));
+        }
     }
     Root().TreeViewUI_ExpandNode(false);
     TQOMDB_Database& Database = *Root().OpenDatabase(QStringLiteral("Grouped"));
@@ -186,14 +191,14 @@ TEST_F(DatabaseTreeTest, SystemQueriesPlacedBelowADatabaseFollowTheirOrderAndOne
         EXPECT_TRUE(Node->GetObjectPrjDef()->Obj_Free);
     }
     // "Found only" must run before it is shown; the query engine cannot run it yet, and a system query whose run
-    // raises is left out without the error.
-    EXPECT_EQ(Added, QStringList({"Early", "Late"}));
+    // raises is left out without the error. "Asks first" has parameters, so it is shown without a run.
+    EXPECT_EQ(Added, QStringList({"Early", "Asks first", "Late"}));
     auto Probe = CreateRoot<TQClass_QQQuery>();
     EXPECT_THROW(Database.FDatabase->QUERY_Execute(*Probe, nullptr, {}, QString(), {}), EQuarvoError);
     EXPECT_EQ(static_cast<TQOM_Elementar*>(Database.At(Before))->GetObjectPrjDef()->Obj_EnhDesc,
               QStringLiteral("Early.QRY"));
     Database.AddSystemQueriesNodes(Db, {TQQ_QueryResultType::qqqrt_mes}, QString());
-    EXPECT_EQ(Database.Count(), Before + 2) << "no measuring-point queries";
+    EXPECT_EQ(Database.Count(), Before + 3) << "no measuring-point queries";
 
     // An edited system-query file: its nodes take the new query, to be run again.
     auto* Early = static_cast<TQOM_Elementar*>(Database.At(Before));

@@ -3,6 +3,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_UserRights.h"
+#include "config/TQClass_UsersAndGroups.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "platform/StringList.h"
@@ -11,6 +12,7 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/TQClass_MethodRestrictionConfig.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoOM.h"
@@ -20,6 +22,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QScopeGuard>
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -308,6 +311,35 @@ TEST_F(TreeNodeTest, IconAndPopupEntriesCarryTheirFieldsInTheOrderAdded) {
 
     Node->GetMethodList();
     EXPECT_EQ(Node->MethodList()->Methods.Count(), 0);
+}
+
+// A restriction switched on that names nobody leaves its command, and the commands judged by it, out of the icon
+// entries; a restriction switched off, or another command, is offered.
+TEST_F(TreeNodeTest, AnIconEntryForACommandTheRestrictionsRefuseIsNotAdded) {
+    auto Restrictions = CreateRoot<TQClass_MethodRestrictionConfig>();
+    const auto AddRestriction = [&](TMethodIdent AIdent, bool AEnabled) {
+        auto* Entry = Restrictions->GetMethodRestrictions()->AddClassToCollection<TQClass_MethodRestriction>();
+        Entry->SetMethodIdent(quint32(AIdent));
+        Entry->GetUserRestrictions()->SetRestrictionsEnabled(AEnabled);
+    };
+    AddRestriction(TMethodIdent::CWT_CreateLoc, true);
+    AddRestriction(TMethodIdent::CWT_ProjectAddObj, true);
+    AddRestriction(TMethodIdent::CWT_WebMap, false);
+    AddRestriction(TMethodIdent::CWT_WebMap, true); // a second entry of one command is not looked at
+    QuarvoMethodRestrictions = Restrictions.get();
+    const auto Restore = qScopeGuard([] { QuarvoMethodRestrictions = nullptr; });
+    struct Case {
+        TMethodIdent Ident;
+        bool Added;
+    };
+    for (const Case& C : {Case{TMethodIdent::CWT_CreateLoc, false}, Case{TMethodIdent::CWT_CreateLocFunc, false},
+                          Case{TMethodIdent::CWT_ProjectAddObjF, false},
+                          Case{TMethodIdent::CWT_DatabaseAddObjects, true}, Case{TMethodIdent::CWT_WebMap, true},
+                          Case{TMethodIdent::CWT_Refresh, true}}) {
+        Node->GetMethodList();
+        EXPECT_EQ(Node->AddIconMethod(C.Ident, 7, 2318, -1, -1) != nullptr, C.Added) << int(C.Ident);
+        EXPECT_EQ(Node->MethodList()->Methods.Count(), C.Added ? 1 : 0) << int(C.Ident);
+    }
 }
 
 TEST_F(TreeNodeTest, ACommandMissingAtTheNodeSetsCode14AndRaises2469) {

@@ -20,7 +20,10 @@
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
+#include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Objects.h"
 #include "shell/tree/TQOMDB_Project.h"
 
 #include <QCoreApplication>
@@ -55,6 +58,103 @@ void SelectTarget(TQOM_Elementar& ANode) {
     } else {
         ANode.TreeViewUI_SelectNode();
     }
+}
+
+// The child query node of that caption directly below the node: a measuring-point query node for measuring points,
+// another object-query node for objects. Null when there is none.
+TQOMDB_ObjectQuery* ChildQueryByCaption(const TQ_Quarvo& AParent, const QString& ACaption, bool AMesPoints) {
+    for (TQ_Object* Item : AParent.Items()) {
+        auto* Query = dynamic_cast<TQOMDB_ObjectQuery*>(Item);
+        if (!Query || (dynamic_cast<TQOMDB_MesQuery*>(Query) != nullptr) != AMesPoints) continue;
+        if (Query->UserClassName() == ACaption) return Query;
+    }
+    return nullptr;
+}
+
+// The node of an object or measuring point that an automation caller names (COM_SelectObject, object types 1 and
+// 2): the objects or measuring-points node of the project or database, a query node of the caption AQuery or the
+// default query node, then the node of the key. Every missing node raises text 3030 with what is missing, a missing
+// object text 2467, a missing measuring point text 7676. AExpandBefore is set when the target is the database's
+// objects node chosen without a query, which is expanded (when asked) before it is selected.
+TQOM_Elementar* FindAutomationTarget(TQOMDB_Database& ADatabase, TQOMDB_Project* AProject, bool AMesPoints,
+                                     const QString& AParentNode, const QString& AQuery, const QString& AObjectID,
+                                     bool AExpand, bool& AExpandBefore) {
+    const QString ProjectID = AObjectID.left(6);
+    bool NumberOk = false;
+    const int ObjectNumber = AObjectID.mid(6, 4).toInt(&NumberOk);
+    const int Number = NumberOk ? ObjectNumber : -1;
+    const QString InvType = AObjectID.mid(10, 3);
+    const auto Container = [&](bool AOfProject) {
+        TQOM_Elementar* Found = nullptr;
+        if (AOfProject)
+            Found = AMesPoints ? AProject->GetMesPointsNode() : AProject->GetLocationsNode();
+        else
+            Found = AMesPoints ? ADatabase.GetMesPointsNode() : ADatabase.GetLocationsNode();
+        if (!Found) RaiseObjectNotFound(GetText(AMesPoints ? 2379 : 2330));
+        return Found;
+    };
+    const auto ByCaption = [&](const TQ_Quarvo& AParent) {
+        TQOMDB_ObjectQuery* Found = ChildQueryByCaption(AParent, AQuery, AMesPoints);
+        if (!Found) RaiseObjectNotFound(AQuery);
+        return Found;
+    };
+    const auto DefaultQuery = [&](TQOM_Elementar& AContainer) -> TQOMDB_ObjectQuery* {
+        AContainer.TreeViewUI_ExpandNode(false);
+        if (AMesPoints) {
+            auto* MesPoints = dynamic_cast<TQOMDB_MesPoints*>(&AContainer);
+            TQOMDB_MesQuery* Found = MesPoints ? MesPoints->GetDescMesQuery(InvType) : nullptr;
+            if (!Found) RaiseObjectNotFound(InvType);
+            return Found;
+        }
+        auto* Objects = dynamic_cast<TQOMDB_Objects*>(&AContainer);
+        TQOMDB_ObjectQuery* Found = Objects ? Objects->GetDescLocQuery(QString()) : nullptr;
+        if (!Found) RaiseObjectNotFound(GetText(2316));
+        return Found;
+    };
+
+    TQOMDB_ObjectQuery* QueryNode = nullptr;
+    TQOM_Elementar* ContainerTarget = nullptr;
+    if (SameText(AParentNode, QStringLiteral("Project"))) {
+        if (!AQuery.isEmpty())
+            QueryNode = ByCaption(*AProject);
+        else if (TQOM_Elementar* Objects = Container(true); Number == -1)
+            ContainerTarget = Objects;
+        else
+            QueryNode = DefaultQuery(*Objects);
+    } else if (SameText(AParentNode, QStringLiteral("ProjectQueries"))) {
+        TQOM_Elementar* Objects = Container(true);
+        Objects->TreeViewUI_ExpandNode(false);
+        QueryNode = AQuery.isEmpty() ? DefaultQuery(*Objects) : ByCaption(*Objects);
+    } else if (SameText(AParentNode, QStringLiteral("DatabaseQueries"))) {
+        TQOM_Elementar* Objects = Container(false);
+        if (AQuery.isEmpty()) {
+            ContainerTarget = Objects;
+        } else {
+            Objects->TreeViewUI_ExpandNode(false);
+            QueryNode = ByCaption(*Objects);
+        }
+    } else if (SameText(AParentNode, QStringLiteral("Database"))) {
+        if (AQuery.isEmpty()) {
+            ContainerTarget = Container(false);
+            AExpandBefore = true;
+            if (AExpand) ContainerTarget->TreeViewUI_ExpandNode(false);
+        } else {
+            QueryNode = ByCaption(ADatabase);
+        }
+    } else {
+        RaiseObjectNotFound(AParentNode);
+    }
+    if (ContainerTarget) return ContainerTarget;
+    if (Number == -1) return QueryNode;
+    QueryNode->TreeViewUI_ExpandNode(false);
+    if (AMesPoints) {
+        TQOMDB_MesPoint* Point = static_cast<TQOMDB_MesQuery*>(QueryNode)->GetMesPointNode(AObjectID);
+        if (!Point) throw EQuarvoError::CreateResFmt(7676, {AObjectID});
+        return Point;
+    }
+    TQOMDB_Object* Object = QueryNode->GetLocationNode(ProjectID, Number);
+    if (!Object) throw EQuarvoError::CreateResFmt(2467, {Number});
+    return Object;
 }
 
 } // namespace
@@ -312,16 +412,19 @@ TQOM_Elementar* TQOMDB_Databases::COM_SelectObject(const QString& AParams) {
         RaiseObjectNotFound(ParentNode);
     }
     if (ObjectType == 1 || ObjectType == 2) {
-        AutomationErrorCode = 7;
-        const QString Query = Ini.ReadString(Section, QStringLiteral("Query"), QString());
-        if (!ProjectParent && !SameText(ParentNode, QStringLiteral("Database")) &&
-            !SameText(ParentNode, QStringLiteral("DatabaseQueries")))
-            RaiseObjectNotFound(ParentNode);
-        // Neither the database nor the project node has objects or query nodes yet.
-        if ((SameText(ParentNode, QStringLiteral("Database")) || SameText(ParentNode, QStringLiteral("Project"))) &&
-            !Query.isEmpty())
-            RaiseObjectNotFound(Query);
-        RaiseObjectNotFound(GetText(ObjectType == 1 ? 2330 : 2379));
+        TQOM_Elementar* Target = nullptr;
+        bool ExpandBefore = false;
+        try {
+            Target = FindAutomationTarget(*Node, Project, ObjectType == 2, ParentNode,
+                                          Ini.ReadString(Section, QStringLiteral("Query"), QString()), ObjectID, Expand,
+                                          ExpandBefore);
+        } catch (...) {
+            AutomationErrorCode = 7;
+            throw;
+        }
+        SelectTarget(*Target);
+        if (Expand && !ExpandBefore) Target->TreeViewUI_ExpandNode(false);
+        return Target;
     }
     RaiseObjectNotFound(QString::number(ObjectType));
 }
