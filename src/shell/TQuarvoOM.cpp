@@ -203,9 +203,12 @@ void LoadWindowPlacement(const QString& AKey, const QString& ASection, const QSt
     const int State = Ini.ReadInteger(Layout, QStringLiteral("WindowState"), 1);
     QPoint Corner(Left, Top);
     if (!ScreenAt(Corner)) Corner = QPoint(0, 0);
-    AWindow->setWindowState(Qt::WindowNoState);
+    // A minimised window (a start for the notification area where there is none) stays minimised over its
+    // placement, which it takes on when restored.
+    const Qt::WindowStates Minimised = AWindow->windowState() & Qt::WindowMinimized;
+    AWindow->setWindowState(Minimised);
     AWindow->setGeometry(QRect(Corner, QSize(Width, Height)));
-    if (State == 3) AWindow->setWindowState(Qt::WindowMaximized);
+    if (State == 3) AWindow->setWindowState(Qt::WindowMaximized | Minimised);
 }
 
 void SaveWindowPlacement(const QString& AKey, const QString& ASection, const QString& AValueName, QWidget* AWindow) {

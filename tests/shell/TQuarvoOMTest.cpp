@@ -65,6 +65,27 @@ TEST_F(QuarvoTest, AMaximisedWindowReopensMaximisedOverItsStoredNormalRectangleA
     EXPECT_EQ(Lost.geometry(), QRect(0, 0, 300, 200));
 }
 
+// A start for the notification area where there is none shows the window minimised: its placement, read at the first
+// activation, must not restore it.
+TEST_F(QuarvoTest, AMinimisedWindowStaysMinimisedOverItsPlacementAndTakesItOnWhenRestored) {
+    const QString Key = GetMonitorLayoutKey();
+    for (const int Stored : {1, 3}) {
+        UserRegWriteString(MainKey, QString(), QStringLiteral("PositionProfile"),
+                           QLatin1Char('[') + Key + QStringLiteral("]\r\nTop=50\r\nLeft=60\r\nHeight=200\r\nWidth=300\r\n") +
+                               QStringLiteral("WindowState=%1\r\n").arg(Stored));
+        QWidget Window;
+        Window.setWindowState(Qt::WindowMinimized);
+        Window.show();
+        LoadWindowPlacement(MainKey, QString(), QStringLiteral("PositionProfile"), &Window);
+        EXPECT_TRUE(Window.isMinimized()) << Stored;
+        Window.setWindowState(Window.windowState() & ~Qt::WindowMinimized);
+        EXPECT_EQ(Window.isMaximized(), Stored == 3);
+        if (Stored == 1) {
+            EXPECT_EQ(Window.geometry(), QRect(60, 50, 300, 200));
+        }
+    }
+}
+
 TEST_F(QuarvoTest, AFolderWithoutConfigurationFileShowsText1044AndEndsTheStart) {
     QTemporaryDir Folder;
     QStringList Shown;
