@@ -246,7 +246,12 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
     // The skeleton of the window: objects left, the command list beside them, the docked command area right.
     FSplitter = new QSplitter(this);
     setCentralWidget(FSplitter);
+    // The splitter measures every panel it holds whenever one joins it: the panels and strips join while they are
+    // still empty, so that no join measures their texts.
     PN_QOM = new QWidget(FSplitter);
+    PN_MethodList = new QWidget(FSplitter);
+    auto* ActiveArea = new QWidget(FSplitter);
+    Init_PanelStrips();
     PN_QOM->setObjectName(QStringLiteral("PN_QOM"));
     auto* QOMLayout = new QVBoxLayout(PN_QOM);
     HLbObj = new QLabel(PN_QOM);
@@ -304,7 +309,6 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
     InfoPopup->setObjectName(QStringLiteral("InfoPopup"));
     HelpPopup = new QMenu(this);
     HelpPopup->setObjectName(QStringLiteral("HelpPopup"));
-    PN_MethodList = new QWidget(FSplitter);
     auto* MethodLayout = new QVBoxLayout(PN_MethodList);
     HLbMeth = new QLabel(PN_MethodList);
     MethodLayout->addWidget(HLbMeth);
@@ -318,7 +322,6 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
     MethodLayout->addWidget(MethodListView);
     connect(MethodListView, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* Item) { GuardedCall([&] { QOM_MethodListDblClick(Item); }); });
-    auto* ActiveArea = new QWidget(FSplitter);
     auto* ActiveLayout = new QVBoxLayout(ActiveArea);
     LBActMeth = new QLabel(ActiveArea);
     auto* ActiveTop = new QHBoxLayout;

@@ -259,8 +259,10 @@ private:
     void QOM_StartMethodEntry(const TQ3_Method& AMethod, const QPoint& APos);
     void QOM_MethodPopupClick(const TQ3_Method* AMethod);
     void Init_TreeEvents(TQuarvoTreeView* ATree);
-    // The bar above the docked area (added to ATopRow after LBActMeth), the two strips of the collapsed panels and
-    // the edge of the docked area.
+    // The two strips of the collapsed panels, empty and hidden, inserted beside the panels they stand for.
+    void Init_PanelStrips();
+    // The bar above the docked area (added to ATopRow after LBActMeth), the buttons and pictures of the two strips
+    // of the collapsed panels and the edge of the docked area.
     void Init_ActiveMethodBar(QWidget* AActiveArea, QHBoxLayout* ATopRow);
     // Moves the icon strip by that many pixels with the strip-scroll effect set to that direction.
     void QOM_ScrollIcons(int ADelta);

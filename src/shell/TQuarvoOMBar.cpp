@@ -153,6 +153,14 @@ void OnLeftClick(QWidget* AWidget, std::function<void()> AOnClick) {
     AWidget->installEventFilter(new TClickFilter(AWidget, std::move(AOnClick)));
 }
 
+void TQuarvoOM::Init_PanelStrips() {
+    // The collapsed panels show as strips beside where they stood.
+    PN_QOM_Left = NewPanelStrip(nullptr, QStringLiteral("PN_QOM_Left"));
+    FSplitter->insertWidget(FSplitter->indexOf(PN_QOM), PN_QOM_Left);
+    PN_ML_Left = NewPanelStrip(nullptr, QStringLiteral("PN_ML_Left"));
+    FSplitter->insertWidget(FSplitter->indexOf(PN_MethodList), PN_ML_Left);
+}
+
 void TQuarvoOM::Init_ActiveMethodBar(QWidget* AActiveArea, QHBoxLayout* ATopRow) {
     auto* PNLeft = new QWidget(AActiveArea);
     PNLeft->setObjectName(QStringLiteral("PNLeft"));
@@ -205,11 +213,6 @@ void TQuarvoOM::Init_ActiveMethodBar(QWidget* AActiveArea, QHBoxLayout* ATopRow)
     PN_MethodActiveLeft->setFixedWidth(2);
     PN_MethodActiveLeft->hide();
 
-    // The collapsed panels show as strips beside where they stood.
-    PN_QOM_Left = NewPanelStrip(nullptr, QStringLiteral("PN_QOM_Left"));
-    FSplitter->insertWidget(FSplitter->indexOf(PN_QOM), PN_QOM_Left);
-    PN_ML_Left = NewPanelStrip(nullptr, QStringLiteral("PN_ML_Left"));
-    FSplitter->insertWidget(FSplitter->indexOf(PN_MethodList), PN_ML_Left);
     auto* BT_ShowQOM = NewFlatButton(PN_QOM_Left, QStringLiteral("BT_ShowQOM"));
     BT_ShowQOM->setArrowType(Qt::RightArrow);
     auto* BT_ShowMethodList = NewFlatButton(PN_ML_Left, QStringLiteral("BT_ShowMethodList"));
