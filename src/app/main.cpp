@@ -26,11 +26,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QSocketNotifier>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <csignal>
+#include <optional>
+#include <thread>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -52,6 +55,20 @@ public:
         GuardedCall([&] { Result = QApplication::notify(Receiver, Event); });
         return Result;
     }
+};
+
+// Reads the font configuration and the list of installed fonts on a thread of its own while the start goes on: they
+// take a good part of the start, and the first text that the main window measures then waits only for what is left
+// of them. The font database serialises its users, so the main thread needs no other care.
+class TFontDatabasePreload {
+public:
+    TFontDatabasePreload() : FThread([] { QFontDatabase::families(); }) {}
+    ~TFontDatabasePreload() { FThread.join(); }
+    TFontDatabasePreload(const TFontDatabasePreload&) = delete;
+    TFontDatabasePreload& operator=(const TFontDatabasePreload&) = delete;
+
+private:
+    std::thread FThread;
 };
 
 int SignalPipe[2] = {-1, -1};
@@ -129,6 +146,9 @@ int main(int argc, char** argv) {
         Arguments << QStringLiteral("-af") + DefaultProgramDataFolder();
     const QString MutexName = InstanceMutexName(Info);
     TQuarvoInstanceLock Lock(MutexName);
+    // Only the running program shows windows; a later start hands over and ends.
+    std::optional<TFontDatabasePreload> FontPreload;
+    if (Lock.IsFirstInstance()) FontPreload.emplace();
 
     RegisterProgramClassIds();
     LoadStringResources();
