@@ -514,6 +514,8 @@ void TQuarvoOM::Init_SetControlResources() {
 
 void TQuarvoOM::showEvent(QShowEvent* Event) {
     QMainWindow::showEvent(Event);
+    // A minimised window that is restored before it is shown gets a show event too.
+    if (FObjectsWidthPending && FSplitter->isVisible()) ApplyObjectsWidth();
     // Platforms that activate no window (offscreen, Wayland) still get their first activation.
     QTimer::singleShot(0, this, [this] { GuardedCall([&] { FormActivate(); }); });
 }
@@ -593,15 +595,26 @@ void TQuarvoOM::Init_UIEvents() {
 }
 
 void TQuarvoOM::Init_PositionFromRegistry() {
-    const int ObjectsWidth = UserRegReadInteger(MainKey, QString(), QStringLiteral("ObjectsWidth"), 280);
+    FObjectsWidth = UserRegReadInteger(MainKey, QString(), QStringLiteral("ObjectsWidth"), 280);
+    // A splitter that has never been shown has no sizes yet: given the object panel's width alone it would collapse
+    // the other panels. A window that is not shown yet (a start in the notification area) gets the width when it
+    // shows.
+    if (FSplitter->isVisible())
+        ApplyObjectsWidth();
+    else
+        FObjectsWidthPending = true;
+    PN_QOM->resize(FObjectsWidth, PN_QOM->height());
+    SavedPNQOMSize = FObjectsWidth;
+    LoadWindowPlacement(MainKey, QString(), QStringLiteral("PositionProfile"), this);
+}
+
+void TQuarvoOM::ApplyObjectsWidth() {
+    FObjectsWidthPending = false;
     QList<int> Sizes = FSplitter->sizes();
     if (const int At = FSplitter->indexOf(PN_QOM); At >= 0 && At < Sizes.size()) {
-        Sizes[At] = ObjectsWidth;
+        Sizes[At] = FObjectsWidth;
         FSplitter->setSizes(Sizes);
     }
-    PN_QOM->resize(ObjectsWidth, PN_QOM->height());
-    SavedPNQOMSize = ObjectsWidth;
-    LoadWindowPlacement(MainKey, QString(), QStringLiteral("PositionProfile"), this);
 }
 
 void TQuarvoOM::Init_ReadRegConfig() {

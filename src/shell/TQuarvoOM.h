@@ -247,6 +247,8 @@ private:
     void Init_QOMDesign();
     void Init_ReadRegConfig();
     void Init_PositionFromRegistry();
+    // Gives the object panel its stored width (ObjectsWidth) in the shown splitter.
+    void ApplyObjectsWidth();
     void Init_FirstActivate(bool VisibleForm);
     void Init_FinishActivate();
     // Binds the 22 callbacks of the user-interface bridge to the shell's handler.
@@ -285,6 +287,9 @@ private:
     bool FVisibleForm = false;
     bool FFinalInitDone = false;
     bool FDestroyed = false;
+    // The object panel's stored width, and whether it waits for the window to show.
+    int FObjectsWidth = 0;
+    bool FObjectsWidthPending = false;
     QString COMMethodParams;
     QString FLastStartError;
 

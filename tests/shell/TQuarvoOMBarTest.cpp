@@ -17,6 +17,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -334,3 +335,30 @@ TEST_F(ActiveMethodBarTest, TheStripPicturesAndTheFileLabelCarryTheirTextsAndOpe
 }
 
 } // namespace
+
+// A start in the notification area reads the placement while the window is hidden; opened later, the window shows
+// every panel beside the object panel, none collapsed.
+TEST_F(QuarvoTest, AWindowStartedHiddenOpensWithNoPanelCollapsed) {
+    QTemporaryDir Folder;
+    ExecModalHandler = [](QDialog&) { return mrOk; };
+    const QStringList Arguments = {QStringLiteral("-af") + Folder.path(), QStringLiteral("-ti")};
+    InitQuarvoConfig(Arguments);
+    CreateFirstStartInstallation(Folder.path() + QLatin1Char('/'), QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib"));
+    DoneQuarvoConfig();
+    TQuarvoOM Window(Arguments);
+    QElapsedTimer Timer;
+    Timer.start();
+    while (!Window.FinalInitDone() && Window.LastStartError().isEmpty() && Timer.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(Window.FinalInitDone()) << Window.LastStartError();
+    ASSERT_FALSE(Window.isVisible());
+    Window.showNormal();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    auto* Splitter = Window.findChild<QSplitter*>();
+    ASSERT_TRUE(Splitter);
+    EXPECT_EQ(Splitter->count(), 5);
+    for (int i = 0; i < Splitter->count(); ++i) {
+        if (Splitter->widget(i)->isHidden()) continue;
+        EXPECT_GT(Splitter->sizes().value(i), 0) << i;
+    }
+}
