@@ -457,8 +457,8 @@ void TQClass_Database::QUERY_AddObjectTypeQuery(const QString& ObjectTypeDesc, T
     if (!ObjectTypeDesc.isEmpty()) {
         query->SetQueryType(TQQ_QueryType::qqqqt_LocTypes);
         query->ObjectDescriptor = ObjectTypeDesc;
-        // HideEmptyLocationTypes sets the system-execute option OnlyIfResultsExists of the query's configuration,
-        // which comes with the query model.
+        if (settings.HideEmptyLocationTypes())
+            query->GetQueryConfig()->ConfigSysExecute()->SetOnlyIfResultsExists(true);
     } else {
         query->SetQueryType(replacing ? TQQ_QueryType::qqqqt_AllObjectsReplace : TQQ_QueryType::qqqqt_AllObjects);
     }
@@ -486,7 +486,8 @@ void TQClass_Database::QUERY_AddInvTypeQuery(const QString& InvTypeDesc, TQClass
         query->AssignClass(replacing);
     else
         query->InitInvTypeQuery(InvTypeDesc, invType->GetRegTyp(), QuarvoTableSet);
-    // HideEmptyMesPointTypes sets OnlyIfResultsExists of the configuration, which comes with the query model.
+    if (Connection().DatabaseSettings().HideEmptyMesPointTypes())
+        query->GetQueryConfig()->ConfigSysExecute()->SetOnlyIfResultsExists(true);
     TQClass_PrjDefItem* item = AItems.AddItem();
     item->SetObj_Ident(-1);
     item->SetObj_Desc(QStringLiteral("MESQUERY"));
