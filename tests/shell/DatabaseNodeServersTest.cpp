@@ -1,6 +1,7 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_ProjectParams.h"
+#include "core/TQClass_StringList.h"
 #include "database/DatabaseTestSupport.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/TQDODatabase.h"
@@ -220,6 +221,18 @@ TEST_P(DatabaseNodeServerTest, TheDefaultQueriesShowTheRegisterObjectsAndPointsO
         ASSERT_NE(Node, nullptr) << C.Number;
         EXPECT_EQ(Node->GetImageIndex(), C.Image) << C.Number;
     }
+
+    // A project that lists a second id shows the objects of both, each under its own id.
+    Harbour.GetProjekt()->ProjectParams()->PrjIDs()->AddString(QStringLiteral("PRJ002"));
+    AllObjects.Refresh(true, false);
+    QStringList Both;
+    for (TQ_Object* Item : AllObjects.Items()) Both << static_cast<TQ_Quarvo*>(Item)->UserClassName();
+    EXPECT_EQ(Both, QStringList({"Bore A", "Bore B", "Bore C", "Other", "Well 'B'"}));
+    const TQOMDB_Object* Other = AllObjects.GetLocationNode(QStringLiteral("PRJ002"), 1);
+    ASSERT_NE(Other, nullptr);
+    EXPECT_EQ(Other->UserClassName(), QStringLiteral("Other"));
+    EXPECT_EQ(AllObjects.GetLocationNode(QStringLiteral("PRJ001"), 1)->UserClassName(), QStringLiteral("Well 'B'"));
+    Harbour.GetProjekt()->ProjectParams()->PrjIDs()->DeleteString(QStringLiteral("PRJ002"), false);
 
     auto& MesPoints = *dynamic_cast<TQOMDB_MesPoints*>(Harbour.GetMesPointsNode());
     MesPoints.TreeViewUI_ExpandNode(false);
