@@ -540,7 +540,7 @@ void AddProjectIDsCondition(TQDO_SQLClause& AStatement, QString& AGlue, const QS
 // Every object of the register (of the project's ids, of the object type) into the query's result.
 void ReadObjectRegisterResult(TQDOBASDatabase& AConnection, TQClass_QQQuery& AQuery,
                               const TQClass_ProjectParams* AProjectParams) {
-    // With one project id every row has it: the column is not read.
+    // With one project id every row has it: the column is neither read nor sorted by.
     const QStringList ids = ProjectIDsOf(AProjectParams);
     const bool oneProject = ids.size() == 1;
     TQDO_SQLClause statement{(oneProject ? QStringLiteral("SELECT LOCID, LONGNAME FROM ")
@@ -550,7 +550,8 @@ void ReadObjectRegisterResult(TQDOBASDatabase& AConnection, TQClass_QQQuery& AQu
     AddProjectIDsCondition(statement, glue, QStringLiteral("PRJ_ID"), ids);
     if (AQuery.QueryType() == TQQ_QueryType::qqqqt_LocTypes)
         statement = QDO_ClauseWithValue(statement, glue + QStringLiteral("LOCTYPE = %1"), AQuery.ObjectDescriptor);
-    statement.Text += QStringLiteral(" ORDER BY LONGNAME, PRJ_ID, LOCID");
+    statement.Text +=
+        oneProject ? QStringLiteral(" ORDER BY LONGNAME, LOCID") : QStringLiteral(" ORDER BY LONGNAME, PRJ_ID, LOCID");
     // The objects of the previous run are refilled in place rather than freed and made again; those left over go,
     // also when the run fails.
     TQClass_QQResult& result = *AQuery.QueryResult();
