@@ -1595,6 +1595,23 @@ TEST_F(ObjectTypeQueryTest, EmptyObjectAndMeasuringPointTypeQueriesAreLeftOutWhe
         MesPoints.Refresh(true, false);
         EXPECT_EQ(MesPoints.GetDescMesQuery(QStringLiteral("FIL")) != nullptr, !Hide) << "hide " << Hide;
     }
+    // A type query whose run fails cannot tell: it stays, the other queries still show, and its own expansion
+    // reports the error.
+    Settings.SetHideEmptyMesPointTypes(true);
+    Queries.FreeI(Queries.QUERREL_HasInvTypeQuery(QStringLiteral("FIL")));
+    Database.QUERY_AddInvTypeQuery(QStringLiteral("FIL"), Queries);
+    TQDOBASDatabase& Connection = Database.Connection();
+    Connection.QDO_ExecDirect(QStringLiteral("DROP TABLE ") +
+                              Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_FILREG")));
+    auto& MesPoints = *dynamic_cast<TQOMDB_MesPoints*>(Harbour.GetMesPointsNode());
+    QStringList Errors;
+    QuarvoUIBridge().UIOnShowException = [&](const std::exception& E) { Errors << QString::fromUtf8(E.what()); };
+    MesPoints.Refresh(true, false);
+    EXPECT_EQ(Errors, QStringList());
+    TQOMDB_MesQuery* Failing = MesPoints.GetDescMesQuery(QStringLiteral("FIL"));
+    ASSERT_NE(Failing, nullptr);
+    EXPECT_FALSE(Failing->GetObjectQuery()->Executed);
+    EXPECT_ANY_THROW(Failing->TreeViewUI_AddChildsOnExpand());
 }
 
 // A query of more than 999 result objects shows the progress window, which the user may cancel: the nodes added
