@@ -12,9 +12,11 @@
 // QTreeWidgetItem = N.NN"); the goal is under 3.
 //
 // Instruction counts, steadier than times on a busy machine: each round is one call of ExpandRound or FillRound, so
-//   valgrind --tool=callgrind --toggle-collect='*ExpandRound*' --toggle-collect='*FillRound*' \
+// the command line (one line)
+//   valgrind --tool=callgrind --toggle-collect='*ExpandRound*' --toggle-collect='*FillRound*'
 //       bench_objectnodes --benchmark_min_time=0.01 --benchmark_repetitions=2
-// counts two rounds of each (callgrind_annotate --inclusive=yes lists both functions).
+// counts as many rounds of each (three here; callgrind_annotate --inclusive=yes lists both functions, and the
+// 30,000 QTreeWidgetItem constructions below FillRound give the number).
 #include "BenchRatios.h"
 
 #include "config/TQClass_DatabaseSettings.h"

@@ -33,6 +33,7 @@ void RegisterClassIds_queries() {
     RegisterQuarvoClass(TQClass_MacroParser::Class(), 1099);
     RegisterQuarvoClass(TQClass_QQConfig::Class(), 423);
     RegisterQuarvoClass(TQClass_QQConfigSysExecute::Class(), 430);
+    RegisterQuarvoClass(TQClass_QQConfigQOM::Class(), 571);
     RegisterQuarvoClass(TQClass_PreSelections::Class(), 425);
 
     // The system queries and the layer-query registry are lists of the system library.

@@ -8,6 +8,7 @@
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_QQConfigSysExecute)
+QUARVO_CLASS_IMPL(TQClass_QQConfigQOM)
 QUARVO_CLASS_IMPL(TQClass_QQConfig)
 
 void TQClass_QQConfigSysExecute::InitProperties() {
@@ -22,10 +23,47 @@ TQClass_StringList* TQClass_QQConfigSysExecute::NodeConditions() const {
     return GetObjectAs<TQClass_StringList>(2);
 }
 
+void TQClass_QQConfigQOM::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetAllowOpenChildNodes(true);
+    if (InitProperty<TQ_PropertyByte>(2)) SetDetailsForChildsNodes(true);
+    InitQuarvoClass(TQClass_IDList::Class(), 3);
+    InitQuarvoClass(TQClass_IDList::Class(), 4);
+}
+
+QString TQClass_QQConfigQOM::GetUserClassName() const {
+    return GetText(5814);
+}
+
+TQClass_IDList* TQClass_QQConfigQOM::MethodListQuery() const {
+    return GetObjectAs<TQClass_IDList>(3);
+}
+
+TQClass_IDList* TQClass_QQConfigQOM::MethodListResultObjects() const {
+    return GetObjectAs<TQClass_IDList>(4);
+}
+
+namespace {
+
+bool HiddenByList(const TQClass_IDList* AAllowed, quint32 AMethodVUID) {
+    return AAllowed && AAllowed->Count() > 0 && !AAllowed->HasID(AMethodVUID);
+}
+
+} // namespace
+
+bool TQClass_QQConfigQOM::IsHiddenQueryMethod(quint32 AMethodVUID) const {
+    return HiddenByList(MethodListQuery(), AMethodVUID);
+}
+
+bool TQClass_QQConfigQOM::IsHiddenResultObjectsMethod(quint32 AMethodVUID) const {
+    return HiddenByList(MethodListResultObjects(), AMethodVUID);
+}
+
 void TQClass_QQConfig::InitProperties() {
     inherited::InitProperties();
     InitQuarvoClass(TQClass_StringList::Class(), 1);
     InitQuarvoClass(TQClass_QQConfigSysExecute::Class(), 2);
+    InitQuarvoClass(TQClass_QQConfigQOM::Class(), 3);
 }
 
 TQClass_StringList* TQClass_QQConfig::QueryConditions() const {
@@ -34,6 +72,10 @@ TQClass_StringList* TQClass_QQConfig::QueryConditions() const {
 
 TQClass_QQConfigSysExecute* TQClass_QQConfig::ConfigSysExecute() const {
     return GetObjectAs<TQClass_QQConfigSysExecute>(2);
+}
+
+TQClass_QQConfigQOM* TQClass_QQConfig::ConfigQOM() const {
+    return GetObjectAs<TQClass_QQConfigQOM>(3);
 }
 
 QUARVO_CLASS_IMPL(TQClass_PreSelections)

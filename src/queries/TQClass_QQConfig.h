@@ -1,6 +1,6 @@
 // The configuration of a query (child 5 of TQClass_QQQuery): the conditions a database must meet for a system query
-// to be offered, and where in the object-manager tree an executable system query is placed. The behaviour of the
-// query's nodes (ConfigQOM, child 3) comes with the query nodes' full form.
+// to be offered, where in the object-manager tree an executable system query is placed, and how the query's nodes
+// behave there.
 #pragma once
 
 #include "base/Q3_TC.h"
@@ -8,6 +8,7 @@
 
 namespace quarvo {
 
+class TQClass_IDList;
 class TQClass_StringList;
 
 // Class 430: 1 ParentNodeType (byte, qqqn_Database), 2 NodeConditions ("key=value" lines), 3 OnlyIfResultsExists
@@ -26,7 +27,31 @@ public:
     void SetOrderID(int Value) { SetPVInt32(4, Value); }
 };
 
-// Class 423: 1 QueryConditions ("key=value" lines), 2 ConfigSysExecute.
+// Class 571, the behaviour of the query's nodes in the object manager: 1 AllowOpenChildNodes (byte Boolean, true):
+// the result nodes may be expanded; 2 DetailsForChildsNodes (byte Boolean, true): the result nodes show their
+// documents and measurement details; 3 MethodListQuery, 4 MethodListResultObjects: the command ids allowed on the
+// query node and on its result nodes (empty: every command). Text 5814 "Display options", image 96, change code 305.
+class TQClass_QQConfigQOM : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_QQConfigQOM, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 96; }
+    quint16 GetClassChangeMsg() const override { return 305; }
+
+    bool AllowOpenChildNodes() const { return GetPVBoolean(1); }
+    void SetAllowOpenChildNodes(bool Value) { SetPVBoolean(1, Value); }
+    bool DetailsForChildsNodes() const { return GetPVBoolean(2); }
+    void SetDetailsForChildsNodes(bool Value) { SetPVBoolean(2, Value); }
+    TQClass_IDList* MethodListQuery() const;
+    TQClass_IDList* MethodListResultObjects() const;
+    // MethodListQuery names at least one command and not this one.
+    bool IsHiddenQueryMethod(quint32 AMethodVUID) const;
+    // The same with MethodListResultObjects.
+    bool IsHiddenResultObjectsMethod(quint32 AMethodVUID) const;
+};
+
+// Class 423: 1 QueryConditions ("key=value" lines), 2 ConfigSysExecute, 3 ConfigQOM.
 class TQClass_QQConfig : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QQConfig, TQ_Quarvo)
 public:
@@ -34,6 +59,7 @@ public:
 
     TQClass_StringList* QueryConditions() const;
     TQClass_QQConfigSysExecute* ConfigSysExecute() const;
+    TQClass_QQConfigQOM* ConfigQOM() const;
 };
 
 class TQClass_PreSelection;

@@ -93,24 +93,49 @@ TQClass_QQResultObject* TQClass_QQResultObjects::FindMesPointObject(const QStrin
 TQClass_QQResultObject* TQClass_QQResultObjects::Add(TQQResultObjectType AKind, const QString& AId,
                                                       const QString& AVisName) {
     auto* object = AddClassToCollection<TQClass_QQResultObject>();
-    object->SetObjectType(AKind);
+    if (object->ObjectType() != AKind) object->SetObjectType(AKind);
     object->SetObjectIdent(AId);
     object->SetVisName(AVisName);
     return object;
 }
 
-TQClass_QQResultObject* TQClass_QQResultObjects::AddLocationObject(const QString& AProjectID, int AObjectID,
-                                                                    const QString& AVisName) {
+namespace {
+
+// Project id + the number with four digits + "???000".
+QString LocationObjectID(const QString& AProjectID, int AObjectID) {
     if (AObjectID < 0 || AObjectID > 9999)
-        return AddLocationObject(AProjectID + QStringLiteral("%1").arg(AObjectID, 4, 10, QLatin1Char('0')) +
-                                     QStringLiteral("???000"),
-                                 AVisName);
+        return AProjectID + QStringLiteral("%1").arg(AObjectID, 4, 10, QLatin1Char('0')) + QStringLiteral("???000");
     // The usual key is written in one piece: a result of many objects makes one per row.
     QString Id(AProjectID.size() + 10, Qt::Uninitialized);
     QChar* Out = std::copy(AProjectID.cbegin(), AProjectID.cend(), Id.data());
     for (int Divisor = 1000; Divisor > 0; Divisor /= 10) *Out++ = QChar(u'0' + (AObjectID / Divisor) % 10);
     for (const char C : {'?', '?', '?', '0', '0', '0'}) *Out++ = QLatin1Char(C);
-    return AddLocationObject(Id, AVisName);
+    return Id;
+}
+
+} // namespace
+
+TQClass_QQResultObject* TQClass_QQResultObjects::AddLocationObject(const QString& AProjectID, int AObjectID,
+                                                                   const QString& AVisName) {
+    return AddLocationObject(LocationObjectID(AProjectID, AObjectID), AVisName);
+}
+
+TQClass_QQResultObject* TQClass_QQResultObjects::SetLocationObjectAt(int AIndex, const QString& AProjectID,
+                                                                     int AObjectID, const QString& AVisName) {
+    TQClass_QQResultObject* object = AIndex < Count() ? ResultObject(AIndex) : nullptr;
+    if (!object) return AddLocationObject(AProjectID, AObjectID, AVisName);
+    if (object->ObjectType() != TQQResultObjectType::tmofot_location)
+        object->SetObjectType(TQQResultObjectType::tmofot_location);
+    object->SetObjectIdent(LocationObjectID(AProjectID, AObjectID));
+    object->SetVisName(AVisName);
+    object->ExtendedInfo.clear();
+    object->KeepSequence = false;
+    object->SingleQueryIndex = -1;
+    return object;
+}
+
+void TQClass_QQResultObjects::FreeFrom(int AIndex) {
+    for (int i = Count() - 1; i >= qMax(AIndex, 0); --i) AtFree(i);
 }
 
 TQClass_QQResultObject* TQClass_QQResultObjects::AddLocationObject(const QString& AId, const QString& AVisName) {

@@ -72,6 +72,14 @@ public:
     TQClass_QQResultObject* AddLocationObject(const QString& AProjectID, int AObjectID, const QString& AVisName);
     TQClass_QQResultObject* AddLocationObject(const QString& AId, const QString& AVisName);
     TQClass_QQResultObject* AddMesPointObject(const QString& AId, const QString& AVisName);
+    // Refilling the list in place, as a query run again does: the object at AIndex becomes the object (not
+    // measuring point) of the project id and number with that name, as AddLocationObject makes it; with AIndex the
+    // count it is appended, else the object there is reused with its run-time fields reset. FreeFrom then frees the
+    // objects from that index on. Objects are not freed and made again for every run; whoever held an object of the
+    // earlier run must not take it for the same object any more.
+    TQClass_QQResultObject* SetLocationObjectAt(int AIndex, const QString& AProjectID, int AObjectID,
+                                                const QString& AVisName);
+    void FreeFrom(int AIndex);
     // Some result object belongs to the project id.
     bool UseThisProject(const QString& AProjectID) const;
     // No measuring point / no object (both true for an empty list).

@@ -224,9 +224,9 @@ public:
     // The same for a definition made for the node: the node owns it (Obj_Free) and frees it with itself.
     TQOMDB_MesQuery* AddMesQueryKnoten(std::unique_ptr<TQClass_PrjDefItem> APrjDefItem, int AImageIndex);
     // Fills an objects node. Below a project node (with the project open): the default object queries of the
-    // project's query list (a node refused by CheckAddQueryToQOM is removed again), the project's system queries,
-    // then its user queries and groups. At database level: the database's system queries, then every object query
-    // and group of the database's query list. All in list order.
+    // project's query list (a node refused by CheckAddDefaultQueryToQOM is removed again), the project's system
+    // queries, then its user queries and groups. At database level: the database's system queries, then every object
+    // query and group of the database's query list. All in list order.
     void AddObjectsQueries();
     // The system-query nodes below the node: every system query that the current user may see, that replaces no
     // default query and that the database places below nodes of that kind, in the order of its OrderID and then
@@ -240,6 +240,9 @@ public:
     // On a freshly added query node: true unless the query shows only when it finds objects
     // (OnlyIfResultsExists), has no parameters and its run finds none.
     bool CheckAddQueryToQOM(TQClass_QQQuery& AQuery);
+    // CheckAddQueryToQOM for a default query of an object or measuring-point type: a run that fails keeps the node
+    // (the query marked not executed), so the other queries still show and expanding this one reports the error.
+    bool CheckAddDefaultQueryToQOM(TQClass_QQQuery& AQuery);
     // Adds the result objects the node stands for to the result: true when one was added. A project id admits only
     // objects of that project (the others are skipped). Query nodes run their query when needed and add its
     // objects behind the progress display (text 2393), which the user may cancel.

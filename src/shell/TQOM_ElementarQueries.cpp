@@ -234,7 +234,7 @@ void TQOM_Elementar::AddObjectsQueries() {
             TQClass_PrjDefItem* Item = Items.Item(i);
             if (!IsObjectQuery(Item) || Item->Obj_Ident() != -1) continue;
             TQOMDB_ObjectQuery* Node = AddLocQueryKnoten(Item, -1);
-            if (TQClass_QQQuery* Query = Node->GetObjectQuery(); Query && !Node->CheckAddQueryToQOM(*Query))
+            if (TQClass_QQQuery* Query = Node->GetObjectQuery(); Query && !Node->CheckAddDefaultQueryToQOM(*Query))
                 TreeViewUI_RemoveChildNode(Node);
         }
         AddSystemQueriesNodes(TQQ_QueryParentNodeType::qqqn_ProjectQueries, {TQQ_QueryResultType::qqqrt_loc}, {});
@@ -309,6 +309,15 @@ bool TQOM_Elementar::CheckAddQueryToQOM(TQClass_QQQuery& AQuery) {
     if (!AQuery.GetQueryConfig()->ConfigSysExecute()->OnlyIfResultsExists() || AQuery.HasParams()) return true;
     const TQClass_QQQuery* Executed = ExecutedObjectQueryNeeded();
     return Executed && Executed->ObjectCount() > 0;
+}
+
+bool TQOM_Elementar::CheckAddDefaultQueryToQOM(TQClass_QQQuery& AQuery) {
+    try {
+        return CheckAddQueryToQOM(AQuery);
+    } catch (const std::exception&) {
+        AQuery.Executed = false;
+        return true;
+    }
 }
 
 // ---- query results

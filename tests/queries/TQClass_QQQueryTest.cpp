@@ -2,7 +2,9 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
+#include "queries/TQClass_QQConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,42 @@ TEST(ObjectQuery, StreamsBelowVersionFourAreRefused) {
         EXPECT_EQ(E.QDError(), 1631);
     }
     EXPECT_EQ(query->QueryName(), QStringLiteral("kept"));
+}
+
+// The object-manager part of a query's configuration: a new one lets result nodes open and show details and hides
+// no command; a command list hides every command it does not name; all of it is stored with the query.
+TEST(ObjectQuery, TheObjectManagerConfigurationHidesTheCommandsItsListsDoNotNameAndIsStored) {
+    auto query = CreateRoot<TQClass_QQQuery>();
+    TQClass_QQConfigQOM& config = *query->GetQueryConfig()->ConfigQOM();
+    EXPECT_TRUE(config.AllowOpenChildNodes());
+    EXPECT_TRUE(config.DetailsForChildsNodes());
+    EXPECT_EQ(config.GetUserClassName(), GetText(5814));
+    for (quint32 vuid : {0u, 12u, 13u}) {
+        EXPECT_FALSE(config.IsHiddenQueryMethod(vuid)) << vuid;
+        EXPECT_FALSE(config.IsHiddenResultObjectsMethod(vuid)) << vuid;
+    }
+    config.MethodListQuery()->AddIDs({12, 40});
+    struct Case {
+        quint32 vuid;
+        bool hidden;
+    };
+    for (const Case& c : {Case{12, false}, Case{13, true}, Case{40, false}}) {
+        EXPECT_EQ(config.IsHiddenQueryMethod(c.vuid), c.hidden) << c.vuid;
+        EXPECT_FALSE(config.IsHiddenResultObjectsMethod(c.vuid)) << "the result list is empty: " << c.vuid;
+    }
+    config.MethodListResultObjects()->AddID(13);
+    config.SetAllowOpenChildNodes(false);
+    config.SetDetailsForChildsNodes(false);
+
+    auto loaded = CreateRoot<TQClass_QQQuery>();
+    TQuarvoStream stream(Stored(*query));
+    loaded->LoadQuarvoClassFromStream(stream);
+    const TQClass_QQConfigQOM& read = *loaded->GetQueryConfig()->ConfigQOM();
+    EXPECT_FALSE(read.AllowOpenChildNodes());
+    EXPECT_FALSE(read.DetailsForChildsNodes());
+    EXPECT_EQ(read.MethodListQuery()->GetSeparatedIDs(QLatin1Char(',')), QStringLiteral("12,40"));
+    EXPECT_TRUE(read.IsHiddenResultObjectsMethod(12));
+    EXPECT_FALSE(read.IsHiddenResultObjectsMethod(13));
 }
 
 } // namespace

@@ -62,6 +62,39 @@ TEST(QueryResult, TheObjectNumberOfAKeyIsWrittenWithFourDigitsAndReadAsAnInteger
         EXPECT_THROW(objects->AddLocationObject(QLatin1String(Key), QString())->LocationID(), EConvertError) << Key;
 }
 
+// A run again refills the list: each place becomes the object of its row, as a new one would be, and the rest go.
+TEST(QueryResult, RefillingInPlaceGivesTheObjectsANewListWouldHold) {
+    auto result = CreateRoot<TQClass_QQResult>();
+    TQClass_QQResultObjects& objects = *result->Objects();
+    objects.AddLocationObject(QStringLiteral("PRJ001"), 1, QStringLiteral("B1"))->ExtendedInfo = QStringLiteral("x");
+    TQClass_QQResultObject* point = objects.AddMesPointObject(QStringLiteral("PRJ0010001FIL001"), QStringLiteral("F1"));
+    point->KeepSequence = true;
+    point->SingleQueryIndex = 2;
+    objects.AddLocationObject(QStringLiteral("PRJ001"), 3, QStringLiteral("B3"));
+
+    auto fresh = CreateRoot<TQClass_QQResultObjects>();
+    const std::vector<std::pair<int, QString>> rows = {{12, QStringLiteral("A12")}, {10000, QStringLiteral("Big")}};
+    for (int i = 0; i < int(rows.size()); ++i) {
+        objects.SetLocationObjectAt(i, QStringLiteral("PRJ002"), rows[size_t(i)].first, rows[size_t(i)].second);
+        fresh->AddLocationObject(QStringLiteral("PRJ002"), rows[size_t(i)].first, rows[size_t(i)].second);
+    }
+    objects.FreeFrom(int(rows.size()));
+    ASSERT_EQ(objects.Count(), 2);
+    EXPECT_TRUE(objects.Compare_ClassIdenticalWith(fresh.get()));
+    EXPECT_EQ(objects.ResultObject(1)->ObjectIdent(), QStringLiteral("PRJ00210000???000"));
+    EXPECT_TRUE(objects.OnlyLocations()) << "the measuring point became an object";
+    for (int i = 0; i < objects.Count(); ++i) {
+        EXPECT_TRUE(objects.ResultObject(i)->ExtendedInfo.isEmpty()) << i;
+        EXPECT_FALSE(objects.ResultObject(i)->KeepSequence) << i;
+        EXPECT_EQ(objects.ResultObject(i)->SingleQueryIndex, -1) << i;
+    }
+    // Past the end the object is appended; FreeFrom(0) empties the list.
+    objects.SetLocationObjectAt(2, QStringLiteral("PRJ002"), 5, QStringLiteral("C5"));
+    EXPECT_EQ(objects.Count(), 3);
+    objects.FreeFrom(0);
+    EXPECT_EQ(objects.Count(), 0);
+}
+
 TEST(QueryResult, ProjectsAreAddedOnceAndUnusedOnesRemoved) {
     auto result = CreateRoot<TQClass_QQResult>();
     auto params = CreateRoot<TQClass_ProjectParams>();

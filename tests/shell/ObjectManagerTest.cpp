@@ -1523,6 +1523,97 @@ TEST_F(ObjectTypeQueryTest, DeletingObjectsTakesThemOutAtOnceAndKeepsTheProtecte
     EXPECT_EQ(ChildCaptions(Bores), QStringList({"BORE2"})) << "the others are gone from the register";
 }
 
+// The query's object-manager configuration decides whether its object nodes may open, and which commands the query
+// node and its object nodes offer.
+TEST_F(ObjectTypeQueryTest, TheQueryConfigurationDecidesWhetherObjectNodesOpenAndWhichCommandsTheyOffer) {
+    TQOMDB_ObjectQuery& Bores = TypeQuery(QStringLiteral("BORE"));
+    TQClass_QQConfigQOM& Config = *Bores.ObjectQueryNeeded()->GetQueryConfig()->ConfigQOM();
+    for (const bool Allow : {false, true}) {
+        Config.SetAllowOpenChildNodes(Allow);
+        Bores.Refresh(true, false);
+        const TQOMDB_Object* WithDocuments = Bores.GetLocationNode(QStringLiteral("PRJ001"), 2);
+        ASSERT_NE(WithDocuments, nullptr);
+        EXPECT_EQ(WithDocuments->GetTreeViewUI_NodeHasChildren(), Allow) << "documents, AllowOpenChildNodes " << Allow;
+    }
+
+    const TQ3_MethodReferenz* Refresh = QuarvoMethods->MethodReferenzes.FindMethodReferenz(TMethodIdent::CWT_Refresh);
+    const TQ3_MethodReferenz* Collapse =
+        QuarvoMethods->MethodReferenzes.FindMethodReferenz(TMethodIdent::CWT_Func_CloseQueryNode);
+    ASSERT_NE(Refresh, nullptr);
+    ASSERT_NE(Collapse, nullptr);
+    TQOMDB_Object& First = *Bores.GetLocationNode(QStringLiteral("PRJ001"), 1);
+    const QStringList Popup({GetText(2378), GetText(5867)});
+    EXPECT_EQ(Commands(First).mid(Commands(First).size() - 2), Popup) << "no list hides nothing";
+    EXPECT_TRUE(Commands(Bores).contains(GetText(2378)));
+    // The query node's list names only the collapse command: the refresh goes there, not at the object nodes.
+    Config.MethodListQuery()->AddID(quint32(Collapse->MethodVUID));
+    EXPECT_FALSE(Commands(Bores).contains(GetText(2378)));
+    EXPECT_EQ(Commands(First).mid(Commands(First).size() - 2), Popup);
+    // The result list names only the refresh.
+    Config.MethodListResultObjects()->AddID(quint32(Refresh->MethodVUID));
+    const QStringList ObjectCommands = Commands(First);
+    EXPECT_TRUE(ObjectCommands.contains(GetText(2378)));
+    EXPECT_FALSE(ObjectCommands.contains(GetText(5867)));
+}
+
+// With the database setting HideEmptyLocationTypes the default query of an object type is shown only when it finds
+// objects; without it, it is always shown. The same for measuring-point types with HideEmptyMesPointTypes.
+TEST_F(ObjectTypeQueryTest, EmptyObjectAndMeasuringPointTypeQueriesAreLeftOutWhenTheSettingsSaySo) {
+    TQClass_Database& Database = *Site().FDatabase;
+    auto* Piles = Database.ObjectTypeDefinitions()->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    Piles->SetDescriptor(QStringLiteral("PILE"));
+    Piles->SetPVString(2, QStringLiteral("Piles"));
+    auto* Filters = Database.MeasurementDescription()->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>();
+    Filters->SetDescriptor(QStringLiteral("FIL"));
+    Filters->SetLegacyDisplayName(QStringLiteral("Filters"));
+    Filters->SetOptions(quint32(TMesPointRegType::mprt_FilReg));
+    TQClass_DatabaseSettings& Settings = Database.Connection().DatabaseSettings();
+    TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
+    TQClass_PrjDefItems& Queries = *Harbour.GetProjekt()->ProjectQueries();
+    for (const bool Hide : {true, false}) {
+        Settings.SetHideEmptyLocationTypes(Hide);
+        Settings.SetHideEmptyMesPointTypes(Hide);
+        for (const QString& Descriptor : {QStringLiteral("PILE"), QStringLiteral("FIL")})
+            if (TQClass_PrjDefItem* Old = Descriptor == QLatin1String("PILE")
+                                              ? Queries.QUERREL_HasObjectTypeQuery(Descriptor)
+                                              : Queries.QUERREL_HasInvTypeQuery(Descriptor))
+                Queries.FreeI(Old);
+        Database.QUERY_AddObjectTypeQuery(QStringLiteral("PILE"), Queries);
+        Database.QUERY_AddInvTypeQuery(QStringLiteral("FIL"), Queries);
+        const TQClass_PrjDefItem* PileItem = Queries.QUERREL_HasObjectTypeQuery(QStringLiteral("PILE"));
+        const TQClass_PrjDefItem* FilterItem = Queries.QUERREL_HasInvTypeQuery(QStringLiteral("FIL"));
+        ASSERT_NE(PileItem, nullptr);
+        ASSERT_NE(FilterItem, nullptr);
+        EXPECT_EQ(PileItem->Query()->GetQueryConfig()->ConfigSysExecute()->OnlyIfResultsExists(), Hide);
+        EXPECT_EQ(FilterItem->Query()->GetQueryConfig()->ConfigSysExecute()->OnlyIfResultsExists(), Hide);
+
+        auto& Objects = *dynamic_cast<TQOMDB_Objects*>(Harbour.GetLocationsNode());
+        Objects.Refresh(true, false);
+        EXPECT_EQ(Objects.GetDescLocQuery(QStringLiteral("PILE")) != nullptr, !Hide) << "hide " << Hide;
+        EXPECT_NE(Objects.GetDescLocQuery(QStringLiteral("BORE")), nullptr) << "a type with objects stays";
+        auto& MesPoints = *dynamic_cast<TQOMDB_MesPoints*>(Harbour.GetMesPointsNode());
+        MesPoints.Refresh(true, false);
+        EXPECT_EQ(MesPoints.GetDescMesQuery(QStringLiteral("FIL")) != nullptr, !Hide) << "hide " << Hide;
+    }
+    // A type query whose run fails cannot tell: it stays, the other queries still show, and its own expansion
+    // reports the error.
+    Settings.SetHideEmptyMesPointTypes(true);
+    Queries.FreeI(Queries.QUERREL_HasInvTypeQuery(QStringLiteral("FIL")));
+    Database.QUERY_AddInvTypeQuery(QStringLiteral("FIL"), Queries);
+    TQDOBASDatabase& Connection = Database.Connection();
+    Connection.QDO_ExecDirect(QStringLiteral("DROP TABLE ") +
+                              Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_FILREG")));
+    auto& MesPoints = *dynamic_cast<TQOMDB_MesPoints*>(Harbour.GetMesPointsNode());
+    QStringList Errors;
+    QuarvoUIBridge().UIOnShowException = [&](const std::exception& E) { Errors << QString::fromUtf8(E.what()); };
+    MesPoints.Refresh(true, false);
+    EXPECT_EQ(Errors, QStringList());
+    TQOMDB_MesQuery* Failing = MesPoints.GetDescMesQuery(QStringLiteral("FIL"));
+    ASSERT_NE(Failing, nullptr);
+    EXPECT_FALSE(Failing->GetObjectQuery()->Executed);
+    EXPECT_ANY_THROW(Failing->TreeViewUI_AddChildsOnExpand());
+}
+
 // A query of more than 999 result objects shows the progress window, which the user may cancel: the nodes added
 // so far stay.
 TEST_F(ObjectManagerTest, ALargeQueryResultShowsTheProgressWindowWhichMayBeCancelled) {
@@ -1537,13 +1628,19 @@ TEST_F(ObjectManagerTest, ALargeQueryResultShowsTheProgressWindowWhichMayBeCance
         quarvo::QAction = nullptr;
         ProgressCancelled = false;
     });
+    // Details for the child nodes are work per object: then any result shows the window (the user's switch
+    // DetailsInObjectManager is on while it is not written).
+    ASSERT_TRUE(Site().FDatabase->INFO_DetailsInObjectManager());
     struct Case {
         int Objects;
+        bool Details;
         int CancelAfter; // 0: never
         bool Progress;
         int Nodes;
     };
-    for (const Case& C : {Case{999, 0, false, 999}, Case{1000, 0, true, 1000}, Case{1000, 10, true, 10}}) {
+    for (const Case& C : {Case{999, false, 0, false, 999}, Case{999, true, 0, true, 999},
+                          Case{1000, false, 0, true, 1000}, Case{1000, false, 10, true, 10}}) {
+        Group.GetObjectQuery()->GetQueryConfig()->ConfigQOM()->SetDetailsForChildsNodes(C.Details);
         TQClass_QQResultObjects& Results = *Group.GetObjectQuery()->QueryResult()->Objects();
         Results.Clear();
         for (int i = 1; i <= C.Objects; ++i)
@@ -1567,11 +1664,46 @@ TEST_F(ObjectManagerTest, ALargeQueryResultShowsTheProgressWindowWhichMayBeCance
         EXPECT_EQ(Group.Count(), C.Nodes) << C.Objects << " " << C.CancelAfter;
         EXPECT_EQ(Max, C.Progress ? C.Objects + 1 : 0) << C.Objects;
         if (C.Progress) {
-            EXPECT_TRUE(Texts.contains(GetText(2372) + QStringLiteral(" ( ") + GetTextColon(4133) +
-                                       QStringLiteral(" 1000 )")))
+            EXPECT_TRUE(Texts.contains(GetText(2372) + QStringLiteral(" ( ") + GetTextColon(4133) + QLatin1Char(' ') +
+                                       QString::number(C.Objects) + QStringLiteral(" )")))
                 << Texts.join(QLatin1Char('|')).toStdString();
         }
     }
+}
+
+// A cancelled measuring-point query keeps the points added so far and still shows its value selections.
+TEST_F(ObjectManagerTest, ACancelledMeasuringPointQueryKeepsItsPointsSoFarAndItsValueSelections) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    Site().PrepareExtendedObjectNodes();
+    auto& Points = *dynamic_cast<TQOMDB_MesQuery*>(static_cast<TQ_Quarvo*>(Site().GetObjectsSelection()->At(0))->At(1));
+    TQClass_QQQuery& Query = *Points.GetObjectQuery();
+    for (int i = 1; i <= 1000; ++i)
+        Query.QueryResult()->Objects()->AddMesPointObject(
+            QStringLiteral("PRJ0010001FIL%1").arg(i % 1000, 3, 10, QLatin1Char('0')), QStringLiteral("F%1").arg(i));
+    for (const char* Name : {"Chloride", "Sulphate"})
+        Query.QuerySelections()->AddClassToCollection<TQClass_PreSelection>()->SetSelectionName(QLatin1String(Name));
+    ProgressWindowEnabled = true;
+    quarvo::QAction = new TQAction;
+    const auto FreeAction = qScopeGuard([] {
+        delete quarvo::QAction;
+        quarvo::QAction = nullptr;
+        ProgressCancelled = false;
+    });
+    int Max = 0;
+    QTimer Watch;
+    Watch.setInterval(0);
+    QObject::connect(&Watch, &QTimer::timeout, [&] {
+        Max = qMax(Max, quarvo::QAction->Max());
+        if (quarvo::QAction->Position() > 10) ProgressCancelled = true;
+    });
+    Watch.start();
+    Points.TreeViewUI_ExpandNode(false);
+    Watch.stop();
+    EXPECT_EQ(Max, 1001);
+    const QStringList Captions = ChildCaptions(Points);
+    EXPECT_EQ(Captions.size(), 12) << Captions.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Captions.mid(Captions.size() - 2), QStringList({"Chloride", "Sulphate"}));
+    EXPECT_EQ(Captions.first(), QStringLiteral("F1"));
 }
 
 } // namespace

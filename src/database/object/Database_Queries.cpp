@@ -33,6 +33,7 @@
 
 #include <QBuffer>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 namespace quarvo {
@@ -457,8 +458,8 @@ void TQClass_Database::QUERY_AddObjectTypeQuery(const QString& ObjectTypeDesc, T
     if (!ObjectTypeDesc.isEmpty()) {
         query->SetQueryType(TQQ_QueryType::qqqqt_LocTypes);
         query->ObjectDescriptor = ObjectTypeDesc;
-        // HideEmptyLocationTypes sets the system-execute option OnlyIfResultsExists of the query's configuration,
-        // which comes with the query model.
+        if (settings.HideEmptyLocationTypes())
+            query->GetQueryConfig()->ConfigSysExecute()->SetOnlyIfResultsExists(true);
     } else {
         query->SetQueryType(replacing ? TQQ_QueryType::qqqqt_AllObjectsReplace : TQQ_QueryType::qqqqt_AllObjects);
     }
@@ -486,7 +487,8 @@ void TQClass_Database::QUERY_AddInvTypeQuery(const QString& InvTypeDesc, TQClass
         query->AssignClass(replacing);
     else
         query->InitInvTypeQuery(InvTypeDesc, invType->GetRegTyp(), QuarvoTableSet);
-    // HideEmptyMesPointTypes sets OnlyIfResultsExists of the configuration, which comes with the query model.
+    if (Connection().DatabaseSettings().HideEmptyMesPointTypes())
+        query->GetQueryConfig()->ConfigSysExecute()->SetOnlyIfResultsExists(true);
     TQClass_PrjDefItem* item = AItems.AddItem();
     item->SetObj_Ident(-1);
     item->SetObj_Desc(QStringLiteral("MESQUERY"));
@@ -512,19 +514,25 @@ bool IsObjectRegisterQuery(const TQClass_QQQuery& AQuery) {
     return Type == TQQ_QueryType::qqqqt_AllObjects || Type == TQQ_QueryType::qqqqt_LocTypes;
 }
 
-// The condition on the project's ids (its id and the ids it lists) of the PRJ_ID column of the register table
-// (AColumn), joined by AGlue, which becomes " AND ". Nothing without a project.
-void AddProjectIDsCondition(TQDO_SQLClause& AStatement, QString& AGlue, const QString& AColumn,
-                            const TQClass_ProjectParams* AProjectParams) {
-    if (!AProjectParams) return;
+// The project's ids: the ids it lists, then its own id when it is not among them; none without a project.
+QStringList ProjectIDsOf(const TQClass_ProjectParams* AProjectParams) {
     QStringList ids;
+    if (!AProjectParams) return ids;
     const TQClass_StringList& listed = *AProjectParams->PrjIDs();
     for (int i = 0; i < listed.Count(); ++i) ids << listed.GetString(i);
     if (!ids.contains(AProjectParams->PrjID())) ids << AProjectParams->PrjID();
+    return ids;
+}
+
+// The condition on the ids of the PRJ_ID column of the register table (AColumn), joined by AGlue, which becomes
+// " AND ". Nothing without ids.
+void AddProjectIDsCondition(TQDO_SQLClause& AStatement, QString& AGlue, const QString& AColumn,
+                            const QStringList& AIDs) {
+    if (AIDs.isEmpty()) return;
     AStatement.Text += AGlue + QLatin1Char('(');
-    for (int i = 0; i < ids.size(); ++i)
-        AStatement = QDO_ClauseWithValue(AStatement, (i ? QStringLiteral(" OR ") : QString()) + AColumn +
-                                                         QStringLiteral(" = %1"), ids[i]);
+    for (int i = 0; i < AIDs.size(); ++i)
+        AStatement = QDO_ClauseWithValue(
+            AStatement, (i ? QStringLiteral(" OR ") : QString()) + AColumn + QStringLiteral(" = %1"), AIDs[i]);
     AStatement.Text += QLatin1Char(')');
     AGlue = QStringLiteral(" AND ");
 }
@@ -532,20 +540,32 @@ void AddProjectIDsCondition(TQDO_SQLClause& AStatement, QString& AGlue, const QS
 // Every object of the register (of the project's ids, of the object type) into the query's result.
 void ReadObjectRegisterResult(TQDOBASDatabase& AConnection, TQClass_QQQuery& AQuery,
                               const TQClass_ProjectParams* AProjectParams) {
-    TQDO_SQLClause statement{QStringLiteral("SELECT PRJ_ID, LOCID, LONGNAME FROM ") +
+    // With one project id every row has it: the column is neither read nor sorted by.
+    const QStringList ids = ProjectIDsOf(AProjectParams);
+    const bool oneProject = ids.size() == 1;
+    TQDO_SQLClause statement{(oneProject ? QStringLiteral("SELECT LOCID, LONGNAME FROM ")
+                                         : QStringLiteral("SELECT LOCID, LONGNAME, PRJ_ID FROM ")) +
                              AConnection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))};
     QString glue = QStringLiteral(" WHERE ");
-    AddProjectIDsCondition(statement, glue, QStringLiteral("PRJ_ID"), AProjectParams);
+    AddProjectIDsCondition(statement, glue, QStringLiteral("PRJ_ID"), ids);
     if (AQuery.QueryType() == TQQ_QueryType::qqqqt_LocTypes)
         statement = QDO_ClauseWithValue(statement, glue + QStringLiteral("LOCTYPE = %1"), AQuery.ObjectDescriptor);
-    statement.Text += QStringLiteral(" ORDER BY LONGNAME, PRJ_ID, LOCID");
+    statement.Text +=
+        oneProject ? QStringLiteral(" ORDER BY LONGNAME, LOCID") : QStringLiteral(" ORDER BY LONGNAME, PRJ_ID, LOCID");
+    // The objects of the previous run are refilled in place rather than freed and made again; those left over go,
+    // also when the run fails.
     TQClass_QQResult& result = *AQuery.QueryResult();
-    result.Clear();
+    result.Projects()->FreeAll();
     if (AProjectParams) result.CheckAddProject(*AProjectParams);
+    TQClass_QQResultObjects& objects = *result.Objects();
+    int count = 0;
+    const auto freeRest = qScopeGuard([&] { objects.FreeFrom(count); });
     QSqlQuery rows = AConnection.QDO_OpenForwardQuery(statement);
-    while (rows.next())
-        result.Objects()->AddLocationObject(rows.value(0).toString().trimmed(), rows.value(1).toInt(),
-                                            rows.value(2).toString());
+    while (rows.next()) {
+        objects.SetLocationObjectAt(count, oneProject ? ids.first() : rows.value(2).toString().trimmed(),
+                                    rows.value(0).toInt(), rows.value(1).toString());
+        ++count;
+    }
 }
 
 // The default query of a measuring-point type reads the register of its kind: objects (LOCREG) or filters and
@@ -573,7 +593,7 @@ void ReadMesPointRegisterResult(TQDOBASDatabase& AConnection, TMesPointRegType A
     }
     const QString key = onObjects ? QStringLiteral("R.INVID") : QStringLiteral("X.INVID");
     QString glue = QStringLiteral(" WHERE ");
-    AddProjectIDsCondition(statement, glue, QStringLiteral("R.PRJ_ID"), AProjectParams);
+    AddProjectIDsCondition(statement, glue, QStringLiteral("R.PRJ_ID"), ProjectIDsOf(AProjectParams));
     if (!AQuery.ObjectDescriptor.isEmpty())
         statement = QDO_ClauseWithValue(statement, glue + key + QStringLiteral(" LIKE %1"),
                                         QString(10, QLatin1Char('_')) + AQuery.ObjectDescriptor +
@@ -739,7 +759,8 @@ void ReadBoundTemplateResult(TQDOBASDatabase& AConnection, TQClass_QQQuery& AQue
                                  QDO_SQLTableName(AConnection.QDO_GetSchemaTabName(table)) + QStringLiteral(" R")};
         QString glue = QStringLiteral(" WHERE ");
         AppendTemplateWhere(statement, glue, single, table);
-        if (!AQuery.AllowForeignObjects()) AddProjectIDsCondition(statement, glue, prjColumn, AProjectParams);
+        if (!AQuery.AllowForeignObjects())
+            AddProjectIDsCondition(statement, glue, prjColumn, ProjectIDsOf(AProjectParams));
         statement.Text += QStringLiteral(" ORDER BY ") + orderBy.join(QStringLiteral(", "));
         single.Inserted = 0;
         single.RecCnt = 0;

@@ -5,10 +5,12 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_ObjectDetails.h"
 #include "database/object/TQClass_ObjectRegistry.h"
+#include "queries/TQClass_QQConfig.h"
+#include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
-#include "tables/TQClass_Selectors.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "tables/TQClass_Selectors.h"
 
 namespace quarvo {
 
@@ -30,6 +32,10 @@ int TQOMDB_MesPoint::GetImageIndex() const {
     if (Measurements && Documents) return 243;
     if (Documents) return 244;
     return Measurements ? 242 : 245;
+}
+
+bool TQOMDB_MesPoint::IsHiddenQueryMethod(int AMethodVUID) const {
+    return PQQ_TQQuery && PQQ_TQQuery->GetQueryConfig()->ConfigQOM()->IsHiddenResultObjectsMethod(quint32(AMethodVUID));
 }
 
 bool TQOMDB_MesPoint::GetTreeViewUI_NodeHasChildren() const {

@@ -24,6 +24,9 @@ public:
     int GetImageIndex() const override;
     // AllowChilds and (HasNodeQueries or the point has documents).
     bool GetTreeViewUI_NodeHasChildren() const override;
+    // The query's object-manager configuration allows a list of commands on its result nodes that does not name
+    // this one; false without a query.
+    bool IsHiddenQueryMethod(int AMethodVUID) const override;
     // The system-query nodes of measuring-point nodes (the object type as condition), then the documents node; a
     // documents node that is the only child is expanded with the node.
     void TreeViewUI_AddChildsOnExpand() override;

@@ -8,9 +8,10 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_QQWhere.h"
 #include "platform/SysUtils.h"
+#include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
-#include "shell/TQuarvoMethods.h"
 #include "queries/TQClass_QQResult.h"
+#include "shell/TQuarvoMethods.h"
 #include "shell/tree/TQOMDB_Documents.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 
@@ -42,6 +43,10 @@ int TQOMDB_Object::GetImageIndex() const {
     if (Measurements && Documents) return 230;
     if (Documents) return 231;
     return Measurements ? 229 : 232;
+}
+
+bool TQOMDB_Object::IsHiddenQueryMethod(int AMethodVUID) const {
+    return PQQ_TQQuery && PQQ_TQQuery->GetQueryConfig()->ConfigQOM()->IsHiddenResultObjectsMethod(quint32(AMethodVUID));
 }
 
 bool TQOMDB_Object::GetTreeViewUI_NodeHasChildren() const {

@@ -28,6 +28,9 @@ public:
     int GetImageIndex() const override;
     // AllowChilds and (HasNodeQueries or the object has documents).
     bool GetTreeViewUI_NodeHasChildren() const override;
+    // The query's object-manager configuration allows a list of commands on its result nodes that does not name
+    // this one; false without a query.
+    bool IsHiddenQueryMethod(int AMethodVUID) const override;
     QString PRJ_ID() const override { return PrivPRJID; }
     int LOC_ID() const override { return PrivLOCID; }
     // The register entry's key; empty without one.

@@ -64,11 +64,11 @@ void TQOMDB_ObjectQuery::BeforeRefresh() {
     if (TQClass_QQQuery* Query = GetObjectQuery()) Query->Executed = false;
 }
 
-void TQOMDB_ObjectQuery::ForEachResultObject(TQClass_QQQuery& AQuery, int ACaption, bool ACountText,
+void TQOMDB_ObjectQuery::ForEachResultObject(TQClass_QQQuery& AQuery, int ACaption, bool ACountText, bool AExtraWork,
                                              const std::function<void(TQClass_QQResultObject&)>& AAdd) {
     TQClass_QQResultObjects& Objects = *AQuery.QueryResult()->Objects();
     const int RecCnt = Objects.Count();
-    const bool WithProgress = RecCnt > 999 && QAction != nullptr;
+    const bool WithProgress = (RecCnt > 999 || AExtraWork) && QAction != nullptr;
     if (WithProgress) {
         QAction->Start(ACaption, RecCnt + 1, {TQDActionOption::qdaOpt_AllowCancel});
         if (ACountText)
@@ -93,17 +93,20 @@ void TQOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand() {
     if (!Database) return;
     TQClass_QQQuery* Query = ExecutedObjectQueryNeeded();
     if (!Query) return;
-    // The query configuration's object-manager part (open child nodes, details per child) comes with the query
-    // model: object nodes may open, and no extra work is done per object.
-    const bool AllowOpenChildNodes = true;
+    const TQClass_QQConfigQOM& Config = *Query->GetQueryConfig()->ConfigQOM();
+    const bool AllowOpenChildNodes = Config.AllowOpenChildNodes();
     const bool HasNodeQueries = Database->QUERY_HasNodeQueries(TQQ_QueryParentNodeType::qqqn_Location);
+    // With details for the child nodes, each object node shows its documents or measurement details.
+    const bool ExtraWork =
+        Config.DetailsForChildsNodes() && (Database->DOCUMENTS_ShowDocumentsOnNode(TADCObjectNode::adcn_Location) ||
+                                           Database->INFO_DetailsInObjectManager());
     if (Database->INFO_DetailsInObjectManager()) Database->INFO_PrepareObjectDetails();
     // The object nodes are made first and get their tree nodes in one go; so do the nodes made before an error or
     // a cancel.
     std::vector<TQ_Quarvo*> Nodes;
     Nodes.reserve(std::size_t(Query->QueryResult()->Objects()->Count()));
     try {
-        ForEachResultObject(*Query, 2372, true, [&](TQClass_QQResultObject& AObject) {
+        ForEachResultObject(*Query, 2372, true, ExtraWork, [&](TQClass_QQResultObject& AObject) {
             Nodes.push_back(NewQOMDB_Object(*Query, AObject, AllowOpenChildNodes, HasNodeQueries));
         });
     } catch (...) {
@@ -187,6 +190,11 @@ void TQOMDB_ObjectQuery::DeleteLocation(TQOMDB_Object& ANode) {
     TQClass_QQResultObject* Object = ANode.PQQ_TQObject;
     TreeViewUI_RemoveChildNode(&ANode);
     if (TQClass_QQQuery* Query = GetObjectQuery(); Query && Object) Query->QueryResult()->Objects()->FreeI(Object);
+}
+
+bool TQOMDB_ObjectQuery::IsHiddenQueryMethod(int AMethodVUID) const {
+    const TQClass_QQQuery* Query = GetObjectQuery();
+    return Query && Query->GetQueryConfig()->ConfigQOM()->IsHiddenQueryMethod(quint32(AMethodVUID));
 }
 
 bool TQOMDB_ObjectQuery::IsGroupDefinition() const {
@@ -334,11 +342,13 @@ void TQOMDB_MesQuery::TreeViewUI_AddChildsOnExpand() {
     if (!Database) return;
     TQClass_QQQuery* Query = ExecutedObjectQueryNeeded();
     if (!Query) return;
-    // The query configuration's object-manager part (open child nodes, details per child) comes with the query
-    // model: points may open, and no extra work is done per point.
-    const bool AllowOpenChildNodes = true;
+    const TQClass_QQConfigQOM& Config = *Query->GetQueryConfig()->ConfigQOM();
+    const bool AllowOpenChildNodes = Config.AllowOpenChildNodes();
     const bool HasNodeQueries = Database->QUERY_HasNodeQueries(TQQ_QueryParentNodeType::qqqn_Mespoint);
-    ForEachResultObject(*Query, 2409, false, [&](TQClass_QQResultObject& AObject) {
+    const bool ExtraWork = Config.DetailsForChildsNodes() &&
+                           (Database->DOCUMENTS_ShowDocumentsOnNode(TADCObjectNode::adcn_Measurementpoint) ||
+                            Database->INFO_DetailsInObjectManager());
+    ForEachResultObject(*Query, 2409, false, ExtraWork, [&](TQClass_QQResultObject& AObject) {
         auto* Node = AddClassToCollection<TQOMDB_MesPoint>();
         Node->PQQ_TQQuery = Query;
         Node->PQQ_TQObject = &AObject;

@@ -32,10 +32,16 @@ public:
     QString GetHint() const override;
     // The hint; "..." when it is empty.
     QString GetDetails() const override;
-    // The query runs (when needed) and one object node per result object is added, in result order. A result of
-    // more than 999 objects shows the progress display (text 2372), which the user may cancel: the nodes added so
-    // far stay. Nothing without a database or query; errors of the run pass on.
+    // The query runs (when needed) and one object node per result object is added, in result order; the nodes may
+    // open as the query's object-manager configuration allows (AllowOpenChildNodes). A result of more than 999
+    // objects, or any result when the configuration asks for details on the child nodes (DetailsForChildsNodes) and
+    // the database shows documents on object nodes or details in the object manager, shows the progress display
+    // (text 2372), which the user may cancel: the nodes added so far stay. Nothing without a database or query;
+    // errors of the run pass on.
     void TreeViewUI_AddChildsOnExpand() override;
+    // The loaded query's object-manager configuration allows a list of commands on the query node that does not
+    // name this one; false without a loaded query.
+    bool IsHiddenQueryMethod(int AMethodVUID) const override;
     // The loaded query is marked not executed, so that the next expansion runs it again.
     void BeforeRefresh() override;
 
@@ -74,10 +80,11 @@ public:
     int QueryImageIndex = -1;
 
 protected:
-    // Calls AAdd for each result object of the query in result order. A result of more than 999 objects shows the
-    // progress display (caption ACaption, maximum the count + 1, with ACountText the count in its text), which
-    // advances with each object's VisName; a cancel stops the walk. The display is stopped on every exit.
-    void ForEachResultObject(TQClass_QQQuery& AQuery, int ACaption, bool ACountText,
+    // Calls AAdd for each result object of the query in result order. A result of more than 999 objects, or with
+    // AExtraWork any result, shows the progress display (caption ACaption, maximum the count + 1, with ACountText the
+    // count in its text), which advances with each object's VisName; a cancel stops the walk. The display is stopped
+    // on every exit.
+    void ForEachResultObject(TQClass_QQQuery& AQuery, int ACaption, bool ACountText, bool AExtraWork,
                              const std::function<void(TQClass_QQResultObject&)>& AAdd);
     // Appends an object node for the result object of the query, without its tree node.
     TQOMDB_Object* NewQOMDB_Object(TQClass_QQQuery& AQuery, TQClass_QQResultObject& AResultObject,
@@ -103,9 +110,11 @@ public:
     // The database's object-manager name of the definition (the measuring-point type's name for a type query);
     // the definition's name without a database.
     QString GetUserClassName() const override;
-    // The query runs (when needed) and one measuring-point node per result object is added, in result order. A
-    // result of more than 999 points shows the progress display (text 2409), which the user may cancel: the nodes
-    // added so far stay. Then one value-selection node per value selection of the query, in order (also after a
+    // The query runs (when needed) and one measuring-point node per result object is added, in result order; they
+    // may open as the query's configuration allows. A result of more than 999 points, or any result when the
+    // configuration asks for details on the child nodes and the database shows documents on measuring-point nodes
+    // or details in the object manager, shows the progress display (text 2409), which the user may cancel: the
+    // nodes added so far stay. Then one value-selection node per value selection of the query, in order (also after a
     // cancel). Nothing without a database or query; errors of the run pass on.
     void TreeViewUI_AddChildsOnExpand() override;
     // The query commands by the kind of definition, then the measurement commands. A query that cannot be loaded

@@ -155,7 +155,8 @@ void TQOMDB_MesPoints::TreeViewUI_AddChildsOnExpand() {
         TQClass_PrjDefItem* Item = Items.Item(i);
         if (!Item || !Item->IsDBMesQueryOrGroup() || Item->Obj_Ident() != -1) continue;
         TQOMDB_MesQuery* Node = AddMesQueryKnoten(Item, -1);
-        if (TQClass_QQQuery* Query = Node ? Node->GetObjectQuery() : nullptr; Query && !Node->CheckAddQueryToQOM(*Query))
+        if (TQClass_QQQuery* Query = Node ? Node->GetObjectQuery() : nullptr;
+            Query && !Node->CheckAddDefaultQueryToQOM(*Query))
             TreeViewUI_RemoveChildNode(Node);
     }
     AddSystemQueriesNodes(TQQ_QueryParentNodeType::qqqn_ProjectQueries, {TQQ_QueryResultType::qqqrt_mes}, {});
