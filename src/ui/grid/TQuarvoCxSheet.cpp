@@ -418,21 +418,27 @@ char16_t* TQuarvoCxSheet::TTextFile::Room(size_t ACount) {
 void TQuarvoCxSheet::TTextFile::Write(const TQuarvoCxSheet& ARows, int ACells) {
     for (const TRow& cells : ARows.FRows) {
         for (int c = 0; c < ACells; ++c) {
-            if (c > 0) {
-                *Room(1) = FSeparator;
-                ++FUsed;
-            }
-            if (size_t(c) < cells.size() && cells[size_t(c)]) {
-                const QString& text = cells[size_t(c)]->Text;
-                FUsed += PutTextCell(Room(TextCellRoom(text.size())), text, FSeparator);
-            }
+            if (size_t(c) < cells.size() && cells[size_t(c)])
+                WriteCell(c, cells[size_t(c)]->Text);
+            else
+                WriteCell(c, QString());
         }
-        char16_t* end = Room(2);
-        end[0] = u'\r';
-        end[1] = u'\n';
-        FUsed += 2;
-        if (FUsed >= TextBlockSize) Flush();
+        EndLine();
     }
+}
+
+void TQuarvoCxSheet::TTextFile::WriteCell(int AColumn, const QString& AText) {
+    char16_t* out = Room(TextCellRoom(AText.size()) + 1);
+    if (AColumn > 0) *out++ = FSeparator;
+    FUsed += size_t(AColumn > 0) + PutTextCell(out, AText, FSeparator);
+}
+
+void TQuarvoCxSheet::TTextFile::EndLine() {
+    char16_t* end = Room(2);
+    end[0] = u'\r';
+    end[1] = u'\n';
+    FUsed += 2;
+    if (FUsed >= TextBlockSize) Flush();
 }
 
 void TQuarvoCxSheet::TTextFile::Commit() {

@@ -336,7 +336,8 @@ TEST_F(GridExportTest, ALongTextExportIsWrittenWhileItIsReadAndGivesTheDisplayTe
     }
     EXPECT_EQ(QString::fromUtf8(FileBytes(Path("long.txt"))), expected);
 
-    // Grouped, with some groups closed: the parts give the file of the sheet written whole.
+    // Grouped, with some groups closed, and then without shown columns: the file written line by line is the file
+    // of the sheet written whole.
     view->SetColumnGroupIndex(view->ColumnByFieldName(QStringLiteral("COUNT")), 0);
     view->DetailProxy()->SetAllGroupsExpanded(true);
     view->DetailProxy()->SetGroupExpanded(2, false);
@@ -348,6 +349,13 @@ TEST_F(GridExportTest, ALongTextExportIsWrittenWhileItIsReadAndGivesTheDisplayTe
         EXPECT_EQ(FileBytes(Path("grouped.txt")), FileBytes(Path("whole.txt"))) << expand;
         EXPECT_GT(whole.RowCount(), expand ? records : 1024);
     }
+    for (const char* name : {"CODE", "DEPTH", "COUNT", "DAY"}) view->SetColumnVisible(QLatin1String(name), false);
+    view->ExportView(Path("groups.txt"), true);
+    TQuarvoCxSheet groups;
+    TQuarvoCxExport::FillSheet(*view, groups, true, TQuarvoCxSheetContent::sc_Texts);
+    groups.SaveToFile(Path("whole.txt"), TQuarvoCxSheetFormat::sf_Text, QLatin1Char(';'));
+    EXPECT_EQ(FileBytes(Path("groups.txt")), FileBytes(Path("whole.txt")));
+    EXPECT_TRUE(FileBytes(Path("groups.txt")).startsWith("\r\nCOUNT : 0\r\n\r\n"));
     grid.ReleaseViews();
 }
 
