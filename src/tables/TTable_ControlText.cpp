@@ -49,6 +49,37 @@ bool FixedPointText(double X, int ADecimals, QChar ASeparator, QString& AText) {
     return true;
 }
 
+// TryTextToFloat for the plain decimal texts that numbers are stored as: an optional sign, digits, optionally "." or
+// "," and digits, of no more than 2^53 as an integer and no more than 22 decimals; false for any other text. Such a
+// text is its integer divided by a power of ten, both exact doubles, so the one rounding of the division gives the
+// nearest double, as the platform's reading does.
+bool ReadPlainNumber(const QString& AText, double& AValue) {
+    constexpr double Tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const QChar* c = AText.constData();
+    const QChar* const end = c + AText.size();
+    const bool negative = c < end && *c == QLatin1Char('-');
+    if (c < end && (*c == QLatin1Char('-') || *c == QLatin1Char('+'))) ++c;
+    quint64 n = 0;
+    int digits = 0, decimals = -1;
+    for (; c < end; ++c) {
+        const char16_t u = c->unicode();
+        if (u >= u'0' && u <= u'9') {
+            if (++digits > 16) return false;
+            n = n * 10 + (u - u'0');
+            if (decimals >= 0) ++decimals;
+        } else if ((u == u'.' || u == u',') && decimals < 0 && digits > 0) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || decimals == 0 || decimals > 22 || n > (quint64(1) << 53)) return false;
+    const double value = decimals > 0 ? double(n) / Tens[decimals] : double(n);
+    AValue = negative ? -value : value;
+    return true;
+}
+
 } // namespace
 
 TTable_ControlText::TTable_ControlText(const TQClass_Table& ATable, int AFieldIndex, bool ADisplayText)
@@ -153,9 +184,12 @@ QString TTable_ControlText::NumberText(QString AText) const {
         if (!(FKeepNoValueMarkers && IsNoValueMarker(value))) value = FUnitFactor->Transform(value);
         AText = FloatToStrPoint(value);
     }
-    bool ok = false;
-    const double value = TryTextToFloat(AText, ok);
-    if (!ok) return AText;
+    double value = 0;
+    if (!ReadPlainNumber(AText, value)) {
+        bool ok = false;
+        value = TryTextToFloat(AText, ok);
+        if (!ok) return AText;
+    }
     switch (FNumber) {
     case cn_AsRead:
         break;
