@@ -10,10 +10,10 @@
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
-#include <QHash>
 #include <QTableView>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace quarvo {
@@ -46,6 +46,75 @@ void WriteHeaderLine(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet, in
     }
 }
 
+// The display texts kept for the stored texts of a column, up to KeptTexts of them: open addressing in a table of
+// twice as many slots. A text is known by its length and its first and last four characters (all of a text of up
+// to eight), which give the hash and decide most comparisons at once; longer texts compare their characters.
+class TKeptTexts {
+public:
+    static constexpr qsizetype KeptTexts = 4096;
+
+    // The kept text of a stored text (not empty); none when it is not kept, and then ASlot is where it would go.
+    const QString* Find(const QString& AStored, size_t& ASlot) const {
+        const TKey key(AStored);
+        if (FSlots.empty()) {
+            ASlot = 0;
+            return nullptr;
+        }
+        const quint64 hash = (key.First * 0x9E3779B97F4A7C15ull) ^ (key.Last * 0xC2B2AE3D27D4EB4Full) ^ key.Length;
+        for (size_t slot = size_t((hash * 0xFF51AFD7ED558CCDull) >> (64 - SlotBits));;
+             slot = (slot + 1) & (Slots - 1)) {
+            const TSlot& entry = FSlots[slot];
+            if (entry.Key.Length == 0) {
+                ASlot = slot;
+                return nullptr;
+            }
+            if (entry.Key == key && (key.Length <= 8 || entry.Stored == AStored)) return &entry.Text;
+        }
+    }
+    // Keeps the text at the slot Find gave for its stored text.
+    void Keep(size_t ASlot, QString AStored, QString AText) {
+        if (FSlots.empty()) {
+            FSlots.resize(Slots);
+            Find(AStored, ASlot);
+        }
+        TSlot& entry = FSlots[ASlot];
+        entry.Key = TKey(AStored);
+        entry.Stored = std::move(AStored);
+        entry.Text = std::move(AText);
+        ++FCount;
+    }
+    qsizetype Count() const { return FCount; }
+    void Clear() {
+        FSlots = {};
+        FCount = 0;
+    }
+
+private:
+    struct TKey {
+        TKey() = default;
+        explicit TKey(const QString& AText) : Length(quint64(AText.size())) {
+            const QChar* data = AText.constData();
+            if (Length >= 4) {
+                std::memcpy(&First, data, sizeof First);
+                std::memcpy(&Last, data + Length - 4, sizeof Last);
+            } else {
+                for (quint64 i = 0; i < Length; ++i) First |= quint64(data[i].unicode()) << (16 * i);
+            }
+        }
+        bool operator==(const TKey&) const = default;
+        quint64 First = 0, Last = 0, Length = 0;
+    };
+    struct TSlot {
+        TKey Key;
+        QString Stored, Text;
+    };
+    static constexpr int SlotBits = 13;
+    static constexpr size_t Slots = size_t(1) << SlotBits;
+    static_assert(qsizetype(Slots) >= 2 * KeptTexts);
+    std::vector<TSlot> FSlots;
+    qsizetype FCount = 0;
+};
+
 // The display texts of one exported column, as the data source gives them (TQClass_Table::ContentToControl), read
 // through the field's prepared conversion: a column whose texts are the stored texts reads them as stored, a joined
 // memo (which shows other fields too) reads the record, and every other column converts each distinct stored text
@@ -73,28 +142,28 @@ public:
         }
         QString stored = ARecord->GetValue(FField);
         if (stored.isEmpty()) return stored;
-        if (const auto it = FTexts.constFind(stored); it != FTexts.constEnd()) {
+        size_t slot = 0;
+        if (const QString* kept = FTexts.Find(stored, slot)) {
             ++FFound;
-            return it.value();
+            return *kept;
         }
         QString text = FText->StoredToText(stored);
-        if (FTexts.size() < KeptTexts) {
-            FTexts.insert(std::move(stored), text);
-        } else if (FFound < KeptTexts) {
+        if (FTexts.Count() < TKeptTexts::KeptTexts) {
+            FTexts.Keep(slot, std::move(stored), text);
+        } else if (FFound < TKeptTexts::KeptTexts) {
             FKind = tk_Converted;
-            FTexts.clear();
+            FTexts.Clear();
         }
         return text;
     }
 
 private:
-    static constexpr qsizetype KeptTexts = 4096;
     enum TKind : quint8 { tk_Stored, tk_Direct, tk_Record, tk_Converted, tk_Kept };
     const TQuarvoCxDataSource* FSource;
     int FField;
     TKind FKind = tk_Direct;
     std::unique_ptr<TTable_ControlText> FText;
-    QHash<QString, QString> FTexts;
+    TKeptTexts FTexts;
     qsizetype FFound = 0;
 };
 
@@ -208,19 +277,20 @@ void TQuarvoCxExport::WriteText(const TQuarvoCxTableView& AView, bool AExpand, T
         AFile.Write(sheet, sheet.ColumnCount());
         return;
     }
-    // Line by line, each cell written as it is read.
-    for (size_t i = 0; i < columns.Count(); ++i) AFile.WriteCell(int(i), AView.ColumnCaption(columns.Columns[i]));
-    AFile.EndLine();
+    // Line by line, each written as it is read.
+    std::vector<QString> line(columns.Count());
+    for (size_t i = 0; i < columns.Count(); ++i) line[i] = AView.ColumnCaption(columns.Columns[i]);
+    AFile.WriteLine(line);
     ForEachLine(
         AView, AExpand,
         [&](const QString& ACaption) {
-            AFile.WriteCell(0, ACaption);
-            for (size_t i = 1; i < columns.Count(); ++i) AFile.WriteCell(int(i), QString());
-            AFile.EndLine();
+            line.assign(line.size(), QString());
+            line[0] = ACaption;
+            AFile.WriteLine(line);
         },
         [&](const TQClass_Record* ARecord) {
-            for (size_t i = 0; i < columns.Count(); ++i) AFile.WriteCell(int(i), columns.Texts[i].Text(ARecord));
-            AFile.EndLine();
+            for (size_t i = 0; i < columns.Count(); ++i) line[i] = columns.Texts[i].Text(ARecord);
+            AFile.WriteLine(line);
         });
 }
 

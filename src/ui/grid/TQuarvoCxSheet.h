@@ -84,9 +84,8 @@ public:
         ~TTextFile();
         // Every row of the sheet, with ACells cells (the missing ones empty).
         void Write(const TQuarvoCxSheet& ARows, int ACells);
-        // One line cell by cell: a cell of a column after the first follows a separator; EndLine ends the line.
-        void WriteCell(int AColumn, const QString& AText);
-        void EndLine();
+        // One line of these cells.
+        void WriteLine(const std::vector<QString>& ACells);
         void Commit();
 
     private:

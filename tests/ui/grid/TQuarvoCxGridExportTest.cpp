@@ -485,6 +485,25 @@ TEST_F(GridExportTest, XlsFillsBeyondTheFormatsPaletteTakeTheNearestColour) {
     }
 }
 
+// A cell is quoted for a separator, a quote or a line break at any place, in texts of every length; a character
+// that only shares a byte with them is not.
+TEST_F(GridExportTest, ATextCellIsQuotedForASpecialCharacterAtAnyPlace) {
+    for (int length = 1; length <= 13; ++length) {
+        const QString plain(length, QLatin1Char('x'));
+        EXPECT_EQ(TQuarvoCxSheet::TextCell(plain, QLatin1Char(';')), plain);
+        for (int at = 0; at < length; ++at) {
+            for (const char16_t special : {u';', u'"', u'\n', u'\r', u'\u013B', u'\u3B00'}) {
+                QString text = plain;
+                text[at] = QChar(special);
+                QString expected = text;
+                if (special == u'"') expected.insert(at, QLatin1Char('"'));
+                if (special < 0x100) expected = QLatin1Char('"') + expected + QLatin1Char('"');
+                EXPECT_EQ(TQuarvoCxSheet::TextCell(text, QLatin1Char(';')), expected) << length << " " << at;
+            }
+        }
+    }
+}
+
 TEST_F(GridExportTest, UnknownExtensionsWriteNothing) {
     Root->ExportView(Path("out.csv"), true);
     EXPECT_FALSE(QFile::exists(Path("out.csv")));
