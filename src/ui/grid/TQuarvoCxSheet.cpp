@@ -446,27 +446,30 @@ char16_t* TQuarvoCxSheet::TTextFile::Room(size_t ACount) {
     return FBlock.data() + FUsed;
 }
 
-void TQuarvoCxSheet::TTextFile::Write(const TQuarvoCxSheet& ARows, int ACells) {
-    std::vector<QString> line(size_t(std::max(ACells, 0)));
-    for (const TRow& cells : ARows.FRows) {
-        for (size_t c = 0; c < line.size(); ++c) line[c] = c < cells.size() && cells[c] ? cells[c]->Text : QString();
-        WriteLine(line);
-    }
-}
-
-void TQuarvoCxSheet::TTextFile::WriteLine(const std::vector<QString>& ACells) {
-    size_t room = ACells.size() + 2;
-    for (const QString& text : ACells) room += TextCellRoom(text.size());
+template <class TCellText> void TQuarvoCxSheet::TTextFile::PutLine(size_t ACount, const TCellText& AText) {
+    size_t room = ACount + 2;
+    for (size_t c = 0; c < ACount; ++c)
+        if (const QString* text = AText(c)) room += TextCellRoom(text->size());
     char16_t* const first = Room(room);
     char16_t* out = first;
-    for (size_t c = 0; c < ACells.size(); ++c) {
+    for (size_t c = 0; c < ACount; ++c) {
         if (c > 0) *out++ = FSeparator;
-        out += PutTextCell(out, ACells[c], FSeparator);
+        if (const QString* text = AText(c)) out += PutTextCell(out, *text, FSeparator);
     }
     *out++ = u'\r';
     *out++ = u'\n';
     FUsed += size_t(out - first);
     if (FUsed >= TextBlockSize) Flush();
+}
+
+void TQuarvoCxSheet::TTextFile::Write(const TQuarvoCxSheet& ARows, int ACells) {
+    for (const TRow& cells : ARows.FRows)
+        PutLine(size_t(std::max(ACells, 0)),
+                [&](size_t c) { return c < cells.size() && cells[c] ? &cells[c]->Text : nullptr; });
+}
+
+void TQuarvoCxSheet::TTextFile::WriteLine(const std::vector<QString>& ACells) {
+    PutLine(ACells.size(), [&](size_t c) { return &ACells[c]; });
 }
 
 void TQuarvoCxSheet::TTextFile::Commit() {

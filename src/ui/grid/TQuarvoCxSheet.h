@@ -90,6 +90,8 @@ public:
 
     private:
         void Flush();
+        // A line of ACount cells, AText(c) the text of the cell c (none for an empty one).
+        template <class TCellText> void PutLine(size_t ACount, const TCellText& AText);
         // Room for that many characters at FUsed.
         char16_t* Room(size_t ACount);
 
