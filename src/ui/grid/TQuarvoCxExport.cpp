@@ -68,7 +68,10 @@ public:
                 ASlot = slot;
                 return nullptr;
             }
-            if (entry.Key == key && (key.Length <= 8 || entry.Stored == AStored)) return &entry.Text;
+            if (entry.Key == key &&
+                (key.Length <= 8 || std::memcmp(entry.Stored.constData() + 4, AStored.constData() + 4,
+                                                (key.Length - 8) * sizeof(QChar)) == 0))
+                return &entry.Text;
         }
     }
     // Keeps the text at the slot Find gave for its stored text.
