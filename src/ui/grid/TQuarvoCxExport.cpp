@@ -4,15 +4,17 @@
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldValidate.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TTable_ControlText.h"
 #include "ui/grid/QuarvoCxGridModels.h"
 #include "ui/grid/TQuarvoCxDataSource.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
-#include <QHash>
 #include <QTableView>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace quarvo {
 
@@ -28,8 +30,7 @@ bool IsNumericColumn(const TQClass_FieldDef* AField) {
 
 // The record shown in a filtered row of the view.
 TQClass_Record* FilteredRecord(const TQuarvoCxTableView& AView, int ARow) {
-    const TQuarvoCxSortFilterProxy* proxy = AView.SortFilterProxy();
-    return AView.QuarvoCxDataSource()->GetRecordHandle(proxy->mapToSource(proxy->index(ARow, 0)).row());
+    return AView.QuarvoCxDataSource()->GetRecordHandle(AView.SortFilterProxy()->SourceRowOf(ARow));
 }
 
 // The header line of a view at the row: every column in column order, hidden ones included.
@@ -45,24 +46,90 @@ void WriteHeaderLine(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet, in
     }
 }
 
-// The display texts of one exported column. The table's display text (TQClass_Table::Edit_ContentToDisplayControl)
-// depends on the field and its stored text alone, except for a joined memo, which shows other fields too; so a text
-// field without dictionary shows its stored text as it is, and every other column converts each distinct stored
-// text once. The first texts are kept, up to a bound, which holds what repeats in a column (codes, dates, depth
-// steps) without growing with a column of distinct numbers; once the bound is reached in a column whose texts
-// were found less often than converted, that column converts every text without looking.
+// The display texts kept for the stored texts of a column, up to KeptTexts of them: open addressing in a table of
+// twice as many slots. A text is known by its length and its first and last four characters (all of a text of up
+// to eight), which give the hash and decide most comparisons at once; longer texts compare their characters.
+class TKeptTexts {
+public:
+    static constexpr qsizetype KeptTexts = 4096;
+
+    // The kept text of a stored text (not empty); none when it is not kept, and then ASlot is where it would go.
+    const QString* Find(const QString& AStored, size_t& ASlot) const {
+        const TKey key(AStored);
+        if (FSlots.empty()) {
+            ASlot = 0;
+            return nullptr;
+        }
+        const quint64 hash = (key.First * 0x9E3779B97F4A7C15ull) ^ (key.Last * 0xC2B2AE3D27D4EB4Full) ^ key.Length;
+        for (size_t slot = size_t((hash * 0xFF51AFD7ED558CCDull) >> (64 - SlotBits));;
+             slot = (slot + 1) & (Slots - 1)) {
+            const TSlot& entry = FSlots[slot];
+            if (entry.Key.Length == 0) {
+                ASlot = slot;
+                return nullptr;
+            }
+            if (entry.Key == key &&
+                (key.Length <= 8 || std::memcmp(entry.Stored.constData() + 4, AStored.constData() + 4,
+                                                (key.Length - 8) * sizeof(QChar)) == 0))
+                return &entry.Text;
+        }
+    }
+    // Keeps the text at the slot Find gave for its stored text.
+    void Keep(size_t ASlot, QString AStored, QString AText) {
+        if (FSlots.empty()) {
+            FSlots.resize(Slots);
+            Find(AStored, ASlot);
+        }
+        TSlot& entry = FSlots[ASlot];
+        entry.Key = TKey(AStored);
+        entry.Stored = std::move(AStored);
+        entry.Text = std::move(AText);
+        ++FCount;
+    }
+    qsizetype Count() const { return FCount; }
+    void Clear() {
+        FSlots = {};
+        FCount = 0;
+    }
+
+private:
+    struct TKey {
+        TKey() = default;
+        explicit TKey(const QString& AText) : Length(quint64(AText.size())) {
+            const QChar* data = AText.constData();
+            if (Length >= 4) {
+                std::memcpy(&First, data, sizeof First);
+                std::memcpy(&Last, data + Length - 4, sizeof Last);
+            } else {
+                for (quint64 i = 0; i < Length; ++i) First |= quint64(data[i].unicode()) << (16 * i);
+            }
+        }
+        bool operator==(const TKey&) const = default;
+        quint64 First = 0, Last = 0, Length = 0;
+    };
+    struct TSlot {
+        TKey Key;
+        QString Stored, Text;
+    };
+    static constexpr int SlotBits = 13;
+    static constexpr size_t Slots = size_t(1) << SlotBits;
+    static_assert(qsizetype(Slots) >= 2 * KeptTexts);
+    std::vector<TSlot> FSlots;
+    qsizetype FCount = 0;
+};
+
+// The display texts of one exported column, as the data source gives them (TQClass_Table::ContentToControl), read
+// through the field's prepared conversion: a column whose texts are the stored texts reads them as stored, a joined
+// memo (which shows other fields too) reads the record, and every other column converts each distinct stored text
+// once. The first texts are kept, up to a bound, which holds what repeats in a column (codes, dates, depth steps)
+// without growing with a column of distinct numbers; once the bound is reached in a column whose texts were found
+// less often than converted, that column converts every text without looking.
 class TDisplayTextColumn {
 public:
-    TDisplayTextColumn(const TQuarvoCxDataSource& ASource, int AFieldIndex)
-        : FSource(&ASource), FField(AFieldIndex) {
-        const TQClass_FieldDef* field = ASource.FieldDefOf(AFieldIndex);
-        const TQClass_FieldValidate* options = field ? field->ValidateOptions() : nullptr;
-        if (!ASource.QuarvoTable() || (options && options->ValidateJoinedMemoInput()))
-            FKind = tk_Direct;
-        else if (!field || TQuarvoCxDataSource::ShowsStoredText(field))
-            FKind = tk_Stored;
-        else
-            FKind = tk_Kept;
+    TDisplayTextColumn(const TQuarvoCxDataSource& ASource, int AFieldIndex) : FSource(&ASource), FField(AFieldIndex) {
+        if (!ASource.QuarvoTable()) return;
+        FText = std::make_unique<TTable_ControlText>(*ASource.QuarvoTable(), AFieldIndex, true);
+        FKind = FText->ShowsStored() ? tk_Stored : FText->ShowsRecord() ? tk_Record : tk_Kept;
     }
 
     QString Text(const TQClass_Record* ARecord) {
@@ -70,31 +137,36 @@ public:
         switch (FKind) {
         case tk_Stored: return ARecord->GetValue(FField);
         case tk_Direct: return FSource->GetDisplayText(ARecord, FField);
+        case tk_Record:
+            return FText->Text(ARecord);
+        case tk_Converted:
+            return FText->StoredToText(ARecord->GetValue(FField));
         case tk_Kept: break;
         }
         QString stored = ARecord->GetValue(FField);
         if (stored.isEmpty()) return stored;
-        if (const auto it = FTexts.constFind(stored); it != FTexts.constEnd()) {
+        size_t slot = 0;
+        if (const QString* kept = FTexts.Find(stored, slot)) {
             ++FFound;
-            return it.value();
+            return *kept;
         }
-        QString text = FSource->GetDisplayText(ARecord, FField);
-        if (FTexts.size() < KeptTexts) {
-            FTexts.insert(std::move(stored), text);
-        } else if (FFound < KeptTexts) {
-            FKind = tk_Direct;
-            FTexts.clear();
+        QString text = FText->StoredToText(stored);
+        if (FTexts.Count() < TKeptTexts::KeptTexts) {
+            FTexts.Keep(slot, std::move(stored), text);
+        } else if (FFound < TKeptTexts::KeptTexts) {
+            FKind = tk_Converted;
+            FTexts.Clear();
         }
         return text;
     }
 
 private:
-    static constexpr qsizetype KeptTexts = 4096;
-    enum TKind : quint8 { tk_Stored, tk_Direct, tk_Kept };
+    enum TKind : quint8 { tk_Stored, tk_Direct, tk_Record, tk_Converted, tk_Kept };
     const TQuarvoCxDataSource* FSource;
     int FField;
     TKind FKind = tk_Direct;
-    QHash<QString, QString> FTexts;
+    std::unique_ptr<TTable_ControlText> FText;
+    TKeptTexts FTexts;
     qsizetype FFound = 0;
 };
 
@@ -112,48 +184,41 @@ void WriteTextLine(const TQuarvoCxDataSource& ASource, const std::vector<int>& A
 TQuarvoCxExport::TQuarvoCxExport(const QString& AFileName, TQuarvoCxSheetFormat AFormat, TQuarvoCxTableView* AView)
     : FFileName(AFileName), FFormat(AFormat), FView(AView) {}
 
-void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet, bool AExpand,
-                                TQuarvoCxSheetContent AContent, const TSheetPart& AOnPart) {
-    const TQuarvoCxDataSource* source = AView.QuarvoCxDataSource();
-    if (!source) return;
-    // The shown columns: the fixed band, then the main band, each in its shown order.
-    std::vector<int> columns;
-    for (const bool fixed : {true, false}) {
-        std::vector<int> band;
-        for (int c = 0; c < AView.ColumnCount(); ++c) {
-            if ((c < AView.FixedEditCols()) != fixed) continue;
-            if (!(fixed ? AView.FixedView() : AView.MainView())->isColumnHidden(c)) band.push_back(c);
+namespace {
+
+// The exported columns of a view: the shown columns, the fixed band, then the main band, each in its shown order;
+// the field, the kind and the display texts of each, looked up once.
+struct TExportColumns {
+    TExportColumns(const TQuarvoCxTableView& AView, const TQuarvoCxDataSource& ASource) {
+        for (const bool fixed : {true, false}) {
+            std::vector<int> band;
+            for (int c = 0; c < AView.ColumnCount(); ++c) {
+                if ((c < AView.FixedEditCols()) != fixed) continue;
+                if (!(fixed ? AView.FixedView() : AView.MainView())->isColumnHidden(c)) band.push_back(c);
+            }
+            std::stable_sort(band.begin(), band.end(),
+                             [&](int A, int B) { return AView.ColumnPosition(A) < AView.ColumnPosition(B); });
+            Columns.insert(Columns.end(), band.begin(), band.end());
         }
-        std::stable_sort(band.begin(), band.end(),
-                         [&](int A, int B) { return AView.ColumnPosition(A) < AView.ColumnPosition(B); });
-        columns.insert(columns.end(), band.begin(), band.end());
+        for (const int column : Columns) {
+            Fields.push_back(AView.ColumnFieldIndex(column));
+            Numeric.push_back(IsNumericColumn(ASource.FieldDefOf(Fields.back())));
+            Texts.emplace_back(ASource, Fields.back());
+        }
     }
-    // The field, the kind and the display texts of each exported column, looked up once.
-    std::vector<int> fields;
-    std::vector<bool> numeric;
-    std::vector<TDisplayTextColumn> texts;
-    for (const int column : columns) {
-        fields.push_back(AView.ColumnFieldIndex(column));
-        numeric.push_back(IsNumericColumn(source->FieldDefOf(fields.back())));
-        texts.emplace_back(*source, fields.back());
-    }
-    // In parts, lines follow each other without gaps and hold every column (the captions, the records) or the first
-    // (a group): each part is a run of whole lines. Without columns the sheet comes whole.
-    constexpr int PartLines = 1024;
-    const bool inParts = AOnPart && !columns.empty();
-    int first = 0;   // the line in the sheet's first row
-    const auto lineDone = [&](int ANextLine) {
-        if (!inParts || ANextLine - first < PartLines) return;
-        AOnPart(ASheet, int(columns.size()));
-        ASheet = TQuarvoCxSheet();
-        ASheet.ReserveRows(PartLines);
-        first = ANextLine;
-    };
-    ASheet.ReserveRows(inParts ? PartLines : AView.FilteredRowCount() + 1);
-    for (size_t i = 0; i < columns.size(); ++i) ASheet.SetText(0, int(i), AView.ColumnCaption(columns[i]));
-    lineDone(1);
-    // Grouped, each group row comes as a line of its text before its rows; without AExpand only what the view
-    // shows: the groups whose groups above are open, and the rows of open groups.
+    size_t Count() const { return Columns.size(); }
+
+    std::vector<int> Columns;
+    std::vector<int> Fields;
+    std::vector<bool> Numeric;
+    std::vector<TDisplayTextColumn> Texts;
+};
+
+// The lines of a view after its caption line, in display order: AOnGroup(caption) for a group line, AOnRecord(record)
+// for a record line. Grouped, each group row comes as a line of its text before its rows; without AExpand only
+// what the view shows: the groups whose groups above are open, and the rows of open groups.
+template <class TOnGroup, class TOnRecord>
+void ForEachLine(const TQuarvoCxTableView& AView, bool AExpand, TOnGroup&& AOnGroup, TOnRecord&& AOnRecord) {
     const TQuarvoCxDetailProxy* groups = AView.DetailProxy();
     const int levels = int(AView.GroupColumns().size());
     const auto open = [&](int AGroup) {
@@ -163,55 +228,90 @@ void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet&
     };
     std::vector<int> current(static_cast<size_t>(levels), -1);
     int nextGroup = 0;
-    int line = 1;
     const int rows = AView.FilteredRowCount();
     for (int row = 0; row < rows; ++row) {
         for (; levels > 0 && nextGroup < groups->GroupCount() && groups->GroupFirstRow(nextGroup) == row; ++nextGroup) {
             current[size_t(groups->GroupLevel(nextGroup))] = nextGroup;
-            if (AExpand || open(groups->GroupParent(nextGroup))) {
-                ASheet.SetText(line++ - first, 0, groups->GroupCaption(nextGroup));
-                lineDone(line);
-            }
+            if (AExpand || open(groups->GroupParent(nextGroup))) AOnGroup(groups->GroupCaption(nextGroup));
         }
         if (levels > 0 && !AExpand && !open(current[size_t(levels - 1)])) continue;
-        const TQClass_Record* record = FilteredRecord(AView, row);
-        if (!record) continue;
-        for (size_t i = 0; i < columns.size(); ++i) {
-            if (!numeric[i] || AContent == TQuarvoCxSheetContent::sc_Texts) {
-                ASheet.SetText(line - first, int(i), texts[i].Text(record));
-                continue;
-            }
-            const QVariant value = source->GetValue(record, fields[i]);
-            if (VarIsNumeric(value))
-                ASheet.SetNumber(line - first, int(i), VarAsDouble(value),
-                                 AContent == TQuarvoCxSheetContent::sc_All ? texts[i].Text(record) : QString());
-            else
-                ASheet.SetText(line - first, int(i), texts[i].Text(record));
-        }
-        lineDone(++line);
+        if (const TQClass_Record* record = FilteredRecord(AView, row)) AOnRecord(record);
     }
-    if (!AOnPart) return;
-    if (ASheet.RowCount() > 0) AOnPart(ASheet, inParts ? int(columns.size()) : ASheet.ColumnCount());
-    ASheet = TQuarvoCxSheet();
+}
+
+} // namespace
+
+void TQuarvoCxExport::FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet, bool AExpand,
+                                TQuarvoCxSheetContent AContent) {
+    const TQuarvoCxDataSource* source = AView.QuarvoCxDataSource();
+    if (!source) return;
+    TExportColumns columns(AView, *source);
+    ASheet.ReserveRows(AView.FilteredRowCount() + 1);
+    for (size_t i = 0; i < columns.Count(); ++i) ASheet.SetText(0, int(i), AView.ColumnCaption(columns.Columns[i]));
+    int line = 1;
+    ForEachLine(
+        AView, AExpand, [&](const QString& ACaption) { ASheet.SetText(line++, 0, ACaption); },
+        [&](const TQClass_Record* ARecord) {
+            for (size_t i = 0; i < columns.Count(); ++i) {
+                TDisplayTextColumn& texts = columns.Texts[i];
+                if (!columns.Numeric[i] || AContent == TQuarvoCxSheetContent::sc_Texts) {
+                    ASheet.SetText(line, int(i), texts.Text(ARecord));
+                    continue;
+                }
+                const QVariant value = source->GetValue(ARecord, columns.Fields[i]);
+                if (VarIsNumeric(value))
+                    ASheet.SetNumber(line, int(i), VarAsDouble(value),
+                                     AContent == TQuarvoCxSheetContent::sc_All ? texts.Text(ARecord) : QString());
+                else
+                    ASheet.SetText(line, int(i), texts.Text(ARecord));
+            }
+            ++line;
+        });
+}
+
+void TQuarvoCxExport::WriteText(const TQuarvoCxTableView& AView, bool AExpand, TQuarvoCxSheet::TTextFile& AFile) {
+    const TQuarvoCxDataSource* source = AView.QuarvoCxDataSource();
+    if (!source) return;
+    TExportColumns columns(AView, *source);
+    if (columns.Count() == 0) {
+        // Lines without cells: what the sheet holds, up to its last group line.
+        TQuarvoCxSheet sheet;
+        FillSheet(AView, sheet, AExpand, TQuarvoCxSheetContent::sc_Texts);
+        AFile.Write(sheet, sheet.ColumnCount());
+        return;
+    }
+    // Line by line, each written as it is read.
+    std::vector<QString> line(columns.Count());
+    for (size_t i = 0; i < columns.Count(); ++i) line[i] = AView.ColumnCaption(columns.Columns[i]);
+    AFile.WriteLine(line);
+    ForEachLine(
+        AView, AExpand,
+        [&](const QString& ACaption) {
+            line.assign(line.size(), QString());
+            line[0] = ACaption;
+            AFile.WriteLine(line);
+        },
+        [&](const TQClass_Record* ARecord) {
+            for (size_t i = 0; i < columns.Count(); ++i) line[i] = columns.Texts[i].Text(ARecord);
+            AFile.WriteLine(line);
+        });
 }
 
 void TQuarvoCxExport::DoExport() {
     if (!FView) return;
-    TQuarvoCxSheet sheet;
+    if (FFormat == TQuarvoCxSheetFormat::sf_Text) {
+        TQuarvoCxSheet::TTextFile file(FFileName, Separator);
+        WriteText(*FView, Expand, file);
+        file.Commit();
+        return;
+    }
     TQuarvoCxSheetContent content = TQuarvoCxSheetContent::sc_All;
     if (FFormat == TQuarvoCxSheetFormat::sf_XLSX || FFormat == TQuarvoCxSheetFormat::sf_XLS ||
         FFormat == TQuarvoCxSheetFormat::sf_XML)
         content = TQuarvoCxSheetContent::sc_Numbers;
-    else if (FFormat == TQuarvoCxSheetFormat::sf_HTML || FFormat == TQuarvoCxSheetFormat::sf_Text)
+    else if (FFormat == TQuarvoCxSheetFormat::sf_HTML)
         content = TQuarvoCxSheetContent::sc_Texts;
-    if (FFormat == TQuarvoCxSheetFormat::sf_Text) {
-        // Written while it is read, in parts that stay small.
-        TQuarvoCxSheet::TTextFile file(FFileName, Separator);
-        FillSheet(*FView, sheet, Expand, content,
-                  [&](const TQuarvoCxSheet& APart, int ACells) { file.Write(APart, ACells); });
-        file.Commit();
-        return;
-    }
+    TQuarvoCxSheet sheet;
     FillSheet(*FView, sheet, Expand, content);
     sheet.SaveToFile(FFileName, FFormat, Separator);
 }

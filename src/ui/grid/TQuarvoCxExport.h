@@ -9,8 +9,6 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace quarvo {
 
 class TQuarvoCxGrid;
@@ -32,21 +30,19 @@ public:
     // Between the cells of a text file.
     QChar Separator = QLatin1Char('\t');
 
-    // A part of the lines (see FillSheet) and the number of cells each line has.
-    using TSheetPart = std::function<void(const TQuarvoCxSheet& APart, int ACells)>;
-
     // The view's cells into the sheet. A grouped view writes each group row as a line of its caption before its
     // rows; with AExpand every group and row, else only the groups and rows the view shows. AContent leaves out
-    // what the file's format does not write. With AOnPart the lines come in parts of up to 1,024, in order, each
-    // part from the sheet's first row, and the sheet is left empty after each (a view without shown columns comes
-    // as one part); AOnPart gets no part for no lines.
+    // what the file's format does not write.
     static void FillSheet(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet, bool AExpand,
-                          TQuarvoCxSheetContent AContent = TQuarvoCxSheetContent::sc_All,
-                          const TSheetPart& AOnPart = {});
+                          TQuarvoCxSheetContent AContent = TQuarvoCxSheetContent::sc_All);
     // Writes the file; a failure raises EQuarvoError.
     void DoExport();
 
 private:
+    // The lines FillSheet gives for sc_Texts, each written to the file as it is read, every line with a cell per
+    // column.
+    static void WriteText(const TQuarvoCxTableView& AView, bool AExpand, TQuarvoCxSheet::TTextFile& AFile);
+
     QString FFileName;
     TQuarvoCxSheetFormat FFormat;
     TQuarvoCxTableView* FView;

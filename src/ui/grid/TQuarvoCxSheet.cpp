@@ -12,7 +12,12 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <tuple>
 
 namespace quarvo {
@@ -357,25 +362,51 @@ void TQuarvoCxSheet::WriteHtml(const QString& AFileName) const {
 
 namespace {
 
-// The most characters the text-file form of a text of that length takes: every character a quote, doubled, and the
-// enclosing quotes.
+// The room the text-file form of a text of that length needs: every character a quote, doubled, the enclosing quotes,
+// and up to 8 characters more for the copy in blocks of eight.
 constexpr size_t TextCellRoom(qsizetype ALength) {
-    return 2 * size_t(ALength) + 2;
+    return 2 * size_t(ALength) + 2 + 8;
 }
 
 // Writes the text-file form of a cell (TextCell) at AOut, which has TextCellRoom characters of room; the number of
 // characters written.
 size_t PutTextCell(char16_t* AOut, const QString& AText, char16_t ASeparator) {
-    const char16_t* data = reinterpret_cast<const char16_t*>(AText.utf16());
+    const char16_t* data = reinterpret_cast<const char16_t*>(AText.constData());
     const size_t length = size_t(AText.size());
-    // Copied as it stands until a character shows that the cell needs quotes.
+    // Copied as it stands, noting on the way whether a character needs quotes.
     size_t i = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time; the last block from a copy of the characters left, its lanes beyond them not
+    // counted.
+    const __m128i separator = _mm_set1_epi16(short(ASeparator)), quote = _mm_set1_epi16(u'"'),
+                  lf = _mm_set1_epi16(u'\n'), cr = _mm_set1_epi16(u'\r');
+    const auto specials = [&](__m128i AChars) {
+        return _mm_movemask_epi8(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(AChars, separator), _mm_cmpeq_epi16(AChars, quote)),
+                         _mm_or_si128(_mm_cmpeq_epi16(AChars, lf), _mm_cmpeq_epi16(AChars, cr))));
+    };
+    int quoted = 0;
+    for (; i + 8 <= length; i += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(AOut + i), chars);
+        quoted |= specials(chars);
+    }
+    if (i < length) {
+        char16_t rest[8] = {};
+        std::memcpy(rest, data + i, (length - i) * sizeof(char16_t));
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rest));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(AOut + i), chars);
+        quoted |= specials(chars) & ((1 << (2 * (length - i))) - 1);
+    }
+#else
+    bool quoted = false;
     for (; i < length; ++i) {
         const char16_t c = data[i];
-        if (c == ASeparator || c == u'"' || c == u'\n' || c == u'\r') break;
+        quoted = quoted || c == ASeparator || c == u'"' || c == u'\n' || c == u'\r';
         AOut[i] = c;
     }
-    if (i == length) return length;
+#endif
+    if (!quoted) return length;
     size_t n = 0;
     AOut[n++] = u'"';
     for (i = 0; i < length; ++i) {
@@ -415,24 +446,30 @@ char16_t* TQuarvoCxSheet::TTextFile::Room(size_t ACount) {
     return FBlock.data() + FUsed;
 }
 
-void TQuarvoCxSheet::TTextFile::Write(const TQuarvoCxSheet& ARows, int ACells) {
-    for (const TRow& cells : ARows.FRows) {
-        for (int c = 0; c < ACells; ++c) {
-            if (c > 0) {
-                *Room(1) = FSeparator;
-                ++FUsed;
-            }
-            if (size_t(c) < cells.size() && cells[size_t(c)]) {
-                const QString& text = cells[size_t(c)]->Text;
-                FUsed += PutTextCell(Room(TextCellRoom(text.size())), text, FSeparator);
-            }
-        }
-        char16_t* end = Room(2);
-        end[0] = u'\r';
-        end[1] = u'\n';
-        FUsed += 2;
-        if (FUsed >= TextBlockSize) Flush();
+template <class TCellText> void TQuarvoCxSheet::TTextFile::PutLine(size_t ACount, const TCellText& AText) {
+    size_t room = ACount + 2;
+    for (size_t c = 0; c < ACount; ++c)
+        if (const QString* text = AText(c)) room += TextCellRoom(text->size());
+    char16_t* const first = Room(room);
+    char16_t* out = first;
+    for (size_t c = 0; c < ACount; ++c) {
+        if (c > 0) *out++ = FSeparator;
+        if (const QString* text = AText(c)) out += PutTextCell(out, *text, FSeparator);
     }
+    *out++ = u'\r';
+    *out++ = u'\n';
+    FUsed += size_t(out - first);
+    if (FUsed >= TextBlockSize) Flush();
+}
+
+void TQuarvoCxSheet::TTextFile::Write(const TQuarvoCxSheet& ARows, int ACells) {
+    for (const TRow& cells : ARows.FRows)
+        PutLine(size_t(std::max(ACells, 0)),
+                [&](size_t c) { return c < cells.size() && cells[c] ? &cells[c]->Text : nullptr; });
+}
+
+void TQuarvoCxSheet::TTextFile::WriteLine(const std::vector<QString>& ACells) {
+    PutLine(ACells.size(), [&](size_t c) { return &ACells[c]; });
 }
 
 void TQuarvoCxSheet::TTextFile::Commit() {

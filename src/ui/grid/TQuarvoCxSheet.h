@@ -84,10 +84,14 @@ public:
         ~TTextFile();
         // Every row of the sheet, with ACells cells (the missing ones empty).
         void Write(const TQuarvoCxSheet& ARows, int ACells);
+        // One line of these cells.
+        void WriteLine(const std::vector<QString>& ACells);
         void Commit();
 
     private:
         void Flush();
+        // A line of ACount cells, AText(c) the text of the cell c (none for an empty one).
+        template <class TCellText> void PutLine(size_t ACount, const TCellText& AText);
         // Room for that many characters at FUsed.
         char16_t* Room(size_t ACount);
 

@@ -336,7 +336,8 @@ TEST_F(GridExportTest, ALongTextExportIsWrittenWhileItIsReadAndGivesTheDisplayTe
     }
     EXPECT_EQ(QString::fromUtf8(FileBytes(Path("long.txt"))), expected);
 
-    // Grouped, with some groups closed: the parts give the file of the sheet written whole.
+    // Grouped, with some groups closed, and then without shown columns: the file written line by line is the file
+    // of the sheet written whole.
     view->SetColumnGroupIndex(view->ColumnByFieldName(QStringLiteral("COUNT")), 0);
     view->DetailProxy()->SetAllGroupsExpanded(true);
     view->DetailProxy()->SetGroupExpanded(2, false);
@@ -348,6 +349,13 @@ TEST_F(GridExportTest, ALongTextExportIsWrittenWhileItIsReadAndGivesTheDisplayTe
         EXPECT_EQ(FileBytes(Path("grouped.txt")), FileBytes(Path("whole.txt"))) << expand;
         EXPECT_GT(whole.RowCount(), expand ? records : 1024);
     }
+    for (const char* name : {"CODE", "DEPTH", "COUNT", "DAY"}) view->SetColumnVisible(QLatin1String(name), false);
+    view->ExportView(Path("groups.txt"), true);
+    TQuarvoCxSheet groups;
+    TQuarvoCxExport::FillSheet(*view, groups, true, TQuarvoCxSheetContent::sc_Texts);
+    groups.SaveToFile(Path("whole.txt"), TQuarvoCxSheetFormat::sf_Text, QLatin1Char(';'));
+    EXPECT_EQ(FileBytes(Path("groups.txt")), FileBytes(Path("whole.txt")));
+    EXPECT_TRUE(FileBytes(Path("groups.txt")).startsWith("\r\nCOUNT : 0\r\n\r\n"));
     grid.ReleaseViews();
 }
 
@@ -474,6 +482,25 @@ TEST_F(GridExportTest, XlsFillsBeyondTheFormatsPaletteTakeTheNearestColour) {
         EXPECT_EQ(fills.value(QStringLiteral("%1,0").arg(i - 1)).toString(),
                   QStringLiteral("%1").arg(grey * 0x010101, 6, 16, QLatin1Char('0')).toUpper())
             << i;
+    }
+}
+
+// A cell is quoted for a separator, a quote or a line break at any place, in texts of every length; a character
+// that only shares a byte with them is not.
+TEST_F(GridExportTest, ATextCellIsQuotedForASpecialCharacterAtAnyPlace) {
+    for (int length = 1; length <= 13; ++length) {
+        const QString plain(length, QLatin1Char('x'));
+        EXPECT_EQ(TQuarvoCxSheet::TextCell(plain, QLatin1Char(';')), plain);
+        for (int at = 0; at < length; ++at) {
+            for (const char16_t special : {u';', u'"', u'\n', u'\r', u'\u013B', u'\u3B00'}) {
+                QString text = plain;
+                text[at] = QChar(special);
+                QString expected = text;
+                if (special == u'"') expected.insert(at, QLatin1Char('"'));
+                if (special < 0x100) expected = QLatin1Char('"') + expected + QLatin1Char('"');
+                EXPECT_EQ(TQuarvoCxSheet::TextCell(text, QLatin1Char(';')), expected) << length << " " << at;
+            }
+        }
     }
 }
 
