@@ -203,8 +203,10 @@ QString TQ_Quarvo::TextOrDefault(const QString& Text, quint16 Ident) {
 bool TQ_Quarvo::InitProperty(TQ_PropertyClass PropertyClass, int PropertyIdent) {
     if (FLoadedQuarvo) {
         // only the very same value class takes the stored value, which moves over; any other kind is dropped
-        if (auto stored =
-                FLoadedQuarvo->TakeStoredItem(FLoadedQuarvo->IndexOfStoredIdent(PropertyIdent), PropertyClass)) {
+        auto stored = FLoadedQuarvo->TakeNextStoredItem(PropertyIdent, PropertyClass);
+        if (!stored)
+            stored = FLoadedQuarvo->TakeStoredItem(FLoadedQuarvo->IndexOfStoredIdent(PropertyIdent), PropertyClass);
+        if (stored) {
             AppendItem(std::move(stored));
             return false;
         }

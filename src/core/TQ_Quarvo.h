@@ -30,6 +30,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QIODevice;
@@ -1155,6 +1156,23 @@ public:
     // IndexOfIdent for the declaration, which takes the items mostly in their stored order: the empty slots at the
     // start of the list are passed over at once.
     int IndexOfStoredIdent(int ObjectIdent);
+    // TakeStoredItem(IndexOfStoredIdent(ObjectIdent), ItemClass) for the case of the declaration in stored order:
+    // the first item still held carries the number and is of exactly that class. None in every other case, in which
+    // the caller asks the two functions.
+    std::unique_ptr<TQ_Object> TakeNextStoredItem(int ObjectIdent, TQ_QuarvoClass ItemClass) {
+        if (FHeldItemsVersion != ItemsVersion()) {
+            FFirstHeld = 0;
+            FHeldItemsVersion = ItemsVersion();
+        }
+        if (FFirstHeld >= Count()) return nullptr;
+        TQ_Object*& slot = ItemSlot(FFirstHeld);
+        if (!slot || slot->Ident() != ObjectIdent || slot->ClassType() != ItemClass) return nullptr;
+        std::unique_ptr<TQ_Object> item(std::exchange(slot, nullptr));
+        do
+            ++FFirstHeld;
+        while (FFirstHeld < Count() && !ItemSlot(FFirstHeld));
+        return item;
+    }
 
 private:
     // The slots before FFirstHeld are empty, as long as the list has not changed otherwise (FHeldItemsVersion).

@@ -78,9 +78,18 @@ std::unique_ptr<TQuarvoStream> ReadClassFile(const QString& FileName) {
 
 } // namespace
 
+namespace {
+
+// A loaded node as Create makes it: its class has no hooks of its own, whose base bodies do nothing.
+std::unique_ptr<TQ_QuarvoLoaded> NewLoadedNode() {
+    return std::unique_ptr<TQ_QuarvoLoaded>(static_cast<TQ_QuarvoLoaded*>(NewBareInstance<TQ_QuarvoLoaded>()));
+}
+
+} // namespace
+
 std::unique_ptr<TQ_QuarvoLoaded> detail::ReadLoadedNode(TSReader& R) {
     if (R.ReadByte() != ItemCodeChildObject) throw EQuarvoError::CreateRes(1631);
-    auto node = Create<TQ_QuarvoLoaded>();
+    auto node = NewLoadedNode();
     node->TQLoad(R);
     return node;
 }
@@ -93,7 +102,11 @@ void TQ_Quarvo::TQStore(TSWriter& W) {
         TSWriter::TBlock block(W);
         W.WriteByte(ItemCodeChildObject);
         W.WriteByte(FIdent);
-        W.WriteWord(QuarvoClassRegGUID());
+        if (W.LastNodeClass != ClassType()) {
+            W.LastNodeClassGUID = QuarvoClassRegGUID();
+            W.LastNodeClass = ClassType();
+        }
+        W.WriteWord(W.LastNodeClassGUID);
         W.WriteInt32(Count());
         for (TQ_Object* item : FItems) item->TQStore(W);
         block.End();
@@ -125,7 +138,7 @@ void TQ_QuarvoLoaded::TQLoad(TSReader& R) {
     for (qint32 i = 0; i < count; ++i) {
         const quint8 code = R.ReadByte();
         if (code == ItemCodeChildObject) {
-            auto node = Create<TQ_QuarvoLoaded>();
+            auto node = NewLoadedNode();
             node->TQLoad(R);
             AppendItem(std::move(node));
         } else if (auto value = ReadPropertyItem(code, R)) {

@@ -48,8 +48,10 @@ void TQ_Quarvo::LoadClassCollection(TQ_QuarvoClass ItemClass) {
     std::vector<TQ_Object*> spareList;
     for (int i = 0; i < FLoadedQuarvo->Count(); ++i) {
         if (size_t(i) + 1 < stored.size()) __builtin_prefetch(stored[size_t(i) + 1]);
-        auto* node = dynamic_cast<TQ_QuarvoLoaded*>(stored[size_t(i)]);
-        if (!node) continue;
+        TQ_Object* storedItem = stored[size_t(i)];
+        // the class information answers at the first step: a loaded node is of that class itself
+        if (!storedItem || !storedItem->InheritsFrom(TQ_QuarvoLoaded::Class())) continue;
+        auto* node = static_cast<TQ_QuarvoLoaded*>(storedItem);
         if (!lastClass || node->LoadedQuarvoClassID != lastClassID) {
             lastClassID = node->LoadedQuarvoClassID;
             lastClass = QuarvoClassRegistry().GetQuarvoClass(lastClassID);
