@@ -203,10 +203,12 @@ QString TQ_Quarvo::TextOrDefault(const QString& Text, quint16 Ident) {
 bool TQ_Quarvo::InitProperty(TQ_PropertyClass PropertyClass, int PropertyIdent) {
     if (FLoadedQuarvo) {
         // only the very same value class takes the stored value, which moves over; any other kind is dropped
-        auto stored = FLoadedQuarvo->TakeNextStoredItem(PropertyIdent, PropertyClass);
-        if (!stored)
-            stored = FLoadedQuarvo->TakeStoredItem(FLoadedQuarvo->IndexOfStoredIdent(PropertyIdent), PropertyClass);
-        if (stored) {
+        if (auto next = FLoadedQuarvo->TakeNextStoredProperty(PropertyIdent, PropertyClass)) {
+            AppendItem(std::move(next));
+            return false;
+        }
+        if (auto stored =
+                FLoadedQuarvo->TakeStoredItem(FLoadedQuarvo->IndexOfStoredIdent(PropertyIdent), PropertyClass)) {
             AppendItem(std::move(stored));
             return false;
         }

@@ -137,16 +137,26 @@ void TQ_QuarvoLoaded::TQLoad(TSReader& R) {
     if (count > 0) ReserveItems(left >= 0 ? count : std::min(count, MaxUncheckedReserve));
     for (qint32 i = 0; i < count; ++i) {
         const quint8 code = R.ReadByte();
+        const int position = Count();
+        quint8 ident = 0;
         if (code == ItemCodeChildObject) {
             auto node = NewLoadedNode();
             node->TQLoad(R);
+            ident = node->Ident();
             AppendItem(std::move(node));
         } else if (auto value = ReadPropertyItem(code, R)) {
+            ident = value->Ident();
             AppendItem(std::move(value));
         } else {
             throw EQuarvoError::CreateRes(1631);
         }
+        // what the declaration compares, while the item is still in the cache
+        if (position < NotedItemCount) {
+            FNotedIdents[size_t(position)] = ident;
+            FNotedCodes[size_t(position)] = code;
+        }
     }
+    FNotedItemsVersion = ItemsVersion();
 }
 
 TSTMIdf TQ_Quarvo::GetStmIdf(quint16& OldStreamClassID) const {
