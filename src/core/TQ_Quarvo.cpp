@@ -111,8 +111,8 @@ std::unique_ptr<TQ_Quarvo> TQ_Quarvo::CreateLoadedNode(TQ_QuarvoClass cls, TQ_Qu
         ALoaded->FItems.swap(*ASpareList);
     }
     obj->ReserveItems(ALoaded->Count());
-    // the declaration looks at every stored item: they are fetched together, not one after the other
-    for (const TQ_Object* item : ALoaded->FItems) __builtin_prefetch(item);
+    // the stored items the declaration looks at are fetched together, not one after the other
+    ALoaded->PrefetchStoredItems();
     obj->InitProperties();
     obj->InitRuntime();
     obj->AfterLoad();

@@ -1178,6 +1178,15 @@ public:
         return item;
     }
 
+    // Fetches the stored items that the declaration will look at into the cache ahead of it: all but the property
+    // values that TakeNextStoredProperty decides on by the read notes.
+    void PrefetchStoredItems() const {
+        const bool noted = FNotedItemsVersion == ItemsVersion();
+        for (size_t i = 0; i < Items().size(); ++i)
+            if (!noted || i >= size_t(NotedItemCount) || FNotedCodes[i] == ItemCodeChildObject)
+                __builtin_prefetch(Items()[i]);
+    }
+
 private:
     // The slots before FFirstHeld are empty, as long as the list has not changed otherwise (FHeldItemsVersion).
     int FFirstHeld = 0;

@@ -39,7 +39,8 @@ bool StreamHeaderOf(TQ_Quarvo& Q, TSTMIdf& Idf, quint16& OldStreamClassID) {
 // the answer for the last type without one is kept, which spares the search through the bases for each object of a
 // large collection.
 IQuarvoChangeTracker* ChangeTrackerOf(TQ_Quarvo& Q) {
-    thread_local const std::type_info* lastWithout = nullptr;
+    // initial-exec as the item pool's lists: a general-dynamic look-up would cost two calls for each stored node
+    thread_local const std::type_info* lastWithout __attribute__((tls_model("initial-exec"))) = nullptr;
     const std::type_info* type = &typeid(Q);
     if (type == lastWithout) return nullptr;
     auto* tracker = dynamic_cast<IQuarvoChangeTracker*>(&Q);
