@@ -44,15 +44,20 @@ TQ_PropertyClass PropertyClassOfCode(quint8 Code) {
     }
 }
 
+using TClassesByCode = std::array<TQ_PropertyClass, 256>;
+
+// Out of line, so that the look-up itself stays a guard test and a load.
+[[gnu::noinline]] TClassesByCode ClassesByCode() {
+    TClassesByCode table{};
+    for (int code = 0; code < 256; ++code) table[size_t(code)] = PropertyClassOfCode(quint8(code));
+    return table;
+}
+
 } // namespace
 
 // Looked up in a table: the declaration of a loaded object asks once for each stored value.
 TQ_PropertyClass PropertyClassByItemCode(quint8 Code) {
-    static const std::array<TQ_PropertyClass, 256> classes = [] {
-        std::array<TQ_PropertyClass, 256> table{};
-        for (int code = 0; code < 256; ++code) table[size_t(code)] = PropertyClassOfCode(quint8(code));
-        return table;
-    }();
+    static const TClassesByCode classes = ClassesByCode();
     return classes[Code];
 }
 
