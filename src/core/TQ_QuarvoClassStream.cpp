@@ -77,10 +77,6 @@ std::unique_ptr<TQuarvoStream> ReadClassFile(const QString& FileName) {
     ReRaiseWithMessageRes(E, 2, 1686, {FileName}, TQuarvoErrorCategorie::EC_IOError, -1);
 }
 
-} // namespace
-
-namespace {
-
 // A loaded node as Create makes it: its class has no hooks of its own, whose base bodies do nothing.
 std::unique_ptr<TQ_QuarvoLoaded> NewLoadedNode() {
     return std::unique_ptr<TQ_QuarvoLoaded>(static_cast<TQ_QuarvoLoaded*>(NewBareInstance<TQ_QuarvoLoaded>()));
