@@ -109,11 +109,12 @@ void TSWriter::WriteSTM_ID(const QString& S) {
 void TSWriter::WriteString(const QString& S) {
     const qint64 count = 2 * qint64(S.size());
     WriteUInt32(quint32(count));
+    // constData, not utf16: utf16 reallocates a text that does not own its memory (a literal) to terminate it
     if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-        Write(reinterpret_cast<const char*>(S.utf16()), count);
+        Write(reinterpret_cast<const char*>(S.constData()), count);
     } else {
         QByteArray bytes(count, Qt::Uninitialized);
-        qToLittleEndian<char16_t>(S.utf16(), S.size(), bytes.data());
+        qToLittleEndian<char16_t>(S.constData(), S.size(), bytes.data());
         WriteBytes(bytes);
     }
 }
@@ -285,7 +286,7 @@ QString TSReader::ReadString(quint8 ShareKey) {
     if (count <= 0 || count > MaxSharedBytes || count % 2 != 0 || count > FEnd - FPos - 4) return ReadString();
     if (!FSharedTexts) FSharedTexts = std::make_unique<std::array<QString, 256>>();
     QString& last = (*FSharedTexts)[ShareKey];
-    if (last.size() == count / 2 && std::memcmp(last.utf16(), FPos + 4, size_t(count)) == 0) {
+    if (last.size() == count / 2 && std::memcmp(last.constData(), FPos + 4, size_t(count)) == 0) {
         FPos += 4 + count;
         return last;
     }

@@ -99,6 +99,11 @@ public:
     void WriteString(const QString& S);
     void WriteMemo(const QString& S) { WriteString(S); }
 
+    // The class number of the last class a node of the class stream was stored with, kept by that stream's writer:
+    // the nodes of a collection mostly share one class. Each writer keeps its own.
+    const void* LastNodeClass = nullptr;
+    quint16 LastNodeClassGUID = 0;
+
 private:
     void WriteSlow(const char* Data, qint64 Count);
     // Hands the collected bytes to the device; false when it took fewer.

@@ -1,5 +1,6 @@
 #include "core/TQ_ObjectPool.h"
 
+#include <array>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -44,8 +45,19 @@ std::size_t BlockSize(std::size_t Class) {
     return (Class + 1) * Granule;
 }
 
+constexpr std::size_t PieceCountOf(std::size_t Class) {
+    return PieceBytes / ((Class + 1) * Granule);
+}
+
+// The blocks of one piece for each size, looked up: a division on every free would cost more than the rest of it.
+constexpr auto PieceCounts = [] {
+    std::array<std::size_t, ClassCount> counts{};
+    for (std::size_t c = 0; c < ClassCount; ++c) counts[c] = PieceCountOf(c);
+    return counts;
+}();
+
 std::size_t PieceCount(std::size_t Class) {
-    return PieceBytes / BlockSize(Class);
+    return PieceCounts[Class];
 }
 
 // The pieces no thread holds. Never destroyed: items freed while static objects are destroyed still find it.

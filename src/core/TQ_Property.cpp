@@ -6,6 +6,8 @@
 #include "platform/Exceptions.h"
 #include "platform/Variants.h"
 
+#include <array>
+
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQ_Property)
@@ -22,7 +24,9 @@ QUARVO_CLASS_IMPL(TQ_PropertyMemo)
 QUARVO_CLASS_IMPL(TQ_PropertyTime)
 QUARVO_CLASS_IMPL(TQ_PropertyUInt64)
 
-TQ_PropertyClass PropertyClassByItemCode(quint8 Code) {
+namespace {
+
+TQ_PropertyClass PropertyClassOfCode(quint8 Code) {
     switch (Code) {
     case TQ_PropertyString::ItemCode: return TQ_PropertyString::Class();
     case TQ_PropertyByte::ItemCode: return TQ_PropertyByte::Class();
@@ -38,6 +42,23 @@ TQ_PropertyClass PropertyClassByItemCode(quint8 Code) {
     case TQ_PropertyUInt64::ItemCode: return TQ_PropertyUInt64::Class();
     default: return nullptr;
     }
+}
+
+using TClassesByCode = std::array<TQ_PropertyClass, 256>;
+
+// Out of line, so that the look-up itself stays a guard test and a load.
+[[gnu::noinline]] TClassesByCode ClassesByCode() {
+    TClassesByCode table{};
+    for (int code = 0; code < 256; ++code) table[size_t(code)] = PropertyClassOfCode(quint8(code));
+    return table;
+}
+
+} // namespace
+
+// Looked up in a table: the declaration of a loaded object asks once for each stored value.
+TQ_PropertyClass PropertyClassByItemCode(quint8 Code) {
+    static const TClassesByCode classes = ClassesByCode();
+    return classes[Code];
 }
 
 namespace {

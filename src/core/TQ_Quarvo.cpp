@@ -111,8 +111,8 @@ std::unique_ptr<TQ_Quarvo> TQ_Quarvo::CreateLoadedNode(TQ_QuarvoClass cls, TQ_Qu
         ALoaded->FItems.swap(*ASpareList);
     }
     obj->ReserveItems(ALoaded->Count());
-    // the declaration looks at every stored item: they are fetched together, not one after the other
-    for (const TQ_Object* item : ALoaded->FItems) __builtin_prefetch(item);
+    // the stored items the declaration looks at are fetched together, not one after the other
+    ALoaded->PrefetchStoredItems();
     obj->InitProperties();
     obj->InitRuntime();
     obj->AfterLoad();
@@ -203,6 +203,10 @@ QString TQ_Quarvo::TextOrDefault(const QString& Text, quint16 Ident) {
 bool TQ_Quarvo::InitProperty(TQ_PropertyClass PropertyClass, int PropertyIdent) {
     if (FLoadedQuarvo) {
         // only the very same value class takes the stored value, which moves over; any other kind is dropped
+        if (auto next = FLoadedQuarvo->TakeNextStoredProperty(PropertyIdent, PropertyClass)) {
+            AppendItem(std::move(next));
+            return false;
+        }
         if (auto stored =
                 FLoadedQuarvo->TakeStoredItem(FLoadedQuarvo->IndexOfStoredIdent(PropertyIdent), PropertyClass)) {
             AppendItem(std::move(stored));

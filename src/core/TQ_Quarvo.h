@@ -30,6 +30,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QIODevice;
@@ -1155,11 +1156,47 @@ public:
     // IndexOfIdent for the declaration, which takes the items mostly in their stored order: the empty slots at the
     // start of the list are passed over at once.
     int IndexOfStoredIdent(int ObjectIdent);
+    // TakeStoredItem(IndexOfStoredIdent(ObjectIdent), PropertyClass) for the case of the declaration in stored order:
+    // the first item still held is a property value read from the class stream with that number and of exactly that
+    // class. Decided on what the read noted, without touching the item (a large tree is no longer in the cache by
+    // then). None in every other case, in which the caller asks the two functions.
+    std::unique_ptr<TQ_Property> TakeNextStoredProperty(int ObjectIdent, TQ_PropertyClass PropertyClass) {
+        if (FHeldItemsVersion != ItemsVersion()) {
+            FFirstHeld = 0;
+            FHeldItemsVersion = ItemsVersion();
+        }
+        const int index = FFirstHeld;
+        if (FNotedItemsVersion != ItemsVersion() || index >= NotedItemCount || index >= Count()) return nullptr;
+        TQ_Object*& slot = ItemSlot(index);
+        if (!slot || FNotedIdents[size_t(index)] != ObjectIdent || !PropertyClass ||
+            PropertyClassByItemCode(FNotedCodes[size_t(index)]) != PropertyClass)
+            return nullptr;
+        std::unique_ptr<TQ_Property> item(static_cast<TQ_Property*>(std::exchange(slot, nullptr)));
+        do
+            ++FFirstHeld;
+        while (FFirstHeld < Count() && !ItemSlot(FFirstHeld));
+        return item;
+    }
+
+    // Fetches the stored items that the declaration will look at into the cache ahead of it: all but the property
+    // values that TakeNextStoredProperty decides on by the read notes.
+    void PrefetchStoredItems() const {
+        const bool noted = FNotedItemsVersion == ItemsVersion();
+        for (size_t i = 0; i < Items().size(); ++i)
+            if (!noted || i >= size_t(NotedItemCount) || FNotedCodes[i] == ItemCodeChildObject)
+                __builtin_prefetch(Items()[i]);
+    }
 
 private:
     // The slots before FFirstHeld are empty, as long as the list has not changed otherwise (FHeldItemsVersion).
     int FFirstHeld = 0;
     quint32 FHeldItemsVersion = 0;
+    // The number and the item code of the first items as TQLoad read them; they hold as long as the list has not
+    // changed otherwise (FNotedItemsVersion).
+    static constexpr int NotedItemCount = 16;
+    std::array<quint8, NotedItemCount> FNotedIdents{};
+    std::array<quint8, NotedItemCount> FNotedCodes{};
+    quint32 FNotedItemsVersion = 0;
 };
 
 // Order items by item number / child objects by SortID, ascending.

@@ -39,7 +39,8 @@ bool StreamHeaderOf(TQ_Quarvo& Q, TSTMIdf& Idf, quint16& OldStreamClassID) {
 // the answer for the last type without one is kept, which spares the search through the bases for each object of a
 // large collection.
 IQuarvoChangeTracker* ChangeTrackerOf(TQ_Quarvo& Q) {
-    thread_local const std::type_info* lastWithout = nullptr;
+    // initial-exec as the item pool's lists: a general-dynamic look-up would cost two calls for each stored node
+    thread_local const std::type_info* lastWithout __attribute__((tls_model("initial-exec"))) = nullptr;
     const std::type_info* type = &typeid(Q);
     if (type == lastWithout) return nullptr;
     auto* tracker = dynamic_cast<IQuarvoChangeTracker*>(&Q);
@@ -76,11 +77,16 @@ std::unique_ptr<TQuarvoStream> ReadClassFile(const QString& FileName) {
     ReRaiseWithMessageRes(E, 2, 1686, {FileName}, TQuarvoErrorCategorie::EC_IOError, -1);
 }
 
+// A loaded node as Create makes it: its class has no hooks of its own, whose base bodies do nothing.
+std::unique_ptr<TQ_QuarvoLoaded> NewLoadedNode() {
+    return std::unique_ptr<TQ_QuarvoLoaded>(static_cast<TQ_QuarvoLoaded*>(NewBareInstance<TQ_QuarvoLoaded>()));
+}
+
 } // namespace
 
 std::unique_ptr<TQ_QuarvoLoaded> detail::ReadLoadedNode(TSReader& R) {
     if (R.ReadByte() != ItemCodeChildObject) throw EQuarvoError::CreateRes(1631);
-    auto node = Create<TQ_QuarvoLoaded>();
+    auto node = NewLoadedNode();
     node->TQLoad(R);
     return node;
 }
@@ -93,7 +99,11 @@ void TQ_Quarvo::TQStore(TSWriter& W) {
         TSWriter::TBlock block(W);
         W.WriteByte(ItemCodeChildObject);
         W.WriteByte(FIdent);
-        W.WriteWord(QuarvoClassRegGUID());
+        if (W.LastNodeClass != ClassType()) {
+            W.LastNodeClassGUID = QuarvoClassRegGUID();
+            W.LastNodeClass = ClassType();
+        }
+        W.WriteWord(W.LastNodeClassGUID);
         W.WriteInt32(Count());
         for (TQ_Object* item : FItems) item->TQStore(W);
         block.End();
@@ -124,16 +134,26 @@ void TQ_QuarvoLoaded::TQLoad(TSReader& R) {
     if (count > 0) ReserveItems(left >= 0 ? count : std::min(count, MaxUncheckedReserve));
     for (qint32 i = 0; i < count; ++i) {
         const quint8 code = R.ReadByte();
+        const int position = Count();
+        quint8 ident = 0;
         if (code == ItemCodeChildObject) {
-            auto node = Create<TQ_QuarvoLoaded>();
+            auto node = NewLoadedNode();
             node->TQLoad(R);
+            ident = node->Ident();
             AppendItem(std::move(node));
         } else if (auto value = ReadPropertyItem(code, R)) {
+            ident = value->Ident();
             AppendItem(std::move(value));
         } else {
             throw EQuarvoError::CreateRes(1631);
         }
+        // what the declaration compares, while the item is still in the cache
+        if (position < NotedItemCount) {
+            FNotedIdents[size_t(position)] = ident;
+            FNotedCodes[size_t(position)] = code;
+        }
     }
+    FNotedItemsVersion = ItemsVersion();
 }
 
 TSTMIdf TQ_Quarvo::GetStmIdf(quint16& OldStreamClassID) const {

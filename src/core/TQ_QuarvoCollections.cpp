@@ -47,9 +47,16 @@ void TQ_Quarvo::LoadClassCollection(TQ_QuarvoClass ItemClass) {
     const std::vector<TQ_Object*>& stored = FLoadedQuarvo->Items();
     std::vector<TQ_Object*> spareList;
     for (int i = 0; i < FLoadedQuarvo->Count(); ++i) {
-        if (size_t(i) + 1 < stored.size()) __builtin_prefetch(stored[size_t(i) + 1]);
-        auto* node = dynamic_cast<TQ_QuarvoLoaded*>(stored[size_t(i)]);
-        if (!node) continue;
+        // the nodes lie apart in memory, and the declaration reads all of a node: every line of the one after next
+        // is fetched ahead
+        if (size_t(i) + 2 < stored.size()) {
+            const char* ahead = reinterpret_cast<const char*>(stored[size_t(i) + 2]);
+            for (size_t offset = 0; offset < sizeof(TQ_QuarvoLoaded); offset += 64) __builtin_prefetch(ahead + offset);
+        }
+        TQ_Object* storedItem = stored[size_t(i)];
+        // the class information answers at the first step: a loaded node is of that class itself
+        if (!storedItem || !storedItem->InheritsFrom(TQ_QuarvoLoaded::Class())) continue;
+        auto* node = static_cast<TQ_QuarvoLoaded*>(storedItem);
         if (!lastClass || node->LoadedQuarvoClassID != lastClassID) {
             lastClassID = node->LoadedQuarvoClassID;
             lastClass = QuarvoClassRegistry().GetQuarvoClass(lastClassID);

@@ -128,6 +128,102 @@ TEST_F(BinaryClassStreamTest, EveryValueKindSurvivesSaveAndLoad) {
     EXPECT_EQ(Saved(*back), bytes);
 }
 
+namespace {
+
+// Declares the listed numbers and classes in that order and notes which declarations took a stored value.
+class TestDeclaring : public TQ_Quarvo {
+public:
+    explicit TestDeclaring(ConstructKey k) : TQ_Quarvo(k) {}
+    std::vector<std::pair<TQ_PropertyClass, int>> Declared;
+    std::vector<bool> Took;
+    void InitProperties() override {
+        Took.clear();
+        for (const auto& [cls, ident] : Declared) Took.push_back(!InitProperty(cls, ident));
+    }
+};
+
+// Each item as class, number and value.
+QStringList ItemsOf(const TQ_Quarvo& Q) {
+    QStringList items;
+    for (const TQ_Object* item : Q.Items()) {
+        const QVariant v = static_cast<const TQ_Property*>(item)->GetVariantValue();
+        const QString text = v.typeId() == QMetaType::QString ? v.toString() : QString::number(v.toDouble());
+        items << QStringLiteral("%1 %2 %3").arg(item->ClassName()).arg(item->Ident()).arg(text);
+    }
+    return items;
+}
+
+} // namespace
+
+TEST_F(BinaryClassStreamTest, TheDeclarationTakesWhatItsNumbersAndClassesFindInAnyOrder) {
+    auto value = [](auto property, int Ident, auto Value) {
+        property->SetIdent(quint8(Ident));
+        property->FValue = Value;
+        return Stored(*property);
+    };
+    const QByteArray mixed = value(TQ_Property::NewProperty<TQ_PropertyInt32>(0), 1, 11) +
+                             value(TQ_Property::NewProperty<TQ_PropertyString>(0), 2, QStringLiteral("b")) +
+                             value(TQ_Property::NewProperty<TQ_PropertyByte>(0), 3, quint8(7)) +
+                             value(TQ_Property::NewProperty<TQ_PropertyInt32>(0), 1, 99) + Hex("01 04 0100 00000000") +
+                             value(TQ_Property::NewProperty<TQ_PropertyReal>(0), 5, 2.5);
+    QByteArray many;
+    for (int i = 1; i <= 20; ++i) many += value(TQ_Property::NewProperty<TQ_PropertyInt32>(0), i, i * 10);
+    using Declaration = std::vector<std::pair<TQ_PropertyClass, int>>;
+    Declaration inOrder, backwards;
+    for (int i = 1; i <= 20; ++i) inOrder.push_back({TQ_PropertyInt32::Class(), i});
+    backwards.assign(inOrder.rbegin(), inOrder.rend());
+    const TQ_PropertyClass i32 = TQ_PropertyInt32::Class();
+    struct Case {
+        const char* Name;
+        QByteArray Node;
+        Declaration Declared;
+        std::vector<bool> Took;   // empty: every declaration takes a value
+    };
+    const Case cases[] = {
+        {"stored order", Node(1, 6, mixed),
+         {{i32, 1}, {TQ_PropertyString::Class(), 2}, {TQ_PropertyByte::Class(), 3}, {i32, 1},
+          {TQ_PropertyReal::Class(), 5}},
+         {}},
+        {"other order, another class, a number twice", Node(1, 6, mixed),
+         {{TQ_PropertyReal::Class(), 5}, {i32, 1}, {TQ_PropertyString::Class(), 2}, {TQ_PropertyInt16::Class(), 3},
+          {i32, 1}, {TQ_PropertyByte::Class(), 3}, {i32, 1}, {TQ_PropertyInt32::Class(), 4}},
+         {true, true, true, false, true, true, false, false}},
+        {"more items than the read notes, in order", Node(1, 20, many), inOrder, {}},
+        {"more items than the read notes, backwards", Node(1, 20, many), backwards, {}},
+    };
+    for (const Case& c : cases) {
+        // from the stream, and from the same node after a change of its list, which the declaration searches
+        TQuarvoStream s(c.Node);
+        std::unique_ptr<TObject> bare(NewBareInstance<TestDeclaring>());
+        auto* read = static_cast<TestDeclaring*>(bare.get());
+        read->Declared = c.Declared;
+        read->LoadQuarvoClassFromStream(s);
+
+        s.SetPosition(1);
+        TSReader r(s);
+        auto node = Create<TQ_QuarvoLoaded>();
+        node->TQLoad(r);
+        node->Exchange(0, 0);
+        std::unique_ptr<TObject> bare2(NewBareInstance<TestDeclaring>());
+        auto* searched = static_cast<TestDeclaring*>(bare2.get());
+        searched->Declared = c.Declared;
+        searched->LoadFromLoadedQuarvo(std::move(node));
+
+        EXPECT_EQ(read->Took, c.Took.empty() ? std::vector<bool>(c.Declared.size(), true) : c.Took) << c.Name;
+        EXPECT_EQ(read->Took, searched->Took) << c.Name;
+        EXPECT_EQ(ItemsOf(*read), ItemsOf(*searched)) << c.Name;
+    }
+    // the values that moved over
+    TQuarvoStream s(cases[1].Node);
+    std::unique_ptr<TObject> bare(NewBareInstance<TestDeclaring>());
+    auto* read = static_cast<TestDeclaring*>(bare.get());
+    read->Declared = cases[1].Declared;
+    read->LoadQuarvoClassFromStream(s);
+    EXPECT_EQ(ItemsOf(*read), (QStringList{"TQ_PropertyReal 5 2.5", "TQ_PropertyInt32 1 11", "TQ_PropertyString 2 b",
+                                           "TQ_PropertyInt16 3 0", "TQ_PropertyInt32 1 99", "TQ_PropertyByte 3 7",
+                                           "TQ_PropertyInt32 1 0", "TQ_PropertyInt32 4 0"}));
+}
+
 TEST_F(BinaryClassStreamTest, ReadingStartsAndEndsAtTheNode) {
     auto item = CreateRoot<TestItem>();
     item->SetPVString(1, QStringLiteral("first"));
