@@ -64,7 +64,21 @@ void ShowErrorDialogException(const std::exception& E) {
 TQuarvoErrorDlg::TQuarvoErrorDlg(QWidget* AOwner) : QDialog(AOwner) {
     setObjectName(QStringLiteral("QuarvoErrorDlg"));
     resize(381, 264);
+    setWindowTitle(GetText(1653));
 
+    // The handler in place before: the bound one, else the plain error message.
+    FPrevOnException = QuarvoUIBridge().UIOnShowException;
+    if (!FPrevOnException) FPrevOnException = ShowErrorLinesMessage;
+    QuarvoErrorDlg = this;
+    QuarvoUIBridge().UIOnShowException = ShowErrorDialogException;
+}
+
+void TQuarvoErrorDlg::setVisible(bool AVisible) {
+    if (AVisible && !OKBtn) CreateControls();
+    QDialog::setVisible(AVisible);
+}
+
+void TQuarvoErrorDlg::CreateControls() {
     OKBtn = new QPushButton(this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     Label1 = new QLabel(this);
@@ -129,16 +143,12 @@ TQuarvoErrorDlg::TQuarvoErrorDlg(QWidget* AOwner) : QDialog(AOwner) {
     connect(BTSave, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTSaveClick(); }); });
     connect(BtnHelp, &QPushButton::clicked, this, [this] { GuardedCall([&] { BtnHelpClick(); }); });
     connect(btn_SendSupport, &QPushButton::clicked, this, [this] { GuardedCall([&] { btn_SendSupportClick(); }); });
-
-    // The handler in place before: the bound one, else the plain error message.
-    FPrevOnException = QuarvoUIBridge().UIOnShowException;
-    if (!FPrevOnException) FPrevOnException = ShowErrorLinesMessage;
-    QuarvoErrorDlg = this;
-    QuarvoUIBridge().UIOnShowException = ShowErrorDialogException;
 }
 
 void TQuarvoErrorDlg::SetControlText() {
     setWindowTitle(GetText(1653));
+    // Controls not built yet take their texts when they are.
+    if (!OKBtn) return;
     Label1->setText(GetText(1654));
     OKBtn->setText(GetText(1651));
     BTSave->setText(GetText(2428));
@@ -165,6 +175,7 @@ void TQuarvoErrorDlg::ShowException(const std::exception& E) {
     }
     FException = &E;
     const auto Clear = qScopeGuard([this] { FException = nullptr; });
+    if (!OKBtn) CreateControls();
     FormShow();
     ExecModal(*this);
 }
@@ -183,8 +194,8 @@ void TQuarvoErrorDlg::FormShow() {
 }
 
 void TQuarvoErrorDlg::ShowCurrentItem() {
+    if (!FException || !OKBtn) return;
     BtnHelp->hide();
-    if (!FException) return;
     const auto* Error = dynamic_cast<const EQuarvoError*>(FException);
     QString Text;
     if (!Error || Error->QDError() == TextUserCancelled) {

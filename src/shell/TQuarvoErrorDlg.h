@@ -5,7 +5,8 @@
 //
 // The program creates one dialog right after the main window and keeps it to the end. Creating it makes it the
 // application's error handler (bridge slot 13); the handler that was in place before keeps the errors that are not
-// of the class library's exception class. In silent mode the dialog shows nothing. The dialog never raises while
+// of the class library's exception class. Its controls are built when it first shows: most runs show no error, and
+// the start of the program need not lay out texts that nobody sees. In silent mode the dialog shows nothing. The dialog never raises while
 // it shows an error; only a failed save raises, to the click's guard.
 #pragma once
 
@@ -27,7 +28,8 @@ class TQuarvoLabel;
 class TQuarvoErrorDlg : public QDialog {
     Q_OBJECT
 public:
-    // FormCreate: texts, images, and the dialog installed as the application's error handler (QuarvoErrorDlg).
+    // FormCreate: the caption, and the dialog installed as the application's error handler (QuarvoErrorDlg); the
+    // controls with their texts and images come when it first shows.
     explicit TQuarvoErrorDlg(QWidget* AOwner = nullptr);
     ~TQuarvoErrorDlg() override;
 
@@ -54,7 +56,12 @@ public:
 
     int CurItem() const { return FCurItem; }
 
+    // Builds the controls before the dialog first shows.
+    void setVisible(bool AVisible) override;
+
 private:
+    // The controls with their texts, pictures and clicks; once, before the dialog first shows.
+    void CreateControls();
     // FormShow: centred on the active centre, the error added to a running command log, the newest line shown,
     // the busy flag cleared.
     void FormShow();
@@ -64,15 +71,15 @@ private:
     const std::exception* FException = nullptr;   // while it is shown; the dialog does not own it
     std::function<void(const std::exception&)> FPrevOnException;
 
-    QPushButton* OKBtn;
-    QLabel* Label1;
-    QPlainTextEdit* QuarvoMsgMemo;
-    QPushButton* BTSave;
-    QPushButton* BtnHelp;
-    TQuarvoButton* Prev;
-    TQuarvoButton* Next;
-    TQuarvoLabel* lbl_SendSupport;
-    TQuarvoButton* btn_SendSupport;
+    QPushButton* OKBtn = nullptr;
+    QLabel* Label1 = nullptr;
+    QPlainTextEdit* QuarvoMsgMemo = nullptr;
+    QPushButton* BTSave = nullptr;
+    QPushButton* BtnHelp = nullptr;
+    TQuarvoButton* Prev = nullptr;
+    TQuarvoButton* Next = nullptr;
+    TQuarvoLabel* lbl_SendSupport = nullptr;
+    TQuarvoButton* btn_SendSupport = nullptr;
 };
 
 // The program's error dialog while it exists.

@@ -149,6 +149,22 @@ TEST_F(ErrorDlgTest, CancellationsAndPlainErrorsShowOnlyTheirMessage) {
     }
 }
 
+// The controls come with the first show, however the dialog is shown, and carry the texts of that moment; a
+// language change before then has nothing to update.
+TEST_F(ErrorDlgTest, ADialogShownDirectlyHasItsControlsWithTheirTexts) {
+    Dialog->SetControlText();
+    EXPECT_EQ(Dialog->windowTitle(), GetText(1653));
+    Dialog->show();
+    ASSERT_NE(Button(*Dialog, "OKBtn"), nullptr);
+    EXPECT_EQ(Button(*Dialog, "OKBtn")->text(), GetText(1651));
+    EXPECT_EQ(Button(*Dialog, "BTSave")->text(), GetText(2428));
+    EXPECT_EQ(Dialog->findChildren<QPushButton*>(QStringLiteral("OKBtn")).size(), 1);
+    Dialog->hide();
+    Dialog->show();
+    EXPECT_EQ(Dialog->findChildren<QPushButton*>(QStringLiteral("OKBtn")).size(), 1);
+    Dialog->hide();
+}
+
 TEST_F(ErrorDlgTest, TheHelpButtonAsksTheMainWindowForTheErrorsHelpClass) {
     TMessageRecorder MainWindow;
     ApplicationMainForm = &MainWindow;
