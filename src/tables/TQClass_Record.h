@@ -57,6 +57,11 @@ public:
     TMEMClass_RecordValue();
     ~TMEMClass_RecordValue() override;
 
+    // Entries come from the item pool (core/TQ_ObjectPool.h), as the records do: a table of a hundred thousand rows
+    // makes and frees its entries by the hundred thousand, and the entries of one record lie side by side.
+    static void* operator new(std::size_t Size);
+    static void operator delete(void* Block, std::size_t Size) noexcept;
+
     // The extension, created when missing.
     TMEMClass_MesValueExtension* MesValueExtensionNeed();
     // Frees the extension.
@@ -207,8 +212,8 @@ public:
     // The record takes the object (it frees the one it held); none frees it.
     void SetRecordClassData(std::unique_ptr<TQ_Quarvo> Value);
 
-    TMEMClass_RecordValues* MEMValues() const { return FMEMValues.get(); }
-    int ValueCount() const { return FMEMValues->Count(); }
+    TMEMClass_RecordValues* MEMValues() const { return &FMEMValues; }
+    int ValueCount() const { return FMEMValues.Count(); }
 
     // ---- the table and its structure
     // The nearest TQClass_Table above; none without one.
@@ -435,7 +440,9 @@ private:
     void CollectFieldValues(const QString& AFieldNames, TStringList& AValues) const;
     int CompareDefaultsTabType() const;
 
-    std::unique_ptr<TMEMClass_RecordValues> FMEMValues = std::make_unique<TMEMClass_RecordValues>();
+    // Held in the record itself, not behind a pointer of its own: a reader of a value goes from the record straight
+    // to its list of entries. Mutable because a const record hands out its values for change (MEMValues).
+    mutable TMEMClass_RecordValues FMEMValues;
 };
 
 } // namespace quarvo
