@@ -136,11 +136,44 @@ void TMEMClass_RecordValue::AssignMesValExt(const TMEMClass_MesValueExtension* S
     MesValueExtensionNeed()->Assign(*Source);
 }
 
+TMEMClass_RecordValues::~TMEMClass_RecordValues() {
+    FreeAll();
+}
+
+void TMEMClass_RecordValues::Reserve(int ACount) {
+    if (ACount <= FCapacity) return;
+    auto data = std::make_unique<TMEMClass_RecordValue*[]>(size_t(ACount));
+    std::copy(FData, FData + FCount, data.get());
+    if (FData != FInline) delete[] FData;
+    FData = data.release();
+    FCapacity = ACount;
+}
+
+void TMEMClass_RecordValues::AtFree(int AIndex) {
+    TMEMClass_RecordValue* entry = At(AIndex);
+    std::copy(FData + AIndex + 1, FData + FCount, FData + AIndex);
+    --FCount;
+    delete entry;
+}
+
+void TMEMClass_RecordValues::FreeAll() {
+    // the entries leave the list before they are freed
+    TMEMClass_RecordValue** data = FData;
+    const int count = FCount;
+    FCount = 0;
+    for (int i = 0; i < count; ++i) delete data[i];
+    if (data != FInline) {
+        FData = FInline;
+        FCapacity = InlineCount;
+        delete[] data;
+    }
+}
+
 TMEMClass_RecordValue* TMEMClass_RecordValues::AppendRecordValue() {
-    auto entry = std::make_unique<TMEMClass_RecordValue>();
-    TMEMClass_RecordValue* added = entry.get();
-    Insert(std::move(entry));
-    return added;
+    if (FCount == FCapacity) Reserve(2 * FCapacity);
+    auto* entry = new TMEMClass_RecordValue();
+    FData[FCount++] = entry;
+    return entry;
 }
 
 TMEMClass_RecordValue* TMEMClass_RecordValues::AppendRecordValue(int AIndex, const QString& AValue) {
@@ -168,7 +201,12 @@ TMEMClass_RecordValue* TMEMClass_RecordValues::RecordValueNeeded(int AIndex) {
 }
 
 void TMEMClass_RecordValues::RemoveRecordValue(int AIndex) {
-    if (TMEMClass_RecordValue* entry = GetRecordValue(AIndex)) FreeItem(entry);
+    if (AIndex < 0) return;
+    for (int i = 0; i < FCount; ++i)
+        if (FData[i]->FieldIndex == AIndex) {
+            AtFree(i);
+            return;
+        }
 }
 
 void TMEMClass_RecordValues::AssignClass(const TMEMClass_RecordValues& Source) {
