@@ -103,6 +103,8 @@ public:
     static constexpr int Batch = 32;
     // The entries of a record fetched ahead: the identifier and the name are mostly among the first.
     static constexpr int EntriesAhead = 4;
+    // The bytes of a list of entries that a reader of its first entries touches.
+    static constexpr std::ptrdiff_t ListHead = 48;
 
     TIdentifierReader(const TQClass_Table& ATable, int AFieldIndex, int ANameIndex)
         : FTable(ATable), FItems(*ATable.TableData()), FFieldIndex(AFieldIndex), FNameIndex(ANameIndex) {
@@ -119,7 +121,9 @@ public:
         for (int i = 0; i < n; ++i) {
             const char* record = reinterpret_cast<const char*>(FItems.At(AFirst + i));
             __builtin_prefetch(record);
+            // the list's pointer and its first entries, which may begin the next line
             __builtin_prefetch(record + FValuesOffset);
+            __builtin_prefetch(record + FValuesOffset + ListHead - 1);
         }
         for (int i = 0; i < n; ++i) {
             const TQClass_Record* record = FTable.GetRecord(AFirst + i);
