@@ -302,7 +302,9 @@ void TQClass_MeasurementDescription::DESCRIPTION_SYSTEM_FixENISO(bool AOnly906) 
 void TQClass_MeasurementDescription::DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs() {
     try {
         const TQClass_MeasurementInvTypes& invTypes = *InvTypes();
+        // sorted: the same comparison as in a plain list, found by halves
         TStringList seen;
+        seen.SetSorted(true);
         for (int i = 0; i < invTypes.Count(); ++i) {
             const QString descriptor = invTypes.InvType(i)->Descriptor();
             if (seen.IndexOf(descriptor) >= 0) throw EQuarvoError::CreateResFmt(6835, {descriptor});

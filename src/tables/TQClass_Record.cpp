@@ -8,14 +8,15 @@
 #include "base/QuarvoSystemHelpers.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "core/TQ_ObjectPool.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoNumberFormat.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
-#include "tables/TQClass_QMesImportRecordInfo.h"
 #include "tables/TQClass_MesValueExtension.h"
+#include "tables/TQClass_QMesImportRecordInfo.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableDescription.h"
@@ -110,6 +111,14 @@ constexpr TColor AboveLimitColor = RGBColor(255, 0, 255);
 TMEMClass_RecordValue::TMEMClass_RecordValue() = default;
 TMEMClass_RecordValue::~TMEMClass_RecordValue() = default;
 
+void* TMEMClass_RecordValue::operator new(std::size_t Size) {
+    return AllocateItemMemory(Size);
+}
+
+void TMEMClass_RecordValue::operator delete(void* Block, std::size_t Size) noexcept {
+    FreeItemMemory(Block, Size);
+}
+
 TMEMClass_MesValueExtension* TMEMClass_RecordValue::MesValueExtensionNeed() {
     if (!MesValExt) MesValExt = std::make_unique<TMEMClass_MesValueExtension>();
     return MesValExt.get();
@@ -127,11 +136,44 @@ void TMEMClass_RecordValue::AssignMesValExt(const TMEMClass_MesValueExtension* S
     MesValueExtensionNeed()->Assign(*Source);
 }
 
+TMEMClass_RecordValues::~TMEMClass_RecordValues() {
+    FreeAll();
+}
+
+void TMEMClass_RecordValues::Reserve(int ACount) {
+    if (ACount <= FCapacity) return;
+    auto data = std::make_unique<TMEMClass_RecordValue*[]>(size_t(ACount));
+    std::copy(FData, FData + FCount, data.get());
+    if (FData != FInline) delete[] FData;
+    FData = data.release();
+    FCapacity = ACount;
+}
+
+void TMEMClass_RecordValues::AtFree(int AIndex) {
+    TMEMClass_RecordValue* entry = At(AIndex);
+    std::copy(FData + AIndex + 1, FData + FCount, FData + AIndex);
+    --FCount;
+    delete entry;
+}
+
+void TMEMClass_RecordValues::FreeAll() {
+    // the entries leave the list before they are freed
+    TMEMClass_RecordValue** data = FData;
+    const int count = FCount;
+    FCount = 0;
+    for (int i = 0; i < count; ++i) delete data[i];
+    if (data != FInline) {
+        FData = FInline;
+        FCapacity = InlineCount;
+        delete[] data;
+    }
+}
+
 TMEMClass_RecordValue* TMEMClass_RecordValues::AppendRecordValue() {
-    auto entry = std::make_unique<TMEMClass_RecordValue>();
-    TMEMClass_RecordValue* added = entry.get();
-    Insert(std::move(entry));
-    return added;
+    if (FCount == FCapacity) Reserve(2 * FCapacity);
+    auto* entry = new TMEMClass_RecordValue();
+    FData[FCount++] = entry;
+    return entry;
 }
 
 TMEMClass_RecordValue* TMEMClass_RecordValues::AppendRecordValue(int AIndex, const QString& AValue) {
@@ -159,7 +201,12 @@ TMEMClass_RecordValue* TMEMClass_RecordValues::RecordValueNeeded(int AIndex) {
 }
 
 void TMEMClass_RecordValues::RemoveRecordValue(int AIndex) {
-    if (TMEMClass_RecordValue* entry = GetRecordValue(AIndex)) FreeItem(entry);
+    if (AIndex < 0) return;
+    for (int i = 0; i < FCount; ++i)
+        if (FData[i]->FieldIndex == AIndex) {
+            AtFree(i);
+            return;
+        }
 }
 
 void TMEMClass_RecordValues::AssignClass(const TMEMClass_RecordValues& Source) {
@@ -240,7 +287,7 @@ void TQClass_Record::AfterLoad() {
     inherited::AfterLoad();
     const auto* stored = GetObjectAs<TQClass_RecordValues>(1);
     if (!stored) return;
-    FMEMValues->FreeAll();
+    FMEMValues.FreeAll();
     for (int i = 0; i < stored->Count(); ++i)
         if (const TQClass_RecordValue* value = stored->Value(i)) AddValue(value->FieldIndex(), value->Value());
 }
@@ -258,14 +305,14 @@ void TQClass_Record::AssignRuntime(TQ_Quarvo* Source) {
     RecordSelected = source->RecordSelected;
     RecordLockType = source->RecordLockType;
     RecordReadOnlyType = source->RecordReadOnlyType;
-    FMEMValues->AssignClass(*source->FMEMValues);
+    FMEMValues.AssignClass(source->FMEMValues);
 }
 
 void TQClass_Record::CreateStoredValues() {
     if (!GetObject(1)) InitQuarvoClass(TQClass_RecordValues::Class(), 1);
     auto* stored = GetObjectAs<TQClass_RecordValues>(1);
     stored->FreeAll();
-    for (const TMEMClass_RecordValue* entry : *FMEMValues) {
+    for (const TMEMClass_RecordValue* entry : FMEMValues) {
         auto* value = stored->AddClassToCollection<TQClass_RecordValue>();
         value->SetFieldIndex(entry->FieldIndex);
         value->SetValue(entry->Value);
@@ -471,7 +518,7 @@ bool TQClass_Record::IsMainLayer(int ALayerCntFldIndex) const {
 // Raw values
 
 QString TQClass_Record::GetValue(int AFieldIndex) const {
-    const TMEMClass_RecordValue* entry = FMEMValues->GetRecordValue(AFieldIndex);
+    const TMEMClass_RecordValue* entry = FMEMValues.GetRecordValue(AFieldIndex);
     return entry ? entry->Value : QString();
 }
 
@@ -480,7 +527,7 @@ QString TQClass_Record::GetValue(const QString& AFieldName) const {
 }
 
 QString TQClass_Record::GetValue(int AFieldIndex, bool& ABelowDetectionLimit) const {
-    const TMEMClass_RecordValue* entry = FMEMValues->GetRecordValue(AFieldIndex);
+    const TMEMClass_RecordValue* entry = FMEMValues.GetRecordValue(AFieldIndex);
     ABelowDetectionLimit = entry && entry->MesValExt && entry->MesValExt->HasBelowChar();
     return entry ? entry->Value : QString();
 }
@@ -488,10 +535,10 @@ QString TQClass_Record::GetValue(int AFieldIndex, bool& ABelowDetectionLimit) co
 void TQClass_Record::SetValue(int AFieldIndex, const QString& AValue) {
     if (AFieldIndex < 0) return;
     if (AValue.isEmpty()) {
-        FMEMValues->RemoveRecordValue(AFieldIndex);
+        FMEMValues.RemoveRecordValue(AFieldIndex);
         return;
     }
-    FMEMValues->RecordValueNeeded(AFieldIndex)->Value = AValue;
+    FMEMValues.RecordValueNeeded(AFieldIndex)->Value = AValue;
 }
 
 void TQClass_Record::SetValue(const QString& AFieldName, const QString& AValue) {
@@ -516,59 +563,58 @@ void TQClass_Record::AddValue(int FieldIndex, const QString& Value) {
 }
 
 void TQClass_Record::AddValue(int FieldIndex, const QString& Value, const TMEMClass_MesValueExtension* ValueExt) {
-    if (FieldIndex >= 0 && !Value.isEmpty())
-        FMEMValues->AppendRecordValue(FieldIndex, Value)->AssignMesValExt(ValueExt);
+    if (FieldIndex >= 0 && !Value.isEmpty()) FMEMValues.AppendRecordValue(FieldIndex, Value)->AssignMesValExt(ValueExt);
 }
 
 void TQClass_Record::AddRecordValue(int AFieldIndex, const QString& Value) {
-    if (AFieldIndex >= 0) FMEMValues->AppendRecordValue(AFieldIndex, Value);
+    if (AFieldIndex >= 0) FMEMValues.AppendRecordValue(AFieldIndex, Value);
 }
 
 // The typed forms move their new text into the entry.
 void TQClass_Record::AddRecordValueInt(int AFieldIndex, int Value) {
-    if (AFieldIndex >= 0) FMEMValues->AppendRecordValue(AFieldIndex, QString::number(Value));
+    if (AFieldIndex >= 0) FMEMValues.AppendRecordValue(AFieldIndex, QString::number(Value));
 }
 
 void TQClass_Record::AddRecordValueDateTime(int AFieldIndex, TDateTime Value) {
-    if (AFieldIndex >= 0) FMEMValues->AppendRecordValue(AFieldIndex, QDO_TimeStampText(Value));
+    if (AFieldIndex >= 0) FMEMValues.AppendRecordValue(AFieldIndex, QDO_TimeStampText(Value));
 }
 
 void TQClass_Record::AddRecordValueDate(int AFieldIndex, TDateTime Value) {
-    if (AFieldIndex >= 0) FMEMValues->AppendRecordValue(AFieldIndex, DateToDMY(Value));
+    if (AFieldIndex >= 0) FMEMValues.AppendRecordValue(AFieldIndex, DateToDMY(Value));
 }
 
 void TQClass_Record::AddRecordValueReal(int AFieldIndex, double Value) {
-    if (AFieldIndex >= 0) FMEMValues->AppendRecordValue(AFieldIndex, FloatToStrGeneralPoint(Value));
+    if (AFieldIndex >= 0) FMEMValues.AppendRecordValue(AFieldIndex, FloatToStrGeneralPoint(Value));
 }
 
 void TQClass_Record::ReserveRecordValues(int ACount) {
-    FMEMValues->Reserve(ACount);
+    FMEMValues.Reserve(ACount);
 }
 
 TMEMClass_RecordValue* TQClass_Record::ValueNeeded(int FieldIndex) {
-    return FMEMValues->RecordValueNeeded(FieldIndex);
+    return FMEMValues.RecordValueNeeded(FieldIndex);
 }
 
 TMEMClass_RecordValue* TQClass_Record::GetRecordValueAt(int Index) const {
-    return Index >= 0 && Index < ValueCount() ? FMEMValues->At(Index) : nullptr;
+    return Index >= 0 && Index < ValueCount() ? FMEMValues.At(Index) : nullptr;
 }
 
 void TQClass_Record::Clear() {
-    FMEMValues->FreeAll();
+    FMEMValues.FreeAll();
 }
 
 TMEMClass_MesValueExtension* TQClass_Record::GetValueExtRead(int FieldIndex) const {
-    const TMEMClass_RecordValue* entry = FMEMValues->GetRecordValue(FieldIndex);
+    const TMEMClass_RecordValue* entry = FMEMValues.GetRecordValue(FieldIndex);
     return entry ? entry->MesValExt.get() : nullptr;
 }
 
 TMEMClass_MesValueExtension* TQClass_Record::GetValueExtWrite(int FieldIndex) {
-    TMEMClass_RecordValue* entry = FMEMValues->GetRecordValue(FieldIndex);
+    TMEMClass_RecordValue* entry = FMEMValues.GetRecordValue(FieldIndex);
     return entry ? entry->MesValueExtensionNeed() : nullptr;
 }
 
 void TQClass_Record::ValueExtClear(int FieldIndex) {
-    if (TMEMClass_RecordValue* entry = FMEMValues->GetRecordValue(FieldIndex)) entry->MesValueExtensionClear();
+    if (TMEMClass_RecordValue* entry = FMEMValues.GetRecordValue(FieldIndex)) entry->MesValueExtensionClear();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -751,7 +797,7 @@ bool TQClass_Record::SetValueJoinedByFieldNameFromControl(const QString& FieldNa
 // Copying and combining
 
 void TQClass_Record::AssignValues(const TQClass_Record* SourceRecord) {
-    if (SourceRecord) FMEMValues->AssignClass(*SourceRecord->FMEMValues);
+    if (SourceRecord) FMEMValues.AssignClass(SourceRecord->FMEMValues);
 }
 
 void TQClass_Record::AddValues(const TQClass_Record* ARecord, int SourceCount, int StartIndex, bool CopyExtMesData) {
@@ -760,7 +806,7 @@ void TQClass_Record::AddValues(const TQClass_Record* ARecord, int SourceCount, i
         SetValue(StartIndex + i, ARecord->GetValue(i));
         if (!CopyExtMesData) continue;
         const TMEMClass_MesValueExtension* sourceExt = ARecord->GetValueExtRead(i);
-        TMEMClass_RecordValue* target = FMEMValues->GetRecordValue(StartIndex + i);
+        TMEMClass_RecordValue* target = FMEMValues.GetRecordValue(StartIndex + i);
         if (sourceExt && target) target->AssignMesValExt(sourceExt);
     }
 }
@@ -774,8 +820,7 @@ void TQClass_Record::AddValuesByName(const TQClass_Record* Source, const TQClass
 }
 
 void TQClass_Record::CopyValue(const TQClass_Record* SourceRecord, int SourceIndex, int DestinationIndex) {
-    const TMEMClass_RecordValue* source =
-        SourceRecord ? SourceRecord->FMEMValues->GetRecordValue(SourceIndex) : nullptr;
+    const TMEMClass_RecordValue* source = SourceRecord ? SourceRecord->FMEMValues.GetRecordValue(SourceIndex) : nullptr;
     if (!source) {
         SetValue(DestinationIndex, QString());
         return;
@@ -788,9 +833,9 @@ void TQClass_Record::CopyValue(const TQClass_Record* SourceRecord, int SourceInd
 
 bool TQClass_Record::CanCombineRecord(const TQClass_Record* CombineRecord, int StartField) const {
     if (!CombineRecord) return true;
-    for (const TMEMClass_RecordValue* entry : *CombineRecord->FMEMValues) {
+    for (const TMEMClass_RecordValue* entry : CombineRecord->FMEMValues) {
         if (entry->FieldIndex < StartField) continue;
-        const TMEMClass_RecordValue* own = FMEMValues->GetRecordValue(entry->FieldIndex);
+        const TMEMClass_RecordValue* own = FMEMValues.GetRecordValue(entry->FieldIndex);
         if (own && own->Value != entry->Value) return false;
     }
     return true;
@@ -798,18 +843,18 @@ bool TQClass_Record::CanCombineRecord(const TQClass_Record* CombineRecord, int S
 
 void TQClass_Record::CombineRecord(const TQClass_Record* CombineRecord, int StartField) {
     if (!CombineRecord) return;
-    for (const TMEMClass_RecordValue* entry : *CombineRecord->FMEMValues) {
-        if (entry->FieldIndex >= StartField && !FMEMValues->GetRecordValue(entry->FieldIndex))
-            FMEMValues->AppendRecordValue(entry->FieldIndex, entry->Value);
+    for (const TMEMClass_RecordValue* entry : CombineRecord->FMEMValues) {
+        if (entry->FieldIndex >= StartField && !FMEMValues.GetRecordValue(entry->FieldIndex))
+            FMEMValues.AppendRecordValue(entry->FieldIndex, entry->Value);
     }
 }
 
 void TQClass_Record::MapValues(const std::vector<int>& DestinationFields) {
     for (int i = ValueCount() - 1; i >= 0; --i) {
-        TMEMClass_RecordValue* entry = FMEMValues->At(i);
+        TMEMClass_RecordValue* entry = FMEMValues.At(i);
         const int mapped = entry->FieldIndex < DestinationFields.size() ? DestinationFields[entry->FieldIndex] : -1;
         if (mapped < 0)
-            FMEMValues->AtFree(i);
+            FMEMValues.AtFree(i);
         else
             entry->FieldIndex = quint16(mapped);
     }
@@ -818,24 +863,24 @@ void TQClass_Record::MapValues(const std::vector<int>& DestinationFields) {
 void TQClass_Record::RemoveColumn(int AFieldIndex) {
     // -1 is a field that does not exist: moving every value down one index would lose them all.
     if (AFieldIndex < 0) return;
-    FMEMValues->RemoveRecordValue(AFieldIndex);
-    for (TMEMClass_RecordValue* entry : *FMEMValues)
+    FMEMValues.RemoveRecordValue(AFieldIndex);
+    for (TMEMClass_RecordValue* entry : FMEMValues)
         if (entry->FieldIndex > AFieldIndex) --entry->FieldIndex;
 }
 
 void TQClass_Record::RemoveColumns(int AStartField) {
     for (int i = ValueCount() - 1; i >= 0; --i)
-        if (FMEMValues->At(i)->FieldIndex >= AStartField) FMEMValues->AtFree(i);
+        if (FMEMValues.At(i)->FieldIndex >= AStartField) FMEMValues.AtFree(i);
 }
 
 void TQClass_Record::ValuesOffsetFieldIndex(int Offset) {
-    for (TMEMClass_RecordValue* entry : *FMEMValues) entry->FieldIndex = quint16(entry->FieldIndex + Offset);
+    for (TMEMClass_RecordValue* entry : FMEMValues) entry->FieldIndex = quint16(entry->FieldIndex + Offset);
 }
 
 void TQClass_Record::AssignToDFRecord(TQDO_DF_DataRecord& Destination) const {
     Destination.ColEntries.clear();
     // The first entry of an index is the value readers see.
-    for (const TMEMClass_RecordValue* entry : *FMEMValues)
+    for (const TMEMClass_RecordValue* entry : FMEMValues)
         if (!Destination.ColEntries.contains(entry->FieldIndex))
             Destination.SetStringValue(entry->FieldIndex, entry->Value);
 }
@@ -863,8 +908,8 @@ bool TQClass_Record::CompareRecordValues_Intf(const IQuarvoRecord* ARecord_Intf,
 
 void TQClass_Record::Compare_GetDifferentFields(const TQClass_Record* ARecord,
                                                 TQuarvoIntegerCollection& ADiffList) const {
-    for (const TMEMClass_RecordValue* entry : *FMEMValues) {
-        const TMEMClass_RecordValue* other = ARecord ? ARecord->FMEMValues->GetRecordValue(entry->FieldIndex) : nullptr;
+    for (const TMEMClass_RecordValue* entry : FMEMValues) {
+        const TMEMClass_RecordValue* other = ARecord ? ARecord->FMEMValues.GetRecordValue(entry->FieldIndex) : nullptr;
         if (!other || !SameText(other->Value, entry->Value)) ADiffList.Add(entry->FieldIndex);
     }
 }
@@ -979,7 +1024,7 @@ int TQClass_Record::MES_ValueCondition(int FieldIndex) const {
 
 int TQClass_Record::MES_LowestValueCondition() const {
     int lowest = 99;
-    for (const TMEMClass_RecordValue* entry : *FMEMValues) {
+    for (const TMEMClass_RecordValue* entry : FMEMValues) {
         int condition = 0;
         if (entry->MesValExt && TryDecimalInt(entry->MesValExt->GetMesCond(), condition))
             lowest = std::min(lowest, condition);
@@ -1016,13 +1061,13 @@ bool TQClass_Record::MES_IsLabCreated(int FieldIndex) const {
 }
 
 bool TQClass_Record::MES_HasData(int ParameterStart) const {
-    for (const TMEMClass_RecordValue* entry : *FMEMValues)
+    for (const TMEMClass_RecordValue* entry : FMEMValues)
         if (entry->FieldIndex >= ParameterStart) return true;
     return false;
 }
 
 bool TQClass_Record::MES_EditFrameColor(const TQClass_FieldDef* FieldDef, int FieldIndex, TColor& AColor) const {
-    const TMEMClass_RecordValue* entry = FMEMValues->GetRecordValue(FieldIndex);
+    const TMEMClass_RecordValue* entry = FMEMValues.GetRecordValue(FieldIndex);
     if (!entry) return false;
     bool ok = false;
     const double value = TryTextToFloat(entry->Value, ok);
@@ -1049,10 +1094,10 @@ void TQClass_Record::MES_ChangeProtocol(const TQClass_Record* ReadRecord, const 
     if (!ReadRecord) return;
     const QString time =
         FormatDateTime(FormatSettings.ShortDateFormat + QLatin1Char(' ') + FormatSettings.ShortTimeFormat, Now());
-    for (TMEMClass_RecordValue* entry : *FMEMValues) {
+    for (TMEMClass_RecordValue* entry : FMEMValues) {
         const TQClass_FieldDef* field = HasFieldDef(entry->FieldIndex);
         if (!field || field->WithoutChangeProtocol()) continue;
-        const TMEMClass_RecordValue* read = ReadRecord->FMEMValues->GetRecordValue(entry->FieldIndex);
+        const TMEMClass_RecordValue* read = ReadRecord->FMEMValues.GetRecordValue(entry->FieldIndex);
         if (!read) {
             entry->MesValueExtensionNeed()->SetMesComment(GetTextFmt(6179, {entry->Value, UserName, time}));
             continue;
@@ -1068,9 +1113,9 @@ void TQClass_Record::MES_ChangeProtocol(const TQClass_Record* ReadRecord, const 
 void TQClass_Record::MES_MapMemoryToDatabaseRecord(const TQClass_Record* SourceRecord) {
     if (!SourceRecord) return;
     AssignClass(SourceRecord);
-    FMEMValues->RemoveRecordValue(6);
-    FMEMValues->RemoveRecordValue(7);
-    for (TMEMClass_RecordValue* entry : *FMEMValues)
+    FMEMValues.RemoveRecordValue(6);
+    FMEMValues.RemoveRecordValue(7);
+    for (TMEMClass_RecordValue* entry : FMEMValues)
         if (entry->FieldIndex > 5) entry->FieldIndex = quint16(entry->FieldIndex - 2);
 }
 
@@ -1094,7 +1139,7 @@ void TQClass_Record::ClearInvalidValues() {
 
 void TQClass_Record::MakeInterpretation(const TQClass_FieldDefs* FieldDefs, int WhatToDo) {
     if (!FieldDefs || !(WhatToDo & 1)) return;
-    for (TMEMClass_RecordValue* entry : *FMEMValues) {
+    for (TMEMClass_RecordValue* entry : FMEMValues) {
         if (entry->Value.isEmpty()) continue;
         const TQClass_FieldDef* field = FieldDefs->FieldDef(entry->FieldIndex);
         if (!field || field->Field_Type() != QLatin1String("N")) continue;
@@ -1130,7 +1175,7 @@ void TQClass_Record::MakeInterpretation(const TQClass_FieldDefs* FieldDefs, int 
 
 void TQClass_Record::MakeMesLoadInterpretation(const TQClass_FieldDefs* AFieldDefs) {
     if (!AFieldDefs) return;
-    for (TMEMClass_RecordValue* entry : *FMEMValues) {
+    for (TMEMClass_RecordValue* entry : FMEMValues) {
         const TQClass_FieldDef* field = AFieldDefs->FieldDef(entry->FieldIndex);
         if (!field || field->Field_Type() != QLatin1String("N")) continue;
         if (field->EditExponent()) {

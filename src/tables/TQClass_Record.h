@@ -57,6 +57,11 @@ public:
     TMEMClass_RecordValue();
     ~TMEMClass_RecordValue() override;
 
+    // Entries come from the item pool (core/TQ_ObjectPool.h), as the records do: a table of a hundred thousand rows
+    // makes and frees its entries by the hundred thousand, and the entries of one record lie side by side.
+    static void* operator new(std::size_t Size);
+    static void operator delete(void* Block, std::size_t Size) noexcept;
+
     // The extension, created when missing.
     TMEMClass_MesValueExtension* MesValueExtensionNeed();
     // Frees the extension.
@@ -71,9 +76,30 @@ public:
 };
 
 // The values of one record in insertion order (not sorted). Owns its entries. Look-ups are linear and take the first
-// entry with the index.
-class TMEMClass_RecordValues : public TQuarvoObjectCollectionBase<TMEMClass_RecordValue> {
+// entry with the index. The list of entries of a record with a few values lies in the list itself, so that a reader
+// goes from the record to its entries without another block between them; a longer list moves to the heap.
+class TMEMClass_RecordValues {
 public:
+    TMEMClass_RecordValues() = default;
+    ~TMEMClass_RecordValues();
+    TMEMClass_RecordValues(const TMEMClass_RecordValues&) = delete;
+    TMEMClass_RecordValues& operator=(const TMEMClass_RecordValues&) = delete;
+
+    int Count() const { return FCount; }
+    // An index out of range raises EArgumentOutOfRangeException.
+    TMEMClass_RecordValue* At(int AIndex) const {
+        CheckCollectionIndex(AIndex, FCount);
+        return FData[AIndex];
+    }
+    TMEMClass_RecordValue* const* begin() const { return FData; }
+    TMEMClass_RecordValue* const* end() const { return FData + FCount; }
+    // Room for that many entries in all, before appending them.
+    void Reserve(int ACount);
+    // Frees the entry at the index (it leaves the list first); an index out of range raises as At.
+    void AtFree(int AIndex);
+    // Frees every entry, first to last, and leaves the list empty.
+    void FreeAll();
+
     // A new empty entry at the end.
     TMEMClass_RecordValue* AppendRecordValue();
     // A new entry at the end with that index and text.
@@ -87,6 +113,14 @@ public:
     void RemoveRecordValue(int AIndex);
     // Frees all entries, then appends a deep copy (index, text, extension) of every source entry.
     void AssignClass(const TMEMClass_RecordValues& Source);
+
+private:
+    static constexpr int InlineCount = 6;
+
+    TMEMClass_RecordValue** FData = FInline; // FInline, or a block of FCapacity on the heap
+    int FCount = 0;
+    int FCapacity = InlineCount;
+    TMEMClass_RecordValue* FInline[InlineCount];
 };
 
 // Class 331: the stored form of one value: 1 FieldIndex (16 bits), 2 Value, child 3 MesValExt (present only when
@@ -207,8 +241,8 @@ public:
     // The record takes the object (it frees the one it held); none frees it.
     void SetRecordClassData(std::unique_ptr<TQ_Quarvo> Value);
 
-    TMEMClass_RecordValues* MEMValues() const { return FMEMValues.get(); }
-    int ValueCount() const { return FMEMValues->Count(); }
+    TMEMClass_RecordValues* MEMValues() const { return &FMEMValues; }
+    int ValueCount() const { return FMEMValues.Count(); }
 
     // ---- the table and its structure
     // The nearest TQClass_Table above; none without one.
@@ -435,7 +469,9 @@ private:
     void CollectFieldValues(const QString& AFieldNames, TStringList& AValues) const;
     int CompareDefaultsTabType() const;
 
-    std::unique_ptr<TMEMClass_RecordValues> FMEMValues = std::make_unique<TMEMClass_RecordValues>();
+    // Held in the record itself, not behind a pointer of its own: a reader of a value goes from the record straight
+    // to its list of entries. Mutable because a const record hands out its values for change (MEMValues).
+    mutable TMEMClass_RecordValues FMEMValues;
 };
 
 } // namespace quarvo

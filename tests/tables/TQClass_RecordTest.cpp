@@ -68,6 +68,30 @@ TEST_F(RecordTest, AnEmptyTextRemovesTheEntryAndANewTextIsAppendedAtTheEnd) {
     EXPECT_EQ(Rec->RecordState(), TRecordState::trst_read);
 }
 
+// A record's first entries are listed in the record itself, more of them on the heap: the list keeps its order and
+// its look-ups across that change, when entries leave it and when it is copied or emptied.
+TEST_F(RecordTest, ALongValueListKeepsItsOrderWhenItGrowsAndShrinks) {
+    for (int i = 0; i < 14; ++i) Rec->AddRecordValue(i, QStringLiteral("v%1").arg(i));
+    ASSERT_EQ(Rec->ValueCount(), 14);
+    Rec->SetValue(2, QString());
+    Rec->SetValue(0, QString());
+    Rec->RemoveColumns(12);
+    EXPECT_EQ(Indexes(*Rec), (std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(Rec->GetValue(11), QStringLiteral("v11"));
+    EXPECT_EQ(Rec->GetValue(2), QString());
+
+    TQClass_Record* copy = Table->AppendRecord();
+    copy->AssignValues(Rec);
+    EXPECT_EQ(Indexes(*copy), Indexes(*Rec));
+    EXPECT_EQ(copy->GetValue(7), QStringLiteral("v7"));
+
+    Rec->Clear();
+    EXPECT_TRUE(Rec->IsEmpty());
+    for (int i = 0; i < 8; ++i) Rec->SetValue(i, QStringLiteral("w%1").arg(i));
+    EXPECT_EQ(Rec->GetValue(7), QStringLiteral("w7"));
+    EXPECT_EQ(Rec->ValueCount(), 8);
+}
+
 TEST_F(RecordTest, OnlyAChangedTextMarksTheRecordUpdated) {
     Rec->SetValue(1, QStringLiteral("Sand"));
     EXPECT_FALSE(Rec->SetValueCheckUpdate(1, QStringLiteral("Sand")));

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace quarvo;
 using namespace quarvo::test;
 
@@ -113,9 +115,9 @@ TEST_F(TableCollectionsTest, TheNamesOfTheEntriesComeFromTheirRecordsWhateverThe
     auto destination = MakeTable({{"LONGNAME", "C", 80, 0}, {"QUARVOGUID", "C", 38, 0}});
     auto source = MakeTable({{"QUARVOGUID", "C", 38, 0}, {"LONGNAME", "C", 80, 0}});
     TQClass_Record* record = destination->AppendRecord();
-    record->SetValue(1, QStringLiteral("{A}"));   // the identifier before the name
+    record->SetValue(1, QStringLiteral("{A}")); // the identifier before the name
     record->SetValue(0, QStringLiteral("Well A"));
-    destination->AppendRecord()->SetValue(1, QStringLiteral("{B}"));   // no name
+    destination->AppendRecord()->SetValue(1, QStringLiteral("{B}")); // no name
     record = source->AppendRecord();
     record->SetValue(1, QStringLiteral("Source B"));
     record->SetValue(0, QStringLiteral("{B}"));
@@ -131,6 +133,64 @@ TEST_F(TableCollectionsTest, TheNamesOfTheEntriesComeFromTheirRecordsWhateverThe
     EXPECT_EQ(diffs->Diff(1)->GUID(), QStringLiteral("{B}"));
     EXPECT_EQ(diffs->Diff(1)->DestName(), QString());
     EXPECT_EQ(diffs->Diff(1)->SourceName(), QStringLiteral("Source B"));
+}
+
+// Identifiers in the usual GUID form are compared as 128-bit values, all others as texts: either way only the same
+// text is the same identifier.
+TEST_F(TableCollectionsTest, IdentifiersAreSharedOnlyWhenTheirTextsAreEqual) {
+    const QString guid = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}");
+    struct TCase {
+        QString Own;
+        QString Source;
+        bool Shared;
+    };
+    const std::vector<TCase> cases = {
+        {guid, guid, true},
+        {guid.toLower(), guid.toLower(), true},
+        {guid, guid.toLower(), false}, // another letter case is another text
+        {QStringLiteral("{01234567-8901-2345-6789-012345678901}"),
+         QStringLiteral("{01234567-8901-2345-6789-012345678901}"), true}, // digits only
+        {QStringLiteral("{0a1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}"),
+         QStringLiteral("{0a1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}"), true}, // both letter cases: compared as text
+        {QStringLiteral("{0a1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}"), guid, false},
+        {QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FG}"),
+         QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FG}"), true}, // no hex digit
+        {QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FG}"),
+         QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F0}"), false},
+        {QStringLiteral("{0A1B2C3D+4E5F-6071-8293-A4B5C6D7E8F9}"), guid, false}, // no dash
+        {QStringLiteral("0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9"), guid, false},   // no braces
+        {QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F\u0669}"),
+         QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F\u0669}"),
+         true}, // a character beyond Latin-1 (a digit of another script)
+        {QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F\u0669}"),
+         QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}"), false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE((c.Own + QStringLiteral(" / ") + c.Source).toStdString());
+        auto own = MakeTable({{"PRJ_NAME", "C", 40, 0}, {"QUARVOGUID", "C", 38, 0}});
+        auto source = MakeTable({{"PRJ_NAME", "C", 40, 0}, {"QUARVOGUID", "C", 38, 0}});
+        // other identifiers around it, so that the look-up table has more than a few slots
+        for (int k = 0; k < 20; ++k) {
+            own->AppendRecord()->SetValue(
+                1, QStringLiteral("{%1-0000-0000-0000-000000000000}").arg(k, 8, 10, QLatin1Char('0')));
+            source->AppendRecord()->SetValue(
+                1, QStringLiteral("{%1-0000-0000-0000-00000000000F}").arg(k, 8, 10, QLatin1Char('0')));
+        }
+        TQClass_Record* record = own->AppendRecord();
+        record->SetValue(0, QStringLiteral("Own"));
+        record->SetValue(1, c.Own);
+        record = source->AppendRecord();
+        record->SetValue(0, QStringLiteral("Source"));
+        record->SetValue(1, c.Source);
+        auto diffs = CreateRoot<TQClass_CopyGUIDsDiffs>();
+        EXPECT_EQ(own->QuarvoGUIDSOK(*source, *diffs), !c.Shared);
+        ASSERT_EQ(diffs->Count(), c.Shared ? 1 : 0);
+        if (c.Shared) {
+            EXPECT_EQ(diffs->Diff(0)->GUID(), c.Own);
+            EXPECT_EQ(diffs->Diff(0)->DestName(), QStringLiteral("Own"));
+            EXPECT_EQ(diffs->Diff(0)->SourceName(), QStringLiteral("Source"));
+        }
+    }
 }
 
 } // namespace

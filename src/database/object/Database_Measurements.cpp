@@ -120,18 +120,29 @@ void TQClass_Database::MEASUREMENTS_LoadSystemData() {
 
         TQClass_MeasurementDescription& description = *FMeasurementDescription;
 
+        // The fields that are read row by row, found once per table (-1, an empty value, for a field it lacks).
+        const int invTabsInvType = invTabs->FindFieldIndex(QStringLiteral("INV_TYPE"));
+        const int invTabsDatType = invTabs->FindFieldIndex(QStringLiteral("DAT_TYPE"));
+        const int groupsDatType = groups->FindFieldIndex(QStringLiteral("DAT_TYPE"));
+        const int groupsFieldGrp = groups->FindFieldIndex(QStringLiteral("FIELD_GRP"));
+        const int groupsGrpName = groups->FindFieldIndex(QStringLiteral("GRP_NAME"));
+        const int groupsGrpOpt = groups->FindFieldIndex(QStringLiteral("GRP_OPT"));
+        const int paramsTabDesc = params->FindFieldIndex(QStringLiteral("TAB_DESC"));
+        const int paramsFieldGrp = params->FindFieldIndex(QStringLiteral("FIELD_GRP"));
+
         // Rows of the reference tables by their key, in read order.
         QHash<QString, QList<int>> invTabRows;
         for (int row = 0; row < invTabs->RecordCount(); ++row)
-            invTabRows[Key(invTabs->GetRecord(row)->GetValue(QStringLiteral("INV_TYPE")))] << row;
+            invTabRows[Key(invTabs->GetRecord(row)->GetValue(invTabsInvType))] << row;
         QHash<QString, QList<int>> groupRows;
         for (int row = 0; row < groups->RecordCount(); ++row)
-            groupRows[Key(groups->GetRecord(row)->GetValue(QStringLiteral("DAT_TYPE")))] << row;
+            groupRows[Key(groups->GetRecord(row)->GetValue(groupsDatType))] << row;
         QHash<QString, QList<int>> paramRows; // Key(data type) + "/" + Key(FIELD_GRP)
+        paramRows.reserve(groups->RecordCount());
         for (int row = 0; row < params->RecordCount(); ++row) {
             const TQClass_Record& record = *params->GetRecord(row);
-            paramRows[Key(record.GetValue(QStringLiteral("TAB_DESC")).left(3)) + QLatin1Char('/') +
-                      Key(record.GetValue(QStringLiteral("FIELD_GRP")))]
+            paramRows[Key(record.GetValue(paramsTabDesc).left(3)) + QLatin1Char('/') +
+                      Key(record.GetValue(paramsFieldGrp))]
                 << row;
         }
 
@@ -142,7 +153,7 @@ void TQClass_Database::MEASUREMENTS_LoadSystemData() {
             invType->DisplayName_LocalizeStrings()->SetupNew(record.GetValue(QStringLiteral("INV_NAME")));
             invType->SetOptions(quint32(StrToInt64Def(Trim(record.GetValue(QStringLiteral("INV_OPT"))), 0)));
             for (int tab : invTabRows.value(Key(invType->Descriptor()))) {
-                const QString dataType = invTabs->GetRecord(tab)->GetValue(QStringLiteral("DAT_TYPE"));
+                const QString dataType = invTabs->GetRecord(tab)->GetValue(invTabsDatType);
                 if (Trim(dataType).isEmpty())
                     throw EQuarvoError::CreateStr(GetTextFmt(1886, {invType->Descriptor()}));
                 invType->DataTypes()->AddString(dataType);
@@ -157,21 +168,19 @@ void TQClass_Database::MEASUREMENTS_LoadSystemData() {
             dataType->SetOptions(quint32(StrToInt64Def(Trim(record.GetValue(QStringLiteral("DAT_OPT"))), 0)));
             for (int g : groupRows.value(Key(dataType->Descriptor()))) {
                 const TQClass_Record& groupRecord = *groups->GetRecord(g);
-                const QString groupDesc = groupRecord.GetValue(QStringLiteral("FIELD_GRP"));
+                const QString groupDesc = groupRecord.GetValue(groupsFieldGrp);
                 if (Trim(groupDesc).isEmpty())
                     throw EQuarvoError::CreateStr(GetTextFmt(1886, {dataType->Descriptor()}));
                 auto* group =
                     dataType->MeasurementParameterGroups()->AddClassToCollection<TQClass_MeasurementParameterGroup>();
                 group->SetDescriptor(groupDesc);
-                SetDisplayName(*group->DisplayName_LocalizeStrings(), groupRecord.GetValue(QStringLiteral("GRP_NAME")));
-                group->SetMeasurementGroupOptions(
-                    quint32(StrToInt64Def(Trim(groupRecord.GetValue(QStringLiteral("GRP_OPT"))), 0)));
+                SetDisplayName(*group->DisplayName_LocalizeStrings(), groupRecord.GetValue(groupsGrpName));
+                group->SetMeasurementGroupOptions(quint32(StrToInt64Def(Trim(groupRecord.GetValue(groupsGrpOpt)), 0)));
                 for (int p : paramRows.value(Key(dataType->Descriptor()) + QLatin1Char('/') + Key(groupDesc))) {
                     const TQClass_Record& paramRecord = *params->GetRecord(p);
                     auto* param = group->ParamDefs()->AddClassToCollection<TQClass_FieldDef>();
                     param->SetFromRecord(paramRecord);
-                    param->SetParam_ID(
-                        quint32(StrToIntDef(paramRecord.GetValue(QStringLiteral("TAB_DESC")).mid(3, 5), 0)));
+                    param->SetParam_ID(quint32(StrToIntDef(paramRecord.GetValue(paramsTabDesc).mid(3, 5), 0)));
                 }
             }
         }
