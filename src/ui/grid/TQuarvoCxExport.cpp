@@ -13,6 +13,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -46,9 +47,11 @@ void WriteHeaderLine(const TQuarvoCxTableView& AView, TQuarvoCxSheet& ASheet, in
     }
 }
 
-// The display texts kept for the stored texts of a column, up to KeptTexts of them: open addressing in a table of
-// twice as many slots. A text is known by its length and its first, next and last four characters (all of a text of
-// up to twelve), which give the hash and decide most comparisons at once; longer texts compare their characters.
+// The display texts kept for the stored texts of a column, up to KeptTexts of them, in the order they came: open
+// addressing in a table of at least twice as many slots, each the number of its entry, grown as entries come, so
+// that a column of few texts looks them up in little memory. A text is known by its length and its first, next and
+// last four characters (all of a text of up to twelve), which give the hash and decide most comparisons at once;
+// longer texts compare their characters.
 class TKeptTexts {
 public:
     static constexpr qsizetype KeptTexts = 4096;
@@ -60,37 +63,34 @@ public:
             return nullptr;
         }
         const TKey key(AStored);
-        const quint64 hash = (key.First * 0x9E3779B97F4A7C15ull) ^ (key.Last + key.Middle + key.Length);
-        for (size_t slot = size_t((hash * 0xFF51AFD7ED558CCDull) >> (64 - SlotBits));;
-             slot = (slot + 1) & (Slots - 1)) {
-            const TSlot& entry = FSlots[slot];
-            if (entry.Key.Length == 0) {
+        const size_t mask = FSlots.size() - 1;
+        for (size_t slot = size_t(key.Hash() >> FShift);; slot = (slot + 1) & mask) {
+            const quint32 entry = FSlots[slot];
+            if (entry == 0) {
                 ASlot = slot;
                 return nullptr;
             }
-            if (entry.Key == key &&
-                (key.Length <= 12 || std::memcmp(entry.Stored.constData() + 4, AStored.constData() + 4,
+            const TEntry& kept = FEntries[entry - 1];
+            if (kept.Key == key &&
+                (key.Length <= 12 || std::memcmp(kept.Stored.constData() + 4, AStored.constData() + 4,
                                                  (key.Length - 12) * sizeof(QChar)) == 0))
-                return &entry.Text;
+                return &kept.Text;
         }
     }
-    // Keeps the text at the slot Find gave for its stored text; the kept text.
+    // Keeps the text at the slot Find gave for its stored text; the kept text, until the next one is kept.
     const QString& Keep(size_t ASlot, const QString& AStored, QString AText) {
-        if (FSlots.empty()) {
-            FSlots.resize(Slots);
+        if (2 * (FEntries.size() + 1) > FSlots.size()) {
+            Grow();
             Find(AStored, ASlot);
         }
-        TSlot& entry = FSlots[ASlot];
-        entry.Key = TKey(AStored);
-        entry.Stored = AStored;
-        entry.Text = std::move(AText);
-        ++FCount;
-        return entry.Text;
+        FEntries.push_back({TKey(AStored), AStored, std::move(AText)});
+        FSlots[ASlot] = quint32(FEntries.size());
+        return FEntries.back().Text;
     }
-    qsizetype Count() const { return FCount; }
+    qsizetype Count() const { return qsizetype(FEntries.size()); }
     void Clear() {
         FSlots = {};
-        FCount = 0;
+        FEntries = {};
     }
 
 private:
@@ -109,18 +109,32 @@ private:
                 for (quint64 i = 0; i < Length; ++i) First |= quint64(data[i].unicode()) << (16 * i);
             }
         }
+        // The slot comes from the upper bits.
+        quint64 Hash() const {
+            return ((First * 0x9E3779B97F4A7C15ull) ^ (Last + Middle + Length)) * 0xFF51AFD7ED558CCDull;
+        }
         bool operator==(const TKey&) const = default;
         quint64 First = 0, Middle = 0, Last = 0, Length = 0;
     };
-    struct TSlot {
+    struct TEntry {
         TKey Key;
         QString Stored, Text;
     };
-    static constexpr int SlotBits = 13;
-    static constexpr size_t Slots = size_t(1) << SlotBits;
-    static_assert(qsizetype(Slots) >= 2 * KeptTexts);
-    std::vector<TSlot> FSlots;
-    qsizetype FCount = 0;
+    // Twice as many slots, each entry again in its slot.
+    void Grow() {
+        const size_t count = FSlots.empty() ? 64 : 2 * FSlots.size();
+        FSlots.assign(count, 0);
+        FShift = 64 - std::countr_zero(count);
+        for (size_t e = 0; e < FEntries.size(); ++e) {
+            size_t slot = size_t(FEntries[e].Key.Hash() >> FShift);
+            while (FSlots[slot] != 0) slot = (slot + 1) & (count - 1);
+            FSlots[slot] = quint32(e + 1);
+        }
+    }
+
+    std::vector<quint32> FSlots;   // the number of the entry (from 1), 0 for none
+    int FShift = 64;
+    std::vector<TEntry> FEntries;
 };
 
 // The stored values of a record by field index, for the fields of the exported columns: read in one pass over the
@@ -305,10 +319,33 @@ struct TExportColumns {
 // The lines of a view after its caption line, in display order: AOnGroup(caption) for a group line, AOnRecord(record)
 // for a record line (the records of the data source read once). Grouped, each group row comes as a line of its text before its rows; without AExpand only
 // what the view shows: the groups whose groups above are open, and the rows of open groups.
+// Brings the records of the rows ahead towards the cache, a step at a time, each step some rows before the step that
+// reads what it fetched: the record, its value list, the list's entries, then their texts. A run over many records
+// otherwise waits for each of these in turn.
+void PrefetchRecords(const std::vector<const TQClass_Record*>& ARows, size_t ARow) {
+    const auto ahead = [&](size_t ACount) { return ARow + ACount < ARows.size() ? ARows[ARow + ACount] : nullptr; };
+    if (const TQClass_Record* record = ahead(10)) __builtin_prefetch(record);
+    if (const TQClass_Record* record = ahead(8)) __builtin_prefetch(record->MEMValues());
+    if (const TQClass_Record* record = ahead(6); record && record->ValueCount() > 0)
+        __builtin_prefetch(&*record->MEMValues()->begin());
+    if (const TQClass_Record* record = ahead(4))
+        for (const TMEMClass_RecordValue* entry : *record->MEMValues()) __builtin_prefetch(entry);
+    if (const TQClass_Record* record = ahead(2))
+        for (const TMEMClass_RecordValue* entry : *record->MEMValues()) __builtin_prefetch(entry->Value.constData());
+}
+
 template <class TOnGroup, class TOnRecord>
 void ForEachLine(const TQuarvoCxTableView& AView, bool AExpand, TOnGroup&& AOnGroup, TOnRecord&& AOnRecord) {
-    const std::vector<TQClass_Record*> records = AView.QuarvoCxDataSource()->RecordList();
-    const TQuarvoCxSortFilterProxy* filtered = AView.SortFilterProxy();
+    const int rows = AView.FilteredRowCount();
+    // The record of each row, none for a row without one.
+    std::vector<const TQClass_Record*> rowRecords(size_t(std::max(rows, 0)), nullptr);
+    {
+        const std::vector<TQClass_Record*> records = AView.QuarvoCxDataSource()->RecordList();
+        const TQuarvoCxSortFilterProxy* filtered = AView.SortFilterProxy();
+        for (int row = 0; row < rows; ++row)
+            if (const int index = filtered->SourceRowOf(row); index >= 0 && size_t(index) < records.size())
+                rowRecords[size_t(row)] = records[size_t(index)];
+    }
     const TQuarvoCxDetailProxy* groups = AView.DetailProxy();
     const int levels = int(AView.GroupColumns().size());
     const auto open = [&](int AGroup) {
@@ -318,16 +355,14 @@ void ForEachLine(const TQuarvoCxTableView& AView, bool AExpand, TOnGroup&& AOnGr
     };
     std::vector<int> current(static_cast<size_t>(levels), -1);
     int nextGroup = 0;
-    const int rows = AView.FilteredRowCount();
     for (int row = 0; row < rows; ++row) {
+        PrefetchRecords(rowRecords, size_t(row));
         for (; levels > 0 && nextGroup < groups->GroupCount() && groups->GroupFirstRow(nextGroup) == row; ++nextGroup) {
             current[size_t(groups->GroupLevel(nextGroup))] = nextGroup;
             if (AExpand || open(groups->GroupParent(nextGroup))) AOnGroup(groups->GroupCaption(nextGroup));
         }
         if (levels > 0 && !AExpand && !open(current[size_t(levels - 1)])) continue;
-        const int index = filtered->SourceRowOf(row);
-        if (index < 0 || size_t(index) >= records.size()) continue;
-        if (const TQClass_Record* record = records[size_t(index)]) AOnRecord(*record);
+        if (const TQClass_Record* record = rowRecords[size_t(row)]) AOnRecord(*record);
     }
 }
 
