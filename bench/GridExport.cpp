@@ -2,7 +2,9 @@
 // the same cells without the grid: to XLSX against libxlsxwriter given the cells directly, and to text against the
 // same lines written through QFile. The grid's time includes reading the cells from the view; Text/Sheet is the text
 // writer alone over the cells read once. After the table one line per pair gives the time divided by the
-// reference's; the goals are under 1.5 for XLSX and 2 for text. The .xls writer, whose sheets end at 65,536 rows, writes
+// reference's; the goals are under 1.5 for XLSX and 2 for text. The export saves its file safely (QSaveFile: written
+// beside it, synced to the disk, then put in its place), which the QFile reference does not; the same lines through
+// QSaveFile are measured beside them, to show that part. The .xls writer, whose sheets end at 65,536 rows, writes
 // the first 65,536 rows of those cells, beside libxlsxwriter given the same rows. The grid and the references' inputs
 // are made before the runs.
 #include "BenchRatios.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <algorithm>
@@ -125,6 +128,18 @@ void Text_QFile(benchmark::State& state) {
     }
 }
 
+// The same lines through QSaveFile, as the export saves: the file replaced only once it is whole, its data synced to
+// the disk before. Not the goal's reference; it shows what the safe save itself costs.
+void Text_QSaveFile(benchmark::State& state) {
+    TFixture& f = Fixture();
+    for (auto _ : state) {
+        QSaveFile file(f.Path("saved.txt"));
+        file.open(QIODevice::WriteOnly);
+        for (const QString& line : f.Lines) file.write((line + QStringLiteral("\r\n")).toUtf8());
+        file.commit();
+    }
+}
+
 } // namespace
 
 BENCHMARK(Xlsx_Grid)->Name("Xlsx/Grid")->Unit(benchmark::kMillisecond);
@@ -134,6 +149,7 @@ BENCHMARK(Xls_Xlsx)->Name("Xls/libxlsxwriter")->Unit(benchmark::kMillisecond);
 BENCHMARK(Text_Grid)->Name("Text/Grid")->Unit(benchmark::kMillisecond);
 BENCHMARK(Text_Sheet)->Name("Text/Sheet")->Unit(benchmark::kMillisecond);
 BENCHMARK(Text_QFile)->Name("Text/QFile")->Unit(benchmark::kMillisecond);
+BENCHMARK(Text_QSaveFile)->Name("Text/QSaveFile")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -144,5 +160,6 @@ int main(int argc, char** argv) {
                                 {{"Xlsx/Grid", "Xlsx/libxlsxwriter", "libxlsxwriter"},
                                  {"Xls/Sheet", "Xls/libxlsxwriter", "libxlsxwriter"},
                                  {"Text/Grid", "Text/QFile", "QFile"},
-                                 {"Text/Sheet", "Text/QFile", "QFile"}});
+                                 {"Text/Sheet", "Text/QFile", "QFile"},
+                                 {"Text/Grid", "Text/QSaveFile", "QSaveFile"}});
 }

@@ -25,58 +25,98 @@ constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1
 constexpr int MaxFastDecimals = 15;
 
 // FloatToStrFixedPoint(X, ADecimals) with ASeparator in place of ".", written from the digits of the rounded value
-// itself, for 0 to 15 decimals; false where FloatToStrFixedPoint takes another way (NaN, infinities, values of 10^15
-// and more digits, values of no more than 1E-12 that it does not round). Beyond 1E-12 RoundHalfUpDigits gives the
-// double nearest to n / 10^ADecimals with n below 10^15; that double times 10^ADecimals lies within an ulp of n,
-// and its exact value lies within 0.11 units of the last decimal of n / 10^ADecimals, so the platform writes the
-// digits of n.
-bool FixedPointText(double X, int ADecimals, QChar ASeparator, QString& AText) {
-    if (ADecimals > MaxFastDecimals || !(X == 0 || std::fabs(X) > 1e-12)) return false;
+// itself, for 0 to 15 decimals at AOut (room for TTable_ControlText::MaxPutLength characters); its length, or -1 where
+// FloatToStrFixedPoint takes another way (NaN, infinities, values of 10^15 and more digits, values of no more than
+// 1E-12 that it does not round). Beyond 1E-12 RoundHalfUpDigits gives the double nearest to n / 10^ADecimals with n
+// below 10^15; that double times 10^ADecimals lies within an ulp of n, and its exact value lies within 0.11 units of
+// the last decimal of n / 10^ADecimals, so the platform writes the digits of n.
+qsizetype FixedPointChars(double X, int ADecimals, char16_t ASeparator, char16_t* AOut) {
+    if (ADecimals > MaxFastDecimals || !(X == 0 || std::fabs(X) > 1e-12)) return -1;
     const double rounded = RoundHalfUpDigits(X, ADecimals);
     const double scaled = std::fabs(rounded) * Powers[ADecimals];
-    if (!(scaled < 1e15)) return false;
+    if (!(scaled < 1e15)) return -1;
     quint64 n = quint64(std::llround(scaled));
     const bool negative = rounded < 0 && n != 0;
     char digits[24]; // the digits from the last one on, at least one before the point
     int count = 0;
     for (; n != 0 || count <= ADecimals; n /= 10) digits[count++] = char('0' + n % 10);
-    AText = QString(qsizetype(negative) + count + (ADecimals > 0 ? 1 : 0), Qt::Uninitialized);
-    QChar* out = AText.data();
-    if (negative) *out++ = QLatin1Char('-');
-    for (int i = count - 1; i >= ADecimals; --i) *out++ = QLatin1Char(digits[i]);
+    char16_t* out = AOut;
+    if (negative) *out++ = u'-';
+    for (int i = count - 1; i >= ADecimals; --i) *out++ = char16_t(digits[i]);
     if (ADecimals > 0) *out++ = ASeparator;
-    for (int i = ADecimals - 1; i >= 0; --i) *out++ = QLatin1Char(digits[i]);
+    for (int i = ADecimals - 1; i >= 0; --i) *out++ = char16_t(digits[i]);
+    return out - AOut;
+}
+
+bool FixedPointText(double X, int ADecimals, QChar ASeparator, QString& AText) {
+    char16_t text[TTable_ControlText::MaxPutLength];
+    const qsizetype length = FixedPointChars(X, ADecimals, ASeparator.unicode(), text);
+    if (length < 0) return false;
+    AText = QString(reinterpret_cast<const QChar*>(text), length);
     return true;
 }
 
-// TryTextToFloat for the plain decimal texts that numbers are stored as: an optional sign, digits, optionally "." or
-// "," and digits, of no more than 2^53 as an integer and no more than 22 decimals; false for any other text. Such a
-// text is its integer divided by a power of ten, both exact doubles, so the one rounding of the division gives the
-// nearest double, as the platform's reading does.
-bool ReadPlainNumber(const QString& AText, double& AValue) {
-    constexpr double Tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const QChar* c = AText.constData();
-    const QChar* const end = c + AText.size();
-    const bool negative = c < end && *c == QLatin1Char('-');
-    if (c < end && (*c == QLatin1Char('-') || *c == QLatin1Char('+'))) ++c;
-    quint64 n = 0;
-    int digits = 0, decimals = -1;
-    for (; c < end; ++c) {
-        const char16_t u = c->unicode();
-        if (u >= u'0' && u <= u'9') {
-            if (++digits > 16) return false;
-            n = n * 10 + (u - u'0');
-            if (decimals >= 0) ++decimals;
-        } else if ((u == u'.' || u == u',') && decimals < 0 && digits > 0) {
-            decimals = 0;
-        } else {
-            return false;
+// The digits of an integer of less than 2^31 in magnitude, with its sign.
+qsizetype IntegerChars(qint64 AValue, char16_t* AOut) {
+    char digits[24];
+    int count = 0;
+    quint64 n = quint64(AValue < 0 ? -AValue : AValue);
+    do {
+        digits[count++] = char('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    char16_t* out = AOut;
+    if (AValue < 0) *out++ = u'-';
+    while (count > 0) *out++ = char16_t(digits[--count]);
+    return out - AOut;
+}
+
+constexpr double Tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A plain decimal text as numbers are stored: an optional sign, digits, optionally "." or "," and digits, of no more
+// than 2^53 as an integer (ADigits) and no more than 22 decimals; false for any other text.
+struct TPlainDecimal {
+    bool Negative = false;
+    quint64 Digits = 0;
+    int Decimals = 0;
+    bool Read(const QString& AText) {
+        const QChar* c = AText.constData();
+        const QChar* const end = c + AText.size();
+        Negative = c < end && *c == QLatin1Char('-');
+        if (c < end && (*c == QLatin1Char('-') || *c == QLatin1Char('+'))) ++c;
+        quint64 n = 0;
+        int digits = 0, decimals = -1;
+        for (; c < end; ++c) {
+            const char16_t u = c->unicode();
+            if (u >= u'0' && u <= u'9') {
+                if (++digits > 16) return false;
+                n = n * 10 + (u - u'0');
+                if (decimals >= 0) ++decimals;
+            } else if ((u == u'.' || u == u',') && decimals < 0 && digits > 0) {
+                decimals = 0;
+            } else {
+                return false;
+            }
         }
+        if (digits == 0 || decimals == 0 || decimals > 22 || n > (quint64(1) << 53)) return false;
+        Digits = n;
+        Decimals = std::max(decimals, 0);
+        return true;
     }
-    if (digits == 0 || decimals == 0 || decimals > 22 || n > (quint64(1) << 53)) return false;
-    const double value = decimals > 0 ? double(n) / Tens[decimals] : double(n);
-    AValue = negative ? -value : value;
+    // The nearest double: the integer divided by a power of ten, both exact doubles, so the one rounding of the
+    // division gives the nearest double, as the platform's reading does.
+    double Value() const {
+        const double value = Decimals > 0 ? double(Digits) / Tens[Decimals] : double(Digits);
+        return Negative ? -value : value;
+    }
+};
+
+// TryTextToFloat for the plain decimal texts that numbers are stored as (TPlainDecimal); false for any other text.
+bool ReadPlainNumber(const QString& AText, double& AValue) {
+    TPlainDecimal number;
+    if (!number.Read(AText)) return false;
+    AValue = number.Value();
     return true;
 }
 
@@ -171,6 +211,45 @@ QString TTable_ControlText::StoredToText(const QString& AStored) const {
     }
     }
     return AStored;
+}
+
+bool TTable_ControlText::PutsNumbers() const {
+    return FKind == ck_Number && !FDictionary && !FUnitFactor &&
+           (FNumber == cn_Integer || (FNumber == cn_Fixed && !FFullDecimals));
+}
+
+qsizetype TTable_ControlText::PutText(const QString& AStored, char16_t* AOut) const {
+    if (!PutsNumbers()) return -1;
+    TPlainDecimal number;
+    if (!number.Read(AStored)) return -1;
+    if (FNumber == cn_Fixed) {
+        // A number of no more decimals than the field shows, of fewer than 15 digits with them, is those digits:
+        // rounding the double nearest to it to the field's decimals gives that double, which FixedPointChars writes
+        // as the same digits. Any other number is rounded as a double.
+        if (FDecimals > MaxFastDecimals) return -1;
+        const int more = FDecimals - number.Decimals;
+        const double value = number.Value();
+        if (more < 0 || more > MaxFastDecimals || !(value == 0 || std::fabs(value) > 1e-12) ||
+            !(double(number.Digits) * Powers[more] < 1e15))
+            return FixedPointChars(value, FDecimals, FDecimalSeparator.unicode(), AOut);
+        quint64 n = number.Digits;
+        for (int i = 0; i < more; ++i) n *= 10;
+        char digits[24]; // the digits from the last one on, at least one before the point
+        int count = 0;
+        for (; n != 0 || count <= FDecimals; n /= 10) digits[count++] = char('0' + n % 10);
+        char16_t* out = AOut;
+        if (number.Negative && number.Digits != 0) *out++ = u'-';
+        for (int i = count - 1; i >= FDecimals; --i) *out++ = char16_t(digits[i]);
+        if (FDecimals > 0) *out++ = FDecimalSeparator.unicode();
+        for (int i = FDecimals - 1; i >= 0; --i) *out++ = char16_t(digits[i]);
+        return out - AOut;
+    }
+    // An integer that reads as a whole number below 2^31 is written as such; any other keeps its stored text.
+    if (number.Decimals == 0 && number.Digits < 2147483648ull) {
+        const qint64 value = qint64(number.Digits);
+        return IntegerChars(number.Negative ? -value : value, AOut);
+    }
+    return -1;
 }
 
 QString TTable_ControlText::NumberText(QString AText) const {

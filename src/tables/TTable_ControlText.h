@@ -34,6 +34,14 @@ public:
     // The text of a record that stores AStored in the field. A joined field (ShowsRecord) shows other fields of its
     // record too; for it this gives AStored.
     QString StoredToText(const QString& AStored) const;
+    // The most characters PutText writes.
+    static constexpr qsizetype MaxPutLength = 40;
+    // StoredToText(AStored) written at AOut, which has room for MaxPutLength characters, for the numbers of a
+    // field whose texts are plain conversions of its stored numbers (PutsNumbers); its length, or -1 where the text
+    // takes another way (a stored text that is no plain number, a value beyond the direct digits): then
+    // StoredToText gives it.
+    qsizetype PutText(const QString& AStored, char16_t* AOut) const;
+    bool PutsNumbers() const;
     // Whether each text is the stored text as it is.
     bool ShowsStored() const { return FKind == ck_Stored; }
     // Whether the text is made of other fields of the record too (a field of joined memo input).

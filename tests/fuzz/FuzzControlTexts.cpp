@@ -1,5 +1,6 @@
 // The prepared control texts of a table's fields over any stored text (the input as UTF-8): each field's display and
-// edit text must be the table's own conversion of the same value; a difference aborts.
+// edit text must be the table's own conversion of the same value, also where it is written into a buffer; a
+// difference aborts.
 #include "FuzzInit.h"
 
 #include "tables/TQClass_FieldDef.h"
@@ -49,6 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
             const QString expected = display ? table.Edit_ContentToDisplayControl(record, field)
                                              : table.Edit_ContentToEditControl(record, field);
             if (text.Text(record) != expected || text.StoredToText(stored) != expected) std::abort();
+            // A number written straight into a buffer is the same text.
+            char16_t put[TTable_ControlText::MaxPutLength];
+            if (const qsizetype length = text.PutText(stored, put);
+                length >= 0 && QStringView(put, length) != expected)
+                std::abort();
         }
     }
     return 0;

@@ -276,6 +276,12 @@ TEST_F(TableControlTextTest, GivesTheTableConversionForEveryKindOfFieldAndValue)
                         if (field >= 0 && text.ShowsStored()) {
                             ASSERT_EQ(expected, value);
                         }
+                        // Written into a buffer: the same text, and only for numbers.
+                        char16_t put[TTable_ControlText::MaxPutLength];
+                        if (const qsizetype length = text.PutText(value, put); length >= 0) {
+                            ASSERT_TRUE(text.PutsNumbers());
+                            ASSERT_EQ(QStringView(put, length), expected) << value.toStdString();
+                        }
                     }
                     record->SetValue(field, QString());
                     EXPECT_EQ(text.Text(record), QString());
@@ -285,7 +291,8 @@ TEST_F(TableControlTextTest, GivesTheTableConversionForEveryKindOfFieldAndValue)
     }
 }
 
-// Reals of 0 to 17 decimals, of every magnitude, ties of the next decimal among them, read as the table writes them.
+// Reals of 0 to 17 decimals, of every magnitude, ties of the next decimal among them, read as the table writes them;
+// written straight into a buffer wherever that form takes them, and then the same texts.
 TEST_F(TableControlTextTest, RealsOfEachDecimalCountAreTheTableTexts) {
     auto table = MakeTable({{"VALUE", "N", 30, 2}});
     table->TableStructure()->PrepareValidationOptions();
@@ -296,13 +303,23 @@ TEST_F(TableControlTextTest, RealsOfEachDecimalCountAreTheTableTexts) {
     for (int decimals = 0; decimals <= 17; ++decimals) {
         options->SetValidateFloatMaxDec(quint8(decimals));
         const TTable_ControlText text(*table, 0, true);
+        int put = 0;
         for (int i = 0; i < 3000; ++i) {
             double value = std::uniform_real_distribution<double>(-1, 1)(random) * std::pow(10.0, exponent(random));
             QString stored = QString::number(value, 'f', places(random));
             if (i % 3 == 0) stored = QString::number(value, 'f', decimals) + QLatin1Char('5');
             record->SetValue(0, stored);
-            ASSERT_EQ(text.Text(record), table->Edit_ContentToDisplayControl(record, 0))
-                << decimals << " " << stored.toStdString();
+            const QString expected = table->Edit_ContentToDisplayControl(record, 0);
+            ASSERT_EQ(text.Text(record), expected) << decimals << " " << stored.toStdString();
+            char16_t buffer[TTable_ControlText::MaxPutLength];
+            if (const qsizetype length = text.PutText(stored, buffer); length >= 0) {
+                ASSERT_EQ(QStringView(buffer, length), expected) << decimals << " " << stored.toStdString();
+                ++put;
+            }
+        }
+        // Up to 15 decimals a good share of the numbers takes the direct form.
+        if (decimals <= 15) {
+            EXPECT_GT(put, 500) << decimals;
         }
     }
 }

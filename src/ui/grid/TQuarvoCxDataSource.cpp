@@ -15,6 +15,7 @@
 #include "ui/grid/TQuarvoCxTableView.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace quarvo {
 
@@ -44,6 +45,10 @@ bool TQuarvoCxDataSource::ShowsStoredText(const TQClass_FieldDef* AField) {
     if (AField->DictionaryInputType() != TVAL_InpFldType::TV_NoDict) return false;
     const TQClass_FieldValidate* options = AField->ValidateOptions();
     return !(options && options->ValidateJoinedMemoInput());
+}
+
+bool TQuarvoCxDataSource::ShowsTimeStamp(const TQClass_FieldDef* AField) {
+    return ValidateTypeOf(AField) == TVAL_VType::VPxDateTime;
 }
 
 TQuarvoCxDataSource::TQuarvoCxDataSource(TQClass_Table* Table, int AMasterKeyIndex, int ADetailKeyIndex,
@@ -172,6 +177,21 @@ TQClass_Record* TQuarvoCxDataSource::GetRecordHandle(int ARecordIndex) const {
     return ARecordIndex < int(records.size()) ? records[size_t(ARecordIndex)] : nullptr;
 }
 
+std::vector<TQClass_Record*> TQuarvoCxDataSource::RecordList() const {
+    if (!FQuarvoTable) return {};
+    if (IsDetailLevel()) return DetailRecords();
+    // The table's records through its data once, not a look-up of the data for each record.
+    const TQClass_TableData* data = FQuarvoTable->TableData();
+    std::vector<TQClass_Record*> records(size_t(data ? data->RecordCount() : 0));
+    for (size_t i = 0; i < records.size(); ++i) {
+        TQ_Quarvo* item = data->CollectionItemClass(int(i));
+        // A record is a TQClass_Record itself; any other item is asked for what it is.
+        records[i] = item && typeid(*item) == typeid(TQClass_Record) ? static_cast<TQClass_Record*>(item)
+                                                                     : dynamic_cast<TQClass_Record*>(item);
+    }
+    return records;
+}
+
 int TQuarvoCxDataSource::RecordIndexOf(const TQClass_Record* ARecord) const {
     if (!ARecord || !FQuarvoTable) return -1;
     if (!IsDetailLevel()) return ARecord->ParentQuarvo ? ARecord->RecordIndex() : -1;
@@ -206,6 +226,13 @@ QVariant TQuarvoCxDataSource::GetValue(const TQClass_Record* ARecord, int AField
 QString TQuarvoCxDataSource::GetDisplayText(const TQClass_Record* ARecord, int AFieldIndex) const {
     if (!ARecord || !FQuarvoTable) return QString();
     return FQuarvoTable->Edit_ContentToDisplayControl(ARecord, AFieldIndex);
+}
+
+QString TQuarvoCxDataSource::ShownText(const TQClass_Record* ARecord, int AFieldIndex) const {
+    if (!ARecord || !FQuarvoTable) return QString();
+    if (ShowsTimeStamp(FieldDefOf(AFieldIndex)))
+        return TQuarvoCxTableView::TimeStampDisplayText(ARecord->GetValueTimeStamp(AFieldIndex));
+    return GetDisplayText(ARecord, AFieldIndex);
 }
 
 void TQuarvoCxDataSource::SetValue(TQClass_Record* ARecord, int AFieldIndex, const QVariant& AValue) {

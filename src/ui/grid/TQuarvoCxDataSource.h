@@ -66,11 +66,17 @@ public:
     // The record at that index of this level; none for -1 or outside.
     TQClass_Record* GetRecordHandle(int ARecordIndex) const;
     TQClass_Record* RecordFromIndex(int ARecordIndex) const { return GetRecordHandle(ARecordIndex); }
+    // The records of this level in record order, read once: for a run over all of them (an export), which then
+    // finds a row's record by its index.
+    std::vector<TQClass_Record*> RecordList() const;
     // The index of the record in this level; -1 when it is not one of its records.
     int RecordIndexOf(const TQClass_Record* ARecord) const;
     // The typed value (Null for none and for an empty text) and the display text ('' for none).
     QVariant GetValue(const TQClass_Record* ARecord, int AFieldIndex) const;
     QString GetDisplayText(const TQClass_Record* ARecord, int AFieldIndex) const;
+    // The text a cell of the field shows in the grid (the display role): a time stamp as
+    // TQuarvoCxTableView::TimeStampDisplayText writes it (ShowsTimeStamp), every other field's the display text.
+    QString ShownText(const TQClass_Record* ARecord, int AFieldIndex) const;
     // The write of the grid: consumes FSkipSetValue first; Null empties; the record becomes trst_update.
     void SetValue(TQClass_Record* ARecord, int AFieldIndex, const QVariant& AValue);
     // A new object record at the end (with the master key in a detail level); the rows are told.
@@ -110,6 +116,8 @@ public:
     // Whether the table's display text of the field is its stored text, unchanged: the table converts only dates,
     // numbers, time stamps, dictionary contents and joined memos. False without a field.
     static bool ShowsStoredText(const TQClass_FieldDef* AField);
+    // Whether the grid shows the field's values as time stamps: a field of date-time validation.
+    static bool ShowsTimeStamp(const TQClass_FieldDef* AField);
 
 private:
     // The detail records of the current master key, built on first use.

@@ -362,54 +362,74 @@ void TQuarvoCxSheet::WriteHtml(const QString& AFileName) const {
 
 namespace {
 
-// The room the text-file form of a text of that length needs: every character a quote, doubled, the enclosing quotes,
-// and up to 8 characters more for the copy in blocks of eight.
+// The room the text-file form of a text of that length needs: every character a quote, doubled, and the enclosing
+// quotes.
 constexpr size_t TextCellRoom(qsizetype ALength) {
-    return 2 * size_t(ALength) + 2 + 8;
+    return 2 * size_t(ALength) + 2;
 }
 
-// Writes the text-file form of a cell (TextCell) at AOut, which has TextCellRoom characters of room; the number of
-// characters written.
-size_t PutTextCell(char16_t* AOut, const QString& AText, char16_t ASeparator) {
-    const char16_t* data = reinterpret_cast<const char16_t*>(AText.constData());
-    const size_t length = size_t(AText.size());
-    // Copied as it stands, noting on the way whether a character needs quotes.
-    size_t i = 0;
+// Copies the characters to AOut; with AScan whether one of them needs quotes (the separator, a quote, a line break).
+template <bool AScan> inline bool CopyChars(char16_t* AOut, const char16_t* AData, size_t ALength, char16_t ASeparator) {
 #if defined(__SSE2__)
-    // Eight characters at a time; the last block from a copy of the characters left, its lanes beyond them not
-    // counted.
-    const __m128i separator = _mm_set1_epi16(short(ASeparator)), quote = _mm_set1_epi16(u'"'),
-                  lf = _mm_set1_epi16(u'\n'), cr = _mm_set1_epi16(u'\r');
+    // Eight characters at a time, the last eight overlapping the block before; a text of four to seven characters as
+    // its first four and its last four, overlapping; a shorter one character by character.
     const auto specials = [&](__m128i AChars) {
+        if constexpr (!AScan) return 0;
+        const __m128i separator = _mm_set1_epi16(short(ASeparator)), quote = _mm_set1_epi16(u'"'),
+                      lf = _mm_set1_epi16(u'\n'), cr = _mm_set1_epi16(u'\r');
         return _mm_movemask_epi8(
             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(AChars, separator), _mm_cmpeq_epi16(AChars, quote)),
                          _mm_or_si128(_mm_cmpeq_epi16(AChars, lf), _mm_cmpeq_epi16(AChars, cr))));
     };
     int quoted = 0;
-    for (; i + 8 <= length; i += 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(AOut + i), chars);
-        quoted |= specials(chars);
+    if (ALength >= 8) {
+        size_t i = 0;
+        for (; i + 8 <= ALength; i += 8) {
+            const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(AData + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(AOut + i), chars);
+            quoted |= specials(chars);
+        }
+        if (i < ALength) {
+            const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(AData + ALength - 8));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(AOut + ALength - 8), chars);
+            quoted |= specials(chars);
+        }
+    } else if (ALength >= 4) {
+        const __m128i first = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(AData));
+        const __m128i last = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(AData + ALength - 4));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(AOut), first);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(AOut + ALength - 4), last);
+        quoted = specials(_mm_unpacklo_epi64(first, last));
+    } else {
+        for (size_t i = 0; i < ALength; ++i) {
+            const char16_t c = AData[i];
+            if constexpr (AScan) quoted |= c == ASeparator || c == u'"' || c == u'\n' || c == u'\r';
+            AOut[i] = c;
+        }
     }
-    if (i < length) {
-        char16_t rest[8] = {};
-        std::memcpy(rest, data + i, (length - i) * sizeof(char16_t));
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rest));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(AOut + i), chars);
-        quoted |= specials(chars) & ((1 << (2 * (length - i))) - 1);
-    }
+    return quoted != 0;
 #else
     bool quoted = false;
-    for (; i < length; ++i) {
-        const char16_t c = data[i];
-        quoted = quoted || c == ASeparator || c == u'"' || c == u'\n' || c == u'\r';
+    for (size_t i = 0; i < ALength; ++i) {
+        const char16_t c = AData[i];
+        if constexpr (AScan) quoted = quoted || c == ASeparator || c == u'"' || c == u'\n' || c == u'\r';
         AOut[i] = c;
     }
+    return quoted;
 #endif
+}
+
+// Writes the text-file form of a cell (TextCell) at AOut, which has TextCellRoom characters of room; the number of
+// characters written.
+inline size_t PutTextCell(char16_t* AOut, QStringView AText, char16_t ASeparator) {
+    const char16_t* data = AText.utf16();
+    const size_t length = size_t(AText.size());
+    // Copied as it stands, noting on the way whether a character needs quotes.
+    const bool quoted = CopyChars<true>(AOut, data, length, ASeparator);
     if (!quoted) return length;
     size_t n = 0;
     AOut[n++] = u'"';
-    for (i = 0; i < length; ++i) {
+    for (size_t i = 0; i < length; ++i) {
         if (data[i] == u'"') AOut[n++] = u'"';
         AOut[n++] = data[i];
     }
@@ -441,35 +461,50 @@ void TQuarvoCxSheet::TTextFile::Flush() {
     FUsed = 0;
 }
 
-char16_t* TQuarvoCxSheet::TTextFile::Room(size_t ACount) {
-    if (FUsed + ACount > FBlock.size()) FBlock.resize(std::max(2 * FBlock.size(), FUsed + ACount), u'\0');
-    return FBlock.data() + FUsed;
+void TQuarvoCxSheet::TTextFile::Grow(size_t ACount) {
+    FBlock.resize(std::max(2 * FBlock.size(), FUsed + ACount), u'\0');
 }
 
-template <class TCellText> void TQuarvoCxSheet::TTextFile::PutLine(size_t ACount, const TCellText& AText) {
-    size_t room = ACount + 2;
-    for (size_t c = 0; c < ACount; ++c)
-        if (const QString* text = AText(c)) room += TextCellRoom(text->size());
-    char16_t* const first = Room(room);
-    char16_t* out = first;
-    for (size_t c = 0; c < ACount; ++c) {
-        if (c > 0) *out++ = FSeparator;
-        if (const QString* text = AText(c)) out += PutTextCell(out, *text, FSeparator);
+void TQuarvoCxSheet::TTextFile::Cell(QStringView AText) {
+    char16_t* out = Room(TextCellRoom(AText.size()) + 1);
+    if (FCells++ > 0) {
+        *out++ = FSeparator;
+        ++FUsed;
     }
-    *out++ = u'\r';
-    *out++ = u'\n';
-    FUsed += size_t(out - first);
+    FUsed += PutTextCell(out, AText, FSeparator);
+}
+
+void TQuarvoCxSheet::TTextFile::CellAsIs(QStringView AText) {
+    const size_t length = size_t(AText.size());
+    char16_t* out = Room(length + 1);
+    if (FCells++ > 0) {
+        *out++ = FSeparator;
+        ++FUsed;
+    }
+    CopyChars<false>(out, AText.utf16(), length, FSeparator);
+    FUsed += length;
+}
+
+void TQuarvoCxSheet::TTextFile::EndLine() {
+    char16_t* out = Room(2);
+    out[0] = u'\r';
+    out[1] = u'\n';
+    FUsed += 2;
+    FCells = 0;
     if (FUsed >= TextBlockSize) Flush();
 }
 
 void TQuarvoCxSheet::TTextFile::Write(const TQuarvoCxSheet& ARows, int ACells) {
-    for (const TRow& cells : ARows.FRows)
-        PutLine(size_t(std::max(ACells, 0)),
-                [&](size_t c) { return c < cells.size() && cells[c] ? &cells[c]->Text : nullptr; });
+    for (const TRow& cells : ARows.FRows) {
+        for (size_t c = 0; c < size_t(std::max(ACells, 0)); ++c)
+            Cell(c < cells.size() && cells[c] ? QStringView(cells[c]->Text) : QStringView());
+        EndLine();
+    }
 }
 
 void TQuarvoCxSheet::TTextFile::WriteLine(const std::vector<QString>& ACells) {
-    PutLine(ACells.size(), [&](size_t c) { return &ACells[c]; });
+    for (const QString& cell : ACells) Cell(cell);
+    EndLine();
 }
 
 void TQuarvoCxSheet::TTextFile::Commit() {

@@ -11,6 +11,7 @@
 #include "platform/Types.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <map>
 #include <memory>
@@ -86,20 +87,29 @@ public:
         void Write(const TQuarvoCxSheet& ARows, int ACells);
         // One line of these cells.
         void WriteLine(const std::vector<QString>& ACells);
+        // A line written cell by cell: each cell after the first follows a separator; EndLine ends the line.
+        void Cell(QStringView AText);
+        // A cell already in its text-file form (TextCell with this file's separator).
+        void CellAsIs(QStringView AText);
+        void EndLine();
+        QChar Separator() const { return QChar(FSeparator); }
         void Commit();
 
     private:
         void Flush();
-        // A line of ACount cells, AText(c) the text of the cell c (none for an empty one).
-        template <class TCellText> void PutLine(size_t ACount, const TCellText& AText);
         // Room for that many characters at FUsed.
-        char16_t* Room(size_t ACount);
+        char16_t* Room(size_t ACount) {
+            if (FUsed + ACount > FBlock.size()) Grow(ACount);
+            return FBlock.data() + FUsed;
+        }
+        void Grow(size_t ACount);
 
         QString FFileName;
         char16_t FSeparator;
         std::unique_ptr<QSaveFile> FFile;
         std::u16string FBlock;   // the characters gathered, FUsed of them
         size_t FUsed = 0;
+        size_t FCells = 0;       // the cells of the line begun
     };
 
 private:

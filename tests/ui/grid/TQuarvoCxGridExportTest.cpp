@@ -5,6 +5,7 @@
 #include "base/EQuarvoError.h"
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
+#include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "runtime/io/QuarvoZip.h"
 #include "support/QuarvoTest.h"
@@ -356,6 +357,60 @@ TEST_F(GridExportTest, ALongTextExportIsWrittenWhileItIsReadAndGivesTheDisplayTe
     groups.SaveToFile(Path("whole.txt"), TQuarvoCxSheetFormat::sf_Text, QLatin1Char(';'));
     EXPECT_EQ(FileBytes(Path("groups.txt")), FileBytes(Path("whole.txt")));
     EXPECT_TRUE(FileBytes(Path("groups.txt")).startsWith("\r\nCOUNT : 0\r\n\r\n"));
+    grid.ReleaseViews();
+}
+
+// A time stamp is shown in the grid in the short date and long time formats, and a stored text that does not read as
+// one as nothing, where the table's display text differs; the text file, the XLSX sheet and the sheet of the grid with
+// its details give each cell as the grid shows it.
+TEST_F(GridExportTest, TimeStampColumnsGiveTheGridsDisplayText) {
+    auto table = MakeTable({{"CODE", "C", 20, 0}, {"STAMP", "S", 19, 0}});
+    table->TableStructure()->PrepareValidationOptions();
+    const ScopedValue<QString> dates(FormatSettings.ShortDateFormat, QStringLiteral("yyyy-mm-dd"));
+    const ScopedValue<QString> times(FormatSettings.LongTimeFormat, QStringLiteral("hh:nn"));
+    const double day = EncodeDate(2024, 3, 9);
+    const double stamps[] = {day + (13 * 3600 + 5 * 60 + 7) / 86400.0, day + (8 * 3600 + 0.25) / 86400.0, 0};
+    for (int i = 0; i < 4; ++i) {
+        TQClass_Record* record = table->AppendRecord();
+        record->SetValue(0, QStringLiteral("P%1").arg(i));
+        if (i < 3) record->SetValueTimeStamp(1, stamps[i]);
+        else record->SetValue(1, QStringLiteral("not a time"));
+    }
+    TQuarvoCxGrid grid(&Window);
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), false);
+    const TQuarvoCxDataSource& source = *view->QuarvoCxDataSource();
+    const int stampColumn = view->ColumnByFieldName(QStringLiteral("STAMP"));
+    QStringList shown;
+    for (int r = 0; r < 4; ++r) shown << source.CellData(r, stampColumn, Qt::DisplayRole).toString();
+    // The fixture shows what the table's own conversion leaves out.
+    ASSERT_EQ(shown, QStringList({QStringLiteral("2024-03-09 13:05"), QStringLiteral("2024-03-09 08:00"), QString(),
+                                  QString()}));
+    ASSERT_NE(shown[0], source.GetDisplayText(table->GetRecord(0), 1));
+
+    view->ExportView(Path("stamps.txt"), true);
+    const QList<QStringList> lines = ReadText(Path("stamps.txt"), FormatSettings.ListSeparator);
+    ASSERT_EQ(lines.size(), 5);
+    view->ExportView(Path("stamps.xlsx"), true);
+    const XlsxSheet sheet = ReadXlsx(Path("stamps.xlsx"));
+    const QString column = QString(QChar(u'A' + stampColumn));
+    // The sheet of a grid with its details (here none, an empty row after each) has a first column before the grid's.
+    TSpreadSheetExport whole(&grid);
+    ASSERT_TRUE(whole.ExportToExcel(Path("whole.html")));
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(lines[r + 1].value(stampColumn), shown[r]) << r;
+        EXPECT_EQ(sheet.Text(column + QString::number(r + 2)), shown[r]) << r;
+        const TQuarvoCxSheetCell* cell = whole.Sheet().FindCell(1 + 2 * r, stampColumn + 1);
+        EXPECT_EQ(cell ? cell->Text : QStringLiteral("none"), shown[r]) << r;
+    }
+    // Beyond the bound of kept texts every row still shows its own time.
+    for (int i = 0; i < 5000; ++i) table->AppendRecord()->SetValueTimeStamp(1, day + i / 86400.0 + 0.0005 / 86400.0);
+    view->QuarvoCxDataSource()->DataChanged();
+    view->ExportView(Path("many.txt"), true);
+    const QList<QStringList> many = ReadText(Path("many.txt"), FormatSettings.ListSeparator);
+    ASSERT_EQ(many.size(), table->RecordCount() + 1);
+    for (int r = 0; r < table->RecordCount(); r += 97)
+        ASSERT_EQ(many[r + 1].value(stampColumn), source.CellData(r, stampColumn, Qt::DisplayRole).toString()) << r;
     grid.ReleaseViews();
 }
 
