@@ -133,8 +133,9 @@ TEST(QueryResult, RefillingInPlaceRewritesEveryValueThatDiffers) {
             << cases[size_t(i)].HeldId;
     }
     for (int i = 0; i < int(cases.size()); ++i) {
-        EXPECT_EQ(objects.ResultObject(i)->ObjectIdent(), fresh->ResultObject(i)->ObjectIdent()) << cases[size_t(i)].HeldId;
-        EXPECT_EQ(objects.ResultObject(i)->VisName(), fresh->ResultObject(i)->VisName()) << cases[size_t(i)].HeldId;
+        const char* held = cases[size_t(i)].HeldId;
+        EXPECT_EQ(objects.ResultObject(i)->ObjectIdent(), fresh->ResultObject(i)->ObjectIdent()) << held;
+        EXPECT_EQ(objects.ResultObject(i)->VisName(), fresh->ResultObject(i)->VisName()) << held;
     }
     EXPECT_TRUE(objects.Compare_ClassIdenticalWith(fresh.get()));
 }

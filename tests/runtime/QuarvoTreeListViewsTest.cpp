@@ -117,7 +117,8 @@ TEST_F(QuarvoTreeListViewsTest, TreeHandlerReportsEachChangeOfANodeToTheView) {
     QSignalSpy changes(Tree.model(), &QAbstractItemModel::dataChanged);
     const auto reported = [&] {
         bool ofTheNode = !changes.isEmpty();
-        for (const QList<QVariant>& change : changes) ofTheNode = ofTheNode && change.at(0).value<QModelIndex>() == index;
+        for (const QList<QVariant>& change : changes)
+            ofTheNode = ofTheNode && change.at(0).value<QModelIndex>() == index;
         changes.clear();
         return ofTheNode;
     };
