@@ -9,7 +9,9 @@
 // freed.
 //
 // After the table one line gives the time of the expansion divided by the time of the reference ("ratio to
-// QTreeWidgetItem = N.NN"); the goal is under 3.
+// QTreeWidgetItem = N.NN"); the goal is under 3. The two run as nine repetitions in random order and their medians
+// are compared, so that a change of the machine's load meets both sides alike (flags on the command line override
+// these).
 //
 // Instruction counts, steadier than times on a busy machine: each round is one call of ExpandRound or FillRound, so
 // the command line (one line)
@@ -203,5 +205,7 @@ int main(int argc, char** argv) {
     bench::RegisterAllClassIds();
     LoadStringResources();
     return bench::RunWithRatios(argc, argv,
-                                {{"ObjectNodes/ExpandObjectQuery", "ObjectNodes/QTreeWidgetItem", "QTreeWidgetItem"}});
+                                {{"ObjectNodes/ExpandObjectQuery", "ObjectNodes/QTreeWidgetItem", "QTreeWidgetItem"}},
+                                {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
+                                 "--benchmark_report_aggregates_only=true"});
 }

@@ -180,8 +180,10 @@ void TQ_Quarvo::TreeViewUI_ClearConnection() {
 }
 
 void TQ_Quarvo::TreeViewUI_ClearChildsConnection() {
+    // Called for every node of a subtree that leaves its view: the class test is cheaper than a dynamic_cast.
+    const TQ_QuarvoClass quarvoClass = TQ_Quarvo::Class();
     for (TQ_Object* item : FItems)
-        if (auto* child = dynamic_cast<TQ_Quarvo*>(item)) child->TreeViewUI_ClearConnection();
+        if (item && item->InheritsFrom(quarvoClass)) static_cast<TQ_Quarvo*>(item)->TreeViewUI_ClearConnection();
 }
 
 void TQ_Quarvo::TreeViewUI_RefreshNodeName() {

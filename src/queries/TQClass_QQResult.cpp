@@ -5,6 +5,7 @@
 #include "platform/SysUtils.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace quarvo {
 
@@ -66,7 +67,11 @@ void TQClass_QQResultObjects::GetCollectionClassInfo(TCollectionOptions& Collect
 }
 
 TQClass_QQResultObject* TQClass_QQResultObjects::ResultObject(int AIndex) const {
-    return dynamic_cast<TQClass_QQResultObject*>(CollectionItemClass(AIndex));
+    // The list holds result objects of exactly this class: they are known without a dynamic_cast, which a walk
+    // over a result of many objects would pay for each.
+    TQ_Quarvo* item = CollectionItemClass(AIndex);
+    if (item && typeid(*item) == typeid(TQClass_QQResultObject)) return static_cast<TQClass_QQResultObject*>(item);
+    return dynamic_cast<TQClass_QQResultObject*>(item);
 }
 
 TQClass_QQResultObject* TQClass_QQResultObjects::FindObject(TQQResultObjectType AKind, const QString& AId) const {
@@ -113,6 +118,16 @@ QString LocationObjectID(const QString& AProjectID, int AObjectID) {
     return Id;
 }
 
+// AId is the id LocationObjectID gives for the project id and number; read in place, without making that id.
+bool IsLocationObjectID(const QString& AId, const QString& AProjectID, int AObjectID) {
+    if (AObjectID < 0 || AObjectID > 9999) return AId == LocationObjectID(AProjectID, AObjectID);
+    if (AId.size() != AProjectID.size() + 10 || !AId.startsWith(AProjectID)) return false;
+    const QChar* In = AId.cbegin() + AProjectID.size();
+    for (int Divisor = 1000; Divisor > 0; Divisor /= 10)
+        if (*In++ != QChar(u'0' + (AObjectID / Divisor) % 10)) return false;
+    return QStringView(In, 6) == QLatin1String("???000");
+}
+
 } // namespace
 
 TQClass_QQResultObject* TQClass_QQResultObjects::AddLocationObject(const QString& AProjectID, int AObjectID,
@@ -126,8 +141,10 @@ TQClass_QQResultObject* TQClass_QQResultObjects::SetLocationObjectAt(int AIndex,
     if (!object) return AddLocationObject(AProjectID, AObjectID, AVisName);
     if (object->ObjectType() != TQQResultObjectType::tmofot_location)
         object->SetObjectType(TQQResultObjectType::tmofot_location);
-    object->SetObjectIdent(LocationObjectID(AProjectID, AObjectID));
-    object->SetVisName(AVisName);
+    // A query run again mostly finds the rows of the run before: a value that is there already is not written.
+    if (!IsLocationObjectID(object->ObjectIdent(), AProjectID, AObjectID))
+        object->SetObjectIdent(LocationObjectID(AProjectID, AObjectID));
+    if (object->VisName() != AVisName) object->SetVisName(AVisName);
     object->ExtendedInfo.clear();
     object->KeepSequence = false;
     object->SingleQueryIndex = -1;

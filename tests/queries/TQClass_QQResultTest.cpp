@@ -95,6 +95,51 @@ TEST(QueryResult, RefillingInPlaceGivesTheObjectsANewListWouldHold) {
     EXPECT_EQ(objects.Count(), 0);
 }
 
+// A refilled place keeps a value only where it equals the row's: an id that differs in one part alone, or a name,
+// is written.
+TEST(QueryResult, RefillingInPlaceRewritesEveryValueThatDiffers) {
+    struct TCase {
+        const char* HeldId;
+        bool HeldMesPoint;
+        const char* HeldName;
+        int Number;   // the row: project PRJ001, this number, name "B" + number
+    };
+    const std::vector<TCase> cases = {
+        {"PRJ0010007???000", false, "B7", 7},           // the same row again
+        {"PRJ0010018???000", false, "B8", 8},           // another number
+        {"PRJ0020009???000", false, "B9", 9},           // another project
+        {"prj0010013???000", false, "B13", 13},         // the project id in other case
+        {"PRJ0010010FIL001", true, "B10", 10},          // a measuring point of the object
+        {"PRJ0010011???000X", false, "B11", 11},        // a longer key
+        {"PRJ0010012???001", false, "B12", 12},         // another counter
+        {"PRJ0010014???000", false, "old", 14},         // another name
+        {"PRJ00110000???000", false, "B10000", 10000},  // a number of five digits, the same row
+    };
+    auto result = CreateRoot<TQClass_QQResult>();
+    TQClass_QQResultObjects& objects = *result->Objects();
+    auto fresh = CreateRoot<TQClass_QQResultObjects>();
+    for (const TCase& c : cases) {
+        if (c.HeldMesPoint)
+            objects.AddMesPointObject(QLatin1String(c.HeldId), QLatin1String(c.HeldName));
+        else
+            objects.AddLocationObject(QLatin1String(c.HeldId), QLatin1String(c.HeldName));
+        fresh->AddLocationObject(QStringLiteral("PRJ001"), c.Number, QStringLiteral("B%1").arg(c.Number));
+    }
+    for (int i = 0; i < int(cases.size()); ++i) {
+        TQClass_QQResultObject* held = objects.ResultObject(i);
+        EXPECT_EQ(objects.SetLocationObjectAt(i, QStringLiteral("PRJ001"), cases[size_t(i)].Number,
+                                              QStringLiteral("B%1").arg(cases[size_t(i)].Number)),
+                  held)
+            << cases[size_t(i)].HeldId;
+    }
+    for (int i = 0; i < int(cases.size()); ++i) {
+        const char* held = cases[size_t(i)].HeldId;
+        EXPECT_EQ(objects.ResultObject(i)->ObjectIdent(), fresh->ResultObject(i)->ObjectIdent()) << held;
+        EXPECT_EQ(objects.ResultObject(i)->VisName(), fresh->ResultObject(i)->VisName()) << held;
+    }
+    EXPECT_TRUE(objects.Compare_ClassIdenticalWith(fresh.get()));
+}
+
 TEST(QueryResult, ProjectsAreAddedOnceAndUnusedOnesRemoved) {
     auto result = CreateRoot<TQClass_QQResult>();
     auto params = CreateRoot<TQClass_ProjectParams>();

@@ -102,6 +102,45 @@ TEST_F(QuarvoTreeListViewsTest, TreeHandlerAddsBeforeTheSiblingAndKeepsTheData) 
     EXPECT_EQ(Shape(Tree), QStringLiteral("A,F"));
 }
 
+// A node's picture, image index and caption read back through the item, as the view reads them, and each change
+// is reported to the view's model for the node's row.
+TEST_F(QuarvoTreeListViewsTest, TreeHandlerReportsEachChangeOfANodeToTheView) {
+    const QList<QIcon> Images{QIcon(QPixmap(4, 4)), QIcon(QPixmap(6, 6))};
+    Tree.SetImages(&Images);
+    BuildTree();
+    TQE_CustomTreeViewHandler* h = Tree.TreeViewHandler();
+    void* e = h->Add(&Data[4], A, nullptr, QStringLiteral("E"), QString(), 1, -1, false);
+    const QModelIndex index = Tree.model()->index(2, 0, Tree.model()->index(0, 0));
+    EXPECT_EQ(Tree.model()->data(index, Qt::DecorationRole).value<QIcon>().cacheKey(), Images[1].cacheKey());
+    EXPECT_EQ(Tree.model()->data(index, Qt::DisplayRole).toString(), QStringLiteral("E"));
+
+    QSignalSpy changes(Tree.model(), &QAbstractItemModel::dataChanged);
+    const auto reported = [&] {
+        bool ofTheNode = !changes.isEmpty();
+        for (const QList<QVariant>& change : changes)
+            ofTheNode = ofTheNode && change.at(0).value<QModelIndex>() == index;
+        changes.clear();
+        return ofTheNode;
+    };
+    NodeOf(e)->setIcon(0, Images[0]);
+    EXPECT_TRUE(reported()) << "the picture";
+    EXPECT_EQ(Tree.model()->data(index, Qt::DecorationRole).value<QIcon>().cacheKey(), Images[0].cacheKey());
+    h->SetImageIndex(e, 1);
+    EXPECT_TRUE(reported()) << "the image index";
+    EXPECT_EQ(NodeOf(e)->icon(0).cacheKey(), Images[1].cacheKey());
+    EXPECT_EQ(ItemImageIndex(NodeOf(e)), 1);
+    h->SetImageIndex(e, 7);   // outside the list: no picture
+    EXPECT_TRUE(NodeOf(e)->icon(0).isNull());
+    EXPECT_EQ(ItemImageIndex(NodeOf(e)), 7);
+    changes.clear();
+    h->SetCaption(e, QStringLiteral("F"));
+    EXPECT_TRUE(reported()) << "the caption";
+    EXPECT_EQ(Tree.model()->data(index, Qt::DisplayRole).toString(), QStringLiteral("F"));
+    h->SetNodeData(e, &Data[5]);
+    EXPECT_TRUE(reported()) << "the data";
+    EXPECT_EQ(ItemData(NodeOf(e)), &Data[5]);
+}
+
 TEST_F(QuarvoTreeListViewsTest, TreeHandlerMovesByAttachMode) {
     using enum TQuarvoNodeAttachMode;
     struct Case {

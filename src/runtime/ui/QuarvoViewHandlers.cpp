@@ -79,9 +79,10 @@ void SetChildIndicator(QTreeWidgetItem* Node, bool HasChildren) {
                                               : QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 
-// The nodes the handler makes keep their data reference and image index in members instead of role entries of
-// column 0 (a tree of many nodes then grows one entry list less per role and node). Both roles read and write
-// through data and setData as on any item, and a change is reported to the view's model as on any item.
+// The nodes the handler makes keep their data reference, image index and picture in members instead of role entries
+// of column 0: a node then needs no role list of its own beside its caption (one allocation less for each of many
+// nodes). The roles read and write through data and setData as on any item, and a change is reported to the view's
+// model as on any item.
 class TQuarvoTreeNodeItem final : public QTreeWidgetItem {
 public:
     QVariant data(int Column, int Role) const override {
@@ -103,11 +104,20 @@ public:
 private:
     QVariant FData;
     QVariant FImageIndex;
+    QVariant FDecoration;
 
     const QVariant* Member(int Column, int Role) const {
         if (Column != 0) return nullptr;
-        if (Role == QuarvoDataRole) return &FData;
-        return Role == QuarvoImageIndexRole ? &FImageIndex : nullptr;
+        switch (Role) {
+        case QuarvoDataRole:
+            return &FData;
+        case QuarvoImageIndexRole:
+            return &FImageIndex;
+        case Qt::DecorationRole:
+            return &FDecoration;
+        default:
+            return nullptr;
+        }
     }
     QVariant* Member(int Column, int Role) {
         return const_cast<QVariant*>(std::as_const(*this).Member(Column, Role));

@@ -121,7 +121,9 @@ TQOMDB_Object* TQOMDB_ObjectQuery::NewQOMDB_Object(TQClass_QQQuery& AQuery, TQCl
     auto* Node = AddClassToCollection<TQOMDB_Object>();
     Node->PQQ_TQQuery = &AQuery;
     Node->PQQ_TQObject = &AResultObject;
-    Node->PrivPRJID = AResultObject.PRJID();
+    const QString Ident = AResultObject.ObjectIdent();
+    if (const QStringView PrjID = QStringView(Ident).left(6); FLastPRJID != PrjID) FLastPRJID = PrjID.toString();
+    Node->PrivPRJID = FLastPRJID;
     Node->PrivLOCID = qint16(AResultObject.LocationID());
     Node->AllowChilds = AAllowOpenChildNodes;
     Node->HasNodeQueries = AHasNodeQueries;

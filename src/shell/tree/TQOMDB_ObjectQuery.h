@@ -97,6 +97,10 @@ protected:
     // The entries of the definition: editing, parameters, duplicating and deleting a user query or group, or those
     // of a configured default query.
     void AddQueryDefinitionMethods(const TQClass_QQQuery& AQuery);
+
+private:
+    // The project id of the object node made last: the nodes of one project share the text.
+    QString FLastPRJID;
 };
 
 class TQOMDB_MesPoint;
