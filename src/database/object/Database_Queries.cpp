@@ -9,6 +9,7 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
+#include "database/QDO_SQLiteRows.h"
 #include "database/QuarvoMemTable.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_PrjDefItems.h"
@@ -34,6 +35,7 @@
 #include <QBuffer>
 #include <QLocale>
 #include <QScopeGuard>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace quarvo {
@@ -561,11 +563,20 @@ void ReadObjectRegisterResult(TQDOBASDatabase& AConnection, TQClass_QQQuery& AQu
     int count = 0;
     const auto freeRest = qScopeGuard([&] { objects.FreeFrom(count); });
     QSqlQuery rows = AConnection.QDO_OpenForwardQuery(statement);
-    while (rows.next()) {
-        objects.SetLocationObjectAt(count, oneProject ? ids.first() : rows.value(2).toString().trimmed(),
-                                    rows.value(0).toInt(), rows.value(1).toString());
+    // An SQLite result is read from the driver's statement, any other through the query.
+    TQDO_SQLiteRows sqliteRows;
+    const bool direct = sqliteRows.Open(rows);
+    const auto next = [&] { return direct ? sqliteRows.Next() : rows.next(); };
+    const auto value = [&](int AColumn) { return direct ? sqliteRows.Value(AColumn) : rows.value(AColumn); };
+    while (next()) {
+        objects.SetLocationObjectAt(count, oneProject ? ids.first() : value(2).toString().trimmed(),
+                                    value(0).toInt(), value(1).toString());
         ++count;
     }
+    // A row that the driver could not fetch ends the loop like the end of the result: the objects read so far are
+    // not the result.
+    const QSqlError error = direct ? sqliteRows.Error() : rows.lastError();
+    if (error.isValid()) AConnection.QDO_RaiseFDCError(error);
 }
 
 // The default query of a measuring-point type reads the register of its kind: objects (LOCREG) or filters and
