@@ -1614,6 +1614,21 @@ TEST_F(ObjectTypeQueryTest, EmptyObjectAndMeasuringPointTypeQueriesAreLeftOutWhe
     EXPECT_ANY_THROW(Failing->TreeViewUI_AddChildsOnExpand());
 }
 
+namespace {
+
+// The progress window switched on with its action; the guard frees the action and clears a cancel.
+auto StartProgressAction() {
+    ProgressWindowEnabled = true;
+    quarvo::QAction = new TQAction;
+    return qScopeGuard([] {
+        delete quarvo::QAction;
+        quarvo::QAction = nullptr;
+        ProgressCancelled = false;
+    });
+}
+
+} // namespace
+
 // A query of more than 999 result objects shows the progress window, which the user may cancel: the nodes added
 // so far stay.
 TEST_F(ObjectManagerTest, ALargeQueryResultShowsTheProgressWindowWhichMayBeCancelled) {
@@ -1621,13 +1636,7 @@ TEST_F(ObjectManagerTest, ALargeQueryResultShowsTheProgressWindowWhichMayBeCance
     Site().PrepareExtendedObjectNodes();
     auto* Single = static_cast<TQ_Quarvo*>(Site().GetObjectsSelection()->At(0));
     auto& Group = *dynamic_cast<TQOMDB_ObjectQuery*>(Single->At(0));
-    ProgressWindowEnabled = true;
-    quarvo::QAction = new TQAction;
-    const auto FreeAction = qScopeGuard([] {
-        delete quarvo::QAction;
-        quarvo::QAction = nullptr;
-        ProgressCancelled = false;
-    });
+    const auto FreeAction = StartProgressAction();
     // Details for the child nodes are work per object: then any result shows the window (the user's switch
     // DetailsInObjectManager is on while it is not written).
     ASSERT_TRUE(Site().FDatabase->INFO_DetailsInObjectManager());
@@ -1682,13 +1691,7 @@ TEST_F(ObjectManagerTest, ACancelledMeasuringPointQueryKeepsItsPointsSoFarAndIts
             QStringLiteral("PRJ0010001FIL%1").arg(i % 1000, 3, 10, QLatin1Char('0')), QStringLiteral("F%1").arg(i));
     for (const char* Name : {"Chloride", "Sulphate"})
         Query.QuerySelections()->AddClassToCollection<TQClass_PreSelection>()->SetSelectionName(QLatin1String(Name));
-    ProgressWindowEnabled = true;
-    quarvo::QAction = new TQAction;
-    const auto FreeAction = qScopeGuard([] {
-        delete quarvo::QAction;
-        quarvo::QAction = nullptr;
-        ProgressCancelled = false;
-    });
+    const auto FreeAction = StartProgressAction();
     int Max = 0;
     QTimer Watch;
     Watch.setInterval(0);
