@@ -1597,9 +1597,14 @@ TEST_F(ObjectTypeQueryTest, EmptyObjectAndMeasuringPointTypeQueriesAreLeftOutWhe
     }
     // A type query whose run fails cannot tell: it stays, the other queries still show, and its own expansion
     // reports the error.
+    // The shown node of the filter type refers to its query item, which is therefore switched over as the setting
+    // would have made it rather than freed and made again.
     Settings.SetHideEmptyMesPointTypes(true);
-    Queries.FreeI(Queries.QUERREL_HasInvTypeQuery(QStringLiteral("FIL")));
-    Database.QUERY_AddInvTypeQuery(QStringLiteral("FIL"), Queries);
+    Queries.QUERREL_HasInvTypeQuery(QStringLiteral("FIL"))
+        ->Query()
+        ->GetQueryConfig()
+        ->ConfigSysExecute()
+        ->SetOnlyIfResultsExists(true);
     TQDOBASDatabase& Connection = Database.Connection();
     Connection.QDO_ExecDirect(QStringLiteral("DROP TABLE ") +
                               Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_FILREG")));
