@@ -273,22 +273,7 @@ TRecordValueItem TRecordValueEnumerator::GetCurrent() const {
 // ---------------------------------------------------------------------------------------------------------------
 // Record: declaration, storing, copying
 
-TQClass_Record::~TQClass_Record() {
-    if (FCountedIn) --FCountedIn->FRecordItems;
-}
-
-void TQClass_Record::NoteOwner(TQ_Quarvo* AOwner, bool AOwned) {
-    inherited::NoteOwner(AOwner, AOwned);
-    // A list may hand its items over without a note (MoveCollectionItems): the next owner's note counts the record
-    // out of the list it left.
-    TQClass_TableData* data =
-        AOwned && AOwner && AOwner->InheritsFrom(TQClass_TableData::Class()) ? static_cast<TQClass_TableData*>(AOwner)
-                                                                             : nullptr;
-    if (!AOwned && AOwner != FCountedIn) return;
-    if (FCountedIn) --FCountedIn->FRecordItems;
-    FCountedIn = data;
-    if (FCountedIn) ++FCountedIn->FRecordItems;
-}
+TQClass_Record::~TQClass_Record() = default;
 
 void TQClass_Record::InitProperties() {
     inherited::InitProperties();

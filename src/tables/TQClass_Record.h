@@ -35,7 +35,6 @@ class TQClass_FieldDef;
 class TQClass_FieldDefs;
 class TQClass_IDList;
 class TQClass_Table;
-class TQClass_TableData;
 class TQClass_TableStructure;
 class TQDO_DF_DataRecord;
 class TQDO_DF_ExecuteCommand;
@@ -116,9 +115,7 @@ public:
     void AssignClass(const TMEMClass_RecordValues& Source);
 
 private:
-    // Five, so that a record with the note of its table data below (TQClass_Record::FCountedIn) keeps the size it
-    // had with six: 224 bytes, three and a half cache lines.
-    static constexpr int InlineCount = 5;
+    static constexpr int InlineCount = 6;
 
     TMEMClass_RecordValue** FData = FInline; // FInline, or a block of FCapacity on the heap
     int FCount = 0;
@@ -194,10 +191,6 @@ class TQClass_Record : public TQ_Quarvo, public IQuarvoRecord {
     QUARVO_CLASS(TQClass_Record, TQ_Quarvo)
 public:
     ~TQClass_Record() override;
-
-    // A list of table data that takes the record counts it among its records, until the record leaves that list
-    // or ends (TQClass_TableData::HoldsOnlyRecords).
-    void NoteOwner(TQ_Quarvo* AOwner, bool AOwned) override;
 
     void InitProperties() override;
     // Every stored value with a text is added with AddValue; stored extensions are not taken.
@@ -479,8 +472,6 @@ private:
     // Held in the record itself, not behind a pointer of its own: a reader of a value goes from the record straight
     // to its list of entries. Mutable because a const record hands out its values for change (MEMValues).
     mutable TMEMClass_RecordValues FMEMValues;
-    // The table data whose list holds the record and counts it; none outside such a list.
-    TQClass_TableData* FCountedIn = nullptr;
 };
 
 } // namespace quarvo

@@ -92,13 +92,12 @@ TIdentifierKey IdentifierKey(const QString& AText) {
     return key;
 }
 
-// Reads the texts of the identifier field and of the name field of a table, record after record from the first, in
-// batches, as the records hold them (the empty text for none), with the keys of the identifiers. Each text lies
-// behind a chain of pointers (the record's list of entries, the entries, the text's data), and the records of a large
-// table need not lie in the cache. When every item is a record, each step of the chain is taken some records ahead of
-// the next one (the list Distance records before its entries, the entries Distance records before the texts, the
-// texts Distance records before their keys), so that the fetches of many records overlap instead of waiting for each
-// other, and the record's first line (its class) is never read. Other items are looked at one by one.
+// Reads the texts of the identifier field and of the name field of a table in batches of records, as the records
+// hold them (the empty text for none), with the keys of the identifiers. Each text lies behind a chain of pointers
+// (the record, its list of entries, the entries, the text's data), and the records of a large table need not lie in
+// the cache: each step of the chain is taken for the whole batch before the next, and each step fetches every line
+// that the next one reads, so that the fetches of a batch overlap instead of waiting for each other. The name is
+// taken in the same walk over the record's values.
 class TIdentifierReader {
 public:
     static constexpr int Batch = 32;
@@ -106,35 +105,59 @@ public:
     static constexpr int EntriesAhead = 4;
     // The bytes of a list of entries that a reader of its first entries touches.
     static constexpr std::ptrdiff_t ListHead = 48;
-    static constexpr int Distance = 8;
 
     TIdentifierReader(const TQClass_Table& ATable, int AFieldIndex, int ANameIndex)
-        : FTable(ATable), FItems(*ATable.TableData()), FFieldIndex(AFieldIndex), FNameIndex(ANameIndex),
-          FCount(ATable.RecordCount()), FOnlyRecords(FItems.HoldsOnlyRecords()) {
-        if (!FOnlyRecords) return;
-        for (int r = 0; r < 3 * Distance; ++r) FetchList(r);
-        for (int r = 0; r < 2 * Distance; ++r) FetchEntries(r);
-        for (int r = 0; r < Distance; ++r) FindTexts(r);
+        : FTable(ATable), FItems(*ATable.TableData()), FFieldIndex(AFieldIndex), FNameIndex(ANameIndex) {
+        // Where a record holds its values, from the start of the record: the same for every record.
+        if (const TQClass_Record* record = FTable.RecordCount() > 0 ? FTable.GetRecord(0) : nullptr)
+            FValuesOffset = reinterpret_cast<const char*>(record->MEMValues()) -
+                            reinterpret_cast<const char*>(static_cast<const TQ_Object*>(record));
     }
 
-    // The next records from AFirst on, at most Batch of them; their count. AFirst is 0 at first and then the record
-    // after the last batch.
+    // The records from AFirst on, at most Batch of them; their count.
     int Read(int AFirst) {
-        const int n = std::min(Batch, FCount - AFirst);
+        static const QString none;
+        const int n = std::min(Batch, FTable.RecordCount() - AFirst);
         for (int i = 0; i < n; ++i) {
-            const int r = AFirst + i;
-            if (FOnlyRecords) {
-                FetchList(r + 3 * Distance);
-                FetchEntries(r + 2 * Distance);
-                FindTexts(r + Distance);
-                Texts[size_t(i)] = FRingTexts[size_t(r % Ring)];
-                Names[size_t(i)] = FRingNames[size_t(r % Ring)];
-            } else {
-                const TQClass_Record* record = FTable.GetRecord(r);
-                Find(record ? record->MEMValues() : nullptr, Texts[size_t(i)], Names[size_t(i)]);
-            }
-            Keys[size_t(i)] = IdentifierKey(*Texts[size_t(i)]);
+            const char* record = reinterpret_cast<const char*>(FItems.At(AFirst + i));
+            __builtin_prefetch(record);
+            // the list's pointer and its first entries, which may begin the next line
+            __builtin_prefetch(record + FValuesOffset);
+            __builtin_prefetch(record + FValuesOffset + ListHead - 1);
         }
+        for (int i = 0; i < n; ++i) {
+            const TQClass_Record* record = FTable.GetRecord(AFirst + i);
+            const TMEMClass_RecordValues* values = record ? record->MEMValues() : nullptr;
+            FValues[size_t(i)] = values;
+            if (values && values->Count() > 0) __builtin_prefetch(&*values->begin());
+        }
+        for (int i = 0; i < n; ++i) {
+            const TMEMClass_RecordValues* values = FValues[size_t(i)];
+            if (!values) continue;
+            const int ahead = std::min(values->Count(), EntriesAhead);
+            for (int k = 0; k < ahead; ++k) {
+                const TMEMClass_RecordValue* entry = values->At(k);
+                __builtin_prefetch(&entry->FieldIndex);
+                __builtin_prefetch(reinterpret_cast<const char*>(&entry->Value + 1) - 1);
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            // the first entry of each index, as GetRecordValue finds it
+            const QString* text = nullptr;
+            const QString* name = nullptr;
+            if (FValues[size_t(i)])
+                for (const TMEMClass_RecordValue* entry : *FValues[size_t(i)]) {
+                    if (!text && entry->FieldIndex == FFieldIndex) text = &entry->Value;
+                    if (!name && entry->FieldIndex == FNameIndex) name = &entry->Value;
+                    if (text && name) break;
+                }
+            Texts[size_t(i)] = text ? text : &none;
+            Names[size_t(i)] = name ? name : &none;
+            const QChar* data = Texts[size_t(i)]->constData();
+            __builtin_prefetch(data);
+            if (Texts[size_t(i)]->size() > 1) __builtin_prefetch(data + Texts[size_t(i)]->size() - 1);
+        }
+        for (int i = 0; i < n; ++i) Keys[size_t(i)] = IdentifierKey(*Texts[size_t(i)]);
         return n;
     }
 
@@ -143,59 +166,12 @@ public:
     std::array<TIdentifierKey, Batch> Keys{};
 
 private:
-    static constexpr int Ring = 2 * Distance;
-
-    // The list of the record at the row, when every item is a record.
-    const TMEMClass_RecordValues* ValuesAt(int ARow) const {
-        return static_cast<const TQClass_Record*>(FItems.Items()[size_t(ARow)])->MEMValues();
-    }
-    void FetchList(int ARow) const {
-        if (ARow >= FCount) return;
-        const char* values = reinterpret_cast<const char*>(ValuesAt(ARow));
-        __builtin_prefetch(values);
-        __builtin_prefetch(values + ListHead - 1);
-    }
-    void FetchEntries(int ARow) const {
-        if (ARow >= FCount) return;
-        const TMEMClass_RecordValues& values = *ValuesAt(ARow);
-        const int ahead = std::min(values.Count(), EntriesAhead);
-        for (int k = 0; k < ahead; ++k) {
-            const TMEMClass_RecordValue* entry = values.begin()[k];
-            __builtin_prefetch(&entry->FieldIndex);
-            __builtin_prefetch(reinterpret_cast<const char*>(&entry->Value + 1) - 1);
-        }
-    }
-    void FindTexts(int ARow) {
-        if (ARow >= FCount) return;
-        const QString*& text = FRingTexts[size_t(ARow % Ring)];
-        Find(ValuesAt(ARow), text, FRingNames[size_t(ARow % Ring)]);
-        const QChar* data = text->constData();
-        __builtin_prefetch(data);
-        if (text->size() > 1) __builtin_prefetch(data + text->size() - 1);
-    }
-    // The first entry of each index, as GetRecordValue finds it.
-    void Find(const TMEMClass_RecordValues* AValues, const QString*& AText, const QString*& AName) const {
-        static const QString none;
-        AText = nullptr;
-        AName = nullptr;
-        if (AValues)
-            for (const TMEMClass_RecordValue* entry : *AValues) {
-                if (!AText && entry->FieldIndex == FFieldIndex) AText = &entry->Value;
-                if (!AName && entry->FieldIndex == FNameIndex) AName = &entry->Value;
-                if (AText && AName) break;
-            }
-        if (!AText) AText = &none;
-        if (!AName) AName = &none;
-    }
-
     const TQClass_Table& FTable;
     const TQClass_TableData& FItems;
     const int FFieldIndex;
     const int FNameIndex;
-    const int FCount;
-    const bool FOnlyRecords;
-    std::array<const QString*, Ring> FRingTexts{};
-    std::array<const QString*, Ring> FRingNames{};
+    std::ptrdiff_t FValuesOffset = 0;
+    std::array<const TMEMClass_RecordValues*, Batch> FValues{};
 };
 
 // A text's data and the header before it, which a shared copy counts up.

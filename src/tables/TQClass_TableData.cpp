@@ -35,10 +35,7 @@ int NumberAfter(const QString& Text, QChar Sign) {
 
 } // namespace
 
-TQClass_TableData::~TQClass_TableData() {
-    // the records count themselves out of this list as they end: while it is still table data
-    FreeAll();
-}
+TQClass_TableData::~TQClass_TableData() = default;
 
 void TQClass_TableData::InitProperties() {
     inherited::InitProperties();

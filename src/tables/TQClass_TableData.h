@@ -52,10 +52,6 @@ public:
     // The record at the row; none outside the rows.
     TQClass_Record* Record(int AIndex) const;
     int RecordCount() const { return Count(); }
-    // Every item is a record (no object of another class, no empty slot), so that a reader of many rows may take
-    // each item as a record without looking at it: the records count themselves in when the list takes them, and
-    // out when they leave it or end.
-    bool HoldsOnlyRecords() const { return FRecordItems == Count(); }
 
     // ---- run-time fields
     // The ids as read: sorted, case-sensitive, repetitions ignored. Owned.
@@ -198,9 +194,6 @@ private:
     void RowRange(int StartRow, int EndRow, int& First, int& Last) const;
 
     std::unique_ptr<TStringList> FRecordIDs = CreateSortedStringList();
-    // The records that count themselves in this list (TQClass_Record::NoteOwner).
-    friend class TQClass_Record;
-    int FRecordItems = 0;
 };
 
 } // namespace quarvo

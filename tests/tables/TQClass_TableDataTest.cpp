@@ -6,7 +6,6 @@
 #include "definitions/DefinitionsTestSupport.h"
 #include "runtime/ui/TQAction.h"
 #include "support/QuarvoTest.h"
-#include "support/StreamRoundTrip.h"
 #include "tables/RecordTableFixture.h"
 #include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQDO_CommandSetRecords.h"
@@ -63,59 +62,6 @@ public:
 QUARVO_CLASS_IMPL(TestSiteObject)
 
 } // namespace
-
-// The list knows that it holds nothing but records through every way that items enter and leave it: a reader of
-// many rows relies on it to take the items as records unseen.
-TEST_F(TableDataTest, TheListKnowsWhetherItHoldsOnlyRecords) {
-    AddRecords({1, 2, 3});
-    EXPECT_TRUE(Data->HoldsOnlyRecords());
-
-    // another object in the list, until it is freed
-    TQ_Quarvo* other = Data->AddClassToCollection<TQClass_RecordValue>();
-    EXPECT_FALSE(Data->HoldsOnlyRecords());
-    Data->FreeI(other);
-    EXPECT_TRUE(Data->HoldsOnlyRecords());
-
-    // a record taken out and freed by its new owner, one freed in the list, one inserted
-    std::unique_ptr<TQ_Object> taken(Data->AtDelete(0));
-    EXPECT_TRUE(Data->HoldsOnlyRecords());
-    taken.reset();
-    Data->AtFree(0);
-    Data->InsertRecord(0);
-    EXPECT_EQ(Data->Count(), 2);
-    EXPECT_TRUE(Data->HoldsOnlyRecords());
-
-    // records handed to other table data: moved one by one, and the whole list (which tells the source nothing)
-    auto other1 = MakeTable({{"ID", "N", 10, 0}});
-    TQClass_TableData* data1 = other1->TableData();
-    data1->MoveCollectionItemFrom(Data, 0);
-    EXPECT_TRUE(Data->HoldsOnlyRecords());
-    EXPECT_TRUE(data1->HoldsOnlyRecords());
-    data1->MoveCollectionItems(Data);
-    EXPECT_EQ(Data->Count(), 0);
-    EXPECT_EQ(data1->Count(), 1);
-    EXPECT_TRUE(data1->HoldsOnlyRecords());
-    // the source counts the record out when the list it moved to takes it: an item added now is seen
-    Data->AddClassToCollection<TQClass_RecordValue>();
-    EXPECT_FALSE(Data->HoldsOnlyRecords());
-    Data->FreeAll();
-    EXPECT_TRUE(Data->HoldsOnlyRecords());
-
-    // a record listed twice is not counted twice
-    AddRecords({4});
-    data1->AddToCollector(Data->Record(0));
-    EXPECT_FALSE(data1->HoldsOnlyRecords());
-    data1->DeleteAll();
-    EXPECT_TRUE(data1->HoldsOnlyRecords());
-
-    // copies and stored tables
-    AddRecords({5, 6});
-    auto copy = CreateRoot<TQClass_TableData>();
-    copy->AssignClass(Data);
-    EXPECT_EQ(copy->Count(), 3);
-    EXPECT_TRUE(copy->HoldsOnlyRecords());
-    EXPECT_TRUE(Reloaded(*Table)->TableData()->HoldsOnlyRecords());
-}
 
 TEST_F(TableDataTest, DuplicateIdsAreRenumberedAndCountAsInserted) {
     AddRecords({5, 5, 7});
