@@ -502,11 +502,6 @@ void TQuarvoCxSheet::TTextFile::Write(const TQuarvoCxSheet& ARows, int ACells) {
     }
 }
 
-void TQuarvoCxSheet::TTextFile::WriteLine(const std::vector<QString>& ACells) {
-    for (const QString& cell : ACells) Cell(cell);
-    EndLine();
-}
-
 void TQuarvoCxSheet::TTextFile::Commit() {
     Flush();
     CommitFile(*FFile, FFileName);

@@ -85,8 +85,6 @@ public:
         ~TTextFile();
         // Every row of the sheet, with ACells cells (the missing ones empty).
         void Write(const TQuarvoCxSheet& ARows, int ACells);
-        // One line of these cells.
-        void WriteLine(const std::vector<QString>& ACells);
         // A line written cell by cell: each cell after the first follows a separator; EndLine ends the line.
         void Cell(QStringView AText);
         // A cell already in its text-file form (TextCell with this file's separator).
