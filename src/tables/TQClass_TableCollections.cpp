@@ -92,12 +92,12 @@ TIdentifierKey IdentifierKey(const QString& AText) {
     return key;
 }
 
-// Reads the texts of the identifier field and of the name field of a table in batches of records, as the records
-// hold them (the empty text for none), with the keys of the identifiers. Each text lies behind a chain of pointers
-// (the record, its list of entries, the entries, the text's data), and the records of a large table need not lie in
-// the cache: each step of the chain is taken for the whole batch before the next, and each step fetches every line
-// that the next one reads, so that the fetches of a batch overlap instead of waiting for each other. The name is
-// taken in the same walk over the record's values.
+// Reads the texts of the identifier field and of the name field of a table, record after record from the first, in
+// batches, as the records hold them (the empty text for none), with the keys of the identifiers. Each text lies
+// behind a chain of pointers (the item, its list of entries, the entries, the text's data), and the records of a large
+// table need not lie in the cache: each step of the chain is taken some records ahead of the next one (the item and
+// its list 3 * Distance records ahead, the entries 2 * Distance, the texts Distance), so that the fetches of many
+// records overlap instead of waiting for each other. The name is taken in the same walk over the record's values.
 class TIdentifierReader {
 public:
     static constexpr int Batch = 32;
@@ -105,59 +105,33 @@ public:
     static constexpr int EntriesAhead = 4;
     // The bytes of a list of entries that a reader of its first entries touches.
     static constexpr std::ptrdiff_t ListHead = 48;
+    static constexpr int Distance = 8;
 
     TIdentifierReader(const TQClass_Table& ATable, int AFieldIndex, int ANameIndex)
-        : FTable(ATable), FItems(*ATable.TableData()), FFieldIndex(AFieldIndex), FNameIndex(ANameIndex) {
+        : FItems(ATable.TableData()->Items()), FFieldIndex(AFieldIndex), FNameIndex(ANameIndex),
+          FCount(ATable.RecordCount()) {
         // Where a record holds its values, from the start of the record: the same for every record.
-        if (const TQClass_Record* record = FTable.RecordCount() > 0 ? FTable.GetRecord(0) : nullptr)
+        if (const TQClass_Record* record = FCount > 0 ? ATable.GetRecord(0) : nullptr)
             FValuesOffset = reinterpret_cast<const char*>(record->MEMValues()) -
                             reinterpret_cast<const char*>(static_cast<const TQ_Object*>(record));
+        for (int r = 0; r < 3 * Distance; ++r) FetchItem(r);
+        for (int r = 0; r < 2 * Distance; ++r) FetchEntries(r);
+        for (int r = 0; r < Distance; ++r) FindTexts(r);
     }
 
-    // The records from AFirst on, at most Batch of them; their count.
+    // The next records from AFirst on, at most Batch of them; their count. AFirst is 0 at first and then the record
+    // after the last batch.
     int Read(int AFirst) {
-        static const QString none;
-        const int n = std::min(Batch, FTable.RecordCount() - AFirst);
+        const int n = std::min(Batch, FCount - AFirst);
         for (int i = 0; i < n; ++i) {
-            const char* record = reinterpret_cast<const char*>(FItems.At(AFirst + i));
-            __builtin_prefetch(record);
-            // the list's pointer and its first entries, which may begin the next line
-            __builtin_prefetch(record + FValuesOffset);
-            __builtin_prefetch(record + FValuesOffset + ListHead - 1);
+            const int r = AFirst + i;
+            FetchItem(r + 3 * Distance);
+            FetchEntries(r + 2 * Distance);
+            FindTexts(r + Distance);
+            Texts[size_t(i)] = FRingTexts[size_t(r % Ring)];
+            Names[size_t(i)] = FRingNames[size_t(r % Ring)];
+            Keys[size_t(i)] = IdentifierKey(*Texts[size_t(i)]);
         }
-        for (int i = 0; i < n; ++i) {
-            const TQClass_Record* record = FTable.GetRecord(AFirst + i);
-            const TMEMClass_RecordValues* values = record ? record->MEMValues() : nullptr;
-            FValues[size_t(i)] = values;
-            if (values && values->Count() > 0) __builtin_prefetch(&*values->begin());
-        }
-        for (int i = 0; i < n; ++i) {
-            const TMEMClass_RecordValues* values = FValues[size_t(i)];
-            if (!values) continue;
-            const int ahead = std::min(values->Count(), EntriesAhead);
-            for (int k = 0; k < ahead; ++k) {
-                const TMEMClass_RecordValue* entry = values->At(k);
-                __builtin_prefetch(&entry->FieldIndex);
-                __builtin_prefetch(reinterpret_cast<const char*>(&entry->Value + 1) - 1);
-            }
-        }
-        for (int i = 0; i < n; ++i) {
-            // the first entry of each index, as GetRecordValue finds it
-            const QString* text = nullptr;
-            const QString* name = nullptr;
-            if (FValues[size_t(i)])
-                for (const TMEMClass_RecordValue* entry : *FValues[size_t(i)]) {
-                    if (!text && entry->FieldIndex == FFieldIndex) text = &entry->Value;
-                    if (!name && entry->FieldIndex == FNameIndex) name = &entry->Value;
-                    if (text && name) break;
-                }
-            Texts[size_t(i)] = text ? text : &none;
-            Names[size_t(i)] = name ? name : &none;
-            const QChar* data = Texts[size_t(i)]->constData();
-            __builtin_prefetch(data);
-            if (Texts[size_t(i)]->size() > 1) __builtin_prefetch(data + Texts[size_t(i)]->size() - 1);
-        }
-        for (int i = 0; i < n; ++i) Keys[size_t(i)] = IdentifierKey(*Texts[size_t(i)]);
         return n;
     }
 
@@ -166,12 +140,66 @@ public:
     std::array<TIdentifierKey, Batch> Keys{};
 
 private:
-    const TQClass_Table& FTable;
-    const TQClass_TableData& FItems;
+    static constexpr int Ring = 2 * Distance;
+
+    // The item's first line (its class) and its list of entries, if it is a record.
+    void FetchItem(int ARow) const {
+        if (ARow >= FCount) return;
+        const char* item = reinterpret_cast<const char*>(FItems[size_t(ARow)]);
+        if (!item) return;
+        __builtin_prefetch(item);
+        __builtin_prefetch(item + FValuesOffset);
+        __builtin_prefetch(item + FValuesOffset + ListHead - 1);
+    }
+    // The list of the record at the row and its first entries; none for an item that is no record.
+    void FetchEntries(int ARow) {
+        if (ARow >= FCount) return;
+        const TQ_Object* item = FItems[size_t(ARow)];
+        const TQClass_Record* record = item && item->ClassType() == FRecordClass
+                                           ? static_cast<const TQClass_Record*>(item)
+                                           : dynamic_cast<const TQClass_Record*>(item);
+        const TMEMClass_RecordValues* values = record ? record->MEMValues() : nullptr;
+        FRingValues[size_t(ARow % Ring)] = values;
+        if (!values) return;
+        const int ahead = std::min(values->Count(), EntriesAhead);
+        for (int k = 0; k < ahead; ++k) {
+            const TMEMClass_RecordValue* entry = values->begin()[k];
+            __builtin_prefetch(&entry->FieldIndex);
+            __builtin_prefetch(reinterpret_cast<const char*>(&entry->Value + 1) - 1);
+        }
+    }
+    void FindTexts(int ARow) {
+        if (ARow >= FCount) return;
+        const QString*& text = FRingTexts[size_t(ARow % Ring)];
+        Find(FRingValues[size_t(ARow % Ring)], text, FRingNames[size_t(ARow % Ring)]);
+        const QChar* data = text->constData();
+        __builtin_prefetch(data);
+        if (text->size() > 1) __builtin_prefetch(data + text->size() - 1);
+    }
+    // The first entry of each index, as GetRecordValue finds it.
+    void Find(const TMEMClass_RecordValues* AValues, const QString*& AText, const QString*& AName) const {
+        static const QString none;
+        AText = nullptr;
+        AName = nullptr;
+        if (AValues)
+            for (const TMEMClass_RecordValue* entry : *AValues) {
+                if (!AText && entry->FieldIndex == FFieldIndex) AText = &entry->Value;
+                if (!AName && entry->FieldIndex == FNameIndex) AName = &entry->Value;
+                if (AText && AName) break;
+            }
+        if (!AText) AText = &none;
+        if (!AName) AName = &none;
+    }
+
+    const std::vector<TQ_Object*>& FItems;
     const int FFieldIndex;
     const int FNameIndex;
+    const int FCount;
+    const TQ_QuarvoClass FRecordClass = TQClass_Record::Class();
     std::ptrdiff_t FValuesOffset = 0;
-    std::array<const TMEMClass_RecordValues*, Batch> FValues{};
+    std::array<const TMEMClass_RecordValues*, Ring> FRingValues{};
+    std::array<const QString*, Ring> FRingTexts{};
+    std::array<const QString*, Ring> FRingNames{};
 };
 
 // A text's data and the header before it, which a shared copy counts up.
@@ -202,7 +230,7 @@ struct TIdentifierMatch {
 // would fault them in and clear them again.
 class TIdentifierCheckArrays {
 public:
-    TIdentifierCheckArrays(size_t ACapacity, size_t ASourceCount, size_t AMaxMatches) {
+    TIdentifierCheckArrays(size_t ACapacity, size_t ASourceCount, size_t AOwnCount, size_t AMaxMatches) {
         size_t size = 0;
         const auto place = [&](size_t ABytes) {
             const size_t at = size;
@@ -213,6 +241,9 @@ public:
         const size_t keysAt = place(ASourceCount * sizeof(TIdentifierKey));
         const size_t textsAt = place(ASourceCount * sizeof(const QString*));
         const size_t namesAt = place(ASourceCount * sizeof(const QString*));
+        const size_t ownKeysAt = place(AOwnCount * sizeof(TIdentifierKey));
+        const size_t ownTextsAt = place(AOwnCount * sizeof(const QString*));
+        const size_t ownNamesAt = place(AOwnCount * sizeof(const QString*));
         const size_t matchesAt = place(AMaxMatches * sizeof(TIdentifierMatch));
         const size_t reportedAt = place(ASourceCount * sizeof(bool));
         FBlock.reset(new std::byte[std::max<size_t>(size, 1)]);
@@ -222,6 +253,9 @@ public:
         SourceKeys = reinterpret_cast<TIdentifierKey*>(FBlock.get() + keysAt);
         SourceTexts = reinterpret_cast<const QString**>(FBlock.get() + textsAt);
         SourceNames = reinterpret_cast<const QString**>(FBlock.get() + namesAt);
+        OwnKeys = reinterpret_cast<TIdentifierKey*>(FBlock.get() + ownKeysAt);
+        OwnTexts = reinterpret_cast<const QString**>(FBlock.get() + ownTextsAt);
+        OwnNames = reinterpret_cast<const QString**>(FBlock.get() + ownNamesAt);
         Matches = reinterpret_cast<TIdentifierMatch*>(FBlock.get() + matchesAt);
         Reported = reinterpret_cast<bool*>(FBlock.get() + reportedAt);
         std::uninitialized_fill_n(Reported, ASourceCount, false);
@@ -231,6 +265,9 @@ public:
     TIdentifierKey* SourceKeys = nullptr;
     const QString** SourceTexts = nullptr;
     const QString** SourceNames = nullptr;
+    TIdentifierKey* OwnKeys = nullptr;
+    const QString** OwnTexts = nullptr;
+    const QString** OwnNames = nullptr;
     TIdentifierMatch* Matches = nullptr; // room for AMaxMatches, none made
     bool* Reported = nullptr;
 
@@ -359,75 +396,80 @@ bool TQClass_Table::QuarvoGUIDSOK(const TQClass_Table& ASourceTable, TQClass_Cop
     if (guid < 0 || sourceGuid < 0) return true;
     // An open-addressing table of the source's identifiers, each slot with the upper half of the hash of its key and
     // the last record of its identifier: a flat array of small slots, with the keys by record beside it. Both tables
-    // are read once, in batches: each batch fetches its slots first, and the scan of this table also the keys that
-    // they point to, before it compares any key. Only keys of texts that are no GUID of the usual form need their
-    // texts.
+    // are read once, in batches, into arrays of their keys and texts; then the slots are filled and probed in record
+    // order, each step some records ahead of the next (the slot fetched, then the source key its tag points to, then
+    // the keys compared), so that the fetches from the table, which no longer fits in the cache when the tables are
+    // large, overlap. Only keys of texts that are no GUID of the usual form need their texts.
     const size_t sourceCount = size_t(ASourceTable.RecordCount());
     const size_t ownCount = size_t(RecordCount());
     size_t capacity = 16;
     while (capacity < 2 * sourceCount) capacity *= 2;
     const size_t mask = capacity - 1;
     // each source record is reported once at most
-    TIdentifierCheckArrays arrays(capacity, sourceCount, std::min(sourceCount, ownCount));
+    TIdentifierCheckArrays arrays(capacity, sourceCount, ownCount, std::min(sourceCount, ownCount));
     TIdentifierSlot* const hashTable = arrays.Slots;
     const TIdentifierKey* const sourceKeys = arrays.SourceKeys;
     const QString* const* const sourceTexts = arrays.SourceTexts;
     const QString* const* const sourceNames = arrays.SourceNames;
     const auto tagOf = [](size_t AHash) { return quint32(quint64(AHash) >> 32); };
     // The slot of the identifier, or the empty slot where it belongs.
-    const auto slotOf = [&](const QString& AId, const TIdentifierKey& AKey, size_t AHash) -> TIdentifierSlot& {
+    const auto slotOf = [&](const QString* AId, const TIdentifierKey& AKey, size_t AHash) -> TIdentifierSlot& {
         const quint32 tag = tagOf(AHash);
         for (size_t i = AHash & mask;; i = (i + 1) & mask) {
             TIdentifierSlot& slot = hashTable[i];
             if (slot.Row < 0) return slot;
             if (slot.Tag != tag) continue;
             const size_t row = size_t(slot.Row);
-            if (sourceKeys[row].SameKey(AKey) && (AKey.Form != 0 || *sourceTexts[row] == AId)) return slot;
+            if (sourceKeys[row].SameKey(AKey) && (AKey.Form != 0 || *sourceTexts[row] == *AId)) return slot;
         }
     };
-    std::array<size_t, TIdentifierReader::Batch> hashes{};
-    TIdentifierReader source(ASourceTable, sourceGuid, sourceName);
-    for (int first = 0; first < int(sourceCount); first += TIdentifierReader::Batch) {
-        const int n = source.Read(first);
-        for (int i = 0; i < n; ++i) {
-            arrays.SourceKeys[size_t(first + i)] = source.Keys[size_t(i)];
-            arrays.SourceTexts[size_t(first + i)] = source.Texts[size_t(i)];
-            arrays.SourceNames[size_t(first + i)] = source.Names[size_t(i)];
-            hashes[size_t(i)] = source.Keys[size_t(i)].Hash();
-            __builtin_prefetch(&hashTable[hashes[size_t(i)] & mask]);
+    const auto readAll = [](const TQClass_Table& ATable, int AField, int AName, size_t ACount, TIdentifierKey* AKeys,
+                            const QString** ATexts, const QString** ANames) {
+        TIdentifierReader reader(ATable, AField, AName);
+        for (int first = 0; first < int(ACount); first += TIdentifierReader::Batch) {
+            const int n = reader.Read(first);
+            std::copy_n(reader.Keys.begin(), n, AKeys + first);
+            // none for an empty identifier, so that the probes need not look at the text again
+            for (int i = 0; i < n; ++i)
+                ATexts[first + i] = reader.Texts[size_t(i)]->isEmpty() ? nullptr : reader.Texts[size_t(i)];
+            std::copy_n(reader.Names.begin(), n, ANames + first);
         }
-        for (int i = 0; i < n; ++i) {
-            const QString& id = *source.Texts[size_t(i)];
-            if (id.isEmpty()) continue;
-            TIdentifierSlot& slot = slotOf(id, source.Keys[size_t(i)], hashes[size_t(i)]);
-            slot.Tag = tagOf(hashes[size_t(i)]);
-            slot.Row = qint32(first + i);
-        }
+    };
+    constexpr size_t Ahead = 48;
+    readAll(ASourceTable, sourceGuid, sourceName, sourceCount, arrays.SourceKeys, arrays.SourceTexts,
+            arrays.SourceNames);
+    for (size_t row = 0; row < sourceCount; ++row) {
+        if (row + Ahead < sourceCount) __builtin_prefetch(&hashTable[sourceKeys[row + Ahead].Hash() & mask], 1);
+        if (!sourceTexts[row]) continue;
+        const size_t hash = sourceKeys[row].Hash();
+        TIdentifierSlot& slot = slotOf(sourceTexts[row], sourceKeys[row], hash);
+        slot.Tag = tagOf(hash);
+        slot.Row = qint32(row);
     }
     // This table's identifiers in record order, each reported once: the matches first, so that the entries are made
     // in a list of their final size.
+    const TIdentifierKey* const ownKeys = arrays.OwnKeys;
+    const QString* const* const ownTexts = arrays.OwnTexts;
+    readAll(*this, guid, name, ownCount, arrays.OwnKeys, arrays.OwnTexts, arrays.OwnNames);
     size_t matchCount = 0;
-    TIdentifierReader own(*this, guid, name);
-    for (int first = 0; first < int(ownCount); first += TIdentifierReader::Batch) {
-        const int n = own.Read(first);
-        for (int i = 0; i < n; ++i) {
-            hashes[size_t(i)] = own.Keys[size_t(i)].Hash();
-            __builtin_prefetch(&hashTable[hashes[size_t(i)] & mask]);
+    for (size_t step = 0; step < ownCount + 2 * Ahead; ++step) {
+        if (step < ownCount) __builtin_prefetch(&hashTable[ownKeys[step].Hash() & mask]);
+        if (step >= Ahead && step - Ahead < ownCount) {
+            const size_t row = step - Ahead;
+            const size_t hash = ownKeys[row].Hash();
+            const TIdentifierSlot& slot = hashTable[hash & mask];
+            if (slot.Row >= 0 && slot.Tag == tagOf(hash)) {
+                __builtin_prefetch(&sourceKeys[size_t(slot.Row)]);
+                if (ownKeys[row].Form == 0) PrefetchText(sourceTexts[size_t(slot.Row)]);
+            }
         }
-        for (int i = 0; i < n; ++i) {
-            const TIdentifierSlot& slot = hashTable[hashes[size_t(i)] & mask];
-            if (slot.Row < 0 || slot.Tag != tagOf(hashes[size_t(i)])) continue;
-            __builtin_prefetch(&sourceKeys[size_t(slot.Row)]);
-            if (own.Keys[size_t(i)].Form == 0) PrefetchText(sourceTexts[size_t(slot.Row)]);
-        }
-        for (int i = 0; i < n; ++i) {
-            const QString& id = *own.Texts[size_t(i)];
-            if (id.isEmpty()) continue;
-            const TIdentifierSlot& slot = slotOf(id, own.Keys[size_t(i)], hashes[size_t(i)]);
-            if (slot.Row < 0 || arrays.Reported[size_t(slot.Row)]) continue;
-            arrays.Reported[size_t(slot.Row)] = true;
-            arrays.Matches[matchCount++] = {own.Texts[size_t(i)], own.Names[size_t(i)], slot.Row};
-        }
+        if (step < 2 * Ahead) continue;
+        const size_t row = step - 2 * Ahead;
+        if (!ownTexts[row]) continue;
+        const TIdentifierSlot& slot = slotOf(ownTexts[row], ownKeys[row], ownKeys[row].Hash());
+        if (slot.Row < 0 || arrays.Reported[size_t(slot.Row)]) continue;
+        arrays.Reported[size_t(slot.Row)] = true;
+        arrays.Matches[matchCount++] = {ownTexts[row], arrays.OwnNames[row], slot.Row};
     }
     // The entries share the texts of the records: the texts of a match a few entries ahead are fetched while the
     // current entry is made.

@@ -5,6 +5,7 @@
 #include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_CopyGUIDsDiffs.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_TableData.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,34 @@ TEST_F(TableCollectionsTest, AnIdentifierHeldTwiceIsReportedOnceWithTheSourcesLa
     // in the destination's record order; {36} with the source's later record
     EXPECT_EQ(found, QStringList({"{3} dest 3 source 26", "{35} dest 35 source 0", "{36} dest 36 source 25",
                                   "{37} dest 37 source 2", "{38} dest 38 source 3", "{39} dest 39 source 4"}));
+}
+
+// A list of records that holds another object too: the object counts as a row without values, and the records
+// around it are read as before.
+TEST_F(TableCollectionsTest, AnItemThatIsNoRecordIsPassedOver) {
+    const auto objects = [](const QString& APrefix, int AFirst, int ACount) {
+        auto table = MakeTable({{"LONGNAME", "C", 80, 0}, {"QUARVOGUID", "C", 38, 0}});
+        for (int k = AFirst; k < AFirst + ACount; ++k) {
+            TQClass_Record* record = table->AppendRecord();
+            record->SetValue(0, APrefix + QString::number(k));
+            record->SetValue(1, QStringLiteral("{%1}").arg(k));
+        }
+        return table;
+    };
+    auto destination = objects(QStringLiteral("dest "), 0, 50);
+    auto source = objects(QStringLiteral("source "), 45, 50);
+    for (TQClass_Table* table : {destination.get(), source.get()}) {
+        auto* other = table->TableData()->InsertClassToCollection(1, TQClass_RecordValue::Class());
+        static_cast<TQClass_RecordValue*>(other)->SetValue(QStringLiteral("{46}"));
+    }
+    auto diffs = CreateRoot<TQClass_CopyGUIDsDiffs>();
+    EXPECT_FALSE(destination->QuarvoGUIDSOK(*source, *diffs));
+    QStringList found;
+    for (int i = 0; i < diffs->Count(); ++i)
+        found << diffs->Diff(i)->GUID() + QLatin1Char(' ') + diffs->Diff(i)->DestName() + QLatin1Char(' ') +
+                     diffs->Diff(i)->SourceName();
+    EXPECT_EQ(found, QStringList({"{45} dest 45 source 45", "{46} dest 46 source 46", "{47} dest 47 source 47",
+                                  "{48} dest 48 source 48", "{49} dest 49 source 49"}));
 }
 
 TEST_F(TableCollectionsTest, TheNamesOfTheEntriesComeFromTheirRecordsWhateverTheOrderOfTheValues) {
