@@ -284,8 +284,12 @@ QString TSReader::ReadString(quint8 ShareKey) {
     if (StreamStringMode != 3 || Q_BYTE_ORDER != Q_LITTLE_ENDIAN || FEnd - FPos < 4) return ReadString();
     const qint32 count = qFromLittleEndian<qint32>(FPos);
     if (count <= 0 || count > MaxSharedBytes || count % 2 != 0 || count > FEnd - FPos - 4) return ReadString();
-    if (!FSharedTexts) FSharedTexts = std::make_unique<std::array<QString, 256>>();
-    QString& last = (*FSharedTexts)[ShareKey];
+    quint16& slot = FSharedSlots[ShareKey];
+    if (slot == 0) {
+        FSharedTexts.emplace_back();
+        slot = quint16(FSharedTexts.size());
+    }
+    QString& last = FSharedTexts[slot - 1];
     if (last.size() == count / 2 && std::memcmp(last.constData(), FPos + 4, size_t(count)) == 0) {
         FPos += 4 + count;
         return last;

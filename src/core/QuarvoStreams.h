@@ -23,6 +23,7 @@
 #include <concepts>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 class QIODevice;
 
@@ -237,8 +238,11 @@ private:
     bool Refill();
     // The mode 3 text of a u32 byte count.
     QString ReadUtf16Text();
-    // The last text read under each key of ReadString(ShareKey); made on first use.
-    std::unique_ptr<std::array<QString, 256>> FSharedTexts;
+    // The last text read under each key of ReadString(ShareKey): FSharedSlots holds its place in FSharedTexts + 1
+    // (0 for a key not used yet). Grown a key at a time: a reader mostly sees a few keys, and a large block taken
+    // from the general heap on every load would make it consolidate all its small free blocks first.
+    std::array<quint16, 256> FSharedSlots{};
+    std::vector<QString> FSharedTexts;
     void BeginBlock();
     void EndBlock();
     QString ReadShortString(int FieldSize);
