@@ -263,7 +263,8 @@ bool TQ_Quarvo::LoaderHasClass(quint8 ClassIdent) const {
 void TQ_Quarvo::LoadFromLoadedQuarvo(std::unique_ptr<TQ_QuarvoLoaded> Node) {
     FLoadedQuarvo = Node.get();
     auto reset = qScopeGuard([this] { FLoadedQuarvo = nullptr; });
-    FreeAll();
+    // the list's memory stays for the items that come: a large list is not given back and taken again
+    FreeItems(true);
     ReserveItems(Node->Count());
     InitProperties();
     AfterLoad();
@@ -378,6 +379,10 @@ void TQ_Quarvo::FreeI(TQ_Object* Item) {
 }
 
 void TQ_Quarvo::FreeAll() {
+    FreeItems(false);
+}
+
+void TQ_Quarvo::FreeItems(bool KeepListMemory) {
     std::vector<TQ_Object*> items;
     items.swap(FItems);
     if (!items.empty()) NoteItemsChanged();
@@ -386,6 +391,11 @@ void TQ_Quarvo::FreeAll() {
     for (size_t i = 0; i < items.size(); ++i) {
         if (i + ahead < items.size()) __builtin_prefetch(items[i + ahead]);
         delete items[i];
+    }
+    // unless a destructor above added items again
+    if (KeepListMemory && FItems.empty()) {
+        items.clear();
+        FItems.swap(items);
     }
 }
 

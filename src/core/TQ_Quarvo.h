@@ -1109,6 +1109,8 @@ private:
     // list back into ASpareList.
     static void TakeBackList(TQ_QuarvoLoaded& ALoaded, std::vector<TQ_Object*>& ASpareList);
     static void CopyItems(TQ_Quarvo* D, const TQ_Quarvo* S);
+    // FreeAll; with KeepListMemory the emptied list keeps its memory.
+    void FreeItems(bool KeepListMemory);
     void CheckAssignRuntimeQuarvo(const TQ_Quarvo* SourceClass, std::unique_ptr<TQ_Quarvo>& DestinationClass);
     TQ_Property* PropertyItem(int PropertyIdent) const;
     QVariant ValueOrZero(int PropertyIdent) const;
