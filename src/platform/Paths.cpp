@@ -56,6 +56,16 @@ QString FindCaseVariant(const QString& Folder, const QString& Name) {
 
 QString ResolveFileCase(const QString& Path) {
     if (Path.isEmpty() || QFileInfo::exists(Path)) return Path;
+    // The usual case first: the folder exists as spelled and only the name is looked for in it.
+    if (const qsizetype delimiter = Path.lastIndexOf(PathDelim); delimiter > 0) {
+        const QString folder = Path.left(delimiter);
+        const QString name = Path.mid(delimiter + 1);
+        if (QFileInfo::exists(folder)) {
+            if (name.isEmpty() || name == u"." || name == u"..") return Path;
+            const QString variant = FindCaseVariant(folder, name);
+            return variant.isEmpty() ? Path : folder + PathDelim + variant;
+        }
+    }
     const QStringList parts = Path.split(PathDelim);
     QString resolved;
     for (qsizetype i = 0; i < parts.size(); ++i) {
