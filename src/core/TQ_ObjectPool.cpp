@@ -84,31 +84,38 @@ bool GiveToStore(std::size_t Class, const TPiece& Piece) noexcept {
     }
 }
 
-// A piece from the store, or a new slab carved into blocks.
+// A piece from the store; an empty piece when the store has none.
 TPiece TakeFromStore(std::size_t Class) {
-    {
-        TSharedStore& store = SharedStore();
-        const std::lock_guard<std::mutex> lock(store.Lock);
-        std::vector<TPiece>& pieces = store.Pieces[Class];
-        if (!pieces.empty()) {
-            const TPiece piece = pieces.back();
-            pieces.pop_back();
-            return piece;
-        }
+    TSharedStore& store = SharedStore();
+    const std::lock_guard<std::mutex> lock(store.Lock);
+    std::vector<TPiece>& pieces = store.Pieces[Class];
+    if (pieces.empty()) return TPiece();
+    const TPiece piece = pieces.back();
+    pieces.pop_back();
+    return piece;
+}
+
+// The blocks from Begin to End chained into a piece.
+TPiece ChainBlocks(char* Begin, char* End, std::size_t Size) {
+    TPiece piece;
+    for (char* block = End; block - Begin >= std::ptrdiff_t(Size);) {
+        block -= Size;
+        reinterpret_cast<TFreeBlock*>(block)->Next = piece.Head;
+        piece.Head = reinterpret_cast<TFreeBlock*>(block);
+        ++piece.Count;
     }
-    char* slab = static_cast<char*>(::operator new(PieceBytes));
-    const std::size_t size = BlockSize(Class);
-    const std::size_t count = PieceCount(Class);
-    for (std::size_t i = 0; i + 1 < count; ++i)
-        reinterpret_cast<TFreeBlock*>(slab + i * size)->Next = reinterpret_cast<TFreeBlock*>(slab + (i + 1) * size);
-    reinterpret_cast<TFreeBlock*>(slab + (count - 1) * size)->Next = nullptr;
-    return TPiece{reinterpret_cast<TFreeBlock*>(slab), count};
+    return piece;
 }
 
 // The free lists of one thread. Plain data, so that they stay usable while the thread's other objects are destroyed;
 // the guard below hands them to the store when the thread ends. Blocks freed after that stay with the ending thread.
 struct TThreadLists {
     TPiece Lists[ClassCount];
+    // The part of the newest slab of each size that no block was taken from yet. Its blocks are handed out one after
+    // the other, so that a slab's pages are touched only as far as they are used: a start-up that makes a few items
+    // of a size faults in a few pages, not a whole slab.
+    char* Fresh[ClassCount] = {};
+    char* FreshEnd[ClassCount] = {};
     bool Guarded = false;   // the guard of this thread is constructed
     bool Retired = false;   // the guard has run: it must not be touched again
 };
@@ -120,8 +127,13 @@ thread_local TThreadLists ThreadLists __attribute__((tls_model("initial-exec")))
 struct TThreadListsGuard {
     ~TThreadListsGuard() {
         ThreadLists.Retired = true;
-        for (std::size_t c = 0; c < ClassCount; ++c)
+        for (std::size_t c = 0; c < ClassCount; ++c) {
             if (GiveToStore(c, ThreadLists.Lists[c])) ThreadLists.Lists[c] = TPiece();
+            // the untouched rest of its newest slab goes to the store as well
+            if (ThreadLists.Fresh[c] != ThreadLists.FreshEnd[c] &&
+                GiveToStore(c, ChainBlocks(ThreadLists.Fresh[c], ThreadLists.FreshEnd[c], BlockSize(c))))
+                ThreadLists.Fresh[c] = ThreadLists.FreshEnd[c] = nullptr;
+        }
     }
 };
 
@@ -132,12 +144,20 @@ void* RefillAndTake(TThreadLists& T, std::size_t Class) {
         (void)&ThreadListsGuard;   // its first use constructs the guard of this thread
         T.Guarded = true;
     }
+    // The fresh part of the newest slab is used up: the pieces that other threads gave back come before a new slab.
     TPiece piece = TakeFromStore(Class);
-    TFreeBlock* block = piece.Head;
-    piece.Head = block->Next;
-    --piece.Count;
-    T.Lists[Class] = piece;
-    return block;
+    if (piece.Head) {
+        TFreeBlock* block = piece.Head;
+        piece.Head = block->Next;
+        --piece.Count;
+        T.Lists[Class] = piece;
+        return block;
+    }
+    char* slab = static_cast<char*>(::operator new(PieceBytes));
+    const std::size_t size = BlockSize(Class);
+    T.Fresh[Class] = slab + size;
+    T.FreshEnd[Class] = slab + PieceCount(Class) * size;
+    return slab;
 }
 
 } // namespace
@@ -152,6 +172,11 @@ void* AllocateItemMemory(std::size_t Size) {
         --list.Count;
         // the blocks of a freed tree lie anywhere: the next one is fetched while this one is used
         if (list.Head) __builtin_prefetch(list.Head);
+        return block;
+    }
+    if (char*& fresh = t.Fresh[c]; fresh != t.FreshEnd[c]) {
+        char* block = fresh;
+        fresh += BlockSize(c);
         return block;
     }
     return RefillAndTake(t, c);

@@ -2,10 +2,13 @@
 // loaded nodes). A tree of a million items makes and frees a million small objects at a time; the general heap
 // spends most of a load on them (consolidating its small free blocks, returning pages and faulting them in again).
 // Here small items come from per-thread free lists of fixed-size blocks, carved out of slabs of 256 KiB:
+//   - a new slab's blocks are handed out in address order as they are asked for, so that its pages are touched only
+//     as far as it is used (a start-up that makes a few items of a size faults in a few pages, not the whole slab);
 //   - sizes up to ItemPoolMaxSize bytes in steps of 16; larger and over-aligned items use the general heap;
 //   - a block freed on another thread than the one that made it goes to that thread's lists;
-//   - a thread hands its free blocks to a shared store in pieces of 256 KiB, and when it ends, so that another
-//     thread reuses them: a thread that only frees what another makes does not grow without bound;
+//   - a thread hands its free blocks to a shared store in pieces of 256 KiB, and when it ends (with the unused rest of
+//     its newest slabs), so that another thread reuses them: a thread that only frees what another makes does not
+//     grow without bound;
 //   - slabs are kept for the life of the process: freeing a large tree keeps its memory for the next one.
 // Builds with AddressSanitizer take every item from the general heap, so that it still sees each use after free.
 #pragma once

@@ -44,6 +44,12 @@ const auto* ExactPropertyValue(const TQ_Object* AItem) {
     return AItem && typeid(*AItem) == typeid(P) ? &static_cast<const P*>(AItem)->FValue : nullptr;
 }
 
+// The value of a property item of exactly the class P, to be written in place; none for another class.
+template <class P>
+auto* WritablePropertyValue(TQ_Property* AItem) {
+    return typeid(*AItem) == typeid(P) ? &static_cast<P*>(AItem)->FValue : nullptr;
+}
+
 } // namespace
 
 QString TQ_Quarvo::GetPVString(int PropertyIdent) const {
@@ -120,7 +126,13 @@ void TQ_Quarvo::SetPropertyValue(int PropertyIdent, const QVariant& Value) {
 }
 
 void TQ_Quarvo::SetPVString(int PropertyIdent, const QString& Value) {
-    SetPropertyValue(PropertyIdent, QVariant::fromValue(Value));
+    // a property of the class in place; another class converts the value as SetPropertyValue does
+    TQ_Property* p = PropertyItem(PropertyIdent);
+    if (!p) return;
+    auto* value = WritablePropertyValue<TQ_PropertyString>(p);
+    if (!value) return SetPropertyValue(PropertyIdent, QVariant::fromValue(Value));
+    *value = Value;
+    NoteValuesChanged();
 }
 
 void TQ_Quarvo::SetPVPathString(int PropertyIdent, const QString& Value) {
@@ -128,19 +140,43 @@ void TQ_Quarvo::SetPVPathString(int PropertyIdent, const QString& Value) {
 }
 
 void TQ_Quarvo::SetPVByte(int PropertyIdent, quint8 Value) {
-    SetPropertyValue(PropertyIdent, QVariant::fromValue(Value));
+    // a property of the class in place; another class converts the value as SetPropertyValue does
+    TQ_Property* p = PropertyItem(PropertyIdent);
+    if (!p) return;
+    auto* value = WritablePropertyValue<TQ_PropertyByte>(p);
+    if (!value) return SetPropertyValue(PropertyIdent, QVariant::fromValue(Value));
+    *value = Value;
+    NoteValuesChanged();
 }
 
 void TQ_Quarvo::SetPVBoolean(int PropertyIdent, bool Value) {
-    SetPropertyValue(PropertyIdent, QVariant::fromValue(Value));
+    // a byte property in place, holding the Boolean as 0 or 1 as SetPropertyValue stores it; another class converts
+    TQ_Property* p = PropertyItem(PropertyIdent);
+    if (!p) return;
+    auto* value = WritablePropertyValue<TQ_PropertyByte>(p);
+    if (!value) return SetPropertyValue(PropertyIdent, QVariant::fromValue(Value));
+    *value = quint8(Value ? 1 : 0);
+    NoteValuesChanged();
 }
 
 void TQ_Quarvo::SetPVWord16(int PropertyIdent, quint16 Value) {
-    SetPropertyValue(PropertyIdent, QVariant::fromValue(Value));
+    // a property of the class in place; another class converts the value as SetPropertyValue does
+    TQ_Property* p = PropertyItem(PropertyIdent);
+    if (!p) return;
+    auto* value = WritablePropertyValue<TQ_PropertyWord16>(p);
+    if (!value) return SetPropertyValue(PropertyIdent, QVariant::fromValue(Value));
+    *value = Value;
+    NoteValuesChanged();
 }
 
 void TQ_Quarvo::SetPVWord32(int PropertyIdent, quint32 Value) {
-    SetPropertyValue(PropertyIdent, QVariant::fromValue(Value));
+    // a property of the class in place; another class converts the value as SetPropertyValue does
+    TQ_Property* p = PropertyItem(PropertyIdent);
+    if (!p) return;
+    auto* value = WritablePropertyValue<TQ_PropertyWord32>(p);
+    if (!value) return SetPropertyValue(PropertyIdent, QVariant::fromValue(Value));
+    *value = Value;
+    NoteValuesChanged();
 }
 
 void TQ_Quarvo::SetPVUInt64(int PropertyIdent, quint64 Value) {

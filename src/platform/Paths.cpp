@@ -3,10 +3,12 @@
 #include "platform/Exceptions.h"
 
 #include <QDir>
-#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
+
+#include <dirent.h>
 
 namespace quarvo {
 
@@ -32,18 +34,21 @@ qsizetype ExtensionDot(const QString& FileName) {
 }
 
 // The entry of Folder that equals Name without regard to case, first in code-unit order; empty when none. The
-// folder is read once, without a list of its entries: the system library looks up files that do not exist in it.
+// folder is read once, without a list of its entries and without asking anything about them: the system library
+// looks up files that do not exist in it, in a folder of many files.
 QString FindCaseVariant(const QString& Folder, const QString& Name) {
-    QDirIterator entries(Folder.isEmpty() ? QStringLiteral(".") : Folder,
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    DIR* folder = ::opendir(QFile::encodeName(Folder.isEmpty() ? QStringLiteral(".") : Folder).constData());
+    if (!folder) return QString();
     QString first;
-    while (entries.hasNext()) {
-        entries.next();
-        const QString entry = entries.fileName();
-        if (entry.size() == Name.size() && entry.compare(Name, Qt::CaseInsensitive) == 0 &&
-            (first.isNull() || entry < first))
-            first = entry;
+    while (const dirent* entry = ::readdir(folder)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+        const QString candidate = QFile::decodeName(name);
+        if (candidate.size() == Name.size() && candidate.compare(Name, Qt::CaseInsensitive) == 0 &&
+            (first.isNull() || candidate < first))
+            first = candidate;
     }
+    ::closedir(folder);
     return first;
 }
 
@@ -51,6 +56,16 @@ QString FindCaseVariant(const QString& Folder, const QString& Name) {
 
 QString ResolveFileCase(const QString& Path) {
     if (Path.isEmpty() || QFileInfo::exists(Path)) return Path;
+    // The usual case first: the folder exists as spelled and only the name is looked for in it.
+    if (const qsizetype delimiter = Path.lastIndexOf(PathDelim); delimiter > 0) {
+        const QString folder = Path.left(delimiter);
+        const QString name = Path.mid(delimiter + 1);
+        if (QFileInfo::exists(folder)) {
+            if (name.isEmpty() || name == u"." || name == u"..") return Path;
+            const QString variant = FindCaseVariant(folder, name);
+            return variant.isEmpty() ? Path : folder + PathDelim + variant;
+        }
+    }
     const QStringList parts = Path.split(PathDelim);
     QString resolved;
     for (qsizetype i = 0; i < parts.size(); ++i) {

@@ -7,6 +7,10 @@
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_SystemStructures)
@@ -15,14 +19,12 @@ namespace {
 
 constexpr QLatin1String ExtensionSuffix{"SYSEXTSTR"};
 
-// SameText on the schema's names as they stand, without making texts of them: the structures are built at every
-// start, and the schema's fields are compared with each of its tables.
-bool SameSchemaName(const char* A, const char* B) {
-    if (!A || !B) return (!A || !*A) && (!B || !*B); // a missing name is an empty one
-    const auto Upper = [](char C) { return C >= 'a' && C <= 'z' ? char(C - 'a' + 'A') : C; };
-    for (; *A && *B; ++A, ++B)
-        if (Upper(*A) != Upper(*B)) return false;
-    return *A == *B;
+// A schema name in upper case, as SameText compares it: a missing name is an empty one.
+std::string UpperSchemaName(const char* Name) {
+    std::string upper = Name ? Name : "";
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return upper;
 }
 
 void AddSchemaField(TQClass_FieldDefs& AFieldDefs, const TSystemSchemaField& AField) {
@@ -52,8 +54,20 @@ void TQClass_SystemStructures::InitProperties() {
 void TQClass_SystemStructures::BuildSystemStructures() {
     TQClass_TableStructures* structures = TableStructures();
     structures->FreeAll();
+    const std::span<const TSystemSchemaTable> tables = SystemSchemaTables();
     const std::span<const TSystemSchemaField> fields = SystemSchemaFields();
-    for (const TSystemSchemaTable& table : SystemSchemaTables()) {
+    // The fields of each table in the list's order, found in one pass over the field list: a table takes every field
+    // whose table name equals its own without regard to case.
+    std::vector<std::vector<const TSystemSchemaField*>> tableFields(tables.size());
+    {
+        std::unordered_map<std::string, std::vector<std::size_t>> tablesByName;
+        for (std::size_t t = 0; t < tables.size(); ++t) tablesByName[UpperSchemaName(tables[t].TableName)].push_back(t);
+        for (const TSystemSchemaField& field : fields)
+            if (const auto found = tablesByName.find(UpperSchemaName(field.TableName)); found != tablesByName.end())
+                for (const std::size_t t : found->second) tableFields[t].push_back(&field);
+    }
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        const TSystemSchemaTable& table = tables[t];
         const QString name = QLatin1String(table.TableName);
         auto* structure = structures->AddClassToCollection<TQClass_TableStructure>();
         TQClass_TableDescription* description = structure->GetDescription();
@@ -64,8 +78,7 @@ void TQClass_SystemStructures::BuildSystemStructures() {
         else
             displayName->SetupNew(QString::fromUtf8(table.DisplayName));
         TQClass_FieldDefs* fieldDefs = structure->GetFieldDefs();
-        for (const TSystemSchemaField& field : fields)
-            if (SameSchemaName(field.TableName, table.TableName)) AddSchemaField(*fieldDefs, field);
+        for (const TSystemSchemaField* field : tableFields[t]) AddSchemaField(*fieldDefs, *field);
     }
 }
 

@@ -69,6 +69,22 @@ TEST_F(TQ_ObjectPoolTest, BlocksOfAnEndedThreadAreReusedByAnother) {
     EXPECT_EQ(reused, int(freed.size()));
 }
 
+// The part of a slab that an ended thread never used goes to the next thread that asks for that size: without it, every
+// short thread that made one item would leave most of a slab behind for good.
+TEST_F(TQ_ObjectPoolTest, UnusedRestOfAnEndedThreadsSlabIsReused) {
+    constexpr std::size_t size = 200;   // a size that no other test of this program uses
+    char* first = nullptr;
+    std::thread maker([&first] { first = static_cast<char*>(AllocateItemMemory(size)); });
+    maker.join();
+    char* next = nullptr;
+    std::thread user([&next] { next = static_cast<char*>(AllocateItemMemory(size)); });
+    user.join();
+    EXPECT_GT(next, first);
+    EXPECT_LT(next, first + 256 * 1024);
+    FreeItemMemory(next, size);
+    FreeItemMemory(first, size);
+}
+
 // Blocks made on one thread and freed on another come back to the thread that frees them.
 TEST_F(TQ_ObjectPoolTest, BlocksFreedOnAnotherThreadAreReused) {
     constexpr std::size_t size = 232;

@@ -326,6 +326,35 @@ TEST_F(TQ_QuarvoTest, FieldSetUpValues) {
 
 // ---- item list ----
 
+// The typed setters write a property of their own class in place and convert for any other class as
+// SetPropertyValue does; a number that no item has is ignored.
+TEST_F(TQ_QuarvoTest, TypedSettersWriteInPlaceOrConvert) {
+    auto other = CreateRoot<TestOther>();                // 1 byte
+    auto* item = other->GetObjectAs<TestItem>(3);        // 1 string, 5 32-bit integer
+    item->SetPVString(1, QStringLiteral("abc"));
+    EXPECT_EQ(item->GetPVString(1), QStringLiteral("abc"));
+    item->SetPVWord32(1, 7);
+    EXPECT_EQ(item->GetPVString(1), QStringLiteral("7"));
+    item->SetPVString(5, QStringLiteral("12"));
+    EXPECT_EQ(item->GetPVInt32(5), 12);
+    item->SetPVBoolean(5, true);
+    EXPECT_EQ(item->GetPVInt32(5), 1);
+    other->SetPVBoolean(1, true);
+    EXPECT_EQ(other->GetPVByte(1), 1);
+    other->SetPVByte(1, 200);
+    EXPECT_EQ(other->GetPVByte(1), 200);
+    other->SetPVWord16(1, 3);
+    EXPECT_EQ(other->GetPVByte(1), 3);
+    other->SetPVString(1, QStringLiteral("5"));
+    EXPECT_EQ(other->GetPVByte(1), 5);
+    const quint32 children = other->ChildrenVersion();
+    item->SetPVString(99, QStringLiteral("x"));
+    item->SetPVWord32(99, 1);
+    EXPECT_EQ(other->ChildrenVersion(), children);
+    item->SetPVString(1, QStringLiteral("told"));
+    EXPECT_NE(other->ChildrenVersion(), children);
+}
+
 TEST_F(TQ_QuarvoTest, IndexErrorsLeaveTheListUnchanged) {
     auto obj = CreateRoot<TestItem>();
     const auto before = obj->Items();

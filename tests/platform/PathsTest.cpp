@@ -30,6 +30,10 @@ TEST_F(PathsTest, ResolveFileCaseFindsEveryComponentWithoutCase) {
     // exact spelling wins; else the first variant in code-unit order
     EXPECT_EQ(ResolveFileCase(P(QStringLiteral("both/a.txt"))), P(QStringLiteral("Both/a.txt")));
     EXPECT_EQ(ResolveFileCase(P(QStringLiteral("both/A.TXT"))), P(QStringLiteral("Both/A.txt")));
+    // a folder spelled as on disk: only the name is looked for
+    EXPECT_EQ(ResolveFileCase(P(QStringLiteral("System/ltpdef.SYS"))), P(QStringLiteral("System/LTPDEF.sys")));
+    EXPECT_EQ(ResolveFileCase(P(QStringLiteral("System/Missing.Dat"))), P(QStringLiteral("System/Missing.Dat")));
+    EXPECT_EQ(ResolveFileCase(P(QStringLiteral("System/LTPDEF.sys/x"))), P(QStringLiteral("System/LTPDEF.sys/x")));
     // a new file keeps its spelling inside the resolved folder
     EXPECT_EQ(ResolveFileCase(P(QStringLiteral("SYSTEM/New/File.Dat"))), P(QStringLiteral("System/New/File.Dat")));
     EXPECT_EQ(ResolveFileCase(QString()), QString());

@@ -45,11 +45,13 @@ namespace {
 QString PictureName(int Index, QLatin1String Suffix = {}) {
     char digits[16];
     const qsizetype count = std::to_chars(digits, digits + sizeof digits, Index).ptr - digits;
-    QString name;
-    name.reserve(qMax<qsizetype>(count, 3) + Suffix.size());
-    for (qsizetype i = count; i < 3; ++i) name += u'0';
-    name += QLatin1String(digits, count);
-    name += Suffix;
+    const qsizetype zeros = qMax<qsizetype>(0, 3 - count);
+    // written in place: one allocation, no appends
+    QString name(zeros + count + Suffix.size(), Qt::Uninitialized);
+    QChar* out = name.data();
+    for (qsizetype i = 0; i < zeros; ++i) *out++ = u'0';
+    for (qsizetype i = 0; i < count; ++i) *out++ = QLatin1Char(digits[i]);
+    for (const char c : Suffix) *out++ = QLatin1Char(c);
     return name;
 }
 
