@@ -20,7 +20,13 @@ function(quarvo_add_test name)
         add_test(NAME ${name} COMMAND ${name})
         set(tests ${name})
     endif()
+    # The sanitizer build runs two to three times slower: the database tests of the four servers take most of the
+    # plain limit there.
+    set(timeout 900)
+    if(QUARVO_SANITIZE)
+        set(timeout 1800)
+    endif()
     set_tests_properties(${tests} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;TZ=Europe/Berlin;QUARVO_ANSI_CODEPAGE=1252;QUARVO_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures"
-        TIMEOUT 900)
+        TIMEOUT ${timeout})
 endfunction()
