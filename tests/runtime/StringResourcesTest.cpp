@@ -9,6 +9,10 @@
 
 #include <QFile>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace quarvo;
 using enum TResourceLanguage;
 
@@ -54,6 +58,29 @@ TEST_F(StringResourcesTest, FallbackIsTheLanguageThenEnglishThenGerman) {
         CurrentUILanguage = l;
         EXPECT_EQ(GetText(9000), german) << int(l);
     }
+}
+
+// The first look-up of a text makes it; threads that ask for the same texts at once all get them whole.
+TEST_F(StringResourcesTest, ThreadsLookingUpTheSameFreshTextsGetThemWhole) {
+    LoadStringResources();
+    const std::vector<quint16> numbers = {1631, 1686, 3208, 9000, 1013, 1038, 4315, 4316};
+    std::vector<QString> expected;
+    for (quint16 n : numbers) expected.push_back(GetTextOfLanguage(n, gstr_english) + QLatin1Char('|') +
+                                                 GetTextOfLanguage(n, gstr_german));
+    LoadStringResources();   // fresh rows: nothing made yet
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int round = 0; round < 200; ++round)
+                for (size_t i = 0; i < numbers.size(); ++i)
+                    if (GetTextOfLanguage(numbers[i], gstr_english) + QLatin1Char('|') +
+                            GetTextOfLanguage(numbers[i], gstr_german) != expected[i])
+                        ++mismatches;
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(mismatches.load(), 0);
+    EXPECT_EQ(GetText(1631), QStringLiteral("The file has an internal error (bad block)."));
 }
 
 TEST_F(StringResourcesTest, TextDecorations) {

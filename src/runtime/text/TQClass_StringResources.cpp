@@ -9,14 +9,16 @@
 #include "platform/StringList.h"
 
 #include <QFile>
-#include <QHash>
 #include <QLocale>
 #include <QResource>
 #include <QtEndian>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <memory>
 #include <vector>
 
@@ -57,35 +59,112 @@ constexpr quint16 TextIdents =
 constexpr int EnglishIdent = 3;
 constexpr int GermanIdent = 2;
 
-// The texts of one number, by the item number of each language's text property (empty where the entry has none).
-// A table read straight from its bytes leaves its texts there, as positions and byte counts, and a text is made
-// only when it is asked for; a table read through the persisted classes gives the texts themselves.
-struct TTextRow {
-    const char* Bytes = nullptr;
-    std::array<qint32, LastTextIdent + 1> Position{};
-    std::array<qint32, LastTextIdent + 1> Size{};
-    std::shared_ptr<const std::array<QString, LastTextIdent + 1>> Texts;
+// The slot of each language's text property (items 2, 3, 5-10) in a row's texts; -1 for the other items.
+constexpr std::array<int, LastTextIdent + 1> TextSlotOf = {-1, -1, 0, 1, -1, 2, 3, 4, 5, 6, 7};
+constexpr int TextSlotCount = 8;
 
-    bool HasText(int AIdent) const {
-        return Texts ? !(*Texts)[size_t(AIdent)].isEmpty() : Size[size_t(AIdent)] / 2 > 0;
+// The texts of a row that were asked for. A slot's text is made once, by the first thread that asks for it, and
+// shared by every later look-up; a thread that asks while another one makes it makes its own copy. A text that the
+// entry lacks is made as the empty text.
+struct TRowTexts {
+    static constexpr quint8 Unmade = 0, Making = 1, Made = 2;
+    std::array<std::atomic<quint8>, TextSlotCount> State{};
+    std::array<QString, TextSlotCount> Text;
+};
+
+// The texts of one number. A table read straight from its bytes leaves its texts there: the row points at its
+// entry's items (the entry's item count stands in the four bytes before them), and a language's text is made from
+// them when it is first asked for. A table read through the persisted classes makes every text at once. Plain
+// data, so that the rows of all numbers can be one zeroed block of which only the pages of used numbers are touched;
+// Texts is read and set atomically.
+struct TTextRow {
+    const char* Items;
+    TRowTexts* Texts;
+};
+
+// The text of a language item from an entry's bytes, which the load checked to be whole and of this form: the
+// number (a 32-bit word) and texts (a 32-bit byte count and UTF-16LE), each item at most once.
+QString ReadEntryText(const char* AItems, int AIdent) {
+    if (!AItems) return QString();
+    const qint32 count = qFromLittleEndian<qint32>(AItems - sizeof(qint32));
+    const char* pos = AItems;
+    for (qint32 k = 0; k < count; ++k) {
+        const quint8 code = quint8(pos[0]);
+        const int ident = quint8(pos[1]);
+        pos += 2;
+        if (code != TQ_PropertyString::ItemCode) {
+            pos += sizeof(quint32);
+            continue;
+        }
+        const qint32 size = std::max(qFromLittleEndian<qint32>(pos), 0);
+        pos += sizeof(qint32);
+        if (ident == AIdent) {
+            QString text(size / 2, Qt::Uninitialized);
+            qFromLittleEndian<char16_t>(pos, text.size(), text.data());
+            return text;
+        }
+        pos += size;
     }
-    QString Text(int AIdent) const {
-        if (Texts) return (*Texts)[size_t(AIdent)];
-        const qint32 size = Size[size_t(AIdent)];
-        if (size <= 0) return QString();
-        QString text(size / 2, Qt::Uninitialized);
-        qFromLittleEndian<char16_t>(Bytes + Position[size_t(AIdent)], text.size(), text.data());
-        return text;
+    return QString();
+}
+
+// The text of a language item of a row (empty where the entry has none).
+QString RowText(const TTextRow& ARow, int AIdent) {
+    const int slot = AIdent >= 0 && AIdent <= LastTextIdent ? TextSlotOf[size_t(AIdent)] : -1;
+    if (slot < 0) return QString();
+    // The rows lie in writable memory: a row that a reader is given is still set on its first text.
+    std::atomic_ref<TRowTexts*> cell(const_cast<TRowTexts*&>(ARow.Texts));
+    TRowTexts* texts = cell.load(std::memory_order_acquire);
+    if (!texts) {
+        auto made = std::make_unique<TRowTexts>();
+        if (cell.compare_exchange_strong(texts, made.get(), std::memory_order_acq_rel)) texts = made.release();
+    }
+    std::atomic<quint8>& state = texts->State[size_t(slot)];
+    quint8 current = state.load(std::memory_order_acquire);
+    if (current == TRowTexts::Made) return texts->Text[size_t(slot)];
+    if (current == TRowTexts::Unmade &&
+        state.compare_exchange_strong(current, TRowTexts::Making, std::memory_order_acquire)) {
+        texts->Text[size_t(slot)] = ReadEntryText(ARow.Items, AIdent);
+        state.store(TRowTexts::Made, std::memory_order_release);
+        return texts->Text[size_t(slot)];
+    }
+    return ReadEntryText(ARow.Items, AIdent);
+}
+
+// The loaded texts: a row for each number up to the highest one, zero where no table holds the number.
+struct TLoadedTexts {
+    struct TFree {
+        void operator()(TTextRow* ARows) const { std::free(ARows); }
+    };
+    std::unique_ptr<TTextRow, TFree> Rows;
+    size_t RowCount = 0;
+    std::vector<QByteArray> TableBytes;   // the bytes of the loaded tables, which the rows point into
+
+    TLoadedTexts() = default;
+    TLoadedTexts(const TLoadedTexts&) = delete;
+    TLoadedTexts& operator=(const TLoadedTexts&) = delete;
+    ~TLoadedTexts() {
+        for (size_t i = 0; i < RowCount; ++i) delete Rows.get()[i].Texts;
+    }
+
+    const TTextRow* Find(quint16 Ident) const {
+        if (Ident >= RowCount) return nullptr;
+        const TTextRow& row = Rows.get()[Ident];
+        return row.Items || row.Texts ? &row : nullptr;
     }
 };
 
-// The loaded texts by number; null while no tables are loaded.
-std::unique_ptr<QHash<quint16, TTextRow>> LoadedTexts;
-// The bytes of the loaded tables, which the rows of LoadedTexts point into.
-std::vector<QByteArray> LoadedTableBytes;
+std::unique_ptr<TLoadedTexts> LoadedTexts;
 
-// A loaded table before it joins the texts: its entries' numbers and texts in stored order.
-using TTableRows = std::vector<std::pair<quint32, TTextRow>>;
+// A row of a loaded table before the texts join: its entry's items, or its texts.
+struct TTableRow {
+    quint32 Number = 0;
+    const char* Items = nullptr;
+    std::shared_ptr<const std::array<QString, TextSlotCount>> Texts;
+};
+
+// A loaded table before it joins the texts: its entries in stored order.
+using TTableRows = std::vector<TTableRow>;
 
 // The bytes of a table as the class stream stores them (little-endian numbers; texts as a 32-bit byte count and
 // UTF-16LE). A read past the end leaves Ok false.
@@ -106,16 +185,16 @@ public:
         return qFromLittleEndian(value);
     }
 
-    // Passes over a text; its position and byte count (0 for an empty one).
-    void SkipText(const char*& APosition, qint32& ASize) {
-        ASize = std::max(Read<qint32>(), 0);
-        APosition = FPos;
-        if (FEnd - FPos < ASize) {
+    const char* Position() const { return FPos; }
+
+    // Passes over a text (a byte count and its bytes).
+    void SkipText() {
+        const qint32 size = std::max(Read<qint32>(), 0);
+        if (FEnd - FPos < size) {
             FOk = false;
-            ASize = 0;
             return;
         }
-        FPos += ASize;
+        FPos += size;
     }
 
 private:
@@ -142,9 +221,8 @@ bool ReadPlainTable(const QByteArray& Bytes, TTableRows& Rows) {
         if (bytes.Read<quint16>() != 440) return false;
         const qint32 items = bytes.Read<qint32>();
         if (!bytes.Ok() || items < 0 || items > LastTextIdent) return false;
-        quint32 id = 0;
-        TTextRow row;
-        row.Bytes = Bytes.constData();
+        TTableRow row;
+        row.Items = bytes.Position();
         quint16 seen = 0;
         for (qint32 k = 0; k < items; ++k) {
             const quint8 code = bytes.Read<quint8>();
@@ -152,18 +230,14 @@ bool ReadPlainTable(const QByteArray& Bytes, TTableRows& Rows) {
             if (ident > LastTextIdent || (seen & (1u << ident))) return false;
             seen |= quint16(1u << ident);
             if (code == TQ_PropertyWord32::ItemCode && ident == ResourceIDIdent)
-                id = bytes.Read<quint32>();
+                row.Number = bytes.Read<quint32>();
             else if (code == TQ_PropertyString::ItemCode && (TextIdents & (1u << ident)))
-            {
-                const char* position = nullptr;
-                bytes.SkipText(position, row.Size[ident]);
-                row.Position[ident] = qint32(position - Bytes.constData());
-            }
+                bytes.SkipText();
             else
                 return false;
         }
         if (!bytes.Ok()) return false;
-        Rows.emplace_back(id, std::move(row));
+        Rows.push_back(std::move(row));
     }
     return true;
 }
@@ -177,12 +251,13 @@ void ReadTableObject(const QByteArray& Bytes, TTableRows& Rows) {
     for (TQ_Object* item : *table) {
         const auto* entry = dynamic_cast<const TQClass_StringResourceEntry*>(item);
         if (!entry) continue;
-        auto texts = std::make_shared<std::array<QString, LastTextIdent + 1>>();
+        TTableRow row;
+        row.Number = entry->ResourceID();
+        auto texts = std::make_shared<std::array<QString, TextSlotCount>>();
         for (int ident = 0; ident <= LastTextIdent; ++ident)
-            if (TextIdents & (1u << ident)) (*texts)[size_t(ident)] = entry->GetPVString(ident);
-        TTextRow row;
+            if (const int slot = TextSlotOf[size_t(ident)]; slot >= 0) (*texts)[size_t(slot)] = entry->GetPVString(ident);
         row.Texts = std::move(texts);
-        Rows.emplace_back(entry->ResourceID(), std::move(row));
+        Rows.push_back(std::move(row));
     }
 }
 
@@ -208,22 +283,19 @@ TTableRows ReadStringResourceTable(const char* Name, QByteArray& ABytes) {
 // The text source of the lookups of base/QuarvoTexts.h while the tables are loaded: the text of CurrentUILanguage,
 // else English, else German.
 QString LoadedText(quint16 Ident) {
-    if (!LoadedTexts) return QString();
-    const auto found = LoadedTexts->constFind(Ident);
-    if (found == LoadedTexts->cend()) return QString();
-    const TTextRow& row = *found;
-    if (const int ident = TQClass_StringResourceEntry::LanguagePropertyIdent(CurrentUILanguage);
-        ident && row.HasText(ident))
-        return row.Text(ident);
-    return row.HasText(EnglishIdent) ? row.Text(EnglishIdent) : row.Text(GermanIdent);
+    const TTextRow* row = LoadedTexts ? LoadedTexts->Find(Ident) : nullptr;
+    if (!row) return QString();
+    if (const int ident = TQClass_StringResourceEntry::LanguagePropertyIdent(CurrentUILanguage))
+        if (QString text = RowText(*row, ident); !text.isEmpty()) return text;
+    QString english = RowText(*row, EnglishIdent);
+    return english.isEmpty() ? RowText(*row, GermanIdent) : english;
 }
 
 QString LoadedTextOfLanguage(quint16 Ident, TResourceLanguage Language) {
-    if (!LoadedTexts) return QString();
-    const auto found = LoadedTexts->constFind(Ident);
-    if (found == LoadedTexts->cend()) return QString();
+    const TTextRow* row = LoadedTexts ? LoadedTexts->Find(Ident) : nullptr;
+    if (!row) return QString();
     const int ident = TQClass_StringResourceEntry::LanguagePropertyIdent(Language);
-    return ident ? found->Text(ident) : QString();
+    return ident ? RowText(*row, ident) : QString();
 }
 
 } // namespace
@@ -322,15 +394,33 @@ void LoadStringResources() {
     std::vector<QByteArray> tableBytes(std::size(ResourceNames));
     for (size_t i = 0; i < std::size(ResourceNames); ++i)
         tables.push_back(ReadStringResourceTable(ResourceNames[i], tableBytes[i]));
-    auto texts = std::make_unique<QHash<quint16, TTextRow>>();
-    size_t count = 0;
-    for (const TTableRows& rows : tables) count += rows.size();
-    texts->reserve(qsizetype(count));
+    auto texts = std::make_unique<TLoadedTexts>();
+    quint32 highest = 0;
+    for (const TTableRows& rows : tables)
+        for (const TTableRow& row : rows)
+            if (row.Number <= 0xFFFF) highest = std::max(highest, row.Number);
+    texts->RowCount = size_t(highest) + 1;
+    // Zeroed by the system: the pages of numbers that no table holds are never written.
+    texts->Rows.reset(static_cast<TTextRow*>(std::calloc(texts->RowCount, sizeof(TTextRow))));
+    if (!texts->Rows) throw std::bad_alloc();
+    // The first table that holds a number gives its texts.
     for (TTableRows& rows : tables)
-        for (auto& [id, row] : rows)
-            if (id <= 0xFFFF && !texts->contains(quint16(id))) texts->emplace(quint16(id), std::move(row));
+        for (TTableRow& row : rows) {
+            if (row.Number > 0xFFFF) continue;
+            TTextRow& target = texts->Rows.get()[row.Number];
+            if (target.Items || target.Texts) continue;
+            target.Items = row.Items;
+            if (row.Texts) {
+                auto made = std::make_unique<TRowTexts>();
+                for (int slot = 0; slot < TextSlotCount; ++slot) {
+                    made->Text[size_t(slot)] = (*row.Texts)[size_t(slot)];
+                    made->State[size_t(slot)].store(TRowTexts::Made, std::memory_order_relaxed);
+                }
+                target.Texts = made.release();
+            }
+        }
+    texts->TableBytes = std::move(tableBytes);
     LoadedTexts = std::move(texts);
-    LoadedTableBytes = std::move(tableBytes);
     SetTextSource({&LoadedText, &LoadedTextOfLanguage});
     SetUILanguageFromWindowsLanguage(ProcessWindowsLanguageNumber());
 }
@@ -338,7 +428,6 @@ void LoadStringResources() {
 void FreeStringResources() {
     SetTextSource({});
     LoadedTexts.reset();
-    LoadedTableBytes.clear();
 }
 
 int ProcessWindowsLanguageNumber() {
