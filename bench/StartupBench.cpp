@@ -1,7 +1,9 @@
 // The start of the program: from the process start of "quarvo -ti" until it has published its window
 // (System\Handle), against a bare Qt program that shows a main window, started the same way in the same run. Both
 // run on the offscreen platform in fresh user folders; the first start, which creates the installation, runs once
-// before the measurement.
+// before the measurement. A start takes some tens of milliseconds and swings with the machine's load: each side
+// runs in nine repetitions of three starts, the repetitions of both in random order, and the medians are compared
+// (flags on the command line override these).
 #include "BenchRatios.h"
 
 #include <QCoreApplication>
@@ -60,7 +62,7 @@ void BM_StartQuarvoTray(benchmark::State& State) {
     (void)FirstStart;
     for (auto _ : State) State.SetIterationTime(StartQuarvo());
 }
-BENCHMARK(BM_StartQuarvoTray)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartQuarvoTray)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_StartBareWindow(benchmark::State& State) {
     for (auto _ : State) {
@@ -75,12 +77,15 @@ void BM_StartBareWindow(benchmark::State& State) {
         Program.waitForFinished();
     }
 }
-BENCHMARK(BM_StartBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication App(argc, argv);
-    return quarvo::bench::RunWithRatios(argc, argv, {{"BM_StartQuarvoTray/iterations:5/manual_time",
-                                                     "BM_StartBareWindow/iterations:5/manual_time", "bare window"}});
+    return quarvo::bench::RunWithRatios(argc, argv,
+                                        {{"BM_StartQuarvoTray/iterations:3/manual_time",
+                                          "BM_StartBareWindow/iterations:3/manual_time", "bare window"}},
+                                        {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
+                                         "--benchmark_report_aggregates_only=true"});
 }
