@@ -99,6 +99,7 @@ QString ReadEntryText(const char* AItems, int AIdent) {
         const qint32 size = std::max(qFromLittleEndian<qint32>(pos), 0);
         pos += sizeof(qint32);
         if (ident == AIdent) {
+            if (size / 2 <= 0) return QString();
             QString text(size / 2, Qt::Uninitialized);
             qFromLittleEndian<char16_t>(pos, text.size(), text.data());
             return text;
