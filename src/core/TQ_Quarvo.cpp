@@ -432,11 +432,20 @@ void TQ_Quarvo::FreeMySelf() {
 const TQ_Quarvo::TNumberIndex& TQ_Quarvo::NumberIndex() const {
     if (FNumberIndex && FNumberIndex->ItemsVersion == FItemsVersion) return *FNumberIndex;
     if (!FNumberIndex) FNumberIndex = std::make_unique<TNumberIndex>();
-    FNumberIndex->First.fill(-1);
-    for (int i = Count() - 1; i >= 0; --i)
-        if (const TQ_Object* item = FItems[size_t(i)]) FNumberIndex->First[item->Ident()] = i;
-    FNumberIndex->ItemsVersion = FItemsVersion;
-    return *FNumberIndex;
+    TNumberIndex& index = *FNumberIndex;
+    if (Count() < TNumberIndex::NarrowLimit) {
+        index.Wide.reset();
+        index.Narrow.fill(quint8(TNumberIndex::NarrowLimit));
+        for (int i = Count() - 1; i >= 0; --i)
+            if (const TQ_Object* item = FItems[size_t(i)]) index.Narrow[item->Ident()] = quint8(i);
+    } else {
+        if (!index.Wide) index.Wide = std::make_unique<std::array<int, 256>>();
+        index.Wide->fill(-1);
+        for (int i = Count() - 1; i >= 0; --i)
+            if (const TQ_Object* item = FItems[size_t(i)]) (*index.Wide)[item->Ident()] = i;
+    }
+    index.ItemsVersion = FItemsVersion;
+    return index;
 }
 
 // Only a loaded node has empty slots (items its declaration took over): they are passed over.
@@ -445,7 +454,7 @@ int TQ_Quarvo::IndexOfIdent(int ObjectIdent) const {
     if (FItems.size() > NumberIndexMinCount) {
         // Item numbers are given before an item joins the list (SetIdent on a listed item is not counted): a hit
         // that does not carry the number any more sends the look-up back to the list itself.
-        const int position = NumberIndex().First[size_t(ObjectIdent)];
+        const int position = NumberIndex().First(ObjectIdent);
         if (position < 0) return -1;
         if (size_t(position) < FItems.size() && FItems[size_t(position)] &&
             FItems[size_t(position)]->Ident() == ObjectIdent)

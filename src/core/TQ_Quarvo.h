@@ -1123,10 +1123,20 @@ private:
     void NoteValuesChanged();
 
     // The first position of each item number, for lists longer than NumberIndexMinCount; built on the first look-up
-    // and again after the list changed (ItemsVersion).
+    // and again after the list changed (ItemsVersion). The positions of a list of fewer than NarrowLimit items take
+    // a byte each (NarrowLimit for none): most such lists are an object's declared items, and the index of each of
+    // some thousand objects is made and kept. A longer list keeps its positions in Wide (-1 for none).
     struct TNumberIndex {
-        std::array<int, 256> First;
+        static constexpr int NarrowLimit = 255;
+        std::array<quint8, 256> Narrow;
         quint32 ItemsVersion = 0;
+        std::unique_ptr<std::array<int, 256>> Wide;
+
+        int First(int AIdent) const {
+            if (Wide) return (*Wide)[size_t(AIdent)];
+            const quint8 position = Narrow[size_t(AIdent)];
+            return position == NarrowLimit ? -1 : position;
+        }
     };
     const TNumberIndex& NumberIndex() const;
 
