@@ -27,17 +27,33 @@ int PageSlot(int CodePage) {
     throw EConvertError(QStringLiteral("Invalid code page (%1)").arg(CodePage));
 }
 
+// Bytes 0x80 to 0x9F of windows-1252, the page of most systems, as its converter decodes them (a byte that the page
+// leaves undefined stays the control character); every other byte is its Latin-1 character. Built in, so that the
+// usual page needs no converter of the system's character-set library, which costs a good part of a millisecond to
+// open.
+constexpr char16_t Windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
 const SingleBytePage& Page(int Slot) {
     static std::array<SingleBytePage, 10> pages;
     static std::array<std::once_flag, 10> built;
     std::call_once(built[size_t(Slot)], [Slot] {
-        const QByteArray name = Slot == 9 ? QByteArray("ISO-8859-1") : "windows-" + QByteArray::number(1250 + Slot);
         QByteArray all(256, '\0');
         for (int i = 0; i < 256; ++i) all[i] = char(i);
-        QStringDecoder decoder(name.constData());
         SingleBytePage& p = pages[size_t(Slot)];
-        p.Chars = decoder.decode(all);
-        if (p.Chars.size() != 256) p.Chars = QString::fromLatin1(all);   // no converter: never expected
+        if (Slot == 2 || Slot == 9) {
+            p.Chars = QString::fromLatin1(all);
+            if (Slot == 2)
+                for (int i = 0; i < 32; ++i) p.Chars[0x80 + i] = QChar(Windows1252High[i]);
+        } else {
+            QStringDecoder decoder(("windows-" + QByteArray::number(1250 + Slot)).constData());
+            p.Chars = decoder.decode(all);
+            if (p.Chars.size() != 256) p.Chars = QString::fromLatin1(all);   // no converter: never expected
+        }
         for (int i = 255; i >= 0; --i)
             if (p.Chars[i] != QChar::ReplacementCharacter) p.Bytes.insert(p.Chars[i].unicode(), char(i));
     });

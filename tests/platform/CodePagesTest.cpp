@@ -1,5 +1,8 @@
 #include <QLocale>
 #include <QScopeGuard>
+#include <QStringDecoder>
+
+#include <utility>
 
 #include "platform/CodePages.h"
 #include "platform/Exceptions.h"
@@ -49,6 +52,17 @@ TEST_F(CodePagesTest, EveryByteRoundTripsAsOnWindows) {
             if (text[i] == QChar::ReplacementCharacter) continue;
             EXPECT_EQ(quint8(back[i]), i) << cp;
         }
+    }
+}
+
+// The pages built in decode every byte as the system's converter does.
+TEST_F(CodePagesTest, BuiltInPagesDecodeAsTheConverter) {
+    const QByteArray all = AllBytes();
+    for (const auto& [cp, name] : {std::pair{1252, "windows-1252"}, std::pair{28591, "ISO-8859-1"}}) {
+        QStringDecoder decoder(name);
+        ASSERT_TRUE(decoder.isValid()) << name;
+        EXPECT_EQ(DecodeAnsi(all, cp), decoder.decode(all)) << name;
+        EXPECT_EQ(EncodeAnsi(DecodeAnsi(all, cp), cp), all) << name;
     }
 }
 
