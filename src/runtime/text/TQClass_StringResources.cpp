@@ -161,7 +161,7 @@ std::unique_ptr<TLoadedTexts> LoadedTexts;
 struct TTableRow {
     quint32 Number = 0;
     const char* Items = nullptr;
-    std::shared_ptr<const std::array<QString, TextSlotCount>> Texts;
+    std::unique_ptr<TRowTexts> Texts;   // every text made already
 };
 
 // A loaded table before it joins the texts: its entries in stored order.
@@ -254,10 +254,12 @@ void ReadTableObject(const QByteArray& Bytes, TTableRows& Rows) {
         if (!entry) continue;
         TTableRow row;
         row.Number = entry->ResourceID();
-        auto texts = std::make_shared<std::array<QString, TextSlotCount>>();
+        row.Texts = std::make_unique<TRowTexts>();
         for (int ident = 0; ident <= LastTextIdent; ++ident)
-            if (const int slot = TextSlotOf[size_t(ident)]; slot >= 0) (*texts)[size_t(slot)] = entry->GetPVString(ident);
-        row.Texts = std::move(texts);
+            if (const int slot = TextSlotOf[size_t(ident)]; slot >= 0) {
+                row.Texts->Text[size_t(slot)] = entry->GetPVString(ident);
+                row.Texts->State[size_t(slot)].store(TRowTexts::Made, std::memory_order_relaxed);
+            }
         Rows.push_back(std::move(row));
     }
 }
@@ -411,14 +413,7 @@ void LoadStringResources() {
             TTextRow& target = texts->Rows.get()[row.Number];
             if (target.Items || target.Texts) continue;
             target.Items = row.Items;
-            if (row.Texts) {
-                auto made = std::make_unique<TRowTexts>();
-                for (int slot = 0; slot < TextSlotCount; ++slot) {
-                    made->Text[size_t(slot)] = (*row.Texts)[size_t(slot)];
-                    made->State[size_t(slot)].store(TRowTexts::Made, std::memory_order_relaxed);
-                }
-                target.Texts = made.release();
-            }
+            target.Texts = row.Texts.release();
         }
     texts->TableBytes = std::move(tableBytes);
     LoadedTexts = std::move(texts);
