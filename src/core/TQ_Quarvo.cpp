@@ -433,16 +433,18 @@ const TQ_Quarvo::TNumberIndex& TQ_Quarvo::NumberIndex() const {
     if (FNumberIndex && FNumberIndex->ItemsVersion == FItemsVersion) return *FNumberIndex;
     if (!FNumberIndex) FNumberIndex = std::make_unique<TNumberIndex>();
     TNumberIndex& index = *FNumberIndex;
+    // the first of each number wins: the list is walked from its end
+    const auto fill = [this](auto& AFirst, auto ANone) {
+        AFirst.fill(ANone);
+        for (int i = Count() - 1; i >= 0; --i)
+            if (const TQ_Object* item = FItems[size_t(i)]) AFirst[item->Ident()] = decltype(ANone)(i);
+    };
     if (Count() < TNumberIndex::NarrowLimit) {
         index.Wide.reset();
-        index.Narrow.fill(quint8(TNumberIndex::NarrowLimit));
-        for (int i = Count() - 1; i >= 0; --i)
-            if (const TQ_Object* item = FItems[size_t(i)]) index.Narrow[item->Ident()] = quint8(i);
+        fill(index.Narrow, quint8(TNumberIndex::NarrowLimit));
     } else {
         if (!index.Wide) index.Wide = std::make_unique<std::array<int, 256>>();
-        index.Wide->fill(-1);
-        for (int i = Count() - 1; i >= 0; --i)
-            if (const TQ_Object* item = FItems[size_t(i)]) (*index.Wide)[item->Ident()] = i;
+        fill(*index.Wide, -1);
     }
     index.ItemsVersion = FItemsVersion;
     return index;
