@@ -9,6 +9,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace quarvo {
@@ -43,6 +44,22 @@ void AddSchemaField(TQClass_FieldDefs& AFieldDefs, const TSystemSchemaField& AFi
     if (AField.LongNameText != 0) def->Field_LongLocalizeStrings()->SetupFromResource(AField.LongNameText);
 }
 
+// The fields of each table of the table list in the list's order, found once per process in one pass over the field
+// list: a table takes every field whose table name equals its own without regard to case.
+const std::vector<std::vector<const TSystemSchemaField*>>& SchemaFieldsByTable() {
+    static const std::vector<std::vector<const TSystemSchemaField*>> byTable = [] {
+        const std::span<const TSystemSchemaTable> tables = SystemSchemaTables();
+        std::vector<std::vector<const TSystemSchemaField*>> result(tables.size());
+        std::unordered_map<std::string, std::vector<std::size_t>> tablesByName;
+        for (std::size_t t = 0; t < tables.size(); ++t) tablesByName[UpperSchemaName(tables[t].TableName)].push_back(t);
+        for (const TSystemSchemaField& field : SystemSchemaFields())
+            if (const auto found = tablesByName.find(UpperSchemaName(field.TableName)); found != tablesByName.end())
+                for (const std::size_t t : found->second) result[t].push_back(&field);
+        return result;
+    }();
+    return byTable;
+}
+
 } // namespace
 
 void TQClass_SystemStructures::InitProperties() {
@@ -52,20 +69,10 @@ void TQClass_SystemStructures::InitProperties() {
 }
 
 void TQClass_SystemStructures::BuildSystemStructures() {
-    TQClass_TableStructures* structures = TableStructures();
+    const std::lock_guard<std::mutex> lock(FLock);
+    TQClass_TableStructures* structures = GetObjectAs<TQClass_TableStructures>(1);
     structures->FreeAll();
     const std::span<const TSystemSchemaTable> tables = SystemSchemaTables();
-    const std::span<const TSystemSchemaField> fields = SystemSchemaFields();
-    // The fields of each table in the list's order, found in one pass over the field list: a table takes every field
-    // whose table name equals its own without regard to case.
-    std::vector<std::vector<const TSystemSchemaField*>> tableFields(tables.size());
-    {
-        std::unordered_map<std::string, std::vector<std::size_t>> tablesByName;
-        for (std::size_t t = 0; t < tables.size(); ++t) tablesByName[UpperSchemaName(tables[t].TableName)].push_back(t);
-        for (const TSystemSchemaField& field : fields)
-            if (const auto found = tablesByName.find(UpperSchemaName(field.TableName)); found != tablesByName.end())
-                for (const std::size_t t : found->second) tableFields[t].push_back(&field);
-    }
     for (std::size_t t = 0; t < tables.size(); ++t) {
         const TSystemSchemaTable& table = tables[t];
         const QString name = QLatin1String(table.TableName);
@@ -77,17 +84,38 @@ void TQClass_SystemStructures::BuildSystemStructures() {
             displayName->SetupFromResource(table.DisplayNameText);
         else
             displayName->SetupNew(QString::fromUtf8(table.DisplayName));
-        TQClass_FieldDefs* fieldDefs = structure->GetFieldDefs();
-        for (const TSystemSchemaField* field : tableFields[t]) AddSchemaField(*fieldDefs, *field);
+        structure->PendingSystemTable = int(t);
     }
 }
 
+void TQClass_SystemStructures::CompleteStructure(TQClass_TableStructure& AStructure) {
+    const int table = std::exchange(AStructure.PendingSystemTable, -1);
+    if (table < 0) return;
+    TQClass_FieldDefs& fieldDefs = *AStructure.GetFieldDefs();
+    for (const TSystemSchemaField* field : SchemaFieldsByTable()[size_t(table)]) AddSchemaField(fieldDefs, *field);
+}
+
+void TQClass_SystemStructures::BeforeTQStore() {
+    TableStructures();
+}
+
+void TQClass_SystemStructures::BeforeCompare() {
+    TableStructures();
+}
+
 TQClass_TableStructures* TQClass_SystemStructures::TableStructures() const {
-    return GetObjectAs<TQClass_TableStructures>(1);
+    TQClass_TableStructures* structures = GetObjectAs<TQClass_TableStructures>(1);
+    const std::lock_guard<std::mutex> lock(FLock);
+    for (int i = 0; i < structures->Count(); ++i)
+        if (auto* structure = dynamic_cast<TQClass_TableStructure*>(structures->At(i))) CompleteStructure(*structure);
+    return structures;
 }
 
 TQClass_TableStructure* TQClass_SystemStructures::GetSystemStructure(const QString& ATAB_Desc) const {
-    return TableStructures()->TableStructureByDescriptor(ATAB_Desc);
+    const std::lock_guard<std::mutex> lock(FLock);
+    TQClass_TableStructure* structure = GetObjectAs<TQClass_TableStructures>(1)->TableStructureByDescriptor(ATAB_Desc);
+    if (structure) CompleteStructure(*structure);
+    return structure;
 }
 
 void TQClass_SystemStructures::GetSystemStructureWithExt(const QString& ATAB_Desc,

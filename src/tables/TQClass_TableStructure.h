@@ -240,6 +240,9 @@ public:
     // Set once the physical database table has been compared with this structure.
     bool StructurePhysicalChecked = false;
     int PhysicalIndexFieldPRJ_ID = -1;
+    // A built-in structure whose fields are not in yet: its place in the built-in table list (TQClass_SystemStructures
+    // adds the fields when the structure is first asked for); -1 otherwise. Never copied.
+    int PendingSystemTable = -1;
     // The field lists of the companion default-value, history and class tables; absent until the object-type layer
     // sets them.
     std::unique_ptr<TQClass_FieldDefs> DefaultTableFieldDefs;

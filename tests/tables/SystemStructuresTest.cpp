@@ -14,6 +14,7 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 using namespace quarvo;
@@ -186,6 +187,55 @@ TEST_F(SystemStructuresTest, TheTablesComeInListOrderWithTheirListedFieldCounts)
     // the structures carry nothing but description and fields
     EXPECT_EQ(Structure("LOCREG").GetPlausibilities()->Count(), 0);
     EXPECT_EQ(Structure("LOCREG").GetCalcFormulas()->Count(), 0);
+}
+
+// A fresh instance adds a structure's fields when it is first asked for: in whatever order the structures are asked
+// for, by name, as the whole list, by a store or by a comparison, each has its listed fields once.
+TEST_F(SystemStructuresTest, AFreshInstanceGivesEveryStructureItsFieldsOnce) {
+    const auto countOf = [](const char* AName) {
+        for (const TTableCount& table : ListedTables)
+            if (QLatin1String(table.Name) == QLatin1String(AName)) return table.Fields;
+        return -1;
+    };
+    {
+        auto fresh = CreateRoot<TQClass_SystemStructures>();
+        EXPECT_EQ(fresh->GetSystemStructure(QStringLiteral("locreg"))->GetFieldDefs()->Count(), countOf("LOCREG"));
+        EXPECT_EQ(fresh->GetSystemStructure(QStringLiteral("LOCREG"))->GetFieldDefs()->Count(), countOf("LOCREG"));
+        const TQClass_TableStructures* structures = fresh->TableStructures();
+        for (int i = 0; i < 82; ++i)
+            EXPECT_EQ(structures->Structure(i)->GetFieldDefs()->Count(), ListedTables[i].Fields) << ListedTables[i].Name;
+        EXPECT_EQ(fresh->GetSystemStructure(QStringLiteral("LDMVAL"))->GetFieldDefs()->Count(), countOf("LDMVAL"));
+    }
+    // stored: the same bytes as an instance whose structures were all asked for
+    TQuarvoStream complete;
+    Schema->TableStructures();
+    Schema->SaveQuarvoClassToStream(complete);
+    TQuarvoStream stored;
+    auto fresh = CreateRoot<TQClass_SystemStructures>();
+    fresh->GetSystemStructure(QStringLiteral("USER"));
+    fresh->SaveQuarvoClassToStream(stored);
+    EXPECT_EQ(stored.Bytes(), complete.Bytes());
+    // compared
+    auto other = CreateRoot<TQClass_SystemStructures>();
+    EXPECT_TRUE(other->Compare_ClassIdenticalWith(Schema));
+}
+
+TEST_F(SystemStructuresTest, ThreadsAskingAFreshInstanceAtOnceGetWholeStructures) {
+    auto fresh = CreateRoot<TQClass_SystemStructures>();
+    std::vector<std::vector<int>> counts(8);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < counts.size(); ++t)
+        threads.emplace_back([&, t] {
+            // every thread asks for every table, starting at a place of its own
+            for (size_t k = 0; k < std::size(ListedTables); ++k) {
+                const TTableCount& table = ListedTables[(k + t * 10) % std::size(ListedTables)];
+                counts[t].push_back(fresh->GetSystemStructure(QLatin1String(table.Name))->GetFieldDefs()->Count());
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    for (size_t t = 0; t < counts.size(); ++t)
+        for (size_t k = 0; k < std::size(ListedTables); ++k)
+            EXPECT_EQ(counts[t][k], ListedTables[(k + t * 10) % std::size(ListedTables)].Fields) << t << " " << k;
 }
 
 TEST_F(SystemStructuresTest, StructuresAreFoundByNameWithoutRegardToCase) {
