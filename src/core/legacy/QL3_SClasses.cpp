@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 
 namespace quarvo {
@@ -230,9 +231,18 @@ const std::array<TOlderClassNumber, 206> OlderGenerationClassNumbers{{
 }};
 
 quint16 OlderGenerationClassNumber(const QString& AClassName) {
-    for (const TOlderClassNumber& entry : OlderGenerationClassNumbers)
-        if (AClassName == QLatin1String(entry.ClassName)) return entry.Number;
-    return 0;
+    // The table by name, made at the first look-up: the start registers every class of the table by its name.
+    static const QHash<QString, quint16> numbers = [] {
+        QHash<QString, quint16> byName;
+        byName.reserve(qsizetype(OlderGenerationClassNumbers.size()));
+        // the first row of a name counts, as a scan of the table finds it
+        for (const TOlderClassNumber& entry : OlderGenerationClassNumbers) {
+            const QString name = QLatin1String(entry.ClassName);
+            if (!byName.contains(name)) byName.insert(name, entry.Number);
+        }
+        return byName;
+    }();
+    return numbers.value(AClassName, 0);
 }
 
 void RegisterOlderClass(TSObjectClass AClass) {
