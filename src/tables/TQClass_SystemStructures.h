@@ -6,8 +6,9 @@
 //
 // The structures are built once per instance from the constant lists of tables/QuarvoSystemSchemaData.h and not
 // changed afterwards. A start asks for a few of the tables only: each structure is made with its description, and its
-// fields are added when the structure is first asked for (or when TableStructures hands out the whole list). The tables whose name ends in "SYSEXTSTR" are no tables of their own: they hold the extension
-// fields that GetSystemStructureWithExt appends to the table of the name without the suffix.
+// fields are added when the structure is first asked for (or when TableStructures hands out the whole list). The
+// tables whose name ends in "SYSEXTSTR" are no tables of their own: they hold the extension fields that
+// GetSystemStructureWithExt appends to the table of the name without the suffix.
 #pragma once
 
 #include "core/TQ_Quarvo.h"

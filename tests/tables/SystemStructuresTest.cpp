@@ -203,7 +203,8 @@ TEST_F(SystemStructuresTest, AFreshInstanceGivesEveryStructureItsFieldsOnce) {
         EXPECT_EQ(fresh->GetSystemStructure(QStringLiteral("LOCREG"))->GetFieldDefs()->Count(), countOf("LOCREG"));
         const TQClass_TableStructures* structures = fresh->TableStructures();
         for (int i = 0; i < 82; ++i)
-            EXPECT_EQ(structures->Structure(i)->GetFieldDefs()->Count(), ListedTables[i].Fields) << ListedTables[i].Name;
+            EXPECT_EQ(structures->Structure(i)->GetFieldDefs()->Count(), ListedTables[i].Fields)
+                << ListedTables[i].Name;
         EXPECT_EQ(fresh->GetSystemStructure(QStringLiteral("LDMVAL"))->GetFieldDefs()->Count(), countOf("LDMVAL"));
     }
     // stored: the same bytes as an instance whose structures were all asked for
