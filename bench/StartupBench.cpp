@@ -2,13 +2,14 @@
 // (System\Handle), against a bare Qt program that shows a main window, started the same way in the same run. Both
 // run on the offscreen platform in fresh user folders; the first start, which creates the installation, runs once
 // before the measurement. A start takes some tens of milliseconds and swings with the machine's load: each side
-// runs in nine repetitions of three starts, the repetitions of both in random order, and the medians are compared
+// runs in 21 repetitions of three starts, the repetitions of both in random order, and the medians are compared
 // (flags on the command line override these).
 #include "BenchRatios.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -23,16 +24,25 @@ QTemporaryDir& Home() {
     return Dir;
 }
 
+// The runtime folder of a desktop session lies in memory (/run/user/<uid>); so does the benchmark's, where the
+// machine has a memory file system, so that the instance lock and the hand-over socket cost what they cost there.
+QTemporaryDir& RuntimeFolder() {
+    static QTemporaryDir Dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                 ? QStringLiteral("/dev/shm/quarvo-bench-XXXXXX")
+                                 : QDir(Home().path()).filePath(QStringLiteral("run-XXXXXX")));
+    return Dir;
+}
+
 QProcessEnvironment Environment() {
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
-    for (const char* Name : {"data", "config", "cache", "run"}) QDir(Home().path()).mkpath(QString::fromLatin1(Name));
-    QFile::setPermissions(Home().filePath(QStringLiteral("run")),
+    for (const char* Name : {"data", "config", "cache"}) QDir(Home().path()).mkpath(QString::fromLatin1(Name));
+    QFile::setPermissions(RuntimeFolder().path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     Env.insert(QStringLiteral("HOME"), Home().path());
     Env.insert(QStringLiteral("XDG_DATA_HOME"), Home().filePath(QStringLiteral("data")));
     Env.insert(QStringLiteral("XDG_CONFIG_HOME"), Home().filePath(QStringLiteral("config")));
     Env.insert(QStringLiteral("XDG_CACHE_HOME"), Home().filePath(QStringLiteral("cache")));
-    Env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Home().filePath(QStringLiteral("run")));
+    Env.insert(QStringLiteral("XDG_RUNTIME_DIR"), RuntimeFolder().path());
     Env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return Env;
 }
@@ -86,6 +96,6 @@ int main(int argc, char** argv) {
     return quarvo::bench::RunWithRatios(argc, argv,
                                         {{"BM_StartQuarvoTray/iterations:3/manual_time",
                                           "BM_StartBareWindow/iterations:3/manual_time", "bare window"}},
-                                        {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
+                                        {"--benchmark_repetitions=21", "--benchmark_enable_random_interleaving=true",
                                          "--benchmark_report_aggregates_only=true"});
 }
