@@ -214,6 +214,13 @@ public:
     // Public fields.
     int SortID = 0;                   // 1-based position after the operations that number children
     int StateIndex = -1;              // state image of the bound tree node
+
+private:
+    // Every persisted object, record and property holder is one of these, by the million in a large table or tree:
+    // the help number lies between the two numbers above and the pointers below instead of in a slot of its own.
+    int FHelpClassID = -1;
+
+public:
     TQ_Quarvo* ParentQuarvo = nullptr; // not owning; nil for a root
 
     // ---- hooks (virtual operations; the base does nothing unless stated) ----
@@ -947,11 +954,17 @@ public:
     // A node shows GetUserClassName, GetDetails (asked only when the handler shows detail texts), GetImageIndex,
     // StateIndex and the has-children mark GetTreeViewUI_NodeHasChildren, and carries the object as its data. Only
     // child objects with a SortID other than 0 get nodes of their own (TreeViewUI_CreateChildNodes), in SortID order.
-    bool TreeViewUI_HasConnection() const { return FTreeViewHandler && FTreeNodeUI; }
-    TQE_CustomTreeViewHandler* TreeViewUI_Handler() const { return FTreeViewHandler; }
-    void SetTreeViewUI_Handler(TQE_CustomTreeViewHandler* Value) { FTreeViewHandler = Value; }
-    void* TreeViewUI_TreeNode() const { return FTreeNodeUI; }
-    void SetTreeViewUI_TreeNode(void* Value) { FTreeNodeUI = Value; }
+    bool TreeViewUI_HasConnection() const {
+        return FViewLinks && FViewLinks->TreeViewHandler && FViewLinks->TreeNodeUI;
+    }
+    TQE_CustomTreeViewHandler* TreeViewUI_Handler() const { return FViewLinks ? FViewLinks->TreeViewHandler : nullptr; }
+    void SetTreeViewUI_Handler(TQE_CustomTreeViewHandler* Value) {
+        if (Value || FViewLinks) ViewLinksNeed().TreeViewHandler = Value;
+    }
+    void* TreeViewUI_TreeNode() const { return FViewLinks ? FViewLinks->TreeNodeUI : nullptr; }
+    void SetTreeViewUI_TreeNode(void* Value) {
+        if (Value || FViewLinks) ViewLinksNeed().TreeNodeUI = Value;
+    }
 
     // Binds the object to the handler and adds its node: before the sibling when one is given, else as the parent's
     // last child, else at the top level.
@@ -1025,9 +1038,11 @@ public:
     // state image.
     void TreeViewUI_GetStateIndexes();
 
-    bool ListViewUI_HasConnection() const { return FListViewHandler && FListItemUI; }
-    TQE_CustomListViewHandler* ListViewUI_Handler() const { return FListViewHandler; }
-    void* ListViewUI_ListItem() const { return FListItemUI; }
+    bool ListViewUI_HasConnection() const {
+        return FViewLinks && FViewLinks->ListViewHandler && FViewLinks->ListItemUI;
+    }
+    TQE_CustomListViewHandler* ListViewUI_Handler() const { return FViewLinks ? FViewLinks->ListViewHandler : nullptr; }
+    void* ListViewUI_ListItem() const { return FViewLinks ? FViewLinks->ListItemUI : nullptr; }
     void ListViewUI_ClearConnection();
     // Binds the object to the handler and adds its item (appended for -1).
     void ListViewUI_AddListItem(TQE_CustomListViewHandler* AHandler, int AInsertIndex);
@@ -1140,17 +1155,32 @@ private:
     };
     const TNumberIndex& NumberIndex() const;
 
+    // The object's tree node and list item with their handlers: few objects are ever shown, so the four links take
+    // a block of their own, made when the first of them is set.
+    struct TViewLinks {
+        TQE_CustomTreeViewHandler* TreeViewHandler = nullptr;
+        void* TreeNodeUI = nullptr;
+        TQE_CustomListViewHandler* ListViewHandler = nullptr;
+        void* ListItemUI = nullptr;
+    };
+    TViewLinks& ViewLinksNeed() {
+        if (!FViewLinks) FViewLinks = std::make_unique<TViewLinks>();
+        return *FViewLinks;
+    }
+    void SetListViewUI_Handler(TQE_CustomListViewHandler* Value) {
+        if (Value || FViewLinks) ViewLinksNeed().ListViewHandler = Value;
+    }
+    void SetListViewUI_ListItem(void* Value) {
+        if (Value || FViewLinks) ViewLinksNeed().ListItemUI = Value;
+    }
+
     std::vector<TQ_Object*> FItems;
     mutable std::unique_ptr<TNumberIndex> FNumberIndex;
     TQ_Quarvo* FOwningList = nullptr;   // the object whose item list owns this one; none outside an owning list
     quint32 FItemsVersion = 0;
     quint32 FChildrenVersion = 0;
     TQ_QuarvoLoaded* FLoadedQuarvo = nullptr;
-    int FHelpClassID = -1;
-    TQE_CustomTreeViewHandler* FTreeViewHandler = nullptr;
-    void* FTreeNodeUI = nullptr;
-    TQE_CustomListViewHandler* FListViewHandler = nullptr;
-    void* FListItemUI = nullptr;
+    std::unique_ptr<TViewLinks> FViewLinks;
     std::unique_ptr<TQ_QuarvoCompare> FQuarvoCompare;
 };
 

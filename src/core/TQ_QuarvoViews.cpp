@@ -58,10 +58,10 @@ std::vector<void*> TQE_CustomTreeViewHandler::AddChildren(void* ParentNode,
 
 void TQ_Quarvo::TreeViewUI_AddClass(TQE_CustomTreeViewHandler* AHandler, void* AParentNode, void* ASiblingNode) {
     if (!AHandler) return;
-    FTreeViewHandler = AHandler;
-    FTreeNodeUI = AHandler->Add(this, AParentNode, ASiblingNode, GetUserClassName(),
-                                AHandler->ShowsDetailTexts() ? GetDetails() : QString(), GetImageIndex(), StateIndex,
-                                GetTreeViewUI_NodeHasChildren());
+    SetTreeViewUI_Handler(AHandler);
+    SetTreeViewUI_TreeNode(AHandler->Add(this, AParentNode, ASiblingNode, GetUserClassName(),
+                                         AHandler->ShowsDetailTexts() ? GetDetails() : QString(), GetImageIndex(),
+                                         StateIndex, GetTreeViewUI_NodeHasChildren()));
 }
 
 void TQ_Quarvo::TreeViewUI_AddRootClassNode(TQE_CustomTreeViewHandler* AHandler) {
@@ -82,42 +82,43 @@ void TQ_Quarvo::TreeViewUI_CreateChildNodes() {
 
 void TQ_Quarvo::TreeViewUI_AddChildClass(TQ_Quarvo* AChild) {
     if (!AChild || !TreeViewUI_HasConnection()) return;
-    AChild->TreeViewUI_AddClass(FTreeViewHandler, FTreeNodeUI, nullptr);
+    AChild->TreeViewUI_AddClass(TreeViewUI_Handler(), TreeViewUI_TreeNode(), nullptr);
     AChild->TreeViewUI_CreateChildNodes();
 }
 
 void TQ_Quarvo::TreeViewUI_AddChildNode(TQ_Quarvo* AChild, TQ_Quarvo* AViewParent) {
-    void* node = AViewParent ? AViewParent->FTreeNodeUI : FTreeNodeUI;
-    if (!AChild || !FTreeViewHandler || !node) return;
-    AChild->TreeViewUI_AddClass(FTreeViewHandler, node, nullptr);
+    void* node = AViewParent ? AViewParent->TreeViewUI_TreeNode() : TreeViewUI_TreeNode();
+    if (!AChild || !TreeViewUI_Handler() || !node) return;
+    AChild->TreeViewUI_AddClass(TreeViewUI_Handler(), node, nullptr);
 }
 
 void TQ_Quarvo::TreeViewUI_InsertChildNode(TQ_Quarvo* ASibling, TQ_Quarvo* AChild) {
     if (!AChild || !TreeViewUI_HasConnection()) return;
-    void* sibling = ASibling && ASibling->TreeViewUI_HasConnection() ? ASibling->FTreeNodeUI : nullptr;
-    AChild->TreeViewUI_AddClass(FTreeViewHandler, FTreeNodeUI, sibling);
+    void* sibling = ASibling && ASibling->TreeViewUI_HasConnection() ? ASibling->TreeViewUI_TreeNode() : nullptr;
+    AChild->TreeViewUI_AddClass(TreeViewUI_Handler(), TreeViewUI_TreeNode(), sibling);
 }
 
 void TQ_Quarvo::TreeViewUI_AddChildNodes(TQ_Quarvo*) {
     if (FItems.empty() || !TreeViewUI_HasConnection()) return;
-    TQE_CustomTreeViewHandler* handler = FTreeViewHandler;
+    TQE_CustomTreeViewHandler* handler = TreeViewUI_Handler();
     WithinUpdate(*handler, [&] {
         for (TQ_Object* item : FItems)
-            if (auto* child = dynamic_cast<TQ_Quarvo*>(item)) child->TreeViewUI_AddClass(handler, FTreeNodeUI, nullptr);
+            if (auto* child = dynamic_cast<TQ_Quarvo*>(item))
+                child->TreeViewUI_AddClass(handler, TreeViewUI_TreeNode(), nullptr);
     });
 }
 
 void TQ_Quarvo::TreeViewUI_AddChildNodeList(const std::vector<TQ_Quarvo*>& AChildren) {
     if (AChildren.empty() || !TreeViewUI_HasConnection()) return;
-    TQE_CustomTreeViewHandler* handler = FTreeViewHandler;
+    TQE_CustomTreeViewHandler* handler = TreeViewUI_Handler();
     const bool withDetails = handler->ShowsDetailTexts();
     std::vector<TQE_TreeNodeEntry> entries;
     entries.reserve(AChildren.size());
     const auto addNodes = [&] {
-        const std::vector<void*> nodes = handler->AddChildren(FTreeNodeUI, entries);
+        const std::vector<void*> nodes = handler->AddChildren(TreeViewUI_TreeNode(), entries);
         for (std::size_t i = 0; i < nodes.size() && i < entries.size(); ++i) {
-            AChildren[i]->FTreeViewHandler = handler;
-            AChildren[i]->FTreeNodeUI = nodes[i];
+            AChildren[i]->SetTreeViewUI_Handler(handler);
+            AChildren[i]->SetTreeViewUI_TreeNode(nodes[i]);
         }
     };
     try {
@@ -133,11 +134,11 @@ void TQ_Quarvo::TreeViewUI_AddChildNodeList(const std::vector<TQ_Quarvo*>& AChil
 
 void TQ_Quarvo::TreeViewUI_RefreshChildNodes(bool WithExpand) {
     if (!TreeViewUI_HasConnection()) return;
-    TQE_CustomTreeViewHandler* handler = FTreeViewHandler;
+    TQE_CustomTreeViewHandler* handler = TreeViewUI_Handler();
     WithinUpdate(*handler, [&] {
         TreeViewUI_DeleteChildNodes();
         TreeViewUI_CreateChildNodes();
-        if (WithExpand) handler->Expand(FTreeNodeUI, false);
+        if (WithExpand) handler->Expand(TreeViewUI_TreeNode(), false);
     });
 }
 
@@ -148,14 +149,14 @@ void TQ_Quarvo::TreeViewUI_RebuildParentClass(quint16 ClassGUID) {
 
 void TQ_Quarvo::TreeViewUI_RemoveChildNode(TQ_Quarvo* AChild) {
     if (!AChild || IndexOf(AChild) < 0) return;
-    if (AChild->TreeViewUI_HasConnection()) AChild->FTreeViewHandler->Delete(AChild->FTreeNodeUI);
+    if (AChild->TreeViewUI_HasConnection()) AChild->TreeViewUI_Handler()->Delete(AChild->TreeViewUI_TreeNode());
     FreeI(AChild);
 }
 
 void TQ_Quarvo::TreeViewUI_RemoveChildNodes() {
     if (TreeViewUI_HasConnection()) {
         TreeViewUI_DeleteChildNodes();
-        FTreeViewHandler->SetHasChildren(FTreeNodeUI, true);
+        TreeViewUI_Handler()->SetHasChildren(TreeViewUI_TreeNode(), true);
     }
     FreeAll();
 }
@@ -164,18 +165,18 @@ void TQ_Quarvo::TreeViewUI_DeleteChildNodes() {
     if (!TreeViewUI_HasConnection()) return;
     // The descendants' nodes go: no descendant may keep a reference to a deleted node.
     TreeViewUI_ClearChildsConnection();
-    FTreeViewHandler->DeleteChildren(FTreeNodeUI);
+    TreeViewUI_Handler()->DeleteChildren(TreeViewUI_TreeNode());
 }
 
 void TQ_Quarvo::TreeViewUI_RemoveClass() {
     if (!TreeViewUI_HasConnection()) return;
-    FTreeViewHandler->Delete(FTreeNodeUI);
+    TreeViewUI_Handler()->Delete(TreeViewUI_TreeNode());
     TreeViewUI_ClearConnection();
 }
 
 void TQ_Quarvo::TreeViewUI_ClearConnection() {
-    FTreeViewHandler = nullptr;
-    FTreeNodeUI = nullptr;
+    SetTreeViewUI_Handler(nullptr);
+    SetTreeViewUI_TreeNode(nullptr);
     TreeViewUI_ClearChildsConnection();
 }
 
@@ -187,86 +188,87 @@ void TQ_Quarvo::TreeViewUI_ClearChildsConnection() {
 }
 
 void TQ_Quarvo::TreeViewUI_RefreshNodeName() {
-    if (TreeViewUI_HasConnection()) FTreeViewHandler->SetCaption(FTreeNodeUI, GetUserClassName());
+    if (TreeViewUI_HasConnection()) TreeViewUI_Handler()->SetCaption(TreeViewUI_TreeNode(), GetUserClassName());
 }
 
 void TQ_Quarvo::TreeViewUI_RefreshNodeNames() {
-    if (TreeViewUI_HasConnection()) FTreeViewHandler->RefreshNodeNames();
+    if (TreeViewUI_HasConnection()) TreeViewUI_Handler()->RefreshNodeNames();
 }
 
 void TQ_Quarvo::TreeViewUI_RefreshImage() {
-    if (TreeViewUI_HasConnection()) FTreeViewHandler->SetImageIndex(FTreeNodeUI, GetImageIndex());
+    if (TreeViewUI_HasConnection()) TreeViewUI_Handler()->SetImageIndex(TreeViewUI_TreeNode(), GetImageIndex());
 }
 
 void TQ_Quarvo::TreeViewUI_RefreshDetailText() {
-    if (TreeViewUI_HasConnection()) FTreeViewHandler->SetDetailText(FTreeNodeUI, GetDetails());
+    if (TreeViewUI_HasConnection()) TreeViewUI_Handler()->SetDetailText(TreeViewUI_TreeNode(), GetDetails());
 }
 
 void TQ_Quarvo::TreeViewUI_RefreshDetailTexts() {
-    if (TreeViewUI_HasConnection()) FTreeViewHandler->RefreshDetailTexts();
+    if (TreeViewUI_HasConnection()) TreeViewUI_Handler()->RefreshDetailTexts();
 }
 
 void TQ_Quarvo::TreeViewUI_BeginUpdate() {
-    if (TreeViewUI_HasConnection()) FTreeViewHandler->BeginUpdate();
+    if (TreeViewUI_HasConnection()) TreeViewUI_Handler()->BeginUpdate();
 }
 
 void TQ_Quarvo::TreeViewUI_EndUpdate() {
-    if (TreeViewUI_HasConnection()) FTreeViewHandler->EndUpdate();
+    if (TreeViewUI_HasConnection()) TreeViewUI_Handler()->EndUpdate();
 }
 
 void TQ_Quarvo::TreeViewUI_SelectNode() {
-    if (TreeViewUI_HasConnection()) FTreeViewHandler->Select(FTreeNodeUI, true);
+    if (TreeViewUI_HasConnection()) TreeViewUI_Handler()->Select(TreeViewUI_TreeNode(), true);
 }
 
 void TQ_Quarvo::TreeViewUI_ReSelectNode() {
     if (!TreeViewUI_HasConnection()) return;
-    FTreeViewHandler->Select(FTreeNodeUI, false);
-    FTreeViewHandler->Select(FTreeNodeUI, true);
+    TreeViewUI_Handler()->Select(TreeViewUI_TreeNode(), false);
+    TreeViewUI_Handler()->Select(TreeViewUI_TreeNode(), true);
 }
 
 bool TQ_Quarvo::TreeViewUI_NodeIsSelected() const {
-    return TreeViewUI_HasConnection() && FTreeViewHandler->IsSelected(FTreeNodeUI);
+    return TreeViewUI_HasConnection() && TreeViewUI_Handler()->IsSelected(TreeViewUI_TreeNode());
 }
 
 bool TQ_Quarvo::TreeViewUI_NodeIsExpanded() const {
-    return TreeViewUI_HasConnection() && FTreeViewHandler->IsExpanded(FTreeNodeUI);
+    return TreeViewUI_HasConnection() && TreeViewUI_Handler()->IsExpanded(TreeViewUI_TreeNode());
 }
 
 int TQ_Quarvo::TreeViewUI_ChildCount() const {
-    return TreeViewUI_HasConnection() ? FTreeViewHandler->ChildCount(FTreeNodeUI) : 0;
+    return TreeViewUI_HasConnection() ? TreeViewUI_Handler()->ChildCount(TreeViewUI_TreeNode()) : 0;
 }
 
 void TQ_Quarvo::TreeViewUI_ExpandNode(bool Recurse) {
-    if (TreeViewUI_HasConnection()) FTreeViewHandler->Expand(FTreeNodeUI, Recurse);
+    if (TreeViewUI_HasConnection()) TreeViewUI_Handler()->Expand(TreeViewUI_TreeNode(), Recurse);
 }
 
 void TQ_Quarvo::TreeViewUI_CollapseNode(bool Recurse) {
-    if (TreeViewUI_HasConnection()) FTreeViewHandler->Collapse(FTreeNodeUI, Recurse);
+    if (TreeViewUI_HasConnection()) TreeViewUI_Handler()->Collapse(TreeViewUI_TreeNode(), Recurse);
 }
 
 void TQ_Quarvo::TreeViewUI_AsTopItem() {
-    if (TreeViewUI_HasConnection()) FTreeViewHandler->AsTopItem(FTreeNodeUI);
+    if (TreeViewUI_HasConnection()) TreeViewUI_Handler()->AsTopItem(TreeViewUI_TreeNode());
 }
 
 void TQ_Quarvo::TreeViewUI_SetStateIndex(int Index) {
-    if (TreeViewUI_HasConnection()) FTreeViewHandler->SetStateIndex(FTreeNodeUI, Index);
+    if (TreeViewUI_HasConnection()) TreeViewUI_Handler()->SetStateIndex(TreeViewUI_TreeNode(), Index);
 }
 
 void TQ_Quarvo::TreeViewUI_SetHasChildren(bool Value) {
-    if (TreeViewUI_HasConnection()) FTreeViewHandler->SetHasChildren(FTreeNodeUI, Value);
+    if (TreeViewUI_HasConnection()) TreeViewUI_Handler()->SetHasChildren(TreeViewUI_TreeNode(), Value);
 }
 
 void TQ_Quarvo::TreeViewUI_MoveTo(TQ_Quarvo* Destination, TQuarvoNodeAttachMode Mode) {
     if (TreeViewUI_HasConnection())
-        FTreeViewHandler->MoveTo(FTreeNodeUI, Destination ? Destination->FTreeNodeUI : nullptr, Mode);
+        TreeViewUI_Handler()->MoveTo(TreeViewUI_TreeNode(), Destination ? Destination->TreeViewUI_TreeNode() : nullptr,
+                                     Mode);
 }
 
 QPoint TQ_Quarvo::TreeViewUI_ScreenPosition() const {
-    return TreeViewUI_HasConnection() ? FTreeViewHandler->ScreenPosition(FTreeNodeUI) : QPoint(0, 0);
+    return TreeViewUI_HasConnection() ? TreeViewUI_Handler()->ScreenPosition(TreeViewUI_TreeNode()) : QPoint(0, 0);
 }
 
 TQ_Quarvo* TQ_Quarvo::TreeViewUI_SelectedObjectClass(TQ_QuarvoClass AClass) const {
-    return FTreeViewHandler ? dynamic_cast<TQ_Quarvo*>(FTreeViewHandler->SelectedObjectClass(AClass)) : nullptr;
+    return TreeViewUI_Handler() ? dynamic_cast<TQ_Quarvo*>(TreeViewUI_Handler()->SelectedObjectClass(AClass)) : nullptr;
 }
 
 TQ_Quarvo* TQ_Quarvo::TreeViewUI_FindVisibleClass() {
@@ -276,25 +278,26 @@ TQ_Quarvo* TQ_Quarvo::TreeViewUI_FindVisibleClass() {
 }
 
 void TQ_Quarvo::TreeViewUI_GetStateIndexes() {
-    if (StateIndex != -1 && TreeViewUI_HasConnection()) StateIndex = FTreeViewHandler->GetStateIndex(FTreeNodeUI);
+    if (StateIndex != -1 && TreeViewUI_HasConnection())
+        StateIndex = TreeViewUI_Handler()->GetStateIndex(TreeViewUI_TreeNode());
     for (TQ_Object* item : FItems)
         if (auto* child = dynamic_cast<TQ_Quarvo*>(item)) child->TreeViewUI_GetStateIndexes();
 }
 
 void TQ_Quarvo::ListViewUI_ClearConnection() {
-    FListViewHandler = nullptr;
-    FListItemUI = nullptr;
+    SetListViewUI_Handler(nullptr);
+    SetListViewUI_ListItem(nullptr);
 }
 
 void TQ_Quarvo::ListViewUI_AddListItem(TQE_CustomListViewHandler* AHandler, int AInsertIndex) {
     if (!AHandler) return;
-    FListViewHandler = AHandler;
-    FListItemUI = AHandler->Add(this, AInsertIndex, GetUserClassName(), GetDetails(), GetImageIndex());
+    SetListViewUI_Handler(AHandler);
+    SetListViewUI_ListItem(AHandler->Add(this, AInsertIndex, GetUserClassName(), GetDetails(), GetImageIndex()));
 }
 
 void TQ_Quarvo::ListViewUI_Build(TQE_CustomListViewHandler* AHandler) {
     if (!AHandler) return;
-    FListViewHandler = AHandler;
+    SetListViewUI_Handler(AHandler);
     WithinUpdate(*AHandler, [&] {
         ClearListView(this, AHandler);
         auto collector = CreateRoot<TQ_Quarvo>();
@@ -312,7 +315,7 @@ void TQ_Quarvo::ListViewUI_Build(TQE_CustomListViewHandler* AHandler) {
 void TQ_Quarvo::ListViewUI_BuildDesc(TQE_CustomListViewHandler* AHandler, int PropertyIdent,
                                      const QString& SearchText) {
     if (!AHandler) return;
-    FListViewHandler = AHandler;
+    SetListViewUI_Handler(AHandler);
     WithinUpdate(*AHandler, [&] {
         ClearListView(this, AHandler);
         for (TQ_Object* item : FItems) {
@@ -321,37 +324,37 @@ void TQ_Quarvo::ListViewUI_BuildDesc(TQE_CustomListViewHandler* AHandler, int Pr
             const QString text = child->GetPVString(PropertyIdent);
             if (!SearchText.isEmpty() && !ContainsTextIgnoreCase(SearchText, text)) continue;
             child->ListViewUI_AddListItem(AHandler, -1);
-            AHandler->AddSubItems(child->FListItemUI, text, QString());
+            AHandler->AddSubItems(child->ListViewUI_ListItem(), text, QString());
         }
     });
 }
 
 void TQ_Quarvo::ListViewUI_SetImageIndex(int Index) {
-    if (ListViewUI_HasConnection()) FListViewHandler->SetImageIndex(FListItemUI, Index);
+    if (ListViewUI_HasConnection()) ListViewUI_Handler()->SetImageIndex(ListViewUI_ListItem(), Index);
 }
 
 int TQ_Quarvo::ListViewUI_GetImageIndex() const {
-    return ListViewUI_HasConnection() ? FListViewHandler->GetImageIndex(FListItemUI) : 0;
+    return ListViewUI_HasConnection() ? ListViewUI_Handler()->GetImageIndex(ListViewUI_ListItem()) : 0;
 }
 
 bool TQ_Quarvo::ListViewUI_ItemIsSelected() const {
-    return ListViewUI_HasConnection() && FListViewHandler->IsSelected(FListItemUI);
+    return ListViewUI_HasConnection() && ListViewUI_Handler()->IsSelected(ListViewUI_ListItem());
 }
 
 bool TQ_Quarvo::ListViewUI_ItemIsVisible() const {
-    return ListViewUI_HasConnection() && FListViewHandler->IsVisible(FListItemUI);
+    return ListViewUI_HasConnection() && ListViewUI_Handler()->IsVisible(ListViewUI_ListItem());
 }
 
 void TQ_Quarvo::ListViewUI_SelectItem() {
-    if (ListViewUI_HasConnection()) FListViewHandler->Select(FListItemUI, true);
+    if (ListViewUI_HasConnection()) ListViewUI_Handler()->Select(ListViewUI_ListItem(), true);
 }
 
 void TQ_Quarvo::ListViewUI_AsTopItem() {
-    if (ListViewUI_HasConnection()) FListViewHandler->AsTopItem(FListItemUI);
+    if (ListViewUI_HasConnection()) ListViewUI_Handler()->AsTopItem(ListViewUI_ListItem());
 }
 
 bool TQ_Quarvo::ListViewUI_MoveItems(int DestinationIndex) {
-    TQE_CustomListViewHandler* handler = FListViewHandler;
+    TQE_CustomListViewHandler* handler = ListViewUI_Handler();
     if (!handler) return false;
     TIntegerList moved;
     if (!handler->GetMovedItems(DestinationIndex, moved)) return false;
@@ -376,7 +379,7 @@ bool TQ_Quarvo::ListViewUI_DragItems(int DropIndex) {
 }
 
 TQ_Quarvo* TQ_Quarvo::ListViewUI_AddItem(TQ_QuarvoClass ItemClass, int InsertIndex, const TQ_Quarvo* SourceClass) {
-    TQE_CustomListViewHandler* handler = FListViewHandler;
+    TQE_CustomListViewHandler* handler = ListViewUI_Handler();
     if (!handler || !ItemClass) return nullptr;
     InitQuarvoClass(ItemClass, 0);
     auto* item = static_cast<TQ_Quarvo*>(FItems.back());
@@ -403,7 +406,7 @@ TQ_Quarvo* TQ_Quarvo::ListViewUI_AddItem(TQ_QuarvoClass ItemClass, int InsertInd
 }
 
 TQ_Quarvo* TQ_Quarvo::ListViewUI_DuplicateItem(const TQ_Quarvo* SourceItem, bool SelectDuplicatedItem) {
-    TQE_CustomListViewHandler* handler = FListViewHandler;
+    TQE_CustomListViewHandler* handler = ListViewUI_Handler();
     if (!handler || !SourceItem) return nullptr;
     InitQuarvoClass(SourceItem->ClassType(), 0);
     auto* item = static_cast<TQ_Quarvo*>(FItems.back());
@@ -427,16 +430,16 @@ TQ_Quarvo* TQ_Quarvo::ListViewUI_DuplicateItem(const TQ_Quarvo* SourceItem, bool
 }
 
 bool TQ_Quarvo::ListViewUI_EnableDeleteItems() {
-    if (!FListViewHandler) return false;
+    if (!ListViewUI_Handler()) return false;
     std::vector<TObject*> selected;
-    FListViewHandler->GetSelectedClasses(selected);
+    ListViewUI_Handler()->GetSelectedClasses(selected);
     for (TObject* object : selected)
         if (auto* item = dynamic_cast<TQ_Quarvo*>(object); item && !EnableDeleteCollectionItem(item)) return false;
     return true;
 }
 
 bool TQ_Quarvo::ListViewUI_DeleteItems() {
-    TQE_CustomListViewHandler* handler = FListViewHandler;
+    TQE_CustomListViewHandler* handler = ListViewUI_Handler();
     if (!handler) return false;
     std::vector<TObject*> selected;
     handler->GetSelectedClasses(selected);
@@ -456,7 +459,7 @@ bool TQ_Quarvo::ListViewUI_DeleteItems() {
             continue;
         }
         if (deletedClassGUID == -1) deletedClassGUID = item->QuarvoClassRegGUID();
-        listItems.push_back(item->FListItemUI);
+        listItems.push_back(item->ListViewUI_ListItem());
         ClearNodeData(item);
         item->TreeViewUI_ClearConnection();
         item->ListViewUI_ClearConnection();
@@ -475,9 +478,9 @@ bool TQ_Quarvo::ListViewUI_DeleteItems() {
 }
 
 void TQ_Quarvo::ListViewUI_ExportItems() {
-    if (!FListViewHandler) return;
+    if (!ListViewUI_Handler()) return;
     std::vector<TObject*> selected;
-    FListViewHandler->GetSelectedClasses(selected);
+    ListViewUI_Handler()->GetSelectedClasses(selected);
     BeforeExportQuarvoClass();
     for (TObject* object : selected)
         if (auto* item = dynamic_cast<TQ_Quarvo*>(object)) item->ExportQuarvoClass();
