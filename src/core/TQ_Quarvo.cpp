@@ -47,9 +47,18 @@ std::unique_ptr<TQ_Quarvo> TQ_Quarvo::NewBareQuarvo(TQ_QuarvoClass cls) {
     return obj;
 }
 
+void TQ_Quarvo::DeclareItems(TQ_Quarvo& AObject) {
+    const TQ_QuarvoClass cls = AObject.ClassType();
+    const quint32 declared = cls->DeclaredItems.load(std::memory_order_relaxed);
+    if (declared > 0) AObject.ReserveItems(int(declared));
+    AObject.InitProperties();
+    if (const quint32 count = quint32(AObject.Count()); count != declared)
+        cls->DeclaredItems.store(count, std::memory_order_relaxed);
+}
+
 std::unique_ptr<TQ_Quarvo> Create(TQ_QuarvoClass cls) {
     auto obj = TQ_Quarvo::NewBareQuarvo(cls);
-    obj->InitProperties();
+    TQ_Quarvo::DeclareItems(*obj);
     obj->InitRuntime();
     obj->AfterInitProperties();
     return obj;
@@ -78,7 +87,7 @@ std::unique_ptr<TQ_Quarvo> CreateRuntime(TQ_QuarvoClass cls, TQ_Quarvo* AParent)
 std::unique_ptr<TQ_Quarvo> TQ_Quarvo::CreateChild(TQ_QuarvoClass cls, TQ_Quarvo* AParent) {
     auto obj = NewBareQuarvo(cls);
     obj->ParentQuarvo = AParent;
-    obj->InitProperties();
+    DeclareItems(*obj);
     obj->InitRuntime();
     obj->AfterInitProperties();
     obj->InitHelp();

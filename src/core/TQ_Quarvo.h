@@ -1115,6 +1115,8 @@ protected:
 
 private:
     static std::unique_ptr<TQ_Quarvo> NewBareQuarvo(TQ_QuarvoClass cls);
+    // InitProperties of a new object, its list reserved for as many items as the last object of its class declared.
+    static void DeclareItems(TQ_Quarvo& AObject);
     // CreateLoaded. With ASpareList, for a node that is freed right after: the object takes over the memory of the
     // node's list, and the node is declared from a copy of its list in ASpareList, which the node holds from then on
     // (TakeBackList gives the memory back for the next node).

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -116,6 +117,9 @@ struct ClassInfo {
     TObject* (*NewBare)();     // nullptr for abstract classes
     std::vector<TQuarvoAttribute> Attributes{};   // class JSON: the class's own, in declaration order
     std::vector<PublishedProperty> Published{};   // only what the program reads by name; ancestors list their own
+    // How many items the last new object of the class declared: the next one makes its item list that large at
+    // once instead of growing it item by item. A hint only, which every declaration updates.
+    mutable std::atomic<quint32> DeclaredItems{0};
 
     bool InheritsFrom(const ClassInfo* c) const;
 };
