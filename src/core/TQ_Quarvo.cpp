@@ -47,8 +47,7 @@ std::unique_ptr<TQ_Quarvo> TQ_Quarvo::NewBareQuarvo(TQ_QuarvoClass cls) {
     return obj;
 }
 
-void TQ_Quarvo::DeclareItems(TQ_Quarvo& AObject) {
-    const TQ_QuarvoClass cls = AObject.ClassType();
+void TQ_Quarvo::DeclareItems(TQ_Quarvo& AObject, TQ_QuarvoClass cls) {
     const quint32 declared = cls->DeclaredItems.load(std::memory_order_relaxed);
     if (declared > 0) AObject.ReserveItems(int(declared));
     AObject.InitProperties();
@@ -58,7 +57,7 @@ void TQ_Quarvo::DeclareItems(TQ_Quarvo& AObject) {
 
 std::unique_ptr<TQ_Quarvo> Create(TQ_QuarvoClass cls) {
     auto obj = TQ_Quarvo::NewBareQuarvo(cls);
-    TQ_Quarvo::DeclareItems(*obj);
+    TQ_Quarvo::DeclareItems(*obj, cls);
     obj->InitRuntime();
     obj->AfterInitProperties();
     return obj;
@@ -87,7 +86,7 @@ std::unique_ptr<TQ_Quarvo> CreateRuntime(TQ_QuarvoClass cls, TQ_Quarvo* AParent)
 std::unique_ptr<TQ_Quarvo> TQ_Quarvo::CreateChild(TQ_QuarvoClass cls, TQ_Quarvo* AParent) {
     auto obj = NewBareQuarvo(cls);
     obj->ParentQuarvo = AParent;
-    DeclareItems(*obj);
+    DeclareItems(*obj, cls);
     obj->InitRuntime();
     obj->AfterInitProperties();
     obj->InitHelp();

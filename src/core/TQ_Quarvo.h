@@ -958,13 +958,9 @@ public:
         return FViewLinks && FViewLinks->TreeViewHandler && FViewLinks->TreeNodeUI;
     }
     TQE_CustomTreeViewHandler* TreeViewUI_Handler() const { return FViewLinks ? FViewLinks->TreeViewHandler : nullptr; }
-    void SetTreeViewUI_Handler(TQE_CustomTreeViewHandler* Value) {
-        if (Value || FViewLinks) ViewLinksNeed().TreeViewHandler = Value;
-    }
+    void SetTreeViewUI_Handler(TQE_CustomTreeViewHandler* Value) { SetViewLink(&TViewLinks::TreeViewHandler, Value); }
     void* TreeViewUI_TreeNode() const { return FViewLinks ? FViewLinks->TreeNodeUI : nullptr; }
-    void SetTreeViewUI_TreeNode(void* Value) {
-        if (Value || FViewLinks) ViewLinksNeed().TreeNodeUI = Value;
-    }
+    void SetTreeViewUI_TreeNode(void* Value) { SetViewLink(&TViewLinks::TreeNodeUI, Value); }
 
     // Binds the object to the handler and adds its node: before the sibling when one is given, else as the parent's
     // last child, else at the top level.
@@ -1115,8 +1111,9 @@ protected:
 
 private:
     static std::unique_ptr<TQ_Quarvo> NewBareQuarvo(TQ_QuarvoClass cls);
-    // InitProperties of a new object, its list reserved for as many items as the last object of its class declared.
-    static void DeclareItems(TQ_Quarvo& AObject);
+    // InitProperties of a new object of the class, its list reserved for as many items as the last object of the
+    // class declared.
+    static void DeclareItems(TQ_Quarvo& AObject, TQ_QuarvoClass cls);
     // CreateLoaded. With ASpareList, for a node that is freed right after: the object takes over the memory of the
     // node's list, and the node is declared from a copy of its list in ASpareList, which the node holds from then on
     // (TakeBackList gives the memory back for the next node).
@@ -1165,16 +1162,15 @@ private:
         TQE_CustomListViewHandler* ListViewHandler = nullptr;
         void* ListItemUI = nullptr;
     };
-    TViewLinks& ViewLinksNeed() {
+    // Sets one link; clearing a link of an object that has none makes no block.
+    template <class T>
+    void SetViewLink(T* TViewLinks::*ALink, T* Value) {
+        if (!Value && !FViewLinks) return;
         if (!FViewLinks) FViewLinks = std::make_unique<TViewLinks>();
-        return *FViewLinks;
+        (*FViewLinks).*ALink = Value;
     }
-    void SetListViewUI_Handler(TQE_CustomListViewHandler* Value) {
-        if (Value || FViewLinks) ViewLinksNeed().ListViewHandler = Value;
-    }
-    void SetListViewUI_ListItem(void* Value) {
-        if (Value || FViewLinks) ViewLinksNeed().ListItemUI = Value;
-    }
+    void SetListViewUI_Handler(TQE_CustomListViewHandler* Value) { SetViewLink(&TViewLinks::ListViewHandler, Value); }
+    void SetListViewUI_ListItem(void* Value) { SetViewLink(&TViewLinks::ListItemUI, Value); }
 
     std::vector<TQ_Object*> FItems;
     mutable std::unique_ptr<TNumberIndex> FNumberIndex;
