@@ -1,0 +1,173 @@
+// The scenes of the shell: the main window with its two trees, the splash window, the error dialog, the help window
+// and the property-frame dialog.
+#include "ShotScenes.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoLanguages.h"
+#include "config/TQClass_ProjectParams.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "platform/ScopedValue.h"
+#include "runtime/text/TQClass_StringResources.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "shell/InMemoryHelp.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
+#include "shell/TDlg_QuarvoHelp.h"
+#include "shell/TQuarvoErrorDlg.h"
+#include "shell/TQuarvoOM.h"
+#include "shell/TSplashForm.h"
+#include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_Databases.h"
+#include "shell/tree/TQOMDB_Object.h"
+#include "shell/tree/TQOMDB_Project.h"
+#include "ui/frames/QuarvoFrameDialogs.h"
+
+#include <QTabWidget>
+#include <QTreeWidgetItem>
+
+namespace quarvo::shots {
+
+namespace {
+
+using TNodeTest = std::function<bool(const TQuarvoTreeView&, const QTreeWidgetItem*)>;
+
+template <class T> TNodeTest NodeOf() {
+    return [](const TQuarvoTreeView& Tree, const QTreeWidgetItem* Item) {
+        return Tree.NodeIsObjectClass(Item, T::Class());
+    };
+}
+
+// Expands the node as a click on its button would (its children are read on the first expansion). An error of the
+// expansion leaves the node collapsed and is shown as the program shows errors, which the run reports.
+void Expand(TQuarvoTreeView& Tree, QTreeWidgetItem* Item) {
+    Tree.expandItem(Item);
+    Settle();
+}
+
+// Depth-first from the item (itself included), down to Depth levels below it: the first item that passes Wanted.
+// Each item on the way that passes Descend is expanded; one that led to nothing wanted is collapsed again.
+QTreeWidgetItem* FindExpanding(TQuarvoTreeView& Tree, QTreeWidgetItem* Item, int Depth, const TNodeTest& Wanted,
+                               const TNodeTest& Descend) {
+    if (Wanted(Tree, Item)) return Item;
+    if (Depth == 0 || !Descend(Tree, Item)) return nullptr;
+    const bool WasExpanded = Item->isExpanded();
+    Expand(Tree, Item);
+    for (int i = 0; i < Item->childCount(); ++i)
+        if (QTreeWidgetItem* Found = FindExpanding(Tree, Item->child(i), Depth - 1, Wanted, Descend)) return Found;
+    if (!WasExpanded) Tree.collapseItem(Item);
+    return nullptr;
+}
+
+QTreeWidgetItem* FindExpanding(TQuarvoTreeView& Tree, int Depth, const TNodeTest& Wanted, const TNodeTest& Descend) {
+    for (int i = 0; i < Tree.topLevelItemCount(); ++i)
+        if (QTreeWidgetItem* Found = FindExpanding(Tree, Tree.topLevelItem(i), Depth, Wanted, Descend)) return Found;
+    return nullptr;
+}
+
+void ShowPage(TQuarvoOM& Window, int Page) {
+    if (auto* Pages = Window.findChild<QTabWidget*>(QStringLiteral("MainPageControl"))) Pages->setCurrentIndex(Page);
+    Settle();
+}
+
+void Select(TQuarvoTreeView& Tree, QTreeWidgetItem* Item) {
+    if (!Item) return;
+    Tree.setCurrentItem(Item);
+    Tree.scrollToItem(Item);
+    Settle();
+}
+
+} // namespace
+
+// The database page: the databases expanded down to the first project, the project and the way to its first object
+// expanded, that object selected (its commands in the list). A database without project shows expanded as it is.
+QImage MainWindowScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    ShowPage(Window, 0);
+    TQuarvoTreeView& Tree = *Window.DatabaseTree();
+    const TNodeTest Any = [](const TQuarvoTreeView&, const QTreeWidgetItem*) { return true; };
+    const TNodeTest DatabaseLevels = [](const TQuarvoTreeView& T, const QTreeWidgetItem* I) {
+        return T.NodeIsObjectClass(I, TQOMDB_Databases::Class()) ||
+               T.NodeIsObjectClass(I, TQOMDB_DatabaseGroup::Class()) ||
+               T.NodeIsObjectClass(I, TQOMDB_Database::Class());
+    };
+    QTreeWidgetItem* Shown = nullptr;
+    if (QTreeWidgetItem* Project = FindExpanding(Tree, 3, NodeOf<TQOMDB_Project>(), DatabaseLevels)) {
+        Expand(Tree, Project);
+        Shown = FindExpanding(Tree, Project, 3, NodeOf<TQOMDB_Object>(), Any);
+        if (!Shown) Shown = Project;
+    } else {
+        // No project yet: the databases as they are, the first one selected.
+        Shown = FindExpanding(Tree, 3, NodeOf<TQOMDB_Database>(), DatabaseLevels);
+        if (Shown) Expand(Tree, Shown);
+    }
+    Select(Tree, Shown ? Shown : Tree.topLevelItem(0));
+    return Picture(Window);
+}
+
+// The system page: the system library's root and each of its branches expanded one level, the first branch's first
+// entry selected.
+QImage SystemTreeScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    ShowPage(Window, 1);
+    TQuarvoTreeView& Tree = *Window.SystemTree();
+    QTreeWidgetItem* First = nullptr;
+    for (int i = 0; i < Tree.topLevelItemCount(); ++i) {
+        QTreeWidgetItem* Root = Tree.topLevelItem(i);
+        Expand(Tree, Root);
+        for (int k = 0; k < Root->childCount(); ++k) {
+            Expand(Tree, Root->child(k));
+            if (!First && Root->child(k)->childCount() > 0) First = Root->child(k)->child(0);
+        }
+    }
+    Select(Tree, First ? First : Tree.topLevelItem(0));
+    if (QTreeWidgetItem* Top = Tree.topLevelItem(0)) Tree.scrollToItem(Top);
+    const QImage Image = Picture(Window);
+    ShowPage(Window, 0);
+    return Image;
+}
+
+QImage SplashScene(TShotSession&) {
+    TSplashForm Splash;
+    Splash.show();
+    return Picture(Splash);
+}
+
+// An error of two lines (a file that could not be opened, then the database that was not found): the newest line
+// shown, Previous and Next to page through them.
+QImage ErrorDialogScene(TShotSession&) {
+    TQuarvoErrorDlg Dialog;
+    const EQuarvoError Cause = EQuarvoError::CreateResFmt(1044, {QStringLiteral("/data/projects/Archive.sqlite")});
+    const EQuarvoError Error = EQuarvoError::CreateEResFmt(Cause, 2354, {QStringLiteral("Archive")});
+    return PictureOfModal([&] { Dialog.ShowException(Error); });
+}
+
+// The help window over three topics held in memory (the program's help texts come with the help subsystem): the
+// third topic shown after the first, so that the way back is open.
+QImage HelpWindowScene(TShotSession& Session) {
+    // The program's configuration, which names the help folder, comes with the main window's start.
+    Session.MainWindow();
+    test::TTestHelper Helper;
+    const ScopedValue UseHelper(QuarvoHelper, static_cast<TQ_QuarvoHelper*>(&Helper));
+    const ScopedValue HelpFolder(QuarvoConfig->LocalRTFFolder, QStringLiteral("/help/"));
+    OpenHelpWindow(1);
+    if (!Dlg_QuarvoHelp) throw Exception(QStringLiteral("The help window did not open."));
+    Dlg_QuarvoHelp->TryGoToHelpID(3, true);
+    Dlg_QuarvoHelp->resize(900, 600);
+    const QImage Image = Picture(*Dlg_QuarvoHelp);
+    FreeHelpWindow();
+    return Image;
+}
+
+// The frame dialog over a numbered text with its German and English wording, the hint line shown.
+QImage PropertyFrameDialogScene(TShotSession&) {
+    RegisterProgramPropertyFrames();
+    auto Entry = CreateRoot<TQClass_StringResourceEntry>();
+    Entry->SetResourceID(4711);
+    Entry->SetResourceString(TResourceLanguage::gstr_german, QStringLiteral("Schluff, tonig, feinsandig"));
+    Entry->SetResourceString(TResourceLanguage::gstr_english, QStringLiteral("Silt, clayey, fine sandy"));
+    return PictureOfModal([&] {
+        ExecuteFrameDialog(Entry.get(), QPoint(40, 40), 420, {TPropertyDlgEditOption::pdeop_ShowHint},
+                           QStringLiteral("Text 4711"));
+    });
+}
+
+} // namespace quarvo::shots

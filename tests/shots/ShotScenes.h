@@ -1,0 +1,67 @@
+// The scenes of quarvo_shots: each opens one window or drawing of the program as a user would meet it and gives its
+// picture. ShotScenes.cpp holds the list, one line a scene; a scene raises when its window cannot be made.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <span>
+
+class QDialog;
+class QWidget;
+
+namespace quarvo {
+class TQuarvoOM;
+}
+
+namespace quarvo::shots {
+
+// What the scenes share: the program's main window, started on first use over the installation that the first
+// start of a user creates in the (temporary) user data folder, and freed with the session.
+class TShotSession {
+public:
+    TShotSession();
+    ~TShotSession();
+    TShotSession(const TShotSession&) = delete;
+    TShotSession& operator=(const TShotSession&) = delete;
+
+    // The main window, shown at 1280 x 800 with its first activation finished; raises the start's error when the
+    // start fails.
+    TQuarvoOM& MainWindow();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+struct TShotScene {
+    // The name of the picture's file, without ".png".
+    const char* Name;
+    QImage (*Make)(TShotSession& Session);
+};
+
+// Every scene, in the order they run.
+std::span<const TShotScene> ShotScenes();
+
+// ---- what the scenes use
+// Handles pending events a few times, so that posted messages, timers due now and layouts have run.
+void Settle();
+// The widget's picture, its events settled first.
+QImage Picture(QWidget& Widget);
+// Runs Open, which must show a dialog modally (ExecModal), and gives the picture of that dialog, shown, after
+// Prepare has acted on it; the dialog is then answered with Cancel. Raises when Open shows no dialog.
+QImage PictureOfModal(const std::function<void()>& Open, const std::function<void(QDialog&)>& Prepare = {});
+
+// ---- the scenes (ShellScenes.cpp, UiScenes.cpp)
+QImage MainWindowScene(TShotSession& Session);
+QImage SystemTreeScene(TShotSession& Session);
+QImage SplashScene(TShotSession& Session);
+QImage ErrorDialogScene(TShotSession& Session);
+QImage HelpWindowScene(TShotSession& Session);
+QImage GridViewScene(TShotSession& Session);
+QImage PropertyFrameDialogScene(TShotSession& Session);
+QImage MessageDialogScene(TShotSession& Session);
+
+} // namespace quarvo::shots
