@@ -156,6 +156,10 @@ TEST_F(QuarvoImagesTest, EveryListShowsTheIconOfItsIndexAtItsSize) {
         EXPECT_EQ(Image.size(), QSize(R.Size, R.Size));
         EXPECT_EQ(Image, Rendered(QIcon::fromTheme(QLatin1String(R.Name)), R.Size));
     }
+    // Drawn at any size, a picture of the theme is the largest square that fits.
+    const QIcon& Well = m.VIL_PropertyImages_Modern[int(CPR_PropertiesImages::PR_Well)];
+    EXPECT_EQ(Well.actualSize(QSize(100, 20)), QSize(20, 20));
+    EXPECT_EQ(Well.pixmap(QSize(100, 20)).size(), QSize(20, 20));
     // An index without a name keeps its numbered placeholder.
     EXPECT_TRUE((*PropertyImages)[176].name().isEmpty());
     EXPECT_FALSE(Rendered((*PropertyImages)[176]).isNull());

@@ -299,9 +299,11 @@ public:
     QPixmap scaledPixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State, qreal Scale) override {
         return Picture(actualSize(Size, Mode, State), Mode, State, Scale);
     }
-    // A picture of one size shrinks to fit a smaller asked size and never grows.
+    // A picture of one size shrinks to fit a smaller asked size and never grows; one of any size is the largest
+    // square that fits.
     QSize actualSize(const QSize& Size, QIcon::Mode, QIcon::State) override {
-        if (FSize <= 0) return Size;
+        const int side = qMax(0, qMin(Size.width(), Size.height()));
+        if (FSize <= 0) return QSize(side, side);
         QSize result(FSize, FSize);
         if (result.width() > Size.width() || result.height() > Size.height()) result.scale(Size, Qt::KeepAspectRatio);
         return result;
