@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QKeySequence>
@@ -19,7 +20,6 @@
 #include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <QEventLoop>
 #include <QTimer>
 
 #include <utility>
@@ -127,7 +127,8 @@ TEST_F(QuarvoImagesTest, TheIconTableGivesEveryNamedIndexAnIconThatTheThemeDraws
     // The program's own icons are drawn for both grids of the theme.
     for (const QString& Name : Names.filter(QRegularExpression(QStringLiteral("^quarvo-"))))
         for (const char* Grid : {"16", "32"})
-            EXPECT_TRUE(QSvgRenderer(QStringLiteral(":/icons/quarvo/%1/%2.svg").arg(QLatin1String(Grid), Name)).isValid())
+            EXPECT_TRUE(
+                QSvgRenderer(QStringLiteral(":/icons/quarvo/%1/%2.svg").arg(QLatin1String(Grid), Name)).isValid())
                 << Name << " in " << Grid;
 }
 
@@ -198,8 +199,8 @@ TEST_F(QuarvoImagesTest, AnIconThatCannotBeDrawnIsNoneAndItsNameIsLoggedOnce) {
 
     static QStringList Logged;
     Logged.clear();
-    const QtMessageHandler Previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& Text) { Logged << Text; });
+    const QtMessageHandler Previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& Text) { Logged << Text; });
     const auto RestoreHandler = qScopeGuard([&] { qInstallMessageHandler(Previous); });
     for (const char* Name : {"quarvo-broken-test", "quarvo-empty-test", "no-such-icon-test"})
         for (int Time = 0; Time < 2; ++Time) EXPECT_TRUE(CheckedThemeIcon(QLatin1String(Name), 16).isNull()) << Name;

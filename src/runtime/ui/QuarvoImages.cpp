@@ -26,8 +26,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProcess>
-#include <QSet>
 #include <QPropertyAnimation>
+#include <QSet>
 #include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QUrl>
@@ -201,11 +201,8 @@ struct TImageIndexName {
 constexpr TImageIndexName MethodImageNames[] = {QUARVO_METHOD_IMAGE_NAMES};
 constexpr TImageIndexName PropertyImageNames[] = {QUARVO_PROPERTY_IMAGE_NAMES};
 // By the check state each shows; state 0 is "no state image" and never drawn.
-constexpr TImageIndexName StateImageNames[] = {{"ST_None", 0},
-                                               {"ST_Checked", 1},
-                                               {"ST_Unchecked", 2},
-                                               {"ST_CheckedDisabled", 3},
-                                               {"ST_UncheckedDisabled", 4}};
+constexpr TImageIndexName StateImageNames[] = {
+    {"ST_None", 0}, {"ST_Checked", 1}, {"ST_Unchecked", 2}, {"ST_CheckedDisabled", 3}, {"ST_UncheckedDisabled", 4}};
 constexpr TImageIndexName Image32Names[] = {
     {"I32_Information", 0}, {"I32_Warning", 1}, {"I32_Error", 2}, {"I32_Question", 3}};
 
@@ -354,7 +351,6 @@ QIcon TableIconOr(TImageList List, int Index, int Size, const std::function<QIco
     QIcon icon = TableIcon(List, Index, Size, AlwaysDisabled);
     return icon.isNull() ? Placeholder() : icon;
 }
-
 
 // The images of a strip, each Size wide, from left to right.
 QList<QImage> SplitStrip(const QImage& Strip, int Size) {
