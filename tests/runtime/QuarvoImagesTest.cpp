@@ -3,29 +3,34 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoRootPath.h"
 #include "platform/Messages.h"
+#include "runtime/Q3_TCIdentifiers.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "support/QuarvoTest.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStackedWidget>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <QEventLoop>
 #include <QTimer>
 
+#include <utility>
 #include <vector>
 
 using namespace quarvo;
 
 namespace {
 
-QImage Rendered(const QIcon& Icon, int Size = PropertyImageSize) {
-    return Icon.pixmap(QSize(Size, Size)).toImage().convertToFormat(QImage::Format_ARGB32);
+QImage Rendered(const QIcon& Icon, int Size = PropertyImageSize, QIcon::Mode Mode = QIcon::Normal) {
+    return Icon.pixmap(QSize(Size, Size), Mode).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 // Lets the event loop run for Ms milliseconds.
@@ -82,9 +87,10 @@ TEST_F(QuarvoImagesTest, RunTimeListsAndTheirReferencesLiveWithTheModule) {
     EXPECT_EQ(PropertyImagesDisabled, &GLOBAL_Images->VIL_PropertyImages_Classic_Disabled);
     EXPECT_EQ(CheckStateImages, &GLOBAL_Images->VIL_Quarvo_CheckStateImageList);
     EXPECT_FALSE(GLOBAL_Images->MissingFileImage().isNull());
-    // White is the transparent colour of the masked list only: the strip placeholders have white corners.
-    const QImage plain = Rendered((*MethodImages48)[100], 48);
-    const QImage masked = Rendered((*MethodImages48Masked)[100], 48);
+    // White is the transparent colour of the masked list only: the strip placeholders have white corners (52 is an
+    // index without a name, so it keeps its placeholder).
+    const QImage plain = Rendered((*MethodImages48)[52], 48);
+    const QImage masked = Rendered((*MethodImages48Masked)[52], 48);
     EXPECT_EQ(plain.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(qAlpha(masked.pixel(0, 0)), 0);
     EXPECT_EQ(masked.pixel(24, 24), plain.pixel(24, 24));
@@ -107,6 +113,102 @@ TEST_F(QuarvoImagesTest, APictureMeasuresTheSameBeforeAndAfterItIsMade) {
         for (const QSize& Size : Asked) After << Icon.actualSize(Size);
         EXPECT_EQ(Before, After);
     }
+}
+
+TEST_F(QuarvoImagesTest, TheIconTableGivesEveryNamedIndexAnIconThatTheThemeDraws) {
+    EXPECT_EQ(ImageIconTableErrors(), QStringList());
+    EXPECT_EQ(UnmappedImageIndexes(), QStringList());
+    InstallIconTheme();
+    const QStringList Names = ImageIconTableIconNames();
+    ASSERT_GT(Names.size(), 100);
+    for (const QString& Name : Names)
+        for (int Size : {PropertyImageSize, Image32Size, MethodImageSize})
+            EXPECT_FALSE(CheckedThemeIcon(Name, Size).isNull()) << Name << " at " << Size;
+    // The program's own icons are drawn for both grids of the theme.
+    for (const QString& Name : Names.filter(QRegularExpression(QStringLiteral("^quarvo-"))))
+        for (const char* Grid : {"16", "32"})
+            EXPECT_TRUE(
+                QSvgRenderer(QStringLiteral(":/icons/quarvo/%1/%2.svg").arg(QLatin1String(Grid), Name)).isValid())
+                << Name << " in " << Grid;
+}
+
+TEST_F(QuarvoImagesTest, EveryListShowsTheIconOfItsIndexAtItsSize) {
+    GLOBAL_Images = new TGLOBAL_Images;
+    const TGLOBAL_Images& m = *GLOBAL_Images;
+    struct Row {
+        const QIcon& Icon;
+        int Size;
+        const char* Name;
+    };
+    const Row Rows[] = {
+        {(*MethodImages48)[int(CDB_MethodImages::MI_ProjektOpen)], 48, "folder-open"},
+        {(*MethodImages48Masked)[int(CDB_MethodImages::MI_Schnitt)], 48, "quarvo-cross-section"},
+        {m.VIL_MethodsModern[int(CDB_MethodImages::MI_Lageplan)], 64, "quarvo-site-plan"},
+        {(*PropertyImages)[int(CPR_PropertiesImages::PR_Borehole)], 16, "quarvo-borehole"},
+        {(*PropertyImages)[int(CPR_PropertiesImages::I_DataBaseOpen)], 16, "network-server-database"},
+        {m.VIL_PropertyImages_Modern[int(CPR_PropertiesImages::PR_Well)], 40, "quarvo-well"},
+        {(*CheckStateImages)[1], 16, "quarvo-check-checked"},
+        {(*Images32)[1], 32, "dialog-warning"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        EXPECT_EQ(R.Icon.name(), QLatin1String(R.Name));
+        const QImage Image = Rendered(R.Icon, R.Size);
+        EXPECT_EQ(Image.size(), QSize(R.Size, R.Size));
+        EXPECT_EQ(Image, Rendered(QIcon::fromTheme(QLatin1String(R.Name)), R.Size));
+    }
+    // Drawn at any size, a picture of the theme is the largest square that fits.
+    const QIcon& Well = m.VIL_PropertyImages_Modern[int(CPR_PropertiesImages::PR_Well)];
+    EXPECT_EQ(Well.actualSize(QSize(100, 20)), QSize(20, 20));
+    EXPECT_EQ(Well.pixmap(QSize(100, 20)).size(), QSize(20, 20));
+    // An index without a name keeps its numbered placeholder.
+    EXPECT_TRUE((*PropertyImages)[176].name().isEmpty());
+    EXPECT_FALSE(Rendered((*PropertyImages)[176]).isNull());
+}
+
+TEST_F(QuarvoImagesTest, DisabledPicturesAreTheDisabledRenderingsOfTheSameIcon) {
+    GLOBAL_Images = new TGLOBAL_Images;
+    const QImage Disabled = Rendered(QIcon::fromTheme(QStringLiteral("quarvo-check-checked")), 16, QIcon::Disabled);
+    ASSERT_NE(Disabled, Rendered(QIcon::fromTheme(QStringLiteral("quarvo-check-checked"))));
+    // Marked "disabled" in the table: the disabled list item and the state image of a disabled checked node.
+    EXPECT_EQ(Rendered((*PropertyImages)[int(CPR_PropertiesImages::PR_CheckedDis)]), Disabled);
+    EXPECT_EQ(Rendered((*CheckStateImages)[3]), Disabled);
+    const int Borehole = int(CPR_PropertiesImages::PR_Borehole);
+    const QIcon Theme = QIcon::fromTheme(QStringLiteral("quarvo-borehole"));
+    EXPECT_EQ(Rendered((*PropertyImagesDisabled)[Borehole]), Rendered(Theme, 16, QIcon::Disabled));
+    EXPECT_EQ(Rendered(GLOBAL_Images->VIL_PropertyImages_Modern_Disabled[Borehole], 32),
+              Rendered(Theme, 32, QIcon::Disabled));
+}
+
+TEST_F(QuarvoImagesTest, AnIconThatCannotBeDrawnIsNoneAndItsNameIsLoggedOnce) {
+    InstallIconTheme();
+    const QStringList Paths = QIcon::themeSearchPaths();
+    const auto RestorePaths = qScopeGuard([&] { QIcon::setThemeSearchPaths(Paths); });
+    // A folder of the program's theme with a broken and an empty picture.
+    QTemporaryDir Folder;
+    QDir(Folder.path()).mkpath(QStringLiteral("quarvo/16"));
+    QFile::copy(QStringLiteral(":/icons/quarvo/index.theme"), Folder.filePath(QStringLiteral("quarvo/index.theme")));
+    for (const auto& [File, Content] : {std::pair{"quarvo-broken-test", "<svg xmlns=\"http://www.w3.org/2000/svg\" <<"},
+                                        std::pair{"quarvo-empty-test", "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                                                       "viewBox=\"0 0 16 16\"/>"}}) {
+        QFile Svg(Folder.filePath(QStringLiteral("quarvo/16/%1.svg").arg(QLatin1String(File))));
+        ASSERT_TRUE(Svg.open(QIODevice::WriteOnly));
+        Svg.write(Content);
+    }
+    QIcon::setThemeSearchPaths(QStringList(Folder.path()) + Paths);
+
+    static QStringList Logged;
+    Logged.clear();
+    const QtMessageHandler Previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& Text) { Logged << Text; });
+    const auto RestoreHandler = qScopeGuard([&] { qInstallMessageHandler(Previous); });
+    for (const char* Name : {"quarvo-broken-test", "quarvo-empty-test", "no-such-icon-test"})
+        for (int Time = 0; Time < 2; ++Time) EXPECT_TRUE(CheckedThemeIcon(QLatin1String(Name), 16).isNull()) << Name;
+    // The picture reader writes its own lines about the broken file; the program's line comes once a name.
+    for (const char* Name : {"quarvo-broken-test", "quarvo-empty-test", "no-such-icon-test"})
+        EXPECT_EQ(Logged.filter(QStringLiteral("The icon %1 ").arg(QLatin1String(Name))).size(), 1)
+            << Name << " in " << Logged.join(u'\n');
+    EXPECT_FALSE(CheckedThemeIcon(QStringLiteral("quarvo-borehole"), 16).isNull());
 }
 
 TEST_F(QuarvoImagesTest, ResourcesAreFoundByNameAndAMissingOneRaises) {

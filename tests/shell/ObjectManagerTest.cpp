@@ -29,6 +29,7 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/MessageRecorder.h"
@@ -51,6 +52,7 @@
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/DateTime.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -66,6 +68,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 
 #include <memory>
 
@@ -107,6 +110,8 @@ protected:
         };
         QDir(Folder.path()).mkpath(QStringLiteral("CONFIG"));
         AddConnectionFile(QStringLiteral("Site"));
+        // As at a start, the image module exists before the main window.
+        GLOBAL_Images = new TGLOBAL_Images;
         Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
         QuarvoMethodHandler->RegisterMethodClasses(nullptr);
         Root().TreeViewUI_ExpandNode(false);
@@ -333,6 +338,39 @@ TEST_F(ObjectManagerTest, TheCommandListShowsTheIconEntriesAndThePopupShowsPopup
     EXPECT_EQ(Popup, QStringList({QStringLiteral("DBPopup0=") + GetText(2416) + QStringLiteral("..."),
                                   QStringLiteral("DBPopup999="), QStringLiteral("DBPopup1=") + GetText(2325),
                                   QStringLiteral("DBPopup2=") + GetText(2277)}));
+}
+
+// Every node of both trees, every command of their command lists and every button of the window shows a picture of
+// the icon theme, none a numbered placeholder.
+TEST_F(ObjectManagerTest, TheTreesTheCommandListsAndTheButtonsShowIconsOfTheTheme) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    Project(QStringLiteral("PRJ001")).TreeViewUI_ExpandNode(false);
+    Window->SystemRoot()->TreeViewUI_ExpandNode(false);
+    QStringList Placeholders;
+    int Nodes = 0;
+    int Commands = 0;
+    auto* Pages = Window->findChild<QTabWidget*>(QStringLiteral("MainPageControl"));
+    ASSERT_NE(Pages, nullptr);
+    for (TQuarvoTreeView* Tree : {Window->DatabaseTree(), Window->SystemTree()}) {
+        Pages->setCurrentIndex(Tree == Window->SystemTree() ? 1 : 0);
+        for (QTreeWidgetItemIterator It(Tree); *It; ++It) {
+            ++Nodes;
+            const QString Node = (*It)->text(0);
+            if (ItemImageIndex(*It) >= 0 && (*It)->icon(0).name().isEmpty())
+                Placeholders << QStringLiteral("node %1 (image %2)").arg(Node).arg(ItemImageIndex(*It));
+            Tree->setCurrentItem(*It);
+            QListWidget* List = Window->MethodList();
+            for (int i = 0; i < List->count(); ++i, ++Commands)
+                if (List->item(i)->icon().name().isEmpty())
+                    Placeholders << QStringLiteral("command %1 of %2").arg(List->item(i)->text(), Node);
+        }
+    }
+    EXPECT_GT(Nodes, 5);
+    EXPECT_GT(Commands, 5);
+    for (const QAbstractButton* Button : Window->findChildren<QAbstractButton*>())
+        if (!Button->icon().isNull() && Button->icon().name().isEmpty())
+            Placeholders << QStringLiteral("button ") + Button->objectName();
+    EXPECT_EQ(Placeholders, QStringList());
 }
 
 // A node whose command list holds one icon entry and one popup entry with a two-line name.

@@ -11,11 +11,13 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
@@ -25,16 +27,21 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QPropertyAnimation>
+#include <QSet>
 #include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QUrl>
 
 #include <malloc.h>
 
+// The names of the image indexes as runtime/Q3_TCIdentifiers.h declares them, written by the build.
+#include "QuarvoImageNames.inc"
+
 #include <charconv>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace quarvo {
 
@@ -184,6 +191,166 @@ QIcon SvgIcon(const QByteArray& Svg, bool AlwaysDisabled) {
     return QIcon(new TSvgIconEngine(Svg, AlwaysDisabled));
 }
 
+// ---- the icon table ----
+
+struct TImageIndexName {
+    const char* Name;
+    int Index;
+};
+
+constexpr TImageIndexName MethodImageNames[] = {QUARVO_METHOD_IMAGE_NAMES};
+constexpr TImageIndexName PropertyImageNames[] = {QUARVO_PROPERTY_IMAGE_NAMES};
+// By the check state each shows; state 0 is "no state image" and never drawn.
+constexpr TImageIndexName StateImageNames[] = {
+    {"ST_None", 0}, {"ST_Checked", 1}, {"ST_Unchecked", 2}, {"ST_CheckedDisabled", 3}, {"ST_UncheckedDisabled", 4}};
+constexpr TImageIndexName Image32Names[] = {
+    {"I32_Information", 0}, {"I32_Warning", 1}, {"I32_Error", 2}, {"I32_Question", 3}};
+
+struct TImageListNames {
+    TImageList List;
+    std::span<const TImageIndexName> Names;
+};
+
+constexpr TImageListNames ImageListNames[] = {{TImageList::il_Methods, MethodImageNames},
+                                              {TImageList::il_Properties, PropertyImageNames},
+                                              {TImageList::il_States, StateImageNames},
+                                              {TImageList::il_Images32, Image32Names}};
+
+quint32 IconTableKey(TImageList List, int Index) {
+    return quint32(List) << 16 | quint32(Index);
+}
+
+struct TIconTable {
+    QHash<quint32, TImageIcon> Icons;
+    QStringList Errors;
+};
+
+// Reads the embedded icon table: "index name<TAB>icon name[<TAB>disabled]" a line, "#" starts a comment line. A
+// faulty line is left out and written to the log.
+TIconTable ReadIconTable() {
+    QHash<QString, quint32> keys;
+    for (const TImageListNames& list : ImageListNames)
+        for (const TImageIndexName& name : list.Names)
+            keys.insert(QLatin1String(name.Name), IconTableKey(list.List, name.Index));
+    TIconTable table;
+    QFile file(QStringLiteral(":/icons/icon-names.tsv"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        table.Errors << QStringLiteral("the icon table %1 cannot be read").arg(file.fileName());
+    } else {
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QString line = lines[i];
+            if (line.endsWith(u'\r')) line.chop(1);
+            if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
+            const QStringList fields = line.split(u'\t');
+            const QString where = QStringLiteral("line %1: ").arg(i + 1);
+            const auto key = keys.constFind(fields[0]);
+            if (key == keys.constEnd())
+                table.Errors << where + QStringLiteral("no image index ") + fields[0];
+            else if (fields.size() < 2 || fields[1].isEmpty())
+                table.Errors << where + QStringLiteral("no icon for ") + fields[0];
+            else if (fields.size() > 3 || (fields.size() == 3 && fields[2] != QLatin1String("disabled")))
+                table.Errors << where + QStringLiteral("a third column other than \"disabled\" for ") + fields[0];
+            else if (table.Icons.contains(*key))
+                table.Errors << where + fields[0] + QStringLiteral(" is given a second time");
+            else
+                table.Icons.insert(*key, {fields[1], fields.size() == 3});
+        }
+    }
+    for (const QString& error : table.Errors) qWarning("Icon table: %s", qUtf8Printable(error));
+    return table;
+}
+
+const TIconTable& IconTable() {
+    static const TIconTable table = ReadIconTable();
+    return table;
+}
+
+// True when the picture has at least one pixel that is not fully transparent.
+bool DrawsSomething(const QPixmap& Picture) {
+    const QImage image = Picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 0) return true;
+    }
+    return false;
+}
+
+// An icon of the theme shown at one size (Size 0: at any size asked), optionally always in its disabled rendering.
+// It keeps the theme icon's name, so that a picture of the theme can be told from a placeholder.
+class TThemeIconEngine : public QIconEngine {
+public:
+    TThemeIconEngine(QIcon AIcon, int ASize, bool AAlwaysDisabled)
+        : FIcon(std::move(AIcon)), FSize(ASize), FAlwaysDisabled(AAlwaysDisabled) {}
+
+    void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State State) override {
+        const QSize size = actualSize(Rect.size(), Mode, State);
+        const QRect target(Rect.x() + (Rect.width() - size.width()) / 2, Rect.y() + (Rect.height() - size.height()) / 2,
+                           size.width(), size.height());
+        Painter->drawPixmap(target, Picture(size, Mode, State, Painter->device()->devicePixelRatioF()));
+    }
+    QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override {
+        return Picture(actualSize(Size, Mode, State), Mode, State, qApp->devicePixelRatio());
+    }
+    QPixmap scaledPixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State, qreal Scale) override {
+        return Picture(actualSize(Size, Mode, State), Mode, State, Scale);
+    }
+    // A picture of one size shrinks to fit a smaller asked size and never grows; one of any size is the largest
+    // square that fits.
+    QSize actualSize(const QSize& Size, QIcon::Mode, QIcon::State) override {
+        const int side = qMax(0, qMin(Size.width(), Size.height()));
+        if (FSize <= 0) return QSize(side, side);
+        QSize result(FSize, FSize);
+        if (result.width() > Size.width() || result.height() > Size.height()) result.scale(Size, Qt::KeepAspectRatio);
+        return result;
+    }
+    QList<QSize> availableSizes(QIcon::Mode Mode, QIcon::State State) override {
+        if (FSize <= 0) return FIcon.availableSizes(ModeOf(Mode), State);
+        return {QSize(FSize, FSize)};
+    }
+    QString iconName() override { return FIcon.name(); }
+    QIconEngine* clone() const override { return new TThemeIconEngine(FIcon, FSize, FAlwaysDisabled); }
+    QString key() const override { return QStringLiteral("QuarvoTheme"); }
+
+private:
+    QIcon::Mode ModeOf(QIcon::Mode Mode) const { return FAlwaysDisabled ? QIcon::Disabled : Mode; }
+
+    // The picture at exactly Size: many icons of the theme come in small sizes only, and the theme's icon would
+    // then give its largest size, however large the size asked; their drawings are scaled up from that size, which
+    // keeps them sharp.
+    QPixmap Picture(const QSize& Size, QIcon::Mode Mode, QIcon::State State, qreal Ratio) const {
+        if (Size.isEmpty()) return {};
+        const QSize available = FIcon.actualSize(Size, ModeOf(Mode), State);
+        const qreal scale = available.width() > 0 && available.width() < Size.width()
+                                ? Ratio * Size.width() / available.width()
+                                : Ratio;
+        QPixmap picture = FIcon.pixmap(available.width() < Size.width() ? available : Size, scale, ModeOf(Mode), State);
+        picture.setDevicePixelRatio(Ratio);
+        return picture;
+    }
+
+    QIcon FIcon;
+    int FSize;
+    bool FAlwaysDisabled;
+};
+
+// The picture the icon table gives image Index of List, at Size (0: at any size); a null icon when the table gives
+// none or the theme cannot draw it.
+QIcon TableIcon(TImageList List, int Index, int Size, bool AlwaysDisabled = false) {
+    const TImageIcon mapping = ImageIcon(List, Index);
+    if (mapping.IconName.isEmpty()) return {};
+    QIcon icon = CheckedThemeIcon(mapping.IconName, Size > 0 ? Size : PropertyImageSize);
+    if (icon.isNull()) return {};
+    return QIcon(new TThemeIconEngine(std::move(icon), Size, AlwaysDisabled || mapping.Disabled));
+}
+
+// The icon of the table when it has one, else the placeholder that Placeholder makes.
+QIcon TableIconOr(TImageList List, int Index, int Size, const std::function<QIcon()>& Placeholder,
+                  bool AlwaysDisabled = false) {
+    QIcon icon = TableIcon(List, Index, Size, AlwaysDisabled);
+    return icon.isNull() ? Placeholder() : icon;
+}
 
 // The images of a strip, each Size wide, from left to right.
 QList<QImage> SplitStrip(const QImage& Strip, int Size) {
@@ -250,6 +417,7 @@ public:
         if (FPicture->Size.isEmpty()) return FPicture->Icon().availableSizes(Mode, State);
         return {FPicture->Size};
     }
+    QString iconName() override { return FPicture->Icon().name(); }
     QIconEngine* clone() const override { return new TLazyIconEngine(FPicture); }
     QString key() const override { return QStringLiteral("QuarvoLazy"); }
 
@@ -257,10 +425,12 @@ private:
     std::shared_ptr<TLazyPicture> FPicture;
 };
 
-void FillSvgCollection(TQuarvoImageCollection& Collection, int Count, int Size) {
+void FillSvgCollection(TQuarvoImageCollection& Collection, TImageList List, int Count, int Size) {
     for (int i = 0; i < Count; ++i) {
         Collection.Names << PictureName(i);
-        Collection.Images << LazyIcon(0, [Size, i] { return SvgIcon(SvgPlaceholder(Size, i).toUtf8(), false); });
+        Collection.Images << LazyIcon(0, [List, Size, i] {
+            return TableIconOr(List, i, 0, [Size, i] { return SvgIcon(SvgPlaceholder(Size, i).toUtf8(), false); });
+        });
     }
 }
 
@@ -291,21 +461,70 @@ int StripCount(const QString& AResourceName, int ASize, int APlaceholderCount) {
     return reader.size().width() / ASize;
 }
 
-// The icons of a strip resource, each made when first needed; with AMasked each has white as the transparent
-// colour.
+// The icons of a strip resource, each made when first needed: picture n is image AFirstIndex + n of AList in the
+// icon table, else the strip's picture; with AMasked a strip picture has white as the transparent colour (the
+// table's icons have a transparent ground already).
 QList<QIcon> LazyStripIcons(const QString& AResourceName, int ASize, int APlaceholderCount, bool AMasked,
-                            const std::shared_ptr<TLazyStrip>& AStrip) {
+                            const std::shared_ptr<TLazyStrip>& AStrip, TImageList AList, int AFirstIndex) {
     QList<QIcon> icons;
     const int count = StripCount(AResourceName, ASize, APlaceholderCount);
     for (int i = 0; i < count; ++i)
-        icons << LazyIcon(ASize, [AStrip, i, AMasked] {
-            const QImage& part = AStrip->Part(i);
-            return IconOf(AMasked ? WhiteTransparent(part) : part);
+        icons << LazyIcon(ASize, [AStrip, i, AMasked, AList, ASize, index = AFirstIndex + i] {
+            return TableIconOr(AList, index, ASize, [&] {
+                const QImage& part = AStrip->Part(i);
+                return IconOf(AMasked ? WhiteTransparent(part) : part);
+            });
         });
     return icons;
 }
 
 } // namespace
+
+TImageIcon ImageIcon(TImageList List, int Index) {
+    return IconTable().Icons.value(IconTableKey(List, Index));
+}
+
+QStringList UnmappedImageIndexes() {
+    QStringList result;
+    for (const TImageListNames& list : ImageListNames)
+        for (const TImageIndexName& name : list.Names)
+            if (ImageIcon(list.List, name.Index).IconName.isEmpty()) result << QLatin1String(name.Name);
+    return result;
+}
+
+QStringList ImageIconTableErrors() {
+    return IconTable().Errors;
+}
+
+QStringList ImageIconTableIconNames() {
+    QStringList names;
+    for (const TImageIcon& icon : IconTable().Icons) names << icon.IconName;
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
+void InstallIconTheme() {
+    const QString own = QStringLiteral(":/icons");
+    const QString system = QStringLiteral("/usr/share/icons");
+    QStringList paths = QIcon::themeSearchPaths();
+    if (!paths.contains(own)) paths.prepend(own);
+    if (!paths.contains(system)) paths.append(system);
+    if (paths != QIcon::themeSearchPaths()) QIcon::setThemeSearchPaths(paths);
+    // Named by the program, so that it looks the same on every desktop whatever theme the desktop has.
+    if (QIcon::themeName() != QLatin1String("quarvo")) QIcon::setThemeName(QStringLiteral("quarvo"));
+}
+
+QIcon CheckedThemeIcon(const QString& Name, int Size) {
+    QIcon icon = QIcon::fromTheme(Name);
+    if (!icon.isNull() && DrawsSomething(icon.pixmap(QSize(Size, Size)))) return icon;
+    static QSet<QString> logged;
+    if (!logged.contains(Name)) {
+        logged.insert(Name);
+        qWarning("The icon %s cannot be drawn; its images show their placeholders", qUtf8Printable(Name));
+    }
+    return {};
+}
 
 QIcon LazyIcon(int Size, std::function<QIcon()> Make) {
     const QSize size = Size > 0 ? QSize(Size, Size) : QSize();
@@ -315,11 +534,14 @@ QIcon LazyIcon(int Size, std::function<QIcon()> Make) {
 // ---- the image module ----
 
 TGLOBAL_Images::TGLOBAL_Images() {
+    InstallIconTheme();
     // Every picture is drawn when it is first shown: drawing them all would cost the start-up.
+    using enum TImageList;
     for (int i = 0; i < ClassicImageCount; ++i) {
         ImageCollection_ClassicIcons.Names << PictureName(i, QLatin1String("F"));
         ImageCollection_ClassicIcons.Images << LazyIcon(PropertyImageSize, [i] {
-            return IconOf(DrawPlaceholder(PropertyImageSize, i, Qt::transparent));
+            return TableIconOr(il_Properties, i, PropertyImageSize,
+                               [i] { return IconOf(DrawPlaceholder(PropertyImageSize, i, Qt::transparent)); });
         });
     }
     VIL_PropertyImages_Classic = ImageCollection_ClassicIcons.Images;
@@ -334,29 +556,33 @@ TGLOBAL_Images::TGLOBAL_Images() {
     for (int i = 1; i <= StateImageCount; ++i) {
         ImageCollection_States.Names << PictureName(i, QLatin1String("F"));
         ImageCollection_States.Images << LazyIcon(PropertyImageSize, [i] {
-            return IconOf(DrawPlaceholder(PropertyImageSize, i, Qt::transparent));
+            return TableIconOr(il_States, i - 1, PropertyImageSize,
+                               [i] { return IconOf(DrawPlaceholder(PropertyImageSize, i, Qt::transparent)); });
         });
     }
     VIL_Quarvo_CheckStateImageList = ImageCollection_States.Images;
 
-    FillSvgCollection(ImageCollection_NewIcons, ModernIconCount, PropertyImageSize);
+    FillSvgCollection(ImageCollection_NewIcons, il_Properties, ModernIconCount, PropertyImageSize);
     VIL_PropertyImages_Modern = ImageCollection_NewIcons.Images;
     for (int i = 0; i < ModernIconCount; ++i)
         VIL_PropertyImages_Modern_Disabled << LazyIcon(0, [i] {
-            return SvgIcon(SvgPlaceholder(PropertyImageSize, i).toUtf8(), true);
+            return TableIconOr(
+                il_Properties, i, 0, [i] { return SvgIcon(SvgPlaceholder(PropertyImageSize, i).toUtf8(), true); },
+                true);
         });
-    FillSvgCollection(ImageCollection_Methods, MethodIconCount, MethodImageSize);
+    FillSvgCollection(ImageCollection_Methods, il_Methods, MethodIconCount, MethodImageSize);
     VIL_MethodsModern = ImageCollection_Methods.Images;
 
     for (int strip = 1; strip <= 3; ++strip) {
         const QString name = QStringLiteral("METHODIMAGES0%1").arg(strip);
         const auto pictures = std::make_shared<TLazyStrip>(name, MethodImageSize);
         const int placeholders = MethodStripCounts[strip - 1];
-        FMethodImages48 << LazyStripIcons(name, MethodImageSize, placeholders, false, pictures);
-        FMethodImages48Masked << LazyStripIcons(name, MethodImageSize, placeholders, true, pictures);
+        const int first = int(FMethodImages48.size());
+        FMethodImages48 << LazyStripIcons(name, MethodImageSize, placeholders, false, pictures, il_Methods, first);
+        FMethodImages48Masked << LazyStripIcons(name, MethodImageSize, placeholders, true, pictures, il_Methods, first);
     }
     FImages32 = LazyStripIcons(QStringLiteral("IMAGES32"), Image32Size, Images32Count, false,
-                               std::make_shared<TLazyStrip>(QStringLiteral("IMAGES32"), Image32Size));
+                               std::make_shared<TLazyStrip>(QStringLiteral("IMAGES32"), Image32Size), il_Images32, 0);
     FMissingFileImage = LoadMetafileResource(QStringLiteral("MissingFile"));
 
     MethodImages48 = &FMethodImages48;

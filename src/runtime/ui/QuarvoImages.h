@@ -3,8 +3,10 @@
 // menus, colours and memory figures.
 //
 // Image lists are QList<QIcon>; their indexes are data (CPR_PropertiesImages, CDB_MethodImages in
-// runtime/Q3_TCIdentifiers.h), so counts and order never change. Until the program's own artwork is embedded as Qt
-// resources (":/rcdata/<name>"), every picture is a drawn placeholder of the stated size that shows its index.
+// runtime/Q3_TCIdentifiers.h), so counts and order never change. The icon table resources/icons/icon-names.tsv
+// gives each index its icon of the icon theme "quarvo": the program's own field icons (resources/icons/quarvo/)
+// over the Breeze theme. An index that the table does not name, and an icon that cannot be drawn, show a drawn
+// placeholder of the stated size with the index.
 #pragma once
 
 #include "platform/Types.h"
@@ -46,6 +48,30 @@ struct TQuarvoImageCollection {
     // The position of the name (exact), -1 when absent.
     int IndexOf(const QString& Name) const { return int(Names.indexOf(Name)); }
 };
+
+// The lists of the icon table: the command images (CDB_MethodImages), the property and tree images
+// (CPR_PropertiesImages), the five check-state images and the four 32-pixel images.
+enum class TImageList : quint8 { il_Methods, il_Properties, il_States, il_Images32 };
+
+// What the icon table gives an image: the theme icon's name (empty when the table names none) and whether the
+// picture is the icon's disabled rendering.
+struct TImageIcon {
+    QString IconName;
+    bool Disabled = false;
+};
+TImageIcon ImageIcon(TImageList List, int Index);
+// Every named index of the four lists that the icon table gives no icon, as "MI_Cancel"; empty when all have one.
+QStringList UnmappedImageIndexes();
+// The faults of the icon table, one line each ("line 12: no image index MI_Cancle"); empty for a sound table.
+QStringList ImageIconTableErrors();
+// The icon names the table uses, each once.
+QStringList ImageIconTableIconNames();
+// Makes the icon theme of the program the current one: its own icons embedded as ":/icons/quarvo", over the Breeze
+// theme of the system's icon folders. The image module does it when it is created.
+void InstallIconTheme();
+// The icon of the theme with that name, drawn once at Size to check it; a null icon when the theme has no such icon
+// or its file cannot be drawn, and then the name is written to the program's log (once per name).
+QIcon CheckedThemeIcon(const QString& Name, int Size);
 
 // The image module: created first at start-up (GLOBAL_Images), freed at shut-down.
 class TGLOBAL_Images {
