@@ -89,7 +89,6 @@ struct TRTFListLevel {
 };
 
 struct TRTFList {
-    int Id = -1;
     std::vector<TRTFListLevel> Levels;
 };
 
@@ -337,7 +336,7 @@ private:
         }
         if (s.Dest == TDest::Skip) return;
         const bool listDestination = Word == u"listtable" || Word == u"listoverridetable" || Word == u"pn";
-        if (starred && groupStart && Word != u"shppict" && !listDestination) {
+        if (starred && groupStart && Word != u"shppict" && !(listDestination && s.Dest == TDest::Text)) {
             FlushAll();
             s.Dest = TDest::Skip;
             return;
@@ -511,7 +510,7 @@ private:
         }
         if (FLists.empty()) return;
         TRTFList& list = FLists.back();
-        if (Word == u"listid") list.Id = Param;
+        if (Word == u"listid" && !FListById.contains(Param)) FListById.insert(Param, FLists.size() - 1);
         else if (Word == u"listlevel" && list.Levels.size() < 9) list.Levels.emplace_back();
         if (list.Levels.empty()) return;
         TRTFListLevel& level = list.Levels.back();
@@ -562,13 +561,12 @@ private:
     bool ParagraphList(const TRTFState& s, TParagraphList& List) const {
         QTextListFormat& format = List.Format;
         if (s.ListOverride > 0) {
-            const int listId = FOverrides.value(s.ListOverride, -1);
+            const auto found = FListById.constFind(FOverrides.value(s.ListOverride, -1));
             const TRTFListLevel* level = nullptr;
-            for (const TRTFList& list : FLists)
-                if (list.Id == listId) {
-                    if (size_t(s.ListLevel) < list.Levels.size()) level = &list.Levels[size_t(s.ListLevel)];
-                    break;
-                }
+            if (found != FListById.constEnd()) {
+                const TRTFList& list = FLists[*found];
+                if (size_t(s.ListLevel) < list.Levels.size()) level = &list.Levels[size_t(s.ListLevel)];
+            }
             format.setStyle(QTextListFormat::ListDisc);
             format.setIndent(s.ListLevel + 1);
             List.Key = (qint64(s.ListOverride) << 4) | s.ListLevel;
@@ -864,6 +862,8 @@ private:
     int FPictScaleY = 100;
     int FImageCount = 0;
     std::vector<TRTFList> FLists;
+    // the first list of each \listid, and the list of each \ls number
+    QHash<int, size_t> FListById;
     QHash<int, int> FOverrides;
     int FOverrideListId = -1;
     int FOverrideNumber = -1;
@@ -966,26 +966,32 @@ private:
             QString text;
             QString numbers;
             int length = 1;
+            // The level text counts characters: only those that are written as one character each.
+            const auto numberText = [](const QString& AText) {
+                QString kept;
+                for (const QChar c : AText)
+                    if (c.unicode() >= 0x20 && c.unicode() != 0x2028 && c.unicode() != 0x2029 && kept.size() < 100)
+                        kept += c;
+                return kept;
+            };
             if (nfc == BulletNfc) {
                 AppendEscaped(text, QString(BulletOfStyle(format.style())));
             } else {
-                const QString prefix = format.numberPrefix().left(100);
-                const QString suffix = format.numberSuffix().left(100);
+                const QString prefix = numberText(format.numberPrefix());
+                const QString suffix = numberText(format.numberSuffix());
                 AppendEscaped(text, prefix);
                 text += QStringLiteral("\\'00");
                 AppendEscaped(text, suffix);
                 length = int(prefix.size() + 1 + suffix.size());
                 numbers = QStringLiteral("\\'%1").arg(prefix.size() + 1, 2, 16, QLatin1Char('0'));
             }
+            // one call: a "%" in the texts is no place for a later argument
             Out += QStringLiteral("{\\list\\listtemplateid%1\\listsimple{\\listlevel\\levelnfc%2\\levelnfcn%2"
                                   "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1{\\leveltext\\'%3%4;}"
                                   "{\\levelnumbers%5;}\\fi%6\\li%7}{\\listname ;}\\listid%1}\n")
-                       .arg(i + 1)
-                       .arg(nfc)
-                       .arg(length, 2, 16, QLatin1Char('0'))
-                       .arg(text, numbers)
-                       .arg(ListMarkerTwips)
-                       .arg(ListIndentTwips(*FLists[i]));
+                       .arg(QString::number(i + 1), QString::number(nfc),
+                            QStringLiteral("%1").arg(length, 2, 16, QLatin1Char('0')), text, numbers,
+                            QString::number(ListMarkerTwips), QString::number(ListIndentTwips(*FLists[i])));
         }
         Out += QStringLiteral("}\n{\\*\\listoverridetable");
         for (qsizetype i = 0; i < FLists.size(); ++i)
