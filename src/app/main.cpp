@@ -13,6 +13,7 @@
 #include "queries/RegisterClassIds_queries.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "shell/RegisterClassIds_shell.h"
+#include "runtime/io/QuarvoPictureDecoding.h"
 #include "runtime/text/TQClass_StringResources.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
@@ -134,6 +135,7 @@ void CloseOnTerminationSignal(QWidget* MainWindow) {
 } // namespace
 
 int main(int argc, char** argv) {
+    SetPictureDecodingLimit();
     TQuarvoApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarvo"));
     QStringList Arguments = App.arguments().mid(1);

@@ -417,6 +417,14 @@ void SplitNumberList(const QString& S, QChar DecimalChar, TNumberListTokens& Tok
     const auto inToken = [&](QChar c) {
         return startsToken(c) || c == QLatin1Char('+') || c == QLatin1Char('D') || c == QLatin1Char('E');
     };
+    // "e" and "d" join a token only as the letter of an exponent, before a digit or a signed digit ("1e3", "2.5e-2",
+    // "1d3"), so that a unit behind a number ("2.5deg") still ends it
+    const auto isLowerExponent = [&](qsizetype at) {
+        if (S[at] != QLatin1Char('e') && S[at] != QLatin1Char('d')) return false;
+        qsizetype next = at + 1;
+        if (next < S.size() && (S[next] == QLatin1Char('+') || S[next] == QLatin1Char('-'))) ++next;
+        return next < S.size() && IsDigit(S[next]);
+    };
     const auto mayLead = [&](QChar c) {
         return startsToken(c) || c == QLatin1Char('+') || c == QLatin1Char(';') || c == QLatin1Char(' ') ||
                c == QLatin1Char('\t');
@@ -427,7 +435,7 @@ void SplitNumberList(const QString& S, QChar DecimalChar, TNumberListTokens& Tok
         if (found == 0 && !mayLead(S[i])) break;
         if (startsToken(S[i])) {
             const qsizetype from = i;
-            while (i < S.size() && inToken(S[i])) ++i;
+            while (i < S.size() && (inToken(S[i]) || isLowerExponent(i))) ++i;
             if (found < NumberListTokenCount) Tokens[size_t(found++)] = S.mid(from, i - from);
         }
         ++i;   // the character that ended the token, or the one that started none

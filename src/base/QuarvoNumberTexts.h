@@ -103,8 +103,9 @@ constexpr int NumberListTokenCount = 160;
 using TNumberListTokens = std::array<QString, NumberListTokenCount>;
 // Cuts S into at most 160 number texts; the other tokens are empty. ByListSeparator: the trimmed parts between the
 // locale's list separators, empty ones kept. Otherwise scanned: a token starts with "-", a digit or DecimalChar
-// and runs over "-", "+", "D", "E", the digits and DecimalChar; one character after each token is skipped, and so
-// is a character that starts none. Before the first token only "-", "+", digits, ";", DecimalChar, blank and tab
+// and runs over "-", "+", "D", "E", the digits and DecimalChar, and over "e" or "d" before a digit or a signed
+// digit (an exponent: "1e3" stays one token, "2.5deg" gives "2.5"); one character after each token is skipped, and
+// so is a character that starts none. Before the first token only "-", "+", digits, ";", DecimalChar, blank and tab
 // may come, else there are no tokens: "1.5 2.5;3E2" gives "1.5", "2.5", "3E2"; "x 1" none.
 void SplitNumberList(const QString& S, QChar DecimalChar, TNumberListTokens& Tokens, bool ByListSeparator);
 // A condition "Name op number" with op the first of ">=", "<=", "=", ">", "<" that occurs in it: true when Name

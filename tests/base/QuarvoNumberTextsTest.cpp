@@ -444,6 +444,26 @@ TEST_F(QuarvoNumberTextsTest, SplitNumberList) {
     EXPECT_EQ(tokens[0], QStringLiteral("4,5"));
     EXPECT_EQ(tokens[1], QStringLiteral("-1D2"));
 
+    // an exponent stays in its token in either case; a letter that is no exponent ends the token
+    const struct {
+        const char* line;
+        QStringList tokens;
+    } exponents[] = {
+        {"1e3 2.5e2 7", {"1e3", "2.5e2", "7"}},
+        {"1E3 2.5E2 7", {"1E3", "2.5E2", "7"}},
+        {"2.5e-2\t1d3 4e+1", {"2.5e-2", "1d3", "4e+1"}},
+        {"2.5deg 3", {"2.5", "3"}},
+        {"1e 2", {"1", "2"}},
+        {"1e+ 2", {"1", "2"}},
+    };
+    for (const auto& c : exponents) {
+        SplitNumberList(QLatin1String(c.line), QLatin1Char('.'), tokens, false);
+        QStringList found;
+        for (const QString& token : tokens)
+            if (!token.isEmpty()) found << token;
+        EXPECT_EQ(found, c.tokens) << c.line;
+    }
+
     QString many;
     for (int i = 1; i <= 200; ++i) many += QString::number(i) + QLatin1Char(' ');
     SplitNumberList(many, QLatin1Char('.'), tokens, false);

@@ -4,6 +4,7 @@
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/TQClass_StringList.h"
 #include "platform/FormatSettings.h"
+#include "runtime/io/QuarvoPictureDecoding.h"
 #include "runtime/text/TQClass_StringResources.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -54,6 +55,7 @@ void Init() {
     static int argc = 1;
     static char arg0[] = "quarvo-fuzz";
     static char* argv[] = {arg0, nullptr};
+    SetPictureDecodingLimit();
     App = new QApplication(argc, argv);
 
     quarvo::test::RegisterAllClassIds();

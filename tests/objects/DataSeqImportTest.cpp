@@ -87,6 +87,17 @@ TEST_F(DataSeqImportTest, BlankSeparatedFileWithCommaDecimals) {
               TRecordState::trst_update);
 }
 
+TEST_F(DataSeqImportTest, ExponentsInABlankSeparatedFileAreReadWhole) {
+    // a lower-case exponent neither cuts its number nor shifts the later columns
+    QByteArray bytes("1 1e3 2.5e2\n2 1E3 5\n3 2.5e-1 6\n");
+    QBuffer device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    ColumnFilter("", 2);
+    Object->DATASEQ_ImportASCII(Filter.get(), device, QStringLiteral("exponents.txt"));
+    EXPECT_EQ(Sequence(QStringLiteral("S1")), (QStringList{"1:1e3", "2:1E3", "3:2.5e-1"}));
+    EXPECT_EQ(Sequence(QStringLiteral("S2")), (QStringList{"1:2.5e2", "2:5.00", "3:6.00"}));
+}
+
 TEST_F(DataSeqImportTest, CsvInterruptionsBecomeOneGapRecord) {
     ScopedValue separator(FormatSettings.ListSeparator, QChar(QLatin1Char(';')));
     ColumnFilter("values.csv", 2);

@@ -91,7 +91,8 @@ TEST_F(GroundwaterTest, AGeneralDataFieldInDollarSigns) {
 }
 
 TEST_F(GroundwaterTest, CalculationTypes) {
-    // drill water levels: a record without borehole depth stays at the running depth
+    // drill water levels: a record without borehole depth stays at the running depth; the date is day/month with a
+    // "/" although the date separator here is "."
     auto object = Types.NewObject(QStringLiteral("Q1BORLOG"));
     TQClass_Table* levels = object->TABLES_TableNeeded(QStringLiteral("Q1WATLEV"));
     SiteObjectFixture::AddRecord(levels, {{"DRILLDATE", "01.02.2021"}, {"WLSTART", "1.5"}});
@@ -100,7 +101,7 @@ TEST_F(GroundwaterTest, CalculationTypes) {
     SiteObjectFixture::AddRecord(levels, {{"DRILLDATE", "04.02.2021"}, {"WLSTART", "3.25"}});
     SiteObjectFixture::AddRecord(levels, {{"WLSTART", "9"}}); // no date: passed over
     EXPECT_EQ(Calculate(*object, QString()),
-              QStringLiteral("8@0 /01.02|1.50; 8@0 /03.02|2.00; 8@4 |2.50; 9@4; 8@4 /04.02|3.25"));
+              QStringLiteral("8@0 /01/02|1.50; 8@0 /03/02|2.00; 8@4 |2.50; 9@4; 8@4 /04/02|3.25"));
 
     // GW: texts from date, time and comment; once "GWF" or "GWS" showed them, "GWS" and "GW" carry none
     object = Types.NewObject(QStringLiteral("ABDBSEP3"));
@@ -144,13 +145,13 @@ TEST_F(GroundwaterTest, CalculationsOfTheObjectType) {
     SiteObjectFixture::AddRecord(object->TABLES_TableNeeded(QStringLiteral("OWNLEVELS")),
                                  {{"DRILLDATE", "01.02.2021"}, {"WLSTART", "1"}});
     int drawType = -1;
-    EXPECT_EQ(Calculate(*object, QStringLiteral("ownlevels"), true, &drawType), QStringLiteral("8@0 /01.02|1.00"));
+    EXPECT_EQ(Calculate(*object, QStringLiteral("ownlevels"), true, &drawType), QStringLiteral("8@0 /01/02|1.00"));
     EXPECT_EQ(drawType, 9);
     EXPECT_EQ(Calculate(*object, QStringLiteral("OTHER"), false, &drawType), QString());
     EXPECT_EQ(drawType, 0);
     // the sign fields of the general data come first, whatever the source
     object->GENDATA_SetFieldContent(QStringLiteral("WLSIGN"), QStringLiteral("1.25"), true);
-    EXPECT_EQ(Calculate(*object, QStringLiteral("OWNLEVELS")), QStringLiteral("8@0 /01.02|1.00; 2@1.25"));
+    EXPECT_EQ(Calculate(*object, QStringLiteral("OWNLEVELS")), QStringLiteral("8@0 /01/02|1.00; 2@1.25"));
     EXPECT_EQ(Calculate(*object, QStringLiteral("OTHER")), QStringLiteral("2@1.25"));
 
     TStringList names;

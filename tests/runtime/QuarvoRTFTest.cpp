@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextList>
 #include <QUrl>
 
 using namespace quarvo;
@@ -178,23 +179,31 @@ TEST_F(QuarvoRTFTest, RoundTripKeepsTextFormatsAndParagraphsInSevenBitRTF) {
     EXPECT_EQ(second.Document().begin().next().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
-// An independent reader (unrtf, installed by ./dev) sees the same words in the written RTF, the bold word in bold.
-TEST_F(QuarvoRTFTest, WrittenRTFReadsInAnIndependentReader) {
-    TQuarvoRTF rtf;
-    rtf.SetRTFString(RoundTripRTF);
+// The HTML that an independent reader (unrtf, installed by ./dev) makes of the RTF, its character references
+// resolved; empty when the reader did not run.
+QString IndependentReaderHtml(const QString& ARTF) {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     QFile file(dir.filePath(QStringLiteral("text.rtf")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(rtf.GetRTFString().toLatin1());
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly)) return QString();
+    file.write(ARTF.toLatin1());
     file.close();
     QProcess unrtf;
     unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), file.fileName()});
-    ASSERT_TRUE(unrtf.waitForFinished(30000)) << "unrtf is missing: ./dev installs it";
+    if (!unrtf.waitForFinished(30000)) return QString();
     QString html = QString::fromUtf8(unrtf.readAllStandardOutput());
     static const QRegularExpression reference(QStringLiteral("&#(\\d+);"));
     for (QRegularExpressionMatch m = reference.match(html); m.hasMatch(); m = reference.match(html))
         html.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toInt()));
+    html.replace(QStringLiteral("&bull;"), QChar(0x2022)).replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    return html;
+}
+
+// The independent reader sees the same words in the written RTF, the bold word in bold.
+TEST_F(QuarvoRTFTest, WrittenRTFReadsInAnIndependentReader) {
+    TQuarvoRTF rtf;
+    rtf.SetRTFString(RoundTripRTF);
+    const QString html = IndependentReaderHtml(rtf.GetRTFString());
+    ASSERT_FALSE(html.isEmpty()) << "unrtf is missing: ./dev installs it";
     EXPECT_TRUE(html.contains(QStringLiteral("Plain"))) << html.toStdString();
     EXPECT_TRUE(html.contains(QRegularExpression(QStringLiteral("<b>\\s*bold\\s*</b>")))) << html.toStdString();
     EXPECT_TRUE(html.contains(QStringLiteral("red")));
@@ -365,4 +374,131 @@ TEST_F(QuarvoRTFTest, SubAndSuperscriptAreABaselineOffsetOf60Twips) {
     EXPECT_EQ(alignmentAt(readBack, 2), QTextCharFormat::AlignSubScript);
     EXPECT_EQ(alignmentAt(readBack, 3), QTextCharFormat::AlignSuperScript);
     EXPECT_EQ(alignmentAt(readBack, 4), QTextCharFormat::AlignNormal);
+}
+
+namespace {
+
+// A document with a bullet list of two items, a nested circle list, a lettered list "(a)" "(b)" after a plain
+// paragraph, and margins of their own on two items.
+void BuildListDocument(QTextDocument& ADocument) {
+    QTextCursor cursor(&ADocument);
+    const QTextBlockFormat plain;
+    const auto listFormat = [](QTextListFormat::Style AStyle, int AIndent) {
+        QTextListFormat format;
+        format.setStyle(AStyle);
+        format.setIndent(AIndent);
+        return format;
+    };
+    cursor.insertText(QStringLiteral("intro"));
+    cursor.insertBlock();
+    cursor.createList(listFormat(QTextListFormat::ListDisc, 1));
+    cursor.insertText(QStringLiteral("first"));
+    cursor.insertBlock();
+    QTextBlockFormat margin;
+    margin.setLeftMargin(12);
+    margin.setTextIndent(-6);
+    cursor.mergeBlockFormat(margin);
+    cursor.insertText(QStringLiteral("second"));
+    cursor.insertBlock();
+    cursor.setBlockFormat(plain);
+    cursor.createList(listFormat(QTextListFormat::ListCircle, 2));
+    cursor.insertText(QStringLiteral("nested"));
+    cursor.insertBlock();
+    cursor.setBlockFormat(plain);
+    cursor.insertText(QStringLiteral("between"));
+    cursor.insertBlock();
+    QTextListFormat letters = listFormat(QTextListFormat::ListLowerAlpha, 1);
+    letters.setNumberPrefix(QStringLiteral("("));
+    letters.setNumberSuffix(QStringLiteral(")"));
+    cursor.createList(letters);
+    cursor.insertText(QStringLiteral("one"));
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("two"));
+    cursor.insertBlock();
+    cursor.setBlockFormat(plain);
+    cursor.insertText(QStringLiteral("after"));
+}
+
+// "text" for a plain paragraph, "text:style/indent/item text" for a list item (bullets have no item text), and
+// "+" behind an item of the same list as the paragraph before.
+QStringList ListItems(const QTextDocument& ADocument) {
+    QStringList items;
+    const QTextList* previous = nullptr;
+    for (QTextBlock block = ADocument.begin(); block.isValid(); block = block.next()) {
+        const QTextList* list = block.textList();
+        QString item = block.text();
+        if (list)
+            item += QStringLiteral(":%1/%2/%3")
+                        .arg(-int(list->format().style()))
+                        .arg(list->format().indent())
+                        .arg(list->format().style() <= QTextListFormat::ListDecimal ? list->itemText(block)
+                                                                                     : QString());
+        if (list && list == previous) item += u'+';
+        items << item;
+        previous = list;
+    }
+    return items;
+}
+
+} // namespace
+
+// Bullets and numbering are written as RTF lists and read back as the same lists, with the items' own margins.
+TEST_F(QuarvoRTFTest, ListsSurviveTheWriterAndTheReader) {
+    TQuarvoRTF first;
+    BuildListDocument(first.Document());
+    const QStringList expected = {"intro", "first:1/1/", "second:1/1/+", "nested:2/2/", "between",
+                                  "one:5/1/(a)", "two:5/1/(b)+", "after"};
+    ASSERT_EQ(ListItems(first.Document()), expected);
+    const QString written = first.GetRTFString();
+    TQuarvoRTF second;
+    second.SetRTFString(written);
+    EXPECT_EQ(ListItems(second.Document()), expected) << written.toStdString();
+    EXPECT_EQ(second.GetPlainText(), first.GetPlainText());
+    const QTextBlock secondItem = second.Document().findBlockByNumber(2);
+    EXPECT_DOUBLE_EQ(secondItem.blockFormat().leftMargin(), 12);
+    EXPECT_DOUBLE_EQ(secondItem.blockFormat().textIndent(), -6);
+    EXPECT_DOUBLE_EQ(second.Document().findBlockByNumber(1).blockFormat().leftMargin(), 0);
+    EXPECT_DOUBLE_EQ(second.Document().findBlockByNumber(1).blockFormat().textIndent(), 0);
+}
+
+// The independent reader shows each item's marker or number before its text.
+TEST_F(QuarvoRTFTest, WrittenListsReadInAnIndependentReader) {
+    TQuarvoRTF rtf;
+    BuildListDocument(rtf.Document());
+    const QString html = IndependentReaderHtml(rtf.GetRTFString());
+    ASSERT_FALSE(html.isEmpty()) << "unrtf is missing: ./dev installs it";
+    QString text = html;
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>"))).replace(QRegularExpression(QStringLiteral("\\s+")), " ");
+    for (const char* item : {"\u2022 first", "\u2022 second", "\u25e6 nested", "(a) one", "(b) two"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(item))) << item << " in " << text.toStdString();
+    // plain paragraphs have no marker
+    EXPECT_TRUE(text.contains(QStringLiteral("nested between (a)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("two after"))) << text.toStdString();
+}
+
+// Lists as other programs write them: the list table with marker texts for older readers, the older paragraph
+// numbering, and a list number that the table does not know.
+TEST_F(QuarvoRTFTest, ReaderTakesListsOfTheListTableAndOfTheOlderNumbering) {
+    struct Case {
+        const char* Rtf;
+        QStringList Items;
+    };
+    const Case cases[] = {
+        {R"({\rtf1{\*\listtable{\list\listtemplateid7{\listlevel\levelnfc0\levelstartat1{\leveltext\'02\'00.;})"
+         R"({\levelnumbers\'01;}\fi-360\li720}{\listlevel\levelnfc2{\leveltext\'02\'01);}\fi-360\li1440}\listid9}})"
+         R"({\*\listoverridetable{\listoverride\listid9\listoverridecount0\ls1}})"
+         R"(\pard\ls1\fi-360\li720{\listtext 1.\tab}one\par{\listtext 2.\tab}two\par)"
+         R"(\pard\ls1\ilvl1\fi-360\li1440{\listtext i)\tab}deep\par\pard plain\par\pard\ls1\fi-360\li720 three\par})",
+         {"one:4/1/1.", "two:4/1/2.+", "deep:7/2/i)", "plain", "three:4/1/3."}},
+        {R"({\rtf1{\pntext\'b7\tab}{\*\pn\pnlvlblt\pnf1\pnindent0{\pntxtb\'b7}}\fi-720\li720 a\par)"
+         R"({\pntext\'b7\tab}b\par\pard c\par{\*\pn\pnlvlbody\pnucltr\pnstart1}d\par\pard e\par)"
+         R"({\*\pn\pnlvlbody\pnucltr}f\par})",
+         {"a:1/1/", "b:1/1/+", "c", "d:6/1/A.", "e", "f:6/1/A."}},
+        {R"({\rtf1\pard\ls5 x\par\pard\ls5\ilvl2 y\par})", {"x:1/1/", "y:1/3/"}},
+    };
+    for (const Case& c : cases) {
+        TQuarvoRTF rtf;
+        rtf.SetRTFString(QString::fromLatin1(c.Rtf));
+        EXPECT_EQ(ListItems(rtf.Document()), c.Items) << c.Rtf;
+    }
 }

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "runtime/io/QuarvoPictureDecoding.h"
 #include "runtime/text/TQClass_StringResources.h"
 #include "support/QuarvoTest.h"
 #include "support/RegisterAllClassIds.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    quarvo::SetPictureDecodingLimit();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
 

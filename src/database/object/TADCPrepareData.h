@@ -50,7 +50,8 @@ public:
 class TSJPGImage : public TObject {
 public:
     // Reads the picture from the stream's position; the picture type (an extension such as "PNG") names the
-    // format, else the content decides. Raises 1044 when no picture can be read.
+    // format, else the content decides. Raises 1044 when no picture can be read, and so for a picture above the
+    // program's decoding limit (PictureDecodingLimitMB).
     void LoadFromStream(TQuarvoStream& AStream, const QString& APictureType);
     const QImage& Image() const { return FImage; }
 

@@ -4,6 +4,7 @@
 // the groundwater tables a drawing element can choose.
 #include "objects/site/TQClass_QuarvoObject.h"
 
+#include "base/QuarvoDateTexts.h"
 #include "base/QuarvoNumberTexts.h"
 #include "definitions/TDictionaryParseHelper.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
@@ -165,7 +166,8 @@ void TGWaterBuilder::DrillWaterlevels(const TGWaterTable& ATable) {
         if (ATable.Value(i, date).isEmpty()) continue;
         const TQClass_Record* record = ATable.Record(i);
         TSVO_GWaterPic& first = Add(depth, 8, i, field);
-        first.Txt = CR + FormatDateTime(QStringLiteral("DD/MM"), record->GetValueDate(date));
+        // a literal "/" between day and month, whatever the locale's date separator
+        first.Txt = CR + FormatDateValue(record->GetValueDate(date), QStringLiteral("DD/MM"));
         first.Txt2 = TwoDecimals(record->GetValueReal(start));
         if (ATable.Value(i, borehole).isEmpty()) continue;
         depth = record->GetValueReal(borehole);

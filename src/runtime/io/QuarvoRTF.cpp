@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextList>
 #include <QTextDocumentFragment>
 #include <QUrl>
 
@@ -48,7 +49,7 @@ int CodePageOfCharset(int Charset) {
     }
 }
 
-enum class TDest : quint8 { Text, Skip, FontTable, ColorTable, Pict };
+enum class TDest : quint8 { Text, Skip, FontTable, ColorTable, Pict, ListTable, ListOverrideTable, LevelText, Pn };
 
 struct TRTFState {
     TDest Dest = TDest::Text;
@@ -71,7 +72,79 @@ struct TRTFState {
     int FirstIndent = 0;
     int SpaceBefore = 0;
     int SpaceAfter = 0;
+    // the list of the paragraph: \ls (0: none) and \ilvl, or the older \pn numbering (level 0: none)
+    int ListOverride = 0;
+    int ListLevel = 0;
+    QTextListFormat::Style PnStyle = QTextListFormat::ListStyleUndefined;
+    int PnLevel = 0;
 };
+
+// One level of a list of the list table: its number format (\levelnfc), its indents and its \leveltext (the length
+// character, then the text with the level placeholders \'00 .. \'08).
+struct TRTFListLevel {
+    int Nfc = 23;
+    int Li = 0;
+    int Fi = 0;
+    QString Text;
+};
+
+struct TRTFList {
+    std::vector<TRTFListLevel> Levels;
+};
+
+// The list of a paragraph as the document takes it: its format, the key of the document's list it continues, and
+// the indents of its level (twips) that the paragraph's own indents include.
+struct TParagraphList {
+    QTextListFormat Format;
+    qint64 Key = 0;
+    int Li = 0;
+    int Fi = 0;
+};
+
+// The markers of bullet lists in RTF, and the number formats (\levelnfc) of numbered ones.
+constexpr char16_t DiscBullet = 0x2022;
+constexpr char16_t CircleBullet = 0x25E6;
+constexpr char16_t SquareBullet = 0x25AA;
+constexpr int BulletNfc = 23;
+constexpr int NoNumberNfc = 255;
+
+bool IsBulletStyle(QTextListFormat::Style Style) {
+    return Style == QTextListFormat::ListDisc || Style == QTextListFormat::ListCircle ||
+           Style == QTextListFormat::ListSquare;
+}
+
+int NfcOfStyle(QTextListFormat::Style Style) {
+    switch (Style) {
+    case QTextListFormat::ListDecimal: return 0;
+    case QTextListFormat::ListUpperRoman: return 1;
+    case QTextListFormat::ListLowerRoman: return 2;
+    case QTextListFormat::ListUpperAlpha: return 3;
+    case QTextListFormat::ListLowerAlpha: return 4;
+    default: return BulletNfc;
+    }
+}
+
+// A bullet level's style comes from its marker: a circle ("o" in most fonts) or a square, else a disc.
+QTextListFormat::Style StyleOfNfc(int Nfc, QChar Marker) {
+    switch (Nfc) {
+    case 1: return QTextListFormat::ListUpperRoman;
+    case 2: return QTextListFormat::ListLowerRoman;
+    case 3: return QTextListFormat::ListUpperAlpha;
+    case 4: return QTextListFormat::ListLowerAlpha;
+    case BulletNfc:
+        if (Marker == CircleBullet || Marker == u'o') return QTextListFormat::ListCircle;
+        if (Marker == SquareBullet || Marker.unicode() == 0x25A0 || Marker.unicode() == 0x00A7)
+            return QTextListFormat::ListSquare;
+        return QTextListFormat::ListDisc;
+    default: return QTextListFormat::ListDecimal;
+    }
+}
+
+QChar BulletOfStyle(QTextListFormat::Style Style) {
+    return Style == QTextListFormat::ListCircle ? QChar(CircleBullet)
+           : Style == QTextListFormat::ListSquare ? QChar(SquareBullet)
+                                                  : QChar(DiscBullet);
+}
 
 struct TRTFFont {
     QString Name;
@@ -85,14 +158,14 @@ bool IsSkippedDestination(const QString& Word) {
         QStringLiteral("headerr"), QStringLiteral("headerf"), QStringLiteral("footer"), QStringLiteral("footerl"),
         QStringLiteral("footerr"), QStringLiteral("footerf"), QStringLiteral("footnote"), QStringLiteral("annotation"),
         QStringLiteral("atnid"), QStringLiteral("atnauthor"), QStringLiteral("object"), QStringLiteral("objdata"),
-        QStringLiteral("nonshppict"), QStringLiteral("listtable"), QStringLiteral("listoverridetable"),
+        QStringLiteral("nonshppict"), QStringLiteral("listtext"), QStringLiteral("pntext"),
         QStringLiteral("revtbl"), QStringLiteral("rsidtbl"), QStringLiteral("generator"), QStringLiteral("filetbl"),
         QStringLiteral("themedata"), QStringLiteral("colorschememapping"), QStringLiteral("latentstyles"),
         QStringLiteral("datastore"), QStringLiteral("xmlnstbl"), QStringLiteral("pgdsctbl"), QStringLiteral("template"),
         QStringLiteral("author"), QStringLiteral("title"), QStringLiteral("subject"), QStringLiteral("comment"),
         QStringLiteral("operator"), QStringLiteral("company"), QStringLiteral("doccomm"), QStringLiteral("keywords"),
         QStringLiteral("fldinst"), QStringLiteral("shpinst"), QStringLiteral("sp"), QStringLiteral("txe"),
-        QStringLiteral("xe"), QStringLiteral("tc"), QStringLiteral("do"), QStringLiteral("pn"),
+        QStringLiteral("xe"), QStringLiteral("tc"), QStringLiteral("do"),
         QStringLiteral("bkmkstart"), QStringLiteral("bkmkend"), QStringLiteral("buptim"), QStringLiteral("creatim"),
         QStringLiteral("revtim"), QStringLiteral("printim")};
     return words.contains(Word);
@@ -131,7 +204,7 @@ public:
         while (FStack.size() > 1 || FOverflow > 0) CloseGroup();
         FlushBytes();
         FlushText();
-        if (!FPendingParagraph) FCursor.setBlockFormat(BlockFormat(State()));
+        if (!FPendingParagraph) ApplyParagraph(State());
     }
 
 private:
@@ -162,6 +235,12 @@ private:
         FStack.pop_back();
         if (closing.Dest == TDest::Pict && State().Dest != TDest::Pict) EndPicture();
         if (closing.Dest == TDest::FontTable && FFontNumber >= 0) EndFontEntry();
+        if (closing.Dest == TDest::LevelText && State().Dest != TDest::LevelText) EndLevelText();
+        // the numbering of a \pn group belongs to the paragraph around it
+        if (closing.Dest == TDest::Pn && State().Dest == TDest::Text) {
+            State().PnStyle = closing.PnStyle;
+            State().PnLevel = closing.PnLevel;
+        }
     }
 
     void ReadControl() {
@@ -256,7 +335,8 @@ private:
             return;
         }
         if (s.Dest == TDest::Skip) return;
-        if (starred && groupStart && Word != u"shppict") {
+        const bool listDestination = Word == u"listtable" || Word == u"listoverridetable" || Word == u"pn";
+        if (starred && groupStart && Word != u"shppict" && !(listDestination && s.Dest == TDest::Text)) {
             FlushAll();
             s.Dest = TDest::Skip;
             return;
@@ -266,6 +346,26 @@ private:
             s.Dest = TDest::Skip;
             return;
         }
+        if (groupStart && listDestination && s.Dest == TDest::Text) {
+            FlushAll();
+            s.Dest = Word == u"pn" ? TDest::Pn : Word == u"listtable" ? TDest::ListTable : TDest::ListOverrideTable;
+            s.PnStyle = QTextListFormat::ListStyleUndefined;
+            s.PnLevel = 0;
+            return;
+        }
+        if (s.Dest == TDest::ListTable) {
+            ListTableWord(Word, Param, groupStart);
+            return;
+        }
+        if (s.Dest == TDest::ListOverrideTable) {
+            ListOverrideWord(Word, Param);
+            return;
+        }
+        if (s.Dest == TDest::Pn) {
+            PnWord(Word, Param, groupStart);
+            return;
+        }
+        if (s.Dest == TDest::LevelText && Word != u"u") return;
         if (s.Dest == TDest::FontTable) {
             FontTableWord(Word, HasParam, Param);
             return;
@@ -343,7 +443,11 @@ private:
         else if (Word == u"pard") {
             s.Align = Qt::AlignLeft;
             s.LeftIndent = s.RightIndent = s.FirstIndent = s.SpaceBefore = s.SpaceAfter = 0;
-        } else if (Word == u"ql") s.Align = Qt::AlignLeft;
+            s.ListOverride = s.ListLevel = s.PnLevel = 0;
+            s.PnStyle = QTextListFormat::ListStyleUndefined;
+        } else if (Word == u"ls") s.ListOverride = std::max(0, Param);
+        else if (Word == u"ilvl") s.ListLevel = std::clamp(Param, 0, 8);
+        else if (Word == u"ql") s.Align = Qt::AlignLeft;
         else if (Word == u"qr") s.Align = Qt::AlignRight;
         else if (Word == u"qc") s.Align = Qt::AlignHCenter;
         else if (Word == u"qj") s.Align = Qt::AlignJustify;
@@ -385,6 +489,138 @@ private:
         } else if (Word == u"fcharset") {
             FFontCharset = Param;
         }
+    }
+
+    // Inside the list table: the lists, their levels and the levels' formats, indents and texts.
+    void ListTableWord(const QString& Word, int Param, bool GroupStart) {
+        TRTFState& s = State();
+        if (GroupStart && Word == u"leveltext") {
+            FlushAll();
+            s.Dest = TDest::LevelText;
+            FLevelText.clear();
+            return;
+        }
+        if (GroupStart && (Word == u"levelnumbers" || Word == u"listname")) {
+            s.Dest = TDest::Skip;
+            return;
+        }
+        if (Word == u"list") {
+            if (FLists.size() < 4096) FLists.emplace_back();
+            return;
+        }
+        if (FLists.empty()) return;
+        TRTFList& list = FLists.back();
+        if (Word == u"listid" && !FListById.contains(Param)) FListById.insert(Param, FLists.size() - 1);
+        else if (Word == u"listlevel" && list.Levels.size() < 9) list.Levels.emplace_back();
+        if (list.Levels.empty()) return;
+        TRTFListLevel& level = list.Levels.back();
+        if (Word == u"levelnfc" || Word == u"levelnfcn") level.Nfc = Param;
+        else if (Word == u"li") level.Li = Param;
+        else if (Word == u"fi") level.Fi = Param;
+    }
+
+    void EndLevelText() {
+        FlushBytes();
+        if (!FLists.empty() && !FLists.back().Levels.empty()) FLists.back().Levels.back().Text = FLevelText;
+        FLevelText.clear();
+    }
+
+    // Inside the list override table: which list each \ls number stands for.
+    void ListOverrideWord(const QString& Word, int Param) {
+        if (Word == u"listoverride") FOverrideListId = FOverrideNumber = -1;
+        else if (Word == u"listid") FOverrideListId = Param;
+        else if (Word == u"ls") FOverrideNumber = Param;
+        else return;
+        if (FOverrideListId >= 0 && FOverrideNumber >= 0 && FOverrides.size() < 4096)
+            FOverrides.insert(FOverrideNumber, FOverrideListId);
+    }
+
+    // Inside a \pn group: the older paragraph numbering; its before and after texts are not needed.
+    void PnWord(const QString& Word, int Param, bool GroupStart) {
+        TRTFState& s = State();
+        if (GroupStart && (Word == u"pntxtb" || Word == u"pntxta")) {
+            s.Dest = TDest::Skip;
+            return;
+        }
+        if (Word == u"pnlvlblt") {
+            s.PnStyle = QTextListFormat::ListDisc;
+            s.PnLevel = 1;
+        } else if (Word == u"pnlvlbody") {
+            if (s.PnStyle == QTextListFormat::ListStyleUndefined) s.PnStyle = QTextListFormat::ListDecimal;
+            s.PnLevel = 1;
+        } else if (Word == u"pnlvl") s.PnLevel = std::clamp(Param, 1, 9);
+        else if (Word == u"pndec") s.PnStyle = QTextListFormat::ListDecimal;
+        else if (Word == u"pnucrm") s.PnStyle = QTextListFormat::ListUpperRoman;
+        else if (Word == u"pnlcrm") s.PnStyle = QTextListFormat::ListLowerRoman;
+        else if (Word == u"pnucltr") s.PnStyle = QTextListFormat::ListUpperAlpha;
+        else if (Word == u"pnlcltr") s.PnStyle = QTextListFormat::ListLowerAlpha;
+    }
+
+    // The list of a paragraph with the state's \ls or \pn, false for none. An \ls without a known list is a
+    // bullet list at its level; a level without number (\levelnfc255) makes no list.
+    bool ParagraphList(const TRTFState& s, TParagraphList& List) const {
+        QTextListFormat& format = List.Format;
+        if (s.ListOverride > 0) {
+            const auto found = FListById.constFind(FOverrides.value(s.ListOverride, -1));
+            const TRTFListLevel* level = nullptr;
+            if (found != FListById.constEnd()) {
+                const TRTFList& list = FLists[*found];
+                if (size_t(s.ListLevel) < list.Levels.size()) level = &list.Levels[size_t(s.ListLevel)];
+            }
+            format.setStyle(QTextListFormat::ListDisc);
+            format.setIndent(s.ListLevel + 1);
+            List.Key = (qint64(s.ListOverride) << 4) | s.ListLevel;
+            if (!level) return true;
+            if (level->Nfc == NoNumberNfc) return false;
+            // the text: its length, then the prefix, the placeholder of the level's number and the suffix
+            const QString body = level->Text.mid(1, level->Text.isEmpty() ? 0 : level->Text.at(0).unicode());
+            const QChar marker = body.isEmpty() ? QChar(DiscBullet) : body.at(0);
+            format.setStyle(StyleOfNfc(level->Nfc, marker));
+            if (!IsBulletStyle(format.style())) {
+                const auto isPlaceholder = [](QChar c) { return c.unicode() < 9; };
+                const auto first = std::find_if(body.cbegin(), body.cend(), isPlaceholder);
+                if (first != body.cend()) {
+                    const auto next = std::find_if(first + 1, body.cend(), isPlaceholder);
+                    format.setNumberPrefix(QString(body.cbegin(), first - body.cbegin()));
+                    format.setNumberSuffix(QString(first + 1, next - first - 1));
+                }
+            }
+            const int indentTwips = PixelsToTwips(FDoc.indentWidth());
+            if (level->Li > 0 && indentTwips > 0)
+                format.setIndent(std::max(1, qRound(double(level->Li) / indentTwips)));
+            List.Li = level->Li;
+            List.Fi = level->Fi;
+            return true;
+        }
+        if (s.PnLevel <= 0) return false;
+        const QTextListFormat::Style style =
+            s.PnStyle == QTextListFormat::ListStyleUndefined ? QTextListFormat::ListDecimal : s.PnStyle;
+        format.setStyle(style);
+        format.setIndent(s.PnLevel);
+        List.Key = (qint64(s.PnLevel) << 8) | (-int(style) & 0xFF);
+        return true;
+    }
+
+    // The current paragraph takes the state's format and, with a list, becomes an item of the document's list
+    // of that \ls and level (numbered on across other paragraphs) or of the \pn numbering before it (which a
+    // paragraph without list ends). A list paragraph's indents are its own without those of its level.
+    void ApplyParagraph(const TRTFState& s) {
+        QTextBlockFormat block = BlockFormat(s);
+        TParagraphList list;
+        const bool isList = ParagraphList(s, list);
+        if (isList) {
+            block.setLeftMargin(TwipsToPixels(std::max(0, s.LeftIndent - list.Li)));
+            block.setTextIndent(TwipsToPixels(s.FirstIndent - list.Fi));
+        }
+        FCursor.setBlockFormat(block);
+        if (!isList) {
+            FPnLists.clear();
+            return;
+        }
+        QHash<qint64, QTextList*>& lists = s.ListOverride > 0 ? FLsLists : FPnLists;
+        QTextList*& target = lists[list.Key];
+        if (target) target->add(FCursor.block());
+        else target = FCursor.createList(list.Format);
     }
 
     void EndFontEntry() {
@@ -487,6 +723,10 @@ private:
             else if (FFontName.size() < 256) FFontName.append(QChar(c));
             return;
         }
+        if (dest == TDest::LevelText) {
+            if (FLevelText.size() < 256) FLevelText.append(QChar(c));
+            return;
+        }
         if (dest == TDest::ColorTable) {
             if (c == u';') {
                 if (FColors.size() < 4096) FColors.push_back(FColorSet ? FColor : QColor());
@@ -524,7 +764,7 @@ private:
         FlushAll();
         OpenPendingParagraph();
         FPendingCell = false;
-        FCursor.setBlockFormat(BlockFormat(State()));
+        ApplyParagraph(State());
         FPendingParagraph = true;
     }
 
@@ -621,6 +861,15 @@ private:
     int FPictScaleX = 100;
     int FPictScaleY = 100;
     int FImageCount = 0;
+    std::vector<TRTFList> FLists;
+    // the first list of each \listid, and the list of each \ls number
+    QHash<int, size_t> FListById;
+    QHash<int, int> FOverrides;
+    int FOverrideListId = -1;
+    int FOverrideNumber = -1;
+    QString FLevelText;
+    QHash<qint64, QTextList*> FLsLists;
+    QHash<qint64, QTextList*> FPnLists;
 };
 
 // --- Writer ---
@@ -657,6 +906,11 @@ public:
 
     QString Run() {
         FFonts.append(FDoc.defaultFont().family());
+        for (QTextBlock block = FDoc.begin(); block.isValid(); block = block.next())
+            if (const QTextList* list = block.textList(); list && !FListNumbers.contains(list)) {
+                FLists.append(list);
+                FListNumbers.insert(list, int(FLists.size()));
+            }
         QString body;
         for (QTextBlock block = FDoc.begin(); block.isValid(); block = block.next()) {
             WriteBlock(body, block);
@@ -673,6 +927,7 @@ public:
         for (const QColor& c : FColors)
             out += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(c.red()).arg(c.green()).arg(c.blue());
         out += QStringLiteral("}\\uc1\n");
+        WriteListTables(out);
         out += body;
         out += QStringLiteral("}");
         return out;
@@ -695,24 +950,89 @@ private:
         return int(FColors.size());
     }
 
+    // The indent of a list's level in twips.
+    int ListIndentTwips(const QTextList& List) const {
+        return PixelsToTwips(List.format().indent() * FDoc.indentWidth());
+    }
+
+    // Every list of the document as a list of one level (\listsimple) with its number format, marker or number
+    // text and indents, and an override \ls of the same number that the paragraphs name.
+    void WriteListTables(QString& Out) const {
+        if (FLists.isEmpty()) return;
+        Out += QStringLiteral("{\\*\\listtable\n");
+        for (qsizetype i = 0; i < FLists.size(); ++i) {
+            const QTextListFormat format = FLists[i]->format();
+            const int nfc = NfcOfStyle(format.style());
+            QString text;
+            QString numbers;
+            int length = 1;
+            // The level text counts characters: only those that are written as one character each.
+            const auto numberText = [](const QString& AText) {
+                QString kept;
+                for (const QChar c : AText)
+                    if (c.unicode() >= 0x20 && c.unicode() != 0x2028 && c.unicode() != 0x2029 && kept.size() < 100)
+                        kept += c;
+                return kept;
+            };
+            if (nfc == BulletNfc) {
+                AppendEscaped(text, QString(BulletOfStyle(format.style())));
+            } else {
+                const QString prefix = numberText(format.numberPrefix());
+                const QString suffix = numberText(format.numberSuffix());
+                AppendEscaped(text, prefix);
+                text += QStringLiteral("\\'00");
+                AppendEscaped(text, suffix);
+                length = int(prefix.size() + 1 + suffix.size());
+                numbers = QStringLiteral("\\'%1").arg(prefix.size() + 1, 2, 16, QLatin1Char('0'));
+            }
+            // one call: a "%" in the texts is no place for a later argument
+            Out += QStringLiteral("{\\list\\listtemplateid%1\\listsimple{\\listlevel\\levelnfc%2\\levelnfcn%2"
+                                  "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1{\\leveltext\\'%3%4;}"
+                                  "{\\levelnumbers%5;}\\fi%6\\li%7}{\\listname ;}\\listid%1}\n")
+                       .arg(QString::number(i + 1), QString::number(nfc),
+                            QStringLiteral("%1").arg(length, 2, 16, QLatin1Char('0')), text, numbers,
+                            QString::number(ListMarkerTwips), QString::number(ListIndentTwips(*FLists[i])));
+        }
+        Out += QStringLiteral("}\n{\\*\\listoverridetable");
+        for (qsizetype i = 0; i < FLists.size(); ++i)
+            Out += QStringLiteral("{\\listoverride\\listid%1\\listoverridecount0\\ls%1}").arg(i + 1);
+        Out += QStringLiteral("}\n");
+    }
+
     void WriteBlock(QString& Out, const QTextBlock& Block) {
         const QTextBlockFormat bf = Block.blockFormat();
+        const QTextList* list = Block.textList();
         Out += QStringLiteral("\\pard");
+        // A list paragraph names its list, and its indents include those of the list's level.
+        int levelLi = 0;
+        int levelFi = 0;
+        if (list) {
+            Out += QStringLiteral("\\ls%1\\ilvl0").arg(FListNumbers.value(list));
+            levelLi = ListIndentTwips(*list);
+            levelFi = ListMarkerTwips;
+        }
         const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
         if (a & Qt::AlignJustify) Out += QStringLiteral("\\qj");
         else if (a & Qt::AlignHCenter) Out += QStringLiteral("\\qc");
         else if (a & Qt::AlignRight) Out += QStringLiteral("\\qr");
         else Out += QStringLiteral("\\ql");
-        auto indent = [&Out](const char* Word, qreal Pixels) {
-            const int t = PixelsToTwips(Pixels);
+        auto indent = [&Out](const char* Word, qreal Pixels, int LevelTwips = 0) {
+            const int t = PixelsToTwips(Pixels) + LevelTwips;
             if (t != 0) Out += QStringLiteral("\\%1%2").arg(QLatin1String(Word)).arg(t);
         };
-        indent("li", bf.leftMargin());
+        indent("li", bf.leftMargin(), levelLi);
         indent("ri", bf.rightMargin());
-        indent("fi", bf.textIndent());
+        indent("fi", bf.textIndent(), levelFi);
         indent("sb", bf.topMargin());
         indent("sa", bf.bottomMargin());
         Out += u' ';
+        // the marker as text, for readers without lists
+        if (list) {
+            Out += QStringLiteral("{\\listtext\\f0 ");
+            AppendEscaped(Out, IsBulletStyle(list->format().style()) ? QString(BulletOfStyle(list->format().style()))
+                                                                     : list->itemText(Block));
+            Out += QStringLiteral("\\tab}");
+        }
         for (auto it = Block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid()) continue;
@@ -774,9 +1094,15 @@ private:
         for (int i = 0; i < Count; ++i) Out += pict;
     }
 
+    // The marker of a list item stands in the first line's indent: 360 twips (a quarter inch) left of the text.
+    static constexpr int ListMarkerTwips = -360;
+
     const QTextDocument& FDoc;
     QStringList FFonts;
     QList<QColor> FColors;
+    // The lists in the order of their first paragraphs, and the number (from 1) of each.
+    QList<const QTextList*> FLists;
+    QHash<const QTextList*, int> FListNumbers;
 };
 
 // The plain text with paragraph ends as Separator and line breaks as vertical tabs.

@@ -5,11 +5,18 @@
 // recursion over a stack of character and paragraph states; a group nested deeper than MaxRTFGroupDepth opens no new
 // state (its text is read in the state of the deepest group). It reads the font table (\fcharset 204 -> code page
 // 1251, 238 -> 1250, 161 -> 1253, 162 -> 1254, others -> \ansicpg), the colour table, \f \fs \b \i \ul \uld \uldash
-// \ulnone \strike \cf \cb \highlight \plain, \pard \par \line \tab \ql \qr \qc \qj \li \ri \fi \sb \sa, \'xx (decoded
-// with the current font's code page, else \ansicpg, else SystemAnsiCodePage), \uN (signed 16-bit, surrogate pairs
-// joined; the \ucN fallback characters are skipped), \bin N and the escapes \{ \} \\. Every {\* ...} group (but
-// \shppict) and every other destination it knows to hold no text (style sheet, information, headers, footers,
-// lists, objects ...) is skipped whole; other unknown control words are ignored. \pict data in PNG or JPEG becomes an
+// \ulnone \strike \cf \cb \highlight \plain, \pard \par \line \tab \ql \qr \qc \qj \li \ri \fi \sb \sa, lists, \'xx
+// (decoded with the current font's code page, else \ansicpg, else SystemAnsiCodePage), \uN (signed 16-bit, surrogate
+// pairs joined; the \ucN fallback characters are skipped), \bin N and the escapes \{ \} \\. Every {\* ...} group (but
+// \shppict and the lists') and every other destination it knows to hold no text (style sheet, information, headers,
+// footers, objects, the marker texts \listtext and \pntext ...) is skipped whole; other unknown control words are
+// ignored. Lists: a paragraph with \ls and \ilvl becomes an item of a document list with the format of that level in
+// the list table (\levelnfc 0 decimal, 1 and 2 upper and lower Roman, 3 and 4 upper and lower letters, 23 bullets
+// by their marker: disc, circle, square; others decimal; 255 no list), the number's prefix and suffix from
+// \leveltext and the indent from the level's \li; an \ls of no known list gives bullets. A paragraph in \pn
+// numbering (\pnlvlblt bullets, \pnlvlbody and \pnlvlN with \pndec, \pnucrm, \pnlcrm, \pnucltr, \pnlcltr) becomes an
+// item too, its list ending at the next paragraph without. The same \ls numbers on across other paragraphs. A list
+// paragraph's indents are taken without those of its level. \pict data in PNG or JPEG becomes an
 // inline image; other pictures are skipped. Table cells are separated by tabs and rows become paragraphs (an
 // approximation). Characters above 127 that stand raw in the string are taken as they are; raw CR and LF are
 // ignored, as RTF wants. Missing closing braces end at the end of the text, surplus ones are ignored; \bin and \pict
@@ -17,7 +24,9 @@
 //
 // Writer (WriteRTF). {\rtf1\ansi\ansicpg<system code page>\deff0, the font table, the colour table, then one
 // \pard ... \par per paragraph with its alignment and indents, and the runs as groups with their formats (\fs in half
-// points). Every character above 127 is written as \uN with a "?" fallback under \uc1, so the output is 7-bit ASCII
+// points). Each list of the document is a list of one level in \listtable and \listoverridetable; its paragraphs
+// name it with \ls and \ilvl0, add its indents and start with the marker or number as \listtext for readers without
+// lists. Every character above 127 is written as \uN with a "?" fallback under \uc1, so the output is 7-bit ASCII
 // and nothing is lost; inline images are written as PNG pictures. Indents and spacings are twips in RTF and pixels
 // at 96 dots per inch in the document.
 //

@@ -94,9 +94,26 @@ std::unique_ptr<TQuarvoCxEditProperties> TQuarvoCxTextEditProperties::NewInstanc
 
 void TQuarvoCxTextEditProperties::Assign(const TQuarvoCxEditProperties& Source) {
     BeginUpdate();
-    if (const auto* source = SameClass<TQuarvoCxTextEditProperties>(Source)) FEditOnce = source->FEditOnce;
+    if (const auto* source = SameClass<TQuarvoCxTextEditProperties>(Source)) {
+        FEditOnce = source->FEditOnce;
+        SetCharCase(source->FCharCase);
+    }
     TQuarvoCxEditProperties::Assign(Source);
     EndUpdate();
+}
+
+void TQuarvoCxTextEditProperties::SetCharCase(TMaskItem_Edit_CharCase Value) {
+    if (Value == FCharCase) return;
+    FCharCase = Value;
+    Changed();
+}
+
+QString TQuarvoCxTextEditProperties::ApplyCharCase(const QString& AText) const {
+    switch (FCharCase) {
+    case TMaskItem_Edit_CharCase::miechc_Uppercase: return AnsiUpperCase(AText);
+    case TMaskItem_Edit_CharCase::miechc_Lowercase: return AnsiLowerCase(AText);
+    default: return AText;
+    }
 }
 
 QWidget* TQuarvoCxNumericEditProperties::CreateEditor(QWidget* Parent) const {
@@ -292,7 +309,17 @@ void TQuarvoCxTextEdit::keyPressEvent(QKeyEvent* Event) {
             }
         }
     }
-    QLineEdit::keyPressEvent(Event);
+    // A typed character goes in in the character case; the key itself (and so every shortcut) stays as pressed.
+    const QString cased = FProperties->ApplyCharCase(Event->text());
+    if (cased == Event->text()) {
+        QLineEdit::keyPressEvent(Event);
+        return;
+    }
+    QKeyEvent casedEvent(Event->type(), Event->key(), Event->modifiers(), Event->nativeScanCode(),
+                         Event->nativeVirtualKey(), Event->nativeModifiers(), cased, Event->isAutoRepeat(),
+                         quint16(Event->count()));
+    QLineEdit::keyPressEvent(&casedEvent);
+    Event->setAccepted(casedEvent.isAccepted());
 }
 
 void TQuarvoCxTextEdit::focusInEvent(QFocusEvent* Event) {

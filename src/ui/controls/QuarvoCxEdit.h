@@ -11,6 +11,7 @@
 // number reads as MinValue, a date text that is no date as 0, a time of 00:00 as an empty text.
 #pragma once
 
+#include "base/Q3_TC.h"
 #include "core/TQuarvoEditSpellChecker.h"
 #include "platform/ClassInfo.h"
 #include "platform/DateTime.h"
@@ -83,12 +84,19 @@ public:
     void Assign(const TQuarvoCxEditProperties& Source) override;
     bool EditOnce() const { return FEditOnce; }
     void SetEditOnce(bool Value) { FEditOnce = Value; }
+    // The case that typed characters take in the editor (miechc_Normal: as typed).
+    TMaskItem_Edit_CharCase CharCase() const { return FCharCase; }
+    void SetCharCase(TMaskItem_Edit_CharCase Value);
+    // AText in CharCase (the system locale's upper or lower case, of the same length); unchanged for miechc_Normal
+    // and for an ordinal past the last.
+    QString ApplyCharCase(const QString& AText) const;
 
 protected:
     std::unique_ptr<TQuarvoCxEditProperties> NewInstance() const override;
 
 private:
     bool FEditOnce = false;
+    TMaskItem_Edit_CharCase FCharCase = TMaskItem_Edit_CharCase::miechc_Normal;
 };
 
 class TQuarvoCxNumericEditProperties : public TQuarvoCxEditProperties {
@@ -239,7 +247,8 @@ private:
 // ---- editors ----
 
 // A text edit that, with EditOnce, takes one entry: once content is detected (Enter or Tab with a text, or entering
-// or leaving with a text) typing is refused; Delete then selects the whole text and clears the mark.
+// or leaving with a text) typing is refused; Delete then selects the whole text and clears the mark. Typed characters
+// take the properties' CharCase; a pasted text stays as it is (the grid stores a cell's text in its field's case).
 class TQuarvoCxTextEdit : public QLineEdit {
     Q_OBJECT
 public:

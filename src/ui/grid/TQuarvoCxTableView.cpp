@@ -351,6 +351,7 @@ void TQuarvoCxTableView::BuildColumns() {
             auto properties = std::make_unique<TQuarvoCxTextEditProperties>();
             properties->SetReadOnly(readOnly);
             properties->SetEditOnce(field->EditOnce);
+            if (options) properties->SetCharCase(options->InputCharCase());
             column->Properties = std::move(properties);
             break;
         }

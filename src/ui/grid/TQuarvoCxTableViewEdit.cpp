@@ -22,6 +22,7 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
+#include "ui/controls/QuarvoCxEdit.h"
 #include "ui/grid/TQuarvoCxDataSource.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableViewWidgets.h"
@@ -53,7 +54,10 @@ bool TQuarvoCxTableView::ValidateCellContent(TQClass_Record* Record, int FieldIn
     const TQClass_FieldDef* field = FQuarvoCxDataSource ? FQuarvoCxDataSource->FieldDefOf(FieldIndex) : nullptr;
     if (!table || !field || !State_CanEditCell(Record, FieldIndex)) return true;
     FValidInfo->Clear();
-    QString text = AText;
+    // A text column stores its field's character case, whatever put the text into the editor.
+    const auto* textProperties = dynamic_cast<const TQuarvoCxTextEditProperties*>(
+        ColumnProperties(FQuarvoCxDataSource->ColumnOfField(FieldIndex)));
+    QString text = textProperties ? textProperties->ApplyCharCase(AText) : AText;
     TDateTime date = 0;
     const TQClass_FieldValidate* options = field->ValidateOptions();
     if (options && options->IsCxDateValidation() && !text.trimmed().isEmpty()) {

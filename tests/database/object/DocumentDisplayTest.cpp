@@ -6,10 +6,12 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
+#include "database/object/TADCPrepareData.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/StringList.h"
+#include "runtime/io/QuarvoPictureDecoding.h"
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
@@ -20,6 +22,7 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
+#include "support/QuarvoTest.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -362,3 +365,25 @@ TEST_P(DocumentDisplayTest, BoreholeImageDepthsComeInTheUnitOfTheUnitSystem) {
 QUARVO_INSTANTIATE_DATABASES(DocumentDisplayTest);
 
 } // namespace
+
+// A stored picture that would decode above the program's limit is refused with the container's error; one just
+// below it is read.
+class PictureContainerTest : public QuarvoTest {};
+
+TEST_F(PictureContainerTest, PictureAboveTheDecodingLimitIsRefused) {
+    const auto load = [](const char* AName) {
+        QFile file(QStringLiteral(QUARVO_SOURCE_DIR "/tests/fixtures/pictures/") + QLatin1String(AName));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << AName;
+        TQuarvoStream stream(file.readAll());
+        auto picture = std::make_unique<TSJPGImage>();
+        picture->LoadFromStream(stream, QStringLiteral("PNG"));
+        return picture;
+    };
+    EXPECT_EQ(load("under-limit.png")->Image().size(), QSize(5000, 5000));
+    try {
+        load("over-limit.png");
+        ADD_FAILURE() << "a picture above " << PictureDecodingLimitMB << " MB was read";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.Message, GetTextFmt(1044, {QStringLiteral("PNG")}));
+    }
+}

@@ -158,6 +158,33 @@ TEST_F(GridEditTest, TypedValuesAreStoredInTheTablesForm) {
     EXPECT_DOUBLE_EQ(Record(2)->GetValueReal(2), 2.5);
 }
 
+TEST_F(GridEditTest, TextCellsTakeTheCharacterCaseOfTheirField) {
+    const auto caseOf = [this](int AField, TMaskItem_Edit_CharCase ACase) {
+        Table->TableStructure()->GetFieldDefs()->FieldDef(AField)->ValidateOptions()->SetInputCharCase(ACase);
+    };
+    caseOf(0, TMaskItem_Edit_CharCase::miechc_Uppercase);
+    caseOf(1, TMaskItem_Edit_CharCase::miechc_Lowercase);
+    Root->Initialize(Table.get(), false);
+    Grid->BeginDataEdit();
+    QLineEdit* editor = Type(0, 0, QStringLiteral("bh-1a"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("BH-1A"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(Record(0)->GetValue(0), QStringLiteral("BH-1A"));
+    editor = Type(0, 1, QStringLiteral("Clay"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(Record(0)->GetValue(1), QStringLiteral("clay"));
+    // a text that reached the editor without typing is stored in the field's case too
+    editor = Type(1, 0, QString());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QString::fromUtf8("größe"));
+    editor->setModified(true);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(Record(1)->GetValue(0), QString::fromUtf8("GRÖßE"));
+    EXPECT_TRUE(Dialogs.isEmpty()) << Dialogs.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(GridEditTest, TheOwnersCellCheckRefusesAndTheFieldChangeEventSeesTheWrittenValue) {
     QStringList changed;
     Grid->QGrid_OnCellValidate = [](TQuarvoCxTableView*, TQClass_Record*, int, const QString& CellText, TDateTime,

@@ -1,0 +1,11 @@
+#include "runtime/io/QuarvoPictureDecoding.h"
+
+#include <QImageReader>
+
+namespace quarvo {
+
+void SetPictureDecodingLimit() {
+    QImageReader::setAllocationLimit(PictureDecodingLimitMB);
+}
+
+} // namespace quarvo
