@@ -5,12 +5,21 @@
 #include "core/TQ_Quarvo.h"
 #include "database/TQDODatabase.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
+#include "platform/Paths.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace quarvo {
 
@@ -22,10 +31,80 @@ void WriteNewFile(const QString& AFileName, const QByteArray& AContent) {
         throw EQuarvoError::CreateResFmt(1044, {AFileName});
 }
 
+// The digest of the generator's input: every file below the source folder (also a resource folder ":/..."),
+// relative names and contents in name order, and the program file's size and time, since a newer program may
+// write more files from the same sources.
+QByteArray SourcesDigest(const QString& ASourceFolder) {
+    QStringList Files;
+    QDirIterator It(ASourceFolder, QDir::Files, QDirIterator::Subdirectories);
+    while (It.hasNext()) Files << It.next();
+    Files.sort();
+    QCryptographicHash Hash(QCryptographicHash::Sha256);
+    const QDir Root(ASourceFolder);
+    for (const QString& Name : Files) {
+        QFile File(Name);
+        if (!File.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(1044, {Name});
+        const QByteArray Content = File.readAll();
+        Hash.addData(Root.relativeFilePath(Name).toUtf8());
+        Hash.addData(QByteArray::number(Content.size()) + '\0');
+        Hash.addData(Content);
+    }
+    const QFileInfo Program(QCoreApplication::applicationFilePath());
+    Hash.addData(QByteArray::number(Program.size()) + '\0' +
+                 QByteArray::number(Program.lastModified().toMSecsSinceEpoch()));
+    return Hash.result().toHex();
+}
+
+// The file in the user's cache folder that lists the names the generator writes from sources of that digest.
+QString GeneratedNamesFile(const QByteArray& ADigest) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/Quarvo-System/syslib-") + QString::fromLatin1(ADigest) + QStringLiteral(".txt");
+}
+
+QStringList ReadGeneratedNames(const QString& AFileName) {
+    QFile File(AFileName);
+    if (!File.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(File.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The cache is only a shortcut: a list that cannot be written is made again at the next start.
+void WriteGeneratedNames(const QString& AFileName, const QStringList& ANames) {
+    QDir().mkpath(QFileInfo(AFileName).path());
+    QSaveFile File(AFileName);
+    if (File.open(QIODevice::WriteOnly)) {
+        File.write((ANames.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        File.commit();
+    }
+}
+
 } // namespace
 
 QString DefaultProgramDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Quarvo-System/");
+}
+
+void WriteMissingSystemLibraryFiles(const QString& ADataFolder, const QString& ASyslibSources) {
+    const QString Syslib = ADataFolder + QStringLiteral("SYSLIB/");
+    const QString NamesFile = GeneratedNamesFile(SourcesDigest(ASyslibSources));
+    std::optional<QTemporaryDir> Generated;
+    QStringList Names = ReadGeneratedNames(NamesFile);
+    if (Names.isEmpty()) {
+        Generated.emplace();
+        GenerateSystemLibrary(ASyslibSources, Generated->path());
+        Names = QDir(Generated->path()).entryList(QDir::Files, QDir::Name);
+        WriteGeneratedNames(NamesFile, Names);
+    }
+    QStringList Missing;
+    for (const QString& Name : Names)
+        if (!QFileInfo::exists(ResolveFileCase(Syslib + Name))) Missing << Name;
+    if (Missing.isEmpty()) return;
+    if (!Generated) {
+        Generated.emplace();
+        GenerateSystemLibrary(ASyslibSources, Generated->path());
+    }
+    QDir().mkpath(Syslib);
+    for (const QString& Name : Missing)
+        if (!QFile::copy(Generated->filePath(Name), Syslib + Name)) throw EQuarvoError::CreateResFmt(1044, {Syslib + Name});
 }
 
 void CreateFirstStartInstallation(const QString& ADataFolder, const QString& ASyslibSources) {
@@ -33,22 +112,7 @@ void CreateFirstStartInstallation(const QString& ADataFolder, const QString& ASy
     const QString Ini = ADataFolder + QStringLiteral("QUARVO.INI");
     if (!QFile::exists(Ini)) WriteNewFile(Ini, "[Database]\r\nDefaultDB=Demo\r\nUserADODatabases=1\r\n");
 
-    const QString Syslib = ADataFolder + QStringLiteral("SYSLIB/");
-    const QStringList SyslibFiles{QStringLiteral("LTPDEF.SYS"), QStringLiteral("INVDEF.SYS"),
-                                  QStringLiteral("IMEXFLTR.SYS"), QStringLiteral("MSKREG.SYS"),
-                                  QStringLiteral("DICREG.SYS")};
-    bool Missing = false;
-    for (const QString& Name : SyslibFiles) Missing = Missing || !QFile::exists(Syslib + Name);
-    if (Missing) {
-        QTemporaryDir Generated;
-        GenerateSystemLibrary(ASyslibSources, Generated.path());
-        QDir().mkpath(Syslib);
-        // every generated file: the system files, the input masks and the dictionary files that DICREG.SYS
-        // registers
-        for (const QString& Name : QDir(Generated.path()).entryList(QDir::Files, QDir::Name))
-            if (!QFile::exists(Syslib + Name) && !QFile::copy(Generated.filePath(Name), Syslib + Name))
-                throw EQuarvoError::CreateResFmt(1044, {Syslib + Name});
-    }
+    WriteMissingSystemLibraryFiles(ADataFolder, ASyslibSources);
 
     const QString Con = ADataFolder + QStringLiteral("CONFIG/Demo.CON");
     if (!QFile::exists(Con)) {

@@ -114,6 +114,33 @@ TEST_F(ProgramTest, FirstStartCreatesTheInstallationAndAStartAfterItChangesNoneO
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Hash(DataFolder() + Files[i]), Before[i]) << Files[i];
 }
 
+// An installation of an older program lacks files that the newer one generates: every start writes what is missing
+// of the system library and leaves the files that are there as they are.
+TEST_F(ProgramTest, AStartWritesTheMissingFilesOfTheSystemLibraryAndKeepsTheOthers) {
+    RunOnce();
+    const QString Syslib = DataFolder() + QStringLiteral("SYSLIB/");
+    const QStringList Removed{QStringLiteral("DICREG.SYS"), QStringLiteral("QSOIL.QSD"),
+                              QStringLiteral("QVBORE_SNDTYPES.SYS")};
+    for (const QString& File : Removed) ASSERT_TRUE(QFile::remove(Syslib + File)) << File;
+    // a file the user changed stays as it is
+    {
+        QFile Changed(Syslib + QStringLiteral("IMEXFLTR.SYS"));
+        ASSERT_TRUE(Changed.open(QIODevice::Append));
+        Changed.write("changed");
+    }
+    const QByteArray ChangedHash = Hash(Syslib + QStringLiteral("IMEXFLTR.SYS"));
+    const QByteArray LTPDEF = Hash(Syslib + QStringLiteral("LTPDEF.SYS"));
+    RunOnce();
+    for (const QString& File : Removed) EXPECT_TRUE(QFile::exists(Syslib + File)) << File;
+    EXPECT_EQ(Hash(Syslib + QStringLiteral("IMEXFLTR.SYS")), ChangedHash);
+    EXPECT_EQ(Hash(Syslib + QStringLiteral("LTPDEF.SYS")), LTPDEF);
+    // an installation that never had the list of generated names (an older program's) gets its files too
+    QDir(Home.filePath(QStringLiteral("cache/Quarvo-System"))).removeRecursively();
+    ASSERT_TRUE(QFile::remove(Syslib + QStringLiteral("DICREG.SYS")));
+    RunOnce();
+    EXPECT_TRUE(QFile::exists(Syslib + QStringLiteral("DICREG.SYS")));
+}
+
 TEST_F(ProgramTest, AStartInTheNotificationAreaRunsItsStartUpAndEndsOnSIGTERM) {
     RunOnce({QStringLiteral("-ti")});
     EXPECT_EQ(Registry(QString(), QStringLiteral("System"), QStringLiteral("Handle")), QStringLiteral("0"));
