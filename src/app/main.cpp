@@ -165,7 +165,8 @@ int main(int argc, char** argv) {
         bool Created = false;
         GuardedCall([&] {
             InitQuarvoConfig(Arguments);
-            CreateFirstStartInstallation(DefaultProgramDataFolder(), QStringLiteral(":/syslib"));
+            CreateFirstStartInstallation(DefaultProgramDataFolder(), QStringLiteral(":/syslib"),
+                                         QStringLiteral(":/demo/demo.json"));
             DoneQuarvoConfig();
             Created = true;
         });

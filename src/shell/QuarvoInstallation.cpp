@@ -4,8 +4,13 @@
 #include "config/TQClass_DatabaseSettings.h"
 #include "core/TQ_Quarvo.h"
 #include "database/TQDODatabase.h"
+#include "database/object/TQClass_Database.h"
+#include "definitions/QuarvoGlobalRoots.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
 #include "platform/Paths.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "shell/QuarvoDemoProject.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -77,7 +82,46 @@ void WriteGeneratedNames(const QString& AFileName, const QStringList& ANames) {
     }
 }
 
+// The demo project in the new, empty database "Demo", then the first-start hooks; a failure is shown.
+void CreateDemoInNewDatabase(const QString& ADemoSource, const QString& ADatabaseFile) {
+    // Before the main window the program has neither its global roots nor the system library: the demo makes and
+    // frees them for itself.
+    const bool OwnLibrary = !SystemLibraryLoaded;
+    try {
+        if (OwnLibrary) {
+            CreateGlobalRoots();
+            LoadSystemLibrary(false);
+        }
+        auto Database = CreateRoot<TQClass_Database>();
+        Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("Demo"));
+        // the opening of the empty database makes its system tables
+        if (!Database->INIT_OpenPhysicalLink(QString(), QString(), true))
+            throw EQuarvoError::CreateResFmt(1044, {ADatabaseFile});
+        // the database object's definitions are out of step with the data after a rollback: it is closed either way
+        try {
+            const QString ProjectID = CreateDemoProject(*Database, ADemoSource);
+            for (const TDemoProjectHook& Hook : DemoProjectHooks()) Hook(*Database, ProjectID);
+        } catch (...) {
+            Database->QuarvoClose();
+            throw;
+        }
+        Database->QuarvoClose();
+    } catch (const std::exception& E) {
+        ShowApplicationException(E);
+    }
+    if (OwnLibrary) {
+        FreeSystemLibrary();
+        FreeGlobalRoots();
+        SystemLibraryLoaded = false;
+    }
+}
+
 } // namespace
+
+std::vector<TDemoProjectHook>& DemoProjectHooks() {
+    static std::vector<TDemoProjectHook> Hooks;
+    return Hooks;
+}
 
 QString DefaultProgramDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Quarvo-System/");
@@ -107,7 +151,8 @@ void WriteMissingSystemLibraryFiles(const QString& ADataFolder, const QString& A
         if (!QFile::copy(Generated->filePath(Name), Syslib + Name)) throw EQuarvoError::CreateResFmt(1044, {Syslib + Name});
 }
 
-void CreateFirstStartInstallation(const QString& ADataFolder, const QString& ASyslibSources) {
+void CreateFirstStartInstallation(const QString& ADataFolder, const QString& ASyslibSources,
+                                  const QString& ADemoSource) {
     QDir().mkpath(ADataFolder + QStringLiteral("CONFIG"));
     const QString Ini = ADataFolder + QStringLiteral("QUARVO.INI");
     if (!QFile::exists(Ini)) WriteNewFile(Ini, "[Database]\r\nDefaultDB=Demo\r\nUserADODatabases=1\r\n");
@@ -121,23 +166,31 @@ void CreateFirstStartInstallation(const QString& ADataFolder, const QString& ASy
         Settings->SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + DatabaseFile);
         Settings->SetAutoOpen(true);
         Settings->SaveQuarvoClassToFile(Con);
+        const auto OpenOnce = [] {
+            TQDODatabase Database(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("Demo"));
+            Database.QDO_Open(QString(), true);
+        };
         // The connection opens existing database files only: the file is created first, then opened once.
-        if (!QFile::exists(DatabaseFile)) {
-            const QString Connection = QStringLiteral("QuarvoFirstStart");
-            {
-                QSqlDatabase Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
-                Db.setDatabaseName(DatabaseFile);
-                const bool Opened = Db.open();
-                Db.close();
-                if (!Opened) {
-                    QSqlDatabase::removeDatabase(Connection);
-                    throw EQuarvoError::CreateResFmt(1044, {DatabaseFile});
-                }
-            }
-            QSqlDatabase::removeDatabase(Connection);
+        if (QFile::exists(DatabaseFile)) {
+            OpenOnce();
+            return;
         }
-        TQDODatabase Database(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("Demo"));
-        Database.QDO_Open(QString(), true);
+        const QString Connection = QStringLiteral("QuarvoFirstStart");
+        {
+            QSqlDatabase Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
+            Db.setDatabaseName(DatabaseFile);
+            const bool Opened = Db.open();
+            Db.close();
+            if (!Opened) {
+                QSqlDatabase::removeDatabase(Connection);
+                throw EQuarvoError::CreateResFmt(1044, {DatabaseFile});
+            }
+        }
+        QSqlDatabase::removeDatabase(Connection);
+        if (ADemoSource.isEmpty())
+            OpenOnce();
+        else
+            CreateDemoInNewDatabase(ADemoSource, DatabaseFile);
     }
 }
 
