@@ -56,11 +56,15 @@ QString RecordText(const QString& ASourceFile, const TQClass_FieldDef& AField, c
     return AValue.toString();
 }
 
-const TQClass_FieldDef& SourceField(const QString& ASourceFile, const TQClass_Table& ATable, const QString& AName) {
+int SourceFieldIndex(const QString& ASourceFile, const TQClass_Table& ATable, const QString& AName) {
     const int Index = ATable.FindFieldIndex(AName);
     if (Index < 0)
         SourceError(ASourceFile, QStringLiteral("the table %1 has no field %2").arg(ATable.StructureDescriptor(), AName));
-    return *ATable.TableStructure()->GetFieldDefs()->FieldDef(Index);
+    return Index;
+}
+
+const TQClass_FieldDef& FieldAt(const TQClass_Table& ATable, int AIndex) {
+    return *ATable.TableStructure()->GetFieldDefs()->FieldDef(AIndex);
 }
 
 // The measuring points of the saved objects: object name, table and INVNAME → inventory id and investigation type.
@@ -83,9 +87,10 @@ void FillObject(const QString& ASourceFile, TQClass_QuarvoObject& AObject, const
         if (Type == 1) {
             if (Rows.size() != 1) SourceError(ASourceFile, QStringLiteral("the general data %1 take one record").arg(It.key()));
             const QJsonObject Row = Rows.first().toObject();
-            for (auto Value = Row.begin(); Value != Row.end(); ++Value)
-                AObject.GENDATA_SetFieldContent(
-                    Value.key(), RecordText(ASourceFile, SourceField(ASourceFile, *Table, Value.key()), Value.value()), true);
+            for (auto Value = Row.begin(); Value != Row.end(); ++Value) {
+                const TQClass_FieldDef& Field = FieldAt(*Table, SourceFieldIndex(ASourceFile, *Table, Value.key()));
+                AObject.GENDATA_SetFieldContent(Value.key(), RecordText(ASourceFile, Field, Value.value()), true);
+            }
             continue;
         }
         const int InvIDField = (Type == 8 || Type == 9) ? Table->FindFieldIndex(QStringLiteral("INVID")) : -1;
@@ -95,8 +100,8 @@ void FillObject(const QString& ASourceFile, TQClass_QuarvoObject& AObject, const
             TQClass_Record* Record = Table->TableData()->AppendRecord(Table->TableData()->RecordIDs_GetFreeRecordID(), true);
             if (InvIDField >= 0) Record->SetValue(InvIDField, InvID);
             for (auto Value = Row.begin(); Value != Row.end(); ++Value) {
-                const TQClass_FieldDef& Field = SourceField(ASourceFile, *Table, Value.key());
-                Record->SetValue(Table->FindFieldIndex(Value.key()), RecordText(ASourceFile, Field, Value.value()));
+                const int Index = SourceFieldIndex(ASourceFile, *Table, Value.key());
+                Record->SetValue(Index, RecordText(ASourceFile, FieldAt(*Table, Index), Value.value()));
             }
         }
         Table->TableData()->WasUpdateC = true;
@@ -139,10 +144,8 @@ void WriteMeasurements(const QString& ASourceFile, TQClass_Database& ADatabase, 
     if (DataType->INFO_UseTimeStamp()) Fields.MES_ChangeSMPDateField(true);
     const int DateField = Table->FindFieldIndex(QStringLiteral("SMPDATE"));
     QList<int> Parameters;
-    for (const QJsonValue& Name : ASource.value(QLatin1String("fields")).toArray()) {
-        SourceField(ASourceFile, *Table, Name.toString());
-        Parameters << Table->FindFieldIndex(Name.toString());
-    }
+    for (const QJsonValue& Name : ASource.value(QLatin1String("fields")).toArray())
+        Parameters << SourceFieldIndex(ASourceFile, *Table, Name.toString());
     const TDateTime TimeOfDay = EncodeTime(quint16(Time.hour()), quint16(Time.minute()), 0, 0);
     for (const QJsonValue& RowValue : ASource.value(QLatin1String("values")).toArray()) {
         const QJsonArray Row = RowValue.toArray();
@@ -153,7 +156,7 @@ void WriteMeasurements(const QString& ASourceFile, TQClass_Database& ADatabase, 
         Record.SetValue(QStringLiteral("INVID"), Point->first);
         Record.SetValue(QStringLiteral("INV_TYPE"), Point->second);
         Record.SetValue(QStringLiteral("SMPNAME"), PointName);
-        if (Fields.FieldDef(DateField)->IsTimeStampField()) {
+        if (FieldAt(*Table, DateField).IsTimeStampField()) {
             Record.SetValueTimeStamp(DateField, Date + TimeOfDay);
         } else {
             Record.SetValueDate(DateField, Date);
@@ -163,7 +166,9 @@ void WriteMeasurements(const QString& ASourceFile, TQClass_Database& ADatabase, 
         Record.SetRecordState(TRecordState::trst_new);
     }
     auto Writer = CreateRoot<TQClass_DBData_Measurements>();
-    Writer->InsertMesTableData(ADatabase, *DataType, *Table, 2393, {TMESSaveOption::msop_NewSMPID});
+    // a cancel of its progress window ends the demo as an error does
+    if (!Writer->InsertMesTableData(ADatabase, *DataType, *Table, 2393, {TMESSaveOption::msop_NewSMPID}))
+        throw EQuarvoError::CreateRes(8955);
 }
 
 // The object types of the system library, and its root data types for the investigation types that list them.
