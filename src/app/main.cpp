@@ -160,16 +160,21 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // The first start of a user creates the installation in the user's data folder.
+    // The first start of a user creates the installation in the user's data folder; a later start writes the files
+    // of the system library that the installation lacks (made by an older program, or deleted). A failure of that
+    // pass is reported, and the start goes on with the library as it is.
     if (DefaultInstallation && !QFileInfo::exists(DefaultProgramDataFolder() + QStringLiteral("QUARVO.INI"))) {
         bool Created = false;
         GuardedCall([&] {
             InitQuarvoConfig(Arguments);
-            CreateFirstStartInstallation(DefaultProgramDataFolder(), QStringLiteral(":/syslib"));
+            CreateFirstStartInstallation(DefaultProgramDataFolder(), QStringLiteral(":/syslib"),
+                                         QStringLiteral(":/demo/demo.json"));
             DoneQuarvoConfig();
             Created = true;
         });
         if (!Created) return 1;
+    } else if (DefaultInstallation) {
+        GuardedCall([] { WriteMissingSystemLibraryFiles(DefaultProgramDataFolder(), QStringLiteral(":/syslib")); });
     }
 
     int Status = 0;

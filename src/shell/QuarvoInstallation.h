@@ -1,20 +1,44 @@
-// The installation that the first start of a user creates when the program-data folder has no QUARVO.INI: the INI
-// file, the system library, the connection file of a demonstration SQLite project database and that database. An
-// existing file is never overwritten.
+// The installation in the program-data folder: the INI file, the system library, the connection file of a
+// demonstration SQLite project database and that database with its demo project. The first start of a user (no
+// QUARVO.INI) creates it; every later start writes the files of the system library that it lacks. An existing file
+// is never overwritten, and an existing database never changed.
 #pragma once
 
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 namespace quarvo {
+
+class TQClass_Database;
+
+// What a higher folder adds to the demo project (the borehole-log layouts of the demo), with the open demo
+// database and the project's id.
+using TDemoProjectHook = std::function<void(TQClass_Database& ADatabase, const QString& AProjectID)>;
+// The first-start hooks, filled by higher folders from their registration at start-up. They run in the order
+// added, right after the demo project was created in a new Demo.sqlite; an error stops the rest and is reported as
+// a failure of the demo is, and the demo project stays.
+std::vector<TDemoProjectHook>& DemoProjectHooks();
 
 // The default program-data folder: "Quarvo-System/" in the user's data folder (XDG_DATA_HOME), with a trailing "/".
 QString DefaultProgramDataFolder();
+// Writes into ADataFolder + "SYSLIB/" every file that the system-library generator writes from ASyslibSources
+// (GenerateSystemLibrary) and that the folder lacks (names compared without regard to case); existing files stay
+// as they are. The names of the generated files are kept in the user's cache folder under the digest of the
+// sources, so that a start whose library is complete generates nothing; sources not met before are generated once
+// into a temporary folder. Raises the error of the step that fails (1044 with the file that cannot be written).
+void WriteMissingSystemLibraryFiles(const QString& ADataFolder, const QString& ASyslibSources);
 // Creates in ADataFolder (with a trailing "/") what is missing of: QUARVO.INI ([Database] DefaultDB=Demo and
-// UserADODatabases=1), the system library in SYSLIB/ (LTPDEF.SYS, IMEXFLTR.SYS, MSKREG.SYS and the input masks,
-// generated from ASyslibSources when one of the three files is missing), CONFIG/Demo.CON
+// UserADODatabases=1), the system library in SYSLIB/ (WriteMissingSystemLibraryFiles), CONFIG/Demo.CON
 // (SQLite, the database file Demo.sqlite in the folder, opened automatically) and the database, created by opening
-// it once. Needs the configuration (InitQuarvoConfig) for the connection file's folder. Raises the error of the
-// step that fails.
-void CreateFirstStartInstallation(const QString& ADataFolder, const QString& ASyslibSources);
+// it once. In a Demo.sqlite made here, with a demo source (ADemoSource, the format of CreateDemoProject) the
+// opening makes the database's system tables and the demo project, with the system library loaded for it unless
+// it is loaded, then the first-start hooks run. Needs the configuration (InitQuarvoConfig) for the connection
+// file's and the system library's folders. Raises the error of the step that fails; a failure of the demo project
+// is shown as the program shows an error nobody handled (ShowApplicationException) and leaves the database with
+// its system tables and without the project.
+void CreateFirstStartInstallation(const QString& ADataFolder, const QString& ASyslibSources,
+                                  const QString& ADemoSource = QString());
 
 } // namespace quarvo

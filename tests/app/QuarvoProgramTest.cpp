@@ -9,6 +9,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
@@ -91,11 +94,34 @@ protected:
         return QCryptographicHash::hash(F.readAll(), QCryptographicHash::Sha256);
     }
 
+    // The projects, objects and measurement records of Demo.sqlite, a line each.
+    QStringList DemoRows() const {
+        QStringList Rows;
+        {
+            QSqlDatabase Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("DemoRows"));
+            Db.setDatabaseName(DataFolder() + QStringLiteral("Demo.sqlite"));
+            Db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (Db.open()) {
+                const std::pair<const char*, const char*> Queries[] = {
+                    {"LOCPRMGR", "SELECT PRJ_ID || ' ' || PRJ_NAME FROM LOCPRMGR ORDER BY PRJ_ID"},
+                    {"LOC_LOCREG", "SELECT LOCTYPE || ' ' || LONGNAME FROM QUARVO_LOC_LOCREG ORDER BY LOCID"},
+                    {"MES_MESREG", "SELECT COUNT(*) || ' ' || DAT_TYPE FROM QUARVO_MES_MESREG GROUP BY DAT_TYPE"}};
+                for (const auto& [Table, Sql] : Queries) {
+                    QSqlQuery Query(Db);
+                    if (!Query.exec(QLatin1String(Sql))) Rows << QLatin1String(Table) + QStringLiteral(": ") + Query.lastError().text();
+                    while (Query.next()) Rows << QLatin1String(Table) + QStringLiteral(": ") + Query.value(0).toString();
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("DemoRows"));
+        return Rows;
+    }
+
     QTemporaryDir Home;
     QProcessEnvironment Env;
 };
 
-TEST_F(ProgramTest, FirstStartCreatesTheInstallationAndAStartAfterItChangesNoneOfItsFiles) {
+TEST_F(ProgramTest, FirstStartCreatesTheInstallationWithTheDemoProjectAndAStartAfterItChangesNoneOfIt) {
     RunOnce();
     const QStringList Files{QStringLiteral("QUARVO.INI"), QStringLiteral("SYSLIB/LTPDEF.SYS"),
                             QStringLiteral("CONFIG/Demo.CON"), QStringLiteral("Demo.sqlite")};
@@ -108,10 +134,45 @@ TEST_F(ProgramTest, FirstStartCreatesTheInstallationAndAStartAfterItChangesNoneO
     else
         EXPECT_TRUE(Profile.startsWith(QStringLiteral("[0="))) << Profile;
 
+    // the demo project in the new database
+    const QStringList Demo = DemoRows();
+    EXPECT_TRUE(Demo.contains(QStringLiteral("LOCPRMGR: DEMO01 Demo"))) << Demo.join(QLatin1Char('\n')).toStdString();
+    for (const char* Name : {"BH 1", "BH 2", "BH 3", "BH 4", "BH 5", "GWM 1"})
+        EXPECT_TRUE(Demo.contains(QStringLiteral("LOC_LOCREG: QVBORE ") + QLatin1String(Name))) << Name;
+    EXPECT_TRUE(Demo.contains(QStringLiteral("MES_MESREG: 56 GWL"))) << Demo.join(QLatin1Char('\n')).toStdString();
+
     QList<QByteArray> Before;
     for (const QString& File : Files.mid(0, 3)) Before << Hash(DataFolder() + File);
     RunOnce();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Hash(DataFolder() + Files[i]), Before[i]) << Files[i];
+    EXPECT_EQ(DemoRows(), Demo);
+}
+
+// An installation of an older program lacks files that the newer one generates: every start writes what is missing
+// of the system library and leaves the files that are there as they are.
+TEST_F(ProgramTest, AStartWritesTheMissingFilesOfTheSystemLibraryAndKeepsTheOthers) {
+    RunOnce();
+    const QString Syslib = DataFolder() + QStringLiteral("SYSLIB/");
+    const QStringList Removed{QStringLiteral("DICREG.SYS"), QStringLiteral("QSOIL.QSD"),
+                              QStringLiteral("QVBORE_SNDTYPES.SYS")};
+    for (const QString& File : Removed) ASSERT_TRUE(QFile::remove(Syslib + File)) << File;
+    // a file the user changed stays as it is
+    {
+        QFile Changed(Syslib + QStringLiteral("IMEXFLTR.SYS"));
+        ASSERT_TRUE(Changed.open(QIODevice::Append));
+        Changed.write("changed");
+    }
+    const QByteArray ChangedHash = Hash(Syslib + QStringLiteral("IMEXFLTR.SYS"));
+    const QByteArray LTPDEF = Hash(Syslib + QStringLiteral("LTPDEF.SYS"));
+    RunOnce();
+    for (const QString& File : Removed) EXPECT_TRUE(QFile::exists(Syslib + File)) << File;
+    EXPECT_EQ(Hash(Syslib + QStringLiteral("IMEXFLTR.SYS")), ChangedHash);
+    EXPECT_EQ(Hash(Syslib + QStringLiteral("LTPDEF.SYS")), LTPDEF);
+    // an installation that never had the list of generated names (an older program's) gets its files too
+    QDir(Home.filePath(QStringLiteral("cache/Quarvo-System"))).removeRecursively();
+    ASSERT_TRUE(QFile::remove(Syslib + QStringLiteral("DICREG.SYS")));
+    RunOnce();
+    EXPECT_TRUE(QFile::exists(Syslib + QStringLiteral("DICREG.SYS")));
 }
 
 TEST_F(ProgramTest, AStartInTheNotificationAreaRunsItsStartUpAndEndsOnSIGTERM) {

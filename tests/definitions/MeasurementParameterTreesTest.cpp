@@ -94,7 +94,7 @@ TEST_F(MeasurementParameterTreesTest, ADataTypeAddsItsGroupsByNameThenItsSubData
                                 "  Groundwater levels   [GWL]",
                                 "    auxiliary   [AUX]",
                                 "      TEMP   [P.GWL:TEMP]",
-                                "    Water level   [LEVEL]",
+                                "    Water level   [LVL]",
                                 "      Depth to water   [P.GWL:DEPTHW]",
                                 "      Water level elevation   [P.GWL:LEVELW]",
                                 "    GWS sub   [GWS]",
@@ -228,12 +228,12 @@ TEST_F(MeasurementParameterTreesTest, FormulaParametersNameEachDataTypeAndAddThe
     Description->BuildFormulaParameters(Type("WQF"), tree.get(), registers);
     const QStringList lines = Lines(*tree);
     EXPECT_EQ(Upper(lines, 1), QStringList({"registers", "  Well: filters   [QVBSCRN]", "Groundwater levels   [GWL]",
-                                            "  Water level   [LEVEL]", "Groundwater analysis   [QGW]",
+                                            "  Water level   [LVL]", "Groundwater analysis   [QGW]",
                                             "  Anions   [ANI]", "  Field parameters   [FLD]", "  Metals   [MET]",
                                             "  Groundwater analysis: aromatic hydrocarbons   [QGO]",
                                             "Laboratory water chemistry   [WCL]",
-                                            "  Major ions   [IONS]", "Field water quality   [WQF]",
-                                            "  Field measurements   [FIELD]"}));
+                                            "  Major ions   [ION]", "Field water quality   [WQF]",
+                                            "  Field measurements   [FLD]"}));
     for (const char* line : {"    Well ID   [QVBSCRN.INVID]", "    Depth to water   [GWL:DEPTHW]"})
         EXPECT_TRUE(lines.contains(QLatin1String(line))) << line;
 

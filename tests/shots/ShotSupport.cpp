@@ -25,13 +25,14 @@ TShotSession::~TShotSession() = default;
 
 TQuarvoOM& TShotSession::MainWindow() {
     if (d->Window) return *d->Window;
-    // As the first start of a user: the installation in the user's data folder, then the window on it.
+    // As the first start of a user: the installation with the demo project in the user's data folder, then the
+    // window on it.
     const QString Folder = DefaultProgramDataFolder();
     if (!QDir().mkpath(Folder)) throw Exception(QStringLiteral("The folder %1 could not be created.").arg(Folder));
     const QStringList Arguments = {QStringLiteral("-af") + Folder};
     InitQuarvoConfig(Arguments);
     try {
-        CreateFirstStartInstallation(Folder, QStringLiteral(":/syslib"));
+        CreateFirstStartInstallation(Folder, QStringLiteral(":/syslib"), QStringLiteral(":/demo/demo.json"));
     } catch (...) {
         DoneQuarvoConfig();
         throw;

@@ -1,0 +1,239 @@
+#include "shell/QuarvoDemoProject.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoDateTexts.h"
+#include "base/QuarvoNumberTexts.h"
+#include "config/TQClass_ProjectParams.h"
+#include "core/TQClass_StringList.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_Database.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/QuarvoSystemLibrarySources.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "objects/measurements/TQClass_DBData_Measurements.h"
+#include "objects/persistence/TQClass_DBData_Object.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/DateTime.h"
+#include "platform/StringList.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
+
+#include <QDate>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTime>
+
+namespace quarvo {
+
+namespace {
+
+// An error of the source: its file and what is wrong with it.
+[[noreturn]] void SourceError(const QString& ASourceFile, const QString& AWhat) {
+    throw Exception(ASourceFile + QStringLiteral(": ") + AWhat);
+}
+
+TDateTime SourceDate(const QString& ASourceFile, const QString& AText) {
+    const QDate Date = QDate::fromString(AText, Qt::ISODate);
+    if (!Date.isValid()) SourceError(ASourceFile, QStringLiteral("\"%1\" is no date yyyy-mm-dd").arg(AText));
+    return EncodeDate(quint16(Date.year()), quint16(Date.month()), quint16(Date.day()));
+}
+
+// A source value in the record form of the field: numbers with a ".", dates dd.mm.yyyy, texts as they are.
+QString RecordText(const QString& ASourceFile, const TQClass_FieldDef& AField, const QJsonValue& AValue) {
+    if (AValue.isDouble()) return FloatToStrGeneralPoint(AValue.toDouble());
+    if (!AValue.isString())
+        SourceError(ASourceFile, QStringLiteral("the value of %1 is neither a number nor a text").arg(AField.Field_Name()));
+    if (AField.IsDateField()) return DateToDMY(SourceDate(ASourceFile, AValue.toString()));
+    return AValue.toString();
+}
+
+int SourceFieldIndex(const QString& ASourceFile, const TQClass_Table& ATable, const QString& AName) {
+    const int Index = ATable.FindFieldIndex(AName);
+    if (Index < 0)
+        SourceError(ASourceFile, QStringLiteral("the table %1 has no field %2").arg(ATable.StructureDescriptor(), AName));
+    return Index;
+}
+
+const TQClass_FieldDef& FieldAt(const TQClass_Table& ATable, int AIndex) {
+    return *ATable.TableStructure()->GetFieldDefs()->FieldDef(AIndex);
+}
+
+// The measuring points of the saved objects: object name, table and INVNAME → inventory id and investigation type.
+using TMeasuringPoints = QHash<QString, QPair<QString, QString>>;
+
+QString PointKey(const QString& AObject, const QString& ATable, const QString& AName) {
+    return AObject + QLatin1Char('\t') + ATable.toUpper() + QLatin1Char('\t') + AName;
+}
+
+// Fills the new object's tables from the source: the general data through the object's general-data fields (so
+// that the register takes over its name and coordinates), every other record appended as new.
+void FillObject(const QString& ASourceFile, TQClass_QuarvoObject& AObject, const QJsonObject& ATables) {
+    for (auto It = ATables.begin(); It != ATables.end(); ++It) {
+        TQClass_Table* Table = AObject.TABLES_TableNeeded(It.key());
+        if (!Table)
+            SourceError(ASourceFile, QStringLiteral("the object type %1 has no table %2")
+                                         .arg(AObject.ObjectDescriptor(), It.key()));
+        const int Type = Table->TableStructure()->GetDescription()->Tab_Type();
+        const QJsonArray Rows = It.value().toArray();
+        if (Type == 1) {
+            if (Rows.size() != 1) SourceError(ASourceFile, QStringLiteral("the general data %1 take one record").arg(It.key()));
+            const QJsonObject Row = Rows.first().toObject();
+            for (auto Value = Row.begin(); Value != Row.end(); ++Value) {
+                const TQClass_FieldDef& Field = FieldAt(*Table, SourceFieldIndex(ASourceFile, *Table, Value.key()));
+                AObject.GENDATA_SetFieldContent(Value.key(), RecordText(ASourceFile, Field, Value.value()), true);
+            }
+            continue;
+        }
+        const int InvIDField = (Type == 8 || Type == 9) ? Table->FindFieldIndex(QStringLiteral("INVID")) : -1;
+        for (const QJsonValue& RowValue : Rows) {
+            const QJsonObject Row = RowValue.toObject();
+            const QString InvID = InvIDField >= 0 ? AObject.TABLES_GetNewInvID(Table) : QString();
+            TQClass_Record* Record = Table->TableData()->AppendRecord(Table->TableData()->RecordIDs_GetFreeRecordID(), true);
+            if (InvIDField >= 0) Record->SetValue(InvIDField, InvID);
+            for (auto Value = Row.begin(); Value != Row.end(); ++Value) {
+                const int Index = SourceFieldIndex(ASourceFile, *Table, Value.key());
+                Record->SetValue(Index, RecordText(ASourceFile, FieldAt(*Table, Index), Value.value()));
+            }
+        }
+        Table->TableData()->WasUpdateC = true;
+    }
+}
+
+// Notes the inventory ids of the saved object's sample and filter records under their INVNAME.
+void NoteMeasuringPoints(const QString& AName, const TQClass_QuarvoObject& AObject, const QJsonObject& ATables,
+                         TMeasuringPoints& APoints) {
+    for (auto It = ATables.begin(); It != ATables.end(); ++It) {
+        const TQClass_Table* Table = AObject.TABLES_FindTable(It.key());
+        if (!Table) continue;
+        const QString InvType = Table->TableStructure()->GetDescription()->Tab_InvestigationType();
+        const int InvID = Table->FindFieldIndex(QStringLiteral("INVID"));
+        const int InvName = Table->FindFieldIndex(QStringLiteral("INVNAME"));
+        if (InvType.isEmpty() || InvID < 0 || InvName < 0) continue;
+        for (int r = 0; r < Table->RecordCount(); ++r) {
+            const TQClass_Record* Record = Table->GetRecord(r);
+            if (!Record->GetValue(InvID).isEmpty())
+                APoints.insert(PointKey(AName, It.key(), Record->GetValue(InvName)), {Record->GetValue(InvID), InvType});
+        }
+    }
+}
+
+void WriteMeasurements(const QString& ASourceFile, TQClass_Database& ADatabase, const QJsonObject& ASource,
+                       const TMeasuringPoints& APoints) {
+    const QString Descriptor = ASource.value(QLatin1String("dataType")).toString();
+    const TQClass_MeasurementDataType* DataType = ADatabase.MeasurementDescription()->DATATYPE_ROOT_FindDataType(Descriptor);
+    if (!DataType) SourceError(ASourceFile, QStringLiteral("the database has no data type %1").arg(Descriptor));
+    const QString PointName = ASource.value(QLatin1String("measuringPoint")).toString();
+    const auto Point = APoints.constFind(PointKey(ASource.value(QLatin1String("object")).toString(),
+                                                  ASource.value(QLatin1String("table")).toString(), PointName));
+    if (Point == APoints.constEnd()) SourceError(ASourceFile, QStringLiteral("no measuring point %1").arg(PointName));
+    const QTime Time = QTime::fromString(ASource.value(QLatin1String("time")).toString(), QStringLiteral("hh:mm"));
+    if (!Time.isValid()) SourceError(ASourceFile, QStringLiteral("the time of %1 is not hh:mm").arg(PointName));
+
+    auto Table = CreateRoot<TQClass_Table>();
+    TQClass_FieldDefs& Fields = *Table->TableStructure()->GetFieldDefs();
+    DataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable, Fields);
+    if (DataType->INFO_UseTimeStamp()) Fields.MES_ChangeSMPDateField(true);
+    const int DateField = Table->FindFieldIndex(QStringLiteral("SMPDATE"));
+    QList<int> Parameters;
+    for (const QJsonValue& Name : ASource.value(QLatin1String("fields")).toArray())
+        Parameters << SourceFieldIndex(ASourceFile, *Table, Name.toString());
+    const TDateTime TimeOfDay = EncodeTime(quint16(Time.hour()), quint16(Time.minute()), 0, 0);
+    for (const QJsonValue& RowValue : ASource.value(QLatin1String("values")).toArray()) {
+        const QJsonArray Row = RowValue.toArray();
+        if (Row.size() != Parameters.size() + 1)
+            SourceError(ASourceFile, QStringLiteral("a reading of %1 has not a date and %2 values").arg(PointName).arg(Parameters.size()));
+        const TDateTime Date = SourceDate(ASourceFile, Row.at(0).toString());
+        TQClass_Record& Record = *Table->TableData()->AppendRecord();
+        Record.SetValue(QStringLiteral("INVID"), Point->first);
+        Record.SetValue(QStringLiteral("INV_TYPE"), Point->second);
+        Record.SetValue(QStringLiteral("SMPNAME"), PointName);
+        if (FieldAt(*Table, DateField).IsTimeStampField()) {
+            Record.SetValueTimeStamp(DateField, Date + TimeOfDay);
+        } else {
+            Record.SetValueDate(DateField, Date);
+            Record.SetValueTime(Table->FindFieldIndex(QStringLiteral("SMPTIME")), TimeOfDay);
+        }
+        for (int p = 0; p < Parameters.size(); ++p) Record.SetValueReal(Parameters[p], Row.at(p + 1).toDouble());
+        Record.SetRecordState(TRecordState::trst_new);
+    }
+    auto Writer = CreateRoot<TQClass_DBData_Measurements>();
+    // a cancel of its progress window ends the demo as an error does
+    if (!Writer->InsertMesTableData(ADatabase, *DataType, *Table, 2393, {TMESSaveOption::msop_NewSMPID}))
+        throw EQuarvoError::CreateRes(8955);
+}
+
+// The object types of the system library, and its root data types for the investigation types that list them.
+void InstallSystemLibrary(TQClass_Database& ADatabase) {
+    const TQClass_ObjectTypes& ObjectTypes = *QuarvoObjectTypeDefinitions->ObjectTypes();
+    for (int i = 0; i < ObjectTypes.Count(); ++i) ADatabase.OBJECTTYPE_Register(ObjectTypes.ObjectType(i)->Descriptor(), nullptr, {});
+    const TQClass_MeasurementDescription& System = *QuarvoMeasurementDescription;
+    const TQClass_MeasurementDataTypes& Roots = *System.DataTypes();
+    for (int i = 0; i < Roots.Count(); ++i) {
+        const TQClass_MeasurementDataType& Root = *Roots.DataType(i);
+        if (ADatabase.MeasurementDescription()->DATATYPE_ROOT_FindDataType(Root.Descriptor())) continue;
+        TStringList InvTypes;
+        for (int t = 0; t < System.InvTypes()->Count(); ++t)
+            if (System.InvTypes()->InvType(t)->HasDataType(Root.Descriptor()))
+                InvTypes.Add(System.InvTypes()->InvType(t)->Descriptor());
+        ADatabase.MEASUREMENTS_ROOT_AddDataType(Root, {}, InvTypes, nullptr);
+    }
+}
+
+} // namespace
+
+QString CreateDemoProject(TQClass_Database& ADatabase, const QString& ASourceFile) {
+    const QJsonObject Source = ReadJsonSource(ASourceFile);
+    const QJsonObject ProjectSource = Source.value(QLatin1String("project")).toObject();
+    const auto Text = [&](const char* AKey) { return ProjectSource.value(QLatin1String(AKey)).toString(); };
+    QString ProjectID = Text("id");
+    TQDOBASDatabase& Connection = ADatabase.Connection();
+    Connection.QDO_BeginTransaction();
+    try {
+        if (!QuarvoObjectTypeDefinitions || !QuarvoMeasurementDescription)
+            throw EQuarvoError::CreateStr(QStringLiteral("IERR:the system library is not loaded"));
+        InstallSystemLibrary(ADatabase);
+        auto Params = CreateRoot<TQClass_ProjectParams>();
+        QString Error;
+        if (!ADatabase.PRJMAN_PrepareProjectParams(*Params, ProjectID, Text("name"), Text("author"), {}, {}, Text("title"),
+                                                   Text("client"), {}, {}, {}, {}, Error))
+            throw EQuarvoError::CreateStr(Error);
+        ADatabase.PROJECT_Create(*Params);
+
+        auto Objects = CreateRoot<TQClass_DBData_Object>();
+        TMeasuringPoints Points;
+        for (const QJsonValue& ObjectValue : Source.value(QLatin1String("objects")).toArray()) {
+            const QJsonObject ObjectSource = ObjectValue.toObject();
+            const QJsonObject Tables = ObjectSource.value(QLatin1String("tables")).toObject();
+            const int Number =
+                Objects->OBJECT_New(ADatabase, ObjectSource.value(QLatin1String("objectType")).toString(), ProjectID);
+            auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+            Objects->OBJECT_LoadData(ADatabase, *Object, ProjectID, Number);
+            FillObject(ASourceFile, *Object, Tables);
+            Objects->OBJECT_SaveData(ADatabase, *Object,
+                                     {TPJO_SaveLOCOption::slo_CalcUpdateFlags, TPJO_SaveLOCOption::slo_History});
+            NoteMeasuringPoints(ObjectSource.value(QLatin1String("name")).toString(), *Object, Tables, Points);
+        }
+        for (const QJsonValue& Measurements : Source.value(QLatin1String("measurements")).toArray())
+            WriteMeasurements(ASourceFile, ADatabase, Measurements.toObject(), Points);
+    } catch (const std::exception& E) {
+        try {
+            Connection.QDO_RollbackTransaction();
+        } catch (const std::exception&) {
+            // the error that stopped the demo is the one to report
+        }
+        ReRaiseWithMessageRes(E, 2, 1990, {ProjectID, Text("name")}, TQuarvoErrorCategorie::EC_Unknown, -1);
+    }
+    Connection.QDO_CommitTransaction();
+    return ProjectID;
+}
+
+} // namespace quarvo

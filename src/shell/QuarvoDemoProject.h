@@ -1,0 +1,31 @@
+// The demo project of a new installation: boreholes, a well and the groundwater levels of its filter, read from a
+// readable source (resources/demo/demo.json) and written through the program's own classes, as a user's own data
+// is: the system library's object types and measurement data types made known to the database, the project
+// created by the project manager, each object created, loaded, filled and saved as a site object, and the
+// measurements written by the measurement writer.
+//
+// The source:
+//   { "project": {"id" (six characters: capitals A-Z and digits), "name", "author", "client", "title"},
+//     "objects": [ {"name", "objectType",
+//                   "tables": { "<table descriptor>": [ {"<field>": value, ...}, ... ], ... } }, ... ],
+//     "measurements": [ {"object" (an object's name), "table" (its filter or sample table), "measuringPoint" (the
+//                        INVNAME of the record there), "dataType", "time" ("hh:mm"),
+//                        "fields": [parameter names], "values": [ ["yyyy-mm-dd", value, ...], ... ] }, ... ] }
+// Values are JSON numbers, or texts; a date field takes a text "yyyy-mm-dd". The first table of the general data
+// fills the object's general data; a record of a sample or filter table (table types 8 and 9) gets a new
+// inventory id of the object.
+#pragma once
+
+#include <QString>
+
+namespace quarvo {
+
+class TQClass_Database;
+
+// Creates the demo project of the source in the open database, in one transaction: a failure rolls every row of it
+// back and raises the error with the line 1990 (project id and name); the tables of the object types and data
+// types that a database without transactional table changes made stay. Needs the system library loaded (the
+// object types and data types come from it). Returns the project id.
+QString CreateDemoProject(TQClass_Database& ADatabase, const QString& ASourceFile);
+
+} // namespace quarvo

@@ -1,0 +1,273 @@
+// The demo project of a new installation, made from resources/demo/demo.json: by the first-start installation in
+// a new Demo.sqlite, and by the same creation code on the PostgreSQL server of ./dev test.
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_ProjectParams.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_Database.h"
+#include "definitions/QuarvoGlobalRoots.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "objects/persistence/TQClass_DBData_Object.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "shell/QuarvoDemoProject.h"
+#include "shell/TQuarvoOM.h"
+#include "shell/QuarvoInstallation.h"
+#include "database/DatabaseTestSupport.h"
+#include "support/SystemLibraryFixture.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTreeWidgetItem>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace quarvo;
+
+namespace {
+
+const QString DemoSource = QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/demo.json");
+const QString SyslibSources = QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib");
+
+QByteArray Hash(const QString& AFile) {
+    QFile File(AFile);
+    return File.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(File.readAll(), QCryptographicHash::Sha256)
+                                          : QByteArray();
+}
+
+// The objects of the project as "name (type)", in object-number order.
+QStringList ObjectNames(TQClass_Database& ADatabase, const QString& AProjectID) {
+    auto List = CreateRoot<TQClass_Table>();
+    ADatabase.PROJECT_GetLocationList(AProjectID, *List);
+    QStringList Names;
+    for (int i = 0; i < List->RecordCount(); ++i)
+        Names << List->GetRecord(i)->GetValue(QStringLiteral("LONGNAME")) + QStringLiteral(" (") +
+                     List->GetRecord(i)->GetValue(QStringLiteral("LOCTYPE")) + QLatin1Char(')');
+    return Names;
+}
+
+// The values of a field in every record of the object's table.
+QStringList Column(const TQClass_QuarvoObject& AObject, const char* ATable, const char* AField) {
+    QStringList Values;
+    const TQClass_Table* Table = AObject.TABLES_FindTable(QLatin1String(ATable));
+    for (int i = 0; Table && i < Table->RecordCount(); ++i) Values << Table->GetRecord(i)->GetValue(QLatin1String(AField));
+    return Values;
+}
+
+// The demo project as the source gives it, read back from the open database.
+void ExpectDemoProject(TQClass_Database& ADatabase) {
+    const TQClass_ProjectParams* Project = ADatabase.ProjectList()->FindProjectParams(QStringLiteral("DEMO01"));
+    ASSERT_NE(Project, nullptr);
+    EXPECT_EQ(Project->PrjName(), QStringLiteral("Demo"));
+    EXPECT_EQ(ObjectNames(ADatabase, QStringLiteral("DEMO01")),
+              QStringList({"BH 1 (QVBORE)", "BH 2 (QVBORE)", "BH 3 (QVBORE)", "BH 4 (QVBORE)", "BH 5 (QVBORE)",
+                           "GWM 1 (QVBORE)"}));
+
+    auto Loader = CreateRoot<TQClass_DBData_Object>();
+    auto Borehole = TQClass_QuarvoObject::Database_Create(&ADatabase);
+    Loader->OBJECT_LoadData(ADatabase, *Borehole, QStringLiteral("DEMO01"), 1);
+    EXPECT_EQ(Borehole->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), QStringLiteral("BH 1"));
+    EXPECT_DOUBLE_EQ(Borehole->GENDATA_GetFieldContentReal(QStringLiteral("XCOORD")), 533412.6);
+    EXPECT_DOUBLE_EQ(Borehole->GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDB")), 164.82);
+    EXPECT_DOUBLE_EQ(Borehole->GENDATA_GetFieldContentReal(QStringLiteral("GWSTRIKE")), 3.9);
+    EXPECT_DOUBLE_EQ(Borehole->GENDATA_GetFieldContentReal(QStringLiteral("GWREST")), 3.4);
+    EXPECT_EQ(Borehole->GENDATA_GetFieldContent(QStringLiteral("EPSG")), QStringLiteral("25832"));
+    EXPECT_EQ(Borehole->GENDATA_GetFieldContent(QStringLiteral("DRILLBEG")), QStringLiteral("10.03.2025"));
+    EXPECT_EQ(Column(*Borehole, "QVBLAYER", "SOILNAME"), QStringList({"TOP", "SI", "SA", "GR", "CL", "SST"}));
+    EXPECT_EQ(Column(*Borehole, "QVBSMPL", "INVNAME"), QStringList({"BH1/1", "BH1/2", "BH1/3"}));
+    // each sample is a measuring point of the borehole with an inventory id of its own
+    const QStringList Samples = Column(*Borehole, "QVBSMPL", "INVID");
+    EXPECT_EQ(Samples.size(), 3);
+    EXPECT_EQ(QSet<QString>(Samples.begin(), Samples.end()).size(), 3);
+    for (const QString& InvID : Samples) EXPECT_EQ(InvID.size(), 16) << InvID.toStdString();
+
+    auto Well = TQClass_QuarvoObject::Database_Create(&ADatabase);
+    Loader->OBJECT_LoadData(ADatabase, *Well, QStringLiteral("DEMO01"), 6);
+    EXPECT_EQ(Column(*Well, "QVBSCRN", "INVNAME"), QStringList({"GWM 1 F1"}));
+    EXPECT_EQ(Column(*Well, "QVBCASE", "ELCODE"), QStringList({"RISER", "SCREEN", "SUMP"}));
+    const TQClass_MeasurementDataType* Levels =
+        ADatabase.MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"));
+    ASSERT_NE(Levels, nullptr);
+    EXPECT_EQ(ADatabase.MEASUREMENTS_CountRecords(*Levels), 56);
+    EXPECT_EQ(ADatabase.MEASUREMENTS_CountFieldValues(*Levels, QStringLiteral("DEPTHW")), 56);
+}
+
+class DemoProjectTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        RegisteredHooks = DemoProjectHooks().size();
+        ASSERT_TRUE(Folder.isValid());
+        DataFolder = Folder.path() + QLatin1Char('/');
+        InitQuarvoConfig({QStringLiteral("-af") + Folder.path()});
+        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) {
+            const auto* Error = dynamic_cast<const EQuarvoError*>(&E);
+            Shown << (Error ? Error->Errors().Text() : QString::fromUtf8(E.what()));
+        };
+    }
+    void TearDown() override {
+        DemoProjectHooks().resize(RegisteredHooks);
+        FreeSystemLibrary();
+        FreeGlobalRoots();
+        QuarvoTest::TearDown();
+    }
+    // The global roots and the system library of the installation, as the main window makes them.
+    void LoadLibrary() {
+        test::UseSystemLibraryFolder(DataFolder + QStringLiteral("SYSLIB"));
+        CreateGlobalRoots();
+        LoadSystemLibrary(false);
+    }
+    // The database "Demo" of the installation, opened.
+    std::unique_ptr<TQClass_Database> OpenDemo() {
+        auto Database = CreateRoot<TQClass_Database>();
+        Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("Demo"));
+        EXPECT_TRUE(Database->INIT_OpenPhysicalLink(QString(), QString(), true));
+        return Database;
+    }
+
+    QTemporaryDir Folder;
+    QString DataFolder;
+    QStringList Shown;
+    size_t RegisteredHooks = 0;
+};
+
+TEST_F(DemoProjectTest, TheFirstStartMakesTheDemoProjectRunsTheHooksAndALaterStartChangesNothing) {
+    QStringList Hooked;
+    DemoProjectHooks().push_back([&](TQClass_Database& ADatabase, const QString& AProjectID) {
+        Hooked << AProjectID + QLatin1Char(' ') + ADatabase.DatabaseName();
+    });
+    CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
+    EXPECT_EQ(Shown, QStringList());
+    EXPECT_EQ(Hooked, QStringList({"DEMO01 Demo"}));
+    // the system library was loaded for the demo only
+    EXPECT_FALSE(SystemLibraryLoaded);
+    {
+        LoadLibrary();
+        auto Database = OpenDemo();
+        ExpectDemoProject(*Database);
+    }
+    const QByteArray Before = Hash(DataFolder + QStringLiteral("Demo.sqlite"));
+    CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
+    EXPECT_EQ(Hash(DataFolder + QStringLiteral("Demo.sqlite")), Before);
+    EXPECT_EQ(Hooked.size(), 1);
+}
+
+// The texts of the item's children, the item expanded first.
+QStringList ChildTexts(QTreeWidgetItem* AItem) {
+    QStringList Texts;
+    if (!AItem) return Texts;
+    AItem->setExpanded(true);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < AItem->childCount(); ++i) Texts << AItem->child(i)->text(0);
+    return Texts;
+}
+
+// The item at the path of texts below AItem, each level expanded; none when a level lacks the text.
+QTreeWidgetItem* ItemAt(QTreeWidgetItem* AItem, const QStringList& APath) {
+    for (const QString& Text : APath) {
+        const qsizetype At = ChildTexts(AItem).indexOf(Text);
+        if (At < 0) return nullptr;
+        AItem = AItem->child(int(At));
+    }
+    return AItem;
+}
+
+TEST_F(DemoProjectTest, TheDatabaseTreeListsTheDemoProjectWithItsBoreholes) {
+    CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
+    ASSERT_EQ(Shown, QStringList());
+    DoneQuarvoConfig();
+    ExecModalHandler = [](QDialog&) { return mrOk; };
+    TQuarvoOM Window({QStringLiteral("-af") + Folder.path()});
+    Window.show();
+    QElapsedTimer Timer;
+    Timer.start();
+    while (!Window.FinalInitDone() && Window.LastStartError().isEmpty() && Timer.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(Window.FinalInitDone()) << Window.LastStartError().toStdString();
+    QTreeWidgetItem* Project = ItemAt(Window.DatabaseTree()->topLevelItem(0), {"Demo", "Demo"});
+    ASSERT_NE(Project, nullptr);
+    EXPECT_EQ(ChildTexts(ItemAt(Project, {"Objects", "Borehole"})),
+              QStringList({"BH 1", "BH 2", "BH 3", "BH 4", "BH 5", "GWM 1"}));
+    // the samples and the well screen as measuring points
+    const QStringList Samples = ChildTexts(ItemAt(Project, {"Measurement points", "Sample"}));
+    ASSERT_EQ(Samples.size(), 15) << Samples.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(Samples[0].endsWith(QStringLiteral("BH1/1 (1 - 1.3)"))) << Samples[0].toStdString();
+    const QStringList Screens = ChildTexts(ItemAt(Project, {"Measurement points", "Well screen"}));
+    ASSERT_EQ(Screens.size(), 1);
+    EXPECT_TRUE(Screens[0].endsWith(QStringLiteral("GWM 1 F1 (4 - 8)"))) << Screens[0].toStdString();
+}
+
+// A source that fails at its last object: the error is shown, and the database keeps its system tables and no
+// row of the project, which a later creation can then make whole.
+TEST_F(DemoProjectTest, AFailureIsShownAndLeavesTheNewDatabaseEmptyAndUsable) {
+    QFile Good(DemoSource);
+    ASSERT_TRUE(Good.open(QIODevice::ReadOnly));
+    QByteArray Broken = Good.readAll();
+    Broken.replace("\"QVBSCRN\": [", "\"NOTABLE\": [");
+    const QString BrokenSource = Folder.filePath(QStringLiteral("broken.json"));
+    QFile BrokenFile(BrokenSource);
+    ASSERT_TRUE(BrokenFile.open(QIODevice::WriteOnly));
+    BrokenFile.write(Broken);
+    BrokenFile.close();
+    bool Hooked = false;
+    DemoProjectHooks().push_back([&](TQClass_Database&, const QString&) { Hooked = true; });
+
+    CreateFirstStartInstallation(DataFolder, SyslibSources, BrokenSource);
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_TRUE(Shown[0].contains(QStringLiteral("NOTABLE"))) << Shown[0].toStdString();
+    EXPECT_TRUE(Shown[0].contains(GetTextFmt(1990, {QStringLiteral("DEMO01"), QStringLiteral("Demo")})))
+        << Shown[0].toStdString();
+    EXPECT_FALSE(Hooked);
+
+    LoadLibrary();
+    auto Database = OpenDemo();
+    EXPECT_EQ(Database->ProjectList()->FindProjectParams(QStringLiteral("DEMO01")), nullptr);
+    EXPECT_EQ(ObjectNames(*Database, QStringLiteral("DEMO01")), QStringList());
+    CreateDemoProject(*Database, DemoSource);
+    Database->QuarvoClose();
+    ASSERT_TRUE(Database->INIT_OpenPhysicalLink(QString(), QString(), true));
+    ExpectDemoProject(*Database);
+}
+
+// The creation code on a PostgreSQL database of its own schema.
+TEST_F(DemoProjectTest, TheSameCreationMakesTheDemoProjectOnPostgreSQL) {
+    QUARVO_REQUIRE_POSTGRES();
+    QString User;
+    const QString Server = test::PostgresConnectionString(&User) + QStringLiteral(";USER_NAME=") + User;
+    TQDODatabase Admin(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("DemoAdmin"));
+    Admin.QDO_Open(Server, true);
+    Admin.QDO_ExecDirect(QStringLiteral("SET client_min_messages = warning"));
+    Admin.QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS DEMOTEST CASCADE"));
+    Admin.QDO_ExecDirect(QStringLiteral("CREATE SCHEMA DEMOTEST"));
+    test::GenerateDefaultSystemLibrary(DataFolder + QStringLiteral("SYSLIB"));
+    LoadLibrary();
+    {
+        auto Database = CreateRoot<TQClass_Database>();
+        Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("DemoPG"));
+        TQDOBASDatabase& Connection = Database->Connection();
+        Connection.SetShowQDOCursor(false);
+        Connection.DatabaseSettings().SetConnectionString(TQDO_DataBaseType::FDC_DataBase, Server);
+        Connection.DatabaseSettings().SetSchema(QStringLiteral("DEMOTEST"));
+        ASSERT_TRUE(Database->INIT_OpenPhysicalLink(QString(), QString(), true));
+        EXPECT_EQ(CreateDemoProject(*Database, DemoSource), QStringLiteral("DEMO01"));
+        Database->QuarvoClose();
+        ASSERT_TRUE(Database->INIT_OpenPhysicalLink(QString(), QString(), true));
+        ExpectDemoProject(*Database);
+        Database->QuarvoClose();
+    }
+    Admin.QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS DEMOTEST CASCADE"));
+}
+
+} // namespace
