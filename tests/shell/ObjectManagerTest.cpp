@@ -661,7 +661,7 @@ TEST_F(ObjectManagerTest, ExpandingTheAllObjectsQueryShowsTheProjectsObjectsWith
         EXPECT_EQ(Node->LOC_ID(), C.Number);
         EXPECT_EQ(Node->GetQueryTemplateObjectID(),
                   QStringLiteral("PRJ001%1???000").arg(C.Number, 4, 10, QLatin1Char('0')));
-        EXPECT_EQ(Node->GetObjectPrjDef(), AllObjects.QPrjDefItem);
+        EXPECT_EQ(Node->GetObjectPrjDef(), AllObjects.QPrjDefItem());
     }
     EXPECT_EQ(AllObjects.GetLocationNode(QStringLiteral("PRJ002"), 1), nullptr) << "another project's object";
 
@@ -869,7 +869,7 @@ TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsThePointsOfItsTypeWithTheirDe
     EXPECT_EQ(First->PRJ_ID(), QStringLiteral("PRJ001"));
     EXPECT_EQ(First->LOC_ID(), 1);
     EXPECT_EQ(First->INV_TYPE(), QStringLiteral("FIL"));
-    EXPECT_EQ(First->GetObjectPrjDef(), FilterQuery.QPrjDefItem);
+    EXPECT_EQ(First->GetObjectPrjDef(), FilterQuery.QPrjDefItem());
     EXPECT_EQ(First->DefaultMethod, TMethodIdent::CWT_MESEditor);
     EXPECT_EQ(FilterQuery.GetMesPointsNode(), &MesPoints);
 
@@ -1019,7 +1019,7 @@ TEST_F(ObjectManagerTest, TheSelectionNodesAreMadeOnceWithRunTimeGroupsThatShowT
     EXPECT_EQ(Objects->GetImageIndex(), 126);
     EXPECT_EQ(static_cast<TQOM_Elementar*>(Single->At(1))->ClassImageIndex(), 158);
     EXPECT_NE(dynamic_cast<TQOMDB_MesQuery*>(Single->At(1)), nullptr);
-    EXPECT_EQ(Objects->QPrjDefItem->Obj_Desc(), QStringLiteral("LOCEXGRP"));
+    EXPECT_EQ(Objects->QPrjDefItem()->Obj_Desc(), QStringLiteral("LOCEXGRP"));
     EXPECT_TRUE(Objects->ParentIsGroup());
 
     TQOMDB_ObjectQuery* Unnamed = Site().AddRuntimeLocGroup(*Selection, QString(), 193);
@@ -1177,7 +1177,7 @@ TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsItsValueSelectionsAfterItsPoi
     EXPECT_EQ(Selection.GetImageIndex(), 119);
     EXPECT_FALSE(Selection.GetTreeViewUI_NodeHasChildren());
     EXPECT_EQ(Selection.DefaultMethod, TMethodIdent::CWT_MESEditor);
-    EXPECT_EQ(Selection.GetObjectPrjDef(), Points.QPrjDefItem);
+    EXPECT_EQ(Selection.GetObjectPrjDef(), Points.QPrjDefItem());
     // A run-time group is no query the user may change: no selection editing.
     EXPECT_EQ(Commands(Selection), QStringList({GetText(6210), GetText(2277)}));
 }
@@ -1597,14 +1597,9 @@ TEST_F(ObjectTypeQueryTest, EmptyObjectAndMeasuringPointTypeQueriesAreLeftOutWhe
     }
     // A type query whose run fails cannot tell: it stays, the other queries still show, and its own expansion
     // reports the error.
-    // The shown node of the filter type refers to its query item, which is therefore switched over as the setting
-    // would have made it rather than freed and made again.
     Settings.SetHideEmptyMesPointTypes(true);
-    Queries.QUERREL_HasInvTypeQuery(QStringLiteral("FIL"))
-        ->Query()
-        ->GetQueryConfig()
-        ->ConfigSysExecute()
-        ->SetOnlyIfResultsExists(true);
+    Queries.FreeI(Queries.QUERREL_HasInvTypeQuery(QStringLiteral("FIL")));
+    Database.QUERY_AddInvTypeQuery(QStringLiteral("FIL"), Queries);
     TQDOBASDatabase& Connection = Database.Connection();
     Connection.QDO_ExecDirect(QStringLiteral("DROP TABLE ") +
                               Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_FILREG")));

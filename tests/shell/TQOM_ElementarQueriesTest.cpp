@@ -77,6 +77,21 @@ TEST_F(QueryNodeTest, AQueryNodeWithoutImageTakesTheImageOfItsDefinitionsKind) {
     Parent->TreeViewUI_RemoveChildNodes();
 }
 
+// A definition that its list frees while the node is shown leaves the node without definition and query.
+TEST_F(QueryNodeTest, AShownQueryNodeOutlivesItsDefinition) {
+    TQClass_PrjDefItem& Item = Definition(QStringLiteral("LOCQUERY"), TQQ_QueryExecuteType::qqqet_sqlselect);
+    Item.Query()->Executed = true;
+    TQOMDB_ObjectQuery* Node = Parent->AddLocQueryKnoten(&Item, -1);
+    ASSERT_EQ(Node->GetObjectPrjDef(), &Item);
+    Definitions.clear();
+    EXPECT_EQ(Node->GetObjectPrjDef(), nullptr);
+    EXPECT_EQ(Node->GetObjectQuery(), nullptr);
+    EXPECT_EQ(Node->GetUserClassName(), QString());
+    EXPECT_EQ(Node->GetHint(), QString());
+    Node->BeforeRefresh();
+    Parent->Refresh(true, false);
+}
+
 TEST_F(QueryNodeTest, AProjectFilterSkipsTheObjectsOfOtherProjectsWhereverTheyStand) {
     TQClass_PrjDefItem& Item = Definition(QStringLiteral("LOCQUERY"), TQQ_QueryExecuteType::qqqet_sqlselect);
     TQClass_QQQuery& Query = *Item.Query();
