@@ -430,7 +430,17 @@ TEST_F(ObjectManagerTest, ARefusingCommandWindowKeepsTheProgramOpenAndANormalClo
     Form->RefuseDestroy = false;
     StartUpFinished = true;
     QuarvoConfig->ProjectHistoryList.Add(QStringLiteral("1,Site,PRJ001,Harbour"));
+    QuarvoConfig->LayoutTypesList.Add(QStringLiteral("Log=A4"));
+    // The mask types that the start reads; one without "=" is a name with an empty value.
+    QuarvoConfig->MaskTypesList.Add(QStringLiteral("BORE=Standard"));
+    QuarvoConfig->MaskTypesList.Add(QStringLiteral("WELL"));
     EXPECT_TRUE(Window->close());
+    TStringList MaskTypes;
+    UserRegReadSectionValues(QStringLiteral("ChildWindows\\LOCEDIT"), QStringLiteral("Masktypes"), MaskTypes);
+    EXPECT_EQ(MaskTypes.ToQStringList(), QStringList({"BORE=Standard", "WELL="}));
+    EXPECT_EQ(UserRegReadString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("LayoutTypes"),
+                                QStringLiteral("Log"), QString()),
+              QStringLiteral("A4"));
     const QString MainKey = QStringLiteral("ChildWindows\\QUARVOMAIN");
     EXPECT_GE(UserRegReadInteger(MainKey, QString(), QStringLiteral("ObjectsWidth"), -1), 0);
     EXPECT_TRUE(UserRegReadString(MainKey, QString(), QStringLiteral("PositionProfile"), QString())
