@@ -9,8 +9,8 @@
 //
 // Silent mode (SilentAutomation): the handlers of install object type, choose graphic link database, input query
 // parameters and query sequence answer false at once; every other dialog is silenced by ExecModal. The install
-// question also answers false while the main window is not shown. The handlers
-// catch nothing: a dialog's error goes to the layer that asked.
+// question also answers false while the main window is not shown. The handlers catch nothing: a dialog's error
+// goes to the layer that asked.
 #pragma once
 
 #include "runtime/ui/TQuarvoUIBridge.h"

@@ -123,7 +123,8 @@ TEST_F(ProgramTest, FirstStartCreatesTheInstallationAndAStartAfterItChangesNoneO
 // named once in the log; the start goes on without them.
 TEST_F(ProgramTest, AStartWithAPluginConfigurationAndABuildListNamesEachOnceInTheLogAndGoesOn) {
     RunOnce();
-    for (const QString& File : {DataFolder() + QStringLiteral("CONFIG/plugins.cfg"), DataFolder() + QStringLiteral("builds.qol")}) {
+    for (const QString& File :
+         {DataFolder() + QStringLiteral("CONFIG/plugins.cfg"), DataFolder() + QStringLiteral("builds.qol")}) {
         QFile F(File);
         ASSERT_TRUE(F.open(QIODevice::WriteOnly)) << File.toStdString();
         F.write("not read yet");

@@ -181,7 +181,9 @@ TEST_F(UIHandlerHooksTest, TheFourSilentHandlersAnswerFalseWithoutAsking) {
 TEST_F(UIHandlerHooksTest, TheInstallQuestionWaitsForAShownMainWindow) {
     int Asked = 0;
     QuarvoUIHandlerHooks().ObjectTypeDownloadDialog = [&](const QString&, const QString&) { return ++Asked, true; };
-    const auto Ask = [] { return QuarvoUIBridge().UIOnInstallObjectType(QStringLiteral("BORE"), QStringLiteral("Borehole")); };
+    const auto Ask = [] {
+        return QuarvoUIBridge().UIOnInstallObjectType(QStringLiteral("BORE"), QStringLiteral("Borehole"));
+    };
     MainWindow.hide();
     EXPECT_FALSE(Ask()) << "hidden in the notification area";
     MainWindow.showMinimized();
@@ -362,7 +364,8 @@ TEST_F(QuarvoTest, TheInstallQuestionIsAskedAfterAShownStartButNotAfterAStartInT
         QStringList Arguments = {QStringLiteral("-af") + Folder.path()};
         if (Tray) Arguments << QStringLiteral("-ti");
         InitQuarvoConfig(Arguments);
-        CreateFirstStartInstallation(Folder.path() + QLatin1Char('/'), QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib"));
+        CreateFirstStartInstallation(Folder.path() + QLatin1Char('/'),
+                                     QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib"));
         DoneQuarvoConfig();
         QStringList Asked;
         QuarvoUIHandlerHooks().ObjectTypeDownloadDialog = [&](const QString& ADescriptor, const QString&) {

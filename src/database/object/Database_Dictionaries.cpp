@@ -148,8 +148,8 @@ void TQClass_Database::DICTIONARY_LoadDataTypesDictionaries() {
             // The object type of the data type's first investigation type is offered for installation once per
             // open database when the system library lacks it. Whether the user can be asked at all (a shown main
             // window, no automation) is the bridge's decision.
-            const QString objectType =
-                ObjectTypeDefinitions()->FindObjectTypeDescriptorForInvType(dataType->INFO_FindFirstInvTypeDescriptor());
+            const QString objectType = ObjectTypeDefinitions()->FindObjectTypeDescriptorForInvType(
+                dataType->INFO_FindFirstInvTypeDescriptor());
             if (!objectType.isEmpty() && FDatDictObjectTypes->IndexOf(objectType) < 0) {
                 FDatDictObjectTypes->Add(objectType);
                 ObjectTypeDefinitions()->CheckInstallObjectType(objectType);
