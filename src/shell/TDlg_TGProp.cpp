@@ -126,7 +126,12 @@ bool ExecutePropertiesDialog(TQ_Quarvo* Object, const QString& Caption, TQ_Quarv
     if (!Object) return false;
     std::unique_ptr<TQ_Quarvo> Backup;
     int Result = mrNone;
-    {
+    // Every end but OK takes the object back to its backup, also an error of the modal run: the object would keep
+    // half-made edits. The form is gone by then, so no frame writes into the object after it is restored.
+    const auto Restore = [&] {
+        if (Backup && !EditOptions.Contains(trpop_EditWithoutBackup)) Object->AssignClass(Backup.get());
+    };
+    try {
         TDlg_TGProp Form;
         Form.ClassEditPanel->InitLink(MsgHandler, MsgIdent, false);
         if (EditOptions.Contains(trpop_EffectDesign)) Form.AddModalTransition();
@@ -156,8 +161,11 @@ bool ExecutePropertiesDialog(TQ_Quarvo* Object, const QString& Caption, TQ_Quarv
         Form.DoSelectItem = SelectItem;
         Form.ButtonHelp->setVisible(Object->GetHelpClassID(Object) != -1);
         Result = ExecModal(Form);
+    } catch (...) {
+        Restore();
+        throw;
     }
-    if (!EditOptions.Contains(trpop_EditWithoutBackup) && Result != mrOk) Object->AssignClass(Backup.get());
+    if (Result != mrOk) Restore();
     return Result == mrOk;
 }
 

@@ -56,7 +56,9 @@ protected:
 
 // Lets the user edit the object's properties; true when confirmed with OK. Caption empty: the object's user name.
 // SelectItem: the node selected first (none: the first node). Width -1 keeps the designed size (Height and
-// PanelWidth are then ignored). Changes are posted to MsgHandler with MsgIdent while the dialog runs.
+// PanelWidth are then ignored). Changes are posted to MsgHandler with MsgIdent while the dialog runs. Every other
+// end, an error of the dialog included, gives the object back its state from before the dialog (not with
+// trpop_EditWithoutBackup); the error then passes on.
 bool ExecutePropertiesDialog(TQ_Quarvo* Object, const QString& Caption, TQ_Quarvo* SelectItem, const QPoint& Point,
                              TEW_PosType PosType, TPropertyEditOptions EditOptions, int Width, int Height,
                              int PanelWidth, QObject* MsgHandler, QEvent::Type MsgIdent);

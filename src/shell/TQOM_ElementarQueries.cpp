@@ -54,7 +54,7 @@ template <class TNode> TNode* NearestAtOrAbove(const TQ_Quarvo* AStart) {
 template <class TNode>
 TNode* AddQueryNode(TQOM_Elementar& AParent, TQClass_PrjDefItem* APrjDefItem, int AImageIndex, bool AMesQuery) {
     auto* Node = AParent.AddClassToCollection<TNode>();
-    Node->QPrjDefItem = APrjDefItem;
+    Node->SetQPrjDefItem(APrjDefItem);
     Node->QueryImageIndex = AImageIndex != -1 || !APrjDefItem ? AImageIndex : QueryImageOf(*APrjDefItem, AMesQuery);
     AParent.TreeViewUI_AddChildNode(Node, nullptr);
     return Node;
@@ -202,7 +202,7 @@ void TQOM_Elementar::AddNewQueryNode(TQClass_PrjDefItem* APrjDefItem, TQQ_QueryR
 
 void TQOM_Elementar::SelectQueryNode(const TQClass_PrjDefItem* APrjDefItem) {
     for (TQ_Object* Item : Items())
-        if (auto* Node = dynamic_cast<TQOMDB_ObjectQuery*>(Item); Node && Node->QPrjDefItem == APrjDefItem) {
+        if (auto* Node = dynamic_cast<TQOMDB_ObjectQuery*>(Item); Node && Node->QPrjDefItem() == APrjDefItem) {
             Node->TreeViewUI_SelectNode();
             return;
         }

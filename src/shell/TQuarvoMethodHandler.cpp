@@ -318,7 +318,13 @@ void TQuarvoMethodHandler::RegisterMethodClasses(const TQClass_QuarvoConfigSpeci
 
 void TQuarvoMethodHandler::PLUGINS_ReadNetDLLConfig() {
     auto Container = CreateRoot<TQClass_PluginContainer>();
-    Container->InitFromConfig();
+    // A configuration that cannot be read registers no plug-in: it is named in the log, and the start goes on.
+    try {
+        Container->InitFromConfig();
+    } catch (const Exception& E) {
+        qWarning("The plug-in configuration is skipped: %s", E.what());
+        return;
+    }
     PLUGINS_RegisterConfigurations(*Container);
 }
 

@@ -651,14 +651,19 @@ void TQuarvoOM::Init_FinishActivate() {
     TQuarvoObjectCollection& Queue = FMethodHandler->StartupMethods();
     try {
         if (Queue.Count() == 0) {
-            // An unfinished online update would queue its completion (code 68): the build list names none while
-            // it does not exist, and an existing list raises its read error. It is looked up for this program's
-            // own file.
-            if (QuarvoConfig->GetConfigSystem()->SystemEdit)
-                if (TQClass_Updates::GetLastUpdateFromFileByUpdateFile(
-                        QuarvoConfig->GetConfigSystem()->ProgramDataFolder() + QStringLiteral("builds.qol"),
-                        QFileInfo(QCoreApplication::applicationFilePath()).fileName()))
-                    Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_FinishOnlineUpdate, 0));
+            // An unfinished online update would queue its completion (code 68). It is looked up for this
+            // program's own file; a build list that cannot be read (every existing one, for now) queues nothing:
+            // it is named in the log, and the start goes on.
+            if (QuarvoConfig->GetConfigSystem()->SystemEdit) {
+                try {
+                    if (TQClass_Updates::GetLastUpdateFromFileByUpdateFile(
+                            QuarvoConfig->GetConfigSystem()->ProgramDataFolder() + QStringLiteral("builds.qol"),
+                            QFileInfo(QCoreApplication::applicationFilePath()).fileName()))
+                        Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_FinishOnlineUpdate, 0));
+                } catch (const Exception& E) {
+                    qWarning("The build list of the online update is skipped: %s", E.what());
+                }
+            }
             if (CheckCriticalObjectTypes() && CheckObjectTypeUpdates())
                 Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_InstallLoctypes, LoctypeStartUpdate));
         }

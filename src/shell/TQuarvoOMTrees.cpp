@@ -502,7 +502,9 @@ void TQuarvoOM::Done_WriteRegConfig() {
         UserRegWriteStringList(GraphicKey, QStringLiteral("GraphicHistory"), QStringLiteral("H"),
                                QuarvoConfig->GraphicHistoryList);
         UserRegWriteSectionValues(GraphicKey, QStringLiteral("LayoutTypes"), QuarvoConfig->LayoutTypesList);
-        // The object data editor's mask types and the quick-view layouts are written by their own units.
+        UserRegWriteSectionValues(QStringLiteral("ChildWindows\\LOCEDIT"), QStringLiteral("Masktypes"),
+                                  QuarvoConfig->MaskTypesList);
+        // The quick-view layout configuration has no holder yet: there is nothing of it to write.
     } catch (...) {
         // Shut-down goes on whatever the registry refused.
     }

@@ -74,6 +74,7 @@ QPoint TQuarvoUIHandler::GetCurrentActiveCenter() {
 
 bool TQuarvoUIHandler::InstallObjectType(const QString& ObjectTypeDesc, const QString& ObjectTypeName) {
     if (SilentAutomation) return false;
+    if (!ApplicationMainForm || !ApplicationMainForm->isVisible() || ApplicationMainForm->isMinimized()) return false;
     const auto& Dialog = QuarvoUIHandlerHooks().ObjectTypeDownloadDialog;
     return Dialog && Dialog(ObjectTypeDesc, ObjectTypeName + QStringLiteral(" [") + ObjectTypeDesc + QLatin1Char(']'));
 }

@@ -8,8 +8,9 @@
 // events the same way.
 //
 // Silent mode (SilentAutomation): the handlers of install object type, choose graphic link database, input query
-// parameters and query sequence answer false at once; every other dialog is silenced by ExecModal. The handlers
-// catch nothing: a dialog's error goes to the layer that asked.
+// parameters and query sequence answer false at once; every other dialog is silenced by ExecModal. The install
+// question also answers false while the main window is not shown. The handlers catch nothing: a dialog's error
+// goes to the layer that asked.
 #pragma once
 
 #include "runtime/ui/TQuarvoUIBridge.h"
@@ -64,6 +65,9 @@ public:
     // bounds; else the centre of the main window; else the centre of the screen.
     static QPoint GetCurrentActiveCenter();
 
+    // The object-type download dialog; false without asking while silent or while the main window is not shown
+    // to the user (none, hidden in the notification area, or minimised): a modal question there would wait for an
+    // answer nobody can give, and the start that asked it would never end.
     static bool InstallObjectType(const QString& ObjectTypeDesc, const QString& ObjectTypeName);
     static bool GetSaveFileName(const QString& AFilter, QString& FileName, const QString& QuarvoRegKey,
                                 bool ExtensionDifferent);

@@ -67,16 +67,21 @@ protected:
     bool HandlePublished() const {
         return Registry(QString(), QStringLiteral("System"), QStringLiteral("Handle")).toInt() != 0;
     }
-    void Start(QProcess& Program, const QStringList& Arguments = {}) {
+    void Start(QProcess& Program, const QStringList& Arguments = {},
+               QProcess::ProcessChannelMode Channels = QProcess::ForwardedChannels) {
         Program.setProcessEnvironment(Env);
-        Program.setProcessChannelMode(QProcess::ForwardedChannels);
+        Program.setProcessChannelMode(Channels);
         Program.start(QStringLiteral(QUARVO_PROGRAM), Arguments);
         ASSERT_TRUE(Program.waitForStarted());
     }
-    // Starts the program, waits for its published handle and ends it with SIGTERM.
-    void RunOnce(const QStringList& Arguments = {}) {
+    // Starts the program, waits for its published handle and ends it with SIGTERM. With Log, the program's error
+    // output (its log) is kept there instead of being passed on.
+    void RunOnce(const QStringList& Arguments = {}, QByteArray* Log = nullptr) {
         QProcess Program;
-        Start(Program, Arguments);
+        const auto KeepLog = qScopeGuard([&] {
+            if (Log) *Log = Program.readAllStandardError();
+        });
+        Start(Program, Arguments, Log ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
         // A program that ends before it publishes its handle fails the test at once, with its exit.
         WaitFor([&] { return Program.state() == QProcess::NotRunning || HandlePublished(); }, 60000);
         ASSERT_EQ(Program.state(), QProcess::Running)
@@ -173,6 +178,23 @@ TEST_F(ProgramTest, AStartWritesTheMissingFilesOfTheSystemLibraryAndKeepsTheOthe
     ASSERT_TRUE(QFile::remove(Syslib + QStringLiteral("DICREG.SYS")));
     RunOnce();
     EXPECT_TRUE(QFile::exists(Syslib + QStringLiteral("DICREG.SYS")));
+}
+
+// A plug-in configuration and a build list of the online update, which this program cannot read yet, are each
+// named once in the log; the start goes on without them.
+TEST_F(ProgramTest, AStartWithAPluginConfigurationAndABuildListNamesEachOnceInTheLogAndGoesOn) {
+    RunOnce();
+    for (const QString& File :
+         {DataFolder() + QStringLiteral("CONFIG/plugins.cfg"), DataFolder() + QStringLiteral("builds.qol")}) {
+        QFile F(File);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly)) << File.toStdString();
+        F.write("not read yet");
+    }
+    QByteArray Log;
+    RunOnce({}, &Log);
+    EXPECT_EQ(Log.count("plugins.cfg"), 1) << Log.toStdString();
+    EXPECT_EQ(Log.count("builds.qol"), 1) << Log.toStdString();
+    EXPECT_TRUE(QFile::exists(DataFolder() + QStringLiteral("builds.qol"))) << "the list is left as it was";
 }
 
 TEST_F(ProgramTest, AStartInTheNotificationAreaRunsItsStartUpAndEndsOnSIGTERM) {

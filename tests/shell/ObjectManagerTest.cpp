@@ -468,7 +468,17 @@ TEST_F(ObjectManagerTest, ARefusingCommandWindowKeepsTheProgramOpenAndANormalClo
     Form->RefuseDestroy = false;
     StartUpFinished = true;
     QuarvoConfig->ProjectHistoryList.Add(QStringLiteral("1,Site,PRJ001,Harbour"));
+    QuarvoConfig->LayoutTypesList.Add(QStringLiteral("Log=A4"));
+    // The mask types that the start reads; one without "=" is a name with an empty value.
+    QuarvoConfig->MaskTypesList.Add(QStringLiteral("BORE=Standard"));
+    QuarvoConfig->MaskTypesList.Add(QStringLiteral("WELL"));
     EXPECT_TRUE(Window->close());
+    TStringList MaskTypes;
+    UserRegReadSectionValues(QStringLiteral("ChildWindows\\LOCEDIT"), QStringLiteral("Masktypes"), MaskTypes);
+    EXPECT_EQ(MaskTypes.ToQStringList(), QStringList({"BORE=Standard", "WELL="}));
+    EXPECT_EQ(UserRegReadString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("LayoutTypes"),
+                                QStringLiteral("Log"), QString()),
+              QStringLiteral("A4"));
     const QString MainKey = QStringLiteral("ChildWindows\\QUARVOMAIN");
     EXPECT_GE(UserRegReadInteger(MainKey, QString(), QStringLiteral("ObjectsWidth"), -1), 0);
     EXPECT_TRUE(UserRegReadString(MainKey, QString(), QStringLiteral("PositionProfile"), QString())
@@ -699,7 +709,7 @@ TEST_F(ObjectManagerTest, ExpandingTheAllObjectsQueryShowsTheProjectsObjectsWith
         EXPECT_EQ(Node->LOC_ID(), C.Number);
         EXPECT_EQ(Node->GetQueryTemplateObjectID(),
                   QStringLiteral("PRJ001%1???000").arg(C.Number, 4, 10, QLatin1Char('0')));
-        EXPECT_EQ(Node->GetObjectPrjDef(), AllObjects.QPrjDefItem);
+        EXPECT_EQ(Node->GetObjectPrjDef(), AllObjects.QPrjDefItem());
     }
     EXPECT_EQ(AllObjects.GetLocationNode(QStringLiteral("PRJ002"), 1), nullptr) << "another project's object";
 
@@ -907,7 +917,7 @@ TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsThePointsOfItsTypeWithTheirDe
     EXPECT_EQ(First->PRJ_ID(), QStringLiteral("PRJ001"));
     EXPECT_EQ(First->LOC_ID(), 1);
     EXPECT_EQ(First->INV_TYPE(), QStringLiteral("FIL"));
-    EXPECT_EQ(First->GetObjectPrjDef(), FilterQuery.QPrjDefItem);
+    EXPECT_EQ(First->GetObjectPrjDef(), FilterQuery.QPrjDefItem());
     EXPECT_EQ(First->DefaultMethod, TMethodIdent::CWT_MESEditor);
     EXPECT_EQ(FilterQuery.GetMesPointsNode(), &MesPoints);
 
@@ -1057,7 +1067,7 @@ TEST_F(ObjectManagerTest, TheSelectionNodesAreMadeOnceWithRunTimeGroupsThatShowT
     EXPECT_EQ(Objects->GetImageIndex(), 126);
     EXPECT_EQ(static_cast<TQOM_Elementar*>(Single->At(1))->ClassImageIndex(), 158);
     EXPECT_NE(dynamic_cast<TQOMDB_MesQuery*>(Single->At(1)), nullptr);
-    EXPECT_EQ(Objects->QPrjDefItem->Obj_Desc(), QStringLiteral("LOCEXGRP"));
+    EXPECT_EQ(Objects->QPrjDefItem()->Obj_Desc(), QStringLiteral("LOCEXGRP"));
     EXPECT_TRUE(Objects->ParentIsGroup());
 
     TQOMDB_ObjectQuery* Unnamed = Site().AddRuntimeLocGroup(*Selection, QString(), 193);
@@ -1215,7 +1225,7 @@ TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsItsValueSelectionsAfterItsPoi
     EXPECT_EQ(Selection.GetImageIndex(), 119);
     EXPECT_FALSE(Selection.GetTreeViewUI_NodeHasChildren());
     EXPECT_EQ(Selection.DefaultMethod, TMethodIdent::CWT_MESEditor);
-    EXPECT_EQ(Selection.GetObjectPrjDef(), Points.QPrjDefItem);
+    EXPECT_EQ(Selection.GetObjectPrjDef(), Points.QPrjDefItem());
     // A run-time group is no query the user may change: no selection editing.
     EXPECT_EQ(Commands(Selection), QStringList({GetText(6210), GetText(2277)}));
 }
@@ -1635,14 +1645,9 @@ TEST_F(ObjectTypeQueryTest, EmptyObjectAndMeasuringPointTypeQueriesAreLeftOutWhe
     }
     // A type query whose run fails cannot tell: it stays, the other queries still show, and its own expansion
     // reports the error.
-    // The shown node of the filter type refers to its query item, which is therefore switched over as the setting
-    // would have made it rather than freed and made again.
     Settings.SetHideEmptyMesPointTypes(true);
-    Queries.QUERREL_HasInvTypeQuery(QStringLiteral("FIL"))
-        ->Query()
-        ->GetQueryConfig()
-        ->ConfigSysExecute()
-        ->SetOnlyIfResultsExists(true);
+    Queries.FreeI(Queries.QUERREL_HasInvTypeQuery(QStringLiteral("FIL")));
+    Database.QUERY_AddInvTypeQuery(QStringLiteral("FIL"), Queries);
     TQDOBASDatabase& Connection = Database.Connection();
     Connection.QDO_ExecDirect(QStringLiteral("DROP TABLE ") +
                               Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_FILREG")));

@@ -2,6 +2,7 @@
 // frame), answered through ExecModalHandler: the handler picks nodes, types into the frame and clicks.
 #include "shell/TDlg_TGProp.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -127,6 +128,18 @@ TEST_F(PropertiesDialogTest, CancelAfterEditsRestoresTheObjectByteIdentically) {
         QTest::mouseClick(Form.ButtonCancel, Qt::LeftButton);
     });
     EXPECT_FALSE(Run({}, B));
+    EXPECT_EQ(ClassStreamBytes(*Root), Before);
+}
+
+// An error while the dialog runs leaves it as Cancel does: the object as it was, and the error passes on.
+TEST_F(PropertiesDialogTest, AnErrorInTheDialogRestoresTheObjectAndPassesOn) {
+    const QByteArray Before = ClassStreamBytes(*Root);
+    Answer([&](TDlg_TGProp&) {
+        A->SetPVString(1, QStringLiteral("half-made"));
+        Root->InitQuarvoClass(FrameLeaf::Class(), 0, 3);
+        throw EQuarvoError::CreateStr(QStringLiteral("broken frame"));
+    });
+    EXPECT_THROW(Run({}, A), EQuarvoError);
     EXPECT_EQ(ClassStreamBytes(*Root), Before);
 }
 

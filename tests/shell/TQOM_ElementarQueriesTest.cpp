@@ -5,6 +5,7 @@
 #include "queries/TQClass_QQResult.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
+#include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "support/QuarvoTest.h"
 
@@ -75,6 +76,28 @@ TEST_F(QueryNodeTest, AQueryNodeWithoutImageTakesTheImageOfItsDefinitionsKind) {
     auto Own = CreateRoot<TQClass_PrjDefItem>();
     Parent->AddMesQueryKnoten(std::move(Own), 236);
     Parent->TreeViewUI_RemoveChildNodes();
+}
+
+// A definition that its list frees while the node is shown, with an object node below it, leaves the node and
+// its object node without definition and query until the parent is refreshed.
+TEST_F(QueryNodeTest, AShownQueryNodeOutlivesItsDefinition) {
+    TQClass_PrjDefItem& Item = Definition(QStringLiteral("LOCQUERY"), TQQ_QueryExecuteType::qqqet_sqlselect);
+    TQClass_QQQuery& Query = *Item.Query();
+    Query.Executed = true;
+    TQClass_QQResultObjects& Found = *Query.QueryResult()->Objects();
+    Found.AddLocationObject(QStringLiteral("PRJ001"), 1, QStringLiteral("B1"));
+    TQOMDB_ObjectQuery* Node = Parent->AddLocQueryKnoten(&Item, -1);
+    const TQOMDB_Object* Child = Node->AddQOMDB_Object(Query, *Found.ResultObject(0), false, false);
+    ASSERT_EQ(Node->GetObjectPrjDef(), &Item);
+    ASSERT_EQ(Child->GetObjectPrjDef(), &Item);
+    Definitions.clear();
+    EXPECT_EQ(Node->GetObjectPrjDef(), nullptr);
+    EXPECT_EQ(Node->GetObjectQuery(), nullptr);
+    EXPECT_EQ(Node->GetUserClassName(), QString());
+    EXPECT_EQ(Node->GetHint(), QString());
+    EXPECT_EQ(Child->GetObjectPrjDef(), nullptr);
+    Parent->Refresh(true, false);
+    EXPECT_EQ(Parent->Count(), 0);
 }
 
 TEST_F(QueryNodeTest, AProjectFilterSkipsTheObjectsOfOtherProjectsWhereverTheyStand) {

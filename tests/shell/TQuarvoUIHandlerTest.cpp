@@ -115,6 +115,7 @@ TEST_F(UIHandlerTest, TheMainWindowWithoutDockedWindowAndTheScreenWithoutMainWin
     EXPECT_EQ(TQuarvoUIHandler::GetCurrentActiveCenter(), QPoint(Screen.width() / 2, Screen.height() / 2));
 }
 
+// The handlers behind a shown main window.
 class UIHandlerHooksTest : public QuarvoTest {
 protected:
     void SetUp() override {
@@ -124,7 +125,14 @@ protected:
             Dialogs << &D;
             return Answer ? Answer(D) : mrCancel;
         };
+        MainWindow.show();
+        ApplicationMainForm = &MainWindow;
     }
+    void TearDown() override {
+        ApplicationMainForm = nullptr;
+        QuarvoTest::TearDown();
+    }
+    QWidget MainWindow;
     QList<QDialog*> Dialogs;
     std::function<int(QDialog&)> Answer;
 };
@@ -166,6 +174,27 @@ TEST_F(UIHandlerHooksTest, TheFourSilentHandlersAnswerFalseWithoutAsking) {
     EXPECT_EQ(AskAll(), QList<bool>({true, true, true, true}));
     EXPECT_EQ(Asked, 4);
     EXPECT_TRUE(Dialogs.isEmpty());
+}
+
+// A start in the notification area keeps the main window hidden: a modal question would wait there for an answer
+// that nobody can give. The install question is asked only while the main window is shown to the user.
+TEST_F(UIHandlerHooksTest, TheInstallQuestionWaitsForAShownMainWindow) {
+    int Asked = 0;
+    QuarvoUIHandlerHooks().ObjectTypeDownloadDialog = [&](const QString&, const QString&) { return ++Asked, true; };
+    const auto Ask = [] {
+        return QuarvoUIBridge().UIOnInstallObjectType(QStringLiteral("BORE"), QStringLiteral("Borehole"));
+    };
+    MainWindow.hide();
+    EXPECT_FALSE(Ask()) << "hidden in the notification area";
+    MainWindow.showMinimized();
+    EXPECT_FALSE(Ask()) << "minimised";
+    ApplicationMainForm = nullptr;
+    EXPECT_FALSE(Ask()) << "no main window";
+    EXPECT_EQ(Asked, 0);
+    ApplicationMainForm = &MainWindow;
+    MainWindow.showNormal();
+    EXPECT_TRUE(Ask());
+    EXPECT_EQ(Asked, 1);
 }
 
 TEST_F(UIHandlerHooksTest, HooksGetTheComposedTextsAndEmptyHooksGiveTheEmptySlotsAnswers) {
@@ -324,6 +353,37 @@ TEST_F(QuarvoTest, TheFirstActivationBindsEveryBridgeSlotAndCreatesTheRegistered
         EXPECT_EQ(KitText(TKitTextArea::kta_GridMenus, QStringLiteral("Align Left")), QStringLiteral("Left aligned"));
     }
     EXPECT_EQ(QuarvoHelper, nullptr);
+}
+
+// The install question after a shown start is asked; after a start in the notification area, whose window stays
+// hidden, it is answered false without asking.
+TEST_F(QuarvoTest, TheInstallQuestionIsAskedAfterAShownStartButNotAfterAStartInTheNotificationArea) {
+    for (const bool Tray : {false, true}) {
+        SCOPED_TRACE(Tray ? "notification area" : "shown");
+        QTemporaryDir Folder;
+        QStringList Arguments = {QStringLiteral("-af") + Folder.path()};
+        if (Tray) Arguments << QStringLiteral("-ti");
+        InitQuarvoConfig(Arguments);
+        CreateFirstStartInstallation(Folder.path() + QLatin1Char('/'),
+                                     QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib"));
+        DoneQuarvoConfig();
+        QStringList Asked;
+        QuarvoUIHandlerHooks().ObjectTypeDownloadDialog = [&](const QString& ADescriptor, const QString&) {
+            Asked << ADescriptor;
+            return false;
+        };
+        TQuarvoOM Window(Arguments);
+        QSignalSpy Failed(&Window, &TQuarvoOM::StartFailed);
+        if (!Tray) Window.show();
+        QElapsedTimer Timer;
+        Timer.start();
+        while (!Window.FinalInitDone() && Failed.isEmpty() && Timer.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(Window.FinalInitDone()) << Window.LastStartError();
+        EXPECT_TRUE(Asked.isEmpty()) << "the installed object types are not offered";
+        QuarvoUIBridge().UIOnInstallObjectType(QStringLiteral("LOST"), QStringLiteral("Lost"));
+        EXPECT_EQ(Asked, Tray ? QStringList() : QStringList({"LOST"}));
+    }
 }
 
 } // namespace

@@ -145,6 +145,15 @@ void TQClass_Database::DICTIONARY_LoadDataTypesDictionaries() {
         for (TQ_Object* object : dataTypes) {
             auto* dataType = dynamic_cast<TQClass_MeasurementDataType*>(object);
             if (!dataType || dataType->DicsLoaded) continue;
+            // The object type of the data type's first investigation type is offered for installation once per
+            // open database when the system library lacks it. Whether the user can be asked at all (a shown main
+            // window, no automation) is the bridge's decision.
+            const QString objectType = ObjectTypeDefinitions()->FindObjectTypeDescriptorForInvType(
+                dataType->INFO_FindFirstInvTypeDescriptor());
+            if (!objectType.isEmpty() && FDatDictObjectTypes->IndexOf(objectType) < 0) {
+                FDatDictObjectTypes->Add(objectType);
+                ObjectTypeDefinitions()->CheckInstallObjectType(objectType);
+            }
             TStringList dictionaries;
             dataType->DICT_COMPLEX_GetList(dictionaries);
             for (int i = 0; i < dictionaries.Count(); ++i) {

@@ -1175,9 +1175,10 @@ public:
     void DICTIONARY_LoadObjectTypeDictionaries(const QString& AObjectTypeDesc, TDictionaryLoadOptions AOptions,
                                                const TStringList* ALoadTables, const TStringList* ASkipTables);
     // Loads the dictionaries of every root data type of the measurement description (its whole complex) whose
-    // DicsLoaded is not set, and sets it. The installation of the data type's object type is not offered
-    // here. Dictionaries that fail are named in text 7527, shown through the bridge's UIOnShowException when
-    // bound, raised otherwise.
+    // DicsLoaded is not set, and sets it. Before, the object type that the definitions give for the data type's
+    // first investigation type is offered for installation (CheckInstallObjectType), once per object type while
+    // the database is open (DatDictObjectTypes). Dictionaries that fail are named in text 7527, shown through the
+    // bridge's UIOnShowException when bound, raised otherwise.
     void DICTIONARY_LoadDataTypesDictionaries();
     // "FDBBDICL", "FDBBDICO", "FDBBLTP": each that is registered and was last read from another database is loaded
     // (errors ignored); a loaded one stays as it is.

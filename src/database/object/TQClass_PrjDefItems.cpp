@@ -24,7 +24,15 @@ QUARVO_CLASS_IMPL(TQClass_PrjDefItems)
 // ---------------------------------------------------------------------------------------------------------------
 // TQClass_PrjDefItem
 
-TQClass_PrjDefItem::~TQClass_PrjDefItem() = default;
+TPrjDefItemRef::TPrjDefItemRef(TQClass_PrjDefItem* AItem) {
+    if (!AItem) return;
+    if (!AItem->FLifeCell) AItem->FLifeCell = std::make_shared<TQClass_PrjDefItem*>(AItem);
+    FCell = AItem->FLifeCell;
+}
+
+TQClass_PrjDefItem::~TQClass_PrjDefItem() {
+    if (FLifeCell) *FLifeCell = nullptr;
+}
 
 void TQClass_PrjDefItem::InitProperties() {
     inherited::InitProperties();

@@ -15,8 +15,23 @@
 
 namespace quarvo {
 
+class TQClass_PrjDefItem;
 class TQClass_QQQuery;
 class TQuarvoStream;
+
+// A reference to an item that follows the item's life: Get gives the item until it is freed, then none. Whoever
+// shows an item that another list owns (the query nodes of the object manager) keeps this instead of a raw
+// pointer, so that a freed item is seen as none rather than read through a dangling pointer.
+class TPrjDefItemRef {
+public:
+    TPrjDefItemRef() = default;
+    explicit TPrjDefItemRef(TQClass_PrjDefItem* AItem);
+    TQClass_PrjDefItem* Get() const { return FCell ? *FCell : nullptr; }
+
+private:
+    // The item's own cell, which its destructor empties; shared by every reference to the item.
+    std::shared_ptr<TQClass_PrjDefItem*> FCell;
+};
 
 // The class number of the query object of an item.
 inline constexpr quint16 PrjDefQueryClassNumber = 416;
@@ -70,10 +85,13 @@ public:
     bool Obj_Free = false;
 
 private:
+    friend class TPrjDefItemRef;
     // The query object, created by its class number when there is none.
     TQ_Quarvo& NeedQuery();
 
     std::unique_ptr<TQ_Quarvo> FObj_Data;
+    // The cell that the references share: made with the first reference, emptied by the destructor.
+    std::shared_ptr<TQClass_PrjDefItem*> FLifeCell;
 };
 
 // Class 1448: a collection of TQClass_PrjDefItem.

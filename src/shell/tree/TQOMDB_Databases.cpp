@@ -331,7 +331,7 @@ void TQOMDB_Databases::RefreshSysQuery(const TQClass_QQQuery& AQuery, const QStr
             auto* Child = dynamic_cast<TQ_Quarvo*>(Item);
             if (!Child) continue;
             auto* QueryNode = dynamic_cast<TQOMDB_ObjectQuery*>(Child);
-            TQClass_PrjDefItem* Definition = QueryNode ? QueryNode->QPrjDefItem : nullptr;
+            TQClass_PrjDefItem* Definition = QueryNode ? QueryNode->QPrjDefItem() : nullptr;
             if (Definition && Definition->Query() && SameText(Definition->Obj_EnhDesc, AFileName)) {
                 const bool WasExecuted = Definition->Query()->Executed;
                 Definition->InitializeQuery(&AQuery);

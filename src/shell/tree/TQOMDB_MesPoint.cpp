@@ -56,7 +56,7 @@ QString TQOMDB_MesPoint::INV_ID() const {
 
 TQClass_PrjDefItem* TQOMDB_MesPoint::GetObjectPrjDef() const {
     const TQOMDB_MesQuery* QueryNode = GetMesQueryKnoten();
-    return QueryNode ? QueryNode->QPrjDefItem : nullptr;
+    return QueryNode ? QueryNode->QPrjDefItem() : nullptr;
 }
 
 QString TQOMDB_MesPoint::GetQueryTemplateObjectID() const {

@@ -55,7 +55,7 @@ bool TQOMDB_Object::GetTreeViewUI_NodeHasChildren() const {
 
 TQClass_PrjDefItem* TQOMDB_Object::GetObjectPrjDef() const {
     const TQOMDB_ObjectQuery* QueryNode = GetLocQueryKnoten();
-    return QueryNode ? QueryNode->QPrjDefItem : nullptr;
+    return QueryNode ? QueryNode->QPrjDefItem() : nullptr;
 }
 
 QString TQOMDB_Object::GetQueryTemplateObjectID() const {

@@ -29,14 +29,17 @@ namespace quarvo {
 QUARVO_CLASS_IMPL(TQOMDB_ObjectQuery)
 QUARVO_CLASS_IMPL(TQOMDB_MesQuery)
 
-TQOMDB_ObjectQuery::~TQOMDB_ObjectQuery() {
-    if (QPrjDefItem && QPrjDefItem->Obj_Free) delete QPrjDefItem;
+TQOMDB_ObjectQuery::~TQOMDB_ObjectQuery() = default;
+
+void TQOMDB_ObjectQuery::SetQPrjDefItem(TQClass_PrjDefItem* APrjDefItem) {
+    FQPrjDefItem = TPrjDefItemRef(APrjDefItem);
+    if (FOwnedPrjDefItem.get() != APrjDefItem) FOwnedPrjDefItem.reset();
 }
 
 void TQOMDB_ObjectQuery::TakePrjDefItem(std::unique_ptr<TQClass_PrjDefItem> APrjDefItem) {
-    if (QPrjDefItem && QPrjDefItem != APrjDefItem.get() && QPrjDefItem->Obj_Free) delete QPrjDefItem;
     if (APrjDefItem) APrjDefItem->Obj_Free = true;
-    QPrjDefItem = APrjDefItem.release();
+    FQPrjDefItem = TPrjDefItemRef(APrjDefItem.get());
+    FOwnedPrjDefItem = std::move(APrjDefItem);
 }
 
 QString TQOMDB_ObjectQuery::PRJ_ID() const {
@@ -45,7 +48,8 @@ QString TQOMDB_ObjectQuery::PRJ_ID() const {
 }
 
 QString TQOMDB_ObjectQuery::GetUserClassName() const {
-    return QPrjDefItem ? QPrjDefItem->Obj_Name() : QString();
+    const TQClass_PrjDefItem* Definition = QPrjDefItem();
+    return Definition ? Definition->Obj_Name() : QString();
 }
 
 QString TQOMDB_ObjectQuery::GetHint() const {
@@ -200,8 +204,9 @@ bool TQOMDB_ObjectQuery::IsHiddenQueryMethod(int AMethodVUID) const {
 }
 
 bool TQOMDB_ObjectQuery::IsGroupDefinition() const {
-    return QPrjDefItem && (dynamic_cast<const TQOMDB_MesQuery*>(this) ? QPrjDefItem->IsMesGroup()
-                                                                     : QPrjDefItem->IsLocGroup());
+    const TQClass_PrjDefItem* Definition = QPrjDefItem();
+    return Definition &&
+           (dynamic_cast<const TQOMDB_MesQuery*>(this) ? Definition->IsMesGroup() : Definition->IsLocGroup());
 }
 
 TQClass_QQQuery* TQOMDB_ObjectQuery::QueryForMethodList(bool& ALoadFailed) {
@@ -224,7 +229,8 @@ TQClass_QQQuery* TQOMDB_ObjectQuery::QueryForMethodList(bool& ALoadFailed) {
 void TQOMDB_ObjectQuery::AddQueryDefinitionMethods(const TQClass_QQQuery& AQuery) {
     // Parameters and single queries run in sequence come with the query model's single queries.
     const bool HasParams = AQuery.HasParams();
-    if (QPrjDefItem->Obj_Ident() != -1) {
+    const TQClass_PrjDefItem& Definition = *QPrjDefItem();
+    if (Definition.Obj_Ident() != -1) {
         if (IsGroupDefinition()) {
             if (!MethodIsActive(TMethodIdent::CWT_BuildLocGroup) && CanModifyQuery())
                 AddIconMethod(TMethodIdent::CWT_BuildLocGroup, 10, 2337, -1, -1);
@@ -240,7 +246,7 @@ void TQOMDB_ObjectQuery::AddQueryDefinitionMethods(const TQClass_QQQuery& AQuery
                               2537, -1, -1);
             if (CanModifyQuery()) AddIconMethod(TMethodIdent::CWT_DelLocQuery, 13, 2342, -1, -1);
         }
-    } else if (QPrjDefItem->Obj_Config) {
+    } else if (Definition.Obj_Config) {
         if (HasParams) AddIconMethod(TMethodIdent::CWT_NewQParams, 43, 2514, -1, -1);
         if (QuarvoConfig && QuarvoConfig->GetConfigSystem()->SystemEdit)
             AddIconMethod(TMethodIdent::CWT_BuildLocQuery, 8, 2317, -1, -1);
@@ -336,7 +342,7 @@ int TQOMDB_ObjectQuery::FillListBox(TStringList& AItems, const QString& AProject
 
 QString TQOMDB_MesQuery::GetUserClassName() const {
     const TQClass_Database* Database = GetDatabase();
-    return Database ? Database->QUERY_GetQOMName(QPrjDefItem) : inherited::GetUserClassName();
+    return Database ? Database->QUERY_GetQOMName(QPrjDefItem()) : inherited::GetUserClassName();
 }
 
 void TQOMDB_MesQuery::TreeViewUI_AddChildsOnExpand() {

@@ -3,9 +3,11 @@
 // Expanding an object query runs it and shows its objects; the measuring-point result nodes come with their class.
 //
 // The definition belongs to the query list of its project or database, unless it was made for the node at run time
-// (Obj_Free): then the node owns it and frees it with itself.
+// (Obj_Free): then the node owns it and frees it with itself. A definition that its list frees while the node is
+// shown leaves the node without definition: it then has no query, no name and no commands of its own.
 #pragma once
 
+#include "database/object/TQClass_PrjDefItems.h"
 #include "shell/TQOM_Elementar.h"
 
 #include <functional>
@@ -24,7 +26,7 @@ public:
     // The definition's Obj_Name; empty without definition.
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return QueryImageIndex; }
-    TQClass_PrjDefItem* GetObjectPrjDef() const override { return QPrjDefItem; }
+    TQClass_PrjDefItem* GetObjectPrjDef() const override { return QPrjDefItem(); }
     // The open project's id; empty at database level or while the project is closed.
     QString PRJ_ID() const override;
     // For a loaded, executed query: "<count> " and text 3686 (object queries) or 2379 (measuring-point queries);
@@ -76,7 +78,10 @@ public:
     // Takes a definition made for the node: marked Obj_Free, owned and freed with the node.
     void TakePrjDefItem(std::unique_ptr<TQClass_PrjDefItem> APrjDefItem);
 
-    TQClass_PrjDefItem* QPrjDefItem = nullptr;
+    // The definition; none without one, or once its list freed it.
+    TQClass_PrjDefItem* QPrjDefItem() const { return FQPrjDefItem.Get(); }
+    // A definition of a list, which the node does not own (a definition it owns comes with TakePrjDefItem).
+    void SetQPrjDefItem(TQClass_PrjDefItem* APrjDefItem);
     int QueryImageIndex = -1;
 
 protected:
@@ -99,6 +104,9 @@ protected:
     void AddQueryDefinitionMethods(const TQClass_QQQuery& AQuery);
 
 private:
+    TPrjDefItemRef FQPrjDefItem;
+    // The definition made for the node (Obj_Free), when it has one.
+    std::unique_ptr<TQClass_PrjDefItem> FOwnedPrjDefItem;
     // The project id of the object node made last: the nodes of one project share the text.
     QString FLastPRJID;
 };

@@ -7,6 +7,7 @@
 #include "definitions/TQClass_ObjectType.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "support/GlobalDefinitions.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_TableDescription.h"
@@ -247,6 +248,43 @@ TEST_P(DatabaseDictionariesTest, DataTypesLoadTheirDictionariesOnceAndNameTheMis
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->Message.startsWith(QStringLiteral("The dictionaries NODIC1,NODIC2 could not")));
     EXPECT_NE(Loaded(), nullptr);
+}
+
+// The object type behind a data type's first investigation type is offered for installation when the system
+// library lacks it: once per object type while the database is open, and not at all when the library has it.
+TEST_P(DatabaseDictionariesTest, DataTypesOfferTheirMissingObjectTypeOnce) {
+    TQClass_ObjectTypeDefinitions& definitions = *Database->ObjectTypeDefinitions();
+    TQClass_TableStructure* water = definitions.AddCoreTableStructure(QStringLiteral("BOREGWL"));
+    water->GetDescription()->SetTab_Type(12);
+    water->GetDescription()->SetTab_InvestigationType(QStringLiteral("GWL"));
+    definitions.FindObjectType(QStringLiteral("BORE"), false)->AddCoreTableDescriptor(QStringLiteral("BOREGWL"));
+    TQClass_MeasurementDescription& description = *Database->MeasurementDescription();
+    auto* invType = description.InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>();
+    invType->SetDescriptor(QStringLiteral("GWL"));
+    for (const char* descriptor : {"QGW", "QGX"}) {
+        description.DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>()->SetDescriptor(
+            QLatin1String(descriptor));
+        invType->DataTypes()->AddString(QLatin1String(descriptor));
+    }
+    QStringList asked;
+    QuarvoUIBridge().UIOnInstallObjectType = [&](const QString& ADescriptor, const QString&) {
+        asked << ADescriptor;
+        return false;
+    };
+    const auto loadAgain = [&] {
+        for (TQ_Object* object : *description.DataTypes())
+            if (auto* dataType = dynamic_cast<TQClass_MeasurementDataType*>(object)) dataType->DicsLoaded = false;
+        Database->DICTIONARY_LoadDataTypesDictionaries();
+    };
+    loadAgain();
+    EXPECT_EQ(asked, QStringList({"BORE"})) << "two data types of one object type";
+    loadAgain();
+    EXPECT_EQ(asked.size(), 1) << "offered once while the database is open";
+
+    Database->DatDictObjectTypes()->Clear();
+    SetGlobalObjectTypeDefinitions(definitions);
+    loadAgain();
+    EXPECT_EQ(asked.size(), 1) << "the system library has it";
 }
 
 TEST_P(DatabaseDictionariesTest, TheDataSequenceDictionariesAreLoadedWhenLastReadElsewhere) {
