@@ -4,15 +4,18 @@ function(quarvo_add_test_entry entry environment timeout)
     set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout})
 endfunction()
 
-# quarvo_add_test(<name> SOURCES <files...> [CASES <suffixes...> [REST] [SHARDS <suffix>=<n>...]])
+# quarvo_add_test(<name> SOURCES <files...> [CASES <suffixes...> [REST] [SHARDS <suffix>=<n>...]]
+#                 [SHUFFLE_SEEDS <seeds...>])
 # One GoogleTest executable, linked with the shared test main and fixture, registered with ctest and run
 # with the environment every test expects.
 # With CASES the executable is registered once per suffix, as <name>_<suffix> running the tests whose names end in
 # "/<suffix>" (the instances of a parameterised test), so that ctest runs them side by side. REST registers
 # <name>_rest as well, for every test whose name ends in none of the suffixes. SHARDS splits the entry of a suffix
 # into n entries <name>_<suffix>_<i> (i = 1 ... n), each running every n-th of its tests (GoogleTest's sharding).
+# SHUFFLE_SEEDS registers <name>_shuffle_<seed> for each seed: the whole executable once more, its tests in the order
+# that the seed draws, so that a test that depends on what an earlier one left behind fails.
 function(quarvo_add_test name)
-    cmake_parse_arguments(ARG "REST" "" "SOURCES;CASES;SHARDS" ${ARGN})
+    cmake_parse_arguments(ARG "REST" "" "SOURCES;CASES;SHARDS;SHUFFLE_SEEDS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE quarvo_test_support quarvo_textres)
     target_compile_definitions(${name} PRIVATE QUARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -53,4 +56,8 @@ function(quarvo_add_test name)
     else()
         quarvo_add_test_entry(${name} "${environment}" ${timeout} ${name})
     endif()
+    foreach(seed ${ARG_SHUFFLE_SEEDS})
+        quarvo_add_test_entry(${name}_shuffle_${seed} "${environment}" ${timeout}
+            ${name} --gtest_shuffle "--gtest_random_seed=${seed}")
+    endforeach()
 endfunction()
