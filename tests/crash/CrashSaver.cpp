@@ -507,8 +507,8 @@ int main(int argc, char** argv) {
         } else if (mode == QLatin1String("check")) {
             std::printf("%d\n", kind->Check());
         } else {
-            std::fprintf(stderr,
-                         "usage: quarvo_crash_saver prepare|save|measure|hold|check KIND FOLDER [CONNECTION [FIRST]]\n");
+            std::fprintf(
+                stderr, "usage: quarvo_crash_saver prepare|save|measure|hold|check KIND FOLDER [CONNECTION [FIRST]]\n");
             return 2;
         }
     } catch (const std::exception& E) {

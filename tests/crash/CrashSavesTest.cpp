@@ -137,8 +137,8 @@ TEST_P(CrashSavesTest, KilledSavesLeaveTheOldContentOrTheNew) {
         const int first = 1 - current;
         const qint64 firstSave = Median(recent[first]);
         const bool afterFirst = inSecond(random);
-        const qint64 span = afterFirst ? std::max<qint64>(measured[first][1] * firstSave / measured[first][0], 1)
-                                       : firstSave;
+        const qint64 span =
+            afterFirst ? std::max<qint64>(measured[first][1] * firstSave / measured[first][0], 1) : firstSave;
         const qint64 wait = std::uniform_int_distribution<qint64>(0, span - 1)(random);
         qint64 timed = -1;
         ASSERT_TRUE(SaveAndKill(first, afterFirst, wait, timed)) << "the saver did not save";

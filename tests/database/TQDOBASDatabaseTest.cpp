@@ -613,8 +613,8 @@ TEST_P(TableReadWriteTest, TestTablesTellRightsFromSyntax) {
         Db->QDO_ExecDirect(QStringLiteral("CREATE USER 'quarvo_noright'@'localhost'"));
         Db->QDO_ExecDirect(QStringLiteral("GRANT SELECT ON %1.* TO 'quarvo_noright'@'localhost'").arg(Schema()));
         restricted = std::make_unique<TQDOBASDatabase>(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("RO"));
-        const QString server =
-            test::MySQLConnectionString().replace(QStringLiteral(";Database=mysql"), QStringLiteral(";Database=") + Schema());
+        const QString server = test::MySQLConnectionString().replace(QStringLiteral(";Database=mysql"),
+                                                                     QStringLiteral(";Database=") + Schema());
         restricted->QDO_Open(server + QStringLiteral(";USER_NAME=quarvo_noright"), true);
         restricted->DatabaseSettings().SetSchema(Schema());
         db = restricted.get();

@@ -161,8 +161,7 @@ TEST(ObjectQuery, ObjectsRegisteredTodayAddAQueryThatStoresAndLoadsBack) {
     query->InitCreateLocNowQuery(QStringLiteral("R"));
     ASSERT_EQ(query->Queries()->SingleQueries()->Count(), 2);
     const TQClass_QQSingleQuery& today = *query->Queries()->SingleQueries()->SingleQuery(1);
-    EXPECT_EQ(Conditions(today),
-              QStringLiteral("R.PHYSFILE ='20260314'"));
+    EXPECT_EQ(Conditions(today), QStringLiteral("R.PHYSFILE ='20260314'"));
     EXPECT_EQ(today.Visuals()->Visual(0)->FieldName(), QStringLiteral("R.LONGNAME"));
     EXPECT_FALSE(query->HasParams());
 

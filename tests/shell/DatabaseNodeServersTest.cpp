@@ -51,9 +51,9 @@ protected:
         if (System == QLatin1String("PG")) {
             QUARVO_REQUIRE_POSTGRES();
             Connection = PostgresConnectionString(&User) + QStringLiteral(";USER_NAME=") + User;
-            Admin(Connection,
-                  {QStringLiteral("SET client_min_messages = warning"),
-                   QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Own), QStringLiteral("CREATE SCHEMA ") + Own});
+            Admin(Connection, {QStringLiteral("SET client_min_messages = warning"),
+                               QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Own),
+                               QStringLiteral("CREATE SCHEMA ") + Own});
             Schema = Own;
             FDrop = {QStringLiteral("SET client_min_messages = warning"),
                      QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Own)};

@@ -23,8 +23,8 @@ constexpr quint32 TimeStampBit = 1u << 18;
 const QString DestinationA = QStringLiteral("P00002000501A001");
 
 // The fixture's database is the source; the destination is a second database of the same system (another file on
-// SQLite and Firebird, the schema OtherSchema() on PostgreSQL, the database of that name on MariaDB) with definitions of its own.
-// Both give the object type OT1 the investigation type BH1.
+// SQLite and Firebird, the schema OtherSchema() on PostgreSQL, the database of that name on MariaDB) with definitions
+// of its own. Both give the object type OT1 the investigation type BH1.
 class MeasurementCopyTest : public MeasurementTestBase {
 protected:
     void SetUp() override {
@@ -51,7 +51,8 @@ protected:
     void TearDown() override {
         Other.reset();
         OtherSource.reset();
-        if (Postgres() && Db->IsOpen()) Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(OtherSchema()));
+        if (Postgres() && Db->IsOpen())
+            Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(OtherSchema()));
         if (MySQL() && Db->IsOpen()) Db->QDO_ExecDirect(QStringLiteral("DROP DATABASE IF EXISTS ") + OtherSchema());
         MeasurementTestBase::TearDown();
     }

@@ -73,7 +73,8 @@ protected:
     void TearDown() override {
         LastCreatedObjectType.clear();
         Database.reset();
-        if (Postgres() && Db->IsOpen()) Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(OtherSchema()));
+        if (Postgres() && Db->IsOpen())
+            Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(OtherSchema()));
         if (MySQL() && Db->IsOpen()) Db->QDO_ExecDirect(QStringLiteral("DROP DATABASE IF EXISTS ") + OtherSchema());
         SystemStructuresDatabaseTest::TearDown();
     }
