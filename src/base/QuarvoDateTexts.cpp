@@ -73,7 +73,7 @@ bool IsDateLetter(QChar C) {
 // A year of one or two digits in the century window of FormatSettings, as the platform's date reader places it.
 int WidenTwoDigitYear(int Year) {
     const int window = FormatSettings.TwoDigitYearCenturyWindow;
-    const int threshold = QDate::currentDate().year() - window;
+    const int threshold = CurrentDateTime().date().year() - window;
     Year += threshold / 100 * 100;
     if (window > 0 && Year < threshold) Year += 100;
     return Year;

@@ -130,8 +130,12 @@ void DecodeDateTime(TDateTime DateTime, quint16& Year, quint16& Month, quint16& 
     DecodeTime(DateTime, Hour, Min, Sec, MSec);
 }
 
+QDateTime CurrentDateTime() {
+    return WallClock ? WallClock() : QDateTime::currentDateTime();
+}
+
 TDateTime Now() {
-    return FromQDateTime(QDateTime::currentDateTime());
+    return FromQDateTime(CurrentDateTime());
 }
 
 TDateTime Date() {
@@ -401,7 +405,7 @@ public:
                 d = order == 0 ? n2 : n1;
             }
             if (yearLength <= 2) {
-                const int century = QDate::currentDate().year() - S.TwoDigitYearCenturyWindow;
+                const int century = CurrentDateTime().date().year() - S.TwoDigitYearCenturyWindow;
                 y += century / 100 * 100;
                 if (S.TwoDigitYearCenturyWindow > 0 && y < century) y += 100;
             }

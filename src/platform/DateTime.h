@@ -57,6 +57,10 @@ void DecodeTime(TDateTime DateTime, quint16& Hour, quint16& Min, quint16& Sec, q
 void DecodeDateTime(TDateTime DateTime, quint16& Year, quint16& Month, quint16& Day, quint16& Hour, quint16& Min,
                     quint16& Sec, quint16& MSec);
 
+// The wall clock that Now(), Date(), Time() and the current year of the date readers read: the system's clock, or
+// the moment that WallClock gives when set (tests set a fixed date).
+inline QDateTime (*WallClock)() = nullptr;
+QDateTime CurrentDateTime();
 TDateTime Now();
 TDateTime Date();
 TDateTime Time();

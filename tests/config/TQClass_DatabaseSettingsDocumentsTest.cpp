@@ -112,11 +112,10 @@ TEST(ADCAliasNamesTest, PhysicalFileNames) {
 }
 
 TEST(ADCAliasNamesTest, AddGraphicStartsEmptyWithTheTimeOfCreation) {
-    const TDateTime before = Now();
+    quarvo::test::UseFixedClock();
     TADCAddGraphic graphic;
     EXPECT_EQ(graphic.AddType, TGRFADCAddType::grfad_unknown);
     EXPECT_EQ(graphic.GraphicData, nullptr);
-    EXPECT_GE(graphic.ADCStoreDate, before);
-    EXPECT_LE(graphic.ADCStoreDate, Now());
+    EXPECT_EQ(graphic.ADCStoreDate, EncodeDateTime(2026, 3, 14, 9, 30, 0, 0));
     EXPECT_FALSE(graphic.MustSaveIfLink || graphic.WasNewGraphic);
 }

@@ -4,7 +4,10 @@
 //   quarvo_crash_saver prepare KIND FOLDER [CONNECTION]         saves content 0 from scratch (a database table is
 //                                                               created)
 //   quarvo_crash_saver save    KIND FOLDER CONNECTION FIRST     prints "ready", then saves content FIRST (0 or 1),
-//                                                               the other, FIRST again, ... for ever
+//                                                               the other, FIRST again, ... for ever, printing
+//                                                               "saved" after each save
+//   quarvo_crash_saver measure KIND FOLDER CONNECTION FIRST     as save, but ends after the second save (content
+//                                                               FIRST, then the other)
 //   quarvo_crash_saver hold    KIND FOLDER CONNECTION FIRST     prints "ready", saves content FIRST and stops for
 //                                                               good after the first batch of 500 rows, printing
 //                                                               "batch"
@@ -376,9 +379,17 @@ public:
         object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("content %1").arg(AContent), true);
         object->TABLES_DeleteTable(QStringLiteral("LAYERS"));
         TQClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+        // Each layer deeper than the one before: the load sorts by depth and layer, and rows of equal keys would come
+        // back in the server's order, which a server may change once it reuses the room of deleted rows.
+        const int depth = layers->FindFieldIndex(QStringLiteral("DEPTHTO"));
+        const int layer = layers->FindFieldIndex(QStringLiteral("LAYERID"));
+        const int component = layers->FindFieldIndex(QStringLiteral("LAYERCNTR"));
         for (int i = 1; i <= CountOf(AContent, 1000); ++i) {
             TQClass_Record* record = layers->TableData()->AppendRecord(i, true);
             record->SetValue(layers->FindFieldIndex(QStringLiteral("PETRO")), LayerOf(AContent, i));
+            record->SetValue(depth, QString::number(i));
+            record->SetValue(layer, QString::number(i));
+            record->SetValue(component, QStringLiteral("0"));
         }
         layers->TableData()->DuplRecIDsLoaded = true;
         FPersistence->OBJECT_SaveData(*FDatabase, *object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
@@ -460,13 +471,28 @@ int main(int argc, char** argv) {
     LoadStringResources();
     try {
         auto kind = NewKind(Arg(args, 2), Arg(args, 3), Arg(args, 4));
+        const int first = Arg(args, 5).toInt() == 0 ? 0 : 1;
+        // A line to the driver: "ready" when the saves begin, "saved" after each save.
+        const auto tell = [](const char* AWhat) {
+            std::printf("%s\n", AWhat);
+            std::fflush(stdout);
+        };
         if (mode == QLatin1String("prepare")) {
             kind->Prepare();
         } else if (mode == QLatin1String("save")) {
             kind->BeforeSaves();
-            std::printf("ready\n");
-            std::fflush(stdout);
-            for (int content = Arg(args, 5).toInt() == 0 ? 0 : 1;; content = 1 - content) kind->Save(content);
+            tell("ready");
+            for (int content = first;; content = 1 - content) {
+                kind->Save(content);
+                tell("saved");
+            }
+        } else if (mode == QLatin1String("measure")) {
+            kind->BeforeSaves();
+            tell("ready");
+            for (const int content : {first, 1 - first}) {
+                kind->Save(content);
+                tell("saved");
+            }
         } else if (mode == QLatin1String("hold")) {
             // one save that stops for good after its first full batch of rows, to be killed there
             QDOExecuteBatchHook = [](int ARowCount) {
@@ -476,13 +502,13 @@ int main(int argc, char** argv) {
                 for (;;) QThread::sleep(1);
             };
             kind->BeforeSaves();
-            std::printf("ready\n");
-            std::fflush(stdout);
-            kind->Save(Arg(args, 5).toInt() == 0 ? 0 : 1);
+            tell("ready");
+            kind->Save(first);
         } else if (mode == QLatin1String("check")) {
             std::printf("%d\n", kind->Check());
         } else {
-            std::fprintf(stderr, "usage: quarvo_crash_saver prepare|save|check KIND FOLDER [CONNECTION [FIRST]]\n");
+            std::fprintf(
+                stderr, "usage: quarvo_crash_saver prepare|save|measure|hold|check KIND FOLDER [CONNECTION [FIRST]]\n");
             return 2;
         }
     } catch (const std::exception& E) {

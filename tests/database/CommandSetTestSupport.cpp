@@ -109,17 +109,17 @@ void CommandSetDatabaseTest::SetUp() {
         const QString server = test::PostgresConnectionString(&user);
         Db->QDO_Open(server + QStringLiteral(";USER_NAME=") + user, true);
         Db->QDO_ExecDirect(QStringLiteral("SET client_min_messages = warning"));
-        Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS GEO CASCADE"));
-        Db->QDO_ExecDirect(QStringLiteral("CREATE SCHEMA GEO"));
-        Db->DatabaseSettings().SetSchema(QStringLiteral("GEO"));
+        Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Schema()));
+        Db->QDO_ExecDirect(QStringLiteral("CREATE SCHEMA ") + Schema());
+        Db->DatabaseSettings().SetSchema(Schema());
     } else if (MySQL()) {
         QUARVO_REQUIRE_MYSQL();
         QString user;
         const QString server = test::MySQLConnectionString(&user);
         Db->QDO_Open(server + QStringLiteral(";USER_NAME=") + user, true);
-        Db->QDO_ExecDirect(QStringLiteral("DROP DATABASE IF EXISTS GEO"));
-        Db->QDO_ExecDirect(QStringLiteral("CREATE DATABASE GEO"));
-        Db->DatabaseSettings().SetSchema(QStringLiteral("GEO"));
+        Db->QDO_ExecDirect(QStringLiteral("DROP DATABASE IF EXISTS ") + Schema());
+        Db->QDO_ExecDirect(QStringLiteral("CREATE DATABASE ") + Schema());
+        Db->DatabaseSettings().SetSchema(Schema());
     } else if (Firebird()) {
         QUARVO_REQUIRE_FIREBIRD();
         Db->QDO_Open(QStringLiteral("DriverID=FB;Database=") + NewFirebirdFile() + QStringLiteral(";USER_NAME=SYSDBA"),
@@ -134,11 +134,11 @@ void CommandSetDatabaseTest::SetUp() {
 void CommandSetDatabaseTest::TearDown() {
     if (Postgres() && Db->IsOpen()) {
         if (Db->QDO_InTransaction()) Db->QDO_RollbackTransaction();
-        Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS GEO CASCADE"));
+        Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Schema()));
     }
     if (MySQL() && Db->IsOpen()) {
         if (Db->QDO_InTransaction()) Db->QDO_RollbackTransaction();
-        Db->QDO_ExecDirect(QStringLiteral("DROP DATABASE IF EXISTS GEO"));
+        Db->QDO_ExecDirect(QStringLiteral("DROP DATABASE IF EXISTS ") + Schema());
     }
     Db->QDO_CloseDataBase();
     DatabaseTestBase::TearDown();
@@ -164,12 +164,12 @@ QStringList CommandSetDatabaseTest::Column(const QString& ASQL) {
 
 QString CommandSetDatabaseTest::OtherDatabaseConnectionString() {
     if (Postgres()) {
-        Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS GEO2 CASCADE"));
-        Db->QDO_ExecDirect(QStringLiteral("CREATE SCHEMA GEO2"));
+        Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(OtherSchema()));
+        Db->QDO_ExecDirect(QStringLiteral("CREATE SCHEMA ") + OtherSchema());
     }
     if (MySQL()) {
-        Db->QDO_ExecDirect(QStringLiteral("DROP DATABASE IF EXISTS GEO2"));
-        Db->QDO_ExecDirect(QStringLiteral("CREATE DATABASE GEO2"));
+        Db->QDO_ExecDirect(QStringLiteral("DROP DATABASE IF EXISTS ") + OtherSchema());
+        Db->QDO_ExecDirect(QStringLiteral("CREATE DATABASE ") + OtherSchema());
     }
     if (Sqlite()) return SQLiteConnectionString(NewDatabaseFile(QStringLiteral("b.db")));
     if (Firebird())
@@ -194,5 +194,5 @@ QString CommandSetDatabaseTest::SecondConnectionString() const {
 void CommandSetDatabaseTest::OpenSecondConnection(TQDODatabase& AConnection, const QString& AConnectionString) const {
     AConnection.SetShowQDOCursor(false);
     AConnection.QDO_Open(AConnectionString, true);
-    if (Postgres() || MySQL()) AConnection.DatabaseSettings().SetSchema(QStringLiteral("GEO"));
+    if (Postgres() || MySQL()) AConnection.DatabaseSettings().SetSchema(Schema());
 }

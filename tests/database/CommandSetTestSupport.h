@@ -96,9 +96,9 @@ public:
 
 } // namespace quarvo::test
 
-// A fixture whose database is SQLite (a file in a temporary folder), the PostgreSQL test server (schema GEO), the
-// MariaDB test server (database GEO, which MySQL names as schema) or a Firebird database file (no schema), chosen by
-// the test parameter "SQLite" / "PG" / "MySQL" / "FB"; the command log runs.
+// A fixture whose database is SQLite (a file in a temporary folder), the PostgreSQL test server (a schema of its own,
+// Schema()), the MariaDB test server (a database of its own, which MySQL names as schema) or a Firebird database file
+// (no schema), chosen by the test parameter "SQLite" / "PG" / "MySQL" / "FB"; the command log runs.
 class CommandSetDatabaseTest : public DatabaseTestBase, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override;
@@ -107,6 +107,11 @@ protected:
     bool Sqlite() const { return QString::fromLatin1(GetParam()) == QLatin1String("SQLite"); }
     bool MySQL() const { return QString::fromLatin1(GetParam()) == QLatin1String("MySQL"); }
     bool Firebird() const { return QString::fromLatin1(GetParam()) == QLatin1String("FB"); }
+    // The schema of the fixture's database on PostgreSQL and MariaDB, and that of the second database
+    // (OtherDatabaseConnectionString): GEO and GEO2 with this process's id, so that test processes running side by
+    // side on one server never share one.
+    static QString Schema() { return quarvo::test::ProcessServerName(QStringLiteral("GEO")); }
+    static QString OtherSchema() { return quarvo::test::ProcessServerName(QStringLiteral("GEO2")); }
     // Creates the table name (the "QUARVO_" name without schema) with the definition through the DDL of the
     // connection.
     void CreateTable(const QString& AName, const quarvo::TQDO_DF_TabDef& ATabDef);
@@ -116,7 +121,8 @@ protected:
     // thread: the fixture's connection belongs to it.
     QString SecondConnectionString() const;
     // The connection string of a second, empty database of the same system: another file on SQLite and Firebird,
-    // the schema GEO2 on PostgreSQL and the database GEO2 on MariaDB (made anew; set it as the connection's schema).
+    // the schema OtherSchema() on PostgreSQL and the database of that name on MariaDB (made anew; set it as the
+    // connection's schema).
     QString OtherDatabaseConnectionString();
     // Opens another connection to the fixture's database with that string (no wait cursor), in the same schema.
     void OpenSecondConnection(quarvo::TQDODatabase& AConnection, const QString& AConnectionString) const;

@@ -7,6 +7,7 @@
 #include "base/EQuarvoError.h"
 #include "support/QuarvoTest.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -46,6 +47,12 @@ inline QString MySQLConnectionString(QString* AUserName = nullptr) {
     }
     if (AUserName) *AUserName = user;
     return QStringLiteral("DriverID=MySQL;Server=%1;Database=mysql").arg(socket);
+}
+
+// A schema (PostgreSQL) or database (MariaDB) name of this test process: ABase with the process id. Test processes
+// run side by side on one server, and each makes, fills and drops its own.
+inline QString ProcessServerName(const QString& ABase) {
+    return ABase + QLatin1Char('_') + QString::number(QCoreApplication::applicationPid());
 }
 
 // The empty Firebird database file of the tests (copied for each test); empty when QUARVO_TEST_FIREBIRD is not set.

@@ -332,12 +332,13 @@ TEST_P(DDLTest, SeveralIndexesAndColumnChanges) {
     EXPECT_TRUE(Db->QDO_FieldExists(QStringLiteral("QUARVO_X"), QStringLiteral("C")));
 
     add.TabDef.At(0)->FldLen = 40;
+    const QString x = Table(QStringLiteral("QUARVO_X"));
     if (Postgres()) {
         Db->QDO_ModifyField(add);
-        EXPECT_EQ(LogCount(QStringLiteral("ALTER TABLE GEO.QUARVO_X ALTER COLUMN C TYPE CHARACTER VARYING(40)")), 1);
+        EXPECT_EQ(LogCount(QStringLiteral("ALTER TABLE %1 ALTER COLUMN C TYPE CHARACTER VARYING(40)").arg(x)), 1);
     } else if (MySQL()) {
         Db->QDO_ModifyField(add);
-        EXPECT_EQ(LogCount(QStringLiteral("ALTER TABLE GEO.QUARVO_X MODIFY COLUMN C VARCHAR(40)")), 1);
+        EXPECT_EQ(LogCount(QStringLiteral("ALTER TABLE %1 MODIFY COLUMN C VARCHAR(40)").arg(x)), 1);
     } else if (Firebird()) {
         Db->QDO_ModifyField(add);
         EXPECT_EQ(LogCount(QStringLiteral("ALTER TABLE QUARVO_X ALTER COLUMN C TYPE VARCHAR(40)")), 1);
@@ -360,7 +361,7 @@ TEST_P(DDLTest, SeveralIndexesAndColumnChanges) {
     EXPECT_FALSE(Db->QDO_FieldExists(QStringLiteral("QUARVO_X"), QStringLiteral("B")));
     EXPECT_TRUE(Db->QDO_FieldExists(QStringLiteral("QUARVO_X"), QStringLiteral("LOCID")));
     if (Postgres()) {
-        EXPECT_EQ(LogCount(QStringLiteral("ALTER TABLE GEO.QUARVO_X  DROP COLUMN A, DROP COLUMN B")), 1);
+        EXPECT_EQ(LogCount(QStringLiteral("ALTER TABLE %1  DROP COLUMN A, DROP COLUMN B").arg(x)), 1);
     }
 }
 

@@ -608,15 +608,15 @@ TEST_P(TableReadWriteTest, TestTablesTellRightsFromSyntax) {
         Db->QDO_ExecDirect(QStringLiteral("CREATE ROLE quarvo_noright"));
         Db->QDO_ExecDirect(QStringLiteral("SET ROLE quarvo_noright"));
     } else if (MySQL()) {
-        // A user who may read the database GEO but create nothing in it.
+        // A user who may read the fixture's database but create nothing in it.
         Db->QDO_ExecDirect(QStringLiteral("DROP USER IF EXISTS 'quarvo_noright'@'localhost'"));
         Db->QDO_ExecDirect(QStringLiteral("CREATE USER 'quarvo_noright'@'localhost'"));
-        Db->QDO_ExecDirect(QStringLiteral("GRANT SELECT ON GEO.* TO 'quarvo_noright'@'localhost'"));
+        Db->QDO_ExecDirect(QStringLiteral("GRANT SELECT ON %1.* TO 'quarvo_noright'@'localhost'").arg(Schema()));
         restricted = std::make_unique<TQDOBASDatabase>(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("RO"));
-        const QString server =
-            test::MySQLConnectionString().replace(QStringLiteral(";Database=mysql"), QStringLiteral(";Database=GEO"));
+        const QString server = test::MySQLConnectionString().replace(QStringLiteral(";Database=mysql"),
+                                                                     QStringLiteral(";Database=") + Schema());
         restricted->QDO_Open(server + QStringLiteral(";USER_NAME=quarvo_noright"), true);
-        restricted->DatabaseSettings().SetSchema(QStringLiteral("GEO"));
+        restricted->DatabaseSettings().SetSchema(Schema());
         db = restricted.get();
     } else if (Firebird()) {
         // Every user may create tables until the right is taken from PUBLIC; the database file is this test's own.

@@ -116,6 +116,7 @@ TEST_F(RecordValidationTest, DepthPairsInstallationsGroundwaterAndInterpretation
 }
 
 TEST_F(RecordValidationTest, DrillingAndProfileDates) {
+    quarvo::test::UseFixedClock();
     const QString future = QStringLiteral("The selected date is in the future and is not valid.");
     const QString today = DayFromToday(0);
     const QString tomorrow = DayFromToday(1);

@@ -144,7 +144,8 @@ TEST_F(DateTimeTest, StrToDateFollowsTheShortDateOrder) {
     EXPECT_EQ(StrToDate(U("05.03.2024")), EncodeDate(2024, 3, 5));
     EXPECT_EQ(StrToDate(U(" 5.3.2024 ")), EncodeDate(2024, 3, 5));
     EXPECT_EQ(StrToDate(U("5 . 3 . 2024")), EncodeDate(2024, 3, 5));
-    const int year = QDate::currentDate().year();
+    quarvo::test::UseFixedClock();
+    const int year = 2026;
     EXPECT_EQ(StrToDate(U("5.3")), EncodeDate(year, 3, 5));
     EXPECT_EQ(StrToDate(U("5.3.2024.")), EncodeDate(2024, 3, 5));
 
@@ -239,8 +240,11 @@ TEST_F(DateTimeTest, QDateTimeKeepsTheLocalWallClock) {
     EXPECT_EQ(ToQDateTime(EncodeDateTime(2024, 3, 31, 1, 30, 0, 0)).secsTo(skipped), 3600);
     EXPECT_EQ(FromQDateTime(QDateTime()), 0);
 
+    // Without a clock set Now() reads the system's; with one, Now(), Date() and Time() read that.
     const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
-    const TDateTime now = Now();
-    EXPECT_LE(FromQDateTime(before), now);
-    EXPECT_EQ(Date(), DateOf(now));
+    EXPECT_LE(FromQDateTime(before), Now());
+    quarvo::test::UseFixedClock();
+    EXPECT_EQ(Now(), EncodeDateTime(2026, 3, 14, 9, 30, 0, 0));
+    EXPECT_EQ(Date(), EncodeDate(2026, 3, 14));
+    EXPECT_EQ(Time(), EncodeTime(9, 30, 0, 0));
 }

@@ -5,6 +5,7 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
 #include "queries/TQClass_QQConfig.h"
+#include "support/QuarvoTest.h"
 
 #include <gtest/gtest.h>
 
@@ -154,13 +155,13 @@ TEST(ObjectQuery, SimpleObjectQueryReplacesEverySingleQueryAndConditionsJoinItsF
 }
 
 TEST(ObjectQuery, ObjectsRegisteredTodayAddAQueryThatStoresAndLoadsBack) {
+    quarvo::test::UseFixedClock();
     auto query = CreateRoot<TQClass_QQQuery>();
     query->InitSimpleLocQuery(QStringLiteral("T"), QString(), QString(), false);
     query->InitCreateLocNowQuery(QStringLiteral("R"));
     ASSERT_EQ(query->Queries()->SingleQueries()->Count(), 2);
     const TQClass_QQSingleQuery& today = *query->Queries()->SingleQueries()->SingleQuery(1);
-    EXPECT_EQ(Conditions(today),
-              QStringLiteral("R.PHYSFILE ='") + FormatDateTime(QStringLiteral("yyyymmdd"), Date()) + QLatin1Char('\''));
+    EXPECT_EQ(Conditions(today), QStringLiteral("R.PHYSFILE ='20260314'"));
     EXPECT_EQ(today.Visuals()->Visual(0)->FieldName(), QStringLiteral("R.LONGNAME"));
     EXPECT_FALSE(query->HasParams());
 

@@ -141,7 +141,7 @@ TEST_F(QuarvoFilesTest, GetFolderFileListListsFoldersAndSkipsHiddenOnes) {
 }
 
 TEST_F(QuarvoFilesTest, CopyFileByModeComparesTimes) {
-    const QDateTime time = QDateTime::currentDateTime().addDays(-2);
+    const QDateTime time(QDate(2026, 3, 12), QTime(9, 30));
     struct Case {
         int mode;
         int sourceAge; // seconds older than the target (negative: newer)
@@ -213,7 +213,7 @@ TEST_F(QuarvoFilesTest, CopyAndMoveRaiseTheProgramsErrors) {
 TEST_F(QuarvoFilesTest, CopyFolderFilesWithSubFoldersAndDeletedSources) {
     ASSERT_TRUE(QDir(Root).mkpath(QStringLiteral("src/sub/empty")));
     ASSERT_TRUE(QDir(Root).mkpath(QStringLiteral("dst")));
-    const QDateTime time = QDateTime::currentDateTime().addDays(-1);
+    const QDateTime time(QDate(2026, 3, 13), QTime(9, 30));
     Write(QStringLiteral("src/a.qgf"), "a", time);
     Write(QStringLiteral("src/sub/b.QGF"), "b", time);
     Write(QStringLiteral("src/c.txt"), "c", time);

@@ -37,8 +37,8 @@ namespace {
 
 // The main window over one database "Site" from a connection file: an empty SQLite file, a schema of its own on the
 // PostgreSQL test server, a database of its own on the MariaDB test server or a copy of the empty Firebird database,
-// chosen by the test parameter. The schema and database are named apart from those of the database-layer tests,
-// which may run at the same time.
+// chosen by the test parameter. The schema and database bear this process's id, as those of the database-layer tests
+// do, which may run at the same time.
 class DatabaseNodeServerTest : public DatabaseTestBase, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
@@ -47,22 +47,23 @@ protected:
         const QString System = QString::fromLatin1(GetParam());
         QString Connection, Schema;
         QString User;
+        const QString Own = ProcessServerName(QStringLiteral("QOMTREE"));
         if (System == QLatin1String("PG")) {
             QUARVO_REQUIRE_POSTGRES();
             Connection = PostgresConnectionString(&User) + QStringLiteral(";USER_NAME=") + User;
-            Admin(Connection,
-                  {QStringLiteral("SET client_min_messages = warning"),
-                   QStringLiteral("DROP SCHEMA IF EXISTS QOMTREE CASCADE"), QStringLiteral("CREATE SCHEMA QOMTREE")});
-            Schema = QStringLiteral("QOMTREE");
+            Admin(Connection, {QStringLiteral("SET client_min_messages = warning"),
+                               QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Own),
+                               QStringLiteral("CREATE SCHEMA ") + Own});
+            Schema = Own;
             FDrop = {QStringLiteral("SET client_min_messages = warning"),
-                     QStringLiteral("DROP SCHEMA IF EXISTS QOMTREE CASCADE")};
+                     QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Own)};
         } else if (System == QLatin1String("MySQL")) {
             QUARVO_REQUIRE_MYSQL();
             Connection = MySQLConnectionString(&User) + QStringLiteral(";USER_NAME=") + User;
             Admin(Connection,
-                  {QStringLiteral("DROP DATABASE IF EXISTS QOMTREE"), QStringLiteral("CREATE DATABASE QOMTREE")});
-            Schema = QStringLiteral("QOMTREE");
-            FDrop = {QStringLiteral("DROP DATABASE IF EXISTS QOMTREE")};
+                  {QStringLiteral("DROP DATABASE IF EXISTS ") + Own, QStringLiteral("CREATE DATABASE ") + Own});
+            Schema = Own;
+            FDrop = {QStringLiteral("DROP DATABASE IF EXISTS ") + Own};
         } else if (System == QLatin1String("FB")) {
             QUARVO_REQUIRE_FIREBIRD();
             Connection =

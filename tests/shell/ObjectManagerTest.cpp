@@ -1086,10 +1086,11 @@ TEST_F(ObjectManagerTest, TheSelectionNodesAreMadeOnceWithRunTimeGroupsThatShowT
 // The object manager's own object queries: the new objects of today, one object alone, every object of the database;
 // a renamed object shows its new name in its nodes.
 TEST_F(ObjectManagerTest, TodaysObjectsOneObjectAndRenamedObjectsFollowTheObjectRegister) {
+    UseFixedClock();
     OpenWithProjects({QStringLiteral("Harbour")});
     TQClass_Database& Database = *Site().FDatabase;
     TQDOBASDatabase& Connection = Database.Connection();
-    const QString Today = FormatDateTime(QStringLiteral("yyyymmdd"), Date());
+    const QString Today = QStringLiteral("20260314");
     for (const QVariantList& Row :
          {QVariantList{"PRJ001", 1, "B1", Today}, QVariantList{"PRJ001", 2, "O'Neil", Today},
           QVariantList{"PRJ002", 1, "Other", "20000101"}})
@@ -1103,7 +1104,7 @@ TEST_F(ObjectManagerTest, TodaysObjectsOneObjectAndRenamedObjectsFollowTheObject
     const int Stored = Database.DatabaseQueries()->Count();
     TQOMDB_ObjectQuery* New = Site().PrepareUniqueAddLocation();
     ASSERT_NE(New, nullptr);
-    EXPECT_EQ(New->UserClassName(), GetText(1597) + QLatin1Char(' ') + DateToStr(Date()));
+    EXPECT_EQ(New->UserClassName(), GetText(1597) + QStringLiteral(" 14.03.2026"));
     EXPECT_EQ(New->ParentQuarvo, Site().GetLocationsNode());
     EXPECT_EQ(Site().PrepareUniqueAddLocation(), New);
     EXPECT_EQ(Database.DatabaseQueries()->Count(), Stored + 1);

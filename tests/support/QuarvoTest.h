@@ -18,13 +18,21 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
     *os << '[' << l.join(QStringLiteral(", ")).toUtf8().constData() << ']';
 }
 
+class QDateTime;
+
 namespace testing {
 // Puts every process-wide variable of the library back to its start value (with the test settings: English,
-// no busy window, fixed format settings), empties the user-interface bridge and clears the registry file.
+// no busy window, fixed format settings, the system's clock), empties the user-interface bridge and clears the
+// registry file. The shared main runs it after every test as well, with or without fixture, and puts the
+// environment variables and the current folder back as they were at the start.
 void ResetGlobalState();
 } // namespace testing
 
 namespace quarvo::test {
+// The wall clock of Now(), Date() and the date readers stopped at FixedNow(), Saturday 2026-03-14 09:30 local
+// time, for the test that reads the date (the reset after it starts the system's clock again).
+void UseFixedClock();
+QDateTime FixedNow();
 // The folder of tests/fixtures.
 QString FixturePath(const QString& Name);
 } // namespace quarvo::test

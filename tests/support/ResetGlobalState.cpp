@@ -31,6 +31,7 @@
 #include "definitions/TSGN_SgnReg.h"
 #include "objects/graphics/QuarvoGeothermicLookups.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
 #include "queries/TQClass_QQSystemQuery.h"
@@ -65,6 +66,7 @@
 #include "ui/controls/SignBox.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 
@@ -73,6 +75,7 @@ namespace testing {
 void ResetGlobalState() {
     using namespace quarvo;
     FormatSettings = InvariantFormatSettings();
+    WallClock = nullptr;
     QuarvoUIBridge() = TQuarvoUIBridge();
     QuarvoUIHandlerHooks() = TQuarvoUIHandlerHooks();
     GISFieldValueAtPoint = nullptr;
@@ -236,6 +239,14 @@ void ResetGlobalState() {
 } // namespace testing
 
 namespace quarvo::test {
+
+QDateTime FixedNow() {
+    return QDateTime(QDate(2026, 3, 14), QTime(9, 30));
+}
+
+void UseFixedClock() {
+    WallClock = &FixedNow;
+}
 
 QString FixturePath(const QString& Name) {
     return QString::fromLocal8Bit(qgetenv("QUARVO_FIXTURES")) + QLatin1Char('/') + Name;

@@ -182,18 +182,14 @@ TEST_F(TableTest, DefaultValuesFillOnlyEmptyFieldsFromTheThirdOn) {
     TQClass_Record* record = table->AppendRecord();
     record->SetValue(7, QStringLiteral("mine"));
 
-    const TDateTime before = Now();
+    quarvo::test::UseFixedClock();
     EXPECT_FALSE(table->SetDefaultValues(record));
-    const TDateTime after = Now();
 
     EXPECT_TRUE(record->GetValueEmpty(0));
     EXPECT_TRUE(record->GetValueEmpty(1));
-    const TDateTime day = record->GetValueDate(2);
-    EXPECT_TRUE(day == DateOf(before) - 1 || day == DateOf(after) - 1) << record->GetValue(2);
-    const TDateTime moment = record->GetValueTimeStamp(3);
-    const double second = 1.0 / 86400;
-    EXPECT_GE(moment, before + 0.5 - second) << record->GetValue(3);
-    EXPECT_LE(moment, after + 0.5 + second) << record->GetValue(3);
+    EXPECT_EQ(record->GetValueDate(2), EncodeDate(2026, 3, 13)) << record->GetValue(2);
+    EXPECT_NEAR(record->GetValueTimeStamp(3), EncodeDateTime(2026, 3, 14, 21, 30, 0, 0), 1.0 / 86400)
+        << record->GetValue(3);
     EXPECT_EQ(record->GetValue(4), GetWindowsUserName());
     EXPECT_TRUE(record->GetValueEmpty(5));
     EXPECT_EQ(record->GetValue(6), QStringLiteral("SAMPLE"));

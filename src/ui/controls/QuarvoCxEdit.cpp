@@ -550,7 +550,7 @@ bool TQuarvoCxDateEdit::ErrorIconVisible() const {
 void TQuarvoCxDateEdit::DropDown() {
     if (isReadOnly()) return;
     const TDateTime value = QuarvoDate();
-    QDate shown = QDate::currentDate();
+    QDate shown = CurrentDateTime().date();
     if (value > 0) {
         quint16 y = 0, m = 0, d = 0;
         DecodeDate(value, y, m, d);

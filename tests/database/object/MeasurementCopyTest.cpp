@@ -23,8 +23,8 @@ constexpr quint32 TimeStampBit = 1u << 18;
 const QString DestinationA = QStringLiteral("P00002000501A001");
 
 // The fixture's database is the source; the destination is a second database of the same system (another file on
-// SQLite and Firebird, the schema GEO2 on PostgreSQL, the database GEO2 on MariaDB) with definitions of its own.
-// Both give the object type OT1 the investigation type BH1.
+// SQLite and Firebird, the schema OtherSchema() on PostgreSQL, the database of that name on MariaDB) with definitions
+// of its own. Both give the object type OT1 the investigation type BH1.
 class MeasurementCopyTest : public MeasurementTestBase {
 protected:
     void SetUp() override {
@@ -33,7 +33,7 @@ protected:
         Other = CreateRoot<TQClass_Database>();
         Other->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("OTHER"));
         OpenSecondConnection(Other->Connection(), connection);
-        if (Postgres() || MySQL()) Other->Connection().DatabaseSettings().SetSchema(QStringLiteral("GEO2"));
+        if (Postgres() || MySQL()) Other->Connection().DatabaseSettings().SetSchema(OtherSchema());
         OtherSource = CreateRoot<TQClass_MeasurementDescription>();
         OtherSource->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>()->SetDescriptor(QStringLiteral("BH1"));
         OnOther([&] { CreateMeasurementSystemTables(); });
@@ -51,8 +51,9 @@ protected:
     void TearDown() override {
         Other.reset();
         OtherSource.reset();
-        if (Postgres() && Db->IsOpen()) Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS GEO2 CASCADE"));
-        if (MySQL() && Db->IsOpen()) Db->QDO_ExecDirect(QStringLiteral("DROP DATABASE IF EXISTS GEO2"));
+        if (Postgres() && Db->IsOpen())
+            Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(OtherSchema()));
+        if (MySQL() && Db->IsOpen()) Db->QDO_ExecDirect(QStringLiteral("DROP DATABASE IF EXISTS ") + OtherSchema());
         MeasurementTestBase::TearDown();
     }
 

@@ -73,20 +73,21 @@ protected:
     void TearDown() override {
         LastCreatedObjectType.clear();
         Database.reset();
-        if (Postgres() && Db->IsOpen()) Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS GEO2 CASCADE"));
-        if (MySQL() && Db->IsOpen()) Db->QDO_ExecDirect(QStringLiteral("DROP DATABASE IF EXISTS GEO2"));
+        if (Postgres() && Db->IsOpen())
+            Db->QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(OtherSchema()));
+        if (MySQL() && Db->IsOpen()) Db->QDO_ExecDirect(QStringLiteral("DROP DATABASE IF EXISTS ") + OtherSchema());
         SystemStructuresDatabaseTest::TearDown();
     }
 
-    // A second database of the same system (another file on SQLite and Firebird, the schema GEO2 on PostgreSQL,
-    // the database GEO2 on MariaDB) with its system tables; with AProjectID a project of that id.
+    // A second database of the same system (another file on SQLite and Firebird, the schema OtherSchema() on
+    // PostgreSQL, the database of that name on MariaDB) with its system tables; with AProjectID a project of that id.
     std::unique_ptr<TQClass_Database> SecondDatabase(const QString& AProjectID = QString()) {
         const QString connection = OtherDatabaseConnectionString();
         auto second = CreateRoot<TQClass_Database>();
         second->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("OTHER"));
         second->Connection().SetShowQDOCursor(false);
         second->Connection().QDO_Open(connection, true);
-        if (Postgres() || MySQL()) second->Connection().DatabaseSettings().SetSchema(QStringLiteral("GEO2"));
+        if (Postgres() || MySQL()) second->Connection().DatabaseSettings().SetSchema(OtherSchema());
         second->Clock = [] { return EncodeDateTime(2026, 12, 18, 10, 0, 0, 0); };
         second->STRUCTURE_PrepareDatabase();
         if (!AProjectID.isEmpty()) {
@@ -1067,7 +1068,7 @@ TEST_F(ObjectCreateDeleteChild, RunsOneUsersPart) {
     database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
     database->Connection().SetShowQDOCursor(false);
     database->Connection().QDO_Open(connection, true);
-    database->Connection().DatabaseSettings().SetSchema(QStringLiteral("GEO"));
+    database->Connection().DatabaseSettings().SetSchema(qEnvironmentVariable("QUARVO_OBJECT_USER_SCHEMA"));
     database->STRUCTURE_CheckSystemTables(false);
     database->PRJMAN_ReadProjectList(*database->ProjectList(), true, true);
     database->OBJECT_PrepareLinkedObjectTypes(BoreType, nullptr, Project, {}, nullptr, nullptr);
@@ -1093,6 +1094,10 @@ TEST_P(ObjectCreateDeleteTest, TwoUsersOnOneServerNeverShareANumberNorLeaveHalfA
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QUARVO_OBJECT_USER_CONNECTION"), SecondConnectionString());
         environment.insert(QStringLiteral("QUARVO_OBJECT_USER_MODE"), QLatin1String(AOtherMode));
+        environment.insert(QStringLiteral("QUARVO_OBJECT_USER_SCHEMA"), Schema());
+        // The child runs its one test whatever shard of the tests this process runs.
+        for (const char* sharding : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+            environment.remove(QLatin1String(sharding));
         user.setProcessEnvironment(environment);
         const QString output = Dir.path() + QStringLiteral("/user.txt");
         user.setStandardOutputFile(output);

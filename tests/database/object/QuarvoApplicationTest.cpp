@@ -161,7 +161,7 @@ TEST_P(ApplicationDatabaseTest, AConfiguredDatabaseIsCreatedOpenedAndListsItsPro
                            SecondConnectionString());
     else
         f.AddConnectionFile(QStringLiteral("Demo.CON"), SecondConnectionString(),
-                            Postgres() || MySQL() ? QStringLiteral("GEO") : QString());
+                            Postgres() || MySQL() ? Schema() : QString());
     TStringList names;
     f.Databases().GetDBNames({TQDO_DataBaseType::FDC_DataBase}, names);
     EXPECT_EQ(names.ToQStringList(), QStringList({"Demo"}));
@@ -210,7 +210,7 @@ TEST_P(ApplicationDatabaseTest, AConfiguredDatabaseIsCreatedOpenedAndListsItsPro
 TEST_P(ApplicationDatabaseTest, AnOpenThatDoesNotSucceedIsRefusedWith8797) {
     ApplicationFixture f;
     f.AddConnectionFile(QStringLiteral("Demo.CON"), SecondConnectionString(),
-                        Postgres() || MySQL() ? QStringLiteral("GEO") : QString());
+                        Postgres() || MySQL() ? Schema() : QString());
     f.Databases().InitConfigDataBases();
     f.Databases().Database(0)->Connection().SetShowQDOCursor(false);
     // A database that is not empty and has no object-type table is no project database.

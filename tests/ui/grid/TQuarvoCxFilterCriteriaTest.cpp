@@ -34,6 +34,7 @@ TEST_F(GridFilterTest, ConditionsCompareTextsWithoutCaseAndNumbersByValue) {
 }
 
 TEST_F(GridFilterTest, RelativeDatesCountFromToday) {
+    quarvo::test::UseFixedClock();
     const double today = Date();
     quint16 y = 0, m = 0, d = 0;
     DecodeDate(today, y, m, d);
