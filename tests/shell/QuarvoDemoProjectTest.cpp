@@ -246,11 +246,13 @@ TEST_F(DemoProjectTest, TheSameCreationMakesTheDemoProjectOnPostgreSQL) {
     QUARVO_REQUIRE_POSTGRES();
     QString User;
     const QString Server = test::PostgresConnectionString(&User) + QStringLiteral(";USER_NAME=") + User;
+    // A schema of this test process: other test processes use the same server at the same time.
+    const QString Schema = test::ProcessServerName(QStringLiteral("DEMOTEST"));
     TQDODatabase Admin(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("DemoAdmin"));
     Admin.QDO_Open(Server, true);
     Admin.QDO_ExecDirect(QStringLiteral("SET client_min_messages = warning"));
-    Admin.QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS DEMOTEST CASCADE"));
-    Admin.QDO_ExecDirect(QStringLiteral("CREATE SCHEMA DEMOTEST"));
+    Admin.QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Schema));
+    Admin.QDO_ExecDirect(QStringLiteral("CREATE SCHEMA %1").arg(Schema));
     test::GenerateDefaultSystemLibrary(DataFolder + QStringLiteral("SYSLIB"));
     LoadLibrary();
     {
@@ -259,7 +261,7 @@ TEST_F(DemoProjectTest, TheSameCreationMakesTheDemoProjectOnPostgreSQL) {
         TQDOBASDatabase& Connection = Database->Connection();
         Connection.SetShowQDOCursor(false);
         Connection.DatabaseSettings().SetConnectionString(TQDO_DataBaseType::FDC_DataBase, Server);
-        Connection.DatabaseSettings().SetSchema(QStringLiteral("DEMOTEST"));
+        Connection.DatabaseSettings().SetSchema(Schema);
         ASSERT_TRUE(Database->INIT_OpenPhysicalLink(QString(), QString(), true));
         EXPECT_EQ(CreateDemoProject(*Database, DemoSource), QStringLiteral("DEMO01"));
         Database->QuarvoClose();
@@ -267,7 +269,7 @@ TEST_F(DemoProjectTest, TheSameCreationMakesTheDemoProjectOnPostgreSQL) {
         ExpectDemoProject(*Database);
         Database->QuarvoClose();
     }
-    Admin.QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS DEMOTEST CASCADE"));
+    Admin.QDO_ExecDirect(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Schema));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ protected:
         TQDOBASDatabase& connection = Database->Connection();
         connection.SetShowQDOCursor(false);
         connection.DatabaseSettings().SetConnectionString(TQDO_DataBaseType::FDC_DataBase, SecondConnectionString());
-        if (Postgres() || MySQL()) connection.DatabaseSettings().SetSchema(QStringLiteral("GEO"));
+        if (Postgres() || MySQL()) connection.DatabaseSettings().SetSchema(Schema());
     }
     void TearDown() override {
         Database.reset();
