@@ -1,6 +1,7 @@
 #include "shell/TQuarvoMethodHandler.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UsersAndGroups.h"
 #include "platform/SysUtils.h"
@@ -59,8 +60,16 @@ void RegisterMethodWindowClass(const QString& AClassName, TQ3MethodClass AFactor
     MethodWindowClasses().insert(AClassName, std::move(AFactory));
 }
 
+void UnRegisterMethodWindowClass(const QString& AClassName) {
+    MethodWindowClasses().remove(AClassName);
+}
+
 TQ3MethodClass FindMethodWindowClass(const QString& AClassName) {
     return MethodWindowClasses().value(AClassName);
+}
+
+QString MethodNotBuiltText(TMethodIdent AMethodIdent) {
+    return GetTextFmt(2469, {int(AMethodIdent)});
 }
 
 // ---- the registration table ----
@@ -368,6 +377,11 @@ bool TQuarvoMethodHandler::IsMethodRegistered(int AMethodID) const {
     return FMethods->MethodReferenzes.FindMethodReferenz(static_cast<TMethodIdent>(AMethodID)) != nullptr;
 }
 
+bool TQuarvoMethodHandler::IsMethodBuilt(TMethodIdent AMethodIdent) const {
+    const TQuarvoMethodVCLForm* Entry = QuarvoMethodVCLForms.FindMethodVCLForm(int(AMethodIdent));
+    return Entry && Entry->MethodVCLFormClass && FMethods->MethodReferenzes.FindMethodReferenz(AMethodIdent);
+}
+
 // ---- opening ----
 
 void TQuarvoMethodHandler::SetUpMethodForm(TQuarvoMethodForm* AForm, TMethodIdent MethodIdent, int AGlbIndex,
@@ -400,7 +414,11 @@ TQuarvoMethodForm* TQuarvoMethodHandler::ShowQuarvoMethod(TMethodIdent MethodIde
     }
     const TQ3_MethodReferenz* Ref = FMethods->MethodReferenzes.FindMethodReferenz(MethodIdent);
     const TQuarvoMethodVCLForm* Entry = QuarvoMethodVCLForms.FindMethodVCLForm(int(MethodIdent));
-    if (!Ref || !Entry || !Entry->MethodVCLFormClass) return nullptr;
+    if (!Ref || !Entry) return nullptr;
+    if (!Entry->MethodVCLFormClass) {
+        if (OnMethodNotBuilt) OnMethodNotBuilt(MethodIdent);
+        return nullptr;
+    }
     if (Ref->MethodShowType == TMethodShowType::CWS_NoModal || Ref->MethodShowType == TMethodShowType::CWS_NoModalObj)
         return ShowDockedMethod(MethodIdent, AGlbIndex, QOMClass, OnCreate, MethodParams, Entry->MethodVCLFormClass);
     ShowModalMethod(MethodIdent, AGlbIndex, APos, APosType, QOMClass, OnCreate, MethodParams,

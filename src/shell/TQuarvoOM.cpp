@@ -51,6 +51,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
+#include <QStatusBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
@@ -303,6 +304,9 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
     DB_PopupMenu->setObjectName(QStringLiteral("DBPopupMenu"));
     SY_PopupMenu = new QMenu(this);
     SY_PopupMenu->setObjectName(QStringLiteral("SYPopupMenu"));
+    // The hint of a command that is not built shows on its disabled menu item.
+    DB_PopupMenu->setToolTipsVisible(true);
+    SY_PopupMenu->setToolTipsVisible(true);
     FilePopup = new QMenu(this);
     FilePopup->setObjectName(QStringLiteral("FilePopup"));
     InfoPopup = new QMenu(this);
@@ -382,6 +386,7 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
 
     FMethodHandler = std::make_unique<TQuarvoMethodHandler>();
     QuarvoMethodHandler = FMethodHandler.get();
+    FMethodHandler->OnMethodNotBuilt = [this](TMethodIdent AMethod) { QOM_ReportMethodNotBuilt(AMethod); };
     FDatabases = CreateRuntime<TQOMDB_Databases>();
     FSystem = CreateRuntime<TQOMSY_System>();
     QOMDB_DatabasesRoot = FDatabases.get();
@@ -872,6 +877,23 @@ TQuarvoMethodForm* TQuarvoOM::QOM_StartMethod(TMethodIdent AMethodIdent, int AGl
     if (Ref && Ref->MethodTree == TQ3MethodTree::MTT_SYS) Tree = SY_TreeView;
     return FMethodHandler->ShowQuarvoMethod(AMethodIdent, AGlbIndex, APos, APosType, QOM_GetSelectedNode(Tree),
                                             OnCreate, MethodParams);
+}
+
+void TQuarvoOM::QOM_MarkUnbuiltMethod(QListWidgetItem& AItem, TMethodIdent AMethod) const {
+    if (FMethodHandler->IsMethodBuilt(AMethod)) return;
+    AItem.setFlags(AItem.flags() & ~Qt::ItemIsEnabled);
+    AItem.setToolTip(MethodNotBuiltText(AMethod));
+}
+
+void TQuarvoOM::QOM_MarkUnbuiltMethod(::QAction& AItem, TMethodIdent AMethod) const {
+    if (FMethodHandler->IsMethodBuilt(AMethod)) return;
+    AItem.setEnabled(false);
+    AItem.setToolTip(MethodNotBuiltText(AMethod));
+    AItem.setStatusTip(AItem.toolTip());
+}
+
+void TQuarvoOM::QOM_ReportMethodNotBuilt(TMethodIdent AMethod) {
+    statusBar()->showMessage(MethodNotBuiltText(AMethod), MethodNotBuiltMessageTime);
 }
 
 void TQuarvoOM::QOM_LoadGraphicFile() {

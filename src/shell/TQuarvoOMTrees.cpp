@@ -230,6 +230,7 @@ void TQuarvoOM::QOM_ShowMethods() {
         auto* Item = new QListWidgetItem(ListIcon(MethodImages48, Entry->MethodImage), Entry->MethodName);
         Item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(const_cast<TQ3_Method*>(Entry))));
         Item->setData(Qt::UserRole + 1, MethIconLeft);
+        QOM_MarkUnbuiltMethod(*Item, Entry->MethodIdent);
         MethodListView->addItem(Item);
     }
     MethodListView->setUpdatesEnabled(true);
@@ -250,6 +251,7 @@ void TQuarvoOM::QOM_ShowMethods() {
             QString Caption = Entry->MethodName;
             Caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
             ::QAction* Item = AddMenuItem(Popup, Prefix + QString::number(i), Caption, Image);
+            QOM_MarkUnbuiltMethod(*Item, Entry->MethodIdent);
             connect(Item, &::QAction::triggered, this,
                     [this, Entry] { GuardedCall([&] { QOM_MethodPopupClick(Entry); }); });
         }
