@@ -4,6 +4,7 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UsersAndGroups.h"
+#include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
@@ -416,6 +417,7 @@ TQuarvoMethodForm* TQuarvoMethodHandler::ShowQuarvoMethod(TMethodIdent MethodIde
     const TQuarvoMethodVCLForm* Entry = QuarvoMethodVCLForms.FindMethodVCLForm(int(MethodIdent));
     if (!Ref || !Entry) return nullptr;
     if (!Entry->MethodVCLFormClass) {
+        QUARVO_LEAST_FORM("the window class of each command, registered by the subsystem that owns it");
         if (OnMethodNotBuilt) OnMethodNotBuilt(MethodIdent);
         return nullptr;
     }
@@ -553,6 +555,7 @@ void InternalExecuteMethodParams(int AMethodID, const QString& AMethodParams) {
         SendMessage(ApplicationMainForm, QuarvoMQ3Message(), MQ3_StartMethod,
                     LPARAM(Open ? TMethodIdent::CWT_SwitchToQll : TMethodIdent::CWT_GrfMain));
         QCoreApplication::processEvents();
+        QUARVO_LEAST_FORM("the graphics window and its layouts");
         if (!AMethodParams.isEmpty() && QuarvoMethods && QuarvoMethods->HasMethodForm(TMethodIdent::CWT_GrfMain))
             throw EQuarvoError::CreateStr(
                 QStringLiteral("Opening a graphic or a layout from command parameters is not available yet."));

@@ -11,6 +11,7 @@
 #include "definitions/QuarvoGlobalRoots.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/QuarvoObjectTypeOnlineCheck.h"
+#include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/TQClass_StringResources.h"
@@ -768,6 +769,7 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
         break;
     case MQ3_StartObjectEditor:
     case MQ3_StartObjectEditor2:
+        QUARVO_LEAST_FORM("the object data editor");
         // Switching the editor to external data mode comes with the object data editor.
         QOM_StartMethod(TMethodIdent::CWT_BASEditor, -1, QOM_GetSelNodePos(), TEW_PosType::ewpt_TopLeft, {}, nullptr);
         break;
@@ -811,11 +813,13 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
         break;
     }
     case MQ3_CloseProjectConvertDB:
+        QUARVO_LEAST_FORM("closing a database node by name in the database-tree root");
         // Closing the node of the database named by the value comes with the database-tree root.
         TakeSystemValue(QStringLiteral("ProjectConvertDB"));
         break;
     case MQ3_ObjectTypeUpdatesDB:
         COMMethodParams = TakeSystemValue(QStringLiteral("ObjectTypeUpdatesDB"));
+        QUARVO_LEAST_FORM("the window class of the object-type updates");
         // The window's database name (FForceDatabaseName) is set by its creation hook, which comes with its class.
         QOM_StartMethod(TMethodIdent::CWT_ObjectTypeUpdatesDB, -1, geometry().center(), TEW_PosType::ewpt_Center, {},
                         nullptr);
@@ -898,6 +902,7 @@ void TQuarvoOM::QOM_ReportMethodNotBuilt(TMethodIdent AMethod) {
 
 void TQuarvoOM::QOM_LoadGraphicFile() {
     DB_TreeView->expandAll();
+    QUARVO_LEAST_FORM("the graphics window");
     // Loading into an open graphics window and the creation hook that hands it the file come with its class.
     if (FMethodHandler->Methods().HasMethodForm(TMethodIdent::CWT_GrfMain)) return;
     QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, {}, nullptr);

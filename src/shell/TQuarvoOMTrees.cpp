@@ -11,6 +11,7 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_UnitSystems.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "runtime/io/TPTO_Protokoll.h"
 #include "runtime/text/TQClass_StringResources.h"
@@ -299,6 +300,7 @@ TQuarvoMethodForm* TQuarvoOM::TB_StartAnTool(TMethodIdent AMethodIdent, const TQ
 }
 
 void TQuarvoOM::TB_GraphClick() {
+    QUARVO_LEAST_FORM("the graphics window");
     // The graphics window switches its quick view off (and on for TB_QVClick) when it comes with its class.
     TB_StartAnTool(TMethodIdent::CWT_GrfMain, {});
 }
