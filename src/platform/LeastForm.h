@@ -10,5 +10,5 @@
 // It compiles to nothing and may stand at namespace, class or block scope.
 #pragma once
 
-#define QUARVO_LEAST_FORM(CompletedBy) \
+#define QUARVO_LEAST_FORM(CompletedBy)                                                                                 \
     static_assert(sizeof(CompletedBy) > 1, "a least form names the feature that completes it")

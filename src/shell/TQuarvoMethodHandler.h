@@ -14,9 +14,8 @@
 // open window of the command to the front, or creates the registered class and drives it by its show type: docked
 // windows in the docked area, modal windows placed on a monitor and executed on OK, functions without a window.
 // A number without registration answers null without a message; a command without class answers null after
-// OnMethodNotBuilt; an exception of the creation hook is
-// discarded; any other exception closes the window and posts code 47 (docked) or 3 (modal, function) before it
-// passes on.
+// OnMethodNotBuilt; an exception of the creation hook is discarded; any other exception closes the window and posts
+// code 47 (docked) or 3 (modal, function) before it passes on.
 #pragma once
 
 #include "base/Q3_TC.h"

@@ -33,8 +33,8 @@
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/MessageRecorder.h"
-#include "shell/QuarvoInstance.h"
 #include "shell/MethodTestSupport.h"
+#include "shell/QuarvoInstance.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/tree/TQClass_PluginNodeInfo.h"
@@ -369,8 +369,9 @@ TEST_F(ObjectManagerTest, CommandsWithoutWindowClassAreShownDisabledWithTheirHin
     QStringList Popup;
     for (const ::QAction* Item : Window->TreePopupMenu(Window->DatabaseTree())->actions())
         if (!Item->isSeparator())
-            Popup << QStringLiteral("%1 %2 [%3]").arg(Item->text(), Item->isEnabled() ? "on" : "off",
-                                                       Item->isEnabled() ? QString() : Item->toolTip());
+            Popup << QStringLiteral("%1 %2 [%3]")
+                         .arg(Item->text(), Item->isEnabled() ? "on" : "off",
+                              Item->isEnabled() ? QString() : Item->toolTip());
     EXPECT_EQ(Popup, QStringList({GetText(2416) + QStringLiteral("... off [") +
                                       GetTextFmt(2469, {int(TMethodIdent::CWT_DBPropertys)}) + QLatin1Char(']'),
                                   GetText(2325) + QStringLiteral(" on []"),

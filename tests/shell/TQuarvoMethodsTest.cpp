@@ -138,6 +138,7 @@ TEST_F(MethodsTest, TheBuiltInRegistrationsFollowTheTableAndItsSwitches) {
 // The commands of the registration table whose window class no subsystem registers yet, in table order: each is
 // shown disabled and reports text 2469 when started. A subsystem that registers a class takes its name out here.
 TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsIt) {
+    // clang-format off
     const QStringList Expected = {
         "TFunc_OpenDatabase", "TFunc_CloseDataBase", "TMethDatabaseActions", "TMethProjectCopyAll",
         "TMethDatabaseProperties", "TMethDatabaseConfig", "TMethDatabaseAddObjects", "TFunc_CallQuarvoProjectConvert",
@@ -173,13 +174,14 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TFunc_EditOstrelConfiguration", "TFunc_EditQuarvoUsersConfiguration", "TMeth_QuarvoMethodRestrictionConfig",
         "TFunc_EditSep3ConvertConfig", "TFunc_EditObjConvertConfig", "TMethGraphicWindow10", "TMethCheckImportValues"
     };
+    // clang-format on
     QStringList Unbuilt;
     for (const TMethodRegistration& Row : BuiltInMethodRegistrations())
         if (!FindMethodWindowClass(QString::fromLatin1(Row.WindowClassName)))
             Unbuilt << QString::fromLatin1(Row.WindowClassName);
     EXPECT_EQ(Unbuilt, Expected);
-    std::cout << "Commands without window class: " << Unbuilt.size() << " of "
-              << BuiltInMethodRegistrations().size() << std::endl;
+    std::cout << "Commands without window class: " << Unbuilt.size() << " of " << BuiltInMethodRegistrations().size()
+              << std::endl;
     for (const char* Plugin : {"TMeth_ExecuteNETPlugin", "TMeth_ExecuteExePlugin", "TMeth_ExecuteWPFPlugin"})
         EXPECT_FALSE(FindMethodWindowClass(QString::fromLatin1(Plugin))) << Plugin;
 
