@@ -2,6 +2,7 @@
 #include "config/TQClass_Updates.h"
 
 #include "base/EQuarvoError.h"
+#include "platform/LeastForm.h"
 #include "platform/Paths.h"
 
 #include <QFileInfo>
@@ -13,6 +14,7 @@ TQClass_BuildUpdate* TQClass_Updates::GetLastUpdateFromFileByUpdateFile(const QS
     Q_UNUSED(AProgramFile);
     const QString file = ResolveFileCase(AUpdateFile);
     if (!QFileInfo::exists(file)) return nullptr;
+    QUARVO_LEAST_FORM("the build list of the online update");
     throw EQuarvoError::CreateResFmt(1044, {file});
 }
 

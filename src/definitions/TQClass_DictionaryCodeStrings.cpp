@@ -9,6 +9,7 @@
 #include "core/TTQ_ValidInfo.h"
 #include "definitions/TDictionaryParseHelper.h"
 #include "platform/Format.h"
+#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoQueryTexts.h"
@@ -270,6 +271,7 @@ QString TQClass_DictionaryRegistration::TRANSLATE_Content(const QString& AConten
                 if (found) text = dictionary.CodeTranslation(*found, language, ATranslateType != 0);
                 if (text.isEmpty()) text = parser.CutTeil;
             }
+            QUARVO_LEAST_FORM("the number translations of the dictionary parameters");
             // The number translations of the dictionary's parameters are not read yet: the intensity stays a digit
             // after the text.
             if (parser.Zahl != 0) text += QString::number(parser.Zahl);

@@ -8,6 +8,7 @@
 #include "core/legacy/LegacyDictionaries.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/LeastForm.h"
 #include "platform/Paths.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
@@ -228,6 +229,7 @@ bool TQClass_DictionaryRegistration::IsSEP3Dictionary(const QString& ADescriptor
 
 int TQClass_DictionaryRegistration::TYPES_GetSampleTypeNumber(const QString&, const QString&,
                                                               bool& AUseSubNumbering) const {
+    QUARVO_LEAST_FORM("the sample-type numbers of the test types");
     AUseSubNumbering = false;
     return 0;
 }
@@ -730,6 +732,7 @@ bool TQClass_DictionaryRegistration::DICT_GetIdentityColumnFacts(const QString& 
     ALongestLongText = 0;
     AUniqueDinCodes = false;
     if (!GetDictionaryByDescriptor(ADescriptor)) return false;
+    QUARVO_LEAST_FORM("the display name, long texts and DIN codes of the dictionary model");
     throw EQuarvoError::CreateStr(QStringLiteral("IERR:DICTIDENTITYFACTS ") + ADescriptor);
 }
 

@@ -13,6 +13,7 @@
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TSGN_SgnReg.h"
+#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "tables/TQClass_FieldDef.h"
@@ -60,6 +61,7 @@ void TQClass_ObjectTypeDefinitions::BuildDictionaryList(const QString& AObjectTy
                                                         const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs,
                                                         TStringList& AList, TStringList* AUGLList,
                                                         QList<int>* ATrcList) const {
+    QUARVO_LEAST_FORM("the configurations of the ground-description standards");
     (void)ATrcList; // the ground-description configurations give their translation IDs once they are loaded
     const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
     if (!objectType) return;

@@ -13,6 +13,7 @@
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_ObjectType.h"
+#include "platform/LeastForm.h"
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -220,6 +221,7 @@ void TQClass_ObjectTypeDefinitions::GetLayerQueryFields(TStringList& AList) cons
             const QString objectTypeDesc = LineDescriptor(objectTypes[i]);
             const TQClass_TableStructure* structure = GetLayerQueryTableStructure(objectTypeDesc);
             if (!structure) continue;
+            QUARVO_LEAST_FORM("the configurations of the ground-description standards");
             // The layer-query variables of a ground-description table come from its configuration, of which no
             // holder is loaded yet.
             if (GroundDescription_HasObjectStructure() &&

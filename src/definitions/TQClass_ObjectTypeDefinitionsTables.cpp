@@ -7,6 +7,7 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
+#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/Q3_TCConstants.h"
@@ -269,6 +270,7 @@ QString TQClass_ObjectTypeDefinitions::GroundDescription_GetSelection(const QStr
 }
 
 void TQClass_ObjectTypeDefinitions::GroundDescription_LoadConfigs(const QString&) {
+    QUARVO_LEAST_FORM("the configurations of the ground-description standards");
     // The configurations of the ground-description standards come with the layer-description standards: until
     // then the program has no holder for them, and nothing is loaded.
 }
@@ -375,6 +377,7 @@ void TQClass_ObjectTypeDefinitions::BuildObjectTypeParameters(TQClass_QuarvoTree
                                     QString(), FieldItemImage, nullptr);
                 items->AddFieldItem(ground + QLatin1Char(' ') + GetText(5984), QStringLiteral("%GEOLDESC_GROUNDUNIT"),
                                     QString(), FieldItemImage, nullptr);
+                QUARVO_LEAST_FORM("the configurations of the ground-description standards");
                 // The translation styles of the ground-description configuration come with those configurations.
             }
         }

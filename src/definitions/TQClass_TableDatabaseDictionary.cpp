@@ -4,6 +4,7 @@
 
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -30,6 +31,7 @@ TQClass_Dictionary* TQClass_Table::DICTIONARY_LoadDatabaseDictionary(const QStri
         fields.AddField(QStringLiteral("CODE"), QStringLiteral("C"), 254, 0);
         fields.AddField(QStringLiteral("LONG"), QStringLiteral("C"), 254, 0);
         fields.AddField(QStringLiteral("NORM"), QStringLiteral("C"), 254, 0);
+        QUARVO_LEAST_FORM("the query conditions of database dictionaries, evaluated by the query model");
         for (int row = 0; row < RecordCount(); ++row) {
             const TQClass_Record& record = *GetRecord(row);
             TQClass_Record& codeRow = *codeTable->AppendRecord();

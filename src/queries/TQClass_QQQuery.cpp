@@ -10,6 +10,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
+#include "platform/LeastForm.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/DateTime.h"
 #include "platform/SysUtils.h"
@@ -144,9 +145,13 @@ QString TQClass_QQQuery::GetChangedObjectName(const TQClass_QQResultObject& ARes
     return result;
 }
 
-void TQClass_QQQuery::InitLocTypeQuery(const QString&, const QString&) {}
+void TQClass_QQQuery::InitLocTypeQuery(const QString&, const QString&) {
+    QUARVO_LEAST_FORM("the default object query of an object type in the query model");
+}
 
-void TQClass_QQQuery::InitInvTypeQuery(const QString&, TMesPointRegType, const QString&) {}
+void TQClass_QQQuery::InitInvTypeQuery(const QString&, TMesPointRegType, const QString&) {
+    QUARVO_LEAST_FORM("the default measuring-point query of a type in the query model");
+}
 
 void TQClass_QQQuery::ChangeGroupProjectParams(const QString&, const QString&) {}
 

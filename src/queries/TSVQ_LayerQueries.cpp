@@ -3,6 +3,7 @@
 #include "base/EQuarvoError.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
+#include "platform/LeastForm.h"
 #include "runtime/io/QuarvoFiles.h"
 #include "tables/TQClass_Table.h"
 
@@ -54,6 +55,7 @@ QString TSVQ_LayerQueries::SVQMain_CheckSchichtSyntaxQLS(const TQuarvoObjectLaye
     (void)TheRecord;
     if (GetSyntaxOperationID(QuarvoObjectLayerQueryInfo.ObjectDescriptor, TheTab.TableDescriptor()) == -1)
         return QString();
+    QUARVO_LEAST_FORM("the layer-query syntax");
     throw EQuarvoError::CreateStr(QStringLiteral("The layer-query syntax check is not available."));
 }
 

@@ -6,6 +6,7 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/TQ_Property.h"
+#include "platform/LeastForm.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 
 #include <QFileInfo>
@@ -156,6 +157,7 @@ void TQClass_PluginContainer::InitFromConfig() {
     if (!QuarvoConfig) return;
     const QString File = QuarvoConfig->GetConfigSystem()->ConfigFolder() + QStringLiteral("plugins.cfg");
     if (!QFileInfo::exists(File)) return;
+    QUARVO_LEAST_FORM("the reader of the plug-in configuration file");
     throw EQuarvoError::CreateStr(
         QStringLiteral("Reading the plug-in configuration %1 is not available yet.").arg(File));
 }

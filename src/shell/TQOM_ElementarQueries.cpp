@@ -7,6 +7,7 @@
 #include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "queries/TQClass_QQConfig.h"
@@ -262,6 +263,7 @@ void TQOM_Elementar::AddSystemQueriesNodes(TQQ_QueryParentNodeType AParentNodeTy
     for (int i = 0; i < QuarvoSystemQueries->Count(); ++i) {
         TQClass_QQSystemQuery* SystemQuery = QuarvoSystemQueries->SystemQuery(i);
         const TQClass_QQQuery* Query = SystemQuery ? SystemQuery->GetQQQuery() : nullptr;
+        QUARVO_LEAST_FORM("the user restrictions of queries");
         // Queries carry no user restrictions yet: every user may see them.
         if (!Query || Query->ReplaceDefaultQuarvoQuery()) continue;
         if (!Database->QUERY_CanAddQueryToQOM(*Query, AParentNodeType, AResultTypes, ACondition)) continue;

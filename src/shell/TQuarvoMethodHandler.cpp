@@ -1,8 +1,10 @@
 #include "shell/TQuarvoMethodHandler.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UsersAndGroups.h"
+#include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
@@ -59,8 +61,16 @@ void RegisterMethodWindowClass(const QString& AClassName, TQ3MethodClass AFactor
     MethodWindowClasses().insert(AClassName, std::move(AFactory));
 }
 
+void UnRegisterMethodWindowClass(const QString& AClassName) {
+    MethodWindowClasses().remove(AClassName);
+}
+
 TQ3MethodClass FindMethodWindowClass(const QString& AClassName) {
     return MethodWindowClasses().value(AClassName);
+}
+
+QString MethodNotBuiltText(TMethodIdent AMethodIdent) {
+    return GetTextFmt(2469, {int(AMethodIdent)});
 }
 
 // ---- the registration table ----
@@ -374,6 +384,11 @@ bool TQuarvoMethodHandler::IsMethodRegistered(int AMethodID) const {
     return FMethods->MethodReferenzes.FindMethodReferenz(static_cast<TMethodIdent>(AMethodID)) != nullptr;
 }
 
+bool TQuarvoMethodHandler::IsMethodBuilt(TMethodIdent AMethodIdent) const {
+    const TQuarvoMethodVCLForm* Entry = QuarvoMethodVCLForms.FindMethodVCLForm(int(AMethodIdent));
+    return Entry && Entry->MethodVCLFormClass && FMethods->MethodReferenzes.FindMethodReferenz(AMethodIdent);
+}
+
 // ---- opening ----
 
 void TQuarvoMethodHandler::SetUpMethodForm(TQuarvoMethodForm* AForm, TMethodIdent MethodIdent, int AGlbIndex,
@@ -406,7 +421,12 @@ TQuarvoMethodForm* TQuarvoMethodHandler::ShowQuarvoMethod(TMethodIdent MethodIde
     }
     const TQ3_MethodReferenz* Ref = FMethods->MethodReferenzes.FindMethodReferenz(MethodIdent);
     const TQuarvoMethodVCLForm* Entry = QuarvoMethodVCLForms.FindMethodVCLForm(int(MethodIdent));
-    if (!Ref || !Entry || !Entry->MethodVCLFormClass) return nullptr;
+    if (!Ref || !Entry) return nullptr;
+    if (!Entry->MethodVCLFormClass) {
+        QUARVO_LEAST_FORM("the window class of each command, registered by the subsystem that owns it");
+        if (OnMethodNotBuilt) OnMethodNotBuilt(MethodIdent);
+        return nullptr;
+    }
     if (Ref->MethodShowType == TMethodShowType::CWS_NoModal || Ref->MethodShowType == TMethodShowType::CWS_NoModalObj)
         return ShowDockedMethod(MethodIdent, AGlbIndex, QOMClass, OnCreate, MethodParams, Entry->MethodVCLFormClass);
     ShowModalMethod(MethodIdent, AGlbIndex, APos, APosType, QOMClass, OnCreate, MethodParams,
@@ -541,6 +561,7 @@ void InternalExecuteMethodParams(int AMethodID, const QString& AMethodParams) {
         SendMessage(ApplicationMainForm, QuarvoMQ3Message(), MQ3_StartMethod,
                     LPARAM(Open ? TMethodIdent::CWT_SwitchToQll : TMethodIdent::CWT_GrfMain));
         QCoreApplication::processEvents();
+        QUARVO_LEAST_FORM("the graphics window and its layouts");
         if (!AMethodParams.isEmpty() && QuarvoMethods && QuarvoMethods->HasMethodForm(TMethodIdent::CWT_GrfMain))
             throw EQuarvoError::CreateStr(
                 QStringLiteral("Opening a graphic or a layout from command parameters is not available yet."));

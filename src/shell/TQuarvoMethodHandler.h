@@ -6,15 +6,16 @@
 // the registration table, to their window class and to the data the shell needs to offer and open them (a
 // TQ3_MethodReferenz in the command manager). Window classes belong to the subsystems that own the commands: each
 // registers its classes by name (RegisterMethodWindowClass) from its registration function. A table row whose class
-// is not registered yet gets an entry without class, and opening that command answers null as for a number without
-// registration. PLUGINS_ReadNetDLLConfig adds one command per usable configured plug-in.
+// is not registered yet gets an entry without class: the command is not built in this version, the command list
+// and the popup menu show it disabled with text 2469 as its hint, and starting it reports text 2469 through
+// OnMethodNotBuilt. PLUGINS_ReadNetDLLConfig adds one command per usable configured plug-in.
 //
 // Opening. ShowQuarvoMethod refuses while an exclusive window is open (text 6256 per exclusive window), brings an
 // open window of the command to the front, or creates the registered class and drives it by its show type: docked
 // windows in the docked area, modal windows placed on a monitor and executed on OK, functions without a window.
-// A number without registration or class answers null without a message; an exception of the creation hook is
-// discarded; any other exception closes the window and posts code 47 (docked) or 3 (modal, function) before it
-// passes on.
+// A number without registration answers null without a message; a command without class answers null after
+// OnMethodNotBuilt; an exception of the creation hook is discarded; any other exception closes the window and posts
+// code 47 (docked) or 3 (modal, function) before it passes on.
 #pragma once
 
 #include "base/Q3_TC.h"
@@ -27,6 +28,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,8 +61,13 @@ public:
 
 // Registers (or replaces) the factory of a command-window class under its class name.
 void RegisterMethodWindowClass(const QString& AClassName, TQ3MethodClass AFactory);
+// Removes the factory registered under the name (nothing when there is none); rows registered later get no class.
+void UnRegisterMethodWindowClass(const QString& AClassName);
 // The factory registered under the name; empty when none is.
 TQ3MethodClass FindMethodWindowClass(const QString& AClassName);
+// The text that a command without window class shows as its hint and reports when it is started: text 2469 with
+// the command's number.
+QString MethodNotBuiltText(TMethodIdent AMethodIdent);
 
 // ---- the registration table ----
 
@@ -139,6 +146,12 @@ public:
     void PLUGINS_RegisterConfigurations(const TQClass_PluginContainer& AContainer);
     // True when a command of that number is registered.
     bool IsMethodRegistered(int AMethodID) const;
+    // True when the command is registered with a window class; false for a number without registration and for a
+    // command whose class is not built in this version.
+    bool IsMethodBuilt(TMethodIdent AMethodIdent) const;
+    // Called with the command when ShowQuarvoMethod is asked for a registered command without window class (the
+    // main window shows MethodNotBuiltText in its status bar); nothing is called while it is empty.
+    std::function<void(TMethodIdent)> OnMethodNotBuilt;
 
     // The graphics window (command 44): brought to the front when it is open, else opened unplaced without node and
     // parameters. Switching its quick view off and the creation hook that clears StartWithQV come with its class.

@@ -11,6 +11,7 @@
 #include "definitions/QuarvoGlobalRoots.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/QuarvoObjectTypeOnlineCheck.h"
+#include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/TQClass_StringResources.h"
@@ -51,6 +52,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
+#include <QStatusBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
@@ -303,6 +305,9 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
     DB_PopupMenu->setObjectName(QStringLiteral("DBPopupMenu"));
     SY_PopupMenu = new QMenu(this);
     SY_PopupMenu->setObjectName(QStringLiteral("SYPopupMenu"));
+    // The hint of a command that is not built shows on its disabled menu item.
+    DB_PopupMenu->setToolTipsVisible(true);
+    SY_PopupMenu->setToolTipsVisible(true);
     FilePopup = new QMenu(this);
     FilePopup->setObjectName(QStringLiteral("FilePopup"));
     InfoPopup = new QMenu(this);
@@ -382,6 +387,7 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
 
     FMethodHandler = std::make_unique<TQuarvoMethodHandler>();
     QuarvoMethodHandler = FMethodHandler.get();
+    FMethodHandler->OnMethodNotBuilt = [this](TMethodIdent AMethod) { QOM_ReportMethodNotBuilt(AMethod); };
     FDatabases = CreateRuntime<TQOMDB_Databases>();
     FSystem = CreateRuntime<TQOMSY_System>();
     QOMDB_DatabasesRoot = FDatabases.get();
@@ -768,6 +774,7 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
         break;
     case MQ3_StartObjectEditor:
     case MQ3_StartObjectEditor2:
+        QUARVO_LEAST_FORM("the object data editor");
         // Switching the editor to external data mode comes with the object data editor.
         QOM_StartMethod(TMethodIdent::CWT_BASEditor, -1, QOM_GetSelNodePos(), TEW_PosType::ewpt_TopLeft, {}, nullptr);
         break;
@@ -811,11 +818,13 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
         break;
     }
     case MQ3_CloseProjectConvertDB:
+        QUARVO_LEAST_FORM("closing a database node by name in the database-tree root");
         // Closing the node of the database named by the value comes with the database-tree root.
         TakeSystemValue(QStringLiteral("ProjectConvertDB"));
         break;
     case MQ3_ObjectTypeUpdatesDB:
         COMMethodParams = TakeSystemValue(QStringLiteral("ObjectTypeUpdatesDB"));
+        QUARVO_LEAST_FORM("the window class of the object-type updates");
         // The window's database name (FForceDatabaseName) is set by its creation hook, which comes with its class.
         QOM_StartMethod(TMethodIdent::CWT_ObjectTypeUpdatesDB, -1, geometry().center(), TEW_PosType::ewpt_Center, {},
                         nullptr);
@@ -879,8 +888,26 @@ TQuarvoMethodForm* TQuarvoOM::QOM_StartMethod(TMethodIdent AMethodIdent, int AGl
                                             OnCreate, MethodParams);
 }
 
+void TQuarvoOM::QOM_MarkUnbuiltMethod(QListWidgetItem& AItem, TMethodIdent AMethod) const {
+    if (FMethodHandler->IsMethodBuilt(AMethod)) return;
+    AItem.setFlags(AItem.flags() & ~Qt::ItemIsEnabled);
+    AItem.setToolTip(MethodNotBuiltText(AMethod));
+}
+
+void TQuarvoOM::QOM_MarkUnbuiltMethod(::QAction& AItem, TMethodIdent AMethod) const {
+    if (FMethodHandler->IsMethodBuilt(AMethod)) return;
+    AItem.setEnabled(false);
+    AItem.setToolTip(MethodNotBuiltText(AMethod));
+    AItem.setStatusTip(AItem.toolTip());
+}
+
+void TQuarvoOM::QOM_ReportMethodNotBuilt(TMethodIdent AMethod) {
+    statusBar()->showMessage(MethodNotBuiltText(AMethod), MethodNotBuiltMessageTime);
+}
+
 void TQuarvoOM::QOM_LoadGraphicFile() {
     DB_TreeView->expandAll();
+    QUARVO_LEAST_FORM("the graphics window");
     // Loading into an open graphics window and the creation hook that hands it the file come with its class.
     if (FMethodHandler->Methods().HasMethodForm(TMethodIdent::CWT_GrfMain)) return;
     QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, {}, nullptr);

@@ -20,6 +20,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QAction;
 class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
@@ -150,6 +151,14 @@ public:
     // The command list, its items in list order, each holding its entry; and the two trees' popup menus.
     QListWidget* MethodList() const { return MethodListView; }
     QMenu* TreePopupMenu(const TQuarvoTreeView* ATree) const;
+    // A command-list item or popup item of a command whose window class is not built in this version is disabled
+    // and gets MethodNotBuiltText as its hint; the item of a built command stays as it is.
+    void QOM_MarkUnbuiltMethod(QListWidgetItem& AItem, TMethodIdent AMethod) const;
+    void QOM_MarkUnbuiltMethod(::QAction& AItem, TMethodIdent AMethod) const;
+    // A command without window class was started (from the list, a message or "-em"): the status bar shows
+    // MethodNotBuiltText for MethodNotBuiltMessageTime milliseconds.
+    void QOM_ReportMethodNotBuilt(TMethodIdent AMethod);
+    static constexpr int MethodNotBuiltMessageTime = 10000;
 
     // The page may change only once both trees exist and the open command windows allow it.
     void QOM_MainPageChanging(bool& AllowChange);

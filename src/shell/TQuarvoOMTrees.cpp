@@ -11,6 +11,7 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_UnitSystems.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "runtime/io/TPTO_Protokoll.h"
 #include "runtime/text/TQClass_StringResources.h"
@@ -230,6 +231,7 @@ void TQuarvoOM::QOM_ShowMethods() {
         auto* Item = new QListWidgetItem(ListIcon(MethodImages48, Entry->MethodImage), Entry->MethodName);
         Item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(const_cast<TQ3_Method*>(Entry))));
         Item->setData(Qt::UserRole + 1, MethIconLeft);
+        QOM_MarkUnbuiltMethod(*Item, Entry->MethodIdent);
         MethodListView->addItem(Item);
     }
     MethodListView->setUpdatesEnabled(true);
@@ -250,6 +252,7 @@ void TQuarvoOM::QOM_ShowMethods() {
             QString Caption = Entry->MethodName;
             Caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
             ::QAction* Item = AddMenuItem(Popup, Prefix + QString::number(i), Caption, Image);
+            QOM_MarkUnbuiltMethod(*Item, Entry->MethodIdent);
             connect(Item, &::QAction::triggered, this,
                     [this, Entry] { GuardedCall([&] { QOM_MethodPopupClick(Entry); }); });
         }
@@ -297,6 +300,7 @@ TQuarvoMethodForm* TQuarvoOM::TB_StartAnTool(TMethodIdent AMethodIdent, const TQ
 }
 
 void TQuarvoOM::TB_GraphClick() {
+    QUARVO_LEAST_FORM("the graphics window");
     // The graphics window switches its quick view off (and on for TB_QVClick) when it comes with its class.
     TB_StartAnTool(TMethodIdent::CWT_GrfMain, {});
 }

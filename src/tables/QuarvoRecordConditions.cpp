@@ -3,6 +3,7 @@
 #include "base/QuarvoIdentifiers.h"
 #include "base/QuarvoStringLists.h"
 #include "base/QuarvoStrings.h"
+#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoMacros.h"
@@ -60,6 +61,7 @@ void LookUpField(const TQClass_FieldDefs* FieldDefs, TQuarvoFieldType CellFieldT
 // and no field reaches a loaded dictionary yet (TQClass_FieldDef::DICT_GetDictionary): the list stays empty, as for
 // a dictionary without tree, so INTREE is false for every value (true when negated).
 void CreateTreeCodes(int_OpParam& Op) {
+    QUARVO_LEAST_FORM("the code tree of a field's loaded dictionary: dictionary code types and the class tree");
     Op.TreeCodes = std::make_unique<TStringList>();
     Op.TreeCodes->SetCaseSensitive(true);
 }

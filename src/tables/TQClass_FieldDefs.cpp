@@ -5,6 +5,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
+#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
@@ -817,6 +818,7 @@ void TQClass_FieldDefs::ChangeDictionaryItemDescriptor(const QString& AOldDescri
 }
 
 bool TQClass_FieldDefs::HasRecodeDictionaries() const {
+    QUARVO_LEAST_FORM("the recoding dictionaries of the dictionary model and file");
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQ_ObjectPool.h"
 #include "platform/FormatSettings.h"
+#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoNumberFormat.h"
@@ -966,6 +967,7 @@ bool TQClass_Record::FieldsContains(const QString& SearchString, const TQClass_I
 
 bool TQClass_Record::GetValueHasCodeType(const QString& FieldName, int CodeTypeNumber) const {
     Q_UNUSED(CodeTypeNumber);
+    QUARVO_LEAST_FORM("the code types of a field's loaded dictionary: dictionary code types and parameters");
     // Code types belong to a loaded dictionary of the field; no field reaches a loaded dictionary yet
     // (TQClass_FieldDef::DICT_GetDictionary), so no stored code has a code type.
     Q_UNUSED(FieldName);

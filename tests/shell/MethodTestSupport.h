@@ -6,6 +6,7 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/Q3BForm.h"
 #include "shell/TQOM_Elementar.h"
+#include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoMethods.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <initializer_list>
 #include <stdexcept>
 
 namespace quarvo::test {
@@ -73,6 +75,31 @@ inline TQuarvoMethodForm* NewTestMethodForm(QWidget* AOwner) {
     CreatedForms() << Form;
     return Form;
 }
+
+// Test window classes under names of the registration table for the lifetime of the guard; each name gets back the
+// class it had before (the program's own, or none), so that no later test finds a test class under it.
+class TScopedMethodWindowClasses {
+public:
+    TScopedMethodWindowClasses(std::initializer_list<const char*> ANames, const TQ3MethodClass& AFactory) {
+        for (const char* Name : ANames) {
+            const QString ClassName = QString::fromLatin1(Name);
+            FSaved << qMakePair(ClassName, FindMethodWindowClass(ClassName));
+            RegisterMethodWindowClass(ClassName, AFactory);
+        }
+    }
+    ~TScopedMethodWindowClasses() {
+        for (const auto& [Name, Class] : FSaved)
+            if (Class)
+                RegisterMethodWindowClass(Name, Class);
+            else
+                UnRegisterMethodWindowClass(Name);
+    }
+    TScopedMethodWindowClasses(const TScopedMethodWindowClasses&) = delete;
+    TScopedMethodWindowClasses& operator=(const TScopedMethodWindowClasses&) = delete;
+
+private:
+    QList<QPair<QString, TQ3MethodClass>> FSaved;
+};
 
 // Records the command messages that reach it; code 1 closes the command window as the main window does.
 class TMainWindowStub : public QWidget {

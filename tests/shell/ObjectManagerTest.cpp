@@ -34,6 +34,7 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/MessageRecorder.h"
 #include "shell/MethodTestSupport.h"
+#include "shell/QuarvoInstance.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/tree/TQClass_PluginNodeInfo.h"
@@ -63,6 +64,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -102,7 +104,8 @@ protected:
         QuarvoTest::SetUp();
         MethodLog().clear();
         CreatedForms().clear();
-        RegisterMethodWindowClass(QStringLiteral("TMethWebMap"), &NewLanguageRecorder);
+        Classes = std::make_unique<TScopedMethodWindowClasses>(std::initializer_list<const char*>{"TMethWebMap"},
+                                                               &NewLanguageRecorder);
         ExecModalHandler = [this](QDialog& Dialog) {
             for (QLabel* Label : Dialog.findChildren<QLabel*>())
                 if (!Label->text().isEmpty()) Shown << Label->text();
@@ -119,6 +122,7 @@ protected:
     void TearDown() override {
         Window.reset();
         FreeReleasedForms();
+        Classes.reset();
     }
 
     void AddConnectionFile(const QString& AName) {
@@ -163,6 +167,11 @@ protected:
             Names << static_cast<const TQ3_Method*>(ANode.MethodList()->Methods.At(i))->MethodName;
         return Names;
     }
+    // The commands registered again, so that they take the window classes registered since the start.
+    static void RebuildCommands() {
+        QuarvoMethodHandler->UnRegisterMethodClasses();
+        QuarvoMethodHandler->RegisterMethodClasses(nullptr);
+    }
     QStringList History() const {
         QStringList Result;
         for (int i = 0; i < QuarvoConfig->ProjectHistoryList.Count(); ++i)
@@ -172,6 +181,7 @@ protected:
 
     QTemporaryDir Folder;
     QStringList Shown;
+    std::unique_ptr<TScopedMethodWindowClasses> Classes;
     std::unique_ptr<TQuarvoOM> Window;
 };
 
@@ -338,6 +348,67 @@ TEST_F(ObjectManagerTest, TheCommandListShowsTheIconEntriesAndThePopupShowsPopup
     EXPECT_EQ(Popup, QStringList({QStringLiteral("DBPopup0=") + GetText(2416) + QStringLiteral("..."),
                                   QStringLiteral("DBPopup999="), QStringLiteral("DBPopup1=") + GetText(2325),
                                   QStringLiteral("DBPopup2=") + GetText(2277)}));
+}
+
+// A command whose window class is not built is offered disabled, with text 2469 as its hint; a command with a
+// class (here a test class for opening the database) stays enabled without hint.
+TEST_F(ObjectManagerTest, CommandsWithoutWindowClassAreShownDisabledWithTheirHint) {
+    const TScopedMethodWindowClasses Open({"TFunc_OpenDatabase"}, &NewTestMethodForm);
+    RebuildCommands();
+    Site().TreeViewUI_SelectNode();
+    QStringList Listed;
+    const QListWidget* List = Window->MethodList();
+    for (int i = 0; i < List->count(); ++i)
+        Listed << QStringLiteral("%1 %2 [%3]")
+                      .arg(List->item(i)->text(), List->item(i)->flags().testFlag(Qt::ItemIsEnabled) ? "on" : "off",
+                           List->item(i)->toolTip());
+    const QString Publication = GetTextFmt(2469, {int(TMethodIdent::CWT_Publication)});
+    EXPECT_EQ(Listed, QStringList({GetText(2325) + QStringLiteral(" on []"),
+                                   GetText(2277) + QStringLiteral(" off [") + Publication + QLatin1Char(']')}));
+
+    QStringList Popup;
+    for (const ::QAction* Item : Window->TreePopupMenu(Window->DatabaseTree())->actions())
+        if (!Item->isSeparator())
+            Popup << QStringLiteral("%1 %2 [%3]")
+                         .arg(Item->text(), Item->isEnabled() ? "on" : "off",
+                              Item->isEnabled() ? QString() : Item->toolTip());
+    EXPECT_EQ(Popup, QStringList({GetText(2416) + QStringLiteral("... off [") +
+                                      GetTextFmt(2469, {int(TMethodIdent::CWT_DBPropertys)}) + QLatin1Char(']'),
+                                  GetText(2325) + QStringLiteral(" on []"),
+                                  GetText(2277) + QStringLiteral(" off [") + Publication + QLatin1Char(']')}));
+}
+
+// A command without window class started by the command message or by "-em" (the text stored for the running
+// program) reports text 2469 in the status bar; a built command reports nothing.
+TEST_F(ObjectManagerTest, StartingACommandWithoutWindowClassReportsItInTheStatusBar) {
+    const TScopedMethodWindowClasses Open({"TFunc_OpenDatabase"}, &NewTestMethodForm);
+    RebuildCommands();
+    Site().TreeViewUI_SelectNode();
+    const auto Process = [] {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    };
+    const auto Reported = [this] { return Window->statusBar()->currentMessage(); };
+    const int Publication = int(TMethodIdent::CWT_Publication);
+    const int Properties = int(TMethodIdent::CWT_DBPropertys);
+
+    PostMessage(Window.get(), MQ3_Message, MQ3_StartMethod, Publication);
+    Process();
+    EXPECT_EQ(Reported(), GetTextFmt(2469, {Publication})) << "the command message";
+
+    UserRegWriteString(QString(), QStringLiteral("System"), QStringLiteral("ExecuteMethod"),
+                       QString::number(Properties) + QStringLiteral(",[Params]"));
+    PostMessage(Window.get(), MQ3_Message, MQ3_ExecuteMethod, 0);
+    Process();
+    EXPECT_EQ(Reported(), GetTextFmt(2469, {Properties})) << "-em";
+
+    EXPECT_TRUE(CreatedForms().isEmpty());
+    EXPECT_TRUE(Shown.isEmpty()) << Shown.join(QLatin1Char('\n')).toStdString();
+
+    Window->statusBar()->clearMessage();
+    PostMessage(Window.get(), MQ3_Message, MQ3_StartMethod, int(TMethodIdent::CWT_OpenDatabase));
+    Process();
+    EXPECT_EQ(CreatedForms().size(), 1) << "the built command runs";
+    EXPECT_EQ(Reported(), QString());
 }
 
 // Every node of both trees, every command of their command lists and every button of the window shows a picture of

@@ -1,6 +1,7 @@
 #include "shell/TQuarvoMethods.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/QuarvoRegistry.h"
@@ -134,22 +135,78 @@ TEST_F(MethodsTest, TheBuiltInRegistrationsFollowTheTableAndItsSwitches) {
     EXPECT_EQ(Refs.Count(), 132) << "without configuration no switch is on";
 }
 
-TEST_F(MethodsTest, ReportOfTheWindowClassesThatNoSubsystemHasRegisteredYet) {
-    QStringList Resolved, Unresolved;
+// The commands of the registration table whose window class no subsystem registers yet, in table order: each is
+// shown disabled and reports text 2469 when started. A subsystem that registers a class takes its name out here.
+TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsIt) {
+    // clang-format off
+    const QStringList Expected = {
+        "TFunc_OpenDatabase", "TFunc_CloseDataBase", "TMethDatabaseActions", "TMethProjectCopyAll",
+        "TMethDatabaseProperties", "TMethDatabaseConfig", "TMethDatabaseAddObjects", "TFunc_CallQuarvoProjectConvert",
+        "TMethDatabaseCreateConnection", "TMethDatabaseDeleteConnection", "TMeth_ObjectTypeUpdatesDB", "TMethWebMap",
+        "TMethProjectCreate", "TFunc_ProjectOpen", "TFunc_ProjectClose", "TMethProjectDelete", "TMethProjectCopy",
+        "TMethProjectAddObjects", "TFunc_ProjectAddObjects", "TMeth_ObjectCalculateFormulas",
+        "TMethCompareQuarvoObjects", "TFunc_AddObjectQuery", "TFunc_AddObjectGroup", "TMethDeleteObjectQuery",
+        "TMethDeleteObjectGroup", "TMethBuildObjectQuery", "TMethBuildObjectGroup", "TMeth_ImportObjectGroup",
+        "TMethNewSystemQuery", "TFunc_EditSystemQuery", "TFunc_CompareSystemQueries", "TFunc_DuplicateObjectQuery",
+        "TFunc_RefreshGroupObjectNames", "TFunc_AddObjectsToGroup", "TFunc_NewQueryParams", "TMethClassAndCalc",
+        "TMethDuplicateObjectQuery", "TFunc_CloseQueryNode", "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
+        "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive", "TMethLocationCreate", "TFunc_LocationCreate",
+        "TMethLocationDelete", "TMethLocationDeleteAll", "TMethLocationDuplicate", "TBAS_EDITOR",
+        "TFunc_BaseEditQuery", "TGRF_MAIN", "TFunc_ShowLayoutlist", "TFunc_StartSection", "TFunc_StartLageplan",
+        "TMethImportDocuments", "TMethImport_SEP1", "TSampleMixer", "TImportQueriesDlg", "TMethImportSon2Loc",
+        "TMeth_Import_MeasurementData", "TSysPass", "TMethOnlineUpdate", "TMethSystemEditUGLConfig",
+        "TFunc_EditUnitSystems", "TFunc_EditDataSequenceTypes", "TFunc_EditSystemConfig", "TMethSendSysData",
+        "TFunc_OnlineObjectTypeUpdateForce", "TLTManager", "TLTDelete", "TLTsDelete", "TFunc_ObjectTypeSystem",
+        "TFunc_EditObjectTypeUnits", "TLTExport", "TFunc_DRIL_Edit", "TFunc_DRIL_EditSingle", "TMeth_EditDictionary",
+        "TFunc_ExportDictionary", "TMeth_ExportAllDictionaries", "TExtDicProp", "TSEP3DictDlg",
+        "TMeth_Dictionary_Delete", "TMethEditSignAndSymb", "TImportPatterns", "TMeth_ExportCGMSymbols",
+        "TMeth_QLQ_Path", "TQLQNewDlg", "TQLQDeleteDlg", "TMeth_QLQ_Manager", "TMeth_SVQEditor",
+        "TMeth_NewPublication", "TFunc_EditPublication", "TMeth_DeletePublication", "TMeth_Publication", "TADCMan",
+        "TFunc_StartAdcManager", "TADCPreview", "TFunc_StartDocumentMethod", "TFunc_ADCShowPDF", "TFunc_ADCShowADCL",
+        "TMETH_RTFEditor", "TPUSN_ImpExt", "TTARVDictDlg", "TMeth_BORV_UpdateArchive", "TMES_Editor", "TMES_Editor",
+        "TDatTypDelete", "TDTsDelete", "TFunc_DBDataTypeManager", "TFunc_EditMeasurementDatatype",
+        "TFunc_CompareDataTypesSys", "TDTExport", "TDTImport", "TMeth_Import_MeasurementData",
+        "TMeth_KolvenImportWst", "TFuncDBCreateEditSelection", "TFuncDBCreateEditSelection", "TFrmDeleteSelection",
+        "TDuplicateSelection", "TFunc_MesAutoImport", "TFunc_EditMesvalExtension", "TFrmMoveMP",
+        "TFunc_EditPluginConfig", "TFunc_EditSystemDBConfig", "TMeth_AddSystemDatabaseConfig",
+        "TMeth_ImportSystemDatabaseConfigs", "TMeth_DeleteConfigFile", "TFunc_EditGrainConfiguration",
+        "TGrainConfigurationImport", "TFunc_EditPaperSizes", "TFunc_EditXMLConfiguration",
+        "TFunc_EditOstrelConfiguration", "TFunc_EditQuarvoUsersConfiguration", "TMeth_QuarvoMethodRestrictionConfig",
+        "TFunc_EditSep3ConvertConfig", "TFunc_EditObjConvertConfig", "TMethGraphicWindow10", "TMethCheckImportValues"
+    };
+    // clang-format on
+    QStringList Unbuilt;
     for (const TMethodRegistration& Row : BuiltInMethodRegistrations())
-        (FindMethodWindowClass(QString::fromLatin1(Row.WindowClassName)) ? Resolved : Unresolved)
-            << QString::fromLatin1(Row.WindowClassName);
-    EXPECT_EQ(Resolved.size() + Unresolved.size(), 139);
-    std::cout << "Command window classes registered: " << Resolved.size() << ", not yet: " << Unresolved.size()
-              << "\n  " << Unresolved.join(QStringLiteral(" ")) << std::endl;
+        if (!FindMethodWindowClass(QString::fromLatin1(Row.WindowClassName)))
+            Unbuilt << QString::fromLatin1(Row.WindowClassName);
+    EXPECT_EQ(Unbuilt, Expected);
+    std::cout << "Commands without window class: " << Unbuilt.size() << " of " << BuiltInMethodRegistrations().size()
+              << std::endl;
+    for (const char* Plugin : {"TMeth_ExecuteNETPlugin", "TMeth_ExecuteExePlugin", "TMeth_ExecuteWPFPlugin"})
+        EXPECT_FALSE(FindMethodWindowClass(QString::fromLatin1(Plugin))) << Plugin;
 
-    // A row whose class is not registered cannot be opened and answers null without a message.
+    // Starting such a command opens nothing, shows no dialog and reports the command once.
     Handler->RegisterMethodClasses(nullptr);
+    QList<TMethodIdent> Reported;
+    Handler->OnMethodNotBuilt = [&](TMethodIdent AMethod) { Reported << AMethod; };
+    EXPECT_FALSE(Handler->IsMethodBuilt(TMethodIdent::CWT_GraphicWindow10));
     EXPECT_EQ(Handler->ShowQuarvoMethod(TMethodIdent::CWT_GraphicWindow10, -1, QPoint(), TEW_PosType::ewpt_Ignore,
                                         nullptr, {}, nullptr),
               nullptr);
+    EXPECT_EQ(Reported, QList<TMethodIdent>{TMethodIdent::CWT_GraphicWindow10});
     EXPECT_TRUE(Messages.isEmpty());
     EXPECT_TRUE(ScreenMethodForms().isEmpty());
+    EXPECT_EQ(MethodNotBuiltText(TMethodIdent::CWT_GraphicWindow10),
+              GetTextFmt(2469, {int(TMethodIdent::CWT_GraphicWindow10)}));
+
+    // A built command and a number without registration report nothing.
+    EXPECT_TRUE(Handler->IsMethodBuilt(TMethodIdent::CWT_Refresh));
+    Handler->UnRegisterMethodClasses();
+    EXPECT_FALSE(Handler->IsMethodBuilt(TMethodIdent::CWT_Refresh)) << "registered class, but no command";
+    EXPECT_EQ(Handler->ShowQuarvoMethod(TMethodIdent::CWT_GraphicWindow10, -1, QPoint(), TEW_PosType::ewpt_Ignore,
+                                        nullptr, {}, nullptr),
+              nullptr);
+    EXPECT_EQ(Reported.size(), 1);
 }
 
 TEST_F(MethodsTest, OnlyUsablePluginsBecomeCommandsEachWithItsOwnConfigurationAndRebuildingDropsThem) {

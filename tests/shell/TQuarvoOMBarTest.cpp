@@ -70,8 +70,10 @@ protected:
         QuarvoTest::SetUp();
         MethodLog().clear();
         CreatedForms().clear();
-        for (const char* Name : {"TMethWebMap", "TGRF_MAIN", "TBAS_EDITOR", "TMES_Editor", "TMeth_EditDictionary"})
-            RegisterMethodWindowClass(QString::fromLatin1(Name), &NewWheelMethodForm);
+        Classes = std::make_unique<TScopedMethodWindowClasses>(
+            std::initializer_list<const char*>{"TMethWebMap", "TGRF_MAIN", "TBAS_EDITOR", "TMES_Editor",
+                                               "TMeth_EditDictionary"},
+            &NewWheelMethodForm);
         ExecModalHandler = [](QDialog&) { return mrOk; };
         const QStringList Arguments = {QStringLiteral("-af") + Folder.path()};
         InitQuarvoConfig(Arguments);
@@ -89,6 +91,7 @@ protected:
     void TearDown() override {
         Window.reset();
         FreeReleasedForms();
+        Classes.reset();
     }
     void Process() {
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
@@ -121,6 +124,7 @@ protected:
     }
 
     QTemporaryDir Folder;
+    std::unique_ptr<TScopedMethodWindowClasses> Classes;
     std::unique_ptr<TQuarvoOM> Window;
 };
 

@@ -49,8 +49,8 @@ protected:
         QuarvoTest::SetUp();
         MethodLog().clear();
         CreatedForms().clear();
-        for (const char* Name : {"TMethWebMap", "TGRF_MAIN", "TBAS_EDITOR"})
-            RegisterMethodWindowClass(QString::fromLatin1(Name), &NewTestMethodForm);
+        Classes = std::make_unique<TScopedMethodWindowClasses>(
+            std::initializer_list<const char*>{"TMethWebMap", "TGRF_MAIN", "TBAS_EDITOR"}, &NewTestMethodForm);
         ExecModalHandler = [](QDialog&) { return mrOk; };
         Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
         QuarvoMethodHandler->RegisterMethodClasses(nullptr);
@@ -62,6 +62,7 @@ protected:
     void TearDown() override {
         Window.reset();
         FreeReleasedForms();
+        Classes.reset();
     }
     void Post(WPARAM Code, LPARAM Argument) {
         PostMessage(Window.get(), MQ3_Message, Code, Argument);
@@ -72,6 +73,7 @@ protected:
     QTemporaryDir Folder;
     std::unique_ptr<TQOM_Elementar> NodeOwner = CreateRuntime<TQOM_Elementar>();
     TQOM_Elementar& Node = *NodeOwner;
+    std::unique_ptr<TScopedMethodWindowClasses> Classes;
     std::unique_ptr<TQuarvoOM> Window;
 };
 

@@ -9,6 +9,7 @@
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoQueryTexts.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
@@ -63,6 +64,7 @@ void TQClass_Database::DICTIONARY_FillFromDatabaseTable(TQClass_DictionaryRegist
             CheckPlainSQLName(AItem.DatabaseFieldNorm());
             fields += QLatin1Char(',') + AItem.DatabaseFieldNorm();
         }
+        QUARVO_LEAST_FORM("the query conditions of database dictionaries, evaluated by the query model");
         // The query conditions are not evaluated by this program yet; reading every row in their place would
         // show codes that the conditions exclude.
         if (HasQueryConditions(AItem))

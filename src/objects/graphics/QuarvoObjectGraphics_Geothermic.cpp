@@ -19,6 +19,7 @@
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
+#include "platform/LeastForm.h"
 #include "platform/Paths.h"
 #include "platform/Variants.h"
 #include "platform/SysUtils.h"
@@ -202,6 +203,7 @@ void TQClass_QuarvoObjectGraphics::WESK_CalculateGeothermic_PrepareForGraphic(
     AQuarvoObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("WESK Geothermieportal"), true);
     AQuarvoObject.GENDATA_SetFieldContentReal(xField, WESKGeothermic.SearchX(), true);
     AQuarvoObject.GENDATA_SetFieldContentReal(yField, WESKGeothermic.SearchY(), true);
+    QUARVO_LEAST_FORM("the legends of the geothermal portal");
     // 2. the legends are not available yet: both stay absent and the legend columns empty
     // 3. and 4.
     const int position = GeologicalPosition(WESKGeothermic);

@@ -16,6 +16,7 @@
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "platform/ScopedValue.h"
@@ -116,6 +117,7 @@ void TQClass_DBData_Object::OBJECT_ReadMesPointNames(TQClass_Database& ADatabase
     }
     if (InvTypeRegType != TMesPointRegType::mprt_FilReg && InvTypeRegType != TMesPointRegType::mprt_PrbReg) return;
     const bool samples = InvTypeRegType == TMesPointRegType::mprt_PrbReg;
+    QUARVO_LEAST_FORM("the sample types of the sample dictionary's type lists");
     if (samples && SampleTypeNumber != 0)
         // the sample kinds of a type number come from the sample dictionary's type lists, which no database here
         // carries yet: no sample is of the type
@@ -236,6 +238,7 @@ void TQClass_DBData_Object::OBJECT_CalculateGeolDesc(TQClass_Database& ADatabase
     Q_UNUSED(AOverwriteUser);
     auto object = TQClass_QuarvoObject::Database_Create(&ADatabase);
     OBJECT_LoadData(ADatabase, *object, AProjectID, AObjectID);
+    QUARVO_LEAST_FORM("the text generation of the ground-description standards");
     // the borehole descriptions (class 539) and object ground descriptions (class 1270) generate their texts with
     // the ground-description standards; an object without them has nothing to recalculate
     if (object->TABLES_FindTableClassData(539) || object->TABLES_FindTableClassData(1270))

@@ -11,6 +11,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
+#include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -113,6 +114,7 @@ int TQClass_QuarvoObject::GENDATA_GetSitePlanSymbol(const QString& AFieldName, Q
         const int number = value.trimmed().toInt(&ok);
         return ok ? number : 0;
     }
+    QUARVO_LEAST_FORM("the code definitions (symbols) of a loaded dictionary");
     // the symbol of a code comes from its dictionary's code definitions, which cannot be loaded yet: no symbol
     if (QuarvoDictionaryRegistration) QuarvoDictionaryRegistration->LoadStreamDictionary(field->Field_Dic());
     return 0;

@@ -4,6 +4,7 @@
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoStringLists.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "tables/QuarvoRecordConditions.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -109,6 +110,7 @@ void TQClass_QuarvoObject::INVID_ChangeASBINVID(const QString& ANewPRJID, int AN
 }
 
 void TQClass_QuarvoObject::INVID_ChangePRBINVID(const QString& ANewPRJID, int ANewLOCID) {
+    QUARVO_LEAST_FORM("the ground descriptions of the configurable standard (class 1270)");
     // The ground descriptions of the configurable standard (class 1270) keep sample ids of their own; no such class
     // data exists here yet, so the samples' table is all there is to rewrite.
     INVID_ChangeTableINVID(SampleType, ANewPRJID, QString(), ANewLOCID);

@@ -17,6 +17,7 @@
 #include "dictionaries/TQClass_Dictionary.h"
 #include "objects/graphics/SV_GraphicPics.h"
 #include "platform/Exceptions.h"
+#include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -264,6 +265,7 @@ void TQClass_QuarvoObject::LAYERS_CalulateFieldSignParts(const TQClass_Record* A
     if (!ARecord || !AStructure || AFieldIndex < 0) return;
     const TQClass_Dictionary* dictionary = FindLoadedDictionary(ADictionaryDesc);
     if (ARecord->GetValue(AFieldIndex).isEmpty() || !dictionary) return;
+    QUARVO_LEAST_FORM("the SEP3 grammar of the dictionaries");
     if (dictionary->Description()->IsSEP3())
         throw Exception(QStringLiteral("IERR:LAYERSEP3: the sign parts of SEP3 layer descriptions cannot be read"));
     auto parser = NewParser(ARecord, AStructure, AFieldIndex, ADictionaryDesc);

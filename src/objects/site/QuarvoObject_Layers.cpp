@@ -7,6 +7,7 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "tables/QuarvoRecordConditions.h"
@@ -50,6 +51,7 @@ TQ_Quarvo* TQClass_QuarvoObject::TABLES_FindLayerDataClass(const QString& ADataS
         if (!table) return nullptr;
         part = ADataSource.mid(colon + 1);
     }
+    QUARVO_LEAST_FORM("the ground-description classes of class data");
     // Class data answers its ground description (the object ground description its item of that description type,
     // a borehole itself). No ground-description class is registered yet, so no class data is one and the answer is
     // none, as for any other class data.
@@ -310,6 +312,7 @@ TQClass_TableStructure* TQClass_QuarvoObject::LAYERS_IsDepthSelector(const TQCla
         return nullptr;
     const QString table = Trim(ASelector->SelectionObject());
     AUsedTable = table;
+    QUARVO_LEAST_FORM("the ground-description structure of the object-type definitions");
     // The ground-description structure of the object types: the definitions name none yet, and without one the
     // object has no ground description with layers.
     const QString groundDescription;

@@ -22,6 +22,7 @@
 #include "objects/site/TQuarvoTranslateCOREProducer.h"
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
+#include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoMacros.h"
 #include "runtime/text/QuarvoNumberFormat.h"
@@ -198,6 +199,7 @@ private:
 };
 
 QString TTranslation::Run(const QString& AMacro) {
+    QUARVO_LEAST_FORM("the translation of rich-text templates");
     if (Has(to_AsRTF)) throw Exception(QStringLiteral("Rich-text templates cannot be translated yet."));
     FElevation = FObject.GENDATA_GetElevation();
     if (std::isnan(FElevation)) FElevation = 0;

@@ -17,6 +17,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "platform/DateTime.h"
+#include "platform/LeastForm.h"
 #include "platform/Messages.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -452,6 +453,7 @@ void TQOMDB_Database::AddExtendedObjectNodes(const QString& AKeys, TQuarvoExtNod
                                              TExtendedObjectNodesOptions AOptions) {
     TQOMDB_ObjectsSelection* Selection = GetObjectsSelection();
     if (AKeys.isEmpty() || !Selection || !FDatabase) return;
+    QUARVO_LEAST_FORM("the document reading of the database for document selections");
     if (AKind != TQuarvoExtNode::qen_Object && AKind != TQuarvoExtNode::qen_Mes) return;
     const bool MesPoints = AKind == TQuarvoExtNode::qen_Mes;
     TStringList Lines;

@@ -3,6 +3,7 @@
 #include "base/QuarvoTexts.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "runtime/Q3_TCConstants.h"
 
@@ -110,6 +111,7 @@ bool TQOMDB_DocumentElement::IsReadOnly() const {
 }
 
 void TQOMDB_DocumentElement::CloseADCData() {
+    QUARVO_LEAST_FORM("the document items of the document archive");
     // The document's loaded content comes with the archive's document items: nothing is loaded here yet.
 }
 

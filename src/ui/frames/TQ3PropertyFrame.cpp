@@ -4,6 +4,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TTQ_ValidInfo.h"
 #include "platform/Format.h"
+#include "platform/LeastForm.h"
 #include "platform/Messages.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
@@ -226,6 +227,7 @@ bool TQ3PropertyFrame::ShowCompareFrame() const {
 // ---- edit mode and highlighting ----
 
 void TQ3PropertyFrame::CancelFrameEditMode() {
+    QUARVO_LEAST_FORM("the grids of the property frames");
     // Only grids keep a pending edit; the frames show none yet.
 }
 
