@@ -59,8 +59,10 @@ TQFRM_DLG_SelectTable::TQFRM_DLG_SelectTable(QWidget* AOwner)
 }
 
 void TQFRM_DLG_SelectTable::showEvent(QShowEvent* Event) {
-    TQuarvoDlgForm::showEvent(Event);
-    if (!FFilled) FillList();
+    GuardedCall([&] {
+        TQuarvoDlgForm::showEvent(Event);
+        if (!FFilled) FillList();
+    });
 }
 
 void TQFRM_DLG_SelectTable::FillList() {
@@ -132,8 +134,10 @@ void TQFRM_DLG_SelectListViewEntries::SetMultiSelect(bool Value) {
 }
 
 void TQFRM_DLG_SelectListViewEntries::showEvent(QShowEvent* Event) {
-    TQuarvoDlgForm::showEvent(Event);
-    if (!FBuilt) BuildList();
+    GuardedCall([&] {
+        TQuarvoDlgForm::showEvent(Event);
+        if (!FBuilt) BuildList();
+    });
 }
 
 void TQFRM_DLG_SelectListViewEntries::BuildList() {

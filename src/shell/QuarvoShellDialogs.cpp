@@ -46,8 +46,10 @@ TDlgOptions::TDlgOptions(QWidget* AOwner)
 }
 
 void TDlgOptions::showEvent(QShowEvent* Event) {
-    TQuarvoDlgForm::showEvent(Event);
-    if (!OptionsList) BuildList();
+    GuardedCall([&] {
+        TQuarvoDlgForm::showEvent(Event);
+        if (!OptionsList) BuildList();
+    });
 }
 
 void TDlgOptions::BuildList() {

@@ -224,10 +224,12 @@ TFRM_DLG_Range::TFRM_DLG_Range(QWidget* AOwner)
 }
 
 void TFRM_DLG_Range::showEvent(QShowEvent* Event) {
-    TQuarvoValueDlgForm::showEvent(Event);
-    REVon->SetValue(Von);
-    REBis->SetValue(Bis);
-    (DefField ? REBis : REVon)->setFocus();
+    GuardedCall([&] {
+        TQuarvoValueDlgForm::showEvent(Event);
+        REVon->SetValue(Von);
+        REBis->SetValue(Bis);
+        (DefField ? REBis : REVon)->setFocus();
+    });
 }
 
 bool TFRM_DLG_Range::CheckOK() {

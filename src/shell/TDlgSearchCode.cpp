@@ -300,8 +300,10 @@ TQClass_DictionaryCode* TDlgSearchCode::ItemCode(const QListWidgetItem* AItem) {
 }
 
 void TDlgSearchCode::showEvent(QShowEvent* Event) {
-    TQuarvoDlgForm::showEvent(Event);
-    FormActivate();
+    GuardedCall([&] {
+        TQuarvoDlgForm::showEvent(Event);
+        FormActivate();
+    });
 }
 
 void TDlgSearchCode::FormActivate() {

@@ -117,20 +117,22 @@ void TGRF_Language::Prepare(bool AShowStandard, TQClass_ObjectType* AObjectType)
 }
 
 void TGRF_Language::showEvent(QShowEvent* Event) {
-    TQuarvoValueDlgForm::showEvent(Event);
-    if (FShown) return;
-    FShown = true;
-    LanguagesList->BeginUpdate();
-    for (int l = int(TResourceLanguage::gstr_automatic); l <= int(TResourceLanguage::gstr_lithuanian); ++l) {
-        const auto language = static_cast<TResourceLanguage>(l);
-        TQuarvoCxTreeListNode* node = LanguagesList->AddItem();
-        node->SetTexts(0, LanguageName(language));
-        node->SetImageIndex(TQClass_StringResources::GetLanguageImageIndex(language));
-    }
-    LanguagesList->EndUpdate();
-    if (TQuarvoCxTreeListNode* node = LanguagesList->Root()->Items(int(DataInputLanguage))) node->SetSelected(true);
-    for (int i = 0; i < CBL_TRC->count(); ++i)
-        if (StandardOfEntry(CBL_TRC->itemText(i)) == DataPreviewTranslationType) CBL_TRC->setCurrentIndex(i);
+    GuardedCall([&] {
+        TQuarvoValueDlgForm::showEvent(Event);
+        if (FShown) return;
+        FShown = true;
+        LanguagesList->BeginUpdate();
+        for (int l = int(TResourceLanguage::gstr_automatic); l <= int(TResourceLanguage::gstr_lithuanian); ++l) {
+            const auto language = static_cast<TResourceLanguage>(l);
+            TQuarvoCxTreeListNode* node = LanguagesList->AddItem();
+            node->SetTexts(0, LanguageName(language));
+            node->SetImageIndex(TQClass_StringResources::GetLanguageImageIndex(language));
+        }
+        LanguagesList->EndUpdate();
+        if (TQuarvoCxTreeListNode* node = LanguagesList->Root()->Items(int(DataInputLanguage))) node->SetSelected(true);
+        for (int i = 0; i < CBL_TRC->count(); ++i)
+            if (StandardOfEntry(CBL_TRC->itemText(i)) == DataPreviewTranslationType) CBL_TRC->setCurrentIndex(i);
+    });
 }
 
 bool TGRF_Language::CheckOK() {

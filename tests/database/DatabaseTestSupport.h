@@ -90,6 +90,10 @@ template <class F> std::optional<quarvo::EQuarvoError> QuarvoErrorOf(F&& AFuncti
 // A fixture with a temporary folder for SQLite files.
 class DatabaseTestBase : public QuarvoTest {
 protected:
+    // The set-up of the base fixture skipped the test (its server is not given) or failed. gtest still runs the rest
+    // of a derived set-up, and every tear-down: a derived set-up returns at this, and a tear-down undoes only what
+    // was made.
+    static bool SetUpStopped() { return IsSkipped() || HasFatalFailure(); }
     // A new empty file in the folder (an empty file is an empty SQLite database).
     QString NewDatabaseFile(const QString& AName = QStringLiteral("a.db")) {
         const QString file = Dir.path() + QLatin1Char('/') + AName;

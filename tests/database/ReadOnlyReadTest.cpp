@@ -22,6 +22,7 @@ class ReadOnlyReadTest : public CommandSetDatabaseTest {
 protected:
     void SetUp() override {
         CommandSetDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         TQDO_DF_TabDef def;
         AddEntry(def, "ID", quarft_Int);
         CreateTable(TableName, def);

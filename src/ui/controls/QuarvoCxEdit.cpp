@@ -290,46 +290,52 @@ void TQuarvoCxTextEdit::DetectContent() {
 }
 
 void TQuarvoCxTextEdit::keyPressEvent(QKeyEvent* Event) {
-    if (EditOnce()) {
-        const int key = Event->key();
-        const bool noModifiers = (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (key == Qt::Key_Delete && noModifiers && FContentDetected) {
-            selectAll();
-            FContentDetected = false;
-        } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
-            DetectContent();
-        } else if (FContentDetected) {
-            // Typed characters (Backspace among them) are refused; keys that type nothing pass.
-            const bool typed = key == Qt::Key_Backspace ||
-                               (!Event->text().isEmpty() && Event->text().at(0).unicode() >= 32 &&
-                                !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)));
-            if (typed) {
-                Event->accept();
-                return;
+    GuardedCall([&] {
+        if (EditOnce()) {
+            const int key = Event->key();
+            const bool noModifiers = (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+            if (key == Qt::Key_Delete && noModifiers && FContentDetected) {
+                selectAll();
+                FContentDetected = false;
+            } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+                DetectContent();
+            } else if (FContentDetected) {
+                // Typed characters (Backspace among them) are refused; keys that type nothing pass.
+                const bool typed = key == Qt::Key_Backspace ||
+                                   (!Event->text().isEmpty() && Event->text().at(0).unicode() >= 32 &&
+                                    !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)));
+                if (typed) {
+                    Event->accept();
+                    return;
+                }
             }
         }
-    }
-    // A typed character goes in in the character case; the key itself (and so every shortcut) stays as pressed.
-    const QString cased = FProperties->ApplyCharCase(Event->text());
-    if (cased == Event->text()) {
-        QLineEdit::keyPressEvent(Event);
-        return;
-    }
-    QKeyEvent casedEvent(Event->type(), Event->key(), Event->modifiers(), Event->nativeScanCode(),
-                         Event->nativeVirtualKey(), Event->nativeModifiers(), cased, Event->isAutoRepeat(),
-                         quint16(Event->count()));
-    QLineEdit::keyPressEvent(&casedEvent);
-    Event->setAccepted(casedEvent.isAccepted());
+        // A typed character goes in in the character case; the key itself (and so every shortcut) stays as pressed.
+        const QString cased = FProperties->ApplyCharCase(Event->text());
+        if (cased == Event->text()) {
+            QLineEdit::keyPressEvent(Event);
+            return;
+        }
+        QKeyEvent casedEvent(Event->type(), Event->key(), Event->modifiers(), Event->nativeScanCode(),
+                             Event->nativeVirtualKey(), Event->nativeModifiers(), cased, Event->isAutoRepeat(),
+                             quint16(Event->count()));
+        QLineEdit::keyPressEvent(&casedEvent);
+        Event->setAccepted(casedEvent.isAccepted());
+    });
 }
 
 void TQuarvoCxTextEdit::focusInEvent(QFocusEvent* Event) {
-    QLineEdit::focusInEvent(Event);
-    DetectContent();
+    GuardedCall([&] {
+        QLineEdit::focusInEvent(Event);
+        DetectContent();
+    });
 }
 
 void TQuarvoCxTextEdit::focusOutEvent(QFocusEvent* Event) {
-    QLineEdit::focusOutEvent(Event);
-    DetectContent();
+    GuardedCall([&] {
+        QLineEdit::focusOutEvent(Event);
+        DetectContent();
+    });
 }
 
 // ---- TQuarvoCxNumericEdit ----
@@ -414,50 +420,56 @@ bool TQuarvoCxNumericEdit::AcceptsChar(QChar Key) const {
 }
 
 void TQuarvoCxNumericEdit::keyPressEvent(QKeyEvent* Event) {
-    const bool shortcut = Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const QString typedText = Event->text();
-    if (shortcut || typedText.isEmpty() || typedText.at(0).unicode() < 32) {
-        QLineEdit::keyPressEvent(Event);
-        return;
-    }
-    const QChar key = typedText.at(0);
-    if (!AcceptsChar(key)) {
-        Event->accept();
-        return;
-    }
-    // A digit beyond the decimals: dropped at the end of the text, else it replaces the character right of the
-    // caret.
-    if (!(Exponent() || General()) && Decimals() > 0 && key.isDigit()) {
-        const QString current = text();
-        const int caret = cursorPosition();
-        const int separatorPos = int(current.indexOf(FormatSettings.DecimalSeparator));
-        if (separatorPos >= 0 && separatorPos < caret && current.size() - separatorPos - 1 >= Decimals()) {
-            if (caret >= current.size()) {
-                Event->accept();
-                return;
-            }
-            setSelection(caret, 1);
+    GuardedCall([&] {
+        const bool shortcut = Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        const QString typedText = Event->text();
+        if (shortcut || typedText.isEmpty() || typedText.at(0).unicode() < 32) {
+            QLineEdit::keyPressEvent(Event);
+            return;
         }
-    }
-    QLineEdit::keyPressEvent(Event);
+        const QChar key = typedText.at(0);
+        if (!AcceptsChar(key)) {
+            Event->accept();
+            return;
+        }
+        // A digit beyond the decimals: dropped at the end of the text, else it replaces the character right of the
+        // caret.
+        if (!(Exponent() || General()) && Decimals() > 0 && key.isDigit()) {
+            const QString current = text();
+            const int caret = cursorPosition();
+            const int separatorPos = int(current.indexOf(FormatSettings.DecimalSeparator));
+            if (separatorPos >= 0 && separatorPos < caret && current.size() - separatorPos - 1 >= Decimals()) {
+                if (caret >= current.size()) {
+                    Event->accept();
+                    return;
+                }
+                setSelection(caret, 1);
+            }
+        }
+        QLineEdit::keyPressEvent(Event);
+    });
 }
 
 void TQuarvoCxNumericEdit::focusOutEvent(QFocusEvent* Event) {
-    QLineEdit::focusOutEvent(Event);
-    if (MaxValue() == MinValue()) return;
-    double value = 0;
-    if (!TryStrToFloat(text().trimmed(), value, FormatSettings)) value = 0;
-    const double limited = FProperties->LimitValue(value);
-    if (limited != value) {
-        MessageBeep();
-        SetValue(limited);
-    }
+    GuardedCall([&] {
+        QLineEdit::focusOutEvent(Event);
+        if (MaxValue() == MinValue()) return;
+        double value = 0;
+        if (!TryStrToFloat(text().trimmed(), value, FormatSettings)) value = 0;
+        const double limited = FProperties->LimitValue(value);
+        if (limited != value) {
+            MessageBeep();
+            SetValue(limited);
+        }
+    });
 }
 
 void TQuarvoCxNumericEdit::paintEvent(QPaintEvent* Event) {
-    QLineEdit::paintEvent(Event);
-    QPainter painter(this);
-    FSpellHook.Paint(painter, LineEditUnderlineBand(*this));
+    GuardedPaintCall([&] {
+        QLineEdit::paintEvent(Event);
+        QPainter painter(this);
+        FSpellHook.Paint(painter, LineEditUnderlineBand(*this));
+    });
 }
 
 // ---- TQuarvoCxDateEdit ----
@@ -572,12 +584,14 @@ void TQuarvoCxDateEdit::ClosePopup(bool ATake, TDateTime AValue) {
 }
 
 void TQuarvoCxDateEdit::keyPressEvent(QKeyEvent* Event) {
-    if (Event->key() == Qt::Key_F2 && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        DropDown();
-        Event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(Event);
+    GuardedCall([&] {
+        if (Event->key() == Qt::Key_F2 && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            DropDown();
+            Event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(Event);
+    });
 }
 
 // ---- TQuarvoCxBlobEdit ----
@@ -766,8 +780,10 @@ QString TQuarvoCxMaskEdit::ValidationErrorText() const {
 }
 
 void TQuarvoCxMaskEdit::focusOutEvent(QFocusEvent* Event) {
-    QLineEdit::focusOutEvent(Event);
-    RefreshErrorIcon();
+    GuardedCall([&] {
+        QLineEdit::focusOutEvent(Event);
+        RefreshErrorIcon();
+    });
 }
 
 bool TQuarvoCxMaskEdit::ErrorIconVisible() const {
@@ -824,9 +840,11 @@ void TQuarvoPxButtonEdit::focusOutEvent(QFocusEvent* Event) {
 }
 
 void TQuarvoPxButtonEdit::paintEvent(QPaintEvent* Event) {
-    TQuarvoButtonEdit::paintEvent(Event);
-    QPainter painter(this);
-    FSpellHook.Paint(painter, LineEditUnderlineBand(*this));
+    GuardedPaintCall([&] {
+        TQuarvoButtonEdit::paintEvent(Event);
+        QPainter painter(this);
+        FSpellHook.Paint(painter, LineEditUnderlineBand(*this));
+    });
 }
 
 // ---- TQuarvoPxComboBox ----
@@ -839,9 +857,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* Event) override {
-        QLineEdit::paintEvent(Event);
-        QPainter painter(this);
-        FHook.Paint(painter, LineEditUnderlineBand(*this));
+        GuardedPaintCall([&] {
+            QLineEdit::paintEvent(Event);
+            QPainter painter(this);
+            FHook.Paint(painter, LineEditUnderlineBand(*this));
+        });
     }
 
 private:

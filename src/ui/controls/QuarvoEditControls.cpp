@@ -5,6 +5,7 @@
 #include "base/QuarvoTexts.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoEditChecks.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
 
 #include <QApplication>
@@ -91,8 +92,10 @@ bool TQuarvoCustomEdit::IsEmpty() const {
 }
 
 void TQuarvoCustomEdit::resizeEvent(QResizeEvent* Event) {
-    if (FNotify) FNotify->DoResize();
-    QLineEdit::resizeEvent(Event);
+    GuardedPaintCall([&] {
+        if (FNotify) FNotify->DoResize();
+        QLineEdit::resizeEvent(Event);
+    });
 }
 
 void TQuarvoCustomEdit::focusInEvent(QFocusEvent* Event) {
@@ -139,21 +142,25 @@ void TQuarvoButtonEdit::PickButtonClick() {
 }
 
 void TQuarvoButtonEdit::keyPressEvent(QKeyEvent* Event) {
-    if (Event->key() == Qt::Key_F2) PickButtonClick();
-    if (Event->key() == Qt::Key_PageDown) {
-        Event->accept();
-        return;
-    }
-    TQuarvoCustomEdit::keyPressEvent(Event);
+    GuardedCall([&] {
+        if (Event->key() == Qt::Key_F2) PickButtonClick();
+        if (Event->key() == Qt::Key_PageDown) {
+            Event->accept();
+            return;
+        }
+        TQuarvoCustomEdit::keyPressEvent(Event);
+    });
 }
 
 void TQuarvoButtonEdit::resizeEvent(QResizeEvent* Event) {
-    TQuarvoCustomEdit::resizeEvent(Event);
-    if (height() <= 4) {
-        resize(width(), 5);
-        return;
-    }
-    PlaceButton();
+    GuardedPaintCall([&] {
+        TQuarvoCustomEdit::resizeEvent(Event);
+        if (height() <= 4) {
+            resize(width(), 5);
+            return;
+        }
+        PlaceButton();
+    });
 }
 
 // The button at the right edge inside the frame, as high as the edit's inside; the text ends 2 pixels before it.
@@ -187,8 +194,10 @@ void TQuarvoComboBox::SetQuarvoHelpText(const QString& Value) {
 }
 
 void TQuarvoComboBox::resizeEvent(QResizeEvent* Event) {
-    if (FNotify) FNotify->DoResize();
-    QComboBox::resizeEvent(Event);
+    GuardedPaintCall([&] {
+        if (FNotify) FNotify->DoResize();
+        QComboBox::resizeEvent(Event);
+    });
 }
 
 TQuarvoCBDropDown::TQuarvoCBDropDown(QWidget* Parent) : TQuarvoComboBox(Parent) {

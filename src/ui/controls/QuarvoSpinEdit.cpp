@@ -3,7 +3,9 @@
 
 #include "base/NumericHelpers.h"
 #include "platform/FormatSettings.h"
+#include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -103,7 +105,7 @@ void TSpinButton::SetDownGlyph(const QPixmap& Value) {
 }
 
 void TSpinButton::resizeEvent(QResizeEvent*) {
-    AdjustSize();
+    GuardedPaintCall([&] { AdjustSize(); });
 }
 
 // At least 15 wide; the up button takes the upper half (from y 1), the down button the rest below it.
@@ -120,19 +122,25 @@ void TSpinButton::AdjustSize() {
 }
 
 void TSpinButton::keyPressEvent(QKeyEvent* Event) {
-    switch (Event->key()) {
-    case Qt::Key_Space: FFocusedButton->click(); break;
-    case Qt::Key_Up:
-        SetFocusBtn(FUpButton);
-        FUpButton->click();
-        break;
-    case Qt::Key_Down:
-        SetFocusBtn(FDownButton);
-        FDownButton->click();
-        break;
-    default: QWidget::keyPressEvent(Event); return;
-    }
-    Event->accept();
+    GuardedCall([&] {
+        switch (Event->key()) {
+        case Qt::Key_Space:
+            FFocusedButton->click();
+            break;
+        case Qt::Key_Up:
+            SetFocusBtn(FUpButton);
+            FUpButton->click();
+            break;
+        case Qt::Key_Down:
+            SetFocusBtn(FDownButton);
+            FDownButton->click();
+            break;
+        default:
+            QWidget::keyPressEvent(Event);
+            return;
+        }
+        Event->accept();
+    });
 }
 
 void TSpinButton::focusInEvent(QFocusEvent* Event) {
@@ -161,14 +169,16 @@ void TSpinButton::SetFocusBtn(TTimerSpeedButton* Btn) {
 // spin button) when that can take it.
 bool TSpinButton::eventFilter(QObject* Watched, QEvent* Event) {
     if (Event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
-        SetFocusBtn(static_cast<TTimerSpeedButton*>(Watched));
-        auto canFocus = [](const QWidget* W) {
-            return W->isEnabled() && W->isVisible() && (W->focusPolicy() & Qt::TabFocus) && !W->hasFocus();
-        };
-        if (FFocusControl && canFocus(FFocusControl))
-            FFocusControl->setFocus(Qt::MouseFocusReason);
-        else if (canFocus(this))
-            setFocus(Qt::MouseFocusReason);
+        GuardedCall([&] {
+            SetFocusBtn(static_cast<TTimerSpeedButton*>(Watched));
+            auto canFocus = [](const QWidget* W) {
+                return W->isEnabled() && W->isVisible() && (W->focusPolicy() & Qt::TabFocus) && !W->hasFocus();
+            };
+            if (FFocusControl && canFocus(FFocusControl))
+                FFocusControl->setFocus(Qt::MouseFocusReason);
+            else if (canFocus(this))
+                setFocus(Qt::MouseFocusReason);
+        });
     }
     return QWidget::eventFilter(Watched, Event);
 }
@@ -269,69 +279,78 @@ bool TQuarvoSpinEdit::AcceptsChar(QChar Key) const {
 }
 
 void TQuarvoSpinEdit::keyPressEvent(QKeyEvent* Event) {
-    const int key = Event->key();
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        const int caret = cursorPosition();
-        if (key == Qt::Key_Up)
-            StepUp();
-        else
-            StepDown();
-        setCursorPosition(caret);
-        Event->accept();
-        emit ScaleValueChanged();
-        return;
-    }
-    if (Event->matches(QKeySequence::Paste) || Event->matches(QKeySequence::Cut)) {
-        if (!FEditorEnabled || isReadOnly()) {
+    GuardedCall([&] {
+        const int key = Event->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            const int caret = cursorPosition();
+            if (key == Qt::Key_Up)
+                StepUp();
+            else
+                StepDown();
+            setCursorPosition(caret);
+            Event->accept();
+            emit ScaleValueChanged();
+            return;
+        }
+        if (Event->matches(QKeySequence::Paste) || Event->matches(QKeySequence::Cut)) {
+            if (!FEditorEnabled || isReadOnly()) {
+                Event->accept();
+                return;
+            }
+            QLineEdit::keyPressEvent(Event);
+            return;
+        }
+        // The Delete key deletes text: refused as typing while the editor is off.
+        if (key == Qt::Key_Delete && !FEditorEnabled) {
+            MessageBeep();
+            Event->accept();
+            return;
+        }
+        // Typed characters pass the filter; Enter and Tab are keys of the form, not characters of the edit.
+        const bool shortcut = Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        const bool formKey =
+            key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        QChar typed;
+        if (key == Qt::Key_Backspace)
+            typed = QChar(8);
+        else if (!shortcut && !formKey && key != Qt::Key_Delete && !Event->text().isEmpty())
+            typed = Event->text().at(0);
+        if (!typed.isNull() && !AcceptsChar(typed)) {
+            MessageBeep();
             Event->accept();
             return;
         }
         QLineEdit::keyPressEvent(Event);
-        return;
-    }
-    // The Delete key deletes text: refused as typing while the editor is off.
-    if (key == Qt::Key_Delete && !FEditorEnabled) {
-        MessageBeep();
-        Event->accept();
-        return;
-    }
-    // Typed characters pass the filter; Enter and Tab are keys of the form, not characters of the edit.
-    const bool shortcut = Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const bool formKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
-    QChar typed;
-    if (key == Qt::Key_Backspace)
-        typed = QChar(8);
-    else if (!shortcut && !formKey && key != Qt::Key_Delete && !Event->text().isEmpty())
-        typed = Event->text().at(0);
-    if (!typed.isNull() && !AcceptsChar(typed)) {
-        MessageBeep();
-        Event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(Event);
+    });
 }
 
 void TQuarvoSpinEdit::keyReleaseEvent(QKeyEvent* Event) {
-    if (FInKeyUp) {
-        QLineEdit::keyReleaseEvent(Event);
-        return;
-    }
-    FInKeyUp = true;
-    const int key = Event->key();
-    if (FUseAutoSpinIncrement &&
-        (key == Qt::Key_Right || key == Qt::Key_Left || key == Qt::Key_Home || key == Qt::Key_End)) {
-        SetAutoSpinIncrement();
-        Event->accept();
-    } else {
-        QLineEdit::keyReleaseEvent(Event);
-    }
-    FInKeyUp = false;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) emit ScaleValueChanged();
+    GuardedCall([&] {
+        if (FInKeyUp) {
+            QLineEdit::keyReleaseEvent(Event);
+            return;
+        }
+        const int key = Event->key();
+        {
+            // reset also when the step fails, else no later key release would step again
+            const ScopedValue<bool> inKeyUp(FInKeyUp, true);
+            if (FUseAutoSpinIncrement &&
+                (key == Qt::Key_Right || key == Qt::Key_Left || key == Qt::Key_Home || key == Qt::Key_End)) {
+                SetAutoSpinIncrement();
+                Event->accept();
+            } else {
+                QLineEdit::keyReleaseEvent(Event);
+            }
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) emit ScaleValueChanged();
+    });
 }
 
 void TQuarvoSpinEdit::mouseReleaseEvent(QMouseEvent* Event) {
-    QLineEdit::mouseReleaseEvent(Event);
-    if (FUseAutoSpinIncrement) SetAutoSpinIncrement();
+    GuardedCall([&] {
+        QLineEdit::mouseReleaseEvent(Event);
+        if (FUseAutoSpinIncrement) SetAutoSpinIncrement();
+    });
 }
 
 // The place value of the digit right of the caret: for "123.45" 100 before the "1", 1 before the "3" or the
@@ -380,15 +399,17 @@ void TQuarvoSpinEdit::focusInEvent(QFocusEvent* Event) {
 // OnScaleValueChanged (automatic step) and OnExit see the text as typed; then a value outside the limits beeps
 // and is shown limited.
 void TQuarvoSpinEdit::focusOutEvent(QFocusEvent* Event) {
-    QLineEdit::focusOutEvent(Event);
-    if (Event->reason() == Qt::PopupFocusReason) return;
-    if (FUseAutoSpinIncrement) emit ScaleValueChanged();
-    emit Exit();
-    const double value = Value();
-    if (LimitValue(value) != value) {
-        MessageBeep();
-        SetValue(value);
-    }
+    GuardedCall([&] {
+        QLineEdit::focusOutEvent(Event);
+        if (Event->reason() == Qt::PopupFocusReason) return;
+        if (FUseAutoSpinIncrement) emit ScaleValueChanged();
+        emit Exit();
+        const double value = Value();
+        if (LimitValue(value) != value) {
+            MessageBeep();
+            SetValue(value);
+        }
+    });
 }
 
 int TQuarvoSpinEdit::GetMinHeight() const {
@@ -400,16 +421,18 @@ int TQuarvoSpinEdit::GetMinHeight() const {
 
 // The spin button at the right edge inside the frame, leaving a pixel below it; the text ends 2 pixels before it.
 void TQuarvoSpinEdit::resizeEvent(QResizeEvent* Event) {
-    QLineEdit::resizeEvent(Event);
-    const int minHeight = GetMinHeight();
-    if (height() < minHeight) {
-        resize(width(), minHeight);
-        return;
-    }
-    constexpr int Frame = 2;
-    const int buttonWidth = FButton->width();
-    FButton->setGeometry(width() - buttonWidth - Frame - 1, Frame, buttonWidth, height() - 5);
-    setTextMargins(0, 0, buttonWidth + 2, 0);
+    GuardedPaintCall([&] {
+        QLineEdit::resizeEvent(Event);
+        const int minHeight = GetMinHeight();
+        if (height() < minHeight) {
+            resize(width(), minHeight);
+            return;
+        }
+        constexpr int Frame = 2;
+        const int buttonWidth = FButton->width();
+        FButton->setGeometry(width() - buttonWidth - Frame - 1, Frame, buttonWidth, height() - 5);
+        setTextMargins(0, 0, buttonWidth + 2, 0);
+    });
 }
 
 void TQuarvoSpinEdit::changeEvent(QEvent* Event) {

@@ -1,6 +1,7 @@
 #include "ui/controls/QuarvoValueListEditor.h"
 
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -190,13 +191,17 @@ void TQuarvoValueListEditor::ClearValues() {
 }
 
 void TQuarvoValueListEditor::keyPressEvent(QKeyEvent* Event) {
-    if (Event->key() == Qt::Key_Delete && Row() >= 1) SetValues(Row(), QString());
-    QTableWidget::keyPressEvent(Event);
+    GuardedCall([&] {
+        if (Event->key() == Qt::Key_Delete && Row() >= 1) SetValues(Row(), QString());
+        QTableWidget::keyPressEvent(Event);
+    });
 }
 
 void TQuarvoValueListEditor::resizeEvent(QResizeEvent* Event) {
-    QTableWidget::resizeEvent(Event);
-    ResizeHandling();
+    GuardedPaintCall([&] {
+        QTableWidget::resizeEvent(Event);
+        ResizeHandling();
+    });
 }
 
 // A click on a delete picture clears the value of the row shown beside it.
@@ -204,8 +209,13 @@ bool TQuarvoValueListEditor::eventFilter(QObject* Watched, QEvent* Event) {
     if (Event->type() == QEvent::MouseButtonRelease) {
         for (QLabel* image : FDeleteImages)
             if (image == Watched) {
-                SetValues(ShownRow(image), QString());
-                return true;
+                bool deleted = false;
+                GuardedCall([&] {
+                    SetValues(ShownRow(image), QString());
+                    deleted = true;
+                });
+                if (deleted) return true;
+                break;
             }
     }
     return QTableWidget::eventFilter(Watched, Event);

@@ -1,6 +1,7 @@
 #include "ui/controls/SignBox.h"
 
 #include "base/QuarvoTexts.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
 
 #include <QAbstractTableModel>
 #include <QFontDatabase>
@@ -178,14 +179,16 @@ void TSgnDrawGrid::DrawCell(QPainter* Painter, int Col, int Row, const QRect& Re
 }
 
 void TSgnDrawGrid::mousePressEvent(QMouseEvent* Event) {
-    const QModelIndex index = indexAt(Event->position().toPoint());
-    if (!index.isValid()) return;
-    if (OnSelectCell && !OnSelectCell(index.column(), index.row())) {
-        Event->accept();
-        return;
-    }
-    TQuarvoDrawGrid::mousePressEvent(Event);
-    emit CellSelected(index.column(), index.row());
+    GuardedCall([&] {
+        const QModelIndex index = indexAt(Event->position().toPoint());
+        if (!index.isValid()) return;
+        if (OnSelectCell && !OnSelectCell(index.column(), index.row())) {
+            Event->accept();
+            return;
+        }
+        TQuarvoDrawGrid::mousePressEvent(Event);
+        emit CellSelected(index.column(), index.row());
+    });
 }
 
 // ---- TSignBox ----
@@ -421,13 +424,15 @@ void TSignBox::NamePicked() {
 }
 
 void TSignBox::resizeEvent(QResizeEvent* Event) {
-    TQuarvoPanel::resizeEvent(Event);
-    const QRect client = contentsRect();
-    const int above = FShowNames && FSgnCBN ? FSgnCBN->height() : FSgnLab->height();
-    FSgnGridBorder->resize(client.width() - 3, client.height() - above - 10);
-    AdjustRowHeight();
-    if (FShowNames && FSgnCBN) FSgnCBN->resize(client.width() - 3, FSgnCBN->height());
-    AdjustColWidth();
+    GuardedPaintCall([&] {
+        TQuarvoPanel::resizeEvent(Event);
+        const QRect client = contentsRect();
+        const int above = FShowNames && FSgnCBN ? FSgnCBN->height() : FSgnLab->height();
+        FSgnGridBorder->resize(client.width() - 3, client.height() - above - 10);
+        AdjustRowHeight();
+        if (FShowNames && FSgnCBN) FSgnCBN->resize(client.width() - 3, FSgnCBN->height());
+        AdjustColWidth();
+    });
 }
 
 // ---- TQuarvoGDIComboBox ----
@@ -629,12 +634,15 @@ void TQuarvoGDIComboBox::Activated(int Index) {
 }
 
 void TQuarvoGDIComboBox::keyPressEvent(QKeyEvent* Event) {
-    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && HasCustomEntry() && currentIndex() == 0) {
-        ChooseCustomColor();
-        Event->accept();
-        return;
-    }
-    QComboBox::keyPressEvent(Event);
+    GuardedCall([&] {
+        if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && HasCustomEntry() &&
+            currentIndex() == 0) {
+            ChooseCustomColor();
+            Event->accept();
+            return;
+        }
+        QComboBox::keyPressEvent(Event);
+    });
 }
 
 } // namespace quarvo

@@ -22,7 +22,7 @@ void TQuarvoClassEditPreviewBox::paintEvent(QPaintEvent*) {
     Painter.fillRect(rect(), Qt::white);
     TQ_Quarvo* Root = Handler ? Handler->PropertyObject() : nullptr;
     if (!Root) return;
-    GuardedCall([&] {
+    GuardedPaintCall([&] {
         Root->DrawClassEditPreview(&Painter, FromQRect(rect()),
                                    TTG_ClassPreviewOptions{TTG_ClassPreviewOption::tgcpro_EditPreview});
     });

@@ -78,17 +78,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::Mid));
-        painter.drawLine(0, 0, width(), 0);
-        painter.setPen(palette().color(QPalette::ButtonText));
-        for (int c = 0; c < FOwner->ColumnCount(); ++c) {
-            const QString text = FOwner->FooterSummaryText(c);
-            if (text.isEmpty()) continue;
-            const QRect cell = CellRect(c);
-            if (cell.isEmpty()) continue;
-            painter.drawText(cell.adjusted(2, 2, -2, -2), Qt::AlignRight | Qt::AlignVCenter, text);
-        }
+        GuardedPaintCall([&] {
+            QPainter painter(this);
+            painter.setPen(palette().color(QPalette::Mid));
+            painter.drawLine(0, 0, width(), 0);
+            painter.setPen(palette().color(QPalette::ButtonText));
+            for (int c = 0; c < FOwner->ColumnCount(); ++c) {
+                const QString text = FOwner->FooterSummaryText(c);
+                if (text.isEmpty()) continue;
+                const QRect cell = CellRect(c);
+                if (cell.isEmpty()) continue;
+                painter.drawText(cell.adjusted(2, 2, -2, -2), Qt::AlignRight | Qt::AlignVCenter, text);
+            }
+        });
     }
     void contextMenuEvent(QContextMenuEvent* Event) override {
         GuardedCall([&] {

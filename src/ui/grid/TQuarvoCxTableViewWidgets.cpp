@@ -95,18 +95,20 @@ void TQuarvoCxHeaderView::paintSection(QPainter* Painter, const QRect& Rect, int
 }
 
 void TQuarvoCxHeaderView::mousePressEvent(QMouseEvent* Event) {
-    const int section = logicalIndexAt(Event->position().toPoint());
-    if (Event->button() == Qt::LeftButton && section >= 0 &&
-        FilterButtonRect(section).contains(Event->position().toPoint())) {
-        FButtonPressed = true;
-        emit FilterButtonClicked(section, mapToGlobal(FilterButtonRect(section).bottomLeft()));
-        return;
-    }
-    if (Event->button() == Qt::LeftButton) {
-        FDragSection = section;
-        FDragVisual = section >= 0 ? visualIndex(section) : -1;
-    }
-    QHeaderView::mousePressEvent(Event);
+    GuardedCall([&] {
+        const int section = logicalIndexAt(Event->position().toPoint());
+        if (Event->button() == Qt::LeftButton && section >= 0 &&
+            FilterButtonRect(section).contains(Event->position().toPoint())) {
+            FButtonPressed = true;
+            emit FilterButtonClicked(section, mapToGlobal(FilterButtonRect(section).bottomLeft()));
+            return;
+        }
+        if (Event->button() == Qt::LeftButton) {
+            FDragSection = section;
+            FDragVisual = section >= 0 ? visualIndex(section) : -1;
+        }
+        QHeaderView::mousePressEvent(Event);
+    });
 }
 
 void TQuarvoCxHeaderView::mouseReleaseEvent(QMouseEvent* Event) {
@@ -244,11 +246,13 @@ void TQuarvoCxItemView::closeEditor(QWidget* Editor, QAbstractItemDelegate::EndE
 }
 
 void TQuarvoCxItemView::paintEvent(QPaintEvent* Event) {
-    QTableView::paintEvent(Event);
-    if (FFixedBand || !model() || model()->rowCount() > 0) return;
-    QPainter painter(viewport());
-    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
-    painter.drawText(viewport()->rect().adjusted(4, 4, -4, -4), Qt::AlignHCenter | Qt::AlignTop, EmptyText());
+    GuardedPaintCall([&] {
+        QTableView::paintEvent(Event);
+        if (FFixedBand || !model() || model()->rowCount() > 0) return;
+        QPainter painter(viewport());
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+        painter.drawText(viewport()->rect().adjusted(4, 4, -4, -4), Qt::AlignHCenter | Qt::AlignTop, EmptyText());
+    });
 }
 
 void TQuarvoCxItemView::keyPressEvent(QKeyEvent* Event) {

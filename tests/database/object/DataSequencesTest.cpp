@@ -20,6 +20,7 @@ class DataSequencesTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
         DatabaseObjectTestBase::SetUp();
+        if (SetUpStopped()) return;
 
         // One object type with its data-sequence registry table.
         TQClass_ObjectTypeDefinitions& definitions = *Database->ObjectTypeDefinitions();

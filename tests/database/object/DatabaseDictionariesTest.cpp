@@ -23,6 +23,7 @@ class DatabaseDictionariesTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
         DatabaseObjectTestBase::SetUp();
+        if (SetUpStopped()) return;
         TQDO_DF_TabDef codes;
         AddEntry(codes, "CODE", TQuarvoFieldType::quarft_Text, 10);
         AddEntry(codes, "LONGTXT", TQuarvoFieldType::quarft_Text, 60);

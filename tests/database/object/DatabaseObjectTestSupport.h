@@ -21,6 +21,7 @@ class SystemStructuresDatabaseTest : public CommandSetDatabaseTest {
 protected:
     void SetUp() override {
         CommandSetDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         quarvo::CreateSystemStructures();
     }
     void TearDown() override {
@@ -33,6 +34,7 @@ class DatabaseObjectTestBase : public SystemStructuresDatabaseTest {
 protected:
     void SetUp() override {
         SystemStructuresDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         Database = quarvo::CreateRoot<quarvo::TQClass_Database>();
         Database->INIT_CreatePhysicalLink(quarvo::TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
         OpenSecondConnection(Database->Connection(), SecondConnectionString());

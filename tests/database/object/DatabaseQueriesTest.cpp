@@ -30,6 +30,7 @@ class DatabaseQueriesTest : public CommandSetDatabaseTest {
 protected:
     void SetUp() override {
         CommandSetDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         CreateSystemStructures();
     }
     void TearDown() override {

@@ -36,6 +36,7 @@ class DatabaseObjectsTest : public CommandSetDatabaseTest {
 protected:
     void SetUp() override {
         CommandSetDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         CreateSystemStructures();
         Database = CreateRoot<ProjectsDatabase>();
         Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));

@@ -22,6 +22,7 @@ class DefaultLibraryDataTypesTest : public SystemStructuresDatabaseTest {
 protected:
     void SetUp() override {
         SystemStructuresDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         if (IsSkipped()) return;
         ASSERT_TRUE(Syslib.isValid());
         GenerateDefaultSystemLibrary(Syslib.path());

@@ -45,6 +45,7 @@ class DocumentCopyTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
         DatabaseObjectTestBase::SetUp();
+        if (SetUpStopped()) return;
         Database->DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
         AddDescriptionType(*Database);
         Source = CreateRoot<TQClass_Database>();

@@ -43,12 +43,14 @@ class DocumentDisplayTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
         DatabaseObjectTestBase::SetUp();
+        if (SetUpStopped()) return;
         Database->DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
         TempFiles = std::make_unique<TStringList>();
         TempFilesToDelete = TempFiles.get();
     }
     void TearDown() override {
-        for (const QString& file : *TempFiles) QFile::remove(file);
+        if (TempFiles)
+            for (const QString& file : *TempFiles) QFile::remove(file);
         TempFilesToDelete = nullptr;
         TempFiles.reset();
         DatabaseObjectTestBase::TearDown();

@@ -47,6 +47,7 @@ class EditObjectDatabaseTest : public SystemStructuresDatabaseTest {
 protected:
     void SetUp() override {
         SystemStructuresDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         SiteObjectFixture fixture;
         SetGlobalObjectTypeDefinitions(fixture.Definitions());
         // the layers' PETRO follows their depth-to by a configured record formula

@@ -77,6 +77,7 @@ class GeothermicCalculationTest : public SystemStructuresDatabaseTest {
 protected:
     void SetUp() override {
         SystemStructuresDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         DefinitionsBuilder builder;
         TQClass_ObjectType* type = builder.ObjectType(ObjectType);
         type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Geothermal borehole"));

@@ -25,6 +25,7 @@ class LinkedObjectTypesTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
         DatabaseObjectTestBase::SetUp();
+        if (SetUpStopped()) return;
         CreateObjectTypeSystemTables();
         Database->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QStringLiteral("PRJDEFS"),
                                              TDDLAction::tddl_CheckOrCreate, {}, QString());

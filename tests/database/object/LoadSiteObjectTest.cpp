@@ -67,6 +67,7 @@ class LoadingDatabaseTest : public SystemStructuresDatabaseTest {
 protected:
     void SetUp() override {
         SystemStructuresDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         Database = CreateRoot<LoadingDatabase>();
         Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
         OpenSecondConnection(Database->Connection(), SecondConnectionString());
@@ -94,6 +95,7 @@ class LoadSiteObjectTest : public LoadingDatabaseTest {
 protected:
     void SetUp() override {
         LoadingDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         // the system's definitions hold the fixture type; its data-sequence register keeps the values in SNDDATA
         SiteObjectFixture fixture;
         DefinitionsBuilder::Field(fixture.Definitions().FindObjectTypeDataStructure(
@@ -568,6 +570,7 @@ class CustomerLoadProcedureTest : public LoadingDatabaseTest {
 protected:
     void SetUp() override {
         LoadingDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         Database->Connection().DatabaseSettings().LocLoadProc = QStringLiteral("kesbay");
 
         DefinitionsBuilder builder;

@@ -24,6 +24,7 @@ class MeasurementCalculationTest : public MeasurementTestBase {
 protected:
     void SetUp() override {
         MeasurementTestBase::SetUp();
+        if (SetUpStopped()) return;
         RootSource = NewType(*Source->DataTypes(), "TRE", false);
         auto* group = RootSource->MeasurementDataTypeGroups()->AddClassToCollection<TQClass_MeasurementDataTypeGroup>();
         group->SetName(QStringLiteral("Parts"));

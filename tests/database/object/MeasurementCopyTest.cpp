@@ -29,6 +29,7 @@ class MeasurementCopyTest : public MeasurementTestBase {
 protected:
     void SetUp() override {
         MeasurementTestBase::SetUp();
+        if (SetUpStopped()) return;
         const QString connection = OtherDatabaseConnectionString();
         Other = CreateRoot<TQClass_Database>();
         Other->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("OTHER"));

@@ -20,6 +20,7 @@ class MeasurementDataTypeTablesTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
         DatabaseObjectTestBase::SetUp();
+        if (SetUpStopped()) return;
         Description = CreateRoot<TQClass_MeasurementDescription>();
         Type = Description->DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
         Type->SetDescriptor(QStringLiteral("XYZ"));

@@ -34,6 +34,7 @@ class MeasurementDataTypesTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
         DatabaseObjectTestBase::SetUp();
+        if (SetUpStopped()) return;
         for (const char* table : {"INVTYPES", "INVTABS", "DATTYPES", "STFGRP", "MESSTRS", "DATRELAT"})
             Database->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QLatin1String(table),
                                                  TDDLAction::tddl_CheckOrCreate, {}, QString());
@@ -588,6 +589,7 @@ class EnisoRenamingTest : public MeasurementDataTypesTest {
 protected:
     void SetUp() override {
         MeasurementDataTypesTest::SetUp();
+        if (SetUpStopped()) return;
         TQClass_MeasurementDataType* xgu = AddRoot("XGU");
         AddParameter(*xgu, "OLDP", "N");
         for (const char* descriptor : {"XHU", "UUT", "GUU", "XOE", "XGO"}) AddRoot(descriptor);

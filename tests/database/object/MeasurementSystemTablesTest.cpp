@@ -95,6 +95,7 @@ class MeasurementSystemTablesTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
         DatabaseObjectTestBase::SetUp();
+        if (SetUpStopped()) return;
         for (const char* table : {"INVTYPES", "INVTABS", "DATTYPES", "STFGRP", "MESSTRS"})
             Database->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QLatin1String(table),
                                                  TDDLAction::tddl_CheckOrCreate, {}, QString());

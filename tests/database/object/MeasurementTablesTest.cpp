@@ -30,6 +30,7 @@ protected:
     // tables).
     void SetUp() override {
         DatabaseObjectTestBase::SetUp();
+        if (SetUpStopped()) return;
         auto source = CreateRoot<TQClass_MeasurementDescription>();
         TQClass_MeasurementDataType* root = AddDataType(*source->DataTypes(), "CPX", 0);
         auto* group = root->MeasurementDataTypeGroups()->AddClassToCollection<TQClass_MeasurementDataTypeGroup>();

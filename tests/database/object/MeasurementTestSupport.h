@@ -130,6 +130,7 @@ class MeasurementTestBase : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
         DatabaseObjectTestBase::SetUp();
+        if (SetUpStopped()) return;
         CreateMeasurementSystemTables();
         Source = CreateRoot<TQClass_MeasurementDescription>();
         Source->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>()->SetDescriptor(QStringLiteral("BH1"));

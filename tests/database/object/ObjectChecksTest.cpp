@@ -16,6 +16,7 @@ class ObjectChecksTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
         DatabaseObjectTestBase::SetUp();
+        if (SetUpStopped()) return;
         Define(*Database->ObjectTypeDefinitions());
         TQDO_DF_TabDef objects;
         AddEntry(objects, "PRJ_ID", TQuarvoFieldType::quarft_Text, 6);

@@ -50,6 +50,7 @@ class ObjectCreateDeleteTest : public SystemStructuresDatabaseTest {
 protected:
     void SetUp() override {
         SystemStructuresDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         SiteObjectFixture fixture;
         AddKernelResultType(fixture.Definitions());
         AddLinkedType(fixture.Definitions());
@@ -616,6 +617,7 @@ class ObjectMeasurementsTest : public ObjectCreateDeleteTest {
 protected:
     void SetUp() override {
         ObjectCreateDeleteTest::SetUp();
+        if (SetUpStopped()) return;
         if (HasFatalFailure()) return;
         MeasurementSource = CreateRoot<TQClass_MeasurementDescription>();
         MeasurementSource->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>()->SetDescriptor(
@@ -885,6 +887,7 @@ class ObjectDocumentsTest : public ObjectCreateDeleteTest {
 protected:
     void SetUp() override {
         ObjectCreateDeleteTest::SetUp();
+        if (SetUpStopped()) return;
         if (HasFatalFailure()) return;
         Database->DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
         Database->DOCUMENTS_GetObjectTypeDefs()->SetEnabled(true);

@@ -49,6 +49,7 @@ class ObjectServicesDatabaseTest : public SystemStructuresDatabaseTest {
 protected:
     void SetUp() override {
         SystemStructuresDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         SiteObjectFixture fixture;
         TQClass_ObjectTypeDefinitions& definitions = fixture.Definitions();
         TQClass_TableStructure* results = definitions.AddCoreTableStructure(QStringLiteral("Q1GRDYDA"));

@@ -24,6 +24,7 @@ class ObjectTypePhysicalTablesTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
         DatabaseObjectTestBase::SetUp();
+        if (SetUpStopped()) return;
         TQClass_ObjectTypeDefinitions& definitions = *Database->ObjectTypeDefinitions();
         auto* type = definitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("T"));

@@ -24,6 +24,7 @@ class ObjectTypeSystemTablesTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
         DatabaseObjectTestBase::SetUp();
+        if (SetUpStopped()) return;
         CreateObjectTypeSystemTables();
         Source = CreateRoot<TQClass_ObjectTypeDefinitions>();
         FillSource();

@@ -28,6 +28,7 @@ class ObjectWorkflowDefaultsTest : public SystemStructuresDatabaseTest {
 protected:
     void SetUp() override {
         SystemStructuresDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         DefinitionsBuilder builder;
         TQClass_ObjectType* type = builder.ObjectType(QStringLiteral("MXBORSND"));
         TQClass_TableStructure* general = builder.Table(type, QStringLiteral("MXGEN"), 1, 1u << 0);

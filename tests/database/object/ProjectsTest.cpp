@@ -22,6 +22,7 @@ class ProjectsTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
         DatabaseObjectTestBase::SetUp();
+        if (SetUpStopped()) return;
         Database->Clock = [] { return EncodeDateTime(2026, 12, 18, 10, 0, 0, 0); };
         Database->PRJMAN_Prepare();
         Database->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QStringLiteral("PRJDEFS"),

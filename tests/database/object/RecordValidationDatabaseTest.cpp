@@ -23,6 +23,7 @@ class RecordValidationDatabaseTest : public SystemStructuresDatabaseTest {
 protected:
     void SetUp() override {
         SystemStructuresDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         Types.Table(Types.Type(QStringLiteral("KEVNHA")), QStringLiteral("KEVGEN"), 1, "LOCHEAD", OptMain,
                     {{"LONGNAME", "C", 40, 0},
                      {"XCOORD", "N", 20, 4},

@@ -41,6 +41,7 @@ class SEPRoundTripDatabaseTest : public SystemStructuresDatabaseTest {
 protected:
     void SetUp() override {
         SystemStructuresDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         SetGlobalObjectTypeDefinitions(Types.Definitions());
         Database = OpenDatabase();
         QuarvoImportExportFilters = NewOlderObject<TSVO_SEPFltrs>().release();

@@ -85,6 +85,7 @@ class SaveSiteObjectTest : public SystemStructuresDatabaseTest {
 protected:
     void SetUp() override {
         SystemStructuresDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         // the system's definitions hold the fixture type; its data-sequence register keeps the values in SNDDATA
         SiteObjectFixture fixture;
         DefinitionsBuilder::Field(fixture.Definitions().FindObjectTypeDataStructure(
@@ -702,6 +703,7 @@ protected:
 
     void SetUp() override {
         SaveSiteObjectTest::SetUp();
+        if (SetUpStopped()) return;
         auto* type = QuarvoObjectTypeDefinitions->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("TESTMAP"));
         type->SetOptions(1u << 2);

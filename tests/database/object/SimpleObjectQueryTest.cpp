@@ -20,6 +20,7 @@ class SimpleObjectQueryTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
         DatabaseObjectTestBase::SetUp();
+        if (SetUpStopped()) return;
         CreateObjectRegister();
         Object("P00001", 7, "Well 7", "20261218");
         Object("P00001", 8, "O'Brien", "20200101");

@@ -221,6 +221,7 @@ class StructureEffortTest : public StructureTest {
 protected:
     void SetUp() override {
         StructureTest::SetUp();
+        if (SetUpStopped()) return;
         System = DefinitionsBuilder();
         QuarvoObjectTypeDefinitions = System.Definitions.get();
         SystemType = System.ObjectType(QStringLiteral("BORE"));

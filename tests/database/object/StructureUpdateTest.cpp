@@ -26,6 +26,7 @@ class StructureUpdateTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
         DatabaseObjectTestBase::SetUp();
+        if (SetUpStopped()) return;
         CreateObjectTypeSystemTables();
         for (const char* table : {"PRJDEFS", "INVTYPES", "INVTABS", "DATTYPES", "STFGRP", "MESSTRS"})
             Database->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QLatin1String(table),

@@ -33,6 +33,7 @@ protected:
     // The built-in schema that the system tables are checked against, as start-up makes it.
     void SetUp() override {
         CommandSetDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
         CreateSystemStructures();
     }
     void TearDown() override {
