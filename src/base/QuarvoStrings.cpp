@@ -8,7 +8,6 @@
 
 #include <QByteArrayView>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -514,10 +513,7 @@ void SaveTextFileUTF8(const QString& FileName, const QString& Text) {
     bytes += NormalizedLines(Text).toUtf8();
     // Written to a temporary file beside the target and renamed over it only when complete; no direct-write
     // fallback, which could leave a half-written file in place of the old one.
-    QSaveFile file(ResolveFileCase(FileName));
-    if (!file.open(QIODevice::WriteOnly))
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(FileName, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit()) throw EWriteError();
+    SaveFileReplacing(FileName, bytes);
 }
 
 } // namespace quarvo

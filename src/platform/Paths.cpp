@@ -151,7 +151,16 @@ void SaveFileReplacing(const QString& FileName, const std::function<void(QIODevi
     };
     if (!file.open(QIODevice::WriteOnly)) throw createError();
     Write(file);
-    if (!file.commit()) throw createError();
+    if (!file.commit()) {
+        if (file.error() == QFileDevice::WriteError) throw EWriteError();
+        throw createError();
+    }
+}
+
+void SaveFileReplacing(const QString& FileName, const QByteArray& Bytes) {
+    SaveFileReplacing(FileName, [&](QIODevice& File) {
+        if (File.write(Bytes) != Bytes.size()) throw EWriteError();
+    });
 }
 
 } // namespace quarvo
