@@ -1,4 +1,5 @@
 #include "base/QuarvoStrings.h"
+#include "base/EQuarvoError.h"
 #include "platform/Exceptions.h"
 #include "support/QuarvoTest.h"
 
@@ -291,6 +292,27 @@ TEST_F(QuarvoTextFileTest, MissingOrUncreatableFilesRaise) {
     EXPECT_THROW(LoadTextFileUTF8(Path("missing.txt")), EFOpenError);
     WriteBytes(Path("plain"), "x");
     EXPECT_THROW(SaveTextFileUTF8(Path("plain") + U("/inside.txt"), U("a")), EFCreateError); // folder is a file
+}
+
+TEST_F(QuarvoTextFileTest, FilesAboveTheSizeLimitAreRefusedUnread) {
+    const qint64 saved = MaxWholeFileSize;
+    const auto restore = qScopeGuard([&] { MaxWholeFileSize = saved; });
+    MaxWholeFileSize = 8;
+    const QString name = Path("text.txt");
+    WriteBytes(name, "1234567\n"); // exactly the limit
+    EXPECT_EQ(LoadTextFile(name), U("1234567\r\n"));
+    WriteBytes(name, "12345678\n");
+    for (const auto& load : {LoadTextFile, LoadTextFileUTF8}) {
+        try {
+            load(name);
+            ADD_FAILURE() << "a file above the limit must raise";
+        } catch (const EQuarvoError& E) {
+            EXPECT_EQ(E.ErrorCategorie(), TQuarvoErrorCategorie::EC_IOError);
+            EXPECT_TRUE(E.Message.contains(name)) << E.Message.toStdString();
+        }
+    }
+    // A device without a size that never ends is refused at the limit instead of filling the memory.
+    EXPECT_THROW(LoadTextFileUTF8(U("/dev/zero")), EQuarvoError);
 }
 
 TEST_F(QuarvoTextFileTest, FailedSaveInAReadOnlyFolderKeepsTheOldFile) {
