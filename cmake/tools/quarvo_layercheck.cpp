@@ -54,12 +54,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<TLayer> layers;
-    if (!quarvo_layers::ReadLayers(argv[1], layers)) return 2;
+    if (!quarvo_layers::ReadLayersAndRoot("quarvo_layercheck", argv[1], argv[2], layers)) return 2;
     const fs::path root = argv[2];
-    if (!fs::is_directory(root)) {
-        std::fprintf(stderr, "quarvo_layercheck: %s is no folder\n", argv[2]);
-        return 2;
-    }
 
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root))
@@ -68,7 +64,7 @@ int main(int argc, char** argv) {
 
     static const std::regex includeLine(R"re(^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>))re");
     int faults = 0;
-    std::map<std::pair<std::string, std::string>, int> edges;
+    quarvo_layers::TFolderEdges edges;
     for (const fs::path& file : files) {
         const std::string rel = fs::relative(file, root).generic_string();
         const TLayer* from = quarvo_layers::LayerOf(layers, rel);
@@ -109,6 +105,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("layers kept: %zu files, %zu folder edges\n", files.size(), edges.size());
-    for (const auto& [edge, count] : edges) std::printf("  %s -> %s: %d\n", edge.first.c_str(), edge.second.c_str(), count);
+    quarvo_layers::PrintEdges(edges);
     return 0;
 }

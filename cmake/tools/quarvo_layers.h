@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,6 +44,26 @@ inline bool ReadLayers(const std::filesystem::path& File, std::vector<TLayer>& L
         Layers.push_back({folder, level});
     }
     return true;
+}
+
+// The layers file read and the source root checked to be a folder; false with the reason on stderr.
+inline bool ReadLayersAndRoot(const char* Tool, const char* LayersFile, const char* Root,
+                              std::vector<TLayer>& Layers) {
+    if (!ReadLayers(LayersFile, Layers)) return false;
+    if (!std::filesystem::is_directory(Root)) {
+        std::fprintf(stderr, "%s: %s is no folder\n", Tool, Root);
+        return false;
+    }
+    return true;
+}
+
+// How often one folder reaches another, by folder pair.
+using TFolderEdges = std::map<std::pair<std::string, std::string>, int>;
+
+// The edges, one a line: "  from -> to: count".
+inline void PrintEdges(const TFolderEdges& Edges) {
+    for (const auto& [edge, count] : Edges)
+        std::printf("  %s -> %s: %d\n", edge.first.c_str(), edge.second.c_str(), count);
 }
 
 // The listed folder that holds the path (relative, with "/"), the longest first; nullptr when none does.

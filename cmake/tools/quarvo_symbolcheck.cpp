@@ -131,12 +131,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<TLayer> layers;
-    if (!quarvo_layers::ReadLayers(argv[2], layers)) return 2;
+    if (!quarvo_layers::ReadLayersAndRoot("quarvo_symbolcheck", argv[2], argv[3], layers)) return 2;
     const fs::path root = argv[3];
-    if (!fs::is_directory(root)) {
-        std::fprintf(stderr, "quarvo_symbolcheck: %s is no folder\n", argv[3]);
-        return 2;
-    }
     std::vector<TObjectFile> objects;
     {
         std::ifstream in(argv[4]);
@@ -192,7 +188,7 @@ int main(int argc, char** argv) {
         }
 
     std::set<std::string> reported;
-    std::map<std::pair<std::string, std::string>, int> edges;
+    quarvo_layers::TFolderEdges edges;
     for (const auto& [user, symbol] : uses) {
         const auto home = homes.find(symbol);
         if (home == homes.end()) continue;   // Qt, the C++ library, the system
@@ -214,6 +210,6 @@ int main(int argc, char** argv) {
     }
     std::printf("symbols kept: %zu objects (%zu of generated sources not checked), %zu folder edges\n",
                 objects.size(), generated, edges.size());
-    for (const auto& [edge, count] : edges) std::printf("  %s -> %s: %d\n", edge.first.c_str(), edge.second.c_str(), count);
+    quarvo_layers::PrintEdges(edges);
     return 0;
 }
