@@ -12,9 +12,11 @@
 // nm reads the symbols of every object. A symbol that an object defines as a global, non-weak symbol belongs to that
 // object's folder; weak definitions (inline functions, template instances) are copies in each object that uses them
 // and belong to none. Every symbol that an object leaves undefined and another object defines at a higher level (or
-// that crosses an isolated folder) is printed as "<file>: uses <symbol> of <file>: ..." naming both folders, and so
-// is every object in a folder that the layers file does not list; the exit code is then 1. 0 when the objects keep
-// their layers, 2 when the arguments are wrong or nm fails.
+// that crosses an isolated folder) is printed as "<file>: uses <symbol> of <file>: ..." naming both folders. A class
+// has its home in the lowest folder that defines its constructor, destructor, virtual table or type information;
+// every member of it that a higher folder defines is printed as "<file>: defines <symbol> of the class of <file>:
+// ...". So is every object in a folder that the layers file does not list; the exit code is then 1. 0 when the
+// objects keep their layers, 2 when the arguments are wrong or nm fails.
 #include "quarvo_layers.h"
 
 #include <cxxabi.h>
@@ -28,6 +30,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -68,6 +71,60 @@ std::string Demangled(const std::string& Symbol) {
 // functions. Weak (W, V), unique (u), local (lower case) and undefined (U) symbols are not.
 bool IsStrongDefinition(char Type) {
     return Type == 'T' || Type == 'D' || Type == 'B' || Type == 'R' || Type == 'G' || Type == 'S' || Type == 'i';
+}
+
+// The class that a symbol belongs to, from its mangled name "_ZN[qualifiers]<names>E...": the names but the last
+// (a member of that scope); for a virtual table or type information "_ZTVN<names>E" / "_ZTIN<names>E" the names
+// themselves. Anchor: the symbol is a constructor, destructor, virtual table or type information, which only a
+// class has. Nothing for the forms that are no plain nested name (templates, substitutions, local entities), which
+// the check leaves out.
+struct TScope {
+    std::string Name;
+    bool Anchor = false;
+};
+
+std::optional<TScope> ScopeOf(const std::string& S) {
+    TScope scope;
+    size_t i = 0;
+    bool whole = false;
+    if (S.rfind("_ZTVN", 0) == 0 || S.rfind("_ZTIN", 0) == 0) {
+        i = 5;
+        whole = scope.Anchor = true;
+    } else if (S.rfind("_ZN", 0) == 0) {
+        i = 3;
+        while (i < S.size() && (S[i] == 'r' || S[i] == 'V' || S[i] == 'K')) ++i;
+        if (i < S.size() && (S[i] == 'R' || S[i] == 'O')) ++i;
+    } else {
+        return std::nullopt;
+    }
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isLower = [](char c) { return c >= 'a' && c <= 'z'; };
+    std::vector<std::string> names;
+    while (i < S.size() && S[i] != 'E') {
+        if (isDigit(S[i])) {
+            size_t length = 0;
+            while (i < S.size() && isDigit(S[i])) length = length * 10 + size_t(S[i++] - '0');
+            if (length == 0 || i + length > S.size()) return std::nullopt;
+            names.push_back(S.substr(i, length));
+            i += length;
+        } else if ((S[i] == 'C' || S[i] == 'D') && i + 1 < S.size() && isDigit(S[i + 1])) {
+            names.emplace_back(); // constructor or destructor
+            scope.Anchor = true;
+            i += 2;
+        } else if (isLower(S[i]) && i + 1 < S.size() && isLower(S[i + 1])) {
+            names.emplace_back(); // an operator
+            i += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (i >= S.size() || names.size() < (whole ? 1u : 2u)) return std::nullopt;
+    if (!whole) names.pop_back();
+    for (const std::string& name : names) {
+        if (name.empty()) return std::nullopt;
+        scope.Name += (scope.Name.empty() ? "" : "::") + name;
+    }
+    return scope;
 }
 
 // Runs nm in POSIX form with file names on the objects, handing each line with the index of its object to Line.
@@ -179,6 +236,10 @@ int main(int argc, char** argv) {
         else if (IsStrongDefinition(AType))
             homes.emplace(std::move(ASymbol), AObject);
     };
+    const auto folderFault = [](const TObjectFile& AFrom, const char* AVerb, const TObjectFile& ATo) {
+        return ": folder " + AFrom.Layer->Folder + " (level " + std::to_string(AFrom.Layer->Level) + ") may not " +
+               AVerb + " folder " + ATo.Layer->Folder + " (level " + std::to_string(ATo.Layer->Level) + ")";
+    };
     // In batches, so that no command line grows too long.
     constexpr size_t batch = 256;
     for (size_t first = 0; first < objects.size(); first += batch)
@@ -197,10 +258,30 @@ int main(int argc, char** argv) {
         if (from.Layer == to.Layer) continue;
         ++edges[{from.Layer->Folder, to.Layer->Folder}];
         if (quarvo_layers::MayReach(*from.Layer, *to.Layer)) continue;
-        const std::string text = from.Source + ": uses " + Demangled(symbol) + " of " + to.Source + ": folder " +
-                                 from.Layer->Folder + " (level " + std::to_string(from.Layer->Level) +
-                                 ") may not use folder " + to.Layer->Folder + " (level " +
-                                 std::to_string(to.Layer->Level) + ")";
+        const std::string text =
+            from.Source + ": uses " + Demangled(symbol) + " of " + to.Source + folderFault(from, "use", to);
+        if (reported.insert(text).second) ++faults;
+    }
+
+    // A class has its home in the lowest folder that defines its constructors, destructor, virtual table or type
+    // information; a member that a higher folder defines completes the class above its home.
+    std::unordered_map<std::string, size_t> classHomes;
+    for (const auto& [symbol, object] : homes) {
+        const auto scope = ScopeOf(symbol);
+        if (!scope || !scope->Anchor) continue;
+        const auto [home, added] = classHomes.emplace(scope->Name, object);
+        if (!added && objects[object].Layer->Level < objects[home->second].Layer->Level) home->second = object;
+    }
+    for (const auto& [symbol, object] : homes) {
+        const auto scope = ScopeOf(symbol);
+        if (!scope) continue;
+        const auto home = classHomes.find(scope->Name);
+        if (home == classHomes.end()) continue;
+        const TObjectFile& member = objects[object];
+        const TObjectFile& of = objects[home->second];
+        if (member.Layer == of.Layer || quarvo_layers::MayReach(*of.Layer, *member.Layer)) continue;
+        const std::string text = member.Source + ": defines " + Demangled(symbol) + " of the class of " + of.Source +
+                                 folderFault(member, "define members of a class of", of);
         if (reported.insert(text).second) ++faults;
     }
     for (const std::string& text : reported) std::printf("%s\n", text.c_str());
