@@ -151,6 +151,9 @@ void SaveFileReplacing(const QString& FileName, const std::function<void(QIODevi
     };
     if (!file.open(QIODevice::WriteOnly)) throw createError();
     Write(file);
+    // commit() closes the file without telling whether the bytes still in its buffer reached the disk, and would put
+    // a cut-off file in place of the old one: the buffer is written out and checked first.
+    if (!file.flush()) throw EWriteError();
     if (!file.commit()) {
         if (file.error() == QFileDevice::WriteError) throw EWriteError();
         throw createError();
