@@ -1,6 +1,7 @@
 #include "base/QuarvoStrings.h"
 #include "base/EQuarvoError.h"
 #include "platform/Exceptions.h"
+#include "support/FileSizeLimit.h"
 #include "support/QuarvoTest.h"
 
 #include <QDir>
@@ -8,8 +9,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace quarvo;
@@ -334,22 +333,11 @@ TEST_F(QuarvoTextFileTest, SaveFailingHalfwayKeepsTheOldFile) {
     SaveTextFileUTF8(name, U("old"));
     const QByteArray old = ReadBytes(name);
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    bool raised = false;
-    try {
-        SaveTextFileUTF8(name, QString(100000, u'x'));
-    } catch (const EWriteError&) {
-        raised = true;
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsSet());
+        EXPECT_THROW(SaveTextFileUTF8(name, QString(100000, u'x')), EWriteError);
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
-    EXPECT_TRUE(raised);
     EXPECT_EQ(ReadBytes(name), old);
     EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files), QStringList{U("text.txt")}); // no temporary file left
 }

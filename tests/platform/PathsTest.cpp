@@ -2,15 +2,12 @@
 // helpers, and the whole-file save.
 #include "platform/Paths.h"
 #include "platform/Exceptions.h"
+#include "support/FileSizeLimit.h"
 #include "support/QuarvoTest.h"
 
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace quarvo;
 
@@ -96,17 +93,9 @@ TEST_F(PathsTest, SaveFileReplacingKeepsTheOldFileAndTellsWriteFromCreateErrors)
 
     // A file-size limit makes the bytes fail when they are written out; small unchecked writes stay in the buffer
     // until the commit.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     {
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved;
-        limited.rlim_cur = 1024;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        const auto restore = qScopeGuard([&] {
-            setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, oldHandler);
-        });
+        const FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.IsSet());
         EXPECT_THROW(SaveFileReplacing(name,
                                        [](QIODevice& File) {
                                            for (int i = 0; i < 100; ++i) File.write(QByteArray(40, 'x'));
