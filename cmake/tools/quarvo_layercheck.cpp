@@ -2,75 +2,48 @@
 //
 //   quarvo_layercheck <layers file> <source root>
 //
-// The layers file lists "folder level" pairs, one a line ('#' starts a comment). A file belongs to the longest
-// listed folder that holds it, so a listed subfolder ("database/object") has its own level and any other subfolder
-// the level of its folder. Level -1 marks an isolated folder: it includes nothing of the others, and nothing
-// includes it. A quoted include names a header below the source root ("core/TQ_Quarvo.h"); includes that name no
+// The layers file (quarvo_layers.h) gives each folder its level. An include is checked when it names a file of the
+// tree: a quoted one beside the including file ("../core/TQ_Quarvo.h", "Sub.h") or below the source root
+// ("core/TQ_Quarvo.h"), one in angle brackets below the source root (<core/TQ_Quarvo.h>). Includes that name no
 // file of the tree (Qt, system and generated headers) are not checked.
 //
 // Every include from a folder to a folder of a higher level is printed as "<file>:<line>: ..." naming both folders,
 // and so is every file in a folder that the layers file does not list; the exit code is then 1. 0 when the tree
 // keeps its layers, 2 when the arguments or the layers file are wrong.
+#include "quarvo_layers.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
+using quarvo_layers::TLayer;
 
 namespace {
-
-struct TLayer {
-    std::string Folder;
-    int Level;
-};
-
-bool ReadLayers(const fs::path& File, std::vector<TLayer>& Layers) {
-    std::ifstream in(File);
-    if (!in) {
-        std::fprintf(stderr, "quarvo_layercheck: cannot read %s\n", File.string().c_str());
-        return false;
-    }
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream fields(line);
-        std::string folder;
-        if (!(fields >> folder)) continue;
-        int level = 0;
-        std::string rest;
-        if (!(fields >> level) || (fields >> rest)) {
-            std::fprintf(stderr, "%s:%d: expected \"folder level\"\n", File.string().c_str(), lineNo);
-            return false;
-        }
-        while (!folder.empty() && folder.back() == '/') folder.pop_back();
-        Layers.push_back({folder, level});
-    }
-    return true;
-}
-
-// The listed folder that holds the path (relative, with "/"), the longest first; nullptr when none does.
-const TLayer* LayerOf(const std::vector<TLayer>& Layers, const std::string& Path) {
-    const TLayer* best = nullptr;
-    for (const TLayer& layer : Layers) {
-        const std::string& f = layer.Folder;
-        if (Path.size() > f.size() && Path.compare(0, f.size(), f) == 0 && Path[f.size()] == '/' &&
-            (!best || f.size() > best->Folder.size()))
-            best = &layer;
-    }
-    return best;
-}
 
 bool IsSourceFile(const fs::path& P) {
     const std::string ext = P.extension().string();
     return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc";
+}
+
+// The file of the tree that an include names, relative to the root with "/"; empty when it names none (Qt, system
+// and generated headers). A quoted include is looked for beside the including file first, then below the root, as
+// the compiler does; an include in angle brackets below the root only. A name that leaves the tree names none.
+std::string ResolveInclude(const fs::path& Root, const std::string& FromRel, const std::string& Target, bool Quoted) {
+    std::vector<fs::path> candidates;
+    if (Quoted) candidates.push_back(fs::path(FromRel).parent_path() / Target);
+    candidates.push_back(fs::path(Target));
+    for (const fs::path& candidate : candidates) {
+        const fs::path rel = candidate.lexically_normal();
+        if (rel.empty() || rel.is_absolute() || *rel.begin() == "..") continue;
+        if (fs::is_regular_file(Root / rel)) return rel.generic_string();
+    }
+    return {};
 }
 
 } // namespace
@@ -81,24 +54,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<TLayer> layers;
-    if (!ReadLayers(argv[1], layers)) return 2;
+    if (!quarvo_layers::ReadLayersAndRoot("quarvo_layercheck", argv[1], argv[2], layers)) return 2;
     const fs::path root = argv[2];
-    if (!fs::is_directory(root)) {
-        std::fprintf(stderr, "quarvo_layercheck: %s is no folder\n", argv[2]);
-        return 2;
-    }
 
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root))
         if (entry.is_regular_file() && IsSourceFile(entry.path())) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
 
-    static const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
+    static const std::regex includeLine(R"re(^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>))re");
     int faults = 0;
-    std::map<std::pair<std::string, std::string>, int> edges;
+    quarvo_layers::TFolderEdges edges;
     for (const fs::path& file : files) {
         const std::string rel = fs::relative(file, root).generic_string();
-        const TLayer* from = LayerOf(layers, rel);
+        const TLayer* from = quarvo_layers::LayerOf(layers, rel);
         if (!from) {
             std::printf("%s:1: folder not listed in the layers file\n", rel.c_str());
             ++faults;
@@ -111,9 +80,10 @@ int main(int argc, char** argv) {
         while (std::getline(in, line)) {
             ++lineNo;
             if (!std::regex_search(line, m, includeLine)) continue;
-            const std::string target = m[1].str();
-            if (!fs::is_regular_file(root / target)) continue;
-            const TLayer* to = LayerOf(layers, target);
+            const bool quoted = m[1].matched;
+            const std::string target = ResolveInclude(root, rel, quoted ? m[1].str() : m[2].str(), quoted);
+            if (target.empty()) continue;
+            const TLayer* to = quarvo_layers::LayerOf(layers, target);
             if (!to) {
                 std::printf("%s:%d: includes %s, whose folder is not listed in the layers file\n", rel.c_str(), lineNo,
                             target.c_str());
@@ -122,8 +92,7 @@ int main(int argc, char** argv) {
             }
             if (to == from) continue;
             ++edges[{from->Folder, to->Folder}];
-            const bool isolated = from->Level < 0 || to->Level < 0;
-            if (isolated || to->Level > from->Level) {
+            if (!quarvo_layers::MayReach(*from, *to)) {
                 std::printf("%s:%d: includes %s: folder %s (level %d) may not include folder %s (level %d)\n",
                             rel.c_str(), lineNo, target.c_str(), from->Folder.c_str(), from->Level,
                             to->Folder.c_str(), to->Level);
@@ -136,6 +105,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("layers kept: %zu files, %zu folder edges\n", files.size(), edges.size());
-    for (const auto& [edge, count] : edges) std::printf("  %s -> %s: %d\n", edge.first.c_str(), edge.second.c_str(), count);
+    quarvo_layers::PrintEdges(edges);
     return 0;
 }

@@ -23,6 +23,7 @@ enum class TQuarvoErrorCategorie : quint8 {
     EC_WebRequestError,
     EC_ValidationError,
 };
+static_assert(int(TQuarvoErrorCategorie::EC_ValidationError) == 12);
 
 // Adds a line of context to any error and raises it as a new EQuarvoError. An EQuarvoError keeps its number,
 // message and lines; any other exception becomes number 2000 with its message followed by "." as the first line.

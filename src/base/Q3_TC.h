@@ -428,6 +428,7 @@ enum class TVAL_VType : quint8 {
     VUserBtn
 };
 QUARVO_ENUM_RANGE(TVAL_VType, VNoV, VUserBtn)
+static_assert(int(TVAL_VType::VPxDate) == 8 && int(TVAL_VType::VUserBtn) == 12);
 
 enum class TVAL_InpFldType : quint8 {
     TV_NoDict,

@@ -1,5 +1,6 @@
 #include "base/QuarvoStrings.h"
 
+#include "base/EQuarvoError.h"
 #include "platform/CodePages.h"
 #include "platform/Exceptions.h"
 #include "platform/Paths.h"
@@ -8,7 +9,6 @@
 
 #include <QByteArrayView>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -55,8 +55,27 @@ QByteArray ReadWholeFile(const QString& FileName) {
     QFile file(ResolveFileCase(FileName));
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(FileName, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw EReadError();
+    const qint64 limit = qMax<qint64>(MaxWholeFileSize, 0);
+    const auto tooLarge = [&] {
+        return EQuarvoError::CreateStr(
+            QStringLiteral("The file \"%1\" is larger than %2 bytes, the most that is read at once.")
+                .arg(FileName)
+                .arg(limit),
+            TQuarvoErrorCategorie::EC_IOError);
+    };
+    if (file.size() > limit) throw tooLarge();
+    // Read in blocks up to the limit, so that a file that grows while it is read, or one that has no size (a pipe, a
+    // device), cannot fill the memory either.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(file.size()));
+    QByteArray block(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = file.read(block.data(), block.size());
+        if (n < 0) throw EReadError();
+        if (n == 0) break;
+        if (bytes.size() + n > limit) throw tooLarge();
+        bytes.append(block.constData(), qsizetype(n));
+    }
     return bytes;
 }
 
@@ -514,10 +533,7 @@ void SaveTextFileUTF8(const QString& FileName, const QString& Text) {
     bytes += NormalizedLines(Text).toUtf8();
     // Written to a temporary file beside the target and renamed over it only when complete; no direct-write
     // fallback, which could leave a half-written file in place of the old one.
-    QSaveFile file(ResolveFileCase(FileName));
-    if (!file.open(QIODevice::WriteOnly))
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(FileName, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit()) throw EWriteError();
+    SaveFileReplacing(FileName, bytes);
 }
 
 } // namespace quarvo

@@ -155,7 +155,11 @@ QString WrapTextLines(const QString& S, int Width);
 // The file name is matched without regard to case (ResolveFileCase): reading finds "FOO.TXT" under "foo.txt", and
 // writing "foo.txt" replaces an existing "FOO.TXT" rather than making a second file beside it.
 // Reading gives the file's lines joined with CR LF, with a CR LF after the last line; the file's own line ends may
-// be CR LF, CR or LF. Raise EFOpenError when the file cannot be opened.
+// be CR LF, CR or LF. Raise EFOpenError when the file cannot be opened, EReadError when reading fails, and
+// EQuarvoError (category EC_IOError) for a file larger than MaxWholeFileSize, which is not read into memory.
+
+// The largest file, in bytes, that the whole-text readers read.
+inline qint64 MaxWholeFileSize = qint64(256) * 1024 * 1024;
 
 // The encoding comes from a byte-order mark (UTF-8, UTF-16 LE or BE), else the system's ANSI code page.
 QString LoadTextFile(const QString& FileName);

@@ -7,7 +7,6 @@
 #include "platform/SysUtils.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -284,9 +283,11 @@ void TIniText::Save(const QString& FileName) const {
         bytes += line.HasRaw ? line.Raw : Encode(line.Text);
         bytes += Encode(line.Eol);
     }
-    QSaveFile file(ResolveFileCase(FileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    try {
+        SaveFileReplacing(FileName, bytes);
+    } catch (const EStreamError&) {
         throw EIniFileException(QStringLiteral("Unable to write to %1").arg(FileName));
+    }
 }
 
 } // namespace

@@ -295,6 +295,57 @@ const ClassInfo* RegisteredClass(const QString& ClassName) {
     return number ? GetQuarvoClass(number) : nullptr;
 }
 
+// A new empty item (number 0) of the property class that the attribute names exactly; none for a name that is no
+// property class with a JSON form (TQ_PropertyUInt64 included).
+std::unique_ptr<TQ_Property> GetPropertyInstance(const TQuarvoAttribute& AAttribute) {
+    static const TQ_PropertyClass classes[] = {
+        TQ_PropertyString::Class(), TQ_PropertyByte::Class(),   TQ_PropertyInt16::Class(), TQ_PropertyInt32::Class(),
+        TQ_PropertyWord16::Class(), TQ_PropertyWord32::Class(), TQ_PropertyReal::Class(),  TQ_PropertyDateTime::Class(),
+        TQ_PropertyStream::Class(), TQ_PropertyMemo::Class(),   TQ_PropertyTime::Class(),
+    };
+    for (const TQ_PropertyClass cls : classes)
+        if (cls->Name == AAttribute.QClassName()) return TQ_Property::NewProperty(cls, 0);
+    return nullptr;
+}
+
+// Sets the item from its JSON value: date-time and time items from ISO 8601 text, taken to local time (0 when the
+// text is none); stream items from an array of numbers 0 to 255 (anything else raises EConvertError "Cannot convert
+// JSON input into a stream"); real items from null as the missing value; every other item through its variant
+// setter.
+void ReadPropertyValue(TQ_Property& AProperty, const QJsonValue& AValue) {
+    switch (AProperty.GetItemCode()) {
+    case TQ_PropertyDateTime::ItemCode:
+        static_cast<TQ_PropertyDateTime&>(AProperty).FValue = ISO8601ToLocalDateTime(AValue.toString());
+        break;
+    case TQ_PropertyTime::ItemCode:
+        static_cast<TQ_PropertyTime&>(AProperty).FValue = ISO8601ToLocalDateTime(AValue.toString());
+        break;
+    case TQ_PropertyStream::ItemCode: {
+        if (!AValue.isArray()) RaiseNoStream();
+        QByteArray bytes;
+        for (const QJsonValue& element : AValue.toArray()) {
+            const double d = element.isDouble() ? element.toDouble() : -1;
+            if (std::trunc(d) != d || d < 0 || d > 255) RaiseNoStream();
+            bytes.append(char(quint8(d)));
+        }
+        if (!bytes.isEmpty())
+            static_cast<TQ_PropertyStream&>(AProperty).TakeData(std::make_unique<TQuarvoStream>(bytes));
+        break;
+    }
+    case TQ_PropertyReal::ItemCode:
+        // JSON has no NaN: the writer's missing value comes back as null
+        if (AValue.isNull()) {
+            static_cast<TQ_PropertyReal&>(AProperty).FValue = std::numeric_limits<double>::quiet_NaN();
+            break;
+        }
+        SetFromJSONScalar(AProperty, AValue);
+        break;
+    default:
+        SetFromJSONScalar(AProperty, AValue);
+        break;
+    }
+}
+
 void FillLoadedFromJSON(TQ_QuarvoLoaded& Node, const QJsonObject& O, const QString& ClassName);
 
 // An array for a collection of class K: items of the class that K's last attribute names.
@@ -348,9 +399,9 @@ void FillLoadedFromJSON(TQ_QuarvoLoaded& Node, const QJsonObject& O, const QStri
                 FillCollectionFromJSON(*child, value.toArray(), *childClass);
             Node.Insert(std::move(child));
         } else {
-            auto item = attribute.GetPropertyInstance();
+            auto item = GetPropertyInstance(attribute);
             if (!item) continue;
-            attribute.ReadPropertyValue(*item, value);
+            ReadPropertyValue(*item, value);
             item->SetIdent(ident);
             Node.Insert(std::move(item));
         }
@@ -605,52 +656,6 @@ std::unique_ptr<TQ_QuarvoLoaded> ReadClassJSONText(TQ_Quarvo& Q, const QString& 
     auto node = Create<TQ_QuarvoLoaded>();
     FillLoadedFromJSON(*node, content.toObject(), Q.ClassName());
     return node;
-}
-
-// The JSON side of the attribute, beside the reader that uses it.
-std::unique_ptr<TQ_Property> TQuarvoAttribute::GetPropertyInstance() const {
-    static const TQ_PropertyClass classes[] = {
-        TQ_PropertyString::Class(), TQ_PropertyByte::Class(),   TQ_PropertyInt16::Class(), TQ_PropertyInt32::Class(),
-        TQ_PropertyWord16::Class(), TQ_PropertyWord32::Class(), TQ_PropertyReal::Class(),  TQ_PropertyDateTime::Class(),
-        TQ_PropertyStream::Class(), TQ_PropertyMemo::Class(),   TQ_PropertyTime::Class(),
-    };
-    for (const TQ_PropertyClass cls : classes)
-        if (cls->Name == FQClassName) return TQ_Property::NewProperty(cls, 0);
-    return nullptr;
-}
-
-void TQuarvoAttribute::ReadPropertyValue(TQ_Property& AProperty, const QJsonValue& AValue) const {
-    switch (AProperty.GetItemCode()) {
-    case TQ_PropertyDateTime::ItemCode:
-        static_cast<TQ_PropertyDateTime&>(AProperty).FValue = ISO8601ToLocalDateTime(AValue.toString());
-        break;
-    case TQ_PropertyTime::ItemCode:
-        static_cast<TQ_PropertyTime&>(AProperty).FValue = ISO8601ToLocalDateTime(AValue.toString());
-        break;
-    case TQ_PropertyStream::ItemCode: {
-        if (!AValue.isArray()) RaiseNoStream();
-        QByteArray bytes;
-        for (const QJsonValue& element : AValue.toArray()) {
-            const double d = element.isDouble() ? element.toDouble() : -1;
-            if (std::trunc(d) != d || d < 0 || d > 255) RaiseNoStream();
-            bytes.append(char(quint8(d)));
-        }
-        if (!bytes.isEmpty())
-            static_cast<TQ_PropertyStream&>(AProperty).TakeData(std::make_unique<TQuarvoStream>(bytes));
-        break;
-    }
-    case TQ_PropertyReal::ItemCode:
-        // JSON has no NaN: the writer's missing value comes back as null
-        if (AValue.isNull()) {
-            static_cast<TQ_PropertyReal&>(AProperty).FValue = std::numeric_limits<double>::quiet_NaN();
-            break;
-        }
-        SetFromJSONScalar(AProperty, AValue);
-        break;
-    default:
-        SetFromJSONScalar(AProperty, AValue);
-        break;
-    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------

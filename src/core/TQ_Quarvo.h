@@ -66,6 +66,8 @@ enum class TCollectionFrameOption : quint8 {
 };
 QUARVO_ENUM_RANGE(TCollectionFrameOption, tcfb_allbuttons, tcfb_SearchPanel)
 using TCollectionFrameOptions = EnumSet<TCollectionFrameOption>;
+static_assert(int(TCollectionFrameOption::tcfb_SearchPanel) == 10);
+static_assert(TCollectionFrameOptions::ByteSize == 2);
 
 enum class TCollectionFrameButton : quint8 {
     tcfbtn_Add,
@@ -81,6 +83,7 @@ enum class TCollectionFrameButton : quint8 {
     tcfbtn_ExportCol,
 };
 QUARVO_ENUM_RANGE(TCollectionFrameButton, tcfbtn_Add, tcfbtn_ExportCol)
+static_assert(int(TCollectionFrameButton::tcfbtn_ExportCol) == 10);
 using TCollectionFrameButtons = EnumSet<TCollectionFrameButton>;
 
 // How a caller lets the user edit an object's properties in the properties dialog.

@@ -1,18 +1,19 @@
-// A dictionary that a database table defines, built from the rows of that table and kept in the program's
-// dictionary registration.
-#include "tables/TQClass_Table.h"
+#include "definitions/TQClass_TableDatabaseDictionary.h"
 
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_TableDictionaries.h"
 #include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 
 namespace quarvo {
 
-TQClass_Dictionary* TQClass_Table::DICTIONARY_LoadDatabaseDictionary(const QString& ADictionaryDescriptor) const {
+TQClass_Dictionary* DICTIONARY_LoadDatabaseDictionary(const TQClass_Table& ATable,
+                                                      const QString& ADictionaryDescriptor) {
     TQClass_DictionaryRegistration* registration = QuarvoDictionaryRegistration;
     if (!registration) return nullptr;
     if (TQClass_Dictionary* loaded = registration->GetDictionaryByDescriptor(ADictionaryDescriptor)) return loaded;
@@ -22,9 +23,9 @@ TQClass_Dictionary* TQClass_Table::DICTIONARY_LoadDatabaseDictionary(const QStri
 
     std::unique_ptr<TQClass_Dictionary> dictionary = item->CreateDictionaryOfItem();
 
-    const int codeField = FindFieldIndex(item->DatabaseFieldCode());
-    const int longField = FindFieldIndex(item->DatabaseFieldLong());
-    const int normField = item->DatabaseFieldNorm().isEmpty() ? -1 : FindFieldIndex(item->DatabaseFieldNorm());
+    const int codeField = ATable.FindFieldIndex(item->DatabaseFieldCode());
+    const int longField = ATable.FindFieldIndex(item->DatabaseFieldLong());
+    const int normField = item->DatabaseFieldNorm().isEmpty() ? -1 : ATable.FindFieldIndex(item->DatabaseFieldNorm());
     if (codeField >= 0 && longField >= 0) {
         auto codeTable = CreateRoot<TQClass_Table>();
         TQClass_FieldDefs& fields = *codeTable->TableStructure()->GetFieldDefs();
@@ -32,14 +33,14 @@ TQClass_Dictionary* TQClass_Table::DICTIONARY_LoadDatabaseDictionary(const QStri
         fields.AddField(QStringLiteral("LONG"), QStringLiteral("C"), 254, 0);
         fields.AddField(QStringLiteral("NORM"), QStringLiteral("C"), 254, 0);
         QUARVO_LEAST_FORM("the query conditions of database dictionaries, evaluated by the query model");
-        for (int row = 0; row < RecordCount(); ++row) {
-            const TQClass_Record& record = *GetRecord(row);
+        for (int row = 0; row < ATable.RecordCount(); ++row) {
+            const TQClass_Record& record = *ATable.GetRecord(row);
             TQClass_Record& codeRow = *codeTable->AppendRecord();
             codeRow.SetValue(0, Trim(record.GetValue(codeField)));
             codeRow.SetValue(1, Trim(record.GetValue(longField)));
             if (normField >= 0) codeRow.SetValue(2, Trim(record.GetValue(normField)));
         }
-        codeTable->DICTIONARY_FillFromTable(*dictionary, normField >= 0);
+        DICTIONARY_FillFromTable(*codeTable, *dictionary, normField >= 0);
     }
     dictionary->REFRESH_CodesRuntimes();
     return registration->AddLoadedDictionary(std::move(dictionary));

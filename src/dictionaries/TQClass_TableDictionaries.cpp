@@ -1,6 +1,4 @@
-// Tables as the exchange form of code dictionaries: a code table fills a dictionary, a code list brings a
-// dictionary's codes in line with it, and a dictionary becomes the edit table of the dictionary editor.
-#include "tables/TQClass_Table.h"
+#include "dictionaries/TQClass_TableDictionaries.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
@@ -11,6 +9,7 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 
 #include <QHash>
@@ -38,15 +37,15 @@ QStringList SplitCategories(const QString& AText) {
 
 } // namespace
 
-void TQClass_Table::DICTIONARY_FillFromTable(TQClass_Dictionary& ADictionary, bool AReadNorm) const {
+void DICTIONARY_FillFromTable(const TQClass_Table& ATable, TQClass_Dictionary& ADictionary, bool AReadNorm) {
     TQClass_DictionaryCodes& codes = *ADictionary.Codes();
     QSet<QString> seenCodes;
     QSet<QString> seenLongs;
-    seenCodes.reserve(RecordCount());
-    seenLongs.reserve(RecordCount());
-    codes.ReserveCodes(RecordCount());
-    for (int row = 0; row < RecordCount(); ++row) {
-        const TQClass_Record& record = *GetRecord(row);
+    seenCodes.reserve(ATable.RecordCount());
+    seenLongs.reserve(ATable.RecordCount());
+    codes.ReserveCodes(ATable.RecordCount());
+    for (int row = 0; row < ATable.RecordCount(); ++row) {
+        const TQClass_Record& record = *ATable.GetRecord(row);
         const QString code = TrimRight(record.GetValue(0));
         QString longText = TrimRight(record.GetValue(1));
         const QString norm = AReadNorm ? TrimRight(record.GetValue(2)) : QString();
@@ -64,10 +63,9 @@ void TQClass_Table::DICTIONARY_FillFromTable(TQClass_Dictionary& ADictionary, bo
     }
 }
 
-void TQClass_Table::Dictionary_RefreshCodes(TQClass_Dictionary& ADictionary, int ACodeTextIdx, int ALongTextIdx,
-                                            int ANormTextIdx, int ACategoriesIdx, quint32 ADefaultCodeBaseOptions,
-                                            const QString& AInputCategoriesCodes, bool ASEP3HOX,
-                                            TStringList* AErrors) const {
+void Dictionary_RefreshCodes(const TQClass_Table& ATable, TQClass_Dictionary& ADictionary, int ACodeTextIdx,
+                             int ALongTextIdx, int ANormTextIdx, int ACategoriesIdx, quint32 ADefaultCodeBaseOptions,
+                             const QString& AInputCategoriesCodes, bool ASEP3HOX, TStringList* AErrors) {
     TQClass_DictionaryCodes& codes = *ADictionary.Codes();
     const TQClass_DictionaryDescription& description = *ADictionary.Description();
     const QSet<QString> validCategories = [&] {
@@ -94,8 +92,8 @@ void TQClass_Table::Dictionary_RefreshCodes(TQClass_Dictionary& ADictionary, int
 
     QSet<QString> listed;
     try {
-        for (int row = 0; row < RecordCount(); ++row) {
-            const TQClass_Record& record = *GetRecord(row);
+        for (int row = 0; row < ATable.RecordCount(); ++row) {
+            const TQClass_Record& record = *ATable.GetRecord(row);
             const QString codeText = record.GetValue(ACodeTextIdx);
             if (ASEP3HOX) {
                 if (codeText.isEmpty() || codeText.contains(QLatin1Char('.'))) continue;
@@ -146,7 +144,7 @@ void TQClass_Table::Dictionary_RefreshCodes(TQClass_Dictionary& ADictionary, int
     ADictionary.REFRESH_CodesRuntimes();
 }
 
-void TQClass_Table::Dictionary_BuildTable(const TQClass_Dictionary& ADictionary, bool AForDictionaryEdit) {
+void Dictionary_BuildTable(TQClass_Table& ATable, const TQClass_Dictionary& ADictionary, bool AForDictionaryEdit) {
     const TQClass_DictionaryCodes& codes = *ADictionary.Codes();
     const TQClass_DictionaryParams& params = *ADictionary.Params();
     const TQClass_DictionaryTypeParams& typeParams = *ADictionary.TypeParams();
@@ -156,7 +154,7 @@ void TQClass_Table::Dictionary_BuildTable(const TQClass_Dictionary& ADictionary,
         if (standard != defaultStandard) otherStandards << standard;
     const bool withTypes = !AForDictionaryEdit && typeParams.Count() > 0;
 
-    TQClass_FieldDefs& fields = *TableStructure()->GetFieldDefs();
+    TQClass_FieldDefs& fields = *ATable.TableStructure()->GetFieldDefs();
     TQClass_FieldDef* field = fields.AddField(QStringLiteral("CODE_INP"), QStringLiteral("C"), 80, 0, 0, 0, quint16(1778));
     field->SetIsRequired(true);
     field->SetField_Fmt(QStringLiteral("30"));
@@ -184,7 +182,7 @@ void TQClass_Table::Dictionary_BuildTable(const TQClass_Dictionary& ADictionary,
 
     for (int i = 0; i < codes.Count(); ++i) {
         const TQClass_DictionaryCode& code = *codes.Code(i);
-        TQClass_Record& record = *AppendRecord();
+        TQClass_Record& record = *ATable.AppendRecord();
         record.SetValue(0, code.Code());
         if (!code.CodeCategories().isEmpty())
             record.MEMValues()->RecordValueNeeded(0)->MesValueExtensionNeed()->SetMesComment(code.CodeCategories());
@@ -198,7 +196,7 @@ void TQClass_Table::Dictionary_BuildTable(const TQClass_Dictionary& ADictionary,
     }
     for (int i = 0; i < params.Count(); ++i) {
         const TQClass_DictionaryParam& param = *params.Param(i);
-        TQClass_Record& record = *AppendRecord();
+        TQClass_Record& record = *ATable.AppendRecord();
         record.SetValue(0, param.ParamName());
         if (!param.IsTRNUMBVar())
             record.SetValue(3, MarkTrailingBlank(param.DefaultContent()));
@@ -210,7 +208,7 @@ void TQClass_Table::Dictionary_BuildTable(const TQClass_Dictionary& ADictionary,
     }
     for (int i = 0; i < typeParams.Count(); ++i) {
         const TQClass_DictionaryTypeParam& typeParam = *typeParams.TypeParam(i);
-        TQClass_Record& record = *AppendRecord();
+        TQClass_Record& record = *ATable.AppendRecord();
         record.SetValue(0, QStringLiteral("$TYP") + QString::number(typeParam.TypeID()));
         record.SetValue(2, QString::number(typeParam.TypeOption()));
         record.SetValue(3, typeParam.TypeName());

@@ -18,11 +18,9 @@
 #include <type_traits>
 #include <vector>
 
-class QJsonValue;
 
 namespace quarvo {
 
-class TQ_Property;
 
 // Root for untyped "object" arguments.
 class TObject {
@@ -55,15 +53,6 @@ public:
     // The class name begins with "TQClass_" (exact case).
     bool IsClass() const;
     bool IsProperty() const { return !IsClass(); }
-    // A new empty item (number 0) of the property class named exactly FQClassName; none for a name that is no
-    // property class with a JSON form (TQ_PropertyUInt64 included). Defined with the class JSON reader in
-    // core/QuarvoClassXML.cpp.
-    std::unique_ptr<TQ_Property> GetPropertyInstance() const;
-    // Sets the item from its JSON value: date-time and time items from ISO 8601 text, taken to local time (0 when
-    // the text is none); stream items from an array of numbers 0 to 255 (anything else raises EConvertError
-    // "Cannot convert JSON input into a stream"); every other item through its variant setter. Defined with the
-    // class JSON reader.
-    void ReadPropertyValue(TQ_Property& AProperty, const QJsonValue& AValue) const;
 
 private:
     int FStreamIdent;

@@ -151,7 +151,19 @@ void SaveFileReplacing(const QString& FileName, const std::function<void(QIODevi
     };
     if (!file.open(QIODevice::WriteOnly)) throw createError();
     Write(file);
-    if (!file.commit()) throw createError();
+    // commit() closes the file without telling whether the bytes still in its buffer reached the disk, and would put
+    // a cut-off file in place of the old one: the buffer is written out and checked first.
+    if (!file.flush()) throw EWriteError();
+    if (!file.commit()) {
+        if (file.error() == QFileDevice::WriteError) throw EWriteError();
+        throw createError();
+    }
+}
+
+void SaveFileReplacing(const QString& FileName, const QByteArray& Bytes) {
+    SaveFileReplacing(FileName, [&](QIODevice& File) {
+        if (File.write(Bytes) != Bytes.size()) throw EWriteError();
+    });
 }
 
 } // namespace quarvo

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+class QByteArray;
 class QIODevice;
 
 namespace quarvo {
@@ -45,7 +46,10 @@ QString CaseInsensitiveFilter(const QString& Pattern);
 
 // Creates or replaces the file (its name case-resolved) with what Write puts into it: written beside the target and
 // renamed over it at the end, so a failed save leaves the old file as it was. EFCreateError when the file cannot be
-// created or committed; what Write raises passes on and leaves the old file.
+// created or put in place of the old one, EWriteError when what Write put into it could not all be written; what
+// Write raises passes on and leaves the old file. The one way the program writes a whole file.
 void SaveFileReplacing(const QString& FileName, const std::function<void(QIODevice&)>& Write);
+// The same with Bytes as the whole new content.
+void SaveFileReplacing(const QString& FileName, const QByteArray& Bytes);
 
 } // namespace quarvo

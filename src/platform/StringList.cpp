@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QIODevice>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <numeric>
@@ -577,11 +576,7 @@ void TStringList::LoadFromFile(const QString& FileName) {
 }
 
 void TStringList::SaveToFile(const QString& FileName) const {
-    QSaveFile file(ResolveFileCase(FileName));
-    if (!file.open(QIODevice::WriteOnly))
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(FileName, file.errorString()));
-    SaveToStream(file);
-    if (!file.commit()) throw EWriteError();
+    SaveFileReplacing(FileName, [this](QIODevice& File) { SaveToStream(File); });
 }
 
 // ---- Qt boundaries ----------------------------------------------------------------------------------------------

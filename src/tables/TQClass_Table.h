@@ -29,7 +29,6 @@
 namespace quarvo {
 
 class TQClass_CopyGUIDsDiffs;
-class TQClass_Dictionary;
 
 class IQuarvoWorldConversion;
 class TIntegerList;
@@ -584,40 +583,6 @@ public:
     // (objects, TypeObject 1) or PRJ_NAME (projects, 0) when both tables have that field, go into ADiffs; true when
     // there is none (and always without a name field).
     bool QuarvoGUIDSOK(const TQClass_Table& ASourceTable, TQClass_CopyGUIDsDiffs& ADiffs) const;
-
-    // ---- dictionaries (dictionaries/TQClass_TableDictionaries.cpp; the database dictionary in
-    // definitions/TQClass_TableDatabaseDictionary.cpp, beside the registration it loads into)
-    // Adds the codes of this code table (field 0 the code, 1 the long text, 2 with AReadNorm the norm text, each
-    // trimmed on the right; rows without code or long text skipped) to the dictionary, in record order. A long text
-    // met before gets " [" + code + "]". A repeated code raises EQuarvoError 1740; a repeated long text that stays
-    // repeated with its code raises 1742 (the default standard's name, the text). The codes added before an error
-    // stay in the dictionary; the codes are not sorted.
-    void DICTIONARY_FillFromTable(TQClass_Dictionary& ADictionary, bool AReadNorm) const;
-    // The dictionary that this table (the rows of a database dictionary's table) defines: the loaded one of the
-    // descriptor when the program's registration has one (the table is not read); none without a registration
-    // item that is a database dictionary. Otherwise a new dictionary with the item's description, filled from the
-    // item's code, long-text and (optional) norm columns (nothing when the code or long column is not a field), its
-    // codes sorted and added to the registration's loaded dictionaries. The records are not filtered: the item's
-    // query condition comes with the query model, and until then every record counts. Errors of the filling pass
-    // on, and the dictionary is then not kept.
-    TQClass_Dictionary* DICTIONARY_LoadDatabaseDictionary(const QString& ADictionaryDescriptor) const;
-    // Brings the dictionary's codes in line with the code list in this table: each record's code (field
-    // ACodeTextIdx) gets the long text of ALongTextIdx and the norm text of ANormTextIdx (-1: none), missing codes
-    // are added with ADefaultCodeBaseOptions, a long text that another code carries gets " [" + norm or code + "]",
-    // and with ACategoriesIdx (-1: none) the record's categories join the code's (existing ones first); a category
-    // that is not among AInputCategoriesCodes (comma-separated) adds text 9319 once to AErrors when given. With
-    // ASEP3HOX records without a code, with "." in the code or (SEP3 dictionaries) without field 4 are skipped and a
-    // repeated code is no error; without it a repeated code raises EQuarvoError 1740. An empty long text raises
-    // 1737 (the descriptor). Codes the list does not hold are removed, then the codes' run-time data is prepared
-    // again (also when an error leaves, with the codes changed so far).
-    void Dictionary_RefreshCodes(TQClass_Dictionary& ADictionary, int ACodeTextIdx, int ALongTextIdx,
-                                 int ANormTextIdx, int ACategoriesIdx, quint32 ADefaultCodeBaseOptions,
-                                 const QString& AInputCategoriesCodes, bool ASEP3HOX, TStringList* AErrors) const;
-    // Fills this empty table with the dictionary's edit form: the fields CODE_INP, CODE_DB, CODE_OPT, CODE_L + the
-    // default standard, CODE_L + each other standard of the codes and, when not AForDictionaryEdit and the
-    // dictionary has type parameters, CODE_TYP1 to CODE_TYP3; then one record per code, per parameter and per type
-    // parameter ("$TYP" + its number).
-    void Dictionary_BuildTable(const TQClass_Dictionary& ADictionary, bool AForDictionaryEdit);
 
 private:
     TQClass_FieldDefs* FieldDefs() const;

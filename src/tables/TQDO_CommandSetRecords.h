@@ -34,6 +34,7 @@ enum class TDDLAction : quint8 {
     tddl_AddField,
     tddl_ModifyField,
 };
+static_assert(int(TDDLAction::tddl_ModifyField) == 8);
 
 // Options of a table check and of a DDL command (bit = ordinal).
 enum class TCheckTableOption : quint8 {
@@ -46,6 +47,7 @@ enum class TCheckTableOption : quint8 {
     ctopt_AppendExtendedFields,
 };
 QUARVO_ENUM_RANGE(TCheckTableOption, ctopt_ExpandStructure, ctopt_AppendExtendedFields)
+static_assert(int(TCheckTableOption::ctopt_AppendExtendedFields) == 6);
 using TCheckTableOptions = EnumSet<TCheckTableOption>;
 static_assert(TCheckTableOptions::ByteSize == 1);
 
@@ -57,11 +59,13 @@ enum class TReadTableContentOption : quint8 {
     rtcoo_DetectDateTimeFields,
 };
 QUARVO_ENUM_RANGE(TReadTableContentOption, rtcoo_ExpandStructure, rtcoo_DetectDateTimeFields)
+static_assert(int(TReadTableContentOption::rtcoo_DetectDateTimeFields) == 3);
 using TReadTableContentOptions = EnumSet<TReadTableContentOption>;
 static_assert(TReadTableContentOptions::ByteSize == 1);
 
 // The action that a writer of system rows is given.
 enum class TExeCmdAction : quint8 { tecmd_insert, tecmd_update, tecmd_delete, tecmd_select };
+static_assert(int(TExeCmdAction::tecmd_select) == 3);
 
 // The class of a column's physical data type as the database driver reports it; a table check sets it, and the
 // parameter conversion of the command sets reads it. qdoft_Other (0) is also the value before any check.

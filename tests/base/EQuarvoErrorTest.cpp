@@ -28,7 +28,6 @@ TEST_F(EQuarvoErrorTest, CreatedFromATextNumber) {
     EXPECT_EQ(f.ErrorCategorie(), TQuarvoErrorCategorie::EC_IOError);
     EXPECT_EQ(EQuarvoError::CreateRes(1631, 55).ErrorHelpClassID(), 55);
     EXPECT_EQ(EQuarvoError::CreateRes(0).Message, QString());   // an unknown number: empty message and line
-    EXPECT_EQ(int(TQuarvoErrorCategorie::EC_ValidationError), 12);
 }
 
 TEST_F(EQuarvoErrorTest, HasADOErrorNeedsTheCodeAtTheStartAndAColon) {

@@ -1,5 +1,7 @@
 #include "base/QuarvoStrings.h"
+#include "base/EQuarvoError.h"
 #include "platform/Exceptions.h"
+#include "support/FileSizeLimit.h"
 #include "support/QuarvoTest.h"
 
 #include <QDir>
@@ -7,8 +9,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace quarvo;
@@ -293,6 +293,27 @@ TEST_F(QuarvoTextFileTest, MissingOrUncreatableFilesRaise) {
     EXPECT_THROW(SaveTextFileUTF8(Path("plain") + U("/inside.txt"), U("a")), EFCreateError); // folder is a file
 }
 
+TEST_F(QuarvoTextFileTest, FilesAboveTheSizeLimitAreRefusedUnread) {
+    const qint64 saved = MaxWholeFileSize;
+    const auto restore = qScopeGuard([&] { MaxWholeFileSize = saved; });
+    MaxWholeFileSize = 8;
+    const QString name = Path("text.txt");
+    WriteBytes(name, "1234567\n"); // exactly the limit
+    EXPECT_EQ(LoadTextFile(name), U("1234567\r\n"));
+    WriteBytes(name, "12345678\n");
+    for (const auto& load : {LoadTextFile, LoadTextFileUTF8}) {
+        try {
+            load(name);
+            ADD_FAILURE() << "a file above the limit must raise";
+        } catch (const EQuarvoError& E) {
+            EXPECT_EQ(E.ErrorCategorie(), TQuarvoErrorCategorie::EC_IOError);
+            EXPECT_TRUE(E.Message.contains(name)) << E.Message.toStdString();
+        }
+    }
+    // A device without a size that never ends is refused at the limit instead of filling the memory.
+    EXPECT_THROW(LoadTextFileUTF8(U("/dev/zero")), EQuarvoError);
+}
+
 TEST_F(QuarvoTextFileTest, FailedSaveInAReadOnlyFolderKeepsTheOldFile) {
     if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root; the file-size limit test covers this";
     const QString folder = Path("locked");
@@ -312,22 +333,11 @@ TEST_F(QuarvoTextFileTest, SaveFailingHalfwayKeepsTheOldFile) {
     SaveTextFileUTF8(name, U("old"));
     const QByteArray old = ReadBytes(name);
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    bool raised = false;
-    try {
-        SaveTextFileUTF8(name, QString(100000, u'x'));
-    } catch (const EWriteError&) {
-        raised = true;
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsSet());
+        EXPECT_THROW(SaveTextFileUTF8(name, QString(100000, u'x')), EWriteError);
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
-    EXPECT_TRUE(raised);
     EXPECT_EQ(ReadBytes(name), old);
     EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files), QStringList{U("text.txt")}); // no temporary file left
 }

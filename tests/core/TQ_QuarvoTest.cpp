@@ -319,9 +319,6 @@ TEST_F(TQ_QuarvoTest, FieldSetUpValues) {
     EXPECT_TRUE(o.OrderImportant);
     EXPECT_FALSE(o.NeedFullRefresh);
     EXPECT_EQ(o.CollectionClass, nullptr);
-    EXPECT_EQ(int(TCollectionFrameOption::tcfb_SearchPanel), 10);
-    EXPECT_EQ(int(TCollectionFrameButton::tcfbtn_ExportCol), 10);
-    EXPECT_EQ(TCollectionFrameOptions::ByteSize, 2);
 }
 
 // ---- item list ----

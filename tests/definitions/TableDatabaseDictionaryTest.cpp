@@ -1,6 +1,7 @@
 // A dictionary built from the rows of a database dictionary's table and kept in the registration.
 #include "base/EQuarvoError.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_TableDatabaseDictionary.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/RecordTableFixture.h"
@@ -41,7 +42,7 @@ protected:
 
 TEST_F(TableDatabaseDictionaryTest, TheRowsOfTheTableBecomeALoadedDictionary) {
     Item->SetDatabaseFieldNorm(QStringLiteral("FIRM_CITY"));
-    TQClass_Dictionary* dictionary = Rows->DICTIONARY_LoadDatabaseDictionary(QStringLiteral("dbdic"));
+    TQClass_Dictionary* dictionary = DICTIONARY_LoadDatabaseDictionary(*Rows, QStringLiteral("dbdic"));
     ASSERT_NE(dictionary, nullptr);
     EXPECT_EQ(QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("DBDIC")), dictionary);
     const TQClass_DictionaryDescription& description = *dictionary->Description();
@@ -61,27 +62,27 @@ TEST_F(TableDatabaseDictionaryTest, TheRowsOfTheTableBecomeALoadedDictionary) {
     // Loaded once: another table of the descriptor is not read.
     auto other = MakeTable({{"FIRM_ID", "C", 10, 0}, {"FIRM_NAME", "C", 60, 0}});
     other->AppendRecord()->SetValue(0, QStringLiteral("X"));
-    EXPECT_EQ(other->DICTIONARY_LoadDatabaseDictionary(QStringLiteral("DBDIC")), dictionary);
+    EXPECT_EQ(DICTIONARY_LoadDatabaseDictionary(*other, QStringLiteral("DBDIC")), dictionary);
     EXPECT_EQ(dictionary->Codes()->Count(), 3);
 }
 
 TEST_F(TableDatabaseDictionaryTest, OnlyARegisteredDatabaseDictionaryWithItsColumnsIsBuilt) {
     // Not registered, or registered as a file dictionary: none.
-    EXPECT_EQ(Rows->DICTIONARY_LoadDatabaseDictionary(QStringLiteral("NONE")), nullptr);
+    EXPECT_EQ(DICTIONARY_LoadDatabaseDictionary(*Rows, QStringLiteral("NONE")), nullptr);
     Item->SetIsDatabaseDictionary(false);
-    EXPECT_EQ(Rows->DICTIONARY_LoadDatabaseDictionary(QStringLiteral("DBDIC")), nullptr);
+    EXPECT_EQ(DICTIONARY_LoadDatabaseDictionary(*Rows, QStringLiteral("DBDIC")), nullptr);
     EXPECT_EQ(QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("DBDIC")), nullptr);
 
     // A norm column that is no field is not read; a long column that is no field gives a dictionary without codes.
     Item->SetIsDatabaseDictionary(true);
     Item->SetDatabaseFieldNorm(QStringLiteral("MISSING"));
-    TQClass_Dictionary* dictionary = Rows->DICTIONARY_LoadDatabaseDictionary(QStringLiteral("DBDIC"));
+    TQClass_Dictionary* dictionary = DICTIONARY_LoadDatabaseDictionary(*Rows, QStringLiteral("DBDIC"));
     ASSERT_NE(dictionary, nullptr);
     EXPECT_EQ(dictionary->Codes()->Count(), 3);
     EXPECT_EQ(dictionary->Codes()->Code(0)->DefaultNormText(), QString());
     QuarvoDictionaryRegistration->UnLoadDictionary(QStringLiteral("DBDIC"));
     Item->SetDatabaseFieldLong(QStringLiteral("MISSING"));
-    dictionary = Rows->DICTIONARY_LoadDatabaseDictionary(QStringLiteral("DBDIC"));
+    dictionary = DICTIONARY_LoadDatabaseDictionary(*Rows, QStringLiteral("DBDIC"));
     ASSERT_NE(dictionary, nullptr);
     EXPECT_EQ(dictionary->Codes()->Count(), 0);
 
@@ -90,7 +91,7 @@ TEST_F(TableDatabaseDictionaryTest, OnlyARegisteredDatabaseDictionaryWithItsColu
     Item->SetDatabaseFieldLong(QStringLiteral("FIRM_NAME"));
     Rows->AppendRecord()->SetValue(0, QStringLiteral("F1"));
     Rows->GetRecord(3)->SetValue(1, QStringLiteral("Other"));
-    EXPECT_THROW(Rows->DICTIONARY_LoadDatabaseDictionary(QStringLiteral("DBDIC")), EQuarvoError);
+    EXPECT_THROW(DICTIONARY_LoadDatabaseDictionary(*Rows, QStringLiteral("DBDIC")), EQuarvoError);
     EXPECT_EQ(QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("DBDIC")), nullptr);
 }
 

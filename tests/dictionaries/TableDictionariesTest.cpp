@@ -3,6 +3,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_TranslationTypes.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_TableDictionaries.h"
 #include "platform/StringList.h"
 #include "support/QuarvoTest.h"
 #include "tables/RecordTableFixture.h"
@@ -59,19 +60,20 @@ protected:
 
 TEST_F(TableDictionariesTest, ACodeTableFillsADictionaryAndRefusesRepetitions) {
     auto dictionary = MakeDictionary("SAND", {});
-    CodeList({{"A", "Sand", "N1"}, {"B", "Sand  ", "N2"}, {"C", ""}, {"", "Kies"}, {"D ", "Kies"}})
-        ->DICTIONARY_FillFromTable(*dictionary, true);
+    DICTIONARY_FillFromTable(
+        *CodeList({{"A", "Sand", "N1"}, {"B", "Sand  ", "N2"}, {"C", ""}, {"", "Kies"}, {"D ", "Kies"}}), *dictionary,
+        true);
     EXPECT_EQ(Codes(*dictionary), QStringList({"A=Sand|N1", "B=Sand [B]|N2", "D=Kies|"}));
 
     // Without the norm flag the third field is not read.
     dictionary = MakeDictionary("SAND", {});
-    CodeList({{"A", "Sand", "N1"}})->DICTIONARY_FillFromTable(*dictionary, false);
+    DICTIONARY_FillFromTable(*CodeList({{"A", "Sand", "N1"}}), *dictionary, false);
     EXPECT_EQ(Codes(*dictionary), QStringList({"A=Sand|"}));
 
     // A repeated code: the codes before it stay.
     dictionary = MakeDictionary("SAND", {});
     try {
-        CodeList({{"A", "Sand"}, {"B", "Kies"}, {"A", "Ton"}})->DICTIONARY_FillFromTable(*dictionary, false);
+        DICTIONARY_FillFromTable(*CodeList({{"A", "Sand"}, {"B", "Kies"}, {"A", "Ton"}}), *dictionary, false);
         FAIL() << "a repeated code must raise";
     } catch (const EQuarvoError& E) {
         EXPECT_EQ(LastLine(E), GetTextFmt(1740, {QStringLiteral("A")}));
@@ -82,7 +84,7 @@ TEST_F(TableDictionariesTest, ACodeTableFillsADictionaryAndRefusesRepetitions) {
     GlobalTranslationTypes = CreateRoot<TQClass_TranslationTypes>().release();
     dictionary = MakeDictionary("SAND", {});
     try {
-        CodeList({{"A", "Sand [B]"}, {"X", "Sand"}, {"B", "Sand"}})->DICTIONARY_FillFromTable(*dictionary, false);
+        DICTIONARY_FillFromTable(*CodeList({{"A", "Sand [B]"}, {"X", "Sand"}, {"B", "Sand"}}), *dictionary, false);
         FAIL() << "a repeated long text must raise";
     } catch (const EQuarvoError& E) {
         EXPECT_EQ(LastLine(E), GetTextFmt(1742, {GlobalTranslationTypes->GetTypeName(5), QStringLiteral("Sand [B]")}));
@@ -93,8 +95,12 @@ TEST_F(TableDictionariesTest, ACodeListRefreshesTheCodesOfADictionary) {
     auto dictionary = MakeDictionary("KIES", {{"A", "Sand"}, {"B", "Kies"}, {"OLD", "Alt"}});
     dictionary->Codes()->FindCode(QStringLiteral("A"), false)->SetCodeCategories(QStringLiteral("BY,HE"));
     TStringList errors;
-    CodeList({{"B", "Kies"}, {"A", "Sand", "", "HE, NW,XX"}, {"C", "Sand"}, {"D", "Kies", "DN"}, {"E", "Lehm", "", "XX"}})
-        ->Dictionary_RefreshCodes(*dictionary, 0, 1, 2, 3, 0x21, QStringLiteral("BY,HE,NW"), false, &errors);
+    Dictionary_RefreshCodes(*CodeList({{"B", "Kies"},
+                                       {"A", "Sand", "", "HE, NW,XX"},
+                                       {"C", "Sand"},
+                                       {"D", "Kies", "DN"},
+                                       {"E", "Lehm", "", "XX"}}),
+                            *dictionary, 0, 1, 2, 3, 0x21, QStringLiteral("BY,HE,NW"), false, &errors);
     EXPECT_EQ(Codes(*dictionary), QStringList({"A=Sand|", "B=Kies|", "C=Sand [C]|", "D=Kies [DN]|DN", "E=Lehm|"}));
     const TQClass_DictionaryCodes& codes = *dictionary->Codes();
     // Existing categories first, the new ones after them, each once.
@@ -113,8 +119,8 @@ TEST_F(TableDictionariesTest, RefreshingChecksTheListAndKeepsTheDictionaryUsable
     // A repeated code and an empty long text raise; the codes refreshed so far stay, sorted and searchable.
     auto dictionary = MakeDictionary("KIES", {{"B", "Kies"}});
     try {
-        CodeList({{"Z", "Ton"}, {"A", "Sand"}, {"Z", "Ton"}})
-            ->Dictionary_RefreshCodes(*dictionary, 0, 1, -1, -1, 0, QString(), false, nullptr);
+        Dictionary_RefreshCodes(*CodeList({{"Z", "Ton"}, {"A", "Sand"}, {"Z", "Ton"}}), *dictionary, 0, 1, -1, -1, 0,
+                                QString(), false, nullptr);
         FAIL() << "a repeated code must raise";
     } catch (const EQuarvoError& E) {
         EXPECT_EQ(LastLine(E), GetTextFmt(1740, {QStringLiteral("Z")}));
@@ -122,7 +128,7 @@ TEST_F(TableDictionariesTest, RefreshingChecksTheListAndKeepsTheDictionaryUsable
     EXPECT_EQ(dictionary->Codes()->Code(0)->Code(), QStringLiteral("A"));
     EXPECT_NE(dictionary->Codes()->FindCode(QStringLiteral("Z"), false), nullptr);
     try {
-        CodeList({{"A", ""}})->Dictionary_RefreshCodes(*dictionary, 0, 1, -1, -1, 0, QString(), false, nullptr);
+        Dictionary_RefreshCodes(*CodeList({{"A", ""}}), *dictionary, 0, 1, -1, -1, 0, QString(), false, nullptr);
         FAIL() << "an empty long text must raise";
     } catch (const EQuarvoError& E) {
         EXPECT_EQ(LastLine(E), GetTextFmt(1737, {QStringLiteral("KIES")}));
@@ -131,15 +137,19 @@ TEST_F(TableDictionariesTest, RefreshingChecksTheListAndKeepsTheDictionaryUsable
     // SEP3 mode: no code, a "." in the code, or no types in a SEP3 dictionary skip the record; repetitions pass.
     dictionary = MakeDictionary("S3", {{"A", "Sand"}});
     dictionary->Description()->SetOptions(1u << 4);
-    CodeList({{"A", "Sand", "", "", "1"}, {"A", "Sand", "", "", "1"}, {"B.1", "x", "", "", "1"}, {"", "y", "", "", "1"},
-              {"C", "Ton", "", "", ""}, {"D", "Kies", "", "", "2"}})
-        ->Dictionary_RefreshCodes(*dictionary, 0, 1, -1, -1, 0, QString(), true, nullptr);
+    Dictionary_RefreshCodes(*CodeList({{"A", "Sand", "", "", "1"},
+                                       {"A", "Sand", "", "", "1"},
+                                       {"B.1", "x", "", "", "1"},
+                                       {"", "y", "", "", "1"},
+                                       {"C", "Ton", "", "", ""},
+                                       {"D", "Kies", "", "", "2"}}),
+                            *dictionary, 0, 1, -1, -1, 0, QString(), true, nullptr);
     EXPECT_EQ(Codes(*dictionary), QStringList({"A=Sand|", "D=Kies|"}));
 
     // The two state-key dictionaries carry the norm text in the long text.
     dictionary = MakeDictionary("bl30192", {});
-    CodeList({{"01", "Kiel", "SH"}, {"02", "Hamburg"}})
-        ->Dictionary_RefreshCodes(*dictionary, 0, 1, 2, -1, 0, QString(), false, nullptr);
+    Dictionary_RefreshCodes(*CodeList({{"01", "Kiel", "SH"}, {"02", "Hamburg"}}), *dictionary, 0, 1, 2, -1, 0,
+                            QString(), false, nullptr);
     EXPECT_EQ(Codes(*dictionary), QStringList({"01=Kiel (SH)|SH", "02=Hamburg|"}));
 }
 
@@ -176,7 +186,7 @@ TEST_F(TableDictionariesTest, ADictionaryBecomesTheEditTable) {
 
     for (const bool forEditor : {true, false}) {
         auto table = CreateRoot<TQClass_Table>();
-        table->Dictionary_BuildTable(*dictionary, forEditor);
+        Dictionary_BuildTable(*table, *dictionary, forEditor);
         const TQClass_FieldDefs& fields = *table->TableStructure()->GetFieldDefs();
         QStringList names;
         for (int i = 0; i < fields.Count(); ++i) names << fields.FieldDef(i)->Field_Name();

@@ -1,6 +1,8 @@
-// Paths on a case-sensitive file system: resolving the case of existing files, Windows paths from data, and the
-// name helpers.
+// Paths on a case-sensitive file system: resolving the case of existing files, Windows paths from data, the name
+// helpers, and the whole-file save.
 #include "platform/Paths.h"
+#include "platform/Exceptions.h"
+#include "support/FileSizeLimit.h"
 #include "support/QuarvoTest.h"
 
 #include <QDir>
@@ -78,4 +80,31 @@ TEST_F(PathsTest, NameHelpersAcceptBothDelimiters) {
 TEST_F(PathsTest, CaseInsensitiveFilter) {
     EXPECT_EQ(CaseInsensitiveFilter(QStringLiteral("*.QLO")), QStringLiteral("*.[Qq][Ll][Oo]"));
     EXPECT_EQ(CaseInsensitiveFilter(QStringLiteral("x1_*.s")), QStringLiteral("[Xx]1_*.[Ss]"));
+}
+
+// A save that fails leaves the old file, and says why: a write that fails only when the buffered bytes reach the
+// disk at the end is a write error, not a file that cannot be created.
+TEST_F(PathsTest, SaveFileReplacingKeepsTheOldFileAndTellsWriteFromCreateErrors) {
+    const QString name = P(QStringLiteral("Data.TXT"));
+    SaveFileReplacing(P(QStringLiteral("data.txt")), QByteArray("old"));
+    SaveFileReplacing(name, QByteArray("new")); // replaces the file of the other case
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.txt")});
+    EXPECT_THROW(SaveFileReplacing(P(QStringLiteral("data.txt/inside")), QByteArray("x")), EFCreateError);
+
+    // A file-size limit makes the bytes fail when they are written out; small unchecked writes stay in the buffer
+    // until the commit.
+    {
+        const FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.IsSet());
+        EXPECT_THROW(SaveFileReplacing(name,
+                                       [](QIODevice& File) {
+                                           for (int i = 0; i < 100; ++i) File.write(QByteArray(40, 'x'));
+                                       }),
+                     EWriteError);
+        EXPECT_THROW(SaveFileReplacing(name, QByteArray(4000, 'x')), EWriteError);
+    }
+    QFile file(P(QStringLiteral("data.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("new"));
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.txt")}); // no temporary file
 }

@@ -79,8 +79,6 @@ TEST_F(FieldValidateTest, MasksAndDateValidation) {
         EXPECT_EQ(validate->IsCxDateValidation(), type == TVAL_VType::VPxDate || type == TVAL_VType::VPxDateTime ||
                                                       type == TVAL_VType::VPxTime);
     }
-    EXPECT_EQ(int(TVAL_VType::VPxDate), 8);
-    EXPECT_EQ(int(TVAL_VType::VUserBtn), 12);
 }
 
 TEST_F(FieldValidateTest, DictionaryLongTextsAndCodes) {

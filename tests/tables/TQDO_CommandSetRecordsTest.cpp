@@ -74,10 +74,6 @@ QUARVO_CLASS_IMPL(FakeTable)
 } // namespace
 
 TEST(CommandSetRecordsTest, EnumerationsAndDefaults) {
-    EXPECT_EQ(int(TDDLAction::tddl_ModifyField), 8);
-    EXPECT_EQ(int(TCheckTableOption::ctopt_AppendExtendedFields), 6);
-    EXPECT_EQ(int(TReadTableContentOption::rtcoo_DetectDateTimeFields), 3);
-    EXPECT_EQ(int(TExeCmdAction::tecmd_select), 3);
     EXPECT_EQ(TCheckTableOptions{TCheckTableOption::ctopt_RaiseException}.ToUInt64(), 0x10u);
 
     const TQDO_DF_DDLCommand ddl;

@@ -9,6 +9,7 @@
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_TableDictionaries.h"
 #include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoQueryTexts.h"
@@ -72,7 +73,7 @@ void TQClass_Database::DICTIONARY_FillFromDatabaseTable(TQClass_DictionaryRegist
         auto table = CreateRoot<TQClass_Table>();
         Connection().ReadUnstructuredTableData(AItem.DatabaseSource(), fields, TQDO_SQLClause(), QString(), false,
                                                *table, {});
-        table->DICTIONARY_FillFromTable(ADictionary, readNorm);
+        DICTIONARY_FillFromTable(*table, ADictionary, readNorm);
         AItem.Dic_DatabaseSuccLoad = true;
         if (APrepareCodes) {
             ADictionary.Codes()->PrepareLongReferences();

@@ -11,6 +11,7 @@
 #include "core/TQuarvoEditSpellChecker.h"
 #include "core/TTQ_ValidInfo.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_TableDatabaseDictionary.h"
 #include "definitions/TQClass_Mask.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
 #include "dictionaries/TQClass_Dictionary.h"
@@ -86,7 +87,7 @@ void TQuarvoCxTableView::DictionaryButtonClick(QLineEdit* Edit) {
         const QString reloadName = QuarvoDictionaryRegistration->GetDictionary_ReloadTableStructureName(descriptor);
         if (!reloadName.isEmpty() && reloadName == table->TableStructure()->GetStructureDescriptor()) {
             QuarvoDictionaryRegistration->UnLoadDictionary(descriptor);
-            table->DICTIONARY_LoadDatabaseDictionary(descriptor);
+            DICTIONARY_LoadDatabaseDictionary(*table, descriptor);
             dictionary = dynamic_cast<TQClass_Dictionary*>(field->DICT_GetDictionary());
             if (!dictionary) return;
         }

@@ -7,6 +7,7 @@
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_TableDatabaseDictionary.h"
 #include "definitions/TQClass_Mask.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "platform/StringList.h"
@@ -1026,7 +1027,7 @@ TEST_F(GridDictionaryTest, ADictionaryKeptInTheEditedTableIsReadAgainBeforeTheSe
     TQClass_FieldDef* field = Table->TableStructure()->GetFieldDefs()->FieldDef(0);
     field->SetField_Dic(QStringLiteral("CODES"));
     field->ValidateOptions()->SetValidateType(TVAL_VType::VDictV);
-    ASSERT_NE(Table->DICTIONARY_LoadDatabaseDictionary(QStringLiteral("CODES")), nullptr);
+    ASSERT_NE(DICTIONARY_LoadDatabaseDictionary(*Table, QStringLiteral("CODES")), nullptr);
     Root->Initialize(Table.get(), false);
     Grid->BeginDataEdit();
     Record(9)->SetValue(0, QStringLiteral("NEW"));
