@@ -778,8 +778,10 @@ void TQDODatabase::QDO_DDLCommandSet(TQDO_DF_DDLCommandSet& DDLCommandSet, const
         }
         try {
             QDO_RunUnderSavepoint([&] { runner.DDLCommand(*command, names); });
-        } catch (const std::exception&) {
-            // Without ctopt_RaiseException a failing command is skipped; its flags keep what they had reached.
+        } catch (const std::exception& E) {
+            // Without ctopt_RaiseException a failing command is skipped; its flags keep what they had reached. DDL
+            // refused inside a transaction is not skipped: the caller's unit must not go on without the tables.
+            if (QDO_IsDDLInTransactionError(E)) throw;
         }
     }
     FLogger->QDO_AddLogFooter(QStringLiteral("DDLCMDSET:"));
@@ -793,18 +795,59 @@ void TQDODatabase::QDO_RunUnderSavepoint(const std::function<void()>& AAction) {
     // A nested savepoint of the same name hides the outer one until it is released.
     const QString savepoint = QStringLiteral("QDO_SAVEPOINT");
     QDO_ExecDirect(QStringLiteral("SAVEPOINT ") + savepoint);
+    QDO_SavepointSet();
     try {
         AAction();
     } catch (...) {
         try {
             QDO_ExecDirect(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+            QDO_SavepointRolledBack();
             QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
         } catch (...) {
             // The action's failure is the one to report.
         }
         throw;
     }
+    QDO_SavepointReleased();
     QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
+}
+
+void TQDODatabase::QDO_OnRollback(const QString& AKey, std::function<void()> AStep) {
+    if (!FInTransaction || !AStep) return;
+    const size_t level = FSavepointSteps.empty() ? 0 : FSavepointSteps.back();
+    for (size_t i = level; i < FRollbackSteps.size(); ++i)
+        if (FRollbackSteps[i].Key == AKey) return;
+    FRollbackSteps.push_back({AKey, std::move(AStep)});
+}
+
+void TQDODatabase::QDO_SavepointSet() {
+    FSavepointSteps.push_back(FRollbackSteps.size());
+}
+
+void TQDODatabase::QDO_SavepointReleased() {
+    if (!FSavepointSteps.empty()) FSavepointSteps.pop_back();
+}
+
+void TQDODatabase::QDO_SavepointRolledBack() {
+    if (FSavepointSteps.empty()) return;
+    const size_t from = FSavepointSteps.back();
+    FSavepointSteps.pop_back();
+    RunRollbackSteps(from);
+}
+
+void TQDODatabase::RunRollbackSteps(size_t AFrom) {
+    if (AFrom >= FRollbackSteps.size()) return;
+    // taken out first: a step may add steps of its own (to the enclosing level)
+    std::vector<TRollbackStep> steps(std::make_move_iterator(FRollbackSteps.begin() + qsizetype(AFrom)),
+                                     std::make_move_iterator(FRollbackSteps.end()));
+    FRollbackSteps.resize(AFrom);
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        try {
+            it->Step();
+        } catch (const std::exception&) {
+            // The rollback stands; the memory of this step is left as it is.
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------- blobs
@@ -884,13 +927,16 @@ void TQDODatabase::QDO_CommitTransaction() {
     if (!FInTransaction) return;
     QSqlDatabase db = QDO_SqlDatabase();
     FInTransaction = false;
+    FSavepointSteps.clear();
     if (!db.commit()) {
         // A commit that fails leaves nothing half written.
         const QSqlError error = db.lastError();
         db.rollback();
         ReleaseTransactionNamedLocks();
+        RunRollbackSteps(0);
         QDO_RaiseFDCError(error);
     }
+    FRollbackSteps.clear();
     ReleaseTransactionNamedLocks();
 }
 
@@ -899,9 +945,12 @@ void TQDODatabase::QDO_RollbackTransaction() {
     if (!FInTransaction) return;
     QSqlDatabase db = QDO_SqlDatabase();
     FInTransaction = false;
+    FSavepointSteps.clear();
     const bool rolledBack = db.rollback();
     const QSqlError error = db.lastError();
     ReleaseTransactionNamedLocks();
+    // also when the server refused: the session's work is gone with the failed transaction all the same
+    RunRollbackSteps(0);
     if (!rolledBack) QDO_RaiseFDCError(error);
 }
 

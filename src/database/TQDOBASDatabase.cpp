@@ -389,6 +389,7 @@ void TQDOBASDatabase::QDO_FreeIDWrite(const QString& APrefixTableName, const std
                 QDO_RollbackTransaction();
             } else {
                 QDO_ExecDirect(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+                QDO_SavepointRolledBack();
                 QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
             }
         } catch (...) {
@@ -420,6 +421,7 @@ void TQDOBASDatabase::QDO_FreeIDWrite(const QString& APrefixTableName, const std
         }
         for (int attempt = 1;; ++attempt) {
             QDO_ExecDirect(QStringLiteral("SAVEPOINT ") + savepoint);
+            QDO_SavepointSet();
             savepointSet = true;
             try {
                 AWork();
@@ -428,9 +430,11 @@ void TQDOBASDatabase::QDO_FreeIDWrite(const QString& APrefixTableName, const std
                 if (attempt >= FreeIDWriteAttempts || !E.HasADOError(QDO_UniqueViolationError)) throw;
             }
             QDO_ExecDirect(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+            QDO_SavepointRolledBack();
             QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
             savepointSet = false;
         }
+        QDO_SavepointReleased();
         QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
         savepointSet = false;
         if (ownTransaction) QDO_CommitTransaction();

@@ -358,6 +358,8 @@ void TQClass_Database::MEASUREMENTS_DataTypeCheckMESREGExtension(const TQClass_M
         if (!extension || !builtIn)
             throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDBSYSTEMSTRUCTURE MESREGEXT"));
         const QString table = connection.QDO_GetPrefixTabName(QStringLiteral("MES_MESREG"));
+        // the index below runs as a plain statement: the check of the DDL before the first change
+        connection.QDO_CheckDDLAllowed();
         if (FMESREGField_PARSMPID < 0)
             connection.AlterTableAddField(table, *extension->GetFieldDefs(), QStringLiteral("PARSMPID"));
         if (FMESREGField_QUARVOGUID < 0) {

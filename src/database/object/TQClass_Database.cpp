@@ -120,6 +120,7 @@ void TQClass_Database::INIT_CreateDefinitions() {
     FIsInitializedSysInfo = false;
     FDatDictObjectTypes = std::make_unique<TStringList>();
     FDocumentAliasNames = std::make_unique<TADCAliasNames>();
+    INIT_FollowRollbacks();
 }
 
 void TQClass_Database::INIT_FreeDefinitions() {
