@@ -1,5 +1,6 @@
 # The test of the layer check: run on the small tree of tests/fixtures/layers, it must fail with exactly the one
-# upward include of that tree, naming the file, the line and both folders.
+# include of a private header from outside its folder and the one upward include of that tree, naming the file, the
+# line and the folders.
 #   cmake -DTOOL=<quarvo_layercheck> -DFIXTURE=<tests/fixtures/layers> -P QuarvoLayerCheckTest.cmake
 execute_process(COMMAND "${TOOL}" "${FIXTURE}/layers.txt" "${FIXTURE}/src"
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
@@ -7,7 +8,7 @@ message(STATUS "layer check said:\n${output}${errors}")
 if(NOT result EQUAL 1)
     message(FATAL_ERROR "expected exit code 1 for an upward include, got ${result}")
 endif()
-set(expected "low/Bad.cpp:3: includes high/Top.h: folder low (level 0) may not include folder high (level 1)\n1 layer fault(s)\n")
+set(expected "high/sub/Sub.cpp:2: includes low/Helper.h, which only files of low may include\nlow/Bad.cpp:3: includes high/Top.h: folder low (level 0) may not include folder high (level 1)\n2 layer fault(s)\n")
 if(NOT output STREQUAL expected)
     message(FATAL_ERROR "expected exactly:\n${expected}")
 endif()

@@ -8,9 +8,13 @@
 // includes it. A quoted include names a header below the source root ("core/TQ_Quarvo.h"); includes that name no
 // file of the tree (Qt, system and generated headers) are not checked.
 //
+// A line "private <header> <folder>" keeps a header to one folder: only files of that folder (and of its subfolders)
+// may include it, whatever their levels.
+//
 // Every include from a folder to a folder of a higher level is printed as "<file>:<line>: ..." naming both folders,
-// and so is every file in a folder that the layers file does not list; the exit code is then 1. 0 when the tree
-// keeps its layers, 2 when the arguments or the layers file are wrong.
+// and so is every include of a private header from outside its folder and every file in a folder that the layers
+// file does not list; the exit code is then 1. 0 when the tree keeps its layers, 2 when the arguments or the layers
+// file are wrong.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -30,7 +34,13 @@ struct TLayer {
     int Level;
 };
 
-bool ReadLayers(const fs::path& File, std::vector<TLayer>& Layers) {
+// A header that only the files of Folder may include.
+struct TPrivateHeader {
+    std::string Header;
+    std::string Folder;
+};
+
+bool ReadLayers(const fs::path& File, std::vector<TLayer>& Layers, std::vector<TPrivateHeader>& Private) {
     std::ifstream in(File);
     if (!in) {
         std::fprintf(stderr, "quarvo_layercheck: cannot read %s\n", File.string().c_str());
@@ -44,6 +54,17 @@ bool ReadLayers(const fs::path& File, std::vector<TLayer>& Layers) {
         std::istringstream fields(line);
         std::string folder;
         if (!(fields >> folder)) continue;
+        if (folder == "private") {
+            TPrivateHeader entry;
+            std::string rest;
+            if (!(fields >> entry.Header >> entry.Folder) || (fields >> rest)) {
+                std::fprintf(stderr, "%s:%d: expected \"private header folder\"\n", File.string().c_str(), lineNo);
+                return false;
+            }
+            while (!entry.Folder.empty() && entry.Folder.back() == '/') entry.Folder.pop_back();
+            Private.push_back(entry);
+            continue;
+        }
         int level = 0;
         std::string rest;
         if (!(fields >> level) || (fields >> rest)) {
@@ -81,7 +102,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<TLayer> layers;
-    if (!ReadLayers(argv[1], layers)) return 2;
+    std::vector<TPrivateHeader> privateHeaders;
+    if (!ReadLayers(argv[1], layers, privateHeaders)) return 2;
     const fs::path root = argv[2];
     if (!fs::is_directory(root)) {
         std::fprintf(stderr, "quarvo_layercheck: %s is no folder\n", argv[2]);
@@ -113,6 +135,16 @@ int main(int argc, char** argv) {
             if (!std::regex_search(line, m, includeLine)) continue;
             const std::string target = m[1].str();
             if (!fs::is_regular_file(root / target)) continue;
+            const auto kept = std::find_if(privateHeaders.begin(), privateHeaders.end(),
+                                           [&](const TPrivateHeader& P) { return P.Header == target; });
+            if (kept != privateHeaders.end() &&
+                !(rel.size() > kept->Folder.size() && rel.compare(0, kept->Folder.size(), kept->Folder) == 0 &&
+                  rel[kept->Folder.size()] == '/')) {
+                std::printf("%s:%d: includes %s, which only files of %s may include\n", rel.c_str(), lineNo,
+                            target.c_str(), kept->Folder.c_str());
+                ++faults;
+                continue;
+            }
             const TLayer* to = LayerOf(layers, target);
             if (!to) {
                 std::printf("%s:%d: includes %s, whose folder is not listed in the layers file\n", rel.c_str(), lineNo,

@@ -861,12 +861,12 @@ bool TQDODatabase::QDO_GetBlobData(const QString& SQLTabName, const QString& Fld
     try {
         QString sql = QStringLiteral("SELECT ") + QDO_SQLName(FldName) + QStringLiteral(" FROM ") +
                       QDO_SQLTableName(SQLTabName);
-        if (!Clausel.IsEmpty()) sql += QStringLiteral(" WHERE ") + Clausel.Text;
+        if (!Clausel.IsEmpty()) sql += QStringLiteral(" WHERE ") + Clausel.Text();
         FLogger->QDO_AddLogLine(sql);
         QSqlQuery query(QDO_SqlDatabase());
         query.setForwardOnly(true);
         QString paramText;
-        if (!ExecWithClause(query, sql, Clausel.Values, paramText)) QDO_RaiseFDCError(query.lastError());
+        if (!ExecWithClause(query, sql, Clausel.Values(), paramText)) QDO_RaiseFDCError(query.lastError());
         if (query.next()) {
             found = true;
             const QVariant value = query.value(0);
@@ -892,7 +892,7 @@ void TQDODatabase::QDO_PutBlobData(const QString& SQLTabName, const QString& Fld
     try {
         QString sql = QStringLiteral("UPDATE ") + QDO_SQLTableName(SQLTabName) + QStringLiteral(" SET ") +
                       QDO_SQLName(FldName) + QStringLiteral("=:P1 ");
-        if (!Clausel.IsEmpty()) sql += QStringLiteral(" WHERE ") + Clausel.Text;
+        if (!Clausel.IsEmpty()) sql += QStringLiteral(" WHERE ") + Clausel.Text();
         FLogger->QDO_AddLogLine(sql);
         if (!TheBlob.isSequential()) TheBlob.seek(0);
         QByteArray bytes = TheBlob.readAll();
@@ -903,7 +903,7 @@ void TQDODatabase::QDO_PutBlobData(const QString& SQLTabName, const QString& Fld
         query.bindValue(QStringLiteral(":P1"),
                         QDO_IsTextClass(FldTyp) ? QVariant(QString::fromUtf8(bytes)) : QVariant(bytes));
         QString paramText;
-        BindClauseValues(query, Clausel.Values, paramText);
+        BindClauseValues(query, Clausel.Values(), paramText);
         if (!query.exec()) QDO_RaiseFDCError(query.lastError());
     } catch (const std::exception& E) {
         FLogger->QDO_AddLogExc(E);
@@ -985,9 +985,10 @@ QSqlQuery TQDODatabase::QDO_OpenForwardQuery(const TQDO_SQLClause& AStatement) {
     query.setForwardOnly(true);
     QString paramText;
     try {
-        if (!ExecWithClause(query, AStatement.Text, AStatement.Values, paramText)) QDO_RaiseFDCError(query.lastError());
+        if (!ExecWithClause(query, AStatement.Text(), AStatement.Values(), paramText))
+            QDO_RaiseFDCError(query.lastError());
     } catch (const std::exception& E) {
-        ReRaiseWithMessage(E, 1, FailedStatementLine(AStatement.Text, paramText), {},
+        ReRaiseWithMessage(E, 1, FailedStatementLine(AStatement.Text(), paramText), {},
                            TQuarvoErrorCategorie::EC_QDO_Error, -1);
     }
     return query;

@@ -5,6 +5,7 @@
 
 #include "base/EQuarvoError.h"
 #include "core/QuarvoRegistry.h"
+#include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "platform/Format.h"
@@ -154,9 +155,9 @@ void TQClass_Database::OBJECT_ReadREGTable(const QString& REGTableName, TQClass_
     const TQDO_SQLClause condition =
         SelectINVID.isEmpty() ? TQDOBASDatabase::SQL_GetObjectIDCondition(AProjectID, AObjectID)
                               : QDO_ClauseWithValue({}, INVIDField + QStringLiteral(" = %1"), SelectINVID);
-    TQDO_SQLClause statement{QString(), condition.Values};
+    TQDO_SQLClause statement = QDO_SQLText(QString(), condition.Values());
     connection.QDO_CreateSimpleSelect(QDO_SQLName(connection.QDO_GetPrefixTabName(REGTableName)), true,
-                                      QStringLiteral("*"), condition.Text, QString(), statement.Text);
+                                      QStringLiteral("*"), condition.Text(), QString(), QDO_SQLTextOf(statement));
     connection.ReadTableContent(statement, DestinationTable, ReadTableContentOptions);
 }
 

@@ -8,6 +8,7 @@
 #include "base/QuarvoIdentifiers.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/TQDOLogger.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -380,15 +381,15 @@ bool TQClass_Database::STRUCTURE_FillMissingGUIDs(const QString& APhysicalName, 
     const QString guidName = QDO_SQLName(guid->Field_Name());
     QVariantList emptyIds;
     {
-        QSqlQuery rows = connection.QDO_OpenForwardQuery(
-            {QStringLiteral("SELECT ") + idName + QStringLiteral(", ") + guidName + QStringLiteral(" FROM ") + table});
+        QSqlQuery rows = connection.QDO_OpenForwardQuery(QDO_SQLText(
+            QStringLiteral("SELECT ") + idName + QStringLiteral(", ") + guidName + QStringLiteral(" FROM ") + table));
         while (rows.next())
             if (rows.value(1).toString().trimmed().isEmpty()) emptyIds << rows.value(0);
     }
     for (const QVariant& rowId : emptyIds)
-        connection.QDO_ExecuteBound({QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + guidName +
-                                         QStringLiteral(" = :W0 WHERE ") + idName + QStringLiteral(" = :W1"),
-                                     {NewGUIDText(), rowId}});
+        connection.QDO_ExecuteBound(QDO_SQLText(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + guidName +
+                                                    QStringLiteral(" = :W0 WHERE ") + idName + QStringLiteral(" = :W1"),
+                                                {NewGUIDText(), rowId}));
     return !emptyIds.isEmpty();
 }
 
@@ -425,7 +426,7 @@ void TQClass_Database::STRUCTURE_FillObjectProjectGUIDs() {
                   projects + QStringLiteral(" P WHERE P.PRJ_ID = ") + objects + QStringLiteral(".PRJ_ID)");
             break;
         }
-        connection.QDO_ExecuteBound({sql});
+        connection.QDO_ExecuteBound(QDO_SQLText(sql));
     });
 }
 
@@ -711,9 +712,9 @@ void UpdateLOCTYPESOptionsAndName(TQDOBASDatabase& AConnection, const QString& A
                                   const QString& AName) {
     const QString table =
         AConnection.QDO_GetSchemaTabName(AConnection.QDO_GetPrefixTabName(QStringLiteral("SYS_LOCTYPES")));
-    AConnection.QDO_ExecuteBound({QStringLiteral("UPDATE ") + table +
-                                      QStringLiteral(" SET GEN_OPT = :W0, GEN_NAME = :W1 WHERE GEN_DESC = :W2"),
-                                  {qint64(AOptions), AName, AObjectTypeDesc}});
+    AConnection.QDO_ExecuteBound(QDO_SQLText(
+        QStringLiteral("UPDATE ") + table + QStringLiteral(" SET GEN_OPT = :W0, GEN_NAME = :W1 WHERE GEN_DESC = :W2"),
+        {qint64(AOptions), AName, AObjectTypeDesc}));
 }
 
 } // namespace

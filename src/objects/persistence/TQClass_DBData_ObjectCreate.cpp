@@ -596,6 +596,15 @@ void TQClass_DBData_Object::PROJECT_Delete(TQClass_Database& ADatabase, const TQ
             }
         });
         ADatabase.ObjectRegistry()->DeleteProject(projectGUID);
+        // inside the caller's transaction the project comes back into the list with its rollback
+        if (const TQClass_ProjectParams* listed = ADatabase.ProjectList()->FindProjectParams(projectID);
+            listed && connection.QDO_InTransaction()) {
+            std::shared_ptr<TQClass_ProjectParams> kept = CreateRoot<TQClass_ProjectParams>();
+            kept->AssignClass(listed);
+            TQClass_Database* database = &ADatabase;
+            connection.QDO_OnRollback(QStringLiteral("PRJLIST:") + projectID,
+                                      [database, kept] { database->ProjectList()->CheckAddProjectParams(*kept); });
+        }
         ADatabase.ProjectList()->RemoveProjectParams(projectID);
         if (TQuarvoProjectManager* manager = ADatabase.ProjectManager()) manager->Initialize(&connection);
         progress.Stop();

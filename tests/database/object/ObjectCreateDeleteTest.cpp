@@ -11,6 +11,7 @@
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
+#include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_DatabaseProject.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
@@ -185,9 +186,9 @@ protected:
             ->SetValue(QStringLiteral("GWDEPTH"), QStringLiteral("3"));
         Service->OBJECT_SaveData(*Database, *object,
                                  {TPJO_SaveLOCOption::slo_CalcUpdateFlags, TPJO_SaveLOCOption::slo_History});
-        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_MES_MESREG")) +
-                                  QStringLiteral(" (INVID) VALUES (:W0)"),
-                              {sample}});
+        Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_MES_MESREG")) +
+                                             QStringLiteral(" (INVID) VALUES (:W0)"),
+                                         {sample}));
         return number;
     }
     // The object's long name and, when given, its GUID changed and saved; the object as saved.
@@ -268,11 +269,11 @@ protected:
     void FillProjectID(const QString& AProjectID) {
         Db->QDO_BeginTransaction();
         for (int i = 1; i <= 9998; ++i)
-            Db->QDO_ExecuteBound(
-                {QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
-                     QStringLiteral(" (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES (:W0, :W1, :W2, :W3)"),
-                 {AProjectID, i, BoreType,
-                  AProjectID + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')) + QStringLiteral("BRG000")}});
+            Db->QDO_ExecuteBound(QDO_SQLText(
+                QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                    QStringLiteral(" (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES (:W0, :W1, :W2, :W3)"),
+                {AProjectID, i, BoreType,
+                 AProjectID + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')) + QStringLiteral("BRG000")}));
         Db->QDO_CommitTransaction();
     }
     void SetProjectOptions(const QString& AProjectID, quint32 AOptions) {
@@ -411,7 +412,7 @@ TEST_P(ObjectCreateDeleteTest, ANewIDOfAFullProjectLeavesWithARolledBackUnitAndI
     // the last statement of the unit (the geometry row) fails: the id it generated leaves both lists again
     FillProjectID(Other);
     const QStringList before = ids(Other);
-    Db->QDO_ExecuteBound({QStringLiteral("DROP TABLE ") + Table(QStringLiteral("QUARVO_LOC_GEOMETRY")), {}});
+    Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("DROP TABLE ") + Table(QStringLiteral("QUARVO_LOC_GEOMETRY")), {}));
     QString other = Other;
     EXPECT_TRUE(QuarvoErrorOf([&] { Service->OBJECT_New(*Database, BoreType, other); }));
     EXPECT_EQ(ids(Other), before);
@@ -436,10 +437,10 @@ TEST_P(ObjectCreateDeleteTest, AUnitItsCallerRollsBackLeavesTheCachesAsTheDataba
     ASSERT_FALSE(details.HasObject(Project, kept));
     // the last statement fails, and the caller rolls back
     EXPECT_TRUE(QuarvoErrorOf([&] {
-        connection.QDO_ExecuteBound({QStringLiteral("INSERT INTO ") +
-                                         connection.QDO_GetSchemaTabName(QStringLiteral("QUARVO_NOSUCHTABLE")) +
-                                         QStringLiteral(" (INVID) VALUES (:W0)"),
-                                     {QStringLiteral("X")}});
+        connection.QDO_ExecuteBound(QDO_SQLText(
+            QStringLiteral("INSERT INTO ") + connection.QDO_GetSchemaTabName(QStringLiteral("QUARVO_NOSUCHTABLE")) +
+                QStringLiteral(" (INVID) VALUES (:W0)"),
+            {QStringLiteral("X")}));
     }));
     connection.QDO_RollbackTransaction();
 
@@ -454,6 +455,15 @@ TEST_P(ObjectCreateDeleteTest, AUnitItsCallerRollsBackLeavesTheCachesAsTheDataba
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->ObjectType(), BoreType);
     EXPECT_TRUE(details.HasObject(Project, kept));
+
+    // a project deleted inside the caller's transaction is listed again with the rollback, as its rows are
+    connection.QDO_BeginTransaction();
+    Service->PROJECT_Delete(*Database, *ListedParams(*Database, Project));
+    ASSERT_EQ(Database->ProjectList()->FindProjectParams(Project), nullptr);
+    connection.QDO_RollbackTransaction();
+    EXPECT_EQ(RowCounts(Project, -1), rows);
+    ASSERT_NE(Database->ProjectList()->FindProjectParams(Project), nullptr);
+    EXPECT_EQ(Database->GetProjectGUID(Project), guid);
 }
 
 TEST_P(ObjectCreateDeleteTest, TablesNeededInsideACallersTransactionLeaveNoRowOfItsRollbackBehind) {
@@ -516,9 +526,9 @@ TEST_P(ObjectCreateDeleteTest, ADeletionThatFailsOrIsRefusedLeavesEveryRow) {
         SetProjectOptions(Project, options);
         if (options == 0) Database->OBJECT_LOCRegistryItemNeeded(Project, number);
         if (options == 0)
-            Db->QDO_ExecuteBound({QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
-                                      QStringLiteral(" SET OPT_PARAM = 1"),
-                                  {}});
+            Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                                                 QStringLiteral(" SET OPT_PARAM = 1"),
+                                             {}));
         auto fresh = CreateRoot<TQClass_Database>();
         TQClass_Database& database = options == 0 ? *fresh : *Database;
         if (options == 0) {
@@ -536,13 +546,13 @@ TEST_P(ObjectCreateDeleteTest, ADeletionThatFailsOrIsRefusedLeavesEveryRow) {
             EXPECT_FALSE(LogLines()[i].startsWith(QLatin1String("DELETE"))) << LogLines()[i].toStdString();
         EXPECT_EQ(RowCounts(Project, number), rows) << options;
     }
-    Db->QDO_ExecuteBound(
-        {QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) + QStringLiteral(" SET OPT_PARAM = 0"),
-         {}});
+    Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                                         QStringLiteral(" SET OPT_PARAM = 0"),
+                                     {}));
 
     // the second command set fails: nothing is deleted, the registry cache keeps the object
     const QStringList others = RowCounts(Project, number, "LOC_PRBREG");
-    Db->QDO_ExecuteBound({QStringLiteral("DROP TABLE ") + Table(QStringLiteral("QUARVO_LOC_PRBREG")), {}});
+    Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("DROP TABLE ") + Table(QStringLiteral("QUARVO_LOC_PRBREG")), {}));
     const std::optional<EQuarvoError> error =
         QuarvoErrorOf([&] { Service->OBJECT_Delete(*Database, Project, number, {}); });
     ASSERT_TRUE(error);
