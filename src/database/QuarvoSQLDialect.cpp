@@ -445,7 +445,7 @@ void TQDODatabase::CheckDDLTableName(const QString& ATabName) const {
 }
 
 void TQDODatabase::QDO_CheckDDLAllowed() const {
-    if (FInTransaction && FProviderType == TQDO_ProviderType::ProviderType_MySQL)
+    if (FInTransaction && QDO_DDLEndsTransaction())
         throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDODDLINTRANSACTION"));
 }
 

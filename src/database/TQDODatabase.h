@@ -363,6 +363,9 @@ public:
     // rows written before): raises "IERR:QDODDLINTRANSACTION" there, before any statement. Every DDL statement of
     // the connection passes this check; a caller that must change tables runs that before its transaction.
     void QDO_CheckDDLAllowed() const;
+    // The server ends an open transaction with DDL (MariaDB, MySQL): work that changes tables runs there without a
+    // transaction of its own.
+    bool QDO_DDLEndsTransaction() const { return FProviderType == TQDO_ProviderType::ProviderType_MySQL; }
     // The error of QDO_CheckDDLAllowed.
     static bool QDO_IsDDLInTransactionError(const std::exception& E);
     // The first column of the first row; Null when there is none. AClauseValues are bound to the markers ":W" + n

@@ -55,21 +55,23 @@ bool ContainsText(const TStringList& AList, const QString& AName) {
 
 // Runs AWork in a transaction of its own, or inside the caller's when one is open. A failure of an own transaction
 // is written to the command log with AWhat, rolled back and not raised; inside the caller's transaction it passes
-// on, so that the caller rolls back what it began. Returns whether AWork succeeded.
+// on, so that the caller rolls back what it began. Returns whether AWork succeeded. Where DDL ends a transaction
+// (MariaDB) there is no own transaction: a failure is logged and not raised all the same.
 bool RunInOwnTransaction(TQDOBASDatabase& AConnection, const QString& AWhat, const std::function<void()>& AWork) {
     if (AConnection.QDO_InTransaction()) {
         AWork();
         return true;
     }
-    AConnection.QDO_BeginTransaction();
+    const bool own = !AConnection.QDO_DDLEndsTransaction();
+    if (own) AConnection.QDO_BeginTransaction();
     try {
         AWork();
-        AConnection.QDO_CommitTransaction();
+        if (own) AConnection.QDO_CommitTransaction();
         return true;
     } catch (const std::exception& E) {
         AConnection.Logger().QDO_AddLogCmd(AWhat, QString());
         AConnection.Logger().QDO_AddLogExc(E);
-        AConnection.QDO_RollbackTransaction();
+        if (own) AConnection.QDO_RollbackTransaction();
         return false;
     }
 }
