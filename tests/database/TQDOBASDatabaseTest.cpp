@@ -666,9 +666,17 @@ TEST_P(TableReadWriteTest, TestTablesTellRightsFromSyntax) {
     ASSERT_TRUE(e);
     EXPECT_TRUE(e->HasADOError(QStringLiteral("80004005")));
 
-    // The answer false inside the caller's transaction leaves the transaction usable.
+    // The answer false inside the caller's transaction leaves the transaction usable. MariaDB would end the
+    // transaction with the test table's DDL: there the test is refused before any statement.
     db->QDO_BeginTransaction();
-    EXPECT_FALSE(db->CreateTestTableInDB(*fields, QStringLiteral("QUARVO_TEST"), false));
+    if (MySQL()) {
+        const auto refused =
+            QuarvoErrorOf([&] { db->CreateTestTableInDB(*fields, QStringLiteral("QUARVO_TEST"), false); });
+        ASSERT_TRUE(refused);
+        EXPECT_TRUE(refused->Errors().ToQStringList().contains(QStringLiteral("IERR:QDODDLINTRANSACTION")));
+    } else {
+        EXPECT_FALSE(db->CreateTestTableInDB(*fields, QStringLiteral("QUARVO_TEST"), false));
+    }
     const QString select1 = Firebird() ? QStringLiteral("SELECT 1 FROM RDB$DATABASE") : QStringLiteral("SELECT 1");
     const auto afterwards = QuarvoErrorOf([&] { db->QDO_FDC_ExecuteScalar(select1); });
     db->QDO_RollbackTransaction();
