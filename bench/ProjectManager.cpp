@@ -14,6 +14,7 @@
 #include "BenchDatabase.h"
 #include "BenchRatios.h"
 
+#include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "tables/TQClass_SystemStructures.h"
@@ -111,10 +112,11 @@ void ProjectLOCRegistry_ReadTableContent(benchmark::State& state) {
     TRegistryFixture& f = RegistryFixture();
     TQDOBASDatabase& connection = f.Database->Connection();
     const TQDO_SQLClause condition = TQDOBASDatabase::SQL_GetProjectGUIDCondition(ProjectGUID);
-    TQDO_SQLClause statement{QString(), condition.Values};
+    QString select;
     connection.QDO_CreateSimpleSelect(QStringLiteral("QUARVO_LOC_LOCREG"), false,
                                       QStringLiteral("LOCTYPE,INVID,OPT_PARAM,PHYSFILE,PRJ_ID,ProjectGUID"),
-                                      condition.Text, QString(), statement.Text);
+                                      condition.Text(), QString(), select);
+    const TQDO_SQLClause statement = QDO_SQLText(select, condition.Values());
     int count = 0;
     for (auto _ : state) {
         auto table = CreateRoot<TQClass_Table>();

@@ -7,9 +7,13 @@
 // ("core/TQ_Quarvo.h"), one in angle brackets below the source root (<core/TQ_Quarvo.h>). Includes that name no
 // file of the tree (Qt, system and generated headers) are not checked.
 //
+// A line "private <header> <folder>" keeps a header to one folder: only files of that folder (and of its subfolders)
+// may include it, whatever their levels.
+//
 // Every include from a folder to a folder of a higher level is printed as "<file>:<line>: ..." naming both folders,
-// and so is every file in a folder that the layers file does not list; the exit code is then 1. 0 when the tree
-// keeps its layers, 2 when the arguments or the layers file are wrong.
+// and so is every include of a private header from outside its folder and every file in a folder that the layers
+// file does not list; the exit code is then 1. 0 when the tree keeps its layers, 2 when the arguments or the layers
+// file are wrong.
 #include "quarvo_layers.h"
 
 #include <algorithm>
@@ -54,7 +58,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<TLayer> layers;
-    if (!quarvo_layers::ReadLayersAndRoot("quarvo_layercheck", argv[1], argv[2], layers)) return 2;
+    std::vector<quarvo_layers::TPrivateHeader> privateHeaders;
+    if (!quarvo_layers::ReadLayersAndRoot("quarvo_layercheck", argv[1], argv[2], layers, &privateHeaders)) return 2;
     const fs::path root = argv[2];
 
     std::vector<fs::path> files;
@@ -83,6 +88,16 @@ int main(int argc, char** argv) {
             const bool quoted = m[1].matched;
             const std::string target = ResolveInclude(root, rel, quoted ? m[1].str() : m[2].str(), quoted);
             if (target.empty()) continue;
+            const auto kept = std::find_if(privateHeaders.begin(), privateHeaders.end(),
+                                           [&](const quarvo_layers::TPrivateHeader& P) { return P.Header == target; });
+            if (kept != privateHeaders.end() &&
+                !(rel.size() > kept->Folder.size() && rel.compare(0, kept->Folder.size(), kept->Folder) == 0 &&
+                  rel[kept->Folder.size()] == '/')) {
+                std::printf("%s:%d: includes %s, which only files of %s may include\n", rel.c_str(), lineNo,
+                            target.c_str(), kept->Folder.c_str());
+                ++faults;
+                continue;
+            }
             const TLayer* to = quarvo_layers::LayerOf(layers, target);
             if (!to) {
                 std::printf("%s:%d: includes %s, whose folder is not listed in the layers file\n", rel.c_str(), lineNo,

@@ -1,7 +1,8 @@
 // The layers file of the build helpers quarvo_layercheck and quarvo_symbolcheck: "folder level" pairs, one a line
 // ('#' starts a comment). A path belongs to the longest listed folder that holds it, so a listed subfolder
 // ("database/object") has its own level and any other subfolder the level of its folder. Level -1 marks an
-// isolated folder: it reaches nothing of the others, and nothing reaches it.
+// isolated folder: it reaches nothing of the others, and nothing reaches it. A line "private <header> <folder>" keeps
+// a header to one folder: only files of that folder (and of its subfolders) may include it, whatever their levels.
 #pragma once
 
 #include <cstdio>
@@ -19,8 +20,16 @@ struct TLayer {
     int Level;
 };
 
-// False, with the reason on stderr, when the file cannot be read or a line is no "folder level" pair.
-inline bool ReadLayers(const std::filesystem::path& File, std::vector<TLayer>& Layers) {
+// A header that only the files of Folder may include.
+struct TPrivateHeader {
+    std::string Header;
+    std::string Folder;
+};
+
+// False, with the reason on stderr, when the file cannot be read or a line is neither a "folder level" pair nor a
+// "private header folder" line. The private headers go to Private when it is given.
+inline bool ReadLayers(const std::filesystem::path& File, std::vector<TLayer>& Layers,
+                       std::vector<TPrivateHeader>* Private = nullptr) {
     std::ifstream in(File);
     if (!in) {
         std::fprintf(stderr, "cannot read %s\n", File.string().c_str());
@@ -34,6 +43,17 @@ inline bool ReadLayers(const std::filesystem::path& File, std::vector<TLayer>& L
         std::istringstream fields(line);
         std::string folder;
         if (!(fields >> folder)) continue;
+        if (folder == "private") {
+            TPrivateHeader entry;
+            std::string rest;
+            if (!(fields >> entry.Header >> entry.Folder) || (fields >> rest)) {
+                std::fprintf(stderr, "%s:%d: expected \"private header folder\"\n", File.string().c_str(), lineNo);
+                return false;
+            }
+            while (!entry.Folder.empty() && entry.Folder.back() == '/') entry.Folder.pop_back();
+            if (Private) Private->push_back(entry);
+            continue;
+        }
         int level = 0;
         std::string rest;
         if (!(fields >> level) || (fields >> rest)) {
@@ -48,8 +68,8 @@ inline bool ReadLayers(const std::filesystem::path& File, std::vector<TLayer>& L
 
 // The layers file read and the source root checked to be a folder; false with the reason on stderr.
 inline bool ReadLayersAndRoot(const char* Tool, const char* LayersFile, const char* Root,
-                              std::vector<TLayer>& Layers) {
-    if (!ReadLayers(LayersFile, Layers)) return false;
+                              std::vector<TLayer>& Layers, std::vector<TPrivateHeader>* Private = nullptr) {
+    if (!ReadLayers(LayersFile, Layers, Private)) return false;
     if (!std::filesystem::is_directory(Root)) {
         std::fprintf(stderr, "%s: %s is no folder\n", Tool, Root);
         return false;

@@ -778,8 +778,10 @@ void TQDODatabase::QDO_DDLCommandSet(TQDO_DF_DDLCommandSet& DDLCommandSet, const
         }
         try {
             QDO_RunUnderSavepoint([&] { runner.DDLCommand(*command, names); });
-        } catch (const std::exception&) {
-            // Without ctopt_RaiseException a failing command is skipped; its flags keep what they had reached.
+        } catch (const std::exception& E) {
+            // Without ctopt_RaiseException a failing command is skipped; its flags keep what they had reached. DDL
+            // refused inside a transaction is not skipped: the caller's unit must not go on without the tables.
+            if (QDO_IsDDLInTransactionError(E)) throw;
         }
     }
     FLogger->QDO_AddLogFooter(QStringLiteral("DDLCMDSET:"));
@@ -793,18 +795,59 @@ void TQDODatabase::QDO_RunUnderSavepoint(const std::function<void()>& AAction) {
     // A nested savepoint of the same name hides the outer one until it is released.
     const QString savepoint = QStringLiteral("QDO_SAVEPOINT");
     QDO_ExecDirect(QStringLiteral("SAVEPOINT ") + savepoint);
+    QDO_SavepointSet();
     try {
         AAction();
     } catch (...) {
         try {
             QDO_ExecDirect(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+            QDO_SavepointRolledBack();
             QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
         } catch (...) {
             // The action's failure is the one to report.
         }
         throw;
     }
+    QDO_SavepointReleased();
     QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
+}
+
+void TQDODatabase::QDO_OnRollback(const QString& AKey, std::function<void()> AStep) {
+    if (!FInTransaction || !AStep) return;
+    const size_t level = FSavepointSteps.empty() ? 0 : FSavepointSteps.back();
+    for (size_t i = level; i < FRollbackSteps.size(); ++i)
+        if (FRollbackSteps[i].Key == AKey) return;
+    FRollbackSteps.push_back({AKey, std::move(AStep)});
+}
+
+void TQDODatabase::QDO_SavepointSet() {
+    FSavepointSteps.push_back(FRollbackSteps.size());
+}
+
+void TQDODatabase::QDO_SavepointReleased() {
+    if (!FSavepointSteps.empty()) FSavepointSteps.pop_back();
+}
+
+void TQDODatabase::QDO_SavepointRolledBack() {
+    if (FSavepointSteps.empty()) return;
+    const size_t from = FSavepointSteps.back();
+    FSavepointSteps.pop_back();
+    RunRollbackSteps(from);
+}
+
+void TQDODatabase::RunRollbackSteps(size_t AFrom) {
+    if (AFrom >= FRollbackSteps.size()) return;
+    // taken out first: a step may add steps of its own (to the enclosing level)
+    std::vector<TRollbackStep> steps(std::make_move_iterator(FRollbackSteps.begin() + qsizetype(AFrom)),
+                                     std::make_move_iterator(FRollbackSteps.end()));
+    FRollbackSteps.resize(AFrom);
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        try {
+            it->Step();
+        } catch (const std::exception&) {
+            // The rollback stands; the memory of this step is left as it is.
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------- blobs
@@ -818,12 +861,12 @@ bool TQDODatabase::QDO_GetBlobData(const QString& SQLTabName, const QString& Fld
     try {
         QString sql = QStringLiteral("SELECT ") + QDO_SQLName(FldName) + QStringLiteral(" FROM ") +
                       QDO_SQLTableName(SQLTabName);
-        if (!Clausel.IsEmpty()) sql += QStringLiteral(" WHERE ") + Clausel.Text;
+        if (!Clausel.IsEmpty()) sql += QStringLiteral(" WHERE ") + Clausel.Text();
         FLogger->QDO_AddLogLine(sql);
         QSqlQuery query(QDO_SqlDatabase());
         query.setForwardOnly(true);
         QString paramText;
-        if (!ExecWithClause(query, sql, Clausel.Values, paramText)) QDO_RaiseFDCError(query.lastError());
+        if (!ExecWithClause(query, sql, Clausel.Values(), paramText)) QDO_RaiseFDCError(query.lastError());
         if (query.next()) {
             found = true;
             const QVariant value = query.value(0);
@@ -849,7 +892,7 @@ void TQDODatabase::QDO_PutBlobData(const QString& SQLTabName, const QString& Fld
     try {
         QString sql = QStringLiteral("UPDATE ") + QDO_SQLTableName(SQLTabName) + QStringLiteral(" SET ") +
                       QDO_SQLName(FldName) + QStringLiteral("=:P1 ");
-        if (!Clausel.IsEmpty()) sql += QStringLiteral(" WHERE ") + Clausel.Text;
+        if (!Clausel.IsEmpty()) sql += QStringLiteral(" WHERE ") + Clausel.Text();
         FLogger->QDO_AddLogLine(sql);
         if (!TheBlob.isSequential()) TheBlob.seek(0);
         QByteArray bytes = TheBlob.readAll();
@@ -860,7 +903,7 @@ void TQDODatabase::QDO_PutBlobData(const QString& SQLTabName, const QString& Fld
         query.bindValue(QStringLiteral(":P1"),
                         QDO_IsTextClass(FldTyp) ? QVariant(QString::fromUtf8(bytes)) : QVariant(bytes));
         QString paramText;
-        BindClauseValues(query, Clausel.Values, paramText);
+        BindClauseValues(query, Clausel.Values(), paramText);
         if (!query.exec()) QDO_RaiseFDCError(query.lastError());
     } catch (const std::exception& E) {
         FLogger->QDO_AddLogExc(E);
@@ -884,13 +927,16 @@ void TQDODatabase::QDO_CommitTransaction() {
     if (!FInTransaction) return;
     QSqlDatabase db = QDO_SqlDatabase();
     FInTransaction = false;
+    FSavepointSteps.clear();
     if (!db.commit()) {
         // A commit that fails leaves nothing half written.
         const QSqlError error = db.lastError();
         db.rollback();
         ReleaseTransactionNamedLocks();
+        RunRollbackSteps(0);
         QDO_RaiseFDCError(error);
     }
+    FRollbackSteps.clear();
     ReleaseTransactionNamedLocks();
 }
 
@@ -899,9 +945,12 @@ void TQDODatabase::QDO_RollbackTransaction() {
     if (!FInTransaction) return;
     QSqlDatabase db = QDO_SqlDatabase();
     FInTransaction = false;
+    FSavepointSteps.clear();
     const bool rolledBack = db.rollback();
     const QSqlError error = db.lastError();
     ReleaseTransactionNamedLocks();
+    // also when the server refused: the session's work is gone with the failed transaction all the same
+    RunRollbackSteps(0);
     if (!rolledBack) QDO_RaiseFDCError(error);
 }
 
@@ -936,9 +985,10 @@ QSqlQuery TQDODatabase::QDO_OpenForwardQuery(const TQDO_SQLClause& AStatement) {
     query.setForwardOnly(true);
     QString paramText;
     try {
-        if (!ExecWithClause(query, AStatement.Text, AStatement.Values, paramText)) QDO_RaiseFDCError(query.lastError());
+        if (!ExecWithClause(query, AStatement.Text(), AStatement.Values(), paramText))
+            QDO_RaiseFDCError(query.lastError());
     } catch (const std::exception& E) {
-        ReRaiseWithMessage(E, 1, FailedStatementLine(AStatement.Text, paramText), {},
+        ReRaiseWithMessage(E, 1, FailedStatementLine(AStatement.Text(), paramText), {},
                            TQuarvoErrorCategorie::EC_QDO_Error, -1);
     }
     return query;

@@ -1,6 +1,7 @@
 #include "database/QDO_ObjectTables.h"
 
 #include "database/QDO_SQLClause.h"
+#include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 
 #include <QStringList>
@@ -63,7 +64,7 @@ std::unique_ptr<TQDO_DF_ExecuteCommand> InsertCommand(TQDOBASDatabase& ADatabase
     // The project id is the same in every row: a clause value bound once beside the rows' own values.
     const TQDO_SQLClause projectID = QDO_ClauseWithValue({}, QStringLiteral("%1"), AProjectID);
     QStringList names{QStringLiteral("PRJ_ID")};
-    QStringList values{projectID.Text};
+    QStringList values{projectID.Text()};
     for (const int i : fields) {
         names << AChanges.Fields.At(i)->FldName;
         values << (i == 0 ? QString::number(AObjectID) : Marker(i));
@@ -72,7 +73,7 @@ std::unique_ptr<TQDO_DF_ExecuteCommand> InsertCommand(TQDOBASDatabase& ADatabase
                       QStringLiteral("INSERT INTO ") + ATable + QStringLiteral(" (") + names.join(QLatin1Char(',')) +
                           QLatin1Char(')') + CRLF + QStringLiteral("VALUES (") + values.join(QLatin1Char(',')) +
                           QLatin1Char(')'),
-                      projectID.Values);
+                      projectID.Values());
 }
 
 // The rows as parameter rows of the command; ALastUse when the source rows are freed afterwards.
@@ -91,8 +92,8 @@ void QDO_AppendObjectTableChanges(TQDOBASDatabase& ADatabase, const QString& APr
     for (const int id : AChanges.DeletedIDs) {
         ASet.CommandSet.Add(NewCommand(AChanges,
                                        QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") +
-                                           condition.Text + QStringLiteral(" AND RECID = ") + QString::number(id),
-                                       condition.Values));
+                                           condition.Text() + QStringLiteral(" AND RECID = ") + QString::number(id),
+                                       condition.Values()));
     }
 
     if (AChanges.Updated.Count() > 0) {
@@ -110,12 +111,12 @@ void QDO_AppendObjectTableChanges(TQDOBASDatabase& ADatabase, const QString& APr
             QStringList assignments;
             for (const int i : StatementFields(AChanges.Fields, from, to))
                 assignments << AChanges.Fields.At(i)->FldName + QStringLiteral(" = ") + Marker(i);
-            auto command = NewCommand(AChanges,
-                                      QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
-                                          assignments.join(QLatin1Char(',')) + CRLF + QStringLiteral("WHERE ") +
-                                          condition.Text + QStringLiteral(" AND (RECID = ") + Marker(1) +
-                                          QLatin1Char(')'),
-                                      condition.Values);
+            auto command =
+                NewCommand(AChanges,
+                           QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
+                               assignments.join(QLatin1Char(',')) + CRLF + QStringLiteral("WHERE ") + condition.Text() +
+                               QStringLiteral(" AND (RECID = ") + Marker(1) + QLatin1Char(')'),
+                           condition.Values());
             MoveRows(AChanges.Updated, 0, AChanges.Updated.Count(), *command, g == groups.size() - 1);
             ASet.CommandSet.Add(std::move(command));
         }
@@ -171,12 +172,12 @@ int QDO_ReadKernelObjects(TQDOBASDatabase& ADatabase, const QString& AProjectID,
     if (AObjectOpt != 0)
         condition = QDO_ClauseWithValue(condition, QStringLiteral(" AND ") + options + QStringLiteral(".OBJECTOPT = %1"),
                                         AObjectOpt);
-    const TQDO_SQLClause statement{
-        QStringLiteral("SELECT %1.PRJ_ID,%1.LOCID FROM %2 INNER JOIN %3 ON (%2.LOCID = %3.LOCID) AND "
-                       "(%2.PRJ_ID = %3.PRJ_ID) WHERE ")
-                .arg(registryName, registry, options) +
-            condition.Text + QStringLiteral(" ORDER BY LONGNAME"),
-        condition.Values};
+    const TQDO_SQLClause statement =
+        QDO_SQLText(QStringLiteral("SELECT %1.PRJ_ID,%1.LOCID FROM %2 INNER JOIN %3 ON (%2.LOCID = %3.LOCID) AND "
+                                   "(%2.PRJ_ID = %3.PRJ_ID) WHERE ")
+                            .arg(registryName, registry, options) +
+                        condition.Text() + QStringLiteral(" ORDER BY LONGNAME"),
+                    condition.Values());
     return ADatabase.ReadTableContent(statement, ARows, {TReadTableContentOption::rtcoo_ExpandStructure});
 }
 

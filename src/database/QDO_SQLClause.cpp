@@ -1,5 +1,7 @@
 #include "database/QDO_SQLClause.h"
 
+#include "base/EQuarvoError.h"
+#include "database/QDO_SQLText.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoQueryTexts.h"
 
@@ -20,11 +22,15 @@ bool QDO_IsClauseParameter(const QString& AName) {
     return true;
 }
 
+TQDO_SQLClause QDO_SQLText(const QString& AText, const QVariantList& AValues) {
+    return TQDO_SQLClause(AText, AValues);
+}
+
 TQDO_SQLClause QDO_ClauseWithValue(const TQDO_SQLClause& AClause, const QString& AText, const QVariant& AValue) {
-    TQDO_SQLClause result = AClause;
-    result.Text += AText.arg(QDO_ClauseMarker(int(result.Values.size())));
-    result.Values << AValue;
-    return result;
+    if (!AText.contains(QLatin1String("%1")))
+        throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDOCLAUSEVALUE ") + AText);
+    return QDO_SQLText(AClause.Text() + AText.arg(QDO_ClauseMarker(int(AClause.Values().size()))),
+                       AClause.Values() + QVariantList{AValue});
 }
 
 TQDO_SQLClause QDO_ClauseAnd(const TQDO_SQLClause& AFirst, const TQDO_SQLClause& ASecond) {
@@ -33,17 +39,29 @@ TQDO_SQLClause QDO_ClauseAnd(const TQDO_SQLClause& AFirst, const TQDO_SQLClause&
     // The markers of the second part move up by the first part's value count, from the right, so that a marker
     // never meets one that was already renumbered.
     static const QRegularExpression marker(QStringLiteral(":W(\\d+)\\b"));
-    const int offset = int(AFirst.Values.size());
+    const int offset = int(AFirst.Values().size());
     QString second;
     qsizetype last = 0;
-    for (auto it = marker.globalMatch(ASecond.Text); it.hasNext();) {
+    for (auto it = marker.globalMatch(ASecond.Text()); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        second += ASecond.Text.mid(last, match.capturedStart() - last);
+        second += ASecond.Text().mid(last, match.capturedStart() - last);
         second += QDO_ClauseMarker(match.captured(1).toInt() + offset);
         last = match.capturedEnd();
     }
-    second += ASecond.Text.mid(last);
-    return {AFirst.Text + QStringLiteral(" AND ") + second, AFirst.Values + ASecond.Values};
+    second += ASecond.Text().mid(last);
+    return QDO_SQLText(AFirst.Text() + QStringLiteral(" AND ") + second, AFirst.Values() + ASecond.Values());
+}
+
+TQDO_SQLClause QDO_ClauseInParentheses(const TQDO_SQLClause& AClause) {
+    if (AClause.IsEmpty()) return AClause;
+    return QDO_SQLText(QLatin1Char('(') + AClause.Text() + QLatin1Char(')'), AClause.Values());
+}
+
+TQDO_SQLClause QDO_ClauseWithParameterRange(const TQDO_SQLClause& AClause, const QString& AField, int AFrom, int ATo) {
+    const QString& field = QDO_SQLName(AField);
+    return QDO_SQLText(AClause.Text() +
+                           QStringLiteral(" AND ((%1>=:P%2) AND (%1<:P%3))").arg(field).arg(AFrom).arg(ATo),
+                       AClause.Values());
 }
 
 QString QDO_EscapeLike(const QString& AValue) {

@@ -444,7 +444,18 @@ void TQDODatabase::CheckDDLTableName(const QString& ATabName) const {
     if (!SchemaName().isEmpty()) CheckPlainSQLName(SchemaName());
 }
 
+void TQDODatabase::QDO_CheckDDLAllowed() const {
+    if (FInTransaction && QDO_DDLEndsTransaction())
+        throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDODDLINTRANSACTION"));
+}
+
+bool TQDODatabase::QDO_IsDDLInTransactionError(const std::exception& E) {
+    const auto* error = dynamic_cast<const EQuarvoError*>(&E);
+    return error && error->Errors().ToQStringList().contains(QStringLiteral("IERR:QDODDLINTRANSACTION"));
+}
+
 void TQDODatabase::ExecLogged(const QString& ACommand, const QString& ASQL) {
+    QDO_CheckDDLAllowed();
     FLogger->QDO_AddLogCmd(ACommand, QString());
     FLogger->QDO_AddLogLine(ASQL);
     if (IsFDCKind()) QDO_ExecDirect(ASQL);
@@ -517,6 +528,7 @@ QString TQDODatabase::QDO_IndexName(int AIndexNumber, const QString& ATableName,
 
 void TQDODatabase::QDO_CreateTable(const TQDO_DF_DDLCommand& ACommand) {
     if (!IsFDCKind() && QuarvoDBType() != REM_Database) QDO_RaiseMarkerError(QStringLiteral("IQDO2"));
+    QDO_CheckDDLAllowed();
     const QString table = QDO_GetSchemaTabName(ACommand.TableName);
     try {
         FLogger->QDO_AddLogCmd(QStringLiteral("CREATETABLE:") + table, QString());
@@ -544,6 +556,7 @@ void TQDODatabase::QDO_CreateTable(const TQDO_DF_DDLCommand& ACommand) {
 
 void TQDODatabase::QDOCreateIndexTable(const TQDO_DF_TabDef& ATabDef, const QString& ATableName,
                                        const TStringList& ACombList) {
+    QDO_CheckDDLAllowed();
     CheckDDLTableName(ATableName);
     const QString table = QDO_GetSchemaTabName(ATableName);
     const QString command = QStringLiteral("CREATEINDEX:") + table;
@@ -567,6 +580,7 @@ void TQDODatabase::QDOCreateIndexTable(const TQDO_DF_TabDef& ATabDef, const QStr
 
 void TQDODatabase::QDO_DropTable(const QString& TabName) {
     if (!IsFDCKind()) QDO_RaiseMarkerError(QStringLiteral("IQDO5"));
+    QDO_CheckDDLAllowed();
     const QString table = QDO_GetSchemaTabName(TabName);
     try {
         FLogger->QDO_AddLogCmd(QStringLiteral("DROPTABLE:") + table, QString());
@@ -583,6 +597,7 @@ void TQDODatabase::QDO_DropTable(const QString& TabName) {
 
 void TQDODatabase::QDO_DropFields(const QString& TabName, const TStringList& Names) {
     if (!IsFDCKind()) QDO_RaiseMarkerError(QStringLiteral("IQDO6"));
+    QDO_CheckDDLAllowed();
     const QString table = QDO_GetSchemaTabName(TabName);
     try {
         FLogger->QDO_AddLogCmd(QStringLiteral("DROPFIELDS:"), table);
@@ -617,6 +632,7 @@ void TQDODatabase::QDO_DropFields(const QString& TabName, const TStringList& Nam
 
 void TQDODatabase::QDO_AddField(const TQDO_DF_DDLCommand& ACommand) {
     if (!IsFDCKind()) QDO_RaiseMarkerError(QStringLiteral("IQDO7"));
+    QDO_CheckDDLAllowed();
     const QString table = QDO_GetSchemaTabName(ACommand.TableName);
     QString field;
     try {
@@ -639,6 +655,7 @@ void TQDODatabase::QDO_AddField(const TQDO_DF_DDLCommand& ACommand) {
 
 void TQDODatabase::QDO_ModifyField(const TQDO_DF_DDLCommand& ACommand) {
     if (!IsFDCKind()) QDO_RaiseMarkerError(QStringLiteral("IQDO8"));
+    QDO_CheckDDLAllowed();
     const QString table = QDO_GetSchemaTabName(ACommand.TableName);
     QString field;
     try {

@@ -2,6 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "core/TQ_Quarvo.h"
+#include "database/QDO_SQLText.h"
 #include "platform/Format.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -153,8 +154,8 @@ int TQDOBASDatabase::ReadTableContentRecID(const QString& APrefixTableName, cons
                                            TQClass_Table& DestTable, int RecIDField, TReadTableContentOptions Options) {
     CheckOrderBy(AOrderBy);
     QString sql;
-    QDO_CreateSimpleSelect(QDO_SQLName(APrefixTableName), false, AFields, AWhere.Text, AOrderBy, sql);
-    return ReadBound(sql, AWhere.Values, DestTable, RecIDField, FieldDefsOf(DestTable).Count(), Options);
+    QDO_CreateSimpleSelect(QDO_SQLName(APrefixTableName), false, AFields, AWhere.Text(), AOrderBy, sql);
+    return ReadBound(sql, AWhere.Values(), DestTable, RecIDField, FieldDefsOf(DestTable).Count(), Options);
 }
 
 int TQDOBASDatabase::ReadTableContent(const QString& SQLCmd, TQClass_Table& DestTable, int ReadColumns,
@@ -169,15 +170,15 @@ int TQDOBASDatabase::ReadTableContent(const QString& SQLCmd, TQClass_Table& Dest
 
 int TQDOBASDatabase::ReadTableContent(const TQDO_SQLClause& AStatement, TQClass_Table& DestTable,
                                       TReadTableContentOptions Options) {
-    return ReadBound(AStatement.Text, AStatement.Values, DestTable, -1, FieldDefsOf(DestTable).Count(), Options);
+    return ReadBound(AStatement.Text(), AStatement.Values(), DestTable, -1, FieldDefsOf(DestTable).Count(), Options);
 }
 
 int TQDOBASDatabase::ReadFullTableContent(const QString& APrefixTableName, TQClass_Table& ADestTable,
                                           TReadTableContentOptions AReadTableContentOptions,
                                           const TQDO_SQLClause& AWhere) {
     QString sql;
-    QDO_CreateSimpleSelect(QDO_SQLName(APrefixTableName), false, QStringLiteral("*"), AWhere.Text, QString(), sql);
-    return ReadBound(sql, AWhere.Values, ADestTable, -1, FieldDefsOf(ADestTable).Count(), AReadTableContentOptions);
+    QDO_CreateSimpleSelect(QDO_SQLName(APrefixTableName), false, QStringLiteral("*"), AWhere.Text(), QString(), sql);
+    return ReadBound(sql, AWhere.Values(), ADestTable, -1, FieldDefsOf(ADestTable).Count(), AReadTableContentOptions);
 }
 
 int TQDOBASDatabase::ReadUnstructuredTableData(const QString& APrefixTableName, const QString& Fields,
@@ -185,9 +186,9 @@ int TQDOBASDatabase::ReadUnstructuredTableData(const QString& APrefixTableName, 
                                                TQClass_Table& DestTable, TReadTableContentOptions Options) {
     CheckOrderBy(OrderBy);
     QString sql;
-    QDO_CreateSimpleSelect(QDO_SQLName(APrefixTableName), Distinct, Fields, Where.Text, OrderBy, sql);
+    QDO_CreateSimpleSelect(QDO_SQLName(APrefixTableName), Distinct, Fields, Where.Text(), OrderBy, sql);
     Options.Include(rtcoo_ExpandStructure);
-    return ReadBound(sql, Where.Values, DestTable, -1, -1, Options);
+    return ReadBound(sql, Where.Values(), DestTable, -1, -1, Options);
 }
 
 int TQDOBASDatabase::ReadUnstructuredTableData(const QString& sql, TQClass_Table& DestTable,
@@ -206,7 +207,7 @@ int TQDOBASDatabase::ReadFieldValues(const QString& ASQLCmd, TStringList& AValue
 }
 
 int TQDOBASDatabase::ReadFieldValues(const TQDO_SQLClause& AStatement, TStringList& AValueList) {
-    return ReadFieldValuesBound(AStatement.Text, AStatement.Values, AValueList);
+    return ReadFieldValuesBound(AStatement.Text(), AStatement.Values(), AValueList);
 }
 
 int TQDOBASDatabase::ReadFieldValuesBound(const QString& ASQL, const QVariantList& AValues, TStringList& AValueList) {
@@ -234,9 +235,9 @@ int TQDOBASDatabase::ReadFieldValues(const QString& APrefixTableName, const QStr
 int TQDOBASDatabase::ReadFieldValues(const QString& APrefixTableName, const QString& AFldName,
                                      const TQDO_SQLClause& ACondition, bool ADistinct, TStringList& AValueList) {
     QString sql;
-    QDO_CreateSimpleSelect(QDO_SQLName(APrefixTableName), ADistinct, QDO_SQLName(AFldName), ACondition.Text,
-                           AFldName, sql);
-    return ReadFieldValuesBound(sql, ACondition.Values, AValueList);
+    QDO_CreateSimpleSelect(QDO_SQLName(APrefixTableName), ADistinct, QDO_SQLName(AFldName), ACondition.Text(), AFldName,
+                           sql);
+    return ReadFieldValuesBound(sql, ACondition.Values(), AValueList);
 }
 
 int TQDOBASDatabase::GetFieldValue(const QString& APrefixTableName, const QString& FldName,
@@ -253,10 +254,10 @@ int TQDOBASDatabase::GetRecordCount(const QString& APrefixTableName, const QStri
     if (AFieldName != QLatin1String("*")) QDO_SQLName(AFieldName);
     QString sql;
     QDO_CreateSimpleSelect(QDO_SQLName(APrefixTableName), false,
-                           QStringLiteral("Count(") + AFieldName + QStringLiteral(") AS VCNT"), ACondition.Text,
+                           QStringLiteral("Count(") + AFieldName + QStringLiteral(") AS VCNT"), ACondition.Text(),
                            QString(), sql);
     TStringList values;
-    if (ReadFieldValuesBound(sql, ACondition.Values, values) == 0) return 0;
+    if (ReadFieldValuesBound(sql, ACondition.Values(), values) == 0) return 0;
     return StrToInt(values[0]);
 }
 
@@ -277,8 +278,8 @@ QString TQDOBASDatabase::GetFieldValueUserSQL(const QString& sql) {
 void TQDOBASDatabase::CreateTabStructureFromTable(const QString& APrefixTableName, TQClass_TableStructure& TabStructure,
                                                   TReadTableContentOptions ReadTableContentOptions) {
     auto table = CreateRoot<TQClass_Table>();
-    ReadUnstructuredTableData(APrefixTableName, QStringLiteral("*"), {QStringLiteral("1=2"), {}}, QString(), false, *table,
-                              ReadTableContentOptions);
+    ReadUnstructuredTableData(APrefixTableName, QStringLiteral("*"), QDO_SQLText(QStringLiteral("1=2"), {}), QString(),
+                              false, *table, ReadTableContentOptions);
     TabStructure.AssignClass(table->TableStructure());
 }
 
@@ -289,8 +290,8 @@ int TQDOBASDatabase::GetFreeID(const QString& APrefixTableName, const QString& F
     QString sql;
     QDO_CreateSimpleSelect(QDO_SQLName(APrefixTableName), false,
                            QStringLiteral("MAX(") + QDO_SQLName(FieldName) + QStringLiteral(") AS VCNT"),
-                           ExtClausel.Text, QString(), sql);
-    return QDO_GetFreeID(sql, ExtClausel.Values);
+                           ExtClausel.Text(), QString(), sql);
+    return QDO_GetFreeID(sql, ExtClausel.Values());
 }
 
 // ---------------------------------------------------------------------------------------------------- free-id writer
@@ -330,12 +331,12 @@ void TQDOBASDatabase::FreeIDLockTableReady() {
 
 void TQDOBASDatabase::FreeIDLockRow(const QString& ALockName) {
     const QString lockTable = QDO_GetSchemaTabName(QDO_GetPrefixTabName(QStringLiteral("FREEIDLOCK")));
-    QSqlQuery update = QDO_OpenForwardQuery(
-        {QStringLiteral("UPDATE ") + lockTable + QStringLiteral(" SET LOCKNAME = LOCKNAME WHERE LOCKNAME = :W0"),
-         {ALockName}});
+    QSqlQuery update = QDO_OpenForwardQuery(QDO_SQLText(
+        QStringLiteral("UPDATE ") + lockTable + QStringLiteral(" SET LOCKNAME = LOCKNAME WHERE LOCKNAME = :W0"),
+        {ALockName}));
     if (update.numRowsAffected() > 0) return;
-    QDO_OpenForwardQuery(
-        {QStringLiteral("INSERT INTO ") + lockTable + QStringLiteral(" (LOCKNAME) VALUES (:W0)"), {ALockName}});
+    QDO_OpenForwardQuery(QDO_SQLText(
+        QStringLiteral("INSERT INTO ") + lockTable + QStringLiteral(" (LOCKNAME) VALUES (:W0)"), {ALockName}));
 }
 
 void TQDOBASDatabase::QDO_FreeIDWriteReady() {
@@ -389,6 +390,7 @@ void TQDOBASDatabase::QDO_FreeIDWrite(const QString& APrefixTableName, const std
                 QDO_RollbackTransaction();
             } else {
                 QDO_ExecDirect(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+                QDO_SavepointRolledBack();
                 QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
             }
         } catch (...) {
@@ -420,6 +422,7 @@ void TQDOBASDatabase::QDO_FreeIDWrite(const QString& APrefixTableName, const std
         }
         for (int attempt = 1;; ++attempt) {
             QDO_ExecDirect(QStringLiteral("SAVEPOINT ") + savepoint);
+            QDO_SavepointSet();
             savepointSet = true;
             try {
                 AWork();
@@ -428,9 +431,11 @@ void TQDOBASDatabase::QDO_FreeIDWrite(const QString& APrefixTableName, const std
                 if (attempt >= FreeIDWriteAttempts || !E.HasADOError(QDO_UniqueViolationError)) throw;
             }
             QDO_ExecDirect(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+            QDO_SavepointRolledBack();
             QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
             savepointSet = false;
         }
+        QDO_SavepointReleased();
         QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
         savepointSet = false;
         if (ownTransaction) QDO_CommitTransaction();
@@ -579,8 +584,8 @@ void TQDOBASDatabase::DeleteTableData(const QString& APrefixTableName, const TQD
     TQDO_DF_ExecuteCommandSet set;
     auto command = std::make_unique<TQDO_DF_ExecuteCommand>();
     command->SQLCmd = QStringLiteral("DELETE FROM ") + QDO_GetSchemaTabName(QDO_SQLName(APrefixTableName));
-    if (!Clausel.IsEmpty()) command->SQLCmd += QLatin1Char(' ') + QStringLiteral(" WHERE ") + Clausel.Text;
-    command->ClauseValues = Clausel.Values;
+    if (!Clausel.IsEmpty()) command->SQLCmd += QLatin1Char(' ') + QStringLiteral(" WHERE ") + Clausel.Text();
+    command->ClauseValues = Clausel.Values();
     set.CommandSet.Add(std::move(command));
     QDO_ExecuteCommandSet(set);
 }
@@ -589,8 +594,8 @@ void TQDOBASDatabase::DeleteTableData4ECS(const QString& APrefixTableName, const
                                           TQDO_DF_ExecuteCommandSet& ExecuteCommandSet) {
     auto command = std::make_unique<TQDO_DF_ExecuteCommand>();
     command->SQLCmd = QStringLiteral("DELETE FROM ") + QDO_GetSchemaTabName(QDO_SQLName(APrefixTableName)) +
-                      QStringLiteral(" WHERE ") + Clausel.Text;
-    command->ClauseValues = Clausel.Values;
+                      QStringLiteral(" WHERE ") + Clausel.Text();
+    command->ClauseValues = Clausel.Values();
     ExecuteCommandSet.CommandSet.Add(std::move(command));
 }
 
@@ -604,11 +609,11 @@ TQDOBASDatabase::LOCATION_CreateUpdateCmd(const TQClass_TableStructure& AStructu
     for (int i = 2; i <= last; ++i)
         lines << QDO_SQLName(fields.GetFieldName(i)) + QStringLiteral(" = ") + Marker(i) +
                      (i < last ? QStringLiteral(",") : QString());
-    lines << QStringLiteral(" WHERE ") + AWhereClause.Text + QStringLiteral(" AND (RECID = ") + Marker(1) +
+    lines << QStringLiteral(" WHERE ") + AWhereClause.Text() + QStringLiteral(" AND (RECID = ") + Marker(1) +
                  QLatin1Char(')');
     auto command = std::make_unique<TQDO_DF_ExecuteCommand>();
     command->SQLCmd = lines.join(CRLF);
-    command->ClauseValues = AWhereClause.Values;
+    command->ClauseValues = AWhereClause.Values();
     fields.AssignToDFTabDef(command->TabDef);
     return command;
 }

@@ -476,6 +476,9 @@ void TQDODatabase::QDO_CloseDataBase() {
     // Closing the connection ends an open transaction without commit, and the session's named locks with it.
     FInTransaction = false;
     FTransactionNamedLocks.clear();
+    // The steps of QDO_OnRollback are dropped: their owners close with the connection, or read anew after it.
+    FRollbackSteps.clear();
+    FSavepointSteps.clear();
 }
 
 QString TQDODatabase::QDO_AccessConnectionString(const QString& AFileName) {

@@ -31,6 +31,7 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QIODevice;
 class QSqlDatabase;
@@ -357,6 +358,16 @@ public:
         return FProviderType == TQDO_ProviderType::ProviderType_PostGre ||
                FProviderType == TQDO_ProviderType::ProviderType_SQLite;
     }
+    // Refuses DDL while a transaction is open on a server that commits it implicitly (MariaDB and MySQL end the
+    // caller's transaction with the first CREATE, ALTER or DROP, so that its rollback would no longer take back the
+    // rows written before): raises "IERR:QDODDLINTRANSACTION" there, before any statement. Every DDL statement of
+    // the connection passes this check; a caller that must change tables runs that before its transaction.
+    void QDO_CheckDDLAllowed() const;
+    // The server ends an open transaction with DDL (MariaDB, MySQL): work that changes tables runs there without a
+    // transaction of its own.
+    bool QDO_DDLEndsTransaction() const { return FProviderType == TQDO_ProviderType::ProviderType_MySQL; }
+    // The error of QDO_CheckDDLAllowed.
+    static bool QDO_IsDDLInTransactionError(const std::exception& E);
     // The first column of the first row; Null when there is none. AClauseValues are bound to the markers ":W" + n
     // of the statement. Nothing is logged. IQDO17.
     QVariant QDO_FDC_ExecuteScalar(const QString& asql, const QVariantList& AClauseValues = {});
@@ -371,6 +382,17 @@ public:
     // Runs the action; inside an open transaction on PostgreSQL under a savepoint, rolled back to it when the action
     // fails (a failed statement would otherwise abort the whole transaction). The failure propagates.
     void QDO_RunUnderSavepoint(const std::function<void()>& AAction);
+    // Memory that follows the rows of the open transaction (caches of rows, lists of ids): AStep runs when the
+    // transaction is rolled back, or the savepoint that was open when the step was added; the commit drops it.
+    // Without an open transaction nothing is kept. Steps run newest first, after the rollback, and a step that
+    // raises is passed over (the rollback stands). A step with the key of one that the same savepoint (or the
+    // transaction) holds already is not added again.
+    void QDO_OnRollback(const QString& AKey, std::function<void()> AStep);
+    // The bookkeeping of a savepoint for QDO_OnRollback: set, released (its steps join the enclosing level) or
+    // rolled back to (its steps run).
+    void QDO_SavepointSet();
+    void QDO_SavepointReleased();
+    void QDO_SavepointRolledBack();
     // The scalar statement (normally a maximum): 1 for Null, else the value + 1. IQDO20200618.
     int QDO_GetFreeID(const QString& ASQLStatement, const QVariantList& AClauseValues = {});
 
@@ -461,7 +483,17 @@ protected:
     QVariantList FTransactionNamedLocks;
 
 private:
+    struct TRollbackStep {
+        QString Key;
+        std::function<void()> Step;
+    };
     void ReleaseTransactionNamedLocks();
+    // Runs the steps from AFrom on, newest first, and removes them.
+    void RunRollbackSteps(size_t AFrom);
+
+    std::vector<TRollbackStep> FRollbackSteps;
+    // The first step of each open savepoint, innermost last.
+    std::vector<size_t> FSavepointSteps;
     // The name of the settings' schema (up to its first "."), trimmed.
     QString SchemaName() const;
     // The connection is of the FireDAC kind.

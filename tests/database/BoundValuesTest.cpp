@@ -105,7 +105,7 @@ TEST_P(BoundValuesTest, EachValueFindsItsOwnRowThroughEveryCondition) {
         for (const TQDO_SQLClause& condition :
              {project, TQDOBASDatabase::SQL_GetProjectGUIDCondition(QStringLiteral("G") + v), object, joker, name,
               QDO_ClauseAnd(object, joker)}) {
-            EXPECT_EQ(Count(condition), 1) << condition.Text.toStdString();
+            EXPECT_EQ(Count(condition), 1) << condition.Text().toStdString();
             QString value;
             EXPECT_EQ(Bas().GetFieldValue(Host, QStringLiteral("RECID"), condition, value), 1);
             EXPECT_EQ(value, recid);

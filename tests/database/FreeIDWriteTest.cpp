@@ -5,6 +5,7 @@
 #include "database/TQDOLogger.h"
 
 #include "config/TQClass_DatabaseSettings.h"
+#include "database/QDO_SQLText.h"
 #include "tables/TQDO_CommandSetRecords.h"
 
 #include "CommandSetTestSupport.h"
@@ -24,9 +25,9 @@ const QString TableName = QStringLiteral("QUARVO_FID");
 
 // Inserts the row (AID, AName) into the table of the connection.
 void InsertRow(TQDOBASDatabase& ADb, int AID, const QString& AName) {
-    ADb.QDO_OpenForwardQuery({QStringLiteral("INSERT INTO ") + ADb.QDO_GetSchemaTabName(TableName) +
-                                  QStringLiteral(" (ID, NAME) VALUES (:W0, :W1)"),
-                              {AID, AName}});
+    ADb.QDO_OpenForwardQuery(QDO_SQLText(QStringLiteral("INSERT INTO ") + ADb.QDO_GetSchemaTabName(TableName) +
+                                             QStringLiteral(" (ID, NAME) VALUES (:W0, :W1)"),
+                                         {AID, AName}));
 }
 
 // Writes the next free id of the table with the name.

@@ -6,6 +6,7 @@
 #include "base/QuarvoSystemHelpers.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
+#include "database/QDO_SQLText.h"
 #include "database/QDO_TableStructureCheck.h"
 #include "database/TQDODatabase.h"
 #include "database/TQDOLogger.h"
@@ -60,7 +61,8 @@ TEST(CommandSetMarkerTest, OtherConnectionKindsRaiseTheirMarkers) {
         {"IQDO11", [&] { db.QDO_GetBlobData(QStringLiteral("T"), QStringLiteral("B"), {}, blob); }},
         {"IQDO12",
          [&] {
-             db.QDO_PutBlobData(QStringLiteral("T"), QStringLiteral("B"), {QStringLiteral("1=1")}, qdoft_Blob, blob);
+             db.QDO_PutBlobData(QStringLiteral("T"), QStringLiteral("B"), QDO_SQLText(QStringLiteral("1=1")),
+                                qdoft_Blob, blob);
          }},
         {"IQDO13", [&] { db.QDO_BeginTransaction(); }},
         {"IQDO14", [&] { db.QDO_CommitTransaction(); }},
@@ -424,26 +426,27 @@ TEST_P(CommandSetTest, BlobsKeepEveryByte) {
     const QByteArray bytes("\0\1\2\0xyz\xff\0", 9);
     TQuarvoStream in(bytes);
     in.SetPosition(4);
-    Db->QDO_PutBlobData(table, QStringLiteral("B"), {QStringLiteral("K = 1")}, qdoft_Blob, in);
+    Db->QDO_PutBlobData(table, QStringLiteral("B"), QDO_SQLText(QStringLiteral("K = 1")), qdoft_Blob, in);
     TQuarvoStream empty;
-    Db->QDO_PutBlobData(table, QStringLiteral("B"), {QStringLiteral("K = 2")}, qdoft_Blob, empty);
+    Db->QDO_PutBlobData(table, QStringLiteral("B"), QDO_SQLText(QStringLiteral("K = 2")), qdoft_Blob, empty);
 
     TQuarvoStream out;
-    EXPECT_TRUE(Db->QDO_GetBlobData(table, QStringLiteral("B"), {QStringLiteral("K = 1")}, out));
+    EXPECT_TRUE(Db->QDO_GetBlobData(table, QStringLiteral("B"), QDO_SQLText(QStringLiteral("K = 1")), out));
     EXPECT_EQ(out.Bytes(), bytes);
     EXPECT_EQ(out.Position(), 0);
     TQuarvoStream none;
-    EXPECT_TRUE(Db->QDO_GetBlobData(table, QStringLiteral("B"), {QStringLiteral("K = 2")}, none));
+    EXPECT_TRUE(Db->QDO_GetBlobData(table, QStringLiteral("B"), QDO_SQLText(QStringLiteral("K = 2")), none));
     EXPECT_EQ(none.Size(), 0);
     EXPECT_EQ(Column(QStringLiteral("SELECT K FROM ") + table + QStringLiteral(" WHERE B IS NULL")), QStringList());
-    EXPECT_FALSE(Db->QDO_GetBlobData(table, QStringLiteral("B"), {QStringLiteral("K = 3")}, none));
+    EXPECT_FALSE(Db->QDO_GetBlobData(table, QStringLiteral("B"), QDO_SQLText(QStringLiteral("K = 3")), none));
 
     EXPECT_EQ(LogLinesStartingWith(QStringLiteral("___________________End: WRITEBLOB:")), 2);
     EXPECT_EQ(LogLinesStartingWith(QStringLiteral("___________________End: READBLOB:")), 3);
     EXPECT_EQ(LogLinesStartingWith(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET B=:P1  WHERE K = 1")), 1);
     // The names go into the statement only as plain names.
-    EXPECT_THROW(Db->QDO_PutBlobData(table, QStringLiteral("B=NULL,K"), {QStringLiteral("K = 1")}, qdoft_Blob, empty),
-                 std::exception);
+    EXPECT_THROW(
+        Db->QDO_PutBlobData(table, QStringLiteral("B=NULL,K"), QDO_SQLText(QStringLiteral("K = 1")), qdoft_Blob, empty),
+        std::exception);
 }
 
 TEST_P(CommandSetTest, FailedReadsNameTheStatementOrTheValue) {

@@ -368,8 +368,10 @@ TEST_P(TableCheckTest, AFailingExtensionFieldIsLoggedAndRaisedOnlyWhenAsked) {
     EXPECT_EQ(exceptions, 1);
 
     // Inside a transaction, without ctopt_RaiseException: logged, the step ends (E2 is not added), the command
-    // reports no success, and the transaction stays usable.
-    Db->QDO_BeginTransaction();
+    // reports no success, and the transaction stays usable. (MariaDB refuses DDL inside a transaction: there the
+    // step runs by itself.)
+    const bool inTransaction = !MySQL();
+    if (inTransaction) Db->QDO_BeginTransaction();
     TQDO_DF_DDLCommandSet set;
     TQDO_DF_DDLCommand& check = Command(set, TDDLAction::tddl_Check, {ctopt_AppendExtendedFields});
     fill(check);
@@ -382,7 +384,7 @@ TEST_P(TableCheckTest, AFailingExtensionFieldIsLoggedAndRaisedOnlyWhenAsked) {
     EXPECT_FALSE(Db->QDO_FieldExists(QStringLiteral("QUARVO_X"), QStringLiteral("E2")));
     Db->QDO_ExecDirect(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_X")) +
                        QStringLiteral(" (A) VALUES ('in')"));
-    Db->QDO_CommitTransaction();
+    if (inTransaction) Db->QDO_CommitTransaction();
     EXPECT_EQ(Column(QStringLiteral("SELECT A FROM ") + Table(QStringLiteral("QUARVO_X"))), QStringList({"in"}));
 }
 
@@ -393,11 +395,12 @@ TEST_P(TableCheckTest, FailingCommandsStopTheSetOnlyWithRaiseException) {
     TQDO_DF_DDLCommand& create = Command(set, TDDLAction::tddl_Create, {});
     AddEntry(create.TabDef, "A", quarft_Text, 10);
     // Inside a transaction on PostgreSQL the failed check must not take the creation with it. Firebird carries out
-    // table definitions at the commit, so a table created inside a transaction cannot be checked before it: there
-    // the set runs by itself.
-    if (!Firebird()) Db->QDO_BeginTransaction();
+    // table definitions at the commit, so a table created inside a transaction cannot be checked before it, and
+    // MariaDB refuses DDL inside a transaction (it would end it): there the set runs by itself.
+    const bool inTransaction = !Firebird() && !MySQL();
+    if (inTransaction) Db->QDO_BeginTransaction();
     Db->QDO_DDLCommandSet(set);
-    if (!Firebird()) Db->QDO_CommitTransaction();
+    if (inTransaction) Db->QDO_CommitTransaction();
     EXPECT_FALSE(missing.TabExists);
     EXPECT_FALSE(missing.StrCheckOK);
     EXPECT_TRUE(create.StrCheckOK);

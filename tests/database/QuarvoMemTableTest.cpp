@@ -5,6 +5,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
+#include "database/QDO_SQLText.h"
 #include "platform/Exceptions.h"
 #include "platform/Variants.h"
 #include "support/QuarvoTest.h"
@@ -61,9 +62,9 @@ protected:
     }
     QString Name() const { return Table(QStringLiteral("QUARVO_M")); }
     TQDO_SQLClause Select(const QString& AWhere, const QVariantList& AValues = {}) const {
-        return {QStringLiteral("SELECT T, I, D, DT, TS, M, B FROM ") + Name() + QStringLiteral(" WHERE ") + AWhere +
-                    QStringLiteral(" ORDER BY I"),
-                AValues};
+        return QDO_SQLText(QStringLiteral("SELECT T, I, D, DT, TS, M, B FROM ") + Name() + QStringLiteral(" WHERE ") +
+                               AWhere + QStringLiteral(" ORDER BY I"),
+                           AValues);
     }
 };
 
@@ -115,9 +116,9 @@ TEST_P(QuarvoMemTableTest, AFailingStatementRaisesAndKeepsTheContent) {
     TQuarvoMemTable table;
     table.ReadFullTable(Select(QStringLiteral("I = :W0"), {1}), *Db);
     try {
-        table.ReadFullTable({QStringLiteral("SELECT NOSUCHCOLUMN FROM ") + Name() + QStringLiteral(" WHERE I = :W0"),
-                             {5}},
-                            *Db);
+        table.ReadFullTable(
+            QDO_SQLText(QStringLiteral("SELECT NOSUCHCOLUMN FROM ") + Name() + QStringLiteral(" WHERE I = :W0"), {5}),
+            *Db);
         FAIL() << "no error";
     } catch (const EQuarvoError& E) {
         EXPECT_TRUE(E.Message.contains(GetText(1405))) << E.Message.toStdString();
@@ -133,8 +134,8 @@ TEST_P(QuarvoMemTableTest, PersistedObjectsMoveThroughBlobFieldsOnly) {
     auto stored = ThreeFields();
     TQuarvoStream bytes;
     stored->SaveQuarvoClassToStream(bytes);
-    Db->QDO_PutBlobData(Name(), QStringLiteral("B"), {QStringLiteral("I = :W0"), {2}}, TQDO_FieldDataType::qdoft_Blob,
-                        bytes);
+    Db->QDO_PutBlobData(Name(), QStringLiteral("B"), QDO_SQLText(QStringLiteral("I = :W0"), {2}),
+                        TQDO_FieldDataType::qdoft_Blob, bytes);
     TQuarvoMemTable table;
     table.ReadFullTable(Select(QStringLiteral("I = :W0"), {2}), *Db);
     ASSERT_EQ(table.RecordCount(), 1);

@@ -5,6 +5,7 @@
 #include "database/TQDODatabase.h"
 
 #include "CommandSetTestSupport.h"
+#include "database/QDO_SQLText.h"
 
 #include <QSqlQuery>
 
@@ -29,8 +30,8 @@ protected:
         Insert(1);
     }
     void Insert(int AID) {
-        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(TableName) + QStringLiteral(" (ID) VALUES (:W0)"),
-                              {AID}});
+        Db->QDO_ExecuteBound(QDO_SQLText(
+            QStringLiteral("INSERT INTO ") + Table(TableName) + QStringLiteral(" (ID) VALUES (:W0)"), {AID}));
     }
     QStringList Ids() { return Column(QStringLiteral("SELECT ID FROM ") + Table(TableName) + QStringLiteral(" ORDER BY ID")); }
 };

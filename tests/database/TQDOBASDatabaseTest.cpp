@@ -3,10 +3,12 @@
 // counts, discovered structures and the DDL wrappers.
 #include "database/TQDOBASDatabase.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoDateTexts.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettings.h"
 #include "database/QDO_CommandSets.h"
+#include "database/QDO_SQLText.h"
 #include "database/TQDOLogger.h"
 #include "platform/DateTime.h"
 #include "platform/StringList.h"
@@ -64,25 +66,42 @@ void NumberedFields(TQClass_FieldDefs& AFields, int ACount, int AIdIndex) {
 TEST(TQDOBASConditionsTest, BoundValuesAndTheInventoryPattern) {
     TQDOBASDatabase db(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
     const auto project = TQDOBASDatabase::SQL_GetProjectIDCondition(QStringLiteral("P'1"));
-    EXPECT_EQ(project.Text, QStringLiteral("(PRJ_ID = :W0)"));
-    EXPECT_EQ(project.Values, QVariantList({QStringLiteral("P'1")}));
+    EXPECT_EQ(project.Text(), QStringLiteral("(PRJ_ID = :W0)"));
+    EXPECT_EQ(project.Values(), QVariantList({QStringLiteral("P'1")}));
     const auto guid = TQDOBASDatabase::SQL_GetProjectGUIDCondition(QStringLiteral("{G}"));
-    EXPECT_EQ(guid.Text, QStringLiteral("(ProjectGUID = :W0)"));
-    EXPECT_EQ(guid.Values, QVariantList({QStringLiteral("{G}")}));
+    EXPECT_EQ(guid.Text(), QStringLiteral("(ProjectGUID = :W0)"));
+    EXPECT_EQ(guid.Values(), QVariantList({QStringLiteral("{G}")}));
     const auto object = TQDOBASDatabase::SQL_GetObjectIDCondition(QStringLiteral("ABC"), 7);
-    EXPECT_EQ(object.Text, QStringLiteral("(PRJ_ID = :W0) AND (LOCID = :W1)"));
-    EXPECT_EQ(object.Values, QVariantList({QStringLiteral("ABC"), 7}));
+    EXPECT_EQ(object.Text(), QStringLiteral("(PRJ_ID = :W0) AND (LOCID = :W1)"));
+    EXPECT_EQ(object.Values(), QVariantList({QStringLiteral("ABC"), 7}));
     // The wildcards of the value match only themselves; the pattern's own wildcards stay.
     const QString six(6, db.SingleJoker());
     const auto joker = db.SQL_GetINVIDJoker(QStringLiteral("A_%!"), 17);
-    EXPECT_EQ(joker.Text, QStringLiteral("(INVID LIKE :W0 ESCAPE '!')"));
-    EXPECT_EQ(joker.Values, QVariantList({QStringLiteral("A!_!%!!0017") + six}));
+    EXPECT_EQ(joker.Text(), QStringLiteral("(INVID LIKE :W0 ESCAPE '!')"));
+    EXPECT_EQ(joker.Values(), QVariantList({QStringLiteral("A!_!%!!0017") + six}));
 
     // A clause joined after another has its markers renumbered.
     const auto both = QDO_ClauseAnd(object, joker);
-    EXPECT_EQ(both.Text, QStringLiteral("(PRJ_ID = :W0) AND (LOCID = :W1) AND (INVID LIKE :W2 ESCAPE '!')"));
-    EXPECT_EQ(both.Values.size(), 3);
-    EXPECT_EQ(QDO_ClauseAnd({}, joker).Text, joker.Text);
+    EXPECT_EQ(both.Text(), QStringLiteral("(PRJ_ID = :W0) AND (LOCID = :W1) AND (INVID LIKE :W2 ESCAPE '!')"));
+    EXPECT_EQ(both.Values().size(), 3);
+    EXPECT_EQ(QDO_ClauseAnd({}, joker).Text(), joker.Text());
+}
+
+TEST(TQDOBASConditionsTest, HelpersBindEveryValueAndCheckTheirNames) {
+    const auto project = TQDOBASDatabase::SQL_GetProjectIDCondition(QStringLiteral("P1"));
+    EXPECT_EQ(QDO_ClauseInParentheses(project).Text(), QStringLiteral("((PRJ_ID = :W0))"));
+    EXPECT_EQ(QDO_ClauseInParentheses(project).Values(), project.Values());
+    EXPECT_TRUE(QDO_ClauseInParentheses({}).IsEmpty());
+    const auto range = QDO_ClauseWithParameterRange(project, QStringLiteral("SMPDATE"), 1, 2);
+    EXPECT_EQ(range.Text(), QStringLiteral("(PRJ_ID = :W0) AND ((SMPDATE>=:P1) AND (SMPDATE<:P2))"));
+    EXPECT_EQ(range.Values(), project.Values());
+    // a text that would leave its value unbound, and a name that is not plain, raise
+    EXPECT_THROW(QDO_ClauseWithValue(project, QStringLiteral(" AND (LOCID = 7)"), 7), EQuarvoError);
+    EXPECT_ANY_THROW(QDO_ClauseWithParameterRange(project, QStringLiteral("SMPDATE) OR (1=1"), 1, 2));
+    // the user's own SQL stands as written, without values
+    const auto user = TQDO_SQLClause::UserSQL(QStringLiteral("DEPTH > 3"));
+    EXPECT_EQ(user.Text(), QStringLiteral("DEPTH > 3"));
+    EXPECT_TRUE(user.Values().isEmpty());
 }
 
 TEST(TQDOBASConditionsTest, LocationCommandsBindTheConditionAndTheProjectId) {
@@ -99,7 +118,7 @@ TEST(TQDOBASConditionsTest, LocationCommandsBindTheConditionAndTheProjectId) {
     // the table definition gives each parameter the type of its field
     EXPECT_EQ(update->TabDef.Count(), 6);
     // a maximum beyond the fields means the last field
-    EXPECT_TRUE(TQDOBASDatabase::LOCATION_CreateUpdateCmd(*s, QStringLiteral("T"), {QStringLiteral("c")}, 99)
+    EXPECT_TRUE(TQDOBASDatabase::LOCATION_CreateUpdateCmd(*s, QStringLiteral("T"), QDO_SQLText(QStringLiteral("c")), 99)
                     ->SQLCmd.contains(QStringLiteral("F5 = :P5\r\n WHERE")));
 
     auto t = CreateRoot<TQClass_TableStructure>();
@@ -121,11 +140,13 @@ TEST(TQDOBASConditionsTest, LocationCommandsBindTheConditionAndTheProjectId) {
     // Names that are not plain are refused before any statement exists.
     EXPECT_THROW(TQDOBASDatabase::LOCATION_CreateInsertCmd(*t, QStringLiteral("LOC;--"), QString(), false, 5, 1),
                  std::exception);
-    EXPECT_THROW(TQDOBASDatabase::LOCATION_CreateUpdateCmd(*t, QStringLiteral("A.B.C"), {QStringLiteral("c")}, 2),
-                 std::exception);
+    EXPECT_THROW(
+        TQDOBASDatabase::LOCATION_CreateUpdateCmd(*t, QStringLiteral("A.B.C"), QDO_SQLText(QStringLiteral("c")), 2),
+        std::exception);
     t->GetFieldDefs()->FieldDef(2)->SetField_Name(QStringLiteral("B = 1, A"));
-    EXPECT_THROW(TQDOBASDatabase::LOCATION_CreateUpdateCmd(*t, QStringLiteral("LOC"), {QStringLiteral("c")}, 2),
-                 std::exception);
+    EXPECT_THROW(
+        TQDOBASDatabase::LOCATION_CreateUpdateCmd(*t, QStringLiteral("LOC"), QDO_SQLText(QStringLiteral("c")), 2),
+        std::exception);
 }
 
 class RecordStatementTest : public QuarvoTest {
@@ -425,8 +446,8 @@ TEST_P(TableReadWriteTest, ASetWhoseSecondCommandFailsWritesNothing) {
     TQClass_Record& record = AddRecord(*table, {"2", "1", "ABD", "new"});
     Bas().IDCMD_RecordActionCommand(tecmd_insert, &record, set, QStringLiteral("QUARVO_LOC"), QStringLiteral("RECID"),
                                     Fields(*table), -1, false);
-    Bas().DeleteTableData4ECS(QStringLiteral("QUARVO_LOC"), {QStringLiteral("LOCID = 1")}, set);
-    Bas().DeleteTableData4ECS(QStringLiteral("QUARVO_NOPE"), {QStringLiteral("LOCID = 1")}, set);
+    Bas().DeleteTableData4ECS(QStringLiteral("QUARVO_LOC"), QDO_SQLText(QStringLiteral("LOCID = 1")), set);
+    Bas().DeleteTableData4ECS(QStringLiteral("QUARVO_NOPE"), QDO_SQLText(QStringLiteral("LOCID = 1")), set);
     const auto e = QuarvoErrorOf([&] { Bas().QDO_ExecuteCommandSet(set); });
     ASSERT_TRUE(e);
     EXPECT_EQ(LastLine(*e), GetText(1405) + QStringLiteral(":\r\nDELETE FROM ") + Table(QStringLiteral("QUARVO_NOPE")) +
@@ -434,7 +455,7 @@ TEST_P(TableReadWriteTest, ASetWhoseSecondCommandFailsWritesNothing) {
     EXPECT_EQ(Rows(QStringLiteral("LOC")), QStringList({"1/1/kept"}));
     EXPECT_FALSE(Bas().QDO_InTransaction());
 
-    Bas().DeleteTableData(QStringLiteral("QUARVO_LOC"), {QStringLiteral("LOCID = 2")});
+    Bas().DeleteTableData(QStringLiteral("QUARVO_LOC"), QDO_SQLText(QStringLiteral("LOCID = 2")));
     EXPECT_EQ(Rows(QStringLiteral("LOC")), QStringList({"1/1/kept"}));
     Bas().DeleteTableData(QStringLiteral("QUARVO_LOC"), {});
     EXPECT_EQ(Rows(QStringLiteral("LOC")), QStringList());
@@ -459,19 +480,25 @@ TEST_P(TableReadWriteTest, FreeIdsCountsAndValueLists) {
     AddRecord(*table, {"2", "3", "ABE"});
     Bas().InsertTableData(QStringLiteral("QUARVO_LOC"), *table, false);
     EXPECT_EQ(Bas().GetFreeID(QStringLiteral("QUARVO_LOC"), QStringLiteral("RECID")), 42);
-    EXPECT_EQ(Bas().GetFreeID(QStringLiteral("QUARVO_LOC"), QStringLiteral("RECID"), {QStringLiteral("LOCID = 2")}), 4);
-    EXPECT_EQ(Bas().GetFreeID(QStringLiteral("QUARVO_LOC"), QStringLiteral("RECID"), {QStringLiteral("LOCID = 3")}), 1);
+    EXPECT_EQ(Bas().GetFreeID(QStringLiteral("QUARVO_LOC"), QStringLiteral("RECID"),
+                              QDO_SQLText(QStringLiteral("LOCID = 2"))),
+              4);
+    EXPECT_EQ(Bas().GetFreeID(QStringLiteral("QUARVO_LOC"), QStringLiteral("RECID"),
+                              QDO_SQLText(QStringLiteral("LOCID = 3"))),
+              1);
     EXPECT_EQ(Bas().GetRecordCount(QStringLiteral("QUARVO_LOC"), QStringLiteral("NAME"), {}), 2);
-    EXPECT_EQ(Bas().GetRecordCountPrefix(QStringLiteral("LOC"), QStringLiteral("*"), {QStringLiteral("LOCID = 1")}), 2);
+    EXPECT_EQ(Bas().GetRecordCountPrefix(QStringLiteral("LOC"), QStringLiteral("*"),
+                                         QDO_SQLText(QStringLiteral("LOCID = 1"))),
+              2);
     EXPECT_TRUE(Bas().HasContent(QStringLiteral("SELECT * FROM ") + Table(QStringLiteral("QUARVO_LOC")), {}));
 
     // Distinct, ordered by the field, NULL as an empty text.
     TStringList values;
     EXPECT_EQ(Bas().ReadFieldValues(QStringLiteral("QUARVO_LOC"), QStringLiteral("NAME"), {}, values), 3);
     EXPECT_EQ(values.ToQStringList(), Postgres() ? QStringList({"a", "b", ""}) : QStringList({"", "a", "b"}));
-    EXPECT_EQ(
-        Bas().GetFieldValue(QStringLiteral("QUARVO_LOC"), QStringLiteral("LOCID"), {QStringLiteral("RECID > 5")}, value),
-        1);
+    EXPECT_EQ(Bas().GetFieldValue(QStringLiteral("QUARVO_LOC"), QStringLiteral("LOCID"),
+                                  QDO_SQLText(QStringLiteral("RECID > 5")), value),
+              1);
     EXPECT_EQ(value, QStringLiteral("1"));
     // The first column as text, whatever its type; the list is emptied first.
     values.Add(QStringLiteral("old"));
@@ -520,7 +547,9 @@ TEST_P(TableReadWriteTest, StructuresAreDiscoveredCheckedAndChanged) {
     EXPECT_EQ(unstructured->GetRecord(1)->GetValue(0), QStringLiteral("second"));
     auto full = NewTable();
     full->TableStructure()->AssignClass(table->TableStructure());
-    EXPECT_EQ(Bas().ReadFullTableContent(QStringLiteral("QUARVO_LOC"), *full, {}, {QStringLiteral("LOCID = 2")}), 1);
+    EXPECT_EQ(
+        Bas().ReadFullTableContent(QStringLiteral("QUARVO_LOC"), *full, {}, QDO_SQLText(QStringLiteral("LOCID = 2"))),
+        1);
     EXPECT_EQ(full->GetRecord(0)->GetValue(3), QStringLiteral("second"));
 
     // The check appends the columns the definition lacks and takes the physical types.
@@ -637,9 +666,17 @@ TEST_P(TableReadWriteTest, TestTablesTellRightsFromSyntax) {
     ASSERT_TRUE(e);
     EXPECT_TRUE(e->HasADOError(QStringLiteral("80004005")));
 
-    // The answer false inside the caller's transaction leaves the transaction usable.
+    // The answer false inside the caller's transaction leaves the transaction usable. MariaDB would end the
+    // transaction with the test table's DDL: there the test is refused before any statement.
     db->QDO_BeginTransaction();
-    EXPECT_FALSE(db->CreateTestTableInDB(*fields, QStringLiteral("QUARVO_TEST"), false));
+    if (MySQL()) {
+        const auto refused =
+            QuarvoErrorOf([&] { db->CreateTestTableInDB(*fields, QStringLiteral("QUARVO_TEST"), false); });
+        ASSERT_TRUE(refused);
+        EXPECT_TRUE(refused->Errors().ToQStringList().contains(QStringLiteral("IERR:QDODDLINTRANSACTION")));
+    } else {
+        EXPECT_FALSE(db->CreateTestTableInDB(*fields, QStringLiteral("QUARVO_TEST"), false));
+    }
     const QString select1 = Firebird() ? QStringLiteral("SELECT 1 FROM RDB$DATABASE") : QStringLiteral("SELECT 1");
     const auto afterwards = QuarvoErrorOf([&] { db->QDO_FDC_ExecuteScalar(select1); });
     db->QDO_RollbackTransaction();

@@ -1,6 +1,7 @@
 #include "database/TQFDQuery.h"
 
 #include "CommandSetTestSupport.h"
+#include "database/QDO_SQLText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,9 @@ TEST_P(TQFDQueryTest, OpenHoldsTheWholeResultWithItsValuesBound) {
         Db->QDO_ExecDirect(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_T")) +
                            QStringLiteral(" (ID, NAME) VALUES ") + QString::fromLatin1(row));
     TQFDQuery query;
-    query.Open({QStringLiteral("SELECT ID, NAME FROM ") + Table(QStringLiteral("QUARVO_T")) +
-                    QStringLiteral(" WHERE ID < :W0 ORDER BY ID"),
-                {4}},
+    query.Open(QDO_SQLText(QStringLiteral("SELECT ID, NAME FROM ") + Table(QStringLiteral("QUARVO_T")) +
+                               QStringLiteral(" WHERE ID < :W0 ORDER BY ID"),
+                           {4}),
                *Db);
     ASSERT_EQ(query.RecordCount(), 3);
     EXPECT_EQ(query.RecNo(), 0);

@@ -293,11 +293,11 @@ TEST_F(MeasurementDescriptionTest, ListsOfTheComplexInComplexOrder) {
 TEST_F(MeasurementDescriptionTest, ConditionsOfSampleAndObjectListsBindTheirValues) {
     EXPECT_TRUE(TQClass_MeasurementDescription::SQL_GetClauselSMPIDList({}).IsEmpty());
     const TQDO_SQLClause samples = TQClass_MeasurementDescription::SQL_GetClauselSMPIDList({4, 17});
-    EXPECT_EQ(samples.Text, QStringLiteral("SMPID = :W0 OR SMPID = :W1"));
-    EXPECT_EQ(samples.Values, QVariantList({4, 17}));
+    EXPECT_EQ(samples.Text(), QStringLiteral("SMPID = :W0 OR SMPID = :W1"));
+    EXPECT_EQ(samples.Values(), QVariantList({4, 17}));
     const TQDO_SQLClause objects = TQClass_MeasurementDescription::SQL_GetClauselINVIDList({QStringLiteral("B'1")});
-    EXPECT_EQ(objects.Text, QStringLiteral("INVID = :W0"));
-    EXPECT_EQ(objects.Values, QVariantList({QStringLiteral("B'1")}));
+    EXPECT_EQ(objects.Text(), QStringLiteral("INVID = :W0"));
+    EXPECT_EQ(objects.Values(), QVariantList({QStringLiteral("B'1")}));
 }
 
 } // namespace

@@ -243,6 +243,29 @@ TEST_F(EditObjectTest, DataSequencesAndDesignProfiles) {
     }
 }
 
+TEST_F(EditObjectTest, DepthHeaderNamesTheEditTableOnly) {
+    SiteObjectFixture fixture;
+    auto object = CreateRuntime<TQClass_QuarvoEditObject>();
+    object->RUNTIME_Initialisation(QStringLiteral("P00001"), 7, &fixture.Definitions(),
+                                   QLatin1String(SiteObjectFixture::ObjectType));
+    DefinitionsBuilder::Field(object->TABLES_FindDataStructure(10), QStringLiteral("PARDESC"), "C", 200, 0);
+    const TQClass_FieldDef* shared =
+        object->TABLES_FindDataStructure(11)->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH"));
+    ASSERT_NE(shared, nullptr);
+    const QString sharedName = shared->Field_Long();
+
+    // the sequence's edit table takes the header; the object type's structure, shared by every object, keeps its
+    // name
+    object->Edit_CreateDataSequenceTable(TSVO_SndListType::sndlt_all, QStringLiteral("SOND0003"),
+                                         QStringLiteral("Cone"));
+    object->DATASEQ_SetUniplotParamDescription(QStringLiteral("SOND0003"), QStringLiteral("OstrelDepthName: z [m]"));
+    TQClass_Table* cone =
+        object->Edit_PrepareDataSequenceTable(TSVO_SndListType::sndlt_all, QStringLiteral("SOND0003"));
+    ASSERT_NE(cone, nullptr);
+    EXPECT_EQ(cone->TableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->Field_Long(), "z [m]");
+    EXPECT_EQ(shared->Field_Long(), sharedName);
+}
+
 TEST_F(EditObjectTest, InsertedSamplesGetTheirInventoryIds) {
     SiteObjectFixture fixture;
     auto object = CreateRuntime<TQClass_QuarvoEditObject>();

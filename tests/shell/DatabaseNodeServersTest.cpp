@@ -3,6 +3,7 @@
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQClass_StringList.h"
 #include "database/DatabaseTestSupport.h"
+#include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/TQDODatabase.h"
 #include "database/object/TQClass_Database.h"
@@ -157,16 +158,18 @@ TEST_P(DatabaseNodeServerTest, TheDefaultQueriesShowTheRegisterObjectsAndPointsO
         return AProject + QStringLiteral("%1???000").arg(ANumber, 4, 10, QLatin1Char('0'));
     };
     const auto AddObject = [&](const QString& AProject, int ANumber, const QString& AName, const QString& AType) {
-        Connection.QDO_OpenForwardQuery({QStringLiteral("INSERT INTO ") + Register +
-                                             QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, SHORTNAME, LOCTYPE, INVID) "
-                                                            "VALUES (:W0, :W1, :W2, :W3, :W4, :W5)"),
-                                         {AProject, ANumber, AName, AName.left(2), AType, Key(AProject, ANumber)}});
+        Connection.QDO_OpenForwardQuery(
+            QDO_SQLText(QStringLiteral("INSERT INTO ") + Register +
+                            QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, SHORTNAME, LOCTYPE, INVID) "
+                                           "VALUES (:W0, :W1, :W2, :W3, :W4, :W5)"),
+                        {AProject, ANumber, AName, AName.left(2), AType, Key(AProject, ANumber)}));
     };
     const auto AddFilter = [&](const QString& AKey, double ATop, double ABottom) {
-        Connection.QDO_OpenForwardQuery({QStringLiteral("INSERT INTO ") + Filters +
-                                             QStringLiteral(" (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, INVNAME) "
-                                                            "VALUES (:W0, 1, :W1, :W2, :W3, :W4, :W5)"),
-                                         {AKey.left(6), AKey.right(3).toInt(), AKey, ATop, ABottom, AKey.right(3)}});
+        Connection.QDO_OpenForwardQuery(
+            QDO_SQLText(QStringLiteral("INSERT INTO ") + Filters +
+                            QStringLiteral(" (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, INVNAME) "
+                                           "VALUES (:W0, 1, :W1, :W2, :W3, :W4, :W5)"),
+                        {AKey.left(6), AKey.right(3).toInt(), AKey, ATop, ABottom, AKey.right(3)}));
     };
     AddObject(QStringLiteral("PRJ001"), 1, QStringLiteral("Well 'B'"), QStringLiteral("WELL"));
     AddObject(QStringLiteral("PRJ001"), 2, QStringLiteral("Bore A"), QStringLiteral("BORE"));

@@ -7,30 +7,32 @@
 #include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
+#include "core/TQuarvoStream.h"
+#include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/TQDOLogger.h"
 #include "database/object/TQClass_Database.h"
-#include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DatabaseProject.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_ObjectDetails.h"
 #include "database/object/TQClass_PrjDefItems.h"
-#include "queries/TQClass_QQQuery.h"
-#include "queries/TQClass_QQResult.h"
-#include "queries/TQClass_QQConfig.h"
-#include "tables/TQClass_Selectors.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_UnitSystems.h"
-#include "tables/TQClass_QUnitSystem.h"
+#include "objects/SiteObjectFixture.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/DateTime.h"
+#include "queries/TQClass_QQConfig.h"
+#include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQResult.h"
 #include "runtime/ui/QuarvoControls.h"
-#include "runtime/ui/TQAction.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
+#include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/MessageRecorder.h"
 #include "shell/MethodTestSupport.h"
@@ -49,9 +51,8 @@
 #include "shell/tree/TQOMDB_Project.h"
 #include "shell/tree/TQOMSY_System.h"
 #include "support/QuarvoTest.h"
-#include "objects/SiteObjectFixture.h"
-#include "objects/site/TQClass_QuarvoObject.h"
-#include "platform/DateTime.h"
+#include "tables/TQClass_QUnitSystem.h"
+#include "tables/TQClass_Selectors.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -1165,11 +1166,11 @@ TEST_F(ObjectManagerTest, TodaysObjectsOneObjectAndRenamedObjectsFollowTheObject
     for (const QVariantList& Row :
          {QVariantList{"PRJ001", 1, "B1", Today}, QVariantList{"PRJ001", 2, "O'Neil", Today},
           QVariantList{"PRJ002", 1, "Other", "20000101"}})
-        Connection.QDO_ExecuteBound(
-            {QStringLiteral("INSERT INTO ") + Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
-                 QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, PHYSFILE, INVID) VALUES (:W0, :W1, :W2, :W3, :W4)"),
-             Row + QVariantList{Row[0].toString() + QStringLiteral("%1???000").arg(Row[1].toInt(), 4, 10,
-                                                                                   QLatin1Char('0'))}});
+        Connection.QDO_ExecuteBound(QDO_SQLText(
+            QStringLiteral("INSERT INTO ") + Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, PHYSFILE, INVID) VALUES (:W0, :W1, :W2, :W3, :W4)"),
+            Row + QVariantList{Row[0].toString() +
+                               QStringLiteral("%1???000").arg(Row[1].toInt(), 4, 10, QLatin1Char('0'))}));
 
     // Made once below the objects node and stored in the database's query list.
     const int Stored = Database.DatabaseQueries()->Count();
@@ -1242,11 +1243,11 @@ TEST_F(ObjectManagerTest, HandedOverObjectsShowInTheSelectionSubTree) {
     OpenWithProjects({QStringLiteral("Harbour")});
     TQDOBASDatabase& Connection = Site().FDatabase->Connection();
     for (int Number : {1, 2})
-        Connection.QDO_ExecuteBound(
-            {QStringLiteral("INSERT INTO ") + Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
-                 QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, INVID) VALUES ('PRJ001', :W0, :W1, :W2)"),
-             {Number, QStringLiteral("B%1").arg(Number), QStringLiteral("PRJ001%1???000").arg(Number, 4, 10,
-                                                                                            QLatin1Char('0'))}});
+        Connection.QDO_ExecuteBound(QDO_SQLText(
+            QStringLiteral("INSERT INTO ") + Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, INVID) VALUES ('PRJ001', :W0, :W1, :W2)"),
+            {Number, QStringLiteral("B%1").arg(Number),
+             QStringLiteral("PRJ001%1???000").arg(Number, 4, 10, QLatin1Char('0'))}));
     Site().AddExtendedObjectNodes(QStringLiteral("PRJ0010001"), TQuarvoExtNode::qen_Object, QString(), {});
     EXPECT_EQ(Site().GetObjectsSelection(), nullptr) << "no selection nodes: nothing";
     Site().PrepareExtendedObjectNodes();
@@ -1461,11 +1462,11 @@ protected:
     }
     void AddObject(int ANumber, const QString& AType, int AOptions) {
         TQDOBASDatabase& Connection = Site().FDatabase->Connection();
-        Connection.QDO_ExecuteBound(
-            {QStringLiteral("INSERT INTO ") + Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
-                 QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, LOCTYPE, OPT_PARAM, INVID) VALUES ('PRJ001', :W0, :W1, "
-                                ":W2, :W3, :W4)"),
-             {ANumber, QStringLiteral("%1%2").arg(AType).arg(ANumber), AType, AOptions, Keys({ANumber})[0]}});
+        Connection.QDO_ExecuteBound(QDO_SQLText(
+            QStringLiteral("INSERT INTO ") + Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, LOCTYPE, OPT_PARAM, INVID) VALUES ('PRJ001', :W0, :W1, "
+                               ":W2, :W3, :W4)"),
+            {ANumber, QStringLiteral("%1%2").arg(AType).arg(ANumber), AType, AOptions, Keys({ANumber})[0]}));
     }
     static TStringList Keys(std::initializer_list<int> ANumbers) {
         TStringList Result;

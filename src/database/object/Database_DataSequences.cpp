@@ -6,6 +6,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
+#include "database/QDO_SQLText.h"
 #include "database/QDO_TableStructureCheck.h"
 #include "database/QuarvoMemTable.h"
 #include "database/TQFDQuery.h"
@@ -102,7 +103,7 @@ bool TQClass_Database::OBJECT_CheckDataSequenceRegistrations(TStringList& AList)
                       t + QStringLiteral(".LOCID GROUP BY ") + t + QStringLiteral(".PRJ_ID, PRJ_NAME, ") + t +
                       QStringLiteral(".LOCID, LONGNAME, SNDID,SNDNAME) SONDREG WHERE Anzahl > 1");
         TQFDQuery query;
-        query.Open({sql}, connection);
+        query.Open(QDO_SQLText(sql), connection);
         for (int row = 0; row < query.RecordCount(); ++row) {
             query.SetRecNo(row);
             const TQuarvoMemTable& rows = query.Rows();
@@ -140,9 +141,10 @@ void TQClass_Database::OBJECT_RepairDataSequences() {
         const QString prefixTable = connection.QDO_GetPrefixTabName(QStringLiteral("LOC_") + descriptor);
         const QString table = connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + descriptor);
         TQFDQuery groups;
-        groups.Open({QStringLiteral("SELECT * FROM (SELECT PRJ_ID, LOCID, SNDID, COUNT(SNDID) AS Anzahl FROM ") +
-                     table + QStringLiteral(" GROUP BY PRJ_ID, LOCID, SNDID) SONDREG WHERE Anzahl > 1")},
-                    connection);
+        groups.Open(
+            QDO_SQLText(QStringLiteral("SELECT * FROM (SELECT PRJ_ID, LOCID, SNDID, COUNT(SNDID) AS Anzahl FROM ") +
+                        table + QStringLiteral(" GROUP BY PRJ_ID, LOCID, SNDID) SONDREG WHERE Anzahl > 1")),
+            connection);
         if (groups.RecordCount() == 0) continue;
         RepairProgress progress(groups.RecordCount());
         for (int group = 0; group < groups.RecordCount(); ++group) {
@@ -157,9 +159,10 @@ void TQClass_Database::OBJECT_RepairDataSequences() {
             condition = QDO_ClauseWithValue(condition, QStringLiteral(" AND SNDID=%1"),
                                             key.FieldValue(key.FieldIndex(QStringLiteral("SNDID"))));
             TQuarvoMemTable rows;
-            rows.ReadFullTable({QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + condition.Text,
-                                condition.Values},
-                               connection);
+            rows.ReadFullTable(
+                QDO_SQLText(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + condition.Text(),
+                            condition.Values()),
+                connection);
             if (rows.RecordCount() < 2) continue;
             const QSqlRecord merged = OBJECT_MergeDataSequenceRows(rows);
 
@@ -177,10 +180,10 @@ void TQClass_Database::OBJECT_RepairDataSequences() {
             try {
                 connection.DeleteTableData(prefixTable, condition);
                 if (DataSequenceRepairHook) DataSequenceRepairHook();
-                connection.QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
-                                                 names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                                                 markers.join(QLatin1Char(',')) + QLatin1Char(')'),
-                                             values});
+                connection.QDO_ExecuteBound(QDO_SQLText(
+                    QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(QLatin1Char(',')) +
+                        QStringLiteral(") VALUES (") + markers.join(QLatin1Char(',')) + QLatin1Char(')'),
+                    values));
                 if (ownTransaction) connection.QDO_CommitTransaction();
             } catch (...) {
                 if (ownTransaction) connection.QDO_RollbackTransaction();

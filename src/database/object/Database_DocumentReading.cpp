@@ -8,6 +8,7 @@
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_ProjectParams.h"
+#include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_DocumentLink.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
@@ -111,10 +112,10 @@ int TQClass_Database::DOCUMENTS_ReadDocumentRows(const QList<int>& AIDs, TQClass
     constexpr int BlockSize = 200;
     for (int first = 0; first < AIDs.size(); first += BlockSize) {
         const QList<int> block = AIDs.mid(first, BlockSize);
-        TQDO_SQLClause condition{QStringLiteral("ADC_ID IN (")};
+        TQDO_SQLClause condition = QDO_SQLText(QStringLiteral("ADC_ID IN ("));
         for (int i = 0; i < block.size(); ++i)
             condition = QDO_ClauseWithValue(condition, i == 0 ? QStringLiteral("%1") : QStringLiteral(",%1"), block[i]);
-        condition.Text += QLatin1Char(')');
+        QDO_SQLTextOf(condition) += QLatin1Char(')');
         auto rows = CreateRoot<TQClass_Table>();
         connection.ReadUnstructuredTableData(table, columns, condition, QString(), false, *rows, options);
         if (ATable.TableStructure()->GetFieldDefs()->Count() == 0)
@@ -172,18 +173,18 @@ void TQClass_Database::DOCUMENTS_ReadItemsOfObject(TQClass_DocumentsOfObject& AD
     TQDOBASDatabase& connection = Connection();
     const QString data = connection.QDO_GetSchemaPrefixTabName(DataTable);
     const QString link = connection.QDO_GetSchemaPrefixTabName(LinkTable);
-    TQDO_SQLClause statement{
+    TQDO_SQLClause statement = QDO_SQLText(
         QStringLiteral("SELECT ") +
         RowColumnList(data + QLatin1Char('.'), structure->GetFieldDefs()->FindFieldDef(GUIDField) != nullptr) +
         QStringLiteral(" FROM ") + data + QStringLiteral(" INNER JOIN ") + link + QStringLiteral(" ON ") + data +
-        QStringLiteral(".ADC_ID = ") + link + QStringLiteral(".ADC_ID") + QStringLiteral(" WHERE ")};
+        QStringLiteral(".ADC_ID = ") + link + QStringLiteral(".ADC_ID") + QStringLiteral(" WHERE "));
     statement = QDO_ClauseWithValue(statement, QStringLiteral("(") + link + QStringLiteral(".PRJ_ID = %1)"),
                                     ADocumentsOfObject.PRJID);
     statement = QDO_ClauseWithValue(statement,
                                     QStringLiteral(" AND ") + QStringLiteral("(") + link + QStringLiteral(".INVID") +
                                         QStringLiteral(" = %1") + QStringLiteral(")"),
                                     ADocumentsOfObject.INVID);
-    statement.Text += QStringLiteral(" ORDER BY ") + data + QStringLiteral(".ADC_ID");
+    QDO_SQLTextOf(statement) += QStringLiteral(" ORDER BY ") + data + QStringLiteral(".ADC_ID");
     auto rows = CreateRoot<TQClass_Table>();
     connection.ReadTableContent(statement, *rows, {TReadTableContentOption::rtcoo_ExpandStructure});
     TQClass_DocumentItems& items = *ADocumentsOfObject.GetDocumentItems();
@@ -503,9 +504,9 @@ int TQClass_Database::DOCUMENTS_GetADCIDByMapName(const QString& AMapName) {
     TStringList ids;
     if (FDatabaseStructures->HasTable(DataDescriptor)) {
         TQDOBASDatabase& connection = Connection();
-        TQDO_SQLClause statement{QStringLiteral("SELECT ADC_ID FROM ") +
-                                 QDO_SQLTableName(connection.QDO_GetSchemaPrefixTabName(DataTable)) +
-                                 QStringLiteral(" WHERE (ADC_TYPE=")};
+        TQDO_SQLClause statement = QDO_SQLText(QStringLiteral("SELECT ADC_ID FROM ") +
+                                               QDO_SQLTableName(connection.QDO_GetSchemaPrefixTabName(DataTable)) +
+                                               QStringLiteral(" WHERE (ADC_TYPE="));
         statement = QDO_ClauseWithValue(statement, QStringLiteral("%1) AND (ADC_NAME="), QStringLiteral("QGM"));
         statement = QDO_ClauseWithValue(statement, QStringLiteral("%1)"), AMapName);
         connection.ReadFieldValues(statement, ids);

@@ -10,6 +10,7 @@
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "core/TQuarvoStream.h"
+#include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "platform/SysUtils.h"
@@ -54,7 +55,7 @@ TQDO_SQLClause DocumentCondition(int AID) {
 // (PRJ_ID = p) AND (INVID = i), both bound.
 TQDO_SQLClause DocumentSetCondition(const QString& APrjID, const QString& AINVID) {
     const TQDO_SQLClause project = QDO_ClauseWithValue({}, QStringLiteral("(PRJ_ID = %1)"), APrjID);
-    return QDO_ClauseWithValue({project.Text + QStringLiteral(" AND "), project.Values},
+    return QDO_ClauseWithValue(QDO_SQLText(project.Text() + QStringLiteral(" AND "), project.Values()),
                                QStringLiteral("(") + QStringLiteral("INVID") + QStringLiteral(" = %1)"), AINVID);
 }
 

@@ -8,6 +8,7 @@
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UsersAndGroups.h"
+#include "database/QDO_SQLText.h"
 #include "platform/Format.h"
 #include "platform/SysUtils.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -114,13 +115,13 @@ void TQClass_Database::TABLES_QLQLayers(TQClass_Table* AResultTable, const QStri
         return;
     const QString e = connection.QDO_GetSchemaPrefixTabName(QStringLiteral("QLQ_EXECUTE"));
     const QString l = connection.QDO_GetSchemaPrefixTabName(QStringLiteral("QLQ_LAYER"));
-    TQDO_SQLClause statement{QStringLiteral("SELECT ") + e + QStringLiteral(".QLQ_ID, DEPTHFROM, DEPTHTO, OP_NAME, RES_VALUE FROM ") +
-                             e + QStringLiteral(" INNER JOIN ") + l + QStringLiteral(" ON ") + e +
-                             QStringLiteral(".QLQ_ID = ") + l + QStringLiteral(".QLQ_ID WHERE (") + l +
-                             QStringLiteral(".LOCID = ")};
+    TQDO_SQLClause statement = QDO_SQLText(
+        QStringLiteral("SELECT ") + e + QStringLiteral(".QLQ_ID, DEPTHFROM, DEPTHTO, OP_NAME, RES_VALUE FROM ") + e +
+        QStringLiteral(" INNER JOIN ") + l + QStringLiteral(" ON ") + e + QStringLiteral(".QLQ_ID = ") + l +
+        QStringLiteral(".QLQ_ID WHERE (") + l + QStringLiteral(".LOCID = "));
     statement = QDO_ClauseWithValue(statement, QStringLiteral("%1) AND ("), objectID);
     statement = QDO_ClauseWithValue(statement, l + QStringLiteral(".PRJ_ID = %1)"), AProjectID);
-    statement.Text += QStringLiteral(" ORDER BY OP_DATE, OP_TIME DESC, DEPTHTO ASC");
+    QDO_SQLTextOf(statement) += QStringLiteral(" ORDER BY OP_DATE, OP_TIME DESC, DEPTHTO ASC");
     auto rows = CreateRoot<TQClass_Table>();
     TQClass_FieldDefs& fields = *rows->TableStructure()->GetFieldDefs();
     fields.AddIntFieldDef(QStringLiteral("QLQ_ID"), QStringLiteral("QLQ_ID"));
@@ -146,7 +147,7 @@ double TQClass_Database::ROTEX_GetHoehe(const QString& AX, const QString& AY, QS
         FormatCoordinates(SpecialFunction(QStringLiteral("ROTEXGetHoehe"), &TQClass_QuarvoConfigSpecialFunctions::ROTEXGetHoehe),
                           AX, AY);
     TStringList values;
-    Connection().ReadFieldValues(TQDO_SQLClause{statement}, values);
+    Connection().ReadFieldValues(TQDO_SQLClause::UserSQL(statement), values);
     double result = -2001;
     if (values.Count() > 0) result = std::round(StrToFloat(values[0]) * 100.0) / 100.0;
     if (result >= -2000) return result;
@@ -161,7 +162,7 @@ QString TQClass_Database::ROTEX_GetGemarkung(const QString& AX, const QString& A
         SpecialFunction(QStringLiteral("ROTEXGetGemarkung"), &TQClass_QuarvoConfigSpecialFunctions::ROTEXGetGemarkung),
         AX, AY);
     TStringList values;
-    Connection().ReadFieldValues(TQDO_SQLClause{statement}, values);
+    Connection().ReadFieldValues(TQDO_SQLClause::UserSQL(statement), values);
     if (values.Count() == 0) throw EQuarvoError::CreateRes(9137);
     return values[0];
 }
@@ -170,10 +171,10 @@ bool TQClass_Database::HasImperialObjects() {
     TQDOBASDatabase& connection = Connection();
     TStringList found;
     connection.ReadFieldValues(
-        TQDO_SQLClause{QStringLiteral("SELECT DISTINCT * FROM ") +
-                       connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
-                       QStringLiteral(" WHERE ((OPT_PARAM=15) or (OPT_PARAM=14) or (OPT_PARAM=13) or (OPT_PARAM=12) "
-                                      "or (OPT_PARAM=7) or (OPT_PARAM=6) or (OPT_PARAM=5) or (OPT_PARAM=4))")},
+        QDO_SQLText(QStringLiteral("SELECT DISTINCT * FROM ") +
+                    connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                    QStringLiteral(" WHERE ((OPT_PARAM=15) or (OPT_PARAM=14) or (OPT_PARAM=13) or (OPT_PARAM=12) "
+                                   "or (OPT_PARAM=7) or (OPT_PARAM=6) or (OPT_PARAM=5) or (OPT_PARAM=4))")),
         found);
     return found.Count() > 0;
 }
@@ -196,10 +197,10 @@ void TQClass_Database::GetENISO0002FilData(TStringList& AList) {
     const QString f = connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_FILREG"));
     const QString l = connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
     connection.ReadFieldValues(
-        QDO_ClauseWithValue({QStringLiteral("SELECT ") + f + QStringLiteral(".INVID FROM ") + f +
-                             QStringLiteral(" LEFT JOIN ") + l + QStringLiteral(" ON ") + f + QStringLiteral(".PRJ_ID=") +
-                             l + QStringLiteral(".PRJ_ID AND ") + f + QStringLiteral(".LOCID=") + l +
-                             QStringLiteral(".LOCID WHERE ")},
+        QDO_ClauseWithValue(QDO_SQLText(QStringLiteral("SELECT ") + f + QStringLiteral(".INVID FROM ") + f +
+                                        QStringLiteral(" LEFT JOIN ") + l + QStringLiteral(" ON ") + f +
+                                        QStringLiteral(".PRJ_ID=") + l + QStringLiteral(".PRJ_ID AND ") + f +
+                                        QStringLiteral(".LOCID=") + l + QStringLiteral(".LOCID WHERE ")),
                             l + QStringLiteral(".LOCTYPE=%1"), QStringLiteral("ENISO002")),
         AList);
 }

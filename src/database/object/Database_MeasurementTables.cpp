@@ -5,6 +5,7 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoStrings.h"
+#include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
@@ -46,8 +47,8 @@ void TQClass_Database::MEASUREMENTS_MESSTRS_FIELDUPDATE(const TQClass_Measuremen
         const TQDO_SQLClause field =
             QDO_ClauseWithValue({}, QStringLiteral(" AND ") + QStringLiteral("FIELD_NAME") + QStringLiteral(" = %1"),
                                 ANewField.Field_Name());
-        command->SQLCmd += field.Text;
-        command->ClauseValues = field.Values;
+        command->SQLCmd += field.Text();
+        command->ClauseValues = field.Values();
         ANewField.GetDFRecord(ADataType.Descriptor(), *command->AppendRecord());
         connection.QDO_ExecuteCommandSet(set);
     } catch (const std::exception& e) {
@@ -114,14 +115,14 @@ void TQClass_Database::MEASUREMENTS_ChangeINVID(const QString& AObjectTypeDesc, 
     TQDO_DF_ExecuteCommandSet set;
     const auto addUpdate = [&](const QString& ATable) {
         auto command = std::make_unique<TQDO_DF_ExecuteCommand>();
-        const TQDO_SQLClause condition =
-            QDO_ClauseWithValue(QDO_ClauseWithValue({QStringLiteral("UPDATE ") +
-                                                     QDO_SQLTableName(connection.QDO_GetSchemaPrefixTabName(ATable)) +
-                                                     QStringLiteral(" SET INVID = ")},
-                                                    QStringLiteral("%1 WHERE INVID = "), ANewINVID),
-                                QStringLiteral("%1"), AOldINVID);
-        command->SQLCmd = condition.Text;
-        command->ClauseValues = condition.Values;
+        const TQDO_SQLClause condition = QDO_ClauseWithValue(
+            QDO_ClauseWithValue(QDO_SQLText(QStringLiteral("UPDATE ") +
+                                            QDO_SQLTableName(connection.QDO_GetSchemaPrefixTabName(ATable)) +
+                                            QStringLiteral(" SET INVID = ")),
+                                QStringLiteral("%1 WHERE INVID = "), ANewINVID),
+            QStringLiteral("%1"), AOldINVID);
+        command->SQLCmd = condition.Text();
+        command->ClauseValues = condition.Values();
         set.CommandSet.Add(std::move(command));
     };
     for (const QString& descriptor : dataTypes) {

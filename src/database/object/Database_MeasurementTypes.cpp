@@ -6,6 +6,9 @@
 #include "base/Q3_TC.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "database/QDO_SQLClause.h"
+#include "database/QDO_SQLText.h"
+#include "database/TQDOBASDatabase.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDataTypeParts.h"
 #include "definitions/TQClass_ObjectType.h"
@@ -14,8 +17,6 @@
 #include "runtime/Q3_TCConstants.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
-#include "database/QDO_SQLClause.h"
-#include "database/TQDOBASDatabase.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_MesValueExtension.h"
@@ -176,7 +177,7 @@ int TQClass_Database::MEASUREMENTS_CountFieldValues(const TQClass_MeasurementDat
     if (DataType.Option_SDM()) {
         const QString column = field->Field_Name();
         return Connection().GetRecordCount(table, QStringLiteral("*"),
-                                           TQDO_SQLClause{QDO_SQLName(column) + QStringLiteral(" IS NOT NULL")});
+                                           QDO_SQLText(QDO_SQLName(column) + QStringLiteral(" IS NOT NULL")));
     }
     return Connection().GetRecordCount(
         table, QStringLiteral("*"),
@@ -217,7 +218,7 @@ TQDO_SQLClause TQClass_Database::MEASUREMENTS_GetIDConditionMESREG(const QString
     }
     const TQDO_SQLClause dataType = QDO_ClauseWithValue({}, QStringLiteral("(DAT_TYPE = %1)"), DataTypeDescriptor);
     if (ids.IsEmpty()) return dataType;
-    ids.Text = QLatin1Char('(') + ids.Text + QLatin1Char(')');
+    QDO_SQLTextOf(ids) = QLatin1Char('(') + ids.Text() + QLatin1Char(')');
     return QDO_ClauseAnd(dataType, ids);
 }
 
@@ -358,6 +359,8 @@ void TQClass_Database::MEASUREMENTS_DataTypeCheckMESREGExtension(const TQClass_M
         if (!extension || !builtIn)
             throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDBSYSTEMSTRUCTURE MESREGEXT"));
         const QString table = connection.QDO_GetPrefixTabName(QStringLiteral("MES_MESREG"));
+        // the index below runs as a plain statement: the check of the DDL before the first change
+        connection.QDO_CheckDDLAllowed();
         if (FMESREGField_PARSMPID < 0)
             connection.AlterTableAddField(table, *extension->GetFieldDefs(), QStringLiteral("PARSMPID"));
         if (FMESREGField_QUARVOGUID < 0) {
@@ -829,15 +832,16 @@ void MoveSingleTableRecords(TQDOBASDatabase& AConnection, const TQClass_Measurem
     };
     const auto move = [&] {
         const TQDO_SQLClause update = QDO_ClauseWithValue(
-            QDO_ClauseWithValue({QStringLiteral("UPDATE ") +
-                                 QDO_SQLTableName(AConnection.QDO_GetSchemaPrefixTabName(QStringLiteral("MES_MESREG"))) +
-                                 QStringLiteral(" SET DAT_TYPE = ")},
-                                QStringLiteral("%1 WHERE DAT_TYPE = "), ANew.Descriptor()),
+            QDO_ClauseWithValue(
+                QDO_SQLText(QStringLiteral("UPDATE ") +
+                            QDO_SQLTableName(AConnection.QDO_GetSchemaPrefixTabName(QStringLiteral("MES_MESREG"))) +
+                            QStringLiteral(" SET DAT_TYPE = ")),
+                QStringLiteral("%1 WHERE DAT_TYPE = "), ANew.Descriptor()),
             QStringLiteral("%1"), AOld.Descriptor());
         AConnection.QDO_ExecuteBound(update);
-        AConnection.QDO_ExecuteBound(TQDO_SQLClause{QStringLiteral("INSERT INTO ") + tab01(ANew) + QStringLiteral(" (") +
-                                              columnList + QStringLiteral(") SELECT ") + columnList +
-                                              QStringLiteral(" FROM ") + tab01(AOld)});
+        AConnection.QDO_ExecuteBound(QDO_SQLText(QStringLiteral("INSERT INTO ") + tab01(ANew) + QStringLiteral(" (") +
+                                                 columnList + QStringLiteral(") SELECT ") + columnList +
+                                                 QStringLiteral(" FROM ") + tab01(AOld)));
     };
     if (AConnection.QDO_InTransaction()) {
         move();

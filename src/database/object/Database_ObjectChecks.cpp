@@ -2,6 +2,7 @@
 // entry numbers taken by other objects, and the GUIDs two databases share. Every value of the conditions is bound.
 #include "database/object/TQClass_Database.h"
 
+#include "database/QDO_SQLText.h"
 #include "database/object/TQClass_DatabaseProject.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDescription.h"
@@ -34,9 +35,9 @@ TQDO_SQLClause ArchiveCondition(const QString& ARegister, const QString& INVID, 
 bool AnyRow(TQDOBASDatabase& AConnection, const QString& ARegister, const QString& AJoin,
             const TQDO_SQLClause& ACondition) {
     TStringList found;
-    AConnection.ReadFieldValues({QStringLiteral("SELECT ") + ARegister + QStringLiteral(".INVID FROM ") + AJoin +
-                                     QStringLiteral(" WHERE ") + ACondition.Text,
-                                 ACondition.Values},
+    AConnection.ReadFieldValues(QDO_SQLText(QStringLiteral("SELECT ") + ARegister + QStringLiteral(".INVID FROM ") +
+                                                AJoin + QStringLiteral(" WHERE ") + ACondition.Text(),
+                                            ACondition.Values()),
                                 found);
     return found.Count() > 0;
 }
@@ -47,8 +48,9 @@ bool TQClass_Database::OBJECT_HasDuplicateCoordinates(const QString& INVID, doub
                                                       QString& ALongName) {
     TQDOBASDatabase& connection = Connection();
     const QString table = connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
-    TQDO_SQLClause statement = QDO_ClauseWithValue({QStringLiteral("SELECT INVID FROM ") + table + QStringLiteral(" WHERE ")},
-                                                   QStringLiteral("INVID <> %1"), INVID);
+    TQDO_SQLClause statement =
+        QDO_ClauseWithValue(QDO_SQLText(QStringLiteral("SELECT INVID FROM ") + table + QStringLiteral(" WHERE ")),
+                            QStringLiteral("INVID <> %1"), INVID);
     statement = QDO_ClauseWithValue(statement, QStringLiteral(" AND XCOORD = %1"), XCoord);
     statement = QDO_ClauseWithValue(statement, QStringLiteral(" AND YCOORD = %1"), YCoord);
     TStringList found;
@@ -57,7 +59,7 @@ bool TQClass_Database::OBJECT_HasDuplicateCoordinates(const QString& INVID, doub
     if (found.Count() == 0) return false;
     TStringList names;
     connection.ReadFieldValues(
-        QDO_ClauseWithValue({QStringLiteral("SELECT LONGNAME FROM ") + table + QStringLiteral(" WHERE ")},
+        QDO_ClauseWithValue(QDO_SQLText(QStringLiteral("SELECT LONGNAME FROM ") + table + QStringLiteral(" WHERE ")),
                             QStringLiteral("INVID = %1"), found[0]),
         names);
     ALongName = names.Count() > 0 ? names[0] : QString();
@@ -78,10 +80,10 @@ int TQClass_Database::OBJECT_GetNextARNUM(const QString& AObjectDescriptor, cons
     const QString join = GeneralDataJoin(AObjectDescriptor, registerTable);
     const TQDO_SQLClause condition = ArchiveCondition(registerTable, INVID, TK25, ARFACHExt);
     TStringList maximum;
-    Connection().ReadFieldValues({QStringLiteral("SELECT MAX(ARNUM) FROM ") + join + QStringLiteral(" WHERE ") +
-                                      condition.Text,
-                                  condition.Values},
-                                 maximum);
+    Connection().ReadFieldValues(
+        QDO_SQLText(QStringLiteral("SELECT MAX(ARNUM) FROM ") + join + QStringLiteral(" WHERE ") + condition.Text(),
+                    condition.Values()),
+        maximum);
     if (maximum.Count() == 0 || maximum[0].trimmed().isEmpty()) return 1;
     return int(StrToFloat(maximum[0])) + 1;
 }

@@ -100,6 +100,16 @@ void TQClass_Database::OBJECTTYPE_CheckObjectTypeTables(const QString& AObjectTy
     for (const TStructureCommands& entry : commands) {
         TQClass_TableStructure* structure = entry.Structure;
         structure->StructurePhysicalChecked = true;
+        // tables made inside a transaction go with its rollback: the structure is checked again after it
+        connection.QDO_OnRollback(QStringLiteral("TYPETABLES:") + APrefix + structure->GetStructureDescriptor(),
+                                  [this, descriptor = structure->GetStructureDescriptor()] {
+                                      TABLE_ForgetTableNames();
+                                      if (TQClass_TableStructure* checked =
+                                              FObjectTypeDefinitions
+                                                  ? FObjectTypeDefinitions->FindDefinitionsCoreStructure(descriptor)
+                                                  : nullptr)
+                                          checked->StructurePhysicalChecked = false;
+                                  });
         if (structure->ClassTableFieldDefs)
             structure->ClassTableFieldDefs->GetPhysDataTypesFromDFTabDef(entry.Main->TabDef);
         else

@@ -5,6 +5,7 @@
 
 #include "base/EQuarvoError.h"
 #include "core/QuarvoRegistry.h"
+#include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "platform/Format.h"
@@ -36,6 +37,31 @@ struct TRegisterColumns {
 
 // ---------------------------------------------------------------------------------------------------------------
 // Object registry
+
+void TQClass_Database::INIT_FollowRollbacks() {
+    // The steps look the caches up when they run: the definitions may have been made anew meanwhile.
+    FObjectRegistry->OnChange = [this](const QString& AProjectGUID) {
+        if (!FQDODatabase) return;
+        FQDODatabase->QDO_OnRollback(QStringLiteral("LOCREG:") + AProjectGUID, [this, AProjectGUID] {
+            if (FObjectRegistry) FObjectRegistry->DeleteProject(AProjectGUID);
+        });
+    };
+    const auto follow = [this](TQClass_ObjectDetails* ADetails, std::unique_ptr<TQClass_ObjectDetails> TQClass_Database::*AMember,
+                               const QString& ATable) {
+        ADetails->OnChange = [this, AMember, ATable] {
+            if (!FQDODatabase) return;
+            FQDODatabase->QDO_OnRollback(QStringLiteral("DETAILS:") + ATable, [this, AMember, ATable] {
+                TQClass_ObjectDetails* details = (this->*AMember).get();
+                if (!details) return;
+                const bool initialized = details->Initialized();
+                details->Reset();
+                if (initialized) PrepareObjectDetails(*details, ATable);
+            });
+        };
+    };
+    follow(FObjectDetailsMeasurements.get(), &TQClass_Database::FObjectDetailsMeasurements, MeasurementRegister);
+    follow(FObjectDetailsDocuments.get(), &TQClass_Database::FObjectDetailsDocuments, DocumentLinks);
+}
 
 TObjectLOCRegistryItem* TQClass_Database::OBJECT_LOCRegistryItemNeeded(const QString& AProjectID, int AObjectID) {
     const QString guid = GetProjectGUID(AProjectID);
@@ -129,9 +155,9 @@ void TQClass_Database::OBJECT_ReadREGTable(const QString& REGTableName, TQClass_
     const TQDO_SQLClause condition =
         SelectINVID.isEmpty() ? TQDOBASDatabase::SQL_GetObjectIDCondition(AProjectID, AObjectID)
                               : QDO_ClauseWithValue({}, INVIDField + QStringLiteral(" = %1"), SelectINVID);
-    TQDO_SQLClause statement{QString(), condition.Values};
+    TQDO_SQLClause statement = QDO_SQLText(QString(), condition.Values());
     connection.QDO_CreateSimpleSelect(QDO_SQLName(connection.QDO_GetPrefixTabName(REGTableName)), true,
-                                      QStringLiteral("*"), condition.Text, QString(), statement.Text);
+                                      QStringLiteral("*"), condition.Text(), QString(), QDO_SQLTextOf(statement));
     connection.ReadTableContent(statement, DestinationTable, ReadTableContentOptions);
 }
 
@@ -143,18 +169,19 @@ bool TQClass_Database::INFO_DetailsInObjectManager() const {
 }
 
 void TQClass_Database::INFO_PrepareObjectDetails() {
-    const auto prepare = [this](TQClass_ObjectDetails& ADetails, const QString& ATable) {
-        if (ADetails.Initialized()) return;
-        try {
-            TStringList invids;
-            Connection().ReadFieldValues(Connection().QDO_GetPrefixTabName(ATable), INVIDField, {}, invids);
-            ADetails.Initialize(invids);
-        } catch (const std::exception&) {
-            // A database without the table (or one that cannot be read now) is asked again next time.
-        }
-    };
-    prepare(*FObjectDetailsMeasurements, MeasurementRegister);
-    prepare(*FObjectDetailsDocuments, DocumentLinks);
+    PrepareObjectDetails(*FObjectDetailsMeasurements, MeasurementRegister);
+    PrepareObjectDetails(*FObjectDetailsDocuments, DocumentLinks);
+}
+
+void TQClass_Database::PrepareObjectDetails(TQClass_ObjectDetails& ADetails, const QString& ATable) {
+    if (ADetails.Initialized()) return;
+    try {
+        TStringList invids;
+        Connection().ReadFieldValues(Connection().QDO_GetPrefixTabName(ATable), INVIDField, {}, invids);
+        ADetails.Initialize(invids);
+    } catch (const std::exception&) {
+        // A database without the table (or one that cannot be read now) is asked again next time.
+    }
 }
 
 void TQClass_Database::INFO_RefreshObjectMeasurementDetails(const QString& AProjectID, int AObjectID) {

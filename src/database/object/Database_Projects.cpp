@@ -5,10 +5,11 @@
 #include "base/EQuarvoError.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/TQClass_StringList.h"
+#include "database/QDO_SQLText.h"
 #include "database/QuarvoMemTable.h"
+#include "platform/SysUtils.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
-#include "platform/SysUtils.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 
@@ -168,10 +169,10 @@ void TQClass_Database::PROJECT_GetMERAX_WFM_Info(TQClass_ProjectParams& ProjectP
         // The connection string is a secret: it goes to the driver only and reaches no message.
         workflow.QDO_OpenConnection(settings->MERAX_WFM_FireDACConnection, QString(), true);
         TQuarvoMemTable result;
-        result.ReadFullTable({QStringLiteral("exec ") + QDO_SQLName(settings->MERAX_WFM_Procedure) +
-                                  QStringLiteral(" :W0"),
-                              {alias}},
-                             workflow);
+        result.ReadFullTable(
+            QDO_SQLText(QStringLiteral("exec ") + QDO_SQLName(settings->MERAX_WFM_Procedure) + QStringLiteral(" :W0"),
+                        {alias}),
+            workflow);
         if (result.RecordCount() == 0) throw EQuarvoError::CreateResFmt(4138, {alias});
         const QSqlRecord& row = result.Record(0);
         for (int field = 1; field < row.count(); ++field)

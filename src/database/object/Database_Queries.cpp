@@ -9,6 +9,7 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
+#include "database/QDO_SQLText.h"
 #include "database/QDO_SQLiteRows.h"
 #include "database/QuarvoMemTable.h"
 #include "database/TQDOBASDatabase.h"
@@ -16,6 +17,7 @@
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_QQWhere.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "platform/Variants.h"
@@ -24,10 +26,9 @@
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
 #include "queries/TQClass_QQSingleQuery.h"
+#include "queries/TQClass_QQSystemQuery.h"
 #include "queries/TQClass_QQTables.h"
 #include "queries/TQClass_QQTemplateDef.h"
-#include "definitions/TQClass_QQWhere.h"
-#include "queries/TQClass_QQSystemQuery.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableStructure.h"
@@ -96,14 +97,13 @@ void TQClass_Database::QUERY_LoadInfo(const QString& APRJ_ID, const TQDO_SQLClau
     TQDOBASDatabase& connection = Connection();
     if (connection.QuarvoDBType() != TQDO_DataBaseType::FDC_DataBase) return;
     TQDO_SQLClause condition = TQDOBASDatabase::SQL_GetProjectIDCondition(APRJ_ID);
-    if (!AExtClausel.IsEmpty())
-        condition = QDO_ClauseAnd(condition, {QLatin1Char('(') + AExtClausel.Text + QLatin1Char(')'), AExtClausel.Values});
+    if (!AExtClausel.IsEmpty()) condition = QDO_ClauseAnd(condition, QDO_ClauseInParentheses(AExtClausel));
     QString sql;
     connection.QDO_CreateSimpleSelect(connection.QDO_GetPrefixTabName(PrjDefsTable), false,
                                       QStringLiteral("OBJ_ID,OBJ_DESC,OBJ_NAME,OBJ_OPT,OBJ_OWNER,OBJ_DATA"),
-                                      condition.Text, QStringLiteral("OBJ_NAME"), sql);
+                                      condition.Text(), QStringLiteral("OBJ_NAME"), sql);
     TQuarvoMemTable rows;
-    rows.ReadFullTable({sql, condition.Values}, connection);
+    rows.ReadFullTable(QDO_SQLText(sql, condition.Values()), connection);
     const int data = rows.FieldIndex(ObjDataField);
     for (int r = 0; r < rows.RecordCount(); ++r) {
         rows.SetRecNo(r);
@@ -184,13 +184,13 @@ void TQClass_Database::QUERY_HandleData(TExeCmdAction ACmdAction, const QString&
             for (int i = 2; i <= last; ++i)
                 lines << QDO_SQLName(fields.GetFieldName(i)) + QStringLiteral(" = ") + ParamMarker(i) +
                              (i < last ? QStringLiteral(",") : QString());
-            lines << QStringLiteral(" WHERE ") + condition.Text;
-            command.ClauseValues = condition.Values;
+            lines << QStringLiteral(" WHERE ") + condition.Text();
+            command.ClauseValues = condition.Values();
             break;
         case tecmd_delete:
             lines << QStringLiteral("DELETE FROM ") + table + QLatin1Char(' ') + QStringLiteral(" WHERE ") +
-                         condition.Text;
-            command.ClauseValues = condition.Values;
+                         condition.Text();
+            command.ClauseValues = condition.Values();
             break;
         default:
             throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDBPRJDEFACTION"));
@@ -531,11 +531,11 @@ QStringList ProjectIDsOf(const TQClass_ProjectParams* AProjectParams) {
 void AddProjectIDsCondition(TQDO_SQLClause& AStatement, QString& AGlue, const QString& AColumn,
                             const QStringList& AIDs) {
     if (AIDs.isEmpty()) return;
-    AStatement.Text += AGlue + QLatin1Char('(');
+    QDO_SQLTextOf(AStatement) += AGlue + QLatin1Char('(');
     for (int i = 0; i < AIDs.size(); ++i)
         AStatement = QDO_ClauseWithValue(
             AStatement, (i ? QStringLiteral(" OR ") : QString()) + AColumn + QStringLiteral(" = %1"), AIDs[i]);
-    AStatement.Text += QLatin1Char(')');
+    QDO_SQLTextOf(AStatement) += QLatin1Char(')');
     AGlue = QStringLiteral(" AND ");
 }
 
@@ -545,14 +545,14 @@ void ReadObjectRegisterResult(TQDOBASDatabase& AConnection, TQClass_QQQuery& AQu
     // With one project id every row has it: the column is neither read nor sorted by.
     const QStringList ids = ProjectIDsOf(AProjectParams);
     const bool oneProject = ids.size() == 1;
-    TQDO_SQLClause statement{(oneProject ? QStringLiteral("SELECT LOCID, LONGNAME FROM ")
-                                         : QStringLiteral("SELECT LOCID, LONGNAME, PRJ_ID FROM ")) +
-                             AConnection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))};
+    TQDO_SQLClause statement = QDO_SQLText((oneProject ? QStringLiteral("SELECT LOCID, LONGNAME FROM ")
+                                                       : QStringLiteral("SELECT LOCID, LONGNAME, PRJ_ID FROM ")) +
+                                           AConnection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")));
     QString glue = QStringLiteral(" WHERE ");
     AddProjectIDsCondition(statement, glue, QStringLiteral("PRJ_ID"), ids);
     if (AQuery.QueryType() == TQQ_QueryType::qqqqt_LocTypes)
         statement = QDO_ClauseWithValue(statement, glue + QStringLiteral("LOCTYPE = %1"), AQuery.ObjectDescriptor);
-    statement.Text +=
+    QDO_SQLTextOf(statement) +=
         oneProject ? QStringLiteral(" ORDER BY LONGNAME, LOCID") : QStringLiteral(" ORDER BY LONGNAME, PRJ_ID, LOCID");
     // The objects of the previous run are refilled in place rather than freed and made again; those left over go,
     // also when the run fails.
@@ -594,13 +594,14 @@ void ReadMesPointRegisterResult(TQDOBASDatabase& AConnection, TMesPointRegType A
     const bool onObjects = ARegType == TMesPointRegType::mprt_LocReg;
     TQDO_SQLClause statement;
     if (onObjects) {
-        statement.Text = QStringLiteral("SELECT R.INVID, R.LONGNAME FROM ") + objects + QStringLiteral(" R");
+        QDO_SQLTextOf(statement) = QStringLiteral("SELECT R.INVID, R.LONGNAME FROM ") + objects + QStringLiteral(" R");
     } else {
         const QString points = AConnection.QDO_GetSchemaPrefixTabName(
             ARegType == TMesPointRegType::mprt_FilReg ? QStringLiteral("LOC_FILREG") : QStringLiteral("LOC_PRBREG"));
-        statement.Text = QStringLiteral("SELECT X.INVID, R.SHORTNAME, X.INVNAME, X.INVZBEG, X.INVZEND FROM ") +
-                         objects + QStringLiteral(" R INNER JOIN ") + points +
-                         QStringLiteral(" X ON (R.LOCID = X.LOCID) AND (R.PRJ_ID = X.PRJ_ID)");
+        QDO_SQLTextOf(statement) =
+            QStringLiteral("SELECT X.INVID, R.SHORTNAME, X.INVNAME, X.INVZBEG, X.INVZEND FROM ") + objects +
+            QStringLiteral(" R INNER JOIN ") + points +
+            QStringLiteral(" X ON (R.LOCID = X.LOCID) AND (R.PRJ_ID = X.PRJ_ID)");
     }
     const QString key = onObjects ? QStringLiteral("R.INVID") : QStringLiteral("X.INVID");
     QString glue = QStringLiteral(" WHERE ");
@@ -609,8 +610,8 @@ void ReadMesPointRegisterResult(TQDOBASDatabase& AConnection, TMesPointRegType A
         statement = QDO_ClauseWithValue(statement, glue + key + QStringLiteral(" LIKE %1"),
                                         QString(10, QLatin1Char('_')) + AQuery.ObjectDescriptor +
                                             QString(3, QLatin1Char('_')));
-    statement.Text += onObjects ? QStringLiteral(" ORDER BY R.LONGNAME, R.INVID")
-                                : QStringLiteral(" ORDER BY R.SHORTNAME, X.INVID");
+    QDO_SQLTextOf(statement) +=
+        onObjects ? QStringLiteral(" ORDER BY R.LONGNAME, R.INVID") : QStringLiteral(" ORDER BY R.SHORTNAME, X.INVID");
     TQClass_QQResult& result = *AQuery.QueryResult();
     result.Clear();
     if (AProjectParams) result.CheckAddProject(*AProjectParams);
@@ -699,14 +700,14 @@ void AppendTemplateWhere(TQDO_SQLClause& AStatement, QString& AGlue, const TQCla
     const QString inner = swapped ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
     const QString outer = swapped ? QStringLiteral(" AND ") : QStringLiteral(" OR ");
     TQDO_SQLClause clause = AStatement;
-    const qsizetype whereStart = clause.Text.size() + AGlue.size();
-    clause.Text += AGlue;
+    const qsizetype whereStart = clause.Text().size() + AGlue.size();
+    QDO_SQLTextOf(clause) += AGlue;
     int groups = 0;
     const TQClass_QQWhere& where = *ASingle.Where();
     for (int g = 0; g < where.Count(); ++g) {
         const TQClass_QQOr* group = where.Or(g);
         if (!group) continue;
-        const qsizetype groupStart = clause.Text.size() + (groups ? outer.size() : 0);
+        const qsizetype groupStart = clause.Text().size() + (groups ? outer.size() : 0);
         int terms = 0;
         for (int a = 0; a < group->Ands()->Count(); ++a) {
             const TQClass_QQAnd* condition = group->Ands()->And(a);
@@ -723,15 +724,15 @@ void AppendTemplateWhere(TQDO_SQLClause& AStatement, QString& AGlue, const TQCla
             ++terms;
         }
         if (terms > 1) {
-            clause.Text.insert(groupStart, QLatin1Char('('));
-            clause.Text += QLatin1Char(')');
+            QDO_SQLTextOf(clause).insert(groupStart, QLatin1Char('('));
+            QDO_SQLTextOf(clause) += QLatin1Char(')');
         }
         if (terms) ++groups;
     }
     if (groups == 0) return;
     if (groups > 1) {
-        clause.Text.insert(whereStart, QLatin1Char('('));
-        clause.Text += QLatin1Char(')');
+        QDO_SQLTextOf(clause).insert(whereStart, QLatin1Char('('));
+        QDO_SQLTextOf(clause) += QLatin1Char(')');
     }
     AStatement = clause;
     AGlue = QStringLiteral(" AND ");
@@ -764,15 +765,15 @@ void ReadBoundTemplateResult(TQDOBASDatabase& AConnection, TQClass_QQQuery& AQue
                                                                                            : QString());
         }
         orderBy << columns[0] << columns[1];
-        TQDO_SQLClause statement{(templateDef.QOMDistinct() ? QStringLiteral("SELECT DISTINCT ")
-                                                            : QStringLiteral("SELECT ")) +
-                                 columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                                 QDO_SQLTableName(AConnection.QDO_GetSchemaTabName(table)) + QStringLiteral(" R")};
+        TQDO_SQLClause statement =
+            QDO_SQLText((templateDef.QOMDistinct() ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ")) +
+                        columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                        QDO_SQLTableName(AConnection.QDO_GetSchemaTabName(table)) + QStringLiteral(" R"));
         QString glue = QStringLiteral(" WHERE ");
         AppendTemplateWhere(statement, glue, single, table);
         if (!AQuery.AllowForeignObjects())
             AddProjectIDsCondition(statement, glue, prjColumn, ProjectIDsOf(AProjectParams));
-        statement.Text += QStringLiteral(" ORDER BY ") + orderBy.join(QStringLiteral(", "));
+        QDO_SQLTextOf(statement) += QStringLiteral(" ORDER BY ") + orderBy.join(QStringLiteral(", "));
         single.Inserted = 0;
         single.RecCnt = 0;
         QSqlQuery rows = AConnection.QDO_OpenForwardQuery(statement);

@@ -120,6 +120,7 @@ void TQClass_Database::INIT_CreateDefinitions() {
     FIsInitializedSysInfo = false;
     FDatDictObjectTypes = std::make_unique<TStringList>();
     FDocumentAliasNames = std::make_unique<TADCAliasNames>();
+    INIT_FollowRollbacks();
 }
 
 void TQClass_Database::INIT_FreeDefinitions() {
@@ -156,9 +157,7 @@ void TQClass_Database::SQL_GetValueList(const QString& APrjID, const QString& Po
     const QString field = dot < 0 ? QString() : TabField.mid(dot + 1);
     TQDO_SQLClause condition;
     if (!APrjID.isEmpty()) condition = TQDOBASDatabase::SQL_GetProjectIDCondition(APrjID);
-    if (!Clausel.IsEmpty())
-        condition = QDO_ClauseAnd(condition,
-                                  {QLatin1Char('(') + Clausel.Text + QLatin1Char(')'), Clausel.Values});
+    if (!Clausel.IsEmpty()) condition = QDO_ClauseAnd(condition, QDO_ClauseInParentheses(Clausel));
     connection.ReadFieldValues(table, field, condition, Distinct, ValueList);
 }
 

@@ -1271,6 +1271,13 @@ public:
     bool DuplicateName = false;
 
 private:
+    // Ties the caches of rows (the object registry, the details caches) to the transactions of the connection: a
+    // rollback drops the registry's projects that the unit changed (read again when needed) and reads a details
+    // cache that it changed anew.
+    void INIT_FollowRollbacks();
+    // Fills the details cache from the inventory ids of its table unless it is initialised; a table that cannot be
+    // read leaves it uninitialised.
+    void PrepareObjectDetails(TQClass_ObjectDetails& ADetails, const QString& ATable);
     // Reads the codes of the item's table into the dictionary (not sorted) and records the outcome on the item; with
     // APrepareCodes the codes are prepared for use after a successful read (a caller that sorts them prepares them
     // itself).

@@ -79,10 +79,19 @@ int TQClass_DatabaseProject::OBJECT_GetFreeID(QString& APrjID) {
         }
     }
     const QString previous = APrjID;
+    const QString ownID = ProjectParams()->PrjID();
     APrjID = database->PRJMAN_GeneratePrjID();
     ProjectParams()->PrjIDs()->AddString(APrjID);
     if (TQClass_ProjectParams* listed = database->ProjectList()->FindProjectParams(previous))
         if (listed != ProjectParams()) listed->PrjIDs()->AddString(APrjID);
+    // the id joins the lists with the unit that takes it: a rollback (a retry of the free-id writer too) takes it
+    // out again
+    connection.QDO_OnRollback(QStringLiteral("PRJIDS:") + APrjID, [database, ownID, previous, id = APrjID] {
+        if (TQClass_DatabaseProject* project = database->DatabaseProjectsCache()->FindProject(ownID))
+            project->ProjectParams()->PrjIDs()->DeleteString(id, false);
+        if (TQClass_ProjectParams* listed = database->ProjectList()->FindProjectParams(previous))
+            listed->PrjIDs()->DeleteString(id, false);
+    });
     return 1;
 }
 

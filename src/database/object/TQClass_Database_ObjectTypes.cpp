@@ -6,6 +6,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "database/QDO_SQLClause.h"
+#include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
@@ -420,22 +421,23 @@ void TQClass_Database::OBJECTTYPE_UpdateLOCTYPES(const QString& AObjectTypeDesc,
     TQDOBASDatabase& connection = Connection();
     const QString table =
         connection.QDO_GetSchemaTabName(connection.QDO_GetPrefixTabName(QStringLiteral("SYS_LOCTYPES")));
-    TQDO_SQLClause statement{QStringLiteral("UPDATE ") + table + QStringLiteral(" SET GEN_OPT = :W0"),
-                             {qint64(AOptions)}};
+    TQDO_SQLClause statement =
+        QDO_SQLText(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET GEN_OPT = :W0"), {qint64(AOptions)});
     if (!AVersionStr.isEmpty()) {
-        statement.Text += QStringLiteral(", GEN_VERS = :W1, GEN_NAME = :W2");
-        statement.Values << AVersionStr << AName;
+        QDO_SQLTextOf(statement) += QStringLiteral(", GEN_VERS = :W1, GEN_NAME = :W2");
+        QDO_SQLValuesOf(statement) << AVersionStr << AName;
     }
-    statement.Text += QStringLiteral(" WHERE GEN_DESC = ") + QDO_ClauseMarker(int(statement.Values.size()));
-    statement.Values << AObjectTypeDesc;
+    QDO_SQLTextOf(statement) += QStringLiteral(" WHERE GEN_DESC = ") + QDO_ClauseMarker(int(statement.Values().size()));
+    QDO_SQLValuesOf(statement) << AObjectTypeDesc;
     connection.QDO_ExecuteBound(statement);
 }
 
 void TQClass_Database::OBJECTTYPE_UpdateLOCREG(const QString& AINVID, quint32 AOptions) {
     TQDOBASDatabase& connection = Connection();
     const QString table = connection.QDO_GetSchemaTabName(connection.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG")));
-    connection.QDO_ExecuteBound({QStringLiteral("UPDATE ") + table + QStringLiteral(" SET OPT_PARAM = :W0 WHERE INVID = :W1"),
-                                 {qint64(AOptions), AINVID}});
+    connection.QDO_ExecuteBound(
+        QDO_SQLText(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET OPT_PARAM = :W0 WHERE INVID = :W1"),
+                    {qint64(AOptions), AINVID}));
 }
 
 void TQClass_Database::OBJECTTYPE_GetObjectTypes(TStringList& AList, const QString& APrjID) {

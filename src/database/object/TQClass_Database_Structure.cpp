@@ -8,6 +8,7 @@
 #include "base/QuarvoIdentifiers.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/TQDOLogger.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -54,21 +55,23 @@ bool ContainsText(const TStringList& AList, const QString& AName) {
 
 // Runs AWork in a transaction of its own, or inside the caller's when one is open. A failure of an own transaction
 // is written to the command log with AWhat, rolled back and not raised; inside the caller's transaction it passes
-// on, so that the caller rolls back what it began. Returns whether AWork succeeded.
+// on, so that the caller rolls back what it began. Returns whether AWork succeeded. Where DDL ends a transaction
+// (MariaDB) there is no own transaction: a failure is logged and not raised all the same.
 bool RunInOwnTransaction(TQDOBASDatabase& AConnection, const QString& AWhat, const std::function<void()>& AWork) {
     if (AConnection.QDO_InTransaction()) {
         AWork();
         return true;
     }
-    AConnection.QDO_BeginTransaction();
+    const bool own = !AConnection.QDO_DDLEndsTransaction();
+    if (own) AConnection.QDO_BeginTransaction();
     try {
         AWork();
-        AConnection.QDO_CommitTransaction();
+        if (own) AConnection.QDO_CommitTransaction();
         return true;
     } catch (const std::exception& E) {
         AConnection.Logger().QDO_AddLogCmd(AWhat, QString());
         AConnection.Logger().QDO_AddLogExc(E);
-        AConnection.QDO_RollbackTransaction();
+        if (own) AConnection.QDO_RollbackTransaction();
         return false;
     }
 }
@@ -380,15 +383,15 @@ bool TQClass_Database::STRUCTURE_FillMissingGUIDs(const QString& APhysicalName, 
     const QString guidName = QDO_SQLName(guid->Field_Name());
     QVariantList emptyIds;
     {
-        QSqlQuery rows = connection.QDO_OpenForwardQuery(
-            {QStringLiteral("SELECT ") + idName + QStringLiteral(", ") + guidName + QStringLiteral(" FROM ") + table});
+        QSqlQuery rows = connection.QDO_OpenForwardQuery(QDO_SQLText(
+            QStringLiteral("SELECT ") + idName + QStringLiteral(", ") + guidName + QStringLiteral(" FROM ") + table));
         while (rows.next())
             if (rows.value(1).toString().trimmed().isEmpty()) emptyIds << rows.value(0);
     }
     for (const QVariant& rowId : emptyIds)
-        connection.QDO_ExecuteBound({QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + guidName +
-                                         QStringLiteral(" = :W0 WHERE ") + idName + QStringLiteral(" = :W1"),
-                                     {NewGUIDText(), rowId}});
+        connection.QDO_ExecuteBound(QDO_SQLText(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + guidName +
+                                                    QStringLiteral(" = :W0 WHERE ") + idName + QStringLiteral(" = :W1"),
+                                                {NewGUIDText(), rowId}));
     return !emptyIds.isEmpty();
 }
 
@@ -425,7 +428,7 @@ void TQClass_Database::STRUCTURE_FillObjectProjectGUIDs() {
                   projects + QStringLiteral(" P WHERE P.PRJ_ID = ") + objects + QStringLiteral(".PRJ_ID)");
             break;
         }
-        connection.QDO_ExecuteBound({sql});
+        connection.QDO_ExecuteBound(QDO_SQLText(sql));
     });
 }
 
@@ -711,9 +714,9 @@ void UpdateLOCTYPESOptionsAndName(TQDOBASDatabase& AConnection, const QString& A
                                   const QString& AName) {
     const QString table =
         AConnection.QDO_GetSchemaTabName(AConnection.QDO_GetPrefixTabName(QStringLiteral("SYS_LOCTYPES")));
-    AConnection.QDO_ExecuteBound({QStringLiteral("UPDATE ") + table +
-                                      QStringLiteral(" SET GEN_OPT = :W0, GEN_NAME = :W1 WHERE GEN_DESC = :W2"),
-                                  {qint64(AOptions), AName, AObjectTypeDesc}});
+    AConnection.QDO_ExecuteBound(QDO_SQLText(
+        QStringLiteral("UPDATE ") + table + QStringLiteral(" SET GEN_OPT = :W0, GEN_NAME = :W1 WHERE GEN_DESC = :W2"),
+        {qint64(AOptions), AName, AObjectTypeDesc}));
 }
 
 } // namespace

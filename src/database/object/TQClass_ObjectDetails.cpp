@@ -65,6 +65,7 @@ void TQClass_ObjectDetails::AddINVID(const QString& AINVID) {
     if (!object) object = std::make_unique<TObjectDetailsObject>(objectID);
     if (IsObjectCounter(AINVID)) object->FIsObject = true;
     object->FObjectMesPoints.insert(AINVID.mid(10, 6));
+    if (OnChange) OnChange();
 }
 
 void TQClass_ObjectDetails::CheckAddINVID(const QString& AINVID) {
@@ -81,6 +82,7 @@ void TQClass_ObjectDetails::DeleteINVID(const QString& AINVID) {
     const auto object = objects.find(ObjectRegistryKey(projectID, objectID));
     if (object == objects.end() || !object->second->FObjectMesPoints.remove(AINVID.mid(10, 6))) return;
     if (IsObjectCounter(AINVID)) object->second->FIsObject = false;
+    if (OnChange) OnChange();
     if (!object->second->FObjectMesPoints.isEmpty()) return;
     objects.erase(object);
     if (objects.empty()) FSearcher.erase(project);
@@ -90,8 +92,19 @@ void TQClass_ObjectDetails::DeleteObject(const QString& AProjectID, int AObjectI
     const auto project = FSearcher.find(GetProjectGUID(AProjectID));
     if (project == FSearcher.end()) return;
     auto& objects = project->second->FProjectObjects;
-    objects.erase(ObjectRegistryKey(AProjectID, AObjectID));
+    if (!objects.erase(ObjectRegistryKey(AProjectID, AObjectID))) return;
     if (objects.empty()) FSearcher.erase(project);
+    if (OnChange) OnChange();
+}
+
+void TQClass_ObjectDetails::DeleteProject(const QString& AProjectGUID) {
+    if (FSearcher.erase(AProjectGUID) && OnChange) OnChange();
+}
+
+void TQClass_ObjectDetails::Reset() {
+    FSearcher.clear();
+    FPrjList.clear();
+    FInitialized = false;
 }
 
 bool TQClass_ObjectDetails::HasINVID(const QString& AINVID) const {

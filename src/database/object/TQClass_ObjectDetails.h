@@ -17,6 +17,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 namespace quarvo {
 
 // The entries of one object.
@@ -57,7 +59,9 @@ public:
     void DeleteINVID(const QString& AINVID);
     // Removes the object; a project left without objects is removed.
     void DeleteObject(const QString& AProjectID, int AObjectID);
-    void DeleteProject(const QString& AProjectGUID) { FSearcher.erase(AProjectGUID); }
+    void DeleteProject(const QString& AProjectGUID);
+    // Empty and not initialised again, the GUIDs of the project ids forgotten.
+    void Reset();
     bool HasINVID(const QString& AINVID) const;
     bool HasObject(const QString& AProjectID, int AObjectID) const;
     // The object is cached and the object itself has an entry.
@@ -69,6 +73,9 @@ public:
     bool Initialized() const { return FInitialized; }
     // The cached object; none when missing.
     TObjectDetailsObject* FindObject(const QString& AProjectID, int AObjectID) const;
+    // Told of every add and removal (the database reads the cache anew after a rollback of the unit that changed
+    // it); none: not told.
+    std::function<void()> OnChange;
 
 private:
     // The project of the GUID; none when missing.

@@ -49,6 +49,7 @@ TObjectLOCRegistryItem* TQClass_ObjectRegistry::AddObjectLOCRegistryItem(const T
     const auto [entry, added] = project->FProjectObjects.try_emplace(
         ObjectRegistryKey(ALOCRegistry.PRJ_ID, ALOCRegistry.LOCID), std::move(item));
     if (!added) throw DuplicatesNotAllowedError();
+    if (OnChange) OnChange(ALOCRegistry.ProjectGUID);
     return entry->second.get();
 }
 
@@ -59,6 +60,11 @@ void TQClass_ObjectRegistry::DeleteLOCRegistryItem(const QString& AProjectGUID, 
     auto& objects = project->second->FProjectObjects;
     objects.erase(ObjectRegistryKey(AProjectID, AObjectID));
     if (objects.empty()) Searcher.erase(project);
+    if (OnChange) OnChange(AProjectGUID);
+}
+
+void TQClass_ObjectRegistry::DeleteProject(const QString& AProjectGUID) {
+    if (Searcher.erase(AProjectGUID) && OnChange) OnChange(AProjectGUID);
 }
 
 } // namespace quarvo

@@ -18,6 +18,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -105,10 +106,13 @@ public:
     // Removes the item; a project left without items is removed. Nothing for a missing project or item.
     void DeleteLOCRegistryItem(const QString& AProjectGUID, const QString& AProjectID, int AObjectID);
     bool HasProject(const QString& AProjectGUID) const { return Searcher.contains(AProjectGUID); }
-    void DeleteProject(const QString& AProjectGUID) { Searcher.erase(AProjectGUID); }
+    void DeleteProject(const QString& AProjectGUID);
 
     // The projects by GUID; owns them.
     TOwningHash<TObjectLOCRegistryProject> Searcher;
+    // Told the project GUID of every add and removal (the database drops the project again after a rollback of the
+    // unit that changed it); none: not told.
+    std::function<void(const QString& AProjectGUID)> OnChange;
 };
 
 } // namespace quarvo

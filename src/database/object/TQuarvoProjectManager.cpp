@@ -1,5 +1,6 @@
 #include "database/object/TQuarvoProjectManager.h"
 
+#include "database/QDO_SQLText.h"
 #include "database/QuarvoMemTable.h"
 #include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_ObjectType.h"
@@ -18,8 +19,8 @@ void TQuarvoProjectManager::Initialize(TQDOBASDatabase* AQDODatabase) {
     const QString table = FDatabase->QDO_GetSchemaTabName(QStringLiteral("LOCPRMGR"));
     if (!FDatabase->QDO_TableExists(table)) return;
     TQuarvoMemTable rows;
-    rows.ReadFullTable({QStringLiteral("SELECT * From ") + table + QStringLiteral(" ORDER BY ") +
-                        QStringLiteral("PRJ_NAME")},
+    rows.ReadFullTable(QDO_SQLText(QStringLiteral("SELECT * From ") + table + QStringLiteral(" ORDER BY ") +
+                                   QStringLiteral("PRJ_NAME")),
                        *FDatabase);
     for (int row = 0; row < rows.RecordCount(); ++row) {
         auto item = std::make_unique<TQuarvoProjectItem>(row);

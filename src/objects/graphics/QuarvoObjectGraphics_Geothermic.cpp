@@ -67,7 +67,7 @@ TQDO_SQLClause SearchCondition(const TQClass_WESKGeothermic& ASettings, const QS
         if (extra.contains(QLatin1Char(';')) || extra.contains(QLatin1String("--")) ||
             extra.contains(QLatin1String("/*")))
             throw Exception(QStringLiteral("'%1' is not a valid search condition").arg(extra));
-        clause.Text += QStringLiteral(" AND (") + extra + QLatin1Char(')');
+        clause = QDO_ClauseAnd(clause, QDO_ClauseInParentheses(TQDO_SQLClause::UserSQL(extra)));
     }
     return clause;
 }

@@ -100,9 +100,11 @@ QString RecordCountText(const QString& ACaption, int ADone, int ACount) {
     return ACaption + QStringLiteral("...") + QStringLiteral("\r\n") + GetTextFmt(3293, {ADone, ACount});
 }
 
-// The time-range condition on SMPDATE at ADatePosition up to the parameter column AEndPosition.
-QString TimeRangeCondition(int ADatePosition, int AEndPosition) {
-    return QStringLiteral(" AND ((SMPDATE>=:P%1) AND (SMPDATE<:P%2))").arg(ADatePosition).arg(AEndPosition);
+// The condition with the time range on SMPDATE from the parameter column ADatePosition up to AEndPosition; as it is
+// for an end position below 0.
+TQDO_SQLClause WithTimeRange(const TQDO_SQLClause& ACondition, int ADatePosition, int AEndPosition) {
+    if (AEndPosition < 0) return ACondition;
+    return QDO_ClauseWithParameterRange(ACondition, QStringLiteral("SMPDATE"), ADatePosition, AEndPosition);
 }
 
 // Appends the parameter column of a time range (a copy of SMPDATE) and the one parameter record: the range's
@@ -134,8 +136,7 @@ TQDO_SQLClause DataIDCondition(const QStringList& AIDs, TMESLoadOptions AOptions
     } else {
         clause = TQClass_MeasurementDescription::SQL_GetClauselINVIDList(AIDs);
     }
-    clause.Text = QLatin1Char('(') + clause.Text + QLatin1Char(')');
-    return clause;
+    return QDO_ClauseInParentheses(clause);
 }
 
 // One data table read per batch.
@@ -378,11 +379,9 @@ bool TQClass_DBData_DataType::LoadMESREG(TQClass_Database& Database, const TQCla
 
     const bool timeRange = InTimeRange(DataTypeInfo);
     int rangeEnd = -1;
-    QString rangeCondition;
     if (timeRange) {
         rangeEnd = PrepareTimeRange(*register_, regSMPDATE, *DataTypeInfo);
         register_->ClearRecords();
-        rangeCondition = TimeRangeCondition(regSMPDATE, rangeEnd);
     }
 
     QString order = QStringLiteral("INVID,SMPDATE");
@@ -402,9 +401,9 @@ bool TQClass_DBData_DataType::LoadMESREG(TQClass_Database& Database, const TQCla
     for (int start = 0; start < IDs.Count() && !cancelled; start += IDBatchSize) {
         QStringList batch;
         for (int i = start; i < std::min(IDs.Count(), start + IDBatchSize); ++i) batch << IDs[i];
-        TQDO_SQLClause condition = Database.MEASUREMENTS_GetIDConditionMESREG(batch, DataType.Descriptor(),
-                                                                              MESLoadOptions);
-        condition.Text += rangeCondition;
+        const TQDO_SQLClause condition =
+            WithTimeRange(Database.MEASUREMENTS_GetIDConditionMESREG(batch, DataType.Descriptor(), MESLoadOptions),
+                          regSMPDATE, rangeEnd);
         register_->ClearRecords();
         if (timeRange) {
             TQClass_Record& parameters = *register_->AppendRecord();
@@ -550,7 +549,7 @@ bool TQClass_DBData_DataType::ReadDataTables(TQClass_Database& ADatabase, const 
         const TQDO_SQLClause condition = DataIDCondition(batch, AMESLoadOptions);
         TQDO_DF_ReadCommandSet2 set;
         QList<int> reads;
-        auto addRead = [&](int AWork, const QString& AOrder, const QString& AExtra) {
+        auto addRead = [&](int AWork, const QString& AOrder, int ARangeEnd) {
             TWorkTableDef& def = work[AWork];
             def.ReadTable->ClearRecords();
             if (!def.HasStructure) return;
@@ -564,9 +563,9 @@ bool TQClass_DBData_DataType::ReadDataTables(TQClass_Database& ADatabase, const 
             set.CommandSet.Add(std::move(owned));
             QString sql;
             connection.QDO_CreateSimpleSelect(QDO_SQLName(def.SQLTableName), false, QStringLiteral("*"),
-                                              condition.Text + AExtra, AOrder, sql);
+                                              WithTimeRange(condition, TAB01SMPDATE, ARangeEnd).Text(), AOrder, sql);
             command->SQLCmd = sql;
-            command->ClauseValues = condition.Values;
+            command->ClauseValues = condition.Values();
             command->RecIDField = -1;
             command->ReadColumns = def.ReadTable->TableStructure()->GetFieldDefs()->Count();
             command->FTable = def.ReadTable.get();
@@ -574,12 +573,10 @@ bool TQClass_DBData_DataType::ReadDataTables(TQClass_Database& ADatabase, const 
             reads << AWork;
         };
         if (sdm) {
-            addRead(TAB01, QString(),
-                    work[TAB01].FieldIndexToDate >= 0 ? TimeRangeCondition(TAB01SMPDATE, work[TAB01].FieldIndexToDate)
-                                                      : QString());
-            if (extensions) addRead(TAB02, QStringLiteral("SMPID"), QString());
+            addRead(TAB01, QString(), work[TAB01].FieldIndexToDate);
+            if (extensions) addRead(TAB02, QStringLiteral("SMPID"), -1);
         } else {
-            for (int w : {VAL01, TXT01, DAT01}) addRead(w, QStringLiteral("SMPID"), QString());
+            for (int w : {VAL01, TXT01, DAT01}) addRead(w, QStringLiteral("SMPID"), -1);
         }
         if (set.CommandSet.Count() > 0) connection.QDO_ReadCommandSet2(set);
         for (int w : reads) {

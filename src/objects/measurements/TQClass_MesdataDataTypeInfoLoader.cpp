@@ -131,8 +131,7 @@ void TQClass_MesdataDataTypeInfoLoader::ReadIDBatches(TMESLoadOption AOption) {
         const bool count = AOption == TMESLoadOption::mlopt_CountTimeRange;
         const int first = count ? 1 : 0;
         const int end = count ? 2 : timeEnd;
-        condition.Text += count ? QStringLiteral(" AND (SMPDATE>= :P1) AND (SMPDATE< :P2)")
-                                : QStringLiteral(" AND (SMPDATE>=:P0) AND (SMPDATE<:P%1)").arg(end);
+        condition = QDO_ClauseWithParameterRange(condition, QStringLiteral("SMPDATE"), first, end);
         result->TableStructure()->AssignClass(parameters->TableStructure());
         TQClass_Record& values = *result->AppendRecord();
         SetParameterDate(values, first, info.IntervalCountMinDate);
@@ -141,8 +140,8 @@ void TQClass_MesdataDataTypeInfoLoader::ReadIDBatches(TMESLoadOption AOption) {
         auto command = std::make_unique<TQDO_DF_ReadCommand2>();
         connection.QDO_CreateSimpleSelect(QDO_SQLName(table), false,
                                           count ? QStringLiteral("COUNT(SMPID) AS SMPIDCNT") : timeFields,
-                                          condition.Text, QString(), command->SQLCmd);
-        command->ClauseValues = condition.Values;
+                                          condition.Text(), QString(), command->SQLCmd);
+        command->ClauseValues = condition.Values();
         command->RecIDField = -1;
         command->ReadColumns = count ? 1 : timeColumns;
         command->FTable = result.get();

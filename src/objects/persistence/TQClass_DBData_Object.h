@@ -163,7 +163,7 @@ public:
     // objects told first. After the commit the registry cache, the project list and the project manager forget
     // it. A project that may not delete objects or is read-only is refused with 2624 before any write; a failure of
     // the data gets the line 2032 with id and name, and leaves every row and the project-manager row as they were.
-    // Only the rows under PrjID go: objects stored under further ids of the project stay.
+    // The rows go under PrjID and under each further id of PrjIDs, in the same transaction.
     void PROJECT_Delete(TQClass_Database& ADatabase, const TQClass_ProjectParams& ProjectParams);
 
     // Writes the object's changes into its project: with slo_CalcUpdateFlags the change state is computed first and

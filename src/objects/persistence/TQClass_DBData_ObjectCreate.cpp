@@ -138,6 +138,11 @@ int TQClass_DBData_Object::OBJECT_New(TQClass_Database& ADatabase, const QString
         ADatabase.OBJECT_PrepareLinkedObjectTypes(AObjectTypeDesc, nullptr, AProjectID,
                                                   {TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries},
                                                   nullptr, nullptr);
+        // the borehole-log tables that the first defaults and the kernel's options use inside the unit are made
+        // before it: MariaDB would commit the unit half way with their DDL
+        if ((SameText(AObjectTypeDesc, QStringLiteral("Q1BORLOG")) || SameText(AObjectTypeDesc, QStringLiteral("Q1GRGRM"))) &&
+            ADatabase.ObjectTypeDefinitions()->HasObjectType(QStringLiteral("Q1BORLOG"), false))
+            ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("Q1BORLOG"));
         progress.Action(2022);
         TQDOBASDatabase& connection = ADatabase.Connection();
         const TQClass_ProjectParams& params = *project->ProjectParams();
@@ -527,6 +532,12 @@ void TQClass_DBData_Object::PROJECT_Delete(TQClass_Database& ADatabase, const TQ
     const QString projectID = ProjectParams.PrjID();
     const QString projectName = ProjectParams.PrjName();
     const QString projectGUID = ProjectParams.PrjGUID();
+    // the project's own id and the further ids its objects are stored under
+    QStringList projectIDs{projectID};
+    for (int i = 0; i < ProjectParams.PrjIDs()->Count(); ++i)
+        if (const QString id = ProjectParams.PrjIDs()->GetString(i);
+            !id.isEmpty() && !projectIDs.contains(id, Qt::CaseInsensitive))
+            projectIDs << id;
     TCallProgress progress(2321, 3);
     try {
         if (!ADatabase.PROJECT_CanDeleteObjects(projectID) || ADatabase.PROJECT_IsReadOnly(projectID))
@@ -537,28 +548,36 @@ void TQClass_DBData_Object::PROJECT_Delete(TQClass_Database& ADatabase, const TQ
         TKernelResultNotice kernel;
         for (const char* type : {"Q1GRANLY", "Q1GRPANL"}) {
             if (!definitions.HasObjectType(QLatin1String(type), false)) continue;
-            TStringList numbers;
             if (!ADatabase.TABLE_Exists(connection.QDO_GetPrefixTabName(ObjectRegistry))) break;
-            connection.ReadFieldValues(connection.QDO_GetPrefixTabName(ObjectRegistry), QStringLiteral("LOCID"),
-                                       QDO_ClauseWithValue(TQDOBASDatabase::SQL_GetProjectIDCondition(projectID),
-                                                           QStringLiteral(" AND (LOCTYPE = %1)"), QLatin1String(type)),
-                                       numbers);
-            for (const QString& number : numbers) kernel.Load(*this, ADatabase, projectID, StrToIntDef(number, 0));
+            for (const QString& id : projectIDs) {
+                TStringList numbers;
+                connection.ReadFieldValues(connection.QDO_GetPrefixTabName(ObjectRegistry), QStringLiteral("LOCID"),
+                                           QDO_ClauseWithValue(TQDOBASDatabase::SQL_GetProjectIDCondition(id),
+                                                               QStringLiteral(" AND (LOCTYPE = %1)"),
+                                                               QLatin1String(type)),
+                                           numbers);
+                for (const QString& number : numbers) kernel.Load(*this, ADatabase, id, StrToIntDef(number, 0));
+            }
         }
-        const TQDO_SQLClause condition = TQDOBASDatabase::SQL_GetProjectIDCondition(projectID);
         connection.QDO_FreeIDWrite(connection.QDO_GetPrefixTabName(ObjectRegistry), [&] {
             progress.Action(2033);
             ADatabase.PRJMAN_HandleProjectParams(TExeCmdAction::tecmd_delete, ProjectParams);
             progress.Action(2034);
             try {
-                QUERY_RemoveObjectFromGroups(ADatabase, DatabaseLevel, projectID, -1);
-                CreateRoot<TQClass_DBData_Measurements>()->DeleteProject(ADatabase, projectID);
+                auto measurements = CreateRoot<TQClass_DBData_Measurements>();
+                for (const QString& id : projectIDs) {
+                    QUERY_RemoveObjectFromGroups(ADatabase, DatabaseLevel, id, -1);
+                    measurements->DeleteProject(ADatabase, id);
+                }
                 kernel.Notify();
                 // every table of the project that exists
                 TQDO_DF_ExecuteCommandSet tables;
                 const auto deleteFrom = [&](const QString& ALogicalName) {
                     const QString physical = connection.QDO_GetPrefixTabName(ALogicalName);
-                    if (ADatabase.TABLE_Exists(physical)) connection.DeleteTableData4ECS(physical, condition, tables);
+                    if (!ADatabase.TABLE_Exists(physical)) return;
+                    for (const QString& id : projectIDs)
+                        connection.DeleteTableData4ECS(physical, TQDOBASDatabase::SQL_GetProjectIDCondition(id),
+                                                       tables);
                 };
                 for (TQClass_TableStructure* structure : definitions.DefinitionsCoreStructures()) {
                     const QString descriptor = structure->GetStructureDescriptor();
@@ -571,12 +590,21 @@ void TQClass_DBData_Object::PROJECT_Delete(TQClass_Database& ADatabase, const TQ
                 for (const char* table : {"SYS_PRJDEFS", "LOC_FILREG", "LOC_PRBREG", "LOC_LOCREG"})
                     deleteFrom(QLatin1String(table));
                 connection.QDO_ExecuteCommandSet(tables);
-                ADatabase.DOCUMENTS_DeleteDocumentsOfObject(projectID, -1);
+                for (const QString& id : projectIDs) ADatabase.DOCUMENTS_DeleteDocumentsOfObject(id, -1);
             } catch (const std::exception& E) {
                 ReRaiseWithMessageRes(E, 2, 2032, {projectID, projectName}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
             }
         });
         ADatabase.ObjectRegistry()->DeleteProject(projectGUID);
+        // inside the caller's transaction the project comes back into the list with its rollback
+        if (const TQClass_ProjectParams* listed = ADatabase.ProjectList()->FindProjectParams(projectID);
+            listed && connection.QDO_InTransaction()) {
+            std::shared_ptr<TQClass_ProjectParams> kept = CreateRoot<TQClass_ProjectParams>();
+            kept->AssignClass(listed);
+            TQClass_Database* database = &ADatabase;
+            connection.QDO_OnRollback(QStringLiteral("PRJLIST:") + projectID,
+                                      [database, kept] { database->ProjectList()->CheckAddProjectParams(*kept); });
+        }
         ADatabase.ProjectList()->RemoveProjectParams(projectID);
         if (TQuarvoProjectManager* manager = ADatabase.ProjectManager()) manager->Initialize(&connection);
         progress.Stop();

@@ -503,18 +503,20 @@ TQClass_Table* TQClass_QuarvoEditObject::Edit_PrepareDataSequenceTable(TSVO_SndL
     else
         source = TABLES_FindDataStructure(ValuesType);
     if (!source) return nullptr;
-    if (TQClass_FieldDef* depth = source->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))) {
-        const QString header = DATASEQ_GetUniplotParamDescriptionHeader(ADataSeqDesc);
-        if (!header.isEmpty()) {
-            depth->SetField_Long(header);
-            if (TQClass_LocalizeStrings* names = depth->Field_LongLocalizeStrings()) names->SetupNew(header);
-        }
-    }
     TQClass_Table* table = Edit_FindDataSequenceTable(ASndListType, ADataSeqDesc);
     if (!table) {
         FEditEmptyDataSequence = CreateRuntime<TQClass_Table>(this);
         FEditEmptyDataSequence->TableStructure()->AssignClass(source);
         table = FEditEmptyDataSequence.get();
+    }
+    // the depth header goes into the table's own structure: the source is the object type's, shared by every
+    // object of the type
+    if (TQClass_FieldDef* depth = table->TableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))) {
+        const QString header = DATASEQ_GetUniplotParamDescriptionHeader(ADataSeqDesc);
+        if (!header.isEmpty()) {
+            depth->SetField_Long(header);
+            if (TQClass_LocalizeStrings* names = depth->Field_LongLocalizeStrings()) names->SetupNew(header);
+        }
     }
     DATASEQ_PrepareEditStructure(*table, ADataSeqDesc);
     return table;

@@ -1,6 +1,7 @@
 #include "DatabaseObjectTestSupport.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
+#include "database/QDO_SQLText.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "platform/CodePages.h"
 #include "runtime/io/QuarvoZip.h"
@@ -40,10 +41,11 @@ protected:
         CreateTable(QStringLiteral("QUARVO_LOC_BOREDS"), registry);
     }
     void AddSequence(int ARecId, int ASndId, const QVariant& AName, const QVariant& AUnit, const QByteArray& AData) {
-        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_BOREDS")) +
-                                  QStringLiteral(" (PRJ_ID, LOCID, RECID, SNDID, SNDNAME, SNDUNIT, SNDDATA) VALUES "
-                                                 "('ABC123', 1, :W0, :W1, :W2, :W3, :W4)"),
-                              {ARecId, ASndId, AName, AUnit, AData}});
+        Db->QDO_ExecuteBound(
+            QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_BOREDS")) +
+                            QStringLiteral(" (PRJ_ID, LOCID, RECID, SNDID, SNDNAME, SNDUNIT, SNDDATA) VALUES "
+                                           "('ABC123', 1, :W0, :W1, :W2, :W3, :W4)"),
+                        {ARecId, ASndId, AName, AUnit, AData}));
     }
 
     // The object register and the project manager that the duplicate check joins.

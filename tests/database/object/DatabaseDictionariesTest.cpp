@@ -1,6 +1,7 @@
 // Dictionaries read from the tables of a project database, on SQLite and on the PostgreSQL test server.
 #include "DatabaseObjectTestSupport.h"
 
+#include "database/QDO_SQLText.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
@@ -44,9 +45,10 @@ protected:
 
     void InsertCodes(std::initializer_list<std::tuple<const char*, const char*, const char*>> ARows) {
         for (const auto& [code, longText, norm] : ARows)
-            Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QVDIC")) +
-                                      QStringLiteral(" (CODE, LONGTXT, NORM) VALUES (:W0, :W1, :W2)"),
-                                  {QString::fromLatin1(code), QString::fromLatin1(longText), QString::fromLatin1(norm)}});
+            Db->QDO_ExecuteBound(
+                QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QVDIC")) +
+                                QStringLiteral(" (CODE, LONGTXT, NORM) VALUES (:W0, :W1, :W2)"),
+                            {QString::fromLatin1(code), QString::fromLatin1(longText), QString::fromLatin1(norm)}));
     }
 
     // The object type BORE whose layer field uses the dictionary QVDIC.
@@ -92,7 +94,7 @@ TEST_P(DatabaseDictionariesTest, ObjectTypeLoadsTheTableOfItsDatabaseAndAnotherD
     EXPECT_EQ(Item->Dic_DatabaseName, QStringLiteral("MYDB"));
     EXPECT_TRUE(Item->Dic_DatabaseSuccLoad);
 
-    Db->QDO_ExecuteBound({QStringLiteral("DELETE FROM ") + Table(QStringLiteral("QVDIC")), {}});
+    Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("DELETE FROM ") + Table(QStringLiteral("QVDIC")), {}));
     InsertCodes({{"X", "Rock", ""}, {"A", "Ash", ""}});
     auto other = OpenOtherDatabase();
     // Loading returns the copy of the first database unchanged.
@@ -136,8 +138,8 @@ TEST_P(DatabaseDictionariesTest, NamesThatAreNotPlainFailBeforeAnyStatement) {
     TQDO_DF_TabDef victim;
     AddEntry(victim, "ID", TQuarvoFieldType::quarft_Int);
     CreateTable(QStringLiteral("X"), victim);
-    Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("X")) + QStringLiteral(" (ID) VALUES (:W0)"),
-                          {7}});
+    Db->QDO_ExecuteBound(QDO_SQLText(
+        QStringLiteral("INSERT INTO ") + Table(QStringLiteral("X")) + QStringLiteral(" (ID) VALUES (:W0)"), {7}));
     struct Case {
         const char* Source;
         const char* Code;
@@ -186,7 +188,7 @@ TEST_P(DatabaseDictionariesTest, RefreshingRereadsDatabaseDictionariesAndUnloads
 }
 
 TEST_P(DatabaseDictionariesTest, CodesAreMadeUniqueInTheOrderReadAndThenSorted) {
-    Db->QDO_ExecuteBound({QStringLiteral("DELETE FROM ") + Table(QStringLiteral("QVDIC")), {}});
+    Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("DELETE FROM ") + Table(QStringLiteral("QVDIC")), {}));
     InsertCodes({{"SB", "Sand", "N1"}, {"SA", "Sand", "N2"}, {"B", "Boulders", ""}});
     const TQClass_Dictionary* dictionary = Database->DICTIONARY_LoadDatabaseDictionary(QStringLiteral("QVDIC"));
     ASSERT_NE(dictionary, nullptr);

@@ -8,6 +8,7 @@
 #include "config/TADCAliasNames.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
+#include "database/QDO_SQLText.h"
 #include "database/object/TQClass_DocumentLink.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "definitions/TQClass_ObjectType.h"
@@ -142,9 +143,10 @@ TEST_P(DocumentCopyTest, AnObjectsDocumentsArriveWithContentsTreeDescriptionsAnd
         EncodeDate(2026, 1, 6));
     StoreTree(*Source, Project, Object1, {{QStringLiteral("Reports"), reportID}, {QString(), photoID}});
     Source->Connection().QDO_ExecuteBound(
-        {QStringLiteral("INSERT INTO ") + Source->Connection().QDO_GetSchemaTabName(QStringLiteral("QUARVO_ADC_ADCALIAS")) +
-             QStringLiteral(" (ALIAS_ID, ALIAS_NAME, ALIAS_TEXT) VALUES (:W0, :W1, :W2)"),
-         {1, QStringLiteral("DOC"), QStringLiteral("/data/docs")}});
+        QDO_SQLText(QStringLiteral("INSERT INTO ") +
+                        Source->Connection().QDO_GetSchemaTabName(QStringLiteral("QUARVO_ADC_ADCALIAS")) +
+                        QStringLiteral(" (ALIAS_ID, ALIAS_NAME, ALIAS_TEXT) VALUES (:W0, :W1, :W2)"),
+                    {1, QStringLiteral("DOC"), QStringLiteral("/data/docs")}));
     Source->DOCUMENTS_GetAliasNames();
     ASSERT_TRUE(Source->DocumentAliasNames()->HasAlias(QStringLiteral("$%DBROOT$")));
     // The destination already holds a document, so the copies get other ids.

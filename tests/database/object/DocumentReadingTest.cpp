@@ -6,6 +6,7 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQuarvoStream.h"
+#include "database/QDO_SQLText.h"
 #include "database/object/TQClass_DocumentLink.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "definitions/TQClass_ObjectType.h"
@@ -47,11 +48,11 @@ protected:
     }
 
     void AddObject(int ALocID, const QString& AINVID, const QString& AName, int AOptions) {
-        Database->Connection().QDO_ExecuteBound(
-            {QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
-                 QStringLiteral(" (PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, LONGNAME) VALUES (:W0, :W1, 'BOH', :W2, "
-                                ":W3, :W4)"),
-             {QStringLiteral("ABC123"), ALocID, AINVID, AOptions, AName}});
+        Database->Connection().QDO_ExecuteBound(QDO_SQLText(
+            QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                QStringLiteral(" (PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, LONGNAME) VALUES (:W0, :W1, 'BOH', :W2, "
+                               ":W3, :W4)"),
+            {QStringLiteral("ABC123"), ALocID, AINVID, AOptions, AName}));
     }
 
     static QStringList Describe(const TQClass_DocumentLinks& ALinks) {
@@ -228,13 +229,13 @@ TEST_P(DocumentReadingTest, MapsAreFoundByTheirOneName) {
 
 TEST_P(DocumentReadingTest, StoredPathsTakeAnAliasOnlyForTheWholeLeadingFolder) {
     Database->Connection().QDO_ExecuteBound(
-        {QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_ADC_ADCALIAS")) +
-             QStringLiteral(" (ALIAS_ID, ALIAS_NAME, ALIAS_TEXT) VALUES (:W0, :W1, :W2)"),
-         {1, QStringLiteral("DOC"), QStringLiteral("/data/docs")}});
+        QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_ADC_ADCALIAS")) +
+                        QStringLiteral(" (ALIAS_ID, ALIAS_NAME, ALIAS_TEXT) VALUES (:W0, :W1, :W2)"),
+                    {1, QStringLiteral("DOC"), QStringLiteral("/data/docs")}));
     Database->Connection().QDO_ExecuteBound(
-        {QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_ADC_ADCALIAS")) +
-             QStringLiteral(" (ALIAS_ID, ALIAS_NAME, ALIAS_TEXT) VALUES (:W0, :W1, :W2)"),
-         {2, QStringLiteral("EMPTY"), QString()}});
+        QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_ADC_ADCALIAS")) +
+                        QStringLiteral(" (ALIAS_ID, ALIAS_NAME, ALIAS_TEXT) VALUES (:W0, :W1, :W2)"),
+                    {2, QStringLiteral("EMPTY"), QString()}));
     Database->DOCUMENTS_GetAliasNames();
     const TADCAliasNames& aliases = *Database->DocumentAliasNames();
     ASSERT_GE(aliases.Count(), 1);

@@ -5,6 +5,7 @@
 
 #include "DatabaseObjectTestSupport.h"
 #include "core/TQClass_StringList.h"
+#include "database/QDO_SQLText.h"
 #include "definitions/DefinitionsTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectType.h"
@@ -12,12 +13,12 @@
 #include "objects/graphics/TQClass_WESKGeothermic.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "support/GlobalDefinitions.h"
+#include "tables/TQClass_Record.h"
 #include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
-#include "tables/TQClass_Record.h"
-#include "tables/TQClass_Table.h"
-#include "support/GlobalDefinitions.h"
 
 #include <gtest/gtest.h>
 
@@ -124,10 +125,10 @@ protected:
     void Insert(const QString& ATable, const QString& AColumns, const QVariantList& AValues) {
         QStringList markers;
         for (int i = 0; i < AValues.size(); ++i) markers << QStringLiteral(":W%1").arg(i);
-        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_") + ATable) +
-                                  QStringLiteral(" (") + AColumns + QStringLiteral(") VALUES (") +
-                                  markers.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                              AValues});
+        Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_") + ATable) +
+                                             QStringLiteral(" (") + AColumns + QStringLiteral(") VALUES (") +
+                                             markers.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                                         AValues));
     }
     void WriteBorehole(int AObjectID, const TBorehole& ABorehole) {
         Insert(QStringLiteral("LOC_LOCREG"),

@@ -2,6 +2,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "database/QDO_SQLText.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 
@@ -17,9 +18,10 @@ protected:
     void Insert(const QString& ATable, const QString& AColumns, const QVariantList& AValues) {
         QStringList markers;
         for (int i = 0; i < AValues.size(); ++i) markers << QStringLiteral(":W%1").arg(i);
-        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(ATable) + QStringLiteral(" (") + AColumns +
-                                  QStringLiteral(") VALUES (") + markers.join(QLatin1Char(',')) + QLatin1Char(')'),
-                              AValues});
+        Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(ATable) + QStringLiteral(" (") +
+                                             AColumns + QStringLiteral(") VALUES (") + markers.join(QLatin1Char(',')) +
+                                             QLatin1Char(')'),
+                                         AValues));
     }
     int Count(const QString& ATable) {
         return Column(QStringLiteral("SELECT COUNT(*) FROM ") + Table(ATable)).value(0).toInt();

@@ -3,14 +3,15 @@
 // with its data-sequence values from rows or from stored blobs, and the errors of a load.
 #include "objects/persistence/TQClass_DBData_Object.h"
 
-#include "objects/graphics/SV_GraphicPics.h"
-#include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
-#include "objects/graphics/TQClass_WellText.h"
+#include "database/QDO_SQLText.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
-#include "platform/StringList.h"
+#include "objects/graphics/SV_GraphicPics.h"
+#include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
+#include "objects/graphics/TQClass_WellText.h"
 #include "platform/DateTime.h"
+#include "platform/StringList.h"
 #include "tables/TQClass_ParameterViews.h"
 
 #include "DatabaseObjectTestSupport.h"
@@ -81,10 +82,10 @@ protected:
     void Insert(const QString& ATable, const QString& AColumns, const QVariantList& AValues) {
         QStringList markers;
         for (int i = 0; i < AValues.size(); ++i) markers << QStringLiteral(":W%1").arg(i);
-        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_") + ATable) +
-                                  QStringLiteral(" (") + AColumns + QStringLiteral(") VALUES (") +
-                                  markers.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                              AValues});
+        Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_") + ATable) +
+                                             QStringLiteral(" (") + AColumns + QStringLiteral(") VALUES (") +
+                                             markers.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                                         AValues));
     }
 
     std::unique_ptr<LoadingDatabase> Database;
@@ -437,9 +438,9 @@ TEST_P(LoadSiteObjectTest, GeneralDataAreReadAnew) {
     object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("edited"), true);
     object->TABLES_FindTable(QStringLiteral("LAYERS"))->GetRecord(0)->SetValue(QStringLiteral("PETRO"),
                                                                               QStringLiteral("kept"));
-    Db->QDO_ExecuteBound({QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_GENMAIN")) +
-                              QStringLiteral(" SET SHORTNAME = :W0"),
-                          {QStringLiteral("stored")}});
+    Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_GENMAIN")) +
+                                         QStringLiteral(" SET SHORTNAME = :W0"),
+                                     {QStringLiteral("stored")}));
     Loader->OBJECT_RefreshGeneralDataFromDatabase(*Database, *object);
     EXPECT_EQ(object->GENDATA_GetShortName(), "stored");
     EXPECT_DOUBLE_EQ(object->GENDATA_GetX(), 12.5);
@@ -466,9 +467,9 @@ TEST_P(LoadSiteObjectTest, ErrorsOfALoad) {
                                          "The object could not be opened."}));
     }
     // a blob that is an archive without entries
-    Db->QDO_ExecuteBound({QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_SNDREG")) +
-                              QStringLiteral(" SET SNDDATA = :W0"),
-                          {QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')}});
+    Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_SNDREG")) +
+                                         QStringLiteral(" SET SNDDATA = :W0"),
+                                     {QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')}));
     try {
         Load();
         ADD_FAILURE() << "no error";

@@ -172,11 +172,11 @@ TEST_P(MeasurementDataTypeTablesTest, TheRegisterConditionOfALoad) {
 
     EXPECT_TRUE(condition({}).IsEmpty());
     const TQDO_SQLClause all = condition({connection.QDO_SingleJoker(16)});
-    EXPECT_EQ(all.Text, QStringLiteral("(DAT_TYPE = :W0)"));
-    EXPECT_EQ(all.Values, QVariantList({QStringLiteral("XYZ")}));
+    EXPECT_EQ(all.Text(), QStringLiteral("(DAT_TYPE = :W0)"));
+    EXPECT_EQ(all.Values(), QVariantList({QStringLiteral("XYZ")}));
     EXPECT_EQ(count(all), 3);
     const QString project = QStringLiteral("P00001") + connection.QDO_SingleJoker(10);
-    EXPECT_EQ(condition({project}).Text, QStringLiteral("(DAT_TYPE = :W0) AND (INVID LIKE :W1)"));
+    EXPECT_EQ(condition({project}).Text(), QStringLiteral("(DAT_TYPE = :W0) AND (INVID LIKE :W1)"));
     EXPECT_EQ(count(condition({project})), 2);
     EXPECT_EQ(count(condition({QStringLiteral("P00001000101A001"), QStringLiteral("P00002000101A001")})), 2);
     EXPECT_EQ(count(condition({QStringLiteral("P00001000101A002")})), 0);

@@ -5,7 +5,11 @@
 
 #include "MeasurementTestSupport.h"
 #include "base/EQuarvoError.h"
+#include "config/TQClass_ProjectParams.h"
 #include "core/TQClass_StringList.h"
+#include "database/QDO_SQLText.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_ObjectDetails.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
@@ -120,6 +124,27 @@ TEST_P(MeasurementWritingTest, AFailedInsertLeavesTheRecordAsItWas) {
 }
 
 // The bulk insert.
+TEST_P(MeasurementWritingTest, ARecordOfAUnitThatIsRolledBackLeavesTheDetailsAsTheDatabase) {
+    const TQClass_MeasurementDataType& type = AddDataType("RBD", false);
+    auto project = CreateRoot<TQClass_ProjectParams>();
+    project->SetPrjID(ObjectA.left(6));
+    project->SetPrjGUID(QStringLiteral("{5E0C2A4F-7A61-4C59-9C3B-2B8C1D0E6F10}"));
+    Database->ProjectList()->CheckAddProjectParams(*project);
+    Database->INFO_PrepareObjectDetails();
+    const TQClass_ObjectDetails& details = *Database->ObjectDetailsMeasurements();
+    ASSERT_TRUE(details.Initialized());
+    auto table = NewTable(type);
+    TQClass_Record& record = AddRecord(*table, ObjectA, 0, "S1", "1.50", "");
+    TQDOBASDatabase& connection = Database->Connection();
+    connection.QDO_BeginTransaction();
+    Write(type, record, tecmd_insert);
+    ASSERT_TRUE(details.HasINVID(ObjectA));
+    connection.QDO_RollbackTransaction();
+    EXPECT_EQ(Rows(QStringLiteral("MESREG")), 0);
+    EXPECT_FALSE(details.HasINVID(ObjectA));
+    EXPECT_TRUE(details.Initialized());
+}
+
 TEST_P(MeasurementWritingTest, BulkInsertGivesConsecutiveIdsAndRemovesItsPlaceholder) {
     for (bool largeModel : {false, true}) {
         SCOPED_TRACE(largeModel ? "LDM" : "SDM");
@@ -263,9 +288,9 @@ TEST_P(MeasurementFreeIDTest, AnIdTakenMeanwhileIsDrawnAgain) {
     Writer->OnFreeIDRead = [&] {
         if (++reads > 1) return;
         const int taken = RegisterIDs().isEmpty() ? 1 : RegisterIDs().last().toInt() + 1;
-        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Physical("MESREG") +
-                                  QStringLiteral(" (SMPID, DAT_TYPE) VALUES (:W0, :W1)"),
-                              {taken, QStringLiteral("OTH")}});
+        Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("INSERT INTO ") + Physical("MESREG") +
+                                             QStringLiteral(" (SMPID, DAT_TYPE) VALUES (:W0, :W1)"),
+                                         {taken, QStringLiteral("OTH")}));
     };
     TQClass_Record& record = AddRecord(*table, ObjectA, 0, "S1", "1.50", "");
     Write(type, record, tecmd_insert);
@@ -277,9 +302,9 @@ TEST_P(MeasurementFreeIDTest, AnIdTakenMeanwhileIsDrawnAgain) {
     reads = 0;
     Writer->OnFreeIDRead = [&] {
         if (++reads > 1) return;
-        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Physical("MESREG") +
-                                  QStringLiteral(" (SMPID, DAT_TYPE) VALUES (:W0, :W1)"),
-                              {4, QStringLiteral("OTH")}});
+        Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("INSERT INTO ") + Physical("MESREG") +
+                                             QStringLiteral(" (SMPID, DAT_TYPE) VALUES (:W0, :W1)"),
+                                         {4, QStringLiteral("OTH")}));
     };
     auto one = NewTable(type);
     AddRecord(*one, ObjectB, 0, "S2", "2.50", "");

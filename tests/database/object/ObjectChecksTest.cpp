@@ -1,5 +1,6 @@
 #include "DatabaseObjectTestSupport.h"
 
+#include "database/QDO_SQLText.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "tables/TQClass_CopyGUIDsDiffs.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -52,15 +53,17 @@ protected:
     void Object(const char* APrjID, int ALocID, double AX, double AY, const char* AName, const char* ATK25,
                 QVariant AARNUM, const char* AGUID) {
         const QString id = QString::fromLatin1(APrjID) + QStringLiteral("%1XYZ000").arg(ALocID, 4, 10, QLatin1Char('0'));
-        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
-                                  QStringLiteral(" (PRJ_ID, LOCID, INVID, XCOORD, YCOORD, LONGNAME) VALUES "
-                                                 "(:W0, :W1, :W2, :W3, :W4, :W5)"),
-                              {QString::fromLatin1(APrjID), ALocID, id, AX, AY, QString::fromLatin1(AName)}});
-        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_BOREGEN")) +
-                                  QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, TK25, ARFACHEXT, ARNUM, QUARVOGUID) "
-                                                 "VALUES (:W0, :W1, :W2, :W3, 'A', :W4, :W5)"),
-                              {QString::fromLatin1(APrjID), ALocID, QString::fromLatin1(AName),
-                               QString::fromLatin1(ATK25), AARNUM, QString::fromLatin1(AGUID)}});
+        Db->QDO_ExecuteBound(
+            QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                            QStringLiteral(" (PRJ_ID, LOCID, INVID, XCOORD, YCOORD, LONGNAME) VALUES "
+                                           "(:W0, :W1, :W2, :W3, :W4, :W5)"),
+                        {QString::fromLatin1(APrjID), ALocID, id, AX, AY, QString::fromLatin1(AName)}));
+        Db->QDO_ExecuteBound(
+            QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_BOREGEN")) +
+                            QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, TK25, ARFACHEXT, ARNUM, QUARVOGUID) "
+                                           "VALUES (:W0, :W1, :W2, :W3, 'A', :W4, :W5)"),
+                        {QString::fromLatin1(APrjID), ALocID, QString::fromLatin1(AName), QString::fromLatin1(ATK25),
+                         AARNUM, QString::fromLatin1(AGUID)}));
     }
 };
 

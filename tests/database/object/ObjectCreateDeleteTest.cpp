@@ -11,9 +11,11 @@
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
+#include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_DatabaseProject.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "database/object/TQClass_ObjectDetails.h"
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -45,6 +47,13 @@ const QString LinkedType = QStringLiteral("TESTLINK");
 // The object's rows of every table the deletions must clear.
 const char* const ObjectTables[] = {"LOC_LOCREG",   "LOC_GENMAIN",  "LOC_LAYERS",   "LOC_SAMPLES", "LOC_PRBREG",
                                     "LOC_GEOMETRY", "LOC_GWLEVELS", "HIS_GWLEVELS", "MES_MESREG"};
+
+// A copy of the project list's parameters of the project.
+std::unique_ptr<TQClass_ProjectParams> ListedParams(const TQClass_Database& ADatabase, const QString& AProjectID) {
+    auto params = CreateRoot<TQClass_ProjectParams>();
+    params->AssignClass(ADatabase.ProjectList()->FindProjectParams(AProjectID));
+    return params;
+}
 
 class ObjectCreateDeleteTest : public SystemStructuresDatabaseTest {
 protected:
@@ -179,9 +188,9 @@ protected:
             ->SetValue(QStringLiteral("GWDEPTH"), QStringLiteral("3"));
         Service->OBJECT_SaveData(*Database, *object,
                                  {TPJO_SaveLOCOption::slo_CalcUpdateFlags, TPJO_SaveLOCOption::slo_History});
-        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_MES_MESREG")) +
-                                  QStringLiteral(" (INVID) VALUES (:W0)"),
-                              {sample}});
+        Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_MES_MESREG")) +
+                                             QStringLiteral(" (INVID) VALUES (:W0)"),
+                                         {sample}));
         return number;
     }
     // The object's long name and, when given, its GUID changed and saved; the object as saved.
@@ -257,6 +266,17 @@ protected:
         tables.removeDuplicates();
         tables.sort();
         return tables;
+    }
+    // The registry rows of the objects 1 to 9998 under the id: the id has no number left.
+    void FillProjectID(const QString& AProjectID) {
+        Db->QDO_BeginTransaction();
+        for (int i = 1; i <= 9998; ++i)
+            Db->QDO_ExecuteBound(QDO_SQLText(
+                QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                    QStringLiteral(" (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES (:W0, :W1, :W2, :W3)"),
+                {AProjectID, i, BoreType,
+                 AProjectID + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')) + QStringLiteral("BRG000")}));
+        Db->QDO_CommitTransaction();
     }
     void SetProjectOptions(const QString& AProjectID, quint32 AOptions) {
         Database->ProjectList()->FindProjectParams(AProjectID)->SetPrjOptions(AOptions);
@@ -353,14 +373,7 @@ TEST_P(ObjectCreateDeleteTest, AProjectThatTakesNoObjectsCreatesNothing) {
 
 TEST_P(ObjectCreateDeleteTest, AFullProjectIDGivesANumberUnderANewProjectID) {
     if (!Sqlite()) GTEST_SKIP() << "9998 registry rows: the rule does not differ between servers";
-    Db->QDO_BeginTransaction();
-    for (int i = 1; i <= 9998; ++i)
-        Db->QDO_ExecuteBound(
-            {QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
-                 QStringLiteral(" (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES (:W0, :W1, :W2, :W3)"),
-             {Project, i, BoreType,
-              Project + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')) + QStringLiteral("BRG000")}});
-    Db->QDO_CommitTransaction();
+    FillProjectID(Project);
     QString projectID = Project;
     EXPECT_EQ(Service->OBJECT_New(*Database, BoreType, projectID), 1);
     EXPECT_NE(projectID, Project);
@@ -373,6 +386,108 @@ TEST_P(ObjectCreateDeleteTest, AFullProjectIDGivesANumberUnderANewProjectID) {
                   .trimmed()
                   .toInt(),
               10);
+}
+
+TEST_P(ObjectCreateDeleteTest, ANewIDOfAFullProjectLeavesWithARolledBackUnitAndItsObjectsGoWithTheProject) {
+    if (!Sqlite()) GTEST_SKIP() << "9998 registry rows: the rule does not differ between servers";
+    const auto ids = [&](const QString& AProjectID) {
+        QStringList listed;
+        const TQClass_StringList& further = *Database->ProjectList()->FindProjectParams(AProjectID)->PrjIDs();
+        for (int i = 0; i < further.Count(); ++i) listed << further.GetString(i);
+        const TQClass_StringList& opened = *Database->PROJECT_Needed(AProjectID)->ProjectParams()->PrjIDs();
+        for (int i = 0; i < opened.Count(); ++i) listed << QStringLiteral("opened:") + opened.GetString(i);
+        return listed;
+    };
+    // a new object of the full id is stored under a further id, which the project's deletion clears as well
+    FillProjectID(Project);
+    NewFilledObject(Project);
+    QString projectID;
+    const TQClass_StringList& further = *Database->ProjectList()->FindProjectParams(Project)->PrjIDs();
+    for (int i = 0; i < further.Count(); ++i)
+        if (further.GetString(i) != Project) projectID = further.GetString(i);
+    ASSERT_EQ(projectID.size(), 6);
+    ASSERT_NE(RowCounts(projectID, -1), Zeros());
+    Service->PROJECT_Delete(*Database, *ListedParams(*Database, Project));
+    EXPECT_EQ(RowCounts(projectID, -1), Zeros());
+    EXPECT_EQ(RowCounts(Project, -1), Zeros());
+
+    // the last statement of the unit (the geometry row) fails: the id it generated leaves both lists again
+    FillProjectID(Other);
+    const QStringList before = ids(Other);
+    Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("DROP TABLE ") + Table(QStringLiteral("QUARVO_LOC_GEOMETRY")), {}));
+    QString other = Other;
+    EXPECT_TRUE(QuarvoErrorOf([&] { Service->OBJECT_New(*Database, BoreType, other); }));
+    EXPECT_EQ(ids(Other), before);
+}
+
+TEST_P(ObjectCreateDeleteTest, AUnitItsCallerRollsBackLeavesTheCachesAsTheDatabase) {
+    const int kept = NewFilledObject(Project);
+    Database->INFO_PrepareObjectDetails();
+    const TQClass_ObjectDetails& details = *Database->ObjectDetailsMeasurements();
+    ASSERT_TRUE(details.HasObject(Project, kept));
+    ASSERT_NE(Database->OBJECT_LOCRegistryItemNeeded(Project, kept), nullptr);
+    const QString guid = Database->GetProjectGUID(Project);
+    const QStringList rows = RowCounts(Project, -1);
+
+    // inside the caller's transaction: a new object, read back from the registry, and a deletion
+    TQDOBASDatabase& connection = Database->Connection();
+    connection.QDO_BeginTransaction();
+    QString projectID = Project;
+    const int created = Service->OBJECT_New(*Database, BoreType, projectID);
+    ASSERT_NE(Database->OBJECT_LOCRegistryItemNeeded(Project, created), nullptr);
+    Service->OBJECT_Delete(*Database, Project, kept, {});
+    ASSERT_FALSE(details.HasObject(Project, kept));
+    // the last statement fails, and the caller rolls back
+    EXPECT_TRUE(QuarvoErrorOf([&] {
+        connection.QDO_ExecuteBound(QDO_SQLText(
+            QStringLiteral("INSERT INTO ") + connection.QDO_GetSchemaTabName(QStringLiteral("QUARVO_NOSUCHTABLE")) +
+                QStringLiteral(" (INVID) VALUES (:W0)"),
+            {QStringLiteral("X")}));
+    }));
+    connection.QDO_RollbackTransaction();
+
+    // the cache and the database agree: the new object is in neither, the deleted one in both
+    EXPECT_EQ(RowCounts(Project, -1), rows);
+    EXPECT_EQ(Database->ObjectRegistry()->FindObjectLOCRegistryItem(guid, Project, created), nullptr);
+    const std::optional<EQuarvoError> missing =
+        QuarvoErrorOf([&] { Database->OBJECT_LOCRegistryItemNeeded(Project, created); });
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->QDError(), 2025);
+    const TObjectLOCRegistryItem* item = Database->OBJECT_LOCRegistryItemNeeded(Project, kept);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->ObjectType(), BoreType);
+    EXPECT_TRUE(details.HasObject(Project, kept));
+
+    // a project deleted inside the caller's transaction is listed again with the rollback, as its rows are
+    connection.QDO_BeginTransaction();
+    Service->PROJECT_Delete(*Database, *ListedParams(*Database, Project));
+    ASSERT_EQ(Database->ProjectList()->FindProjectParams(Project), nullptr);
+    connection.QDO_RollbackTransaction();
+    EXPECT_EQ(RowCounts(Project, -1), rows);
+    ASSERT_NE(Database->ProjectList()->FindProjectParams(Project), nullptr);
+    EXPECT_EQ(Database->GetProjectGUID(Project), guid);
+}
+
+TEST_P(ObjectCreateDeleteTest, TablesNeededInsideACallersTransactionLeaveNoRowOfItsRollbackBehind) {
+    NewFilledObject(Project);
+    const QStringList rows = RowCounts(Project, -1);
+    TQDOBASDatabase& connection = Database->Connection();
+    connection.QDO_BeginTransaction();
+    QString projectID = Project;
+    Service->OBJECT_New(*Database, BoreType, projectID);
+    // the kernel's type has no tables yet: MariaDB would commit the transaction with their DDL, so there the
+    // object is refused before any statement; where DDL is transactional its tables come and go with the rollback
+    const std::optional<EQuarvoError> error =
+        QuarvoErrorOf([&] { Service->OBJECT_New(*Database, KernelType, projectID); });
+    if (MySQL()) {
+        ASSERT_TRUE(error);
+        EXPECT_TRUE(error->Errors().ToQStringList().contains(QStringLiteral("IERR:QDODDLINTRANSACTION")));
+    }
+    connection.QDO_RollbackTransaction();
+    EXPECT_EQ(RowCounts(Project, -1), rows);
+
+    // after the rollback the type's tables are made as for any first object
+    EXPECT_EQ(NewKernelObject(Project, QStringLiteral("Result"), true), 2);
 }
 
 TEST_P(ObjectCreateDeleteTest, ADeletedObjectLeavesNoRowAndNoGroup) {
@@ -413,9 +528,9 @@ TEST_P(ObjectCreateDeleteTest, ADeletionThatFailsOrIsRefusedLeavesEveryRow) {
         SetProjectOptions(Project, options);
         if (options == 0) Database->OBJECT_LOCRegistryItemNeeded(Project, number);
         if (options == 0)
-            Db->QDO_ExecuteBound({QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
-                                      QStringLiteral(" SET OPT_PARAM = 1"),
-                                  {}});
+            Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                                                 QStringLiteral(" SET OPT_PARAM = 1"),
+                                             {}));
         auto fresh = CreateRoot<TQClass_Database>();
         TQClass_Database& database = options == 0 ? *fresh : *Database;
         if (options == 0) {
@@ -433,13 +548,13 @@ TEST_P(ObjectCreateDeleteTest, ADeletionThatFailsOrIsRefusedLeavesEveryRow) {
             EXPECT_FALSE(LogLines()[i].startsWith(QLatin1String("DELETE"))) << LogLines()[i].toStdString();
         EXPECT_EQ(RowCounts(Project, number), rows) << options;
     }
-    Db->QDO_ExecuteBound(
-        {QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) + QStringLiteral(" SET OPT_PARAM = 0"),
-         {}});
+    Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                                         QStringLiteral(" SET OPT_PARAM = 0"),
+                                     {}));
 
     // the second command set fails: nothing is deleted, the registry cache keeps the object
     const QStringList others = RowCounts(Project, number, "LOC_PRBREG");
-    Db->QDO_ExecuteBound({QStringLiteral("DROP TABLE ") + Table(QStringLiteral("QUARVO_LOC_PRBREG")), {}});
+    Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("DROP TABLE ") + Table(QStringLiteral("QUARVO_LOC_PRBREG")), {}));
     const std::optional<EQuarvoError> error =
         QuarvoErrorOf([&] { Service->OBJECT_Delete(*Database, Project, number, {}); });
     ASSERT_TRUE(error);
@@ -872,13 +987,6 @@ TEST_P(ObjectMeasurementsTest, AnAddFailingInTheMeasurementCopyLeavesNothingOfTh
 
 INSTANTIATE_TEST_SUITE_P(Databases, ObjectMeasurementsTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
-
-// A copy of the project list's parameters of the project.
-std::unique_ptr<TQClass_ProjectParams> ListedParams(const TQClass_Database& ADatabase, const QString& AProjectID) {
-    auto params = CreateRoot<TQClass_ProjectParams>();
-    params->AssignClass(ADatabase.ProjectList()->FindProjectParams(AProjectID));
-    return params;
-}
 
 // ---- documents carried by added and copied objects
 

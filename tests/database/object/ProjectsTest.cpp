@@ -2,10 +2,11 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
-#include "queries/TQClass_QQQuery.h"
-#include "queries/TQClass_QQResult.h"
+#include "database/QDO_SQLText.h"
 #include "database/TQDOLogger.h"
 #include "platform/DateTime.h"
+#include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQResult.h"
 
 #include <QThread>
 
@@ -41,12 +42,13 @@ protected:
 
     // A register row of the object.
     void InsertObject(TQDODatabase& AConnection, const QString& APrjID, int ALocID, const QString& AGUID) {
-        AConnection.QDO_ExecuteBound(
-            {QStringLiteral("INSERT INTO ") + AConnection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
-                 QStringLiteral(" (PRJ_ID, LOCID, LOCTYPE, INVID, LONGNAME, ProjectGUID) VALUES (:W0, :W1, 'BORE', "
-                                ":W2, :W3, :W4)"),
-             {APrjID, ALocID, APrjID + QStringLiteral("%1").arg(ALocID, 4, 10, QLatin1Char('0')) + QStringLiteral("XYZ000"),
-              QStringLiteral("B%1").arg(ALocID), AGUID}});
+        AConnection.QDO_ExecuteBound(QDO_SQLText(
+            QStringLiteral("INSERT INTO ") + AConnection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                QStringLiteral(" (PRJ_ID, LOCID, LOCTYPE, INVID, LONGNAME, ProjectGUID) VALUES (:W0, :W1, 'BORE', "
+                               ":W2, :W3, :W4)"),
+            {APrjID, ALocID,
+             APrjID + QStringLiteral("%1").arg(ALocID, 4, 10, QLatin1Char('0')) + QStringLiteral("XYZ000"),
+             QStringLiteral("B%1").arg(ALocID), AGUID}));
     }
 
     int Count(const QString& ASQL) { return Column(ASQL).value(0).toInt(); }

@@ -5,13 +5,14 @@
 #include "objects/persistence/TQClass_DBData_Object.h"
 
 #include "DatabaseObjectTestSupport.h"
+#include "config/TQClass_ProjectParams.h"
+#include "database/QDO_CommandSets.h"
+#include "database/QDO_SQLText.h"
+#include "database/TQDOBASDatabase.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
-#include "database/QDO_CommandSets.h"
-#include "config/TQClass_ProjectParams.h"
-#include "database/TQDOBASDatabase.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/graphics/SV_GraphicPics.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
@@ -188,9 +189,9 @@ protected:
             CreateTable(QLatin1String(ATable), columns);
         }
         for (const char* invid : AINVIDs)
-            Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QLatin1String(ATable)) +
-                                      QStringLiteral(" (INVID) VALUES (:W0)"),
-                                  {QLatin1String(invid)}});
+            Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QLatin1String(ATable)) +
+                                                 QStringLiteral(" (INVID) VALUES (:W0)"),
+                                             {QLatin1String(invid)}));
     }
     // The lock marks of the samples of the object loaded with oblopt_LockMeasurementPoints.
     QList<TRecordLockType> SampleLocksOnLoad() {
@@ -509,9 +510,9 @@ TEST_P(SaveSiteObjectTest, GeneralDataReplacedAndDataSequencesTurnedIntoBlobs) {
     // the values as rows, and the register row without its blob
     Saver->OBJECT_SaveData(*Database, *object,
                            {TPJO_SaveLOCOption::slo_CalcUpdateFlags, TPJO_SaveLOCOption::slo_ExtractDSBlobs});
-    Db->QDO_ExecuteBound({QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_SNDREG")) +
-                              QStringLiteral(" SET SNDDATA = NULL"),
-                          {}});
+    Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_SNDREG")) +
+                                         QStringLiteral(" SET SNDDATA = NULL"),
+                                     {}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT SNDVALUE FROM ") + Table(QStringLiteral("QUARVO_LOC_SNDVALS"))).size(), 2);
     EXPECT_EQ(LoadFresh()->TABLES_FindTableByType(11), nullptr);
     Saver->OBJECT_ConvertSndToBlob(*Database, Project, ObjectID);
@@ -563,9 +564,10 @@ TEST_P(SaveSiteObjectTest, ObjectsOfTheCalculationKernelAndLayerVersionGroups) {
     AddEntry(options, "OBJECTOPT", TQuarvoFieldType::quarft_Int);
     CreateTable(QStringLiteral("QUARVO_LOC_Q1GROOPT"), options);
     for (const auto& [id, option] : {std::pair{7, 1}, std::pair{8, 2}})
-        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_Q1GROOPT")) +
-                                  QStringLiteral(" (PRJ_ID, LOCID, OBJECTGUID, OBJECTOPT) VALUES (:W0, :W1, :W2, :W3)"),
-                              {Project, id, QStringLiteral("{R1}"), option}});
+        Db->QDO_ExecuteBound(
+            QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_Q1GROOPT")) +
+                            QStringLiteral(" (PRJ_ID, LOCID, OBJECTGUID, OBJECTOPT) VALUES (:W0, :W1, :W2, :W3)"),
+                        {Project, id, QStringLiteral("{R1}"), option}));
     const auto read = [&](const QString& AProject, int AOption, const QString& AGUID, bool AObjects) {
         std::vector<std::unique_ptr<TQ_Quarvo>> objects;
         Saver->OSTREL_ReadObjects(*Database, AProject, QLatin1String(SiteObjectFixture::ObjectType), objects, AOption,
@@ -592,9 +594,9 @@ TEST_P(SaveSiteObjectTest, ObjectsOfTheCalculationKernelAndLayerVersionGroups) {
     AddEntry(titles, "INTGRUPPE", TQuarvoFieldType::quarft_Text, 10);
     CreateTable(QStringLiteral("QUARVO_LOC_S3SCHTIT"), titles);
     for (const char* group : {"ZWEI", "ERST", "ZWEI"})
-        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_S3SCHTIT")) +
-                                  QStringLiteral(" (PRJ_ID, LOCID, INTGRUPPE) VALUES (:W0, 7, :W1)"),
-                              {Project, QLatin1String(group)}});
+        Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_S3SCHTIT")) +
+                                             QStringLiteral(" (PRJ_ID, LOCID, INTGRUPPE) VALUES (:W0, 7, :W1)"),
+                                         {Project, QLatin1String(group)}));
     TStringList groups;
     EXPECT_TRUE(Saver->OBJECT_ReadSEP3LayerVersions(*Database, Project, -1, groups, QString()).isEmpty());
     EXPECT_EQ(groups.ToQStringList(), QStringList({"ERST", "ZWEI"}));

@@ -1,7 +1,8 @@
 #include "DatabaseObjectTestSupport.h"
 
-#include "config/TQClass_ProjectParams.h"
 #include "base/EQuarvoError.h"
+#include "config/TQClass_ProjectParams.h"
+#include "database/QDO_SQLText.h"
 #include "definitions/TQClass_QQWhere.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
@@ -27,12 +28,13 @@ protected:
         Object("P00002", 7, "Other 7", "20261218");
     }
     void Object(const char* APrjID, int ALocID, const char* AName, const char* APhysFile) {
-        Db->QDO_ExecuteBound({QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
-                                  QStringLiteral(" (PRJ_ID, LOCID, INVID, LONGNAME, PHYSFILE) VALUES "
-                                                 "(:W0, :W1, :W2, :W3, :W4)"),
-                              {QString::fromLatin1(APrjID), ALocID,
-                               QString::fromLatin1(APrjID) + QStringLiteral("%1???000").arg(ALocID, 4, 10, QLatin1Char('0')),
-                               QString::fromUtf8(AName), QString::fromLatin1(APhysFile)}});
+        Db->QDO_ExecuteBound(
+            QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                            QStringLiteral(" (PRJ_ID, LOCID, INVID, LONGNAME, PHYSFILE) VALUES "
+                                           "(:W0, :W1, :W2, :W3, :W4)"),
+                        {QString::fromLatin1(APrjID), ALocID,
+                         QString::fromLatin1(APrjID) + QStringLiteral("%1???000").arg(ALocID, 4, 10, QLatin1Char('0')),
+                         QString::fromUtf8(AName), QString::fromLatin1(APhysFile)}));
     }
     // "id name" of every result object, in result order.
     QStringList Run(TQClass_QQQuery& AQuery, const TQClass_ProjectParams* AProject = nullptr) {
