@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../CommandSetTestSupport.h"
+#include "config/TQClass_DatabaseSettings.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_Database.h"
 #include "platform/CodePages.h"
@@ -27,6 +28,19 @@ protected:
     void TearDown() override {
         quarvo::FreeSystemStructures();
         CommandSetDatabaseTest::TearDown();
+    }
+
+    // A database object "MYDB" whose configured connection reaches the fixture's database; not opened: its open
+    // connects itself.
+    std::unique_ptr<quarvo::TQClass_Database> NewConfiguredDatabase() {
+        using namespace quarvo;
+        auto database = CreateRoot<TQClass_Database>();
+        database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
+        TQDOBASDatabase& connection = database->Connection();
+        connection.SetShowQDOCursor(false);
+        connection.DatabaseSettings().SetConnectionString(TQDO_DataBaseType::FDC_DataBase, SecondConnectionString());
+        if (Postgres() || MySQL()) connection.DatabaseSettings().SetSchema(Schema());
+        return database;
     }
 };
 

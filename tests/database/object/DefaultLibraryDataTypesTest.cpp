@@ -23,18 +23,12 @@ protected:
     void SetUp() override {
         SystemStructuresDatabaseTest::SetUp();
         if (SetUpStopped()) return;
-        if (IsSkipped()) return;
         ASSERT_TRUE(Syslib.isValid());
         GenerateDefaultSystemLibrary(Syslib.path());
         UseSystemLibraryFolder(Syslib.path());
         LoadSystemLibrary(false);
         ASSERT_NE(QuarvoMeasurementDescription, nullptr);
-        Database = CreateRoot<TQClass_Database>();
-        Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
-        TQDOBASDatabase& connection = Database->Connection();
-        connection.SetShowQDOCursor(false);
-        connection.DatabaseSettings().SetConnectionString(TQDO_DataBaseType::FDC_DataBase, SecondConnectionString());
-        if (Postgres() || MySQL()) connection.DatabaseSettings().SetSchema(Schema());
+        Database = NewConfiguredDatabase();
     }
     void TearDown() override {
         Database.reset();
