@@ -302,10 +302,12 @@ QVariant TQuarvoCxDetailProxy::headerData(int Section, Qt::Orientation Orientati
 }
 
 Qt::ItemFlags TQuarvoCxDetailProxy::flags(const QModelIndex& Index) const {
+    // The root is no item: nothing can be selected or edited there.
+    if (!Index.isValid()) return Qt::NoItemFlags;
     const QModelIndex source = mapToSource(Index);
     if (source.isValid()) return sourceModel()->flags(source);
     // A selected group row stands for the records of its group.
-    if (GroupOfRow(Index.isValid() ? Index.row() : -1) >= 0) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (GroupOfRow(Index.row()) >= 0) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled;
 }
 

@@ -29,6 +29,7 @@
 #include "ui/grid/TQuarvoCxTableView.h"
 #include "ui/grid/TQuarvoCxTableViewWidgets.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -91,6 +92,11 @@ protected:
         DetailView = Grid->AddDetailTableView(Grid->QuarvoRootLevel()->AddChildLevel());
         DetailView->Initialize(Detail.get(), 0, 0, true);
         QApplication::processEvents();
+        // Qt's model checks run on every model of both levels after each change of the test.
+        for (TQuarvoCxTableView* view : {Root, DetailView})
+            for (QAbstractItemModel* model : std::initializer_list<QAbstractItemModel*>{
+                     view->QuarvoCxDataSource(), view->SortFilterProxy(), view->DetailProxy()})
+                new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::Fatal, model);
         // No row has the focus yet.
         Root->MainView()->setCurrentIndex(QModelIndex());
     }
