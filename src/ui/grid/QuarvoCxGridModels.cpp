@@ -16,11 +16,15 @@ namespace quarvo {
 TQuarvoCxSortFilterProxy::TQuarvoCxSortFilterProxy(QObject* Parent) : QSortFilterProxyModel(Parent) {
     // Sorting happens only on request: a changed cell does not move its row while the user edits it.
     setDynamicSortFilter(false);
-    // Connected before any model above this one: the list is forgotten before they hear of the change.
+    // Connected before any model above this one: the list is forgotten before they hear of the change. It goes
+    // when a change is announced too: the source rows have already moved when rows come in, and a model above
+    // reads the rows as they stand before the change.
     const auto forget = [this] {
         FSourceRowsListed = false;
         FSourceRows.clear();
     };
+    connect(this, &QAbstractItemModel::rowsAboutToBeInserted, this, forget);
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget);
     connect(this, &QAbstractItemModel::rowsInserted, this, forget);
     connect(this, &QAbstractItemModel::rowsRemoved, this, forget);
     connect(this, &QAbstractItemModel::rowsMoved, this, forget);

@@ -20,6 +20,7 @@
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/grid/GridModelTesters.h"
 #include "ui/grid/QuarvoCxGridModels.h"
 #include "ui/grid/TQuarvoCxExport.h"
 #include "ui/grid/TQClass_QuarvoCxUserView.h"
@@ -29,7 +30,6 @@
 #include "ui/grid/TQuarvoCxTableView.h"
 #include "ui/grid/TQuarvoCxTableViewWidgets.h"
 
-#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -46,6 +46,7 @@
 #include <QTest>
 
 using namespace quarvo;
+using quarvo::test::AttachGridModelTesters;
 using quarvo::test::MakeTable;
 
 namespace {
@@ -93,10 +94,8 @@ protected:
         DetailView->Initialize(Detail.get(), 0, 0, true);
         QApplication::processEvents();
         // Qt's model checks run on every model of both levels after each change of the test.
-        for (TQuarvoCxTableView* view : {Root, DetailView})
-            for (QAbstractItemModel* model : std::initializer_list<QAbstractItemModel*>{
-                     view->QuarvoCxDataSource(), view->SortFilterProxy(), view->DetailProxy()})
-                new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::Fatal, model);
+        AttachGridModelTesters(Root);
+        AttachGridModelTesters(DetailView);
         // No row has the focus yet.
         Root->MainView()->setCurrentIndex(QModelIndex());
     }
