@@ -1,6 +1,7 @@
 #include "database/TQFDQuery.h"
 
 #include "CommandSetTestSupport.h"
+#include "support/ModelTester.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ TEST_P(TQFDQueryTest, OpenHoldsTheWholeResultWithItsValuesBound) {
         Db->QDO_ExecDirect(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_T")) +
                            QStringLiteral(" (ID, NAME) VALUES ") + QString::fromLatin1(row));
     TQFDQuery query;
+    AttachModelTester(&query);
     query.Open({QStringLiteral("SELECT ID, NAME FROM ") + Table(QStringLiteral("QUARVO_T")) +
                     QStringLiteral(" WHERE ID < :W0 ORDER BY ID"),
                 {4}},
