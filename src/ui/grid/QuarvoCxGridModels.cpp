@@ -19,10 +19,7 @@ TQuarvoCxSortFilterProxy::TQuarvoCxSortFilterProxy(QObject* Parent) : QSortFilte
     // Connected before any model above this one: the list is forgotten before they hear of the change. It goes
     // when a change is announced too: the source rows have already moved when rows come in, and a model above
     // reads the rows as they stand before the change.
-    const auto forget = [this] {
-        FSourceRowsListed = false;
-        FSourceRows.clear();
-    };
+    const auto forget = &TQuarvoCxSortFilterProxy::ForgetSourceRows;
     connect(this, &QAbstractItemModel::rowsAboutToBeInserted, this, forget);
     connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget);
     connect(this, &QAbstractItemModel::rowsInserted, this, forget);
@@ -30,6 +27,11 @@ TQuarvoCxSortFilterProxy::TQuarvoCxSortFilterProxy(QObject* Parent) : QSortFilte
     connect(this, &QAbstractItemModel::rowsMoved, this, forget);
     connect(this, &QAbstractItemModel::layoutChanged, this, forget);
     connect(this, &QAbstractItemModel::modelReset, this, forget);
+}
+
+void TQuarvoCxSortFilterProxy::ForgetSourceRows() {
+    FSourceRowsListed = false;
+    FSourceRows.clear();
 }
 
 void TQuarvoCxSortFilterProxy::ListSourceRows() const {
@@ -50,8 +52,14 @@ int TQuarvoCxSortFilterProxy::ListedRowCount() const {
 }
 
 void TQuarvoCxSortFilterProxy::SetDataSource(TQuarvoCxDataSource* ADataSource) {
+    if (FDataSource) disconnect(FDataSource, &QAbstractItemModel::rowsRemoved, this, nullptr);
     FDataSource = ADataSource;
     setSourceModel(ADataSource);
+    ForgetSourceRows();
+    // This proxy takes its removed rows away before the source removes them and only renumbers the rows after them
+    // once they are gone, without a signal of its own: the list is listed again from then on.
+    if (FDataSource)
+        connect(FDataSource, &QAbstractItemModel::rowsRemoved, this, &TQuarvoCxSortFilterProxy::ForgetSourceRows);
 }
 
 void TQuarvoCxSortFilterProxy::SetSortKeys(const std::vector<TSortKey>& AKeys) {
