@@ -2,6 +2,7 @@
 
 #include "CommandSetTestSupport.h"
 #include "database/QDO_SQLText.h"
+#include "support/ModelTester.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ TEST_P(TQFDQueryTest, OpenHoldsTheWholeResultWithItsValuesBound) {
         Db->QDO_ExecDirect(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_T")) +
                            QStringLiteral(" (ID, NAME) VALUES ") + QString::fromLatin1(row));
     TQFDQuery query;
+    AttachModelTester(&query);
     query.Open(QDO_SQLText(QStringLiteral("SELECT ID, NAME FROM ") + Table(QStringLiteral("QUARVO_T")) +
                                QStringLiteral(" WHERE ID < :W0 ORDER BY ID"),
                            {4}),

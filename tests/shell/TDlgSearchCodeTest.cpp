@@ -8,6 +8,7 @@
 #include "platform/Format.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "support/ModelTester.h"
 #include "support/QuarvoTest.h"
 #include "support/SystemLibraryFixture.h"
 #include "ui/controls/QuarvoCxTreeList.h"
@@ -302,6 +303,7 @@ TEST_F(SearchCodeTreeTest, TheTreeViewKeepsTheCodeFiltersAndAppliesOnlyCodes) {
     query.FieldData = QStringLiteral("B");
     bool classStayedOpen = false;
     Answer = [&](TDlgSearchCode& D) {
+        test::AttachModelTester(D.DictionaryView->model());
         ASSERT_TRUE(D.RBTree->isVisibleTo(&D));
         EXPECT_TRUE(D.RBListe->isChecked());
         EXPECT_EQ(D.FResCode, Dictionary->SEARCH_SearchCode(QStringLiteral("B"), false));

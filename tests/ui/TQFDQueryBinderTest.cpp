@@ -3,6 +3,7 @@
 #include "base/EQuarvoError.h"
 #include "core/TQ_Quarvo.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "support/ModelTester.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,6 +18,7 @@ namespace {
 // A query holding three projects, the first current.
 std::unique_ptr<TQFDQuery> ThreeProjects() {
     auto query = std::make_unique<TQFDQuery>();
+    test::AttachModelTester(query.get());
     query->Rows().LoadFromJSONString(QStringLiteral(
         R"({"fields":[{"name":"PRJ_ID","type":"QString"},{"name":"PRJ_NAME","type":"QString"},{"name":"PRJ_KIND","type":"QString"}],
             "rows":[["AAA111","Bridge","B"],["BBB222","Airport","A"],["CCC333","Canal",null]]})"));
@@ -66,6 +68,7 @@ TEST(TQFDQuery, EachLookUpControlGetsItsOwnHelperTableAndWritesTheCode) {
     query->AddLookupComponentLink(&second, QStringLiteral("PRJ_KIND"), dictionary.get());
     ASSERT_EQ(query->DictionaryList().size(), 2u);
     TQuarvoDictionaryHelper& helper = *query->DictionaryList()[0];
+    test::AttachModelTester(&helper.BindSourceDB());
     EXPECT_NE(&helper.BindingTable(), &query->DictionaryList()[1]->BindingTable());
     EXPECT_EQ(helper.BindingTable().Fields().fieldName(0), QStringLiteral("PRJ_KIND"));
     EXPECT_EQ(helper.BindingTable().Fields().fieldName(1), QStringLiteral("DisplayName"));

@@ -16,16 +16,22 @@ namespace quarvo {
 TQuarvoCxSortFilterProxy::TQuarvoCxSortFilterProxy(QObject* Parent) : QSortFilterProxyModel(Parent) {
     // Sorting happens only on request: a changed cell does not move its row while the user edits it.
     setDynamicSortFilter(false);
-    // Connected before any model above this one: the list is forgotten before they hear of the change.
-    const auto forget = [this] {
-        FSourceRowsListed = false;
-        FSourceRows.clear();
-    };
+    // Connected before any model above this one: the list is forgotten before they hear of the change. It goes
+    // when a change is announced too: the source rows have already moved when rows come in, and a model above
+    // reads the rows as they stand before the change.
+    const auto forget = &TQuarvoCxSortFilterProxy::ForgetSourceRows;
+    connect(this, &QAbstractItemModel::rowsAboutToBeInserted, this, forget);
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget);
     connect(this, &QAbstractItemModel::rowsInserted, this, forget);
     connect(this, &QAbstractItemModel::rowsRemoved, this, forget);
     connect(this, &QAbstractItemModel::rowsMoved, this, forget);
     connect(this, &QAbstractItemModel::layoutChanged, this, forget);
     connect(this, &QAbstractItemModel::modelReset, this, forget);
+}
+
+void TQuarvoCxSortFilterProxy::ForgetSourceRows() {
+    FSourceRowsListed = false;
+    FSourceRows.clear();
 }
 
 void TQuarvoCxSortFilterProxy::ListSourceRows() const {
@@ -46,8 +52,14 @@ int TQuarvoCxSortFilterProxy::ListedRowCount() const {
 }
 
 void TQuarvoCxSortFilterProxy::SetDataSource(TQuarvoCxDataSource* ADataSource) {
+    if (FDataSource) disconnect(FDataSource, &QAbstractItemModel::rowsRemoved, this, nullptr);
     FDataSource = ADataSource;
     setSourceModel(ADataSource);
+    ForgetSourceRows();
+    // This proxy takes its removed rows away before the source removes them and only renumbers the rows after them
+    // once they are gone, without a signal of its own: the list is listed again from then on.
+    if (FDataSource)
+        connect(FDataSource, &QAbstractItemModel::rowsRemoved, this, &TQuarvoCxSortFilterProxy::ForgetSourceRows);
 }
 
 void TQuarvoCxSortFilterProxy::SetSortKeys(const std::vector<TSortKey>& AKeys) {
@@ -302,10 +314,12 @@ QVariant TQuarvoCxDetailProxy::headerData(int Section, Qt::Orientation Orientati
 }
 
 Qt::ItemFlags TQuarvoCxDetailProxy::flags(const QModelIndex& Index) const {
+    // The root is no item: nothing can be selected or edited there.
+    if (!Index.isValid()) return Qt::NoItemFlags;
     const QModelIndex source = mapToSource(Index);
     if (source.isValid()) return sourceModel()->flags(source);
     // A selected group row stands for the records of its group.
-    if (GroupOfRow(Index.isValid() ? Index.row() : -1) >= 0) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (GroupOfRow(Index.row()) >= 0) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled;
 }
 

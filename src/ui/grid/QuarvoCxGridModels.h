@@ -72,6 +72,7 @@ private:
     std::vector<TSortKey> FActiveKeys;   // the group columns, then the sort keys: what the last sort used
     std::vector<std::vector<TSortCell>> FSortCache;   // per key, per source row; filled only during a sort
     void ListSourceRows() const;
+    void ForgetSourceRows();
     mutable std::vector<int> FSourceRows;   // the source row of each proxy row, while FSourceRowsListed
     mutable bool FSourceRowsListed = false;
 };

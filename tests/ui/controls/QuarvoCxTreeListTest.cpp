@@ -5,6 +5,7 @@
 #include "core/TQ_ClassRegistry.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "support/ModelTester.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_TreeNodeDatas.h"
 #include "ui/controls/QE_DevExListViewHandler.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 using namespace quarvo;
+using quarvo::test::AttachModelTester;
 
 namespace {
 
@@ -41,6 +43,7 @@ protected:
     // A shown tree list with name, descriptor and CAS columns built from the item tree.
     TQuarvoCxTreeList* Build(QWidget& Form, TQuarvoTreeBuildOptions Options) {
         auto* list = new TQuarvoCxTreeList(&Form);
+        AttachModelTester(list->model());
         list->setGeometry(0, 0, 400, 300);
         for (const char* caption : {"Name", "Descriptor", "CAS"}) list->AddColumn(QString::fromUtf8(caption), 100);
         list->BuildFromQuarvoTree(Tree.get(), Options);
@@ -213,6 +216,7 @@ TEST_F(TreeListTest, FilteringHidesAndShowsRows) {
 
 TEST_F(TreeListTest, ColumnsAndListShapes) {
     TQuarvoCxTreeList list;
+    AttachModelTester(list.model());
     list.PrepareAsDescriptorList(3042, 10382);
     EXPECT_EQ(list.ColumnCount(), 2);
     EXPECT_EQ(list.ColumnWidth(1), 30);
@@ -243,6 +247,7 @@ TEST_F(TreeListTest, ColumnsAndListShapes) {
     EXPECT_EQ(list.ColumnImage(0, 1), -1);
 
     TQuarvoCxTreeList checks;
+    AttachModelTester(checks.model());
     checks.PrepareAsCheckListBox(3042, TQuarvoColumnSortOrder::cso_None);
     checks.AddCheckItem(nullptr, 3042, 0, true);
     TQuarvoCxTreeListNode* group = checks.AddCheckItem(nullptr, 10382, 0, false);
@@ -258,6 +263,7 @@ TEST_F(TreeListTest, ColumnsAndListShapes) {
 
 TEST_F(TreeListTest, ListHandlerFillsFromACollectionAndNeverFreesItsObjects) {
     TQuarvoCxTreeList list;
+    AttachModelTester(list.model());
     list.AddColumn(QStringLiteral("Name"));
     list.BuildFromQuarvoClass(Objects.get());
     ASSERT_EQ(list.Root()->Count(), Objects->Count());
@@ -283,6 +289,7 @@ TEST_F(TreeListTest, ListHandlerFillsFromACollectionAndNeverFreesItsObjects) {
 
 TEST_F(TreeListTest, TreeHandlerBuildsRowsAndReachesEveryLevel) {
     TQuarvoCxTreeList list;
+    AttachModelTester(list.model());
     list.AddColumn(QStringLiteral("Name"));
     TQE_DevExTreeViewHandler handler;
     handler.SetUITreeView(&list);
@@ -333,6 +340,7 @@ TEST_F(TreeListTest, PopupPositionAndPropertyImages) {
 
 TEST_F(TreeListTest, RowsOfObjectsShowTheirProperties) {
     TQuarvoCxTreeList list;
+    AttachModelTester(list.model());
     list.PrepareAsListBox(3042, TQuarvoColumnSortOrder::cso_Descending);
     list.AddListBoxItems(Objects.get());
     QStringList texts;
@@ -347,6 +355,7 @@ TEST_F(TreeListTest, RowsOfObjectsShowTheirProperties) {
     EXPECT_EQ(list.Root()->Items(0)->Texts(0), QStringLiteral("zz")) << "kept in order";
 
     TQuarvoCxTreeList table;
+    AttachModelTester(table.model());
     table.AddColumn(QStringLiteral("Name"));
     table.AddColumn(QStringLiteral("Descriptor"));
     Objects->Item(2)->SetDescriptor(QStringLiteral("QZ"));

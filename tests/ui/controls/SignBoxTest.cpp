@@ -1,6 +1,7 @@
 #include "ui/controls/SignBox.h"
 
 #include "base/QuarvoTexts.h"
+#include "support/ModelTester.h"
 #include "support/QuarvoTest.h"
 
 #include <QFontDatabase>
@@ -69,6 +70,7 @@ protected:
     // A shown sign box of 4 columns and 2 visible rows over the ten signs.
     TSignBox* SignBox(QWidget& Form, const QString& Library) {
         auto* box = new TSignBox(&Form);
+        quarvo::test::AttachModelTester(box->SgnGrid()->model());
         box->setGeometry(0, 0, 240, 200);
         box->SetColRowCnt(4, 2);
         box->SetSignTable(Library);

@@ -2,6 +2,7 @@
 // level, typed values and units, the one-shot skip of the grid's own write-back.
 #include "platform/FormatSettings.h"
 #include "platform/Variants.h"
+#include "support/ModelTester.h"
 #include "support/QuarvoTest.h"
 #include "tables/RecordTableFixture.h"
 #include "tables/TQClass_FieldDef.h"
@@ -47,6 +48,7 @@ TEST_F(GridDataSourceTest, DetailCountsFollowTheMasterKeyThroughEveryLevel) {
     TQuarvoCxDataSource top(Master.get(), -1, -1);
     TQuarvoCxDataSource detail(Detail.get(), 0, 0);
     TQuarvoCxDataSource sub(Sub.get(), 1, 0);
+    for (TQuarvoCxDataSource* source : {&top, &detail, &sub}) test::AttachModelTester(source);
     EXPECT_EQ(top.GetRecordCount(), 3);
     EXPECT_EQ(top.GetMasterKey(), QString());
 
@@ -75,6 +77,7 @@ TEST_F(GridDataSourceTest, DetailCountsFollowTheMasterKeyThroughEveryLevel) {
 TEST_F(GridDataSourceTest, AppendingInADetailLevelFillsTheKeyAndAnEmptyKeyTakesNone) {
     TQuarvoCxDataSource top(Master.get(), -1, -1);
     TQuarvoCxDataSource detail(Detail.get(), 0, 0);
+    test::AttachModelTester(&detail);
     detail.SetMaster(&top, 1);
     TQClass_Record* record = detail.AppendRecord();
     ASSERT_NE(record, nullptr);
@@ -159,6 +162,7 @@ TEST_F(GridDataSourceTest, TheDisplayRoleIsTheTablesDisplayText) {
 
 TEST_F(GridDataSourceTest, ARowReadsItsRecordAgainWhenRowsComeOrGo) {
     TQuarvoCxDataSource top(Master.get(), -1, -1);
+    test::AttachModelTester(&top);
     top.SetColumnFields({0, 1});
     const auto name = [&top](int ARow) { return top.CellData(ARow, 1, Qt::DisplayRole).toString(); };
     EXPECT_EQ(name(1), QStringLiteral("second"));

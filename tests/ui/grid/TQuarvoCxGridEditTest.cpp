@@ -27,6 +27,7 @@
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/grid/GridModelTesters.h"
 #include "ui/grid/QuarvoCxGridModels.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
@@ -71,6 +72,7 @@ protected:
         Window.show();
         Root = Grid->QuarvoRootLevelView();
         Root->Initialize(Table.get(), false);
+        quarvo::test::AttachGridModelTesters(Root);
         QApplication::processEvents();
         Grid->BeginDataEdit();
         ExecModalHandler = [this](QDialog& Dialog) {

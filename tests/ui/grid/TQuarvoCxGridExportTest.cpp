@@ -15,6 +15,7 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
+#include "ui/grid/GridModelTesters.h"
 #include "ui/grid/QuarvoCxGridModels.h"
 #include "ui/grid/TQuarvoCxDataSource.h"
 #include "ui/grid/TQuarvoCxExport.h"
@@ -227,6 +228,7 @@ protected:
         Grid = new TQuarvoCxGrid(&Window);
         Root = Grid->QuarvoRootLevelView();
         Root->Initialize(Table.get(), false);
+        quarvo::test::AttachGridModelTesters(Root);
     }
     void AddDetails() {
         Detail = MakeTable({{"MCODE", "C", 20, 0}, {"VAL", "C", 10, 0}});
@@ -240,6 +242,7 @@ protected:
         }
         DetailView = Grid->AddDetailTableView(Grid->QuarvoRootLevel()->AddChildLevel());
         DetailView->Initialize(Detail.get(), 0, 0, true);
+        quarvo::test::AttachGridModelTesters(DetailView);
     }
     void TearDown() override {
         Grid->ReleaseViews();

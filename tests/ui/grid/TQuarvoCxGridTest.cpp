@@ -20,6 +20,7 @@
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/grid/GridModelTesters.h"
 #include "ui/grid/QuarvoCxGridModels.h"
 #include "ui/grid/TQuarvoCxExport.h"
 #include "ui/grid/TQClass_QuarvoCxUserView.h"
@@ -45,6 +46,7 @@
 #include <QTest>
 
 using namespace quarvo;
+using quarvo::test::AttachGridModelTesters;
 using quarvo::test::MakeTable;
 
 namespace {
@@ -91,6 +93,9 @@ protected:
         DetailView = Grid->AddDetailTableView(Grid->QuarvoRootLevel()->AddChildLevel());
         DetailView->Initialize(Detail.get(), 0, 0, true);
         QApplication::processEvents();
+        // Qt's model checks run on every model of both levels after each change of the test.
+        AttachGridModelTesters(Root);
+        AttachGridModelTesters(DetailView);
         // No row has the focus yet.
         Root->MainView()->setCurrentIndex(QModelIndex());
     }
@@ -256,6 +261,40 @@ TEST_F(GridTest, TheViewModelReadsTheRowsInTheViewsOrderAfterEachSortFilterAppen
     EXPECT_FALSE(model->index(1, 1).data().isValid());
     EXPECT_EQ(cell(2, 1), second);
     EXPECT_EQ(cell(51, 0), QStringLiteral("NEW"));
+}
+
+// Records coming and going with and without detail rows and under group rows: the view model shows the records
+// that stay in their places (the model checks of the fixture watch each step).
+TEST_F(GridTest, RecordsComeAndGoWithAndWithoutDetailRowsAndUnderGroupRows) {
+    TQuarvoCxDataSource* source = Root->QuarvoCxDataSource();
+    const QAbstractItemModel* model = Root->ViewModel();
+    const auto code = [model](int ARow) { return model->index(ARow, 0).data().toString(); };
+    source->DeleteRecord(Table->GetRecord(0));
+    ASSERT_EQ(model->rowCount(), 49);
+    EXPECT_EQ(code(0), QStringLiteral("C01"));
+    EXPECT_EQ(code(48), QStringLiteral("C49"));
+    // An open detail row closes when records come or go.
+    ASSERT_TRUE(Root->SetMasterRowExpanded(0, true));
+    source->AppendRecord()->SetValue(0, QStringLiteral("NEW"));
+    ASSERT_EQ(model->rowCount(), 50);
+    EXPECT_EQ(code(49), QStringLiteral("NEW"));
+    ASSERT_TRUE(Root->SetMasterRowExpanded(2, true));
+    source->DeleteRecord(Table->GetRecord(0));
+    ASSERT_EQ(model->rowCount(), 49);
+    EXPECT_EQ(code(0), QStringLiteral("C02"));
+    EXPECT_EQ(code(48), QStringLiteral("NEW"));
+
+    Root->SetGroupColumns({2});
+    Root->DetailProxy()->SetAllGroupsExpanded(true);
+    const int rows = model->rowCount();
+    // Without a count the new record joins NEW in the first group, the one of the empty count.
+    source->InsertRecord(Table->GetRecord(0))->SetValue(0, QStringLiteral("IN"));
+    ASSERT_EQ(model->rowCount(), rows + 1);
+    EXPECT_EQ(code(0), QStringLiteral("Count : "));
+    EXPECT_EQ((QSet<QString>{code(1), code(2)}), (QSet<QString>{QStringLiteral("IN"), QStringLiteral("NEW")}));
+    source->setData(source->index(0, 1), QStringLiteral("renamed"));
+    source->DeleteRecord(Table->GetRecord(0));
+    EXPECT_EQ(model->rowCount(), rows);
 }
 
 TEST_F(GridTest, GroupRowsCollectEqualTextsOpenOnAClickAndTheViewKeepsTheGrouping) {
