@@ -24,7 +24,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace quarvo {
 
@@ -128,9 +127,11 @@ void WriteImportFilter(TSWriter& W, const QJsonObject& AFilter) {
 
 // Writes the file whole or not at all.
 void WriteFile(const QString& AFileName, const QByteArray& ABytes) {
-    QSaveFile file(AFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ABytes) < 0 || !file.commit())
+    try {
+        SaveFileReplacing(AFileName, ABytes);
+    } catch (const Exception&) {
         throw EFCreateError(QStringLiteral("Cannot create the file \"%1\"").arg(AFileName));
+    }
 }
 
 // One dictionary source: its registration item and its dictionary file (descriptor + ".QSD").

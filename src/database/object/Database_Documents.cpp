@@ -13,6 +13,7 @@
 #include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "runtime/io/QuarvoZip.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
@@ -24,7 +25,6 @@
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
-#include <QSaveFile>
 
 #include <array>
 #include <vector>
@@ -350,9 +350,11 @@ bool OfferSaveAsFile(quint16 AFirstText, const TQClass_DocumentItem& AItem, cons
     const QString filter = AItem.GetDocumentTypeName() + QStringLiteral(" (*.") + type + QStringLiteral(")|*.") + type;
     QString fileName = AItem.GetZipName();
     if (!ask || !ask(filter, fileName, QString(), false)) return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(AData) != AData.size() || !file.commit())
-        throw EQuarvoError::CreateStr(file.errorString(), TQuarvoErrorCategorie::EC_IOError);
+    try {
+        SaveFileReplacing(fileName, AData);
+    } catch (const Exception& E) {
+        throw EQuarvoError::CreateStr(E.Message, TQuarvoErrorCategorie::EC_IOError);
+    }
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "runtime/io/TQuarvoXlsWriter.h"
 
 #include "base/EQuarvoError.h"
+#include "platform/Paths.h"
 
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -528,9 +528,11 @@ QByteArray TQuarvoXlsWriter::FileBytes() const {
 
 void TQuarvoXlsWriter::SaveToFile(const QString& AFileName) const {
     const QByteArray bytes = FileBytes();
-    QSaveFile file(AFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    try {
+        SaveFileReplacing(AFileName, bytes);
+    } catch (const Exception&) {
         throw EQuarvoError::CreateStr(QStringLiteral("The file %1 could not be written").arg(AFileName));
+    }
 }
 
 } // namespace quarvo

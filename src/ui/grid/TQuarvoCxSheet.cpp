@@ -32,9 +32,10 @@ QString HexColor(TColor AColor) {
     return TColorToQColor(AColor).name().toUpper();
 }
 
-// Commits a file written through QSaveFile; a failure raises.
+// Commits a file written through QSaveFile; a failure raises. commit() does not tell whether the bytes still in the
+// file's buffer reached the disk, so they are written out and checked first.
 void CommitFile(QSaveFile& AFile, const QString& AFileName) {
-    if (!AFile.commit()) RaiseWriteError(AFileName);
+    if (!AFile.flush() || !AFile.commit()) RaiseWriteError(AFileName);
 }
 
 } // namespace

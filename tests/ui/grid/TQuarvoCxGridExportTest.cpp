@@ -8,6 +8,7 @@
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "runtime/io/QuarvoZip.h"
+#include "support/FileSizeLimit.h"
 #include "support/QuarvoTest.h"
 #include "tables/RecordTableFixture.h"
 #include "tables/TQClass_FieldDef.h"
@@ -643,6 +644,38 @@ TEST_F(GridExportTest, AGroupRowOfAMasterDetailGridTakesAnEmptySheetRow) {
         EXPECT_EQ(html[r][1], columnB[r]) << r;
         // No master is marked: the marks stop at the first row without a cell in the second column.
         EXPECT_NE(html[r][0], QStringLiteral("-")) << r;
+    }
+}
+
+TEST_F(GridExportTest, ASheetThatCannotBeWrittenOutWholeRaisesAndKeepsTheOldFile) {
+    // A file-size limit lets the writes into the file's buffer pass and fails the bytes when they are written out:
+    // before, the save put the file cut off in place of the old one and reported success.
+    const struct {
+        const char* Name;
+        TQuarvoCxSheetFormat Format;
+    } cases[] = {{"out.xls", TQuarvoCxSheetFormat::sf_XLS},
+                 {"out.xml", TQuarvoCxSheetFormat::sf_XML},
+                 {"out.html", TQuarvoCxSheetFormat::sf_HTML},
+                 {"out.txt", TQuarvoCxSheetFormat::sf_Text}};
+    TQuarvoCxSheet small;
+    small.SetText(0, 0, QStringLiteral("old"));
+    TQuarvoCxSheet larger;
+    for (int r = 0; r < 60; ++r) larger.SetText(r, 0, QStringLiteral("Row %1 of the larger sheet").arg(r));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        small.SaveToFile(Path(c.Name), c.Format, QLatin1Char(';'));
+        QFile before(Path(c.Name));
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray old = before.readAll();
+        before.close();
+        {
+            const FileSizeLimit limit(1024);
+            ASSERT_TRUE(limit.IsSet());
+            EXPECT_THROW(larger.SaveToFile(Path(c.Name), c.Format, QLatin1Char(';')), EQuarvoError);
+        }
+        QFile after(Path(c.Name));
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), old);
     }
 }
 
