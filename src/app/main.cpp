@@ -9,6 +9,7 @@
 #include "database/object/RegisterClassIds_database.h"
 #include "definitions/RegisterClassIds_definitions.h"
 #include "dictionaries/RegisterClassIds_dictionaries.h"
+#include "editors/RegisterClassIds_editors.h"
 #include "objects/RegisterClassIds_objects.h"
 #include "queries/RegisterClassIds_queries.h"
 #include "runtime/RegisterClassIds_runtime.h"
@@ -92,6 +93,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_objects();
     RegisterClassIds_ui();
     RegisterClassIds_shell();
+    RegisterClassIds_editors();
     RegisterOlderGenerationClasses();
 }
 

@@ -8,6 +8,7 @@
 #include "database/object/RegisterClassIds_database.h"
 #include "definitions/RegisterClassIds_definitions.h"
 #include "dictionaries/RegisterClassIds_dictionaries.h"
+#include "editors/RegisterClassIds_editors.h"
 #include "objects/RegisterClassIds_objects.h"
 #include "queries/RegisterClassIds_queries.h"
 #include "runtime/RegisterClassIds_runtime.h"
@@ -29,6 +30,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_objects();
     RegisterClassIds_ui();
     RegisterClassIds_shell();
+    RegisterClassIds_editors();
     // The older-generation stream classes come after every class registration.
     RegisterOlderGenerationClasses();
 }

@@ -1,0 +1,8 @@
+#include "editors/RegisterClassIds_editors.h"
+
+namespace quarvo {
+
+void RegisterClassIds_editors() {
+}
+
+} // namespace quarvo
