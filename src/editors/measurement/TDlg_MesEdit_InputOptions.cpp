@@ -93,7 +93,8 @@ TDlg_MesEdit_InputOptions::TDlg_MesEdit_InputOptions(TQClass_MesEdit_Options& AO
     connect(BtRulerReset, &QPushButton::clicked, this, [this] { GuardedCall([&] { BtRulerResetClick(); }); });
     connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    connect(ButtonHelp, &QPushButton::clicked, this, [this] { GuardedCall([&] { PostClassHelpRequest(GetHelpID()); }); });
+    connect(ButtonHelp, &QPushButton::clicked, this,
+            [this] { GuardedCall([&] { PostClassHelpRequest(GetHelpID()); }); });
 }
 
 void TDlg_MesEdit_InputOptions::BuildInputPage() {
@@ -275,10 +276,10 @@ void TDlg_MesEdit_InputOptions::ButtonOKClick() {
     FDatTypOptions.SetFastInput(CBx_FastInput->isChecked());
     UserRegWriteBool(key, section, QStringLiteral("FastInput"), FDatTypOptions.FastInput());
     const std::pair<TQuarvoSpinEdit*, int*> steps[] = {{SEdYear, &FDatTypOptions.TimeSpanYear},
-                                                      {SEdMonth, &FDatTypOptions.TimeSpanMonth},
-                                                      {SEdDay, &FDatTypOptions.TimeSpanDay},
-                                                      {SEdHour, &FDatTypOptions.TimeSpanHour},
-                                                      {SEdMinute, &FDatTypOptions.TimeSpanMinute}};
+                                                       {SEdMonth, &FDatTypOptions.TimeSpanMonth},
+                                                       {SEdDay, &FDatTypOptions.TimeSpanDay},
+                                                       {SEdHour, &FDatTypOptions.TimeSpanHour},
+                                                       {SEdMinute, &FDatTypOptions.TimeSpanMinute}};
     const char* const stepNames[] = {"FastInput_Year", "FastInput_Month", "FastInput_Day", "FastInput_Hour",
                                      "FastInput_Minute"};
     for (int i = 0; i < int(std::size(steps)); ++i) {
@@ -308,9 +309,12 @@ void TDlg_MesEdit_InputOptions::ButtonOKClick() {
     }
 
     if (RulerPageVisible()) {
-        if (RBbuttonedit->isChecked()) FOptions.SetRulerRangeEditType(TMesEditRulerRangeEditType::tlre_buttonedit);
-        else if (RBedit->isChecked()) FOptions.SetRulerRangeEditType(TMesEditRulerRangeEditType::tlre_edit);
-        else FOptions.SetRulerRangeEditType(TMesEditRulerRangeEditType::tlre_buttoncalendar);
+        if (RBbuttonedit->isChecked())
+            FOptions.SetRulerRangeEditType(TMesEditRulerRangeEditType::tlre_buttonedit);
+        else if (RBedit->isChecked())
+            FOptions.SetRulerRangeEditType(TMesEditRulerRangeEditType::tlre_edit);
+        else
+            FOptions.SetRulerRangeEditType(TMesEditRulerRangeEditType::tlre_buttoncalendar);
         FDatTypOptions.SetSaveRulerRangeBetweenMesPoints(CBBetweenMesPoints->isChecked());
         if (!FDatTypOptions.SaveRulerRangeBetweenMesPoints()) {
             FDataType.LastUserRulerMinDate = -1;
@@ -353,9 +357,12 @@ int TDlg_MesEdit_InputOptions::GetHelpID() {
 }
 
 void TDlg_MesEdit_InputOptions::SetHelpCtrlMode(int AMode) {
-    if (AMode == 2) OptionPages->setCurrentIndex(PageIndexView);
-    else if (AMode == 3 && RulerPageVisible()) OptionPages->setCurrentIndex(PageIndexRuler);
-    else OptionPages->setCurrentIndex(PageIndexInput);
+    if (AMode == 2)
+        OptionPages->setCurrentIndex(PageIndexView);
+    else if (AMode == 3 && RulerPageVisible())
+        OptionPages->setCurrentIndex(PageIndexRuler);
+    else
+        OptionPages->setCurrentIndex(PageIndexInput);
 }
 
 void TDlg_MesEdit_InputOptions::done(int AResult) {

@@ -114,8 +114,10 @@ TQClass_StringList* TQClass_MesEdit_DatTypOptions::ColorList() const {
 void TQClass_MesEdit_DatTypOptions::SetColorList(const TQClass_StringList* Value) {
     TQClass_StringList* list = ColorList();
     if (!list || list == Value) return;
-    if (Value) list->AssignClass(Value);
-    else list->FreeAll();
+    if (Value)
+        list->AssignClass(Value);
+    else
+        list->FreeAll();
 }
 
 int TQClass_MesEdit_DatTypOptions::GraphicPageIndex() const {
@@ -127,7 +129,7 @@ int TQClass_MesEdit_DatTypOptions::GraphicPageIndex() const {
 
 void TQClass_MesEdit_DatTypOptions::SetGraphicPageIndex(int Value) {
     SetGraphicsPage(Value >= 1 && Value < int(std::size(MesEditGraphicPages)) ? MesEditGraphicPages[Value]
-                                                                               : MesEditGraphicPages[0]);
+                                                                              : MesEditGraphicPages[0]);
 }
 
 void TQClass_MesEdit_DatTypOptions::ReadFromRegistry(const TQClass_MeasurementDataType& DataType) {
@@ -213,7 +215,8 @@ bool TQClass_MesEdit_DatTypOptions::GetColorByExpr(const QString& AFieldName, do
 TDateTime TQClass_MesEdit_DatTypOptions::AddTimeSpan(TDateTime D) const {
     TDateTime result = D;
     // Years beyond the calendar's range end in IncMonth's error; the clamp only keeps the product in range.
-    if (TimeSpanYear != 0) result = IncMonth(result, int(std::clamp<qint64>(qint64(TimeSpanYear) * 12, -120000, 120000)));
+    if (TimeSpanYear != 0)
+        result = IncMonth(result, int(std::clamp<qint64>(qint64(TimeSpanYear) * 12, -120000, 120000)));
     if (TimeSpanMonth != 0) result = IncMonth(result, TimeSpanMonth);
     result += double(TimeSpanDay);
     result += double(TimeSpanHour) / 24.0;

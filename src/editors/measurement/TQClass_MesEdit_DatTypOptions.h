@@ -27,7 +27,7 @@ inline const QString MesProgramAllParameters = QStringLiteral("NULL");
 inline const QString MesProgramAdHoc = QStringLiteral("ad hoc");
 
 // The pages of the editor's graphics area, by GraphicPageIndex.
-inline const QString MesEditGraphicPages[] = {QStringLiteral("ColumnChart"),   QStringLiteral("RowChart"),
+inline const QString MesEditGraphicPages[] = {QStringLiteral("ColumnChart"),    QStringLiteral("RowChart"),
                                               QStringLiteral("Plausibilities"), QStringLiteral("Formulas"),
                                               QStringLiteral("ListCompare"),    QStringLiteral("IonBalance")};
 

@@ -44,7 +44,9 @@ public:
     qint16 GraphicHeight() const { return GetPVInt16(4); }
     void SetGraphicHeight(qint16 Value) { SetPVInt16(4, Value); }
     // A stored byte past the last member reads as it stands; callers that switch over it keep a default branch.
-    TMesEditRulerRangeEditType RulerRangeEditType() const { return static_cast<TMesEditRulerRangeEditType>(GetPVByte(5)); }
+    TMesEditRulerRangeEditType RulerRangeEditType() const {
+        return static_cast<TMesEditRulerRangeEditType>(GetPVByte(5));
+    }
     void SetRulerRangeEditType(TMesEditRulerRangeEditType Value) { SetPVByte(5, quint8(Value)); }
     bool SaveRulerRangeBetweenDataType() const { return GetPVBoolean(6); }
     void SetSaveRulerRangeBetweenDataType(bool Value) { SetPVBoolean(6, Value); }

@@ -125,10 +125,10 @@ TEST_F(MesEditOptionsTest, EditorOptionsWrittenAndReadBack) {
         EXPECT_TRUE(back->Compare_ClassIdenticalWith(editor.get())) << stored;
     }
     for (const char* stored : {"3", "-1", "x"}) {
-        UserRegWriteString(QStringLiteral("ChildWindows"), QStringLiteral("MesEdit"), QStringLiteral("ControllerEditType"),
-                           QLatin1String(stored));
-        UserRegWriteString(QStringLiteral("ChildWindows"), QStringLiteral("MesEdit"), QStringLiteral("SaveControllerRange"),
-                           QLatin1String(stored));
+        UserRegWriteString(QStringLiteral("ChildWindows"), QStringLiteral("MesEdit"),
+                           QStringLiteral("ControllerEditType"), QLatin1String(stored));
+        UserRegWriteString(QStringLiteral("ChildWindows"), QStringLiteral("MesEdit"),
+                           QStringLiteral("SaveControllerRange"), QLatin1String(stored));
         auto editor = CreateRoot<TQClass_MesEdit_Options>();
         editor->SetRulerRangeEditType(TMesEditRulerRangeEditType::tlre_edit);
         editor->ReadFromRegistry();
@@ -142,7 +142,7 @@ TEST_F(MesEditOptionsTest, DataTypeValuesFromTheRegistry) {
     WriteType(QStringLiteral("ShowStfGrp"), 0);
     WriteType(QStringLiteral("ShowGraphics"), 1);
     WriteType(QStringLiteral("GraphicPage"), QStringLiteral("formulas"));
-    WriteType(QStringLiteral("BelowLimitColor"), 2);  // neither 1 nor 0: the default
+    WriteType(QStringLiteral("BelowLimitColor"), 2); // neither 1 nor 0: the default
     WriteType(QStringLiteral("FastInput"), 1);
     WriteType(QStringLiteral("FastInput_Hour"), 6);
     WriteType(QStringLiteral("Color1"), QStringLiteral("blue;LF>500"));
@@ -183,15 +183,15 @@ TEST_F(MesEditOptionsTest, DataTypeValuesFromTheRegistry) {
 
 TEST_F(MesEditOptionsTest, GraphicPageIndex) {
     auto type = CreateRoot<TQClass_MesEdit_DatTypOptions>();
-    const std::pair<const char*, int> names[] = {{"ColumnChart", 0}, {"rowchart", 1}, {"PLAUSIBILITIES", 2},
-                                                 {"Formulas", 3},    {"ListCompare", 4}, {"IonBalance", 5},
-                                                 {"PieChart", 0},    {"", 0}};
+    const std::pair<const char*, int> names[] = {
+        {"ColumnChart", 0}, {"rowchart", 1},   {"PLAUSIBILITIES", 2}, {"Formulas", 3},
+        {"ListCompare", 4}, {"IonBalance", 5}, {"PieChart", 0},       {"", 0}};
     for (const auto& [name, index] : names) {
         type->SetGraphicsPage(QLatin1String(name));
         EXPECT_EQ(type->GraphicPageIndex(), index) << name;
     }
-    for (const auto& [index, name] : {std::pair{5, "IonBalance"}, {1, "RowChart"}, {6, "ColumnChart"},
-                                      {-1, "ColumnChart"}, {0, "ColumnChart"}}) {
+    for (const auto& [index, name] :
+         {std::pair{5, "IonBalance"}, {1, "RowChart"}, {6, "ColumnChart"}, {-1, "ColumnChart"}, {0, "ColumnChart"}}) {
         type->SetGraphicPageIndex(index);
         EXPECT_EQ(type->GraphicsPage(), QLatin1String(name)) << index;
     }
@@ -202,7 +202,7 @@ struct TColorRuleCase {
     const char* Field;
     double Value;
     bool Matches;
-    TColor Color;  // the colour after the call; it starts as 0x123456
+    TColor Color; // the colour after the call; it starts as 0x123456
     TFontStyles Style;
 };
 
@@ -277,7 +277,8 @@ TEST_F(MesEditOptionsTest, AddTimeSpan) {
         type->TimeSpanDay = c.Day;
         type->TimeSpanHour = c.Hour;
         type->TimeSpanMinute = c.Minute;
-        EXPECT_NEAR(type->AddTimeSpan(c.From), c.To, 1e-9) << FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn"), c.From);
+        EXPECT_NEAR(type->AddTimeSpan(c.From), c.To, 1e-9)
+            << FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn"), c.From);
     }
     // Past the calendar: the date error, not a wrapped date.
     type->TimeSpanMonth = 0;
