@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Exceptions.h"
@@ -78,6 +79,17 @@ TDateTime ComposeDateTime(TDateTime Date, TDateTime Time) {
 
 TDateTime EncodeDateTime(int Year, int Month, int Day, int Hour, int Min, int Sec, int MSec) {
     return ComposeDateTime(EncodeDate(Year, Month, Day), EncodeTime(Hour, Min, Sec, MSec));
+}
+
+TDateTime IncMonth(TDateTime DateTime, int NumberOfMonths) {
+    quint16 year = 0, month = 0, day = 0;
+    DecodeDate(DateTime, year, month, day);
+    const qint64 months = qint64(year) * 12 + (month - 1) + NumberOfMonths;
+    const qint64 newYear = months >= 0 ? months / 12 : -1;
+    const int newMonth = int(months - newYear * 12) + 1;
+    if (newYear < 1 || newYear > 9999) throw EConvertError(QStringLiteral("Invalid argument to date encode"));
+    const int newDay = std::min<int>(day, DaysInAMonth(int(newYear), newMonth));
+    return ComposeDateTime(EncodeDate(int(newYear), newMonth, newDay), DateTime);
 }
 
 void DecodeDate(TDateTime DateTime, quint16& Year, quint16& Month, quint16& Day) {

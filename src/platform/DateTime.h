@@ -56,6 +56,10 @@ void DecodeDate(TDateTime DateTime, quint16& Year, quint16& Month, quint16& Day)
 void DecodeTime(TDateTime DateTime, quint16& Hour, quint16& Min, quint16& Sec, quint16& MSec);
 void DecodeDateTime(TDateTime DateTime, quint16& Year, quint16& Month, quint16& Day, quint16& Hour, quint16& Min,
                     quint16& Sec, quint16& MSec);
+// The date NumberOfMonths calendar months later (earlier when negative) at the same time of day; a day past the end
+// of the target month becomes its last day (31 January + 1 is 28 or 29 February). A result outside the years 1 to
+// 9999 raises EConvertError as EncodeDate does.
+TDateTime IncMonth(TDateTime DateTime, int NumberOfMonths);
 
 // The wall clock that Now(), Date(), Time() and the current year of the date readers read: the system's clock, or
 // the moment that WallClock gives when set (tests set a fixed date).

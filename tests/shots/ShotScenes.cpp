@@ -14,6 +14,7 @@ constexpr TShotScene Scenes[] = {
     {"grid-saved-view", &GridViewScene},
     {"property-frame-dialog", &PropertyFrameDialogScene},
     {"message-dialog", &MessageDialogScene},
+    {"mesedit-options", &MesEditOptionsScene},
 };
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
 #include "dictionaries/TQuarvoTreeSEP3.h"
+#include "editors/measurement/TDlg_MesEdit_InputOptions.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
@@ -123,6 +124,7 @@ void ResetGlobalState() {
     FreeTransitionEffects();
     MainFormContainer = nullptr;
     CurrentDockedMethod = TMethodIdent::CWT_Unknown;
+    MesEditInputOptionsPageIndex = 0;
     StartUpFinished = false;
     SpellChecker = false;
     SpellCheckerWord = false;
