@@ -14,6 +14,8 @@ constexpr TShotScene Scenes[] = {
     {"grid-saved-view", &GridViewScene},
     {"property-frame-dialog", &PropertyFrameDialogScene},
     {"message-dialog", &MessageDialogScene},
+    {"coordinate-dialog", &CoordinateDialogScene},
+    {"editor-layers-preview", &LayerPreviewScene},
 };
 
 } // namespace
