@@ -133,6 +133,7 @@ void TLayerPreviewCxDataSource::Initialize(TQClass_QuarvoObject* AQuarvoObject, 
     FDepthToField = -1;
     FDepthToFieldDef = nullptr;
     FConverted.reset();
+    FRowsValid = false;
     if (const TQClass_Table* table = Table()) {
         FDepthToField = table->TableStructure()->GetDepthToFldNr();
         FDepthToFieldDef = table->TableStructure()->GetDepthToFld();
@@ -153,12 +154,29 @@ void TLayerPreviewCxDataSource::SetMacro(const QString& AMacro) {
 void TLayerPreviewCxDataSource::DataChanged() {
     beginResetModel();
     FConverted.reset();
+    FRowsValid = false;
     endResetModel();
 }
 
-TQClass_Record* TLayerPreviewCxDataSource::RecordOfRow(int ARow) const {
+const std::vector<int>& TLayerPreviewCxDataSource::Rows() const {
     const TQClass_Table* table = IsInitialized() ? Table() : nullptr;
-    return table && ARow >= 0 ? table->FindTypeDependedRecord(ARow) : nullptr;
+    const int recordCount = table ? table->RecordCount() : 0;
+    if (FRowsValid && FRowsRecordCount == recordCount) return FRows;
+    FRows.clear();
+    // as the table counts main layers: a table with layer id and counter fields has components
+    const TQClass_TableStructure* structure = table ? table->TableStructure() : nullptr;
+    const int counterField = structure ? structure->GetDepthLayerCntFld() : -1;
+    const bool components = structure && structure->GetDepthLayerIDFld() >= 0 && counterField >= 0;
+    for (int i = 0; i < recordCount; ++i)
+        if (!components || table->GetRecord(i)->IsMainLayer(counterField)) FRows.push_back(i);
+    FRowsValid = true;
+    FRowsRecordCount = recordCount;
+    return FRows;
+}
+
+TQClass_Record* TLayerPreviewCxDataSource::RecordOfRow(int ARow) const {
+    const std::vector<int>& rows = Rows();
+    return ARow >= 0 && ARow < int(rows.size()) ? Table()->GetRecord(rows[size_t(ARow)]) : nullptr;
 }
 
 int TLayerPreviewCxDataSource::RowOfRecord(const TQClass_Record* ARecord) const {
@@ -168,9 +186,7 @@ int TLayerPreviewCxDataSource::RowOfRecord(const TQClass_Record* ARecord) const 
 }
 
 int TLayerPreviewCxDataSource::rowCount(const QModelIndex& AParent) const {
-    if (AParent.isValid() || !IsInitialized()) return 0;
-    const TQClass_Table* table = Table();
-    return table ? table->GetTypeDependedRecordCount(-1) : 0;
+    return AParent.isValid() ? 0 : int(Rows().size());
 }
 
 int TLayerPreviewCxDataSource::columnCount(const QModelIndex& AParent) const {
@@ -179,14 +195,15 @@ int TLayerPreviewCxDataSource::columnCount(const QModelIndex& AParent) const {
 
 QVariant TLayerPreviewCxDataSource::data(const QModelIndex& AIndex, int ARole) const {
     if (ARole != Qt::DisplayRole || !AIndex.isValid()) return {};
-    const TQClass_Record* record = RecordOfRow(AIndex.row());
-    if (!record) return QString();
+    const std::vector<int>& rows = Rows();
+    if (AIndex.row() >= int(rows.size())) return QString();
+    const int position = rows[size_t(AIndex.row())];
     QString text;
     GuardedPaintCall([&] {
         if (AIndex.column() == ColDepth)
-            text = DepthText(*record);
+            text = DepthText(*Table()->GetRecord(position));
         else if (AIndex.column() == ColDescription)
-            text = DescriptionText(*record);
+            text = DescriptionText(position);
     });
     return text;
 }
@@ -237,11 +254,11 @@ TQClass_Table* TLayerPreviewCxDataSource::ConvertedTable(const QString& AUnitSys
     return FConverted.get();
 }
 
-QString TLayerPreviewCxDataSource::DescriptionText(const TQClass_Record& ARecord) const {
+QString TLayerPreviewCxDataSource::DescriptionText(int ARecordIndex) const {
     if (!FQuarvoObject) return QString();
     const QString unitSystem = GetQuarvoCurrentUnitSystem();
     TQClass_Table* converted = ConvertedTable(unitSystem);
-    TQClass_Record* record = converted ? converted->GetRecord(ARecord.RecordIndex()) : nullptr;
+    TQClass_Record* record = converted ? converted->GetRecord(ARecordIndex) : nullptr;
     if (!record) return QString();
     return Trim(FGraphics->LAYERS_CalculateRecordMacro(*FQuarvoObject, TFieldUnitType::FieldUnitSystemUnit, unitSystem,
                                                        converted, record, FMacro, DataPreviewTranslationType, {}));

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quarvo {
 
@@ -88,7 +89,8 @@ public:
     TQClass_Record* RecordOfRow(int ARow) const;
     // The row of the record's main layer; -1 when it has none.
     int RowOfRecord(const TQClass_Record* ARecord) const;
-    // The rows and the descriptions again after the table's data changed.
+    // The rows and the descriptions again after the table's data changed. The data source keeps the rows and the
+    // converted copy until then; a change of the number of records or of the unit system is also seen without it.
     void DataChanged();
     // How many converted copies of the table the descriptions were evaluated on (one per change of the data or
     // of the unit system).
@@ -104,8 +106,11 @@ public:
     void LanguageChanged();
 
 private:
+    // The table positions of the rows' records.
+    const std::vector<int>& Rows() const;
     QString DepthText(const TQClass_Record& ARecord) const;
-    QString DescriptionText(const TQClass_Record& ARecord) const;
+    // The description of the record at that position of the table, evaluated on the converted copy.
+    QString DescriptionText(int ARecordIndex) const;
     // The table with its values converted into the unit system, made again after a change.
     TQClass_Table* ConvertedTable(const QString& AUnitSystem) const;
 
@@ -118,6 +123,9 @@ private:
     mutable std::unique_ptr<TQClass_Table> FConverted;
     mutable QString FConvertedUnitSystem;
     mutable int FConvertedCopyCount = 0;
+    mutable std::vector<int> FRows;
+    mutable bool FRowsValid = false;
+    mutable int FRowsRecordCount = 0;
 };
 
 class TLayerPreviewCxGrid : public QTableView {
