@@ -70,7 +70,6 @@ bool RunCoordinateDialog(TQClass_QuarvoEditObject& AObject, TStringList& AModifi
     if (!dictionary) throw EQuarvoError::CreateRes(2737);
 
     TDLG_GetCoordinates dialog(nullptr);
-    dialog.MoveToParentCenter();
     dialog.SetMainTabDesc(mainTable);
     dialog.SetEPSGCodeField(codeField);
     dialog.SetEditMode(AEditAllowed);
@@ -79,6 +78,8 @@ bool RunCoordinateDialog(TQClass_QuarvoEditObject& AObject, TStringList& AModifi
     for (const TDestField& dest : ADestFields)
         dialog.AddDestCoordSystem(dest.EPSGCode, QLatin1String(dest.FieldX), QLatin1String(dest.FieldY));
     dialog.LoadValues();
+    // centred at its final height
+    dialog.MoveToParentCenter();
     if (ExecModal(dialog) != mrOk) return false;
     for (int i = 0; i < dialog.ModifiedFields().Count(); ++i) AModifiedFields.Add(dialog.ModifiedFields().Strings(i));
     return true;
