@@ -35,6 +35,10 @@ struct TProjFunctions {
     decltype(&proj_trans) trans = nullptr;
     decltype(&proj_destroy) destroy = nullptr;
     decltype(&proj_log_level) log_level = nullptr;
+    decltype(&proj_create_from_database) create_from_database = nullptr;
+    decltype(&proj_get_name) get_name = nullptr;
+    decltype(&proj_get_area_of_use) get_area_of_use = nullptr;
+    decltype(&proj_trans_bounds) trans_bounds = nullptr;
     QString LoadError; // empty once every function was found
 };
 
@@ -66,6 +70,10 @@ const TProjFunctions& Proj() {
         Resolve(Library, "proj_trans", F.trans, F.LoadError);
         Resolve(Library, "proj_destroy", F.destroy, F.LoadError);
         Resolve(Library, "proj_log_level", F.log_level, F.LoadError);
+        Resolve(Library, "proj_create_from_database", F.create_from_database, F.LoadError);
+        Resolve(Library, "proj_get_name", F.get_name, F.LoadError);
+        Resolve(Library, "proj_get_area_of_use", F.get_area_of_use, F.LoadError);
+        Resolve(Library, "proj_trans_bounds", F.trans_bounds, F.LoadError);
         return F;
     }();
     if (!Functions.LoadError.isEmpty())
@@ -106,35 +114,25 @@ QList<int> CodesOfType(PJ_CONTEXT* AContext, PJ_TYPE AType) {
 // process: a run converts many points between the same systems. A pair that PROJ cannot join is kept as none.
 class TTransformations {
 public:
+    // The system of the code as GetCoordinateSystemByEPSG describes it; made once per code.
+    TCoordinateSystem System(int ACode) {
+        const TProjFunctions& F = Proj();
+        const std::lock_guard<std::mutex> lock(FLock);
+        auto found = FSystems.find(ACode);
+        if (found == FSystems.end()) found = FSystems.emplace(ACode, MakeSystem(F, ACode)).first;
+        return found->second;
+    }
+
     // The converted pair; false, with the outputs untouched, when a system is unknown or the point does not
     // convert.
     bool Convert(int ASource, int ADest, double AX, double AY, double& AOutX, double& AOutY) {
         const TProjFunctions& F = Proj();
         const std::lock_guard<std::mutex> lock(FLock);
-        if (!FContext) {
-            FContext = F.context_create();
-            if (!FContext) RaiseProjError(nullptr);
-            // an unknown code is an answer (false), not a message on the console
-            F.log_level(FContext, PJ_LOG_NONE);
-        }
-        const auto key = std::make_pair(ASource, ADest);
-        auto found = FTransformations.find(key);
-        if (found == FTransformations.end()) {
-            const QByteArray source = "EPSG:" + QByteArray::number(ASource);
-            const QByteArray dest = "EPSG:" + QByteArray::number(ADest);
-            PJ* transformation = F.create_crs_to_crs(FContext, source.constData(), dest.constData(), nullptr);
-            if (transformation) {
-                // x is the easting or longitude, y the northing or latitude, whatever the system's axis order
-                PJ* normalised = F.normalize_for_visualization(FContext, transformation);
-                F.destroy(transformation);
-                transformation = normalised;
-            }
-            found = FTransformations.emplace(key, transformation).first;
-        }
-        if (!found->second) return false;
+        PJ* transformation = Transformation(F, ASource, ADest);
+        if (!transformation) return false;
         PJ_COORD point;
         point.xyzt = {AX, AY, 0, HUGE_VAL};
-        const PJ_COORD result = F.trans(found->second, PJ_FWD, point);
+        const PJ_COORD result = F.trans(transformation, PJ_FWD, point);
         if (!std::isfinite(result.xy.x) || !std::isfinite(result.xy.y)) return false;
         AOutX = result.xy.x;
         AOutY = result.xy.y;
@@ -142,10 +140,77 @@ public:
     }
 
 private:
+    PJ_CONTEXT* Context(const TProjFunctions& F) {
+        if (!FContext) {
+            FContext = F.context_create();
+            if (!FContext) RaiseProjError(nullptr);
+            // an unknown code is an answer (false), not a message on the console
+            F.log_level(FContext, PJ_LOG_NONE);
+        }
+        return FContext;
+    }
+
+    // The transformation between the two codes (x easting or longitude, y northing or latitude); none when PROJ
+    // cannot join them. Called under the lock.
+    PJ* Transformation(const TProjFunctions& F, int ASource, int ADest) {
+        const auto key = std::make_pair(ASource, ADest);
+        auto found = FTransformations.find(key);
+        if (found == FTransformations.end()) {
+            PJ_CONTEXT* context = Context(F);
+            const QByteArray source = "EPSG:" + QByteArray::number(ASource);
+            const QByteArray dest = "EPSG:" + QByteArray::number(ADest);
+            PJ* transformation = F.create_crs_to_crs(context, source.constData(), dest.constData(), nullptr);
+            if (transformation) {
+                // x is the easting or longitude, y the northing or latitude, whatever the system's axis order
+                PJ* normalised = F.normalize_for_visualization(context, transformation);
+                F.destroy(transformation);
+                transformation = normalised;
+            }
+            found = FTransformations.emplace(key, transformation).first;
+        }
+        return found->second;
+    }
+
+    // Called under the lock.
+    TCoordinateSystem MakeSystem(const TProjFunctions& F, int ACode) {
+        PJ_CONTEXT* context = Context(F);
+        TCoordinateSystem system;
+        system.EPSGCode = ACode;
+        const QByteArray code = QByteArray::number(ACode);
+        PJ* crs = F.create_from_database(context, "EPSG", code.constData(), PJ_CATEGORY_CRS, 0, nullptr);
+        if (!crs) {
+            system.Unknown = true;
+            system.Name = QStringLiteral("EPSG:") + QString::number(ACode);
+            return system;
+        }
+        const char* name = F.get_name(crs);
+        system.Name = QString::fromUtf8(name ? name : "");
+        double west = 0, south = 0, east = 0, north = 0;
+        const bool hasArea =
+            F.get_area_of_use(context, crs, &west, &south, &east, &north, nullptr) && west > -1000 && east > -1000;
+        F.destroy(crs);
+        if (!hasArea) return system;
+        // The area of use is given in degrees of WGS 84; it is carried into the system's coordinates along its
+        // edges, so that the extent holds the whole curved outline (PROJ takes a west above the east as an area
+        // across the antimeridian).
+        PJ* toSystem = Transformation(F, 4326, ACode);
+        if (!toSystem) return system;
+        system.HasExtent = F.trans_bounds(context, toSystem, PJ_FWD, west, south, east, north,
+                                          &system.XMin, &system.YMin, &system.XMax, &system.YMax, 21) != 0;
+        return system;
+    }
+
     std::mutex FLock;
     PJ_CONTEXT* FContext = nullptr;
     std::map<std::pair<int, int>, PJ*> FTransformations;
+    std::map<int, TCoordinateSystem> FSystems;
 };
+
+// Never destroyed: points may still be converted while static objects are destroyed.
+TTransformations& Transformations() {
+    static TTransformations* transformations = new TTransformations;
+    return *transformations;
+}
 
 } // namespace
 
@@ -156,9 +221,12 @@ bool ConvertCoordinate2D(int ASourceEPSG, int ADestEPSG, double AX, double AY, d
         return true;
     }
     if (ASourceEPSG == 0 || ADestEPSG == 0) return false;
-    // Never destroyed: points may still be converted while static objects are destroyed.
-    static TTransformations* transformations = new TTransformations;
-    return transformations->Convert(ASourceEPSG, ADestEPSG, AX, AY, AOutX, AOutY);
+    return Transformations().Convert(ASourceEPSG, ADestEPSG, AX, AY, AOutX, AOutY);
+}
+
+std::unique_ptr<TCoordinateSystem> GetCoordinateSystemByEPSG(int AEPSGCode) {
+    if (AEPSGCode == 0) return nullptr;
+    return std::make_unique<TCoordinateSystem>(Transformations().System(AEPSGCode));
 }
 
 void ListEPSGCodes(QList<int>& ACodes) {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QList>
+#include <QString>
+
+#include <memory>
 
 namespace quarvo {
 
@@ -16,5 +19,24 @@ void ListEPSGCodes(QList<int>& ACodes);
 // point outside what the conversion takes leaves the outputs as they were and answers false. A PROJ that cannot be
 // opened raises.
 bool ConvertCoordinate2D(int ASourceEPSG, int ADestEPSG, double AX, double AY, double& AOutX, double& AOutY);
+
+// A coordinate reference system of an EPSG code: its name and the extent in which it is valid, in its own
+// coordinates (x: easting or longitude, y: northing or latitude).
+struct TCoordinateSystem {
+    int EPSGCode = 0;
+    QString Name;
+    // The placeholder of a code that PROJ does not know: its name is "EPSG:" and the code, and it has no extent.
+    bool Unknown = false;
+    // False when PROJ gives no area of use for the system.
+    bool HasExtent = false;
+    double XMin = 0;
+    double YMin = 0;
+    double XMax = 0;
+    double YMax = 0;
+};
+
+// The system of the code, or the placeholder for a code that PROJ does not know; none for code 0. A PROJ that cannot
+// be opened raises.
+std::unique_ptr<TCoordinateSystem> GetCoordinateSystemByEPSG(int AEPSGCode);
 
 } // namespace quarvo

@@ -15,6 +15,8 @@ constexpr TShotScene Scenes[] = {
     {"property-frame-dialog", &PropertyFrameDialogScene},
     {"message-dialog", &MessageDialogScene},
     {"mesedit-options", &MesEditOptionsScene},
+    {"coordinate-dialog", &CoordinateDialogScene},
+    {"editor-layers-preview", &LayerPreviewScene},
 };
 
 } // namespace

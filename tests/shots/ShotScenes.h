@@ -54,7 +54,7 @@ QImage Picture(QWidget& Widget);
 // Prepare has acted on it; the dialog is then answered with Cancel. Raises when Open shows no dialog.
 QImage PictureOfModal(const std::function<void()>& Open, const std::function<void(QDialog&)>& Prepare = {});
 
-// ---- the scenes (ShellScenes.cpp, UiScenes.cpp, EditorScenes.cpp)
+// ---- the scenes (ShellScenes.cpp, UiScenes.cpp, EditorScenes.cpp, MeasurementEditorScenes.cpp)
 QImage MainWindowScene(TShotSession& Session);
 QImage SystemTreeScene(TShotSession& Session);
 QImage SplashScene(TShotSession& Session);
@@ -64,6 +64,9 @@ QImage GridViewScene(TShotSession& Session);
 QImage PropertyFrameDialogScene(TShotSession& Session);
 QImage MessageDialogScene(TShotSession& Session);
 // EditorScenes.cpp
+QImage CoordinateDialogScene(TShotSession& Session);
+QImage LayerPreviewScene(TShotSession& Session);
+// MeasurementEditorScenes.cpp
 QImage MesEditOptionsScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -1,0 +1,260 @@
+// The layer-description preview: rows and depths of the layer table in the current unit system, descriptions on one
+// converted copy per change, the drawn fill of a registered document, the selected row, the page height of resized
+// rows, focus and its events, and the empty grid.
+#include "base/QuarvoTexts.h"
+#include "core/TQClass_StringList.h"
+#include "editors/objectdata/QuarvoLayerPreview.h"
+#include "objects/SiteObjectFixture.h"
+#include "platform/ScopedValue.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
+#include "support/ModelTester.h"
+#include "support/QuarvoTest.h"
+#include "tables/TQClass_ParameterViews.h"
+#include "tables/TQClass_QUnitSystem.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <array>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+const QString Layers = QStringLiteral("LAYERS");
+const QString USCustomary = QStringLiteral("{F412F2A9-8189-475C-A65E-4F7525829927}");
+QString CurrentSystem;
+QString ReadCurrentSystem() {
+    return CurrentSystem;
+}
+
+// A document that draws a red square at (10, 10) to (29, 29) on its transparent colour and records what it is told.
+class TTestPreviewGraphic : public TLayerPreviewGraphic {
+public:
+    void LayerPreview_Prepare() override { ++Prepared; }
+    void LayerPreview_Init(TQClass_QuarvoObject*, const QString& ADrawTableDescriptor, int) override {
+        DrawTable = ADrawTableDescriptor;
+    }
+    QString LayerPreview_GetMacro(int) override { return QStringLiteral("  $PETRO$ "); }
+    void SetPageHeight(int AHeight) override { PageHeights.push_back(AHeight); }
+    void LayerPreview_Change(TQClass_QuarvoObject*, const QString&, const QString&, TQ_Quarvo*, int ARecordIndex, int,
+                             const QString&) override {
+        DrawnRecords.push_back(ARecordIndex);
+    }
+    QImage CreateBitmap(int AMaxSize) override {
+        QImage image(AMaxSize, AMaxSize, QImage::Format_RGB32);
+        image.fill(QColor(0xFE, 0xFF, 0xFF));
+        QPainter(&image).fillRect(10, 10, 20, 20, Qt::red);
+        return image;
+    }
+
+    static inline int Prepared = 0;
+    static inline QString DrawTable;
+    static inline std::vector<int> PageHeights;
+    static inline std::vector<int> DrawnRecords;
+};
+
+class LayerPreviewTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        TTestPreviewGraphic::Prepared = 0;
+        TTestPreviewGraphic::PageHeights.clear();
+        TTestPreviewGraphic::DrawnRecords.clear();
+        // metres and feet, and the depth field shown in feet in the US customary system
+        auto system = CreateRoot<TQClass_QUnitSystem>();
+        auto* group = system->UnitGroups()->AddClassToCollection<TQClass_QUnitSystem_UnitsGroup>();
+        for (const auto& [symbol, expression] : {std::pair{"m", ""}, std::pair{"ft", "0.3048*m"}}) {
+            auto* unit = group->Units()->AddClassToCollection<TQClass_QUnitSystem_Unit>();
+            unit->SymbolLocalizeStrings()->SetString(TResourceLanguage::gstr_german, QLatin1String(symbol));
+            unit->SetExpression(QLatin1String(expression));
+        }
+        system->DoSort();
+        system->BuildSymbolDictionary();
+        QuarvoUnitSystem = system.release();
+        CurrentSystem = USCustomary;
+        Reader = std::make_unique<ScopedValue<QString (*)()>>(QuarvoCurrentUnitSystemReader, &ReadCurrentSystem);
+
+        Object = Fixture.NewObject();
+        TQClass_FieldDef* depth =
+            Object->TABLES_FindDataStructure(Layers)->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTHTO"));
+        depth->SetField_Unit(QStringLiteral("m"));
+        auto* view = depth->Field_ParameterViews()->AddClassToCollection<TQClass_ParameterView>();
+        view->SetUnitSymbol(QStringLiteral("ft"));
+        view->UnitSystems()->AddString(USCustomary);
+        view->SetViewDecimals(2);
+
+        // three main layers, the second with one component
+        EXPECT_TRUE(Object->LAYERS_RecordNeeded(Layers, 2, -1, false));
+        const char* petro[] = {"sand", "clay", "gravel"};
+        for (int i = 0; i < 3; ++i) {
+            TQClass_Record* record = Object->TABLES_GetRecord(Layers, i, -1);
+            record->SetValue(QStringLiteral("DEPTHTO"), QString::number(i + 1));
+            record->SetValue(QStringLiteral("PETRO"), QLatin1String(petro[i]));
+        }
+        const int layer = Object->TABLES_GetRecord(Layers, 1, -1)->GetValue(QStringLiteral("LAYERID")).toInt();
+        EXPECT_TRUE(Object->LAYERS_RecordNeeded(Layers, 0, layer, false));
+        Component = Object->TABLES_GetRecord(Layers, 0, layer);
+    }
+    void TearDown() override {
+        Reader.reset();
+        QuarvoTest::TearDown();
+    }
+
+    // A grid on the test document, shown offscreen, with the layer table and its first layer focused.
+    std::unique_ptr<TLayerPreviewCxGrid> ShownGrid() {
+        auto grid = std::make_unique<TLayerPreviewCxGrid>();
+        AttachModelTester(grid->LayerDataSource());
+        grid->resize(400, 320);
+        grid->InitializeGraphic(Object.get(), Layers);
+        grid->ShowTableData(Object.get(), Layers, Object->TABLES_GetRecord(Layers, 0, -1));
+        grid->show();
+        QApplication::processEvents();
+        return grid;
+    }
+    static QString Cell(const TLayerPreviewCxGrid& AGrid, int ARow, int AColumn) {
+        return AGrid.model()->index(ARow, AColumn).data().toString();
+    }
+    // The colour at a point of the cell, as drawn on the screen.
+    static QColor Pixel(TLayerPreviewCxGrid& AGrid, int ARow, int AColumn, QPoint AOffset) {
+        const QImage picture = AGrid.viewport()->grab().toImage();
+        const QRect cell = AGrid.visualRect(AGrid.model()->index(ARow, AColumn));
+        return picture.pixelColor(cell.topLeft() + AOffset);
+    }
+
+    SiteObjectFixture Fixture;
+    std::unique_ptr<TQClass_QuarvoObject> Object;
+    TQClass_Record* Component = nullptr;
+    std::unique_ptr<ScopedValue<QString (*)()>> Reader;
+};
+
+} // namespace
+
+TEST_F(LayerPreviewTest, MainLayersShowTheirDepthsInTheUnitSystemTheirFillAndTheirDescription) {
+    ScopedValue<TLayerPreviewGraphicFactory> hook(LayerPreviewGraphicFactory,
+                                                  [] { return std::make_unique<TTestPreviewGraphic>(); });
+    auto grid = ShownGrid();
+    EXPECT_EQ(TTestPreviewGraphic::Prepared, 1);
+    EXPECT_EQ(TTestPreviewGraphic::DrawTable, Layers);
+    ASSERT_EQ(grid->model()->rowCount(), 3) << "the component is no row of its own";
+    const char* depths[] = {"3.28", "6.56", "9.84"};
+    const char* descriptions[] = {"sand", "clay", "gravel"};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(Cell(*grid, row, 0), QLatin1String(depths[row])) << row;
+        EXPECT_EQ(Cell(*grid, row, 1), QString()) << row;
+        EXPECT_EQ(Cell(*grid, row, 2), QLatin1String(descriptions[row])) << row;
+    }
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(grid->model()->headerData(column, Qt::Horizontal).toString(),
+                  GetText(quint16(std::array{1130, 1561, 8590}[column])));
+    EXPECT_EQ(grid->columnWidth(0), 60);
+    EXPECT_EQ(grid->columnWidth(1), 60);
+    EXPECT_EQ(grid->rowHeight(0), 70);
+
+    // the document's picture lies at the cell's top left, its transparent colour shows the row's background
+    EXPECT_EQ(Pixel(*grid, 0, 1, {15, 15}), QColor(Qt::red));
+    EXPECT_EQ(Pixel(*grid, 0, 1, {40, 40}), QColor(216, 220, 237)) << "the focused row";
+    EXPECT_EQ(Pixel(*grid, 1, 1, {15, 15}), QColor(Qt::red));
+    EXPECT_EQ(Pixel(*grid, 1, 1, {40, 40}), QColor(Qt::white));
+    EXPECT_EQ(Pixel(*grid, 1, 0, {40, 5}), QColor(Qt::white));
+    EXPECT_FALSE(TTestPreviewGraphic::DrawnRecords.empty());
+    EXPECT_EQ(TTestPreviewGraphic::PageHeights.back(), 202);
+
+    // a higher row draws a higher page, so the picture keeps its scale
+    grid->setRowHeight(1, 140);
+    TTestPreviewGraphic::PageHeights.clear();
+    grid->viewport()->grab();
+    EXPECT_NE(std::find(TTestPreviewGraphic::PageHeights.begin(), TTestPreviewGraphic::PageHeights.end(), 404),
+              TTestPreviewGraphic::PageHeights.end());
+    for (const auto& [height, page] : {std::pair{1, 202}, std::pair{70, 202}, std::pair{71, 205}, std::pair{140, 404}})
+        EXPECT_EQ(LayerPreviewPageHeightFor(height), page) << height;
+}
+
+TEST_F(LayerPreviewTest, DescriptionsAreEvaluatedOnOneConvertedCopyPerChange) {
+    ScopedValue<TLayerPreviewGraphicFactory> hook(LayerPreviewGraphicFactory,
+                                                  [] { return std::make_unique<TTestPreviewGraphic>(); });
+    auto grid = ShownGrid();
+    TLayerPreviewCxDataSource& source = *grid->LayerDataSource();
+    const auto readAll = [&] {
+        for (int pass = 0; pass < 3; ++pass)
+            for (int row = 0; row < 3; ++row) Cell(*grid, row, 2);
+    };
+    readAll();
+    EXPECT_EQ(source.ConvertedCopyCount(), 1);
+    Object->TABLES_GetRecord(Layers, 0, -1)->SetValue(QStringLiteral("PETRO"), QStringLiteral("silt"));
+    source.DataChanged();
+    readAll();
+    EXPECT_EQ(source.ConvertedCopyCount(), 2);
+    EXPECT_EQ(Cell(*grid, 0, 2), QStringLiteral("silt"));
+    CurrentSystem = QString();
+    readAll();
+    EXPECT_EQ(source.ConvertedCopyCount(), 3);
+    EXPECT_EQ(Cell(*grid, 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(Object->TABLES_GetRecord(Layers, 0, -1)->GetValue(QStringLiteral("DEPTHTO")), QStringLiteral("1"))
+        << "the object's table keeps its values";
+}
+
+TEST_F(LayerPreviewTest, FocusFollowsMainLayersAndIsReportedOncePerObject) {
+    auto grid = ShownGrid();
+    std::vector<TObject*> reported;
+    grid->OnFocusedClassChanged = [&](TLayerPreviewCxGrid*, TObject* AObject) { reported.push_back(AObject); };
+    TQClass_Record* second = Object->TABLES_GetRecord(Layers, 1, -1);
+    grid->SetFocusedRecord(Component);
+    EXPECT_EQ(grid->FocusedRecord(), second) << "a component focuses its main layer";
+    grid->SetFocusedRecord(nullptr);
+    EXPECT_EQ(grid->FocusedRecord(), second);
+    grid->setCurrentIndex(grid->model()->index(1, 2));
+    EXPECT_EQ(reported, std::vector<TObject*>{second}) << "another cell of the same row reports nothing";
+
+    // the handler may keep the focus where it is
+    bool allow = false;
+    TObject* asked = nullptr;
+    grid->OnCanFocusClass = [&](TLayerPreviewCxGrid*, TObject* AObject, bool& AAllow) {
+        asked = AObject;
+        AAllow = allow;
+    };
+    grid->setCurrentIndex(grid->model()->index(2, 0));
+    EXPECT_EQ(asked, second);
+    EXPECT_EQ(grid->FocusedRecord(), second);
+    allow = true;
+    grid->setCurrentIndex(grid->model()->index(2, 0));
+    EXPECT_EQ(grid->FocusedRecord(), Object->TABLES_GetRecord(Layers, 2, -1));
+    EXPECT_EQ(reported.size(), 2u);
+
+    // the wheel scrolls one line, down for a negative delta
+    grid->resize(400, 150);
+    QApplication::processEvents();
+    grid->ScrollView(-120);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 1);
+    grid->ScrollView(120);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(LayerPreviewTest, WithoutTableObjectOrDocumentTheGridStaysEmptyOrWhite) {
+    auto grid = ShownGrid(); // no document registered
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    EXPECT_EQ(Cell(*grid, 0, 2), QString()) << "no macro without a document";
+    EXPECT_EQ(Pixel(*grid, 1, 1, {15, 15}), QColor(Qt::white));
+
+    grid->ShowTableData(Object.get(), QStringLiteral("NOTABLE"), nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    grid->ShowTableData(Object.get(), Layers, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    grid->ShowGroundDescription(Object.get(), Layers, Layers, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    grid->ShowTableData(nullptr, Layers, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    grid->SetFocusedRecord(Component);
+    EXPECT_EQ(grid->FocusedRecord(), nullptr);
+
+    // a table without a depth-to field shows an empty depth column
+    TQClass_Table* levels = Object->TABLES_TableNeeded(QStringLiteral("GWLEVELS"));
+    SiteObjectFixture::AddRecord(levels, {{"GWDEPTH", QStringLiteral("3")}});
+    grid->ShowTableData(Object.get(), QStringLiteral("GWLEVELS"), nullptr);
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(Cell(*grid, 0, 0), QString());
+}
