@@ -14,6 +14,11 @@ constexpr TShotScene Scenes[] = {
     {"grid-saved-view", &GridViewScene},
     {"property-frame-dialog", &PropertyFrameDialogScene},
     {"message-dialog", &MessageDialogScene},
+    {"properties-dialog", &PropertiesDialogScene},
+    {"busy-window", &BusyWindowScene},
+    {"busy-download", &BusyDownloadScene},
+    {"multilingual-text-dialog", &MultilingualTextDialogScene},
+    {"options-dialog", &OptionsDialogScene},
 };
 
 } // namespace
