@@ -60,7 +60,8 @@ void FillParent(QWidget* Parent, QWidget* Control, const QMargins& Margins = {})
 // Each edge fills from the outside in, in the order of the calls. A control docked to the top or bottom keeps its
 // height (fixed), one at the left or right its width; the client takes the rest; the margins are kept around the
 // control. Meant for the controls that are docked by their own API (AlignMargins, the OK and Cancel panel): their
-// parent is laid out by this layout alone. The control must have its parent; alNone and alCustom leave it alone.
+// parent is laid out by this layout alone (a parent with another layout raises). The control must have its parent
+// and is docked once; alNone and alCustom leave it alone.
 void DockControl(QWidget* Control, TAlign Align, const QMargins& Margins = {});
 // Keeps the control at its distance from its parent's right edge whenever the parent changes size: for controls
 // placed at computed positions counted from the right (bar buttons, status bar elements).
