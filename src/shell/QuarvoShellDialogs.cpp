@@ -39,9 +39,15 @@ TDlgOptions::TDlgOptions(QWidget* AOwner)
     resize(831, 549);
     PanelOptions->setObjectName(QStringLiteral("PanelOptions"));
     PanelOptions->setGeometry(0, 0, width(), height() - 40);
-    SetControlAnchors(PanelOptions, {TAnchorKind::akLeft, TAnchorKind::akTop, TAnchorKind::akRight, TAnchorKind::akBottom});
     SetUpOkCancel(this, ButtonOK, nullptr, height() - 32);
-    SetControlAnchors(ButtonOK, {TAnchorKind::akRight, TAnchorKind::akBottom});
+    ButtonOK->setFixedSize(ButtonOK->size());
+    // The options over the dialog, the button 8 pixels from its bottom right corner.
+    QVBoxLayout* Column = NewColumnLayout(this);
+    Column->addWidget(PanelOptions, 1);
+    QHBoxLayout* ButtonRow = NewRowLayout(nullptr, QMargins(0, 8, 8, 8));
+    Column->addLayout(ButtonRow);
+    ButtonRow->addStretch(1);
+    ButtonRow->addWidget(ButtonOK);
     connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([this] { ButtonOKClick(); }); });
 }
 

@@ -332,13 +332,18 @@ TDlgEditLocalizeStrings::TDlgEditLocalizeStrings(QWidget* AOwner)
     BtCancel->setObjectName(QStringLiteral("BtCancel"));
     BtCancel->setText(GetText(1652));
     BtCancel->setGeometry(420 - 85 - 4, 6, 80, 25);
-    SetControlAnchors(BtOK, {TAnchorKind::akTop, TAnchorKind::akRight});
-    SetControlAnchors(BtCancel, {TAnchorKind::akTop, TAnchorKind::akRight});
+    // The buttons 6 pixels from the top, Cancel 9 from the right edge, OK 9 left of it.
+    QHBoxLayout* ButtonRow = NewRowLayout(buttons, QMargins(0, 6, 9, 0), 9);
+    ButtonRow->addStretch(1);
+    for (TQuarvoButton* Button : {BtOK, BtCancel}) {
+        Button->setFixedSize(80, 25);
+        ButtonRow->addWidget(Button, 0, Qt::AlignTop);
+    }
     pan_Localize->setObjectName(QStringLiteral("pan_Localize"));
-    SetControlAlign(pan_Localize, TAlign::alClient);
+    DockControl(pan_Localize, TAlign::alClient);
     SubFrameLoc = static_cast<TQFRM_LocalizeStrings*>(CreateSubFrame(
         TQFRM_LocalizeStrings::Class(), pan_Localize, QStringLiteral("SubFrameLoc"), 0, 0));
-    SetControlAlign(SubFrameLoc, TAlign::alClient);
+    FillParent(pan_Localize, SubFrameLoc);
     connect(BtOK, &QPushButton::clicked, this, [this] { GuardedCall([this] { done(mrOk); }); });
     connect(BtCancel, &QPushButton::clicked, this, [this] { GuardedCall([this] { done(mrCancel); }); });
 }

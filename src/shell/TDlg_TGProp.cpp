@@ -19,7 +19,7 @@ TQuarvoButton* MakeButton(QWidget* Parent, const char* Name, int Left) {
     auto* Button = new TQuarvoButton(Parent);
     Button->setObjectName(QLatin1String(Name));
     Button->setGeometry(Left, 8, ButtonWidth, ButtonHeight);
-    SetControlAnchors(Button, {TAnchorKind::akTop, TAnchorKind::akRight});
+    Button->setFixedSize(ButtonWidth, ButtonHeight);
     return Button;
 }
 
@@ -31,31 +31,37 @@ TDlg_TGProp::TDlg_TGProp(QWidget* AOwner) : TQuarvoDlgForm(AOwner) {
     setMinimumSize(300, 300);
     CaptionBevel = new TQuarvoBevel(this);
     CaptionBevel->setObjectName(QStringLiteral("CaptionBevel"));
-    CaptionBevel->resize(width(), 2);
-    SetControlAlign(CaptionBevel, TAlign::alTop);
+    CaptionBevel->setFixedHeight(2);
     TopPanel = new TQuarvoPanel(this);
     TopPanel->setObjectName(QStringLiteral("TopPanel"));
-    TopPanel->resize(width(), 27);
-    SetControlAlign(TopPanel, TAlign::alTop);
+    TopPanel->setFixedHeight(27);
     TopBevel = new TQuarvoBevel(TopPanel);
     TopBevel->setObjectName(QStringLiteral("TopBevel"));
-    TopBevel->resize(width(), 2);
-    SetControlAlign(TopBevel, TAlign::alBottom);
+    TopBevel->setFixedHeight(2);
+    QVBoxLayout* TopColumn = NewColumnLayout(TopPanel);
+    TopColumn->addStretch(1);
+    TopColumn->addWidget(TopBevel);
     LBProps = new TQuarvoLabel(TopPanel);
     LBProps->setObjectName(QStringLiteral("LBProps"));
     LBProps->setGeometry(8, 7, 300, 13);
     BottomPanel = new TQuarvoPanel(this);
     BottomPanel->setObjectName(QStringLiteral("BottomPanel"));
-    BottomPanel->resize(width(), 40);
-    SetControlAlign(BottomPanel, TAlign::alBottom);
+    BottomPanel->setFixedHeight(40);
     BottomBevel = new TQuarvoBevel(BottomPanel);
     BottomBevel->setObjectName(QStringLiteral("BottomBevel"));
-    BottomBevel->resize(width(), 2);
-    SetControlAlign(BottomBevel, TAlign::alTop);
+    BottomBevel->setFixedHeight(2);
     ButtonCancel = MakeButton(BottomPanel, "ButtonCancel", width() - ButtonWidth - 8);
     ButtonOK = MakeButton(BottomPanel, "ButtonOK", ButtonCancel->x() - ButtonWidth - 6);
     ButtonHelp = MakeButton(BottomPanel, "ButtonHelp", ButtonOK->x() - ButtonWidth - 6);
     ButtonHelp->hide();
+    // The bevel on top, the buttons 8 pixels from the top and the right edge; a hidden button leaves no gap.
+    QVBoxLayout* BottomColumn = NewColumnLayout(BottomPanel);
+    BottomColumn->addWidget(BottomBevel);
+    QHBoxLayout* ButtonRow = NewRowLayout(nullptr, QMargins(0, 6, 8, 0), 6);
+    BottomColumn->addLayout(ButtonRow);
+    BottomColumn->addStretch(1);
+    ButtonRow->addStretch(1);
+    for (TQuarvoButton* Button : {ButtonHelp, ButtonOK, ButtonCancel}) ButtonRow->addWidget(Button);
     ButtonOK->setDefault(true);
     connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([this] { ButtonOKClick(); }); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { GuardedCall([this] { done(mrCancel); }); });
@@ -66,7 +72,13 @@ TDlg_TGProp::TDlg_TGProp(QWidget* AOwner) : TQuarvoDlgForm(AOwner) {
     LBProps->SetCaption(GetText(2494) + QLatin1Char(':'));
     ClassEditPanel = new TQuarvoClassEditPanel(this);
     ClassEditPanel->setObjectName(QStringLiteral("ClassEditPanel"));
-    SetControlAlignMargins(ClassEditPanel, TAlign::alClient, QMargins(0, 5, 0, 0));
+    // Bevel, caption and the editing panel from the top, the buttons at the bottom.
+    QVBoxLayout* Column = NewColumnLayout(this);
+    Column->addWidget(CaptionBevel);
+    Column->addWidget(TopPanel);
+    Column->addSpacing(5);
+    Column->addWidget(ClassEditPanel, 1);
+    Column->addWidget(BottomPanel);
     ButtonHelp->setText(GetText(2684));
     ButtonHelp->show();
 }
@@ -144,10 +156,6 @@ bool ExecutePropertiesDialog(TQ_Quarvo* Object, const QString& Caption, TQ_Quarv
             Form.ButtonCancel->setText(GetText(2730));
         }
         if (EditOptions.Contains(trpop_NoCancelButton)) Form.ButtonCancel->hide();
-        if (Form.ButtonOK->isHidden()) {
-            Form.ButtonHelp->move(Form.ButtonOK->x(), Form.ButtonHelp->y());
-            SetControlAnchors(Form.ButtonHelp, {TAnchorKind::akTop, TAnchorKind::akRight});
-        }
         if (Width != -1) {
             Form.resize(Width, Height);
             Form.ClassEditPanel->SetPropertyPanelWidth(PanelWidth);

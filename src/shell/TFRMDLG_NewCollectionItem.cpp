@@ -27,9 +27,10 @@ TFRMDLG_NewCollectionItem::TFRMDLG_NewCollectionItem(QWidget* AOwner) : TQuarvoD
     LVClasses->setRootIsDecorated(false);
     LVClasses->setSelectionMode(QAbstractItemView::SingleSelection);
     LVClasses->SetImages(PropertyImages);
-    SetControlAnchors(LVClasses, {TAnchorKind::akLeft, TAnchorKind::akTop, TAnchorKind::akRight, TAnchorKind::akBottom});
     QuarvoOkCancelPanel1 = new TQuarvoOkCancelPanel(this);
     QuarvoOkCancelPanel1->setObjectName(QStringLiteral("QuarvoOkCancelPanel1"));
+    // The list over the rest, under the caption and 8 pixels from the sides; 6 above the buttons.
+    DockControl(LVClasses, TAlign::alClient, QMargins(8, 26, 8, 6));
     connect(QuarvoOkCancelPanel1, &TQuarvoOkCancelPanel::OkClicked, this, [this] { GuardedCall([this] { BtOKClick(); }); });
     connect(QuarvoOkCancelPanel1, &TQuarvoOkCancelPanel::CancelClicked, this,
             [this] { GuardedCall([this] { BtCancelClick(); }); });

@@ -17,16 +17,23 @@ TFRM_DLG_Frame::TFRM_DLG_Frame(TQ3PropertyFrameClass AFrameClass, QWidget* AOwne
     PNHint = new TQuarvoCaptionPanel(this);
     PNHint->setObjectName(QStringLiteral("PNHint"));
     PNHint->resize(width(), 35);
+    PNHint->setFixedHeight(35);
     PNHint->SetPanelStyle(TQuarvoPanelStyle::qps_HighlightBorder);
     PNHint->SetHAlignment(TAlignment::taLeftJustify);
-    SetControlAlign(PNHint, TAlign::alTop);
     PNHint->hide();
     BorderPanel = new TQuarvoPanel(this);
     BorderPanel->setObjectName(QStringLiteral("BorderPanel"));
     BorderPanel->SetPanelStyle(TQuarvoPanelStyle::qps_HighlightBorder);
-    SetControlAlign(BorderPanel, TAlign::alClient);
+    // The hint (when shown) on top, the border panel under it; in the border panel the frame stays where it is
+    // placed, the buttons stand at the bottom.
+    QVBoxLayout* Column = NewColumnLayout(this);
+    Column->addWidget(PNHint);
+    Column->addWidget(BorderPanel, 1);
     PNButtons = CreateDlgButtonPanel(BorderPanel, BV1, QuarvoOkCancelPanel1, [this] { BtOKClick(); },
                                      [this] { BtCancelClick(); });
+    QVBoxLayout* BorderColumn = NewColumnLayout(BorderPanel);
+    BorderColumn->addStretch(1);
+    BorderColumn->addWidget(PNButtons);
 
     PNHint->SetCaption(GetText(3059));
     DlgFrame = CreateSubFrame(AFrameClass, BorderPanel, QStringLiteral("DlgFrame"), 5, 5);
@@ -67,14 +74,17 @@ TQuarvoPanel* CreateDlgButtonPanel(QWidget* Parent, TQuarvoBevel*& BV1, TQuarvoO
     auto* Panel = new TQuarvoPanel(Parent);
     Panel->setObjectName(QStringLiteral("PNButtons"));
     Panel->resize(Parent->width(), 35);
+    Panel->setFixedHeight(35);
     Panel->SetPanelStyle(TQuarvoPanelStyle::qps_HighlightPanel);
-    SetControlAlign(Panel, TAlign::alBottom);
     BV1 = new TQuarvoBevel(Panel);
     BV1->setObjectName(QStringLiteral("BV1"));
     BV1->resize(Panel->width(), 8);
-    SetControlAlign(BV1, TAlign::alTop);
+    DockControl(BV1, TAlign::alTop);
     OkCancelPanel = new TQuarvoOkCancelPanel(Panel);
     OkCancelPanel->setObjectName(QStringLiteral("QuarvoOkCancelPanel1"));
+    // Under the bevel the panel has 27 pixels: the buttons stand 5 pixels above its bottom.
+    OkCancelPanel->layout()->setContentsMargins(0, 0, 8, 5);
+    OkCancelPanel->setFixedHeight(Panel->height() - BV1->height());
     QObject::connect(OkCancelPanel, &TQuarvoOkCancelPanel::OkClicked, Panel, [Ok] { GuardedCall(Ok); });
     QObject::connect(OkCancelPanel, &TQuarvoOkCancelPanel::CancelClicked, Panel, [Cancel] { GuardedCall(Cancel); });
     return Panel;

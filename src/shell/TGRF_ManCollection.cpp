@@ -17,12 +17,14 @@ TGRF_ManCollection::TGRF_ManCollection(QWidget* AOwner) : TQuarvoDlgForm(AOwner)
     BorderPanel = new TQuarvoPanel(this);
     BorderPanel->setObjectName(QStringLiteral("BorderPanel"));
     BorderPanel->SetPanelStyle(TQuarvoPanelStyle::qps_HighlightBorder);
-    SetControlAlign(BorderPanel, TAlign::alClient);
+    FillParent(this, BorderPanel);
     PNButtons = CreateDlgButtonPanel(BorderPanel, BV1, QuarvoOkCancelPanel1, [this] { BtOKClick(); },
                                      [this] { BtCancelClick(); });
     PNFrame = new TQuarvoPanel(BorderPanel);
     PNFrame->setObjectName(QStringLiteral("PNFrame"));
-    SetControlAlign(PNFrame, TAlign::alClient);
+    QVBoxLayout* BorderColumn = NewColumnLayout(BorderPanel);
+    BorderColumn->addWidget(PNFrame, 1);
+    BorderColumn->addWidget(PNButtons);
 
     CollFrame = static_cast<TQFRM_Collection*>(
         CreateSubFrame(TQFRM_Collection::Class(), PNFrame, QStringLiteral("CollFrame"), 5, 5));

@@ -74,23 +74,26 @@ TQFRM_DLG_EditMakro::TQFRM_DLG_EditMakro(QWidget* AOwner) : TQuarvoDlgForm(AOwne
     EDSearch->setGeometry(LBSearch->x() + LBSearch->width() + 5, 6, 160, 21);
     BTRight = NewPanel(ButtonPanel, "BTRight");
     BTRight->setFixedWidth(270);
-    SetControlAlign(BTRight, TAlign::alRight);
+    // The search at the left where it is placed, the buttons at the right edge.
+    QHBoxLayout* ButtonRow = NewRowLayout(ButtonPanel);
+    ButtonRow->addStretch(1);
+    ButtonRow->addWidget(BTRight);
     ButtonHelp = NewButton(BTRight, "ButtonHelp", 2684, 5);
     ButtonOK = NewButton(BTRight, "ButtonOK", 1651, 95);
     ButtonOK->setDefault(true);
     ButtonCancel = NewButton(BTRight, "ButtonCancel", 1652, 185);
 
     PNWork = NewPanel(this, "PNWork");
-    SetControlAlign(PNWork, TAlign::alClient);
+    DockControl(PNWork, TAlign::alClient);
     VerSplitter = new QSplitter(Qt::Vertical, PNWork);
     VerSplitter->setObjectName(QStringLiteral("VerSplitter"));
     VerSplitter->setChildrenCollapsible(false);
-    SetControlAlign(VerSplitter, TAlign::alClient);
+    FillParent(PNWork, VerSplitter);
     MemoPanel = NewPanel(VerSplitter, "MemoPanel");
     Makro = new TQuarvoMemo(MemoPanel);
     Makro->setObjectName(QStringLiteral("Makro"));
     Makro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SetControlAlign(Makro, TAlign::alClient);
+    FillParent(MemoPanel, Makro);
     RTFPanel = NewPanel(VerSplitter, "RTFPanel");
     FieldPanel = NewPanel(VerSplitter, "FieldPanel");
     FieldPanel->setMinimumHeight(100);
@@ -104,11 +107,12 @@ TQFRM_DLG_EditMakro::TQFRM_DLG_EditMakro(QWidget* AOwner) : TQuarvoDlgForm(AOwne
     LBInfo->setObjectName(QStringLiteral("LBInfo"));
     LBInfo->setWordWrap(true);
     LBInfo->setGeometry(10, 24, EditMakroWidth - 20, 22);
-    SetControlAnchors(LBInfo, {TAnchorKind::akLeft, TAnchorKind::akTop, TAnchorKind::akRight});
+    // The caption stays at its place; the information under it spans the width but for 10 pixels each side.
+    FillParent(FieldCaptionPanel, LBInfo, QMargins(10, 24, 10, 3));
 
     ParameterList = new TQuarvoCxTreeList(FieldPanel);
     ParameterList->setObjectName(QStringLiteral("ParameterList"));
-    SetControlAlignMargins(ParameterList, TAlign::alClient, QMargins(10, 3, 10, 3));
+    DockControl(ParameterList, TAlign::alClient, QMargins(10, 3, 10, 3));
     ParameterList->AddColumn(quint16(3050), 50);
     ParameterList->AddColumn(quint16(2236), 20);
     ParameterList->AddColumn(quint16(6317), 10);
@@ -117,7 +121,7 @@ TQFRM_DLG_EditMakro::TQFRM_DLG_EditMakro(QWidget* AOwner) : TQuarvoDlgForm(AOwne
 
     SubFrameRTF = static_cast<TQFRM_BasicRTF*>(
         CreateSubFrame(TQFRM_BasicRTF::Class(), RTFPanel, QStringLiteral("SubFrameRTF"), 0, 0));
-    SetControlAlign(SubFrameRTF, TAlign::alClient);
+    FillParent(RTFPanel, SubFrameRTF);
 
     connect(ParameterList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { GuardedCall([this] { CheckStatus(); }); });

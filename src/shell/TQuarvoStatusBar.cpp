@@ -18,7 +18,7 @@ namespace quarvo {
 TQuarvoStatusBar::TQuarvoStatusBar(QWidget* Parent) : QFrame(Parent) {
     setFrameStyle(QFrame::NoFrame);
     resize(Parent ? Parent->width() : width(), 22);
-    SetControlAlign(this, TAlign::alBottom);
+    DockControl(this, TAlign::alBottom);
 }
 
 TQuarvoStatusBar::~TQuarvoStatusBar() {
@@ -37,8 +37,7 @@ void TQuarvoStatusBar::PlaceControl(QWidget* AControl, TStateControlType AType, 
     const int w = AControl->width();
     const int left = AAlign == TStatebarAlignment::alLeft ? position : position - w;
     AControl->move(left, AControl->y());
-    if (AAlign == TStatebarAlignment::alRight && AType != TStateControlType::ct_StateText)
-        SetControlAnchors(AControl, {TAnchorKind::akTop, TAnchorKind::akRight});
+    if (AAlign == TStatebarAlignment::alRight && AType != TStateControlType::ct_StateText) KeepAtRightEdge(AControl);
     FControlContainer.push_back({AType, AAlign, left, w});
 }
 

@@ -42,7 +42,7 @@ struct TAnimationSettings {
 class TQuarvoStatusBar : public QFrame {
     Q_OBJECT
 public:
-    // 22 high, without frame, aligned to the bottom of its parent.
+    // 22 high, without frame, docked to the bottom of its parent (DockControl).
     explicit TQuarvoStatusBar(QWidget* Parent = nullptr);
     // Stops the animation first.
     ~TQuarvoStatusBar() override;

@@ -1,5 +1,6 @@
 #include "runtime/ui/QuarvoControls.h"
 
+#include "platform/Exceptions.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "support/QuarvoTest.h"
 
@@ -160,7 +161,7 @@ TEST_F(QuarvoControlsTest, CaptionPanelPlacesItsLabelByAlignmentAndOffsets) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(QuarvoControlsTest, OkCancelPanelSitsAtTheBottomWithItsButtonsAnchoredRight) {
+TEST_F(QuarvoControlsTest, OkCancelPanelSitsAtTheBottomWithItsButtonsAtTheRight) {
     QWidget form;
     form.resize(300, 200);
     auto* panel = new TQuarvoOkCancelPanel(&form);
@@ -193,28 +194,58 @@ TEST_F(QuarvoControlsTest, OkCancelPanelSitsAtTheBottomWithItsButtonsAnchoredRig
     EXPECT_FALSE(panel->OkButtonEnabled());
 }
 
+// Docking by the panels' and buttons' own API: each edge fills from the outside in, the client takes the rest, also
+// after the parent changes size, and a hidden control gives its room back.
 TEST_F(QuarvoControlsTest, DockedControlsShareTheParentInOrder) {
     QWidget form;
     form.resize(300, 200);
     auto* top = new TQuarvoPanel(&form);
     top->AlignMarginsHeight(TAlign::alTop, 2, 3, 4, 5, 30);
-    auto* bottom = new QWidget(&form);
-    bottom->resize(10, 20);
-    SetControlAlign(bottom, TAlign::alBottom);
-    auto* left = new QWidget(&form);
+    auto* bottom = new TQuarvoPanel(&form);
+    bottom->AlignMarginsHeight(TAlign::alBottom, 0, 0, 0, 0, 20);
+    auto* left = new TQuarvoSpeedButton(&form);
     left->resize(50, 10);
-    SetControlAlign(left, TAlign::alLeft);
-    auto* client = new QWidget(&form);
-    SetControlAlign(client, TAlign::alClient);
+    left->AlignMargins(TAlign::alLeft, 0, 0, 0, 0);
+    auto* right = new TQuarvoSpeedButton(&form);
+    right->resize(30, 10);
+    right->AlignMargins(TAlign::alRight, 0, 0, 0, 0);
+    auto* client = new TQuarvoPanel(&form);
+    client->AlignMargins(TAlign::alClient, 0, 0, 0, 0);
+    auto* nearer = new TQuarvoPanel(&form);   // docked after top: under it
+    nearer->AlignMarginsHeight(TAlign::alTop, 0, 0, 0, 0, 10);
     form.show();
     EXPECT_EQ(top->geometry(), QRect(2, 3, 294, 30));
+    EXPECT_EQ(nearer->geometry(), QRect(0, 38, 300, 10));
     EXPECT_EQ(bottom->geometry(), QRect(0, 180, 300, 20));
-    EXPECT_EQ(left->geometry(), QRect(0, 38, 50, 142));
-    EXPECT_EQ(client->geometry(), QRect(50, 38, 250, 142));
+    EXPECT_EQ(left->geometry(), QRect(0, 48, 50, 132));
+    EXPECT_EQ(right->geometry(), QRect(270, 48, 30, 132));
+    EXPECT_EQ(client->geometry(), QRect(50, 48, 220, 132));
     form.resize(400, 300);
-    EXPECT_EQ(client->geometry(), QRect(50, 38, 350, 242));
+    EXPECT_EQ(bottom->geometry(), QRect(0, 280, 400, 20));
+    EXPECT_EQ(right->geometry(), QRect(370, 48, 30, 232));
+    EXPECT_EQ(client->geometry(), QRect(50, 48, 320, 232));
     bottom->hide();
-    EXPECT_EQ(client->geometry(), QRect(50, 38, 350, 262));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(client->geometry(), QRect(50, 48, 320, 252));
+}
+
+// A docked control fills its parent before the parent is shown, so that code reading sizes right after building a
+// form sees them placed; a parent with a layout of its own is no dock.
+TEST_F(QuarvoControlsTest, DockingPlacesAtOnceAndRefusesAForeignLayout) {
+    QWidget form;
+    form.resize(300, 200);
+    auto* top = new TQuarvoPanel(&form);
+    top->AlignMarginsHeight(TAlign::alTop, 0, 0, 0, 0, 30);
+    EXPECT_EQ(top->geometry(), QRect(0, 0, 300, 30));
+    auto* list = new QWidget;
+    FillParent(top, list, QMargins(1, 2, 3, 4));
+    EXPECT_EQ(list->parentWidget(), top);
+    EXPECT_EQ(list->geometry(), QRect(1, 2, 296, 24));
+
+    QWidget other;
+    NewRowLayout(&other);
+    auto* panel = new TQuarvoPanel(&other);
+    EXPECT_THROW(panel->AlignMargins(TAlign::alBottom, 0, 0, 0, 0), Exception);
 }
 
 TEST_F(QuarvoControlsTest, ToolbarPlacesButtonsFromTheLeft) {

@@ -148,6 +148,10 @@ TEST_F(PropertiesDialogTest, EditingWithoutBackupKeepsTheEditsAndOffersOnlyClose
         EXPECT_TRUE(Form.ButtonOK->isHidden());
         EXPECT_FALSE(Form.ButtonCancel->isHidden());
         EXPECT_EQ(Form.ButtonCancel->text(), GetText(2730));
+        // laid out with its help button (this object has no help): it takes the place of the hidden OK button
+        Form.ButtonHelp->show();
+        Form.show();
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(Form.ButtonHelp->x(), Form.ButtonOK->x());
         QTest::keyClicks(Frame(Form)->Edit, QStringLiteral("!"));
         QTest::mouseClick(Form.ButtonCancel, Qt::LeftButton);

@@ -7,11 +7,15 @@
 #include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "platform/ScopedValue.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/text/TQClass_StringResources.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/InMemoryHelp.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
+#include "shell/QuarvoShellDialogs.h"
+#include "shell/QuarvoValueDialogs.h"
 #include "shell/TDlg_QuarvoHelp.h"
+#include "shell/TDlg_TGProp.h"
 #include "shell/TQuarvoErrorDlg.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/TSplashForm.h"
@@ -73,6 +77,16 @@ void Select(TQuarvoTreeView& Tree, QTreeWidgetItem* Item) {
     Tree.setCurrentItem(Item);
     Tree.scrollToItem(Item);
     Settle();
+}
+
+// The numbered text 4711 with its German and English wording, the program's frames registered.
+std::unique_ptr<TQClass_StringResourceEntry> SiltText() {
+    RegisterProgramPropertyFrames();
+    auto Entry = CreateRoot<TQClass_StringResourceEntry>();
+    Entry->SetResourceID(4711);
+    Entry->SetResourceString(TResourceLanguage::gstr_german, QStringLiteral("Schluff, tonig, feinsandig"));
+    Entry->SetResourceString(TResourceLanguage::gstr_english, QStringLiteral("Silt, clayey, fine sandy"));
+    return Entry;
 }
 
 } // namespace
@@ -159,14 +173,38 @@ QImage HelpWindowScene(TShotSession& Session) {
 
 // The frame dialog over a numbered text with its German and English wording, the hint line shown.
 QImage PropertyFrameDialogScene(TShotSession&) {
-    RegisterProgramPropertyFrames();
-    auto Entry = CreateRoot<TQClass_StringResourceEntry>();
-    Entry->SetResourceID(4711);
-    Entry->SetResourceString(TResourceLanguage::gstr_german, QStringLiteral("Schluff, tonig, feinsandig"));
-    Entry->SetResourceString(TResourceLanguage::gstr_english, QStringLiteral("Silt, clayey, fine sandy"));
+    const std::unique_ptr<TQClass_StringResourceEntry> Entry = SiltText();
     return PictureOfModal([&] {
         ExecuteFrameDialog(Entry.get(), QPoint(40, 40), 420, {TPropertyDlgEditOption::pdeop_ShowHint},
                            QStringLiteral("Text 4711"));
+    });
+}
+
+// The properties dialog over a numbered text: its tree at the left, the text's frame at the right.
+QImage PropertiesDialogScene(TShotSession&) {
+    const std::unique_ptr<TQClass_StringResourceEntry> Entry = SiltText();
+    return PictureOfModal([&] {
+        ExecutePropertiesDialog(Entry.get(), QStringLiteral("Text 4711"), nullptr, QPoint(40, 40),
+                                TEW_PosType::ewpt_TopLeft, {}, -1, 0, 0, nullptr, QEvent::None);
+    });
+}
+
+// The multilingual text dialog over a text with its German and English wording.
+QImage MultilingualTextDialogScene(TShotSession&) {
+    auto Text = CreateRoot<TQClass_LocalizeStrings>();
+    Text->SetString(TResourceLanguage::gstr_german, QStringLiteral("Ton"));
+    Text->SetString(TResourceLanguage::gstr_english, QStringLiteral("clay"));
+    return PictureOfModal([&] { ExecuteLocalizeStringsDialog(QStringLiteral("Name"), Text.get(), QPoint(40, 40)); });
+}
+
+// The options dialog with three options, the first and the third ticked.
+QImage OptionsDialogScene(TShotSession&) {
+    quint32 Bits = 0b101;
+    return PictureOfModal([&] {
+        ExecuteOptionsDialog(
+            QStringLiteral("Options"),
+            {QStringLiteral("Show layers"), QStringLiteral("Show samples"), QStringLiteral("Show groundwater levels")},
+            Bits);
     });
 }
 

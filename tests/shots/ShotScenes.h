@@ -63,6 +63,11 @@ QImage HelpWindowScene(TShotSession& Session);
 QImage GridViewScene(TShotSession& Session);
 QImage PropertyFrameDialogScene(TShotSession& Session);
 QImage MessageDialogScene(TShotSession& Session);
+QImage PropertiesDialogScene(TShotSession& Session);
+QImage BusyWindowScene(TShotSession& Session);
+QImage BusyDownloadScene(TShotSession& Session);
+QImage MultilingualTextDialogScene(TShotSession& Session);
+QImage OptionsDialogScene(TShotSession& Session);
 // EditorScenes.cpp
 QImage CoordinateDialogScene(TShotSession& Session);
 QImage LayerPreviewScene(TShotSession& Session);

@@ -5,6 +5,7 @@
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
+#include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -120,6 +121,38 @@ QImage MessageDialogScene(TShotSession&) {
                             {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}, TMsgDlgBtn::mbYes,
                             TMsgDlgType::mtConfirmation);
     });
+}
+
+// The busy window of a long run on a fixed clock: both lines, the bar at 40 of 100 and the remaining time.
+QImage BusyWindowScene(TShotSession&) {
+    TQAction Action;
+    const TDateTime Start = EncodeDateTime(2026, 3, 2, 9, 0, 0, 0);
+    TDateTime Now = Start;
+    Action.SetClock([&Now] { return Now; });
+    Action.Start(QStringLiteral("Importing boreholes"), 100,
+                 {TQDActionOption::qdaOpt_ForceShow, TQDActionOption::qdaOpt_AllowCancel});
+    Action.SetActionTxt(QStringLiteral("BH 3: layers"));
+    Action.SetPosition(40);
+    Now = Start + 30.0 / 86400.0;
+    Action.ProcessTimerTimer();
+    const QImage Image = Picture(*Action.Window());
+    Action.StopAll();
+    return Image;
+}
+
+// The busy window of a transfer: the download panel alone, its bar at a quarter.
+QImage BusyDownloadScene(TShotSession&) {
+    TQAction Action;
+    Action.Start(QStringLiteral("Download"), 2,
+                 {TQDActionOption::qdaOpt_ForceShow, TQDActionOption::qdaOpt_AllowCancel});
+    Action.SetWebStandAlone();
+    Action.SetWebBarMax(2000);
+    Action.SetWebBarPosition(500);
+    Action.SetWebBarLabelCaption(QStringLiteral("Sending data.."));
+    Action.SetLBCCaption(QStringLiteral("500 Bytes of 1.95 KB"));
+    const QImage Image = Picture(*Action.Window());
+    Action.StopAll();
+    return Image;
 }
 
 } // namespace quarvo::shots

@@ -4,6 +4,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Object.h"
 #include "core/TQ_Quarvo.h"
+#include "platform/Exceptions.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -25,176 +26,52 @@
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 
+#include <qdrawutil.h>
+
 #include <algorithm>
 
 namespace quarvo {
 
-// ---- tags, alignment and anchors ----
+// ---- tags and layouts ----
 
 namespace {
 
 constexpr const char* TagProperty = "Tag";
-constexpr const char* AlignProperty = "quarvoAlign";
-constexpr const char* AlignMarginsProperty = "quarvoAlignMargins";
-constexpr const char* AnchorsProperty = "quarvoAnchors";
-constexpr const char* AnchorDistanceProperty = "quarvoAnchorDistance";   // to the parent's right and bottom edge
+constexpr const char* DockLayoutName = "quarvoDock";
+constexpr const char* DockMiddleName = "quarvoDockMiddle";
+constexpr const char* DockClientName = "quarvoDockClient";
 
-constexpr TAnchors DefaultAnchors{TAnchorKind::akLeft, TAnchorKind::akTop};
-
-QMargins AlignMarginsOf(const QWidget* Control) {
-    const QVariant v = Control->property(AlignMarginsProperty);
-    return v.isValid() ? v.value<QMargins>() : QMargins();
+template <class Box> Box* NewBoxLayout(QWidget* Parent, const QMargins& Margins, int Spacing) {
+    auto* layout = new Box(Parent);
+    layout->setContentsMargins(Margins);
+    layout->setSpacing(Spacing);
+    return layout;
 }
 
-QPoint AnchorDistanceOf(const QWidget* Control) {
-    return Control->property(AnchorDistanceProperty).value<QPoint>();
+// The parent's dock layout (made on the first call): the outer column, in it the middle row with its stretching
+// client slot.
+QVBoxLayout* DockLayoutOf(QWidget* Parent) {
+    if (auto* column = qobject_cast<QVBoxLayout*>(Parent->layout());
+        column && column->objectName() == QLatin1String(DockLayoutName))
+        return column;
+    if (Parent->layout())
+        throw Exception(QStringLiteral("%1 already has a layout of its own.").arg(Parent->objectName()));
+    QVBoxLayout* column = NewColumnLayout(Parent);
+    column->setObjectName(QLatin1String(DockLayoutName));
+    QHBoxLayout* middle = NewRowLayout(nullptr);
+    middle->setObjectName(QLatin1String(DockMiddleName));
+    QVBoxLayout* client = NewColumnLayout(nullptr);
+    client->setObjectName(QLatin1String(DockClientName));
+    client->addStretch(1);   // room kept for the client until one is docked
+    middle->addLayout(client, 1);
+    column->addLayout(middle, 1);
+    return column;
 }
 
-// Watches one parent: docks its aligned children and keeps its anchored children at their distances whenever the
-// parent or one of them changes. A child QObject of the parent, so it lives as long as the parent.
-class TAlignHost : public QObject {
-public:
-    static TAlignHost* Of(QWidget* Parent) {
-        for (QObject* child : Parent->children())
-            if (auto* host = dynamic_cast<TAlignHost*>(child)) return host;
-        return new TAlignHost(Parent);
-    }
-
-    void Track(QWidget* Control) {
-        Control->removeEventFilter(this);
-        Control->installEventFilter(this);
-    }
-
-    void RecordAnchors(QWidget* Control) const {
-        Control->setProperty(AnchorDistanceProperty,
-                             QPoint(FParent->width() - (Control->x() + Control->width()),
-                                    FParent->height() - (Control->y() + Control->height())));
-    }
-
-    void Arrange() {
-        if (FArranging) return;
-        ScopedValue guard(FArranging, true);
-        QList<QWidget*> docked;
-        for (QObject* child : FParent->children()) {
-            auto* control = qobject_cast<QWidget*>(child);
-            if (!control || control->isWindow()) continue;
-            const TAlign align = ControlAlign(control);
-            if (align == TAlign::alNone || align == TAlign::alCustom) {
-                if (control->property(AnchorsProperty).isValid()) ApplyAnchors(control);
-            } else if (!control->isHidden()) {
-                docked << control;
-            }
-        }
-        QRect r = FParent->contentsRect();
-        using enum TAlign;
-        for (TAlign edge : {alTop, alBottom, alLeft, alRight, alClient}) {
-            QList<QWidget*> row;
-            for (QWidget* c : docked)
-                if (ControlAlign(c) == edge) row << c;
-            // Nearest to the edge first.
-            std::stable_sort(row.begin(), row.end(), [edge](const QWidget* a, const QWidget* b) {
-                switch (edge) {
-                case alTop: return a->y() < b->y();
-                case alBottom: return a->y() + a->height() > b->y() + b->height();
-                case alLeft: return a->x() < b->x();
-                case alRight: return a->x() + a->width() > b->x() + b->width();
-                default: return false;
-                }
-            });
-            for (QWidget* c : row) Dock(c, edge, r);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (FArranging) return false;
-        const QEvent::Type type = Event->type();
-        if (Watched == FParent) {
-            if (type == QEvent::Resize || type == QEvent::ChildRemoved) GuardedPaintCall([this] { Arrange(); });
-            return false;
-        }
-        auto* control = qobject_cast<QWidget*>(Watched);
-        if (!control || control->parentWidget() != FParent) return false;
-        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show && type != QEvent::Hide)
-            return false;
-        // a layout handler: a failure is logged, a dialog here would open a nested event loop inside the resize
-        GuardedPaintCall([&] {
-            const TAlign align = ControlAlign(control);
-            if (align != TAlign::alNone && align != TAlign::alCustom) {
-                Arrange();
-            } else if (control->property(AnchorsProperty).isValid() && type != QEvent::Show &&
-                       type != QEvent::Hide) {
-                RecordAnchors(control);   // moved or sized by code: the new distances hold
-            }
-        });
-        return false;
-    }
-
-private:
-    explicit TAlignHost(QWidget* Parent) : QObject(Parent), FParent(Parent) { Parent->installEventFilter(this); }
-
-    void ApplyAnchors(QWidget* Control) const {
-        const TAnchors anchors = ControlAnchors(Control);
-        const QPoint distance = AnchorDistanceOf(Control);
-        QRect g = Control->geometry();
-        if (anchors.Contains(TAnchorKind::akRight)) {
-            if (anchors.Contains(TAnchorKind::akLeft))
-                g.setWidth(qMax(0, FParent->width() - distance.x() - g.x()));
-            else
-                g.moveLeft(FParent->width() - distance.x() - g.width());
-        }
-        if (anchors.Contains(TAnchorKind::akBottom)) {
-            if (anchors.Contains(TAnchorKind::akTop))
-                g.setHeight(qMax(0, FParent->height() - distance.y() - g.y()));
-            else
-                g.moveTop(FParent->height() - distance.y() - g.height());
-        }
-        Control->setGeometry(g);
-    }
-
-    // Places the control at the edge of the free rectangle r and takes its room from r.
-    static void Dock(QWidget* c, TAlign Edge, QRect& r) {
-        const QMargins m = AlignMarginsOf(c);
-        const int w = c->width();
-        const int h = c->height();
-        const int freeWidth = qMax(0, r.width() - m.left() - m.right());
-        const int freeHeight = qMax(0, r.height() - m.top() - m.bottom());
-        switch (Edge) {
-        case TAlign::alTop:
-            c->setGeometry(r.left() + m.left(), r.top() + m.top(), freeWidth, h);
-            r.setTop(r.top() + m.top() + h + m.bottom());
-            break;
-        case TAlign::alBottom:
-            c->setGeometry(r.left() + m.left(), r.bottom() + 1 - m.bottom() - h, freeWidth, h);
-            r.setBottom(r.bottom() - m.bottom() - h - m.top());
-            break;
-        case TAlign::alLeft:
-            c->setGeometry(r.left() + m.left(), r.top() + m.top(), w, freeHeight);
-            r.setLeft(r.left() + m.left() + w + m.right());
-            break;
-        case TAlign::alRight:
-            c->setGeometry(r.right() + 1 - m.right() - w, r.top() + m.top(), w, freeHeight);
-            r.setRight(r.right() - m.right() - w - m.left());
-            break;
-        default:
-            c->setGeometry(r.left() + m.left(), r.top() + m.top(), freeWidth, freeHeight);
-            break;
-        }
-    }
-
-    QWidget* FParent;
-    bool FArranging = false;
-};
-
-void Dock(QWidget* Control, TAlign Align, const QVariant& Margins) {
-    if (!Control) return;
-    Control->setProperty(AlignProperty, int(Align));
-    Control->setProperty(AlignMarginsProperty, Margins);
-    if (QWidget* parent = Control->parentWidget()) {
-        TAlignHost* host = TAlignHost::Of(parent);
-        host->Track(Control);
-        host->Arrange();
-    }
+int IndexOfLayout(const QLayout* Outer, const QString& Name) {
+    for (int i = 0; i < Outer->count(); ++i)
+        if (const QLayout* inner = Outer->itemAt(i)->layout(); inner && inner->objectName() == Name) return i;
+    return -1;
 }
 
 } // namespace
@@ -207,32 +84,91 @@ qintptr GetTag(const QObject* Object) {
     return Object ? qintptr(Object->property(TagProperty).value<qlonglong>()) : 0;
 }
 
-void SetControlAlign(QWidget* Control, TAlign Align) {
-    Dock(Control, Align, QVariant());
+QVBoxLayout* NewColumnLayout(QWidget* Parent, const QMargins& Margins, int Spacing) {
+    return NewBoxLayout<QVBoxLayout>(Parent, Margins, Spacing);
 }
 
-void SetControlAlignMargins(QWidget* Control, TAlign Align, const QMargins& Margins) {
-    Dock(Control, Align, QVariant::fromValue(Margins));
+QHBoxLayout* NewRowLayout(QWidget* Parent, const QMargins& Margins, int Spacing) {
+    return NewBoxLayout<QHBoxLayout>(Parent, Margins, Spacing);
 }
 
-TAlign ControlAlign(const QWidget* Control) {
-    const QVariant v = Control ? Control->property(AlignProperty) : QVariant();
-    return v.isValid() ? static_cast<TAlign>(v.value<int>()) : TAlign::alNone;
+void FillParent(QWidget* Parent, QWidget* Control, const QMargins& Margins) {
+    if (!Parent || !Control) return;
+    if (Control->parentWidget() != Parent) Control->setParent(Parent);
+    QLayout* layout = Parent->layout();
+    if (!layout) layout = NewColumnLayout(Parent);
+    layout->setContentsMargins(Margins);
+    if (layout->indexOf(Control) < 0) layout->addWidget(Control);
+    layout->activate();   // placed now, as a shown parent would place it
 }
 
-void SetControlAnchors(QWidget* Control, TAnchors Anchors) {
-    if (!Control) return;
-    Control->setProperty(AnchorsProperty, qulonglong(Anchors.ToUInt64()));
-    if (QWidget* parent = Control->parentWidget()) {
-        TAlignHost* host = TAlignHost::Of(parent);
-        host->Track(Control);
-        host->RecordAnchors(Control);
+namespace {
+
+// Moves its control along with the right edge of the control's parent; a child of the control.
+class TRightEdgeKeeper : public QObject {
+public:
+    TRightEdgeKeeper(QWidget* Control, QWidget* Parent)
+        : QObject(Control), FControl(Control), FDistance(Parent->width() - Control->x()) {
+        Parent->installEventFilter(this);
     }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Resize && Watched == FControl->parentWidget())
+            GuardedPaintCall([this] { FControl->move(FControl->parentWidget()->width() - FDistance, FControl->y()); });
+        return false;
+    }
+
+private:
+    QWidget* FControl;
+    int FDistance;
+};
+
+} // namespace
+
+void KeepAtRightEdge(QWidget* Control) {
+    if (Control && Control->parentWidget()) new TRightEdgeKeeper(Control, Control->parentWidget());
 }
 
-TAnchors ControlAnchors(const QWidget* Control) {
-    const QVariant v = Control ? Control->property(AnchorsProperty) : QVariant();
-    return v.isValid() ? TAnchors::FromUInt64(v.value<qulonglong>()) : DefaultAnchors;
+void DockControl(QWidget* Control, TAlign Align, const QMargins& Margins) {
+    QWidget* parent = Control ? Control->parentWidget() : nullptr;
+    if (!parent || Align == TAlign::alNone || Align == TAlign::alCustom) return;
+    QVBoxLayout* column = DockLayoutOf(parent);
+    const int middleAt = IndexOfLayout(column, QLatin1String(DockMiddleName));
+    auto* middle = static_cast<QHBoxLayout*>(column->itemAt(middleAt)->layout());
+    const int clientAt = IndexOfLayout(middle, QLatin1String(DockClientName));
+    auto* client = static_cast<QVBoxLayout*>(middle->itemAt(clientAt)->layout());
+    // The margins around the control: a box of its own.
+    QVBoxLayout* cell = NewColumnLayout(nullptr, Margins);
+    // Fixed across the edge, free along it.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    if (Align == TAlign::alTop || Align == TAlign::alBottom) policy.setVerticalPolicy(QSizePolicy::Fixed);
+    if (Align == TAlign::alLeft || Align == TAlign::alRight) policy.setHorizontalPolicy(QSizePolicy::Fixed);
+    Control->setSizePolicy(policy);
+    switch (Align) {
+    case TAlign::alTop:
+        Control->setFixedHeight(Control->height());
+        column->insertLayout(middleAt, cell);
+        break;
+    case TAlign::alBottom:
+        Control->setFixedHeight(Control->height());
+        column->insertLayout(middleAt + 1, cell);
+        break;
+    case TAlign::alLeft:
+        Control->setFixedWidth(Control->width());
+        middle->insertLayout(clientAt, cell);
+        break;
+    case TAlign::alRight:
+        Control->setFixedWidth(Control->width());
+        middle->insertLayout(clientAt + 1, cell);
+        break;
+    default:
+        while (QLayoutItem* item = client->takeAt(0)) delete item;
+        client->addLayout(cell);
+        break;
+    }
+    cell->addWidget(Control);
+    column->activate();   // placed now, as a shown parent would place it
 }
 
 namespace {
@@ -652,7 +588,7 @@ QImage TQuarvoPanel::GetImage() {
 }
 
 void TQuarvoPanel::AlignMargins(TAlign Align, int Left, int Top, int Right, int Bottom) {
-    SetControlAlignMargins(this, Align, QMargins(Left, Top, Right, Bottom));
+    DockControl(this, Align, QMargins(Left, Top, Right, Bottom));
 }
 
 void TQuarvoPanel::AlignMarginsHeight(TAlign Align, int Left, int Top, int Right, int Bottom, int Height) {
@@ -679,22 +615,13 @@ void TQuarvoPanel::paintEvent(QPaintEvent* Event) {
 
 void TQuarvoPanel::PaintPanel() {
     QPainter p(this);
-    const QColor light = palette().color(QPalette::Light);
     const QColor shadow = palette().color(QPalette::Dark);
     // The client area: inside the border.
     const int border = frameWidth();
     QRect r = rect().adjusted(border, border, -border, -border);
     for (TPanelBevel bevel : {d->Outer, d->Inner}) {
         if (bevel == TPanelBevel::bvNone) continue;
-        if (bevel != TPanelBevel::bvSpace) {
-            const bool raised = bevel == TPanelBevel::bvRaised;
-            p.setPen(raised ? light : shadow);
-            p.drawLine(r.topLeft(), r.topRight());
-            p.drawLine(r.topLeft(), r.bottomLeft());
-            p.setPen(raised ? shadow : light);
-            p.drawLine(r.bottomLeft(), r.bottomRight());
-            p.drawLine(r.topRight(), r.bottomRight());
-        }
+        if (bevel != TPanelBevel::bvSpace) qDrawShadePanel(&p, r, palette(), bevel == TPanelBevel::bvLowered, 1);
         r.adjust(1, 1, -1, -1);
     }
     const QRect client = rect().adjusted(border, border, -border, -border);
@@ -715,15 +642,11 @@ void TQuarvoPanel::PaintPanel() {
         break;
     }
     case TQuarvoPanelStyle::qps_SingleWithoutBottom:
-        p.setPen(shadow);
-        p.drawLine(client.topLeft(), client.bottomLeft());
-        p.drawLine(client.topLeft(), client.topRight());
-        p.drawLine(client.topRight(), client.bottomRight());
+        // a frame whose bottom line lies below the panel
+        qDrawPlainRect(&p, client.adjusted(0, 0, 0, 1), shadow);
         break;
     case TQuarvoPanelStyle::qps_SingleLight:
-        p.setPen(QColor(192, 192, 192));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(client.adjusted(0, 0, -1, -1));
+        qDrawPlainRect(&p, client, QColor(192, 192, 192));
         break;
     default: break;
     }
@@ -1001,7 +924,7 @@ void TQuarvoSpeedButton::QuarvoSetup(int Left, int Top, int AGroupIndex, qintptr
 }
 
 void TQuarvoSpeedButton::AlignMargins(TAlign Align, int Left, int Top, int Right, int Bottom) {
-    SetControlAlignMargins(this, Align, QMargins(Left, Top, Right, Bottom));
+    DockControl(this, Align, QMargins(Left, Top, Right, Bottom));
 }
 
 void TQuarvoSpeedButton::nextCheckState() {
@@ -1030,7 +953,7 @@ TQuarvoSpeedButton* CreateBarSpeedButton(QWidget* AOwner, int Top, int GroupInde
     if (Side == 0) {
         LeftPosition += 28;
     } else {
-        SetControlAnchors(button, {TAnchorKind::akTop, TAnchorKind::akRight});
+        KeepAtRightEdge(button);
         RightPosition -= 28;
     }
     return button;
@@ -1047,14 +970,12 @@ TQuarvoOkCancelPanel::TQuarvoOkCancelPanel(QWidget* Parent) : QFrame(Parent), d(
     d->Ok->SetImageIndex(OkImage);
     d->Cancel = new TQuarvoSpeedButton(this);
     d->Cancel->SetImageIndex(CancelImage);
-    const int bw = d->Ok->width();
-    const int bh = d->Ok->height();
-    resize(width(), bh + 16);
-    SetControlAlign(this, TAlign::alBottom);
-    d->Ok->move(width() - 2 * bw - 12, 8);
-    d->Cancel->move(width() - bw - 8, 8);
-    for (TQuarvoSpeedButton* button : {d->Ok, d->Cancel})
-        SetControlAnchors(button, {TAnchorKind::akTop, TAnchorKind::akRight});
+    QHBoxLayout* row = NewRowLayout(this, QMargins(0, 8, 8, 8), 4);
+    row->addStretch(1);
+    row->addWidget(d->Ok);
+    row->addWidget(d->Cancel);
+    resize(width(), d->Ok->height() + 16);
+    DockControl(this, TAlign::alBottom);
     connect(d->Ok, &QToolButton::clicked, this, [this] { GuardedCall([this] { emit OkClicked(); }); });
     connect(d->Cancel, &QToolButton::clicked, this, [this] { GuardedCall([this] { emit CancelClicked(); }); });
 }

@@ -4,13 +4,14 @@
 // the list view carry persisted objects in their nodes and items and fill through their view handlers
 // (runtime/ui/QuarvoViewHandlers.h); the popup menu is built in code.
 //
-// Sizes are 96-DPI pixels used as logical pixels; fonts are sized with setPixelSize. Forms that place controls in
-// code use the alignment and anchors below (SetControlAlign, SetControlAnchors) in place of layouts.
+// Sizes are 96-DPI pixels used as logical pixels; fonts are sized with setPixelSize. Forms lay out their controls
+// with Qt's box and grid layouts (the helpers below make the plain ones).
 #pragma once
 
 #include "platform/ClassInfo.h"
 #include "platform/EnumSet.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -39,32 +40,32 @@ class TQE_ComCtrlListViewHandler;
 class TQE_ComCtrlTreeViewHandler;
 class TStringList;
 
-// ---- tags, alignment and anchors ----
+// ---- tags and layouts ----
 
 // The control's Tag: a number the code attaches to it (a dynamic property), 0 when none was set.
 void SetTag(QObject* Object, qintptr Tag);
 qintptr GetTag(const QObject* Object);
 
 enum class TAlign : quint8 { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
-enum class TAnchorKind : quint8 { akLeft, akTop, akRight, akBottom };
-QUARVO_ENUM_RANGE(TAnchorKind, akLeft, akBottom)
-using TAnchors = EnumSet<TAnchorKind>;
 // Left, right or centred; vertical placements read left as top and right as bottom.
 enum class TAlignment : quint8 { taLeftJustify, taRightJustify, taCenter };
 
-// Docks the control to an edge of its parent's client area (alTop keeps its height, alLeft its width, ...) or
-// over the rest of it (alClient), and keeps it there whenever the parent or a docked sibling changes. Docked
-// controls are placed top, bottom, left, right, client; within one edge in the order of their positions. alNone
-// and alCustom leave the control where it is. The control must have its parent when this is called. Like every
-// Qt widget, a hidden parent is re-arranged when it is shown.
-void SetControlAlign(QWidget* Control, TAlign Align);
-// SetControlAlign with margins kept around the control (on every side, also to its docked neighbours).
-void SetControlAlignMargins(QWidget* Control, TAlign Align, const QMargins& Margins);
-TAlign ControlAlign(const QWidget* Control);
-// Keeps the control's distance to the anchored edges of its parent when the parent changes size: anchored right
-// (or bottom) only, the control moves; anchored to both opposite edges, it stretches. Default: left and top.
-void SetControlAnchors(QWidget* Control, TAnchors Anchors);
-TAnchors ControlAnchors(const QWidget* Control);
+// A box layout set on Parent (none for a nested one) with these margins and spacing, 0 unless given.
+QVBoxLayout* NewColumnLayout(QWidget* Parent, const QMargins& Margins = {}, int Spacing = 0);
+QHBoxLayout* NewRowLayout(QWidget* Parent, const QMargins& Margins = {}, int Spacing = 0);
+// Parent's layout holds Control alone, filling it inside the margins.
+void FillParent(QWidget* Parent, QWidget* Control, const QMargins& Margins = {});
+// Docks the control in its parent's dock layout: a column of the top-docked controls, a middle row and the
+// bottom-docked controls; the middle row holds the left-docked controls, the client and the right-docked ones.
+// Each edge fills from the outside in, in the order of the calls. A control docked to the top or bottom keeps its
+// height (fixed), one at the left or right its width; the client takes the rest; the margins are kept around the
+// control. Meant for the controls that are docked by their own API (AlignMargins, the OK and Cancel panel): their
+// parent is laid out by this layout alone (a parent with another layout raises). The control must have its parent
+// and is docked once; alNone and alCustom leave it alone.
+void DockControl(QWidget* Control, TAlign Align, const QMargins& Margins = {});
+// Keeps the control at its distance from its parent's right edge whenever the parent changes size: for controls
+// placed at computed positions counted from the right (bar buttons, status bar elements).
+void KeepAtRightEdge(QWidget* Control);
 
 // A click handler given with a control.
 using TQuarvoNotifyEvent = std::function<void(QWidget* Sender)>;
@@ -224,7 +225,7 @@ public:
 
     // A new image of the panel's size: its background, then the panel with its children painted on it.
     QImage GetImage();
-    // Docks the panel with these margins (SetControlAlignMargins); the variants also set the height, then the colour.
+    // Docks the panel with these margins (DockControl); the variants also set the height, then the colour.
     void AlignMargins(TAlign Align, int Left, int Top, int Right, int Bottom);
     void AlignMarginsHeight(TAlign Align, int Left, int Top, int Right, int Bottom, int Height);
     void AlignMarginsHeightColor(TAlign Align, int Left, int Top, int Right, int Bottom, int Height,
@@ -378,7 +379,7 @@ private:
 };
 
 // A flat speed button of 24 x 24 on AOwner with image, hint, tag and group: at LeftPosition (which then grows by
-// 28) for Side 0, else at RightPosition, anchored top-right (which then shrinks by 28).
+// 28) for Side 0, else at RightPosition, kept at the right edge (KeepAtRightEdge; RightPosition then shrinks by 28).
 TQuarvoSpeedButton* CreateBarSpeedButton(QWidget* AOwner, int Top, int GroupIndex, qintptr Tag, quint16 HintIdent,
                                          int ImageIndex, int& LeftPosition, int& RightPosition, int Side);
 
@@ -389,7 +390,7 @@ public:
     static constexpr int OkImage = 644;
     static constexpr int CancelImage = 93;
 
-    // Docked to the bottom of Parent, the buttons 8 pixels from the top, anchored top-right: OK at
+    // Docked to the bottom of Parent (DockControl), the buttons 8 pixels from the top at the right: OK at
     // width - 2 x button width - 12, Cancel at width - button width - 8; button height + 16 high.
     explicit TQuarvoOkCancelPanel(QWidget* Parent);
     ~TQuarvoOkCancelPanel() override;

@@ -153,12 +153,14 @@ QProgressBar* NewBar(QWidget* Parent, const char* Name, const QRect& Geometry, Q
     return bar;
 }
 
-// A bevel line along the top of a panel.
-void AddTopLine(QWidget* Panel) {
+// A bevel line along the top of a panel: the first row of the panel's column, which it returns.
+QVBoxLayout* AddTopLine(QWidget* Panel) {
     auto* line = new QFrame(Panel);
     line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     line->setFixedHeight(2);
-    SetControlAlign(line, TAlign::alTop);
+    QVBoxLayout* column = NewColumnLayout(Panel);
+    column->addWidget(line);
+    return column;
 }
 
 // Sets a bar's value inside its range (a progress bar ignores values outside it).
@@ -226,7 +228,7 @@ TQAction::TQAction() : d(std::make_unique<Private>()) {
     d->StdPanel = new TQuarvoPanel(form);
     d->StdPanel->setObjectName(QStringLiteral("StdPanel"));
     d->StdPanel->setGeometry(0, 0, ClientWidth, StdPanelHeight);
-    SetControlAlign(d->StdPanel, TAlign::alTop);
+    d->StdPanel->setFixedHeight(StdPanelHeight);
     d->Bullet1 = new TBullet(d->StdPanel, Bullet1Color);
     d->Bullet1->setObjectName(QStringLiteral("Bullet1"));
     d->Bullet1->setGeometry(11, 11, 12, 12);
@@ -243,25 +245,39 @@ TQAction::TQAction() : d(std::make_unique<Private>()) {
     d->WebPanel = new TQuarvoPanel(form);
     d->WebPanel->setObjectName(QStringLiteral("WebPanel"));
     d->WebPanel->setGeometry(0, StdPanelHeight, ClientWidth, 0);
-    AddTopLine(d->WebPanel);
+    QVBoxLayout* webColumn = AddTopLine(d->WebPanel);
     d->WebLB1 = NewAutoLabel(d->WebPanel, "WebLB1", QPoint(17, 11));
     d->PBar = NewBar(d->WebPanel, "PBar", QRect(15, 26, 304, 17), Qt::Horizontal);
-    SetControlAnchors(d->PBar, {TAnchorKind::akLeft, TAnchorKind::akTop, TAnchorKind::akRight});
+    d->PBar->setFixedHeight(17);
     d->LBC = NewAutoLabel(d->WebPanel, "LBC", QPoint(17, 57));
     // Its caption stands under the picture, which is drawn smaller to leave room for it.
     d->BtWebCancel = NewCancelButton<TQuarvoToolButton>(d->WebPanel, "BtWebCancel", QRect(337, 5, 54, 54), 32);
     d->BtWebCancel->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    SetControlAnchors(d->BtWebCancel, {TAnchorKind::akTop, TAnchorKind::akRight});
+    d->BtWebCancel->setFixedSize(54, 54);
+    // The bar stretches with the window, the button keeps 8 pixels to the right edge; the labels stay where
+    // they are.
+    QHBoxLayout* webRow = NewRowLayout(nullptr, QMargins(15, 3, 8, 0), 18);
+    webColumn->addLayout(webRow);
+    webColumn->addStretch(1);
+    QVBoxLayout* barColumn = NewColumnLayout(nullptr, QMargins(0, 21, 0, 0));
+    webRow->addLayout(barColumn, 1);
+    barColumn->addWidget(d->PBar);
+    barColumn->addStretch(1);
+    webRow->addWidget(d->BtWebCancel, 0, Qt::AlignTop);
     d->WebPanel->hide();
-    SetControlAlign(d->WebPanel, TAlign::alClient);
 
     d->PNProcessTime = new TQuarvoPanel(form);
     d->PNProcessTime->setObjectName(QStringLiteral("PNProcessTime"));
     d->PNProcessTime->setGeometry(0, 0, ClientWidth, ProcessTimePanelHeight);
-    AddTopLine(d->PNProcessTime);
+    d->PNProcessTime->setFixedHeight(ProcessTimePanelHeight);
+    QVBoxLayout* timeColumn = AddTopLine(d->PNProcessTime);
     auto* imageColumn = new TQuarvoPanel(d->PNProcessTime);
     imageColumn->setGeometry(0, 0, ImageColumnWidth, ProcessTimePanelHeight);
-    SetControlAlign(imageColumn, TAlign::alLeft);
+    imageColumn->setFixedWidth(ImageColumnWidth);
+    QHBoxLayout* timeRow = NewRowLayout(nullptr);
+    timeColumn->addLayout(timeRow, 1);
+    timeRow->addWidget(imageColumn);
+    timeRow->addStretch(1);
     d->ImageTime = new TQuarvoImage(imageColumn);
     d->ImageTime->setObjectName(QStringLiteral("ImageTime"));
     d->ImageTime->setGeometry(9, 6, PropertyImageSize, PropertyImageSize);
@@ -269,7 +285,14 @@ TQAction::TQAction() : d(std::make_unique<Private>()) {
     d->LBProcessTime = NewAutoLabel(d->PNProcessTime, "LBProcessTime", QPoint(32, 9));
     d->LBProcessTime->raise();
     d->PNProcessTime->hide();
-    SetControlAlign(d->PNProcessTime, TAlign::alBottom);
+
+    // The standard panel on top, the web panel under it (over the rest, or as high as the standard panel when it
+    // stands alone), the process time at the bottom; hidden panels take no room.
+    QVBoxLayout* column = NewColumnLayout(form);
+    column->addWidget(d->StdPanel);
+    column->addWidget(d->WebPanel, 1);
+    column->addStretch(0);
+    column->addWidget(d->PNProcessTime);
 
     QObject::connect(d->BTCancel, &QPushButton::clicked, form, [this] { GuardedCall([this] { BtCancelClick(); }); });
     QObject::connect(d->BtWebCancel, &QToolButton::clicked, form,
@@ -606,14 +629,14 @@ void TQAction::SetLBCCaption(const QString& Value) {
 
 void TQAction::SetWebStandAlone() {
     d->StdPanel->hide();
-    d->WebPanel->setGeometry(0, 0, d->Form->width(), d->StdPanel->height());
-    SetControlAlign(d->WebPanel, TAlign::alTop);
+    d->WebPanel->setFixedHeight(d->StdPanel->height());
     d->WebPanel->show();
 }
 
 void TQAction::ResetWebStandAlone() {
     d->StdPanel->show();
-    SetControlAlign(d->WebPanel, TAlign::alClient);
+    d->WebPanel->setMinimumHeight(0);
+    d->WebPanel->setMaximumHeight(QWIDGETSIZE_MAX);
     d->WebPanel->hide();
 }
 

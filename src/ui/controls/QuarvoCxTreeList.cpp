@@ -312,8 +312,7 @@ TQuarvoCxTreeListNode* TQuarvoCxTreeList::NodeOfIndex(const QModelIndex& Index) 
 }
 
 void TQuarvoCxTreeList::AlignMargins(QWidget* AParent, int Left, int Top, int Right, int Bottom) {
-    setParent(AParent);
-    SetControlAlignMargins(this, TAlign::alClient, QMargins(Left, Top, Right, Bottom));
+    FillParent(AParent, this, QMargins(Left, Top, Right, Bottom));
 }
 
 void TQuarvoCxTreeList::SimpleView() {

@@ -193,14 +193,23 @@ void TSgnDrawGrid::mousePressEvent(QMouseEvent* Event) {
 
 // ---- TSignBox ----
 
+namespace {
+
+// Places the control at the bottom of its parent's contents, across their width, this high.
+void PlaceAtBottom(QWidget* Control, int Height) {
+    const QRect client = Control->parentWidget()->contentsRect();
+    Control->setGeometry(client.left(), client.bottom() + 1 - Height, client.width(), qMax(0, Height));
+}
+
+} // namespace
+
 TSignBox::TSignBox(QWidget* Parent)
     : TQuarvoPanel(Parent), FSgnGridBorder(new TQuarvoPanel(this)), FSgnGrid(new TSgnDrawGrid(FSgnGridBorder)),
       FSgnLab(new TQuarvoLabel(this)) {
     SetPanelStyle(TQuarvoPanelStyle::qps_GroupBox);
     FSgnLab->move(1, 1);
     FSgnLab->setBuddy(FSgnGrid);
-    SetControlAlign(FSgnGridBorder, TAlign::alBottom);
-    SetControlAlign(FSgnGrid, TAlign::alClient);
+    FillParent(FSgnGridBorder, FSgnGrid);
     FSgnGrid->OnSelectCell = [this](int Col, int Row) { return CanSelectCell(Col, Row); };
     connect(FSgnGrid, &TSgnDrawGrid::CellSelected, this, &TSignBox::CellPicked);
     connect(FSgnGrid, &QAbstractItemView::doubleClicked, this, [this] { emit SgnDblClick(); });
@@ -268,14 +277,14 @@ void TSignBox::SetShowNames(bool Value) {
     FShowNames = Value;
     if (Value) {
         CreateNameList();
-        FSgnGridBorder->resize(FSgnGridBorder->width(), height() - FSgnCBN->height() - 10);
+        PlaceAtBottom(FSgnGridBorder, height() - FSgnCBN->height() - 10);
         FSgnCBN->resize(FSgnGridBorder->width(), FSgnCBN->height());
         FillNames();
         NameSelection();
     } else {
         delete FSgnCBN;
         FSgnCBN = nullptr;
-        FSgnGridBorder->resize(FSgnGridBorder->width(), height() - FSgnLab->height() - 10);
+        PlaceAtBottom(FSgnGridBorder, height() - FSgnLab->height() - 10);
     }
 }
 
@@ -428,7 +437,7 @@ void TSignBox::resizeEvent(QResizeEvent* Event) {
         TQuarvoPanel::resizeEvent(Event);
         const QRect client = contentsRect();
         const int above = FShowNames && FSgnCBN ? FSgnCBN->height() : FSgnLab->height();
-        FSgnGridBorder->resize(client.width() - 3, client.height() - above - 10);
+        PlaceAtBottom(FSgnGridBorder, client.height() - above - 10);
         AdjustRowHeight();
         if (FShowNames && FSgnCBN) FSgnCBN->resize(client.width() - 3, FSgnCBN->height());
         AdjustColWidth();

@@ -36,7 +36,7 @@ TQFRM_LocalizeStrings::TQFRM_LocalizeStrings(QWidget* AOwner)
     resize(400, 300);
     FramePanel->setObjectName(QStringLiteral("FramePanel"));
     FramePanel->SetPanelStyle(TQuarvoPanelStyle::qps_GroupBox);
-    SetControlAlign(FramePanel, TAlign::alClient);
+    FillParent(this, FramePanel);
     TQClass_FieldDefs* defs = FEditTable->TableStructure()->GetFieldDefs();
     defs->AddField(QStringLiteral("LANG"), QStringLiteral("C"), 40, 0, 0, LocalizeFieldOption, quint16(4319));
     defs->AddField(QStringLiteral("TEXT"), QStringLiteral("C"), 255, 0, 0, 0, quint16(1008));

@@ -326,15 +326,23 @@ int TQ3PropertyFrame::DesignWidth() const {
 }
 
 void TQ3PropertyFrame::ClientAlignFramePanel() {
-    if (parentWidget()) SetControlAlign(this, TAlign::alClient);
-    if (TQuarvoPanel* Panel = FindFramePanel()) SetControlAlign(Panel, TAlign::alClient);
+    if (parentWidget()) FillParent(parentWidget(), this);
+    if (TQuarvoPanel* Panel = FindFramePanel()) {
+        Panel->setMinimumHeight(0);
+        Panel->setMaximumHeight(QWIDGETSIZE_MAX);
+        FillParent(this, Panel);
+        layout()->setAlignment(Panel, {});
+    }
 }
 
+// The panel keeps its height across the frame's width, at its top.
 void TQ3PropertyFrame::AdjustToFramePanel() {
     TQuarvoPanel* Panel = FindFramePanel();
     if (!Panel) return;
-    SetControlAlign(Panel, TAlign::alTop);
+    Panel->setFixedHeight(Panel->height());
     resize(width(), Panel->height());
+    FillParent(this, Panel);
+    layout()->setAlignment(Panel, Qt::AlignTop);
 }
 
 void TQ3PropertyFrame::SetNewWidth(int NewWidth) {

@@ -15,6 +15,7 @@
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -31,7 +32,6 @@ TQuarvoButton* MakeButton(QWidget* Parent, const char* Name, int Top, int Image,
     auto* Button = new TQuarvoButton(Parent);
     Button->setObjectName(QLatin1String(Name));
     Button->setGeometry(ButtonLeft, Top, ButtonSize, ButtonSize);
-    SetControlAnchors(Button, {TAnchorKind::akTop, TAnchorKind::akRight});
     Button->SetQuarvoImage(Image);
     Button->setToolTip(Hint);
     return Button;
@@ -41,10 +41,9 @@ bool Shown(const QWidget* W) {
     return !W->isHidden();
 }
 
-// Moves the button to the top and keeps it there (top and right anchored) when the panel changes size.
+// Moves the button to the top (the button column keeps its width: the buttons stay at their left).
 void MoveButton(TQuarvoButton* Button, int Top) {
     Button->move(Button->x(), Top);
-    SetControlAnchors(Button, {TAnchorKind::akTop, TAnchorKind::akRight});
 }
 
 } // namespace
@@ -61,7 +60,7 @@ TQFRM_Collection::TQFRM_Collection(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     PNBt = new TQuarvoPanel(FramePanel);
     PNBt->setObjectName(QStringLiteral("PNBt"));
     PNBt->resize(35, FrameHeight);
-    SetControlAlign(PNBt, TAlign::alRight);
+    PNBt->setFixedWidth(35);
     SB_Add = MakeButton(PNBt, "SB_Add", 10, 154, GetText(4197));
     SB_Insert = MakeButton(PNBt, "SB_Insert", 40, 598, GetText(4198));
     SB_Duplicate = MakeButton(PNBt, "SB_Duplicate", 70, 600, GetText(4199));
@@ -77,26 +76,30 @@ TQFRM_Collection::TQFRM_Collection(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     PNSearch = new TQuarvoPanel(FramePanel);
     PNSearch->setObjectName(QStringLiteral("PNSearch"));
     PNSearch->resize(FrameWidth - 35, 30);
-    SetControlAlign(PNSearch, TAlign::alTop);
+    PNSearch->setFixedHeight(30);
     ImSearch = new TQuarvoImage(PNSearch);
     ImSearch->setObjectName(QStringLiteral("ImSearch"));
     ImSearch->setGeometry(6, 6, 18, 18);
+    ImSearch->setFixedSize(18, 18);
     if (PropertyImages) ImSearch->SetImageFromImageList(*PropertyImages, 322);
     EdSearch = new TQuarvoEdit(PNSearch);
     EdSearch->setObjectName(QStringLiteral("EdSearch"));
     EdSearch->setGeometry(30, 4, FrameWidth - 35 - 36, 21);
-    SetControlAnchors(EdSearch, {TAnchorKind::akLeft, TAnchorKind::akTop, TAnchorKind::akRight});
+    EdSearch->setFixedHeight(21);
+    // The image, then the edit over the rest of the width.
+    QHBoxLayout* SearchRow = NewRowLayout(PNSearch, QMargins(6, 4, 6, 5), 6);
+    SearchRow->addWidget(ImSearch);
+    SearchRow->addWidget(EdSearch, 1);
     PNSearch->hide();
 
     PNList = new TQuarvoPanel(FramePanel);
     PNList->setObjectName(QStringLiteral("PNList"));
-    SetControlAlign(PNList, TAlign::alClient);
     LBHint = new TQuarvoLabel(PNList);
     LBHint->setObjectName(QStringLiteral("LBHint"));
     LBHint->resize(PNList->width(), 38);
     LBHint->SetAutoSize(false);
     LBHint->SetWordWrap(true);
-    SetControlAlign(LBHint, TAlign::alBottom);
+    LBHint->setFixedHeight(38);
     LBHint->SetCaption(QString());
     SeriesView = new TQuarvoListView(PNList);
     SeriesView->setObjectName(QStringLiteral("SeriesView"));
@@ -110,7 +113,17 @@ TQFRM_Collection::TQFRM_Collection(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     SeriesView->setAcceptDrops(true);
     SeriesView->setDragDropMode(QAbstractItemView::DragDrop);
     SeriesView->SetImages(PropertyImages);
-    SetControlAlign(SeriesView, TAlign::alClient);
+    // The search line (when shown) over the whole width; under it the list with its hint, and the buttons at the
+    // right.
+    QVBoxLayout* FrameColumn = NewColumnLayout(FramePanel);
+    FrameColumn->addWidget(PNSearch);
+    QHBoxLayout* ListRow = NewRowLayout(nullptr);
+    FrameColumn->addLayout(ListRow, 1);
+    ListRow->addWidget(PNList, 1);
+    ListRow->addWidget(PNBt);
+    QVBoxLayout* ListColumn = NewColumnLayout(PNList);
+    ListColumn->addWidget(SeriesView, 1);
+    ListColumn->addWidget(LBHint);
     SeriesView->installEventFilter(this);
     SeriesView->viewport()->installEventFilter(this);
 
@@ -494,21 +507,33 @@ TQFRM_NamedCollection::TQFRM_NamedCollection(QWidget* AOwner) : TQ3PropertyFrame
     pan_Top = new TQuarvoPanel(FramePanel);
     pan_Top->setObjectName(QStringLiteral("pan_Top"));
     pan_Top->resize(FrameWidth, 49);
-    SetControlAlign(pan_Top, TAlign::alTop);
+    pan_Top->setFixedHeight(49);
     BV1 = new TQuarvoBevel(pan_Top);
     BV1->setObjectName(QStringLiteral("BV1"));
     BV1->setGeometry(8, 44, FrameWidth - 16, 2);
-    SetControlAnchors(BV1, {TAnchorKind::akLeft, TAnchorKind::akTop, TAnchorKind::akRight});
+    BV1->setFixedHeight(2);
     LBName = new TQuarvoLabel(pan_Top);
     LBName->setObjectName(QStringLiteral("LBName"));
     LBName->setGeometry(8, 15, 60, 13);
     EDName = new TQuarvoEdit(pan_Top);
     EDName->setObjectName(QStringLiteral("EDName"));
     EDName->setGeometry(72, 12, FrameWidth - 80, 21);
-    SetControlAnchors(EDName, {TAnchorKind::akLeft, TAnchorKind::akTop, TAnchorKind::akRight});
+    EDName->setFixedHeight(21);
+    // The name edit and the bevel under it stretch with the frame, 8 pixels from its right edge; the label stays.
+    QGridLayout* TopGrid = new QGridLayout(pan_Top);
+    TopGrid->setContentsMargins(8, 12, 8, 3);
+    TopGrid->setSpacing(0);
+    TopGrid->setColumnMinimumWidth(0, 64);
+    TopGrid->setColumnStretch(1, 1);
+    TopGrid->addWidget(EDName, 0, 1);
+    TopGrid->setRowMinimumHeight(1, 11);
+    TopGrid->setRowStretch(1, 1);
+    TopGrid->addWidget(BV1, 2, 0, 1, 2);
     pan_Bottom = new TQuarvoPanel(FramePanel);
     pan_Bottom->setObjectName(QStringLiteral("pan_Bottom"));
-    SetControlAlign(pan_Bottom, TAlign::alClient);
+    QVBoxLayout* FrameColumn = NewColumnLayout(FramePanel);
+    FrameColumn->addWidget(pan_Top);
+    FrameColumn->addWidget(pan_Bottom, 1);
 
     SetAlignClient(true);
     LBName->SetCaption(GetText(2051) + QLatin1Char(':'));

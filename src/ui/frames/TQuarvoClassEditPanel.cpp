@@ -35,7 +35,7 @@ TQuarvoClassEditPanel::TQuarvoClassEditPanel(QWidget* Parent)
     Splitter->setHandleWidth(3);
     Splitter->setOpaqueResize(true);
     Splitter->setChildrenCollapsible(false);
-    SetControlAlign(Splitter, TAlign::alClient);
+    FillParent(this, Splitter);
 
     PropertyPanel = new TQuarvoPanel(Splitter);
     PropertyPanel->setObjectName(QStringLiteral("PropertyPanel"));
@@ -44,18 +44,20 @@ TQuarvoClassEditPanel::TQuarvoClassEditPanel(QWidget* Parent)
     PreviewPanel = new TQuarvoPanel(PropertyPanel);
     PreviewPanel->setObjectName(QStringLiteral("PreviewPanel"));
     PreviewPanel->SetPanelStyle(TQuarvoPanelStyle::qps_Frame);
-    SetControlAlign(PreviewPanel, TAlign::alBottom);
     PreviewPanel->hide();
     PreviewBox = new TQuarvoClassEditPreviewBox(PreviewPanel);
     PreviewBox->setObjectName(QStringLiteral("PreviewBox"));
     PreviewBox->Handler = FFrameHandler.get();
-    SetControlAlign(PreviewBox, TAlign::alClient);
+    FillParent(PreviewPanel, PreviewBox);
     PropertyTV = new TQuarvoTreeView(PropertyPanel);
     PropertyTV->setObjectName(QStringLiteral("PropertyTV"));
     PropertyTV->setFrameShape(QFrame::NoFrame);
     PropertyTV->SetImages(PropertyImages);
     PropertyTV->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SetControlAlign(PropertyTV, TAlign::alClient);
+    // The tree over the property panel, the preview (when shown) under it.
+    QVBoxLayout* PropertyColumn = NewColumnLayout(PropertyPanel);
+    PropertyColumn->addWidget(PropertyTV, 1);
+    PropertyColumn->addWidget(PreviewPanel);
 
     FramePanel = new TQuarvoPanel(Splitter);
     FramePanel->setObjectName(QStringLiteral("FramePanel"));
@@ -63,7 +65,7 @@ TQuarvoClassEditPanel::TQuarvoClassEditPanel(QWidget* Parent)
     FrameBox = new TQuarvoScrollBox(FramePanel);
     FrameBox->setObjectName(QStringLiteral("FrameBox"));
     FrameBox->setFrameShape(QFrame::NoFrame);
-    SetControlAlign(FrameBox, TAlign::alClient);
+    FillParent(FramePanel, FrameBox);
 
     Splitter->setStretchFactor(0, 0);
     Splitter->setStretchFactor(1, 1);
@@ -178,7 +180,7 @@ bool TQuarvoClassEditPanel::PreviewVisible() const {
 }
 
 void TQuarvoClassEditPanel::SetPreviewVisible(bool Value) {
-    if (Value) PreviewPanel->resize(PreviewPanel->width(), PropertyPanel->height() / 2);
+    if (Value) PreviewPanel->setFixedHeight(PropertyPanel->height() / 2);
     PreviewPanel->setVisible(Value);
 }
 

@@ -261,7 +261,7 @@ int TQuarvoFrameHandler::AddPropertyFrame(QWidget* AOwner, TQ_Quarvo* Object, TQ
     DesignWidth = Frame->DesignWidth();
     if (Frame->AlignClient()) {
         Frame->ClientAlignFramePanel();
-        SetControlAlignMargins(Frame, TAlign::alClient, QMargins(6, 26, 6, 6));
+        FillParent(Panel, Frame, QMargins(6, 26, 6, 6));
     }
     Frame->show();
     Panel->show();

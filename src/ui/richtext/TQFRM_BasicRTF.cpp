@@ -29,7 +29,7 @@ TQFRM_BasicRTF::TQFRM_BasicRTF(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     resize(400, 300);
     FramePanel = NewPanel(this, "FramePanel");
     FramePanel->SetPanelStyle(TQuarvoPanelStyle::qps_GroupBox);
-    SetControlAlign(FramePanel, TAlign::alClient);
+    FillParent(this, FramePanel);
     PNFont = NewPanel(FramePanel, "PNFont");
     PNFont->AlignMarginsHeight(TAlign::alTop, 0, 0, 0, 0, 28);
     Panel_Toolbar = NewPanel(FramePanel, "Panel_Toolbar");
@@ -38,7 +38,7 @@ TQFRM_BasicRTF::TQFRM_BasicRTF(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     RTFBorder->SetPanelStyle(TQuarvoPanelStyle::qps_Single);
     RTFBorder->AlignMargins(TAlign::alClient, 6, 0, 9, 5);
     ControlBar1 = NewPanel(Panel_Toolbar, "ControlBar1");
-    SetControlAlign(ControlBar1, TAlign::alClient);
+    FillParent(Panel_Toolbar, ControlBar1);
 
     struct TButtonDef {
         TQuarvoToolButton** Button;
@@ -94,7 +94,7 @@ TQFRM_BasicRTF::TQFRM_BasicRTF(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     cxRichEdit1->document()->setDefaultFont(editFont);
     cxRichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cxRichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SetControlAlign(cxRichEdit1, TAlign::alClient);
+    FillParent(RTFBorder, cxRichEdit1);
 
     QFont boxFont(QStringLiteral("MS Sans Serif"));
     boxFont.setPointSize(8);
@@ -102,12 +102,17 @@ TQFRM_BasicRTF::TQFRM_BasicRTF(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     cxRichFontCB->setObjectName(QStringLiteral("cxRichFontCB"));
     cxRichFontCB->setGeometry(6, 5, 158, 21);
     cxRichFontCB->setCurrentFont(QFont(QStringLiteral("MS Sans Serif")));
-    SetControlAnchors(cxRichFontCB, {TAnchorKind::akLeft, TAnchorKind::akTop, TAnchorKind::akRight});
+    cxRichFontCB->setFixedHeight(21);
     TComboBoxFontSIze = new QComboBox(PNFont);
     TComboBoxFontSIze->setObjectName(QStringLiteral("TComboBoxFontSIze"));
     TComboBoxFontSIze->setGeometry(172, 5, 51, 21);
     TComboBoxFontSIze->setFont(boxFont);
-    SetControlAnchors(TComboBoxFontSIze, {TAnchorKind::akTop, TAnchorKind::akRight});
+    TComboBoxFontSIze->setFixedSize(51, 21);
+    // The font box takes what the frame gains in width; the size box stays beside it, 177 pixels from the right
+    // edge (their places in the frame's 400 pixels).
+    QHBoxLayout* FontRow = NewRowLayout(PNFont, QMargins(6, 5, 177, 2), 8);
+    FontRow->addWidget(cxRichFontCB, 1);
+    FontRow->addWidget(TComboBoxFontSIze);
     setTabOrder(cxRichEdit1, TComboBoxFontSIze);
 
     TSchriftArtBtn schriftArt{ToolButton_Bold, ToolButton_Italic, ToolButton_Underline, ToolButton_SubScript,

@@ -278,3 +278,30 @@ TEST_F(CollectionFrameTest, TheNamedCollectionStoresTheNameWithoutTrailingBlanks
     ASSERT_FALSE(Owner.Codes.empty());
     EXPECT_EQ(Owner.Codes.back(), (std::pair<WPARAM, LPARAM>(QFH_PropertyChanged, 208)));
 }
+
+// The search line spans the frame, its edit 6 pixels short of the right edge; the button column keeps its width at
+// the right, the list with its hint takes the rest. In the named collection the name edit and the bevel follow the
+// width 8 pixels from the right edge.
+TEST_F(CollectionFrameTest, TheFramesFollowTheirWidth) {
+    Coll->Options.CollectionFrameOption = {TCollectionFrameOption::tcfb_SearchPanel};
+    TQFRM_Collection& F = Show();
+    ASSERT_TRUE(F.isVisible());
+    F.FramePanel->resize(420, 300);
+    EXPECT_EQ(F.PNSearch->geometry(), QRect(0, 0, 420, 30));
+    EXPECT_EQ(F.EdSearch->geometry().right() + 1, 420 - 6);
+    EXPECT_EQ(F.PNBt->geometry(), QRect(420 - 35, 30, 35, 270));
+    EXPECT_EQ(F.PNList->geometry(), QRect(0, 30, 420 - 35, 270));
+    EXPECT_EQ(F.SeriesView->width(), 420 - 35);
+
+    Root->InitQuarvoClass(NamedThing::Class(), 0, 2);
+    auto* Thing = static_cast<NamedThing*>(Root->Items().back());
+    static_cast<TestCollection*>(Thing->NamedCollectionItems())->Options.CollectionClass = FrameLeaf::Class();
+    Host->ShowAndSelect(Root.get(), Thing);
+    auto* N = dynamic_cast<TQFRM_NamedCollection*>(Host->FirstFrame());
+    ASSERT_TRUE(N);
+    N->FramePanel->resize(500, 400);
+    EXPECT_EQ(N->pan_Top->geometry(), QRect(0, 0, 500, 49));
+    EXPECT_EQ(N->EDName->geometry(), QRect(72, 12, 500 - 80, 21));
+    EXPECT_EQ(N->BV1->geometry(), QRect(8, 44, 500 - 16, 2));
+    EXPECT_EQ(N->pan_Bottom->geometry(), QRect(0, 49, 500, 351));
+}
