@@ -1,6 +1,7 @@
 #include "editors/RegisterClassIds_editors.h"
 
 #include "editors/measurement/TQFRM_MeasurementDataType.h"
+#include "editors/measurement/TQFRM_ParameterViews.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
 namespace quarvo {
@@ -8,6 +9,8 @@ namespace quarvo {
 void RegisterClassIds_editors() {
     RegisterPropertyFrameClass(TQFRM_MeasurementDataType::Class());
     RegisterPropertyFrameClass(TQFRM_MeasurementDataTypeLoadOptions::Class());
+    RegisterPropertyFrameClass(TQFRM_ParameterViews::Class());
+    RegisterPropertyFrameClass(TQFRM_FieldDef_FieldUnit::Class());
 }
 
 } // namespace quarvo

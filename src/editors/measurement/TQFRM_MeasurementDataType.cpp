@@ -7,6 +7,7 @@
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDataTypeParts.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "editors/measurement/MeasurementFrameSupport.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
@@ -89,16 +90,6 @@ QString OptionCaption(int ABit) {
     }
 }
 
-// A panel without frame whose only child fills it.
-TQuarvoPanel* FillingPanel(QWidget* AParent, const QString& AName) {
-    auto* Panel = new TQuarvoPanel(AParent);
-    Panel->setObjectName(AName);
-    Panel->SetPanelStyle(TQuarvoPanelStyle::qps_WithoutBorder);
-    auto* Layout = new QVBoxLayout(Panel);
-    Layout->setContentsMargins(0, 0, 0, 0);
-    return Panel;
-}
-
 } // namespace
 
 void FillInvTypesList(TQClass_MeasurementDescription& ADescription, const QString& ADataTypeDescriptor,
@@ -140,8 +131,8 @@ TQFRM_MeasurementDataType::TQFRM_MeasurementDataType(QWidget* AOwner)
       CmB_SortField(new TQuarvoCBDropDownList(GBSort)), CBx_SortDown(new TQuarvoCheckBox(GBSort)),
       GBKey(new TQuarvoGroupBox(FramePanel)), CmB_CTRL(new TQuarvoCBDropDownList(GBKey)),
       CmB_Char(new TQuarvoCBDropDownList(GBKey)), GBOpt(new TQuarvoGroupBox(FramePanel)),
-      pan_Options(FillingPanel(GBOpt, QStringLiteral("pan_Options"))), GBInv(new TQuarvoGroupBox(FramePanel)),
-      pan_InvTypes(FillingPanel(GBInv, QStringLiteral("pan_InvTypes"))), InvTypesList(new TQuarvoCxTreeList(pan_InvTypes)),
+      pan_Options(NamedPanel(GBOpt, "pan_Options", true)), GBInv(new TQuarvoGroupBox(FramePanel)),
+      pan_InvTypes(NamedPanel(GBInv, "pan_InvTypes", true)), InvTypesList(new TQuarvoCxTreeList(pan_InvTypes)),
       OptionsList(new TQuarvoCxTreeList(pan_Options)) {
     SetAlignClient(true);
     setMinimumSize(575, 533);
