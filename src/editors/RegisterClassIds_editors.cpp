@@ -1,6 +1,7 @@
 #include "editors/RegisterClassIds_editors.h"
 
 #include "editors/measurement/TQFRM_MeasurementDataType.h"
+#include "editors/measurement/TQFRM_MeasurementFieldDef.h"
 #include "editors/measurement/TQFRM_ParameterViews.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
@@ -11,6 +12,7 @@ void RegisterClassIds_editors() {
     RegisterPropertyFrameClass(TQFRM_MeasurementDataTypeLoadOptions::Class());
     RegisterPropertyFrameClass(TQFRM_ParameterViews::Class());
     RegisterPropertyFrameClass(TQFRM_FieldDef_FieldUnit::Class());
+    RegisterPropertyFrameClass(TQFRM_MeasurementFieldDef::Class());
 }
 
 } // namespace quarvo
