@@ -14,6 +14,9 @@ constexpr TShotScene Scenes[] = {
     {"grid-saved-view", &GridViewScene},
     {"property-frame-dialog", &PropertyFrameDialogScene},
     {"message-dialog", &MessageDialogScene},
+    {"datatype-frame", &DataTypeFrameScene},
+    {"fielddef-frame", &FieldDefFrameScene},
+    {"unit-dialog", &UnitDialogScene},
 };
 
 } // namespace
