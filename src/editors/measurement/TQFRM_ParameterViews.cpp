@@ -179,7 +179,12 @@ TQFRM_ParameterViews::TQFRM_ParameterViews(QWidget* AOwner)
 }
 
 TQFRM_ParameterViews::~TQFRM_ParameterViews() {
-    GuardedCall([&] { WriteBack(); });
+    GuardedCall([&] {
+        if (FQuarvoCxGridUnits) FQuarvoCxGridUnits->EndDataEdit();
+        WriteBack();
+    });
+    // Nothing is rebuilt any more.
+    FInSetup = true;
     FreeUnitsGrid();
     FreeUnitSystemsGrid();
 }
