@@ -1,6 +1,8 @@
-// What the measurement configuration frames share: borderless panels named as the frames' designs name them.
+// What the measurement configuration frames share: borderless panels named as the frames' designs name them, and
+// the two switches of the configuration they follow.
 #pragma once
 
+#include "config/TQClass_QuarvoConfig.h"
 #include "runtime/ui/QuarvoControls.h"
 
 #include <QVBoxLayout>
@@ -17,6 +19,16 @@ inline TQuarvoPanel* NamedPanel(QWidget* AParent, const char* AName, bool AWithL
         Layout->setContentsMargins(0, 0, 0, 0);
     }
     return Panel;
+}
+
+// The configuration allows changing system objects (SysObjChange); false without a configuration.
+inline bool SystemObjectsMayChange() {
+    return QuarvoConfig && QuarvoConfig->GetConfigSystem()->SystemEdit;
+}
+
+// The special function VozivOzeviror: laboratory status and laboratory properties of measurement parameters.
+inline bool LaboratorySwitchOn() {
+    return QuarvoConfig && QuarvoConfig->GetConfigSpecialFunctions()->VozivOzeviror;
 }
 
 } // namespace quarvo

@@ -6,6 +6,7 @@
 #include "core/TQClass_TranslationTypes.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "editors/measurement/MeasurementFrameSupport.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/StringList.h"
@@ -50,7 +51,7 @@ void InputError(quint16 AText, const FormatArgs& AArgs, QWidget* AFocus) {
 } // namespace
 
 bool CanCreateDictionary() {
-    if (QuarvoConfig && QuarvoConfig->GetConfigSystem()->SystemEdit) return true;
+    if (SystemObjectsMayChange()) return true;
     MsgDlg(GetText(5250) + GetText(2909), GetText(2787), TMsgDlgType::mtError);
     return false;
 }

@@ -65,10 +65,6 @@ QString RegisterTypeText(TMesPointRegType AType) {
     }
 }
 
-bool SpecialLabCondition() {
-    return QuarvoConfig && QuarvoConfig->GetConfigSpecialFunctions()->VozivOzeviror;
-}
-
 // The caption of an option row of the data-type options list.
 QString OptionCaption(int ABit) {
     switch (ABit) {
@@ -290,7 +286,7 @@ void TQFRM_MeasurementDataType::BuildOptionsList(bool AHelpMode) {
         std::vector<int> Bits;
     };
     std::vector<int> Structure{11};
-    if (SpecialLabCondition()) Structure.push_back(14);
+    if (LaboratorySwitchOn()) Structure.push_back(14);
     Structure.push_back(17);
     const TGroup Groups[] = {{8605, 207, {6, 5, 10, 18}},
                              {8604, 505, Structure},

@@ -47,14 +47,6 @@ constexpr int UnitsPanelWithViews = 145;
 constexpr int UnitsPanelWithoutViews = 20;
 constexpr quint16 ErrorCaption = 2787;
 
-bool SpecialLaboratory() {
-    return QuarvoConfig && QuarvoConfig->GetConfigSpecialFunctions()->VozivOzeviror;
-}
-
-bool SystemObjectsMayChange() {
-    return QuarvoConfig && QuarvoConfig->GetConfigSystem()->SystemEdit;
-}
-
 // A group box whose caption leaves room for its image on the left.
 void CaptionWithImage(TQuarvoGroupBox* ABox, quint16 AText, int AImage) {
     ABox->setTitle(QStringLiteral("      ") + GetText(AText));
@@ -374,7 +366,7 @@ void TQFRM_MeasurementFieldDef::SetPropertyClassObject(TQ_Quarvo* AProperty, TOb
     TQClass_FieldDef* F = Field();
     if (!F) return;
     ParameterViewsFrame->SetPropertyClassObject(F->Field_ParameterViews(), AParentFrameHandler);
-    if (!SpecialLaboratory()) CollapseLaboratoryPanel();
+    if (!LaboratorySwitchOn()) CollapseLaboratoryPanel();
     FInSetup = true;
     try {
         FillLists();
@@ -385,9 +377,9 @@ void TQFRM_MeasurementFieldDef::SetPropertyClassObject(TQ_Quarvo* AProperty, TOb
     }
     FInSetup = false;
     RefreshValidationImages();
-    // Step 6; without the right the panel stays enabled, its edits report nothing new.
-    if (SystemObjectsMayChange())
-        if (const TQClass_MeasurementDataType* Type = ParentDataType()) FramePanel->setEnabled(Type->INFO_FrameCanEdit());
+    // Without the right to change system objects nothing can be edited; with it the data type decides.
+    const TQClass_MeasurementDataType* Type = ParentDataType();
+    FramePanel->setEnabled(SystemObjectsMayChange() && (!Type || Type->INFO_FrameCanEdit()));
 }
 
 void TQFRM_MeasurementFieldDef::RefreshValidationImages() {

@@ -50,10 +50,6 @@ constexpr int UnitSystemNameField = 0;
 constexpr int UnitSymbolField = 1;
 constexpr quint32 UnitSystemNameOption = 0x4000;
 
-bool SystemObjectsMayChange() {
-    return QuarvoConfig && QuarvoConfig->GetConfigSystem()->SystemEdit;
-}
-
 // The counter behind the spell-check suspension: the user's switch is kept by the first frame and given back by
 // the last one, whatever order they go in.
 int SpellCheckSuspensions = 0;

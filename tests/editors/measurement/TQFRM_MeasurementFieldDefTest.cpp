@@ -214,12 +214,17 @@ TEST_F(MeasurementFieldDefFrameTest, WithoutTheLaboratorySwitchTheLaboratoryPane
     EXPECT_FALSE(WithLab->PN_Lab->isHidden());
 }
 
-TEST_F(MeasurementFieldDefFrameTest, WithoutSystemEditingNoDictionaryCanBeCreated) {
+// Creating a dictionary writes into the system library: without the right nothing of the frame can be edited.
+TEST_F(MeasurementFieldDefFrameTest, WithoutSystemEditingNothingCanBeEditedAndNoDictionaryCreated) {
     Field->SetFieldTypeType(TQuarvoFieldType::quarft_Text);
+    auto Allowed = Frame(Field);
+    EXPECT_TRUE(Allowed->FramePanel->isEnabled());
+    EXPECT_TRUE(Allowed->Btn_DicAdd->isEnabled());
     ScopedValue<bool> NoRights(QuarvoConfig->GetConfigSystem()->SystemEdit, false);
     auto F = Frame(Field);
-    EXPECT_TRUE(F->ddl_Dictionaries->isEnabled());
-    EXPECT_FALSE(F->Btn_DicAdd->isEnabled());
+    EXPECT_FALSE(F->FramePanel->isEnabled());
+    EXPECT_TRUE(F->ddl_Dictionaries->isEnabledTo(F->FramePanel));
+    EXPECT_FALSE(F->Btn_DicAdd->isEnabledTo(F->FramePanel));
 }
 
 TEST_F(MeasurementFieldDefFrameTest, HelpModeShowsTheSampleOptionsAndTheNumericControls) {
