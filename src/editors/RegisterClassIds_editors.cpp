@@ -4,6 +4,10 @@
 #include "editors/measurement/TQClass_ListCompareOptions.h"
 #include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
 #include "editors/measurement/TQClass_MesEdit_Options.h"
+#include "editors/measurement/TQFRM_MeasurementDataType.h"
+#include "editors/measurement/TQFRM_MeasurementFieldDef.h"
+#include "editors/measurement/TQFRM_ParameterViews.h"
+#include "ui/frames/TQ3PropertyFrame.h"
 
 namespace quarvo {
 
@@ -11,6 +15,11 @@ void RegisterClassIds_editors() {
     RegisterQuarvoClass(TQClass_ListCompareOptions::Class(), 842);
     RegisterQuarvoClass(TQClass_MesEdit_DatTypOptions::Class(), 848);
     RegisterQuarvoClass(TQClass_MesEdit_Options::Class(), 1334);
+    RegisterPropertyFrameClass(TQFRM_MeasurementDataType::Class());
+    RegisterPropertyFrameClass(TQFRM_MeasurementDataTypeLoadOptions::Class());
+    RegisterPropertyFrameClass(TQFRM_ParameterViews::Class());
+    RegisterPropertyFrameClass(TQFRM_FieldDef_FieldUnit::Class());
+    RegisterPropertyFrameClass(TQFRM_MeasurementFieldDef::Class());
 }
 
 } // namespace quarvo

@@ -44,6 +44,8 @@ inline constexpr WPARAM MQ3_RefreshActiveMethodList = 47;
 inline constexpr WPARAM MQ3_TryCloseMethod = 48;
 inline constexpr WPARAM MQ3_ToggleHelpWindow = 42;
 inline constexpr WPARAM MQ3_MethodToFront = 49;
+// Refreshes the dictionaries node of the system tree (after a dictionary was created).
+inline constexpr WPARAM MQ3_RefreshDictionaries = 66;
 
 // The registered message "Quarvo-MQ3" through which every layer drives the main window.
 QEvent::Type QuarvoMQ3Message();

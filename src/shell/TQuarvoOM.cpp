@@ -794,6 +794,10 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     case MQ3_RefreshActiveMethodList:
         QOM_RefreshActiveMethodList();
         break;
+    case MQ3_RefreshDictionaries:
+        if (TQOM_Elementar* Node = FSystem ? FSystem->GetSystemClass(TQOMSY_Dictionaries::Class()) : nullptr)
+            Node->Refresh(false, false);
+        break;
     case MQ3_MethodToFront:
         QOM_HighlightActiveMethod(MethodOf(Message.LParam));
         break;

@@ -6,12 +6,14 @@
 #include "database/TQDODatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "shell/MethodTestSupport.h"
 #include "shell/TMethodPlaceHolder.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "shell/tree/TQOMSY_System.h"
 #include "support/QuarvoTest.h"
 
 #include <QDialog>
@@ -181,3 +183,24 @@ TEST_F(CommandMessageTest, CodesWithoutTheirWindowOrValueDoNothingAndCode28Keeps
 }
 
 } // namespace
+
+// Code 66: the dictionaries node of the system tree reads the dictionary registration again.
+TEST_F(CommandMessageTest, Code66RefreshesTheDictionariesNode) {
+    std::unique_ptr<TQClass_DictionaryRegistration> Registration;
+    if (!QuarvoDictionaryRegistration) {
+        Registration = CreateRoot<TQClass_DictionaryRegistration>();
+        QuarvoDictionaryRegistration = Registration.get();
+    }
+    Window->SystemTree()->topLevelItem(0)->setExpanded(true);
+    auto* Dictionaries = Window->SystemRoot()->GetSystemClass(TQOMSY_Dictionaries::Class());
+    ASSERT_NE(Dictionaries, nullptr);
+    Dictionaries->TreeViewUI_ExpandNode(false);
+    const int Before = Dictionaries->Count();
+    QuarvoDictionaryRegistration->AddRegistrationItem(QStringLiteral("NEWDICT1"), QStringLiteral("New"), QString(), 0, 2,
+                                                      QString());
+    EXPECT_EQ(Dictionaries->Count(), Before);
+    Post(MQ3_RefreshDictionaries, 0);
+    Dictionaries->TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(Dictionaries->Count(), Before + 1);
+    if (Registration) QuarvoDictionaryRegistration = nullptr;
+}

@@ -22,6 +22,9 @@ constexpr TShotScene Scenes[] = {
     {"mesedit-options", &MesEditOptionsScene},
     {"coordinate-dialog", &CoordinateDialogScene},
     {"editor-layers-preview", &LayerPreviewScene},
+    {"datatype-frame", &DataTypeFrameScene},
+    {"fielddef-frame", &FieldDefFrameScene},
+    {"unit-dialog", &UnitDialogScene},
 };
 
 } // namespace

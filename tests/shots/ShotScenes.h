@@ -54,7 +54,8 @@ QImage Picture(QWidget& Widget);
 // Prepare has acted on it; the dialog is then answered with Cancel. Raises when Open shows no dialog.
 QImage PictureOfModal(const std::function<void()>& Open, const std::function<void(QDialog&)>& Prepare = {});
 
-// ---- the scenes (ShellScenes.cpp, UiScenes.cpp, EditorScenes.cpp, MeasurementEditorScenes.cpp)
+// ---- the scenes (ShellScenes.cpp, UiScenes.cpp, EditorScenes.cpp, MeasurementEditorScenes.cpp,
+// MeasurementFrameScenes.cpp)
 QImage MainWindowScene(TShotSession& Session);
 QImage SystemTreeScene(TShotSession& Session);
 QImage SplashScene(TShotSession& Session);
@@ -73,5 +74,9 @@ QImage CoordinateDialogScene(TShotSession& Session);
 QImage LayerPreviewScene(TShotSession& Session);
 // MeasurementEditorScenes.cpp
 QImage MesEditOptionsScene(TShotSession& Session);
+// MeasurementFrameScenes.cpp
+QImage DataTypeFrameScene(TShotSession& Session);
+QImage FieldDefFrameScene(TShotSession& Session);
+QImage UnitDialogScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -89,7 +89,9 @@ public:
     }
     bool setData(const QModelIndex& Index, const QVariant& Value, int Role) override {
         if (!Index.isValid() || Role != Qt::CheckStateRole) return false;
-        Node(Index)->SetChecked(Value.toInt() == Qt::Checked);
+        TQuarvoCxTreeListNode* node = Node(Index);
+        node->SetChecked(Value.toInt() == Qt::Checked);
+        emit FList->NodeCheckChanged(node);
         return true;
     }
     Qt::ItemFlags flags(const QModelIndex& Index) const override {

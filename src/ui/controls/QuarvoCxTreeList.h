@@ -237,6 +237,10 @@ public:
     QModelIndex IndexOfNode(const TQuarvoCxTreeListNode* Node) const;
     TQuarvoCxTreeListNode* NodeOfIndex(const QModelIndex& Index) const;
 
+signals:
+    // The user set or cleared the row's check box (SetChecked from code does not report).
+    void NodeCheckChanged(TQuarvoCxTreeListNode* Node);
+
 private:
     friend class TQuarvoCxTreeListNode;
     void ApplyVisibility(TQuarvoCxTreeListNode* Node);

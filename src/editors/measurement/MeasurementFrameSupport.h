@@ -1,0 +1,34 @@
+// What the measurement configuration frames share: borderless panels named as the frames' designs name them, and
+// the two switches of the configuration they follow.
+#pragma once
+
+#include "config/TQClass_QuarvoConfig.h"
+#include "runtime/ui/QuarvoControls.h"
+
+#include <QVBoxLayout>
+
+namespace quarvo {
+
+// A borderless panel of that name; with a layout without margins that its children fill from top to bottom.
+inline TQuarvoPanel* NamedPanel(QWidget* AParent, const char* AName, bool AWithLayout = false) {
+    auto* Panel = new TQuarvoPanel(AParent);
+    Panel->setObjectName(QLatin1String(AName));
+    Panel->SetPanelStyle(TQuarvoPanelStyle::qps_WithoutBorder);
+    if (AWithLayout) {
+        auto* Layout = new QVBoxLayout(Panel);
+        Layout->setContentsMargins(0, 0, 0, 0);
+    }
+    return Panel;
+}
+
+// The configuration allows changing system objects (SysObjChange); false without a configuration.
+inline bool SystemObjectsMayChange() {
+    return QuarvoConfig && QuarvoConfig->GetConfigSystem()->SystemEdit;
+}
+
+// The special function VozivOzeviror: laboratory status and laboratory properties of measurement parameters.
+inline bool LaboratorySwitchOn() {
+    return QuarvoConfig && QuarvoConfig->GetConfigSpecialFunctions()->VozivOzeviror;
+}
+
+} // namespace quarvo
