@@ -6,6 +6,7 @@
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
+#include "support/ModelTester.h"
 #include "support/QuarvoTest.h"
 
 #include <QLineEdit>
@@ -48,6 +49,8 @@ protected:
     void SetUp() override {
         QuarvoTest::SetUp();
         GLOBAL_Images = new TGLOBAL_Images;
+        test::AttachModelTester(Tree.model());
+        test::AttachModelTester(List.model());
     }
 
     // Nodes A(B,C) and D with the objects of Data.

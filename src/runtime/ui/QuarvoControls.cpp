@@ -1418,12 +1418,13 @@ TQuarvoTreeView::TQuarvoTreeView(QWidget* Parent) : TQuarvoNodeView(Parent), d(s
     delete Old;
     ConnectSelectionModel();
     // Children that are not there yet come through the model's fetchMore, which the view calls as it expands the
-    // node: the node's object is asked then and adds them.
+    // node: the node's object is asked then and adds them. A fetch outside an expansion (a model check walking the
+    // tree) adds nothing: the object learns of an expansion only when there is one.
     NodeModel()->SetFetchHandler([this](TQuarvoTreeNode* Node) {
         const QPersistentModelIndex Index(IndexOfNode(Node));
-        const bool Expanding = isExpanded(Index);
+        // The view may fetch more than once as it lays the expanded node out: one expansion asks once.
+        if (!isExpanded(Index) || d->Fetched == Node) return;
         const bool Allowed = AskExpansion(Node);
-        if (!Expanding) return;
         d->Fetched = Node;
         d->FetchedAllowed = Allowed;
         // A fetch while the view lays out an expanded node is followed by no expansion signal.

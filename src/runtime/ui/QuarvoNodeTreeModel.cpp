@@ -1,5 +1,7 @@
 #include "runtime/ui/QuarvoNodeTreeModel.h"
 
+#include "platform/ScopedValue.h"
+
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QTreeView>
@@ -378,11 +380,16 @@ Qt::ItemFlags TQuarvoNodeTreeModel::flags(const QModelIndex& Index) const {
 
 bool TQuarvoNodeTreeModel::canFetchMore(const QModelIndex& Parent) const {
     const TQuarvoTreeNode* node = NodeOf(Parent);
-    return node && Parent.column() == 0 && FFetchHandler && node->FHasChildrenMark && node->Count() == 0;
+    return node && Parent.column() == 0 && FFetchHandler && node->FHasChildrenMark && node->Count() == 0 &&
+           node != FFetching;
 }
 
 void TQuarvoNodeTreeModel::fetchMore(const QModelIndex& Parent) {
-    if (canFetchMore(Parent)) FFetchHandler(NodeOf(Parent));
+    if (!canFetchMore(Parent)) return;
+    // Whoever watches the insertion of the children may ask for them again before they are there.
+    TQuarvoTreeNode* node = NodeOf(Parent);
+    const ScopedValue<TQuarvoTreeNode*> Guard(FFetching, node);
+    FFetchHandler(node);
 }
 
 } // namespace quarvo

@@ -180,6 +180,8 @@ private:
     const QList<QIcon>* FImages = nullptr;
     QAbstractItemView* FView = nullptr;
     std::function<void(TQuarvoTreeNode*)> FFetchHandler;
+    // The node whose children the fetch handler is adding.
+    TQuarvoTreeNode* FFetching = nullptr;
 };
 
 } // namespace quarvo
