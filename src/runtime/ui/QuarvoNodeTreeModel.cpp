@@ -13,9 +13,7 @@ namespace quarvo {
 // ---------------------------------------------------------------------------------------------------------------
 // TQuarvoTreeNode
 
-TQuarvoTreeNode::TQuarvoTreeNode(const QString& ACaption) {
-    if (!ACaption.isEmpty()) FTexts << ACaption;
-}
+TQuarvoTreeNode::TQuarvoTreeNode(const QString& ACaption) : FCaption(ACaption) {}
 
 TQuarvoTreeNode::~TQuarvoTreeNode() = default;
 
@@ -34,18 +32,22 @@ int TQuarvoTreeNode::Level() const {
 }
 
 QString TQuarvoTreeNode::Texts(int Column) const {
-    return FTexts.value(Column);
+    return Column == 0 ? FCaption : FTexts.value(Column - 1);
 }
 
 void TQuarvoTreeNode::SetTexts(int Column, const QString& Value) {
     if (Column < 0) return;
-    if (Column >= FTexts.size()) {
+    if (Column == 0) {
+        if (FCaption == Value) return;
+        FCaption = Value;
+    } else if (Column > FTexts.size()) {
         if (Value.isEmpty()) return;
-        FTexts.resize(Column + 1);
-    } else if (FTexts[Column] == Value) {
-        return;
+        FTexts.resize(Column);
+        FTexts[Column - 1] = Value;
+    } else {
+        if (FTexts[Column - 1] == Value) return;
+        FTexts[Column - 1] = Value;
     }
-    FTexts[Column] = Value;
     Changed({Qt::DisplayRole, Qt::EditRole}, Column);
 }
 

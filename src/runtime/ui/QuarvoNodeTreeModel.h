@@ -58,7 +58,7 @@ public:
     // Column texts past the last one are added empty.
     void SetTexts(int Column, const QString& Value);
     // One more than the last column with a text (at least 1).
-    int ColumnCount() const { return std::max(1, int(FTexts.size())); }
+    int ColumnCount() const { return 1 + int(FTexts.size()); }
 
     TObject* Data() const { return FData; }
     void SetData(TObject* Value);
@@ -92,6 +92,8 @@ private:
     TQuarvoNodeTreeModel* FModel = nullptr;
     TQuarvoTreeNode* FParent = nullptr;
     std::vector<std::unique_ptr<TQuarvoTreeNode>> FChildren;
+    // Column 0 apart: most nodes have no other column, and a list of one text would cost an allocation a node.
+    QString FCaption;
     QStringList FTexts;
     QString FToolTip;
     TObject* FData = nullptr;
