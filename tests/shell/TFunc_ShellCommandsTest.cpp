@@ -51,12 +51,13 @@ protected:
 TEST_F(ShellCommandsTest, TheRefreshCommandReExpandsItsNodeWithFreshChildrenAndAsksForTheTreeFocus) {
     Item()->SetExpanded(true);
     ASSERT_EQ(Node->Fills, 1);
-    const TQuarvoTreeNode* OldChild = Item()->Items(0);
+    // A freed node's address may come back for a new one: the old child's row is watched instead.
+    const QPersistentModelIndex OldChild(Tree.IndexOfNode(Item()->Items(0)));
     Run(TMethodIdent::CWT_Refresh, Node.get());
     EXPECT_EQ(Node->Fills, 2);
     EXPECT_TRUE(Item()->Expanded());
     EXPECT_EQ(Item()->Count(), 2);
-    EXPECT_NE(Item()->Items(0), OldChild);
+    EXPECT_FALSE(OldChild.isValid()) << "the children were made anew";
     EXPECT_TRUE(MainWindow.Posted().contains(qMakePair(WPARAM(3), LPARAM(0))));
     EXPECT_TRUE(ScreenMethodForms().isEmpty()) << "the function closes itself";
 
