@@ -37,7 +37,6 @@ namespace quarvo {
 
 namespace {
 
-
 QString WithColon(quint16 AIdent) {
     return GetText(AIdent) + QLatin1Char(':');
 }

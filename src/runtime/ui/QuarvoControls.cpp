@@ -1287,12 +1287,7 @@ TQuarvoTreeNode* TQuarvoNodeView::CurrentNode() const {
 }
 
 void TQuarvoNodeView::SetCurrentNode(TQuarvoTreeNode* Node) {
-    SetCurrentNode(Node, selectionMode() == SingleSelection ? QItemSelectionModel::ClearAndSelect
-                                                            : QItemSelectionModel::NoUpdate);
-}
-
-void TQuarvoNodeView::SetCurrentNode(TQuarvoTreeNode* Node, QItemSelectionModel::SelectionFlags Command) {
-    selectionModel()->setCurrentIndex(IndexOfNode(Node), Command | QItemSelectionModel::Rows);
+    setCurrentIndex(IndexOfNode(Node));
 }
 
 std::vector<TQuarvoTreeNode*> TQuarvoNodeView::SelectedNodes() const {

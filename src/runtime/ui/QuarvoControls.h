@@ -512,9 +512,9 @@ public:
     // The node at the viewport point; none there.
     TQuarvoTreeNode* NodeAt(const QPoint& Point) const;
     TQuarvoTreeNode* CurrentNode() const;
-    // Makes the node the current one; selecting it as the view's selection mode does for a click.
+    // Makes the node the current one and selects it as the view's selection mode selects without mouse or keys
+    // (the one selected node of a single or extended selection); none clears the current node.
     void SetCurrentNode(TQuarvoTreeNode* Node);
-    void SetCurrentNode(TQuarvoTreeNode* Node, QItemSelectionModel::SelectionFlags Command);
     // The selected nodes in display order.
     std::vector<TQuarvoTreeNode*> SelectedNodes() const;
     // The current node when it is selected, else the first selected one; none without selection.
