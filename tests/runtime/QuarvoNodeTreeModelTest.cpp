@@ -9,6 +9,7 @@
 #include "support/ModelTester.h"
 #include "support/QuarvoTest.h"
 
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -134,6 +135,9 @@ TEST_F(QuarvoNodeTreeModelTest, NodeValuesAreTheModelsDataAndEachChangeIsSignall
     EXPECT_EQ(a.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     EXPECT_EQ(a.data(Qt::ToolTipRole).toString(), QStringLiteral("tip"));
     EXPECT_TRUE(Model.flags(a).testFlag(Qt::ItemIsUserCheckable));
+    // A node can be dragged (the object manager's nodes onto the command area) and carries its row into the drag.
+    EXPECT_TRUE(Model.flags(a).testFlag(Qt::ItemIsDragEnabled));
+    EXPECT_NE(std::unique_ptr<QMimeData>(Model.mimeData({a})), nullptr);
     EXPECT_EQ(Model.flags(QModelIndex()), Qt::NoItemFlags);
     EXPECT_TRUE(Model.setData(a, int(Qt::Unchecked), Qt::CheckStateRole));
     EXPECT_EQ(A->CheckState(), Qt::Unchecked);

@@ -53,6 +53,7 @@
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_Selectors.h"
+#include "support/ModelTester.h"
 #include "support/NodeViewSupport.h"
 
 #include <QAbstractButton>
@@ -116,6 +117,8 @@ protected:
         // As at a start, the image module exists before the main window.
         GLOBAL_Images = new TGLOBAL_Images;
         Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
+        test::AttachModelTester(Window->DatabaseTree()->model());
+        test::AttachModelTester(Window->SystemTree()->model());
         QuarvoMethodHandler->RegisterMethodClasses(nullptr);
         Root().TreeViewUI_ExpandNode(false);
     }

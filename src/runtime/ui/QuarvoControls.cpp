@@ -1356,7 +1356,7 @@ struct TQuarvoTreeView::Private {
     // selection of the same node is refused without asking again. Cleared by the next press, key or move.
     QPersistentModelIndex Refused;
     // The node whose children the model fetched while the view expanded it, with the node's answer: the expansion
-    // that follows at once takes that answer instead of asking again.
+    // signal that follows at once takes that answer instead of asking again.
     TQuarvoTreeNode* Fetched = nullptr;
     bool FetchedAllowed = true;
 };
@@ -1413,20 +1413,13 @@ TQuarvoTreeView::TQuarvoTreeView(QWidget* Parent) : TQuarvoNodeView(Parent), d(s
     delete Old;
     ConnectSelectionModel();
     // Children that are not there yet come through the model's fetchMore, which the view calls as it expands the
-    // node: the node's object is asked then and adds them. A fetch outside an expansion (a model check walking the
-    // tree) adds nothing: the object learns of an expansion only when there is one.
+    // node: the node's object is asked then and adds them, and the expansion signal that follows takes its answer.
+    // A fetch outside an expansion (a relayout of an expanded node, expandAll, a model check walking the tree) adds
+    // nothing: the object learns of an expansion only when there is one.
     NodeModel()->SetFetchHandler([this](TQuarvoTreeNode* Node) {
-        const QPersistentModelIndex Index(IndexOfNode(Node));
-        // The view may fetch more than once as it lays the expanded node out: one expansion asks once.
-        if (!isExpanded(Index) || d->Fetched == Node) return;
-        const bool Allowed = AskExpansion(Node);
+        if (state() != ExpandingState || !isExpanded(IndexOfNode(Node)) || d->Fetched == Node) return;
+        d->FetchedAllowed = AskExpansion(Node);
         d->Fetched = Node;
-        d->FetchedAllowed = Allowed;
-        // A fetch while the view lays out an expanded node is followed by no expansion signal.
-        QMetaObject::invokeMethod(this, [this, Index, Allowed] {
-            d->Fetched = nullptr;
-            if (!Allowed && Index.isValid()) collapse(Index);
-        }, Qt::QueuedConnection);
     });
     // Qt reports an expansion after the fact: the node is asked then, and a refusal (or an error) collapses it again.
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& Index) {
