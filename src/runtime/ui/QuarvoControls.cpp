@@ -1420,6 +1420,8 @@ TQuarvoTreeView::TQuarvoTreeView(QWidget* Parent) : TQuarvoNodeView(Parent), d(s
         if (state() != ExpandingState || !isExpanded(IndexOfNode(Node)) || d->Fetched == Node) return;
         d->FetchedAllowed = AskExpansion(Node);
         d->Fetched = Node;
+        // An expansion without signal (the view expanding rows itself) leaves no answer for a later one.
+        QMetaObject::invokeMethod(this, [this] { d->Fetched = nullptr; }, Qt::QueuedConnection);
     });
     // Qt reports an expansion after the fact: the node is asked then, and a refusal (or an error) collapses it again.
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& Index) {
