@@ -2,7 +2,7 @@
 //
 // ExpandObjectQuery: the all-objects query node of a project with 10,000 objects in its object register (SQLite,
 // the main window not shown) refreshed and expanded again, so every iteration runs the query, frees the object
-// nodes of the previous one and adds one object node with its tree item per result object.
+// nodes of the previous one and adds one object node with its node of the tree view's model per result object.
 //
 // FillTreeWidgetItems, the reference: the same 10,000 object names, read once, put straight into a QTreeWidget as
 // one QTreeWidgetItem each below an expanded parent item, with the object picture, after the previous items were

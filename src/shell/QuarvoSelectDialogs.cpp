@@ -27,7 +27,7 @@ void SetUpButtons(QDialog* ADialog, TQuarvoButton* AOk, TQuarvoButton* ACancel, 
 }
 
 void SetUpReportView(TQuarvoListView* AView, int AColumns) {
-    AView->setColumnCount(AColumns);
+    AView->SetColumnCount(AColumns);
     AView->setHeaderHidden(true);
     AView->setRootIsDecorated(false);
     AView->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -55,7 +55,7 @@ TQFRM_DLG_SelectTable::TQFRM_DLG_SelectTable(QWidget* AOwner)
     TableView->SetImages(PropertyImages);
     SetUpButtons(this, BtOK, BtCancel, 189);
     connect(BtOK, &QPushButton::clicked, this, [this] { GuardedCall([this] { BtOKClick(); }); });
-    connect(TableView, &QTreeWidget::itemDoubleClicked, this, [this] { GuardedCall([this] { BtOKClick(); }); });
+    connect(TableView, &TQuarvoNodeView::NodeDoubleClicked, this, [this] { GuardedCall([this] { BtOKClick(); }); });
 }
 
 void TQFRM_DLG_SelectTable::showEvent(QShowEvent* Event) {
@@ -67,7 +67,7 @@ void TQFRM_DLG_SelectTable::showEvent(QShowEvent* Event) {
 
 void TQFRM_DLG_SelectTable::FillList() {
     FFilled = true;
-    TableView->clear();
+    TableView->Clear();
     auto* handler = FPropQuarvo ? dynamic_cast<TQ_Quarvo*>(FPropQuarvo->GetFrameInfoHandler()) : nullptr;
     if (!handler) return;
     LBInfo->SetCaption(handler->TabList_GetInfoHint(FPropID));
@@ -77,20 +77,20 @@ void TQFRM_DLG_SelectTable::FillList() {
     for (int i = 0; i < lines.Count(); ++i) {
         const QString line = lines[i];
         const int tab = line.indexOf(QLatin1Char('\t'));
-        QTreeWidgetItem* item = TableView->AddSimpleItem(tab < 0 ? line : line.mid(tab + 1));
+        TQuarvoTreeNode* item = TableView->AddSimpleItem(tab < 0 ? line : line.mid(tab + 1));
         SetItemImageIndex(item, tab < 0 ? -1 : line.left(tab).toInt());
     }
-    if (QTreeWidgetItem* item = TableView->Item(index)) {
-        TableView->setCurrentItem(item);
-        item->setSelected(true);
-        TableView->scrollToItem(item);
+    if (TQuarvoTreeNode* item = TableView->Item(index)) {
+        TableView->SetCurrentNode(item);
+        item->SetSelected(true);
+        TableView->ScrollToNode(item);
     }
 }
 
 void TQFRM_DLG_SelectTable::BtOKClick() {
-    QTreeWidgetItem* item = TableView->GetFirstSelected();
+    TQuarvoTreeNode* item = TableView->GetFirstSelected();
     if (!item) return;
-    FTableDesc = QString::number(ItemImageIndex(item)) + QLatin1Char('\t') + item->text(0);
+    FTableDesc = QString::number(ItemImageIndex(item)) + QLatin1Char('\t') + item->Texts(0);
     done(mrOk);
 }
 
@@ -126,7 +126,7 @@ TQFRM_DLG_SelectListViewEntries::TQFRM_DLG_SelectListViewEntries(QWidget* AOwner
     EntriesView->SetImages(PropertyImages);
     SetUpButtons(this, BtOK, BtCancel, height() - 32);
     connect(BtOK, &QPushButton::clicked, this, [this] { GuardedCall([this] { BtOKClick(); }); });
-    connect(EntriesView, &QTreeWidget::itemDoubleClicked, this, [this] { GuardedCall([this] { BtOKClick(); }); });
+    connect(EntriesView, &TQuarvoNodeView::NodeDoubleClicked, this, [this] { GuardedCall([this] { BtOKClick(); }); });
 }
 
 void TQFRM_DLG_SelectListViewEntries::SetMultiSelect(bool Value) {
@@ -148,8 +148,8 @@ void TQFRM_DLG_SelectListViewEntries::BuildList() {
 void TQFRM_DLG_SelectListViewEntries::BtOKClick() {
     Selection.clear();
     for (int i = 0; i < EntriesView->ItemCount(); ++i) {
-        QTreeWidgetItem* item = EntriesView->Item(i);
-        if (!item->isSelected()) continue;
+        TQuarvoTreeNode* item = EntriesView->Item(i);
+        if (!item->Selected()) continue;
         if (auto* object = dynamic_cast<TQ_Quarvo*>(ItemData(item))) Selection.push_back(object);
     }
     done(mrOk);
@@ -180,7 +180,7 @@ TDlgSelDesc::TDlgSelDesc(QWidget* AOwner)
     SetUpReportView(DescView, 2);
     SetUpButtons(this, BtOK, BtCancel, height() - 32);
     connect(BtOK, &QPushButton::clicked, this, [this] { GuardedCall([this] { BtOKClick(); }); });
-    connect(DescView, &QTreeWidget::itemDoubleClicked, this, [this] { GuardedCall([this] { BtOKClick(); }); });
+    connect(DescView, &TQuarvoNodeView::NodeDoubleClicked, this, [this] { GuardedCall([this] { BtOKClick(); }); });
 }
 
 void TDlgSelDesc::BtOKClick() {
@@ -196,9 +196,9 @@ bool ExecuteSelectDescDialog(const TStringList& AList, quint16 ACaptionID, QStri
     form.setWindowTitle(GetText(ACaptionID));
     form.DescView->AddDescItems(AList);
     form.SelDesc = ADesc;
-    if (QTreeWidgetItem* item = form.DescView->FindItemByDesc(ADesc)) {
-        form.DescView->setCurrentItem(item);
-        item->setSelected(true);
+    if (TQuarvoTreeNode* item = form.DescView->FindItemByDesc(ADesc)) {
+        form.DescView->SetCurrentNode(item);
+        item->SetSelected(true);
     }
     form.MoveToParentCenter();
     if (ExecModal(form) != mrOk) return false;

@@ -20,13 +20,8 @@
 namespace quarvo {
 
 namespace {
-constexpr int NodeRole = Qt::UserRole + 1;
 // The clear-text kind of the hints and translations: the long texts.
 constexpr int ClearTextKind = 2;
-
-const TQuarvoTreeSEP3Node* NodeOfItem(const QTreeWidgetItem* AItem) {
-    return AItem ? reinterpret_cast<const TQuarvoTreeSEP3Node*>(AItem->data(0, NodeRole).value<quintptr>()) : nullptr;
-}
 } // namespace
 
 TDLG_Sep3Quarvo::TDLG_Sep3Quarvo(QWidget* AOwner)
@@ -72,7 +67,7 @@ TDLG_Sep3Quarvo::TDLG_Sep3Quarvo(QWidget* AOwner)
     Lf->adjustSize();
     ButtonOK->setText(GetText(1651));
     connect(ButtonOK, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(TV, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* AItem) {
+    connect(TV, &TQuarvoNodeView::NodeEntered, this, [this](TQuarvoTreeNode* AItem) {
         GuardedCall([&] { ShowNodeHint(AItem); });
     });
 }
@@ -85,25 +80,31 @@ void TDLG_Sep3Quarvo::showEvent(QShowEvent* Event) {
 }
 
 void TDLG_Sep3Quarvo::CopyTree() {
-    TV->clear();
+    TV->Clear();
     TV->LastHintNode = nullptr;
+    FNodes.clear();
     if (!FTree) return;
-    const std::function<void(const TQuarvoTreeSEP3Node&, QTreeWidgetItem*)> add =
-        [&](const TQuarvoTreeSEP3Node& ANode, QTreeWidgetItem* AParent) {
-            auto* item = AParent ? new QTreeWidgetItem(AParent) : new QTreeWidgetItem(TV);
-            item->setText(0, ANode.Text);
-            item->setData(0, NodeRole, QVariant::fromValue(quintptr(&ANode)));
+    const std::function<void(const TQuarvoTreeSEP3Node&, TQuarvoTreeNode*)> add =
+        [&](const TQuarvoTreeSEP3Node& ANode, TQuarvoTreeNode* AParent) {
+            TQuarvoTreeNode* item =
+                TV->NodeModel()->Insert(AParent, -1, std::make_unique<TQuarvoTreeNode>(ANode.Text));
+            FNodes.emplace(item, &ANode);
             for (const auto& child : ANode.Nodes) add(*child, item);
         };
     for (const auto& node : FTree->Nodes()) add(*node, nullptr);
     TV->expandAll();
 }
 
-QTreeWidgetItem* TDLG_Sep3Quarvo::ItemOfNode(const TQuarvoTreeSEP3Node* ANode) const {
+TQuarvoTreeNode* TDLG_Sep3Quarvo::ItemOfNode(const TQuarvoTreeSEP3Node* ANode) const {
     if (!ANode) return nullptr;
-    for (QTreeWidgetItemIterator it(TV); *it; ++it)
-        if (NodeOfItem(*it) == ANode) return *it;
+    for (const auto& [item, node] : FNodes)
+        if (node == ANode) return const_cast<TQuarvoTreeNode*>(item);
     return nullptr;
+}
+
+const TQuarvoTreeSEP3Node* TDLG_Sep3Quarvo::NodeOfItem(const TQuarvoTreeNode* AItem) const {
+    const auto found = FNodes.find(AItem);
+    return found == FNodes.end() ? nullptr : found->second;
 }
 
 bool TDLG_Sep3Quarvo::CheckString(const TQClass_Dictionary& ADictionary, const QString& AText,
@@ -126,13 +127,13 @@ bool TDLG_Sep3Quarvo::CheckString(const TQClass_Dictionary& ADictionary, const Q
     return ANode != nullptr;
 }
 
-void TDLG_Sep3Quarvo::ShowNodeHint(QTreeWidgetItem* AItem) {
+void TDLG_Sep3Quarvo::ShowNodeHint(TQuarvoTreeNode* AItem) {
     if (!AItem || AItem == TV->LastHintNode) return;
     TV->LastHintNode = AItem;
     QToolTip::hideText();
     TSEP3_NodeCodeInfo info;
     const QString hint = FTree && FTree->GetNodeCodeInfo(NodeOfItem(AItem), 0, ClearTextKind, info) ? info.Klar : QString();
-    AItem->setToolTip(0, hint);
+    AItem->SetToolTip(hint);
 }
 
 void ExecuteSep3SyntaxErrorDialog(TTQ_ValidInfo& AValidInfo) {
@@ -145,7 +146,7 @@ void ExecuteSep3SyntaxErrorDialog(TTQ_ValidInfo& AValidInfo) {
     dialog.MoveToParentCenter();
     TQuarvoTreeSEP3Node* node = nullptr;
     dialog.CheckString(*dictionary, AValidInfo.InLayerFieldData, AValidInfo, node);
-    if (QTreeWidgetItem* item = dialog.ItemOfNode(node)) dialog.TV->setCurrentItem(item);
+    if (TQuarvoTreeNode* item = dialog.ItemOfNode(node)) dialog.TV->SetCurrentNode(item);
     const bool isKA = dictionary->GetDescription().IsKA;
     TQuarvoTreeSEP3* tree = dialog.Tree();
     if (AValidInfo.ErrorNumber == 8894 || !tree)

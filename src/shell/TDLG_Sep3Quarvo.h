@@ -8,11 +8,11 @@
 
 #include "shell/Q3BForm.h"
 
+#include <map>
 #include <memory>
 
 class QLabel;
 class QListWidget;
-class QTreeWidgetItem;
 
 namespace quarvo {
 
@@ -21,6 +21,7 @@ class TQuarvoButton;
 class TQuarvoPanel;
 class TQuarvoTreeSEP3;
 class TQuarvoTreeSEP3Node;
+class TQuarvoTreeNode;
 class TQuarvoTreeView;
 class TTQ_ValidInfo;
 
@@ -48,9 +49,10 @@ public:
     bool CheckString(const TQClass_Dictionary& ADictionary, const QString& AText, TTQ_ValidInfo& AValidInfo,
                      TQuarvoTreeSEP3Node*& ANode);
     // The view's item of a parse-tree node; none.
-    QTreeWidgetItem* ItemOfNode(const TQuarvoTreeSEP3Node* ANode) const;
+    TQuarvoTreeNode* ItemOfNode(const TQuarvoTreeSEP3Node* ANode) const;
+    const TQuarvoTreeSEP3Node* NodeOfItem(const TQuarvoTreeNode* AItem) const;
     // Shows the hint of the item under the mouse, once per item.
-    void ShowNodeHint(QTreeWidgetItem* AItem);
+    void ShowNodeHint(TQuarvoTreeNode* AItem);
     // Copies the parse tree into the view, fully expanded.
     void CopyTree();
 
@@ -59,6 +61,8 @@ protected:
 
 private:
     std::unique_ptr<TQuarvoTreeSEP3> FTree;
+    // The code-tree node that each node of TV shows.
+    std::map<const TQuarvoTreeNode*, const TQuarvoTreeSEP3Node*> FNodes;
     bool FIsKA = false;
 };
 

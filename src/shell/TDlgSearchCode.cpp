@@ -24,7 +24,6 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
@@ -37,8 +36,6 @@
 namespace quarvo {
 
 namespace {
-
-constexpr int CodeRole = Qt::UserRole + 1;
 
 QString WithColon(quint16 AIdent) {
     return GetText(AIdent) + QLatin1Char(':');
@@ -85,22 +82,27 @@ bool TextMatches(const QString& AText, const QString& ASearch) {
                               : AText.startsWith(ASearch, Qt::CaseInsensitive);
 }
 
-void AddCodeItem(QListWidget& AList, const QString& AText, const TQClass_DictionaryCode* ACode) {
-    auto* item = new QListWidgetItem(AText);
-    item->setData(CodeRole, QVariant::fromValue(quintptr(ACode)));
-    AList.addItem(item);
+void AddCodeItem(TQuarvoListView& AList, const QString& AText, const TQClass_DictionaryCode* ACode) {
+    AList.AddObject(AText, const_cast<TQClass_DictionaryCode*>(ACode));
+}
+
+// A list of code lines: one column, no header, one line selected at a time.
+void PrepareCodeList(TQuarvoListView& AList) {
+    AList.setHeaderHidden(true);
+    AList.setSelectionMode(QAbstractItemView::SingleSelection);
+    AList.setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
 } // namespace
 
 TDlgSearchCode::TDlgSearchCode(QWidget* AOwner)
     : TQuarvoDlgForm(AOwner), PN1(new QWidget(this)), LabelCode(new QLabel(PN1)), LabelKlar(new QLabel(PN1)),
-      PN2(new QWidget(this)), LBSel(new QLabel(PN2)), LBMultiLong(new QListWidget(PN2)), BtPlus(new TQuarvoButton(PN2)),
+      PN2(new QWidget(this)), LBSel(new QLabel(PN2)), LBMultiLong(new TQuarvoListView(PN2)), BtPlus(new TQuarvoButton(PN2)),
       BtMin(new TQuarvoButton(PN2)), GB1(new QGroupBox(this)), RBKlar(new QRadioButton(GB1)),
       RBCode(new QRadioButton(GB1)), RBNorm(new QRadioButton(GB1)), GB2(new QGroupBox(this)),
       RBListe(new QRadioButton(GB2)), RBTree(new QRadioButton(GB2)), CBAll(new QCheckBox(GB2)),
       Label1(new QLabel(this)), LBEdit(new TQuarvoEdit(this)), CBFull(new QCheckBox(this)),
-      LBKlar(new QListWidget(this)), TVBorder(new QWidget(this)), DictionaryView(new TQuarvoCxTreeList(TVBorder)), ResLab(new QLabel(this)), ResLabel(new QLabel(this)), DinLab(new QLabel(this)),
+      LBKlar(new TQuarvoListView(this)), TVBorder(new QWidget(this)), DictionaryView(new TQuarvoCxTreeList(TVBorder)), ResLab(new QLabel(this)), ResLabel(new QLabel(this)), DinLab(new QLabel(this)),
       DinLabel(new QLabel(this)), lbl_Link(new QLabel(this)), ButtonHelp(new TQuarvoButton(this)),
       ButtonOK(new TQuarvoButton(this)), ButtonCancel(new TQuarvoButton(this)), StatBar(new QStatusBar(this)) {
     setObjectName(QStringLiteral("DlgSearchCode"));
@@ -150,7 +152,8 @@ TDlgSearchCode::TDlgSearchCode(QWidget* AOwner)
     search->addWidget(LBEdit, 1);
     search->addWidget(CBFull);
 
-    LBKlar->setSortingEnabled(true);
+    PrepareCodeList(*LBKlar);
+    PrepareCodeList(*LBMultiLong);
     LBKlar->viewport()->installEventFilter(this);
     LBKlar->setMouseTracking(true);
 
@@ -223,13 +226,13 @@ TDlgSearchCode::TDlgSearchCode(QWidget* AOwner)
     connect(ButtonHelp, &QPushButton::clicked, this, guarded([this] { CallHelp(); }));
     connect(BtPlus, &QPushButton::clicked, this, guarded([this] { BtPlusClick(); }));
     connect(BtMin, &QPushButton::clicked, this, guarded([this] { BtMinClick(); }));
-    connect(LBKlar, &QListWidget::currentItemChanged, this, guarded([this] {
+    connect(LBKlar, &TQuarvoNodeView::CurrentNodeChanged, this, guarded([this] {
                 if (!FInSetup) ShowRes();
             }));
-    connect(LBKlar, &QListWidget::itemDoubleClicked, this, guarded([this] {
+    connect(LBKlar, &TQuarvoNodeView::NodeDoubleClicked, this, guarded([this] {
                 if (MultiMode())
                     BtPlusClick();
-                else if (LBKlar->currentItem())
+                else if (LBKlar->CurrentNode())
                     done(mrOk);
             }));
     connect(DictionaryView->selectionModel(), &QItemSelectionModel::selectionChanged, this, guarded([this] {
@@ -244,11 +247,11 @@ TDlgSearchCode::TDlgSearchCode(QWidget* AOwner)
                 if (AChecked && !FInSetup) SetTreeView(button == RBTree);
             });
         });
-    connect(LBMultiLong, &QListWidget::itemClicked, this, [this](QListWidgetItem* AItem) {
+    connect(LBMultiLong, &TQuarvoNodeView::NodeClicked, this, [this](TQuarvoTreeNode* AItem) {
         GuardedCall([&] {
-            if (!TheDic) return;
+            if (!TheDic || !AItem) return;
             const TQClass_DictionaryCode* code =
-                TheDic->SEARCH_SearchCode(TheDic->SEARCH_CodeStringByInputLong(AItem->text()), false);
+                TheDic->SEARCH_SearchCode(TheDic->SEARCH_CodeStringByInputLong(AItem->Texts(0)), false);
             if (TreeViewActive())
                 SelectTreeCode(code);
             else
@@ -295,8 +298,8 @@ bool TDlgSearchCode::MultiMode() const {
            QueryHelper->SIDOptions.Contains(TSIDOption::sido_GetLong);
 }
 
-TQClass_DictionaryCode* TDlgSearchCode::ItemCode(const QListWidgetItem* AItem) {
-    return AItem ? reinterpret_cast<TQClass_DictionaryCode*>(AItem->data(CodeRole).value<quintptr>()) : nullptr;
+TQClass_DictionaryCode* TDlgSearchCode::ItemCode(const TQuarvoTreeNode* AItem) {
+    return dynamic_cast<TQClass_DictionaryCode*>(ItemData(AItem));
 }
 
 void TDlgSearchCode::showEvent(QShowEvent* Event) {
@@ -310,7 +313,7 @@ void TDlgSearchCode::FormActivate() {
     if (!FInActivate || FInSetup) return;
     if (MultiMode()) {
         PN2->setVisible(true);
-        LBMultiLong->clear();
+        LBMultiLong->Clear();
         for (const QString& part : TheCodes.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             TQClass_DictionaryCode* code = TheDic ? TheDic->SEARCH_SearchCode(part, false) : nullptr;
             AddCodeItem(*LBMultiLong, code ? code->TranslationInputLong() : part, code);
@@ -447,7 +450,7 @@ void TDlgSearchCode::SelectTreeCode(const TQClass_DictionaryCode* ACode) {
 }
 
 TQClass_DictionaryCode* TDlgSearchCode::ChosenCode() const {
-    return TreeViewActive() ? RowCode(DictionaryView->Selected()) : ItemCode(LBKlar->currentItem());
+    return TreeViewActive() ? RowCode(DictionaryView->Selected()) : ItemCode(LBKlar->CurrentNode());
 }
 
 void TDlgSearchCode::SetTreeView(bool ATreeView) {
@@ -463,7 +466,7 @@ void TDlgSearchCode::SetTreeView(bool ATreeView) {
         DictionaryView->setFocus();
     } else {
         SelectCode(chosen);
-        if (!LBKlar->currentItem() && LBKlar->count() > 0) LBKlar->setCurrentRow(0);
+        if (!LBKlar->CurrentNode() && LBKlar->ItemCount() > 0) LBKlar->SetCurrentNode(LBKlar->Item(0));
     }
     ShowRes();
 }
@@ -489,8 +492,8 @@ bool TDlgSearchCode::eventFilter(QObject* AWatched, QEvent* AEvent) {
     if (AWatched == LBKlar->viewport() && AEvent->type() == QEvent::ToolTip) {
         GuardedCall([&] {
             const auto* help = static_cast<QHelpEvent*>(AEvent);
-            const QListWidgetItem* item = LBKlar->itemAt(help->pos());
-            const int index = item ? LBKlar->row(item) : -1;
+            const TQuarvoTreeNode* item = LBKlar->NodeAt(help->pos());
+            const int index = item ? item->Index() : -1;
             if (index != LastHintIndex) QToolTip::hideText();
             LastHintIndex = index;
             const QString hint = CanShowTree() ? TreePathHint(ItemCode(item)) : QString();
@@ -506,11 +509,11 @@ bool TDlgSearchCode::eventFilter(QObject* AWatched, QEvent* AEvent) {
 
 void TDlgSearchCode::BauListAuf() {
     if (!QueryHelper) return;
-    const TQClass_DictionaryCode* selected = ItemCode(LBKlar->currentItem());
+    const TQClass_DictionaryCode* selected = ItemCode(LBKlar->CurrentNode());
     {
         const bool wasInSetup = FInSetup;
         FInSetup = true;
-        LBKlar->clear();
+        LBKlar->Clear();
         TStringList visible;
         if (LBEdit->text().isEmpty()) {
             const TStringList* lists[] = {&QueryHelper->LongCodes, &QueryHelper->ShortCodes, &QueryHelper->DINCodes};
@@ -520,6 +523,9 @@ void TDlgSearchCode::BauListAuf() {
         }
         for (int i = 0; i < visible.Count(); ++i)
             AddCodeItem(*LBKlar, visible.Strings(i), static_cast<TQClass_DictionaryCode*>(visible.Objects(i)));
+        // The lines in the order of their texts, as the list always showed them.
+        LBKlar->NodeModel()->SortChildren(
+            nullptr, [](const TQuarvoTreeNode* A, const TQuarvoTreeNode* B) { return A->Texts(0) < B->Texts(0); });
         FInSetup = wasInSetup;
     }
     if (selected) SelectCode(selected);
@@ -533,10 +539,10 @@ void TDlgSearchCode::BauListAuf() {
 }
 
 void TDlgSearchCode::SelectCode(const TQClass_DictionaryCode* ACode) {
-    for (int i = 0; i < LBKlar->count(); ++i)
-        if (ItemCode(LBKlar->item(i)) == ACode) {
-            LBKlar->setCurrentRow(i);
-            LBKlar->scrollToItem(LBKlar->item(i));
+    for (int i = 0; i < LBKlar->ItemCount(); ++i)
+        if (ItemCode(LBKlar->Item(i)) == ACode) {
+            LBKlar->SetCurrentNode(LBKlar->Item(i));
+            LBKlar->ScrollToNode(LBKlar->Item(i));
             return;
         }
 }
@@ -547,7 +553,7 @@ void TDlgSearchCode::SetListMode(int AMode) {
 }
 
 void TDlgSearchCode::ShowRes() {
-    QString status = GetText(3940) + QStringLiteral(": ") + QString::number(LBKlar->count());
+    QString status = GetText(3940) + QStringLiteral(": ") + QString::number(LBKlar->ItemCount());
     if (QueryHelper && !CBAll->isChecked() && !QueryHelper->Restriction.InputCategory.isEmpty())
         status += QStringLiteral("   -   ") + QueryHelper->Restriction.InputCategoryName;
     StatBar->showMessage(status);
@@ -568,18 +574,18 @@ void TDlgSearchCode::ShowRes() {
         const QString rowText = DictionaryView->Selected()->Texts(ColText);
         ResString = !getLong ? FResCode->Code() : !rowText.isEmpty() ? rowText : FResCode->TranslationInputLong();
     } else {
-        const QListWidgetItem* item = LBKlar->currentItem();
+        const TQuarvoTreeNode* item = LBKlar->CurrentNode();
         if (SearchCodeListMode == 0)
             ResLabel->setText(FResCode->Code());
         else
             ResLabel->setText(FResCode->TranslationInputLong());
         DinLabel->setText(FResCode->DefaultNormText());
         if (getLong)
-            ResString = SearchCodeListMode == 0 ? item->text() : ResLabel->text();
+            ResString = SearchCodeListMode == 0 ? item->Texts(0) : ResLabel->text();
         else if (SearchCodeListMode == 0)
             ResString = ResLabel->text();
         else if (SearchCodeListMode == 1)
-            ResString = item->text();
+            ResString = item->Texts(0);
         else
             ResString = FResCode->Code();
     }
@@ -603,8 +609,8 @@ void TDlgSearchCode::ShowLink() {
 void TDlgSearchCode::BtPlusClick() {
     if (!FResCode || ResString.isEmpty()) return;
     if (TheDic && TheDic->GetDescription().UniqueCodeInput)
-        for (int i = 0; i < LBMultiLong->count(); ++i)
-            if (ItemCode(LBMultiLong->item(i)) == FResCode) {
+        for (int i = 0; i < LBMultiLong->ItemCount(); ++i)
+            if (ItemCode(LBMultiLong->Item(i)) == FResCode) {
                 MsgDlgResFmt(3492, {ResString}, 3189, TMsgDlgType::mtInformation);
                 return;
             }
@@ -612,29 +618,28 @@ void TDlgSearchCode::BtPlusClick() {
 }
 
 void TDlgSearchCode::BtMinClick() {
-    delete LBMultiLong->currentItem();
+    if (TQuarvoTreeNode* item = LBMultiLong->CurrentNode()) LBMultiLong->NodeModel()->Remove(item);
 }
 
 void TDlgSearchCode::ButtonOKClick() {
     if (MultiMode()) {
         QStringList codes;
-        for (int i = 0; i < LBMultiLong->count(); ++i)
-            if (const TQClass_DictionaryCode* code = ItemCode(LBMultiLong->item(i))) codes << code->Code();
+        for (int i = 0; i < LBMultiLong->ItemCount(); ++i)
+            if (const TQClass_DictionaryCode* code = ItemCode(LBMultiLong->Item(i))) codes << code->Code();
         ResString = codes.join(QLatin1Char(','));
         done(mrOk);
         return;
     }
-    if (TreeViewActive() ? RowCode(DictionaryView->Selected()) != nullptr : LBKlar->currentItem() != nullptr)
+    if (TreeViewActive() ? RowCode(DictionaryView->Selected()) != nullptr : LBKlar->CurrentNode() != nullptr)
         done(mrOk);
 }
 
 void TDlgSearchCode::SetHelpCtrlClassMode() {
     FInSetup = true;
-    LBKlar->clear();
-    LBKlar->setSortingEnabled(false);
-    LBKlar->addItem(GetText(1160));
-    LBKlar->addItem(QString());
-    for (int i = 1; i <= 8; ++i) LBKlar->addItem(QString::number(i));
+    LBKlar->Clear();
+    LBKlar->AddSimpleItem(GetText(1160));
+    LBKlar->AddSimpleItem(QString());
+    for (int i = 1; i <= 8; ++i) LBKlar->AddSimpleItem(QString::number(i));
     RBKlar->setChecked(true);
     PN1->setVisible(true);
     LabelCode->setText(QStringLiteral("CODE2"));

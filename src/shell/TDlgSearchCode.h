@@ -16,12 +16,13 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
 class QRadioButton;
 class QStatusBar;
 
 namespace quarvo {
+
+class TQuarvoListView;
+class TQuarvoTreeNode;
 
 class TDictionaryQueryHelper;
 class TQClass_Dictionary;
@@ -53,7 +54,7 @@ public:
     QLabel* LabelKlar;
     QWidget* PN2;
     QLabel* LBSel;
-    QListWidget* LBMultiLong;
+    TQuarvoListView* LBMultiLong;
     TQuarvoButton* BtPlus;
     TQuarvoButton* BtMin;
     QGroupBox* GB1;
@@ -67,7 +68,7 @@ public:
     QLabel* Label1;
     TQuarvoEdit* LBEdit;
     QCheckBox* CBFull;
-    QListWidget* LBKlar;
+    TQuarvoListView* LBKlar;
     // In the place of the list: the class tree with the columns code and text.
     QWidget* TVBorder;
     TQuarvoCxTreeList* DictionaryView;
@@ -97,7 +98,7 @@ public:
     // Multi-code mode: sido_EditMultiLong together with sido_GetLong.
     bool MultiMode() const;
     // The code of a list line; none.
-    static TQClass_DictionaryCode* ItemCode(const QListWidgetItem* AItem);
+    static TQClass_DictionaryCode* ItemCode(const TQuarvoTreeNode* AItem);
     // Refills the list by the search text and the list mode, selecting the code that was selected, and filters the
     // tree by the search text.
     void BauListAuf();

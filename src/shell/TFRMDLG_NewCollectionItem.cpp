@@ -21,7 +21,7 @@ TFRMDLG_NewCollectionItem::TFRMDLG_NewCollectionItem(QWidget* AOwner) : TQuarvoD
     LVClasses = new TQuarvoListView(this);
     LVClasses->setObjectName(QStringLiteral("LVClasses"));
     LVClasses->setGeometry(8, 26, 234, 230);
-    LVClasses->setColumnCount(1);
+    LVClasses->SetColumnCount(1);
     LVClasses->setColumnWidth(0, 220);
     LVClasses->setHeaderHidden(true);
     LVClasses->setRootIsDecorated(false);
@@ -34,12 +34,12 @@ TFRMDLG_NewCollectionItem::TFRMDLG_NewCollectionItem(QWidget* AOwner) : TQuarvoD
     connect(QuarvoOkCancelPanel1, &TQuarvoOkCancelPanel::OkClicked, this, [this] { GuardedCall([this] { BtOKClick(); }); });
     connect(QuarvoOkCancelPanel1, &TQuarvoOkCancelPanel::CancelClicked, this,
             [this] { GuardedCall([this] { BtCancelClick(); }); });
-    connect(LVClasses, &QTreeWidget::itemDoubleClicked, this, [this] { GuardedCall([this] { BtOKClick(); }); });
+    connect(LVClasses, &TQuarvoNodeView::NodeDoubleClicked, this, [this] { GuardedCall([this] { BtOKClick(); }); });
 }
 
 TFRMDLG_NewCollectionItem::~TFRMDLG_NewCollectionItem() {
     for (int i = 0; i < LVClasses->ItemCount(); ++i) {
-        QTreeWidgetItem* Item = LVClasses->Item(i);
+        TQuarvoTreeNode* Item = LVClasses->Item(i);
         delete ItemData(Item);
         SetItemData(Item, nullptr);
     }
@@ -58,20 +58,20 @@ void TFRMDLG_NewCollectionItem::FillClasses(TQ_Quarvo* Collection) {
             continue;
         }
         Instance->ParentQuarvo = nullptr;
-        QTreeWidgetItem* Item = LVClasses->AddObject(Instance->GetUserClassName(), Instance);
+        TQuarvoTreeNode* Item = LVClasses->AddObject(Instance->GetUserClassName(), Instance);
         SetItemImageIndex(Item, Instance->GetImageIndex());
     }
     QuarvoOkCancelPanel1->SetOkButtonEnabled(LVClasses->ItemCount() > 0);
-    if (LVClasses->ItemCount() > 0) LVClasses->setCurrentItem(LVClasses->Item(0));
+    if (LVClasses->ItemCount() > 0) LVClasses->SetCurrentNode(LVClasses->Item(0));
 }
 
 TQ_Quarvo* TFRMDLG_NewCollectionItem::SelectedInstance() const {
-    QTreeWidgetItem* Item = LVClasses->GetFirstSelected();
+    TQuarvoTreeNode* Item = LVClasses->GetFirstSelected();
     return Item ? dynamic_cast<TQ_Quarvo*>(ItemData(Item)) : nullptr;
 }
 
 std::unique_ptr<TQ_Quarvo> TFRMDLG_NewCollectionItem::TakeSelectedInstance() {
-    QTreeWidgetItem* Item = LVClasses->GetFirstSelected();
+    TQuarvoTreeNode* Item = LVClasses->GetFirstSelected();
     if (!Item) return nullptr;
     std::unique_ptr<TQ_Quarvo> Instance(dynamic_cast<TQ_Quarvo*>(ItemData(Item)));
     SetItemData(Item, nullptr);

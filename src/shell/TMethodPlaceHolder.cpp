@@ -38,7 +38,7 @@ void TMethodPlaceHolder::SetObjectManagerTrees(const QList<TQuarvoTreeView*>& AT
 TQOM_Elementar* TMethodPlaceHolder::SourceNode(QObject* Source) const {
     for (const QPointer<TQuarvoTreeView>& Tree : FTrees) {
         if (!Tree || Tree.data() != Source) continue;
-        QTreeWidgetItem* Item = Tree->Selected();
+        TQuarvoTreeNode* Item = Tree->Selected();
         return Item ? dynamic_cast<TQOM_Elementar*>(ItemData(Item)) : nullptr;
     }
     return nullptr;

@@ -872,7 +872,7 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
 }
 
 TQOM_Elementar* TQuarvoOM::QOM_GetSelectedNode(const TQuarvoTreeView* ATree) const {
-    QTreeWidgetItem* Item = ATree ? ATree->Selected() : nullptr;
+    TQuarvoTreeNode* Item = ATree ? ATree->Selected() : nullptr;
     return Item ? dynamic_cast<TQOM_Elementar*>(ItemData(Item)) : nullptr;
 }
 

@@ -32,10 +32,11 @@ class QSplitter;
 class QStackedWidget;
 class QSystemTrayIcon;
 class QTabWidget;
-class QTreeWidgetItem;
 class QWidget;
 
 namespace quarvo {
+
+class TQuarvoTreeNode;
 
 class TMethodPlaceHolder;
 class TQ3_Method;
@@ -139,7 +140,7 @@ public:
     void QOM_TreeViewOnChanging(bool& AllowChange);
     // The command list rebuilt and the node handed to the open command windows; a pending right click then opens
     // the tree's popup menu at its point.
-    void QOM_TreeViewOnChange(QTreeWidgetItem* Node);
+    void QOM_TreeViewOnChange(TQuarvoTreeNode* Node);
     // A right click on the selected node opens the tree's popup menu at once; on another node it selects that node
     // (when the windows allow it) and the menu opens once the selection has changed. True when the click was taken.
     bool QOM_TreeViewOnMouseDown(TQuarvoTreeView* ATree, const QPoint& APos);

@@ -39,7 +39,6 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QToolTip>
-#include <QTreeWidgetItem>
 
 #include <exception>
 
@@ -114,13 +113,13 @@ QPoint TQuarvoOM::GetCenterPos() const {
 // ---- trees ----
 
 void TQuarvoOM::Init_TreeEvents(TQuarvoTreeView* ATree) {
-    ATree->OnChanging = [this](QTreeWidgetItem*, bool& AllowChange) {
+    ATree->OnChanging = [this](TQuarvoTreeNode*, bool& AllowChange) {
         GuardedCall([&] { QOM_TreeViewOnChanging(AllowChange); });
     };
-    connect(ATree, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* Current) { GuardedCall([&] { QOM_TreeViewOnChange(Current); }); });
+    connect(ATree, &TQuarvoNodeView::CurrentNodeChanged, this,
+            [this](TQuarvoTreeNode* Current) { GuardedCall([&] { QOM_TreeViewOnChange(Current); }); });
     // The tree view lets the node decide on its expansion; the node's commands may change with its children.
-    connect(ATree, &QTreeWidget::itemExpanded, this, [this, ATree](QTreeWidgetItem* Item) {
+    connect(ATree, &TQuarvoNodeView::NodeExpanded, this, [this, ATree](TQuarvoTreeNode* Item) {
         if (FInTreeViewOnExpanding) return;
         const ScopedValue<bool> Guard(FInTreeViewOnExpanding, true);
         GuardedCall([&] {
@@ -132,7 +131,7 @@ void TQuarvoOM::Init_TreeEvents(TQuarvoTreeView* ATree) {
         });
     });
     ATree->setMouseTracking(true);
-    connect(ATree, &QTreeWidget::itemEntered, this, [ATree](QTreeWidgetItem* Item) {
+    connect(ATree, &TQuarvoNodeView::NodeEntered, this, [ATree](TQuarvoTreeNode* Item) {
         if (Item == ATree->LastHintNode) return;
         ATree->LastHintNode = Item;
         if (auto* Node = dynamic_cast<TQOM_Elementar*>(ItemData(Item))) {
@@ -167,7 +166,7 @@ void TQuarvoOM::QOM_TreeViewOnChanging(bool& AllowChange) {
     AllowChange = FMethodHandler->Methods().CheckAllowChange(true, true);
 }
 
-void TQuarvoOM::QOM_TreeViewOnChange(QTreeWidgetItem* Node) {
+void TQuarvoOM::QOM_TreeViewOnChange(TQuarvoTreeNode* Node) {
     TQuarvoMethods& Methods = FMethodHandler->Methods();
     const bool RightClick = Methods.QOMRightMouseClick;
     Methods.QOMRightMouseClick = false;
@@ -184,7 +183,7 @@ void TQuarvoOM::QOM_TreeViewOnChange(QTreeWidgetItem* Node) {
 }
 
 bool TQuarvoOM::QOM_TreeViewOnMouseDown(TQuarvoTreeView* ATree, const QPoint& APos) {
-    QTreeWidgetItem* Item = ATree->itemAt(APos);
+    TQuarvoTreeNode* Item = ATree->NodeAt(APos);
     if (!Item) return false;
     const QPoint Global = ATree->viewport()->mapToGlobal(APos);
     if (Item == ATree->Selected()) {
@@ -195,8 +194,8 @@ bool TQuarvoOM::QOM_TreeViewOnMouseDown(TQuarvoTreeView* ATree, const QPoint& AP
     if (Methods.CheckAllowChange(true, true)) {
         Methods.QOMRightMouseClick = true;
         Methods.QOMRightMousePos = Global;
-        ATree->setCurrentItem(Item);
-        Item->setSelected(true);
+        ATree->SetCurrentNode(Item);
+        Item->SetSelected(true);
         // A selection that did not move leaves no pending click behind.
         Methods.QOMRightMouseClick = false;
     }

@@ -9,6 +9,7 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "support/QuarvoTest.h"
+#include "support/NodeViewSupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -256,17 +257,17 @@ TEST_F(TQClass_QuarvoTreeTest, ItemsToTreeViewShowsEveryNode) {
     TObject data;
     A2->SetData(&data);
     TQuarvoTreeView view;
-    view.addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("old")}));
+    test::AddNode(&view, QStringLiteral("old"));
     T->ItemsToTreeView(view.TreeViewHandler(), true);
-    EXPECT_EQ(view.topLevelItemCount(), 2);
-    auto* a = static_cast<QTreeWidgetItem*>(A->TreeViewUI_TreeNode());
-    EXPECT_EQ(a->text(0), QStringLiteral("A"));
+    EXPECT_EQ(view.TopLevelCount(), 2);
+    auto* a = static_cast<TQuarvoTreeNode*>(A->TreeViewUI_TreeNode());
+    EXPECT_EQ(a->Texts(0), QStringLiteral("A"));
     EXPECT_EQ(ItemImageIndex(a), 3);
-    EXPECT_EQ(a->child(0)->child(0)->text(0), QStringLiteral("A11"));
+    EXPECT_EQ(a->Items(0)->Items(0)->Texts(0), QStringLiteral("A11"));
     EXPECT_EQ(ItemData(a), A);
     EXPECT_EQ(T->TreeViewUI_Handler(), view.TreeViewHandler());
 
     T->ItemsToTreeView(view.TreeViewHandler(), false);
-    EXPECT_EQ(ItemData(static_cast<QTreeWidgetItem*>(A2->TreeViewUI_TreeNode())), &data);
-    EXPECT_EQ(ItemData(static_cast<QTreeWidgetItem*>(A->TreeViewUI_TreeNode())), nullptr);
+    EXPECT_EQ(ItemData(static_cast<TQuarvoTreeNode*>(A2->TreeViewUI_TreeNode())), &data);
+    EXPECT_EQ(ItemData(static_cast<TQuarvoTreeNode*>(A->TreeViewUI_TreeNode())), nullptr);
 }

@@ -86,19 +86,19 @@ public:
 [[maybe_unused]] ::testing::Environment* const registerBindingClasses =
     ::testing::AddGlobalTestEnvironment(new RegisterBindingClasses);
 
-QTreeWidgetItem* NodeOf(const TQ_Quarvo* Q) {
-    return static_cast<QTreeWidgetItem*>(Q->TreeViewUI_TreeNode());
+TQuarvoTreeNode* NodeOf(const TQ_Quarvo* Q) {
+    return static_cast<TQuarvoTreeNode*>(Q->TreeViewUI_TreeNode());
 }
 
-QStringList ChildCaptions(const QTreeWidgetItem* Node) {
+QStringList ChildCaptions(const TQuarvoTreeNode* Node) {
     QStringList captions;
-    for (int i = 0; i < Node->childCount(); ++i) captions << Node->child(i)->text(0);
+    for (int i = 0; i < Node->Count(); ++i) captions << Node->Items(i)->Texts(0);
     return captions;
 }
 
-QStringList Captions(const QTreeWidget& View) {
+QStringList Captions(const TQuarvoNodeView& View) {
     QStringList captions;
-    for (int i = 0; i < View.topLevelItemCount(); ++i) captions << View.topLevelItem(i)->text(0);
+    for (int i = 0; i < View.TopLevelCount(); ++i) captions << View.TopLevelNode(i)->Texts(0);
     return captions;
 }
 
@@ -156,7 +156,7 @@ TEST_F(TreeListBindingTest, ChildNodesFollowTheSortNumbersAndSkipSortNumberZero)
     // Names, selection, moving.
     b->SetPVString(1, QStringLiteral("B"));
     Root->TreeViewUI_RefreshNodeNames();
-    EXPECT_EQ(NodeOf(b)->text(0), QStringLiteral("B"));
+    EXPECT_EQ(NodeOf(b)->Texts(0), QStringLiteral("B"));
     b->TreeViewUI_SelectNode();
     EXPECT_TRUE(b->TreeViewUI_NodeIsSelected());
     EXPECT_EQ(Root->TreeViewUI_SelectedObjectClass(BindingItem::Class()), b);
@@ -199,8 +199,8 @@ TEST_F(TreeListBindingTest, RemovingUnbindsAndStateIndexesComeFromTheNodes) {
     // Removing the child nodes frees the items, bound or not.
     Root->TreeViewUI_RemoveChildNodes();
     EXPECT_EQ(Root->Count(), 0);
-    EXPECT_EQ(NodeOf(Root.get())->childCount(), 0);
-    EXPECT_EQ(NodeOf(Root.get())->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    EXPECT_EQ(NodeOf(Root.get())->Count(), 0);
+    EXPECT_EQ(NodeOf(Root.get())->HasChildrenMark(), true);
     auto loose = CreateRoot<BindingCollection>();
     loose->TreeViewUI_RemoveChildNodes();
     EXPECT_EQ(loose->Count(), 0);
@@ -237,7 +237,7 @@ TEST_F(TreeListBindingTest, AddItemFirstRenumbersAndSelectsTheNewItem) {
     Root->AddFirst = true;
     for (const char* name : {"A", "B", "C"}) AddItem(Root.get(), QString::fromLatin1(name), Root->Count() + 1);
     Root->ListViewUI_Build(List.ListViewHandler());
-    List.Item(2)->setSelected(true);
+    List.Item(2)->SetSelected(true);
 
     TQ_Quarvo* added = Root->ListViewUI_AddItem(BindingItem::Class(), -1, nullptr);
     ASSERT_NE(added, nullptr);
@@ -275,8 +275,8 @@ TEST_F(TreeListBindingTest, DeleteSkipsRefusedItemsAndReportsTheFirstDeletedClas
     int dialogs = 0;
     ExecModalHandler = [&](QDialog&) { return ++dialogs, mrOk; };
 
-    List.Item(0)->setSelected(true);
-    List.Item(1)->setSelected(true);
+    List.Item(0)->SetSelected(true);
+    List.Item(1)->SetSelected(true);
     EXPECT_TRUE(Root->ListViewUI_EnableDeleteItems());
     EXPECT_TRUE(Root->ListViewUI_DeleteItems());
     EXPECT_EQ(dialogs, 0);
@@ -284,8 +284,8 @@ TEST_F(TreeListBindingTest, DeleteSkipsRefusedItemsAndReportsTheFirstDeletedClas
     EXPECT_EQ(Captions(List), QStringList({"keep", "stays"}));
     EXPECT_EQ(BindingLog, QStringList({"BeforeDelete:gone", "AfterDelete:" + QString::number(BindingOtherNumber)}));
     // The caller refreshes its tree; till then the node stays, but no longer names the freed object.
-    EXPECT_EQ(Tree.topLevelItemCount(), 1);
-    EXPECT_EQ(ItemData(Tree.topLevelItem(0)), nullptr);
+    EXPECT_EQ(Tree.TopLevelCount(), 1);
+    EXPECT_EQ(ItemData(Tree.TopLevelNode(0)), nullptr);
 
     // A refusal with a message shows it under "Delete"; the object and its item stay.
     static_cast<TQ_Quarvo*>(Root->At(1))->SetPVString(1, QStringLiteral("keep!"));
@@ -296,7 +296,7 @@ TEST_F(TreeListBindingTest, DeleteSkipsRefusedItemsAndReportsTheFirstDeletedClas
     };
     BindingLog.clear();
     List.UnSelectAll();
-    List.Item(1)->setSelected(true);
+    List.Item(1)->SetSelected(true);
     EXPECT_FALSE(Root->ListViewUI_DeleteItems());
     EXPECT_EQ(caption, QStringLiteral("Delete"));
     EXPECT_EQ(Captions(List), QStringList({"keep", "stays"}));
@@ -308,12 +308,12 @@ TEST_F(TreeListBindingTest, MovingItemsUpDownAndByDrag) {
     for (const char* name : {"A", "B", "C", "D"}) AddItem(Root.get(), QString::fromLatin1(name), Root->Count() + 1);
     Root->ListViewUI_Build(List.ListViewHandler());
 
-    List.Item(0)->setSelected(true);
+    List.Item(0)->SetSelected(true);
     EXPECT_FALSE(Root->ListViewUI_UpItems(List.GetFirstSelectedIndex()));
     EXPECT_EQ(Names(*Root), QStringList({"A/1", "B/2", "C/3", "D/4"}));
 
     List.UnSelectAll();
-    List.Item(3)->setSelected(true);
+    List.Item(3)->SetSelected(true);
     EXPECT_TRUE(Root->ListViewUI_UpItems(List.GetFirstSelectedIndex()));
     EXPECT_EQ(Captions(List), QStringList({"A", "B", "D", "C"}));
     EXPECT_EQ(Names(*Root), QStringList({"A/1", "B/2", "D/3", "C/4"}));

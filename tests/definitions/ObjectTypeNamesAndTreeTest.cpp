@@ -14,11 +14,11 @@
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "support/QuarvoTest.h"
 #include "support/SystemLibraryFixture.h"
+#include "support/NodeViewSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -211,24 +211,24 @@ class DefaultObjectTypeNamesTest : public SystemLibraryTest {};
 TEST_F(DefaultObjectTypeNamesTest, TheListViewShowsTheDefaultObjectTypesSorted) {
     LoadSystemLibrary(false);
     ASSERT_NE(QuarvoObjectTypeDefinitions, nullptr);
-    QTreeWidget view;
+    TQuarvoListView view;
     TQE_ComCtrlListViewHandler handler;
     handler.SetUIListView(&view);
-    view.addTopLevelItem(new QTreeWidgetItem(QStringList{"old"}));
+    test::AddNode(&view, QStringLiteral("old"));
     QuarvoObjectTypeDefinitions->ListViewUI_GetObjectTypeNames(handler, QString());
 
     TStringList expected;
     QuarvoObjectTypeDefinitions->GetObjectTypeNames(expected, QString());
     expected.Sort();
-    ASSERT_EQ(view.topLevelItemCount(), expected.Count());
+    ASSERT_EQ(view.TopLevelCount(), expected.Count());
     ASSERT_GE(expected.Count(), 2);
     for (int i = 0; i < expected.Count(); ++i) {
-        const QTreeWidgetItem* item = view.topLevelItem(i);
-        EXPECT_EQ(item->text(0).trimmed() + QStringLiteral(" [") + item->text(1) + QLatin1Char(']'), expected[i]);
+        const TQuarvoTreeNode* item = view.TopLevelNode(i);
+        EXPECT_EQ(item->Texts(0).trimmed() + QStringLiteral(" [") + item->Texts(1) + QLatin1Char(']'), expected[i]);
     }
     bool borehole = false;
-    for (int i = 0; i < view.topLevelItemCount(); ++i)
-        borehole = borehole || view.topLevelItem(i)->text(1) == QStringLiteral("QVBORE");
+    for (int i = 0; i < view.TopLevelCount(); ++i)
+        borehole = borehole || view.TopLevelNode(i)->Texts(1) == QStringLiteral("QVBORE");
     EXPECT_TRUE(borehole);
 }
 

@@ -3,13 +3,13 @@
 #include "platform/Exceptions.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "support/QuarvoTest.h"
+#include "support/NodeViewSupport.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
-#include <QTreeWidgetItem>
 
 using namespace quarvo;
 
@@ -356,27 +356,27 @@ TEST_F(QuarvoControlsTest, TreeViewAsksBeforeTheSelectionMovesAndARefusalKeepsIt
     QWidget Form;
     auto* View = new TQuarvoTreeView(&Form);
     View->setGeometry(0, 0, 200, 200);
-    auto* First = new QTreeWidgetItem(View, QStringList{QStringLiteral("first")});
-    auto* Second = new QTreeWidgetItem(View, QStringList{QStringLiteral("second")});
+    auto* First = test::AddNode(View, QStringLiteral("first"));
+    auto* Second = test::AddNode(View, QStringLiteral("second"));
     Form.show();
-    View->setCurrentItem(First);
+    View->SetCurrentNode(First);
     int Asked = 0, Changed = 0;
     bool Allow = false;
-    View->OnChanging = [&](QTreeWidgetItem* Node, bool& AllowChange) {
+    View->OnChanging = [&](TQuarvoTreeNode* Node, bool& AllowChange) {
         EXPECT_EQ(Node, Second);
         ++Asked;
         AllowChange = Allow;
     };
     int SelectionChanged = 0;
-    QObject::connect(View, &QTreeWidget::currentItemChanged, View, [&] { ++Changed; });
-    QObject::connect(View, &QTreeWidget::itemSelectionChanged, View, [&] { ++SelectionChanged; });
-    const QPoint SecondPos = View->visualItemRect(Second).center();
+    QObject::connect(View, &TQuarvoNodeView::CurrentNodeChanged, View, [&] { ++Changed; });
+    QObject::connect(View, &TQuarvoNodeView::NodeSelectionChanged, View, [&] { ++SelectionChanged; });
+    const QPoint SecondPos = View->NodeRect(Second).center();
     struct Move {
         const char* Name;
         std::function<void()> Run;
     };
     const std::vector<Move> Moves{
-        {"code", [&] { View->setCurrentItem(Second); }},
+        {"code", [&] { View->SetCurrentNode(Second); }},
         {"mouse", [&] { QTest::mouseClick(View->viewport(), Qt::LeftButton, {}, SecondPos); }},
         {"keys", [&] { QTest::keyClick(View, Qt::Key_Down); }},
     };
@@ -385,19 +385,19 @@ TEST_F(QuarvoControlsTest, TreeViewAsksBeforeTheSelectionMovesAndARefusalKeepsIt
         Asked = Changed = SelectionChanged = 0;
         M.Run();
         EXPECT_EQ(Asked, 1) << M.Name;
-        EXPECT_EQ(View->currentItem(), First) << M.Name;
-        EXPECT_EQ(SelectedTreeItem(View), First) << M.Name;
+        EXPECT_EQ(View->CurrentNode(), First) << M.Name;
+        EXPECT_EQ(View->Selected(), First) << M.Name;
         EXPECT_EQ(Changed, 0) << M.Name;
         EXPECT_EQ(SelectionChanged, 0) << M.Name;
         Allow = true;
         M.Run();
-        EXPECT_EQ(View->currentItem(), Second) << M.Name;
-        EXPECT_EQ(SelectedTreeItem(View), Second) << M.Name;
+        EXPECT_EQ(View->CurrentNode(), Second) << M.Name;
+        EXPECT_EQ(View->Selected(), Second) << M.Name;
         EXPECT_EQ(Changed, 1) << M.Name;
         EXPECT_EQ(SelectionChanged, 1) << M.Name;
         View->OnChanging = nullptr;
-        View->setCurrentItem(First);
-        View->OnChanging = [&](QTreeWidgetItem* Node, bool& AllowChange) {
+        View->SetCurrentNode(First);
+        View->OnChanging = [&](TQuarvoTreeNode* Node, bool& AllowChange) {
             ++Asked;
             AllowChange = Allow;
         };

@@ -6,6 +6,7 @@
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
+#include "support/ModelTester.h"
 #include "support/QuarvoTest.h"
 
 #include <QLineEdit>
@@ -16,28 +17,28 @@ using namespace quarvo;
 
 namespace {
 
-QTreeWidgetItem* NodeOf(void* Node) {
-    return static_cast<QTreeWidgetItem*>(Node);
+TQuarvoTreeNode* NodeOf(void* Node) {
+    return static_cast<TQuarvoTreeNode*>(Node);
 }
 
 // "A(B,C),D": the texts of the nodes with their children in brackets.
-QString Shape(const QTreeWidgetItem* Node) {
-    QString s = Node->text(0);
-    if (Node->childCount() == 0) return s;
+QString Shape(const TQuarvoTreeNode* Node) {
+    QString s = Node->Texts(0);
+    if (Node->Count() == 0) return s;
     QStringList children;
-    for (int i = 0; i < Node->childCount(); ++i) children << Shape(Node->child(i));
+    for (int i = 0; i < Node->Count(); ++i) children << Shape(Node->Items(i));
     return s + QLatin1Char('(') + children.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-QString Shape(const QTreeWidget& View) {
+QString Shape(const TQuarvoNodeView& View) {
     QStringList top;
-    for (int i = 0; i < View.topLevelItemCount(); ++i) top << Shape(View.topLevelItem(i));
+    for (int i = 0; i < View.TopLevelCount(); ++i) top << Shape(View.TopLevelNode(i));
     return top.join(QLatin1Char(','));
 }
 
-QStringList Captions(const QTreeWidget& View) {
+QStringList Captions(const TQuarvoNodeView& View) {
     QStringList captions;
-    for (int i = 0; i < View.topLevelItemCount(); ++i) captions << View.topLevelItem(i)->text(0);
+    for (int i = 0; i < View.TopLevelCount(); ++i) captions << View.TopLevelNode(i)->Texts(0);
     return captions;
 }
 
@@ -48,6 +49,8 @@ protected:
     void SetUp() override {
         QuarvoTest::SetUp();
         GLOBAL_Images = new TGLOBAL_Images;
+        test::AttachModelTester(Tree.model());
+        test::AttachModelTester(List.model());
     }
 
     // Nodes A(B,C) and D with the objects of Data.
@@ -84,7 +87,7 @@ TEST_F(QuarvoTreeListViewsTest, TreeHandlerAddsBeforeTheSiblingAndKeepsTheData) 
     EXPECT_EQ(Shape(Tree), QStringLiteral("A(B,E,C),D"));
     EXPECT_EQ(ItemData(NodeOf(e)), &Data[4]);
     EXPECT_EQ(ItemImageIndex(NodeOf(e)), 5);
-    EXPECT_EQ(NodeOf(e)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    EXPECT_EQ(NodeOf(e)->HasChildrenMark(), true);
     EXPECT_EQ(h->ChildCount(A), 3);
     // Without state images the state stays at the default; with them the node takes it.
     EXPECT_EQ(h->GetStateIndex(e), -1);
@@ -102,8 +105,8 @@ TEST_F(QuarvoTreeListViewsTest, TreeHandlerAddsBeforeTheSiblingAndKeepsTheData) 
     EXPECT_EQ(Shape(Tree), QStringLiteral("A,F"));
 }
 
-// A node's picture, image index and caption read back through the item, as the view reads them, and each change
-// is reported to the view's model for the node's row.
+// A node's picture, image index and caption read back through the model, as the view reads them, and each change
+// is reported by the view's model for the node's row.
 TEST_F(QuarvoTreeListViewsTest, TreeHandlerReportsEachChangeOfANodeToTheView) {
     const QList<QIcon> Images{QIcon(QPixmap(4, 4)), QIcon(QPixmap(6, 6))};
     Tree.SetImages(&Images);
@@ -122,15 +125,12 @@ TEST_F(QuarvoTreeListViewsTest, TreeHandlerReportsEachChangeOfANodeToTheView) {
         changes.clear();
         return ofTheNode;
     };
-    NodeOf(e)->setIcon(0, Images[0]);
-    EXPECT_TRUE(reported()) << "the picture";
-    EXPECT_EQ(Tree.model()->data(index, Qt::DecorationRole).value<QIcon>().cacheKey(), Images[0].cacheKey());
-    h->SetImageIndex(e, 1);
+    h->SetImageIndex(e, 0);
     EXPECT_TRUE(reported()) << "the image index";
-    EXPECT_EQ(NodeOf(e)->icon(0).cacheKey(), Images[1].cacheKey());
-    EXPECT_EQ(ItemImageIndex(NodeOf(e)), 1);
+    EXPECT_EQ(Tree.NodeIcon(NodeOf(e)).cacheKey(), Images[0].cacheKey());
+    EXPECT_EQ(ItemImageIndex(NodeOf(e)), 0);
     h->SetImageIndex(e, 7);   // outside the list: no picture
-    EXPECT_TRUE(NodeOf(e)->icon(0).isNull());
+    EXPECT_TRUE(Tree.NodeIcon(NodeOf(e)).isNull());
     EXPECT_EQ(ItemImageIndex(NodeOf(e)), 7);
     changes.clear();
     h->SetCaption(e, QStringLiteral("F"));
@@ -161,7 +161,7 @@ TEST_F(QuarvoTreeListViewsTest, TreeHandlerMovesByAttachMode) {
         {"D", "C", TQuarvoNodeAttachMode(9), "A(B,D,C)"},
     };
     for (const Case& c : cases) {
-        Tree.clear();
+        Tree.Clear();
         BuildTree();
         auto node = [&](const char* Name) -> void* {
             if (!Name) return nullptr;
@@ -172,13 +172,13 @@ TEST_F(QuarvoTreeListViewsTest, TreeHandlerMovesByAttachMode) {
     }
 
     // A moved subtree keeps its expansion and selection.
-    Tree.clear();
+    Tree.Clear();
     BuildTree();
-    NodeOf(A)->setExpanded(true);
+    NodeOf(A)->SetExpanded(true);
     Tree.TreeViewHandler()->Select(C, true);
     Tree.TreeViewHandler()->MoveTo(A, D, qnaAdd);
     EXPECT_EQ(Shape(Tree), QStringLiteral("D,A(B,C)"));
-    EXPECT_TRUE(NodeOf(A)->isExpanded());
+    EXPECT_TRUE(NodeOf(A)->Expanded());
     EXPECT_EQ(Tree.Selected(), NodeOf(C));
 }
 
@@ -232,10 +232,10 @@ TEST_F(QuarvoTreeListViewsTest, ListHandlerAddsItemsAndDescriptorItems) {
     EXPECT_EQ(Captions(List), QStringList({"0", "in", "1", "end"}));
     h->AddSubItems(List.Item(0), QStringLiteral("s1"), QString());
     h->AddSubItems(List.Item(0), QStringLiteral("s2"), QStringLiteral("s3"));
-    EXPECT_EQ(List.Item(0)->columnCount(), 4);
+    EXPECT_EQ(List.Item(0)->ColumnCount(), 4);
     EXPECT_EQ(TQuarvoListView::SubItem(List.Item(0), 2), QStringLiteral("s3"));
 
-    List.clear();
+    List.Clear();
     TStringList lines;
     lines.AddObject(QStringLiteral("Clay [CL]"), &Data[0]);
     lines.AddObject(QStringLiteral("Sand [a] [SA]"), &Data[1]);
@@ -271,9 +271,9 @@ TEST_F(QuarvoTreeListViewsTest, ToggleNodeStatePropagatesAndNeverChangesDisabled
     EXPECT_EQ(Tree.AutoTraverse(), TQuarvoTraverseTreeOptions{qtto_TraverseDown});
     Tree.SetStateImages(CheckStateImages);
     BuildTree();
-    QTreeWidgetItem* a = NodeOf(A);
-    QTreeWidgetItem* b = NodeOf(B);
-    QTreeWidgetItem* c = NodeOf(C);
+    TQuarvoTreeNode* a = NodeOf(A);
+    TQuarvoTreeNode* b = NodeOf(B);
+    TQuarvoTreeNode* c = NodeOf(C);
     auto states = [&] { return QList<int>{ItemStateIndex(a), ItemStateIndex(b), ItemStateIndex(c)}; };
     QSignalSpy toggled(&Tree, &TQuarvoTreeView::NodeStateToggled);
 
@@ -320,7 +320,7 @@ TEST_F(QuarvoTreeListViewsTest, StateImagesToggleOnClickAndSpace) {
     Tree.resize(300, 200);
     Tree.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Tree));
-    const QRect cell = Tree.visualItemRect(NodeOf(D));
+    const QRect cell = Tree.NodeRect(NodeOf(D));
     QTest::mouseClick(Tree.viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 4, cell.center().y()));
     EXPECT_EQ(ItemStateIndex(NodeOf(D)), 1);
     EXPECT_EQ(Tree.Selected(), NodeOf(D));
@@ -329,7 +329,7 @@ TEST_F(QuarvoTreeListViewsTest, StateImagesToggleOnClickAndSpace) {
     EXPECT_EQ(ItemStateIndex(NodeOf(D)), 1);
     QTest::keyClick(&Tree, Qt::Key_Space);
     EXPECT_EQ(ItemStateIndex(NodeOf(D)), 2);
-    EXPECT_EQ(Tree.visualItemRect(NodeOf(D)).height(), 17);
+    EXPECT_EQ(Tree.NodeRect(NodeOf(D)).height(), 17);
 
     // Without state images nothing toggles.
     Tree.SetStateImages(nullptr);
@@ -339,7 +339,7 @@ TEST_F(QuarvoTreeListViewsTest, StateImagesToggleOnClickAndSpace) {
 
 TEST_F(QuarvoTreeListViewsTest, TreeSearchesAndNames) {
     BuildTree();
-    NodeOf(C)->setText(0, QStringLiteral("Clay   [CL]"));
+    NodeOf(C)->SetTexts(0, QStringLiteral("Clay   [CL]"));
     EXPECT_EQ(Tree.GetFullItemName(NodeOf(C), QLatin1Char('/')), QStringLiteral("A/Clay   [CL]"));
     EXPECT_EQ(Tree.FindNodeByCaption(QStringLiteral("cl"), false, true), NodeOf(C));
     EXPECT_EQ(Tree.FindNodeByCaption(QStringLiteral("cl"), false, false), nullptr);
@@ -356,7 +356,7 @@ TEST_F(QuarvoTreeListViewsTest, TreeSearchesAndNames) {
     EXPECT_EQ(Tree.SearchNode({qso_SearchChildsOnly, qso_ClassData}, NodeOf(A), nullptr, &Data[2], QString()),
               NodeOf(C));
     EXPECT_EQ(Tree.SearchNodeByData(&Data[1], true), NodeOf(B));
-    EXPECT_TRUE(NodeOf(A)->isExpanded());
+    EXPECT_TRUE(NodeOf(A)->Expanded());
     EXPECT_EQ(Tree.Selected(), NodeOf(B));
 
     QLineEdit edit(QStringLiteral("ab"));
@@ -377,7 +377,7 @@ TEST_F(QuarvoTreeListViewsTest, DragDropDestinationIndex) {
     List.resize(200, 300);
     List.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&List));
-    auto at = [&](int I) { return List.visualItemRect(List.Item(I)).center(); };
+    auto at = [&](int I) { return List.NodeRect(List.Item(I)).center(); };
     EXPECT_EQ(List.GetDragDropDestinationIndex(at(4).x(), at(4).y()), 5);
     EXPECT_EQ(List.GetDragDropDestinationIndex(at(2).x(), at(2).y()), 2);
     EXPECT_EQ(List.GetDragDropDestinationIndex(at(4).x(), at(4).y() + 60), -1);
@@ -386,10 +386,10 @@ TEST_F(QuarvoTreeListViewsTest, DragDropDestinationIndex) {
 TEST_F(QuarvoTreeListViewsTest, CompareNameIDSortsColumnsAsIntegers) {
     const char* rows[][2] = {{"b", "10"}, {"a", "9"}, {"c", "x"}, {"B", "-1"}};
     for (const auto& row : rows) {
-        QTreeWidgetItem* item = List.AddSimpleItem(QString::fromLatin1(row[0]));
+        TQuarvoTreeNode* item = List.AddSimpleItem(QString::fromLatin1(row[0]));
         List.ListViewHandler()->AddSubItems(item, QStringLiteral("first"), QString::fromLatin1(row[1]));
     }
-    List.Item(1)->setSelected(true);
+    List.Item(1)->SetSelected(true);
     List.ExecuteCompareID(2);
     EXPECT_EQ(List.ColumnToSort, 2);
     EXPECT_EQ(Captions(List), QStringList({"B", "c", "a", "b"}));
@@ -404,11 +404,11 @@ TEST_F(QuarvoTreeListViewsTest, CheckBoxes) {
     FillList(2);
     EXPECT_EQ(List.CheckedCount(), 0);
     List.CheckAllItems(); // no check boxes: nothing
-    EXPECT_FALSE(List.Item(0)->data(0, Qt::CheckStateRole).isValid());
+    EXPECT_FALSE(List.model()->data(List.IndexOfNode(List.Item(0)), Qt::CheckStateRole).isValid());
     List.SetCheckboxes(true);
     List.AddSimpleItem(QStringLiteral("new"));
-    EXPECT_EQ(List.Item(2)->checkState(0), Qt::Unchecked);
-    List.Item(1)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(List.Item(2)->CheckState(), Qt::Unchecked);
+    List.Item(1)->SetCheckState(Qt::Checked);
     EXPECT_EQ(List.CheckedCount(), 1);
     List.CheckAllItems();
     EXPECT_EQ(List.CheckedCount(), 3);

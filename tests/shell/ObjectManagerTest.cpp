@@ -53,6 +53,8 @@
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_Selectors.h"
+#include "support/ModelTester.h"
+#include "support/NodeViewSupport.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -70,8 +72,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidgetItem>
-#include <QTreeWidgetItemIterator>
 
 #include <memory>
 
@@ -117,6 +117,8 @@ protected:
         // As at a start, the image module exists before the main window.
         GLOBAL_Images = new TGLOBAL_Images;
         Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
+        test::AttachModelTester(Window->DatabaseTree()->model());
+        test::AttachModelTester(Window->SystemTree()->model());
         QuarvoMethodHandler->RegisterMethodClasses(nullptr);
         Root().TreeViewUI_ExpandNode(false);
     }
@@ -247,7 +249,7 @@ TEST_F(ObjectManagerTest, ProjectsAreCreatedAndChangedThroughTheDatabaseNodeAndR
                                      {}, Error))
         << Error.toStdString();
     EXPECT_EQ(Harbour.UserClassName(), QStringLiteral("Port"));
-    EXPECT_EQ(static_cast<QTreeWidgetItem*>(Harbour.TreeViewUI_TreeNode())->text(0), QStringLiteral("Port"));
+    EXPECT_EQ(static_cast<TQuarvoTreeNode*>(Harbour.TreeViewUI_TreeNode())->Texts(0), QStringLiteral("Port"));
     EXPECT_EQ(Site().FDatabase->ProjectList()->FindProjectParams(QStringLiteral("PRJ001"))->PrjAuthor(),
               QStringLiteral("Bea"));
 }
@@ -302,11 +304,11 @@ TEST_F(ObjectManagerTest, OpeningSixProjectsKeepsTheFiveNewestInTheHistoryAndThe
     // Both containers were expanded: the objects node shows its queries; the measuring-points node, without any
     // measuring-point query here, lost its expand button on the expansion.
     TQOMDB_Project& Reopened = Project(QStringLiteral("PRJ005"));
-    const auto* Objects = static_cast<QTreeWidgetItem*>(Reopened.GetLocationsNode()->TreeViewUI_TreeNode());
-    const auto* MesPoints = static_cast<QTreeWidgetItem*>(Reopened.GetMesPointsNode()->TreeViewUI_TreeNode());
-    EXPECT_TRUE(Objects->isExpanded());
-    EXPECT_GT(Objects->childCount(), 0);
-    EXPECT_TRUE(MesPoints->isExpanded() || MesPoints->childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator);
+    const auto* Objects = static_cast<TQuarvoTreeNode*>(Reopened.GetLocationsNode()->TreeViewUI_TreeNode());
+    const auto* MesPoints = static_cast<TQuarvoTreeNode*>(Reopened.GetMesPointsNode()->TreeViewUI_TreeNode());
+    EXPECT_TRUE(Objects->Expanded());
+    EXPECT_GT(Objects->Count(), 0);
+    EXPECT_TRUE(MesPoints->Expanded() || !MesPoints->HasChildrenMark());
 }
 
 TEST_F(ObjectManagerTest, AHistoryEntryWhoseDatabaseOrProjectIsMissingIsReported) {
@@ -425,12 +427,14 @@ TEST_F(ObjectManagerTest, TheTreesTheCommandListsAndTheButtonsShowIconsOfTheThem
     ASSERT_NE(Pages, nullptr);
     for (TQuarvoTreeView* Tree : {Window->DatabaseTree(), Window->SystemTree()}) {
         Pages->setCurrentIndex(Tree == Window->SystemTree() ? 1 : 0);
-        for (QTreeWidgetItemIterator It(Tree); *It; ++It) {
+        std::vector<TQuarvoTreeNode*> All;
+        Tree->NodeModel()->ForEach([&](TQuarvoTreeNode* It) { All.push_back(It); });
+        for (TQuarvoTreeNode* It : All) {
             ++Nodes;
-            const QString Node = (*It)->text(0);
-            if (ItemImageIndex(*It) >= 0 && (*It)->icon(0).name().isEmpty())
-                Placeholders << QStringLiteral("node %1 (image %2)").arg(Node).arg(ItemImageIndex(*It));
-            Tree->setCurrentItem(*It);
+            const QString Node = It->Texts(0);
+            if (ItemImageIndex(It) >= 0 && Tree->NodeIcon(It).name().isEmpty())
+                Placeholders << QStringLiteral("node %1 (image %2)").arg(Node).arg(ItemImageIndex(It));
+            Tree->SetCurrentNode(It);
             QListWidget* List = Window->MethodList();
             for (int i = 0; i < List->count(); ++i, ++Commands)
                 if (List->item(i)->icon().name().isEmpty())
@@ -459,13 +463,13 @@ QUARVO_CLASS_IMPL(TTwoLineNode)
 
 TEST_F(ObjectManagerTest, APopupEntryWithATwoLineNameShowsOnOneLine) {
     auto Node = CreateRuntime<TTwoLineNode>();
-    auto* Item = new QTreeWidgetItem(Window->DatabaseTree()->topLevelItem(0), QStringList(QStringLiteral("two")));
+    auto* Item = test::AddNode(Window->DatabaseTree()->TopLevelNode(0), QStringLiteral("two"));
     SetItemData(Item, Node.get());
-    Window->DatabaseTree()->setCurrentItem(Item);
+    Window->DatabaseTree()->SetCurrentNode(Item);
     QStringList Popup;
     for (::QAction* Action : Window->TreePopupMenu(Window->DatabaseTree())->actions()) Popup << Action->text();
     EXPECT_EQ(Popup, QStringList({QStringLiteral("Display options"), QString(), GetText(2325)}));
-    delete Item;
+    Window->DatabaseTree()->NodeModel()->Remove(Item);
 }
 
 TEST_F(ObjectManagerTest, RightClickingAnUnselectedNodeSelectsItAndOpensItsMenuOnce) {
@@ -474,10 +478,10 @@ TEST_F(ObjectManagerTest, RightClickingAnUnselectedNodeSelectsItAndOpensItsMenuO
     Root().TreeViewUI_SelectNode();
     QMenu* Menu = Window->TreePopupMenu(Tree);
     QSignalSpy Opened(Menu, &QMenu::aboutToShow);
-    auto* Item = static_cast<QTreeWidgetItem*>(Site().TreeViewUI_TreeNode());
+    auto* Item = static_cast<TQuarvoTreeNode*>(Site().TreeViewUI_TreeNode());
     ASSERT_NE(Item, nullptr);
-    const QPoint Point = Tree->visualItemRect(Item).center();
-    ASSERT_EQ(Tree->itemAt(Point), Item);
+    const QPoint Point = Tree->NodeRect(Item).center();
+    ASSERT_EQ(Tree->NodeAt(Point), Item);
     EXPECT_TRUE(Window->QOM_TreeViewOnMouseDown(Tree, Point));
     EXPECT_TRUE(Site().TreeViewUI_NodeIsSelected());
     EXPECT_EQ(Opened.size(), 1);
@@ -496,19 +500,19 @@ TEST_F(ObjectManagerTest, ALanguageSwitchReachesTheCommandWindowsInOrderAndRenam
     QMenu* Menu = Window->QOM_FileMenuPopup();
     ::QAction* German = Menu->findChild<::QAction*>(QStringLiteral("CmdFileLanguage1"));
     ASSERT_NE(German, nullptr);
-    auto* RootItem = static_cast<QTreeWidgetItem*>(Root().TreeViewUI_TreeNode());
-    RootItem->setText(0, QStringLiteral("stale"));
-    QTreeWidgetItem* SystemItem = Window->SystemTree()->topLevelItem(0);
+    auto* RootItem = static_cast<TQuarvoTreeNode*>(Root().TreeViewUI_TreeNode());
+    RootItem->SetTexts(0, QStringLiteral("stale"));
+    TQuarvoTreeNode* SystemItem = Window->SystemTree()->TopLevelNode(0);
     ASSERT_NE(SystemItem, nullptr);
-    SystemItem->setText(0, QStringLiteral("stale"));
+    SystemItem->SetTexts(0, QStringLiteral("stale"));
     German->trigger();
     EXPECT_EQ(MethodLog().filter(QRegularExpression(QStringLiteral("^(Before|After|Changed)$"))),
               QStringList({"Before", "After", "Changed"}));
     EXPECT_EQ(UserRegReadInteger(QString(), QStringLiteral("System"), QStringLiteral("UserLId"), 0), 7);
     EXPECT_EQ(CurrentUILanguage, TResourceLanguage::gstr_german);
-    EXPECT_EQ(RootItem->text(0), GetText(2424));
-    EXPECT_EQ(SystemItem->text(0), Window->SystemRoot()->UserClassName());
-    EXPECT_FALSE(SystemItem->text(0).isEmpty());
+    EXPECT_EQ(RootItem->Texts(0), GetText(2424));
+    EXPECT_EQ(SystemItem->Texts(0), Window->SystemRoot()->UserClassName());
+    EXPECT_FALSE(SystemItem->Texts(0).isEmpty());
 }
 
 TEST_F(ObjectManagerTest, ARefusingCommandWindowKeepsTheProgramOpenAndANormalCloseWritesTheSettings) {
@@ -1072,12 +1076,12 @@ TEST_F(ObjectManagerTest, ANewObjectTypeOfAProjectGetsItsQueryNodeAfterTheAllObj
     ASSERT_EQ(Objects.Count(), Before + 1);
     TQOMDB_ObjectQuery* Added = Objects.GetDescLocQuery(QStringLiteral("NEWTYPE"));
     ASSERT_NE(Added, nullptr);
-    const QTreeWidgetItem* AllItem =
-        static_cast<const QTreeWidgetItem*>(Objects.GetDescLocQuery({})->TreeViewUI_TreeNode());
-    const QTreeWidgetItem* Parent = AllItem->parent();
-    ASSERT_LT(Parent->indexOfChild(const_cast<QTreeWidgetItem*>(AllItem)) + 1, Parent->childCount());
-    EXPECT_EQ(Parent->child(Parent->indexOfChild(const_cast<QTreeWidgetItem*>(AllItem)) + 1),
-              static_cast<QTreeWidgetItem*>(Added->TreeViewUI_TreeNode()));
+    const TQuarvoTreeNode* AllItem =
+        static_cast<const TQuarvoTreeNode*>(Objects.GetDescLocQuery({})->TreeViewUI_TreeNode());
+    const TQuarvoTreeNode* Parent = AllItem->Parent();
+    ASSERT_LT(AllItem->Index() + 1, Parent->Count());
+    EXPECT_EQ(Parent->Items(AllItem->Index() + 1),
+              static_cast<TQuarvoTreeNode*>(Added->TreeViewUI_TreeNode()));
 }
 
 // The unit-system submenu offers the selectable unit systems by name; choosing one stores its GUID.

@@ -26,7 +26,6 @@
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QTreeWidgetItem>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -165,21 +164,21 @@ TEST_F(DemoProjectTest, TheFirstStartMakesTheDemoProjectRunsTheHooksAndALaterSta
 }
 
 // The texts of the item's children, the item expanded first.
-QStringList ChildTexts(QTreeWidgetItem* AItem) {
+QStringList ChildTexts(TQuarvoTreeNode* AItem) {
     QStringList Texts;
     if (!AItem) return Texts;
-    AItem->setExpanded(true);
+    AItem->SetExpanded(true);
     QCoreApplication::processEvents();
-    for (int i = 0; i < AItem->childCount(); ++i) Texts << AItem->child(i)->text(0);
+    for (int i = 0; i < AItem->Count(); ++i) Texts << AItem->Items(i)->Texts(0);
     return Texts;
 }
 
 // The item at the path of texts below AItem, each level expanded; none when a level lacks the text.
-QTreeWidgetItem* ItemAt(QTreeWidgetItem* AItem, const QStringList& APath) {
+TQuarvoTreeNode* ItemAt(TQuarvoTreeNode* AItem, const QStringList& APath) {
     for (const QString& Text : APath) {
         const qsizetype At = ChildTexts(AItem).indexOf(Text);
         if (At < 0) return nullptr;
-        AItem = AItem->child(int(At));
+        AItem = AItem->Items(int(At));
     }
     return AItem;
 }
@@ -196,7 +195,7 @@ TEST_F(DemoProjectTest, TheDatabaseTreeListsTheDemoProjectWithItsBoreholes) {
     while (!Window.FinalInitDone() && Window.LastStartError().isEmpty() && Timer.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(Window.FinalInitDone()) << Window.LastStartError().toStdString();
-    QTreeWidgetItem* Project = ItemAt(Window.DatabaseTree()->topLevelItem(0), {"Demo", "Demo"});
+    TQuarvoTreeNode* Project = ItemAt(Window.DatabaseTree()->TopLevelNode(0), {"Demo", "Demo"});
     ASSERT_NE(Project, nullptr);
     EXPECT_EQ(ChildTexts(ItemAt(Project, {"Objects", "Borehole"})),
               QStringList({"BH 1", "BH 2", "BH 3", "BH 4", "BH 5", "GWM 1"}));

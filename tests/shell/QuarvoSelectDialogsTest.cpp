@@ -78,13 +78,13 @@ TEST_F(SelectDialogsTest, TableSelectionAnswersImageTabCaption) {
         label = form.LBTables->text();
         info = form.LBInfo->text();
         captions.clear();
-        for (int i = 0; i < form.TableView->ItemCount(); ++i) captions << form.TableView->Item(i)->text(0);
-        QTreeWidgetItem* current = form.TableView->GetFirstSelected();
-        selected = current ? current->text(0) : QString();
+        for (int i = 0; i < form.TableView->ItemCount(); ++i) captions << form.TableView->Item(i)->Texts(0);
+        TQuarvoTreeNode* current = form.TableView->GetFirstSelected();
+        selected = current ? current->Texts(0) : QString();
         form.TableView->UnSelectAll();
         QTest::mouseClick(form.BtOK, Qt::LeftButton);
         EXPECT_EQ(form.result(), 0) << "OK without a selection does nothing";
-        form.TableView->Item(row)->setSelected(true);
+        form.TableView->Item(row)->SetSelected(true);
         QTest::mouseClick(form.BtOK, Qt::LeftButton);
     };
     // The in-descriptor names the data source the list preselects.
@@ -123,9 +123,9 @@ TEST_F(SelectDialogsTest, DescriptorSelectionComparesIgnoringCase) {
     Script = [&](QDialog& D) {
         auto& form = static_cast<TDlgSelDesc&>(D);
         preselected = form.DescView->SelectedDesc();
-        if (QTreeWidgetItem* item = form.DescView->FindItemByDesc(pick)) {
+        if (TQuarvoTreeNode* item = form.DescView->FindItemByDesc(pick)) {
             form.DescView->UnSelectAll();
-            item->setSelected(true);
+            item->SetSelected(true);
         }
         QTest::mouseClick(form.BtOK, Qt::LeftButton);
     };
@@ -155,8 +155,8 @@ TEST_F(SelectDialogsTest, ListEntriesReferToTheSelectedObjectsInListOrder) {
         auto& form = static_cast<TQFRM_DLG_SelectListViewEntries&>(D);
         multi = form.EntriesView->selectionMode() == QAbstractItemView::ExtendedSelection;
         ASSERT_EQ(form.EntriesView->ItemCount(), 3);
-        form.EntriesView->Item(2)->setSelected(true);
-        form.EntriesView->Item(0)->setSelected(true);
+        form.EntriesView->Item(2)->SetSelected(true);
+        form.EntriesView->Item(0)->SetSelected(true);
         QTest::mouseClick(form.BtOK, Qt::LeftButton);
     };
     ASSERT_TRUE(ExecuteSelectListViewEntriesDialog(owner.get(), QString(), QStringLiteral("Entries"), true, result,

@@ -101,10 +101,10 @@ protected:
             Seen = TSeen();
             Seen.Caption = dialog->windowTitle();
             Seen.Explanation = dialog->LSyn1->text();
-            for (QTreeWidgetItemIterator it(dialog->TV); *it; ++it) Seen.Tree << (*it)->text(0);
+            dialog->TV->NodeModel()->ForEach([&](const TQuarvoTreeNode* Node) { Seen.Tree << Node->Texts(0); });
             for (int i = 0; i < dialog->LBCodes->count(); ++i) Seen.Codes << dialog->LBCodes->item(i)->text();
             Seen.CodesVisible = dialog->LBCodes->isVisibleTo(dialog);
-            if (dialog->TV->currentItem()) Seen.Current = dialog->TV->currentItem()->text(0);
+            if (dialog->TV->CurrentNode()) Seen.Current = dialog->TV->CurrentNode()->Texts(0);
             if (Inspect) Inspect(*dialog);
             return mrOk;
         };
@@ -153,13 +153,13 @@ TEST_F(Sep3DialogTest, ErrorShowsTreeExplanationAndAllowedCodes) {
     Info.InLayerFieldData = QStringLiteral("Clay");
     int hintsAsked = 0;
     Inspect = [&](TDLG_Sep3Quarvo& D) {
-        QTreeWidgetItem* child = D.ItemOfNode(D.Tree()->Nodes().front()->Nodes.front().get());
+        TQuarvoTreeNode* child = D.ItemOfNode(D.Tree()->Nodes().front()->Nodes.front().get());
         ASSERT_NE(child, nullptr);
         D.ShowNodeHint(child);
-        EXPECT_EQ(child->toolTip(0), QStringLiteral("SANDY"));
-        child->setToolTip(0, QString());
+        EXPECT_EQ(child->ToolTip(), QStringLiteral("SANDY"));
+        child->SetToolTip(QString());
         D.ShowNodeHint(child);
-        hintsAsked = child->toolTip(0).isEmpty() ? 1 : 2;
+        hintsAsked = child->ToolTip().isEmpty() ? 1 : 2;
     };
     ExecuteSep3SyntaxErrorDialog(Info);
     EXPECT_EQ(Seen.Tree, (QStringList{QStringLiteral("Clay"), QStringLiteral("sandy")}));

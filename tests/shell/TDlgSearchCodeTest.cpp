@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -58,14 +57,14 @@ protected:
     }
     // Selects the list line of that text and applies it.
     static void Choose(TDlgSearchCode& D, const QString& AText) {
-        const QList<QListWidgetItem*> found = D.LBKlar->findItems(AText, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << AText;
-        D.LBKlar->setCurrentItem(found.first());
+        TQuarvoTreeNode* found = D.LBKlar->FindItemByCaption(AText, false);
+        ASSERT_NE(found, nullptr) << AText;
+        D.LBKlar->SetCurrentNode(found);
         QTest::mouseClick(D.ButtonOK, Qt::LeftButton);
     }
-    static QStringList Lines(const QListWidget& AList) {
+    static QStringList Lines(const TQuarvoListView& AList) {
         QStringList lines;
-        for (int i = 0; i < AList.count(); ++i) lines << AList.item(i)->text();
+        for (int i = 0; i < AList.ItemCount(); ++i) lines << AList.Item(i)->Texts(0);
         return lines;
     }
     std::unique_ptr<TQClass_Dictionary> Dictionary;
@@ -133,7 +132,7 @@ TEST_F(SearchCodeTest, MultiCodeListRefusesRepeatedCodesOfUniqueDictionaries) {
     Answer = [&](TDlgSearchCode& D) {
         EXPECT_TRUE(D.PN2->isVisibleTo(&D));
         EXPECT_EQ(Lines(*D.LBMultiLong), QStringList{QStringLiteral("Silt")});
-        D.LBKlar->setCurrentItem(D.LBKlar->findItems(QStringLiteral("Sand"), Qt::MatchExactly).first());
+        D.LBKlar->SetCurrentNode(D.LBKlar->FindItemByCaption(QStringLiteral("Sand"), false));
         QTest::mouseClick(D.BtPlus, Qt::LeftButton);
         QTest::mouseClick(D.BtPlus, Qt::LeftButton);
         EXPECT_EQ(Lines(*D.LBMultiLong), (QStringList{QStringLiteral("Silt"), QStringLiteral("Sand")}));
@@ -150,7 +149,7 @@ TEST_F(SearchCodeTest, MultiCodeListRefusesRepeatedCodesOfUniqueDictionaries) {
     Messages.clear();
     query.FieldData = QStringLiteral("A");
     Answer = [&](TDlgSearchCode& D) {
-        D.LBKlar->setCurrentItem(D.LBKlar->findItems(QStringLiteral("Sand"), Qt::MatchExactly).first());
+        D.LBKlar->SetCurrentNode(D.LBKlar->FindItemByCaption(QStringLiteral("Sand"), false));
         QTest::mouseClick(D.BtPlus, Qt::LeftButton);
         QTest::mouseClick(D.BtPlus, Qt::LeftButton);
         QTest::mouseClick(D.ButtonOK, Qt::LeftButton);
@@ -199,7 +198,7 @@ TEST_F(SearchCodeTest, RepeatedStandardTextsDisableTheStandardSearch) {
     Answer = [&](TDlgSearchCode& D) {
         EXPECT_FALSE(D.RBNorm->isEnabled());
         EXPECT_TRUE(D.RBKlar->isChecked());
-        EXPECT_EQ(D.LBKlar->count(), 4);
+        EXPECT_EQ(D.LBKlar->ItemCount(), 4);
         EXPECT_FALSE(D.RBTree->isVisibleTo(&D)) << "no dictionary has a class tree yet";
         QTest::mouseClick(D.ButtonCancel, Qt::LeftButton);
     };
@@ -216,7 +215,7 @@ TEST_F(SearchCodeTest, OkWithoutSelectionAndCancelChangeNothing) {
     query.EditSelLength = 1;
     bool stayedOpen = false;
     Answer = [&](TDlgSearchCode& D) {
-        D.LBKlar->setCurrentItem(nullptr);
+        D.LBKlar->SetCurrentNode(nullptr);
         QTest::mouseClick(D.ButtonOK, Qt::LeftButton);
         stayedOpen = D.result() == 0;
         QTest::mouseClick(D.ButtonCancel, Qt::LeftButton);
@@ -355,7 +354,7 @@ TEST_F(SearchCodeTreeTest, AClassRestrictionNarrowsListAndTreeAndAnEmptyOneIsRep
 
     query.Restriction.ClassNodes = QStringLiteral("U\tNONE");
     Answer = [&](TDlgSearchCode& D) {
-        EXPECT_EQ(D.LBKlar->count(), 0);
+        EXPECT_EQ(D.LBKlar->ItemCount(), 0);
         QTest::mouseClick(D.ButtonCancel, Qt::LeftButton);
     };
     EXPECT_FALSE(ExecuteSearchDicCode(Dictionary.get(), query));
@@ -379,7 +378,7 @@ TEST_F(SearchCodeTest, TheRegistrationsLinkNamesTheChosenCodeEncoded) {
     QString shownWithout, shownWith, hint, caption;
     Answer = [&](TDlgSearchCode& D) {
         caption = D.windowTitle();
-        D.LBKlar->setCurrentItem(D.LBKlar->findItems(QStringLiteral("Rock"), Qt::MatchExactly).first());
+        D.LBKlar->SetCurrentNode(D.LBKlar->FindItemByCaption(QStringLiteral("Rock"), false));
         shownWithout = D.lbl_Link->isVisibleTo(&D) ? D.Link() : QStringLiteral("hidden");
         link.SetUseLinkInfo(true);
         D.ShowRes();

@@ -211,8 +211,8 @@ TEST_F(PropertiesDialogTest, AToggledCheckStateReachesTheObjectsOnOk) {
     Answer([&](TDlg_TGProp& Form) {
         TQuarvoTreeView* TV = Form.ClassEditPanel->PropertyTV;
         EXPECT_TRUE(Form.ClassEditPanel->ShowStateImages);
-        TV->ToggleNodeState(static_cast<QTreeWidgetItem*>(A->TreeViewUI_TreeNode()));
-        TV->ToggleNodeState(static_cast<QTreeWidgetItem*>(B->TreeViewUI_TreeNode()));
+        TV->ToggleNodeState(static_cast<TQuarvoTreeNode*>(A->TreeViewUI_TreeNode()));
+        TV->ToggleNodeState(static_cast<TQuarvoTreeNode*>(B->TreeViewUI_TreeNode()));
         QTest::mouseClick(Form.ButtonOK, Qt::LeftButton);
     });
     EXPECT_TRUE(Run({TPropertyEditOption::tprop_ShowStateImages}));
@@ -236,7 +236,7 @@ TEST(PropertiesDialogStartUpTest, CalcFormulasAreEditedInTheCollectionFrame) {
             TQuarvoFrameHandler::PanelFrame(Form->ClassEditPanel->FrameHandler()->ActivePropertyFrames().at(0)));
         EXPECT_TRUE(F);
         if (F)
-            for (int i = 0; i < F->SeriesView->ItemCount(); ++i) Listed << F->SeriesView->Item(i)->text(0);
+            for (int i = 0; i < F->SeriesView->ItemCount(); ++i) Listed << F->SeriesView->Item(i)->Texts(0);
         return mrCancel;
     };
     EXPECT_FALSE(ExecutePropertiesDialog(Formulas.get(), QString(), nullptr, QPoint(0, 0), TEW_PosType::ewpt_Center,

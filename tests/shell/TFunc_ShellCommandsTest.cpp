@@ -4,7 +4,6 @@
 #include "shell/TQOM_Elementar.h"
 #include "shell/TreeNodeTestSupport.h"
 
-#include <QTreeWidgetItem>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -43,21 +42,22 @@ protected:
     void Run(TMethodIdent AIdent, TQOM_Elementar* ANode) {
         Handler->ShowQuarvoMethod(AIdent, -1, QPoint(), TEW_PosType::ewpt_Ignore, ANode, {}, nullptr);
     }
-    QTreeWidgetItem* Item() const { return Tree.topLevelItem(0); }
+    TQuarvoTreeNode* Item() const { return Tree.TopLevelNode(0); }
 
     std::unique_ptr<TRefreshNode> Node;
     QStringList Shown;
 };
 
 TEST_F(ShellCommandsTest, TheRefreshCommandReExpandsItsNodeWithFreshChildrenAndAsksForTheTreeFocus) {
-    Item()->setExpanded(true);
+    Item()->SetExpanded(true);
     ASSERT_EQ(Node->Fills, 1);
-    const QTreeWidgetItem* OldChild = Item()->child(0);
+    // A freed node's address may come back for a new one: the old child's row is watched instead.
+    const QPersistentModelIndex OldChild(Tree.IndexOfNode(Item()->Items(0)));
     Run(TMethodIdent::CWT_Refresh, Node.get());
     EXPECT_EQ(Node->Fills, 2);
-    EXPECT_TRUE(Item()->isExpanded());
-    EXPECT_EQ(Item()->childCount(), 2);
-    EXPECT_NE(Item()->child(0), OldChild);
+    EXPECT_TRUE(Item()->Expanded());
+    EXPECT_EQ(Item()->Count(), 2);
+    EXPECT_FALSE(OldChild.isValid()) << "the children were made anew";
     EXPECT_TRUE(MainWindow.Posted().contains(qMakePair(WPARAM(3), LPARAM(0))));
     EXPECT_TRUE(ScreenMethodForms().isEmpty()) << "the function closes itself";
 

@@ -76,7 +76,7 @@ TEST_F(CollectionDialogTest, WorkEditsACopyThatPostsNothingAndOkAssignsItBack) {
         EXPECT_FALSE(C->DoRefresh);
         EXPECT_NE(C->GetPropertyClassObject(), Coll);
         EXPECT_EQ(C->SeriesView->ItemCount(), 3);
-        const QPoint At = C->SeriesView->visualItemRect(C->SeriesView->Item(1)).center();
+        const QPoint At = C->SeriesView->NodeRect(C->SeriesView->Item(1)).center();
         QTest::mouseDClick(C->SeriesView->viewport(), Qt::LeftButton, {}, At);
         QTest::mouseClick(C->SB_Add, Qt::LeftButton);
         QCoreApplication::processEvents();
@@ -102,7 +102,7 @@ TEST_F(CollectionDialogTest, CancelAndEscapeLeaveTheCollectionByteIdentical) {
             if (!Form) return mrYes;   // the question before the delete
             static_cast<TestCollection*>(Form->TheCollection)->Options = Coll->Options;
             Form->show();
-            Form->CollFrame->SeriesView->Item(0)->setSelected(true);
+            Form->CollFrame->SeriesView->Item(0)->SetSelected(true);
             QTest::mouseClick(Form->CollFrame->SB_Delete, Qt::LeftButton);
             EXPECT_EQ(Form->CollFrame->SeriesView->ItemCount(), 2);
             if (WithEscape)
@@ -146,7 +146,7 @@ TEST_F(CollectionDialogTest, TheChosenInstanceOutlivesTheDialogAndTheFrameAddsIt
         Form->show();
         Caption = Form->LBCaption->Caption();
         EXPECT_EQ(Form->LVClasses->ItemCount(), 2);
-        Form->LVClasses->setCurrentItem(Form->LVClasses->Item(1));
+        Form->LVClasses->SetCurrentNode(Form->LVClasses->Item(1));
         QTest::keyClick(Form->LVClasses, Qt::Key_Return);
         return Form->result();
     };

@@ -100,11 +100,11 @@ TEST_F(QuarvoTest, APluginConfigurationShowsItsPartsInTheTreeAndItsNodeFollowsAR
         Config->SetPluginType(Type);
         TQuarvoTreeView Tree;
         Config->TreeViewUI_AddRootClassTree(Tree.TreeViewHandler());
-        ASSERT_EQ(Tree.topLevelItemCount(), 1);
-        QTreeWidgetItem* Node = Tree.topLevelItem(0);
-        EXPECT_EQ(Node->text(0), QStringLiteral("untitled"));
+        ASSERT_EQ(Tree.TopLevelCount(), 1);
+        TQuarvoTreeNode* Node = Tree.TopLevelNode(0);
+        EXPECT_EQ(Node->Texts(0), QStringLiteral("untitled"));
         QStringList Children;
-        for (int i = 0; i < Node->childCount(); ++i) Children << Node->child(i)->text(0);
+        for (int i = 0; i < Node->Count(); ++i) Children << Node->Items(i)->Texts(0);
         QStringList Expected{Config->DisplayNameLocalizeStrings()->GetUserClassName()};
         if (Type == TPluginType::pt_QuarvoMonitored)
             Expected << Config->DescriptionLocalizeStrings()->GetUserClassName();
@@ -112,7 +112,7 @@ TEST_F(QuarvoTest, APluginConfigurationShowsItsPartsInTheTreeAndItsNodeFollowsAR
         EXPECT_EQ(Children, Expected) << int(Type);
 
         Config->DisplayNameLocalizeStrings()->SetUIString(QStringLiteral("Well report"));
-        EXPECT_EQ(Node->text(0), QStringLiteral("Well report")) << "no separate refresh";
+        EXPECT_EQ(Node->Texts(0), QStringLiteral("Well report")) << "no separate refresh";
     }
 }
 

@@ -25,7 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTreeWidgetItem>
 
 using namespace quarvo;
 
@@ -69,10 +68,10 @@ protected:
         return Folder.filePath(QStringLiteral("CONFIG/") + AName + QStringLiteral(".CON"));
     }
     TQOMDB_Databases& Root() const { return *Window->DatabaseRoot(); }
-    QTreeWidgetItem* RootItem() const { return Window->DatabaseTree()->topLevelItem(0); }
-    static QStringList Texts(const QTreeWidgetItem* Item) {
+    TQuarvoTreeNode* RootItem() const { return Window->DatabaseTree()->TopLevelNode(0); }
+    static QStringList Texts(const TQuarvoTreeNode* Item) {
         QStringList Result;
-        for (int i = 0; i < Item->childCount(); ++i) Result << Item->child(i)->text(0);
+        for (int i = 0; i < Item->Count(); ++i) Result << Item->Items(i)->Texts(0);
         return Result;
     }
     TQOMDB_Database& Node(const QString& AName) const {
@@ -86,14 +85,14 @@ protected:
 };
 
 TEST_F(DatabaseTreeTest, TheRootShowsGroupsFirstThenTheUngroupedDatabasesAndSelectsTheDefaultOne) {
-    EXPECT_EQ(RootItem()->text(0), GetText(2424));
+    EXPECT_EQ(RootItem()->Texts(0), GetText(2424));
     EXPECT_EQ(Root().GetImageIndex(), 146);
     Root().TreeViewUI_ExpandNode(false);
-    ASSERT_TRUE(RootItem()->isExpanded());
+    ASSERT_TRUE(RootItem()->Expanded());
     // The list keeps a duplicate where its own name sorts, so "Same [1]" stands before "Same".
     EXPECT_EQ(Texts(RootItem()), QStringList({"Zeta", "Alpha", "Same [1]", "Same"}));
-    EXPECT_EQ(Texts(RootItem()->child(0)), QStringList());
-    EXPECT_EQ(Texts(RootItem()->child(1)), QStringList({"Grouped"}));
+    EXPECT_EQ(Texts(RootItem()->Items(0)), QStringList());
+    EXPECT_EQ(Texts(RootItem()->Items(1)), QStringList({"Grouped"}));
     EXPECT_EQ(Root().Details(), QStringLiteral("4 ") + GetText(2115)) << "the hidden database counts";
     EXPECT_EQ(Node(QStringLiteral("Grouped")).FDatabaseGroup->GroupName, QStringLiteral("Alpha"));
     EXPECT_EQ(Root().FindDatabaseByName(QStringLiteral("Hidden")), nullptr);
@@ -138,7 +137,7 @@ TEST_F(DatabaseTreeTest, TheDatabaseListForAPickLeavesOutTheNamedDatabaseInAnyCa
         TQuarvoListView List;
         Root().ListViewUI_AddDatabases(List.ListViewHandler(), C.Options, C.Ignore);
         QStringList Listed;
-        for (int i = 0; i < List.topLevelItemCount(); ++i) Listed << List.topLevelItem(i)->text(0);
+        for (int i = 0; i < List.TopLevelCount(); ++i) Listed << List.TopLevelNode(i)->Texts(0);
         EXPECT_EQ(Listed, C.Listed) << C.Ignore.toStdString();
         for (TQ_Object* Item : Root().Items()) static_cast<TQ_Quarvo*>(Item)->ListViewUI_ClearConnection();
     }
@@ -208,7 +207,7 @@ TEST_F(DatabaseTreeTest, SystemQueriesPlacedBelowADatabaseFollowTheirOrderAndOne
     Files.Add(QStringLiteral("early.qry"));
     Files.Add(QStringLiteral("nowhere.qry"));
     Root().RefreshSysQueries(Files);
-    EXPECT_EQ(Window->DatabaseTree()->topLevelItem(0)->child(1)->child(0)->child(0)->text(0), QStringLiteral("First"));
+    EXPECT_EQ(Window->DatabaseTree()->TopLevelNode(0)->Items(1)->Items(0)->Items(0)->Texts(0), QStringLiteral("First"));
     EXPECT_EQ(Early->GetQueryName(), QStringLiteral("First"));
     EXPECT_FALSE(Early->GetObjectQuery()->Executed);
 }

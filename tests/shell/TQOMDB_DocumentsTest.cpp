@@ -13,7 +13,6 @@
 #include "shell/tree/TQOMDB_ObjectsSelection.h"
 #include "support/QuarvoTest.h"
 
-#include <QTreeWidgetItem>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -52,12 +51,12 @@ protected:
         return *Item;
     }
     TQClass_DocumentStructureNode& Root() const { return *Structure->GetRootNode(); }
-    static QStringList Texts(const QTreeWidgetItem* Item) {
+    static QStringList Texts(const TQuarvoTreeNode* Item) {
         QStringList Result;
-        for (int i = 0; i < Item->childCount(); ++i) Result << Item->child(i)->text(0);
+        for (int i = 0; i < Item->Count(); ++i) Result << Item->Items(i)->Texts(0);
         return Result;
     }
-    QTreeWidgetItem* DocumentsItem() const { return Tree.topLevelItem(0)->child(0); }
+    TQuarvoTreeNode* DocumentsItem() const { return Tree.TopLevelNode(0)->Items(0); }
     TQOMDB_DocumentElement& Element(TQ_Quarvo& AParent, int AIndex) const {
         return *static_cast<TQOMDB_DocumentElement*>(AParent.At(AIndex));
     }
@@ -91,7 +90,7 @@ TEST_F(DocumentNodesTest, AnEmptyPhysicalOnlyFolderIsLeftOutWhileItsDocumentsAre
     EXPECT_EQ(Documents->ClassImageIndex(), 157);
     EXPECT_EQ(Texts(DocumentsItem()), QStringList({"Reports", "Linked"}))
         << "a folder with documents deeper down stays";
-    EXPECT_EQ(Texts(DocumentsItem()->child(0)), QStringList({"Doc 1", "Doc 2"}));
+    EXPECT_EQ(Texts(DocumentsItem()->Items(0)), QStringList({"Doc 1", "Doc 2"}));
     EXPECT_EQ(Element(*Documents, 0).ClassImageIndex(), 129);
     EXPECT_EQ(Element(*Documents, 1).ClassImageIndex(), 520);
     EXPECT_EQ(Owner->FindDocument(2), &Element(Element(*Documents, 0), 1));
@@ -190,7 +189,7 @@ TEST_F(DocumentNodesTest, DoubleClickingADocumentPostsItsDefaultCommand) {
     Documents->AddDocumentElements(false);
     TQOMDB_DocumentElement& Document = Element(*Documents, 0);
     Document.GetMethodList();
-    emit Tree.itemDoubleClicked(DocumentsItem()->child(0), 0);
+    emit Tree.NodeDoubleClicked(DocumentsItem()->Items(0));
     EXPECT_EQ(MainWindow.Posted(), (QList<QPair<WPARAM, LPARAM>>{{2, LPARAM(TMethodIdent::CWT_ADCPreview)}}));
 }
 

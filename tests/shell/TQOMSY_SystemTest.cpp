@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTreeWidgetItem>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -51,7 +50,7 @@ protected:
     }
     // The root expanded, then its child of that class expanded.
     template <class T> T* Expanded() {
-        Tree.topLevelItem(0)->setExpanded(true);
+        Tree.TopLevelNode(0)->SetExpanded(true);
         auto* Node = dynamic_cast<T*>(Root->GetSystemClass(T::Class()));
         if (Node) Node->TreeViewUI_ExpandNode(false);
         return Node;
@@ -74,13 +73,13 @@ protected:
 };
 
 TEST_F(SystemTreeTest, TheRootListsItsContainersInOrderWithLayerQueriesOnlyForLayerQueryObjectTypes) {
-    Tree.topLevelItem(0)->setExpanded(true);
+    Tree.TopLevelNode(0)->SetExpanded(true);
     QStringList Expected{GetText(11034), GetText(1982), GetText(7065), GetText(2426), GetText(2556),
                          GetText(2557),  GetText(4601)};
     if (QuarvoObjectTypeDefinitions->HasLayerQueryObjectTypes()) Expected << GetText(4084);
     Expected << GetText(2135) << GetText(3981) << GetText(5775) << GetText(5859) << GetText(8674);
     EXPECT_EQ(Captions(*Root), Expected);
-    EXPECT_EQ(Tree.topLevelItem(0)->childCount(), Expected.size());
+    EXPECT_EQ(Tree.TopLevelNode(0)->Count(), Expected.size());
     EXPECT_EQ(Root->GetSystemClass(TQOMSY_System::Class()), Root.get());
     EXPECT_EQ(Root->GetSystemClass(TQOMSY_LayerQuery::Class()), nullptr);
 }
@@ -190,20 +189,20 @@ TEST_F(SystemTreeTest, ADictionaryNameWithoutRegistrationItemStopsTheExpansionAn
     QStringList Shown;
     QuarvoUIBridge().UIOnShowException = [&](const std::exception& E) { Shown << QString::fromUtf8(E.what()); };
     Dictionaries->Refresh(false, true);
-    auto* Item = static_cast<QTreeWidgetItem*>(Dictionaries->TreeViewUI_TreeNode());
+    auto* Item = static_cast<TQuarvoTreeNode*>(Dictionaries->TreeViewUI_TreeNode());
     ASSERT_NE(Item, nullptr);
-    Item->setExpanded(true);
+    Item->SetExpanded(true);
     EXPECT_EQ(Shown, QStringList(QStringLiteral("Internal Error: 515A/091109")));
-    EXPECT_EQ(Item->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    EXPECT_EQ(Item->HasChildrenMark(), true);
     EXPECT_EQ(Dictionaries->Count(), 0) << "nothing half-filled stays";
 
     // Once the registration is sound again, the next expansion fills the node.
     Shown.clear();
     Bad->SetDescriptor(QStringLiteral("ZZQ"));
-    Item->setExpanded(true);
+    Item->SetExpanded(true);
     EXPECT_TRUE(Shown.isEmpty());
     EXPECT_EQ(Dictionaries->Count(), Registered + 1);
-    EXPECT_EQ(Item->childCount(), Registered + 1);
+    EXPECT_EQ(Item->Count(), Registered + 1);
 }
 
 TEST_F(SystemTreeTest, DictionaryCommandsFollowTheEditRightsAndTheUsage) {

@@ -9,7 +9,6 @@
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "support/QuarvoTest.h"
 
-#include <QTreeWidgetItem>
 
 using namespace quarvo;
 
@@ -63,7 +62,7 @@ TEST_F(QueryNodeTest, AQueryNodeWithoutImageTakesTheImageOfItsDefinitionsKind) {
     }
     TQOMDB_ObjectQuery* Given = Parent->AddLocQueryKnoten(&Definition(Loc, TQQ_QueryExecuteType::qqqet_sqlselect), 7);
     EXPECT_EQ(Given->ClassImageIndex(), 7);
-    EXPECT_EQ(Tree.topLevelItem(0)->child(Parent->Count() - 1)->text(0), Loc);
+    EXPECT_EQ(Tree.TopLevelNode(0)->Items(Parent->Count() - 1)->Texts(0), Loc);
     EXPECT_EQ(Given->GetLocQueryKnoten(), Given);
     EXPECT_EQ(Given->GetMesQueryKnoten(), nullptr);
     EXPECT_TRUE(Given->Publication_CanXMLExport());
@@ -174,7 +173,7 @@ TEST_F(QueryNodeTest, ANewQueryNodeIsSelectedWhetherTheParentWasFilledOrNot) {
     auto* Queries = Parent->AddClassToCollection<TQueriesNode>();
     Queries->Shown = &Shown;
     Parent->TreeViewUI_AddChildNode(Queries, nullptr);
-    const auto SelectedCaption = [&] { return Tree.Selected() ? Tree.Selected()->text(0) : QString(); };
+    const auto SelectedCaption = [&] { return Tree.Selected() ? Tree.Selected()->Texts(0) : QString(); };
 
     TQClass_PrjDefItem& First = Definition(QStringLiteral("LOCQUERY"), TQQ_QueryExecuteType::qqqet_sqlselect);
     First.SetObj_Name(QStringLiteral("First"));

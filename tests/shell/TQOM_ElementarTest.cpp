@@ -26,7 +26,6 @@
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTreeWidgetItem>
 
 #include <functional>
 
@@ -88,8 +87,8 @@ protected:
         Node.reset();
         TreeNodeFixture::TearDown();
     }
-    QTreeWidgetItem* Item() const { return Tree.topLevelItem(0); }
-    bool HasButton() const { return Item()->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator; }
+    TQuarvoTreeNode* Item() const { return Tree.TopLevelNode(0); }
+    bool HasButton() const { return Item()->HasChildrenMark(); }
 
     std::unique_ptr<TTestNode> Node;
 };
@@ -99,35 +98,35 @@ protected:
 TEST_F(TreeNodeTest, ChildrenAreFilledOnceOnTheFirstExpansionAndKeptUntilARefresh) {
     Node->Children = 2;
     EXPECT_TRUE(HasButton());
-    Item()->setExpanded(true);
-    EXPECT_TRUE(Item()->isExpanded());
-    EXPECT_EQ(Item()->childCount(), 2);
-    Item()->setExpanded(false);
-    Item()->setExpanded(true);
+    Item()->SetExpanded(true);
+    EXPECT_TRUE(Item()->Expanded());
+    EXPECT_EQ(Item()->Count(), 2);
+    Item()->SetExpanded(false);
+    Item()->SetExpanded(true);
     EXPECT_EQ(Node->Fills, 1);
     EXPECT_EQ(Node->Count(), 2);
 
     // Refreshing an expanded node refills it.
     Node->Refresh(false, false);
     EXPECT_EQ(Node->Fills, 2);
-    EXPECT_TRUE(Item()->isExpanded());
-    EXPECT_EQ(Item()->childCount(), 2);
+    EXPECT_TRUE(Item()->Expanded());
+    EXPECT_EQ(Item()->Count(), 2);
 }
 
 TEST_F(TreeNodeTest, ANodeWithoutChildrenLosesItsButtonOnExpansionAndARefreshGivesItBack) {
-    Item()->setExpanded(true);
-    EXPECT_FALSE(Item()->isExpanded());
+    Item()->SetExpanded(true);
+    EXPECT_FALSE(Item()->Expanded());
     EXPECT_FALSE(HasButton());
     Node->Refresh(false, false);
     EXPECT_TRUE(HasButton());
-    EXPECT_FALSE(Item()->isExpanded());
+    EXPECT_FALSE(Item()->Expanded());
 }
 
 TEST_F(TreeNodeTest, ARefusedExpansionStaysCollapsedWithItsButton) {
     Node->CanAdd = false;
     Node->Children = 2;
     Node->TreeViewUI_ExpandNode(false);
-    EXPECT_FALSE(Item()->isExpanded());
+    EXPECT_FALSE(Item()->Expanded());
     EXPECT_TRUE(HasButton());
     EXPECT_EQ(Node->Count(), 0);
     EXPECT_EQ(Node->Fills, 0);
@@ -138,9 +137,9 @@ TEST_F(TreeNodeTest, AnErrorWhileChildrenAreAddedKeepsThoseAddedAndTheButtonAndI
     QuarvoUIBridge().UIOnShowException = [&](const std::exception& E) { Shown << QString::fromUtf8(E.what()); };
     Node->Children = 2;
     Node->FailAfterFirst = true;
-    Item()->setExpanded(true);
+    Item()->SetExpanded(true);
     EXPECT_EQ(Shown, QStringList(QStringLiteral("no more children")));
-    EXPECT_FALSE(Item()->isExpanded());
+    EXPECT_FALSE(Item()->Expanded());
     EXPECT_TRUE(HasButton());
     EXPECT_EQ(Node->Count(), 1) << "the child added before the error stays";
 }
@@ -167,11 +166,11 @@ TEST_F(TreeNodeTest, ChildrenAddedInOneGoShowWhatChildrenAddedOneByOneShow) {
     };
     const auto Shown = [&] {
         std::vector<TShown> Result;
-        for (int i = 0; i < Item()->childCount(); ++i) {
-            QTreeWidgetItem* Child = Item()->child(i);
-            Result.push_back({Child->text(0), Node->IndexOf(dynamic_cast<TQ_Object*>(ItemData(Child))),
-                              ItemImageIndex(Child), Child->icon(0).cacheKey(),
-                              Child->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator});
+        for (int i = 0; i < Item()->Count(); ++i) {
+            TQuarvoTreeNode* Child = Item()->Items(i);
+            Result.push_back({Child->Texts(0), Node->IndexOf(dynamic_cast<TQ_Object*>(ItemData(Child))),
+                              ItemImageIndex(Child), Tree.NodeIcon(Child).cacheKey(),
+                              Child->HasChildrenMark()});
         }
         return Result;
     };
@@ -192,9 +191,9 @@ TEST_F(TreeNodeTest, ChildrenAddedInOneGoShowWhatChildrenAddedOneByOneShow) {
             ANode.TreeViewUI_AddChildNodeList(Children);
         };
         Node->Refresh(true, false);
-        ASSERT_EQ(Item()->childCount(), 4) << InOneGo;
+        ASSERT_EQ(Item()->Count(), 4) << InOneGo;
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(static_cast<TQ_Quarvo*>(Node->At(i))->TreeViewUI_TreeNode(), Item()->child(i)) << InOneGo << i;
+            EXPECT_EQ(static_cast<TQ_Quarvo*>(Node->At(i))->TreeViewUI_TreeNode(), Item()->Items(i)) << InOneGo << i;
         const std::vector<TShown> Now = Shown();
         if (!InOneGo) {
             OneByOne = Now;
@@ -206,7 +205,7 @@ TEST_F(TreeNodeTest, ChildrenAddedInOneGoShowWhatChildrenAddedOneByOneShow) {
         EXPECT_EQ(Now[0].Picture, Images[1].cacheKey());
         EXPECT_EQ(Now[1].Picture, Images[0].cacheKey());
         EXPECT_EQ(Now[3].ImageIndex, 5) << "an index outside the list is kept, without a picture";
-        EXPECT_TRUE(Item()->child(3)->icon(0).isNull());
+        EXPECT_TRUE(Tree.NodeIcon(Item()->Items(3)).isNull());
         EXPECT_EQ(std::vector<bool>({Now[0].Button, Now[1].Button, Now[2].Button, Now[3].Button}),
                   std::vector<bool>({false, true, false, true}));
     }
@@ -216,14 +215,14 @@ TEST_F(TreeNodeTest, ChildrenAddedInOneGoShowWhatChildrenAddedOneByOneShow) {
     Leaf.Image = 0;
     Leaf.TreeViewUI_RefreshNodeName();
     Leaf.TreeViewUI_RefreshImage();
-    EXPECT_EQ(Item()->child(2)->text(0), QStringLiteral("C9"));
-    EXPECT_EQ(ItemImageIndex(Item()->child(2)), 0);
-    EXPECT_EQ(Item()->child(2)->icon(0).cacheKey(), Images[0].cacheKey());
-    Tree.TreeViewHandler()->SetNodeData(Item()->child(2), nullptr);
-    EXPECT_EQ(ItemData(Item()->child(2)), nullptr);
+    EXPECT_EQ(Item()->Items(2)->Texts(0), QStringLiteral("C9"));
+    EXPECT_EQ(ItemImageIndex(Item()->Items(2)), 0);
+    EXPECT_EQ(Tree.NodeIcon(Item()->Items(2)).cacheKey(), Images[0].cacheKey());
+    Tree.TreeViewHandler()->SetNodeData(Item()->Items(2), nullptr);
+    EXPECT_EQ(ItemData(Item()->Items(2)), nullptr);
     EXPECT_EQ(Tree.TreeViewHandler()->SelectedObjectClass(TTestLeaf::Class()), nullptr);
-    Item()->child(1)->setSelected(true);
-    Tree.setCurrentItem(Item()->child(1));
+    Item()->Items(1)->SetSelected(true);
+    Tree.SetCurrentNode(Item()->Items(1));
     EXPECT_EQ(Tree.TreeViewHandler()->SelectedObjectClass(TTestLeaf::Class()), Node->At(1));
     Node->Fill = nullptr;
 }
@@ -243,10 +242,10 @@ TEST_F(TreeNodeTest, AChildThatCannotShowItselfStopsTheAddingInOneGoAfterTheChil
         }
         ANode.TreeViewUI_AddChildNodeList(Children);
     };
-    Item()->setExpanded(true);
+    Item()->SetExpanded(true);
     EXPECT_EQ(Errors, QStringList(QStringLiteral("no image")));
-    ASSERT_EQ(Item()->childCount(), 1);
-    EXPECT_EQ(Item()->child(0)->text(0), QStringLiteral("A"));
+    ASSERT_EQ(Item()->Count(), 1);
+    EXPECT_EQ(Item()->Items(0)->Texts(0), QStringLiteral("A"));
     EXPECT_EQ(Node->Count(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(static_cast<TQ_Quarvo*>(Node->At(i))->TreeViewUI_HasConnection(), i == 0) << i;
@@ -265,7 +264,7 @@ TEST_F(TreeNodeTest, RefreshingACollapsedNodeFreesItsChildrenAndExpandsOnlyWhenF
         Node->TreeViewUI_CollapseNode(false);
         ASSERT_EQ(Node->Count(), 3);
         Node->Refresh(C.ForceExpand, C.NoExpand);
-        EXPECT_EQ(Item()->isExpanded(), C.Expanded) << C.ForceExpand << C.NoExpand;
+        EXPECT_EQ(Item()->Expanded(), C.Expanded) << C.ForceExpand << C.NoExpand;
         EXPECT_EQ(Node->Count(), C.Children) << C.ForceExpand << C.NoExpand;
         EXPECT_TRUE(HasButton());
         Node->TreeViewUI_CollapseNode(false);
@@ -284,7 +283,7 @@ TEST_F(TreeNodeTest, ARefreshThatAnOpenWindowRefusesChangesNothing) {
     Form->RefuseNodeChange = true;
     Node->Refresh(true, false);
     EXPECT_EQ(Node->Fills, 1);
-    EXPECT_TRUE(Item()->isExpanded());
+    EXPECT_TRUE(Item()->Expanded());
 }
 
 // ---- command list ----

@@ -15,12 +15,12 @@
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/tree/TQOMSY_System.h"
 #include "support/QuarvoTest.h"
+#include "support/NodeViewSupport.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTreeWidgetItem>
 
 #include <memory>
 
@@ -56,10 +56,10 @@ protected:
         ExecModalHandler = [](QDialog&) { return mrOk; };
         Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
         QuarvoMethodHandler->RegisterMethodClasses(nullptr);
-        auto* Item = new QTreeWidgetItem(Window->DatabaseTree()->topLevelItem(0), QStringList(QStringLiteral("db")));
+        auto* Item = test::AddNode(Window->DatabaseTree()->TopLevelNode(0), QStringLiteral("db"));
         SetItemData(Item, &Node);
-        Window->DatabaseTree()->setCurrentItem(Item);
-        Item->setSelected(true);
+        Window->DatabaseTree()->SetCurrentNode(Item);
+        Item->SetSelected(true);
     }
     void TearDown() override {
         Window.reset();

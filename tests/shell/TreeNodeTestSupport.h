@@ -8,6 +8,7 @@
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "shell/MethodTestSupport.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "support/ModelTester.h"
 #include "support/QuarvoTest.h"
 
 #include <QDialog>
@@ -21,6 +22,7 @@ class TreeNodeFixture : public QuarvoTest {
 protected:
     void SetUp() override {
         QuarvoTest::SetUp();
+        test::AttachModelTester(Tree.model());
         Handler = std::make_unique<TQuarvoMethodHandler>();
         QuarvoMethodHandler = Handler.get();
         ApplicationMainForm = &MainWindow;

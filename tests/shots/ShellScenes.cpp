@@ -26,44 +26,43 @@
 #include "ui/frames/QuarvoFrameDialogs.h"
 
 #include <QTabWidget>
-#include <QTreeWidgetItem>
 
 namespace quarvo::shots {
 
 namespace {
 
-using TNodeTest = std::function<bool(const TQuarvoTreeView&, const QTreeWidgetItem*)>;
+using TNodeTest = std::function<bool(const TQuarvoTreeView&, const TQuarvoTreeNode*)>;
 
 template <class T> TNodeTest NodeOf() {
-    return [](const TQuarvoTreeView& Tree, const QTreeWidgetItem* Item) {
+    return [](const TQuarvoTreeView& Tree, const TQuarvoTreeNode* Item) {
         return Tree.NodeIsObjectClass(Item, T::Class());
     };
 }
 
 // Expands the node as a click on its button would (its children are read on the first expansion). An error of the
 // expansion leaves the node collapsed and is shown as the program shows errors, which the run reports.
-void Expand(TQuarvoTreeView& Tree, QTreeWidgetItem* Item) {
-    Tree.expandItem(Item);
+void Expand(TQuarvoTreeView& Tree, TQuarvoTreeNode* Item) {
+    Item->SetExpanded(true);
     Settle();
 }
 
 // Depth-first from the item (itself included), down to Depth levels below it: the first item that passes Wanted.
 // Each item on the way that passes Descend is expanded; one that led to nothing wanted is collapsed again.
-QTreeWidgetItem* FindExpanding(TQuarvoTreeView& Tree, QTreeWidgetItem* Item, int Depth, const TNodeTest& Wanted,
+TQuarvoTreeNode* FindExpanding(TQuarvoTreeView& Tree, TQuarvoTreeNode* Item, int Depth, const TNodeTest& Wanted,
                                const TNodeTest& Descend) {
     if (Wanted(Tree, Item)) return Item;
     if (Depth == 0 || !Descend(Tree, Item)) return nullptr;
-    const bool WasExpanded = Item->isExpanded();
+    const bool WasExpanded = Item->Expanded();
     Expand(Tree, Item);
-    for (int i = 0; i < Item->childCount(); ++i)
-        if (QTreeWidgetItem* Found = FindExpanding(Tree, Item->child(i), Depth - 1, Wanted, Descend)) return Found;
-    if (!WasExpanded) Tree.collapseItem(Item);
+    for (int i = 0; i < Item->Count(); ++i)
+        if (TQuarvoTreeNode* Found = FindExpanding(Tree, Item->Items(i), Depth - 1, Wanted, Descend)) return Found;
+    if (!WasExpanded) Item->SetExpanded(false);
     return nullptr;
 }
 
-QTreeWidgetItem* FindExpanding(TQuarvoTreeView& Tree, int Depth, const TNodeTest& Wanted, const TNodeTest& Descend) {
-    for (int i = 0; i < Tree.topLevelItemCount(); ++i)
-        if (QTreeWidgetItem* Found = FindExpanding(Tree, Tree.topLevelItem(i), Depth, Wanted, Descend)) return Found;
+TQuarvoTreeNode* FindExpanding(TQuarvoTreeView& Tree, int Depth, const TNodeTest& Wanted, const TNodeTest& Descend) {
+    for (int i = 0; i < Tree.TopLevelCount(); ++i)
+        if (TQuarvoTreeNode* Found = FindExpanding(Tree, Tree.TopLevelNode(i), Depth, Wanted, Descend)) return Found;
     return nullptr;
 }
 
@@ -72,10 +71,10 @@ void ShowPage(TQuarvoOM& Window, int Page) {
     Settle();
 }
 
-void Select(TQuarvoTreeView& Tree, QTreeWidgetItem* Item) {
+void Select(TQuarvoTreeView& Tree, TQuarvoTreeNode* Item) {
     if (!Item) return;
-    Tree.setCurrentItem(Item);
-    Tree.scrollToItem(Item);
+    Tree.SetCurrentNode(Item);
+    Tree.ScrollToNode(Item);
     Settle();
 }
 
@@ -97,14 +96,14 @@ QImage MainWindowScene(TShotSession& Session) {
     TQuarvoOM& Window = Session.MainWindow();
     ShowPage(Window, 0);
     TQuarvoTreeView& Tree = *Window.DatabaseTree();
-    const TNodeTest Any = [](const TQuarvoTreeView&, const QTreeWidgetItem*) { return true; };
-    const TNodeTest DatabaseLevels = [](const TQuarvoTreeView& T, const QTreeWidgetItem* I) {
+    const TNodeTest Any = [](const TQuarvoTreeView&, const TQuarvoTreeNode*) { return true; };
+    const TNodeTest DatabaseLevels = [](const TQuarvoTreeView& T, const TQuarvoTreeNode* I) {
         return T.NodeIsObjectClass(I, TQOMDB_Databases::Class()) ||
                T.NodeIsObjectClass(I, TQOMDB_DatabaseGroup::Class()) ||
                T.NodeIsObjectClass(I, TQOMDB_Database::Class());
     };
-    QTreeWidgetItem* Shown = nullptr;
-    if (QTreeWidgetItem* Project = FindExpanding(Tree, 3, NodeOf<TQOMDB_Project>(), DatabaseLevels)) {
+    TQuarvoTreeNode* Shown = nullptr;
+    if (TQuarvoTreeNode* Project = FindExpanding(Tree, 3, NodeOf<TQOMDB_Project>(), DatabaseLevels)) {
         Expand(Tree, Project);
         Shown = FindExpanding(Tree, Project, 3, NodeOf<TQOMDB_Object>(), Any);
         if (!Shown) Shown = Project;
@@ -113,7 +112,7 @@ QImage MainWindowScene(TShotSession& Session) {
         Shown = FindExpanding(Tree, 3, NodeOf<TQOMDB_Database>(), DatabaseLevels);
         if (Shown) Expand(Tree, Shown);
     }
-    Select(Tree, Shown ? Shown : Tree.topLevelItem(0));
+    Select(Tree, Shown ? Shown : Tree.TopLevelNode(0));
     return Picture(Window);
 }
 
@@ -123,17 +122,17 @@ QImage SystemTreeScene(TShotSession& Session) {
     TQuarvoOM& Window = Session.MainWindow();
     ShowPage(Window, 1);
     TQuarvoTreeView& Tree = *Window.SystemTree();
-    QTreeWidgetItem* First = nullptr;
-    for (int i = 0; i < Tree.topLevelItemCount(); ++i) {
-        QTreeWidgetItem* Root = Tree.topLevelItem(i);
+    TQuarvoTreeNode* First = nullptr;
+    for (int i = 0; i < Tree.TopLevelCount(); ++i) {
+        TQuarvoTreeNode* Root = Tree.TopLevelNode(i);
         Expand(Tree, Root);
-        for (int k = 0; k < Root->childCount(); ++k) {
-            Expand(Tree, Root->child(k));
-            if (!First && Root->child(k)->childCount() > 0) First = Root->child(k)->child(0);
+        for (int k = 0; k < Root->Count(); ++k) {
+            Expand(Tree, Root->Items(k));
+            if (!First && Root->Items(k)->Count() > 0) First = Root->Items(k)->Items(0);
         }
     }
-    Select(Tree, First ? First : Tree.topLevelItem(0));
-    if (QTreeWidgetItem* Top = Tree.topLevelItem(0)) Tree.scrollToItem(Top);
+    Select(Tree, First ? First : Tree.TopLevelNode(0));
+    if (TQuarvoTreeNode* Top = Tree.TopLevelNode(0)) Tree.ScrollToNode(Top);
     const QImage Image = Picture(Window);
     ShowPage(Window, 0);
     return Image;

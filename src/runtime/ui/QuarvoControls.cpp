@@ -1047,35 +1047,19 @@ namespace {
 constexpr int StateImageWidth = 16;
 constexpr int TreeItemHeight = 17;
 
-const QList<QIcon>* ViewImages(const QTreeWidget* View) {
-    if (auto* tree = qobject_cast<const TQuarvoTreeView*>(View)) return tree->Images();
-    if (auto* list = qobject_cast<const TQuarvoListView*>(View)) return list->Images();
-    return nullptr;
+const TQuarvoNodeView* ViewOfNode(const TQuarvoTreeNode* Node) {
+    return Node && Node->Model() ? qobject_cast<const TQuarvoNodeView*>(Node->Model()->View()) : nullptr;
 }
 
-// The state picture of the item, none when the view has no state images or the item no valid state (state 0 is "no
-// state image", as on the platform whose image lists these are).
-const QIcon* StateIcon(const QTreeWidgetItem* Item) {
-    const auto* tree = Item ? qobject_cast<const TQuarvoTreeView*>(Item->treeWidget()) : nullptr;
-    const QList<QIcon>* images = tree ? tree->StateImages() : nullptr;
-    const int state = ItemStateIndex(Item);
-    return images && state >= 1 && state < images->size() ? &images->at(state) : nullptr;
-}
-
-// Every node of the view in its order, collapsed or not.
-template <class F>
-void ForEachNode(const QTreeWidget* View, F&& Visit) {
-    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(View)); *it; ++it) Visit(*it);
+const QIcon* StateIconOf(const TQuarvoTreeNode* Node) {
+    const auto* tree = qobject_cast<const TQuarvoTreeView*>(ViewOfNode(Node));
+    return tree ? tree->StateIcon(Node) : nullptr;
 }
 
 // Every descendant of the node, depth first.
 template <class F>
-void ForEachDescendant(const QTreeWidgetItem* Node, F&& Visit) {
-    for (int i = 0; i < Node->childCount(); ++i) {
-        QTreeWidgetItem* child = Node->child(i);
-        Visit(child);
-        ForEachDescendant(child, Visit);
-    }
+void ForEachDescendant(const TQuarvoTreeNode* Node, F&& Visit) {
+    TQuarvoNodeTreeModel::ForEachBelow(Node, Visit);
 }
 
 bool CaptionMatches(const QString& Caption, const QString& AText, bool Complete, bool IgnoreCase) {
@@ -1095,7 +1079,7 @@ public:
 
     void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
         QStyleOptionViewItem option(Option);
-        if (const QIcon* icon = Index.column() == 0 ? StateIcon(FView->itemFromIndex(Index)) : nullptr) {
+        if (const QIcon* icon = Index.column() == 0 ? FView->StateIcon(FView->NodeOfIndex(Index)) : nullptr) {
             icon->paint(Painter, QRect(option.rect.left(), option.rect.top(), StateImageWidth, option.rect.height()));
             option.rect.setLeft(option.rect.left() + StateImageWidth);
         }
@@ -1104,7 +1088,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
         QSize size = QStyledItemDelegate::sizeHint(Option, Index);
-        if (Index.column() == 0 && StateIcon(FView->itemFromIndex(Index))) size.rwidth() += StateImageWidth;
+        if (Index.column() == 0 && FView->StateIcon(FView->NodeOfIndex(Index))) size.rwidth() += StateImageWidth;
         size.setHeight(TreeItemHeight);
         return size;
     }
@@ -1115,78 +1099,171 @@ private:
 
 } // namespace
 
-TObject* ItemData(const QTreeWidgetItem* Item) {
-    return Item ? static_cast<TObject*>(Item->data(0, QuarvoDataRole).value<void*>()) : nullptr;
+TObject* ItemData(const TQuarvoTreeNode* Item) {
+    return Item ? Item->Data() : nullptr;
 }
 
-void SetItemData(QTreeWidgetItem* Item, TObject* Data) {
-    if (Item) Item->setData(0, QuarvoDataRole, QVariant::fromValue(static_cast<void*>(Data)));
+void SetItemData(TQuarvoTreeNode* Item, TObject* Data) {
+    if (Item) Item->SetData(Data);
 }
 
-int ItemImageIndex(const QTreeWidgetItem* Item) {
-    const QVariant v = Item ? Item->data(0, QuarvoImageIndexRole) : QVariant();
-    return v.isValid() ? VarAsInt32(v) : -1;
+int ItemImageIndex(const TQuarvoTreeNode* Item) {
+    return Item ? Item->ImageIndex() : -1;
 }
 
-void SetItemImageIndex(QTreeWidgetItem* Item, int Index) {
-    if (Item) SetItemImageIndex(Item, Index, Item->treeWidget());
+void SetItemImageIndex(TQuarvoTreeNode* Item, int Index) {
+    if (Item) Item->SetImageIndex(Index);
 }
 
-void SetItemImageIndex(QTreeWidgetItem* Item, int Index, const QTreeWidget* View) {
-    if (!Item) return;
-    Item->setData(0, QuarvoImageIndexRole, Index);
-    const QList<QIcon>* images = ViewImages(View);
-    Item->setIcon(0, images && Index >= 0 && Index < images->size() ? images->at(Index) : QIcon());
+int ItemStateIndex(const TQuarvoTreeNode* Item) {
+    return Item ? Item->StateIndex() : -1;
 }
 
-int ItemStateIndex(const QTreeWidgetItem* Item) {
-    const QVariant v = Item ? Item->data(0, QuarvoStateIndexRole) : QVariant();
-    return v.isValid() ? VarAsInt32(v) : -1;
+void SetItemStateIndex(TQuarvoTreeNode* Item, int Index) {
+    if (Item) Item->SetStateIndex(Index);
 }
 
-void SetItemStateIndex(QTreeWidgetItem* Item, int Index) {
-    if (Item) Item->setData(0, QuarvoStateIndexRole, Index);
-}
-
-bool ItemDataIsObjectClass(const QTreeWidgetItem* Item, TQ_QuarvoClass AClass) {
+bool ItemDataIsObjectClass(const TQuarvoTreeNode* Item, TQ_QuarvoClass AClass) {
     const auto* object = dynamic_cast<const TQ_Object*>(ItemData(Item));
     return object && AClass && object->InheritsFrom(AClass);
 }
 
-TObject* ItemDataOfClass(const QTreeWidgetItem* Item, TQ_QuarvoClass AClass) {
+TObject* ItemDataOfClass(const TQuarvoTreeNode* Item, TQ_QuarvoClass AClass) {
     return ItemDataIsObjectClass(Item, AClass) ? ItemData(Item) : nullptr;
 }
 
-QPoint ItemTextScreenPosition(const QTreeWidgetItem* Item) {
-    QTreeWidget* view = Item ? Item->treeWidget() : nullptr;
+QPoint ItemTextScreenPosition(const TQuarvoTreeNode* Item) {
+    const TQuarvoNodeView* view = ViewOfNode(Item);
     if (!view) return QPoint(0, 0);
-    const QRect cell = view->visualItemRect(Item);
+    const QRect cell = view->NodeRect(Item);
     int left = cell.left();
-    if (StateIcon(Item)) left += StateImageWidth;
-    if (!Item->icon(0).isNull()) left += view->iconSize().width() + 4;
-    const int right = left + view->fontMetrics().horizontalAdvance(Item->text(0)) + 4;
+    if (StateIconOf(Item)) left += StateImageWidth;
+    if (!view->NodeIcon(Item).isNull())
+        left += view->iconSize().width() + 4;
+    const int right = left + view->fontMetrics().horizontalAdvance(Item->Texts(0)) + 4;
     return view->viewport()->mapToGlobal(QPoint(right, cell.top() + cell.height()));
 }
 
-void SetItemSelected(QTreeWidgetItem* Item, bool Value) {
-    QTreeWidget* view = Item ? Item->treeWidget() : nullptr;
+void SetItemSelected(TQuarvoTreeNode* Item, bool Value) {
+    auto* view = const_cast<TQuarvoNodeView*>(ViewOfNode(Item));
     if (!view) return;
     if (Value && view->selectionMode() == QAbstractItemView::SingleSelection)
-        view->setCurrentItem(Item);
+        view->SetCurrentNode(Item);
     else
-        Item->setSelected(Value);
+        Item->SetSelected(Value);
 }
 
-QTreeWidgetItem* SelectedTreeItem(const QTreeWidget* View) {
-    if (!View) return nullptr;
-    if (QTreeWidgetItem* current = View->currentItem(); current && current->isSelected()) return current;
-    const QList<QTreeWidgetItem*> selected = View->selectedItems();
-    return selected.isEmpty() ? nullptr : selected.first();
+// -- the shared view
+
+TQuarvoNodeView::TQuarvoNodeView(QWidget* Parent) : QTreeView(Parent), FModel(new TQuarvoNodeTreeModel(this)) {
+    FModel->SetView(this);
+    setModel(FModel);
+    ConnectSelectionModel();
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& Index) { GuardedCall([&] { emit NodeClicked(NodeOfIndex(Index)); }); });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& Index) { GuardedCall([&] { emit NodeDoubleClicked(NodeOfIndex(Index)); }); });
+    connect(this, &QAbstractItemView::entered, this,
+            [this](const QModelIndex& Index) { GuardedCall([&] { emit NodeEntered(NodeOfIndex(Index)); }); });
+    connect(this, &QTreeView::collapsed, this,
+            [this](const QModelIndex& Index) { GuardedCall([&] { emit NodeCollapsed(NodeOfIndex(Index)); }); });
 }
 
-bool ViewHasStateImages(const QTreeWidget* View) {
-    const auto* tree = qobject_cast<const TQuarvoTreeView*>(View);
-    return tree && tree->StateImages();
+TQuarvoNodeView::~TQuarvoNodeView() {
+    FModel->SetView(nullptr);
+}
+
+void TQuarvoNodeView::ConnectSelectionModel() {
+    QItemSelectionModel* selection = selectionModel();
+    connect(selection, &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& Current, const QModelIndex& Previous) {
+                GuardedCall([&] { emit CurrentNodeChanged(NodeOfIndex(Current), NodeOfIndex(Previous)); });
+            });
+    connect(selection, &QItemSelectionModel::selectionChanged, this,
+            [this] { GuardedCall([&] { emit NodeSelectionChanged(); }); });
+}
+
+TQuarvoTreeNode* TQuarvoNodeView::NodeOfIndex(const QModelIndex& Index) const {
+    return FModel->NodeOf(Index);
+}
+
+QModelIndex TQuarvoNodeView::IndexOfNode(const TQuarvoTreeNode* Node, int Column) const {
+    return FModel->IndexOf(Node, Column);
+}
+
+int TQuarvoNodeView::TopLevelCount() const {
+    return FModel->Root()->Count();
+}
+
+TQuarvoTreeNode* TQuarvoNodeView::TopLevelNode(int Index) const {
+    return FModel->Root()->Items(Index);
+}
+
+TQuarvoTreeNode* TQuarvoNodeView::NodeAt(const QPoint& Point) const {
+    return NodeOfIndex(indexAt(Point));
+}
+
+TQuarvoTreeNode* TQuarvoNodeView::CurrentNode() const {
+    return NodeOfIndex(currentIndex());
+}
+
+void TQuarvoNodeView::SetCurrentNode(TQuarvoTreeNode* Node) {
+    setCurrentIndex(IndexOfNode(Node));
+}
+
+std::vector<TQuarvoTreeNode*> TQuarvoNodeView::SelectedNodes() const {
+    std::vector<TQuarvoTreeNode*> nodes;
+    const QItemSelectionModel* selection = selectionModel();
+    if (!selection->hasSelection()) return nodes;
+    FModel->ForEach([&](TQuarvoTreeNode* Node) {
+        if (selection->isSelected(IndexOfNode(Node))) nodes.push_back(Node);
+    });
+    return nodes;
+}
+
+TQuarvoTreeNode* TQuarvoNodeView::Selected() const {
+    if (TQuarvoTreeNode* current = CurrentNode(); current && current->Selected()) return current;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    if (rows.isEmpty()) return nullptr;
+    const std::vector<TQuarvoTreeNode*> nodes = rows.size() == 1 ? std::vector{NodeOfIndex(rows.front())}
+                                                                 : SelectedNodes();
+    return nodes.empty() ? nullptr : nodes.front();
+}
+
+QIcon TQuarvoNodeView::NodeIcon(const TQuarvoTreeNode* Node) const {
+    return FModel->data(IndexOfNode(Node), Qt::DecorationRole).value<QIcon>();
+}
+
+QRect TQuarvoNodeView::NodeRect(const TQuarvoTreeNode* Node) const {
+    return visualRect(IndexOfNode(Node));
+}
+
+void TQuarvoNodeView::ScrollToNode(const TQuarvoTreeNode* Node, ScrollHint Hint) {
+    if (const QModelIndex index = IndexOfNode(Node); index.isValid()) scrollTo(index, Hint);
+}
+
+void TQuarvoNodeView::Clear() {
+    FModel->Clear();
+}
+
+void TQuarvoNodeView::SetColumnCount(int Value) {
+    FModel->SetColumnCount(Value);
+}
+
+int TQuarvoNodeView::ColumnCount() const {
+    return FModel->columnCount();
+}
+
+void TQuarvoNodeView::SetHeaderTexts(const QStringList& Value) {
+    FModel->SetHeaderTexts(Value);
+}
+
+const QList<QIcon>* TQuarvoNodeView::Images() const {
+    return FModel->Images();
+}
+
+void TQuarvoNodeView::SetImages(const QList<QIcon>* Value) {
+    FModel->SetImages(Value);
 }
 
 // -- tree view
@@ -1195,11 +1272,14 @@ struct TQuarvoTreeView::Private {
     std::unique_ptr<TQE_ComCtrlTreeViewHandler> Handler = std::make_unique<TQE_ComCtrlTreeViewHandler>();
     bool AllowUncheckDisabled = false;
     TQuarvoTraverseTreeOptions AutoTraverse{TQuarvoTraverseTreeOption::qtto_TraverseDown};
-    const QList<QIcon>* Images = nullptr;
     const QList<QIcon>* StateImages = nullptr;
     // The node whose move OnChanging refused last: a mouse press moves the current node and then selects, and the
     // selection of the same node is refused without asking again. Cleared by the next press, key or move.
     QPersistentModelIndex Refused;
+    // The node whose children the model fetched while the view expanded it, with the node's answer: the expansion
+    // signal that follows at once takes that answer instead of asking again.
+    TQuarvoTreeNode* Fetched = nullptr;
+    bool FetchedAllowed = true;
 };
 
 // The selection model of the tree view that asks OnChanging before the current node moves. A single-selection view
@@ -1234,7 +1314,7 @@ private:
         bool AllowChange = true;
         {
             const ScopedValue<bool> Guard(FAsking, true);
-            FView->OnChanging(FView->itemFromIndex(Node), AllowChange);
+            FView->OnChanging(FView->NodeOfIndex(Node), AllowChange);
         }
         if (!AllowChange) FView->d->Refused = QPersistentModelIndex(Node);
         return AllowChange;
@@ -1244,41 +1324,57 @@ private:
     bool FAsking = false;
 };
 
-TQuarvoTreeView::TQuarvoTreeView(QWidget* Parent) : QTreeWidget(Parent), d(std::make_unique<Private>()) {
+TQuarvoTreeView::TQuarvoTreeView(QWidget* Parent) : TQuarvoNodeView(Parent), d(std::make_unique<Private>()) {
     d->Handler->SetUITreeView(this);
     setHeaderHidden(true);
+    setUniformRowHeights(true);
     setItemDelegate(new TStateImageDelegate(this));
     QItemSelectionModel* Old = selectionModel();
-    auto* Model = new TQuarvoTreeViewSelectionModel(this);
-    setSelectionModel(Model);
+    setSelectionModel(new TQuarvoTreeViewSelectionModel(this));
     delete Old;
-    // The tree widget listens only to the selection model it made itself: its own slots, which keep the items'
-    // selected state and emit currentItemChanged and itemSelectionChanged, are connected to the new one by name.
-    connect(Model, SIGNAL(currentChanged(QModelIndex, QModelIndex)), this,
-            SLOT(_q_emitCurrentItemChanged(QModelIndex, QModelIndex)));
-    connect(Model, SIGNAL(selectionChanged(QItemSelection, QItemSelection)), this,
-            SLOT(_q_selectionChanged(QItemSelection, QItemSelection)));
-    // Qt reports an expansion after the fact: the node is asked then, and a refusal (or an error) collapses it again.
-    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* Item) {
-        GuardedCall([&] {
-            bool AllowExpansion = true;
-            try {
-                ItemExpanding(Item, AllowExpansion);
-            } catch (...) {
-                Item->setExpanded(false);
-                throw;
-            }
-            if (!AllowExpansion) Item->setExpanded(false);
-        });
+    ConnectSelectionModel();
+    // Children that are not there yet come through the model's fetchMore, which the view calls as it expands the
+    // node: the node's object is asked then and adds them, and the expansion signal that follows takes its answer.
+    // A fetch outside an expansion (a relayout of an expanded node, expandAll, a model check walking the tree) adds
+    // nothing: the object learns of an expansion only when there is one.
+    NodeModel()->SetFetchHandler([this](TQuarvoTreeNode* Node) {
+        if (state() != ExpandingState || !isExpanded(IndexOfNode(Node)) || d->Fetched == Node) return;
+        d->FetchedAllowed = AskExpansion(Node);
+        d->Fetched = Node;
+        // An expansion without signal (the view expanding rows itself) leaves no answer for a later one.
+        QMetaObject::invokeMethod(this, [this] { d->Fetched = nullptr; }, Qt::QueuedConnection);
     });
-    connect(this, &QTreeWidget::itemDoubleClicked, this, [](QTreeWidgetItem* Item) {
+    // Qt reports an expansion after the fact: the node is asked then, and a refusal (or an error) collapses it again.
+    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& Index) {
+        TQuarvoTreeNode* Node = NodeOfIndex(Index);
+        bool Allowed = true;
+        if (Node && Node == d->Fetched) {
+            Allowed = d->FetchedAllowed;
+            d->Fetched = nullptr;
+        } else {
+            Allowed = AskExpansion(Node);
+        }
+        if (!Allowed) collapse(Index);
+        GuardedCall([&] { emit NodeExpanded(Node); });
+    });
+    connect(this, &TQuarvoNodeView::NodeDoubleClicked, this, [](TQuarvoTreeNode* Item) {
         GuardedCall([&] {
             if (auto* Node = dynamic_cast<TQ_Quarvo*>(ItemData(Item))) Node->TreeViewUI_HandleOnDblClick();
         });
     });
 }
 
-void TQuarvoTreeView::ItemExpanding(QTreeWidgetItem* Item, bool& AllowExpansion) {
+bool TQuarvoTreeView::AskExpansion(TQuarvoTreeNode* Node) {
+    bool AllowExpansion = false;
+    GuardedCall([&] {
+        bool Allowed = true;
+        ItemExpanding(Node, Allowed);
+        AllowExpansion = Allowed;
+    });
+    return AllowExpansion;
+}
+
+void TQuarvoTreeView::ItemExpanding(TQuarvoTreeNode* Item, bool& AllowExpansion) {
     AllowExpansion = true;
     if (auto* Node = dynamic_cast<TQ_Quarvo*>(ItemData(Item))) Node->TreeViewUI_HandleExpandingEvent(AllowExpansion);
 }
@@ -1305,15 +1401,6 @@ void TQuarvoTreeView::SetAutoTraverse(TQuarvoTraverseTreeOptions Value) {
     d->AutoTraverse = Value;
 }
 
-const QList<QIcon>* TQuarvoTreeView::Images() const {
-    return d->Images;
-}
-
-void TQuarvoTreeView::SetImages(const QList<QIcon>* Value) {
-    d->Images = Value;
-    ForEachNode(this, [](QTreeWidgetItem* node) { SetItemImageIndex(node, ItemImageIndex(node)); });
-}
-
 const QList<QIcon>* TQuarvoTreeView::StateImages() const {
     return d->StateImages;
 }
@@ -1323,11 +1410,12 @@ void TQuarvoTreeView::SetStateImages(const QList<QIcon>* Value) {
     scheduleDelayedItemsLayout();
 }
 
-QTreeWidgetItem* TQuarvoTreeView::Selected() const {
-    return SelectedTreeItem(this);
+const QIcon* TQuarvoTreeView::StateIcon(const TQuarvoTreeNode* Node) const {
+    const int state = ItemStateIndex(Node);
+    return d->StateImages && state >= 1 && state < d->StateImages->size() ? &d->StateImages->at(state) : nullptr;
 }
 
-void TQuarvoTreeView::ToggleNodeState(QTreeWidgetItem* Node) {
+void TQuarvoTreeView::ToggleNodeState(TQuarvoTreeNode* Node) {
     if (!Node) return;
     int next = 0;
     switch (ItemStateIndex(Node)) {
@@ -1348,38 +1436,38 @@ void TQuarvoTreeView::ToggleNodeState(QTreeWidgetItem* Node) {
     const bool checked = next == 1;
     using enum TQuarvoTraverseTreeOption;
     if (d->AutoTraverse.Contains(qtto_TraverseUp)) {
-        for (QTreeWidgetItem* parent = Node->parent(); parent; parent = parent->parent()) {
+        for (TQuarvoTreeNode* parent = Node->Parent(); parent; parent = parent->Parent()) {
             const int state = ItemStateIndex(parent);
             if (checked) {
                 if (state == 2) SetItemStateIndex(parent, 1);
             } else if (state == 1) {
                 bool anyChecked = false;
-                for (int i = 0; i < parent->childCount() && !anyChecked; ++i)
-                    anyChecked = ItemStateIndex(parent->child(i)) == 1;
+                for (int i = 0; i < parent->Count() && !anyChecked; ++i)
+                    anyChecked = ItemStateIndex(parent->Items(i)) == 1;
                 if (!anyChecked) SetItemStateIndex(parent, 2);
             }
         }
     }
     if (d->AutoTraverse.Contains(qtto_TraverseDown)) {
         const int from = checked ? 2 : 1;
-        ForEachDescendant(Node, [&](QTreeWidgetItem* node) {
+        ForEachDescendant(Node, [&](TQuarvoTreeNode* node) {
             if (ItemStateIndex(node) == from) SetItemStateIndex(node, next == 1 ? 1 : 2);
         });
     }
     emit NodeStateToggled(Node);
 }
 
-QString TQuarvoTreeView::GetFullItemName(const QTreeWidgetItem* Node, QChar Separator) const {
+QString TQuarvoTreeView::GetFullItemName(const TQuarvoTreeNode* Node, QChar Separator) const {
     QStringList parts;
-    for (const QTreeWidgetItem* n = Node; n; n = n->parent()) parts.prepend(n->text(0));
+    for (const TQuarvoTreeNode* n = Node; n; n = n->Parent()) parts.prepend(n->Texts(0));
     return parts.join(Separator);
 }
 
-bool TQuarvoTreeView::NodeIsObjectClass(const QTreeWidgetItem* Node, TQ_QuarvoClass AClass) const {
+bool TQuarvoTreeView::NodeIsObjectClass(const TQuarvoTreeNode* Node, TQ_QuarvoClass AClass) const {
     return ItemDataIsObjectClass(Node, AClass);
 }
 
-TObject* TQuarvoTreeView::NodeObjectClass(const QTreeWidgetItem* Node, TQ_QuarvoClass AClass) const {
+TObject* TQuarvoTreeView::NodeObjectClass(const TQuarvoTreeNode* Node, TQ_QuarvoClass AClass) const {
     return ItemDataOfClass(Node, AClass);
 }
 
@@ -1387,79 +1475,76 @@ TObject* TQuarvoTreeView::SelectedObjectClass(TQ_QuarvoClass AClass) const {
     return NodeObjectClass(Selected(), AClass);
 }
 
-TObject* TQuarvoTreeView::GetParentClassNode(const QTreeWidgetItem* Node, TQ_QuarvoClass AClass) const {
-    for (const QTreeWidgetItem* p = Node ? Node->parent() : nullptr; p; p = p->parent())
+TObject* TQuarvoTreeView::GetParentClassNode(const TQuarvoTreeNode* Node, TQ_QuarvoClass AClass) const {
+    for (const TQuarvoTreeNode* p = Node ? Node->Parent() : nullptr; p; p = p->Parent())
         if (NodeIsObjectClass(p, AClass)) return ItemData(p);
     return nullptr;
 }
 
-QTreeWidgetItem* TQuarvoTreeView::FindNodeByCaption(const QString& AText, bool Complete, bool IgnoreCase) const {
-    QTreeWidgetItem* found = nullptr;
-    ForEachNode(this, [&](QTreeWidgetItem* node) {
-        if (!found && CaptionMatches(node->text(0), AText, Complete, IgnoreCase)) found = node;
+TQuarvoTreeNode* TQuarvoTreeView::FindNodeByCaption(const QString& AText, bool Complete, bool IgnoreCase) const {
+    TQuarvoTreeNode* found = nullptr;
+    NodeModel()->ForEach([&](TQuarvoTreeNode* node) {
+        if (!found && CaptionMatches(node->Texts(0), AText, Complete, IgnoreCase)) found = node;
     });
     return found;
 }
 
-QTreeWidgetItem* TQuarvoTreeView::FindChildNodeByCaption(const QTreeWidgetItem* ParentNode, const QString& AText,
+TQuarvoTreeNode* TQuarvoTreeView::FindChildNodeByCaption(const TQuarvoTreeNode* ParentNode, const QString& AText,
                                                          bool Complete) const {
     if (!ParentNode) return nullptr;
-    for (int i = 0; i < ParentNode->childCount(); ++i)
-        if (CaptionMatches(ParentNode->child(i)->text(0), AText, Complete, false)) return ParentNode->child(i);
+    for (int i = 0; i < ParentNode->Count(); ++i)
+        if (CaptionMatches(ParentNode->Items(i)->Texts(0), AText, Complete, false)) return ParentNode->Items(i);
     return nullptr;
 }
 
-QTreeWidgetItem* TQuarvoTreeView::FindSiblingNodeByCaption(const QTreeWidgetItem* Node, const QString& AText,
+TQuarvoTreeNode* TQuarvoTreeView::FindSiblingNodeByCaption(const TQuarvoTreeNode* Node, const QString& AText,
                                                            bool Complete, bool IgnoreCurrentNode) const {
     if (!Node) return nullptr;
-    const QTreeWidgetItem* parent = Node->parent();
-    const int count = parent ? parent->childCount() : topLevelItemCount();
-    for (int i = 0; i < count; ++i) {
-        QTreeWidgetItem* sibling = parent ? parent->child(i) : topLevelItem(i);
+    const TQuarvoTreeNode* parent = Node->Parent() ? Node->Parent() : NodeModel()->Root();
+    for (int i = 0; i < parent->Count(); ++i) {
+        TQuarvoTreeNode* sibling = parent->Items(i);
         if (IgnoreCurrentNode && sibling == Node) continue;
-        if (CaptionMatches(sibling->text(0), AText, Complete, false)) return sibling;
+        if (CaptionMatches(sibling->Texts(0), AText, Complete, false)) return sibling;
     }
     return nullptr;
 }
 
-QTreeWidgetItem* TQuarvoTreeView::SearchNode(TQuarvoSearchOptions Options, const QTreeWidgetItem* ParentNode,
+TQuarvoTreeNode* TQuarvoTreeView::SearchNode(TQuarvoSearchOptions Options, const TQuarvoTreeNode* ParentNode,
                                              TQ_QuarvoClass AClass, const TObject* AData,
                                              const QString& SearchText) const {
     using enum TQuarvoSearchOption;
-    auto passes = [&](const QTreeWidgetItem* node) {
+    auto passes = [&](const TQuarvoTreeNode* node) {
         if (Options.Contains(qso_ClassData) && ItemData(node) != AData) return false;
         if (Options.Contains(qso_ClassType) && !NodeIsObjectClass(node, AClass)) return false;
         if (Options.Contains(qso_Descriptor) &&
-            LastBracketContent(node->text(0), QLatin1Char('['), QLatin1Char(']')) != SearchText)
+            LastBracketContent(node->Texts(0), QLatin1Char('['), QLatin1Char(']')) != SearchText)
             return false;
         return true;
     };
     if (Options.Contains(qso_SearchChildsOnly)) {
-        const int count = ParentNode ? ParentNode->childCount() : topLevelItemCount();
-        for (int i = 0; i < count; ++i) {
-            QTreeWidgetItem* node = ParentNode ? ParentNode->child(i) : topLevelItem(i);
-            if (passes(node)) return node;
-        }
+        const TQuarvoTreeNode* parent = ParentNode ? ParentNode : NodeModel()->Root();
+        for (int i = 0; i < parent->Count(); ++i)
+            if (passes(parent->Items(i))) return parent->Items(i);
         return nullptr;
     }
-    QTreeWidgetItem* found = nullptr;
-    ForEachNode(this, [&](QTreeWidgetItem* node) {
+    TQuarvoTreeNode* found = nullptr;
+    NodeModel()->ForEach([&](TQuarvoTreeNode* node) {
         if (!found && passes(node)) found = node;
     });
     return found;
 }
 
-QTreeWidgetItem* TQuarvoTreeView::SearchNodeByData(const TObject* AData, bool Select) {
-    QTreeWidgetItem* node = SearchNode({TQuarvoSearchOption::qso_ClassData}, nullptr, nullptr, AData, QString());
+TQuarvoTreeNode* TQuarvoTreeView::SearchNodeByData(const TObject* AData, bool Select) {
+    TQuarvoTreeNode* node = SearchNode({TQuarvoSearchOption::qso_ClassData}, nullptr, nullptr, AData, QString());
     if (node && Select) {
-        for (QTreeWidgetItem* p = node->parent(); p; p = p->parent()) p->setExpanded(true);
+        for (TQuarvoTreeNode* p = node->Parent(); p; p = p->Parent()) p->SetExpanded(true);
         SetItemSelected(node, true);
-        scrollToItem(node);
+        ScrollToNode(node);
     }
     return node;
 }
 
-QPoint TQuarvoTreeView::NodeMethodPosition(const QTreeWidgetItem* Node) const {
+QPoint TQuarvoTreeView::NodeMethodPosition(const TQuarvoTreeNode* Node) const {
     return Node ? ItemTextScreenPosition(Node) : mapToGlobal(QPoint(0, 0));
 }
 
@@ -1468,9 +1553,9 @@ QPoint TQuarvoTreeView::SelectedNodeMethodPosition() const {
 }
 
 void TQuarvoTreeView::AddSelectedMacroParameter(QLineEdit* Edit) const {
-    const QTreeWidgetItem* node = Selected();
-    if (!Edit || !node || node->childCount() > 0) return;
-    const QString macro = EncloseInDollars(LastBracketContent(node->text(0), QLatin1Char('['), QLatin1Char(']')));
+    const TQuarvoTreeNode* node = Selected();
+    if (!Edit || !node || node->Count() > 0) return;
+    const QString macro = EncloseInDollars(LastBracketContent(node->Texts(0), QLatin1Char('['), QLatin1Char(']')));
     const int pos = Edit->cursorPosition();
     QString text = Edit->text();
     text.insert(pos, macro);
@@ -1486,15 +1571,11 @@ int TQuarvoTreeView::CheckedCount() const {
     return GetStateSelectedCount(nullptr);
 }
 
-int TQuarvoTreeView::GetStateSelectedCount(const QTreeWidgetItem* StartNode) const {
+int TQuarvoTreeView::GetStateSelectedCount(const TQuarvoTreeNode* StartNode) const {
     int count = 0;
-    auto visit = [&](const QTreeWidgetItem* node) {
-        if (node->childCount() == 0 && ItemStateIndex(node) == 1) ++count;
-    };
-    if (StartNode)
-        ForEachDescendant(StartNode, visit);
-    else
-        ForEachNode(this, visit);
+    ForEachDescendant(StartNode ? StartNode : NodeModel()->Root(), [&](const TQuarvoTreeNode* node) {
+        if (node->Count() == 0 && ItemStateIndex(node) == 1) ++count;
+    });
     return count;
 }
 
@@ -1502,14 +1583,14 @@ void TQuarvoTreeView::mousePressEvent(QMouseEvent* Event) {
     GuardedCall([&] {
         d->Refused = QPersistentModelIndex();
         if (d->StateImages && Event->button() == Qt::LeftButton) {
-            QTreeWidgetItem* node = itemAt(Event->position().toPoint());
+            TQuarvoTreeNode* node = NodeAt(Event->position().toPoint());
             if (node && StateIcon(node)) {
-                const QRect cell = visualItemRect(node);
+                const QRect cell = NodeRect(node);
                 if (QRect(cell.left(), cell.top(), StateImageWidth, cell.height()).contains(Event->position().toPoint()))
                     ToggleNodeState(node);
             }
         }
-        QTreeWidget::mousePressEvent(Event);
+        QTreeView::mousePressEvent(Event);
     });
 }
 
@@ -1517,7 +1598,7 @@ void TQuarvoTreeView::keyPressEvent(QKeyEvent* Event) {
     GuardedCall([&] {
         d->Refused = QPersistentModelIndex();
         if (d->StateImages && Event->key() == Qt::Key_Space) ToggleNodeState(Selected());
-        QTreeWidget::keyPressEvent(Event);
+        QTreeView::keyPressEvent(Event);
     });
 }
 
@@ -1525,38 +1606,28 @@ void TQuarvoTreeView::keyPressEvent(QKeyEvent* Event) {
 
 struct TQuarvoListView::Private {
     std::unique_ptr<TQE_ComCtrlListViewHandler> Handler = std::make_unique<TQE_ComCtrlListViewHandler>();
-    const QList<QIcon>* Images = nullptr;
     bool Checkboxes = false;
 };
 
-TQuarvoListView::TQuarvoListView(QWidget* Parent) : QTreeWidget(Parent), d(std::make_unique<Private>()) {
+TQuarvoListView::TQuarvoListView(QWidget* Parent) : TQuarvoNodeView(Parent), d(std::make_unique<Private>()) {
     d->Handler->SetUIListView(this);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
-    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& Parent, int First, int Last) {
-        GuardedCall([&] {
-            if (!d->Checkboxes || Parent.isValid()) return;
-            for (int i = First; i <= Last; ++i)
-                if (QTreeWidgetItem* item = topLevelItem(i); item && !item->data(0, Qt::CheckStateRole).isValid())
-                    item->setCheckState(0, Qt::Unchecked);
-        });
-    });
+    connect(NodeModel(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& Parent, int First, int Last) {
+                GuardedCall([&] {
+                    if (!d->Checkboxes || Parent.isValid()) return;
+                    for (int i = First; i <= Last; ++i)
+                        if (TQuarvoTreeNode* item = Item(i)) item->SetHasCheckBox(true);
+                });
+            });
 }
 
 TQuarvoListView::~TQuarvoListView() = default;
 
 TQE_ComCtrlListViewHandler* TQuarvoListView::ListViewHandler() const {
     return d->Handler.get();
-}
-
-const QList<QIcon>* TQuarvoListView::Images() const {
-    return d->Images;
-}
-
-void TQuarvoListView::SetImages(const QList<QIcon>* Value) {
-    d->Images = Value;
-    for (int i = 0; i < ItemCount(); ++i) SetItemImageIndex(Item(i), ItemImageIndex(Item(i)));
 }
 
 bool TQuarvoListView::Checkboxes() const {
@@ -1566,37 +1637,35 @@ bool TQuarvoListView::Checkboxes() const {
 void TQuarvoListView::SetCheckboxes(bool Value) {
     d->Checkboxes = Value;
     for (int i = 0; i < ItemCount(); ++i) {
-        if (Value)
-            Item(i)->setCheckState(0, Qt::Unchecked);
-        else
-            Item(i)->setData(0, Qt::CheckStateRole, QVariant());
+        Item(i)->SetCheckState(Qt::Unchecked);
+        Item(i)->SetHasCheckBox(Value);
     }
 }
 
-QString TQuarvoListView::SubItem(const QTreeWidgetItem* Item, int Index) {
-    return Item && Index >= 0 ? Item->text(Index + 1) : QString();
+QString TQuarvoListView::SubItem(const TQuarvoTreeNode* Item, int Index) {
+    return Item && Index >= 0 ? Item->Texts(Index + 1) : QString();
 }
 
-QTreeWidgetItem* TQuarvoListView::GetFirstSelected() const {
+TQuarvoTreeNode* TQuarvoListView::GetFirstSelected() const {
     const int i = GetFirstSelectedIndex();
     return i < 0 ? nullptr : Item(i);
 }
 
 int TQuarvoListView::GetFirstSelectedIndex() const {
     for (int i = 0; i < ItemCount(); ++i)
-        if (Item(i)->isSelected()) return i;
+        if (Item(i)->Selected()) return i;
     return -1;
 }
 
 int TQuarvoListView::GetLastSelectedIndex() const {
     for (int i = ItemCount() - 1; i >= 0; --i)
-        if (Item(i)->isSelected()) return i;
+        if (Item(i)->Selected()) return i;
     return -1;
 }
 
 int TQuarvoListView::GetFirstUnSelectedIndex() const {
     for (int i = std::max(GetLastSelectedIndex(), 0); i < ItemCount(); ++i)
-        if (!Item(i)->isSelected()) return i;
+        if (!Item(i)->Selected()) return i;
     return -1;
 }
 
@@ -1605,9 +1674,9 @@ int TQuarvoListView::GetItemsDownIndex() const {
 }
 
 int TQuarvoListView::GetDragDropDestinationIndex(int X, int Y) const {
-    QTreeWidgetItem* item = itemAt(X, Y);
+    const TQuarvoTreeNode* item = NodeAt(QPoint(X, Y));
     if (!item) return -1;
-    const int i = indexOfTopLevelItem(item);
+    const int i = item->Index();
     return i == ItemCount() - 1 ? i + 1 : i;
 }
 
@@ -1615,22 +1684,22 @@ void TQuarvoListView::UnSelectAll() {
     d->Handler->UnSelectAll();
 }
 
-QTreeWidgetItem* TQuarvoListView::FindItemByCaption(const QString& AText, bool IgnoreCase) const {
+TQuarvoTreeNode* TQuarvoListView::FindItemByCaption(const QString& AText, bool IgnoreCase) const {
     for (int i = 0; i < ItemCount(); ++i)
-        if (CaptionMatches(Item(i)->text(0), AText, true, IgnoreCase)) return Item(i);
+        if (CaptionMatches(Item(i)->Texts(0), AText, true, IgnoreCase)) return Item(i);
     return nullptr;
 }
 
 bool TQuarvoListView::SelectItemByCaption(const QString& AText) {
-    QTreeWidgetItem* item = FindItemByCaption(AText, false);
+    TQuarvoTreeNode* item = FindItemByCaption(AText, false);
     if (item) SelectAndShow(item);
     return item != nullptr;
 }
 
-QTreeWidgetItem* TQuarvoListView::FindItemByDesc(const QString& AText) const {
+TQuarvoTreeNode* TQuarvoListView::FindItemByDesc(const QString& AText) const {
     for (int i = 0; i < ItemCount(); ++i)
-        for (int c = 1; c < Item(i)->columnCount(); ++c)
-            if (AnsiSameText(Item(i)->text(c), AText)) return Item(i);
+        for (int c = 1; c < Item(i)->ColumnCount(); ++c)
+            if (AnsiSameText(Item(i)->Texts(c), AText)) return Item(i);
     return nullptr;
 }
 
@@ -1639,7 +1708,7 @@ QString TQuarvoListView::GetItemDescByCaption(const QString& AText, bool IgnoreC
 }
 
 void TQuarvoListView::TrySelectItemByDesc(const QString& AText) {
-    if (QTreeWidgetItem* item = FindItemByDesc(AText))
+    if (TQuarvoTreeNode* item = FindItemByDesc(AText))
         SelectAndShow(item);
     else if (ItemCount() > 0)
         SetItemSelected(Item(0), true);
@@ -1655,16 +1724,16 @@ bool TQuarvoListView::SelectedDesc(QString& ADesc) const {
 }
 
 QString TQuarvoListView::SelectedName() const {
-    const QTreeWidgetItem* item = GetFirstSelected();
-    return item ? item->text(0) : QString();
+    const TQuarvoTreeNode* item = GetFirstSelected();
+    return item ? item->Texts(0) : QString();
 }
 
-QTreeWidgetItem* TQuarvoListView::FindItemByData(const TObject* AData, bool Select, bool Scroll) {
+TQuarvoTreeNode* TQuarvoListView::FindItemByData(const TObject* AData, bool Select, bool Scroll) {
     for (int i = 0; i < ItemCount(); ++i) {
-        QTreeWidgetItem* item = Item(i);
+        TQuarvoTreeNode* item = Item(i);
         if (ItemData(item) != AData) continue;
         if (Select) SetItemSelected(item, true);
-        if (Scroll) scrollToItem(item);
+        if (Scroll) ScrollToNode(item);
         return item;
     }
     return nullptr;
@@ -1678,19 +1747,19 @@ void TQuarvoListView::AddDescItems(const TStringList& List) {
     d->Handler->AddDescItems(List);
 }
 
-QTreeWidgetItem* TQuarvoListView::AddSimpleItem(const QString& ACaption) {
+TQuarvoTreeNode* TQuarvoListView::AddSimpleItem(const QString& ACaption) {
     return AddObject(ACaption, nullptr);
 }
 
-QTreeWidgetItem* TQuarvoListView::AddObject(const QString& ACaption, TObject* AObject) {
-    return static_cast<QTreeWidgetItem*>(d->Handler->Add(AObject, -1, ACaption, QString(), -1));
+TQuarvoTreeNode* TQuarvoListView::AddObject(const QString& ACaption, TObject* AObject) {
+    return static_cast<TQuarvoTreeNode*>(d->Handler->Add(AObject, -1, ACaption, QString(), -1));
 }
 
-bool TQuarvoListView::ItemIsObjectClass(const QTreeWidgetItem* AItem, TQ_QuarvoClass AClass) const {
+bool TQuarvoListView::ItemIsObjectClass(const TQuarvoTreeNode* AItem, TQ_QuarvoClass AClass) const {
     return ItemDataIsObjectClass(AItem, AClass);
 }
 
-TObject* TQuarvoListView::ItemObjectClass(const QTreeWidgetItem* AItem, TQ_QuarvoClass AClass) const {
+TObject* TQuarvoListView::ItemObjectClass(const TQuarvoTreeNode* AItem, TQ_QuarvoClass AClass) const {
     return ItemDataOfClass(AItem, AClass);
 }
 
@@ -1700,40 +1769,34 @@ TObject* TQuarvoListView::SelectedObjectClass(TQ_QuarvoClass AClass) const {
 
 void TQuarvoListView::CheckAllItems() {
     if (!d->Checkboxes) return;
-    for (int i = 0; i < ItemCount(); ++i) Item(i)->setCheckState(0, Qt::Checked);
+    for (int i = 0; i < ItemCount(); ++i) Item(i)->SetCheckState(Qt::Checked);
 }
 
 int TQuarvoListView::CheckedCount() const {
     if (!d->Checkboxes) return 0;
     int count = 0;
     for (int i = 0; i < ItemCount(); ++i)
-        if (Item(i)->checkState(0) == Qt::Checked) ++count;
+        if (Item(i)->CheckState() == Qt::Checked) ++count;
     return count;
 }
 
 void TQuarvoListView::ExecuteCompareID(int Column) {
     ColumnToSort = Column;
-    QTreeWidgetItem* current = currentItem();
-    QList<QTreeWidgetItem*> selected = selectedItems();
-    QList<QTreeWidgetItem*> items;
-    while (ItemCount() > 0) items << takeTopLevelItem(0);
-    std::stable_sort(items.begin(), items.end(),
-                     [this](const QTreeWidgetItem* A, const QTreeWidgetItem* B) { return CompareNameID(A, B) < 0; });
-    addTopLevelItems(items);
-    if (current) setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
-    for (QTreeWidgetItem* item : selected) item->setSelected(true);
+    NodeModel()->SortChildren(nullptr, [this](const TQuarvoTreeNode* A, const TQuarvoTreeNode* B) {
+        return CompareNameID(A, B) < 0;
+    });
 }
 
-int TQuarvoListView::CompareNameID(const QTreeWidgetItem* Item1, const QTreeWidgetItem* Item2) const {
-    if (ColumnToSort == 0) return Sign(AnsiCompareStr(Item1->text(0), Item2->text(0)));
+int TQuarvoListView::CompareNameID(const TQuarvoTreeNode* Item1, const TQuarvoTreeNode* Item2) const {
+    if (ColumnToSort == 0) return Sign(AnsiCompareStr(Item1->Texts(0), Item2->Texts(0)));
     const int a = StrToIntDef(SubItem(Item1, ColumnToSort - 1), 0);
     const int b = StrToIntDef(SubItem(Item2, ColumnToSort - 1), 0);
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-void TQuarvoListView::SelectAndShow(QTreeWidgetItem* AItem) {
+void TQuarvoListView::SelectAndShow(TQuarvoTreeNode* AItem) {
     SetItemSelected(AItem, true);
-    scrollToItem(AItem, QAbstractItemView::PositionAtTop);
+    ScrollToNode(AItem, QAbstractItemView::PositionAtTop);
 }
 
 // -- popup menu

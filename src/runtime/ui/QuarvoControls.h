@@ -1,8 +1,8 @@
 // The program's own controls: every form is built from them. Each is a Qt widget that adds what the forms need
 // everywhere: captions from numbered texts, images from the shared image lists (runtime/ui/QuarvoImages.h), layout
 // helpers for forms that place their controls in code, and a panel with fifteen border styles. The tree view and
-// the list view carry persisted objects in their nodes and items and fill through their view handlers
-// (runtime/ui/QuarvoViewHandlers.h); the popup menu is built in code.
+// the list view are item views over a node model whose nodes carry persisted objects, and fill through their view
+// handlers (runtime/ui/QuarvoViewHandlers.h); the popup menu is built in code.
 //
 // Sizes are 96-DPI pixels used as logical pixels; fonts are sized with setPixelSize. Forms lay out their controls
 // with Qt's box and grid layouts (the helpers below make the plain ones).
@@ -10,6 +10,7 @@
 
 #include "platform/ClassInfo.h"
 #include "platform/EnumSet.h"
+#include "runtime/ui/QuarvoNodeTreeModel.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -27,7 +28,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <functional>
 #include <memory>
@@ -466,36 +467,25 @@ public:
 
 // ---- tree view, list view and popup menu ----
 
-// What a node or item of the tree and list views carries besides its texts, in data roles of column 0: the data
-// reference (an object the view never frees), the image index and the state image index.
-inline constexpr int QuarvoDataRole = Qt::UserRole;
-inline constexpr int QuarvoImageIndexRole = Qt::UserRole + 1;
-inline constexpr int QuarvoStateIndexRole = Qt::UserRole + 2;
-
-TObject* ItemData(const QTreeWidgetItem* Item);
-void SetItemData(QTreeWidgetItem* Item, TObject* Data);
+// The free functions below take none for a node and then give none, -1, false or do nothing.
+TObject* ItemData(const TQuarvoTreeNode* Item);
+void SetItemData(TQuarvoTreeNode* Item, TObject* Data);
 // -1 when none was set.
-int ItemImageIndex(const QTreeWidgetItem* Item);
-// Also shows the image of the view's image list (none for an index outside it, or before the item is in a view).
-void SetItemImageIndex(QTreeWidgetItem* Item, int Index);
-// The same with the image of that view's image list, for an item that is not in the view yet.
-void SetItemImageIndex(QTreeWidgetItem* Item, int Index, const QTreeWidget* View);
+int ItemImageIndex(const TQuarvoTreeNode* Item);
+// The node shows that image of its view's image list (none for an index outside it).
+void SetItemImageIndex(TQuarvoTreeNode* Item, int Index);
 // -1 when none was set.
-int ItemStateIndex(const QTreeWidgetItem* Item);
-void SetItemStateIndex(QTreeWidgetItem* Item, int Index);
+int ItemStateIndex(const TQuarvoTreeNode* Item);
+void SetItemStateIndex(TQuarvoTreeNode* Item, int Index);
 // The data is an object of the class or of a class derived from it (false without item or data).
-bool ItemDataIsObjectClass(const QTreeWidgetItem* Item, TQ_QuarvoClass AClass);
+bool ItemDataIsObjectClass(const TQuarvoTreeNode* Item, TQ_QuarvoClass AClass);
 // The data when ItemDataIsObjectClass, else none.
-TObject* ItemDataOfClass(const QTreeWidgetItem* Item, TQ_QuarvoClass AClass);
-// The bottom-right corner (exclusive) of the item's text in screen coordinates.
-QPoint ItemTextScreenPosition(const QTreeWidgetItem* Item);
+TObject* ItemDataOfClass(const TQuarvoTreeNode* Item, TQ_QuarvoClass AClass);
+// The bottom-right corner (exclusive) of the item's text in screen coordinates; (0, 0) outside a view.
+QPoint ItemTextScreenPosition(const TQuarvoTreeNode* Item);
 // In a view that selects one item at a time, selecting makes the item the current one and deselects the others;
 // in a multi-selection view it only adds the item to the selection.
-void SetItemSelected(QTreeWidgetItem* Item, bool Value);
-// The current item when it is selected, else the first selected one; none without selection.
-QTreeWidgetItem* SelectedTreeItem(const QTreeWidget* View);
-// A TQuarvoTreeView with a state image list.
-bool ViewHasStateImages(const QTreeWidget* View);
+void SetItemSelected(TQuarvoTreeNode* Item, bool Value);
 
 // Check-state changes go down to the children, and up to the parents.
 enum class TQuarvoTraverseTreeOption : quint8 { qtto_TraverseDown, qtto_TraverseUp };
@@ -506,10 +496,69 @@ enum class TQuarvoSearchOption : quint8 { qso_SearchChildsOnly, qso_ClassType, q
 QUARVO_ENUM_RANGE(TQuarvoSearchOption, qso_SearchChildsOnly, qso_Descriptor)
 using TQuarvoSearchOptions = EnumSet<TQuarvoSearchOption>;
 
+// What the tree view and the list view share: a QTreeView over its own node model (runtime/ui/QuarvoNodeTreeModel.h)
+// whose nodes carry the objects, and the node-level signals of its selection, expansion and mouse.
+class TQuarvoNodeView : public QTreeView {
+    Q_OBJECT
+public:
+    explicit TQuarvoNodeView(QWidget* Parent = nullptr);
+    ~TQuarvoNodeView() override;
+
+    TQuarvoNodeTreeModel* NodeModel() const { return FModel; }
+    // The node of the index's row, the index of the node in that column (invalid for none).
+    TQuarvoTreeNode* NodeOfIndex(const QModelIndex& Index) const;
+    QModelIndex IndexOfNode(const TQuarvoTreeNode* Node, int Column = 0) const;
+    int TopLevelCount() const;
+    TQuarvoTreeNode* TopLevelNode(int Index) const;
+    // The node at the viewport point; none there.
+    TQuarvoTreeNode* NodeAt(const QPoint& Point) const;
+    TQuarvoTreeNode* CurrentNode() const;
+    // Makes the node the current one and selects it as the view's selection mode selects without mouse or keys
+    // (the one selected node of a single or extended selection); none clears the current node.
+    void SetCurrentNode(TQuarvoTreeNode* Node);
+    // The selected nodes in display order.
+    std::vector<TQuarvoTreeNode*> SelectedNodes() const;
+    // The current node when it is selected, else the first selected one; none without selection.
+    TQuarvoTreeNode* Selected() const;
+    // The picture the node shows from the image list; a null icon for none.
+    QIcon NodeIcon(const TQuarvoTreeNode* Node) const;
+    // The node's rectangle in viewport coordinates (column 0); empty when it is not shown.
+    QRect NodeRect(const TQuarvoTreeNode* Node) const;
+    void ScrollToNode(const TQuarvoTreeNode* Node, ScrollHint Hint = EnsureVisible);
+    // Removes every node.
+    void Clear();
+    // The view's columns and their header texts.
+    void SetColumnCount(int Value);
+    int ColumnCount() const;
+    void SetHeaderTexts(const QStringList& Value);
+    // The image list of the node images (not owned; none: no images).
+    const QList<QIcon>* Images() const;
+    void SetImages(const QList<QIcon>* Value);
+
+signals:
+    void CurrentNodeChanged(TQuarvoTreeNode* Current, TQuarvoTreeNode* Previous);
+    void NodeSelectionChanged();
+    void NodeClicked(TQuarvoTreeNode* Node);
+    void NodeDoubleClicked(TQuarvoTreeNode* Node);
+    // While the mouse is tracked: the mouse entered the node's row.
+    void NodeEntered(TQuarvoTreeNode* Node);
+    // The node was expanded (and may have been collapsed again when it refused).
+    void NodeExpanded(TQuarvoTreeNode* Node);
+    void NodeCollapsed(TQuarvoTreeNode* Node);
+
+protected:
+    // After a new selection model was set: the node signals follow it.
+    void ConnectSelectionModel();
+
+private:
+    TQuarvoNodeTreeModel* FModel;
+};
+
 // A tree view whose nodes carry objects, with check states as state images: 1 checked, 2 unchecked, 3 checked and
 // disabled, 4 unchecked and disabled. State images show only while the view has a state image list; a click on a
-// node's state image or the space key then toggles the node (ToggleNodeState). Items are 17 pixels high.
-class TQuarvoTreeView : public QTreeWidget {
+// node's state image or the space key then toggles the node (ToggleNodeState). Items are 17 pixels high. Children
+// of a node with its expand mark come when it is first expanded (the model's fetchMore asks the node's object).
+class TQuarvoTreeView : public TQuarvoNodeView {
     Q_OBJECT
 public:
     // AutoTraverse {qtto_TraverseDown}; the view's own tree view handler.
@@ -521,61 +570,59 @@ public:
     void SetAllowUncheckDisabled(bool Value);
     TQuarvoTraverseTreeOptions AutoTraverse() const;
     void SetAutoTraverse(TQuarvoTraverseTreeOptions Value);
-    // The image list of the node images and the state image list (none: no state images); not owned.
-    const QList<QIcon>* Images() const;
-    void SetImages(const QList<QIcon>* Value);
+    // The state image list (none: no state images); not owned.
     const QList<QIcon>* StateImages() const;
     void SetStateImages(const QList<QIcon>* Value);
+    // The state picture of the node, none when the view has no state images or the node no valid state (state 0 is
+    // "no state image").
+    const QIcon* StateIcon(const TQuarvoTreeNode* Node) const;
 
     // The node under the mouse at the last hint.
-    QTreeWidgetItem* LastHintNode = nullptr;
+    TQuarvoTreeNode* LastHintNode = nullptr;
 
     // OnChanging: asked before the current node of a single-selection view moves to another node, by mouse, keys or
-    // setCurrentItem; setting AllowChange to false keeps the current and selected node where they are. A refused
+    // SetCurrentNode; setting AllowChange to false keeps the current and selected node where they are. A refused
     // mouse click asks once. Not asked when the node's own removal moves the current node.
-    std::function<void(QTreeWidgetItem* Node, bool& AllowChange)> OnChanging;
-
-    // The selected node: the current node when it is selected, else the first selected one; none without selection.
-    QTreeWidgetItem* Selected() const;
+    std::function<void(TQuarvoTreeNode* Node, bool& AllowChange)> OnChanging;
 
     // State 2 becomes 1, 1 becomes 2, 3 becomes 4 only with AllowUncheckDisabled; any other state stays and nothing
     // else happens. Then AutoTraverse updates the ancestors (qtto_TraverseUp: on a check a parent in state 2 is
     // checked; on an uncheck a checked parent is unchecked unless a child of it is still checked) and the
     // descendants (qtto_TraverseDown: 2 to 1 on a check, 1 to 2 on an uncheck); disabled states never change.
     // Last NodeStateToggled is emitted.
-    void ToggleNodeState(QTreeWidgetItem* Node);
+    void ToggleNodeState(TQuarvoTreeNode* Node);
 
     // The texts from the top-level ancestor down to the node, joined by the separator.
-    QString GetFullItemName(const QTreeWidgetItem* Node, QChar Separator) const;
-    bool NodeIsObjectClass(const QTreeWidgetItem* Node, TQ_QuarvoClass AClass) const;
-    TObject* NodeObjectClass(const QTreeWidgetItem* Node, TQ_QuarvoClass AClass) const;
+    QString GetFullItemName(const TQuarvoTreeNode* Node, QChar Separator) const;
+    bool NodeIsObjectClass(const TQuarvoTreeNode* Node, TQ_QuarvoClass AClass) const;
+    TObject* NodeObjectClass(const TQuarvoTreeNode* Node, TQ_QuarvoClass AClass) const;
     TObject* SelectedObjectClass(TQ_QuarvoClass AClass) const;
     template <class T>
     T* SelectedObjectClass() const {
         return dynamic_cast<T*>(SelectedObjectClass(T::Class()));
     }
     // The data of the nearest ancestor (not the node itself) that passes NodeIsObjectClass.
-    TObject* GetParentClassNode(const QTreeWidgetItem* Node, TQ_QuarvoClass AClass) const;
+    TObject* GetParentClassNode(const TQuarvoTreeNode* Node, TQ_QuarvoClass AClass) const;
 
     // The first node of the whole view, in its order, whose text equals the text (Complete) or starts with it;
     // IgnoreCase compares under the user's locale.
-    QTreeWidgetItem* FindNodeByCaption(const QString& AText, bool Complete, bool IgnoreCase) const;
+    TQuarvoTreeNode* FindNodeByCaption(const QString& AText, bool Complete, bool IgnoreCase) const;
     // Among the parent's direct children, case-sensitive; none without parent.
-    QTreeWidgetItem* FindChildNodeByCaption(const QTreeWidgetItem* ParentNode, const QString& AText,
+    TQuarvoTreeNode* FindChildNodeByCaption(const TQuarvoTreeNode* ParentNode, const QString& AText,
                                             bool Complete) const;
     // Among all siblings of the node from the first, case-sensitive, the node itself skipped on request.
-    QTreeWidgetItem* FindSiblingNodeByCaption(const QTreeWidgetItem* Node, const QString& AText, bool Complete,
+    TQuarvoTreeNode* FindSiblingNodeByCaption(const TQuarvoTreeNode* Node, const QString& AText, bool Complete,
                                               bool IgnoreCurrentNode) const;
     // The first node that passes every selected test: qso_ClassData the data is AData, qso_ClassType
     // NodeIsObjectClass, qso_Descriptor the last bracket content of its text equals the search text. The parent's
     // direct children with qso_SearchChildsOnly, else every node in the view's order.
-    QTreeWidgetItem* SearchNode(TQuarvoSearchOptions Options, const QTreeWidgetItem* ParentNode, TQ_QuarvoClass AClass,
+    TQuarvoTreeNode* SearchNode(TQuarvoSearchOptions Options, const TQuarvoTreeNode* ParentNode, TQ_QuarvoClass AClass,
                                 const TObject* AData, const QString& SearchText) const;
     // The node whose data is AData; Select makes it the selected node and shows it.
-    QTreeWidgetItem* SearchNodeByData(const TObject* AData, bool Select);
+    TQuarvoTreeNode* SearchNodeByData(const TObject* AData, bool Select);
 
     // The bottom-right corner of the node's text on the screen; the view's top-left corner without node.
-    QPoint NodeMethodPosition(const QTreeWidgetItem* Node) const;
+    QPoint NodeMethodPosition(const TQuarvoTreeNode* Node) const;
     QPoint SelectedNodeMethodPosition() const;
     // With a selected node without children: inserts "$" + its last bracket content + "$" at the edit's caret.
     void AddSelectedMacroParameter(QLineEdit* Edit) const;
@@ -583,16 +630,16 @@ public:
     // Nodes without children in state 1.
     int CheckedCount() const;
     // The same among the descendants of the start node (all nodes without start node).
-    int GetStateSelectedCount(const QTreeWidgetItem* StartNode) const;
+    int GetStateSelectedCount(const TQuarvoTreeNode* StartNode) const;
 
     // The expanding event: the node's object (TreeViewUI_HandleExpandingEvent) decides whether the node may be
     // expanded; a node without object may. Every expansion (branch click, keys, code) asks it, and a refused one is
     // collapsed again with its expand button kept. A double-click passes to TreeViewUI_HandleOnDblClick.
-    void ItemExpanding(QTreeWidgetItem* Item, bool& AllowExpansion);
+    void ItemExpanding(TQuarvoTreeNode* Item, bool& AllowExpansion);
 
 signals:
     // OnToggleNodeState: a node's check state was toggled.
-    void NodeStateToggled(QTreeWidgetItem* Node);
+    void NodeStateToggled(TQuarvoTreeNode* Node);
 
 protected:
     void mousePressEvent(QMouseEvent* Event) override;
@@ -600,13 +647,15 @@ protected:
 
 private:
     friend class TQuarvoTreeViewSelectionModel;
+    // Asks the node's object once for this expansion; false when it refused or raised.
+    bool AskExpansion(TQuarvoTreeNode* Node);
     struct Private;
     std::unique_ptr<Private> d;
 };
 
 // A list view whose items carry objects: top-level items only; column k + 1 holds the item's k-th column text
 // ("descriptor" is the first column text).
-class TQuarvoListView : public QTreeWidget {
+class TQuarvoListView : public TQuarvoNodeView {
     Q_OBJECT
 public:
     // The view's own list view handler.
@@ -614,21 +663,19 @@ public:
     ~TQuarvoListView() override;
 
     TQE_ComCtrlListViewHandler* ListViewHandler() const;
-    const QList<QIcon>* Images() const;
-    void SetImages(const QList<QIcon>* Value);
     // Items show check boxes (also the ones added later).
     bool Checkboxes() const;
     void SetCheckboxes(bool Value);
     // The column ExecuteCompareID sorts by.
     int ColumnToSort = 0;
 
-    int ItemCount() const { return topLevelItemCount(); }
-    QTreeWidgetItem* Item(int Index) const { return topLevelItem(Index); }
+    int ItemCount() const { return TopLevelCount(); }
+    TQuarvoTreeNode* Item(int Index) const { return TopLevelNode(Index); }
     // The item's column text; empty when it has none there.
-    static QString SubItem(const QTreeWidgetItem* Item, int Index);
+    static QString SubItem(const TQuarvoTreeNode* Item, int Index);
 
     // Selection queries; indexes are -1 when there is none.
-    QTreeWidgetItem* GetFirstSelected() const;
+    TQuarvoTreeNode* GetFirstSelected() const;
     int GetFirstSelectedIndex() const;
     int GetLastSelectedIndex() const;
     // The first unselected index from the last selected index on.
@@ -640,11 +687,11 @@ public:
     void UnSelectAll();
 
     // IgnoreCase compares under the user's locale.
-    QTreeWidgetItem* FindItemByCaption(const QString& AText, bool IgnoreCase) const;
+    TQuarvoTreeNode* FindItemByCaption(const QString& AText, bool IgnoreCase) const;
     // Case-sensitive; selects the item and scrolls it to the top. False when there is none.
     bool SelectItemByCaption(const QString& AText);
     // The first item one of whose column texts equals the text, under the user's locale without regard to case.
-    QTreeWidgetItem* FindItemByDesc(const QString& AText) const;
+    TQuarvoTreeNode* FindItemByDesc(const QString& AText) const;
     QString GetItemDescByCaption(const QString& AText, bool IgnoreCase) const;
     // Selects and shows the item found, else selects the first item.
     void TrySelectItemByDesc(const QString& AText);
@@ -652,16 +699,16 @@ public:
     // True when the selected item's first column text is not empty.
     bool SelectedDesc(QString& ADesc) const;
     QString SelectedName() const;
-    QTreeWidgetItem* FindItemByData(const TObject* AData, bool Select, bool Scroll);
+    TQuarvoTreeNode* FindItemByData(const TObject* AData, bool Select, bool Scroll);
 
     void AddDescItem(const QString& AName, const QString& ADescriptor, TObject* AData);
     // Lines "name [descriptor]" with their objects, inside one update bracket.
     void AddDescItems(const TStringList& List);
-    QTreeWidgetItem* AddSimpleItem(const QString& ACaption);
-    QTreeWidgetItem* AddObject(const QString& ACaption, TObject* AObject);
+    TQuarvoTreeNode* AddSimpleItem(const QString& ACaption);
+    TQuarvoTreeNode* AddObject(const QString& ACaption, TObject* AObject);
 
-    bool ItemIsObjectClass(const QTreeWidgetItem* AItem, TQ_QuarvoClass AClass) const;
-    TObject* ItemObjectClass(const QTreeWidgetItem* AItem, TQ_QuarvoClass AClass) const;
+    bool ItemIsObjectClass(const TQuarvoTreeNode* AItem, TQ_QuarvoClass AClass) const;
+    TObject* ItemObjectClass(const TQuarvoTreeNode* AItem, TQ_QuarvoClass AClass) const;
     TObject* SelectedObjectClass(TQ_QuarvoClass AClass) const;
     template <class T>
     T* SelectedObjectClass() const {
@@ -676,11 +723,11 @@ public:
     void ExecuteCompareID(int Column);
     // -1, 0 or 1: column 0 compares the captions (locale-aware, case-sensitive), any other column the column texts
     // at Column - 1 as integers (a text that is no integer counts as 0).
-    int CompareNameID(const QTreeWidgetItem* Item1, const QTreeWidgetItem* Item2) const;
+    int CompareNameID(const TQuarvoTreeNode* Item1, const TQuarvoTreeNode* Item2) const;
 
 private:
     // Makes the item the one selected item and shows it at the top.
-    void SelectAndShow(QTreeWidgetItem* AItem);
+    void SelectAndShow(TQuarvoTreeNode* AItem);
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -6,9 +6,6 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
-
 #include <unordered_set>
 #include <utility>
 
@@ -16,130 +13,45 @@ namespace quarvo {
 
 namespace {
 
-QTreeWidgetItem* NodeOf(void* Node) {
-    return static_cast<QTreeWidgetItem*>(Node);
+TQuarvoTreeNode* NodeOf(void* Node) {
+    return static_cast<TQuarvoTreeNode*>(Node);
 }
 
 // The view's updates are off from the first BeginUpdate to the matching EndUpdate.
-void BeginViewUpdate(QTreeWidget* View, int& UpdateCount) {
+void BeginViewUpdate(QWidget* View, int& UpdateCount) {
     if (UpdateCount++ == 0 && View) View->setUpdatesEnabled(false);
 }
 
-void EndViewUpdate(QTreeWidget* View, int& UpdateCount) {
+void EndViewUpdate(QWidget* View, int& UpdateCount) {
     if (UpdateCount == 0) return;
     if (--UpdateCount == 0 && View) View->setUpdatesEnabled(true);
 }
 
-// Takes the node out of its parent or out of the top level.
-void TakeNode(QTreeWidget* View, QTreeWidgetItem* Node) {
-    if (QTreeWidgetItem* parent = Node->parent())
-        parent->takeChild(parent->indexOfChild(Node));
-    else
-        View->takeTopLevelItem(View->indexOfTopLevelItem(Node));
-}
-
-void InsertNode(QTreeWidget* View, QTreeWidgetItem* Parent, int Index, QTreeWidgetItem* Node) {
-    const int count = Parent ? Parent->childCount() : View->topLevelItemCount();
-    if (Index < 0 || Index > count) Index = count;
-    if (Parent)
-        Parent->insertChild(Index, Node);
-    else
-        View->insertTopLevelItem(Index, Node);
-}
-
-int IndexInParent(QTreeWidget* View, QTreeWidgetItem* Node) {
-    QTreeWidgetItem* parent = Node->parent();
-    return parent ? parent->indexOfChild(Node) : View->indexOfTopLevelItem(Node);
-}
-
-// What a view forgets about a subtree that leaves it: expansion and selection of its nodes, and the current node.
-struct TSubtreeState {
-    std::vector<std::pair<QTreeWidgetItem*, bool>> Expanded;
-    std::vector<QTreeWidgetItem*> Selected;
-    QTreeWidgetItem* Current = nullptr;
-
-    TSubtreeState(QTreeWidget* View, QTreeWidgetItem* Root) { Save(View, Root); }
-
-    void Save(QTreeWidget* View, QTreeWidgetItem* Node) {
-        Expanded.emplace_back(Node, Node->isExpanded());
-        if (Node->isSelected()) Selected.push_back(Node);
-        if (View->currentItem() == Node) Current = Node;
-        for (int i = 0; i < Node->childCount(); ++i) Save(View, Node->child(i));
-    }
-
-    void Restore(QTreeWidget* View) const {
-        for (const auto& [node, expanded] : Expanded) node->setExpanded(expanded);
-        if (Current) View->setCurrentItem(Current, 0, QItemSelectionModel::NoUpdate);
-        for (QTreeWidgetItem* node : Selected) node->setSelected(true);
-    }
-};
-
-void SetChildIndicator(QTreeWidgetItem* Node, bool HasChildren) {
-    Node->setChildIndicatorPolicy(HasChildren ? QTreeWidgetItem::ShowIndicator
-                                              : QTreeWidgetItem::DontShowIndicatorWhenChildless);
-}
-
-// The nodes the handler makes keep their data reference, image index and picture in members instead of role entries
-// of column 0: a node then needs no role list of its own beside its caption (one allocation less for each of many
-// nodes). The roles read and write through data and setData as on any item, and a change is reported to the view's
-// model as on any item.
-class TQuarvoTreeNodeItem final : public QTreeWidgetItem {
-public:
-    QVariant data(int Column, int Role) const override {
-        if (const QVariant* member = Member(Column, Role)) return *member;
-        return QTreeWidgetItem::data(Column, Role);
-    }
-
-    void setData(int Column, int Role, const QVariant& Value) override {
-        QVariant* member = Member(Column, Role);
-        if (!member) {
-            QTreeWidgetItem::setData(Column, Role, Value);
-            return;
-        }
-        if (member->isValid() && *member == Value) return;
-        *member = Value;
-        emitDataChanged();
-    }
-
-private:
-    QVariant FData;
-    QVariant FImageIndex;
-    QVariant FDecoration;
-
-    const QVariant* Member(int Column, int Role) const {
-        if (Column != 0) return nullptr;
-        switch (Role) {
-        case QuarvoDataRole:
-            return &FData;
-        case QuarvoImageIndexRole:
-            return &FImageIndex;
-        case Qt::DecorationRole:
-            return &FDecoration;
-        default:
-            return nullptr;
-        }
-    }
-    QVariant* Member(int Column, int Role) {
-        return const_cast<QVariant*>(std::as_const(*this).Member(Column, Role));
-    }
-};
-
-// A node for the view, complete before it is inserted (so that the view's model reports no change of its data).
-QTreeWidgetItem* NewNode(const QTreeWidget* View, bool StateImages, TObject* QuarvoClass, const QString& Name,
-                         int ImageIndex, int StateIndex, bool HasChildren) {
-    auto* node = new TQuarvoTreeNodeItem();
-    node->setText(0, Name);
-    SetItemData(node, QuarvoClass);
-    SetItemImageIndex(node, ImageIndex, View);
-    if (StateImages) SetItemStateIndex(node, StateIndex);
-    SetChildIndicator(node, HasChildren);
+// A node for the view, complete before it is inserted (so that the model reports no change of its data).
+std::unique_ptr<TQuarvoTreeNode> NewNode(bool StateImages, TObject* QuarvoClass, const QString& Name, int ImageIndex,
+                                         int StateIndex, bool HasChildren) {
+    auto node = std::make_unique<TQuarvoTreeNode>(Name);
+    node->SetData(QuarvoClass);
+    node->SetImageIndex(ImageIndex);
+    if (StateImages) node->SetStateIndex(StateIndex);
+    node->SetHasChildrenMark(HasChildren);
     return node;
 }
 
-void SetExpandedBelow(QTreeWidgetItem* Node, bool Value, bool Recurse) {
-    Node->setExpanded(Value);
+void SetExpandedBelow(TQuarvoTreeNode* Node, bool Value, bool Recurse) {
+    Node->SetExpanded(Value);
     if (Recurse)
-        for (int i = 0; i < Node->childCount(); ++i) SetExpandedBelow(Node->child(i), Value, true);
+        for (int i = 0; i < Node->Count(); ++i) SetExpandedBelow(Node->Items(i), Value, true);
+}
+
+void ScrollToTop(TQuarvoNodeView* View, void* Node) {
+    if (View) View->ScrollToNode(NodeOf(Node), QAbstractItemView::PositionAtTop);
+}
+
+// The node when it belongs to the view's model.
+TQuarvoTreeNode* NodeOfView(const TQuarvoNodeView* View, void* Node) {
+    TQuarvoTreeNode* node = NodeOf(Node);
+    return View && node && node->Model() == View->NodeModel() ? node : nullptr;
 }
 
 } // namespace
@@ -147,8 +59,8 @@ void SetExpandedBelow(QTreeWidgetItem* Node, bool Value, bool Recurse) {
 // ---------------------------------------------------------------------------------------------------------------
 // TQE_ComCtrlTreeViewHandler
 
-QTreeWidget* TQE_ComCtrlTreeViewHandler::View() const {
-    return qobject_cast<QTreeWidget*>(UITreeView());
+TQuarvoTreeView* TQE_ComCtrlTreeViewHandler::View() const {
+    return qobject_cast<TQuarvoTreeView*>(UITreeView());
 }
 
 void TQE_ComCtrlTreeViewHandler::BeginUpdate() {
@@ -160,60 +72,56 @@ void TQE_ComCtrlTreeViewHandler::EndUpdate() {
 }
 
 void TQE_ComCtrlTreeViewHandler::Clear() {
-    if (QTreeWidget* view = View()) view->clear();
+    if (TQuarvoTreeView* view = View()) view->Clear();
 }
 
 void* TQE_ComCtrlTreeViewHandler::Add(TObject* QuarvoClass, void* ParentNode, void* SiblingNode, const QString& Name,
                                       const QString&, int ImageIndex, int StateIndex, bool HasChildren) {
-    QTreeWidget* view = View();
+    TQuarvoTreeView* view = View();
     if (!view) return nullptr;
-    QTreeWidgetItem* node =
-        NewNode(view, ViewHasStateImages(view), QuarvoClass, Name, ImageIndex, StateIndex, HasChildren);
-    if (QTreeWidgetItem* sibling = NodeOf(SiblingNode))
-        InsertNode(view, sibling->parent(), IndexInParent(view, sibling), node);
-    else
-        InsertNode(view, NodeOf(ParentNode), -1, node);
-    return node;
+    auto node = NewNode(view->StateImages(), QuarvoClass, Name, ImageIndex, StateIndex, HasChildren);
+    if (TQuarvoTreeNode* sibling = NodeOfView(view, SiblingNode))
+        return view->NodeModel()->Insert(sibling->Parent(), sibling->Index(), std::move(node));
+    return view->NodeModel()->Insert(NodeOfView(view, ParentNode), -1, std::move(node));
 }
 
 std::vector<void*> TQE_ComCtrlTreeViewHandler::AddChildren(void* ParentNode,
                                                          const std::vector<TQE_TreeNodeEntry>& Entries) {
-    QTreeWidget* view = View();
+    TQuarvoTreeView* view = View();
     if (!view) return std::vector<void*>(Entries.size(), nullptr);
-    const bool stateImages = ViewHasStateImages(view);
-    QList<QTreeWidgetItem*> items;
-    items.reserve(qsizetype(Entries.size()));
+    const bool stateImages = view->StateImages();
+    std::vector<std::unique_ptr<TQuarvoTreeNode>> nodes;
+    nodes.reserve(Entries.size());
     for (const TQE_TreeNodeEntry& entry : Entries)
-        items << NewNode(view, stateImages, entry.QuarvoClass, entry.Name, entry.ImageIndex, entry.StateIndex,
-                         entry.HasChildren);
-    if (QTreeWidgetItem* parent = NodeOf(ParentNode))
-        parent->addChildren(items);
-    else
-        view->addTopLevelItems(items);
-    return std::vector<void*>(items.cbegin(), items.cend());
+        nodes.push_back(NewNode(stateImages, entry.QuarvoClass, entry.Name, entry.ImageIndex, entry.StateIndex,
+                                entry.HasChildren));
+    const std::vector<TQuarvoTreeNode*> inserted =
+        view->NodeModel()->Insert(NodeOfView(view, ParentNode), -1, std::move(nodes));
+    return std::vector<void*>(inserted.cbegin(), inserted.cend());
 }
 
 void TQE_ComCtrlTreeViewHandler::Delete(void* Node) {
-    delete NodeOf(Node);
+    if (TQuarvoTreeView* view = View()) view->NodeModel()->Remove(NodeOfView(view, Node));
 }
 
 void TQE_ComCtrlTreeViewHandler::DeleteChildren(void* Node) {
-    if (QTreeWidgetItem* node = NodeOf(Node)) qDeleteAll(node->takeChildren());
+    if (TQuarvoTreeView* view = View(); view && NodeOfView(view, Node))
+        view->NodeModel()->RemoveChildren(NodeOf(Node));
 }
 
 int TQE_ComCtrlTreeViewHandler::ChildCount(void* Node) const {
-    QTreeWidgetItem* node = NodeOf(Node);
-    return node ? node->childCount() : 0;
+    TQuarvoTreeNode* node = NodeOf(Node);
+    return node ? node->Count() : 0;
 }
 
 void TQE_ComCtrlTreeViewHandler::Expand(void* Node, bool Recurse) {
-    QTreeWidgetItem* node = NodeOf(Node);
+    TQuarvoTreeNode* node = NodeOf(Node);
     if (!node) return;
     WithinUpdate(*this, [&] { SetExpandedBelow(node, true, Recurse); });
 }
 
 void TQE_ComCtrlTreeViewHandler::Collapse(void* Node, bool Recurse) {
-    QTreeWidgetItem* node = NodeOf(Node);
+    TQuarvoTreeNode* node = NodeOf(Node);
     if (!node) return;
     WithinUpdate(*this, [&] { SetExpandedBelow(node, false, Recurse); });
 }
@@ -223,21 +131,22 @@ void TQE_ComCtrlTreeViewHandler::Select(void* Node, bool Value) {
 }
 
 TObject* TQE_ComCtrlTreeViewHandler::SelectedObjectClass(TQ_QuarvoClass ObjectClass) const {
-    return ItemDataOfClass(SelectedTreeItem(View()), ObjectClass);
+    const TQuarvoTreeView* view = View();
+    return view ? view->SelectedObjectClass(ObjectClass) : nullptr;
 }
 
 bool TQE_ComCtrlTreeViewHandler::IsSelected(void* Node) const {
-    QTreeWidgetItem* node = NodeOf(Node);
-    return node && node->isSelected();
+    TQuarvoTreeNode* node = NodeOf(Node);
+    return node && node->Selected();
 }
 
 bool TQE_ComCtrlTreeViewHandler::IsExpanded(void* Node) const {
-    QTreeWidgetItem* node = NodeOf(Node);
-    return node && node->isExpanded();
+    TQuarvoTreeNode* node = NodeOf(Node);
+    return node && node->Expanded();
 }
 
 void TQE_ComCtrlTreeViewHandler::SetCaption(void* Node, const QString& Caption) {
-    if (QTreeWidgetItem* node = NodeOf(Node)) node->setText(0, Caption);
+    if (TQuarvoTreeNode* node = NodeOf(Node)) node->SetTexts(0, Caption);
 }
 
 void TQE_ComCtrlTreeViewHandler::SetNodeData(void* Node, TObject* Data) {
@@ -257,37 +166,33 @@ int TQE_ComCtrlTreeViewHandler::GetStateIndex(void* Node) const {
 }
 
 void TQE_ComCtrlTreeViewHandler::SetHasChildren(void* Node, bool Value) {
-    if (QTreeWidgetItem* node = NodeOf(Node)) SetChildIndicator(node, Value);
+    if (TQuarvoTreeNode* node = NodeOf(Node)) node->SetHasChildrenMark(Value);
 }
 
 void TQE_ComCtrlTreeViewHandler::AsTopItem(void* Node) {
-    QTreeWidget* view = View();
-    if (QTreeWidgetItem* node = NodeOf(Node); view && node) view->scrollToItem(node, QAbstractItemView::PositionAtTop);
+    ScrollToTop(View(), Node);
 }
 
 void TQE_ComCtrlTreeViewHandler::MoveTo(void* Source, void* Destination, TQuarvoNodeAttachMode Mode) {
-    QTreeWidget* view = View();
-    QTreeWidgetItem* source = NodeOf(Source);
-    QTreeWidgetItem* destination = NodeOf(Destination);
-    if (!view || !source) return;
-    // a node cannot go below itself
-    for (QTreeWidgetItem* p = destination; p; p = p->parent())
+    TQuarvoTreeView* view = View();
+    TQuarvoTreeNode* source = NodeOfView(view, Source);
+    TQuarvoTreeNode* destination = NodeOfView(view, Destination);
+    if (!source) return;
+    // a node cannot go below or beside itself
+    for (const TQuarvoTreeNode* p = destination; p; p = p->Parent())
         if (p == source) return;
-
-    const TSubtreeState state(view, source);
-    TakeNode(view, source);
     using enum TQuarvoNodeAttachMode;
-    QTreeWidgetItem* parent = nullptr;
+    TQuarvoTreeNode* parent = nullptr;
     int index = -1;
     if (!destination) {
         index = Mode == qnaAddFirst || Mode == qnaAddChildFirst ? 0 : -1;   // the top level
     } else {
         switch (Mode) {
         case qnaAdd:
-            parent = destination->parent();
+            parent = destination->Parent();
             break;
         case qnaAddFirst:
-            parent = destination->parent();
+            parent = destination->Parent();
             index = 0;
             break;
         case qnaAddChild:
@@ -299,13 +204,13 @@ void TQE_ComCtrlTreeViewHandler::MoveTo(void* Source, void* Destination, TQuarvo
             break;
         case qnaInsert:
         default:
-            parent = destination->parent();
-            index = IndexInParent(view, destination);
+            parent = destination->Parent();
+            index = destination->Index();
             break;
         }
     }
-    InsertNode(view, parent, index, source);
-    state.Restore(view);
+    // The model keeps the moved nodes' expansion and selection.
+    view->NodeModel()->Move(source, parent, index);
 }
 
 QPoint TQE_ComCtrlTreeViewHandler::ScreenPosition(void* Node) const {
@@ -313,25 +218,29 @@ QPoint TQE_ComCtrlTreeViewHandler::ScreenPosition(void* Node) const {
 }
 
 void TQE_ComCtrlTreeViewHandler::RefreshNodeNames() {
-    for (QTreeWidgetItemIterator it(View()); *it; ++it)
-        if (auto* q = dynamic_cast<TQ_Quarvo*>(ItemData(*it))) q->TreeViewUI_RefreshNodeName();
+    if (const TQuarvoTreeView* view = View())
+        view->NodeModel()->ForEach([](TQuarvoTreeNode* Node) {
+            if (auto* q = dynamic_cast<TQ_Quarvo*>(Node->Data())) q->TreeViewUI_RefreshNodeName();
+        });
 }
 
 void TQE_ComCtrlTreeViewHandler::RefreshDetailTexts() {
-    for (QTreeWidgetItemIterator it(View()); *it; ++it)
-        if (auto* q = dynamic_cast<TQ_Quarvo*>(ItemData(*it))) q->TreeViewUI_RefreshDetailText();
+    if (const TQuarvoTreeView* view = View())
+        view->NodeModel()->ForEach([](TQuarvoTreeNode* Node) {
+            if (auto* q = dynamic_cast<TQ_Quarvo*>(Node->Data())) q->TreeViewUI_RefreshDetailText();
+        });
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 // TQE_ComCtrlListViewHandler
 
-QTreeWidget* TQE_ComCtrlListViewHandler::View() const {
-    return qobject_cast<QTreeWidget*>(UIListView());
+TQuarvoListView* TQE_ComCtrlListViewHandler::View() const {
+    return qobject_cast<TQuarvoListView*>(UIListView());
 }
 
 int TQE_ComCtrlListViewHandler::GetItemsCount() const {
-    QTreeWidget* view = View();
-    return view ? view->topLevelItemCount() : 0;
+    const TQuarvoListView* view = View();
+    return view ? view->ItemCount() : 0;
 }
 
 void TQE_ComCtrlListViewHandler::BeginUpdate() {
@@ -344,22 +253,19 @@ void TQE_ComCtrlListViewHandler::EndUpdate() {
 
 void* TQE_ComCtrlListViewHandler::Add(TObject* QuarvoClass, int InsertIndex, const QString& Name, const QString&,
                                       int ImageIndex) {
-    QTreeWidget* view = View();
+    TQuarvoListView* view = View();
     if (!view) return nullptr;
-    auto* item = new QTreeWidgetItem();
-    item->setText(0, Name);
-    SetItemData(item, QuarvoClass);
-    InsertNode(view, nullptr, InsertIndex, item);
-    SetItemImageIndex(item, ImageIndex);
-    return item;
+    auto item = NewNode(false, QuarvoClass, Name, ImageIndex, -1, false);
+    item->SetHasCheckBox(view->Checkboxes());
+    return view->NodeModel()->Insert(nullptr, InsertIndex, std::move(item));
 }
 
 void TQE_ComCtrlListViewHandler::AddSubItems(void* Item, const QString& S1, const QString& S2) {
-    QTreeWidgetItem* item = NodeOf(Item);
+    TQuarvoTreeNode* item = NodeOf(Item);
     if (!item) return;
-    const int column = std::max(item->columnCount(), 1);
-    item->setText(column, S1);
-    if (!S2.isEmpty()) item->setText(column + 1, S2);
+    const int column = item->ColumnCount();
+    item->SetTexts(column, S1);
+    if (!S2.isEmpty()) item->SetTexts(column + 1, S2);
 }
 
 void TQE_ComCtrlListViewHandler::SetImageIndex(void* Item, int Idx) {
@@ -371,12 +277,12 @@ int TQE_ComCtrlListViewHandler::GetImageIndex(void* Item) const {
 }
 
 void TQE_ComCtrlListViewHandler::Clear() {
-    if (QTreeWidget* view = View()) view->clear();
+    if (TQuarvoListView* view = View()) view->Clear();
 }
 
 bool TQE_ComCtrlListViewHandler::IsSelected(void* Item) const {
-    QTreeWidgetItem* item = NodeOf(Item);
-    return item && item->isSelected();
+    TQuarvoTreeNode* item = NodeOf(Item);
+    return item && item->Selected();
 }
 
 void TQE_ComCtrlListViewHandler::Select(void* Item, bool Value) {
@@ -384,9 +290,9 @@ void TQE_ComCtrlListViewHandler::Select(void* Item, bool Value) {
 }
 
 void TQE_ComCtrlListViewHandler::GetSelectedClasses(std::vector<TObject*>& Classes) const {
-    QTreeWidget* view = View();
-    for (int i = 0; view && i < view->topLevelItemCount(); ++i)
-        if (QTreeWidgetItem* item = view->topLevelItem(i); item->isSelected()) Classes.push_back(ItemData(item));
+    const TQuarvoListView* view = View();
+    for (int i = 0; view && i < view->ItemCount(); ++i)
+        if (TQuarvoTreeNode* item = view->Item(i); item->Selected()) Classes.push_back(item->Data());
 }
 
 bool TQE_ComCtrlListViewHandler::IsVisible(void*) const {
@@ -394,24 +300,26 @@ bool TQE_ComCtrlListViewHandler::IsVisible(void*) const {
 }
 
 void TQE_ComCtrlListViewHandler::DeleteItems(const std::vector<void*>& Items) {
+    TQuarvoListView* view = View();
+    if (!view) return;
     WithinUpdate(*this, [&] {
         // No item may point to its object any more once the first is gone; an item listed twice is deleted once.
-        for (void* item : Items) SetItemData(NodeOf(item), nullptr);
+        for (void* item : Items) SetItemData(NodeOfView(view, item), nullptr);
         std::unordered_set<void*> deleted;
         for (void* item : Items)
-            if (item && deleted.insert(item).second) delete NodeOf(item);
+            if (NodeOfView(view, item) && deleted.insert(item).second) view->NodeModel()->Remove(NodeOf(item));
     });
 }
 
 void TQE_ComCtrlListViewHandler::UnSelectAll() {
-    if (QTreeWidget* view = View()) view->selectionModel()->clear();
+    if (TQuarvoListView* view = View()) view->selectionModel()->clear();
 }
 
 bool TQE_ComCtrlListViewHandler::GetMovedItems(int DestinationIndex, TIntegerList& MovedItems) const {
-    QTreeWidget* view = View();
+    const TQuarvoListView* view = View();
     bool appended = false;
-    for (int i = 0; view && i < view->topLevelItemCount(); ++i) {
-        if (!view->topLevelItem(i)->isSelected()) continue;
+    for (int i = 0; view && i < view->ItemCount(); ++i) {
+        if (!view->Item(i)->Selected()) continue;
         if (i == DestinationIndex) return false;
         MovedItems.Add(i);
         appended = true;
@@ -420,11 +328,11 @@ bool TQE_ComCtrlListViewHandler::GetMovedItems(int DestinationIndex, TIntegerLis
 }
 
 void TQE_ComCtrlListViewHandler::SelectMovedItems(int DestinationIndex, const TIntegerList& MovedItems) {
-    QTreeWidget* view = View();
+    TQuarvoListView* view = View();
     if (!view) return;
     for (int i = DestinationIndex; i < DestinationIndex + MovedItems.Count(); ++i)
-        if (QTreeWidgetItem* item = view->topLevelItem(i)) item->setSelected(true);
-    AsTopItem(view->topLevelItem(DestinationIndex));
+        if (TQuarvoTreeNode* item = view->Item(i)) item->SetSelected(true);
+    AsTopItem(view->Item(DestinationIndex));
 }
 
 void TQE_ComCtrlListViewHandler::AddDescItem(const QString& AName, const QString& ADescriptor, TObject* AData) {
@@ -442,8 +350,7 @@ void TQE_ComCtrlListViewHandler::AddDescItems(const TStringList& List) {
 }
 
 void TQE_ComCtrlListViewHandler::AsTopItem(void* Item) {
-    QTreeWidget* view = View();
-    if (QTreeWidgetItem* item = NodeOf(Item); view && item) view->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    ScrollToTop(View(), Item);
 }
 
 void TQE_ComCtrlListViewHandler::ShowMessage(const QString& Msg, const QString& Caption) {

@@ -1,8 +1,8 @@
 // The standard view handlers over the program's controls (the abstract handlers are in core/TQE_CustomViewHandlers.h).
 //
-// The standard implementations TQE_ComCtrlTreeViewHandler and TQE_ComCtrlListViewHandler work on a QTreeWidget
-// (the program's TQuarvoTreeView and TQuarvoListView create them for themselves); their nodes and items are
-// QTreeWidgetItem pointers. This header needs only QtCore.
+// The standard implementations TQE_ComCtrlTreeViewHandler and TQE_ComCtrlListViewHandler work on the program's
+// TQuarvoTreeView and TQuarvoListView (which create them for themselves); their nodes and items are the views' model
+// nodes, TQuarvoTreeNode pointers (runtime/ui/QuarvoNodeTreeModel.h). This header needs only QtCore.
 #pragma once
 
 #include "core/TQE_CustomViewHandlers.h"
@@ -12,13 +12,14 @@
 #include <vector>
 
 class QObject;
-class QTreeWidget;
 
 namespace quarvo {
 
 class TStringList;
+class TQuarvoListView;
+class TQuarvoTreeView;
 
-// Over a QTreeWidget; the nodes are its QTreeWidgetItems.
+// Over a TQuarvoTreeView; the nodes are its TQuarvoTreeNodes. A node of another view counts as none.
 class TQE_ComCtrlTreeViewHandler : public TQE_CustomTreeViewHandler {
 public:
     void BeginUpdate() override;
@@ -54,12 +55,12 @@ public:
     bool ShowsDetailTexts() const override { return false; }
 
 private:
-    QTreeWidget* View() const;
+    TQuarvoTreeView* View() const;
     int FUpdateCount = 0;
 };
 
-// Over a QTreeWidget used as a flat list; the items are its top-level QTreeWidgetItems and column k + 1 holds the
-// item's k-th column text.
+// Over a TQuarvoListView; the items are its top-level TQuarvoTreeNodes and column k + 1 holds the item's k-th column
+// text.
 class TQE_ComCtrlListViewHandler : public TQE_CustomListViewHandler {
 public:
     int GetItemsCount() const override;
@@ -87,7 +88,7 @@ public:
     void ShowMessage(const QString& Msg, const QString& Caption) override;
 
 private:
-    QTreeWidget* View() const;
+    TQuarvoListView* View() const;
     int FUpdateCount = 0;
 };
 

@@ -261,7 +261,7 @@ void TQ3PropertyFrame::PostTVChangeMsg() {
 
 void TQ3PropertyFrame::SelectTVNode(TQuarvoListView* LV, bool WithDblClick) {
     if (!FParentFrameHandler || !LV) return;
-    QTreeWidgetItem* Item = LV->GetFirstSelected();
+    TQuarvoTreeNode* Item = LV->GetFirstSelected();
     if (!Item) return;
     if (auto* Object = dynamic_cast<TQ_Quarvo*>(ItemData(Item))) SelectTVNode(Object, WithDblClick);
 }

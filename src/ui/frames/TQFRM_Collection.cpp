@@ -103,7 +103,7 @@ TQFRM_Collection::TQFRM_Collection(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     LBHint->SetCaption(QString());
     SeriesView = new TQuarvoListView(PNList);
     SeriesView->setObjectName(QStringLiteral("SeriesView"));
-    SeriesView->setColumnCount(1);
+    SeriesView->SetColumnCount(1);
     SeriesView->setHeaderHidden(true);
     SeriesView->header()->setStretchLastSection(true);
     SeriesView->setRootIsDecorated(false);
@@ -143,10 +143,10 @@ TQFRM_Collection::TQFRM_Collection(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     OnClick(SB_Import, &TQFRM_Collection::SB_ImportClick);
     OnClick(SB_ImportCol, &TQFRM_Collection::SB_ImportColClick);
     OnClick(SB_Export, &TQFRM_Collection::SB_ExportClick);
-    connect(SeriesView, &QTreeWidget::itemClicked, this, [this] { GuardedCall([this] { SeriesViewClick(); }); });
-    connect(SeriesView, &QTreeWidget::itemSelectionChanged, this,
+    connect(SeriesView, &TQuarvoNodeView::NodeClicked, this, [this] { GuardedCall([this] { SeriesViewClick(); }); });
+    connect(SeriesView, &TQuarvoNodeView::NodeSelectionChanged, this,
             [this] { GuardedCall([this] { SeriesViewChange(); }); });
-    connect(SeriesView, &QTreeWidget::itemDoubleClicked, this,
+    connect(SeriesView, &TQuarvoNodeView::NodeDoubleClicked, this,
             [this] { GuardedCall([this] { SeriesViewDblClick(); }); });
     connect(EdSearch, &QLineEdit::textChanged, this, [this] { GuardedCall([this] { EdSearchChange(); }); });
 
@@ -230,7 +230,7 @@ void TQFRM_Collection::SetStatus() {
         return;
     }
     const bool Editable = ShowEnabled();
-    const int Selected = SeriesView->selectedItems().count();
+    const int Selected = int(SeriesView->SelectedNodes().size());
     const int Count = SeriesView->ItemCount();
     for (TQuarvoButton* B : {SB_Add, SB_Insert, SB_Import, SB_ImportCol}) B->setEnabled(Editable);
     SB_Delete->setEnabled(Editable && Selected > 0 && Count > CollectionOptions.MinItemCount &&
@@ -239,8 +239,8 @@ void TQFRM_Collection::SetStatus() {
     bool Down = Up;
     if (SeriesView->selectionMode() != QAbstractItemView::ExtendedSelection &&
         SeriesView->selectionMode() != QAbstractItemView::MultiSelection && Count > 0) {
-        Up = Up && !SeriesView->Item(0)->isSelected();
-        Down = Down && !SeriesView->Item(Count - 1)->isSelected();
+        Up = Up && !SeriesView->Item(0)->Selected();
+        Down = Down && !SeriesView->Item(Count - 1)->Selected();
     }
     SB_Up->setEnabled(Up);
     SB_Down->setEnabled(Down);
@@ -260,7 +260,7 @@ void TQFRM_Collection::SetupEdits() {
         if (Collection())
             Collection()->ListViewUI_Build(SeriesView->ListViewHandler());
         else
-            SeriesView->clear();
+            SeriesView->Clear();
         SetStatus();
     } catch (...) {
         FInSetup = false;
@@ -321,8 +321,8 @@ bool TQFRM_Collection::ChooseNewItem(const QPoint& PopupPos, TQ_QuarvoClass& Ite
 
 void TQFRM_Collection::NewElementAdded(TQ_Quarvo* Item) {
     RefreshTree();
-    if (auto* ListItem = static_cast<QTreeWidgetItem*>(Item->ListViewUI_ListItem()))
-        ListItem->setText(0, Item->GetUserClassName());
+    if (auto* ListItem = static_cast<TQuarvoTreeNode*>(Item->ListViewUI_ListItem()))
+        ListItem->SetTexts(0, Item->GetUserClassName());
     SeriesView->setFocus();
 }
 
@@ -353,7 +353,7 @@ void TQFRM_Collection::SB_InsertClick() {
 
 void TQFRM_Collection::SB_DuplicateClick() {
     if (!Collection() || !CheckMaxItemCount()) return;
-    QTreeWidgetItem* First = SeriesView->GetFirstSelected();
+    TQuarvoTreeNode* First = SeriesView->GetFirstSelected();
     auto* Item = First ? dynamic_cast<TQ_Quarvo*>(ItemData(First)) : nullptr;
     if (!Item || !Collection()->BeforeUserAddCollectionItem() || !Collection()->BeforeUserDuplicateCollectionItem(Item))
         return;

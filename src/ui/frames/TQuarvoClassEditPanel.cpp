@@ -71,7 +71,7 @@ TQuarvoClassEditPanel::TQuarvoClassEditPanel(QWidget* Parent)
     Splitter->setStretchFactor(1, 1);
     Splitter->setSizes({290, std::max(width() - 293, 100)});
     connect(PropertyTV, &TQuarvoTreeView::NodeStateToggled, this,
-            [this](QTreeWidgetItem* Node) { GuardedCall([&] { TreeToggleNodeState(Node); }); });
+            [this](TQuarvoTreeNode* Node) { GuardedCall([&] { TreeToggleNodeState(Node); }); });
 }
 
 TQuarvoClassEditPanel::~TQuarvoClassEditPanel() {
@@ -119,9 +119,9 @@ void TQuarvoClassEditPanel::CheckExpandNode(TQ_Quarvo* AClass) {
         AClass->TreeViewUI_SelectNode();
         return;
     }
-    if (QTreeWidgetItem* First = PropertyTV->topLevelItem(0)) {
-        First->setExpanded(true);
-        PropertyTV->setCurrentItem(First);
+    if (TQuarvoTreeNode* First = PropertyTV->TopLevelNode(0)) {
+        First->SetExpanded(true);
+        PropertyTV->SetCurrentNode(First);
     }
 }
 
@@ -194,7 +194,7 @@ void TQuarvoClassEditPanel::ScrollFrameBox(int Y) {
     Bar->setValue(Bar->value() + Y);
 }
 
-void TQuarvoClassEditPanel::TreeToggleNodeState(QTreeWidgetItem* Node) {
+void TQuarvoClassEditPanel::TreeToggleNodeState(TQuarvoTreeNode* Node) {
     if (!ShowStateImages || !Node) return;
     TQ_Quarvo* Root = FFrameHandler->PropertyObject();
     auto* Object = dynamic_cast<TQ_Quarvo*>(ItemData(Node));

@@ -15,9 +15,10 @@
 #include <memory>
 
 class QSplitter;
-class QTreeWidgetItem;
 
 namespace quarvo {
+
+class TQuarvoTreeNode;
 
 class TQuarvoFrameHandler;
 
@@ -80,7 +81,7 @@ public:
     // Moves the vertical scroll position of FrameBox by Y.
     void ScrollFrameBox(int Y);
     // The tree's toggle event: with state images, the root hears of the toggled node's object and state.
-    void TreeToggleNodeState(QTreeWidgetItem* Node);
+    void TreeToggleNodeState(TQuarvoTreeNode* Node);
 
 private:
     std::unique_ptr<TQuarvoFrameHandler> FFrameHandler;

@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QScrollBar>
-#include <QTreeWidgetItem>
 #include <array>
 
 namespace quarvo {
@@ -87,16 +86,16 @@ void TQuarvoFrameHandler::InitTreeViewLink(TQuarvoTreeView* TV, TQE_CustomTreeVi
     FTreeViewHandler = TVHandler;
     if (TVHandler) TVHandler->SetUITreeView(TV);
     if (TV) {
-        TV->OnChanging = [this](QTreeWidgetItem*, bool& AllowChange) {
+        TV->OnChanging = [this](TQuarvoTreeNode*, bool& AllowChange) {
             GuardedCall([&] { TreeViewChanging(AllowChange); });
         };
-        QObject::connect(TV, &QTreeWidget::currentItemChanged, Link.get(),
+        QObject::connect(TV, &TQuarvoNodeView::CurrentNodeChanged, Link.get(),
                          [this] { GuardedCall([&] { TreeViewChange(); }); });
-        QObject::connect(TV, &QTreeWidget::itemDoubleClicked, Link.get(),
+        QObject::connect(TV, &TQuarvoNodeView::NodeDoubleClicked, Link.get(),
                          [this] { GuardedCall([&] { TreeViewDblClick(); }); });
         TV->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(TV, &QWidget::customContextMenuRequested, Link.get(), [this, TV](const QPoint& Pos) {
-            GuardedCall([&] { TreeViewRightClick(TV->itemAt(Pos), TV->viewport()->mapToGlobal(Pos)); });
+            GuardedCall([&] { TreeViewRightClick(TV->NodeAt(Pos), TV->viewport()->mapToGlobal(Pos)); });
         });
     }
     FLink = std::move(Link);
@@ -144,7 +143,7 @@ void TQuarvoFrameHandler::SetPropertyObject(TQ_Quarvo* Value) {
         const ScopedValue<bool> Guard(InBuildingTree, true);
         ClearFrames();
         if (FTreeViewHandler) FTreeViewHandler->Clear();
-        else if (FPropertyTreeView) FPropertyTreeView->clear();
+        else if (FPropertyTreeView) FPropertyTreeView->Clear();
     }
     if (FPropertyObject) FPropertyObject->TreeViewUI_ClearConnection();
     FPropertyObject = Value;
@@ -156,8 +155,8 @@ void TQuarvoFrameHandler::SetPropertyObject(TQ_Quarvo* Value) {
                 WithinUpdate(*FTreeViewHandler, [&] { FPropertyTreeView->expandAll(); });
             if (FSelectDefaultClass && Default)
                 Default->TreeViewUI_SelectNode();
-            else if (FPropertyTreeView && FPropertyTreeView->topLevelItemCount() > 0)
-                FPropertyTreeView->setCurrentItem(FPropertyTreeView->topLevelItem(0));
+            else if (FPropertyTreeView && FPropertyTreeView->TopLevelCount() > 0)
+                FPropertyTreeView->SetCurrentNode(FPropertyTreeView->TopLevelNode(0));
         } catch (...) {
             InBuildingTree = false;
             PostOwnerMessage(QFH_SelectionChanged, 0);
@@ -172,7 +171,7 @@ void TQuarvoFrameHandler::SetAutoExpand(bool Value) {
     if (Value == FAutoExpand) return;
     FAutoExpand = Value;
     if (!FPropertyTreeView || !FTreeViewHandler) return;
-    QTreeWidgetItem* Selected = FPropertyTreeView->currentItem();
+    TQuarvoTreeNode* Selected = FPropertyTreeView->CurrentNode();
     WithinUpdate(*FTreeViewHandler, [&] {
         if (Value)
             FPropertyTreeView->expandAll();
@@ -180,13 +179,13 @@ void TQuarvoFrameHandler::SetAutoExpand(bool Value) {
             FPropertyTreeView->collapseAll();
     });
     if (Selected) {
-        FPropertyTreeView->setCurrentItem(Selected);
-        FPropertyTreeView->scrollToItem(Selected, QAbstractItemView::PositionAtTop);
+        FPropertyTreeView->SetCurrentNode(Selected);
+        FPropertyTreeView->ScrollToNode(Selected, QAbstractItemView::PositionAtTop);
     }
 }
 
 TQ_Quarvo* TQuarvoFrameHandler::FrameSelectedClass() const {
-    return FPropertyTreeView ? GetNodeQuarvoClass(FPropertyTreeView->currentItem()) : nullptr;
+    return FPropertyTreeView ? GetNodeQuarvoClass(FPropertyTreeView->CurrentNode()) : nullptr;
 }
 
 int TQuarvoFrameHandler::InputFramesHeight() const {
@@ -434,12 +433,12 @@ bool TQuarvoFrameHandler::MouseWheelFieldActive() const {
 
 // ---- tree ----
 
-TQ_Quarvo* TQuarvoFrameHandler::GetNodeQuarvoClass(QTreeWidgetItem* ANode) const {
+TQ_Quarvo* TQuarvoFrameHandler::GetNodeQuarvoClass(TQuarvoTreeNode* ANode) const {
     return dynamic_cast<TQ_Quarvo*>(ItemData(ANode));
 }
 
 TQ_Quarvo* TQuarvoFrameHandler::GetFirstNodeQuarvoClass() const {
-    return FPropertyTreeView ? GetNodeQuarvoClass(FPropertyTreeView->topLevelItem(0)) : nullptr;
+    return FPropertyTreeView ? GetNodeQuarvoClass(FPropertyTreeView->TopLevelNode(0)) : nullptr;
 }
 
 TQ_Quarvo* TQuarvoFrameHandler::GetSelectedObjectClassByType(TQ_QuarvoClass AObjectClass) const {
@@ -511,20 +510,20 @@ void TQuarvoFrameHandler::TreeViewChange() {
     Finish();
 }
 
-void TQuarvoFrameHandler::TreeViewRightClick(QTreeWidgetItem* Node, const QPoint& GlobalPos) {
+void TQuarvoFrameHandler::TreeViewRightClick(TQuarvoTreeNode* Node, const QPoint& GlobalPos) {
     if (!Node || !FPropertyTreeView) return;
-    if (Node == FPropertyTreeView->currentItem()) {
+    if (Node == FPropertyTreeView->CurrentNode()) {
         if (FPopupMenu) FPopupMenu->popup(GlobalPos);
     } else {
-        FPropertyTreeView->setCurrentItem(Node);
+        FPropertyTreeView->SetCurrentNode(Node);
     }
 }
 
 QPoint TQuarvoFrameHandler::SelectedNodePos() const {
     if (!FPropertyTreeView) return QPoint();
-    QTreeWidgetItem* Node = FPropertyTreeView->currentItem();
+    TQuarvoTreeNode* Node = FPropertyTreeView->CurrentNode();
     if (!Node) return FPropertyTreeView->mapToGlobal(FPropertyTreeView->rect().center());
-    return FPropertyTreeView->viewport()->mapToGlobal(FPropertyTreeView->visualItemRect(Node).center());
+    return FPropertyTreeView->viewport()->mapToGlobal(FPropertyTreeView->NodeRect(Node).center());
 }
 
 // ---- context menu ----

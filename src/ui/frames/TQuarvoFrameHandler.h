@@ -28,9 +28,10 @@ class QAction;
 
 class QObject;
 class QWidget;
-class QTreeWidgetItem;
 
 namespace quarvo {
+
+class TQuarvoTreeNode;
 
 class TQ3PropertyFrame;
 class TQuarvoCaptionPanel;
@@ -130,7 +131,7 @@ public:
     bool MouseWheelFieldActive() const;
 
     // ---- tree ----
-    TQ_Quarvo* GetNodeQuarvoClass(QTreeWidgetItem* ANode) const;
+    TQ_Quarvo* GetNodeQuarvoClass(TQuarvoTreeNode* ANode) const;
     TQ_Quarvo* GetFirstNodeQuarvoClass() const;
     TQ_Quarvo* GetSelectedObjectClassByType(TQ_QuarvoClass AObjectClass) const;
     TQ_Quarvo* GetParentClassOfSelected(TQ_QuarvoClass QuarvoClass) const;
@@ -148,7 +149,7 @@ public:
     void TreeViewChanging(bool& AllowChange);
     void TreeViewChange();
     void TreeViewDblClick();
-    void TreeViewRightClick(QTreeWidgetItem* Node, const QPoint& GlobalPos);
+    void TreeViewRightClick(TQuarvoTreeNode* Node, const QPoint& GlobalPos);
     void PropertyBoxResize();
     void CreateTreePopupMenu();
     void TreePopupMenuPopup();

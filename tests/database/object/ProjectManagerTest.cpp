@@ -234,8 +234,8 @@ TEST_P(ProjectManagerTest, ListViewShowsTheProjectNamesAndTheManagerTheRows) {
     TQuarvoListView view;
     Database->PRJMAN_FillProjectListView(view.ListViewHandler());
     ASSERT_EQ(view.ItemCount(), 2);
-    EXPECT_EQ(view.Item(0)->text(0), QStringLiteral("Airport"));
-    EXPECT_EQ(view.Item(1)->text(0), QStringLiteral("Bridge"));
+    EXPECT_EQ(view.Item(0)->Texts(0), QStringLiteral("Airport"));
+    EXPECT_EQ(view.Item(1)->Texts(0), QStringLiteral("Bridge"));
 
     TQuarvoProjectManager& manager = *Database->ProjectManager();
     manager.Initialize(&Database->Connection());

@@ -193,11 +193,11 @@ TEST_P(ApplicationDatabaseTest, AConfiguredDatabaseIsCreatedOpenedAndListsItsPro
     TQuarvoListView databases;
     f.Databases().ListViewUI_AddDatabases(databases.ListViewHandler(), {TQDO_DataBaseType::FDC_DataBase});
     ASSERT_EQ(databases.ItemCount(), 1);
-    EXPECT_EQ(databases.Item(0)->text(0), QStringLiteral("Demo"));
+    EXPECT_EQ(databases.Item(0)->Texts(0), QStringLiteral("Demo"));
     TQuarvoListView projects;
     database.PRJMAN_FillProjectListView(projects.ListViewHandler());
     ASSERT_EQ(projects.ItemCount(), 1);
-    EXPECT_EQ(projects.Item(0)->text(0), QStringLiteral("Harbour"));
+    EXPECT_EQ(projects.Item(0)->Texts(0), QStringLiteral("Harbour"));
     params->SetPrjDatabaseName(QStringLiteral("Demo"));
     TQClass_DatabaseProject* project = f.Databases().DatabaseProjectNeeded(*params, {});
     ASSERT_NE(project, nullptr);

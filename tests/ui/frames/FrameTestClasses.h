@@ -223,7 +223,7 @@ struct FrameHandlerHost {
         Handler->SetPropertyObject(nullptr);
         Handler->SetPropertyObject(Root);
         QCoreApplication::processEvents();
-        TV->setCurrentItem(static_cast<QTreeWidgetItem*>(Q->TreeViewUI_TreeNode()));
+        TV->SetCurrentNode(static_cast<TQuarvoTreeNode*>(Q->TreeViewUI_TreeNode()));
         QCoreApplication::processEvents();
     }
     // The frame of the first caption panel.

@@ -67,7 +67,7 @@ protected:
     }
     static void SelectRow(TQFRM_Collection& F, int Row) {
         F.SeriesView->UnSelectAll();
-        F.SeriesView->Item(Row)->setSelected(true);
+        F.SeriesView->Item(Row)->SetSelected(true);
     }
     // The shown buttons with their tops, top to bottom.
     static QStringList Layout(const TQFRM_Collection& F) {
@@ -216,7 +216,7 @@ TEST_F(CollectionFrameTest, WithoutMultiSelectUpStopsAtTheFirstAndDownAtTheLastI
 TEST_F(CollectionFrameTest, DraggingTheThirdItemOntoTheFirstReordersAndReports) {
     TQFRM_Collection& F = Show();
     SelectRow(F, 2);
-    const QPoint Onto = F.SeriesView->visualItemRect(F.SeriesView->Item(0)).center();
+    const QPoint Onto = F.SeriesView->NodeRect(F.SeriesView->Item(0)).center();
     EXPECT_FALSE(F.SeriesViewDragOver(&Owner, Onto.x(), Onto.y()));
     ASSERT_TRUE(F.SeriesViewDragOver(F.SeriesView, Onto.x(), Onto.y()));
     F.SeriesViewDragDrop(F.SeriesView, Onto.x(), Onto.y());
@@ -231,14 +231,14 @@ TEST_F(CollectionFrameTest, TypingInTheSearchFieldSelectsTheBestMatch) {
     TQFRM_Collection& F = Show();
     EXPECT_FALSE(F.PNSearch->isHidden());
     QTest::keyClicks(F.EdSearch, QStringLiteral("gam"));
-    ASSERT_EQ(F.SeriesView->selectedItems().size(), 1);
-    EXPECT_EQ(F.SeriesView->selectedItems().at(0)->text(0), QStringLiteral("gamma"));
+    ASSERT_EQ(F.SeriesView->SelectedNodes().size(), 1);
+    EXPECT_EQ(F.SeriesView->SelectedNodes().at(0)->Texts(0), QStringLiteral("gamma"));
 }
 
 TEST_F(CollectionFrameTest, ADoubleClickSelectsTheItemsNodeInTheTree) {
     TQFRM_Collection& F = Show();
-    QTreeWidgetItem* Row = F.SeriesView->Item(1);
-    const QPoint At = F.SeriesView->visualItemRect(Row).center();
+    TQuarvoTreeNode* Row = F.SeriesView->Item(1);
+    const QPoint At = F.SeriesView->NodeRect(Row).center();
     QTest::mouseClick(F.SeriesView->viewport(), Qt::LeftButton, {}, At);
     QTest::mouseDClick(F.SeriesView->viewport(), Qt::LeftButton, {}, At);
     QCoreApplication::processEvents();

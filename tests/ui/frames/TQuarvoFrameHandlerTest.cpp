@@ -52,8 +52,8 @@ int ChildCount(const TQ_Quarvo* Q) {
     return Count;
 }
 
-QTreeWidgetItem* NodeOf(const TQ_Quarvo* Q) {
-    return static_cast<QTreeWidgetItem*>(Q->TreeViewUI_TreeNode());
+TQuarvoTreeNode* NodeOf(const TQ_Quarvo* Q) {
+    return static_cast<TQuarvoTreeNode*>(Q->TreeViewUI_TreeNode());
 }
 
 class FrameHandlerTest : public QuarvoTest {
@@ -99,12 +99,12 @@ protected:
         QCoreApplication::processEvents();
     }
     void Select(TQ_Quarvo* Q) {
-        TV->setCurrentItem(NodeOf(Q));
+        TV->SetCurrentNode(NodeOf(Q));
         QCoreApplication::processEvents();
         Owner.Codes.clear();
     }
     void ClickNode(TQ_Quarvo* Q) {
-        QTest::mouseClick(TV->viewport(), Qt::LeftButton, {}, TV->visualItemRect(NodeOf(Q)).center());
+        QTest::mouseClick(TV->viewport(), Qt::LeftButton, {}, TV->NodeRect(NodeOf(Q)).center());
     }
     // Answers every dialog with Answer and keeps "title|message".
     void AnswerDialogs(int Answer) {
@@ -151,7 +151,7 @@ protected:
 TEST_F(FrameHandlerTest, ARootWithoutFrameShowsItsChildrensFramesFirstItemOnTop) {
     ShowRoot();
     EXPECT_EQ(Owner.Codes, (std::vector<Received>{{101, 0, nullptr}}));
-    EXPECT_EQ(TV->currentItem(), NodeOf(Root.get()));
+    EXPECT_EQ(TV->CurrentNode(), NodeOf(Root.get()));
     EXPECT_EQ(ShownObjects(), (std::vector<TQ_Quarvo*>{A, C}));
     const auto Panels = Handler->ActivePropertyFrames();
     for (TQuarvoCaptionPanel* P : Panels) {
@@ -190,17 +190,17 @@ TEST_F(FrameHandlerTest, AnInvalidFrameKeepsTheNodeUnlessValidationIsOff) {
     AnswerDialogs(1);
     ClickNode(C);
     QCoreApplication::processEvents();
-    EXPECT_EQ(TV->currentItem(), NodeOf(A));
+    EXPECT_EQ(TV->CurrentNode(), NodeOf(A));
     EXPECT_EQ(Dialogs, QStringList{GetText(2787) + QStringLiteral("|bad a")});
     EXPECT_TRUE(Owner.Codes.empty());
-    TV->setCurrentItem(NodeOf(B));   // a move in code asks as well
-    EXPECT_EQ(TV->currentItem(), NodeOf(A));
+    TV->SetCurrentNode(NodeOf(B));   // a move in code asks as well
+    EXPECT_EQ(TV->CurrentNode(), NodeOf(A));
     EXPECT_EQ(Dialogs.size(), 2);
 
     Handler->SetChangingValidate(false);
     ClickNode(C);
     QCoreApplication::processEvents();
-    EXPECT_EQ(TV->currentItem(), NodeOf(C));
+    EXPECT_EQ(TV->CurrentNode(), NodeOf(C));
     EXPECT_EQ(Dialogs.size(), 2);
     EXPECT_EQ(Owner.Codes, (std::vector<Received>{{101, 0, C}}));
 }
@@ -239,10 +239,10 @@ TEST_F(FrameHandlerTest, MenuCaptionsNameTheObjectAndHiddenItemsHaveNone) {
 TEST_F(FrameHandlerTest, RightClickSelectsAnotherNodeAndOpensTheMenuOnTheSelectedOne) {
     ShowRoot();
     Select(A);
-    const QPoint OnC = TV->visualItemRect(NodeOf(C)).center();
+    const QPoint OnC = TV->NodeRect(NodeOf(C)).center();
     auto* Menu = TV->findChild<QMenu*>(QStringLiteral("TreePopupMenu"));
     emit TV->customContextMenuRequested(OnC);
-    EXPECT_EQ(TV->currentItem(), NodeOf(C));
+    EXPECT_EQ(TV->CurrentNode(), NodeOf(C));
     EXPECT_FALSE(Menu->isVisible());
     emit TV->customContextMenuRequested(OnC);
     EXPECT_TRUE(Menu->isVisible());
@@ -254,9 +254,9 @@ TEST_F(FrameHandlerTest, SelectTVNodeSelectsAfterTheCurrentEventAndReportsTheDou
     ShowRoot();
     Select(A);
     ShownFrame()->SelectTVNode(C, true);
-    EXPECT_EQ(TV->currentItem(), NodeOf(A));
+    EXPECT_EQ(TV->CurrentNode(), NodeOf(A));
     QCoreApplication::processEvents();
-    EXPECT_EQ(TV->currentItem(), NodeOf(C));
+    EXPECT_EQ(TV->CurrentNode(), NodeOf(C));
     QCoreApplication::processEvents();   // what the selection posted
     EXPECT_EQ(Handler->GoToThisNode, nullptr);
     EXPECT_EQ(Owner.Codes, (std::vector<Received>{{101, 0, C}, {102, 0, C}}));
@@ -270,7 +270,7 @@ TEST_F(FrameHandlerTest, DeleteAsksThenFreesTheItemAndReportsAboutTheCollection)
     EXPECT_EQ(Dialogs, QStringList{GetText(1732) + QLatin1Char('|') + GetText(1717) + QLatin1Char('?')});
     ASSERT_EQ(ChildCount(List), 2);
     EXPECT_EQ(List->IndexOf(X) + 1, List->IndexOf(Z));
-    EXPECT_EQ(TV->currentItem(), NodeOf(List));
+    EXPECT_EQ(TV->CurrentNode(), NodeOf(List));
     EXPECT_EQ(List->Log, (QStringList{QStringLiteral("BeforeDelete:y"),
                                       QStringLiteral("AfterDelete:") + QString::number(FrameLeafNumber)}));
     QCoreApplication::processEvents();
@@ -313,7 +313,7 @@ TEST_F(FrameHandlerTest, InsertPutsTheNewItemAtTheSelectedItemsPlace) {
     for (TQ_Object* Item : List->Items())
         if (auto* Child = dynamic_cast<TQ_Quarvo*>(Item)) SortIDs.push_back(Child->SortID);
     EXPECT_EQ(SortIDs, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(TV->currentItem(), NodeOf(NewItem));
+    EXPECT_EQ(TV->CurrentNode(), NodeOf(NewItem));
 }
 
 TEST_F(FrameHandlerTest, AddOnAnInvalidItemShowsItsMessageAndStops) {
