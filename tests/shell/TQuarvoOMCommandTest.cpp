@@ -191,7 +191,7 @@ TEST_F(CommandMessageTest, Code66RefreshesTheDictionariesNode) {
         Registration = CreateRoot<TQClass_DictionaryRegistration>();
         QuarvoDictionaryRegistration = Registration.get();
     }
-    Window->SystemTree()->topLevelItem(0)->setExpanded(true);
+    Window->SystemTree()->TopLevelNode(0)->SetExpanded(true);
     auto* Dictionaries = Window->SystemRoot()->GetSystemClass(TQOMSY_Dictionaries::Class());
     ASSERT_NE(Dictionaries, nullptr);
     Dictionaries->TreeViewUI_ExpandNode(false);

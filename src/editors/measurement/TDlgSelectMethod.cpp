@@ -53,15 +53,15 @@ TDlgSelectMethod::TDlgSelectMethod(QWidget* AOwner)
     Buttons->addWidget(ButtonCancel);
     Layout->addLayout(Buttons);
 
-    lbNames->setColumnCount(2);
-    lbNames->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("DIN")});
-    lbNames->headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    lbNames->SetColumnCount(2);
+    lbNames->SetHeaderTexts({QStringLiteral("Name"), QStringLiteral("DIN")});
+    lbNames->SetColumnAlignment(1, Qt::AlignCenter);
     lbNames->setRootIsDecorated(false);
     lbNames->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     tbx_SearchChange();
 
     connect(tbx_Search, &QLineEdit::textChanged, this, [this] { GuardedCall([&] { tbx_SearchChange(); }); });
-    connect(lbNames, &QTreeWidget::itemDoubleClicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
+    connect(lbNames, &TQuarvoListView::NodeDoubleClicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
     connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
@@ -69,11 +69,10 @@ TDlgSelectMethod::TDlgSelectMethod(QWidget* AOwner)
 void TDlgSelectMethod::tbx_SearchChange() {
     TQClass_MesValueMethods* Methods = QuarvoMesValueExtensions ? QuarvoMesValueExtensions->Methods() : nullptr;
     if (!Methods) {
-        lbNames->clear();
+        lbNames->Clear();
         return;
     }
     Methods->ListViewUI_BuildDesc(lbNames->ListViewHandler(), MethodDINItem, tbx_Search->text());
-    for (int i = 0; i < lbNames->ItemCount(); ++i) lbNames->Item(i)->setTextAlignment(1, Qt::AlignCenter);
 }
 
 bool TDlgSelectMethod::TrySelect() {

@@ -1254,6 +1254,10 @@ int TQuarvoNodeView::ColumnCount() const {
     return FModel->columnCount();
 }
 
+void TQuarvoNodeView::SetColumnAlignment(int Column, Qt::Alignment Value) {
+    FModel->SetColumnAlignment(Column, Value);
+}
+
 void TQuarvoNodeView::SetHeaderTexts(const QStringList& Value) {
     FModel->SetHeaderTexts(Value);
 }

@@ -531,6 +531,7 @@ public:
     void SetColumnCount(int Value);
     int ColumnCount() const;
     void SetHeaderTexts(const QStringList& Value);
+    void SetColumnAlignment(int Column, Qt::Alignment Value);
     // The image list of the node images (not owned; none: no images).
     const QList<QIcon>* Images() const;
     void SetImages(const QList<QIcon>* Value);

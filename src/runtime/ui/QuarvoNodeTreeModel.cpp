@@ -10,6 +10,15 @@
 
 namespace quarvo {
 
+namespace {
+
+QVariant ColumnAlignment(const QHash<int, Qt::Alignment>& Alignments, int Column) {
+    const auto found = Alignments.constFind(Column);
+    return found == Alignments.constEnd() ? QVariant() : QVariant(int(*found));
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------------------------------------------
 // TQuarvoTreeNode
 
@@ -270,6 +279,13 @@ void TQuarvoNodeTreeModel::SetHeaderTexts(const QStringList& Value) {
     emit headerDataChanged(Qt::Horizontal, 0, FColumnCount - 1);
 }
 
+void TQuarvoNodeTreeModel::SetColumnAlignment(int Column, Qt::Alignment Value) {
+    FColumnAlignments.insert(Column, Value);
+    emit headerDataChanged(Qt::Horizontal, Column, Column);
+    // The cells of every level take it at their next paint.
+    if (FView) FView->viewport()->update();
+}
+
 void TQuarvoNodeTreeModel::SetImages(const QList<QIcon>* Value) {
     if (FImages == Value) return;
     FImages = Value;
@@ -325,6 +341,8 @@ QVariant TQuarvoNodeTreeModel::data(const QModelIndex& Index, int Role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
         return node->Texts(Index.column());
+    case Qt::TextAlignmentRole:
+        return ColumnAlignment(FColumnAlignments, Index.column());
     default:
         break;
     }
@@ -369,6 +387,7 @@ bool TQuarvoNodeTreeModel::setData(const QModelIndex& Index, const QVariant& Val
 QVariant TQuarvoNodeTreeModel::headerData(int Section, Qt::Orientation Orientation, int Role) const {
     if (Orientation != Qt::Horizontal || Section < 0 || Section >= FColumnCount) return QVariant();
     if (Role == Qt::DisplayRole) return FHeaderTexts.value(Section);
+    if (Role == Qt::TextAlignmentRole) return ColumnAlignment(FColumnAlignments, Section);
     return QVariant();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ClassInfo.h"
 
 #include <QAbstractItemModel>
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QStringList>
@@ -150,6 +151,8 @@ public:
     // The shown columns and their header texts.
     void SetColumnCount(int Value);
     void SetHeaderTexts(const QStringList& Value);
+    // The alignment of a column's texts and of its header (default: the view's, left).
+    void SetColumnAlignment(int Column, Qt::Alignment Value);
     // The image list of ImageIndex (not owned; none: no images).
     const QList<QIcon>* Images() const { return FImages; }
     void SetImages(const QList<QIcon>* Value);
@@ -178,6 +181,7 @@ private:
     friend class TQuarvoTreeNode;
     std::unique_ptr<TQuarvoTreeNode> FRoot;
     QStringList FHeaderTexts;
+    QHash<int, Qt::Alignment> FColumnAlignments;
     int FColumnCount = 1;
     const QList<QIcon>* FImages = nullptr;
     QAbstractItemView* FView = nullptr;

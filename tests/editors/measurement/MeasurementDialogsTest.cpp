@@ -204,7 +204,7 @@ TEST_F(MeasurementConfigTest, TheMethodDialogSearchesTheDesignationAndNeedsASele
         Rows = Dialog.lbNames->ItemCount();
         Dialog.ButtonOK->click();
         OpenWithoutSelection = Dialog.result() != 1;
-        Dialog.lbNames->Item(0)->setSelected(true);
+        Dialog.lbNames->Item(0)->SetSelected(true);
         Dialog.ButtonOK->click();
         return Dialog.result();
     };

@@ -34,9 +34,9 @@ protected:
     static void Click(TQuarvoCxTreeList* List, TQuarvoCxTreeListNode* Node, bool Checked) {
         List->model()->setData(List->IndexOfNode(Node), Checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
     }
-    static QStringList ChildCaptions(const QTreeWidgetItem* Item) {
+    static QStringList ChildCaptions(const TQuarvoTreeNode* Node) {
         QStringList Captions;
-        for (int i = 0; Item && i < Item->childCount(); ++i) Captions << Item->child(i)->text(0);
+        for (int i = 0; Node && i < Node->Count(); ++i) Captions << Node->Items(i)->Texts(0);
         return Captions;
     }
 };
@@ -62,13 +62,13 @@ TEST_F(MeasurementDataTypeFrameTest, WithoutDateTimeDisablesTheTimeOptionsRebuil
         EXPECT_EQ(F->tbx_Descriptor->text(), QStringLiteral("QGW"));
         EXPECT_TRUE(F->OptionNode(10)->Enabled());
         EXPECT_TRUE(F->OptionNode(18)->Enabled());  // while bits 5 and 10 are clear
-        QTreeWidget* Tree = Form.ClassEditPanel->PropertyTV;
-        Before = ChildCaptions(Tree->currentItem());
+        TQuarvoTreeView* Tree = Form.ClassEditPanel->PropertyTV;
+        Before = ChildCaptions(Tree->CurrentNode());
         Click(F->OptionsList, F->OptionNode(5), true);
         Enabled10 = F->OptionNode(10)->Enabled();
         Enabled18 = F->OptionNode(18)->Enabled();
         EXPECT_TRUE(F->OptionNode(18)->Checked());
-        After = ChildCaptions(Tree->currentItem());
+        After = ChildCaptions(Tree->CurrentNode());
         QTest::mouseClick(Form.ButtonOK, Qt::LeftButton);
         EXPECT_EQ(Form.result(), 1);
     }));
