@@ -12,6 +12,7 @@
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQE_CustomViewHandlers.h"
+#include "database/QDO_SQLText.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "platform/DateTime.h"
 #include "platform/SysUtils.h"
@@ -102,6 +103,12 @@ QString TQClass_Database::PRJMAN_GetVisDef() const {
     } catch (const std::exception&) {
         return QString();
     }
+}
+
+TQDO_SQLClause TQClass_Database::PRJMAN_EditBufferStatement(const QString& AProjectGUID) const {
+    const QString select = QStringLiteral("SELECT * FROM ") + Connection().QDO_GetSchemaTabName(ProjectManagerTable);
+    if (AProjectGUID.isEmpty()) return QDO_SQLText(select + QStringLiteral(" WHERE 1 = 0"));
+    return QDO_SQLText(select + QStringLiteral(" WHERE QUARVOGUID = :W0"), {AProjectGUID});
 }
 
 bool TQClass_Database::HasKOVRAEProjectManager() const {

@@ -3,6 +3,8 @@
 #include "editors/management/Meth_LocationDelete.h"
 #include "editors/management/Meth_LocationDeleteAll.h"
 #include "editors/management/Meth_LocationDuplicate.h"
+#include "editors/management/Meth_ProjectCreate.h"
+#include "editors/management/Meth_ProjectDelete.h"
 #include "shell/TQuarvoMethodHandler.h"
 
 namespace quarvo {
@@ -19,6 +21,8 @@ void RegisterManagementMethodClasses() {
     Register<TMethLocationDelete>("TMethLocationDelete");
     Register<TMethLocationDeleteAll>("TMethLocationDeleteAll");
     Register<TMethLocationDuplicate>("TMethLocationDuplicate");
+    Register<TMethProjectCreate>("TMethProjectCreate");
+    Register<TMethProjectDelete>("TMethProjectDelete");
 }
 
 } // namespace quarvo

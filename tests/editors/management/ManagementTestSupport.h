@@ -1,6 +1,8 @@
-// The main window (not shown) over one SQLite project database "Site" of the program's own system library, for the
-// data-management command windows. The database file is made before the window opens it: its system tables, the
-// project "PRJ001" and the objects the test asks for, written through the site object. Every modal window goes
+// The main window (not shown) over one project database "Site" of the program's own system library, for the
+// data-management command windows: a SQLite file, or (UseSystem) a schema of its own on the PostgreSQL test server,
+// a database of its own on the MariaDB test server or a copy of the empty Firebird database, named after this
+// process as those of the database-layer tests are. MakeDatabase makes it before the window opens it: its system
+// tables, the project "PRJ001" and the objects the test asks for, written through the site object. Every modal window goes
 // through the test's handler: a command window is handed to OnWindow, and each message dialog takes the next
 // answer of Answers (Yes when none is left) with its text recorded in Messages.
 #pragma once
@@ -24,6 +26,9 @@
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Objects.h"
 #include "shell/tree/TQOMDB_Project.h"
+#include "database/DatabaseTestSupport.h"
+#include "database/TQDODatabase.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_SystemStructures.h"
 
@@ -43,7 +48,7 @@ namespace quarvo::test {
 inline const QString BoreholeType = QStringLiteral("QVBORE");
 inline const QString SiteProject = QStringLiteral("PRJ001");
 
-class ManagementTest : public QuarvoTest {
+class ManagementTest : public DatabaseTestBase {
 protected:
     static void SetUpTestSuite() {
         Library = std::make_unique<QTemporaryDir>();
@@ -52,7 +57,7 @@ protected:
     static void TearDownTestSuite() { Library.reset(); }
 
     void SetUp() override {
-        QuarvoTest::SetUp();
+        DatabaseTestBase::SetUp();
         MethodLog().clear();
         CreatedForms().clear();
         CreateSystemStructures();
@@ -68,22 +73,45 @@ protected:
         };
         QDir(Folder.path()).mkpath(QStringLiteral("CONFIG"));
         DatabaseFile = Folder.filePath(QStringLiteral("Site.sqlite"));
+        Connection = SQLiteConnectionString(DatabaseFile);
+        // The servers take the user of the connection without a password.
+        QuarvoUIBridge().UIOnDatabaseLogin = [](const QString&, QString&, QString& APassword, bool) {
+            APassword.clear();
+            return true;
+        };
     }
     void TearDown() override {
         Window.reset();
         FreeReleasedForms();
         FreeSystemLibrary();
         FreeSystemStructures();
+        if (!FDrop.isEmpty()) RunAdminStatements(Connection, FDrop);
+        DatabaseTestBase::TearDown();
     }
 
+    // The database on the system of the test parameter ("SQLite", "PG", "MySQL", "FB"); skips the test when its
+    // server is not given.
+    void UseSystem(const QString& ASystem) {
+        if (ASystem == QLatin1String("PG")) {
+            QUARVO_REQUIRE_POSTGRES();
+        } else if (ASystem == QLatin1String("MySQL")) {
+            QUARVO_REQUIRE_MYSQL();
+        } else if (ASystem == QLatin1String("FB")) {
+            QUARVO_REQUIRE_FIREBIRD();
+            Connection =
+                QStringLiteral("DriverID=FB;Database=") + NewFirebirdFile() + QStringLiteral(";USER_NAME=SYSDBA");
+        }
+        NewServerDatabase(ASystem, QStringLiteral("QMGMT"), Connection, Schema, FDrop);
+    }
     // The database file with its system tables and the project; AObjects boreholes "B1", "B2", ... in it (the
     // options of those in AProtected marked as not deletable).
     void MakeDatabase(int AObjects, std::initializer_list<int> AProtected = {}) {
-        QFile(DatabaseFile).open(QIODevice::WriteOnly);
+        if (Connection.startsWith(QLatin1String("DriverID=SQLite"))) QFile(DatabaseFile).open(QIODevice::WriteOnly);
         auto Database = CreateRoot<TQClass_Database>();
         Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("Site"));
         Database->Connection().SetShowQDOCursor(false);
-        Database->Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + DatabaseFile, true);
+        Database->Connection().QDO_Open(Connection, true);
+        if (!Schema.isEmpty()) Database->Connection().DatabaseSettings().SetSchema(Schema);
         Database->STRUCTURE_PrepareDatabase();
         auto Params = CreateRoot<TQClass_ProjectParams>();
         QString Error;
@@ -114,8 +142,8 @@ protected:
     // The main window on the connection file of the database.
     void OpenWindow() {
         auto Settings = CreateRoot<TQClass_DatabaseSettings>();
-        Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase,
-                                      QStringLiteral("DriverID=SQLite;Database=") + DatabaseFile);
+        Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase, Connection);
+        if (!Schema.isEmpty()) Settings->SetSchema(Schema);
         Settings->SaveQuarvoClassToFile(Folder.filePath(QStringLiteral("CONFIG/Site.CON")));
         GLOBAL_Images = new TGLOBAL_Images;
         Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
@@ -155,12 +183,13 @@ protected:
         ANode.TreeViewUI_SelectNode();
         Window->QOM_StartMethod(ACommand, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, {}, nullptr);
     }
-    // The number of rows of the project-qualified table with the condition (values bound).
+    // The number of rows of the table with the condition (values bound): a table of the program's prefix
+    // ("LOC_LOCREG" is "QUARVO_LOC_LOCREG"), or the project manager "LOCPRMGR".
     int Rows(const QString& ATable, const QString& AWhere, const QVariantList& AValues = {}) const {
-        TQDOBASDatabase& Connection = Database().Connection();
-        QSqlQuery Query(Connection.QDO_SqlDatabase());
-        Query.prepare(QStringLiteral("SELECT COUNT(*) FROM ") +
-                      Connection.QDO_GetSchemaTabName(Connection.QDO_GetPrefixTabName(ATable)) +
+        TQDOBASDatabase& Db = Database().Connection();
+        const QString Table = ATable == QLatin1String("LOCPRMGR") ? ATable : Db.QDO_GetPrefixTabName(ATable);
+        QSqlQuery Query(Db.QDO_SqlDatabase());
+        Query.prepare(QStringLiteral("SELECT COUNT(*) FROM ") + Db.QDO_GetSchemaTabName(Table) +
                       QStringLiteral(" WHERE ") + AWhere);
         for (const QVariant& Value : AValues) Query.addBindValue(Value);
         if (!Query.exec() || !Query.next()) throw Exception(Query.lastError().text());
@@ -170,6 +199,9 @@ protected:
     inline static std::unique_ptr<QTemporaryDir> Library;
     QTemporaryDir Folder;
     QString DatabaseFile;
+    QString Connection;
+    QString Schema;
+    QStringList FDrop;
     std::unique_ptr<TQuarvoOM> Window;
     std::function<int(TQuarvoMethodForm&)> OnWindow;
     QList<int> Answers;
