@@ -1,6 +1,7 @@
 #include "editors/management/ManagementForm.h"
 
 #include "base/QuarvoTexts.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
 
@@ -56,6 +57,36 @@ QLabel* TManagementMethodForm::AddLabel(const QString& AName, const QString& ATe
     Label->setWordWrap(true);
     (ALayout ? ALayout : Body)->addWidget(Label);
     return Label;
+}
+
+QLabel* TManagementMethodForm::AddNameLabel(const QString& AName, bool ANavy) {
+    QLabel* Label = AddLabel(AName, QString());
+    QFont Bold = Label->font();
+    Bold.setBold(true);
+    Label->setFont(Bold);
+    if (ANavy) {
+        QPalette Navy = Label->palette();
+        Navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+        Label->setPalette(Navy);
+    }
+    return Label;
+}
+
+void TManagementMethodForm::AddButtonPair(QPushButton*& AOK, const QString& AOKName, quint16 AOKText,
+                                          QPushButton*& ACancel, const QString& ACancelName, quint16 ACancelText,
+                                          bool ACancelDefault, const std::function<void()>& AOnOK) {
+    AOK = AddButton(AOKName, AOKText);
+    ACancel = AddButton(ACancelName, ACancelText);
+    (ACancelDefault ? ACancel : AOK)->setDefault(true);
+    connect(AOK, &QPushButton::clicked, this, [this, AOnOK] {
+        GuardedCall([&] {
+            if (AOnOK)
+                AOnOK();
+            else
+                done(mrOk);
+        });
+    });
+    connect(ACancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
 void RunWithProgress(quint16 ACaption, int AMax, TQDActionOptions AOptions, const std::function<void()>& ABody) {

@@ -31,6 +31,13 @@ public:
     QPushButton* AddButton(const QString& AName, quint16 AText);
     // A label appended to the layout (the body when none is given), word-wrapped.
     QLabel* AddLabel(const QString& AName, const QString& AText, QBoxLayout* ALayout = nullptr);
+    // An empty bold label for a name in the body, navy when asked.
+    QLabel* AddNameLabel(const QString& AName, bool ANavy);
+    // The window's two buttons at the right of the bottom row: the confirming one runs AOnOK (closing with OK when
+    // it is empty), the other closes with Cancel; ACancelDefault makes Enter cancel, else Enter confirms.
+    void AddButtonPair(QPushButton*& AOK, const QString& AOKName, quint16 AOKText, QPushButton*& ACancel,
+                       const QString& ACancelName, quint16 ACancelText, bool ACancelDefault,
+                       const std::function<void()>& AOnOK = {});
     // The help button's click asks for the window's help (GetHelpID).
     QPushButton* ButtonHelp = nullptr;
     QLabel* MethodIcon = nullptr;

@@ -47,10 +47,7 @@ TMethLocationDelete::TMethLocationDelete(QWidget* AOwner) : TManagementMethodFor
     TracingCaption->setText(GetText(2331));
     SetMethodPicture(int(TMethodIdent::CWT_DeleteLoc));
     LBHelp = AddLabel(QStringLiteral("LBHelp"), GetText(2333));
-    LocName = AddLabel(QStringLiteral("LocName"), QString());
-    QFont Bold = LocName->font();
-    Bold.setBold(true);
-    LocName->setFont(Bold);
+    LocName = AddNameLabel(QStringLiteral("LocName"), false);
     LBSubs = AddLabel(QStringLiteral("LBSubs"), GetTextColon(2982));
     auto* Lines = new QGridLayout;
     const auto Line = [&](const char* AImage, const char* ALabel, int ARow, QLabel*& AImageOut, QLabel*& ALabelOut) {
@@ -68,11 +65,7 @@ TMethLocationDelete::TMethLocationDelete(QWidget* AOwner) : TManagementMethodFor
     Body->addLayout(Lines);
     Body->addStretch(1);
     LB2 = AddLabel(QStringLiteral("LB2"), GetText(2334));
-    ButtonOK = AddButton(QStringLiteral("ButtonOK"), 1729);
-    ButtonCancel = AddButton(QStringLiteral("ButtonCancel"), 1730);
-    ButtonCancel->setDefault(true);
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    AddButtonPair(ButtonOK, QStringLiteral("ButtonOK"), 1729, ButtonCancel, QStringLiteral("ButtonCancel"), 1730, true);
 }
 
 void TMethLocationDelete::ShowLine(QLabel* AImage, QLabel* ALabel, bool AHas, int AImageIndex, quint16 AHeading,

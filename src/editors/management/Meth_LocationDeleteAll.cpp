@@ -13,8 +13,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QScopeGuard>
+#include <QVBoxLayout>
 
 namespace quarvo {
 
@@ -24,18 +24,12 @@ TMethLocationDeleteAll::TMethLocationDeleteAll(QWidget* AOwner) : TManagementMet
     TracingCaption->setText(GetText(2448));
     SetMethodPicture(int(TMethodIdent::CWT_DeleteAllLocs));
     LBHelp = AddLabel(QStringLiteral("LBHelp"), GetText(2449));
-    QueryName = AddLabel(QStringLiteral("QueryName"), QString());
-    QFont Bold = QueryName->font();
-    Bold.setBold(true);
-    QueryName->setFont(Bold);
+    QueryName = AddNameLabel(QStringLiteral("QueryName"), false);
     Body->addStretch(1);
     LB2 = AddLabel(QStringLiteral("LB2"), GetText(2334));
     LB3 = AddLabel(QStringLiteral("LB3"), GetText(2674));
-    ButtonOK = AddButton(QStringLiteral("ButtonOK"), 1729);
-    ButtonCancel = AddButton(QStringLiteral("ButtonCancel"), 1730);
-    ButtonCancel->setDefault(true);
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
-    connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    AddButtonPair(ButtonOK, QStringLiteral("ButtonOK"), 1729, ButtonCancel, QStringLiteral("ButtonCancel"), 1730, true,
+                  [this] { ButtonOKClick(); });
 }
 
 bool TMethLocationDeleteAll::PrepareNode() {

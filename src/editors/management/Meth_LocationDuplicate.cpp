@@ -20,9 +20,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QStandardItemModel>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 namespace quarvo {
 
@@ -81,11 +81,8 @@ TMethLocationDuplicate::TMethLocationDuplicate(QWidget* AOwner)
     OptionsList->header()->setSectionResizeMode(QHeaderView::Stretch);
     OptionsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Body->addWidget(OptionsList, 1);
-    ButtonOK = AddButton(QStringLiteral("ButtonOK"), 1651);
-    ButtonOK->setDefault(true);
-    ButtonCancel = AddButton(QStringLiteral("ButtonCancel"), 1652);
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    AddButtonPair(ButtonOK, QStringLiteral("ButtonOK"), 1651, ButtonCancel, QStringLiteral("ButtonCancel"), 1652,
+                  false);
     if (QuarvoDictionaryRegistration) {
         try {
             FSEP3INTGRPDictionary = QuarvoDictionaryRegistration->LoadStreamDictionary(QStringLiteral("S3INTGRP"));
@@ -213,9 +210,9 @@ void TMethLocationDuplicate::ExecuteModalOK(bool& TreeFocus) {
         FDBData_Object->OBJECT_LoadData(*Database, *Copy, ProjectID, ObjectID, {}, Skip);
         Copy->GENDATA_SetLongName(GetText(2362) + QLatin1Char(' ') + Copy->GENDATA_GetLongName());
         if (RemovedVersions.Count() > 0) Copy->LAYERS_RemoveVersions(RemovedVersions);
-        CopyProjectID = FDBData_Object->OBJECT_Add(Database, *Database, *Copy, ProjectID, Options,
-                                                   TFormulaCalculationOptions::FromUInt64(DuplicateFormulaOptions),
-                                                   TStringList());
+        CopyProjectID =
+            FDBData_Object->OBJECT_Add(Database, *Database, *Copy, ProjectID, Options,
+                                       TFormulaCalculationOptions::FromUInt64(DuplicateFormulaOptions), TStringList());
         CopyObjectID = int(Copy->ObjectID());
         if (TQClass_QQQuery* ObjectQuery = Query->GetObjectQuery()) ObjectQuery->Executed = false;
         // The refresh frees the object nodes, the source's among them.

@@ -99,11 +99,8 @@ TMethProjectCreate::TMethProjectCreate(QWidget* AOwner)
     PageControl->addTab(tab_Standard, GetText(2044));
     PageControl->addTab(tab_Kovra, GetText(2044));
     Body->addWidget(PageControl, 1);
-    ButtonOK = AddButton(QStringLiteral("ButtonOK"), 1651);
-    ButtonOK->setDefault(true);
-    ButtonCancel = AddButton(QStringLiteral("ButtonCancel"), 1652);
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
-    connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    AddButtonPair(ButtonOK, QStringLiteral("ButtonOK"), 1651, ButtonCancel, QStringLiteral("ButtonCancel"), 1652, false,
+                  [this] { ButtonOKClick(); });
 }
 
 TMethProjectCreate::~TMethProjectCreate() = default;

@@ -23,13 +23,7 @@ TMethProjectDelete::TMethProjectDelete(QWidget* AOwner) : TManagementMethodForm(
     SetMethodPicture(4);
     LBHelp = AddLabel(QStringLiteral("LBHelp"), GetText(2323));
     Label1 = AddLabel(QStringLiteral("Label1"), GetText(2056));
-    PrjName = AddLabel(QStringLiteral("PrjName"), QString());
-    QFont Bold = PrjName->font();
-    Bold.setBold(true);
-    PrjName->setFont(Bold);
-    QPalette Navy = PrjName->palette();
-    Navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    PrjName->setPalette(Navy);
+    PrjName = AddNameLabel(QStringLiteral("PrjName"), true);
     Label2 = AddLabel(QStringLiteral("Label2"), GetText(2057));
     Body->addStretch(1);
     LB9 = AddLabel(QStringLiteral("LB9"), GetText(2122));
@@ -39,11 +33,8 @@ TMethProjectDelete::TMethProjectDelete(QWidget* AOwner) : TManagementMethodForm(
     Red.setColor(QPalette::WindowText, Qt::red);
     LB11->setPalette(Red);
     LB11->setVisible(false);
-    BtnDelete = AddButton(QStringLiteral("BtnDelete"), 2064);
-    BtnCancel = AddButton(QStringLiteral("BtnCancel"), 1652);
-    BtnCancel->setDefault(true);
-    connect(BtnDelete, &QPushButton::clicked, this, [this] { GuardedCall([&] { BtnDeleteClick(); }); });
-    connect(BtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    AddButtonPair(BtnDelete, QStringLiteral("BtnDelete"), 2064, BtnCancel, QStringLiteral("BtnCancel"), 1652, true,
+                  [this] { BtnDeleteClick(); });
 }
 
 bool TMethProjectDelete::PrepareNode() {

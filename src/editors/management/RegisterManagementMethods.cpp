@@ -1,5 +1,7 @@
 #include "editors/management/RegisterManagementMethods.h"
 
+#include "editors/management/Meth_DatabaseConnection.h"
+#include "editors/management/Meth_DatabaseProperties.h"
 #include "editors/management/Meth_LocationDelete.h"
 #include "editors/management/Meth_LocationDeleteAll.h"
 #include "editors/management/Meth_LocationDuplicate.h"
@@ -12,7 +14,8 @@ namespace quarvo {
 namespace {
 
 template <class T> void Register(const char* AName) {
-    RegisterMethodWindowClass(QLatin1String(AName), [](QWidget* AOwner) -> TQuarvoMethodForm* { return new T(AOwner); });
+    RegisterMethodWindowClass(QLatin1String(AName),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new T(AOwner); });
 }
 
 } // namespace
@@ -23,6 +26,9 @@ void RegisterManagementMethodClasses() {
     Register<TMethLocationDuplicate>("TMethLocationDuplicate");
     Register<TMethProjectCreate>("TMethProjectCreate");
     Register<TMethProjectDelete>("TMethProjectDelete");
+    Register<TMethDatabaseCreateConnection>("TMethDatabaseCreateConnection");
+    Register<TMethDatabaseDeleteConnection>("TMethDatabaseDeleteConnection");
+    Register<TMethDatabaseProperties>("TMethDatabaseProperties");
 }
 
 } // namespace quarvo

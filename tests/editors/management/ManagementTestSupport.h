@@ -2,20 +2,23 @@
 // data-management command windows: a SQLite file, or (UseSystem) a schema of its own on the PostgreSQL test server,
 // a database of its own on the MariaDB test server or a copy of the empty Firebird database, named after this
 // process as those of the database-layer tests are. MakeDatabase makes it before the window opens it: its system
-// tables, the project "PRJ001" and the objects the test asks for, written through the site object. Every modal window goes
-// through the test's handler: a command window is handed to OnWindow, and each message dialog takes the next
+// tables, the project "PRJ001" and the objects the test asks for, written through the site object. Every modal window
+// goes through the test's handler: a command window is handed to OnWindow, and each message dialog takes the next
 // answer of Answers (Yes when none is left) with its text recorded in Messages.
 #pragma once
 
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_ProjectParams.h"
+#include "database/DatabaseTestSupport.h"
 #include "database/TQDOBASDatabase.h"
+#include "database/TQDODatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/MethodTestSupport.h"
 #include "shell/Q3BForm.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -26,9 +29,6 @@
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Objects.h"
 #include "shell/tree/TQOMDB_Project.h"
-#include "database/DatabaseTestSupport.h"
-#include "database/TQDODatabase.h"
-#include "runtime/ui/TQuarvoUIBridge.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_SystemStructures.h"
 
@@ -116,8 +116,7 @@ protected:
         auto Params = CreateRoot<TQClass_ProjectParams>();
         QString Error;
         ASSERT_TRUE(Database->PRJMAN_PrepareProjectParams(*Params, SiteProject, QStringLiteral("Harbour"),
-                                                          QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {},
-                                                          Error))
+                                                          QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {}, Error))
             << Error.toStdString();
         Database->PROJECT_Create(*Params);
         auto Writer = CreateRoot<TQClass_DBData_Object>();

@@ -8,15 +8,15 @@
 #include "database/object/TQClass_ObjectDetails.h"
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "editors/management/ManagementTestSupport.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
-#include "editors/management/ManagementTestSupport.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QStandardItem>
 #include <QPushButton>
+#include <QStandardItem>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -93,7 +93,9 @@ TEST_F(ObjectCommandsTest, DeleteAllAsksTwiceWhenObjectsHaveMeasurementValuesAnd
         Result = Form->result();
         return Result == 0 ? int(mrCancel) : Result;
     };
-    const auto Objects = [&] { return Rows(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID = ?"), {SiteProject}); };
+    const auto Objects = [&] {
+        return Rows(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID = ?"), {SiteProject});
+    };
     struct Case {
         QList<int> Answers;
         int Questions;
@@ -135,8 +137,8 @@ TEST_F(ObjectCommandsTest, DuplicatingWithoutLayerDataCopiesTheObjectUnderTheNex
     QuarvoMethodHandler->UnRegisterMethodClasses();
     QuarvoMethodHandler->RegisterMethodClasses(nullptr);
     AllObjects();
-    const QString Layers =
-        QStringLiteral("LOC_") + Database().ObjectTypeDefinitions()->FindObjectTypeCoreStructureDescriptor(BoreholeType, 2);
+    const QString Layers = QStringLiteral("LOC_") +
+                           Database().ObjectTypeDefinitions()->FindObjectTypeCoreStructureDescriptor(BoreholeType, 2);
     ASSERT_EQ(Rows(Layers, QStringLiteral("PRJ_ID = ? AND LOCID = 1"), {SiteProject}), 1);
 
     QStringList Options;

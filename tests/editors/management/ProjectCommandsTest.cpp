@@ -97,7 +97,8 @@ TEST_P(ProjectCommandsTest, AProjectIsCreatedWithAGeneratedIdEditedAndDeletedWit
     QString ProjectID = ID;
     const int Number = CreateRoot<TQClass_DBData_Object>()->OBJECT_New(Database(), BoreholeType, ProjectID);
     ASSERT_EQ(ProjectID, ID);
-    const QString General = QStringLiteral("LOC_") + Database().ObjectTypeDefinitions()->FindObjectTypeCoreStructureDescriptor(BoreholeType, 1);
+    const QString General = QStringLiteral("LOC_") +
+                            Database().ObjectTypeDefinitions()->FindObjectTypeCoreStructureDescriptor(BoreholeType, 1);
     ASSERT_EQ(Rows(General, QStringLiteral("PRJ_ID = ? AND LOCID = ?"), {ID, Number}), 1);
     OnWindow = [&](TQuarvoMethodForm& AForm) {
         auto& Form = dynamic_cast<TMethProjectDelete&>(AForm);
@@ -148,8 +149,7 @@ TEST_F(ProjectCommandsTest, TheGeotechnicalPageListsTheCodesOfTheDictionariesOfT
         Item->SetDatabaseFieldCode(QStringLiteral("CODE"));
         Item->SetDatabaseFieldLong(QStringLiteral("LONGTXT"));
         Statements << QStringLiteral("CREATE TABLE %1 (CODE VARCHAR(10), LONGTXT VARCHAR(40))").arg(D.Table);
-        if (D.Code)
-            Statements << QStringLiteral("INSERT INTO %1 VALUES ('%2', '%2 long')").arg(D.Table, D.Code);
+        if (D.Code) Statements << QStringLiteral("INSERT INTO %1 VALUES ('%2', '%2 long')").arg(D.Table, D.Code);
     }
     MakeDatabase(0);
     RunAdminStatements(Connection, Statements);
