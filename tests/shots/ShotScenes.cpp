@@ -14,6 +14,14 @@ constexpr TShotScene Scenes[] = {
     {"grid-saved-view", &GridViewScene},
     {"property-frame-dialog", &PropertyFrameDialogScene},
     {"message-dialog", &MessageDialogScene},
+    {"delete-object", &DeleteObjectScene},
+    {"delete-all-objects", &DeleteAllObjectsScene},
+    {"duplicate-object", &DuplicateObjectScene},
+    {"project-create", &ProjectCreateScene},
+    {"project-delete", &ProjectDeleteScene},
+    {"connection-create", &ConnectionCreateScene},
+    {"connection-delete", &ConnectionDeleteScene},
+    {"database-view", &DatabaseViewScene},
 };
 
 } // namespace

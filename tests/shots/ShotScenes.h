@@ -54,7 +54,7 @@ QImage Picture(QWidget& Widget);
 // Prepare has acted on it; the dialog is then answered with Cancel. Raises when Open shows no dialog.
 QImage PictureOfModal(const std::function<void()>& Open, const std::function<void(QDialog&)>& Prepare = {});
 
-// ---- the scenes (ShellScenes.cpp, UiScenes.cpp)
+// ---- the scenes (ShellScenes.cpp, UiScenes.cpp, ManagementScenes.cpp)
 QImage MainWindowScene(TShotSession& Session);
 QImage SystemTreeScene(TShotSession& Session);
 QImage SplashScene(TShotSession& Session);
@@ -63,5 +63,14 @@ QImage HelpWindowScene(TShotSession& Session);
 QImage GridViewScene(TShotSession& Session);
 QImage PropertyFrameDialogScene(TShotSession& Session);
 QImage MessageDialogScene(TShotSession& Session);
+// (ManagementScenes.cpp)
+QImage DeleteObjectScene(TShotSession& Session);
+QImage DeleteAllObjectsScene(TShotSession& Session);
+QImage DuplicateObjectScene(TShotSession& Session);
+QImage ProjectCreateScene(TShotSession& Session);
+QImage ProjectDeleteScene(TShotSession& Session);
+QImage ConnectionCreateScene(TShotSession& Session);
+QImage ConnectionDeleteScene(TShotSession& Session);
+QImage DatabaseViewScene(TShotSession& Session);
 
 } // namespace quarvo::shots

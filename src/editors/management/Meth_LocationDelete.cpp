@@ -45,7 +45,7 @@ TMethLocationDelete::TMethLocationDelete(QWidget* AOwner) : TManagementMethodFor
     setObjectName(QStringLiteral("MethLocationDelete"));
     setWindowTitle(GetText(2331));
     TracingCaption->setText(GetText(2331));
-    SetMethodPicture(int(TMethodIdent::CWT_DeleteLoc));
+    SetMethodPicture(9);
     LBHelp = AddLabel(QStringLiteral("LBHelp"), GetText(2333));
     LocName = AddNameLabel(QStringLiteral("LocName"), false);
     LBSubs = AddLabel(QStringLiteral("LBSubs"), GetTextColon(2982));

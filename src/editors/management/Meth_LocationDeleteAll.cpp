@@ -22,7 +22,7 @@ TMethLocationDeleteAll::TMethLocationDeleteAll(QWidget* AOwner) : TManagementMet
     setObjectName(QStringLiteral("MethLocationDeleteAll"));
     setWindowTitle(GetText(2448));
     TracingCaption->setText(GetText(2448));
-    SetMethodPicture(int(TMethodIdent::CWT_DeleteAllLocs));
+    SetMethodPicture(9);
     LBHelp = AddLabel(QStringLiteral("LBHelp"), GetText(2449));
     QueryName = AddNameLabel(QStringLiteral("QueryName"), false);
     Body->addStretch(1);

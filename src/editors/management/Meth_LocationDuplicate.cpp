@@ -71,7 +71,7 @@ TMethLocationDuplicate::TMethLocationDuplicate(QWidget* AOwner)
     setObjectName(QStringLiteral("MethLocationDuplicate"));
     setWindowTitle(GetText(2447));
     TracingCaption->setText(GetText(2447));
-    SetMethodPicture(int(TMethodIdent::CWT_DuplicateLocDlg));
+    SetMethodPicture(31);
     LBHelp = AddLabel(QStringLiteral("LBHelp"), GetText(2981));
     OptionsList = new QTreeView(this);
     OptionsList->setObjectName(QStringLiteral("OptionsList"));

@@ -54,6 +54,7 @@ TMethProjectCreate::TMethProjectCreate(QWidget* AOwner)
     resize(484, 500);
     setWindowTitle(GetText(2313));
     TracingCaption->setText(GetText(2311));
+    SetMethodPicture(1);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     tab_Standard->setObjectName(QStringLiteral("tab_Standard"));
     tab_Kovra->setObjectName(QStringLiteral("tab_Kovra"));
