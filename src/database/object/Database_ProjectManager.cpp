@@ -116,7 +116,12 @@ bool TQClass_Database::HasKOVRAEProjectManager() const {
     if (!QuarvoDictionaryRegistration->HasRegistrationItem(QStringLiteral("Q1GEOZON")) ||
         !QuarvoConfig->GetConfigDatabase()->GeotechnicalProjectDialog)
         return false;
-    QuarvoDictionaryRegistration->LoadStreamDictionary(QStringLiteral("KXBBDICO"));
+    // The contractor dictionary is loaded ahead for the project windows; a missing one leaves their list empty and
+    // does not make the answer an error.
+    try {
+        QuarvoDictionaryRegistration->LoadStreamDictionary(QStringLiteral("KXBBDICO"));
+    } catch (const std::exception&) {
+    }
     return true;
 }
 

@@ -330,7 +330,7 @@ public:
     // Raises text 1986 with the added line 1987 (EC_QDO_Error) when the id exists; a failed check gets the same line.
     void PRJMAN_PrjIdExist(const QString& PrjID);
     // The dictionary registration has Q1GEOZON and the configuration's GeotechnicalProjectDialog is set; then the
-    // stream dictionary KXBBDICO is loaded.
+    // stream dictionary KXBBDICO is loaded (a dictionary that cannot be loaded is passed over). Never raises.
     bool HasKOVRAEProjectManager() const;
     // The user's settings of the project list (below "Database", the database name): ProjectListOrder and
     // ProjectListVisual (0, 1, 2, 5 or 6; else 1), ProjectListWhere and VisualDefinition (empty on a read error).
