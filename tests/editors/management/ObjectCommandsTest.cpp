@@ -166,6 +166,19 @@ TEST_F(ObjectCommandsTest, DuplicatingWithoutLayerDataCopiesTheObjectUnderTheNex
     EXPECT_EQ(CreatedForms().first()->LastNode, &Copy);
 }
 
+// A database that takes no new objects refuses the copy with 2621 after the window; nothing is written.
+TEST_F(ObjectCommandsTest, ADuplicateIntoALockedDatabaseIsRefused) {
+    MakeDatabase(1);
+    OpenWindow();
+    TQOMDB_Object& Source = ObjectNode(1);
+    Database().Connection().SetStatusFlag(QDO_Status_ReadOnly);
+    OnWindow = [](TQuarvoMethodForm&) { return int(mrOk); };
+    StartOn(Source, TMethodIdent::CWT_DuplicateLocDlg);
+    EXPECT_EQ(WindowsShown, 1);
+    EXPECT_EQ(Messages, QStringList({GetText(2621)}));
+    EXPECT_EQ(Rows(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID = ?"), {SiteProject}), 1);
+}
+
 TEST_F(ObjectCommandsTest, TheDuplicateSkipSetsFollowTheUncheckedOptionsOnly) {
     TMethLocationDuplicate Form;
     Form.SetHelpCtrlClassMode();
