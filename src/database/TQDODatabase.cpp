@@ -14,6 +14,7 @@
 #include "database/TQDOLogger.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
+#include "runtime/QuarvoSecretStore.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QFileInfo>
@@ -24,8 +25,26 @@
 
 #include <atomic>
 #include <iterator>
+#include <optional>
 
 namespace quarvo {
+
+namespace {
+
+// The value of the last item of that name (without regard to case); none when the string has no such item.
+std::optional<QString> FindConnectionParam(const QString& AConnectionString, const QString& AName) {
+    std::optional<QString> value;
+    for (const QString& item : AConnectionString.split(QLatin1Char(';')))
+        if (const qsizetype eq = item.indexOf(QLatin1Char('=')); eq >= 0 && SameText(Trim(item.left(eq)), AName))
+            value = item.mid(eq + 1);
+    return value;
+}
+
+bool QDO_HasConnectionParam(const QString& AConnectionString, const QString& AName) {
+    return FindConnectionParam(AConnectionString, AName).has_value();
+}
+
+} // namespace
 
 using enum TQDO_ProviderType;
 using enum TQDO_DataBaseType;
@@ -323,8 +342,15 @@ bool TQDODatabase::QDO_GetIniParams(const QString& ADatabaseName, bool PriorityD
     UserRegReadSection(key, ADatabaseName, values);
     const QString fireDAC = QStringLiteral("FireDACConnection");
     const QString ado = QStringLiteral("ADOConnection");
-    if (values.IndexOf(fireDAC) >= 0)
-        settings.SetConnectionString(FDC_DataBase, UserRegReadString(key, ADatabaseName, fireDAC, QString()));
+    if (values.IndexOf(fireDAC) >= 0) {
+        QString connection = UserRegReadString(key, ADatabaseName, fireDAC, QString());
+        // A string stored with its password (older or written by hand) is read as it stands.
+        QString password;
+        if (!connection.isEmpty() && !QDO_HasConnectionParam(connection, QStringLiteral("Password")) &&
+            ReadSecret(QDO_ConnectionSecretKey(ADatabaseName), password))
+            connection = QDO_ConnectionStringSetParam(connection, QStringLiteral("Password"), password);
+        settings.SetConnectionString(FDC_DataBase, connection);
+    }
     if (settings.ConnectionString().isEmpty() && values.IndexOf(ado) >= 0)
         settings.SetConnectionString(ADO_DataBase, UserRegReadString(key, ADatabaseName, ado, QString()));
     settings.DBConfigFile = UserRegReadString(key, ADatabaseName, QStringLiteral("DBConfigFile"), QString());
@@ -492,6 +518,34 @@ QString TQDODatabase::QDO_EditConnectionString(const QString& AConnectionString)
     QString edited = AConnectionString;
     if (QDOConnectionEditor && QDOConnectionEditor(edited)) return edited;
     return AConnectionString;
+}
+
+QString TQDODatabase::QDO_ConnectionSecretKey(const QString& ADatabaseName) {
+    return QStringLiteral("Database\\") + ADatabaseName;
+}
+
+void TQDODatabase::QDO_WriteUserConnectionString(const QString& ADatabaseName, const QString& AConnectionString) {
+    const QString password = QDO_ConnectionStringParam(AConnectionString, QStringLiteral("Password"));
+    const QString key = QDO_ConnectionSecretKey(ADatabaseName);
+    if (QDO_HasConnectionParam(AConnectionString, QStringLiteral("Password")))
+        WriteSecret(key, password);
+    else
+        DeleteSecret(key);
+    UserRegWriteString(QStringLiteral("Database"), ADatabaseName, QStringLiteral("FireDACConnection"),
+                       QDO_ConnectionStringSetParam(AConnectionString, QStringLiteral("Password"), QString()));
+}
+
+QString TQDODatabase::QDO_ConnectionStringParam(const QString& AConnectionString, const QString& AName) {
+    return FindConnectionParam(AConnectionString, AName).value_or(QString());
+}
+
+QString TQDODatabase::QDO_ConnectionStringSetParam(const QString& AConnectionString, const QString& AName,
+                                                   const QString& AValue) {
+    QStringList items;
+    for (const QString& item : AConnectionString.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!SameText(Trim(item.left(item.indexOf(QLatin1Char('=')))), AName)) items << item;
+    if (!AValue.isEmpty()) items << AName + QLatin1Char('=') + AValue;
+    return items.join(QLatin1Char(';'));
 }
 
 // ---- database system and validity

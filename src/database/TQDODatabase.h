@@ -158,8 +158,9 @@ public:
     // Sets the settings' back pointer and kind; a system database (not UserRegistry) loads its connection file
     // "<configuration folder><name>.CON" when it exists; the settings' DisplayName becomes ADisplayName.
     void QDO_InitSettings(TQDO_DataBaseType ADatabaseType, const QString& ADisplayName);
-    // A user database (UserRegistry) reads its registry key "Database\<name>": FireDACConnection, else (no
-    // connection string yet) ADOConnection, and DBConfigFile; with a configuration file the result is
+    // A user database (UserRegistry) reads its registry key "Database\<name>": FireDACConnection (with the password
+    // of the secret store put back when the string holds none), else (no connection string yet) ADOConnection, and
+    // DBConfigFile; with a configuration file the result is
     // QDO_ReadConfigFile(file, "Database", PriorityDDLOnly). False for a system database and without a file.
     bool QDO_GetIniParams(const QString& ADatabaseName, bool PriorityDDLOnly);
     // False when the file does not exist; otherwise the settings read the section (ReadFromConfigFile) and true.
@@ -191,6 +192,22 @@ public:
     // The connection string as the editor of the shell (QDOConnectionEditor) returns it when confirmed; unchanged
     // without an editor or when cancelled.
     static QString QDO_EditConnectionString(const QString& AConnectionString);
+
+    // ---- the user's own connections (registry key "Database\<name>")
+
+    // The key of a connection's password in the secret store: "Database\" + the name.
+    static QString QDO_ConnectionSecretKey(const QString& ADatabaseName);
+    // Writes the connection string as FireDACConnection of the connection's key without its Password items: the
+    // password goes to the secret store (QDO_ConnectionSecretKey), and without a secret service it is not stored at
+    // all (the login asks for it). A string without password removes a stored one. QDO_GetIniParams puts the
+    // stored password back into the string it reads.
+    static void QDO_WriteUserConnectionString(const QString& ADatabaseName, const QString& AConnectionString);
+    // The value of the last ";"-separated item of that name (without regard to case); "" when there is none.
+    static QString QDO_ConnectionStringParam(const QString& AConnectionString, const QString& AName);
+    // The string with every item of that name (without regard to case) removed and, for a non-empty value, the
+    // item name=value appended.
+    static QString QDO_ConnectionStringSetParam(const QString& AConnectionString, const QString& AName,
+                                                const QString& AValue);
 
     // ---- database system and validity
 

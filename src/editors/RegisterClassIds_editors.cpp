@@ -8,6 +8,7 @@
 #include "editors/measurement/TQFRM_MeasurementFieldDef.h"
 #include "editors/measurement/TQFRM_ParameterViews.h"
 #include "ui/frames/TQ3PropertyFrame.h"
+#include "editors/management/RegisterManagementMethods.h"
 
 namespace quarvo {
 
@@ -20,6 +21,7 @@ void RegisterClassIds_editors() {
     RegisterPropertyFrameClass(TQFRM_ParameterViews::Class());
     RegisterPropertyFrameClass(TQFRM_FieldDef_FieldUnit::Class());
     RegisterPropertyFrameClass(TQFRM_MeasurementFieldDef::Class());
+    RegisterManagementMethodClasses();
 }
 
 } // namespace quarvo

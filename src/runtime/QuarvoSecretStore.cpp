@@ -58,4 +58,11 @@ bool ReadSecret(const QString& Key, QString& Secret) {
     return true;
 }
 
+bool DeleteSecret(const QString& Key) {
+    if (SecretStoreHandler) return SecretStoreHandler->Delete && SecretStoreHandler->Delete(Key);
+    auto* job = new QKeychain::DeletePasswordJob(SecretService);
+    job->setKey(Key);
+    return RunJob(job, nullptr);
+}
+
 } // namespace quarvo

@@ -18,12 +18,15 @@ inline constexpr int SecretStoreTimeout = 10000;
 bool WriteSecret(const QString& Key, const QString& Secret);
 // Reads the secret of the key; false (and Secret left alone) when there is no secret service or no such secret.
 bool ReadSecret(const QString& Key, QString& Secret);
+// Removes the secret of the key; false when there is no secret service or no such secret.
+bool DeleteSecret(const QString& Key);
 
 // Installed by tests in place of the desktop secret store, so that no test reaches the user's keyring. A slot left
 // empty answers as a missing secret service (false).
 struct TSecretStoreHandler {
     std::function<bool(const QString& Key, const QString& Secret)> Write;
     std::function<bool(const QString& Key, QString& Secret)> Read;
+    std::function<bool(const QString& Key)> Delete;
 };
 inline std::optional<TSecretStoreHandler> SecretStoreHandler;
 

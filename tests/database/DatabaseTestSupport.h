@@ -5,11 +5,13 @@
 #pragma once
 
 #include "base/EQuarvoError.h"
+#include "database/TQDODatabase.h"
 #include "support/QuarvoTest.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -53,6 +55,38 @@ inline QString MySQLConnectionString(QString* AUserName = nullptr) {
 // run side by side on one server, and each makes, fills and drops its own.
 inline QString ProcessServerName(const QString& ABase) {
     return ABase + QLatin1Char('_') + QString::number(QCoreApplication::applicationPid());
+}
+
+// Runs the statements over a connection of its own to AConnection.
+inline void RunAdminStatements(const QString& AConnection, const QStringList& AStatements) {
+    TQDODatabase Database(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("ADMIN"));
+    Database.QDO_Open(AConnection, true);
+    for (const QString& Statement : AStatements) Database.QDO_ExecDirect(Statement);
+    Database.QDO_CloseDataBase();
+}
+
+// A project database of its own on a test server, named ABase + this process's id: a schema on PostgreSQL ("PG"), a
+// database on MariaDB ("MySQL"). Gives its connection (with the server's user), its schema and the statements that
+// remove it again (for RunAdminStatements), and makes it empty. False, with nothing made, for another system or
+// when the server is not given.
+inline bool NewServerDatabase(const QString& ASystem, const QString& ABase, QString& AConnection, QString& ASchema,
+                              QStringList& ADrop) {
+    QString User;
+    const QString Own = ProcessServerName(ABase);
+    if (ASystem == QLatin1String("PG") && !PostgresConnectionString().isEmpty()) {
+        AConnection = PostgresConnectionString(&User) + QStringLiteral(";USER_NAME=") + User;
+        ADrop = {QStringLiteral("SET client_min_messages = warning"),
+                 QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Own)};
+        RunAdminStatements(AConnection, ADrop + QStringList{QStringLiteral("CREATE SCHEMA ") + Own});
+    } else if (ASystem == QLatin1String("MySQL") && !MySQLConnectionString().isEmpty()) {
+        AConnection = MySQLConnectionString(&User) + QStringLiteral(";USER_NAME=") + User;
+        ADrop = {QStringLiteral("DROP DATABASE IF EXISTS ") + Own};
+        RunAdminStatements(AConnection, ADrop + QStringList{QStringLiteral("CREATE DATABASE ") + Own});
+    } else {
+        return false;
+    }
+    ASchema = Own;
+    return true;
 }
 
 // The empty Firebird database file of the tests (copied for each test); empty when QUARVO_TEST_FIREBIRD is not set.

@@ -324,7 +324,8 @@ TEST_F(TQuarvoHTTPTest, TheProxyPasswordGoesToTheSecretStoreWhenThereIsOne) {
                                                  if (!store.contains(Key)) return false;
                                                  Secret = store[Key];
                                                  return true;
-                                             }};
+                                             },
+                                             {}};
     config->SetDecodedProxyPassword(QStringLiteral("n3w"));
     EXPECT_EQ(config->ProxyPassword(), QString());
     EXPECT_EQ(store.value(QStringLiteral("Proxy")), QStringLiteral("n3w"));
@@ -384,7 +385,8 @@ TEST_F(TQuarvoHTTPTest, WithoutASecretServiceTheProxyPasswordIsKeptOnlyWhileTheP
                                              [&](const QString& Key, QString& Secret) {
                                                  Secret = store.value(Key);
                                                  return store.contains(Key);
-                                             }};
+                                             },
+                                             {}};
     config->SetDecodedProxyPassword(QStringLiteral("kept"));
     EXPECT_FALSE(ProxyPasswordForRun.has_value());
     EXPECT_EQ(restoredPassword(), QStringLiteral("kept"));

@@ -47,24 +47,10 @@ protected:
         ExecModalHandler = [](QDialog&) { return mrOk; };
         const QString System = QString::fromLatin1(GetParam());
         QString Connection, Schema;
-        QString User;
-        const QString Own = ProcessServerName(QStringLiteral("QOMTREE"));
         if (System == QLatin1String("PG")) {
             QUARVO_REQUIRE_POSTGRES();
-            Connection = PostgresConnectionString(&User) + QStringLiteral(";USER_NAME=") + User;
-            Admin(Connection, {QStringLiteral("SET client_min_messages = warning"),
-                               QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Own),
-                               QStringLiteral("CREATE SCHEMA ") + Own});
-            Schema = Own;
-            FDrop = {QStringLiteral("SET client_min_messages = warning"),
-                     QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Own)};
         } else if (System == QLatin1String("MySQL")) {
             QUARVO_REQUIRE_MYSQL();
-            Connection = MySQLConnectionString(&User) + QStringLiteral(";USER_NAME=") + User;
-            Admin(Connection,
-                  {QStringLiteral("DROP DATABASE IF EXISTS ") + Own, QStringLiteral("CREATE DATABASE ") + Own});
-            Schema = Own;
-            FDrop = {QStringLiteral("DROP DATABASE IF EXISTS ") + Own};
         } else if (System == QLatin1String("FB")) {
             QUARVO_REQUIRE_FIREBIRD();
             Connection =
@@ -72,6 +58,7 @@ protected:
         } else {
             Connection = SQLiteConnectionString(NewDatabaseFile());
         }
+        NewServerDatabase(System, QStringLiteral("QOMTREE"), Connection, Schema, FDrop);
         FConnection = Connection;
         QDir(Dir.path()).mkpath(QStringLiteral("CONFIG"));
         auto Settings = CreateRoot<TQClass_DatabaseSettings>();
@@ -83,15 +70,8 @@ protected:
     }
     void TearDown() override {
         Window.reset();
-        if (!FDrop.isEmpty()) Admin(FConnection, FDrop);
+        if (!FDrop.isEmpty()) RunAdminStatements(FConnection, FDrop);
         DatabaseTestBase::TearDown();
-    }
-    // Runs the statements over a connection of its own.
-    static void Admin(const QString& AConnection, const QStringList& AStatements) {
-        TQDODatabase Database(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("ADMIN"));
-        Database.QDO_Open(AConnection, true);
-        for (const QString& Statement : AStatements) Database.QDO_ExecDirect(Statement);
-        Database.QDO_CloseDataBase();
     }
     TQOMDB_Database& Site() const {
         TQOMDB_Database* Found = Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Site"));

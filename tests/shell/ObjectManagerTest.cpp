@@ -354,7 +354,7 @@ TEST_F(ObjectManagerTest, TheCommandListShowsTheIconEntriesAndThePopupShowsPopup
 }
 
 // A command whose window class is not built is offered disabled, with text 2469 as its hint; a command with a
-// class (here a test class for opening the database) stays enabled without hint.
+// class (here a test class for opening the database, and the database view window) stays enabled without hint.
 TEST_F(ObjectManagerTest, CommandsWithoutWindowClassAreShownDisabledWithTheirHint) {
     const TScopedMethodWindowClasses Open({"TFunc_OpenDatabase"}, &NewTestMethodForm);
     RebuildCommands();
@@ -375,8 +375,7 @@ TEST_F(ObjectManagerTest, CommandsWithoutWindowClassAreShownDisabledWithTheirHin
             Popup << QStringLiteral("%1 %2 [%3]")
                          .arg(Item->text(), Item->isEnabled() ? "on" : "off",
                               Item->isEnabled() ? QString() : Item->toolTip());
-    EXPECT_EQ(Popup, QStringList({GetText(2416) + QStringLiteral("... off [") +
-                                      GetTextFmt(2469, {int(TMethodIdent::CWT_DBPropertys)}) + QLatin1Char(']'),
+    EXPECT_EQ(Popup, QStringList({GetText(2416) + QStringLiteral("... on []"),
                                   GetText(2325) + QStringLiteral(" on []"),
                                   GetText(2277) + QStringLiteral(" off [") + Publication + QLatin1Char(']')}));
 }
@@ -392,7 +391,7 @@ TEST_F(ObjectManagerTest, StartingACommandWithoutWindowClassReportsItInTheStatus
     };
     const auto Reported = [this] { return Window->statusBar()->currentMessage(); };
     const int Publication = int(TMethodIdent::CWT_Publication);
-    const int Properties = int(TMethodIdent::CWT_DBPropertys);
+    const int Properties = int(TMethodIdent::CWT_ProjectCopyAll);
 
     PostMessage(Window.get(), MQ3_Message, MQ3_StartMethod, Publication);
     Process();

@@ -141,9 +141,9 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
     // clang-format off
     const QStringList Expected = {
         "TFunc_OpenDatabase", "TFunc_CloseDataBase", "TMethDatabaseActions", "TMethProjectCopyAll",
-        "TMethDatabaseProperties", "TMethDatabaseConfig", "TMethDatabaseAddObjects", "TFunc_CallQuarvoProjectConvert",
-        "TMethDatabaseCreateConnection", "TMethDatabaseDeleteConnection", "TMeth_ObjectTypeUpdatesDB", "TMethWebMap",
-        "TMethProjectCreate", "TFunc_ProjectOpen", "TFunc_ProjectClose", "TMethProjectDelete", "TMethProjectCopy",
+        "TMethDatabaseConfig", "TMethDatabaseAddObjects", "TFunc_CallQuarvoProjectConvert",
+        "TMeth_ObjectTypeUpdatesDB", "TMethWebMap",
+        "TFunc_ProjectOpen", "TFunc_ProjectClose", "TMethProjectCopy",
         "TMethProjectAddObjects", "TFunc_ProjectAddObjects", "TMeth_ObjectCalculateFormulas",
         "TMethCompareQuarvoObjects", "TFunc_AddObjectQuery", "TFunc_AddObjectGroup", "TMethDeleteObjectQuery",
         "TMethDeleteObjectGroup", "TMethBuildObjectQuery", "TMethBuildObjectGroup", "TMeth_ImportObjectGroup",
@@ -151,7 +151,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TFunc_RefreshGroupObjectNames", "TFunc_AddObjectsToGroup", "TFunc_NewQueryParams", "TMethClassAndCalc",
         "TMethDuplicateObjectQuery", "TFunc_CloseQueryNode", "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
         "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive", "TMethLocationCreate", "TFunc_LocationCreate",
-        "TMethLocationDelete", "TMethLocationDeleteAll", "TMethLocationDuplicate", "TBAS_EDITOR",
+        "TBAS_EDITOR",
         "TFunc_BaseEditQuery", "TGRF_MAIN", "TFunc_ShowLayoutlist", "TFunc_StartSection", "TFunc_StartLageplan",
         "TMethImportDocuments", "TMethImport_SEP1", "TSampleMixer", "TImportQueriesDlg", "TMethImportSon2Loc",
         "TMeth_Import_MeasurementData", "TSysPass", "TMethOnlineUpdate", "TMethSystemEditUGLConfig",

@@ -25,6 +25,14 @@ constexpr TShotScene Scenes[] = {
     {"datatype-frame", &DataTypeFrameScene},
     {"fielddef-frame", &FieldDefFrameScene},
     {"unit-dialog", &UnitDialogScene},
+    {"delete-object", &DeleteObjectScene},
+    {"delete-all-objects", &DeleteAllObjectsScene},
+    {"duplicate-object", &DuplicateObjectScene},
+    {"project-create", &ProjectCreateScene},
+    {"project-delete", &ProjectDeleteScene},
+    {"connection-create", &ConnectionCreateScene},
+    {"connection-delete", &ConnectionDeleteScene},
+    {"database-view", &DatabaseViewScene},
 };
 
 } // namespace

@@ -55,7 +55,7 @@ QImage Picture(QWidget& Widget);
 QImage PictureOfModal(const std::function<void()>& Open, const std::function<void(QDialog&)>& Prepare = {});
 
 // ---- the scenes (ShellScenes.cpp, UiScenes.cpp, EditorScenes.cpp, MeasurementEditorScenes.cpp,
-// MeasurementFrameScenes.cpp)
+// MeasurementFrameScenes.cpp, ManagementScenes.cpp)
 QImage MainWindowScene(TShotSession& Session);
 QImage SystemTreeScene(TShotSession& Session);
 QImage SplashScene(TShotSession& Session);
@@ -78,5 +78,14 @@ QImage MesEditOptionsScene(TShotSession& Session);
 QImage DataTypeFrameScene(TShotSession& Session);
 QImage FieldDefFrameScene(TShotSession& Session);
 QImage UnitDialogScene(TShotSession& Session);
+// ManagementScenes.cpp
+QImage DeleteObjectScene(TShotSession& Session);
+QImage DeleteAllObjectsScene(TShotSession& Session);
+QImage DuplicateObjectScene(TShotSession& Session);
+QImage ProjectCreateScene(TShotSession& Session);
+QImage ProjectDeleteScene(TShotSession& Session);
+QImage ConnectionCreateScene(TShotSession& Session);
+QImage ConnectionDeleteScene(TShotSession& Session);
+QImage DatabaseViewScene(TShotSession& Session);
 
 } // namespace quarvo::shots

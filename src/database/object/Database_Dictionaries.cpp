@@ -181,7 +181,7 @@ void TQClass_Database::DICTIONARY_LoadDataTypesDictionaries() {
 void TQClass_Database::DICTIONARY_CheckLoadFDBBDictionaries() {
     TQClass_DictionaryRegistration* registration = QuarvoDictionaryRegistration;
     if (!registration) return;
-    for (const char* descriptor : {"FDBBDICL", "FDBBDICO", "FDBBLTP"}) {
+    for (const char* descriptor : {"KXBBDICL", "KXBBDICO", "KXBBLTP"}) {
         const TQClass_DictionaryRegistrationItem* item =
             registration->GetRegistrationItemByDescriptor(QLatin1String(descriptor));
         if (item && !SameText(item->Dic_DatabaseName, DatabaseName()))

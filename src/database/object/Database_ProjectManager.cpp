@@ -12,6 +12,7 @@
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQE_CustomViewHandlers.h"
+#include "database/QDO_SQLText.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "platform/DateTime.h"
 #include "platform/SysUtils.h"
@@ -104,12 +105,23 @@ QString TQClass_Database::PRJMAN_GetVisDef() const {
     }
 }
 
+TQDO_SQLClause TQClass_Database::PRJMAN_EditBufferStatement(const QString& AProjectGUID) const {
+    const QString select = QStringLiteral("SELECT * FROM ") + Connection().QDO_GetSchemaTabName(ProjectManagerTable);
+    if (AProjectGUID.isEmpty()) return QDO_SQLText(select + QStringLiteral(" WHERE 1 = 0"));
+    return QDO_SQLText(select + QStringLiteral(" WHERE QUARVOGUID = :W0"), {AProjectGUID});
+}
+
 bool TQClass_Database::HasKOVRAEProjectManager() const {
     if (!QuarvoDictionaryRegistration || !QuarvoConfig) return false;
     if (!QuarvoDictionaryRegistration->HasRegistrationItem(QStringLiteral("Q1GEOZON")) ||
         !QuarvoConfig->GetConfigDatabase()->GeotechnicalProjectDialog)
         return false;
-    QuarvoDictionaryRegistration->LoadStreamDictionary(QStringLiteral("KXBBDICO"));
+    // The contractor dictionary is loaded ahead for the project windows; a missing one leaves their list empty and
+    // does not make the answer an error.
+    try {
+        QuarvoDictionaryRegistration->LoadStreamDictionary(QStringLiteral("KXBBDICO"));
+    } catch (const std::exception&) {
+    }
     return true;
 }
 

@@ -322,12 +322,15 @@ public:
     // A new project id from the clock: the whole seconds since 1 January 2005 0:00 local in base 35, least
     // significant digit first, six characters; "030164" when the clock lies before that day.
     QString PRJMAN_GeneratePrjID() const;
+    // The statement of an edit buffer over the project-manager table (LOCPRMGR in the connection's schema): every
+    // column of the row whose QUARVOGUID is the bound GUID; for an empty GUID no row, only the table's columns.
+    TQDO_SQLClause PRJMAN_EditBufferStatement(const QString& AProjectGUID) const;
     // LOCPRMGR has a row with the id.
     bool PRJMAN_PrjIdExists(const QString& PrjID);
     // Raises text 1986 with the added line 1987 (EC_QDO_Error) when the id exists; a failed check gets the same line.
     void PRJMAN_PrjIdExist(const QString& PrjID);
     // The dictionary registration has Q1GEOZON and the configuration's GeotechnicalProjectDialog is set; then the
-    // stream dictionary KXBBDICO is loaded.
+    // stream dictionary KXBBDICO is loaded (a dictionary that cannot be loaded is passed over). Never raises.
     bool HasKOVRAEProjectManager() const;
     // The user's settings of the project list (below "Database", the database name): ProjectListOrder and
     // ProjectListVisual (0, 1, 2, 5 or 6; else 1), ProjectListWhere and VisualDefinition (empty on a read error).
@@ -1180,7 +1183,7 @@ public:
     // the database is open (DatDictObjectTypes). Dictionaries that fail are named in text 7527, shown through the
     // bridge's UIOnShowException when bound, raised otherwise.
     void DICTIONARY_LoadDataTypesDictionaries();
-    // "FDBBDICL", "FDBBDICO", "FDBBLTP": each that is registered and was last read from another database is loaded
+    // "KXBBDICL", "KXBBDICO", "KXBBLTP": each that is registered and was last read from another database is loaded
     // (errors ignored); a loaded one stays as it is.
     void DICTIONARY_CheckLoadFDBBDictionaries();
     // Unloads each and reads it again from this database; a file dictionary ends up unloaded.

@@ -162,7 +162,7 @@ void TQClass_QuarvoObjectGraphics::CLASSDATA_PrepareForGraphic(TQClass_QuarvoObj
     set("PRJ_DATE", params.PrjCreateDate() == 0 ? QString() : DateToStr(params.PrjCreateDate()));
     if (!extended) return;
     const TQClass_StringList* values = params.EnhancedProjectParams();
-    const char* names[] = {"PRJ_REPORT", "PRJ_TITLE", "PRJ_CLIENT", "PRJ_GEOPOS", "PRJ_FDCLNT", "PRJ_FDCONT", "PRJ_FDLTP"};
+    const char* names[] = {"PRJ_REPORT", "PRJ_TITLE", "PRJ_CLIENT", "PRJ_GEOPOS", "PRJ_KXCLNT", "PRJ_KXCONT", "PRJ_KXLTP"};
     for (int i = 0; values && i < 7 && i < values->Count(); ++i) set(names[i], values->GetString(i));
 }
 

@@ -188,7 +188,7 @@ void TQOMDB_ObjectQuery::DeleteLocation(TQOMDB_Object& ANode) {
     const QString ProjectID = ANode.PRJ_ID();
     const int ObjectID = ANode.LOC_ID();
     auto Remover = CreateRoot<TQClass_DBData_Object>();
-    Remover->OBJECT_Delete(*Database, ProjectID, ObjectID, {});
+    Remover->OBJECT_Delete(*Database, ProjectID, ObjectID, {TPJ_DeleteObjectOption::doopt_CheckRemoveObjectFromGroups});
     if (TQOMDB_Database* DatabaseNode = GetDataBaseKnoten()) {
         DatabaseNode->ObjectWasDeleted(ProjectID, ObjectID);
         return;

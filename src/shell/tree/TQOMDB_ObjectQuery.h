@@ -58,9 +58,9 @@ public:
     // database or loaded query, when the user refuses the link object of a type that needs one, or refuses the
     // calculation template of "Q1GRACTN". Errors of the creation pass on.
     bool CreateNewLocation(const QString& AObjectTypeDescriptor);
-    // Deletes the node's object from the database, then the database node removes the object's nodes and result
-    // objects everywhere below it (ObjectWasDeleted); below no database node only this node and its result object
-    // go. Nothing without a database; errors of the deletion pass on and leave the node.
+    // Deletes the node's object from the database (it leaves its stored groups), then the database node removes the
+    // object's nodes and result objects everywhere below it (ObjectWasDeleted); below no database node only this
+    // node and its result object go. Nothing without a database; errors of the deletion pass on and leave the node.
     void DeleteLocation(TQOMDB_Object& ANode);
 
     // The commands on the objects of the query and on the query itself; nothing without a database or query. A

@@ -292,27 +292,27 @@ TEST_P(DatabaseDictionariesTest, DataTypesOfferTheirMissingObjectTypeOnce) {
 
 TEST_P(DatabaseDictionariesTest, TheDataSequenceDictionariesAreLoadedWhenLastReadElsewhere) {
     TQClass_DictionaryRegistrationItem* sequences = QuarvoDictionaryRegistration->AddRegistrationItem(
-        QStringLiteral("FDBBLTP"), QStringLiteral("Sequence kinds"), QString(), 0, 1, QString());
+        QStringLiteral("KXBBLTP"), QStringLiteral("Sequence kinds"), QString(), 0, 1, QString());
     sequences->SetIsDatabaseDictionary(true);
     sequences->SetDatabaseSource(QStringLiteral("QVDIC"));
     sequences->SetDatabaseFieldCode(QStringLiteral("CODE"));
     sequences->SetDatabaseFieldLong(QStringLiteral("LONGTXT"));
-    // FDBBDICL is not registered: skipped; the file dictionary FDBBDICO has no file: its failure is ignored.
+    // KXBBDICL is not registered: skipped; the file dictionary KXBBDICO has no file: its failure is ignored.
     QTemporaryDir folder;
     UseSystemLibraryFolder(folder.path() + QLatin1Char('/'));
-    QuarvoDictionaryRegistration->AddRegistrationItem(QStringLiteral("FDBBDICO"), QStringLiteral("Objects"), QString(),
+    QuarvoDictionaryRegistration->AddRegistrationItem(QStringLiteral("KXBBDICO"), QStringLiteral("Objects"), QString(),
                                                       0, 1, QString());
     Database->DICTIONARY_CheckLoadFDBBDictionaries();
     const TQClass_Dictionary* loaded =
-        QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("FDBBLTP"));
+        QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("KXBBLTP"));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->Codes()->Count(), 3);
     EXPECT_EQ(sequences->Dic_DatabaseName, QStringLiteral("MYDB"));
-    EXPECT_EQ(QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("FDBBDICO")), nullptr);
+    EXPECT_EQ(QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("KXBBDICO")), nullptr);
 
     // Without the option the failure of the file dictionary leaves the loading.
     TStringList list;
-    list.Add(QStringLiteral("FDBBDICO"));
+    list.Add(QStringLiteral("KXBBDICO"));
     EXPECT_THROW(Database->DICTIONARY_LoadDictionaries(list, {}), std::exception);
 }
 

@@ -326,6 +326,32 @@ TEST_P(LoadSiteObjectTest, ProjectFieldsOfTheOpenProject) {
     EXPECT_EQ(details->GetRecord(0)->GetValue(QStringLiteral("PRJ_NAME")), "Harbour II");
 }
 
+// With the geotechnical project manager the graphic's project record takes the seven further values under the
+// schema's columns, the data-sequence client, contractor and LTP standard among them.
+TEST_P(LoadSiteObjectTest, TheGeotechnicalProjectRecordOfAGraphicHoldsEveryFurtherValue) {
+    if (!QuarvoConfig) QuarvoConfig = CreateRoot<TQClass_QuarvoConfig>().release();
+    QuarvoConfig->GetConfigDatabase()->GeotechnicalProjectDialog = true;
+    if (!QuarvoDictionaryRegistration)
+        QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    QuarvoDictionaryRegistration->AddRegistrationItem(QStringLiteral("Q1GEOZON"), QStringLiteral("Zones"), QString(),
+                                                      0, 1, QString());
+    ASSERT_TRUE(Database->HasKOVRAEProjectManager());
+    TQClass_DatabaseProject* project = Database->DatabaseProjectsCache()->FindProject(Project);
+    if (!project) project = Database->PROJECT_Add(Project);
+    for (const char* value : {"report", "title", "client", "north", "city", "builder", "ltp"})
+        project->ProjectParams()->EnhancedProjectParams()->AddString(QLatin1String(value));
+    auto object = Load();
+    CreateRoot<TQClass_QuarvoObjectGraphics>()->CLASSDATA_PrepareForGraphic(*object, *Database, QString());
+    const TQClass_Table* details = object->TABLES_FindTable(QStringLiteral("PRJMGR_KovraE"));
+    ASSERT_NE(details, nullptr);
+    ASSERT_EQ(details->RecordCount(), 1);
+    QStringList Values;
+    for (const char* field : {"PRJ_REPORT", "PRJ_TITLE", "PRJ_CLIENT", "PRJ_GEOPOS", "PRJ_KXCLNT", "PRJ_KXCONT",
+                              "PRJ_KXLTP"})
+        Values << details->GetRecord(0)->GetValue(QLatin1String(field));
+    EXPECT_EQ(Values, QStringList({"report", "title", "client", "north", "city", "builder", "ltp"}));
+}
+
 TEST_P(LoadSiteObjectTest, AProjectManagerWithoutPathGivesEveryFieldFromTheFirstParameter) {
     TQClass_DatabaseProject* project = Database->DatabaseProjectsCache()->FindProject(Project);
     if (!project) project = Database->PROJECT_Add(Project);

@@ -1,0 +1,34 @@
+#include "editors/management/RegisterManagementMethods.h"
+
+#include "editors/management/Meth_DatabaseConnection.h"
+#include "editors/management/Meth_DatabaseProperties.h"
+#include "editors/management/Meth_LocationDelete.h"
+#include "editors/management/Meth_LocationDeleteAll.h"
+#include "editors/management/Meth_LocationDuplicate.h"
+#include "editors/management/Meth_ProjectCreate.h"
+#include "editors/management/Meth_ProjectDelete.h"
+#include "shell/TQuarvoMethodHandler.h"
+
+namespace quarvo {
+
+namespace {
+
+template <class T> void Register(const char* AName) {
+    RegisterMethodWindowClass(QLatin1String(AName),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new T(AOwner); });
+}
+
+} // namespace
+
+void RegisterManagementMethodClasses() {
+    Register<TMethLocationDelete>("TMethLocationDelete");
+    Register<TMethLocationDeleteAll>("TMethLocationDeleteAll");
+    Register<TMethLocationDuplicate>("TMethLocationDuplicate");
+    Register<TMethProjectCreate>("TMethProjectCreate");
+    Register<TMethProjectDelete>("TMethProjectDelete");
+    Register<TMethDatabaseCreateConnection>("TMethDatabaseCreateConnection");
+    Register<TMethDatabaseDeleteConnection>("TMethDatabaseDeleteConnection");
+    Register<TMethDatabaseProperties>("TMethDatabaseProperties");
+}
+
+} // namespace quarvo
