@@ -1,6 +1,7 @@
 #include "editors/RegisterClassIds_editors.h"
 
 #include "core/TQ_ClassRegistry.h"
+#include "editors/management/RegisterManagementMethods.h"
 #include "editors/measurement/TQClass_ListCompareOptions.h"
 #include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
 #include "editors/measurement/TQClass_MesEdit_Options.h"
@@ -8,7 +9,6 @@
 #include "editors/measurement/TQFRM_MeasurementFieldDef.h"
 #include "editors/measurement/TQFRM_ParameterViews.h"
 #include "ui/frames/TQ3PropertyFrame.h"
-#include "editors/management/RegisterManagementMethods.h"
 
 namespace quarvo {
 
