@@ -38,6 +38,10 @@ namespace quarvo {
 namespace {
 
 const QString RegistryKey = QStringLiteral("Database");
+// What QDO_MaskPassword shows in place of a password.
+QString MaskedPassword() {
+    return QDO_MaskPassword(QStringLiteral("Password=x")).mid(9);
+}
 // The new database file's filter, and that of the files that can be chosen.
 constexpr quint16 NewDatabaseFilter = 7696;
 constexpr quint16 DatabaseFileFilter = 7697;
@@ -185,7 +189,9 @@ bool TMethDatabaseCreateConnection::PrepareNode() {
         CBReadOnly->setChecked(Connection.ConnectReadOnly());
     } else {
         RB_UseConnectionString->setChecked(true);
-        P2_EdtConnectionString->setText(Connection.DatabaseConnectionString());
+        const QString Stored = Connection.DatabaseConnectionString();
+        FStoredPassword = TQDODatabase::QDO_ConnectionStringParam(Stored, QStringLiteral("Password"));
+        P2_EdtConnectionString->setText(QDO_MaskPassword(Stored));
     }
     setWindowTitle(GetText(7679));
     TracingCaption->setText(GetText(7679));
@@ -243,6 +249,10 @@ bool TMethDatabaseCreateConnection::CheckForm() {
         MsgDlgRes(3068, Caption(), TMsgDlgType::mtError);
         return false;
     }
+    if (!FStoredPassword.isEmpty() &&
+        TQDODatabase::QDO_ConnectionStringParam(FEnterpriseCon, QStringLiteral("Password")) == MaskedPassword())
+        FEnterpriseCon =
+            TQDODatabase::QDO_ConnectionStringSetParam(FEnterpriseCon, QStringLiteral("Password"), FStoredPassword);
     return true;
 }
 
@@ -267,7 +277,7 @@ void TMethDatabaseCreateConnection::BtnTestClick() {
         const QString Password =
             TQDODatabase::QDO_ConnectionStringParam(ConnectionString(), QStringLiteral("Password"));
         if (Password.isEmpty() || !Text.contains(Password)) throw;
-        throw Exception(QString(Text).replace(Password, QStringLiteral("*****")));
+        throw Exception(QString(Text).replace(Password, MaskedPassword()));
     }
     MsgDlgRes(3074, 3073, TMsgDlgType::mtInformation);
 }

@@ -64,6 +64,9 @@ public:
     QString FDBName;
     QString FOriName;
     QString FEnterpriseCon;
+    // The stored connection's password: the edit shows the string with the password masked, and a masked password
+    // left in place stands for this one.
+    QString FStoredPassword;
     QString FChooseDBFile;
     QString FCreateDBFile;
     TQOMDB_Databases* FRoot = nullptr;

@@ -52,6 +52,7 @@ protected:
         int Result = -1;
         OnWindow = [&](TQuarvoMethodForm& AForm) {
             auto& Form = dynamic_cast<TMethDatabaseCreateConnection&>(AForm);
+            ShownConnection = Form.P2_EdtConnectionString->text();
             Form.Edit_DBName->setText(AName);
             if (!AConnection.isEmpty()) {
                 Form.RB_UseConnectionString->setChecked(true);
@@ -66,6 +67,8 @@ protected:
     }
 
     QMap<QString, QString> Secrets;
+    // The connection string the last window showed before the test typed into it.
+    QString ShownConnection;
 };
 
 TEST_F(ConnectionCommandsTest, APasswordGoesToTheSecretStoreAndARenameMovesEveryValueAndTheSecret) {
@@ -92,10 +95,13 @@ TEST_F(ConnectionCommandsTest, APasswordGoesToTheSecretStoreAndARenameMovesEvery
     Old.QDO_GetIniParams(QStringLiteral("Old"), false);
     EXPECT_EQ(Old.DatabaseConnectionString(), QStringLiteral("DriverID=PG;Password=kept"));
 
-    // Renamed: every value of the old key and the secret move; the node shows the new name.
+    // Renamed: every value of the old key and the secret move; the node shows the new name. The edit shows the
+    // password masked, and the masked password left in place keeps the stored one.
     UserRegWriteInteger(QStringLiteral("Database"), QStringLiteral("DB 1"), QStringLiteral("ProjectListOrder"), 2);
     Messages.clear();
     ASSERT_EQ(Connect(*Node, QStringLiteral("DB 2"), QString()), int(mrOk)) << Messages.join('\n').toStdString();
+    EXPECT_EQ(ShownConnection, Server + QStringLiteral(";Password=*****"));
+    EXPECT_EQ(Secrets.value(QStringLiteral("Database\\DB 2")), QStringLiteral("secret"));
     EXPECT_FALSE(UserRegSectionExists(QStringLiteral("Database"), QStringLiteral("DB 1")));
     EXPECT_EQ(Values(QStringLiteral("DB 2")),
               QStringList({QStringLiteral("FireDACConnection=") + Server, QStringLiteral("ProjectListOrder=2")}));
