@@ -37,6 +37,8 @@ class QWidget;
 
 namespace quarvo {
 
+class IQuarvoObjectDataEditor;
+
 class TMethodPlaceHolder;
 class TQ3_Method;
 class TQ_Quarvo;
@@ -265,6 +267,8 @@ private:
     void FormActivate();
     void FormDestroy();
     void HandleCommandMessage(QuarvoMessageEvent& Message);
+    // The open window of command 41 as the object data editor; none while it is closed.
+    IQuarvoObjectDataEditor* OpenObjectDataEditor() const;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void QOM_MainPageChange();
     void QOM_StartMethodEntry(const TQ3_Method& AMethod, const QPoint& APos);
