@@ -54,7 +54,7 @@ QImage Picture(QWidget& Widget);
 // Prepare has acted on it; the dialog is then answered with Cancel. Raises when Open shows no dialog.
 QImage PictureOfModal(const std::function<void()>& Open, const std::function<void(QDialog&)>& Prepare = {});
 
-// ---- the scenes (ShellScenes.cpp, UiScenes.cpp)
+// ---- the scenes (ShellScenes.cpp, UiScenes.cpp, EditorScenes.cpp)
 QImage MainWindowScene(TShotSession& Session);
 QImage SystemTreeScene(TShotSession& Session);
 QImage SplashScene(TShotSession& Session);
@@ -63,5 +63,7 @@ QImage HelpWindowScene(TShotSession& Session);
 QImage GridViewScene(TShotSession& Session);
 QImage PropertyFrameDialogScene(TShotSession& Session);
 QImage MessageDialogScene(TShotSession& Session);
+QImage EditorGeneralDataScene(TShotSession& Session);
+QImage EditorQueryGridScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -68,6 +68,24 @@ int EditorPreviewHeight(int AStored, int AFormHeight);
 inline constexpr int QueryLoadMemoryTestInterval = 201;
 inline constexpr int QueryLoadMemoryLimit = 75;
 
+class TQClass_QQResultObjects;
+
+// What the load of a query's objects met: objects of another type passed over, a cancel, a memory stop.
+struct TQueryGeneralDataLoad {
+    int Skipped = 0;
+    bool Cancelled = false;
+    bool MemoryStop = false;
+};
+
+// Loads the general data of every result object into the objects cache of AObjects (which must have one), in
+// result order, behind the progress window (text 2110); objects whose type is not AObjectType (without case) are
+// freed and counted. The memory gauge is read after every 201 objects added; above 75 percent the load stops. Then
+// ASummary gets one general-data record per cached object, its QuarvoTag the object. A failing object ends the load
+// with its error, the cache and ASummary's records emptied.
+TQueryGeneralDataLoad LoadQueryGeneralData(TQClass_Database& ADatabase, TQClass_DBData_Object& AObjects,
+                                           const TQClass_QQResultObjects& AResults, const QString& AObjectType,
+                                           TQClass_Table& ASummary);
+
 class TBAS_EDITOR : public TQuarvoMethodForm, public IQuarvoObjectDataEditor {
     Q_OBJECT
 public:

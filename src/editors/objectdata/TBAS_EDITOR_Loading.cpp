@@ -102,59 +102,44 @@ void TBAS_EDITOR::OpenQuarvoObject(const QString& AProjectID, int AObjectID, boo
     QUARVO_LEAST_FORM("the data-sequence panel of the object type (data sequences)");
 }
 
-void TBAS_EDITOR::LoadGeneralDataGrid() {
-    const QString ObjectType = FDataEditNodeInfo->ObjectTypeDesc();
-    FSummaryGenDataTable.reset();
-    FSummaryGenDataTable = CreateRuntime<TQClass_Table>();
-    if (const TQClass_ObjectTypeDefinitions* Definitions = DefinitionsFor(FDatabase))
-        Definitions->GeneralDataBuildTableStructure(ObjectType, FSummaryGenDataTable->TableStructure());
-    TQClass_QuarvoObjectsCache* Cache = FDBData_Object->QuarvoObjectsCache();
-    Cache->ClearCache();
-    FQueryCount = 0;
-    FQueryCountLoaded = 0;
-
-    auto* QueryNode = dynamic_cast<TQOMDB_ObjectQuery*>(FCurrentQOMClass);
-    TQClass_QQQuery* Query = QueryNode ? QueryNode->ExecutedObjectQueryNeeded() : nullptr;
-    if (!Query || !Query->IsExecuted()) return;
-
-    const TQClass_QQResultObjects* Results = Query->QueryResult()->Objects();
-    FQueryCount = quint32(Results->Count());
-    int Skipped = 0;
-    bool MemoryStop = false;
-    bool Cancelled = false;
+TQueryGeneralDataLoad LoadQueryGeneralData(TQClass_Database& ADatabase, TQClass_DBData_Object& AObjects,
+                                           const TQClass_QQResultObjects& AResults, const QString& AObjectType,
+                                           TQClass_Table& ASummary) {
+    TQueryGeneralDataLoad Load;
+    TQClass_QuarvoObjectsCache* Cache = AObjects.QuarvoObjectsCache();
     {
-        TProgressRun Progress(2110, Results->Count());
+        TProgressRun Progress(2110, AResults.Count());
         int AddedSinceTest = 0;
         TLTO_TabSet GeneralTabs;
         GeneralTabs.Include(1);
-        for (int i = 0; i < Results->Count(); ++i) {
-            const TQClass_QQResultObject* Result = Results->ResultObject(i);
+        for (int i = 0; i < AResults.Count(); ++i) {
+            const TQClass_QQResultObject* Result = AResults.ResultObject(i);
             if (QAction) QAction->SetActionTxtInc(Result->VisName());
             if (ProgressCancelled) {
-                Cancelled = true;
+                Load.Cancelled = true;
                 break;
             }
-            auto Object = CreateRuntime<TQClass_QuarvoEditObject>(FDatabase);
+            auto Object = CreateRuntime<TQClass_QuarvoEditObject>(&ADatabase);
             try {
-                FDBData_Object->OBJECT_LoadData(*FDatabase, *Object, Result->PRJID(), Result->LocationID(), GeneralTabs,
-                                                {}, {TObjectLoadOption::oblopt_LockMeasurementPoints}, QString());
+                AObjects.OBJECT_LoadData(ADatabase, *Object, Result->PRJID(), Result->LocationID(), GeneralTabs, {},
+                                         {TObjectLoadOption::oblopt_LockMeasurementPoints}, QString());
             } catch (...) {
                 // The grid shows none of the objects: none of them stays in the cache either.
                 Object.reset();
                 Cache->ClearCache();
-                FSummaryGenDataTable->TableData()->ClearRecords();
+                ASummary.TableData()->ClearRecords();
                 throw;
             }
             Object->SetUserClassName(Result->VisName());
-            if (Object->ObjectDescriptor().compare(ObjectType, Qt::CaseInsensitive) != 0) {
-                ++Skipped;
+            if (Object->ObjectDescriptor().compare(AObjectType, Qt::CaseInsensitive) != 0) {
+                ++Load.Skipped;
                 continue;
             }
             Cache->AddDatabaseQuarvoObject(std::move(Object), {});
             if (++AddedSinceTest == QueryLoadMemoryTestInterval) {
                 if (GetMemoryLoadPercent() > QueryLoadMemoryLimit) {
                     ProgressCancelled = true;
-                    MemoryStop = true;
+                    Load.MemoryStop = true;
                     break;
                 }
                 AddedSinceTest = 0;
@@ -163,20 +148,41 @@ void TBAS_EDITOR::LoadGeneralDataGrid() {
         Progress.Stop();
     }
     const TQClass_LoadedQuarvoObjects* Loaded = Cache->QuarvoObjects();
-    FQueryCountLoaded = quint32(Loaded->Count());
     for (int i = 0; i < Loaded->Count(); ++i) {
         TQClass_QuarvoObject* Object = Loaded->Entry(i)->LoadedObject;
-        TQClass_Record* Record = FSummaryGenDataTable->AppendRecord();
-        Object->GENDATA_BuildRecord(FSummaryGenDataTable.get(), Record);
+        TQClass_Record* Record = ASummary.AppendRecord();
+        Object->GENDATA_BuildRecord(&ASummary, Record);
         Record->QuarvoTag = Object;
     }
-    if (MemoryStop)
+    return Load;
+}
+
+void TBAS_EDITOR::LoadGeneralDataGrid() {
+    const QString ObjectType = FDataEditNodeInfo->ObjectTypeDesc();
+    FSummaryGenDataTable.reset();
+    FSummaryGenDataTable = CreateRuntime<TQClass_Table>();
+    if (const TQClass_ObjectTypeDefinitions* Definitions = DefinitionsFor(FDatabase))
+        Definitions->GeneralDataBuildTableStructure(ObjectType, FSummaryGenDataTable->TableStructure());
+    FDBData_Object->QuarvoObjectsCache()->ClearCache();
+    FQueryCount = 0;
+    FQueryCountLoaded = 0;
+
+    auto* QueryNode = dynamic_cast<TQOMDB_ObjectQuery*>(FCurrentQOMClass);
+    TQClass_QQQuery* Query = QueryNode ? QueryNode->ExecutedObjectQueryNeeded() : nullptr;
+    if (!Query || !Query->IsExecuted()) return;
+
+    const TQClass_QQResultObjects& Results = *Query->QueryResult()->Objects();
+    FQueryCount = quint32(Results.Count());
+    const TQueryGeneralDataLoad Load =
+        LoadQueryGeneralData(*FDatabase, *FDBData_Object, Results, ObjectType, *FSummaryGenDataTable);
+    FQueryCountLoaded = quint32(FDBData_Object->QuarvoObjectsCache()->QuarvoObjects()->Count());
+    if (Load.MemoryStop)
         MsgDlg(GetText(1903) + QStringLiteral("\n\n") + GetText(1920), GetText(2110), TMsgDlgType::mtWarning);
-    if (Skipped > 0 && !Cancelled && !MemoryStop) {
+    if (Load.Skipped > 0 && !Load.Cancelled && !Load.MemoryStop) {
         const TQClass_ObjectTypeDefinitions* Definitions = DefinitionsFor(FDatabase);
         const QString TypeName = Definitions ? Definitions->ObjectTypeDisplayNameIPLocalized(ObjectType) : ObjectType;
         ShowBalloonHint(WrapTextLines(GetTextColon(3189) + QLatin1Char('\n') +
-                                          GetTextFmt(1894, {Skipped, int(FQueryCount), TypeName}),
+                                          GetTextFmt(1894, {Load.Skipped, int(FQueryCount), TypeName}),
                                       80));
     }
 }
