@@ -656,8 +656,10 @@ void TBAS_EDITOR::CreateGeneralDataGrid() {
     TQuarvoCxTableView* View = FGenDataGrid->QuarvoRootLevelView();
     View->SetViewSettingsName(QStringLiteral("ChildWindows\\LOCEDIT|ViewSettings|ObjectTable:") +
                               FSummaryGenDataTable->TableDescriptor());
+    // The mask decides the columns: its input fields, each field once, in mask order.
     TIntegerList FieldIndexes;
     FSummaryGenDataMask->PrepareGeneralDataGrid(FSummaryGenDataTable->TableStructure(), FieldIndexes);
+    for (int i = 0; i < FieldIndexes.Count(); ++i) View->FieldList()->AddID(quint32(FieldIndexes[i]));
     View->Initialize(FSummaryGenDataTable.get(), false);
     View->SetMultiSelect(false);
     View->SetHeaderUnits(true);
