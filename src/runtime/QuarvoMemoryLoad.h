@@ -7,7 +7,8 @@
 namespace quarvo {
 
 // The resident memory of the process (/proc/self/statm) in percent of MemAvailable of /proc/meminfo, which is read
-// once, on the first call. 0 when either cannot be read. While GetMemoryLoadPercentHook is set, its answer instead.
+// once, on the first call (the program makes that call at its start). 0 when either cannot be read. While
+// GetMemoryLoadPercentHook is set, its answer instead.
 int GetMemoryLoadPercent();
 
 // Replaces the gauge (tests count the reads and set the answer); empty for the real one.

@@ -12,6 +12,7 @@
 #include "tables/TQClass_Record.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
@@ -102,6 +103,9 @@ TEST_F(ObjectDataEditorTest, CommandFortyTwoLoadsTheQueryGridAtOnceAndFortyOneFi
     EXPECT_EQ(Form->QueryCountLoaded(), 3u);
     EXPECT_EQ(Form->DBData_Object()->QuarvoObjectsCache()->QuarvoObjects()->Count(), 3);
     EXPECT_EQ(Form->BalloonHintText(), QString()) << "no object was left out";
+    // what the query node told the editor: its first object's type and investigation type
+    EXPECT_EQ(Form->DataEditNodeInfo()->ObjectTypeDesc(), QStringLiteral("QVBORE"));
+    EXPECT_EQ(Form->DataEditNodeInfo()->NodeInvTypes()->Count(), 1);
     // each row carries its object
     const TQClass_Table* Summary = Form->SummaryGenDataTable();
     ASSERT_NE(Summary, nullptr);
@@ -294,6 +298,23 @@ TEST_F(ObjectDataEditorTest, TheCommandManagerAsksAndSavesBeforeItHandsOverAnoth
     EXPECT_FALSE(TRecordingEditor::Log.contains(QStringLiteral("Node BH 3")));
     EXPECT_EQ(Editor()->QuarvoObject()->GENDATA_GetLongName(), QStringLiteral("BH 2")) << "the editor keeps its node";
     TRecordingEditor::Refuse = false;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ObjectDataEditorTest, AQueryOfATypeWithoutGeneralDataMaskIsRefusedWithItsMessage) {
+    SiteObjectFixture Other;
+    Database().OBJECT_PrepareLinkedObjectTypes(QLatin1String(SiteObjectFixture::ObjectType), &Other.Definitions(),
+                                               EditorProjectID, {}, nullptr, nullptr);
+    AddObject(QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("T 1"));
+    StartAt(Query(QLatin1String(SiteObjectFixture::ObjectType)), TMethodIdent::CWT_GeneralDataGrid);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    EXPECT_EQ(Form->ValidQOMClass(), TValidQOMClass::validgc_NoValidClass);
+    EXPECT_EQ(Form->GenDataGrid(), nullptr);
+    EXPECT_EQ(Form->LabMessage()->text(), GetText(2679));
 }
 
 } // namespace
