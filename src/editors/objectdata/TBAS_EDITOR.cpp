@@ -69,32 +69,34 @@ const QString RegKey = QLatin1String(EditorRegistryKey);
 const QString RegSection = QLatin1String(EditorRegistrySection);
 const QString StartParamBaseEditQuery = QStringLiteral("BaseEditQuery");
 
-// The tool buttons of the form: name, tag, check button, and the bar they sit in (0 main, 1 tools on the right).
+// The tool buttons of the form: name, tag, check button, the bar they sit in (0 main, 1 tools on the right) and the
+// icon of the theme.
 struct TToolButtonDef {
     const char* Name;
     int Tag;
     bool Check;
     int Bar;
+    const char* Icon;
 };
 
 // clang-format off
 constexpr TToolButtonDef ToolButtonDefs[] = {
-    {"TBtn_Edit", 102, true, 0},           {"TBtn_Save", 103, false, 0},         {"TBtn_Undo", 104, false, 0},
-    {"TBtn_NewLoc", 135, false, 0},        {"TBtn_Layout", 101, false, 0},       {"TBtn_Docs", 145, false, 0},
-    {"TBtn_Export", 185, false, 0},        {"TBtn_JumpToObject", 188, false, 0}, {"TBtn_CreateGroup", 191, false, 0},
-    {"TBtn_Help", 146, false, 0},          {"TBtn_EditorGenDataGrid", 192, true, 0},
-    {"TBtn_EditorGenData", 151, true, 0},  {"TBtn_EditorLayer", 155, true, 0},   {"TBtn_EditorSample", 156, true, 0},
-    {"TBtn_EditorWell", 157, true, 0},     {"TBtn_EditorDataSeq", 158, true, 0},
-    {"TBtn_EditorPumpingtest", 153, true, 0}, {"TBtn_EditorOne2N", 152, true, 0},
-    {"TBtn_EditorObjectLink", 154, true, 0},  {"TBtn_EditorDynMesData", 159, true, 0},
-    {"TBtn_EditorGWSingle", 127, true, 0},
-    {"TBtn_SelectTable", 116, false, 1},   {"TBtn_SelectInputMask", 117, false, 1}, {"TBtn_CoordCalculator", 193, false, 1},
-    {"TBtn_StammDef", 119, false, 1},      {"TBtn_NavigateFirst", 141, false, 1}, {"TBtn_NavigatePrev", 120, false, 1},
-    {"TBtn_NavigateNext", 121, false, 1},  {"TBtn_NavigateLast", 142, false, 1},  {"TBtn_InsertRecord", 122, false, 1},
-    {"TBtn_DuplicateRecord", 123, false, 1}, {"TBtn_DeleteRecord", 124, false, 1},
-    {"TBtn_NewBarCodeRecord", 190, false, 1}, {"TBtn_CheckSyntax", 125, false, 1}, {"TBtn_ShortCuts", 144, false, 1},
-    {"TBtn_InputLanguage", 187, false, 1}, {"TBtn_PrevGraph", 126, true, 1},    {"TBtn_PrevMap", 189, true, 1},
-    {"TBtn_PrevSEP3", 128, false, 1},      {"TBtn_SVQuery", 143, false, 1},
+    {"TBtn_Edit", 102, true, 0, "document-edit"},           {"TBtn_Save", 103, false, 0, "document-save"},         {"TBtn_Undo", 104, false, 0, "edit-undo"},
+    {"TBtn_NewLoc", 135, false, 0, "document-new"},        {"TBtn_Layout", 101, false, 0, "document-print-preview"},       {"TBtn_Docs", 145, false, 0, "folder-documents"},
+    {"TBtn_Export", 185, false, 0, "document-export"},        {"TBtn_JumpToObject", 188, false, 0, "go-jump"}, {"TBtn_CreateGroup", 191, false, 0, "user-group-new"},
+    {"TBtn_Help", 146, false, 0, "help-contents"},          {"TBtn_EditorGenDataGrid", 192, true, 0, "view-list-details"},
+    {"TBtn_EditorGenData", 151, true, 0, "document-properties"},  {"TBtn_EditorLayer", 155, true, 0, "format-list-unordered"},   {"TBtn_EditorSample", 156, true, 0, "package"},
+    {"TBtn_EditorWell", 157, true, 0, "quarvo-borehole"},     {"TBtn_EditorDataSeq", 158, true, 0, "office-chart-line"},
+    {"TBtn_EditorPumpingtest", 153, true, 0, "view-statistics"}, {"TBtn_EditorOne2N", 152, true, 0, "view-list-text"},
+    {"TBtn_EditorObjectLink", 154, true, 0, "insert-link"},  {"TBtn_EditorDynMesData", 159, true, 0, "view-table-of-contents-ltr"},
+    {"TBtn_EditorGWSingle", 127, true, 0, "weather-showers"},
+    {"TBtn_SelectTable", 116, false, 1, "table"},   {"TBtn_SelectInputMask", 117, false, 1, "view-form"}, {"TBtn_CoordCalculator", 193, false, 1, "accessories-calculator"},
+    {"TBtn_StammDef", 119, false, 1, "document-properties"},      {"TBtn_NavigateFirst", 141, false, 1, "go-first"}, {"TBtn_NavigatePrev", 120, false, 1, "go-previous"},
+    {"TBtn_NavigateNext", 121, false, 1, "go-next"},  {"TBtn_NavigateLast", 142, false, 1, "go-last"},  {"TBtn_InsertRecord", 122, false, 1, "list-add"},
+    {"TBtn_DuplicateRecord", 123, false, 1, "edit-copy"}, {"TBtn_DeleteRecord", 124, false, 1, "list-remove"},
+    {"TBtn_NewBarCodeRecord", 190, false, 1, "view-barcode"}, {"TBtn_CheckSyntax", 125, false, 1, "tools-check-spelling"}, {"TBtn_ShortCuts", 144, false, 1, "configure-shortcuts"},
+    {"TBtn_InputLanguage", 187, false, 1, "preferences-desktop-locale"}, {"TBtn_PrevGraph", 126, true, 1, "view-preview"},    {"TBtn_PrevMap", 189, true, 1, "map-globe"},
+    {"TBtn_PrevSEP3", 128, false, 1, "view-list-tree"},      {"TBtn_SVQuery", 143, false, 1, "edit-find"},
 };
 // clang-format on
 
@@ -161,6 +163,7 @@ void TBAS_EDITOR::BuildForm() {
     FCaptionPanel->setObjectName(QStringLiteral("CaptionPanel"));
     FCaptionPanel->setFixedHeight(24);
     FCaptionPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    FCaptionPanel->SetHAlignment(TAlignment::taLeftJustify);
     Main->addWidget(FCaptionPanel);
 
     FControlBar1 = new QWidget(this);
@@ -263,7 +266,8 @@ void TBAS_EDITOR::BuildForm() {
     Body->addWidget(FControlBar2);
 
     for (const TToolButtonDef& Def : ToolButtonDefs)
-        AddToolButton(Def.Bar == 0 ? FToolBar_Main : FToolbar_Tools, QLatin1String(Def.Name), Def.Tag, Def.Check);
+        AddToolButton(Def.Bar == 0 ? FToolBar_Main : FToolbar_Tools, QLatin1String(Def.Name), Def.Tag, Def.Check)
+            ->setIcon(QIcon::fromTheme(QLatin1String(Def.Icon)));
 
     FStatusBar = new QStatusBar(this);
     FStatusBar->setObjectName(QStringLiteral("MethodStatusBar"));
