@@ -120,8 +120,8 @@ void LoadGeneralDataGrid_LoadQueryGeneralData(benchmark::State& state) {
     for (auto _ : state) {
         loader->QuarvoObjectsCache()->ClearCache();
         auto summary = CreateRoot<TQClass_Table>();
-        QuarvoObjectTypeDefinitions->GeneralDataBuildTableStructure(
-            QLatin1String(test::SiteObjectFixture::ObjectType), summary->TableStructure());
+        QuarvoObjectTypeDefinitions->GeneralDataBuildTableStructure(QLatin1String(test::SiteObjectFixture::ObjectType),
+                                                                    summary->TableStructure());
         LoadQueryGeneralData(*f.Database, *loader, *f.Results, QLatin1String(test::SiteObjectFixture::ObjectType),
                              *summary);
         rows = summary->RecordCount();
@@ -147,7 +147,8 @@ void LoadGeneralDataGrid_QSqlQuery(benchmark::State& state) {
                 query->exec();
                 while (query->next()) {
                     ++rows;
-                    for (int c = 0; c < query->record().count(); ++c) benchmark::DoNotOptimize(query->value(c).toString());
+                    for (int c = 0; c < query->record().count(); ++c)
+                        benchmark::DoNotOptimize(query->value(c).toString());
                 }
             }
     }
@@ -156,7 +157,9 @@ void LoadGeneralDataGrid_QSqlQuery(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(LoadGeneralDataGrid_LoadQueryGeneralData)->Name("LoadGeneralDataGrid/LoadQueryGeneralData")->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadGeneralDataGrid_LoadQueryGeneralData)
+    ->Name("LoadGeneralDataGrid/LoadQueryGeneralData")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadGeneralDataGrid_QSqlQuery)->Name("LoadGeneralDataGrid/QSqlQuery")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

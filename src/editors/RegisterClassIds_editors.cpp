@@ -7,12 +7,10 @@
 namespace quarvo {
 
 void RegisterClassIds_editors() {
-    RegisterMethodWindowClass(QStringLiteral("TBAS_EDITOR"), [](QWidget* AOwner) -> TQuarvoMethodForm* {
-        return new TBAS_EDITOR(AOwner);
-    });
-    RegisterMethodWindowClass(QStringLiteral("TFunc_BaseEditQuery"), [](QWidget* AOwner) -> TQuarvoMethodForm* {
-        return new TFunc_BaseEditQuery(AOwner);
-    });
+    RegisterMethodWindowClass(QStringLiteral("TBAS_EDITOR"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TBAS_EDITOR(AOwner); });
+    RegisterMethodWindowClass(QStringLiteral("TFunc_BaseEditQuery"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TFunc_BaseEditQuery(AOwner); });
 }
 
 } // namespace quarvo

@@ -1,7 +1,5 @@
 #include "shell/TQuarvoOM.h"
 
-#include "shell/IQuarvoObjectDataEditor.h"
-
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/QuarvoIniFiles.h"
@@ -23,6 +21,7 @@
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/IQuarvoObjectDataEditor.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/Q3BForm.h"
 #include "shell/QuarvoComponentTexts.h"
@@ -790,7 +789,8 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
         }
         break;
     case MQ3_ObjectEditorExternalKind:
-        if (IQuarvoObjectDataEditor* Editor = OpenObjectDataEditor()) Editor->Editor_SetExternalCOMEditor(int(Message.LParam));
+        if (IQuarvoObjectDataEditor* Editor = OpenObjectDataEditor())
+            Editor->Editor_SetExternalCOMEditor(int(Message.LParam));
         break;
     case MQ3_LoadGraphicFile:
         QOM_LoadGraphicFile();

@@ -1,5 +1,6 @@
-// The fixture of the editor tests: the real main window (shown offscreen, started as at a first start) over one SQLite database "Site" with the object
-// types of the default system library installed, and the project "TST001" with three boreholes of "QVBORE"
+// The fixture of the editor tests: the real main window (shown offscreen, started as at a first start) over one SQLite
+// database "Site" with the object types of the default system library installed, and the project "TST001" with three
+// boreholes of "QVBORE"
 // ("BH 1" to "BH 3", written through the site object). The database tree is expanded down to the borehole query.
 #pragma once
 
@@ -13,9 +14,9 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "shell/MethodTestSupport.h"
+#include "shell/QuarvoInstallation.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoMethods.h"
-#include "shell/QuarvoInstallation.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Databases.h"
@@ -56,7 +57,8 @@ protected:
         const QString File = Folder + QStringLiteral("/Site.db");
         QFile(File).open(QIODevice::WriteOnly);
         auto Settings = CreateRoot<TQClass_DatabaseSettings>();
-        Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("DriverID=SQLite;Database=") + File);
+        Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase,
+                                      QStringLiteral("DriverID=SQLite;Database=") + File);
         Settings->SaveQuarvoClassToFile(Folder + QStringLiteral("/CONFIG/Site.CON"));
         Window = std::make_unique<TQuarvoOM>(Arguments);
         Window->show();
@@ -70,8 +72,8 @@ protected:
         ASSERT_TRUE(Site().DatabaseIsOpen()) << Shown.join(QLatin1Char('\n')).toStdString();
         ASSERT_TRUE(Database().OBJECTTYPE_Register(QStringLiteral("QVBORE"), nullptr, {}));
         QString Error;
-        ASSERT_TRUE(Site().CreateProject(EditorProjectID, QStringLiteral("Test site"), QStringLiteral("Ann"), {}, {}, {},
-                                         {}, {}, {}, {}, {}, Error))
+        ASSERT_TRUE(Site().CreateProject(EditorProjectID, QStringLiteral("Test site"), QStringLiteral("Ann"), {}, {},
+                                         {}, {}, {}, {}, {}, {}, Error))
             << Error.toStdString();
         for (int i = 1; i <= 3; ++i) AddBorehole(QStringLiteral("BH %1").arg(i));
     }

@@ -59,7 +59,10 @@ protected:
         QuarvoTest::SetUp();
         Object = Fixture.NewObject();
         Table = Object->TABLES_TableNeeded(QStringLiteral("GENMAIN"));
-        Table->TableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("XCOORD"))->SetField_Unit(QStringLiteral("m"));
+        Table->TableStructure()
+            ->GetFieldDefs()
+            ->FindFieldDef(QStringLiteral("XCOORD"))
+            ->SetField_Unit(QStringLiteral("m"));
         Record = SiteObjectFixture::AddRecord(Table, {{"LONGNAME", QStringLiteral("North gate")}, {"REMARK", "dry"}});
         Mask = CreateRoot<TQClass_Mask>();
         Mask->SetDescriptor(QStringLiteral("TESTMASK"));
@@ -67,8 +70,7 @@ protected:
         Mask->SetHeight(400);
         Owner.resize(800, 600);
     }
-    template <class T>
-    T* AddItem(TQClass_MaskPage& APage, int L, int T_, int W, int H_) {
+    template <class T> T* AddItem(TQClass_MaskPage& APage, int L, int T_, int W, int H_) {
         auto* Item = APage.MaskItems()->AddClassToCollection<T>();
         Item->Position()->SetBounds(L, T_, W, H_);
         return Item;
@@ -110,8 +112,10 @@ TEST_F(MaskEditorTest, ControlsAreNamedPerPageAndLookedUpPerSheet) {
     Button->SetButtonID(12);
     TQuarvoMaskEditor* Editor = Build(Mask.get());
     ASSERT_EQ(Editor->count(), 13);
-    EXPECT_EQ(static_cast<QLabel*>(Editor->PageControl(1, QStringLiteral("L123S")))->text(), QStringLiteral("page 1 item 23"));
-    EXPECT_EQ(static_cast<QLabel*>(Editor->PageControl(12, QStringLiteral("L123S")))->text(), QStringLiteral("page 12 item 3"));
+    EXPECT_EQ(static_cast<QLabel*>(Editor->PageControl(1, QStringLiteral("L123S")))->text(),
+              QStringLiteral("page 1 item 23"));
+    EXPECT_EQ(static_cast<QLabel*>(Editor->PageControl(12, QStringLiteral("L123S")))->text(),
+              QStringLiteral("page 12 item 3"));
     EXPECT_NE(Editor->PageControl(2, QStringLiteral("L23S")), nullptr);
     EXPECT_EQ(Editor->PageControl(0, QStringLiteral("L123S")), nullptr);
     auto* RadioControl = qobject_cast<QRadioButton*>(Editor->PageControl(0, QStringLiteral("R5")));
@@ -136,9 +140,11 @@ TEST_F(MaskEditorTest, LabelsTakeUnitsAndLineBreaksAndMissingFieldsGetOnlyAFrame
     auto* Name = AddMaskEdit(*Page, QStringLiteral("LONGNAME"));
     Name->Position()->SetBounds(120, 10, 160, 21);
     TQuarvoMaskEditor* Editor = Build(Mask.get());
-    EXPECT_EQ(static_cast<QLabel*>(Editor->PageControl(0, QStringLiteral("L00S")))->text(), QStringLiteral("Easting [m]"));
+    EXPECT_EQ(static_cast<QLabel*>(Editor->PageControl(0, QStringLiteral("L00S")))->text(),
+              QStringLiteral("Easting [m]"));
     EXPECT_EQ(static_cast<QLabel*>(Editor->PageControl(0, QStringLiteral("L01S")))->text(),
-              QStringLiteral("Remark [$%U$]")) << "without a field the placeholder stays";
+              QStringLiteral("Remark [$%U$]"))
+        << "without a field the placeholder stays";
     auto* TwoLines = static_cast<QLabel*>(Editor->PageControl(0, QStringLiteral("L02S")));
     EXPECT_EQ(TwoLines->text(), QStringLiteral("Two\nlines"));
     // 50 + (17 - 26) / 2, truncated toward zero

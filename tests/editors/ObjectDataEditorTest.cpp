@@ -5,18 +5,18 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
-#include "objects/SiteObjectFixture.h"
-#include "queries/TQClass_QQQuery.h"
-#include "queries/TQClass_QQResult.h"
-#include "runtime/QuarvoMemoryLoad.h"
-#include "tables/TQClass_Record.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
+#include "objects/SiteObjectFixture.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQResult.h"
+#include "runtime/QuarvoMemoryLoad.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
@@ -46,8 +46,7 @@ TEST_F(ObjectDataEditorTest, AnObjectNodeShowsItsGeneralDataOnThePagesOfItsMask)
     QWidget* Label = Mask->PageControl(0, QStringLiteral("L01S"));
     ASSERT_NE(Label, nullptr);
     EXPECT_EQ(Label->geometry(), QRect(14, 17, 147, 13));
-    auto* Name = qobject_cast<QLineEdit*>(
-        Mask->InputMask()->FindItem_Edit(QStringLiteral("LONGNAME"))->EditComponent);
+    auto* Name = qobject_cast<QLineEdit*>(Mask->InputMask()->FindItem_Edit(QStringLiteral("LONGNAME"))->EditComponent);
     ASSERT_NE(Name, nullptr);
     EXPECT_EQ(Name->text(), QStringLiteral("BH 1"));
     EXPECT_TRUE(Form->LabMessage()->text().isEmpty());
@@ -84,8 +83,8 @@ TEST_F(ObjectDataEditorTest, NodesOtherThanObjectsAndQueriesLeaveOnlyTheMessage)
     Borehole(2).TreeViewUI_SelectNode();
     QCoreApplication::processEvents();
     ASSERT_NE(Form->MaskEditor(), nullptr);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Form->MaskEditor()->InputMask()->FindItem_Edit(QStringLiteral("LONGNAME"))
-                                           ->EditComponent)
+    EXPECT_EQ(qobject_cast<QLineEdit*>(
+                  Form->MaskEditor()->InputMask()->FindItem_Edit(QStringLiteral("LONGNAME"))->EditComponent)
                   ->text(),
               QStringLiteral("BH 2"));
     EXPECT_TRUE(Form->LabMessage()->text().isEmpty());
@@ -138,14 +137,16 @@ TEST_F(ObjectDataEditorTest, TheAllObjectsQueryLoadsTheObjectsOfTheFirstObjectsT
     SiteObjectFixture Other;
     ASSERT_TRUE(Database().OBJECTTYPE_Register(QLatin1String(SiteObjectFixture::ObjectType), &Other.Definitions(), {}));
     for (int i = 4; i <= 120; ++i) AddBorehole(QStringLiteral("BH %1").arg(i));
-    for (int i = 1; i <= 15; ++i) AddObject(QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("T %1").arg(i));
+    for (int i = 1; i <= 15; ++i)
+        AddObject(QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("T %1").arg(i));
     StartAt(Query(QString()), TMethodIdent::CWT_GeneralDataGrid);
     TBAS_EDITOR* Form = Editor();
     ASSERT_NE(Form, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(GridRows(*Form), 120);
     EXPECT_EQ(Form->CaptionPanel()->Caption(), QStringLiteral("  Borehole (120 of 135 objects)"));
     const QString Note = Form->BalloonHintText();
-    EXPECT_EQ(Note, WrapTextLines(GetTextColon(3189) + QLatin1Char('\n') + GetTextFmt(1894, {15, 135, "Borehole"}), 80));
+    EXPECT_EQ(Note,
+              WrapTextLines(GetTextColon(3189) + QLatin1Char('\n') + GetTextFmt(1894, {15, 135, "Borehole"}), 80));
     EXPECT_TRUE(Note.contains(QStringLiteral("15 of 135"))) << Note.toStdString();
     for (const QString& Line : Note.split(QStringLiteral("\r\n"))) EXPECT_LE(Line.size(), 81) << Line.toStdString();
 }
@@ -200,7 +201,7 @@ TEST_F(ObjectDataEditorTest, AFailingQueryObjectEndsTheLoadWithItsErrorAndLeaves
     ASSERT_EQ(GridRows(*Form), 3);
     // an object of the result that the register no longer holds
     Query().ExecutedObjectQueryNeeded()->QueryResult()->Objects()->AddLocationObject(EditorProjectID, 99,
-                                                                                      QStringLiteral("Gone"));
+                                                                                     QStringLiteral("Gone"));
     EXPECT_THROW(Form->LoadGeneralDataGrid(), EQuarvoError);
     EXPECT_EQ(Form->DBData_Object()->QuarvoObjectsCache()->QuarvoObjects()->Count(), 0);
     EXPECT_EQ(Form->SummaryGenDataTable()->RecordCount(), 0);
@@ -277,8 +278,8 @@ public:
 };
 
 TEST_F(ObjectDataEditorTest, TheCommandManagerAsksAndSavesBeforeItHandsOverAnotherNode) {
-    const TScopedMethodWindowClasses Recording({"TBAS_EDITOR"},
-                                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TRecordingEditor(AOwner); });
+    const TScopedMethodWindowClasses Recording(
+        {"TBAS_EDITOR"}, [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TRecordingEditor(AOwner); });
     QuarvoMethodHandler->UnRegisterMethodClasses();
     QuarvoMethodHandler->RegisterMethodClasses(nullptr);
     TRecordingEditor::Log.clear();

@@ -41,7 +41,8 @@ QImage EditorPicture(TQuarvoOM& Window, TQOM_Elementar& ANode, TMethodIdent AMet
     ANode.TreeViewUI_SelectNode();
     Window.QOM_StartMethod(AMethod, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
     Settle();
-    if (!QuarvoMethods->FindMethodForm(TMethodIdent::CWT_BASEditor)) throw std::runtime_error("the editor did not open");
+    if (!QuarvoMethods->FindMethodForm(TMethodIdent::CWT_BASEditor))
+        throw std::runtime_error("the editor did not open");
     const QImage Image = Picture(Window);
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
     Settle();

@@ -19,10 +19,10 @@
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
-#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/TQAction.h"
 #include "shell/TQOM_Elementar.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
@@ -103,18 +103,30 @@ constexpr TToolButtonDef ToolButtonDefs[] = {
 // The kind of each kind button's tag.
 TObjectEditorType KindOfTag(int ATag) {
     switch (ATag) {
-    case 192: return TObjectEditorType::GenDataGrid_Editor;
-    case 151: return TObjectEditorType::GenData_Editor;
-    case 155: return TObjectEditorType::Layer_Editor;
-    case 156: return TObjectEditorType::Sample_Editor;
-    case 157: return TObjectEditorType::Well_Editor;
-    case 158: return TObjectEditorType::DataSeq_Editor;
-    case 153: return TObjectEditorType::Pumpingtest_Editor;
-    case 152: return TObjectEditorType::One2N_Editor;
-    case 154: return TObjectEditorType::ObjectLink_Editor;
-    case 159: return TObjectEditorType::DynMesData_Editor;
-    case 127: return TObjectEditorType::GWSingle_Editor;
-    default: return TObjectEditorType::NoEditor;
+    case 192:
+        return TObjectEditorType::GenDataGrid_Editor;
+    case 151:
+        return TObjectEditorType::GenData_Editor;
+    case 155:
+        return TObjectEditorType::Layer_Editor;
+    case 156:
+        return TObjectEditorType::Sample_Editor;
+    case 157:
+        return TObjectEditorType::Well_Editor;
+    case 158:
+        return TObjectEditorType::DataSeq_Editor;
+    case 153:
+        return TObjectEditorType::Pumpingtest_Editor;
+    case 152:
+        return TObjectEditorType::One2N_Editor;
+    case 154:
+        return TObjectEditorType::ObjectLink_Editor;
+    case 159:
+        return TObjectEditorType::DynMesData_Editor;
+    case 127:
+        return TObjectEditorType::GWSingle_Editor;
+    default:
+        return TObjectEditorType::NoEditor;
     }
 }
 
@@ -145,7 +157,8 @@ TQuarvoToolButton* TBAS_EDITOR::AddToolButton(TQuarvoToolbar* ABar, const QStrin
     Button->setCheckable(ACheckable);
     Button->setAutoRaise(true);
     ABar->layout()->addWidget(Button);
-    connect(Button, &QToolButton::clicked, this, [this, Button] { GuardedCall([&] { Event_ToolButtonClick(Button); }); });
+    connect(Button, &QToolButton::clicked, this,
+            [this, Button] { GuardedCall([&] { Event_ToolButtonClick(Button); }); });
     FToolButtons.insert(ATag, Button);
     if (const TObjectEditorType Kind = KindOfTag(ATag); Kind != TObjectEditorType::NoEditor)
         FEditorButtons.insert(int(Kind), Button);
@@ -238,7 +251,8 @@ void TBAS_EDITOR::BuildForm() {
     FLBStartQuery->setCursor(Qt::PointingHandCursor);
     FLBStartQuery->move(20, 20);
     FLBStartQuery->hide();
-    connect(FLBStartQuery, &QLabel::linkActivated, this, [this] { GuardedCall([&] { Event_StartObjectQueryClick(); }); });
+    connect(FLBStartQuery, &QLabel::linkActivated, this,
+            [this] { GuardedCall([&] { Event_StartObjectQueryClick(); }); });
     FPNGenDataGrid = new TQuarvoPanel(FScrollWinComponentBorder);
     FPNGenDataGrid->setObjectName(QStringLiteral("PNGenDataGrid"));
     auto* GridLayout = new QVBoxLayout(FPNGenDataGrid);
@@ -309,10 +323,12 @@ void TBAS_EDITOR::InitMethodForm() {
         ToolButton(126)->setChecked(UserRegReadBool(RegKey, RegSection, QStringLiteral("GraphicPreview"), true));
     if (ToolButton(189))
         ToolButton(189)->setChecked(UserRegReadBool(RegKey, RegSection, QStringLiteral("MapPreview"), false));
-    FPNLayerPreview->setFixedHeight(qMax(
-        0, EditorPreviewHeight(UserRegReadInteger(RegKey, RegSection, QStringLiteral("TextPreviewHeight"), 300), height())));
-    FPNMapPreview->setFixedHeight(qMax(
-        0, EditorPreviewHeight(UserRegReadInteger(RegKey, RegSection, QStringLiteral("MapPreviewHeight"), 300), height())));
+    FPNLayerPreview->setFixedHeight(
+        qMax(0, EditorPreviewHeight(UserRegReadInteger(RegKey, RegSection, QStringLiteral("TextPreviewHeight"), 300),
+                                    height())));
+    FPNMapPreview->setFixedHeight(
+        qMax(0, EditorPreviewHeight(UserRegReadInteger(RegKey, RegSection, QStringLiteral("MapPreviewHeight"), 300),
+                                    height())));
     if (QuarvoInputMaskRegistration) {
         QuarvoInputMaskRegistration->OnGetInputCategory = [this](TObject*, QString& ACategory, QString& AName) {
             if (const TQClass_ObjectTypeDefinitions* Definitions = DefinitionsOf(FDatabase))
@@ -328,10 +344,9 @@ void TBAS_EDITOR::InitMethodForm() {
 TQClass_Mask* TBAS_EDITOR::SelectInputMask(TStringList& AMasks, TQuarvoMaskType AMaskType,
                                            const QString& ACategoryName) {
     if (AMasks.Count() == 0) {
-        MsgDlg(ACategoryName.isEmpty()
-                   ? GetText(2679)
-                   : GetTextFmt(3011, {QLatin1Char('\'') + ACategoryName + QLatin1Char('\'')}) + QStringLiteral("\n\n") +
-                         GetText(3031),
+        MsgDlg(ACategoryName.isEmpty() ? GetText(2679)
+                                       : GetTextFmt(3011, {QLatin1Char('\'') + ACategoryName + QLatin1Char('\'')}) +
+                                             QStringLiteral("\n\n") + GetText(3031),
                GetText(2279), TMsgDlgType::mtInformation);
         return nullptr;
     }
@@ -376,12 +391,11 @@ void TBAS_EDITOR::CreateHintsAndTags() {
 
 void TBAS_EDITOR::SetToolHints() {
     static const QHash<int, int> Hints = {
-        {101, 2234}, {102, 2138}, {103, 2274}, {104, 2136}, {116, 2300}, {117, 2279}, {119, 2210},
-        {120, 5622}, {121, 5621}, {141, 5155}, {142, 5156}, {122, 5157}, {123, 2668}, {124, 5623},
-        {125, 1635}, {126, 2657}, {127, 1068}, {128, 4048}, {135, 2318}, {143, 2789}, {144, 2947},
-        {145, 2843}, {146, 3005}, {151, 2142}, {152, 2299}, {153, 2762}, {154, 2223}, {155, 2155},
-        {156, 2165}, {157, 2164}, {158, 2171}, {159, 8875}, {185, 2438}, {189, 10209}, {190, 4620},
-        {191, 6099}, {192, 6135}, {193, 10133}};
+        {101, 2234}, {102, 2138},  {103, 2274}, {104, 2136}, {116, 2300}, {117, 2279}, {119, 2210}, {120, 5622},
+        {121, 5621}, {141, 5155},  {142, 5156}, {122, 5157}, {123, 2668}, {124, 5623}, {125, 1635}, {126, 2657},
+        {127, 1068}, {128, 4048},  {135, 2318}, {143, 2789}, {144, 2947}, {145, 2843}, {146, 3005}, {151, 2142},
+        {152, 2299}, {153, 2762},  {154, 2223}, {155, 2155}, {156, 2165}, {157, 2164}, {158, 2171}, {159, 8875},
+        {185, 2438}, {189, 10209}, {190, 4620}, {191, 6099}, {192, 6135}, {193, 10133}};
     for (auto It = Hints.begin(); It != Hints.end(); ++It)
         if (TQuarvoToolButton* Button = ToolButton(It.key())) Button->setToolTip(GetText(quint16(It.value())));
     if (TQuarvoToolButton* Input = ToolButton(187))
@@ -456,8 +470,8 @@ bool TBAS_EDITOR::PrepareNode() {
         const QString ObjectType = FDataEditNodeInfo->ObjectTypeDesc();
         const TQClass_ObjectTypeDefinitions* Definitions = DefinitionsOf(FDatabase);
         if (!Definitions || !Definitions->GeneralDataGridAllowed(ObjectType)) {
-            ShowNodeMessage(
-                GetTextFmt(1440, {Definitions ? Definitions->ObjectTypeDisplayNameIPLocalized(ObjectType) : ObjectType}));
+            ShowNodeMessage(GetTextFmt(
+                1440, {Definitions ? Definitions->ObjectTypeDisplayNameIPLocalized(ObjectType) : ObjectType}));
             SetControlStatus();
             SetControlText();
             return false;
@@ -516,7 +530,8 @@ void TBAS_EDITOR::Event_StartObjectQueryClick() {
 
 void TBAS_EDITOR::AssignStartParams(TQ_Quarvo* Params) {
     const auto* Text = dynamic_cast<const TQClass_String*>(Params);
-    if (!Text || Text->StringValue() != StartParamBaseEditQuery || ReadyEditorType() != TObjectEditorType::NoEditor) return;
+    if (!Text || Text->StringValue() != StartParamBaseEditQuery || ReadyEditorType() != TObjectEditorType::NoEditor)
+        return;
     if (FValidQOMClass == TValidQOMClass::validgc_ObjectQuery) {
         if (!FSummaryGenDataTable) LoadGeneralDataGrid();
         FLBStartQuery->hide();
@@ -685,17 +700,18 @@ void TBAS_EDITOR::ShowEditorView(bool AAfterMaskChoice) {
                 Event_SingleObjectEditAreaResize();
             } else {
                 QUARVO_LEAST_FORM("the property-frame view of general data held as a persisted class");
-                FSummaryGenDataMask = QuarvoInputMaskRegistration
-                                          ? QuarvoInputMaskRegistration->LoadQuarvoEditMask(
-                                                FQuarvoObject->ObjectDescriptor(), TQuarvoMaskType::qmaskt_GeneralData,
-                                                Options)
-                                          : nullptr;
+                FSummaryGenDataMask =
+                    QuarvoInputMaskRegistration
+                        ? QuarvoInputMaskRegistration->LoadQuarvoEditMask(FQuarvoObject->ObjectDescriptor(),
+                                                                          TQuarvoMaskType::qmaskt_GeneralData, Options)
+                        : nullptr;
                 if (FSummaryGenDataMask) {
                     CreateMaskEditor(TTITEdType::MSKEdGeneralData, FQuarvoObject->ObjectDescriptor(),
                                      FSummaryGenDataMask);
                     FMaskEditor->SetCurrentRecordIndex(0);
                     FMaskEditor->ShowData(false);
-                    FMaskEditor->SwitchToMask(JustCreated ? 0 : QuarvoInputMaskRegistration->LastGeneralDataPage, false);
+                    FMaskEditor->SwitchToMask(JustCreated ? 0 : QuarvoInputMaskRegistration->LastGeneralDataPage,
+                                              false);
                     FLabMessage->clear();
                 }
             }
@@ -790,7 +806,8 @@ void TBAS_EDITOR::SetControlText() {
     QString Title;
     if (Ready == TObjectEditorType::GenDataGrid_Editor) {
         const QString ObjectType = CurrentObjectType();
-        Title = QStringLiteral("  ") + (Definitions ? Definitions->ObjectTypeDisplayNameIPLocalized(ObjectType) : ObjectType) +
+        Title = QStringLiteral("  ") +
+                (Definitions ? Definitions->ObjectTypeDisplayNameIPLocalized(ObjectType) : ObjectType) +
                 QStringLiteral(" (") + GetTextFmt(1441, {int(FQueryCountLoaded), int(FQueryCount)}) + QLatin1Char(')');
     } else {
         if (FMaskEditor) {
@@ -801,8 +818,7 @@ void TBAS_EDITOR::SetControlText() {
         ToolButton(102)->setToolTip(GetText(FInEditMode ? 2445 : 2138));
         Title = ObjectDescription() + QStringLiteral("    ") + Title;
     }
-    if (!CurrentUnitSystem.isEmpty())
-        Title += QStringLiteral("  -  ") + GetTextColonSpace(8621) + CurrentUnitSystem;
+    if (!CurrentUnitSystem.isEmpty()) Title += QStringLiteral("  -  ") + GetTextColonSpace(8621) + CurrentUnitSystem;
     if (Ready == TObjectEditorType::GenData_Editor && FSummaryGenDataMask)
         Title += QStringLiteral("  -  ") + GetTextColonSpace(2279) + FSummaryGenDataMask->Name();
     FCaptionPanel->SetCaption(Title);
@@ -835,12 +851,18 @@ int TBAS_EDITOR::GetHelpID() {
     if (CurrentObjectType().compare(QLatin1String("ABDBSEP3"), Qt::CaseInsensitive) == 0) return 2099;
     switch (FCurrentEditorType) {
     case TObjectEditorType::GenDataGrid_Editor:
-    case TObjectEditorType::GenData_Editor: return 145;
-    case TObjectEditorType::Layer_Editor: return 337;
-    case TObjectEditorType::Sample_Editor: return 147;
-    case TObjectEditorType::Well_Editor: return 148;
-    case TObjectEditorType::DataSeq_Editor: return 412;
-    default: return 144;
+    case TObjectEditorType::GenData_Editor:
+        return 145;
+    case TObjectEditorType::Layer_Editor:
+        return 337;
+    case TObjectEditorType::Sample_Editor:
+        return 147;
+    case TObjectEditorType::Well_Editor:
+        return 148;
+    case TObjectEditorType::DataSeq_Editor:
+        return 412;
+    default:
+        return 144;
     }
 }
 
@@ -932,13 +954,26 @@ void TBAS_EDITOR::Editor_SetExternal(TObjectEditorType AEditor) {
 
 void TBAS_EDITOR::Editor_SetExternalCOMEditor(int AEditor) {
     switch (AEditor) {
-    case 1: Editor_SetExternal(TObjectEditorType::GenData_Editor); break;
-    case 2: Editor_SetExternal(TObjectEditorType::Layer_Editor); break;
-    case 3: Editor_SetExternal(TObjectEditorType::Sample_Editor); break;
-    case 4: Editor_SetExternal(TObjectEditorType::Well_Editor); break;
-    case 5: Editor_SetExternal(TObjectEditorType::DataSeq_Editor); break;
-    case 6: Editor_SetExternal(TObjectEditorType::One2N_Editor); break;
-    default: break;
+    case 1:
+        Editor_SetExternal(TObjectEditorType::GenData_Editor);
+        break;
+    case 2:
+        Editor_SetExternal(TObjectEditorType::Layer_Editor);
+        break;
+    case 3:
+        Editor_SetExternal(TObjectEditorType::Sample_Editor);
+        break;
+    case 4:
+        Editor_SetExternal(TObjectEditorType::Well_Editor);
+        break;
+    case 5:
+        Editor_SetExternal(TObjectEditorType::DataSeq_Editor);
+        break;
+    case 6:
+        Editor_SetExternal(TObjectEditorType::One2N_Editor);
+        break;
+    default:
+        break;
     }
 }
 
@@ -966,9 +1001,7 @@ void TBAS_EDITOR::Event_ToolButtonClick(QObject* Sender) {
 bool TBAS_EDITOR::event(QEvent* Event) {
     const bool Result = TQuarvoMethodForm::event(Event);
     if (Event->type() == QClassPropertyChangeMessage() && FQuarvoObject) {
-        GuardedCall([&] {
-            QUARVO_LEAST_FORM("the property-frame view of the editor, which posts these messages");
-        });
+        GuardedCall([&] { QUARVO_LEAST_FORM("the property-frame view of the editor, which posts these messages"); });
         return true;
     }
     return Result;

@@ -86,7 +86,8 @@ void TBAS_EDITOR::OpenQuarvoObject(const QString& AProjectID, int AObjectID, boo
     if (!AKeepEditorType) {
         const TQClass_ObjectTypeDefinitions* Definitions = DefinitionsFor(FDatabase);
         if (FCurrentEditorType == TObjectEditorType::GenDataGrid_Editor ||
-            (Definitions && !Definitions->ObjectType_AllowEditor(FQuarvoObject->ObjectDescriptor(), FCurrentEditorType))) {
+            (Definitions &&
+             !Definitions->ObjectType_AllowEditor(FQuarvoObject->ObjectDescriptor(), FCurrentEditorType))) {
             FCurrentEditorType = TObjectEditorType::GenData_Editor;
             SetEditorTypeButtons();
         }
@@ -181,9 +182,8 @@ void TBAS_EDITOR::LoadGeneralDataGrid() {
     if (Load.Skipped > 0 && !Load.Cancelled && !Load.MemoryStop) {
         const TQClass_ObjectTypeDefinitions* Definitions = DefinitionsFor(FDatabase);
         const QString TypeName = Definitions ? Definitions->ObjectTypeDisplayNameIPLocalized(ObjectType) : ObjectType;
-        ShowBalloonHint(WrapTextLines(GetTextColon(3189) + QLatin1Char('\n') +
-                                          GetTextFmt(1894, {Load.Skipped, int(FQueryCount), TypeName}),
-                                      80));
+        ShowBalloonHint(WrapTextLines(
+            GetTextColon(3189) + QLatin1Char('\n') + GetTextFmt(1894, {Load.Skipped, int(FQueryCount), TypeName}), 80));
     }
 }
 

@@ -129,8 +129,7 @@ void TQuarvoMaskEditor::Initalize(TQClass_QuarvoObject* AQuarvoObject, TTITEdTyp
 
 TQuarvoMaskEditor* TQuarvoMaskEditor::CreateQuarvoPanelDS(QWidget* AOwner, TQClass_TableStructure* AStructure,
                                                           TQClass_Record* ARecord, const QString& ATableDescriptor,
-                                                          TQClass_Mask* AInputMask, bool AEditAllowed,
-                                                          bool ASetFocus) {
+                                                          TQClass_Mask* AInputMask, bool AEditAllowed, bool ASetFocus) {
     const bool WasVisible = AOwner->isVisible();
     AOwner->hide();
     auto* Editor = new TQuarvoMaskEditor(AOwner);
@@ -156,9 +155,8 @@ TQuarvoMaskEditor* TQuarvoMaskEditor::CreateQuarvoPanelDS(QWidget* AOwner, TQCla
     auto* Table = dynamic_cast<TQClass_Table*>(ARecord->ParentQuarvo ? ARecord->ParentQuarvo->ParentQuarvo : nullptr);
     if (!Table) Table = dynamic_cast<TQClass_Table*>(ARecord->ParentQuarvo);
     if (!Table) return nullptr;
-    TQClass_Mask* Mask = QuarvoInputMaskRegistration
-                             ? QuarvoInputMaskRegistration->LoadQuarvoMask(Table->TableDescriptor())
-                             : nullptr;
+    TQClass_Mask* Mask =
+        QuarvoInputMaskRegistration ? QuarvoInputMaskRegistration->LoadQuarvoMask(Table->TableDescriptor()) : nullptr;
     return CreateQuarvoPanelDS(AOwner, Table->TableStructure(), ARecord, Table->TableDescriptor(), Mask, AEditAllowed,
                                ASetFocus);
 }
@@ -456,7 +454,8 @@ void TQuarvoMaskEditor::SetEditMode(bool AEditMode) {
             if (qobject_cast<QRadioButton*>(Control) || qobject_cast<QPushButton*>(Control))
                 Control->setEnabled(AEditMode);
             else if (auto* Line = qobject_cast<QLineEdit*>(Control); Line && ItemOf(Line))
-                Line->setReadOnly(!AEditMode || ItemOf(Line)->EditFieldDef->ValidateOptions()->ValidateFieldIsReadOnly());
+                Line->setReadOnly(!AEditMode ||
+                                  ItemOf(Line)->EditFieldDef->ValidateOptions()->ValidateFieldIsReadOnly());
         }
 }
 
