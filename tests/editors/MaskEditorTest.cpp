@@ -1,5 +1,6 @@
 // The input-mask editor: the geometry and names of the controls computed from the mask, the control of each kind of
 // input field, sizing, page switching; and the editor options read from the registry.
+#include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoRegistry.h"
 #include "definitions/MaskTestSupport.h"
@@ -18,6 +19,7 @@
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <memory>
 
@@ -271,6 +273,35 @@ TEST_F(EditorOptionsTest, TheEditorReadsItsOptionsAtCreationAndWritesThemBack) {
     UserRegWriteInteger(Key, Section, QStringLiteral("FontSize"), 12);
     TBAS_EDITOR Editor;
     EXPECT_EQ(Editor.EditFontSize(), 12);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MaskEditorTest, ALanguageChangeTakesTheTextsOfTheNewDataInputLanguage) {
+    TQClass_MaskPage* Page = AddMaskPage(*Mask, QStringLiteral("Location"));
+    Page->CaptionLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Location"));
+    Page->CaptionLocalizeStrings()->SetString(TResourceLanguage::gstr_german, QStringLiteral("Lage"));
+    TQClass_MaskItem_Label* Label = AddLabel(*Page, QStringLiteral("Name"));
+    Label->LabelLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Name"));
+    Label->LabelLocalizeStrings()->SetString(TResourceLanguage::gstr_german, QStringLiteral("Name der\\Bohrung"));
+    auto* Radio = AddItem<TQClass_MaskItem_Radio>(*Page, 10, 40, 100, 17);
+    Radio->SetRadioID(1);
+    Radio->LabelLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Dry"));
+    Radio->LabelLocalizeStrings()->SetString(TResourceLanguage::gstr_german, QStringLiteral("Trocken"));
+    TQuarvoMaskEditor* Editor = Build(Mask.get());
+    auto* LabelControl = static_cast<QLabel*>(Editor->PageControl(0, QStringLiteral("L00S")));
+    ASSERT_EQ(Editor->tabText(0), QStringLiteral("Location"));
+    EXPECT_EQ(LabelControl->geometry(), QRect(12, 12, 97, 13));
+
+    DataInputLanguage = TResourceLanguage::gstr_german;
+    Editor->LanguageChanged();
+    EXPECT_EQ(Editor->tabText(0), QStringLiteral("Lage"));
+    EXPECT_EQ(LabelControl->text(), QStringLiteral("Name der\nBohrung"));
+    EXPECT_EQ(LabelControl->geometry(), QRect(12, 6, 97, 26)) << "two lines: 10 + (17 - 26) / 2";
+    EXPECT_EQ(static_cast<QRadioButton*>(Editor->PageControl(0, QStringLiteral("R1")))->text(),
+              QStringLiteral("Trocken"));
 }
 
 } // namespace

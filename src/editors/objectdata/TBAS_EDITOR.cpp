@@ -881,6 +881,7 @@ void TBAS_EDITOR::AfterLanguageChanged() {
 void TBAS_EDITOR::LanguageChanged() {
     TQuarvoMethodForm::LanguageChanged();
     if (!FLabMessage->text().isEmpty()) FLabMessage->setText(GetText(2576));
+    if (FMaskEditor) FMaskEditor->LanguageChanged();
     FObjectGridViewSettings->LanguageChanged();
     FGenDataGridViewSettings->LanguageChanged();
 }

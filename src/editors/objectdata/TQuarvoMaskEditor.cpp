@@ -6,6 +6,7 @@
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
 #include "platform/Types.h"
@@ -241,6 +242,40 @@ QString TQuarvoMaskEditor::LabelText(const TQClass_MaskItem_Label& AItem) const 
     return Text;
 }
 
+void TQuarvoMaskEditor::SetLabelText(TQuarvoLabel& AControl, const TQClass_MaskItem_Label& AItem, bool APlace) const {
+    const QString Text = LabelText(AItem);
+    const bool TwoLines = Text.contains(QLatin1Char('\\'));
+    if (APlace || TwoLines) {
+        const bool Scaled = FInputMask->ShouldScale();
+        const QRect Bounds =
+            MaskGeometry::Label(ItemRect(AItem), MaskGeometry::TextHeight(FInputMask->MaskFontSize()), TwoLines);
+        AControl.setGeometry(MaskGeometry::AdjustScaledLabel(MaskGeometry::Scaled(Bounds, Scaled), Scaled));
+    }
+    AControl.SetCaption(QString(Text).replace(QLatin1Char('\\'), QLatin1Char('\n')));
+}
+
+void TQuarvoMaskEditor::LanguageChanged() {
+    if (!FInputMask) return;
+    for (int p = 0; p < FInputMask->MaskPages()->Count() && p < count(); ++p) {
+        const TQClass_MaskPage* Page = FInputMask->MaskPages()->Page(p);
+        setTabText(p, Page->CaptionLocalizeStrings()->BuildIPString(DataInputLanguage, QString()));
+        for (int i = 0; i < Page->MaskItems()->Count(); ++i) {
+            TQ_Quarvo* Item = Page->MaskItem(i);
+            if (auto* Radio = dynamic_cast<TQClass_MaskItem_Radio*>(Item)) {
+                if (auto* Control = qobject_cast<QRadioButton*>(Radio->RadioComponent))
+                    Control->setText(Radio->LabelLocalizeStrings()->BuildIPString(DataInputLanguage, QString()));
+            } else if (auto* Button = dynamic_cast<TQClass_MaskItem_Button*>(Item)) {
+                if (auto* Control = qobject_cast<QPushButton*>(Button->ButtonComponent))
+                    Control->setText(Button->LabelLocalizeStrings()->BuildIPString(DataInputLanguage, QString()));
+            } else if (auto* Label = dynamic_cast<TQClass_MaskItem_Label*>(Item); Label && !Label->IsVarText()) {
+                if (auto* Control = qobject_cast<TQuarvoLabel*>(Label->LabelComponent))
+                    SetLabelText(*Control, *Label, false);
+            }
+        }
+    }
+    QUARVO_LEAST_FORM("the dictionary lists and variable labels of the mask editor (mask values and validation)");
+}
+
 void TQuarvoMaskEditor::CreateStaticItems(TQClass_MaskPage& APage, int APageIndex, TQuarvoTabSheet& ASheet) {
     ASheet.BeginUpdate();
     const int FontSize = FInputMask->MaskFontSize();
@@ -266,16 +301,14 @@ void TQuarvoMaskEditor::CreateStaticItems(TQClass_MaskPage& APage, int APageInde
             Control->SetMaskEditStyles(MaskFontName, FontSize, TColorToQColor(Label->Font()->FontColor()));
             const quint16 Align = Label->Font()->TextAlign();
             Control->SetFontClassAlignment(Align & 1, Align & 2, Align & 4);
-            const QString Text = LabelText(*Label);
-            QRect Bounds;
             if (Label->IsVarText()) {
                 Control->SetWordWrap(true);
-                Bounds = MaskGeometry::VarLabel(R);
+                Control->setGeometry(
+                    MaskGeometry::AdjustScaledLabel(MaskGeometry::Scaled(MaskGeometry::VarLabel(R), Scaled), Scaled));
+                Control->SetCaption(LabelText(*Label).replace(QLatin1Char('\\'), QLatin1Char('\n')));
             } else {
-                Bounds = MaskGeometry::Label(R, H, Text.contains(QLatin1Char('\\')));
+                SetLabelText(*Control, *Label, true);
             }
-            Control->setGeometry(MaskGeometry::AdjustScaledLabel(MaskGeometry::Scaled(Bounds, Scaled), Scaled));
-            Control->SetCaption(QString(Text).replace(QLatin1Char('\\'), QLatin1Char('\n')));
             Label->LabelComponent = Control;
         } else if (auto* Radio = dynamic_cast<TQClass_MaskItem_Radio*>(Item)) {
             auto* Control = new TQuarvoRadioButton(&ASheet);

@@ -87,6 +87,9 @@ public:
     // With a site object: the editor's table emptied and one record appended that the object fills.
     void BuildGeneralDataRecord();
     void SetEditMode(bool AEditMode);
+    // The page captions, radio-button and button captions and the texts of the fixed labels in the data-input
+    // language again; a label whose new text holds a backslash is laid out on two lines.
+    void LanguageChanged();
     // Keys the object data editor passes on. True when the editor took the key: Ctrl+Page Down / Page Up move to
     // the next / previous page.
     bool KeyDown(int AKey, Qt::KeyboardModifiers AShift);
@@ -129,6 +132,9 @@ private:
     void CreateEditControls(TQClass_MaskPage& APage, TQuarvoTabSheet& ASheet);
     QWidget* CreateEditControl(TQClass_MaskItem_Edit& AItem, TQuarvoTabSheet& ASheet);
     QString LabelText(const TQClass_MaskItem_Label& AItem) const;
+    // The label's text with units and line breaks; placed at its computed rectangle when asked or when the text
+    // needs two lines.
+    void SetLabelText(TQuarvoLabel& AControl, const TQClass_MaskItem_Label& AItem, bool APlace) const;
 
     TQClass_Mask* FInputMask = nullptr;
     std::unique_ptr<TQClass_Table> FMaskEditTable;
