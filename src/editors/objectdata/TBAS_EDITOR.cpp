@@ -365,6 +365,9 @@ void TBAS_EDITOR::DoneMethodForm() {
         QuarvoInputMaskRegistration->OnGetInputCategory = nullptr;
         QuarvoInputMaskRegistration->OnSelectInputMask = nullptr;
     }
+    // The views let go of the table and the object before these are freed.
+    ReleaseViews();
+    ReleaseGeneralDataGrid();
     FDataEditNodeInfo.reset();
     FSummaryGenDataTable.reset();
     FQuarvoObject.reset();
