@@ -16,6 +16,7 @@
 #include "queries/TQClass_QQResult.h"
 #include "runtime/QuarvoMemoryLoad.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "ui/grid/TQuarvoCxGrid.h"
@@ -316,6 +317,32 @@ TEST_F(ObjectDataEditorTest, AQueryOfATypeWithoutGeneralDataMaskIsRefusedWithIts
     EXPECT_EQ(Form->ValidQOMClass(), TValidQOMClass::validgc_NoValidClass);
     EXPECT_EQ(Form->GenDataGrid(), nullptr);
     EXPECT_EQ(Form->LabMessage()->text(), GetText(2679));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ObjectDataEditorTest, AnObjectThatCannotBeLoadedLeavesTheMessageAndItsErrorPassesOn) {
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    TQOMDB_Object& Gone = Borehole(3);
+    CreateRoot<TQClass_DBData_Object>()->OBJECT_Delete(Database(), EditorProjectID, 3, {});
+    QStringList Errors;
+    QuarvoUIBridge().UIOnShowException = [&](const std::exception& E) {
+        const auto* Error = dynamic_cast<const EQuarvoError*>(&E);
+        Errors << (Error ? Error->Errors().Text() : QString::fromUtf8(E.what()));
+    };
+    Gone.TreeViewUI_SelectNode();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form->QuarvoObject(), nullptr);
+    EXPECT_EQ(Form->MaskEditor(), nullptr);
+    EXPECT_EQ(Form->ValidQOMClass(), TValidQOMClass::validgc_NoValidClass);
+    EXPECT_EQ(Form->LabMessage()->text(), GetText(2576));
+    // the error reaches the command boundary with the site object's line
+    ASSERT_EQ(Errors.size(), 1) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Errors[0].contains(GetText(2014))) << Errors[0].toStdString();
 }
 
 } // namespace
