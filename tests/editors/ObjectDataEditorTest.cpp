@@ -346,3 +346,25 @@ TEST_F(ObjectDataEditorTest, AnObjectThatCannotBeLoadedLeavesTheMessageAndItsErr
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ObjectDataEditorTest, NodesTellTheDataEditorsTheirObjectTypeAndInvestigationTypes) {
+    auto Info = CreateRoot<TQClass_DataEditNodeInfo>();
+    Borehole(1).DataEdit_GetNodeInfo(*Info, TNodeInvTypeCollection::ColNodeInvTypeAll);
+    EXPECT_EQ(Info->ObjectTypeDesc(), QStringLiteral("QVBORE"));
+    EXPECT_FALSE(Info->NodeReadOnly());
+    QStringList Types;
+    for (int i = 0; i < Info->NodeInvTypes()->Count(); ++i) Types << Info->NodeInvTypes()->Entry(i)->InvTypeDesc();
+    // the object type's general data, well screens and samples, sorted
+    EXPECT_EQ(Types, QStringList({"BRG", "FIL", "PRB"}));
+
+    // a query node: the first result object's type, its investigation type added once for all objects
+    auto QueryInfo = CreateRoot<TQClass_DataEditNodeInfo>();
+    Query().DataEdit_Prepare();
+    Query().DataEdit_GetNodeInfo(*QueryInfo, TNodeInvTypeCollection::ColNodeInvTypeAll);
+    EXPECT_EQ(QueryInfo->ObjectTypeDesc(), QStringLiteral("QVBORE"));
+    EXPECT_EQ(QueryInfo->NodeInvTypes()->Count(), 1);
+}
+
+} // namespace

@@ -25,6 +25,7 @@
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQAction.h"
 #include "shell/TQOM_Elementar.h"
+#include "shell/TQuarvoMethods.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
@@ -599,8 +600,18 @@ bool TBAS_EDITOR::IsInEditMode() {
 
 void TBAS_EDITOR::HandleObjDataChange(quint8 SenderType) {
     if (!FCurrentQOMClass || !FDatabaseProject) return;
-    if (SenderType == quint8(TMethodIdent::CWT_CalcSyn) || SenderType == quint8(TMethodIdent::CWT_ImportGeneralData))
-        ReloadNode();
+    const auto Sender = static_cast<TMethodIdent>(SenderType);
+    if (FQuarvoObject && (Sender == TMethodIdent::CWT_MESEditor || Sender == TMethodIdent::CWT_ADCManager ||
+                          Sender == TMethodIdent::CWT_ImportMeasurementData)) {
+        // The measurement editor in edit mode still changes the records: they are marked when it is done.
+        if (Sender == TMethodIdent::CWT_MESEditor)
+            if (TQuarvoMethodForm* Measurements = QuarvoMethods->FindMethodForm(TMethodIdent::CWT_MESEditor);
+                Measurements && Measurements->IsInEditMode())
+                return;
+        FDBData_Object->OBJECT_MarkLockedINV(*FDatabase, *FQuarvoObject, TPJO_LockInvMode::lim_OnRuntime);
+        return;
+    }
+    if (Sender == TMethodIdent::CWT_CalcSyn || Sender == TMethodIdent::CWT_ImportGeneralData) ReloadNode();
 }
 
 void TBAS_EDITOR::QOMEvent_RemoveObject() {
