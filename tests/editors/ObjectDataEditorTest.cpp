@@ -113,6 +113,15 @@ TEST_F(ObjectDataEditorTest, CommandFortyTwoLoadsTheQueryGridAtOnceAndFortyOneFi
         EXPECT_EQ(static_cast<TQClass_QuarvoObject*>(Summary->GetRecord(i)->QuarvoTag),
                   Form->DBData_Object()->QuarvoObjectsCache()->QuarvoObjects()->Entry(i)->LoadedObject);
 
+    // the command takes query nodes only
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
+    FreeReleasedForms();
+    StartAt(Borehole(1), TMethodIdent::CWT_GeneralDataGrid);
+    EXPECT_EQ(Editor(), nullptr);
+    StartAt(Query(), TMethodIdent::CWT_GeneralDataGrid);
+    Form = Editor();
+    ASSERT_NE(Form, nullptr);
+
     // started again while the grid is shown: the start parameter is ignored, nothing is loaded again
     TQuarvoCxGrid* Grid = Form->GenDataGrid();
     StartAt(Query(), TMethodIdent::CWT_GeneralDataGrid);

@@ -143,10 +143,14 @@ TQuarvoMaskEditor* TQuarvoMaskEditor::CreateQuarvoPanelDS(QWidget* AOwner, TQCla
         Editor->DoResize(AOwner->width(), AOwner->height(), Horz, Vert);
     } catch (...) {
         delete Editor;
-        if (WasVisible) AOwner->show();
+        AOwner->setVisible(WasVisible);
         throw;
     }
-    AOwner->setVisible(WasVisible || !AOwner->parentWidget() || AOwner->parentWidget()->isVisible());
+    // An embedded owner is shown again; a window of its own keeps the visibility it had.
+    if (AOwner->parentWidget())
+        AOwner->show();
+    else
+        AOwner->setVisible(WasVisible);
     Editor->ShowData(AEditAllowed && ASetFocus);
     return Editor;
 }
