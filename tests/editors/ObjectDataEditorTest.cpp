@@ -99,6 +99,11 @@ TEST_F(ObjectDataEditorTest, CommandFortyTwoLoadsTheQueryGridAtOnceAndFortyOneFi
     EXPECT_EQ(Form->ReadyEditorType(), TObjectEditorType::GenDataGrid_Editor);
     EXPECT_EQ(GridRows(*Form), 3);
     EXPECT_EQ(Form->CaptionPanel()->Caption(), QStringLiteral("  Borehole (3 of 3 objects)"));
+    // a focused row adds its object to the title
+    Form->GenDataGrid()->SetFocusedQuarvoRecordIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form->CaptionPanel()->Caption(),
+              QStringLiteral("  Borehole (3 of 3 objects)  -  BH 2     (Test site - TST001)"));
     EXPECT_EQ(Form->QueryCount(), 3u);
     EXPECT_EQ(Form->QueryCountLoaded(), 3u);
     EXPECT_EQ(Form->DBData_Object()->QuarvoObjectsCache()->QuarvoObjects()->Count(), 3);

@@ -799,9 +799,11 @@ void TBAS_EDITOR::Event_SingleObjectEditAreaResize() {
 
 // ---- texts and tool status
 
-QString TBAS_EDITOR::ObjectDescription() const {
-    QString Text = QStringLiteral("  ") + FQuarvoObject->GENDATA_GetLongName();
-    if (FQuarvoObject->GENDATA_ObjectReadOnly() || FInvalidOstrelConfigFile || FInvalidUGLConfigFile)
+QString TBAS_EDITOR::ObjectDescription(TQClass_QuarvoObject& AObject) const {
+    QString Text = QStringLiteral("  ") + AObject.GENDATA_GetLongName();
+    const bool InvalidConfiguration =
+        &AObject == FQuarvoObject.get() && (FInvalidOstrelConfigFile || FInvalidUGLConfigFile);
+    if (AObject.GENDATA_ObjectReadOnly() || InvalidConfiguration)
         Text += QStringLiteral("  (") + GetText(2612) + QLatin1Char(')');
     if (FDatabaseProject)
         Text += QStringLiteral("     (") + FDatabaseProject->ProjectName() + QStringLiteral(" - ") +
@@ -823,6 +825,8 @@ void TBAS_EDITOR::SetControlText() {
         Title = QStringLiteral("  ") +
                 (Definitions ? Definitions->ObjectTypeDisplayNameIPLocalized(ObjectType) : ObjectType) +
                 QStringLiteral(" (") + GetTextFmt(1441, {int(FQueryCountLoaded), int(FQueryCount)}) + QLatin1Char(')');
+        if (const TQClass_Record* Focused = FGenDataGrid->FocusedQuarvoRecord(); Focused && Focused->QuarvoTag)
+            Title += QStringLiteral("  -") + ObjectDescription(*static_cast<TQClass_QuarvoObject*>(Focused->QuarvoTag));
     } else {
         if (FMaskEditor) {
             Title = Definitions ? Definitions->ObjectTypeDisplayNameIPLocalized(FQuarvoObject->ObjectDescriptor())
@@ -830,7 +834,7 @@ void TBAS_EDITOR::SetControlText() {
             FStatusPanels[1]->setText(QString());
         }
         ToolButton(102)->setToolTip(GetText(FInEditMode ? 2445 : 2138));
-        Title = ObjectDescription() + QStringLiteral("    ") + Title;
+        Title = ObjectDescription(*FQuarvoObject) + QStringLiteral("    ") + Title;
     }
     if (!CurrentUnitSystem.isEmpty()) Title += QStringLiteral("  -  ") + GetTextColonSpace(8621) + CurrentUnitSystem;
     if (Ready == TObjectEditorType::GenData_Editor && FSummaryGenDataMask)

@@ -35,6 +35,7 @@ class TQClass_DataEditNodeInfo;
 class TQClass_DBData_Object;
 class TQClass_Mask;
 class TQClass_QuarvoEditObject;
+class TQClass_QuarvoObject;
 class TQClass_Table;
 class TStringList;
 class TQOM_Elementar;
@@ -196,7 +197,8 @@ private:
     void ShowToolButtons();
     void CreateMaskEditor(TTITEdType AEdType, const QString& ATableDescriptor, TQClass_Mask* AMask);
     void CreateGeneralDataGrid();
-    QString ObjectDescription() const;
+    // Two blanks and the long name, the read-only note, and the project's name and id when there is a project.
+    QString ObjectDescription(TQClass_QuarvoObject& AObject) const;
     void WatchChildren(QObject* AObject);
 
     // node, database, project
