@@ -10,6 +10,7 @@
 #include "definitions/RegisterClassIds_definitions.h"
 #include "dictionaries/RegisterClassIds_dictionaries.h"
 #include "editors/RegisterClassIds_editors.h"
+#include "runtime/QuarvoMemoryLoad.h"
 #include "objects/RegisterClassIds_objects.h"
 #include "queries/RegisterClassIds_queries.h"
 #include "runtime/RegisterClassIds_runtime.h"
@@ -138,6 +139,8 @@ void CloseOnTerminationSignal(QWidget* MainWindow) {
 
 int main(int argc, char** argv) {
     SetPictureDecodingLimit();
+    // The memory gauge measures against the memory available now, at the start.
+    GetMemoryLoadPercent();
     TQuarvoApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarvo"));
     QStringList Arguments = App.arguments().mid(1);

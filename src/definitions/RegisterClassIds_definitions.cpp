@@ -112,6 +112,7 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_MeasurementDataTypeGroups::Class(), 1048);
     RegisterQuarvoClass(TQClass_MESEditInvType::Class(), 1088);
     RegisterQuarvoClass(TQClass_MESEditInvTypes::Class(), 1089);
+    RegisterQuarvoClass(TQClass_DataEditNodeInfo::Class(), 1090);
     RegisterQuarvoClass(TQClass_MaskItem_Basic::Class(), 1170);
     RegisterQuarvoClass(TQClass_MaskItem_Position::Class(), 1173);
     RegisterQuarvoClass(TQClass_ObjectTypeInputCategory::Class(), 1316);

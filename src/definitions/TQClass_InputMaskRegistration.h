@@ -216,6 +216,14 @@ public:
     TStringList& MaskInitRegistry() { return *FMaskInitRegistry; }
     // The descriptor of the mask last loaded per kind.
     std::array<QString, 12> LastUsedMasks;
+    // Run-time, not stored: the page of the general-data mask shown last, and the current table of each kind that
+    // the object data editor shows, shared by every object it shows while the program runs.
+    int LastGeneralDataPage = 0;
+    QString LastUsedLayerTable;
+    QString LastUsedWellTable;
+    QString LastUsedSampleTable;
+    QString LastUsedLinkTable;
+    QString LastUsed1ToManyTable;
 
 private:
     void LoadLegacyRegistration(TQuarvoStream& S);

@@ -18,6 +18,7 @@
 #include "core/TQ_Quarvo.h"
 #include "platform/Types.h"
 
+#include <QObject>
 #include <QString>
 
 namespace quarvo {
@@ -102,7 +103,7 @@ public:
 
     // Run-time: the control built for the label (not owned), whether it heads a ground description, and the
     // identifier of its ground-description property.
-    TObject* LabelComponent = nullptr;
+    QObject* LabelComponent = nullptr;
     bool IsGroundDescriptionHeader = false;
     QString UGLPropertyGUID;
 };
@@ -244,7 +245,7 @@ public:
     // Run-time, renewed by every CreateEditInfo: the bound field of the current table (not owned), the control
     // (not owned), the load error of an unusable dictionary, whether the dictionary is an SEP3 one, the tab order.
     TQClass_FieldDef* EditFieldDef = nullptr;
-    TObject* EditComponent = nullptr;
+    QObject* EditComponent = nullptr;
     QString DictionaryError;
     bool SEPDictionary = false;
     int MaskEditTabOrder = 0;
@@ -265,6 +266,9 @@ public:
     void SetRadioID(quint8 Value) { SetPVByte(3, Value); }
     bool Checked() const { return GetPVBoolean(4); }
     void SetChecked(bool Value) { SetPVBoolean(4, Value); }
+
+    // Run-time: the control built for the item (not owned).
+    QObject* RadioComponent = nullptr;
 };
 
 // Class 636: a button. Items 2 LabelLocalizeStrings, 3 ButtonID (byte).
@@ -280,6 +284,9 @@ public:
     TQClass_LocalizeStrings* LabelLocalizeStrings() const;
     quint8 ButtonID() const { return GetPVByte(3); }
     void SetButtonID(quint8 Value) { SetPVByte(3, Value); }
+
+    // Run-time: the control built for the item (not owned).
+    QObject* ButtonComponent = nullptr;
 };
 
 // Class 642: the items of a page, of any persisted class, in stored order.

@@ -23,6 +23,7 @@ QUARVO_CLASS_IMPL(TQClass_MeasurementInvTypes)
 QUARVO_CLASS_IMPL(TQClass_MeasurementDescription)
 QUARVO_CLASS_IMPL(TQClass_MESEditInvType)
 QUARVO_CLASS_IMPL(TQClass_MESEditInvTypes)
+QUARVO_CLASS_IMPL(TQClass_DataEditNodeInfo)
 
 namespace {
 
@@ -561,6 +562,17 @@ void TQClass_MESEditInvType::InitProperties() {
 void TQClass_MESEditInvTypes::InitProperties() {
     inherited::InitProperties();
     LoadClassCollection(TQClass_MESEditInvType::Class());
+}
+
+void TQClass_DataEditNodeInfo::InitProperties() {
+    inherited::InitProperties();
+    InitQuarvoClass(TQClass_MESEditInvTypes::Class(), 1);
+    if (InitProperty<TQ_PropertyByte>(2)) SetPVBoolean(2, false);
+    if (InitProperty<TQ_PropertyString>(3)) SetPVString(3, QString());
+}
+
+TQClass_MESEditInvTypes* TQClass_DataEditNodeInfo::NodeInvTypes() const {
+    return GetObjectAs<TQClass_MESEditInvTypes>(1);
 }
 
 TQClass_MESEditInvType* TQClass_MESEditInvTypes::Entry(int AIndex) const {

@@ -502,4 +502,17 @@ public:
     bool HasInvType(const QString& AInvTypeDesc) const { return FindINVType(AInvTypeDesc) != nullptr; }
 };
 
+// What a tree node tells a data editor about itself (class 1090): 1 NodeInvTypes (the investigation types that may
+// be edited at the node), 2 NodeReadOnly (byte, false), 3 ObjectTypeDesc (the descriptor of the node's object type).
+class TQClass_DataEditNodeInfo : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DataEditNodeInfo, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    TQClass_MESEditInvTypes* NodeInvTypes() const;
+    bool NodeReadOnly() const { return GetPVBoolean(2); }
+    void SetNodeReadOnly(bool Value) { SetPVBoolean(2, Value); }
+    QString ObjectTypeDesc() const { return GetPVString(3); }
+    void SetObjectTypeDesc(const QString& Value) { SetPVString(3, Value); }
+};
+
 } // namespace quarvo

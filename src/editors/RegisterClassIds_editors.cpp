@@ -8,6 +8,9 @@
 #include "editors/measurement/TQFRM_MeasurementDataType.h"
 #include "editors/measurement/TQFRM_MeasurementFieldDef.h"
 #include "editors/measurement/TQFRM_ParameterViews.h"
+#include "editors/objectdata/TBAS_EDITOR.h"
+#include "editors/objectdata/TFunc_BaseEditQuery.h"
+#include "shell/TQuarvoMethodHandler.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
 namespace quarvo {
@@ -22,6 +25,10 @@ void RegisterClassIds_editors() {
     RegisterPropertyFrameClass(TQFRM_FieldDef_FieldUnit::Class());
     RegisterPropertyFrameClass(TQFRM_MeasurementFieldDef::Class());
     RegisterManagementMethodClasses();
+    RegisterMethodWindowClass(QStringLiteral("TBAS_EDITOR"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TBAS_EDITOR(AOwner); });
+    RegisterMethodWindowClass(QStringLiteral("TFunc_BaseEditQuery"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TFunc_BaseEditQuery(AOwner); });
 }
 
 } // namespace quarvo

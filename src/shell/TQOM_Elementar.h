@@ -24,6 +24,7 @@
 namespace quarvo {
 
 class TQClass_Database;
+class TQClass_DataEditNodeInfo;
 class TQClass_DocumentItem;
 class TQClass_DocumentsOfObject;
 class TQClass_PluginNode;
@@ -99,6 +100,14 @@ public:
     // Sets the query up to find the objects the node stands for; false, with the query untouched, for a node that
     // stands for none.
     virtual bool PrepareObjectQuery(TQClass_QQQuery&) { return false; }
+    // The data editors ask a node about itself: DataEdit_Prepare readies the node (query nodes run their query
+    // when needed), DataEdit_GetNodeInfo fills the investigation types editable there, its read-only flag and its
+    // object type. Nothing in the base.
+    virtual void DataEdit_Prepare() {}
+    virtual void DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) {
+        Q_UNUSED(ANodeInfo);
+        Q_UNUSED(ACollection);
+    }
     // Documents: the node shows a document, a folder of documents, their id and item, the set they belong to.
     virtual bool IsDocument() const { return false; }
     virtual bool IsDocumentFolder() const { return false; }
@@ -118,6 +127,15 @@ public:
     virtual TADCObjectNode GetADCLinkObjType() const { return TADCObjectNode::adcn_Unknown; }
     // RefreshDocumentsNode when the database shows documents on nodes of the node's kind.
     virtual void RefreshDocuments();
+
+    // Appends the investigation type to the node information unless it holds it: descriptor, name and register kind
+    // from the database's measurement description.
+    static void DataEdit_CheckAddMESEditInvType(TQClass_Database& ADatabase, const QString& AInvType,
+                                                TQClass_DataEditNodeInfo& ANodeInfo);
+    // With a database and the result object's register entry: its investigation type added, ObjectTypeDesc the
+    // entry's object type, NodeReadOnly when the project may not edit measurement data. Nothing otherwise.
+    void DataEdit_GetResultObjectNodeInfo(TQClass_QQQuery& AQuery, TQClass_QQResultObject& AResultObject,
+                                          TQClass_DataEditNodeInfo& ANodeInfo);
 
     // ---- lookups along the parent chain
     // The nearest ancestor that is a tree node.

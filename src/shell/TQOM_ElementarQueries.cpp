@@ -5,7 +5,9 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
 #include "database/object/TQClass_PrjDefItems.h"
+#include "database/object/TQClass_ObjectRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/LeastForm.h"
 #include "platform/StringList.h"
@@ -462,6 +464,34 @@ void TQOM_Elementar::ObjectNameHasChanged(TQClass_QuarvoObject& AObject) {
         ResultObject->SetVisName(Name);
         Node->TreeViewUI_RefreshNodeName();
     }
+}
+
+
+// ---- data-edit information
+
+void TQOM_Elementar::DataEdit_CheckAddMESEditInvType(TQClass_Database& ADatabase, const QString& AInvType,
+                                                     TQClass_DataEditNodeInfo& ANodeInfo) {
+    TQClass_MESEditInvTypes* Types = ANodeInfo.NodeInvTypes();
+    if (Types->FindINVType(AInvType)) return;
+    auto* Entry = Types->AddClassToCollection<TQClass_MESEditInvType>();
+    Entry->SetInvTypeDesc(AInvType);
+    if (const TQClass_MeasurementDescription* Description = ADatabase.MeasurementDescription()) {
+        Entry->SetInvTypeName(Description->GetInvTypeName(AInvType));
+        Entry->SetInvTypeRegType(Description->GetRegType(AInvType));
+    }
+}
+
+void TQOM_Elementar::DataEdit_GetResultObjectNodeInfo(TQClass_QQQuery& AQuery, TQClass_QQResultObject& AResultObject,
+                                                      TQClass_DataEditNodeInfo& ANodeInfo) {
+    Q_UNUSED(AQuery);
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return;
+    const TObjectLOCRegistryItem* Entry =
+        Database->OBJECT_LOCRegistryItemNeeded(AResultObject.PRJID(), AResultObject.LocationID());
+    if (!Entry) return;
+    DataEdit_CheckAddMESEditInvType(*Database, AResultObject.INVTYPE(), ANodeInfo);
+    ANodeInfo.SetObjectTypeDesc(Entry->ObjectType());
+    if (!Database->PROJECT_CanEditMesData(AResultObject.PRJID())) ANodeInfo.SetNodeReadOnly(true);
 }
 
 } // namespace quarvo

@@ -21,6 +21,7 @@
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/IQuarvoObjectDataEditor.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/Q3BForm.h"
 #include "shell/QuarvoComponentTexts.h"
@@ -134,6 +135,7 @@ constexpr WPARAM MQ3_CloseMainWindow = 19;
 constexpr WPARAM MQ3_RebuildMethodClasses = 28;
 constexpr WPARAM MQ3_StartDocumentManager = 30;
 constexpr WPARAM MQ3_StartObjectEditor2 = 41;
+constexpr WPARAM MQ3_ObjectEditorExternalKind = 59;
 constexpr WPARAM MQ3_StartPluginFunction = 57;
 constexpr WPARAM MQ3_ExecuteMethodByNumber = 58;
 constexpr WPARAM MQ3_AddProjectConvertDB = 64;
@@ -741,6 +743,10 @@ bool TQuarvoOM::event(QEvent* Event) {
     return QMainWindow::event(Event);
 }
 
+IQuarvoObjectDataEditor* TQuarvoOM::OpenObjectDataEditor() const {
+    return dynamic_cast<IQuarvoObjectDataEditor*>(FMethodHandler->Methods().FindMethodForm(TMethodIdent::CWT_BASEditor));
+}
+
 void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     switch (Message.WParam) {
     case MQ3_CloseMethod: {
@@ -774,9 +780,17 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
         break;
     case MQ3_StartObjectEditor:
     case MQ3_StartObjectEditor2:
-        QUARVO_LEAST_FORM("the object data editor");
-        // Switching the editor to external data mode comes with the object data editor.
+        // The new object opens in its general-data mask in edit mode with the first field focused.
         QOM_StartMethod(TMethodIdent::CWT_BASEditor, -1, QOM_GetSelNodePos(), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+        if (IQuarvoObjectDataEditor* Editor = OpenObjectDataEditor()) {
+            Editor->Editor_SetExternal(TObjectEditorType::GenData_Editor);
+            Editor->Action_EditStart();
+            Editor->SetFocusToEditElement();
+        }
+        break;
+    case MQ3_ObjectEditorExternalKind:
+        if (IQuarvoObjectDataEditor* Editor = OpenObjectDataEditor())
+            Editor->Editor_SetExternalCOMEditor(int(Message.LParam));
         break;
     case MQ3_LoadGraphicFile:
         QOM_LoadGraphicFile();

@@ -36,6 +36,7 @@ class QWidget;
 
 namespace quarvo {
 
+class IQuarvoObjectDataEditor;
 class TQuarvoTreeNode;
 
 class TMethodPlaceHolder;
@@ -266,6 +267,8 @@ private:
     void FormActivate();
     void FormDestroy();
     void HandleCommandMessage(QuarvoMessageEvent& Message);
+    // The open window of command 41 as the object data editor; none while it is closed.
+    IQuarvoObjectDataEditor* OpenObjectDataEditor() const;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void QOM_MainPageChange();
     void QOM_StartMethodEntry(const TQ3_Method& AMethod, const QPoint& APos);

@@ -55,7 +55,7 @@ QImage Picture(QWidget& Widget);
 QImage PictureOfModal(const std::function<void()>& Open, const std::function<void(QDialog&)>& Prepare = {});
 
 // ---- the scenes (ShellScenes.cpp, UiScenes.cpp, EditorScenes.cpp, MeasurementEditorScenes.cpp,
-// MeasurementFrameScenes.cpp, ManagementScenes.cpp)
+// MeasurementFrameScenes.cpp, ManagementScenes.cpp, ObjectDataEditorScenes.cpp)
 QImage MainWindowScene(TShotSession& Session);
 QImage SystemTreeScene(TShotSession& Session);
 QImage SplashScene(TShotSession& Session);
@@ -64,6 +64,9 @@ QImage HelpWindowScene(TShotSession& Session);
 QImage GridViewScene(TShotSession& Session);
 QImage PropertyFrameDialogScene(TShotSession& Session);
 QImage MessageDialogScene(TShotSession& Session);
+// ObjectDataEditorScenes.cpp
+QImage EditorGeneralDataScene(TShotSession& Session);
+QImage EditorQueryGridScene(TShotSession& Session);
 QImage PropertiesDialogScene(TShotSession& Session);
 QImage BusyWindowScene(TShotSession& Session);
 QImage BusyDownloadScene(TShotSession& Session);

@@ -17,6 +17,8 @@
 #include "database/TQDOLogger.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "runtime/QuarvoMemoryLoad.h"
+#include "editors/objectdata/TBAS_EDITOR.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
 #include "dictionaries/TQuarvoTreeSEP3.h"
 #include "editors/measurement/TDlg_MesEdit_InputOptions.h"
@@ -106,6 +108,8 @@ void ResetGlobalState() {
     delete QuarvoApplication;
     QuarvoApplication = nullptr;
     ProgressCancelled = false;
+    GetMemoryLoadPercentHook = nullptr;
+    OstrelConfigVersionHook = nullptr;
     SuspendRequiredFieldChecks = false;
     ProgressBusy = false;
     ProgressWindowEnabled = false;

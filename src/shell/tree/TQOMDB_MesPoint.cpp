@@ -5,6 +5,7 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_ObjectDetails.h"
 #include "database/object/TQClass_ObjectRegistry.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
@@ -165,6 +166,20 @@ void TQOMDB_MesSelection::GetMethodList() {
     }
     AddIconMethod(TMethodIdent::CWT_MESEditor, 33, 6210, -1, -1);
     AddIconMethod(TMethodIdent::CWT_Publication, 150, 2277, -1, -1);
+}
+
+void TQOMDB_MesPoint::DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) {
+    Q_UNUSED(ACollection);
+    if (PQQ_TQQuery && PQQ_TQObject) DataEdit_GetResultObjectNodeInfo(*PQQ_TQQuery, *PQQ_TQObject, ANodeInfo);
+}
+
+void TQOMDB_MesSelection::DataEdit_Prepare() {
+    if (TQOMDB_MesQuery* Query = GetMesQueryKnoten()) Query->DataEdit_Prepare();
+}
+
+void TQOMDB_MesSelection::DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo,
+                                               TNodeInvTypeCollection ACollection) {
+    if (TQOMDB_MesQuery* Query = GetMesQueryKnoten()) Query->DataEdit_GetNodeInfo(ANodeInfo, ACollection);
 }
 
 } // namespace quarvo

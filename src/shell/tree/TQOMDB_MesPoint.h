@@ -42,6 +42,8 @@ public:
     // The result object's ObjectIdent.
     QString GetQueryTemplateObjectID() const override;
     TQClass_QQResultObject* GetQueryResultObject() const override { return PQQ_TQObject; }
+    // The node information of its own result object (DataEdit_GetResultObjectNodeInfo).
+    void DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) override;
     // The project id, the key and AdcTet_InvId; read-only when the project's documents may not be edited or the
     // register entry of the object is read-only. False without a database or register entry.
     bool GetADCLinkInfo(QString& AProjectID, QString& AKey, bool& AReadOnly,
@@ -87,6 +89,9 @@ public:
     // Edit, duplicate and delete (when the query node above may be changed), then the measurement editor and
     // publishing.
     void GetMethodList() override;
+    // The answers of the measuring-point query node above; nothing without one.
+    void DataEdit_Prepare() override;
+    void DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) override;
 
     TQClass_PreSelection* PSelection = nullptr;
 };

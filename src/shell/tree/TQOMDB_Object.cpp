@@ -5,6 +5,7 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_ObjectRegistry.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_QQWhere.h"
 #include "platform/SysUtils.h"
@@ -70,6 +71,16 @@ TObjectLOCRegistryItem* TQOMDB_Object::ObjectRegistryItem() const {
     } catch (const std::exception&) {
         return nullptr;
     }
+}
+
+void TQOMDB_Object::DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) {
+    Q_UNUSED(ACollection);
+    TQClass_Database* Database = GetDatabase();
+    const TObjectLOCRegistryItem* Entry = ObjectRegistryItem();
+    if (!Database || !Entry) return;
+    Database->MEASUREMENTS_GetInvTypes(Entry->ObjectType(), *ANodeInfo.NodeInvTypes());
+    ANodeInfo.SetObjectTypeDesc(Entry->ObjectType());
+    if (!Database->PROJECT_CanEditMesData(PrivPRJID)) ANodeInfo.SetNodeReadOnly(true);
 }
 
 QString TQOMDB_Object::INV_ID() const {

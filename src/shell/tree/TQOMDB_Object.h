@@ -43,6 +43,9 @@ public:
     // The result object's ObjectIdent.
     QString GetQueryTemplateObjectID() const override;
     TQClass_QQResultObject* GetQueryResultObject() const override { return PQQ_TQObject; }
+    // The investigation types of the object's type, the object type, and read-only when the project may not edit
+    // measurement data; nothing without a database or register entry.
+    void DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) override;
     // The query set up as the simple object query of this object alone on the object register (the database's
     // "LOC_LOCREG" with its table prefix): its project id and object number. False without a database.
     bool PrepareObjectQuery(TQClass_QQQuery& AQuery) override;

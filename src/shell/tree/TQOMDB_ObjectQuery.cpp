@@ -8,6 +8,7 @@
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
 #include "database/object/TQClass_ObjectRegistry.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "platform/SysUtils.h"
@@ -62,6 +63,22 @@ QString TQOMDB_ObjectQuery::GetHint() const {
 QString TQOMDB_ObjectQuery::GetDetails() const {
     const QString Hint = GetHint();
     return Hint.isEmpty() ? QStringLiteral("...") : Hint;
+}
+
+void TQOMDB_ObjectQuery::DataEdit_Prepare() {
+    ExecutedObjectQueryNeeded();
+}
+
+void TQOMDB_ObjectQuery::DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) {
+    TQClass_QQQuery* Query = ExecutedObjectQueryNeeded();
+    if (!Query || !Query->IsExecuted()) return;
+    const TQClass_QQResultObjects* Objects = Query->QueryResult()->Objects();
+    if (Objects->Count() == 0) return;
+    DataEdit_GetResultObjectNodeInfo(*Query, *Objects->ResultObject(0), ANodeInfo);
+    TQClass_Database* Database = GetDatabase();
+    if (ACollection != TNodeInvTypeCollection::ColNodeInvTypeAll || !Database) return;
+    for (int i = 0; i < Objects->Count(); ++i)
+        DataEdit_CheckAddMESEditInvType(*Database, Objects->ResultObject(i)->INVTYPE(), ANodeInfo);
 }
 
 void TQOMDB_ObjectQuery::BeforeRefresh() {

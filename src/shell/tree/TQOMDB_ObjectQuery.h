@@ -46,6 +46,11 @@ public:
     bool IsHiddenQueryMethod(int AMethodVUID) const override;
     // The loaded query is marked not executed, so that the next expansion runs it again.
     void BeforeRefresh() override;
+    // Runs the query when needed (ExecutedObjectQueryNeeded).
+    void DataEdit_Prepare() override;
+    // For the executed query (run when needed): the node information of the first result object; with
+    // ColNodeInvTypeAll and a database also the investigation type of every result object, each once.
+    void DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) override;
 
     // Appends an object node for the result object of the query, with its tree node.
     TQOMDB_Object* AddQOMDB_Object(TQClass_QQQuery& AQuery, TQClass_QQResultObject& AResultObject,

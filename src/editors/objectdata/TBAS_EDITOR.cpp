@@ -1,0 +1,1061 @@
+#include "editors/objectdata/TBAS_EDITOR.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoLanguages.h"
+#include "base/QuarvoTexts.h"
+#include "core/QuarvoRegistry.h"
+#include "core/TQClass_StringList.h"
+#include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_DatabaseProject.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
+#include "definitions/TQClass_Mask.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "editors/objectdata/TQuarvoMaskEditor.h"
+#include "objects/persistence/TQClass_DBData_Object.h"
+#include "objects/site/TQClass_QuarvoEditObject.h"
+#include "platform/LeastForm.h"
+#include "platform/ScopedValue.h"
+#include "platform/StringList.h"
+#include "platform/SysUtils.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
+#include "runtime/ui/TQAction.h"
+#include "shell/TQOM_Elementar.h"
+#include "shell/TQuarvoMethods.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
+#include "shell/tree/TQOMDB_Object.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "ui/frames/TQ3PropertyFrame.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+#include "ui/grid/TQuarvoCxViewSettingsController.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace quarvo {
+
+QString OstrelConfigVersion() {
+    QUARVO_LEAST_FORM("the global kernel configuration of the geotechnical analyses");
+    return OstrelConfigVersionHook ? OstrelConfigVersionHook() : QString();
+}
+
+QString EditorFontNameFromRegistry(const QString& AStored) {
+    if (AStored == QLatin1String("FixedSys") || AStored == QLatin1String("Courier New")) return AStored;
+    return QStringLiteral("Courier New");
+}
+
+int EditorFontSizeFromRegistry(int AStored) {
+    return AStored >= -13 && AStored <= -9 ? 10 : AStored;
+}
+
+int EditorPreviewHeight(int AStored, int AFormHeight) {
+    return qMin(AStored, AFormHeight - 80);
+}
+
+namespace {
+
+const QString RegKey = QLatin1String(EditorRegistryKey);
+const QString RegSection = QLatin1String(EditorRegistrySection);
+const QString StartParamBaseEditQuery = QStringLiteral("BaseEditQuery");
+
+// The tool buttons of the form: name, tag, check button, the bar they sit in (0 main, 1 tools on the right) and the
+// icon of the theme.
+struct TToolButtonDef {
+    const char* Name;
+    int Tag;
+    bool Check;
+    int Bar;
+    const char* Icon;
+};
+
+// clang-format off
+constexpr TToolButtonDef ToolButtonDefs[] = {
+    {"TBtn_Edit", 102, true, 0, "document-edit"},           {"TBtn_Save", 103, false, 0, "document-save"},         {"TBtn_Undo", 104, false, 0, "edit-undo"},
+    {"TBtn_NewLoc", 135, false, 0, "document-new"},        {"TBtn_Layout", 101, false, 0, "document-print-preview"},       {"TBtn_Docs", 145, false, 0, "folder-documents"},
+    {"TBtn_Export", 185, false, 0, "document-export"},        {"TBtn_JumpToObject", 188, false, 0, "go-jump"}, {"TBtn_CreateGroup", 191, false, 0, "user-group-new"},
+    {"TBtn_Help", 146, false, 0, "help-contents"},          {"TBtn_EditorGenDataGrid", 192, true, 0, "view-list-details"},
+    {"TBtn_EditorGenData", 151, true, 0, "document-properties"},  {"TBtn_EditorLayer", 155, true, 0, "format-list-unordered"},   {"TBtn_EditorSample", 156, true, 0, "package"},
+    {"TBtn_EditorWell", 157, true, 0, "quarvo-borehole"},     {"TBtn_EditorDataSeq", 158, true, 0, "office-chart-line"},
+    {"TBtn_EditorPumpingtest", 153, true, 0, "view-statistics"}, {"TBtn_EditorOne2N", 152, true, 0, "view-list-text"},
+    {"TBtn_EditorObjectLink", 154, true, 0, "insert-link"},  {"TBtn_EditorDynMesData", 159, true, 0, "view-table-of-contents-ltr"},
+    {"TBtn_EditorGWSingle", 127, true, 0, "weather-showers"},
+    {"TBtn_SelectTable", 116, false, 1, "table"},   {"TBtn_SelectInputMask", 117, false, 1, "view-form"}, {"TBtn_CoordCalculator", 193, false, 1, "accessories-calculator"},
+    {"TBtn_StammDef", 119, false, 1, "document-properties"},      {"TBtn_NavigateFirst", 141, false, 1, "go-first"}, {"TBtn_NavigatePrev", 120, false, 1, "go-previous"},
+    {"TBtn_NavigateNext", 121, false, 1, "go-next"},  {"TBtn_NavigateLast", 142, false, 1, "go-last"},  {"TBtn_InsertRecord", 122, false, 1, "list-add"},
+    {"TBtn_DuplicateRecord", 123, false, 1, "edit-copy"}, {"TBtn_DeleteRecord", 124, false, 1, "list-remove"},
+    {"TBtn_NewBarCodeRecord", 190, false, 1, "view-barcode"}, {"TBtn_CheckSyntax", 125, false, 1, "tools-check-spelling"}, {"TBtn_ShortCuts", 144, false, 1, "configure-shortcuts"},
+    {"TBtn_InputLanguage", 187, false, 1, "preferences-desktop-locale"}, {"TBtn_PrevGraph", 126, true, 1, "view-preview"},    {"TBtn_PrevMap", 189, true, 1, "map-globe"},
+    {"TBtn_PrevSEP3", 128, false, 1, "view-list-tree"},      {"TBtn_SVQuery", 143, false, 1, "edit-find"},
+};
+// clang-format on
+
+// The kind of each kind button's tag.
+TObjectEditorType KindOfTag(int ATag) {
+    switch (ATag) {
+    case 192:
+        return TObjectEditorType::GenDataGrid_Editor;
+    case 151:
+        return TObjectEditorType::GenData_Editor;
+    case 155:
+        return TObjectEditorType::Layer_Editor;
+    case 156:
+        return TObjectEditorType::Sample_Editor;
+    case 157:
+        return TObjectEditorType::Well_Editor;
+    case 158:
+        return TObjectEditorType::DataSeq_Editor;
+    case 153:
+        return TObjectEditorType::Pumpingtest_Editor;
+    case 152:
+        return TObjectEditorType::One2N_Editor;
+    case 154:
+        return TObjectEditorType::ObjectLink_Editor;
+    case 159:
+        return TObjectEditorType::DynMesData_Editor;
+    case 127:
+        return TObjectEditorType::GWSingle_Editor;
+    default:
+        return TObjectEditorType::NoEditor;
+    }
+}
+
+TQClass_ObjectTypeDefinitions* DefinitionsOf(const TQClass_Database* ADatabase) {
+    if (ADatabase && ADatabase->ObjectTypeDefinitions()) return ADatabase->ObjectTypeDefinitions();
+    return QuarvoObjectTypeDefinitions;
+}
+
+} // namespace
+
+// ---- creation and destruction
+
+TBAS_EDITOR::TBAS_EDITOR(QWidget* AOwner) : TQuarvoMethodForm(AOwner) {
+    BuildForm();
+    InitMethodForm();
+    CreateHintsAndTags();
+    SetControlStatus();
+    SetControlText();
+}
+
+TBAS_EDITOR::~TBAS_EDITOR() {
+    DoneMethodForm();
+}
+
+TQuarvoToolButton* TBAS_EDITOR::AddToolButton(TQuarvoToolbar* ABar, const QString& AName, int ATag, bool ACheckable) {
+    auto* Button = new TQuarvoToolButton(ABar);
+    Button->setObjectName(AName);
+    Button->setCheckable(ACheckable);
+    Button->setAutoRaise(true);
+    ABar->layout()->addWidget(Button);
+    connect(Button, &QToolButton::clicked, this,
+            [this, Button] { GuardedCall([&] { Event_ToolButtonClick(Button); }); });
+    FToolButtons.insert(ATag, Button);
+    if (const TObjectEditorType Kind = KindOfTag(ATag); Kind != TObjectEditorType::NoEditor)
+        FEditorButtons.insert(int(Kind), Button);
+    return Button;
+}
+
+void TBAS_EDITOR::BuildForm() {
+    setWindowFlags(Qt::Widget);
+    resize(831, 671);
+    auto* Main = new QVBoxLayout(this);
+    Main->setContentsMargins(0, 0, 0, 0);
+    Main->setSpacing(0);
+
+    FCaptionPanel = new TQuarvoCaptionPanel(this);
+    FCaptionPanel->setObjectName(QStringLiteral("CaptionPanel"));
+    FCaptionPanel->setFixedHeight(24);
+    FCaptionPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    FCaptionPanel->SetHAlignment(TAlignment::taLeftJustify);
+    Main->addWidget(FCaptionPanel);
+
+    FControlBar1 = new QWidget(this);
+    FControlBar1->setObjectName(QStringLiteral("ControlBar1"));
+    FControlBar1->setFixedHeight(65);
+    auto* Bar1 = new QVBoxLayout(FControlBar1);
+    Bar1->setContentsMargins(0, 0, 0, 0);
+    Bar1->setSpacing(0);
+    auto* Bars = new QHBoxLayout;
+    Bar1->addLayout(Bars);
+    const auto NewBar = [&](const char* AName, QWidget* AParent, bool AVertical) {
+        auto* Bar = new TQuarvoToolbar(AParent);
+        Bar->setObjectName(QLatin1String(AName));
+        auto* Layout = AVertical ? static_cast<QBoxLayout*>(new QVBoxLayout(Bar)) : new QHBoxLayout(Bar);
+        Layout->setContentsMargins(0, 0, 0, 0);
+        Layout->setSpacing(0);
+        return Bar;
+    };
+    FToolBar_Main = NewBar("ToolBar_Main", FControlBar1, false);
+    FToolBar_WellDesign = NewBar("ToolBar_WellDesign", FControlBar1, false);
+    FToolbar_Layers = NewBar("Toolbar_Layers", FControlBar1, false);
+    FToolbar_PumpingTest = NewBar("Toolbar_PumpingTest", FControlBar1, false);
+    for (TQuarvoToolbar* Bar : {FToolBar_Main, FToolBar_WellDesign, FToolbar_Layers, FToolbar_PumpingTest})
+        Bars->addWidget(Bar);
+    Bars->addStretch();
+    FToolBar_WellDesign->hide();
+    FToolbar_Layers->hide();
+    FToolbar_PumpingTest->hide();
+    auto* Selectors = new QHBoxLayout;
+    Bar1->addLayout(Selectors);
+    FObjectGridViewSettings = new TQuarvoCxViewSettingsController2(FControlBar1);
+    FGenDataGridViewSettings = new TQuarvoCxViewSettingsController2(FControlBar1);
+    Selectors->addWidget(FObjectGridViewSettings);
+    Selectors->addWidget(FGenDataGridViewSettings);
+    Selectors->addStretch();
+    FObjectGridViewSettings->hide();
+    FGenDataGridViewSettings->hide();
+    Main->addWidget(FControlBar1);
+
+    auto* Body = new QHBoxLayout;
+    Body->setSpacing(0);
+    Main->addLayout(Body, 1);
+
+    FSNDPanel = new QWidget(this);
+    FSNDPanel->setObjectName(QStringLiteral("SNDPanel"));
+    FSNDPanel->setFixedWidth(317);
+    FSNDPanel->hide();
+    Body->addWidget(FSNDPanel);
+
+    FScrollWinComponentBorder = new QWidget(this);
+    FScrollWinComponentBorder->setObjectName(QStringLiteral("ScrollWinComponentBorder"));
+    auto* Client = new QVBoxLayout(FScrollWinComponentBorder);
+    Client->setContentsMargins(0, 0, 0, 0);
+    Client->setSpacing(0);
+    FEditScroll = new QScrollArea(FScrollWinComponentBorder);
+    FEditScroll->setObjectName(QStringLiteral("SingleObjectEditAreaScroll"));
+    FEditScroll->setWidgetResizable(false);
+    FEditScroll->setFrameShape(QFrame::NoFrame);
+    FSingleObjectEditArea = new QWidget;
+    FSingleObjectEditArea->setObjectName(QStringLiteral("SingleObjectEditArea"));
+    FEditScroll->setWidget(FSingleObjectEditArea);
+    FEditScroll->viewport()->installEventFilter(this);
+    Client->addWidget(FEditScroll, 1);
+    FLabMessage = new TQuarvoLabel(FSingleObjectEditArea);
+    FLabMessage->setObjectName(QStringLiteral("LabMessage"));
+    FLabMessage->SetAutoSize(false);
+    FLabMessage->SetWordWrap(true);
+    FLabMessage->setAlignment(Qt::AlignCenter);
+    FLabMessage->resize(270, 60);
+    FLBStartQuery = new TQuarvoLabel(FSingleObjectEditArea);
+    FLBStartQuery->setObjectName(QStringLiteral("LBStartQuery"));
+    FLBStartQuery->setCursor(Qt::PointingHandCursor);
+    FLBStartQuery->move(20, 20);
+    FLBStartQuery->hide();
+    connect(FLBStartQuery, &QLabel::linkActivated, this,
+            [this] { GuardedCall([&] { Event_StartObjectQueryClick(); }); });
+    FPNGenDataGrid = new TQuarvoPanel(FScrollWinComponentBorder);
+    FPNGenDataGrid->setObjectName(QStringLiteral("PNGenDataGrid"));
+    auto* GridLayout = new QVBoxLayout(FPNGenDataGrid);
+    GridLayout->setContentsMargins(0, 0, 0, 0);
+    FPNGenDataGrid->hide();
+    Client->addWidget(FPNGenDataGrid, 1);
+    FPNLayerPreview = new TQuarvoPanel(FScrollWinComponentBorder);
+    FPNLayerPreview->setObjectName(QStringLiteral("PNLayerPreview"));
+    FPNLayerPreview->hide();
+    Client->addWidget(FPNLayerPreview);
+    FPNMapPreview = new TQuarvoPanel(FScrollWinComponentBorder);
+    FPNMapPreview->setObjectName(QStringLiteral("PNMapPreview"));
+    FPNMapPreview->hide();
+    Client->addWidget(FPNMapPreview);
+    Body->addWidget(FScrollWinComponentBorder, 1);
+
+    FControlBar2 = new QWidget(this);
+    FControlBar2->setObjectName(QStringLiteral("ControlBar2"));
+    FControlBar2->setFixedWidth(43);
+    auto* Bar2 = new QVBoxLayout(FControlBar2);
+    Bar2->setContentsMargins(0, 0, 0, 0);
+    FToolbar_Tools = NewBar("Toolbar_Tools", FControlBar2, true);
+    Bar2->addWidget(FToolbar_Tools);
+    Bar2->addStretch();
+    Body->addWidget(FControlBar2);
+
+    for (const TToolButtonDef& Def : ToolButtonDefs)
+        AddToolButton(Def.Bar == 0 ? FToolBar_Main : FToolbar_Tools, QLatin1String(Def.Name), Def.Tag, Def.Check)
+            ->setIcon(QIcon::fromTheme(QLatin1String(Def.Icon)));
+
+    FStatusBar = new QStatusBar(this);
+    FStatusBar->setObjectName(QStringLiteral("MethodStatusBar"));
+    FStatusBar->setSizeGripEnabled(false);
+    for (int i = 0; i < 2; ++i) {
+        FStatusPanels[i] = new QLabel(FStatusBar);
+        FStatusPanels[i]->setMinimumWidth(i == 0 ? 80 : 50);
+        FStatusBar->addWidget(FStatusPanels[i], i);
+    }
+    Main->addWidget(FStatusBar);
+
+    FBalloonTimer = new QTimer(this);
+    FBalloonTimer->setSingleShot(true);
+    FBalloonTimer->setInterval(5000);
+    connect(FBalloonTimer, &QTimer::timeout, this, [this] {
+        GuardedCall([&] {
+            if (FBalloonHint) FBalloonHint->hide();
+        });
+    });
+}
+
+void TBAS_EDITOR::InitMethodForm() {
+    FDataEditNodeInfo = CreateRuntime<TQClass_DataEditNodeInfo>();
+    FDBData_Object = CreateRuntime<TQClass_DBData_Object>();
+    FDBData_Object->InitQuarvoObjectsCache();
+    FFontName = EditorFontNameFromRegistry(
+        UserRegReadString(RegKey, RegSection, QStringLiteral("FontName"), QStringLiteral("Courier New")));
+    FFontSize = EditorFontSizeFromRegistry(UserRegReadInteger(RegKey, RegSection, QStringLiteral("FontSize"), 10));
+    FFontBold = UserRegReadBool(RegKey, RegSection, QStringLiteral("FontBold"), true);
+    FEditDimension = UserRegReadInteger(RegKey, RegSection, QStringLiteral("EditDimension"), 0);
+    if (QuarvoInputMaskRegistration)
+        QuarvoInputMaskRegistration->LastUsed1ToManyTable =
+            UserRegReadString(RegKey, RegSection, QStringLiteral("Last1NTable"), QString());
+    FLabMessage->clear();
+    FCurrentEditorType = TObjectEditorType::GenData_Editor;
+    SetEditorTypeButtons();
+    ToolButton(146)->setVisible(true);
+    if (ToolButton(126))
+        ToolButton(126)->setChecked(UserRegReadBool(RegKey, RegSection, QStringLiteral("GraphicPreview"), true));
+    if (ToolButton(189))
+        ToolButton(189)->setChecked(UserRegReadBool(RegKey, RegSection, QStringLiteral("MapPreview"), false));
+    FPNLayerPreview->setFixedHeight(
+        qMax(0, EditorPreviewHeight(UserRegReadInteger(RegKey, RegSection, QStringLiteral("TextPreviewHeight"), 300),
+                                    height())));
+    FPNMapPreview->setFixedHeight(
+        qMax(0, EditorPreviewHeight(UserRegReadInteger(RegKey, RegSection, QStringLiteral("MapPreviewHeight"), 300),
+                                    height())));
+    if (QuarvoInputMaskRegistration) {
+        QuarvoInputMaskRegistration->OnGetInputCategory = [this](TObject*, QString& ACategory, QString& AName) {
+            if (const TQClass_ObjectTypeDefinitions* Definitions = DefinitionsOf(FDatabase))
+                Definitions->ObjectTypeInputCategoryInfo(CurrentObjectType(), ACategory, AName);
+        };
+        QuarvoInputMaskRegistration->OnSelectInputMask = [](TObject*, TStringList& AMasks, TQuarvoMaskType AMaskType,
+                                                            const QString& ACategoryName) {
+            return SelectInputMask(AMasks, AMaskType, ACategoryName);
+        };
+    }
+}
+
+TQClass_Mask* TBAS_EDITOR::SelectInputMask(TStringList& AMasks, TQuarvoMaskType AMaskType,
+                                           const QString& ACategoryName) {
+    if (AMasks.Count() == 0) {
+        MsgDlg(ACategoryName.isEmpty() ? GetText(2679)
+                                       : GetTextFmt(3011, {QLatin1Char('\'') + ACategoryName + QLatin1Char('\'')}) +
+                                             QStringLiteral("\n\n") + GetText(3031),
+               GetText(2279), TMsgDlgType::mtInformation);
+        return nullptr;
+    }
+    QUARVO_LEAST_FORM("the input-mask choice dialog of the editor's small dialogs");
+    // Until the user can choose, the mask is the one offered, or the first offered (the list is sorted by name).
+    const QString Entry = AMasks.Strings(0);
+    const qsizetype Open = Entry.lastIndexOf(QLatin1Char('['));
+    const qsizetype Close = Entry.lastIndexOf(QLatin1Char(']'));
+    if (Open < 0 || Close <= Open) return nullptr;
+    return QuarvoInputMaskRegistration->TryLoadQuarvoMask(AMaskType, Entry.mid(Open + 1, Close - Open - 1));
+}
+
+void TBAS_EDITOR::DoneMethodForm() {
+    if (!FDBData_Object) return;
+    if (QuarvoInputMaskRegistration) {
+        QuarvoInputMaskRegistration->OnGetInputCategory = nullptr;
+        QuarvoInputMaskRegistration->OnSelectInputMask = nullptr;
+    }
+    // The views let go of the table and the object before these are freed.
+    ReleaseViews();
+    ReleaseGeneralDataGrid();
+    FDataEditNodeInfo.reset();
+    FSummaryGenDataTable.reset();
+    FQuarvoObject.reset();
+    FDBData_Object.reset();
+    FToolBar_WellDesign->hide();
+    FToolbar_Layers->hide();
+    FToolbar_PumpingTest->hide();
+    UserRegWriteInteger(RegKey, RegSection, QStringLiteral("TextPreviewHeight"), FPNLayerPreview->height());
+    UserRegWriteInteger(RegKey, RegSection, QStringLiteral("MapPreviewHeight"), FPNMapPreview->height());
+    UserRegWriteString(RegKey, RegSection, QStringLiteral("FontName"), FFontName);
+    UserRegWriteInteger(RegKey, RegSection, QStringLiteral("FontSize"), FFontSize);
+    UserRegWriteBool(RegKey, RegSection, QStringLiteral("FontBold"), FFontBold);
+    if (QuarvoInputMaskRegistration)
+        UserRegWriteString(RegKey, RegSection, QStringLiteral("Last1NTable"),
+                           QuarvoInputMaskRegistration->LastUsed1ToManyTable);
+}
+
+void TBAS_EDITOR::CreateHintsAndTags() {
+    setWindowTitle(GetText(2314));
+    FLBStartQuery->setText(QStringLiteral("<a href=\"query\">%1</a>").arg(GetText(1454).toHtmlEscaped()));
+    for (auto It = FToolButtons.begin(); It != FToolButtons.end(); ++It) SetTag(It.value(), It.key());
+    SetToolHints();
+}
+
+void TBAS_EDITOR::SetToolHints() {
+    static const QHash<int, int> Hints = {
+        {101, 2234}, {102, 2138},  {103, 2274}, {104, 2136}, {116, 2300}, {117, 2279}, {119, 2210}, {120, 5622},
+        {121, 5621}, {141, 5155},  {142, 5156}, {122, 5157}, {123, 2668}, {124, 5623}, {125, 1635}, {126, 2657},
+        {127, 1068}, {128, 4048},  {135, 2318}, {143, 2789}, {144, 2947}, {145, 2843}, {146, 3005}, {151, 2142},
+        {152, 2299}, {153, 2762},  {154, 2223}, {155, 2155}, {156, 2165}, {157, 2164}, {158, 2171}, {159, 8875},
+        {185, 2438}, {189, 10209}, {190, 4620}, {191, 6099}, {192, 6135}, {193, 10133}};
+    for (auto It = Hints.begin(); It != Hints.end(); ++It)
+        if (TQuarvoToolButton* Button = ToolButton(It.key())) Button->setToolTip(GetText(quint16(It.value())));
+    if (TQuarvoToolButton* Input = ToolButton(187))
+        Input->setToolTip(GetText(1988) + QLatin1Char('\n') + GetText(2995));
+    if (CurrentObjectType().compare(QLatin1String("ABDBSEP3"), Qt::CaseInsensitive) == 0)
+        ToolButton(155)->setToolTip(GetText(2656));
+}
+
+// ---- node check and showing
+
+void TBAS_EDITOR::ShowNodeMessage(const QString& AText) {
+    FToolBar_WellDesign->hide();
+    FToolbar_Layers->hide();
+    FToolbar_PumpingTest->hide();
+    FObjectGridViewSettings->hide();
+    FGenDataGridViewSettings->hide();
+    FLabMessage->setText(AText);
+    Event_SingleObjectEditAreaResize();
+    FStartFromQuery = false;
+}
+
+bool TBAS_EDITOR::PrepareNode() {
+    FLBStartQuery->hide();
+    FLabMessage->clear();
+    FValidQOMClass = TValidQOMClass::validgc_NoValidClass;
+    ClearMethod();
+    FLayers_CurrentVersion = -1;
+    FPumping_CurrentVersion = -1;
+    FWell_CurrentVersion = -1;
+    FWell_PiezometerINVID.clear();
+    FQuarvoObject.reset();
+    FSummaryGenDataTable.reset();
+    FCurrentQOMClass = nullptr;
+    FDatabase = nullptr;
+    FDatabaseProject = nullptr;
+    FDataEditNodeInfo->NodeInvTypes()->FreeAll();
+    FDataEditNodeInfo->SetObjectTypeDesc(QString());
+    FDataEditNodeInfo->SetNodeReadOnly(false);
+
+    TQOM_Elementar* Node = QOMClass();
+    const bool SingleNode = dynamic_cast<TQOMDB_Object*>(Node) || dynamic_cast<TQOMDB_MesPoint*>(Node);
+    auto* QueryNode = dynamic_cast<TQOMDB_ObjectQuery*>(Node);
+    const auto Refuse = [this](int AText) {
+        ShowNodeMessage(GetText(quint16(AText)));
+        SetControlStatus();
+        SetControlText();
+        return false;
+    };
+    if (!SingleNode && !(QueryNode && !dynamic_cast<TQOMDB_MesQuery*>(Node))) return Refuse(2576);
+    FCurrentQOMClass = Node;
+    FDatabase = Node->GetDatabase();
+    if (!FDatabase) return Refuse(2576);
+    if (QuarvoInputMaskRegistration) {
+        QuarvoInputMaskRegistration->SetUserRights(FDatabase->UserRights(), QString());
+        QuarvoInputMaskRegistration->SetUserRights(
+            FDatabase->UserRights(),
+            (Node->ParentIsGroup() ? QStringLiteral("Group=") : QStringLiteral("Query=")) + Node->GetQueryName());
+    }
+    if (SingleNode) {
+        try {
+            FDatabaseProject = FDatabase->PROJECT_Needed(Node->PRJ_ID());
+        } catch (const std::exception&) {
+            FDatabaseProject = nullptr;
+        }
+        if (!FDatabaseProject) return Refuse(2576);
+        FValidQOMClass = TValidQOMClass::validgc_SingleObject;
+    } else {
+        if (Node->IsHiddenMethod(TMethodIdent::CWT_GeneralDataGrid)) return Refuse(2576);
+        Node->DataEdit_Prepare();
+        Node->DataEdit_GetNodeInfo(*FDataEditNodeInfo, TNodeInvTypeCollection::ColNodeInvTypeFirstOnly);
+        if (FDataEditNodeInfo->NodeInvTypes()->Count() == 0) return Refuse(1438);
+        const QString ObjectType = FDataEditNodeInfo->ObjectTypeDesc();
+        const TQClass_ObjectTypeDefinitions* Definitions = DefinitionsOf(FDatabase);
+        if (!Definitions || !Definitions->GeneralDataGridAllowed(ObjectType)) {
+            ShowNodeMessage(GetTextFmt(
+                1440, {Definitions ? Definitions->ObjectTypeDisplayNameIPLocalized(ObjectType) : ObjectType}));
+            SetControlStatus();
+            SetControlText();
+            return false;
+        }
+        FSummaryGenDataMask = QuarvoInputMaskRegistration
+                                  ? QuarvoInputMaskRegistration->LoadQuarvoEditMask(
+                                        ObjectType, TQuarvoMaskType::qmaskt_GeneralData, TMaskSelectionOptions{})
+                                  : nullptr;
+        if (!FSummaryGenDataMask) return Refuse(2679);
+        FDatabaseProject = Node->GetProjekt();
+        FCurrentEditorType = TObjectEditorType::GenDataGrid_Editor;
+        SetEditorTypeButtons();
+        FValidQOMClass = TValidQOMClass::validgc_ObjectQuery;
+    }
+    FDatabase->DICTIONARY_RefreshExternalDBDictionaries();
+    return true;
+}
+
+void TBAS_EDITOR::DisplayNode() {
+    try {
+        if (FValidQOMClass == TValidQOMClass::validgc_SingleObject) {
+            OpenQuarvoObject(FCurrentQOMClass->PRJ_ID(), FCurrentQOMClass->LOC_ID(), false);
+            ShowEditorView(false);
+        } else if (FValidQOMClass == TValidQOMClass::validgc_ObjectQuery) {
+            if (FStartFromQuery) {
+                LoadGeneralDataGrid();
+                ShowEditorView(false);
+            } else {
+                FLBStartQuery->show();
+                FLBStartQuery->adjustSize();
+            }
+            FStartFromQuery = false;
+        }
+    } catch (...) {
+        FValidQOMClass = TValidQOMClass::validgc_NoValidClass;
+        ShowNodeMessage(GetText(2576));
+        SetControlStatus();
+        SetControlText();
+        throw;
+    }
+    SetControlStatus();
+    SetControlText();
+}
+
+void TBAS_EDITOR::Event_StartObjectQueryClick() {
+    FLBStartQuery->hide();
+    try {
+        LoadGeneralDataGrid();
+        ShowEditorView(false);
+    } catch (...) {
+        FStartFromQuery = false;
+        throw;
+    }
+    FStartFromQuery = false;
+}
+
+void TBAS_EDITOR::AssignStartParams(TQ_Quarvo* Params) {
+    const auto* Text = dynamic_cast<const TQClass_String*>(Params);
+    if (!Text || Text->StringValue() != StartParamBaseEditQuery || ReadyEditorType() != TObjectEditorType::NoEditor)
+        return;
+    if (FValidQOMClass == TValidQOMClass::validgc_ObjectQuery) {
+        if (!FSummaryGenDataTable) LoadGeneralDataGrid();
+        FLBStartQuery->hide();
+        ShowEditorView(false);
+    } else {
+        FStartFromQuery = true;
+    }
+}
+
+void TBAS_EDITOR::ReloadNode() {
+    ClearMethod();
+    if (TreeViewChange(QOMClass())) {
+        FStartFromQuery = true;
+        DisplayNode();
+    }
+    SetControlStatus();
+}
+
+bool TBAS_EDITOR::CanChangeNode(bool ShowMessage) {
+    bool Result = true;
+    if (FValidQOMClass == TValidQOMClass::validgc_ObjectQuery && FGenDataGrid) {
+        if (FGenDataGrid->HasValidMessage({})) Result = false;
+    }
+    if (!Result && ShowMessage) {
+        BringMeToFront();
+        if (FGenDataGrid) FGenDataGrid->ShowValidMessage();
+    }
+    if (Result && FInEditMode && FGenDataGrid) FGenDataGrid->PostDataEdit();
+    return Result;
+}
+
+void TBAS_EDITOR::QOMEvent_PostDataEdit() {
+    if (!FInEditMode || ReadyEditorType() == TObjectEditorType::NoEditor) return;
+    if (FGenDataGrid) FGenDataGrid->PostDataEdit();
+}
+
+void TBAS_EDITOR::QOMEvent_SaveObjectData() {
+    QUARVO_LEAST_FORM("saving the edited object (editing and saving objects)");
+    // Edit mode cannot be entered yet, so there is nothing of the editor's to save.
+}
+
+void TBAS_EDITOR::Action_EditStart() {
+    QUARVO_LEAST_FORM("edit mode of the object data editor (editing and saving objects)");
+    // TBtn_Edit stays disabled; starting edit mode from outside leaves the editor in read mode.
+}
+
+void TBAS_EDITOR::Action_EditSave() {
+    QUARVO_LEAST_FORM("saving the edited object (editing and saving objects)");
+}
+
+void TBAS_EDITOR::Action_EditEnd(bool ButtonUpEvent) {
+    Q_UNUSED(ButtonUpEvent);
+    FInEditMode = false;
+    if (FMaskEditor) FMaskEditor->SetEditMode(false);
+    SetControlStatus();
+    SetControlText();
+}
+
+bool TBAS_EDITOR::IsInEditMode() {
+    return ReadyEditorType() != TObjectEditorType::NoEditor && FInEditMode;
+}
+
+void TBAS_EDITOR::HandleObjDataChange(quint8 SenderType) {
+    if (!FCurrentQOMClass || !FDatabaseProject) return;
+    const auto Sender = static_cast<TMethodIdent>(SenderType);
+    if (FQuarvoObject && (Sender == TMethodIdent::CWT_MESEditor || Sender == TMethodIdent::CWT_ADCManager ||
+                          Sender == TMethodIdent::CWT_ImportMeasurementData)) {
+        // The measurement editor in edit mode still changes the records: they are marked when it is done.
+        if (Sender == TMethodIdent::CWT_MESEditor)
+            if (TQuarvoMethodForm* Measurements = QuarvoMethods->FindMethodForm(TMethodIdent::CWT_MESEditor);
+                Measurements && Measurements->IsInEditMode())
+                return;
+        FDBData_Object->OBJECT_MarkLockedINV(*FDatabase, *FQuarvoObject, TPJO_LockInvMode::lim_OnRuntime);
+        return;
+    }
+    if (Sender == TMethodIdent::CWT_CalcSyn || Sender == TMethodIdent::CWT_ImportGeneralData) ReloadNode();
+}
+
+void TBAS_EDITOR::QOMEvent_RemoveObject() {
+    if (FMaskEditor) FMaskEditor->QuarvoObject = nullptr;
+    ReleaseViews();
+    ReleaseGeneralDataGrid();
+    FQuarvoObject.reset();
+    FSummaryGenDataTable.reset();
+    if (FDBData_Object && FDBData_Object->QuarvoObjectsCache()) FDBData_Object->QuarvoObjectsCache()->ClearCache();
+    ClearMethod();
+    TQuarvoMethodForm::QOMEvent_RemoveObject();
+}
+
+void TBAS_EDITOR::ClearMethod() {
+    ReleaseViews();
+    ReleaseGeneralDataGrid();
+    QCoreApplication::processEvents();
+    TQuarvoMethodForm::ClearMethod();
+    SetControlStatus();
+    SetControlText();
+}
+
+// ---- views
+
+void TBAS_EDITOR::ReleaseViews() {
+    delete FMaskEditor;
+    FMaskEditor = nullptr;
+    FPNLayerPreview->hide();
+    FPNMapPreview->hide();
+    FSNDPanel->hide();
+    FObjectGridViewSettings->hide();
+    FToolBar_WellDesign->hide();
+    FToolbar_Layers->hide();
+    FToolbar_PumpingTest->hide();
+    FScrollWinComponentBorder->show();
+    FEditScroll->show();
+}
+
+void TBAS_EDITOR::ReleaseGeneralDataGrid() {
+    if (FGenDataGrid) {
+        FGenDataGridViewSettings->SetQuarvoCxGrid(nullptr);
+        FGenDataGrid->ReleaseViews();
+        delete FGenDataGrid;
+        FGenDataGrid = nullptr;
+    }
+    FPNGenDataGrid->hide();
+    FGenDataGridViewSettings->hide();
+}
+
+void TBAS_EDITOR::CreateMaskEditor(TTITEdType AEdType, const QString& ATableDescriptor, TQClass_Mask* AMask) {
+    FMaskEditor = new TQuarvoMaskEditor(FSingleObjectEditArea);
+    FMaskEditor->Initalize(FQuarvoObject.get(), AEdType, ATableDescriptor, AMask, FInEditMode);
+    Event_SingleObjectEditAreaResize();
+    FMaskEditor->show();
+}
+
+void TBAS_EDITOR::CreateGeneralDataGrid() {
+    FGenDataGrid = new TQuarvoCxGrid(FPNGenDataGrid);
+    FGenDataGrid->setObjectName(QStringLiteral("GenDataGrid"));
+    FPNGenDataGrid->layout()->addWidget(FGenDataGrid);
+    if (FEditDimension > 0) {
+        QFont Font = FGenDataGrid->font();
+        Font.setPixelSize(MulDiv(9, 96, 72));
+        FGenDataGrid->setFont(Font);
+    }
+    FGenDataGrid->AlignClientMargins(3, 3, 3, 3);
+    FGenDataGrid->UseLocalizeStrings = true;
+    FGenDataGrid->ShowQuarvoMenus = true;
+    FGenDataGrid->AllowUserEditUnit = true;
+    FGenDataGrid->ShowDuplicateDialog = false;
+    FGenDataGrid->QGrid_OnFocusedRecordChanged = [this](TObject*, TQClass_Table*, TQClass_Record*, int) {
+        SetControlStatus();
+        SetControlText();
+    };
+    TQuarvoCxTableView* View = FGenDataGrid->QuarvoRootLevelView();
+    View->SetViewSettingsName(QStringLiteral("ChildWindows\\LOCEDIT|ViewSettings|ObjectTable:") +
+                              FSummaryGenDataTable->TableDescriptor());
+    // The mask decides the columns: its input fields, each field once, in mask order.
+    TIntegerList FieldIndexes;
+    FSummaryGenDataMask->PrepareGeneralDataGrid(FSummaryGenDataTable->TableStructure(), FieldIndexes);
+    for (int i = 0; i < FieldIndexes.Count(); ++i) View->FieldList()->AddID(quint32(FieldIndexes[i]));
+    View->Initialize(FSummaryGenDataTable.get(), false);
+    View->SetMultiSelect(false);
+    View->SetHeaderUnits(true);
+    FGenDataGridViewSettings->SetQuarvoCxGrid(FGenDataGrid);
+    FScrollWinComponentBorder->show();
+    FEditScroll->hide();
+    FPNGenDataGrid->show();
+}
+
+void TBAS_EDITOR::ShowEditorView(bool AAfterMaskChoice) {
+    try {
+        if (FCurrentEditorType == TObjectEditorType::GenData_Editor && FQuarvoObject) {
+            TMaskSelectionOptions Options{TMaskSelectionOption::mslop_AllowDialog};
+            const auto* ObjectNode = dynamic_cast<const TQOMDB_Object*>(FCurrentQOMClass);
+            const bool JustCreated = ObjectNode && ObjectNode->JustCreatedLoc;
+            if (JustCreated && !AAfterMaskChoice) Options.Include(TMaskSelectionOption::mslop_AutoSelectPrimaryMask);
+            if (FQuarvoObject->GENDATA_HasUnvisibleTable()) {
+                FLabMessage->setText(GetText(3689));
+                Event_SingleObjectEditAreaResize();
+            } else {
+                QUARVO_LEAST_FORM("the property-frame view of general data held as a persisted class");
+                FSummaryGenDataMask =
+                    QuarvoInputMaskRegistration
+                        ? QuarvoInputMaskRegistration->LoadQuarvoEditMask(FQuarvoObject->ObjectDescriptor(),
+                                                                          TQuarvoMaskType::qmaskt_GeneralData, Options)
+                        : nullptr;
+                if (FSummaryGenDataMask) {
+                    CreateMaskEditor(TTITEdType::MSKEdGeneralData, FQuarvoObject->ObjectDescriptor(),
+                                     FSummaryGenDataMask);
+                    FMaskEditor->SetCurrentRecordIndex(0);
+                    FMaskEditor->ShowData(false);
+                    FMaskEditor->SwitchToMask(JustCreated ? 0 : QuarvoInputMaskRegistration->LastGeneralDataPage,
+                                              false);
+                    FLabMessage->clear();
+                }
+            }
+        } else if (FCurrentEditorType == TObjectEditorType::GenDataGrid_Editor && FSummaryGenDataTable) {
+            if (!FSummaryGenDataMask && QuarvoInputMaskRegistration)
+                FSummaryGenDataMask = QuarvoInputMaskRegistration->LoadQuarvoEditMask(
+                    CurrentObjectType(), TQuarvoMaskType::qmaskt_GeneralData,
+                    TMaskSelectionOptions{TMaskSelectionOption::mslop_AllowDialog});
+            if (FSummaryGenDataMask) {
+                CreateGeneralDataGrid();
+                FLabMessage->clear();
+            }
+        }
+        FGenDataGridViewSettings->setVisible(FGenDataGrid && FPNGenDataGrid->isVisibleTo(this));
+    } catch (...) {
+        ShowToolButtons();
+        SetToolHints();
+        SetControlStatus();
+        SetControlText();
+        throw;
+    }
+    ShowToolButtons();
+    SetToolHints();
+    SetControlStatus();
+    SetControlText();
+}
+
+void TBAS_EDITOR::ShowToolButtons() {
+    const bool Single = FValidQOMClass == TValidQOMClass::validgc_SingleObject;
+    const bool Query = FValidQOMClass == TValidQOMClass::validgc_ObjectQuery;
+    ToolButton(135)->setVisible(Single);
+    for (int Tag : {188, 191, 192}) ToolButton(Tag)->setVisible(Query);
+    ToolButton(145)->setVisible(FDatabase != nullptr);
+    const QString ObjectType = CurrentObjectType();
+    const TQClass_ObjectTypeDefinitions* Definitions = DefinitionsOf(FDatabase);
+    for (int Tag : {155, 156, 157, 158, 153, 152, 154, 159, 127})
+        ToolButton(Tag)->setVisible(Definitions && !ObjectType.isEmpty() &&
+                                    Definitions->ObjectType_AllowEditor(ObjectType, KindOfTag(Tag)));
+    FToolbar_Tools->setVisible(ReadyEditorType() != TObjectEditorType::NoEditor);
+    ToolButton(193)->setVisible(FQuarvoObject != nullptr);
+    ToolButton(189)->setVisible(ReadyEditorType() == TObjectEditorType::GenData_Editor);
+}
+
+void TBAS_EDITOR::SetEditorTypeButtons() {
+    for (auto It = FEditorButtons.begin(); It != FEditorButtons.end(); ++It)
+        It.value()->setChecked(TObjectEditorType(It.key()) == FCurrentEditorType);
+}
+
+TObjectEditorType TBAS_EDITOR::ReadyEditorType() const {
+    if (FValidQOMClass == TValidQOMClass::validgc_NoValidClass) return TObjectEditorType::NoEditor;
+    if (FCurrentEditorType == TObjectEditorType::GenDataGrid_Editor)
+        return FGenDataGrid ? FCurrentEditorType : TObjectEditorType::NoEditor;
+    return FQuarvoObject && FMaskEditor ? FCurrentEditorType : TObjectEditorType::NoEditor;
+}
+
+QString TBAS_EDITOR::CurrentObjectType() const {
+    if (FQuarvoObject) return FQuarvoObject->ObjectDescriptor();
+    return FDataEditNodeInfo ? FDataEditNodeInfo->ObjectTypeDesc() : QString();
+}
+
+void TBAS_EDITOR::Event_SingleObjectEditAreaResize() {
+    const QSize Area = FEditScroll->viewport()->size();
+    int Horz = Area.width();
+    int Vert = Area.height();
+    if (FMaskEditor) FMaskEditor->DoResize(Area.width(), Area.height(), Horz, Vert);
+    FSingleObjectEditArea->resize(qMax(Area.width(), Horz), qMax(Area.height(), Vert + (FMaskEditor ? 20 : 0)));
+    FLabMessage->move(qRound(FSingleObjectEditArea->width() / 2.0) - qRound(FLabMessage->width() / 2.0),
+                      qRound(FSingleObjectEditArea->height() / 2.0) - qRound(FLabMessage->height() / 2.0));
+    FLabMessage->setVisible(!FLabMessage->text().isEmpty());
+}
+
+// ---- texts and tool status
+
+QString TBAS_EDITOR::ObjectDescription(TQClass_QuarvoObject& AObject) const {
+    QString Text = QStringLiteral("  ") + AObject.GENDATA_GetLongName();
+    const bool InvalidConfiguration =
+        &AObject == FQuarvoObject.get() && (FInvalidOstrelConfigFile || FInvalidUGLConfigFile);
+    if (AObject.GENDATA_ObjectReadOnly() || InvalidConfiguration)
+        Text += QStringLiteral("  (") + GetText(2612) + QLatin1Char(')');
+    if (FDatabaseProject)
+        Text += QStringLiteral("     (") + FDatabaseProject->ProjectName() + QStringLiteral(" - ") +
+                FDatabaseProject->DatabaseProject_ProjectID() + QLatin1Char(')');
+    return Text;
+}
+
+void TBAS_EDITOR::SetControlText() {
+    FStatusPanels[0]->clear();
+    FStatusPanels[1]->clear();
+    FCaptionPanel->SetCaption(QString());
+    ToolButton(102)->setToolTip(GetText(2138));
+    const TObjectEditorType Ready = ReadyEditorType();
+    if (Ready == TObjectEditorType::NoEditor) return;
+    const TQClass_ObjectTypeDefinitions* Definitions = DefinitionsOf(FDatabase);
+    QString Title;
+    if (Ready == TObjectEditorType::GenDataGrid_Editor) {
+        const QString ObjectType = CurrentObjectType();
+        Title = QStringLiteral("  ") +
+                (Definitions ? Definitions->ObjectTypeDisplayNameIPLocalized(ObjectType) : ObjectType) +
+                QStringLiteral(" (") + GetTextFmt(1441, {int(FQueryCountLoaded), int(FQueryCount)}) + QLatin1Char(')');
+        if (const TQClass_Record* Focused = FGenDataGrid->FocusedQuarvoRecord(); Focused && Focused->QuarvoTag)
+            Title += QStringLiteral("  -") + ObjectDescription(*static_cast<TQClass_QuarvoObject*>(Focused->QuarvoTag));
+    } else {
+        if (FMaskEditor) {
+            Title = Definitions ? Definitions->ObjectTypeDisplayNameIPLocalized(FQuarvoObject->ObjectDescriptor())
+                                : FQuarvoObject->ObjectDescriptor();
+            FStatusPanels[1]->setText(QString());
+        }
+        ToolButton(102)->setToolTip(GetText(FInEditMode ? 2445 : 2138));
+        Title = ObjectDescription(*FQuarvoObject) + QStringLiteral("    ") + Title;
+    }
+    if (!CurrentUnitSystem.isEmpty()) Title += QStringLiteral("  -  ") + GetTextColonSpace(8621) + CurrentUnitSystem;
+    if (Ready == TObjectEditorType::GenData_Editor && FSummaryGenDataMask)
+        Title += QStringLiteral("  -  ") + GetTextColonSpace(2279) + FSummaryGenDataMask->Name();
+    FCaptionPanel->SetCaption(Title);
+}
+
+int TBAS_EDITOR::GetControlStatus(int ATag) {
+    if (!FDatabase) return 0;
+    switch (ATag) {
+    case 146:
+        return 1;
+    default:
+        // Every other tool comes with its command: until then it stays disabled.
+        QUARVO_LEAST_FORM("the tool commands of the object data editor (kinds, editing, previews, documents)");
+        return 0;
+    }
+}
+
+void TBAS_EDITOR::SetControlStatus() {
+    for (auto It = FToolButtons.begin(); It != FToolButtons.end(); ++It)
+        It.value()->setEnabled(GetControlStatus(It.key()) != 0);
+    // The help is there without a database too.
+    ToolButton(146)->setEnabled(true);
+}
+
+QString TBAS_EDITOR::StatusPanelText(int AIndex) const {
+    return AIndex >= 0 && AIndex < 2 ? FStatusPanels[AIndex]->text() : QString();
+}
+
+int TBAS_EDITOR::GetHelpID() {
+    if (CurrentObjectType().compare(QLatin1String("ABDBSEP3"), Qt::CaseInsensitive) == 0) return 2099;
+    switch (FCurrentEditorType) {
+    case TObjectEditorType::GenDataGrid_Editor:
+    case TObjectEditorType::GenData_Editor:
+        return 145;
+    case TObjectEditorType::Layer_Editor:
+        return 337;
+    case TObjectEditorType::Sample_Editor:
+        return 147;
+    case TObjectEditorType::Well_Editor:
+        return 148;
+    case TObjectEditorType::DataSeq_Editor:
+        return 412;
+    default:
+        return 144;
+    }
+}
+
+void TBAS_EDITOR::CallHelp() {
+    TQuarvoMethodForm::CallHelp();
+}
+
+void TBAS_EDITOR::BeforeLanguageChanged() {
+    if (FGenDataGrid) FGenDataGrid->BeginUpdate();
+}
+
+void TBAS_EDITOR::AfterLanguageChanged() {
+    if (FGenDataGrid) FGenDataGrid->EndUpdate();
+}
+
+void TBAS_EDITOR::LanguageChanged() {
+    TQuarvoMethodForm::LanguageChanged();
+    if (!FLabMessage->text().isEmpty()) FLabMessage->setText(GetText(2576));
+    if (FMaskEditor) FMaskEditor->LanguageChanged();
+    FObjectGridViewSettings->LanguageChanged();
+    FGenDataGridViewSettings->LanguageChanged();
+}
+
+void TBAS_EDITOR::UnitSystemChanged() {
+    if (ReadyEditorType() == TObjectEditorType::NoEditor) return;
+    ReleaseViews();
+    ReleaseGeneralDataGrid();
+    ShowEditorView(false);
+}
+
+void TBAS_EDITOR::SetFocusToEditElement() {
+    if (FMaskEditor) FMaskEditor->FocusFirstEditEntry();
+}
+
+void TBAS_EDITOR::HandleMouseWheelDown(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) {
+    Q_UNUSED(Shift);
+    Q_UNUSED(MousePos);
+    Handled = false;
+}
+
+void TBAS_EDITOR::HandleMouseWheelUp(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) {
+    Q_UNUSED(Shift);
+    Q_UNUSED(MousePos);
+    Handled = false;
+}
+
+// ---- keys
+
+bool TBAS_EDITOR::FormKeyDown(QKeyEvent* Event) {
+    if (TQuarvoMethodForm::FormKeyDown(Event)) return true;
+    if (!KeyDown(Event->key(), Event->modifiers())) return false;
+    Event->accept();
+    return true;
+}
+
+bool TBAS_EDITOR::KeyDown(int AKey, Qt::KeyboardModifiers AShift) {
+    const auto Enabled = [this](int ATag) {
+        const TQuarvoToolButton* Button = ToolButton(ATag);
+        return Button && Button->isVisibleTo(this) && Button->isEnabled();
+    };
+    if (AKey == Qt::Key_F3) {
+        QUARVO_LEAST_FORM("the property-frame view and the syntax check of the editor");
+        // The class editor does not exist yet, so the row never applies.
+        return false;
+    }
+    if (AKey == Qt::Key_F8) {
+        if (Enabled(190)) {
+            QUARVO_LEAST_FORM("the code-scanner record of the editor");
+            return true;
+        }
+        return false;
+    }
+    if (ReadyEditorType() == TObjectEditorType::GenData_Editor && FMaskEditor) {
+        QWidget* Focus = QApplication::focusWidget();
+        if (Focus != FMaskEditor && !FMaskEditor->isAncestorOf(Focus)) return FMaskEditor->KeyDown(AKey, AShift);
+    }
+    return false;
+}
+
+// ---- external entry points and the dispatcher
+
+void TBAS_EDITOR::Editor_SetExternal(TObjectEditorType AEditor) {
+    TQuarvoToolButton* Button = nullptr;
+    for (auto It = FEditorButtons.begin(); It != FEditorButtons.end(); ++It) {
+        It.value()->setChecked(TObjectEditorType(It.key()) == AEditor);
+        if (TObjectEditorType(It.key()) == AEditor) Button = It.value();
+    }
+    if (AEditor != TObjectEditorType::NoEditor && Button) Event_ToolButtonClick(Button);
+}
+
+void TBAS_EDITOR::Editor_SetExternalCOMEditor(int AEditor) {
+    switch (AEditor) {
+    case 1:
+        Editor_SetExternal(TObjectEditorType::GenData_Editor);
+        break;
+    case 2:
+        Editor_SetExternal(TObjectEditorType::Layer_Editor);
+        break;
+    case 3:
+        Editor_SetExternal(TObjectEditorType::Sample_Editor);
+        break;
+    case 4:
+        Editor_SetExternal(TObjectEditorType::Well_Editor);
+        break;
+    case 5:
+        Editor_SetExternal(TObjectEditorType::DataSeq_Editor);
+        break;
+    case 6:
+        Editor_SetExternal(TObjectEditorType::One2N_Editor);
+        break;
+    default:
+        break;
+    }
+}
+
+void TBAS_EDITOR::Event_ToolButtonClick(QObject* Sender) {
+    const int Tag = int(GetTag(Sender));
+    const bool IsToolButton = qobject_cast<QToolButton*>(Sender) != nullptr;
+    if (Tag >= 101 && Tag <= 193 && !IsToolButton) return;
+    if (Tag == 146) {
+        CallHelp();
+        return;
+    }
+    if (const TObjectEditorType Kind = KindOfTag(Tag); Kind != TObjectEditorType::NoEditor) {
+        if (Kind != FCurrentEditorType) {
+            QUARVO_LEAST_FORM("changing the editor kind (editor kinds, views and tool status)");
+            // Only the kind shown is built: the buttons go back to it.
+        }
+        SetEditorTypeButtons();
+        SetControlStatus();
+        SetControlText();
+    }
+}
+
+// ---- messages and the balloon note
+
+bool TBAS_EDITOR::event(QEvent* Event) {
+    const bool Result = TQuarvoMethodForm::event(Event);
+    if (Event->type() == QClassPropertyChangeMessage() && FQuarvoObject) {
+        GuardedCall([&] { QUARVO_LEAST_FORM("the property-frame view of the editor, which posts these messages"); });
+        return true;
+    }
+    return Result;
+}
+
+bool TBAS_EDITOR::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == FEditScroll->viewport() && Event->type() == QEvent::Resize)
+        GuardedCall([&] { Event_SingleObjectEditAreaResize(); });
+    return TQuarvoMethodForm::eventFilter(Watched, Event);
+}
+
+void TBAS_EDITOR::ShowBalloonHint(const QString& AText) {
+    if (!FBalloonHint) {
+        FBalloonHint = new QFrame(this, Qt::ToolTip | Qt::FramelessWindowHint);
+        FBalloonHint->setObjectName(QStringLiteral("BalloonHint"));
+        FBalloonHint->setFrameStyle(QFrame::Box | QFrame::Plain);
+        auto* Layout = new QHBoxLayout(FBalloonHint);
+        auto* Image = new QLabel(FBalloonHint);
+        Image->setObjectName(QStringLiteral("BalloonImage"));
+        if (GLOBAL_Images) Image->setPixmap(GLOBAL_Images->VIL_PropertyImages_Classic.value(145).pixmap(16, 16));
+        Layout->addWidget(Image, 0, Qt::AlignTop);
+        auto* Text = new QLabel(FBalloonHint);
+        Text->setObjectName(QStringLiteral("BalloonText"));
+        Layout->addWidget(Text);
+    }
+    FBalloonHint->findChild<QLabel*>(QStringLiteral("BalloonText"))->setText(AText);
+    FBalloonHint->adjustSize();
+    FBalloonHint->move(FCaptionPanel->mapToGlobal(QPoint(FCaptionPanel->width() / 2, FCaptionPanel->height())));
+    FBalloonHint->show();
+    FBalloonTimer->start();
+}
+
+QString TBAS_EDITOR::BalloonHintText() const {
+    if (!FBalloonHint || !FBalloonHint->isVisible()) return QString();
+    return FBalloonHint->findChild<QLabel*>(QStringLiteral("BalloonText"))->text();
+}
+
+} // namespace quarvo

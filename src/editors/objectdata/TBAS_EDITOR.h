@@ -1,0 +1,273 @@
+// The object data editor (command 41): the docked command window in which users look at the data of one site object
+// (an object or measuring-point node of the database tree) in the pages of its input mask, or at the general data
+// of every object of an executed object query in one grid. It stays open while the user moves through the tree:
+// every selected node is handed to it, and it takes the node or refuses it with a message in the window.
+//
+// Editor kinds built here: GenData_Editor (the general-data mask) and GenDataGrid_Editor (the query grid). The
+// buttons of the other kinds and of the commands that come with them stay disabled.
+//
+// Failure behaviour: a refused node leaves the window empty with the centred LabMessage; an error while a node is
+// shown sets text 2576 and is raised again. A failed load frees the new object and raises again; a failing query
+// object ends the query load with its error and an empty cache.
+#pragma once
+
+#include "base/Q3_TC.h"
+#include "shell/IQuarvoObjectDataEditor.h"
+#include "shell/Q3BForm.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QScrollArea;
+class QStatusBar;
+class QTimer;
+
+namespace quarvo {
+
+class TQClass_Database;
+class TQClass_DatabaseProject;
+class TQClass_DataEditNodeInfo;
+class TQClass_DBData_Object;
+class TQClass_Mask;
+class TQClass_QuarvoEditObject;
+class TQClass_QuarvoObject;
+class TQClass_Table;
+class TStringList;
+class TQOM_Elementar;
+class TQuarvoCaptionPanel;
+class TQuarvoCxGrid;
+class TQuarvoCxViewSettingsController2;
+class TQuarvoLabel;
+class TQuarvoMaskEditor;
+class TQuarvoPanel;
+class TQuarvoToolbar;
+class TQuarvoToolButton;
+
+enum class TValidQOMClass : quint8 { validgc_NoValidClass, validgc_SingleObject, validgc_ObjectQuery };
+
+// The version of the program's configuration of the external calculation kernel (string property 7 of the global
+// kernel configuration). Empty until the geotechnical analyses bind OstrelConfigVersionHook.
+QString OstrelConfigVersion();
+inline std::function<QString()> OstrelConfigVersionHook;
+
+// The editor options of the user registry: section EditOptions under this key.
+inline const char* const EditorRegistryKey = "ChildWindows\\LOCEDIT";
+inline const char* const EditorRegistrySection = "EditOptions";
+
+// The lenient reads of the stored options: a FontName other than "FixedSys" and "Courier New" reads "Courier New";
+// a FontSize from -13 to -9 reads 10; a preview height is at most the form height less 80.
+QString EditorFontNameFromRegistry(const QString& AStored);
+int EditorFontSizeFromRegistry(int AStored);
+int EditorPreviewHeight(int AStored, int AFormHeight);
+
+// The memory test of the query load: after every this many objects added, at most this percentage.
+inline constexpr int QueryLoadMemoryTestInterval = 201;
+inline constexpr int QueryLoadMemoryLimit = 75;
+
+class TQClass_QQResultObjects;
+
+// What the load of a query's objects met: objects of another type passed over, a cancel, a memory stop.
+struct TQueryGeneralDataLoad {
+    int Skipped = 0;
+    bool Cancelled = false;
+    bool MemoryStop = false;
+};
+
+// Loads the general data of every result object into the objects cache of AObjects (which must have one), in
+// result order, behind the progress window (text 2110); objects whose type is not AObjectType (without case) are
+// freed and counted. The memory gauge is read after every 201 objects added; above 75 percent the load stops. Then
+// ASummary gets one general-data record per cached object, its QuarvoTag the object. A failing object ends the load
+// with its error, the cache and ASummary's records emptied.
+TQueryGeneralDataLoad LoadQueryGeneralData(TQClass_Database& ADatabase, TQClass_DBData_Object& AObjects,
+                                           const TQClass_QQResultObjects& AResults, const QString& AObjectType,
+                                           TQClass_Table& ASummary);
+
+class TBAS_EDITOR : public TQuarvoMethodForm, public IQuarvoObjectDataEditor {
+    Q_OBJECT
+public:
+    explicit TBAS_EDITOR(QWidget* AOwner = nullptr);
+    ~TBAS_EDITOR() override;
+
+    // ---- the command-window protocol
+    void CreateHintsAndTags() override;
+    void SetControlText() override;
+    int GetHelpID() override;
+    void CallHelp() override;
+    void BeforeLanguageChanged() override;
+    void AfterLanguageChanged() override;
+    void LanguageChanged() override;
+    void UnitSystemChanged() override;
+    void SetControlStatus() override;
+    void InitMethodForm() override;
+    void DoneMethodForm() override;
+    // The node check: object, measuring-point and object-query nodes are taken; others are refused with a message.
+    bool PrepareNode() override;
+    // Shows the taken node; an error sets text 2576 and is raised again.
+    void DisplayNode() override;
+    bool CanChangeNode(bool ShowMessage) override;
+    void QOMEvent_PostDataEdit() override;
+    void QOMEvent_SaveObjectData() override;
+    void ClearMethod() override;
+    bool CanDestroyMethod() override { return CanChangeNode(true); }
+    bool IsInEditMode() override;
+    void Action_EditEnd(bool ButtonUpEvent) override;
+    void HandleObjDataChange(quint8 SenderType) override;
+    // A string object "BaseEditQuery" (TQClass_String) while the editor is not ready: the query grid loads at once.
+    void AssignStartParams(TQ_Quarvo* Params) override;
+    void QOMEvent_RemoveObject() override;
+    int GetControlStatus(int ATag) override;
+    void SetFocusToEditElement() override;
+    void HandleMouseWheelDown(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;
+    void HandleMouseWheelUp(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;
+    // The inherited key handling, then the editor's key table. True when the key was consumed.
+    bool FormKeyDown(QKeyEvent* Event) override;
+    bool KeyDown(int AKey, Qt::KeyboardModifiers AShift);
+
+    // ---- the main window's entry points
+    void Editor_SetExternal(TObjectEditorType AEditor) override;
+    void Editor_SetExternalCOMEditor(int AEditor) override;
+    void Action_EditStart() override;
+    void Action_EditSave() override;
+
+    // ---- loading (TBAS_EDITOR_Loading.cpp)
+    void LoadQuarvoObject(const QString& AProjectID, int AObjectID);
+    void OpenQuarvoObject(const QString& AProjectID, int AObjectID, bool AKeepEditorType);
+    void LoadGeneralDataGrid();
+
+    // The mask the user takes from the offered entries ("name [descriptor]"); none for an empty list, with the
+    // message of no mask.
+    static TQClass_Mask* SelectInputMask(TStringList& AMasks, TQuarvoMaskType AMaskType, const QString& ACategoryName);
+
+    // ---- views
+    void ShowEditorView(bool AAfterMaskChoice);
+    void ReleaseViews();
+    void ReleaseGeneralDataGrid();
+    void ReloadNode();
+    // The kind when ready, NoEditor otherwise.
+    TObjectEditorType ReadyEditorType() const;
+    TObjectEditorType CurrentEditorType() const { return FCurrentEditorType; }
+    // The object's object-type descriptor, else the node information's.
+    QString CurrentObjectType() const;
+    void Event_ToolButtonClick(QObject* Sender);
+    void Event_StartObjectQueryClick();
+    void Event_SingleObjectEditAreaResize();
+
+    // ---- what the views and tests read
+    TValidQOMClass ValidQOMClass() const { return FValidQOMClass; }
+    TQClass_QuarvoEditObject* QuarvoObject() const { return FQuarvoObject.get(); }
+    TQClass_Table* SummaryGenDataTable() const { return FSummaryGenDataTable.get(); }
+    TQClass_DBData_Object* DBData_Object() const { return FDBData_Object.get(); }
+    TQClass_DataEditNodeInfo* DataEditNodeInfo() const { return FDataEditNodeInfo.get(); }
+    TQuarvoMaskEditor* MaskEditor() const { return FMaskEditor; }
+    TQuarvoCxGrid* GenDataGrid() const { return FGenDataGrid; }
+    TQuarvoLabel* LabMessage() const { return FLabMessage; }
+    TQuarvoLabel* LBStartQuery() const { return FLBStartQuery; }
+    TQuarvoCaptionPanel* CaptionPanel() const { return FCaptionPanel; }
+    // The note of skipped objects while it is shown; none otherwise.
+    QFrame* BalloonHint() const { return FBalloonHint; }
+    QString BalloonHintText() const;
+    QStatusBar* MethodStatusBar() const { return FStatusBar; }
+    QString StatusPanelText(int AIndex) const;
+    quint32 QueryCount() const { return FQueryCount; }
+    quint32 QueryCountLoaded() const { return FQueryCountLoaded; }
+    bool StartFromQuery() const { return FStartFromQuery; }
+    // The tool button of the tag; none for an unknown tag.
+    TQuarvoToolButton* ToolButton(int ATag) const { return FToolButtons.value(ATag); }
+
+    QString EditFontName() const { return FFontName; }
+    int EditFontSize() const { return FFontSize; }
+    bool EditFontBold() const { return FFontBold; }
+
+protected:
+    bool event(QEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void BuildForm();
+    TQuarvoToolButton* AddToolButton(TQuarvoToolbar* ABar, const QString& AName, int ATag, bool ACheckable = false);
+    void ShowNodeMessage(const QString& AText);
+    void ShowBalloonHint(const QString& AText);
+    void SetEditorTypeButtons();
+    void SetToolHints();
+    void ShowToolButtons();
+    void CreateMaskEditor(TTITEdType AEdType, const QString& ATableDescriptor, TQClass_Mask* AMask);
+    void CreateGeneralDataGrid();
+    // Two blanks and the long name, the read-only note, and the project's name and id when there is a project.
+    QString ObjectDescription(TQClass_QuarvoObject& AObject) const;
+    void WatchChildren(QObject* AObject);
+
+    // node, database, project
+    TQOM_Elementar* FCurrentQOMClass = nullptr;
+    TQClass_Database* FDatabase = nullptr;
+    TQClass_DatabaseProject* FDatabaseProject = nullptr;
+    std::unique_ptr<TQClass_DBData_Object> FDBData_Object;
+    std::unique_ptr<TQClass_QuarvoEditObject> FQuarvoObject;
+    std::unique_ptr<TQClass_DataEditNodeInfo> FDataEditNodeInfo;
+    std::unique_ptr<TQClass_Table> FSummaryGenDataTable;
+    TQClass_Mask* FSummaryGenDataMask = nullptr;
+    quint32 FQueryCount = 0;
+    quint32 FQueryCountLoaded = 0;
+    bool FStartFromQuery = false;
+    TValidQOMClass FValidQOMClass = TValidQOMClass::validgc_NoValidClass;
+    bool FInSetPreviewRecord = false;
+    bool FInSetEditRecord = false;
+    bool FInSetupDataSeqNames = false;
+    bool FInChangeEditorType = false;
+    bool FInEditMode = false;
+    bool FInvalidOstrelConfigFile = false;
+    bool FInvalidUGLConfigFile = false;
+    TObjectEditorType FCurrentEditorType = TObjectEditorType::GenData_Editor;
+    int FWell_DetailEditorType = 0;
+    QString FWell_PiezometerINVID;
+    int FWell_LastPiezometer = 0;
+    int FWell_CurrentVersion = -1;
+    QString FDataSeq_LastDescriptor;
+    int FLayers_CurrentLayerID = -1;
+    int FLayers_CurrentVersion = -1;
+    int FLayers_LastMainLayer = -1;
+    int FPumping_CurrentVersion = -1;
+
+    // options
+    QString FFontName;
+    int FFontSize = 10;
+    bool FFontBold = true;
+    int FEditDimension = 0;
+
+    // views (children of the form)
+    TQuarvoMaskEditor* FMaskEditor = nullptr;
+    TQuarvoCxGrid* FGenDataGrid = nullptr;
+    TQuarvoCxViewSettingsController2* FObjectGridViewSettings = nullptr;
+    TQuarvoCxViewSettingsController2* FGenDataGridViewSettings = nullptr;
+
+    // form
+    TQuarvoCaptionPanel* FCaptionPanel = nullptr;
+    QWidget* FControlBar1 = nullptr;
+    QWidget* FControlBar2 = nullptr;
+    TQuarvoToolbar* FToolBar_Main = nullptr;
+    TQuarvoToolbar* FToolBar_WellDesign = nullptr;
+    TQuarvoToolbar* FToolbar_Layers = nullptr;
+    TQuarvoToolbar* FToolbar_PumpingTest = nullptr;
+    TQuarvoToolbar* FToolbar_Tools = nullptr;
+    QWidget* FSNDPanel = nullptr;
+    QWidget* FScrollWinComponentBorder = nullptr;
+    QScrollArea* FEditScroll = nullptr;
+    QWidget* FSingleObjectEditArea = nullptr;
+    TQuarvoLabel* FLabMessage = nullptr;
+    TQuarvoLabel* FLBStartQuery = nullptr;
+    TQuarvoPanel* FPNGenDataGrid = nullptr;
+    TQuarvoPanel* FPNLayerPreview = nullptr;
+    TQuarvoPanel* FPNMapPreview = nullptr;
+    QStatusBar* FStatusBar = nullptr;
+    QLabel* FStatusPanels[2] = {nullptr, nullptr};
+    QFrame* FBalloonHint = nullptr;
+    QTimer* FBalloonTimer = nullptr;
+    QHash<int, TQuarvoToolButton*> FToolButtons;
+    QHash<int, TQuarvoToolButton*> FEditorButtons;
+};
+
+} // namespace quarvo

@@ -1,0 +1,525 @@
+#include "editors/objectdata/TQuarvoMaskEditor.h"
+
+#include "base/QuarvoLanguages.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_Font.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
+#include "definitions/TQClass_Mask.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/LeastForm.h"
+#include "platform/ScopedValue.h"
+#include "platform/SysUtils.h"
+#include "platform/Types.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
+#include "runtime/ui/QuarvoColors.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
+#include "tables/TQClass_TableStructure.h"
+#include "ui/controls/QuarvoCxEdit.h"
+#include "ui/controls/QuarvoEditControls.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <cmath>
+
+namespace quarvo {
+
+// ---- geometry
+
+namespace MaskGeometry {
+
+QRect Label(const QRect& R, int H, bool ATwoLines) {
+    const int T = ATwoLines ? 2 * H : H;
+    return QRect(R.x() + 2, R.y() + (R.height() - T) / 2, R.width() - 3, T);
+}
+
+QRect VarLabel(const QRect& R) {
+    return QRect(R.x() + 2, R.y() + 3, R.width() - 3, R.height());
+}
+
+QRect Radio(const QRect& R, int H) {
+    return QRect(R.x() + 2, R.y() + (R.height() - H) / 2, R.width() - 3, H);
+}
+
+QRect Button(const QRect& R, int H) {
+    return QRect(R.x(), R.y() + (R.height() - H) / 2 - 1, R.width(), H + 6);
+}
+
+QRect MissingField(const QRect& R) {
+    return QRect(R.x(), R.y() - 1, R.width(), R.height() + 2);
+}
+
+QRect Scaled(const QRect& R, bool AScaled) {
+    TRect Bounds{R.x(), R.y(), R.width(), R.height()};
+    TQClass_MaskItem_Position::CheckScaleBounds(Bounds, AScaled);
+    return QRect(Bounds.Left, Bounds.Top, Bounds.Right, Bounds.Bottom);
+}
+
+QRect AdjustScaledLabel(const QRect& R, bool AScaled) {
+    return AScaled ? QRect(R.x(), R.y() - 2, R.width(), R.height() + 4) : R;
+}
+
+int TextHeight(int AFontSize) {
+    return std::abs(MulDiv(AFontSize, 96, 72)) + 2;
+}
+
+} // namespace MaskGeometry
+
+namespace {
+
+const QString MaskFontName = QStringLiteral("Tahoma");
+
+QRect ItemRect(const TQClass_MaskItem_Basic& AItem) {
+    const TQClass_MaskItem_Position* P = AItem.Position();
+    return QRect(P->Left(), P->Top(), P->Width(), P->Height());
+}
+
+void SetMaskFont(QWidget* AControl, int AFontSize) {
+    QFont Font = AControl->font();
+    Font.setFamily(MaskFontName);
+    Font.setPixelSize(MulDiv(AFontSize, 96, 72));
+    AControl->setFont(Font);
+}
+
+// The edit item a control was made for (kept in its tag).
+TQClass_MaskItem_Edit* ItemOf(const QWidget* AControl) {
+    return reinterpret_cast<TQClass_MaskItem_Edit*>(GetTag(AControl));
+}
+
+// The display text of a control.
+void SetControlText(QWidget* AControl, const QString& AText) {
+    if (auto* Line = qobject_cast<QLineEdit*>(AControl))
+        Line->setText(AText);
+    else if (auto* Memo = qobject_cast<QPlainTextEdit*>(AControl))
+        Memo->setPlainText(AText);
+    else if (auto* Combo = qobject_cast<QComboBox*>(AControl))
+        Combo->setEditText(AText);
+}
+
+} // namespace
+
+TQuarvoMaskEditor::TQuarvoMaskEditor(QWidget* AParent) : TQuarvoPageControl(AParent) {
+    setObjectName(QStringLiteral("QuarvoMaskEditor"));
+    setFocusPolicy(Qt::NoFocus);
+    tabBar()->setFocusPolicy(Qt::NoFocus);
+}
+
+TQuarvoMaskEditor::~TQuarvoMaskEditor() {
+    if (EdType == TTITEdType::MSKEdGeneralData && QuarvoInputMaskRegistration && count() > 0)
+        QuarvoInputMaskRegistration->LastGeneralDataPage = currentIndex();
+    QuarvoObject = nullptr;
+}
+
+void TQuarvoMaskEditor::Initalize(TQClass_QuarvoObject* AQuarvoObject, TTITEdType AEdType,
+                                  const QString& ATableDescriptor, TQClass_Mask* AInputMask, bool AEditAllowed) {
+    FInputMask = AInputMask;
+    SetMaskFont(this, FInputMask ? FInputMask->MaskFontSize() : 8);
+    QuarvoObject = AQuarvoObject;
+    FInEditMode = AEditAllowed;
+    EdType = AEdType;
+    FTableDescriptor = ATableDescriptor;
+    CreateEditTable();
+    BindMask();
+    CreateTabs();
+}
+
+TQuarvoMaskEditor* TQuarvoMaskEditor::CreateQuarvoPanelDS(QWidget* AOwner, TQClass_TableStructure* AStructure,
+                                                          TQClass_Record* ARecord, const QString& ATableDescriptor,
+                                                          TQClass_Mask* AInputMask, bool AEditAllowed, bool ASetFocus) {
+    const bool WasVisible = AOwner->isVisible();
+    AOwner->hide();
+    auto* Editor = new TQuarvoMaskEditor(AOwner);
+    Editor->SpecialStructure = AStructure;
+    Editor->AttributeRecord = ARecord;
+    try {
+        Editor->Initalize(nullptr, TTITEdType::MSKEdSingleRecord, ATableDescriptor, AInputMask, AEditAllowed);
+        int Horz = 0;
+        int Vert = 0;
+        Editor->DoResize(AOwner->width(), AOwner->height(), Horz, Vert);
+    } catch (...) {
+        delete Editor;
+        AOwner->setVisible(WasVisible);
+        throw;
+    }
+    // An embedded owner is shown again; a window of its own keeps the visibility it had.
+    if (AOwner->parentWidget())
+        AOwner->show();
+    else
+        AOwner->setVisible(WasVisible);
+    Editor->ShowData(AEditAllowed && ASetFocus);
+    return Editor;
+}
+
+TQuarvoMaskEditor* TQuarvoMaskEditor::CreateQuarvoPanelDS(QWidget* AOwner, TQClass_Record* ARecord, bool AEditAllowed,
+                                                          bool ASetFocus) {
+    auto* Table = dynamic_cast<TQClass_Table*>(ARecord->ParentQuarvo ? ARecord->ParentQuarvo->ParentQuarvo : nullptr);
+    if (!Table) Table = dynamic_cast<TQClass_Table*>(ARecord->ParentQuarvo);
+    if (!Table) return nullptr;
+    TQClass_Mask* Mask =
+        QuarvoInputMaskRegistration ? QuarvoInputMaskRegistration->LoadQuarvoMask(Table->TableDescriptor()) : nullptr;
+    return CreateQuarvoPanelDS(AOwner, Table->TableStructure(), ARecord, Table->TableDescriptor(), Mask, AEditAllowed,
+                               ASetFocus);
+}
+
+bool TQuarvoMaskEditor::HasData() const {
+    if (EdType == TTITEdType::MSKEdSingleRecord || EdType == TTITEdType::MSKEdGroundDescription)
+        return AttributeRecord != nullptr;
+    return QuarvoObject != nullptr;
+}
+
+TQClass_Table* TQuarvoMaskEditor::DataTable() const {
+    switch (EdType) {
+    case TTITEdType::MSKEdGeneralData:
+    case TTITEdType::MSKEdSingleRecord:
+    case TTITEdType::MSKEdGroundDescription:
+        return FMaskEditTable.get();
+    default:
+        return QuarvoObject ? QuarvoObject->TABLES_FindTable(FTableDescriptor) : nullptr;
+    }
+}
+
+TQClass_Record* TQuarvoMaskEditor::CurrentRecord() const {
+    if (EdType == TTITEdType::MSKEdSingleRecord || EdType == TTITEdType::MSKEdGroundDescription) return AttributeRecord;
+    const TQClass_Table* Table = DataTable();
+    if (!Table || FCurrentRecordIndex >= Table->RecordCount()) return nullptr;
+    return Table->GetRecord(FCurrentRecordIndex);
+}
+
+TQClass_TableStructure* TQuarvoMaskEditor::EditTableStructure() const {
+    const TQClass_Table* Table = DataTable();
+    return Table ? Table->TableStructure() : nullptr;
+}
+
+void TQuarvoMaskEditor::CreateEditTable() {
+    FMaskEditTable = CreateRuntime<TQClass_Table>();
+    if (EdType == TTITEdType::MSKEdGeneralData && QuarvoObject) {
+        QuarvoObject->GENDATA_BuildTableStructure(FMaskEditTable->TableStructure());
+        BuildGeneralDataRecord();
+    } else if ((EdType == TTITEdType::MSKEdSingleRecord || EdType == TTITEdType::MSKEdGroundDescription) &&
+               SpecialStructure) {
+        FMaskEditTable->TableStructure()->AssignClass(SpecialStructure);
+    }
+}
+
+void TQuarvoMaskEditor::BuildGeneralDataRecord() {
+    if (!QuarvoObject || !FMaskEditTable) return;
+    FMaskEditTable->TableData()->Clear();
+    TQClass_Record* Record = FMaskEditTable->AppendRecord();
+    QuarvoObject->GENDATA_BuildRecord(FMaskEditTable.get(), Record);
+}
+
+void TQuarvoMaskEditor::BindMask() {
+    if (!FInputMask) return;
+    TQClass_TableStructure* Structure = EditTableStructure();
+    for (int p = 0; p < FInputMask->MaskPages()->Count(); ++p) {
+        TQClass_MaskPage* Page = FInputMask->MaskPages()->Page(p);
+        Page->CreateEditInfo(Structure);
+        for (TMaskItem_Edit_Enumerator It = Page->GetEnumerator(); It.MoveNext();)
+            Page->PrepareValidationOptions(Structure, It.Current());
+    }
+}
+
+void TQuarvoMaskEditor::CreateTabs() {
+    ScopedValue<bool> Guard(FInCreateTabs, true);
+    if (!FInputMask) return;
+    for (int p = 0; p < FInputMask->MaskPages()->Count(); ++p) {
+        TQClass_MaskPage* Page = FInputMask->MaskPages()->Page(p);
+        TQuarvoTabSheet* Sheet = AddPage(Page->CaptionLocalizeStrings()->BuildIPString(DataInputLanguage, QString()));
+        CreateStaticItems(*Page, p, *Sheet);
+        if (HasData()) CreateEditControls(*Page, *Sheet);
+    }
+    if (count() > 0) setCurrentIndex(0);
+}
+
+QString TQuarvoMaskEditor::LabelText(const TQClass_MaskItem_Label& AItem) const {
+    QString Text = AItem.LabelLocalizeStrings()->BuildIPString(DataInputLanguage, QString());
+    const TQClass_TableStructure* Structure = EditTableStructure();
+    if (!AItem.Field_Name().isEmpty() && Structure)
+        if (const TQClass_FieldDef* Field = Structure->GetFieldDefs()->FindFieldDef(AItem.Field_Name()))
+            Text.replace(QStringLiteral("$%U$"),
+                         Field->GetUnitSymbol(TFieldUnitType::FieldUnitSystemUnit, CurrentUnitSystem));
+    return Text;
+}
+
+void TQuarvoMaskEditor::SetLabelText(TQuarvoLabel& AControl, const TQClass_MaskItem_Label& AItem, bool APlace) const {
+    const QString Text = LabelText(AItem);
+    const bool TwoLines = Text.contains(QLatin1Char('\\'));
+    if (APlace || TwoLines) {
+        const bool Scaled = FInputMask->ShouldScale();
+        const QRect Bounds =
+            MaskGeometry::Label(ItemRect(AItem), MaskGeometry::TextHeight(FInputMask->MaskFontSize()), TwoLines);
+        AControl.setGeometry(MaskGeometry::AdjustScaledLabel(MaskGeometry::Scaled(Bounds, Scaled), Scaled));
+    }
+    AControl.SetCaption(QString(Text).replace(QLatin1Char('\\'), QLatin1Char('\n')));
+}
+
+void TQuarvoMaskEditor::LanguageChanged() {
+    if (!FInputMask) return;
+    for (int p = 0; p < FInputMask->MaskPages()->Count() && p < count(); ++p) {
+        const TQClass_MaskPage* Page = FInputMask->MaskPages()->Page(p);
+        setTabText(p, Page->CaptionLocalizeStrings()->BuildIPString(DataInputLanguage, QString()));
+        for (int i = 0; i < Page->MaskItems()->Count(); ++i) {
+            TQ_Quarvo* Item = Page->MaskItem(i);
+            if (auto* Radio = dynamic_cast<TQClass_MaskItem_Radio*>(Item)) {
+                if (auto* Control = qobject_cast<QRadioButton*>(Radio->RadioComponent))
+                    Control->setText(Radio->LabelLocalizeStrings()->BuildIPString(DataInputLanguage, QString()));
+            } else if (auto* Button = dynamic_cast<TQClass_MaskItem_Button*>(Item)) {
+                if (auto* Control = qobject_cast<QPushButton*>(Button->ButtonComponent))
+                    Control->setText(Button->LabelLocalizeStrings()->BuildIPString(DataInputLanguage, QString()));
+            } else if (auto* Label = dynamic_cast<TQClass_MaskItem_Label*>(Item); Label && !Label->IsVarText()) {
+                if (auto* Control = qobject_cast<TQuarvoLabel*>(Label->LabelComponent))
+                    SetLabelText(*Control, *Label, false);
+            }
+        }
+    }
+    QUARVO_LEAST_FORM("the dictionary lists and variable labels of the mask editor (mask values and validation)");
+}
+
+void TQuarvoMaskEditor::CreateStaticItems(TQClass_MaskPage& APage, int APageIndex, TQuarvoTabSheet& ASheet) {
+    ASheet.BeginUpdate();
+    const int FontSize = FInputMask->MaskFontSize();
+    const bool Scaled = FInputMask->ShouldScale();
+    const int H = MaskGeometry::TextHeight(FontSize);
+    const int Items = APage.MaskItems()->Count();
+    for (int i = 0; i < Items; ++i) {
+        TQ_Quarvo* Item = APage.MaskItem(i);
+        if (auto* Bevel = dynamic_cast<TQClass_MaskItem_Bevel*>(Item)) {
+            auto* Control = new TQuarvoBevel(&ASheet);
+            Control->setFrameStyle(QFrame::Box | QFrame::Sunken);
+            Control->setGeometry(MaskGeometry::Scaled(ItemRect(*Bevel), Scaled));
+        } else if (auto* Label = dynamic_cast<TQClass_MaskItem_Label*>(Item)) {
+            const QRect R = ItemRect(*Label);
+            if (Label->Border() != 0) {
+                auto* Frame = new TQuarvoBevel(&ASheet);
+                Frame->setFrameStyle(QFrame::Panel | (Label->Border() == 1 ? QFrame::Sunken : QFrame::Raised));
+                Frame->setGeometry(MaskGeometry::Scaled(R, Scaled));
+            }
+            auto* Control = new TQuarvoLabel(&ASheet);
+            Control->SetAutoSize(false);
+            Control->setObjectName(QStringLiteral("L%1%2S").arg(APageIndex).arg(i));
+            Control->SetMaskEditStyles(MaskFontName, FontSize, TColorToQColor(Label->Font()->FontColor()));
+            const quint16 Align = Label->Font()->TextAlign();
+            Control->SetFontClassAlignment(Align & 1, Align & 2, Align & 4);
+            if (Label->IsVarText()) {
+                Control->SetWordWrap(true);
+                Control->setGeometry(
+                    MaskGeometry::AdjustScaledLabel(MaskGeometry::Scaled(MaskGeometry::VarLabel(R), Scaled), Scaled));
+                Control->SetCaption(LabelText(*Label).replace(QLatin1Char('\\'), QLatin1Char('\n')));
+            } else {
+                SetLabelText(*Control, *Label, true);
+            }
+            Label->LabelComponent = Control;
+        } else if (auto* Radio = dynamic_cast<TQClass_MaskItem_Radio*>(Item)) {
+            auto* Control = new TQuarvoRadioButton(&ASheet);
+            SetMaskFont(Control, FontSize);
+            Control->setGeometry(MaskGeometry::Scaled(MaskGeometry::Radio(ItemRect(*Radio), H), Scaled));
+            Control->setObjectName(QStringLiteral("R%1").arg(Radio->RadioID()));
+            Control->setText(Radio->LabelLocalizeStrings()->BuildIPString(DataInputLanguage, QString()));
+            Control->setChecked(Radio->Checked());
+            Control->setEnabled(FInEditMode);
+            Radio->RadioComponent = Control;
+        } else if (auto* Button = dynamic_cast<TQClass_MaskItem_Button*>(Item)) {
+            auto* Control = new QPushButton(&ASheet);
+            SetMaskFont(Control, FontSize);
+            Control->setGeometry(MaskGeometry::Scaled(MaskGeometry::Button(ItemRect(*Button), H), Scaled));
+            Control->setObjectName(QStringLiteral("B%1").arg(Button->ButtonID()));
+            Control->setText(Button->LabelLocalizeStrings()->BuildIPString(DataInputLanguage, QString()));
+            Control->setEnabled(FInEditMode);
+            Button->ButtonComponent = Control;
+        }
+    }
+    // Input fields whose field the structure lacks are marked and get no control.
+    for (int i = 0; i < Items; ++i) {
+        auto* Edit = dynamic_cast<TQClass_MaskItem_Edit*>(APage.MaskItem(i));
+        if (!Edit || Edit->EditFieldDef) continue;
+        auto* Frame = new TQuarvoBevel(&ASheet);
+        Frame->setObjectName(QStringLiteral("MissingField"));
+        Frame->setFrameStyle(QFrame::Box | QFrame::Raised);
+        Frame->setGeometry(MaskGeometry::Scaled(MaskGeometry::MissingField(ItemRect(*Edit)), Scaled));
+    }
+    ASheet.EndUpdate();
+}
+
+QWidget* TQuarvoMaskEditor::CreateEditControl(TQClass_MaskItem_Edit& AItem, TQuarvoTabSheet& ASheet) {
+    TQClass_FieldDef* Field = AItem.EditFieldDef;
+    const TQClass_FieldValidate* Options = Field->ValidateOptions();
+    switch (AItem.ValidationType()) {
+    case TVAL_VType::VNoV:
+        if (AItem.Multiline()) {
+            auto* Memo = new TQuarvoMemo(&ASheet);
+            Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            return Memo;
+        } else {
+            auto* Edit = new TQuarvoPxTextEdit(&ASheet);
+            Edit->SetEditOnce(Field->EditOnce);
+            return Edit;
+        }
+    case TVAL_VType::VPxPV: {
+        const TVAL_VType FieldType = Options ? Options->ValidateType() : TVAL_VType::VNoV;
+        if (FieldType == TVAL_VType::VPxDate || FieldType == TVAL_VType::VPxDateTime) {
+            auto* Edit = new TQuarvoDateEdit(&ASheet);
+            if (FieldType == TVAL_VType::VPxDateTime) Edit->AsDateTime();
+            return Edit;
+        }
+        auto* Edit = new TQuarvoCxMaskEdit(&ASheet);
+        if (Options) Edit->SetEditMask(Options->ValidatePicture());
+        return Edit;
+    }
+    case TVAL_VType::VRangeV: {
+        auto* Edit = new TQuarvoNumericEdit(&ASheet);
+        Edit->Properties().SetDecimals(0);
+        return Edit;
+    }
+    case TVAL_VType::VStrLV:
+        return new TQuarvoPxTextEdit(&ASheet);
+    case TVAL_VType::VRealV: {
+        auto* Edit = new TQuarvoNumericEdit(&ASheet);
+        if (Options) {
+            Edit->Properties().SetDecimals(Options->ValidateFloatMaxDec());
+            Edit->Properties().SetSigned(Options->ValidateFloatSigned());
+            Edit->Properties().SetExponent(Options->ValidateFloatExponent());
+        }
+        Edit->Properties().SetGeneral(Field->EditFullDecimals());
+        return Edit;
+    }
+    case TVAL_VType::VDictV:
+        if (AItem.Enabled()) return new TQuarvoPxButtonEdit(&ASheet);
+        return new TQuarvoPxTextEdit(&ASheet);
+    case TVAL_VType::VDictComboV: {
+        auto* Combo = new TQuarvoPxComboBox(&ASheet);
+        // The dictionary's long texts follow the empty first line when the data are shown.
+        TStringList Lines;
+        Lines.Add(QString());
+        Combo->SetItems(Lines);
+        return Combo;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void TQuarvoMaskEditor::CreateEditControls(TQClass_MaskPage& APage, TQuarvoTabSheet& ASheet) {
+    ASheet.BeginUpdate();
+    const int FontSize = FInputMask->MaskFontSize();
+    const bool Scaled = FInputMask->ShouldScale();
+    const TQClass_FieldDefs* Fields = EditTableStructure() ? EditTableStructure()->GetFieldDefs() : nullptr;
+    for (TMaskItem_Edit_Enumerator It = APage.GetEnumerator(); It.MoveNext();) {
+        TQClass_MaskItem_Edit* Item = It.Current();
+        QWidget* Control = CreateEditControl(*Item, ASheet);
+        if (!Control) continue;
+        const TQClass_FieldValidate* Options = Item->EditFieldDef->ValidateOptions();
+        Control->setGeometry(MaskGeometry::Scaled(ItemRect(*Item), Scaled));
+        SetMaskFont(Control, FontSize);
+        if (auto* Line = qobject_cast<QLineEdit*>(Control)) {
+            if (Item->ValidationType() != TVAL_VType::VPxPV) {
+                const int Length = Item->JoinFields() && Fields ? Fields->JoinedMemoLength(Item->FieldName())
+                                                                : (Options ? Options->ValidateMaxLength() : 0);
+                if (Length > 0) Line->setMaxLength(Length);
+            }
+            if (Options && Options->ValidateFieldIsReadOnly()) Line->setReadOnly(true);
+        } else if (auto* Memo = qobject_cast<QPlainTextEdit*>(Control)) {
+            if (Options && Options->ValidateFieldIsReadOnly()) Memo->setReadOnly(true);
+        }
+        if (!Item->DictionaryError.isEmpty()) {
+            Control->setToolTip(Item->DictionaryError);
+            Control->setToolTipDuration(-1);
+        }
+        SetTag(Control, reinterpret_cast<qintptr>(Item));
+        Item->EditComponent = Control;
+    }
+    ASheet.EndUpdate();
+}
+
+void TQuarvoMaskEditor::DoResize(int NewWidth, int NewHeight, int& AHorzRange, int& AVertRange) {
+    const int W = FInputMask ? FInputMask->DisplayWidth() : 506;
+    const int H = FInputMask ? FInputMask->DisplayHeight() + 1 : 282;
+    AHorzRange = int(std::lround(W * MaskDisplayFactor));
+    AVertRange = int(std::lround(H * MaskDisplayFactor));
+    const int Left = NewWidth > AHorzRange ? (NewWidth - AHorzRange) / 2 : 0;
+    const int Top = NewHeight > AVertRange ? 20 : 0;
+    setGeometry(Left, Top, AHorzRange, AVertRange);
+}
+
+void TQuarvoMaskEditor::SwitchToMask(int APageIndex, bool AFocusFirstField) {
+    if (APageIndex < 0 || APageIndex >= count()) return;
+    ScopedValue<bool> Guard(FSkipValidation, true);
+    setCurrentIndex(APageIndex);
+    if (AFocusFirstField) FocusFirstEditEntry();
+}
+
+bool TQuarvoMaskEditor::FocusFirstEditEntry() {
+    if (!FInputMask) return false;
+    const TQClass_MaskPage* Page = FInputMask->MaskPages()->Page(currentIndex());
+    if (!Page) return false;
+    for (TMaskItem_Edit_Enumerator It = Page->GetEnumerator(); It.MoveNext();) {
+        auto* Control = qobject_cast<QWidget*>(It.Current()->EditComponent);
+        if (!Control || !Control->isEnabled()) continue;
+        if (auto* Line = qobject_cast<QLineEdit*>(Control); Line && Line->isReadOnly()) continue;
+        ScopedValue<bool> Guard(FSkipValidation, true);
+        Control->setFocus();
+        return true;
+    }
+    return false;
+}
+
+void TQuarvoMaskEditor::ShowData(bool ASetFocus) {
+    {
+        ScopedValue<bool> Guard(FInSetDataToControls, true);
+        const TQClass_Record* Record = CurrentRecord();
+        const TQClass_Table* Table = DataTable();
+        for (int p = 0; FInputMask && p < FInputMask->MaskPages()->Count(); ++p)
+            for (TMaskItem_Edit_Enumerator It = FInputMask->MaskPages()->Page(p)->GetEnumerator(); It.MoveNext();) {
+                auto* Control = qobject_cast<QWidget*>(It.Current()->EditComponent);
+                if (!Control) continue;
+                const int Index = Table ? Table->FindFieldIndex(It.Current()->FieldName()) : -1;
+                SetControlText(Control, Record && Index >= 0 ? Record->GetValue(Index) : QString());
+            }
+    }
+    if (ASetFocus) FocusFirstEditEntry();
+    if (OnFocusedRecordChanged) OnFocusedRecordChanged(DataTable(), CurrentRecord(), -1);
+}
+
+void TQuarvoMaskEditor::SetEditMode(bool AEditMode) {
+    FInEditMode = AEditMode;
+    for (int p = 0; p < count(); ++p)
+        for (QWidget* Control : widget(p)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<QRadioButton*>(Control) || qobject_cast<QPushButton*>(Control))
+                Control->setEnabled(AEditMode);
+            else if (auto* Line = qobject_cast<QLineEdit*>(Control); Line && ItemOf(Line))
+                Line->setReadOnly(!AEditMode ||
+                                  ItemOf(Line)->EditFieldDef->ValidateOptions()->ValidateFieldIsReadOnly());
+        }
+}
+
+bool TQuarvoMaskEditor::KeyDown(int AKey, Qt::KeyboardModifiers AShift) {
+    if (!(AShift & Qt::ControlModifier) || count() == 0) return false;
+    if (AKey == Qt::Key_PageDown) {
+        SwitchToMask((currentIndex() + 1) % count(), true);
+        return true;
+    }
+    if (AKey == Qt::Key_PageUp) {
+        SwitchToMask((currentIndex() + count() - 1) % count(), true);
+        return true;
+    }
+    return false;
+}
+
+void TQuarvoMaskEditor::keyPressEvent(QKeyEvent* Event) {
+    if (KeyDown(Event->key(), Event->modifiers())) {
+        Event->accept();
+        return;
+    }
+    TQuarvoPageControl::keyPressEvent(Event);
+}
+
+QWidget* TQuarvoMaskEditor::PageControl(int APageIndex, const QString& AName) const {
+    const QWidget* Sheet = widget(APageIndex);
+    return Sheet ? Sheet->findChild<QWidget*>(AName, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+} // namespace quarvo

@@ -1,0 +1,143 @@
+// The fixture of the editor tests: the real main window (shown offscreen, started as at a first start) over one SQLite
+// database "Site" with the object types of the default system library installed, and the project "TST001" with three
+// boreholes of "QVBORE"
+// ("BH 1" to "BH 3", written through the site object). The database tree is expanded down to the borehole query.
+#pragma once
+
+#include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "database/object/TQClass_Database.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "editors/objectdata/TBAS_EDITOR.h"
+#include "objects/persistence/TQClass_DBData_Object.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "shell/MethodTestSupport.h"
+#include "shell/QuarvoInstallation.h"
+#include "shell/TQuarvoMethodHandler.h"
+#include "shell/TQuarvoMethods.h"
+#include "shell/TQuarvoOM.h"
+#include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_Databases.h"
+#include "shell/tree/TQOMDB_Object.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_Project.h"
+#include "support/SystemLibraryFixture.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+
+#include <memory>
+
+namespace quarvo::test {
+
+inline const QString EditorProjectID = QStringLiteral("TST001");
+
+class EditorTest : public SystemLibraryTest {
+protected:
+    void SetUp() override {
+        SystemLibraryTest::SetUp();
+        ExecModalHandler = [this](QDialog& Dialog) {
+            Shown << DialogText(Dialog);
+            return mrOk;
+        };
+        const QString Folder = FTempFolder.path();
+        const QStringList Arguments = {QStringLiteral("-af") + Folder};
+        // A first-start installation around the generated system library, as a new user gets it.
+        InitQuarvoConfig(Arguments);
+        CreateFirstStartInstallation(Folder + QLatin1Char('/'), SystemLibrarySourceFolder());
+        DoneQuarvoConfig();
+        QDir(Folder).mkpath(QStringLiteral("CONFIG"));
+        const QString File = Folder + QStringLiteral("/Site.db");
+        QFile(File).open(QIODevice::WriteOnly);
+        auto Settings = CreateRoot<TQClass_DatabaseSettings>();
+        Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase,
+                                      QStringLiteral("DriverID=SQLite;Database=") + File);
+        Settings->SaveQuarvoClassToFile(Folder + QStringLiteral("/CONFIG/Site.CON"));
+        Window = std::make_unique<TQuarvoOM>(Arguments);
+        Window->show();
+        QElapsedTimer Timer;
+        Timer.start();
+        while (!Window->FinalInitDone() && Window->LastStartError().isEmpty() && Timer.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
+        Root().TreeViewUI_ExpandNode(false);
+        Site().TreeViewUI_ExpandNode(false);
+        ASSERT_TRUE(Site().DatabaseIsOpen()) << Shown.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(Database().OBJECTTYPE_Register(QStringLiteral("QVBORE"), nullptr, {}));
+        QString Error;
+        ASSERT_TRUE(Site().CreateProject(EditorProjectID, QStringLiteral("Test site"), QStringLiteral("Ann"), {}, {},
+                                         {}, {}, {}, {}, {}, {}, Error))
+            << Error.toStdString();
+        for (int i = 1; i <= 3; ++i) AddBorehole(QStringLiteral("BH %1").arg(i));
+    }
+    void TearDown() override {
+        Window.reset();
+        FreeReleasedForms();
+        SystemLibraryTest::TearDown();
+    }
+
+    // A new object of the type in the project, its general data given by field name, saved.
+    int AddObject(const QString& AObjectType, const QString& ALongName) {
+        auto Objects = CreateRoot<TQClass_DBData_Object>();
+        QString ProjectID = EditorProjectID;
+        const int Number = Objects->OBJECT_New(Database(), AObjectType, ProjectID);
+        auto Object = TQClass_QuarvoObject::Database_Create(&Database());
+        Objects->OBJECT_LoadData(Database(), *Object, EditorProjectID, Number);
+        Object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), ALongName, true);
+        Objects->OBJECT_SaveData(Database(), *Object,
+                                 {TPJO_SaveLOCOption::slo_CalcUpdateFlags, TPJO_SaveLOCOption::slo_History});
+        return Number;
+    }
+    int AddBorehole(const QString& ALongName) { return AddObject(QStringLiteral("QVBORE"), ALongName); }
+
+    TQOMDB_Databases& Root() const { return *Window->DatabaseRoot(); }
+    TQOMDB_Database& Site() const { return *Root().FindDatabaseByName(QStringLiteral("Site")); }
+    TQClass_Database& Database() const { return *Site().GetDatabase(); }
+    TQOMDB_Project& Project() const {
+        TQOMDB_Project* Found = Site().SearchProjektKnoten(EditorProjectID);
+        if (!Found) throw Exception(QStringLiteral("no project node"));
+        return *Found;
+    }
+    TQOMDB_Objects& Objects() const {
+        Project().TreeViewUI_ExpandNode(false);
+        auto* Found = dynamic_cast<TQOMDB_Objects*>(Project().GetLocationsNode());
+        if (!Found) throw Exception(QStringLiteral("no objects node"));
+        Found->TreeViewUI_ExpandNode(false);
+        return *Found;
+    }
+    // The query node of the object type; the all-objects node for an empty descriptor. Expanded.
+    TQOMDB_ObjectQuery& Query(const QString& AObjectType = QStringLiteral("QVBORE")) const {
+        TQOMDB_ObjectQuery* Found = Objects().GetDescLocQuery(AObjectType);
+        if (!Found) throw Exception(QStringLiteral("no query node ") + AObjectType);
+        Found->TreeViewUI_ExpandNode(false);
+        return *Found;
+    }
+    TQOMDB_Object& Borehole(int ANumber) const {
+        TQOMDB_Object* Found = Query().GetLocationNode(EditorProjectID, ANumber);
+        if (!Found) throw Exception(QStringLiteral("no borehole node %1").arg(ANumber));
+        return *Found;
+    }
+
+    // Selects the node and starts the command there, as the command list does.
+    void StartAt(TQOM_Elementar& ANode, TMethodIdent AMethod) {
+        ANode.TreeViewUI_SelectNode();
+        Window->QOM_StartMethod(AMethod, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+        QCoreApplication::processEvents();
+    }
+    // The open object data editor; none while it is closed.
+    TBAS_EDITOR* Editor() const {
+        return qobject_cast<TBAS_EDITOR*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_BASEditor));
+    }
+
+    QStringList Shown;
+    std::unique_ptr<TQuarvoOM> Window;
+};
+
+} // namespace quarvo::test
