@@ -160,6 +160,8 @@ TQueryGeneralDataLoad LoadQueryGeneralData(TQClass_Database& ADatabase, TQClass_
 
 void TBAS_EDITOR::LoadGeneralDataGrid() {
     const QString ObjectType = FDataEditNodeInfo->ObjectTypeDesc();
+    // The grid shows the table that is freed here: it goes first, and the next view builds it on the new table.
+    ReleaseGeneralDataGrid();
     FSummaryGenDataTable.reset();
     FSummaryGenDataTable = CreateRuntime<TQClass_Table>();
     if (const TQClass_ObjectTypeDefinitions* Definitions = DefinitionsFor(FDatabase))

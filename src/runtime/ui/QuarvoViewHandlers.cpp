@@ -307,7 +307,7 @@ void TQE_ComCtrlListViewHandler::DeleteItems(const std::vector<void*>& Items) {
         for (void* item : Items) SetItemData(NodeOfView(view, item), nullptr);
         std::unordered_set<void*> deleted;
         for (void* item : Items)
-            if (NodeOfView(view, item) && deleted.insert(item).second) view->NodeModel()->Remove(NodeOf(item));
+            if (deleted.insert(item).second && NodeOfView(view, item)) view->NodeModel()->Remove(NodeOf(item));
     });
 }
 
