@@ -11,6 +11,7 @@
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/TDlg_TGProp.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "support/PropertiesDialogRunner.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/UnitCatalogueFixture.h"
@@ -67,21 +68,7 @@ protected:
     // message) is recorded as "caption|text" and answered with MessageAnswer.
     bool RunPropertiesDialog(TQ_Quarvo* Object, TQ_Quarvo* SelectItem,
                              const std::function<void(TDlg_TGProp&)>& Drive) {
-        ExecModalHandler = [this, Drive](QDialog& D) {
-            auto* Form = qobject_cast<TDlg_TGProp*>(&D);
-            if (!Form) {
-                QString Text;
-                for (const QLabel* L : D.findChildren<QLabel*>()) Text += L->text();
-                Messages << D.windowTitle() + QLatin1Char('|') + Text.simplified();
-                return MessageAnswer;
-            }
-            Form->show();
-            QCoreApplication::processEvents();
-            Drive(*Form);
-            const int Result = Form->result();
-            Form->hide();
-            return Result;
-        };
+        ExecModalHandler = PropertiesDialogHandler(Drive, Messages, MessageAnswer);
         return ExecutePropertiesDialog(Object, QString(), SelectItem, QPoint(0, 0),
                                        TEW_PosType::ewpt_TopLeft, {}, 1050, 720, 300, nullptr, QEvent::None);
     }
