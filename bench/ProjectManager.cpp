@@ -153,9 +153,12 @@ std::unique_ptr<TProjectListFixture> NewProjectListFixture(int AProjects) {
     return f;
 }
 
+// The fixtures of the project-list benchmarks by number of projects. Freed by main while the application object
+// still lives: closing their connections needs Qt's SQL drivers, which are gone by the time static objects are freed.
+std::map<int, std::unique_ptr<TProjectListFixture>> ProjectListFixtures;
+
 void ReadProjectList(benchmark::State& state, int AProjects) {
-    static std::map<int, std::unique_ptr<TProjectListFixture>> fixtures;
-    std::unique_ptr<TProjectListFixture>& f = fixtures[AProjects];
+    std::unique_ptr<TProjectListFixture>& f = ProjectListFixtures[AProjects];
     if (!f) f = NewProjectListFixture(AProjects);
     auto list = CreateRoot<TQClass_ProjectList>();
     for (auto _ : state) f->Database->PRJMAN_ReadProjectList(*list, true, true);
@@ -185,8 +188,10 @@ BENCHMARK(ProjectLOCRegistry_Load)
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     bench::RegisterAllClassIds();
-    return bench::RunWithRatios(argc, argv,
-                                {{"ProjectLOCRegistry/OBJECT_LoadProjectLOCRegistry",
-                                  "ProjectLOCRegistry/ReadTableContent", "ReadTableContent"},
-                                 {"ProjectList/5000", "ProjectList/500", "500 projects"}});
+    const int result = bench::RunWithRatios(argc, argv,
+                                            {{"ProjectLOCRegistry/OBJECT_LoadProjectLOCRegistry",
+                                              "ProjectLOCRegistry/ReadTableContent", "ReadTableContent"},
+                                             {"ProjectList/5000", "ProjectList/500", "500 projects"}});
+    ProjectListFixtures.clear();
+    return result;
 }
