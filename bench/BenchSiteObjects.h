@@ -5,6 +5,7 @@
 
 #include "BenchDatabase.h"
 
+#include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/SiteObjectFixture.h"
 #include "tables/TQClass_SystemStructures.h"
@@ -40,6 +41,20 @@ inline void StoreDataSequencesAsRows(TQClass_ObjectTypeDefinitions& ADefinitions
         .FindObjectTypeDataStructure(QLatin1String(test::SiteObjectFixture::ObjectType), QStringLiteral("SNDREG"))
         ->GetDescription()
         ->SetTab_Opt(0);
+}
+
+// A project database on the new SQLite file <AName>.db of the folder, with the object types of SiteObjectTypes
+// (altered by AChange) installed as the program's and "TESTBORE" prepared for the project, whose GUID it knows.
+inline std::unique_ptr<TBenchProjectDatabase>
+OpenSiteObjectDatabase(const QTemporaryDir& ADir, const QString& AName, const QString& AProjectID,
+                       const QString& AProjectGUID,
+                       const std::function<void(TQClass_ObjectTypeDefinitions&)>& AChange = {}) {
+    QuarvoObjectTypeDefinitions = SiteObjectTypes(AChange).release();
+    auto database = OpenBenchDatabase<TBenchProjectDatabase>(ADir, AName);
+    database->SetProject(AProjectID, AProjectGUID);
+    database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(test::SiteObjectFixture::ObjectType), nullptr, AProjectID,
+                                              {}, {}, {});
+    return database;
 }
 
 // The reference of the general-data loads: the rows of both general-data tables of "TESTBORE" (GENMAIN and GENEXTRA)

@@ -41,11 +41,7 @@ struct TGridFixture {
 TGridFixture& GridFixture() {
     static TGridFixture* fixture = [] {
         auto f = new TGridFixture;
-        QuarvoObjectTypeDefinitions = bench::SiteObjectTypes().release();
-        f->Database = bench::OpenBenchDatabase<bench::TBenchProjectDatabase>(f->Dir, QStringLiteral("benchgrid"));
-        f->Database->SetProject(ProjectID, ProjectGUID);
-        f->Database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(test::SiteObjectFixture::ObjectType), nullptr,
-                                                     ProjectID, {}, {}, {});
+        f->Database = bench::OpenSiteObjectDatabase(f->Dir, QStringLiteral("benchgrid"), ProjectID, ProjectGUID);
         QSqlDatabase db = f->Database->Connection().QDO_SqlDatabase();
         db.transaction();
         QSqlQuery objects(db);

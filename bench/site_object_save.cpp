@@ -40,11 +40,8 @@ struct TSaveFixture {
 TSaveFixture& Fixture() {
     static TSaveFixture* fixture = [] {
         auto f = new TSaveFixture;
-        QuarvoObjectTypeDefinitions = bench::SiteObjectTypes(bench::StoreDataSequencesAsRows).release();
-        f->Database = bench::OpenBenchDatabase<bench::TBenchProjectDatabase>(f->Dir, QStringLiteral("benchsave"));
-        f->Database->SetProject(ProjectID, ProjectGUID);
-        f->Database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(test::SiteObjectFixture::ObjectType), nullptr,
-                                                     ProjectID, {}, {}, {});
+        f->Database = bench::OpenSiteObjectDatabase(f->Dir, QStringLiteral("benchsave"), ProjectID, ProjectGUID,
+                                                    bench::StoreDataSequencesAsRows);
         return f;
     }();
     return *fixture;

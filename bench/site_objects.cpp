@@ -55,11 +55,7 @@ struct TSiteFixture {
 TSiteFixture& SiteFixture() {
     static TSiteFixture* fixture = [] {
         auto f = new TSiteFixture;
-        QuarvoObjectTypeDefinitions = bench::SiteObjectTypes().release();
-        f->Database = bench::OpenBenchDatabase<bench::TBenchProjectDatabase>(f->Dir, QStringLiteral("bench"));
-        f->Database->SetProject(ProjectID, ProjectGUID);
-        f->Database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(test::SiteObjectFixture::ObjectType), nullptr,
-                                                     ProjectID, {}, {}, {});
+        f->Database = bench::OpenSiteObjectDatabase(f->Dir, QStringLiteral("bench"), ProjectID, ProjectGUID);
         QSqlDatabase db = f->Database->Connection().QDO_SqlDatabase();
         db.transaction();
         QSqlQuery objects(db);
