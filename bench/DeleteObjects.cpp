@@ -6,17 +6,12 @@
 // object table of the database run by plain QSqlQuery, one transaction per object. At most 2.
 // Measured: 2.6 s for the plain deletes, 3.8 s for OBJECT_Delete (ratio 1.45).
 #include "BenchRatios.h"
+#include "BenchSiteObjects.h"
 
-#include "config/TQClass_ProjectParams.h"
-#include "database/TQDOBASDatabase.h"
-#include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrary.h"
-#include "objects/SiteObjectFixture.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
-#include "tables/TQClass_SystemStructures.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
@@ -44,22 +39,10 @@ struct TDeleteFixture {
 TDeleteFixture& Fixture() {
     static TDeleteFixture* fixture = [] {
         auto f = new TDeleteFixture;
-        CreateSystemStructures();
-        test::SiteObjectFixture types;
-        QuarvoObjectTypeDefinitions =
-            static_cast<TQClass_ObjectTypeDefinitions*>(types.Definitions().CreateRootClassCopy().release());
-        f->Database = CreateRoot<TQClass_Database>();
-        f->Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("BENCH"));
-        const QString file = f->Dir.path() + QStringLiteral("/delete.db");
-        QFile(file).open(QIODevice::WriteOnly);
+        QuarvoObjectTypeDefinitions = bench::SiteObjectTypes().release();
+        f->Database = bench::OpenBenchDatabase<TQClass_Database>(f->Dir, QStringLiteral("benchdelete"));
         f->Database->Connection().SetShowQDOCursor(false);
-        f->Database->Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + file, true);
-        f->Database->STRUCTURE_PrepareDatabase();
-        auto params = CreateRoot<TQClass_ProjectParams>();
-        QString error;
-        f->Database->PRJMAN_PrepareProjectParams(*params, ProjectID, QStringLiteral("Bench"), QStringLiteral("Ann"),
-                                                 {}, {}, {}, {}, {}, {}, {}, {}, error);
-        f->Database->PROJECT_Create(*params);
+        bench::CreateBenchProject(*f->Database, ProjectID, QStringLiteral("Bench"));
         f->Database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(test::SiteObjectFixture::ObjectType), nullptr,
                                                      ProjectID, {}, {}, {});
         QSqlQuery tables(f->Database->Connection().QDO_SqlDatabase());

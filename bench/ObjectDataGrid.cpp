@@ -8,25 +8,19 @@
 // are held at 40 or below by bench/site_objects (LoadGeneralData), and the grid adds the cache and the summary
 // record of each object. Measured 20.3 (median of three: 1.37 s against 67 ms) on a busy machine.
 #include "BenchRatios.h"
+#include "BenchSiteObjects.h"
 
-#include "database/TQDOBASDatabase.h"
-#include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
-#include "objects/SiteObjectFixture.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "queries/TQClass_QQResult.h"
-#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
-#include <QVariant>
 
 #include <memory>
 
@@ -38,41 +32,16 @@ const QString ProjectID = QStringLiteral("P00001");
 const QString ProjectGUID = QStringLiteral("{5A0E3C1F-2B4D-4E6F-8A91-0C2D4E6F8A10}");
 constexpr int ObjectCount = 1000;
 
-class BenchGridDatabase : public TQClass_Database {
-    QUARVO_CLASS(BenchGridDatabase, TQClass_Database)
-public:
-    QString GetProjectGUID(const QString& APrjID) const override {
-        return APrjID == ProjectID ? ProjectGUID : QString();
-    }
-};
-
-} // namespace
-
-QUARVO_CLASS_IMPL(BenchGridDatabase)
-
-namespace {
-
 struct TGridFixture {
     QTemporaryDir Dir;
-    std::unique_ptr<BenchGridDatabase> Database;
+    std::unique_ptr<bench::TBenchProjectDatabase> Database;
     std::unique_ptr<TQClass_QQResultObjects> Results;
 };
 
 TGridFixture& GridFixture() {
     static TGridFixture* fixture = [] {
         auto f = new TGridFixture;
-        CreateSystemStructures();
-        test::SiteObjectFixture types;
-        QuarvoObjectTypeDefinitions =
-            static_cast<TQClass_ObjectTypeDefinitions*>(types.Definitions().CreateRootClassCopy().release());
-        f->Database = CreateRoot<BenchGridDatabase>();
-        f->Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("BENCHGRID"));
-        const QString file = f->Dir.path() + QStringLiteral("/grid.db");
-        QFile(file).open(QIODevice::WriteOnly);
-        f->Database->Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + file, true);
-        f->Database->STRUCTURE_PrepareDatabase();
-        f->Database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(test::SiteObjectFixture::ObjectType), nullptr,
-                                                     ProjectID, {}, {}, {});
+        f->Database = bench::OpenSiteObjectDatabase(f->Dir, QStringLiteral("benchgrid"), ProjectID, ProjectGUID);
         QSqlDatabase db = f->Database->Connection().QDO_SqlDatabase();
         db.transaction();
         QSqlQuery objects(db);
@@ -132,26 +101,9 @@ void LoadGeneralDataGrid_LoadQueryGeneralData(benchmark::State& state) {
 
 void LoadGeneralDataGrid_QSqlQuery(benchmark::State& state) {
     TGridFixture& f = GridFixture();
-    QSqlDatabase db = f.Database->Connection().QDO_SqlDatabase();
+    const QSqlDatabase db = f.Database->Connection().QDO_SqlDatabase();
     int rows = 0;
-    for (auto _ : state) {
-        rows = 0;
-        QSqlQuery main(db);
-        main.prepare(QStringLiteral("SELECT * FROM QUARVO_LOC_GENMAIN WHERE PRJ_ID = ? AND LOCID = ?"));
-        QSqlQuery extra(db);
-        extra.prepare(QStringLiteral("SELECT * FROM QUARVO_LOC_GENEXTRA WHERE PRJ_ID = ? AND LOCID = ?"));
-        for (int k = 1; k <= ObjectCount; ++k)
-            for (QSqlQuery* query : {&main, &extra}) {
-                query->bindValue(0, ProjectID);
-                query->bindValue(1, k);
-                query->exec();
-                while (query->next()) {
-                    ++rows;
-                    for (int c = 0; c < query->record().count(); ++c)
-                        benchmark::DoNotOptimize(query->value(c).toString());
-                }
-            }
-    }
+    for (auto _ : state) rows = bench::ReadGeneralDataRows(db, ProjectID, ObjectCount);
     state.counters["rows"] = rows;
 }
 

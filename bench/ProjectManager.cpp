@@ -37,35 +37,18 @@ const QString ProjectID = QStringLiteral("ABC123");
 const QString ProjectGUID = QStringLiteral("{0E5C3A1F-6B2D-4C8E-9F71-2A4B6C8D0E1F}");
 constexpr int ObjectCount = 9998;
 
-// A database whose project list holds the one project.
-class BenchProjectDatabase : public TQClass_Database {
-    QUARVO_CLASS(BenchProjectDatabase, TQClass_Database)
-public:
-    QString GetProjectGUID(const QString& APrjID) const override {
-        return APrjID == ProjectID ? ProjectGUID : QString();
-    }
-};
-
-} // namespace
-
-QUARVO_CLASS_IMPL(BenchProjectDatabase)
-
-namespace {
-
+// A database whose object register holds the ObjectCount objects of the one project, whose GUID it knows.
 struct TRegistryFixture {
     QTemporaryDir Dir;
-    std::unique_ptr<BenchProjectDatabase> Database;
+    std::unique_ptr<bench::TBenchProjectDatabase> Database;
 };
 
 TRegistryFixture& RegistryFixture() {
     static TRegistryFixture* fixture = [] {
         auto f = new TRegistryFixture;
         CreateSystemStructures();
-        f->Database = CreateRoot<BenchProjectDatabase>();
-        f->Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("BENCH"));
-        const QString file = f->Dir.path() + QStringLiteral("/bench.db");
-        QFile(file).open(QIODevice::WriteOnly);
-        f->Database->Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + file, true);
+        f->Database = bench::OpenBenchDatabase<bench::TBenchProjectDatabase>(f->Dir, QStringLiteral("bench"), false);
+        f->Database->SetProject(ProjectID, ProjectGUID);
         f->Database->STRUCTURE_CheckSystemTable(QStringLiteral("LOC_"), QStringLiteral("LOCREG"),
                                                 TDDLAction::tddl_CheckOrCreate,
                                                 {TCheckTableOption::ctopt_AppendExtendedFields}, QString());
@@ -170,9 +153,12 @@ std::unique_ptr<TProjectListFixture> NewProjectListFixture(int AProjects) {
     return f;
 }
 
+// The fixtures of the project-list benchmarks by number of projects. Freed by main while the application object
+// still lives: closing their connections needs Qt's SQL drivers, which are gone by the time static objects are freed.
+std::map<int, std::unique_ptr<TProjectListFixture>> ProjectListFixtures;
+
 void ReadProjectList(benchmark::State& state, int AProjects) {
-    static std::map<int, std::unique_ptr<TProjectListFixture>> fixtures;
-    std::unique_ptr<TProjectListFixture>& f = fixtures[AProjects];
+    std::unique_ptr<TProjectListFixture>& f = ProjectListFixtures[AProjects];
     if (!f) f = NewProjectListFixture(AProjects);
     auto list = CreateRoot<TQClass_ProjectList>();
     for (auto _ : state) f->Database->PRJMAN_ReadProjectList(*list, true, true);
@@ -202,8 +188,10 @@ BENCHMARK(ProjectLOCRegistry_Load)
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     bench::RegisterAllClassIds();
-    return bench::RunWithRatios(argc, argv,
-                                {{"ProjectLOCRegistry/OBJECT_LoadProjectLOCRegistry",
-                                  "ProjectLOCRegistry/ReadTableContent", "ReadTableContent"},
-                                 {"ProjectList/5000", "ProjectList/500", "500 projects"}});
+    const int result = bench::RunWithRatios(argc, argv,
+                                            {{"ProjectLOCRegistry/OBJECT_LoadProjectLOCRegistry",
+                                              "ProjectLOCRegistry/ReadTableContent", "ReadTableContent"},
+                                             {"ProjectList/5000", "ProjectList/500", "500 projects"}});
+    ProjectListFixtures.clear();
+    return result;
 }

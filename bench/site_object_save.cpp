@@ -8,16 +8,12 @@
 // rows, every value fetched as text. At most 4.
 // Measured for scale: a raw read of 2,200 rows takes about 2 ms, their raw batched insert with commit about 11 ms.
 #include "BenchRatios.h"
+#include "BenchSiteObjects.h"
 
-#include "database/TQDOBASDatabase.h"
-#include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrary.h"
-#include "objects/SiteObjectFixture.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
-#include "tables/TQClass_SystemStructures.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -33,48 +29,19 @@ const QString ProjectID = QStringLiteral("P00001");
 const QString ProjectGUID = QStringLiteral("{0E5C3A1F-6B2D-4C8E-9F71-2A4B6C8D0E1F}");
 constexpr int Layers = 200;
 constexpr int Values = 2000;
-// The object numbers of the saves: a new object each time.
 int NextObjectID = 1;
-
-class BenchSaveDatabase : public TQClass_Database {
-    QUARVO_CLASS(BenchSaveDatabase, TQClass_Database)
-public:
-    QString GetProjectGUID(const QString& APrjID) const override {
-        return APrjID == ProjectID ? ProjectGUID : QString();
-    }
-};
-
-} // namespace
-
-QUARVO_CLASS_IMPL(BenchSaveDatabase)
-
-namespace {
 
 struct TSaveFixture {
     QTemporaryDir Dir;
-    std::unique_ptr<BenchSaveDatabase> Database;
+    std::unique_ptr<bench::TBenchProjectDatabase> Database;
     std::unique_ptr<TQClass_DBData_Object> Persistence = CreateRoot<TQClass_DBData_Object>();
 };
 
 TSaveFixture& Fixture() {
     static TSaveFixture* fixture = [] {
         auto f = new TSaveFixture;
-        CreateSystemStructures();
-        test::SiteObjectFixture types;
-        types.Definitions()
-            .FindObjectTypeDataStructure(QLatin1String(test::SiteObjectFixture::ObjectType), QStringLiteral("SNDREG"))
-            ->GetDescription()
-            ->SetTab_Opt(0);
-        QuarvoObjectTypeDefinitions =
-            static_cast<TQClass_ObjectTypeDefinitions*>(types.Definitions().CreateRootClassCopy().release());
-        f->Database = CreateRoot<BenchSaveDatabase>();
-        f->Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("BENCH"));
-        const QString file = f->Dir.path() + QStringLiteral("/save.db");
-        QFile(file).open(QIODevice::WriteOnly);
-        f->Database->Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + file, true);
-        f->Database->STRUCTURE_PrepareDatabase();
-        f->Database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(test::SiteObjectFixture::ObjectType), nullptr,
-                                                     ProjectID, {}, {}, {});
+        f->Database = bench::OpenSiteObjectDatabase(f->Dir, QStringLiteral("benchsave"), ProjectID, ProjectGUID,
+                                                    bench::StoreDataSequencesAsRows);
         return f;
     }();
     return *fixture;

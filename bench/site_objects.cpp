@@ -25,22 +25,16 @@
 // object type of the copy was prepared only once), so it is not met reliably. Most of the time goes into copying and
 // freeing the object-type definitions that every loaded object takes, as in LoadGeneralData.
 #include "BenchRatios.h"
+#include "BenchSiteObjects.h"
 
-#include "config/TQClass_ProjectParams.h"
-#include "database/TQDOBASDatabase.h"
-#include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_DataSeqImportFilter.h"
 #include "definitions/QuarvoSystemLibrary.h"
-#include "objects/SiteObjectFixture.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "platform/StringList.h"
-#include "tables/TQClass_SystemStructures.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <memory>
@@ -53,47 +47,15 @@ const QString ProjectID = QStringLiteral("P00001");
 const QString ProjectGUID = QStringLiteral("{0E5C3A1F-6B2D-4C8E-9F71-2A4B6C8D0E1F}");
 constexpr int ObjectCount = 9999;
 
-class BenchSiteDatabase : public TQClass_Database {
-    QUARVO_CLASS(BenchSiteDatabase, TQClass_Database)
-public:
-    QString GetProjectGUID(const QString& APrjID) const override {
-        return APrjID == ProjectID ? ProjectGUID : QString();
-    }
-};
-
-} // namespace
-
-QUARVO_CLASS_IMPL(BenchSiteDatabase)
-
-namespace {
-
-// A database object of the class on a new SQLite file of the folder, with its system tables.
-template <class TDatabase>
-std::unique_ptr<TDatabase> OpenBenchDatabase(const QTemporaryDir& ADir, const QString& AName) {
-    auto database = CreateRoot<TDatabase>();
-    database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, AName.toUpper());
-    const QString file = ADir.path() + QLatin1Char('/') + AName + QStringLiteral(".db");
-    QFile(file).open(QIODevice::WriteOnly);
-    database->Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + file, true);
-    database->STRUCTURE_PrepareDatabase();
-    return database;
-}
-
 struct TSiteFixture {
     QTemporaryDir Dir;
-    std::unique_ptr<BenchSiteDatabase> Database;
+    std::unique_ptr<bench::TBenchProjectDatabase> Database;
 };
 
 TSiteFixture& SiteFixture() {
     static TSiteFixture* fixture = [] {
         auto f = new TSiteFixture;
-        CreateSystemStructures();
-        test::SiteObjectFixture types;
-        QuarvoObjectTypeDefinitions =
-            static_cast<TQClass_ObjectTypeDefinitions*>(types.Definitions().CreateRootClassCopy().release());
-        f->Database = OpenBenchDatabase<BenchSiteDatabase>(f->Dir, QStringLiteral("bench"));
-        f->Database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(test::SiteObjectFixture::ObjectType), nullptr,
-                                                     ProjectID, {}, {}, {});
+        f->Database = bench::OpenSiteObjectDatabase(f->Dir, QStringLiteral("bench"), ProjectID, ProjectGUID);
         QSqlDatabase db = f->Database->Connection().QDO_SqlDatabase();
         db.transaction();
         QSqlQuery objects(db);
@@ -147,25 +109,9 @@ void LoadGeneralData_OBJECT_LoadData(benchmark::State& state) {
 
 void LoadGeneralData_QSqlQuery(benchmark::State& state) {
     TSiteFixture& f = SiteFixture();
-    QSqlDatabase db = f.Database->Connection().QDO_SqlDatabase();
+    const QSqlDatabase db = f.Database->Connection().QDO_SqlDatabase();
     int rows = 0;
-    for (auto _ : state) {
-        rows = 0;
-        QSqlQuery main(db);
-        main.prepare(QStringLiteral("SELECT * FROM QUARVO_LOC_GENMAIN WHERE PRJ_ID = ? AND LOCID = ?"));
-        QSqlQuery extra(db);
-        extra.prepare(QStringLiteral("SELECT * FROM QUARVO_LOC_GENEXTRA WHERE PRJ_ID = ? AND LOCID = ?"));
-        for (int k = 1; k <= ObjectCount; ++k)
-            for (QSqlQuery* query : {&main, &extra}) {
-                query->bindValue(0, ProjectID);
-                query->bindValue(1, k);
-                query->exec();
-                while (query->next()) {
-                    ++rows;
-                    for (int c = 0; c < query->record().count(); ++c) benchmark::DoNotOptimize(query->value(c).toString());
-                }
-            }
-    }
+    for (auto _ : state) rows = bench::ReadGeneralDataRows(db, ProjectID, ObjectCount);
     state.counters["rows"] = rows;
 }
 
@@ -177,7 +123,7 @@ struct TImportFixture {
     QTemporaryDir Dir;
     QString ColumnFile;
     std::unique_ptr<TQClass_ObjectTypeDefinitions> Definitions;
-    std::unique_ptr<BenchSiteDatabase> Database;
+    std::unique_ptr<bench::TBenchProjectDatabase> Database;
     std::unique_ptr<TQClass_DBData_Object> Persistence = CreateRoot<TQClass_DBData_Object>();
     int NextObjectID = 1;
 };
@@ -193,15 +139,9 @@ QString ImportValue(int ALine) {
 TImportFixture& ImportFixture() {
     static TImportFixture* fixture = [] {
         auto f = new TImportFixture;
-        CreateSystemStructures();
-        test::SiteObjectFixture types;
-        types.Definitions()
-            .FindObjectTypeDataStructure(QLatin1String(test::SiteObjectFixture::ObjectType), QStringLiteral("SNDREG"))
-            ->GetDescription()
-            ->SetTab_Opt(0);
-        f->Definitions.reset(
-            static_cast<TQClass_ObjectTypeDefinitions*>(types.Definitions().CreateRootClassCopy().release()));
-        f->Database = OpenBenchDatabase<BenchSiteDatabase>(f->Dir, QStringLiteral("benchimport"));
+        f->Definitions = bench::SiteObjectTypes(bench::StoreDataSequencesAsRows);
+        f->Database = bench::OpenBenchDatabase<bench::TBenchProjectDatabase>(f->Dir, QStringLiteral("benchimport"));
+        f->Database->SetProject(ProjectID, ProjectGUID);
         f->Database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(test::SiteObjectFixture::ObjectType),
                                                      f->Definitions.get(), ProjectID, {}, {}, {});
         TStringList lines;
@@ -292,12 +232,7 @@ struct TCopyFixture {
     // A new project of the database, listed and registered; its id.
     QString NewProject() {
         const QString id = QStringLiteral("C%1").arg(NextProject++, 5, 10, QLatin1Char('0'));
-        auto params = CreateRoot<TQClass_ProjectParams>();
-        QString error;
-        if (!Database->PRJMAN_PrepareProjectParams(*params, id, QStringLiteral("Copy ") + id, QStringLiteral("Ann"), {},
-                                                   {}, {}, {}, {}, {}, {}, {}, error))
-            qFatal("the project could not be prepared");
-        Database->PROJECT_Create(*params);
+        bench::CreateBenchProject(*Database, id, QStringLiteral("Copy ") + id);
         return id;
     }
 };
@@ -305,11 +240,8 @@ struct TCopyFixture {
 TCopyFixture& CopyFixture() {
     static TCopyFixture* fixture = [] {
         auto f = new TCopyFixture;
-        CreateSystemStructures();
-        test::SiteObjectFixture types;
-        QuarvoObjectTypeDefinitions =
-            static_cast<TQClass_ObjectTypeDefinitions*>(types.Definitions().CreateRootClassCopy().release());
-        f->Database = OpenBenchDatabase<TQClass_Database>(f->Dir, QStringLiteral("benchcopy"));
+        QuarvoObjectTypeDefinitions = bench::SiteObjectTypes().release();
+        f->Database = bench::OpenBenchDatabase<TQClass_Database>(f->Dir, QStringLiteral("benchcopy"));
         f->NextProject = 1;
         f->NewProject();
         const QString type = QLatin1String(test::SiteObjectFixture::ObjectType);

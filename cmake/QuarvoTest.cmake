@@ -4,14 +4,15 @@ function(quarvo_add_test_entry entry environment timeout)
     set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout})
 endfunction()
 
-# quarvo_add_test(<name> SOURCES <files...> [CASES <suffixes...> [REST] [SHARDS <suffix>=<n>...]]
+# quarvo_add_test(<name> SOURCES <files...> [CASES <suffixes...> [REST] [SHARDS <suffix>=<n>...] | SHARDS <n>]
 #                 [SHUFFLE_SEEDS <seeds...>])
 # One GoogleTest executable, linked with the shared test main and fixture, registered with ctest and run
 # with the environment every test expects.
 # With CASES the executable is registered once per suffix, as <name>_<suffix> running the tests whose names end in
 # "/<suffix>" (the instances of a parameterised test), so that ctest runs them side by side. REST registers
 # <name>_rest as well, for every test whose name ends in none of the suffixes. SHARDS splits the entry of a suffix
-# into n entries <name>_<suffix>_<i> (i = 1 ... n), each running every n-th of its tests (GoogleTest's sharding).
+# into n entries <name>_<suffix>_<i> (i = 1 ... n), each running every n-th of its tests (GoogleTest's sharding);
+# without CASES, SHARDS <n> splits the whole executable so into the entries <name>_<i>.
 # SHUFFLE_SEEDS registers <name>_shuffle_<seed> for each seed: the whole executable once more, its tests in the order
 # that the seed draws, so that a test that depends on what an earlier one left behind fails.
 function(quarvo_add_test name)
@@ -54,7 +55,19 @@ function(quarvo_add_test name)
             quarvo_add_test_entry(${name}_rest "${environment}" ${timeout} ${name} "--gtest_filter=-${negative}")
         endif()
     else()
-        quarvo_add_test_entry(${name} "${environment}" ${timeout} ${name})
+        set(shards 1)
+        if(ARG_SHARDS MATCHES "^[0-9]+$")
+            set(shards ${ARG_SHARDS})
+        endif()
+        if(shards GREATER 1)
+            foreach(index RANGE 1 ${shards})
+                math(EXPR zero_based "${index} - 1")
+                quarvo_add_test_entry(${name}_${index}
+                    "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${zero_based}" ${timeout} ${name})
+            endforeach()
+        else()
+            quarvo_add_test_entry(${name} "${environment}" ${timeout} ${name})
+        endif()
     endif()
     foreach(seed ${ARG_SHUFFLE_SEEDS})
         quarvo_add_test_entry(${name}_shuffle_${seed} "${environment}" ${timeout}

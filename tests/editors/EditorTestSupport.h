@@ -5,7 +5,6 @@
 #pragma once
 
 #include "config/TQClass_DatabaseSettings.h"
-#include "config/TQClass_QuarvoConfig.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
@@ -13,8 +12,8 @@
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "shell/MainWindowStart.h"
 #include "shell/MethodTestSupport.h"
-#include "shell/QuarvoInstallation.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
@@ -29,15 +28,53 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 
+#include <functional>
 #include <memory>
 
 namespace quarvo::test {
 
 inline const QString EditorProjectID = QStringLiteral("TST001");
+
+// A new object of the type in the project, written through the site object: made, loaded, given its data by ASet,
+// saved with the options, and handed to AfterSave (when given). Its object number.
+inline int WriteNewObject(TQClass_Database& ADatabase, const QString& AProjectID, const QString& AObjectType,
+                          const std::function<void(TQClass_QuarvoObject&)>& ASet, TPJO_SaveLOCOptions AOptions,
+                          const std::function<void(TQClass_QuarvoObject&)>& AfterSave = {}) {
+    auto Writer = CreateRoot<TQClass_DBData_Object>();
+    QString ProjectID = AProjectID;
+    const int Number = Writer->OBJECT_New(ADatabase, AObjectType, ProjectID);
+    auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+    Writer->OBJECT_LoadData(ADatabase, *Object, AProjectID, Number);
+    ASet(*Object);
+    Writer->OBJECT_SaveData(ADatabase, *Object, AOptions);
+    if (AfterSave) AfterSave(*Object);
+    return Number;
+}
+
+// The node of the project below the database node.
+inline TQOMDB_Project& ProjectNode(TQOMDB_Database& ASite, const QString& AProjectID) {
+    TQOMDB_Project* Found = ASite.SearchProjektKnoten(AProjectID);
+    if (!Found) throw Exception(QStringLiteral("no project node"));
+    return *Found;
+}
+// The objects node of the project node, both expanded.
+inline TQOMDB_Objects& ObjectsNode(TQOMDB_Project& AProject) {
+    AProject.TreeViewUI_ExpandNode(false);
+    auto* Found = dynamic_cast<TQOMDB_Objects*>(AProject.GetLocationsNode());
+    if (!Found) throw Exception(QStringLiteral("no objects node"));
+    Found->TreeViewUI_ExpandNode(false);
+    return *Found;
+}
+// The query node of the object type below the objects node; the all-objects node for an empty descriptor. Expanded.
+inline TQOMDB_ObjectQuery& ObjectQueryNode(TQOMDB_Objects& AObjects, const QString& AObjectType) {
+    TQOMDB_ObjectQuery* Found = AObjects.GetDescLocQuery(AObjectType);
+    if (!Found) throw Exception(QStringLiteral("no query node ") + AObjectType);
+    Found->TreeViewUI_ExpandNode(false);
+    return *Found;
+}
 
 class EditorTest : public SystemLibraryTest {
 protected:
@@ -50,9 +87,7 @@ protected:
         const QString Folder = FTempFolder.path();
         const QStringList Arguments = {QStringLiteral("-af") + Folder};
         // A first-start installation around the generated system library, as a new user gets it.
-        InitQuarvoConfig(Arguments);
-        CreateFirstStartInstallation(Folder + QLatin1Char('/'), SystemLibrarySourceFolder());
-        DoneQuarvoConfig();
+        InstallFirstStart(Arguments, Folder + QLatin1Char('/'), SystemLibrarySourceFolder());
         QDir(Folder).mkpath(QStringLiteral("CONFIG"));
         const QString File = Folder + QStringLiteral("/Site.db");
         QFile(File).open(QIODevice::WriteOnly);
@@ -62,10 +97,7 @@ protected:
         Settings->SaveQuarvoClassToFile(Folder + QStringLiteral("/CONFIG/Site.CON"));
         Window = std::make_unique<TQuarvoOM>(Arguments);
         Window->show();
-        QElapsedTimer Timer;
-        Timer.start();
-        while (!Window->FinalInitDone() && Window->LastStartError().isEmpty() && Timer.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        WaitForStart(*Window);
         ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
         Root().TreeViewUI_ExpandNode(false);
         Site().TreeViewUI_ExpandNode(false);
@@ -85,39 +117,22 @@ protected:
 
     // A new object of the type in the project, its general data given by field name, saved.
     int AddObject(const QString& AObjectType, const QString& ALongName) {
-        auto Objects = CreateRoot<TQClass_DBData_Object>();
-        QString ProjectID = EditorProjectID;
-        const int Number = Objects->OBJECT_New(Database(), AObjectType, ProjectID);
-        auto Object = TQClass_QuarvoObject::Database_Create(&Database());
-        Objects->OBJECT_LoadData(Database(), *Object, EditorProjectID, Number);
-        Object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), ALongName, true);
-        Objects->OBJECT_SaveData(Database(), *Object,
-                                 {TPJO_SaveLOCOption::slo_CalcUpdateFlags, TPJO_SaveLOCOption::slo_History});
-        return Number;
+        return WriteNewObject(Database(), EditorProjectID, AObjectType,
+                              [&](TQClass_QuarvoObject& AObject) {
+                                  AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), ALongName, true);
+                              },
+                              {TPJO_SaveLOCOption::slo_CalcUpdateFlags, TPJO_SaveLOCOption::slo_History});
     }
     int AddBorehole(const QString& ALongName) { return AddObject(QStringLiteral("QVBORE"), ALongName); }
 
     TQOMDB_Databases& Root() const { return *Window->DatabaseRoot(); }
     TQOMDB_Database& Site() const { return *Root().FindDatabaseByName(QStringLiteral("Site")); }
     TQClass_Database& Database() const { return *Site().GetDatabase(); }
-    TQOMDB_Project& Project() const {
-        TQOMDB_Project* Found = Site().SearchProjektKnoten(EditorProjectID);
-        if (!Found) throw Exception(QStringLiteral("no project node"));
-        return *Found;
-    }
-    TQOMDB_Objects& Objects() const {
-        Project().TreeViewUI_ExpandNode(false);
-        auto* Found = dynamic_cast<TQOMDB_Objects*>(Project().GetLocationsNode());
-        if (!Found) throw Exception(QStringLiteral("no objects node"));
-        Found->TreeViewUI_ExpandNode(false);
-        return *Found;
-    }
+    TQOMDB_Project& Project() const { return ProjectNode(Site(), EditorProjectID); }
+    TQOMDB_Objects& Objects() const { return ObjectsNode(Project()); }
     // The query node of the object type; the all-objects node for an empty descriptor. Expanded.
     TQOMDB_ObjectQuery& Query(const QString& AObjectType = QStringLiteral("QVBORE")) const {
-        TQOMDB_ObjectQuery* Found = Objects().GetDescLocQuery(AObjectType);
-        if (!Found) throw Exception(QStringLiteral("no query node ") + AObjectType);
-        Found->TreeViewUI_ExpandNode(false);
-        return *Found;
+        return ObjectQueryNode(Objects(), AObjectType);
     }
     TQOMDB_Object& Borehole(int ANumber) const {
         TQOMDB_Object* Found = Query().GetLocationNode(EditorProjectID, ANumber);

@@ -9,6 +9,7 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
+#include "support/PropertiesDialogRunner.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_CalcFormulas.h"
 #include "ui/frames/FrameTestClasses.h"
@@ -40,21 +41,7 @@ protected:
     // Drive gets the shown dialog and the name frame of the selected node; messages meanwhile are recorded as
     // "caption|text" and answered with MessageAnswer.
     void Answer(const std::function<void(TDlg_TGProp&)>& Drive) {
-        ExecModalHandler = [this, Drive](QDialog& D) {
-            auto* Form = qobject_cast<TDlg_TGProp*>(&D);
-            if (!Form) {
-                QString Text;
-                for (const QLabel* L : D.findChildren<QLabel*>()) Text += L->text();
-                Messages << D.windowTitle() + QLatin1Char('|') + Text.simplified();
-                return MessageAnswer;
-            }
-            Form->show();
-            QCoreApplication::processEvents();
-            Drive(*Form);
-            const int Result = Form->result();
-            Form->hide();
-            return Result;
-        };
+        ExecModalHandler = PropertiesDialogHandler(Drive, Messages, MessageAnswer);
     }
     static NameFrame* Frame(TDlg_TGProp& Form) {
         return dynamic_cast<NameFrame*>(

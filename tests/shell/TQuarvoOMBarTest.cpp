@@ -4,6 +4,7 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "shell/MainWindowStart.h"
 #include "shell/MethodTestSupport.h"
 #include "shell/QuarvoInstallation.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -12,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
@@ -76,16 +76,11 @@ protected:
             &NewWheelMethodForm);
         ExecModalHandler = [](QDialog&) { return mrOk; };
         const QStringList Arguments = {QStringLiteral("-af") + Folder.path()};
-        InitQuarvoConfig(Arguments);
-        CreateFirstStartInstallation(Folder.path() + QLatin1Char('/'),
-                                     QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib"));
-        DoneQuarvoConfig();
+        InstallFirstStart(Arguments, Folder.path() + QLatin1Char('/'),
+                          QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib"));
         Window = std::make_unique<TQuarvoOM>(Arguments);
         Window->show();
-        QElapsedTimer Timer;
-        Timer.start();
-        while (!Window->FinalInitDone() && Window->LastStartError().isEmpty() && Timer.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        WaitForStart(*Window);
         ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError();
     }
     void TearDown() override {
@@ -346,14 +341,10 @@ TEST_F(QuarvoTest, AWindowStartedHiddenOpensWithNoPanelCollapsed) {
     QTemporaryDir Folder;
     ExecModalHandler = [](QDialog&) { return mrOk; };
     const QStringList Arguments = {QStringLiteral("-af") + Folder.path(), QStringLiteral("-ti")};
-    InitQuarvoConfig(Arguments);
-    CreateFirstStartInstallation(Folder.path() + QLatin1Char('/'), QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib"));
-    DoneQuarvoConfig();
+    InstallFirstStart(Arguments, Folder.path() + QLatin1Char('/'),
+                      QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib"));
     TQuarvoOM Window(Arguments);
-    QElapsedTimer Timer;
-    Timer.start();
-    while (!Window.FinalInitDone() && Window.LastStartError().isEmpty() && Timer.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    WaitForStart(Window);
     ASSERT_TRUE(Window.FinalInitDone()) << Window.LastStartError();
     ASSERT_FALSE(Window.isVisible());
     Window.showNormal();

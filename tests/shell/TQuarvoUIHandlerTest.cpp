@@ -10,6 +10,7 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/InMemoryHelp.h"
+#include "shell/MainWindowStart.h"
 #include "shell/Q3BForm.h"
 #include "shell/QuarvoHelpObjects.h"
 #include "shell/QuarvoInstallation.h"
@@ -328,9 +329,8 @@ namespace {
 TEST_F(QuarvoTest, TheFirstActivationBindsEveryBridgeSlotAndCreatesTheRegisteredHelper) {
     QTemporaryDir Folder;
     const QStringList Arguments = {QStringLiteral("-af") + Folder.path()};
-    InitQuarvoConfig(Arguments);
-    CreateFirstStartInstallation(Folder.path() + QLatin1Char('/'), QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib"));
-    DoneQuarvoConfig();
+    test::InstallFirstStart(Arguments, Folder.path() + QLatin1Char('/'),
+                            QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib"));
     int Made = 0;
     QuarvoHelperFactory = [&Made] {
         ++Made;
@@ -363,10 +363,8 @@ TEST_F(QuarvoTest, TheInstallQuestionIsAskedAfterAShownStartButNotAfterAStartInT
         QTemporaryDir Folder;
         QStringList Arguments = {QStringLiteral("-af") + Folder.path()};
         if (Tray) Arguments << QStringLiteral("-ti");
-        InitQuarvoConfig(Arguments);
-        CreateFirstStartInstallation(Folder.path() + QLatin1Char('/'),
-                                     QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib"));
-        DoneQuarvoConfig();
+        test::InstallFirstStart(Arguments, Folder.path() + QLatin1Char('/'),
+                                QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib"));
         QStringList Asked;
         QuarvoUIHandlerHooks().ObjectTypeDownloadDialog = [&](const QString& ADescriptor, const QString&) {
             Asked << ADescriptor;

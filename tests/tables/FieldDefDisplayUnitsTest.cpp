@@ -11,29 +11,20 @@
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_QUnitSystem.h"
+#include "UnitCatalogueFixture.h"
 
 using namespace quarvo;
 
 namespace {
 
-const QString USCustomary = QStringLiteral("{F412F2A9-8189-475C-A65E-4F7525829927}");
+const QString USCustomary = test::USCustomaryUnitSystem;
 constexpr auto SystemUnit = TFieldUnitType::FieldUnitSystemUnit;
 
 class FieldDefDisplayUnitsTest : public QuarvoTest {
 protected:
     void SetUp() override {
         QuarvoTest::SetUp();
-        auto system = CreateRoot<TQClass_QUnitSystem>();
-        auto* group = system->UnitGroups()->AddClassToCollection<TQClass_QUnitSystem_UnitsGroup>();
-        group->NameLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Length"));
-        for (const auto& [symbol, expression] : {std::pair{"m", ""}, std::pair{"ft", "0.3048*m"}}) {
-            auto* unit = group->Units()->AddClassToCollection<TQClass_QUnitSystem_Unit>();
-            unit->SymbolLocalizeStrings()->SetString(TResourceLanguage::gstr_german, QLatin1String(symbol));
-            unit->SetExpression(QLatin1String(expression));
-        }
-        system->DoSort();
-        system->BuildSymbolDictionary();
-        QuarvoUnitSystem = system.release();
+        test::InstallMetreFootUnits();
 
         Depth = CreateRoot<TQClass_FieldDef>();
         Depth->SetField_Name(QStringLiteral("DEPTH"));

@@ -22,6 +22,7 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
+#include "tables/UnitCatalogueFixture.h"
 #include "support/QuarvoTest.h"
 
 #include <QBuffer>
@@ -314,18 +315,8 @@ TEST_P(DocumentDisplayTest, LinksAndBoreholeImagesNeedTheDescriptionType) {
 }
 
 TEST_P(DocumentDisplayTest, BoreholeImageDepthsComeInTheUnitOfTheUnitSystem) {
-    const QString usCustomary = QStringLiteral("{F412F2A9-8189-475C-A65E-4F7525829927}");
-    auto system = CreateRoot<TQClass_QUnitSystem>();
-    auto* group = system->UnitGroups()->AddClassToCollection<TQClass_QUnitSystem_UnitsGroup>();
-    group->NameLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Length"));
-    for (const auto& [symbol, expression] : {std::pair{"m", ""}, std::pair{"ft", "0.3048*m"}}) {
-        auto* unit = group->Units()->AddClassToCollection<TQClass_QUnitSystem_Unit>();
-        unit->SymbolLocalizeStrings()->SetString(TResourceLanguage::gstr_german, QLatin1String(symbol));
-        unit->SetExpression(QLatin1String(expression));
-    }
-    system->DoSort();
-    system->BuildSymbolDictionary();
-    QuarvoUnitSystem = system.release();
+    const QString usCustomary = USCustomaryUnitSystem;
+    InstallMetreFootUnits();
 
     TQClass_ObjectTypeDefinitions& definitions = *Database->ObjectTypeDefinitions();
     auto* type = definitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();

@@ -14,6 +14,7 @@
 #include "database/TQDODatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "editors/EditorTestSupport.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -119,19 +120,21 @@ protected:
                                                           QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {}, Error))
             << Error.toStdString();
         Database->PROJECT_Create(*Params);
-        auto Writer = CreateRoot<TQClass_DBData_Object>();
         for (int i = 1; i <= AObjects; ++i) {
-            QString ProjectID = SiteProject;
-            const int Number = Writer->OBJECT_New(*Database, BoreholeType, ProjectID);
-            auto Object = TQClass_QuarvoObject::Database_Create(Database.get());
-            Writer->OBJECT_LoadData(*Database, *Object, SiteProject, Number);
-            Object->GENDATA_SetLongName(QStringLiteral("B%1").arg(i));
-            if (std::find(AProtected.begin(), AProtected.end(), i) != AProtected.end()) {
-                Object->LocRegOptions |= 2;
-                Object->LocRegUpdate = true;
-            }
-            Writer->OBJECT_SaveData(*Database, *Object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
-            if (Fill) Fill(*Database, *Object);
+            const bool Protected = std::find(AProtected.begin(), AProtected.end(), i) != AProtected.end();
+            WriteNewObject(
+                *Database, SiteProject, BoreholeType,
+                [&](TQClass_QuarvoObject& AObject) {
+                    AObject.GENDATA_SetLongName(QStringLiteral("B%1").arg(i));
+                    if (Protected) {
+                        AObject.LocRegOptions |= 2;
+                        AObject.LocRegUpdate = true;
+                    }
+                },
+                {TPJO_SaveLOCOption::slo_CalcUpdateFlags},
+                [&](TQClass_QuarvoObject& AObject) {
+                    if (Fill) Fill(*Database, AObject);
+                });
         }
         Database->Connection().QDO_CloseDataBase();
     }
@@ -159,18 +162,7 @@ protected:
     // The project's all-objects query node, expanded.
     TQOMDB_ObjectQuery& AllObjects() const {
         Site().TreeViewUI_ExpandNode(false);
-        TQOMDB_Project* Project = Site().SearchProjektKnoten(SiteProject);
-        if (!Project) throw Exception(QStringLiteral("no project node"));
-        Project->TreeViewUI_ExpandNode(false);
-        for (TQ_Object* Item : Project->Items())
-            if (auto* Objects = dynamic_cast<TQOMDB_Objects*>(Item)) {
-                Objects->TreeViewUI_ExpandNode(false);
-                if (TQOMDB_ObjectQuery* Query = Objects->GetDescLocQuery(QString())) {
-                    Query->TreeViewUI_ExpandNode(false);
-                    return *Query;
-                }
-            }
-        throw Exception(QStringLiteral("no all-objects query"));
+        return ObjectQueryNode(ObjectsNode(ProjectNode(Site(), SiteProject)), QString());
     }
     TQOMDB_Object& ObjectNode(int ANumber) const {
         TQOMDB_Object* Node = AllObjects().GetLocationNode(SiteProject, ANumber);

@@ -58,9 +58,7 @@ protected:
         ExecModalHandler = [&](QDialog& D) {
             auto* Dialog = qobject_cast<TDlgCreateDictionary*>(&D);
             if (!Dialog) {
-                QString Text;
-                for (const QLabel* L : D.findChildren<QLabel*>()) Text += L->text();
-                Messages << D.windowTitle() + QLatin1Char('|') + Text.simplified();
+                Messages << MessageRecord(D);
                 return MessageAnswer;
             }
             Dialog->show();

@@ -11,8 +11,10 @@
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/TDlg_TGProp.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "support/PropertiesDialogRunner.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_QUnitSystem.h"
+#include "tables/UnitCatalogueFixture.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
@@ -26,32 +28,14 @@ namespace quarvo::test {
 // A small unit catalogue in place of the program's: length (m, cm, mm, in, ft) and mass (kg, g) with English names,
 // and a hidden group (s) that the full unit list leaves out.
 inline void InstallMeasurementUnitCatalogue() {
-    auto System = CreateRoot<TQClass_QUnitSystem>();
-    struct TUnit {
-        const char* Symbol;
-        const char* Expression;
-        const char* Name;
-    };
-    const auto AddGroup = [&](const char* AName, bool AHidden, std::initializer_list<TUnit> AUnits) {
-        auto* Group = System->UnitGroups()->AddClassToCollection<TQClass_QUnitSystem_UnitsGroup>();
-        Group->NameLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QLatin1String(AName));
-        Group->SetInvisible(AHidden);
-        for (const TUnit& U : AUnits) {
-            auto* Unit = Group->Units()->AddClassToCollection<TQClass_QUnitSystem_Unit>();
-            Unit->SymbolLocalizeStrings()->SetString(TResourceLanguage::gstr_german, QString::fromUtf8(U.Symbol));
-            Unit->NameLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QLatin1String(U.Name));
-            Unit->SetExpression(QLatin1String(U.Expression));
-        }
-    };
-    AddGroup("Length", false,
-             {{"m", "", "Metre"}, {"cm", "0.01*m", "Centimetre"}, {"mm", "0.001*m", "Millimetre"},
-              {"in", "0.0254*m", "Inch"}, {"ft", "0.3048*m", "Foot"}});
-    AddGroup("Mass", false, {{"kg", "", "Kilogram"}, {"g", "0.001*kg", "Gram"}});
-    AddGroup("Time", true, {{"s", "", "Second"}});
-    System->DoSort();
-    System->BuildSymbolDictionary();
-    std::unique_ptr<TQClass_QUnitSystem> Old(QuarvoUnitSystem);
-    QuarvoUnitSystem = System.release();
+    InstallUnitGroups({{"Length",
+                        {{"m", "", "Metre"},
+                         {"cm", "0.01*m", "Centimetre"},
+                         {"mm", "0.001*m", "Millimetre"},
+                         {"in", "0.0254*m", "Inch"},
+                         {"ft", "0.3048*m", "Foot"}}},
+                       {"Mass", {{"kg", "", "Kilogram"}, {"g", "0.001*kg", "Gram"}}},
+                       {"Time", {{"s", "", "Second"}}, true}});
 }
 
 class MeasurementConfigTest : public SystemLibraryTest {
@@ -84,21 +68,7 @@ protected:
     // message) is recorded as "caption|text" and answered with MessageAnswer.
     bool RunPropertiesDialog(TQ_Quarvo* Object, TQ_Quarvo* SelectItem,
                              const std::function<void(TDlg_TGProp&)>& Drive) {
-        ExecModalHandler = [this, Drive](QDialog& D) {
-            auto* Form = qobject_cast<TDlg_TGProp*>(&D);
-            if (!Form) {
-                QString Text;
-                for (const QLabel* L : D.findChildren<QLabel*>()) Text += L->text();
-                Messages << D.windowTitle() + QLatin1Char('|') + Text.simplified();
-                return MessageAnswer;
-            }
-            Form->show();
-            QCoreApplication::processEvents();
-            Drive(*Form);
-            const int Result = Form->result();
-            Form->hide();
-            return Result;
-        };
+        ExecModalHandler = PropertiesDialogHandler(Drive, Messages, MessageAnswer);
         return ExecutePropertiesDialog(Object, QString(), SelectItem, QPoint(0, 0),
                                        TEW_PosType::ewpt_TopLeft, {}, 1050, 720, 300, nullptr, QEvent::None);
     }

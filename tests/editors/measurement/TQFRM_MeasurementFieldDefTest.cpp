@@ -175,9 +175,7 @@ TEST_F(MeasurementFieldDefFrameTest, FrameIsValidRefusesWithTheTypedChecksTextsA
         Field->SetField_Long(Case.Long);
         Messages.clear();
         ExecModalHandler = [this](QDialog& D) {
-            QString Text;
-            for (const QLabel* L : D.findChildren<QLabel*>()) Text += L->text();
-            Messages << D.windowTitle() + QLatin1Char('|') + Text.simplified();
+            Messages << MessageRecord(D);
             return 1;
         };
         EXPECT_FALSE(F->FrameIsValid(true)) << Case.Name.toStdString();

@@ -171,9 +171,7 @@ TEST_F(ParameterViewsFrameTest, AddTakesTheFirstFreeUnitAndSaysWhenNoneIsLeft) {
     const QStringList All = ViewSymbols();
     F->SetupEdits();
     ExecModalHandler = [this](QDialog& D) {
-        QString Text;
-        for (const QLabel* L : D.findChildren<QLabel*>()) Text += L->text();
-        Messages << D.windowTitle() + QLatin1Char('|') + Text.simplified();
+        Messages << MessageRecord(D);
         return 1;
     };
     F->Btn_AddClick();

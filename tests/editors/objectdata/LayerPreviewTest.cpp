@@ -11,6 +11,7 @@
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_QUnitSystem.h"
+#include "tables/UnitCatalogueFixture.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -26,7 +27,7 @@ using namespace quarvo::test;
 namespace {
 
 const QString Layers = QStringLiteral("LAYERS");
-const QString USCustomary = QStringLiteral("{F412F2A9-8189-475C-A65E-4F7525829927}");
+const QString USCustomary = USCustomaryUnitSystem;
 QString CurrentSystem;
 QString ReadCurrentSystem() {
     return CurrentSystem;
@@ -66,16 +67,7 @@ protected:
         TTestPreviewGraphic::PageHeights.clear();
         TTestPreviewGraphic::DrawnRecords.clear();
         // metres and feet, and the depth field shown in feet in the US customary system
-        auto system = CreateRoot<TQClass_QUnitSystem>();
-        auto* group = system->UnitGroups()->AddClassToCollection<TQClass_QUnitSystem_UnitsGroup>();
-        for (const auto& [symbol, expression] : {std::pair{"m", ""}, std::pair{"ft", "0.3048*m"}}) {
-            auto* unit = group->Units()->AddClassToCollection<TQClass_QUnitSystem_Unit>();
-            unit->SymbolLocalizeStrings()->SetString(TResourceLanguage::gstr_german, QLatin1String(symbol));
-            unit->SetExpression(QLatin1String(expression));
-        }
-        system->DoSort();
-        system->BuildSymbolDictionary();
-        QuarvoUnitSystem = system.release();
+        InstallMetreFootUnits();
         CurrentSystem = USCustomary;
         Reader = std::make_unique<ScopedValue<QString (*)()>>(QuarvoCurrentUnitSystemReader, &ReadCurrentSystem);
 
