@@ -102,6 +102,8 @@ TQClass_Mask* SelectInputMaskDialog(const TStringList& AMasks, TQuarvoMaskType A
     dialog.SetMasks(AMasks, AMaskType);
     dialog.MoveToParentCenter();
     if (ExecModal(dialog) != mrOk) return nullptr;
+    // an OK that did not come through the button (an answer given for the dialog) takes the selected mask too
+    if (!dialog.LMask) dialog.ButtonOKClick();
     return dialog.LMask;
 }
 
