@@ -1,8 +1,12 @@
-// The naming dialogs of the data sequences: the new design profile and the data-sequence name.
+// The naming dialogs of the data sequences: the new design profile, the data-sequence name and the data-sequence
+// type and name.
 #include "base/QuarvoTexts.h"
+#include "definitions/TQClass_DataSequenceTypes.h"
+#include "editors/objectdata/TDlg_BaseEdit_SndDSType.h"
 #include "editors/objectdata/TDlg_DesignProfile.h"
 #include "editors/objectdata/TDlg_SndProfileName.h"
 #include "platform/ScopedValue.h"
+#include "tables/TQClass_FieldDef.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -103,4 +107,53 @@ TEST_F(NameDialogsTest, DataSequenceNameIsTakenOnlyWhenItChanged) {
         EXPECT_EQ(ExecuteSndProfileNameDlg(InUse(), 2203, QString(), name), c.Changed);
         EXPECT_EQ(name, QLatin1String(c.Result));
     }
+}
+
+TEST_F(NameDialogsTest, DataSequenceTypeOffersTheTypesNamesOrAUserDefinedName) {
+    auto holder = CreateRoot<TQClass_DataSequenceTypesHolder>();
+    auto* type = holder->DataSequenceTypesDP()->AddClassToCollection<TQClass_DataSequenceType>();
+    type->SetName(QStringLiteral("Shear strength"));
+    for (const char* name : {"Su", "Su_r"}) {
+        auto* entry = type->DataSequenceNameObjs()->AddClassToCollection<TQClass_DataSequenceNameObj>();
+        entry->SetSNDName(QLatin1String(name));
+        entry->SetDisplayName(QStringLiteral("Shown ") + QLatin1String(name));
+    }
+    type->FieldDef()->SetField_Unit(QStringLiteral("kPa"));
+
+    // a new design profile: the first type and its first name, the depth group shown
+    Answer<TDlg_BaseEdit_SndDSType>([&](TDlg_BaseEdit_SndDSType& dialog) {
+        EXPECT_EQ(dialog.Names.EDF_Names->itemText(0), QStringLiteral("Shear strength [kPa]"));
+        EXPECT_EQ(dialog.dd_Names->itemText(1), QStringLiteral("Shown Su_r"));
+        EXPECT_EQ(dialog.Names.EDName->text(), QStringLiteral("Su"));
+        EXPECT_FALSE(dialog.Names.EDName->isEnabled());
+        EXPECT_FALSE(dialog.GBDepthB->isHidden());
+        dialog.dd_Names->setCurrentIndex(1);
+        EXPECT_EQ(dialog.Names.EDName->text(), QStringLiteral("Su_r"));
+        dialog.RBSingleLayer->setChecked(true);
+        dialog.ButtonOKClick();
+        return dialog.result();
+    });
+    QString name;
+    TSVO_DesignProfilType kind = TSVO_DesignProfilType::dpt_user;
+    ASSERT_TRUE(ExecuteSndDSTypeDlg(InUse(), 8705, holder.get(), name, 2, kind));
+    EXPECT_EQ(name, QStringLiteral("Su_r"));
+    EXPECT_EQ(kind, TSVO_DesignProfilType::dpt_singleLayer);
+
+    // general data without types: user-defined and fixed, no depth group; a user-defined name in use is refused
+    Answer<TDlg_BaseEdit_SndDSType>([&](TDlg_BaseEdit_SndDSType& dialog) {
+        EXPECT_TRUE(dialog.cbx_User->isChecked());
+        EXPECT_FALSE(dialog.cbx_User->isEnabled());
+        EXPECT_TRUE(dialog.GBDepthB->isHidden());
+        EXPECT_TRUE(dialog.Names.EDName->isEnabled());
+        dialog.Names.EDName->setText(QStringLiteral("Profile A"));
+        dialog.ButtonOKClick();
+        EXPECT_EQ(dialog.result(), mrNone);
+        dialog.Names.EDName->setText(QStringLiteral("Water content"));
+        dialog.ButtonOKClick();
+        return dialog.result();
+    });
+    name.clear();
+    ASSERT_TRUE(ExecuteSndDSTypeDlg(InUse(), 8707, holder.get(), name, 3, kind));
+    EXPECT_EQ(name, QStringLiteral("Water content"));
+    EXPECT_EQ(Messages.size(), 1);
 }
