@@ -110,16 +110,21 @@ TQDO_SQLClause TQDOBASDatabase::SQL_GetINVIDJoker(const QString& AProjectID, int
 }
 
 TQDO_SQLClause TQDOBASDatabase::SQL_GetINVIDLike(const QString& AStart, int AJokers) const {
-    const QString pattern = QDO_EscapeLike(AStart) + QDO_SingleJoker(AJokers);
+    return SQL_GetLikeCondition(QStringLiteral("INVID"), QDO_EscapeLike(AStart) + QDO_SingleJoker(AJokers));
+}
+
+TQDO_SQLClause TQDOBASDatabase::SQL_GetLikeCondition(const QString& AColumn, const QString& APattern) const {
     // Firebird gives a parameter the type of the column it meets, and an escaped pattern can be longer than the
     // inventory id itself: there the pattern carries its own length.
     const QString marker = ProviderType() == TQDO_ProviderType::ProviderType_Firebird
                                ? QStringLiteral("CAST(%1 AS VARCHAR(64))")
                                : QStringLiteral("%1");
-    return QDO_ClauseWithValue(
-        {}, QStringLiteral("(INVID LIKE ") + marker + QStringLiteral(" ESCAPE '") + QChar(QDO_LikeEscape) +
-                QStringLiteral("')"),
-        pattern);
+    const qsizetype dot = AColumn.indexOf(QLatin1Char('.'));
+    const QString column = dot < 0 ? QDO_SQLName(AColumn)
+                                   : QDO_SQLName(AColumn.left(dot)) + QLatin1Char('.') + QDO_SQLName(AColumn.mid(dot + 1));
+    return QDO_ClauseWithValue({}, QStringLiteral("(") + column + QStringLiteral(" LIKE ") + marker +
+                                       QStringLiteral(" ESCAPE '") + QChar(QDO_LikeEscape) + QStringLiteral("')"),
+                               APattern);
 }
 
 // ---------------------------------------------------------------------------------------------------- reading

@@ -57,6 +57,10 @@ public:
     // The same LIKE condition for the inventory ids that start with AStart (escaped as above) followed by AJokers
     // single-character wildcards.
     TQDO_SQLClause SQL_GetINVIDLike(const QString& AStart, int AJokers) const;
+    // "(AColumn LIKE :W0 ESCAPE '!')" with the pattern as it stands (the caller escapes its values with
+    // QDO_EscapeLike); on Firebird the marker is cast as above. AColumn must be a plain name, optionally with a
+    // table alias in front.
+    TQDO_SQLClause SQL_GetLikeCondition(const QString& AColumn, const QString& APattern) const;
 
     // ---- reading (QDO_ReadCommandSet2). When DestTable already holds records, the statement runs once per record
     // with that record's values as its ":P" parameters, and the table receives the union of the results; callers

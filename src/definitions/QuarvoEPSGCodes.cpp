@@ -88,7 +88,8 @@ const TProjFunctions& Proj() {
 }
 
 // The codes of one system type, ascending.
-QList<int> CodesOfType(PJ_CONTEXT* AContext, PJ_TYPE AType) {
+// The systems of the type with their names, by ascending code.
+QList<TEPSGSystemName> SystemsOfType(PJ_CONTEXT* AContext, PJ_TYPE AType) {
     std::unique_ptr<PROJ_CRS_LIST_PARAMETERS, void (*)(PROJ_CRS_LIST_PARAMETERS*)> parameters(
         Proj().get_crs_list_parameters_create(), Proj().get_crs_list_parameters_destroy);
     if (!parameters) RaiseProjError(AContext);
@@ -99,15 +100,16 @@ QList<int> CodesOfType(PJ_CONTEXT* AContext, PJ_TYPE AType) {
         Proj().get_crs_info_list_from_database(AContext, "EPSG", parameters.get(), &count),
         Proj().crs_info_list_destroy);
     if (!list) RaiseProjError(AContext);
-    QList<int> codes;
-    codes.reserve(count);
+    QList<TEPSGSystemName> systems;
+    systems.reserve(count);
     for (int i = 0; i < count; ++i) {
         bool ok = false;
         const int code = QString::fromUtf8(list.get()[i]->code).toInt(&ok);
-        if (ok) codes.append(code);
+        if (ok) systems.append({code, QString::fromUtf8(list.get()[i]->name)});
     }
-    std::sort(codes.begin(), codes.end());
-    return codes;
+    std::sort(systems.begin(), systems.end(),
+              [](const TEPSGSystemName& A, const TEPSGSystemName& B) { return A.EPSGCode < B.EPSGCode; });
+    return systems;
 }
 
 // The transformations between pairs of codes, made once each and kept with their context for the rest of the
@@ -229,13 +231,20 @@ std::unique_ptr<TCoordinateSystem> GetCoordinateSystemByEPSG(int AEPSGCode) {
     return std::make_unique<TCoordinateSystem>(Transformations().System(AEPSGCode));
 }
 
-void ListEPSGCodes(QList<int>& ACodes) {
+void ListEPSGSystems(QList<TEPSGSystemName>& ASystems) {
     const TProjFunctions& Functions = Proj();
     const auto destroy = [&Functions](PJ_CONTEXT* AContext) { Functions.context_destroy(AContext); };
     std::unique_ptr<PJ_CONTEXT, decltype(destroy)> context(Functions.context_create(), destroy);
     if (!context) RaiseProjError(nullptr);
     for (PJ_TYPE type : {PJ_TYPE_GEOGRAPHIC_2D_CRS, PJ_TYPE_GEOGRAPHIC_3D_CRS, PJ_TYPE_PROJECTED_CRS})
-        ACodes.append(CodesOfType(context.get(), type));
+        ASystems.append(SystemsOfType(context.get(), type));
+}
+
+void ListEPSGCodes(QList<int>& ACodes) {
+    QList<TEPSGSystemName> systems;
+    ListEPSGSystems(systems);
+    ACodes.reserve(ACodes.size() + systems.size());
+    for (const TEPSGSystemName& system : systems) ACodes.append(system.EPSGCode);
 }
 
 } // namespace quarvo

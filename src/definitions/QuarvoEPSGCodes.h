@@ -14,6 +14,13 @@ namespace quarvo {
 // answer would make every code of an EPSG dictionary look unknown.
 void ListEPSGCodes(QList<int>& ACodes);
 
+struct TEPSGSystemName {
+    int EPSGCode = 0;
+    QString Name;
+};
+// The same systems in the same order, each with its name.
+void ListEPSGSystems(QList<TEPSGSystemName>& ASystems);
+
 // The point (x: easting or longitude, y: northing or latitude) converted from the system of one EPSG code into that
 // of another. Equal codes give the point unchanged without PROJ. A code of 0, a code that PROJ does not know, or a
 // point outside what the conversion takes leaves the outputs as they were and answers false. A PROJ that cannot be

@@ -8,6 +8,7 @@
 #include "editors/measurement/TQFRM_MeasurementDataType.h"
 #include "editors/measurement/TQFRM_MeasurementFieldDef.h"
 #include "editors/measurement/TQFRM_ParameterViews.h"
+#include "editors/objectdata/ObjectDataBridgeDialogs.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
 #include "editors/objectdata/TFunc_BaseEditQuery.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -29,6 +30,7 @@ void RegisterClassIds_editors() {
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TBAS_EDITOR(AOwner); });
     RegisterMethodWindowClass(QStringLiteral("TFunc_BaseEditQuery"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TFunc_BaseEditQuery(AOwner); });
+    BindObjectDataBridgeDialogs();
 }
 
 } // namespace quarvo

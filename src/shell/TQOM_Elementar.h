@@ -246,6 +246,12 @@ public:
     // queries, then its user queries and groups. At database level: the database's system queries, then every object
     // query and group of the database's query list. All in list order.
     void AddObjectsQueries();
+    // Stores a new object query (or group) made after AQuery and adds its node below the objects node: the node
+    // itself when it is an objects node, the prepared objects node of a database node, else the node's objects
+    // child (a project's; none for other nodes). The query goes into the node's open project, else into the
+    // database (owner "DBDEF"). The node is added only when the objects node and the new definition exist. The
+    // new definition; none without database. Storing errors pass on.
+    TQClass_PrjDefItem* AddObjectsQuery(const TQClass_QQQuery& AQuery);
     // The system-query nodes below the node: every system query that the current user may see, that replaces no
     // default query and that the database places below nodes of that kind, in the order of its OrderID and then
     // its name. Nothing without a database.

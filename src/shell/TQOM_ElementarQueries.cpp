@@ -22,6 +22,8 @@
 #include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_Project.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -201,6 +203,25 @@ void TQOM_Elementar::AddNewQueryNode(TQClass_PrjDefItem* APrjDefItem, TQQ_QueryR
     }
     Refresh(true, false);
     SelectQueryNode(APrjDefItem);
+}
+
+TQClass_PrjDefItem* TQOM_Elementar::AddObjectsQuery(const TQClass_QQQuery& AQuery) {
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return nullptr;
+    TQOM_Elementar* Target = nullptr;
+    if (dynamic_cast<TQOMDB_Objects*>(this))
+        Target = this;
+    else if (auto* DatabaseNode = dynamic_cast<TQOMDB_Database*>(this))
+        Target = DatabaseNode->CheckPrepareQOMDB_Objects();
+    else if (auto* ProjectNode = dynamic_cast<TQOMDB_Project*>(this))
+        Target = ProjectNode->GetLocationsNode();
+    TQClass_PrjDefItem* Item = nullptr;
+    if (TQClass_DatabaseProject* Project = GetProjekt())
+        Item = Database->QUERY_AddQuery(AQuery, Project->DatabaseProject_ProjectID(), *Project->ProjectQueries());
+    else
+        Item = Database->QUERY_AddQuery(AQuery, QStringLiteral("DBDEF"), *Database->DatabaseQueries());
+    if (Target && Item) Target->AddLocQueryKnoten(Item, -1);
+    return Item;
 }
 
 void TQOM_Elementar::SelectQueryNode(const TQClass_PrjDefItem* APrjDefItem) {

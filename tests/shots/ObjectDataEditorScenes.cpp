@@ -3,7 +3,9 @@
 #include "ShotScenes.h"
 
 #include "config/TQClass_ProjectParams.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
+#include "platform/StringList.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Database.h"
@@ -55,6 +57,16 @@ QImage EditorGeneralDataScene(TShotSession& Session) {
     TQuarvoOM& Window = Session.MainWindow();
     TQOMDB_Object* First = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), 1);
     if (!First) throw std::runtime_error("no first borehole");
+    // the mask a user chose before, so that the editor does not ask for one
+    TStringList Masks;
+    QuarvoInputMaskRegistration->GetMaskNames(QStringLiteral("QVBORE"), TQuarvoMaskType::qmaskt_GeneralData, QString(),
+                                              Masks);
+    if (Masks.Count() > 0) {
+        const QString Entry = Masks.Strings(0);
+        const qsizetype Open = Entry.lastIndexOf(QLatin1Char('['));
+        QuarvoInputMaskRegistration->TryLoadQuarvoMask(TQuarvoMaskType::qmaskt_GeneralData,
+                                                       Entry.mid(Open + 1, Entry.size() - Open - 2));
+    }
     return EditorPicture(Window, *First, TMethodIdent::CWT_BASEditor);
 }
 

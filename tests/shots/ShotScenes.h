@@ -75,6 +75,10 @@ QImage OptionsDialogScene(TShotSession& Session);
 // EditorScenes.cpp
 QImage CoordinateDialogScene(TShotSession& Session);
 QImage LayerPreviewScene(TShotSession& Session);
+// EditorDialogScenes.cpp
+QImage SelectMaskScene(TShotSession& Session);
+QImage CreateGroupScene(TShotSession& Session);
+QImage CoordCalculatorScene(TShotSession& Session);
 // MeasurementEditorScenes.cpp
 QImage MesEditOptionsScene(TShotSession& Session);
 // MeasurementFrameScenes.cpp

@@ -377,6 +377,11 @@ public:
     // LOCID, LOCTYPE, LONGNAME, PRJ_ID of every object of the project (all its ids: the objects share the GUID),
     // ordered by LOCID.
     void PROJECT_GetLocationList(const QString& APrjID, TQClass_Table& ALocationList);
+    // The measuring points an object can be linked to, as rows "text" + tab + "[" + key + "]": kind 1 the objects
+    // (long name), kind 2 the samples and kind 3 the filters (short name of the object, " - ", the point's name).
+    // The object AExcludeObjectID is left out unless it is -1; a type (not empty, not "???") keeps the keys whose
+    // type part (characters 11 to 13) equals it, bound and escaped. Another kind gives no rows.
+    void LINK_ReadLinkObjects(int AKind, int AExcludeObjectID, const QString& AInvType, TStringList& ARows);
     // Adds the object to a group's result: false when the result holds it already; otherwise the project is opened
     // when needed, its parameters join the result's projects and the object (with its name) the result objects.
     bool QUERY_CheckAddGroupLocationObject(TQClass_QQQuery& AQQQuery, const QString& AProjectID, int AObjectID,

@@ -12,6 +12,7 @@
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "editors/objectdata/TDlgSelMaske.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
@@ -344,20 +345,7 @@ void TBAS_EDITOR::InitMethodForm() {
 
 TQClass_Mask* TBAS_EDITOR::SelectInputMask(TStringList& AMasks, TQuarvoMaskType AMaskType,
                                            const QString& ACategoryName) {
-    if (AMasks.Count() == 0) {
-        MsgDlg(ACategoryName.isEmpty() ? GetText(2679)
-                                       : GetTextFmt(3011, {QLatin1Char('\'') + ACategoryName + QLatin1Char('\'')}) +
-                                             QStringLiteral("\n\n") + GetText(3031),
-               GetText(2279), TMsgDlgType::mtInformation);
-        return nullptr;
-    }
-    QUARVO_LEAST_FORM("the input-mask choice dialog of the editor's small dialogs");
-    // Until the user can choose, the mask is the one offered, or the first offered (the list is sorted by name).
-    const QString Entry = AMasks.Strings(0);
-    const qsizetype Open = Entry.lastIndexOf(QLatin1Char('['));
-    const qsizetype Close = Entry.lastIndexOf(QLatin1Char(']'));
-    if (Open < 0 || Close <= Open) return nullptr;
-    return QuarvoInputMaskRegistration->TryLoadQuarvoMask(AMaskType, Entry.mid(Open + 1, Close - Open - 1));
+    return SelectInputMaskDialog(AMasks, AMaskType, ACategoryName);
 }
 
 void TBAS_EDITOR::DoneMethodForm() {

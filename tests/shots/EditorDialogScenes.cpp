@@ -1,0 +1,53 @@
+// The scenes of the object data editor's small dialogs: the input-mask choice, the object group of the demo
+// project's boreholes and the coordinate transformation.
+#include "ShotScenes.h"
+
+#include "base/Q3_TC.h"
+#include "config/TQClass_ProjectParams.h"
+#include "editors/objectdata/TDLG_CoordCalculator.h"
+#include "editors/objectdata/TDlgBaseEdit_CreateGroup.h"
+#include "editors/objectdata/TDlgSelMaske.h"
+#include "platform/StringList.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "shell/TQuarvoOM.h"
+#include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_Databases.h"
+#include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_Project.h"
+#include "ui/controls/QuarvoEditControls.h"
+
+#include <stdexcept>
+
+namespace quarvo::shots {
+
+QImage SelectMaskScene(TShotSession&) {
+    TStringList masks;
+    for (const char* line : {"Borehole, general data [QVBOREGD]", "Borehole, drilling details [QVBOREDR]",
+                             "Borehole, short form [QVBORESF]"})
+        masks.Add(QString::fromUtf8(line));
+    return PictureOfModal([&] { SelectInputMaskDialog(masks, TQuarvoMaskType::qmaskt_GeneralData, QString()); });
+}
+
+QImage CreateGroupScene(TShotSession& Session) {
+    TQOMDB_Database* database = Session.MainWindow().DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
+    if (!database) throw std::runtime_error("no demo database");
+    database->TreeViewUI_ExpandNode(false);
+    TQOMDB_Project* project = database->SearchProjektKnoten(QStringLiteral("DEMO01"));
+    if (!project) throw std::runtime_error("no demo project");
+    project->TreeViewUI_ExpandNode(false);
+    auto* objects = dynamic_cast<TQOMDB_Objects*>(project->GetLocationsNode());
+    if (!objects) throw std::runtime_error("no objects node");
+    return PictureOfModal([&] { ExecuteCreateGroupDlg(*objects, {}, QStringLiteral("Borehole"), QPoint(200, 150)); });
+}
+
+QImage CoordCalculatorScene(TShotSession&) {
+    TDLG_CoordCalculator dialog;
+    dialog.Edit_InputX->setText(QStringLiteral("500000"));
+    dialog.Edit_InputY->setText(QStringLiteral("5650000"));
+    dialog.Edit_SourceEPSG->setText(QStringLiteral("25832"));
+    dialog.BtnEdit_EPSG->setText(QStringLiteral("4326"));
+    dialog.Calculate();
+    return PictureOfModal([&] { ExecModal(dialog); });
+}
+
+} // namespace quarvo::shots
