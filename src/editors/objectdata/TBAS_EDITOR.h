@@ -3,8 +3,10 @@
 // of every object of an executed object query in one grid. It stays open while the user moves through the tree:
 // every selected node is handed to it, and it takes the node or refuses it with a message in the window.
 //
-// Editor kinds built here: GenData_Editor (the general-data mask) and GenDataGrid_Editor (the query grid). The
-// buttons of the other kinds and of the commands that come with them stay disabled.
+// The kinds (TBAS_EDITOR_Views.cpp): the general-data mask or its property-frame panel, grids for samples, 1:n
+// tables, links and the single groundwater table, the property-frame panel of result tables and the query's
+// general-data grid. The layer, well, pumping-test and data-sequence kinds build their views with their table
+// preparation: until then they show nothing and their tools follow the not-ready rules.
 //
 // Failure behaviour: a refused node leaves the window empty with the centred LabMessage; an error while a node is
 // shown sets text 2576 and is raised again. A failed load frees the new object and raises again; a failing query
@@ -12,6 +14,7 @@
 #pragma once
 
 #include "base/Q3_TC.h"
+#include "editors/objectdata/IQuarvoGeometrieEditorPanel.h"
 #include "shell/IQuarvoObjectDataEditor.h"
 #include "shell/Q3BForm.h"
 
@@ -40,6 +43,8 @@ class TQClass_Table;
 class TStringList;
 class TQOM_Elementar;
 class TQuarvoCaptionPanel;
+class TQuarvoClassEditPanel;
+class TQClass_TableStructure;
 class TQuarvoCxGrid;
 class TQuarvoCxViewSettingsController2;
 class TQuarvoLabel;
@@ -124,6 +129,8 @@ public:
     void SetFocusToEditElement() override;
     void HandleMouseWheelDown(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;
     void HandleMouseWheelUp(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;
+    // The wheel (up +8, down -8; the mouse on the screen) scrolls the property frames or the layer preview under it.
+    void HandleMouseWheel(int ADelta, const QPoint& AMousePos, bool& Handled);
     // The inherited key handling, then the editor's key table. True when the key was consumed.
     bool FormKeyDown(QKeyEvent* Event) override;
     bool KeyDown(int AKey, Qt::KeyboardModifiers AShift);
@@ -143,10 +150,31 @@ public:
     // message of no mask.
     static TQClass_Mask* SelectInputMask(TStringList& AMasks, TQuarvoMaskType AMaskType, const QString& ACategoryName);
 
-    // ---- views
+    // ---- kinds and views (TBAS_EDITOR_Views.cpp)
+    // Nothing for the current kind, while the progress window runs or during a change. A refused change (pending
+    // validation messages, no focused object in the grid, an error while opening, raised again) puts the kind
+    // buttons back and leaves the kind as it was.
+    void ChangeEditorType(TObjectEditorType AEditor);
     void ShowEditorView(bool AAfterMaskChoice);
     void ReleaseViews();
     void ReleaseGeneralDataGrid();
+    // Shows or hides the general-data grid, its panel and its selector; in edit mode a shown grid edits.
+    void ShowGeneralDataGrid(bool AShow);
+    void RebuildViews(bool AAfterMaskChoice);
+    // The general-data grid in GenDataGrid_Editor, else the object grid.
+    TQuarvoCxGrid* CurrentGrid() const;
+    // The edit object of the general-data grid's focused row; none without one.
+    TQClass_QuarvoEditObject* FocusedGridObject() const;
+    TQClass_TableStructure* CurrentTableStructure() const;
+    QString CurrentTableDescriptor() const;
+    bool EditorKindAllowed(TObjectEditorType AKind) const;
+    bool ObjectTypeHasTableType(int ATableType) const;
+    // The kind of a kind button's tag; NoEditor for other tags.
+    static TObjectEditorType KindOfEditorTag(int ATag);
+    // The layer view: 2 class data, 1 "ASFKERN" (without case), 0 the layer mask.
+    int LayerViewKind() const;
+    // The view settings name of an object grid on the table: saved views follow the table type for 6, 19, 23 and 11.
+    QString GridViewSettingsName(const TQClass_Table& ATable) const;
     void ReloadNode();
     // The kind when ready, NoEditor otherwise.
     TObjectEditorType ReadyEditorType() const;
@@ -165,6 +193,9 @@ public:
     TQClass_DataEditNodeInfo* DataEditNodeInfo() const { return FDataEditNodeInfo.get(); }
     TQuarvoMaskEditor* MaskEditor() const { return FMaskEditor; }
     TQuarvoCxGrid* GenDataGrid() const { return FGenDataGrid; }
+    TQuarvoCxGrid* ObjectGrid() const { return FObjectGrid; }
+    TQuarvoClassEditPanel* ClassEditor() const { return FClassEditor; }
+    QWidget* MapPreviewPanel() const;
     TQuarvoLabel* LabMessage() const { return FLabMessage; }
     TQuarvoLabel* LBStartQuery() const { return FLBStartQuery; }
     TQuarvoCaptionPanel* CaptionPanel() const { return FCaptionPanel; }
@@ -195,8 +226,24 @@ private:
     void SetEditorTypeButtons();
     void SetToolHints();
     void ShowToolButtons();
+    void ShowPreviewPanels();
+    void BuildEditorView(bool AAfterMaskChoice);
+    // Tools, hints, previews, status and texts after building a view, also when building raised.
+    void FinishEditorView();
     void CreateMaskEditor(TTITEdType AEdType, const QString& ATableDescriptor, TQClass_Mask* AMask);
-    void CreateGeneralDataGrid();
+    // FGenDataGrid for the parent PNGenDataGrid, else FObjectGrid in the edit area.
+    void CreateObjectGrid(TQClass_Table* ATable, QWidget* AParent);
+    // The property-frame panel on the table's class data; only when the object has that table.
+    void CreateClassEditor(const QString& ATableDescriptor);
+    void CreateMapPreview();
+    bool LayerTitleDataShown() const;
+    // The data structure the current kind uses, whose option 4 makes the view read-only.
+    TQClass_TableStructure* ViewTableStructure() const;
+    bool ViewWritable() const;
+    // The data-sequence register table (type 10) does not have the option.
+    bool DataSequenceRegisterFree(int AOption) const;
+    TQClass_TableStructure* ObjectTypeStructure(int ATableType) const;
+    TQClass_TableStructure* ObjectTypeStructure(const QString& ADescriptor) const;
     // Two blanks and the long name, the read-only note, and the project's name and id when there is a project.
     QString ObjectDescription(TQClass_QuarvoObject& AObject) const;
     void WatchChildren(QObject* AObject);
@@ -219,6 +266,14 @@ private:
     bool FInSetupDataSeqNames = false;
     bool FInChangeEditorType = false;
     bool FInEditMode = false;
+    bool FEditGeneralDefaults = false;
+    // The sub-view buttons of layers (title data, main layers) and pumping tests (title data).
+    bool FSVZTitleDown = true;
+    bool FSVZMainDown = true;
+    bool FHNMTitleDown = true;
+    // The data-sequence type choice is sndlt_dp / sndlt_pcpt.
+    bool FDataSeqTypeDP = false;
+    bool FDataSeqTypePCPT = false;
     bool FInvalidOstrelConfigFile = false;
     bool FInvalidUGLConfigFile = false;
     TObjectEditorType FCurrentEditorType = TObjectEditorType::GenData_Editor;
@@ -241,6 +296,10 @@ private:
     // views (children of the form)
     TQuarvoMaskEditor* FMaskEditor = nullptr;
     TQuarvoCxGrid* FGenDataGrid = nullptr;
+    TQuarvoCxGrid* FObjectGrid = nullptr;
+    TQuarvoClassEditPanel* FClassEditor = nullptr;
+    QString FClassEditTable;
+    std::unique_ptr<IQuarvoGeometrieEditorPanel> FMapPreview;
     TQuarvoCxViewSettingsController2* FObjectGridViewSettings = nullptr;
     TQuarvoCxViewSettingsController2* FGenDataGridViewSettings = nullptr;
 

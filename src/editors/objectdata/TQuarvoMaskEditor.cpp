@@ -190,6 +190,44 @@ TQClass_Record* TQuarvoMaskEditor::CurrentRecord() const {
     return Table->GetRecord(FCurrentRecordIndex);
 }
 
+bool TQuarvoMaskEditor::CanNavigate(TEditorNavigation ANavigation) const {
+    if (EdType == TTITEdType::MSKEdGeneralData || EdType == TTITEdType::MSKEdSingleRecord ||
+        EdType == TTITEdType::MSKEdGroundDescription)
+        return false;
+    const TQClass_Table* Table = DataTable();
+    const int Count = Table ? Table->RecordCount() : 0;
+    switch (ANavigation) {
+    case TEditorNavigation::engd_GotoFirst:
+    case TEditorNavigation::engd_GotoPrev:
+        return Count > 0 && FCurrentRecordIndex > 0;
+    case TEditorNavigation::engd_GotoLast:
+    case TEditorNavigation::engd_GotoNext:
+        return Count > 0 && FCurrentRecordIndex < Count - 1;
+    default:
+        return false;
+    }
+}
+
+bool TQuarvoMaskEditor::CanAddRecord() const {
+    if (!FInEditMode || EdType == TTITEdType::MSKEdGeneralData || EdType == TTITEdType::MSKEdSingleRecord ||
+        EdType == TTITEdType::MSKEdGroundDescription)
+        return false;
+    const TQClass_TableStructure* Structure = EditTableStructure();
+    return Structure && !Structure->HasTableOption(4) && !Structure->HasTableOption(7);
+}
+
+bool TQuarvoMaskEditor::CanDuplicateRecord() const {
+    return CanAddRecord() && CurrentRecord() != nullptr;
+}
+
+bool TQuarvoMaskEditor::CanDeleteRecord() const {
+    if (!FInEditMode || EdType == TTITEdType::MSKEdGeneralData || EdType == TTITEdType::MSKEdSingleRecord ||
+        EdType == TTITEdType::MSKEdGroundDescription)
+        return false;
+    const TQClass_TableStructure* Structure = EditTableStructure();
+    return Structure && !Structure->HasTableOption(4) && CurrentRecord() != nullptr;
+}
+
 TQClass_TableStructure* TQuarvoMaskEditor::EditTableStructure() const {
     const TQClass_Table* Table = DataTable();
     return Table ? Table->TableStructure() : nullptr;

@@ -94,6 +94,16 @@ public:
     // the next / previous page.
     bool KeyDown(int AKey, Qt::KeyboardModifiers AShift);
 
+    // What the record tools may do: move to another record of the editor's table (by the record index), add,
+    // duplicate or delete one (in edit mode, on a table that allows it; never for the general data, which have
+    // exactly one record).
+    bool CanNavigate(TEditorNavigation ANavigation) const;
+    bool CanAddRecord() const;
+    bool CanDuplicateRecord() const;
+    bool CanDeleteRecord() const;
+    // The short help of the focused input field.
+    QString ShortHelp() const { return FCurrentShortHlp; }
+
     TQClass_Mask* InputMask() const { return FInputMask; }
     TQClass_Table* DataTable() const;
     TQClass_Record* CurrentRecord() const;
