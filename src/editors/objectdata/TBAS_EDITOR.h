@@ -76,6 +76,65 @@ inline constexpr int QueryLoadMemoryLimit = 75;
 
 class TQClass_QQResultObjects;
 
+// What decides whether a tool of the object data editor is enabled: the ready kind and the state of the editor, its
+// view and its object.
+struct TEditorToolState {
+    bool HasDatabase = false;
+    TObjectEditorType Ready = TObjectEditorType::NoEditor;
+    // The project defaults are being edited.
+    bool EditDefaults = false;
+    bool EditMode = false;
+    // The focused row of the general-data grid carries an object.
+    bool FocusedObject = false;
+    // The current view's table does not have option 4.
+    bool Writable = true;
+    // The data-sequence register table (type 10) does not have option 4, 6, 7.
+    bool DSFree4 = true;
+    bool DSFree6 = true;
+    bool DSFree7 = true;
+    int SelectedDS = 0;
+    int WritableSelectedDS = 0;
+    bool DSListEmpty = true;
+    // The data-sequence type choice is sndlt_dp or sndlt_pcpt.
+    bool DSTypeDPOrPCPT = false;
+    // The graphics window command is hidden at the node.
+    bool GraphicsHidden = false;
+    // Read-only, or an invalid analysis or ground-description configuration.
+    bool ObjectReadOnly = false;
+    // The general data are a persisted class.
+    bool GenDataClass = false;
+    int WellDetail = 0;
+    bool HNMTitleDown = true;
+    bool SVZTitleDown = true;
+    bool HasCurrentGrid = false;
+    // What the mask editor, else the current grid, can do with records.
+    bool CanPrev = false;
+    bool CanNext = false;
+    bool CanFirst = false;
+    bool CanLast = false;
+    bool CanAdd = false;
+    bool CanDuplicate = false;
+    bool CanDelete = false;
+    // A result object of the external calculation kernel.
+    bool ResultObject = false;
+    // Project, command restriction, project rights, installed object type and the main table allow a new object.
+    bool CanCreateObject = false;
+    // The database uses documents, has document tables and allows them at the view's level.
+    bool Documents = false;
+    bool LayerVersions = false;
+    bool LayerComponents = false;
+    // The current table structure allows a geometry panel and a map preview can be made.
+    bool GeometryPanel = false;
+    bool QueryNode = false;
+    // The object's EPSG code names a coordinate system that PROJ knows.
+    bool KnownEPSG = false;
+};
+
+// The enabling of the tool of the tag in that state; every unknown tag (TBtn_ASBFi among them) is disabled.
+bool EditorToolEnabled(int ATag, const TEditorToolState& AState);
+// PROJ knows the system of the EPSG code (0 and unknown codes do not count).
+bool KnownCoordinateSystem(int AEPSGCode);
+
 // What the load of a query's objects met: objects of another type passed over, a cancel, a memory stop.
 struct TQueryGeneralDataLoad {
     int Skipped = 0;
@@ -126,6 +185,7 @@ public:
     void AssignStartParams(TQ_Quarvo* Params) override;
     void QOMEvent_RemoveObject() override;
     int GetControlStatus(int ATag) override;
+    TEditorToolState ToolState() const;
     void SetFocusToEditElement() override;
     void HandleMouseWheelDown(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;
     void HandleMouseWheelUp(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;

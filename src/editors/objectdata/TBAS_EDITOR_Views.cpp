@@ -583,76 +583,52 @@ void TBAS_EDITOR::ShowToolButtons() {
     FSNDPanel->setVisible(FCurrentEditorType == TObjectEditorType::DataSeq_Editor && FSNDPanel->isVisibleTo(this));
 }
 
-int TBAS_EDITOR::GetControlStatus(int ATag) {
-    if (!FDatabase) return 0;
-    const TObjectEditorType Ready = ReadyEditorType();
-    const bool Grid = Ready == TObjectEditorType::GenDataGrid_Editor;
-    const bool IsReady = Ready != TObjectEditorType::NoEditor;
-    const bool Shown = IsReady && !FEditGeneralDefaults;
-    const bool Editing = Shown && FInEditMode;
+bool EditorToolEnabled(int ATag, const TEditorToolState& S) {
+    if (!S.HasDatabase) return false;
+    using enum TObjectEditorType;
+    const bool Grid = S.Ready == GenDataGrid_Editor;
+    const bool Ready = S.Ready != NoEditor;
+    const bool Shown = Ready && !S.EditDefaults;
+    const bool Editing = Shown && S.EditMode;
     const bool Single = Shown && !Grid;
     const bool SingleEditing = Single && Editing;
-    const bool AtHand = Single || FocusedGridObject() != nullptr;
-    const bool Writable = ViewWritable();
-    TQuarvoCxGrid* Current = CurrentGrid();
-    QString ClassTable;
-    const bool GenDataClass = FQuarvoObject && FQuarvoObject->GENDATA_IsQuarvoClass(ClassTable);
-    const TQClass_ObjectTypeDefinitions* Defs = Definitions(FDatabase);
-    const QString ObjectType = CurrentObjectType();
-    const QString LayerTable = QuarvoInputMaskRegistration ? QuarvoInputMaskRegistration->LastUsedLayerTable : QString();
-    const bool LayerVersions = Defs && Defs->ObjectType_HasLayerVersions(ObjectType);
-    // The data-sequence list and its selection come with the data-sequence view.
-    const int SelectedDataSequences = 0;
-    const int WritableSelectedDataSequences = 0;
-    const bool DataSequenceListEmpty = true;
-    const auto Navigate = [&](TEditorNavigation ANavigation) {
-        if (FMaskEditor) return FMaskEditor->CanNavigate(ANavigation);
-        return Current && Current->DataEditMode();
-    };
-    const auto CanAdd = [&] {
-        if (FMaskEditor) return FMaskEditor->CanAddRecord();
-        return Current && Current->State_CanAddRecord(false);
-    };
+    const bool AtHand = Single || S.FocusedObject;
     switch (ATag) {
     case 101:
-        return Shown && FCurrentQOMClass && !FCurrentQOMClass->IsHiddenMethod(TMethodIdent::CWT_GrfMain);
+        return Shown && !S.GraphicsHidden;
     case 102:
-        if (Grid) return 1;
-        return IsReady && FQuarvoObject && !FQuarvoObject->GENDATA_ObjectReadOnly() && !FInvalidOstrelConfigFile &&
-               !FInvalidUGLConfigFile && Writable;
+        return Grid || (Ready && !S.ObjectReadOnly && S.Writable);
     case 103:
     case 104:
-        return Editing && Writable;
+        return Editing && S.Writable;
     case 116:
-        return 1;
+    case 146:
+    case 187:
+        return true;
     case 117:
-        return Ready == TObjectEditorType::GenDataGrid_Editor || Ready == TObjectEditorType::GenData_Editor ||
-               Ready == TObjectEditorType::Layer_Editor ||
-               (Ready == TObjectEditorType::Well_Editor && (FWell_DetailEditorType == 3 || FWell_DetailEditorType == 8)) ||
-               (Ready == TObjectEditorType::Pumpingtest_Editor && FHNMTitleDown);
+        return Grid || S.Ready == GenData_Editor || S.Ready == Layer_Editor ||
+               (S.Ready == Well_Editor && (S.WellDetail == 3 || S.WellDetail == 8)) ||
+               (S.Ready == Pumpingtest_Editor && S.HNMTitleDown);
     case 119:
-        return Ready == TObjectEditorType::GenData_Editor && FInEditMode && !GenDataClass && Writable;
+        return S.Ready == GenData_Editor && S.EditMode && !S.GenDataClass && S.Writable;
     case 120:
-        return Navigate(TEditorNavigation::engd_GotoPrev);
+        return S.CanPrev;
     case 121:
-        return Navigate(TEditorNavigation::engd_GotoNext);
+        return S.CanNext;
     case 141:
-        return Navigate(TEditorNavigation::engd_GotoFirst);
+        return S.CanFirst;
     case 142:
-        return Navigate(TEditorNavigation::engd_GotoLast);
+        return S.CanLast;
     case 122:
-        return CanAdd();
+        return S.CanAdd;
     case 190:
-        return CanAdd() && !FEditGeneralDefaults;
+        return S.CanAdd && !S.EditDefaults;
     case 123:
-        if (FMaskEditor) return FMaskEditor->CanDuplicateRecord();
-        return Current && Current->State_CanAddRecord(false);
+        return S.CanDuplicate;
     case 124:
-        if (FMaskEditor) return FMaskEditor->CanDeleteRecord();
-        return Current && Current->State_CanDeleteRecord();
+        return S.CanDelete;
     case 125:
-        if (Grid) return FInEditMode;
-        return IsReady && FInEditMode && Writable && FQuarvoObject && !FQuarvoObject->OSTREL_IsResultObject();
+        return Grid ? S.EditMode : Ready && S.EditMode && S.Writable && !S.ResultObject;
     case 126:
     case 143:
         return Single;
@@ -669,41 +645,25 @@ int TBAS_EDITOR::GetControlStatus(int ATag) {
         return AtHand;
     case 128:
     case 179:
-        return Single && FInEditMode;
+        return Single && S.EditMode;
     case 129:
-        return SingleEditing && Writable && DataSequenceRegisterFree(4) && DataSequenceRegisterFree(7);
+        return SingleEditing && S.Writable && S.DSFree4 && S.DSFree7;
     case 130:
     case 134:
-        return SingleEditing && WritableSelectedDataSequences == 1;
+        return SingleEditing && S.WritableSelectedDS == 1;
     case 131:
-        return SingleEditing && Writable && DataSequenceRegisterFree(6) && WritableSelectedDataSequences > 0;
+        return SingleEditing && S.Writable && S.DSFree6 && S.WritableSelectedDS > 0;
     case 132:
-        if (FDataSeqTypeDP || FDataSeqTypePCPT)
-            return SingleEditing && Writable && DataSequenceRegisterFree(4) && DataSequenceRegisterFree(6) &&
-                   !DataSequenceListEmpty;
-        return SingleEditing && Writable && DataSequenceRegisterFree(4) && DataSequenceRegisterFree(7);
+        if (S.DSTypeDPOrPCPT) return SingleEditing && S.Writable && S.DSFree4 && S.DSFree6 && !S.DSListEmpty;
+        return SingleEditing && S.Writable && S.DSFree4 && S.DSFree7;
     case 133:
-        return Single && SelectedDataSequences == 1;
-    case 135: {
-        if (!Single || !FCurrentQOMClass || !FDatabaseProject || !FQuarvoObject) return 0;
-        if (QuarvoMethodRestrictions && !QuarvoMethodRestrictions->MethodAvailable(int(TMethodIdent::CWT_CreateLoc)))
-            return 0;
-        return FDatabase->PROJECT_CanAddObjects(FDatabaseProject->DatabaseProject_ProjectID()) && Defs &&
-               Defs->FindObjectType(ObjectType, false) && FQuarvoObject->GENDATA_MainTableAllowInsertRecord();
-    }
+        return Single && S.SelectedDS == 1;
+    case 135:
+        return Single && S.CanCreateObject;
     case 144:
-        return IsReady;
-    case 145: {
-        const bool Level4 = FCurrentEditorType == TObjectEditorType::Sample_Editor ||
-                            (FCurrentEditorType == TObjectEditorType::Well_Editor && FWell_DetailEditorType == 8);
-        return FDatabase->DOCUMENTS_CanUse() && FDatabase->HasDocumentTables() &&
-               FDatabase->DOCUMENTS_AllowOnNode(Level4 ? TADCObjectNode::adcn_Measurementpoint
-                                                       : TADCObjectNode::adcn_Location) &&
-               AtHand;
-    }
-    case 146:
-    case 187:
-        return 1;
+        return Ready;
+    case 145:
+        return S.Documents && AtHand;
     case 160:
     case 161:
     case 162:
@@ -715,43 +675,105 @@ int TBAS_EDITOR::GetControlStatus(int ATag) {
         return SingleEditing;
     case 169:
     case 170:
-        return Single && Ready == TObjectEditorType::Layer_Editor && LayerVersions;
+        return Single && S.Ready == Layer_Editor && S.LayerVersions;
     case 171:
-    case 172: {
-        const bool Components = Defs && Defs->ObjectType_HasLayerComponents(ObjectType, LayerTable);
-        return Single && Ready == TObjectEditorType::Layer_Editor && Components && (!LayerVersions || !FSVZTitleDown);
-    }
+    case 172:
+        return Single && S.Ready == Layer_Editor && S.LayerComponents && (!S.LayerVersions || !S.SVZTitleDown);
     case 173:
     case 174:
-        return Single && Ready == TObjectEditorType::Pumpingtest_Editor;
+        return Single && S.Ready == Pumpingtest_Editor;
     case 185:
-        return Current != nullptr;
+        return S.HasCurrentGrid;
     case 188:
-        return Grid && FocusedGridObject() != nullptr;
-    case 189: {
-        const TQClass_TableStructure* Structure = CurrentTableStructure();
-        return Single && Ready == TObjectEditorType::GenData_Editor && Structure && Structure->IsGeometryPanelViable() &&
-               GeometrieEditorPanelFactory;
-    }
+        return Grid && S.FocusedObject;
+    case 189:
+        return Single && S.Ready == GenData_Editor && S.GeometryPanel;
     case 191:
         return Grid;
     case 192:
-        return FValidQOMClass == TValidQOMClass::validgc_ObjectQuery;
-    case 193: {
-        if (!SingleEditing || !Writable || !FQuarvoObject) return 0;
-        const std::unique_ptr<TCoordinateSystem> System = GetCoordinateSystemByEPSG(FQuarvoObject->GENDATA_GetEPSG());
-        return System && !System->Unknown;
-    }
+        return S.QueryNode;
+    case 193:
+        return SingleEditing && S.Writable && S.KnownEPSG;
     case 244:
-        return Single && SelectedDataSequences > 0;
+        return Single && S.SelectedDS > 0;
     default:
-        return 0;
+        return false;
     }
 }
 
+bool KnownCoordinateSystem(int AEPSGCode) {
+    const std::unique_ptr<TCoordinateSystem> System = GetCoordinateSystemByEPSG(AEPSGCode);
+    return System && !System->Unknown;
+}
+
+TEditorToolState TBAS_EDITOR::ToolState() const {
+    TEditorToolState S;
+    S.HasDatabase = FDatabase != nullptr;
+    if (!FDatabase) return S;
+    S.Ready = ReadyEditorType();
+    S.EditDefaults = FEditGeneralDefaults;
+    S.EditMode = FInEditMode;
+    S.FocusedObject = FocusedGridObject() != nullptr;
+    S.Writable = ViewWritable();
+    S.DSFree4 = DataSequenceRegisterFree(4);
+    S.DSFree6 = DataSequenceRegisterFree(6);
+    S.DSFree7 = DataSequenceRegisterFree(7);
+    // The data-sequence list and its selection come with the data-sequence view: nothing is selected yet.
+    S.DSTypeDPOrPCPT = FDataSeqTypeDP || FDataSeqTypePCPT;
+    S.GraphicsHidden = !FCurrentQOMClass || FCurrentQOMClass->IsHiddenMethod(TMethodIdent::CWT_GrfMain);
+    S.ObjectReadOnly = !FQuarvoObject || FQuarvoObject->GENDATA_ObjectReadOnly() || FInvalidOstrelConfigFile ||
+                       FInvalidUGLConfigFile;
+    QString ClassTable;
+    S.GenDataClass = FQuarvoObject && FQuarvoObject->GENDATA_IsQuarvoClass(ClassTable);
+    S.WellDetail = FWell_DetailEditorType;
+    S.HNMTitleDown = FHNMTitleDown;
+    S.SVZTitleDown = FSVZTitleDown;
+    TQuarvoCxGrid* Current = CurrentGrid();
+    S.HasCurrentGrid = Current != nullptr;
+    const auto Navigate = [&](TEditorNavigation ANavigation) {
+        if (FMaskEditor) return FMaskEditor->CanNavigate(ANavigation);
+        return Current && Current->DataEditMode();
+    };
+    S.CanPrev = Navigate(TEditorNavigation::engd_GotoPrev);
+    S.CanNext = Navigate(TEditorNavigation::engd_GotoNext);
+    S.CanFirst = Navigate(TEditorNavigation::engd_GotoFirst);
+    S.CanLast = Navigate(TEditorNavigation::engd_GotoLast);
+    const bool GridCanAdd = Current && Current->State_CanAddRecord(false);
+    S.CanAdd = FMaskEditor ? FMaskEditor->CanAddRecord() : GridCanAdd;
+    S.CanDuplicate = FMaskEditor ? FMaskEditor->CanDuplicateRecord() : GridCanAdd;
+    S.CanDelete = FMaskEditor ? FMaskEditor->CanDeleteRecord() : Current && Current->State_CanDeleteRecord();
+    S.ResultObject = FQuarvoObject && FQuarvoObject->OSTREL_IsResultObject();
+    const TQClass_ObjectTypeDefinitions* Defs = Definitions(FDatabase);
+    const QString ObjectType = CurrentObjectType();
+    S.CanCreateObject =
+        FCurrentQOMClass && FDatabaseProject && FQuarvoObject &&
+        (!QuarvoMethodRestrictions || QuarvoMethodRestrictions->MethodAvailable(int(TMethodIdent::CWT_CreateLoc))) &&
+        FDatabase->PROJECT_CanAddObjects(FDatabaseProject->DatabaseProject_ProjectID()) && Defs &&
+        Defs->FindObjectType(ObjectType, false) && FQuarvoObject->GENDATA_MainTableAllowInsertRecord();
+    const bool Level4 = FCurrentEditorType == TObjectEditorType::Sample_Editor ||
+                        (FCurrentEditorType == TObjectEditorType::Well_Editor && FWell_DetailEditorType == 8);
+    S.Documents = FDatabase->DOCUMENTS_CanUse() && FDatabase->HasDocumentTables() &&
+                  FDatabase->DOCUMENTS_AllowOnNode(Level4 ? TADCObjectNode::adcn_Measurementpoint
+                                                          : TADCObjectNode::adcn_Location);
+    const QString LayerTable =
+        QuarvoInputMaskRegistration ? QuarvoInputMaskRegistration->LastUsedLayerTable : QString();
+    S.LayerVersions = Defs && Defs->ObjectType_HasLayerVersions(ObjectType);
+    S.LayerComponents = Defs && Defs->ObjectType_HasLayerComponents(ObjectType, LayerTable);
+    const TQClass_TableStructure* Structure = CurrentTableStructure();
+    S.GeometryPanel = Structure && Structure->IsGeometryPanelViable() && GeometrieEditorPanelFactory;
+    S.QueryNode = FValidQOMClass == TValidQOMClass::validgc_ObjectQuery;
+    S.KnownEPSG = FQuarvoObject && FInEditMode && KnownCoordinateSystem(FQuarvoObject->GENDATA_GetEPSG());
+    return S;
+}
+
+int TBAS_EDITOR::GetControlStatus(int ATag) {
+    return EditorToolEnabled(ATag, ToolState()) ? 1 : 0;
+}
+
 void TBAS_EDITOR::SetControlStatus() {
+    const TEditorToolState State = ToolState();
     for (auto It = FToolButtons.begin(); It != FToolButtons.end(); ++It)
-        It.value()->setEnabled(GetControlStatus(It.key()) != 0);
+        It.value()->setEnabled(EditorToolEnabled(It.key(), State));
     ToolButton(146)->setEnabled(true);
     if (TQuarvoToolButton* Jump = ToolButton(188)) {
         const TQClass_QuarvoEditObject* Focused = ReadyEditorType() == TObjectEditorType::GenDataGrid_Editor
