@@ -107,6 +107,7 @@ TQuarvoMaskEditor::TQuarvoMaskEditor(QWidget* AParent) : TQuarvoPageControl(APar
     setObjectName(QStringLiteral("QuarvoMaskEditor"));
     setFocusPolicy(Qt::NoFocus);
     tabBar()->setFocusPolicy(Qt::NoFocus);
+    connect(this, &QTabWidget::currentChanged, this, [this](int APage) { ChangePage(APage); });
 }
 
 TQuarvoMaskEditor::~TQuarvoMaskEditor() {
@@ -469,6 +470,7 @@ void TQuarvoMaskEditor::CreateEditControls(TQClass_MaskPage& APage, TQuarvoTabSh
         }
         SetTag(Control, reinterpret_cast<qintptr>(Item));
         Item->EditComponent = Control;
+        ConnectEditControl(Control);
     }
     ASheet.EndUpdate();
 }
@@ -535,13 +537,31 @@ void TQuarvoMaskEditor::SetEditMode(bool AEditMode) {
 }
 
 bool TQuarvoMaskEditor::KeyDown(int AKey, Qt::KeyboardModifiers AShift) {
-    if (!(AShift & Qt::ControlModifier) || count() == 0) return false;
-    if (AKey == Qt::Key_PageDown) {
-        SwitchToMask((currentIndex() + 1) % count(), true);
+    if (count() == 0) return false;
+    const bool Ctrl = AShift & Qt::ControlModifier;
+    if ((AKey == Qt::Key_PageDown || AKey == Qt::Key_PageUp) && !Ctrl) {
+        const int Before = currentIndex();
+        setCurrentIndex(AKey == Qt::Key_PageDown ? (Before + 1) % count() : (Before + count() - 1) % count());
+        if (currentIndex() != Before) FocusFirstEditEntry();
         return true;
     }
-    if (AKey == Qt::Key_PageUp) {
-        SwitchToMask((currentIndex() + count() - 1) % count(), true);
+    if (AKey == Qt::Key_F3 && !Ctrl) {
+        CheckSyntax(true);
+        return true;
+    }
+    if ((AKey == Qt::Key_Return || AKey == Qt::Key_Enter) && FInEditMode) {
+        QWidget* Focus = focusWidget();
+        auto* Item = Focus && isAncestorOf(Focus) ? reinterpret_cast<TQClass_MaskItem_Edit*>(GetTag(Focus)) : nullptr;
+        if (!Item || Item->EditComponent != Focus || qobject_cast<QPlainTextEdit*>(Focus)) return false;
+        QString Text = qobject_cast<QLineEdit*>(Focus) ? qobject_cast<QLineEdit*>(Focus)->text() : QString();
+        if (!ValidateField(*Item, Text)) {
+            FValidInfo.MaskPageIdx = currentIndex();
+            FValidInfo.MaskEntryIdx = ItemIndexOnPage(currentIndex(), *Item);
+            ShowErrorFieldAndMsg();
+            return true;
+        }
+        CommitField(*Item, false);
+        if (QWidget* Next = NextEditControl(Focus, false)) Next->setFocus(Qt::TabFocusReason);
         return true;
     }
     return false;
