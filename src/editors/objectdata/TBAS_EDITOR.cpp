@@ -641,10 +641,6 @@ TObjectEditorType TBAS_EDITOR::KindOfEditorTag(int ATag) {
     return KindOfTag(ATag);
 }
 
-QWidget* TBAS_EDITOR::MapPreviewPanel() const {
-    return FPNMapPreview;
-}
-
 QString TBAS_EDITOR::CurrentObjectType() const {
     if (FQuarvoObject) return FQuarvoObject->ObjectDescriptor();
     return FDataEditNodeInfo ? FDataEditNodeInfo->ObjectTypeDesc() : QString();

@@ -255,7 +255,6 @@ public:
     TQuarvoCxGrid* GenDataGrid() const { return FGenDataGrid; }
     TQuarvoCxGrid* ObjectGrid() const { return FObjectGrid; }
     TQuarvoClassEditPanel* ClassEditor() const { return FClassEditor; }
-    QWidget* MapPreviewPanel() const;
     TQuarvoLabel* LabMessage() const { return FLabMessage; }
     TQuarvoLabel* LBStartQuery() const { return FLBStartQuery; }
     TQuarvoCaptionPanel* CaptionPanel() const { return FCaptionPanel; }

@@ -576,11 +576,11 @@ void TBAS_EDITOR::ShowToolButtons() {
     ToolButton(126)->setVisible(FCurrentEditorType == TObjectEditorType::Layer_Editor && !LayerTitleDataShown());
     const TQClass_TableStructure* Current = CurrentTableStructure();
     ToolButton(128)->setVisible(Current && Current->HasDictionarySEP3());
+    const QString LayerQueryTable = Defs ? Defs->GetLayerQueryTableDescriptor(ObjectType) : QString();
     ToolButton(143)->setVisible(FCurrentEditorType == TObjectEditorType::Layer_Editor && !LayerTitleDataShown() &&
-                                Defs && !Defs->GetLayerQueryTableDescriptor(ObjectType).isEmpty() &&
-                                SameText(Defs->GetLayerQueryTableDescriptor(ObjectType), LayerTable.toLatin1()));
+                                !LayerQueryTable.isEmpty() &&
+                                LayerQueryTable.compare(LayerTable, Qt::CaseInsensitive) == 0);
     ToolButton(189)->setVisible(Ready == TObjectEditorType::GenData_Editor);
-    FSNDPanel->setVisible(FCurrentEditorType == TObjectEditorType::DataSeq_Editor && FSNDPanel->isVisibleTo(this));
 }
 
 bool EditorToolEnabled(int ATag, const TEditorToolState& S) {
