@@ -1,5 +1,10 @@
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "runtime/ui/QuarvoKeys.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
+
 #include "base/QuarvoLanguages.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_Font.h"
@@ -536,6 +541,11 @@ void TQuarvoMaskEditor::SetEditMode(bool AEditMode) {
         }
 }
 
+void TQuarvoMaskEditor::SEP3Tree(bool AShowHintMsg) {
+    // The layer-description parser that draws the tree is not part of this build: no text can be shown.
+    if (AShowHintMsg) MsgDlg(GetText(4049), GetText(4048), TMsgDlgType::mtInformation);
+}
+
 bool TQuarvoMaskEditor::KeyDown(int AKey, Qt::KeyboardModifiers AShift) {
     if (count() == 0) return false;
     const bool Ctrl = AShift & Qt::ControlModifier;
@@ -548,6 +558,39 @@ bool TQuarvoMaskEditor::KeyDown(int AKey, Qt::KeyboardModifiers AShift) {
     if (AKey == Qt::Key_F3 && !Ctrl) {
         CheckSyntax(true);
         return true;
+    }
+    QWidget* Focused = focusWidget();
+    TQClass_MaskItem_Edit* FocusedItem =
+        Focused && isAncestorOf(Focused) ? reinterpret_cast<TQClass_MaskItem_Edit*>(GetTag(Focused)) : nullptr;
+    if (FocusedItem && FocusedItem->EditComponent != Focused) FocusedItem = nullptr;
+    if (Ctrl && QuarvoConfig && QuarvoConfig->GetConfigSystem() && AKey == VkToQtKey(QuarvoConfig->GetConfigSystem()->LongHelpShortCut)) {
+        if (FInEditMode && FocusedItem) {
+            const QString Help = FocusedItem->LongHelpLocalizeStrings()->BuildIPString(DataInputLanguage, QString());
+            if (!Help.isEmpty()) {
+                const int Index = DataTable() ? DataTable()->FindFieldIndex(FocusedItem->FieldName()) : -1;
+                QString Caption = Index >= 0 ? DataTable()->TableStructure()->GetFieldDefs()->GetFieldLongName(Index)
+                                             : QString();
+                if (Caption.isEmpty()) Caption = FocusedItem->FieldName();
+                MsgDlg(Help, Caption, TMsgDlgType::mtInformation);
+            }
+        }
+        return true;
+    }
+    if (AShift == Qt::NoModifier && FocusedItem && FInEditMode) {
+        if (AKey == Qt::Key_Delete && FocusedItem->EditFieldDef &&
+            FocusedItem->EditFieldDef->DictionaryInputType() == TVAL_InpFldType::TVQK_Multi) {
+            // The whole code list goes; the key itself is passed on.
+            if (auto* Line = qobject_cast<QLineEdit*>(Focused)) Line->clear();
+            CommitField(*FocusedItem, false);
+            return false;
+        }
+        if (AKey == Qt::Key_Down && FocusedItem->SEPDictionary)
+            if (auto* Line = qobject_cast<QLineEdit*>(Focused)) {
+                Line->insert(QStringLiteral("()"));
+                Line->setCursorPosition(Line->cursorPosition() - 1);
+                Line->setModified(true);
+                return true;
+            }
     }
     if ((AKey == Qt::Key_Return || AKey == Qt::Key_Enter) && FInEditMode) {
         QWidget* Focus = focusWidget();

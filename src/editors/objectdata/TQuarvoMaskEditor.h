@@ -96,7 +96,11 @@ public:
     // Keys of the edit controls, and those the object data editor passes on. True when the editor took the key:
     // Page Down / Page Up (without Ctrl) move to the next / previous page, wrapping around, and focus its first
     // field; Enter in a field that is no memo validates it, commits it and moves on; F3 runs CheckSyntax(true).
+    // Ctrl + the configured long-help key shows the focused field's long help (edit mode); Delete empties a
+    // multi-code field; Down in a layer-description field inserts "()" with the caret between.
     bool KeyDown(int AKey, Qt::KeyboardModifiers AShift);
+    // The tree of the focused field's layer-description text; with AShowHintMsg and nothing shown, text 4049.
+    void SEP3Tree(bool AShowHintMsg);
 
     // ---- values and checks (TQuarvoMaskEditor_Values.cpp)
     // In edit mode: the field's text checked (an unreadable date gives the three-part message), AText the text the

@@ -7,6 +7,7 @@
 #include "definitions/TQClass_Mask.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
@@ -130,6 +131,32 @@ TEST_F(MaskValuesTest, ARecordErrorWithoutAFieldToShowStillShowsItsMessage) {
     EXPECT_FALSE(Mask->CheckSyntax(false));
     ASSERT_EQ(Shown.size(), 1);
     EXPECT_TRUE(Shown[0].contains(QStringLiteral("The end depth lies above the casing.")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MaskValuesTest, TheLongHelpNeedsCtrlAndTheLayerDescriptionTreeSaysWhenItCannotShowTheText) {
+    TQuarvoMaskEditor* Mask = OpenMask();
+    ASSERT_NE(Mask, nullptr);
+    TQClass_MaskItem_Edit* Item = Mask->InputMask()->FindItem_Edit(QStringLiteral("LONGNAME"));
+    Item->LongHelpLocalizeStrings()->SetupNew(QStringLiteral("The name on the drilling log."));
+    Line(*Mask, "LONGNAME")->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), Line(*Mask, "LONGNAME"));
+    Shown.clear();
+    EXPECT_FALSE(Mask->KeyDown(Qt::Key_F1, Qt::NoModifier));
+    EXPECT_TRUE(Shown.isEmpty());
+    EXPECT_TRUE(Mask->KeyDown(Qt::Key_F1, Qt::ControlModifier));
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_TRUE(Shown[0].contains(QStringLiteral("The name on the drilling log.")));
+
+    Shown.clear();
+    Mask->SEP3Tree(false);
+    EXPECT_TRUE(Shown.isEmpty());
+    Mask->SEP3Tree(true);
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_TRUE(Shown[0].contains(GetText(4049)));
 }
 
 } // namespace
