@@ -522,7 +522,7 @@ void TQuarvoMaskEditor::ShowData(bool ASetFocus) {
                 auto* Control = qobject_cast<QWidget*>(It.Current()->EditComponent);
                 if (!Control) continue;
                 const int Index = Table ? Table->FindFieldIndex(It.Current()->FieldName()) : -1;
-                SetControlText(Control, Record && Index >= 0 ? Record->GetValue(Index) : QString());
+                SetControlText(Control, Record && Index >= 0 ? Table->Edit_ContentToDisplayControl(Record, Index) : QString());
             }
     }
     if (ASetFocus) FocusFirstEditEntry();
