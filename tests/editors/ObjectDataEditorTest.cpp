@@ -229,11 +229,14 @@ TEST_F(ObjectDataEditorTest, KeysReachTheMaskOnlyInTheGeneralDataKind) {
     ASSERT_NE(Form->MaskEditor(), nullptr);
     Form->setFocus();
     ASSERT_EQ(Form->MaskEditor()->currentIndex(), 0);
-    QKeyEvent Next(QEvent::KeyPress, Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_TRUE(Form->FormKeyDown(&Next)) << "Ctrl+PgDn goes to the mask editor";
+    QKeyEvent Next(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    EXPECT_TRUE(Form->FormKeyDown(&Next)) << "PgDn goes to the mask editor";
     EXPECT_EQ(Form->MaskEditor()->currentIndex(), 1);
-    QKeyEvent Plain(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
-    EXPECT_FALSE(Form->FormKeyDown(&Plain)) << "the mask editor does not take a plain PgDn";
+    Form->setFocus();
+    EXPECT_TRUE(Form->FormKeyDown(&Next)) << "PgDn on the last page wraps to the first";
+    EXPECT_EQ(Form->MaskEditor()->currentIndex(), 0);
+    QKeyEvent WithCtrl(QEvent::KeyPress, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_FALSE(Form->FormKeyDown(&WithCtrl)) << "Ctrl+PgDn is left to the control";
 
     // not ready: only F3 and F8 are looked at, and both need tools that are disabled here
     Project().TreeViewUI_SelectNode();

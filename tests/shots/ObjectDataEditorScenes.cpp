@@ -1,9 +1,11 @@
 // The scenes of the object data editor: the general data of the demo project's first borehole in its input mask,
-// and the general-data grid of the demo project's boreholes.
+// its samples and its result tables, and the general-data grid of the demo project's boreholes.
 #include "ShotScenes.h"
 
 #include "config/TQClass_ProjectParams.h"
+#include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
 #include "platform/StringList.h"
 #include "shell/TQuarvoMethods.h"
@@ -38,13 +40,20 @@ TQOMDB_ObjectQuery& DemoBoreholes(TQuarvoOM& Window) {
     return *Query;
 }
 
-// The command started at the node, and the main window's picture with the editor docked.
-QImage EditorPicture(TQuarvoOM& Window, TQOM_Elementar& ANode, TMethodIdent AMethod) {
+// The command started at the node, the editor switched to the kind, and the main window's picture with the editor
+// docked.
+QImage EditorPicture(TQuarvoOM& Window, TQOM_Elementar& ANode, TMethodIdent AMethod,
+                     TObjectEditorType AKind = TObjectEditorType::NoEditor) {
     ANode.TreeViewUI_SelectNode();
     Window.QOM_StartMethod(AMethod, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
     Settle();
-    if (!QuarvoMethods->FindMethodForm(TMethodIdent::CWT_BASEditor))
-        throw std::runtime_error("the editor did not open");
+    auto* Editor = qobject_cast<TBAS_EDITOR*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_BASEditor));
+    if (!Editor) throw std::runtime_error("the editor did not open");
+    if (AKind != TObjectEditorType::NoEditor) {
+        Editor->ChangeEditorType(AKind);
+        Settle();
+        if (Editor->ReadyEditorType() != AKind) throw std::runtime_error("the editor kind shows nothing");
+    }
     const QImage Image = Picture(Window);
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
     Settle();
@@ -68,6 +77,26 @@ QImage EditorGeneralDataScene(TShotSession& Session) {
                                                        Entry.mid(Open + 1, Entry.size() - Open - 2));
     }
     return EditorPicture(Window, *First, TMethodIdent::CWT_BASEditor);
+}
+
+QImage EditorSamplesScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQOMDB_Object* First = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), 1);
+    if (!First) throw std::runtime_error("no first borehole");
+    return EditorPicture(Window, *First, TMethodIdent::CWT_BASEditor, TObjectEditorType::Sample_Editor);
+}
+
+QImage EditorResultTablesScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQOMDB_ObjectQuery& Boreholes = DemoBoreholes(Window);
+    // The demo boreholes have no result table: the scene gives them one before the borehole is opened.
+    TQClass_ObjectTypeDefinitions* Definitions = Boreholes.GetDatabase()->ObjectTypeDefinitions();
+    if (!Definitions->FindObjectTypeDataStructure(QStringLiteral("QVBORE"), 37, false, -1))
+        Definitions->AddStructure_PrepareForGraphic(QStringLiteral("QVBORE"), QStringLiteral("QVBRESLT"),
+                                                    QStringLiteral("Results"), 37, 0, 0);
+    TQOMDB_Object* First = Boreholes.GetLocationNode(QStringLiteral("DEMO01"), 1);
+    if (!First) throw std::runtime_error("no first borehole");
+    return EditorPicture(Window, *First, TMethodIdent::CWT_BASEditor, TObjectEditorType::DynMesData_Editor);
 }
 
 QImage EditorQueryGridScene(TShotSession& Session) {

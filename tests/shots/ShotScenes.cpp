@@ -16,6 +16,8 @@ constexpr TShotScene Scenes[] = {
     {"message-dialog", &MessageDialogScene},
     {"editor-general-data", &EditorGeneralDataScene},
     {"editor-query-grid", &EditorQueryGridScene},
+    {"editor-samples", &EditorSamplesScene},
+    {"editor-result-tables", &EditorResultTablesScene},
     {"properties-dialog", &PropertiesDialogScene},
     {"busy-window", &BusyWindowScene},
     {"busy-download", &BusyDownloadScene},

@@ -67,6 +67,8 @@ QImage MessageDialogScene(TShotSession& Session);
 // ObjectDataEditorScenes.cpp
 QImage EditorGeneralDataScene(TShotSession& Session);
 QImage EditorQueryGridScene(TShotSession& Session);
+QImage EditorSamplesScene(TShotSession& Session);
+QImage EditorResultTablesScene(TShotSession& Session);
 QImage PropertiesDialogScene(TShotSession& Session);
 QImage BusyWindowScene(TShotSession& Session);
 QImage BusyDownloadScene(TShotSession& Session);

@@ -33,6 +33,9 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "ui/frames/TQ3PropertyFrame.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
+#include "editors/objectdata/QuarvoLayerPreview.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 #include "ui/grid/TQuarvoCxViewSettingsController.h"
@@ -381,21 +384,6 @@ void TBAS_EDITOR::CreateHintsAndTags() {
     SetToolHints();
 }
 
-void TBAS_EDITOR::SetToolHints() {
-    static const QHash<int, int> Hints = {
-        {101, 2234}, {102, 2138},  {103, 2274}, {104, 2136}, {116, 2300}, {117, 2279}, {119, 2210}, {120, 5622},
-        {121, 5621}, {141, 5155},  {142, 5156}, {122, 5157}, {123, 2668}, {124, 5623}, {125, 1635}, {126, 2657},
-        {127, 1068}, {128, 4048},  {135, 2318}, {143, 2789}, {144, 2947}, {145, 2843}, {146, 3005}, {151, 2142},
-        {152, 2299}, {153, 2762},  {154, 2223}, {155, 2155}, {156, 2165}, {157, 2164}, {158, 2171}, {159, 8875},
-        {185, 2438}, {189, 10209}, {190, 4620}, {191, 6099}, {192, 6135}, {193, 10133}};
-    for (auto It = Hints.begin(); It != Hints.end(); ++It)
-        if (TQuarvoToolButton* Button = ToolButton(It.key())) Button->setToolTip(GetText(quint16(It.value())));
-    if (TQuarvoToolButton* Input = ToolButton(187))
-        Input->setToolTip(GetText(1988) + QLatin1Char('\n') + GetText(2995));
-    if (CurrentObjectType().compare(QLatin1String("ABDBSEP3"), Qt::CaseInsensitive) == 0)
-        ToolButton(155)->setToolTip(GetText(2656));
-}
-
 // ---- node check and showing
 
 void TBAS_EDITOR::ShowNodeMessage(const QString& AText) {
@@ -624,139 +612,6 @@ void TBAS_EDITOR::ClearMethod() {
 
 // ---- views
 
-void TBAS_EDITOR::ReleaseViews() {
-    delete FMaskEditor;
-    FMaskEditor = nullptr;
-    FPNLayerPreview->hide();
-    FPNMapPreview->hide();
-    FSNDPanel->hide();
-    FObjectGridViewSettings->hide();
-    FToolBar_WellDesign->hide();
-    FToolbar_Layers->hide();
-    FToolbar_PumpingTest->hide();
-    FScrollWinComponentBorder->show();
-    FEditScroll->show();
-}
-
-void TBAS_EDITOR::ReleaseGeneralDataGrid() {
-    if (FGenDataGrid) {
-        FGenDataGridViewSettings->SetQuarvoCxGrid(nullptr);
-        FGenDataGrid->ReleaseViews();
-        delete FGenDataGrid;
-        FGenDataGrid = nullptr;
-    }
-    FPNGenDataGrid->hide();
-    FGenDataGridViewSettings->hide();
-}
-
-void TBAS_EDITOR::CreateMaskEditor(TTITEdType AEdType, const QString& ATableDescriptor, TQClass_Mask* AMask) {
-    FMaskEditor = new TQuarvoMaskEditor(FSingleObjectEditArea);
-    FMaskEditor->Initalize(FQuarvoObject.get(), AEdType, ATableDescriptor, AMask, FInEditMode);
-    Event_SingleObjectEditAreaResize();
-    FMaskEditor->show();
-}
-
-void TBAS_EDITOR::CreateGeneralDataGrid() {
-    FGenDataGrid = new TQuarvoCxGrid(FPNGenDataGrid);
-    FGenDataGrid->setObjectName(QStringLiteral("GenDataGrid"));
-    FPNGenDataGrid->layout()->addWidget(FGenDataGrid);
-    if (FEditDimension > 0) {
-        QFont Font = FGenDataGrid->font();
-        Font.setPixelSize(MulDiv(9, 96, 72));
-        FGenDataGrid->setFont(Font);
-    }
-    FGenDataGrid->AlignClientMargins(3, 3, 3, 3);
-    FGenDataGrid->UseLocalizeStrings = true;
-    FGenDataGrid->ShowQuarvoMenus = true;
-    FGenDataGrid->AllowUserEditUnit = true;
-    FGenDataGrid->ShowDuplicateDialog = false;
-    FGenDataGrid->QGrid_OnFocusedRecordChanged = [this](TObject*, TQClass_Table*, TQClass_Record*, int) {
-        SetControlStatus();
-        SetControlText();
-    };
-    TQuarvoCxTableView* View = FGenDataGrid->QuarvoRootLevelView();
-    View->SetViewSettingsName(QStringLiteral("ChildWindows\\LOCEDIT|ViewSettings|ObjectTable:") +
-                              FSummaryGenDataTable->TableDescriptor());
-    // The mask decides the columns: its input fields, each field once, in mask order.
-    TIntegerList FieldIndexes;
-    FSummaryGenDataMask->PrepareGeneralDataGrid(FSummaryGenDataTable->TableStructure(), FieldIndexes);
-    for (int i = 0; i < FieldIndexes.Count(); ++i) View->FieldList()->AddID(quint32(FieldIndexes[i]));
-    View->Initialize(FSummaryGenDataTable.get(), false);
-    View->SetMultiSelect(false);
-    View->SetHeaderUnits(true);
-    FGenDataGridViewSettings->SetQuarvoCxGrid(FGenDataGrid);
-    FScrollWinComponentBorder->show();
-    FEditScroll->hide();
-    FPNGenDataGrid->show();
-}
-
-void TBAS_EDITOR::ShowEditorView(bool AAfterMaskChoice) {
-    try {
-        if (FCurrentEditorType == TObjectEditorType::GenData_Editor && FQuarvoObject) {
-            TMaskSelectionOptions Options{TMaskSelectionOption::mslop_AllowDialog};
-            const auto* ObjectNode = dynamic_cast<const TQOMDB_Object*>(FCurrentQOMClass);
-            const bool JustCreated = ObjectNode && ObjectNode->JustCreatedLoc;
-            if (JustCreated && !AAfterMaskChoice) Options.Include(TMaskSelectionOption::mslop_AutoSelectPrimaryMask);
-            if (FQuarvoObject->GENDATA_HasUnvisibleTable()) {
-                FLabMessage->setText(GetText(3689));
-                Event_SingleObjectEditAreaResize();
-            } else {
-                QUARVO_LEAST_FORM("the property-frame view of general data held as a persisted class");
-                FSummaryGenDataMask =
-                    QuarvoInputMaskRegistration
-                        ? QuarvoInputMaskRegistration->LoadQuarvoEditMask(FQuarvoObject->ObjectDescriptor(),
-                                                                          TQuarvoMaskType::qmaskt_GeneralData, Options)
-                        : nullptr;
-                if (FSummaryGenDataMask) {
-                    CreateMaskEditor(TTITEdType::MSKEdGeneralData, FQuarvoObject->ObjectDescriptor(),
-                                     FSummaryGenDataMask);
-                    FMaskEditor->SetCurrentRecordIndex(0);
-                    FMaskEditor->ShowData(false);
-                    FMaskEditor->SwitchToMask(JustCreated ? 0 : QuarvoInputMaskRegistration->LastGeneralDataPage,
-                                              false);
-                    FLabMessage->clear();
-                }
-            }
-        } else if (FCurrentEditorType == TObjectEditorType::GenDataGrid_Editor && FSummaryGenDataTable) {
-            if (!FSummaryGenDataMask && QuarvoInputMaskRegistration)
-                FSummaryGenDataMask = QuarvoInputMaskRegistration->LoadQuarvoEditMask(
-                    CurrentObjectType(), TQuarvoMaskType::qmaskt_GeneralData,
-                    TMaskSelectionOptions{TMaskSelectionOption::mslop_AllowDialog});
-            if (FSummaryGenDataMask) {
-                CreateGeneralDataGrid();
-                FLabMessage->clear();
-            }
-        }
-        FGenDataGridViewSettings->setVisible(FGenDataGrid && FPNGenDataGrid->isVisibleTo(this));
-    } catch (...) {
-        ShowToolButtons();
-        SetToolHints();
-        SetControlStatus();
-        SetControlText();
-        throw;
-    }
-    ShowToolButtons();
-    SetToolHints();
-    SetControlStatus();
-    SetControlText();
-}
-
-void TBAS_EDITOR::ShowToolButtons() {
-    const bool Single = FValidQOMClass == TValidQOMClass::validgc_SingleObject;
-    const bool Query = FValidQOMClass == TValidQOMClass::validgc_ObjectQuery;
-    ToolButton(135)->setVisible(Single);
-    for (int Tag : {188, 191, 192}) ToolButton(Tag)->setVisible(Query);
-    ToolButton(145)->setVisible(FDatabase != nullptr);
-    const QString ObjectType = CurrentObjectType();
-    const TQClass_ObjectTypeDefinitions* Definitions = DefinitionsOf(FDatabase);
-    for (int Tag : {155, 156, 157, 158, 153, 152, 154, 159, 127})
-        ToolButton(Tag)->setVisible(Definitions && !ObjectType.isEmpty() &&
-                                    Definitions->ObjectType_AllowEditor(ObjectType, KindOfTag(Tag)));
-    FToolbar_Tools->setVisible(ReadyEditorType() != TObjectEditorType::NoEditor);
-    ToolButton(193)->setVisible(FQuarvoObject != nullptr);
-    ToolButton(189)->setVisible(ReadyEditorType() == TObjectEditorType::GenData_Editor);
-}
-
 void TBAS_EDITOR::SetEditorTypeButtons() {
     for (auto It = FEditorButtons.begin(); It != FEditorButtons.end(); ++It)
         It.value()->setChecked(TObjectEditorType(It.key()) == FCurrentEditorType);
@@ -766,7 +621,12 @@ TObjectEditorType TBAS_EDITOR::ReadyEditorType() const {
     if (FValidQOMClass == TValidQOMClass::validgc_NoValidClass) return TObjectEditorType::NoEditor;
     if (FCurrentEditorType == TObjectEditorType::GenDataGrid_Editor)
         return FGenDataGrid ? FCurrentEditorType : TObjectEditorType::NoEditor;
-    return FQuarvoObject && FMaskEditor ? FCurrentEditorType : TObjectEditorType::NoEditor;
+    return FQuarvoObject && (FMaskEditor || FObjectGrid || FClassEditor) ? FCurrentEditorType
+                                                                         : TObjectEditorType::NoEditor;
+}
+
+TObjectEditorType TBAS_EDITOR::KindOfEditorTag(int ATag) {
+    return KindOfTag(ATag);
 }
 
 QString TBAS_EDITOR::CurrentObjectType() const {
@@ -797,56 +657,6 @@ QString TBAS_EDITOR::ObjectDescription(TQClass_QuarvoObject& AObject) const {
         Text += QStringLiteral("     (") + FDatabaseProject->ProjectName() + QStringLiteral(" - ") +
                 FDatabaseProject->DatabaseProject_ProjectID() + QLatin1Char(')');
     return Text;
-}
-
-void TBAS_EDITOR::SetControlText() {
-    FStatusPanels[0]->clear();
-    FStatusPanels[1]->clear();
-    FCaptionPanel->SetCaption(QString());
-    ToolButton(102)->setToolTip(GetText(2138));
-    const TObjectEditorType Ready = ReadyEditorType();
-    if (Ready == TObjectEditorType::NoEditor) return;
-    const TQClass_ObjectTypeDefinitions* Definitions = DefinitionsOf(FDatabase);
-    QString Title;
-    if (Ready == TObjectEditorType::GenDataGrid_Editor) {
-        const QString ObjectType = CurrentObjectType();
-        Title = QStringLiteral("  ") +
-                (Definitions ? Definitions->ObjectTypeDisplayNameIPLocalized(ObjectType) : ObjectType) +
-                QStringLiteral(" (") + GetTextFmt(1441, {int(FQueryCountLoaded), int(FQueryCount)}) + QLatin1Char(')');
-        if (const TQClass_Record* Focused = FGenDataGrid->FocusedQuarvoRecord(); Focused && Focused->QuarvoTag)
-            Title += QStringLiteral("  -") + ObjectDescription(*static_cast<TQClass_QuarvoObject*>(Focused->QuarvoTag));
-    } else {
-        if (FMaskEditor) {
-            Title = Definitions ? Definitions->ObjectTypeDisplayNameIPLocalized(FQuarvoObject->ObjectDescriptor())
-                                : FQuarvoObject->ObjectDescriptor();
-            FStatusPanels[1]->setText(QString());
-        }
-        ToolButton(102)->setToolTip(GetText(FInEditMode ? 2445 : 2138));
-        Title = ObjectDescription(*FQuarvoObject) + QStringLiteral("    ") + Title;
-    }
-    if (!CurrentUnitSystem.isEmpty()) Title += QStringLiteral("  -  ") + GetTextColonSpace(8621) + CurrentUnitSystem;
-    if (Ready == TObjectEditorType::GenData_Editor && FSummaryGenDataMask)
-        Title += QStringLiteral("  -  ") + GetTextColonSpace(2279) + FSummaryGenDataMask->Name();
-    FCaptionPanel->SetCaption(Title);
-}
-
-int TBAS_EDITOR::GetControlStatus(int ATag) {
-    if (!FDatabase) return 0;
-    switch (ATag) {
-    case 146:
-        return 1;
-    default:
-        // Every other tool comes with its command: until then it stays disabled.
-        QUARVO_LEAST_FORM("the tool commands of the object data editor (kinds, editing, previews, documents)");
-        return 0;
-    }
-}
-
-void TBAS_EDITOR::SetControlStatus() {
-    for (auto It = FToolButtons.begin(); It != FToolButtons.end(); ++It)
-        It.value()->setEnabled(GetControlStatus(It.key()) != 0);
-    // The help is there without a database too.
-    ToolButton(146)->setEnabled(true);
 }
 
 QString TBAS_EDITOR::StatusPanelText(int AIndex) const {
@@ -905,14 +715,30 @@ void TBAS_EDITOR::SetFocusToEditElement() {
 
 void TBAS_EDITOR::HandleMouseWheelDown(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) {
     Q_UNUSED(Shift);
-    Q_UNUSED(MousePos);
-    Handled = false;
+    HandleMouseWheel(-8, MousePos, Handled);
 }
 
 void TBAS_EDITOR::HandleMouseWheelUp(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) {
     Q_UNUSED(Shift);
-    Q_UNUSED(MousePos);
+    HandleMouseWheel(8, MousePos, Handled);
+}
+
+void TBAS_EDITOR::HandleMouseWheel(int ADelta, const QPoint& AMousePos, bool& Handled) {
     Handled = false;
+    if (FClassEditor) {
+        // A field of the frames that takes the wheel itself keeps it.
+        if (FClassEditor->FrameHandler() && FClassEditor->FrameHandler()->MouseWheelFieldActive()) return;
+        if (FClassEditor->FrameBoxScreenRectangle().contains(AMousePos)) {
+            FClassEditor->ScrollFrameBox(-ADelta);
+            Handled = true;
+        }
+    }
+    if (FPNLayerPreview->isVisible())
+        if (auto* Preview = FPNLayerPreview->findChild<TLayerPreviewCxGrid*>();
+            Preview && Preview->rect().contains(Preview->mapFromGlobal(AMousePos))) {
+            Preview->ScrollView(ADelta);
+            Handled = true;
+        }
 }
 
 // ---- keys
@@ -994,8 +820,8 @@ void TBAS_EDITOR::Event_ToolButtonClick(QObject* Sender) {
     }
     if (const TObjectEditorType Kind = KindOfTag(Tag); Kind != TObjectEditorType::NoEditor) {
         if (Kind != FCurrentEditorType) {
-            QUARVO_LEAST_FORM("changing the editor kind (editor kinds, views and tool status)");
-            // Only the kind shown is built: the buttons go back to it.
+            ChangeEditorType(Kind);
+            return;
         }
         SetEditorTypeButtons();
         SetControlStatus();

@@ -3,8 +3,10 @@
 // of every object of an executed object query in one grid. It stays open while the user moves through the tree:
 // every selected node is handed to it, and it takes the node or refuses it with a message in the window.
 //
-// Editor kinds built here: GenData_Editor (the general-data mask) and GenDataGrid_Editor (the query grid). The
-// buttons of the other kinds and of the commands that come with them stay disabled.
+// The kinds (TBAS_EDITOR_Views.cpp): the general-data mask or its property-frame panel, grids for samples, 1:n
+// tables, links and the single groundwater table, the property-frame panel of result tables and the query's
+// general-data grid. The layer, well, pumping-test and data-sequence kinds build their views with their table
+// preparation: until then they show nothing and their tools follow the not-ready rules.
 //
 // Failure behaviour: a refused node leaves the window empty with the centred LabMessage; an error while a node is
 // shown sets text 2576 and is raised again. A failed load frees the new object and raises again; a failing query
@@ -12,6 +14,7 @@
 #pragma once
 
 #include "base/Q3_TC.h"
+#include "editors/objectdata/IQuarvoGeometrieEditorPanel.h"
 #include "shell/IQuarvoObjectDataEditor.h"
 #include "shell/Q3BForm.h"
 
@@ -40,6 +43,8 @@ class TQClass_Table;
 class TStringList;
 class TQOM_Elementar;
 class TQuarvoCaptionPanel;
+class TQuarvoClassEditPanel;
+class TQClass_TableStructure;
 class TQuarvoCxGrid;
 class TQuarvoCxViewSettingsController2;
 class TQuarvoLabel;
@@ -70,6 +75,65 @@ inline constexpr int QueryLoadMemoryTestInterval = 201;
 inline constexpr int QueryLoadMemoryLimit = 75;
 
 class TQClass_QQResultObjects;
+
+// What decides whether a tool of the object data editor is enabled: the ready kind and the state of the editor, its
+// view and its object.
+struct TEditorToolState {
+    bool HasDatabase = false;
+    TObjectEditorType Ready = TObjectEditorType::NoEditor;
+    // The project defaults are being edited.
+    bool EditDefaults = false;
+    bool EditMode = false;
+    // The focused row of the general-data grid carries an object.
+    bool FocusedObject = false;
+    // The current view's table does not have option 4.
+    bool Writable = true;
+    // The data-sequence register table (type 10) does not have option 4, 6, 7.
+    bool DSFree4 = true;
+    bool DSFree6 = true;
+    bool DSFree7 = true;
+    int SelectedDS = 0;
+    int WritableSelectedDS = 0;
+    bool DSListEmpty = true;
+    // The data-sequence type choice is sndlt_dp or sndlt_pcpt.
+    bool DSTypeDPOrPCPT = false;
+    // The graphics window command is hidden at the node.
+    bool GraphicsHidden = false;
+    // Read-only, or an invalid analysis or ground-description configuration.
+    bool ObjectReadOnly = false;
+    // The general data are a persisted class.
+    bool GenDataClass = false;
+    int WellDetail = 0;
+    bool HNMTitleDown = true;
+    bool SVZTitleDown = true;
+    bool HasCurrentGrid = false;
+    // What the mask editor, else the current grid, can do with records.
+    bool CanPrev = false;
+    bool CanNext = false;
+    bool CanFirst = false;
+    bool CanLast = false;
+    bool CanAdd = false;
+    bool CanDuplicate = false;
+    bool CanDelete = false;
+    // A result object of the external calculation kernel.
+    bool ResultObject = false;
+    // Project, command restriction, project rights, installed object type and the main table allow a new object.
+    bool CanCreateObject = false;
+    // The database uses documents, has document tables and allows them at the view's level.
+    bool Documents = false;
+    bool LayerVersions = false;
+    bool LayerComponents = false;
+    // The current table structure allows a geometry panel and a map preview can be made.
+    bool GeometryPanel = false;
+    bool QueryNode = false;
+    // The object's EPSG code names a coordinate system that PROJ knows.
+    bool KnownEPSG = false;
+};
+
+// The enabling of the tool of the tag in that state; every unknown tag (TBtn_ASBFi among them) is disabled.
+bool EditorToolEnabled(int ATag, const TEditorToolState& AState);
+// PROJ knows the system of the EPSG code (0 and unknown codes do not count).
+bool KnownCoordinateSystem(int AEPSGCode);
 
 // What the load of a query's objects met: objects of another type passed over, a cancel, a memory stop.
 struct TQueryGeneralDataLoad {
@@ -121,9 +185,12 @@ public:
     void AssignStartParams(TQ_Quarvo* Params) override;
     void QOMEvent_RemoveObject() override;
     int GetControlStatus(int ATag) override;
+    TEditorToolState ToolState() const;
     void SetFocusToEditElement() override;
     void HandleMouseWheelDown(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;
     void HandleMouseWheelUp(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;
+    // The wheel (up +8, down -8; the mouse on the screen) scrolls the property frames or the layer preview under it.
+    void HandleMouseWheel(int ADelta, const QPoint& AMousePos, bool& Handled);
     // The inherited key handling, then the editor's key table. True when the key was consumed.
     bool FormKeyDown(QKeyEvent* Event) override;
     bool KeyDown(int AKey, Qt::KeyboardModifiers AShift);
@@ -143,10 +210,31 @@ public:
     // message of no mask.
     static TQClass_Mask* SelectInputMask(TStringList& AMasks, TQuarvoMaskType AMaskType, const QString& ACategoryName);
 
-    // ---- views
+    // ---- kinds and views (TBAS_EDITOR_Views.cpp)
+    // Nothing for the current kind, while the progress window runs or during a change. A refused change (pending
+    // validation messages, no focused object in the grid, an error while opening, raised again) puts the kind
+    // buttons back and leaves the kind as it was.
+    void ChangeEditorType(TObjectEditorType AEditor);
     void ShowEditorView(bool AAfterMaskChoice);
     void ReleaseViews();
     void ReleaseGeneralDataGrid();
+    // Shows or hides the general-data grid, its panel and its selector; in edit mode a shown grid edits.
+    void ShowGeneralDataGrid(bool AShow);
+    void RebuildViews(bool AAfterMaskChoice);
+    // The general-data grid in GenDataGrid_Editor, else the object grid.
+    TQuarvoCxGrid* CurrentGrid() const;
+    // The edit object of the general-data grid's focused row; none without one.
+    TQClass_QuarvoEditObject* FocusedGridObject() const;
+    TQClass_TableStructure* CurrentTableStructure() const;
+    QString CurrentTableDescriptor() const;
+    bool EditorKindAllowed(TObjectEditorType AKind) const;
+    bool ObjectTypeHasTableType(int ATableType) const;
+    // The kind of a kind button's tag; NoEditor for other tags.
+    static TObjectEditorType KindOfEditorTag(int ATag);
+    // The layer view: 2 class data, 1 "ASFKERN" (without case), 0 the layer mask.
+    int LayerViewKind() const;
+    // The view settings name of an object grid on the table: saved views follow the table type for 6, 19, 23 and 11.
+    QString GridViewSettingsName(const TQClass_Table& ATable) const;
     void ReloadNode();
     // The kind when ready, NoEditor otherwise.
     TObjectEditorType ReadyEditorType() const;
@@ -165,6 +253,8 @@ public:
     TQClass_DataEditNodeInfo* DataEditNodeInfo() const { return FDataEditNodeInfo.get(); }
     TQuarvoMaskEditor* MaskEditor() const { return FMaskEditor; }
     TQuarvoCxGrid* GenDataGrid() const { return FGenDataGrid; }
+    TQuarvoCxGrid* ObjectGrid() const { return FObjectGrid; }
+    TQuarvoClassEditPanel* ClassEditor() const { return FClassEditor; }
     TQuarvoLabel* LabMessage() const { return FLabMessage; }
     TQuarvoLabel* LBStartQuery() const { return FLBStartQuery; }
     TQuarvoCaptionPanel* CaptionPanel() const { return FCaptionPanel; }
@@ -195,8 +285,24 @@ private:
     void SetEditorTypeButtons();
     void SetToolHints();
     void ShowToolButtons();
+    void ShowPreviewPanels();
+    void BuildEditorView(bool AAfterMaskChoice);
+    // Tools, hints, previews, status and texts after building a view, also when building raised.
+    void FinishEditorView();
     void CreateMaskEditor(TTITEdType AEdType, const QString& ATableDescriptor, TQClass_Mask* AMask);
-    void CreateGeneralDataGrid();
+    // FGenDataGrid for the parent PNGenDataGrid, else FObjectGrid in the edit area.
+    void CreateObjectGrid(TQClass_Table* ATable, QWidget* AParent);
+    // The property-frame panel on the table's class data; only when the object has that table.
+    void CreateClassEditor(const QString& ATableDescriptor);
+    void CreateMapPreview();
+    bool LayerTitleDataShown() const;
+    // The data structure the current kind uses, whose option 4 makes the view read-only.
+    TQClass_TableStructure* ViewTableStructure() const;
+    bool ViewWritable() const;
+    // The data-sequence register table (type 10) does not have the option.
+    bool DataSequenceRegisterFree(int AOption) const;
+    TQClass_TableStructure* ObjectTypeStructure(int ATableType) const;
+    TQClass_TableStructure* ObjectTypeStructure(const QString& ADescriptor) const;
     // Two blanks and the long name, the read-only note, and the project's name and id when there is a project.
     QString ObjectDescription(TQClass_QuarvoObject& AObject) const;
     void WatchChildren(QObject* AObject);
@@ -219,6 +325,14 @@ private:
     bool FInSetupDataSeqNames = false;
     bool FInChangeEditorType = false;
     bool FInEditMode = false;
+    bool FEditGeneralDefaults = false;
+    // The sub-view buttons of layers (title data, main layers) and pumping tests (title data).
+    bool FSVZTitleDown = true;
+    bool FSVZMainDown = true;
+    bool FHNMTitleDown = true;
+    // The data-sequence type choice is sndlt_dp / sndlt_pcpt.
+    bool FDataSeqTypeDP = false;
+    bool FDataSeqTypePCPT = false;
     bool FInvalidOstrelConfigFile = false;
     bool FInvalidUGLConfigFile = false;
     TObjectEditorType FCurrentEditorType = TObjectEditorType::GenData_Editor;
@@ -241,6 +355,10 @@ private:
     // views (children of the form)
     TQuarvoMaskEditor* FMaskEditor = nullptr;
     TQuarvoCxGrid* FGenDataGrid = nullptr;
+    TQuarvoCxGrid* FObjectGrid = nullptr;
+    TQuarvoClassEditPanel* FClassEditor = nullptr;
+    QString FClassEditTable;
+    std::unique_ptr<IQuarvoGeometrieEditorPanel> FMapPreview;
     TQuarvoCxViewSettingsController2* FObjectGridViewSettings = nullptr;
     TQuarvoCxViewSettingsController2* FGenDataGridViewSettings = nullptr;
 

@@ -1,5 +1,10 @@
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "runtime/ui/QuarvoKeys.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
+
 #include "base/QuarvoLanguages.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_Font.h"
@@ -107,6 +112,7 @@ TQuarvoMaskEditor::TQuarvoMaskEditor(QWidget* AParent) : TQuarvoPageControl(APar
     setObjectName(QStringLiteral("QuarvoMaskEditor"));
     setFocusPolicy(Qt::NoFocus);
     tabBar()->setFocusPolicy(Qt::NoFocus);
+    connect(this, &QTabWidget::currentChanged, this, [this](int APage) { ChangePage(APage); });
 }
 
 TQuarvoMaskEditor::~TQuarvoMaskEditor() {
@@ -188,6 +194,44 @@ TQClass_Record* TQuarvoMaskEditor::CurrentRecord() const {
     const TQClass_Table* Table = DataTable();
     if (!Table || FCurrentRecordIndex >= Table->RecordCount()) return nullptr;
     return Table->GetRecord(FCurrentRecordIndex);
+}
+
+bool TQuarvoMaskEditor::CanNavigate(TEditorNavigation ANavigation) const {
+    if (EdType == TTITEdType::MSKEdGeneralData || EdType == TTITEdType::MSKEdSingleRecord ||
+        EdType == TTITEdType::MSKEdGroundDescription)
+        return false;
+    const TQClass_Table* Table = DataTable();
+    const int Count = Table ? Table->RecordCount() : 0;
+    switch (ANavigation) {
+    case TEditorNavigation::engd_GotoFirst:
+    case TEditorNavigation::engd_GotoPrev:
+        return Count > 0 && FCurrentRecordIndex > 0;
+    case TEditorNavigation::engd_GotoLast:
+    case TEditorNavigation::engd_GotoNext:
+        return Count > 0 && FCurrentRecordIndex < Count - 1;
+    default:
+        return false;
+    }
+}
+
+bool TQuarvoMaskEditor::CanAddRecord() const {
+    if (!FInEditMode || EdType == TTITEdType::MSKEdGeneralData || EdType == TTITEdType::MSKEdSingleRecord ||
+        EdType == TTITEdType::MSKEdGroundDescription)
+        return false;
+    const TQClass_TableStructure* Structure = EditTableStructure();
+    return Structure && !Structure->HasTableOption(4) && !Structure->HasTableOption(7);
+}
+
+bool TQuarvoMaskEditor::CanDuplicateRecord() const {
+    return CanAddRecord() && CurrentRecord() != nullptr;
+}
+
+bool TQuarvoMaskEditor::CanDeleteRecord() const {
+    if (!FInEditMode || EdType == TTITEdType::MSKEdGeneralData || EdType == TTITEdType::MSKEdSingleRecord ||
+        EdType == TTITEdType::MSKEdGroundDescription)
+        return false;
+    const TQClass_TableStructure* Structure = EditTableStructure();
+    return Structure && !Structure->HasTableOption(4) && CurrentRecord() != nullptr;
 }
 
 TQClass_TableStructure* TQuarvoMaskEditor::EditTableStructure() const {
@@ -431,6 +475,7 @@ void TQuarvoMaskEditor::CreateEditControls(TQClass_MaskPage& APage, TQuarvoTabSh
         }
         SetTag(Control, reinterpret_cast<qintptr>(Item));
         Item->EditComponent = Control;
+        ConnectEditControl(Control);
     }
     ASheet.EndUpdate();
 }
@@ -477,7 +522,7 @@ void TQuarvoMaskEditor::ShowData(bool ASetFocus) {
                 auto* Control = qobject_cast<QWidget*>(It.Current()->EditComponent);
                 if (!Control) continue;
                 const int Index = Table ? Table->FindFieldIndex(It.Current()->FieldName()) : -1;
-                SetControlText(Control, Record && Index >= 0 ? Record->GetValue(Index) : QString());
+                SetControlText(Control, Record && Index >= 0 ? Table->Edit_ContentToDisplayControl(Record, Index) : QString());
             }
     }
     if (ASetFocus) FocusFirstEditEntry();
@@ -496,14 +541,70 @@ void TQuarvoMaskEditor::SetEditMode(bool AEditMode) {
         }
 }
 
+void TQuarvoMaskEditor::SEP3Tree(bool AShowHintMsg) {
+    // The layer-description parser that draws the tree is not part of this build: no text can be shown.
+    if (AShowHintMsg) MsgDlg(GetText(4049), GetText(4048), TMsgDlgType::mtInformation);
+}
+
 bool TQuarvoMaskEditor::KeyDown(int AKey, Qt::KeyboardModifiers AShift) {
-    if (!(AShift & Qt::ControlModifier) || count() == 0) return false;
-    if (AKey == Qt::Key_PageDown) {
-        SwitchToMask((currentIndex() + 1) % count(), true);
+    if (count() == 0) return false;
+    const bool Ctrl = AShift & Qt::ControlModifier;
+    if ((AKey == Qt::Key_PageDown || AKey == Qt::Key_PageUp) && !Ctrl) {
+        const int Before = currentIndex();
+        setCurrentIndex(AKey == Qt::Key_PageDown ? (Before + 1) % count() : (Before + count() - 1) % count());
+        if (currentIndex() != Before) FocusFirstEditEntry();
         return true;
     }
-    if (AKey == Qt::Key_PageUp) {
-        SwitchToMask((currentIndex() + count() - 1) % count(), true);
+    if (AKey == Qt::Key_F3 && !Ctrl) {
+        CheckSyntax(true);
+        return true;
+    }
+    QWidget* Focused = focusWidget();
+    TQClass_MaskItem_Edit* FocusedItem =
+        Focused && isAncestorOf(Focused) ? reinterpret_cast<TQClass_MaskItem_Edit*>(GetTag(Focused)) : nullptr;
+    if (FocusedItem && FocusedItem->EditComponent != Focused) FocusedItem = nullptr;
+    if (Ctrl && QuarvoConfig && QuarvoConfig->GetConfigSystem() && AKey == VkToQtKey(QuarvoConfig->GetConfigSystem()->LongHelpShortCut)) {
+        if (FInEditMode && FocusedItem) {
+            const QString Help = FocusedItem->LongHelpLocalizeStrings()->BuildIPString(DataInputLanguage, QString());
+            if (!Help.isEmpty()) {
+                const int Index = DataTable() ? DataTable()->FindFieldIndex(FocusedItem->FieldName()) : -1;
+                QString Caption = Index >= 0 ? DataTable()->TableStructure()->GetFieldDefs()->GetFieldLongName(Index)
+                                             : QString();
+                if (Caption.isEmpty()) Caption = FocusedItem->FieldName();
+                MsgDlg(Help, Caption, TMsgDlgType::mtInformation);
+            }
+        }
+        return true;
+    }
+    if (AShift == Qt::NoModifier && FocusedItem && FInEditMode) {
+        if (AKey == Qt::Key_Delete && FocusedItem->EditFieldDef &&
+            FocusedItem->EditFieldDef->DictionaryInputType() == TVAL_InpFldType::TVQK_Multi) {
+            // The whole code list goes; the key itself is passed on.
+            if (auto* Line = qobject_cast<QLineEdit*>(Focused)) Line->clear();
+            CommitField(*FocusedItem, false);
+            return false;
+        }
+        if (AKey == Qt::Key_Down && FocusedItem->SEPDictionary)
+            if (auto* Line = qobject_cast<QLineEdit*>(Focused)) {
+                Line->insert(QStringLiteral("()"));
+                Line->setCursorPosition(Line->cursorPosition() - 1);
+                Line->setModified(true);
+                return true;
+            }
+    }
+    if ((AKey == Qt::Key_Return || AKey == Qt::Key_Enter) && FInEditMode) {
+        QWidget* Focus = focusWidget();
+        auto* Item = Focus && isAncestorOf(Focus) ? reinterpret_cast<TQClass_MaskItem_Edit*>(GetTag(Focus)) : nullptr;
+        if (!Item || Item->EditComponent != Focus || qobject_cast<QPlainTextEdit*>(Focus)) return false;
+        QString Text = qobject_cast<QLineEdit*>(Focus) ? qobject_cast<QLineEdit*>(Focus)->text() : QString();
+        if (!ValidateField(*Item, Text)) {
+            FValidInfo.MaskPageIdx = currentIndex();
+            FValidInfo.MaskEntryIdx = ItemIndexOnPage(currentIndex(), *Item);
+            ShowErrorFieldAndMsg();
+            return true;
+        }
+        CommitField(*Item, false);
+        if (QWidget* Next = NextEditControl(Focus, false)) Next->setFocus(Qt::TabFocusReason);
         return true;
     }
     return false;

@@ -14,9 +14,11 @@
 #pragma once
 
 #include "base/Q3_TC.h"
+#include "core/TTQ_ValidInfo.h"
 #include "runtime/ui/QuarvoControls.h"
 
 #include <QRect>
+#include <QTimer>
 #include <QString>
 
 #include <memory>
@@ -24,6 +26,7 @@
 namespace quarvo {
 
 class TQClass_FieldDef;
+class TQClass_IDList;
 class TQClass_Mask;
 class TQClass_MaskItem_Edit;
 class TQClass_MaskItem_Label;
@@ -90,9 +93,50 @@ public:
     // The page captions, radio-button and button captions and the texts of the fixed labels in the data-input
     // language again; a label whose new text holds a backslash is laid out on two lines.
     void LanguageChanged();
-    // Keys the object data editor passes on. True when the editor took the key: Ctrl+Page Down / Page Up move to
-    // the next / previous page.
+    // Keys of the edit controls, and those the object data editor passes on. True when the editor took the key:
+    // Page Down / Page Up (without Ctrl) move to the next / previous page, wrapping around, and focus its first
+    // field; Enter in a field that is no memo validates it, commits it and moves on; F3 runs CheckSyntax(true).
+    // Ctrl + the configured long-help key shows the focused field's long help (edit mode); Delete empties a
+    // multi-code field; Down in a layer-description field inserts "()" with the caret between.
     bool KeyDown(int AKey, Qt::KeyboardModifiers AShift);
+    // The tree of the focused field's layer-description text; with AShowHintMsg and nothing shown, text 4049.
+    void SEP3Tree(bool AShowHintMsg);
+
+    // ---- values and checks (TQuarvoMaskEditor_Values.cpp)
+    // In edit mode: the field's text checked (an unreadable date gives the three-part message), AText the text the
+    // table rewrote for a single-code dictionary field. The result is in ValidInfo.
+    bool ValidateField(TQClass_MaskItem_Edit& AItem, QString& AText);
+    // Every editable field of the page in item order; the first invalid one gives page and item in ValidInfo.
+    bool ValidatePage(int APage);
+    // The table's static rules for the fields with enabled controls, then OnRecordValidate.
+    bool ValidateRecord();
+    // True when the current record has an error: the active page, the other pages, then the record.
+    bool HasSyntaxMsg();
+    // Goes to the page and field of ValidInfo (its text selected) and shows the message (caption 1635).
+    void ShowErrorFieldAndMsg();
+    // True when the record may be left; with AShowOK a valid record without warnings says 1642.
+    bool CheckSyntax(bool AShowOK);
+    // OnRecordWarning's warning (only for an updated record with AOnlyUpdatedRecord); true when one was shown.
+    bool ShowEditorWarnings(bool AOnlyUpdatedRecord);
+    // The control's text into the record ("immediate" on each keystroke), then the field-change processing.
+    void CommitField(TQClass_MaskItem_Edit& AItem, bool AImmediate);
+    bool ItemEditable(const TQClass_MaskItem_Edit& AItem) const;
+    const TTQ_ValidInfo& ValidInfo() const { return FValidInfo; }
+    // The error timer runs for 500 ms after a shown error; meanwhile a failing field shows no second message.
+    bool ErrorTimerActive() const { return FErrorTimer != nullptr; }
+
+    std::function<void(TQClass_Table*, TQClass_Record*, const TQClass_IDList&, TTQ_ValidInfo&)> OnRecordValidate;
+    std::function<void(TQClass_Table*, TQClass_Record*, TTQ_ValidInfo&)> OnRecordWarning;
+
+    // What the record tools may do: move to another record of the editor's table (by the record index), add,
+    // duplicate or delete one (in edit mode, on a table that allows it; never for the general data, which have
+    // exactly one record).
+    bool CanNavigate(TEditorNavigation ANavigation) const;
+    bool CanAddRecord() const;
+    bool CanDuplicateRecord() const;
+    bool CanDeleteRecord() const;
+    // The short help of the focused input field.
+    QString ShortHelp() const { return FCurrentShortHlp; }
 
     TQClass_Mask* InputMask() const { return FInputMask; }
     TQClass_Table* DataTable() const;
@@ -122,8 +166,23 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
+    int FieldIndexOf(const TQClass_MaskItem_Edit& AItem) const;
+    int ItemIndexOnPage(int APage, const TQClass_MaskItem_Edit& AItem) const;
+    void ConnectEditControl(QWidget* AControl);
+    // The validate event of a control that lost the focus.
+    void ControlLeft(QWidget* AControl);
+    void ShowFieldEverywhere(const TQClass_MaskItem_Edit& AItem);
+    void FieldContentChanged(TQClass_MaskItem_Edit& AItem, bool AImmediate);
+    // No input field marked Enabled has a value.
+    bool MaskIsEmpty() const;
+    // The next (previous) editable control of the active page after AFrom, wrapping around.
+    QWidget* NextEditControl(QWidget* AFrom, bool ABackward) const;
+    // The user's page change: the page left is validated (required fields suspended); an invalid one keeps it.
+    void ChangePage(int APage);
+
     bool HasData() const;
     void CreateEditTable();
     void BindMask();
@@ -146,6 +205,9 @@ private:
     bool FSkipValidation = false;
     bool FEditGeneralDefaults = false;
     QString FCurrentShortHlp;
+    TTQ_ValidInfo FValidInfo;
+    QTimer* FErrorTimer = nullptr;
+    int FLastPage = 0;
 };
 
 } // namespace quarvo

@@ -180,7 +180,7 @@ private:
     bool FSelectDefaultClass = true;
     TQuarvoFrameClasses* FFrameClasses = nullptr;
     QPointer<TQuarvoPopupMenu> FPopupMenu;
-    std::array<QAction*, 11> FMenuItems{};
+    std::array<::QAction*, 11> FMenuItems{};
     // The context of the tree and scroll-box connections; destroying it disconnects them.
     std::unique_ptr<QObject> FLink;
 };

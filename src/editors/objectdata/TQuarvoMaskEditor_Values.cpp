@@ -1,0 +1,404 @@
+// The input-mask editor's values and checks: committing a control's text into the record, validating a field, a
+// page and the whole record, showing an error at its field, the syntax check, and the keys and focus rules of the
+// edit controls.
+#include "editors/objectdata/TQuarvoMaskEditor.h"
+
+#include "base/QuarvoTexts.h"
+#include "core/TQClass_StringList.h"
+#include "definitions/TQClass_Mask.h"
+#include "objects/site/TQClass_QuarvoEditObject.h"
+#include "platform/DateTime.h"
+#include "platform/ScopedValue.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_FieldValidate.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
+#include "ui/controls/QuarvoCxEdit.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace quarvo {
+
+namespace {
+
+TQClass_MaskItem_Edit* EditItemOf(const QObject* AControl) {
+    const auto* Widget = qobject_cast<const QWidget*>(AControl);
+    return Widget ? reinterpret_cast<TQClass_MaskItem_Edit*>(GetTag(Widget)) : nullptr;
+}
+
+QString TextOf(const QWidget* AControl) {
+    if (const auto* Line = qobject_cast<const QLineEdit*>(AControl)) return Line->text();
+    if (const auto* Memo = qobject_cast<const QPlainTextEdit*>(AControl)) return Memo->toPlainText();
+    if (const auto* Combo = qobject_cast<const QComboBox*>(AControl)) return Combo->currentText();
+    return QString();
+}
+
+void ShowText(QWidget* AControl, const QString& AText) {
+    if (auto* Line = qobject_cast<QLineEdit*>(AControl)) {
+        if (Line->text() != AText) Line->setText(AText);
+    } else if (auto* Memo = qobject_cast<QPlainTextEdit*>(AControl)) {
+        if (Memo->toPlainText() != AText) Memo->setPlainText(AText);
+    } else if (auto* Combo = qobject_cast<QComboBox*>(AControl)) {
+        Combo->setEditText(AText);
+    }
+}
+
+bool IsDateField(const TQClass_MaskItem_Edit& AItem) {
+    const TQClass_FieldValidate* Options = AItem.EditFieldDef ? AItem.EditFieldDef->ValidateOptions() : nullptr;
+    return Options && Options->IsCxDateValidation();
+}
+
+} // namespace
+
+int TQuarvoMaskEditor::FieldIndexOf(const TQClass_MaskItem_Edit& AItem) const {
+    const TQClass_Table* Table = DataTable();
+    return Table && AItem.EditFieldDef ? Table->FindFieldIndex(AItem.FieldName()) : -1;
+}
+
+bool TQuarvoMaskEditor::ItemEditable(const TQClass_MaskItem_Edit& AItem) const {
+    if (!FInEditMode || !AItem.Enabled() || !AItem.EditComponent) return false;
+    TQClass_Table* Table = DataTable();
+    const int Index = FieldIndexOf(AItem);
+    if (!Table || Index < 0 || !Table->EDIT_CanEditField(Index)) return false;
+    TQClass_Record* Record = CurrentRecord();
+    if (auto* Edit = dynamic_cast<TQClass_QuarvoEditObject*>(QuarvoObject); Edit && Record)
+        return Edit->Edit_CanEditField(Record, Index);
+    return true;
+}
+
+void TQuarvoMaskEditor::ConnectEditControl(QWidget* AControl) {
+    AControl->installEventFilter(this);
+    if (auto* Line = qobject_cast<QLineEdit*>(AControl)) {
+        connect(Line, &QLineEdit::textChanged, this, [this, Line] {
+            if (FInSetDataToControls) return;
+            if (TQClass_MaskItem_Edit* Item = EditItemOf(Line)) CommitField(*Item, true);
+        });
+        connect(Line, &QLineEdit::editingFinished, this, [this, Line] { ControlLeft(Line); });
+    } else if (auto* Memo = qobject_cast<QPlainTextEdit*>(AControl)) {
+        connect(Memo, &QPlainTextEdit::textChanged, this, [this, Memo] {
+            if (FInSetDataToControls) return;
+            if (TQClass_MaskItem_Edit* Item = EditItemOf(Memo)) CommitField(*Item, true);
+        });
+    }
+}
+
+void TQuarvoMaskEditor::ControlLeft(QWidget* AControl) {
+    if (FInSetDataToControls || FSkipValidation || !FInEditMode) return;
+    TQClass_MaskItem_Edit* Item = EditItemOf(AControl);
+    if (!Item || !ItemEditable(*Item)) return;
+    QString Text = TextOf(AControl);
+    if (!ValidateField(*Item, Text)) {
+        FValidInfo.MaskPageIdx = currentIndex();
+        FValidInfo.MaskEntryIdx = ItemIndexOnPage(currentIndex(), *Item);
+        if (!FErrorTimer) ShowErrorFieldAndMsg();
+        return;
+    }
+    if (!Text.isEmpty() && Text != TextOf(AControl)) {
+        ScopedValue<bool> Guard(FInSetDataToControls, true);
+        ShowText(AControl, Text);
+    }
+    CommitField(*Item, false);
+    ShowFieldEverywhere(*Item);
+}
+
+int TQuarvoMaskEditor::ItemIndexOnPage(int APage, const TQClass_MaskItem_Edit& AItem) const {
+    const TQClass_MaskPage* Page = FInputMask ? FInputMask->MaskPages()->Page(APage) : nullptr;
+    for (int i = 0; Page && i < Page->MaskItems()->Count(); ++i)
+        if (Page->MaskItem(i) == &AItem) return i;
+    return -1;
+}
+
+void TQuarvoMaskEditor::ShowFieldEverywhere(const TQClass_MaskItem_Edit& AItem) {
+    const TQClass_Table* Table = DataTable();
+    const TQClass_Record* Record = CurrentRecord();
+    const int Index = FieldIndexOf(AItem);
+    if (!Table || !Record || Index < 0) return;
+    const QString Display = Table->Edit_ContentToDisplayControl(Record, Index);
+    ScopedValue<bool> Guard(FInSetDataToControls, true);
+    for (int p = 0; p < FInputMask->MaskPages()->Count(); ++p)
+        for (TMaskItem_Edit_Enumerator It = FInputMask->MaskPages()->Page(p)->GetEnumerator(); It.MoveNext();) {
+            auto* Control = qobject_cast<QWidget*>(It.Current()->EditComponent);
+            if (!Control || It.Current()->FieldName().compare(AItem.FieldName(), Qt::CaseInsensitive) != 0) continue;
+            // The focused control keeps what the user typed.
+            if (Control->hasFocus() && It.Current() == &AItem) continue;
+            ShowText(Control, Display);
+        }
+}
+
+void TQuarvoMaskEditor::CommitField(TQClass_MaskItem_Edit& AItem, bool AImmediate) {
+    TQClass_Record* Record = CurrentRecord();
+    TQClass_Table* Table = DataTable();
+    const int Index = FieldIndexOf(AItem);
+    if (!Record || !Table || Index < 0 || !ItemEditable(AItem)) return;
+    auto* Control = qobject_cast<QWidget*>(AItem.EditComponent);
+    QString Text = TextOf(Control);
+    TDateTime Date = 0;
+    if (IsDateField(AItem) && !Text.trimmed().isEmpty()) {
+        // An unreadable date commits -1 (the table keeps the stored value); the date 0 commits an empty text.
+        if (!TryStrToDate(Text, Date))
+            Date = -1;
+        else if (Date == 0)
+            Text.clear();
+    }
+    auto Changed = CreateRuntime<TQClass_IDList>();
+    if (Table->Edit_ContentFromControl(Record, Index, Text, Date, Changed.get())) {
+        if (EdType == TTITEdType::MSKEdGeneralData && QuarvoObject)
+            QuarvoObject->GENDATA_UpdateRecord(Record, Table, Changed.get());
+        // The other controls of the field show the new value.
+        ShowFieldEverywhere(AItem);
+    }
+    FieldContentChanged(AItem, AImmediate);
+}
+
+void TQuarvoMaskEditor::FieldContentChanged(TQClass_MaskItem_Edit& AItem, bool AImmediate) {
+    const TQClass_FieldValidate* Options = AItem.EditFieldDef->ValidateOptions();
+    const bool ImmediateField = Options && Options->ValidateImmediateChangeEvent();
+    if (!ImmediateField && AImmediate) return;
+    TQClass_Record* Record = CurrentRecord();
+    TQClass_Table* Table = DataTable();
+    if (FEditGeneralDefaults || !Record || !Table || Record->RecordState() != TRecordState::trst_update) return;
+    auto Calculated = CreateRuntime<TQClass_IDList>();
+    QString Message;
+    Table->Edit_FieldContentChanged(Record, FieldIndexOf(AItem), *Calculated, Message);
+    if (Calculated->Count() > 0 && EdType == TTITEdType::MSKEdGeneralData && QuarvoObject)
+        QuarvoObject->GENDATA_UpdateRecord(Record, Table, Calculated.get());
+    for (int i = 0; i < Calculated->Count(); ++i) {
+        const QString Name = Table->TableStructure()->GetFieldDefs()->GetFieldName(int(Calculated->GetID(i)));
+        if (TQClass_MaskItem_Edit* Other = FInputMask->FindItem_Edit(Name)) ShowFieldEverywhere(*Other);
+    }
+    if (!Message.isEmpty()) MsgDlg(Message, GetText(3876), TMsgDlgType::mtInformation);
+}
+
+bool TQuarvoMaskEditor::ValidateField(TQClass_MaskItem_Edit& AItem, QString& AText) {
+    if (!FInEditMode) return true;
+    FValidInfo.Clear();
+    TQClass_Table* Table = DataTable();
+    const int Index = FieldIndexOf(AItem);
+    if (!Table || Index < 0) return true;
+    Table->TableStructure()->PrepareValidationInfo(Index, FValidInfo);
+    if (IsDateField(AItem) && !AText.trimmed().isEmpty()) {
+        TDateTime Date = 0;
+        if (TryStrToDate(AText, Date)) return true;
+        FValidInfo.IsValid = false;
+        FValidInfo.ErrorMessage = GetTextColonSpace(5896) + FValidInfo.InFieldLongName + QStringLiteral("\r\n") +
+                                  GetTextColonSpace(4716) + AText + QStringLiteral("\r\n\r\n") +
+                                  GetTextFmt(1645, {AText});
+        FValidInfo.ErrorStart = 0;
+        FValidInfo.ErrorLength = int(AText.length());
+        return false;
+    }
+    QString Content = AText;
+    Table->Edit_ValidateFieldContent(CurrentRecord(), FValidInfo, Content);
+    if (!FValidInfo.IsValid) return false;
+    const TVAL_InpFldType Input = AItem.EditFieldDef->DictionaryInputType();
+    if ((Input == TVAL_InpFldType::TVQK_Single || Input == TVAL_InpFldType::TVQK_SingleNorm) && !Content.isEmpty())
+        AText = Content;
+    return true;
+}
+
+bool TQuarvoMaskEditor::ValidatePage(int APage) {
+    const TQClass_MaskPage* Page = FInputMask ? FInputMask->MaskPages()->Page(APage) : nullptr;
+    if (!FInEditMode || !Page) return true;
+    for (int i = 0; i < Page->MaskItems()->Count(); ++i) {
+        auto* Item = dynamic_cast<TQClass_MaskItem_Edit*>(Page->MaskItem(i));
+        if (!Item || !Item->EditFieldDef || !ItemEditable(*Item)) continue;
+        QString Text = TextOf(qobject_cast<QWidget*>(Item->EditComponent));
+        if (!ValidateField(*Item, Text)) {
+            FValidInfo.MaskPageIdx = APage;
+            FValidInfo.MaskEntryIdx = i;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TQuarvoMaskEditor::ValidateRecord() {
+    TQClass_Record* Record = CurrentRecord();
+    TQClass_Table* Table = DataTable();
+    if (!Record || !Table) return true;
+    auto Fields = CreateRuntime<TQClass_IDList>();
+    for (int p = 0; p < FInputMask->MaskPages()->Count(); ++p)
+        for (TMaskItem_Edit_Enumerator It = FInputMask->MaskPages()->Page(p)->GetEnumerator(); It.MoveNext();) {
+            const auto* Control = qobject_cast<QWidget*>(It.Current()->EditComponent);
+            const int Index = FieldIndexOf(*It.Current());
+            if (Control && Control->isEnabled() && Index >= 0) Fields->AddNotExistingID(quint32(Index));
+        }
+    FValidInfo.Clear();
+    Table->EDIT_ValidateStaticRecordContent(Record, *Fields, FValidInfo);
+    if (FValidInfo.IsValid && OnRecordValidate) {
+        FValidInfo.Clear();
+        OnRecordValidate(Table, Record, *Fields, FValidInfo);
+    }
+    if (FValidInfo.IsValid) return true;
+    // The error's place: the first enabled control of the field, else the first field of the first page.
+    FValidInfo.MaskPageIdx = 0;
+    FValidInfo.MaskEntryIdx = -1;
+    const QString Name = FValidInfo.InFieldIndex >= 0
+                             ? Table->TableStructure()->GetFieldDefs()->GetFieldName(FValidInfo.InFieldIndex)
+                             : QString();
+    for (int p = 0; !Name.isEmpty() && p < FInputMask->MaskPages()->Count(); ++p) {
+        const TQClass_MaskPage* Page = FInputMask->MaskPages()->Page(p);
+        for (int i = 0; i < Page->MaskItems()->Count(); ++i) {
+            const auto* Item = dynamic_cast<TQClass_MaskItem_Edit*>(Page->MaskItem(i));
+            const auto* Control = Item ? qobject_cast<QWidget*>(Item->EditComponent) : nullptr;
+            if (Control && Control->isEnabled() && Item->FieldName().compare(Name, Qt::CaseInsensitive) == 0) {
+                FValidInfo.MaskPageIdx = p;
+                FValidInfo.MaskEntryIdx = i;
+                return false;
+            }
+        }
+    }
+    return false;
+}
+
+bool TQuarvoMaskEditor::HasSyntaxMsg() {
+    if (!FInEditMode) return false;
+    if (QWidget* Focus = focusWidget(); Focus && isAncestorOf(Focus))
+        if (TQClass_MaskItem_Edit* Item = EditItemOf(Focus)) CommitField(*Item, false);
+    if (!CurrentRecord()) return false;
+    if (EdType == TTITEdType::MSKEdLayers && MaskIsEmpty()) {
+        const TQClass_Table* Table = DataTable();
+        if (!Table || FCurrentRecordIndex >= Table->RecordCount() - 1) return false;
+        FValidInfo.Clear();
+        FValidInfo.IsValid = false;
+        FValidInfo.ErrorMessage = GetText(1858);
+        FValidInfo.MaskPageIdx = currentIndex();
+        FValidInfo.MaskEntryIdx = -1;
+        FValidInfo.ErrorStart = 0;
+        FValidInfo.ErrorLength = 0;
+        return true;
+    }
+    if (!ValidatePage(currentIndex())) return true;
+    for (int p = 0; p < count(); ++p)
+        if (p != currentIndex() && !ValidatePage(p)) return true;
+    return !ValidateRecord();
+}
+
+bool TQuarvoMaskEditor::MaskIsEmpty() const {
+    const TQClass_Record* Record = CurrentRecord();
+    for (int p = 0; Record && p < FInputMask->MaskPages()->Count(); ++p)
+        for (TMaskItem_Edit_Enumerator It = FInputMask->MaskPages()->Page(p)->GetEnumerator(); It.MoveNext();) {
+            const int Index = FieldIndexOf(*It.Current());
+            if (It.Current()->Enabled() && Index >= 0 && !Record->GetValue(Index).isEmpty()) return false;
+        }
+    return true;
+}
+
+void TQuarvoMaskEditor::ShowErrorFieldAndMsg() {
+    const TTQ_ValidInfo Info = FValidInfo;
+    const TQClass_MaskPage* Page = FInputMask ? FInputMask->MaskPages()->Page(Info.MaskPageIdx) : nullptr;
+    if (Page && Info.MaskPageIdx != currentIndex()) SwitchToMask(Info.MaskPageIdx, false);
+    QWidget* Control = nullptr;
+    if (Page && Info.MaskEntryIdx == -1) {
+        for (TMaskItem_Edit_Enumerator It = Page->GetEnumerator(); It.MoveNext() && !Control;)
+            if (ItemEditable(*It.Current())) Control = qobject_cast<QWidget*>(It.Current()->EditComponent);
+    } else if (Page && Info.MaskEntryIdx >= 0 && Info.MaskEntryIdx < Page->MaskItems()->Count()) {
+        if (auto* Item = dynamic_cast<TQClass_MaskItem_Edit*>(Page->MaskItem(Info.MaskEntryIdx)))
+            Control = qobject_cast<QWidget*>(Item->EditComponent);
+    }
+    if (Control && Control->isVisible() && Control->isEnabled()) {
+        ScopedValue<bool> Guard(FSkipValidation, true);
+        Control->setFocus();
+        if (auto* Line = qobject_cast<QLineEdit*>(Control)) Line->setSelection(Info.ErrorStart, Info.ErrorLength);
+    }
+    // An error without a field to point at is still shown: the check refuses, so the user must see why.
+    MsgDlg(Info.ErrorMessage, GetText(1635), TMsgDlgType::mtError);
+    if (!FErrorTimer) {
+        FErrorTimer = new QTimer(this);
+        FErrorTimer->setSingleShot(true);
+        FErrorTimer->setInterval(500);
+        connect(FErrorTimer, &QTimer::timeout, this, [this] {
+            FErrorTimer->deleteLater();
+            FErrorTimer = nullptr;
+        });
+    }
+    FErrorTimer->start();
+}
+
+bool TQuarvoMaskEditor::CheckSyntax(bool AShowOK) {
+    if (!FInEditMode) return true;
+    if (HasSyntaxMsg()) {
+        ShowErrorFieldAndMsg();
+        return false;
+    }
+    if (!ShowEditorWarnings(!AShowOK) && AShowOK)
+        MsgDlg(GetText(1642), GetText(1635), TMsgDlgType::mtInformation);
+    return true;
+}
+
+bool TQuarvoMaskEditor::ShowEditorWarnings(bool AOnlyUpdatedRecord) {
+    TQClass_Record* Record = CurrentRecord();
+    if (!OnRecordWarning || !Record) return false;
+    if (AOnlyUpdatedRecord && Record->RecordState() != TRecordState::trst_update) return false;
+    FValidInfo.Clear();
+    OnRecordWarning(DataTable(), Record, FValidInfo);
+    if (FValidInfo.IsValid) return false;
+    MsgDlg(FValidInfo.ErrorMessage, GetText(1635), TMsgDlgType::mtWarning);
+    return true;
+}
+
+// ---- focus and keys
+
+QWidget* TQuarvoMaskEditor::NextEditControl(QWidget* AFrom, bool ABackward) const {
+    const TQClass_MaskPage* Page = FInputMask ? FInputMask->MaskPages()->Page(currentIndex()) : nullptr;
+    if (!Page || !CurrentRecord()) return nullptr;
+    const int Count = Page->MaskItems()->Count();
+    int Start = -1;
+    for (int i = 0; i < Count; ++i)
+        if (const auto* Item = dynamic_cast<TQClass_MaskItem_Edit*>(Page->MaskItem(i)); Item && Item->EditComponent == AFrom)
+            Start = i;
+    if (Start < 0) Start = ABackward ? 0 : Count - 1;
+    for (int Step = 1; Step <= Count; ++Step) {
+        const int i = ((ABackward ? Start - Step : Start + Step) % Count + Count) % Count;
+        const auto* Item = dynamic_cast<TQClass_MaskItem_Edit*>(Page->MaskItem(i));
+        if (!Item || !Item->EditFieldDef || !ItemEditable(*Item)) continue;
+        auto* Control = qobject_cast<QWidget*>(Item->EditComponent);
+        if (Control && Control->isEnabled()) return Control;
+    }
+    return nullptr;
+}
+
+void TQuarvoMaskEditor::ChangePage(int APage) {
+    if (APage == FLastPage) return;
+    if (FInCreateTabs || !FInEditMode || FSkipValidation || !CurrentRecord()) {
+        FLastPage = APage;
+        return;
+    }
+    bool Valid = false;
+    {
+        // An empty required field does not block the change; the syntax check reports it.
+        const ScopedValue<bool> Required(SuspendRequiredFieldChecks, true);
+        Valid = ValidatePage(FLastPage);
+    }
+    if (Valid) {
+        FLastPage = APage;
+        return;
+    }
+    {
+        ScopedValue<bool> Guard(FSkipValidation, true);
+        setCurrentIndex(FLastPage);
+    }
+    ShowErrorFieldAndMsg();
+}
+
+bool TQuarvoMaskEditor::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AEvent->type() == QEvent::KeyPress && EditItemOf(AWatched)) {
+        auto* Key = static_cast<QKeyEvent*>(AEvent);
+        if (Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab) {
+            // Tab never leaves the page: after the last field comes the first, before the first the last.
+            const bool Backward = Key->key() == Qt::Key_Backtab || (Key->modifiers() & Qt::ShiftModifier);
+            if (QWidget* Next = NextEditControl(qobject_cast<QWidget*>(AWatched), Backward)) Next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (KeyDown(Key->key(), Key->modifiers())) return true;
+    }
+    return TQuarvoPageControl::eventFilter(AWatched, AEvent);
+}
+
+} // namespace quarvo
