@@ -135,6 +135,30 @@ TObjectEditorType KindOfTag(int ATag) {
     }
 }
 
+} // namespace
+
+// Whether the dispatcher runs something for the tool: Help, and the kinds whose views are built. Every other tool
+// stays disabled, whatever its state asks, so that no button looks ready and does nothing.
+bool EditorToolCommandBuilt(int ATag) {
+    QUARVO_LEAST_FORM("the editor's edit, record, navigation, preview and document commands and the layer, well, "
+                      "pumping-test and data-sequence views");
+    if (ATag == 146) return true;
+    switch (KindOfTag(ATag)) {
+    case TObjectEditorType::GenDataGrid_Editor:
+    case TObjectEditorType::GenData_Editor:
+    case TObjectEditorType::Sample_Editor:
+    case TObjectEditorType::One2N_Editor:
+    case TObjectEditorType::ObjectLink_Editor:
+    case TObjectEditorType::DynMesData_Editor:
+    case TObjectEditorType::GWSingle_Editor:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
 TQClass_ObjectTypeDefinitions* DefinitionsOf(const TQClass_Database* ADatabase) {
     if (ADatabase && ADatabase->ObjectTypeDefinitions()) return ADatabase->ObjectTypeDefinitions();
     return QuarvoObjectTypeDefinitions;

@@ -132,6 +132,8 @@ struct TEditorToolState {
 
 // The enabling of the tool of the tag in that state; every unknown tag (TBtn_ASBFi among them) is disabled.
 bool EditorToolEnabled(int ATag, const TEditorToolState& AState);
+// Whether the editor runs a command for the tool yet; a tool without one is never enabled.
+bool EditorToolCommandBuilt(int ATag);
 // PROJ knows the system of the EPSG code (0 and unknown codes do not count).
 bool KnownCoordinateSystem(int AEPSGCode);
 

@@ -767,13 +767,13 @@ TEditorToolState TBAS_EDITOR::ToolState() const {
 }
 
 int TBAS_EDITOR::GetControlStatus(int ATag) {
-    return EditorToolEnabled(ATag, ToolState()) ? 1 : 0;
+    return EditorToolCommandBuilt(ATag) && EditorToolEnabled(ATag, ToolState()) ? 1 : 0;
 }
 
 void TBAS_EDITOR::SetControlStatus() {
     const TEditorToolState State = ToolState();
     for (auto It = FToolButtons.begin(); It != FToolButtons.end(); ++It)
-        It.value()->setEnabled(EditorToolEnabled(It.key(), State));
+        It.value()->setEnabled(EditorToolCommandBuilt(It.key()) && EditorToolEnabled(It.key(), State));
     ToolButton(146)->setEnabled(true);
     if (TQuarvoToolButton* Jump = ToolButton(188)) {
         const TQClass_QuarvoEditObject* Focused = ReadyEditorType() == TObjectEditorType::GenDataGrid_Editor

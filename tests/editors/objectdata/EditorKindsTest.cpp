@@ -95,6 +95,25 @@ TEST_F(EditorKindsTest, EachKindBuildsItsViewAndTheKindButtonsFollowTheObjectTyp
     EXPECT_TRUE(Form->findChild<QWidget*>(QStringLiteral("ControlBar2"))->isVisibleTo(Form));
 }
 
+// A tool whose command the editor does not run yet is never enabled, whatever the state table says: here the
+// table would enable editing, the record commands and the layer kind of a borehole.
+TEST_F(EditorKindsTest, OnlyToolsWithACommandAreEnabled) {
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    ASSERT_EQ(Form->ReadyEditorType(), TObjectEditorType::GenData_Editor);
+    QList<int> EnabledTags;
+    for (int Tag = 101; Tag <= 193; ++Tag)
+        if (const TQuarvoToolButton* Button = Form->ToolButton(Tag); Button && Button->isEnabled()) EnabledTags << Tag;
+    for (const int Tag : EnabledTags) EXPECT_TRUE(EditorToolCommandBuilt(Tag)) << "tag " << Tag;
+    EXPECT_TRUE(EnabledTags.contains(146)) << "Help";
+    EXPECT_TRUE(EnabledTags.contains(156)) << "the sample kind";
+    for (const int Tag : {102, 122, 155}) {
+        EXPECT_FALSE(EnabledTags.contains(Tag)) << "tag " << Tag;
+        EXPECT_EQ(Form->GetControlStatus(Tag), 0) << "tag " << Tag;
+    }
+}
+
 TEST_F(EditorKindsTest, TheQueryGridOpensTheFocusedRowsObjectAndTakesItsDataBack) {
     StartAt(Query(), TMethodIdent::CWT_GeneralDataGrid);
     TBAS_EDITOR* Form = Editor();
