@@ -77,9 +77,9 @@ bool TextOrMemo(TQuarvoFieldType T) {
 bool IntegerOnly(TQuarvoFieldType T) {
     return T == TQuarvoFieldType::quarft_Int;
 }
-constexpr TOptionRow OptionRows[] = {{2, DoubleOnly, true},   {5, AllTypes, true},    {14, AllTypes, true},
-                                     {22, DoubleOnly, true},  {16, TextOnly, false},  {21, AllTypes, true},
-                                     {20, AllTypes, true},    {23, TextOrMemo, false}, {24, TextOrMemo, false},
+constexpr TOptionRow OptionRows[] = {{2, DoubleOnly, true},    {5, AllTypes, true},     {14, AllTypes, true},
+                                     {22, DoubleOnly, true},   {16, TextOnly, false},   {21, AllTypes, true},
+                                     {20, AllTypes, true},     {23, TextOrMemo, false}, {24, TextOrMemo, false},
                                      {25, IntegerOnly, false}, {10, AllTypes, true}};
 
 } // namespace
@@ -114,20 +114,46 @@ TQFRM_MeasurementFieldDef::TQFRM_MeasurementFieldDef(QWidget* AOwner)
       TreeParameter(new TQuarvoCxTreeList(pan_Options)), ParameterViewsFrame(nullptr) {
     SetAlignClient(true);
     setMinimumWidth(711);
-    const std::pair<QWidget*, const char*> Names[] = {
-        {grp_Database, "grp_Database"}, {lbl_LongName, "lbl_LongName"}, {tbx_LongNameBtn, "tbx_LongNameBtn"},
-        {lbl_ShortName, "lbl_ShortName"}, {tbx_ShortName, "tbx_ShortName"}, {lbl_FieldType, "lbl_FieldType"},
-        {ddl_FieldType, "ddl_FieldType"}, {lbl_FieldLength, "lbl_FieldLength"}, {tbx_FieldLength, "tbx_FieldLength"},
-        {cbx_Negative, "cbx_Negative"}, {lbl_FieldDef, "lbl_FieldDef"}, {tbx_FieldDef, "tbx_FieldDef"},
-        {lbl_ColWidth, "lbl_ColWidth"}, {tbx_ColWidth, "tbx_ColWidth"}, {lbl_ColWidthAuto, "lbl_ColWidthAuto"},
-        {grp_Unit, "grp_Unit"}, {lbl_Unit, "lbl_Unit"}, {tbx_Unit, "tbx_Unit"}, {lbl_Decimals, "lbl_Decimals"},
-        {Ed_Decimals, "Ed_Decimals"}, {lbl_MaxDigits, "lbl_MaxDigits"}, {Ed_MaxDigits, "Ed_MaxDigits"},
-        {grp_Special, "grp_Special"}, {lbl_FieldDic, "lbl_FieldDic"}, {ddl_Dictionaries, "ddl_Dictionaries"},
-        {Btn_DicAdd, "Btn_DicAdd"}, {lbl_DicType, "lbl_DicType"}, {ddl_DicType, "ddl_DicType"},
-        {lbl_FieldCom, "lbl_FieldCom"}, {mem_FieldCom, "mem_FieldCom"}, {lbl_FieldPrp, "lbl_FieldPrp"},
-        {mem_FieldPrp, "mem_FieldPrp"}, {grp_Labor, "grp_Labor"}, {lbl_FieldLab, "lbl_FieldLab"},
-        {tbx_FieldLab, "tbx_FieldLab"}, {lbl_FieldMet, "lbl_FieldMet"}, {tbx_FieldMet, "tbx_FieldMet"},
-        {lbl_FieldDtl, "lbl_FieldDtl"}, {tbx_FieldDtl, "tbx_FieldDtl"}, {TreeParameter, "TreeParameter"}};
+    const std::pair<QWidget*, const char*> Names[] = {{grp_Database, "grp_Database"},
+                                                      {lbl_LongName, "lbl_LongName"},
+                                                      {tbx_LongNameBtn, "tbx_LongNameBtn"},
+                                                      {lbl_ShortName, "lbl_ShortName"},
+                                                      {tbx_ShortName, "tbx_ShortName"},
+                                                      {lbl_FieldType, "lbl_FieldType"},
+                                                      {ddl_FieldType, "ddl_FieldType"},
+                                                      {lbl_FieldLength, "lbl_FieldLength"},
+                                                      {tbx_FieldLength, "tbx_FieldLength"},
+                                                      {cbx_Negative, "cbx_Negative"},
+                                                      {lbl_FieldDef, "lbl_FieldDef"},
+                                                      {tbx_FieldDef, "tbx_FieldDef"},
+                                                      {lbl_ColWidth, "lbl_ColWidth"},
+                                                      {tbx_ColWidth, "tbx_ColWidth"},
+                                                      {lbl_ColWidthAuto, "lbl_ColWidthAuto"},
+                                                      {grp_Unit, "grp_Unit"},
+                                                      {lbl_Unit, "lbl_Unit"},
+                                                      {tbx_Unit, "tbx_Unit"},
+                                                      {lbl_Decimals, "lbl_Decimals"},
+                                                      {Ed_Decimals, "Ed_Decimals"},
+                                                      {lbl_MaxDigits, "lbl_MaxDigits"},
+                                                      {Ed_MaxDigits, "Ed_MaxDigits"},
+                                                      {grp_Special, "grp_Special"},
+                                                      {lbl_FieldDic, "lbl_FieldDic"},
+                                                      {ddl_Dictionaries, "ddl_Dictionaries"},
+                                                      {Btn_DicAdd, "Btn_DicAdd"},
+                                                      {lbl_DicType, "lbl_DicType"},
+                                                      {ddl_DicType, "ddl_DicType"},
+                                                      {lbl_FieldCom, "lbl_FieldCom"},
+                                                      {mem_FieldCom, "mem_FieldCom"},
+                                                      {lbl_FieldPrp, "lbl_FieldPrp"},
+                                                      {mem_FieldPrp, "mem_FieldPrp"},
+                                                      {grp_Labor, "grp_Labor"},
+                                                      {lbl_FieldLab, "lbl_FieldLab"},
+                                                      {tbx_FieldLab, "tbx_FieldLab"},
+                                                      {lbl_FieldMet, "lbl_FieldMet"},
+                                                      {tbx_FieldMet, "tbx_FieldMet"},
+                                                      {lbl_FieldDtl, "lbl_FieldDtl"},
+                                                      {tbx_FieldDtl, "tbx_FieldDtl"},
+                                                      {TreeParameter, "TreeParameter"}};
     for (const auto& [Widget, Name] : Names) Widget->setObjectName(QLatin1String(Name));
 
     // Step 1: captions.
@@ -191,8 +217,10 @@ TQFRM_MeasurementFieldDef::TQFRM_MeasurementFieldDef(QWidget* AOwner)
     PropertiesLayout->addWidget(PNDatabase);
     PropertiesLayout->addWidget(PNUnits);
     PropertiesLayout->addWidget(PNSpecial, 1);
-    for (auto [Panel, Box] : {std::pair<QWidget*, QWidget*>{PNDatabase, grp_Database}, {PNUnits, grp_Unit},
-                              {PNSpecial, grp_Special}, {PN_Lab, grp_Labor}}) {
+    for (auto [Panel, Box] : {std::pair<QWidget*, QWidget*>{PNDatabase, grp_Database},
+                              {PNUnits, grp_Unit},
+                              {PNSpecial, grp_Special},
+                              {PN_Lab, grp_Labor}}) {
         auto* L = new QVBoxLayout(Panel);
         L->setContentsMargins(6, 3, 6, 3);
         L->addWidget(Box);
@@ -235,19 +263,19 @@ TQFRM_MeasurementFieldDef::TQFRM_MeasurementFieldDef(QWidget* AOwner)
     Special->addWidget(pan_Options);
     pan_Options->setMinimumWidth(290);
     Special->addWidget(pan_SpecOptions, 1);
-    auto* Spec = new QGridLayout(pan_SpecOptions);
-    Spec->setContentsMargins(0, 0, 0, 0);
-    Spec->setHorizontalSpacing(10);
-    Spec->addWidget(lbl_FieldDic, 0, 0);
-    Spec->addWidget(ddl_Dictionaries, 0, 1);
-    Spec->addWidget(Btn_DicAdd, 0, 2);
-    Spec->addWidget(lbl_DicType, 1, 0);
-    Spec->addWidget(ddl_DicType, 1, 1, 1, 2);
-    Spec->addWidget(lbl_FieldCom, 2, 0, Qt::AlignTop);
-    Spec->addWidget(mem_FieldCom, 2, 1, 1, 2);
-    Spec->addWidget(lbl_FieldPrp, 3, 0, Qt::AlignTop);
-    Spec->addWidget(mem_FieldPrp, 3, 1, 1, 2);
-    Spec->setColumnStretch(1, 1);
+    auto* Options = new QGridLayout(pan_SpecOptions);
+    Options->setContentsMargins(0, 0, 0, 0);
+    Options->setHorizontalSpacing(10);
+    Options->addWidget(lbl_FieldDic, 0, 0);
+    Options->addWidget(ddl_Dictionaries, 0, 1);
+    Options->addWidget(Btn_DicAdd, 0, 2);
+    Options->addWidget(lbl_DicType, 1, 0);
+    Options->addWidget(ddl_DicType, 1, 1, 1, 2);
+    Options->addWidget(lbl_FieldCom, 2, 0, Qt::AlignTop);
+    Options->addWidget(mem_FieldCom, 2, 1, 1, 2);
+    Options->addWidget(lbl_FieldPrp, 3, 0, Qt::AlignTop);
+    Options->addWidget(mem_FieldPrp, 3, 1, 1, 2);
+    Options->setColumnStretch(1, 1);
     auto* Lab = new QGridLayout(grp_Labor);
     Lab->setHorizontalSpacing(10);
     Lab->addWidget(lbl_FieldLab, 0, 0);
@@ -258,8 +286,8 @@ TQFRM_MeasurementFieldDef::TQFRM_MeasurementFieldDef(QWidget* AOwner)
     Lab->addWidget(tbx_FieldDtl, 2, 1);
     Lab->setColumnStretch(1, 1);
 
-    ParameterViewsFrame = static_cast<TQFRM_ParameterViews*>(CreateSubFrame(
-        TQFRM_ParameterViews::Class(), pan_ParameterViews, QStringLiteral("ParameterViewsFrame"), 0, 0));
+    ParameterViewsFrame = static_cast<TQFRM_ParameterViews*>(
+        CreateSubFrame(TQFRM_ParameterViews::Class(), pan_ParameterViews, QStringLiteral("ParameterViewsFrame"), 0, 0));
     pan_ParameterViews->layout()->addWidget(ParameterViewsFrame);
     ParameterViewsFrame->SetUnitsGridRight(tbx_LongNameBtn->sizeHint().width() + 120);
 
@@ -293,7 +321,8 @@ TQFRM_MeasurementFieldDef::TQFRM_MeasurementFieldDef(QWidget* AOwner)
              [this](TQClass_FieldDef& F) { F.SetField_Len(quint8(tbx_FieldLength->CheckedIntValue())); });
     OnChange(cbx_Negative, &QCheckBox::clicked,
              [this](TQClass_FieldDef& F) { F.SetMesParamNegativeAllowed(cbx_Negative->isChecked()); });
-    OnChange(tbx_FieldDef, &QLineEdit::textChanged, [this](TQClass_FieldDef& F) { F.SetField_Def(Trim(tbx_FieldDef->text())); });
+    OnChange(tbx_FieldDef, &QLineEdit::textChanged,
+             [this](TQClass_FieldDef& F) { F.SetField_Def(Trim(tbx_FieldDef->text())); });
     OnChange(tbx_ColWidth, &QLineEdit::textChanged, [this](TQClass_FieldDef& F) {
         F.SetDefaultTextColWidth(tbx_ColWidth->CheckedIntValue());
         ShowTypeDependentControls(false);
@@ -305,14 +334,16 @@ TQFRM_MeasurementFieldDef::TQFRM_MeasurementFieldDef(QWidget* AOwner)
         F.SetField_FmtDecimals(Ed_Decimals->CheckedIntValue());
         F.SetField_FmtMaxDigits(Ed_MaxDigits->CheckedIntValue());
     });
-    OnChange(ddl_Dictionaries, &QComboBox::currentIndexChanged, [this](TQClass_FieldDef&) { ddl_DictionariesChange(); });
+    OnChange(ddl_Dictionaries, &QComboBox::currentIndexChanged,
+             [this](TQClass_FieldDef&) { ddl_DictionariesChange(); });
     OnChange(ddl_DicType, &QComboBox::currentIndexChanged,
              [this](TQClass_FieldDef& F) { F.SetDictionaryInputTypeFromDescription(ddl_DicType->currentText()); });
     OnChange(mem_FieldCom, &QPlainTextEdit::textChanged,
              [this](TQClass_FieldDef& F) { F.SetField_Com(mem_FieldCom->toPlainText()); });
     OnChange(mem_FieldPrp, &QPlainTextEdit::textChanged,
              [this](TQClass_FieldDef& F) { F.SetField_Prp(mem_FieldPrp->toPlainText()); });
-    OnChange(tbx_FieldLab, &QLineEdit::textChanged, [this](TQClass_FieldDef& F) { F.SetField_Lab(Trim(tbx_FieldLab->text())); });
+    OnChange(tbx_FieldLab, &QLineEdit::textChanged,
+             [this](TQClass_FieldDef& F) { F.SetField_Lab(Trim(tbx_FieldLab->text())); });
     OnChange(tbx_FieldDtl, &QLineEdit::textChanged,
              [this](TQClass_FieldDef& F) { F.SetField_Dtl(FloatToStrGeneralPoint(tbx_FieldDtl->Value())); });
     connect(tbx_LongNameBtn, &TQuarvoButtonEdit::ButtonClick, this, [this] {
@@ -433,8 +464,8 @@ void TQFRM_MeasurementFieldDef::ShowTypeDependentControls(bool AHelpMode) {
     if (AHelpMode) {
         lbl_FieldLength->hide();
         tbx_FieldLength->hide();
-        for (QWidget* W : std::initializer_list<QWidget*>{cbx_Negative, lbl_Decimals, Ed_Decimals, lbl_MaxDigits,
-                                                          Ed_MaxDigits})
+        for (QWidget* W :
+             std::initializer_list<QWidget*>{cbx_Negative, lbl_Decimals, Ed_Decimals, lbl_MaxDigits, Ed_MaxDigits})
             W->show();
         return;
     }
@@ -512,8 +543,7 @@ void TQFRM_MeasurementFieldDef::ddl_FieldTypeChange() {
 void TQFRM_MeasurementFieldDef::ddl_DictionariesChange() {
     TQClass_FieldDef* F = Field();
     if (FInSetup || !F) return;
-    F->SetField_Dic(ddl_Dictionaries->currentIndex() <= 0 ? QString()
-                                                          : Trim(ddl_Dictionaries->SelectedDescriptor()));
+    F->SetField_Dic(ddl_Dictionaries->currentIndex() <= 0 ? QString() : Trim(ddl_Dictionaries->SelectedDescriptor()));
     ShowTypeDependentControls(false);
 }
 

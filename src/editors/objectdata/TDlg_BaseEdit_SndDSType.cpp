@@ -54,15 +54,7 @@ TDlg_BaseEdit_SndDSType::TDlg_BaseEdit_SndDSType(QWidget* AOwner)
     grid->addWidget(cbx_User, 3, 1);
     auto* depth = new QVBoxLayout(GBDepthB);
     for (TQuarvoRadioButton* button : {RBSingleLayer, RBDoubleLayer, RBUser}) depth->addWidget(button);
-    auto* ok = new TQuarvoButton(this);
-    auto* cancel = new TQuarvoButton(this);
-    ok->setText(GetText(1651));
-    cancel->setText(GetText(1652));
-    ok->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = NewNameDialogButtons(this, [this] { ButtonOKClick(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(name);
     layout->addWidget(GBDepthB);
@@ -96,14 +88,12 @@ TDlg_BaseEdit_SndDSType::TDlg_BaseEdit_SndDSType(QWidget* AOwner)
                 if (AOn && !FInFormShow) DPType = kind;
             });
         });
-    connect(ok, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { GuardedCall([&] { done(mrCancel); }); });
 }
 
 TDlg_BaseEdit_SndDSType::~TDlg_BaseEdit_SndDSType() = default;
 
-void TDlg_BaseEdit_SndDSType::Setup(const TQClass_DataSequenceTypesHolder* AHolder, int ASNDType,
-                                    const QString& AName, TSVO_DesignProfilType ADPType) {
+void TDlg_BaseEdit_SndDSType::Setup(const TQClass_DataSequenceTypesHolder* AHolder, int ASNDType, const QString& AName,
+                                    TSVO_DesignProfilType ADPType) {
     OldName = AName;
     Names.EDName->setText(AName);
     DPType = ADPType;

@@ -27,28 +27,12 @@ TDlg_DesignProfile::TDlg_DesignProfile(QWidget* AOwner)
     RBUser->setChecked(true);
     auto* depth = new QVBoxLayout(GBDepthB);
     for (TQuarvoRadioButton* button : {RBSingleLayer, RBDoubleLayer, RBUser}) depth->addWidget(button);
-    auto* ok = new TQuarvoButton(this);
-    auto* cancel = new TQuarvoButton(this);
-    ok->setText(GetText(1651));
-    cancel->setText(GetText(1652));
-    ok->setDefault(true);
-    auto* grid = new QGridLayout;
-    grid->addWidget(Names.LBParam, 0, 0);
-    grid->addWidget(Names.EDF_Names, 0, 1);
-    grid->addWidget(Names.LBName, 1, 0);
-    grid->addWidget(Names.EDName, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
+    layout->addLayout(Names.NewLayout());
     layout->addWidget(GBDepthB);
-    layout->addLayout(buttons);
+    layout->addLayout(NewNameDialogButtons(this, [this] { ButtonOKClick(); }));
     resize(380, 240);
     Names.LoadProposals(QStringLiteral("Q1SNDNAM"));
-    connect(ok, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { GuardedCall([&] { done(mrCancel); }); });
 }
 
 TDlg_DesignProfile::~TDlg_DesignProfile() = default;
@@ -64,8 +48,7 @@ void TDlg_DesignProfile::ButtonOKClick() {
     done(mrOk);
 }
 
-bool ExecuteDesignProfileDlg(const TStringList& ACompareNameList, bool ADisableDepth, QString& AName,
-                             int& ADepthKind) {
+bool ExecuteDesignProfileDlg(const TStringList& ACompareNameList, bool ADisableDepth, QString& AName, int& ADepthKind) {
     TDlg_DesignProfile dialog(nullptr);
     dialog.CompareNameList = &ACompareNameList;
     dialog.GBDepthB->setEnabled(!ADisableDepth);

@@ -44,6 +44,31 @@ TDataSequenceNamePanel::TDataSequenceNamePanel(QWidget* AParent, int AMaxLength)
     });
 }
 
+QGridLayout* TDataSequenceNamePanel::NewLayout() const {
+    auto* grid = new QGridLayout;
+    grid->addWidget(LBParam, 0, 0);
+    grid->addWidget(EDF_Names, 0, 1);
+    grid->addWidget(LBName, 1, 0);
+    grid->addWidget(EDName, 1, 1);
+    return grid;
+}
+
+QHBoxLayout* NewNameDialogButtons(TQuarvoSubForm* ADialog, std::function<void()> AOnOK) {
+    auto* ok = new TQuarvoButton(ADialog);
+    auto* cancel = new TQuarvoButton(ADialog);
+    ok->setText(GetText(1651));
+    cancel->setText(GetText(1652));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, ADialog, [OnOK = std::move(AOnOK)] { GuardedCall(OnOK); });
+    QObject::connect(cancel, &QPushButton::clicked, ADialog,
+                     [ADialog] { GuardedCall([&] { ADialog->done(mrCancel); }); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    return buttons;
+}
+
 void TDataSequenceNamePanel::LoadProposals(const QString& ADictionary) {
     EDF_Names->clear();
     const IQuarvoDictionaryRegistration* dictionaries = GetQuarvoDictionaryRegistration();
@@ -57,27 +82,11 @@ void TDataSequenceNamePanel::LoadProposals(const QString& ADictionary) {
 TDlg_SndProfileName::TDlg_SndProfileName(QWidget* AOwner)
     : TQuarvoSubForm(AOwner), Names(this, DataSequenceNameLength) {
     setObjectName(QStringLiteral("Dlg_SndProfileName"));
-    auto* ok = new TQuarvoButton(this);
-    auto* cancel = new TQuarvoButton(this);
-    ok->setText(GetText(1651));
-    cancel->setText(GetText(1652));
-    ok->setDefault(true);
-    auto* grid = new QGridLayout;
-    grid->addWidget(Names.LBParam, 0, 0);
-    grid->addWidget(Names.EDF_Names, 0, 1);
-    grid->addWidget(Names.LBName, 1, 0);
-    grid->addWidget(Names.EDName, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
+    layout->addLayout(Names.NewLayout());
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(NewNameDialogButtons(this, [this] { ButtonOKClick(); }));
     resize(380, 130);
-    connect(ok, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { GuardedCall([&] { done(mrCancel); }); });
 }
 
 TDlg_SndProfileName::~TDlg_SndProfileName() = default;

@@ -4,6 +4,11 @@
 
 #include "shell/Q3BForm.h"
 
+#include <functional>
+
+class QGridLayout;
+class QHBoxLayout;
+
 namespace quarvo {
 
 class TQuarvoCBDropDownList;
@@ -24,12 +29,18 @@ public:
     TDataSequenceNamePanel(QWidget* AParent, int AMaxLength);
     // The default long texts of the dictionary as proposals; choosing one copies it into the name.
     void LoadProposals(const QString& ADictionary);
+    // The proposals above the name, each behind its label.
+    QGridLayout* NewLayout() const;
 
     TQuarvoLabel* LBParam;
     TQuarvoCBDropDownList* EDF_Names;
     TQuarvoLabel* LBName;
     TQuarvoEdit* EDName;
 };
+
+// The OK and Cancel buttons of a naming dialog, right-aligned: OK (the default) runs AOnOK, Cancel closes the
+// dialog cancelled.
+QHBoxLayout* NewNameDialogButtons(TQuarvoSubForm* ADialog, std::function<void()> AOnOK);
 
 class TDlg_SndProfileName : public TQuarvoSubForm {
     Q_OBJECT
