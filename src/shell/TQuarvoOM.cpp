@@ -52,6 +52,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QSplitter>
@@ -1018,6 +1019,12 @@ void TQuarvoOM::FormDestroy() {
         Write([this] { SaveWindowPlacement(MainKey, QString(), QStringLiteral("PositionProfile"), this); });
         Write([this] { UserRegWriteInteger(MainKey, QString(), QStringLiteral("ObjectsWidth"), SavedPNQOMSize); });
     }
+    // The open command windows go first, while the nodes, databases, masks and the command manager they show and
+    // report to are still there: freed later as children of this window, an editor's last focus change would read
+    // a mask that is gone.
+    QList<QPointer<TQuarvoMethodForm>> Forms;
+    for (TQuarvoMethodForm* Form : findChildren<TQuarvoMethodForm*>()) Forms.append(Form);
+    for (const QPointer<TQuarvoMethodForm>& Form : Forms) delete Form.data();
     FreeHelpWindow();
     if (QuarvoHelper == FHelper.get()) QuarvoHelper = nullptr;
     FHelper.reset();
