@@ -1,12 +1,15 @@
 // The scenes of the object data editor's small dialogs: the input-mask choice, the object group of the demo
-// project's boreholes and the coordinate transformation.
+// project's boreholes, the coordinate transformation and a borehole's general data in the mask edit dialog.
 #include "ShotScenes.h"
 
 #include "base/Q3_TC.h"
 #include "config/TQClass_ProjectParams.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/objectdata/TDLG_CoordCalculator.h"
 #include "editors/objectdata/TDlgBaseEdit_CreateGroup.h"
 #include "editors/objectdata/TDlgSelMaske.h"
+#include "editors/objectdata/TDlg_MaskEdit.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/TQuarvoOM.h"
@@ -14,6 +17,9 @@
 #include "shell/tree/TQOMDB_Databases.h"
 #include "shell/tree/TQOMDB_Objects.h"
 #include "shell/tree/TQOMDB_Project.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <stdexcept>
@@ -48,6 +54,24 @@ QImage CoordCalculatorScene(TShotSession&) {
     dialog.BtnEdit_EPSG->setText(QStringLiteral("4326"));
     dialog.Calculate();
     return PictureOfModal([&] { ExecModal(dialog); });
+}
+
+QImage MaskEditDialogScene(TShotSession& Session) {
+    Session.MainWindow();
+    TQClass_TableStructure* structure =
+        QuarvoObjectTypeDefinitions ? QuarvoObjectTypeDefinitions->FindDefinitionsCoreStructure(QStringLiteral("QVBHEAD"))
+                                    : nullptr;
+    if (!structure) throw std::runtime_error("no borehole general-data structure");
+    auto table = CreateRoot<TQClass_Table>();
+    table->TableStructure()->AssignClass(structure);
+    TQClass_Record* record = table->AppendRecord();
+    for (const auto& [field, value] : {std::pair{"LONGNAME", "BH 1 North gate"}, std::pair{"XCOORD", "3512480.25"},
+                                       std::pair{"YCOORD", "5403310.80"}, std::pair{"ZCOORDB", "112.40"}})
+        record->SetValue(table->FindFieldIndex(QLatin1String(field)), QLatin1String(value));
+    return PictureOfModal([&] {
+        ExecuteMaskEditDialog(QStringLiteral("BH 1 North gate"), QStringLiteral("QVBMGEN"), table->TableStructure(),
+                              *record, true);
+    });
 }
 
 } // namespace quarvo::shots

@@ -28,6 +28,7 @@ constexpr TShotScene Scenes[] = {
     {"select-mask", &SelectMaskScene},
     {"create-group", &CreateGroupScene},
     {"coord-calculator", &CoordCalculatorScene},
+    {"mask-edit-dialog", &MaskEditDialogScene},
     {"editor-layers-preview", &LayerPreviewScene},
     {"datatype-frame", &DataTypeFrameScene},
     {"fielddef-frame", &FieldDefFrameScene},

@@ -81,6 +81,7 @@ QImage LayerPreviewScene(TShotSession& Session);
 QImage SelectMaskScene(TShotSession& Session);
 QImage CreateGroupScene(TShotSession& Session);
 QImage CoordCalculatorScene(TShotSession& Session);
+QImage MaskEditDialogScene(TShotSession& Session);
 // MeasurementEditorScenes.cpp
 QImage MesEditOptionsScene(TShotSession& Session);
 // MeasurementFrameScenes.cpp

@@ -116,6 +116,9 @@ public:
     void ShowErrorFieldAndMsg();
     // True when the record may be left; with AShowOK a valid record without warnings says 1642.
     bool CheckSyntax(bool AShowOK);
+    // In edit mode, with data: the focused input field commits its text into the record. Values otherwise reach
+    // the record while they are typed and when a field is left. False: no record was removed.
+    bool PostDataEdit();
     // OnRecordWarning's warning (only for an updated record with AOnlyUpdatedRecord); true when one was shown.
     bool ShowEditorWarnings(bool AOnlyUpdatedRecord);
     // The control's text into the record ("immediate" on each keystroke), then the field-change processing.
@@ -174,6 +177,8 @@ private:
     void ConnectEditControl(QWidget* AControl);
     // The validate event of a control that lost the focus.
     void ControlLeft(QWidget* AControl);
+    // The focused input field's text into the record.
+    void CommitFocusedField();
     void ShowFieldEverywhere(const TQClass_MaskItem_Edit& AItem);
     void FieldContentChanged(TQClass_MaskItem_Edit& AItem, bool AImmediate);
     // No input field marked Enabled has a value.

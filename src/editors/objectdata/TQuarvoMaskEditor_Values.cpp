@@ -259,8 +259,7 @@ bool TQuarvoMaskEditor::ValidateRecord() {
 
 bool TQuarvoMaskEditor::HasSyntaxMsg() {
     if (!FInEditMode) return false;
-    if (QWidget* Focus = focusWidget(); Focus && isAncestorOf(Focus))
-        if (TQClass_MaskItem_Edit* Item = EditItemOf(Focus)) CommitField(*Item, false);
+    CommitFocusedField();
     if (!CurrentRecord()) return false;
     if (EdType == TTITEdType::MSKEdLayers && MaskIsEmpty()) {
         const TQClass_Table* Table = DataTable();
@@ -319,6 +318,17 @@ void TQuarvoMaskEditor::ShowErrorFieldAndMsg() {
         });
     }
     FErrorTimer->start();
+}
+
+void TQuarvoMaskEditor::CommitFocusedField() {
+    if (QWidget* Focus = focusWidget(); Focus && isAncestorOf(Focus))
+        if (TQClass_MaskItem_Edit* Item = EditItemOf(Focus)) CommitField(*Item, false);
+}
+
+bool TQuarvoMaskEditor::PostDataEdit() {
+    if (!FInEditMode || !HasData()) return false;
+    CommitFocusedField();
+    return false;
 }
 
 bool TQuarvoMaskEditor::CheckSyntax(bool AShowOK) {
