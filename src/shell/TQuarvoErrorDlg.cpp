@@ -118,10 +118,7 @@ void TQuarvoErrorDlg::CreateControls() {
     PageRow->addStretch();
     PageRow->addWidget(Next);
     Layout->addLayout(PageRow);
-    auto* SupportRow = new QHBoxLayout;
-    SupportRow->addStretch();
-    SupportRow->addWidget(lbl_SendSupport);
-    SupportRow->addWidget(btn_SendSupport);
+    auto* SupportRow = NewRightAlignedRow({lbl_SendSupport, btn_SendSupport});
     Layout->addLayout(SupportRow);
     Layout->addWidget(Bevel1);
     auto* ButtonRow = new QHBoxLayout;

@@ -62,9 +62,9 @@ TDlgCreateDictionary::TDlgCreateDictionary(QWidget* AOwner)
       CBLang(new TQuarvoCBDropDownList(this)), ButtonOK(new TQuarvoButton(this)),
       ButtonCancel(new TQuarvoButton(this)) {
     setObjectName(QStringLiteral("DlgCreateDictionary"));
-    const std::pair<QWidget*, const char*> Names[] = {{LBDesc, "LBDesc"}, {EDDesc, "EDDesc"}, {LBName, "LBName"},
-                                                      {EDName, "EDName"}, {LBLang, "LBLang"}, {CBLang, "CBLang"},
-                                                      {ButtonOK, "ButtonOK"}, {ButtonCancel, "ButtonCancel"}};
+    const std::pair<QWidget*, const char*> Names[] = {
+        {LBDesc, "LBDesc"}, {EDDesc, "EDDesc"}, {LBName, "LBName"},     {EDName, "EDName"},
+        {LBLang, "LBLang"}, {CBLang, "CBLang"}, {ButtonOK, "ButtonOK"}, {ButtonCancel, "ButtonCancel"}};
     for (const auto& [Widget, Name] : Names) Widget->setObjectName(QLatin1String(Name));
     setWindowTitle(GetText(4168));
     LBDesc->SetCaption(GetTextColon(3669));
@@ -101,10 +101,7 @@ TDlgCreateDictionary::TDlgCreateDictionary(QWidget* AOwner)
     Grid->addWidget(CBLang, 2, 1);
     Grid->setColumnMinimumWidth(1, 260);
     Layout->addLayout(Grid);
-    auto* Buttons = new QHBoxLayout;
-    Buttons->addStretch();
-    Buttons->addWidget(ButtonOK);
-    Buttons->addWidget(ButtonCancel);
+    auto* Buttons = NewRightAlignedRow({ButtonOK, ButtonCancel});
     Layout->addLayout(Buttons);
 
     connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });

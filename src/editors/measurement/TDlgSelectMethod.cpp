@@ -47,10 +47,7 @@ TDlgSelectMethod::TDlgSelectMethod(QWidget* AOwner)
     SearchRow->addWidget(tbx_Search, 1);
     MainLayout->addLayout(SearchRow);
     MainLayout->addWidget(lbNames, 1);
-    auto* Buttons = new QHBoxLayout;
-    Buttons->addStretch();
-    Buttons->addWidget(ButtonOK);
-    Buttons->addWidget(ButtonCancel);
+    auto* Buttons = NewRightAlignedRow({ButtonOK, ButtonCancel});
     Layout->addLayout(Buttons);
 
     lbNames->SetColumnCount(2);

@@ -60,10 +60,7 @@ TDlgSelectUnit::TDlgSelectUnit(QWidget* AOwner)
     SearchRow->addWidget(tbx_Search, 1);
     Layout->addLayout(SearchRow);
     Layout->addWidget(pan_Client, 1);
-    auto* Buttons = new QHBoxLayout;
-    Buttons->addStretch();
-    Buttons->addWidget(ButtonOK);
-    Buttons->addWidget(ButtonCancel);
+    auto* Buttons = NewRightAlignedRow({ButtonOK, ButtonCancel});
     Layout->addLayout(Buttons);
     auto* ClientLayout = new QVBoxLayout(pan_Client);
     ClientLayout->setContentsMargins(0, 0, 0, 0);

@@ -32,11 +32,7 @@ TDlgBaseEdit_CreateGroup::TDlgBaseEdit_CreateGroup(QWidget* AOwner)
     auto* top = new QHBoxLayout;
     top->addWidget(Image, 0, Qt::AlignTop);
     top->addWidget(LBHelp, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    buttons->addWidget(ButtonHelp);
+    auto* buttons = NewRightAlignedRow({ButtonOK, ButtonCancel, ButtonHelp});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(LB2);
@@ -91,8 +87,8 @@ bool ExecuteCreateGroupDlg(TQOMDB_Objects& AObjectsNode, const std::vector<TQCla
     dialog.EDName->setText(AProposedName);
     dialog.adjustSize();
     QRect frame(APos, dialog.size());
-    if (const QScreen* screen = QGuiApplication::screenAt(APos) ? QGuiApplication::screenAt(APos)
-                                                                 : QGuiApplication::primaryScreen()) {
+    if (const QScreen* screen =
+            QGuiApplication::screenAt(APos) ? QGuiApplication::screenAt(APos) : QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         frame.moveRight(qMin(frame.right(), area.right()));
         frame.moveBottom(qMin(frame.bottom(), area.bottom()));

@@ -25,10 +25,7 @@ TDlgDuplicateUGL_Borhole::TDlgDuplicateUGL_Borhole(QWidget* AOwner)
     ButtonOK->setText(GetText(1651));
     ButtonCancel->setText(GetText(1652));
     ButtonOK->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
+    auto* buttons = NewRightAlignedRow({ButtonOK, ButtonCancel});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LB1);
     layout->addWidget(DescView, 1);
@@ -59,8 +56,7 @@ void TDlgDuplicateUGL_Borhole::ButtonOKClick() {
     if (DescView->Selected()) done(mrOk);
 }
 
-bool DuplicateDescriptionTypeDialog(const QString& ASourceDescriptionName,
-                                    const TStringList& APossibleDescriptionTypes,
+bool DuplicateDescriptionTypeDialog(const QString& ASourceDescriptionName, const TStringList& APossibleDescriptionTypes,
                                     QString& ADestinationDescriptionTypeMacro) {
     TDlgDuplicateUGL_Borhole dialog(nullptr);
     dialog.Fill(ASourceDescriptionName, APossibleDescriptionTypes);

@@ -46,10 +46,7 @@ TDlgSelLInv::TDlgSelLInv(QWidget* AOwner)
     ButtonOK->setText(GetText(1651));
     ButtonCancel->setText(GetText(1652));
     ButtonOK->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
+    auto* buttons = NewRightAlignedRow({ButtonOK, ButtonCancel});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LBText);
     layout->addWidget(RGInvType);

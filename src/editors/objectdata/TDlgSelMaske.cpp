@@ -38,10 +38,7 @@ TDlgSelMaske::TDlgSelMaske(QWidget* AOwner)
     size->addWidget(RB2);
     size->addStretch();
     ButtonOK->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
+    auto* buttons = NewRightAlignedRow({ButtonOK, ButtonCancel});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(DescView, 1);
     layout->addWidget(GB);

@@ -22,10 +22,7 @@ TDlgSelectOstrelTemplate::TDlgSelectOstrelTemplate(QWidget* AOwner)
     BtOK->setText(GetText(1651));
     BTCancel->setText(GetText(1652));
     BtOK->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BtOK);
-    buttons->addWidget(BTCancel);
+    auto* buttons = NewRightAlignedRow({BtOK, BTCancel});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TVTemplates, 1);
     layout->addLayout(buttons);

@@ -18,9 +18,7 @@ TDlg_NewBarCodeRecord::TDlg_NewBarCodeRecord(QWidget* AOwner)
     // the keys go to the form, not to the button
     ButtonCancel->setFocusPolicy(Qt::NoFocus);
     setFocusPolicy(Qt::StrongFocus);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButtonCancel);
+    auto* buttons = NewRightAlignedRow({ButtonCancel});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LB1);
     layout->addLayout(buttons);

@@ -62,11 +62,7 @@ QHBoxLayout* NewNameDialogButtons(TQuarvoSubForm* ADialog, std::function<void()>
     QObject::connect(ok, &QPushButton::clicked, ADialog, [OnOK = std::move(AOnOK)] { GuardedCall(OnOK); });
     QObject::connect(cancel, &QPushButton::clicked, ADialog,
                      [ADialog] { GuardedCall([&] { ADialog->done(mrCancel); }); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    return buttons;
+    return NewRightAlignedRow({ok, cancel});
 }
 
 void TDataSequenceNamePanel::LoadProposals(const QString& ADictionary) {

@@ -92,6 +92,13 @@ QHBoxLayout* NewRowLayout(QWidget* Parent, const QMargins& Margins, int Spacing)
     return NewBoxLayout<QHBoxLayout>(Parent, Margins, Spacing);
 }
 
+QHBoxLayout* NewRightAlignedRow(std::initializer_list<QWidget*> Controls) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* control : Controls) row->addWidget(control);
+    return row;
+}
+
 void FillParent(QWidget* Parent, QWidget* Control, const QMargins& Margins) {
     if (!Parent || !Control) return;
     if (Control->parentWidget() != Parent) Control->setParent(Parent);

@@ -31,6 +31,7 @@
 #include <QTreeView>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QLineEdit;
@@ -54,6 +55,9 @@ enum class TAlignment : quint8 { taLeftJustify, taRightJustify, taCenter };
 // A box layout set on Parent (none for a nested one) with these margins and spacing, 0 unless given.
 QVBoxLayout* NewColumnLayout(QWidget* Parent, const QMargins& Margins = {}, int Spacing = 0);
 QHBoxLayout* NewRowLayout(QWidget* Parent, const QMargins& Margins = {}, int Spacing = 0);
+// A nested row whose controls stand at its right end (a stretch, then the controls in order), with the style's
+// spacing.
+QHBoxLayout* NewRightAlignedRow(std::initializer_list<QWidget*> Controls);
 // Parent's layout holds Control alone, filling it inside the margins.
 void FillParent(QWidget* Parent, QWidget* Control, const QMargins& Margins = {});
 // Docks the control in its parent's dock layout: a column of the top-docked controls, a middle row and the

@@ -1,5 +1,6 @@
 #include "ui/grid/TQuarvoCxCustomFilterDialog.h"
 
+#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "ui/QuarvoKitTexts.h"
@@ -119,10 +120,7 @@ TQuarvoCxCustomFilterDialog::TQuarvoCxCustomFilterDialog(QWidget* AOwner) : QDia
     conditions->addWidget(Operator2, 2, 0);
     conditions->addWidget(Value2, 2, 1);
     conditions->setColumnStretch(1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
+    auto* buttons = NewRightAlignedRow({ButtonOK, ButtonCancel});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelShowRows);
     layout->addWidget(LabelColumn);
