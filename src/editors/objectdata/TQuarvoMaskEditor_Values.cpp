@@ -246,7 +246,7 @@ bool TQuarvoMaskEditor::ValidatePage(int APage) {
 bool TQuarvoMaskEditor::ValidateRecord() {
     TQClass_Record* Record = CurrentRecord();
     TQClass_Table* Table = DataTable();
-    if (!Record || !Table) return true;
+    if (!Record || !Table || !FInputMask) return true;
     auto Fields = CreateRuntime<TQClass_IDList>();
     for (int p = 0; p < FInputMask->MaskPages()->Count(); ++p)
         for (TMaskItem_Edit_Enumerator It = FInputMask->MaskPages()->Page(p)->GetEnumerator(); It.MoveNext();) {
@@ -287,8 +287,7 @@ bool TQuarvoMaskEditor::HasSyntaxMsg() {
     CommitFocusedField();
     if (!CurrentRecord()) return false;
     if (EdType == TTITEdType::MSKEdLayers && MaskIsEmpty()) {
-        const TQClass_Table* Table = DataTable();
-        if (!Table || FCurrentRecordIndex >= Table->RecordCount() - 1) return false;
+        if (FCurrentRecordIndex >= RecordCount() - 1) return false;
         FValidInfo.Clear();
         FValidInfo.IsValid = false;
         FValidInfo.ErrorMessage = GetText(1858);
@@ -306,7 +305,7 @@ bool TQuarvoMaskEditor::HasSyntaxMsg() {
 
 bool TQuarvoMaskEditor::MaskIsEmpty() const {
     const TQClass_Record* Record = CurrentRecord();
-    for (int p = 0; Record && p < FInputMask->MaskPages()->Count(); ++p)
+    for (int p = 0; Record && FInputMask && p < FInputMask->MaskPages()->Count(); ++p)
         for (TMaskItem_Edit_Enumerator It = FInputMask->MaskPages()->Page(p)->GetEnumerator(); It.MoveNext();) {
             const int Index = FieldIndexOf(*It.Current());
             if (It.Current()->Enabled() && Index >= 0 && !Record->GetValue(Index).isEmpty()) return false;
