@@ -116,7 +116,16 @@ TEST_F(MaskFieldsTest, EnteringAFieldTakesItsShortHelpAndTheClipboardCommandsWor
     EXPECT_EQ(Editor.GetShortHelp(), QStringLiteral("The gate's name"));
     EXPECT_EQ(StatusChanges, 1);
 
+    int Previews = 0;
+    Editor.OnLayerPreview = [&](TQClass_Table*, TQClass_Record* ARecord, int AField) {
+        EXPECT_EQ(ARecord, Editor.CurrentRecord());
+        EXPECT_EQ(AField, -1);
+        ++Previews;
+    };
     Line("NAME")->setText(QStringLiteral("Gate"));
+    EXPECT_EQ(Previews, 1) << "after each keystroke";
+    Editor.ShowData(false);
+    EXPECT_EQ(Previews, 2);
     Line("NAME")->selectAll();
     Editor.DoClipCmd(TClipBoardCommand::clpcm_Cut);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Gate"));

@@ -1,6 +1,7 @@
 // The records of the input mask on a borehole's layers: moving past the last layer, the empty last layer, duplicating
 // and deleting layers with their questions, and the variable labels.
 #include "editors/EditorTestSupport.h"
+#include "support/QuarvoTest.h"
 
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
@@ -15,6 +16,7 @@
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoEditControls.h"
 
@@ -291,6 +293,124 @@ TEST(MaskSubLayers, DuplicatingASubLayerKeepsItsDepthToAndItsPlaceInTheLayer) {
     // the main layer's tokens
     EXPECT_EQ(Editor->VarLabelText(QStringLiteral("$MainPetro$")), QStringLiteral("S"));
     EXPECT_EQ(Editor->VarLabelText(QStringLiteral("$SubCount$")), QString()) << "only on main layers";
+}
+
+} // namespace
+
+namespace {
+
+// The versions of the layer description of a borehole of the test type, edited on their title table.
+class MaskVersionsTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        ExecModalHandler = [this](QDialog& ADialog) {
+            Shown << DialogText(ADialog);
+            return Answer;
+        };
+    }
+    void TearDown() override {
+        ExecModalHandler = nullptr;
+        QuarvoTest::TearDown();
+    }
+    QStringList Shown;
+    int Answer = mrYes;
+};
+
+TEST_F(MaskVersionsTest, VersionsAreMadeVisitedCopiedAndDeletedWithTheirQuestions) {
+    SiteObjectFixture Fixture;
+    auto Object = CreateRuntime<TQClass_QuarvoEditObject>();
+    Object->RUNTIME_Initialisation(QStringLiteral("P00001"), 7, &Fixture.Definitions(),
+                                   QLatin1String(SiteObjectFixture::ObjectType));
+    DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(18), QStringLiteral("INTGRUPPE"), "C", 20, 0);
+    int First = -1;
+    ASSERT_NE(Object->EDIT_PrepareVersion(TCategorieTableType::CatT_LayerDescription, First), nullptr);
+    TQClass_Table* Titles = Object->CATTABS_FindMasterTable(TCategorieTableType::CatT_LayerDescription);
+    ASSERT_NE(Titles, nullptr);
+    Titles->GetRecord(0)->SetValue(QStringLiteral("INTGRUPPE"), QStringLiteral("ERST"));
+
+    std::unique_ptr<TQClass_Mask> Mask = SimpleMask(QStringLiteral("LAYTITLE"), {"INTGRUPPE"});
+    QWidget Host;
+    auto* Editor = new TQuarvoMaskEditor(&Host);
+    Editor->Initalize(Object.get(), TTITEdType::MSKEdLayerGeneralData, QStringLiteral("LAYTITLE"), Mask.get(), true);
+    Editor->SetLayerRecord(0, false);
+    EXPECT_EQ(Editor->CurrentCategorieVersion(), First);
+
+    int Inserted = 0;
+    Editor->OnAfterInsertRecord = [&](TQClass_Table*, TQClass_Record*, bool ADuplicated) {
+        EXPECT_FALSE(ADuplicated);
+        ++Inserted;
+    };
+    Editor->InsertRecord();
+    EXPECT_EQ(Inserted, 1);
+    EXPECT_EQ(Editor->RecordCount(), 2);
+    EXPECT_EQ(Editor->CurrentRecordIndex(), 1);
+    const int Second = Editor->CurrentCategorieVersion();
+    EXPECT_NE(Second, First);
+    Editor->Navigate(TEditorNavigation::engd_GotoFirst);
+    EXPECT_EQ(Editor->CurrentRecordIndex(), 0);
+    Editor->Navigate(TEditorNavigation::engd_GotoNext);
+    EXPECT_EQ(Editor->CurrentCategorieVersion(), Second);
+
+    Editor->CurrentRecord()->SetValue(QStringLiteral("INTGRUPPE"), QStringLiteral("REV"));
+    ASSERT_TRUE(Editor->DuplicateRecord(0));
+    EXPECT_EQ(Editor->RecordCount(), 3);
+    EXPECT_EQ(Editor->CurrentRecordIndex(), 2) << "the copy";
+
+    // the first data collection stays
+    Editor->Navigate(TEditorNavigation::engd_GotoFirst);
+    Shown.clear();
+    Editor->DeleteRecord();
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_TRUE(Shown[0].contains(GetText(4455))) << Shown[0].toStdString();
+    EXPECT_EQ(Editor->RecordCount(), 3);
+
+    Editor->Navigate(TEditorNavigation::engd_GotoLast);
+    const int Copy = Editor->CurrentCategorieVersion();
+    Shown.clear();
+    Editor->DeleteRecord();
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_TRUE(Shown[0].contains(GetText(2309))) << Shown[0].toStdString();
+    EXPECT_EQ(Editor->RecordCount(), 2);
+    EXPECT_EQ(Object->CATTABS_GetMasterRecordByVersion(TCategorieTableType::CatT_LayerDescription, Copy), nullptr);
+    EXPECT_EQ(Editor->CurrentCategorieVersion(), First) << "the first remaining version is shown";
+}
+
+} // namespace
+
+namespace {
+
+TEST(MaskRecordTools, TheTableOptionsAndTheEditModeDecideWhatMayBeAddedOrDeleted) {
+    struct Case {
+        const char* Name;
+        int Option; // the Tab_Opt bit set, -1: none
+        bool Edit;
+        bool Add;
+        bool Delete;
+    };
+    const Case Cases[] = {{"editable", -1, true, true, true},
+                          {"read mode", -1, false, false, false},
+                          {"not editable", 4, true, false, false},
+                          {"no deleting", 6, true, true, false},
+                          {"no inserting", 7, true, false, true}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        SiteObjectFixture Fixture;
+        std::unique_ptr<TQClass_QuarvoObject> Object = Fixture.NewObject();
+        const QString Layers = QStringLiteral("LAYERS");
+        TQClass_TableDescription* Description = Object->TABLES_FindDataStructure(Layers)->GetDescription();
+        if (C.Option >= 0) Description->SetItemOption(3, C.Option, true);
+        Object->LAYERS_RecordNeeded(Layers, 0, -1, false);
+        std::unique_ptr<TQClass_Mask> Mask = SimpleMask(Layers, {"PETRO"});
+        QWidget Host;
+        auto* Editor = new TQuarvoMaskEditor(&Host);
+        Editor->Initalize(Object.get(), TTITEdType::MSKEdLayers, Layers, Mask.get(), C.Edit);
+        Editor->SetLayerRecord(0, false);
+        EXPECT_EQ(Editor->State_CanAddRecord(), C.Add);
+        EXPECT_EQ(Editor->State_CanDuplicateRecord(), C.Add);
+        EXPECT_EQ(Editor->State_CanDeleteRecord(), C.Delete);
+        EXPECT_EQ(Editor->CanNavigate(TEditorNavigation::engd_GotoNext), C.Add) << "past the last layer";
+    }
 }
 
 } // namespace
