@@ -146,6 +146,8 @@ public:
     // into the record when the value differs; the record becomes trst_update and every control of the field shows
     // it. Nothing in read mode, without data or for a field the table lacks.
     void SetFieldContent(const QString& AFieldName, const QString& AValue);
+    // A focused input field commits its text into the record, as when it loses the focus.
+    void GeometryCheckDataFromEdit();
     // In edit mode: cut, copy or paste on the focused line or text edit of the mask.
     void DoClipCmd(TClipBoardCommand ATheCmd);
     // The spell-check option of the dictionary button edits, combo boxes and numeric edits whose fields support it,

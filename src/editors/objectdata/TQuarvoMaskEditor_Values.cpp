@@ -385,6 +385,12 @@ void TQuarvoMaskEditor::UpdateFieldContents(const TStringList& ARefreshList) {
     }
 }
 
+void TQuarvoMaskEditor::GeometryCheckDataFromEdit() {
+    QWidget* Focus = focusWidget();
+    if (!Focus || !isAncestorOf(Focus) || !EditItemOf(Focus)) return;
+    ControlLeft(Focus);
+}
+
 void TQuarvoMaskEditor::DoClipCmd(TClipBoardCommand ATheCmd) {
     if (!FInEditMode) return;
     QWidget* Focus = focusWidget();

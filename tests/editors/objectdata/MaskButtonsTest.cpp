@@ -178,6 +178,24 @@ TEST_F(MaskButtonsTest, AMediaButtonOpensOnlyWebAddressesAndDocumentsThatAreNoPr
     }
 }
 
+TEST_F(MaskButtonsTest, ButtonOneOfAnArchiveBoreholeClearsItsLocation) {
+    Types.GeneralData(Types.Type(QStringLiteral("ABDBTARV")), QStringLiteral("TARVGEN"),
+                      {"EPSG", "XCOORD", "YCOORD", "XUTM32N", "YUTM32N"});
+    auto Object = Types.NewObject<TQClass_QuarvoEditObject>(QStringLiteral("ABDBTARV"));
+    for (const char* Name : {"XCOORD", "YCOORD", "XUTM32N", "YUTM32N"})
+        Object->GENDATA_SetFieldContent(QLatin1String(Name), QStringLiteral("4468000.5"), true);
+    Object->GENDATA_SetFieldContent(QStringLiteral("EPSG"), QStringLiteral("31468"), true);
+    auto Mask = ButtonMask(QStringLiteral("ABDBTARV"), {"EPSG", "XCOORD"}, {1});
+    TQuarvoMaskEditor& Editor =
+        Open(Object.get(), TTITEdType::MSKEdGeneralData, QStringLiteral("ABDBTARV"), Mask.get(), true);
+    Button(Editor, 1)->click();
+    EXPECT_EQ(Object->GENDATA_GetFieldContent(QStringLiteral("EPSG")), QString());
+    for (const char* Name : {"XCOORD", "YCOORD", "XUTM32N", "YUTM32N"})
+        EXPECT_EQ(Object->GENDATA_GetFieldContent(QLatin1String(Name)), QStringLiteral("0.00")) << Name;
+    EXPECT_EQ(Line(Editor, "XCOORD")->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(Line(Editor, "EPSG")->text(), QString());
+}
+
 TEST_F(MaskButtonsTest, TheRadioGroupsOfTwoLayerTypesKeepTheirChoiceInTheRecord) {
     struct Case {
         const char* Type;
