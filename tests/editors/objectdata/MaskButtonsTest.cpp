@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -176,6 +177,21 @@ TEST_F(MaskButtonsTest, AMediaButtonOpensOnlyWebAddressesAndDocumentsThatAreNoPr
             EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('|')).toStdString();
         }
     }
+
+    // button 1 chooses the file of MEDIA01, starting in the media folder; the value is kept without the folder
+    Editor.SetEditMode(true);
+    QStringList Folders;
+    ScopedValue<TExecModalHandler> Handler(ExecModalHandler, [&](QDialog& ADialog) {
+        auto* Files = qobject_cast<QFileDialog*>(&ADialog);
+        if (!Files) return int(mrCancel);
+        Folders << Files->directory().absolutePath();
+        Files->selectFile(Root + QStringLiteral("log.pdf"));
+        return int(QDialog::Accepted);
+    });
+    Button(Editor, 1)->click();
+    EXPECT_EQ(Folders, QStringList{QDir(Folder.path()).absolutePath()});
+    EXPECT_EQ(Editor.CurrentRecord()->GetValue(QStringLiteral("MEDIA01")), QStringLiteral("log.pdf"));
+    EXPECT_EQ(Object->GENDATA_GetFieldContent(QStringLiteral("MEDIA01")), QStringLiteral("log.pdf"));
 }
 
 TEST_F(MaskButtonsTest, ButtonOneOfAnArchiveBoreholeClearsItsLocation) {
