@@ -165,7 +165,9 @@ void TQuarvoMaskEditor::CommitField(TQClass_MaskItem_Edit& AItem, bool AImmediat
         // The other controls of the field show the new value.
         ShowFieldEverywhere(AItem);
     }
-    if (QuarvoObject && (SameText(CurrentStructureDescriptor(), QStringLiteral("ROTEXGEO")) ||
+    // The strip conversion takes the pair once it is entered: converted while it is typed, the other coordinate
+    // would move under a half-typed one.
+    if (!AImmediate && QuarvoObject && (SameText(CurrentStructureDescriptor(), QStringLiteral("ROTEXGEO")) ||
                          SameText(CurrentStructureDescriptor(), QStringLiteral("KEVNHA"))) &&
         (SameText(AItem.FieldName(), QStringLiteral("XCOORD")) || SameText(AItem.FieldName(), QStringLiteral("YCOORD"))))
         ConvertStripCoordinates();

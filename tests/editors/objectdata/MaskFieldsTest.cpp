@@ -223,6 +223,12 @@ TEST_F(MaskFieldsTest, CustomerCoordinatesInTheChosenKrassowskyStripAreStoredOnc
         EXPECT_EQ(Object->GENDATA_GetY(), EY);
         EXPECT_EQ(Line("XCOORD")->text().toDouble(), EX);
     }
+    // typing converts nothing until the field is left
+    Line("XCOORD")->setFocus();
+    Line("XCOORD")->setText(QStringLiteral("3363001"));
+    EXPECT_EQ(Object->GENDATA_GetX(), 3363001);
+    Q_EMIT Line("XCOORD")->editingFinished();
+    EXPECT_NE(Object->GENDATA_GetX(), 3363001);
 }
 
 TEST_F(MaskFieldsTest, TheMasksWithOneLayerTableAPageNameTheLayerTableOfThePage) {
