@@ -20,6 +20,7 @@
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <QApplication>
 #include <QRadioButton>
 
 using namespace quarvo;
@@ -136,6 +137,24 @@ TEST_F(MaskRecordsTest, PostDataEditRemovesOnlyAnEmptyLastLayer) {
     EXPECT_EQ(Value(Editor, "GEOLUNIT"), QString()) << "the new layer stands at the index";
     EXPECT_EQ(Object->TABLES_FindTable(LayerTable)->GetRecord(3)->GetValue(QStringLiteral("GEOLUNIT")),
               QStringLiteral("Gravel"));
+}
+
+TEST_F(MaskRecordsTest, AScannedCodeAddsALayerThatTheHostFillsAndTheNamedFieldGetsTheFocus) {
+    TQuarvoMaskEditor& Editor = Open({{"1.5", "Sand"}});
+    Host->activateWindow();
+    QApplication::processEvents();
+    Editor.AppendBarCodeRecord(QStringLiteral("ignored without a host"));
+    EXPECT_EQ(Editor.RecordCount(), 1);
+    Editor.OnAddBarCodeRecord = [](TQClass_Table* ATable, TQClass_Record* ARecord, const QString& ACode,
+                                   int& AFocusField, bool&) {
+        ARecord->SetValue(QStringLiteral("GEOLUNIT"), ACode);
+        AFocusField = ATable->FindFieldIndex(QStringLiteral("LAYERREM"));
+    };
+    Editor.AppendBarCodeRecord(QStringLiteral("K-0815"));
+    EXPECT_EQ(Editor.RecordCount(), 2);
+    EXPECT_EQ(Editor.CurrentRecordIndex(), 0) << "the new layer stands at the index";
+    EXPECT_EQ(Text(Editor, "GEOLUNIT"), QStringLiteral("K-0815"));
+    EXPECT_EQ(QApplication::focusWidget(), Mask->FindItem_Edit(QStringLiteral("LAYERREM"))->EditComponent);
 }
 
 TEST_F(MaskRecordsTest, DuplicatingAMainLayerEmptiesTheCopysDepthTo) {
