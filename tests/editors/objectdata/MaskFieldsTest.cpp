@@ -231,6 +231,24 @@ TEST_F(MaskFieldsTest, CustomerCoordinatesInTheChosenKrassowskyStripAreStoredOnc
     EXPECT_NE(Object->GENDATA_GetX(), 3363001);
 }
 
+TEST_F(MaskFieldsTest, AWellTitleTypedInTheMaskReachesItsVersion) {
+    TQClass_ObjectType* Type = Types.Type(QStringLiteral("WELLV"));
+    Types.Table(Type, QStringLiteral("WELLGEN"), 3, "ASBVTI", 0, {{"WELLNAME", "C", 20, 0}});
+    Types.Table(Type, QStringLiteral("WELLVERS"), 26, "ASBVTI", 0, {{"WELLNAME", "C", 20, 0}});
+    Object = Types.NewObject<TQClass_QuarvoEditObject>(QStringLiteral("WELLV"));
+    ASSERT_TRUE(Object->WELL_HasVersions());
+    Object->TABLES_TableNeeded(QStringLiteral("WELLGEN"))->AppendRecord()->SetValue(QStringLiteral("INTV"),
+                                                                                    QStringLiteral("2"));
+    Mask = SimpleMask(QStringLiteral("WELLGEN"), {"WELLNAME"});
+    Show(TTITEdType::MSKEdWellGeneralData, QStringLiteral("WELLGEN"), true);
+    Line("WELLNAME")->setText(QStringLiteral("Built"));
+    const TQClass_Table* Versions = Object->TABLES_FindTableByType(26);
+    ASSERT_NE(Versions, nullptr);
+    ASSERT_EQ(Versions->RecordCount(), 1);
+    EXPECT_EQ(Versions->GetRecord(0)->GetValue(QStringLiteral("WELLNAME")), QStringLiteral("Built"));
+    EXPECT_EQ(Versions->GetRecord(0)->GetValue(QStringLiteral("INTV")), QStringLiteral("2"));
+}
+
 TEST_F(MaskFieldsTest, TheMasksWithOneLayerTableAPageNameTheLayerTableOfThePage) {
     Prepare(QStringLiteral("PAGES"), {"NAME"});
     AddMaskEdit(*AddMaskPage(*Mask, QStringLiteral("Second")), QStringLiteral("NAME"));
