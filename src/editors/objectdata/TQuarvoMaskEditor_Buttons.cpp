@@ -7,9 +7,9 @@
 #include "base/QuarvoTexts.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_ObjectRegistry.h"
-#include "definitions/QuarvoEPSGCodes.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
+#include "editors/objectdata/QuarvoGaussKrueger.h"
 #include "editors/objectdata/TDLG_GetCoordinates.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "platform/Format.h"
@@ -58,12 +58,6 @@ void SetRadioChecked(QAbstractButton* AButton, bool AChecked) {
     AButton->setAutoExclusive(false);
     AButton->setChecked(AChecked);
     AButton->setAutoExclusive(Exclusive);
-}
-
-// The Krassowsky-based Gauss-Krueger systems by zone: 3-degree zones 3 to 5, 6-degree zones 2 to 4.
-int KrassowskySystem(int AZone, bool ASixDegree) {
-    if (ASixDegree) return AZone >= 2 && AZone <= 4 ? 3832 + AZone : 0;
-    return AZone >= 3 && AZone <= 5 ? 2394 + AZone : 0;
 }
 
 bool IsWebAddress(const QString& AText) {
@@ -176,16 +170,9 @@ void TQuarvoMaskEditor::ConvertStripCoordinates() {
     const double Y = QuarvoObject->GENDATA_GetY();
     // A pair this conversion wrote is already in the Bessel strip: committing it again must not move it again.
     if (X == FStripDoneX && Y == FStripDoneY) return;
-    // The zone is the first digit of the easting (its millions).
-    const int Source = KrassowskySystem(int(std::floor(X / 1000000.0)), SixDegree);
-    double Longitude = 0;
-    double Latitude = 0;
-    if (Source == 0 || !ConvertCoordinate2D(Source, 4326, X, Y, Longitude, Latitude)) return;
-    // The Bessel-based 3-degree strip of the point: zones 2 to 5 (central meridians 6 to 15 degrees east).
-    const int Zone = qBound(2, int(std::lround(Longitude / 3.0)), 5);
     double OutX = 0;
     double OutY = 0;
-    if (!ConvertCoordinate2D(Source, 31464 + Zone, X, Y, OutX, OutY)) return;
+    ConvertGaussKruegerDatum(false, SixDegree ? 6 : 3, 3, X, Y, OutX, OutY);
     FStripDoneX = double(std::lround(OutX));
     FStripDoneY = double(std::lround(OutY));
     QuarvoObject->GENDATA_SetFieldContent(QStringLiteral("XCOORD"), QString::number(std::lround(OutX)), true);

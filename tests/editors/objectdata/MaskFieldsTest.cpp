@@ -3,8 +3,8 @@
 // display, and the strip conversion of customer coordinates.
 #include "base/QuarvoTexts.h"
 #include "definitions/MaskTestSupport.h"
-#include "definitions/QuarvoEPSGCodes.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
+#include "editors/objectdata/QuarvoGaussKrueger.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/SmallObjectTypes.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
@@ -200,10 +200,10 @@ TEST_F(MaskFieldsTest, CustomerCoordinatesInTheChosenKrassowskyStripAreStoredOnc
     struct Case {
         int Radio;
         double X;
-        int Source; // 0: nothing is converted
+        int ZoneWidth; // 0: nothing is converted
     };
     const double Y = 5800000;
-    for (const Case C : {Case{1, 4590000, 0}, Case{2, 4590000, 2398}, Case{3, 3363000, 3835}}) {
+    for (const Case C : {Case{1, 4590000, 0}, Case{2, 4590000, 3}, Case{3, 3363000, 6}}) {
         SCOPED_TRACE(C.Radio);
         Object->GENDATA_SetFieldContent(QStringLiteral("XCOORD"), QString::number(C.X, 'f', 0), true);
         Object->GENDATA_SetFieldContent(QStringLiteral("YCOORD"), QString::number(Y, 'f', 0), true);
@@ -213,8 +213,8 @@ TEST_F(MaskFieldsTest, CustomerCoordinatesInTheChosenKrassowskyStripAreStoredOnc
         qobject_cast<QRadioButton*>(Editor.PageControl(0, QStringLiteral("R%1").arg(C.Radio)))->click();
         double EX = C.X;
         double EY = Y;
-        if (C.Source) {
-            ASSERT_TRUE(ConvertCoordinate2D(C.Source, 31468, C.X, Y, EX, EY));
+        if (C.ZoneWidth) {
+            ConvertGaussKruegerDatum(false, C.ZoneWidth, 3, C.X, Y, EX, EY);
             EX = double(std::lround(EX));
             EY = double(std::lround(EY));
             EXPECT_GT(std::abs(EX - C.X) + std::abs(EY - Y), 1.0) << "the datum moves the point";
