@@ -41,6 +41,7 @@ constexpr TShotScene Scenes[] = {
     {"connection-create", &ConnectionCreateScene},
     {"connection-delete", &ConnectionDeleteScene},
     {"database-view", &DatabaseViewScene},
+    {"editor-mask-layers", &MaskLayersScene},
 };
 
 } // namespace

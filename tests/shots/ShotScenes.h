@@ -97,5 +97,7 @@ QImage ProjectDeleteScene(TShotSession& Session);
 QImage ConnectionCreateScene(TShotSession& Session);
 QImage ConnectionDeleteScene(TShotSession& Session);
 QImage DatabaseViewScene(TShotSession& Session);
+// MaskRecordScenes.cpp
+QImage MaskLayersScene(TShotSession& Session);
 
 } // namespace quarvo::shots

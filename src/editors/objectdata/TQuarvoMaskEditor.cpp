@@ -27,6 +27,7 @@
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -91,11 +92,6 @@ void SetMaskFont(QWidget* AControl, int AFontSize) {
     AControl->setFont(Font);
 }
 
-// The edit item a control was made for (kept in its tag).
-TQClass_MaskItem_Edit* ItemOf(const QWidget* AControl) {
-    return reinterpret_cast<TQClass_MaskItem_Edit*>(GetTag(AControl));
-}
-
 // The display text of a control.
 void SetControlText(QWidget* AControl, const QString& AText) {
     if (auto* Line = qobject_cast<QLineEdit*>(AControl))
@@ -130,8 +126,17 @@ void TQuarvoMaskEditor::Initalize(TQClass_QuarvoObject* AQuarvoObject, TTITEdTyp
     EdType = AEdType;
     FTableDescriptor = ATableDescriptor;
     CreateEditTable();
+    if (TQClass_Table* Table = DataTable()) {
+        // The table outlives an editor of a site object's table: a freed editor adds nothing.
+        QPointer<TQuarvoMaskEditor> Self(this);
+        Table->OnGetExtendedValidationInfo = [Self](TQClass_Table* ATable, TQClass_Record* ARecord,
+                                                    TTQ_ValidInfo& AValidInfo) {
+            if (Self) Self->GetExtendedValidationInfo(ATable, ARecord, AValidInfo);
+        };
+    }
     BindMask();
     CreateTabs();
+    ConnectNumberedButtons();
 }
 
 TQuarvoMaskEditor* TQuarvoMaskEditor::CreateQuarvoPanelDS(QWidget* AOwner, TQClass_TableStructure* AStructure,
@@ -191,47 +196,11 @@ TQClass_Table* TQuarvoMaskEditor::DataTable() const {
 
 TQClass_Record* TQuarvoMaskEditor::CurrentRecord() const {
     if (EdType == TTITEdType::MSKEdSingleRecord || EdType == TTITEdType::MSKEdGroundDescription) return AttributeRecord;
-    const TQClass_Table* Table = DataTable();
-    if (!Table || FCurrentRecordIndex >= Table->RecordCount()) return nullptr;
-    return Table->GetRecord(FCurrentRecordIndex);
-}
-
-bool TQuarvoMaskEditor::CanNavigate(TEditorNavigation ANavigation) const {
-    if (EdType == TTITEdType::MSKEdGeneralData || EdType == TTITEdType::MSKEdSingleRecord ||
-        EdType == TTITEdType::MSKEdGroundDescription)
-        return false;
-    const TQClass_Table* Table = DataTable();
-    const int Count = Table ? Table->RecordCount() : 0;
-    switch (ANavigation) {
-    case TEditorNavigation::engd_GotoFirst:
-    case TEditorNavigation::engd_GotoPrev:
-        return Count > 0 && FCurrentRecordIndex > 0;
-    case TEditorNavigation::engd_GotoLast:
-    case TEditorNavigation::engd_GotoNext:
-        return Count > 0 && FCurrentRecordIndex < Count - 1;
-    default:
-        return false;
+    if (EdType == TTITEdType::MSKEdGeneralData) {
+        const TQClass_Table* Table = DataTable();
+        return Table && FCurrentRecordIndex < Table->RecordCount() ? Table->GetRecord(FCurrentRecordIndex) : nullptr;
     }
-}
-
-bool TQuarvoMaskEditor::CanAddRecord() const {
-    if (!FInEditMode || EdType == TTITEdType::MSKEdGeneralData || EdType == TTITEdType::MSKEdSingleRecord ||
-        EdType == TTITEdType::MSKEdGroundDescription)
-        return false;
-    const TQClass_TableStructure* Structure = EditTableStructure();
-    return Structure && !Structure->HasTableOption(4) && !Structure->HasTableOption(7);
-}
-
-bool TQuarvoMaskEditor::CanDuplicateRecord() const {
-    return CanAddRecord() && CurrentRecord() != nullptr;
-}
-
-bool TQuarvoMaskEditor::CanDeleteRecord() const {
-    if (!FInEditMode || EdType == TTITEdType::MSKEdGeneralData || EdType == TTITEdType::MSKEdSingleRecord ||
-        EdType == TTITEdType::MSKEdGroundDescription)
-        return false;
-    const TQClass_TableStructure* Structure = EditTableStructure();
-    return Structure && !Structure->HasTableOption(4) && CurrentRecord() != nullptr;
+    return LayerRecord(FCurrentRecordIndex);
 }
 
 TQClass_TableStructure* TQuarvoMaskEditor::EditTableStructure() const {
@@ -321,7 +290,28 @@ void TQuarvoMaskEditor::LanguageChanged() {
             }
         }
     }
-    QUARVO_LEAST_FORM("the dictionary lists and variable labels of the mask editor (mask values and validation)");
+    RefreshVarLabels(-1);
+    QUARVO_LEAST_FORM("the dictionary lists of the mask editor (mask values and validation)");
+    if (OnLayerPreview && CurrentRecord()) OnLayerPreview(DataTable(), CurrentRecord(), -1);
+}
+
+void TQuarvoMaskEditor::SpellCheckChanged(bool AValue) {
+    if (!FInputMask) return;
+    const TQ_EditSpellCheck Handler = [this](TObject* ASender, TQuarvoEditSpellChecker& AChecker) {
+        if (const auto* Sender = dynamic_cast<const TQuarvoCxEditSender*>(ASender))
+            EditSpellCheck(Sender->Editor(), AChecker);
+    };
+    for (int p = 0; p < FInputMask->MaskPages()->Count(); ++p)
+        for (TMaskItem_Edit_Enumerator It = FInputMask->MaskPages()->Page(p)->GetEnumerator(); It.MoveNext();) {
+            if (!It.Current()->EditFieldDef || !It.Current()->EditFieldDef->SupportSpellChecker()) continue;
+            QObject* Control = It.Current()->EditComponent;
+            if (auto* Button = qobject_cast<TQuarvoPxButtonEdit*>(Control))
+                Button->SpellCheckChanged(AValue, Handler);
+            else if (auto* Combo = qobject_cast<TQuarvoPxComboBox*>(Control))
+                Combo->SpellCheckChanged(AValue, Handler);
+            else if (auto* Numeric = qobject_cast<TQuarvoCxNumericEdit*>(Control))
+                Numeric->SpellCheckChanged(AValue, Handler);
+        }
 }
 
 void TQuarvoMaskEditor::CreateStaticItems(TQClass_MaskPage& APage, int APageIndex, TQuarvoTabSheet& ASheet) {
@@ -517,28 +507,38 @@ void TQuarvoMaskEditor::ShowData(bool ASetFocus) {
         ScopedValue<bool> Guard(FInSetDataToControls, true);
         const TQClass_Record* Record = CurrentRecord();
         const TQClass_Table* Table = DataTable();
-        for (int p = 0; FInputMask && p < FInputMask->MaskPages()->Count(); ++p)
+        // Without a current record the fields keep their texts.
+        for (int p = 0; Record && Table && FInputMask && p < FInputMask->MaskPages()->Count(); ++p)
             for (TMaskItem_Edit_Enumerator It = FInputMask->MaskPages()->Page(p)->GetEnumerator(); It.MoveNext();) {
                 auto* Control = qobject_cast<QWidget*>(It.Current()->EditComponent);
                 if (!Control) continue;
-                const int Index = Table ? Table->FindFieldIndex(It.Current()->FieldName()) : -1;
-                SetControlText(Control, Record && Index >= 0 ? Table->Edit_ContentToDisplayControl(Record, Index) : QString());
+                const int Index = Table->FindFieldIndex(It.Current()->FieldName());
+                SetControlText(Control, Index >= 0 ? Table->Edit_ContentToDisplayControl(Record, Index) : QString());
             }
+        SetRadioButtons();
     }
+    UpdateEnabledStates();
     if (ASetFocus) FocusFirstEditEntry();
+    RefreshVarLabels(-1);
+    if (OnLayerPreview && CurrentRecord()) OnLayerPreview(DataTable(), CurrentRecord(), -1);
     if (OnFocusedRecordChanged) OnFocusedRecordChanged(DataTable(), CurrentRecord(), -1);
 }
 
-void TQuarvoMaskEditor::SetEditMode(bool AEditMode) {
+void TQuarvoMaskEditor::SetEditMode(bool AEditMode, bool AWithSetFocus) {
+    if (AEditMode == FInEditMode) return;
     FInEditMode = AEditMode;
-    for (int p = 0; p < count(); ++p)
-        for (QWidget* Control : widget(p)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (qobject_cast<QRadioButton*>(Control) || qobject_cast<QPushButton*>(Control))
-                Control->setEnabled(AEditMode);
-            else if (auto* Line = qobject_cast<QLineEdit*>(Control); Line && ItemOf(Line))
-                Line->setReadOnly(!AEditMode ||
-                                  ItemOf(Line)->EditFieldDef->ValidateOptions()->ValidateFieldIsReadOnly());
-        }
+    SetRadioButtons();
+    UpdateEnabledStates();
+    if (AWithSetFocus && AEditMode) FocusFirstEditEntry();
+}
+
+void TQuarvoMaskEditor::UpdateEnabledStates() {
+    if (CurrentRecord() && FInputMask)
+        for (int p = 0; p < FInputMask->MaskPages()->Count(); ++p)
+            for (TMaskItem_Edit_Enumerator It = FInputMask->MaskPages()->Page(p)->GetEnumerator(); It.MoveNext();)
+                if (auto* Control = qobject_cast<QWidget*>(It.Current()->EditComponent))
+                    Control->setEnabled(ItemEditable(*It.Current()));
+    UpdateButtonStates();
 }
 
 void TQuarvoMaskEditor::SEP3Tree(bool AShowHintMsg) {

@@ -21,7 +21,11 @@
 #include <QTimer>
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+class QAbstractButton;
+class QUrl;
 
 namespace quarvo {
 
@@ -35,6 +39,8 @@ class TQClass_QuarvoObject;
 class TQClass_Record;
 class TQClass_Table;
 class TQClass_TableStructure;
+class TQuarvoEditSpellChecker;
+class TStringList;
 
 // The rectangles of the mask items in mask units, before scaling (left, top, width, height), as the mask editor
 // computes them from an item's stored rectangle R and the text height H (the absolute font height + 2). Divisions
@@ -89,7 +95,12 @@ public:
     void ShowData(bool ASetFocus);
     // With a site object: the editor's table emptied and one record appended that the object fills.
     void BuildGeneralDataRecord();
-    void SetEditMode(bool AEditMode);
+    // Nothing when the mode is unchanged; else the radio buttons and the enabled states follow, and with
+    // AWithSetFocus in edit mode the first editable field gets the focus.
+    void SetEditMode(bool AEditMode, bool AWithSetFocus = false);
+    // With a current record every input field is enabled exactly when it is editable (none in read mode); then the
+    // numbered buttons by their rules.
+    void UpdateEnabledStates();
     // The page captions, radio-button and button captions and the texts of the fixed labels in the data-input
     // language again; a label whose new text holds a backslash is laid out on two lines.
     void LanguageChanged();
@@ -116,9 +127,6 @@ public:
     void ShowErrorFieldAndMsg();
     // True when the record may be left; with AShowOK a valid record without warnings says 1642.
     bool CheckSyntax(bool AShowOK);
-    // In edit mode, with data: the focused input field commits its text into the record. Values otherwise reach
-    // the record while they are typed and when a field is left. False: no record was removed.
-    bool PostDataEdit();
     // OnRecordWarning's warning (only for an updated record with AOnlyUpdatedRecord); true when one was shown.
     bool ShowEditorWarnings(bool AOnlyUpdatedRecord);
     // The control's text into the record ("immediate" on each keystroke), then the field-change processing.
@@ -131,15 +139,102 @@ public:
     std::function<void(TQClass_Table*, TQClass_Record*, const TQClass_IDList&, TTQ_ValidInfo&)> OnRecordValidate;
     std::function<void(TQClass_Table*, TQClass_Record*, TTQ_ValidInfo&)> OnRecordWarning;
 
-    // What the record tools may do: move to another record of the editor's table (by the record index), add,
-    // duplicate or delete one (in edit mode, on a table that allows it; never for the general data, which have
-    // exactly one record).
+    // Every line "name=value" of the list sets that field (also one no control shows), as a value set from code:
+    // only in edit mode and with data; no validation runs.
+    void UpdateFieldContents(const TStringList& ARefreshList);
+    // A value set from code: general data go into the site object (with conversion) and the record, other kinds
+    // into the record when the value differs; the record becomes trst_update and every control of the field shows
+    // it. Nothing in read mode, without data or for a field the table lacks.
+    void SetFieldContent(const QString& AFieldName, const QString& AValue);
+    // A focused input field commits its text into the record, as when it loses the focus.
+    void GeometryCheckDataFromEdit();
+    // In edit mode: cut, copy or paste on the focused line or text edit of the mask.
+    void DoClipCmd(TClipBoardCommand ATheCmd);
+    // The spell-check option of the dictionary button edits, combo boxes and numeric edits whose fields support it,
+    // with the editor's check (EditSpellCheck) as their handler.
+    void SpellCheckChanged(bool AValue);
+    // The spell check a control asks for: the field's validation info (for "S3SCHDAT" with the structure's
+    // IsSEP1Compatible switched on for the call), its dictionary restriction, then the table's check.
+    void EditSpellCheck(QWidget* AControl, TQuarvoEditSpellChecker& AChecker);
+    // The data table asks what the editor adds to a record's check: the layer's depth range (layers with a site
+    // object), whether a sub-layer is edited and the field's dictionary restriction.
+    void GetExtendedValidationInfo(TQClass_Table* ATable, TQClass_Record* ARecord, TTQ_ValidInfo& AValidInfo);
+    // Focus entered an input field: its edit form, its short help, OnStatusBarChange, the button states.
+    void ControlEntered(QWidget* AControl);
+
+    // ---- records (TQuarvoMaskEditor_Records.cpp)
+    // The records of the data table (for layers within ActLayerID); 1 for the single-record kinds and without a
+    // site object.
+    int RecordCount() const;
+    // The data table's structure descriptor; empty without a table.
+    QString CurrentStructureDescriptor() const;
+    // The version of a category table: -1 without a site object; types 19 and 23 by the table's descriptor;
+    // else -1 for a table that is no category table or without a record, the well version at the record index, or
+    // the record's value of the category's version field.
+    int CurrentCategorieVersion() const;
+    // Edit mode, a site object, and a table that may be edited and take new records (never the one record of the
+    // general data or of a single record).
+    bool State_CanAddRecord() const;
+    bool State_CanDuplicateRecord() const;
+    // Edit mode, a site object, a table that may be edited and lose records, and a record; the well general data
+    // also a record index above 0.
+    bool State_CanDeleteRecord() const;
+    // A borehole-database object type whose record has a value in field 44 (counted from 0).
+    bool VUKEAbf() const;
+    // Whether the sub-layers of the current layer may be edited.
+    bool SubLayerEnabled() const;
+    // The record tools: to the first or previous record above index 0, to the last or next below the last one, to
+    // the next also from the last layer in edit mode when a layer may be added.
     bool CanNavigate(TEditorNavigation ANavigation) const;
-    bool CanAddRecord() const;
-    bool CanDuplicateRecord() const;
-    bool CanDeleteRecord() const;
-    // The short help of the focused input field.
-    QString ShortHelp() const { return FCurrentShortHlp; }
+    bool CanAddRecord() const { return State_CanAddRecord(); }
+    bool CanDuplicateRecord() const { return State_CanDuplicateRecord(); }
+    bool CanDeleteRecord() const { return State_CanDeleteRecord(); }
+    // Moves after CheckSyntax passed: versions of a category table, else records; next from the last layer makes
+    // one new layer, and an empty last layer is not left forwards. PostDataEdit runs before every move.
+    void Navigate(TEditorNavigation ANavigation);
+    // A new version of a category table, else a new layer at the current index.
+    void InsertRecord();
+    // A record added for the scanned code, filled by OnAddBarCodeRecord, which names the field to focus.
+    void AppendBarCodeRecord(const QString& ABarCode);
+    // A copy of the current version, or of the current layer at ADestinationIndex (a main layer's copy loses its
+    // depth-to); true when a record was made.
+    bool DuplicateRecord(int ADestinationIndex);
+    // After the questions of the table (and OnBeforeDeleteRecord): the version or the record goes.
+    void DeleteRecord();
+    // The record index (negative gives 0); a layer record the site object had to make brings the first page.
+    void SetLayerRecord(int AIndex, bool ATrySetFocus);
+    // False in read mode. An empty last layer (or well record without versions) is removed and the index steps
+    // back: true. Otherwise the focused input field commits its text into the record: false.
+    bool PostDataEdit();
+    // An empty last record of the layers (or of well data without versions) is removed from the site object.
+    void ReleaseData();
+    // The texts of the variable labels of the page (-1: all pages).
+    void RefreshVarLabels(int APage);
+    // The text of a variable label's macro for the current record: the fixed tokens, else the record template.
+    QString VarLabelText(const QString& AMacro);
+
+    // ---- mask buttons and radio buttons (TQuarvoMaskEditor_Buttons.cpp)
+    // The radio buttons from the record and the edit mode.
+    void SetRadioButtons();
+    // A click on a radio button: the record's values of the object type's radio group.
+    void RadioButtonClick();
+    // The enabled state of the numbered buttons by the rules of the object types.
+    void UpdateButtonStates();
+    // A click on button N (only with a site object).
+    void MaskButtonClick(int AButtonID);
+    // Radio and button numbers from a control name ("R" or "B", then up to nine digits); -1 for any other name.
+    static int ControlNumber(const QString& AName, QChar APrefix);
+    // The controls of that prefix on every page with their numbers.
+    QList<QAbstractButton*> NumberedButtons(QChar APrefix) const;
+    // Opens a stored media value: an http or https address, or an existing regular file that is not executable (as
+    // a file URL); anything else shows 1044 and opens nothing.
+    void OpenMediaValue(const QString& AValue, const QString& AMediaRoot);
+    // The opener of media addresses; QDesktopServices::openUrl unless a test replaces it.
+    std::function<bool(const QUrl&)> OpenUrl;
+
+    // The short help of the field that last got the focus, in edit mode; else empty.
+    QString GetShortHelp() const { return FInEditMode ? FCurrentShortHlp : QString(); }
+    QString ShortHelp() const { return GetShortHelp(); }
 
     TQClass_Mask* InputMask() const { return FInputMask; }
     TQClass_Table* DataTable() const;
@@ -166,6 +261,24 @@ public:
 
     // Raised at the end of every ShowData: the table, the record and -1.
     std::function<void(TQClass_Table*, TQClass_Record*, int)> OnFocusedRecordChanged;
+    // After values changed and after ShowData, with a current record: the table, the record and -1.
+    std::function<void(TQClass_Table*, TQClass_Record*, int)> OnLayerPreview;
+    // An input field got the focus and its short help is taken.
+    std::function<void()> OnStatusBarChange;
+    // A committed field change was processed.
+    std::function<void(TQClass_Table*, TQClass_Record*)> OnImmediateContentChanged;
+    // During the field-change processing: the calculated fields, the fields whose lists are rebuilt, a message.
+    std::function<void(TQClass_Table*, TQClass_Record*, int, TQClass_IDList&, TQClass_IDList&, QString&)>
+        OnFieldContentChanged;
+    // Before a record is deleted; clearing the flag keeps it.
+    std::function<void(TQClass_Table*, TQClass_Record*, bool&)> OnBeforeDeleteRecord;
+    std::function<void(TQClass_Table*)> OnAfterDeleteRecord;
+    // After a record was added or duplicated (the flag).
+    std::function<void(TQClass_Table*, TQClass_Record*, bool)> OnAfterInsertRecord;
+    // Fills a record added for a scanned code and names the field index to focus.
+    std::function<void(TQClass_Table*, TQClass_Record*, const QString&, int&, bool&)> OnAddBarCodeRecord;
+    // Mask button 2 of the customer edit procedure.
+    std::function<void()> OnPelloxShowLocation;
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
@@ -183,6 +296,18 @@ private:
     void FieldContentChanged(TQClass_MaskItem_Edit& AItem, bool AImmediate);
     // No input field marked Enabled has a value.
     bool MaskIsEmpty() const;
+    // The site object's record-level layer operations need a site object of that kind.
+    TQClass_Record* LayerRecord(int AIndex) const;
+    bool CategorieTable(TCategorieTableType& ACategory) const;
+    // The well data of an object whose type has no well versions.
+    bool WellWithoutVersions() const;
+    bool WellWithVersions() const;
+    // The customer coordinates: the strip chosen by the radio buttons converted into the Bessel 3-degree strips.
+    void ConvertStripCoordinates();
+    bool AddRecordStep();
+    void ConnectNumberedButtons();
+    // The mask registration's layer table follows the page of the masks that keep one layer table per page.
+    void PageChangedSideEffect(int APage);
     // The next (previous) editable control of the active page after AFrom, wrapping around.
     QWidget* NextEditControl(QWidget* AFrom, bool ABackward) const;
     // The user's page change: the page left is validated (required fields suspended); an invalid one keeps it.
@@ -213,6 +338,9 @@ private:
     TTQ_ValidInfo FValidInfo;
     QTimer* FErrorTimer = nullptr;
     int FLastPage = 0;
+    // The pair the strip conversion wrote last.
+    double FStripDoneX = qQNaN();
+    double FStripDoneY = qQNaN();
 };
 
 } // namespace quarvo

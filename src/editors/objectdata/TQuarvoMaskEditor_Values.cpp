@@ -7,6 +7,14 @@
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_Mask.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "platform/LeastForm.h"
+#include "platform/StringList.h"
+#include "platform/SysUtils.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
+#include "shell/TDLG_Sep3Quarvo.h"
+#include "tables/IQuarvoDictionaries.h"
+#include "tables/TQClass_TableDescription.h"
+#include "base/QuarvoLanguages.h"
 #include "platform/DateTime.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
@@ -20,6 +28,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -78,12 +87,14 @@ void TQuarvoMaskEditor::ConnectEditControl(QWidget* AControl) {
         connect(Line, &QLineEdit::textChanged, this, [this, Line] {
             if (FInSetDataToControls) return;
             if (TQClass_MaskItem_Edit* Item = EditItemOf(Line)) CommitField(*Item, true);
+            if (OnLayerPreview && CurrentRecord()) OnLayerPreview(DataTable(), CurrentRecord(), -1);
         });
         connect(Line, &QLineEdit::editingFinished, this, [this, Line] { ControlLeft(Line); });
     } else if (auto* Memo = qobject_cast<QPlainTextEdit*>(AControl)) {
         connect(Memo, &QPlainTextEdit::textChanged, this, [this, Memo] {
             if (FInSetDataToControls) return;
             if (TQClass_MaskItem_Edit* Item = EditItemOf(Memo)) CommitField(*Item, true);
+            if (OnLayerPreview && CurrentRecord()) OnLayerPreview(DataTable(), CurrentRecord(), -1);
         });
     }
 }
@@ -150,29 +161,45 @@ void TQuarvoMaskEditor::CommitField(TQClass_MaskItem_Edit& AItem, bool AImmediat
     if (Table->Edit_ContentFromControl(Record, Index, Text, Date, Changed.get())) {
         if (EdType == TTITEdType::MSKEdGeneralData && QuarvoObject)
             QuarvoObject->GENDATA_UpdateRecord(Record, Table, Changed.get());
+        if (WellWithVersions()) QuarvoObject->WELL_UpdateDataFromVersion(Record->GetValueInt(QStringLiteral("INTV")), 3);
         // The other controls of the field show the new value.
         ShowFieldEverywhere(AItem);
     }
+    // The strip conversion takes the pair once it is entered: converted while it is typed, the other coordinate
+    // would move under a half-typed one.
+    if (!AImmediate && QuarvoObject && (SameText(CurrentStructureDescriptor(), QStringLiteral("ROTEXGEO")) ||
+                         SameText(CurrentStructureDescriptor(), QStringLiteral("KEVNHA"))) &&
+        (SameText(AItem.FieldName(), QStringLiteral("XCOORD")) || SameText(AItem.FieldName(), QStringLiteral("YCOORD"))))
+        ConvertStripCoordinates();
     FieldContentChanged(AItem, AImmediate);
 }
 
 void TQuarvoMaskEditor::FieldContentChanged(TQClass_MaskItem_Edit& AItem, bool AImmediate) {
-    const TQClass_FieldValidate* Options = AItem.EditFieldDef->ValidateOptions();
+    const TQClass_FieldValidate* Options = AItem.EditFieldDef ? AItem.EditFieldDef->ValidateOptions() : nullptr;
     const bool ImmediateField = Options && Options->ValidateImmediateChangeEvent();
-    if (!ImmediateField && AImmediate) return;
     TQClass_Record* Record = CurrentRecord();
     TQClass_Table* Table = DataTable();
-    if (FEditGeneralDefaults || !Record || !Table || Record->RecordState() != TRecordState::trst_update) return;
-    auto Calculated = CreateRuntime<TQClass_IDList>();
-    QString Message;
-    Table->Edit_FieldContentChanged(Record, FieldIndexOf(AItem), *Calculated, Message);
-    if (Calculated->Count() > 0 && EdType == TTITEdType::MSKEdGeneralData && QuarvoObject)
-        QuarvoObject->GENDATA_UpdateRecord(Record, Table, Calculated.get());
-    for (int i = 0; i < Calculated->Count(); ++i) {
-        const QString Name = Table->TableStructure()->GetFieldDefs()->GetFieldName(int(Calculated->GetID(i)));
-        if (TQClass_MaskItem_Edit* Other = FInputMask->FindItem_Edit(Name)) ShowFieldEverywhere(*Other);
+    if ((ImmediateField || !AImmediate) && !FEditGeneralDefaults && Record && Table &&
+        Record->RecordState() == TRecordState::trst_update) {
+        auto Calculated = CreateRuntime<TQClass_IDList>();
+        auto RefreshLists = CreateRuntime<TQClass_IDList>();
+        QString Message;
+        const int Index = FieldIndexOf(AItem);
+        Table->Edit_FieldContentChanged(Record, Index, *Calculated, Message);
+        if (OnFieldContentChanged) OnFieldContentChanged(Table, Record, Index, *Calculated, *RefreshLists, Message);
+        if (Calculated->Count() > 0 && EdType == TTITEdType::MSKEdGeneralData && QuarvoObject)
+            QuarvoObject->GENDATA_UpdateRecord(Record, Table, Calculated.get());
+        for (int i = 0; i < Calculated->Count(); ++i) {
+            const QString Name = Table->TableStructure()->GetFieldDefs()->GetFieldName(int(Calculated->GetID(i)));
+            if (TQClass_MaskItem_Edit* Other = FInputMask->FindItem_Edit(Name)) ShowFieldEverywhere(*Other);
+        }
+        // The fields of RefreshLists get their dictionary combo lists anew once the combos have lists.
+        QUARVO_LEAST_FORM("the dictionary lists of the mask editor (mask values and validation)");
+        if (!Message.isEmpty()) MsgDlg(Message, GetText(3876), TMsgDlgType::mtInformation);
+        if (!AImmediate && OnImmediateContentChanged) OnImmediateContentChanged(Table, Record);
+        UpdateEnabledStates();
     }
-    if (!Message.isEmpty()) MsgDlg(Message, GetText(3876), TMsgDlgType::mtInformation);
+    RefreshVarLabels(AImmediate ? currentIndex() : -1);
 }
 
 bool TQuarvoMaskEditor::ValidateField(TQClass_MaskItem_Edit& AItem, QString& AText) {
@@ -221,7 +248,7 @@ bool TQuarvoMaskEditor::ValidatePage(int APage) {
 bool TQuarvoMaskEditor::ValidateRecord() {
     TQClass_Record* Record = CurrentRecord();
     TQClass_Table* Table = DataTable();
-    if (!Record || !Table) return true;
+    if (!Record || !Table || !FInputMask) return true;
     auto Fields = CreateRuntime<TQClass_IDList>();
     for (int p = 0; p < FInputMask->MaskPages()->Count(); ++p)
         for (TMaskItem_Edit_Enumerator It = FInputMask->MaskPages()->Page(p)->GetEnumerator(); It.MoveNext();) {
@@ -262,8 +289,7 @@ bool TQuarvoMaskEditor::HasSyntaxMsg() {
     CommitFocusedField();
     if (!CurrentRecord()) return false;
     if (EdType == TTITEdType::MSKEdLayers && MaskIsEmpty()) {
-        const TQClass_Table* Table = DataTable();
-        if (!Table || FCurrentRecordIndex >= Table->RecordCount() - 1) return false;
+        if (FCurrentRecordIndex >= RecordCount() - 1) return false;
         FValidInfo.Clear();
         FValidInfo.IsValid = false;
         FValidInfo.ErrorMessage = GetText(1858);
@@ -281,7 +307,7 @@ bool TQuarvoMaskEditor::HasSyntaxMsg() {
 
 bool TQuarvoMaskEditor::MaskIsEmpty() const {
     const TQClass_Record* Record = CurrentRecord();
-    for (int p = 0; Record && p < FInputMask->MaskPages()->Count(); ++p)
+    for (int p = 0; Record && FInputMask && p < FInputMask->MaskPages()->Count(); ++p)
         for (TMaskItem_Edit_Enumerator It = FInputMask->MaskPages()->Page(p)->GetEnumerator(); It.MoveNext();) {
             const int Index = FieldIndexOf(*It.Current());
             if (It.Current()->Enabled() && Index >= 0 && !Record->GetValue(Index).isEmpty()) return false;
@@ -307,7 +333,16 @@ void TQuarvoMaskEditor::ShowErrorFieldAndMsg() {
         if (auto* Line = qobject_cast<QLineEdit*>(Control)) Line->setSelection(Info.ErrorStart, Info.ErrorLength);
     }
     // An error without a field to point at is still shown: the check refuses, so the user must see why.
-    MsgDlg(Info.ErrorMessage, GetText(1635), TMsgDlgType::mtError);
+    const IQuarvoDictionaryRegistration* Dictionaries = GetQuarvoDictionaryRegistration();
+    if (Info.InLayerValidType != TTG_ValidLayerType::rt_standard && Dictionaries &&
+        Dictionaries->GetDictionaryByDescriptor(Info.InFieldDictionary)) {
+        // A layer-description error shows where the text breaks the description's syntax; without its dictionary
+        // that display shows nothing, so the message comes as any other.
+        TTQ_ValidInfo LayerInfo = Info;
+        ExecuteSep3SyntaxErrorDialog(LayerInfo);
+    } else {
+        MsgDlg(Info.ErrorMessage, GetText(1635), TMsgDlgType::mtError);
+    }
     if (!FErrorTimer) {
         FErrorTimer = new QTimer(this);
         FErrorTimer->setSingleShot(true);
@@ -325,10 +360,112 @@ void TQuarvoMaskEditor::CommitFocusedField() {
         if (TQClass_MaskItem_Edit* Item = EditItemOf(Focus)) CommitField(*Item, false);
 }
 
-bool TQuarvoMaskEditor::PostDataEdit() {
-    if (!FInEditMode || !HasData()) return false;
-    CommitFocusedField();
-    return false;
+// ---- values set from code
+
+void TQuarvoMaskEditor::SetFieldContent(const QString& AFieldName, const QString& AValue) {
+    TQClass_Table* Table = DataTable();
+    TQClass_Record* Record = CurrentRecord();
+    const int Index = Table ? Table->FindFieldIndex(AFieldName) : -1;
+    if (!FInEditMode || !HasData() || !Record || Index < 0) return;
+    if (EdType == TTITEdType::MSKEdGeneralData && QuarvoObject) {
+        QuarvoObject->GENDATA_SetFieldContent(AFieldName, AValue, true);
+        Record->SetValue(Index, AValue);
+        Record->SetRecordState(TRecordState::trst_update);
+    } else {
+        Record->SetValueCheckUpdate(Index, AValue);
+    }
+    if (FInputMask)
+        if (TQClass_MaskItem_Edit* Item = FInputMask->FindItem_Edit(AFieldName)) ShowFieldEverywhere(*Item);
+}
+
+void TQuarvoMaskEditor::UpdateFieldContents(const TStringList& ARefreshList) {
+    for (int i = 0; i < ARefreshList.Count(); ++i) {
+        const QString Line = ARefreshList[i];
+        const qsizetype Equals = Line.indexOf(QLatin1Char('='));
+        if (Equals <= 0) continue;
+        SetFieldContent(Line.left(Equals), Line.mid(Equals + 1));
+    }
+}
+
+void TQuarvoMaskEditor::GeometryCheckDataFromEdit() {
+    QWidget* Focus = focusWidget();
+    if (!Focus || !isAncestorOf(Focus) || !EditItemOf(Focus)) return;
+    ControlLeft(Focus);
+}
+
+void TQuarvoMaskEditor::DoClipCmd(TClipBoardCommand ATheCmd) {
+    if (!FInEditMode) return;
+    QWidget* Focus = focusWidget();
+    if (!Focus || !isAncestorOf(Focus)) return;
+    if (auto* Line = qobject_cast<QLineEdit*>(Focus)) {
+        switch (ATheCmd) {
+        case TClipBoardCommand::clpcm_Cut: Line->cut(); break;
+        case TClipBoardCommand::clpcm_Copy: Line->copy(); break;
+        case TClipBoardCommand::clpcm_Paste: Line->paste(); break;
+        }
+    } else if (auto* Memo = qobject_cast<QPlainTextEdit*>(Focus)) {
+        switch (ATheCmd) {
+        case TClipBoardCommand::clpcm_Cut: Memo->cut(); break;
+        case TClipBoardCommand::clpcm_Copy: Memo->copy(); break;
+        case TClipBoardCommand::clpcm_Paste: Memo->paste(); break;
+        }
+    }
+}
+
+// ---- what the table asks
+
+void TQuarvoMaskEditor::GetExtendedValidationInfo(TQClass_Table*, TQClass_Record* ARecord, TTQ_ValidInfo& AValidInfo) {
+    double Top = 0;
+    double Bottom = 0;
+    if (EdType == TTITEdType::MSKEdLayers && QuarvoObject && ARecord)
+        QuarvoObject->LAYERS_GetLayerBegEnd(FTableDescriptor, ARecord, Top, Bottom);
+    AValidInfo.InLayerTop = Top;
+    AValidInfo.InLayerBottom = Bottom;
+    AValidInfo.InLayerSubLayer = ActLayerID != -1;
+    if (auto* Edit = dynamic_cast<TQClass_QuarvoEditObject*>(QuarvoObject); Edit && AValidInfo.InFieldIndex >= 0)
+        Edit->Edit_GetDictionaryRestriction(ARecord, AValidInfo.InFieldIndex, UGLClassData,
+                                            AValidInfo.InFieldDictionaryRestriction);
+}
+
+void TQuarvoMaskEditor::EditSpellCheck(QWidget* AControl, TQuarvoEditSpellChecker& AChecker) {
+    TQClass_MaskItem_Edit* Item = EditItemOf(AControl);
+    TQClass_Table* Table = DataTable();
+    const int Index = Item ? FieldIndexOf(*Item) : -1;
+    if (!HasData() || !Table || Index < 0) return;
+    TTQ_ValidInfo Info;
+    TQClass_TableStructure* Structure = Table->TableStructure();
+    TQClass_TableDescription* Description = Structure->GetDescription();
+    {
+        // The layer descriptions of this type are checked as the first standard reads them.
+        const bool Sep3 = SameText(Structure->GetStructureDescriptor(), QStringLiteral("S3SCHDAT"));
+        const bool Before = Description->IsSEP1Compatible();
+        if (Sep3) Description->SetIsSEP1Compatible(true);
+        Structure->PrepareValidationInfo(Index, Info);
+        if (Sep3) Description->SetIsSEP1Compatible(Before);
+    }
+    Info.InFieldDictionaryRestriction.ClassNodes = UGLClassData;
+    if (auto* Edit = dynamic_cast<TQClass_QuarvoEditObject*>(QuarvoObject); Edit && CurrentRecord())
+        Edit->Edit_GetDictionaryRestriction(CurrentRecord(), Index, UGLClassData, Info.InFieldDictionaryRestriction);
+    Table->Edit_SpellFieldContent(AChecker, Info);
+}
+
+void TQuarvoMaskEditor::ControlEntered(QWidget* AControl) {
+    FCurrentShortHlp.clear();
+    TQClass_MaskItem_Edit* Item = EditItemOf(AControl);
+    if (!Item || Item->EditComponent != AControl) return;
+    const TQClass_Table* Table = DataTable();
+    const TQClass_Record* Record = CurrentRecord();
+    const int Index = FieldIndexOf(*Item);
+    if (Table && Record && Index >= 0) {
+        const QString EditForm = Table->Edit_ContentToEditControl(Record, Index);
+        if (EditForm != TextOf(AControl)) {
+            ScopedValue<bool> Guard(FInSetDataToControls, true);
+            ShowText(AControl, EditForm);
+        }
+    }
+    FCurrentShortHlp = Item->ShortHelpLocalizeStrings()->BuildIPString(DataInputLanguage, QString());
+    if (OnStatusBarChange) OnStatusBarChange();
+    UpdateButtonStates();
 }
 
 bool TQuarvoMaskEditor::CheckSyntax(bool AShowOK) {
@@ -378,6 +515,7 @@ void TQuarvoMaskEditor::ChangePage(int APage) {
     if (APage == FLastPage) return;
     if (FInCreateTabs || !FInEditMode || FSkipValidation || !CurrentRecord()) {
         FLastPage = APage;
+        PageChangedSideEffect(APage);
         return;
     }
     bool Valid = false;
@@ -388,6 +526,7 @@ void TQuarvoMaskEditor::ChangePage(int APage) {
     }
     if (Valid) {
         FLastPage = APage;
+        PageChangedSideEffect(APage);
         return;
     }
     {
@@ -398,6 +537,18 @@ void TQuarvoMaskEditor::ChangePage(int APage) {
 }
 
 bool TQuarvoMaskEditor::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AEvent->type() == QEvent::FocusIn && EditItemOf(AWatched) && !FInSetDataToControls)
+        ControlEntered(qobject_cast<QWidget*>(AWatched));
+    if (AEvent->type() == QEvent::FocusOut && EditItemOf(AWatched)) {
+        // An unchanged field shows its display form again once the control has handled the focus loss.
+        QPointer<QWidget> Control = qobject_cast<QWidget*>(AWatched);
+        QTimer::singleShot(0, this, [this, Control] {
+            if (!Control || Control->hasFocus()) return;
+            TQClass_MaskItem_Edit* Item = EditItemOf(Control);
+            const auto* Line = qobject_cast<QLineEdit*>(Control);
+            if (Item && Item->EditComponent == Control && (!Line || !Line->isModified())) ShowFieldEverywhere(*Item);
+        });
+    }
     if (AEvent->type() == QEvent::KeyPress && EditItemOf(AWatched)) {
         auto* Key = static_cast<QKeyEvent*>(AEvent);
         if (Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab) {

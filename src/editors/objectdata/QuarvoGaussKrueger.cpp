@@ -1,0 +1,194 @@
+#include "editors/objectdata/QuarvoGaussKrueger.h"
+
+#include <cmath>
+
+namespace quarvo {
+
+namespace {
+
+// Radians per arc-second.
+constexpr double Rho = 4.848136811095274e-06;
+
+struct TEllipsoid {
+    double A;          // semi-major axis (m)
+    double InverseF;   // inverse flattening
+    double A0;         // metres of meridian arc per arc-second of latitude
+    double C[4];       // coefficients of sin 2phi, sin 4phi, sin 6phi, sin 8phi
+    double E2Prime;    // second eccentricity e'
+    double PolarRadius; // polar radius of curvature c (m)
+    double F() const { return 1.0 / InverseF; }
+};
+
+constexpr TEllipsoid Krassowsky{6378245.0,     298.3,
+                                30.8707947452, {16036.4802218, -16.8280532821, 0.0219719037597, -3.05617251645e-05},
+                                0.0820885218206, 6399698.90178};
+constexpr TEllipsoid Bessel{6377397.155,   299.15281285,
+                            30.8668387788, {15988.638485, -16.72994049, 0.0217814440327, -3.02118574051e-05},
+                            0.0819708411452, 6398786.84807};
+
+// The Potsdam fundamental point (arc-seconds) and the three further parameters of Krassowsky to Bessel.
+constexpr double LambdaP = 47042.0 * Rho;
+constexpr double PhiP = 188575.0 * Rho;
+constexpr double P1 = -2.1;
+constexpr double P2 = 3.65;
+constexpr double P3 = -0.4;
+
+double SineSum(const TEllipsoid& AE, double APhi) {
+    double Sum = 0;
+    for (int k = 0; k < 4; ++k) Sum += AE.C[k] * std::sin(2.0 * (k + 1) * APhi);
+    return Sum;
+}
+
+// Sums of l^i / i! * a_i over the odd and the even i of 1 to 8.
+void SeriesSums(const double (&AA)[8], double AL, double& AOdd, double& AEven) {
+    AOdd = 0;
+    AEven = 0;
+    double Power = 1;
+    double Factorial = 1;
+    for (int i = 1; i <= 8; ++i) {
+        Power *= AL;
+        Factorial *= i;
+        const double Term = Power / Factorial * AA[i - 1];
+        if (i % 2) AOdd += Term;
+        else AEven += Term;
+    }
+}
+
+} // namespace
+
+void TransformKrassowskyBessel(bool AReverse, int ASourceZoneWidth, int ATargetZoneWidth, double AEasting,
+                               double ANorthing, double& AEasting2, double& ANorthing2) {
+    const TEllipsoid& S = AReverse ? Bessel : Krassowsky;
+    const TEllipsoid& T = AReverse ? Krassowsky : Bessel;
+    const double Sign = AReverse ? -1.0 : 1.0;
+
+    // Source zone and central meridian.
+    const double SourceZone = std::trunc(AEasting / 1000000.0);
+    const double Y = AEasting - SourceZone * 1000000.0 - 500000.0;
+    const double L0Source = ASourceZoneWidth == 3 ? SourceZone * 10800.0 : SourceZone * 21600.0 - 10800.0;
+
+    // Footpoint latitude on the source ellipsoid.
+    double PhiSec = 180000.0;
+    for (int Step = 0; Step < 100; ++Step) {
+        const double Next = (ANorthing + SineSum(S, PhiSec * Rho)) / S.A0;
+        const bool Done = std::abs(Next - PhiSec) < 1e-6;
+        PhiSec = Next;
+        if (Done) break;
+    }
+    const double PhiF = PhiSec * Rho;
+
+    // Geographic coordinates on the source ellipsoid.
+    double Phi = 0;
+    double Lambda = 0;
+    {
+        const double t = std::tan(PhiF);
+        const double t2 = t * t;
+        const double Eta2 = std::pow(S.E2Prime * std::cos(PhiF), 2);
+        const double V2 = 1.0 + Eta2;
+        const double N = S.PolarRadius / std::sqrt(V2);
+        const double A[8] = {1.0,
+                             -V2,
+                             -(V2 + 2.0 * t2),
+                             5.0 + 3.0 * t2 + 6.0 * Eta2 - 6.0 * Eta2 * t2 - 3.0 * Eta2 * Eta2 - 9.0 * Eta2 * Eta2 * t2,
+                             5.0 + 28.0 * t2 + 24.0 * t2 * t2 + 6.0 * Eta2 + 8.0 * Eta2 * t2,
+                             -(61.0 + 90.0 * t2 + 45.0 * t2 * t2 + 107.0 * Eta2 - 162.0 * Eta2 * t2 -
+                               45.0 * Eta2 * t2 * t2),
+                             -(61.0 + 662.0 * t2 + 1320.0 * t2 * t2 + 720.0 * t2 * t2 * t2),
+                             1385.0 + 3633.0 * t2 + 4095.0 * t2 * t2 + 1575.0 * t2 * t2 * t2};
+        double Odd = 0;
+        double Even = 0;
+        SeriesSums(A, Y / N, Odd, Even);
+        Phi = PhiF + t * Even;
+        Lambda = L0Source * Rho + Odd / std::cos(PhiF);
+    }
+
+    // Ellipsoid change referred to the fundamental point.
+    {
+        const double F1 = S.F();
+        const double F2 = T.F();
+        const double Am = (S.A + T.A) / 2.0;
+        const double Fm = (F1 + F2) / 2.0;
+        const double Em2 = 2.0 * Fm - Fm * Fm;
+        const double DA = T.A - S.A;
+        const double DF = F2 - F1;
+        const double SinP = std::sin(PhiP);
+        const double CosP = std::cos(PhiP);
+        const double W02 = 1.0 - Em2 * SinP * SinP;
+        const double Nm0 = Am / std::sqrt(W02);
+        const double K1 = Nm0 * DA / Am + (1.0 - Fm) * DF * Nm0 * SinP * SinP / W02;
+        const double DLambda = Lambda - LambdaP;
+        const double SinPhi = std::sin(Phi);
+        const double CosPhi = std::cos(Phi);
+        const double Wm2 = 1.0 - Em2 * SinPhi * SinPhi;
+        const double Nm = Am / std::sqrt(Wm2);
+        const double Mm = Nm * (1.0 - Em2) / Wm2;
+        const double DPhi =
+            (K1 * (SinP * CosPhi - CosP * SinPhi * std::cos(DLambda)) +
+             CosPhi * (Em2 * (DA / Am) * (Nm * SinPhi - Nm0 * SinP) +
+                       (1.0 - Fm) * DF *
+                           (SinPhi * (Mm / (1.0 - Em2) + Nm) - (Nm0 * SinP / W02 + Nm0 * SinP)))) /
+            Mm;
+        const double DLam = -K1 * CosP * std::sin(DLambda) / (Nm * CosPhi);
+        Phi += DPhi;
+        Lambda += DLam;
+    }
+
+    // The three further parameters on the target ellipsoid.
+    {
+        const double F2 = T.F();
+        const double E22 = 2.0 * F2 - F2 * F2;
+        const double SinP = std::sin(PhiP);
+        const double CosP = std::cos(PhiP);
+        const double DLambda = Lambda - LambdaP;
+        const double SinPhi = std::sin(Phi);
+        const double W2 = 1.0 - E22 * SinPhi * SinPhi;
+        const double K = Rho * W2 * W2 / std::pow(1.0 - E22, 2);
+        const double Q = std::pow((1.0 - E22) / (1.0 - E22 * SinP * SinP), 2);
+        const double p1 = Sign * P1;
+        const double p2 = Sign * P2;
+        const double p3 = Sign * P3;
+        const double TanPhi = std::tan(Phi);
+        const double CosDL = std::cos(DLambda);
+        const double SinDL = std::sin(DLambda);
+        const double NewPhi =
+            Phi + p1 * (-CosP * SinDL * K) + p2 * (CosDL * K * Q) + p3 * (-SinP * SinDL * K);
+        Lambda += p1 * (TanPhi * CosP * Rho * CosDL - SinP * Rho) + p2 * (TanPhi * SinDL * Rho * Q) +
+                  p3 * (TanPhi * SinP * Rho * CosDL + CosP * Rho);
+        Phi = NewPhi;
+    }
+
+    // Target zone from the longitude.
+    const double LambdaSec = Lambda / Rho;
+    double TargetZone = 0;
+    double L0Target = 0;
+    if (ATargetZoneWidth == 3) {
+        TargetZone = std::trunc((LambdaSec + 5400.0) / 10800.0);
+        L0Target = TargetZone * 10800.0;
+    } else {
+        TargetZone = std::trunc((LambdaSec + 21600.0) / 21600.0);
+        L0Target = TargetZone * 21600.0 - 10800.0;
+    }
+
+    // Forward series on the target ellipsoid.
+    const double MA = T.A0 * (Phi / Rho) - SineSum(T, Phi);
+    const double t = std::tan(Phi);
+    const double t2 = t * t;
+    const double Eta2 = std::pow(T.E2Prime * std::cos(Phi), 2);
+    const double V2 = 1.0 + Eta2;
+    const double N = T.PolarRadius / std::sqrt(V2);
+    const double A[8] = {1.0,
+                         1.0,
+                         V2 - t2,
+                         5.0 - t2 + 9.0 * Eta2 + 4.0 * Eta2 * Eta2,
+                         5.0 - 18.0 * t2 + t2 * t2 + 14.0 * Eta2 - 58.0 * Eta2 * t2,
+                         61.0 - 58.0 * t2 + t2 * t2 + 270.0 * Eta2 - 330.0 * Eta2 * t2,
+                         61.0 - 479.0 * t2 + 179.0 * t2 * t2 - t2 * t2 * t2,
+                         1385.0 - 3111.0 * t2 + 543.0 * t2 * t2 - t2 * t2 * t2};
+    double Odd = 0;
+    double Even = 0;
+    SeriesSums(A, (LambdaSec - L0Target) * std::cos(Phi) * Rho, Odd, Even);
+    ANorthing2 = MA + Even * N * t;
+    AEasting2 = Odd * N + 500000.0 + TargetZone * 1000000.0;
+}
+
+} // namespace quarvo
