@@ -104,9 +104,9 @@ TEST(ObjectQuery, TheObjectManagerConfigurationHidesTheCommandsItsListsDoNotName
 #include "definitions/TQClass_QQWhere.h"
 #include "platform/DateTime.h"
 #include "queries/TQClass_QQResult.h"
-#include "queries/TQClass_QQSingleQuery.h"
-#include "queries/TQClass_QQTables.h"
-#include "queries/TQClass_QQTemplateDef.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
+#include "queries/objectqueries/TQClass_QQTemplateDef.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "definitions/TQClass_QQWhere.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
-#include "queries/TQClass_QQSingleQuery.h"
-#include "queries/TQClass_QQTables.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
 
 #include <gtest/gtest.h>
 
