@@ -132,23 +132,29 @@ void QDO_SplitQueryCondition(const QString& ACondition, QString& AOperator, QVar
     AOperator = op;
 }
 
-TQDO_SQLClause QDO_QueryConditionTerm(const QString& AFieldName, const QString& AOperator, const QVariant& AValue) {
+TQDO_SQLClause QDO_ClauseWithConditionTerm(const TQDO_SQLClause& AClause, const QString& AJoiner,
+                                           const QString& AFieldName, const QString& AOperator, const QVariant& AValue) {
     const QString& field = QDO_SQLTableName(AFieldName);
     const QString op = QDO_QueryOperator(AOperator);
+    const QString head = AJoiner + QLatin1Char('(') + field + QLatin1Char(' ') + op;
     if (IsNullOperator(op)) {
         if (AValue.isValid()) RaiseUnbound(AOperator);
-        return QDO_SQLText(QLatin1Char('(') + field + QLatin1Char(' ') + op + QLatin1Char(')'));
+        return QDO_SQLText(AClause.Text() + head + QLatin1Char(')'), AClause.Values());
     }
     const bool isList = AValue.metaType().id() == QMetaType::QVariantList;
     if (isList != IsListOperator(op)) RaiseUnbound(AOperator);
-    if (!isList) return QDO_ClauseWithValue({}, QLatin1Char('(') + field + QLatin1Char(' ') + op + QStringLiteral(" %1)"), AValue);
+    if (!isList) return QDO_ClauseWithValue(AClause, head + QStringLiteral(" %1)"), AValue);
     const QVariantList values = AValue.toList();
     if (values.isEmpty()) RaiseUnbound(AOperator);
-    TQDO_SQLClause term = QDO_SQLText(QLatin1Char('(') + field + QLatin1Char(' ') + op + QStringLiteral(" ("));
+    TQDO_SQLClause term = QDO_SQLText(AClause.Text() + head + QStringLiteral(" ("), AClause.Values());
     for (qsizetype i = 0; i < values.size(); ++i)
         term = QDO_ClauseWithValue(term, i ? QStringLiteral(",%1") : QStringLiteral("%1"), values[i]);
     QDO_SQLTextOf(term) += QStringLiteral("))");
     return term;
+}
+
+TQDO_SQLClause QDO_QueryConditionTerm(const QString& AFieldName, const QString& AOperator, const QVariant& AValue) {
+    return QDO_ClauseWithConditionTerm({}, QString(), AFieldName, AOperator, AValue);
 }
 
 TQDO_SQLClause QDO_QueryRangeTerm(const QString& AFieldName, double ALow, double AHigh) {

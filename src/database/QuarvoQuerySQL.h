@@ -31,6 +31,9 @@ void QDO_SplitQueryCondition(const QString& ACondition, QString& AOperator, QVar
 // "(" field " IN (" markers ")" ")", one bound value per list entry. A list value with another operator, an empty
 // list and a single value with "IN" raise the refusal. "IS NULL" / "IS NOT NULL" take no value: "(" field " IS NULL)".
 TQDO_SQLClause QDO_QueryConditionTerm(const QString& AFieldName, const QString& AOperator, const QVariant& AValue);
+// The clause followed by AJoiner and that term, its markers numbered after the clause's values.
+TQDO_SQLClause QDO_ClauseWithConditionTerm(const TQDO_SQLClause& AClause, const QString& AJoiner,
+                                           const QString& AFieldName, const QString& AOperator, const QVariant& AValue);
 // "((" field " >= " marker ") AND (" field " <= " marker "))" with the two bounds bound as numbers.
 TQDO_SQLClause QDO_QueryRangeTerm(const QString& AFieldName, double ALow, double AHigh);
 // "(" field " = " field ")": two fields of a join, both checked names.

@@ -10,6 +10,7 @@
 #include "platform/StringList.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
+#include "support/StreamRoundTrip.h"
 
 #include <cstdlib>
 
@@ -17,12 +18,6 @@ using namespace quarvo;
 using enum TQQ_QueryBuildSQLOption;
 
 namespace {
-
-QByteArray Stored(TQ_Quarvo& AObject) {
-    TQuarvoStream stream;
-    AObject.SaveQuarvoClassToStream(stream);
-    return stream.data();
-}
 
 template <class F>
 void Refusable(F&& AWork) {
@@ -43,11 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     } catch (const Exception&) {
         return 0;
     }
-    const QByteArray bytes = Stored(*single);
+    const QByteArray bytes = test::StoredBytes(*single);
     auto again = CreateRoot<TQClass_QQSingleQuery>();
     TQuarvoStream stream(bytes);
     again->LoadQuarvoClassFromStream(stream);
-    if (Stored(*again) != bytes) std::abort();
+    if (test::StoredBytes(*again) != bytes) std::abort();
 
     TQClass_QQWhere& where = *single->Where();
     where.CheckFinalConditions();

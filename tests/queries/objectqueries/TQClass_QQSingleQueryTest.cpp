@@ -11,6 +11,7 @@
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "support/QuarvoTest.h"
+#include "support/StreamRoundTrip.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -22,12 +23,6 @@ using namespace quarvo;
 using enum TQQ_QueryBuildSQLOption;
 
 namespace {
-
-QByteArray Stored(TQ_Quarvo& AObject) {
-    TQuarvoStream stream;
-    AObject.SaveQuarvoClassToStream(stream);
-    return stream.data();
-}
 
 TStringList Lines(const QStringList& ALines) {
     TStringList list;
@@ -112,12 +107,12 @@ TEST(SingleQuery, EveryPartIsStoredAndLoadedByteForByte) {
     // Run-time values that are never stored.
     single->RecCnt = 7;
     single->Where()->Or(1)->Ands()->And(0)->RuntimeParam = QStringLiteral("10");
-    const QByteArray bytes = Stored(*single);
+    const QByteArray bytes = test::StoredBytes(*single);
 
     auto loaded = CreateRoot<TQClass_QQSingleQuery>();
     TQuarvoStream stream(bytes);
     loaded->LoadQuarvoClassFromStream(stream);
-    EXPECT_EQ(Stored(*loaded), bytes);
+    EXPECT_EQ(test::StoredBytes(*loaded), bytes);
     EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(single.get()));
     EXPECT_EQ(loaded->UserSQL()->UserSQLFieldMapping()->FieldMapping(), QStringLiteral("DEPTH=LOCREG.DEPTH\r\nX=LOCREG.XCOORD"));
     EXPECT_EQ(loaded->Orders()->Order(0)->SortType(), TQQ_OrderSort::qqvo_DescSort);
@@ -138,7 +133,7 @@ TEST(SingleQuery, EveryPartIsStoredAndLoadedByteForByte) {
     older->FreeObject(7);
     older->FreeObject(10);
     older->FreeObject(11);
-    TQuarvoStream olderStream(Stored(*older));
+    TQuarvoStream olderStream(test::StoredBytes(*older));
     auto fromOlder = CreateRoot<TQClass_QQSingleQuery>();
     fromOlder->LoadQuarvoClassFromStream(olderStream);
     ASSERT_NE(fromOlder->UserSQL(), nullptr);
