@@ -177,6 +177,10 @@ void TQClass_QQSingleQuery::TreeViewUI_CreateChildNodes() {
 
 void TQClass_QQSingleQuery::AfterAddCollectionItem() {
     inherited::AfterAddCollectionItem();
+    CheckUniqueNames();
+}
+
+void TQClass_QQSingleQuery::CheckUniqueNames() {
     if (TQ_Quarvo* list = GetParentClass(ObjectQuerySingleQueries)) list->NeedUniqueCollectionItemNames();
 }
 

@@ -96,8 +96,10 @@ public:
     TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
     // The children the kind shows (see the class note in the source).
     void TreeViewUI_CreateChildNodes() override;
-    // In the single-query list of an object query (an ancestor of class 414) the names are made unique.
+    // CheckUniqueNames.
     void AfterAddCollectionItem() override;
+    // In the single-query list of an object query (an ancestor of class 414) the names are made unique.
+    void CheckUniqueNames();
     // Only tclpo_PasteClass: everything of the pasted object is taken over; inside a graphic frame its display
     // columns then go.
     void ExecutePasteFromClipboard(TQ_Quarvo* PasteClass, int InsertOption) override;

@@ -10,6 +10,8 @@
 #include "queries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -432,6 +434,44 @@ TEST(SingleQuery, NamesInAnObjectQueryAreMadeUniqueAndPasteTakesEverything) {
     EXPECT_EQ(second.Tables()->Count(), 0);
     second.ExecutePasteFromClipboard(source.get(), int(TClipInsertOption::tclpo_PasteClass));
     EXPECT_TRUE(second.Compare_ClassIdenticalWith(source.get()));
+}
+
+// The children of a node of the view, by caption.
+QStringList ChildCaptions(const TQuarvoTreeNode& ANode) {
+    QStringList captions;
+    for (int i = 0; i < ANode.Count(); ++i) captions << ANode.Items(i)->Texts(0);
+    return captions;
+}
+
+TEST_F(QuarvoTest, TheTreeShowsThePartsOfTheKindAndTheConditionsBelowTheirGroup) {
+    struct Case {
+        TQQ_SingleQueryType Type;
+        bool QOMBuild;
+        QStringList Children;
+    };
+    for (const Case& c :
+         {Case{TQQ_SingleQueryType::qqsqt_UserTemplate, false,
+               {"Tables", "Configuration", "Condition", "View fields", "Sorting fields", "Result fields (Export)"}},
+          Case{TQQ_SingleQueryType::qqsqt_DefaultJoin, true,
+               {"Condition", "View fields", "Sorting fields", "Result fields (Export)"}},
+          Case{TQQ_SingleQueryType::qqsqt_UserSQL, false, {"Tables", "Alternative SQL-Command"}},
+          Case{TQQ_SingleQueryType::qqsqt_UserSQL, true, {"View fields"}}}) {
+        auto single = CreateRoot<TQClass_QQSingleQuery>();
+        single->SetQueryType(c.Type);
+        single->QOMBuildMethod = c.QOMBuild;
+        single->Where()->AddOr()->AddAnd(QStringLiteral("A.X"), QStringLiteral(">1"), true);
+        single->Where()->Or(0)->AddAnd(QStringLiteral("A.Y"), QStringLiteral("<2"), true);
+        TQuarvoTreeView tree;
+        single->TreeViewUI_AddRootClassTree(tree.TreeViewHandler());
+        ASSERT_EQ(tree.TopLevelCount(), 1);
+        const TQuarvoTreeNode& node = *tree.TopLevelNode(0);
+        EXPECT_EQ(ChildCaptions(node), c.Children) << int(c.Type) << c.QOMBuild;
+        if (c.Type != TQQ_SingleQueryType::qqsqt_UserTemplate) continue;
+        const TQuarvoTreeNode& templateNode = *node.Items(1);
+        EXPECT_EQ(ChildCaptions(templateNode), QStringList({"Link (FROM)", "Result fields", "Restricting fields"}));
+        const TQuarvoTreeNode& groupNode = *node.Items(2)->Items(0);
+        EXPECT_EQ(ChildCaptions(groupNode), QStringList({"A.X >1", "And A.Y <2"}));
+    }
 }
 
 } // namespace
