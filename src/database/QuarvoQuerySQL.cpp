@@ -49,22 +49,29 @@ bool ReadLiteral(const QString& AText, QVariant& AValue) {
     return false;
 }
 
-// The entries of a value list text (the part between its parentheses): one text when it holds exactly two quotes,
-// otherwise one literal per comma-separated part.
+// The entries of a value list text (the part between its parentheses): one literal per part between the commas
+// that stand outside quotes.
 bool ReadValueList(const QString& AList, QVariantList& AValues) {
     AValues.clear();
-    if (AList.count(QLatin1Char('\'')) == 2) {
-        QVariant value;
-        if (!ReadLiteral(AList, value) || value.metaType().id() != QMetaType::QString) return false;
-        AValues << value;
-        return true;
+    QStringList parts;
+    QString part;
+    bool quoted = false;
+    for (const QChar c : AList) {
+        if (c == QLatin1Char('\'')) quoted = !quoted;
+        if (c == QLatin1Char(',') && !quoted) {
+            parts << part;
+            part.clear();
+            continue;
+        }
+        part += c;
     }
-    for (const QString& part : AList.split(QLatin1Char(','))) {
+    parts << part;
+    for (const QString& text : parts) {
         QVariant value;
-        if (!ReadLiteral(part, value)) return false;
+        if (!ReadLiteral(text, value)) return false;
         AValues << value;
     }
-    return !AValues.isEmpty();
+    return true;
 }
 
 } // namespace

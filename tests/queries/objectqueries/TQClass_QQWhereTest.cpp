@@ -99,9 +99,9 @@ TEST(WhereClause, EachFormOfTheClauseFollowsTheTreeAndTheOptions) {
              TQClass_QQOr& group = *W.AddOr();
              group.AddAnd(x, QStringLiteral("INTREE ('G')"), true);
              group.AddAnd(x, QStringLiteral("= 1"), true);
-             W.AddOr()->AddAnd(y, QStringLiteral("IN ('A1','B2')"), true);
+             W.AddOr()->AddAnd(y, QStringLiteral("IN ('A1','B,2', 3)"), true);
          },
-         "(A.Y IN ('A1','B2'))", "($A.Y$ IN ('A1','B2'))", "(A.Y IN (:W0,:W1))", {"A1", "B2"}},
+         "(A.Y IN ('A1','B,2', 3))", "($A.Y$ IN ('A1','B,2', 3))", "(A.Y IN (:W0,:W1,:W2))", {"A1", "B,2", "3"}},
         {"interval parameter", false, {},
          [&](TQClass_QQWhere& W) {
              TQClass_QQAnd& item = *W.AddOr()->AddAnd(x, QStringLiteral("= :?"), true);
