@@ -78,9 +78,9 @@ bool ReadValueList(const QString& AList, QVariantList& AValues) {
 
 QString QDO_QueryOperator(const QString& AOperator) {
     static const QStringList operators = {
-        QStringLiteral("="),    QStringLiteral("<>"),       QStringLiteral("<"),  QStringLiteral(">"),
-        QStringLiteral("<="),   QStringLiteral(">="),       QStringLiteral("LIKE"), QStringLiteral("NOT LIKE"),
-        QStringLiteral("IN"),   QStringLiteral("NOT IN"),   QStringLiteral("IS NULL"), QStringLiteral("IS NOT NULL")};
+        QStringLiteral("="),  QStringLiteral("<>"),     QStringLiteral("<"),       QStringLiteral(">"),
+        QStringLiteral("<="), QStringLiteral(">="),     QStringLiteral("LIKE"),    QStringLiteral("NOT LIKE"),
+        QStringLiteral("IN"), QStringLiteral("NOT IN"), QStringLiteral("IS NULL"), QStringLiteral("IS NOT NULL")};
     const QString normalized = NormalizedOperator(AOperator);
     if (!operators.contains(normalized)) RaiseUnbound(AOperator);
     return normalized;
@@ -95,7 +95,7 @@ void QDO_SplitQueryCondition(const QString& ACondition, QString& AOperator, QVar
     }
     // The operator that the text begins with; a word operator must be followed by a blank, "(" or a quote.
     static const QStringList symbols = {QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">="),
-                                        QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">")};
+                                        QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral(">")};
     static const QStringList words = {QStringLiteral("NOT LIKE"), QStringLiteral("LIKE"), QStringLiteral("NOT IN"),
                                       QStringLiteral("IN")};
     QString op;
@@ -140,7 +140,8 @@ void QDO_SplitQueryCondition(const QString& ACondition, QString& AOperator, QVar
 }
 
 TQDO_SQLClause QDO_ClauseWithConditionTerm(const TQDO_SQLClause& AClause, const QString& AJoiner,
-                                           const QString& AFieldName, const QString& AOperator, const QVariant& AValue) {
+                                           const QString& AFieldName, const QString& AOperator,
+                                           const QVariant& AValue) {
     const QString& field = QDO_SQLTableName(AFieldName);
     const QString op = QDO_QueryOperator(AOperator);
     const QString head = AJoiner + QLatin1Char('(') + field + QLatin1Char(' ') + op;
@@ -183,7 +184,8 @@ QString QDO_ClauseTextWithLiterals(const TQDO_SQLClause& AClause, const QSqlDriv
         const QRegularExpressionMatch match = it.next();
         const int index = match.captured(1).toInt();
         text += AClause.Text().mid(last, match.capturedStart() - last);
-        text += index < AClause.Values().size() ? QDO_DriverLiteral(ADriver, AClause.Values()[index]) : match.captured();
+        text +=
+            index < AClause.Values().size() ? QDO_DriverLiteral(ADriver, AClause.Values()[index]) : match.captured();
         last = match.capturedEnd();
     }
     return text + AClause.Text().mid(last);
@@ -201,8 +203,7 @@ TQDO_SQLClause QDO_QueryJoinTerms(const std::vector<TQDO_SQLClause>& ATerms, boo
         // QDO_ClauseAnd renumbers the markers of the second part; the joiner it writes is replaced for OR.
         const qsizetype firstSize = joined.Text().size();
         TQDO_SQLClause both = QDO_ClauseAnd(joined, term);
-        if (AOr)
-            QDO_SQLTextOf(both).replace(firstSize, 5, QStringLiteral(" OR "));
+        if (AOr) QDO_SQLTextOf(both).replace(firstSize, 5, QStringLiteral(" OR "));
         joined = both;
     }
     return used > 1 ? QDO_ClauseInParentheses(joined) : joined;

@@ -18,13 +18,14 @@
 namespace quarvo {
 
 // The operators of a bound term: "=", "<>", "<", ">", "<=", ">=", "LIKE", "NOT LIKE", "IN", "NOT IN", and
-// "IS NULL", "IS NOT NULL", which take no value (letters without regard to case, blanks around them ignored). The operator as a term writes it (upper case, single blanks);
-// raises the refusal for any other.
+// "IS NULL", "IS NOT NULL", which take no value (letters without regard to case, blanks around them ignored). The
+// operator as a term writes it (upper case, single blanks); raises the refusal for any other.
 QString QDO_QueryOperator(const QString& AOperator);
 // The operator and the value of a condition text: one of the operators above followed by one literal, a text in
 // single quotes (an inner quote doubled) or a number (a "." decimal point); "IN" and "NOT IN" followed by a list
 // in parentheses, its parts separated by the commas outside quotes, each a quoted text or a number (AValue is then
-// a QVariantList). Raises the refusal for anything else, also for an empty text. "IS NULL" and "IS NOT NULL" stand alone and give an invalid AValue.
+// a QVariantList). Raises the refusal for anything else, also for an empty text. "IS NULL" and "IS NOT NULL" stand
+// alone and give an invalid AValue.
 void QDO_SplitQueryCondition(const QString& ACondition, QString& AOperator, QVariant& AValue);
 // "(" field " " operator " " marker ")", the value bound; with "IN" / "NOT IN" and a list value
 // "(" field " IN (" markers ")" ")", one bound value per list entry. A list value with another operator, an empty

@@ -72,8 +72,7 @@ void TQClass_QQAnd::AssignRuntime(TQ_Quarvo* Source) {
 }
 
 QString TQClass_QQAnd::GetUserClassName() const {
-    if (!IsDefined())
-        return FieldName() + QStringLiteral(" (") + GetText(3469) + QLatin1Char(')');
+    if (!IsDefined()) return FieldName() + QStringLiteral(" (") + GetText(3469) + QLatin1Char(')');
     QString caption;
     if (CollectionIndex() > 0) caption = GetText(SwappedLayout(this) ? 2401 : 2402) + QLatin1Char(' ');
     return caption + FieldName() + QLatin1Char(' ') + Condition();
@@ -118,7 +117,8 @@ void TQClass_QQAnd::GetCodeList(TStringList& AList) const {
     if (close >= 0) {
         int depth = 0;
         for (qsizetype i = close; i >= 0; --i) {
-            if (condition[i] == QLatin1Char(')')) ++depth;
+            if (condition[i] == QLatin1Char(')'))
+                ++depth;
             else if (condition[i] == QLatin1Char('(') && --depth == 0) {
                 list = condition.mid(i + 1, close - i - 1);
                 break;
@@ -278,8 +278,7 @@ bool TQClass_QQOr::UseExtendedSyntax() const {
 namespace {
 
 // Every condition of every group, in order.
-template <class Tree, class F>
-void ForEachCondition(Tree& AWhere, F&& AVisit) {
+template <class Tree, class F> void ForEachCondition(Tree& AWhere, F&& AVisit) {
     for (int g = 0; g < AWhere.Count(); ++g)
         if (const TQClass_QQOr* group = AWhere.Or(g))
             for (int a = 0; a < group->Ands()->Count(); ++a)
@@ -387,7 +386,8 @@ bool TQClass_QQWhere::UseExtendedSyntax() const {
     return false;
 }
 
-std::vector<std::vector<const TQClass_QQAnd*>> TQClass_QQWhere::WhereConditions(TQQ_QueryBuildSQLOptions Options) const {
+std::vector<std::vector<const TQClass_QQAnd*>>
+TQClass_QQWhere::WhereConditions(TQQ_QueryBuildSQLOptions Options) const {
     std::vector<std::vector<const TQClass_QQAnd*>> groups;
     const bool swapped = IsAndTree();
     const bool execute = Options.Contains(TQQ_QueryBuildSQLOption::qbusqlo_Execute);

@@ -3,8 +3,8 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_TableDictionaries.h"
-#include "tables/QuarvoRecordConditions.h"
 #include "platform/SysUtils.h"
+#include "tables/QuarvoRecordConditions.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -36,7 +36,8 @@ TQClass_Dictionary* DICTIONARY_LoadDatabaseDictionary(const TQClass_Table& ATabl
         // record condition. The conditions count as defined (a dictionary's conditions take no parameter values).
         const TQClass_DRI_DBOption* option = item->DRI_DBOption();
         const auto* where = option ? dynamic_cast<const IQuarvoWhereClause*>(option->GetObject(1)) : nullptr;
-        const QString condition = where ? where->GetWhereClausel({TQQ_QueryBuildSQLOption::qbusqlo_Preview}, true) : QString();
+        const QString condition =
+            where ? where->GetWhereClausel({TQQ_QueryBuildSQLOption::qbusqlo_Preview}, true) : QString();
         const TQClass_FieldDefs* tableFields = ATable.TableStructure()->GetFieldDefs();
         for (int row = 0; row < ATable.RecordCount(); ++row) {
             const TQClass_Record& record = *ATable.GetRecord(row);

@@ -36,7 +36,10 @@ protected:
             int Id;
             QString Name;
             double Depth;
-        } rows[] = {{1, Hostile, 10.0}, {2, Hostile, 20.0}, {3, QStringLiteral("O'Neil"), 10.5}, {4, QStringLiteral("B"), 11.5}};
+        } rows[] = {{1, Hostile, 10.0},
+                    {2, Hostile, 20.0},
+                    {3, QStringLiteral("O'Neil"), 10.5},
+                    {4, QStringLiteral("B"), 11.5}};
         for (const auto& row : rows)
             Db->QDO_OpenForwardQuery(QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(Register) +
                                                      QStringLiteral(" (LOCID, LONGNAME, DEPTH) VALUES (:W0, :W1, :W2)"),
@@ -45,10 +48,10 @@ protected:
 
     // The LOCID of every row the clause selects, in order.
     QStringList Selected(const TQDO_SQLClause& AClause) {
-        QSqlQuery rows = Db->QDO_OpenForwardQuery(QDO_SQLText(
-            QStringLiteral("SELECT R.LOCID FROM ") + Table(Register) + QStringLiteral(" R WHERE ") + AClause.Text() +
-                QStringLiteral(" ORDER BY R.LOCID"),
-            AClause.Values()));
+        QSqlQuery rows = Db->QDO_OpenForwardQuery(QDO_SQLText(QStringLiteral("SELECT R.LOCID FROM ") + Table(Register) +
+                                                                  QStringLiteral(" R WHERE ") + AClause.Text() +
+                                                                  QStringLiteral(" ORDER BY R.LOCID"),
+                                                              AClause.Values()));
         QStringList ids;
         while (rows.next()) ids << rows.value(0).toString();
         return ids;

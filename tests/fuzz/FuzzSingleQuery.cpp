@@ -19,8 +19,7 @@ using enum TQQ_QueryBuildSQLOption;
 
 namespace {
 
-template <class F>
-void Refusable(F&& AWork) {
+template <class F> void Refusable(F&& AWork) {
     try {
         AWork();
     } catch (const Exception&) {
@@ -47,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     TQClass_QQWhere& where = *single->Where();
     where.CheckFinalConditions();
     for (const TQQ_QueryBuildSQLOptions options :
-         {TQQ_QueryBuildSQLOptions{}, TQQ_QueryBuildSQLOptions{qbusqlo_Preview}, TQQ_QueryBuildSQLOptions{qbusqlo_Execute}}) {
+         {TQQ_QueryBuildSQLOptions{}, TQQ_QueryBuildSQLOptions{qbusqlo_Preview},
+          TQQ_QueryBuildSQLOptions{qbusqlo_Execute}}) {
         where.GetWhereClausel(options, false);
         where.GetWhereClausel(options, true);
         Refusable([&] { where.GetWhereClauselBound(options); });

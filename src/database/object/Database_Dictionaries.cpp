@@ -8,6 +8,7 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_QQWhere.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_TableDictionaries.h"
 #include "platform/StringList.h"
@@ -18,7 +19,6 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
-#include "definitions/TQClass_QQWhere.h"
 
 namespace quarvo {
 

@@ -57,7 +57,7 @@ TLoadedSingleQueryResult::TLoadedSingleQueryResult() : ResultTable(CreateRoot<TQ
 TLoadedSingleQueryResult::~TLoadedSingleQueryResult() = default;
 
 TLoadedSingleQueryResult* TLoadedSingleQueryResults::FindResult(TQQResultObjectType AObjectType,
-                                                                 const QString& AINVID) const {
+                                                                const QString& AINVID) const {
     for (int i = 0; i < Count(); ++i)
         if (TLoadedSingleQueryResult* result = At(i);
             result->ResultObjectType == AObjectType && result->ResultINVID == AINVID)
@@ -255,7 +255,7 @@ QString TQClass_QQSingleQuery::GetOrderBy(TQQResultObjectType AResultType, const
     if (terms.isEmpty()) {
         if (ATables.Count() == 0) return QString();
         terms = ATables[0] + (AResultType == TQQResultObjectType::tmofot_mespoint ? QStringLiteral(".INVID")
-                                                                                   : QStringLiteral(".LOCID"));
+                                                                                  : QStringLiteral(".LOCID"));
     }
     return QStringLiteral(" ORDER BY ") + terms;
 }
@@ -267,36 +267,40 @@ QString TQClass_QQSingleQuery::GetProjectJoinedWhere(const QString& APrjID, cons
                         QLatin1Char(')');
     QStringList joins;
     for (int i = 1; i < ATables.Count(); ++i)
-        joins << QLatin1Char('(') + FieldOf(ATables[0], "LOCID") + QStringLiteral(" = ") + FieldOf(ATables[i], "LOCID") +
-                     QLatin1Char(')');
+        joins << QLatin1Char('(') + FieldOf(ATables[0], "LOCID") + QStringLiteral(" = ") +
+                     FieldOf(ATables[i], "LOCID") + QLatin1Char(')');
     return JoinNonEmpty({projects.join(QStringLiteral(" AND ")), joins.join(QStringLiteral(" AND "))},
                         QStringLiteral(" AND "));
 }
 
 TQDO_SQLClause TQClass_QQSingleQuery::GetProjectJoinedWhereBound(const QString& APrjID,
-                                                                  const TStringList& ATables) const {
+                                                                 const TStringList& ATables) const {
     TQDO_SQLClause clause;
     for (int i = 0; i < ATables.Count(); ++i)
-        clause = QDO_ClauseAnd(clause, QDO_QueryConditionTerm(FieldOf(ATables[i], "PRJ_ID"), QStringLiteral("="), APrjID));
+        clause =
+            QDO_ClauseAnd(clause, QDO_QueryConditionTerm(FieldOf(ATables[i], "PRJ_ID"), QStringLiteral("="), APrjID));
     for (int i = 1; i < ATables.Count(); ++i)
-        clause = QDO_ClauseAnd(clause, QDO_QueryFieldsEqualTerm(FieldOf(ATables[0], "LOCID"), FieldOf(ATables[i], "LOCID")));
+        clause =
+            QDO_ClauseAnd(clause, QDO_QueryFieldsEqualTerm(FieldOf(ATables[0], "LOCID"), FieldOf(ATables[i], "LOCID")));
     return clause;
 }
 
 QString TQClass_QQSingleQuery::GetDatabaseJoinedWhere(const TStringList& ATables) const {
     QStringList pairs;
     for (int i = 1; i < ATables.Count(); ++i)
-        pairs << QLatin1Char('(') + FieldOf(ATables[0], "PRJ_ID") + QStringLiteral(" = ") + FieldOf(ATables[i], "PRJ_ID") +
-                     QStringLiteral(") AND (") + FieldOf(ATables[0], "LOCID") + QStringLiteral(" = ") +
-                     FieldOf(ATables[i], "LOCID") + QLatin1Char(')');
+        pairs << QLatin1Char('(') + FieldOf(ATables[0], "PRJ_ID") + QStringLiteral(" = ") +
+                     FieldOf(ATables[i], "PRJ_ID") + QStringLiteral(") AND (") + FieldOf(ATables[0], "LOCID") +
+                     QStringLiteral(" = ") + FieldOf(ATables[i], "LOCID") + QLatin1Char(')');
     return pairs.join(QStringLiteral(" AND "));
 }
 
 TQDO_SQLClause TQClass_QQSingleQuery::GetDatabaseJoinedWhereBound(const TStringList& ATables) const {
     TQDO_SQLClause clause;
     for (int i = 1; i < ATables.Count(); ++i) {
-        clause = QDO_ClauseAnd(clause, QDO_QueryFieldsEqualTerm(FieldOf(ATables[0], "PRJ_ID"), FieldOf(ATables[i], "PRJ_ID")));
-        clause = QDO_ClauseAnd(clause, QDO_QueryFieldsEqualTerm(FieldOf(ATables[0], "LOCID"), FieldOf(ATables[i], "LOCID")));
+        clause = QDO_ClauseAnd(clause,
+                               QDO_QueryFieldsEqualTerm(FieldOf(ATables[0], "PRJ_ID"), FieldOf(ATables[i], "PRJ_ID")));
+        clause =
+            QDO_ClauseAnd(clause, QDO_QueryFieldsEqualTerm(FieldOf(ATables[0], "LOCID"), FieldOf(ATables[i], "LOCID")));
     }
     return clause;
 }
@@ -324,9 +328,8 @@ QString TQClass_QQSingleQuery::CheckFieldFunction(const QString& AExpression, bo
 // Loaded results of object frames
 
 void TQClass_QQSingleQuery::GetActFrameResult(TQQResultObjectType AObjectType, const QString& AINVID,
-                                              const TQClass_PreSelection* APreSelection,
-                                              const QString& ATableSelection, int AOptions,
-                                              TQClass_Table& AResultTable) const {
+                                              const TQClass_PreSelection* APreSelection, const QString& ATableSelection,
+                                              int AOptions, TQClass_Table& AResultTable) const {
     AResultTable.ClearRecords();
     AResultTable.TableStructure()->GetFieldDefs()->FreeAll();
     const TLoadedSingleQueryResult* loaded = LoadedResults->FindResult(AObjectType, AINVID);
@@ -401,7 +404,8 @@ QString TQClass_QQSingleQuery::GetUserTemplateObjIDWhere(TQQ_QueryParentNodeType
     switch (AParentNodeType) {
     case qqqn_Project:
     case qqqn_ProjectQueries:
-        return term(fields.WhereProjectGUIDField(), QuotedStr(APreview ? QStringLiteral("$ProjectGUID") : AProjectGUID));
+        return term(fields.WhereProjectGUIDField(),
+                    QuotedStr(APreview ? QStringLiteral("$ProjectGUID") : AProjectGUID));
     case qqqn_Location:
         return term(fields.WherePRJIDField(), QuotedStr(APreview ? QStringLiteral("$PRJID") : ATemplateObjID.left(6))) +
                QStringLiteral(" AND ") +
@@ -437,8 +441,7 @@ TQDO_SQLClause TQClass_QQSingleQuery::GetUserTemplateObjIDWhereBound(TQQ_QueryPa
     }
 }
 
-void TQClass_QQSingleQuery::GetTemplateSQLParams(const QString& AOwner, TStringList& AList,
-                                                 const QSqlDriver* ADriver) {
+void TQClass_QQSingleQuery::GetTemplateSQLParams(const QString& AOwner, TStringList& AList, const QSqlDriver* ADriver) {
     if (QueryType() != TQQ_SingleQueryType::qqsqt_UserTemplate) return;
     const TQClass_QQTables& tables = *Tables();
     Where()->CheckFinalConditions();

@@ -125,7 +125,7 @@ QString TQClass_QQTables::TablesSelectAll() const {
 }
 
 QString TQClass_QQTables::GetFullMESTableName(const QString& ATableSetPrefix,
-                                               const QString& ADataTypeDescriptor) const {
+                                              const QString& ADataTypeDescriptor) const {
     static const QStringList tableCodes = {QStringLiteral("TAB01"), QStringLiteral("VAL01"), QStringLiteral("TXT01"),
                                            QStringLiteral("DAT01")};
     const QString prefix = ATableSetPrefix + QStringLiteral("_MES_");

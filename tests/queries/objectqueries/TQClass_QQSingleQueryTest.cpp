@@ -57,12 +57,13 @@ std::unique_ptr<TQClass_QQSingleQuery> FullSingleQuery() {
     single->TemplateDef()->SetIgnoreSQLError(true);
     TQClass_QQOr& first = *single->Where()->AddOr();
     first.AddAnd(QStringLiteral("QUARVO_LOC_LOCREG.LOCTYPE"), QStringLiteral("= 'BORE'"), true);
-    TQClass_QQAnd& param = *first.AddAnd(QStringLiteral("QUARVO_LOC_LOCREG.LONGNAME"), QStringLiteral("LIKE :?"), false);
+    TQClass_QQAnd& param =
+        *first.AddAnd(QStringLiteral("QUARVO_LOC_LOCREG.LONGNAME"), QStringLiteral("LIKE :?"), false);
     param.SetDefaultValue(QStringLiteral("B%"));
     param.SetLastParamValue(QStringLiteral("B1%"));
     param.SetLastOperator(QStringLiteral("LIKE "));
-    TQClass_QQAnd& interval = *single->Where()->AddOr()->AddAnd(QStringLiteral("QUARVO_LOC_LOCREG.DEPTH"),
-                                                                 QStringLiteral("= :?"), true);
+    TQClass_QQAnd& interval =
+        *single->Where()->AddOr()->AddAnd(QStringLiteral("QUARVO_LOC_LOCREG.DEPTH"), QStringLiteral("= :?"), true);
     interval.SetAddDistanceValue(true);
     interval.SetDistanceValue(2.5);
     single->Visuals()->AddVisual(QStringLiteral("QUARVO_LOC_LOCREG.DEPTH"), QStringLiteral(" m"),
@@ -116,7 +117,8 @@ TEST(SingleQuery, EveryPartIsStoredAndLoadedByteForByte) {
     loaded->LoadQuarvoClassFromStream(stream);
     EXPECT_EQ(test::StoredBytes(*loaded), bytes);
     EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(single.get()));
-    EXPECT_EQ(loaded->UserSQL()->UserSQLFieldMapping()->FieldMapping(), QStringLiteral("DEPTH=LOCREG.DEPTH\r\nX=LOCREG.XCOORD"));
+    EXPECT_EQ(loaded->UserSQL()->UserSQLFieldMapping()->FieldMapping(),
+              QStringLiteral("DEPTH=LOCREG.DEPTH\r\nX=LOCREG.XCOORD"));
     EXPECT_EQ(loaded->Orders()->Order(0)->SortType(), TQQ_OrderSort::qqvo_DescSort);
     EXPECT_FALSE(loaded->Orders()->Order(0)->UseQOM());
     EXPECT_EQ(loaded->ResultFields()->Count(), 2);
@@ -251,9 +253,16 @@ TEST(SingleQuery, TheRestrictionToTheNodeBindsItsValuesAndPreviewsPlaceholders) 
     for (const Case& c :
          {Case{qqqn_Database, "", "", "", {}}, Case{qqqn_DatabaseQueries, "", "", "", {}},
           Case{qqqn_Project, "(ProjectGUID = '{G}')", "(ProjectGUID = '$ProjectGUID')", "(ProjectGUID = :W0)", {guid}},
-          Case{qqqn_ProjectQueries, "(ProjectGUID = '{G}')", "(ProjectGUID = '$ProjectGUID')", "(ProjectGUID = :W0)", {guid}},
-          Case{qqqn_Location, "(L.PRJ_ID = 'ABC123') AND (L.LOCID = 42)", "(L.PRJ_ID = '$PRJID') AND (L.LOCID = $LOCID)",
-               "(L.PRJ_ID = :W0) AND (L.LOCID = :W1)", {"ABC123", 42}},
+          Case{qqqn_ProjectQueries,
+               "(ProjectGUID = '{G}')",
+               "(ProjectGUID = '$ProjectGUID')",
+               "(ProjectGUID = :W0)",
+               {guid}},
+          Case{qqqn_Location,
+               "(L.PRJ_ID = 'ABC123') AND (L.LOCID = 42)",
+               "(L.PRJ_ID = '$PRJID') AND (L.LOCID = $LOCID)",
+               "(L.PRJ_ID = :W0) AND (L.LOCID = :W1)",
+               {"ABC123", 42}},
           Case{qqqn_Mespoint, "(L.INVID = 'ABC1230042')", "(L.INVID = '$INVID')", "(L.INVID = :W0)", {id}}}) {
         SCOPED_TRACE(c.Text.toStdString());
         EXPECT_EQ(single->GetUserTemplateObjIDWhere(c.Kind, id, guid, false), c.Text);
@@ -265,8 +274,10 @@ TEST(SingleQuery, TheRestrictionToTheNodeBindsItsValuesAndPreviewsPlaceholders) 
     // The empty project GUID field became "ProjectGUID" and stays so.
     EXPECT_EQ(fields.WhereProjectGUIDField(), QStringLiteral("ProjectGUID"));
     // No number in characters 7 to 10.
-    EXPECT_THROW(single->GetUserTemplateObjIDWhere(qqqn_Location, QStringLiteral("ABC1230A42"), guid, false), EConvertError);
-    EXPECT_THROW(single->GetUserTemplateObjIDWhereBound(qqqn_Location, QStringLiteral("ABC1230A42"), guid), EConvertError);
+    EXPECT_THROW(single->GetUserTemplateObjIDWhere(qqqn_Location, QStringLiteral("ABC1230A42"), guid, false),
+                 EConvertError);
+    EXPECT_THROW(single->GetUserTemplateObjIDWhereBound(qqqn_Location, QStringLiteral("ABC1230A42"), guid),
+                 EConvertError);
 }
 
 TEST(SingleQuery, TheAlternativeCommandIsCheckedAndItsProjectIdRewritten) {
@@ -325,8 +336,9 @@ TEST(SingleQuery, TablesListsAndFieldFunctions) {
     tables.AddTables(Lines({"QUARVO_LOC_LOCREG", "QUARVO_LOC_LOCREGEXT"}));
     EXPECT_EQ(tables.TablesSelectAll(), QStringLiteral("QUARVO_LOC_LOCREG.*,QUARVO_LOC_LOCREGEXT.*"));
     EXPECT_TRUE(tables.HasTable(QStringLiteral("quarvo_loc_locreg")));
-    EXPECT_EQ(tables.AddDBOwnerNames(QStringLiteral("OWN."),
-                                     QStringLiteral("SELECT QUARVO_LOC_LOCREG.X FROM quarvo_loc_locreg, QUARVO_LOC_LOCREGEXT")),
+    EXPECT_EQ(tables.AddDBOwnerNames(
+                  QStringLiteral("OWN."),
+                  QStringLiteral("SELECT QUARVO_LOC_LOCREG.X FROM quarvo_loc_locreg, QUARVO_LOC_LOCREGEXT")),
               QStringLiteral("SELECT OWN.QUARVO_LOC_LOCREG.X FROM OWN.QUARVO_LOC_LOCREG, OWN.QUARVO_LOC_LOCREGEXT"));
     EXPECT_EQ(tables.AddDBOwnerNames(QString(), QStringLiteral("SELECT 1")), QStringLiteral("SELECT 1"));
     EXPECT_ANY_THROW(tables.AddDBOwnerNames(QStringLiteral("x;DROP"), QStringLiteral("SELECT 1")));
@@ -416,8 +428,9 @@ TEST(SingleQuery, FramesGetTheLoadedResultOfTheirObject) {
     single->LoadedResults->Add(std::make_unique<TLoadedSingleQueryResult>());
     single->LoadedResults->ClearEmptyINVIDResults();
     EXPECT_EQ(single->LoadedResults->Count(), 1);
-    EXPECT_EQ(single->LoadedResults->FindResult(TQQResultObjectType::tmofot_location, QStringLiteral("p000010001???000")),
-              nullptr);
+    EXPECT_EQ(
+        single->LoadedResults->FindResult(TQQResultObjectType::tmofot_location, QStringLiteral("p000010001???000")),
+        nullptr);
     single->ClearLoadedResults();
     EXPECT_EQ(single->LoadedResults->Count(), 0);
 }
@@ -450,9 +463,11 @@ TEST_F(QuarvoTest, TheTreeShowsThePartsOfTheKindAndTheConditionsBelowTheirGroup)
         QStringList Children;
     };
     for (const Case& c :
-         {Case{TQQ_SingleQueryType::qqsqt_UserTemplate, false,
+         {Case{TQQ_SingleQueryType::qqsqt_UserTemplate,
+               false,
                {"Tables", "Configuration", "Condition", "View fields", "Sorting fields", "Result fields (Export)"}},
-          Case{TQQ_SingleQueryType::qqsqt_DefaultJoin, true,
+          Case{TQQ_SingleQueryType::qqsqt_DefaultJoin,
+               true,
                {"Condition", "View fields", "Sorting fields", "Result fields (Export)"}},
           Case{TQQ_SingleQueryType::qqsqt_UserSQL, false, {"Tables", "Alternative SQL-Command"}},
           Case{TQQ_SingleQueryType::qqsqt_UserSQL, true, {"View fields"}}}) {

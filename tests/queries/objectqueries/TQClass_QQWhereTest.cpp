@@ -44,90 +44,157 @@ TEST(WhereClause, EachFormOfTheClauseFollowsTheTreeAndTheOptions) {
     const QString x = QStringLiteral("A.X");
     const QString y = QStringLiteral("A.Y");
     const std::vector<WhereCase> cases = {
-        {"one group", false, {}, [](TQClass_QQWhere& W) { TwoPlainConditions(*W.AddOr()); },
-         "((A.X >=1000) AND (A.Y = 'K'))", "(($A.X$ >=1000) AND ($A.Y$ = 'K'))", "((A.X >= :W0) AND (A.Y = :W1))",
+        {"one group",
+         false,
+         {},
+         [](TQClass_QQWhere& W) { TwoPlainConditions(*W.AddOr()); },
+         "((A.X >=1000) AND (A.Y = 'K'))",
+         "(($A.X$ >=1000) AND ($A.Y$ = 'K'))",
+         "((A.X >= :W0) AND (A.Y = :W1))",
          {"1000", "K"}},
-        {"two groups", false, {},
+        {"two groups",
+         false,
+         {},
          [&](TQClass_QQWhere& W) {
              W.AddOr()->AddAnd(x, QStringLiteral(">=1000"), true);
              W.AddOr()->AddAnd(y, QStringLiteral("= 'K'"), true);
          },
-         "((A.X >=1000) OR (A.Y = 'K'))", "(($A.X$ >=1000) OR ($A.Y$ = 'K'))", "((A.X >= :W0) OR (A.Y = :W1))",
+         "((A.X >=1000) OR (A.Y = 'K'))",
+         "(($A.X$ >=1000) OR ($A.Y$ = 'K'))",
+         "((A.X >= :W0) OR (A.Y = :W1))",
          {"1000", "K"}},
-        {"one condition, one pair of parentheses", false, {},
-         [&](TQClass_QQWhere& W) { W.AddOr()->AddAnd(x, QStringLiteral(">=1000"), true); }, "(A.X >=1000)",
-         "($A.X$ >=1000)", "(A.X >= :W0)", {"1000"}},
-        {"swapped layout", true, {},
+        {"one condition, one pair of parentheses",
+         false,
+         {},
+         [&](TQClass_QQWhere& W) { W.AddOr()->AddAnd(x, QStringLiteral(">=1000"), true); },
+         "(A.X >=1000)",
+         "($A.X$ >=1000)",
+         "(A.X >= :W0)",
+         {"1000"}},
+        {"swapped layout",
+         true,
+         {},
          [&](TQClass_QQWhere& W) {
              TwoPlainConditions(*W.AddOr());
              W.AddOr()->AddAnd(QStringLiteral("A.Z"), QStringLiteral("<> 'Q''s'"), true);
          },
-         "(((A.X >=1000) OR (A.Y = 'K')) AND (A.Z <> 'Q''s'))", "((($A.X$ >=1000) OR ($A.Y$ = 'K')) AND ($A.Z$ <> 'Q''s'))",
-         "(((A.X >= :W0) OR (A.Y = :W1)) AND (A.Z <> :W2))", {"1000", "K", "Q's"}},
+         "(((A.X >=1000) OR (A.Y = 'K')) AND (A.Z <> 'Q''s'))",
+         "((($A.X$ >=1000) OR ($A.Y$ = 'K')) AND ($A.Z$ <> 'Q''s'))",
+         "(((A.X >= :W0) OR (A.Y = :W1)) AND (A.Z <> :W2))",
+         {"1000", "K", "Q's"}},
         {"empty tree", false, {}, [](TQClass_QQWhere&) {}, "", "", "", {}},
-        {"empty groups and undefined conditions", false, {},
+        {"empty groups and undefined conditions",
+         false,
+         {},
          [&](TQClass_QQWhere& W) {
              W.AddOr();
              W.AddOr()->AddAnd(x, QString(), true);
              W.AddOr()->AddAnd(QString(), QStringLiteral("=1"), true);
          },
-         "", "", "", {}},
-        {"optional parameter without value leaves its group out", false, {},
+         "",
+         "",
+         "",
+         {}},
+        {"optional parameter without value leaves its group out",
+         false,
+         {},
          [&](TQClass_QQWhere& W) {
              W.AddOr()->AddAnd(x, QStringLiteral("= :?"), false);
              W.AddOr()->AddAnd(y, QStringLiteral("= 'K'"), true);
          },
-         "(A.Y = 'K')", "($A.Y$ = 'K')", "(A.Y = :W0)", {"K"}},
-        {"two groups with INTREE when executed: everything", false, {qbusqlo_Execute},
+         "(A.Y = 'K')",
+         "($A.Y$ = 'K')",
+         "(A.Y = :W0)",
+         {"K"}},
+        {"two groups with INTREE when executed: everything",
+         false,
+         {qbusqlo_Execute},
          [&](TQClass_QQWhere& W) {
              W.AddOr()->AddAnd(x, QStringLiteral("INTREE ('G')"), true);
              W.AddOr()->AddAnd(y, QStringLiteral("= 'K'"), true);
          },
-         "", "", "", {}},
-        {"one group with INTREE when executed: that condition dropped", false, {qbusqlo_Execute},
+         "",
+         "",
+         "",
+         {}},
+        {"one group with INTREE when executed: that condition dropped",
+         false,
+         {qbusqlo_Execute},
          [&](TQClass_QQWhere& W) {
              TQClass_QQOr& group = *W.AddOr();
              group.AddAnd(x, QStringLiteral("intree ('G')"), true);
              group.AddAnd(y, QStringLiteral("= 'K'"), true);
          },
-         "(A.Y = 'K')", "($A.Y$ = 'K')", "(A.Y = :W0)", {"K"}},
-        {"INTREE kept for the in-memory evaluation", false, {},
+         "(A.Y = 'K')",
+         "($A.Y$ = 'K')",
+         "(A.Y = :W0)",
+         {"K"}},
+        {"INTREE kept for the in-memory evaluation",
+         false,
+         {},
          [&](TQClass_QQWhere& W) { W.AddOr()->AddAnd(x, QStringLiteral("INTREE ('G')"), true); },
-         "(A.X INTREE ('G'))", "($A.X$ INTREE ('G'))", QString(), {}},
-        {"swapped layout drops a group with INTREE when executed", true, {qbusqlo_Execute},
+         "(A.X INTREE ('G'))",
+         "($A.X$ INTREE ('G'))",
+         QString(),
+         {}},
+        {"swapped layout drops a group with INTREE when executed",
+         true,
+         {qbusqlo_Execute},
          [&](TQClass_QQWhere& W) {
              TQClass_QQOr& group = *W.AddOr();
              group.AddAnd(x, QStringLiteral("INTREE ('G')"), true);
              group.AddAnd(x, QStringLiteral("= 1"), true);
              W.AddOr()->AddAnd(y, QStringLiteral("IN ('A1','B,2', 3)"), true);
          },
-         "(A.Y IN ('A1','B,2', 3))", "($A.Y$ IN ('A1','B,2', 3))", "(A.Y IN (:W0,:W1,:W2))", {"A1", "B,2", "3"}},
-        {"interval parameter", false, {},
+         "(A.Y IN ('A1','B,2', 3))",
+         "($A.Y$ IN ('A1','B,2', 3))",
+         "(A.Y IN (:W0,:W1,:W2))",
+         {"A1", "B,2", "3"}},
+        {"interval parameter",
+         false,
+         {},
          [&](TQClass_QQWhere& W) {
              TQClass_QQAnd& item = *W.AddOr()->AddAnd(x, QStringLiteral("= :?"), true);
              item.SetAddDistanceValue(true);
              item.SetDistanceValue(2);
              item.RuntimeParam = QStringLiteral("12,5");
          },
-         "((A.X >= 12.5-2) AND (A.X <= 12.5+2))", "(($A.X$ >= 12.5-2) AND ($A.X$ <= 12.5+2))",
-         "((A.X >= :W0) AND (A.X <= :W1))", {"10.5", "14.5"}},
-        {"text parameter with its typed value", false, {},
+         "((A.X >= 12.5-2) AND (A.X <= 12.5+2))",
+         "(($A.X$ >= 12.5-2) AND ($A.X$ <= 12.5+2))",
+         "((A.X >= :W0) AND (A.X <= :W1))",
+         {"10.5", "14.5"}},
+        {"text parameter with its typed value",
+         false,
+         {},
          [&](TQClass_QQWhere& W) {
              TQClass_QQAnd& item = *W.AddOr()->AddAnd(y, QStringLiteral("LIKE :?"), true);
              item.RuntimeParam = QStringLiteral("O'N%");
              item.SetFinalConditionParam(QStringLiteral(" 'O''N%'"), item.RuntimeParam);
          },
-         "(A.Y LIKE :?)", "($A.Y$ LIKE 'O''N%')", "(A.Y LIKE :W0)", {"O'N%"}},
-        {"parameter read back from its final condition", false, {},
+         "(A.Y LIKE :?)",
+         "($A.Y$ LIKE 'O''N%')",
+         "(A.Y LIKE :W0)",
+         {"O'N%"}},
+        {"parameter read back from its final condition",
+         false,
+         {},
          [&](TQClass_QQWhere& W) {
              TQClass_QQAnd& item = *W.AddOr()->AddAnd(y, QStringLiteral("IN :?"), true);
              item.RuntimeParam = QStringLiteral("1,2");
              item.SetFinalConditionParam(QStringLiteral(" (1,2)"));
          },
-         "(A.Y IN :?)", "($A.Y$ IN (1,2))", "(A.Y IN (:W0,:W1))", {"1", "2"}},
-        {"null tests", false, {},
-         [&](TQClass_QQWhere& W) { W.AddOr()->AddAnd(y, QStringLiteral("is not null"), true); }, "(A.Y is not null)",
-         "($A.Y$ is not null)", "(A.Y IS NOT NULL)", {}},
+         "(A.Y IN :?)",
+         "($A.Y$ IN (1,2))",
+         "(A.Y IN (:W0,:W1))",
+         {"1", "2"}},
+        {"null tests",
+         false,
+         {},
+         [&](TQClass_QQWhere& W) { W.AddOr()->AddAnd(y, QStringLiteral("is not null"), true); },
+         "(A.Y is not null)",
+         "($A.Y$ is not null)",
+         "(A.Y IS NOT NULL)",
+         {}},
     };
     for (const WhereCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -157,7 +224,8 @@ TEST(WhereClause, TheBoundFormRefusesWhatItCannotBind) {
     item.SetAddDistanceValue(true);
     item.RuntimeParam = QStringLiteral("12;5");
     // The preview keeps the text; the database needs a number.
-    EXPECT_EQ(where->GetWhereClausel({qbusqlo_Preview}, false), QStringLiteral("((A.X >= 12;5-0) AND (A.X <= 12;5+0))"));
+    EXPECT_EQ(where->GetWhereClausel({qbusqlo_Preview}, false),
+              QStringLiteral("((A.X >= 12;5-0) AND (A.X <= 12;5+0))"));
     EXPECT_THROW(where->GetWhereClauselBound({}), EConvertError);
 
     struct Refused {
