@@ -215,6 +215,24 @@ TEST(SingleQuery, OrderByUsesSortAndDisplayColumnsOrFallsBackToTheFirstTable) {
     EXPECT_EQ(single->Visuals()->GetFieldList(), QStringLiteral("A.N, A.V, A.W"));
 }
 
+TEST(SingleQuery, TheWhereClauseIsAppendedAndExtendedConditionsJoinTheSelectList) {
+    auto single = CreateRoot<TQClass_QQSingleQuery>();
+    EXPECT_EQ(single->AppendWhere(QStringLiteral("(P = 1)"), {qbusqlo_Preview}), QStringLiteral("(P = 1)"));
+    single->Visuals()->AddVisual(QStringLiteral("A.N"));
+    single->Where()->AddOr()->AddAnd(QStringLiteral("A.X"), QStringLiteral(">1"), true);
+    EXPECT_EQ(single->AppendWhere(QString(), {qbusqlo_Preview}), QStringLiteral("(A.X >1)"));
+    EXPECT_EQ(single->AppendWhere(QStringLiteral("(P = 1)"), {qbusqlo_Preview}),
+              QStringLiteral("(P = 1) AND (A.X >1)"));
+    TStringList select;
+    single->GetVisualSelectList(select);
+    EXPECT_EQ(Texts(select), QStringList({"A.N"}));
+    // The in-memory evaluation of an extended condition needs its field in the result.
+    single->Where()->Or(0)->AddAnd(QStringLiteral("A.C"), QStringLiteral("INTREE ('G')"), true);
+    TStringList extended;
+    single->GetVisualSelectList(extended);
+    EXPECT_EQ(Texts(extended), QStringList({"A.N", "A.X", "A.C"}));
+}
+
 TEST(SingleQuery, ProjectAndDatabaseRestrictionsOfTheTables) {
     auto single = CreateRoot<TQClass_QQSingleQuery>();
     EXPECT_EQ(single->GetProjectJoinedWhere(QStringLiteral("P1"), Lines({"T0"})), QStringLiteral("(T0.PRJ_ID = 'P1')"));
