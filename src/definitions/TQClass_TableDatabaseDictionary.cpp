@@ -3,8 +3,8 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_TableDictionaries.h"
-#include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
+#include "tables/QuarvoRecordConditions.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -32,9 +32,16 @@ TQClass_Dictionary* DICTIONARY_LoadDatabaseDictionary(const TQClass_Table& ATabl
         fields.AddField(QStringLiteral("CODE"), QStringLiteral("C"), 254, 0);
         fields.AddField(QStringLiteral("LONG"), QStringLiteral("C"), 254, 0);
         fields.AddField(QStringLiteral("NORM"), QStringLiteral("C"), 254, 0);
-        QUARVO_LEAST_FORM("the query conditions of database dictionaries, evaluated by the query model");
+        // The item's condition tree restricts the records: its clause with the field names between "$" is a
+        // record condition. The conditions count as defined (a dictionary's conditions take no parameter values).
+        const TQClass_DRI_DBOption* option = item->DRI_DBOption();
+        const auto* where = option ? dynamic_cast<const IQuarvoWhereClause*>(option->GetObject(1)) : nullptr;
+        const QString condition =
+            where ? where->GetWhereClausel({TQQ_QueryBuildSQLOption::qbusqlo_Preview}, true) : QString();
+        const TQClass_FieldDefs* tableFields = ATable.TableStructure()->GetFieldDefs();
         for (int row = 0; row < ATable.RecordCount(); ++row) {
             const TQClass_Record& record = *ATable.GetRecord(row);
+            if (!condition.isEmpty() && !RecordMatchesCondition(condition, &record, tableFields)) continue;
             TQClass_Record& codeRow = *codeTable->AppendRecord();
             codeRow.SetValue(0, Trim(record.GetValue(codeField)));
             codeRow.SetValue(1, Trim(record.GetValue(longField)));

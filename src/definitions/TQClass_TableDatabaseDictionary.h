@@ -13,8 +13,9 @@ class TQClass_Table;
 // descriptor when the program's registration has one (the table is not read); none without a registration item
 // that is a database dictionary. Otherwise a new dictionary with the item's description, filled from the item's
 // code, long-text and (optional) norm columns (nothing when the code or long column is not a field), its codes
-// sorted and added to the registration's loaded dictionaries. The records are not filtered: the item's query
-// condition comes with the query model, and until then every record counts. Errors of the filling pass on, and the
+// sorted and added to the registration's loaded dictionaries. Only the records that the item's condition tree
+// selects count (its clause as a record condition, field names between "$"; a record for which it cannot be
+// evaluated does not count); without conditions every record does. Errors of the filling pass on, and the
 // dictionary is then not kept.
 TQClass_Dictionary* DICTIONARY_LoadDatabaseDictionary(const TQClass_Table& ATable,
                                                       const QString& ADictionaryDescriptor);

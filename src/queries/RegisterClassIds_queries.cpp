@@ -6,9 +6,9 @@
 #include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
-#include "queries/TQClass_QQSingleQuery.h"
-#include "queries/TQClass_QQTables.h"
-#include "queries/TQClass_QQTemplateDef.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
+#include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "queries/TQClass_QQSystemQuery.h"
 #include "queries/TSVQ_LayerQueries.h"
 
@@ -30,6 +30,12 @@ void RegisterClassIds_queries() {
     RegisterQuarvoClass(TQClass_QQTemplateJoin::Class(), 426);
     RegisterQuarvoClass(TQClass_QQTemplateDestFields::Class(), 427);
     RegisterQuarvoClass(TQClass_QQTemplateWhereFields::Class(), 428);
+    RegisterQuarvoClass(TQClass_QQUserSQL::Class(), 429);
+    RegisterQuarvoClass(TQClass_QQOrder::Class(), 483);
+    RegisterQuarvoClass(TQClass_QQOrders::Class(), 484);
+    RegisterQuarvoClass(TQClass_QQResultField::Class(), 574);
+    RegisterQuarvoClass(TQClass_QQResultFields::Class(), 575);
+    RegisterQuarvoClass(TQClass_UserSQLFieldMapping::Class(), 1434);
     RegisterQuarvoClass(TQClass_MacroParser::Class(), 1099);
     RegisterQuarvoClass(TQClass_QQConfig::Class(), 423);
     RegisterQuarvoClass(TQClass_QQConfigSysExecute::Class(), 430);

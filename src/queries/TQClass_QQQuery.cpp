@@ -2,9 +2,9 @@
 
 #include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQResult.h"
-#include "queries/TQClass_QQSingleQuery.h"
-#include "queries/TQClass_QQTables.h"
-#include "queries/TQClass_QQTemplateDef.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
+#include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "definitions/TQClass_QQWhere.h"
 
 #include "base/EQuarvoError.h"

@@ -116,6 +116,18 @@ private:
 // evaluated strictly; false when anything raises.
 bool EvaluateRecordCondition(const QString& Condition, const TQClass_Record* Record, const TQClass_FieldDefs* FieldDefs,
                              bool EmptyNumericAsEmpty, bool& ValueMissing, QChar MultiJoker, QChar SingleJoker);
+// A condition tree that gives its clause as text (the condition tree of queries, in the query model): with
+// FieldNamesInDollars the field names stand between "$", so that the clause is a record condition for
+// RecordMatchesCondition. Empty when nothing restricts.
+class IQuarvoWhereClause {
+public:
+    QUARVO_INTERFACE(IQuarvoWhereClause, "{5B0D7E2A-3C41-4F8E-9A6B-2E7D1C9F4A31}")
+    virtual QString GetWhereClausel(TQQ_QueryBuildSQLOptions Options, bool FieldNamesInDollars) const = 0;
+
+protected:
+    ~IQuarvoWhereClause() = default;
+};
+
 // EvaluateRecordCondition with the wildcards "%" and "_"; false whenever a value is missing.
 bool RecordMatchesCondition(const QString& Condition, const TQClass_Record* Record, const TQClass_FieldDefs* FieldDefs);
 // One cell text against a condition over $%CELLTEXT$: false for an empty value or condition and when anything

@@ -1,6 +1,7 @@
 // A dictionary built from the rows of a database dictionary's table and kept in the registration.
 #include "base/EQuarvoError.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_QQWhere.h"
 #include "definitions/TQClass_TableDatabaseDictionary.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "support/SystemLibraryFixture.h"
@@ -93,6 +94,25 @@ TEST_F(TableDatabaseDictionaryTest, OnlyARegisteredDatabaseDictionaryWithItsColu
     Rows->GetRecord(3)->SetValue(1, QStringLiteral("Other"));
     EXPECT_THROW(DICTIONARY_LoadDatabaseDictionary(*Rows, QStringLiteral("DBDIC")), EQuarvoError);
     EXPECT_EQ(QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("DBDIC")), nullptr);
+}
+
+TEST_F(TableDatabaseDictionaryTest, TheConditionTreeOfTheItemSelectsTheRows) {
+    TQClass_QQWhere& where = *Item->DRI_DBOption()->GetObjectAs<TQClass_QQWhere>(1);
+    where.AddOr()->AddAnd(QStringLiteral("FIRM_ID"), QStringLiteral("='F3'"), true);
+    TQClass_Dictionary* dictionary = DICTIONARY_LoadDatabaseDictionary(*Rows, QStringLiteral("DBDIC"));
+    ASSERT_NE(dictionary, nullptr);
+    ASSERT_EQ(dictionary->Codes()->Count(), 1);
+    EXPECT_EQ(dictionary->Codes()->Code(0)->Code(), QStringLiteral("F3"));
+
+    // A second group: either condition; an undefined condition restricts nothing.
+    QuarvoDictionaryRegistration->UnLoadDictionary(QStringLiteral("DBDIC"));
+    where.AddOr()->AddAnd(QStringLiteral("FIRM_CITY"), QStringLiteral("= 'Bonn'"), true);
+    where.Or(1)->AddAnd(QStringLiteral("FIRM_NAME"), QString(), true);
+    dictionary = DICTIONARY_LoadDatabaseDictionary(*Rows, QStringLiteral("DBDIC"));
+    ASSERT_NE(dictionary, nullptr);
+    ASSERT_EQ(dictionary->Codes()->Count(), 2);
+    EXPECT_EQ(dictionary->Codes()->Code(0)->Code(), QStringLiteral("F1"));
+    EXPECT_EQ(dictionary->Codes()->Code(1)->Code(), QStringLiteral("F3"));
 }
 
 } // namespace

@@ -6,18 +6,13 @@
 #include "core/TQuarvoStream.h"
 #include "queries/TQClass_QQConfig.h"
 #include "support/QuarvoTest.h"
+#include "support/StreamRoundTrip.h"
 
 #include <gtest/gtest.h>
 
 using namespace quarvo;
 
 namespace {
-
-QByteArray Stored(TQ_Quarvo& AObject) {
-    TQuarvoStream stream;
-    AObject.SaveQuarvoClassToStream(stream);
-    return stream.data();
-}
 
 TEST(ObjectQuery, NewQueryStoresUnderItsHeaderAndLoadsBack) {
     auto query = CreateRoot<TQClass_QQQuery>();
@@ -27,7 +22,7 @@ TEST(ObjectQuery, NewQueryStoresUnderItsHeaderAndLoadsBack) {
     query->SetQueryResultType(TQQ_QueryResultType::qqqrt_mes);
     query->SetReplaceDefaultQuarvoQuery(true);
     query->SetDefaultQuarvoQueryName(QStringLiteral("2316"));
-    const QByteArray bytes = Stored(*query);
+    const QByteArray bytes = test::StoredBytes(*query);
     // Old class number 3606, the identifier, version 5.5.
     EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("160e1400") + QByteArray("Quarvo30-LOCMESQUERY") +
                                  QByteArray::fromHex("0505")));
@@ -46,7 +41,7 @@ TEST(ObjectQuery, NewQueryStoresUnderItsHeaderAndLoadsBack) {
 }
 
 TEST(ObjectQuery, StreamsBelowVersionFourAreRefused) {
-    QByteArray bytes = Stored(*CreateRoot<TQClass_QQQuery>());
+    QByteArray bytes = test::StoredBytes(*CreateRoot<TQClass_QQQuery>());
     bytes[24] = 3; // the high byte of the version
     auto query = CreateRoot<TQClass_QQQuery>();
     query->SetQueryName(QStringLiteral("kept"));
@@ -86,7 +81,7 @@ TEST(ObjectQuery, TheObjectManagerConfigurationHidesTheCommandsItsListsDoNotName
     config.SetDetailsForChildsNodes(false);
 
     auto loaded = CreateRoot<TQClass_QQQuery>();
-    TQuarvoStream stream(Stored(*query));
+    TQuarvoStream stream(test::StoredBytes(*query));
     loaded->LoadQuarvoClassFromStream(stream);
     const TQClass_QQConfigQOM& read = *loaded->GetQueryConfig()->ConfigQOM();
     EXPECT_FALSE(read.AllowOpenChildNodes());
@@ -104,9 +99,9 @@ TEST(ObjectQuery, TheObjectManagerConfigurationHidesTheCommandsItsListsDoNotName
 #include "definitions/TQClass_QQWhere.h"
 #include "platform/DateTime.h"
 #include "queries/TQClass_QQResult.h"
-#include "queries/TQClass_QQSingleQuery.h"
-#include "queries/TQClass_QQTables.h"
-#include "queries/TQClass_QQTemplateDef.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
+#include "queries/objectqueries/TQClass_QQTemplateDef.h"
 
 namespace {
 
@@ -166,7 +161,7 @@ TEST(ObjectQuery, ObjectsRegisteredTodayAddAQueryThatStoresAndLoadsBack) {
     EXPECT_FALSE(query->HasParams());
 
     auto loaded = CreateRoot<TQClass_QQQuery>();
-    TQuarvoStream stream(Stored(*query));
+    TQuarvoStream stream(test::StoredBytes(*query));
     loaded->LoadQuarvoClassFromStream(stream);
     EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(query.get()));
     EXPECT_EQ(Conditions(*loaded->Queries()->SingleQueries()->SingleQuery(1)), Conditions(today));

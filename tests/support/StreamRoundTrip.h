@@ -10,6 +10,13 @@
 
 namespace quarvo::test {
 
+// The bytes of the object's binary class stream.
+inline QByteArray StoredBytes(TQ_Quarvo& AObject) {
+    TQuarvoStream stream;
+    AObject.SaveQuarvoClassToStream(stream);
+    return stream.data();
+}
+
 template <class T> std::unique_ptr<T> Reloaded(T& ASource) {
     TQuarvoStream stream;
     ASource.SaveQuarvoClassToStream(stream);

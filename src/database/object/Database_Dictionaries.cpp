@@ -8,13 +8,17 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_QQWhere.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_TableDictionaries.h"
-#include "platform/LeastForm.h"
+#include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoQueryTexts.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "tables/QuarvoRecordConditions.h"
+#include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 
 namespace quarvo {
 
@@ -39,12 +43,10 @@ QString MessageOf(const std::exception& E) {
     return QString::fromUtf8(E.what());
 }
 
-// Whether the item restricts the rows of its table by query conditions.
-bool HasQueryConditions(const TQClass_DictionaryRegistrationItem& AItem) {
+// The condition tree of the item's database option; none without one.
+TQClass_QQWhere* QueryConditions(const TQClass_DictionaryRegistrationItem& AItem) {
     const TQClass_DRI_DBOption* option = AItem.DRI_DBOption();
-    if (!option) return false;
-    const auto* where = option->GetObjectAs<TQClass_QQWhere>(1);
-    return where && where->Count() > 0;
+    return option ? option->GetObjectAs<TQClass_QQWhere>(1) : nullptr;
 }
 
 } // namespace
@@ -65,14 +67,32 @@ void TQClass_Database::DICTIONARY_FillFromDatabaseTable(TQClass_DictionaryRegist
             CheckPlainSQLName(AItem.DatabaseFieldNorm());
             fields += QLatin1Char(',') + AItem.DatabaseFieldNorm();
         }
-        QUARVO_LEAST_FORM("the query conditions of database dictionaries, evaluated by the query model");
-        // The query conditions are not evaluated by this program yet; reading every row in their place would
-        // show codes that the conditions exclude.
-        if (HasQueryConditions(AItem))
-            throw EQuarvoError::CreateStr(QStringLiteral("IERR:DICTQUERYCONDITIONS ") + AItem.Descriptor());
+        // The item's conditions restrict the rows: the database evaluates them with their values bound, and the
+        // conditions it cannot evaluate (extended syntax) are tested on the rows read, which then hold their fields
+        // as well.
+        TQClass_QQWhere* where = QueryConditions(AItem);
+        TQDO_SQLClause condition;
+        QString inMemory;
+        if (where) {
+            where->CheckFinalConditions();
+            condition = where->GetWhereClauselBound({TQQ_QueryBuildSQLOption::qbusqlo_Execute});
+            if (where->UseExtendedSyntax()) {
+                inMemory = where->GetWhereClausel({TQQ_QueryBuildSQLOption::qbusqlo_Preview}, true);
+                TStringList conditionFields;
+                where->AddToSelectList(conditionFields);
+                for (int i = 0; i < conditionFields.Count(); ++i) {
+                    CheckPlainSQLName(conditionFields[i]);
+                    fields += QLatin1Char(',') + conditionFields[i];
+                }
+            }
+        }
         auto table = CreateRoot<TQClass_Table>();
-        Connection().ReadUnstructuredTableData(AItem.DatabaseSource(), fields, TQDO_SQLClause(), QString(), false,
-                                               *table, {});
+        Connection().ReadUnstructuredTableData(AItem.DatabaseSource(), fields, condition, QString(), false, *table, {});
+        if (!inMemory.isEmpty()) {
+            const TQClass_FieldDefs* tableFields = table->TableStructure()->GetFieldDefs();
+            for (int row = table->RecordCount() - 1; row >= 0; --row)
+                if (!RecordMatchesCondition(inMemory, table->GetRecord(row), tableFields)) table->DeleteRecord(row);
+        }
         DICTIONARY_FillFromTable(*table, ADictionary, readNorm);
         AItem.Dic_DatabaseSuccLoad = true;
         if (APrepareCodes) {

@@ -11,6 +11,7 @@
 #include "core/TQuarvoStream.h"
 #include "database/QDO_SQLText.h"
 #include "database/QDO_SQLiteRows.h"
+#include "database/QuarvoQuerySQL.h"
 #include "database/QuarvoMemTable.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_PrjDefItems.h"
@@ -25,16 +26,15 @@
 #include "queries/TQClass_QQQOMQuery.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
-#include "queries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/TQClass_QQSystemQuery.h"
-#include "queries/TQClass_QQTables.h"
-#include "queries/TQClass_QQTemplateDef.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
+#include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableStructure.h"
 
 #include <QBuffer>
-#include <QLocale>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -658,39 +658,6 @@ QString TemplateColumn(const QString& ATableName, const QString& AFieldName) {
     return QStringLiteral("R.") + QDO_SQLName(AFieldName.mid(prefix.size()));
 }
 
-// The operator and value of a condition text: "=", "<>", "<", ">", "<=", ">=" or "LIKE " followed by one text in
-// single quotes (an inner quote doubled) or by a number. Anything else raises: it would need the text pasted.
-void SplitCondition(const QString& ACondition, QString& AOperator, QVariant& AValue) {
-    const QString condition = ACondition.trimmed();
-    static const QStringList operators = {QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">="),
-                                          QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral(">"),
-                                          QStringLiteral("LIKE ")};
-    AOperator.clear();
-    for (const QString& op : operators)
-        if (condition.startsWith(op, Qt::CaseInsensitive)) {
-            AOperator = op.trimmed();
-            break;
-        }
-    if (AOperator.isEmpty()) RaiseUnboundTemplatePart(ACondition);
-    const QString value = condition.mid(AOperator.size()).trimmed();
-    if (value.size() >= 2 && value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\''))) {
-        const QString inner = value.mid(1, value.size() - 2);
-        if (QString(inner).remove(QStringLiteral("''")).contains(QLatin1Char('\''))) RaiseUnboundTemplatePart(ACondition);
-        AValue = QString(inner).replace(QStringLiteral("''"), QStringLiteral("'"));
-        return;
-    }
-    bool isNumber = false;
-    if (const qint64 integer = value.toLongLong(&isNumber); isNumber) {
-        AValue = integer;
-        return;
-    }
-    if (const double real = QLocale::c().toDouble(value, &isNumber); isNumber) {
-        AValue = real;
-        return;
-    }
-    RaiseUnboundTemplatePart(ACondition);
-}
-
 // The condition tree appended to the statement as a bound clause after AGlue (which then becomes " AND "): an OR of
 // AND groups (an AND of OR groups with AndTree). A parameter condition needs the parameter dialog, which is not
 // built: it raises. Nothing is appended when no condition is defined.
@@ -715,12 +682,10 @@ void AppendTemplateWhere(TQDO_SQLClause& AStatement, QString& AGlue, const TQCla
             if (condition->IsParam()) RaiseUnboundTemplatePart(condition->Condition());
             QString op;
             QVariant value;
-            SplitCondition(condition->Condition(), op, value);
+            QDO_SplitQueryCondition(condition->Condition(), op, value);
             const QString join = terms ? inner : (groups ? outer : QString());
-            clause = QDO_ClauseWithValue(clause, join + QLatin1Char('(') +
-                                                     TemplateColumn(ATableName, condition->FieldName()) +
-                                                     QLatin1Char(' ') + op + QStringLiteral(" %1)"),
-                                         value);
+            clause = QDO_ClauseWithConditionTerm(clause, join, TemplateColumn(ATableName, condition->FieldName()),
+                                                 op, value);
             ++terms;
         }
         if (terms > 1) {

@@ -1164,7 +1164,9 @@ public:
     // IsDatabaseDictionary) is read from the table DatabaseSource of this database; a read that fails raises
     // nothing: the dictionary is loaded without codes, the item's Dic_DatabaseSuccLoad is false and its
     // Dic_DatabaseLoadError holds text 1745 with the reason. The item's table and column names must be plain names
-    // (CheckPlainSQLName), else the read fails before any statement.
+    // (CheckPlainSQLName), else the read fails before any statement. The item's condition tree (its database
+    // option) selects the rows: bound in the statement, and its conditions of extended syntax tested on the rows
+    // read; a condition that cannot be bound makes the read fail.
     //
     // The loaded dictionary of the descriptor, loading it (file or database) when it is not loaded; none when it
     // could not be loaded.

@@ -5,6 +5,7 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/TQClass_QQWhere.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
@@ -120,6 +121,33 @@ TEST_P(DatabaseDictionariesTest, WithoutANormColumnTwoColumnsAreSelected) {
     EXPECT_FALSE(log.contains(QStringLiteral("NORM FROM"))) << log.toStdString();
     EXPECT_EQ(Loaded()->Codes()->Count(), 3);
     EXPECT_TRUE(Loaded()->Codes()->FindCode(QStringLiteral("S"), false)->DefaultNormText().isEmpty());
+}
+
+TEST_P(DatabaseDictionariesTest, TheConditionTreeOfTheItemSelectsTheRows) {
+    TQClass_QQWhere& where = *Item->DRI_DBOption()->GetObjectAs<TQClass_QQWhere>(1);
+    where.AddOr()->AddAnd(QStringLiteral("CODE"), QStringLiteral("<> 'S'"), true);
+    where.Or(0)->AddAnd(QStringLiteral("NORM"), QStringLiteral("LIKE 'DIN%'"), true);
+    // The database is asked with the values bound; the rows read hold the codes that satisfy the conditions.
+    ASSERT_NE(Database->DICTIONARY_LoadDatabaseDictionary(QStringLiteral("QVDIC")), nullptr);
+    EXPECT_EQ(CodesOf(*Loaded()), QStringList({"C", "G"})) << Item->Dic_DatabaseLoadError.toStdString();
+    const QString log = LogLines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(QStringLiteral("WHERE ((CODE <> :W0)"))) << log.toStdString();
+
+    // A condition of extended syntax is tested on the rows read, which then hold its field.
+    QuarvoDictionaryRegistration->UnLoadDictionary(QStringLiteral("QVDIC"));
+    where.Or(0)->AddAnd(QStringLiteral("LONGTXT"), QStringLiteral("INTREE ('X')"), true);
+    where.AddOr()->AddAnd(QStringLiteral("LONGTXT"), QStringLiteral("LIKE 'Gr%'"), true);
+    ASSERT_NE(Database->DICTIONARY_LoadDatabaseDictionary(QStringLiteral("QVDIC")), nullptr);
+    EXPECT_EQ(CodesOf(*Loaded()), QStringList({"G"})) << Item->Dic_DatabaseLoadError.toStdString();
+
+    // A condition that cannot be bound fails the read, which the item reports.
+    QuarvoDictionaryRegistration->UnLoadDictionary(QStringLiteral("QVDIC"));
+    where.FreeAll();
+    where.AddOr()->AddAnd(QStringLiteral("CODE"), QStringLiteral("IN (SELECT CODE FROM QVDIC)"), true);
+    ASSERT_NE(Database->DICTIONARY_LoadDatabaseDictionary(QStringLiteral("QVDIC")), nullptr);
+    EXPECT_EQ(Loaded()->Codes()->Count(), 0);
+    EXPECT_FALSE(Item->Dic_DatabaseSuccLoad);
+    EXPECT_TRUE(Item->Dic_DatabaseLoadError.contains(QStringLiteral("IERR:QQTEMPLATE")));
 }
 
 TEST_P(DatabaseDictionariesTest, AMissingTableGivesAnEmptyDictionaryAndTheLoadError) {

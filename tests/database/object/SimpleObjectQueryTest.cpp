@@ -6,8 +6,8 @@
 #include "definitions/TQClass_QQWhere.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
-#include "queries/TQClass_QQSingleQuery.h"
-#include "queries/TQClass_QQTables.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +98,8 @@ TEST_P(SimpleObjectQueryTest, SingleQueriesAreUnitedAndGroupsJoinedByOr) {
 }
 
 TEST_P(SimpleObjectQueryTest, ConditionsThatCannotBeBoundAreRefused) {
-    for (const char* condition : {"='a' OR 1=1", "= PRJ_ID", "IN ('A','B')", "= :?", "='open"}) {
+    for (const char* condition :
+         {"='a' OR 1=1", "= PRJ_ID", "IN (SELECT PRJ_ID FROM QUARVO_LOC_LOCREG)", "= :?", "='open"}) {
         auto query = CreateRoot<TQClass_QQQuery>();
         query->InitSimpleLocQuery(T, T + QStringLiteral(".PRJ_ID"), QString::fromLatin1(condition), true);
         EXPECT_THROW(Run(*query), EQuarvoError) << condition;
