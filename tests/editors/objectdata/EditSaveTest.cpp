@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "shell/TQuarvoMethodHandler.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "ui/grid/TQuarvoCxGrid.h"
@@ -336,6 +337,41 @@ TEST_F(EditSaveTest, RecordCommandsOfTheSampleGridAreSavedWithTheObject) {
     Loader->OBJECT_LoadData(Database(), *Object, EditorProjectID, 1);
     ASSERT_NE(Object->TABLES_FindTable(QStringLiteral("QVBSMPL")), nullptr);
     EXPECT_EQ(Object->TABLES_FindTable(QStringLiteral("QVBSMPL"))->RecordCount(), Before + 2);
+}
+
+// A measurement data editor in edit mode that ends it when asked, or keeps it.
+class TEditingMeasurements : public TQuarvoMethodForm {
+public:
+    using TQuarvoMethodForm::TQuarvoMethodForm;
+    bool IsInEditMode() override { return Editing; }
+    void Action_EditEnd(bool) override {
+        ++Ends;
+        if (!Keep) Editing = false;
+    }
+    static inline bool Editing = true;
+    static inline bool Keep = true;
+    static inline int Ends = 0;
+};
+
+TEST_F(EditSaveTest, TheMeasurementEditorEndsItsEditModeFirstOrThisEditorStaysReadOnly) {
+    const TScopedMethodWindowClasses Fake(
+        {"TMES_Editor"}, [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TEditingMeasurements(AOwner); });
+    QuarvoMethodHandler->UnRegisterMethodClasses();
+    QuarvoMethodHandler->RegisterMethodClasses(nullptr);
+    TEditingMeasurements::Editing = true;
+    TEditingMeasurements::Keep = true;
+    TEditingMeasurements::Ends = 0;
+    TBAS_EDITOR& Form = OpenBorehole(1);
+    StartAt(Borehole(1), TMethodIdent::CWT_MESEditor);
+    ASSERT_NE(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_MESEditor), nullptr);
+    Form.ToolButton(102)->click();
+    EXPECT_EQ(TEditingMeasurements::Ends, 1);
+    EXPECT_FALSE(Form.IsInEditMode());
+    EXPECT_FALSE(Form.ToolButton(102)->isChecked());
+    TEditingMeasurements::Keep = false;
+    Form.ToolButton(102)->click();
+    EXPECT_EQ(TEditingMeasurements::Ends, 2);
+    EXPECT_TRUE(Form.IsInEditMode());
 }
 
 } // namespace
