@@ -44,6 +44,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
@@ -186,6 +187,27 @@ TQClass_ObjectTypeDefinitions* DefinitionsOf(const TQClass_Database* ADatabase) 
 
 } // namespace
 
+// ---- the preview splitter
+
+TQuarvoPreviewSplitter::TQuarvoPreviewSplitter(QWidget* AParent) : QFrame(AParent) {
+    setFixedHeight(3);
+    setCursor(Qt::SplitVCursor);
+}
+
+void TQuarvoPreviewSplitter::DragBy(int ADelta) {
+    if (Target) Target->setFixedHeight(qMax(MinSize, Target->height() - ADelta));
+}
+
+void TQuarvoPreviewSplitter::mousePressEvent(QMouseEvent* Event) {
+    FPressY = qRound(Event->globalPosition().y());
+    FPressHeight = Target ? Target->height() : 0;
+}
+
+void TQuarvoPreviewSplitter::mouseMoveEvent(QMouseEvent* Event) {
+    if (Target && (Event->buttons() & Qt::LeftButton))
+        Target->setFixedHeight(qMax(MinSize, FPressHeight - (qRound(Event->globalPosition().y()) - FPressY)));
+}
+
 // ---- creation and destruction
 
 TBAS_EDITOR::TBAS_EDITOR(QWidget* AOwner) : TQuarvoMethodForm(AOwner) {
@@ -315,6 +337,10 @@ void TBAS_EDITOR::BuildForm() {
     FPNLayerPreview->setObjectName(QStringLiteral("PNLayerPreview"));
     FPNLayerPreview->hide();
     Client->addWidget(FPNLayerPreview);
+    FBottomPreviewSplitter = new TQuarvoPreviewSplitter(FScrollWinComponentBorder);
+    FBottomPreviewSplitter->setObjectName(QStringLiteral("BottomPreviewSplitter"));
+    FBottomPreviewSplitter->hide();
+    Client->addWidget(FBottomPreviewSplitter);
     FPNMapPreview = new TQuarvoPanel(FScrollWinComponentBorder);
     FPNMapPreview->setObjectName(QStringLiteral("PNMapPreview"));
     FPNMapPreview->hide();

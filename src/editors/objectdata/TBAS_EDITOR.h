@@ -18,6 +18,7 @@
 #include "shell/IQuarvoObjectDataEditor.h"
 #include "shell/Q3BForm.h"
 
+#include <QFrame>
 #include <QHash>
 #include <QString>
 
@@ -50,6 +51,7 @@ class TQuarvoCxViewSettingsController2;
 class TQuarvoLabel;
 class TQuarvoMaskEditor;
 class TQuarvoPanel;
+class TQuarvoPreviewSplitter;
 class TQuarvoToolbar;
 class TQuarvoToolButton;
 
@@ -152,6 +154,26 @@ struct TQueryGeneralDataLoad {
 TQueryGeneralDataLoad LoadQueryGeneralData(TQClass_Database& ADatabase, TQClass_DBData_Object& AObjects,
                                            const TQClass_QQResultObjects& AResults, const QString& AObjectType,
                                            TQClass_Table& ASummary);
+
+// A bar 3 pixels high above a panel at the bottom of a column: dragging it up makes the panel higher, down lower, the
+// panel at least MinSize high.
+class TQuarvoPreviewSplitter : public QFrame {
+public:
+    explicit TQuarvoPreviewSplitter(QWidget* AParent);
+    // The panel it resizes; none: dragging does nothing.
+    QWidget* Target = nullptr;
+    int MinSize = 100;
+    // As a drag by ADelta pixels (negative: up) from where the panel stands now.
+    void DragBy(int ADelta);
+
+protected:
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+
+private:
+    int FPressY = 0;
+    int FPressHeight = 0;
+};
 
 class TBAS_EDITOR : public TQuarvoMethodForm, public IQuarvoObjectDataEditor {
     Q_OBJECT
@@ -295,6 +317,8 @@ public:
     TQuarvoLabel* LabMessage() const { return FLabMessage; }
     TQuarvoLabel* LBStartQuery() const { return FLBStartQuery; }
     TQuarvoCaptionPanel* CaptionPanel() const { return FCaptionPanel; }
+    TQuarvoPanel* PNMapPreview() const { return FPNMapPreview; }
+    TQuarvoPreviewSplitter* BottomPreviewSplitter() const { return FBottomPreviewSplitter; }
     // The note of skipped objects while it is shown; none otherwise.
     QFrame* BalloonHint() const { return FBalloonHint; }
     QString BalloonHintText() const;
@@ -436,6 +460,8 @@ private:
     TQuarvoPanel* FPNGenDataGrid = nullptr;
     TQuarvoPanel* FPNLayerPreview = nullptr;
     TQuarvoPanel* FPNMapPreview = nullptr;
+    // The bar above the shown preview panel, by which the user makes it higher or lower.
+    TQuarvoPreviewSplitter* FBottomPreviewSplitter = nullptr;
     QStatusBar* FStatusBar = nullptr;
     QLabel* FStatusPanels[2] = {nullptr, nullptr};
     QFrame* FBalloonHint = nullptr;

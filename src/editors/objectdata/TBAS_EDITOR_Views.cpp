@@ -480,6 +480,17 @@ void TBAS_EDITOR::ShowPreviewPanels() {
                      FQuarvoObject && Structure && Structure->IsGeometryPanelViable() && GeometrieEditorPanelFactory;
     if (Map) CreateMapPreview();
     FPNMapPreview->setVisible(Map && FMapPreview);
+    // the splitter stands right above the shown panel, the map preview before the layer preview
+    QWidget* Shown = FPNMapPreview->isVisibleTo(this)     ? static_cast<QWidget*>(FPNMapPreview)
+                     : FPNLayerPreview->isVisibleTo(this) ? static_cast<QWidget*>(FPNLayerPreview)
+                                                          : nullptr;
+    FBottomPreviewSplitter->Target = Shown;
+    if (Shown) {
+        auto* Column = static_cast<QBoxLayout*>(FScrollWinComponentBorder->layout());
+        Column->removeWidget(FBottomPreviewSplitter);
+        Column->insertWidget(Column->indexOf(Shown), FBottomPreviewSplitter);
+    }
+    FBottomPreviewSplitter->setVisible(Shown != nullptr);
 }
 
 // ---- tearing down
@@ -501,6 +512,8 @@ void TBAS_EDITOR::ReleaseViews() {
     }
     FPNLayerPreview->hide();
     FPNMapPreview->hide();
+    FBottomPreviewSplitter->hide();
+    FBottomPreviewSplitter->Target = nullptr;
     FSNDPanel->hide();
     FObjectGridViewSettings->hide();
     FToolBar_WellDesign->hide();

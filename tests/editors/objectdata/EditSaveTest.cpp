@@ -7,6 +7,8 @@
 #include "database/TQDOBASDatabase.h"
 #include "database/TQDOLogger.h"
 #include "definitions/TQClass_Mask.h"
+#include "editors/objectdata/IQuarvoGeometrieEditorPanel.h"
+#include "editors/objectdata/TDlgBaseEdit_CreateGroup.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "platform/Messages.h"
@@ -15,6 +17,7 @@
 #include "shell/TQuarvoMethodHandler.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
@@ -372,6 +375,129 @@ TEST_F(EditSaveTest, TheMeasurementEditorEndsItsEditModeFirstOrThisEditorStaysRe
     Form.ToolButton(102)->click();
     EXPECT_EQ(TEditingMeasurements::Ends, 2);
     EXPECT_TRUE(Form.IsInEditMode());
+}
+
+TEST_F(EditSaveTest, AnInvalidFieldBlocksSavingAndTheCheckSaysWhy) {
+    TBAS_EDITOR& Form = OpenBorehole(1);
+    EXPECT_FALSE(Form.ToolButton(125)->isEnabled()) << "the check needs edit mode";
+    Click(Form, 102);
+    Click(Form, 125);
+    EXPECT_EQ(Asked(1642), 1) << "a valid record";
+    Type(Form, QStringLiteral("LONGNAME"), QStringLiteral("BH 1 checked"));
+    Field(Form, QStringLiteral("DRILLBEG")).setText(QStringLiteral("31.02.2020"));
+    Click(Form, 125);
+    EXPECT_EQ(Asked(1642), 1);
+    EXPECT_EQ(Asked(1645), 1) << "the field's error";
+    // neither saving nor ending the edit mode goes past it, and nothing is written
+    Click(Form, 103);
+    Click(Form, 102);
+    EXPECT_TRUE(Form.IsInEditMode());
+    EXPECT_TRUE(Form.ToolButton(102)->isChecked());
+    EXPECT_EQ(StoredName(1), QStringLiteral("BH 1"));
+    EXPECT_EQ(Form.QuarvoObject()->GENDATA_GetLongName(), QStringLiteral("BH 1 checked"));
+    Field(Form, QStringLiteral("DRILLBEG")).setText(QStringLiteral("28.02.2020"));
+    Click(Form, 102);
+    EXPECT_FALSE(Form.IsInEditMode());
+    EXPECT_EQ(StoredName(1), QStringLiteral("BH 1 checked"));
+}
+
+TEST_F(EditSaveTest, AnotherNodeSavesTheEditsFirstAndAFailedWriteKeepsTheNode) {
+    TBAS_EDITOR& Form = OpenBorehole(1);
+    Click(Form, 102);
+    Type(Form, QStringLiteral("LONGNAME"), QStringLiteral("BH 1 left"));
+    Database().Connection().SetStatusFlag(QDO_Status_ReadOnly);
+    Borehole(2).TreeViewUI_SelectNode();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Asked(2017), 1) << Shown.join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(Form.QuarvoObject(), nullptr);
+    EXPECT_EQ(Form.QuarvoObject()->GENDATA_GetLongName(), QStringLiteral("BH 1 left")) << "the editor keeps its node";
+    ASSERT_NE(Form.MaskEditor(), nullptr);
+    Database().Connection().SetStatusFlag(0);
+    Answers[2119] = mrRetry;
+    Borehole(2).TreeViewUI_SelectNode();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(StoredName(1), QStringLiteral("BH 1 left"));
+    EXPECT_EQ(Form.QuarvoObject()->GENDATA_GetLongName(), QStringLiteral("BH 2"));
+    EXPECT_TRUE(Form.IsInEditMode()) << "the edit mode goes on with the next object";
+}
+
+TEST_F(EditSaveTest, TheGroupButtonOfTheQueryGridGroupsItsFilteredRows) {
+    StartAt(Query(), TMethodIdent::CWT_GeneralDataGrid);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    ASSERT_NE(Form->GenDataGrid(), nullptr);
+    int Rows = -1;
+    const ScopedValue<TExecModalHandler> Handler(ExecModalHandler, [&](QDialog& ADialog) {
+        auto& Dialog = dynamic_cast<TDlgBaseEdit_CreateGroup&>(ADialog);
+        Rows = int(Dialog.Records.size());
+        Dialog.EDName->setText(QStringLiteral("All three"));
+        Dialog.ButtonOK->click();
+        return Dialog.result();
+    });
+    const int Before = Objects().Count();
+    Click(*Form, 191);
+    EXPECT_EQ(Rows, 3);
+    EXPECT_EQ(Objects().Count(), Before + 1);
+}
+
+// A map preview that counts what the editor asks of it.
+class TFakeMapPanel : public IQuarvoGeometrieEditorPanel {
+public:
+    explicit TFakeMapPanel(QWidget* AParent) : FWidget(new QWidget(AParent)) {}
+    QWidget* Widget() override { return FWidget; }
+    void SetupControls() override {}
+    void SetupEdits(TQClass_QuarvoObject*) override {}
+    void PostDataEdit() override { ++Posts; }
+    void SetInputEnabled(bool AEnabled) override { Input = AEnabled; }
+    void UpdateDisplaySettings() override {}
+    void UpdateCoordinatesByQuarvoObject(TQClass_QuarvoObject*) override {}
+    void LanguageChanged() override {}
+    bool Busy() const override { return IsBusy; }
+    static inline int Posts = 0;
+    static inline bool Input = false;
+    static inline bool IsBusy = false;
+
+private:
+    QWidget* FWidget;
+};
+
+TEST_F(EditSaveTest, TheMapPreviewHasItsSplitterTakesInputInEditModeAndABusyMapKeepsTheNode) {
+    const ScopedValue Factory(GeometrieEditorPanelFactory,
+                              decltype(GeometrieEditorPanelFactory)([](QWidget* AParent) {
+                                  return std::make_unique<TFakeMapPanel>(AParent);
+                              }));
+    TFakeMapPanel::Posts = 0;
+    TFakeMapPanel::IsBusy = false;
+    TBAS_EDITOR& Form = OpenBorehole(1);
+    Form.ToolButton(189)->setChecked(true);
+    Form.RebuildViews(false);
+    ASSERT_TRUE(Form.PNMapPreview()->isVisibleTo(&Form));
+    TQuarvoPreviewSplitter* Splitter = Form.BottomPreviewSplitter();
+    EXPECT_TRUE(Splitter->isVisibleTo(&Form));
+    EXPECT_EQ(Splitter->Target, Form.PNMapPreview());
+    EXPECT_EQ(Splitter->height(), 3);
+    const int Height = Form.PNMapPreview()->height();
+    Splitter->DragBy(-40);
+    EXPECT_EQ(Form.PNMapPreview()->height(), Height + 40) << "up makes the preview higher";
+    Splitter->DragBy(10000);
+    EXPECT_EQ(Form.PNMapPreview()->height(), 100) << "at least 100 high";
+
+    EXPECT_FALSE(TFakeMapPanel::Input);
+    Click(Form, 102);
+    EXPECT_TRUE(TFakeMapPanel::Input);
+    Type(Form, QStringLiteral("LONGNAME"), QStringLiteral("BH 1 mapped"));
+    TFakeMapPanel::IsBusy = true;
+    Borehole(2).TreeViewUI_SelectNode();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form.QuarvoObject()->GENDATA_GetLongName(), QStringLiteral("BH 1 mapped")) << "a busy map keeps the node";
+    TFakeMapPanel::IsBusy = false;
+    Click(Form, 103);
+    EXPECT_GT(TFakeMapPanel::Posts, 0);
+    EXPECT_EQ(StoredName(1), QStringLiteral("BH 1 mapped"));
+
+    Form.ToolButton(189)->setChecked(false);
+    Form.RebuildViews(false);
+    EXPECT_FALSE(Splitter->isVisibleTo(&Form)) << "no preview, no splitter";
 }
 
 } // namespace
