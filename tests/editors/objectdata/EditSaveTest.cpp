@@ -1,5 +1,6 @@
 // Editing in the object data editor through the real main window: edit mode, saving, the questions before a save,
-// a failing write, undo, the project defaults and the record commands, each read back from the database.
+// a failing write, undo, the project defaults, the record commands, the syntax check and the map preview, each read
+// back from the database where it writes.
 #include "editors/EditorTestSupport.h"
 
 #include "base/QuarvoTexts.h"
@@ -7,14 +8,17 @@
 #include "database/TQDOBASDatabase.h"
 #include "database/TQDOLogger.h"
 #include "definitions/TQClass_Mask.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/objectdata/IQuarvoGeometrieEditorPanel.h"
 #include "editors/objectdata/TDlgBaseEdit_CreateGroup.h"
+#include "editors/objectdata/TDlg_NewBarCodeRecord.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "platform/Messages.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "tables/TQClass_CodeScanConfig.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -498,6 +502,30 @@ TEST_F(EditSaveTest, TheMapPreviewHasItsSplitterTakesInputInEditModeAndABusyMapK
     Form.ToolButton(189)->setChecked(false);
     Form.RebuildViews(false);
     EXPECT_FALSE(Splitter->isVisibleTo(&Form)) << "no preview, no splitter";
+}
+
+TEST_F(EditSaveTest, F8AddsASampleForAScannedCode) {
+    // samples of the borehole type take a scanned code as their name
+    TQClass_TableStructure* Samples = QuarvoObjectTypeDefinitions->FindDefinitionsCoreStructure(QStringLiteral("QVBSMPL"));
+    ASSERT_NE(Samples, nullptr);
+    Samples->GetCodeScanConfig()->SetNewRecordCodeField(QStringLiteral("INVNAME"));
+    Samples->GetCodeScanConfig()->SetNewRecord(true);
+    TBAS_EDITOR& Form = OpenBorehole(1);
+    Form.ChangeEditorType(TObjectEditorType::Sample_Editor);
+    ASSERT_TRUE(Form.ToolButton(190)->isVisibleTo(&Form));
+    EXPECT_FALSE(Form.KeyDown(Qt::Key_F8, Qt::NoModifier)) << "no new record outside edit mode";
+    Click(Form, 102);
+    const ScopedValue<TExecModalHandler> Scanner(ExecModalHandler, [](QDialog& ADialog) {
+        auto& Dialog = dynamic_cast<TDlg_NewBarCodeRecord&>(ADialog);
+        for (const QChar C : QStringLiteral("S-17\r")) Dialog.HandleKey(0, QString(C));
+        return Dialog.result();
+    });
+    EXPECT_TRUE(Form.KeyDown(Qt::Key_F8, Qt::NoModifier));
+    const TQClass_Table* Table = Form.QuarvoObject()->TABLES_FindTable(QStringLiteral("QVBSMPL"));
+    ASSERT_NE(Table, nullptr);
+    ASSERT_EQ(Table->RecordCount(), 1);
+    EXPECT_EQ(Table->GetRecord(0)->GetValue(QStringLiteral("INVNAME")), QStringLiteral("S-17"));
+    Samples->GetCodeScanConfig()->SetNewRecord(false);
 }
 
 } // namespace
