@@ -528,4 +528,29 @@ TEST_F(EditSaveTest, F8AddsASampleForAScannedCode) {
     Samples->GetCodeScanConfig()->SetNewRecord(false);
 }
 
+TEST_F(EditSaveTest, UndoInTheQueryGridAsksOnlyForAModifiedRow) {
+    StartAt(Query(), TMethodIdent::CWT_GeneralDataGrid);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    ASSERT_NE(Form->GenDataGrid(), nullptr);
+    Form->GenDataGrid()->SetFocusedQuarvoRecordIndex(0);
+    Click(*Form, 102);
+    ASSERT_TRUE(Form->GenDataGrid()->DataEditMode());
+    Click(*Form, 104);
+    EXPECT_EQ(Asked(7839), 0);
+    EXPECT_FALSE(Form->IsInEditMode());
+    EXPECT_FALSE(Form->GenDataGrid()->DataEditMode());
+
+    Click(*Form, 102);
+    Form->GenDataGrid()->State_SetEditModified();
+    Answers[7839] = mrNo;
+    Click(*Form, 104);
+    EXPECT_TRUE(Form->IsInEditMode());
+    Answers[7839] = mrYes;
+    Click(*Form, 104);
+    EXPECT_EQ(Asked(7839), 2);
+    EXPECT_FALSE(Form->IsInEditMode());
+    EXPECT_EQ(Form->QuarvoObject(), nullptr) << "no object is loaded";
+}
+
 } // namespace
