@@ -269,6 +269,9 @@ bool TBAS_EDITOR::Edit_SaveKeepPosition(int ASaveOptions) {
     if (!FQuarvoObject) return true;
     QOMEvent_PostDataEdit();
     const int RecordIndex = FMaskEditor ? FMaskEditor->CurrentRecordIndex() : -1;
+    // only compared with the nodes of the rebuilt tree, never read
+    TQ_Quarvo* Selected =
+        FClassEditor && FClassEditor->FrameHandler() ? FClassEditor->FrameHandler()->FrameSelectedClass() : nullptr;
     ReleaseViews();
     const auto Rebuild = [&] {
         ShowEditorView(false);
@@ -276,6 +279,8 @@ bool TBAS_EDITOR::Edit_SaveKeepPosition(int ASaveOptions) {
             FMaskEditor->SetCurrentRecordIndex(RecordIndex);
             FMaskEditor->ShowData(false);
         }
+        if (FClassEditor && FClassEditor->FrameHandler() && Selected)
+            FClassEditor->FrameHandler()->DoTVSelectNodeByObject(Selected);
         SetControlText();
         SetControlStatus();
     };
