@@ -137,6 +137,7 @@ constexpr WPARAM MQ3_RebuildMethodClasses = 28;
 constexpr WPARAM MQ3_StartDocumentManager = 30;
 constexpr WPARAM MQ3_StartObjectEditor2 = 41;
 constexpr WPARAM MQ3_ObjectEditorExternalKind = 59;
+constexpr WPARAM MQ3_SaveObjectEditor = 67;
 constexpr WPARAM MQ3_StartPluginFunction = 57;
 constexpr WPARAM MQ3_ExecuteMethodByNumber = 58;
 constexpr WPARAM MQ3_AddProjectConvertDB = 64;
@@ -792,6 +793,9 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     case MQ3_ObjectEditorExternalKind:
         if (IQuarvoObjectDataEditor* Editor = OpenObjectDataEditor())
             Editor->Editor_SetExternalCOMEditor(int(Message.LParam));
+        break;
+    case MQ3_SaveObjectEditor:
+        if (IQuarvoObjectDataEditor* Editor = OpenObjectDataEditor()) Editor->Action_EditSave();
         break;
     case MQ3_LoadGraphicFile:
         QOM_LoadGraphicFile();

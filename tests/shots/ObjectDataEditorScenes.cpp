@@ -21,9 +21,6 @@
 
 namespace quarvo::shots {
 
-namespace {
-
-// The borehole query of the demo project, expanded.
 TQOMDB_ObjectQuery& DemoBoreholes(TQuarvoOM& Window) {
     TQOMDB_Database* Database = Window.DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
     if (!Database) throw std::runtime_error("no demo database");
@@ -39,6 +36,19 @@ TQOMDB_ObjectQuery& DemoBoreholes(TQuarvoOM& Window) {
     Query->TreeViewUI_ExpandNode(false);
     return *Query;
 }
+
+void PreselectGeneralDataMask(const QString& AObjectType) {
+    TStringList Masks;
+    QuarvoInputMaskRegistration->GetMaskNames(AObjectType, TQuarvoMaskType::qmaskt_GeneralData, QString(), Masks);
+    if (Masks.Count() > 0) {
+        const QString Entry = Masks.Strings(0);
+        const qsizetype Open = Entry.lastIndexOf(QLatin1Char('['));
+        QuarvoInputMaskRegistration->TryLoadQuarvoMask(TQuarvoMaskType::qmaskt_GeneralData,
+                                                       Entry.mid(Open + 1, Entry.size() - Open - 2));
+    }
+}
+
+namespace {
 
 // The command started at the node, the editor switched to the kind, and the main window's picture with the editor
 // docked.
@@ -66,16 +76,7 @@ QImage EditorGeneralDataScene(TShotSession& Session) {
     TQuarvoOM& Window = Session.MainWindow();
     TQOMDB_Object* First = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), 1);
     if (!First) throw std::runtime_error("no first borehole");
-    // the mask a user chose before, so that the editor does not ask for one
-    TStringList Masks;
-    QuarvoInputMaskRegistration->GetMaskNames(QStringLiteral("QVBORE"), TQuarvoMaskType::qmaskt_GeneralData, QString(),
-                                              Masks);
-    if (Masks.Count() > 0) {
-        const QString Entry = Masks.Strings(0);
-        const qsizetype Open = Entry.lastIndexOf(QLatin1Char('['));
-        QuarvoInputMaskRegistration->TryLoadQuarvoMask(TQuarvoMaskType::qmaskt_GeneralData,
-                                                       Entry.mid(Open + 1, Entry.size() - Open - 2));
-    }
+    PreselectGeneralDataMask(QStringLiteral("QVBORE"));
     return EditorPicture(Window, *First, TMethodIdent::CWT_BASEditor);
 }
 

@@ -18,6 +18,7 @@ constexpr TShotScene Scenes[] = {
     {"editor-query-grid", &EditorQueryGridScene},
     {"editor-samples", &EditorSamplesScene},
     {"editor-result-tables", &EditorResultTablesScene},
+    {"editor-edit-mode", &EditorEditModeScene},
     {"properties-dialog", &PropertiesDialogScene},
     {"busy-window", &BusyWindowScene},
     {"busy-download", &BusyDownloadScene},

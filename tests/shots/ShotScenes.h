@@ -13,6 +13,7 @@ class QDialog;
 class QWidget;
 
 namespace quarvo {
+class TQOMDB_ObjectQuery;
 class TQuarvoOM;
 }
 
@@ -53,11 +54,17 @@ QImage Picture(QWidget& Widget);
 // Runs Open, which must show a dialog modally (ExecModal), and gives the picture of that dialog, shown, after
 // Prepare has acted on it; the dialog is then answered with Cancel. Raises when Open shows no dialog.
 QImage PictureOfModal(const std::function<void()>& Open, const std::function<void(QDialog&)>& Prepare = {});
+// The borehole query of the demo project, expanded (ObjectDataEditorScenes.cpp).
+TQOMDB_ObjectQuery& DemoBoreholes(TQuarvoOM& Window);
+// The first general-data mask of the object type counts as the one a user chose before, so that the editor does not
+// ask for one (ObjectDataEditorScenes.cpp).
+void PreselectGeneralDataMask(const QString& AObjectType);
 
 // ---- the scenes (ShellScenes.cpp, UiScenes.cpp, EditorScenes.cpp, MeasurementEditorScenes.cpp,
-// MeasurementFrameScenes.cpp, ManagementScenes.cpp, ObjectDataEditorScenes.cpp)
+// MeasurementFrameScenes.cpp, ManagementScenes.cpp, ObjectDataEditorScenes.cpp, EditorEditScenes.cpp)
 QImage MainWindowScene(TShotSession& Session);
 QImage SystemTreeScene(TShotSession& Session);
+QImage EditorEditModeScene(TShotSession& Session);
 QImage SplashScene(TShotSession& Session);
 QImage ErrorDialogScene(TShotSession& Session);
 QImage HelpWindowScene(TShotSession& Session);

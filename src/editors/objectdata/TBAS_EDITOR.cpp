@@ -44,6 +44,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
@@ -96,7 +97,7 @@ constexpr TToolButtonDef ToolButtonDefs[] = {
     {"TBtn_EditorObjectLink", 154, true, 0, "insert-link"},  {"TBtn_EditorDynMesData", 159, true, 0, "view-table-of-contents-ltr"},
     {"TBtn_EditorGWSingle", 127, true, 0, "weather-showers"},
     {"TBtn_SelectTable", 116, false, 1, "table"},   {"TBtn_SelectInputMask", 117, false, 1, "view-form"}, {"TBtn_CoordCalculator", 193, false, 1, "accessories-calculator"},
-    {"TBtn_StammDef", 119, false, 1, "document-properties"},      {"TBtn_NavigateFirst", 141, false, 1, "go-first"}, {"TBtn_NavigatePrev", 120, false, 1, "go-previous"},
+    {"TBtn_StammDef", 119, true, 1, "document-properties"},      {"TBtn_NavigateFirst", 141, false, 1, "go-first"}, {"TBtn_NavigatePrev", 120, false, 1, "go-previous"},
     {"TBtn_NavigateNext", 121, false, 1, "go-next"},  {"TBtn_NavigateLast", 142, false, 1, "go-last"},  {"TBtn_InsertRecord", 122, false, 1, "list-add"},
     {"TBtn_DuplicateRecord", 123, false, 1, "edit-copy"}, {"TBtn_DeleteRecord", 124, false, 1, "list-remove"},
     {"TBtn_NewBarCodeRecord", 190, false, 1, "view-barcode"}, {"TBtn_CheckSyntax", 125, false, 1, "tools-check-spelling"}, {"TBtn_ShortCuts", 144, false, 1, "configure-shortcuts"},
@@ -137,12 +138,32 @@ TObjectEditorType KindOfTag(int ATag) {
 
 } // namespace
 
-// Whether the dispatcher runs something for the tool: Help, and the kinds whose views are built. Every other tool
-// stays disabled, whatever its state asks, so that no button looks ready and does nothing.
+// Whether the dispatcher runs something for the tool: Help, editing, the record commands, the group of the query
+// grid, and the kinds whose views are built. Every other tool stays disabled, whatever its state asks, so that no
+// button looks ready and does nothing.
 bool EditorToolCommandBuilt(int ATag) {
-    QUARVO_LEAST_FORM("the editor's edit, record, navigation, preview and document commands and the layer, well, "
-                      "pumping-test and data-sequence views");
-    if (ATag == 146) return true;
+    QUARVO_LEAST_FORM("the editor's preview, document and other tool commands and the layer, well, pumping-test and "
+                      "data-sequence views");
+    switch (ATag) {
+    case 102: // edit mode
+    case 103: // save
+    case 104: // undo
+    case 119: // project defaults
+    case 120: // navigation
+    case 121:
+    case 141:
+    case 142:
+    case 122: // records
+    case 123:
+    case 124:
+    case 190:
+    case 125: // syntax check
+    case 146: // help
+    case 191: // group of the query grid
+        return true;
+    default:
+        break;
+    }
     switch (KindOfTag(ATag)) {
     case TObjectEditorType::GenDataGrid_Editor:
     case TObjectEditorType::GenData_Editor:
@@ -165,6 +186,27 @@ TQClass_ObjectTypeDefinitions* DefinitionsOf(const TQClass_Database* ADatabase) 
 }
 
 } // namespace
+
+// ---- the preview splitter
+
+TQuarvoPreviewSplitter::TQuarvoPreviewSplitter(QWidget* AParent) : QFrame(AParent) {
+    setFixedHeight(3);
+    setCursor(Qt::SplitVCursor);
+}
+
+void TQuarvoPreviewSplitter::DragBy(int ADelta) {
+    if (Target) Target->setFixedHeight(qMax(MinSize, Target->height() - ADelta));
+}
+
+void TQuarvoPreviewSplitter::mousePressEvent(QMouseEvent* Event) {
+    FPressY = qRound(Event->globalPosition().y());
+    FPressHeight = Target ? Target->height() : 0;
+}
+
+void TQuarvoPreviewSplitter::mouseMoveEvent(QMouseEvent* Event) {
+    if (Target && (Event->buttons() & Qt::LeftButton))
+        Target->setFixedHeight(qMax(MinSize, FPressHeight - (qRound(Event->globalPosition().y()) - FPressY)));
+}
 
 // ---- creation and destruction
 
@@ -252,6 +294,9 @@ void TBAS_EDITOR::BuildForm() {
     FSNDPanel = new QWidget(this);
     FSNDPanel->setObjectName(QStringLiteral("SNDPanel"));
     FSNDPanel->setFixedWidth(317);
+    FLBAutoTiefe = new QLabel(FSNDPanel);
+    FLBAutoTiefe->setObjectName(QStringLiteral("LBAutoTiefe"));
+    FLBAutoTiefe->move(8, 8);
     FSNDPanel->hide();
     Body->addWidget(FSNDPanel);
 
@@ -292,6 +337,10 @@ void TBAS_EDITOR::BuildForm() {
     FPNLayerPreview->setObjectName(QStringLiteral("PNLayerPreview"));
     FPNLayerPreview->hide();
     Client->addWidget(FPNLayerPreview);
+    FBottomPreviewSplitter = new TQuarvoPreviewSplitter(FScrollWinComponentBorder);
+    FBottomPreviewSplitter->setObjectName(QStringLiteral("BottomPreviewSplitter"));
+    FBottomPreviewSplitter->hide();
+    Client->addWidget(FBottomPreviewSplitter);
     FPNMapPreview = new TQuarvoPanel(FScrollWinComponentBorder);
     FPNMapPreview->setObjectName(QStringLiteral("PNMapPreview"));
     FPNMapPreview->hide();
@@ -381,8 +430,10 @@ void TBAS_EDITOR::DoneMethodForm() {
         QuarvoInputMaskRegistration->OnGetInputCategory = nullptr;
         QuarvoInputMaskRegistration->OnSelectInputMask = nullptr;
     }
-    // The views let go of the table and the object before these are freed.
+    // The views let go of the table and the objects before these are freed.
     ReleaseViews();
+    FDefaultQuarvoObject.reset();
+    SuspendRequiredFieldChecks = false;
     ReleaseGeneralDataGrid();
     FDataEditNodeInfo.reset();
     FSummaryGenDataTable.reset();
@@ -554,50 +605,6 @@ void TBAS_EDITOR::ReloadNode() {
     SetControlStatus();
 }
 
-bool TBAS_EDITOR::CanChangeNode(bool ShowMessage) {
-    bool Result = true;
-    if (FValidQOMClass == TValidQOMClass::validgc_ObjectQuery && FGenDataGrid) {
-        if (FGenDataGrid->HasValidMessage({})) Result = false;
-    }
-    if (!Result && ShowMessage) {
-        BringMeToFront();
-        if (FGenDataGrid) FGenDataGrid->ShowValidMessage();
-    }
-    if (Result && FInEditMode && FGenDataGrid) FGenDataGrid->PostDataEdit();
-    return Result;
-}
-
-void TBAS_EDITOR::QOMEvent_PostDataEdit() {
-    if (!FInEditMode || ReadyEditorType() == TObjectEditorType::NoEditor) return;
-    if (FGenDataGrid) FGenDataGrid->PostDataEdit();
-}
-
-void TBAS_EDITOR::QOMEvent_SaveObjectData() {
-    QUARVO_LEAST_FORM("saving the edited object (editing and saving objects)");
-    // Edit mode cannot be entered yet, so there is nothing of the editor's to save.
-}
-
-void TBAS_EDITOR::Action_EditStart() {
-    QUARVO_LEAST_FORM("edit mode of the object data editor (editing and saving objects)");
-    // TBtn_Edit stays disabled; starting edit mode from outside leaves the editor in read mode.
-}
-
-void TBAS_EDITOR::Action_EditSave() {
-    QUARVO_LEAST_FORM("saving the edited object (editing and saving objects)");
-}
-
-void TBAS_EDITOR::Action_EditEnd(bool ButtonUpEvent) {
-    Q_UNUSED(ButtonUpEvent);
-    FInEditMode = false;
-    if (FMaskEditor) FMaskEditor->SetEditMode(false);
-    SetControlStatus();
-    SetControlText();
-}
-
-bool TBAS_EDITOR::IsInEditMode() {
-    return ReadyEditorType() != TObjectEditorType::NoEditor && FInEditMode;
-}
-
 void TBAS_EDITOR::HandleObjDataChange(quint8 SenderType) {
     if (!FCurrentQOMClass || !FDatabaseProject) return;
     const auto Sender = static_cast<TMethodIdent>(SenderType);
@@ -615,6 +622,7 @@ void TBAS_EDITOR::HandleObjDataChange(quint8 SenderType) {
 }
 
 void TBAS_EDITOR::QOMEvent_RemoveObject() {
+    EndEditDefaults();
     if (FMaskEditor) FMaskEditor->QuarvoObject = nullptr;
     ReleaseViews();
     ReleaseGeneralDataGrid();
@@ -779,17 +787,13 @@ bool TBAS_EDITOR::KeyDown(int AKey, Qt::KeyboardModifiers AShift) {
         const TQuarvoToolButton* Button = ToolButton(ATag);
         return Button && Button->isVisibleTo(this) && Button->isEnabled();
     };
-    if (AKey == Qt::Key_F3) {
-        QUARVO_LEAST_FORM("the property-frame view and the syntax check of the editor");
-        // The class editor does not exist yet, so the row never applies.
-        return false;
+    if (AKey == Qt::Key_F3 && FClassEditor && FInEditMode && Enabled(125)) {
+        Action_CheckSyntax();
+        return true;
     }
-    if (AKey == Qt::Key_F8) {
-        if (Enabled(190)) {
-            QUARVO_LEAST_FORM("the code-scanner record of the editor");
-            return true;
-        }
-        return false;
+    if (AKey == Qt::Key_F8 && Enabled(190)) {
+        Action_NewBarCodeRecord();
+        return true;
     }
     if (ReadyEditorType() == TObjectEditorType::GenData_Editor && FMaskEditor) {
         QWidget* Focus = QApplication::focusWidget();
@@ -838,9 +842,62 @@ void TBAS_EDITOR::Event_ToolButtonClick(QObject* Sender) {
     const int Tag = int(GetTag(Sender));
     const bool IsToolButton = qobject_cast<QToolButton*>(Sender) != nullptr;
     if (Tag >= 101 && Tag <= 193 && !IsToolButton) return;
-    if (Tag == 146) {
+    switch (Tag) {
+    case 146:
         CallHelp();
         return;
+    case 102:
+        if (FInEditMode)
+            Action_EditEnd(true);
+        else
+            Action_EditStart();
+        ToolButton(102)->setChecked(FInEditMode);
+        return;
+    case 103:
+        Action_EditSave();
+        return;
+    case 104:
+        Action_EditUndo();
+        return;
+    case 119:
+        Action_EditDefaults();
+        ToolButton(119)->setChecked(EditGeneralDefaults());
+        return;
+    case 141:
+        Action_Navigate(TEditorNavigation::engd_GotoFirst);
+        return;
+    case 142:
+        Action_Navigate(TEditorNavigation::engd_GotoLast);
+        return;
+    case 120:
+        Action_Navigate(TEditorNavigation::engd_GotoPrev);
+        return;
+    case 121:
+        Action_Navigate(TEditorNavigation::engd_GotoNext);
+        return;
+    case 122:
+        Action_InsertRecord();
+        return;
+    case 123:
+        Action_DuplicateRecord();
+        return;
+    case 124:
+        Action_DeleteRecord();
+        return;
+    case 190:
+        Action_NewBarCodeRecord();
+        return;
+    case 125:
+        Action_CheckSyntax();
+        return;
+    case 167:
+        Action_GetWellDesign();
+        return;
+    case 191:
+        Action_CreateObjectGroup();
+        return;
+    default:
+        break;
     }
     if (const TObjectEditorType Kind = KindOfTag(Tag); Kind != TObjectEditorType::NoEditor) {
         if (Kind != FCurrentEditorType) {

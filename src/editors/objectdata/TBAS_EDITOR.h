@@ -18,6 +18,7 @@
 #include "shell/IQuarvoObjectDataEditor.h"
 #include "shell/Q3BForm.h"
 
+#include <QFrame>
 #include <QHash>
 #include <QString>
 
@@ -50,6 +51,7 @@ class TQuarvoCxViewSettingsController2;
 class TQuarvoLabel;
 class TQuarvoMaskEditor;
 class TQuarvoPanel;
+class TQuarvoPreviewSplitter;
 class TQuarvoToolbar;
 class TQuarvoToolButton;
 
@@ -153,6 +155,26 @@ TQueryGeneralDataLoad LoadQueryGeneralData(TQClass_Database& ADatabase, TQClass_
                                            const TQClass_QQResultObjects& AResults, const QString& AObjectType,
                                            TQClass_Table& ASummary);
 
+// A bar 3 pixels high above a panel at the bottom of a column: dragging it up makes the panel higher, down lower, the
+// panel at least MinSize high.
+class TQuarvoPreviewSplitter : public QFrame {
+public:
+    explicit TQuarvoPreviewSplitter(QWidget* AParent);
+    // The panel it resizes; none: dragging does nothing.
+    QWidget* Target = nullptr;
+    int MinSize = 100;
+    // As a drag by ADelta pixels (negative: up) from where the panel stands now.
+    void DragBy(int ADelta);
+
+protected:
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+
+private:
+    int FPressY = 0;
+    int FPressHeight = 0;
+};
+
 class TBAS_EDITOR : public TQuarvoMethodForm, public IQuarvoObjectDataEditor {
     Q_OBJECT
 public:
@@ -202,6 +224,41 @@ public:
     void Editor_SetExternalCOMEditor(int AEditor) override;
     void Action_EditStart() override;
     void Action_EditSave() override;
+
+    // ---- editing and saving (TBAS_EDITOR_Edit.cpp)
+    // The save step that every command runs before it leaves the object or rebuilds the views. Save options: bit 0
+    // (1) asks first (text 2120 unless AutoSave) and a refusal tells the caller not to go on; bit 1 (2) re-reads the
+    // general data after the write. False while the progress window runs, while views hold validation messages, or
+    // when bit 0 is set and the save was refused. A failing write passes its error on (text 2017 added) and leaves
+    // the object with its changes in edit mode.
+    bool Action_EditPostSave(int ASaveOptions);
+    // Discards the edits after asking (2137; 2295 deletes an object just created through the editor; 7839 in the
+    // general-data grid), caption 2136, No the default.
+    void Action_EditUndo();
+    // Starts or stops editing the project's default general data in the general-data mask. A failing load adds 2087,
+    // a failing write 2209; the mask shows the object again in every case.
+    void Action_EditDefaults();
+    // Drops the object and loads it again from the database, then builds the views of the current kind.
+    void Edit_ReloadObject();
+    // Sets the mode (TBtn_Edit down or up, status and texts), then gives it to the views.
+    void SetEditMode(bool AEditMode);
+    bool InEditMode() const { return FInEditMode; }
+    // The project defaults are being edited (then DefaultQuarvoObject holds them).
+    bool EditGeneralDefaults() const { return FDefaultQuarvoObject != nullptr; }
+    TQClass_QuarvoEditObject* DefaultQuarvoObject() const { return FDefaultQuarvoObject.get(); }
+
+    // ---- record commands (TBAS_EDITOR_Records.cpp); each ends with a refresh of status and texts
+    void Action_Navigate(TEditorNavigation ANavigation);
+    void Action_InsertRecord();
+    void Action_DeleteRecord();
+    // Asks for a scanned code (only when the node may be left) and appends a bar-code record for it.
+    void Action_NewBarCodeRecord();
+    void Action_DuplicateRecord();
+    void Action_CheckSyntax();
+    // An object group of the filtered rows of the general-data grid, named after the active filter.
+    void Action_CreateObjectGroup();
+    // Copies the well design of another object into the shown one (tag 167).
+    void Action_GetWellDesign();
 
     // ---- loading (TBAS_EDITOR_Loading.cpp)
     void LoadQuarvoObject(const QString& AProjectID, int AObjectID);
@@ -260,6 +317,8 @@ public:
     TQuarvoLabel* LabMessage() const { return FLabMessage; }
     TQuarvoLabel* LBStartQuery() const { return FLBStartQuery; }
     TQuarvoCaptionPanel* CaptionPanel() const { return FCaptionPanel; }
+    TQuarvoPanel* PNMapPreview() const { return FPNMapPreview; }
+    TQuarvoPreviewSplitter* BottomPreviewSplitter() const { return FBottomPreviewSplitter; }
     // The note of skipped objects while it is shown; none otherwise.
     QFrame* BalloonHint() const { return FBalloonHint; }
     QString BalloonHintText() const;
@@ -280,6 +339,23 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // ---- editing (TBAS_EDITOR_Edit.cpp)
+    // The views hold validation messages (the grids', the mask editor's, invalid frames); with AShow they show
+    // them. A read-only view holds none.
+    bool ViewsHaveValidationMessages(bool AShow);
+    // Posts the views, tears them down, saves and builds them again on the same record. False when the save was
+    // refused. An error of the write passes on after the views are back.
+    bool Edit_SaveKeepPosition(int ASaveOptions);
+    // The save routine on the edited object: formulas, the end-depth check, then only with changed tables the
+    // questions, the write, code 4. False when the save was refused.
+    bool Edit_SaveObject(int ASaveOptions);
+    // The views take the current edit mode.
+    void ApplyEditMode();
+    // Ends the defaults editing when it runs (with its question 2680).
+    void EndEditDefaults();
+    // The mask editor's own record operations (insert, duplicate, delete) are at hand.
+    bool MaskRecordCommandsReady() const;
+
     void BuildForm();
     TQuarvoToolButton* AddToolButton(TQuarvoToolbar* ABar, const QString& AName, int ATag, bool ACheckable = false);
     void ShowNodeMessage(const QString& AText);
@@ -315,6 +391,7 @@ private:
     TQClass_DatabaseProject* FDatabaseProject = nullptr;
     std::unique_ptr<TQClass_DBData_Object> FDBData_Object;
     std::unique_ptr<TQClass_QuarvoEditObject> FQuarvoObject;
+    std::unique_ptr<TQClass_QuarvoEditObject> FDefaultQuarvoObject;
     std::unique_ptr<TQClass_DataEditNodeInfo> FDataEditNodeInfo;
     std::unique_ptr<TQClass_Table> FSummaryGenDataTable;
     TQClass_Mask* FSummaryGenDataMask = nullptr;
@@ -327,7 +404,6 @@ private:
     bool FInSetupDataSeqNames = false;
     bool FInChangeEditorType = false;
     bool FInEditMode = false;
-    bool FEditGeneralDefaults = false;
     // The sub-view buttons of layers (title data, main layers) and pumping tests (title data).
     bool FSVZTitleDown = true;
     bool FSVZMainDown = true;
@@ -374,6 +450,8 @@ private:
     TQuarvoToolbar* FToolbar_PumpingTest = nullptr;
     TQuarvoToolbar* FToolbar_Tools = nullptr;
     QWidget* FSNDPanel = nullptr;
+    // The depth-step label of the data-sequence panel.
+    QLabel* FLBAutoTiefe = nullptr;
     QWidget* FScrollWinComponentBorder = nullptr;
     QScrollArea* FEditScroll = nullptr;
     QWidget* FSingleObjectEditArea = nullptr;
@@ -382,6 +460,8 @@ private:
     TQuarvoPanel* FPNGenDataGrid = nullptr;
     TQuarvoPanel* FPNLayerPreview = nullptr;
     TQuarvoPanel* FPNMapPreview = nullptr;
+    // The bar above the shown preview panel, by which the user makes it higher or lower.
+    TQuarvoPreviewSplitter* FBottomPreviewSplitter = nullptr;
     QStatusBar* FStatusBar = nullptr;
     QLabel* FStatusPanels[2] = {nullptr, nullptr};
     QFrame* FBalloonHint = nullptr;

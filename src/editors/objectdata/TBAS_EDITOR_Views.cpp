@@ -24,6 +24,8 @@
 #include "shell/TQOM_Elementar.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_Object.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -35,6 +37,7 @@
 #include "ui/grid/TQuarvoCxViewSettingsController.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 
 namespace quarvo {
@@ -181,6 +184,27 @@ void TBAS_EDITOR::ChangeEditorType(TObjectEditorType AEditor) {
     if (!CanChangeNode(true)) {
         PutBack();
         return;
+    }
+    // Edits are saved before the view goes: back to the query grid after asking (its row shows the saved object),
+    // else without asking. A refused or failing save keeps the kind.
+    try {
+        if (AEditor == TObjectEditorType::GenDataGrid_Editor) {
+            if (FInEditMode && FQuarvoObject) {
+                QOMEvent_PostDataEdit();
+                if (!Edit_SaveObject(1)) {
+                    PutBack();
+                    return;
+                }
+            }
+        } else if (FInEditMode) {
+            if (!Action_EditPostSave(2)) {
+                PutBack();
+                return;
+            }
+        }
+    } catch (...) {
+        PutBack();
+        throw;
     }
     if (FCurrentEditorType == TObjectEditorType::GenDataGrid_Editor) {
         TQClass_QuarvoEditObject* Focused = FocusedGridObject();
@@ -378,6 +402,12 @@ void TBAS_EDITOR::CreateObjectGrid(TQClass_Table* ATable, QWidget* AParent) {
         SetControlText();
     };
     Grid->QGrid_OnFocusedItemChanged = [this](TObject*, TQClass_Table*, TQClass_Record*, int) { SetControlText(); };
+    // What a scanned code fills in a new record is the object's business.
+    Grid->QGrid_OnAddBarCodeRecord = [this](TObject*, TQClass_Table* ATable, TQClass_Record* ARecord,
+                                            const QString& ABarCode, int& ASelectFieldIndex, bool& ARecordComplete) {
+        if (FQuarvoObject)
+            FQuarvoObject->Edit_NewCodeScanRecord(ATable, ARecord, ABarCode, ASelectFieldIndex, ARecordComplete);
+    };
     TQuarvoCxTableView* View = Grid->QuarvoRootLevelView();
     View->SetViewSettingsName(GridViewSettingsName(*ATable));
     if (GenData) {
@@ -450,6 +480,17 @@ void TBAS_EDITOR::ShowPreviewPanels() {
                      FQuarvoObject && Structure && Structure->IsGeometryPanelViable() && GeometrieEditorPanelFactory;
     if (Map) CreateMapPreview();
     FPNMapPreview->setVisible(Map && FMapPreview);
+    // the splitter stands right above the shown panel, the map preview before the layer preview
+    QWidget* Shown = FPNMapPreview->isVisibleTo(this)     ? static_cast<QWidget*>(FPNMapPreview)
+                     : FPNLayerPreview->isVisibleTo(this) ? static_cast<QWidget*>(FPNLayerPreview)
+                                                          : nullptr;
+    FBottomPreviewSplitter->Target = Shown;
+    if (Shown) {
+        auto* Column = static_cast<QBoxLayout*>(FScrollWinComponentBorder->layout());
+        Column->removeWidget(FBottomPreviewSplitter);
+        Column->insertWidget(Column->indexOf(Shown), FBottomPreviewSplitter);
+    }
+    FBottomPreviewSplitter->setVisible(Shown != nullptr);
 }
 
 // ---- tearing down
@@ -471,6 +512,8 @@ void TBAS_EDITOR::ReleaseViews() {
     }
     FPNLayerPreview->hide();
     FPNMapPreview->hide();
+    FBottomPreviewSplitter->hide();
+    FBottomPreviewSplitter->Target = nullptr;
     FSNDPanel->hide();
     FObjectGridViewSettings->hide();
     FToolBar_WellDesign->hide();
@@ -711,7 +754,7 @@ TEditorToolState TBAS_EDITOR::ToolState() const {
     S.HasDatabase = FDatabase != nullptr;
     if (!FDatabase) return S;
     S.Ready = ReadyEditorType();
-    S.EditDefaults = FEditGeneralDefaults;
+    S.EditDefaults = EditGeneralDefaults();
     S.EditMode = FInEditMode;
     S.FocusedObject = FocusedGridObject() != nullptr;
     S.Writable = ViewWritable();
@@ -739,9 +782,11 @@ TEditorToolState TBAS_EDITOR::ToolState() const {
     S.CanFirst = Navigate(TEditorNavigation::engd_GotoFirst);
     S.CanLast = Navigate(TEditorNavigation::engd_GotoLast);
     const bool GridCanAdd = Current && Current->State_CanAddRecord(false);
-    S.CanAdd = FMaskEditor ? FMaskEditor->CanAddRecord() : GridCanAdd;
-    S.CanDuplicate = FMaskEditor ? FMaskEditor->CanDuplicateRecord() : GridCanAdd;
-    S.CanDelete = FMaskEditor ? FMaskEditor->CanDeleteRecord() : Current && Current->State_CanDeleteRecord();
+    const bool MaskRecords = FMaskEditor && MaskRecordCommandsReady();
+    S.CanAdd = FMaskEditor ? MaskRecords && FMaskEditor->CanAddRecord() : GridCanAdd;
+    S.CanDuplicate = FMaskEditor ? MaskRecords && FMaskEditor->CanDuplicateRecord() : GridCanAdd;
+    S.CanDelete = FMaskEditor ? MaskRecords && FMaskEditor->CanDeleteRecord()
+                              : Current && Current->State_CanDeleteRecord();
     S.ResultObject = FQuarvoObject && FQuarvoObject->OSTREL_IsResultObject();
     const TQClass_ObjectTypeDefinitions* Defs = Definitions(FDatabase);
     const QString ObjectType = CurrentObjectType();
@@ -830,6 +875,7 @@ void TBAS_EDITOR::SetControlText() {
     FStatusPanels[1]->clear();
     FCaptionPanel->SetCaption(QString());
     ToolButton(102)->setToolTip(GetText(2138));
+    FLBAutoTiefe->clear();
     const TObjectEditorType Ready = ReadyEditorType();
     if (Ready == TObjectEditorType::NoEditor) return;
     const TQClass_ObjectTypeDefinitions* Defs = Definitions(FDatabase);
@@ -844,14 +890,33 @@ void TBAS_EDITOR::SetControlText() {
         if (const TQClass_Record* Focused = FGenDataGrid->FocusedQuarvoRecord(); Focused && Focused->QuarvoTag)
             Title += QStringLiteral("  -") + ObjectDescription(*static_cast<TQClass_QuarvoObject*>(Focused->QuarvoTag));
     } else {
+        const TQClass_Table* GridTable = FObjectGrid ? FObjectGrid->QuarvoRootLevelView()->QuarvoTable() : nullptr;
+        // the depth step of the data sequences in the unit of their depth field
+        QString DepthUnit = QStringLiteral("m");
+        if (const TQClass_FieldDef* Depth = Ready == TObjectEditorType::DataSeq_Editor && GridTable
+                                                ? GridTable->TableStructure()->GetFieldDefs()->FindFieldDef(
+                                                      QStringLiteral("DEPTH"))
+                                                : nullptr)
+            DepthUnit = Depth->GetUnitSymbol(TFieldUnitType::FieldUnitSystemUnit, CurrentUnitSystem);
+        FLBAutoTiefe->setText(GetTextFmt(2200, {DepthUnit}));
         if (FObjectGrid) {
-            if (const TQClass_Table* Table = FObjectGrid->QuarvoRootLevelView()->QuarvoTable())
-                Title = Table->TableStructure()->GetDescription()->DisplayNameIPLocalized();
+            if (GridTable) Title = GridTable->TableStructure()->GetDescription()->DisplayNameIPLocalized();
             FStatusPanels[1]->setText(FObjectGrid->GetEditShortHelp());
+            if (Ready == TObjectEditorType::DataSeq_Editor)
+                if (const QString Line = FQuarvoObject->DATASEQ_GetUniplotParamDescriptionStatusLine(FDataSeq_LastDescriptor);
+                    !Line.isEmpty())
+                    FStatusPanels[1]->setText(Line);
         }
+        if (!FMaskEditor && Ready == TObjectEditorType::Well_Editor && Defs && Defs->Well_HasVersions(CurrentObjectType()))
+            if (const TQClass_Table* Versions = FQuarvoObject->TABLES_FindTableByType(3)) {
+                const TQClass_Record* Current =
+                    Versions->FindRecordByInteger(FWell_CurrentVersion, QStringLiteral("INTV"));
+                const int Counter = Current ? Current->GetValue(QStringLiteral("INTCNT")).toInt() : 0;
+                FStatusPanels[0]->setText(QStringLiteral(" %1 / %2").arg(Counter + 1).arg(Versions->RecordCount()));
+            }
         if (FMaskEditor) {
             if (Ready == TObjectEditorType::GenData_Editor)
-                Title = FEditGeneralDefaults ? GetText(2210) : TypeName(FQuarvoObject->ObjectDescriptor());
+                Title = EditGeneralDefaults() ? GetText(2210) : TypeName(FQuarvoObject->ObjectDescriptor());
             else {
                 if (const TQClass_TableStructure* Structure = FMaskEditor->EditTableStructure())
                     Title = Structure->GetDescription()->DisplayNameIPLocalized();
@@ -870,7 +935,7 @@ void TBAS_EDITOR::SetControlText() {
             Title = Property ? Property->ClassBaseEditTitle() : QString();
             if (Title.isEmpty()) Title = TypeName(FQuarvoObject->ObjectDescriptor());
         }
-        ToolButton(102)->setToolTip(GetText(!FInEditMode ? 2138 : FEditGeneralDefaults ? 2446 : 2445));
+        ToolButton(102)->setToolTip(GetText(!FInEditMode ? 2138 : EditGeneralDefaults() ? 2446 : 2445));
         Title = ObjectDescription(*FQuarvoObject) + QStringLiteral("    ") + Title;
     }
     if (!CurrentUnitSystem.isEmpty()) Title += QStringLiteral("  -  ") + GetTextColonSpace(8621) + CurrentUnitSystem;

@@ -259,6 +259,15 @@ public:
     QString UGLClassData;
     bool InSelectNewMask = false;
 
+    // ---- the edit state of the focused field (TQuarvoMaskEditor_Edit.cpp)
+    // Whether the focused input field was typed in since it was last filled from the record; false without one.
+    bool State_EditModified() const;
+    // The focused input field drops what was typed since it was last filled: it shows the record's value again.
+    void CancelDataEdit();
+    // The editor edits the project's default general data: no field-change processing runs.
+    bool EditGeneralDefaults() const { return FEditGeneralDefaults; }
+    void SetEditGeneralDefaults(bool Value) { FEditGeneralDefaults = Value; }
+
     // Raised at the end of every ShowData: the table, the record and -1.
     std::function<void(TQClass_Table*, TQClass_Record*, int)> OnFocusedRecordChanged;
     // After values changed and after ShowData, with a current record: the table, the record and -1.

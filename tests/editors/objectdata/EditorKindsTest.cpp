@@ -96,7 +96,7 @@ TEST_F(EditorKindsTest, EachKindBuildsItsViewAndTheKindButtonsFollowTheObjectTyp
 }
 
 // A tool whose command the editor does not run yet is never enabled, whatever the state table says: here the
-// table would enable editing, the record commands and the layer kind of a borehole.
+// table would enable the page layout and the layer kind of a borehole.
 TEST_F(EditorKindsTest, OnlyToolsWithACommandAreEnabled) {
     StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
     TBAS_EDITOR* Form = Editor();
@@ -108,7 +108,8 @@ TEST_F(EditorKindsTest, OnlyToolsWithACommandAreEnabled) {
     for (const int Tag : EnabledTags) EXPECT_TRUE(EditorToolCommandBuilt(Tag)) << "tag " << Tag;
     EXPECT_TRUE(EnabledTags.contains(146)) << "Help";
     EXPECT_TRUE(EnabledTags.contains(156)) << "the sample kind";
-    for (const int Tag : {102, 122, 155}) {
+    EXPECT_TRUE(EnabledTags.contains(102)) << "editing";
+    for (const int Tag : {101, 155}) {
         EXPECT_FALSE(EnabledTags.contains(Tag)) << "tag " << Tag;
         EXPECT_EQ(Form->GetControlStatus(Tag), 0) << "tag " << Tag;
     }

@@ -1,0 +1,201 @@
+// The object data editor's record commands on the current view: navigation, inserting, duplicating and deleting
+// records, the bar-code record, the syntax check, and the object group of the query grid. Each acts on whichever of
+// the grid and the mask editor exist and ends with a refresh of status and texts.
+#include "editors/objectdata/TBAS_EDITOR.h"
+
+#include "base/QuarvoTexts.h"
+#include "database/object/TQClass_Database.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "editors/objectdata/TDlgBaseEdit_CreateGroup.h"
+#include "editors/objectdata/TDlg_NewBarCodeRecord.h"
+#include "editors/objectdata/TQuarvoMaskEditor.h"
+#include "objects/site/TQClass_QuarvoEditObject.h"
+#include "platform/LeastForm.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
+#include "runtime/ui/TQAction.h"
+#include "shell/QuarvoShellDialogs.h"
+#include "shell/TQOM_Elementar.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Objects.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace quarvo {
+
+namespace {
+
+bool ProgressRuns() {
+    return QAction && QAction->Visible();
+}
+
+} // namespace
+
+// The mask editor moves through the records of its table, adds, duplicates and deletes them with its records
+// operations. Until those are part of the editor the mask views built here (the general data, one record) offer
+// none of them, and a mask view of several records moves by index only.
+bool TBAS_EDITOR::MaskRecordCommandsReady() const {
+    QUARVO_LEAST_FORM("the input-mask editor's record operations (insert, duplicate, delete, bar-code record)");
+    return false;
+}
+
+void TBAS_EDITOR::Action_Navigate(TEditorNavigation ANavigation) {
+    if (ProgressRuns()) return;
+    if (TQuarvoCxGrid* Grid = CurrentGrid()) Grid->Navigate(ANavigation);
+    if (FMaskEditor && FMaskEditor->CanNavigate(ANavigation) && FMaskEditor->CheckSyntax(false)) {
+        FMaskEditor->PostDataEdit();
+        const TQClass_Table* Table = FMaskEditor->DataTable();
+        const int Last = Table ? Table->RecordCount() - 1 : 0;
+        const int Current = FMaskEditor->CurrentRecordIndex();
+        switch (ANavigation) {
+        case TEditorNavigation::engd_GotoFirst:
+            FMaskEditor->SetCurrentRecordIndex(0);
+            break;
+        case TEditorNavigation::engd_GotoLast:
+            FMaskEditor->SetCurrentRecordIndex(Last);
+            break;
+        case TEditorNavigation::engd_GotoPrev:
+            FMaskEditor->SetCurrentRecordIndex(Current - 1);
+            break;
+        case TEditorNavigation::engd_GotoNext:
+            FMaskEditor->SetCurrentRecordIndex(qMin(Current + 1, Last));
+            break;
+        default:
+            break;
+        }
+        FMaskEditor->ShowData(true);
+    }
+    SetControlStatus();
+    SetControlText();
+}
+
+void TBAS_EDITOR::Action_InsertRecord() {
+    if (ProgressRuns()) return;
+    if (TQuarvoCxGrid* Grid = CurrentGrid()) Grid->InsertRecord();
+    // the mask editor's insert comes with its record operations (MaskRecordCommandsReady)
+    SetControlStatus();
+    SetControlText();
+}
+
+void TBAS_EDITOR::Action_DeleteRecord() {
+    if (ProgressRuns()) return;
+    // Asking and write protection are the grid's and the record events' business.
+    if (TQuarvoCxGrid* Grid = CurrentGrid()) Grid->DeleteRecord();
+    SetControlStatus();
+    SetControlText();
+}
+
+void TBAS_EDITOR::Action_NewBarCodeRecord() {
+    if (ProgressRuns() || !CanChangeNode(true)) return;
+    QString Code;
+    if (ExecuteNewBarCodeRecordDlg(Code) && !Code.isEmpty()) {
+        if (TQuarvoCxGrid* Grid = CurrentGrid()) Grid->AppendBarCodeRecord(Code);
+        // the mask editor's bar-code record comes with its record operations (MaskRecordCommandsReady)
+    }
+    SetControlStatus();
+    SetControlText();
+}
+
+void TBAS_EDITOR::Action_DuplicateRecord() {
+    if (ProgressRuns()) return;
+    const TQClass_TableStructure* Structure = CurrentTableStructure();
+    if (ViewsHaveValidationMessages(false) ||
+        (Structure && (Structure->HasTableOption(4) || Structure->HasTableOption(7))))
+        return;
+    if (TQuarvoCxGrid* Grid = CurrentGrid()) Grid->DuplicateRecord();
+    if (FMaskEditor && MaskRecordCommandsReady() && FQuarvoObject) {
+        switch (FMaskEditor->EdType) {
+        case TTITEdType::MSKEdLayerGeneralData:
+            // A layer description becomes a new version; an interpretation only from the first data collection.
+            if (FQuarvoObject->CATTABS_GetMasterTableDescriptor(TCategorieTableType::CatT_LayerDescription)
+                        .compare(QLatin1String("S3SCHTIT"), Qt::CaseInsensitive) == 0 &&
+                !FQuarvoObject->LAYERS_SEP3SchichtVersionIsERST(FLayers_CurrentVersion)) {
+                MsgDlgRes(4457, 2741, TMsgDlgType::mtInformation);
+            } else if (MsgDlgButtonsRes(2742, 2741, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbYes,
+                                        TMsgDlgType::mtConfirmation) == mrYes) {
+                QUARVO_LEAST_FORM("the input-mask editor's DuplicateRecord of a layer-description version");
+            }
+            break;
+        case TTITEdType::MSKEdLayers: {
+            const int Choice = ExecuteTwoRadiosDialog(2667, 2677, 2676);
+            if (Choice == 0) break;
+            QUARVO_LEAST_FORM("the input-mask editor's DuplicateRecord of a layer");
+            break;
+        }
+        case TTITEdType::MSKEdWellGeneralData:
+            QUARVO_LEAST_FORM("the input-mask editor's DuplicateRecord of a well-design version");
+            break;
+        default:
+            break;
+        }
+    }
+    SetControlStatus();
+    SetControlText();
+}
+
+void TBAS_EDITOR::Action_CheckSyntax() {
+    if (ProgressRuns() || !FInEditMode || ReadyEditorType() == TObjectEditorType::NoEditor || !ViewWritable()) return;
+    const auto NoErrors = [] { MsgDlgRes(1642, 1635, TMsgDlgType::mtInformation); };
+    if (TQuarvoCxGrid* Grid = CurrentGrid()) {
+        Grid->ViewValidMessage({TQuarvoCxValidationOption::gcxv_ValidShowOKMessage});
+    } else if (FClassEditor) {
+        FClassEditor->CheckSyntax();
+    } else if (FMaskEditor && FCurrentEditorType == TObjectEditorType::Layer_Editor) {
+        if (!FMaskEditor->CheckSyntax(false)) return;
+        const TQClass_ObjectTypeDefinitions* Defs =
+            FDatabase && FDatabase->ObjectTypeDefinitions() ? FDatabase->ObjectTypeDefinitions() : QuarvoObjectTypeDefinitions;
+        if (Defs && Defs->ObjectType_HasLayerVersions(CurrentObjectType()) &&
+            FMaskEditor->EdType == TTITEdType::MSKEdLayerGeneralData) {
+            NoErrors();
+            return;
+        }
+        const int Faulty = FQuarvoObject->LAYERS_CheckSyntax(FMaskEditor->DataTable(), nullptr);
+        if (Faulty < 0) {
+            NoErrors();
+            return;
+        }
+        // to the faulty (main) layer; its messages show with the mask editor's check
+        if (const TQClass_Table* Table = FMaskEditor->DataTable(); Table && Table->RecordCount() > 0) {
+            const int Index = Faulty > Table->RecordCount() - 1 ? Table->RecordCount() - 1 : Faulty;
+            if (Index != FMaskEditor->CurrentRecordIndex()) {
+                FMaskEditor->SetCurrentRecordIndex(Index);
+                FMaskEditor->ShowData(false);
+            }
+        }
+        FMaskEditor->CheckSyntax(false);
+    } else if (FMaskEditor) {
+        FMaskEditor->CheckSyntax(true);
+    }
+    SetControlStatus();
+    SetControlText();
+}
+
+void TBAS_EDITOR::Action_CreateObjectGroup() {
+    if (ProgressRuns() || ViewsHaveValidationMessages(true) || !FGenDataGrid) return;
+    auto* Query = dynamic_cast<TQOMDB_ObjectQuery*>(FCurrentQOMClass);
+    auto* Objects = Query ? dynamic_cast<TQOMDB_Objects*>(Query->ParentKnoten()) : nullptr;
+    if (!Objects) return;
+    TQuarvoCxTableView* View = FGenDataGrid->QuarvoRootLevelView();
+    std::vector<TQClass_Record*> Rows;
+    View->GetFilteredRecords(Rows);
+    const TQuarvoToolButton* Button = ToolButton(191);
+    ExecuteCreateGroupDlg(*Objects, Rows, View->ActiveFilterCaption(),
+                          Button->mapToGlobal(QPoint(0, Button->height())));
+    SetControlStatus();
+    SetControlText();
+}
+
+void TBAS_EDITOR::Action_GetWellDesign() {
+    QUARVO_LEAST_FORM("the well-design takeover dialog and the well-design view");
+    // The well-design view, whose tool bar holds this button, is not built, so the button is never shown.
+}
+
+} // namespace quarvo

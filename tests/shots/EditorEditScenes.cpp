@@ -1,0 +1,49 @@
+// The object data editor in edit mode: the general data of the demo project's first borehole with a name being typed,
+// the edit button down and the save and undo tools enabled.
+#include "ShotScenes.h"
+
+#include "definitions/TQClass_Mask.h"
+#include "editors/objectdata/TBAS_EDITOR.h"
+#include "editors/objectdata/TQuarvoMaskEditor.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "shell/TQuarvoMethods.h"
+#include "shell/TQuarvoOM.h"
+#include "shell/tree/TQOMDB_Object.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+
+#include <QLineEdit>
+
+#include <stdexcept>
+
+namespace quarvo::shots {
+
+QImage EditorEditModeScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQOMDB_Object* First = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), 1);
+    if (!First) throw std::runtime_error("no first borehole");
+    PreselectGeneralDataMask(QStringLiteral("QVBORE"));
+    First->TreeViewUI_SelectNode();
+    Window.QOM_StartMethod(TMethodIdent::CWT_BASEditor, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    Settle();
+    auto* Editor = qobject_cast<TBAS_EDITOR*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_BASEditor));
+    if (!Editor || !Editor->MaskEditor()) throw std::runtime_error("the editor shows no general data");
+    Editor->ToolButton(102)->click();
+    Settle();
+    if (!Editor->IsInEditMode()) throw std::runtime_error("the editor did not start edit mode");
+    auto* Name = qobject_cast<QLineEdit*>(
+        Editor->MaskEditor()->InputMask()->FindItem_Edit(QStringLiteral("LONGNAME"))->EditComponent);
+    if (!Name) throw std::runtime_error("no name field");
+    Name->setFocus();
+    Name->selectAll();
+    Name->insert(QStringLiteral("BH 1 (redrilled)"));
+    const QImage Image = Picture(Window);
+    // the edit is not kept: the object is loaded again without writing
+    Editor->SetEditMode(false);
+    Editor->Edit_ReloadObject();
+    Settle();
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
+    Settle();
+    return Image;
+}
+
+} // namespace quarvo::shots
