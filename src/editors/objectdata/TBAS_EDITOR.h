@@ -354,7 +354,6 @@ private:
     // Ends the defaults editing when it runs (with its question 2680).
     void EndEditDefaults();
     // The mask editor's own record operations (insert, duplicate, delete) are at hand.
-    bool MaskRecordCommandsReady() const;
 
     void BuildForm();
     TQuarvoToolButton* AddToolButton(TQuarvoToolbar* ABar, const QString& AName, int ATag, bool ACheckable = false);

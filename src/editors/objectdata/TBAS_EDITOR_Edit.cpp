@@ -276,8 +276,7 @@ bool TBAS_EDITOR::Edit_SaveKeepPosition(int ASaveOptions) {
     const auto Rebuild = [&] {
         ShowEditorView(false);
         if (FMaskEditor && RecordIndex >= 0 && RecordIndex != FMaskEditor->CurrentRecordIndex()) {
-            FMaskEditor->SetCurrentRecordIndex(RecordIndex);
-            FMaskEditor->ShowData(false);
+            FMaskEditor->SetLayerRecord(RecordIndex, false);
         }
         if (FClassEditor && FClassEditor->FrameHandler() && Selected)
             FClassEditor->FrameHandler()->DoTVSelectNodeByObject(Selected);

@@ -39,40 +39,11 @@ bool ProgressRuns() {
 
 } // namespace
 
-// The mask editor moves through the records of its table, adds, duplicates and deletes them with its records
-// operations. Until those are part of the editor the mask views built here (the general data, one record) offer
-// none of them, and a mask view of several records moves by index only.
-bool TBAS_EDITOR::MaskRecordCommandsReady() const {
-    QUARVO_LEAST_FORM("the input-mask editor's record operations (insert, duplicate, delete, bar-code record)");
-    return false;
-}
-
 void TBAS_EDITOR::Action_Navigate(TEditorNavigation ANavigation) {
     if (ProgressRuns()) return;
     if (TQuarvoCxGrid* Grid = CurrentGrid()) Grid->Navigate(ANavigation);
-    if (FMaskEditor && FMaskEditor->CanNavigate(ANavigation) && FMaskEditor->CheckSyntax(false)) {
-        FMaskEditor->PostDataEdit();
-        const TQClass_Table* Table = FMaskEditor->DataTable();
-        const int Last = Table ? Table->RecordCount() - 1 : 0;
-        const int Current = FMaskEditor->CurrentRecordIndex();
-        switch (ANavigation) {
-        case TEditorNavigation::engd_GotoFirst:
-            FMaskEditor->SetCurrentRecordIndex(0);
-            break;
-        case TEditorNavigation::engd_GotoLast:
-            FMaskEditor->SetCurrentRecordIndex(Last);
-            break;
-        case TEditorNavigation::engd_GotoPrev:
-            FMaskEditor->SetCurrentRecordIndex(Current - 1);
-            break;
-        case TEditorNavigation::engd_GotoNext:
-            FMaskEditor->SetCurrentRecordIndex(qMin(Current + 1, Last));
-            break;
-        default:
-            break;
-        }
-        FMaskEditor->ShowData(true);
-    }
+    // The mask editor checks the record, posts it and moves through records or versions itself.
+    if (FMaskEditor) FMaskEditor->Navigate(ANavigation);
     SetControlStatus();
     SetControlText();
 }
@@ -80,7 +51,7 @@ void TBAS_EDITOR::Action_Navigate(TEditorNavigation ANavigation) {
 void TBAS_EDITOR::Action_InsertRecord() {
     if (ProgressRuns()) return;
     if (TQuarvoCxGrid* Grid = CurrentGrid()) Grid->InsertRecord();
-    // the mask editor's insert comes with its record operations (MaskRecordCommandsReady)
+    if (FMaskEditor) FMaskEditor->InsertRecord();
     SetControlStatus();
     SetControlText();
 }
@@ -89,6 +60,7 @@ void TBAS_EDITOR::Action_DeleteRecord() {
     if (ProgressRuns()) return;
     // Asking and write protection are the grid's and the record events' business.
     if (TQuarvoCxGrid* Grid = CurrentGrid()) Grid->DeleteRecord();
+    if (FMaskEditor) FMaskEditor->DeleteRecord();
     SetControlStatus();
     SetControlText();
 }
@@ -98,7 +70,7 @@ void TBAS_EDITOR::Action_NewBarCodeRecord() {
     QString Code;
     if (ExecuteNewBarCodeRecordDlg(Code) && !Code.isEmpty()) {
         if (TQuarvoCxGrid* Grid = CurrentGrid()) Grid->AppendBarCodeRecord(Code);
-        // the mask editor's bar-code record comes with its record operations (MaskRecordCommandsReady)
+        if (FMaskEditor) FMaskEditor->AppendBarCodeRecord(Code);
     }
     SetControlStatus();
     SetControlText();
@@ -111,7 +83,8 @@ void TBAS_EDITOR::Action_DuplicateRecord() {
         (Structure && (Structure->HasTableOption(4) || Structure->HasTableOption(7))))
         return;
     if (TQuarvoCxGrid* Grid = CurrentGrid()) Grid->DuplicateRecord();
-    if (FMaskEditor && MaskRecordCommandsReady() && FQuarvoObject) {
+    // no question when the mask cannot copy its record
+    if (FMaskEditor && FMaskEditor->State_CanDuplicateRecord() && FQuarvoObject) {
         switch (FMaskEditor->EdType) {
         case TTITEdType::MSKEdLayerGeneralData:
             // A layer description becomes a new version; an interpretation only from the first data collection.
@@ -121,17 +94,18 @@ void TBAS_EDITOR::Action_DuplicateRecord() {
                 MsgDlgRes(4457, 2741, TMsgDlgType::mtInformation);
             } else if (MsgDlgButtonsRes(2742, 2741, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbYes,
                                         TMsgDlgType::mtConfirmation) == mrYes) {
-                QUARVO_LEAST_FORM("the input-mask editor's DuplicateRecord of a layer-description version");
+                if (FMaskEditor->DuplicateRecord(-1)) MsgDlgRes(2743, 2741, TMsgDlgType::mtInformation);
             }
             break;
         case TTITEdType::MSKEdLayers: {
             const int Choice = ExecuteTwoRadiosDialog(2667, 2677, 2676);
             if (Choice == 0) break;
-            QUARVO_LEAST_FORM("the input-mask editor's DuplicateRecord of a layer");
+            // the copy as the last layer, or right after the current one
+            FMaskEditor->DuplicateRecord(Choice == 1 ? FMaskEditor->RecordCount() : FMaskEditor->CurrentRecordIndex() + 1);
             break;
         }
         case TTITEdType::MSKEdWellGeneralData:
-            QUARVO_LEAST_FORM("the input-mask editor's DuplicateRecord of a well-design version");
+            FMaskEditor->DuplicateRecord(-1);
             break;
         default:
             break;

@@ -202,6 +202,8 @@ void TBAS_EDITOR::ChangeEditorType(TObjectEditorType AEditor) {
                 return;
             }
         }
+        // outside edit mode an empty last layer the mask made goes with the view
+        if (!FInEditMode && FMaskEditor) FMaskEditor->ReleaseData();
     } catch (...) {
         PutBack();
         throw;
@@ -458,6 +460,11 @@ void TBAS_EDITOR::CreateMaskEditor(TTITEdType AEdType, const QString& ATableDesc
         SetControlStatus();
         SetControlText();
     };
+    FMaskEditor->OnAddBarCodeRecord = [this](TQClass_Table* ATable, TQClass_Record* ARecord, const QString& ABarCode,
+                                             int& ASelectFieldIndex, bool& ARecordComplete) {
+        if (FQuarvoObject)
+            FQuarvoObject->Edit_NewCodeScanRecord(ATable, ARecord, ABarCode, ASelectFieldIndex, ARecordComplete);
+    };
     Event_SingleObjectEditAreaResize();
     FMaskEditor->show();
 }
@@ -496,6 +503,12 @@ void TBAS_EDITOR::ShowPreviewPanels() {
 // ---- tearing down
 
 void TBAS_EDITOR::ReleaseViews() {
+    if (FMaskEditor) {
+        // the version shown stays the one shown when the views come back
+        const int Version = FMaskEditor->CurrentCategorieVersion();
+        if (Version >= 0 && FCurrentEditorType == TObjectEditorType::Layer_Editor) FLayers_CurrentVersion = Version;
+        if (Version >= 0 && FCurrentEditorType == TObjectEditorType::Pumpingtest_Editor) FPumping_CurrentVersion = Version;
+    }
     delete FMaskEditor;
     FMaskEditor = nullptr;
     if (FObjectGrid) {
@@ -782,11 +795,9 @@ TEditorToolState TBAS_EDITOR::ToolState() const {
     S.CanFirst = Navigate(TEditorNavigation::engd_GotoFirst);
     S.CanLast = Navigate(TEditorNavigation::engd_GotoLast);
     const bool GridCanAdd = Current && Current->State_CanAddRecord(false);
-    const bool MaskRecords = FMaskEditor && MaskRecordCommandsReady();
-    S.CanAdd = FMaskEditor ? MaskRecords && FMaskEditor->CanAddRecord() : GridCanAdd;
-    S.CanDuplicate = FMaskEditor ? MaskRecords && FMaskEditor->CanDuplicateRecord() : GridCanAdd;
-    S.CanDelete = FMaskEditor ? MaskRecords && FMaskEditor->CanDeleteRecord()
-                              : Current && Current->State_CanDeleteRecord();
+    S.CanAdd = FMaskEditor ? FMaskEditor->State_CanAddRecord() : GridCanAdd;
+    S.CanDuplicate = FMaskEditor ? FMaskEditor->State_CanDuplicateRecord() : GridCanAdd;
+    S.CanDelete = FMaskEditor ? FMaskEditor->State_CanDeleteRecord() : Current && Current->State_CanDeleteRecord();
     S.ResultObject = FQuarvoObject && FQuarvoObject->OSTREL_IsResultObject();
     const TQClass_ObjectTypeDefinitions* Defs = Definitions(FDatabase);
     const QString ObjectType = CurrentObjectType();
