@@ -41,6 +41,8 @@ constexpr TShotScene Scenes[] = {
     {"connection-create", &ConnectionCreateScene},
     {"connection-delete", &ConnectionDeleteScene},
     {"database-view", &DatabaseViewScene},
+    {"create-object", &CreateObjectScene},
+    {"well-design-takeover", &WellDesignTakeoverScene},
 };
 
 } // namespace

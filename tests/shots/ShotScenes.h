@@ -97,5 +97,8 @@ QImage ProjectDeleteScene(TShotSession& Session);
 QImage ConnectionCreateScene(TShotSession& Session);
 QImage ConnectionDeleteScene(TShotSession& Session);
 QImage DatabaseViewScene(TShotSession& Session);
+// CreateObjectScenes.cpp
+QImage CreateObjectScene(TShotSession& Session);
+QImage WellDesignTakeoverScene(TShotSession& Session);
 
 } // namespace quarvo::shots
