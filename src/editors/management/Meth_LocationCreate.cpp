@@ -1,7 +1,7 @@
 #include "editors/management/Meth_LocationCreate.h"
 
-#include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoIdentifiers.h"
+#include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "config/QuarvoIniFiles.h"
 #include "config/TQClass_QuarvoConfig.h"
@@ -66,6 +66,20 @@ QString FourDigits(int AValue) {
     return QStringLiteral("%1").arg(AValue, 4, 10, QLatin1Char('0'));
 }
 
+// A read-only list of one selectable row per item (its name, then its key) filling the group box.
+TQuarvoListView* NewNameAndKeyList(QGroupBox* AGroup, const QString& AName) {
+    auto* View = new TQuarvoListView(AGroup);
+    View->setObjectName(AName);
+    View->SetColumnCount(2);
+    View->setRootIsDecorated(false);
+    View->setHeaderHidden(true);
+    View->setColumnWidth(0, 260);
+    View->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    View->setSelectionMode(QAbstractItemView::SingleSelection);
+    (new QVBoxLayout(AGroup))->addWidget(View);
+    return View;
+}
+
 QString FieldValue(const TDigitizeData& AData, const QString& AName) {
     return AData.FieldValues.Values(AName);
 }
@@ -120,15 +134,9 @@ TMethLocationCreate::TMethLocationCreate(QWidget* AOwner)
 
     GBTypes = new QGroupBox(GetText(2329), this);
     GBTypes->setObjectName(QStringLiteral("GBTypes"));
-    DescView = new TQuarvoListView(GBTypes);
-    DescView->setObjectName(QStringLiteral("DescView"));
-    DescView->SetColumnCount(2);
-    DescView->setRootIsDecorated(false);
+    DescView = NewNameAndKeyList(GBTypes, QStringLiteral("DescView"));
     DescView->setSortingEnabled(true);
     DescView->sortByColumn(0, Qt::AscendingOrder);
-    DescView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DescView->setSelectionMode(QAbstractItemView::SingleSelection);
-    (new QVBoxLayout(GBTypes))->addWidget(DescView);
     Body->addWidget(GBTypes, 1);
 
     // the measurement-program panel
@@ -168,13 +176,7 @@ TMethLocationCreate::TMethLocationCreate(QWidget* AOwner)
     DigLayout->setContentsMargins(0, 0, 0, 0);
     GBDest = new QGroupBox(GetTextColon(3345), PNDigitize);
     GBDest->setObjectName(QStringLiteral("GBDest"));
-    PrjView = new TQuarvoListView(GBDest);
-    PrjView->setObjectName(QStringLiteral("PrjView"));
-    PrjView->SetColumnCount(2);
-    PrjView->setRootIsDecorated(false);
-    PrjView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    PrjView->setSelectionMode(QAbstractItemView::SingleSelection);
-    (new QVBoxLayout(GBDest))->addWidget(PrjView);
+    PrjView = NewNameAndKeyList(GBDest, QStringLiteral("PrjView"));
     DigLayout->addWidget(GBDest, 1);
     PNInfo = new QWidget(PNDigitize);
     PNInfo->setObjectName(QStringLiteral("PNInfo"));
@@ -213,8 +215,8 @@ TMethLocationCreate::TMethLocationCreate(QWidget* AOwner)
     Body->addWidget(PNDigitize, 1);
     PNDigitize->hide();
 
-    AddButtonPair(ButtonOK, QStringLiteral("ButtonOK"), 1651, ButtonCancel, QStringLiteral("ButtonCancel"), 1652,
-                  false, [this] { ButtonOKClick(); });
+    AddButtonPair(ButtonOK, QStringLiteral("ButtonOK"), 1651, ButtonCancel, QStringLiteral("ButtonCancel"), 1652, false,
+                  [this] { ButtonOKClick(); });
     resize(520, 560);
 
     connect(DescView, &TQuarvoNodeView::CurrentNodeChanged, this,
@@ -382,9 +384,10 @@ void TMethLocationCreate::UpdateMesProgInfo(const QString& AType) {
     }
     const TQClass_MeasurementDescription* Own = Database ? Database->MeasurementDescription() : nullptr;
     const int Automatic = Own ? Own->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(AType) : 0;
-    const int All = QuarvoMeasurementDescription ? QuarvoMeasurementDescription->DATATYPE_ROOT_ObjectTypesDataTypesCount(
-                                                       *QuarvoObjectTypeDefinitions, AType)
-                                                 : 0;
+    const int All =
+        QuarvoMeasurementDescription
+            ? QuarvoMeasurementDescription->DATATYPE_ROOT_ObjectTypesDataTypesCount(*QuarvoObjectTypeDefinitions, AType)
+            : 0;
     if (Automatic > 0) {
         LBMPE->setText(GetTextFmt(2692, {Automatic, All}));
         CBMessProg->setEnabled(true);
@@ -517,9 +520,8 @@ bool TMethLocationCreate::CreateDigitized(const QString& AType) {
     TQDOBASDatabase& Connection = Target.Connection();
     // The type's tables are made before the unit: a server that commits DDL at once would end it half way.
     if (Target.PROJECT_CanAddObjects(Project))
-        Target.OBJECT_PrepareLinkedObjectTypes(AType, nullptr, Project,
-                                               {TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries},
-                                               nullptr, nullptr);
+        Target.OBJECT_PrepareLinkedObjectTypes(
+            AType, nullptr, Project, {TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries}, nullptr, nullptr);
     // The object, its given values and (for an information object) the running numbers it carries are one unit:
     // a failure leaves no object behind, and two users cannot take the same numbers.
     const QString UnitTable = Connection.QDO_GetPrefixTabName(

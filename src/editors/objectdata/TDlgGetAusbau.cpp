@@ -42,9 +42,8 @@ TQuarvoListView* NewReportList(QWidget* AOwner, const QString& AName) {
 } // namespace
 
 TDlgGetAusbau::TDlgGetAusbau(QWidget* AOwner)
-    : TQuarvoSubForm(AOwner), LB1(new TQuarvoLabel(this)), LBDB(new TQuarvoLabel(this)),
-      LBPrj(new TQuarvoLabel(this)), LBObj(new TQuarvoLabel(this)),
-      DBListView(NewReportList(this, QStringLiteral("DBListView"))),
+    : TQuarvoSubForm(AOwner), LB1(new TQuarvoLabel(this)), LBDB(new TQuarvoLabel(this)), LBPrj(new TQuarvoLabel(this)),
+      LBObj(new TQuarvoLabel(this)), DBListView(NewReportList(this, QStringLiteral("DBListView"))),
       PrjListView(NewReportList(this, QStringLiteral("PrjListView"))),
       LocListView(NewReportList(this, QStringLiteral("LocListView"))), ButtonOK(new TQuarvoButton(this)),
       ButtonCancel(new TQuarvoButton(this)), ButtonHelp(new TQuarvoButton(this)),

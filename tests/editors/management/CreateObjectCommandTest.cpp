@@ -5,21 +5,29 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/TQClass_StringList.h"
+#include "database/QDO_SQLClause.h"
+#include "database/QDO_SQLText.h"
+#include "database/TQDOLogger.h"
 #include "definitions/QuarvoSystemLibrary.h"
-#include "editors/management/ManagementTestSupport.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
+#include "editors/management/ManagementTestSupport.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "runtime/ui/QuarvoControls.h"
 
 #include <QComboBox>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -131,8 +139,8 @@ TEST_P(CreateObjectCommandTest, DigitisingWithOneProjectAndAKnownTypeCreatesWith
     EXPECT_EQ(Rows(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID = ? AND LOCID = 2 AND LONGNAME = ?"),
                    {SiteProject, QStringLiteral("Given")}),
               1);
-    const QString General =
-        QStringLiteral("LOC_") + Database().ObjectTypeDefinitions()->FindObjectTypeCoreStructureDescriptor(BoreholeType, 1);
+    const QString General = QStringLiteral("LOC_") +
+                            Database().ObjectTypeDefinitions()->FindObjectTypeCoreStructureDescriptor(BoreholeType, 1);
     EXPECT_EQ(Rows(General, QStringLiteral("PRJ_ID = ? AND LOCID = 2 AND REMARKS = ? AND XCOORD > 3500000.2"),
                    {SiteProject, QStringLiteral("digitised")}),
               1);
@@ -213,8 +221,8 @@ TEST(CreateObjectStartParams, ReadsTheModeSwitchCoordinatesAndFieldValues) {
         const char* Apply;
         bool On;
     };
-    for (const Case& C : {Case{"1", true}, Case{"True", true}, Case{"tRuE", true}, Case{"yes", false},
-                          Case{"0", false}, Case{"", false}}) {
+    for (const Case& C : {Case{"1", true}, Case{"True", true}, Case{"tRuE", true}, Case{"yes", false}, Case{"0", false},
+                          Case{"", false}}) {
         TDigitizeData Data;
         const QString Text = QStringLiteral("[Params]\nApplyFieldValues=%1\nXCOORD=12.5\nYCOORD=-3\nPRJID=AB1234\n"
                                             "Name=N\nObjectType=QVBORE\n[FieldValues]\nLONGNAME=X\nZCOORDB=7\n")
@@ -231,9 +239,9 @@ TEST(CreateObjectStartParams, ReadsTheModeSwitchCoordinatesAndFieldValues) {
     TDigitizeData Data;
     EXPECT_FALSE(ReadCreateObjectStartParams(QStringLiteral("[Other]\nApplyFieldValues=1\n"), Data));
     for (const char* Bad : {"XCOORD=12,5", "YCOORD=abc", "XCOORD="})
-        EXPECT_THROW(ReadCreateObjectStartParams(QStringLiteral("[Params]\nApplyFieldValues=1\n") + QLatin1String(Bad),
-                                                 Data),
-                     EConvertError)
+        EXPECT_THROW(
+            ReadCreateObjectStartParams(QStringLiteral("[Params]\nApplyFieldValues=1\n") + QLatin1String(Bad), Data),
+            EConvertError)
             << Bad;
 }
 
@@ -257,9 +265,10 @@ TEST(CreateObjectInformationNumber, IsBuiltFromProjectYearAndRunningNumbers) {
         int Running;
         const char* Number;
     };
-    for (const Case& C : {Case{"XY3546", "2019", 7, 12, "3546-9-0007-2019-0012"},
-                          Case{"ALLAUS", "2026", 0, 3, "A-2026-0003"}, Case{"ZZ0001", "1990", 12345, 1, "0001-9-12345-1990-0001"},
-                          Case{"allaus", "2020", 1, 1, "laus-9-0001-2020-0001"}})
+    for (const Case& C :
+         {Case{"XY3546", "2019", 7, 12, "3546-9-0007-2019-0012"}, Case{"ALLAUS", "2026", 0, 3, "A-2026-0003"},
+          Case{"ZZ0001", "1990", 12345, 1, "0001-9-12345-1990-0001"},
+          Case{"allaus", "2020", 1, 1, "laus-9-0001-2020-0001"}})
         EXPECT_EQ(FormatInformationNumber(QLatin1String(C.Project), QLatin1String(C.Year), C.MapSheet, C.Running),
                   QLatin1String(C.Number))
             << C.Project;
@@ -341,13 +350,69 @@ TEST_P(InformationObjectTest, TheRunningNumbersFollowTheStoredObjects) {
     EXPECT_EQ(First.second, QStringLiteral("PRJ0010001ASK000"));
     const auto Second = CreateInformationObject();
     EXPECT_EQ(Second.first, QStringLiteral("J001-9-0002-") + Y + QStringLiteral("-0002"));
-    EXPECT_EQ(Rows(QStringLiteral("LOC_YOVAUSST"),
-                   QStringLiteral("LOCID = 2 AND LFD_NR = 2 AND TK4_LFD = 2 AND TK4 = ? AND JAHR = ? AND SHORTNAME = ?"),
-                   {QStringLiteral("J001"), Year, Second.first}),
-              1);
-    EXPECT_EQ(Rows(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID = ? AND LONGNAME = ?"),
-                   {SiteProject, Second.first}),
-              1);
+    EXPECT_EQ(
+        Rows(QStringLiteral("LOC_YOVAUSST"),
+             QStringLiteral("LOCID = 2 AND LFD_NR = 2 AND TK4_LFD = 2 AND TK4 = ? AND JAHR = ? AND SHORTNAME = ?"),
+             {QStringLiteral("J001"), Year, Second.first}),
+        1);
+    EXPECT_EQ(
+        Rows(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID = ? AND LONGNAME = ?"), {SiteProject, Second.first}),
+        1);
+}
+
+// Another connection writes information rows of the same year, each with the next free running number read inside
+// the free-id unit of the information table, while the window creates objects: no number is taken twice, because
+// the window reads its numbers and writes its object inside one such unit.
+TEST_P(InformationObjectTest, AnotherConnectionWritingAtOnceNeverTakesTheSameRunningNumber) {
+    UseSystem(QLatin1String(GetParam()));
+    if (SetUpStopped()) return;
+    MakeDatabase(0);
+    OpenWindow();
+    Site().TreeViewUI_ExpandNode(false);
+    CreateInformationObject();
+    quint16 Year = 0;
+    quint16 Month = 0;
+    quint16 Day = 0;
+    DecodeDate(Date(), Year, Month, Day);
+    const QString Table = Database().Connection().QDO_GetPrefixTabName(QStringLiteral("LOC_YOVAUSST"));
+    constexpr int OtherWrites = 20;
+    QDO_StopLog(QString());
+    std::atomic<int> Failures = 0;
+    std::unique_ptr<QThread> Other(QThread::create([&] {
+        try {
+            TQDOBASDatabase Db(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("OTHER"));
+            Db.SetShowQDOCursor(false);
+            Db.QDO_Open(Connection, true);
+            if (!Schema.isEmpty()) Db.DatabaseSettings().SetSchema(Schema);
+            const QString Name = Db.QDO_GetSchemaTabName(Table);
+            for (int i = 0; i < OtherWrites; ++i)
+                Db.QDO_FreeIDWrite(Table, [&] {
+                    const int Number = Db.GetFreeID(Table, QStringLiteral("LFD_NR"),
+                                                    QDO_ClauseWithValue({}, QStringLiteral("JAHR=%1"), int(Year)));
+                    QThread::msleep(5);
+                    Db.QDO_ExecuteBound(QDO_SQLText(QStringLiteral("INSERT INTO ") + Name +
+                                                        QStringLiteral(" (PRJ_ID, LOCID, RECID, JAHR, LFD_NR) VALUES "
+                                                                       "(:W0, :W1, 0, :W2, :W3)"),
+                                                    {QStringLiteral("OTHER1"), 1000 + i, int(Year), Number}));
+                });
+            Db.QDO_CloseDataBase();
+        } catch (const std::exception& E) {
+            ADD_FAILURE() << E.what();
+            ++Failures;
+        }
+    }));
+    Other->start();
+    for (int i = 0; i < 3; ++i) CreateInformationObject();
+    Other->wait();
+    EXPECT_EQ(Failures, 0);
+    QSqlQuery Numbers(Database().Connection().QDO_SqlDatabase());
+    ASSERT_TRUE(
+        Numbers.exec(QStringLiteral("SELECT LFD_NR FROM ") + Database().Connection().QDO_GetSchemaTabName(Table)));
+    QList<int> Taken;
+    while (Numbers.next()) Taken << Numbers.value(0).toInt();
+    EXPECT_EQ(Taken.size(), 4 + OtherWrites);
+    std::sort(Taken.begin(), Taken.end());
+    EXPECT_EQ(std::adjacent_find(Taken.begin(), Taken.end()), Taken.end()) << "a running number was taken twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, InformationObjectTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),

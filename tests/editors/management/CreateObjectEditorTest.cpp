@@ -24,8 +24,8 @@ TEST_F(CreateObjectEditorTest, OKOpensTheEditorOnTheNewObject) {
             Shown << DialogText(ADialog);
             return int(mrOk);
         }
-        Preselected = Form->DescView->SelectedName() + QStringLiteral(" [") + Form->SelectedObjectType() +
-                      QLatin1Char(']');
+        Preselected =
+            Form->DescView->SelectedName() + QStringLiteral(" [") + Form->SelectedObjectType() + QLatin1Char(']');
         Form->ButtonOK->click();
         return Form->result();
     });

@@ -85,7 +85,8 @@ TEST_F(GetAusbauDialogTest, OffersTheOtherObjectsAndRefusesOneWithoutWellDesign)
     });
     EXPECT_TRUE(ExecuteGetAusbauDialog(*Source, *Destination));
     EXPECT_EQ(Databases, QStringList({QStringLiteral("Site")}));
-    EXPECT_EQ(Offered, QStringList({QStringLiteral("B1    [1]"), QStringLiteral("B2    [2]"), QStringLiteral("B3    [3]")}))
+    EXPECT_EQ(Offered,
+              QStringList({QStringLiteral("B1    [1]"), QStringLiteral("B2    [2]"), QStringLiteral("B3    [3]")}))
         << "not the edited object B4";
     bool Locked = false;
     EXPECT_TRUE(Source->WELL_HasData(Locked));
