@@ -291,9 +291,9 @@ TEST(CreateObjectInformationNumber, TheYearListRunsToTheCurrentYearWhichIsSelect
 
 namespace {
 
-// The information objects: a system library with the information type "YOVAUSKT" (tests/fixtures/syslib) beside
-// the default types.
-class InformationObjectTest : public CreateObjectCommandTest {
+// The information objects: a system library with the information type "YOVAUSKT" and the calculation type
+// "Q1GRACTN" (tests/fixtures/syslib) beside the default types.
+class ExtraTypesTest : public CreateObjectTest {
 protected:
     static void SetUpTestSuite() {
         QTemporaryDir Sources;
@@ -305,8 +305,9 @@ protected:
             QDir().mkpath(QFileInfo(Target).path());
             QFile::copy(File, Target);
         }
-        QFile::copy(QStringLiteral(QUARVO_SOURCE_DIR "/tests/fixtures/syslib/YOVAUSKT.json"),
-                    Sources.filePath(QStringLiteral("objecttypes/YOVAUSKT.json")));
+        for (const char* Type : {"YOVAUSKT.json", "Q1GRACTN.json"})
+            QFile::copy(QStringLiteral(QUARVO_SOURCE_DIR "/tests/fixtures/syslib/") + QLatin1String(Type),
+                        Sources.filePath(QStringLiteral("objecttypes/") + QLatin1String(Type)));
         Library = std::make_unique<QTemporaryDir>();
         GenerateSystemLibrary(Sources.path(), Library->path() + QStringLiteral("/SYSLIB/"));
     }
@@ -330,6 +331,9 @@ protected:
         return Made;
     }
 };
+
+class InformationObjectTest : public ExtraTypesTest, public ::testing::WithParamInterface<const char*> {};
+class CalculationObjectTest : public ExtraTypesTest {};
 
 // Each new information object takes the next running numbers of the year and the map-sheet key ("J001" of
 // "PRJ001"), read inside the unit that writes it; its name and short name are the number.
@@ -413,6 +417,37 @@ TEST_P(InformationObjectTest, AnotherConnectionWritingAtOnceNeverTakesTheSameRun
     EXPECT_EQ(Taken.size(), 4 + OtherWrites);
     std::sort(Taken.begin(), Taken.end());
     EXPECT_EQ(std::adjacent_find(Taken.begin(), Taken.end()), Taken.end()) << "a running number was taken twice";
+}
+
+// A calculation object needs its template: a cancelled choice abandons without a message and keeps the window
+// open; a chosen template lets the object be created.
+TEST_F(CalculationObjectTest, IsCreatedOnlyWithATemplate) {
+    MakeDatabase(0);
+    OpenWindow();
+    bool Chosen = false;
+    QStringList Asked;
+    QuarvoUIBridge().UIOnSelectOstrelTemplate = [&](TQ_Quarvo* ADatabase, const QString& AProjectID,
+                                                    const QString& AType) {
+        Asked << AProjectID + QLatin1Char('/') + AType + (ADatabase == &Database() ? QString() : QStringLiteral("?"));
+        return Chosen;
+    };
+    QList<int> Results;
+    OnWindow = [&](TQuarvoMethodForm& AForm) {
+        auto& Form = dynamic_cast<TMethLocationCreate&>(AForm);
+        Form.DescView->SetCurrentNode(Form.DescView->FindItemByDesc(QStringLiteral("Q1GRACTN")));
+        Results << ClickOK(Form);
+        EXPECT_EQ(Rows(QStringLiteral("LOC_LOCREG"), QStringLiteral("1 = 1")), 0);
+        Chosen = true;
+        Results << ClickOK(Form);
+        return Results.last();
+    };
+    StartOn(AllObjects(), TMethodIdent::CWT_CreateLoc);
+    EXPECT_EQ(Results, QList<int>({0, int(mrOk)}));
+    EXPECT_EQ(Asked, QStringList({QStringLiteral("PRJ001/Q1GRACTN"), QStringLiteral("PRJ001/Q1GRACTN")}));
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Rows(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID = ? AND LOCTYPE = ?"),
+                   {SiteProject, QStringLiteral("Q1GRACTN")}),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, InformationObjectTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
