@@ -291,8 +291,8 @@ TEST(CreateObjectInformationNumber, TheYearListRunsToTheCurrentYearWhichIsSelect
 
 namespace {
 
-// The information objects: a system library with the information type "YOVAUSKT" and the calculation type
-// "Q1GRACTN" (tests/fixtures/syslib) beside the default types.
+// A system library with the information type "YOVAUSKT", the calculation type "Q1GRACTN" and the type "QVLINKD" that
+// needs a link to a measuring point of type "GWM" (tests/fixtures/syslib) beside the default types.
 class ExtraTypesTest : public CreateObjectTest {
 protected:
     static void SetUpTestSuite() {
@@ -305,7 +305,7 @@ protected:
             QDir().mkpath(QFileInfo(Target).path());
             QFile::copy(File, Target);
         }
-        for (const char* Type : {"YOVAUSKT.json", "Q1GRACTN.json"})
+        for (const char* Type : {"YOVAUSKT.json", "Q1GRACTN.json", "QVLINKD.json"})
             QFile::copy(QStringLiteral(QUARVO_SOURCE_DIR "/tests/fixtures/syslib/") + QLatin1String(Type),
                         Sources.filePath(QStringLiteral("objecttypes/") + QLatin1String(Type)));
         Library = std::make_unique<QTemporaryDir>();
@@ -334,6 +334,7 @@ protected:
 
 class InformationObjectTest : public ExtraTypesTest, public ::testing::WithParamInterface<const char*> {};
 class CalculationObjectTest : public ExtraTypesTest {};
+class LinkedObjectTest : public ExtraTypesTest {};
 
 // Each new information object takes the next running numbers of the year and the map-sheet key ("J001" of
 // "PRJ001"), read inside the unit that writes it; its name and short name are the number.
@@ -447,6 +448,42 @@ TEST_F(CalculationObjectTest, IsCreatedOnlyWithATemplate) {
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Rows(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID = ? AND LOCTYPE = ?"),
                    {SiteProject, QStringLiteral("Q1GRACTN")}),
+              1);
+}
+
+// A type that needs a link asks for the measuring point (type "GWM", no object to leave out): a cancelled choice
+// abandons without a message, a chosen point goes into the new object's link row.
+TEST_F(LinkedObjectTest, IsCreatedOnlyWithTheChosenPointInItsLinkRow) {
+    MakeDatabase(1);
+    OpenWindow();
+    bool Chosen = false;
+    QStringList Asked;
+    QuarvoUIBridge().UIOnSelectLinkObject = [&](TQ_Quarvo*, TQ_Quarvo* AStructure, int AObjectID,
+                                                const QString& AInvType, QString& AInv, QString& AInvT) {
+        Asked << AInvType + QLatin1Char('/') + QString::number(AObjectID) +
+                     (AStructure ? QString() : QStringLiteral("?"));
+        if (!Chosen) return false;
+        AInv = QStringLiteral("PRJ0010001GWM001");
+        AInvT = QStringLiteral("B1 well");
+        return true;
+    };
+    QList<int> Results;
+    OnWindow = [&](TQuarvoMethodForm& AForm) {
+        auto& Form = dynamic_cast<TMethLocationCreate&>(AForm);
+        Form.DescView->SetCurrentNode(Form.DescView->FindItemByDesc(QStringLiteral("QVLINKD")));
+        Results << ClickOK(Form);
+        EXPECT_EQ(Objects(), 1);
+        Chosen = true;
+        Results << ClickOK(Form);
+        return Results.last();
+    };
+    StartOn(AllObjects(), TMethodIdent::CWT_CreateLoc);
+    EXPECT_EQ(Results, QList<int>({0, int(mrOk)}));
+    EXPECT_EQ(Asked, QStringList({QStringLiteral("GWM/0"), QStringLiteral("GWM/0")}));
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Rows(QStringLiteral("LOC_QVLKLINK"),
+                   QStringLiteral("PRJ_ID = ? AND LOCID = 2 AND LNKINVID = ? AND LNKINVIDT = ?"),
+                   {SiteProject, QStringLiteral("PRJ0010001GWM001"), QStringLiteral("B1 well")}),
               1);
 }
 
