@@ -18,8 +18,9 @@ using namespace quarvo::test;
 
 namespace {
 
-// The hole-diameter table of the borehole type, one of the well-design tables.
+// The hole-diameter and the pipes table of the borehole type, two of the well-design tables.
 constexpr int HoleTable = 4;
+constexpr int PipesTable = 6;
 
 class GetAusbauDialogTest : public ManagementTest {
 protected:
@@ -94,8 +95,8 @@ TEST_F(GetAusbauDialogTest, OffersTheOtherObjectsAndRefusesOneWithoutWellDesign)
 }
 
 // A destination with well design asks first (No keeps it, no dialog); after Yes the dialog opens on the database
-// and project chosen last, its objects listed at once.
-TEST_F(GetAusbauDialogTest, AWellDesignIsReplacedOnlyAfterYesAndTheLastChoiceIsSelected) {
+// and project chosen last, its objects listed at once. A well design with measured points is never replaced.
+TEST_F(GetAusbauDialogTest, AWellDesignIsReplacedOnlyAfterYesAndNeverWithMeasuredPoints) {
     const auto Destination = Loaded(3);
     const auto Source = CreateRuntime<TQClass_QuarvoEditObject>(&Database());
     GetAusbauLastDatabase = QStringLiteral("Site");
@@ -116,6 +117,14 @@ TEST_F(GetAusbauDialogTest, AWellDesignIsReplacedOnlyAfterYesAndTheLastChoiceIsS
     EXPECT_EQ(Dialogs, 1);
     EXPECT_EQ(Offered.size(), 3);
     EXPECT_FALSE(Offered.contains(QStringLiteral("B3    [3]")));
+
+    // A pipe whose point has measurements: refused with 6131, neither question nor dialog.
+    Messages.clear();
+    TQClass_Record* Pipe = Destination->TABLES_TableNeeded(PipesTable)->TableData()->AppendRecord(1, true);
+    Pipe->RecordLockType = TRecordLockType::rlockt_HasMeasurements;
+    EXPECT_FALSE(ExecuteGetAusbauDialog(*Source, *Destination));
+    EXPECT_EQ(Messages, QStringList({GetText(6131)}));
+    EXPECT_EQ(Dialogs, 1);
 }
 
 } // namespace
