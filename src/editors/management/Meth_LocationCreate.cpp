@@ -528,8 +528,9 @@ bool TMethLocationCreate::CreateDigitized(const QString& AType) {
         Information ? QStringLiteral("LOC_") + InformationStructure : QStringLiteral("LOC_LOCREG"));
     Connection.QDO_FreeIDWrite(UnitTable, [&] {
         if (Information) {
-            BuildInformationNumber();
-            Project = DigitizeData->FieldValues.Values(QStringLiteral("PRJ_ID"));
+            // The number names its project; without the information table there is none, and the chosen one stays.
+            if (!BuildInformationNumber().isEmpty())
+                Project = DigitizeData->FieldValues.Values(QStringLiteral("PRJ_ID"));
         }
         QString ProjectID = Project;
         const int Number = FDBData_Object->OBJECT_New(Target, AType, ProjectID);

@@ -151,6 +151,27 @@ TEST_P(CreateObjectCommandTest, DigitisingWithOneProjectAndAKnownTypeCreatesWith
     EXPECT_TRUE(Node->ParentQuarvo->UserClassName().startsWith(GetText(1597)));
 }
 
+// A given value that cannot be written (a name longer than its field) fails the creation as a whole: the error is
+// shown, then the window, and no object is left behind.
+TEST_P(CreateObjectCommandTest, AValueThatCannotBeWrittenLeavesNoObject) {
+    UseSystem(QLatin1String(GetParam()));
+    if (SetUpStopped()) return;
+    MakeDatabase(1);
+    OpenWindow();
+    Site().TreeViewUI_ExpandNode(false);
+    OnWindow = [](TQuarvoMethodForm&) { return int(mrCancel); };
+    StartWithParams(Site(), QStringLiteral("[Params]\nApplyFieldValues=1\nPRJID=PRJ001\nObjectType=QVBORE\n"
+                                           "[FieldValues]\nLONGNAME=") +
+                                QString(60, QLatin1Char('N')) + QLatin1Char('\n'));
+    EXPECT_EQ(WindowsShown, 1);
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_EQ(Objects(), 1);
+    EXPECT_EQ(Rows(QStringLiteral("LOC_") +
+                       Database().ObjectTypeDefinitions()->FindObjectTypeCoreStructureDescriptor(BoreholeType, 1),
+                   QStringLiteral("PRJ_ID = ?"), {SiteProject}),
+              1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, CreateObjectCommandTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
