@@ -42,6 +42,7 @@ constexpr TShotScene Scenes[] = {
     {"connection-delete", &ConnectionDeleteScene},
     {"database-view", &DatabaseViewScene},
     {"create-object", &CreateObjectScene},
+    {"create-object-digitising", &CreateObjectDigitisingScene},
     {"well-design-takeover", &WellDesignTakeoverScene},
 };
 

@@ -99,6 +99,7 @@ QImage ConnectionDeleteScene(TShotSession& Session);
 QImage DatabaseViewScene(TShotSession& Session);
 // CreateObjectScenes.cpp
 QImage CreateObjectScene(TShotSession& Session);
+QImage CreateObjectDigitisingScene(TShotSession& Session);
 QImage WellDesignTakeoverScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -209,8 +209,8 @@ TMethLocationCreate::TMethLocationCreate(QWidget* AOwner)
     Spin_Y = Coordinate(QStringLiteral("Spin_Y"));
     ObjectForm->addRow(GetText(2046), EDName);
     ObjectForm->addRow(QString(), CBD_Year);
-    ObjectForm->addRow(QStringLiteral("X"), Spin_X);
-    ObjectForm->addRow(QStringLiteral("Y"), Spin_Y);
+    ObjectForm->addRow(GetTextColon(2517), Spin_X);
+    ObjectForm->addRow(GetTextColon(2518), Spin_Y);
     DigLayout->addWidget(GBObject);
     Body->addWidget(PNDigitize, 1);
     PNDigitize->hide();
