@@ -89,11 +89,8 @@ protected:
         // A first-start installation around the generated system library, as a new user gets it.
         InstallFirstStart(Arguments, Folder + QLatin1Char('/'), SystemLibrarySourceFolder());
         QDir(Folder).mkpath(QStringLiteral("CONFIG"));
-        const QString File = Folder + QStringLiteral("/Site.db");
-        QFile(File).open(QIODevice::WriteOnly);
         auto Settings = CreateRoot<TQClass_DatabaseSettings>();
-        Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase,
-                                      QStringLiteral("DriverID=SQLite;Database=") + File);
+        MakeSiteConnection(*Settings, Folder);
         Settings->SaveQuarvoClassToFile(Folder + QStringLiteral("/CONFIG/Site.CON"));
         Window = std::make_unique<TQuarvoOM>(Arguments);
         Window->show();
@@ -113,6 +110,14 @@ protected:
         Window.reset();
         FreeReleasedForms();
         SystemLibraryTest::TearDown();
+    }
+
+    // The connection of the database "Site": a new SQLite file in the folder. The server form of the fixture
+    // (ServerEditorTestSupport.h) gives a database on a test server instead.
+    virtual void MakeSiteConnection(TQClass_DatabaseSettings& ASettings, const QString& AFolder) {
+        const QString File = AFolder + QStringLiteral("/Site.db");
+        QFile(File).open(QIODevice::WriteOnly);
+        ASettings.SetConnectionString(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("DriverID=SQLite;Database=") + File);
     }
 
     // A new object of the type in the project, its general data given by field name, saved.

@@ -150,7 +150,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TMethNewSystemQuery", "TFunc_EditSystemQuery", "TFunc_CompareSystemQueries", "TFunc_DuplicateObjectQuery",
         "TFunc_RefreshGroupObjectNames", "TFunc_AddObjectsToGroup", "TFunc_NewQueryParams", "TMethClassAndCalc",
         "TMethDuplicateObjectQuery", "TFunc_CloseQueryNode", "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
-        "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive", "TMethLocationCreate", "TFunc_LocationCreate",
+        "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive", "TFunc_LocationCreate",
         "TGRF_MAIN", "TFunc_ShowLayoutlist", "TFunc_StartSection", "TFunc_StartLageplan",
         "TMethImportDocuments", "TMethImport_SEP1", "TSampleMixer", "TImportQueriesDlg", "TMethImportSon2Loc",
         "TMeth_Import_MeasurementData", "TSysPass", "TMethOnlineUpdate", "TMethSystemEditUGLConfig",

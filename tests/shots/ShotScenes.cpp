@@ -43,6 +43,9 @@ constexpr TShotScene Scenes[] = {
     {"connection-delete", &ConnectionDeleteScene},
     {"database-view", &DatabaseViewScene},
     {"editor-mask-layers", &MaskLayersScene},
+    {"create-object", &CreateObjectScene},
+    {"create-object-digitising", &CreateObjectDigitisingScene},
+    {"well-design-takeover", &WellDesignTakeoverScene},
 };
 
 } // namespace

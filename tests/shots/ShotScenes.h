@@ -106,5 +106,9 @@ QImage ConnectionDeleteScene(TShotSession& Session);
 QImage DatabaseViewScene(TShotSession& Session);
 // MaskRecordScenes.cpp
 QImage MaskLayersScene(TShotSession& Session);
+// CreateObjectScenes.cpp
+QImage CreateObjectScene(TShotSession& Session);
+QImage CreateObjectDigitisingScene(TShotSession& Session);
+QImage WellDesignTakeoverScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -19,6 +19,7 @@
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "runtime/QuarvoMemoryLoad.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
+#include "editors/objectdata/TDlgGetAusbau.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
 #include "dictionaries/TQuarvoTreeSEP3.h"
 #include "editors/measurement/TDlg_MesEdit_InputOptions.h"
@@ -129,6 +130,8 @@ void ResetGlobalState() {
     MainFormContainer = nullptr;
     CurrentDockedMethod = TMethodIdent::CWT_Unknown;
     MesEditInputOptionsPageIndex = 0;
+    GetAusbauLastDatabase.clear();
+    GetAusbauLastProject.clear();
     StartUpFinished = false;
     SpellChecker = false;
     SpellCheckerWord = false;

@@ -2,6 +2,7 @@
 
 #include "editors/management/Meth_DatabaseConnection.h"
 #include "editors/management/Meth_DatabaseProperties.h"
+#include "editors/management/Meth_LocationCreate.h"
 #include "editors/management/Meth_LocationDelete.h"
 #include "editors/management/Meth_LocationDeleteAll.h"
 #include "editors/management/Meth_LocationDuplicate.h"
@@ -21,6 +22,7 @@ template <class T> void Register(const char* AName) {
 } // namespace
 
 void RegisterManagementMethodClasses() {
+    Register<TMethLocationCreate>("TMethLocationCreate");
     Register<TMethLocationDelete>("TMethLocationDelete");
     Register<TMethLocationDeleteAll>("TMethLocationDeleteAll");
     Register<TMethLocationDuplicate>("TMethLocationDuplicate");

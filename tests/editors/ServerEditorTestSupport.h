@@ -1,0 +1,46 @@
+// The editor fixture of EditorTestSupport.h on the database system of the test parameter: "SQLite" as there, "PG" a
+// schema of its own on the PostgreSQL test server, "MySQL" a database of its own on the MariaDB test server (named
+// after this process as those of the database-layer tests are, removed again after the test). A test whose server
+// is not given is skipped.
+#pragma once
+
+#include "database/DatabaseTestSupport.h"
+#include "editors/EditorTestSupport.h"
+
+namespace quarvo::test {
+
+class ServerEditorTest : public EditorTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        const QString System = QLatin1String(GetParam());
+        if (System == QLatin1String("PG")) {
+            QUARVO_REQUIRE_POSTGRES();
+        } else if (System == QLatin1String("MySQL")) {
+            QUARVO_REQUIRE_MYSQL();
+        }
+        if (System != QLatin1String("SQLite")) {
+            ASSERT_TRUE(NewServerDatabase(System, QStringLiteral("QEDIT"), FConnection, FSchema, FDrop));
+        }
+        FSetUp = true;
+        EditorTest::SetUp();
+    }
+    void TearDown() override {
+        if (FSetUp) EditorTest::TearDown();
+        if (!FDrop.isEmpty()) RunAdminStatements(FConnection, FDrop);
+    }
+    void MakeSiteConnection(TQClass_DatabaseSettings& ASettings, const QString& AFolder) override {
+        if (FConnection.isEmpty()) {
+            EditorTest::MakeSiteConnection(ASettings, AFolder);
+            return;
+        }
+        ASettings.SetConnectionString(TQDO_DataBaseType::FDC_DataBase, FConnection);
+        ASettings.SetSchema(FSchema);
+    }
+
+    bool FSetUp = false;
+    QString FConnection;
+    QString FSchema;
+    QStringList FDrop;
+};
+
+} // namespace quarvo::test
