@@ -458,7 +458,10 @@ void TQuarvoMaskEditor::ControlEntered(QWidget* AControl) {
     const int Index = FieldIndexOf(*Item);
     if (Table && Record && Index >= 0) {
         const QString EditForm = Table->Edit_ContentToEditControl(Record, Index);
-        if (EditForm != TextOf(AControl)) {
+        // Only the shown value turns into its edit form: a text the record did not take (an unreadable date the
+        // error display comes back to) stays, so that the user can mend it and the checks still see it.
+        const QString Shown = TextOf(AControl);
+        if (EditForm != Shown && Shown == Table->Edit_ContentToDisplayControl(Record, Index)) {
             ScopedValue<bool> Guard(FInSetDataToControls, true);
             ShowText(AControl, EditForm);
         }
