@@ -34,15 +34,22 @@ QImage MesEditorScene(TShotSession& Session) {
     auto* MesPoints = dynamic_cast<TQOMDB_MesPoints*>(Project->GetMesPointsNode());
     if (!MesPoints) throw std::runtime_error("no measuring points node");
     MesPoints->TreeViewUI_ExpandNode(false);
-    // the well screens of the project, as a user queries them
-    auto Definition = CreateRoot<TQClass_PrjDefItem>();
-    Definition->SetObj_Ident(-1);
-    Definition->SetObj_Desc(QStringLiteral("MESQUERY"));
-    auto Query = CreateRoot<TQClass_QQQuery>();
-    Query->SetQueryType(TQQ_QueryType::qqqqt_InvTypes);
-    Query->ObjectDescriptor = QStringLiteral("FIL");
-    Definition->InitializeQuery(Query.get());
-    TQOMDB_MesQuery* Screens = MesPoints->AddMesQueryKnoten(std::move(Definition), -1);
+    // the project's query of its well screens; one as a user makes it when the project has none
+    TQOMDB_MesQuery* Screens = nullptr;
+    for (TQ_Object* Item : MesPoints->Items())
+        if (auto* Query = dynamic_cast<TQOMDB_MesQuery*>(Item);
+            Query && !Screens && Query->QueryObjectDescriptor() == QStringLiteral("FIL"))
+            Screens = Query;
+    if (!Screens) {
+        auto Definition = CreateRoot<TQClass_PrjDefItem>();
+        Definition->SetObj_Ident(-1);
+        Definition->SetObj_Desc(QStringLiteral("MESQUERY"));
+        auto Query = CreateRoot<TQClass_QQQuery>();
+        Query->SetQueryType(TQQ_QueryType::qqqqt_InvTypes);
+        Query->ObjectDescriptor = QStringLiteral("FIL");
+        Definition->InitializeQuery(Query.get());
+        Screens = MesPoints->AddMesQueryKnoten(std::move(Definition), -1);
+    }
     Screens->TreeViewUI_ExpandNode(false);
     TQOMDB_MesPoint* Point = nullptr;
     for (TQ_Object* Item : Screens->Items())

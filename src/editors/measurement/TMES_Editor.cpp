@@ -189,6 +189,7 @@ void TMES_Editor::BuildForm() {
     };
     FControlBar_Top = new QWidget(this);
     FControlBar_Top->setObjectName(QStringLiteral("ControlBar_Top"));
+    FControlBar_Top->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* Top = new QHBoxLayout(FControlBar_Top);
     Top->setContentsMargins(0, 0, 0, 0);
     FToolBar_EditTools = NewBar("ToolBar_EditTools", FControlBar_Top, false);

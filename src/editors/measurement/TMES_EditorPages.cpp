@@ -78,21 +78,18 @@ TMES_EditorPage::TMES_EditorPage(TQuarvoPageControl* APages, TMES_Editor* AEdito
 
     TopPanel = NewPanel(this, "TopPanel");
     TopPanel->setFixedHeight(33);
+    // A narrow window cuts the bar off on the right rather than growing wider than its dock.
+    TopPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     TopPanel->hide();
-    auto* TopLayout = new QHBoxLayout(TopPanel);
-    TopLayout->setContentsMargins(0, 0, 0, 0);
+    // placed by LayoutTopPanel: the program list on the left, the saved views right of it
     MesProgPanel = NewPanel(TopPanel, "MesProgPanel");
     LabelMesProg = new TQuarvoLabel(MesProgPanel);
     LabelMesProg->setObjectName(QStringLiteral("LabelMesProg"));
     CBMesProgram = new TQuarvoCBDropDownList(MesProgPanel);
     CBMesProgram->setObjectName(QStringLiteral("CBMesProgram"));
     CBMesProgram->setFixedWidth(300);
-    TopLayout->addWidget(MesProgPanel);
     ViewSettings = new TQuarvoCxViewSettingsController(TopPanel);
     ViewSettings->setObjectName(QStringLiteral("ViewSettings"));
-    TopLayout->addSpacing(5);
-    TopLayout->addWidget(ViewSettings);
-    TopLayout->addStretch();
     Layout->addWidget(TopPanel);
 
     DataPanel = NewPanel(this, "DataPanel");
@@ -160,7 +157,9 @@ void TMES_EditorPage::LayoutTopPanel() {
     LabelMesProg->adjustSize();
     LabelMesProg->move(10, 10);
     CBMesProgram->move(LabelMesProg->x() + LabelMesProg->width() + 5, 6);
-    MesProgPanel->setFixedWidth(CBMesProgram->x() + CBMesProgram->width() + 10);
+    MesProgPanel->setGeometry(0, 0, CBMesProgram->x() + CBMesProgram->width() + 10, 33);
+    ViewSettings->adjustSize();
+    ViewSettings->move(MesProgPanel->x() + MesProgPanel->width() + 5, 5);
 }
 
 void TMES_EditorPage::LayoutOptionBoxes() {
