@@ -204,8 +204,8 @@ private:
     void WriteDataTypeOption(const TQClass_MeasurementDataType& ADataType, const QString& AIdent,
                              const QString& AValue) const;
     void WriteDataTypeOption(const TQClass_MeasurementDataType& ADataType, const QString& AIdent, bool AValue) const;
-    void SetPageWidgetsEnabled();
-    void ScrollWinResize();
+    // The active page released and built again, in the edit mode it had.
+    void ReloadActivePage();
 
     std::unique_ptr<TQClass_DBData_Measurements> FDBData_Measurements;
     std::unique_ptr<TQClass_DBData_Object> FDBData_Object;

@@ -593,9 +593,7 @@ void TMES_Editor::MesProgChange() {
     default: Value = ThePage->CBMesProgram->itemText(Index); break;
     }
     WriteDataTypeOption(*ThePage->DataType, QStringLiteral("MesProg"), Value);
-    DeactivatePage(FEditorPages->currentIndex());
-    ActivatePage(FEditorPages->currentIndex());
-    ReapplyEditMode();
+    ReloadActivePage();
 }
 
 void TMES_Editor::ShowStfGroupsClick() {
@@ -608,9 +606,7 @@ void TMES_Editor::ShowStfGroupsClick() {
         return;
     }
     WriteDataTypeOption(*ThePage->DataType, QStringLiteral("ShowStfGrp"), ThePage->ShowStfGroups->isChecked());
-    DeactivatePage(FEditorPages->currentIndex());
-    ActivatePage(FEditorPages->currentIndex());
-    ReapplyEditMode();
+    ReloadActivePage();
 }
 
 void TMES_Editor::ShowExtParamsClick() {
@@ -619,6 +615,12 @@ void TMES_Editor::ShowExtParamsClick() {
     if (!ThePage) return;
     ThePage->ExtMesValPanel->setVisible(ThePage->ShowExtParams->isChecked() && FEditGrid);
     WriteDataTypeOption(*ThePage->DataType, QStringLiteral("ShowExtMesValues"), ThePage->ShowExtParams->isChecked());
+}
+
+void TMES_Editor::ReloadActivePage() {
+    DeactivatePage(FEditorPages->currentIndex());
+    ActivatePage(FEditorPages->currentIndex());
+    ReapplyEditMode();
 }
 
 void TMES_Editor::WriteDataTypeOption(const TQClass_MeasurementDataType& ADataType, const QString& AIdent,

@@ -1,6 +1,7 @@
 // The start parameters of the measurement editor and the work-status dialog.
 #include "editors/measurement/TDataLoader.h"
 #include "editors/measurement/TDlgExtMesDataAllRecords.h"
+#include "editors/measurement/TMES_Editor.h"
 
 #include "base/QuarvoTexts.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -102,6 +103,62 @@ TEST_F(WorkStatusDialogTest, TheAllBoxDisablesTheScopesAndKeepsTheirChoice) {
     EXPECT_TRUE(Dialog.RdB_Col->isEnabled());
     EXPECT_TRUE(Dialog.RdB_Col->isChecked());
     EXPECT_EQ(Dialog.SelectedScope(), 2);
+}
+
+
+TEST(MesEditorTools, VisibilityAndEnablingFollowTheEditorsState) {
+    TMesEditorToolState Browsing;
+    Browsing.Editor = true;
+    Browsing.GridPage = true;
+    Browsing.PagesExist = true;
+    Browsing.FocusedType = true;
+    TMesEditorToolState Editing = Browsing;
+    Editing.Editing = true;
+    TMesEditorToolState Point = Editing;
+    Point.MesPointNode = true;
+    Point.PointGrid = true;
+    TMesEditorToolState Laboratory = Point;
+    Laboratory.Laboratory = true;
+    Laboratory.PointGrid = false;
+    TMesEditorToolState Parameters = Editing;
+    Parameters.ParameterMode = true;
+    TMesEditorToolState ReadOnly = Browsing;
+    ReadOnly.ReadOnly = true;
+    TMesEditorToolState Description = Editing;
+    Description.DescriptionType = true;
+    TMesEditorToolState Complex = Point;
+    Complex.SubDataTypes = true;
+    struct TCase {
+        const char* Name;
+        const TMesEditorToolState& State;
+        int Tag;
+        bool Visible, Enabled;
+    };
+    const TCase Cases[] = {
+        {"edit while browsing", Browsing, 102, true, true},
+        {"edit on a read-only page", ReadOnly, 102, true, false},
+        {"save while browsing", Browsing, 103, true, false},
+        {"save while editing", Editing, 103, true, true},
+        {"insert while editing", Editing, 122, true, true},
+        {"insert in parameter mode", Parameters, 122, true, false},
+        {"insert in laboratory mode", Laboratory, 122, false, true},
+        {"delete in laboratory mode", Laboratory, 124, false, true},
+        {"point link off a point", Editing, 140, false, true},
+        {"point link on a point", Point, 140, true, true},
+        {"point link in laboratory mode", Laboratory, 140, false, true},
+        {"combine on a point", Point, 138, true, true},
+        {"combine with sub data types", Complex, 138, false, true},
+        {"description on other types", Editing, 148, false, true},
+        {"description on L21", Description, 149, true, true},
+        {"export while browsing", Browsing, 185, true, true},
+        {"refresh without a focused type", TMesEditorToolState{}, 1076, false, false},
+        {"an unknown tag", Editing, 999, false, false},
+    };
+    for (const TCase& Case : Cases) {
+        const TMesToolVisibility V = MesEditorToolVisibility(Case.Tag, Case.State);
+        EXPECT_EQ(V.Visible, Case.Visible) << Case.Name;
+        EXPECT_EQ(V.Enabled, Case.Enabled) << Case.Name;
+    }
 }
 
 } // namespace

@@ -247,6 +247,10 @@ TEST_F(MesEditorWindowTest, StartParametersOpenTheEditorAndThePasswordIsNeverSto
     PostStart(StartText(Filters[0] + QLatin1Char('\n')));
     EXPECT_EQ(MesEditor(), Editor);
     EXPECT_EQ(Editor->StartParams.ObjIDs.Strings(0), Filters[1]);
+    // Code 61 makes the editor let go of the handed-over points.
+    SendMessage(Window.get(), MQ3_Message, 61, 0);
+    EXPECT_EQ(Editor->PageCount(), 0);
+    EXPECT_EQ(Editor->StartParams.ObjIDs.Count(), 0);
 
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_MESEditor);
     QCoreApplication::processEvents();
