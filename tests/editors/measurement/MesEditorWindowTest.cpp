@@ -205,6 +205,29 @@ TEST_F(MesEditorWindowTest, NodesWithoutMeasurementDataShowWhy) {
     Editor.TreeViewChange(&Borehole(2));
     EXPECT_EQ(Editor.LabMessage()->text(), GetText(7533));
     EXPECT_TRUE(GetText(7533).contains(QStringLiteral("Contact your Quarvo administrator")));
+    // a language change empties the message
+    Editor.LanguageChanged();
+    EXPECT_TRUE(Editor.LabMessage()->text().isEmpty());
+}
+
+TEST_F(MesEditorWindowTest, AReadOnlyDataTypeKeepsTheEditButtonUp) {
+    AddFilterWell();
+    TQClass_MeasurementDataType& Levels = *Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(
+        QStringLiteral("GWL"));
+    Levels.SetOptions(Levels.Options() | (1u << TQClass_MeasurementDataType::obReadOnly));
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    ASSERT_TRUE(Editor.HasEditor());
+    EXPECT_TRUE(Editor.IsPageReadOnly());
+    EXPECT_FALSE(Editor.ToolButton(102)->isEnabled());
+    Editor.SetEditModeButton(true);
+    Editor.BeginEditing();
+    EXPECT_FALSE(Editor.ToolButton(102)->isChecked());
+    EXPECT_FALSE(Editor.IsInEditMode());
+    // the other page may be edited
+    Editor.EditorPages()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Editor.IsPageReadOnly());
+    EXPECT_TRUE(Editor.ToolButton(102)->isEnabled());
 }
 
 TEST_F(MesEditorWindowTest, AnObjectNodeOffersTheInvestigationTypesAndAMeasuringPointDoesNot) {
