@@ -341,5 +341,71 @@ TEST_F(MesEditorWindowTest, APendingValidationMessageKeepsThePageAndTheEditMode)
     EXPECT_EQ(Editor.ToolButton(102)->toolTip(), GetText(6188));
 }
 
+TEST_F(MesEditorWindowTest, AParameterGroupTabShowsItsFieldsAndIsRemembered) {
+    AddFilterWell();
+    WriteRecords(QStringLiteral("QGW"), {{Filters[0], "FE", 0.25}});
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    Editor.EditorPages()->setCurrentIndex(Editor.FindPageIndex(QStringLiteral("QGW")));
+    QCoreApplication::processEvents();
+    TMES_EditorPage& Page = *Editor.ActivePage();
+    ASSERT_EQ(Page.StfGroups->count(), 3);
+    EXPECT_TRUE(Page.StfGroups->isVisible());
+    const auto GridFields = [&] {
+        const TQClass_Table& Table = *Editor.ActiveDBDataType()->LoadedDataTypeTable();
+        QStringList Names;
+        TQClass_IDList& Fields = *Editor.EditGrid()->QuarvoRootLevelView()->FieldList();
+        for (int i = 0; i < Fields.Count(); ++i)
+            Names << Table.TableStructure()->GetFieldDefs()->FieldDef(int(Fields.GetID(i)))->Field_Name();
+        return Names;
+    };
+    EXPECT_TRUE(GridFields().contains(QStringLiteral("TEMPW")));
+    EXPECT_FALSE(GridFields().contains(QStringLiteral("FE")));
+    Editor.EditGrid()->SetFocusedQuarvoRecordIndex(1);
+    Page.StfGroups->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    ASSERT_NE(Editor.EditGrid(), nullptr);
+    EXPECT_TRUE(GridFields().contains(QStringLiteral("FE")));
+    EXPECT_FALSE(GridFields().contains(QStringLiteral("TEMPW")));
+    EXPECT_EQ(Editor.EditGrid()->FocusedQuarvoRecordIndex(), 1);
+    EXPECT_EQ(UserRegReadString(QStringLiteral("ChildWindows\\MesEdit"), QStringLiteral("QGW"),
+                                QStringLiteral("ParameterGroup"), QString()),
+              QStringLiteral("MET"));
+    EXPECT_EQ(Editor.EditGrid()->QuarvoRootLevelView()->ViewSettingsName(),
+              QStringLiteral("ChildWindows\\MesEdit\\QGW|ViewSettings|NULL:MET"));
+
+    // Without the tabs every group's fields are shown, and the choice is stored.
+    Page.ShowStfGroups->setChecked(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Page.StfGroups->isVisible());
+    EXPECT_TRUE(GridFields().contains(QStringLiteral("FE")));
+    EXPECT_TRUE(GridFields().contains(QStringLiteral("TEMPW")));
+    EXPECT_FALSE(UserRegReadBool(QStringLiteral("ChildWindows\\MesEdit"), QStringLiteral("QGW"),
+                                 QStringLiteral("ShowStfGrp"), true));
+}
+
+TEST_F(MesEditorWindowTest, ARefusedCheckPutsTheInvestigationTypeBack) {
+    AddFilterWell();
+    Query().Refresh(true, false);
+    TQOMDB_Object* Well = Query().GetLocationNode(EditorProjectID, WellNumber);
+    ASSERT_NE(Well, nullptr);
+    TMES_Editor& Editor = OpenAt(*Well);
+    const int Screens = Editor.CmBInvTypes()->findText(QStringLiteral("Well screen"));
+    ASSERT_GE(Screens, 0);
+    Editor.CmBInvTypes()->setCurrentIndex(Screens);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Editor.HasEditor());
+    EXPECT_EQ(Editor.LastInvTypeIndex(), Screens);
+    Editor.ToolButton(102)->click();
+    ASSERT_TRUE(Editor.IsInEditMode());
+    Editor.EditGrid()->QGrid_OnRecordValidate = [](TObject*, TQClass_Table*, TQClass_Record*, TQClass_IDList*,
+                                                   TTQ_ValidInfo& AInfo) { AInfo.IsValid = false; };
+    Editor.CmBInvTypes()->setCurrentIndex(Screens == 0 ? 1 : 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Editor.CmBInvTypes()->currentIndex(), Screens);
+    EXPECT_EQ(Editor.LastInvTypeIndex(), Screens);
+    EXPECT_TRUE(Editor.IsInEditMode());
+    EXPECT_EQ(Editor.PageCount(), 2);
+}
+
 } // namespace
 } // namespace quarvo::test
