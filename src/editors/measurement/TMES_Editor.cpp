@@ -1,6 +1,7 @@
 #include "editors/measurement/TMES_Editor.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoLanguages.h"
 #include "base/QuarvoSystemHelpers.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
@@ -376,9 +377,35 @@ void TMES_Editor::ShowRecordStatus(TQClass_Record* ARecord, int AFieldIndex) {
     if (!ARecord) return;
     if (const TQClass_DBData_DataType* Loaded = ActiveDBDataType(); Loaded && Loaded->LoadedDataTypeTable()) {
         const TQClass_FieldDefs& Fields = *Loaded->LoadedDataTypeTable()->TableStructure()->GetFieldDefs();
-        if (AFieldIndex >= 0 && AFieldIndex < Fields.Count())
-            FStatusPanels[0]->setText(QLatin1Char(' ') + Fields.FieldDef(AFieldIndex)->Field_Long());
+        if (AFieldIndex >= 0 && AFieldIndex < Fields.Count()) {
+            const TQClass_FieldDef& Field = *Fields.FieldDef(AFieldIndex);
+            QString Long = Field.Field_LocalizedLong();
+            if (Long.isEmpty()) Long = Field.Field_Long();
+            FStatusPanels[0]->setText(QLatin1Char(' ') +
+                                      Field.CheckAddFieldUnit(Long, TFieldUnitType::FieldAllowUserEditUnit,
+                                                              CurrentUnitSystem,
+                                                              TBuildLocalizeStringType::BuildLocalizeDataInputString,
+                                                              TResourceLanguage::gstr_automatic));
+            // the explanation of the system's parameter, with its unit
+            const TQClass_MeasurementDataType* System =
+                QuarvoMeasurementDescription && ActiveDataType()
+                    ? QuarvoMeasurementDescription->DATATYPE_COMPLEX_FindDataType(ActiveDataType()->Descriptor())
+                    : nullptr;
+            const TQClass_FieldDef* Definition =
+                System ? System->MESPARAM_DATTYPE_FindFieldDef(Field.Field_Name()) : nullptr;
+            if (Definition && Definition->HasProperty(QStringLiteral("EXP"))) {
+                QString Text = QLatin1Char(' ') + Definition->GetProperty(QStringLiteral("EXP"));
+                if (!Definition->Field_Unit().isEmpty())
+                    Text += QStringLiteral(" [") +
+                            Definition->GetFieldUnitSymbol(TFieldUnitType::FieldUnitSystemUnit, CurrentUnitSystem,
+                                                           TBuildLocalizeStringType::BuildLocalizeUIString,
+                                                           CurrentUILanguage) +
+                            QLatin1Char(']');
+                FStatusPanels[0]->setText(Text);
+            }
+        }
     }
+    QUARVO_LEAST_FORM("the measuring-point names of the status bar");
     FStatusPanels[1]->setText(QLatin1Char(' ') + ARecord->GetValue(0));
 }
 

@@ -284,11 +284,40 @@ TEST_F(MesEditorWindowTest, StartParametersOpenTheEditorAndThePasswordIsNeverSto
     EXPECT_FALSE(Stored.contains("Secret-4711"));
 }
 
-TEST_F(MesEditorWindowTest, StartParametersWithoutObjectsAreRefused) {
-    PostStart(StartText(QString()));
-    EXPECT_TRUE(Shown.join(QLatin1Char('\n')).contains(GetText(7880))) << Shown.join(QLatin1Char('\n')).toStdString();
-    if (TMES_Editor* Editor = MesEditor()) {
+TEST_F(MesEditorWindowTest, FaultyStartParametersAreRefused) {
+    AddFilterWell();
+    const QString Point = Filters[0] + QLatin1Char('\n');
+    const struct {
+        const char* Name;
+        QString Text;
+        QString Message; // empty: refused without a message
+    } Cases[] = {
+        {"no objects", StartText(QString()), GetText(7880)},
+        {"an unknown database", QString(StartText(Point)).replace(QStringLiteral("=Site"), QStringLiteral("=Nowhere")),
+         Format(GetText(2354), {QStringLiteral("Nowhere")})},
+        {"no investigation type", QString(StartText(Point)).replace(QStringLiteral("INVTYPE=FIL"), QString()), {}},
+        {"an unknown data type", QString(StartText(Point)).replace(QStringLiteral("=GWL"), QStringLiteral("=XYZ")), {}},
+        {"an investigation type the database lacks",
+         QString(StartText(Point)).replace(QStringLiteral("=FIL"), QStringLiteral("=ZZZ")), {}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Shown.clear();
+        PostStart(Case.Text);
+        const QString Messages = Shown.join(QLatin1Char('\n'));
+        if (Case.Message.isEmpty())
+            EXPECT_TRUE(Messages.isEmpty()) << Messages.toStdString();
+        else
+            EXPECT_TRUE(Messages.contains(Case.Message)) << Messages.toStdString();
+        // An error leaves no window; a refusal leaves an empty one.
+        TMES_Editor* Editor = MesEditor();
+        EXPECT_EQ(Editor != nullptr, Case.Message.isEmpty());
+        if (!Editor) continue;
         EXPECT_EQ(Editor->PageCount(), 0);
+        EXPECT_EQ(Editor->LabMessage()->text(), QLatin1Char('<') + GetText(4717) + QLatin1Char('>'));
+        QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_MESEditor);
+        QCoreApplication::processEvents();
+        FreeReleasedForms();
     }
 }
 
