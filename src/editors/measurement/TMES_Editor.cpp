@@ -363,12 +363,9 @@ void TMES_Editor::SetControlStatus() {
     for (auto It = FToolButtons.cbegin(); It != FToolButtons.cend(); ++It) {
         if (It.key() == 178) continue;
         const TMesToolVisibility V = MesEditorToolVisibility(It.key(), State);
-        // The tools whose visibility the window's set-up decides keep it.
-        if (It.key() != 177 && It.key() != 147 && It.key() != 137) It.value()->setVisible(V.Visible);
+        It.value()->setVisible(V.Visible);
         It.value()->setEnabled(V.Enabled && MesEditorToolCommandBuilt(It.key()));
     }
-    FToolButtons.value(148)->setVisible(State.DescriptionType);
-    FToolButtons.value(149)->setVisible(State.DescriptionType);
 }
 
 void TMES_Editor::ShowRecordStatus(TQClass_Record* ARecord, int AFieldIndex) {

@@ -15,6 +15,8 @@
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
 #include "platform/Messages.h"
+#include "platform/ScopedValue.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "config/TQClass_ProjectParams.h"
 #include "queries/TQClass_QQQuery.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
@@ -177,6 +179,14 @@ TEST_F(MesEditorWindowTest, AMeasuringPointOpensOnePagePerDataTypeWithTheRecords
     EXPECT_EQ(Editor.EditGrid()->QuarvoRootLevelView()->ViewSettingsName(),
               QStringLiteral("ChildWindows\\MesEdit\\GWL|ViewSettings|NULL:LVL"));
     EXPECT_EQ(Editor.CaptionPanel()->Caption(), QStringLiteral("  ") + GetText(6210));
+    {
+        ScopedValue Metric(CurrentUnitSystem, QStringLiteral("{75B31B90-E720-4986-83C8-099AAD85F1A7}"));
+        Editor.SetControlText();
+        EXPECT_TRUE(Editor.CaptionPanel()->Caption().startsWith(QStringLiteral("  ") + GetText(6210) +
+                                                                 QStringLiteral("  -  ") + GetTextColonSpace(8621)))
+            << Editor.CaptionPanel()->Caption().toStdString();
+        EXPECT_FALSE(Editor.CaptionPanel()->Caption().endsWith(CurrentUnitSystem));
+    }
 
     // the second page loads its own data type when it is chosen
     Editor.EditorPages()->setCurrentIndex(1);
