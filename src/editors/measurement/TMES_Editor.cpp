@@ -10,6 +10,7 @@
 #include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDataTypeParts.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_UnitSystems.h"
 #include "editors/measurement/TMES_EditorPage.h"
@@ -620,6 +621,14 @@ TQClass_DBData_DataType* TMES_Editor::ActiveDBDataType() const {
 int TMES_Editor::FindPageIndex(const QString& ADescriptor) const {
     for (int i = 0; i < PageCount(); ++i)
         if (SameText(Page(i)->DataType->Descriptor(), ADescriptor)) return i;
+    return -1;
+}
+
+int TMES_Editor::FindPageIndexByShortCut(TQClass_ShortCut& AShortCut) const {
+    for (int i = 0; i < PageCount(); ++i)
+        if (const TQClass_MeasurementDataType* System = Page(i)->SysDataType;
+            System && System->ShortCut() && System->ShortCut()->IsSameShortCut(&AShortCut))
+            return i;
     return -1;
 }
 

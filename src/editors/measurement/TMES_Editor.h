@@ -39,12 +39,14 @@ class TQClass_MeasurementDataType;
 class TQClass_MesEdit_Options;
 class TQClass_Record;
 class TQClass_Selectors;
+class TQClass_ShortCut;
 class TQClass_Table;
 class TQOM_Elementar;
 class TQuarvoCaptionPanel;
 class TQuarvoCBDropDownList;
 class TQuarvoClassEditPanel;
 class TQuarvoCxGrid;
+class TQuarvoCxGridLevel;
 class TQuarvoFrameHandler;
 class TQuarvoLabel;
 class TQuarvoPageControl;
@@ -132,6 +134,8 @@ public:
     int PageCount() const;
     // The page whose data type's descriptor equals the text without regard to case; -1 for none.
     int FindPageIndex(const QString& ADescriptor) const;
+    // The page whose system data type has the same short cut, property by property; -1 for none.
+    int FindPageIndexByShortCut(TQClass_ShortCut& AShortCut) const;
     TQClass_MESEditInvType* SelectedInvType() const;
     TMesPointRegType SelectedInvTypeRegType() const;
     // ShowMessage shows a blocking validation message or error; OnlyWhenEditing answers true outside edit mode.
@@ -156,6 +160,9 @@ public:
     TMesPageLoadResult LoadPageData(TMES_EditorPage& APage, TQClass_DBData_DataType*& ALoaded);
     void BuildPageGrid(TMES_EditorPage& APage, TQClass_DBData_DataType& ALoaded);
     void BuildParameterGroupTabs(const TStringList& AFieldList);
+    // A detail level under ALevel for every loaded sub data type of the data type, in tree order, keyed by the
+    // master's SMPID and the detail's PARSMPID; the first one without loaded details ends its level.
+    void AddSubDataTypeLevels(TQuarvoCxGridLevel& ALevel, const TQClass_MeasurementDataType& ADataType);
     void BuildGrainSizePage(TMES_EditorPage& APage, TQClass_DBData_DataType& ALoaded);
     // Selects the remembered program (MesProg) in the list; a program that no longer exists selects the first
     // entry and writes MesProg back as "NULL".

@@ -533,6 +533,7 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& APage, TQClass_DBData_DataType&
         APage.ViewSettings->SetQuarvoCxGrid(FEditGrid);
         View->SetMultiSelect(true);
         View->Initialize(&Table, false);
+        AddSubDataTypeLevels(*FEditGrid->QuarvoRootLevel(), *APage.DataType);
         if (ParameterMode) {
             View->SetHeaderShortNames(!StartParams.ParamLongnames);
             View->SetHeaderUnits(StartParams.ParamUnits);
@@ -547,6 +548,37 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& APage, TQClass_DBData_DataType&
     } catch (...) {
         ResetCursor();
         throw;
+    }
+}
+
+void TMES_Editor::AddSubDataTypeLevels(TQuarvoCxGridLevel& ALevel, const TQClass_MeasurementDataType& ADataType) {
+    TQClass_DBData_DataTypes* Entries = FDBData_Measurements ? FDBData_Measurements->DBData_DataTypes() : nullptr;
+    const TQClass_DBData_DataType* Master = Entries ? Entries->FindLoadedMesdataDataType(ADataType.Descriptor()) : nullptr;
+    const int MasterKey = Master ? Master->LoadedDataTypeTable()->FindFieldIndex(QStringLiteral("SMPID")) : -1;
+    if (MasterKey < 0 || !FEditGrid) return;
+    const TQClass_MeasurementDataTypeGroups& Groups = *ADataType.MeasurementDataTypeGroups();
+    for (int g = 0; g < Groups.Count(); ++g) {
+        const TQClass_MeasurementDataTypes& Types = *Groups.Group(g)->MeasurementDataTypes();
+        for (int t = 0; t < Types.Count(); ++t) {
+            const TQClass_MeasurementDataType& Sub = *Types.DataType(t);
+            TQClass_DBData_DataType* Detail = Entries->FindLoadedMesdataDataType(Sub.Descriptor());
+            TQClass_Table* Table = Detail ? Detail->LoadedDataTypeTable() : nullptr;
+            const int DetailKey = Table ? Table->FindFieldIndex(QStringLiteral("PARSMPID")) : -1;
+            // the first sub data type without loaded details ends this level
+            if (DetailKey < 0) return;
+            TQuarvoCxGridLevel* Child = ALevel.AddChildLevel();
+            QList<int> Fields;
+            Sub.EDIT_PrepareSubDataTypeFields(*Table->TableStructure(), Fields);
+            if (!Fields.isEmpty()) {
+                TQuarvoCxTableView* View = FEditGrid->AddDetailTableView(Child);
+                View->setObjectName(Sub.Descriptor());
+                View->SetViewSettingsName(ViewSettingsName(Sub.Descriptor(), MesProgramAllParameters, QStringLiteral("---")));
+                for (int Field : Fields) View->FieldList()->AddID(quint32(Field));
+                View->SetMultiSelect(true);
+                View->Initialize(Table, MasterKey, DetailKey, false);
+            }
+            AddSubDataTypeLevels(*Child, Sub);
+        }
     }
 }
 
