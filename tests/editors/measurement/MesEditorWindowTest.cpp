@@ -6,6 +6,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoRegistry.h"
 #include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_ObjectDetails.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
@@ -444,6 +445,28 @@ TEST_F(MesEditorWindowTest, ARefusedCheckPutsTheInvestigationTypeBack) {
     EXPECT_EQ(Editor.LastInvTypeIndex(), Screens);
     EXPECT_TRUE(Editor.IsInEditMode());
     EXPECT_EQ(Editor.PageCount(), 2);
+}
+
+TEST_F(MesEditorWindowTest, ChangedMeasurementsRefreshTheDetailsOfTheListedPointsOrOfAll) {
+    AddFilterWell();
+    TQClass_ObjectDetails& Details = *Database().ObjectDetailsMeasurements();
+    const auto Reset = [&] {
+        for (const QString& Filter : Filters) Details.DeleteINVID(Filter);
+    };
+    Reset();
+    TStringList Listed;
+    Listed.Add(Filters[0]);
+    FilterQuery->DBMesEditChange(&Listed);
+    EXPECT_TRUE(Details.HasINVID(Filters[0]));
+    EXPECT_FALSE(Details.HasINVID(Filters[1]));
+    FilterQuery->DBMesEditChange(nullptr);
+    EXPECT_TRUE(Details.HasINVID(Filters[1]));
+    // not when the database shows no details in the tree
+    Reset();
+    UserRegWriteBool(QStringLiteral("Database"), Database().DatabaseName(), QStringLiteral("DetailsInObjectManager"),
+                     false);
+    FilterQuery->DBMesEditChange(nullptr);
+    EXPECT_FALSE(Details.HasINVID(Filters[0]));
 }
 
 } // namespace
