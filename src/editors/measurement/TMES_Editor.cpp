@@ -288,6 +288,9 @@ void TMES_Editor::InitMethodForm() {
 }
 
 void TMES_Editor::DoneMethodForm() {
+    // The main window may have freed the tree before the window goes: the node is not touched any more.
+    FCurrentKnoten = nullptr;
+    FDatabase = nullptr;
     ClearMethod();
     QUARVO_LEAST_FORM("the ad-hoc measurement program of the start parameters");
     StartParams = TDataLoader();
@@ -586,11 +589,13 @@ void TMES_Editor::ClearMethod() {
     FDBData_Measurements.reset();
     FScrollWin->show();
     if (FToolButtons.value(TagEditMode)->isChecked()) FToolButtons.value(TagEditMode)->setChecked(false);
+    TQuarvoMethodForm::ClearMethod();
 }
 
 void TMES_Editor::QOMEvent_RemoveObject() {
     FCurrentKnoten = nullptr;
     StartParams.ObjIDs.Clear();
+    TQuarvoMethodForm::QOMEvent_RemoveObject();
 }
 
 // ---- the pages
@@ -648,7 +653,7 @@ bool TMES_Editor::HasEditor() const {
 
 bool TMES_Editor::IsPageReadOnly() const {
     const TQClass_MeasurementDataType* Type = ActiveDataType();
-    if (!Type || FDataEditNodeInfo->NodeReadOnly()) return true;
+    if (!Type || !FDataEditNodeInfo || FDataEditNodeInfo->NodeReadOnly()) return true;
     if (MesEditMode == TMES_EditMode::tmemNoQOMSmpid) return false;
     if (Type->Option_ReadOnly()) return true;
     return Type->INFO_IsGrainSize() && !(QFile::exists(MesEditGrainConfFile()));
