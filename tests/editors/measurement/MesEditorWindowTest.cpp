@@ -3,6 +3,7 @@
 // measurement program and the check that guards a page change.
 #include "editors/EditorTestSupport.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoRegistry.h"
 #include "database/TQDOBASDatabase.h"
@@ -467,6 +468,25 @@ TEST_F(MesEditorWindowTest, ChangedMeasurementsRefreshTheDetailsOfTheListedPoint
                      false);
     FilterQuery->DBMesEditChange(nullptr);
     EXPECT_FALSE(Details.HasINVID(Filters[0]));
+}
+
+TEST_F(MesEditorWindowTest, AGrainSizePageWithoutConfigurationFileNamesTheFile) {
+    AddFilterWell();
+    TQClass_MeasurementDataType& Levels = *Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(
+        QStringLiteral("GWL"));
+    Levels.SetOptions(Levels.Options() | (1u << TQClass_MeasurementDataType::obQuarvoClass));
+    ASSERT_FALSE(QFile::exists(MesEditGrainConfFile()));
+    // The error reaches the caller (the tree's handler shows it); the window keeps no page.
+    QString Message;
+    try {
+        StartAt(FilterNode(0), TMethodIdent::CWT_MESEditor);
+    } catch (const EQuarvoError& E) {
+        Message = E.Message;
+    }
+    EXPECT_TRUE(Message.contains(Format(GetText(5811), {MesEditGrainConfFile()}))) << Message.toStdString();
+    if (TMES_Editor* Editor = MesEditor()) {
+        EXPECT_FALSE(Editor->HasEditor());
+    }
 }
 
 } // namespace
