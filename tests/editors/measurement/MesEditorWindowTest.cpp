@@ -489,5 +489,31 @@ TEST_F(MesEditorWindowTest, AGrainSizePageWithoutConfigurationFileNamesTheFile) 
     }
 }
 
+TEST_F(MesEditorWindowTest, StartParametersFocusTheNamedSampleAndChooseTheColumnHeaders) {
+    AddFilterWell();
+    // the sample id of the second filter's reading
+    auto Entries = CreateRoot<TQClass_DBData_DataTypes>();
+    const TQClass_MeasurementDataType& Levels =
+        *Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"));
+    TQClass_DBData_DataType& Entry = *Entries->NeedMesdataDataType(Levels, true);
+    ASSERT_TRUE(Entry.LoadDataType(Database(), Levels, Filters[1], {}));
+    ASSERT_EQ(Entry.LoadedDataTypeTable()->RecordCount(), 1);
+    const QString Sample = Entry.LoadedDataTypeTable()->GetRecord(0)->GetValue(2);
+
+    PostStart(StartText(Filters[0] + QLatin1Char('\n') + Filters[1] + QLatin1Char('\n')) +
+              QStringLiteral("[Params]\nJumpToSMPID=") + Sample + QStringLiteral("\nParamLongnames=0\nParamUnits=1\n"));
+    TMES_Editor* Editor = MesEditor();
+    ASSERT_NE(Editor, nullptr);
+    ASSERT_NE(Editor->EditGrid(), nullptr);
+    EXPECT_EQ(Editor->ActiveDBDataType()->LoadedDataTypeTable()->RecordCount(), 3);
+    TQClass_Record* Focused = Editor->EditGrid()->FocusedQuarvoRecord();
+    ASSERT_NE(Focused, nullptr);
+    EXPECT_EQ(Focused->GetValue(2), Sample);
+    EXPECT_EQ(Focused->GetValue(0), Filters[1]);
+    TQuarvoCxTableView* View = Editor->EditGrid()->QuarvoRootLevelView();
+    EXPECT_TRUE(View->HeaderShortNames());
+    EXPECT_TRUE(View->HeaderUnits());
+}
+
 } // namespace
 } // namespace quarvo::test
