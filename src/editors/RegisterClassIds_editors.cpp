@@ -2,6 +2,7 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "editors/management/RegisterManagementMethods.h"
+#include "editors/measurement/TMES_Editor.h"
 #include "editors/measurement/TQClass_ListCompareOptions.h"
 #include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
 #include "editors/measurement/TQClass_MesEdit_Options.h"
@@ -30,6 +31,8 @@ void RegisterClassIds_editors() {
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TBAS_EDITOR(AOwner); });
     RegisterMethodWindowClass(QStringLiteral("TFunc_BaseEditQuery"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TFunc_BaseEditQuery(AOwner); });
+    RegisterMethodWindowClass(QStringLiteral("TMES_Editor"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMES_Editor(AOwner); });
     BindObjectDataBridgeDialogs();
 }
 

@@ -25,6 +25,9 @@ namespace quarvo {
 
 class TQClass_Database;
 class TQClass_DataEditNodeInfo;
+class TQClass_MESEditInvType;
+class TQClass_Selectors;
+class TStringList;
 class TQClass_DocumentItem;
 class TQClass_DocumentsOfObject;
 class TQClass_PluginNode;
@@ -108,6 +111,18 @@ public:
         Q_UNUSED(ANodeInfo);
         Q_UNUSED(ACollection);
     }
+    // The measuring points of the node of that type for the measurement editor: their keys, one name line each
+    // ("key TAB name", as the dictionary of the editor wants it) and the selectors that narrow the records (owned
+    // by the node's query; null when none). Nothing, selectors null, in the base. The two shorter forms call the
+    // full one and drop what they do not hand back.
+    virtual void MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs,
+                                      TStringList& ANames, TQClass_Selectors*& ASelectors);
+    void MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs, TStringList& ANames);
+    void MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& ANames);
+    // Measurement data of the listed keys (null: of every point) changed: only when the node's database shows
+    // measurement details in the object manager, the object and measuring-point nodes below (and at) the node
+    // recompute their details for a listed key (all for null) and refresh their images, whether listed or not.
+    void DBMesEditChange(const TStringList* AInvIDs);
     // Documents: the node shows a document, a folder of documents, their id and item, the set they belong to.
     virtual bool IsDocument() const { return false; }
     virtual bool IsDocumentFolder() const { return false; }
@@ -136,6 +151,10 @@ public:
     // entry's object type, NodeReadOnly when the project may not edit measurement data. Nothing otherwise.
     void DataEdit_GetResultObjectNodeInfo(TQClass_QQQuery& AQuery, TQClass_QQResultObject& AResultObject,
                                           TQClass_DataEditNodeInfo& ANodeInfo);
+
+    // One step of DBMesEditChange: the base descends into the child nodes; object and measuring-point nodes
+    // recompute their own details instead.
+    virtual void DBMesEditChangeNode(const TStringList* AInvIDs);
 
     // ---- lookups along the parent chain
     // The nearest ancestor that is a tree node.

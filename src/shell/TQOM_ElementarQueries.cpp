@@ -515,4 +515,38 @@ void TQOM_Elementar::DataEdit_GetResultObjectNodeInfo(TQClass_QQQuery& AQuery, T
     if (!Database->PROJECT_CanEditMesData(AResultObject.PRJID())) ANodeInfo.SetNodeReadOnly(true);
 }
 
+// ---- measuring points for the measurement editor, and the refresh after measurements changed
+
+void TQOM_Elementar::MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs,
+                                          TStringList& ANames, TQClass_Selectors*& ASelectors) {
+    Q_UNUSED(AInvType);
+    Q_UNUSED(AInvIDs);
+    Q_UNUSED(ANames);
+    ASelectors = nullptr;
+}
+
+void TQOM_Elementar::MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs,
+                                          TStringList& ANames) {
+    TQClass_Selectors* Selectors = nullptr;
+    MESEdit_GetInvIDList(AInvType, AInvIDs, ANames, Selectors);
+}
+
+void TQOM_Elementar::MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& ANames) {
+    TStringList InvIDs;
+    MESEdit_GetInvIDList(AInvType, InvIDs, ANames);
+}
+
+void TQOM_Elementar::DBMesEditChange(const TStringList* AInvIDs) {
+    const TQClass_Database* Database = GetDatabase();
+    if (!Database || !Database->INFO_DetailsInObjectManager()) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto Restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    DBMesEditChangeNode(AInvIDs);
+}
+
+void TQOM_Elementar::DBMesEditChangeNode(const TStringList* AInvIDs) {
+    for (TQ_Object* Item : Items())
+        if (auto* Child = dynamic_cast<TQOM_Elementar*>(Item)) Child->DBMesEditChangeNode(AInvIDs);
+}
+
 } // namespace quarvo

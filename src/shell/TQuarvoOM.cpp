@@ -21,6 +21,7 @@
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/IQuarvoMeasurementEditor.h"
 #include "shell/IQuarvoObjectDataEditor.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/Q3BForm.h"
@@ -145,6 +146,9 @@ constexpr WPARAM MQ3_CloseProjectConvertDB = 65;
 constexpr WPARAM MQ3_ObjectTypeUpdatesDB = 85;
 constexpr WPARAM MQ3_ShowClassHelp = 83;
 constexpr WPARAM MQ3_HideFull = 63;
+// The measurement editor on the measuring points of the pending command parameters, and its release of them.
+constexpr WPARAM MQ3_StartMesEditParam = 43;
+constexpr WPARAM MQ3_MesEditRemoveObjects = 61;
 
 QScreen* ScreenAt(const QPoint& P) {
     for (QScreen* Screen : QGuiApplication::screens())
@@ -749,6 +753,20 @@ IQuarvoObjectDataEditor* TQuarvoOM::OpenObjectDataEditor() const {
     return dynamic_cast<IQuarvoObjectDataEditor*>(FMethodHandler->Methods().FindMethodForm(TMethodIdent::CWT_BASEditor));
 }
 
+IQuarvoMeasurementEditor* TQuarvoOM::OpenMeasurementEditor() const {
+    return dynamic_cast<IQuarvoMeasurementEditor*>(
+        FMethodHandler->Methods().FindMethodForm(TMethodIdent::CWT_MESEditor));
+}
+
+void TQuarvoOM::QOM_OnStartMesEditParam(TQuarvoMethodForm* AForm) {
+    auto* Editor = dynamic_cast<IQuarvoMeasurementEditor*>(AForm);
+    if (!Editor) return;
+    Editor->SetMesEditMode(TMES_EditMode::tmemNoQOMSmpid);
+    Editor->SetStartParamsText(COMMethodParams);
+    // The parameters may carry a password: the editor holds the only copy from here on.
+    COMMethodParams.clear();
+}
+
 void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     switch (Message.WParam) {
     case MQ3_CloseMethod: {
@@ -788,6 +806,18 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
             Editor->Editor_SetExternal(TObjectEditorType::GenData_Editor);
             Editor->Action_EditStart();
             Editor->SetFocusToEditElement();
+        }
+        break;
+    case MQ3_StartMesEditParam:
+        DB_TreeView->expandAll();
+        QOM_StartMethod(TMethodIdent::CWT_MESEditor, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore,
+                        [this](TQuarvoMethodForm* Form) { QOM_OnStartMesEditParam(Form); }, nullptr);
+        break;
+    case MQ3_MesEditRemoveObjects:
+        if (IQuarvoMeasurementEditor* Editor = OpenMeasurementEditor();
+            Editor && Editor->GetMesEditMode() == TMES_EditMode::tmemNoQOMSmpid) {
+            Editor->QOMEvent_RemoveObject();
+            Editor->ClearMethod();
         }
         break;
     case MQ3_ObjectEditorExternalKind:

@@ -36,6 +36,7 @@ class QWidget;
 
 namespace quarvo {
 
+class IQuarvoMeasurementEditor;
 class IQuarvoObjectDataEditor;
 class TQuarvoTreeNode;
 
@@ -118,6 +119,8 @@ public:
     TMethodPlaceHolder* PlaceHolder() const { return FPlaceHolder; }
     // The text that the command message hands to the command it starts (a file name, a database name).
     const QString& MethodParamsText() const { return COMMethodParams; }
+    // Another program hands its command-parameter text over here before it posts the code that uses it.
+    void SetMethodParamsText(const QString& AText) { COMMethodParams = AText; }
 
     // Starts a command at the selected node of its tree (the active page's for MTT_Act) through the command handler.
     TQuarvoMethodForm* QOM_StartMethod(TMethodIdent AMethodIdent, int AGlbIndex, const QPoint& APos,
@@ -269,6 +272,10 @@ private:
     void HandleCommandMessage(QuarvoMessageEvent& Message);
     // The open window of command 41 as the object data editor; none while it is closed.
     IQuarvoObjectDataEditor* OpenObjectDataEditor() const;
+    // The open window of command 109 when it is the measurement editor; none otherwise.
+    IQuarvoMeasurementEditor* OpenMeasurementEditor() const;
+    // The creation hook of code 43: the editor works on the start parameters of the pending command-parameter text.
+    void QOM_OnStartMesEditParam(TQuarvoMethodForm* AForm);
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void QOM_MainPageChange();
     void QOM_StartMethodEntry(const TQ3_Method& AMethod, const QPoint& APos);

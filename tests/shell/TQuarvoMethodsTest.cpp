@@ -162,7 +162,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TMeth_QLQ_Path", "TQLQNewDlg", "TQLQDeleteDlg", "TMeth_QLQ_Manager", "TMeth_SVQEditor",
         "TMeth_NewPublication", "TFunc_EditPublication", "TMeth_DeletePublication", "TMeth_Publication", "TADCMan",
         "TFunc_StartAdcManager", "TADCPreview", "TFunc_StartDocumentMethod", "TFunc_ADCShowPDF", "TFunc_ADCShowADCL",
-        "TMETH_RTFEditor", "TPUSN_ImpExt", "TTARVDictDlg", "TMeth_BORV_UpdateArchive", "TMES_Editor", "TMES_Editor",
+        "TMETH_RTFEditor", "TPUSN_ImpExt", "TTARVDictDlg", "TMeth_BORV_UpdateArchive",
         "TDatTypDelete", "TDTsDelete", "TFunc_DBDataTypeManager", "TFunc_EditMeasurementDatatype",
         "TFunc_CompareDataTypesSys", "TDTExport", "TDTImport", "TMeth_Import_MeasurementData",
         "TMeth_KolvenImportWst", "TFuncDBCreateEditSelection", "TFuncDBCreateEditSelection", "TFrmDeleteSelection",

@@ -25,6 +25,8 @@ constexpr TShotScene Scenes[] = {
     {"multilingual-text-dialog", &MultilingualTextDialogScene},
     {"options-dialog", &OptionsDialogScene},
     {"mesedit-options", &MesEditOptionsScene},
+    {"measurement-editor", &MesEditorScene},
+    {"work-status-dialog", &WorkStatusDialogScene},
     {"coordinate-dialog", &CoordinateDialogScene},
     {"select-mask", &SelectMaskScene},
     {"create-group", &CreateGroupScene},

@@ -91,6 +91,9 @@ QImage CoordCalculatorScene(TShotSession& Session);
 QImage MaskEditDialogScene(TShotSession& Session);
 // MeasurementEditorScenes.cpp
 QImage MesEditOptionsScene(TShotSession& Session);
+// MesEditorScenes.cpp
+QImage MesEditorScene(TShotSession& Session);
+QImage WorkStatusDialogScene(TShotSession& Session);
 // MeasurementFrameScenes.cpp
 QImage DataTypeFrameScene(TShotSession& Session);
 QImage FieldDefFrameScene(TShotSession& Session);

@@ -6,6 +6,7 @@
 #include "database/object/TQClass_ObjectDetails.h"
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "platform/StringList.h"
 #include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
@@ -180,6 +181,27 @@ void TQOMDB_MesSelection::DataEdit_Prepare() {
 void TQOMDB_MesSelection::DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo,
                                                TNodeInvTypeCollection ACollection) {
     if (TQOMDB_MesQuery* Query = GetMesQueryKnoten()) Query->DataEdit_GetNodeInfo(ANodeInfo, ACollection);
+}
+
+void TQOMDB_MesPoint::MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs,
+                                           TStringList& ANames, TQClass_Selectors*& ASelectors) {
+    Q_UNUSED(AInvType);
+    ASelectors = nullptr;
+    if (!PQQ_TQObject) return;
+    AInvIDs.Add(INV_ID());
+    ANames.Add(INV_ID() + QLatin1Char('\t') + PQQ_TQObject->VisName());
+}
+
+void TQOMDB_MesPoint::DBMesEditChangeNode(const TStringList* AInvIDs) {
+    if (!AInvIDs || AInvIDs->IndexOf(INV_ID()) >= 0) CheckDetailsMeasurements();
+    TreeViewUI_RefreshImage();
+}
+
+void TQOMDB_MesSelection::MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs,
+                                               TStringList& ANames, TQClass_Selectors*& ASelectors) {
+    ASelectors = nullptr;
+    if (TQOMDB_MesQuery* Query = GetMesQueryKnoten()) Query->MESEdit_GetInvIDList(AInvType, AInvIDs, ANames);
+    if (PSelection) ASelectors = PSelection->Selectors();
 }
 
 } // namespace quarvo

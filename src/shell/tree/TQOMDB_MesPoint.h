@@ -44,6 +44,12 @@ public:
     TQClass_QQResultObject* GetQueryResultObject() const override { return PQQ_TQObject; }
     // The node information of its own result object (DataEdit_GetResultObjectNodeInfo).
     void DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) override;
+    // Its own key, and the name line key TAB VisName; no selectors. Nothing without a result object.
+    void MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs, TStringList& ANames,
+                              TQClass_Selectors*& ASelectors) override;
+    using TQOM_Elementar::MESEdit_GetInvIDList;
+    // Its measurement details recomputed when its key is listed (always for no list), then its image.
+    void DBMesEditChangeNode(const TStringList* AInvIDs) override;
     // The project id, the key and AdcTet_InvId; read-only when the project's documents may not be edited or the
     // register entry of the object is read-only. False without a database or register entry.
     bool GetADCLinkInfo(QString& AProjectID, QString& AKey, bool& AReadOnly,
@@ -92,6 +98,10 @@ public:
     // The answers of the measuring-point query node above; nothing without one.
     void DataEdit_Prepare() override;
     void DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) override;
+    // The keys and names of the measuring-point query node above, and the selectors of the selection.
+    void MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs, TStringList& ANames,
+                              TQClass_Selectors*& ASelectors) override;
+    using TQOM_Elementar::MESEdit_GetInvIDList;
 
     TQClass_PreSelection* PSelection = nullptr;
 };

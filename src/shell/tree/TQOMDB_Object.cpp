@@ -8,6 +8,8 @@
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_QQWhere.h"
+#include "objects/persistence/TQClass_DBData_Object.h"
+#include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
@@ -188,6 +190,23 @@ bool TQOMDB_Object::PrepareObjectQuery(TQClass_QQQuery& AQuery) {
                               TQClass_QQAnd::TextCondition(QStringLiteral("="), PRJ_ID()), true);
     AQuery.AddCondition(Table + QStringLiteral(".LOCID"), QStringLiteral("=") + QString::number(LOC_ID()));
     return true;
+}
+
+void TQOMDB_Object::MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs,
+                                         TStringList& ANames, TQClass_Selectors*& ASelectors) {
+    ASelectors = nullptr;
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return;
+    auto Reader = CreateRoot<TQClass_DBData_Object>();
+    Reader->OBJECT_ReadMesPointNames(*Database, PRJ_ID(), LOC_ID(), AInvType.InvTypeRegType(),
+                                     AInvType.SampleTypeNumber(), AInvIDs, ANames,
+                                     TMesPointNameListType::mponlt_dictionary);
+}
+
+void TQOMDB_Object::DBMesEditChangeNode(const TStringList* AInvIDs) {
+    if (TQClass_Database* Database = GetDatabase(); Database && (!AInvIDs || AInvIDs->IndexOf(INV_ID()) >= 0))
+        Database->INFO_RefreshObjectMeasurementDetails(PRJ_ID(), LOC_ID());
+    TreeViewUI_RefreshImage();
 }
 
 } // namespace quarvo

@@ -46,6 +46,13 @@ public:
     // The investigation types of the object's type, the object type, and read-only when the project may not edit
     // measurement data; nothing without a database or register entry.
     void DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) override;
+    // The object's measuring points of the type, read from the database (the names as dictionary lines); no
+    // selectors. Nothing without a database.
+    void MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs, TStringList& ANames,
+                              TQClass_Selectors*& ASelectors) override;
+    using TQOM_Elementar::MESEdit_GetInvIDList;
+    // The object's measurement details recomputed when its key is listed (always for no list), then its image.
+    void DBMesEditChangeNode(const TStringList* AInvIDs) override;
     // The query set up as the simple object query of this object alone on the object register (the database's
     // "LOC_LOCREG" with its table prefix): its project id and object number. False without a database.
     bool PrepareObjectQuery(TQClass_QQQuery& AQuery) override;

@@ -439,4 +439,11 @@ void TQOMDB_MesQuery::GetMethodList() {
     AddPopupMethod(TMethodIdent::CWT_Refresh, 2378);
 }
 
+void TQOMDB_MesQuery::MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs,
+                                           TStringList& ANames, TQClass_Selectors*& ASelectors) {
+    ASelectors = nullptr;
+    if (TQClass_QQQuery* Query = ExecutedObjectQueryNeeded())
+        Query->QueryResult()->Objects()->GetObjectIDs(AInvIDs, &ANames, AInvType.InvTypeDesc());
+}
+
 } // namespace quarvo

@@ -140,6 +140,11 @@ public:
     // The command windows are re-attached to the rebuilt node.
     void AfterRefresh() override;
 
+    // Every key of the executed result of the type, and the name lines key TAB VisName; no selectors. The query
+    // runs when needed; nothing without a query.
+    void MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs, TStringList& ANames,
+                              TQClass_Selectors*& ASelectors) override;
+    using TQOM_Elementar::MESEdit_GetInvIDList;
     // The measuring-points node above; null without one.
     TQOM_Elementar* GetMesPointsNode() const;
     // The child measuring-point node of the key (with case); null when there is none.

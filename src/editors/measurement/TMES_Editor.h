@@ -1,0 +1,252 @@
+// The measurement editor (commands 109 and 145): the docked command window in which users view and correct the
+// measurement records of measuring points, one page per data type of the chosen investigation type. It works on the
+// selected object, measuring-point, measuring-point query or selection node of the database tree, or, started by
+// another program (main-window code 43), on the measuring points of its start parameters.
+//
+// Every change of state (node, investigation type, page, parameter-group tab, measurement program, page option,
+// leaving edit mode) passes CheckAndPostEdits first: a pending validation message of the grid blocks it, and the
+// control the user changed is put back.
+//
+// Failure behaviour: a node the window cannot work on leaves it cleared with LabMessage telling why
+// ("<No data to display>", 5160, 7533). Start parameters without objects raise 7880, an unknown database 2354, one
+// that cannot be opened 2729; unknown investigation or data types make PrepareNode answer false without message.
+// The start parameters' password is kept in memory only and cleared once the database is open.
+#pragma once
+
+#include "base/Q3_TC.h"
+#include "editors/measurement/TDataLoader.h"
+#include "shell/IQuarvoMeasurementEditor.h"
+#include "shell/Q3BForm.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+class QLabel;
+class QStatusBar;
+
+namespace quarvo {
+
+class TMES_EditorPage;
+class TQClass_Database;
+class TQClass_DataEditNodeInfo;
+class TQClass_DBData_DataType;
+class TQClass_DBData_Measurements;
+class TQClass_DBData_Object;
+class TQClass_MESEditInvType;
+class TQClass_MeasurementDataType;
+class TQClass_MesEdit_Options;
+class TQClass_Record;
+class TQClass_Selectors;
+class TQClass_ShortCut;
+class TQClass_Table;
+class TQOM_Elementar;
+class TQuarvoCaptionPanel;
+class TQuarvoCBDropDownList;
+class TQuarvoClassEditPanel;
+class TQuarvoCxGrid;
+class TQuarvoCxGridLevel;
+class TQuarvoFrameHandler;
+class TQuarvoLabel;
+class TQuarvoPageControl;
+class TQuarvoScrollBox;
+class TQuarvoToolbar;
+class TQuarvoToolButton;
+class TStringList;
+
+// The data type whose page offers the description commands, and the user right of laboratory sample configuration.
+inline const QString DescriptionDataType = QStringLiteral("L21");
+inline constexpr int LabSampleConfigRight = 34;
+
+// The grain-size configuration file that grain-size pages need; empty without configuration.
+QString MesEditGrainConfFile();
+
+// What LoadPageData found for a page.
+enum class TMesPageLoadResult : quint8 { mplr_NotLoaded, mplr_NoMeasuringPoints, mplr_Loaded };
+
+// What decides the visibility and enabling of the tool buttons.
+struct TMesEditorToolState {
+    bool Editor = false;          // HasEditor
+    bool ReadOnly = false;        // IsPageReadOnly
+    bool Editing = false;         // the edit button is down and there is an editor
+    bool GridPage = false;        // no class panel
+    bool PointGrid = false;       // a grid page, not laboratory mode, on a measuring-point node
+    bool ParameterMode = false;   // started with start parameters
+    bool Laboratory = false;      // FVozivOzeviror
+    bool PagesExist = false;
+    bool FocusedType = false;     // a focused data type exists
+    bool MesPointNode = false;    // the node is a measuring point
+    bool CodeScan = false;        // the system type supports code scanning and the focused type has its field
+    bool SubDataTypes = false;    // the focused type has sub data types or is one
+    bool DescriptionType = false; // the focused type's descriptor is "L21"
+    bool LabCondition = false;    // the focused type has the option LabCondition
+};
+struct TMesToolVisibility {
+    bool Visible = true;
+    bool Enabled = false;
+};
+// The visibility and enabling of the tool of that tag; unknown tags are hidden.
+TMesToolVisibility MesEditorToolVisibility(int ATag, const TMesEditorToolState& AState);
+// Whether the toolbar handler runs something for the tag yet; a tool without a command stays disabled.
+bool MesEditorToolCommandBuilt(int ATag);
+
+class TMES_Editor : public TQuarvoMethodForm, public IQuarvoMeasurementEditor {
+    Q_OBJECT
+public:
+    explicit TMES_Editor(QWidget* AOwner = nullptr);
+    ~TMES_Editor() override;
+
+    // ---- the command-window protocol
+    void CreateHintsAndTags() override;
+    void SetControlText() override;
+    void BeforeLanguageChanged() override;
+    void AfterLanguageChanged() override;
+    void LanguageChanged() override;
+    void UnitSystemChanged() override;
+    void SetControlStatus() override;
+    void InitMethodForm() override;
+    void DoneMethodForm() override;
+    bool PrepareNode() override;
+    // BuildEditorPages for the prepared node.
+    void DisplayNode() override;
+    bool CanChangeNode(bool ShowMessage) override;
+    // Frees the pages, the loaded data and the grid; LabMessage stays.
+    void ClearMethod() override;
+    bool CanDestroyMethod() override { return CanChangeNode(true); }
+    bool IsInEditMode() override;
+    void Action_EditEnd(bool ButtonUpEvent) override;
+    // The window forgets its node and the measuring points of its start parameters.
+    void QOMEvent_RemoveObject() override;
+
+    // ---- what the main window asks
+    TMES_EditMode GetMesEditMode() const override { return MesEditMode; }
+    void SetMesEditMode(TMES_EditMode AMode) override { MesEditMode = AMode; }
+    void SetStartParamsText(const QString& AText) override { StartParams.SetText(AText); }
+
+    // ---- operations of the editor
+    bool HasEditor() const;
+    bool IsPageReadOnly() const;
+    TQClass_MeasurementDataType* ActiveDataType() const;
+    TQClass_DBData_DataType* ActiveDBDataType() const;
+    TMES_EditorPage* ActivePage() const;
+    TMES_EditorPage* Page(int AIndex) const;
+    int PageCount() const;
+    // The page whose data type's descriptor equals the text without regard to case; -1 for none.
+    int FindPageIndex(const QString& ADescriptor) const;
+    // The page whose system data type has the same short cut, property by property; -1 for none.
+    int FindPageIndexByShortCut(TQClass_ShortCut& AShortCut) const;
+    TQClass_MESEditInvType* SelectedInvType() const;
+    TMesPointRegType SelectedInvTypeRegType() const;
+    // ShowMessage shows a blocking validation message or error; OnlyWhenEditing answers true outside edit mode.
+    bool CheckAndPostEdits(bool ShowMessage, bool OnlyWhenEditing);
+    void BeginEditing();
+    void SwitchEditMode(bool On);
+    void SetEditModeButton(bool Down);
+    void ApplyEditMode(bool On);
+    void ReapplyEditMode();
+    void PublishDataChange();
+    QString EditUserName() const;
+    void ShowRecordStatus(TQClass_Record* ARecord, int AFieldIndex);
+    TMesEditorToolState ToolState() const;
+
+    // ---- pages (TMES_EditorPages.cpp)
+    // One page per data type of the selected investigation type, in description order; the remembered data type's
+    // page (LastDataType) is activated, else the first.
+    void BuildEditorPages();
+    void ActivatePage(int AIndex);
+    void DeactivatePage(int AIndex);
+    // Loads the page's data type for the node's measuring points (or those of the start parameters).
+    TMesPageLoadResult LoadPageData(TMES_EditorPage& APage, TQClass_DBData_DataType*& ALoaded);
+    void BuildPageGrid(TMES_EditorPage& APage, TQClass_DBData_DataType& ALoaded);
+    void BuildParameterGroupTabs(const TStringList& AFieldList);
+    // A detail level under ALevel for every loaded sub data type of the data type, in tree order, keyed by the
+    // master's SMPID and the detail's PARSMPID; the first one without loaded details ends its level.
+    void AddSubDataTypeLevels(TQuarvoCxGridLevel& ALevel, const TQClass_MeasurementDataType& ADataType);
+    void BuildGrainSizePage(TMES_EditorPage& APage, TQClass_DBData_DataType& ALoaded);
+    // Selects the remembered program (MesProg) in the list; a program that no longer exists selects the first
+    // entry and writes MesProg back as "NULL".
+    void SelectRememberedMesProgram(TQuarvoCBDropDownList& AProgramList, const TQClass_MeasurementDataType& ADataType);
+    bool ReduceToLabParameters(const TQClass_MeasurementDataType& ADataType, TStringList& AFieldList) const;
+    bool ShowsSeveralMeasuringPoints() const;
+    // The event handlers of the page controls.
+    void EditorPagesChange(int ANewIndex);
+    void StfGroupsChange(int ANewIndex);
+    void MesProgChange();
+    void ShowStfGroupsClick();
+    void ShowExtParamsClick();
+
+    // ---- what tests and the shell read
+    TQuarvoLabel* LabMessage() const { return FLabMessage; }
+    TQuarvoCaptionPanel* CaptionPanel() const { return FCaptionPanel; }
+    TQuarvoCBDropDownList* CmBInvTypes() const { return FCmBInvTypes; }
+    TQuarvoToolbar* ToolBar_INVType() const { return FToolBar_INVType; }
+    TQuarvoPageControl* EditorPages() const { return FEditorPages; }
+    TQuarvoCxGrid* EditGrid() const { return FEditGrid; }
+    TQuarvoToolButton* ToolButton(int ATag) const { return FToolButtons.value(ATag); }
+    QString StatusPanelText(int AIndex) const;
+    TQClass_Database* Database() const { return FDatabase; }
+    TQClass_DataEditNodeInfo* DataEditNodeInfo() const { return FDataEditNodeInfo.get(); }
+    TQClass_MesEdit_Options* MesEditOptions() const { return FMesEdit_Options.get(); }
+    TQClass_DBData_Measurements* DBData_Measurements() const { return FDBData_Measurements.get(); }
+    int LastInvTypeIndex() const { return FLastInvTypeIndex; }
+    bool InSettingsChange() const { return FInSettingsChange; }
+    // The flag itself, for the pages that change their own controls.
+    bool& InSettingsChangeFlag() { return FInSettingsChange; }
+
+    TMES_EditMode MesEditMode = TMES_EditMode::tmemQOMInvid;
+    TDataLoader StartParams;
+
+private:
+    void BuildForm();
+    TQuarvoToolButton* AddToolButton(TQuarvoToolbar* ABar, const QString& AName, int ATag, bool ACheckable);
+    void Event_ToolButtonClick(TQuarvoToolButton* AButton);
+    void CmBInvTypesChange(int AIndex);
+    void ShowMessageText(const QString& AText);
+    bool PrepareTreeNode(TQOM_Elementar& ANode);
+    bool PrepareStartParams();
+    // The measuring points the pages load: the node's of the selected investigation type, or the start
+    // parameters' objects.
+    void GetMeasuringPoints(TStringList& AInvIDs, TStringList& ANames, TQClass_Selectors*& ASelectors) const;
+    void WriteDataTypeOption(const TQClass_MeasurementDataType& ADataType, const QString& AIdent,
+                             const QString& AValue) const;
+    void WriteDataTypeOption(const TQClass_MeasurementDataType& ADataType, const QString& AIdent, bool AValue) const;
+    // The active page released and built again, in the edit mode it had.
+    void ReloadActivePage();
+
+    std::unique_ptr<TQClass_DBData_Measurements> FDBData_Measurements;
+    std::unique_ptr<TQClass_DBData_Object> FDBData_Object;
+    std::unique_ptr<TQClass_DataEditNodeInfo> FDataEditNodeInfo;
+    std::unique_ptr<TQuarvoFrameHandler> FFrameHandler;
+    std::unique_ptr<TQClass_MesEdit_Options> FMesEdit_Options;
+    std::unique_ptr<TStringList> FObjectDetailsINVIDs;
+    TQuarvoPageControl* FEditorPages = nullptr;
+    TQuarvoCxGrid* FEditGrid = nullptr;
+    TQuarvoClassEditPanel* FEditClass = nullptr;
+    TQOM_Elementar* FCurrentKnoten = nullptr;
+    TQClass_Database* FDatabase = nullptr;
+    bool FInSettingsChange = false;
+    bool FVozivOzeviror = false;
+    bool FLaborSampleConfig = false;
+    int FLongestSmpName = 0;
+    int FStfGroupsRecord = -1;
+    int FLastInvTypeIndex = 0;
+    int FLastPageIndex = -1;
+    int FPluginMethod = -1;
+
+    TQuarvoCaptionPanel* FCaptionPanel = nullptr;
+    QWidget* FControlBar_Top = nullptr;
+    TQuarvoToolbar* FToolBar_EditTools = nullptr;
+    TQuarvoToolbar* FToolBar_INVType = nullptr;
+    TQuarvoCBDropDownList* FCmBInvTypes = nullptr;
+    QWidget* FControlBar_Right = nullptr;
+    TQuarvoToolbar* FToolbar_Right = nullptr;
+    QWidget* FBody = nullptr;
+    TQuarvoScrollBox* FScrollWin = nullptr;
+    TQuarvoLabel* FLabMessage = nullptr;
+    QStatusBar* FStatusBar = nullptr;
+    QLabel* FStatusPanels[2] = {nullptr, nullptr};
+    QHash<int, TQuarvoToolButton*> FToolButtons;
+};
+
+} // namespace quarvo

@@ -1,0 +1,519 @@
+// The measurement editor opened from the real main window: its node checks, its pages on a measuring point of a
+// borehole with two filters and records in two data types, the start by another program (code 43), the remembered
+// measurement program and the check that guards a page change.
+#include "editors/EditorTestSupport.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
+#include "core/QuarvoRegistry.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_ObjectDetails.h"
+#include "database/object/TQClass_PrjDefItems.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "editors/measurement/TMES_Editor.h"
+#include "editors/measurement/TMES_EditorPage.h"
+#include "objects/measurements/TQClass_DBData_DataType.h"
+#include "objects/measurements/TQClass_DBData_Measurements.h"
+#include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
+#include "platform/Messages.h"
+#include "platform/ScopedValue.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "config/TQClass_ProjectParams.h"
+#include "queries/TQClass_QQQuery.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+#include "core/TTQ_ValidInfo.h"
+
+#include <QFile>
+#include <QTabWidget>
+
+namespace quarvo::test {
+namespace {
+
+constexpr WPARAM StartMesEditParam = 43;
+
+class MesEditorWindowTest : public EditorTest {
+protected:
+    // A borehole "GWM 1" with the filters F1 and F2, the data types GWL and QGW of filters in the database, two GWL
+    // records of F1, one of F2 and one QGW record of F1; the filter query node below the measuring points.
+    void AddFilterWell() {
+        const QStringList Names = {QStringLiteral("F1"), QStringLiteral("F2")};
+        WellNumber = WriteNewObject(
+            Database(), EditorProjectID, QStringLiteral("QVBORE"),
+            [&](TQClass_QuarvoObject& AObject) {
+                AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("GWM 1"), true);
+                TQClass_Table* Screens = AObject.TABLES_TableNeeded(QStringLiteral("QVBSCRN"));
+                ASSERT_NE(Screens, nullptr);
+                for (int i = 0; i < Names.size(); ++i) {
+                    TQClass_Record* Record =
+                        Screens->TableData()->AppendRecord(Screens->TableData()->RecordIDs_GetFreeRecordID(), true);
+                    Record->SetValue(Screens->FindFieldIndex(QStringLiteral("INVID")), AObject.TABLES_GetNewInvID(Screens));
+                    Record->SetValue(Screens->FindFieldIndex(QStringLiteral("INVNAME")), Names[i]);
+                    Record->SetValue(Screens->FindFieldIndex(QStringLiteral("INVZBEG")), QString::number(4 + 5 * i));
+                    Record->SetValue(Screens->FindFieldIndex(QStringLiteral("INVZEND")), QString::number(8 + 5 * i));
+                }
+                Screens->TableData()->WasUpdateC = true;
+            },
+            {TPJO_SaveLOCOption::slo_CalcUpdateFlags, TPJO_SaveLOCOption::slo_History},
+            [&](TQClass_QuarvoObject& AObject) {
+                const TQClass_Table* Screens = AObject.TABLES_FindTable(QStringLiteral("QVBSCRN"));
+                for (int r = 0; r < Screens->RecordCount(); ++r)
+                    Filters << Screens->GetRecord(r)->GetValue(Screens->FindFieldIndex(QStringLiteral("INVID")));
+            });
+        ASSERT_EQ(Filters.size(), 2);
+        TStringList InvTypes;
+        InvTypes.Add(QStringLiteral("FIL"));
+        for (const char* Descriptor : {"GWL", "QGW"}) {
+            const TQClass_MeasurementDataType* System =
+                QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QLatin1String(Descriptor));
+            ASSERT_NE(System, nullptr);
+            ASSERT_TRUE(Database().MEASUREMENTS_ROOT_AddDataType(*System, {}, InvTypes, nullptr));
+        }
+        WriteRecords(QStringLiteral("GWL"), {{Filters[0], "DEPTHW", 2.5}, {Filters[0], "DEPTHW", 2.75},
+                                             {Filters[1], "DEPTHW", 3.5}});
+        WriteRecords(QStringLiteral("QGW"), {{Filters[0], "TEMPW", 11.5}});
+
+        auto& MesPoints = *dynamic_cast<TQOMDB_MesPoints*>(Project().GetMesPointsNode());
+        MesPoints.TreeViewUI_ExpandNode(false);
+        auto Definition = CreateRoot<TQClass_PrjDefItem>();
+        Definition->SetObj_Ident(-1);
+        Definition->SetObj_Desc(QStringLiteral("MESQUERY"));
+        auto Query = CreateRoot<TQClass_QQQuery>();
+        Query->SetQueryType(TQQ_QueryType::qqqqt_InvTypes);
+        Query->ObjectDescriptor = QStringLiteral("FIL");
+        Definition->InitializeQuery(Query.get());
+        FilterQuery = MesPoints.AddMesQueryKnoten(std::move(Definition), -1);
+        FilterQuery->TreeViewUI_ExpandNode(false);
+    }
+
+    struct TValue {
+        QString InvID;
+        const char* Field;
+        double Value;
+    };
+    void WriteRecords(const QString& ADataType, const std::vector<TValue>& AValues) {
+        const TQClass_MeasurementDataType& Type =
+            *Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(ADataType);
+        auto Table = CreateRoot<TQClass_Table>();
+        Type.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable,
+                                                   *Table->TableStructure()->GetFieldDefs());
+        if (Type.INFO_UseTimeStamp()) Table->TableStructure()->GetFieldDefs()->MES_ChangeSMPDateField(true);
+        const int DateField = Table->FindFieldIndex(QStringLiteral("SMPDATE"));
+        int Day = 1;
+        for (const TValue& Value : AValues) {
+            TQClass_Record& Record = *Table->TableData()->AppendRecord();
+            Record.SetValue(0, Value.InvID);
+            Record.SetValue(1, QStringLiteral("FIL"));
+            Record.SetValue(3, QStringLiteral("Reading %1").arg(Day));
+            if (Table->TableStructure()->GetFieldDefs()->FieldDef(DateField)->IsTimeStampField())
+                Record.SetValueTimeStamp(DateField, EncodeDate(2025, 4, quint16(Day)) + 0.25);
+            else
+                Record.SetValueDate(DateField, EncodeDate(2025, 4, quint16(Day)));
+            Record.SetValueReal(Table->FindFieldIndex(QLatin1String(Value.Field)), Value.Value);
+            Record.SetRecordState(TRecordState::trst_new);
+            ++Day;
+        }
+        auto Writer = CreateRoot<TQClass_DBData_Measurements>();
+        ASSERT_TRUE(Writer->InsertMesTableData(Database(), Type, *Table, 2393, {TMESSaveOption::msop_NewSMPID}));
+    }
+
+    TQOMDB_MesPoint& FilterNode(int AIndex) const {
+        TQOMDB_MesPoint* Node = FilterQuery->GetMesPointNode(Filters[AIndex]);
+        if (!Node) throw Exception(QStringLiteral("no filter node"));
+        return *Node;
+    }
+    TMES_Editor* MesEditor() const {
+        return qobject_cast<TMES_Editor*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_MESEditor));
+    }
+    TMES_Editor& OpenAt(TQOM_Elementar& ANode) {
+        StartAt(ANode, TMethodIdent::CWT_MESEditor);
+        TMES_Editor* Editor = MesEditor();
+        if (!Editor) throw Exception(QStringLiteral("the measurement editor did not open"));
+        return *Editor;
+    }
+    static QStringList PageCaptions(const TMES_Editor& AEditor) {
+        QStringList Captions;
+        for (int i = 0; i < AEditor.PageCount(); ++i) Captions << AEditor.EditorPages()->tabText(i);
+        return Captions;
+    }
+    void PostStart(const QString& AParams) {
+        Window->SetMethodParamsText(AParams);
+        SendMessage(Window.get(), MQ3_Message, StartMesEditParam, 0);
+        QCoreApplication::processEvents();
+    }
+    QString StartText(const QString& AObjects) const {
+        return QStringLiteral("[Params]\nDatabase=Site\nUsername=ann\nPassword=Secret-4711\nINVTYPE=FIL\nDatType=GWL\n"
+                              "[Objects]\n") +
+               AObjects;
+    }
+
+    QStringList Filters;
+    int WellNumber = 0;
+    TQOMDB_MesQuery* FilterQuery = nullptr;
+};
+
+TEST_F(MesEditorWindowTest, AMeasuringPointOpensOnePagePerDataTypeWithTheRecordsOfTheFirstInTheGrid) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    EXPECT_TRUE(Editor.isVisible());
+    EXPECT_EQ(Editor.windowFlags() & Qt::Window, Qt::Widget);
+    EXPECT_FALSE(Editor.ToolBar_INVType()->isVisible());
+    EXPECT_EQ(PageCaptions(Editor), QStringList({QStringLiteral("Groundwater levels"),
+                                                 QStringLiteral("Groundwater analysis")}));
+    TMES_EditorPage* First = Editor.ActivePage();
+    ASSERT_NE(First, nullptr);
+    EXPECT_EQ(First->CBMesProgram->currentText(), GetText(6568));
+    ASSERT_NE(Editor.EditGrid(), nullptr);
+    // the records of this filter only
+    const TQClass_Table* Loaded = Editor.ActiveDBDataType()->LoadedDataTypeTable();
+    ASSERT_EQ(Loaded->RecordCount(), 2);
+    EXPECT_EQ(Loaded->GetRecord(0)->GetValue(0), Filters[0]);
+    EXPECT_EQ(Editor.EditGrid()->QuarvoRootLevelView()->ViewSettingsName(),
+              QStringLiteral("ChildWindows\\MesEdit\\GWL|ViewSettings|NULL:LVL"));
+    EXPECT_EQ(Editor.CaptionPanel()->Caption(), QStringLiteral("  ") + GetText(6210));
+    {
+        ScopedValue Metric(CurrentUnitSystem, QStringLiteral("{75B31B90-E720-4986-83C8-099AAD85F1A7}"));
+        Editor.SetControlText();
+        EXPECT_TRUE(Editor.CaptionPanel()->Caption().startsWith(QStringLiteral("  ") + GetText(6210) +
+                                                                 QStringLiteral("  -  ") + GetTextColonSpace(8621)))
+            << Editor.CaptionPanel()->Caption().toStdString();
+        EXPECT_FALSE(Editor.CaptionPanel()->Caption().endsWith(CurrentUnitSystem));
+    }
+
+    // the second page loads its own data type when it is chosen
+    Editor.EditorPages()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Editor.ActiveDataType()->Descriptor(), QStringLiteral("QGW"));
+    ASSERT_NE(Editor.EditGrid(), nullptr);
+    EXPECT_EQ(Editor.ActiveDBDataType()->LoadedDataTypeTable()->RecordCount(), 1);
+
+    // The other command number opens the same class.
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_MESEditor);
+    FilterNode(1).TreeViewUI_SelectNode();
+    Window->QOM_StartMethod(TMethodIdent::CWT_GTEditor, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_NE(qobject_cast<TMES_Editor*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GTEditor)), nullptr);
+}
+
+TEST_F(MesEditorWindowTest, NodesWithoutMeasurementDataShowWhy) {
+    // a database node
+    TMES_Editor& Editor = OpenAt(Site());
+    EXPECT_EQ(Editor.LabMessage()->text(), QLatin1Char('<') + GetText(4717) + QLatin1Char('>'));
+    EXPECT_EQ(Editor.PageCount(), 0);
+    // an object of a database without data types: the manager's hint, or that it is disabled
+    Editor.TreeViewChange(&Borehole(1));
+    EXPECT_EQ(Editor.LabMessage()->text(), GetText(5160));
+    Database().Connection().SetStatusFlag(QDO_Status_NoDataTypeManager);
+    Editor.TreeViewChange(&Borehole(2));
+    EXPECT_EQ(Editor.LabMessage()->text(), GetText(7533));
+    EXPECT_TRUE(GetText(7533).contains(QStringLiteral("Contact your Quarvo administrator")));
+    // a language change empties the message
+    Editor.LanguageChanged();
+    EXPECT_TRUE(Editor.LabMessage()->text().isEmpty());
+}
+
+TEST_F(MesEditorWindowTest, AReadOnlyDataTypeKeepsTheEditButtonUp) {
+    AddFilterWell();
+    TQClass_MeasurementDataType& Levels = *Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(
+        QStringLiteral("GWL"));
+    Levels.SetOptions(Levels.Options() | (1u << TQClass_MeasurementDataType::obReadOnly));
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    ASSERT_TRUE(Editor.HasEditor());
+    EXPECT_TRUE(Editor.IsPageReadOnly());
+    EXPECT_FALSE(Editor.ToolButton(102)->isEnabled());
+    Editor.SetEditModeButton(true);
+    Editor.BeginEditing();
+    EXPECT_FALSE(Editor.ToolButton(102)->isChecked());
+    EXPECT_FALSE(Editor.IsInEditMode());
+    // the other page may be edited
+    Editor.EditorPages()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Editor.IsPageReadOnly());
+    EXPECT_TRUE(Editor.ToolButton(102)->isEnabled());
+}
+
+TEST_F(MesEditorWindowTest, AnObjectNodeOffersTheInvestigationTypesAndAMeasuringPointDoesNot) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    EXPECT_FALSE(Editor.ToolBar_INVType()->isVisible());
+    Query().Refresh(true, false);
+    TQOMDB_Object* Well = Query().GetLocationNode(EditorProjectID, WellNumber);
+    ASSERT_NE(Well, nullptr);
+    Editor.TreeViewChange(Well);
+    EXPECT_TRUE(Editor.ToolBar_INVType()->isVisible());
+    QStringList Entries;
+    for (int i = 0; i < Editor.CmBInvTypes()->count(); ++i) Entries << Editor.CmBInvTypes()->itemText(i);
+    EXPECT_TRUE(Entries.contains(QStringLiteral("Well screen"))) << Entries.join(QLatin1Char('|')).toStdString();
+    // choosing the filters shows their data types, with the records of both filters
+    Editor.CmBInvTypes()->setCurrentIndex(int(Entries.indexOf(QStringLiteral("Well screen"))));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Editor.PageCount(), 2);
+    Editor.EditorPages()->setCurrentIndex(Editor.FindPageIndex(QStringLiteral("gwl")));
+    ASSERT_NE(Editor.ActiveDBDataType(), nullptr);
+    EXPECT_EQ(Editor.ActiveDBDataType()->LoadedDataTypeTable()->RecordCount(), 3);
+}
+
+TEST_F(MesEditorWindowTest, StartParametersOpenTheEditorAndThePasswordIsNeverStored) {
+    AddFilterWell();
+    PostStart(StartText(Filters[1] + QLatin1Char('\n')));
+    TMES_Editor* Editor = MesEditor();
+    ASSERT_NE(Editor, nullptr);
+    EXPECT_EQ(Editor->MesEditMode, TMES_EditMode::tmemNoQOMSmpid);
+    EXPECT_EQ(PageCaptions(*Editor), QStringList({QStringLiteral("Groundwater levels")}));
+    ASSERT_NE(Editor->ActiveDBDataType(), nullptr);
+    EXPECT_EQ(Editor->ActiveDBDataType()->LoadedDataTypeTable()->RecordCount(), 1);
+    EXPECT_TRUE(Editor->StartParams.Password.isEmpty());
+    EXPECT_FALSE(Editor->StartParams.Text().contains(QStringLiteral("Secret-4711")));
+    EXPECT_FALSE(Window->MethodParamsText().contains(QStringLiteral("Secret-4711")));
+    // no layout is stored in parameter mode
+    EXPECT_TRUE(Editor->EditGrid()->QuarvoRootLevelView()->ViewSettingsName().isEmpty());
+
+    // A second start only brings the open editor to the front.
+    PostStart(StartText(Filters[0] + QLatin1Char('\n')));
+    EXPECT_EQ(MesEditor(), Editor);
+    EXPECT_EQ(Editor->StartParams.ObjIDs.Strings(0), Filters[1]);
+    // Code 61 makes the editor let go of the handed-over points.
+    SendMessage(Window.get(), MQ3_Message, 61, 0);
+    EXPECT_EQ(Editor->PageCount(), 0);
+    EXPECT_EQ(Editor->StartParams.ObjIDs.Count(), 0);
+
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_MESEditor);
+    QCoreApplication::processEvents();
+    QFile Settings(QuarvoRegistryFile());
+    ASSERT_TRUE(Settings.open(QIODevice::ReadOnly));
+    const QByteArray Stored = Settings.readAll();
+    EXPECT_TRUE(Stored.contains("MesEdit"));
+    EXPECT_FALSE(Stored.contains("Secret-4711"));
+}
+
+TEST_F(MesEditorWindowTest, FaultyStartParametersAreRefused) {
+    AddFilterWell();
+    const QString Point = Filters[0] + QLatin1Char('\n');
+    const struct {
+        const char* Name;
+        QString Text;
+        QString Message; // empty: refused without a message
+    } Cases[] = {
+        {"no objects", StartText(QString()), GetText(7880)},
+        {"an unknown database", QString(StartText(Point)).replace(QStringLiteral("=Site"), QStringLiteral("=Nowhere")),
+         Format(GetText(2354), {QStringLiteral("Nowhere")})},
+        {"no investigation type", QString(StartText(Point)).replace(QStringLiteral("INVTYPE=FIL"), QString()), {}},
+        {"an unknown data type", QString(StartText(Point)).replace(QStringLiteral("=GWL"), QStringLiteral("=XYZ")), {}},
+        {"an investigation type the database lacks",
+         QString(StartText(Point)).replace(QStringLiteral("=FIL"), QStringLiteral("=ZZZ")), {}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Shown.clear();
+        PostStart(Case.Text);
+        const QString Messages = Shown.join(QLatin1Char('\n'));
+        if (Case.Message.isEmpty())
+            EXPECT_TRUE(Messages.isEmpty()) << Messages.toStdString();
+        else
+            EXPECT_TRUE(Messages.contains(Case.Message)) << Messages.toStdString();
+        // An error leaves no window; a refusal leaves an empty one.
+        TMES_Editor* Editor = MesEditor();
+        EXPECT_EQ(Editor != nullptr, Case.Message.isEmpty());
+        if (!Editor) continue;
+        EXPECT_EQ(Editor->PageCount(), 0);
+        EXPECT_EQ(Editor->LabMessage()->text(), QLatin1Char('<') + GetText(4717) + QLatin1Char('>'));
+        QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_MESEditor);
+        QCoreApplication::processEvents();
+        FreeReleasedForms();
+    }
+}
+
+TEST_F(MesEditorWindowTest, AProgramThatNoLongerExistsFallsBackToAllParameters) {
+    AddFilterWell();
+    const QString Key = QStringLiteral("ChildWindows\\MesEdit");
+    UserRegWriteString(Key, QStringLiteral("GWL"), QStringLiteral("MesProg"), QStringLiteral("Gone"));
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    EXPECT_EQ(Editor.ActivePage()->CBMesProgram->currentText(), GetText(6568));
+    EXPECT_EQ(UserRegReadString(Key, QStringLiteral("GWL"), QStringLiteral("MesProg"), QString()),
+              QStringLiteral("NULL"));
+
+    // "<used parameters>" is remembered by its kind and shows only the fields holding a value
+    Editor.ActivePage()->CBMesProgram->setCurrentIndex(Editor.ActivePage()->CBMesProgram->findText(GetText(7775)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(UserRegReadString(Key, QStringLiteral("GWL"), QStringLiteral("MesProg"), QString()),
+              QStringLiteral("UsedCols"));
+    ASSERT_NE(Editor.EditGrid(), nullptr);
+    const TQClass_Table& Table = *Editor.ActiveDBDataType()->LoadedDataTypeTable();
+    TQClass_IDList& Fields = *Editor.EditGrid()->QuarvoRootLevelView()->FieldList();
+    QStringList ShownFields;
+    for (int i = 0; i < Fields.Count(); ++i)
+        ShownFields << Table.TableStructure()->GetFieldDefs()->FieldDef(int(Fields.GetID(i)))->Field_Name();
+    EXPECT_TRUE(ShownFields.contains(QStringLiteral("DEPTHW")));
+    EXPECT_FALSE(ShownFields.contains(QStringLiteral("LEVELW")));
+}
+
+TEST_F(MesEditorWindowTest, APendingValidationMessageKeepsThePageAndTheEditMode) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    ASSERT_TRUE(Editor.HasEditor());
+    Editor.ToolButton(102)->click();
+    ASSERT_TRUE(Editor.IsInEditMode());
+    EXPECT_EQ(Editor.ToolButton(102)->toolTip(), GetText(2445));
+    Editor.EditGrid()->QGrid_OnRecordValidate = [](TObject*, TQClass_Table*, TQClass_Record*, TQClass_IDList*,
+                                                   TTQ_ValidInfo& AInfo) { AInfo.IsValid = false; };
+    Shown.clear();
+    Editor.EditorPages()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Editor.EditorPages()->currentIndex(), 0);
+    EXPECT_EQ(Editor.ActiveDataType()->Descriptor(), QStringLiteral("GWL"));
+    EXPECT_FALSE(Shown.isEmpty());
+    // releasing the edit button keeps the editor in edit mode as well
+    Editor.ToolButton(102)->click();
+    EXPECT_TRUE(Editor.IsInEditMode());
+
+    Editor.EditGrid()->QGrid_OnRecordValidate = nullptr;
+    Editor.ToolButton(102)->click();
+    EXPECT_FALSE(Editor.IsInEditMode());
+    EXPECT_EQ(Editor.ToolButton(102)->toolTip(), GetText(6188));
+}
+
+TEST_F(MesEditorWindowTest, AParameterGroupTabShowsItsFieldsAndIsRemembered) {
+    AddFilterWell();
+    WriteRecords(QStringLiteral("QGW"), {{Filters[0], "FE", 0.25}});
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    Editor.EditorPages()->setCurrentIndex(Editor.FindPageIndex(QStringLiteral("QGW")));
+    QCoreApplication::processEvents();
+    TMES_EditorPage& Page = *Editor.ActivePage();
+    ASSERT_EQ(Page.StfGroups->count(), 3);
+    EXPECT_TRUE(Page.StfGroups->isVisible());
+    const auto GridFields = [&] {
+        const TQClass_Table& Table = *Editor.ActiveDBDataType()->LoadedDataTypeTable();
+        QStringList Names;
+        TQClass_IDList& Fields = *Editor.EditGrid()->QuarvoRootLevelView()->FieldList();
+        for (int i = 0; i < Fields.Count(); ++i)
+            Names << Table.TableStructure()->GetFieldDefs()->FieldDef(int(Fields.GetID(i)))->Field_Name();
+        return Names;
+    };
+    EXPECT_TRUE(GridFields().contains(QStringLiteral("TEMPW")));
+    EXPECT_FALSE(GridFields().contains(QStringLiteral("FE")));
+    Editor.EditGrid()->SetFocusedQuarvoRecordIndex(1);
+    Page.StfGroups->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    ASSERT_NE(Editor.EditGrid(), nullptr);
+    EXPECT_TRUE(GridFields().contains(QStringLiteral("FE")));
+    EXPECT_FALSE(GridFields().contains(QStringLiteral("TEMPW")));
+    EXPECT_EQ(Editor.EditGrid()->FocusedQuarvoRecordIndex(), 1);
+    EXPECT_EQ(UserRegReadString(QStringLiteral("ChildWindows\\MesEdit"), QStringLiteral("QGW"),
+                                QStringLiteral("ParameterGroup"), QString()),
+              QStringLiteral("MET"));
+    EXPECT_EQ(Editor.EditGrid()->QuarvoRootLevelView()->ViewSettingsName(),
+              QStringLiteral("ChildWindows\\MesEdit\\QGW|ViewSettings|NULL:MET"));
+
+    // Without the tabs every group's fields are shown, and the choice is stored.
+    Page.ShowStfGroups->setChecked(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Page.StfGroups->isVisible());
+    EXPECT_TRUE(GridFields().contains(QStringLiteral("FE")));
+    EXPECT_TRUE(GridFields().contains(QStringLiteral("TEMPW")));
+    EXPECT_FALSE(UserRegReadBool(QStringLiteral("ChildWindows\\MesEdit"), QStringLiteral("QGW"),
+                                 QStringLiteral("ShowStfGrp"), true));
+}
+
+TEST_F(MesEditorWindowTest, ARefusedCheckPutsTheInvestigationTypeBack) {
+    AddFilterWell();
+    Query().Refresh(true, false);
+    TQOMDB_Object* Well = Query().GetLocationNode(EditorProjectID, WellNumber);
+    ASSERT_NE(Well, nullptr);
+    TMES_Editor& Editor = OpenAt(*Well);
+    const int Screens = Editor.CmBInvTypes()->findText(QStringLiteral("Well screen"));
+    ASSERT_GE(Screens, 0);
+    Editor.CmBInvTypes()->setCurrentIndex(Screens);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Editor.HasEditor());
+    EXPECT_EQ(Editor.LastInvTypeIndex(), Screens);
+    Editor.ToolButton(102)->click();
+    ASSERT_TRUE(Editor.IsInEditMode());
+    Editor.EditGrid()->QGrid_OnRecordValidate = [](TObject*, TQClass_Table*, TQClass_Record*, TQClass_IDList*,
+                                                   TTQ_ValidInfo& AInfo) { AInfo.IsValid = false; };
+    Editor.CmBInvTypes()->setCurrentIndex(Screens == 0 ? 1 : 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Editor.CmBInvTypes()->currentIndex(), Screens);
+    EXPECT_EQ(Editor.LastInvTypeIndex(), Screens);
+    EXPECT_TRUE(Editor.IsInEditMode());
+    EXPECT_EQ(Editor.PageCount(), 2);
+}
+
+TEST_F(MesEditorWindowTest, ChangedMeasurementsRefreshTheDetailsOfTheListedPointsOrOfAll) {
+    AddFilterWell();
+    TQClass_ObjectDetails& Details = *Database().ObjectDetailsMeasurements();
+    const auto Reset = [&] {
+        for (const QString& Filter : Filters) Details.DeleteINVID(Filter);
+    };
+    Reset();
+    TStringList Listed;
+    Listed.Add(Filters[0]);
+    FilterQuery->DBMesEditChange(&Listed);
+    EXPECT_TRUE(Details.HasINVID(Filters[0]));
+    EXPECT_FALSE(Details.HasINVID(Filters[1]));
+    FilterQuery->DBMesEditChange(nullptr);
+    EXPECT_TRUE(Details.HasINVID(Filters[1]));
+    // not when the database shows no details in the tree
+    Reset();
+    UserRegWriteBool(QStringLiteral("Database"), Database().DatabaseName(), QStringLiteral("DetailsInObjectManager"),
+                     false);
+    FilterQuery->DBMesEditChange(nullptr);
+    EXPECT_FALSE(Details.HasINVID(Filters[0]));
+}
+
+TEST_F(MesEditorWindowTest, AGrainSizePageWithoutConfigurationFileNamesTheFile) {
+    AddFilterWell();
+    TQClass_MeasurementDataType& Levels = *Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(
+        QStringLiteral("GWL"));
+    Levels.SetOptions(Levels.Options() | (1u << TQClass_MeasurementDataType::obQuarvoClass));
+    ASSERT_FALSE(QFile::exists(MesEditGrainConfFile()));
+    // The error reaches the caller (the tree's handler shows it); the window keeps no page.
+    QString Message;
+    try {
+        StartAt(FilterNode(0), TMethodIdent::CWT_MESEditor);
+    } catch (const EQuarvoError& E) {
+        Message = E.Message;
+    }
+    EXPECT_TRUE(Message.contains(Format(GetText(5811), {MesEditGrainConfFile()}))) << Message.toStdString();
+    if (TMES_Editor* Editor = MesEditor()) {
+        EXPECT_FALSE(Editor->HasEditor());
+    }
+}
+
+TEST_F(MesEditorWindowTest, StartParametersFocusTheNamedSampleAndChooseTheColumnHeaders) {
+    AddFilterWell();
+    // the sample id of the second filter's reading
+    auto Entries = CreateRoot<TQClass_DBData_DataTypes>();
+    const TQClass_MeasurementDataType& Levels =
+        *Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"));
+    TQClass_DBData_DataType& Entry = *Entries->NeedMesdataDataType(Levels, true);
+    ASSERT_TRUE(Entry.LoadDataType(Database(), Levels, Filters[1], {}));
+    ASSERT_EQ(Entry.LoadedDataTypeTable()->RecordCount(), 1);
+    const QString Sample = Entry.LoadedDataTypeTable()->GetRecord(0)->GetValue(2);
+
+    PostStart(StartText(Filters[0] + QLatin1Char('\n') + Filters[1] + QLatin1Char('\n')) +
+              QStringLiteral("[Params]\nJumpToSMPID=") + Sample + QStringLiteral("\nParamLongnames=0\nParamUnits=1\n"));
+    TMES_Editor* Editor = MesEditor();
+    ASSERT_NE(Editor, nullptr);
+    ASSERT_NE(Editor->EditGrid(), nullptr);
+    EXPECT_EQ(Editor->ActiveDBDataType()->LoadedDataTypeTable()->RecordCount(), 3);
+    TQClass_Record* Focused = Editor->EditGrid()->FocusedQuarvoRecord();
+    ASSERT_NE(Focused, nullptr);
+    EXPECT_EQ(Focused->GetValue(2), Sample);
+    EXPECT_EQ(Focused->GetValue(0), Filters[1]);
+    TQuarvoCxTableView* View = Editor->EditGrid()->QuarvoRootLevelView();
+    EXPECT_TRUE(View->HeaderShortNames());
+    EXPECT_TRUE(View->HeaderUnits());
+}
+
+} // namespace
+} // namespace quarvo::test

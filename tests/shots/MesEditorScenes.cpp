@@ -1,0 +1,82 @@
+// The scenes of the measurement editor: the window on the demo project's measuring point with its readings, and the
+// work-status dialog.
+#include "ShotScenes.h"
+
+#include "database/object/TQClass_PrjDefItems.h"
+#include "editors/measurement/TDlgExtMesDataAllRecords.h"
+#include "editors/measurement/TMES_Editor.h"
+#include "config/TQClass_ProjectParams.h"
+#include "queries/TQClass_QQQuery.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "shell/TQuarvoMethods.h"
+#include "shell/TQuarvoOM.h"
+#include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_Databases.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_Project.h"
+
+#include <stdexcept>
+
+namespace quarvo::shots {
+
+QImage MesEditorScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQOMDB_Database* Database = Window.DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
+    if (!Database) throw std::runtime_error("no demo database");
+    Database->TreeViewUI_ExpandNode(false);
+    TQOMDB_Project* Project = Database->SearchProjektKnoten(QStringLiteral("DEMO01"));
+    if (!Project) throw std::runtime_error("no demo project");
+    Project->TreeViewUI_ExpandNode(false);
+    auto* MesPoints = dynamic_cast<TQOMDB_MesPoints*>(Project->GetMesPointsNode());
+    if (!MesPoints) throw std::runtime_error("no measuring points node");
+    MesPoints->TreeViewUI_ExpandNode(false);
+    // the project's query of its well screens; one as a user makes it when the project has none
+    TQOMDB_MesQuery* Screens = nullptr;
+    for (TQ_Object* Item : MesPoints->Items())
+        if (auto* Query = dynamic_cast<TQOMDB_MesQuery*>(Item);
+            Query && !Screens && Query->QueryObjectDescriptor() == QStringLiteral("FIL"))
+            Screens = Query;
+    if (!Screens) {
+        auto Definition = CreateRoot<TQClass_PrjDefItem>();
+        Definition->SetObj_Ident(-1);
+        Definition->SetObj_Desc(QStringLiteral("MESQUERY"));
+        auto Query = CreateRoot<TQClass_QQQuery>();
+        Query->SetQueryType(TQQ_QueryType::qqqqt_InvTypes);
+        Query->ObjectDescriptor = QStringLiteral("FIL");
+        Definition->InitializeQuery(Query.get());
+        Screens = MesPoints->AddMesQueryKnoten(std::move(Definition), -1);
+    }
+    Screens->TreeViewUI_ExpandNode(false);
+    TQOMDB_MesPoint* Point = nullptr;
+    for (TQ_Object* Item : Screens->Items())
+        if (!Point) Point = dynamic_cast<TQOMDB_MesPoint*>(Item);
+    if (!Point) throw std::runtime_error("no measuring point in the demo project");
+    Point->TreeViewUI_SelectNode();
+    Window.QOM_StartMethod(TMethodIdent::CWT_MESEditor, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    Settle();
+    auto* Editor = qobject_cast<TMES_Editor*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_MESEditor));
+    if (!Editor || !Editor->EditGrid()) throw std::runtime_error("the measurement editor shows no records");
+    const QImage Image = Picture(Window);
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_MESEditor);
+    Settle();
+    return Image;
+}
+
+QImage WorkStatusDialogScene(TShotSession&) {
+    return PictureOfModal(
+        [] {
+            TDlgExtMesDataAllRecords Dialog;
+            Dialog.RdB_Row->setChecked(true);
+            ExecModal(Dialog);
+        },
+        [](QDialog& ADialog) {
+            if (auto* Dialog = qobject_cast<TDlgExtMesDataAllRecords*>(&ADialog))
+                Dialog->LCb_LabCondition->setCurrentIndex(2);
+        });
+}
+
+} // namespace quarvo::shots
