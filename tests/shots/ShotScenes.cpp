@@ -41,6 +41,14 @@ constexpr TShotScene Scenes[] = {
     {"connection-create", &ConnectionCreateScene},
     {"connection-delete", &ConnectionDeleteScene},
     {"database-view", &DatabaseViewScene},
+    {"project-copy", &ProjectCopyScene},
+    {"project-copy-all", &ProjectCopyAllScene},
+    {"copy-differences", &CopyDifferencesScene},
+    {"add-objects", &AddObjectsScene},
+    {"object-group", &ObjectGroupScene},
+    {"delete-query", &DeleteQueryScene},
+    {"delete-group", &DeleteGroupScene},
+    {"duplicate-query", &DuplicateQueryScene},
 };
 
 } // namespace

@@ -97,5 +97,14 @@ QImage ProjectDeleteScene(TShotSession& Session);
 QImage ConnectionCreateScene(TShotSession& Session);
 QImage ConnectionDeleteScene(TShotSession& Session);
 QImage DatabaseViewScene(TShotSession& Session);
+// ProjectCommandScenes.cpp
+QImage ProjectCopyScene(TShotSession& Session);
+QImage ProjectCopyAllScene(TShotSession& Session);
+QImage CopyDifferencesScene(TShotSession& Session);
+QImage AddObjectsScene(TShotSession& Session);
+QImage ObjectGroupScene(TShotSession& Session);
+QImage DeleteQueryScene(TShotSession& Session);
+QImage DeleteGroupScene(TShotSession& Session);
+QImage DuplicateQueryScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -116,6 +116,7 @@ TMethBuildObjectGroup::TMethBuildObjectGroup(QWidget* AOwner) : TManagementMetho
     connect(BtnOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { BtnOKClick(); }); });
     BtnCancel = AddButton(QStringLiteral("BtnCancel"), 1652);
     connect(BtnCancel, &QPushButton::clicked, this, [this] { GuardedCall([&] { BtnCancelClick(); }); });
+    SetTexts();
 }
 
 TMethBuildObjectGroup::~TMethBuildObjectGroup() = default;
