@@ -1,3 +1,4 @@
+#include "editors/management/TreeNodeDrop.h"
 #include "editors/management/Meth_ObjectGroup.h"
 
 #include "base/EQuarvoError.h"
@@ -39,18 +40,6 @@ namespace quarvo {
 namespace {
 
 constexpr WPARAM MQ3_RemoveSelectedNode = 5;
-constexpr WPARAM MQ3_ShowNodeMethods = 6;
-
-void PostToMain(WPARAM ACode, LPARAM AArgument) {
-    if (ApplicationMainForm) PostMessage(ApplicationMainForm, QuarvoMQ3Message(), ACode, AArgument);
-}
-
-// The node dragged from a tree of the object manager: the tree's selected node.
-TQOM_Elementar* DraggedNode(QObject* ASource) {
-    auto* Tree = qobject_cast<TQuarvoTreeView*>(ASource);
-    TQuarvoTreeNode* Item = Tree ? Tree->Selected() : nullptr;
-    return Item ? dynamic_cast<TQOM_Elementar*>(ItemData(Item)) : nullptr;
-}
 
 QPushButton* ToolButton(QWidget* AParent, const char* AName, int APicture, quint16 AHint) {
     auto* Button = new QPushButton(AParent);
@@ -212,7 +201,7 @@ bool TMethBuildObjectGroup::AddZIVNode(TQOM_Elementar* ANode) {
     const bool Added = ANode->AddObjectsToQueryResult(*FWorkQuery->QueryResult(), Kinds, ProjectID);
     if (Added) {
         RefreshList();
-        PostToMain(MQ3_ShowNodeMethods, 0);
+        PostToMainWindow(MQ3_ShowNodeMethods, 0);
     }
     ObjectListView->setFocus();
     return Added;
@@ -220,13 +209,13 @@ bool TMethBuildObjectGroup::AddZIVNode(TQOM_Elementar* ANode) {
 
 bool TMethBuildObjectGroup::ListDragOver(QObject* ASource) const {
     if (ASource == ObjectListView) return true;
-    const TQOM_Elementar* Node = DraggedNode(ASource);
+    const TQOM_Elementar* Node = DraggedTreeNode(ASource);
     return Node && Node->HasMethodInList(TMethodIdent::CWT_AddToLocGroup);
 }
 
 void TMethBuildObjectGroup::ListDragDrop(QObject* ASource, int ADestinationIndex) {
     if (ASource != ObjectListView) {
-        if (ListDragOver(ASource)) AddZIVNode(DraggedNode(ASource));
+        if (ListDragOver(ASource)) AddZIVNode(DraggedTreeNode(ASource));
         return;
     }
     // inside the list: the dragged entries move to the drop position
@@ -247,25 +236,15 @@ void TMethBuildObjectGroup::ListDragDrop(QObject* ASource, int ADestinationIndex
 }
 
 bool TMethBuildObjectGroup::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    if (AWatched == ObjectListView->viewport()) {
-        if (AEvent->type() == QEvent::DragEnter || AEvent->type() == QEvent::DragMove) {
-            auto* Event = static_cast<QDragMoveEvent*>(AEvent);
-            bool Accept = false;
-            GuardedCall([&] { Accept = ListDragOver(Event->source()); });
-            if (Accept)
-                Event->acceptProposedAction();
-            else
-                Event->ignore();
-            return true;
-        }
-        if (AEvent->type() == QEvent::Drop) {
-            auto* Event = static_cast<QDropEvent*>(AEvent);
-            const QModelIndex At = ObjectListView->indexAt(Event->position().toPoint());
-            GuardedCall([&] { ListDragDrop(Event->source(), At.isValid() ? At.row() : -1); });
-            Event->acceptProposedAction();
-            return true;
-        }
-    }
+    if (AWatched == ObjectListView->viewport() &&
+        HandleTreeNodeDrop(
+            AEvent, [this](QObject* ASource) { return ListDragOver(ASource); },
+            [this](QObject* ASource, QEvent* ADrop) {
+                const QPoint At = static_cast<QDropEvent*>(ADrop)->position().toPoint();
+                const QModelIndex Index = ObjectListView->indexAt(At);
+                ListDragDrop(ASource, Index.isValid() ? Index.row() : -1);
+            }))
+        return true;
     return TManagementMethodForm::eventFilter(AWatched, AEvent);
 }
 
@@ -278,7 +257,7 @@ void TMethBuildObjectGroup::BtnDeleteClick() {
     for (int Row : Rows) Objects.AtFree(Row);
     if (Rows.empty()) return;
     RefreshList();
-    PostToMain(MQ3_ShowNodeMethods, 0);
+    PostToMainWindow(MQ3_ShowNodeMethods, 0);
 }
 
 void TMethBuildObjectGroup::MoveSelected(int ADelta) {
@@ -328,12 +307,12 @@ void TMethBuildObjectGroup::SaveGroup() {
 
 void TMethBuildObjectGroup::BtnOKClick() {
     SaveGroup();
-    PostToMain(MQ3_TryCloseMethod, LPARAM(MIdent));
-    PostToMain(MQ3_FocusTree, 1);
+    PostToMainWindow(MQ3_TryCloseMethod, LPARAM(MIdent));
+    PostToMainWindow(MQ3_FocusTree, 1);
 }
 
 void TMethBuildObjectGroup::BtnCancelClick() {
-    PostToMain(MQ3_TryCloseMethod, LPARAM(MIdent));
+    PostToMainWindow(MQ3_TryCloseMethod, LPARAM(MIdent));
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "editors/management/TreeNodeDrop.h"
 #include "editors/management/Meth_ProjectAddObjects.h"
 
 #include "base/QuarvoTexts.h"
@@ -28,17 +29,6 @@ namespace quarvo {
 
 namespace {
 
-constexpr WPARAM MQ3_ShowNodeMethods = 6;
-
-void PostToMain(WPARAM ACode, LPARAM AArgument) {
-    if (ApplicationMainForm) PostMessage(ApplicationMainForm, QuarvoMQ3Message(), ACode, AArgument);
-}
-
-TQOM_Elementar* DraggedNode(QObject* ASource) {
-    auto* Tree = qobject_cast<TQuarvoTreeView*>(ASource);
-    TQuarvoTreeNode* Item = Tree ? Tree->Selected() : nullptr;
-    return Item ? dynamic_cast<TQOM_Elementar*>(ItemData(Item)) : nullptr;
-}
 
 QLabel* PictureLabel(QWidget* AParent, int APicture) {
     auto* Label = new QLabel(AParent);
@@ -162,38 +152,25 @@ bool TMethProjectAddObjects::AddNode(TQOM_Elementar* ANode) {
         throw;
     }
     RefreshState();
-    if (Added) PostToMain(MQ3_ShowNodeMethods, 0);
+    if (Added) PostToMainWindow(MQ3_ShowNodeMethods, 0);
     return Added;
 }
 
 bool TMethProjectAddObjects::ListDragOver(QObject* ASource) const {
-    const TQOM_Elementar* Node = DraggedNode(ASource);
+    const TQOM_Elementar* Node = DraggedTreeNode(ASource);
     return Node && Node->HasMethodInList(TMethodIdent::CWT_ProjectAddObjF);
 }
 
 void TMethProjectAddObjects::ListDragDrop(QObject* ASource) {
-    if (ListDragOver(ASource)) AddNode(DraggedNode(ASource));
+    if (ListDragOver(ASource)) AddNode(DraggedTreeNode(ASource));
 }
 
 bool TMethProjectAddObjects::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    if (AWatched == LocListView->viewport()) {
-        if (AEvent->type() == QEvent::DragEnter || AEvent->type() == QEvent::DragMove) {
-            auto* Event = static_cast<QDragMoveEvent*>(AEvent);
-            bool Accept = false;
-            GuardedCall([&] { Accept = ListDragOver(Event->source()); });
-            if (Accept)
-                Event->acceptProposedAction();
-            else
-                Event->ignore();
-            return true;
-        }
-        if (AEvent->type() == QEvent::Drop) {
-            auto* Event = static_cast<QDropEvent*>(AEvent);
-            GuardedCall([&] { ListDragDrop(Event->source()); });
-            Event->acceptProposedAction();
-            return true;
-        }
-    }
+    if (AWatched == LocListView->viewport() &&
+        HandleTreeNodeDrop(
+            AEvent, [this](QObject* ASource) { return ListDragOver(ASource); },
+            [this](QObject* ASource, QEvent*) { ListDragDrop(ASource); }))
+        return true;
     return TManagementMethodForm::eventFilter(AWatched, AEvent);
 }
 
@@ -202,7 +179,7 @@ void TMethProjectAddObjects::BtnDeleteClick() {
     for (TQuarvoCxTreeListNode* Row : LocListView->SelectedNodes()) Rows << Row->Index();
     FQuarvoObjectTransfer->RemoveObjects(Rows);
     RefreshState();
-    PostToMain(MQ3_ShowNodeMethods, 0);
+    PostToMainWindow(MQ3_ShowNodeMethods, 0);
 }
 
 void TMethProjectAddObjects::BtnOKClick() {
@@ -214,12 +191,12 @@ void TMethProjectAddObjects::BtnOKClick() {
         Project->RefreshOpenQuerys();
         Project->TreeViewUI_SelectNode();
     }
-    PostToMain(MQ3_TryCloseMethod, LPARAM(MIdent));
-    PostToMain(MQ3_FocusTree, 1);
+    PostToMainWindow(MQ3_TryCloseMethod, LPARAM(MIdent));
+    PostToMainWindow(MQ3_FocusTree, 1);
 }
 
 void TMethProjectAddObjects::BtnCancelClick() {
-    PostToMain(MQ3_TryCloseMethod, LPARAM(MIdent));
+    PostToMainWindow(MQ3_TryCloseMethod, LPARAM(MIdent));
 }
 
 } // namespace quarvo

@@ -177,7 +177,12 @@ protected:
     // The number of rows of the table with the condition (values bound): a table of the program's prefix
     // ("LOC_LOCREG" is "QUARVO_LOC_LOCREG"), or the project manager "LOCPRMGR".
     int Rows(const QString& ATable, const QString& AWhere, const QVariantList& AValues = {}) const {
-        TQDOBASDatabase& Db = Database().Connection();
+        return RowsIn(Database(), ATable, AWhere, AValues);
+    }
+    // The same in another database.
+    static int RowsIn(TQClass_Database& ADatabase, const QString& ATable, const QString& AWhere,
+                      const QVariantList& AValues = {}) {
+        TQDOBASDatabase& Db = ADatabase.Connection();
         const QString Table = ATable == QLatin1String("LOCPRMGR") ? ATable : Db.QDO_GetPrefixTabName(ATable);
         QSqlQuery Query(Db.QDO_SqlDatabase());
         Query.prepare(QStringLiteral("SELECT COUNT(*) FROM ") + Db.QDO_GetSchemaTabName(Table) +

@@ -75,17 +75,8 @@ protected:
         TargetNode().TreeViewUI_ExpandNode(false);
         return *TargetNode().FDatabase;
     }
-    // The rows of a table of the target with the condition (values bound); a table of the program's prefix, or the
-    // project manager "LOCPRMGR".
     int TargetRows(const QString& ATable, const QString& AWhere, const QVariantList& AValues = {}) const {
-        TQDOBASDatabase& Db = Target().Connection();
-        const QString Table = ATable == QLatin1String("LOCPRMGR") ? ATable : Db.QDO_GetPrefixTabName(ATable);
-        QSqlQuery Query(Db.QDO_SqlDatabase());
-        Query.prepare(QStringLiteral("SELECT COUNT(*) FROM ") + Db.QDO_GetSchemaTabName(Table) +
-                      QStringLiteral(" WHERE ") + AWhere);
-        for (const QVariant& Value : AValues) Query.addBindValue(Value);
-        if (!Query.exec() || !Query.next()) throw Exception(Query.lastError().text());
-        return Query.value(0).toInt();
+        return RowsIn(Target(), ATable, AWhere, AValues);
     }
     // The GUIDs of the general-data rows of the project in a database.
     static QStringList ObjectGUIDs(TQClass_Database& ADatabase, const QString& AProjectID) {
