@@ -146,7 +146,11 @@ bool TMethProjectAddObjects::CanAddToProject(TQOM_Elementar* ANode) {
 bool TMethProjectAddObjects::AddNode(TQOM_Elementar* ANode) {
     bool Added = false;
     try {
-        Added = ANode && CanAddToProject(ANode) && FQuarvoObjectTransfer->AddQOMClass(ANode);
+        TQClass_QuarvoObjectTransfer& Transfer = *FQuarvoObjectTransfer;
+        // an object of a second source database reaches the transfer, which refuses it with its message
+        const bool OtherSource = ANode && Transfer.SourceDatabase && ANode->GetDatabase() != Transfer.SourceDatabase &&
+                                 Transfer.ListedObjects().Count() > 0;
+        Added = ANode && (OtherSource || CanAddToProject(ANode)) && Transfer.AddQOMClass(ANode);
     } catch (...) {
         RefreshState();
         throw;

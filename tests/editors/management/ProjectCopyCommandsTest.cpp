@@ -1,6 +1,7 @@
 // The copy-project and copy-all-projects commands, started from the main window on "Site" (a SQLite file with the
 // project "PRJ001" and three boreholes) with a second database "Target" in the tree: a SQLite file, or a database of
 // its own on the test server of the parameter.
+#include "editors/management/Meth_ProjectAddObjects.h"
 #include "editors/management/Meth_ProjectCopy.h"
 #include "editors/management/TDlgShowCopyDiffs.h"
 
@@ -10,6 +11,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/management/ManagementTestSupport.h"
 #include "runtime/io/TPTO_Protokoll.h"
+#include "shell/TQuarvoMethods.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 
 #include <QComboBox>
@@ -272,6 +274,42 @@ TEST_F(ProjectCopyCommandsTest, CopyAllRollsBackTheProjectThatFailsAndKeepsTheOn
     for (const QString& Table : {QStringLiteral("LOCPRMGR"), QStringLiteral("LOC_LOCREG"), QStringLiteral("SYS_PRJDEFS")})
         EXPECT_EQ(TargetRows(Table, QStringLiteral("PRJ_ID = ?"), {QStringLiteral("PRJ002")}), 0) << Table.toStdString();
     EXPECT_EQ(Target().ProjectList()->FindProjectParams(QStringLiteral("PRJ002")), nullptr);
+}
+
+// Adding objects takes one source database at a time: an object of a second one is refused with 5161 while the
+// list holds objects, and taken once the list is empty; it is then copied into the project with its GUID.
+TEST_F(ProjectCopyCommandsTest, AddObjectsTakesOneSourceDatabaseAtATime) {
+    MakeDatabase(1);
+    MakeTarget(QStringLiteral("SQLite"), QStringLiteral("QUAY01"));
+    OpenWindow();
+    const int Quay = WriteNewObject(Target(), QStringLiteral("QUAY01"), BoreholeType,
+                                    [](TQClass_QuarvoObject& AObject) { AObject.GENDATA_SetLongName(QStringLiteral("Q1")); },
+                                    {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    const QStringList QuayGUIDs = ObjectGUIDs(Target(), QStringLiteral("QUAY01"));
+    TQOMDB_Object* QuayNode = ObjectQueryNode(ObjectsNode(ProjectNode(TargetNode(), QStringLiteral("QUAY01"))), QString())
+                                  .GetLocationNode(QStringLiteral("QUAY01"), Quay);
+    ASSERT_NE(QuayNode, nullptr);
+    Site().TreeViewUI_ExpandNode(false);
+    ASSERT_TRUE(Site().CreateProject(QStringLiteral("Pier"), QStringLiteral("Cy")));
+    TQOMDB_Project* Pier = nullptr;
+    for (TQ_Object* Item : Site().Items())
+        if (auto* Node = dynamic_cast<TQOMDB_Project*>(Item); Node && Node->PRJ_ID() != SiteProject) Pier = Node;
+    ASSERT_NE(Pier, nullptr);
+    const QString PierID = Pier->PRJ_ID();
+
+    StartOn(*Pier, TMethodIdent::CWT_ProjectAddObj);
+    auto* Form = dynamic_cast<TMethProjectAddObjects*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_ProjectAddObj));
+    ASSERT_NE(Form, nullptr);
+    ASSERT_TRUE(Form->AddNode(&ObjectNode(1)));
+    EXPECT_FALSE(Form->AddNode(QuayNode));
+    EXPECT_EQ(Messages, QStringList({GetText(5161)}));
+    Form->LocListView->Root()->Items(0)->SetSelected(true);
+    Form->Btn_Delete->click();
+    ASSERT_TRUE(Form->AddNode(QuayNode));
+    Form->BtnOK->click();
+    EXPECT_EQ(ObjectGUIDs(Database(), PierID), QuayGUIDs);
+    EXPECT_EQ(ObjectGUIDs(Target(), QStringLiteral("QUAY01")), QuayGUIDs) << "the source stays";
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_ProjectAddObj);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ProjectCopyCommandsTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
