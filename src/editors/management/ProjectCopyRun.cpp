@@ -30,10 +30,11 @@ void PrepareDestinationTables(const TProjectCopyRun& ARun, TAddObjectOptions AOp
     Destination.Connection().QDO_FreeIDWriteReady();
 }
 
-// After a rollback the lists in memory forget the project again.
-void ForgetProject(TQClass_Database& ADatabase, TQClass_DatabaseProject* AProject, const QString& AProjectID) {
+// After a rollback the lists in memory forget the project again (a project listed before under that id stays).
+void ForgetProject(TQClass_Database& ADatabase, TQClass_DatabaseProject* AProject, const QString& AProjectID,
+                   bool AWasListed) {
     if (AProject) ADatabase.PROJECT_Close(*AProject);
-    ADatabase.ProjectList()->RemoveProjectParams(AProjectID);
+    if (!AWasListed) ADatabase.ProjectList()->RemoveProjectParams(AProjectID);
     if (TQuarvoProjectManager* Manager = ADatabase.ProjectManager()) Manager->Initialize(&ADatabase.Connection());
 }
 
@@ -47,6 +48,7 @@ bool CopyProjectInOneTransaction(const TProjectCopyRun& ARun, const TQClass_Proj
     TQDOBASDatabase& Connection = Destination.Connection();
     const QString ProjectID = AParams.PrjID();
     TQClass_DatabaseProject* Project = nullptr;
+    const bool WasListed = Destination.ProjectList()->FindProjectParams(ProjectID) != nullptr;
     Connection.QDO_BeginTransaction();
     try {
         Project = Destination.PROJECT_Add();
@@ -62,18 +64,18 @@ bool CopyProjectInOneTransaction(const TProjectCopyRun& ARun, const TQClass_Proj
         if (!ProgressCancelled && ARun.AfterCopy) ARun.AfterCopy(*Project);
     } catch (...) {
         Connection.QDO_RollbackTransaction();
-        ForgetProject(Destination, Project, ProjectID);
+        ForgetProject(Destination, Project, ProjectID, WasListed);
         throw;
     }
     if (ProgressCancelled) {
         Connection.QDO_RollbackTransaction();
-        ForgetProject(Destination, Project, ProjectID);
+        ForgetProject(Destination, Project, ProjectID, WasListed);
         return false;
     }
     try {
         Connection.QDO_CommitTransaction();
     } catch (...) {
-        ForgetProject(Destination, Project, ProjectID);
+        ForgetProject(Destination, Project, ProjectID, WasListed);
         throw;
     }
     Destination.PROJECT_Close(*Project);

@@ -3,8 +3,10 @@
 // its own on the test server of the parameter.
 #include "editors/management/Meth_ProjectAddObjects.h"
 #include "editors/management/Meth_ProjectCopy.h"
+#include "editors/management/ProjectCopyRun.h"
 #include "editors/management/TDlgShowCopyDiffs.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_ProjectParams.h"
 #include "definitions/DefinitionsTestSupport.h"
@@ -274,6 +276,33 @@ TEST_F(ProjectCopyCommandsTest, CopyAllRollsBackTheProjectThatFailsAndKeepsTheOn
     for (const QString& Table : {QStringLiteral("LOCPRMGR"), QStringLiteral("LOC_LOCREG"), QStringLiteral("SYS_PRJDEFS")})
         EXPECT_EQ(TargetRows(Table, QStringLiteral("PRJ_ID = ?"), {QStringLiteral("PRJ002")}), 0) << Table.toStdString();
     EXPECT_EQ(Target().ProjectList()->FindProjectParams(QStringLiteral("PRJ002")), nullptr);
+}
+
+// A copy under an id that the target holds already fails with 1986 and leaves the target's project listed and
+// stored as it was.
+TEST_F(ProjectCopyCommandsTest, ACopyUnderATakenIdLeavesTheTargetsProject) {
+    MakeDatabase(1);
+    MakeTarget(QStringLiteral("SQLite"), SiteProject);
+    OpenWindow();
+    Site().TreeViewUI_ExpandNode(false);
+    TProjectCopyRun Run;
+    Run.Source = &Database();
+    Run.Destination = &Target();
+    Run.SourceProjectID = SiteProject;
+    Run.ObjectTypes.Add(BoreholeType);
+    try {
+        CopyProjectInOneTransaction(Run, *ProjectNode(Site(), SiteProject).ProjectParams());
+        ADD_FAILURE() << "the copy went through";
+    } catch (const EQuarvoError& E) {
+        EXPECT_TRUE(E.Message.contains(GetTextFmt(1986, {SiteProject}))) << E.Message.toStdString();
+    }
+    const TQClass_ProjectParams* Kept = Target().ProjectList()->FindProjectParams(SiteProject);
+    ASSERT_NE(Kept, nullptr);
+    EXPECT_EQ(Kept->PrjName(), QStringLiteral("Quay"));
+    EXPECT_EQ(TargetRows(QStringLiteral("LOCPRMGR"), QStringLiteral("PRJ_ID = ? AND PRJ_NAME = ?"),
+                         {SiteProject, QStringLiteral("Quay")}),
+              1);
+    EXPECT_TRUE(ObjectGUIDs(Target(), SiteProject).isEmpty());
 }
 
 // Adding objects takes one source database at a time: an object of a second one is refused with 5161 while the
