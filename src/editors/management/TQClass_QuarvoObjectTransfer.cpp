@@ -9,6 +9,7 @@
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "editors/management/ManagementForm.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Format.h"
@@ -253,8 +254,7 @@ void TQClass_QuarvoObjectTransfer::TransferObjects() {
     auto Writer = CreateRoot<TQClass_DBData_Object>();
     TQClass_QQResultObjects& Listed = ListedObjects();
     const TQClass_ObjectTypeDefinitions& Known = *DestinationDatabase->ObjectTypeDefinitions();
-    if (QAction) QAction->Start(2393, Listed.Count(), {TQDActionOption::qdaOpt_AllowCancel});
-    try {
+    RunWithProgress(2393, Listed.Count(), {TQDActionOption::qdaOpt_AllowCancel}, [&] {
         for (int i = 0; i < Listed.Count() && !ProgressCancelled; ++i) {
             const TQClass_QQResultObject& Item = *Listed.ResultObject(i);
             if (QAction) QAction->SetActionTxtInc(Item.VisName());
@@ -272,14 +272,7 @@ void TQClass_QuarvoObjectTransfer::TransferObjects() {
             Writer->OBJECT_Add(SourceDatabase, *DestinationDatabase, *Object, Destination, Options, Formulas,
                                FSourceObjectTypes);
         }
-    } catch (...) {
-        try {
-            if (QAction) QAction->Stop();
-        } catch (...) {
-        }
-        throw;
-    }
-    if (QAction) QAction->Stop();
+    });
 }
 
 // ---- data types

@@ -23,13 +23,7 @@ class AddObjectsCommandTest : public ManagementTest {};
 TEST_F(AddObjectsCommandTest, ListedObjectsAreCopiedIntoTheProjectOnOK) {
     MakeDatabase(3);
     OpenWindow();
-    Site().TreeViewUI_ExpandNode(false);
-    ASSERT_TRUE(Site().CreateProject(QStringLiteral("Pier"), QStringLiteral("Cy")));
-    QString Pier;
-    for (TQ_Object* Item : Site().Items())
-        if (auto* Node = dynamic_cast<TQOMDB_Project*>(Item); Node && Node->PRJ_ID() != SiteProject)
-            Pier = Node->PRJ_ID();
-    ASSERT_FALSE(Pier.isEmpty());
+    const QString Pier = NewProject(QStringLiteral("Pier"), QStringLiteral("Cy"));
     const int Own = WriteNewObject(Database(), Pier, BoreholeType,
                                    [](TQClass_QuarvoObject& AObject) { AObject.GENDATA_SetLongName(QStringLiteral("P1")); },
                                    {TPJO_SaveLOCOption::slo_CalcUpdateFlags});

@@ -169,6 +169,15 @@ protected:
         if (!Node) throw Exception(QStringLiteral("no object node %1").arg(ANumber));
         return *Node;
     }
+    // A new project of Site through its node; its id.
+    QString NewProject(const QString& AName, const QString& AAuthor) const {
+        Site().TreeViewUI_ExpandNode(false);
+        if (!Site().CreateProject(AName, AAuthor)) throw Exception(QStringLiteral("no project ") + AName);
+        for (TQ_Object* Item : Site().Items())
+            if (auto* Node = dynamic_cast<TQOMDB_Project*>(Item); Node && Node->UserClassName() == AName)
+                return Node->PRJ_ID();
+        throw Exception(QStringLiteral("no node of project ") + AName);
+    }
     // Selects the node and starts the command on it through the main window.
     void StartOn(TQOM_Elementar& ANode, TMethodIdent ACommand) {
         ANode.TreeViewUI_SelectNode();

@@ -87,13 +87,7 @@ TEST_F(ObjectGroupCommandsTest, TheGroupWindowEditsAWorkingCopyThatApplyStores) 
 TEST_F(ObjectGroupCommandsTest, AGroupIsDuplicatedIntoAnotherProjectAndDeletedWithoutItsObjects) {
     MakeDatabase(3);
     OpenWindow();
-    Site().TreeViewUI_ExpandNode(false);
-    ASSERT_TRUE(Site().CreateProject(QStringLiteral("Pier"), QStringLiteral("Cy")));
-    QString Other;
-    for (TQ_Object* Item : Site().Items())
-        if (auto* Node = dynamic_cast<TQOMDB_Project*>(Item); Node && Node->PRJ_ID() != SiteProject)
-            Other = Node->PRJ_ID();
-    ASSERT_FALSE(Other.isEmpty());
+    const QString Other = NewProject(QStringLiteral("Pier"), QStringLiteral("Cy"));
     TQOMDB_ObjectQuery& Group = MakeGroup();
     Group.ObjectQueryNeeded()->QueryResult()->Objects()->AddLocationObject(SiteProject, 2, QStringLiteral("B2"));
 

@@ -318,13 +318,8 @@ TEST_F(ProjectCopyCommandsTest, AddObjectsTakesOneSourceDatabaseAtATime) {
     TQOMDB_Object* QuayNode = ObjectQueryNode(ObjectsNode(ProjectNode(TargetNode(), QStringLiteral("QUAY01"))), QString())
                                   .GetLocationNode(QStringLiteral("QUAY01"), Quay);
     ASSERT_NE(QuayNode, nullptr);
-    Site().TreeViewUI_ExpandNode(false);
-    ASSERT_TRUE(Site().CreateProject(QStringLiteral("Pier"), QStringLiteral("Cy")));
-    TQOMDB_Project* Pier = nullptr;
-    for (TQ_Object* Item : Site().Items())
-        if (auto* Node = dynamic_cast<TQOMDB_Project*>(Item); Node && Node->PRJ_ID() != SiteProject) Pier = Node;
-    ASSERT_NE(Pier, nullptr);
-    const QString PierID = Pier->PRJ_ID();
+    const QString PierID = NewProject(QStringLiteral("Pier"), QStringLiteral("Cy"));
+    TQOMDB_Project* Pier = &ProjectNode(Site(), PierID);
 
     StartOn(*Pier, TMethodIdent::CWT_ProjectAddObj);
     auto* Form = dynamic_cast<TMethProjectAddObjects*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_ProjectAddObj));
