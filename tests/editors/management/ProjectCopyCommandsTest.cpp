@@ -13,6 +13,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/management/ManagementTestSupport.h"
 #include "runtime/io/TPTO_Protokoll.h"
+#include "runtime/ui/TQAction.h"
 #include "shell/TQuarvoMethods.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 
@@ -303,6 +304,30 @@ TEST_F(ProjectCopyCommandsTest, ACopyUnderATakenIdLeavesTheTargetsProject) {
                          {SiteProject, QStringLiteral("Quay")}),
               1);
     EXPECT_TRUE(ObjectGUIDs(Target(), SiteProject).isEmpty());
+}
+
+// A copy cancelled after its objects were written leaves nothing of the project in the target.
+TEST_F(ProjectCopyCommandsTest, ACancelledCopyLeavesNothingInTheTarget) {
+    MakeDatabase(2);
+    MakeTarget(QStringLiteral("SQLite"));
+    OpenWindow();
+    Site().TreeViewUI_ExpandNode(false);
+    TProjectCopyRun Run;
+    Run.Source = &Database();
+    Run.Destination = &Target();
+    Run.SourceProjectID = SiteProject;
+    Run.ObjectTypes.Add(BoreholeType);
+    int Written = -1;
+    Run.AfterCopy = [&](TQClass_DatabaseProject&) {
+        Written = ObjectGUIDs(Target(), SiteProject).size();
+        ProgressCancelled = true;
+    };
+    EXPECT_FALSE(CopyProjectInOneTransaction(Run, *ProjectNode(Site(), SiteProject).ProjectParams()));
+    EXPECT_EQ(Written, 2) << "the objects were written before the cancel";
+    EXPECT_TRUE(TargetProjectIDs().isEmpty());
+    EXPECT_TRUE(ObjectGUIDs(Target(), SiteProject).isEmpty());
+    EXPECT_EQ(TargetRows(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID = ?"), {SiteProject}), 0);
+    EXPECT_EQ(Target().ProjectList()->FindProjectParams(SiteProject), nullptr);
 }
 
 // Adding objects takes one source database at a time: an object of a second one is refused with 5161 while the
