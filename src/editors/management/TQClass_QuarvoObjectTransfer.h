@@ -107,8 +107,6 @@ private:
     TQuarvoCxTreeList* FOptionsTree = nullptr;
     TQuarvoCxTreeListNode* FNodeMES = nullptr;
     TQuarvoCxTreeListNode* FNodeADC = nullptr;
-    TQuarvoCxTreeListNode* FNodeMove = nullptr;
-    TQuarvoCxTreeListNode* FNodeConvert = nullptr;
 };
 
 // Whether the copy may go on with the data types of the object types: true for one database; otherwise the
