@@ -83,6 +83,15 @@ protected:
     int TargetRows(const QString& ATable, const QString& AWhere, const QVariantList& AValues = {}) const {
         return RowsIn(Target(), ATable, AWhere, AValues);
     }
+    // The copy of Site's project into the target.
+    TProjectCopyRun SiteToTarget() const {
+        TProjectCopyRun Run;
+        Run.Source = &Database();
+        Run.Destination = &Target();
+        Run.SourceProjectID = SiteProject;
+        Run.ObjectTypes.Add(BoreholeType);
+        return Run;
+    }
     // The GUIDs of the general-data rows of the project in a database.
     static QStringList ObjectGUIDs(TQClass_Database& ADatabase, const QString& AProjectID) {
         TQDOBASDatabase& Db = ADatabase.Connection();
@@ -286,11 +295,7 @@ TEST_F(ProjectCopyCommandsTest, ACopyUnderATakenIdLeavesTheTargetsProject) {
     MakeTarget(QStringLiteral("SQLite"), SiteProject);
     OpenWindow();
     Site().TreeViewUI_ExpandNode(false);
-    TProjectCopyRun Run;
-    Run.Source = &Database();
-    Run.Destination = &Target();
-    Run.SourceProjectID = SiteProject;
-    Run.ObjectTypes.Add(BoreholeType);
+    TProjectCopyRun Run = SiteToTarget();
     try {
         CopyProjectInOneTransaction(Run, *ProjectNode(Site(), SiteProject).ProjectParams());
         ADD_FAILURE() << "the copy went through";
@@ -312,11 +317,7 @@ TEST_F(ProjectCopyCommandsTest, ACancelledCopyLeavesNothingInTheTarget) {
     MakeTarget(QStringLiteral("SQLite"));
     OpenWindow();
     Site().TreeViewUI_ExpandNode(false);
-    TProjectCopyRun Run;
-    Run.Source = &Database();
-    Run.Destination = &Target();
-    Run.SourceProjectID = SiteProject;
-    Run.ObjectTypes.Add(BoreholeType);
+    TProjectCopyRun Run = SiteToTarget();
     int Written = -1;
     Run.AfterCopy = [&](TQClass_DatabaseProject&) {
         Written = ObjectGUIDs(Target(), SiteProject).size();
