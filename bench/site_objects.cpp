@@ -17,6 +17,9 @@
 // the values table, the rows of the change set, the temporary tables made again after the save, the stored record
 // ids made twice).
 //
+// ProjectCopy/CopyProjectInOneTransaction: the same copy as the copy-project window runs it (the project registered
+// and copied in one transaction, the object types' tables checked before it), against the same inserts.
+//
 // ProjectCopy: PROJECT_Copy of a project of 1,000 objects (general data, 10 layers and 2 samples each) into a new
 // project of the same SQLite database, against raw QSqlQuery inserts of the same rows (registry, general data,
 // layers, samples and their registry rows) with one transaction per object, in the same run. The copy also loads
@@ -28,7 +31,10 @@
 #include "BenchSiteObjects.h"
 
 #include "definitions/TQClass_DataSeqImportFilter.h"
+#include "config/TQClass_ProjectParams.h"
+#include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "editors/management/ProjectCopyRun.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "platform/StringList.h"
 
@@ -335,8 +341,32 @@ void ProjectCopy_QSqlQuery(benchmark::State& state) {
     state.counters["objects"] = CopyObjects;
 }
 
+// The copy that the copy-project window's OK runs: the project registered and its objects copied in one transaction
+// of the destination (here the same database, so with new GUIDs, as PROJECT_Copy above).
+void ProjectCopy_Window(benchmark::State& state) {
+    TCopyFixture& f = CopyFixture();
+    TProjectCopyRun run;
+    run.Source = f.Database.get();
+    run.Destination = f.Database.get();
+    run.SourceProjectID = CopySource;
+    run.ObjectTypes.Add(QLatin1String(test::SiteObjectFixture::ObjectType));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto params = CreateRoot<TQClass_ProjectParams>();
+        QString error;
+        const QString id = QStringLiteral("W%1").arg(f.NextProject++, 5, 10, QLatin1Char('0'));
+        if (!f.Database->PRJMAN_PrepareProjectParams(*params, id, QStringLiteral("Copy ") + id, QStringLiteral("Bench"),
+                                                     {}, {}, {}, {}, {}, {}, {}, {}, error))
+            state.SkipWithError("the project parameters were refused");
+        state.ResumeTiming();
+        if (!CopyProjectInOneTransaction(run, *params)) state.SkipWithError("the copy was cancelled");
+    }
+    state.counters["objects"] = CopyObjects;
+}
+
 BENCHMARK(ProjectCopy_QSqlQuery)->Name("ProjectCopy/QSqlQuery")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ProjectCopy_PROJECT_Copy)->Name("ProjectCopy/PROJECT_Copy")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ProjectCopy_Window)->Name("ProjectCopy/CopyProjectInOneTransaction")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK(DataSeqImport_QSqlQuery)->Name("DataSeqImport/QSqlQuery")->Unit(benchmark::kMillisecond);
 BENCHMARK(DataSeqImport_DATASEQ_Import)
@@ -357,5 +387,7 @@ int main(int argc, char** argv) {
                                 {{"LoadGeneralData/OBJECT_LoadData", "LoadGeneralData/QSqlQuery", "QSqlQuery reads"},
                                  {"DataSeqImport/DATASEQ_Import+OBJECT_SaveData", "DataSeqImport/QSqlQuery",
                                   "QSqlQuery inserts"},
-                                 {"ProjectCopy/PROJECT_Copy/iterations:3", "ProjectCopy/QSqlQuery/iterations:3", "QSqlQuery inserts"}});
+                                 {"ProjectCopy/PROJECT_Copy/iterations:3", "ProjectCopy/QSqlQuery/iterations:3", "QSqlQuery inserts"},
+                                 {"ProjectCopy/CopyProjectInOneTransaction/iterations:3",
+                                  "ProjectCopy/QSqlQuery/iterations:3", "QSqlQuery inserts"}});
 }

@@ -391,7 +391,7 @@ TEST_F(ObjectManagerTest, StartingACommandWithoutWindowClassReportsItInTheStatus
     };
     const auto Reported = [this] { return Window->statusBar()->currentMessage(); };
     const int Publication = int(TMethodIdent::CWT_Publication);
-    const int Properties = int(TMethodIdent::CWT_ProjectCopyAll);
+    const int Properties = int(TMethodIdent::CWT_ObjectTypeUpdatesDB);
 
     PostMessage(Window.get(), MQ3_Message, MQ3_StartMethod, Publication);
     Process();

@@ -140,16 +140,16 @@ TEST_F(MethodsTest, TheBuiltInRegistrationsFollowTheTableAndItsSwitches) {
 TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsIt) {
     // clang-format off
     const QStringList Expected = {
-        "TFunc_OpenDatabase", "TFunc_CloseDataBase", "TMethDatabaseActions", "TMethProjectCopyAll",
+        "TFunc_OpenDatabase", "TFunc_CloseDataBase", "TMethDatabaseActions",
         "TMethDatabaseConfig", "TMethDatabaseAddObjects", "TFunc_CallQuarvoProjectConvert",
         "TMeth_ObjectTypeUpdatesDB", "TMethWebMap",
-        "TFunc_ProjectOpen", "TFunc_ProjectClose", "TMethProjectCopy",
-        "TMethProjectAddObjects", "TFunc_ProjectAddObjects", "TMeth_ObjectCalculateFormulas",
-        "TMethCompareQuarvoObjects", "TFunc_AddObjectQuery", "TFunc_AddObjectGroup", "TMethDeleteObjectQuery",
-        "TMethDeleteObjectGroup", "TMethBuildObjectQuery", "TMethBuildObjectGroup", "TMeth_ImportObjectGroup",
+        "TFunc_ProjectOpen", "TFunc_ProjectClose",
+        "TFunc_ProjectAddObjects", "TMeth_ObjectCalculateFormulas",
+        "TMethCompareQuarvoObjects", "TFunc_AddObjectQuery", "TFunc_AddObjectGroup",
+        "TMethBuildObjectQuery", "TMeth_ImportObjectGroup",
         "TMethNewSystemQuery", "TFunc_EditSystemQuery", "TFunc_CompareSystemQueries", "TFunc_DuplicateObjectQuery",
         "TFunc_RefreshGroupObjectNames", "TFunc_AddObjectsToGroup", "TFunc_NewQueryParams", "TMethClassAndCalc",
-        "TMethDuplicateObjectQuery", "TFunc_CloseQueryNode", "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
+        "TFunc_CloseQueryNode", "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
         "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive", "TFunc_LocationCreate",
         "TGRF_MAIN", "TFunc_ShowLayoutlist", "TFunc_StartSection", "TFunc_StartLageplan",
         "TMethImportDocuments", "TMethImport_SEP1", "TSampleMixer", "TImportQueriesDlg", "TMethImportSon2Loc",

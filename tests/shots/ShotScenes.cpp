@@ -48,6 +48,14 @@ constexpr TShotScene Scenes[] = {
     {"create-object", &CreateObjectScene},
     {"create-object-digitising", &CreateObjectDigitisingScene},
     {"well-design-takeover", &WellDesignTakeoverScene},
+    {"project-copy", &ProjectCopyScene},
+    {"project-copy-all", &ProjectCopyAllScene},
+    {"copy-differences", &CopyDifferencesScene},
+    {"add-objects", &AddObjectsScene},
+    {"object-group", &ObjectGroupScene},
+    {"delete-query", &DeleteQueryScene},
+    {"delete-group", &DeleteGroupScene},
+    {"duplicate-query", &DuplicateQueryScene},
 };
 
 } // namespace

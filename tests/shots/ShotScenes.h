@@ -113,5 +113,14 @@ QImage MaskLayersScene(TShotSession& Session);
 QImage CreateObjectScene(TShotSession& Session);
 QImage CreateObjectDigitisingScene(TShotSession& Session);
 QImage WellDesignTakeoverScene(TShotSession& Session);
+// ProjectCommandScenes.cpp
+QImage ProjectCopyScene(TShotSession& Session);
+QImage ProjectCopyAllScene(TShotSession& Session);
+QImage CopyDifferencesScene(TShotSession& Session);
+QImage AddObjectsScene(TShotSession& Session);
+QImage ObjectGroupScene(TShotSession& Session);
+QImage DeleteQueryScene(TShotSession& Session);
+QImage DeleteGroupScene(TShotSession& Session);
+QImage DuplicateQueryScene(TShotSession& Session);
 
 } // namespace quarvo::shots

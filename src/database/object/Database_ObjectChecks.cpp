@@ -157,7 +157,8 @@ bool TQClass_Database::OBJECT_QuarvoGUIDSOK(TQClass_Database& ASourceDB, TQClass
             !ASourceDB.ObjectTypeDefinitions()->HasDefinitionsCoreStructure(structure->GetStructureDescriptor()))
             continue;
         const QString table = Connection().QDO_GetPrefixTabName(QStringLiteral("LOC_") + structure->GetStructureDescriptor());
-        auto own = read(*this, table, projectCondition);
+        // the target's objects of every project: a copy stores them under a project id of its own
+        auto own = read(*this, table, {});
         auto source = read(ASourceDB, ASourceDB.Connection().QDO_GetPrefixTabName(QStringLiteral("LOC_") +
                                                                                   structure->GetStructureDescriptor()),
                            projectCondition);

@@ -685,8 +685,8 @@ public:
     // Adds every object GUID of the main general-data tables that the dictionary lacks (with 0).
     void OBJECT_GetHeadTabGUIDs(QHash<QString, quint8>& AGUIDList);
     // The GUIDs of the source database that this one holds too: the project rows (this database's all, the
-    // source's of APRJID when given) and the objects of every main general-data table both databases have (both
-    // within APRJID when given). Collisions go into ADiffs; true when there is none.
+    // source's of APRJID when given) and the objects of every main general-data table both databases have (this
+    // database's all, the source's within APRJID when given). Collisions go into ADiffs; true when there is none.
     bool OBJECT_QuarvoGUIDSOK(TQClass_Database& ASourceDB, TQClass_CopyGUIDsDiffs& ADiffs, const QString& APRJID);
     // Makes the object type and every object type linked to it (in the system's definitions, depth first) known to
     // the database with their tables, each from ASourceObjectTypeDefinitions when they have it, else from the

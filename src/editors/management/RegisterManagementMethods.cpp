@@ -6,6 +6,9 @@
 #include "editors/management/Meth_LocationDelete.h"
 #include "editors/management/Meth_LocationDeleteAll.h"
 #include "editors/management/Meth_LocationDuplicate.h"
+#include "editors/management/Meth_ObjectGroup.h"
+#include "editors/management/Meth_ProjectAddObjects.h"
+#include "editors/management/Meth_ProjectCopy.h"
 #include "editors/management/Meth_ProjectCreate.h"
 #include "editors/management/Meth_ProjectDelete.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -28,6 +31,13 @@ void RegisterManagementMethodClasses() {
     Register<TMethLocationDuplicate>("TMethLocationDuplicate");
     Register<TMethProjectCreate>("TMethProjectCreate");
     Register<TMethProjectDelete>("TMethProjectDelete");
+    Register<TMethProjectCopy>("TMethProjectCopy");
+    Register<TMethProjectCopyAll>("TMethProjectCopyAll");
+    Register<TMethProjectAddObjects>("TMethProjectAddObjects");
+    Register<TMethBuildObjectGroup>("TMethBuildObjectGroup");
+    Register<TMethDeleteObjectGroup>("TMethDeleteObjectGroup");
+    Register<TMethDeleteObjectQuery>("TMethDeleteObjectQuery");
+    Register<TMethDuplicateObjectQuery>("TMethDuplicateObjectQuery");
     Register<TMethDatabaseCreateConnection>("TMethDatabaseCreateConnection");
     Register<TMethDatabaseDeleteConnection>("TMethDatabaseDeleteConnection");
     Register<TMethDatabaseProperties>("TMethDatabaseProperties");

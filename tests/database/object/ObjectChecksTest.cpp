@@ -114,7 +114,8 @@ TEST_P(ObjectChecksTest, SharedGuidsOfTwoDatabasesAreCollected) {
     Database->OBJECT_GetHeadTabGUIDs(guids);
     EXPECT_EQ(guids.size(), 3);
 
-    // Object rows are compared within the project: the same database as its own source shares ABC123's two.
+    // The source's objects of the project against all of the target: the same database as its own source shares
+    // ABC123's two.
     auto diffs = CreateRoot<TQClass_CopyGUIDsDiffs>();
     EXPECT_FALSE(Database->OBJECT_QuarvoGUIDSOK(*source, *diffs, QStringLiteral("ABC123")));
     ASSERT_EQ(diffs->Count(), 2);

@@ -169,6 +169,15 @@ protected:
         if (!Node) throw Exception(QStringLiteral("no object node %1").arg(ANumber));
         return *Node;
     }
+    // A new project of Site through its node; its id.
+    QString NewProject(const QString& AName, const QString& AAuthor) const {
+        Site().TreeViewUI_ExpandNode(false);
+        if (!Site().CreateProject(AName, AAuthor)) throw Exception(QStringLiteral("no project ") + AName);
+        for (TQ_Object* Item : Site().Items())
+            if (auto* Node = dynamic_cast<TQOMDB_Project*>(Item); Node && Node->UserClassName() == AName)
+                return Node->PRJ_ID();
+        throw Exception(QStringLiteral("no node of project ") + AName);
+    }
     // Selects the node and starts the command on it through the main window.
     void StartOn(TQOM_Elementar& ANode, TMethodIdent ACommand) {
         ANode.TreeViewUI_SelectNode();
@@ -177,7 +186,12 @@ protected:
     // The number of rows of the table with the condition (values bound): a table of the program's prefix
     // ("LOC_LOCREG" is "QUARVO_LOC_LOCREG"), or the project manager "LOCPRMGR".
     int Rows(const QString& ATable, const QString& AWhere, const QVariantList& AValues = {}) const {
-        TQDOBASDatabase& Db = Database().Connection();
+        return RowsIn(Database(), ATable, AWhere, AValues);
+    }
+    // The same in another database.
+    static int RowsIn(TQClass_Database& ADatabase, const QString& ATable, const QString& AWhere,
+                      const QVariantList& AValues = {}) {
+        TQDOBASDatabase& Db = ADatabase.Connection();
         const QString Table = ATable == QLatin1String("LOCPRMGR") ? ATable : Db.QDO_GetPrefixTabName(ATable);
         QSqlQuery Query(Db.QDO_SqlDatabase());
         Query.prepare(QStringLiteral("SELECT COUNT(*) FROM ") + Db.QDO_GetSchemaTabName(Table) +

@@ -1,0 +1,45 @@
+#include "editors/management/TreeNodeDrop.h"
+
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/Q3BForm.h"
+#include "shell/TQOM_Elementar.h"
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+
+namespace quarvo {
+
+TQOM_Elementar* DraggedTreeNode(QObject* ASource) {
+    auto* Tree = qobject_cast<TQuarvoTreeView*>(ASource);
+    TQuarvoTreeNode* Item = Tree ? Tree->Selected() : nullptr;
+    return Item ? dynamic_cast<TQOM_Elementar*>(ItemData(Item)) : nullptr;
+}
+
+bool HandleTreeNodeDrop(QEvent* AEvent, const std::function<bool(QObject*)>& AAccept,
+                        const std::function<void(QObject*, QEvent*)>& ADrop) {
+    if (AEvent->type() == QEvent::DragEnter || AEvent->type() == QEvent::DragMove) {
+        auto* Event = static_cast<QDragMoveEvent*>(AEvent);
+        bool Accept = false;
+        GuardedCall([&] { Accept = AAccept(Event->source()); });
+        if (Accept)
+            Event->acceptProposedAction();
+        else
+            Event->ignore();
+        return true;
+    }
+    if (AEvent->type() == QEvent::Drop) {
+        auto* Event = static_cast<QDropEvent*>(AEvent);
+        GuardedCall([&] { ADrop(Event->source(), Event); });
+        Event->acceptProposedAction();
+        return true;
+    }
+    return false;
+}
+
+void PostToMainWindow(WPARAM ACode, LPARAM AArgument) {
+    if (ApplicationMainForm) PostMessage(ApplicationMainForm, QuarvoMQ3Message(), ACode, AArgument);
+}
+
+} // namespace quarvo
