@@ -8,6 +8,7 @@
 #include "core/TQuarvoStream.h"
 #include "database/QuarvoMemTable.h"
 #include "dictionaries/DictionaryPublished.h"
+#include "dictionaries/DictionaryStandardDefinitions.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "platform/StringList.h"
@@ -23,6 +24,9 @@ namespace quarvo {
 namespace {
 
 int Image(CPR_PropertiesImages AImage) { return int(AImage); }
+
+using ParamDefinitions = TStandardDefinitions<TQClass_DictionaryParamDef, &TQClass_DictionaryParamDef::ParamDefStandard,
+                                              &TQClass_DictionaryParamDef::SetParamDefStandard>;
 
 void SetNames(TStringList& AList, std::initializer_list<const char*> ANames) {
     AList.Clear();
@@ -417,26 +421,19 @@ void TQClass_DictionaryParamDefs::GetCollectionClassInfo(TCollectionOptions& Col
 }
 
 void TQClass_DictionaryParamDefs::CheckDefaultItem() {
-    const int language = GetLanguageID();
-    if (language < 0 || FindParamDef(quint16(language))) return;
-    AddClassToCollection<TQClass_DictionaryParamDef>()->SetParamDefStandard(quint16(language));
+    ParamDefinitions::CheckDefault(*this);
 }
 
 TQClass_DictionaryParamDef* TQClass_DictionaryParamDefs::LanguageParamDefNeeded(quint16 ATranslateLanguage) {
-    if (TQClass_DictionaryParamDef* def = FindParamDef(ATranslateLanguage)) return def;
-    auto* def = AddClassToCollection<TQClass_DictionaryParamDef>();
-    def->SetParamDefStandard(ATranslateLanguage);
-    return def;
+    return ParamDefinitions::Needed(*this, ATranslateLanguage);
 }
 
 void TQClass_DictionaryParamDefs::RemoveParamDef(quint16 ATranslateLanguage) {
-    if (TQClass_DictionaryParamDef* def = FindParamDef(ATranslateLanguage)) FreeI(def);
+    ParamDefinitions::Remove(*this, ATranslateLanguage);
 }
 
 void TQClass_DictionaryParamDefs::CopyParamDef(quint16 AFromTRC, quint16 AToTRC) {
-    const TQClass_DictionaryParamDef* source = FindParamDef(AFromTRC);
-    if (!source) return;
-    static_cast<TQClass_DictionaryParamDef*>(AddClassCopyToCollection(source))->SetParamDefStandard(AToTRC);
+    ParamDefinitions::Copy(*this, AFromTRC, AToTRC);
 }
 
 void TQClass_DictionaryParamDefs::ChangeParamDefLanguage(quint16 AFromLanguage, quint16 AToLanguage) {
@@ -448,9 +445,7 @@ TQClass_DictionaryParamDef* TQClass_DictionaryParamDefs::ParamDef(int AIndex) co
 }
 
 TQClass_DictionaryParamDef* TQClass_DictionaryParamDefs::FindParamDef(quint16 AStandard) const {
-    for (int i = 0; i < Count(); ++i)
-        if (TQClass_DictionaryParamDef* def = ParamDef(i); def && def->ParamDefStandard() == AStandard) return def;
-    return nullptr;
+    return ParamDefinitions::Find(*this, AStandard);
 }
 
 TQClass_DictionaryParamDef* TQClass_DictionaryParamDefs::DefaultParamDef() const {

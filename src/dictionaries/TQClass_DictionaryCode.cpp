@@ -2,6 +2,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "dictionaries/DictionaryPublished.h"
+#include "dictionaries/DictionaryStandardDefinitions.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQClass_TranslationTypes.h"
 #include "platform/StringList.h"
@@ -236,10 +237,15 @@ TQClass_DictionaryCodeDef* TQClass_DictionaryCodeDefs::CodeDef(int AIndex) const
     return dynamic_cast<TQClass_DictionaryCodeDef*>(CollectionItemClass(AIndex));
 }
 
+namespace {
+
+using CodeDefinitions = TStandardDefinitions<TQClass_DictionaryCodeDef, &TQClass_DictionaryCodeDef::CodeStandard,
+                                             &TQClass_DictionaryCodeDef::SetCodeStandard>;
+
+} // namespace
+
 TQClass_DictionaryCodeDef* TQClass_DictionaryCodeDefs::FindCodeDef(quint16 ATranslateLanguage) const {
-    for (int i = 0; i < Count(); ++i)
-        if (TQClass_DictionaryCodeDef* def = CodeDef(i); def && def->CodeStandard() == ATranslateLanguage) return def;
-    return nullptr;
+    return CodeDefinitions::Find(*this, ATranslateLanguage);
 }
 
 TQClass_DictionaryCodeDef* TQClass_DictionaryCodeDefs::DefaultCodeDef() const {
@@ -248,9 +254,7 @@ TQClass_DictionaryCodeDef* TQClass_DictionaryCodeDefs::DefaultCodeDef() const {
 }
 
 void TQClass_DictionaryCodeDefs::CheckDefaultItem() {
-    const int language = GetLanguageID();
-    if (language < 0 || FindCodeDef(quint16(language))) return;
-    AddClassToCollection<TQClass_DictionaryCodeDef>()->SetCodeStandard(quint16(language));
+    CodeDefinitions::CheckDefault(*this);
 }
 
 QString TQClass_DictionaryCodeDefs::GetUserClassName() const {
@@ -267,21 +271,15 @@ void TQClass_DictionaryCodeDefs::GetCollectionClassInfo(TCollectionOptions& Coll
 }
 
 TQClass_DictionaryCodeDef* TQClass_DictionaryCodeDefs::LanguageCodeDefNeeded(quint16 ATranslateLanguage) {
-    if (TQClass_DictionaryCodeDef* def = FindCodeDef(ATranslateLanguage)) return def;
-    auto* def = AddClassToCollection<TQClass_DictionaryCodeDef>();
-    def->SetCodeStandard(ATranslateLanguage);
-    return def;
+    return CodeDefinitions::Needed(*this, ATranslateLanguage);
 }
 
 void TQClass_DictionaryCodeDefs::RemoveCodeDef(quint16 ATranslateLanguage) {
-    if (TQClass_DictionaryCodeDef* def = FindCodeDef(ATranslateLanguage)) FreeI(def);
+    CodeDefinitions::Remove(*this, ATranslateLanguage);
 }
 
 void TQClass_DictionaryCodeDefs::CopyCodeDef(quint16 AFromTRC, quint16 AToTRC) {
-    const TQClass_DictionaryCodeDef* source = FindCodeDef(AFromTRC);
-    if (!source) return;
-    auto* copy = static_cast<TQClass_DictionaryCodeDef*>(AddClassCopyToCollection(source));
-    copy->SetCodeStandard(AToTRC);
+    CodeDefinitions::Copy(*this, AFromTRC, AToTRC);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -16,6 +16,14 @@ namespace {
 
 bool IsMarker(QChar C) { return C == QLatin1Char('?') || C == QLatin1Char('!'); }
 
+// Whether a code of the list other than ASelf (by identity) passes the test.
+template <class Test>
+bool OtherCodeHas(const TQClass_DictionaryCodes& ACodes, const TQClass_DictionaryCode* ASelf, Test ATest) {
+    for (int i = 0; i < ACodes.Count(); ++i)
+        if (ACodes.Code(i) != ASelf && ATest(*ACodes.Code(i))) return true;
+    return false;
+}
+
 bool Invalid(TTQ_ValidInfo& ValidInfo, int AText) {
     ValidInfo.IsValid = false;
     ValidInfo.ErrorMessage = GetText(AText);
@@ -230,9 +238,8 @@ bool TQClass_Dictionary::VALID_IsValidCode(const TQClass_DictionaryCode* ADictio
     const QString code = ADictionaryCode->Code();
     if (code.isEmpty()) return Invalid(ValidInfo, 1770);
     if (!TQClass_DictionaryDescription::CheckSpaces(code)) return Invalid(ValidInfo, 1801);
-    const TQClass_DictionaryCodes& codes = *Codes();
-    for (int i = 0; i < codes.Count(); ++i)
-        if (codes.Code(i) != ADictionaryCode && codes.Code(i)->Code() == code) return Invalid(ValidInfo, 1771);
+    if (OtherCodeHas(*Codes(), ADictionaryCode, [&](const TQClass_DictionaryCode& C) { return C.Code() == code; }))
+        return Invalid(ValidInfo, 1771);
     return true;
 }
 
@@ -240,9 +247,8 @@ bool TQClass_Dictionary::VALID_IsValidDefaultLong(const TQClass_DictionaryCode* 
                                                   TTQ_ValidInfo& ValidInfo) const {
     const QString text = ADictionaryCode->DefaultLong();
     if (text.isEmpty()) return Invalid(ValidInfo, 1769);
-    const TQClass_DictionaryCodes& codes = *Codes();
-    for (int i = 0; i < codes.Count(); ++i)
-        if (codes.Code(i) != ADictionaryCode && codes.Code(i)->DefaultLong() == text) return Invalid(ValidInfo, 1772);
+    if (OtherCodeHas(*Codes(), ADictionaryCode, [&](const TQClass_DictionaryCode& C) { return C.DefaultLong() == text; }))
+        return Invalid(ValidInfo, 1772);
     return true;
 }
 

@@ -23,19 +23,9 @@ QByteArray ReadAll(const QString& AFile) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// An empty system library folder with a global registration that knows "TSTDIC".
-class DictionaryFileTest : public QuarvoTest {
+// An empty system library folder with a global registration.
+class DictionaryFileTest : public EmptyDictionaryLibraryTest {
 protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        ASSERT_TRUE(FTemp.isValid());
-        Folder = FTemp.path() + QStringLiteral("/SYSLIB/");
-        QDir().mkpath(Folder);
-        UseSystemLibraryFolder(Folder);
-        QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
-        Registration = QuarvoDictionaryRegistration;
-    }
-
     // The dictionary written as the editor writes it, and its registration item with the same name and options.
     void WriteTestDictionary(TQClass_Dictionary& ADictionary) {
         const TQClass_DictionaryDescription& description = *ADictionary.Description();
@@ -49,10 +39,6 @@ protected:
     }
 
     QString File() const { return Folder + QStringLiteral("TSTDIC.QSD"); }
-
-    QTemporaryDir FTemp;
-    QString Folder;
-    TQClass_DictionaryRegistration* Registration = nullptr;
 };
 
 TEST_F(DictionaryFileTest, TheTestDictionaryReloadsIdenticalAndSavesTheSameBytes) {
