@@ -5,7 +5,10 @@
 #include "core/TQuarvoStream.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/DictionaryTestSupport.h"
+#include "platform/StringList.h"
 #include "support/SystemLibraryFixture.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,6 +127,36 @@ TEST_F(DictionaryFileTest, BadHeadersRaiseTheirTextsAndTheRegistrationKeepsNothi
         }
         EXPECT_EQ(Registration->GetDictionaryByDescriptor(QStringLiteral("TSTDIC")), nullptr) << c.Name;
     }
+}
+
+TEST_F(DictionaryFileTest, LoadedDictionariesAnswerTheFieldsAndTheMeasurementEditor) {
+    TStringList items;
+    for (const char* line : {"P1\tPoint one\tN1", "P2\tThe second point\tN2", "P3\tThird\t"}) items.Add(QLatin1String(line));
+    TQClass_Dictionary* points = Registration->CreateInMemDic(QStringLiteral("%IMDPOINTS"), QStringLiteral("Points"), 5, items);
+    QString name;
+    int longest = -1;
+    bool uniqueDin = false;
+    EXPECT_FALSE(Registration->DICT_GetIdentityColumnFacts(QStringLiteral("NONE"), name, longest, uniqueDin));
+    ASSERT_TRUE(Registration->DICT_GetIdentityColumnFacts(QStringLiteral("%imdpoints"), name, longest, uniqueDin));
+    EXPECT_EQ(name, QStringLiteral("Points"));
+    EXPECT_EQ(longest, 16);
+    EXPECT_TRUE(uniqueDin);
+    points->Codes()->Code(2)->SetDefaultNormText(QStringLiteral("N1"));
+    Registration->DICT_GetIdentityColumnFacts(QStringLiteral("%IMDPOINTS"), name, longest, uniqueDin);
+    EXPECT_FALSE(uniqueDin);
+    for (int i = 0; i < 3; ++i) points->Codes()->Code(i)->SetDefaultNormText(QString());
+    Registration->DICT_GetIdentityColumnFacts(QStringLiteral("%IMDPOINTS"), name, longest, uniqueDin);
+    EXPECT_FALSE(uniqueDin);   // no norm texts at all
+
+    // a field whose loaded dictionary writes DB codes
+    auto fields = CreateRoot<TQClass_FieldDefs>();
+    fields->AddField(QStringLiteral("PLAIN"), QStringLiteral("C"), 10, 0);
+    fields->AddField(QStringLiteral("CODED"), QStringLiteral("C"), 10, 0)->SetField_Dic(QStringLiteral("%IMDPOINTS"));
+    EXPECT_FALSE(fields->HasRecodeDictionaries());
+    points->Description()->SetOptions(1u << 7);
+    EXPECT_TRUE(fields->HasRecodeDictionaries());
+    Registration->UnLoadDictionary(QStringLiteral("%IMDPOINTS"));
+    EXPECT_FALSE(fields->HasRecodeDictionaries());
 }
 
 } // namespace
