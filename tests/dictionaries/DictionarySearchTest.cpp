@@ -65,7 +65,7 @@ TEST_F(DictionarySearchTest, ConcatenatedCodesAreCutFromTheEnd) {
     auto dictionary = MakeDictionary({{"rt", "red"}, {"br", "brown"}, {"g", "yellow"}});
     struct Case {
         const char* Text;
-        QStringList Pieces;
+        QStringList Entries;
         QList<bool> WithCode;
     };
     for (const Case& c : {Case{"rtbr", {"rt", "br"}, {true, true}}, Case{"rt=br", {"rt", "=", "br"}, {true, false, true}},
@@ -73,7 +73,7 @@ TEST_F(DictionarySearchTest, ConcatenatedCodesAreCutFromTheEnd) {
                           Case{"rtbr==", {"rt", "br", "="}, {true, true, false}}, Case{"", {}, {}}}) {
         TStringList list;
         dictionary->SEARCH_ConcatCodes(QLatin1String(c.Text), nullptr, list);
-        EXPECT_EQ(Texts(list), c.Pieces) << c.Text;
+        EXPECT_EQ(Texts(list), c.Entries) << c.Text;
         for (int i = 0; i < list.Count() && i < c.WithCode.size(); ++i)
             EXPECT_EQ(list.Objects(i) != nullptr, c.WithCode[i]) << c.Text << " " << i;
     }
