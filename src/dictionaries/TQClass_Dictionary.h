@@ -472,7 +472,8 @@ public:
     QString PARAMS_GetSlashTranslation(quint16 ATranslateLanguage, bool ATXWhat) const;
     // False for an empty code or one the dictionary lacks (with regard to case); else whether the code has the type.
     bool TYPES_CodeHasType(const QString& ACode, quint32 ATypeNumber) const;
-    // The code whose text equals ACode without regard to case; none when the dictionary has no such code.
+    // The code whose text equals ACode without regard to ASCII case, by the halving of FindCode (which of codes
+    // that differ only in case it finds depends on where the halving lands); none when it finds none.
     IQuarvoDictionaryCode* FindCodeByCode(const QString& ACode) const override;
     // The codes as a table: two text fields of 255 characters named ACodeField and ADisplayField, one row per code
     // with the code and its default long text.
