@@ -530,6 +530,7 @@ void TQClass_DictionaryRegistration::SaveDictionary(const QString& ADescriptor, 
     try {
         const QString file = DictionaryFileName(AFolder, ADescriptor);
         if (file.isEmpty()) throw EQuarvoError::CreateStr(QStringLiteral("IERR:DICFILENAME ") + ADescriptor);
+        dictionary->LocalizeToStream();
         if (dictionary->Description()->ClassXMLFormat())
             dictionary->SaveToClassXMLFile(file);
         else
@@ -731,9 +732,15 @@ bool TQClass_DictionaryRegistration::DICT_GetIdentityColumnFacts(const QString& 
     ADisplayName.clear();
     ALongestLongText = 0;
     AUniqueDinCodes = false;
-    if (!GetDictionaryByDescriptor(ADescriptor)) return false;
-    QUARVO_LEAST_FORM("the display name, long texts and DIN codes of the dictionary model");
-    throw EQuarvoError::CreateStr(QStringLiteral("IERR:DICTIDENTITYFACTS ") + ADescriptor);
+    const TQClass_Dictionary* dictionary = GetDictionaryByDescriptor(ADescriptor);
+    if (!dictionary) return false;
+    ADisplayName = dictionary->Description()->DisplayName();
+    const TQClass_DictionaryCodes& codes = *dictionary->Codes();
+    for (int i = 0; i < codes.Count(); ++i)
+        ALongestLongText = std::max(ALongestLongText, int(codes.Code(i)->DefaultLong().size()));
+    bool dinCodesEmpty = true;
+    AUniqueDinCodes = dictionary->SEARCH_UniqueDinCodes(dinCodesEmpty) && !dinCodesEmpty;
+    return true;
 }
 
 } // namespace quarvo

@@ -294,7 +294,8 @@ public:
     // ---- files
     // Writes AFolder + "DICREG.SYS" (whole or not at all).
     void SaveDictionaryRegistration(const QString& AFolder);
-    // Writes the loaded dictionary to AFolder + descriptor + ".QSD", as class XML with its option, else binary.
+    // Writes the loaded dictionary to AFolder + descriptor + ".QSD", as class XML with its option, else binary; its
+    // stored long texts first follow the localised ones of the default standard (LocalizeToStream).
     // Any failure raises with the line 1868 (the display name); the dictionary stays as it was. Nothing when it is
     // not loaded.
     void SaveDictionary(const QString& ADescriptor, const QString& AFolder);
@@ -352,8 +353,7 @@ public:
     // ---- asked by the measurement data types
     // The facts of a dictionary that the object-identity column of the measurement editor takes: false when the
     // registration has no dictionary of the descriptor; else its description's display name, the length of its
-    // longest long text and whether it has DIN codes that are unique. The dictionary model holds no descriptions
-    // and codes yet: for a loaded dictionary this raises "IERR:DICTIDENTITYFACTS" rather than answer without them.
+    // longest default long text and whether it has DIN codes and they are unique (SEARCH_UniqueDinCodes).
     bool DICT_GetIdentityColumnFacts(const QString& ADescriptor, QString& ADisplayName, int& ALongestLongText,
                                      bool& AUniqueDinCodes) const;
 

@@ -9,8 +9,10 @@
 #include "base/QuarvoLanguages.h"
 #include "base/Q3_TC.h"
 #include "core/QuarvoClassFiles.h"
+#include "core/QuarvoCollections.h"
 #include "core/TQ_Quarvo.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
+#include "platform/StringList.h"
 #include "tables/IQuarvoDictionaries.h"
 
 #include <QHash>
@@ -22,6 +24,7 @@
 namespace quarvo {
 
 class TDictionaryQueryHelper;
+class TIntegerList;
 class TDictionaryQueryRestriction;
 class TQClass_QuarvoTree;
 class TQuarvoMemTable;
@@ -54,6 +57,8 @@ public:
     void InitProperties() override;
     // PrepareDelimiters.
     void AfterInitProperties() override;
+    // "Descriptor", "DisplayName", "Options", "DefaultStandard", "Delimiters".
+    void GetJSONExportPropertyNames(TStringList& AList) const override;
 
     QString Descriptor() const { return GetPVString(1); }
     void SetDescriptor(const QString& Value) { SetPVString(1, Value); }
@@ -82,6 +87,8 @@ public:
     bool IsInMem() const;
     // Bits 3, 4, 10, 11 and 12 of ASystemOptions replace those of Options; the other bits stay.
     void SetSystemOptions(quint32 ASystemOptions);
+    // S holds no blank.
+    static bool CheckSpaces(const QString& S);
 
     // Dic_CutChar: the characters of Delimiters. With option bit 8 Dic_CutMain is the first and Dic_CutDef the second
     // (each when there is one); otherwise Dic_CutMain is 0 and Dic_CutDef the first (0 without delimiters).
@@ -91,42 +98,106 @@ public:
     QChar Dic_CutDef;
 };
 
+// One entry of the long references: the default long text of a code and the code's index in the code list.
+class TDictionaryCodesLongItem : public TObject {
+public:
+    TDictionaryCodesLongItem(QString ADefaultLong, int ACodeItemIndex)
+        : DefaultLong(std::move(ADefaultLong)), CodeItemIndex(ACodeItemIndex) {}
+    QString DefaultLong;
+    int CodeItemIndex;
+};
+
+// The order of the long references: DefaultLong compared ordinally, with regard to case.
+struct TDictionaryCodesLongComparer {
+    static int Compare(const TDictionaryCodesLongItem* ALeft, const TDictionaryCodesLongItem* ARight);
+};
+
+// The default long texts of the codes, sorted by TDictionaryCodesLongComparer; of equal texts the code first in
+// code order comes first. The items refer to codes by index and own nothing of them.
+class TDictionaryCodesLongReferences : public TQuarvoObjectSortedCollection<TDictionaryCodesLongItem> {
+public:
+    TDictionaryCodesLongReferences();
+    // Halving search: true and the position of the first equal item when found, else false and the position where
+    // the text would be inserted (0 to Count).
+    bool Search(const QString& ADefaultLong, int& AIndex) const;
+};
+
 // Class 737: the codes, kept sorted by code.
 class TQClass_DictionaryCodes : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryCodes, TQ_Quarvo)
 public:
+    ~TQClass_DictionaryCodes() override { DoneRuntime(); }
     void InitProperties() override;
+    // Empty runtime indexes.
+    void InitRuntime() override;
+    // Frees the long references, the extended-code list and the language list.
+    void DoneRuntime() override;
     // PrepareRuntimes.
     void AfterInitProperties() override;
+    // Text 4071 "List of codes".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override;
+    // Frame option 9, item class TQClass_DictionaryCode, hint 3256, at least one item.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
 
     TQClass_DictionaryCode* Code(int AIndex) const;
-    // Sorts the codes by code (ordinal, with regard to case) and lists the standards the codes use (Languages).
+    // Sorts the codes by code (ordinal, with regard to case; sort ids 1, 2, 3 ... in the new order) and prepares
+    // the long references and the language list.
     void PrepareRuntimes();
+    // The standards that at least one code has a definition for, in order of first appearance.
     void PrepareLanguageList();
-    // The default long text of every code, looked up by SEARCH_CodeByDefaultLong; rebuilt by PrepareRuntimes and
-    // whenever a caller changes long texts.
+    // One long item per code, in code order, inserted into the sorted LongReferences; a code without a default
+    // definition gives an empty text.
     void PrepareLongReferences();
-    // The first code (in code order) whose default long text was this text (with regard to case) when the long
-    // references were last prepared; none for an empty text and when no code had it.
-    TQClass_DictionaryCode* SEARCH_CodeByDefaultLong(const QString& ADefaultLong) const;
-    // PrepareRuntimes: sorts the codes and prepares the long references and the language list.
+    // Every code whose last character is a decimal digit, into ExtIntCodes.
+    void PrepareExtIntCodes();
     // Appends a code with its default definition, long text and norm text; neither sorts nor refreshes.
     TQClass_DictionaryCode* CODE_Add(const QString& ACode, const QString& ALong, const QString& ANorm);
     // Room for ACount more codes, before they are added.
     void ReserveCodes(int ACount) { ReserveItems(Count() + ACount); }
-    // Frees the code (found with regard to case) and refreshes the language list; nothing when it is missing.
+    // Frees the code (found with regard to case) and rebuilds the extended-code list (when the dictionary uses
+    // it), the long references and the language list; nothing when it is missing.
     void CODE_DeleteCode(const QString& ACode);
-    // The first code equal to ACode by halving the sorted list: with regard to case, or with an ASCII comparison
-    // without case when AIgnoreCase (the list's order stays the case-sensitive one); none when missing.
-    TQClass_DictionaryCode* FindCode(const QString& ACode, bool AIgnoreCase) const;
+    // Clears CodeCategories of every code.
+    void RemoveCodeCategories();
     // Any code has SyntaxOptionMeasurementPoint.
     bool HasSyntaxOptionMeasurementPoint() const;
 
+    // ---- searches; none, -1 or an empty text for what the list does not hold
+    // The first code equal to ACode by halving the sorted list: with regard to case, or with an ASCII comparison
+    // without case when AIgnoreCase. The list's order stays the case-sensitive one, so a search without case finds
+    // or misses a code that differs from the key in case by where the halving lands: it is a look-up for input,
+    // never a test of uniqueness.
+    TQClass_DictionaryCode* FindCode(const QString& ACode, bool AIgnoreCase) const;
+    // The position of the first code equal to ACode (with regard to case), or where it would be inserted.
+    bool SearchCodeIndex(const QString& ACode, int& AIndex) const;
+    // FindCode.
+    TQClass_DictionaryCode* SEARCH_SearchCode(const QString& ACode, bool IgnoreCase) const {
+        return FindCode(ACode, IgnoreCase);
+    }
+    // The index of the first code in code order whose default long text equals the text (with regard to case),
+    // found in the long references; -1 for an empty text and when none has it.
+    int SEARCH_CodeIndexByDefaultLong(const QString& ADefaultLong) const;
+    TQClass_DictionaryCode* SEARCH_CodeByDefaultLong(const QString& ADefaultLong) const;
+    // The first code in code order whose input-language long text equals the text; none for an empty text.
+    TQClass_DictionaryCode* SEARCH_CodeByInputLong(const QString& AInputLong) const;
+    // The first code whose default norm text equals the text; none for an empty text.
+    TQClass_DictionaryCode* SEARCH_SearchCodeByDefaultNormText(const QString& ANormText) const;
+    // Where a list stands for the key being typed: 0 for an empty key; by long text the code of the first long
+    // item not smaller than the key, else the position of the code or of its insertion; always within 0 to
+    // Count - 1 (0 for an empty list).
+    int GetNearestIndex(const QString& AKey, bool SearchLong) const;
+
+    // The runtime indexes, current after loading and after PrepareRuntimes (the extended codes after
+    // PrepareExtIntCodes).
+    TDictionaryCodesLongReferences LongReferences;
+    // Sorted, with regard to case, duplicates ignored.
+    TStringList ExtIntCodes;
     // The numbers of the standards that at least one code has a definition for, in order of first appearance.
     QVector<quint16> Languages;
 
 private:
-    QHash<QString, TQClass_DictionaryCode*> FLongReferences;
+    bool UsesExtIntCodes() const;
 };
 
 // Class 920: 1 ParamDefStandard (16 bits), 2 the stored content, 3 Norm, 4 Content_LocalizeStrings.
@@ -134,16 +205,24 @@ class TQClass_DictionaryParamDef : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryParamDef, TQ_Quarvo)
 public:
     void InitProperties() override;
-    // Fills the localised contents from the stored one when they are empty.
+    // As a code definition: a stored content without localised contents gives one, in the resource language of
+    // the standard.
     void AfterInitProperties() override;
+    // Text 3469 "not defined".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override;
+    // "ParamDefStandard", "Content", "Norm".
+    void GetJSONExportPropertyNames(TStringList& AList) const override;
     quint16 ParamDefStandard() const { return GetPVWord16(1); }
     void SetParamDefStandard(quint16 Value) { SetPVWord16(1, Value); }
     QString Norm() const { return GetPVString(3); }
     void SetNorm(const QString& Value) { SetPVString(3, Value); }
-    // As Long of a code definition: the localised content of the interface language when there is one, else the
-    // stored one. Writing sets both.
+    // As Long of a code definition.
     QString Content() const;
     void SetContent(const QString& Value);
+    QString ContentStream() const { return GetPVString(2); }
+    // As SetLongStream of a code definition.
+    void SetContentStream();
     TQClass_LocalizeStrings* Content_LocalizeStrings() const;
 };
 
@@ -152,11 +231,23 @@ class TQClass_DictionaryParamDefs : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryParamDefs, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Text 1795 "Languages".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override;
+    // Frame option 9, item class TQClass_DictionaryParamDef, hint 3256, at least one item.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     TQClass_DictionaryParamDef* ParamDef(int AIndex) const;
     // The first definition of the standard; none when there is none.
     TQClass_DictionaryParamDef* FindParamDef(quint16 AStandard) const;
     // The definition of the default standard (GetLanguageID); none when there is none.
     TQClass_DictionaryParamDef* DefaultParamDef() const;
+    // As the same operations of the code definitions.
+    void CheckDefaultItem();
+    TQClass_DictionaryParamDef* LanguageParamDefNeeded(quint16 ATranslateLanguage);
+    void RemoveParamDef(quint16 ATranslateLanguage);
+    void CopyParamDef(quint16 AFromTRC, quint16 AToTRC);
+    // The definition found for AFromLanguage gets the standard AToLanguage; nothing without one.
+    void ChangeParamDefLanguage(quint16 AFromLanguage, quint16 AToLanguage);
     // Content and Norm of the definition of the standard, of the default definition for 0; empty without one.
     QString ParamContent(quint16 ATranslateLanguage) const;
     QString ParamNorm(quint16 ATranslateLanguage) const;
@@ -167,6 +258,12 @@ class TQClass_DictionaryParam : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryParam, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // The new parameter gets the definition of its dictionary's default standard.
+    void AfterAddCollectionItem() override;
+    QString GetUserClassName() const override { return ParamName(); }
+    int GetImageIndex() const override;
+    // "ParamName", "ParamDefs".
+    void GetJSONExportPropertyNames(TStringList& AList) const override;
     QString ParamName() const { return GetPVString(1); }
     void SetParamName(const QString& Value) { SetPVString(1, Value); }
     TQClass_DictionaryParamDefs* ParamDefs() const { return GetObjectAs<TQClass_DictionaryParamDefs>(2); }
@@ -182,6 +279,11 @@ class TQClass_DictionaryParams : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryParams, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Text 4071 "List of codes".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override;
+    // Frame option 9, item class TQClass_DictionaryParam, hint 3256, at least one item.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     TQClass_DictionaryParam* Param(int AIndex) const;
     // The first parameter of the name (without regard to case); none when there is none.
     TQClass_DictionaryParam* FindParam(const QString& AParamName) const;
@@ -195,6 +297,11 @@ class TQClass_DictionaryTypeParam : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryTypeParam, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // TypeName, text 1778 "Code" when it is empty.
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override;
+    // "TypeID", "TypeName", "TypeOption", "TypeTypes".
+    void GetJSONExportPropertyNames(TStringList& AList) const override;
     quint32 TypeID() const { return GetPVWord32(1); }
     void SetTypeID(quint32 Value) { SetPVWord32(1, Value); }
     QString TypeName() const { return GetPVString(2); }
@@ -209,6 +316,11 @@ class TQClass_DictionaryTypeParams : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryTypeParams, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Text 4071 "List of codes".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override;
+    // Frame option 9, item class TQClass_DictionaryTypeParam, hint 3256, at least one item.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     TQClass_DictionaryTypeParam* TypeParam(int AIndex) const;
     // The first type parameter with the identifier; none when there is none.
     TQClass_DictionaryTypeParam* FindParamByID(quint32 ATypeID) const;
@@ -216,21 +328,23 @@ public:
 
 class TQClass_DictionaryTreeNode;
 
+// The node types of the class tree.
+enum class TDictTreeNodeType : quint8 { dicttn_class, dicttn_code };
+QUARVO_ENUM_RANGE(TDictTreeNodeType, dicttn_class, dicttn_code)
+
 // Class 587: tree nodes, in display order.
 class TQClass_DictionaryTreeNodes : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryTreeNodes, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Frame option 9, item class TQClass_DictionaryTreeNode, hint 3256, no least number of items.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     TQClass_DictionaryTreeNode* Node(int AIndex) const;
     // A new last node of that type and name.
-    TQClass_DictionaryTreeNode* AddNode(quint8 ANodeType, const QString& ANodeName);
+    TQClass_DictionaryTreeNode* AddNode(TDictTreeNodeType ANodeType, const QString& ANodeName);
 };
 
-// The node types of the class tree.
-inline constexpr quint8 dicttn_class = 0;
-inline constexpr quint8 dicttn_code = 1;
-
-// Class 586: 1 NodeType (byte: 0 class node, 1 code node; default 1), 2 NodeName (a class's shown name, a code
+// Class 586: 1 NodeType (byte, TDictTreeNodeType; default dicttn_code), 2 NodeName (a class's shown name, a code
 // node's code), 3 NodeData (a class's class data, the key of class restrictions), 4 ChildNodes, 5 NodeCategories
 // (comma-separated input categories). A code node names its code only by text: a name that is no code selects
 // nothing.
@@ -238,9 +352,17 @@ class TQClass_DictionaryTreeNode : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryTreeNode, TQ_Quarvo)
 public:
     void InitProperties() override;
-    quint8 NodeType() const { return GetPVByte(1); }
-    void SetNodeType(quint8 Value) { SetPVByte(1, Value); }
-    bool IsClassNode() const { return NodeType() == dicttn_class; }
+    // NodeName; when it is empty text 1778 "Code" for a code node and text 5843 "Class node" for a class node.
+    QString GetUserClassName() const override;
+    // The child nodes.
+    void TreeViewUI_CreateChildNodes() override;
+    // The dictionary above answers (valid without one).
+    bool ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) override;
+    // "NodeType", "NodeName", "NodeData", "ChildNodes", "NodeCategories".
+    void GetJSONExportPropertyNames(TStringList& AList) const override;
+    TDictTreeNodeType NodeType() const { return static_cast<TDictTreeNodeType>(GetPVByte(1)); }
+    void SetNodeType(TDictTreeNodeType Value) { SetPVByte(1, quint8(Value)); }
+    bool IsClassNode() const { return NodeType() == TDictTreeNodeType::dicttn_class; }
     QString NodeName() const { return GetPVString(2); }
     void SetNodeName(const QString& Value) { SetPVString(2, Value); }
     QString NodeData() const { return GetPVString(3); }
@@ -259,6 +381,8 @@ class TQClass_DictionaryTree : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DictionaryTree, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // "RootNode".
+    void GetJSONExportPropertyNames(TStringList& AList) const override;
     TQClass_DictionaryTreeNode* RootNode() const { return GetObjectAs<TQClass_DictionaryTreeNode>(1); }
     // The class node whose NodeData equals the class data (with regard to case): depth first, parents before
     // children, not below a match; of several matches the last one visited. None when there is none.
@@ -270,8 +394,21 @@ class TQClass_Dictionary : public TQ_Quarvo, public IQuarvoDictionary, public IQ
     QUARVO_CLASS(TQClass_Dictionary, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // After the children: the extended-code list with option bit 5, then the number range of the parameters.
+    void AfterInitProperties() override;
+    // Text 7787 "Dictionary", a blank and the display name.
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override;
+    // The code list, then the root node of the class tree.
+    void TreeViewUI_CreateChildNodes() override;
+    // A code node with a name must name a code of the dictionary (with regard to case); else ErrorMessage becomes
+    // text 1857, a colon unless it ends with one, a blank and the node name. Every other object is valid.
+    bool ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) override;
+    // "Description", "Codes", "Params", "TypeParams", "DictionaryTree".
+    void GetJSONExportPropertyNames(TStringList& AList) const override;
     // DefaultStandard of the description.
     int GetLanguageID() const override;
+    // "Quarvo20-DICSTM" 2.2, older class number 2049.
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
     // Checks the header against "Quarvo20-DICSTM" 2.2; a file of major version 1 or lower (the older format) is
     // refused with EQuarvoError 1631: its reader is not part of this program.
@@ -287,8 +424,32 @@ public:
     // for the standard, and a class node named after the display name as the tree's root.
     void PrepareEmptyDictionary(const QString& ADescriptor, const QString& ADisplayName, const QString& ADelimiters,
                                 quint32 AOptions, quint16 AClassLanguage);
-    // Prepares the codes again after changes: sorted, long references and language list (PrepareRuntimes).
+    // Prepares the codes again after changes: sorted, long references and language list (PrepareRuntimes), and the
+    // extended-code list with option bit 5. The language list follows the operations on standards.
     void REFRESH_CodesRuntimes();
+
+    // ---- description standards and long texts (TQClass_DictionaryLanguages.cpp)
+    // The default standard becomes ANewTRC; definitions keep their standards. The long references are stale until
+    // REFRESH_CodesRuntimes.
+    void ChangeDefaultLanguage(quint16 ANewTRC);
+    // CopyCodeDef of every code and CopyParamDef of every parameter, then the language list.
+    void CopyLanguage(quint16 AFromTRC, quint16 AToTRC);
+    // RemoveCodeDef of every code and RemoveParamDef of every parameter; the standard leaves the language list.
+    void RemoveLanguage(quint16 atrc);
+    // For each code and parameter with definitions of both standards: the localised text of AFromTRC's resource
+    // language in the AToTRC definition becomes the stored text of the AFromTRC definition (an empty one removes
+    // it).
+    void CopyResLanguage(quint16 AFromTRC, quint16 AToTRC);
+    // Of the first code only: whether a definition belongs to a standard of another resource language than atrc's;
+    // the list gets each such definition. An empty dictionary answers false.
+    bool HasDifferentResourceLanguage(quint16 atrc) const;
+    void GetDifferentResourceLanguageList(quint16 atrc, std::vector<TQClass_DictionaryCodeDef*>& AList) const;
+    // Walks the codes: false at the first code without a definition for atrc, true at the first definition whose
+    // graphic has a symbol; false at the end.
+    bool HasSymbol(quint16 atrc) const;
+    // SetLongStream of every code's and SetContentStream of every parameter's default definition: the stored texts
+    // follow the localised texts of the default standard. Run before each save.
+    void LocalizeToStream();
     // The names of the listed types joined with ","; an identifier that no type parameter has adds nothing.
     QString TYPES_GetTypeNames(const TQClass_IDList& ATypes) const;
 
@@ -311,7 +472,8 @@ public:
     QString PARAMS_GetSlashTranslation(quint16 ATranslateLanguage, bool ATXWhat) const;
     // False for an empty code or one the dictionary lacks (with regard to case); else whether the code has the type.
     bool TYPES_CodeHasType(const QString& ACode, quint32 ATypeNumber) const;
-    // The code whose text equals ACode without regard to case; none when the dictionary has no such code.
+    // The code whose text equals ACode without regard to ASCII case, by the halving of FindCode (which of codes
+    // that differ only in case it finds depends on where the halving lands); none when it finds none.
     IQuarvoDictionaryCode* FindCodeByCode(const QString& ACode) const override;
     // The codes as a table: two text fields of 255 characters named ACodeField and ADisplayField, one row per code
     // with the code and its default long text.
@@ -324,27 +486,35 @@ public:
     bool CODEIsWellDesignPoint(const QString& ACode) const;
     // Appends the default long text of every code with the code as object, in code order.
     void GetDefaultLongs(TStringList& AList) const;
-    // The long texts of a drop-down list, each with its code as object: AList is cleared and gets them sorted
-    // without regard to case, after one empty text with dicblo_AddEmptyEntry. Only codes that begin with the
-    // restriction's CodeStartsWith and have its InputCategory (when set) are listed; a long text already listed
-    // gets a blank and its code in square brackets. The texts are the default long texts; the class-tree order and
-    // the selection by class nodes are not part of this build and fall back to the sorted list of all codes.
+    // The long texts of a drop-down list, each with its code as object; AList is cleared first. The texts are the
+    // default long texts, or with dicblo_DefineListLanguage those of the list language's standards (the default
+    // ones when the list language is that of the default standard). With dicblo_OrderByTreeStructure and a tree
+    // below the root: the codes of the code nodes in tree order (depth first, parents first), the restriction not
+    // applied. Else sorted without regard to case: the codes of the restriction's ClassNodes (else all) that begin
+    // with its CodeStartsWith and have its InputCategory. With dicblo_AddEmptyEntry an empty text comes first; a
+    // text already listed gets a blank and its code in square brackets.
     void GetDefaultLongs(TStringList& AList, TDictionaryBuildListOptions ABuildOptions,
                          const TDictionaryQueryRestriction* ARestriction, TResourceLanguage AListLanguage) const;
 
     // ---- the code-search dialogs
     // The stored description as the dialogs read it.
     TDictionaryDescription GetDescription() const;
-    // The code of that text, with or without regard to case; none when there is none.
+    // The code of that text by halving the code list, with or without regard to ASCII case (see FindCode); none
+    // when there is none.
     TQClass_DictionaryCode* SEARCH_SearchCode(const QString& ACode, bool IgnoreCase) const;
+    // Whether the code exists (with regard to case).
+    bool SEARCH_CODEExists(const QString& ACode) const;
     // The first code (in code order) whose default norm text equals ANormText; none for an empty text.
     TQClass_DictionaryCode* SEARCH_SearchCodeByDefaultNormText(const QString& ANormText) const;
     // Fills the query's three lists from the candidate codes: those the restriction's class expression selects
     // (ClassNodes, in its order; CodeStartsWith is not applied then), else every code beginning with CodeStartsWith
     // in code order. Codes without the restriction's InputCategory are skipped. Each gives its code, its long text
-    // (followed by a blank and the code in square brackets when that text is listed already) and its norm text
-    // when it has one (a repeated norm text is listed once and sets DuplDinCodes).
+    // in the query's list language (AddLongToList) and its norm text when it has one (a repeated norm text is
+    // listed once and sets DuplDinCodes).
     void SEARCH_FillQueryHelper(TDictionaryQueryHelper& AQueryHelper) const;
+    // Fills a query of the data-input language: ADinCodesEmpty when no code has a norm text; false when a norm text
+    // occurs twice.
+    bool SEARCH_UniqueDinCodes(bool& ADinCodesEmpty) const;
     // ---- the class tree (TQClass_DictionaryClassTree.cpp)
     // The dictionary's class tree has nodes below its root.
     bool TREE_HasTree() const;
@@ -400,10 +570,38 @@ public:
     static QString SEARCH_ReplaceLich(const QString& S, quint16 ATranslateLanguage);
     // The default norm text of the code (with regard to case); empty when missing.
     QString SEARCH_CODEGetDefaultNormText(const QString& ACode) const { return DefaultNormText(ACode); }
-    // The default long text of the code (ignoring case when asked); empty when missing.
+    // The default long text of the code (ignoring case when asked); empty when missing. The second form tells
+    // whether the text is not empty.
     QString SEARCH_DefaultLong(const QString& ACode, bool AIgnoreCase) const;
-    // The first code whose default long text equals the text (with regard to case); empty when none does.
-    QString SEARCH_CodeStringByDefaultLong(const QString& ADefaultLong) const;
+    bool SEARCH_DefaultLong(const QString& ACode, QString& AResultLong, bool AIgnoreCase) const;
+    // The first code in code order whose default long text equals the text (with regard to case through the long
+    // references; without case, ASCII, by a linear scan); empty when none does.
+    QString SEARCH_CodeStringByDefaultLong(const QString& ADefaultLong, bool IgnoreCase) const;
+    QString SEARCH_CodeStringByDefaultLong(const QString& ADefaultLong) const {
+        return SEARCH_CodeStringByDefaultLong(ADefaultLong, false);
+    }
+    bool SEARCH_CodeStringByDefaultLong(const QString& ADefaultLong, QString& AResultCode) const;
+    // The definition of the code found by SEARCH_CODEExt (no restriction) for the standard, for the default
+    // standard with 0; none for an empty or missing code.
+    TQClass_DictionaryCodeDef* SEARCH_CodeDef(const QString& ACode, quint16 ATranslateLanguage, QChar& AFZ) const;
+    TQClass_DictionaryCodeDef* SEARCH_CodeDef(const QString& ACode, quint16 ATranslateLanguage) const;
+    bool SEARCH_CODEIsMeasurementPointCode(const QString& ACode) const { return CODEIsMeasurementPointCode(ACode); }
+    bool SEARCH_CODEIsWellDesignPoint(const QString& ACode) const { return CODEIsWellDesignPoint(ACode); }
+
+    // ---- validation (TQClass_DictionarySearch.cpp): the first failing check sets IsValid false and ErrorMessage;
+    // true leaves ValidInfo as it was. The object under test is skipped by identity.
+    // 1770 empty code, 1801 a blank in it, 1771 another code of the same text (with regard to case).
+    bool VALID_IsValidCode(const TQClass_DictionaryCode* ADictionaryCode, TTQ_ValidInfo& ValidInfo) const;
+    // 1769 empty default long text, 1772 another code with the same one (with regard to case).
+    bool VALID_IsValidDefaultLong(const TQClass_DictionaryCode* ADictionaryCode, TTQ_ValidInfo& ValidInfo) const;
+    // 1771 another type parameter of the same TypeID.
+    bool VALID_IsValidTypeParam(const TQClass_DictionaryTypeParam* ADictionaryTypeParam, TTQ_ValidInfo& ValidInfo) const;
+    // 1770 empty name, 1771 another parameter of that name (without regard to case).
+    bool VALID_IsValidParam(const TQClass_DictionaryParam* ADictionaryParam, TTQ_ValidInfo& ValidInfo) const;
+    // The check of a typed long text: ErrorStart and ErrorLength 0 and the restriction's EmptyClass cleared; valid
+    // with ALongEdit or an empty text; ErrorNumber 8894 when longer than InFieldMaxLen, 1866 when no code has it
+    // (SEARCH_CodeStringByInputLong), each with ErrorLength the text's length.
+    bool SYNTAX_CheckLong(const QString& ALongText, bool ALongEdit, TTQ_ValidInfo& ValidInfo) const;
     // The input-language long text of the code (with regard to case); false when it is empty or missing.
     bool SEARCH_InputLong(const QString& ACode, QString& AResultLong) const;
     // The code whose default long text, else input-language long text, equals AInputLong (with regard to case).
@@ -413,16 +611,24 @@ public:
                                       bool& AEmptyClass) const;
     QString SEARCH_CodeStringByInputLong(const QString& AInputLong) const override;
     IQuarvoDictionaryCode* SEARCH_CodeByNormText(const QString& ANormText) const override;
+    // Option bit 7: conversions write the codes' DB codes.
+    bool UseRecode() const override;
     QString TRANSLATE_MultiCodeInputContent(const QString& AContent) const override;
-    // The smallest and largest n from 1 to 9 for which a parameter "$TRNUMB" + n exists; both 0 when none does.
-    int Dic_MinZahl() const;
-    int Dic_MaxZahl() const;
+    // The smallest and largest n from 1 to 9 for which a parameter "$TRNUMB" + n exists, both 0 when none does:
+    // FDic_MinZahl and FDic_MaxZahl as PARAMS_PrepareAllowedNumbers left them (after every load and declaration).
+    void PARAMS_PrepareAllowedNumbers();
+    int Dic_MinZahl() const { return FDic_MinZahl; }
+    int Dic_MaxZahl() const { return FDic_MaxZahl; }
     // The standard text of the code for ALanguage (0: the default standard), its long text with ALongText; empty
     // when the code or its definition is missing.
     QString CodeTranslation(const TQClass_DictionaryCode& ACode, quint16 ALanguage, bool ALongText) const;
 
 private:
-    void AllowedNumbers(int& AMin, int& AMax) const;
+    // Whether the lists of the list language take the default long texts; when not, AStandards are the standards
+    // of the list language whose long texts they take.
+    bool PrepareListLongTexts(TResourceLanguage AListLanguage, bool ADefineListLanguage, TIntegerList& AStandards) const;
+    int FDic_MinZahl = 0;
+    int FDic_MaxZahl = 0;
 };
 
 } // namespace quarvo

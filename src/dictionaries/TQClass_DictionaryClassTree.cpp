@@ -41,7 +41,7 @@ TQClass_DictionaryTreeNode* TQClass_DictionaryTreeNodes::Node(int AIndex) const 
     return dynamic_cast<TQClass_DictionaryTreeNode*>(CollectionItemClass(AIndex));
 }
 
-TQClass_DictionaryTreeNode* TQClass_DictionaryTreeNodes::AddNode(quint8 ANodeType, const QString& ANodeName) {
+TQClass_DictionaryTreeNode* TQClass_DictionaryTreeNodes::AddNode(TDictTreeNodeType ANodeType, const QString& ANodeName) {
     auto* node = AddClassToCollection<TQClass_DictionaryTreeNode>();
     node->SetNodeType(ANodeType);
     node->SetNodeName(ANodeName);

@@ -1,17 +1,68 @@
 #include "dictionaries/TQClass_DictionaryCode.h"
 
+#include "base/QuarvoTexts.h"
+#include "dictionaries/DictionaryPublished.h"
+#include "dictionaries/DictionaryStandardDefinitions.h"
 #include "core/TQClass_StringList.h"
+#include "core/TQClass_TranslationTypes.h"
+#include "platform/StringList.h"
+#include "runtime/Q3_TCIdentifiers.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 
 namespace quarvo {
 
+namespace {
+
+// The input parameter definition of the calculation kernel: codes and definitions inside one show no children.
+constexpr quint16 InputPropertyClassNumber = 864;
+
+int Image(CPR_PropertiesImages AImage) { return int(AImage); }
+
+} // namespace
+
+TResourceLanguage DictionaryStandardLanguage(quint16 AStandard) {
+    return GlobalTranslationTypes ? GlobalTranslationTypes->GetTranslationTypeResourceLanguage(AStandard)
+                                  : TResourceLanguage::gstr_german;
+}
+
+void DictionaryLanguageStandards(TResourceLanguage ALanguage, TIntegerList& AStandards) {
+    if (ALanguage == TResourceLanguage::gstr_automatic) ALanguage = CurrentUILanguage;
+    if (GlobalTranslationTypes) GlobalTranslationTypes->PrepareSearchIDs(ALanguage, AStandards);
+}
+
+void FillDictionaryCollectionInfo(TCollectionOptions& CollectionOptions, TQ_QuarvoClass AItemClass, quint16 AMinItems) {
+    CollectionOptions.CollectionFrameOption = TCollectionFrameOptions::FromUInt64(9);
+    CollectionOptions.CollectionClass = AItemClass;
+    CollectionOptions.PropsMsg = 0;
+    CollectionOptions.HintRes = 3256;
+    CollectionOptions.MinItemCount = AMinItems;
+}
+
 QUARVO_CLASS_IMPL(TQClass_DictionaryCodeSign)
 QUARVO_CLASS_IMPL(TQClass_DictionaryCodeGraphic)
-QUARVO_CLASS_IMPL(TQClass_DictionaryCodeGrammar)
-QUARVO_CLASS_IMPL(TQClass_DictionaryCodeTypes)
-QUARVO_CLASS_IMPL(TQClass_DictionaryCodeDef)
+QUARVO_CLASS_IMPL_EX(TQClass_DictionaryCodeGrammar, {},
+                     {QUARVO_DICT_BOOL(TQClass_DictionaryCodeGrammar, UseGrammar),
+                      QUARVO_DICT_ENUM(TQClass_DictionaryCodeGrammar, GrammarType, "TCWB_GrammatikType")})
+QUARVO_CLASS_IMPL_EX(TQClass_DictionaryCodeTypes, {},
+                     {QUARVO_DICT_OBJECT(TQClass_DictionaryCodeTypes, Types, "TQClass_IDList"),
+                      QUARVO_DICT_OBJECT(TQClass_DictionaryCodeTypes, Transitions, "TQClass_IDList"),
+                      QUARVO_DICT_OBJECT(TQClass_DictionaryCodeTypes, Attributes, "TQClass_IDList")})
+QUARVO_CLASS_IMPL_EX(TQClass_DictionaryCodeDef, {},
+                     {QUARVO_DICT_INT(TQClass_DictionaryCodeDef, CodeStandard, "Word"),
+                      QUARVO_DICT_TEXT(TQClass_DictionaryCodeDef, Long),
+                      QUARVO_DICT_TEXT(TQClass_DictionaryCodeDef, LongStream),
+                      QUARVO_DICT_TEXT(TQClass_DictionaryCodeDef, Norm),
+                      QUARVO_DICT_OBJECT(TQClass_DictionaryCodeDef, Sign, "TQClass_DictionaryCodeSign"),
+                      QUARVO_DICT_OBJECT(TQClass_DictionaryCodeDef, Graphic, "TQClass_DictionaryCodeGraphic"),
+                      QUARVO_DICT_OBJECT(TQClass_DictionaryCodeDef, Grammar, "TQClass_DictionaryCodeGrammar"),
+                      QUARVO_DICT_OBJECT(TQClass_DictionaryCodeDef, Long_LocalizeStrings, "TQClass_LocalizeStrings")})
 QUARVO_CLASS_IMPL(TQClass_DictionaryCodeDefs)
-QUARVO_CLASS_IMPL(TQClass_DictionaryCode)
+QUARVO_CLASS_IMPL_EX(TQClass_DictionaryCode, {},
+                     {QUARVO_DICT_TEXT(TQClass_DictionaryCode, Code),
+                      QUARVO_DICT_INT(TQClass_DictionaryCode, CodeBaseOptions, "Cardinal"),
+                      QUARVO_DICT_OBJECT(TQClass_DictionaryCode, CodeDefs, "TQClass_DictionaryCodeDefs"),
+                      QUARVO_DICT_ENUM(TQClass_DictionaryCode, TranslateNumberType, "TDictCodeTranslateNumberType"),
+                      QUARVO_DICT_OBJECT(TQClass_DictionaryCode, CodeTypes, "TQClass_DictionaryCodeTypes")})
 
 void TQClass_DictionaryCodeSign::InitProperties() {
     inherited::InitProperties();
@@ -24,6 +75,14 @@ void TQClass_DictionaryCodeSign::InitProperties() {
     if (InitProperty<TQ_PropertyByte>(6)) SetPVByte(6, 100);
     InitProperty<TQ_PropertyString>(7);
     InitProperty<TQ_PropertyByte>(8);
+}
+
+QString TQClass_DictionaryCodeSign::GetUserClassName() const {
+    return GetText(1561);
+}
+
+int TQClass_DictionaryCodeSign::GetImageIndex() const {
+    return Image(CPR_PropertiesImages::PR_Sign);
 }
 
 TDrawSign TQClass_DictionaryCodeSign::DrawSign() const {
@@ -53,11 +112,24 @@ void TQClass_DictionaryCodeGraphic::InitProperties() {
     InitProperty<TQ_PropertyByte>(5);
 }
 
+int TQClass_DictionaryCodeGraphic::GetImageIndex() const {
+    return Image(CPR_PropertiesImages::PR_Sign);
+}
+
 void TQClass_DictionaryCodeGrammar::InitProperties() {
     inherited::InitProperties();
     ReserveItems(Count() + 2);
     InitProperty<TQ_PropertyByte>(1);
     InitProperty<TQ_PropertyByte>(2);
+}
+
+int TQClass_DictionaryCodeGrammar::GetImageIndex() const {
+    return Image(CPR_PropertiesImages::PR_Sign);
+}
+
+void TQClass_DictionaryCodeGrammar::GetJSONExportPropertyNames(TStringList& AList) const {
+    AList.Clear();
+    for (const char* name : {"UseGrammar", "GrammarType"}) AList.Add(QLatin1String(name));
 }
 
 void TQClass_DictionaryCodeTypes::InitProperties() {
@@ -66,6 +138,19 @@ void TQClass_DictionaryCodeTypes::InitProperties() {
     InitQuarvoClass(TQClass_IDList::Class(), 1);
     InitQuarvoClass(TQClass_IDList::Class(), 2);
     InitQuarvoClass(TQClass_IDList::Class(), 3);
+}
+
+QString TQClass_DictionaryCodeTypes::GetUserClassName() const {
+    return GetText(3469);
+}
+
+int TQClass_DictionaryCodeTypes::GetImageIndex() const {
+    return Image(CPR_PropertiesImages::PR_World);
+}
+
+void TQClass_DictionaryCodeTypes::GetJSONExportPropertyNames(TStringList& AList) const {
+    AList.Clear();
+    for (const char* name : {"Types", "Transitions", "Attributes"}) AList.Add(QLatin1String(name));
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -86,7 +171,34 @@ void TQClass_DictionaryCodeDef::InitProperties() {
 void TQClass_DictionaryCodeDef::AfterInitProperties() {
     inherited::AfterInitProperties();
     TQClass_LocalizeStrings* names = Long_LocalizeStrings();
-    if (names && names->Count() == 0 && !GetPVString(2).isEmpty()) names->SetUIString(GetPVString(2));
+    if (names && names->Count() == 0 && !GetPVString(2).isEmpty())
+        names->SetString(DictionaryStandardLanguage(CodeStandard()), GetPVString(2));
+}
+
+QString TQClass_DictionaryCodeDef::GetUserClassName() const {
+    if (CodeStandard() == 0 || !GlobalTranslationTypes) return GetText(3469);
+    return GlobalTranslationTypes->GetTypeName(CodeStandard());
+}
+
+int TQClass_DictionaryCodeDef::GetImageIndex() const {
+    return Image(CPR_PropertiesImages::PR_World);
+}
+
+void TQClass_DictionaryCodeDef::TreeViewUI_CreateChildNodes() {
+    if (HasAsParent(InputPropertyClassNumber)) return;
+    TreeViewUI_AddChildClass(Sign());
+}
+
+void TQClass_DictionaryCodeDef::GetJSONExportPropertyNames(TStringList& AList) const {
+    AList.Clear();
+    for (const char* name : {"CodeStandard", "Long", "Norm", "Long_LocalizeStrings", "Grammar"})
+        AList.Add(QLatin1String(name));
+}
+
+void TQClass_DictionaryCodeDef::SetLongStream() {
+    const TQClass_LocalizeStrings* names = Long_LocalizeStrings();
+    const QString text = names ? names->GetString(DictionaryStandardLanguage(CodeStandard())) : QString();
+    if (!text.isEmpty()) SetPVString(2, text);
 }
 
 TQClass_LocalizeStrings* TQClass_DictionaryCodeDef::Long_LocalizeStrings() const {
@@ -125,10 +237,15 @@ TQClass_DictionaryCodeDef* TQClass_DictionaryCodeDefs::CodeDef(int AIndex) const
     return dynamic_cast<TQClass_DictionaryCodeDef*>(CollectionItemClass(AIndex));
 }
 
+namespace {
+
+using CodeDefinitions = TStandardDefinitions<TQClass_DictionaryCodeDef, &TQClass_DictionaryCodeDef::CodeStandard,
+                                             &TQClass_DictionaryCodeDef::SetCodeStandard>;
+
+} // namespace
+
 TQClass_DictionaryCodeDef* TQClass_DictionaryCodeDefs::FindCodeDef(quint16 ATranslateLanguage) const {
-    for (int i = 0; i < Count(); ++i)
-        if (TQClass_DictionaryCodeDef* def = CodeDef(i); def && def->CodeStandard() == ATranslateLanguage) return def;
-    return nullptr;
+    return CodeDefinitions::Find(*this, ATranslateLanguage);
 }
 
 TQClass_DictionaryCodeDef* TQClass_DictionaryCodeDefs::DefaultCodeDef() const {
@@ -137,9 +254,32 @@ TQClass_DictionaryCodeDef* TQClass_DictionaryCodeDefs::DefaultCodeDef() const {
 }
 
 void TQClass_DictionaryCodeDefs::CheckDefaultItem() {
-    const int language = GetLanguageID();
-    if (language < 0 || FindCodeDef(quint16(language))) return;
-    AddClassToCollection<TQClass_DictionaryCodeDef>()->SetCodeStandard(quint16(language));
+    CodeDefinitions::CheckDefault(*this);
+}
+
+QString TQClass_DictionaryCodeDefs::GetUserClassName() const {
+    return GetText(1795);
+}
+
+int TQClass_DictionaryCodeDefs::GetImageIndex() const {
+    return Image(CPR_PropertiesImages::PR_World);
+}
+
+void TQClass_DictionaryCodeDefs::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    FillDictionaryCollectionInfo(CollectionOptions, TQClass_DictionaryCodeDef::Class(), 1);
+}
+
+TQClass_DictionaryCodeDef* TQClass_DictionaryCodeDefs::LanguageCodeDefNeeded(quint16 ATranslateLanguage) {
+    return CodeDefinitions::Needed(*this, ATranslateLanguage);
+}
+
+void TQClass_DictionaryCodeDefs::RemoveCodeDef(quint16 ATranslateLanguage) {
+    CodeDefinitions::Remove(*this, ATranslateLanguage);
+}
+
+void TQClass_DictionaryCodeDefs::CopyCodeDef(quint16 AFromTRC, quint16 AToTRC) {
+    CodeDefinitions::Copy(*this, AFromTRC, AToTRC);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -164,6 +304,32 @@ void TQClass_DictionaryCode::AfterAddCollectionItem() {
     CodeDefs()->CheckDefaultItem();
 }
 
+int TQClass_DictionaryCode::GetImageIndex() const {
+    return Image(CPR_PropertiesImages::PR_Parameter);
+}
+
+void TQClass_DictionaryCode::TreeViewUI_CreateChildNodes() {
+    if (HasAsParent(InputPropertyClassNumber)) return;
+    CodeDefs()->CheckDefaultItem();
+    if (const TQClass_DictionaryCodeDef* def = CodeDefs()->DefaultCodeDef()) TreeViewUI_AddChildClass(def->Sign());
+}
+
+void TQClass_DictionaryCode::GetJSONExportPropertyNames(TStringList& AList) const {
+    AList.Clear();
+    for (const char* name : {"Code", "CodeBaseOptions", "CodeDefs", "TranslateNumberType", "CodeTypes"})
+        AList.Add(QLatin1String(name));
+}
+
+int TQClass_DictionaryCode::CodeGroupOptionType() const {
+    for (int bit = 0; bit <= 5; ++bit)
+        if (HasCodeGroupOption(bit)) return bit + 1;
+    return 0;
+}
+
+void TQClass_DictionaryCode::SetCodeGroupOptionType(int Value) {
+    SetCodeGroupOptions(Value >= 1 && Value <= 6 ? 1u << (Value - 1) : 0);
+}
+
 quint32 TQClass_DictionaryCode::GetObjectCodeOpt() const {
     using enum TDictCodeTranslateNumberType;
     quint32 result = 0;
@@ -183,12 +349,72 @@ quint32 TQClass_DictionaryCode::GetObjectCodeOpt() const {
     return result;
 }
 
+void TQClass_DictionaryCode::SetObjectCodeOpt(quint32 Value) {
+    using enum TDictCodeTranslateNumberType;
+    const auto bit = [Value](int ABit) { return (Value & (1u << ABit)) != 0; };
+    SetTranslateOptionRemoveSeparator(bit(1));
+    SetSyntaxOptionColon(bit(5));
+    SetSyntaxOptionParenthesis(bit(6));
+    SetGraphicOptionRemoveSign(bit(7));
+    TDictCodeTranslateNumberType type = dctnu_Empty;
+    for (const auto& [b, t] : {std::pair{3, dctnu_Anteil1}, std::pair{4, dctnu_Anteil2}, std::pair{2, dctnu_Menge1},
+                               std::pair{8, dctnu_Menge2}, std::pair{9, dctnu_Qualitaet}, std::pair{10, dctnu_Menge3}})
+        if (bit(b)) {
+            type = t;
+            break;
+        }
+    SetTranslateNumberType(type);
+}
+
 QString TQClass_DictionaryCode::TranslationLong(quint16 ATranslateLanguage, bool ARemoveComment) const {
     const TQClass_DictionaryCodeDefs* defs = CodeDefs();
     const TQClass_DictionaryCodeDef* def =
         ATranslateLanguage == 0 ? defs->DefaultCodeDef() : defs->FindCodeDef(ATranslateLanguage);
     if (!def) return QString();
     return ARemoveComment ? def->LongWithoutComment() : def->Long();
+}
+
+QString TQClass_DictionaryCode::TranslationLong(quint16 ATranslateLanguage, bool AUseInputLanguage,
+                                                bool AUseUILanguage) const {
+    if (AUseInputLanguage) return TranslationInputLong();
+    if (AUseUILanguage) return TranslationUILong();
+    return TranslationLong(ATranslateLanguage, true);
+}
+
+QString TQClass_DictionaryCode::FirstTranslationLong(const TIntegerList& ALongSearchIDs, bool ARemoveComment) const {
+    for (int id : ALongSearchIDs)
+        if (QString text = TranslationLong(quint16(id), ARemoveComment); !text.isEmpty()) return text;
+    return QString();
+}
+
+QString TQClass_DictionaryCode::LanguageLong(TResourceLanguage ALanguage) const {
+    TIntegerList standards;
+    DictionaryLanguageStandards(ALanguage, standards);
+    QString text = FirstTranslationLong(standards, true);
+    if (!text.isEmpty()) return text;
+    const TQClass_DictionaryCodeDef* def = CodeDefs()->DefaultCodeDef();
+    return def ? def->LongWithoutComment() : QString();
+}
+
+QString TQClass_DictionaryCode::TranslationInputLong() const {
+    return LanguageLong(DataInputLanguage == TResourceLanguage::gstr_automatic ? CurrentUILanguage : DataInputLanguage);
+}
+
+QString TQClass_DictionaryCode::TranslationUILong() const {
+    return LanguageLong(CurrentUILanguage);
+}
+
+QString TQClass_DictionaryCode::FindLong(bool AUseDefaultLong, const TIntegerList& ALongSearchIDs) const {
+    if (AUseDefaultLong) return DefaultLong();
+    QString text = FirstTranslationLong(ALongSearchIDs, false);
+    return text.isEmpty() ? DefaultLong() : text;
+}
+
+void TQClass_DictionaryCode::AddLongToList(bool AUseDefaultLong, const TIntegerList& ALongSearchIDs,
+                                           TStringList& AList) {
+    QString text = FindLong(AUseDefaultLong, ALongSearchIDs);
+    if (AList.IndexOf(text) >= 0) text += QStringLiteral(" [") + Code() + QLatin1Char(']');
+    AList.AddObject(text, this);
 }
 
 QString TQClass_DictionaryCode::TranslationNorm(quint16 ATranslateLanguage) const {

@@ -1,9 +1,12 @@
-// The code searches of the dictionary: codes with their markers, concatenated codes, database codes and numbers.
+// The code searches of the dictionary: codes with their markers, concatenated codes, database codes and numbers;
+// the checks of dictionary content and of typed long texts.
 #include "dictionaries/TQClass_Dictionary.h"
 
 #include "base/QuarvoNumberTexts.h"
+#include "base/QuarvoTexts.h"
 #include "core/TTQ_ValidInfo.h"
 #include "platform/StringList.h"
+#include "platform/SysUtils.h"
 
 #include <algorithm>
 
@@ -12,6 +15,20 @@ namespace quarvo {
 namespace {
 
 bool IsMarker(QChar C) { return C == QLatin1Char('?') || C == QLatin1Char('!'); }
+
+// Whether a code of the list other than ASelf (by identity) passes the test.
+template <class Test>
+bool OtherCodeHas(const TQClass_DictionaryCodes& ACodes, const TQClass_DictionaryCode* ASelf, Test ATest) {
+    for (int i = 0; i < ACodes.Count(); ++i)
+        if (ACodes.Code(i) != ASelf && ATest(*ACodes.Code(i))) return true;
+    return false;
+}
+
+bool Invalid(TTQ_ValidInfo& ValidInfo, int AText) {
+    ValidInfo.IsValid = false;
+    ValidInfo.ErrorMessage = GetText(AText);
+    return false;
+}
 
 } // namespace
 
@@ -54,7 +71,8 @@ bool TQClass_Dictionary::SEARCH_CODEExistExt(const QString& ACode, QChar& AFZ,
 
 bool TQClass_Dictionary::SEARCH_CodeInExtIntCodes(const QString& ACode) const {
     if (!Description()->UseExtIntCodes()) return true;
-    return !ACode.isEmpty() && ACode.back().isDigit() && Codes()->FindCode(ACode, false) != nullptr;
+    int index = 0;
+    return Codes()->ExtIntCodes.Find(ACode, index);
 }
 
 QString TQClass_Dictionary::SEARCH_GetRecodeDB(const QString& ACode, QChar AFZ) const {
@@ -113,12 +131,40 @@ QString TQClass_Dictionary::SEARCH_DefaultLong(const QString& ACode, bool AIgnor
     return code ? code->DefaultLong() : QString();
 }
 
-QString TQClass_Dictionary::SEARCH_CodeStringByDefaultLong(const QString& ADefaultLong) const {
+bool TQClass_Dictionary::SEARCH_DefaultLong(const QString& ACode, QString& AResultLong, bool AIgnoreCase) const {
+    AResultLong = SEARCH_DefaultLong(ACode, AIgnoreCase);
+    return !AResultLong.isEmpty();
+}
+
+QString TQClass_Dictionary::SEARCH_CodeStringByDefaultLong(const QString& ADefaultLong, bool IgnoreCase) const {
     if (ADefaultLong.isEmpty()) return QString();
     const TQClass_DictionaryCodes& codes = *Codes();
+    if (!IgnoreCase) {
+        const TQClass_DictionaryCode* code = codes.SEARCH_CodeByDefaultLong(ADefaultLong);
+        return code ? code->Code() : QString();
+    }
     for (int i = 0; i < codes.Count(); ++i)
-        if (codes.Code(i)->DefaultLong() == ADefaultLong) return codes.Code(i)->Code();
+        if (SameText(codes.Code(i)->DefaultLong(), ADefaultLong)) return codes.Code(i)->Code();
     return QString();
+}
+
+bool TQClass_Dictionary::SEARCH_CodeStringByDefaultLong(const QString& ADefaultLong, QString& AResultCode) const {
+    AResultCode = SEARCH_CodeStringByDefaultLong(ADefaultLong, false);
+    return !AResultCode.isEmpty();
+}
+
+TQClass_DictionaryCodeDef* TQClass_Dictionary::SEARCH_CodeDef(const QString& ACode, quint16 ATranslateLanguage,
+                                                              QChar& AFZ) const {
+    if (ACode.isEmpty()) return nullptr;
+    const TQClass_DictionaryCode* code = SEARCH_CODEExt(ACode, AFZ, nullptr);
+    if (!code) return nullptr;
+    const TQClass_DictionaryCodeDefs& defs = *code->CodeDefs();
+    return ATranslateLanguage == 0 ? defs.DefaultCodeDef() : defs.FindCodeDef(ATranslateLanguage);
+}
+
+TQClass_DictionaryCodeDef* TQClass_Dictionary::SEARCH_CodeDef(const QString& ACode, quint16 ATranslateLanguage) const {
+    QChar noMarker = QLatin1Char(' ');
+    return SEARCH_CodeDef(ACode, ATranslateLanguage, noMarker);
 }
 
 bool TQClass_Dictionary::SEARCH_InputLong(const QString& ACode, QString& AResultLong) const {
@@ -141,11 +187,8 @@ bool TQClass_Dictionary::SEARCH_CodeStringByInputLong(const QString& AInputLong,
         }
     }
     const TQClass_DictionaryCodes& codes = *Codes();
-    TQClass_DictionaryCode* found = nullptr;
-    for (int i = 0; i < codes.Count() && !found; ++i)
-        if (codes.Code(i)->DefaultLong() == AInputLong) found = codes.Code(i);
-    for (int i = 0; i < codes.Count() && !found; ++i)
-        if (codes.Code(i)->TranslationInputLong() == AInputLong) found = codes.Code(i);
+    TQClass_DictionaryCode* found = codes.SEARCH_CodeByDefaultLong(AInputLong);
+    if (!found) found = codes.SEARCH_CodeByInputLong(AInputLong);
     // Only the one code found is tested against the class selection.
     if (!found || (!classCodes.empty() && std::find(classCodes.begin(), classCodes.end(), found) == classCodes.end()))
         return false;
@@ -175,32 +218,76 @@ QString TQClass_Dictionary::TRANSLATE_MultiCodeInputContent(const QString& ACont
     return texts.join(QLatin1String(", "));
 }
 
-void TQClass_Dictionary::AllowedNumbers(int& AMin, int& AMax) const {
-    AMin = 10;
-    AMax = 0;
-    const TQ_Quarvo* params = GetObjectAs<TQ_Quarvo>(3);
-    for (int n = 1; params && n <= 9; ++n) {
-        const QString name = QStringLiteral("$TRNUMB%1").arg(n);
-        for (int i = 0; i < params->Count(); ++i)
-            if (params->CollectionItemClass(i)->GetPVString(1).compare(name, Qt::CaseInsensitive) == 0) {
-                AMax = std::max(AMax, n);
-                AMin = std::min(AMin, n);
-                break;
-            }
+void TQClass_Dictionary::PARAMS_PrepareAllowedNumbers() {
+    int low = 10, high = 0;
+    const TQClass_DictionaryParams& params = *Params();
+    for (int n = 1; n <= 9; ++n)
+        if (params.FindParam(QStringLiteral("$TRNUMB%1").arg(n))) {
+            low = std::min(low, n);
+            high = std::max(high, n);
+        }
+    FDic_MinZahl = low == 10 ? 0 : low;
+    FDic_MaxZahl = high;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Validation
+
+bool TQClass_Dictionary::VALID_IsValidCode(const TQClass_DictionaryCode* ADictionaryCode,
+                                           TTQ_ValidInfo& ValidInfo) const {
+    const QString code = ADictionaryCode->Code();
+    if (code.isEmpty()) return Invalid(ValidInfo, 1770);
+    if (!TQClass_DictionaryDescription::CheckSpaces(code)) return Invalid(ValidInfo, 1801);
+    if (OtherCodeHas(*Codes(), ADictionaryCode, [&](const TQClass_DictionaryCode& C) { return C.Code() == code; }))
+        return Invalid(ValidInfo, 1771);
+    return true;
+}
+
+bool TQClass_Dictionary::VALID_IsValidDefaultLong(const TQClass_DictionaryCode* ADictionaryCode,
+                                                  TTQ_ValidInfo& ValidInfo) const {
+    const QString text = ADictionaryCode->DefaultLong();
+    if (text.isEmpty()) return Invalid(ValidInfo, 1769);
+    if (OtherCodeHas(*Codes(), ADictionaryCode, [&](const TQClass_DictionaryCode& C) { return C.DefaultLong() == text; }))
+        return Invalid(ValidInfo, 1772);
+    return true;
+}
+
+bool TQClass_Dictionary::VALID_IsValidTypeParam(const TQClass_DictionaryTypeParam* ADictionaryTypeParam,
+                                                TTQ_ValidInfo& ValidInfo) const {
+    const TQClass_DictionaryTypeParams& types = *TypeParams();
+    for (int i = 0; i < types.Count(); ++i)
+        if (types.TypeParam(i) != ADictionaryTypeParam && types.TypeParam(i)->TypeID() == ADictionaryTypeParam->TypeID())
+            return Invalid(ValidInfo, 1771);
+    return true;
+}
+
+bool TQClass_Dictionary::VALID_IsValidParam(const TQClass_DictionaryParam* ADictionaryParam,
+                                            TTQ_ValidInfo& ValidInfo) const {
+    const QString name = ADictionaryParam->ParamName();
+    if (name.isEmpty()) return Invalid(ValidInfo, 1770);
+    const TQClass_DictionaryParams& params = *Params();
+    for (int i = 0; i < params.Count(); ++i)
+        if (params.Param(i) != ADictionaryParam && SameText(params.Param(i)->ParamName(), name))
+            return Invalid(ValidInfo, 1771);
+    return true;
+}
+
+bool TQClass_Dictionary::SYNTAX_CheckLong(const QString& ALongText, bool ALongEdit, TTQ_ValidInfo& ValidInfo) const {
+    ValidInfo.ErrorStart = 0;
+    ValidInfo.ErrorLength = 0;
+    ValidInfo.InFieldDictionaryRestriction.EmptyClass = false;
+    if (ALongEdit || ALongText.isEmpty()) return true;
+    if (ALongText.size() > ValidInfo.InFieldMaxLen) {
+        ValidInfo.ErrorNumber = 8894;
+        ValidInfo.ErrorLength = int(ALongText.size());
+        return false;
     }
-    if (AMin == 10) AMin = 0;
-}
-
-int TQClass_Dictionary::Dic_MinZahl() const {
-    int low, high;
-    AllowedNumbers(low, high);
-    return low;
-}
-
-int TQClass_Dictionary::Dic_MaxZahl() const {
-    int low, high;
-    AllowedNumbers(low, high);
-    return high;
+    QString code;
+    if (SEARCH_CodeStringByInputLong(ALongText, QString(), code, ValidInfo.InFieldDictionaryRestriction.EmptyClass))
+        return true;
+    ValidInfo.ErrorNumber = 1866;
+    ValidInfo.ErrorLength = int(ALongText.size());
+    return false;
 }
 
 QString TQClass_Dictionary::CodeTranslation(const TQClass_DictionaryCode& ACode, quint16 ALanguage,

@@ -29,6 +29,8 @@ public:
     // Codes separated by commas, each replaced by its input-language long text (other parts stay), joined with
     // ", ".
     virtual QString TRANSLATE_MultiCodeInputContent(const QString& AContent) const = 0;
+    // Conversions write the codes' DB codes in place of the codes.
+    virtual bool UseRecode() const = 0;
 
 protected:
     ~IQuarvoDictionary() = default;

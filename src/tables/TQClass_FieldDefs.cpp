@@ -5,12 +5,12 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "tables/TQClass_FieldDef.h"
+#include "tables/IQuarvoDictionaries.h"
 #include "tables/TQClass_FieldValidate.h"
 #include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_TreeNodeDatas.h"
@@ -818,8 +818,13 @@ void TQClass_FieldDefs::ChangeDictionaryItemDescriptor(const QString& AOldDescri
 }
 
 bool TQClass_FieldDefs::HasRecodeDictionaries() const {
-    QUARVO_LEAST_FORM("the recoding dictionaries of the dictionary model and file");
-    return false;
+    const IQuarvoDictionaryRegistration* registration = GetQuarvoDictionaryRegistration();
+    if (!registration) return false;
+    return IndexWhere([&](const TQClass_FieldDef& D) {
+               if (D.Field_Dic().isEmpty()) return false;
+               const IQuarvoDictionary* dictionary = registration->GetDictionaryByDescriptor(D.Field_Dic());
+               return dictionary && dictionary->UseRecode();
+           }) >= 0;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -264,7 +264,8 @@ public:
     void PrepareROTEXValidateImmediateChange();
     // Every Field_Dic equal to the old descriptor (case-sensitive, locale comparison) becomes the new one.
     void ChangeDictionaryItemDescriptor(const QString& AOldDescriptor, const QString& ANewDescriptor);
-    // Whether a field's dictionary recodes. No dictionary is reachable from a field definition yet: false.
+    // Whether a field's loaded dictionary writes DB codes in place of its codes (option bit 7); false without the
+    // registration.
     bool HasRecodeDictionaries() const;
 
     // ---- unit systems (the display units of the fields)

@@ -94,10 +94,12 @@ TEST_F(CodeStringsTest, NoIntensityIsSplitOffWithoutBoundsOrOutsideThem) {
     TQClass_Dictionary* soil = Registration->GetDictionaryByDescriptor(QStringLiteral("SOIL"));
     auto* params = soil->GetObjectAs<TQClass_DictionaryParams>(3);
     params->FreeI(params->CollectionItemClass(0));  // $TRNUMB1 gone: bounds 2 to 5
+    soil->PARAMS_PrepareAllowedNumbers();            // the bounds are kept from the last preparation
     EXPECT_EQ(soil->Dic_MinZahl(), 2);
     ExpectPieces(Cut(QStringLiteral("gs1,gs2")), {{"gs1", 3, QLatin1Char(',')}, {"gs", 3, QChar(), 2}, {"", 0, QChar()}},
                  QStringLiteral("bounds 2 to 5"));
     while (params->Count() > 0) params->FreeI(params->CollectionItemClass(0));
+    soil->PARAMS_PrepareAllowedNumbers();
     EXPECT_EQ(soil->Dic_MinZahl(), 0);
     ExpectPieces(Cut(QStringLiteral("gs3")), {{"gs3", 3, QChar()}, {"", 0, QChar()}}, QStringLiteral("no bounds"));
 }

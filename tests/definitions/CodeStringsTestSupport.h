@@ -19,6 +19,8 @@ inline TQClass_Dictionary* AddCodeDictionary(TQClass_DictionaryRegistration& ARe
     TQClass_Dictionary* dictionary = ARegistration.CreateInMemDic(ADescriptor, ADescriptor, 5, items);
     dictionary->Description()->SetOptions(AOptions);
     dictionary->Description()->SetDelimiters(ADelimiters);
+    // the codes ending in a digit, listed with option bit 5 as after loading
+    dictionary->REFRESH_CodesRuntimes();
     return dictionary;
 }
 
@@ -27,6 +29,7 @@ inline void AddIntensityParameters(TQClass_Dictionary& ADictionary, int ALow, in
     auto* params = ADictionary.GetObjectAs<TQClass_DictionaryParams>(3);
     for (int n = ALow; n <= AHigh; ++n)
         params->AddClassToCollection<TQClass_DictionaryParam>()->SetPVString(1, QStringLiteral("$TRNUMB%1").arg(n));
+    ADictionary.PARAMS_PrepareAllowedNumbers();
 }
 
 // The dictionaries of the code-string tests: SOIL (delimiters ",;()-", plain texts, trailing digits evaluated,

@@ -32,18 +32,8 @@ QString LastLine(const EQuarvoError& E) {
 }
 
 // An empty system library folder with a global registration.
-class DictionaryRegistrationTest : public QuarvoTest {
+class DictionaryRegistrationTest : public EmptyDictionaryLibraryTest {
 protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        ASSERT_TRUE(FTemp.isValid());
-        Folder = FTemp.path() + QStringLiteral("/SYSLIB/");
-        QDir().mkpath(Folder);
-        UseSystemLibraryFolder(Folder);
-        QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
-        Registration = QuarvoDictionaryRegistration;
-    }
-
     // A dictionary file of the descriptor with the codes (code, long text), written in binary or as class XML.
     void WriteDictionary(const QString& AFileDescriptor, const QList<std::pair<QString, QString>>& ACodes,
                          bool AClassXML = false) {
@@ -58,10 +48,6 @@ protected:
         else
             dictionary->SaveQuarvoClassToFile(file);
     }
-
-    QTemporaryDir FTemp;
-    QString Folder;
-    TQClass_DictionaryRegistration* Registration = nullptr;
 };
 
 TEST_F(DictionaryRegistrationTest, AFileIsReadOnceWhateverTheCaseOfItsDescriptor) {

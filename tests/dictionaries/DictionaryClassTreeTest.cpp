@@ -38,9 +38,9 @@ protected:
     }
     static TQClass_DictionaryTreeNode* AddClass(TQClass_DictionaryTreeNodes& AParent, const char* AName,
                                                 const char* AData, std::initializer_list<const char*> ACodes) {
-        TQClass_DictionaryTreeNode* node = AParent.AddNode(dicttn_class, QLatin1String(AName));
+        TQClass_DictionaryTreeNode* node = AParent.AddNode(TDictTreeNodeType::dicttn_class, QLatin1String(AName));
         node->SetNodeData(QLatin1String(AData));
-        for (const char* code : ACodes) node->ChildNodes()->AddNode(dicttn_code, QLatin1String(code));
+        for (const char* code : ACodes) node->ChildNodes()->AddNode(TDictTreeNodeType::dicttn_code, QLatin1String(code));
         return node;
     }
     QStringList CodesOf(const QString& AExpression) const {
@@ -143,7 +143,7 @@ TEST_F(ClassTreeTest, TheDisplayTreeShowsClassesAndCodesByTheRestriction) {
 
 TEST_F(ClassTreeTest, NodesAreFoundByClassDataAndByCode) {
     // Two classes with the same class data: the one visited last.
-    TQClass_DictionaryTreeNode* second = Wet->ChildNodes()->AddNode(dicttn_class, QStringLiteral("Again"));
+    TQClass_DictionaryTreeNode* second = Wet->ChildNodes()->AddNode(TDictTreeNodeType::dicttn_class, QStringLiteral("Again"));
     second->SetNodeData(QStringLiteral("A"));
     EXPECT_EQ(Dictionary->DictionaryTree()->GetTreeClassEntryByClassData(QStringLiteral("A")), second);
 

@@ -173,12 +173,9 @@ TEST_F(TableDictionariesTest, ADictionaryBecomesTheEditTable) {
     const auto addParam = [&](const char* AName, const char* ADefault, const char* AEnglish) {
         auto* param = dictionary->Params()->AddClassToCollection<TQClass_DictionaryParam>();
         param->SetParamName(QLatin1String(AName));
-        auto* def = param->ParamDefs()->AddClassToCollection<TQClass_DictionaryParamDef>();
-        def->SetParamDefStandard(5);
-        def->SetContent(QLatin1String(ADefault));
-        def = param->ParamDefs()->AddClassToCollection<TQClass_DictionaryParamDef>();
-        def->SetParamDefStandard(7);
-        def->SetContent(QLatin1String(AEnglish));
+        // the new parameter has its default definition (standard 5) already
+        param->ParamDefs()->LanguageParamDefNeeded(5)->SetContent(QLatin1String(ADefault));
+        param->ParamDefs()->LanguageParamDefNeeded(7)->SetContent(QLatin1String(AEnglish));
     };
     addParam("$PRE", "mit ", "with ");
     addParam("$trnumb1", "schwach ", "slightly ");

@@ -2,7 +2,12 @@
 #include "objects/SepObjectType.h"
 #include "objects/SiteObjectFixture.h"
 #include "platform/StringList.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "dictionaries/TQClass_Dictionary.h"
 #include "support/QuarvoTest.h"
+#include "support/SystemLibraryFixture.h"
+
+#include <QTemporaryDir>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -132,6 +137,26 @@ TEST_F(LayerFullTextTest, SepFormHasSixFieldsTheExtrasAndEtOnTheLastLayer) {
     // "," only where a value stands before in the group
     EXPECT_EQ(SepObjectType::Lines(text),
               (QStringList{"1.5000/S/u,w,'note'///gr,n,'q'$", "3.0000/G////bn,Z$", "4.0000/////bn,et$"}));
+}
+
+TEST_F(LayerFullTextTest, TheDeliveryFieldWritesTheCodeOfItsNormTextFromTheDictionaryFile) {
+    QTemporaryDir library;
+    ASSERT_TRUE(library.isValid());
+    UseSystemLibraryFolder(library.path());
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    auto delivery = CreateRoot<TQClass_Dictionary>();
+    delivery->Description()->SetDefaultStandard(1);
+    delivery->Codes()->CODE_Add(QStringLiteral("zu"), QStringLiteral("Zugabe"), QStringLiteral("Z"));
+    delivery->REFRESH_CodesRuntimes();
+    delivery->SaveQuarvoClassToFile(library.path() + QStringLiteral("/SGZUSA.QSD"));
+    QuarvoDictionaryRegistration->AddRegistrationItem(QStringLiteral("SGZUSA"), QStringLiteral("SGZUSA"),
+                                                      QStringLiteral(","), 0, 1, QString());
+    ASSERT_NE(QuarvoDictionaryRegistration->LoadStreamDictionary(QStringLiteral("SGZUSA")), nullptr);
+    SepLayer({{"DEPTH", "3"}, {"L3", "G"}, {"L7", "bn"}, {"L11", "Z"}});
+    SepLayer({{"DEPTH", "4"}, {"L3", "S"}, {"L7", "gr"}, {"L11", "Y"}});   // no code has that norm text
+    TStringList text;
+    Sep->LAYERS_CreateFullTextSEPExport(SepLayers, text);
+    EXPECT_EQ(SepObjectType::Lines(text), (QStringList{"3.0000/G////bn,zu$", "4.0000/S////gr,Y,et$"}));
 }
 
 TEST_F(LayerFullTextTest, SyntaxCheckStopsAtTheFirstBadDepthOrLogsEveryFinding) {

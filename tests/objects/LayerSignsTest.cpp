@@ -6,6 +6,7 @@
 #include "objects/graphics/SV_GraphicPics.h"
 #include "platform/ScopedValue.h"
 #include "support/QuarvoTest.h"
+#include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_TableDescription.h"
 
 using namespace quarvo;
@@ -185,8 +186,7 @@ void SetParam(TQClass_Dictionary& ADictionary, const QString& AName, const QStri
         param = ADictionary.Params()->AddClassToCollection<TQClass_DictionaryParam>();
         param->SetParamName(AName);
     }
-    auto* def = param->ParamDefs()->AddClassToCollection<TQClass_DictionaryParamDef>();
-    def->SetParamDefStandard(5);
+    TQClass_DictionaryParamDef* def = param->ParamDefs()->LanguageParamDefNeeded(5);
     def->SetContent(AContent);
     def->SetNorm(ANorm);
 }
@@ -214,6 +214,16 @@ protected:
             code->CodeDefs()->DefaultCodeDef()->Graphic()->SetGraphicType(7);
         }
         Soil->REFRESH_CodesRuntimes();
+        // the layers read the dictionary as the program does: from its file, through the registration
+        ASSERT_TRUE(FTemp.isValid());
+        UseSystemLibraryFolder(FTemp.path());
+        Soil->LocalizeToStream();
+        Soil->SaveQuarvoClassToFile(FTemp.path() + QStringLiteral("/SOILSIGN.QSD"));
+        QuarvoDictionaryRegistration->UnLoadDictionary(QStringLiteral("SOILSIGN"));
+        QuarvoDictionaryRegistration->AddRegistrationItem(QStringLiteral("SOILSIGN"), QStringLiteral("SOILSIGN"),
+                                                          QStringLiteral(",;()"), 1u << 5, 5, QString());
+        Soil = QuarvoDictionaryRegistration->LoadStreamDictionary(QStringLiteral("SOILSIGN"));
+        ASSERT_NE(Soil, nullptr);
         Structure = Object->TABLES_FindDataStructure(QStringLiteral("LAYERS"));
         TQClass_FieldDef* petro = Structure->GetFieldDefs()->FindFieldDef(QStringLiteral("PETRO"));
         petro->SetField_Dic(QStringLiteral("SOILSIGN"));
@@ -237,6 +247,7 @@ protected:
         return texts.join(QLatin1Char(' '));
     }
 
+    QTemporaryDir FTemp;
     TQClass_Dictionary* Soil = nullptr;
     TQClass_TableStructure* Structure = nullptr;
 };

@@ -278,10 +278,10 @@ protected:
         SearchCodeTest::SetUp();
         TQClass_DictionaryTreeNode& root = *Dictionary->DictionaryTree()->RootNode();
         root.SetNodeName(QStringLiteral("Soils"));
-        root.ChildNodes()->AddNode(dicttn_class, QStringLiteral("Coarse"))->ChildNodes()->AddNode(dicttn_code, "A");
-        TQClass_DictionaryTreeNode* fine = root.ChildNodes()->AddNode(dicttn_class, QStringLiteral("Fine"));
-        fine->ChildNodes()->AddNode(dicttn_code, QStringLiteral("B"));
-        fine->ChildNodes()->AddNode(dicttn_code, QStringLiteral("C"));
+        root.ChildNodes()->AddNode(TDictTreeNodeType::dicttn_class, QStringLiteral("Coarse"))->ChildNodes()->AddNode(TDictTreeNodeType::dicttn_code, "A");
+        TQClass_DictionaryTreeNode* fine = root.ChildNodes()->AddNode(TDictTreeNodeType::dicttn_class, QStringLiteral("Fine"));
+        fine->ChildNodes()->AddNode(TDictTreeNodeType::dicttn_code, QStringLiteral("B"));
+        fine->ChildNodes()->AddNode(TDictTreeNodeType::dicttn_code, QStringLiteral("C"));
     }
     static TQuarvoCxTreeListNode* Row(const TDlgSearchCode& D, const QString& AText) {
         return D.DictionaryView->FindNode(AText, 0, TStringSearchType::stst_CaseSensitive);

@@ -5,9 +5,11 @@
 
 #include "config/TQClass_QuarvoConfig.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "platform/Paths.h"
 #include "support/QuarvoTest.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace quarvo::test {
@@ -42,6 +44,25 @@ protected:
 
     QTemporaryDir FTempFolder;
     QString SyslibFolder;
+};
+
+// A fixture with an empty system library folder (Folder, ending with "/") that the configuration names, and a
+// global dictionary registration without items.
+class EmptyDictionaryLibraryTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        ASSERT_TRUE(FTemp.isValid());
+        Folder = FTemp.path() + QStringLiteral("/SYSLIB/");
+        QDir().mkpath(Folder);
+        UseSystemLibraryFolder(Folder);
+        QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+        Registration = QuarvoDictionaryRegistration;
+    }
+
+    QTemporaryDir FTemp;
+    QString Folder;
+    TQClass_DictionaryRegistration* Registration = nullptr;
 };
 
 } // namespace quarvo::test

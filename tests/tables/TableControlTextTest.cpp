@@ -48,6 +48,7 @@ public:
             if (const IQuarvoDictionaryCode* code = FindCodeByCode(part.trimmed())) part = code->TranslationInputLong();
         return parts.join(QStringLiteral(", "));
     }
+    bool UseRecode() const override { return false; }
     TSoilCode FSand{"SA", "sand"}, FClay{"CL", "clay"}, FHalf{"HALF", "0.5"};
 
 private:
