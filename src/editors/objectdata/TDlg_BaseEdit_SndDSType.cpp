@@ -82,12 +82,14 @@ TDlg_BaseEdit_SndDSType::TDlg_BaseEdit_SndDSType(QWidget* AOwner)
         {RBUser, TSVO_DesignProfilType::dpt_user},
         {RBSingleLayer, TSVO_DesignProfilType::dpt_singleLayer},
         {RBDoubleLayer, TSVO_DesignProfilType::dpt_doubleLayer}};
-    for (const auto& [button, kind] : kinds)
-        connect(button, &QRadioButton::toggled, this, [this, kind](bool AOn) {
+    for (const auto& Entry : kinds) {
+        const TSVO_DesignProfilType Kind = Entry.second;
+        connect(Entry.first, &QRadioButton::toggled, this, [this, Kind](bool AOn) {
             GuardedCall([&] {
-                if (AOn && !FInFormShow) DPType = kind;
+                if (AOn && !FInFormShow) DPType = Kind;
             });
         });
+    }
 }
 
 TDlg_BaseEdit_SndDSType::~TDlg_BaseEdit_SndDSType() = default;
