@@ -8,7 +8,6 @@
 #include "core/legacy/LegacyDictionaries.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
-#include "platform/LeastForm.h"
 #include "platform/Paths.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
@@ -227,11 +226,12 @@ bool TQClass_DictionaryRegistration::IsSEP3Dictionary(const QString& ADescriptor
 }
 
 
-int TQClass_DictionaryRegistration::TYPES_GetSampleTypeNumber(const QString&, const QString&,
+int TQClass_DictionaryRegistration::TYPES_GetSampleTypeNumber(const QString& ADictionaryDesc, const QString& ATestType,
                                                               bool& AUseSubNumbering) const {
-    QUARVO_LEAST_FORM("the sample-type numbers of the test types");
     AUseSubNumbering = false;
-    return 0;
+    const TQClass_Dictionary* dictionary = GetDictionaryByDescriptor(ADictionaryDesc);
+    const int number = dictionary ? dictionary->TYPES_GetSampleTypeNumber(ATestType, AUseSubNumbering) : -1;
+    return number < 0 ? 0 : number;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -185,7 +185,8 @@ public:
     // extensions and quoted texts as they stand. A field dictionary that is not loaded leaves the content unchanged.
     QString EDIT_RecodeCodes(const QString& AContent, const QString& ADictionaryDesc, bool AUseSEP,
                              int ASEPDefault) const override;
-    // No test type has a sample-type number yet.
+    // The sample-type number of the test type in the loaded dictionary (TQClass_Dictionary::TYPES_GetSampleTypeNumber);
+    // 0 when the test type has none or the dictionary is not loaded.
     int TYPES_GetSampleTypeNumber(const QString& ADictionaryDesc, const QString& ATestType,
                                   bool& AUseSubNumbering) const override;
     // The groundwater statement of the parser's current piece, a code of symbol-log group 2 with a definition for

@@ -7,7 +7,7 @@
 #include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQE_CustomViewHandlers.h"
-#include "definitions/QuarvoLayerStandards.h"
+#include "tables/QuarvoStandardObjectTypes.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TObjectTypeEntries.h"
 #include "definitions/TQClass_InputMaskRegistration.h"

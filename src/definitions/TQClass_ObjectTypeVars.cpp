@@ -1,7 +1,7 @@
 #include "definitions/TQClass_ObjectTypeVars.h"
 
 #include "base/QuarvoTexts.h"
-#include "definitions/QuarvoLayerStandards.h"
+#include "tables/QuarvoStandardObjectTypes.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"

@@ -579,6 +579,11 @@ QString TQClass_DictionaryTreeNode::GetUserClassName() const {
     return GetText(IsClassNode() ? 5843 : 1778);
 }
 
+int TQClass_DictionaryTreeNode::GetImageIndex() const {
+    if (!dynamic_cast<const TQClass_DictionaryTreeNodes*>(ParentQuarvo)) return Image(CPR_PropertiesImages::PR_Dictionary);
+    return Image(IsClassNode() ? CPR_PropertiesImages::PR_LocType : CPR_PropertiesImages::PR_Parameter);
+}
+
 void TQClass_DictionaryTreeNode::TreeViewUI_CreateChildNodes() {
     const TQClass_DictionaryTreeNodes& children = *ChildNodes();
     for (int i = 0; i < children.Count(); ++i) TreeViewUI_AddChildClass(children.Node(i));

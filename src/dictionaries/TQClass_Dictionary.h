@@ -322,8 +322,11 @@ public:
     // Frame option 9, item class TQClass_DictionaryTypeParam, hint 3256, at least one item.
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     TQClass_DictionaryTypeParam* TypeParam(int AIndex) const;
-    // The first type parameter with the identifier; none when there is none.
+    // The first type parameter with the identifier, the name (without regard to ASCII case) or the type option;
+    // none when there is none.
     TQClass_DictionaryTypeParam* FindParamByID(quint32 ATypeID) const;
+    TQClass_DictionaryTypeParam* FindParamByTypeName(const QString& AName) const;
+    TQClass_DictionaryTypeParam* FindParamByTypeOption(quint32 AOption) const;
 };
 
 class TQClass_DictionaryTreeNode;
@@ -354,6 +357,9 @@ public:
     void InitProperties() override;
     // NodeName; when it is empty text 1778 "Code" for a code node and text 5843 "Class node" for a class node.
     QString GetUserClassName() const override;
+    // PR_Dictionary for the root (a node outside a node list), else PR_Parameter for a code node and PR_LocType for
+    // a class node.
+    int GetImageIndex() const override;
     // The child nodes.
     void TreeViewUI_CreateChildNodes() override;
     // The dictionary above answers (valid without one).
@@ -387,6 +393,9 @@ public:
     // The class node whose NodeData equals the class data (with regard to case): depth first, parents before
     // children, not below a match; of several matches the last one visited. None when there is none.
     TQClass_DictionaryTreeNode* GetTreeClassEntryByClassData(const QString& AClassData) const;
+    // Every code node named AOldCode (with regard to case) is named ANewCode; the editor calls it when a code's text
+    // changes.
+    void CodeChanged(const QString& AOldCode, const QString& ANewCode);
 };
 
 // Class 878: children 1 Description, 2 Codes, 3 Params, 4 TypeParams, 5 DictionaryTree.
@@ -471,7 +480,31 @@ public:
     QString PARAMS_GetMinusTranslation(quint16 ATranslateLanguage, bool ATXWhat) const;
     QString PARAMS_GetSlashTranslation(quint16 ATranslateLanguage, bool ATXWhat) const;
     // False for an empty code or one the dictionary lacks (with regard to case); else whether the code has the type.
-    bool TYPES_CodeHasType(const QString& ACode, quint32 ATypeNumber) const;
+    bool TYPES_CodeHasType(const QString& ACode, quint32 ATypeNumber) const override;
+    // ---- code types (TQClass_DictionaryParameters.cpp); 0, an empty text or false for a type the dictionary lacks.
+    // TypeID of the type of that name (without regard to ASCII case), of the first type with that option.
+    quint32 TYPES_GetTypeID(const QString& ATypeName) const;
+    quint32 TYPES_GetTypeIDByTypeOption(quint32 ATypeOption) const;
+    // TypeOption and TypeName of the type with that identifier.
+    quint32 TYPES_GetTypeOptionOfType(quint32 ATypID) const;
+    QString TYPES_GetCodeTypeName(quint32 ATypID) const;
+    // Whether the code (with regard to case) has the named type in its list ATypeListNr (0 Types, 1 Transitions,
+    // else Attributes); false when the code or the type is missing.
+    bool TYPES_CodeHasTypeNameInList(const QString& ACode, const QString& ATypeName, quint8 ATypeListNr) const;
+    // The first of the types 1 to 20 that the code has, -1 when it has none. AAttemtSubNumbering is set when the
+    // found type's own types hold 99 (samples of that type are numbered with sub-numbers).
+    int TYPES_GetSampleTypeNumber(const QString& ATestType, bool& AAttemtSubNumbering) const;
+    // Lists the codes that may stand where one of the types is expected: first text 4007, 4020 or 4021 for a type of
+    // option 4, 5 or 6 (each once), then each code whose list ACompareList (0 Types, 1 Transitions, else Attributes)
+    // holds one of the types, in code order: the code with AOnlyCodes, else its default long text and the code in
+    // parentheses. ATypes are decimal identifiers; an entry that is no number raises the integer conversion error.
+    void TYPES_GetCodesByTypeList(quint8 ACompareList, const TStringList& ATypes, TStringList& AList,
+                                  bool AOnlyCodes) const;
+    // One line per identifier, in order: the type's name, or the identifier when no type has it; with
+    // AWithDescNumb followed by a tab and the identifier in square brackets.
+    void TYPES_GetTypeList(const TQClass_IDList& ATypes, TStringList& AList, bool AWithDescNumb) const;
+    // Adds the identifier of every type of option 4 (numerical data) to the three lists of ATypes.
+    void TYPES_DefineNumberType(TQClass_DictionaryCodeTypes& ATypes) const;
     // The code whose text equals ACode without regard to ASCII case, by the halving of FindCode (which of codes
     // that differ only in case it finds depends on where the halving lands); none when it finds none.
     IQuarvoDictionaryCode* FindCodeByCode(const QString& ACode) const override;
@@ -532,6 +565,20 @@ public:
     TQClass_DictionaryCode* TREE_GetTreeNodeCode(const TQClass_DictionaryTreeNode* ANode) const;
     // The first code node, depth first, whose name is the code ACode; none when there is none.
     TQClass_DictionaryTreeNode* TREE_GetTreeNodeByCode(const QString& ACode) const;
+    // The first node of either type, depth first, whose NodeData equals the text (with regard to case); none when
+    // there is none.
+    TQClass_DictionaryTreeNode* TREE_GetTreeNodeByNodeData(const QString& ANodeData) const;
+    // Clears NodeData of every node, the root included.
+    void TREE_ClearNodeData();
+    // Frees every node below the root; the root becomes a class node named after the display name, without data.
+    void TREE_Reset();
+    // TREE_Reset, "%ValidKeys" as the root's data and one code node below the root for every entry of AList that is
+    // a code (with regard to case), in order. Empty when every entry was a code; else text 8539 formatted with the
+    // last entry that was not.
+    QString TREE_BuildValidKeysTree(const TStringList& AList);
+    // Appends the codes of the subtrees of the first code node of each listed code (TREE_GetTreeNodeByCode and
+    // TREE_GetTreeNodeCodes); a listed code without node adds nothing.
+    void GetTreeCodesBelow(const TStringList& ACodes, TStringList& ATreeCodes) const override;
     // The display tree of the code search: the class tree's nodes from the root with their texts (a class its
     // name, a code node its code, a tab and its long text, a name that is no code an empty text) and the
     // dictionary node as data. The query's restriction filters it: a code not beginning with CodeStartsWith is
@@ -544,6 +591,17 @@ public:
     // Deletes, one at a time from the first node on, class nodes of the display tree that have no children; the
     // first node itself and group nodes without data stay.
     static void TREE_RemoveEmptyClassNodes(TQClass_QuarvoTree& ATree);
+
+    // ---- the map-sheet dictionary (TQClass_DictionaryMapSheets.cpp): codes whose characters 1 to 4 are the easting
+    // and 6 to 9 the northing of a 2 km sheet's lower left corner in kilometres.
+    // The first code, in code order, whose sheet holds the point (lower and left edges inside, upper and right edges
+    // outside); empty when none does, and at the first code whose characters are no number (point as decimal
+    // separator).
+    QString PEKO_GetDGK5(double RW, double HW) const;
+    // Frees every code and appends, in order, a bare code (its default definition with empty texts) for every code
+    // of ASourceDictionary whose Code equals its CodeDB (without regard to ASCII case). The runtime indexes stay as
+    // they are: the caller runs REFRESH_CodesRuntimes.
+    void PEKO_ReplaceDGK5R(const TQClass_Dictionary& ASourceDictionary);
 
     // ---- searches (TQClass_DictionarySearch.cpp)
     // The code ACode, or ACode followed by the marker AFZ ("?" or "!"; AFZ becomes a blank when that code is found),

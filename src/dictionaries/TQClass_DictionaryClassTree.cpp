@@ -3,6 +3,8 @@
 
 #include "core/TQClass_QuarvoTree.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
+#include "base/QuarvoTexts.h"
+#include "platform/Format.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 
@@ -27,6 +29,26 @@ bool Contains(const std::vector<TQClass_DictionaryCode*>& AList, const TQClass_D
 // The node's parent node: the node that holds the child collection the node lies in; none for the root.
 TQClass_DictionaryTreeNode* ParentNodeOf(const TQClass_DictionaryTreeNode& ANode) {
     return ANode.ParentQuarvo ? dynamic_cast<TQClass_DictionaryTreeNode*>(ANode.ParentQuarvo->ParentQuarvo) : nullptr;
+}
+
+// The first node of the subtree, depth first and parents before children, that the test accepts; none when none
+// does.
+TQClass_DictionaryTreeNode* FirstNode(TQClass_DictionaryTreeNode* ANode,
+                                      const std::function<bool(const TQClass_DictionaryTreeNode&)>& AAccept) {
+    if (!ANode) return nullptr;
+    if (AAccept(*ANode)) return ANode;
+    const TQClass_DictionaryTreeNodes& children = *ANode->ChildNodes();
+    for (int i = 0; i < children.Count(); ++i)
+        if (TQClass_DictionaryTreeNode* found = FirstNode(children.Node(i), AAccept)) return found;
+    return nullptr;
+}
+
+// Every node of the subtree, depth first and parents before children.
+void ForEachNode(TQClass_DictionaryTreeNode* ANode, const std::function<void(TQClass_DictionaryTreeNode&)>& AVisit) {
+    if (!ANode) return;
+    AVisit(*ANode);
+    const TQClass_DictionaryTreeNodes& children = *ANode->ChildNodes();
+    for (int i = 0; i < children.Count(); ++i) ForEachNode(children.Node(i), AVisit);
 }
 
 } // namespace
@@ -72,7 +94,51 @@ TQClass_DictionaryTreeNode* TQClass_DictionaryTree::GetTreeClassEntryByClassData
     return found;
 }
 
+void TQClass_DictionaryTree::CodeChanged(const QString& AOldCode, const QString& ANewCode) {
+    ForEachNode(RootNode(), [&](TQClass_DictionaryTreeNode& ANode) {
+        if (!ANode.IsClassNode() && ANode.NodeName() == AOldCode) ANode.SetNodeName(ANewCode);
+    });
+}
+
 // ---- the dictionary's tree operations
+
+TQClass_DictionaryTreeNode* TQClass_Dictionary::TREE_GetTreeNodeByNodeData(const QString& ANodeData) const {
+    return FirstNode(DictionaryTree()->RootNode(),
+                     [&](const TQClass_DictionaryTreeNode& ANode) { return ANode.NodeData() == ANodeData; });
+}
+
+void TQClass_Dictionary::TREE_ClearNodeData() {
+    ForEachNode(DictionaryTree()->RootNode(), [](TQClass_DictionaryTreeNode& ANode) { ANode.SetNodeData(QString()); });
+}
+
+void TQClass_Dictionary::TREE_Reset() {
+    TQClass_DictionaryTreeNode& root = *DictionaryTree()->RootNode();
+    root.ChildNodes()->FreeAll();
+    root.SetNodeType(TDictTreeNodeType::dicttn_class);
+    root.SetNodeName(Description()->DisplayName());
+    root.SetNodeData(QString());
+}
+
+QString TQClass_Dictionary::TREE_BuildValidKeysTree(const TStringList& AList) {
+    QString result;
+    TREE_Reset();
+    TQClass_DictionaryTreeNode& root = *DictionaryTree()->RootNode();
+    root.SetNodeData(QStringLiteral("%ValidKeys"));
+    for (const QString& entry : AList) {
+        if (Codes()->FindCode(entry, false))
+            root.ChildNodes()->AddNode(TDictTreeNodeType::dicttn_code, entry);
+        else
+            result = Format(GetText(8539), {entry});
+    }
+    return result;
+}
+
+void TQClass_Dictionary::GetTreeCodesBelow(const TStringList& ACodes, TStringList& ATreeCodes) const {
+    std::vector<TQClass_DictionaryCode*> codes;
+    for (const QString& listed : ACodes)
+        if (const TQClass_DictionaryTreeNode* node = TREE_GetTreeNodeByCode(listed)) TREE_GetTreeNodeCodes(node, codes);
+    for (const TQClass_DictionaryCode* code : codes) ATreeCodes.Add(code->Code());
+}
 
 bool TQClass_Dictionary::TREE_HasTree() const {
     const TQClass_DictionaryTree* tree = DictionaryTree();
@@ -119,17 +185,10 @@ TQClass_DictionaryCode* TQClass_Dictionary::TREE_GetTreeNodeCode(const TQClass_D
 }
 
 TQClass_DictionaryTreeNode* TQClass_Dictionary::TREE_GetTreeNodeByCode(const QString& ACode) const {
-    const std::function<TQClass_DictionaryTreeNode*(TQClass_DictionaryTreeNode*)> visit =
-        [&](TQClass_DictionaryTreeNode* ANode) -> TQClass_DictionaryTreeNode* {
-        if (const TQClass_DictionaryCode* code = TREE_GetTreeNodeCode(ANode); code && code->Code() == ACode)
-            return ANode;
-        const TQClass_DictionaryTreeNodes& children = *ANode->ChildNodes();
-        for (int i = 0; i < children.Count(); ++i)
-            if (TQClass_DictionaryTreeNode* found = visit(children.Node(i))) return found;
-        return nullptr;
-    };
-    TQClass_DictionaryTreeNode* root = DictionaryTree()->RootNode();
-    return root ? visit(root) : nullptr;
+    return FirstNode(DictionaryTree()->RootNode(), [&](const TQClass_DictionaryTreeNode& ANode) {
+        const TQClass_DictionaryCode* code = TREE_GetTreeNodeCode(&ANode);
+        return code && code->Code() == ACode;
+    });
 }
 
 void TQClass_Dictionary::TREE_GenTree(TQClass_QuarvoTree& ATree, const TDictionaryQueryHelper& AQueryHelper,

@@ -108,6 +108,10 @@ public:
     TQClass_IDList* Types() const { return GetObjectAs<TQClass_IDList>(1); }
     TQClass_IDList* Transitions() const { return GetObjectAs<TQClass_IDList>(2); }
     TQClass_IDList* Attributes() const { return GetObjectAs<TQClass_IDList>(3); }
+    // The list of that number: 0 Types, 1 Transitions, any other Attributes.
+    TQClass_IDList* TypeList(quint8 AListNr) const;
+    // Any of the three lists holds an identifier.
+    bool HasTypeInfo() const;
 };
 
 // How a number written after a code is translated (property 5 of a code).
@@ -238,6 +242,11 @@ public:
     quint8 SymbolLogGroup() const { return GetPVByte(7); }
     void SetSymbolLogGroup(quint8 Value) { SetPVByte(7, Value); }
     TQClass_DictionaryCodeTypes* CodeTypes() const { return GetObjectAs<TQClass_DictionaryCodeTypes>(8); }
+    // The identifier is among the code's Types, among its Attributes.
+    bool HasTypeID(quint32 aid) const;
+    bool HasAttributeID(quint32 aid) const;
+    // One of this code's Types is among the Attributes of the other code: this code may be written as its attribute.
+    bool AllowedAttributeOf(const TQClass_DictionaryCode& ADictionaryCode) const;
 
     // Bits 0 to 3 of CodeBaseOptions: a number after ":" must follow; a depth in parentheses must follow; no
     // delimiter follows the translated code; the codes that follow it are not drawn.

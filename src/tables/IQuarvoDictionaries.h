@@ -31,6 +31,11 @@ public:
     virtual QString TRANSLATE_MultiCodeInputContent(const QString& AContent) const = 0;
     // Conversions write the codes' DB codes in place of the codes.
     virtual bool UseRecode() const = 0;
+    // Whether the code (with regard to case) has the code type; false for an empty or missing code.
+    virtual bool TYPES_CodeHasType(const QString& ACode, quint32 ATypeNumber) const = 0;
+    // Appends the codes below the class-tree node of each listed code (the node's own code included, in tree
+    // order); a listed code without node adds nothing, a dictionary without tree adds nothing.
+    virtual void GetTreeCodesBelow(const TStringList& ACodes, TStringList& ATreeCodes) const = 0;
 
 protected:
     ~IQuarvoDictionary() = default;

@@ -3,11 +3,11 @@
 #include "base/QuarvoIdentifiers.h"
 #include "base/QuarvoStringLists.h"
 #include "base/QuarvoStrings.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoMacros.h"
 #include "runtime/text/QuarvoQueryTexts.h"
+#include "tables/IQuarvoDictionaries.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -57,13 +57,14 @@ void LookUpField(const TQClass_FieldDefs* FieldDefs, TQuarvoFieldType CellFieldT
     }
 }
 
-// The codes of the dictionary subtrees that INTREE lists. The code tree belongs to the field's loaded dictionary,
-// and no field reaches a loaded dictionary yet (TQClass_FieldDef::DICT_GetDictionary): the list stays empty, as for
-// a dictionary without tree, so INTREE is false for every value (true when negated).
-void CreateTreeCodes(int_OpParam& Op) {
-    QUARVO_LEAST_FORM("the code tree of a field's loaded dictionary: dictionary code types and the class tree");
+// The codes of the dictionary subtrees that INTREE lists: the codes below the class-tree node of every listed code
+// in the field's loaded dictionary. The list stays empty without a loaded dictionary or its tree, so INTREE is then
+// false for every value (true when negated).
+void CreateTreeCodes(const TQClass_FieldDef* Field, const TStringList& Listed, int_OpParam& Op) {
     Op.TreeCodes = std::make_unique<TStringList>();
     Op.TreeCodes->SetCaseSensitive(true);
+    if (const IQuarvoDictionary* dictionary = Field ? Field->DICT_GetDictionary() : nullptr)
+        dictionary->GetTreeCodesBelow(Listed, *Op.TreeCodes);
 }
 
 // Compiles the next use of the keyword into an operator. False when the keyword does not occur or its use cannot be
@@ -96,7 +97,8 @@ bool CompileOperator(const TQClass_FieldDefs* FieldDefs, TQuarvoFieldType CellFi
     op->OpName = OpCodePlaceholder(Counter + 1);
     op->OpNot = ContainsTextIgnoreCase(QStringLiteral("NOT"), Text.mid(close + 1, position - close - 1));
     LookUpField(FieldDefs, CellFieldType, AnsiUpperCase(Text.mid(open + 1, close - open - 1)), *op);
-    if (Keyword.OpType == opt_InTree && FieldDefs && op->FldIndex >= 0) CreateTreeCodes(*op);
+    if (Keyword.OpType == opt_InTree && FieldDefs && op->FldIndex >= 0)
+        CreateTreeCodes(FieldDefs->FieldDef(op->FldIndex), list, *op);
     if (Keyword.OpType == opt_Has) op->OpCodeList = std::make_unique<TStringList>(list);
 
     const QString replaced = ReplaceAllTextIgnoreCase(Text, Text.mid(open, end - open + 1), op->OpName);

@@ -10,10 +10,10 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQ_ObjectPool.h"
 #include "platform/FormatSettings.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoNumberFormat.h"
+#include "tables/IQuarvoDictionaries.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_MesValueExtension.h"
@@ -966,12 +966,10 @@ bool TQClass_Record::FieldsContains(const QString& SearchString, const TQClass_I
 }
 
 bool TQClass_Record::GetValueHasCodeType(const QString& FieldName, int CodeTypeNumber) const {
-    Q_UNUSED(CodeTypeNumber);
-    QUARVO_LEAST_FORM("the code types of a field's loaded dictionary: dictionary code types and parameters");
-    // Code types belong to a loaded dictionary of the field; no field reaches a loaded dictionary yet
-    // (TQClass_FieldDef::DICT_GetDictionary), so no stored code has a code type.
-    Q_UNUSED(FieldName);
-    return false;
+    const int index = FindFieldIndex(FieldName);
+    const TQClass_FieldDef* field = index >= 0 && FieldDefs() ? FieldDefs()->FieldDef(index) : nullptr;
+    const IQuarvoDictionary* dictionary = field ? field->DICT_GetDictionary() : nullptr;
+    return dictionary && dictionary->TYPES_CodeHasType(GetValue(index), quint32(CodeTypeNumber));
 }
 
 void TQClass_Record::BuildFieldDef(TQClass_FieldDef* AFieldDef) const {

@@ -23,6 +23,7 @@
 #include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
+#include "tables/QuarvoStandardObjectTypes.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -571,7 +572,7 @@ void TQClass_Table::Edit_FieldContentChanged(TQClass_Record* AEditRecord, int AF
 }
 
 void TQClass_Table::Edit_BeforeInsertRecord(const TQClass_Record* ACurrentRecord) {
-    if (!ACurrentRecord || !SameName(TableDescriptor(), "ASFKERN")) return;
+    if (!ACurrentRecord || !IsCoreTable(TableDescriptor())) return;
     const int depthTo = TableStructure()->GetDepthToFldNr();
     double depth = 0;
     if (TQClass_FieldDef* field = FieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))) {

@@ -20,6 +20,7 @@
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TreeNodeDatas.h"
 #include "tables/TQDO_CommandSetRecords.h"
+#include "tables/QuarvoStandardObjectTypes.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -373,7 +374,7 @@ int TQClass_TableStructure::GetDepthLayerCntFld() const {
 }
 
 int TQClass_TableStructure::GetPlotLayerFld() const {
-    if (!IsOneOfText(GetStructureDescriptor(), {"Q1SRCLAS", "Q3SRCLAS", "R1SRCLAS", "MESRCLAS"})) return -1;
+    if (!IsClassificationLayerTable(GetStructureDescriptor())) return -1;
     return FieldIndex(QStringLiteral("PLOTLAYER"));
 }
 
@@ -728,7 +729,7 @@ void TQClass_TableStructure::PrepareFieldValidationOptions(TQClass_FieldDef* AFi
     }
 
     const QString descriptor = GetStructureDescriptor();
-    if (IsOneOfText(descriptor, {"VUKESCHV", "VUKEHYDI", "VUKEINGI"}) && IsOneOfText(name, {"HBS1", "ABFOLGE"}))
+    if (IsVukeObjectType(descriptor) && IsOneOfText(name, {"HBS1", "ABFOLGE"}))
         immediateChange();
     if (SameText(descriptor, QStringLiteral("ABDBSEP3")) &&
         IsOneOfText(name, {"GEMEINDESL", "PROJEKTSL", "AUFGEBSL", "BFIRMASL"}))

@@ -1,6 +1,8 @@
 #include "tables/TQClass_TreeNodeDatas.h"
 
 #include "core/TQClass_QuarvoTree.h"
+#include "platform/StringList.h"
+#include "platform/SysUtils.h"
 #include "tables/TQClass_FieldDef.h"
 
 namespace quarvo {
@@ -27,6 +29,13 @@ void TQClass_TreeNodeData::AddToTree(TQClass_QuarvoTree* ATree, TQClass_QuarvoTr
     if (ATree) ATree->AddNameDescriptorNodeExt(AParentNode, Name(), Descriptor(), ImageIndex(), FFieldDef, this);
 }
 
+void TQClass_TreeNodeDatas::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionClass = TQClass_TreeNodeData::Class();
+    CollectionOptions.CollectionFrameOption = TCollectionFrameOptions::FromUInt64(1);
+    CollectionOptions.MinItemCount = 0;
+}
+
 TQClass_TreeNodeData* TQClass_TreeNodeDatas::Item(int Index) const {
     return dynamic_cast<TQClass_TreeNodeData*>(CollectionItemClass(Index));
 }
@@ -41,6 +50,37 @@ TQClass_TreeNodeData* TQClass_TreeNodeDatas::AddFieldItem(const QString& AName, 
     item->SetImageIndex(AImageIndex);
     item->SetFieldDef(AFieldDef);
     return item;
+}
+
+namespace {
+
+// The text inside the bracket pair that the line's last "]" closes, nested pairs counted; empty without a "]".
+QString LastBracketText(const QString& ALine) {
+    const qsizetype close = ALine.lastIndexOf(QLatin1Char(']'));
+    if (close < 0) return QString();
+    int depth = 0;
+    for (qsizetype i = close - 1; i >= 0; --i) {
+        if (ALine.at(i) == QLatin1Char(']')) {
+            ++depth;
+        } else if (ALine.at(i) == QLatin1Char('[')) {
+            if (depth == 0) return ALine.mid(i + 1, close - i - 1);
+            --depth;
+        }
+    }
+    return ALine.left(close);
+}
+
+// The text before the last "[", else before the last tab, else the whole line; without trailing blanks.
+QString NameOfLine(const QString& ALine) {
+    qsizetype end = ALine.lastIndexOf(QLatin1Char('['));
+    if (end < 0) end = ALine.lastIndexOf(QLatin1Char('\t'));
+    return TrimRight(end < 0 ? ALine : ALine.left(end));
+}
+
+} // namespace
+
+void TQClass_TreeNodeDatas::AddNameDescList(const TStringList& AList, int AImageIndex) {
+    for (const QString& line : AList) AddFieldItem(NameOfLine(line), LastBracketText(line), QString(), AImageIndex, nullptr);
 }
 
 void TQClass_TreeNodeDatas::AddToTree(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode) const {

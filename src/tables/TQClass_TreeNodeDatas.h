@@ -12,6 +12,7 @@ namespace quarvo {
 class TQClass_FieldDef;
 class TQClass_QuarvoTree;
 class TQClass_QuarvoTreeNode;
+class TStringList;
 
 // One entry: 1 Name (the text shown), 2 Descriptor (the key of the field or parameter), 3 MesUnit, 4 SymbolCAS,
 // 5 ImageIndex; at run time the field definition it stands for (not owned).
@@ -50,11 +51,18 @@ private:
 class TQClass_TreeNodeDatas : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_TreeNodeDatas, TQ_Quarvo)
 public:
+    // Frame option 1, item class TQClass_TreeNodeData, no least number of items.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     TQClass_TreeNodeData* Item(int Index) const;
 
     // Appends an entry with these values; SymbolCAS stays empty.
     TQClass_TreeNodeData* AddFieldItem(const QString& AName, const QString& ADescriptor, const QString& AMesUnit,
                                        int AImageIndex, TQClass_FieldDef* AFieldDef);
+    // One entry per line, in order, with AImageIndex, no unit and no field definition. The name is the text before
+    // the line's last "[" (else before its last tab, else the whole line) without trailing blanks; the descriptor
+    // the text inside the bracket pair that the last "]" closes (nested pairs counted: "Sand [a [b]]" gives the name
+    // "Sand [a" and the descriptor "a [b]"), empty without a "]". An unmatched "]" takes the text from the start.
+    void AddNameDescList(const TStringList& AList, int AImageIndex);
     // AddToTree of every entry, in order, below the same parent node.
     void AddToTree(TQClass_QuarvoTree* ATree, TQClass_QuarvoTreeNode* AParentNode) const;
 };

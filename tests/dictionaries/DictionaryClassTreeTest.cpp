@@ -1,5 +1,8 @@
 // The class tree of a dictionary: class expressions, the searches they restrict and the display tree.
+#include "base/QuarvoTexts.h"
 #include "core/TQClass_QuarvoTree.h"
+#include "core/TTQ_ValidInfo.h"
+#include "runtime/Q3_TCIdentifiers.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "platform/StringList.h"
@@ -155,6 +158,92 @@ TEST_F(ClassTreeTest, NodesAreFoundByClassDataAndByCode) {
     EXPECT_EQ(Dictionary->TREE_GetTreeNodeByCode(QStringLiteral("nocode")), nullptr);
     EXPECT_EQ(Dictionary->TREE_GetTreeNodeCode(Wet), nullptr);
     EXPECT_TRUE(Dictionary->TREE_HasTree());
+}
+
+TEST_F(ClassTreeTest, NodeDataFindsTheFirstNodeWhileClassDataFindsTheLast) {
+    TQClass_DictionaryTreeNode* again = Wet->ChildNodes()->AddNode(TDictTreeNodeType::dicttn_class, QStringLiteral("Again"));
+    again->SetNodeData(QStringLiteral("B"));
+    TQClass_DictionaryTreeNode* fine = Dictionary->TREE_GetTreeNodeByNodeData(QStringLiteral("B"));
+    ASSERT_NE(fine, nullptr);
+    EXPECT_EQ(fine->NodeName(), QStringLiteral("Fine"));
+    EXPECT_EQ(Dictionary->DictionaryTree()->GetTreeClassEntryByClassData(QStringLiteral("B")), again);
+    EXPECT_EQ(Dictionary->TREE_GetTreeNodeByNodeData(QStringLiteral("b")), nullptr);
+
+    Dictionary->TREE_ClearNodeData();
+    EXPECT_EQ(Dictionary->TREE_GetTreeNodeByNodeData(QStringLiteral("B")), nullptr);
+    EXPECT_EQ(Dictionary->TREE_GetTreeNodeByNodeData(QString()), Dictionary->DictionaryTree()->RootNode());
+    EXPECT_TRUE(CodesOf(QStringLiteral("U\tA")).isEmpty());
+}
+
+TEST_F(ClassTreeTest, ARenamedCodeIsRenamedWhereverTheTreeNamesIt) {
+    Dictionary->DictionaryTree()->RootNode()->ChildNodes()->AddNode(TDictTreeNodeType::dicttn_code, QStringLiteral("y"));
+    Dictionary->DictionaryTree()->RootNode()->ChildNodes()->AddNode(TDictTreeNodeType::dicttn_code, QStringLiteral("Y"));
+    Dictionary->Codes()->FindCode(QStringLiteral("y"), false)->SetCode(QStringLiteral("y2"));
+    Dictionary->DictionaryTree()->CodeChanged(QStringLiteral("y"), QStringLiteral("y2"));
+    Dictionary->REFRESH_CodesRuntimes();
+    EXPECT_EQ(CodesOf(QStringLiteral("U\tA\tB")), QStringList({"x", "y2", "z"}));
+    std::vector<TQClass_DictionaryCode*> all;
+    Dictionary->TREE_GetTreeNodeCodes(Dictionary->DictionaryTree()->RootNode(), all);
+    EXPECT_EQ(all.size(), 6u);   // x y2 y2 z w and the y2 below the root; "Y" and "nocode" are no codes
+    TStringList listed;
+    listed.Add(QStringLiteral("Y"));
+    TStringList below;
+    Dictionary->GetTreeCodesBelow(listed, below);
+    EXPECT_EQ(below.Count(), 0);
+    EXPECT_EQ(Dictionary->DictionaryTree()->RootNode()->ChildNodes()->Node(3)->NodeName(), QStringLiteral("y2"));
+    EXPECT_EQ(Dictionary->DictionaryTree()->RootNode()->ChildNodes()->Node(4)->NodeName(), QStringLiteral("Y"));
+}
+
+TEST_F(ClassTreeTest, TheCodesBelowListedCodesComeFromTheirFirstNodes) {
+    // "w" below "Wet" gets a child "x": the codes below "w" are w and x
+    Wet->ChildNodes()->Node(0)->ChildNodes()->AddNode(TDictTreeNodeType::dicttn_code, QStringLiteral("x"));
+    TStringList listed;
+    for (const char* code : {"w", "missing", "z"}) listed.Add(QLatin1String(code));
+    TStringList below;
+    below.Add(QStringLiteral("kept"));
+    Dictionary->GetTreeCodesBelow(listed, below);
+    EXPECT_EQ(below.ToQStringList(), QStringList({"kept", "w", "x", "z"}));
+}
+
+TEST_F(ClassTreeTest, TheValidKeysTreeHoldsTheCodesAndReportsTheLastKeyThatIsNone) {
+    Dictionary->Codes()->CODE_Add(QStringLiteral("A"), QStringLiteral("A long"), QString());
+    Dictionary->Codes()->CODE_Add(QStringLiteral("B"), QStringLiteral("B long"), QString());
+    Dictionary->REFRESH_CodesRuntimes();
+    TStringList keys;
+    for (const char* key : {"A", "X", "B", "Y"}) keys.Add(QLatin1String(key));
+    const QString message = Dictionary->TREE_BuildValidKeysTree(keys);
+    EXPECT_EQ(message, QStringLiteral("The key Y was determined from the underlying shape, but is not part of the dictionary."));
+    const TQClass_DictionaryTreeNode& root = *Dictionary->DictionaryTree()->RootNode();
+    EXPECT_EQ(root.NodeData(), QStringLiteral("%ValidKeys"));
+    EXPECT_EQ(root.NodeName(), QStringLiteral("Soils"));
+    EXPECT_TRUE(root.IsClassNode());
+    ASSERT_EQ(root.ChildNodes()->Count(), 2);
+    EXPECT_EQ(root.ChildNodes()->Node(0)->NodeName(), QStringLiteral("A"));
+    EXPECT_EQ(root.ChildNodes()->Node(1)->NodeName(), QStringLiteral("B"));
+    EXPECT_FALSE(root.ChildNodes()->Node(1)->IsClassNode());
+    keys.Delete(3);
+    keys.Delete(1);
+    EXPECT_EQ(Dictionary->TREE_BuildValidKeysTree(keys), QString());
+
+    Dictionary->TREE_Reset();
+    EXPECT_FALSE(Dictionary->TREE_HasTree());
+    EXPECT_EQ(root.NodeData(), QString());
+    EXPECT_EQ(root.NodeName(), QStringLiteral("Soils"));
+}
+
+TEST_F(ClassTreeTest, NodesShowTheirKindAndForwardTheirCheckToTheDictionary) {
+    const TQClass_DictionaryTreeNode& root = *Dictionary->DictionaryTree()->RootNode();
+    EXPECT_EQ(root.GetImageIndex(), int(CPR_PropertiesImages::PR_Dictionary));
+    EXPECT_EQ(Wet->GetImageIndex(), int(CPR_PropertiesImages::PR_LocType));
+    TQClass_DictionaryTreeNode* w = Wet->ChildNodes()->Node(0);
+    EXPECT_EQ(w->GetImageIndex(), int(CPR_PropertiesImages::PR_Parameter));
+
+    TTQ_ValidInfo info;
+    EXPECT_TRUE(w->ClassIsValid(w, info));
+    TQClass_DictionaryTreeNode* nocode = Dictionary->DictionaryTree()->RootNode()->ChildNodes()->Node(2)->ChildNodes()->Node(0);
+    EXPECT_FALSE(nocode->ClassIsValid(nocode, info));
+    EXPECT_TRUE(info.ErrorMessage.endsWith(QStringLiteral(" nocode"))) << info.ErrorMessage.toStdString();
+    EXPECT_TRUE(info.ErrorMessage.startsWith(GetText(1857).left(10)));
 }
 
 } // namespace

@@ -8,7 +8,12 @@
 #include "platform/StringList.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_FieldDef.h"
+#include "tables/QuarvoRecordConditions.h"
+#include "tables/RecordTableFixture.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,6 +162,53 @@ TEST_F(DictionaryFileTest, LoadedDictionariesAnswerTheFieldsAndTheMeasurementEdi
     EXPECT_TRUE(fields->HasRecodeDictionaries());
     Registration->UnLoadDictionary(QStringLiteral("%IMDPOINTS"));
     EXPECT_FALSE(fields->HasRecodeDictionaries());
+}
+
+TEST_F(DictionaryFileTest, FieldsOfALoadedDictionaryAnswerTreeConditionsCodeTypesAndSampleTypes) {
+    auto original = MakeTestDictionary();
+    // "fs4" below the code node "S"; "T" a sample type 3 numbered with sub-numbers
+    original->TREE_GetTreeNodeByCode(QStringLiteral("S"))->ChildNodes()->AddNode(TDictTreeNodeType::dicttn_code, QStringLiteral("fs4"));
+    original->Codes()->FindCode(QStringLiteral("T"), false)->CodeTypes()->Types()->AddID(3);
+    auto* sample = original->TypeParams()->AddClassToCollection<TQClass_DictionaryTypeParam>();
+    sample->SetTypeID(3);
+    sample->SetTypeName(QStringLiteral("Sample"));
+    sample->TypeTypes()->Types()->AddID(99);
+    WriteTestDictionary(*original);
+    ASSERT_NE(Registration->LoadStreamDictionary(QStringLiteral("TSTDIC")), nullptr);
+
+    auto table = MakeTable({{"NAME", "C", 20, 0}, {"SOIL", "C", 10, 0}});
+    table->TableStructure()->GetFieldDefs()->FieldDef(1)->SetField_Dic(QStringLiteral("tstdic"));
+    TQClass_Record* record = table->AppendRecord();
+    const auto holds = [&](const char* ACondition) {
+        return RecordMatchesCondition(QLatin1String(ACondition), record, table->TableStructure()->GetFieldDefs());
+    };
+    for (const char* value : {"S", "fs4"}) {
+        record->SetValue(1, QLatin1String(value));
+        EXPECT_TRUE(holds("$SOIL$ INTREE ('S')")) << value;
+        EXPECT_FALSE(holds("$SOIL$ NOT INTREE ('S')")) << value;
+    }
+    record->SetValue(1, QStringLiteral("G"));
+    EXPECT_FALSE(holds("$SOIL$ INTREE ('S', 'nocode')"));
+    EXPECT_TRUE(holds("$SOIL$ NOT INTREE ('S')"));
+    EXPECT_TRUE(holds("$SOIL$ INTREE ('U', 'G')"));
+
+    EXPECT_TRUE(record->GetValueHasCodeType(QStringLiteral("SOIL"), 1));
+    EXPECT_FALSE(record->GetValueHasCodeType(QStringLiteral("SOIL"), 2));   // an attribute type, not a type
+    EXPECT_FALSE(record->GetValueHasCodeType(QStringLiteral("NAME"), 1));   // no dictionary
+    record->SetValue(1, QStringLiteral("g"));
+    EXPECT_FALSE(record->GetValueHasCodeType(QStringLiteral("SOIL"), 1));   // codes keep their case
+
+    bool sub = false;
+    EXPECT_EQ(Registration->TYPES_GetSampleTypeNumber(QStringLiteral("TSTDIC"), QStringLiteral("T"), sub), 1);
+    EXPECT_FALSE(sub);   // "T" has the types 1 and 3; type 1 brings no 99
+    TQClass_IDList& types = *Registration->GetDictionaryByDescriptor(QStringLiteral("TSTDIC"))
+                                 ->Codes()->FindCode(QStringLiteral("T"), false)->CodeTypes()->Types();
+    types.Clear();
+    types.AddID(3);
+    EXPECT_EQ(Registration->TYPES_GetSampleTypeNumber(QStringLiteral("TSTDIC"), QStringLiteral("T"), sub), 3);
+    EXPECT_TRUE(sub);
+    EXPECT_EQ(Registration->TYPES_GetSampleTypeNumber(QStringLiteral("TSTDIC"), QStringLiteral("X"), sub), 0);
+    EXPECT_EQ(Registration->TYPES_GetSampleTypeNumber(QStringLiteral("NONE"), QStringLiteral("T"), sub), 0);
 }
 
 } // namespace

@@ -49,6 +49,8 @@ public:
         return parts.join(QStringLiteral(", "));
     }
     bool UseRecode() const override { return false; }
+    bool TYPES_CodeHasType(const QString&, quint32) const override { return false; }
+    void GetTreeCodesBelow(const TStringList&, TStringList&) const override {}
     TSoilCode FSand{"SA", "sand"}, FClay{"CL", "clay"}, FHalf{"HALF", "0.5"};
 
 private:

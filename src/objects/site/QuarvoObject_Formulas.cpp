@@ -29,6 +29,7 @@
 #include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
+#include "tables/QuarvoStandardObjectTypes.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -286,7 +287,7 @@ void TQClass_QuarvoObject::TABLES_CalculateHardCodedRecordFormulas(TQClass_Table
     if (structure->GetDescription()->CalculateLayerFromDepth()) CalculateLayerFromDepth(*ATable, *structure, *ARecord);
     const QString descriptor = structure->GetStructureDescriptor();
     if (SameText(descriptor, QStringLiteral("PUS2SVDA"))) CalculatePUS2SVDA(*this, *structure, *ARecord, ACalculatedFields);
-    if (IsOneOfText(descriptor, {"VUKESCHV", "VUKEHYDI", "VUKEINGI"}))
+    if (IsVukeObjectType(descriptor))
         CalculateVUKE(*this, *structure, *ARecord, ACalculatedFields);
     if (SameText(descriptor, QStringLiteral("KEVNHA"))) CalculateKEVNHA(*this, *ARecord, ACalculatedFields, AOptions);
 }

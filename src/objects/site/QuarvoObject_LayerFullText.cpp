@@ -19,6 +19,7 @@
 #include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
+#include "tables/QuarvoStandardObjectTypes.h"
 
 #include <cmath>
 
@@ -28,11 +29,6 @@ namespace {
 
 constexpr int VersionedLayerType = 19;
 constexpr int VersionField = 2;
-
-// The SEP3 layer tables whose lines stop before "INTGRUPPE" and whose main lines leave "SART" out.
-bool IsSEP3LayerTable(const QString& ADescriptor) {
-    return SameText(ADescriptor, QLatin1String("KEVSCHS3")) || SameText(ADescriptor, QLatin1String("S3SCHDAT"));
-}
 
 bool IsNumericField(const TQClass_FieldDef* AField) {
     return AField && SameText(AField->Field_Type(), QLatin1String("N"));

@@ -90,10 +90,6 @@ template <class F> void ForEachDependencyChain(const QString& AStructureDesc, F 
 
 } // namespace
 
-bool IsVukeObjectType(const QString& ADescriptor) {
-    return IsOneOf(ADescriptor, {"VUKESCHV", "VUKEHYDI", "VUKEINGI"});
-}
-
 TQClass_QuarvoEditObject::~TQClass_QuarvoEditObject() = default;
 
 void TQClass_QuarvoEditObject::InitRuntime() {

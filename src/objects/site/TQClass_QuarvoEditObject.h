@@ -12,15 +12,13 @@
 #pragma once
 
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "tables/QuarvoStandardObjectTypes.h"
 
 #include <memory>
 
 namespace quarvo {
 
 class TDictionaryQueryRestriction;
-
-// The three layer tables of the borehole database: "VUKESCHV", "VUKEHYDI", "VUKEINGI".
-bool IsVukeObjectType(const QString& ADescriptor);
 
 // Class 1452; run-time field EditEmptyDataSequence (the empty table standing in for a sequence without table).
 class TQClass_QuarvoEditObject : public TQClass_QuarvoObject {
