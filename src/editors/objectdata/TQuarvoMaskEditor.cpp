@@ -11,6 +11,7 @@
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
 #include "platform/Types.h"
@@ -558,6 +559,7 @@ void TQuarvoMaskEditor::UpdateEnabledStates() {
 
 void TQuarvoMaskEditor::SEP3Tree(bool AShowHintMsg) {
     // The layer-description parser that draws the tree is not part of this build: no text can be shown.
+    QUARVO_LEAST_FORM("the layer-description parser and its tree of the code dictionaries");
     if (AShowHintMsg) MsgDlg(GetText(4049), GetText(4048), TMsgDlgType::mtInformation);
 }
 
