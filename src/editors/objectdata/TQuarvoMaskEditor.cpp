@@ -26,6 +26,7 @@
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -290,8 +291,22 @@ void TQuarvoMaskEditor::LanguageChanged() {
             }
         }
     }
+    // Long texts depend on the language: the combos get their lists anew, the dictionary fields their display forms.
+    for (int p = 0; p < FInputMask->MaskPages()->Count(); ++p)
+        for (TMaskItem_Edit_Enumerator It = FInputMask->MaskPages()->Page(p)->GetEnumerator(); It.MoveNext();) {
+            TQClass_MaskItem_Edit& Item = *It.Current();
+            const TVAL_InpFldType Input =
+                Item.EditFieldDef ? Item.EditFieldDef->DictionaryInputType() : TVAL_InpFldType::TVQC_Multi;
+            if (Item.ValidationType() == TVAL_VType::VDictComboV) {
+                if (FInEditMode) CommitField(Item, false);
+                RefillDictionaryCombo(Item);
+                ShowFieldEverywhere(Item);
+            } else if (Input == TVAL_InpFldType::TVQK_Single || Input == TVAL_InpFldType::TVQK_SingleNorm ||
+                       Input == TVAL_InpFldType::TVQK_Multi) {
+                ShowFieldEverywhere(Item);
+            }
+        }
     RefreshVarLabels(-1);
-    QUARVO_LEAST_FORM("the dictionary lists of the mask editor (mask values and validation)");
     if (OnLayerPreview && CurrentRecord()) OnLayerPreview(DataTable(), CurrentRecord(), -1);
 }
 
@@ -512,6 +527,7 @@ void TQuarvoMaskEditor::ShowData(bool ASetFocus) {
             for (TMaskItem_Edit_Enumerator It = FInputMask->MaskPages()->Page(p)->GetEnumerator(); It.MoveNext();) {
                 auto* Control = qobject_cast<QWidget*>(It.Current()->EditComponent);
                 if (!Control) continue;
+                if (It.Current()->ValidationType() == TVAL_VType::VDictComboV) RefillDictionaryCombo(*It.Current());
                 const int Index = Table->FindFieldIndex(It.Current()->FieldName());
                 SetControlText(Control, Index >= 0 ? Table->Edit_ContentToDisplayControl(Record, Index) : QString());
             }
@@ -543,6 +559,7 @@ void TQuarvoMaskEditor::UpdateEnabledStates() {
 
 void TQuarvoMaskEditor::SEP3Tree(bool AShowHintMsg) {
     // The layer-description parser that draws the tree is not part of this build: no text can be shown.
+    QUARVO_LEAST_FORM("the layer-description parser and its tree of the code dictionaries");
     if (AShowHintMsg) MsgDlg(GetText(4049), GetText(4048), TMsgDlgType::mtInformation);
 }
 
@@ -559,7 +576,7 @@ bool TQuarvoMaskEditor::KeyDown(int AKey, Qt::KeyboardModifiers AShift) {
         CheckSyntax(true);
         return true;
     }
-    QWidget* Focused = focusWidget();
+    QWidget* Focused = InputControlOf(focusWidget());
     TQClass_MaskItem_Edit* FocusedItem =
         Focused && isAncestorOf(Focused) ? reinterpret_cast<TQClass_MaskItem_Edit*>(GetTag(Focused)) : nullptr;
     if (FocusedItem && FocusedItem->EditComponent != Focused) FocusedItem = nullptr;
@@ -574,6 +591,22 @@ bool TQuarvoMaskEditor::KeyDown(int AKey, Qt::KeyboardModifiers AShift) {
                 MsgDlg(Help, Caption, TMsgDlgType::mtInformation);
             }
         }
+        return true;
+    }
+    if (AShift == Qt::NoModifier && FocusedItem && AKey == Qt::Key_F2) {
+        // F2 searches the dictionary of a button edit and drops down the list of a combo or a date edit.
+        if (qobject_cast<TQuarvoPxButtonEdit*>(Focused))
+            DictionarySearch(*FocusedItem);
+        else if (auto* Combo = qobject_cast<QComboBox*>(Focused))
+            Combo->showPopup();
+        else if (auto* Date = qobject_cast<TQuarvoCxDateEdit*>(Focused))
+            Date->DropDown();
+        else
+            return false;
+        return true;
+    }
+    if (AShift == Qt::NoModifier && AKey == Qt::Key_F6 && qobject_cast<TQuarvoPxButtonEdit*>(Focused)) {
+        SEP3Tree(false);
         return true;
     }
     if (AShift == Qt::NoModifier && FocusedItem && FInEditMode) {

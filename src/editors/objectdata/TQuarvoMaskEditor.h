@@ -20,6 +20,7 @@
 #include <QRect>
 #include <QTimer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -112,6 +113,13 @@ public:
     bool KeyDown(int AKey, Qt::KeyboardModifiers AShift);
     // The tree of the focused field's layer-description text; with AShowHintMsg and nothing shown, text 4049.
     void SEP3Tree(bool AShowHintMsg);
+
+    // ---- dictionary input (TQuarvoMaskEditor_Dictionaries.cpp)
+    // The code search of a dictionary button edit (its button or F2), with data only: a dictionary that could not
+    // be loaded shows its error (caption 1747); a confirmed search sets the field and commits it.
+    void DictionarySearch(TQClass_MaskItem_Edit& AItem);
+    // The dictionary combos of the fields (all for an empty list) emptied and filled again.
+    void RefillDictionaryCombos(const QStringList& AFieldNames = {});
 
     // ---- values and checks (TQuarvoMaskEditor_Values.cpp)
     // In edit mode: the field's text checked (an unreadable date gives the three-part message), AText the text the
@@ -294,7 +302,15 @@ protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
+    // The item's class nodes (UGLClassData) and, with a record and a site object, the field's own restriction.
+    TDictionaryQueryRestriction DictionaryRestriction(const TQClass_MaskItem_Edit& AItem);
+    // An empty combo list gets an empty line and the dictionary's long texts in the data-input language; the
+    // field's check accepts the texts of the whole dictionary when the list holds only an input category's.
+    void FillDictionaryCombo(TQClass_MaskItem_Edit& AItem);
+    void RefillDictionaryCombo(TQClass_MaskItem_Edit& AItem);
     int FieldIndexOf(const TQClass_MaskItem_Edit& AItem) const;
+    // The input control a widget belongs to: a combo box for its own line edit, else the widget.
+    static QWidget* InputControlOf(QWidget* AWidget);
     int ItemIndexOnPage(int APage, const TQClass_MaskItem_Edit& AItem) const;
     void ConnectEditControl(QWidget* AControl);
     // The validate event of a control that lost the focus.

@@ -7,7 +7,6 @@
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_Mask.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
@@ -26,6 +25,7 @@
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoCxEdit.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -39,6 +39,12 @@ namespace {
 TQClass_MaskItem_Edit* EditItemOf(const QObject* AControl) {
     const auto* Widget = qobject_cast<const QWidget*>(AControl);
     return Widget ? reinterpret_cast<TQClass_MaskItem_Edit*>(GetTag(Widget)) : nullptr;
+}
+
+// A combo's key presses reach the editor through its line edit's filter; the combo's own filter skips them.
+bool ComboWithLineEdit(const QObject* AWatched) {
+    const auto* Combo = qobject_cast<const QComboBox*>(AWatched);
+    return Combo && Combo->lineEdit();
 }
 
 QString TextOf(const QWidget* AControl) {
@@ -90,6 +96,21 @@ void TQuarvoMaskEditor::ConnectEditControl(QWidget* AControl) {
             if (OnLayerPreview && CurrentRecord()) OnLayerPreview(DataTable(), CurrentRecord(), -1);
         });
         connect(Line, &QLineEdit::editingFinished, this, [this, Line] { ControlLeft(Line); });
+        if (auto* Button = qobject_cast<TQuarvoPxButtonEdit*>(Line))
+            connect(Button, &TQuarvoButtonEdit::ButtonClick, this, [this, Button] {
+                if (TQClass_MaskItem_Edit* Item = EditItemOf(Button)) DictionarySearch(*Item);
+            });
+    } else if (auto* Combo = qobject_cast<QComboBox*>(AControl); Combo && Combo->lineEdit()) {
+        // The combo's own line edit takes the keys: the editor watches it, too.
+        Combo->lineEdit()->installEventFilter(this);
+        connect(Combo->lineEdit(), &QLineEdit::textChanged, this, [this, Combo] {
+            if (FInSetDataToControls) return;
+            if (TQClass_MaskItem_Edit* Item = EditItemOf(Combo)) CommitField(*Item, true);
+        });
+        connect(Combo->lineEdit(), &QLineEdit::editingFinished, this, [this, Combo] { ControlLeft(Combo); });
+        connect(Combo, &QComboBox::activated, this, [this, Combo] {
+            if (!FInSetDataToControls) ControlLeft(Combo);
+        });
     } else if (auto* Memo = qobject_cast<QPlainTextEdit*>(AControl)) {
         connect(Memo, &QPlainTextEdit::textChanged, this, [this, Memo] {
             if (FInSetDataToControls) return;
@@ -193,8 +214,10 @@ void TQuarvoMaskEditor::FieldContentChanged(TQClass_MaskItem_Edit& AItem, bool A
             const QString Name = Table->TableStructure()->GetFieldDefs()->GetFieldName(int(Calculated->GetID(i)));
             if (TQClass_MaskItem_Edit* Other = FInputMask->FindItem_Edit(Name)) ShowFieldEverywhere(*Other);
         }
-        // The fields of RefreshLists get their dictionary combo lists anew once the combos have lists.
-        QUARVO_LEAST_FORM("the dictionary lists of the mask editor (mask values and validation)");
+        QStringList Refill;
+        for (int i = 0; i < RefreshLists->Count(); ++i)
+            Refill << Table->TableStructure()->GetFieldDefs()->GetFieldName(int(RefreshLists->GetID(i)));
+        if (!Refill.isEmpty()) RefillDictionaryCombos(Refill);
         if (!Message.isEmpty()) MsgDlg(Message, GetText(3876), TMsgDlgType::mtInformation);
         if (!AImmediate && OnImmediateContentChanged) OnImmediateContentChanged(Table, Record);
         UpdateEnabledStates();
@@ -539,6 +562,13 @@ void TQuarvoMaskEditor::ChangePage(int APage) {
     ShowErrorFieldAndMsg();
 }
 
+QWidget* TQuarvoMaskEditor::InputControlOf(QWidget* AWidget) {
+    if (auto* Combo = qobject_cast<QComboBox*>(AWidget ? AWidget->parentWidget() : nullptr);
+        Combo && Combo->lineEdit() == AWidget)
+        return Combo;
+    return AWidget;
+}
+
 bool TQuarvoMaskEditor::eventFilter(QObject* AWatched, QEvent* AEvent) {
     if (AEvent->type() == QEvent::FocusIn && EditItemOf(AWatched) && !FInSetDataToControls)
         ControlEntered(qobject_cast<QWidget*>(AWatched));
@@ -552,7 +582,9 @@ bool TQuarvoMaskEditor::eventFilter(QObject* AWatched, QEvent* AEvent) {
             if (Item && Item->EditComponent == Control && (!Line || !Line->isModified())) ShowFieldEverywhere(*Item);
         });
     }
-    if (AEvent->type() == QEvent::KeyPress && EditItemOf(AWatched)) {
+    if (AEvent->type() == QEvent::KeyPress && !ComboWithLineEdit(AWatched) &&
+        EditItemOf(InputControlOf(qobject_cast<QWidget*>(AWatched)))) {
+        AWatched = InputControlOf(qobject_cast<QWidget*>(AWatched));
         auto* Key = static_cast<QKeyEvent*>(AEvent);
         if (Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab) {
             // Tab never leaves the page: after the last field comes the first, before the first the last.

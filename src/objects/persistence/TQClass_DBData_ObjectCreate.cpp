@@ -17,6 +17,7 @@
 #include "database/object/TQClass_PrjDefItems.h"
 #include "database/object/TQuarvoProjectManager.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -148,6 +149,7 @@ int TQClass_DBData_Object::OBJECT_New(TQClass_Database& ADatabase, const QString
         const TQClass_ProjectParams& params = *project->ProjectParams();
         const QString incoming = AProjectID;
         QString projectID = AProjectID;
+        QString layerTable;
         // the number, the registry row, the tables and the geometry rows as one unit: another user's object under
         // the same number makes the registry refuse the row, and the unit runs again with a fresh number and a
         // freshly made object
@@ -184,6 +186,7 @@ int TQClass_DBData_Object::OBJECT_New(TQClass_Database& ADatabase, const QString
             if (AWithLink) object->TABLES_InsertLink(LinkTypeMeasuringPoint, AInv, AInvT);
             object->TABLES_SetAllUpdStatus();
             object->TABLES_CalculateUpdated();
+            layerTable = object->TABLES_FindDataStructureDesc(2);
             progress.Action(2021);
             OBJECT_LOCREGCmd(ADatabase, *object, TExeCmdAction::tecmd_insert);
             progress.Action(2016);
@@ -200,6 +203,8 @@ int TQClass_DBData_Object::OBJECT_New(TQClass_Database& ADatabase, const QString
             if (!SameText(APrjID, incoming)) ADatabase.SYSINFO_WriteDBVersion(ChangedProjectIDVersion);
         });
         AProjectID = projectID;
+        // the layer view of the editor opens on the new object's first layer table
+        if (QuarvoInputMaskRegistration) QuarvoInputMaskRegistration->LastUsedLayerTable = layerTable;
         LastCreatedObjectType = AObjectTypeDesc;
         progress.Stop();
     } catch (const std::exception& E) {

@@ -1,7 +1,7 @@
 // Editing in the object data editor through the real main window: edit mode, saving, the questions before a save,
 // a failing write, undo, the project defaults, the record commands, the syntax check and the map preview, each read
 // back from the database where it writes.
-#include "editors/EditorTestSupport.h"
+#include "editors/ServerEditorTestSupport.h"
 
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
@@ -42,10 +42,11 @@ public:
     }
 };
 
-class EditSaveTest : public EditorTest {
+class EditSaveFixture : public ServerEditorTest {
 protected:
     void SetUp() override {
-        EditorTest::SetUp();
+        ServerEditorTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         // Questions are answered by their text number; everything else is confirmed.
         ExecModalHandler = [this](QDialog& ADialog) {
             const QString Text = DialogText(ADialog);
@@ -105,7 +106,15 @@ protected:
     TDataChangedCounter DataChanged;
 };
 
-TEST_F(EditSaveTest, AnEditedNameIsSavedReadBackAndASecondSaveWritesNothing) {
+// The cases that read back what the database wrote run on every database system.
+class EditSaveServerTest : public EditSaveFixture {};
+
+class EditSaveTest : public EditSaveFixture {
+protected:
+    QString DatabaseSystem() const override { return QStringLiteral("SQLite"); }
+};
+
+TEST_P(EditSaveServerTest, AnEditedNameIsSavedReadBackAndASecondSaveWritesNothing) {
     TBAS_EDITOR& Form = OpenBorehole(1);
     EXPECT_FALSE(Form.ToolButton(103)->isEnabled()) << "saving needs edit mode";
     Click(Form, 102);
@@ -178,7 +187,7 @@ TEST_F(EditSaveTest, WithoutAutomaticSavingEndingAsksAndNoDiscardsWhileUndoAsksA
     EXPECT_EQ(DataChanged.Count, 1);
 }
 
-TEST_F(EditSaveTest, AFailedWriteKeepsTheEditsAndTheNextSaveAsksAbortOrRetry) {
+TEST_P(EditSaveServerTest, AFailedWriteKeepsTheEditsAndTheNextSaveAsksAbortOrRetry) {
     TBAS_EDITOR& Form = OpenBorehole(3);
     Click(Form, 102);
     Type(Form, QStringLiteral("LONGNAME"), QStringLiteral("BH 3 lost?"));
@@ -219,6 +228,9 @@ TEST_F(EditSaveTest, AFailedWriteKeepsTheEditsAndTheNextSaveAsksAbortOrRetry) {
     EXPECT_EQ(Asked(2119), 2);
     EXPECT_EQ(StoredName(3), QStringLiteral("BH 3 retried"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Databases, EditSaveServerTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
+                         [](const ::testing::TestParamInfo<const char*>& AInfo) { return std::string(AInfo.param); });
 
 TEST_F(EditSaveTest, UndoOfAnObjectJustCreatedDeletesItFromDatabaseAndTree) {
     const int Number = AddBorehole(QStringLiteral("BH new"));
