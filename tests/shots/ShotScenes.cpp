@@ -56,6 +56,8 @@ constexpr TShotScene Scenes[] = {
     {"delete-query", &DeleteQueryScene},
     {"delete-group", &DeleteGroupScene},
     {"duplicate-query", &DuplicateQueryScene},
+    {"parameter-groups", &ParameterGroupsScene},
+    {"add-records", &AddRecordsScene},
 };
 
 } // namespace
