@@ -4,6 +4,7 @@
 #include "editors/management/RegisterManagementMethods.h"
 #include "editors/measurement/TMES_Editor.h"
 #include "editors/measurement/TQClass_Invid.h"
+#include "editors/measurement/TQFRM_CalcFormula.h"
 #include "editors/measurement/TQClass_ListCompareOptions.h"
 #include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
 #include "editors/measurement/TQClass_MesEdit_Options.h"
@@ -32,6 +33,8 @@ void RegisterClassIds_editors() {
     RegisterPropertyFrameClass(TQFRM_FieldDef_FieldUnit::Class());
     RegisterPropertyFrameClass(TQFRM_MeasurementFieldDef::Class());
     RegisterPropertyFrameClass(TQFRM_MeasurementParameterGroupsSYS::Class());
+    RegisterPropertyFrameClass(TQFRM_CalcFormula::Class());
+    RegisterPropertyFrameClass(TQFRM_CodeScanConfig::Class());
     RegisterManagementMethodClasses();
     RegisterMethodWindowClass(QStringLiteral("TBAS_EDITOR"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TBAS_EDITOR(AOwner); });
