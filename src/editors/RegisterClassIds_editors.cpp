@@ -5,6 +5,7 @@
 #include "editors/measurement/TMES_Editor.h"
 #include "editors/measurement/TQClass_Invid.h"
 #include "editors/measurement/TQFRM_CalcFormula.h"
+#include "editors/measurement/TQFRM_CompList.h"
 #include "editors/measurement/TQClass_ListCompareOptions.h"
 #include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
 #include "editors/measurement/TQClass_MesEdit_Options.h"
@@ -35,6 +36,8 @@ void RegisterClassIds_editors() {
     RegisterPropertyFrameClass(TQFRM_MeasurementParameterGroupsSYS::Class());
     RegisterPropertyFrameClass(TQFRM_CalcFormula::Class());
     RegisterPropertyFrameClass(TQFRM_CodeScanConfig::Class());
+    RegisterPropertyFrameClass(TQFRM_CompList::Class());
+    RegisterPropertyFrameClass(TQfrm_CompListField::Class());
     RegisterManagementMethodClasses();
     RegisterMethodWindowClass(QStringLiteral("TBAS_EDITOR"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TBAS_EDITOR(AOwner); });
