@@ -58,6 +58,8 @@ constexpr TShotScene Scenes[] = {
     {"duplicate-query", &DuplicateQueryScene},
     {"parameter-groups", &ParameterGroupsScene},
     {"add-records", &AddRecordsScene},
+    {"calc-formula", &CalcFormulaScene},
+    {"comparison-list", &ComparisonListScene},
 };
 
 } // namespace

@@ -101,6 +101,8 @@ QImage UnitDialogScene(TShotSession& Session);
 // MeasurementFrameScenes2.cpp
 QImage ParameterGroupsScene(TShotSession& Session);
 QImage AddRecordsScene(TShotSession& Session);
+QImage CalcFormulaScene(TShotSession& Session);
+QImage ComparisonListScene(TShotSession& Session);
 // ManagementScenes.cpp
 QImage DeleteObjectScene(TShotSession& Session);
 QImage DeleteAllObjectsScene(TShotSession& Session);
