@@ -3,11 +3,15 @@
 #include "core/TQ_ClassRegistry.h"
 #include "editors/management/RegisterManagementMethods.h"
 #include "editors/measurement/TMES_Editor.h"
+#include "editors/measurement/TQClass_Invid.h"
+#include "editors/measurement/TQFRM_CalcFormula.h"
+#include "editors/measurement/TQFRM_CompList.h"
 #include "editors/measurement/TQClass_ListCompareOptions.h"
 #include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
 #include "editors/measurement/TQClass_MesEdit_Options.h"
 #include "editors/measurement/TQFRM_MeasurementDataType.h"
 #include "editors/measurement/TQFRM_MeasurementFieldDef.h"
+#include "editors/measurement/TQFRM_MeasurementParameterGroups.h"
 #include "editors/measurement/TQFRM_ParameterViews.h"
 #include "editors/objectdata/ObjectDataBridgeDialogs.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
@@ -19,6 +23,9 @@ namespace quarvo {
 
 void RegisterClassIds_editors() {
     RegisterQuarvoClass(TQClass_ListCompareOptions::Class(), 842);
+    RegisterQuarvoClass(TQClass_Invid::Class(), 849);
+    RegisterQuarvoClass(TQClass_MesTransformation::Class(), 320);
+    RegisterQuarvoClass(TQClass_MesTransformations::Class(), 319);
     RegisterQuarvoClass(TQClass_MesEdit_DatTypOptions::Class(), 848);
     RegisterQuarvoClass(TQClass_MesEdit_Options::Class(), 1334);
     RegisterPropertyFrameClass(TQFRM_MeasurementDataType::Class());
@@ -26,6 +33,11 @@ void RegisterClassIds_editors() {
     RegisterPropertyFrameClass(TQFRM_ParameterViews::Class());
     RegisterPropertyFrameClass(TQFRM_FieldDef_FieldUnit::Class());
     RegisterPropertyFrameClass(TQFRM_MeasurementFieldDef::Class());
+    RegisterPropertyFrameClass(TQFRM_MeasurementParameterGroupsSYS::Class());
+    RegisterPropertyFrameClass(TQFRM_CalcFormula::Class());
+    RegisterPropertyFrameClass(TQFRM_CodeScanConfig::Class());
+    RegisterPropertyFrameClass(TQFRM_CompList::Class());
+    RegisterPropertyFrameClass(TQfrm_CompListField::Class());
     RegisterManagementMethodClasses();
     RegisterMethodWindowClass(QStringLiteral("TBAS_EDITOR"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TBAS_EDITOR(AOwner); });

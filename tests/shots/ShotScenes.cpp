@@ -56,6 +56,10 @@ constexpr TShotScene Scenes[] = {
     {"delete-query", &DeleteQueryScene},
     {"delete-group", &DeleteGroupScene},
     {"duplicate-query", &DuplicateQueryScene},
+    {"parameter-groups", &ParameterGroupsScene},
+    {"add-records", &AddRecordsScene},
+    {"calc-formula", &CalcFormulaScene},
+    {"comparison-list", &ComparisonListScene},
 };
 
 } // namespace

@@ -98,6 +98,11 @@ QImage WorkStatusDialogScene(TShotSession& Session);
 QImage DataTypeFrameScene(TShotSession& Session);
 QImage FieldDefFrameScene(TShotSession& Session);
 QImage UnitDialogScene(TShotSession& Session);
+// MeasurementFrameScenes2.cpp
+QImage ParameterGroupsScene(TShotSession& Session);
+QImage AddRecordsScene(TShotSession& Session);
+QImage CalcFormulaScene(TShotSession& Session);
+QImage ComparisonListScene(TShotSession& Session);
 // ManagementScenes.cpp
 QImage DeleteObjectScene(TShotSession& Session);
 QImage DeleteAllObjectsScene(TShotSession& Session);
