@@ -295,7 +295,10 @@ bool TBAS_EDITOR::Edit_SaveKeepPosition(int ASaveOptions) {
 }
 
 bool TBAS_EDITOR::Edit_SaveObject(int ASaveOptions) {
-    TQClass_QuarvoEditObject& Object = *FQuarvoObject;
+    return Edit_SaveObject(*FQuarvoObject, ASaveOptions);
+}
+
+bool TBAS_EDITOR::Edit_SaveObject(TQClass_QuarvoEditObject& Object, int ASaveOptions) {
     if (Object.AnyDataChangeDetected)
         Object.TABLES_CalculateObjectFormulas({TFormulaCalculationOption::trecfcopt_ObjectChange});
     if (Object.ObjectDescriptor().compare(QLatin1String("KEVNHA"), Qt::CaseInsensitive) == 0) {

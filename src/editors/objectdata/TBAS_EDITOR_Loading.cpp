@@ -65,7 +65,7 @@ void TBAS_EDITOR::LoadQuarvoObject(const QString& AProjectID, int AObjectID) {
     FQuarvoObject.reset();
     auto Object = CreateRuntime<TQClass_QuarvoEditObject>(FDatabase);
     Object->OnParserMessage = [this](const QString& AMessage) {
-        MsgDlg(AMessage, GetText(3189), TMsgDlgType::mtInformation);
+        Event_ParserMessage(AMessage);
     };
     TLTO_TabSet SkipTabs;
     SkipTabs.Include(11);

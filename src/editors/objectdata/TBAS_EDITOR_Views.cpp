@@ -410,6 +410,7 @@ void TBAS_EDITOR::CreateObjectGrid(TQClass_Table* ATable, QWidget* AParent) {
         if (FQuarvoObject)
             FQuarvoObject->Edit_NewCodeScanRecord(ATable, ARecord, ABarCode, ASelectFieldIndex, ARecordComplete);
     };
+    ConnectGridEvents(*Grid, GenData);
     TQuarvoCxTableView* View = Grid->QuarvoRootLevelView();
     View->SetViewSettingsName(GridViewSettingsName(*ATable));
     if (GenData) {
@@ -465,6 +466,7 @@ void TBAS_EDITOR::CreateMaskEditor(TTITEdType AEdType, const QString& ATableDesc
         if (FQuarvoObject)
             FQuarvoObject->Edit_NewCodeScanRecord(ATable, ARecord, ABarCode, ASelectFieldIndex, ARecordComplete);
     };
+    ConnectMaskEditorEvents(*FMaskEditor);
     Event_SingleObjectEditAreaResize();
     FMaskEditor->show();
 }
