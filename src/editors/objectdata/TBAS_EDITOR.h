@@ -30,6 +30,7 @@ class QFrame;
 class QLabel;
 class QScrollArea;
 class QStatusBar;
+class QTabBar;
 class QTimer;
 
 namespace quarvo {
@@ -149,6 +150,13 @@ bool PelloxCommand(const QString& ACommandLine, const QString& AProgramRoot, con
                    QString& AProgram, QStringList& AArguments);
 // Starts a program without waiting and tells whether it started; unset: QProcess::startDetached.
 inline std::function<bool(const QString&, const QStringList&)> PelloxStartHook;
+
+// The well detail types are 3, 4, 5, 6, 7, 8 and 15; any other becomes 3 with well versions, else 4.
+int WellDetailEditorType(int AType, bool AHasVersions);
+// The versioned table type of a well detail type (3/26, 4/27, 15/32, 5/28, 6/29, 8/31, 7/30); 0 for others.
+int WellVersionTableType(int AType);
+// The icon of a piezometer tab: 98 when its table has more than one record or one with a value, else 0.
+int PiezometerTabImageIndex(const TQClass_Table* ATable);
 
 // What the load of a query's objects met: objects of another type passed over, a cancel, a memory stop.
 struct TQueryGeneralDataLoad {
@@ -326,7 +334,7 @@ public:
     bool CanCreateObjects(bool AShowMessage) const;
     void Event_PelloxShowLocation();
     void Event_ParserMessage(const QString& AMessage);
-    void Event_FocusChange(bool AFromMask, bool AFromGenDataGrid, TQClass_Record* ARecord);
+    void Event_FocusChange(bool AFromMask, bool AFromGenDataGrid, TQClass_Table* ATable, TQClass_Record* ARecord);
     void Event_FieldChange(bool AFromGenDataGrid, TQClass_Table* ATable, TQClass_Record* ARecord, int AFieldIndex,
                            TQClass_IDList& ACalculated, TQClass_IDList& ARefresh, QString& AMessage);
     bool Event_CanEditCell(bool AFromGenDataGrid, TQClass_Record* ARecord, int AFieldIndex);
@@ -344,7 +352,26 @@ public:
     bool Event_DeleteObjects(TQClass_Table* ATable);
     TQClass_QuarvoEditObject* NewQuarvoObject() const { return FNewQuarvoObject; }
 
-    // ---- what the views and tests read
+    // ---- layer, well and pumping-test views (TBAS_EDITOR_Layers.cpp)
+    void BuildSubViewButtons();
+    void SetSubViewHints();
+    // The detail buttons: the shown type down, each visible when the object type has its table or the versioned one.
+    void SetWellDetailButtons();
+    void BuildWellEditorView();
+    // Shows the well detail of the table type (nothing while the progress window runs, for the shown type or a type
+    // the object type lacks; pending validation messages put the buttons back).
+    void Action_WellDetail(int AType);
+    // False, with the tab put back, while validation messages are pending.
+    bool Well_PiezometerTabSetChange(int AIndex);
+    int Well_PiezometerTabSetGetImageIndex(int AIndex) const;
+    // TBtn_ASBFi follows whether the record's ELCODE is a measuring-point code of its dictionary.
+    void Well_CheckPiezometer(TQClass_Table* ATable, TQClass_Record* ARecord);
+    void UpdatePiezometerTabImages();
+    int WellDetailType() const { return FWell_DetailEditorType; }
+    QString WellPiezometerINVID() const { return FWell_PiezometerINVID; }
+    QTabBar* PiezometerTabSet() const { return FPiezometerTabSet; }
+
+
     TValidQOMClass ValidQOMClass() const { return FValidQOMClass; }
     TQClass_QuarvoEditObject* QuarvoObject() const { return FQuarvoObject.get(); }
     TQClass_Table* SummaryGenDataTable() const { return FSummaryGenDataTable.get(); }
@@ -511,6 +538,9 @@ private:
     QTimer* FBalloonTimer = nullptr;
     QHash<int, TQuarvoToolButton*> FToolButtons;
     QHash<int, TQuarvoToolButton*> FEditorButtons;
+    // the well view's piezometer tabs and the state of TBtn_ASBFi
+    QTabBar* FPiezometerTabSet = nullptr;
+    bool FWell_FilterEnabled = false;
 };
 
 } // namespace quarvo

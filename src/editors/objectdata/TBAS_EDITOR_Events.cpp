@@ -143,8 +143,8 @@ bool TBAS_EDITOR::CanCreateObjects(bool AShowMessage) const {
 // ---- wiring
 
 void TBAS_EDITOR::ConnectMaskEditorEvents(TQuarvoMaskEditor& AEditor) {
-    AEditor.OnFocusedRecordChanged = [this](TQClass_Table*, TQClass_Record* ARecord, int) {
-        Event_FocusChange(true, false, ARecord);
+    AEditor.OnFocusedRecordChanged = [this](TQClass_Table* ATable, TQClass_Record* ARecord, int) {
+        Event_FocusChange(true, false, ATable, ARecord);
     };
     AEditor.OnStatusBarChange = [this] { SetControlText(); };
     AEditor.OnImmediateContentChanged = [](TQClass_Table*, TQClass_Record*) {};
@@ -163,8 +163,8 @@ void TBAS_EDITOR::ConnectMaskEditorEvents(TQuarvoMaskEditor& AEditor) {
 }
 
 void TBAS_EDITOR::ConnectGridEvents(TQuarvoCxGrid& AGrid, bool AGenData) {
-    AGrid.QGrid_OnFocusedRecordChanged = [this, AGenData](TObject*, TQClass_Table*, TQClass_Record* ARecord, int) {
-        Event_FocusChange(false, AGenData, ARecord);
+    AGrid.QGrid_OnFocusedRecordChanged = [this, AGenData](TObject*, TQClass_Table* ATable, TQClass_Record* ARecord,
+                                                          int) { Event_FocusChange(false, AGenData, ATable, ARecord);
     };
     AGrid.QGrid_OnFieldContentChanged = [this, AGenData](TObject*, TQClass_Table* ATable, TQClass_Record* ARecord,
                                                          int AFieldIndex, TQClass_IDList& ACalculated,
@@ -212,13 +212,14 @@ void TBAS_EDITOR::ConnectGridEvents(TQuarvoCxGrid& AGrid, bool AGenData) {
 
 // ---- the handlers
 
-void TBAS_EDITOR::Event_FocusChange(bool AFromMask, bool, TQClass_Record*) {
+void TBAS_EDITOR::Event_FocusChange(bool AFromMask, bool, TQClass_Table* ATable, TQClass_Record* ARecord) {
     if (FCurrentEditorType != TObjectEditorType::GenDataGrid_Editor && AFromMask && !FInSetEditRecord &&
         FPNLayerPreview->isVisibleTo(this)) {
         const ScopedValue InPreview(FInSetPreviewRecord, true);
         QUARVO_LEAST_FORM("the layer preview follows the mask editor's record (layer views)");
     }
     SetControlStatus();
+    Well_CheckPiezometer(ATable, ARecord);
     SetControlText();
 }
 
@@ -236,6 +237,8 @@ void TBAS_EDITOR::Event_FieldChange(bool AFromGenDataGrid, TQClass_Table* ATable
     }
     if (EditGeneralDefaults() || !FQuarvoObject) return;
     FQuarvoObject->Edit_FieldContentChanged(ATable, ARecord, AFieldIndex, &ACalculated, &ARefresh, AMessage);
+    Well_CheckPiezometer(ATable, ARecord);
+    if (FPiezometerTabSet->isVisibleTo(this)) UpdatePiezometerTabImages();
     if (FCurrentEditorType == TObjectEditorType::GenData_Editor && FMapPreview && FPNMapPreview->isVisibleTo(this) &&
         ATable && ATable->TableStructure())
         if (const TQClass_FieldDef* Field = ATable->TableStructure()->GetFieldDefs()->FieldDef(AFieldIndex)) {
