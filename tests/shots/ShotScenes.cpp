@@ -19,6 +19,7 @@ constexpr TShotScene Scenes[] = {
     {"editor-samples", &EditorSamplesScene},
     {"editor-result-tables", &EditorResultTablesScene},
     {"editor-edit-mode", &EditorEditModeScene},
+    {"editor-well-piezometers", &EditorWellPiezometersScene},
     {"properties-dialog", &PropertiesDialogScene},
     {"busy-window", &BusyWindowScene},
     {"busy-download", &BusyDownloadScene},

@@ -76,6 +76,8 @@ QImage EditorGeneralDataScene(TShotSession& Session);
 QImage EditorQueryGridScene(TShotSession& Session);
 QImage EditorSamplesScene(TShotSession& Session);
 QImage EditorResultTablesScene(TShotSession& Session);
+// EditorViewScenes.cpp
+QImage EditorWellPiezometersScene(TShotSession& Session);
 QImage PropertiesDialogScene(TShotSession& Session);
 QImage BusyWindowScene(TShotSession& Session);
 QImage BusyDownloadScene(TShotSession& Session);

@@ -1,0 +1,50 @@
+// The object data editor's views of more than one table: the casing and screens of the demo project's first
+// borehole, its first piezometer with two records and the nine piezometer tabs below.
+#include "ShotScenes.h"
+
+#include "editors/objectdata/TBAS_EDITOR.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "shell/TQuarvoMethods.h"
+#include "shell/TQuarvoOM.h"
+#include "shell/tree/TQOMDB_Object.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+
+#include <stdexcept>
+
+namespace quarvo::shots {
+
+QImage EditorWellPiezometersScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQOMDB_Object* First = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), 1);
+    if (!First) throw std::runtime_error("no first borehole");
+    PreselectGeneralDataMask(QStringLiteral("QVBORE"));
+    First->TreeViewUI_SelectNode();
+    Window.QOM_StartMethod(TMethodIdent::CWT_BASEditor, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    Settle();
+    auto* Editor = qobject_cast<TBAS_EDITOR*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_BASEditor));
+    if (!Editor) throw std::runtime_error("no object data editor");
+    Editor->ChangeEditorType(TObjectEditorType::Well_Editor);
+    Settle();
+    Editor->ToolButton(164)->click();
+    Settle();
+    if (Editor->WellDetailType() != 6 || !Editor->ObjectGrid())
+        throw std::runtime_error("the editor shows no casing and screens");
+    TQClass_Table* Piezometer = Editor->ObjectGrid()->QuarvoRootLevelView()->QuarvoTable();
+    for (const char* Code : {"SV", "FR"}) Piezometer->AppendRecord()->SetValue(QStringLiteral("ELCODE"), QLatin1String(Code));
+    Editor->ObjectGrid()->DataChanged();
+    Editor->UpdatePiezometerTabImages();
+    Settle();
+    const QImage Image = Picture(Window);
+    // the records are not kept: the object is loaded again without writing
+    Editor->Edit_ReloadObject();
+    Settle();
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
+    Settle();
+    return Image;
+}
+
+} // namespace quarvo::shots
