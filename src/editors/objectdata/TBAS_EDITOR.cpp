@@ -166,6 +166,10 @@ bool EditorToolCommandBuilt(int ATag) {
     case 163:
     case 164:
     case 166:
+    case 169: // layer switches
+    case 170:
+    case 171:
+    case 172:
         return true;
     default:
         break;
@@ -179,6 +183,7 @@ bool EditorToolCommandBuilt(int ATag) {
     case TObjectEditorType::DynMesData_Editor:
     case TObjectEditorType::GWSingle_Editor:
     case TObjectEditorType::Well_Editor:
+    case TObjectEditorType::Layer_Editor:
         return true;
     default:
         return false;
@@ -918,6 +923,14 @@ void TBAS_EDITOR::Event_ToolButtonClick(QObject* Sender) {
         SetWellDetailButtons();
         return;
     }
+    case 169:
+    case 170:
+        Action_LayerTitleData(Tag == 169);
+        return;
+    case 171:
+    case 172:
+        Action_SubLayers(Tag == 172);
+        return;
     case 191:
         Action_CreateObjectGroup();
         return;

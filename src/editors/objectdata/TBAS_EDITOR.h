@@ -367,6 +367,15 @@ public:
     // TBtn_ASBFi follows whether the record's ELCODE is a measuring-point code of its dictionary.
     void Well_CheckPiezometer(TQClass_Table* ATable, TQClass_Record* ARecord);
     void UpdatePiezometerTabImages();
+    void BuildLayerEditorView();
+    // The switch buttons of the layer and pumping-test bars follow the shown positions.
+    void SetLayerButtons();
+    // Title data or layer data; refused (buttons put back) when the node may not be left.
+    void Action_LayerTitleData(bool ATitle);
+    // Main layers or the sub-layers of the current layer: 2302 for a layer without sub-layers outside edit mode or in
+    // a read-only table, 2301 for an empty main layer in edit mode; pending validation messages refuse.
+    void Action_SubLayers(bool ASub);
+    int LayersCurrentLayerID() const { return FLayers_CurrentLayerID; }
     int WellDetailType() const { return FWell_DetailEditorType; }
     QString WellPiezometerINVID() const { return FWell_PiezometerINVID; }
     QTabBar* PiezometerTabSet() const { return FPiezometerTabSet; }

@@ -15,6 +15,7 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -274,6 +275,155 @@ void TBAS_EDITOR::Well_CheckPiezometer(TQClass_Table* ATable, TQClass_Record* AR
     FWell_FilterEnabled = Point;
     if (Point) FQuarvoObject->TABLES_GetInvIdByRecId(6, ARecord->RecordID, FWell_PiezometerINVID);
     if (TQuarvoToolButton* Filter = ToolButton(165)) Filter->setEnabled(Point);
+}
+
+// ---- the layer view
+
+void TBAS_EDITOR::BuildLayerEditorView() {
+    TQClass_InputMaskRegistration* Reg = QuarvoInputMaskRegistration;
+    const TQClass_ObjectTypeDefinitions* Defs = WellDefinitions(FDatabase);
+    if (!FQuarvoObject || !Reg || !Defs) return;
+    Reg->LastUsedLayerTable = FQuarvoObject->LAYERS_FindTableDesc(Reg->LastUsedLayerTable);
+    const TQClass_TableStructure* Structure = ObjectTypeStructure(Reg->LastUsedLayerTable);
+    const int Type = Structure && Structure->GetDescription() ? Structure->GetDescription()->Tab_Type() : 0;
+    TQClass_Table* Table = nullptr;
+    int VersionIndex = 0;
+    QString Descriptor = Reg->LastUsedLayerTable;
+    if (Type == 2) {
+        Table = FQuarvoObject->TABLES_TableNeeded(Reg->LastUsedLayerTable);
+    } else if (Type == 19) {
+        Table = FQuarvoObject->EDIT_PrepareVersion(TCategorieTableType::CatT_LayerDescription, FLayers_CurrentVersion,
+                                                   VersionIndex);
+        if (Table) Descriptor = Table->TableDescriptor();
+    }
+    if (!Table) return;
+    if (LayerTitleDataShown()) {
+        const QString Title = FQuarvoObject->TABLES_FindDataStructureDesc(18);
+        TQClass_Mask* Mask = Title.isEmpty() ? nullptr
+                                             : Reg->LoadQuarvoEditMask(Title, TQuarvoMaskType::qmaskt_GeneralDataLayerData,
+                                                                       TMaskSelectionOptions{TMaskSelectionOption::mslop_AllowDialog});
+        if (!Mask) return;
+        FQuarvoObject->TABLES_TableNeeded(Title);
+        CreateMaskEditor(TTITEdType::MSKEdLayerGeneralData, Title, Mask);
+        FMaskEditor->SetCurrentRecordIndex(VersionIndex);
+        FMaskEditor->ShowData(false);
+        return;
+    }
+    switch (LayerViewKind()) {
+    case 2:
+        CreateClassEditor(Reg->LastUsedLayerTable);
+        return;
+    case 1:
+        CreateObjectGrid(Table, FScrollWinComponentBorder);
+        return;
+    default:
+        break;
+    }
+    const bool Sub = FLayers_CurrentLayerID >= 0;
+    TQClass_Mask* Mask = Reg->LoadQuarvoEditMask(
+        Reg->LastUsedLayerTable, Sub ? TQuarvoMaskType::qmaskt_SubLayerData : TQuarvoMaskType::qmaskt_LayerData,
+        TMaskSelectionOptions{TMaskSelectionOption::mslop_AllowDialog});
+    if (!Mask) return;
+    CreateMaskEditor(TTITEdType::MSKEdLayers, Descriptor, Mask);
+    FMaskEditor->ActLayerID = FLayers_CurrentLayerID;
+    FMaskEditor->SetCurrentRecordIndex(0);
+    FMaskEditor->ShowData(false);
+}
+
+void TBAS_EDITOR::SetLayerButtons() {
+    ToolButton(169)->setChecked(FSVZTitleDown);
+    ToolButton(170)->setChecked(!FSVZTitleDown);
+    ToolButton(171)->setChecked(FSVZMainDown);
+    ToolButton(172)->setChecked(!FSVZMainDown);
+    ToolButton(173)->setChecked(FHNMTitleDown);
+    ToolButton(174)->setChecked(!FHNMTitleDown);
+    ToolButton(169)->setVisible(ObjectTypeHasTableType(18));
+    ToolButton(170)->setVisible(ObjectTypeHasTableType(19));
+    const TQClass_ObjectTypeDefinitions* Defs = WellDefinitions(FDatabase);
+    const QString Table = QuarvoInputMaskRegistration ? QuarvoInputMaskRegistration->LastUsedLayerTable : QString();
+    const bool Components = Defs && Defs->ObjectType_HasLayerComponents(CurrentObjectType(), Table) &&
+                            LayerViewKind() == 0 && (ObjectTypeHasTableType(2) || ObjectTypeHasTableType(19));
+    ToolButton(171)->setVisible(Components);
+    ToolButton(172)->setVisible(Components);
+}
+
+void TBAS_EDITOR::Action_LayerTitleData(bool ATitle) {
+    if ((QAction && QAction->Visible()) || ATitle == FSVZTitleDown) {
+        SetLayerButtons();
+        return;
+    }
+    if (!CanChangeNode(true)) {
+        SetLayerButtons();
+        return;
+    }
+    if (FInEditMode) QOMEvent_PostDataEdit();
+    FSVZTitleDown = ATitle;
+    if (!ATitle) {
+        FSVZMainDown = true;
+        FLayers_CurrentLayerID = -1;
+    }
+    ReleaseViews();
+    ShowEditorView(false);
+    SetLayerButtons();
+}
+
+void TBAS_EDITOR::Action_SubLayers(bool ASub) {
+    const auto PutBack = [this] { SetLayerButtons(); };
+    if ((QAction && QAction->Visible()) || !FMaskEditor || !FMaskEditor->EditTableStructure() || !FQuarvoObject ||
+        ASub == !FSVZMainDown) {
+        PutBack();
+        return;
+    }
+    if (ViewsHaveValidationMessages(true)) {
+        PutBack();
+        return;
+    }
+    const QString Descriptor = FMaskEditor->CurrentTableDescriptor();
+    int LayerID = -1;
+    const TQClass_TableStructure* Structure = FMaskEditor->EditTableStructure();
+    if (!Structure->GetDescription() || !Structure->GetDescription()->IsLayerDataTableWithComponents()) {
+        PutBack();
+        return;
+    }
+    const bool Writable = !Structure->HasTableOption(4);
+    if (ASub) {
+        TQClass_Record* Current = FMaskEditor->CurrentRecord();
+        if (!Current) {
+            PutBack();
+            return;
+        }
+        LayerID = Current->GetValue(Structure->GetDepthLayerIDFld()).toInt();
+        const int Subs = FQuarvoObject->TABLES_GetTypeDependedRecordCount(Descriptor, LayerID);
+        if ((!Writable || !FInEditMode) && Subs == 0) {
+            MsgDlg(GetText(2302), GetText(2298), TMsgDlgType::mtInformation);
+            PutBack();
+            return;
+        }
+        if (FInEditMode && FMaskEditor->RecordCount() == 0) {
+            MsgDlg(GetText(2301), GetText(1635), TMsgDlgType::mtInformation);
+            PutBack();
+            return;
+        }
+    }
+    int Target = 0;
+    if (FInEditMode)
+        QOMEvent_PostDataEdit();
+    else if (!ASub && Writable)
+        // an empty sub-layer record the view made outside edit mode goes with it
+        FMaskEditor->ReleaseData();
+    if (ASub) {
+        FLayers_LastMainLayer = FMaskEditor->CurrentRecordIndex();
+        FLayers_CurrentLayerID = LayerID;
+    } else {
+        Target = qMax(0, FLayers_LastMainLayer);
+        FLayers_CurrentLayerID = -1;
+    }
+    FSVZMainDown = !ASub;
+    ReleaseViews();
+    ShowEditorView(false);
+    if (FMaskEditor) FMaskEditor->SetLayerRecord(Target, false);
+    SetLayerButtons();
+    SetControlStatus();
 }
 
 } // namespace quarvo

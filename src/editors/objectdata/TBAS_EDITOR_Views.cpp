@@ -353,6 +353,9 @@ void TBAS_EDITOR::BuildEditorView(bool AAfterMaskChoice) {
     case TObjectEditorType::Well_Editor:
         BuildWellEditorView();
         break;
+    case TObjectEditorType::Layer_Editor:
+        BuildLayerEditorView();
+        break;
     default:
         // The layer, pumping-test and data-sequence views come with their table preparation.
         break;
@@ -594,6 +597,7 @@ void TBAS_EDITOR::ShowToolButtons() {
                                  Defs->ObjectType_HasLayerComponents(ObjectType, LayerTable)));
     FToolBar_WellDesign->setVisible(Ready == TObjectEditorType::Well_Editor);
     SetWellDetailButtons();
+    SetLayerButtons();
     FPiezometerTabSet->setVisible(Ready == TObjectEditorType::Well_Editor && FWell_DetailEditorType == 6);
     FToolbar_PumpingTest->setVisible(Ready == TObjectEditorType::Pumpingtest_Editor);
     FControlBar2->setVisible(Ready != TObjectEditorType::NoEditor && Ready != TObjectEditorType::DynMesData_Editor);
