@@ -20,6 +20,7 @@ constexpr TShotScene Scenes[] = {
     {"editor-result-tables", &EditorResultTablesScene},
     {"editor-edit-mode", &EditorEditModeScene},
     {"editor-well-piezometers", &EditorWellPiezometersScene},
+    {"editor-layers", &EditorLayersScene},
     {"properties-dialog", &PropertiesDialogScene},
     {"busy-window", &BusyWindowScene},
     {"busy-download", &BusyDownloadScene},

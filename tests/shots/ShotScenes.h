@@ -13,6 +13,7 @@ class QDialog;
 class QWidget;
 
 namespace quarvo {
+class TBAS_EDITOR;
 class TQOMDB_ObjectQuery;
 class TQuarvoOM;
 }
@@ -59,6 +60,8 @@ TQOMDB_ObjectQuery& DemoBoreholes(TQuarvoOM& Window);
 // The first general-data mask of the object type counts as the one a user chose before, so that the editor does not
 // ask for one (ObjectDataEditorScenes.cpp).
 void PreselectGeneralDataMask(const QString& AObjectType);
+// The object data editor opened on the demo project's first borehole in its general data (EditorViewScenes.cpp).
+TBAS_EDITOR& OpenEditorOnFirstDemoBorehole(TQuarvoOM& AWindow);
 
 // ---- the scenes (ShellScenes.cpp, UiScenes.cpp, EditorScenes.cpp, MeasurementEditorScenes.cpp,
 // MeasurementFrameScenes.cpp, ManagementScenes.cpp, ObjectDataEditorScenes.cpp, EditorEditScenes.cpp)
@@ -78,6 +81,7 @@ QImage EditorSamplesScene(TShotSession& Session);
 QImage EditorResultTablesScene(TShotSession& Session);
 // EditorViewScenes.cpp
 QImage EditorWellPiezometersScene(TShotSession& Session);
+QImage EditorLayersScene(TShotSession& Session);
 QImage PropertiesDialogScene(TShotSession& Session);
 QImage BusyWindowScene(TShotSession& Session);
 QImage BusyDownloadScene(TShotSession& Session);
