@@ -166,6 +166,7 @@ bool EditorToolCommandBuilt(int ATag) {
     case 163:
     case 164:
     case 166:
+    case 167: // well design of another object
     case 169: // layer switches
     case 170:
     case 171:

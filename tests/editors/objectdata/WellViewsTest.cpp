@@ -5,6 +5,8 @@
 
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "platform/ScopedValue.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -86,6 +88,27 @@ TEST_F(WellViewsTest, APiezometerTabWithOneValueShowsItsIconAndTheKeysSelectTabs
     EXPECT_EQ(Tabs->currentIndex(), 2);
     ASSERT_NE(Form.ObjectGrid(), nullptr);
     EXPECT_NE(Form.ObjectGrid()->QuarvoRootLevelView()->QuarvoTable(), First) << "tab 3 shows its own table";
+}
+
+TEST_F(WellViewsTest, ACancelledTakeoverLeavesTheWellDesignAndBringsTheViewBack) {
+    TBAS_EDITOR& Form = OpenWell();
+    ASSERT_EQ(Form.ReadyEditorType(), TObjectEditorType::Well_Editor);
+    Form.SetEditMode(true);
+    TQClass_Table* Borehole = Form.ObjectGrid()->QuarvoRootLevelView()->QuarvoTable();
+    Borehole->AppendRecord()->SetValue(QStringLiteral("DEPTHTO"), QStringLiteral("12"));
+    const int Records = Borehole->RecordCount();
+    int Dialogs = 0;
+    const ScopedValue<TExecModalHandler> Cancel(ExecModalHandler, [&](QDialog&) {
+        ++Dialogs;
+        return int(mrCancel);
+    });
+    ASSERT_TRUE(Form.ToolButton(167)->isEnabled());
+    Form.ToolButton(167)->click();
+    EXPECT_GE(Dialogs, 1) << "the takeover asks for the source object";
+    EXPECT_EQ(Form.ReadyEditorType(), TObjectEditorType::Well_Editor);
+    EXPECT_EQ(Form.WellDetailType(), 4);
+    ASSERT_NE(Form.ObjectGrid(), nullptr);
+    EXPECT_EQ(Form.ObjectGrid()->QuarvoRootLevelView()->QuarvoTable()->RecordCount(), Records);
 }
 
 } // namespace
