@@ -30,14 +30,8 @@ QImage EditorEditModeScene(TShotSession& Session) {
     Name->setFocus();
     Name->selectAll();
     Name->insert(QStringLiteral("BH 1 (redrilled)"));
-    const QImage Image = Picture(Window);
-    // the edit is not kept: the object is loaded again without writing
-    Editor->SetEditMode(false);
-    Editor->Edit_ReloadObject();
-    Settle();
-    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
-    Settle();
-    return Image;
+    // the edit is not kept
+    return PictureAndDiscardEdits(Window, *Editor);
 }
 
 } // namespace quarvo::shots

@@ -33,6 +33,16 @@ TBAS_EDITOR& OpenEditorOnFirstDemoBorehole(TQuarvoOM& AWindow) {
     return *Editor;
 }
 
+QImage PictureAndDiscardEdits(TQuarvoOM& AWindow, TBAS_EDITOR& AEditor) {
+    const QImage Image = Picture(AWindow);
+    AEditor.SetEditMode(false);
+    AEditor.Edit_ReloadObject();
+    Settle();
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
+    Settle();
+    return Image;
+}
+
 QImage EditorWellPiezometersScene(TShotSession& Session) {
     TQuarvoOM& Window = Session.MainWindow();
     TBAS_EDITOR* Editor = &OpenEditorOnFirstDemoBorehole(Window);
@@ -47,18 +57,8 @@ QImage EditorWellPiezometersScene(TShotSession& Session) {
     Editor->ObjectGrid()->DataChanged();
     Editor->UpdatePiezometerTabImages();
     Settle();
-    const QImage Image = Picture(Window);
-    // the records are not kept: the object is loaded again without writing
-    Editor->Edit_ReloadObject();
-    Settle();
-    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
-    Settle();
-    return Image;
+    return PictureAndDiscardEdits(Window, *Editor);
 }
-
-} // namespace quarvo::shots
-
-namespace quarvo::shots {
 
 QImage EditorLayersScene(TShotSession& Session) {
     TQuarvoOM& Window = Session.MainWindow();

@@ -62,6 +62,8 @@ TQOMDB_ObjectQuery& DemoBoreholes(TQuarvoOM& Window);
 void PreselectGeneralDataMask(const QString& AObjectType);
 // The object data editor opened on the demo project's first borehole in its general data (EditorViewScenes.cpp).
 TBAS_EDITOR& OpenEditorOnFirstDemoBorehole(TQuarvoOM& AWindow);
+// The window's picture; then the editor drops its edits (the object loaded again without writing) and closes.
+QImage PictureAndDiscardEdits(TQuarvoOM& AWindow, TBAS_EDITOR& AEditor);
 
 // ---- the scenes (ShellScenes.cpp, UiScenes.cpp, EditorScenes.cpp, MeasurementEditorScenes.cpp,
 // MeasurementFrameScenes.cpp, ManagementScenes.cpp, ObjectDataEditorScenes.cpp, EditorEditScenes.cpp)
