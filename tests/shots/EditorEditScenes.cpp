@@ -19,14 +19,8 @@ namespace quarvo::shots {
 
 QImage EditorEditModeScene(TShotSession& Session) {
     TQuarvoOM& Window = Session.MainWindow();
-    TQOMDB_Object* First = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), 1);
-    if (!First) throw std::runtime_error("no first borehole");
-    PreselectGeneralDataMask(QStringLiteral("QVBORE"));
-    First->TreeViewUI_SelectNode();
-    Window.QOM_StartMethod(TMethodIdent::CWT_BASEditor, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
-    Settle();
-    auto* Editor = qobject_cast<TBAS_EDITOR*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_BASEditor));
-    if (!Editor || !Editor->MaskEditor()) throw std::runtime_error("the editor shows no general data");
+    TBAS_EDITOR* Editor = &OpenEditorOnFirstDemoBorehole(Window);
+    if (!Editor->MaskEditor()) throw std::runtime_error("the editor shows no general data");
     Editor->ToolButton(102)->click();
     Settle();
     if (!Editor->IsInEditMode()) throw std::runtime_error("the editor did not start edit mode");
@@ -36,14 +30,8 @@ QImage EditorEditModeScene(TShotSession& Session) {
     Name->setFocus();
     Name->selectAll();
     Name->insert(QStringLiteral("BH 1 (redrilled)"));
-    const QImage Image = Picture(Window);
-    // the edit is not kept: the object is loaded again without writing
-    Editor->SetEditMode(false);
-    Editor->Edit_ReloadObject();
-    Settle();
-    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
-    Settle();
-    return Image;
+    // the edit is not kept
+    return PictureAndDiscardEdits(Window, *Editor);
 }
 
 } // namespace quarvo::shots

@@ -19,6 +19,8 @@ constexpr TShotScene Scenes[] = {
     {"editor-samples", &EditorSamplesScene},
     {"editor-result-tables", &EditorResultTablesScene},
     {"editor-edit-mode", &EditorEditModeScene},
+    {"editor-well-piezometers", &EditorWellPiezometersScene},
+    {"editor-layers", &EditorLayersScene},
     {"properties-dialog", &PropertiesDialogScene},
     {"busy-window", &BusyWindowScene},
     {"busy-download", &BusyDownloadScene},

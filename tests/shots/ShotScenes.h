@@ -13,6 +13,7 @@ class QDialog;
 class QWidget;
 
 namespace quarvo {
+class TBAS_EDITOR;
 class TQOMDB_ObjectQuery;
 class TQuarvoOM;
 }
@@ -59,6 +60,10 @@ TQOMDB_ObjectQuery& DemoBoreholes(TQuarvoOM& Window);
 // The first general-data mask of the object type counts as the one a user chose before, so that the editor does not
 // ask for one (ObjectDataEditorScenes.cpp).
 void PreselectGeneralDataMask(const QString& AObjectType);
+// The object data editor opened on the demo project's first borehole in its general data (EditorViewScenes.cpp).
+TBAS_EDITOR& OpenEditorOnFirstDemoBorehole(TQuarvoOM& AWindow);
+// The window's picture; then the editor drops its edits (the object loaded again without writing) and closes.
+QImage PictureAndDiscardEdits(TQuarvoOM& AWindow, TBAS_EDITOR& AEditor);
 
 // ---- the scenes (ShellScenes.cpp, UiScenes.cpp, EditorScenes.cpp, MeasurementEditorScenes.cpp,
 // MeasurementFrameScenes.cpp, ManagementScenes.cpp, ObjectDataEditorScenes.cpp, EditorEditScenes.cpp)
@@ -76,6 +81,9 @@ QImage EditorGeneralDataScene(TShotSession& Session);
 QImage EditorQueryGridScene(TShotSession& Session);
 QImage EditorSamplesScene(TShotSession& Session);
 QImage EditorResultTablesScene(TShotSession& Session);
+// EditorViewScenes.cpp
+QImage EditorWellPiezometersScene(TShotSession& Session);
+QImage EditorLayersScene(TShotSession& Session);
 QImage PropertiesDialogScene(TShotSession& Session);
 QImage BusyWindowScene(TShotSession& Session);
 QImage BusyDownloadScene(TShotSession& Session);

@@ -160,6 +160,17 @@ bool EditorToolCommandBuilt(int ATag) {
     case 125: // syntax check
     case 146: // help
     case 191: // group of the query grid
+    case 160: // well details
+    case 161:
+    case 162:
+    case 163:
+    case 164:
+    case 166:
+    case 167: // well design of another object
+    case 169: // layer switches
+    case 170:
+    case 171:
+    case 172:
         return true;
     default:
         break;
@@ -172,6 +183,8 @@ bool EditorToolCommandBuilt(int ATag) {
     case TObjectEditorType::ObjectLink_Editor:
     case TObjectEditorType::DynMesData_Editor:
     case TObjectEditorType::GWSingle_Editor:
+    case TObjectEditorType::Well_Editor:
+    case TObjectEditorType::Layer_Editor:
         return true;
     default:
         return false;
@@ -360,6 +373,7 @@ void TBAS_EDITOR::BuildForm() {
     for (const TToolButtonDef& Def : ToolButtonDefs)
         AddToolButton(Def.Bar == 0 ? FToolBar_Main : FToolbar_Tools, QLatin1String(Def.Name), Def.Tag, Def.Check)
             ->setIcon(QIcon::fromTheme(QLatin1String(Def.Icon)));
+    BuildSubViewButtons();
 
     FStatusBar = new QStatusBar(this);
     FStatusBar->setObjectName(QStringLiteral("MethodStatusBar"));
@@ -791,6 +805,11 @@ bool TBAS_EDITOR::KeyDown(int AKey, Qt::KeyboardModifiers AShift) {
         Action_CheckSyntax();
         return true;
     }
+    if ((AShift & Qt::ControlModifier) && AKey >= Qt::Key_1 && AKey <= Qt::Key_9 &&
+        ReadyEditorType() == TObjectEditorType::Well_Editor && FWell_DetailEditorType == 6) {
+        Well_PiezometerTabSetChange(AKey - Qt::Key_1);
+        return true;
+    }
     if (AKey == Qt::Key_F8 && Enabled(190)) {
         Action_NewBarCodeRecord();
         return true;
@@ -892,6 +911,26 @@ void TBAS_EDITOR::Event_ToolButtonClick(QObject* Sender) {
         return;
     case 167:
         Action_GetWellDesign();
+        return;
+    case 160:
+    case 161:
+    case 162:
+    case 163:
+    case 164:
+    case 165:
+    case 166: {
+        static const QHash<int, int> Types = {{160, 3}, {161, 4}, {162, 15}, {163, 5}, {164, 6}, {165, 8}, {166, 7}};
+        Action_WellDetail(Types.value(Tag));
+        SetWellDetailButtons();
+        return;
+    }
+    case 169:
+    case 170:
+        Action_LayerTitleData(Tag == 169);
+        return;
+    case 171:
+    case 172:
+        Action_SubLayers(Tag == 172);
         return;
     case 191:
         Action_CreateObjectGroup();

@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@ class QFrame;
 class QLabel;
 class QScrollArea;
 class QStatusBar;
+class QTabBar;
 class QTimer;
 
 namespace quarvo {
@@ -37,7 +39,9 @@ class TQClass_Database;
 class TQClass_DatabaseProject;
 class TQClass_DataEditNodeInfo;
 class TQClass_DBData_Object;
+class TQClass_IDList;
 class TQClass_Mask;
+class TQClass_Record;
 class TQClass_QuarvoEditObject;
 class TQClass_QuarvoObject;
 class TQClass_Table;
@@ -138,6 +142,21 @@ bool EditorToolEnabled(int ATag, const TEditorToolState& AState);
 bool EditorToolCommandBuilt(int ATag);
 // PROJ knows the system of the EPSG code (0 and unknown codes do not count).
 bool KnownCoordinateSystem(int AEPSGCode);
+
+// The external GIS call of a mask button: the configured line is split into program and arguments first, then
+// "$%QUARVOROOT$", "*PRJ_ID*" and "*LOC_ID*" (without case) are replaced in each part. False, with nothing set,
+// for an empty line, a project id other than six of 0-9 and A-Z, or a negative object id.
+bool PelloxCommand(const QString& ACommandLine, const QString& AProgramRoot, const QString& AProjectID, int AObjectID,
+                   QString& AProgram, QStringList& AArguments);
+// Starts a program without waiting and tells whether it started; unset: QProcess::startDetached.
+inline std::function<bool(const QString&, const QStringList&)> PelloxStartHook;
+
+// The well detail types are 3, 4, 5, 6, 7, 8 and 15; any other becomes 3 with well versions, else 4.
+int WellDetailEditorType(int AType, bool AHasVersions);
+// The versioned table type of a well detail type (3/26, 4/27, 15/32, 5/28, 6/29, 8/31, 7/30); 0 for others.
+int WellVersionTableType(int AType);
+// The icon of a piezometer tab: 98 when its table has more than one record or one with a value, else 0.
+int PiezometerTabImageIndex(const TQClass_Table* ATable);
 
 // What the load of a query's objects met: objects of another type passed over, a cancel, a memory stop.
 struct TQueryGeneralDataLoad {
@@ -304,7 +323,64 @@ public:
     void Event_StartObjectQueryClick();
     void Event_SingleObjectEditAreaResize();
 
-    // ---- what the views and tests read
+    // ---- record events (TBAS_EDITOR_Events.cpp)
+    // The mask editor's and the grids' record events go to the record's object.
+    void ConnectMaskEditorEvents(TQuarvoMaskEditor& AEditor);
+    void ConnectGridEvents(TQuarvoCxGrid& AGrid, bool AGenData);
+    // The object of a record: the row's object in the general-data grid (none without one), else the edited one.
+    TQClass_QuarvoEditObject* RecordObject(bool AFromGenDataGrid, const TQClass_Record* ARecord) const;
+    // Project, command restriction, project rights and object type allow creating objects here (with
+    // AShowMessage the refusals 1459, 2011 and 2130 are shown).
+    bool CanCreateObjects(bool AShowMessage) const;
+    void Event_PelloxShowLocation();
+    void Event_ParserMessage(const QString& AMessage);
+    void Event_FocusChange(bool AFromMask, bool AFromGenDataGrid, TQClass_Table* ATable, TQClass_Record* ARecord);
+    void Event_FieldChange(bool AFromGenDataGrid, TQClass_Table* ATable, TQClass_Record* ARecord, int AFieldIndex,
+                           TQClass_IDList& ACalculated, TQClass_IDList& ARefresh, QString& AMessage);
+    bool Event_CanEditCell(bool AFromGenDataGrid, TQClass_Record* ARecord, int AFieldIndex);
+    // False (after text 2549) for a record whose read-only condition holds.
+    bool Event_BeforeDeleteRecord(TQClass_Table* ATable, TQClass_Record* ARecord);
+    void Event_AfterInsertRecord(bool AFromGenDataGrid, TQClass_Table* ATable, TQClass_Record* ARecord,
+                                 bool ADuplicated);
+    // A new general-data row: creates its object in the database and the cache (NewQuarvoObject); an error frees
+    // and deletes it again and is raised.
+    bool Event_GenDataBeforeInsert();
+    // A new row that was never posted goes: its object is deleted from the database and the cache.
+    void Event_GenDataAfterDelete();
+    void Event_RecordPost(bool AFromGenDataGrid, TQClass_Table* ATable, TQClass_Record* ARecord, bool ANewRow);
+    // Deletes the focused row's object after the delete dialog; true when it was deleted.
+    bool Event_DeleteObjects(TQClass_Table* ATable);
+    TQClass_QuarvoEditObject* NewQuarvoObject() const { return FNewQuarvoObject; }
+
+    // ---- layer, well and pumping-test views (TBAS_EDITOR_Layers.cpp)
+    void BuildSubViewButtons();
+    void SetSubViewHints();
+    // The detail buttons: the shown type down, each visible when the object type has its table or the versioned one.
+    void SetWellDetailButtons();
+    void BuildWellEditorView();
+    // Shows the well detail of the table type (nothing while the progress window runs, for the shown type or a type
+    // the object type lacks; pending validation messages put the buttons back).
+    void Action_WellDetail(int AType);
+    // False, with the tab put back, while validation messages are pending.
+    bool Well_PiezometerTabSetChange(int AIndex);
+    int Well_PiezometerTabSetGetImageIndex(int AIndex) const;
+    // TBtn_ASBFi follows whether the record's ELCODE is a measuring-point code of its dictionary.
+    void Well_CheckPiezometer(TQClass_Table* ATable, TQClass_Record* ARecord);
+    void UpdatePiezometerTabImages();
+    void BuildLayerEditorView();
+    // The switch buttons of the layer and pumping-test bars follow the shown positions.
+    void SetLayerButtons();
+    // Title data or layer data; refused (buttons put back) when the node may not be left.
+    void Action_LayerTitleData(bool ATitle);
+    // Main layers or the sub-layers of the current layer: 2302 for a layer without sub-layers outside edit mode or in
+    // a read-only table, 2301 for an empty main layer in edit mode; pending validation messages refuse.
+    void Action_SubLayers(bool ASub);
+    int LayersCurrentLayerID() const { return FLayers_CurrentLayerID; }
+    int WellDetailType() const { return FWell_DetailEditorType; }
+    QString WellPiezometerINVID() const { return FWell_PiezometerINVID; }
+    QTabBar* PiezometerTabSet() const { return FPiezometerTabSet; }
+
+
     TValidQOMClass ValidQOMClass() const { return FValidQOMClass; }
     TQClass_QuarvoEditObject* QuarvoObject() const { return FQuarvoObject.get(); }
     TQClass_Table* SummaryGenDataTable() const { return FSummaryGenDataTable.get(); }
@@ -349,6 +425,8 @@ private:
     // The save routine on the edited object: formulas, the end-depth check, then only with changed tables the
     // questions, the write, code 4. False when the save was refused.
     bool Edit_SaveObject(int ASaveOptions);
+    bool Edit_SaveObject(TQClass_QuarvoEditObject& AObject, int ASaveOptions);
+    void AddObjectToQueryNode(TQClass_QuarvoEditObject& AObject);
     // The views take the current edit mode.
     void ApplyEditMode();
     // Ends the defaults editing when it runs (with its question 2680).
@@ -398,6 +476,8 @@ private:
     quint32 FQueryCountLoaded = 0;
     bool FStartFromQuery = false;
     TValidQOMClass FValidQOMClass = TValidQOMClass::validgc_NoValidClass;
+    // The object made for a general-data row being inserted (owned by the objects cache).
+    TQClass_QuarvoEditObject* FNewQuarvoObject = nullptr;
     bool FInSetPreviewRecord = false;
     bool FInSetEditRecord = false;
     bool FInSetupDataSeqNames = false;
@@ -467,6 +547,9 @@ private:
     QTimer* FBalloonTimer = nullptr;
     QHash<int, TQuarvoToolButton*> FToolButtons;
     QHash<int, TQuarvoToolButton*> FEditorButtons;
+    // the well view's piezometer tabs and the state of TBtn_ASBFi
+    QTabBar* FPiezometerTabSet = nullptr;
+    bool FWell_FilterEnabled = false;
 };
 
 } // namespace quarvo

@@ -232,7 +232,11 @@ void TBAS_EDITOR::QOMEvent_PostDataEdit() {
         if (FObjectGrid) FObjectGrid->PostDataEdit();
         if (FMaskEditor) FMaskEditor->PostDataEdit();
         if (FCurrentEditorType == TObjectEditorType::GenData_Editor && FMapPreview) FMapPreview->PostDataEdit();
-        // The summary tables of the layer, well and pumping-test versions are kept by those views.
+        if (FCurrentEditorType == TObjectEditorType::Well_Editor && FQuarvoObject) {
+            if (FWell_DetailEditorType == 6) FQuarvoObject->TTABS_UpdateSummaryTable(TCategorieTableType::CatT_Piezometer);
+            if (FQuarvoObject->WELL_HasVersions())
+                FQuarvoObject->WELL_UpdateDataFromVersion(FWell_CurrentVersion, FWell_DetailEditorType);
+        }
     }
     if (FQuarvoObject && FQuarvoObject->AnyDataChangeDetected)
         FQuarvoObject->TABLES_CalculateObjectFormulas({TFormulaCalculationOption::trecfcopt_ObjectChange});
@@ -295,7 +299,10 @@ bool TBAS_EDITOR::Edit_SaveKeepPosition(int ASaveOptions) {
 }
 
 bool TBAS_EDITOR::Edit_SaveObject(int ASaveOptions) {
-    TQClass_QuarvoEditObject& Object = *FQuarvoObject;
+    return Edit_SaveObject(*FQuarvoObject, ASaveOptions);
+}
+
+bool TBAS_EDITOR::Edit_SaveObject(TQClass_QuarvoEditObject& Object, int ASaveOptions) {
     if (Object.AnyDataChangeDetected)
         Object.TABLES_CalculateObjectFormulas({TFormulaCalculationOption::trecfcopt_ObjectChange});
     if (Object.ObjectDescriptor().compare(QLatin1String("KEVNHA"), Qt::CaseInsensitive) == 0) {

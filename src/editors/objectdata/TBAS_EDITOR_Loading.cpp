@@ -65,7 +65,7 @@ void TBAS_EDITOR::LoadQuarvoObject(const QString& AProjectID, int AObjectID) {
     FQuarvoObject.reset();
     auto Object = CreateRuntime<TQClass_QuarvoEditObject>(FDatabase);
     Object->OnParserMessage = [this](const QString& AMessage) {
-        MsgDlg(AMessage, GetText(3189), TMsgDlgType::mtInformation);
+        Event_ParserMessage(AMessage);
     };
     TLTO_TabSet SkipTabs;
     SkipTabs.Include(11);
@@ -98,8 +98,12 @@ void TBAS_EDITOR::OpenQuarvoObject(const QString& AProjectID, int AObjectID, boo
         const QString Previous = QuarvoInputMaskRegistration->LastUsedLayerTable;
         QuarvoInputMaskRegistration->LastUsedLayerTable = FQuarvoObject->LAYERS_FindTableDesc(Previous);
         FLayers_CurrentLayerID = -1;
-        QUARVO_LEAST_FORM("the layer view's sub-view buttons (layer, well-construction and pumping-test views)");
     }
+    // another object starts on the title data and the main layers
+    FSVZTitleDown = true;
+    FSVZMainDown = true;
+    FHNMTitleDown = true;
+    SetLayerButtons();
     QUARVO_LEAST_FORM("the data-sequence panel of the object type (data sequences)");
 }
 

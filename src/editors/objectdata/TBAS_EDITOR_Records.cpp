@@ -8,10 +8,10 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/objectdata/TDlgBaseEdit_CreateGroup.h"
+#include "editors/objectdata/TDlgGetAusbau.h"
 #include "editors/objectdata/TDlg_NewBarCodeRecord.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
-#include "platform/LeastForm.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
@@ -168,8 +168,19 @@ void TBAS_EDITOR::Action_CreateObjectGroup() {
 }
 
 void TBAS_EDITOR::Action_GetWellDesign() {
-    QUARVO_LEAST_FORM("the well-design takeover dialog and the well-design view");
-    // The well-design view, whose tool bar holds this button, is not built, so the button is never shown.
+    if ((QAction && QAction->Visible()) || !FQuarvoObject || !FCurrentQOMClass ||
+        FCurrentEditorType != TObjectEditorType::Well_Editor)
+        return;
+    QOMEvent_PostDataEdit();
+    auto Source = CreateRuntime<TQClass_QuarvoEditObject>(FDatabase);
+    ReleaseViews();
+    try {
+        if (ExecuteGetAusbauDialog(*Source, *FQuarvoObject)) FQuarvoObject->WELL_AssignData(*Source);
+    } catch (...) {
+        ShowEditorView(false);
+        throw;
+    }
+    ShowEditorView(false);
 }
 
 } // namespace quarvo

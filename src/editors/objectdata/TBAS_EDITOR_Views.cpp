@@ -350,8 +350,14 @@ void TBAS_EDITOR::BuildEditorView(bool AAfterMaskChoice) {
     case TObjectEditorType::GWSingle_Editor:
         if (Single && Defs) GridOn(Defs->ObjectType_GetGWSingleTableDesc(FQuarvoObject->ObjectDescriptor()));
         break;
+    case TObjectEditorType::Well_Editor:
+        BuildWellEditorView();
+        break;
+    case TObjectEditorType::Layer_Editor:
+        BuildLayerEditorView();
+        break;
     default:
-        // The layer, well, pumping-test and data-sequence views come with their table preparation.
+        // The layer, pumping-test and data-sequence views come with their table preparation.
         break;
     }
     if (FMaskEditor || FObjectGrid || FClassEditor || (FGenDataGrid && FCurrentEditorType == TObjectEditorType::GenDataGrid_Editor))
@@ -410,6 +416,7 @@ void TBAS_EDITOR::CreateObjectGrid(TQClass_Table* ATable, QWidget* AParent) {
         if (FQuarvoObject)
             FQuarvoObject->Edit_NewCodeScanRecord(ATable, ARecord, ABarCode, ASelectFieldIndex, ARecordComplete);
     };
+    ConnectGridEvents(*Grid, GenData);
     TQuarvoCxTableView* View = Grid->QuarvoRootLevelView();
     View->SetViewSettingsName(GridViewSettingsName(*ATable));
     if (GenData) {
@@ -465,6 +472,7 @@ void TBAS_EDITOR::CreateMaskEditor(TTITEdType AEdType, const QString& ATableDesc
         if (FQuarvoObject)
             FQuarvoObject->Edit_NewCodeScanRecord(ATable, ARecord, ABarCode, ASelectFieldIndex, ARecordComplete);
     };
+    ConnectMaskEditorEvents(*FMaskEditor);
     Event_SingleObjectEditAreaResize();
     FMaskEditor->show();
 }
@@ -532,6 +540,8 @@ void TBAS_EDITOR::ReleaseViews() {
     FToolBar_WellDesign->hide();
     FToolbar_Layers->hide();
     FToolbar_PumpingTest->hide();
+    FPiezometerTabSet->hide();
+    FWell_FilterEnabled = false;
     FScrollWinComponentBorder->show();
     if (!FPNGenDataGrid->isVisibleTo(this)) FEditScroll->show();
 }
@@ -586,6 +596,9 @@ void TBAS_EDITOR::ShowToolButtons() {
                                 (Defs->ObjectType_HasLayerVersions(ObjectType) ||
                                  Defs->ObjectType_HasLayerComponents(ObjectType, LayerTable)));
     FToolBar_WellDesign->setVisible(Ready == TObjectEditorType::Well_Editor);
+    SetWellDetailButtons();
+    SetLayerButtons();
+    FPiezometerTabSet->setVisible(Ready == TObjectEditorType::Well_Editor && FWell_DetailEditorType == 6);
     FToolbar_PumpingTest->setVisible(Ready == TObjectEditorType::Pumpingtest_Editor);
     FControlBar2->setVisible(Ready != TObjectEditorType::NoEditor && Ready != TObjectEditorType::DynMesData_Editor);
     FToolbar_Tools->setVisible(FControlBar2->isVisibleTo(this));
@@ -831,6 +844,8 @@ void TBAS_EDITOR::SetControlStatus() {
     for (auto It = FToolButtons.begin(); It != FToolButtons.end(); ++It)
         It.value()->setEnabled(EditorToolCommandBuilt(It.key()) && EditorToolEnabled(It.key(), State));
     ToolButton(146)->setEnabled(true);
+    ToolButton(165)->setEnabled(ReadyEditorType() == TObjectEditorType::Well_Editor && FWell_DetailEditorType == 6 &&
+                                FWell_FilterEnabled);
     if (TQuarvoToolButton* Jump = ToolButton(188)) {
         const TQClass_QuarvoEditObject* Focused = ReadyEditorType() == TObjectEditorType::GenDataGrid_Editor
                                                       ? FocusedGridObject()
@@ -854,6 +869,7 @@ void TBAS_EDITOR::SetToolHints() {
     if (TQuarvoToolButton* Input = ToolButton(187))
         Input->setToolTip(GetText(1988) + QLatin1Char('\n') + GetText(2995));
     if (SameText(CurrentObjectType(), "ABDBSEP3")) ToolButton(155)->setToolTip(GetText(2656));
+    SetSubViewHints();
 
     // previous, next, first, last, insert, duplicate (0: unchanged), delete
     int Texts[7] = {5622, 5621, 5155, 5156, 5157, 2668, 5623};

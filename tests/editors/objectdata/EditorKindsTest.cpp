@@ -109,7 +109,8 @@ TEST_F(EditorKindsTest, OnlyToolsWithACommandAreEnabled) {
     EXPECT_TRUE(EnabledTags.contains(146)) << "Help";
     EXPECT_TRUE(EnabledTags.contains(156)) << "the sample kind";
     EXPECT_TRUE(EnabledTags.contains(102)) << "editing";
-    for (const int Tag : {101, 155}) {
+    EXPECT_TRUE(EnabledTags.contains(155)) << "the layer kind";
+    for (const int Tag : {101}) {
         EXPECT_FALSE(EnabledTags.contains(Tag)) << "tag " << Tag;
         EXPECT_EQ(Form->GetControlStatus(Tag), 0) << "tag " << Tag;
     }
