@@ -106,9 +106,10 @@ TMesPageLoadResult TMES_Editor::LoadPageData(TMES_EditorPage& APage, TQClass_DBD
         }
         bool Declined = false;
         if (MesEditMode == TMES_EditMode::tmemNoQOMSmpid) {
+            // The start parameters name measuring points; the persistence reads ids under mlopt_LoadSMPIds as
+            // sample ids, so they load as keys.
             Entry->LoadDataType(*FDatabase, DataType, StartParams.ObjIDs,
-                                {TMESLoadOption::mlopt_LoadExtMesVal, TMESLoadOption::mlopt_LoadSMPIds,
-                                 TMESLoadOption::mlopt_SortByDepth});
+                                {TMESLoadOption::mlopt_LoadExtMesVal, TMESLoadOption::mlopt_SortByDepth});
             if (Entry->LoadedDataTypeTable()) Entry->GetLoadedInvidList(Keys);
             BuildMeasuringPointDictionary(Keys, Names);
             if (TQClass_Table* Table = Entry->LoadedDataTypeTable()) {
@@ -142,7 +143,10 @@ TMesPageLoadResult TMES_Editor::LoadPageData(TMES_EditorPage& APage, TQClass_DBD
         // the grid shows the measuring points by their names
         if (FMeasuringPointDictionary && Entry->LoadedDataTypeTable())
             if (TQClass_FieldDef* Key = Entry->LoadedDataTypeTable()->TableStructure()->GetFieldDefs()->FieldDef(0))
+            {
                 Key->SetField_Dic(MeasuringPointDictionary);
+                Key->SetDictionaryInputType(TVAL_InpFldType::TVQK_Single);
+            }
         FLongestSmpName = 0;
         if (const TQClass_Table* Table = Entry->LoadedDataTypeTable())
             for (int r = 0; r < Table->RecordCount(); ++r)

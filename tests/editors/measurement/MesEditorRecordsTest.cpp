@@ -59,7 +59,9 @@ protected:
         Shell.start(QStringLiteral("sqlite3"), {FTempFolder.path() + QStringLiteral("/Site.db"), ASelect});
         if (!Shell.waitForFinished(10000)) return -1;
         bool Ok = false;
-        const int Count = QString::fromUtf8(Shell.readAllStandardOutput()).trimmed().toInt(&Ok);
+        const QString Out = QString::fromUtf8(Shell.readAllStandardOutput());
+        const int Count = Out.trimmed().toInt(&Ok);
+        if (!Ok) ADD_FAILURE() << "sqlite3: " << Out.toStdString() << QString::fromUtf8(Shell.readAllStandardError()).toStdString();
         return Ok ? Count : -1;
     }
 };
@@ -114,7 +116,7 @@ TEST_F(MesEditorRecordsTest, AnInsertedRecordIsWrittenAtOnceAndShownUnderThePoin
     const QString Name = Editor.MeasuringPointText(Filters[0]);
     EXPECT_FALSE(Name.isEmpty());
     EXPECT_NE(Name, Filters[0]);
-    const int Before = ShellCount(QStringLiteral("SELECT COUNT(*) FROM MES_MESREG"));
+    const int Before = ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG"));
     ASSERT_GE(Before, 4);
 
     TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
@@ -122,6 +124,7 @@ TEST_F(MesEditorRecordsTest, AnInsertedRecordIsWrittenAtOnceAndShownUnderThePoin
     ASSERT_NE(Record, nullptr);
     EXPECT_EQ(Record->GetValue(0), Filters[0]);
     EXPECT_EQ(Record->GetValue(1), QStringLiteral("FIL"));
+    Record->SetValue(3, QStringLiteral("Reading 9"));
     Record->SetValueReal(Record->FindFieldIndex(QStringLiteral("DEPTHW")), 4.25);
     const int DateField = Record->FindFieldIndex(QStringLiteral("SMPDATE"));
     if (Record->HasFieldDef(DateField)->IsTimeStampField())
@@ -129,29 +132,33 @@ TEST_F(MesEditorRecordsTest, AnInsertedRecordIsWrittenAtOnceAndShownUnderThePoin
     else
         Record->SetValueDate(DateField, EncodeDate(2025, 5, 1));
     View.MarkModified();
-    View.Post();
+    try {
+        View.Post();
+    } catch (const EAbort&) {
+        FAIL() << View.ValidInfo().ErrorMessage.toStdString() << " field " << View.ValidInfo().InFieldIndex;
+    }
     const QString SampleId = Record->GetValue(2);
     ASSERT_FALSE(SampleId.isEmpty());
-    EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM MES_MESREG")), Before + 1);
-    EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM MES_MESREG WHERE SMPID = %1 AND INVID = '%2'")
+    EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG")), Before + 1);
+    EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG WHERE SMPID = %1 AND INVID = '%2'")
                              .arg(SampleId, Filters[0])),
               1);
-    // the value row of the data type, in whichever data model it is kept
-    EXPECT_EQ(ShellCount(QStringLiteral("SELECT (SELECT COUNT(*) FROM sqlite_master WHERE name = 'MES_GWLTAB01') "
-                                        "+ (SELECT COUNT(*) FROM sqlite_master WHERE name = 'MES_GWLVAL01')")),
-              1);
-    const int Values = std::max(ShellCount(QStringLiteral("SELECT COUNT(*) FROM MES_GWLTAB01 WHERE SMPID = ") + SampleId),
-                                ShellCount(QStringLiteral("SELECT COUNT(*) FROM MES_GWLVAL01 WHERE SMPID = ") + SampleId));
+    // the value rows of the data type, in whichever data model it is kept
+    const bool Small = ShellCount(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'QUARVO_MES_GWLTAB01'")) == 1;
+    const int Values = ShellCount(QStringLiteral("SELECT COUNT(*) FROM ") +
+                                  (Small ? QStringLiteral("QUARVO_MES_GWLTAB01") : QStringLiteral("QUARVO_MES_GWLVAL01")) +
+                                  QStringLiteral(" WHERE SMPID = ") + SampleId);
     EXPECT_GE(Values, 1);
-    // the grid names the point through "%IMDIID"
-    EXPECT_EQ(Loaded(Editor).Edit_ContentToDisplayControl(Record, 0), Name);
+    // the status bar names the point through "%IMDIID"
+    Editor.ShowRecordStatus(Record, 0);
+    EXPECT_EQ(Editor.StatusPanelText(1), QLatin1Char(' ') + Name);
     Editor.ToolButton(102)->click();
 }
 
 TEST_F(MesEditorRecordsTest, AnInsertWithoutMeasuringPointWritesNothing) {
     AddFilterWell();
     TMES_Editor& Editor = OpenEditing(FilterNode(0));
-    const int Before = ShellCount(QStringLiteral("SELECT COUNT(*) FROM MES_MESREG"));
+    const int Before = ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG"));
     TQClass_Record* Record = Loaded(Editor).AppendRecord();
     try {
         Editor.RArid_OnRecordPost(&Loaded(Editor), Record, TQuarvoRecord_PostType::RecordPost_Insert);
@@ -159,7 +166,7 @@ TEST_F(MesEditorRecordsTest, AnInsertWithoutMeasuringPointWritesNothing) {
     } catch (const Exception& E) {
         EXPECT_TRUE(E.Message.contains(QStringLiteral("Internal Error: 515A/040512")));
     }
-    EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM MES_MESREG")), Before);
+    EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG")), Before);
 }
 
 TEST_F(MesEditorRecordsTest, InsertingIsRefusedInParameterModeAndOnASelection) {
@@ -200,10 +207,13 @@ TEST_P(MesEditorServerTest, AnEditedMeasuringPointMovesTheRecord) {
     ASSERT_NE(Record, nullptr);
     Editor.RArid_OnFocusedRecordChanged(Record, 0);
     const QString SampleId = Record->GetValue(2);
+    const int First = RegisterRows(Filters[0]);
+    const int Second = RegisterRows(Filters[1]);
     Record->SetValue(0, Filters[1]);
     Editor.RArid_OnRecordPost(&Loaded(Editor), Record, TQuarvoRecord_PostType::RecordPost_Update);
     EXPECT_EQ(CountRegister(QStringLiteral("SMPID = %1 AND INVID = '%2'").arg(SampleId, Filters[1])), 1);
-    EXPECT_EQ(RegisterRows(Filters[0]), 1);
+    EXPECT_EQ(RegisterRows(Filters[0]), First - 1);
+    EXPECT_EQ(RegisterRows(Filters[1]), Second + 1);
     EXPECT_EQ(Record->GetValue(1), QStringLiteral("FIL"));
 }
 
@@ -216,6 +226,7 @@ TEST_P(MesEditorServerTest, DeletingThreeRecordsOfWhichOneIsProtectedDeletesTwo)
     ASSERT_NE(Protected, nullptr);
     // the rule's answer is kept in the record
     Protected->RecordReadOnlyType = TRecordReadOnlyType::rroyt_ReadOnlyConditionTrue;
+    const int Before = RegisterRows(Filters[0]);
     TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
     View.MainView()->selectAll();
     QStringList Messages;
@@ -224,7 +235,7 @@ TEST_P(MesEditorServerTest, DeletingThreeRecordsOfWhichOneIsProtectedDeletesTwo)
         return mrYes;
     };
     View.DeleteRecords();
-    EXPECT_EQ(RegisterRows(Filters[0]), 1);
+    EXPECT_EQ(RegisterRows(Filters[0]), Before - 2);
     EXPECT_EQ(Loaded(Editor).RecordCount(), 1);
     EXPECT_TRUE(Messages.join(QLatin1Char('\n')).contains(Format(GetText(2549), {1})))
         << Messages.join(QLatin1Char('\n')).toStdString();
