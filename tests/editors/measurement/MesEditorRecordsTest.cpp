@@ -182,20 +182,6 @@ TEST_F(MesEditorRecordsTest, InsertingIsRefusedInParameterModeAndOnASelection) {
     EXPECT_TRUE(Allow);
 }
 
-TEST_F(MesEditorRecordsTest, AFailureInTheMiddleOfAMoveLeavesBothPointsAsTheyWere) {
-    AddFilterWell();
-    TMES_Editor& Editor = OpenEditing(FilterNode(0));
-    TQClass_Record* Record = RecordOf(Editor, 2.5);
-    ASSERT_NE(Record, nullptr);
-    const int First = RegisterRows(Filters[0]);
-    const int Second = RegisterRows(Filters[1]);
-    Editor.OnTransferRecordWritten = [] { throw Exception(QStringLiteral("forced")); };
-    EXPECT_THROW(Editor.TransferRecord(*Record, false, Filters[1], 8814), Exception);
-    EXPECT_EQ(RegisterRows(Filters[0]), First);
-    EXPECT_EQ(RegisterRows(Filters[1]), Second);
-    EXPECT_EQ(Record->GetValue(0), Filters[0]);
-}
-
 // ---- on the test servers
 
 class MesEditorServerTest : public MesRecordsFixtureOn<ServerEditorTest> {};
@@ -239,6 +225,20 @@ TEST_P(MesEditorServerTest, DeletingThreeRecordsOfWhichOneIsProtectedDeletesTwo)
     EXPECT_EQ(Loaded(Editor).RecordCount(), 1);
     EXPECT_TRUE(Messages.join(QLatin1Char('\n')).contains(Format(GetText(2549), {1})))
         << Messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(MesEditorServerTest, AFailureInTheMiddleOfAMoveLeavesBothPointsAsTheyWere) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    TQClass_Record* Record = RecordOf(Editor, 2.5);
+    ASSERT_NE(Record, nullptr);
+    const int First = RegisterRows(Filters[0]);
+    const int Second = RegisterRows(Filters[1]);
+    Editor.OnTransferRecordWritten = [] { throw Exception(QStringLiteral("forced")); };
+    EXPECT_THROW(Editor.TransferRecord(*Record, false, Filters[1], 8814), Exception);
+    EXPECT_EQ(RegisterRows(Filters[0]), First);
+    EXPECT_EQ(RegisterRows(Filters[1]), Second);
+    EXPECT_EQ(Record->GetValue(0), Filters[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, MesEditorServerTest, ::testing::Values("SQLite", "PG", "MySQL"),
