@@ -27,6 +27,23 @@ namespace {
 // The first ten characters of a key name the site object (project id and object number).
 constexpr int ObjectKeyLength = 10;
 
+// The four handlers of the editor on a parser or on the measurement loader (both have the same four events).
+template <class THooked> void BindHooks(TMES_Editor& AEditor, THooked& ATarget) {
+    TMES_Editor* Editor = &AEditor;
+    ATarget.OnGetQuarvoObjectDescriptor = [Editor](TObject* S, const QString& K) {
+        return Editor->MacroParser_OnGetQuarvoObjectDescriptor(S, K);
+    };
+    ATarget.OnGetQuarvoObject = [Editor](TObject* S, const QString& K) -> TQ_Quarvo* {
+        return Editor->MacroParser_OnGetQuarvoObject(S, K);
+    };
+    ATarget.OnGetOriginalRecord = [Editor](TObject* S, const TQClass_Record* R) {
+        return Editor->MacroParser_OnGetOriginalRecord(S, R);
+    };
+    ATarget.OnGetDataTypeData = [Editor](TObject* S, const QString& P, const QString& R) -> TQ_Quarvo* {
+        return Editor->MacroParser_OnGetDataTypeData(S, P, R);
+    };
+}
+
 } // namespace
 
 void TMES_Editor::PrepareMacroParser(TQClass_MacroParser& AParser, const TQClass_MeasurementDataType& ADataType) {
@@ -40,31 +57,12 @@ void TMES_Editor::PrepareMacroParser(TQClass_MacroParser& AParser, const TQClass
         AParser.MeasurementDescription = FDatabase->MeasurementDescription();
         AParser.ObjectTypeDefinitions = FDatabase->ObjectTypeDefinitions();
     }
-    AParser.OnGetQuarvoObjectDescriptor = [this](TObject* S, const QString& K) {
-        return MacroParser_OnGetQuarvoObjectDescriptor(S, K);
-    };
-    AParser.OnGetQuarvoObject = [this](TObject* S, const QString& K) -> TQ_Quarvo* {
-        return MacroParser_OnGetQuarvoObject(S, K);
-    };
-    AParser.OnGetOriginalRecord = [this](TObject* S, const TQClass_Record* R) { return MacroParser_OnGetOriginalRecord(S, R); };
-    AParser.OnGetDataTypeData = [this](TObject* S, const QString& P, const QString& R) -> TQ_Quarvo* {
-        return MacroParser_OnGetDataTypeData(S, P, R);
-    };
+    BindHooks(*this, AParser);
 }
 
 void TMES_Editor::BindMeasurementHooks() {
     if (!FDBData_Measurements) return;
-    TQClass_DBData_Measurements& Loader = *FDBData_Measurements;
-    Loader.OnGetQuarvoObjectDescriptor = [this](TObject* S, const QString& K) {
-        return MacroParser_OnGetQuarvoObjectDescriptor(S, K);
-    };
-    Loader.OnGetQuarvoObject = [this](TObject* S, const QString& K) -> TQ_Quarvo* {
-        return MacroParser_OnGetQuarvoObject(S, K);
-    };
-    Loader.OnGetOriginalRecord = [this](TObject* S, const TQClass_Record* R) { return MacroParser_OnGetOriginalRecord(S, R); };
-    Loader.OnGetDataTypeData = [this](TObject* S, const QString& P, const QString& R) -> TQ_Quarvo* {
-        return MacroParser_OnGetDataTypeData(S, P, R);
-    };
+    BindHooks(*this, *FDBData_Measurements);
 }
 
 QString TMES_Editor::MacroParser_OnGetQuarvoObjectDescriptor(TObject*, const QString& AKey) {
