@@ -9,6 +9,8 @@
 #include "queries/TQClass_QQQuery.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
@@ -23,8 +25,10 @@
 
 namespace quarvo::shots {
 
-QImage MesEditorScene(TShotSession& Session) {
-    TQuarvoOM& Window = Session.MainWindow();
+namespace {
+
+// The measurement editor on the first well screen of the demo project.
+TMES_Editor& OpenDemoEditor(TQuarvoOM& Window) {
     TQOMDB_Database* Database = Window.DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
     if (!Database) throw std::runtime_error("no demo database");
     Database->TreeViewUI_ExpandNode(false);
@@ -60,7 +64,31 @@ QImage MesEditorScene(TShotSession& Session) {
     Settle();
     auto* Editor = qobject_cast<TMES_Editor*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_MESEditor));
     if (!Editor || !Editor->EditGrid()) throw std::runtime_error("the measurement editor shows no records");
+    return *Editor;
+}
+
+} // namespace
+
+QImage MesEditorScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    OpenDemoEditor(Window);
     const QImage Image = Picture(Window);
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_MESEditor);
+    Settle();
+    return Image;
+}
+
+QImage MesEditorInsertScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TMES_Editor& Editor = OpenDemoEditor(Window);
+    Editor.ToolButton(102)->click();
+    Settle();
+    // a new record, not posted, so the demo database stays as it is
+    Editor.EditGrid()->QuarvoRootLevelView()->AppendRecord();
+    Settle();
+    const QImage Image = Picture(Window);
+    Editor.EditGrid()->QuarvoRootLevelView()->Cancel();
+    Editor.ToolButton(102)->click();
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_MESEditor);
     Settle();
     return Image;

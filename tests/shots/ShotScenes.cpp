@@ -28,6 +28,7 @@ constexpr TShotScene Scenes[] = {
     {"options-dialog", &OptionsDialogScene},
     {"mesedit-options", &MesEditOptionsScene},
     {"measurement-editor", &MesEditorScene},
+    {"measurement-editor-insert", &MesEditorInsertScene},
     {"work-status-dialog", &WorkStatusDialogScene},
     {"coordinate-dialog", &CoordinateDialogScene},
     {"select-mask", &SelectMaskScene},

@@ -101,6 +101,7 @@ QImage MaskEditDialogScene(TShotSession& Session);
 QImage MesEditOptionsScene(TShotSession& Session);
 // MesEditorScenes.cpp
 QImage MesEditorScene(TShotSession& Session);
+QImage MesEditorInsertScene(TShotSession& Session);
 QImage WorkStatusDialogScene(TShotSession& Session);
 // MeasurementFrameScenes.cpp
 QImage DataTypeFrameScene(TShotSession& Session);

@@ -9,6 +9,8 @@
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDataTypeParts.h"
 #include "definitions/TQClass_MeasurementDescription.h"
@@ -294,6 +296,8 @@ void TMES_Editor::DoneMethodForm() {
     ClearMethod();
     QUARVO_LEAST_FORM("the ad-hoc measurement program of the start parameters");
     StartParams = TDataLoader();
+    FQuarvoObject.reset();
+    FOriginalRecord.reset();
     FDataEditNodeInfo.reset();
     FDBData_Object.reset();
     FCurrentKnoten = nullptr;
@@ -406,8 +410,8 @@ void TMES_Editor::ShowRecordStatus(TQClass_Record* ARecord, int AFieldIndex) {
             }
         }
     }
-    QUARVO_LEAST_FORM("the measuring-point names of the status bar");
-    FStatusPanels[1]->setText(QLatin1Char(' ') + ARecord->GetValue(0));
+    const QString Name = MeasuringPointText(ARecord->GetValue(0));
+    FStatusPanels[1]->setText(QLatin1Char(' ') + (Name.isEmpty() ? ARecord->GetValue(0) : Name));
 }
 
 QString TMES_Editor::StatusPanelText(int AIndex) const {
@@ -575,7 +579,6 @@ bool TMES_Editor::CanChangeNode(bool ShowMessage) {
 }
 
 void TMES_Editor::ClearMethod() {
-    QUARVO_LEAST_FORM("releasing the in-memory measuring-point dictionary of the measurement editor");
     if (FEditGrid) {
         FEditGrid->ReleaseViews();
         delete FEditGrid;
@@ -586,7 +589,11 @@ void TMES_Editor::ClearMethod() {
         FEditorPages = nullptr;
     }
     FLastPageIndex = -1;
+    FOriginalRecord.reset();
     FDBData_Measurements.reset();
+    if (FMeasuringPointDictionary && QuarvoDictionaryRegistration)
+        QuarvoDictionaryRegistration->UnLoadDictionary(MeasuringPointDictionary);
+    FMeasuringPointDictionary = false;
     FScrollWin->show();
     if (FToolButtons.value(TagEditMode)->isChecked()) FToolButtons.value(TagEditMode)->setChecked(false);
     TQuarvoMethodForm::ClearMethod();

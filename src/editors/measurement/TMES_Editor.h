@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -34,9 +35,16 @@ class TQClass_DataEditNodeInfo;
 class TQClass_DBData_DataType;
 class TQClass_DBData_Measurements;
 class TQClass_DBData_Object;
+class TQClass_MacroParser;
+class TQClass_QuarvoObject;
+class TQ_Quarvo;
+class TQuarvoCxTableView;
+class TTQ_ValidInfo;
 class TQClass_MESEditInvType;
 class TQClass_MeasurementDataType;
 class TQClass_MesEdit_Options;
+class TQClass_MesEdit_DatTypOptions;
+class TQClass_FieldDef;
 class TQClass_Record;
 class TQClass_Selectors;
 class TQClass_ShortCut;
@@ -61,6 +69,14 @@ inline constexpr int LabSampleConfigRight = 34;
 
 // The grain-size configuration file that grain-size pages need; empty without configuration.
 QString MesEditGrainConfFile();
+
+// Whether a load of that many measuring points asks first: QueryMesEditCount above 0 and reached, or the
+// NetworkKolven switch with six points or more.
+bool MesLoadNeedsConfirmation(int AKeyCount, int AQueryMesEditCount, bool ANetworkKolven);
+// The lines of the measuring-point dictionary: key TAB name TAB name; tabs and line breaks of a name become blanks.
+QString MeasuringPointLine(const QString& AKey, const QString& AName);
+// The name of the in-memory dictionary of the measuring points.
+inline const QString MeasuringPointDictionary = QStringLiteral("%IMDIID");
 
 // What LoadPageData found for a page.
 enum class TMesPageLoadResult : quint8 { mplr_NotLoaded, mplr_NoMeasuringPoints, mplr_Loaded };
@@ -176,6 +192,67 @@ public:
     void ShowStfGroupsClick();
     void ShowExtParamsClick();
 
+    // ---- measuring points (TMES_EditorLoading.cpp)
+    // Builds "%IMDIID" from the keys and the node's lines (key TAB name); nothing for no keys.
+    void BuildMeasuringPointDictionary(const TStringList& AKeys, TStringList& ANames);
+    void RefreshMeasuringPointItems();
+    // The long text of the key in "%IMDIID"; empty without dictionary or key.
+    QString MeasuringPointText(const QString& AKey) const;
+    void PresetMesProgramFromObject(const TQClass_MeasurementDataType& ADataType, const QString& AKey);
+
+    // ---- record editing in the grid (TMES_EditorRecords.cpp); the grid passes the table of the view
+    TQClass_MeasurementDataType* DataTypeOfTable(const TQClass_Table* ATable) const;
+    TQClass_MeasurementDataType* DataTypeOfView(const TQuarvoCxTableView* AView) const;
+    TQClass_MeasurementDataType* FocusedDataType() const;
+    TQClass_MeasurementDataType* FocusedSystemDataType() const;
+    TQClass_MesEdit_DatTypOptions* FocusedViewOptions() const;
+    TQClass_DBData_DataType* FocusedLoadedDataType() const;
+    // Binds the record events to the page's grid.
+    void BindGridEvents();
+    void RArid_OnBeforeInsertRecord(TQClass_Table* ATable, TQClass_Record* ARecord, bool& Allow);
+    void RArid_OnAfterInsertRecord(TQClass_Table* ATable, TQClass_Record* ARecord, bool ADuplicated);
+    void RArid_OnAfterDuplicateRecord(TQuarvoCxTableView* AView, TQClass_Record* ADuplicate,
+                                      TQClass_Record* ASource, bool ADuplicateDetails);
+    void RArid_OnRecordPost(TQClass_Table* ATable, TQClass_Record* ARecord, TQuarvoRecord_PostType APostType);
+    void RArid_OnRecordCancel(TQuarvoCxTableView* AView, TQClass_Record* ARecord);
+    bool RArid_OnDeleteRecords(TQClass_Table* ATable);
+    void RArid_OnBeforeDeleteRecord(TQClass_Table* ATable, TQClass_Record* ARecord, bool& Allow);
+    void RArid_OnAfterDeleteRecord(TQClass_Table* ATable);
+    void RArid_OnFocusedRecordChanged(TQClass_Record* ARecord, int AFieldIndex);
+    void RArid_OnCanEditCell(TQClass_Table* ATable, TQClass_Record* ARecord, int AFieldIndex, bool& Allow);
+    void RArid_OnFieldContentChanged(TQClass_Table* ATable, TQClass_Record* ARecord, int AFieldIndex);
+    void RArid_OnRecordValidate(TQClass_Table* ATable, TQClass_Record* ARecord, TTQ_ValidInfo& AValidInfo);
+    void RArid_OnCellDrawOptions(TQuarvoCxTableView* AView, TQClass_Record* ARecord, TQClass_FieldDef* AField,
+                                 int AFieldIndex, bool AAlternateRow, TColor& ABackground);
+    bool RArid_OnCellXColor(TQClass_Record* ARecord, int AFieldIndex, TColor& AColor) const;
+    bool RArid_OnCellFrameColor(TQClass_Record* ARecord, TQClass_FieldDef* AField, int AFieldIndex,
+                                TColor& AColor) const;
+    bool IsFormulaDestination(const TQClass_MeasurementDataType& ADataType, const QString& AFieldName) const;
+    void CalcComplexRecord(const TQClass_MeasurementDataType& ADataType, TQClass_Record& ARecord, int AFieldIndex);
+    void CalcSingleRecord(const TQClass_MeasurementDataType& ADataType, TQClass_Record& ARecord, int AFieldIndex,
+                          bool AOnDuplicate);
+    void CalcMasterRecords(const TQClass_MeasurementDataType& ADataType, const QString& AMasterKey);
+    int CalcDetailRecords(const TQClass_MeasurementDataType& ADataType, TQClass_Record& AMasterRecord);
+    void InvalidateCalculatedViews(const TStringList& ADataTypes);
+    void ExecuteFormulaActions(const TQClass_MeasurementDataType& ADataType, const TQClass_Record& ARecord);
+    void UpdateSampleWorkStatus(const TQClass_MeasurementDataType& ADataType, const TQClass_Record& ARecord);
+    // Moves or copies the record with its sub records to the key; false when write protection refused it.
+    bool TransferRecord(TQClass_Record& ARecord, bool ACopy, const QString& ADestinationKey, quint16 ACaption);
+    // Called inside the write unit of a transfer after each record written (tests force failures here).
+    std::function<void()> OnTransferRecordWritten;
+
+    // ---- formula hooks (TMES_EditorFormulaHooks.cpp)
+    void PrepareMacroParser(TQClass_MacroParser& AParser, const TQClass_MeasurementDataType& ADataType);
+    QString MacroParser_OnGetQuarvoObjectDescriptor(TObject* Sender, const QString& AKey);
+    TQClass_QuarvoObject* MacroParser_OnGetQuarvoObject(TObject* Sender, const QString& AKey);
+    TQClass_Record* MacroParser_OnGetOriginalRecord(TObject* Sender, const TQClass_Record* ACurrentRecord);
+    TQClass_DBData_DataType* MacroParser_OnGetDataTypeData(TObject* Sender, const QString& AParserDataType,
+                                                           const QString& ARelatedDataType);
+    TQClass_QuarvoObject* FormulaObject() const { return FQuarvoObject.get(); }
+    TQClass_Record* OriginalRecord() const { return FOriginalRecord.get(); }
+    // Loads a site object for the hooks; tests count the loads.
+    std::function<void(TQClass_Database&, TQClass_QuarvoObject&, const QString&, int)> OnLoadFormulaObject;
+
     // ---- what tests and the shell read
     TQuarvoLabel* LabMessage() const { return FLabMessage; }
     TQuarvoCaptionPanel* CaptionPanel() const { return FCaptionPanel; }
@@ -213,6 +290,11 @@ private:
     void WriteDataTypeOption(const TQClass_MeasurementDataType& ADataType, const QString& AIdent, bool AValue) const;
     // The active page released and built again, in the edit mode it had.
     void ReloadActivePage();
+    bool FormulaObjectNeeded(const QString& AKey);
+    void SaveFormulaObject();
+    void BindMeasurementHooks();
+    // Deletes one record with its collected sub records in one write unit (sub records first).
+    void DeleteRecordWithDetails(const TQClass_MeasurementDataType& ADataType, TQClass_Record& ARecord);
 
     std::unique_ptr<TQClass_DBData_Measurements> FDBData_Measurements;
     std::unique_ptr<TQClass_DBData_Object> FDBData_Object;
@@ -220,6 +302,9 @@ private:
     std::unique_ptr<TQuarvoFrameHandler> FFrameHandler;
     std::unique_ptr<TQClass_MesEdit_Options> FMesEdit_Options;
     std::unique_ptr<TStringList> FObjectDetailsINVIDs;
+    std::unique_ptr<TQClass_QuarvoObject> FQuarvoObject;
+    std::unique_ptr<TQClass_Record> FOriginalRecord;
+    bool FMeasuringPointDictionary = false;
     TQuarvoPageControl* FEditorPages = nullptr;
     TQuarvoCxGrid* FEditGrid = nullptr;
     TQuarvoClassEditPanel* FEditClass = nullptr;

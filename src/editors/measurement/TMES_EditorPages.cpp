@@ -263,6 +263,7 @@ void TMES_Editor::BuildEditorPages() {
         return;
     }
     FDBData_Measurements = CreateRoot<TQClass_DBData_Measurements>();
+    BindMeasurementHooks();
     {
         ScopedValue Guard(FInSettingsChange, true);
         FEditorPages = new TQuarvoPageControl(FBody);
@@ -296,29 +297,6 @@ void TMES_Editor::EditorPagesChange(int ANewIndex) {
     FLastPageIndex = ANewIndex;
     ActivatePage(ANewIndex);
     ReapplyEditMode();
-}
-
-TMesPageLoadResult TMES_Editor::LoadPageData(TMES_EditorPage& APage, TQClass_DBData_DataType*& ALoaded) {
-    QUARVO_LEAST_FORM("the confirmation, ruler range and measuring-point dictionary of the measurement load");
-    ALoaded = nullptr;
-    if (!FDatabase || !FDBData_Measurements) return TMesPageLoadResult::mplr_NotLoaded;
-    TStringList InvIDs;
-    TStringList Names;
-    TQClass_Selectors* Selectors = nullptr;
-    GetMeasuringPoints(InvIDs, Names, Selectors);
-    if (InvIDs.Count() == 0) return TMesPageLoadResult::mplr_NoMeasuringPoints;
-    TQClass_DBData_DataType* Entry = FDBData_Measurements->DBData_DataTypes()->NeedMesdataDataType(*APage.DataType, true);
-    if (!Entry->StateLoaded) {
-        if (!Entry->LoadDataType(*FDatabase, *APage.DataType, InvIDs, {}, nullptr, Selectors, CurrentUnitSystem))
-            return TMesPageLoadResult::mplr_NotLoaded;
-        Entry->StateLoaded = true;
-    }
-    FLongestSmpName = 0;
-    if (const TQClass_Table* Table = Entry->LoadedDataTypeTable())
-        for (int r = 0; r < Table->RecordCount(); ++r)
-            FLongestSmpName = std::max(FLongestSmpName, int(Table->GetRecord(r)->GetValue(3).size()));
-    ALoaded = Entry;
-    return TMesPageLoadResult::mplr_Loaded;
 }
 
 void TMES_Editor::ActivatePage(int AIndex) {
@@ -532,7 +510,9 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& APage, TQClass_DBData_DataType&
         }
         APage.ViewSettings->SetQuarvoCxGrid(FEditGrid);
         View->SetMultiSelect(true);
+        View->SetViewConfiguration(std::move(Options));
         View->Initialize(&Table, false);
+        BindGridEvents();
         AddSubDataTypeLevels(*FEditGrid->QuarvoRootLevel(), *APage.DataType);
         if (ParameterMode) {
             View->SetHeaderShortNames(!StartParams.ParamLongnames);

@@ -1,0 +1,301 @@
+// Loading and record editing in the measurement editor opened from the real main window: the question before a
+// large load, the measuring-point names, records inserted, re-keyed, moved and deleted in the grid and written to
+// the project database at once, and the answers the editor gives the formula parser.
+#include "editors/measurement/MesEditorFixture.h"
+
+#include "config/TQClass_QuarvoConfig.h"
+#include "objects/persistence/TQClass_DBData_Object.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "queries/TQClass_MacroParser.h"
+#include "runtime/ui/QuarvoExecModal.h"
+
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableView>
+
+namespace quarvo::test {
+namespace {
+
+template <class Base> class MesRecordsFixtureOn : public MesEditorFixtureOn<Base> {
+protected:
+    // The rows of the register table that the condition selects, counted by the database.
+    int CountRegister(const QString& AWhere) {
+        TQDOBASDatabase& Db = this->Database().Connection();
+        QSqlQuery Query(Db.QDO_SqlDatabase());
+        if (!Query.exec(QStringLiteral("SELECT COUNT(*) FROM ") +
+                        Db.QDO_GetSchemaTabName(Db.QDO_GetPrefixTabName(QStringLiteral("MES_MESREG"))) +
+                        QStringLiteral(" WHERE ") + AWhere) ||
+            !Query.next())
+            throw Exception(Query.lastError().text());
+        return Query.value(0).toInt();
+    }
+    // The loaded GWL records of the editor's active page.
+    static TQClass_Table& Loaded(TMES_Editor& AEditor) { return *AEditor.ActiveDBDataType()->LoadedDataTypeTable(); }
+    static TQClass_Record* RecordOf(TMES_Editor& AEditor, double ADepth) {
+        TQClass_Table& Table = Loaded(AEditor);
+        const int Field = Table.FindFieldIndex(QStringLiteral("DEPTHW"));
+        for (int r = 0; r < Table.RecordCount(); ++r)
+            if (Table.GetRecord(r)->GetValueReal(Field) == ADepth) return Table.GetRecord(r);
+        return nullptr;
+    }
+    int RegisterRows(const QString& AInvID) {
+        return CountRegister(QStringLiteral("INVID = '%1'").arg(AInvID));
+    }
+    TMES_Editor& OpenEditing(TQOM_Elementar& ANode) {
+        TMES_Editor& Editor = this->OpenAt(ANode);
+        Editor.ToolButton(102)->click();
+        QCoreApplication::processEvents();
+        if (!Editor.IsInEditMode()) throw Exception(QStringLiteral("no edit mode"));
+        return Editor;
+    }
+};
+
+class MesEditorRecordsTest : public MesRecordsFixtureOn<EditorTest> {
+protected:
+    // The row count of the query, counted outside the program by the sqlite3 shell.
+    int ShellCount(const QString& ASelect) const {
+        QProcess Shell;
+        Shell.start(QStringLiteral("sqlite3"), {FTempFolder.path() + QStringLiteral("/Site.db"), ASelect});
+        if (!Shell.waitForFinished(10000)) return -1;
+        bool Ok = false;
+        const QString Out = QString::fromUtf8(Shell.readAllStandardOutput());
+        const int Count = Out.trimmed().toInt(&Ok);
+        if (!Ok) ADD_FAILURE() << "sqlite3: " << Out.toStdString() << QString::fromUtf8(Shell.readAllStandardError()).toStdString();
+        return Ok ? Count : -1;
+    }
+};
+
+TEST(MesLoadConfirmation, AsksFromTheThresholdOrFromSixPointsOnTheNetworkSwitch) {
+    struct TCase {
+        int Keys;
+        int Threshold;
+        bool Kolven;
+        bool Asks;
+    };
+    for (const TCase& C : {TCase{100, 0, false, false}, TCase{9, 10, false, false}, TCase{10, 10, false, true},
+                           TCase{5, 0, true, false}, TCase{6, 0, true, true}, TCase{9, 0, true, true},
+                           TCase{10, 0, true, true}, TCase{5, 10, true, false}})
+        EXPECT_EQ(MesLoadNeedsConfirmation(C.Keys, C.Threshold, C.Kolven), C.Asks)
+            << C.Keys << " keys, threshold " << C.Threshold << ", switch " << C.Kolven;
+}
+
+TEST(MeasuringPointLine, KeepsOneLinePerPointWhateverTheNameHolds) {
+    EXPECT_EQ(MeasuringPointLine(QStringLiteral("K1"), QStringLiteral("GWM 1")), QStringLiteral("K1\tGWM 1\tGWM 1"));
+    EXPECT_EQ(MeasuringPointLine(QStringLiteral("K1"), QStringLiteral("a\tb\r\nc")),
+              QStringLiteral("K1\ta b  c\ta b  c"));
+}
+
+TEST_F(MesEditorRecordsTest, DecliningTheQuestionLoadsNothingAndShowsWhy) {
+    AddFilterWell();
+    QuarvoConfig->GetConfigDatabase()->QueryMesEditCount = 1;
+    int Asked = 0;
+    ExecModalHandler = [&](QDialog& Dialog) {
+        if (DialogText(Dialog).contains(Format(GetText(7220), {1}))) ++Asked;
+        return mrNo;
+    };
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    EXPECT_EQ(Asked, 1);
+    EXPECT_EQ(Editor.EditGrid(), nullptr);
+    EXPECT_EQ(Editor.ActivePage()->HintPanel->Caption(), GetText(7317));
+    EXPECT_FALSE(Editor.ActiveDBDataType() && Editor.ActiveDBDataType()->StateLoaded);
+
+    // below the threshold nothing is asked
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_MESEditor);
+    QuarvoConfig->GetConfigDatabase()->QueryMesEditCount = 2;
+    Asked = 0;
+    TMES_Editor& Again = OpenAt(FilterNode(0));
+    EXPECT_EQ(Asked, 0);
+    EXPECT_NE(Again.EditGrid(), nullptr);
+    QuarvoConfig->GetConfigDatabase()->QueryMesEditCount = 0;
+}
+
+TEST_F(MesEditorRecordsTest, AnInsertedRecordIsWrittenAtOnceAndShownUnderThePointsName) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    const QString Name = Editor.MeasuringPointText(Filters[0]);
+    EXPECT_FALSE(Name.isEmpty());
+    EXPECT_NE(Name, Filters[0]);
+    const int Before = ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG"));
+    ASSERT_GE(Before, 4);
+
+    TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
+    TQClass_Record* Record = View.AppendRecord();
+    ASSERT_NE(Record, nullptr);
+    EXPECT_EQ(Record->GetValue(0), Filters[0]);
+    EXPECT_EQ(Record->GetValue(1), QStringLiteral("FIL"));
+    Record->SetValue(3, QStringLiteral("Reading 9"));
+    Record->SetValueReal(Record->FindFieldIndex(QStringLiteral("DEPTHW")), 4.25);
+    const int DateField = Record->FindFieldIndex(QStringLiteral("SMPDATE"));
+    if (Record->HasFieldDef(DateField)->IsTimeStampField())
+        Record->SetValueTimeStamp(DateField, EncodeDate(2025, 5, 1) + 0.5);
+    else
+        Record->SetValueDate(DateField, EncodeDate(2025, 5, 1));
+    View.MarkModified();
+    try {
+        View.Post();
+    } catch (const EAbort&) {
+        FAIL() << View.ValidInfo().ErrorMessage.toStdString() << " field " << View.ValidInfo().InFieldIndex;
+    }
+    const QString SampleId = Record->GetValue(2);
+    ASSERT_FALSE(SampleId.isEmpty());
+    EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG")), Before + 1);
+    EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG WHERE SMPID = %1 AND INVID = '%2'")
+                             .arg(SampleId, Filters[0])),
+              1);
+    // the value rows of the data type, in whichever data model it is kept
+    const bool Small = ShellCount(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'QUARVO_MES_GWLTAB01'")) == 1;
+    const int Values = ShellCount(QStringLiteral("SELECT COUNT(*) FROM ") +
+                                  (Small ? QStringLiteral("QUARVO_MES_GWLTAB01") : QStringLiteral("QUARVO_MES_GWLVAL01")) +
+                                  QStringLiteral(" WHERE SMPID = ") + SampleId);
+    EXPECT_GE(Values, 1);
+    // the status bar names the point through "%IMDIID"
+    Editor.ShowRecordStatus(Record, 0);
+    EXPECT_EQ(Editor.StatusPanelText(1), QLatin1Char(' ') + Name);
+    Editor.ToolButton(102)->click();
+}
+
+TEST_F(MesEditorRecordsTest, AnInsertWithoutMeasuringPointWritesNothing) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    const int Before = ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG"));
+    TQClass_Record* Record = Loaded(Editor).AppendRecord();
+    try {
+        Editor.RArid_OnRecordPost(&Loaded(Editor), Record, TQuarvoRecord_PostType::RecordPost_Insert);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& E) {
+        EXPECT_TRUE(E.Message.contains(QStringLiteral("Internal Error: 515A/040512")));
+    }
+    EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG")), Before);
+}
+
+TEST_F(MesEditorRecordsTest, InsertingIsRefusedInParameterModeAndOnASelection) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    bool Allow = true;
+    Editor.MesEditMode = TMES_EditMode::tmemNoQOMSmpid;
+    Editor.RArid_OnBeforeInsertRecord(&Loaded(Editor), nullptr, Allow);
+    EXPECT_FALSE(Allow);
+    Editor.MesEditMode = TMES_EditMode::tmemQOMInvid;
+    Allow = false;
+    Editor.RArid_OnBeforeInsertRecord(&Loaded(Editor), nullptr, Allow);
+    EXPECT_TRUE(Allow);
+}
+
+// ---- on the test servers
+
+class MesEditorServerTest : public MesRecordsFixtureOn<ServerEditorTest> {};
+
+TEST_P(MesEditorServerTest, AnEditedMeasuringPointMovesTheRecord) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    TQClass_Record* Record = RecordOf(Editor, 2.5);
+    ASSERT_NE(Record, nullptr);
+    Editor.RArid_OnFocusedRecordChanged(Record, 0);
+    const QString SampleId = Record->GetValue(2);
+    const int First = RegisterRows(Filters[0]);
+    const int Second = RegisterRows(Filters[1]);
+    Record->SetValue(0, Filters[1]);
+    Editor.RArid_OnRecordPost(&Loaded(Editor), Record, TQuarvoRecord_PostType::RecordPost_Update);
+    EXPECT_EQ(CountRegister(QStringLiteral("SMPID = %1 AND INVID = '%2'").arg(SampleId, Filters[1])), 1);
+    EXPECT_EQ(RegisterRows(Filters[0]), First - 1);
+    EXPECT_EQ(RegisterRows(Filters[1]), Second + 1);
+    EXPECT_EQ(Record->GetValue(1), QStringLiteral("FIL"));
+}
+
+TEST_P(MesEditorServerTest, DeletingThreeRecordsOfWhichOneIsProtectedDeletesTwo) {
+    AddFilterWell();
+    WriteRecords(QStringLiteral("GWL"), {{Filters[0], "DEPTHW", 2.9}});
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    ASSERT_EQ(Loaded(Editor).RecordCount(), 3);
+    TQClass_Record* Protected = RecordOf(Editor, 2.75);
+    ASSERT_NE(Protected, nullptr);
+    // the rule's answer is kept in the record
+    Protected->RecordReadOnlyType = TRecordReadOnlyType::rroyt_ReadOnlyConditionTrue;
+    const int Before = RegisterRows(Filters[0]);
+    TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
+    View.MainView()->selectAll();
+    QStringList Messages;
+    ExecModalHandler = [&](QDialog& Dialog) {
+        Messages << DialogText(Dialog);
+        return mrYes;
+    };
+    View.DeleteRecords();
+    EXPECT_EQ(RegisterRows(Filters[0]), Before - 2);
+    EXPECT_EQ(Loaded(Editor).RecordCount(), 1);
+    EXPECT_TRUE(Messages.join(QLatin1Char('\n')).contains(Format(GetText(2549), {1})))
+        << Messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(MesEditorServerTest, AFailureInTheMiddleOfAMoveLeavesBothPointsAsTheyWere) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    TQClass_Record* Record = RecordOf(Editor, 2.5);
+    ASSERT_NE(Record, nullptr);
+    const int First = RegisterRows(Filters[0]);
+    const int Second = RegisterRows(Filters[1]);
+    Editor.OnTransferRecordWritten = [] { throw Exception(QStringLiteral("forced")); };
+    EXPECT_THROW(Editor.TransferRecord(*Record, false, Filters[1], 8814), Exception);
+    EXPECT_EQ(RegisterRows(Filters[0]), First);
+    EXPECT_EQ(RegisterRows(Filters[1]), Second);
+    EXPECT_EQ(Record->GetValue(0), Filters[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, MesEditorServerTest, ::testing::Values("SQLite", "PG", "MySQL"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
+
+// ---- the formula hooks
+
+TEST_F(MesEditorRecordsTest, KeysOfOneObjectLoadItOnceAndKeysWithoutObjectNone) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    int Loads = 0;
+    Editor.OnLoadFormulaObject = [&](TQClass_Database& ADatabase, TQClass_QuarvoObject& AObject, const QString& AProject,
+                                     int ANumber) {
+        ++Loads;
+        CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(ADatabase, AObject, AProject, ANumber);
+    };
+    ASSERT_GE(Filters[0].size(), 11);
+    ASSERT_EQ(Filters[0].left(10), Filters[1].left(10));
+    EXPECT_NE(Editor.MacroParser_OnGetQuarvoObject(nullptr, Filters[0]), nullptr);
+    EXPECT_NE(Editor.MacroParser_OnGetQuarvoObject(nullptr, Filters[1]), nullptr);
+    EXPECT_EQ(Loads, 1);
+    EXPECT_EQ(Editor.MacroParser_OnGetQuarvoObject(nullptr, QStringLiteral("NOKEY")), nullptr);
+    EXPECT_EQ(Editor.MacroParser_OnGetQuarvoObject(nullptr, QString()), nullptr);
+    EXPECT_EQ(Loads, 1);
+    EXPECT_EQ(Editor.MacroParser_OnGetQuarvoObjectDescriptor(nullptr, Filters[0]), QStringLiteral("QVBORE"));
+}
+
+TEST_F(MesEditorRecordsTest, ARecordWithoutSampleIdHasNoStoredStateAndOneWithItIsReadBack) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    TQClass_Record* Stored = RecordOf(Editor, 2.5);
+    ASSERT_NE(Stored, nullptr);
+    auto Fresh = CreateRoot<TQClass_Record>();
+    EXPECT_EQ(Editor.MacroParser_OnGetOriginalRecord(nullptr, Fresh.get()), nullptr);
+    Editor.RArid_OnFocusedRecordChanged(nullptr, -1);
+    TQClass_Record* Original = Editor.MacroParser_OnGetOriginalRecord(nullptr, Stored);
+    ASSERT_NE(Original, nullptr);
+    EXPECT_EQ(Original->GetValue(2), Stored->GetValue(2));
+    EXPECT_EQ(Original->GetValue(0), Filters[0]);
+}
+
+TEST_F(MesEditorRecordsTest, TheParserGetsTheDataTypeAndTheRelatedDataTypeLoadsForTheSamePoints) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    auto Parser = CreateRoot<TQClass_MacroParser>();
+    Editor.PrepareMacroParser(*Parser, *Editor.ActiveDataType());
+    EXPECT_EQ(Parser->DataTypeDescriptor(), QStringLiteral("GWL"));
+    EXPECT_EQ(Parser->FormulaCalculationOptions.Contains(TFormulaCalculationOption::trecfcopt_DataTypeLabCondition),
+              Editor.ActiveDataType()->Option_LabCondition());
+    ASSERT_TRUE(Parser->OnGetDataTypeData);
+    EXPECT_EQ(Parser->OnGetDataTypeData(nullptr, QStringLiteral("GWL"), QStringLiteral("NOTYPE")), nullptr);
+    auto* Related = dynamic_cast<TQClass_DBData_DataType*>(
+        Parser->OnGetDataTypeData(nullptr, QStringLiteral("GWL"), QStringLiteral("QGW")));
+    ASSERT_NE(Related, nullptr);
+    EXPECT_TRUE(Related->StateLoaded);
+    EXPECT_EQ(Related->LoadedDataTypeTable()->RecordCount(), 1);
+}
+
+} // namespace
+} // namespace quarvo::test
