@@ -159,11 +159,7 @@ TMES_Editor::~TMES_Editor() {
 }
 
 TQuarvoToolButton* TMES_Editor::AddToolButton(TQuarvoToolbar* ABar, const QString& AName, int ATag, bool ACheckable) {
-    auto* Button = new TQuarvoToolButton(ABar);
-    Button->setObjectName(AName);
-    Button->setCheckable(ACheckable);
-    Button->setAutoRaise(true);
-    ABar->layout()->addWidget(Button);
+    auto* Button = NewToolbarButton(ABar, AName, ACheckable);
     connect(Button, &QToolButton::clicked, this, [this, Button] { GuardedCall([&] { Event_ToolButtonClick(Button); }); });
     FToolButtons.insert(ATag, Button);
     return Button;
@@ -176,12 +172,7 @@ void TMES_Editor::BuildForm() {
     Main->setContentsMargins(0, 0, 0, 0);
     Main->setSpacing(0);
 
-    FCaptionPanel = new TQuarvoCaptionPanel(this);
-    FCaptionPanel->setObjectName(QStringLiteral("CaptionPanel"));
-    FCaptionPanel->setFixedHeight(24);
-    FCaptionPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    FCaptionPanel->SetHAlignment(TAlignment::taLeftJustify);
-    Main->addWidget(FCaptionPanel);
+    FCaptionPanel = NewCaptionLine(this, Main);
 
     const auto NewBar = [](const char* AName, QWidget* AParent, bool AVertical) {
         auto* Bar = new TQuarvoToolbar(AParent);

@@ -236,11 +236,7 @@ TBAS_EDITOR::~TBAS_EDITOR() {
 }
 
 TQuarvoToolButton* TBAS_EDITOR::AddToolButton(TQuarvoToolbar* ABar, const QString& AName, int ATag, bool ACheckable) {
-    auto* Button = new TQuarvoToolButton(ABar);
-    Button->setObjectName(AName);
-    Button->setCheckable(ACheckable);
-    Button->setAutoRaise(true);
-    ABar->layout()->addWidget(Button);
+    auto* Button = NewToolbarButton(ABar, AName, ACheckable);
     connect(Button, &QToolButton::clicked, this,
             [this, Button] { GuardedCall([&] { Event_ToolButtonClick(Button); }); });
     FToolButtons.insert(ATag, Button);
@@ -256,12 +252,7 @@ void TBAS_EDITOR::BuildForm() {
     Main->setContentsMargins(0, 0, 0, 0);
     Main->setSpacing(0);
 
-    FCaptionPanel = new TQuarvoCaptionPanel(this);
-    FCaptionPanel->setObjectName(QStringLiteral("CaptionPanel"));
-    FCaptionPanel->setFixedHeight(24);
-    FCaptionPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    FCaptionPanel->SetHAlignment(TAlignment::taLeftJustify);
-    Main->addWidget(FCaptionPanel);
+    FCaptionPanel = NewCaptionLine(this, Main);
 
     FControlBar1 = new QWidget(this);
     FControlBar1->setObjectName(QStringLiteral("ControlBar1"));

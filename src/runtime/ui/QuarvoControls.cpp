@@ -1888,4 +1888,23 @@ void TQuarvoPopupMenu::EnabledStatePopupItem(qintptr ATag, bool AEnabled) {
     return action;
 }
 
+TQuarvoToolButton* NewToolbarButton(TQuarvoToolbar* ABar, const QString& AName, bool ACheckable) {
+    auto* Button = new TQuarvoToolButton(ABar);
+    Button->setObjectName(AName);
+    Button->setCheckable(ACheckable);
+    Button->setAutoRaise(true);
+    ABar->layout()->addWidget(Button);
+    return Button;
+}
+
+TQuarvoCaptionPanel* NewCaptionLine(QWidget* AParent, QBoxLayout* ALayout) {
+    auto* Caption = new TQuarvoCaptionPanel(AParent);
+    Caption->setObjectName(QStringLiteral("CaptionPanel"));
+    Caption->setFixedHeight(24);
+    Caption->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Caption->SetHAlignment(TAlignment::taLeftJustify);
+    ALayout->addWidget(Caption);
+    return Caption;
+}
+
 } // namespace quarvo

@@ -769,4 +769,9 @@ private:
 ::QAction* AddNamedPopupItem(QMenu* APopupMenu, const QString& AName, const QString& ACaption,
                              const TQuarvoMenuClickEvent& AOnClick);
 
+// A flat tool button appended to the bar's layout.
+TQuarvoToolButton* NewToolbarButton(TQuarvoToolbar* ABar, const QString& AName, bool ACheckable);
+// The raised caption line of a command window, 24 pixels high with its text on the left, appended to ALayout.
+TQuarvoCaptionPanel* NewCaptionLine(QWidget* AParent, QBoxLayout* ALayout);
+
 } // namespace quarvo
