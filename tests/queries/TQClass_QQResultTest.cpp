@@ -1,5 +1,6 @@
 #include "queries/TQClass_QQResult.h"
 
+#include "base/EQuarvoError.h"
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQ_Quarvo.h"
 #include "platform/Exceptions.h"
@@ -41,19 +42,27 @@ TEST(QueryResult, ObjectsAreFoundByProjectAndNumberOnly) {
     EXPECT_EQ(names.ToQStringList(), QStringList({QStringLiteral("ABC1230008GWM001\tG8")}));
 }
 
-// The object number in the key: four digits, more only when the number needs them; read back as the integer
-// conversion reads characters 7 to 10 (blanks before it, "$" hexadecimal, a short key), which raises for no number.
+// The object number in the key: four digits; a number that does not fit them is refused with 5931 and the id it
+// would make. Read back as the integer conversion reads characters 7 to 10 (blanks before it, "$" hexadecimal, a
+// short key), which raises for no number.
 TEST(QueryResult, TheObjectNumberOfAKeyIsWrittenWithFourDigitsAndReadAsAnInteger) {
     auto objects = CreateRoot<TQClass_QQResultObjects>();
     for (const auto& [Number, Key] : std::vector<std::pair<int, const char*>>{
              {0, "ABC1230000???000"}, {7, "ABC1230007???000"}, {1234, "ABC1231234???000"},
-             {9999, "ABC1239999???000"}, {10000, "ABC12310000???000"}}) {
+             {9999, "ABC1239999???000"}}) {
         TQClass_QQResultObject* object = objects->AddLocationObject(QStringLiteral("ABC123"), Number, QString());
         EXPECT_EQ(object->ObjectIdent(), QLatin1String(Key));
-        if (Number <= 9999) {
-            EXPECT_EQ(object->LocationID(), Number) << Key;
-        }
+        EXPECT_EQ(object->LocationID(), Number) << Key;
     }
+    const int before = objects->Count();
+    try {
+        objects->AddLocationObject(QStringLiteral("ABC123"), 10000, QString());
+        ADD_FAILURE() << "10000 does not fit the id";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.QDError(), 5931);
+        EXPECT_TRUE(E.Message.contains(QStringLiteral("ABC12310000???000"))) << E.Message.toStdString();
+    }
+    EXPECT_EQ(objects->Count(), before);
     for (const auto& [Key, Number] : std::vector<std::pair<const char*, int>>{
              {"ABC123 042???000", 42}, {"ABC123$00A???000", 10}, {"ABC123-012GWM001", -12}, {"ABC12312", 12}}) {
         EXPECT_EQ(objects->AddLocationObject(QLatin1String(Key), QString())->LocationID(), Number) << Key;
