@@ -7,6 +7,7 @@
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_FavouredLayouts.h"
+#include "queries/objectqueries/TQClass_QQQueryDefs.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
@@ -47,6 +48,12 @@ void RegisterClassIds_queries() {
     RegisterQuarvoClass(TQClass_FavouredQueryLayouts::Class(), 632);
     RegisterQuarvoClass(TQClass_QQSystemQuery::Class(), 1254);
     RegisterQuarvoClass(TQClass_QQSystemQueries::Class(), 1255);
+    RegisterQuarvoClass(TQClass_QQQueryDef::Class(), 1077);
+    RegisterQuarvoClass(TQClass_QQQueryDefs::Class(), 1078);
+    RegisterQuarvoClass(TQClass_TableRelation::Class(), 1245);
+    RegisterQuarvoClass(TQClass_TableRelations::Class(), 1246);
+    RegisterQuarvoClass(TQClass_QueryParameterInfo::Class(), 1695);
+    RegisterQuarvoClass(TQClass_QueryParameterInfos::Class(), 1696);
 
     // The system queries and the layer-query registry are lists of the system library.
     TSystemLibraryHooks& Hooks = SystemLibraryHooks();

@@ -27,6 +27,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_QQQuery)
@@ -74,17 +76,19 @@ QString TQClass_QQQuery::GetUserClassName() const {
 
 void TQClass_QQQuery::BeforeTQStore() {
     inherited::BeforeTQStore();
-    FResultsDetached = false;
+    FSavedResultsIndex = -1;
     if (QueryExecuteType() == TQQ_QueryExecuteType::qqqet_group) return;
     const int index = IndexOfIdent(7);
     if (index < 0) return;
     SavedResults.reset(AtDelete(index));
-    FResultsDetached = true;
+    FSavedResultsIndex = index;
 }
 
 void TQClass_QQQuery::AfterTQStore() {
-    if (FResultsDetached && SavedResults) Insert(std::move(SavedResults));
-    FResultsDetached = false;
+    // back to its own place, so that the query compares and copies as before the store
+    if (FSavedResultsIndex >= 0 && SavedResults)
+        AtInsert(std::min(FSavedResultsIndex, Count()), std::move(SavedResults));
+    FSavedResultsIndex = -1;
     inherited::AfterTQStore();
 }
 

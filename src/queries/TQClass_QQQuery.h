@@ -83,7 +83,7 @@ public:
     quint16 GetClassChangeMsg() const override { return 305; }
     void InitHelp() override;
     // An SQL query is stored without its result: the result child leaves the item list for the store and comes
-    // back at its end afterwards (also when the store raises). A group is stored with it.
+    // back to its place afterwards (also when the store raises). A group is stored with it.
     void BeforeTQStore() override;
     void AfterTQStore() override;
 
@@ -219,7 +219,7 @@ public:
 
 private:
     std::unique_ptr<TQ_Object> SavedResults;
-    bool FResultsDetached = false;
+    int FSavedResultsIndex = -1;
 };
 
 // Bound by the database object's registration: gives the project parameters of the open database of that name for

@@ -82,7 +82,7 @@ TEST(QueryResult, RefillingInPlaceGivesTheObjectsANewListWouldHold) {
     objects.AddLocationObject(QStringLiteral("PRJ001"), 3, QStringLiteral("B3"));
 
     auto fresh = CreateRoot<TQClass_QQResultObjects>();
-    const std::vector<std::pair<int, QString>> rows = {{12, QStringLiteral("A12")}, {10000, QStringLiteral("Big")}};
+    const std::vector<std::pair<int, QString>> rows = {{12, QStringLiteral("A12")}, {9999, QStringLiteral("Big")}};
     for (int i = 0; i < int(rows.size()); ++i) {
         objects.SetLocationObjectAt(i, QStringLiteral("PRJ002"), rows[size_t(i)].first, rows[size_t(i)].second);
         fresh->AddLocationObject(QStringLiteral("PRJ002"), rows[size_t(i)].first, rows[size_t(i)].second);
@@ -90,7 +90,7 @@ TEST(QueryResult, RefillingInPlaceGivesTheObjectsANewListWouldHold) {
     objects.FreeFrom(int(rows.size()));
     ASSERT_EQ(objects.Count(), 2);
     EXPECT_TRUE(objects.Compare_ClassIdenticalWith(fresh.get()));
-    EXPECT_EQ(objects.ResultObject(1)->ObjectIdent(), QStringLiteral("PRJ00210000???000"));
+    EXPECT_EQ(objects.ResultObject(1)->ObjectIdent(), QStringLiteral("PRJ0029999???000"));
     EXPECT_TRUE(objects.OnlyLocations()) << "the measuring point became an object";
     for (int i = 0; i < objects.Count(); ++i) {
         EXPECT_TRUE(objects.ResultObject(i)->ExtendedInfo.isEmpty()) << i;
@@ -122,7 +122,6 @@ TEST(QueryResult, RefillingInPlaceRewritesEveryValueThatDiffers) {
         {"PRJ0010011???000X", false, "B11", 11},        // a longer key
         {"PRJ0010012???001", false, "B12", 12},         // another counter
         {"PRJ0010014???000", false, "old", 14},         // another name
-        {"PRJ00110000???000", false, "B10000", 10000},  // a number of five digits, the same row
     };
     auto result = CreateRoot<TQClass_QQResult>();
     TQClass_QQResultObjects& objects = *result->Objects();
@@ -147,6 +146,10 @@ TEST(QueryResult, RefillingInPlaceRewritesEveryValueThatDiffers) {
         EXPECT_EQ(objects.ResultObject(i)->VisName(), fresh->ResultObject(i)->VisName()) << held;
     }
     EXPECT_TRUE(objects.Compare_ClassIdenticalWith(fresh.get()));
+    // A number that does not fit the id is refused and the place keeps its object.
+    EXPECT_THROW(objects.SetLocationObjectAt(0, QStringLiteral("PRJ001"), 10000, QStringLiteral("B10000")),
+                 EQuarvoError);
+    EXPECT_EQ(objects.ResultObject(0)->ObjectIdent(), QStringLiteral("PRJ0010007???000"));
 }
 
 TEST(QueryResult, ProjectsAreAddedOnceAndUnusedOnesRemoved) {

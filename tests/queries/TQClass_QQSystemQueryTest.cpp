@@ -3,6 +3,8 @@
 #include "base/EQuarvoError.h"
 #include "platform/StringList.h"
 #include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQueryDefs.h"
+#include "support/StreamRoundTrip.h"
 #include "support/QuarvoTest.h"
 
 #include <QDir>
@@ -115,6 +117,35 @@ TEST(SystemQueries, AFolderThatCannotBeMadeRaises2759) {
     } catch (const EQuarvoError& E) {
         EXPECT_EQ(E.QDError(), 2759);
     }
+}
+
+TEST(QueryRecords, TheLocationRegisterOfAJoinAndADefinitionWithItsQuery) {
+    auto relations = CreateRoot<TQClass_TableRelations>();
+    relations->Prefix_LOC = QStringLiteral("QUARVO_LOC_");
+    for (const char* table : {"QUARVO_LOC_FILREG", "quarvo_loc_locreg", "QUARVO_LOC_LOCREG"})
+        relations->AddClassToCollection<TQClass_TableRelation>()->SetTableName(QLatin1String(table));
+    EXPECT_EQ(relations->Relation_LOCREG(), relations->Relation(2));
+    relations->Prefix_LOC = QStringLiteral("OTHER_");
+    EXPECT_EQ(relations->Relation_LOCREG(), nullptr);
+
+    // The query of a definition is a child of any class, stored only when there is one.
+    auto definitions = CreateRoot<TQClass_QQQueryDefs>();
+    auto* definition = definitions->AddClassToCollection<TQClass_QQQueryDef>();
+    definition->SetID(4);
+    definitions->AddClassToCollection<TQClass_QQQueryDef>()->SetName(QStringLiteral("bare"));
+    auto query = CreateRoot<TQClass_QQQuery>();
+    query->SetQueryName(QStringLiteral("inner"));
+    definition->SetQQQuery(std::move(query));
+    auto back = test::Reloaded(*definitions);
+    ASSERT_EQ(back->Count(), 2);
+    auto* first = dynamic_cast<TQClass_QQQueryDef*>(back->CollectionItemClass(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->ID(), 4);
+    auto* inner = dynamic_cast<TQClass_QQQuery*>(first->QQQuery());
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->QueryName(), QStringLiteral("inner"));
+    EXPECT_EQ(dynamic_cast<TQClass_QQQueryDef*>(back->CollectionItemClass(1))->QQQuery(), nullptr);
+    EXPECT_EQ(test::StoredBytes(*back), test::StoredBytes(*definitions));
 }
 
 } // namespace

@@ -36,7 +36,8 @@ void RegisterClassIds_database() {
     // A group moved to another database and project takes that project's parameters.
     ChangeProjectParamsHook = [](const QString& ADatabaseName, const QString& AProjectID,
                                  TQClass_ProjectParams& AParams) {
-        if (QuarvoApplication) QuarvoApplication->ChangeProjectParams(ADatabaseName, AProjectID, AParams);
+        if (QuarvoApplication && QuarvoApplication->Databases())
+            QuarvoApplication->Databases()->ChangeProjectParams(ADatabaseName, AProjectID, AParams);
     };
 }
 
