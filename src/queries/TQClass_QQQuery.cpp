@@ -211,9 +211,22 @@ QString TQClass_QQQuery::GetChangedObjectName(const TQClass_QQResultObject& ARes
 
 namespace {
 
-// The default template fields of the table on the WHERE side.
-void SetDefaultWhereFields(TQClass_QQSingleQuery& ASingle, const QString& ATableName) {
-    ASingle.SetDefaultTemplateFieldsToTable(ATableName, TWhatFields::templateFields_Where);
+// The location-project join of two tables.
+QString LocationProjectJoin(const QString& ALeft, const QString& ARight) {
+    return Trim(QStringLiteral("%1 INNER JOIN %2 ON (%3.LOCID = %4.LOCID) AND (%5.PRJ_ID = %6.PRJ_ID)")
+                    .arg(ALeft, ARight, ALeft, ARight, ALeft, ARight));
+}
+
+// The destination fields of a measuring-point result: project, number, coordinates and system of the location
+// register L, the measuring-point id AIdField (also as the object id).
+void SetLocationDestFields(TQClass_QQTemplateDestFields& ADest, const QString& ALocReg, const QString& AIdField) {
+    ADest.SetDestPRJIDField(ALocReg + QStringLiteral(".PRJ_ID"));
+    ADest.SetDestLOCIDField(ALocReg + QStringLiteral(".LOCID"));
+    ADest.SetDestXCOORDField(ALocReg + QStringLiteral(".XCOORD"));
+    ADest.SetDestYCOORDField(ALocReg + QStringLiteral(".YCOORD"));
+    ADest.SetDestINVIDField(AIdField);
+    ADest.SetDestOIDField(AIdField);
+    ADest.SetDestEPSGField(ALocReg + QStringLiteral(".EPSG"));
 }
 
 } // namespace
@@ -269,25 +282,16 @@ void TQClass_QQQuery::InitInvTypeQuery(const QString& AInvTypeDescriptor, TMesPo
                                      name + QStringLiteral("(%INVID).INVZBEG$ - $") + name +
                                      QStringLiteral("(%INVID).INVZEND$$") + name +
                                      QStringLiteral("(%INVID).INVZEND~US$)"));
-        templateDef.TemplateJoin()->SetFrom(
-            Trim(QStringLiteral("%1 INNER JOIN %2 ON (%3.LOCID = %4.LOCID) AND (%5.PRJ_ID = %6.PRJ_ID)")
-                     .arg(loc, reg, loc, reg, loc, reg)));
+        templateDef.TemplateJoin()->SetFrom(LocationProjectJoin(loc, reg));
         break;
     }
     default:
         break;
     }
     single->Tables()->AddTable(loc);
-    SetDefaultWhereFields(*single, loc);
-    TQClass_QQTemplateDestFields& dest = *templateDef.TemplateDestFields();
+    single->SetDefaultTemplateFieldsToTable(loc, TWhatFields::templateFields_Where);
     const QString regPrefix = reg.isEmpty() ? QString() : reg + QLatin1Char('.');
-    dest.SetDestPRJIDField(loc + QStringLiteral(".PRJ_ID"));
-    dest.SetDestLOCIDField(loc + QStringLiteral(".LOCID"));
-    dest.SetDestXCOORDField(loc + QStringLiteral(".XCOORD"));
-    dest.SetDestYCOORDField(loc + QStringLiteral(".YCOORD"));
-    dest.SetDestINVIDField(regPrefix + QStringLiteral("INVID"));
-    dest.SetDestOIDField(regPrefix + QStringLiteral("INVID"));
-    dest.SetDestEPSGField(loc + QStringLiteral(".EPSG"));
+    SetLocationDestFields(*templateDef.TemplateDestFields(), loc, regPrefix + QStringLiteral("INVID"));
     if (!AInvTypeDescriptor.isEmpty())
         single->Where()->AddOr()->AddAnd(
             regPrefix + QStringLiteral("INVID"),
@@ -306,20 +310,11 @@ void TQClass_QQQuery::InitQLQQuery(quint16 ANumber, bool AWithResult) {
     TQClass_QQTemplateDef& templateDef = *single->TemplateDef();
     templateDef.TemplateWhereFields()->SetWherePRJIDField(loc + QStringLiteral(".PRJ_ID"));
     templateDef.TemplateWhereFields()->SetWhereLOCIDField(loc + QStringLiteral(".LOCID"));
-    TQClass_QQTemplateDestFields& dest = *templateDef.TemplateDestFields();
-    dest.SetDestPRJIDField(loc + QStringLiteral(".PRJ_ID"));
-    dest.SetDestLOCIDField(loc + QStringLiteral(".LOCID"));
-    dest.SetDestXCOORDField(loc + QStringLiteral(".XCOORD"));
-    dest.SetDestYCOORDField(loc + QStringLiteral(".YCOORD"));
-    dest.SetDestINVIDField(loc + QStringLiteral(".INVID"));
-    dest.SetDestOIDField(loc + QStringLiteral(".INVID"));
-    dest.SetDestEPSGField(loc + QStringLiteral(".EPSG"));
+    SetLocationDestFields(*templateDef.TemplateDestFields(), loc, loc + QStringLiteral(".INVID"));
     single->Visuals()->AddVisual(loc + QStringLiteral(".LONGNAME"));
     for (const char* field : {".PRJ_ID", ".LOCID", ".INVID", ".LONGNAME", ".SHORTNAME"})
         single->ResultFields()->AddResultField(loc + QLatin1String(field));
-    templateDef.TemplateJoin()->SetFrom(
-        Trim(QStringLiteral("%1 INNER JOIN %2 ON (%3.LOCID = %4.LOCID) AND (%5.PRJ_ID = %6.PRJ_ID)")
-                 .arg(loc, layer, loc, layer, loc, layer)));
+    templateDef.TemplateJoin()->SetFrom(LocationProjectJoin(loc, layer));
     TQClass_QQOr* group = single->Where()->AddOr();
     group->AddAnd(layer + QStringLiteral(".QLQ_ID"), QStringLiteral("=") + QString::number(ANumber), true);
     if (AWithResult) group->AddAnd(layer + QStringLiteral(".RES_ID"), QStringLiteral("<>0"), true);
