@@ -6,6 +6,8 @@
 #include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_FavouredLayouts.h"
+#include "queries/objectqueries/TQClass_QQQueryDefs.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
@@ -41,6 +43,17 @@ void RegisterClassIds_queries() {
     RegisterQuarvoClass(TQClass_QQConfigSysExecute::Class(), 430);
     RegisterQuarvoClass(TQClass_QQConfigQOM::Class(), 571);
     RegisterQuarvoClass(TQClass_PreSelections::Class(), 425);
+    RegisterQuarvoClass(TQClass_FavouredLayout::Class(), 630);
+    RegisterQuarvoClass(TQClass_FavouredLayouts::Class(), 631);
+    RegisterQuarvoClass(TQClass_FavouredQueryLayouts::Class(), 632);
+    RegisterQuarvoClass(TQClass_QQSystemQuery::Class(), 1254);
+    RegisterQuarvoClass(TQClass_QQSystemQueries::Class(), 1255);
+    RegisterQuarvoClass(TQClass_QQQueryDef::Class(), 1077);
+    RegisterQuarvoClass(TQClass_QQQueryDefs::Class(), 1078);
+    RegisterQuarvoClass(TQClass_TableRelation::Class(), 1245);
+    RegisterQuarvoClass(TQClass_TableRelations::Class(), 1246);
+    RegisterQuarvoClass(TQClass_QueryParameterInfo::Class(), 1695);
+    RegisterQuarvoClass(TQClass_QueryParameterInfos::Class(), 1696);
 
     // The system queries and the layer-query registry are lists of the system library.
     TSystemLibraryHooks& Hooks = SystemLibraryHooks();

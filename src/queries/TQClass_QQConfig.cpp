@@ -19,6 +19,14 @@ void TQClass_QQConfigSysExecute::InitProperties() {
     if (InitProperty<TQ_PropertyInt32>(4)) SetOrderID(0);
 }
 
+QString TQClass_QQConfigSysExecute::GetUserClassName() const {
+    return GetText(3488);
+}
+
+QString TQClass_QQConfigSysExecute::PlacementKey(int AOrderID, const QString& AQueryName) {
+    return QStringLiteral("%1").arg(AOrderID, 10, 10, QLatin1Char('0')) + AQueryName;
+}
+
 TQClass_StringList* TQClass_QQConfigSysExecute::NodeConditions() const {
     return GetObjectAs<TQClass_StringList>(2);
 }
@@ -64,6 +72,10 @@ void TQClass_QQConfig::InitProperties() {
     InitQuarvoClass(TQClass_StringList::Class(), 1);
     InitQuarvoClass(TQClass_QQConfigSysExecute::Class(), 2);
     InitQuarvoClass(TQClass_QQConfigQOM::Class(), 3);
+}
+
+QString TQClass_QQConfig::GetUserClassName() const {
+    return GetText(3477);
 }
 
 TQClass_StringList* TQClass_QQConfig::QueryConditions() const {

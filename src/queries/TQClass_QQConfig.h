@@ -12,11 +12,17 @@ class TQClass_IDList;
 class TQClass_StringList;
 
 // Class 430: 1 ParentNodeType (byte, qqqn_Database), 2 NodeConditions ("key=value" lines), 3 OnlyIfResultsExists
-// (byte Boolean, false), 4 OrderID (32-bit, 0).
+// (byte Boolean, false), 4 OrderID (32-bit, 0). Text 3488 "Display conditions", image 127, change code 305.
 class TQClass_QQConfigSysExecute : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QQConfigSysExecute, TQ_Quarvo)
 public:
     void InitProperties() override;
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 127; }
+    quint16 GetClassChangeMsg() const override { return 305; }
+    // The key that orders executable system queries where they are placed: OrderID zero-padded to ten digits,
+    // then the query name (compared without regard to case).
+    static QString PlacementKey(int AOrderID, const QString& AQueryName);
 
     TQQ_QueryParentNodeType ParentNodeType() const { return static_cast<TQQ_QueryParentNodeType>(GetPVByte(1)); }
     void SetParentNodeType(TQQ_QueryParentNodeType Value) { SetPVByte(1, quint8(Value)); }
@@ -51,11 +57,15 @@ public:
     bool IsHiddenResultObjectsMethod(quint32 AMethodVUID) const;
 };
 
-// Class 423: 1 QueryConditions ("key=value" lines), 2 ConfigSysExecute, 3 ConfigQOM.
+// Class 423: 1 QueryConditions ("key=value" lines), 2 ConfigSysExecute, 3 ConfigQOM. Text 3477 "Requirements",
+// image 25, change code 305.
 class TQClass_QQConfig : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QQConfig, TQ_Quarvo)
 public:
     void InitProperties() override;
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 25; }
+    quint16 GetClassChangeMsg() const override { return 305; }
 
     TQClass_StringList* QueryConditions() const;
     TQClass_QQConfigSysExecute* ConfigSysExecute() const;

@@ -1,11 +1,12 @@
 // The object query: the persisted definition of a search for the objects of a project database or for their
 // measuring points. Stored queries and groups of a database, system query files and embedded queries all hold one.
 //
-// A query holds its configuration, its single queries (TQClass_QQQueries), its result and its value selections. The database layer runs
-// the single queries (every value of a condition bound) and fills the result. Still to come with the query model:
-// the favoured layouts, the map layer configuration and the user restrictions, and the set-ups
-// of the default queries of object and measuring-point types (InitLocTypeQuery, InitInvTypeQuery), which the
-// database reads from its object register directly until then.
+// A query holds its configuration, its single queries (TQClass_QQQueries), its result, its value selections, its
+// favoured layouts, its map layer configuration and its user restrictions. The database layer runs the single queries
+// (every value of a condition bound) and fills the result.
+//
+// Failure behaviour: the result operations expect well-formed 16-character ids; a number part that is no number
+// raises EConvertError. MakeResultFromObjectID raises 5931 for an id that is not 16 characters or holds "$".
 #pragma once
 
 #include "base/Q3_TC.h"
@@ -44,11 +45,22 @@ protected:
 };
 
 // Class 416: 1 QueryName (text 1955 "Unnamed" when new), 2 QueryType (byte, qqqqt_User), 3 QueryExecuteType (byte,
-// qqqet_sqlselect), 4 QueryResultType (byte, qqqrt_loc), 5 QueryConfig, 6 Queries, 7 QueryResult, 8 QuerySelections (the objects the query found; a group's
-// content), 10 AllowForeignObjects (byte Boolean, false),
-// 13 ReplaceDefaultQuarvoQuery (byte Boolean, false), 14 DefaultQuarvoQueryName (text, empty). Stored with the stream
-// identifier "Quarvo30-LOCMESQUERY" 5.5 and the older class number 3606.
+// qqqet_sqlselect), 4 QueryResultType (byte, qqqrt_loc), 5 QueryConfig, 6 Queries, 7 QueryResult (the objects the
+// query found; a group's content), 8 QuerySelections, 9 FavouredQueryLayouts, 10 AllowForeignObjects (byte Boolean,
+// false), 11 VYRA_LayerConfig (the map layer configuration, class 770 of the map layers, made by its class number),
+// 13 ReplaceDefaultQuarvoQuery (byte Boolean, false), 14 DefaultQuarvoQueryName (text, empty), 15 UserRestrictions.
+// Stored with the stream identifier "Quarvo30-LOCMESQUERY" 5.5 and the older class number 3606.
+//
+// While class 770 is not registered, a stored child 11 is kept as it was read and written back unchanged, and a new
+// query has no child 11.
 class TQClass_ObjectTypeDefinitions;
+class TQClass_FavouredQueryLayouts;
+class TQClass_MeasurementDescription;
+class TQClass_UserRestrictions;
+class TStringList;
+
+// The class number of the map layer configuration (child 11).
+inline constexpr quint16 QueryLayerConfigClassID = 770;
 
 class TQClass_QQQuery : public TQ_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TQClass_QQQuery, TQ_Quarvo)
@@ -62,7 +74,18 @@ public:
     // Checks the header against "Quarvo30-LOCMESQUERY" (CheckStream: another identifier raises 1633, a newer
     // version 1627). Streams of version 4 and above are read by the class-stream reader; an older stream raises the
     // program's error 1631, as it needs the conversion of older queries.
+    // Version 3 streams hold single-byte strings and are read with StreamStringMode 0 (3 again afterwards, also on
+    // failure).
     void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+    // Text 2384 "Query", image 90, change code 305, help 11458 (and the help topics of the children).
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 90; }
+    quint16 GetClassChangeMsg() const override { return 305; }
+    void InitHelp() override;
+    // An SQL query is stored without its result: the result child leaves the item list for the store and comes
+    // back to its place afterwards (also when the store raises). A group is stored with it.
+    void BeforeTQStore() override;
+    void AfterTQStore() override;
 
     // Frees every single query and sets the query up as one simple object query on the table T (result kind
     // objects, execute type SQL select): template FROM T, destination fields T.PRJ_ID and T.LOCID, the condition
@@ -81,15 +104,59 @@ public:
     QString GetChangedObjectName(const TQClass_QQResultObject& AResultObject, IQQChangedObject& AObject,
                                  bool& AFound) const;
 
-    // Adds the single query of all objects of the object type. Not built yet: the database reads default queries
-    // from its object register.
+    // Adds the single query of all objects of the object type on P + "_LOC_LOCREG" (every object for an empty
+    // type); the type reaches the condition as a quoted text, a quote in it doubled.
     void InitLocTypeQuery(const QString& AObjectTypeDescriptor, const QString& ATableSetPrefix);
-    // Adds the single query of all measuring points of the type. Not built yet (see InitLocTypeQuery).
+    // Adds the single query of all measuring points of the type (every measuring point for an empty type): the
+    // condition INVID LIKE ten "_", the type, three "_".
     void InitInvTypeQuery(const QString& AInvTypeDescriptor, TMesPointRegType ARegType, const QString& ATableSetPrefix);
-    // Moves a group's result to another database and project. The query has no result yet: nothing to move.
+    // Adds the single query of the objects a layer query ANumber stored results for (with AWithResult only those
+    // with a result).
+    void InitQLQQuery(quint16 ANumber, bool AWithResult);
+    // Turns the query into the virtual-project query of the project number on P + "_DUMT_PRJLOC".
+    void InitDUMTProjectQuery(int AProjectNumber, const QString& ATableSetPrefix, const QString& ADisplayField);
+    // Moves a group's result to another database and project: the first project takes the database name and id
+    // (and, through ChangeProjectParamsHook, the parameters of that project of the open database); every result
+    // object's id takes the new project id. Nothing without a listed project.
     void ChangeGroupProjectParams(const QString& ANewDatabaseName, const QString& ANewProjectID);
-    // Replaces the project id in every single query. The query has no single queries yet: nothing to change.
+    // Replaces the project id in every single query.
     void ChangeQueryPrjID(const QString& AOldProjectID, const QString& ANewProjectID);
+
+    // The result holds only the object or measuring point of the 16-character id (with AClear; else it is added),
+    // its project is listed with the database name, and the query counts as executed. Raises 5931 for an id of
+    // another length or with "$".
+    void MakeResultFromObjectID(const QString& ADatabaseName, const QString& AObjectID, bool AClear);
+    // Clears the result, then MakeResultFromObjectID for each id in order. A bad id raises 5931; the ids before it
+    // stay in the result.
+    void MakeResultFromObjectIDs(const QString& ADatabaseName, const TStringList& AObjectIDs);
+    // The result object at the index; none outside the list.
+    TQClass_QQResultObject* ObjectAt(int AIndex) const;
+    // Sorts the result objects by display name as SortType says; nothing for qqsqs_NoSort.
+    void ReSortResultObjects();
+    // The result as lines: "project id,number" for qqqrt_loc, the 16-character ids for qqqrt_mes.
+    void GetObjectList(TQQ_QueryResultType AResultType, TStringList& AList) const;
+    // The label macro for map labels: "{SHORTNAME}" for a group, else "{field}" + ExtendText for every display
+    // column of the first single query (the field with its table with AWithTableNames).
+    QString GetQueryLabelMacro(bool AWithTableNames) const;
+    // Groups only: every result project takes the database name.
+    void HandleGroupDBName(const QString& ADatabaseName);
+    // Groups only: frees every result object whose project id is in the list (order of the list does not matter);
+    // the project list stays.
+    void RemoveObjectsFromHiddenProjects(const TStringList& AHiddenProjects);
+    // A result object's measuring-point type is kept in the filter or sample register of the description.
+    bool ObjectsHasFILPRBRegType(const TQClass_MeasurementDescription& ADescription) const;
+    bool LastSQuerySysTemplate() const;
+    QString LastSQueryExecuteSQL() const;
+    // "[Query]" CR LF, the template SQL parameters of the first single query for the user each with CR LF, CR LF;
+    // empty without single queries.
+    QString LastSQueryPluginParams(const QString& ADatabaseUser) const;
+    bool HasEPSGField() const;
+    bool CanDuplicateLoc() const;
+    bool CanSEPExport() const;
+    bool HasGroundDescription(const TQClass_ObjectTypeDefinitions& ADefinitions) const;
+    bool CanLocTypeExport(const QString& AObjectTypeDescriptor) const;
+    // The user restrictions are off, or the current user is allowed by them.
+    bool CheckUserRestrictions() const;
 
     QString QueryName() const { return GetPVString(1); }
     void SetQueryName(const QString& Value) { SetPVString(1, Value); }
@@ -107,6 +174,10 @@ public:
     TQClass_QQSingleQuery* FirstSingleQuery() const;
     // Child 5.
     TQClass_QQConfig* GetQueryConfig() const;
+    TQClass_FavouredQueryLayouts* FavouredQueryLayouts() const;
+    // Child 11; none while class 770 is not registered.
+    TQ_Quarvo* VYRA_LayerConfig() const;
+    TQClass_UserRestrictions* UserRestrictions() const;
     TQClass_QQConfig* QueryConfig() const { return GetQueryConfig(); }
     bool AllowForeignObjects() const { return GetPVBoolean(10); }
     void SetAllowForeignObjects(bool Value) { SetPVBoolean(10, Value); }
@@ -131,10 +202,10 @@ public:
     // exists in the definitions.
     bool CanCreateLoc(const TQClass_ObjectTypeDefinitions& ADefinitions) const;
     // Frees the result objects (objects and measuring points) of the project id (with case) and object number;
-    // every object of the project for -1.
-    void DeleteResultObj(const QString& AProjectID, int AObjectID);
-    // A copy of the result object appended to the result, unless the result holds an object of that kind and id;
-    // the new object, or null when it was there already.
+    // every object of the project for -1. Projects no object uses any more go too. True when any was removed.
+    bool DeleteResultObj(const QString& AProjectID, int AObjectID);
+    // A copy of the result object (of this query's result) appended to the other result, with its project; none
+    // when the project is not in this query's result or the other result holds that object already.
     TQClass_QQResultObject* AddResultObject(TQClass_QQResult& AResult, const TQClass_QQResultObject& AObject) const;
 
     // Run-time only: the query ran since it was loaded or its mark was last cleared; the object that a query of
@@ -143,6 +214,18 @@ public:
     QString TemplateObjID;
     // Run-time only: the result objects the last run inserted.
     int RecCnt = 0;
+    bool GetNewParams = false;
+    bool FQueryWizzardActive = false;
+
+private:
+    std::unique_ptr<TQ_Object> SavedResults;
+    int FSavedResultsIndex = -1;
 };
+
+// Bound by the database object's registration: gives the project parameters of the open database of that name for
+// the project id (the group's first project becomes a copy of them). Unbound, the project keeps its parameters.
+class TQClass_ProjectParams;
+inline void (*ChangeProjectParamsHook)(const QString& ADatabaseName, const QString& AProjectID,
+                                       TQClass_ProjectParams& AParams) = nullptr;
 
 } // namespace quarvo

@@ -1,5 +1,6 @@
 #include "queries/TQClass_QQResult.h"
 
+#include "base/EQuarvoError.h"
 #include "config/TQClass_ProjectParams.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -74,21 +75,37 @@ TQClass_QQResultObject* TQClass_QQResultObjects::ResultObject(int AIndex) const 
     return dynamic_cast<TQClass_QQResultObject*>(item);
 }
 
+void TQClass_QQResultObjects::CheckIndex() const {
+    if (FIndexValid && FIndexItemsVersion == ItemsVersion() && FIndexChildrenVersion == ChildrenVersion()) return;
+    // the first object of each key wins: filled from the end, so that the earliest index is kept
+    for (auto& index : FIdentIndex) index.clear();
+    FLocationIndex.clear();
+    for (int i = Count() - 1; i >= 0; --i) {
+        const TQClass_QQResultObject* object = ResultObject(i);
+        if (!object) continue;
+        const int kind = int(object->ObjectType());
+        if (kind != 0 && kind != 1) continue;
+        FIdentIndex[kind].insert(object->ObjectIdent(), i);
+        if (kind == int(TQQResultObjectType::tmofot_location)) FLocationIndex.insert(object->SVObjectID(), i);
+    }
+    FIndexItemsVersion = ItemsVersion();
+    FIndexChildrenVersion = ChildrenVersion();
+    FIndexValid = true;
+}
+
 TQClass_QQResultObject* TQClass_QQResultObjects::FindObject(TQQResultObjectType AKind, const QString& AId) const {
-    for (int i = 0; i < Count(); ++i)
-        if (TQClass_QQResultObject* object = ResultObject(i);
-            object && object->ObjectType() == AKind && object->ObjectIdent() == AId)
-            return object;
-    return nullptr;
+    const int kind = int(AKind);
+    if (kind != 0 && kind != 1) return nullptr;
+    CheckIndex();
+    const auto found = FIdentIndex[kind].constFind(AId);
+    return found == FIdentIndex[kind].cend() ? nullptr : ResultObject(found.value());
 }
 
 TQClass_QQResultObject* TQClass_QQResultObjects::FindLocationObject(const QString& AProjectID, int AObjectID) const {
     const QString key = AProjectID + QStringLiteral("%1").arg(AObjectID, 4, 10, QLatin1Char('0'));
-    for (int i = 0; i < Count(); ++i)
-        if (TQClass_QQResultObject* object = ResultObject(i);
-            object && object->ObjectType() == TQQResultObjectType::tmofot_location && object->SVObjectID() == key)
-            return object;
-    return nullptr;
+    CheckIndex();
+    const auto found = FLocationIndex.constFind(key);
+    return found == FLocationIndex.cend() ? nullptr : ResultObject(found.value());
 }
 
 TQClass_QQResultObject* TQClass_QQResultObjects::FindMesPointObject(const QString& AId) const {
@@ -97,19 +114,34 @@ TQClass_QQResultObject* TQClass_QQResultObjects::FindMesPointObject(const QStrin
 
 TQClass_QQResultObject* TQClass_QQResultObjects::Add(TQQResultObjectType AKind, const QString& AId,
                                                       const QString& AVisName) {
+    // a run finds and adds row by row: an index that is current stays so, without a new walk over the list
+    const bool indexCurrent =
+        FIndexValid && FIndexItemsVersion == ItemsVersion() && FIndexChildrenVersion == ChildrenVersion();
     auto* object = AddClassToCollection<TQClass_QQResultObject>();
     if (object->ObjectType() != AKind) object->SetObjectType(AKind);
     object->SetObjectIdent(AId);
     object->SetVisName(AVisName);
+    if (indexCurrent && (AKind == TQQResultObjectType::tmofot_location || AKind == TQQResultObjectType::tmofot_mespoint)) {
+        const int index = Count() - 1;
+        FIdentIndex[int(AKind)].insert(AId, FIdentIndex[int(AKind)].value(AId, index));
+        if (AKind == TQQResultObjectType::tmofot_location) {
+            const QString key = AId.left(10);
+            FLocationIndex.insert(key, FLocationIndex.value(key, index));
+        }
+        FIndexItemsVersion = ItemsVersion();
+        FIndexChildrenVersion = ChildrenVersion();
+    }
     return object;
 }
 
 namespace {
 
-// Project id + the number with four digits + "???000".
+// Project id + the number with four digits + "???000". A number that does not fit four digits would shift every
+// later part of the id: refused with 5931 and the id it would make.
 QString LocationObjectID(const QString& AProjectID, int AObjectID) {
     if (AObjectID < 0 || AObjectID > 9999)
-        return AProjectID + QStringLiteral("%1").arg(AObjectID, 4, 10, QLatin1Char('0')) + QStringLiteral("???000");
+        throw EQuarvoError::CreateResFmt(
+            5931, {AProjectID + QStringLiteral("%1").arg(AObjectID, 4, 10, QLatin1Char('0')) + QStringLiteral("???000")});
     // The usual key is written in one piece: a result of many objects makes one per row.
     QString Id(AProjectID.size() + 10, Qt::Uninitialized);
     QChar* Out = std::copy(AProjectID.cbegin(), AProjectID.cend(), Id.data());
@@ -120,7 +152,7 @@ QString LocationObjectID(const QString& AProjectID, int AObjectID) {
 
 // AId is the id LocationObjectID gives for the project id and number; read in place, without making that id.
 bool IsLocationObjectID(const QString& AId, const QString& AProjectID, int AObjectID) {
-    if (AObjectID < 0 || AObjectID > 9999) return AId == LocationObjectID(AProjectID, AObjectID);
+    if (AObjectID < 0 || AObjectID > 9999) return false;
     if (AId.size() != AProjectID.size() + 10 || !AId.startsWith(AProjectID)) return false;
     const QChar* In = AId.cbegin() + AProjectID.size();
     for (int Divisor = 1000; Divisor > 0; Divisor /= 10)

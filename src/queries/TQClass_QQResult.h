@@ -9,6 +9,7 @@
 #include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
 
+#include <QHash>
 #include <QString>
 
 namespace quarvo {
@@ -69,6 +70,7 @@ public:
     TQClass_QQResultObject* FindLocationObject(const QString& AProjectID, int AObjectID) const;
     TQClass_QQResultObject* FindMesPointObject(const QString& AId) const;
     // Appended without a look for duplicates: the id project id + four-digit number + "???000", or the id given.
+    // A number outside 0..9999 does not fit the id and raises 5931 with the id it would make.
     TQClass_QQResultObject* AddLocationObject(const QString& AProjectID, int AObjectID, const QString& AVisName);
     TQClass_QQResultObject* AddLocationObject(const QString& AId, const QString& AVisName);
     TQClass_QQResultObject* AddMesPointObject(const QString& AId, const QString& AVisName);
@@ -98,6 +100,14 @@ public:
 
 private:
     TQClass_QQResultObject* Add(TQQResultObjectType AKind, const QString& AId, const QString& AVisName);
+    // The look-ups by id, made again when the list or one of its objects changed: the first index of each kind and
+    // id, and of each object's first ten characters.
+    void CheckIndex() const;
+    mutable QHash<QString, int> FIdentIndex[2];
+    mutable QHash<QString, int> FLocationIndex;
+    mutable quint32 FIndexItemsVersion = 0;
+    mutable quint32 FIndexChildrenVersion = 0;
+    mutable bool FIndexValid = false;
 };
 
 // The result (class 324): 1 Objects, 2 Projects.

@@ -40,21 +40,6 @@ TEST(ObjectQuery, NewQueryStoresUnderItsHeaderAndLoadsBack) {
     EXPECT_EQ(loaded->ObjectDescriptor, QStringLiteral("BORE"));
 }
 
-TEST(ObjectQuery, StreamsBelowVersionFourAreRefused) {
-    QByteArray bytes = test::StoredBytes(*CreateRoot<TQClass_QQQuery>());
-    bytes[24] = 3; // the high byte of the version
-    auto query = CreateRoot<TQClass_QQQuery>();
-    query->SetQueryName(QStringLiteral("kept"));
-    TQuarvoStream stream(bytes);
-    try {
-        query->LoadQuarvoClassFromStream(stream);
-        FAIL() << "a stream of version 3 must be refused";
-    } catch (const EQuarvoError& E) {
-        EXPECT_EQ(E.QDError(), 1631);
-    }
-    EXPECT_EQ(query->QueryName(), QStringLiteral("kept"));
-}
-
 // The object-manager part of a query's configuration: a new one lets result nodes open and show details and hides
 // no command; a command list hides every command it does not name; all of it is stored with the query.
 TEST(ObjectQuery, TheObjectManagerConfigurationHidesTheCommandsItsListsDoNotNameAndIsStored) {

@@ -1,5 +1,6 @@
 #include "queries/TQClass_QQResult.h"
 
+#include "base/EQuarvoError.h"
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQ_Quarvo.h"
 #include "platform/Exceptions.h"
@@ -41,19 +42,27 @@ TEST(QueryResult, ObjectsAreFoundByProjectAndNumberOnly) {
     EXPECT_EQ(names.ToQStringList(), QStringList({QStringLiteral("ABC1230008GWM001\tG8")}));
 }
 
-// The object number in the key: four digits, more only when the number needs them; read back as the integer
-// conversion reads characters 7 to 10 (blanks before it, "$" hexadecimal, a short key), which raises for no number.
+// The object number in the key: four digits; a number that does not fit them is refused with 5931 and the id it
+// would make. Read back as the integer conversion reads characters 7 to 10 (blanks before it, "$" hexadecimal, a
+// short key), which raises for no number.
 TEST(QueryResult, TheObjectNumberOfAKeyIsWrittenWithFourDigitsAndReadAsAnInteger) {
     auto objects = CreateRoot<TQClass_QQResultObjects>();
     for (const auto& [Number, Key] : std::vector<std::pair<int, const char*>>{
              {0, "ABC1230000???000"}, {7, "ABC1230007???000"}, {1234, "ABC1231234???000"},
-             {9999, "ABC1239999???000"}, {10000, "ABC12310000???000"}}) {
+             {9999, "ABC1239999???000"}}) {
         TQClass_QQResultObject* object = objects->AddLocationObject(QStringLiteral("ABC123"), Number, QString());
         EXPECT_EQ(object->ObjectIdent(), QLatin1String(Key));
-        if (Number <= 9999) {
-            EXPECT_EQ(object->LocationID(), Number) << Key;
-        }
+        EXPECT_EQ(object->LocationID(), Number) << Key;
     }
+    const int before = objects->Count();
+    try {
+        objects->AddLocationObject(QStringLiteral("ABC123"), 10000, QString());
+        ADD_FAILURE() << "10000 does not fit the id";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.QDError(), 5931);
+        EXPECT_TRUE(E.Message.contains(QStringLiteral("ABC12310000???000"))) << E.Message.toStdString();
+    }
+    EXPECT_EQ(objects->Count(), before);
     for (const auto& [Key, Number] : std::vector<std::pair<const char*, int>>{
              {"ABC123 042???000", 42}, {"ABC123$00A???000", 10}, {"ABC123-012GWM001", -12}, {"ABC12312", 12}}) {
         EXPECT_EQ(objects->AddLocationObject(QLatin1String(Key), QString())->LocationID(), Number) << Key;
@@ -73,7 +82,7 @@ TEST(QueryResult, RefillingInPlaceGivesTheObjectsANewListWouldHold) {
     objects.AddLocationObject(QStringLiteral("PRJ001"), 3, QStringLiteral("B3"));
 
     auto fresh = CreateRoot<TQClass_QQResultObjects>();
-    const std::vector<std::pair<int, QString>> rows = {{12, QStringLiteral("A12")}, {10000, QStringLiteral("Big")}};
+    const std::vector<std::pair<int, QString>> rows = {{12, QStringLiteral("A12")}, {9999, QStringLiteral("Big")}};
     for (int i = 0; i < int(rows.size()); ++i) {
         objects.SetLocationObjectAt(i, QStringLiteral("PRJ002"), rows[size_t(i)].first, rows[size_t(i)].second);
         fresh->AddLocationObject(QStringLiteral("PRJ002"), rows[size_t(i)].first, rows[size_t(i)].second);
@@ -81,7 +90,7 @@ TEST(QueryResult, RefillingInPlaceGivesTheObjectsANewListWouldHold) {
     objects.FreeFrom(int(rows.size()));
     ASSERT_EQ(objects.Count(), 2);
     EXPECT_TRUE(objects.Compare_ClassIdenticalWith(fresh.get()));
-    EXPECT_EQ(objects.ResultObject(1)->ObjectIdent(), QStringLiteral("PRJ00210000???000"));
+    EXPECT_EQ(objects.ResultObject(1)->ObjectIdent(), QStringLiteral("PRJ0029999???000"));
     EXPECT_TRUE(objects.OnlyLocations()) << "the measuring point became an object";
     for (int i = 0; i < objects.Count(); ++i) {
         EXPECT_TRUE(objects.ResultObject(i)->ExtendedInfo.isEmpty()) << i;
@@ -113,7 +122,6 @@ TEST(QueryResult, RefillingInPlaceRewritesEveryValueThatDiffers) {
         {"PRJ0010011???000X", false, "B11", 11},        // a longer key
         {"PRJ0010012???001", false, "B12", 12},         // another counter
         {"PRJ0010014???000", false, "old", 14},         // another name
-        {"PRJ00110000???000", false, "B10000", 10000},  // a number of five digits, the same row
     };
     auto result = CreateRoot<TQClass_QQResult>();
     TQClass_QQResultObjects& objects = *result->Objects();
@@ -138,6 +146,10 @@ TEST(QueryResult, RefillingInPlaceRewritesEveryValueThatDiffers) {
         EXPECT_EQ(objects.ResultObject(i)->VisName(), fresh->ResultObject(i)->VisName()) << held;
     }
     EXPECT_TRUE(objects.Compare_ClassIdenticalWith(fresh.get()));
+    // A number that does not fit the id is refused and the place keeps its object.
+    EXPECT_THROW(objects.SetLocationObjectAt(0, QStringLiteral("PRJ001"), 10000, QStringLiteral("B10000")),
+                 EQuarvoError);
+    EXPECT_EQ(objects.ResultObject(0)->ObjectIdent(), QStringLiteral("PRJ0010007???000"));
 }
 
 TEST(QueryResult, ProjectsAreAddedOnceAndUnusedOnesRemoved) {

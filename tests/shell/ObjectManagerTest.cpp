@@ -28,6 +28,7 @@
 #include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
+#include "queries/TQClass_QQSystemQuery.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
@@ -691,6 +692,45 @@ TEST_F(ObjectManagerTest, APluginForOpenProjectNodesIsOfferedOnceTheProjectIsOpe
 }
 
 } // namespace
+
+// A system query of the query folder that replaces the all-objects query gives that node its name and definition.
+TEST_F(ObjectManagerTest, ASystemQueryReplacingTheAllObjectsQueryNamesItsNode) {
+    const QString File = Folder.filePath(QStringLiteral("QUERYDEF/sub/all wells.QSQ"));
+    {
+        auto List = CreateRoot<TQClass_QQSystemQueries>();
+        auto* Entry = List->AddClassToCollection<TQClass_QQSystemQuery>();
+        Entry->FileName = File;
+        TQClass_QQQuery& Query = *Entry->GetQQQuery();
+        Query.SetQueryName(QStringLiteral("All wells"));
+        Query.SetQueryType(TQQ_QueryType::qqqqt_SysExecute);
+        Query.SetReplaceDefaultQuarvoQuery(true);
+        Query.SetDefaultQuarvoQueryName(QStringLiteral("2316"));
+        Query.GetQueryConfig()->ConfigSysExecute()->SetParentNodeType(TQQ_QueryParentNodeType::qqqn_ProjectQueries);
+        Query.InitSimpleLocQuery(QStringLiteral("QUARVO_LOC_LOCREG"), QString(), QString(), true);
+        TStringList Files;
+        Files.Add(File);
+        List->SaveSysQueries(Files);
+    }
+    std::unique_ptr<TQClass_QQSystemQueries> Own;
+    if (!QuarvoSystemQueries) {
+        Own = CreateRoot<TQClass_QQSystemQueries>();
+        QuarvoSystemQueries = Own.get();
+    }
+    auto Reset = qScopeGuard([&Own] {
+        if (Own) QuarvoSystemQueries = nullptr;
+        else if (QuarvoSystemQueries) QuarvoSystemQueries->FreeAll();
+    });
+    QuarvoSystemQueries->LoadSysQueries(Folder.filePath(QStringLiteral("QUERYDEF")));
+    ASSERT_NE(QuarvoSystemQueries->FindSystemQueryByFileName(File), nullptr);
+
+    OpenWithProjects({QStringLiteral("Harbour")});
+    auto* Objects = dynamic_cast<TQOMDB_Objects*>(Project(QStringLiteral("PRJ001")).GetLocationsNode());
+    ASSERT_NE(Objects, nullptr);
+    Objects->TreeViewUI_ExpandNode(false);
+    TQOMDB_ObjectQuery* AllObjects = Objects->GetDescLocQuery({});
+    ASSERT_NE(AllObjects, nullptr);
+    EXPECT_EQ(AllObjects->UserClassName(), QStringLiteral("All wells"));
+}
 
 TEST_F(ObjectManagerTest, AnOpenedProjectShowsItsObjectsAndMeasuringPointsNodesWithTheirQueries) {
     OpenWithProjects({QStringLiteral("Harbour")});

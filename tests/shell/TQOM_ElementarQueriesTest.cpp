@@ -1,5 +1,6 @@
 #include "shell/TQOM_Elementar.h"
 
+#include "config/TQClass_ProjectParams.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
@@ -107,6 +108,12 @@ TEST_F(QueryNodeTest, AProjectFilterSkipsTheObjectsOfOtherProjectsWhereverTheySt
     Found.AddLocationObject(QStringLiteral("PRJ001"), 1, QStringLiteral("B1"));
     Found.AddLocationObject(QStringLiteral("PRJ002"), 1, QStringLiteral("Other"));
     Found.AddLocationObject(QStringLiteral("PRJ001"), 2, QStringLiteral("B2"));
+    // a run lists the projects of its objects; objects of an unlisted project are not copied
+    for (const char* ProjectID : {"PRJ001", "PRJ002"}) {
+        auto Params = CreateRoot<TQClass_ProjectParams>();
+        Params->SetPrjID(QLatin1String(ProjectID));
+        Query.QueryResult()->CheckAddProject(*Params);
+    }
     TQOMDB_ObjectQuery* Node = Parent->AddLocQueryKnoten(&Item, -1);
 
     auto Result = CreateRoot<TQClass_QQResult>();

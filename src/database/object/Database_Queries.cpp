@@ -2,6 +2,7 @@
 #include "database/object/TQClass_Database.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_ProjectParams.h"
@@ -397,7 +398,24 @@ bool TQClass_Database::QUERY_CanAddQueryToQOM(const TQClass_QQQuery& AQQQuery, T
                                                                                         ACondition);
 }
 
-const TQClass_QQQuery* TQClass_Database::QUERY_FindReplaceDefaultQuery(TQQ_QueryResultTypes, const QString&) const {
+const TQClass_QQQuery* TQClass_Database::QUERY_FindReplaceDefaultQuery(TQQ_QueryResultTypes ResultTypes,
+                                                                       const QString& AName) const {
+    if (!QuarvoSystemQueries) return nullptr;
+    // A name that is a number other than 0 stands for the program's text of that number.
+    const auto textOrName = [](const QString& AText) {
+        const int number = TextToIntOrZero(AText);
+        return number != 0 ? GetText(quint16(number)) : AText;
+    };
+    for (int i = 0; i < QuarvoSystemQueries->Count(); ++i) {
+        const TQClass_QQSystemQuery* entry = QuarvoSystemQueries->SystemQuery(i);
+        TQClass_QQQuery* query = entry ? entry->GetQQQuery() : nullptr;
+        if (!query || !query->ReplaceDefaultQuarvoQuery()) continue;
+        if (!SameText(textOrName(query->DefaultQuarvoQueryName()), AName)) continue;
+        if (!QUERY_CanAddQueryToQOM(*query, TQQ_QueryParentNodeType::qqqn_ProjectQueries, ResultTypes, QString()))
+            continue;
+        query->SetQueryName(textOrName(query->QueryName()));
+        return query;
+    }
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "database/object/TQClass_PrjDefItems.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "queries/TQClass_QQQuery.h"
 
 namespace quarvo {
 
@@ -31,6 +32,12 @@ void RegisterClassIds_database() {
     SystemLibraryHooks()[TSystemLibraryHook::slh_FreeApplication] = [] {
         delete QuarvoApplication;
         QuarvoApplication = nullptr;
+    };
+    // A group moved to another database and project takes that project's parameters.
+    ChangeProjectParamsHook = [](const QString& ADatabaseName, const QString& AProjectID,
+                                 TQClass_ProjectParams& AParams) {
+        if (QuarvoApplication && QuarvoApplication->Databases())
+            QuarvoApplication->Databases()->ChangeProjectParams(ADatabaseName, AProjectID, AParams);
     };
 }
 

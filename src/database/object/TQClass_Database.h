@@ -860,8 +860,9 @@ public:
     // measuring-point nodes its node conditions of type "LOCTYPE" must also admit ACondition.
     bool QUERY_CanAddQueryToQOM(const TQClass_QQQuery& AQQQuery, TQQ_QueryParentNodeType ParentNodeType,
                                 TQQ_QueryResultTypes ResultTypes, const QString& ACondition) const;
-    // The query of the system query that replaces the default query of that name; none while the program has no
-    // system queries.
+    // The query of the first system query that replaces the default query of that name (its DefaultQuarvoQueryName,
+    // or the text of that number, equal without regard to case) and may stand below a project's queries; its name
+    // is first made the text of its number when it is one. None without system queries.
     const TQClass_QQQuery* QUERY_FindReplaceDefaultQuery(TQQ_QueryResultTypes ResultTypes, const QString& AName) const;
     // The default queries of a project: all objects, one per object type, then one per measuring-point type of all
     // object types in the order of their display names. AProjectID plays no part.

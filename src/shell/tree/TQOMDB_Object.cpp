@@ -96,18 +96,7 @@ QString TQOMDB_Object::ObjectTypeDecriptor() const {
 }
 
 bool TQOMDB_Object::CanDuplicateLoc() const {
-    if (!PQQ_TQQuery || PQQ_TQQuery->QueryExecuteType() != TQQ_QueryExecuteType::qqqet_sqlselect) return false;
-    switch (PQQ_TQQuery->QueryType()) {
-    case TQQ_QueryType::qqqqt_AllObjects:
-    case TQQ_QueryType::qqqqt_LocTypes:
-    case TQQ_QueryType::qqqqt_User:
-    case TQQ_QueryType::qqqqt_UserSys:
-    case TQQ_QueryType::qqqqt_SysExecute:
-    case TQQ_QueryType::qqqqt_AllObjectsReplace:
-        return true;
-    default:
-        return false;
-    }
+    return PQQ_TQQuery && PQQ_TQQuery->CanDuplicateLoc();
 }
 
 bool TQOMDB_Object::IsADCINVID(const QString& AINVID) const {

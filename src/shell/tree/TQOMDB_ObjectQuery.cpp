@@ -6,6 +6,7 @@
 #include "database/object/TQClass_Database.h"
 #include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/TQClass_QQResult.h"
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "definitions/TQClass_MeasurementDescription.h"
@@ -244,8 +245,9 @@ TQClass_QQQuery* TQOMDB_ObjectQuery::QueryForMethodList(bool& ALoadFailed) {
 }
 
 void TQOMDB_ObjectQuery::AddQueryDefinitionMethods(const TQClass_QQQuery& AQuery) {
-    // Parameters and single queries run in sequence come with the query model's single queries.
-    const bool HasParams = AQuery.HasParams();
+    // A query asks for values when its conditions have parameters or its single queries run as a sequence.
+    const bool HasParams =
+        AQuery.HasParams() || (AQuery.Queries() && AQuery.Queries()->ExecuteSequence());
     const TQClass_PrjDefItem& Definition = *QPrjDefItem();
     if (Definition.Obj_Ident() != -1) {
         if (IsGroupDefinition()) {

@@ -6,7 +6,11 @@
 #include "core/TQuarvoStream.h"
 #include "database/TQDOLogger.h"
 #include "definitions/TQClass_ObjectType.h"
+#include "config/TQClass_ProjectParams.h"
+#include "database/object/TQClass_PrjDefItems.h"
+#include "platform/StringList.h"
 #include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQResult.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_TableDescription.h"
@@ -18,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <utility>
+#include <vector>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -147,6 +153,49 @@ TEST_P(DatabaseQueriesTest, StoredQueryIsWrittenWithItsStreamAndLoadsIdentical) 
     EXPECT_EQ(first, nullptr);
     EXPECT_EQ(loaded->Count(), 0);
     EXPECT_EQ(Ids(), QStringList({QStringLiteral("1")}));
+}
+
+// A group keeps its objects and projects in their order; an executed SQL query is stored without its result.
+TEST_P(DatabaseQueriesTest, GroupsKeepTheirContentAndSQLQueriesLoseTheirResult) {
+    auto database = NewDatabase();
+    const QStringList ids{QStringLiteral("AB12340012???000"), QStringLiteral("AB12340003???000"),
+                          QStringLiteral("AB12340003GWM001")};
+    for (const auto& [Kind, Execute] : std::vector<std::pair<const char*, TQQ_QueryExecuteType>>{
+             {"LOCGROUP", TQQ_QueryExecuteType::qqqet_group}, {"LOCQUERY", TQQ_QueryExecuteType::qqqet_sqlselect}}) {
+        auto query = CreateRoot<TQClass_QQQuery>();
+        query->SetQueryExecuteType(Execute);
+        TStringList idList;
+        for (const QString& id : ids) idList.Add(id);
+        query->MakeResultFromObjectIDs(QStringLiteral("MYDB"), idList);
+        auto item = CreateRoot<TQClass_PrjDefItem>();
+        item->SetObj_Ident(database->QUERY_GetFirstFreeID());
+        item->SetObj_Desc(QLatin1String(Kind));
+        item->SetObj_Name(QLatin1String(Kind));
+        item->InitializeQuery(query.get());
+        TQClass_PrjDefItem* stored = item.get();
+        database->QUERY_HandleData(TExeCmdAction::tecmd_insert, QStringLiteral("AB1234"), stored, nullptr);
+        EXPECT_EQ(query->ObjectCount(), 3) << Kind;
+    }
+    auto loaded = CreateRoot<TQClass_PrjDefItems>();
+    NewDatabase()->QUERY_LoadInfo(QStringLiteral("AB1234"), {}, *loaded);
+    ASSERT_EQ(loaded->Count(), 2);
+    for (int i = 0; i < loaded->Count(); ++i) {
+        const TQClass_QQQuery* query = loaded->Item(i)->Query();
+        ASSERT_NE(query, nullptr);
+        if (loaded->Item(i)->Obj_Desc() == QStringLiteral("LOCGROUP")) {
+            QStringList back;
+            for (int k = 0; k < query->ObjectCount(); ++k) back << query->ObjectAt(k)->ObjectIdent();
+            EXPECT_EQ(back, ids);
+            ASSERT_EQ(query->QueryResult()->Projects()->Count(), 1);
+            EXPECT_EQ(query->QueryResult()->Projects()->Project(0)->PrjID(), QStringLiteral("AB1234"));
+            EXPECT_TRUE(query->IsExecuted());
+            EXPECT_FALSE(query->HasParams());
+        } else {
+            EXPECT_EQ(query->ObjectCount(), 0);
+            EXPECT_EQ(query->QueryResult()->Projects()->Count(), 0);
+            EXPECT_FALSE(query->IsExecuted());
+        }
+    }
 }
 
 TEST_P(DatabaseQueriesTest, CopiedQueriesTakeIdsThatAreFreeInTheDestination) {
