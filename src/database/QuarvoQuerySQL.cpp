@@ -209,4 +209,12 @@ TQDO_SQLClause QDO_QueryJoinTerms(const std::vector<TQDO_SQLClause>& ATerms, boo
     return used > 1 ? QDO_ClauseInParentheses(joined) : joined;
 }
 
+QString QDO_VirtualProjectQuerySQL(const QString& ATable, const QString& ADisplayField, int AProjectNumber) {
+    QDO_SQLTableName(ATable);
+    QDO_SQLTableName(ATable + ADisplayField);
+    return QStringLiteral("SELECT ") + ATable + QStringLiteral(".PRJ_ID,") + ATable + QStringLiteral(".LOCID,") +
+           ATable + ADisplayField + QStringLiteral(" FROM ") + ATable + QStringLiteral(" WHERE ") + ATable +
+           QStringLiteral(".PNR = ") + QString::number(AProjectNumber);
+}
+
 } // namespace quarvo

@@ -45,4 +45,8 @@ QString QDO_ClauseTextWithLiterals(const TQDO_SQLClause& AClause, const QSqlDriv
 // when more than one term takes part. Empty when none does.
 TQDO_SQLClause QDO_QueryJoinTerms(const std::vector<TQDO_SQLClause>& ATerms, bool AOr);
 
+// The stored statement of a virtual project query: the project id, the object number and ADisplayField (".FIELD")
+// of ATable for the project number. Table and field are checked names.
+QString QDO_VirtualProjectQuerySQL(const QString& ATable, const QString& ADisplayField, int AProjectNumber);
+
 } // namespace quarvo

@@ -17,6 +17,7 @@
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "core/legacy/LegacyObjectTypes.h"
+#include "database/QuarvoQuerySQL.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
@@ -326,10 +327,7 @@ void TQClass_QQQuery::InitDUMTProjectQuery(int AProjectNumber, const QString& AT
     const QString table = ATableSetPrefix + QStringLiteral("_DUMT_PRJLOC");
     TQClass_QQSingleQuery* single = Queries()->SingleQueries()->AddSingleQuery();
     single->SetQueryType(TQQ_SingleQueryType::qqsqt_UserSQL);
-    single->UserSQL()->SetSQL(QStringLiteral("SELECT ") + table + QStringLiteral(".PRJ_ID,") + table +
-                              QStringLiteral(".LOCID,") + table + ADisplayField + QStringLiteral(" FROM ") + table +
-                              QStringLiteral(" WHERE ") + table + QStringLiteral(".PNR = ") +
-                              QString::number(AProjectNumber));
+    single->UserSQL()->SetSQL(QDO_VirtualProjectQuerySQL(table, ADisplayField, AProjectNumber));
     single->Visuals()->AddVisual(table + ADisplayField);
 }
 
