@@ -361,7 +361,8 @@ TQFRM_MeasurementParameterGroupsSYS::TQFRM_MeasurementParameterGroupsSYS(QWidget
     TreeParameters->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TreeParameters->setContextMenuPolicy(Qt::CustomContextMenu);
     TreeParameters->viewport()->setAcceptDrops(true);
-    TreeParameters->viewport()->installEventFilter(new TParameterDragFilter(this));
+    FDragFilter = new TParameterDragFilter(this);
+    TreeParameters->viewport()->installEventFilter(FDragFilter);
 
     auto* Menu = static_cast<TQuarvoPopupMenu*>(PopUpTree);
     const auto Item = [&](quint16 AText, int AImage, std::function<void()> AOnClick) {
@@ -399,7 +400,9 @@ TQFRM_MeasurementParameterGroupsSYS::TQFRM_MeasurementParameterGroupsSYS(QWidget
     FInSetup = false;
 }
 
-TQFRM_MeasurementParameterGroupsSYS::~TQFRM_MeasurementParameterGroupsSYS() = default;
+TQFRM_MeasurementParameterGroupsSYS::~TQFRM_MeasurementParameterGroupsSYS() {
+    delete FDragFilter;
+}
 
 TQClass_MeasurementParameterGroups* TQFRM_MeasurementParameterGroupsSYS::Groups() const {
     return dynamic_cast<TQClass_MeasurementParameterGroups*>(FPropQuarvo);

@@ -145,6 +145,8 @@ public:
     void OnMoveTo(TQuarvoCxTreeListNode* ATarget, const std::vector<TQuarvoCxTreeListNode*>& ADragged);
 
 private:
+    // The tree's drag filter; it goes before the tree, which still sends events while it is taken down.
+    QObject* FDragFilter = nullptr;
     // False with the rights message when the configuration does not allow system editing.
     bool CheckSystemRights() const;
     TQuarvoCxTreeListNode* AddGroupRow(TQuarvoCxTreeListNode* ARoot, TQClass_MeasurementParameterGroup* AGroup);
