@@ -35,12 +35,7 @@ QImage SelectMaskScene(TShotSession&) {
 }
 
 QImage CreateGroupScene(TShotSession& Session) {
-    TQOMDB_Database* database = Session.MainWindow().DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
-    if (!database) throw std::runtime_error("no demo database");
-    database->TreeViewUI_ExpandNode(false);
-    TQOMDB_Project* project = database->SearchProjektKnoten(QStringLiteral("DEMO01"));
-    if (!project) throw std::runtime_error("no demo project");
-    project->TreeViewUI_ExpandNode(false);
+    TQOMDB_Project* project = &DemoProject(Session.MainWindow());
     auto* objects = dynamic_cast<TQOMDB_Objects*>(project->GetLocationsNode());
     if (!objects) throw std::runtime_error("no objects node");
     return PictureOfModal([&] { ExecuteCreateGroupDlg(*objects, {}, QStringLiteral("Borehole"), QPoint(200, 150)); });

@@ -29,12 +29,7 @@ namespace {
 
 // The measurement editor on the first well screen of the demo project.
 TMES_Editor& OpenDemoEditor(TQuarvoOM& Window) {
-    TQOMDB_Database* Database = Window.DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
-    if (!Database) throw std::runtime_error("no demo database");
-    Database->TreeViewUI_ExpandNode(false);
-    TQOMDB_Project* Project = Database->SearchProjektKnoten(QStringLiteral("DEMO01"));
-    if (!Project) throw std::runtime_error("no demo project");
-    Project->TreeViewUI_ExpandNode(false);
+    TQOMDB_Project* Project = &DemoProject(Window);
     auto* MesPoints = dynamic_cast<TQOMDB_MesPoints*>(Project->GetMesPointsNode());
     if (!MesPoints) throw std::runtime_error("no measuring points node");
     MesPoints->TreeViewUI_ExpandNode(false);

@@ -21,13 +21,18 @@
 
 namespace quarvo::shots {
 
-TQOMDB_ObjectQuery& DemoBoreholes(TQuarvoOM& Window) {
+TQOMDB_Project& DemoProject(TQuarvoOM& Window) {
     TQOMDB_Database* Database = Window.DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
     if (!Database) throw std::runtime_error("no demo database");
     Database->TreeViewUI_ExpandNode(false);
     TQOMDB_Project* Project = Database->SearchProjektKnoten(QStringLiteral("DEMO01"));
     if (!Project) throw std::runtime_error("no demo project");
     Project->TreeViewUI_ExpandNode(false);
+    return *Project;
+}
+
+TQOMDB_ObjectQuery& DemoBoreholes(TQuarvoOM& Window) {
+    TQOMDB_Project* Project = &DemoProject(Window);
     auto* Objects = dynamic_cast<TQOMDB_Objects*>(Project->GetLocationsNode());
     if (!Objects) throw std::runtime_error("no objects node");
     Objects->TreeViewUI_ExpandNode(false);

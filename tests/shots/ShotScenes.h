@@ -15,6 +15,7 @@ class QWidget;
 namespace quarvo {
 class TBAS_EDITOR;
 class TQOMDB_ObjectQuery;
+class TQOMDB_Project;
 class TQuarvoOM;
 }
 
@@ -55,6 +56,8 @@ QImage Picture(QWidget& Widget);
 // Runs Open, which must show a dialog modally (ExecModal), and gives the picture of that dialog, shown, after
 // Prepare has acted on it; the dialog is then answered with Cancel. Raises when Open shows no dialog.
 QImage PictureOfModal(const std::function<void()>& Open, const std::function<void(QDialog&)>& Prepare = {});
+// The demo project's node, its database and itself expanded (ObjectDataEditorScenes.cpp).
+TQOMDB_Project& DemoProject(TQuarvoOM& Window);
 // The borehole query of the demo project, expanded (ObjectDataEditorScenes.cpp).
 TQOMDB_ObjectQuery& DemoBoreholes(TQuarvoOM& Window);
 // The first general-data mask of the object type counts as the one a user chose before, so that the editor does not
