@@ -302,3 +302,26 @@ TEST_F(LayerQueryFileTest, OlderClassificationConverts) {
     auto again = LoadBytes(StoredBytes(*query));
     EXPECT_TRUE(again->Compare_ClassIdenticalWith(query.get()));
 }
+
+// Writes the seeds of the layer-query file reader's fuzz target into the folder QUARVO_WRITE_FUZZ_SEEDS names
+// (tests/fuzz/corpus/layerqueryfile); without it there is nothing to do.
+TEST_F(LayerQueryFileTest, FuzzSeeds) {
+    const QString folder = qEnvironmentVariable("QUARVO_WRITE_FUZZ_SEEDS");
+    if (folder.isEmpty()) GTEST_SKIP() << "QUARVO_WRITE_FUZZ_SEEDS names no folder";
+    auto write = [&](const char* AName, const QByteArray& ABytes) {
+        QFile file(folder + QLatin1Char('/') + QString::fromLatin1(AName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ABytes);
+    };
+    const QByteArray full = StoredBytes(*FullLayerQuery());
+    auto latin = FullLayerQuery();
+    latin->FindClausel(2)->SetClauselName(QStringLiteral("Clay"));
+    const QByteArray version8 = AsVersion8(StoredBytes(*latin));
+    write("full-version-9.9.QLQ", full);
+    write("full-version-8.QLQ", version8);
+    write("older-version-7.QLQ", OlderClassification());
+    write("newer-version-10.QLQ", WithVersion(full, 10, 0));
+    write("cut-version-9.9.QLQ", full.left(full.size() / 2));
+    write("cut-version-8.QLQ", version8.left(version8.size() / 3));
+    write("cut-older-version-7.QLQ", OlderClassification().left(120));
+}
