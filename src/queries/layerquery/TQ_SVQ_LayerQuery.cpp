@@ -575,6 +575,24 @@ void TQClass_SVQ_LayerQuery::MakeSingleClausel(const QString& ADescriptor, const
     if (TQClass_IDList* ids = classification->IDs()) ids->SetSeparatedIDs(QStringLiteral("1"), QLatin1Char(','), true, false);
 }
 
+void TQClass_SVQ_LayerQuery::FillFieldTreeView(TQClass_QuarvoTree* Tree) const {
+    const TQClass_ObjectTypeDefinitions* definitions = QuarvoObjectTypeDefinitions;
+    if (!Tree || !definitions) return;
+    const QString objectType = ObjectTypeDesc();
+    const QString layerTable = LayerTabDesc();
+    // the list options are the option sets of the parameter tree as numbers
+    definitions->BuildObjectTypeParameters(Tree, nullptr, objectType, layerTable, -1, -1,
+                                           TLTO_BuildFieldListOptions::FromUInt64(1), QString());
+    const QString titleTable = definitions->FindObjectTypeDataStructureDesc(objectType, 18, false, -1);
+    if (!titleTable.isEmpty())
+        definitions->BuildObjectTypeParameters(Tree, nullptr, objectType, titleTable, -1, -1,
+                                               TLTO_BuildFieldListOptions::FromUInt64(1), QString());
+    definitions->BuildObjectTypeParameters(Tree, nullptr, objectType, layerTable, -1, -1,
+                                           TLTO_BuildFieldListOptions::FromUInt64(2), QString());
+    definitions->BuildObjectTypeParameters(Tree, nullptr, objectType, layerTable, 1, -1,
+                                           TLTO_BuildFieldListOptions::FromUInt64(8), QString());
+}
+
 void TQClass_SVQ_LayerQuery::ExpandNodesForEdit() {
     TreeViewUI_ExpandNode(false);
     if (TQClass_SVQ_Definitions* definitions = Definitions()) definitions->TreeViewUI_ExpandNode(false);

@@ -32,6 +32,7 @@ class TQClass_SVQ_Geothermic;
 class TQClass_SVQ_Layer;
 class TQClass_SVQ_Paket;
 class TStringList;
+class TQClass_QuarvoTree;
 
 // The root of a layer query (class 857): 1 ObjectTypeDesc, 2 SignDesc, 3 ModifyTimeStamp, 4 Definitions, 5 Execute.
 // Text 2099, image 22, help 6358.
@@ -112,6 +113,10 @@ public:
     void MakeSingleClausel(const QString& ADescriptor, const QString& ASignDesc, const QString& AFld,
                            const QString& AName, const QString& ADef, quint16 ALayerSignIdx, quint32 ALayerSignCol,
                            quint32 ALayerSignBCol);
+    // Fills the tree with the parameters of the object type: the fields of LayerTabDesc, those of the data structure
+    // of table type 18 when there is one, LayerTabDesc with the general-data tables, and LayerTabDesc with the
+    // object-type variables of kind 1. Nothing without object-type definitions.
+    void FillFieldTreeView(TQClass_QuarvoTree* Tree) const;
     // Expands the nodes of the query, its definitions and its execution options.
     void ExpandNodesForEdit();
 
