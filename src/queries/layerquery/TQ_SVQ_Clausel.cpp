@@ -33,11 +33,6 @@ void AddCommaParts(const QString& AText, TStringList& AList) {
         if (const QString trimmed = Trim(part); !trimmed.isEmpty()) AList.Add(trimmed);
 }
 
-bool SetInvalid(TTQ_ValidInfo& ValidInfo, int ATextNumber) {
-    ValidInfo.ErrorMessage = GetText(ATextNumber);
-    return false;
-}
-
 bool HasColon(const TQClass_SVQ_SearchDef* ADef) {
     return ADef && ADef->SingleDef().contains(QLatin1Char(':'));
 }
@@ -71,6 +66,11 @@ bool SVQ_CodePatternMatches(const QString& APattern, const QString& ACode) {
     }
     while (p < APattern.size() && APattern[p] == QLatin1Char('%')) ++p;
     return p == APattern.size();
+}
+
+bool SVQ_Invalid(TTQ_ValidInfo& ValidInfo, int ATextNumber) {
+    ValidInfo.ErrorMessage = GetText(ATextNumber);
+    return false;
 }
 
 void SVQ_NeedUniqueItemID(TQ_Quarvo& AItem, bool AKeepUnique) {
@@ -207,11 +207,11 @@ bool TQClass_SVQ_ClauselTransition::ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInf
     using enum TSVQ_CodePosMain;
     const TSVQ_CodePosMain mode = ClauselTransition();
     if ((mode == qcpm_can || mode == qcpm_must) && !AllowTransition() && !AllowSequence())
-        return SetInvalid(ValidInfo, 4118);
+        return SVQ_Invalid(ValidInfo, 4118);
     if (mode == qcpm_can && AllowTransition() && AllowSequence() && DefEmpty(ClauselMainMust()) &&
         DefEmpty(ClauselMainOEDef()))
-        return SetInvalid(ValidInfo, 4447);
-    if (HasColon(ClauselMainMust()) || HasColon(ClauselMainOEDef())) return SetInvalid(ValidInfo, 4449);
+        return SVQ_Invalid(ValidInfo, 4447);
+    if (HasColon(ClauselMainMust()) || HasColon(ClauselMainOEDef())) return SVQ_Invalid(ValidInfo, 4449);
     return true;
 }
 
@@ -230,8 +230,8 @@ QString TQClass_SVQ_ClauselAttributes::GetUserClassName() const {
 bool TQClass_SVQ_ClauselAttributes::ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) {
     if (ClauselAttributes() == TSVQ_CodePosAttr::qcpa_can && DefEmpty(ClauselAttrMust()) &&
         DefEmpty(ClauselAttrOEDef()))
-        return SetInvalid(ValidInfo, 4448);
-    if (HasColon(ClauselAttrMust()) || HasColon(ClauselAttrOEDef())) return SetInvalid(ValidInfo, 4449);
+        return SVQ_Invalid(ValidInfo, 4448);
+    if (HasColon(ClauselAttrMust()) || HasColon(ClauselAttrOEDef())) return SVQ_Invalid(ValidInfo, 4449);
     return true;
 }
 
@@ -270,9 +270,9 @@ QString TQClass_SVQ_Clausel::GetUserClassName() const {
 }
 
 bool TQClass_SVQ_Clausel::ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) {
-    if (ClauselName().isEmpty()) return SetInvalid(ValidInfo, 1643);
-    if (ClauselField().isEmpty()) return SetInvalid(ValidInfo, 4090);
-    if (HasColon(ClauselDef())) return SetInvalid(ValidInfo, 4449);
+    if (ClauselName().isEmpty()) return SVQ_Invalid(ValidInfo, 1643);
+    if (ClauselField().isEmpty()) return SVQ_Invalid(ValidInfo, 4090);
+    if (HasColon(ClauselDef())) return SVQ_Invalid(ValidInfo, 4449);
     if (TQClass_SVQ_ClauselTransition* part = ClauselTransition(); part && !part->ClassIsValid(AClass, ValidInfo))
         return false;
     if (TQClass_SVQ_ClauselAttributes* part = ClauselAttributes(); part && !part->ClassIsValid(AClass, ValidInfo))

@@ -239,6 +239,8 @@ public:
 // Shared by the id-carrying items of a layer query: the id (property 1) of a newly added item becomes the smallest
 // positive number not used in its collection; a pasted item keeps a unique id.
 void SVQ_NeedUniqueItemID(TQ_Quarvo& AItem, bool AKeepUnique);
+// The text of the number as ValidInfo's message; false.
+bool SVQ_Invalid(TTQ_ValidInfo& ValidInfo, int ATextNumber);
 // The collection description of the lists of a layer query: the item class, frame option 9, hint text 3256, no
 // minimum count.
 void SVQ_CollectionInfo(TCollectionOptions& AOptions, TQ_QuarvoClass AItemClass);

@@ -20,18 +20,9 @@ QUARVO_CLASS_IMPL(TQClass_SVQ_Calculation)
 QUARVO_CLASS_IMPL(TQClass_SVQ_Calculations)
 QUARVO_CLASS_IMPL(TQClass_SVQ_Execute)
 
-namespace {
-
-bool SetInvalid(TTQ_ValidInfo& ValidInfo, int ATextNumber) {
-    ValidInfo.ErrorMessage = GetText(ATextNumber);
-    return false;
-}
-
-QString ListLine(const QString& AName, int AnID) {
+QString SVQ_ListLine(const QString& AName, int AnID) {
     return AName + QStringLiteral(" [") + QString::number(AnID) + QLatin1Char(']');
 }
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
 // Operations
@@ -71,15 +62,15 @@ int TQClass_SVQ_Operation::GetHelpClassID(TQ_Quarvo* ReferenzType) const {
 }
 
 bool TQClass_SVQ_Operation::ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) {
-    if (OperationName().isEmpty()) return SetInvalid(ValidInfo, 1643);
+    if (OperationName().isEmpty()) return SVQ_Invalid(ValidInfo, 1643);
     if (const TQClass_IDList* ids = IDs(); ids && ids->Count() > 0) return SVQ_QueryIsValid(*this, this, ValidInfo);
     switch (OperationType()) {
     case TSVQ_Operation::qlqo_general:
-        return SetInvalid(ValidInfo, 4474);
+        return SVQ_Invalid(ValidInfo, 4474);
     case TSVQ_Operation::qlqo_abfolge:
-        return SetInvalid(ValidInfo, 4510);
+        return SVQ_Invalid(ValidInfo, 4510);
     default:
-        return SetInvalid(ValidInfo, 4397);
+        return SVQ_Invalid(ValidInfo, 4397);
     }
 }
 
@@ -125,7 +116,7 @@ TQClass_SVQ_Operation* TQClass_SVQ_OperationList::Operation(int AIndex) const {
 void TQClass_SVQ_OperationList::GetOperationList(TStringList& List) const {
     for (int i = 0; i < Count(); ++i)
         if (const TQClass_SVQ_Operation* operation = Operation(i))
-            List.Add(ListLine(operation->OperationName(), operation->OperationID()));
+            List.Add(SVQ_ListLine(operation->OperationName(), operation->OperationID()));
 }
 
 QString TQClass_SVQ_Classifications::GetUserClassName() const {
@@ -166,14 +157,14 @@ QString TQClass_SVQ_Calculation::GetUserClassName() const {
 bool TQClass_SVQ_Calculation::ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) {
     using enum TSVQ_CalcBasis;
     const TSVQ_CalcBasis basis = CalculationBasis();
-    if (CalculationName().isEmpty()) return SetInvalid(ValidInfo, 1643);
-    if (basis == qlc_paket && GeneralID() == 0) return SetInvalid(ValidInfo, 4565);
+    if (CalculationName().isEmpty()) return SVQ_Invalid(ValidInfo, 1643);
+    if (basis == qlc_paket && GeneralID() == 0) return SVQ_Invalid(ValidInfo, 4565);
     if (basis == qlc_MultiClassification) {
         const TQClass_IDList* ids = MultiClassification();
-        return ids && ids->Count() > 0 ? true : SetInvalid(ValidInfo, 8383);
+        return ids && ids->Count() > 0 ? true : SVQ_Invalid(ValidInfo, 8383);
     }
-    if (BasisID() != 0) return Expression().isEmpty() ? SetInvalid(ValidInfo, 4541) : true;
-    return SetInvalid(ValidInfo, basis == qlc_layer ? 4564 : 4540);
+    if (BasisID() != 0) return Expression().isEmpty() ? SVQ_Invalid(ValidInfo, 4541) : true;
+    return SVQ_Invalid(ValidInfo, basis == qlc_layer ? 4564 : 4540);
 }
 
 void TQClass_SVQ_Calculation::AfterAddCollectionItem() {
@@ -218,7 +209,7 @@ void TQClass_SVQ_Calculations::GetOperationList(TStringList& List, TSVQ_Calculat
                             calculation->CalculationBasis() == TSVQ_CalcBasis::qlc_geothermic;
         if (CalculationBasis == TSVQ_CalculationBasis::qlcb_normal && !normal) continue;
         if (CalculationBasis == TSVQ_CalculationBasis::qlcb_MultiClassifications && !multi) continue;
-        List.Add(ListLine(calculation->CalculationName(), calculation->CalculationID()));
+        List.Add(SVQ_ListLine(calculation->CalculationName(), calculation->CalculationID()));
     }
 }
 

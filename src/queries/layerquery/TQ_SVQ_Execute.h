@@ -20,6 +20,9 @@ enum class TSVQ_Operation : quint8 { qlqo_class, qlqo_general, qlqo_abfolge, qlq
 // The filter of calculation lists.
 enum class TSVQ_CalculationBasis : quint8 { qlcb_all, qlcb_normal, qlcb_MultiClassifications };
 
+// The line of an item in the operation lists: its name, a blank and its id in square brackets.
+QString SVQ_ListLine(const QString& AName, int AnID);
+
 // One classification, generalisation or profile type (class 853): 1 OperationID, 2 OperationName, 3 IDs. Which of
 // the three it is follows from its list. Caption OperationName or text 3321; image and help by its kind.
 class TQClass_SVQ_Operation : public TQ_Quarvo {

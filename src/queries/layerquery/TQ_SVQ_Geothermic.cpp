@@ -1,6 +1,7 @@
 #include "queries/layerquery/TQ_SVQ_Geothermic.h"
 
 #include "queries/layerquery/TQ_SVQ_Clausel.h"
+#include "queries/layerquery/TQ_SVQ_Execute.h"
 #include "queries/objectqueries/TQClass_KeptQuarvoNode.h"
 
 #include "base/NumericHelpers.h"
@@ -18,15 +19,6 @@ QUARVO_CLASS_IMPL(TQClass_RangeLegendItem)
 QUARVO_CLASS_IMPL(TQClass_RangeLegendItems)
 QUARVO_CLASS_IMPL(TQClass_SVQ_Geothermic)
 QUARVO_CLASS_IMPL(TQClass_SVQ_Geothermics)
-
-namespace {
-
-bool SetInvalid(TTQ_ValidInfo& ValidInfo, int ATextNumber) {
-    ValidInfo.ErrorMessage = GetText(ATextNumber);
-    return false;
-}
-
-} // namespace
 
 void TQClass_RangeLegendItem::InitProperties() {
     inherited::InitProperties();
@@ -59,8 +51,8 @@ bool TQClass_RangeLegendItem::ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& Val
     using enum TRangeLegendItemComp;
     const bool hasMin = MinState() == trltc_notEqual || MinState() == trltc_Equal;
     const bool hasMax = MaxState() == trltc_notEqual || MaxState() == trltc_Equal;
-    if (!hasMin && !hasMax) return SetInvalid(ValidInfo, 2281);
-    if (hasMin && hasMax && CompareFloatNaN(MinValue(), MaxValue(), 0) == 0) return SetInvalid(ValidInfo, 2281);
+    if (!hasMin && !hasMax) return SVQ_Invalid(ValidInfo, 2281);
+    if (hasMin && hasMax && CompareFloatNaN(MinValue(), MaxValue(), 0) == 0) return SVQ_Invalid(ValidInfo, 2281);
     return true;
 }
 
@@ -134,14 +126,14 @@ void TQClass_SVQ_Geothermic::InitHelp() {
 QString TQClass_SVQ_Geothermic::GetUserClassName() const {
     const QString name = GeothermicName();
     if (name.isEmpty()) return GetText(3469);
-    return name + QStringLiteral(" [") + QString::number(GeothermicID()) + QLatin1Char(']');
+    return SVQ_ListLine(name, GeothermicID());
 }
 
 bool TQClass_SVQ_Geothermic::ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) {
-    if (GeothermicName().isEmpty()) return SetInvalid(ValidInfo, 1643);
-    if (BasisID() == 0) return SetInvalid(ValidInfo, 2257);
+    if (GeothermicName().isEmpty()) return SVQ_Invalid(ValidInfo, 1643);
+    if (BasisID() == 0) return SVQ_Invalid(ValidInfo, 2257);
     if (ExpressionWithoutWater().isEmpty() || ExpressionWithWater().isEmpty() || ExpressionUnknownWater().isEmpty())
-        return SetInvalid(ValidInfo, 2260);
+        return SVQ_Invalid(ValidInfo, 2260);
     return true;
 }
 
@@ -181,8 +173,7 @@ TQClass_SVQ_Geothermic* TQClass_SVQ_Geothermics::Geothermic(int AIndex) const {
 void TQClass_SVQ_Geothermics::GetOperationList(TStringList& List) const {
     for (int i = 0; i < Count(); ++i)
         if (const TQClass_SVQ_Geothermic* geothermic = Geothermic(i))
-            List.Add(geothermic->GeothermicName() + QStringLiteral(" [") + QString::number(geothermic->GeothermicID()) +
-                     QLatin1Char(']'));
+            List.Add(SVQ_ListLine(geothermic->GeothermicName(), geothermic->GeothermicID()));
 }
 
 } // namespace quarvo

@@ -30,11 +30,6 @@ QUARVO_CLASS_IMPL(TQClass_SVQ_Definitions)
 
 namespace {
 
-bool SetInvalid(TTQ_ValidInfo& ValidInfo, int ATextNumber) {
-    ValidInfo.ErrorMessage = GetText(ATextNumber);
-    return false;
-}
-
 QString Caption(const QString& AName) {
     return AName.isEmpty() ? GetText(3469) : AName;
 }
@@ -139,8 +134,8 @@ QString TQClass_SVQ_Layer::GetUserClassName() const {
 }
 
 bool TQClass_SVQ_Layer::ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) {
-    if (LayerName().isEmpty()) return SetInvalid(ValidInfo, 1643);
-    if (LayerDef().isEmpty()) return SetInvalid(ValidInfo, 4109);
+    if (LayerName().isEmpty()) return SVQ_Invalid(ValidInfo, 1643);
+    if (LayerDef().isEmpty()) return SVQ_Invalid(ValidInfo, 4109);
     return true;
 }
 
@@ -246,7 +241,7 @@ QString TQClass_SVQ_PaketThickness::GetUserClassName() const {
 }
 
 bool TQClass_SVQ_PaketThickness::ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) {
-    if (LegeMaechtFest() && MinMaecht() > MaxMaecht()) return SetInvalid(ValidInfo, 4492);
+    if (LegeMaechtFest() && MinMaecht() > MaxMaecht()) return SVQ_Invalid(ValidInfo, 4492);
     return true;
 }
 
@@ -268,7 +263,7 @@ bool TQClass_SVQ_PaketGeneral::ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& Va
     // a stored value that is no number (NaN) is not 0
     if ((UseMaechtEinzel() && MaechtEinzel() == 0) || (UseMaechtSumme() && MaechtSumme() == 0) ||
         (UseAnzahlEinzel() && AnzahlEinzel() == 0))
-        return SetInvalid(ValidInfo, 4498);
+        return SVQ_Invalid(ValidInfo, 4498);
     return true;
 }
 
@@ -328,9 +323,9 @@ QString TQClass_SVQ_Paket::GetUserClassName() const {
 }
 
 bool TQClass_SVQ_Paket::ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) {
-    if (PaketName().isEmpty()) return SetInvalid(ValidInfo, 1643);
+    if (PaketName().isEmpty()) return SVQ_Invalid(ValidInfo, 1643);
     if (const TQClass_IDList* layers = LayerList(); !layers || layers->Count() == 0)
-        return SetInvalid(ValidInfo, 4463);
+        return SVQ_Invalid(ValidInfo, 4463);
     return SVQ_QueryIsValid(*this, this, ValidInfo);
 }
 
@@ -417,7 +412,7 @@ QString TQClass_SVQ_FolgeDepth::GetUserClassName() const {
 }
 
 bool TQClass_SVQ_FolgeDepth::ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) {
-    if (TiefenCheck() && TiefeMin() > TiefeMax()) return SetInvalid(ValidInfo, 4511);
+    if (TiefenCheck() && TiefeMin() > TiefeMax()) return SVQ_Invalid(ValidInfo, 4511);
     return true;
 }
 
@@ -458,10 +453,10 @@ QString TQClass_SVQ_Folge::GetUserClassName() const {
 }
 
 bool TQClass_SVQ_Folge::ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) {
-    if (FolgeName().isEmpty()) return SetInvalid(ValidInfo, 1643);
+    if (FolgeName().isEmpty()) return SVQ_Invalid(ValidInfo, 1643);
     const TQClass_IDList* packets = PaketList();
-    if (!packets || packets->Count() < 2) return SetInvalid(ValidInfo, 4513);
-    if (packets->GetID(0) == 0 || packets->GetID(packets->Count() - 1) == 0) return SetInvalid(ValidInfo, 4514);
+    if (!packets || packets->Count() < 2) return SVQ_Invalid(ValidInfo, 4513);
+    if (packets->GetID(0) == 0 || packets->GetID(packets->Count() - 1) == 0) return SVQ_Invalid(ValidInfo, 4514);
     return SVQ_QueryIsValid(*this, this, ValidInfo);
 }
 
