@@ -407,10 +407,7 @@ bool TQClass_SVQ_LayerQuery::IsClauselID(const QString& S) {
 
 int TQClass_SVQ_LayerQuery::GetClauselID(const QString& S) {
     if (S.size() < 2) return -1;
-    const QString inner = S.mid(1, S.size() - 2);
-    bool ok = false;
-    const int id = inner.toInt(&ok);
-    return ok && !inner.isEmpty() && inner[0].isDigit() ? id : -1;
+    return StrToIntDef(S.mid(1, S.size() - 2), -1);
 }
 
 void TQClass_SVQ_LayerQuery::AddLayerParamsToList(const QString& Inhalt, TStringList& ParamList, bool IDsOnly) {
