@@ -312,8 +312,8 @@ void TQClass_SVQ_Clausel::Prepare() {
         if (def) def->Prepare();
 }
 
-bool TQClass_SVQ_Clausel::ClauselTrue(TQuarvoTreeSEP3* TheSEP3Tree, const QString& FieldDict,
-                                      const QString& FieldInh, bool RebuildTree) {
+bool TQClass_SVQ_Clausel::ClauselTrue(TQuarvoTreeSEP3* TheSEP3Tree, const QString& FieldDict, const QString& FieldInh,
+                                      bool RebuildTree) {
     if (FieldInh.isEmpty()) return DefIsEmpty();
     if (DefIsEmpty()) return false;
     QUARVO_LEAST_FORM("the code nodes of a field come with the node code information of the SEP3 parse tree");

@@ -182,12 +182,8 @@ public:
     void SetClauselField(const QString& Value) { SetPVString(3, Value); }
     TQClass_SVQ_SearchDef* ClauselDef() const { return GetObjectAs<TQClass_SVQ_SearchDef>(4); }
     TQClass_SVQ_ClauselTreePos* ClauselTreePos() const { return GetObjectAs<TQClass_SVQ_ClauselTreePos>(5); }
-    TQClass_SVQ_ClauselTransition* ClauselTransition() const {
-        return GetObjectAs<TQClass_SVQ_ClauselTransition>(6);
-    }
-    TQClass_SVQ_ClauselAttributes* ClauselAttributes() const {
-        return GetObjectAs<TQClass_SVQ_ClauselAttributes>(7);
-    }
+    TQClass_SVQ_ClauselTransition* ClauselTransition() const { return GetObjectAs<TQClass_SVQ_ClauselTransition>(6); }
+    TQClass_SVQ_ClauselAttributes* ClauselAttributes() const { return GetObjectAs<TQClass_SVQ_ClauselAttributes>(7); }
 
     bool DefIsEmpty() const;
     // Prepares the five search definitions; must run after a change of a definition and before the test.
@@ -195,8 +191,7 @@ public:
     // The clause test of a field's content. An empty field matches exactly an empty definition; a filled field
     // never matches an empty one. A filled field against a definition needs the code nodes of the parse tree:
     // while the tree offers no code information, that raises EQuarvoError.
-    bool ClauselTrue(TQuarvoTreeSEP3* TheSEP3Tree, const QString& FieldDict, const QString& FieldInh,
-                     bool RebuildTree);
+    bool ClauselTrue(TQuarvoTreeSEP3* TheSEP3Tree, const QString& FieldDict, const QString& FieldInh, bool RebuildTree);
     // The clause test over the code nodes of a filled field, visited depth first: true at the first plain or
     // Munsell code node that an entry of ClauselDef matches and that passes the position, the transition and the
     // attribute test. ATree is the code tree of the field's dictionary (empty: none).

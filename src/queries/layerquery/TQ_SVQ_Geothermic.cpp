@@ -43,7 +43,8 @@ QString TQClass_RangeLegendItem::GetUserClassName() const {
     if (MaxState() == trltc_notEqual || MaxState() == trltc_Equal)
         upper = (MaxState() == trltc_Equal ? QStringLiteral("<= ") : QStringLiteral("< ")) +
                 FloatToStrGeneralLocal(MaxValue());
-    if (!lower.isEmpty() && !upper.isEmpty()) return lower + QStringLiteral("  ") + GetText(2402) + QStringLiteral("  ") + upper;
+    if (!lower.isEmpty() && !upper.isEmpty())
+        return lower + QStringLiteral("  ") + GetText(2402) + QStringLiteral("  ") + upper;
     return lower + upper;
 }
 

@@ -13,8 +13,8 @@
 #include "core/legacy/LegacyQueries.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_GraphicSign.h"
-#include "definitions/TQClass_ObjectTypeVars.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -35,8 +35,7 @@ QString IDText(const TQClass_IDList* AList) {
 }
 
 // The first item of the list whose id (property 1) is AnID.
-template <class T>
-T* FindByID(const TQ_Quarvo* AList, int AnID) {
+template <class T> T* FindByID(const TQ_Quarvo* AList, int AnID) {
     if (!AList) return nullptr;
     for (int i = 0; i < AList->Count(); ++i)
         if (auto* item = dynamic_cast<T*>(AList->CollectionItemClass(i)); item && item->GetPVWord16(1) == AnID)
@@ -65,8 +64,7 @@ void SetSearchDef(TQClass_SVQ_SearchDef* ADest, const TSVQ_SearchDef* ASource) {
 }
 
 // The entries of an older list, each of class T; others are passed over.
-template <class T, class L>
-std::vector<const T*> OlderItems(const std::unique_ptr<L>& AList) {
+template <class T, class L> std::vector<const T*> OlderItems(const std::unique_ptr<L>& AList) {
     std::vector<const T*> items;
     if (!AList || !AList->Objekte) return items;
     for (int i = 0; i < AList->Objekte->Count(); ++i)
@@ -74,8 +72,7 @@ std::vector<const T*> OlderItems(const std::unique_ptr<L>& AList) {
     return items;
 }
 
-template <class T>
-T* AddItem(TQ_Quarvo* AList, const TSVO_IDNameObj& ASource) {
+template <class T> T* AddItem(TQ_Quarvo* AList, const TSVO_IDNameObj& ASource) {
     if (!AList) throw EQuarvoError::CreateRes(1631);
     T* item = AList->AddClassToCollection<T>();
     item->SetPVWord16(1, ASource.ObjID);
@@ -302,7 +299,8 @@ void TQClass_SVQ_LayerQuery::ConvertOlderLayerQuery(const TSVQ_Classification& S
             general->SetUseAnzahlEinzel(source->UseAnzahlEinzel);
             general->SetAnzahlEinzel(source->AnzahlEinzel);
         }
-        if (TQClass_SVQ_Stockwerk* storeys = packet->PaketStockwerk()) SetIDs(storeys->StockwerkList(), source->StockNrList);
+        if (TQClass_SVQ_Stockwerk* storeys = packet->PaketStockwerk())
+            SetIDs(storeys->StockwerkList(), source->StockNrList);
         if (TQClass_GraphicSign* sign = packet->PaketSign())
             sign->SetVectorSign(signTable, quint16(source->PaketSignIdx), source->PaketSignCol, source->PaketSignBCol,
                                 0);
@@ -548,8 +546,7 @@ QString TQClass_SVQ_LayerQuery::GetOperationName(TSVQ_Operation QLQOp, int AOper
 
 void TQClass_SVQ_LayerQuery::MakeSingleClausel(const QString& ADescriptor, const QString& ASignDesc,
                                                const QString& AFld, const QString& AName, const QString& ADef,
-                                               quint16 ALayerSignIdx, quint32 ALayerSignCol,
-                                               quint32 ALayerSignBCol) {
+                                               quint16 ALayerSignIdx, quint32 ALayerSignCol, quint32 ALayerSignBCol) {
     SetObjectTypeDesc(ADescriptor);
     SetSignDesc(ASignDesc);
     TQClass_SVQ_Definitions* definitions = Definitions();
@@ -569,7 +566,8 @@ void TQClass_SVQ_LayerQuery::MakeSingleClausel(const QString& ADescriptor, const
     auto* classification = execute->Classifications()->AddClassToCollection<TQClass_SVQ_Operation>();
     classification->SetOperationID(1);
     classification->SetOperationName(AName);
-    if (TQClass_IDList* ids = classification->IDs()) ids->SetSeparatedIDs(QStringLiteral("1"), QLatin1Char(','), true, false);
+    if (TQClass_IDList* ids = classification->IDs())
+        ids->SetSeparatedIDs(QStringLiteral("1"), QLatin1Char(','), true, false);
 }
 
 void TQClass_SVQ_LayerQuery::FillFieldTreeView(TQClass_QuarvoTree* Tree) const {
@@ -618,7 +616,8 @@ bool TQClass_SVQ_LayerQuery::CanDeleteCollectionItem(TQ_Quarvo* Item, QString& M
     };
     auto usedBy = [](const TQClass_SVQ_OperationList* AList, int AnID) {
         for (int i = 0; AList && i < AList->Count(); ++i)
-            if (const TQClass_SVQ_Operation* operation = AList->Operation(i); operation && ListHasID(operation->IDs(), AnID))
+            if (const TQClass_SVQ_Operation* operation = AList->Operation(i);
+                operation && ListHasID(operation->IDs(), AnID))
                 return true;
         return false;
     };
@@ -650,7 +649,8 @@ bool TQClass_SVQ_LayerQuery::CanDeleteCollectionItem(TQ_Quarvo* Item, QString& M
         if (usedBy(execute->Generalisations(), id)) return refuse(4494);
         const TQClass_SVQ_Folgen* sequences = definitions->Folgen();
         for (int i = 0; sequences && i < sequences->Count(); ++i)
-            if (const TQClass_SVQ_Folge* sequence = sequences->Folge(i); sequence && ListHasID(sequence->PaketList(), id))
+            if (const TQClass_SVQ_Folge* sequence = sequences->Folge(i);
+                sequence && ListHasID(sequence->PaketList(), id))
                 return refuse(4512);
         if (calculationUses(TSVQ_CalcBasis::qlc_paket, id, false)) return refuse(4543);
     } else if (const auto* operation = dynamic_cast<const TQClass_SVQ_Operation*>(Item);

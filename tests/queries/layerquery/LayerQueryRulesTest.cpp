@@ -83,45 +83,159 @@ TEST_F(LayerQueryRulesTest, ValidationFirstFailingRuleWins) {
         std::function<TQ_Quarvo*()> Break;
     };
     const std::vector<Case> cases = {
-        {1643, [&] { clause->SetClauselName({}); clause->SetClauselField({}); return clause; }},
-        {4090, [&] { clause->SetClauselField({}); clause->ClauselDef()->SetSingleDef(QStringLiteral("S:")); return clause; }},
-        {4449, [&] { clause->ClauselDef()->SetSingleDef(QStringLiteral("P:S")); return clause; }},
-        {4118, [&] { clause->ClauselTransition()->SetClauselTransition(TSVQ_CodePosMain::qcpm_can); return clause; }},
-        {4447, [&] {
+        {1643,
+         [&] {
+             clause->SetClauselName({});
+             clause->SetClauselField({});
+             return clause;
+         }},
+        {4090,
+         [&] {
+             clause->SetClauselField({});
+             clause->ClauselDef()->SetSingleDef(QStringLiteral("S:"));
+             return clause;
+         }},
+        {4449,
+         [&] {
+             clause->ClauselDef()->SetSingleDef(QStringLiteral("P:S"));
+             return clause;
+         }},
+        {4118,
+         [&] {
+             clause->ClauselTransition()->SetClauselTransition(TSVQ_CodePosMain::qcpm_can);
+             return clause;
+         }},
+        {4447,
+         [&] {
              auto* t = clause->ClauselTransition();
              t->SetClauselTransition(TSVQ_CodePosMain::qcpm_can);
              t->SetAllowTransition(true);
              t->SetAllowSequence(true);
              return clause;
          }},
-        {4449, [&] { clause->ClauselTransition()->ClauselMainOEDef()->SetSingleDef(QStringLiteral("S:x")); return clause; }},
-        {4448, [&] { clause->ClauselAttributes()->SetClauselAttributes(TSVQ_CodePosAttr::qcpa_can); return clause; }},
-        {4109, [&] { layer->SetLayerDef({}); return layer; }},
-        {4463, [&] { packet->LayerList()->FreeAll(); return packet; }},
-        {4492, [&] { packet->PaketThickness()->SetMinMaecht(13); return packet->PaketThickness(); }},
-        {4498, [&] { packet->PaketGeneral()->SetUseAnzahlEinzel(true); return packet->PaketGeneral(); }},
-        {4511, [&] {
+        {4449,
+         [&] {
+             clause->ClauselTransition()->ClauselMainOEDef()->SetSingleDef(QStringLiteral("S:x"));
+             return clause;
+         }},
+        {4448,
+         [&] {
+             clause->ClauselAttributes()->SetClauselAttributes(TSVQ_CodePosAttr::qcpa_can);
+             return clause;
+         }},
+        {4109,
+         [&] {
+             layer->SetLayerDef({});
+             return layer;
+         }},
+        {4463,
+         [&] {
+             packet->LayerList()->FreeAll();
+             return packet;
+         }},
+        {4492,
+         [&] {
+             packet->PaketThickness()->SetMinMaecht(13);
+             return packet->PaketThickness();
+         }},
+        {4498,
+         [&] {
+             packet->PaketGeneral()->SetUseAnzahlEinzel(true);
+             return packet->PaketGeneral();
+         }},
+        {4511,
+         [&] {
              sequence->FolgeDepth()->SetTiefenCheck(true);
              sequence->FolgeDepth()->SetTiefeMin(3);
              return sequence->FolgeDepth();
          }},
-        {4513, [&] { sequence->PaketList()->SetSeparatedIDs(QStringLiteral("1"), QLatin1Char(','), false, false); return sequence; }},
-        {4514, [&] { sequence->PaketList()->SetSeparatedIDs(QStringLiteral("0,1,1"), QLatin1Char(','), false, false); return sequence; }},
-        {4514, [&] { sequence->PaketList()->SetSeparatedIDs(QStringLiteral("1,1,0"), QLatin1Char(','), false, false); return sequence; }},
-        {4397, [&] { classification->IDs()->FreeAll(); return classification; }},
-        {4474, [&] { generalisation->IDs()->FreeAll(); return generalisation; }},
-        {4510, [&] { profile->IDs()->FreeAll(); return profile; }},
-        {4565, [&] { calculation->SetCalculationBasis(TSVQ_CalcBasis::qlc_paket); return calculation; }},
-        {8383, [&] { calculation->SetCalculationBasis(TSVQ_CalcBasis::qlc_MultiClassification); return calculation; }},
-        {4541, [&] { calculation->SetExpression({}); return calculation; }},
-        {4564, [&] { calculation->SetBasisID(0); return calculation; }},
-        {4540, [&] { calculation->SetBasisID(0); calculation->SetCalculationBasis(TSVQ_CalcBasis::qlc_geothermic); return calculation; }},
-        {4395, [&] { clayey->LayerSearch()->LayerSubMust()->AddID(7); return clayey->LayerSearch(); }},
-        {4395, [&] { packet->LayerList()->AddID(7); return packet; }},
-        {4515, [&] { sequence->PaketList()->SetSeparatedIDs(QStringLiteral("1,0,4,1"), QLatin1Char(','), false, false); return sequence; }},
-        {4395, [&] { classification->IDs()->SetSeparatedIDs(QStringLiteral("1,3"), QLatin1Char(','), false, false); return classification; }},
-        {4475, [&] { generalisation->IDs()->AddID(4); return generalisation; }},
-        {4518, [&] { profile->IDs()->AddID(0); profile->IDs()->AddID(5); return profile; }},
+        {4513,
+         [&] {
+             sequence->PaketList()->SetSeparatedIDs(QStringLiteral("1"), QLatin1Char(','), false, false);
+             return sequence;
+         }},
+        {4514,
+         [&] {
+             sequence->PaketList()->SetSeparatedIDs(QStringLiteral("0,1,1"), QLatin1Char(','), false, false);
+             return sequence;
+         }},
+        {4514,
+         [&] {
+             sequence->PaketList()->SetSeparatedIDs(QStringLiteral("1,1,0"), QLatin1Char(','), false, false);
+             return sequence;
+         }},
+        {4397,
+         [&] {
+             classification->IDs()->FreeAll();
+             return classification;
+         }},
+        {4474,
+         [&] {
+             generalisation->IDs()->FreeAll();
+             return generalisation;
+         }},
+        {4510,
+         [&] {
+             profile->IDs()->FreeAll();
+             return profile;
+         }},
+        {4565,
+         [&] {
+             calculation->SetCalculationBasis(TSVQ_CalcBasis::qlc_paket);
+             return calculation;
+         }},
+        {8383,
+         [&] {
+             calculation->SetCalculationBasis(TSVQ_CalcBasis::qlc_MultiClassification);
+             return calculation;
+         }},
+        {4541,
+         [&] {
+             calculation->SetExpression({});
+             return calculation;
+         }},
+        {4564,
+         [&] {
+             calculation->SetBasisID(0);
+             return calculation;
+         }},
+        {4540,
+         [&] {
+             calculation->SetBasisID(0);
+             calculation->SetCalculationBasis(TSVQ_CalcBasis::qlc_geothermic);
+             return calculation;
+         }},
+        {4395,
+         [&] {
+             clayey->LayerSearch()->LayerSubMust()->AddID(7);
+             return clayey->LayerSearch();
+         }},
+        {4395,
+         [&] {
+             packet->LayerList()->AddID(7);
+             return packet;
+         }},
+        {4515,
+         [&] {
+             sequence->PaketList()->SetSeparatedIDs(QStringLiteral("1,0,4,1"), QLatin1Char(','), false, false);
+             return sequence;
+         }},
+        {4395,
+         [&] {
+             classification->IDs()->SetSeparatedIDs(QStringLiteral("1,3"), QLatin1Char(','), false, false);
+             return classification;
+         }},
+        {4475,
+         [&] {
+             generalisation->IDs()->AddID(4);
+             return generalisation;
+         }},
+        {4518,
+         [&] {
+             profile->IDs()->AddID(0);
+             profile->IDs()->AddID(5);
+             return profile;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -180,39 +294,65 @@ TEST_F(LayerQueryRulesTest, DeletionRefusalsInTableOrder) {
     };
     auto defs = [](TQClass_SVQ_LayerQuery& Q) { return Q.Definitions(); };
     const std::vector<Case> cases = {
-        {4516, [&](auto& Q) { return std::pair<TQ_Quarvo*, TQ_Quarvo*>{defs(Q)->Folgen(), Q.FindFolge(1)}; }},
-        {4120, [&](auto& Q) { return std::pair<TQ_Quarvo*, TQ_Quarvo*>{defs(Q)->Clausels(), Q.FindClausel(3)}; }},
+        {4516,
+         [&](auto& Q) {
+             return std::pair<TQ_Quarvo*, TQ_Quarvo*>{defs(Q)->Folgen(), Q.FindFolge(1)};
+         }},
+        {4120,
+         [&](auto& Q) {
+             return std::pair<TQ_Quarvo*, TQ_Quarvo*>{defs(Q)->Clausels(), Q.FindClausel(3)};
+         }},
         // used by a generalisation and a sequence: the generalisation is named
-        {4494, [&](auto& Q) { return std::pair<TQ_Quarvo*, TQ_Quarvo*>{defs(Q)->Pakete(), Q.FindPaket(1)}; }},
-        {4512, [&](auto& Q) {
+        {4494,
+         [&](auto& Q) {
+             return std::pair<TQ_Quarvo*, TQ_Quarvo*>{defs(Q)->Pakete(), Q.FindPaket(1)};
+         }},
+        {4512,
+         [&](auto& Q) {
              Q.FindGeneralisation(1)->IDs()->SetSeparatedIDs(QStringLiteral("0"), QLatin1Char(','), false, false);
              return std::pair<TQ_Quarvo*, TQ_Quarvo*>{defs(Q)->Pakete(), Q.FindPaket(1)};
          }},
-        {4543, [&](auto& Q) {
+        {4543,
+         [&](auto& Q) {
              Q.FindGeneralisation(1)->IDs()->FreeAll();
              Q.FindFolge(1)->PaketList()->FreeAll();
              Q.FindCalculation(1)->SetCalculationBasis(TSVQ_CalcBasis::qlc_paket);
              return std::pair<TQ_Quarvo*, TQ_Quarvo*>{defs(Q)->Pakete(), Q.FindPaket(1)};
          }},
-        {4566, [&](auto& Q) {
+        {4566,
+         [&](auto& Q) {
              Q.FindCalculation(1)->SetCalculationBasis(TSVQ_CalcBasis::qlc_paket);
              Q.FindCalculation(1)->SetGeneralID(1);
              return std::pair<TQ_Quarvo*, TQ_Quarvo*>{Q.Execute()->Generalisations(), Q.FindGeneralisation(1)};
          }},
-        {4399, [&](auto& Q) { return std::pair<TQ_Quarvo*, TQ_Quarvo*>{defs(Q)->Layers(), Q.FindLayer(1)}; }},
-        {4464, [&](auto& Q) {
+        {4399,
+         [&](auto& Q) {
+             return std::pair<TQ_Quarvo*, TQ_Quarvo*>{defs(Q)->Layers(), Q.FindLayer(1)};
+         }},
+        {4464,
+         [&](auto& Q) {
              Q.FindClassification(1)->IDs()->SetSeparatedIDs(QStringLiteral("2"), QLatin1Char(','), false, false);
              return std::pair<TQ_Quarvo*, TQ_Quarvo*>{defs(Q)->Layers(), Q.FindLayer(2)};
          }},
-        {4465, [&](auto& Q) { return std::pair<TQ_Quarvo*, TQ_Quarvo*>{defs(Q)->Layers(), Q.FindLayer(2)}; }},
-        {4548, [&](auto& Q) {
+        {4465,
+         [&](auto& Q) {
+             return std::pair<TQ_Quarvo*, TQ_Quarvo*>{defs(Q)->Layers(), Q.FindLayer(2)};
+         }},
+        {4548,
+         [&](auto& Q) {
              Q.FindLayer(2)->LayerSearch()->LayerSubMust()->FreeAll();
              Q.FindPaket(1)->LayerList()->SetSeparatedIDs(QStringLiteral("2"), QLatin1Char(','), false, false);
              return std::pair<TQ_Quarvo*, TQ_Quarvo*>{defs(Q)->Layers(), Q.FindLayer(1)};
          }},
         // items nothing uses, and items of other classes
-        {0, [&](auto& Q) { return std::pair<TQ_Quarvo*, TQ_Quarvo*>{defs(Q)->Clausels(), AddClause(Q, "Free", "X")}; }},
-        {0, [&](auto& Q) { return std::pair<TQ_Quarvo*, TQ_Quarvo*>{Q.Execute()->Calculations(), Q.FindCalculation(1)}; }},
+        {0,
+         [&](auto& Q) {
+             return std::pair<TQ_Quarvo*, TQ_Quarvo*>{defs(Q)->Clausels(), AddClause(Q, "Free", "X")};
+         }},
+        {0,
+         [&](auto& Q) {
+             return std::pair<TQ_Quarvo*, TQ_Quarvo*>{Q.Execute()->Calculations(), Q.FindCalculation(1)};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);

@@ -53,8 +53,8 @@ inline TQClass_SVQ_Operation* AddOperation(TQClass_SVQ_OperationList* AList, con
     return operation;
 }
 
-inline TQClass_SVQ_Calculation* AddCalculation(TQClass_SVQ_LayerQuery& Q, const QString& AName,
-                                               TSVQ_CalcBasis ABasis, quint16 ABasisID) {
+inline TQClass_SVQ_Calculation* AddCalculation(TQClass_SVQ_LayerQuery& Q, const QString& AName, TSVQ_CalcBasis ABasis,
+                                               quint16 ABasisID) {
     auto* calculation = Q.Execute()->Calculations()->AddClassToCollection<TQClass_SVQ_Calculation>();
     calculation->SetCalculationName(AName);
     calculation->SetCalculationBasis(ABasis);
@@ -151,11 +151,25 @@ inline QByteArray AsVersion8(const QByteArray& AUnicode) {
                 out += QByteArray(reinterpret_cast<const char*>(&size), 2) + latin1;
                 break;
             }
-            case 3: out += take(1); break;
-            case 4: case 6: out += take(2); break;
-            case 5: case 7: out += take(4); break;
-            case 8: case 9: case 12: case 14: out += take(8); break;
-            default: throw std::runtime_error("item code not converted");
+            case 3:
+                out += take(1);
+                break;
+            case 4:
+            case 6:
+                out += take(2);
+                break;
+            case 5:
+            case 7:
+                out += take(4);
+                break;
+            case 8:
+            case 9:
+            case 12:
+            case 14:
+                out += take(8);
+                break;
+            default:
+                throw std::runtime_error("item code not converted");
             }
         }
     };
