@@ -3,6 +3,7 @@
 #include "LayerQueryTestData.h"
 
 #include "base/EQuarvoError.h"
+#include "core/TQ_Property.h"
 #include "core/TQuarvoStream.h"
 #include "platform/ScopedValue.h"
 #include "support/OlderStreamBuilder.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -324,4 +327,68 @@ TEST_F(LayerQueryFileTest, FuzzSeeds) {
     write("cut-version-9.9.QLQ", full.left(full.size() / 2));
     write("cut-version-8.QLQ", version8.left(version8.size() / 3));
     write("cut-older-version-7.QLQ", OlderClassification().left(120));
+}
+
+namespace {
+
+// The stored layout of an object, read off the loaded object (a store writes its items in order): each item as
+// "number:item code", a child object as "number:#class".
+QString Layout(const TQ_Quarvo& AObject) {
+    QStringList items;
+    for (const TQ_Object* item : AObject.Items()) {
+        if (const auto* child = dynamic_cast<const TQ_Quarvo*>(item))
+            items << QStringLiteral("%1:#%2").arg(child->Ident()).arg(child->QuarvoClassRegGUID());
+        else if (const auto* property = dynamic_cast<const TQ_Property*>(item))
+            items << QStringLiteral("%1:%2").arg(property->Ident()).arg(property->GetItemCode());
+    }
+    return items.join(QLatin1Char(' '));
+}
+
+void CollectLayouts(const TQ_Quarvo& AObject, std::map<int, QString>& ALayouts) {
+    ALayouts.emplace(AObject.QuarvoClassRegGUID(), Layout(AObject));
+    for (const TQ_Object* item : AObject.Items())
+        if (const auto* child = dynamic_cast<const TQ_Quarvo*>(item)) CollectLayouts(*child, ALayouts);
+}
+
+} // namespace
+
+// Every class of the model stores its items with their numbers and value kinds (string 2, byte 3, signed 16-bit 4,
+// signed 32-bit 5, unsigned 16-bit 6, unsigned 32-bit 7, real 8, date 9, child #class).
+TEST_F(LayerQueryFileTest, StoredLayoutOfEveryClass) {
+    auto loaded = LoadBytes(StoredBytes(*FullLayerQuery()));
+    std::map<int, QString> layouts;
+    CollectLayouts(*loaded, layouts);
+    const std::map<int, QString> expected = {
+        {857, "1:2 2:2 3:9 4:#855 5:#856"},
+        {855, "1:#756 2:#761 3:#766 4:#769"},
+        {856, "1:#854 2:#858 3:#859 4:#852 5:#861"},
+        {748, "1:6 2:2 3:2 4:#747 5:#753 6:#754 7:#755"},
+        {747, "1:2 2:2 3:2"},
+        {753, "1:3"},
+        {754, "1:3 2:3 3:3 4:#747 5:3 6:#747"},
+        {755, "1:3 2:#747 3:3 4:#747"},
+        {757, "1:6 2:2 3:2 4:#758 5:#759 6:#103 7:#760"},
+        {758, "1:3 2:3 3:#207 4:3 5:#207"},
+        {759, "1:3"},
+        {760, "1:7 2:2 3:2"},
+        {762, "1:6 2:2 3:#207 4:#763 5:#764 6:#765 7:#103 8:#760"},
+        {763, "1:3 2:3 3:8 4:8"},
+        {764, "1:3 2:8 3:3 4:8 5:3 6:4"},
+        {765, "1:#207"},
+        {767, "1:3 2:8 3:8 4:3"},
+        {768, "1:6 2:2 3:#207 4:#767 5:#759 6:#765 7:#103 8:#760"},
+        {853, "1:6 2:2 3:#207"},
+        {851, "1:6 2:2 3:3 4:6 5:6 6:2 7:#207"},
+        {860, "1:6 2:2 3:3 4:6 5:2 6:2 8:#871 9:2"},
+        {870, "1:3 2:8 3:3 4:8 5:#103"},
+        {103, "1:#101 2:#102"},
+        {101, "1:3 2:2 3:#100 4:#100 5:#100 6:#100 7:#100 8:6 9:6 10:6 11:6"},
+        {100, "1:6 2:3"},
+        {102, "1:3 2:5 3:5 4:3 5:3"},
+    };
+    for (const auto& [number, layout] : expected) {
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(layouts.count(number));
+        EXPECT_EQ(layouts.at(number), QString::fromLatin1(layout.toLatin1()));
+    }
 }
