@@ -225,10 +225,11 @@ public:
     void Prepare();
 };
 
-// Orders clauses by FieldNr, ascending.
+// Orders clauses by FieldNr, ascending; it serves as the comparer of a typed object list of clauses.
 class TSVQ_ClauselComparer {
 public:
     int Compare(const TQClass_SVQ_Clausel* Left, const TQClass_SVQ_Clausel* Right) const;
+    int operator()(TQClass_SVQ_Clausel* Left, TQClass_SVQ_Clausel* Right) const { return Compare(Left, Right); }
 };
 
 // Shared by the id-carrying items of a layer query: the id (property 1) of a newly added item becomes the smallest

@@ -3,6 +3,7 @@
 #include "LayerQueryTestData.h"
 
 #include "base/EQuarvoError.h"
+#include "core/QuarvoCollections.h"
 #include "platform/StringList.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -286,4 +287,18 @@ TEST_F(LayerQueryClauseTest, EmptyFieldsAndSingleClauseEvaluation) {
     TStringList noEmpty;
     noEmpty.Add(QStringLiteral("S"));
     EXPECT_EQ(clause->ExecuteSingleClausel(nullptr, structure.get(), QStringLiteral("MISSING"), noEmpty), -1);
+}
+
+TEST_F(LayerQueryClauseTest, ClausesSortByTheirFieldIndex) {
+    auto q = FullLayerQuery();
+    TQClass_SVQ_Clausels* clauses = q->Definitions()->Clausels();
+    const int fields[] = {4, -1, 2};
+    for (int i = 0; i < 3; ++i) clauses->Clausel(i)->FieldNr = fields[i];
+    TQuarvoObjectCollectionBase<TQClass_SVQ_Clausel> list(TSVQ_ClauselComparer{});
+    for (int i = 0; i < 3; ++i) list.AddToCollector(clauses->Clausel(i));
+    list.Sort();
+    EXPECT_EQ(list.At(0)->ClauselID(), 2);
+    EXPECT_EQ(list.At(1)->ClauselID(), 3);
+    EXPECT_EQ(list.At(2)->ClauselID(), 1);
+    list.DeleteAll();
 }
