@@ -75,7 +75,8 @@ template <class T, class L> std::vector<const T*> OlderItems(const std::unique_p
 template <class T> T* AddItem(TQ_Quarvo* AList, const TSVO_IDNameObj& ASource) {
     if (!AList) throw EQuarvoError::CreateRes(1631);
     T* item = AList->AddClassToCollection<T>();
-    item->SetPVWord16(1, ASource.ObjID);
+    // an id is never 0: an older item without one keeps the id its list gave it
+    if (ASource.ObjID != 0) item->SetPVWord16(1, ASource.ObjID);
     item->SetPVString(2, ASource.ObjName);
     return item;
 }

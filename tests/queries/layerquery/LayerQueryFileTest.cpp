@@ -153,7 +153,7 @@ QByteArray OlderPacket(quint16 Id, const QByteArray& Storeys) {
 }
 
 // A version-7 classification file: the older object (3613) whose body starts with the stream header.
-QByteArray OlderClassification() {
+QByteArray OlderClassification(quint16 ACalculationID = 7) {
     const QByteArray clause = OlderBytes().Obj(3608, OlderBytes()
                                                          .U16(4)
                                                          .Ansi("Sand")
@@ -202,7 +202,7 @@ QByteArray OlderClassification() {
                                                            .U8(1)
                                                            .Ansi("2"));
     const QByteArray calculation =
-        OlderBytes().Obj(3626, OlderBytes().U16(7).Ansi("Calc").U8(1).U16(5).Ansi("a+b").U16(12));
+        OlderBytes().Obj(3626, OlderBytes().U16(ACalculationID).Ansi("Calc").U8(1).U16(5).Ansi("a+b").U16(12));
     OlderBytes body;
     body.RootHeader("Quarvo-QLQOBJECT", 7, 0).Desc9("ABDBSEP3").Desc9("SIGNS");
     body.Raw(PartList(3609, {clause})).Raw(PartList(3611, {layer}));
@@ -300,6 +300,9 @@ TEST_F(LayerQueryFileTest, OlderClassificationConverts) {
     EXPECT_EQ(calculation->BasisID(), 5);
     EXPECT_EQ(calculation->GeneralID(), 12);
     EXPECT_EQ(calculation->Expression(), QStringLiteral("a+b"));
+
+    // an older item without id takes the first free one
+    EXPECT_EQ(LoadBytes(OlderClassification(0))->Execute()->Calculations()->Calculation(0)->CalculationID(), 1);
 
     // the converted query is stored as a current file and reads back the same
     auto again = LoadBytes(StoredBytes(*query));
