@@ -7,7 +7,7 @@
 #include "core/QuarvoStreams.h"
 #include "core/TQuarvoStream.h"
 #include "platform/Exceptions.h"
-#include "queries/layerquery/TQ_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
 
 #include <cstdlib>
 

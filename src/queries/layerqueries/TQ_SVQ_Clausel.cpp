@@ -1,6 +1,6 @@
-#include "queries/layerquery/TQ_SVQ_Clausel.h"
+#include "queries/layerqueries/TQ_SVQ_Clausel.h"
 
-#include "queries/layerquery/TQ_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"

@@ -3,6 +3,6 @@
 
 namespace quarvo {
 
-void RegisterClassIds_layerquery();
+void RegisterClassIds_layerqueries();
 
 } // namespace quarvo

@@ -1,7 +1,7 @@
-#include "queries/layerquery/TQ_SVQ_Geothermic.h"
+#include "queries/layerqueries/TQ_SVQ_Geothermic.h"
 
-#include "queries/layerquery/TQ_SVQ_Clausel.h"
-#include "queries/layerquery/TQ_SVQ_Execute.h"
+#include "queries/layerqueries/TQ_SVQ_Clausel.h"
+#include "queries/layerqueries/TQ_SVQ_Execute.h"
 #include "queries/objectqueries/TQClass_KeptQuarvoNode.h"
 
 #include "base/NumericHelpers.h"

@@ -1,7 +1,7 @@
-#include "queries/layerquery/TQ_SVQ_Layer.h"
+#include "queries/layerqueries/TQ_SVQ_Layer.h"
 
-#include "queries/layerquery/TQ_SVQ_Clausel.h"
-#include "queries/layerquery/TQ_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TQ_SVQ_Clausel.h"
+#include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
 
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"

@@ -14,7 +14,7 @@
 #include "core/QuarvoCollections.h"
 #include "core/TQ_Quarvo.h"
 #include "queries/TSVQ_LayerQueries.h"
-#include "queries/layerquery/TQ_SVQ_Execute.h"
+#include "queries/layerqueries/TQ_SVQ_Execute.h"
 
 #include <QString>
 

@@ -1,16 +1,16 @@
-#include "queries/layerquery/RegisterClassIds_layerquery.h"
+#include "queries/layerqueries/RegisterClassIds_layerqueries.h"
 
-#include "queries/layerquery/TQ_SVQ_Clausel.h"
-#include "queries/layerquery/TQ_SVQ_Execute.h"
-#include "queries/layerquery/TQ_SVQ_Geothermic.h"
-#include "queries/layerquery/TQ_SVQ_Layer.h"
-#include "queries/layerquery/TQ_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TQ_SVQ_Clausel.h"
+#include "queries/layerqueries/TQ_SVQ_Execute.h"
+#include "queries/layerqueries/TQ_SVQ_Geothermic.h"
+#include "queries/layerqueries/TQ_SVQ_Layer.h"
+#include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
 
 #include "core/TQ_ClassRegistry.h"
 
 namespace quarvo {
 
-void RegisterClassIds_layerquery() {
+void RegisterClassIds_layerqueries() {
     RegisterQuarvoClass(TQClass_SVQ_SearchDef::Class(), 747);
     RegisterQuarvoClass(TQClass_SVQ_Clausel::Class(), 748);
     RegisterQuarvoClass(TQClass_SVQ_ClauselTreePos::Class(), 753);

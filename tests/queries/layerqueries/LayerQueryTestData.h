@@ -3,11 +3,11 @@
 
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_GraphicSign.h"
-#include "queries/layerquery/TQ_SVQ_Clausel.h"
-#include "queries/layerquery/TQ_SVQ_Execute.h"
-#include "queries/layerquery/TQ_SVQ_Geothermic.h"
-#include "queries/layerquery/TQ_SVQ_Layer.h"
-#include "queries/layerquery/TQ_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TQ_SVQ_Clausel.h"
+#include "queries/layerqueries/TQ_SVQ_Execute.h"
+#include "queries/layerqueries/TQ_SVQ_Geothermic.h"
+#include "queries/layerqueries/TQ_SVQ_Layer.h"
+#include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
 
 #include <QtEndian>
 

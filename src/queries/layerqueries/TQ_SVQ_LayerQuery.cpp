@@ -1,8 +1,8 @@
-#include "queries/layerquery/TQ_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
 
-#include "queries/layerquery/TQ_SVQ_Clausel.h"
-#include "queries/layerquery/TQ_SVQ_Geothermic.h"
-#include "queries/layerquery/TQ_SVQ_Layer.h"
+#include "queries/layerqueries/TQ_SVQ_Clausel.h"
+#include "queries/layerqueries/TQ_SVQ_Geothermic.h"
+#include "queries/layerqueries/TQ_SVQ_Layer.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
