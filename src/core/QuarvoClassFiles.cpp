@@ -60,7 +60,7 @@ constexpr TStreamIdentifierSource StreamIdentifierSources[] = {
     {"Quarvo Method Restriction Config", 1, 0, "TQClass_MethodRestrictionConfig", 0},
     {"Quarvo Plugin Container Config", 1, 0, "TQClass_PluginContainer", 0},
     {"Quarvo20-IXFLTS", 0, 1, "", 0},
-    {"Quarvo-QLQOBJECT", 9, 0, "TQClass_SVQ_LayerQuery", 3627},
+    {"Quarvo-QLQOBJECT", 9, 9, "TQClass_SVQ_LayerQuery", 3627},
     {"Quarvo30-Chart", 1, 0, "", 0},
     {"Quarvo30-Z-Layout", 1, 0, "", 0},
     {"Quarvo20-CADGRF", 0, 18, "", 0},

@@ -4,6 +4,7 @@
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_Font.h"
+#include "definitions/TQClass_GraphicSign.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_CompListCollection.h"
@@ -44,6 +45,10 @@ void RegisterClassIds_definitions() {
     QuarvoDictionaryRegistrationReader = &ReadDictionaryRegistration;
     QuarvoCurrentUnitSystemReader = &ReadCurrentUnitSystem;
     RegisterQuarvoClass(TQClass_Font::Class(), 107);
+    RegisterQuarvoClass(TQClass_SingleSign::Class(), 100);
+    RegisterQuarvoClass(TQClass_MergedSign::Class(), 101);
+    RegisterQuarvoClass(TQClass_SignColors::Class(), 102);
+    RegisterQuarvoClass(TQClass_GraphicSign::Class(), 103);
     RegisterQuarvoClass(TQClass_MaskItem_EditValidDictionary::Class(), 570);
     RegisterQuarvoClass(TQClass_MeasurementParameterGroup::Class(), 576);
     RegisterQuarvoClass(TQClass_UnitSystem::Class(), 1265);

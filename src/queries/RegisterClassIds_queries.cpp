@@ -13,6 +13,7 @@
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "queries/TQClass_QQSystemQuery.h"
 #include "queries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/RegisterClassIds_layerqueries.h"
 
 namespace quarvo {
 
@@ -54,6 +55,7 @@ void RegisterClassIds_queries() {
     RegisterQuarvoClass(TQClass_TableRelations::Class(), 1246);
     RegisterQuarvoClass(TQClass_QueryParameterInfo::Class(), 1695);
     RegisterQuarvoClass(TQClass_QueryParameterInfos::Class(), 1696);
+    RegisterClassIds_layerqueries();
 
     // The system queries and the layer-query registry are lists of the system library.
     TSystemLibraryHooks& Hooks = SystemLibraryHooks();

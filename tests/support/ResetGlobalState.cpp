@@ -25,6 +25,7 @@
 #include "editors/measurement/TDlg_MesEdit_InputOptions.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_GraphicSign.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_MeasurementDescription.h"
@@ -155,6 +156,7 @@ void ResetGlobalState() {
     QuarvoSystemQueries = nullptr;
     delete QuarvoLayerQueries;
     QuarvoLayerQueries = nullptr;
+    DefaultSignTable.clear();
     QuarvoSystemPublications = nullptr;
     PendingMethodParams.clear();
     delete GLOBAL_Images;
