@@ -24,6 +24,7 @@
 #include "dictionaries/TQuarvoTreeSEP3.h"
 #include "editors/measurement/TDlg_MesEdit_InputOptions.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DataSeqImportFiltersDefs.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
@@ -155,6 +156,8 @@ void ResetGlobalState() {
     QuarvoSystemQueries = nullptr;
     delete QuarvoLayerQueries;
     QuarvoLayerQueries = nullptr;
+    CurrentLayerQueryFileName.clear();
+    CurrentLayerQueryClassNumber = -1;
     QuarvoSystemPublications = nullptr;
     PendingMethodParams.clear();
     delete GLOBAL_Images;
@@ -226,6 +229,8 @@ void ResetGlobalState() {
     QuarvoUnitSystemsHolder = nullptr;
     delete QuarvoImportExportFilters;
     QuarvoImportExportFilters = nullptr;
+    delete QuarvoDataSeqImportFilters;
+    QuarvoDataSeqImportFilters = nullptr;
     delete QuarvoMesValueExtensions;
     QuarvoMesValueExtensions = nullptr;
     delete QuarvoMeasurementDescription;
