@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 
+class QAbstractItemDelegate;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -86,6 +87,10 @@ int EditorPreviewHeight(int AStored, int AFormHeight);
 // is refused (text 1686 with the file) and nothing changes.
 inline std::function<void(const QString& ALayoutFile, const QString& ADatabaseName, TQClass_QuarvoObject& AObject)>
     DataSeqLayoutCalculationHook;
+
+// The cells of the data-sequence list: a selected cell on RGB 216, 220, 237, others on white; the text black, or
+// grey for a row whose sequence AReadOnly calls read-only.
+QAbstractItemDelegate* NewDataSeqNamesDelegate(QObject* AParent, std::function<bool(int)> AReadOnly);
 
 // The automatic depth of a new data-sequence record: the depth-to of the record before it plus the interval, in
 // general notation with a point.

@@ -111,6 +111,14 @@ private:
     std::function<bool(int)> FReadOnly;
 };
 
+} // namespace
+
+QAbstractItemDelegate* NewDataSeqNamesDelegate(QObject* AParent, std::function<bool(int)> AReadOnly) {
+    return new TDataSeqNamesDelegate(AParent, std::move(AReadOnly));
+}
+
+namespace {
+
 QWidget* NewSNDPanel(QWidget* AParent, const char* AName) {
     auto* panel = new QWidget(AParent);
     panel->setObjectName(QLatin1String(AName));
@@ -170,7 +178,7 @@ void TBAS_EDITOR::BuildDataSeqPanel() {
     FDataSequenceTreeList->header()->setStretchLastSection(false);
     FDataSequenceTreeList->header()->setSectionResizeMode(ColDisplay, QHeaderView::Stretch);
     FDataSequenceTreeList->setItemDelegate(
-        new TDataSeqNamesDelegate(FDataSequenceTreeList, [this](int ARow) { return DataSeq_EntryReadOnly(ARow); }));
+        NewDataSeqNamesDelegate(FDataSequenceTreeList, [this](int ARow) { return DataSeq_EntryReadOnly(ARow); }));
     connect(FDataSequenceTreeList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { GuardedCall([&] { DataSeq_OnNamesSelectionChanged(); }); });
     connect(FDataSequenceTreeList, &QAbstractItemView::doubleClicked, this,
