@@ -4,6 +4,7 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DataseqCalculations.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "editors/objectdata/TDlgDizeBL.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -46,7 +47,7 @@ QFrame* NewPanel(QWidget* AParent, const char* AName) {
 TDlgDSCalc::TDlgDSCalc(QWidget* AOwner)
     : TQuarvoSubForm(AOwner), LBDSCalc(new TQuarvoLabel(this)), TemplateLV(new TQuarvoListBox(this)),
       BTDSCalc(new TQuarvoButton(this)), LBDize(new TQuarvoLabel(this)), LBAbstand(new TQuarvoLabel(this)),
-      BEd(new TQuarvoSpinEdit(this)), BTDize(new TQuarvoButton(this)), ButtonCancel(new TQuarvoButton(this)),
+      BEd(NewBaseLineEdit(this)), BTDize(new TQuarvoButton(this)), ButtonCancel(new TQuarvoButton(this)),
       ButtonHelp(new TQuarvoButton(this)) {
     setObjectName(QStringLiteral("DlgDSCalc"));
     setWindowTitle(GetText(3525));
@@ -58,12 +59,6 @@ TDlgDSCalc::TDlgDSCalc(QWidget* AOwner)
     TemplateLV->setSortingEnabled(true);
     LBDize->setText(GetTextColon(2647));
     LBAbstand->setText(GetText(2645));
-    BEd->setObjectName(QStringLiteral("BEd"));
-    BEd->SetSpinValueType(TQuarvoSpinValueType::vtFloat);
-    BEd->SetFloatDecimals(1);
-    BEd->SetIncrement(1);
-    BEd->SetMinValue(0);
-    BEd->SetMaxValue(100);
     BTDize->setObjectName(QStringLiteral("BTDize"));
     BTDize->setText(GetText(3526));
     ButtonCancel->setText(GetText(1652));

@@ -12,18 +12,23 @@
 
 namespace quarvo {
 
+TQuarvoSpinEdit* NewBaseLineEdit(QWidget* AParent) {
+    auto* edit = new TQuarvoSpinEdit(AParent);
+    edit->setObjectName(QStringLiteral("BEd"));
+    edit->SetSpinValueType(TQuarvoSpinValueType::vtFloat);
+    edit->SetFloatDecimals(1);
+    edit->SetIncrement(1);
+    edit->SetMinValue(0);
+    edit->SetMaxValue(100);
+    return edit;
+}
+
 TDlgDizeBL::TDlgDizeBL(QWidget* AOwner)
-    : TQuarvoSubForm(AOwner), LBAbstand(new TQuarvoLabel(this)), BEd(new TQuarvoSpinEdit(this)),
+    : TQuarvoSubForm(AOwner), LBAbstand(new TQuarvoLabel(this)), BEd(NewBaseLineEdit(this)),
       ButtonOK(new TQuarvoButton(this)), ButtonCancel(new TQuarvoButton(this)) {
     setObjectName(QStringLiteral("DlgDizeBL"));
     setWindowTitle(GetText(2647));
     LBAbstand->setText(GetText(2645));
-    BEd->setObjectName(QStringLiteral("BEd"));
-    BEd->SetSpinValueType(TQuarvoSpinValueType::vtFloat);
-    BEd->SetFloatDecimals(1);
-    BEd->SetIncrement(1);
-    BEd->SetMinValue(0);
-    BEd->SetMaxValue(100);
     ButtonOK->setText(GetText(1651));
     ButtonCancel->setText(GetText(1652));
     ButtonOK->setDefault(true);

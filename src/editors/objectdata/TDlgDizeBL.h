@@ -22,6 +22,9 @@ public:
     TQuarvoButton* ButtonCancel;
 };
 
+// The base-line edit of the base-line dialogs: one decimal, 0 to 100, stepped by 1.
+TQuarvoSpinEdit* NewBaseLineEdit(QWidget* AParent);
+
 // Shows ABaseLine, centred on the screen point ACenter; true on OK with the entered base line in ABaseLine, false
 // (ABaseLine unchanged) when cancelled.
 bool ExecuteDizeBaseLineDialog(double& ABaseLine, const QPoint& ACenter);
