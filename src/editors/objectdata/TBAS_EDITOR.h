@@ -5,8 +5,10 @@
 //
 // The kinds (TBAS_EDITOR_Views.cpp): the general-data mask or its property-frame panel, grids for samples, 1:n
 // tables, links and the single groundwater table, the property-frame panel of result tables and the query's
-// general-data grid. The layer, well, pumping-test and data-sequence kinds build their views with their table
-// preparation: until then they show nothing and their tools follow the not-ready rules.
+// general-data grid, the layer and well views (TBAS_EDITOR_Layers.cpp) and the data sequences beside their values
+// (TBAS_EDITOR_DataSeq.cpp). The pumping-test kind builds its view with its table preparation: until then it shows
+// nothing and its tools follow the not-ready rules. The tool commands that show the object elsewhere are in
+// TBAS_EDITOR_Tools.cpp.
 //
 // Failure behaviour: a refused node leaves the window empty with the centred LabMessage; an error while a node is
 // shown sets text 2576 and is raised again. A failed load frees the new object and raises again; a failing query
@@ -123,6 +125,8 @@ struct TEditorToolState {
     int SelectedDS = 0;
     int WritableSelectedDS = 0;
     bool DSListEmpty = true;
+    // The one selected name is a data-sequence type of the object type (and the list type is not sndlt_pcpt).
+    bool DSSelectedIsType = false;
     // The data-sequence type choice is sndlt_dp or sndlt_pcpt.
     bool DSTypeDPOrPCPT = false;
     // The graphics window command is hidden at the node.

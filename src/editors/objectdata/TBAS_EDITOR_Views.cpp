@@ -722,6 +722,7 @@ bool EditorToolEnabled(int ATag, const TEditorToolState& S) {
     case 129:
         return SingleEditing && S.Writable && S.DSFree4 && S.DSFree7;
     case 130:
+        return SingleEditing && S.SelectedDS == 1 && S.WritableSelectedDS == 1 && !S.DSSelectedIsType;
     case 134:
         return SingleEditing && S.SelectedDS == 1 && S.WritableSelectedDS == 1;
     case 131:
@@ -796,6 +797,9 @@ TEditorToolState TBAS_EDITOR::ToolState() const {
         // BT_SND2 and BT_DSCalc want the one selected sequence editable, the removal any writable one
         S.WritableSelectedDS = S.SelectedDS == 1 ? (DataSeq_SelectedEditable() ? 1 : 0) : DataSeq_WritableSelectedCount();
         S.DSListEmpty = FDataSequenceTreeList->Root()->Count() == 0;
+        if (const TQuarvoCxTreeListNode* Selected = FDataSequenceTreeList->Selected();
+            Selected && FQuarvoObject && DataSeq_ListType() != TSVO_SndListType::sndlt_pcpt)
+            S.DSSelectedIsType = FQuarvoObject->DATASEQ_HasDataSequenceType(DataSeq_ListType(), Selected->Texts(1));
     }
     S.DSTypeDPOrPCPT = FDataSeqTypeDP || FDataSeqTypePCPT;
     S.GraphicsHidden = !FCurrentQOMClass || FCurrentQOMClass->IsHiddenMethod(TMethodIdent::CWT_GrfMain);
