@@ -15,7 +15,11 @@
 #include "definitions/TQClass_DataSeqImportFilter.h"
 #include "definitions/TQClass_DataSeqImportFiltersDefs.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
+#include "editors/objectdata/TDLGSVQ.h"
 #include "editors/objectdata/TDlgDSCalc.h"
+#include "editors/objectdata/TDlgDizeBL.h"
+#include "editors/objectdata/TDlgSelIInv.h"
+#include "platform/StringList.h"
 #include "editors/objectdata/TDlgImpFilt.h"
 #include "editors/objectdata/TDlgImpSon.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -151,6 +155,33 @@ QImage EditorDataSequencesScene(TShotSession& Session) {
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
     Settle();
     return Image;
+}
+
+} // namespace quarvo::shots
+
+namespace quarvo::shots {
+
+QImage DizeBaseLineScene(TShotSession& Session) {
+    Session.MainWindow();
+    double baseLine = 0.5;
+    return PictureOfModal([&] { ExecuteDizeBaseLineDialog(baseLine, QPoint(400, 300)); });
+}
+
+QImage LayerQueryPreviewScene(TShotSession& Session) {
+    Session.MainWindow();
+    std::unique_ptr<TQClass_QuarvoObject> object = TQClass_QuarvoObject::Empty_Create();
+    int index = 0;
+    return PictureOfModal([&] { ExecuteLayerQueryPreview(*object, QStringLiteral("QVBLAYER"), index, -1); });
+}
+
+QImage MeasuringPointChoiceScene(TShotSession& Session) {
+    Session.MainWindow();
+    TStringList points;
+    for (const char* line : {"GWM 1 upper filter [DEMO010001FIL001]", "GWM 1 lower filter [DEMO010001FIL002]"})
+        points.Add(QLatin1String(line));
+    QString id;
+    QString name;
+    return PictureOfModal([&] { SelectMeasuringPointDialog(points, QStringLiteral("Filter"), id, name); });
 }
 
 } // namespace quarvo::shots

@@ -104,6 +104,9 @@ QImage EditorDataSequencesScene(TShotSession& Session);
 QImage SoundingImportScene(TShotSession& Session);
 QImage ImportFilterScene(TShotSession& Session);
 QImage DataseqCalculationScene(TShotSession& Session);
+QImage DizeBaseLineScene(TShotSession& Session);
+QImage LayerQueryPreviewScene(TShotSession& Session);
+QImage MeasuringPointChoiceScene(TShotSession& Session);
 QImage MaskEditDialogScene(TShotSession& Session);
 // MeasurementEditorScenes.cpp
 QImage MesEditOptionsScene(TShotSession& Session);

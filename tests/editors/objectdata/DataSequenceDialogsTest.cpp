@@ -12,6 +12,8 @@
 #include "editors/objectdata/TDlgDSCalc.h"
 #include "editors/objectdata/TDlgImpFilt.h"
 #include "editors/objectdata/TDlgImpSon.h"
+#include "editors/objectdata/TDlgSelIInv.h"
+#include "queries/TSVQ_LayerQueries.h"
 #include "objects/SiteObjectFixture.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -314,4 +316,47 @@ TEST_F(DataSequenceDialogsTest, TheListPaintsSelectedCellsBlueGreyAndReadOnlySeq
     EXPECT_LT(darkest(rowRect(2)), 60) << "writable text is black";
     EXPECT_GT(darkest(rowRect(1)), 90) << "read-only text is grey";
     EXPECT_LT(darkest(rowRect(1)), 230) << "but drawn";
+}
+
+TEST_F(DataSequenceDialogsTest, TheLayerPreviewStepsWithinItsTableAndShowsNothingWithoutQueries) {
+    SiteObjectFixture fixture;
+    std::unique_ptr<TQClass_QuarvoObject> object = fixture.NewObject();
+    TQClass_Table* samples = object->TABLES_TableNeeded(QStringLiteral("SAMPLES"));
+    for (int i = 0; i < 3; ++i) SiteObjectFixture::AddRecord(samples, {{"SMPKIND", QStringLiteral("S%1").arg(i)}});
+    TDLGSVQ dialog;
+    dialog.QuarvoObject = object.get();
+    dialog.DLGDesc = QStringLiteral("SAMPLES");
+    dialog.FillQueries();
+    dialog.ShowLayer();
+    EXPECT_FALSE(dialog.ButtonPrev->isEnabled());
+    EXPECT_TRUE(dialog.ButtonNext->isEnabled());
+    dialog.ButtonNextClick();
+    dialog.ButtonNextClick();
+    EXPECT_EQ(dialog.DLGActDS, 2);
+    EXPECT_TRUE(dialog.ButtonPrev->isEnabled());
+    EXPECT_FALSE(dialog.ButtonNext->isEnabled()) << "the last layer";
+    EXPECT_FALSE(dialog.SchichtCalc);
+    EXPECT_EQ(dialog.ListBox1->count(), 0);
+    EXPECT_EQ(dialog.COB_VUV1->count(), 0);
+    // a classification without a bracket number is -1
+    dialog.COB_VUV2->addItem(QStringLiteral("no number"));
+    dialog.COB_VUV2Change();
+    EXPECT_EQ(CurrentLayerQueryClassNumber, -1);
+}
+
+TEST_F(DataSequenceDialogsTest, TheMeasuringPointChoiceTakesTheSelectedIdCutToSixteenCharacters) {
+    TStringList points;
+    points.Add(QStringLiteral("Lower filter [DEMO010001FIL002XYZ]"));
+    TDlgSelIInv dialog;
+    dialog.SetFieldName(QStringLiteral("Filter"));
+    EXPECT_EQ(dialog.windowTitle(), GetTextFmt(2221, {QStringLiteral("Filter")}));
+    dialog.SetItems(points);
+    dialog.ButtonOKClick();
+    EXPECT_EQ(dialog.result(), mrOk);
+    EXPECT_EQ(dialog.SelInv, QStringLiteral("DEMO010001FIL002"));
+    EXPECT_EQ(dialog.SelInvT, QStringLiteral("Lower filter"));
+    TDlgSelIInv empty;
+    empty.SetItems(TStringList());
+    empty.ButtonOKClick();
+    EXPECT_EQ(empty.result(), 0) << "nothing selected, nothing chosen";
 }
