@@ -187,3 +187,27 @@ TEST_F(DataSequenceKindTest, APCPTFileWithATableDescriptionInAnyCaseNeedsItsFilt
     }
     EXPECT_EQ(Names(Form), (QStringList{"fs", "qc", "u2"})) << "nothing imported";
 }
+
+TEST_F(DataSequenceKindTest, RemoveAllAsksOnceAndNoKeepsTheFirstEntryShown) {
+    TBAS_EDITOR& Form = OpenDataSequences();
+    Form.Action_EditStart();
+    Form.DataSeq_SelectByText(QStringLiteral("u2"), false);
+    int Asked = 0;
+    int Answer = mrNo;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        if (DialogText(ADialog).contains(GetText(2738))) ++Asked;
+        return Answer;
+    };
+    EXPECT_FALSE(Form.DataSeq_RemoveAll());
+    EXPECT_EQ(Asked, 1);
+    EXPECT_EQ(Names(Form), (QStringList{"fs", "qc", "u2"}));
+    EXPECT_EQ(Form.DataSeq_SelectedCount(), 1);
+    EXPECT_EQ(Form.DataSequenceTreeList()->Selected()->Texts(1), QStringLiteral("fs")) << "the first entry";
+    EXPECT_EQ(Form.DataSeqLastDescriptor(), Form.DataSequenceTreeList()->Selected()->Texts(2));
+    Answer = mrYes;
+    EXPECT_TRUE(Form.DataSeq_RemoveAll());
+    EXPECT_EQ(Asked, 2);
+    EXPECT_TRUE(Names(Form).isEmpty());
+    EXPECT_TRUE(Form.DataSeqLastDescriptor().isEmpty());
+    EXPECT_TRUE(Form.QuarvoObject()->DATASEQ_GetFirstName().isEmpty()) << "the object holds no sequence";
+}
