@@ -1,4 +1,5 @@
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DataSeqImportFiltersDefs.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoSystemHelpers.h"
@@ -140,6 +141,7 @@ TSystemLibraryHooks& SystemLibraryHooks() {
 void BindSystemLibraryHooks_definitions() {
     TSystemLibraryHooks& hooks = SystemLibraryHooks();
     BindGlobalRoots(hooks);
+    BindSystemLibraryHooks_DataSeqImportFilters();
     hooks[slh_CreateObjectTypeDefinitions] = [] {
         ReplaceGlobal(QuarvoObjectTypeDefinitions, CreateRoot<TQClass_ObjectTypeDefinitions>());
     };

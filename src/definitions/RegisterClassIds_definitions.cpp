@@ -10,6 +10,7 @@
 #include "definitions/TQClass_CompListCollection.h"
 #include "definitions/TQClass_Compare_ObjectType.h"
 #include "definitions/TQClass_DataSeqImportFilter.h"
+#include "definitions/TQClass_DataSeqImportFiltersDefs.h"
 #include "definitions/TQClass_DataSequenceTypes.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_MesValueExtensions.h"
@@ -60,6 +61,8 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_DataSeqImportFilter::Class(), 939);
     RegisterQuarvoClass(TQClass_DataSeqImportSerie::Class(), 941);
     RegisterQuarvoClass(TQClass_DataSeqImportSeries::Class(), 942);
+    RegisterQuarvoClass(TQClass_DataSeqImportFilters::Class(), 940);
+    RegisterQuarvoClass(TQClass_DataSeqImportFiltersDefs::Class(), 943);
     RegisterQuarvoClass(TQClass_UnitSystems::Class(), 1278);
     RegisterQuarvoClass(TQClass_UnitSystemsHolder::Class(), 1279);
     RegisterQuarvoClass(TQClass_MeasurementParameterGroups::Class(), 577);

@@ -59,4 +59,35 @@ QString TSVQ_LayerQueries::SVQMain_CheckSchichtSyntaxQLS(const TQuarvoObjectLaye
     throw EQuarvoError::CreateStr(QStringLiteral("The layer-query syntax check is not available."));
 }
 
+void TSVQ_LayerQueries::GetLayerQueriesList(TStringList& AList) const {
+    QUARVO_LEAST_FORM("the layer-query registry that loads the layer queries of FileNames");
+    AList.Clear();
+}
+
+void TSVQ_LayerQueries::GetOperations(int AQueryIndex, TLayerQueryOperationKind AKind, TStringList& AList,
+                                      bool AAll) const {
+    QUARVO_LEAST_FORM("the layer-query registry that loads the layer queries of FileNames");
+    Q_UNUSED(AQueryIndex);
+    Q_UNUSED(AKind);
+    Q_UNUSED(AAll);
+    AList.Clear();
+}
+
+bool TSVQ_LayerQueries::SVQMain_LayerQueryPreview(const QString& AQueryFile, int AClassNumber,
+                                                  const TQuarvoObjectLayerQueryInfo& AInfo,
+                                                  const TQClass_Table& ATable, const TQClass_Record& ARecord,
+                                                  TStringList& AResult, TLayerSign& AFillSign,
+                                                  QString& ASignTable) const {
+    QUARVO_LEAST_FORM("the layer-query engine that classifies layer records");
+    Q_UNUSED(AQueryFile);
+    Q_UNUSED(AClassNumber);
+    Q_UNUSED(AInfo);
+    Q_UNUSED(ATable);
+    Q_UNUSED(ARecord);
+    Q_UNUSED(AFillSign);
+    AResult.Clear();
+    ASignTable.clear();
+    return false;
+}
+
 } // namespace quarvo

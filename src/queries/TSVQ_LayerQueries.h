@@ -13,6 +13,7 @@
 namespace quarvo {
 
 class TLTO_CalculatedLocTypeVars;
+struct TLayerSign;
 class TQClass_Record;
 class TQClass_Table;
 class TQClass_TableStructure;
@@ -25,6 +26,9 @@ using TQuarvoObjectTranslateRecordData =
                           int& AValueKind, const QString& APredefinedINVID, TSVO_TransOpts AOptions)>;
 
 // What the layer-query engine needs of one site object.
+// The kinds of operations of a layer query that GetOperations lists.
+enum class TLayerQueryOperationKind : quint8 { glqo_class };
+
 struct TQuarvoObjectLayerQueryInfo {
     int ObjectID = 0;
     QString ObjectDescriptor;
@@ -56,6 +60,21 @@ public:
     QString SVQMain_CheckSchichtSyntaxQLS(const TQuarvoObjectLayerQueryInfo& QuarvoObjectLayerQueryInfo,
                                           const TQClass_Table& TheTab, const TQClass_Record& TheRecord) const;
 
+    // The loaded layer queries, each ending with its position in FileNames in square brackets. Empty while no
+    // layer query is loaded (always, in this version of the registry).
+    void GetLayerQueriesList(TStringList& AList) const;
+    // The operations of the kind of the query at the position in FileNames (AAll: every entry, else only the
+    // active ones), each ending with its number in square brackets; AList is cleared first and stays empty for an
+    // unknown query.
+    void GetOperations(int AQueryIndex, TLayerQueryOperationKind AKind, TStringList& AList, bool AAll) const;
+    // The result of the query file's classification for one layer record: AResult gets the result lines, AFillSign
+    // and ASignTable the fill sign of the result and its sign table. False (result cleared) when the record could
+    // not be classified: no loaded query, an unknown classification or a failing query.
+    bool SVQMain_LayerQueryPreview(const QString& AQueryFile, int AClassNumber,
+                                   const TQuarvoObjectLayerQueryInfo& AInfo, const TQClass_Table& ATable,
+                                   const TQClass_Record& ARecord, TStringList& AResult, TLayerSign& AFillSign,
+                                   QString& ASignTable) const;
+
     // Set from creation on; the object manager sets it again before it shows the files anew.
     bool DoNewSearch = true;
 
@@ -64,6 +83,11 @@ private:
     mutable QString FSearchFolders;
     mutable bool FSearchFoldersRead = false;
 };
+
+// The layer-query file and the classification number that previews and the layer queries work with; empty and -1
+// until the user chooses them.
+inline QString CurrentLayerQueryFileName;
+inline int CurrentLayerQueryClassNumber = -1;
 
 // The program's layer-query registry; null until the system library's loader makes it.
 inline TSVQ_LayerQueries* QuarvoLayerQueries = nullptr;

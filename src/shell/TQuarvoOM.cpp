@@ -7,6 +7,8 @@
 #include "config/TQClass_Updates.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoGlobalRoots.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -39,6 +41,8 @@
 #include "shell/TSplashForm.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Databases.h"
+#include "shell/tree/TQOMDB_Object.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMSY_System.h"
 
 #include <QApplication>
@@ -128,6 +132,7 @@ constexpr int SplashTicks = 7;
 constexpr WPARAM MQ3_RemoveSelectedObject = 5;
 constexpr WPARAM MQ3_ShowMethods = 6;
 constexpr WPARAM MQ3_StartObjectEditor = 8;
+constexpr WPARAM MQ3_NewObjectThroughEditor = 21;
 constexpr WPARAM MQ3_LoadGraphicFile = 16;
 constexpr WPARAM MQ3_FinishOnlineUpdate = 68;
 constexpr WPARAM MQ3_InstallLoctypes = 82;
@@ -767,6 +772,23 @@ void TQuarvoOM::QOM_OnStartMesEditParam(TQuarvoMethodForm* AForm) {
     COMMethodParams.clear();
 }
 
+void TQuarvoOM::QOM_NewObjectThroughEditor() {
+    if (PageControl->currentIndex() != 0) return;
+    TQOM_Elementar* Node = QOM_GetSelectedNode(DB_TreeView);
+    if (!Node) return;
+    const TQClass_Database* Database = Node->GetDatabase();
+    if (Database && Database->Connection().UniqueLocationID()) {
+        QOM_StartMethod(TMethodIdent::CWT_CreateLoc, -1, QOM_GetSelNodePos(), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+        return;
+    }
+    // the object query of the node's object type in its project creates the object and asks for the editor
+    const auto* Object = dynamic_cast<const TQOMDB_Object*>(Node);
+    TQOM_Elementar* Parent = Node->ParentKnoten();
+    while (Parent && !dynamic_cast<TQOMDB_ObjectQuery*>(Parent)) Parent = Parent->ParentKnoten();
+    if (auto* Query = dynamic_cast<TQOMDB_ObjectQuery*>(Parent); Query && Object)
+        Query->CreateNewLocation(Object->ObjectTypeDecriptor());
+}
+
 void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     switch (Message.WParam) {
     case MQ3_CloseMethod: {
@@ -807,6 +829,9 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
             Editor->Action_EditStart();
             Editor->SetFocusToEditElement();
         }
+        break;
+    case MQ3_NewObjectThroughEditor:
+        QOM_NewObjectThroughEditor();
         break;
     case MQ3_StartMesEditParam:
         DB_TreeView->expandAll();

@@ -128,6 +128,9 @@ public:
                                        TQ_Quarvo* MethodParams);
     // The node of the tree's selected item; null without selection or for an item that carries no node.
     TQOM_Elementar* QOM_GetSelectedNode(const TQuarvoTreeView* ATree) const;
+    // Code 21, on the database page only: the create-object command for a database with unique object numbers,
+    // else the object query above the selected object creates an object of its type there (which posts code 8).
+    void QOM_NewObjectThroughEditor();
     // The screen position of the active tree's selected node (its text's bottom-right corner).
     QPoint QOM_GetSelNodePos() const;
     // The active tree's selected node; null without one.

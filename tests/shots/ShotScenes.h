@@ -99,6 +99,14 @@ QImage LayerPreviewScene(TShotSession& Session);
 QImage SelectMaskScene(TShotSession& Session);
 QImage CreateGroupScene(TShotSession& Session);
 QImage CoordCalculatorScene(TShotSession& Session);
+// DataSequenceScenes.cpp
+QImage EditorDataSequencesScene(TShotSession& Session);
+QImage SoundingImportScene(TShotSession& Session);
+QImage ImportFilterScene(TShotSession& Session);
+QImage DataseqCalculationScene(TShotSession& Session);
+QImage DizeBaseLineScene(TShotSession& Session);
+QImage LayerQueryPreviewScene(TShotSession& Session);
+QImage MeasuringPointChoiceScene(TShotSession& Session);
 QImage MaskEditDialogScene(TShotSession& Session);
 // MeasurementEditorScenes.cpp
 QImage MesEditOptionsScene(TShotSession& Session);

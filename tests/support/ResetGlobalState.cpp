@@ -24,6 +24,7 @@
 #include "dictionaries/TQuarvoTreeSEP3.h"
 #include "editors/measurement/TDlg_MesEdit_InputOptions.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DataSeqImportFiltersDefs.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
@@ -157,6 +158,8 @@ void ResetGlobalState() {
     delete QuarvoLayerQueries;
     QuarvoLayerQueries = nullptr;
     DefaultSignTable.clear();
+    CurrentLayerQueryFileName.clear();
+    CurrentLayerQueryClassNumber = -1;
     QuarvoSystemPublications = nullptr;
     PendingMethodParams.clear();
     delete GLOBAL_Images;
@@ -228,6 +231,8 @@ void ResetGlobalState() {
     QuarvoUnitSystemsHolder = nullptr;
     delete QuarvoImportExportFilters;
     QuarvoImportExportFilters = nullptr;
+    delete QuarvoDataSeqImportFilters;
+    QuarvoDataSeqImportFilters = nullptr;
     delete QuarvoMesValueExtensions;
     QuarvoMesValueExtensions = nullptr;
     delete QuarvoMeasurementDescription;

@@ -142,8 +142,7 @@ TObjectEditorType KindOfTag(int ATag) {
 // grid, and the kinds whose views are built. Every other tool stays disabled, whatever its state asks, so that no
 // button looks ready and does nothing.
 bool EditorToolCommandBuilt(int ATag) {
-    QUARVO_LEAST_FORM("the editor's preview, document and other tool commands and the layer, well, pumping-test and "
-                      "data-sequence views");
+    QUARVO_LEAST_FORM("the pumping-test view, the input-mask, input-language and style-sheet choices");
     switch (ATag) {
     case 102: // edit mode
     case 103: // save
@@ -160,6 +159,24 @@ bool EditorToolCommandBuilt(int ATag) {
     case 125: // syntax check
     case 146: // help
     case 191: // group of the query grid
+    case 129: // data sequences
+    case 130:
+    case 131:
+    case 132:
+    case 133:
+    case 134:
+    case 244:
+    case 101: // graphics window
+    case 135: // new object
+    case 145: // documents
+    case 188: // jump to the object
+    case 185: // grid export
+    case 126: // previews
+    case 189:
+    case 128: // SEP3 tree
+    case 143: // layer-query preview
+    case 144: // short cuts
+    case 193: // coordinates
     case 160: // well details
     case 161:
     case 162:
@@ -185,6 +202,7 @@ bool EditorToolCommandBuilt(int ATag) {
     case TObjectEditorType::GWSingle_Editor:
     case TObjectEditorType::Well_Editor:
     case TObjectEditorType::Layer_Editor:
+    case TObjectEditorType::DataSeq_Editor:
         return true;
     default:
         return false;
@@ -298,9 +316,7 @@ void TBAS_EDITOR::BuildForm() {
     FSNDPanel = new QWidget(this);
     FSNDPanel->setObjectName(QStringLiteral("SNDPanel"));
     FSNDPanel->setFixedWidth(317);
-    FLBAutoTiefe = new QLabel(FSNDPanel);
-    FLBAutoTiefe->setObjectName(QStringLiteral("LBAutoTiefe"));
-    FLBAutoTiefe->move(8, 8);
+    BuildDataSeqPanel();
     FSNDPanel->hide();
     Body->addWidget(FSNDPanel);
 
@@ -925,6 +941,46 @@ void TBAS_EDITOR::Event_ToolButtonClick(QObject* Sender) {
         return;
     case 191:
         Action_CreateObjectGroup();
+        return;
+    case 129:
+    case 130:
+    case 131:
+    case 132:
+    case 133:
+    case 134:
+    case 244:
+        DataSeq_ToolClick(Tag);
+        return;
+    case 101:
+        Action_ShowGraphics();
+        return;
+    case 135:
+        Action_NewObject();
+        return;
+    case 145:
+        Action_Documents();
+        return;
+    case 188:
+        Action_JumpToObject();
+        return;
+    case 185:
+        Action_ExportGrid();
+        return;
+    case 126:
+    case 189:
+        Action_Previews(Tag);
+        return;
+    case 128:
+        Action_PrevSEP3();
+        return;
+    case 143:
+        Action_LayerQueryPreview();
+        return;
+    case 144:
+        Action_ShortCuts();
+        return;
+    case 193:
+        Action_CoordCalculator();
         return;
     default:
         break;

@@ -5,8 +5,10 @@
 //
 // The kinds (TBAS_EDITOR_Views.cpp): the general-data mask or its property-frame panel, grids for samples, 1:n
 // tables, links and the single groundwater table, the property-frame panel of result tables and the query's
-// general-data grid. The layer, well, pumping-test and data-sequence kinds build their views with their table
-// preparation: until then they show nothing and their tools follow the not-ready rules.
+// general-data grid, the layer and well views (TBAS_EDITOR_Layers.cpp) and the data sequences beside their values
+// (TBAS_EDITOR_DataSeq.cpp). The pumping-test kind builds its view with its table preparation: until then it shows
+// nothing and its tools follow the not-ready rules. The tool commands that show the object elsewhere are in
+// TBAS_EDITOR_Tools.cpp.
 //
 // Failure behaviour: a refused node leaves the window empty with the centred LabMessage; an error while a node is
 // shown sets text 2576 and is raised again. A failed load frees the new object and raises again; a failing query
@@ -26,8 +28,11 @@
 #include <functional>
 #include <memory>
 
+class QAbstractItemDelegate;
+class QCheckBox;
 class QFrame;
 class QLabel;
+class QRadioButton;
 class QScrollArea;
 class QStatusBar;
 class QTabBar;
@@ -36,6 +41,7 @@ class QTimer;
 namespace quarvo {
 
 class TQClass_Database;
+class TQClass_DataSeqImportFilter;
 class TQClass_DatabaseProject;
 class TQClass_DataEditNodeInfo;
 class TQClass_DBData_Object;
@@ -51,7 +57,9 @@ class TQuarvoCaptionPanel;
 class TQuarvoClassEditPanel;
 class TQClass_TableStructure;
 class TQuarvoCxGrid;
+class TQuarvoCxTreeList;
 class TQuarvoCxViewSettingsController2;
+class TQuarvoSpinEdit;
 class TQuarvoLabel;
 class TQuarvoMaskEditor;
 class TQuarvoPanel;
@@ -75,6 +83,22 @@ inline const char* const EditorRegistrySection = "EditOptions";
 QString EditorFontNameFromRegistry(const QString& AStored);
 int EditorFontSizeFromRegistry(int AStored);
 int EditorPreviewHeight(int AStored, int AFormHeight);
+
+// A layout calculation template: the graphic document loads the layout file, calculates its data-sequence series
+// for the database name and the object, and is freed. Bound by the graphic document; without it a layout template
+// is refused (text 1686 with the file) and nothing changes.
+inline std::function<void(const QString& ALayoutFile, const QString& ADatabaseName, TQClass_QuarvoObject& AObject)>
+    DataSeqLayoutCalculationHook;
+
+// The cells of the data-sequence list: a selected cell on RGB 216, 220, 237, others on white; the text black, or
+// grey for a row whose sequence AReadOnly calls read-only.
+QAbstractItemDelegate* NewDataSeqNamesDelegate(QObject* AParent, std::function<bool(int)> AReadOnly);
+
+// The automatic depth of a new data-sequence record: the depth-to of the record before it plus the interval, in
+// general notation with a point.
+QString DataSeqAutoDepth(double ADepthTo, double AInterval);
+// The key text, a colon and a tab, one more tab below 8 characters and one more up to 16, the description and CR LF.
+QString ShortCutLine(const QString& AKey, const QString& ADescription);
 
 // The memory test of the query load: after every this many objects added, at most this percentage.
 inline constexpr int QueryLoadMemoryTestInterval = 201;
@@ -101,6 +125,8 @@ struct TEditorToolState {
     int SelectedDS = 0;
     int WritableSelectedDS = 0;
     bool DSListEmpty = true;
+    // The one selected name is a data-sequence type of the object type (and the list type is not sndlt_pcpt).
+    bool DSSelectedIsType = false;
     // The data-sequence type choice is sndlt_dp or sndlt_pcpt.
     bool DSTypeDPOrPCPT = false;
     // The graphics window command is hidden at the node.
@@ -352,6 +378,64 @@ public:
     bool Event_DeleteObjects(TQClass_Table* ATable);
     TQClass_QuarvoEditObject* NewQuarvoObject() const { return FNewQuarvoObject; }
 
+    // ---- data sequences (TBAS_EDITOR_DataSeq.cpp)
+    // sndlt_all for every object type but Q1BORLOG, else the type of the checked radio button.
+    TSVO_SndListType DataSeq_ListType() const;
+    void DataSeq_SetButtonTexts();
+    void BuildDataSeqEditorView();
+    void DataSeq_SetupNames();
+    // ABy Desc: the text is a descriptor, else a name. With an empty list the last descriptor is cleared.
+    void DataSeq_SelectByText(const QString& AText, bool AByDesc);
+    void DataSeq_OnNamesSelectionChanged();
+    void DataSeq_PostCurrent(bool AUpdateSummary);
+    void DataSeq_ShowSelected();
+    void DataSeq_ShowTable();
+    void DataSeq_Refresh();
+    void DataSeq_OnChooseType();
+    void DataSeq_OnNamesDblClick();
+    void DataSeq_CBAutoTiefeClick();
+    // The grid's before-insert in this kind: the depth default of the new record.
+    void DataSeq_BeforeInsert(TQClass_Table* ATable, const TQClass_Record* ACurrent);
+    // The selected entry is editable / the entry's sequence is read-only.
+    bool DataSeq_SelectedEditable() const;
+    bool DataSeq_EntryReadOnly(int AIndex) const;
+    int DataSeq_SelectedCount() const;
+    int DataSeq_WritableSelectedCount() const;
+    void DataSeq_New();
+    void DataSeq_Rename();
+    void DataSeq_Remove();
+    void DataSeq_RemoveEntry(int AIndex);
+    // True when the sequences were removed (the question answered Yes).
+    bool DataSeq_RemoveSelected();
+    bool DataSeq_RemoveAll();
+    void DataSeq_ImportWithFilter(TQClass_DataSeqImportFilter& AFilter);
+    void DataSeq_PCPTImport();
+    // The PCPT import of a file already chosen.
+    void DataSeq_PCPTImportFile(const QString& AFileName);
+    void DataSeq_Import();
+    void DataSeq_Export();
+    void DataSeq_RegisterRecord();
+    void DataSeq_Calculate();
+    void DataSeq_ToolClick(int ATag);
+    TQuarvoCxTreeList* DataSequenceTreeList() const { return FDataSequenceTreeList; }
+    QString DataSeqLastDescriptor() const { return FDataSeq_LastDescriptor; }
+    QCheckBox* CBAutoTiefe() const { return FCBAutoTiefe; }
+    TQuarvoSpinEdit* RETiefe() const { return FRETiefe; }
+
+    // ---- tool commands (TBAS_EDITOR_Tools.cpp)
+    void Action_ShowGraphics();
+    void Action_NewObject();
+    void Action_Documents();
+    void Action_JumpToObject();
+    void Action_ExportGrid();
+    void Action_Previews(int ATag);
+    void Action_PrevSEP3();
+    void Action_LayerQueryPreview();
+    void Action_ShortCuts();
+    // The text that Action_ShortCuts shows.
+    QString ShortCutText() const;
+    void Action_CoordCalculator();
+
     // ---- layer, well and pumping-test views (TBAS_EDITOR_Layers.cpp)
     void BuildSubViewButtons();
     void SetSubViewHints();
@@ -498,6 +582,17 @@ private:
     int FWell_LastPiezometer = 0;
     int FWell_CurrentVersion = -1;
     QString FDataSeq_LastDescriptor;
+    // The data-sequence panel.
+    TQuarvoCxTreeList* FDataSequenceTreeList = nullptr;
+    QWidget* FSNDPanelChoose = nullptr;
+    QWidget* FSNDPanelCaption = nullptr;
+    QWidget* FSNDPanelExtendedButtons = nullptr;
+    QRadioButton* FSNDRB_PCPT = nullptr;
+    QRadioButton* FSNDRB_DP = nullptr;
+    QRadioButton* FSNDRB_USER = nullptr;
+    QCheckBox* FCBAutoTiefe = nullptr;
+    TQuarvoSpinEdit* FRETiefe = nullptr;
+    void BuildDataSeqPanel();
     int FLayers_CurrentLayerID = -1;
     int FLayers_CurrentVersion = -1;
     int FLayers_LastMainLayer = -1;

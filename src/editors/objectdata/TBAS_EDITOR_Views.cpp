@@ -32,6 +32,7 @@
 #include "tables/TQClass_TableStructure.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
+#include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 #include "ui/grid/TQuarvoCxViewSettingsController.h"
@@ -356,8 +357,11 @@ void TBAS_EDITOR::BuildEditorView(bool AAfterMaskChoice) {
     case TObjectEditorType::Layer_Editor:
         BuildLayerEditorView();
         break;
+    case TObjectEditorType::DataSeq_Editor:
+        BuildDataSeqEditorView();
+        break;
     default:
-        // The layer, pumping-test and data-sequence views come with their table preparation.
+        // The pumping-test view comes with its table preparation.
         break;
     }
     if (FMaskEditor || FObjectGrid || FClassEditor || (FGenDataGrid && FCurrentEditorType == TObjectEditorType::GenDataGrid_Editor))
@@ -718,8 +722,9 @@ bool EditorToolEnabled(int ATag, const TEditorToolState& S) {
     case 129:
         return SingleEditing && S.Writable && S.DSFree4 && S.DSFree7;
     case 130:
+        return SingleEditing && S.SelectedDS == 1 && S.WritableSelectedDS == 1 && !S.DSSelectedIsType;
     case 134:
-        return SingleEditing && S.WritableSelectedDS == 1;
+        return SingleEditing && S.SelectedDS == 1 && S.WritableSelectedDS == 1;
     case 131:
         return SingleEditing && S.Writable && S.DSFree6 && S.WritableSelectedDS > 0;
     case 132:
@@ -787,7 +792,15 @@ TEditorToolState TBAS_EDITOR::ToolState() const {
     S.DSFree4 = DataSequenceRegisterFree(4);
     S.DSFree6 = DataSequenceRegisterFree(6);
     S.DSFree7 = DataSequenceRegisterFree(7);
-    // The data-sequence list and its selection come with the data-sequence view: nothing is selected yet.
+    if (S.Ready == TObjectEditorType::DataSeq_Editor) {
+        S.SelectedDS = DataSeq_SelectedCount();
+        // BT_SND2 and BT_DSCalc want the one selected sequence editable, the removal any writable one
+        S.WritableSelectedDS = S.SelectedDS == 1 ? (DataSeq_SelectedEditable() ? 1 : 0) : DataSeq_WritableSelectedCount();
+        S.DSListEmpty = FDataSequenceTreeList->Root()->Count() == 0;
+        if (const TQuarvoCxTreeListNode* Selected = FDataSequenceTreeList->Selected();
+            Selected && FQuarvoObject && DataSeq_ListType() != TSVO_SndListType::sndlt_pcpt)
+            S.DSSelectedIsType = FQuarvoObject->DATASEQ_HasDataSequenceType(DataSeq_ListType(), Selected->Texts(1));
+    }
     S.DSTypeDPOrPCPT = FDataSeqTypeDP || FDataSeqTypePCPT;
     S.GraphicsHidden = !FCurrentQOMClass || FCurrentQOMClass->IsHiddenMethod(TMethodIdent::CWT_GrfMain);
     S.ObjectReadOnly = !FQuarvoObject || FQuarvoObject->GENDATA_ObjectReadOnly() || FInvalidOstrelConfigFile ||

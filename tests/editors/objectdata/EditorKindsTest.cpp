@@ -95,8 +95,7 @@ TEST_F(EditorKindsTest, EachKindBuildsItsViewAndTheKindButtonsFollowTheObjectTyp
     EXPECT_TRUE(Form->findChild<QWidget*>(QStringLiteral("ControlBar2"))->isVisibleTo(Form));
 }
 
-// A tool whose command the editor does not run yet is never enabled, whatever the state table says: here the
-// table would enable the page layout and the layer kind of a borehole.
+// A tool whose command the editor does not run yet is never enabled, whatever the state table says.
 TEST_F(EditorKindsTest, OnlyToolsWithACommandAreEnabled) {
     StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
     TBAS_EDITOR* Form = Editor();
@@ -110,7 +109,7 @@ TEST_F(EditorKindsTest, OnlyToolsWithACommandAreEnabled) {
     EXPECT_TRUE(EnabledTags.contains(156)) << "the sample kind";
     EXPECT_TRUE(EnabledTags.contains(102)) << "editing";
     EXPECT_TRUE(EnabledTags.contains(155)) << "the layer kind";
-    for (const int Tag : {101}) {
+    for (const int Tag : {117, 187}) {
         EXPECT_FALSE(EnabledTags.contains(Tag)) << "tag " << Tag;
         EXPECT_EQ(Form->GetControlStatus(Tag), 0) << "tag " << Tag;
     }

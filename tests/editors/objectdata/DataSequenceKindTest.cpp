@@ -1,0 +1,213 @@
+// The data-sequence kind of the object data editor opened from the real main window on a borehole whose type has a
+// data-sequence register and values (as the system structures define them) and three soundings in memory: the list,
+// the CSV export of selected sequences, the automatic depth interval and the choice of the PCPT filter.
+#include "editors/EditorTestSupport.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
+#include "definitions/TQClass_DataSeqImportFilter.h"
+#include "definitions/TQClass_DataSeqImportFiltersDefs.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "objects/site/TQClass_QuarvoEditObject.h"
+#include "platform/FormatSettings.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
+#include "ui/controls/QuarvoCxTreeList.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+class DataSequenceKindTest : public EditorTest {
+protected:
+    // The borehole type gets a register and a values table; the editor opens on borehole 1 with the sequences qc,
+    // fs and u2 (depths 1.0 to 3.0) and shows the data-sequence kind.
+    TBAS_EDITOR& OpenDataSequences() {
+        TQClass_ObjectTypeDefinitions* Definitions = Database().ObjectTypeDefinitions();
+        for (const auto& [type, descriptor, system] :
+             {std::tuple{10, "QVBSNDRG", "SNDREG"}, std::tuple{11, "QVBSNDVL", "SNDDATA"}}) {
+            TQClass_TableStructure* Structure = Definitions->AddStructure_PrepareForGraphic(
+                QStringLiteral("QVBORE"), QLatin1String(descriptor), QLatin1String(descriptor), quint16(type), 0, 0);
+            const TQClass_TableStructure* Fields = GetSystemStructure(QLatin1String(system));
+            if (!Structure || !Fields) throw Exception(QStringLiteral("no data-sequence structures"));
+            Structure->GetFieldDefs()->FreeAll();
+            Structure->GetFieldDefs()->AddCollectionClassItems(Fields->GetFieldDefs());
+        }
+        StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+        TBAS_EDITOR* Form = Editor();
+        if (!Form) throw Exception(QStringLiteral("no editor"));
+        TQClass_QuarvoEditObject& Object = *Form->QuarvoObject();
+        Object.DataSeqDataLoaded = true;
+        for (const char* Name : {"qc", "fs", "u2"}) {
+            TQClass_Table* Sequence = Object.DATASEQ_CreateNew(QLatin1String(Name));
+            for (const char* Depth : {"1.0", "2.0", "3.0"}) {
+                TQClass_Record* Record = Sequence->AppendRecord();
+                Record->SetValue(3, QLatin1String(Depth));
+                Record->SetValue(4, QStringLiteral("5"));
+            }
+        }
+        Form->ChangeEditorType(TObjectEditorType::DataSeq_Editor);
+        if (Form->ReadyEditorType() != TObjectEditorType::DataSeq_Editor)
+            throw Exception(QStringLiteral("no data-sequence kind"));
+        return *Form;
+    }
+
+    static QStringList Names(const TBAS_EDITOR& AForm) {
+        QStringList Names;
+        const TQuarvoCxTreeListNode* Root = AForm.DataSequenceTreeList()->Root();
+        for (int i = 0; i < Root->Count(); ++i) Names << Root->Items(i)->Texts(0);
+        return Names;
+    }
+
+    // Folder dialogs choose AFolder; every other window is recorded in Shown and answered with OK.
+    void AnswerFolder(const QString& AFolder) {
+        ExecModalHandler = [this, AFolder](QDialog& ADialog) {
+            if (auto* Files = qobject_cast<QFileDialog*>(&ADialog)) {
+                Files->setDirectory(AFolder);
+                Files->selectFile(AFolder);
+                return int(QDialog::Accepted);
+            }
+            Shown << DialogText(ADialog);
+            return mrOk;
+        };
+    }
+
+    // The rows of the file as Python's csv module reads them.
+    static QList<QStringList> ReadBack(const QString& AFile, QString& AError) {
+        QProcess Python;
+        Python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/read_csv.py"), AFile,
+                      QString(FormatSettings.ListSeparator), QStringLiteral("utf-8-sig")});
+        QList<QStringList> Rows;
+        if (!Python.waitForFinished(30000) || Python.exitCode() != 0) {
+            AError = QString::fromUtf8(Python.readAllStandardError()) + Python.errorString();
+            return Rows;
+        }
+        for (const QByteArray& Line : Python.readAllStandardOutput().split('\n')) {
+            if (Line.isEmpty()) continue;
+            QStringList Row;
+            for (const QJsonValue Cell : QJsonDocument::fromJson(Line).array()) Row << Cell.toString();
+            Rows << Row;
+        }
+        return Rows;
+    }
+};
+
+} // namespace
+
+TEST_F(DataSequenceKindTest, TheListShowsTheSequencesAndTwoSelectedOnesExportAsCsvWithoutSaving) {
+    TBAS_EDITOR& Form = OpenDataSequences();
+    EXPECT_EQ(Names(Form), (QStringList{"fs", "qc", "u2"}));
+    EXPECT_FALSE(Form.DataSeqLastDescriptor().isEmpty()) << "the first entry is shown";
+    ASSERT_NE(Form.ObjectGrid(), nullptr);
+    EXPECT_EQ(Form.ToolButton(129)->text(), GetText(2202)) << "QVBORE lists every sequence";
+    EXPECT_TRUE(Form.ToolButton(244)->isEnabled());
+
+    QTemporaryDir Out;
+    Form.DataSequenceTreeList()->selectAll();
+    ASSERT_EQ(Form.DataSeq_SelectedCount(), 3);
+    Form.DataSequenceTreeList()->Root()->Items(2)->SetSelected(false);
+    ASSERT_EQ(Form.DataSeq_SelectedCount(), 2);
+    AnswerFolder(Out.path());
+    Shown.clear();
+    Form.DataSeq_Export();
+    ASSERT_EQ(Shown.size(), 1) << Shown.join('/').toStdString();
+    EXPECT_TRUE(Shown.first().contains(GetText(7321))) << "no save question, only the report";
+    const QStringList Files = QDir(Out.path()).entryList({QStringLiteral("*.CSV")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(Files.size(), 2) << Files.join(',').toStdString();
+    for (const QString& File : Files) {
+        QString Error;
+        const QList<QStringList> Rows = ReadBack(Out.path() + QLatin1Char('/') + File, Error);
+        ASSERT_TRUE(Error.isEmpty()) << Error.toStdString();
+        ASSERT_GE(Rows.size(), 6) << File.toStdString();
+        EXPECT_EQ(Rows[2].value(0), QStringLiteral("DEPTH"));
+        EXPECT_EQ(Rows[3].value(0).toDouble(), 1.0);
+        EXPECT_EQ(Rows[5].value(0).toDouble(), 3.0);
+        EXPECT_EQ(Rows[3].value(1).toDouble(), 5.0);
+    }
+}
+
+TEST_F(DataSequenceKindTest, ANewRecordAfterDepthTwoStartsHalfAMetreBelowWithTheAutomaticInterval) {
+    TBAS_EDITOR& Form = OpenDataSequences();
+    Form.Action_EditStart();
+    ASSERT_TRUE(Form.InEditMode());
+    Form.DataSeq_SelectByText(QStringLiteral("qc"), false);
+    ASSERT_NE(Form.ObjectGrid(), nullptr);
+    Form.CBAutoTiefe()->setChecked(true);
+    Form.RETiefe()->SetValue(0.5);
+    TQClass_Table* Table = Form.ObjectGrid()->QuarvoRootLevelView()->QuarvoTable();
+    ASSERT_NE(Table, nullptr);
+    int Row = -1;
+    for (int i = 0; i < Table->RecordCount(); ++i)
+        if (Table->GetRecord(i)->GetValue(3).toDouble() == 2.0) Row = i;
+    ASSERT_GE(Row, 0);
+    const int Before = Table->RecordCount();
+    Form.ObjectGrid()->SetFocusedQuarvoRecordIndex(Row);
+    Form.Action_InsertRecord();
+    ASSERT_EQ(Table->RecordCount(), Before + 1);
+    const TQClass_Record* Added = Form.ObjectGrid()->FocusedQuarvoRecord();
+    ASSERT_NE(Added, nullptr);
+    EXPECT_EQ(Added->GetValue(3).toDouble(), 2.5);
+}
+
+TEST_F(DataSequenceKindTest, APCPTFileWithATableDescriptionInAnyCaseNeedsItsFilter) {
+    TBAS_EDITOR& Form = OpenDataSequences();
+    QuarvoDataSeqImportFilters = CreateRoot<TQClass_DataSeqImportFiltersDefs>().release();
+    QTemporaryDir Folder;
+    const QString File = Folder.path() + QStringLiteral("/cpt.gef");
+    QFile Out(File);
+    ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
+    Out.write("#COLUMN= 3\n#table description: cone\n0.1 1.2 0.01\n");
+    Out.close();
+    for (int Round = 0; Round < 2; ++Round) {
+        try {
+            Form.DataSeq_PCPTImportFile(File);
+            FAIL() << "a missing filter must raise";
+        } catch (const EQuarvoError& E) {
+            EXPECT_EQ(E.Message, GetTextFmt(3354, {Round == 0 ? QStringLiteral("DUNIPLOT") : QStringLiteral("QUARVO02")}));
+        }
+        ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
+        Out.write("#COLUMN= 3\n0.1 1.2 0.01\n");
+        Out.close();
+    }
+    EXPECT_EQ(Names(Form), (QStringList{"fs", "qc", "u2"})) << "nothing imported";
+}
+
+TEST_F(DataSequenceKindTest, RemoveAllAsksOnceAndNoKeepsTheFirstEntryShown) {
+    TBAS_EDITOR& Form = OpenDataSequences();
+    Form.Action_EditStart();
+    Form.DataSeq_SelectByText(QStringLiteral("u2"), false);
+    int Asked = 0;
+    int Answer = mrNo;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        if (DialogText(ADialog).contains(GetText(2738))) ++Asked;
+        return Answer;
+    };
+    EXPECT_FALSE(Form.DataSeq_RemoveAll());
+    EXPECT_EQ(Asked, 1);
+    EXPECT_EQ(Names(Form), (QStringList{"fs", "qc", "u2"}));
+    EXPECT_EQ(Form.DataSeq_SelectedCount(), 1);
+    EXPECT_EQ(Form.DataSequenceTreeList()->Selected()->Texts(1), QStringLiteral("fs")) << "the first entry";
+    EXPECT_EQ(Form.DataSeqLastDescriptor(), Form.DataSequenceTreeList()->Selected()->Texts(2));
+    Answer = mrYes;
+    EXPECT_TRUE(Form.DataSeq_RemoveAll());
+    EXPECT_EQ(Asked, 2);
+    EXPECT_TRUE(Names(Form).isEmpty());
+    EXPECT_TRUE(Form.DataSeqLastDescriptor().isEmpty());
+    EXPECT_TRUE(Form.QuarvoObject()->DATASEQ_GetFirstName().isEmpty()) << "the object holds no sequence";
+}

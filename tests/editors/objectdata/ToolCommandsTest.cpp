@@ -1,0 +1,133 @@
+// The tool commands of the object data editor opened from the real main window: the short-cut list, the document
+// manager for the object or a sample, the graphics window and the new object through the editor.
+#include "editors/EditorTestSupport.h"
+
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "editors/objectdata/IQuarvoDocumentManagerCall.h"
+#include "objects/site/TQClass_QuarvoEditObject.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+// The document manager as the editor sees it: it remembers what it was given.
+class TTestDocumentManager : public TTestMethodForm, public IQuarvoDocumentManagerCall {
+public:
+    using TTestMethodForm::TTestMethodForm;
+    void SetCallFromBaseEdit() override { FromEditor = true; }
+    void SetPrimaryParams(const TDocumentManagerParams& AParams) override { Params = AParams; }
+    bool FromEditor = false;
+    TDocumentManagerParams Params;
+};
+
+QList<TTestDocumentManager*>& Managers() {
+    static QList<TTestDocumentManager*> List;
+    return List;
+}
+
+class ToolCommandsTest : public EditorTest {
+protected:
+    // The test document manager is registered before the main window takes the window classes.
+    void SetUp() override {
+        Managers().clear();
+        FClasses = std::make_unique<TScopedMethodWindowClasses>(
+            std::initializer_list<const char*>{"TADCMan"}, [](QWidget* AOwner) -> TQuarvoMethodForm* {
+                auto* Manager = new TTestDocumentManager(AOwner);
+                Managers() << Manager;
+                return Manager;
+            });
+        EditorTest::SetUp();
+    }
+    void TearDown() override {
+        EditorTest::TearDown();
+        FClasses.reset();
+        Managers().clear();
+    }
+
+private:
+    std::unique_ptr<TScopedMethodWindowClasses> FClasses;
+};
+
+} // namespace
+
+TEST_F(ToolCommandsTest, TheShortCutListNamesTheConfiguredEntryFieldHelpKey) {
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    QuarvoConfig->GetConfigSystem()->LongHelpShortCut = 114;
+    const QString Text = Form->ShortCutText();
+    EXPECT_TRUE(Text.contains(QStringLiteral("\r\nCtrl+F3:\t\t\t") + GetText(2939) + QStringLiteral("\r\n")))
+        << Text.toStdString();
+    EXPECT_TRUE(Text.startsWith(GetText(2932) + QStringLiteral(":\t\t\t") + GetText(2934))) << "the mask's pages first";
+    EXPECT_TRUE(Text.contains(QStringLiteral("F3:\t\t\t") + GetText(2187)));
+    Shown.clear();
+    ASSERT_TRUE(Form->ToolButton(144)->isEnabled());
+    Form->ToolButton(144)->click();
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_TRUE(Shown.first().contains(GetText(2939)));
+}
+
+TEST_F(ToolCommandsTest, TheDocumentManagerOpensForTheFocusedSampleWithItsMeasuringPoint) {
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    Form->ChangeEditorType(TObjectEditorType::Sample_Editor);
+    ASSERT_EQ(Form->ReadyEditorType(), TObjectEditorType::Sample_Editor);
+    ASSERT_NE(Form->ObjectGrid(), nullptr);
+    ASSERT_EQ(Form->ObjectGrid()->FocusedQuarvoRecord(), nullptr);
+    Form->Action_Documents();
+    EXPECT_TRUE(Managers().isEmpty()) << "no focused sample, no documents";
+
+    TQClass_Table* Samples = Form->QuarvoObject()->TABLES_TableNeeded(QStringLiteral("QVBSMPL"));
+    TQClass_Record* Sample = Samples->AppendRecord();
+    Sample->SetValue(QStringLiteral("INVID"), QStringLiteral("TST0010001PRB001"));
+    Sample->SetValue(QStringLiteral("INVNAME"), QStringLiteral("S 1"));
+    Form->ChangeEditorType(TObjectEditorType::GenData_Editor);
+    Form->ChangeEditorType(TObjectEditorType::Sample_Editor);
+    ASSERT_NE(Form->ObjectGrid(), nullptr);
+    Form->ObjectGrid()->SetFocusedQuarvoRecordIndex(0);
+    ASSERT_NE(Form->ObjectGrid()->FocusedQuarvoRecord(), nullptr);
+    Form->Action_Documents();
+    ASSERT_EQ(Managers().size(), 1) << Shown.join('/').toStdString();
+    const TTestDocumentManager& Manager = *Managers().first();
+    EXPECT_TRUE(Manager.FromEditor);
+    EXPECT_EQ(Manager.Params.ProjectID, EditorProjectID);
+    EXPECT_EQ(Manager.Params.INVID, QStringLiteral("TST0010001PRB001"));
+    EXPECT_EQ(Manager.Params.LinkKind, 6);
+    EXPECT_EQ(Manager.Params.LinkName, QStringLiteral("S 1"));
+    EXPECT_EQ(Manager.Params.Database, &Database());
+}
+
+TEST_F(ToolCommandsTest, GraphicsAndNewObjectPostTheirCodesToTheMainWindow) {
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    TMainWindowStub Stub;
+    QWidget* Main = ApplicationMainForm;
+    ApplicationMainForm = &Stub;
+    Form->Action_ShowGraphics();
+    Form->Action_NewObject();
+    ApplicationMainForm = Main;
+    const QList<QPair<WPARAM, LPARAM>> Posted = Stub.Posted();
+    ASSERT_EQ(Posted.size(), 2);
+    EXPECT_EQ(Posted[0], (QPair<WPARAM, LPARAM>{2, LPARAM(TMethodIdent::CWT_GrfMain)}));
+    EXPECT_EQ(Posted[1].first, WPARAM(21));
+    EXPECT_TRUE(Form->QuarvoObject()->LastLayerDepthChecked);
+}
+
+// Code 21 from the editor: without unique object numbers the borehole query creates an object of its type, and
+// the editor opens on it.
+TEST_F(ToolCommandsTest, ANewObjectThroughTheEditorIsMadeInTheQueryOfItsType) {
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    ASSERT_NE(Editor(), nullptr);
+    const int Before = Query().Count();
+    Editor()->Action_NewObject();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(Query().Count(), Before + 1) << Shown.join('/').toStdString();
+}
