@@ -44,7 +44,8 @@ inline TQClass_UGL_Conf_DescriptionType* AddDescriptionType(TQClass_UGL_Conf_Sta
     return type;
 }
 
-inline std::unique_ptr<TQClass_UGL_Conf> MakeTwoStandards() {
+// ASingleByte: every text is Latin-1, as an older single-byte file can hold it.
+inline std::unique_ptr<TQClass_UGL_Conf> MakeTwoStandards(bool ASingleByte = false) {
     auto conf = CreateRoot<TQClass_UGL_Conf>();
     conf->VersionHistory()->SetStreamGUID(QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
     auto* history = conf->VersionHistory()->HistoryItems()->AddClassToCollection<TQClass_HistoryItem>();
@@ -84,7 +85,7 @@ inline std::unique_ptr<TQClass_UGL_Conf> MakeTwoStandards() {
     macro->SetFullTextMacro(QStringLiteral("$GEOLDESC$"));
 
     TQClass_UGL_Conf_Standard* bs = AddStandard(*conf, 12, "BS", 5);
-    AddProperty(*bs, 3, "Кварц", "SOILMAIN");
+    AddProperty(*bs, 3, ASingleByte ? "Quartz" : "Кварц", "SOILMAIN");
     AddDescriptionType(*bs, "Field", "$BSFIELD$");
     return conf;
 }

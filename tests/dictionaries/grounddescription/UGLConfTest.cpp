@@ -61,11 +61,7 @@ TEST_F(UGLConfTest, WritingAddsNoHistoryItem) {
 }
 
 TEST_F(UGLConfTest, AnOlderFileWithoutHeaderIsReadWithSingleByteTextsAndWrittenBackWithTheHeader) {
-    auto source = MakeTwoStandards();
-    source->Standard(1)->UGL_Conf_Properties()->Property(0)->Name_LocalizeStrings()->SetString(
-        TResourceLanguage::gstr_automatic, QStringLiteral("Quartz"));
-    source->Standard(1)->UGL_Conf_Properties()->Property(0)->Name_LocalizeStrings()->SetString(
-        TResourceLanguage::gstr_english, QStringLiteral("Quartz"));
+    auto source = MakeTwoStandards(true);
     TQuarvoStream old(OlderFileOf(*source, Header11().size()));
     ASSERT_FALSE(old.data().contains(QByteArray("Q\0u\0a", 5)));
     auto conf = CreateRoot<TQClass_UGL_Conf>();

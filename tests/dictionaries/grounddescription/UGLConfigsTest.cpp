@@ -195,11 +195,7 @@ TEST_F(UGLConfigsTest, UpdateConfigsNeverOverwritesADestinationAsNewOrNewer) {
 }
 
 TEST_F(UGLConfigsTest, SavingWritesTheHeaderAndRefusesADescriptorThatNamesNoFile) {
-    auto source = MakeTwoStandards();
-    source->Standard(1)->UGL_Conf_Properties()->Property(0)->Name_LocalizeStrings()->SetString(
-        TResourceLanguage::gstr_automatic, QStringLiteral("Quartz"));
-    source->Standard(1)->UGL_Conf_Properties()->Property(0)->Name_LocalizeStrings()->SetString(
-        TResourceLanguage::gstr_english, QStringLiteral("Quartz"));
+    auto source = MakeTwoStandards(true);
     const QByteArray old = OlderFileOf(*source, ClassFileHeader("QUARVO-UGLCONFIG", 1, 1).size());
     WriteFile(QStringLiteral("LOCDESC.UGL"), old);
     Configs->CheckLoadUGL(Folder, QStringLiteral("LOCDESC"));
