@@ -105,6 +105,12 @@ QString TQClass_VersionHistory::GetUserClassName() const {
     return GetText(11027);
 }
 
+void TQClass_VersionHistory::TreeViewUI_CreateChildNodes() {
+    const TQClass_HistoryItems* items = HistoryItems();
+    for (int i = 0; items && i < items->Count(); ++i)
+        if (TQ_Quarvo* item = items->CollectionItemClass(i)) TreeViewUI_AddChildClass(item);
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Properties and their links
 

@@ -62,6 +62,8 @@ public:
     void InitProperties() override;
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 553; }
+    // In object trees the history items themselves.
+    void TreeViewUI_CreateChildNodes() override;
     QString StreamGUID() const { return GetPVString(1); }
     void SetStreamGUID(const QString& Value) { SetPVString(1, Value); }
     TQClass_HistoryItems* HistoryItems() const { return GetObjectAs<TQClass_HistoryItems>(2); }
