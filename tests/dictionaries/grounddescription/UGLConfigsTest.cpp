@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -221,6 +222,8 @@ TEST_F(UGLConfigsTest, TheLoaderSlotsLoadPrepareAndFree) {
     QuarvoObjectTypeDefinitions = definitions.release();
     ASSERT_EQ(QuarvoObjectTypeDefinitions->GroundDescription_GetObjectStructureDescriptor(), QStringLiteral("LOCDESC"));
     WriteFile(QStringLiteral("LOCDESC.UGL"), StoredBytes(*MakeTwoStandards()));
+    const QString registryFile = FTemp.path() + QStringLiteral("/registry.ini");
+    qputenv("QUARVO_REGISTRY_FILE", registryFile.toLocal8Bit());
     UserRegWriteString(TUGLConfigs::UserSettingsKey(), QStringLiteral("UGL_LOCDESC"), QStringLiteral("2"),
                        QStringLiteral("SHORTDESC"));
 
@@ -233,6 +236,15 @@ TEST_F(UGLConfigsTest, TheLoaderSlotsLoadPrepareAndFree) {
     const TQClass_DictionaryRegistrationItem* item = Registration->GetRegistrationItemByDescriptor(QStringLiteral("INTER"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->Delimiters(), QStringLiteral("-"));
+    EXPECT_TRUE(QuarvoObjectTypeDefinitions->IsUGLDictionary(QStringLiteral("inter")));
+    EXPECT_TRUE(QFileInfo(registryFile).size() > 0);
+    conf->UserTranslationStyles()->SetValues(QStringLiteral("12"), QStringLiteral("$GEOLDESC$"));
+    QuarvoUGLConfigs->SaveUserSettings(QStringLiteral("LOCDESC"));
+    conf->UserTranslationStyles()->Clear();
+    QuarvoUGLConfigs->RestoreUserSettings(QStringLiteral("LOCDESC"));
+    EXPECT_EQ(conf->UserTranslationStyles()->Count(), 2);
+    EXPECT_EQ(conf->UserTranslationStyles()->Values(QStringLiteral("2")), QStringLiteral("SHORTDESC"));
+    EXPECT_EQ(conf->UserTranslationStyles()->Values(QStringLiteral("12")), QStringLiteral("$GEOLDESC$"));
 
     TStringList dictionaries;
     QList<int> languages;
