@@ -37,7 +37,8 @@ template <class... T> std::vector<std::unique_ptr<TQuarvoTreeSEP3Node>> Kids(T..
     return nodes;
 }
 
-// Trees of "a+b,c(d)", "a,b" and "f,g,h" (the last a noun and two adjectives); the clear text of a code is its long text.
+// Trees of "a+b,c(d)", "a,b" and "f,g,h" (the last a noun and two adjectives); the clear text of a code is its long
+// text, "long " + the code when it has none.
 class TStandInTree : public TQuarvoTreeSEP3 {
 public:
     explicit TStandInTree(const TQClass_Dictionary* ADictionary) : FDictionary(ADictionary) {}
@@ -63,7 +64,7 @@ public:
     bool GetNodeCodeInfo(const TQuarvoTreeSEP3Node* ANode, int, int, TSEP3_NodeCodeInfo& AInfo) const override {
         const TQClass_DictionaryCode* code = FDictionary->SEARCH_SearchCode(ANode->Text, false);
         if (!code) return false;
-        AInfo.Klar = code->DefaultLong();
+        AInfo.Klar = code->DefaultLong().isEmpty() ? QStringLiteral("long ") + code->Code() : code->DefaultLong();
         return true;
     }
 
@@ -94,8 +95,9 @@ protected:
         auto dictionary = CreateRoot<TQClass_Dictionary>();
         dictionary->Description()->SetDescriptor(QStringLiteral("SOILMAIN"));
         dictionary->Description()->SetDefaultStandard(1);
+        // codes without a definition of the standard: their elements carry no normative text and no quantity
         for (const char* code : {"a", "b", "c", "d"})
-            dictionary->Codes()->CODE_Add(QLatin1String(code), QStringLiteral("long ") + QLatin1String(code), QString());
+            dictionary->Codes()->CODE_Add(QLatin1String(code), QString(), QString())->CodeDefs()->RemoveCodeDef(1);
         dictionary->REFRESH_CodesRuntimes();
         Dictionary = Registration->AddLoadedDictionary(std::move(dictionary));
         QuarvoTreeSEP3Factory = [this] { return std::make_unique<TStandInTree>(Dictionary); };
@@ -143,22 +145,23 @@ TEST_F(UGLPropertyTest, TheElementMirrorsTheParseTree) {
     EXPECT_EQ(Element(QStringLiteral("a+b,c(d)")),
               QStringLiteral("<LAYER><PROPERTY ID=\"7\" Name=\"Main component\">"
                              "<TRANSITION Code=\"+\" Value=\"with\">"
-                             "<CONTENT Code=\"a\" Value=\"long a\" Normtext=\"\"/><CONTENT Code=\"b\" Value=\"long b\" Normtext=\"\"/>"
-                             "</TRANSITION><CONTENT Code=\"c\" Value=\"long c\" Normtext=\"\"><ATTRIBUTES>"
-                             "<CONTENT Code=\"d\" Value=\"long d\" Normtext=\"\"/>"
+                             "<CONTENT Code=\"a\" Value=\"long a\"/><CONTENT Code=\"b\" Value=\"long b\"/>"
+                             "</TRANSITION><CONTENT Code=\"c\" Value=\"long c\"><ATTRIBUTES>"
+                             "<CONTENT Code=\"d\" Value=\"long d\"/>"
                              "</ATTRIBUTES></CONTENT></PROPERTY></LAYER>"));
     EXPECT_EQ(Element(QStringLiteral("a,b")),
-              QStringLiteral("<LAYER><PROPERTY ID=\"7\" Name=\"Main component\"><CONTENT Code=\"a\" Value=\"long a\" "
-                             "Normtext=\"\"/><CONTENT Code=\"b\" Value=\"long b\" Normtext=\"\"/></PROPERTY></LAYER>"));
+              QStringLiteral("<LAYER><PROPERTY ID=\"7\" Name=\"Main component\"><CONTENT Code=\"a\" Value=\"long a\"/>"
+                             "<CONTENT Code=\"b\" Value=\"long b\"/></PROPERTY></LAYER>"));
 }
 
 TEST_F(UGLPropertyTest, TypesAndNormTextsOfTheCodes) {
     TQClass_DictionaryCode* a = Dictionary->SEARCH_SearchCode(QStringLiteral("a"), false);
     a->CodeTypes()->Types()->AddID(77);
-    a->CodeDefs()->DefaultCodeDef()->SetNorm(QStringLiteral("A-norm"));
+    a->CodeDefs()->LanguageCodeDefNeeded(1)->SetNorm(QStringLiteral("A-norm"));
     const QString element = Element(QStringLiteral("a,b"));
-    EXPECT_TRUE(element.contains(QStringLiteral("<CONTENT Type=\"77\" Code=\"a\" Value=\"long a\" Normtext=\"A-norm\"/>")))
+    EXPECT_TRUE(element.contains(QStringLiteral("<CONTENT Type=\"77\" Code=\"a\" Value=\"long a\" Normtext=\"A-norm\"")))
         << element.toStdString();
+    EXPECT_TRUE(element.contains(QStringLiteral("<CONTENT Code=\"b\" Value=\"long b\"/>"))) << element.toStdString();
 }
 
 // "f" a feminine noun, "g" an adjective that agrees, "h" one that does not (UseGrammar clear).
