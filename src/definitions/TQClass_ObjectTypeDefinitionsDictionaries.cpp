@@ -14,7 +14,6 @@
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TSGN_SgnReg.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "tables/TQClass_FieldDef.h"

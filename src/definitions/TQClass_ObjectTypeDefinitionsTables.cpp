@@ -8,7 +8,6 @@
 #include "definitions/QuarvoGroundDescriptionHooks.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/Q3_TCConstants.h"
