@@ -13,6 +13,8 @@
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "objects/SmallObjectTypes.h"
+#include "support/GlobalDefinitions.h"
 #include "support/StreamRoundTrip.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_FieldDef.h"
@@ -263,6 +265,23 @@ TEST_F(UGLConfigsTest, TheLoaderSlotsLoadPrepareAndFree) {
     EXPECT_EQ(QuarvoUGLConfigs->Count(), 0);
     loader.Run(TSystemLibraryHook::slh_FreeUGLConfigs);
     EXPECT_EQ(QuarvoUGLConfigs, nullptr);
+}
+
+// The layer-query variables of a layer-description object type whose layers are a ground description come from the
+// configuration of that table.
+TEST_F(UGLConfigsTest, LayerQueryFieldsListTheVariablesOfTheConfiguration) {
+    SmallObjectTypes types;
+    types.Table(types.Type(QStringLiteral("Q1BORLOG")), QStringLiteral("LOCDESC"), 2, "LOCDEPTN", 1u << 10, {});
+    SetGlobalObjectTypeDefinitions(types.Definitions());
+    TStringList before;
+    QuarvoObjectTypeDefinitions->GetLayerQueryFields(before);
+    EXPECT_LT(before.Text().indexOf(QStringLiteral("UGL_0002_0007")), 0);
+    WriteFile(QStringLiteral("LOCDESC.UGL"), StoredBytes(*MakeTwoStandards()));
+    SystemLibraryHooks().Run(TSystemLibraryHook::slh_LoadUGLConfigs);
+    TStringList fields;
+    QuarvoObjectTypeDefinitions->GetLayerQueryFields(fields);
+    EXPECT_GE(fields.Text().indexOf(QStringLiteral("UGL_0002_0007")), 0) << fields.Text().toStdString();
+    EXPECT_GE(fields.Text().indexOf(QStringLiteral("UGL_0012_0003")), 0) << fields.Text().toStdString();
 }
 
 } // namespace
