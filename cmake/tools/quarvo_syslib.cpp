@@ -9,6 +9,7 @@
 #include "definitions/QuarvoSystemLibrarySources.h"
 #include "definitions/RegisterClassIds_definitions.h"
 #include "dictionaries/RegisterClassIds_dictionaries.h"
+#include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "tables/RegisterClassIds_tables.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     RegisterClassIds_tables();
     RegisterClassIds_dictionaries();
     RegisterClassIds_definitions();
+    RegisterClassIds_grounddescription();
     try {
         GenerateSystemLibrary(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include "database/object/RegisterClassIds_database.h"
 #include "definitions/RegisterClassIds_definitions.h"
 #include "dictionaries/RegisterClassIds_dictionaries.h"
+#include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "runtime/QuarvoMemoryLoad.h"
 #include "objects/RegisterClassIds_objects.h"
@@ -91,6 +92,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_definitions();
     RegisterClassIds_queries();
     RegisterClassIds_database();
+    RegisterClassIds_grounddescription();
     RegisterClassIds_objects();
     RegisterClassIds_ui();
     RegisterClassIds_shell();

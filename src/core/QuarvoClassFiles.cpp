@@ -21,7 +21,7 @@ constexpr TStreamIdentifierSource StreamIdentifierSources[] = {
     {"Quarvo20-DICSTM", 2, 2, "TQClass_Dictionary", 2049},
     {"Quarvo20-MSKREG", 2, 0, "TQClass_InputMaskRegistration", 2083},
     {"Quarvo20-MASK", 6, 0, "TQClass_Mask", 2022},
-    {"QUARVO-UGLCONFIG", 1, 0, "TQClass_UGL_Conf", 0},
+    {"QUARVO-UGLCONFIG", 1, 1, "TQClass_UGL_Conf", 0},
     {"QUARVO-OSTRELCONFIG", 3, 0, "TQClass_Ostrel_Config", 0},
     {"QUARVO-ONLINEOTVERSIONS", 1, 0, "TQClass_OnlineObjectTypeVersionsHolder", 0},
     {"QUARVO-MESIMPORTCFG", 1, 0, "TQClass_QMesImport", 0},

@@ -55,6 +55,15 @@ void TQClass_DRIL_LinkInfo::InitProperties() {
     InitProperty<TQ_PropertyByte>(2);
 }
 
+void TQClass_DRIL_LinkInfo::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(11315);
+}
+
+QString TQClass_DRIL_LinkInfo::GetUserClassName() const {
+    return GetText(10548);
+}
+
 QString TQClass_DRIL_LinkInfo::GetURL(const QString& ADicDesc, const QString& ACode) const {
     return LinkInfoBaseURL() + QStringLiteral("DictionaryItemInfo?Dictionary=") + ADicDesc + QStringLiteral("&Code=") +
            ACode;
@@ -70,6 +79,23 @@ void TQClass_DictionaryRegistrationItemLocal::InitProperties() {
 void TQClass_DictionaryRegistrationItemLocal::InitRuntime() {
     inherited::InitRuntime();
     FDisplayName_LocalizeStrings = CreateRuntime<TQClass_LocalizeStrings>(this);
+}
+
+void TQClass_DictionaryRegistrationItemLocal::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(11310);
+}
+
+void TQClass_DictionaryRegistrationItemLocal::AssignRuntime(TQ_Quarvo* Source) {
+    inherited::AssignRuntime(Source);
+    const auto* source = dynamic_cast<const TQClass_DictionaryRegistrationItemLocal*>(Source);
+    if (source && FDisplayName_LocalizeStrings && source->FDisplayName_LocalizeStrings)
+        FDisplayName_LocalizeStrings->AssignClass(source->FDisplayName_LocalizeStrings.get());
+}
+
+QString TQClass_DictionaryRegistrationItemLocal::GetUserClassName() const {
+    return FDisplayName_LocalizeStrings ? FDisplayName_LocalizeStrings->GetUIString(TResourceLanguage::gstr_automatic)
+                                        : QString();
 }
 
 TSTMIdf TQClass_DictionaryRegistrationItemLocal::GetStmIdf(quint16& OldStreamClassID) const {
@@ -143,6 +169,12 @@ void TQClass_DictionaryRegistrationItem::AfterLoad() {
     AddDRIL();
 }
 
+void TQClass_DictionaryRegistrationItem::GetJSONExportPropertyNames(TStringList& AList) const {
+    AList.Clear();
+    AList.Add(QStringLiteral("Descriptor"));
+    AList.Add(QStringLiteral("DisplayName_LocalizeStrings"));
+}
+
 TQClass_LocalizeStrings* TQClass_DictionaryRegistrationItem::DisplayName_LocalizeStrings() const {
     return GetObjectAs<TQClass_LocalizeStrings>(11);
 }
@@ -194,8 +226,10 @@ QString TQClass_DictionaryRegistrationItems::GetUserClassName() const {
 
 void TQClass_DictionaryRegistrationItems::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionFrameOption = TCollectionFrameOptions::FromUInt64(1033);
     CollectionOptions.CollectionClass = TQClass_DictionaryRegistrationItem::Class();
     CollectionOptions.HintRes = 3256;
+    CollectionOptions.MinItemCount = 0;
 }
 
 bool TQClass_DictionaryRegistrationItems::CanDeleteCollectionItem(TQ_Quarvo* Item, QString& MessageText) const {

@@ -34,6 +34,11 @@ class TQClass_DRI_DBOption : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DRI_DBOption, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // The condition on the records of the dictionary table.
+    TQClass_QQWhere* GQWhere() const { return GetObjectAs<TQClass_QQWhere>(1); }
+    // The record condition a record must pass for the dictionary to offer codes; empty: every record does.
+    QString VisibleCondition() const { return GetPVString(2); }
+    void SetVisibleCondition(const QString& Value) { SetPVString(2, Value); }
     QString ReloadTableStructureName() const { return GetPVString(3); }
     void SetReloadTableStructureName(const QString& Value) { SetPVString(3, Value); }
 };
@@ -43,6 +48,10 @@ class TQClass_DRIL_LinkInfo : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DRIL_LinkInfo, TQ_Quarvo)
 public:
     void InitProperties() override;
+    void InitHelp() override;
+    // Text 10548.
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 190; }
     QString LinkInfoBaseURL() const { return GetPVString(1); }
     void SetLinkInfoBaseURL(const QString& Value) { SetPVString(1, Value); }
     bool UseLinkInfo() const { return GetPVByte(2) != 0; }
@@ -59,6 +68,11 @@ public:
     ~TQClass_DictionaryRegistrationItemLocal() override;
     void InitProperties() override;
     void InitRuntime() override;
+    void InitHelp() override;
+    void AssignRuntime(TQ_Quarvo* Source) override;
+    // The display name in the automatic language.
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 334; }
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
     TQClass_DRIL_LinkInfo* DRIL_LinkInfo() const { return GetObjectAs<TQClass_DRIL_LinkInfo>(1); }
     TQClass_LocalizeStrings* DisplayName_LocalizeStrings() const { return FDisplayName_LocalizeStrings.get(); }
@@ -91,6 +105,8 @@ public:
     int GetLanguageID() const override { return DefaultStandard(); }
     QString GetDescriptor() const override { return Descriptor(); }
     QVariant GetSortValue() const override { return DisplayNameCLDefault(); }
+    // "Descriptor", "DisplayName_LocalizeStrings".
+    void GetJSONExportPropertyNames(TStringList& AList) const override;
 
     QString Descriptor() const { return GetPVString(1); }
     void SetDescriptor(const QString& Value) { SetPVString(1, Value); }

@@ -46,6 +46,7 @@ class TQClass_DataSequenceTypesHolder;
 class TQClass_ObjectTypeVersionOptionSets;
 class TQClass_CodeScanConfig;
 class TQClass_FieldDef;
+class TQClass_FieldDefs;
 class TQClass_FieldDependencyDefs;
 class TQClass_InputMaskRegistration;
 class TQClass_Mask;
@@ -577,9 +578,15 @@ public:
     bool GroundDescription_Exists(const QString& AObjectTypeDesc) const;
     // The ground-description descriptor when ASelection begins with it (with regard to case); else ASelection.
     QString GroundDescription_GetSelection(const QString& ASelection) const;
-    // Loads the configurations of the ground-description tables from the folder. The program has no holder of
-    // such configurations yet: nothing is loaded.
+    // Frees every loaded ground-description configuration, then loads the configuration of every ground-description
+    // table from the folder, in definition order (GroundDescriptionHooks: CheckLoadUGL). A file that cannot be read
+    // is skipped and the next one is tried.
     void GroundDescription_LoadConfigs(const QString& AFolder);
+    // The special translation-style fields (or their list entries) of the loaded configuration of the descriptor;
+    // nothing when none is loaded.
+    void GroundDescription_AddSpecialTranslationStyleFields(const QString& ADescriptor,
+                                                            TQClass_FieldDefs& AFieldDefs) const;
+    void GroundDescription_AddSpecialTranslationStyleFieldNames(const QString& ADescriptor, TStringList& AList) const;
     // The first field of that name in the object type's data structures of table type 1.
     TQClass_FieldDef* FindGeneralDataField(const QString& AObjectTypeDesc, const QString& AFieldName) const;
     // The chosen general-data table exists and holds no class data.

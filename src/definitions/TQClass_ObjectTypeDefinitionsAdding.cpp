@@ -9,6 +9,7 @@
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQClass_TranslationTypes.h"
+#include "definitions/QuarvoGroundDescriptionHooks.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
@@ -188,8 +189,14 @@ void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(
 void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromConfiguration(const QString& AObjectTypeDesc,
                                                                       bool ADeleteFiles) {
     TStringList files;
+    QStringList groundDescriptions;
+    for (TQClass_TableStructure* structure : ObjectTypeCoreStructures(AObjectTypeDesc, 2))
+        if (structure->GetDescription()->IsObjectGroundDescription())
+            groundDescriptions.append(structure->GetStructureDescriptor());
     DeleteObjectTypeFromDefinitions(AObjectTypeDesc, QuarvoInputMaskRegistration, &files,
                                     QuarvoDictionaryRegistration);
+    if (const auto& deleteUGL = GroundDescriptionHooks().DeleteUGL)
+        for (const QString& descriptor : groundDescriptions) deleteUGL(descriptor);
     const QString folder = SystemLibraryFolder();
     SaveUpdates(folder);
     if (QuarvoInputMaskRegistration) QuarvoInputMaskRegistration->SaveInputMaskRegistration(folder);

@@ -8,12 +8,12 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQClass_TranslationTypes.h"
 #include "definitions/QuarvoEPSGCodes.h"
+#include "definitions/QuarvoGroundDescriptionHooks.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TSGN_SgnReg.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "tables/TQClass_FieldDef.h"
@@ -61,8 +61,6 @@ void TQClass_ObjectTypeDefinitions::BuildDictionaryList(const QString& AObjectTy
                                                         const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs,
                                                         TStringList& AList, TStringList* AUGLList,
                                                         QList<int>* ATrcList) const {
-    QUARVO_LEAST_FORM("the configurations of the ground-description standards");
-    (void)ATrcList; // the ground-description configurations give their translation IDs once they are loaded
     const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
     if (!objectType) return;
     AList.BeginUpdate();
@@ -77,6 +75,9 @@ void TQClass_ObjectTypeDefinitions::BuildDictionaryList(const QString& AObjectTy
             }
             structure->GetFieldDefs()->GetDictionaryList(&AList);
             if (description.IsClassData() && AUGLList) AUGLList->Add(structure->GetStructureDescriptor());
+            if (description.IsClassData())
+                if (const auto& hook = GroundDescriptionHooks().GetDictionaryList)
+                    hook(structure->GetStructureDescriptor(), AList, ATrcList);
         }
         const TQClass_StringList& own = *objectType->ObjectTypeDictionaries();
         for (int i = 0; i < own.Count(); ++i)

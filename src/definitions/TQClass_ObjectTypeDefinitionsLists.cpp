@@ -8,12 +8,12 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQE_CustomViewHandlers.h"
 #include "tables/QuarvoStandardObjectTypes.h"
+#include "definitions/QuarvoGroundDescriptionHooks.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TObjectTypeEntries.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_ObjectType.h"
-#include "platform/LeastForm.h"
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -221,12 +221,13 @@ void TQClass_ObjectTypeDefinitions::GetLayerQueryFields(TStringList& AList) cons
             const QString objectTypeDesc = LineDescriptor(objectTypes[i]);
             const TQClass_TableStructure* structure = GetLayerQueryTableStructure(objectTypeDesc);
             if (!structure) continue;
-            QUARVO_LEAST_FORM("the configurations of the ground-description standards");
-            // The layer-query variables of a ground-description table come from its configuration, of which no
-            // holder is loaded yet.
+            // The layer-query variables of a ground-description table come from its configuration.
             if (GroundDescription_HasObjectStructure() &&
-                SameText(structure->GetStructureDescriptor(), GroundDescription_GetObjectStructureDescriptor()))
+                SameText(structure->GetStructureDescriptor(), GroundDescription_GetObjectStructureDescriptor())) {
+                if (const auto& hook = GroundDescriptionHooks().GetVUVVarNames)
+                    hook(structure->GetStructureDescriptor(), AList, objectTypeDesc);
                 continue;
+            }
             structure->GetFieldDefs()->GetFieldNamesExt(AList, {TLTO_BuildFieldListOption::lbtvo_DictionaryFieldsOnly},
                                                         objectTypeDesc, 2, -1);
         }

@@ -5,9 +5,9 @@
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "definitions/QuarvoGroundDescriptionHooks.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/Q3_TCConstants.h"
@@ -269,10 +269,34 @@ QString TQClass_ObjectTypeDefinitions::GroundDescription_GetSelection(const QStr
     return !descriptor.isEmpty() && ASelection.startsWith(descriptor) ? descriptor : ASelection;
 }
 
-void TQClass_ObjectTypeDefinitions::GroundDescription_LoadConfigs(const QString&) {
-    QUARVO_LEAST_FORM("the configurations of the ground-description standards");
-    // The configurations of the ground-description standards come with the layer-description standards: until
-    // then the program has no holder for them, and nothing is loaded.
+TGroundDescriptionHooks& GroundDescriptionHooks() {
+    static TGroundDescriptionHooks hooks;
+    return hooks;
+}
+
+void TQClass_ObjectTypeDefinitions::GroundDescription_LoadConfigs(const QString& AFolder) {
+    const TGroundDescriptionHooks& hooks = GroundDescriptionHooks();
+    if (hooks.FreeAll) hooks.FreeAll();
+    if (!hooks.CheckLoadUGL) return;
+    TStringList descriptors;
+    GroundDescription_GetObjectStructureList(descriptors);
+    for (int i = 0; i < descriptors.Count(); ++i) {
+        try {
+            hooks.CheckLoadUGL(AFolder, descriptors.Strings(i));
+        } catch (const std::exception&) {
+            // one configuration that cannot be read does not keep the others from loading
+        }
+    }
+}
+
+void TQClass_ObjectTypeDefinitions::GroundDescription_AddSpecialTranslationStyleFields(
+    const QString& ADescriptor, TQClass_FieldDefs& AFieldDefs) const {
+    if (const auto& hook = GroundDescriptionHooks().AddSpecialTranslationStyleFields) hook(ADescriptor, AFieldDefs);
+}
+
+void TQClass_ObjectTypeDefinitions::GroundDescription_AddSpecialTranslationStyleFieldNames(const QString& ADescriptor,
+                                                                                        TStringList& AList) const {
+    if (const auto& hook = GroundDescriptionHooks().AddSpecialTranslationStyleFieldNames) hook(ADescriptor, AList);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -377,8 +401,14 @@ void TQClass_ObjectTypeDefinitions::BuildObjectTypeParameters(TQClass_QuarvoTree
                                     QString(), FieldItemImage, nullptr);
                 items->AddFieldItem(ground + QLatin1Char(' ') + GetText(5984), QStringLiteral("%GEOLDESC_GROUNDUNIT"),
                                     QString(), FieldItemImage, nullptr);
-                QUARVO_LEAST_FORM("the configurations of the ground-description standards");
-                // The translation styles of the ground-description configuration come with those configurations.
+                // The special translation styles of the ground-description configuration: each entry names its
+                // macro, the field of the layer table, in its last brackets.
+                TStringList styles;
+                GroundDescription_AddSpecialTranslationStyleFieldNames(GroundDescription_GetObjectStructureDescriptor(),
+                                                                       styles);
+                for (int s = 0; s < styles.Count(); ++s)
+                    items->AddFieldItem(styles[s], LastBracketContent(styles[s], QLatin1Char('['), QLatin1Char(']')),
+                                        QString(), FieldItemImage, nullptr);
             }
         }
         for (int i = 0; i < collected.Count(); ++i)

@@ -8,6 +8,7 @@
 #include "database/object/RegisterClassIds_database.h"
 #include "definitions/RegisterClassIds_definitions.h"
 #include "dictionaries/RegisterClassIds_dictionaries.h"
+#include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "objects/RegisterClassIds_objects.h"
 #include "queries/RegisterClassIds_queries.h"
@@ -27,6 +28,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_definitions();
     RegisterClassIds_queries();
     RegisterClassIds_database();
+    RegisterClassIds_grounddescription();
     RegisterClassIds_objects();
     RegisterClassIds_ui();
     RegisterClassIds_shell();

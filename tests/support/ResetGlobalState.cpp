@@ -22,6 +22,7 @@
 #include "editors/objectdata/TDlgGetAusbau.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
 #include "dictionaries/TQuarvoTreeSEP3.h"
+#include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "editors/measurement/TDlg_MesEdit_InputOptions.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DataSeqImportFiltersDefs.h"
@@ -239,6 +240,8 @@ void ResetGlobalState() {
     QuarvoMeasurementDescription = nullptr;
     delete QuarvoDictionaryRegistration;
     QuarvoDictionaryRegistration = nullptr;
+    delete QuarvoUGLConfigs;
+    QuarvoUGLConfigs = nullptr;
     delete QuarvoSignRegistry;
     QuarvoSignRegistry = nullptr;
     delete QuarvoSymbolRegistry;

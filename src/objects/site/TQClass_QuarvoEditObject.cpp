@@ -212,7 +212,7 @@ bool TQClass_QuarvoEditObject::Edit_GetDictionaryRestriction(TQClass_Record* AEd
         const TQClass_DictionaryRegistrationItem* item =
             QuarvoDictionaryRegistration->GetRegistrationItemByDescriptor(dictionaryDesc);
         const TQClass_DRI_DBOption* option = item && item->IsDatabaseDictionary() ? item->DRI_DBOption() : nullptr;
-        const QString condition = option ? option->GetPVString(2) : QString(); // VisibleCondition
+        const QString condition = option ? option->VisibleCondition() : QString();
         if (!condition.isEmpty() && !RecordMatchesCondition(condition, AEditRecord, fields))
             restriction.ClassNodes = QStringLiteral("VisibleConditionFalse");
     }

@@ -1,0 +1,38 @@
+#include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
+
+#include "core/TQ_ClassRegistry.h"
+#include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
+#include "dictionaries/grounddescription/TQClass_UGL_Property.h"
+#include "dictionaries/grounddescription/TUGLConfigs.h"
+
+namespace quarvo {
+
+void RegisterClassIds_grounddescription() {
+    RegisterQuarvoClass(TQClass_UGL_Conf_Property::Class(), 547);
+    RegisterQuarvoClass(TQClass_UGL_Conf_Properties::Class(), 548);
+    RegisterQuarvoClass(TQClass_UGL_Conf_GroundType::Class(), 549);
+    RegisterQuarvoClass(TQClass_UGL_Conf_GroundTypes::Class(), 550);
+    RegisterQuarvoClass(TQClass_UGL_Conf_Standard::Class(), 551);
+    RegisterQuarvoClass(TQClass_UGL_Property::Class(), 552);
+    RegisterQuarvoClass(TQClass_UGL_Properties::Class(), 553);
+    RegisterQuarvoClass(TQClass_UGL_Conf_Standards::Class(), 562);
+    RegisterQuarvoClass(TQClass_UGL_Conf::Class(), 563);
+    RegisterQuarvoClass(TQClass_UGL_Conf_PropertyLink::Class(), 589);
+    RegisterQuarvoClass(TQClass_UGL_Conf_PropertyLinks::Class(), 590);
+    RegisterQuarvoClass(TQClass_UGL_Conf_TransStyleSheet::Class(), 596);
+    RegisterQuarvoClass(TQClass_UGL_Conf_TransStyleSheets::Class(), 597);
+    RegisterQuarvoClass(TQClass_UGL_Conf_Samples::Class(), 622);
+    RegisterQuarvoClass(TQClass_UGL_Conf_ExtendedTransStyleSheets::Class(), 880);
+    RegisterQuarvoClass(TQClass_UGL_Conf_DescriptionType::Class(), 1267);
+    RegisterQuarvoClass(TQClass_UGL_Conf_DescriptionTypes::Class(), 1268);
+    RegisterQuarvoClass(TQClass_UGL_Conf_DefaultMacro::Class(), 1328);
+    RegisterQuarvoClass(TQClass_UGL_Conf_DefaultMacros::Class(), 1329);
+    RegisterQuarvoClass(TQClass_UGL_Conf_MaskHeader::Class(), 1313);
+    RegisterQuarvoClass(TQClass_UGL_Conf_MaskHeaders::Class(), 1314);
+    RegisterQuarvoClass(TQClass_HistoryItem::Class(), 1661);
+    RegisterQuarvoClass(TQClass_HistoryItems::Class(), 1662);
+    RegisterQuarvoClass(TQClass_VersionHistory::Class(), 1663);
+    BindGroundDescriptionHooks();
+}
+
+} // namespace quarvo

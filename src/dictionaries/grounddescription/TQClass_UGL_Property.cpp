@@ -1,0 +1,286 @@
+#include "dictionaries/grounddescription/TQClass_UGL_Property.h"
+
+#include "base/QuarvoIdentifiers.h"
+#include "core/TQClass_StringList.h"
+#include "core/TTQ_ValidInfo.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
+#include "dictionaries/TQuarvoTreeSEP3.h"
+#include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
+#include "platform/LeastForm.h"
+#include "platform/StringList.h"
+#include "platform/XmlTree.h"
+
+#include <QHash>
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_UGL_Property)
+QUARVO_CLASS_IMPL(TQClass_UGL_Properties)
+
+namespace {
+
+constexpr QChar DescriptionRootChar(0x00A5);
+constexpr QChar EnumerationChar(0x00B6);
+constexpr QChar AttributeChar(0x009C);
+constexpr QChar SpaceChar(0x009F);
+
+bool IsStructureText(const QString& AText) {
+    return AText.size() == 1 && (AText[0] == DescriptionRootChar || AText[0] == EnumerationChar ||
+                                 AText[0] == AttributeChar || AText[0] == SpaceChar || AText[0] == QLatin1Char('-'));
+}
+
+// The endings of adjectives per gender: Portuguese (one letter) and Russian (two letters).
+QString GenderEnding(quint16 AStandard, TCWB_GrammatikType AType) {
+    if (AStandard == 8) return AType == TCWB_GrammatikType::gcgrat_frau ? QStringLiteral("a") : QStringLiteral("o");
+    switch (AType) {
+    case TCWB_GrammatikType::gcgrat_frau: return QStringLiteral("ая");
+    case TCWB_GrammatikType::gcgrat_es: return QStringLiteral("ое");
+    case TCWB_GrammatikType::gcgrat_mehrzahl: return QStringLiteral("ые");
+    default: return QStringLiteral("ый");
+    }
+}
+
+bool UsesGender(quint16 AStandard) {
+    return AStandard == 8 || AStandard == 22;
+}
+
+// Writes one parse tree into a PROPERTY element: the state of the walk over its nodes.
+class TPropertyXMLWriter {
+public:
+    TPropertyXMLWriter(const TQClass_Dictionary& ADictionary, const TQuarvoTreeSEP3& ATree, const QString& AValue,
+                       quint16 AStandard, TCWB_GrammatikType& ACurrent)
+        : FDictionary(ADictionary), FTree(ATree), FStandard(AStandard), FCurrent(ACurrent) {
+        QString rest = AValue;
+        for (const auto& node : ATree.Nodes()) CollectDelimiters(*node, rest);
+    }
+
+    void Write(const TQuarvoTreeSEP3Node& ANode, TXmlNode& AElement) {
+        const QString text = ANode.Text;
+        if (text.size() == 1 && (text[0] == DescriptionRootChar || text[0] == EnumerationChar)) {
+            WriteChildren(ANode, AElement);
+            return;
+        }
+        TXmlNode* element = nullptr;
+        if (!IsStructureText(text))
+            element = WriteCode(ANode, AElement);
+        else if (text == QLatin1String("-"))
+            element = WriteTransition(ANode, AElement);
+        else if (text[0] == AttributeChar)
+            element = AElement.AddChild(QStringLiteral("ATTRIBUTES"));
+        else
+            element = AElement.AddChild(QStringLiteral("UNKNOWN"));
+        WriteChildren(ANode, *element);
+    }
+
+    TCWB_GrammatikType Result = TCWB_GrammatikType::gcgrat_unknown;
+
+private:
+    void WriteChildren(const TQuarvoTreeSEP3Node& ANode, TXmlNode& AElement) {
+        for (const auto& child : ANode.Nodes) Write(*child, AElement);
+    }
+
+    // Which delimiter stands in front of each code in the value: 1 ",", 2 "-", 3 "+", 5 "/", 4 anything else.
+    void CollectDelimiters(const TQuarvoTreeSEP3Node& ANode, QString& ARest) {
+        if (!IsStructureText(ANode.Text) && !ANode.Text.isEmpty()) {
+            const qsizetype at = ARest.indexOf(ANode.Text);
+            if (at >= 0) {
+                const QString before = ARest.left(at);
+                int index = 4;
+                if (before == QLatin1String(","))
+                    index = 1;
+                else if (before == QLatin1String("-"))
+                    index = 2;
+                else if (before == QLatin1String("+"))
+                    index = 3;
+                else if (before == QLatin1String("/"))
+                    index = 5;
+                FDelimiter.insert(&ANode, index);
+                ARest = ARest.mid(at + ANode.Text.size());
+            }
+        }
+        for (const auto& child : ANode.Nodes) CollectDelimiters(*child, ARest);
+    }
+
+    TXmlNode* WriteCode(const TQuarvoTreeSEP3Node& ANode, TXmlNode& AElement) {
+        TXmlNode* element = AElement.AddChild(QStringLiteral("CONTENT"));
+        const TQClass_DictionaryCode* code = FDictionary.SEARCH_SearchCode(ANode.Text, false);
+        TSEP3_NodeCodeInfo info;
+        QString value = FTree.GetNodeCodeInfo(&ANode, 0, 0, info) ? info.Klar : ANode.Text;
+        const TQClass_DictionaryCodeDef* definition = code && code->CodeDefs() ? code->CodeDefs()->FindCodeDef(FStandard) : nullptr;
+        if (code && code->CodeTypes() && code->CodeTypes()->Types() && code->CodeTypes()->Types()->Count() > 0) {
+            TStringList types;
+            FDictionary.TYPES_GetTypeList(*code->CodeTypes()->Types(), types, false);
+            element->SetAttribute(QStringLiteral("Type"),
+                                  types.Count() > 0 ? types.Strings(0) : QStringLiteral("UNKNOWN"));
+        }
+        element->SetAttribute(QStringLiteral("Code"), ANode.Text);
+        if (definition && UsesGender(FStandard)) value = AgreeGender(*definition, value);
+        element->SetAttribute(QStringLiteral("Value"), value);
+        if (definition) {
+            QUARVO_LEAST_FORM("the quantity digit of a code node of the parse tree");
+            // The parse tree does not yet tell the quantity written with a code: the definition's normative text
+            // is written, the quantity is left out.
+            element->SetAttribute(QStringLiteral("Normtext"), definition->Norm());
+        }
+        return element;
+    }
+
+    QString AgreeGender(const TQClass_DictionaryCodeDef& ADefinition, const QString& AValue) {
+        const TQClass_DictionaryCodeGrammar* grammar = ADefinition.Grammar();
+        if (!grammar) return AValue;
+        const TCWB_GrammatikType type = grammar->GrammarType();
+        if (Result == TCWB_GrammatikType::gcgrat_unknown) {
+            Result = type;
+            if (FCurrent == TCWB_GrammatikType::gcgrat_unknown) FCurrent = Result;
+        }
+        if (!grammar->UseGrammar() || FCurrent == TCWB_GrammatikType::gcgrat_unknown || FCurrent == type)
+            return AValue;
+        const int cut = FStandard == 8 ? 1 : 2;
+        if (AValue.size() < cut) return AValue;
+        return AValue.left(AValue.size() - cut) + GenderEnding(FStandard, FCurrent);
+    }
+
+    TXmlNode* WriteTransition(const TQuarvoTreeSEP3Node& ANode, TXmlNode& AElement) {
+        TXmlNode* element = AElement.AddChild(QStringLiteral("TRANSITION"));
+        bool plus = false;
+        bool slash = false;
+        for (const auto& child : ANode.Nodes) {
+            const int index = FDelimiter.value(child.get(), 0);
+            plus = plus || index == 3;
+            slash = slash || index == 5;
+        }
+        QString code = QStringLiteral("-");
+        QString value;
+        if (plus) {
+            code = QStringLiteral("+");
+            value = SoftenedWord(FDictionary.PARAMS_GetPlusTranslation(FStandard, true));
+        } else if (slash) {
+            code = QStringLiteral("/");
+            value = SoftenedWord(FDictionary.PARAMS_GetSlashTranslation(FStandard, true));
+        } else {
+            value = FDictionary.PARAMS_GetMinusTranslation(FStandard, true);
+        }
+        element->SetAttribute(QStringLiteral("Code"), code);
+        element->SetAttribute(QStringLiteral("Value"), value);
+        return element;
+    }
+
+    // In the Russian standard the words of "+" and "/" agree with a feminine, neuter or plural noun.
+    QString SoftenedWord(QString AWord) const {
+        if (FStandard == 22 && (FCurrent == TCWB_GrammatikType::gcgrat_frau ||
+                                FCurrent == TCWB_GrammatikType::gcgrat_es ||
+                                FCurrent == TCWB_GrammatikType::gcgrat_mehrzahl))
+            AWord.replace(QStringLiteral("ий"), GenderEnding(22, FCurrent));
+        return AWord;
+    }
+
+    const TQClass_Dictionary& FDictionary;
+    const TQuarvoTreeSEP3& FTree;
+    quint16 FStandard;
+    TCWB_GrammatikType& FCurrent;
+    QHash<const TQuarvoTreeSEP3Node*, int> FDelimiter;
+};
+
+void WriteRawContent(TXmlNode& AProperty, const QString& AValue) {
+    TXmlNode* content = AProperty.AddChild(QStringLiteral("CONTENT"));
+    content->SetAttribute(QStringLiteral("Type"), QStringLiteral("Property"));
+    content->SetAttribute(QStringLiteral("Code"), QString());
+    content->SetAttribute(QStringLiteral("Value"), AValue);
+}
+
+} // namespace
+
+void TQClass_UGL_Property::InitProperties() {
+    inherited::InitProperties();
+    InitProperty<TQ_PropertyWord16>(1);
+    InitProperty<TQ_PropertyString>(2);
+    if (InitProperty<TQ_PropertyString>(3)) SetUGL_PropertyGUID(NewGUIDText());
+}
+
+TQClass_UGL_Conf_PropertyLink* TQClass_UGL_Property::UGL_Conf_PropertyLink() const {
+    for (const TQ_Quarvo* parent = ParentQuarvo; parent; parent = parent->ParentQuarvo)
+        if (const auto* groundType = dynamic_cast<const IUGLConfiguredGroundType*>(parent)) {
+            const TQClass_UGL_Conf_GroundType* configured = groundType->UGL_Conf_GroundType();
+            const TQClass_UGL_Conf_PropertyLinks* links = configured ? configured->UGL_Conf_PropertyLinks() : nullptr;
+            return links ? links->FindPropertyLink(PropertyGUID()) : nullptr;
+        }
+    return nullptr;
+}
+
+TQClass_UGL_Conf_Property* TQClass_UGL_Property::UGL_Conf_Property() const {
+    const TQClass_UGL_Conf_PropertyLink* link = UGL_Conf_PropertyLink();
+    return link ? link->UGL_Conf_Property() : nullptr;
+}
+
+bool TQClass_UGL_Property::MainRequired() const {
+    const TQClass_UGL_Conf_PropertyLink* link = UGL_Conf_PropertyLink();
+    return link && link->MainRequired();
+}
+
+bool TQClass_UGL_Property::SubRequired() const {
+    const TQClass_UGL_Conf_PropertyLink* link = UGL_Conf_PropertyLink();
+    return link && link->SubRequired();
+}
+
+QString TQClass_UGL_Property::PropertyName() const {
+    const TQClass_UGL_Conf_Property* property = UGL_Conf_Property();
+    return property ? property->Name() : QString::number(PropertyGUID());
+}
+
+TCWB_GrammatikType TQClass_UGL_Property::UGLXML(TXmlNode* ParentNode, quint8 TranslateTRC,
+                                                TCWB_GrammatikType& CurrentGrammatikType) const {
+    return PropertyXML(UGL_Conf_Property(), PropValue(), ParentNode, TranslateTRC, CurrentGrammatikType);
+}
+
+TCWB_GrammatikType TQClass_UGL_Property::PropertyXML(const TQClass_UGL_Conf_Property* AProperty,
+                                                     const QString& APropValue, TXmlNode* ParentNode,
+                                                     quint8 TranslateTRC, TCWB_GrammatikType& CurrentGrammatikType) {
+    if (!AProperty || !ParentNode) return TCWB_GrammatikType::gcgrat_unknown;
+    TXmlNode* element = ParentNode->AddChild(QStringLiteral("PROPERTY"));
+    element->SetAttribute(QStringLiteral("ID"), QString::number(AProperty->PropertyID()));
+    const TQClass_LocalizeStrings* names = AProperty->Name_LocalizeStrings();
+    element->SetAttribute(QStringLiteral("Name"), names ? names->GetString(TResourceLanguage::gstr_english) : QString());
+    if (APropValue.isEmpty()) return TCWB_GrammatikType::gcgrat_unknown;
+    const TQClass_Dictionary* dictionary = FindLoadedDictionary(AProperty->Dictionary());
+    if (!dictionary) {
+        WriteRawContent(*element, APropValue);
+        return TCWB_GrammatikType::gcgrat_unknown;
+    }
+    const quint16 standard = TranslateTRC != 0 ? TranslateTRC : dictionary->Description()->DefaultStandard();
+    std::unique_ptr<TQuarvoTreeSEP3> tree = QuarvoTreeSEP3Factory ? QuarvoTreeSEP3Factory() : nullptr;
+    if (!tree) {
+        QUARVO_LEAST_FORM("the parse tree of a coded property value");
+        // Without the parser of layer descriptions the value is written as it stands, untranslated.
+        WriteRawContent(*element, APropValue);
+        return TCWB_GrammatikType::gcgrat_unknown;
+    }
+    TTQ_ValidInfo validInfo;
+    tree->CheckSyntax(AProperty->Dictionary(), dictionary->Description()->IsKA4(), APropValue, validInfo);
+    TPropertyXMLWriter writer(*dictionary, *tree, APropValue, standard, CurrentGrammatikType);
+    for (const auto& node : tree->Nodes()) writer.Write(*node, *element);
+    return UsesGender(standard) ? writer.Result : TCWB_GrammatikType::gcgrat_unknown;
+}
+
+void TQClass_UGL_Properties::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_UGL_Property::Class());
+}
+
+void TQClass_UGL_Properties::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionClass = TQClass_UGL_Property::Class();
+}
+
+TQClass_UGL_Property* TQClass_UGL_Properties::Property(int AIndex) const {
+    return dynamic_cast<TQClass_UGL_Property*>(CollectionItemClass(AIndex));
+}
+
+void TQClass_UGL_Properties::BuildGUIDS(bool AClear) {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_UGL_Property* property = Property(i))
+            property->SetUGL_PropertyGUID(AClear ? QString() : NewGUIDText());
+}
+
+} // namespace quarvo
