@@ -1,16 +1,276 @@
 #include "queries/TQClass_QQQOMQuery.h"
 
 #include "base/EQuarvoError.h"
-#include "platform/LeastForm.h"
+#include "base/QuarvoSystemHelpers.h"
+#include "config/TQClass_ProjectParams.h"
+#include "database/QDO_SelectParts.h"
+#include "database/QuarvoQuerySQL.h"
+#include "database/TQDOBASDatabase.h"
+#include "definitions/TQClass_QQWhere.h"
+#include "platform/StringList.h"
+#include "platform/SysUtils.h"
+#include "queries/TQClass_QQQuery.h"
+#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
+#include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "queries/sql/IQuarvoQueryDatabase.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
+
+#include <QScopeGuard>
 
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_QQQOMQuery)
 
-void TQClass_QQQOMQuery::ExecuteQOMQuery(TQ_Quarvo&, TQClass_QQQuery&, const TQClass_ProjectParams*,
-                                         TQQ_ParamsSourceOptions, const QString&, TConvertValuesOptions) {
-    QUARVO_LEAST_FORM("the object queries of the query model");
-    throw EQuarvoError::CreateStr(QStringLiteral("IERR:QQQOMQUERY"));
+namespace {
+
+// Characters 1 to 6 of an object id: six letters A to Z or digits.
+bool IsProjectID(const QString& AID) {
+    if (AID.size() != 6) return false;
+    for (QChar c : AID)
+        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            return false;
+    return true;
+}
+
+// An object id: 16 letters, digits, "?" or "_".
+bool IsObjectID(const QString& AID) {
+    if (AID.size() != 16) return false;
+    for (QChar c : AID)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('?') && c != QLatin1Char('_'))
+            return false;
+    return true;
+}
+
+// The text of a result value; empty for a blank.
+QString CellText(const TQClass_Table& ATable, int ARecord, int AColumn) {
+    const TQClass_Record* record = ATable.GetRecord(ARecord);
+    return record ? record->GetValue(AColumn) : QString();
+}
+
+int FieldCount(const TQClass_Table& ATable) {
+    return ATable.GetFieldDefsCount_Intf();
+}
+
+} // namespace
+
+TQDO_SQLClause TQClass_QQQOMQuery::ReplaceObjectPlaceholders(const QString& ASQL, const QString& AObjectID,
+                                                             const QString& AOwner) {
+    // The owner stands in the statement as a name, never as a value: a plain name with its point, or nothing.
+    QString sql = ASQL;
+    if (sql.contains(QStringLiteral("$Schema$"), Qt::CaseInsensitive)) {
+        if (!AOwner.isEmpty()) {
+            if (!AOwner.endsWith(QLatin1Char('.')))
+                throw EQuarvoError::CreateStr(QStringLiteral("IERR:QQSCHEMA ") + AOwner);
+            QDO_SQLName(AOwner.chopped(1));
+        }
+        sql.replace(QStringLiteral("$Schema$"), AOwner, Qt::CaseInsensitive);
+    }
+    const QString projectID = AObjectID.left(6);
+    bool numeric = false;
+    const int location = AObjectID.mid(6, 4).toInt(&numeric);
+    const QString locationText = numeric ? QString::number(location) : QStringLiteral("0");
+    // Inside quotes an id is written only when it cannot end the literal: it passes the id check (an empty id
+    // writes nothing).
+    const auto quoted = [](const QString& AID, bool AValid, quint16 AText) {
+        if (!AID.isEmpty() && !AValid) {
+            if (AText == 5931) throw EQuarvoError::CreateResFmt(5931, {AID});
+            throw EQuarvoError::CreateRes(AText);
+        }
+        return AID;
+    };
+    const bool objectInQuotes = QDO_HasQuotedPlaceholder(sql, QStringLiteral("$INVID$"));
+    const bool projectInQuotes = QDO_HasQuotedPlaceholder(sql, QStringLiteral("$PRJID$"));
+    return QDO_UserSQLWithPlaceholders(
+        sql, {{QStringLiteral("$INVID$"), AObjectID,
+               objectInQuotes ? quoted(AObjectID, IsObjectID(AObjectID), 5931) : QString(), true},
+              {QStringLiteral("$PRJID$"), projectID,
+               projectInQuotes ? quoted(projectID, IsProjectID(projectID), 2005) : QString(), true},
+              {QStringLiteral("$LOCID$"), numeric ? QVariant(location) : QVariant(0), locationText, true}});
+}
+
+bool TQClass_QQQOMQuery::NeedsDuplicateCheck(const TQClass_QQSingleQuery&) const {
+    // A "DISTINCT" template still returns an object once for each different display or sort value: every row is
+    // looked up, through the result's hash index.
+    return true;
+}
+
+TQDO_SQLClause TQClass_QQQOMQuery::GetExecuteStatement(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
+                                                       const QString& APrjID, TQQ_QueryResultType AResultType,
+                                                       TQQ_QueryBuildSQLOptions AOptions) {
+    const TQQ_QueryDestNodeLevel level =
+        APrjID.isEmpty() ? TQQ_QueryDestNodeLevel::qqqnl_database : TQQ_QueryDestNodeLevel::qqqnl_project;
+    TQDOBASDatabase& connection = ADatabase.QueryConnection();
+    const QString owner = connection.DBOwner();
+    FBuildPrjID = APrjID;
+    switch (ASingle.QueryType()) {
+    case TQQ_SingleQueryType::qqsqt_DefaultJoin:
+    case TQQ_SingleQueryType::qqsqt_UserJoin: {
+        TQDO_SelectParts parts;
+        TStringList select;
+        parts.SelectList = GetSelectList(ADatabase, ASingle, level, AResultType, select, AOptions);
+        TStringList tables;
+        GetSelectTables(ADatabase, ASingle, AResultType, tables);
+        parts.From = GetFromTables(ADatabase, tables);
+        const TQDO_SQLClause join = level == TQQ_QueryDestNodeLevel::qqqnl_project
+                                        ? ASingle.GetProjectJoinedWhereBound(APrjID, tables)
+                                        : ASingle.GetDatabaseJoinedWhereBound(tables);
+        parts.Where = QDO_ClauseAnd(join, ASingle.Where()->GetWhereClauselBound(AOptions));
+        const QString orderBy = ASingle.GetOrderBy(AResultType == TQQ_QueryResultType::qqqrt_mes
+                                                       ? TQQResultObjectType::tmofot_mespoint
+                                                       : TQQResultObjectType::tmofot_location,
+                                                   tables);
+        parts.OrderBy = orderBy.startsWith(QStringLiteral(" ORDER BY ")) ? orderBy.mid(10) : orderBy;
+        return QDO_SelectStatement(parts);
+    }
+    case TQQ_SingleQueryType::qqsqt_UserSQL: {
+        const QString sql = ASingle.CheckAlternateSQL();
+        QDO_CheckOneStatement(sql);
+        const TQClass_QQQuery* query = ParentQueryOf(ASingle);
+        const QString withOwner = ASingle.Tables()->AddDBOwnerNames(owner, sql);
+        if (!query) return TQDO_SQLClause::UserSQL(withOwner);
+        return ReplaceObjectPlaceholders(withOwner, query->TemplateObjID, owner);
+    }
+    case TQQ_SingleQueryType::qqsqt_UserTemplate: {
+        TQDO_SelectParts parts;
+        if (!GetUserTemplateParts(ADatabase, ASingle, level, AOptions, nullptr, nullptr, parts)) return {};
+        return QDO_SelectStatement(parts);
+    }
+    }
+    return {};
+}
+
+QString TQClass_QQQOMQuery::GetExecuteSQL(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
+                                          const QString& APrjID, TQQ_QueryResultType AResultType,
+                                          TQQ_QueryBuildSQLOptions AOptions) {
+    return QDO_ClauseTextWithLiterals(GetExecuteStatement(ADatabase, ASingle, APrjID, AResultType, AOptions),
+                                      QueryDriver(ADatabase));
+}
+
+QString TQClass_QQQOMQuery::ObjectName(const TQClass_QQSingleQuery& ASingle, const TQClass_Table& ATable, int ARecord,
+                                       int AFirstColumn) const {
+    const TQClass_QQVisuals& visuals = *ASingle.Visuals();
+    const int fields = FieldCount(ATable);
+    const int last = ASingle.QueryType() == TQQ_SingleQueryType::qqsqt_UserSQL ? fields - 1
+                                                                              : AFirstColumn + visuals.Count() - 1;
+    QString name;
+    for (int column = AFirstColumn; column <= last && column < fields; ++column) {
+        const TQClass_QQVisual* visual = visuals.Visual(column - AFirstColumn);
+        name += CellText(ATable, ARecord, column).trimmed() + (visual ? visual->ExtendText() : QString());
+    }
+    return name.isEmpty() ? CellText(ATable, ARecord, AFirstColumn - 1).trimmed() : name;
+}
+
+void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
+                                               const TQClass_ProjectParams* AProjectParams,
+                                               TQQ_ParamsSourceOptions AParamsSourceOptions, const QString&,
+                                               TConvertValuesOptions) {
+    using enum TQQ_ParamsSourceOption;
+    ASingle.Inserted = 0;
+    TQClass_QQQuery* query = ParentQueryOf(ASingle);
+    if (!query) return;
+    if (AParamsSourceOptions.Contains(tsqps_DisableDialog)) {
+        if (ASingle.QueryType() != TQQ_SingleQueryType::qqsqt_UserSQL) ASingle.Where()->CheckFinalConditions();
+    } else if (!ParamsNeeded(ADatabase, ASingle, {tsqps_DefaultValue})) {
+        return;
+    }
+    TQClass_QQResult& result = *query->QueryResult();
+    if (AProjectParams) result.CheckAddProject(*AProjectParams);
+    const TQClass_QQSingleQueries& sequence = *query->Queries()->SequenceQueries();
+    const bool follows = query->Queries()->ExecuteSequence() && ASingle.GetParentClass<TQClass_QQSingleQueries>() ==
+                                                                    &sequence && ASingle.CollectionIndex() > 0;
+    const bool mes = query->QueryResultType() == TQQ_QueryResultType::qqqrt_mes;
+    const int firstColumn = mes ? 1 : 2;
+    const QString prjID = AProjectParams ? AProjectParams->PrjID() : QString();
+    const TQDO_SQLClause statement = GetExecuteStatement(ADatabase, ASingle, prjID, query->QueryResultType(),
+                                                         {TQQ_QueryBuildSQLOption::qbusqlo_Execute});
+    ASingle.LastExecuteSQL = QDO_ClauseTextWithLiterals(statement, QueryDriver(ADatabase));
+    const bool duplicateCheck = NeedsDuplicateCheck(ASingle);
+
+    auto table = CreateRoot<TQClass_Table>();
+    try {
+        ASingle.RecCnt = QDO_ReadQueryRows(ADatabase.QueryConnection(), statement, *table, {});
+    } catch (const std::exception&) {
+        if (!ASingle.TemplateDef()->IgnoreSQLError()) throw;
+        ASingle.RecCnt = table->RecordCount();
+    }
+
+    StartWaitCursor();
+    const auto stopWaitCursor = qScopeGuard([] { StopWaitCursor(); });
+    TQClass_QQResultObjects& objects = *result.Objects();
+    const int index = ASingle.CollectionIndex();
+    for (int r = 0; r < table->RecordCount(); ++r) {
+        QString projectID;
+        QString objectID;
+        int location = 0;
+        if (mes) {
+            objectID = CellText(*table, r, 0).left(16);
+            projectID = objectID.left(6);
+        } else {
+            projectID = CellText(*table, r, 0).trimmed();
+            bool ok = false;
+            location = CellText(*table, r, 1).trimmed().toInt(&ok);
+            if (!ok) location = 0;
+        }
+        if (ADatabase.QueryIsHiddenProject(projectID)) continue;
+        TQClass_QQResultObject* existing = nullptr;
+        if (duplicateCheck)
+            existing = mes ? objects.FindObject(TQQResultObjectType::tmofot_mespoint, objectID)
+                           : objects.FindLocationObject(projectID, location);
+        if (follows) {
+            if (existing) existing->KeepSequence = true;
+            continue;
+        }
+        if (existing) continue;
+        ++ASingle.Inserted;
+        if (!AProjectParams && !result.Projects()->FindProjectParams(projectID)) {
+            auto project = CreateRoot<TQClass_ProjectParams>();
+            project->SetPrjID(projectID);
+            project->SetPrjDatabaseName(ADatabase.QueryDatabaseName());
+            result.CheckAddProject(*project);
+        }
+        const QString name = ObjectName(ASingle, *table, r, firstColumn);
+        TQClass_QQResultObject* object = mes ? objects.AddMesPointObject(objectID, name)
+                                             : objects.AddLocationObject(projectID, location, name);
+        object->SingleQueryIndex = index;
+    }
+    if (follows) objects.RemoveUnkeepedSequenceObjects();
+}
+
+void TQClass_QQQOMQuery::ExecuteQOMQuery(IQuarvoQueryDatabase& ADatabase, TQClass_QQQuery& AQuery,
+                                         const TQClass_ProjectParams* AProjectParams,
+                                         TQQ_ParamsSourceOptions AParamsSourceOptions, const QString& AUnitSystem,
+                                         TConvertValuesOptions AConvertValuesOptions) {
+    if (AQuery.Executed) return;
+    if (AQuery.Queries()->ExecuteSequence()) {
+        if (!CheckSequenceParams(ADatabase, AQuery, AParamsSourceOptions)) return;
+        AQuery.ClearResult();
+        const TQClass_QQSingleQueries& sequence = *AQuery.Queries()->SequenceQueries();
+        for (int i = 0; i < sequence.Count(); ++i) {
+            TQClass_QQSingleQuery* single = sequence.SingleQuery(i);
+            if (!single) continue;
+            ExecuteQOMSingleQuery(ADatabase, *single, AProjectParams, {TQQ_ParamsSourceOption::tsqps_DisableDialog},
+                                  AUnitSystem, AConvertValuesOptions);
+            AQuery.RecCnt += single->Inserted;
+        }
+        AQuery.Executed = true;
+        return;
+    }
+    AQuery.ClearResult();
+    const TQClass_QQSingleQueries& singles = *AQuery.Queries()->SingleQueries();
+    for (int i = 0; i < singles.Count(); ++i) {
+        TQClass_QQSingleQuery* single = singles.SingleQuery(i);
+        if (!single) continue;
+        ExecuteQOMSingleQuery(ADatabase, *single, AProjectParams, AParamsSourceOptions, AUnitSystem,
+                              AConvertValuesOptions);
+        AQuery.RecCnt += single->Inserted;
+    }
+    AQuery.Executed = true;
+    AQuery.ReSortResultObjects();
+    AQuery.GetNewParams = false;
 }
 
 } // namespace quarvo

@@ -1,0 +1,134 @@
+// The statement builder of object queries: it resolves the table names of a single query to table structures of
+// the open database, finds field definitions, builds the select list, the FROM list and the statement parts of
+// default joins, user joins and user templates, gives the parameter conditions their values and describes the
+// conditions. The object-manager engine (TQClass_QQQOMQuery) and the map's and the layouts' query builders derive
+// from it; the operations under "protected" serve them.
+//
+// Statements are filled into TQDO_SelectParts and assembled by the database layer (database/QDO_SelectParts.h):
+// the names the builder writes itself are checked, the user's stored texts (column names, FROM text) go as they
+// stand, and every value that is not stored in the query (parameter values, project id and GUID, object id) is
+// bound. The text forms (GetUserTemplateSQL, GetExecuteSQL) show the bound values as the driver's literals.
+//
+// Failure behaviour: a missing database, object-type definitions or measurement description makes every
+// resolution answer false; nothing raises there. A measuring-point query without a table that holds object ids
+// raises text 2414; a condition that cannot be carried with its values bound raises (database/QuarvoQuerySQL.h);
+// errors of the database layer pass on unchanged.
+#pragma once
+
+#include "base/Q3_TC.h"
+#include "core/TQ_Quarvo.h"
+#include "database/QDO_SelectParts.h"
+#include "tables/TQClass_TableStructure.h"
+
+#include <QString>
+
+#include <memory>
+
+class QSqlDriver;
+
+namespace quarvo {
+
+class IQuarvoQueryDatabase;
+class TQClass_FieldDef;
+class TQClass_QQAnd;
+class TQClass_QQQuery;
+class TQClass_QQSingleQuery;
+class TQClass_Table;
+class TStringList;
+struct TSQLGisParams;
+
+class TQClass_QQQueryHelper : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_QQQueryHelper, TQ_Quarvo)
+public:
+    ~TQClass_QQQueryHelper() override;
+    void InitRuntime() override;
+    void DoneRuntime() override;
+
+    // ---- table structures and field definitions
+    // Resolves a table name of a single query (see the source for the families); the structure is copied into
+    // AStructure. False when the name is not known (and, with dtsopt_DetectQuarvoTablesOnly, not a table of the
+    // program).
+    bool FindTableStructureExt(IQuarvoQueryDatabase& ADatabase, const QString& ATableName,
+                               TQQ_DetectTableStructureOptions AOptions, QString& ADisplayName, QString& ADatTypeDesc,
+                               TQClass_TableStructure& AStructure);
+    // "table.field": the table resolved, the field copied into AFieldDef.
+    bool FieldDefNeeded(IQuarvoQueryDatabase& ADatabase, const QString& AFieldName,
+                        TQQ_DetectTableStructureOptions AOptions, TQClass_FieldDef& AFieldDef);
+    // A field expression of the single query (a field function stripped first, AFieldFunctionDetected tells).
+    bool FieldDefNeeded(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle,
+                        const QString& AExpression, TQClass_FieldDef& AFieldDef, bool& AFieldFunctionDetected);
+    bool FieldDefNeeded(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle,
+                        const QString& AExpression, TQClass_FieldDef& AFieldDef);
+    void ClearExternalTableStrucs();
+
+    // ---- statement parts
+    // The select list (filled into AList, joined with ", ").
+    QString GetSelectList(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
+                          TQQ_QueryDestNodeLevel ALevel, TQQ_QueryResultType AResultType, TStringList& AList,
+                          TQQ_QueryBuildSQLOptions AOptions);
+    // The FROM tables of a default or user join; raises text 2414 for a measuring-point query without key table.
+    void GetSelectTables(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle,
+                         TQQ_QueryResultType AResultType, TStringList& AList);
+    // Owner-prefixed physical name, a blank and the logical name as alias, for each name, separated by ", ".
+    QString GetFromTables(IQuarvoQueryDatabase& ADatabase, const TStringList& ATables);
+    // The parts of a user template's statement (none without a parent query): select list, FROM text with the
+    // owner put before the template's table names, the restriction to the node and the condition tree bound, the
+    // sort clause. AGISParams and AQuarvoFieldNames receive what the GIS builder reads.
+    bool GetUserTemplateParts(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
+                              TQQ_QueryDestNodeLevel ALevel, TQQ_QueryBuildSQLOptions AOptions,
+                              TSQLGisParams* AGISParams, TStringList* AQuarvoFieldNames, TQDO_SelectParts& AParts);
+    // The same statement as text, the bound values shown as literals.
+    QString GetUserTemplateSQL(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
+                               TQQ_QueryDestNodeLevel ALevel, TQQ_QueryBuildSQLOptions AOptions,
+                               TSQLGisParams* AGISParams, TStringList* AQuarvoFieldNames);
+
+    // ---- parameters
+    // The single query may run: values assigned from their sources, the user asked through the bridge when a
+    // parameter is still open or the query's GetNewParams is set (an unbound bridge answers false).
+    bool ParamsNeeded(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
+                      TQQ_ParamsSourceOptions AOptions);
+    // The same for the single queries of a sequence.
+    bool CheckSequenceParams(IQuarvoQueryDatabase& ADatabase, TQClass_QQQuery& AQuery,
+                             TQQ_ParamsSourceOptions AOptions);
+    // One value into one condition: "$%SYSDATE$" formulas evaluated to a date, the value kept as RuntimeParam
+    // unless it has one, then the final condition set with the value bound (an "IN" value list split into its
+    // entries, each bound; a list that does not read raises).
+    void AssignDefaultParamValue(IQuarvoQueryDatabase& ADatabase, TQClass_QQAnd& ACondition,
+                                 TQuarvoFieldType AFieldType, const QString& AUsedDefault);
+    // The open parameter conditions take the values of the lines of AQueryParams by position.
+    void AssignExternalParams(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
+                              const TStringList& AQueryParams);
+    // The user's statement with its typed placeholders (prefix + name of a line) bound to the line's values;
+    // a placeholder inside a quoted literal raises text 2566.
+    TQDO_SQLClause AssignUserSQLQueryParams(IQuarvoQueryDatabase& ADatabase, const TStringList& AQueryParams,
+                                            const QString& AUserSQL);
+    // The readable description of the single query's conditions ("----" without any).
+    QString GetConditionDescription(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle);
+
+protected:
+    bool FindTableStructure(IQuarvoQueryDatabase& ADatabase, const QString& ATableName,
+                            TQQ_DetectTableStructureOptions AOptions, QString& ADatTypeDesc,
+                            TQClass_TableStructure& AStructure);
+    // The first table of the list that has the field (a table part of AFieldName must name it).
+    bool FindFieldDefInTables(IQuarvoQueryDatabase& ADatabase, const QString& AFieldName, const TStringList& ATables,
+                              TQQ_DetectTableStructureOptions AOptions, QString& ATableName, QString& ADatTypeDesc,
+                              TQClass_FieldDef* AFieldDef);
+    void AssignSourceParamValues(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
+                                 TQQ_ParamsSourceOptions AOptions);
+    TQuarvoFieldType GetParamFieldType(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle,
+                                       const QString& AExpression);
+
+    // The project of the statement being built (empty at database level): a template restricted to a project
+    // node takes it when the query has no template object id.
+    QString FBuildPrjID;
+
+private:
+    std::unique_ptr<TQClass_TableStructures> FExternalTableStrucs;
+};
+
+// The driver of the database's connection that forms the literals of shown statements; none while it is closed.
+const QSqlDriver* QueryDriver(IQuarvoQueryDatabase& ADatabase);
+// The parent query of a single query (none for a single query outside a query).
+TQClass_QQQuery* ParentQueryOf(const TQClass_QQSingleQuery& ASingle);
+
+} // namespace quarvo
