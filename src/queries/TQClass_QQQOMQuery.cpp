@@ -15,7 +15,12 @@
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "queries/sql/IQuarvoQueryDatabase.h"
+#include "base/QuarvoTexts.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 
@@ -53,6 +58,37 @@ QString CellText(const TQClass_Table& ATable, int ARecord, int AColumn) {
 
 int FieldCount(const TQClass_Table& ATable) {
     return ATable.GetFieldDefsCount_Intf();
+}
+
+// The lines of a hint: each one followed by a line break.
+class THintLines {
+public:
+    THintLines& operator<<(const QString& ALine) {
+        FText += ALine + QStringLiteral("\r\n");
+        return *this;
+    }
+    void Empty() { *this << QString(); }
+    void Text(quint16 AText) { *this << GetText(AText); }
+    // The field names of a structure, one a line; nothing without one.
+    void Fields(const TQClass_TableStructure* AStructure) {
+        if (!AStructure) return;
+        const TQClass_FieldDefs& fields = *AStructure->GetFieldDefs();
+        for (int i = 0; i < fields.Count(); ++i) *this << fields.GetFieldName(i);
+    }
+    const QString& Result() const { return FText; }
+
+private:
+    QString FText;
+};
+
+bool IsRegisterName(const QString& AName) {
+    return SameText(AName, QStringLiteral("LOCREG")) || SameText(AName, QStringLiteral("FILREG")) ||
+           SameText(AName, QStringLiteral("PRBREG"));
+}
+
+// " - " + each display name of a ", "-joined list.
+void AddDashed(THintLines& ALines, const QString& ANames) {
+    for (const QString& name : ANames.split(QStringLiteral(", "), Qt::SkipEmptyParts)) ALines << QStringLiteral(" - ") + name;
 }
 
 } // namespace
@@ -238,6 +274,117 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
         object->SingleQueryIndex = index;
     }
     if (follows) objects.RemoveUnkeepedSequenceObjects();
+}
+
+QString TQClass_QQQOMQuery::GetHint(const TQClass_QQSingleQuery& ASingle,
+                                    const TQClass_ObjectTypeDefinitions* ADefinitions) const {
+    const TQClass_QQQuery* query = ParentQueryOf(ASingle);
+    if (!query) return {};
+    switch (ASingle.QueryType()) {
+    case TQQ_SingleQueryType::qqsqt_UserSQL:
+        return GetText(3490);
+    case TQQ_SingleQueryType::qqsqt_UserTemplate:
+        return ASingle.QueryDescription();
+    default:
+        break;
+    }
+    TStringList tables;
+    ASingle.Tables()->GetTableNames(tables);
+    const bool userJoin = ASingle.QueryType() == TQQ_SingleQueryType::qqsqt_UserJoin;
+    const auto displayName = [&](const QString& ATable) {
+        return ADefinitions ? ADefinitions->GetTableDisplayName(ATable) : ATable;
+    };
+    const auto objectTypes = [&](int AFirst) {
+        return ADefinitions ? ADefinitions->GetObjectTypesByTabList(tables, nullptr, AFirst, true) : QString();
+    };
+    const auto coreStructure = [&](const QString& ATable) -> const TQClass_TableStructure* {
+        return ADefinitions ? ADefinitions->FindDefinitionsCoreStructure(ATable) : nullptr;
+    };
+    THintLines hint;
+    if (query->QueryResultType() == TQQ_QueryResultType::qqqrt_loc) {
+        if (tables.Count() == 1) {
+            hint.Text(1961);
+            hint.Text(1962);
+            hint.Empty();
+            if (ADefinitions)
+                for (int i = 0; i < ADefinitions->ObjectTypes()->Count(); ++i)
+                    if (const auto* type = dynamic_cast<const TQClass_ObjectType*>(ADefinitions->ObjectTypes()->At(i)))
+                        hint << QStringLiteral(" - ") + type->DisplayNameCLDefault();
+            hint.Empty();
+            hint.Text(1967);
+            hint.Empty();
+            hint << QStringLiteral("LOCREG");
+            hint.Empty();
+            hint.Text(1968);
+            hint.Empty();
+            hint.Fields(GetSystemStructure(QStringLiteral("LOCREG")));
+        } else if (userJoin) {
+            hint.Text(2413);
+            hint.Empty();
+            for (int i = 0; i < tables.Count(); ++i) hint << QStringLiteral(" - ") + displayName(tables.Strings(i));
+        } else {
+            hint.Text(tables.Count() < 3 ? 1963 : 1965);
+            hint.Empty();
+            for (int i = 1; i < tables.Count(); ++i) hint << QStringLiteral(" - ") + displayName(tables.Strings(i));
+            hint.Empty();
+            hint.Text(1964);
+            hint.Text(1966);
+            hint.Empty();
+            AddDashed(hint, objectTypes(1));
+            hint.Empty();
+            hint.Text(1969);
+            hint.Empty();
+            for (int i = 0; i < tables.Count(); ++i) hint << tables.Strings(i);
+            hint.Empty();
+            hint.Text(1968);
+            hint.Empty();
+            hint.Fields(GetSystemStructure(QStringLiteral("LOCREG")));
+            for (int i = 1; i < tables.Count(); ++i) hint.Fields(coreStructure(tables.Strings(i)));
+        }
+        return hint.Result();
+    }
+    if (tables.Count() == 1) {
+        const QString table = tables.Strings(0);
+        const quint16 text = SameText(table, QStringLiteral("FILREG"))   ? 1971
+                             : SameText(table, QStringLiteral("PRBREG")) ? 1972
+                             : SameText(table, QStringLiteral("LOCREG")) ? 1973
+                                                                         : 0;
+        if (text == 0) return {};
+        hint.Text(text);
+        hint.Empty();
+        hint.Text(1967);
+        hint.Empty();
+        hint << table;
+        hint.Empty();
+        hint.Text(1968);
+        hint.Empty();
+        hint.Fields(GetSystemStructure(table.toUpper()));
+    } else if (userJoin) {
+        hint.Text(2413);
+        hint.Empty();
+        for (int i = 1; i < tables.Count(); ++i) hint << QStringLiteral(" - ") + displayName(tables.Strings(i));
+    } else {
+        hint.Text(1965);
+        hint.Empty();
+        for (int i = 0; i < tables.Count(); ++i) hint << QStringLiteral(" - ") + displayName(tables.Strings(i));
+        hint.Empty();
+        hint.Text(1974);
+        hint.Text(1975);
+        hint.Empty();
+        AddDashed(hint, objectTypes(tables.Count() > 0 && SameText(tables.Strings(0), QStringLiteral("LOCREG")) ? 1 : 0));
+        hint.Empty();
+        hint.Text(1967);
+        hint.Empty();
+        for (int i = 0; i < tables.Count(); ++i) hint << tables.Strings(i);
+        hint.Empty();
+        hint.Text(1968);
+        hint.Empty();
+        for (int i = 0; i < tables.Count(); ++i) {
+            const QString table = tables.Strings(i);
+            hint.Fields(IsRegisterName(table) ? GetSystemStructure(table.toUpper()) : coreStructure(table));
+        }
+    }
+    return hint.Result();
 }
 
 void TQClass_QQQOMQuery::ExecuteQOMQuery(IQuarvoQueryDatabase& ADatabase, TQClass_QQQuery& AQuery,

@@ -24,6 +24,7 @@
 
 namespace quarvo {
 
+class TQClass_ObjectTypeDefinitions;
 class TQClass_ProjectParams;
 class TQClass_QQQuery;
 class TQClass_QQSingleQuery;
@@ -55,6 +56,11 @@ public:
     // with its point (raises otherwise); the location number without leading zeros, "0" when it is none.
     static TQDO_SQLClause ReplaceObjectPlaceholders(const QString& ASQL, const QString& AObjectID,
                                                     const QString& AOwner);
+
+    // The explanation of the single query for the query window: text 3490 for an alternative command, the
+    // description of a template, and for joins the tables, the object types they limit the result to and the fields
+    // that may be queried. Empty without a parent query.
+    QString GetHint(const TQClass_QQSingleQuery& ASingle, const TQClass_ObjectTypeDefinitions* ADefinitions) const;
 
 private:
     QString ObjectName(const TQClass_QQSingleQuery& ASingle, const TQClass_Table& ATable, int ARecord,
