@@ -169,7 +169,6 @@ int QDO_ReadQueryRows(TQDOBASDatabase& ADatabase, const TQDO_SQLClause& AStateme
     QString& text = QDO_SQLTextOf(statement);
     text = text.trimmed();
     while (text.endsWith(QLatin1Char(';'))) text = text.chopped(1).trimmed();
-    AOptions.Include(TReadTableContentOption::rtcoo_ExpandStructure);
     int count = 0;
     QDO_ReadOnlyRead(ADatabase, [&] { count = ADatabase.ReadTableContent(statement, ADest, AOptions); });
     return count;

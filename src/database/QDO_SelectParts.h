@@ -59,8 +59,8 @@ TQDO_SQLClause QDO_UserSQLWithPlaceholders(const QString& ASQL, const std::vecto
 // The placeholder (without regard to case) stands inside a quoted literal somewhere in the text.
 bool QDO_HasQuotedPlaceholder(const QString& ASQL, const QString& AName);
 
-// Reads the rows of the statement read-only into ADest (rtcoo_ExpandStructure added: the table takes the result's
-// structure); refuses a second statement. Returns the record count.
+// Reads the rows of the statement read-only into ADest (with rtcoo_ExpandStructure the table takes the result's
+// structure, else the rows fill the structure it has); refuses a second statement. Returns the record count.
 int QDO_ReadQueryRows(TQDOBASDatabase& ADatabase, const TQDO_SQLClause& AStatement, TQClass_Table& ADest,
                       TReadTableContentOptions AOptions);
 // Only the structure of a user's SELECT: "SELECT * FROM (" statement ") QZ WHERE 1=0", read read-only; a second

@@ -228,7 +228,8 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
 
     auto table = CreateRoot<TQClass_Table>();
     try {
-        ASingle.RecCnt = QDO_ReadQueryRows(ADatabase.QueryConnection(), statement, *table, {});
+        ASingle.RecCnt = QDO_ReadQueryRows(ADatabase.QueryConnection(), statement, *table,
+                                          {TReadTableContentOption::rtcoo_ExpandStructure});
     } catch (const std::exception&) {
         if (!ASingle.TemplateDef()->IgnoreSQLError()) throw;
         ASingle.RecCnt = table->RecordCount();

@@ -21,7 +21,9 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 #include "tables/TQuarvo_FormelTree.h"
@@ -90,6 +92,34 @@ QVariant TypedParamValue(const QString& AValue, TQuarvoFieldType AFieldType) {
     default:
         return AValue;
     }
+}
+
+// The entries of a select list, separated by the commas outside double quotes and parentheses, each trimmed; an
+// entry in double quotes loses them and its doubled inner quotes become one.
+QStringList SelectListEntries(const QString& AList) {
+    QStringList entries;
+    QString entry;
+    bool quoted = false;
+    int depth = 0;
+    const auto finish = [&] {
+        QString text = entry.trimmed();
+        if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+            text = text.mid(1, text.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        entries << text;
+        entry.clear();
+    };
+    for (QChar c : AList) {
+        if (c == QLatin1Char('"')) quoted = !quoted;
+        if (!quoted && c == QLatin1Char('(')) ++depth;
+        if (!quoted && c == QLatin1Char(')')) --depth;
+        if (c == QLatin1Char(',') && !quoted && depth <= 0) {
+            finish();
+            continue;
+        }
+        entry += c;
+    }
+    if (!entry.trimmed().isEmpty()) finish();
+    return entries;
 }
 
 } // namespace
@@ -276,6 +306,79 @@ TQuarvoFieldType TQClass_QQQueryHelper::GetParamFieldType(IQuarvoQueryDatabase& 
     if (FieldDefNeeded(ADatabase, ASingle, AExpression, *definition, function) && !function)
         return definition->FieldTypeType();
     return TQuarvoFieldType::quarft_Text;
+}
+
+void TQClass_QQQueryHelper::MakeGoodTableStructure(IQuarvoQueryDatabase& ADatabase, TQClass_Table& ATable,
+                                                   const TStringList& ATables, TQQ_DetectTableStructureOptions AOptions,
+                                                   TGoodTableStructureOptions AGoodOptions, const QString& ASelectList,
+                                                   const QString& ASeparator) {
+    QStringList names;
+    for (const QString& entry : SelectListEntries(ASelectList))
+        if (!entry.isEmpty()) names << entry;
+    if (ASelectList.trimmed().isEmpty()) {
+        for (int t = 0; t < ATables.Count(); ++t) {
+            auto structure = CreateRoot<TQClass_TableStructure>();
+            QString dataType;
+            if (!FindTableStructure(ADatabase, ATables.Strings(t), AOptions, dataType, *structure)) {
+                names.clear();
+                break;
+            }
+            for (int f = 0; f < structure->GetFieldDefs()->Count(); ++f)
+                names << ATables.Strings(t) + QLatin1Char('.') + structure->GetFieldDefs()->GetFieldName(f);
+        }
+    }
+    TQClass_FieldDefs& fields = *ATable.TableStructure()->GetFieldDefs();
+    for (int i = 0; i < fields.Count(); ++i) {
+        TQClass_FieldDef& field = *fields.FieldDef(i);
+        if (i < names.size()) field.SetField_Name(names[i]);
+        const QString fieldName = field.Field_Name();
+        auto definition = CreateRoot<TQClass_FieldDef>();
+        QString table;
+        QString dataType;
+        bool found = FindFieldDefInTables(ADatabase, fieldName, ATables, AOptions, table, dataType, definition.get());
+        if (!found) {
+            QString qualified;
+            if (fieldName.contains(QLatin1Char('.')))
+                qualified = fieldName;
+            else if (i < names.size())
+                qualified = names[i].section(QLatin1Char('.'), 0, 0, QString::SectionSkipEmpty) + QLatin1Char('.') +
+                            fieldName;
+            if (!qualified.isEmpty()) {
+                found = FindFieldDefInTables(ADatabase, qualified, ATables, AOptions, table, dataType, definition.get());
+                const qsizetype underscore = qualified.lastIndexOf(QLatin1Char('_'));
+                bool number = false;
+                if (!found && underscore > 0) qualified.mid(underscore + 1).toInt(&number);
+                if (!found && number)
+                    found = FindFieldDefInTables(ADatabase, qualified.left(underscore), ATables, AOptions, table,
+                                                 dataType, definition.get());
+            }
+        }
+        if (!found) continue;
+        if (AGoodOptions.Contains(TGoodTableStructureOption::mgoodtso_ExtendFieldNames))
+            field.SetField_Name((dataType.isEmpty() ? table : dataType) + ASeparator + definition->Field_Name());
+        field.SetField_Type(definition->Field_Type());
+        field.SetField_Opt(definition->Field_Opt());
+        field.SetField_Long(definition->Field_Long());
+        field.SetField_Dic(definition->Field_Dic());
+        field.SetField_Grp(definition->Field_Grp());
+        field.SetField_Unit(definition->Field_Unit());
+        field.SetField_Fmt(definition->Field_Fmt());
+        field.SetField_Def(definition->Field_Def());
+        if (AGoodOptions.Contains(TGoodTableStructureOption::mgoodtso_ExtendUnitDefs))
+            field.Field_ParameterViews()->AssignClass(definition->Field_ParameterViews());
+        if (dataType.isEmpty()) field.SetMesParamNegativeAllowed(true);
+    }
+}
+
+void TQClass_QQQueryHelper::ReadSQLTableStructure(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle,
+                                                  const QString& AStatement, TQClass_Table& ADest,
+                                                  TGoodTableStructureOptions AGoodOptions, const QString& ASelectList,
+                                                  const QString& ASeparator) {
+    QDO_ReadQueryStructure(ADatabase.QueryConnection(), TQDO_SQLClause::UserSQL(AStatement), ADest);
+    TStringList tables;
+    ASingle.Tables()->GetTableNames(tables);
+    MakeGoodTableStructure(ADatabase, ADest, tables, ASingle.DetectTableStructureOptions(), AGoodOptions, ASelectList,
+                           ASeparator);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -60,6 +60,13 @@ public:
     bool FieldDefNeeded(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle,
                         const QString& AExpression, TQClass_FieldDef& AFieldDef);
     void ClearExternalTableStrucs();
+    // Names and describes the fields of a result table read by the database layer: field i takes entry i of the
+    // select list (a comma text; without one every "table.field" of the tables), then the definition of the field
+    // found in the tables ("DEPTH_1" is found as DEPTH) is copied over, and with mgoodtso_ExtendFieldNames the field
+    // is named table (or data type) + ASeparator + field. Fields without a definition keep their names.
+    void MakeGoodTableStructure(IQuarvoQueryDatabase& ADatabase, TQClass_Table& ATable, const TStringList& ATables,
+                                TQQ_DetectTableStructureOptions AOptions, TGoodTableStructureOptions AGoodOptions,
+                                const QString& ASelectList, const QString& ASeparator);
 
     // ---- statement parts
     // The select list (filled into AList, joined with ", ").
@@ -113,6 +120,10 @@ protected:
     bool FindFieldDefInTables(IQuarvoQueryDatabase& ADatabase, const QString& AFieldName, const TStringList& ATables,
                               TQQ_DetectTableStructureOptions AOptions, QString& ATableName, QString& ADatTypeDesc,
                               TQClass_FieldDef* AFieldDef);
+    // The structure (no rows) of a statement without WHERE, made good as above with the single query's tables.
+    void ReadSQLTableStructure(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle,
+                               const QString& AStatement, TQClass_Table& ADest, TGoodTableStructureOptions AGoodOptions,
+                               const QString& ASelectList, const QString& ASeparator);
     void AssignSourceParamValues(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
                                  TQQ_ParamsSourceOptions AOptions);
     TQuarvoFieldType GetParamFieldType(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle,

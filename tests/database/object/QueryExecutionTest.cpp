@@ -12,6 +12,10 @@
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "queries/sql/TQClass_QQGISQuery.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +269,69 @@ TEST_P(QueryExecutionTest, ADistinctTemplateListsEachObjectOnceAlsoWhenItsRowsDi
     EXPECT_EQ(single->RecCnt, 6);
     EXPECT_EQ(query->RecCnt, 3);
     EXPECT_EQ(Objects(*query).size(), 3);
+}
+
+TEST_P(QueryExecutionTest, AMapLayerReadsItsTemplateWithoutDistinctIntoFieldsNamedByTheirAliases) {
+    const QString points = QStringLiteral("QUARVO_LOC_GISPTS");
+    TQDO_DF_TabDef def;
+    AddEntry(def, "PRJ_ID", TQuarvoFieldType::quarft_Text, 6);
+    AddEntry(def, "LOCID", TQuarvoFieldType::quarft_Int);
+    AddEntry(def, "INVID", TQuarvoFieldType::quarft_Text, 16);
+    AddEntry(def, "XC", TQuarvoFieldType::quarft_Double);
+    AddEntry(def, "YC", TQuarvoFieldType::quarft_Double);
+    AddEntry(def, "EP", TQuarvoFieldType::quarft_Int);
+    CreateTable(points, def);
+    for (int i = 1; i <= 3; ++i)
+        Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(points) +
+                                             QStringLiteral(" (PRJ_ID, LOCID, INVID, XC, YC, EP) VALUES "
+                                                            "(:W0, :W1, :W2, :W3, :W4, :W5)"),
+                                         {QStringLiteral("P00001"), i, QStringLiteral("P00001%1???000").arg(i, 4, 10, QLatin1Char('0')),
+                                          1000.5 * i, 2000.25 * i, 25832}));
+    auto query = CreateRoot<TQClass_QQQuery>();
+    TQClass_QQSingleQuery* single = AddTemplate(*query, QStringLiteral("LOCID"), QStringLiteral(">= 1"));
+    single->Tables()->Table(0)->SetTableName(points);
+    single->Where()->Or(0)->Ands()->And(0)->SetFieldName(points + QStringLiteral(".LOCID"));
+    TQClass_QQTemplateDestFields& dest = *single->TemplateDef()->TemplateDestFields();
+    single->TemplateDef()->TemplateJoin()->SetFrom(points);
+    dest.SetDestOIDField(points + QStringLiteral(".INVID"));
+    dest.SetDestINVIDField(points + QStringLiteral(".INVID"));
+    dest.SetDestXCOORDField(points + QStringLiteral(".XC AS X"));
+    dest.SetDestYCOORDField(points + QStringLiteral(".YC"));
+    dest.SetDestEPSGField(points + QStringLiteral(".EP"));
+    ASSERT_TRUE(single->TemplateDef()->QOMDistinct());
+
+    auto gis = CreateRoot<TQClass_QQGISQuery>();
+    QString statement;
+    bool read = true;
+    gis->OnBeforeExecuteSQL = [&](const QString& ASQL, bool& DoExecute) {
+        statement = ASQL;
+        DoExecute = read;
+    };
+    auto table = CreateRoot<TQClass_Table>();
+    EXPECT_TRUE(gis->GetGISResultTable(*Database, *single, QString(), *table, true));
+    EXPECT_FALSE(statement.contains(QStringLiteral("DISTINCT "), Qt::CaseInsensitive)) << statement;
+    QStringList names;
+    for (int i = 0; i < table->TableStructure()->GetFieldDefs()->Count(); ++i)
+        names << table->TableStructure()->GetFieldDefs()->GetFieldName(i);
+    EXPECT_EQ(names, QStringList({points + QStringLiteral(".INVID"), QStringLiteral("X"), points + QStringLiteral(".YC"),
+                                  points + QStringLiteral(".EP")}));
+    EXPECT_EQ(table->RecordCount(), 3);
+
+    // Declined: the structure and no rows.
+    read = false;
+    auto empty = CreateRoot<TQClass_Table>();
+    EXPECT_TRUE(gis->GetGISResultTable(*Database, *single, QString(), *empty, true));
+    EXPECT_EQ(empty->TableStructure()->GetFieldDefs()->Count(), 4);
+    EXPECT_EQ(empty->RecordCount(), 0);
+
+    // Joins cannot feed a layer.
+    single->SetQueryType(TQQ_SingleQueryType::qqsqt_UserJoin);
+    try {
+        gis->GetGISResultTable(*Database, *single, QStringLiteral("P00001"), *empty, false);
+        ADD_FAILURE();
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message, QStringLiteral("internal Error: 575A/05052021-1"));
+    }
 }
 
 QUARVO_INSTANTIATE_DATABASES(QueryExecutionTest);
