@@ -221,6 +221,8 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
     const bool mes = query->QueryResultType() == TQQ_QueryResultType::qqqrt_mes;
     const int firstColumn = mes ? 1 : 2;
     const QString prjID = AProjectParams ? AProjectParams->PrjID() : QString();
+    const TQQ_QueryDestNodeLevel level =
+        prjID.isEmpty() ? TQQ_QueryDestNodeLevel::qqqnl_database : TQQ_QueryDestNodeLevel::qqqnl_project;
     const TQDO_SQLClause statement = GetExecuteStatement(ADatabase, ASingle, prjID, query->QueryResultType(),
                                                          {TQQ_QueryBuildSQLOption::qbusqlo_Execute});
     ASingle.LastExecuteSQL = QDO_ClauseTextWithLiterals(statement, QueryDriver(ADatabase));
@@ -233,6 +235,19 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
     } catch (const std::exception&) {
         if (!ASingle.TemplateDef()->IgnoreSQLError()) throw;
         ASingle.RecCnt = table->RecordCount();
+    }
+    // The fields named "table.field" and described by their definitions; a failure here leaves them as read.
+    try {
+        TStringList select;
+        TStringList tables;
+        ASingle.Tables()->GetTableNames(tables);
+        const QString selectList = GetSelectList(ADatabase, ASingle, level, query->QueryResultType(), select,
+                                                 {TQQ_QueryBuildSQLOption::qbusqlo_Execute});
+        MakeGoodTableStructure(ADatabase, *table, tables, ASingle.DetectTableStructureOptions(),
+                               {TGoodTableStructureOption::mgoodtso_ExtendFieldNames,
+                                TGoodTableStructureOption::mgoodtso_ExtendUnitDefs},
+                               selectList, QStringLiteral("."));
+    } catch (const std::exception&) {
     }
 
     StartWaitCursor();

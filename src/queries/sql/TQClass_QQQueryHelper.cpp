@@ -381,6 +381,46 @@ void TQClass_QQQueryHelper::ReadSQLTableStructure(IQuarvoQueryDatabase& ADatabas
                            ASeparator);
 }
 
+bool TQClass_QQQueryHelper::GetUserSQLTableStructure(IQuarvoQueryDatabase& ADatabase,
+                                                     const TQClass_QQSingleQuery& ASingle,
+                                                     TQClass_TableStructure& AStructure) {
+    QString sql = ASingle.CheckAlternateSQL();
+    QDO_CheckOneStatement(sql);
+    sql.replace(QStringLiteral("$INVID$"), QString(), Qt::CaseInsensitive);
+    sql.replace(QStringLiteral("$PRJID$"), QString(), Qt::CaseInsensitive);
+    sql.replace(QStringLiteral("$LOCID$"), QStringLiteral("0"), Qt::CaseInsensitive);
+    TQDOBASDatabase& connection = ADatabase.QueryConnection();
+    // Sample values of the program in place of the typed placeholders, as the database writes their literals.
+    for (int n = 1; n <= 9; ++n)
+        for (const TParamMapItem& row : ParamMapItems()) {
+            const QString placeholder = row.Prefix + QStringLiteral("PARAM") + QString::number(n);
+            if (!sql.contains(placeholder, Qt::CaseInsensitive)) continue;
+            using enum TQuarvoFieldType;
+            const QString sample = row.QuarvoFieldType == quarft_Text     ? QStringLiteral("QZ")
+                                   : row.QuarvoFieldType == quarft_Double ? QStringLiteral("0")
+                                                                          : QStringLiteral("03.01.1964");
+            QString unused;
+            sql.replace(placeholder, connection.QDO_FormatPortalParameter(sample, row.QuarvoFieldType, unused),
+                        Qt::CaseInsensitive);
+            break;
+        }
+    sql = ASingle.Tables()->AddDBOwnerNames(connection.DBOwner(), sql);
+    if (const TQClass_TableStructure* cached = FExternalTableStrucs->TableStructureByName(sql)) {
+        AStructure.AssignClass(cached);
+        return true;
+    }
+    auto table = CreateRoot<TQClass_Table>();
+    QDO_ReadQueryStructure(connection, TQDO_SQLClause::UserSQL(sql), *table);
+    TQClass_TableStructure& structure = *table->TableStructure();
+    if (const TQClass_ObjectTypeDefinitions* definitions = ADatabase.QueryObjectTypeDefinitions())
+        definitions->UserSQLFieldMapping(ASingle.UserSQL()->UserSQLFieldMapping()->FieldMapping(), &structure);
+    structure.GetFieldDefs()->RenameDotFieldNames();
+    structure.GetDescription()->SetPVString(2, sql);
+    FExternalTableStrucs->AddClassCopyToCollection(&structure);
+    AStructure.AssignClass(&structure);
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Statement parts
 

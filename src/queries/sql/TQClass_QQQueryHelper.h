@@ -68,6 +68,13 @@ public:
                                 TQQ_DetectTableStructureOptions AOptions, TGoodTableStructureOptions AGoodOptions,
                                 const QString& ASelectList, const QString& ASeparator);
 
+    // The result structure of the single query's alternative command, read without its rows: "$INVID$" and
+    // "$PRJID$" become empty, "$LOCID$" 0, the typed placeholders sample literals; the field mapping applied, dotted
+    // names renamed; cached by the statement's text. False without a database; raises text 2566 for a command that
+    // is not one SELECT.
+    bool GetUserSQLTableStructure(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle,
+                                  TQClass_TableStructure& AStructure);
+
     // ---- statement parts
     // The select list (filled into AList, joined with ", ").
     QString GetSelectList(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,

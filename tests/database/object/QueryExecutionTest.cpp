@@ -208,6 +208,19 @@ TEST_P(QueryExecutionTest, AlternativeCommandsRunAsOneReadOnlyStatementWithTheir
     single->UserSQL()->SetSQL(select + QStringLiteral(" WHERE PRJ_ID = $PRJID$ AND LOCID < $LOCID$ AND LOCID > 5"));
     Run(*query);
     EXPECT_EQ(Objects(*query), QStringList({"P000010006???000 Well 6"}));
+    // The structure alone, with sample values in place of the placeholders.
+    auto engine = CreateRoot<TQClass_QQQOMQuery>();
+    auto structure = CreateRoot<TQClass_TableStructure>();
+    single->UserSQL()->SetSQL(select + QStringLiteral(" WHERE LOCID > %NUMERICPARAM1 AND PRJ_ID <> '$PRJID$'"));
+    ASSERT_TRUE(engine->GetUserSQLTableStructure(*Database, *single, *structure));
+    QStringList fields;
+    for (int i = 0; i < structure->GetFieldDefs()->Count(); ++i)
+        fields << structure->GetFieldDefs()->GetFieldName(i).toUpper();
+    EXPECT_EQ(fields, QStringList({"PRJ_ID", "LOCID", "LONGNAME"}));
+    single->UserSQL()->SetSQL(select + QStringLiteral("; DELETE FROM QUARVO_LOC_LOCREG"));
+    EXPECT_THROW(engine->GetUserSQLTableStructure(*Database, *single, *structure), EQuarvoError);
+    EXPECT_EQ(RegisterRows(), 20);
+
     query->TemplateObjID = QStringLiteral("P0'001' OR '1'='1");
     single->UserSQL()->SetSQL(select + QStringLiteral(" WHERE PRJ_ID = '$PRJID$'"));
     try {
@@ -312,7 +325,7 @@ TEST_P(QueryExecutionTest, AMapLayerReadsItsTemplateWithoutDistinctIntoFieldsNam
     EXPECT_FALSE(statement.contains(QStringLiteral("DISTINCT "), Qt::CaseInsensitive)) << statement;
     QStringList names;
     for (int i = 0; i < table->TableStructure()->GetFieldDefs()->Count(); ++i)
-        names << table->TableStructure()->GetFieldDefs()->GetFieldName(i);
+        names << table->TableStructure()->GetFieldDefs()->GetFieldName(i).toUpper(); // PostgreSQL reports lower case
     EXPECT_EQ(names, QStringList({points + QStringLiteral(".INVID"), QStringLiteral("X"), points + QStringLiteral(".YC"),
                                   points + QStringLiteral(".EP")}));
     EXPECT_EQ(table->RecordCount(), 3);
