@@ -68,25 +68,14 @@ TFixture& Fixture(int AObjects) {
     return *fixture;
 }
 
-TQClass_QQSingleQuery* AddTemplate(TQClass_QQQuery& AQuery) {
-    TQClass_QQSingleQuery* single = AQuery.Queries()->SingleQueries()->AddSingleQuery();
-    single->SetQueryType(TQQ_SingleQueryType::qqsqt_UserTemplate);
-    single->Tables()->AddTable(Register);
-    single->TemplateDef()->TemplateJoin()->SetFrom(Register);
-    single->TemplateDef()->TemplateDestFields()->SetDestPRJIDField(Register + QStringLiteral(".PRJ_ID"));
-    single->TemplateDef()->TemplateDestFields()->SetDestLOCIDField(Register + QStringLiteral(".LOCID"));
-    single->Visuals()->AddVisual(Register + QStringLiteral(".LONGNAME"));
-    return single;
-}
-
 template <int N>
 void BM_ExecuteQOMQuery(benchmark::State& State) {
     TFixture& f = Fixture(N);
     auto query = CreateRoot<TQClass_QQQuery>();
-    query->SetQueryResultType(TQQ_QueryResultType::qqqrt_loc);
-    query->SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_sqlselect);
-    AddTemplate(*query);
-    AddTemplate(*query)->Where()->AddOr()->AddAnd(Register + QStringLiteral(".LOCID"), QStringLiteral(">= 1"), true);
+    query->InitSimpleLocQuery(Register, QString(), QString(), true);
+    TQClass_QQSingleQuery* second = query->Queries()->SingleQueries()->AddSingleQuery();
+    second->AssignClass(query->FirstSingleQuery());
+    second->Where()->AddOr()->AddAnd(Register + QStringLiteral(".LOCID"), QStringLiteral(">= 1"), true);
     auto engine = CreateRoot<TQClass_QQQOMQuery>();
     for (auto _ : State) {
         query->Executed = false;

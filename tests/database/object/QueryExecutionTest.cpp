@@ -74,20 +74,13 @@ protected:
         AQuery.Executed = false;
         Database->QUERY_Execute(AQuery, AProject, {}, QString(), {});
     }
-    // A template on the register: display column LONGNAME, the condition (none when empty).
+    // A template on the register (the query's only single query): display column LONGNAME, the condition (none
+    // when empty).
     static TQClass_QQSingleQuery* AddTemplate(TQClass_QQQuery& AQuery, const QString& AField = QString(),
                                               const QString& ACondition = QString()) {
-        AQuery.SetQueryResultType(TQQ_QueryResultType::qqqrt_loc);
-        AQuery.SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_sqlselect);
-        TQClass_QQSingleQuery* single = AQuery.Queries()->SingleQueries()->AddSingleQuery();
-        single->SetQueryType(TQQ_SingleQueryType::qqsqt_UserTemplate);
-        single->Tables()->AddTable(Register);
-        single->TemplateDef()->TemplateJoin()->SetFrom(Register);
-        single->TemplateDef()->TemplateDestFields()->SetDestPRJIDField(Register + QStringLiteral(".PRJ_ID"));
-        single->TemplateDef()->TemplateDestFields()->SetDestLOCIDField(Register + QStringLiteral(".LOCID"));
-        single->Visuals()->AddVisual(Register + QStringLiteral(".LONGNAME"));
-        if (!AField.isEmpty()) single->Where()->AddOr()->AddAnd(Register + QLatin1Char('.') + AField, ACondition, true);
-        return single;
+        AQuery.InitSimpleLocQuery(Register, AField.isEmpty() ? QString() : Register + QLatin1Char('.') + AField,
+                                  ACondition, true);
+        return AQuery.FirstSingleQuery();
     }
     // A default join of the logical table LOCREG.
     static TQClass_QQSingleQuery* AddDefaultJoin(TQClass_QQQuery& AQuery, TQQ_QueryResultType AResultType) {
