@@ -14,6 +14,7 @@
 #include "queries/TQClass_QQConfig.h"
 #include "runtime/Q3_TCConstants.h"
 #include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQueryDefs.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
@@ -712,6 +713,22 @@ TQDO_SQLClause TQClass_QQQueryHelper::AssignUserSQLQueryParams(IQuarvoQueryDatab
         }
     }
     return QDO_UserSQLWithPlaceholders(AUserSQL, placeholders);
+}
+
+void TQClass_QQQueryHelper::BuildParamsInfo(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
+                                            TQClass_QueryParameterInfos& AParamInfos) {
+    AParamInfos.FreeAll();
+    auto definition = CreateRoot<TQClass_FieldDef>();
+    ForEachCondition(*ASingle.Where(), [&](TQClass_QQAnd& ACondition) {
+        if (!IsOpenParam(ACondition) || !FieldDefNeeded(ADatabase, ASingle, ACondition.FieldName(), *definition)) return;
+        auto info = CreateRoot<TQClass_QueryParameterInfo>();
+        info->SetDataType(definition->Field_Type());
+        info->SetName(ACondition.FieldName());
+        info->SetDisplayName(definition->Field_Long());
+        info->SetDefaultValue(ACondition.DefaultValue());
+        info->SetFilterOperator(ACondition.ParamOperator());
+        AParamInfos.AddClassCopyToCollection(info.get());
+    });
 }
 
 QString TQClass_QQQueryHelper::GetConditionDescription(IQuarvoQueryDatabase& ADatabase,

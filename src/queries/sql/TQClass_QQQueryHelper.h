@@ -33,6 +33,7 @@ class TQClass_FieldDef;
 class TQClass_QQAnd;
 class TQClass_QQQuery;
 class TQClass_QQSingleQuery;
+class TQClass_QueryParameterInfos;
 class TQClass_Table;
 class TStringList;
 struct TSQLGisParams;
@@ -116,6 +117,10 @@ public:
     // a placeholder inside a quoted literal raises text 2566.
     TQDO_SQLClause AssignUserSQLQueryParams(IQuarvoQueryDatabase& ADatabase, const TStringList& AQueryParams,
                                             const QString& AUserSQL);
+    // The list refilled with one entry for each open parameter condition whose field definition is found: type
+    // letter, field name, long name, default value and operator.
+    void BuildParamsInfo(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
+                         TQClass_QueryParameterInfos& AParamInfos);
     // The readable description of the single query's conditions ("----" without any).
     QString GetConditionDescription(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle);
 

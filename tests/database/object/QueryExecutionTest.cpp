@@ -9,6 +9,7 @@
 #include "queries/TQClass_QQQOMQuery.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQQueryDefs.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
@@ -112,6 +113,15 @@ TEST_P(QueryExecutionTest, AParameterValueFromTheDialogIsBoundAndNeverChangesThe
         engine->AssignDefaultParamValue(*Database, *condition, TQuarvoFieldType::quarft_Text, answer);
         return true;
     };
+    // The map's parameter list names the open parameter with its field's definition.
+    auto infos = CreateRoot<TQClass_QueryParameterInfos>();
+    engine->BuildParamsInfo(*Database, *single, *infos);
+    ASSERT_EQ(infos->Count(), 1);
+    const auto* info = static_cast<const TQClass_QueryParameterInfo*>(infos->At(0));
+    EXPECT_EQ(info->Name(), Register + QStringLiteral(".LONGNAME"));
+    EXPECT_EQ(info->FilterOperator(), QStringLiteral("="));
+    EXPECT_EQ(info->DataType(), QStringLiteral("C"));
+
     answer = QStringLiteral("x'); DROP TABLE QUARVO_LOC_LOCREG; --");
     Run(*query);
     EXPECT_EQ(calls, 1);
