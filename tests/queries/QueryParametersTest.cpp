@@ -2,40 +2,22 @@
 // default kind (no statement is sent).
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
-#include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_QQWhere.h"
 #include "platform/DateTime.h"
 #include "queries/TQClass_QQQOMQuery.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
-#include "queries/sql/IQuarvoQueryDatabase.h"
 #include "support/QuarvoTest.h"
+
+#include "QueryTestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace quarvo;
+using quarvo::test::ClosedQueryDatabase;
 
 namespace {
 
-// A database without definitions: field types are not found (text), nothing is hidden.
-class ClosedQueryDatabase : public TQ_Quarvo, public IQuarvoQueryDatabase {
-    QUARVO_CLASS(ClosedQueryDatabase, TQ_Quarvo)
-public:
-    TQDOBASDatabase& QueryConnection() const override { return *FConnection; }
-    QString QueryDatabaseName() const override { return QStringLiteral("MYDB"); }
-    const TQClass_ObjectTypeDefinitions* QueryObjectTypeDefinitions() const override { return nullptr; }
-    const TQClass_MeasurementDescription* QueryMeasurementDescription() const override { return nullptr; }
-    const TQClass_TableStructure* QueryOwnStructure(const QString&) const override { return nullptr; }
-    bool QueryIsHiddenProject(const QString&) const override { return false; }
-    QString QueryProjectGUID(const QString&) const override { return {}; }
-    void QueryLoadDictionaries(TStringList&, TDictionaryLoadOptions) override {}
-    bool QueryCheckConfigConditions(const TQClass_StringList&) const override { return true; }
-
-private:
-    std::unique_ptr<TQDOBASDatabase> FConnection =
-        std::make_unique<TQDOBASDatabase>(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
-};
-QUARVO_CLASS_IMPL(ClosedQueryDatabase)
 
 class QueryParametersTest : public QuarvoTest {
 protected:

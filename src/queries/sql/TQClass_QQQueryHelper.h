@@ -18,11 +18,13 @@
 #include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
 #include "database/QDO_SelectParts.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "tables/TQClass_TableStructure.h"
 
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QSqlDriver;
 
@@ -34,6 +36,9 @@ class TQClass_QQAnd;
 class TQClass_QQQuery;
 class TQClass_QQSingleQuery;
 class TQClass_QueryParameterInfos;
+class TQClass_QuarvoTree;
+class TQClass_QuarvoTreeNode;
+class TQClass_TableRelations;
 class TQClass_Table;
 class TStringList;
 struct TSQLGisParams;
@@ -124,7 +129,21 @@ public:
     // The readable description of the single query's conditions ("----" without any).
     QString GetConditionDescription(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle);
 
+    // ---- templates of the query editing window
+    // Rebuilds the tree of ready-made single queries for the query being edited: "Standard templates" (all objects,
+    // the tables and data types of every object type, free table links, an alternative command) and, with
+    // bqtop_AddSystemQueries, the templates of the system configuration. Each template node carries its single
+    // query as data; the builder keeps the single queries (their parent is the query) until the next call.
+    void PrepareTemplates(IQuarvoQueryDatabase& ADatabase, TQClass_QQQuery& AQuery, TQClass_QuarvoTree& ATree,
+                          TBuildQueryTemplateOptions AOptions);
+    // The join text of the relations in order (LEFT JOIN for the main tables, INNER JOIN otherwise); with
+    // AFromRegister a level-2 table joins the location register's key in place of its predecessor's.
+    static QString TemplateJoinText(const TQClass_TableRelations& ARelations, bool AFromRegister);
+
 protected:
+    // The object-type part of the templates below AParent; AResultFlag 0 locations, 1 measuring points.
+    void AddObjectTypeTemplates(IQuarvoQueryDatabase& ADatabase, TQClass_QQQuery& AQuery, TQClass_QuarvoTree& ATree,
+                                TQClass_QuarvoTreeNode* AParent, int AResultFlag);
     bool FindTableStructure(IQuarvoQueryDatabase& ADatabase, const QString& ATableName,
                             TQQ_DetectTableStructureOptions AOptions, QString& ADatTypeDesc,
                             TQClass_TableStructure& AStructure);
@@ -146,7 +165,11 @@ protected:
     QString FBuildPrjID;
 
 private:
+    // A new template single query of the kind whose parent is the query, kept by the builder.
+    TQClass_QQSingleQuery* NewTemplate(TQClass_QQQuery& AQuery, TQQ_SingleQueryType AType, const QString& AName);
+
     std::unique_ptr<TQClass_TableStructures> FExternalTableStrucs;
+    std::vector<std::unique_ptr<TQClass_QQSingleQuery>> FTemplates;
 };
 
 // The driver of the database's connection that forms the literals of shown statements; none while it is closed.
