@@ -40,10 +40,15 @@ struct TFixture {
     std::unique_ptr<TQClass_Database> Database;
 };
 
+// The databases by size; freed before the program's classes and application go.
+std::map<int, std::unique_ptr<TFixture>>& Fixtures() {
+    static std::map<int, std::unique_ptr<TFixture>> fixtures;
+    return fixtures;
+}
+
 // A database with AObjects objects of three projects, made once per size.
 TFixture& Fixture(int AObjects) {
-    static std::map<int, std::unique_ptr<TFixture>> fixtures;
-    std::unique_ptr<TFixture>& fixture = fixtures[AObjects];
+    std::unique_ptr<TFixture>& fixture = Fixtures()[AObjects];
     if (fixture) return *fixture;
     fixture = std::make_unique<TFixture>();
     fixture->Database = bench::OpenBenchDatabase<TQClass_Database>(fixture->Dir, QStringLiteral("query"), false);
@@ -119,8 +124,10 @@ BENCHMARK(BM_PlainRead<20000>)->Name("PlainRead/20000")->Unit(benchmark::kMillis
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     bench::RegisterAllClassIds();
-    return bench::RunWithRatios(argc, argv,
-                                {{"Execute/5000", "PlainRead/5000", "plain QSqlQuery read"},
-                                 {"Execute/20000", "PlainRead/20000", "plain QSqlQuery read"},
-                                 {"Execute/20000", "Execute/5000", "5,000 objects"}});
+    const int result = bench::RunWithRatios(argc, argv,
+                                            {{"Execute/5000", "PlainRead/5000", "plain QSqlQuery read"},
+                                             {"Execute/20000", "PlainRead/20000", "plain QSqlQuery read"},
+                                             {"Execute/20000", "Execute/5000", "5,000 objects"}});
+    Fixtures().clear();
+    return result;
 }
