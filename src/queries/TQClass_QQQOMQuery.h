@@ -1,26 +1,70 @@
 // The engine that runs an object query against a project database for the object manager and fills the query's
-// result. The query model with its single queries and the statement builder join this class; until then a run is
-// refused with a clear error instead of leaving an empty result that would look like "nothing found".
+// result with projects and result objects. The database object creates one for every run (QUERY_Execute); the
+// query windows use it for the statement, the test run and the explanation of one single query.
+//
+// A run:
+//   - a query that is Executed is not run again; a plain run clears its result, runs every single query in order
+//     with the given parameter sources and clears GetNewParams; a sequence query asks for its parameters once,
+//     then its later single queries keep only the objects that the earlier ones found (the intersection);
+//   - a single query whose parameters nobody gives (no dialog bound, the dialog cancelled) runs no statement and
+//     adds nothing, without a message;
+//   - rows of projects hidden for the user are skipped; every result object remembers its single query;
+//   - every row is checked against the objects already found (a hash look-up), also for "DISTINCT" templates,
+//     whose display columns may still differ per row;
+//   - every statement runs read-only, and a stored text with a second statement is refused with text 2566.
+// Read errors raise unless the template's IgnoreSQLError is set; the objects of single queries that ran before
+// stay in the result, and Executed is set only after a complete run. Naming and unit conversion failures of the
+// result table are ignored.
 #pragma once
 
 #include "base/Q3_TC.h"
-#include "core/TQ_Quarvo.h"
+#include "queries/sql/TQClass_QQQueryHelper.h"
 
 #include <QString>
 
 namespace quarvo {
 
+class TQClass_ObjectTypeDefinitions;
 class TQClass_ProjectParams;
 class TQClass_QQQuery;
+class TQClass_QQSingleQuery;
+class TQClass_Table;
 
-class TQClass_QQQOMQuery : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_QQQOMQuery, TQ_Quarvo)
+class TQClass_QQQOMQuery : public TQClass_QQQueryHelper {
+    QUARVO_CLASS(TQClass_QQQOMQuery, TQClass_QQQueryHelper)
 public:
-    // Runs the query on the database (a TQClass_Database) for the project (none: every project) and fills its
-    // result. Raises EQuarvoError "IERR:QQQOMQUERY": object queries cannot run yet.
-    void ExecuteQOMQuery(TQ_Quarvo& ADatabase, TQClass_QQQuery& AQuery, const TQClass_ProjectParams* AProjectParams,
-                         TQQ_ParamsSourceOptions AParamsSourceOptions, const QString& AUnitSystem,
-                         TConvertValuesOptions AConvertValuesOptions);
+    // Runs the query on the database for the project (none: every project) and fills its result.
+    void ExecuteQOMQuery(IQuarvoQueryDatabase& ADatabase, TQClass_QQQuery& AQuery,
+                         const TQClass_ProjectParams* AProjectParams, TQQ_ParamsSourceOptions AParamsSourceOptions,
+                         const QString& AUnitSystem, TConvertValuesOptions AConvertValuesOptions);
+    // Runs one single query and adds its objects to its parent query's result.
+    void ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
+                               const TQClass_ProjectParams* AProjectParams, TQQ_ParamsSourceOptions AParamsSourceOptions,
+                               const QString& AUnitSystem, TConvertValuesOptions AConvertValuesOptions);
+    // The statement of the single query for the project (empty: the database), its values bound.
+    TQDO_SQLClause GetExecuteStatement(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
+                                       const QString& APrjID, TQQ_QueryResultType AResultType,
+                                       TQQ_QueryBuildSQLOptions AOptions);
+    // The same as text, the values written as the driver's literals.
+    QString GetExecuteSQL(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle, const QString& APrjID,
+                          TQQ_QueryResultType AResultType, TQQ_QueryBuildSQLOptions AOptions);
+    // Whether each row must be looked up among the objects found so far: always (see the class note).
+    bool NeedsDuplicateCheck(const TQClass_QQSingleQuery& ASingle) const;
+    // The user's statement with "$INVID$", "$PRJID$", "$Schema$" and "$LOCID$" of the object id (all occurrences,
+    // without regard to case): outside quotes each value bound; inside quotes the id written only when it passes
+    // the id check (text 2005 for a project id, 5931 for an object id, else raised); the owner only as a plain name
+    // with its point (raises otherwise); the location number without leading zeros, "0" when it is none.
+    static TQDO_SQLClause ReplaceObjectPlaceholders(const QString& ASQL, const QString& AObjectID,
+                                                    const QString& AOwner);
+
+    // The explanation of the single query for the query window: text 3490 for an alternative command, the
+    // description of a template, and for joins the tables, the object types they limit the result to and the fields
+    // that may be queried. Empty without a parent query.
+    QString GetHint(const TQClass_QQSingleQuery& ASingle, const TQClass_ObjectTypeDefinitions* ADefinitions) const;
+
+private:
+    QString ObjectName(const TQClass_QQSingleQuery& ASingle, const TQClass_Table& ATable, int ARecord,
+                       int AFirstColumn) const;
 };
 
 } // namespace quarvo

@@ -144,6 +144,8 @@ TQClass_QQSingleQuery* AddTableTemplate(TQClass_QQQuery& AQuery, const QString& 
 void TQClass_QQQuery::InitSimpleLocQuery(const QString& ATableName, const QString& AConditionField,
                                          const QString& ACondition, bool AAddDisplay) {
     Queries()->SingleQueries()->FreeAll();
+    // A new question: the next run runs it.
+    Executed = false;
     TQClass_QQSingleQuery* single = AddTableTemplate(*this, ATableName);
     if (!AConditionField.isEmpty()) single->Where()->AddOr()->AddAnd(AConditionField, ACondition, true);
     if (AAddDisplay) single->Visuals()->AddVisual(ATableName + QStringLiteral(".LONGNAME"));

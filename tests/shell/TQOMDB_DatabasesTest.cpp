@@ -169,6 +169,7 @@ TEST_F(DatabaseTreeTest, SystemQueriesPlacedBelowADatabaseFollowTheirOrderAndOne
         Placement.SetOrderID(E.OrderID);
         Placement.SetParentNodeType(E.Parent);
         Placement.SetOnlyIfResultsExists(E.OnlyIfResults);
+        if (E.OnlyIfResults && !E.Params) Query.InitSimpleLocQuery(QStringLiteral("MISSING"), QString(), QString(), false);
         if (E.Params) {
             Query.InitSimpleLocQuery(QStringLiteral("T"), QString(), QString(), false);
             Query.AddCondition(QStringLiteral("T.LOCID"), QStringLiteral(">= :?"));
@@ -189,11 +190,12 @@ TEST_F(DatabaseTreeTest, SystemQueriesPlacedBelowADatabaseFollowTheirOrderAndOne
         EXPECT_EQ(Node->ClassImageIndex(), 235);
         EXPECT_TRUE(Node->GetObjectPrjDef()->Obj_Free);
     }
-    // "Found only" must run before it is shown; the query engine cannot run it yet, and a system query whose run
+    // "Found only" must run before it is shown: it reads a table the database lacks, and a system query whose run
     // raises is left out without the error. "Asks first" has parameters, so it is shown without a run.
     EXPECT_EQ(Added, QStringList({"Early", "Asks first", "Late"}));
     auto Probe = CreateRoot<TQClass_QQQuery>();
-    EXPECT_THROW(Database.FDatabase->QUERY_Execute(*Probe, nullptr, {}, QString(), {}), EQuarvoError);
+    Probe->InitSimpleLocQuery(QStringLiteral("MISSING"), QString(), QString(), false);
+    EXPECT_THROW(Database.FDatabase->QUERY_Execute(*Probe, nullptr, {}, QString(), {}), std::exception);
     EXPECT_EQ(static_cast<TQOM_Elementar*>(Database.At(Before))->GetObjectPrjDef()->Obj_EnhDesc,
               QStringLiteral("Early.QRY"));
     Database.AddSystemQueriesNodes(Db, {TQQ_QueryResultType::qqqrt_mes}, QString());

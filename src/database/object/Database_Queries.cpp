@@ -645,148 +645,40 @@ void ReadMesPointRegisterResult(TQDOBASDatabase& AConnection, TMesPointRegType A
     }
 }
 
-// A query of single queries that are each a structured template on one table (FROM that table alone): the
-// simple object queries the object manager sets up. Their statements are built here with every value bound.
-bool IsBoundTemplateQuery(const TQClass_QQQuery& AQuery) {
-    if (AQuery.QueryExecuteType() != TQQ_QueryExecuteType::qqqet_sqlselect ||
-        AQuery.QueryResultType() != TQQ_QueryResultType::qqqrt_loc || AQuery.Queries()->ExecuteSequence())
-        return false;
-    const TQClass_QQSingleQueries& singles = *AQuery.Queries()->SingleQueries();
-    if (singles.Count() == 0) return false;
-    for (int i = 0; i < singles.Count(); ++i) {
-        const TQClass_QQSingleQuery* single = singles.SingleQuery(i);
-        if (!single || single->QueryType() != TQQ_SingleQueryType::qqsqt_UserTemplate ||
-            single->Tables()->Count() != 1 ||
-            !SameText(single->TemplateDef()->TemplateJoin()->From().trimmed(),
-                      single->Tables()->Table(0)->TableName()))
-            return false;
-    }
-    return true;
-}
-
-// The refusal of a part of a template that the bound statement cannot carry.
-[[noreturn]] void RaiseUnboundTemplatePart(const QString& APart) {
-    throw EQuarvoError::CreateStr(QStringLiteral("IERR:QQTEMPLATE ") + APart);
-}
-
-// "R." + the column of a field TABLE.FIELD of the template's table (the table compared without case).
-QString TemplateColumn(const QString& ATableName, const QString& AFieldName) {
-    const QString prefix = ATableName + QLatin1Char('.');
-    if (!AFieldName.startsWith(prefix, Qt::CaseInsensitive)) RaiseUnboundTemplatePart(AFieldName);
-    return QStringLiteral("R.") + QDO_SQLName(AFieldName.mid(prefix.size()));
-}
-
-// The condition tree appended to the statement as a bound clause after AGlue (which then becomes " AND "): an OR of
-// AND groups (an AND of OR groups with AndTree). A parameter condition needs the parameter dialog, which is not
-// built: it raises. Nothing is appended when no condition is defined.
-void AppendTemplateWhere(TQDO_SQLClause& AStatement, QString& AGlue, const TQClass_QQSingleQuery& ASingle,
-                         const QString& ATableName) {
-    const bool swapped = ASingle.AndTree();
-    const QString inner = swapped ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
-    const QString outer = swapped ? QStringLiteral(" AND ") : QStringLiteral(" OR ");
-    TQDO_SQLClause clause = AStatement;
-    const qsizetype whereStart = clause.Text().size() + AGlue.size();
-    QDO_SQLTextOf(clause) += AGlue;
-    int groups = 0;
-    const TQClass_QQWhere& where = *ASingle.Where();
-    for (int g = 0; g < where.Count(); ++g) {
-        const TQClass_QQOr* group = where.Or(g);
-        if (!group) continue;
-        const qsizetype groupStart = clause.Text().size() + (groups ? outer.size() : 0);
-        int terms = 0;
-        for (int a = 0; a < group->Ands()->Count(); ++a) {
-            const TQClass_QQAnd* condition = group->Ands()->And(a);
-            if (!condition || !condition->IsDefined()) continue;
-            if (condition->IsParam()) RaiseUnboundTemplatePart(condition->Condition());
-            QString op;
-            QVariant value;
-            QDO_SplitQueryCondition(condition->Condition(), op, value);
-            const QString join = terms ? inner : (groups ? outer : QString());
-            clause = QDO_ClauseWithConditionTerm(clause, join, TemplateColumn(ATableName, condition->FieldName()),
-                                                 op, value);
-            ++terms;
-        }
-        if (terms > 1) {
-            QDO_SQLTextOf(clause).insert(groupStart, QLatin1Char('('));
-            QDO_SQLTextOf(clause) += QLatin1Char(')');
-        }
-        if (terms) ++groups;
-    }
-    if (groups == 0) return;
-    if (groups > 1) {
-        QDO_SQLTextOf(clause).insert(whereStart, QLatin1Char('('));
-        QDO_SQLTextOf(clause) += QLatin1Char(')');
-    }
-    AStatement = clause;
-    AGlue = QStringLiteral(" AND ");
-}
-
-// Every single query of a bound template query in turn, its rows added to the result as objects unless the result
-// holds the object already; each object remembers the single query that found it.
-void ReadBoundTemplateResult(TQDOBASDatabase& AConnection, TQClass_QQQuery& AQuery,
-                             const TQClass_ProjectParams* AProjectParams) {
-    AQuery.ClearResult();
-    TQClass_QQResult& result = *AQuery.QueryResult();
-    if (AProjectParams) result.CheckAddProject(*AProjectParams);
-    const TQClass_QQSingleQueries& singles = *AQuery.Queries()->SingleQueries();
-    for (int i = 0; i < singles.Count(); ++i) {
-        TQClass_QQSingleQuery& single = *singles.SingleQuery(i);
-        const QString table = single.Tables()->Table(0)->TableName();
-        const TQClass_QQTemplateDef& templateDef = *single.TemplateDef();
-        const QString prjColumn = TemplateColumn(table, templateDef.TemplateDestFields()->DestPRJIDField());
-        QStringList columns = {prjColumn, TemplateColumn(table, templateDef.TemplateDestFields()->DestLOCIDField())};
-        QStringList orderBy;
-        const TQClass_QQVisuals& visuals = *single.Visuals();
-        for (int v = 0; v < visuals.Count(); ++v) {
-            const TQClass_QQVisual* visual = visuals.Visual(v);
-            const QString column = visual && !visual->FieldName().isEmpty()
-                                       ? TemplateColumn(table, visual->FieldName())
-                                       : QStringLiteral("NULL");
-            columns << column;
-            if (visual && !visual->FieldName().isEmpty() && visual->SortType() != TQQ_VisualSort::qqvs_NoSort)
-                orderBy << column + (visual->SortType() == TQQ_VisualSort::qqvs_DescSort ? QStringLiteral(" DESC")
-                                                                                           : QString());
-        }
-        orderBy << columns[0] << columns[1];
-        TQDO_SQLClause statement =
-            QDO_SQLText((templateDef.QOMDistinct() ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ")) +
-                        columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                        QDO_SQLTableName(AConnection.QDO_GetSchemaTabName(table)) + QStringLiteral(" R"));
-        QString glue = QStringLiteral(" WHERE ");
-        AppendTemplateWhere(statement, glue, single, table);
-        if (!AQuery.AllowForeignObjects())
-            AddProjectIDsCondition(statement, glue, prjColumn, ProjectIDsOf(AProjectParams));
-        QDO_SQLTextOf(statement) += QStringLiteral(" ORDER BY ") + orderBy.join(QStringLiteral(", "));
-        single.Inserted = 0;
-        single.RecCnt = 0;
-        QSqlQuery rows = AConnection.QDO_OpenForwardQuery(statement);
-        while (rows.next()) {
-            ++single.RecCnt;
-            const QString projectID = rows.value(0).toString().trimmed();
-            const int objectID = rows.value(1).toInt();
-            if (result.Objects()->FindLocationObject(projectID, objectID)) continue;
-            QString name;
-            for (int v = 0; v < visuals.Count(); ++v)
-                name += rows.value(2 + v).toString() + (visuals.Visual(v) ? visuals.Visual(v)->ExtendText() : QString());
-            TQClass_QQResultObject* object = result.Objects()->AddLocationObject(projectID, objectID, name);
-            object->SingleQueryIndex = i;
-            ++single.Inserted;
-        }
-        AQuery.RecCnt += single.Inserted;
-    }
-}
-
 } // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// What the query engine reads of the database
+
+const TQClass_ObjectTypeDefinitions* TQClass_Database::QueryObjectTypeDefinitions() const {
+    return FObjectTypeDefinitions.get();
+}
+
+const TQClass_MeasurementDescription* TQClass_Database::QueryMeasurementDescription() const {
+    return FMeasurementDescription.get();
+}
+
+const TQClass_TableStructure* TQClass_Database::QueryOwnStructure(const QString& ADescriptor) const {
+    return FDatabaseStructures ? FDatabaseStructures->TableStructureByDescriptor(ADescriptor) : nullptr;
+}
+
+bool TQClass_Database::QueryIsHiddenProject(const QString& APrjID) const {
+    return FUserRights && FUserRights->IsHiddenProject(APrjID);
+}
+
+void TQClass_Database::QueryLoadDictionaries(TStringList& AList, TDictionaryLoadOptions AOptions) {
+    DICTIONARY_LoadDictionaries(AList, AOptions);
+}
+
+bool TQClass_Database::QueryCheckConfigConditions(const TQClass_StringList& AConditions) const {
+    return INFO_CheckConfigConditions(AConditions);
+}
 
 void TQClass_Database::QUERY_Execute(TQClass_QQQuery& AQQQuery, const TQClass_ProjectParams* ProjectParams,
                                      TQQ_ParamsSourceOptions ParamsSourceOptions, const QString& AUnitSystem,
                                      TConvertValuesOptions ConvertValuesOptions) {
     if (IsObjectRegisterQuery(AQQQuery)) {
         ReadObjectRegisterResult(Connection(), AQQQuery, ProjectParams);
-        return;
-    }
-    if (IsBoundTemplateQuery(AQQQuery)) {
-        ReadBoundTemplateResult(Connection(), AQQQuery, ProjectParams);
         return;
     }
     if (const TMesPointRegType regType = FMeasurementDescription->GetRegType(AQQQuery.ObjectDescriptor);

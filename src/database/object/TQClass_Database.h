@@ -40,6 +40,7 @@
 #include "definitions/TQClass_ObjectTypeUpdates.h"
 #include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
 #include "platform/StringList.h"
+#include "queries/sql/IQuarvoQueryDatabase.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 #include "tables/TQDO_CommandSetRecords.h"
@@ -105,7 +106,7 @@ inline constexpr int QuarvoMaxDatabaseVersion = 10;
 
 // Class 1066: 1 DatabaseName (text; also the descriptor), 3 ProjectList, 4 DatabaseProjectsCache (the opened
 // projects); 2 is not declared.
-class TQClass_Database : public TQ_Quarvo, public IQuarvoDatabase {
+class TQClass_Database : public TQ_Quarvo, public IQuarvoDatabase, public IQuarvoQueryDatabase {
     QUARVO_CLASS(TQClass_Database, TQ_Quarvo)
 public:
     // Frees the table-name cache, then the connection (closing it), then the definitions.
@@ -124,6 +125,17 @@ public:
     // ---- IQuarvoDatabase
     // The project list's GUID of the project; empty when it is not listed.
     QString GetProjectGUID(const QString& APrjID) const override;
+
+    // ---- IQuarvoQueryDatabase (Database_Queries.cpp): what the query engine reads of the database.
+    TQDOBASDatabase& QueryConnection() const override { return Connection(); }
+    QString QueryDatabaseName() const override { return DatabaseName(); }
+    const TQClass_ObjectTypeDefinitions* QueryObjectTypeDefinitions() const override;
+    const TQClass_MeasurementDescription* QueryMeasurementDescription() const override;
+    const TQClass_TableStructure* QueryOwnStructure(const QString& ADescriptor) const override;
+    bool QueryIsHiddenProject(const QString& APrjID) const override;
+    QString QueryProjectGUID(const QString& APrjID) const override { return PROJECT_ProjectGUID(APrjID); }
+    void QueryLoadDictionaries(TStringList& AList, TDictionaryLoadOptions AOptions) override;
+    bool QueryCheckConfigConditions(const TQClass_StringList& AConditions) const override;
 
     // ---- connection
     // A new closed connection of the kind and name in QDODatabase (the old one is freed), and DatabaseName.

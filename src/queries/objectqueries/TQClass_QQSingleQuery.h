@@ -241,6 +241,7 @@ public:
     TQQ_SingleQueriesSort SortType() const { return static_cast<TQQ_SingleQueriesSort>(GetPVByte(2)); }
     void SetSortType(TQQ_SingleQueriesSort Value) { SetPVByte(2, quint8(Value)); }
     bool ExecuteSequence() const { return GetPVBoolean(3); }
+    void SetExecuteSequence(bool Value) { SetPVBoolean(3, Value); }
     TQClass_QQSingleQueries* SequenceQueries() const;
 };
 

@@ -1,0 +1,70 @@
+// The statements of object queries: the query builder fills the parts of one SELECT (what it selects, the FROM
+// text, the condition with its values bound and the sort order), and the statement is assembled and read here only.
+// The user's own statements (alternative commands) are read as they stand, but never more than one statement and
+// never with a value pasted into them: their placeholders become bound values.
+//
+// Every read runs read-only (QDO_ReadOnlyRead): a stored query cannot change a table, whatever its text holds.
+//
+// Refusals (EQuarvoError text 2566, before any statement is sent): a text with a second statement (a ";" outside
+// quotes and comments followed by anything but blanks), and a placeholder that stands inside a quoted literal
+// where it may not.
+#pragma once
+
+#include "database/QDO_SQLClause.h"
+#include "tables/TQDO_CommandSetRecords.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+namespace quarvo {
+
+class TQDOBASDatabase;
+class TQClass_Table;
+
+// The parts of one SELECT. SelectList and From are the builder's names (checked by QDO_SQLName /
+// QDO_SQLTableName where the builder writes them) and the user's stored column names and FROM text; every value
+// is in Where, bound.
+struct TQDO_SelectParts {
+    bool Distinct = false;
+    QString SelectList;
+    QString From;
+    TQDO_SQLClause Where;
+    QString OrderBy; // without the keyword
+};
+
+// "SELECT " ["DISTINCT "] select list " FROM " from [" WHERE " where] [" " " ORDER BY " order by].
+TQDO_SQLClause QDO_SelectStatement(const TQDO_SelectParts& AParts);
+// The text that previews, hints and LastExecuteSQL show is QDO_ClauseTextWithLiterals (database/QuarvoQuerySQL.h).
+
+// The text holds a ";" outside quotes ('...', "...") and comments (-- to the end of the line, /* ... */) that is
+// followed by anything but blanks and further ";".
+bool QDO_HasSecondStatement(const QString& ASQL);
+// Raises text 2566 when QDO_HasSecondStatement.
+void QDO_CheckOneStatement(const QString& ASQL);
+
+// A placeholder of a user's statement and what stands in its place.
+struct TQDO_UserSQLPlaceholder {
+    QString Name;       // found without regard to case
+    QVariant Value;     // bound where the placeholder stands outside quotes
+    QString QuotedText; // written where it stands inside a quoted literal, when AllowQuoted
+    bool AllowQuoted = false;
+};
+// The user's statement with the placeholders, in list order, replaced: outside quotes and comments by a marker
+// with the value bound, inside a quoted literal by QuotedText (raises text 2566 unless AllowQuoted), inside a
+// comment left as they stand.
+TQDO_SQLClause QDO_UserSQLWithPlaceholders(const QString& ASQL, const std::vector<TQDO_UserSQLPlaceholder>& AItems);
+
+// The placeholder (without regard to case) stands inside a quoted literal somewhere in the text.
+bool QDO_HasQuotedPlaceholder(const QString& ASQL, const QString& AName);
+
+// Reads the rows of the statement read-only into ADest (with rtcoo_ExpandStructure the table takes the result's
+// structure, else the rows fill the structure it has); refuses a second statement. Returns the record count.
+int QDO_ReadQueryRows(TQDOBASDatabase& ADatabase, const TQDO_SQLClause& AStatement, TQClass_Table& ADest,
+                      TReadTableContentOptions AOptions);
+// Only the structure of a user's SELECT: "SELECT * FROM (" statement ") QZ WHERE 1=0", read read-only; a second
+// statement is refused.
+void QDO_ReadQueryStructure(TQDOBASDatabase& ADatabase, const TQDO_SQLClause& AStatement, TQClass_Table& ADest);
+
+} // namespace quarvo
