@@ -462,7 +462,7 @@ void TQClass_MacroParser::CalculateSystemParameters(TQClass_Table* ATable, TQCla
         } else if (SameText(name, QStringLiteral("%ADSUSERNAME"))) {
             value = GetActiveDSUserName();
         } else if (SameText(name, QStringLiteral("%NOW"))) {
-            value = DateTimeToDMYHMS(Now());
+            value = DMYHMSText(Now());
         } else if (StartsText(name, "%FIRSTID") || StartsText(name, "%NEXTID")) {
             const QString field = name.mid(name.indexOf(QLatin1Char(':')) + 1);
             value = ATable && ARecord && name.contains(QLatin1Char(':'))

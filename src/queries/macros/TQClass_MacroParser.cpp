@@ -51,7 +51,22 @@ private:
     QString FToken;
 };
 
+// A value that came from data: system values and constants have one always, so they do not count.
+bool HasRecordValue(const TQClass_MacroParameters& AParameters) {
+    for (int i = 0; i < AParameters.Count(); ++i)
+        if (const TQClass_MacroParameter* p = AParameters.Parameter(i);
+            p->ParameterState() == TMacroParameterState::mpast_RecordValue &&
+            p->ParameterType() != TMacroParameterType::mpaty_System &&
+            p->ParameterType() != TMacroParameterType::mpaty_Constant)
+            return true;
+    return false;
+}
+
 } // namespace
+
+QString DMYHMSText(TDateTime ADateTime) {
+    return DateTimeToDMYHMS(ADateTime).left(19);
+}
 
 TQClass_MacroParser::~TQClass_MacroParser() = default;
 
@@ -475,8 +490,7 @@ void TQClass_MacroParser::CalculateFormulaState(TQClass_CalcFormula* AFormula) {
             AFormula->SetCalculationState(tfcalcs_NotCalculatedOnlyComplete);
             return;
         }
-        if (macro->MacroType() == TMacroType::mpmact_Numeric &&
-            !parameters->HasParametersState(TMacroParameterState::mpast_RecordValue)) {
+        if (macro->MacroType() == TMacroType::mpmact_Numeric && !HasRecordValue(*parameters)) {
             AFormula->SetCalculationState(tfcalcs_NotCalculatedNoRecordValues);
             return;
         }
@@ -502,7 +516,7 @@ void TQClass_MacroParser::StoreFormulaResult(TQClass_CalcFormula* AFormula, TQCl
             if (def->FieldTypeType() == TQuarvoFieldType::quarft_Date)
                 result = DateToDMY(DMYTextToDateOrZero(result));
             else if (def->FieldTypeType() == TQuarvoFieldType::quarft_TimeStamp)
-                result = DateTimeToDMYHMS(DMYTextToDateOrZero(result));
+                result = DMYHMSText(DMYTextToDateOrZero(result));
         }
         if (result != old) ChangeDestinationValue(AFormula, ARecord, result);
         return;

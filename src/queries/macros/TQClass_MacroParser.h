@@ -15,6 +15,7 @@
 #include "base/Q3_TC.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQ_Quarvo.h"
+#include "platform/DateTime.h"
 #include "queries/macros/TQClass_Macro.h"
 
 #include <QString>
@@ -45,6 +46,9 @@ using TMacroParser_OnGetOriginalRecord =
     std::function<TQClass_Record*(TObject* Sender, const TQClass_Record* CurrentMesRecord)>;
 using TMacroParser_OnGetDataTypeData = std::function<TQ_Quarvo*(
     TObject* Sender, const QString& ParserDataTypeDescriptor, const QString& RelatedDataTypeDescriptor)>;
+
+// The date and time as dd.mm.yyyy hh:nn:ss ("" for 0).
+QString DMYHMSText(TDateTime ADateTime);
 
 // The shown-once flag of the coordinate-transform service's failure message: set when the message was shown,
 // cleared by the next request that succeeds.
