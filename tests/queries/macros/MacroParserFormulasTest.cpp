@@ -2,6 +2,9 @@
 // the last valid of several formulas, texts into date fields and the sample-register option.
 #include "queries/macros/TQClass_MacroParser.h"
 
+#include "base/QuarvoSystemHelpers.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "queries/macros/IQuarvoMacroObject.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_FieldDef.h"
@@ -12,6 +15,35 @@
 
 using namespace quarvo;
 using enum TFormulaCalculationState;
+
+namespace {
+
+// A site object with a project id and an object id and nothing else.
+class IdOnlyObject : public TQ_Quarvo, public IQuarvoMacroObject {
+    QUARVO_CLASS(IdOnlyObject, TQ_Quarvo)
+public:
+    TQClass_Table* MacroFindTable(const QString&) const override { return nullptr; }
+    QString MacroGeneralDataFieldContent(const QString&) override { return {}; }
+    QString MacroTranslateGeneralData(const QString& AMacro) override { return AMacro; }
+    QString MacroTranslateRecordData(const QString& AMacro, TQClass_Record*, TQClass_TableStructure*,
+                                     TQuarvoFieldType&) override {
+        return AMacro;
+    }
+    quint32 MacroObjectID() const override { return 42; }
+    QString MacroProjectID() const override { return ProjectID; }
+    bool MacroTableTypeLoaded(int) const override { return false; }
+    double MacroMaxTableDepth(int) const override { return 0; }
+    int MacroTableRecordCount(int) const override { return 0; }
+    TQClass_Table* MacroPrepareDesignProfileTable(const QString&) override { return nullptr; }
+    void MacroFireParserMessage(const QString&) override {}
+    bool MacroInDatabase() const override { return false; }
+    QString MacroConfigParam(const QString&) const override { return {}; }
+    QString ProjectID = QStringLiteral("AB1234");
+};
+
+} // namespace
+
+QUARVO_CLASS_IMPL(IdOnlyObject)
 
 namespace {
 
@@ -191,4 +223,46 @@ TEST_F(MacroParserFormulasTest, OneFormulaOverManyRecords) {
                                         Table->TableStructure()->GetFieldDefs(), ok, {}),
               0);
     EXPECT_FALSE(ok);
+}
+
+TEST_F(MacroParserFormulasTest, TableFunctionsAndSystemValues) {
+    auto definitions = CreateRoot<TQClass_ObjectTypeDefinitions>();
+    auto object = CreateRoot<IdOnlyObject>();
+    Parser->ObjectTypeDefinitions = definitions.get();
+    Parser->OnGetQuarvoObjectDescriptor = [](TObject*, const QString&) { return QStringLiteral("QVBORE"); };
+    Parser->OnGetQuarvoObject = [&](TObject*, const QString&) -> TQ_Quarvo* { return object.get(); };
+    Parser->DataBaseUserName = QStringLiteral(" dbuser ");
+    Set("A", "1");
+    struct Case {
+        const char* Project;
+        const char* Formula;
+        bool Text;
+        const char* Result;
+    };
+    const Case cases[] = {
+        {"AB1234", "$%OBJECTID$+$A$", false, "43"},
+        {"AB1234", "$%PRJIDTK25$+$A$", false, "1235"},
+        {"ABX234", "$%PRJIDTK25$+$A$", false, "10000"},
+        {"AB1234", "[$%PRJ_ID$]", true, "[AB1234]"},
+        {"AB1234", "$%USERNAME$/$%DBUSERNAME$", true, "DBUSER/ dbuser "},
+        // unknown and not yet computable names are missing: 0 in a numeric formula
+        {"AB1234", "$%NOSUCHNAME$+$A$", false, "1"},
+        {"AB1234", "$%QLQ=LAYERS$+$A$", false, "1"},
+        {"AB1234", "$%MAXDEPTH:LAYERS$+$A$", false, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Formula);
+        object->ProjectID = QLatin1String(c.Project);
+        Formulas->FreeAll();
+        Formula("TXT", QLatin1String(c.Formula), c.Text);
+        Set("TXT", "");
+        Run();
+        EXPECT_EQ(Value("TXT"), QLatin1String(c.Result));
+    }
+    // an empty database user: the login name in its own case
+    Parser->DataBaseUserName.clear();
+    Formulas->FreeAll();
+    Formula("TXT", QStringLiteral("$%USERNAME$"), true);
+    Run();
+    EXPECT_EQ(Value("TXT"), GetWindowsUserName());
 }
