@@ -2,8 +2,11 @@
 // the number texts they give.
 #include "queries/macros/TQClass_MacroParser.h"
 
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "queries/macros/IQuarvoMacroObject.h"
 #include "support/QuarvoTest.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -143,4 +146,82 @@ TEST_F(MacroParserComputedTest, DesignProfileValuesAndAreas) {
     auto empty = MakeTable({"DEPTH", "TEMP"}, {});
     EXPECT_EQ(P::CalculateDesignProfileValue(*empty, 0, 1, 1), "");
     EXPECT_EQ(P::CalculateDesignProfileArea(*empty, 0, 1, 1), "");
+}
+
+namespace {
+
+// A root data type with the parameter PH in one group.
+TQClass_MeasurementDataType* AddDataType(TQClass_MeasurementDescription& ADescription, const char* ADescriptor) {
+    auto* type = ADescription.DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+    type->SetDescriptor(QLatin1String(ADescriptor));
+    auto* group = type->MeasurementParameterGroups()->AddClassToCollection<TQClass_MeasurementParameterGroup>();
+    group->SetDescriptor(QStringLiteral("G1"));
+    TQClass_FieldDef* field = group->ParamDefs()->AddField(QStringLiteral("PH"), QStringLiteral("N"), 10, 2);
+    field->SetField_Grp(QStringLiteral("G1"));
+    field->SetField_Cnt(1);
+    field->SetParam_ID(1);
+    return type;
+}
+
+std::unique_ptr<TQClass_Table> DataTypeTable(const TQClass_MeasurementDataType& AType) {
+    auto table = CreateRoot<TQClass_Table>();
+    AType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable,
+                                                 *table->TableStructure()->GetFieldDefs());
+    return table;
+}
+
+TQClass_Record* AddSample(TQClass_Table& ATable, const char* ATime, const char* APH) {
+    TQClass_Record* record = ATable.AppendRecord();
+    record->SetValue(0, QStringLiteral("ABC1230001BH1001"));
+    record->SetValue(4, QStringLiteral("01.05.2024"));
+    record->SetValue(5, QLatin1String(ATime));
+    record->SetValue(ATable.FindFieldIndex(QStringLiteral("PH")), QLatin1String(APH));
+    return record;
+}
+
+} // namespace
+
+TEST_F(MacroParserComputedTest, RelatedDataTypesAreMatchedByTime) {
+    if (!QuarvoSystemStructures) CreateSystemStructures();
+    auto description = CreateRoot<TQClass_MeasurementDescription>();
+    const TQClass_MeasurementDataType* own = AddDataType(*description, "MES");
+    const TQClass_MeasurementDataType* related = AddDataType(*description, "ABC");
+    auto data = CreateRoot<FakeDataTypeData>();
+    data->Descriptor = QStringLiteral("ABC");
+    data->Table = DataTypeTable(*related);
+    AddSample(*data->Table, "10:00", "6.5");
+    AddSample(*data->Table, "12:00", "7.5");
+    auto table = DataTypeTable(*own);
+    TQClass_Record* record = AddSample(*table, "12:00", "7");
+    Parser->SetDataTypeDescriptor(QStringLiteral("MES"));
+    Parser->MeasurementDescription = description.get();
+    Parser->OnGetDataTypeData = [&](TObject*, const QString&, const QString&) -> TQ_Quarvo* { return data.get(); };
+    struct Case {
+        const char* Macro;
+        TMacroParameterType Type;
+        TMacroParameterState State;
+        const char* Value;
+    };
+    using enum TMacroParameterType;
+    using enum TMacroParameterState;
+    const Case cases[] = {
+        {"$MES:PH$", mpaty_DataType, mpast_RecordValue, "7"},
+        {"$ABC:PH$", mpaty_RelatedDataType, mpast_RecordValue, "7.5"},
+        {"$ABC:PH[<SMPDATE]$", mpaty_RelatedDataType, mpast_RecordValue, "6.5"},
+        {"$ABC:PH[<=SMPDATE]$", mpaty_RelatedDataType, mpast_RecordValue, "7.5"},
+        {"$ABC:PH[>SMPDATE]$", mpaty_RelatedDataType, mpast_EmptyValue, ""},
+        {"$ABC:XY$", mpaty_RelatedDataType, mpast_ParameterMissing, ""},
+        {"$DEP$", mpaty_undefined, mpast_undefined, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Macro);
+        Parser->ClearAll();
+        Reference(QLatin1String(c.Macro));
+        Parser->ParseDataTypeParameters(false);
+        Parser->CalculateDataTypeParameters(record, false);
+        const TQClass_MacroParameter* ref = Parser->ParameterReferences()->Parameter(0);
+        EXPECT_EQ(ref->ParameterType(), c.Type);
+        EXPECT_EQ(ref->ParameterState(), c.State);
+        EXPECT_EQ(ref->RecordValue(), QLatin1String(c.Value));
+    }
 }
