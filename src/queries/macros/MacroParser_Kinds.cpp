@@ -42,7 +42,7 @@ bool IsTableFunctionName(const QString& AName) {
     return false;
 }
 
-// The last value of the last time-matched search for the %AUTOCHARID placeholder.
+// The id %AUTOCHARID gave last: the next one differs from it.
 QString& LastAutoCharId() {
     static QString last;
     return last;
