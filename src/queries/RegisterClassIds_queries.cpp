@@ -2,7 +2,7 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
-#include "queries/TQClass_MacroParser.h"
+#include "queries/macros/TQClass_MacroParser.h"
 #include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQResult.h"
@@ -39,6 +39,10 @@ void RegisterClassIds_queries() {
     RegisterQuarvoClass(TQClass_QQResultField::Class(), 574);
     RegisterQuarvoClass(TQClass_QQResultFields::Class(), 575);
     RegisterQuarvoClass(TQClass_UserSQLFieldMapping::Class(), 1434);
+    RegisterQuarvoClass(TQClass_MacroParameter::Class(), 1095);
+    RegisterQuarvoClass(TQClass_MacroParameters::Class(), 1096);
+    RegisterQuarvoClass(TQClass_Macro::Class(), 1097);
+    RegisterQuarvoClass(TQClass_Macros::Class(), 1098);
     RegisterQuarvoClass(TQClass_MacroParser::Class(), 1099);
     RegisterQuarvoClass(TQClass_QQConfig::Class(), 423);
     RegisterQuarvoClass(TQClass_QQConfigSysExecute::Class(), 430);

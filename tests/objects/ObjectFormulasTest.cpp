@@ -275,3 +275,20 @@ TEST_F(ObjectFormulasTest, KevnhaTakesWhoAndWhenAndTheLastStratigraphyFromChange
     EXPECT_EQ(Value(record, "DATUMSD"), "09.03.2026");
     EXPECT_EQ(Value(record, "ERFSD"), object->GetObjectOwner());
 }
+
+// A layer formula reads the object's general data and its id through the macro parser.
+TEST_F(ObjectFormulasTest, LayerFormulasReadTheObjectsGeneralDataAndId) {
+    Table("OBJCALC", 50, 0, {{"XPLUS", "N", 20, 4}, {"OBJID", "N", 10, 0}, {"PRJ", "C", 10, 0}});
+    Formula(Structure("OBJCALC"), "XPLUS", "$LOCREG.XCOORD$+1");
+    Formula(Structure("OBJCALC"), "OBJID", "$%OBJECTID$*1");
+    TQClass_CalcFormula* project = Formula(Structure("OBJCALC"), "PRJ", "$%PRJ_ID$");
+    project->SetProvideText(true);
+    auto object = Fixture.NewObject();
+    object->GENDATA_SetFieldContent(QStringLiteral("XCOORD"), QStringLiteral("3500.5"), true);
+    TQClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("OBJCALC"));
+    TQClass_Record* record = SiteObjectFixture::AddRecord(table, {{"XPLUS", "0"}});
+    object->TABLES_CalculateObjectFormulas({trecfcopt_ObjectTable});
+    EXPECT_EQ(Value(record, "XPLUS"), "3501.5");
+    EXPECT_EQ(Value(record, "OBJID"), QString::number(object->ObjectID()));
+    EXPECT_EQ(Value(record, "PRJ"), object->ProjectID());
+}

@@ -1,4 +1,6 @@
 #include "support/QuarvoTest.h"
+#include "queries/QuarvoQueryHooks.h"
+#include "queries/macros/TQClass_MacroParser.h"
 
 #include "base/QuarvoDateTexts.h"
 #include "base/QuarvoLanguages.h"
@@ -85,7 +87,8 @@ void ResetGlobalState() {
     WallClock = nullptr;
     QuarvoUIBridge() = TQuarvoUIBridge();
     QuarvoUIHandlerHooks() = TQuarvoUIHandlerHooks();
-    GISFieldValueAtPoint = nullptr;
+    QuarvoQueryHooks() = TQuarvoQueryHooks();
+    CoordinateServiceFailureShown = false;
     TerrainElevationAtPoint = nullptr;
     QuarvoErrorDlg = nullptr;
     FreeHelpWindow();

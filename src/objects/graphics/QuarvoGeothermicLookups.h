@@ -3,6 +3,8 @@
 // fails, as a look-up of a point outside the file does.
 #pragma once
 
+#include "queries/QuarvoQueryHooks.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -10,14 +12,11 @@
 
 namespace quarvo {
 
-// True with the attribute's value at X, Y (coordinates in ASourceEPSG; 0 for the file's own system).
-using TGISFieldValueAtPoint = std::function<bool(double X, double Y, const QString& AGISFile,
-                                                 const QString& AFieldName, int ASourceEPSG, QVariant& AValue)>;
+// The attribute of a GIS file at a point is the query hooks' GISFieldValueAtPoint slot (queries/QuarvoQueryHooks.h).
 // True with the terrain model's elevation at X, Y.
 using TTerrainElevationAtPoint =
     std::function<bool(double X, double Y, const QString& ADGMFile, double& AElevation)>;
 
-inline TGISFieldValueAtPoint GISFieldValueAtPoint;
 inline TTerrainElevationAtPoint TerrainElevationAtPoint;
 
 } // namespace quarvo

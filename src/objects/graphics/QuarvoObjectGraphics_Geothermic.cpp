@@ -95,6 +95,7 @@ int WholeNumberOrFailure(const QVariant& AValue) {
 int GeologicalPosition(const TQClass_WESKGeothermic& ASettings) {
     if (ASettings.GeolPosShape().isEmpty() || ASettings.GeolPosField().isEmpty()) return 0;
     QVariant value;
+    const TGISFieldValueAtPoint& GISFieldValueAtPoint = QuarvoQueryHooks().GISFieldValueAtPoint;
     if (!GISFieldValueAtPoint ||
         !GISFieldValueAtPoint(ASettings.SearchX(), ASettings.SearchY(), ExpandQuarvoRootPath(ASettings.GeolPosShape()),
                               ASettings.GeolPosField(), 0, value))

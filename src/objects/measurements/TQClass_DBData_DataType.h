@@ -15,6 +15,7 @@
 #include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
 #include "platform/DateTime.h"
+#include "queries/macros/IQuarvoMacroObject.h"
 
 #include <QHash>
 #include <QString>
@@ -40,7 +41,7 @@ inline const QString Sort = QStringLiteral("Sort");
 } // namespace MesLoadTexts
 
 // The loaded records of one data type.
-class TQClass_DBData_DataType : public TQ_Quarvo {
+class TQClass_DBData_DataType : public TQ_Quarvo, public IQuarvoMacroDataTypeData {
     QUARVO_CLASS(TQClass_DBData_DataType, TQ_Quarvo)
 public:
     ~TQClass_DBData_DataType() override;
@@ -50,12 +51,12 @@ public:
     // statistics loader stays with the source.
     void AssignRuntime(TQ_Quarvo* Source) override;
 
-    QString DataTypeDesc() const { return FDataTypeDesc; }
+    QString DataTypeDesc() const override { return FDataTypeDesc; }
     // The records are loaded.
     bool StateLoaded = false;
     // The loaded records; its description carries the data type's display name, Tab_Desc = the descriptor and
     // Tab_Type = 17.
-    TQClass_Table* LoadedDataTypeTable() const { return FLoadedDataTypeTable.get(); }
+    TQClass_Table* LoadedDataTypeTable() const override { return FLoadedDataTypeTable.get(); }
     // The joined records of a complex data type, filled by the report and chart data lists.
     TQClass_Table* CalculatedComplexTable() const { return FCalculatedComplexTable.get(); }
     // Sorted, repetitions ignored: the search conditions and the ids that the measurement import has handled.

@@ -16,6 +16,7 @@
 #include "core/TQ_Quarvo.h"
 #include "objects/site/QuarvoLayerTexts.h"
 #include "platform/DateTime.h"
+#include "queries/macros/IQuarvoMacroObject.h"
 #include "tables/IQuarvoObject.h"
 #include "tables/TQClass_Table.h"
 
@@ -156,7 +157,7 @@ private:
 
 // Class 569: children 1 Params, 2 ObjectTypeDefinitions (the own copy; absent while the definitions are shared), 3
 // DataTables. Stored as a class file "Quarvo20-LOCOBJ" 1.1 (older class number 2000).
-class TQClass_QuarvoObject : public TQ_Quarvo, public IQuarvoStream, public IQuarvoObject {
+class TQClass_QuarvoObject : public TQ_Quarvo, public IQuarvoStream, public IQuarvoObject, public IQuarvoMacroObject {
     QUARVO_CLASS(TQClass_QuarvoObject, TQ_Quarvo)
 public:
     ~TQClass_QuarvoObject() override;
@@ -1105,6 +1106,22 @@ public:
     int GWATER_FindAutoCalculation() const;
     // "display name [descriptor]" for each groundwater calculation of the object type whose structure it has.
     void GWATER_AddTableNames(TStringList& AList) const;
+
+    // ---- the macro parser's questions (QuarvoObject_MacroObject.cpp)
+    TQClass_Table* MacroFindTable(const QString& ADescriptor) const override;
+    QString MacroGeneralDataFieldContent(const QString& AFieldName) override;
+    QString MacroTranslateGeneralData(const QString& AMacro) override;
+    QString MacroTranslateRecordData(const QString& AMacro, TQClass_Record* ARecord, TQClass_TableStructure* AStructure,
+                                     TQuarvoFieldType& AFieldType) override;
+    quint32 MacroObjectID() const override { return ObjectID(); }
+    QString MacroProjectID() const override { return ProjectID(); }
+    bool MacroTableTypeLoaded(int ATableType) const override;
+    double MacroMaxTableDepth(int ATableType) const override { return TABLES_GetMaxTableDepth(ATableType); }
+    int MacroTableRecordCount(int ATableType) const override { return TABLES_GetRecordCount(ATableType); }
+    TQClass_Table* MacroPrepareDesignProfileTable(const QString& ADataSequence) override;
+    void MacroFireParserMessage(const QString& AMessage) override { FireParserMessage(AMessage); }
+    bool MacroInDatabase() const override { return HasParentDatabase(); }
+    QString MacroConfigParam(const QString& AName) const override;
 
     // ---- TRANSLATE_: text templates (QuarvoObject_Translate.cpp)
     // The template translated for the record of the structure (see the source for the item syntax and the

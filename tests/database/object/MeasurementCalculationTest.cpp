@@ -1,6 +1,7 @@
 // Record calculation along the tree of a complex data type and the plausibility checks of measurement records: the
 // formulas and rules come from the system measurement description, the records from a real database.
 #include "MeasurementTestSupport.h"
+#include "base/QuarvoTexts.h"
 #include "core/TTQ_ValidInfo.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
@@ -151,6 +152,40 @@ TEST_P(MeasurementCalculationTest, ValidationAndCodeScanUseTheSystemDefinition) 
     QuarvoMeasurementDescription = nullptr;
     EXPECT_FALSE(Writer->COMPLEX_NewCodeScanRecord(*Database, *Sub, detail, QStringLiteral("X"), select, complete));
     QuarvoMeasurementDescription = Source.get();
+}
+
+// Rules and formulas of a detail over its own and its parent's data type, valued through the loader's events.
+TEST_P(MeasurementCalculationTest, DataTypePlaceholdersReadTheParentSampleAndTheObjectsRecords) {
+    auto rule = [&](const char* AName, const char* AFormula, const char* AMessage) {
+        auto* r = SubSource->GetPlausibilities()->AddClassToCollection<TQClass_Plausibility>();
+        r->SetName(QLatin1String(AName));
+        r->SetFormula(QLatin1String(AFormula));
+        r->SetMessageMacro(QLatin1String(AMessage));
+        r->SetPlausiMode(TPlausiMode::pm_UnPlausible);
+        r->SetPlausiType(TPlausiType::pt_Error);
+        r->SetPlausiEnabled(true);
+    };
+    rule("Parent [READING]", "$TRE:READING$ > 0", "Parent $TRE:READING$");
+    rule("Count [REMARK]", "$COUNT>TRS:READING$ > 2", "Count $COUNT>TRS:READING$");
+    rule("Unknown", "$ABC:PH$ > 1", "never shown");
+    LoadTree();
+    // the related data are the loaded records of the other data type
+    Writer->OnGetDataTypeData = [&](TObject*, const QString&, const QString& ARelated) -> TQ_Quarvo* {
+        return Writer->DBData_DataTypes()->FindMesdataDataType(ARelated);
+    };
+    TQClass_Record& detail = *LoadedRecord(*Sub, 98);
+    TTQ_ValidInfo valid;
+    Writer->ValidateRecordContent(*Database, *Sub, detail, valid);
+    EXPECT_FALSE(valid.IsValid);
+    EXPECT_EQ(valid.InFieldIndex, detail.FindFieldIndex(QStringLiteral("REMARK")));
+    EXPECT_TRUE(valid.ErrorMessage.startsWith(GetText(7491))) << valid.ErrorMessage;
+    EXPECT_TRUE(valid.ErrorMessage.contains(QStringLiteral("Parent 1"))) << valid.ErrorMessage;
+    EXPECT_TRUE(valid.ErrorMessage.endsWith(QStringLiteral("\r\n\r\nCount 3"))) << valid.ErrorMessage;
+    EXPECT_FALSE(valid.ErrorMessage.contains(QStringLiteral("never shown")));
+
+    Formula(SubSource, "READING", "$TRE:READING$*10+$SMPID$");
+    Writer->COMPLEX_CalculateComplexRecord(*Database, *Sub, detail, -1, TDataTypeFormulasType::DataTypeFormulas_DataType);
+    EXPECT_EQ(detail.GetValueReal(detail.FindFieldIndex(QStringLiteral("READING"))), 108);
 }
 
 TEST_P(MeasurementCalculationTest, AnObjectsRecordsAreCopiedToAnotherObjectOfTheDatabase) {

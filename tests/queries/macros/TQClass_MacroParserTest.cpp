@@ -1,5 +1,5 @@
 // The macro parser on the fields of a record's own table: plausibility rules, read-only rules and record formulas.
-#include "queries/TQClass_MacroParser.h"
+#include "queries/macros/TQClass_MacroParser.h"
 
 #include "core/TTQ_ValidInfo.h"
 #include "platform/StringList.h"
@@ -125,7 +125,8 @@ TEST_F(MacroParserTest, FormulasWriteTheirDestinations) {
     EXPECT_EQ(state(0), TFormulaCalculationState::tfcalcs_Calculated);
     // computed after the first formula wrote SNDID, so complete
     EXPECT_EQ(state(1), TFormulaCalculationState::tfcalcs_Calculated);
-    EXPECT_EQ(state(2), TFormulaCalculationState::tfcalcs_Unknown);
+    // the data type is unknown here: no placeholder has a value
+    EXPECT_EQ(state(2), TFormulaCalculationState::tfcalcs_NotCalculatedNoRecordValues);
     EXPECT_EQ(state(3), TFormulaCalculationState::tfcalcs_NotCalculatedConditionFalse);
     EXPECT_EQ(state(5), TFormulaCalculationState::tfcalcs_CalculatedNoOverwrite);
     EXPECT_TRUE(Parser->CalculatedFields()->HasID(quint32(Table->FindFieldIndex(QStringLiteral("SNDID")))));
