@@ -315,8 +315,7 @@ void TQFRM_CompList::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* APare
     if (!FTable) {
         FTable = TQClass_Table::CreateFromSystemStructure(QStringLiteral("COMPLISTFIELD"));
         ValueGrid->QuarvoRootLevelView()->Initialize(FTable.get(), true);
-        ValueGrid->QuarvoRootLevelView()->MainView()->horizontalHeader()->resizeSections(
-            QHeaderView::ResizeToContents);
+        ValueGrid->QuarvoRootLevelView()->MainView()->horizontalHeader()->setStretchLastSection(true);
         ValueGrid->BeginDataEdit();
     }
     BuildValueList(0);
@@ -361,6 +360,8 @@ void TQFRM_CompList::BuildValueList(int AFocused) {
     FTable->ClearRecords();
     if (TQClass_CompList* L = List()) FTable->CollectionClassToTable(L->CompListFields(), {});
     ValueGrid->QuarvoRootLevelView()->DataChanged();
+    // the columns as wide as their contents
+    ValueGrid->QuarvoRootLevelView()->MainView()->resizeColumnsToContents();
     if (AFocused >= 0 && AFocused < FTable->RecordCount()) ValueGrid->SetFocusedQuarvoRecordIndex(AFocused);
     UpdateButtons();
 }
