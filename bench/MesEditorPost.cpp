@@ -8,6 +8,7 @@
 // The program starts as at a user's first start, in fresh user folders, over the demo project; the editor is opened
 // on the first well screen and switched into edit mode. Each iteration writes 2,000 new records.
 #include "BenchRatios.h"
+#include "../tests/support/MesPointQueries.h"
 
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
@@ -91,14 +92,7 @@ TEditorSession& Session() {
     auto* MesPoints = dynamic_cast<TQOMDB_MesPoints*>(Project->GetMesPointsNode());
     if (!MesPoints) throw std::runtime_error("no measuring points node");
     MesPoints->TreeViewUI_ExpandNode(false);
-    auto Definition = CreateRoot<TQClass_PrjDefItem>();
-    Definition->SetObj_Ident(-1);
-    Definition->SetObj_Desc(QStringLiteral("MESQUERY"));
-    auto Query = CreateRoot<TQClass_QQQuery>();
-    Query->SetQueryType(TQQ_QueryType::qqqqt_InvTypes);
-    Query->ObjectDescriptor = QStringLiteral("FIL");
-    Definition->InitializeQuery(Query.get());
-    TQOMDB_MesQuery* Screens = MesPoints->AddMesQueryKnoten(std::move(Definition), -1);
+    TQOMDB_MesQuery* Screens = test::AddInvTypeQuery(*MesPoints, QStringLiteral("FIL"));
     Screens->TreeViewUI_ExpandNode(false);
     for (TQ_Object* Item : Screens->Items())
         if (!S.Point) S.Point = dynamic_cast<TQOMDB_MesPoint*>(Item);
