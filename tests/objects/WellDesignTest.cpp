@@ -5,6 +5,9 @@
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "objects/SiteObjectFixture.h"
 #include "support/QuarvoTest.h"
+#include "support/SystemLibraryFixture.h"
+
+#include <QTemporaryDir>
 
 #include <tuple>
 
@@ -170,15 +173,26 @@ protected:
         Pipes = Object->TABLES_TableNeeded(QStringLiteral("PIPES"));
     }
 
-    static void LoadDictionary() {
+    // The dictionary as the system library holds it: written to its .QSD file and read back through the
+    // registration.
+    void LoadDictionary() {
+        ASSERT_TRUE(Library.isValid());
+        UseSystemLibraryFolder(Library.path() + QLatin1Char('/'));
         QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
-        TStringList items;
-        items.Add(QStringLiteral("fir\tFilter"));
-        items.Add(QStringLiteral("pip\tPipe"));
-        TQClass_Dictionary* dictionary =
-            QuarvoDictionaryRegistration->CreateInMemDic(QStringLiteral("ASBEL"), QStringLiteral("ASBEL"), 5, items);
-        dictionary->Codes()->FindCode(QStringLiteral("fir"), false)->SetSyntaxOptionMeasurementPoint(true);
+        auto dictionary = CreateRoot<TQClass_Dictionary>();
+        dictionary->Description()->SetDescriptor(QStringLiteral("ASBEL"));
+        dictionary->Description()->SetDisplayName(QStringLiteral("Installations"));
+        dictionary->Codes()->CODE_Add(QStringLiteral("fir"), QStringLiteral("Filter"), QString())
+            ->SetSyntaxOptionMeasurementPoint(true);
+        dictionary->Codes()->CODE_Add(QStringLiteral("pip"), QStringLiteral("Pipe"), QString());
+        QuarvoDictionaryRegistration->AddRegistrationItem(QStringLiteral("ASBEL"), QStringLiteral("Installations"),
+                                                          QStringLiteral(",;"), 0, 1, QString());
+        dictionary->LocalizeToStream();
+        dictionary->SaveQuarvoClassToFile(Library.path() + QStringLiteral("/ASBEL.QSD"));
+        ASSERT_NE(QuarvoDictionaryRegistration->LoadStreamDictionary(QStringLiteral("ASBEL")), nullptr);
     }
+
+    QTemporaryDir Library;
 
     std::unique_ptr<TQClass_QuarvoObject> Object;
     TQClass_Table* Pipes = nullptr;
