@@ -7,7 +7,7 @@
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "platform/Format.h"
-#include "support/SystemLibraryFixture.h"
+#include "support/DictionaryFiles.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -283,21 +283,13 @@ TEST_F(RecordValidationTest, ASequenceOnlyAsTheLastComponent) {
 TEST_F(RecordValidationTest, InstallationCodesAskTheirDictionaryFile) {
     QTemporaryDir library;
     ASSERT_TRUE(library.isValid());
-    UseSystemLibraryFolder(library.path() + QLatin1Char('/'));
-    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
-    auto dictionary = CreateRoot<TQClass_Dictionary>();
-    dictionary->Description()->SetDescriptor(QStringLiteral("CHKEL"));
-    dictionary->Description()->SetDisplayName(QStringLiteral("Installations"));
+    auto dictionary = NewDictionary(QStringLiteral("CHKEL"), QStringLiteral("Installations"));
     dictionary->Codes()->CODE_Add(QStringLiteral("wdp"), QStringLiteral("Well head"), QString())
         ->SetSyntaxOptionWellDesignPoint(true);
     dictionary->Codes()->CODE_Add(QStringLiteral("fir"), QStringLiteral("Filter"), QString())
         ->SetSyntaxOptionMeasurementPoint(true);
     dictionary->Codes()->CODE_Add(QStringLiteral("pip"), QStringLiteral("Pipe"), QString());
-    QuarvoDictionaryRegistration->AddRegistrationItem(QStringLiteral("CHKEL"), QStringLiteral("Installations"),
-                                                      QStringLiteral(",;"), 0, 1, QString());
-    dictionary->LocalizeToStream();
-    dictionary->SaveQuarvoClassToFile(library.path() + QStringLiteral("/CHKEL.QSD"));
-    ASSERT_NE(QuarvoDictionaryRegistration->LoadStreamDictionary(QStringLiteral("CHKEL")), nullptr);
+    ASSERT_NE(InstallDictionaryFile(library.path() + QLatin1Char('/'), *dictionary), nullptr);
 
     const QString depthMessage =
         QStringLiteral("The depth entry field <To> must be greater or equal to the <From> field.");

@@ -5,7 +5,7 @@
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "objects/SiteObjectFixture.h"
 #include "support/QuarvoTest.h"
-#include "support/SystemLibraryFixture.h"
+#include "support/DictionaryFiles.h"
 
 #include <QTemporaryDir>
 
@@ -177,19 +177,11 @@ protected:
     // registration.
     void LoadDictionary() {
         ASSERT_TRUE(Library.isValid());
-        UseSystemLibraryFolder(Library.path() + QLatin1Char('/'));
-        QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
-        auto dictionary = CreateRoot<TQClass_Dictionary>();
-        dictionary->Description()->SetDescriptor(QStringLiteral("ASBEL"));
-        dictionary->Description()->SetDisplayName(QStringLiteral("Installations"));
+        auto dictionary = NewDictionary(QStringLiteral("ASBEL"), QStringLiteral("Installations"));
         dictionary->Codes()->CODE_Add(QStringLiteral("fir"), QStringLiteral("Filter"), QString())
             ->SetSyntaxOptionMeasurementPoint(true);
         dictionary->Codes()->CODE_Add(QStringLiteral("pip"), QStringLiteral("Pipe"), QString());
-        QuarvoDictionaryRegistration->AddRegistrationItem(QStringLiteral("ASBEL"), QStringLiteral("Installations"),
-                                                          QStringLiteral(",;"), 0, 1, QString());
-        dictionary->LocalizeToStream();
-        dictionary->SaveQuarvoClassToFile(Library.path() + QStringLiteral("/ASBEL.QSD"));
-        ASSERT_NE(QuarvoDictionaryRegistration->LoadStreamDictionary(QStringLiteral("ASBEL")), nullptr);
+        ASSERT_NE(InstallDictionaryFile(Library.path() + QLatin1Char('/'), *dictionary), nullptr);
     }
 
     QTemporaryDir Library;

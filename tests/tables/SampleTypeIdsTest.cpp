@@ -3,7 +3,7 @@
 #include "RecordTableFixture.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
-#include "support/SystemLibraryFixture.h"
+#include "support/DictionaryFiles.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -20,9 +20,7 @@ protected:
     // grab sample (type 1), "XX" of no sample type; read back through the registration.
     void SetUp() override {
         EmptyDictionaryLibraryTest::SetUp();
-        auto dictionary = CreateRoot<TQClass_Dictionary>();
-        dictionary->Description()->SetDescriptor(QStringLiteral("SMPTYPE"));
-        dictionary->Description()->SetDisplayName(QStringLiteral("Sample types"));
+        auto dictionary = NewDictionary(QStringLiteral("SMPTYPE"), QStringLiteral("Sample types"));
         for (const auto& [code, type] : {std::pair{"KB", 3}, std::pair{"KG", 3}, std::pair{"GP", 1}, std::pair{"XX", 40}})
             dictionary->Codes()
                 ->CODE_Add(QLatin1String(code), QLatin1String(code), QLatin1String(code))
@@ -31,11 +29,7 @@ protected:
         core->SetTypeID(3);
         core->SetTypeName(QStringLiteral("Core sample"));
         core->TypeTypes()->Types()->AddID(99);
-        Registration->AddRegistrationItem(QStringLiteral("SMPTYPE"), QStringLiteral("Sample types"), QStringLiteral(",;"),
-                                          0, 1, QString());
-        dictionary->LocalizeToStream();
-        dictionary->SaveQuarvoClassToFile(Folder + QStringLiteral("SMPTYPE.QSD"));
-        ASSERT_NE(Registration->LoadStreamDictionary(QStringLiteral("SMPTYPE")), nullptr);
+        ASSERT_NE(InstallDictionaryFile(Folder, *dictionary), nullptr);
 
         Samples = MakeTable({{"PRJ_ID", "N", 10, 0}, {"TESTTYPE", "C", 10, 0}, {"INVNAME", "C", 10, 0},
                              {"INVZBEG", "N", 10, 2}},

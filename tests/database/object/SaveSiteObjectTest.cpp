@@ -20,7 +20,7 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "support/GlobalDefinitions.h"
-#include "support/SystemLibraryFixture.h"
+#include "support/DictionaryFiles.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 
@@ -514,19 +514,12 @@ TEST_P(SaveSiteObjectTest, SamplesOfASampleTypeAreThoseWhoseSignIsACodeOfTheType
     // the sample dictionary as a file of the system library: "KB" a core sample (type 3), "GP" a grab sample (type 1)
     QTemporaryDir library;
     ASSERT_TRUE(library.isValid());
-    UseSystemLibraryFolder(library.path() + QLatin1Char('/'));
-    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
-    auto dictionary = CreateRoot<TQClass_Dictionary>();
-    dictionary->Description()->SetDescriptor(QStringLiteral("TSTSMP"));
-    dictionary->Description()->SetDisplayName(QStringLiteral("Sample kinds"));
+    auto dictionary = NewDictionary(QStringLiteral("TSTSMP"), QStringLiteral("Sample kinds"));
     for (const auto& [code, type] : {std::pair{"KB", 3}, std::pair{"GP", 1}})
         dictionary->Codes()
             ->CODE_Add(QLatin1String(code), QLatin1String(code), QLatin1String(code))
             ->CodeTypes()->Types()->AddID(quint32(type));
-    QuarvoDictionaryRegistration->AddRegistrationItem(QStringLiteral("TSTSMP"), QStringLiteral("Sample kinds"),
-                                                      QStringLiteral(",;"), 0, 1, QString());
-    dictionary->LocalizeToStream();
-    dictionary->SaveQuarvoClassToFile(library.path() + QStringLiteral("/TSTSMP.QSD"));
+    ASSERT_NE(InstallDictionaryFile(library.path() + QLatin1Char('/'), *dictionary), nullptr);
     for (TQClass_ObjectTypeDefinitions* definitions : {Database->ObjectTypeDefinitions(), QuarvoObjectTypeDefinitions}) {
         TQClass_TableStructure* structure =
             definitions->FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("SAMPLES"));
