@@ -9,6 +9,8 @@
 #include "queries/TQClass_MacroParser.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "core/TQClass_StringList.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
 #include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
 #include "platform/Types.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
@@ -234,6 +236,31 @@ TEST_F(MesEditorRecordsTest, AFormulaActionCopiesTheRecordIntoAnotherKnownDataTy
     EXPECT_EQ(Actions.Count(), 0);
     EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG")), Before + 1);
     EXPECT_EQ(ShellCount(Copies), CopiesBefore + 1);
+}
+
+TEST_F(MesEditorRecordsTest, OnAnObjectWithANameVariableItsPointsAreNamedByTheVariable) {
+    AddFilterWell();
+    TQClass_ObjectTypeVars* Vars = Database().ObjectTypeDefinitions()->FindObjectTypeVars(QStringLiteral("QVBORE"));
+    ASSERT_NE(Vars, nullptr);
+    auto* Name = Vars->AddClassToCollection<TQClass_ObjectTypeVar>();
+    Name->SetDescriptor(QStringLiteral("QVBORE"));
+    Name->SetVarType(20);
+    Name->SetObjectTypeVarValue(QStringLiteral("Screen of $LONGNAME$"));
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    Query().Refresh(true, false);
+    TQOMDB_Object* Well = Query().GetLocationNode(EditorProjectID, WellNumber);
+    ASSERT_NE(Well, nullptr);
+    Editor.TreeViewChange(Well);
+    QStringList Entries;
+    for (int i = 0; i < Editor.CmBInvTypes()->count(); ++i) Entries << Editor.CmBInvTypes()->itemText(i);
+    Editor.CmBInvTypes()->setCurrentIndex(int(Entries.indexOf(QStringLiteral("Well screen"))));
+    QCoreApplication::processEvents();
+    Editor.EditorPages()->setCurrentIndex(Editor.FindPageIndex(QStringLiteral("gwl")));
+    ASSERT_NE(Editor.ActiveDBDataType(), nullptr);
+    // both screens get the variable's text; the second a name already used, so its key follows
+    EXPECT_EQ(Editor.MeasuringPointText(Filters[0]), QStringLiteral("Screen of GWM 1"));
+    EXPECT_EQ(Editor.MeasuringPointText(Filters[1]),
+              QStringLiteral("Screen of GWM 1 [") + Filters[1] + QLatin1Char(']'));
 }
 
 TEST_F(MesEditorRecordsTest, AnInsertWithoutMeasuringPointWritesNothing) {
