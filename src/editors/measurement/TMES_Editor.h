@@ -257,9 +257,6 @@ public:
     TQClass_CompListGroup* CompListGroup = nullptr;
     TQClass_CompList* CompList = nullptr;
     bool CompListGrid = false;
-    // The grain-size analysis of the class editor and its copy as loaded.
-    std::unique_ptr<TQ_Quarvo> FGrainMain;
-    std::unique_ptr<TQ_Quarvo> FGrainMainBackup;
 
     // ---- formula hooks (TMES_EditorFormulaHooks.cpp)
     void PrepareMacroParser(TQClass_MacroParser& AParser, const TQClass_MeasurementDataType& ADataType);
@@ -324,6 +321,9 @@ private:
     std::unique_ptr<TStringList> FObjectDetailsINVIDs;
     std::unique_ptr<TQClass_QuarvoObject> FQuarvoObject;
     std::unique_ptr<TQClass_Record> FOriginalRecord;
+    // The grain-size analysis of the class editor and its copy as loaded.
+    std::unique_ptr<TQ_Quarvo> FGrainMain;
+    std::unique_ptr<TQ_Quarvo> FGrainMainBackup;
     bool FMeasuringPointDictionary = false;
     TQuarvoPageControl* FEditorPages = nullptr;
     TQuarvoCxGrid* FEditGrid = nullptr;
