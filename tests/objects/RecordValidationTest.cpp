@@ -2,6 +2,16 @@
 // lines, drilling and profile dates, interpretation groups, the borehole-database layer rules and the object type's
 // plausibility rules.
 #include "base/QuarvoDateTexts.h"
+#include "base/QuarvoTexts.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
+#include "platform/Format.h"
+#include "support/DictionaryFiles.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_TableStructure.h"
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
 #include "objects/SmallObjectTypes.h"
@@ -10,6 +20,8 @@
 #include "support/GlobalDefinitions.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Plausibilities.h"
+
+#include <QTemporaryDir>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -264,4 +276,51 @@ TEST_F(RecordValidationTest, ASequenceOnlyAsTheLastComponent) {
               QStringLiteral("ABFOLGE: A sequence can only be entered as last component."));
     EXPECT_EQ(Validate(*object, "VUKESCHV", first, {"HBS1"}), QString());
     EXPECT_EQ(Validate(*object, "VUKESCHV", last, {"ABFOLGE"}), QString());
+}
+
+// The installation rules over the code dictionary of the system library, read from its .QSD file: "wdp" a
+// well-design point (no depths or width needed), "fir" a filter (a measuring point), "pip" a plain pipe.
+TEST_F(RecordValidationTest, InstallationCodesAskTheirDictionaryFile) {
+    QTemporaryDir library;
+    ASSERT_TRUE(library.isValid());
+    auto dictionary = NewDictionary(QStringLiteral("CHKEL"), QStringLiteral("Installations"));
+    dictionary->Codes()->CODE_Add(QStringLiteral("wdp"), QStringLiteral("Well head"), QString())
+        ->SetSyntaxOptionWellDesignPoint(true);
+    dictionary->Codes()->CODE_Add(QStringLiteral("fir"), QStringLiteral("Filter"), QString())
+        ->SetSyntaxOptionMeasurementPoint(true);
+    dictionary->Codes()->CODE_Add(QStringLiteral("pip"), QStringLiteral("Pipe"), QString());
+    ASSERT_NE(InstallDictionaryFile(library.path() + QLatin1Char('/'), *dictionary), nullptr);
+
+    const QString depthMessage =
+        QStringLiteral("The depth entry field <To> must be greater or equal to the <From> field.");
+    const QString lockedMessage = Format(GetText(2683), {GetText(2441)});
+    const struct {
+        const char* Code;
+        bool Dictionary;
+        TRecordLockType Lock;
+        QString Expected;
+    } cases[] = {
+        {"pip", true, TRecordLockType::rlockt_None, "ELEND: " + depthMessage},
+        {"wdp", true, TRecordLockType::rlockt_None, {}},   // a well-design point needs no depths
+        {"wdp", false, TRecordLockType::rlockt_None, "ELEND: " + depthMessage},
+        {"pip", true, TRecordLockType::rlockt_HasMeasurements, "ELEND: " + depthMessage},
+        {"fir", true, TRecordLockType::rlockt_HasMeasurements, "ELEND: " + depthMessage},
+    };
+    for (const auto& c : cases) {
+        auto object = Types.NewObject<TQClass_QuarvoEditObject>(QStringLiteral("CHECKS"));
+        TQClass_TableStructure* pipes = object->TABLES_FindDataStructure(QStringLiteral("CHKPIPE"));
+        pipes->GetFieldDefs()->FieldDef(pipes->GetFieldDefs()->FindFieldIndex(QStringLiteral("ELCODE")))
+            ->SetField_Dic(c.Dictionary ? QStringLiteral("CHKEL") : QStringLiteral("NOSUCH"));
+        TQClass_Record* record = Record(*object, "CHKPIPE", {{"ELCODE", c.Code}, {"ELBEG", "4"}, {"ELEND", "3"}});
+        record->RecordLockType = c.Lock;
+        EXPECT_EQ(Validate(*object, "CHKPIPE", record, {"ELEND"}), c.Expected) << c.Code << " " << c.Dictionary;
+        // with sound depths only the code of a record that measurements hang on is asked
+        record->SetValue(record->FindFieldIndex(QStringLiteral("ELEND")), QStringLiteral("5"));
+        record->SetValue(record->FindFieldIndex(QStringLiteral("ELWIDE")), QStringLiteral("50"));
+        const bool refused = c.Dictionary && c.Lock == TRecordLockType::rlockt_HasMeasurements &&
+                             QLatin1String(c.Code) != QLatin1String("fir");
+        EXPECT_EQ(Validate(*object, "CHKPIPE", record, {"ELCODE", "ELEND"}),
+                  refused ? "ELCODE: " + lockedMessage : QString())
+            << c.Code << " " << c.Dictionary;
+    }
 }

@@ -5,6 +5,9 @@
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "objects/SiteObjectFixture.h"
 #include "support/QuarvoTest.h"
+#include "support/DictionaryFiles.h"
+
+#include <QTemporaryDir>
 
 #include <tuple>
 
@@ -170,15 +173,18 @@ protected:
         Pipes = Object->TABLES_TableNeeded(QStringLiteral("PIPES"));
     }
 
-    static void LoadDictionary() {
-        QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
-        TStringList items;
-        items.Add(QStringLiteral("fir\tFilter"));
-        items.Add(QStringLiteral("pip\tPipe"));
-        TQClass_Dictionary* dictionary =
-            QuarvoDictionaryRegistration->CreateInMemDic(QStringLiteral("ASBEL"), QStringLiteral("ASBEL"), 5, items);
-        dictionary->Codes()->FindCode(QStringLiteral("fir"), false)->SetSyntaxOptionMeasurementPoint(true);
+    // The dictionary as the system library holds it: written to its .QSD file and read back through the
+    // registration.
+    void LoadDictionary() {
+        ASSERT_TRUE(Library.isValid());
+        auto dictionary = NewDictionary(QStringLiteral("ASBEL"), QStringLiteral("Installations"));
+        dictionary->Codes()->CODE_Add(QStringLiteral("fir"), QStringLiteral("Filter"), QString())
+            ->SetSyntaxOptionMeasurementPoint(true);
+        dictionary->Codes()->CODE_Add(QStringLiteral("pip"), QStringLiteral("Pipe"), QString());
+        ASSERT_NE(InstallDictionaryFile(Library.path() + QLatin1Char('/'), *dictionary), nullptr);
     }
+
+    QTemporaryDir Library;
 
     std::unique_ptr<TQClass_QuarvoObject> Object;
     TQClass_Table* Pipes = nullptr;

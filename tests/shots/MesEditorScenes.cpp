@@ -1,6 +1,7 @@
 // The scenes of the measurement editor: the window on the demo project's measuring point with its readings, and the
 // work-status dialog.
 #include "ShotScenes.h"
+#include "support/MesPointQueries.h"
 
 #include "database/object/TQClass_PrjDefItems.h"
 #include "editors/measurement/TDlgExtMesDataAllRecords.h"
@@ -40,14 +41,7 @@ TMES_Editor& OpenDemoEditor(TQuarvoOM& Window) {
             Query && !Screens && Query->QueryObjectDescriptor() == QStringLiteral("FIL"))
             Screens = Query;
     if (!Screens) {
-        auto Definition = CreateRoot<TQClass_PrjDefItem>();
-        Definition->SetObj_Ident(-1);
-        Definition->SetObj_Desc(QStringLiteral("MESQUERY"));
-        auto Query = CreateRoot<TQClass_QQQuery>();
-        Query->SetQueryType(TQQ_QueryType::qqqqt_InvTypes);
-        Query->ObjectDescriptor = QStringLiteral("FIL");
-        Definition->InitializeQuery(Query.get());
-        Screens = MesPoints->AddMesQueryKnoten(std::move(Definition), -1);
+        Screens = test::AddInvTypeQuery(*MesPoints, QStringLiteral("FIL"));
     }
     Screens->TreeViewUI_ExpandNode(false);
     TQOMDB_MesPoint* Point = nullptr;

@@ -17,6 +17,7 @@
 #include "editors/measurement/TDataLoader.h"
 #include "shell/IQuarvoMeasurementEditor.h"
 #include "shell/Q3BForm.h"
+#include "ui/grid/QuarvoCxGridTypes.h"
 
 #include <QHash>
 #include <QString>
@@ -36,6 +37,8 @@ class TQClass_DBData_DataType;
 class TQClass_DBData_Measurements;
 class TQClass_DBData_Object;
 class TQClass_MacroParser;
+class TQClass_CompList;
+class TQClass_CompListGroup;
 class TQClass_QuarvoObject;
 class TQ_Quarvo;
 class TQuarvoCxTableView;
@@ -223,7 +226,17 @@ public:
     void RArid_OnFieldContentChanged(TQClass_Table* ATable, TQClass_Record* ARecord, int AFieldIndex);
     void RArid_OnRecordValidate(TQClass_Table* ATable, TQClass_Record* ARecord, TTQ_ValidInfo& AValidInfo);
     void RArid_OnCellDrawOptions(TQuarvoCxTableView* AView, TQClass_Record* ARecord, TQClass_FieldDef* AField,
-                                 int AFieldIndex, bool AAlternateRow, TColor& ABackground);
+                                 int AFieldIndex, bool AAlternateRow, TColor& ABackground, TColor& ATextColor,
+                                 TQuarvoCxFontStyles& AFontStyle);
+    // Fills a new record from a scanned code; nothing without data type or code-scan configuration.
+    void RArid_OnAddBarCodeRecord(TQClass_Table* ATable, TQClass_Record* ARecord, const QString& ABarCode,
+                                  int& ASelectFieldIndex, bool& ARecordComplete);
+    // Asks for a field and focuses its column (its parameter-group tab first); nothing when edits cannot be posted.
+    void RArid_OnSearchColumnEvent(TQuarvoCxTableView* AView);
+    // The cell's value lies above the limit of the chosen comparison list; false without list or list field.
+    bool ListCompareCellResult(TQClass_Record* ARecord, TQClass_FieldDef* AField, int AFieldIndex) const;
+    // Writes the edited grain-size analysis into the page's record; nothing when it is unchanged.
+    void SaveGrainAnalysis();
     bool RArid_OnCellXColor(TQClass_Record* ARecord, int AFieldIndex, TColor& AColor) const;
     bool RArid_OnCellFrameColor(TQClass_Record* ARecord, TQClass_FieldDef* AField, int AFieldIndex,
                                 TColor& AColor) const;
@@ -240,6 +253,10 @@ public:
     bool TransferRecord(TQClass_Record& ARecord, bool ACopy, const QString& ADestinationKey, quint16 ACaption);
     // Called inside the write unit of a transfer after each record written (tests force failures here).
     std::function<void()> OnTransferRecordWritten;
+    // The comparison list chosen on the list-comparison page and its box "Highlight in the data entry grid".
+    TQClass_CompListGroup* CompListGroup = nullptr;
+    TQClass_CompList* CompList = nullptr;
+    bool CompListGrid = false;
 
     // ---- formula hooks (TMES_EditorFormulaHooks.cpp)
     void PrepareMacroParser(TQClass_MacroParser& AParser, const TQClass_MeasurementDataType& ADataType);
@@ -304,6 +321,9 @@ private:
     std::unique_ptr<TStringList> FObjectDetailsINVIDs;
     std::unique_ptr<TQClass_QuarvoObject> FQuarvoObject;
     std::unique_ptr<TQClass_Record> FOriginalRecord;
+    // The grain-size analysis of the class editor and its copy as loaded.
+    std::unique_ptr<TQ_Quarvo> FGrainMain;
+    std::unique_ptr<TQ_Quarvo> FGrainMainBackup;
     bool FMeasuringPointDictionary = false;
     TQuarvoPageControl* FEditorPages = nullptr;
     TQuarvoCxGrid* FEditGrid = nullptr;

@@ -22,7 +22,7 @@
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
-#include "platform/LeastForm.h"
+#include "core/legacy/LegacyCharts.h"
 #include "platform/Messages.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -30,9 +30,11 @@
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQAction.h"
+#include "shell/TQFRM_DLG_EditMakro.h"
 #include "shell/TQOM_Elementar.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -137,9 +139,15 @@ void TMES_Editor::BindGridEvents() {
     Grid.QGrid_OnRecordValidate = [this](TObject*, TQClass_Table* T, TQClass_Record* R, TQClass_IDList*,
                                          TTQ_ValidInfo& Info) { RArid_OnRecordValidate(T, R, Info); };
     Grid.QGrid_OnCellDrawOptions = [this](TQuarvoCxTableView* V, TQClass_Record* R, TQClass_FieldDef* F, int Field,
-                                          bool Odd, TColor& Background, TColor&, QString&, TQuarvoCxFontStyles&) {
-        RArid_OnCellDrawOptions(V, R, F, Field, Odd, Background);
+                                          bool Odd, TColor& Background, TColor& Text, QString&,
+                                          TQuarvoCxFontStyles& Style) {
+        RArid_OnCellDrawOptions(V, R, F, Field, Odd, Background, Text, Style);
     };
+    Grid.QGrid_OnAddBarCodeRecord = [this](TObject*, TQClass_Table* T, TQClass_Record* R, const QString& Code,
+                                           int& SelectField, bool& Complete) {
+        RArid_OnAddBarCodeRecord(T, R, Code, SelectField, Complete);
+    };
+    Grid.QGrid_OnSearchColumnEvent = [this](TQuarvoCxTableView* V) { RArid_OnSearchColumnEvent(V); };
     Grid.QGrid_OnCellXColor = [this](TQuarvoCxTableView*, TQClass_Record* R, TQClass_FieldDef*, int Field,
                                      TColor& Color) { return RArid_OnCellXColor(R, Field, Color); };
     Grid.QGrid_OnCellFrameColor = [this](TQuarvoCxTableView*, TQClass_Record* R, TQClass_FieldDef* F, int Field,
@@ -389,9 +397,11 @@ void TMES_Editor::RArid_OnRecordValidate(TQClass_Table* ATable, TQClass_Record* 
 }
 
 void TMES_Editor::RArid_OnCellDrawOptions(TQuarvoCxTableView* AView, TQClass_Record* ARecord, TQClass_FieldDef* AField,
-                                          int AFieldIndex, bool AAlternateRow, TColor& ABackground) {
+                                          int AFieldIndex, bool AAlternateRow, TColor& ABackground,
+                                          TColor& ATextColor, TQuarvoCxFontStyles& AFontStyle) {
     const TQClass_MeasurementDataType* Type = DataTypeOfView(AView);
-    if (!Type || !ARecord || !FocusedViewOptions()) return;
+    const TQClass_MesEdit_DatTypOptions* Options = FocusedViewOptions();
+    if (!Type || !ARecord || !Options) return;
     if (AField && ABackground != SelectedRecordColor && IsFormulaDestination(*Type, AField->Field_Name()))
         ABackground = AAlternateRow ? RGBColor(226, 237, 245) : RGBColor(242, 248, 251);
     if (FVozivOzeviror || FLaborSampleConfig) {
@@ -402,7 +412,70 @@ void TMES_Editor::RArid_OnCellDrawOptions(TQuarvoCxTableView* AView, TQClass_Rec
         default: break;
         }
     }
-    QUARVO_LEAST_FORM("the list comparison's and the colour expressions' cell colours");
+    const TMES_EditorPage* Page = ActivePage();
+    if (CompListGrid && Page && Page->DataType == Type && ListCompareCellResult(ARecord, AField, AFieldIndex))
+        ABackground = RGBColor(255, 199, 206);
+    if (AField && AField->IsNumeric() && !ARecord->GetValue(AFieldIndex).isEmpty()) {
+        TFontStyles Style;
+        for (const TQuarvoCxFontStyle Bit : {TQuarvoCxFontStyle::fsBold, TQuarvoCxFontStyle::fsItalic,
+                                             TQuarvoCxFontStyle::fsUnderline, TQuarvoCxFontStyle::fsStrikeOut})
+            if (AFontStyle.Contains(Bit)) Style.Include(TFontStyle(int(Bit)));
+        TColor Text = ATextColor;
+        if (Options->GetColorByExpr(AField->Field_Name(), ARecord->GetValueReal(AFieldIndex), Text, Style)) {
+            ATextColor = Text;
+            AFontStyle = {};
+            for (const TFontStyle Bit : {TFontStyle::fsBold, TFontStyle::fsItalic, TFontStyle::fsUnderline,
+                                         TFontStyle::fsStrikeOut})
+                if (Style.Contains(Bit)) AFontStyle.Include(TQuarvoCxFontStyle(int(Bit)));
+        }
+    }
+}
+
+bool TMES_Editor::ListCompareCellResult(TQClass_Record* ARecord, TQClass_FieldDef* AField, int AFieldIndex) const {
+    if (!CompListGroup || !CompList || !ARecord || !AField) return false;
+    const TQClass_CompListField* Limit = CompList->FIELD_Get(AField->Field_Name());
+    if (!Limit) return false;
+    const TQuarvoCxTableView* Main = FEditGrid ? FEditGrid->QuarvoRootLevelView() : nullptr;
+    const TQClass_Table* Table = Main && Main->QuarvoTable() ? Main->QuarvoTable() : ARecord->ParentTable();
+    return Table && Table->LISTCOMPARE_CalculateField(CompListGroup, ARecord, AField, AFieldIndex, Limit);
+}
+
+void TMES_Editor::RArid_OnAddBarCodeRecord(TQClass_Table* ATable, TQClass_Record* ARecord, const QString& ABarCode,
+                                           int& ASelectFieldIndex, bool& ARecordComplete) {
+    const TQClass_MeasurementDataType* Type = DataTypeOfTable(ATable);
+    if (!Type || !ARecord || !FDatabase || !FDBData_Measurements) return;
+    QString Token;
+    TQAction::ProgressOwnerLock(true, Token);
+    try {
+        FDBData_Measurements->COMPLEX_NewCodeScanRecord(*FDatabase, *Type, *ARecord, ABarCode, ASelectFieldIndex,
+                                                        ARecordComplete);
+    } catch (...) {
+        TQAction::ProgressOwnerLock(false, Token);
+        throw;
+    }
+    TQAction::ProgressOwnerLock(false, Token);
+}
+
+void TMES_Editor::RArid_OnSearchColumnEvent(TQuarvoCxTableView* AView) {
+    if (!CheckAndPostEdits(true, false)) return;
+    TQClass_MeasurementDataType* Type = DataTypeOfView(AView);
+    if (!Type) return;
+    const QString Field = ExecuteSimpleParameterDialog(Type, 0, GetText(6463), GetCenterPos());
+    if (Field.isEmpty()) return;
+    TMES_EditorPage* Page = ActivePage();
+    if (!Type->INFO_IsSubDatType() && Page && Page->StfGroups && Page->StfGroups->isVisible() &&
+        Page->StfGroups->count() > 0) {
+        const TQClass_MeasurementParameterGroup* Group =
+            Type->MeasurementParameterGroups() ? Type->MeasurementParameterGroups()->GROUPS_FindGroupByFieldName(Field)
+                                               : nullptr;
+        if (!Group) return;
+        // the tab change builds the grid again for the group's columns
+        if (Page->CurrentParameterGroup() != Group) Page->SelectParameterGroup(Group);
+    }
+    TQuarvoCxTableView* Focused = FEditGrid ? FEditGrid->FocusedQuarvoTableView() : nullptr;
+    if (!Focused || !Focused->QuarvoTable()) return;
+    const int Index = Focused->QuarvoTable()->FindFieldIndex(Field);
+    if (Index >= 0) Focused->SetFocusedFieldIndex(Index);
 }
 
 bool TMES_Editor::RArid_OnCellXColor(TQClass_Record* ARecord, int AFieldIndex, TColor& AColor) const {
@@ -544,6 +617,37 @@ void TMES_Editor::UpdateSampleWorkStatus(const TQClass_MeasurementDataType& ADat
     Sample->SetValue(Field, QStringLiteral("2"));
     Sample->SetRecordState(TRecordState::trst_update);
     SaveFormulaObject();
+}
+
+// ---- the grain-size analysis
+
+void TMES_Editor::SaveGrainAnalysis() {
+    if (!FGrainMain || !FGrainMainBackup || FGrainMain->Compare_ClassIdenticalWith(FGrainMainBackup.get())) return;
+    const TMES_EditorPage* Page = ActivePage();
+    TQClass_DBData_DataType* Loaded = ActiveDBDataType();
+    const auto* Point = dynamic_cast<const TQOMDB_MesPoint*>(FCurrentKnoten);
+    if (!Page || !Page->DataType || !Loaded || !Loaded->LoadedDataTypeTable() || !Point || !FDatabase ||
+        !FDBData_Measurements)
+        return;
+    TQClass_Table& Table = *Loaded->LoadedDataTypeTable();
+    TExeCmdAction Action = TExeCmdAction::tecmd_update;
+    TQClass_Record* Record = Table.RecordCount() > 0 ? Table.GetRecord(0) : nullptr;
+    if (!Record) {
+        Record = Table.TableData()->AppendRecord();
+        Record->SetValue(RecINVID, Point->INV_ID());
+        Record->MES_SetINVTYPEFromID();
+        Record->SetValue(RecSMPNAME, Point->GetUserClassName());
+        Record->SetValueTimeStamp(RecSMPDATE, Now());
+        Record->SetRecordState(TRecordState::trst_new);
+        Action = TExeCmdAction::tecmd_insert;
+    }
+    if (const int Result = Table.FindFieldIndex(QStringLiteral("GRZRESULT")); Result >= 0)
+        Record->SetValue(Result, FGrainMain->SaveToClassXMLString());
+    if (const int Soil = Table.FindFieldIndex(QStringLiteral("GRZSOIL")); Soil >= 0)
+        Record->SetValue(Soil, FGrainMain->GetPVString(7));
+    FDBData_Measurements->MesRecordAction(*FDatabase, *Page->DataType, *Record, Action, {});
+    FObjectDetailsINVIDs->Add(Record->GetValue(RecINVID));
+    FGrainMainBackup->AssignClass(FGrainMain.get());
 }
 
 // ---- moving a record

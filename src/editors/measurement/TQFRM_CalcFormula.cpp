@@ -289,7 +289,31 @@ void TQFRM_CalcFormula::SetupEdits() {
         CB_EventField->setCurrentIndex(CB_EventField->count() - 1);
     }
     lbl_EvFu->SetCaption(FieldUnit(F->EventField()));
+    MarkCompareDifferences(*F);
     EnableEdits();
+}
+
+void TQFRM_CalcFormula::MarkCompareDifferences(const TQClass_CalcFormula& AFormula) {
+    const auto Mark = [](QWidget* AControl, bool ADiffers) {
+        // a palette without set roles inherits the parent's again
+        QPalette P;
+        if (ADiffers) {
+            P = AControl->palette();
+            P.setColor(QPalette::WindowText, Qt::red);
+        }
+        AControl->setPalette(P);
+    };
+    const TQClass_CalcFormula* Other =
+        ShowCompareFrame() ? dynamic_cast<const TQClass_CalcFormula*>(AFormula.Compare_CompareInfo()->FCompareResultClass)
+                           : nullptr;
+    Mark(CBx_Active, Other && Other->Active() != AFormula.Active());
+    Mark(CBx_Overwrite, Other && Other->Overwrite() != AFormula.Overwrite());
+    Mark(CBx_OnlyFull, Other && Other->OnlyComplete() != AFormula.OnlyComplete());
+    Mark(CBx_LastValid, Other && Other->LastValid() != AFormula.LastValid());
+    const bool RuleDiffers = Other && Other->DTLType() != AFormula.DTLType();
+    for (QWidget* Radio : {static_cast<QWidget*>(rbt_zero), static_cast<QWidget*>(rbt_min),
+                           static_cast<QWidget*>(rbt_max)})
+        Mark(Radio, RuleDiffers);
 }
 
 void TQFRM_CalcFormula::EnableEdits() {

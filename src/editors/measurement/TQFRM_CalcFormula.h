@@ -86,6 +86,8 @@ private:
     void RunMacroDialog(int AMode, int APropID);
     // The unit of the named field among the formula's fields; empty when unknown.
     QString FieldUnit(const QString& AFieldName) const;
+    // In a comparison with another formula: the captions of the flags and detection-limit rules that differ red.
+    void MarkCompareDifferences(const TQClass_CalcFormula& AFormula);
     void EnableEdits();
 };
 

@@ -16,11 +16,16 @@
 #include "shell/TQFRM_DLG_EditMakro.h"
 #include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_FieldDef.h"
-#include "ui/controls/QuarvoCxTreeList.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableView>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -201,7 +206,7 @@ TQFRM_CompList::TQFRM_CompList(QWidget* AOwner)
       tbx_Stand(new TQuarvoEdit(FramePanel)), lbl_Short(new TQuarvoLabel(FramePanel)),
       tbx_Short(new TQuarvoEdit(FramePanel)), btn_Import(new TQuarvoButton(FramePanel)),
       btn_Export(new TQuarvoButton(FramePanel)), pan_Grid(NamedPanel(FramePanel, "pan_Grid")),
-      ValueList(new TQuarvoCxTreeList(pan_Grid)), Btn_Add(new TQuarvoSpeedButton(pan_Grid)),
+      ValueGrid(new TQuarvoCxGrid(pan_Grid)), Btn_Add(new TQuarvoSpeedButton(pan_Grid)),
       Btn_Delete(new TQuarvoSpeedButton(pan_Grid)), Btn_Up(new TQuarvoSpeedButton(pan_Grid)),
       Btn_Down(new TQuarvoSpeedButton(pan_Grid)) {
     SetAlignClient(true);
@@ -226,7 +231,7 @@ TQFRM_CompList::TQFRM_CompList(QWidget* AOwner)
     Layout->setColumnStretch(1, 1);
     auto* GridLayout = new QHBoxLayout(pan_Grid);
     GridLayout->setContentsMargins(6, 6, 0, 0);
-    GridLayout->addWidget(ValueList, 1);
+    GridLayout->addWidget(ValueGrid, 1);
     auto* Buttons = new QVBoxLayout;
     for (const auto& [Button, Image, Hint] : {std::tuple{Btn_Add, 154, 4197}, std::tuple{Btn_Delete, 93, 4200},
                                               std::tuple{Btn_Up, 597, 3227}, std::tuple{Btn_Down, 162, 3228}}) {
@@ -242,11 +247,36 @@ TQFRM_CompList::TQFRM_CompList(QWidget* AOwner)
     lbl_Short->SetCaption(GetTextColon(6967));
     btn_Import->setText(GetText(6510));
     btn_Export->setText(GetText(6446));
-    // The columns of the rows of a comparison value: long name, field name, value, unit, decimals.
-    for (quint16 Caption : {quint16(6956), quint16(6947), quint16(6969), quint16(6968), quint16(7086)})
-        ValueList->AddColumn(Caption);
-    ValueList->SimpleView();
-    ValueList->setRootIsDecorated(false);
+    ValueGrid->setObjectName(QStringLiteral("ValueGrid"));
+    ValueGrid->WithoutCustomization();
+    ValueGrid->QGrid_OnFieldContentChanged = [this](TObject*, TQClass_Table*, TQClass_Record*, int, TQClass_IDList&,
+                                                    TQClass_IDList&, QString&) {
+        if (FInSetup) return;
+        if (SystemObjectsMayChange()) WriteBack();
+        UpdateButtons();
+    };
+    ValueGrid->QGrid_OnRecordPost = [this](TObject*, TQClass_Table*, TQClass_Record*, TQuarvoRecord_PostType) {
+        if (!FInSetup && SystemObjectsMayChange()) WriteBack();
+    };
+    // A row asked for in the grid comes only through the value dialog, once it is confirmed.
+    ValueGrid->QGrid_OnBeforeInsertRecord = [this](TObject*, TQClass_Table*, TQClass_Record*, bool& Allow) {
+        Allow = false;
+        if (!FInSetup)
+            QMetaObject::invokeMethod(this, [this] { GuardedCall([&] { Btn_AddClick(); }); }, Qt::QueuedConnection);
+    };
+    ValueGrid->QGrid_OnBeforeDeleteRecord = [](TObject*, TQClass_Table*, TQClass_Record*, bool& Allow) {
+        Allow = false;
+    };
+    ValueGrid->QGrid_OnCellDblClick = [this](TQuarvoCxTableView*, TQClass_Record*, int, const QRect&) {
+        if (!FInSetup) GuardedCall([&] { EditFocusedValue(); });
+    };
+    ValueGrid->QGrid_OnFocusedRecordChanged = [this](TObject*, TQClass_Table*, TQClass_Record*, int) {
+        UpdateButtons();
+    };
+    ValueGrid->QGrid_OnCellDrawOptions = [this](TQuarvoCxTableView*, TQClass_Record*, TQClass_FieldDef*, int, bool,
+                                                TColor&, TColor& Text, QString&, TQuarvoCxFontStyles&) {
+        if (FValuesDiffer) Text = RGBColor(255, 0, 0);
+    };
 
     connect(tbx_ListName, &QLineEdit::textChanged, this, [this] {
         if (FInSetup || !List()) return;
@@ -266,11 +296,13 @@ TQFRM_CompList::TQFRM_CompList(QWidget* AOwner)
     connect(Btn_Down, &QToolButton::clicked, this, [this] { GuardedCall([&] { MoveFocused(1); }); });
     connect(btn_Import, &QPushButton::clicked, this, [this] { GuardedCall([&] { btn_ImportClick(); }); });
     connect(btn_Export, &QPushButton::clicked, this, [this] { GuardedCall([&] { btn_ExportClick(); }); });
-    connect(ValueList, &QTreeView::doubleClicked, this, [this] {
-        if (!FInSetup) GuardedCall([&] { EditFocusedValue(); });
-    });
-    connect(ValueList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { UpdateButtons(); });
     FInSetup = false;
+}
+
+TQFRM_CompList::~TQFRM_CompList() {
+    // the grid's views point into the table
+    delete ValueGrid;
+    ValueGrid = nullptr;
 }
 
 TQClass_CompList* TQFRM_CompList::List() const {
@@ -280,7 +312,20 @@ TQClass_CompList* TQFRM_CompList::List() const {
 void TQFRM_CompList::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
     inherited::SetPropertyClassObject(AProperty, AParentFrameHandler);
     FDataType = List() ? List()->GetParentClass<TQClass_MeasurementDataType>() : nullptr;
+    if (!FTable) {
+        FTable = TQClass_Table::CreateFromSystemStructure(QStringLiteral("COMPLISTFIELD"));
+        ValueGrid->QuarvoRootLevelView()->Initialize(FTable.get(), true);
+        ValueGrid->QuarvoRootLevelView()->MainView()->horizontalHeader()->setStretchLastSection(true);
+        ValueGrid->BeginDataEdit();
+    }
     BuildValueList(0);
+}
+
+bool TQFRM_CompList::FrameIsValid(bool ShowErrorMessage) {
+    Q_UNUSED(ShowErrorMessage);
+    ValueGrid->PostDataEdit();
+    if (SystemObjectsMayChange()) WriteBack();
+    return true;
 }
 
 void TQFRM_CompList::SetupEdits() {
@@ -297,47 +342,46 @@ void TQFRM_CompList::SetupEdits() {
         W->setEnabled(Rights);
     tbx_Short->setReadOnly(!Rights);
     tbx_Stand->setReadOnly(!Rights);
+    const TQClass_CompListFields* Values = L->CompListFields();
+    const TClassCompareState State = Values ? Values->Compare_GetCompareState() : TClassCompareState::ccmpst_Unknown;
+    FValuesDiffer = ShowCompareFrame() && State != TClassCompareState::ccmpst_Unknown &&
+                    State != TClassCompareState::ccmpst_SameClass;
+    ValueGrid->QuarvoRootLevelView()->MainView()->viewport()->update();
     UpdateButtons();
 }
 
 int TQFRM_CompList::FocusedIndex() const {
-    const TQuarvoCxTreeListNode* Node = ValueList->NodeOfIndex(ValueList->currentIndex());
-    return Node ? Node->Index() : -1;
+    const TQClass_Record* Record = ValueGrid->FocusedQuarvoRecord();
+    return Record && FTable && Record->ParentTable() == FTable.get() ? Record->RecordIndex() : -1;
 }
 
 void TQFRM_CompList::BuildValueList(int AFocused) {
-    ValueList->BeginUpdate();
-    ValueList->Clear();
-    TQClass_CompListFields* Fields = List() ? List()->CompListFields() : nullptr;
-    for (int i = 0; Fields && i < Fields->Count(); ++i) {
-        TQClass_CompListField* Field = Fields->Field(i);
-        if (!Field) continue;
-        TQuarvoCxTreeListNode* Row = ValueList->AddItem();
-        const int Decimals = std::max(Field->Decimals(), 0);
-        Row->SetTexts(0, Field->FieldLong());
-        Row->SetTexts(1, Field->FieldName());
-        Row->SetTexts(2, FloatToStrFixedPoint(Field->Value(), Decimals));
-        Row->SetTexts(3, Field->FieldUnitSymbol());
-        Row->SetTexts(4, QString::number(Decimals));
-        Row->SetData(Field);
-    }
-    ValueList->EndUpdate();
-    if (AFocused >= 0 && AFocused < ValueList->Root()->Count())
-        ValueList->setCurrentIndex(ValueList->IndexOfNode(ValueList->Root()->Items(AFocused)));
+    if (!FTable) return;
+    FTable->ClearRecords();
+    if (TQClass_CompList* L = List()) FTable->CollectionClassToTable(L->CompListFields(), {});
+    ValueGrid->QuarvoRootLevelView()->DataChanged();
+    // the columns as wide as their contents
+    ValueGrid->QuarvoRootLevelView()->MainView()->resizeColumnsToContents();
+    if (AFocused >= 0 && AFocused < FTable->RecordCount()) ValueGrid->SetFocusedQuarvoRecordIndex(AFocused);
     UpdateButtons();
+}
+
+void TQFRM_CompList::WriteBack() {
+    if (FTable && List()) FTable->CollectionTableToClass(List()->CompListFields(), {});
 }
 
 void TQFRM_CompList::UpdateButtons() {
     const bool Rights = SystemObjectsMayChange();
     const int Index = FocusedIndex();
     Btn_Up->setEnabled(Rights && Index > 0);
-    Btn_Down->setEnabled(Rights && Index >= 0 && Index < ValueList->Root()->Count() - 1);
+    Btn_Down->setEnabled(Rights && Index >= 0 && FTable && Index < FTable->RecordCount() - 1);
     Btn_Delete->setEnabled(Rights && Index >= 0);
 }
 
 void TQFRM_CompList::Btn_AddClick() {
     TQClass_CompList* L = List();
     if (!L || !FDataType || !SystemObjectsMayChange()) return;
+    WriteBack();
     std::unique_ptr<TQ_Quarvo> New = CreateRuntime(TQClass_CompListField::Class(), L);
     if (!ExecutePropertiesDialog(New.get(), GetText(6943), nullptr, GetCenterPos(), TEW_PosType::ewpt_Center, {}, 306,
                                  164, -1, nullptr, QEvent::None))
@@ -351,6 +395,7 @@ void TQFRM_CompList::EditFocusedValue() {
     TQClass_CompList* L = List();
     const int Index = FocusedIndex();
     if (!L || !FDataType || Index < 0 || !SystemObjectsMayChange()) return;
+    WriteBack();
     TQClass_CompListField* Field = L->CompListFields()->Field(Index);
     // A copy without parent: it is not checked against the list it already belongs to.
     auto Copy = CreateRoot<TQClass_CompListField>();
@@ -365,7 +410,8 @@ void TQFRM_CompList::EditFocusedValue() {
 void TQFRM_CompList::Btn_DeleteClick() {
     const int Index = FocusedIndex();
     if (!List() || Index < 0 || !SystemObjectsMayChange()) return;
-    List()->CompListFields()->AtFree(Index);
+    FTable->DeleteRecord(Index);
+    WriteBack();
     BuildValueList(std::min(Index, List()->CompListFields()->Count() - 1));
 }
 
@@ -373,7 +419,8 @@ void TQFRM_CompList::MoveFocused(int ADelta) {
     const int Index = FocusedIndex();
     if (!List() || Index < 0 || !SystemObjectsMayChange()) return;
     const int Target = Index + ADelta;
-    if (Target < 0 || Target >= List()->CompListFields()->Count()) return;
+    if (Target < 0 || Target >= FTable->RecordCount()) return;
+    WriteBack();
     List()->CompListFields()->MoveItem(Index, Target);
     BuildValueList(Target);
 }

@@ -1,13 +1,16 @@
 // The comparison lists of a measurement data type: TQFRM_CompList edits one list (name, abbreviation, revision
-// date and its values, which are added and edited in a small properties dialog, deleted, moved, imported from and
-// exported to a text file); TQfrm_CompListField edits one comparison value. The list's values collection is the
-// truth: the value list is rebuilt from it after every change.
+// date and its values in a grid, where cells are edited directly and values are added and edited in a small
+// properties dialog, deleted, moved, imported from and exported to a text file); TQfrm_CompListField edits one
+// comparison value. The grid shows a table of the structure "COMPLISTFIELD" that is written back into the list's
+// values after every change (cell changes only with system-edit rights), so the values follow the grid's order.
 //
 // A value text that is no number marks the value edit with its validation icon (93, text 6927) and leaves Value
 // as it was; the message box comes only when the frame is confirmed with such a text.
 #pragma once
 
 #include "ui/frames/TQ3PropertyFrame.h"
+
+#include <memory>
 
 namespace quarvo {
 
@@ -16,7 +19,8 @@ class TQClass_CompListField;
 class TQClass_MeasurementDataType;
 class TQuarvoButton;
 class TQuarvoButtonEdit;
-class TQuarvoCxTreeList;
+class TQClass_Table;
+class TQuarvoCxGrid;
 class TQuarvoEdit;
 class TQuarvoLabel;
 class TQuarvoPanel;
@@ -61,11 +65,17 @@ class TQFRM_CompList : public TQ3PropertyFrame {
     QUARVO_FRAME_CLASS(TQFRM_CompList, TQ3PropertyFrame)
 public:
     explicit TQFRM_CompList(QWidget* AOwner);
+    ~TQFRM_CompList() override;
 
     void SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) override;
     void SetupEdits() override;
+    // Posts pending cell input (written back with system-edit rights); always valid.
+    bool FrameIsValid(bool ShowErrorMessage) override;
 
     TQClass_CompList* List() const;
+    TQClass_Table* ValueTable() const { return FTable.get(); }
+    // A comparison with another list found differences among the values: the grid's texts are red.
+    bool ShowsValueDifferences() const { return FValuesDiffer; }
     TQClass_MeasurementDataType* DataType() const { return FDataType; }
 
     TQuarvoPanel* FramePanel;
@@ -78,7 +88,7 @@ public:
     TQuarvoButton* btn_Import;
     TQuarvoButton* btn_Export;
     TQuarvoPanel* pan_Grid;
-    TQuarvoCxTreeList* ValueList;
+    TQuarvoCxGrid* ValueGrid;
     TQuarvoSpeedButton* Btn_Add;
     TQuarvoSpeedButton* Btn_Delete;
     TQuarvoSpeedButton* Btn_Up;
@@ -86,6 +96,8 @@ public:
 
     // The rows anew from the list's values; the row of the index is focused.
     void BuildValueList(int AFocused);
+    // The rows into the list's values, in the grid's order.
+    void WriteBack();
     void Btn_AddClick();
     void EditFocusedValue();
     void Btn_DeleteClick();
@@ -94,9 +106,12 @@ public:
     void btn_ImportClick();
     void UpdateButtons();
 
-private:
     int FocusedIndex() const;
+
+private:
     TQClass_MeasurementDataType* FDataType = nullptr;
+    std::unique_ptr<TQClass_Table> FTable;
+    bool FValuesDiffer = false;
 };
 
 } // namespace quarvo

@@ -222,8 +222,9 @@ public:
     // name"); mprt_FilReg / mprt_PrbReg the rows of "LOC_FILREG" / "LOC_PRBREG" (only the first id of INVIDs when
     // it holds any on entry), each "short name : INVNAME (top - bottom unit)" with an INVNAME that starts with a
     // digit padded to three digits and the depths in the current unit system without trailing zeros (with
-    // mponlt_dictionary "id TAB name TAB INVNAME"). Samples of a type number other than 0 need the type lists of the
-    // sample dictionary, which no database carries yet: none is listed. Errors of the reads pass on.
+    // mponlt_dictionary "id TAB name TAB INVNAME"). Samples of a type number other than 0 are only those whose primary
+    // sign is a code of that type in the sign field's dictionary (none without such codes). Errors of the reads pass
+    // on.
     void OBJECT_ReadMesPointNames(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID,
                                   TMesPointRegType InvTypeRegType, int SampleTypeNumber, TStringList& INVIDs,
                                   TStringList& INVIDNames, TMesPointNameListType MesPointNameListType);

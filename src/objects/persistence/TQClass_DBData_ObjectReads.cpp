@@ -13,6 +13,7 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "dictionaries/TQClass_Dictionary.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -58,6 +59,29 @@ QString ShortDepth(double AValue, int ADecimals) {
         if (text.size() == separator + 1) text.chop(1);
     }
     return (text + exponent).trimmed();
+}
+
+// The sample ids (third field) of the object's samples whose primary sign is a code of the sample type in the
+// dictionary of the sign field; nothing without sample table, sign field or loadable dictionary.
+void CollectSampleIdsOfType(TQClass_DBData_Object& AService, TQClass_Database& ADatabase, const QString& AProjectID,
+                            int AObjectID, int ASampleTypeNumber, TStringList& AIDs) {
+    auto object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+    AService.OBJECT_LoadData(ADatabase, *object, AProjectID, AObjectID, TableTypes({9}), {});
+    const TQClass_Table* samples = object->TABLES_FindTableByType(9);
+    if (!samples) return;
+    const int sign = samples->TableStructure()->GetFieldDefs()->GetFirstPrimarySignField();
+    const TQClass_FieldDef* signField = sign >= 0 ? samples->TableStructure()->GetFieldDefs()->FieldDef(sign) : nullptr;
+    if (!signField || signField->Field_Dic().isEmpty()) return;
+    const TQClass_Dictionary* dictionary = ADatabase.DICTIONARY_LoadDictionary(signField->Field_Dic(), {});
+    if (!dictionary) return;
+    TStringList types;
+    types.Add(QString::number(ASampleTypeNumber));
+    TStringList codes;
+    dictionary->TYPES_GetCodesByTypeList(0, types, codes, true);
+    for (int i = 0; i < samples->RecordCount(); ++i) {
+        const TQClass_Record* sample = samples->GetRecord(i);
+        if (IndexOfTextExact(codes, sample->GetValue(sign)) >= 0) AIDs.Add(sample->GetValue(2));
+    }
 }
 
 } // namespace
@@ -117,11 +141,13 @@ void TQClass_DBData_Object::OBJECT_ReadMesPointNames(TQClass_Database& ADatabase
     }
     if (InvTypeRegType != TMesPointRegType::mprt_FilReg && InvTypeRegType != TMesPointRegType::mprt_PrbReg) return;
     const bool samples = InvTypeRegType == TMesPointRegType::mprt_PrbReg;
-    QUARVO_LEAST_FORM("the sample types of the sample dictionary's type lists");
-    if (samples && SampleTypeNumber != 0)
-        // the sample kinds of a type number come from the sample dictionary's type lists, which no database here
-        // carries yet: no sample is of the type
-        return;
+    // Samples of a type: only those whose primary sign is a code of that type in the sign's dictionary.
+    TStringList allowed;
+    const bool byType = samples && SampleTypeNumber != 0;
+    if (byType) {
+        CollectSampleIdsOfType(*this, ADatabase, AProjectID, AObjectID, SampleTypeNumber, allowed);
+        if (allowed.Count() == 0) return;
+    }
     QString select;
     if (INVIDs.Count() > 0) {
         select = INVIDs.Strings(0);
@@ -151,6 +177,7 @@ void TQClass_DBData_Object::OBJECT_ReadMesPointNames(TQClass_Database& ADatabase
     for (int i = 0; i < rows->RecordCount(); ++i) {
         const TQClass_Record* row = rows->GetRecord(i);
         const QString id = row->GetValue(invid);
+        if (byType && IndexOfTextExact(allowed, id) < 0) continue;
         const QString plain = row->GetValue(name);
         QString padded = plain;
         if (!padded.isEmpty() && padded.at(0).isDigit()) padded = padded.rightJustified(3, QLatin1Char('0'));

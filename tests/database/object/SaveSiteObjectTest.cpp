@@ -17,11 +17,17 @@
 #include "objects/graphics/SV_GraphicPics.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "objects/graphics/TQClass_WellText.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "dictionaries/TQClass_Dictionary.h"
 #include "support/GlobalDefinitions.h"
+#include "support/DictionaryFiles.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
 
 #include <gtest/gtest.h>
 
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 
@@ -502,6 +508,50 @@ TEST_P(SaveSiteObjectTest, MeasuringPointNamesFromTheRegistries) {
     EXPECT_EQ(names(TMesPointRegType::mprt_LocReg, mponlt_simple, {}), QStringList({"Borehole 7"}));
     // a depth without value stays empty
     EXPECT_EQ(names(TMesPointRegType::mprt_FilReg, mponlt_simple, {}), QStringList({"SHORT : F1 ( - 4.5)"}));
+}
+
+TEST_P(SaveSiteObjectTest, SamplesOfASampleTypeAreThoseWhoseSignIsACodeOfTheTypeInTheDictionaryFile) {
+    // the sample dictionary as a file of the system library: "KB" a core sample (type 3), "GP" a grab sample (type 1)
+    QTemporaryDir library;
+    ASSERT_TRUE(library.isValid());
+    auto dictionary = NewDictionary(QStringLiteral("TSTSMP"), QStringLiteral("Sample kinds"));
+    for (const auto& [code, type] : {std::pair{"KB", 3}, std::pair{"GP", 1}})
+        dictionary->Codes()
+            ->CODE_Add(QLatin1String(code), QLatin1String(code), QLatin1String(code))
+            ->CodeTypes()->Types()->AddID(quint32(type));
+    ASSERT_NE(InstallDictionaryFile(library.path() + QLatin1Char('/'), *dictionary), nullptr);
+    for (TQClass_ObjectTypeDefinitions* definitions : {Database->ObjectTypeDefinitions(), QuarvoObjectTypeDefinitions}) {
+        TQClass_TableStructure* structure =
+            definitions->FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("SAMPLES"));
+        ASSERT_NE(structure, nullptr);
+        TQClass_FieldDef* kind = structure->GetFieldDefs()->FieldDef(structure->GetFieldDefs()->FindFieldIndex(QStringLiteral("SMPKIND")));
+        ASSERT_NE(kind, nullptr);
+        kind->SetField_Dic(QStringLiteral("TSTSMP"));
+        kind->SetOptionBit(2, true);   // the primary sign
+    }
+
+    auto object = NewBorehole(1);
+    object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("SHORT"), true);
+    TQClass_Table* samples = object->TABLES_FindTable(QStringLiteral("SAMPLES"));
+    AddSample(*object);
+    AddSample(*object);
+    for (int i = 0; i < 3; ++i) Edit(samples, i, "SMPKIND", QLatin1String(i == 1 ? "GP" : "KB"));
+    Edit(samples, 2, "SMPKIND", QStringLiteral("XX"));
+    object->LocRegUpdate = true;
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    const QString core = samples->GetRecord(0)->GetValue(2);
+
+    const auto names = [&](int AType) {
+        TStringList ids;
+        TStringList texts;
+        Saver->OBJECT_ReadMesPointNames(*Database, Project, ObjectID, TMesPointRegType::mprt_PrbReg, AType, ids, texts,
+                                        TMesPointNameListType::mponlt_simple);
+        return ids.ToQStringList();
+    };
+    EXPECT_EQ(names(3), QStringList{core});
+    EXPECT_EQ(names(1), QStringList{samples->GetRecord(1)->GetValue(2)});
+    EXPECT_EQ(names(0).size(), 3);
+    EXPECT_TRUE(names(7).isEmpty());   // no code of the type
 }
 
 TEST_P(SaveSiteObjectTest, GeneralDataReplacedAndDataSequencesTurnedIntoBlobs) {

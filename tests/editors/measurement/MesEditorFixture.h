@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editors/EditorTestSupport.h"
+#include "support/MesPointQueries.h"
 #include "editors/ServerEditorTestSupport.h"
 
 #include "base/EQuarvoError.h"
@@ -86,14 +87,7 @@ protected:
 
         auto& MesPoints = *dynamic_cast<TQOMDB_MesPoints*>(this->Project().GetMesPointsNode());
         MesPoints.TreeViewUI_ExpandNode(false);
-        auto Definition = CreateRoot<TQClass_PrjDefItem>();
-        Definition->SetObj_Ident(-1);
-        Definition->SetObj_Desc(QStringLiteral("MESQUERY"));
-        auto Query = CreateRoot<TQClass_QQQuery>();
-        Query->SetQueryType(TQQ_QueryType::qqqqt_InvTypes);
-        Query->ObjectDescriptor = QStringLiteral("FIL");
-        Definition->InitializeQuery(Query.get());
-        FilterQuery = MesPoints.AddMesQueryKnoten(std::move(Definition), -1);
+        FilterQuery = AddInvTypeQuery(MesPoints, QStringLiteral("FIL"));
         FilterQuery->TreeViewUI_ExpandNode(false);
     }
 

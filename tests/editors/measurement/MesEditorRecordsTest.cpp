@@ -8,6 +8,17 @@
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "queries/TQClass_MacroParser.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "core/TQClass_StringList.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
+#include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
+#include "platform/Types.h"
+#include "shell/TQFRM_DLG_EditMakro.h"
+#include "tables/TQClass_CodeScanConfig.h"
+#include "tables/TQClass_CompLists.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_QUnitSystem.h"
+#include "ui/controls/QuarvoCxTreeList.h"
 
 #include <QProcess>
 #include <QSqlError>
@@ -155,6 +166,103 @@ TEST_F(MesEditorRecordsTest, AnInsertedRecordIsWrittenAtOnceAndShownUnderThePoin
     Editor.ToolButton(102)->click();
 }
 
+TEST_F(MesEditorRecordsTest, OnSeveralPointsTheKeyColumnShowsThePointsNames) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenAt(*FilterQuery);
+    TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
+    const int Column = View.ColumnByFieldName(QStringLiteral("INVID"));
+    ASSERT_GE(Column, 0);
+    const QAbstractItemModel& Shown = *View.MainView()->model();
+    ASSERT_EQ(Shown.rowCount(), 3);
+    for (int Row = 0; Row < Shown.rowCount(); ++Row) {
+        const QString Key = View.RecordOfViewRow(Row)->GetValue(0);
+        const QString Name = Editor.MeasuringPointText(Key);
+        EXPECT_FALSE(Name.isEmpty()) << Key.toStdString();
+        EXPECT_NE(Name, Key);
+        EXPECT_EQ(Shown.index(Row, Column).data().toString(), Name);
+    }
+}
+
+TEST_F(MesEditorRecordsTest, ANewRecordTakesTheDefaultsOfItsViewOptions) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
+    TQClass_MesEdit_DatTypOptions& Options = *Editor.FocusedViewOptions();
+    Options.TimeSpanDay = 1;
+    const int Depth = Loaded(Editor).FindFieldIndex(QStringLiteral("DEPTHW"));
+    const QString DepthDefault = Loaded(Editor).TableStructure()->GetFieldDefs()->FieldDef(Depth)->Field_Def();
+    const auto Stamp = [](const TQClass_Record& ARecord) { return ARecord.GetValueDate(4) + ARecord.GetValueTime(5); };
+    struct TCase {
+        qint16 Default;
+        bool Fast;
+        bool CopiesValue;
+        bool Advances;
+    };
+    for (const TCase& C : {TCase{2, true, true, true}, TCase{0, true, false, true}, TCase{2, false, true, false},
+                           TCase{3, false, true, false}}) {
+        Options.SetRecordDefault(C.Default);
+        Options.SetFastInput(C.Fast);
+        const int Rows = View.MainView()->model()->rowCount();
+        const TQClass_Record& Last = *View.RecordOfViewRow(Rows - 1);
+        const double LastStamp = Stamp(Last);
+        TQClass_Record* New = View.AppendRecord();
+        ASSERT_NE(New, nullptr);
+        const std::string Case = "default " + std::to_string(C.Default) + ", fast " + std::to_string(C.Fast);
+        // the sample fields of the last record; its parameters only as far as their defaults keep the last value
+        EXPECT_EQ(New->GetValue(3) == Last.GetValue(3), C.CopiesValue) << Case;
+        EXPECT_EQ(New->GetValue(Depth), DepthDefault) << Case;
+        EXPECT_TRUE(New->GetValue(2).isEmpty()) << Case;
+        EXPECT_EQ(New->GetValue(0), Filters[0]) << Case;
+        if (C.Advances) {
+            EXPECT_NEAR(Stamp(*New), LastStamp + 1, 1e-6) << Case;
+        }
+        View.Cancel();
+    }
+}
+
+TEST_F(MesEditorRecordsTest, AFormulaActionCopiesTheRecordIntoAnotherKnownDataTypeOnce) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    TQClass_Record* Record = RecordOf(Editor, 2.5);
+    ASSERT_NE(Record, nullptr);
+    const int Before = ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG"));
+    const QString Copies =
+        QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG WHERE DAT_TYPE = 'QGW' AND INVID = '%1' AND SMPNAME = '%2'")
+            .arg(Filters[0], Record->GetValue(3));
+    const int CopiesBefore = ShellCount(Copies);
+    TStringList& Actions = Editor.DBData_Measurements()->FormulaActions();
+    for (const char* Line : {"1|gwl", "1|NOPE", "0|QGW", "1|QGW"}) Actions.Add(QLatin1String(Line));
+    Editor.ExecuteFormulaActions(*Editor.ActivePage()->DataType, *Record);
+    EXPECT_EQ(Actions.Count(), 0);
+    EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG")), Before + 1);
+    EXPECT_EQ(ShellCount(Copies), CopiesBefore + 1);
+}
+
+TEST_F(MesEditorRecordsTest, OnAnObjectWithANameVariableItsPointsAreNamedByTheVariable) {
+    AddFilterWell();
+    TQClass_ObjectTypeVars* Vars = Database().ObjectTypeDefinitions()->FindObjectTypeVars(QStringLiteral("QVBORE"));
+    ASSERT_NE(Vars, nullptr);
+    auto* Name = Vars->AddClassToCollection<TQClass_ObjectTypeVar>();
+    Name->SetDescriptor(QStringLiteral("QVBORE"));
+    Name->SetVarType(20);
+    Name->SetObjectTypeVarValue(QStringLiteral("Screen of $LONGNAME$"));
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    Query().Refresh(true, false);
+    TQOMDB_Object* Well = Query().GetLocationNode(EditorProjectID, WellNumber);
+    ASSERT_NE(Well, nullptr);
+    Editor.TreeViewChange(Well);
+    QStringList Entries;
+    for (int i = 0; i < Editor.CmBInvTypes()->count(); ++i) Entries << Editor.CmBInvTypes()->itemText(i);
+    Editor.CmBInvTypes()->setCurrentIndex(int(Entries.indexOf(QStringLiteral("Well screen"))));
+    QCoreApplication::processEvents();
+    Editor.EditorPages()->setCurrentIndex(Editor.FindPageIndex(QStringLiteral("gwl")));
+    ASSERT_NE(Editor.ActiveDBDataType(), nullptr);
+    // both screens get the variable's text; the second a name already used, so its key follows
+    EXPECT_EQ(Editor.MeasuringPointText(Filters[0]), QStringLiteral("Screen of GWM 1"));
+    EXPECT_EQ(Editor.MeasuringPointText(Filters[1]),
+              QStringLiteral("Screen of GWM 1 [") + Filters[1] + QLatin1Char(']'));
+}
+
 TEST_F(MesEditorRecordsTest, AnInsertWithoutMeasuringPointWritesNothing) {
     AddFilterWell();
     TMES_Editor& Editor = OpenEditing(FilterNode(0));
@@ -180,6 +288,97 @@ TEST_F(MesEditorRecordsTest, InsertingIsRefusedInParameterModeAndOnASelection) {
     Allow = false;
     Editor.RArid_OnBeforeInsertRecord(&Loaded(Editor), nullptr, Allow);
     EXPECT_TRUE(Allow);
+}
+
+TEST_F(MesEditorRecordsTest, ColourRulesAndTheComparisonListColourTheValueCells) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
+    TQClass_Record* High = RecordOf(Editor, 2.75);
+    TQClass_Record* Low = RecordOf(Editor, 2.5);
+    ASSERT_TRUE(High && Low);
+    const int Depth = Loaded(Editor).FindFieldIndex(QStringLiteral("DEPTHW"));
+    TQClass_FieldDef* DepthField = Loaded(Editor).TableStructure()->GetFieldDefs()->FieldDef(Depth);
+    ASSERT_TRUE(Editor.FocusedViewOptions());
+    auto Rules = CreateRoot<TQClass_StringList>();
+    Rules->AddString(QStringLiteral("red;DEPTHW>2.6@B"));
+    Editor.FocusedViewOptions()->SetColorList(Rules.get());
+    // the installed unit catalogue knows the metre
+    auto* Metres = QuarvoUnitSystem->UnitGroups()->AddClassToCollection<TQClass_QUnitSystem_UnitsGroup>();
+    Metres->Units()->AddClassToCollection<TQClass_QUnitSystem_Unit>()->SymbolLocalizeStrings()->SetString(
+        TResourceLanguage::gstr_german, DepthField->Field_Unit());
+    QuarvoUnitSystem->BuildSymbolDictionary();
+    auto Group = CreateRoot<TQClass_CompListGroup>();
+    auto* List = Group->CompLists()->AddClassToCollection<TQClass_CompList>();
+    auto* Limit = List->CompListFields()->AddClassToCollection<TQClass_CompListField>();
+    Limit->SetFieldName(QStringLiteral("DEPTHW"));
+    Limit->SetFieldUnitSymbol(DepthField->Field_Unit());
+    Limit->SetValue(2.7);
+    Editor.CompListGroup = Group.get();
+    Editor.CompList = List;
+    struct TCell {
+        TColor Background;
+        TColor Text;
+        bool Bold;
+    };
+    const auto Draw = [&](TQClass_Record* ARecord) {
+        TCell Cell{RGBColor(255, 255, 255), RGBColor(0, 0, 0), false};
+        QString Font;
+        TQuarvoCxFontStyles Style;
+        Editor.EditGrid()->QGrid_OnCellDrawOptions(&View, ARecord, DepthField, Depth, false, Cell.Background, Cell.Text,
+                                                   Font, Style);
+        Cell.Bold = Style.Contains(TQuarvoCxFontStyle::fsBold);
+        return Cell;
+    };
+    // the comparison colour only while its box is ticked
+    EXPECT_EQ(Draw(High).Background, RGBColor(255, 255, 255));
+    EXPECT_EQ(Draw(High).Text, RGBColor(255, 0, 0));
+    EXPECT_TRUE(Draw(High).Bold);
+    Editor.CompListGrid = true;
+    EXPECT_EQ(Draw(High).Background, RGBColor(255, 199, 206));
+    const TCell Plain = Draw(Low);
+    EXPECT_EQ(Plain.Background, RGBColor(255, 255, 255));
+    EXPECT_EQ(Plain.Text, RGBColor(0, 0, 0));
+    EXPECT_FALSE(Plain.Bold);
+    Editor.CompListGroup = nullptr;
+    Editor.CompList = nullptr;
+}
+
+TEST_F(MesEditorRecordsTest, AScannedCodeFillsTheNewRecordAndASearchedFieldGetsTheFocus) {
+    AddFilterWell();
+    TQClass_CodeScanConfig& Scan =
+        *QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"))->CodeScanConfig();
+    Scan.SetNewRecord(true);
+    Scan.SetNewRecordCodeField(QStringLiteral("SMPNAME"));
+    Scan.SetNewRecordSelectField(QStringLiteral("DEPTHW"));
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
+    const int Depth = Loaded(Editor).FindFieldIndex(QStringLiteral("DEPTHW"));
+    View.AppendBarCodeRecord(QStringLiteral("B-17"));
+    TQClass_Record* Scanned = View.FocusedQuarvoRecord();
+    ASSERT_NE(Scanned, nullptr);
+    EXPECT_EQ(Scanned->GetValue(3), QStringLiteral("B-17"));
+    EXPECT_EQ(Scanned->GetValue(0), Filters[0]);
+    EXPECT_EQ(View.FocusedFieldIndex(), Depth);
+    View.Cancel();
+
+    View.SetFocusedFieldIndex(3);
+    ExecModalHandler = [](QDialog& D) {
+        auto* Chooser = qobject_cast<TQFRM_DLG_EditMakro*>(&D);
+        if (!Chooser) return int(mrCancel);
+        Chooser->show();
+        QCoreApplication::processEvents();
+        TQuarvoCxTreeListNode* Node =
+            Chooser->ParameterList->FindNode(QStringLiteral("DEPTHW"), 1, TStringSearchType::stst_CaseSensitive);
+        if (!Node) return int(mrCancel);
+        Chooser->ParameterList->clearSelection();
+        Node->SetSelected(true);
+        Chooser->ParameterListDblClick();
+        return Chooser->result();
+    };
+    Editor.RArid_OnSearchColumnEvent(&View);
+    EXPECT_EQ(Editor.EditGrid()->FocusedQuarvoTableView()->FocusedFieldIndex(), Depth);
+    Scan.SetNewRecord(false);
 }
 
 // ---- on the test servers
@@ -241,7 +440,7 @@ TEST_P(MesEditorServerTest, AFailureInTheMiddleOfAMoveLeavesBothPointsAsTheyWere
     EXPECT_EQ(Record->GetValue(0), Filters[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, MesEditorServerTest, ::testing::Values("SQLite", "PG", "MySQL"),
+INSTANTIATE_TEST_SUITE_P(Databases, MesEditorServerTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
 // ---- the formula hooks

@@ -127,3 +127,37 @@ TEST_F(CalcFormulaFrameTest, TheCodeScanFrameStoresFieldNamesAndNoneForTheNotSel
     F->CBNewRecordComplete->click();
     EXPECT_TRUE(Config->NewRecordComplete());
 }
+
+TEST_F(CalcFormulaFrameTest, InAComparisonTheCaptionsOfDifferingFlagsAndRulesAreRed) {
+    auto Other = CreateRoot<TQClass_CalcFormula>();
+    Other->AssignClass(Formula);
+    Formula->SetActive(true);
+    Formula->SetLastValid(true);
+    Other->SetActive(false);
+    Other->SetLastValid(true);
+    Other->SetDTLType(TCalcFormulaDTL::tcfdtl_zero);
+    const auto Red = [](const QWidget* AControl) {
+        return AControl->palette().color(QPalette::WindowText) == QColor(Qt::red);
+    };
+    auto F = Frame<TQFRM_CalcFormula>(Formula);
+    EXPECT_FALSE(Red(F->CBx_Active)) << "no comparison, no colour";
+
+    Formula->Compare_QuarvoCompareNeeded();
+    Formula->Compare_CompareInfo()->FCompareResultClass = Other.get();
+    F->SetupEdits();
+    EXPECT_TRUE(Red(F->CBx_Active));
+    EXPECT_FALSE(Red(F->CBx_LastValid));
+    EXPECT_FALSE(Red(F->CBx_Overwrite));
+    for (const QWidget* Rule : {static_cast<QWidget*>(F->rbt_zero), static_cast<QWidget*>(F->rbt_min),
+                                static_cast<QWidget*>(F->rbt_max)})
+        EXPECT_TRUE(Red(Rule));
+    EXPECT_FALSE(Red(F->rbt_value));
+
+    // the same rule again: the colours go
+    Other->SetDTLType(Formula->DTLType());
+    Other->SetActive(true);
+    F->SetupEdits();
+    EXPECT_FALSE(Red(F->CBx_Active));
+    EXPECT_FALSE(Red(F->rbt_zero));
+    Formula->Compare_QuarvoCompareClear();
+}

@@ -8,13 +8,23 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_FieldDef.h"
-#include "ui/controls/QuarvoCxTreeList.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "ui/grid/QuarvoCxGridModels.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QProcess>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -25,6 +35,8 @@ class CompListFrameTest : public MeasurementConfigTest {
 protected:
     void SetUp() override {
         MeasurementConfigTest::SetUp();
+        // as the program makes them at start-up
+        if (!QuarvoSystemStructures) CreateSystemStructures();
         Type = DataType(QStringLiteral("QGW"));
         ASSERT_NE(Type, nullptr);
         auto* Group = Type->CompareLists()->AddClassToCollection<TQClass_CompListGroup>();
@@ -159,16 +171,21 @@ TEST_F(CompListFrameTest, TheButtonsMoveAndDeleteValuesAndNeedTheRights) {
     auto* Second = List->CompListFields()->AddClassToCollection<TQClass_CompListField>();
     Second->SetFieldName(QStringLiteral("PB"));
     auto F = Frame();
-    ASSERT_EQ(F->ValueList->Root()->Count(), 2);
-    F->ValueList->setCurrentIndex(F->ValueList->IndexOfNode(F->ValueList->Root()->Items(1)));
+    ASSERT_EQ(F->ValueTable()->RecordCount(), 2);
+    F->ValueGrid->SetFocusedQuarvoRecordIndex(1);
+    EXPECT_EQ(F->FocusedIndex(), 1);
     EXPECT_FALSE(F->Btn_Down->isEnabled());
     F->MoveFocused(1);
-    EXPECT_EQ(List->CompListFields()->Field(1), Second);
+    EXPECT_EQ(List->CompListFields()->Field(1)->FieldName(), QStringLiteral("PB"));
     F->MoveFocused(-1);
-    EXPECT_EQ(List->CompListFields()->Field(0), Second);
-    EXPECT_EQ(F->ValueList->Root()->Items(0)->Texts(1), QStringLiteral("PB"));
+    EXPECT_EQ(List->CompListFields()->Field(0)->FieldName(), QStringLiteral("PB"));
+    EXPECT_EQ(F->ValueTable()->GetRecord(0)->GetValue(1), QStringLiteral("PB"));
+    EXPECT_EQ(F->FocusedIndex(), 0);
     F->Btn_DeleteClick();
-    EXPECT_EQ(List->CompListFields()->Count(), 1);
+    ASSERT_EQ(List->CompListFields()->Count(), 1);
+    EXPECT_EQ(List->CompListFields()->Field(0)->FieldName(), QStringLiteral("AS"));
+    // what is no column of the grid survives the round trip
+    EXPECT_EQ(List->CompListFields()->Field(0)->Decimals(), 3);
 
     ScopedValue<bool> NoRights(QuarvoConfig->GetConfigSystem()->SystemEdit, false);
     F->SetupEdits();
@@ -177,4 +194,50 @@ TEST_F(CompListFrameTest, TheButtonsMoveAndDeleteValuesAndNeedTheRights) {
     EXPECT_TRUE(F->tbx_Short->isReadOnly());
     F->Btn_DeleteClick();
     EXPECT_EQ(List->CompListFields()->Count(), 1);
+}
+
+TEST_F(CompListFrameTest, AValueTypedIntoItsCellReachesTheListOnlyWithTheRights) {
+    auto F = Frame();
+    TQuarvoCxTableView& View = *F->ValueGrid->QuarvoRootLevelView();
+    const auto Type = [&](const QString& AText) {
+        const QModelIndex Index = View.ViewModel()->index(0, View.ColumnByFieldName(QStringLiteral("CLF_VALUE")));
+        View.MainView()->setCurrentIndex(Index);
+        View.MainView()->edit(Index);
+        auto* Editor = qobject_cast<QLineEdit*>(View.MainView()->indexWidget(Index));
+        if (!Editor) return false;
+        Editor->selectAll();
+        QTest::keyClick(Editor, Qt::Key_Delete);
+        QTest::keyClicks(Editor, AText);
+        QTest::keyClick(Editor, Qt::Key_Tab);
+        return true;
+    };
+    ASSERT_TRUE(Type(QStringLiteral("0.05")));
+    ASSERT_EQ(List->CompListFields()->Count(), 1);
+    EXPECT_DOUBLE_EQ(List->CompListFields()->Field(0)->Value(), 0.05);
+    EXPECT_EQ(List->CompListFields()->Field(0)->FieldUnitSymbol(), QStringLiteral("mg/l"));
+
+    ScopedValue<bool> NoRights(QuarvoConfig->GetConfigSystem()->SystemEdit, false);
+    ASSERT_TRUE(Type(QStringLiteral("0.5")));
+    EXPECT_DOUBLE_EQ(List->CompListFields()->Field(0)->Value(), 0.05);
+}
+
+TEST_F(CompListFrameTest, AComparisonThatFoundOtherValuesColoursTheGridRed) {
+    auto F = Frame();
+    EXPECT_FALSE(F->ShowsValueDifferences());
+    TQClass_CompListFields* Values = List->CompListFields();
+    for (const auto& [State, Red] : {std::pair{TClassCompareState::ccmpst_SameClass, false},
+                                    std::pair{TClassCompareState::ccmpst_SameClassChildsDifferent, true}}) {
+        List->Compare_QuarvoCompareNeeded();
+        Values->Compare_QuarvoCompareNeeded();
+        Values->Compare_CompareInfo()->FCompareState = State;
+        F->SetupEdits();
+        EXPECT_EQ(F->ShowsValueDifferences(), Red) << int(State);
+        TColor Background = 0, Text = 0;
+        QString Font;
+        TQuarvoCxFontStyles Style;
+        F->ValueGrid->QGrid_OnCellDrawOptions(F->ValueGrid->QuarvoRootLevelView(), F->ValueTable()->GetRecord(0),
+                                              nullptr, 1, false, Background, Text, Font, Style);
+        EXPECT_EQ(Text == RGBColor(255, 0, 0), Red);
+        List->Compare_QuarvoCompareClear();
+    }
 }
