@@ -125,7 +125,7 @@ TMesToolVisibility MesEditorToolVisibility(int ATag, const TMesEditorToolState& 
 }
 
 bool MesEditorToolCommandBuilt(int ATag) {
-    // Every tool has its command; those whose dialogs are not part of the program say so when started.
+    // Every tool has its command; those whose dialogs the program lacks say so when started.
     return ATag != 178;
 }
 

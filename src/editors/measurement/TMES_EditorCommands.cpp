@@ -57,7 +57,13 @@ void RecalcFocused(TMES_Editor& AEditor) {
 
 void TMES_Editor::ExecuteToolButtonClick(QObject* Sender) {
     auto* Widget = qobject_cast<QWidget*>(Sender);
-    if (!Widget || ProgressBusy) return;
+    if (!Widget) return;
+    if (ProgressBusy) {
+        // the edit button keeps the state of the edit mode
+        if (GetTag(Widget) == TagEditMode)
+            if (auto* Button = qobject_cast<QAbstractButton*>(Widget)) Button->setChecked(!Button->isChecked());
+        return;
+    }
     const auto RefreshState = [this] {
         SetControlStatus();
         SetControlText();

@@ -254,8 +254,8 @@ void TMES_EditorPage::ShowDataPanel(bool AShowData, bool AShowViewSettings) {
 
 QStringList SplitDatTypesOrder(const QString& AEntry) {
     QStringList Result;
-    for (const QString& Part : AEntry.split(QLatin1Char(',')))
-        if (const QString Descriptor = Trim(Part); !Descriptor.isEmpty()) Result << Descriptor;
+    for (const QString& Item : AEntry.split(QLatin1Char(',')))
+        if (const QString Descriptor = Trim(Item); !Descriptor.isEmpty()) Result << Descriptor;
     return Result;
 }
 
