@@ -75,6 +75,7 @@ bool ReadMethodNumber(const QString& AText, qint32& ANumber) {
 
 TQFRM_MesvalLabor::TQFRM_MesvalLabor(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     setObjectName(QStringLiteral("TQFRM_MesvalLabor"));
+    setMinimumSize(420, 150);
     QGridLayout* Rows = NewRows(this);
     LB1 = AddLabel(Rows, this, "LB1", 2051);
     Edt_Name = AddEdit(Rows, this, "Edt_Name", 100);
@@ -124,6 +125,7 @@ void TQFRM_MesvalLabor::Mem_CommentChange() {
 
 TQFRM_MesvalMatrix::TQFRM_MesvalMatrix(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     setObjectName(QStringLiteral("TQFRM_MesvalMatrix"));
+    setMinimumSize(420, 150);
     QGridLayout* Rows = NewRows(this);
     LB1 = AddLabel(Rows, this, "LB1", 2051);
     Edit_FieldNameInput = AddEdit(Rows, this, "Edit_FieldNameInput", 100);
@@ -173,6 +175,7 @@ void TQFRM_MesvalMatrix::Mem_CommentChange() {
 
 TQFRM_MesvalMethod::TQFRM_MesvalMethod(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     setObjectName(QStringLiteral("TQFRM_MesvalMethod"));
+    setMinimumSize(420, 280);
     SetAutoClassValid(true);
     QGridLayout* Rows = NewRows(this);
     LB1 = AddLabel(Rows, this, "LB1", 7457);
