@@ -13,6 +13,12 @@
 
 namespace quarvo {
 
+// The shared base is made only through its two descendants.
+TQ3PropertyFrameClass TQFRM_MesvalNameComment::Class() {
+    static const TQ3PropertyFrameClassInfo Info{QStringLiteral("TQFRM_MesvalNameComment"), TQ3PropertyFrame::Class(),
+                                                nullptr};
+    return &Info;
+}
 QUARVO_FRAME_CLASS_IMPL(TQFRM_MesvalLabor)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_MesvalMatrix)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_MesvalMethod)
@@ -71,105 +77,58 @@ bool ReadMethodNumber(const QString& AText, qint32& ANumber) {
     return Ok;
 }
 
-// ---- laboratory
+// ---- laboratory and matrix
 
-TQFRM_MesvalLabor::TQFRM_MesvalLabor(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
-    setObjectName(QStringLiteral("TQFRM_MesvalLabor"));
+TQFRM_MesvalNameComment::TQFRM_MesvalNameComment(QWidget* AOwner, const char* AFrameName, const char* ANameEdit,
+                                                 quint16 AHelpName)
+    : TQ3PropertyFrame(AOwner), FHelpName(AHelpName) {
+    setObjectName(QLatin1String(AFrameName));
     setMinimumSize(420, 150);
     QGridLayout* Rows = NewRows(this);
     LB1 = AddLabel(Rows, this, "LB1", 2051);
-    Edt_Name = AddEdit(Rows, this, "Edt_Name", 100);
+    FNameEdit = AddEdit(Rows, this, ANameEdit, 100);
     LB2 = AddLabel(Rows, this, "LB2", 1825);
     Mem_Comment = AddMemo(Rows, this);
-    OnText(Edt_Name, this, [this] { Edt_NameChange(); });
+    OnText(FNameEdit, this, [this] { NameChange(); });
     OnText(Mem_Comment, this, [this] { Mem_CommentChange(); });
 }
 
-TQClass_MesValueLaboratory* TQFRM_MesvalLabor::Laboratory() const {
-    return dynamic_cast<TQClass_MesValueLaboratory*>(FPropQuarvo);
-}
-
-void TQFRM_MesvalLabor::SetupEdits() {
+void TQFRM_MesvalNameComment::SetupEdits() {
     FInSetup = true;
-    if (const TQClass_MesValueLaboratory* Object = Laboratory()) {
-        Edt_Name->setText(Object->Name());
-        Mem_Comment->setPlainText(Object->Comment());
+    if (FPropQuarvo) {
+        FNameEdit->setText(FPropQuarvo->GetPVString(1));
+        Mem_Comment->setPlainText(FPropQuarvo->GetPVString(2));
     }
     FInSetup = false;
 }
 
-void TQFRM_MesvalLabor::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
+void TQFRM_MesvalNameComment::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
     FInSetup = true;
-    Edt_Name->setText(GetText(7889) + QStringLiteral(" 01"));
+    FNameEdit->setText(GetText(FHelpName) + QStringLiteral(" 01"));
     Mem_Comment->setPlainText(GetText(2778));
     FInSetup = false;
 }
 
-void TQFRM_MesvalLabor::Edt_NameChange() {
-    TQClass_MesValueLaboratory* Object = Laboratory();
-    if (FInSetup || !Object) return;
-    Object->SetName(Edt_Name->text());
+void TQFRM_MesvalNameComment::NameChange() {
+    if (FInSetup || !FPropQuarvo) return;
+    FPropQuarvo->SetPVString(1, FNameEdit->text());
     RefreshClassName();
     PropertyChange(202);
 }
 
-void TQFRM_MesvalLabor::Mem_CommentChange() {
-    TQClass_MesValueLaboratory* Object = Laboratory();
-    if (FInSetup || !Object) return;
-    Object->SetComment(Mem_Comment->toPlainText());
+void TQFRM_MesvalNameComment::Mem_CommentChange() {
+    if (FInSetup || !FPropQuarvo) return;
+    FPropQuarvo->SetPVString(2, Mem_Comment->toPlainText());
     PropertyChange(202);
 }
 
-// ---- matrix
+TQFRM_MesvalLabor::TQFRM_MesvalLabor(QWidget* AOwner)
+    : TQFRM_MesvalNameComment(AOwner, "TQFRM_MesvalLabor", "Edt_Name", 7889), Edt_Name(FNameEdit) {}
 
-TQFRM_MesvalMatrix::TQFRM_MesvalMatrix(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
-    setObjectName(QStringLiteral("TQFRM_MesvalMatrix"));
-    setMinimumSize(420, 150);
-    QGridLayout* Rows = NewRows(this);
-    LB1 = AddLabel(Rows, this, "LB1", 2051);
-    Edit_FieldNameInput = AddEdit(Rows, this, "Edit_FieldNameInput", 100);
-    LB2 = AddLabel(Rows, this, "LB2", 1825);
-    Mem_Comment = AddMemo(Rows, this);
-    OnText(Edit_FieldNameInput, this, [this] { Edit_FieldNameInputChange(); });
-    OnText(Mem_Comment, this, [this] { Mem_CommentChange(); });
-}
-
-TQClass_MesValueMatrix* TQFRM_MesvalMatrix::Matrix() const {
-    return dynamic_cast<TQClass_MesValueMatrix*>(FPropQuarvo);
-}
-
-void TQFRM_MesvalMatrix::SetupEdits() {
-    FInSetup = true;
-    if (const TQClass_MesValueMatrix* Object = Matrix()) {
-        Edit_FieldNameInput->setText(Object->Name());
-        Mem_Comment->setPlainText(Object->Comment());
-    }
-    FInSetup = false;
-}
-
-void TQFRM_MesvalMatrix::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
-    inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
-    FInSetup = true;
-    Edit_FieldNameInput->setText(GetText(7888) + QStringLiteral(" 01"));
-    Mem_Comment->setPlainText(GetText(2778));
-    FInSetup = false;
-}
-
-void TQFRM_MesvalMatrix::Edit_FieldNameInputChange() {
-    TQClass_MesValueMatrix* Object = Matrix();
-    if (FInSetup || !Object) return;
-    Object->SetName(Edit_FieldNameInput->text());
-    RefreshClassName();
-    PropertyChange(202);
-}
-
-void TQFRM_MesvalMatrix::Mem_CommentChange() {
-    TQClass_MesValueMatrix* Object = Matrix();
-    if (FInSetup || !Object) return;
-    Object->SetComment(Mem_Comment->toPlainText());
-    PropertyChange(202);
-}
+TQFRM_MesvalMatrix::TQFRM_MesvalMatrix(QWidget* AOwner)
+    : TQFRM_MesvalNameComment(AOwner, "TQFRM_MesvalMatrix", "Edit_FieldNameInput", 7888),
+      Edit_FieldNameInput(FNameEdit) {}
 
 // ---- method
 

@@ -7,8 +7,6 @@
 
 namespace quarvo {
 
-class TQClass_MesValueLaboratory;
-class TQClass_MesValueMatrix;
 class TQClass_MesValueMethod;
 class TQuarvoEdit;
 class TQuarvoLabel;
@@ -17,40 +15,45 @@ class TQuarvoMemo;
 // The text of a method number as a decimal integer: an optional sign and digits only, within 32 bits.
 bool ReadMethodNumber(const QString& AText, qint32& ANumber);
 
-class TQFRM_MesvalLabor : public TQ3PropertyFrame {
-    QUARVO_FRAME_CLASS(TQFRM_MesvalLabor, TQ3PropertyFrame)
+// What the laboratory and the matrix frame share: the name (property 1) and the remark (property 2) of the entry.
+// A changed name refreshes the tree caption; both report 202.
+class TQFRM_MesvalNameComment : public TQ3PropertyFrame {
+    QUARVO_FRAME_CLASS(TQFRM_MesvalNameComment, TQ3PropertyFrame)
 public:
-    explicit TQFRM_MesvalLabor(QWidget* AOwner);
+    // The name edit takes the given name and at most 100 characters; AHelpName is the text of the example name.
+    TQFRM_MesvalNameComment(QWidget* AOwner, const char* AFrameName, const char* ANameEdit, quint16 AHelpName);
     void SetupEdits() override;
     void SetHelpCtrlClassMode(bool HelpCtrlClassMode) override;
-    void Edt_NameChange();
+    void NameChange();
     void Mem_CommentChange();
 
     TQuarvoLabel* LB1;
     TQuarvoLabel* LB2;
-    TQuarvoEdit* Edt_Name;
     TQuarvoMemo* Mem_Comment;
 
+protected:
+    TQuarvoEdit* FNameEdit;
+
 private:
-    TQClass_MesValueLaboratory* Laboratory() const;
+    quint16 FHelpName;
 };
 
-class TQFRM_MesvalMatrix : public TQ3PropertyFrame {
-    QUARVO_FRAME_CLASS(TQFRM_MesvalMatrix, TQ3PropertyFrame)
+class TQFRM_MesvalLabor : public TQFRM_MesvalNameComment {
+    QUARVO_FRAME_CLASS(TQFRM_MesvalLabor, TQFRM_MesvalNameComment)
+public:
+    explicit TQFRM_MesvalLabor(QWidget* AOwner);
+    void Edt_NameChange() { NameChange(); }
+
+    TQuarvoEdit* Edt_Name;
+};
+
+class TQFRM_MesvalMatrix : public TQFRM_MesvalNameComment {
+    QUARVO_FRAME_CLASS(TQFRM_MesvalMatrix, TQFRM_MesvalNameComment)
 public:
     explicit TQFRM_MesvalMatrix(QWidget* AOwner);
-    void SetupEdits() override;
-    void SetHelpCtrlClassMode(bool HelpCtrlClassMode) override;
-    void Edit_FieldNameInputChange();
-    void Mem_CommentChange();
+    void Edit_FieldNameInputChange() { NameChange(); }
 
-    TQuarvoLabel* LB1;
-    TQuarvoLabel* LB2;
     TQuarvoEdit* Edit_FieldNameInput;
-    TQuarvoMemo* Mem_Comment;
-
-private:
-    TQClass_MesValueMatrix* Matrix() const;
 };
 
 // The method number keeps its value while its text is no decimal integer; the frame is invalid then and its check
