@@ -166,6 +166,20 @@ void TMES_Editor::AssignToMeasuringPoint() {
         MsgDlgRes(8809, 6520, TMsgDlgType::mtInformation);
         return;
     }
+    // the measuring points of the query the node belongs to
+    int QueryObjects = 0;
+    if (const TQ_Quarvo* Query = FCurrentKnoten->ParentQuarvo)
+        for (TQ_Object* Item : Query->Items())
+            if (dynamic_cast<TQOMDB_MesPoint*>(Item)) ++QueryObjects;
+    if (QueryObjects <= 1) {
+        MsgDlgRes(8810, 6520, TMsgDlgType::mtInformation);
+        return;
+    }
+    std::vector<TQClass_Record*> Selected;
+    if (Main->GetSelectedRecords(Selected) == 0) {
+        MsgDlgRes(8811, 6520, TMsgDlgType::mtInformation);
+        return;
+    }
     QUARVO_LEAST_FORM("the measuring-point link dialog of the measurement editor's dialogs");
     RaiseDialogMissing(QStringLiteral("The measuring-point link dialog"));
 }

@@ -321,6 +321,18 @@ TEST_F(MesEditorCommandsTest, CombiningRecordsThatDisagreeLeavesBothAndSaysWhy) 
     EXPECT_FALSE(Shown.join(QLatin1Char('\n')).contains(Format(GetText(8820), {2, 1})));
 }
 
+TEST_F(MesEditorCommandsTest, AssigningWithoutSelectedRecordsIsRefusedAndChangesNothing) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    Editor.EditGrid()->QuarvoRootLevelView()->MainView()->clearSelection();
+    Shown.clear();
+    Editor.AssignToMeasuringPoint();
+    EXPECT_EQ(Shown, QStringList({GetText(8811)}));
+    EXPECT_EQ(Loaded(Editor).RecordCount(), 2);
+    EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG WHERE INVID = '%1'").arg(Filters[0])),
+              3);
+}
+
 TEST_F(MesEditorCommandsTest, StartParametersShowTheirFieldsThroughARunTimeProgram) {
     AddFilterWell();
     PostStart(StartText(Filters[0] + QLatin1Char('\n')) + QStringLiteral("[Parameters]\nDEPTHW\n"));
