@@ -712,6 +712,7 @@ void TMES_Editor::SwitchEditMode(bool On) {
 
 void TMES_Editor::SetEditModeButton(bool Down) {
     FToolButtons.value(TagEditMode)->setChecked(Down);
+    SetupExtensionFrame();
     SetControlStatus();
     SetControlText();
 }

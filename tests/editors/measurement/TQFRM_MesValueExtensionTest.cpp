@@ -140,6 +140,19 @@ TEST_F(MesValueExtensionTest, ATextFieldKeepsTheFirstPagesLabelsDisabled) {
     EXPECT_TRUE(Frame->LMesUnit->text().isEmpty());
 }
 
+TEST_F(MesValueExtensionTest, TheEditsFollowTheEditModeOfTheEditor) {
+    Editor->EditGrid()->SetFocusedQuarvoRecordIndex(0);
+    Editor->EditGrid()->QuarvoRootLevelView()->SetFocusedFieldIndex(Depth);
+    Editor->SetupExtensionFrame();
+    EXPECT_EQ(Frame->CurrentRecord(), Editor->EditGrid()->FocusedQuarvoRecord());
+    EXPECT_FALSE(Frame->EMesChar->isEnabled());
+    Editor->ToolButton(102)->click();
+    ASSERT_TRUE(Editor->IsInEditMode());
+    EXPECT_TRUE(Frame->EMesChar->isEnabled());
+    Editor->ToolButton(102)->click();
+    EXPECT_FALSE(Frame->EMesChar->isEnabled());
+}
+
 TEST_F(MesValueExtensionTest, APropertyChangeMarksTheRecordOnlyInEditMode) {
     Editor->EditGrid()->SetFocusedQuarvoRecordIndex(0);
     Frame->SetupFrame(&Database(), Record, Depth);
