@@ -5,6 +5,7 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "definitions/TQClass_MeasurementDataTypeParts.h"
 #include "editors/measurement/TDlgExtMesDataAllRecords.h"
+#include "editors/measurement/TDlg_MesEdit_InputOptions.h"
 #include "editors/measurement/TQFRM_MesValueExtension.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "platform/SysUtils.h"
@@ -319,6 +320,33 @@ TEST_F(MesEditorCommandsTest, CombiningRecordsThatDisagreeLeavesBothAndSaysWhy) 
     EXPECT_EQ(Loaded(Editor).RecordCount(), 2);
     EXPECT_TRUE(Shown.join(QLatin1Char('\n')).contains(GetText(8821)));
     EXPECT_FALSE(Shown.join(QLatin1Char('\n')).contains(Format(GetText(8820), {2, 1})));
+}
+
+TEST_F(MesEditorCommandsTest, NewColourRulesRepaintTheGridAndAResetRulerLoadsThePageAgain) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    // a name changed in memory only: a page loaded again has the stored one
+    Loaded(Editor).GetRecord(0)->SetValue(3, QStringLiteral("in memory"));
+    const auto Options = [&](const std::function<void(TDlg_MesEdit_InputOptions&)>& AAct) {
+        ExecModalHandler = [&](QDialog& Dialog) {
+            auto* Dlg = qobject_cast<TDlg_MesEdit_InputOptions*>(&Dialog);
+            if (!Dlg) return mrOk;
+            AAct(*Dlg);
+            return Dlg->result();
+        };
+        Editor.ToolButton(1077)->click();
+        QCoreApplication::processEvents();
+    };
+    Options([](TDlg_MesEdit_InputOptions& ADialog) {
+        ADialog.Edt_Color1->setText(QStringLiteral("DEPTHW > 2.6"));
+        ADialog.ButtonOKClick();
+    });
+    ASSERT_NE(Editor.ActiveDBDataType(), nullptr);
+    EXPECT_EQ(Loaded(Editor).GetRecord(0)->GetValue(3), QStringLiteral("in memory"));
+    Options([](TDlg_MesEdit_InputOptions& ADialog) { ADialog.BtRulerResetClick(); });
+    ASSERT_NE(Editor.ActiveDBDataType(), nullptr);
+    EXPECT_NE(Loaded(Editor).GetRecord(0)->GetValue(3), QStringLiteral("in memory"));
+    EXPECT_TRUE(Editor.IsInEditMode());
 }
 
 TEST_F(MesEditorCommandsTest, AssigningWithoutSelectedRecordsIsRefusedAndChangesNothing) {
