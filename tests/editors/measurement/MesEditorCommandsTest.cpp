@@ -12,6 +12,8 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/TQAction.h"
 #include "shell/Q3BForm.h"
+#include "shell/TQuarvoMethodHandler.h"
+#include "core/TQClass_StringList.h"
 #include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_TableData.h"
 
@@ -73,6 +75,65 @@ protected:
         QCoreApplication::processEvents();
     }
 };
+
+// The import window as the editor meets it: it takes the parameter list and, when told to, reports a finished
+// import through EXECUTE.
+struct TImportProbe {
+    static inline QString Received;
+    static inline bool Execute = false;
+    static inline int Runs = 0;
+};
+class TImportProbeForm : public TQuarvoMethodForm {
+public:
+    using TQuarvoMethodForm::TQuarvoMethodForm;
+    void AssignStartParams(TQ_Quarvo* Params) override { FParams = dynamic_cast<TQClass_StringList*>(Params); }
+    bool PrepareNode() override { return true; }
+    bool ExecuteWithoutShow() override { return true; }
+    void ExecuteModalOK(bool& TreeFocus) override {
+        TreeFocus = false;
+        ++TImportProbe::Runs;
+        if (!FParams) return;
+        TImportProbe::Received = FParams->Text();
+        if (TImportProbe::Execute) FParams->SetValue(QStringLiteral("EXECUTE"), QStringLiteral("1"));
+    }
+
+private:
+    TQClass_StringList* FParams = nullptr;
+};
+
+class MesEditorImportTest : public MesEditorCommandsTest {
+protected:
+    void SetUp() override {
+        RegisterMethodWindowClass(QStringLiteral("TMeth_Import_MeasurementData"),
+                                  [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TImportProbeForm(AOwner); });
+        TImportProbe::Received.clear();
+        TImportProbe::Execute = false;
+        TImportProbe::Runs = 0;
+        MesEditorCommandsTest::SetUp();
+    }
+    void TearDown() override {
+        MesEditorCommandsTest::TearDown();
+        UnRegisterMethodWindowClass(QStringLiteral("TMeth_Import_MeasurementData"));
+    }
+};
+
+TEST_F(MesEditorImportTest, TheImportGetsTheDataTypeAndOnlyAFinishedImportLoadsThePageAgain) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    Loaded(Editor).GetRecord(0)->SetValue(3, QStringLiteral("in memory"));
+    Editor.ToolButton(186)->click();
+    ASSERT_EQ(TImportProbe::Runs, 1);
+    EXPECT_TRUE(TImportProbe::Received.contains(QStringLiteral("DATATYPE=GWL")));
+    EXPECT_TRUE(TImportProbe::Received.contains(QStringLiteral("Name=") + Editor.ActiveDataType()->DisplayNameIPLocalized()));
+    EXPECT_FALSE(TImportProbe::Received.contains(QStringLiteral("PARSMPID")));
+    // cancelled: nothing changes
+    EXPECT_EQ(Loaded(Editor).GetRecord(0)->GetValue(3), QStringLiteral("in memory"));
+    TImportProbe::Execute = true;
+    Editor.ToolButton(186)->click();
+    ASSERT_EQ(TImportProbe::Runs, 2);
+    ASSERT_NE(Editor.ActiveDBDataType(), nullptr);
+    EXPECT_NE(Loaded(Editor).GetRecord(0)->GetValue(3), QStringLiteral("in memory"));
+}
 
 TEST(MesDatTypesOrder, NamedTypesComeFirstTheOthersFollowAndRefusedOnesAreDropped) {
     const auto Accepted = [](const QString& ADescriptor) { return ADescriptor != QLatin1String("HID"); };
