@@ -302,7 +302,8 @@ void TMES_Editor::ExecutePlugin() {
 }
 
 int TMES_Editor::GetHelpID() {
-    // The grain-size class editor has no topic of its own yet.
+    // The grain-size class editor brings its own topic.
+    QUARVO_LEAST_FORM("the help topic of the grain-size class editor");
     return 3791;
 }
 
