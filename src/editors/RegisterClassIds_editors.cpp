@@ -17,6 +17,7 @@
 #include "editors/objectdata/TBAS_EDITOR.h"
 #include "editors/objectdata/TFunc_BaseEditQuery.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "editors/measurement/TQFRM_MesvalLists.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
 namespace quarvo {
@@ -38,6 +39,9 @@ void RegisterClassIds_editors() {
     RegisterPropertyFrameClass(TQFRM_CodeScanConfig::Class());
     RegisterPropertyFrameClass(TQFRM_CompList::Class());
     RegisterPropertyFrameClass(TQfrm_CompListField::Class());
+    RegisterPropertyFrameClass(TQFRM_MesvalLabor::Class());
+    RegisterPropertyFrameClass(TQFRM_MesvalMatrix::Class());
+    RegisterPropertyFrameClass(TQFRM_MesvalMethod::Class());
     RegisterManagementMethodClasses();
     RegisterMethodWindowClass(QStringLiteral("TBAS_EDITOR"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TBAS_EDITOR(AOwner); });

@@ -26,9 +26,6 @@
 
 namespace quarvo::shots {
 
-namespace {
-
-// The measurement editor on the first well screen of the demo project.
 TMES_Editor& OpenDemoEditor(TQuarvoOM& Window) {
     TQOMDB_Project* Project = &DemoProject(Window);
     auto* MesPoints = dynamic_cast<TQOMDB_MesPoints*>(Project->GetMesPointsNode());
@@ -55,8 +52,6 @@ TMES_Editor& OpenDemoEditor(TQuarvoOM& Window) {
     if (!Editor || !Editor->EditGrid()) throw std::runtime_error("the measurement editor shows no records");
     return *Editor;
 }
-
-} // namespace
 
 QImage MesEditorScene(TShotSession& Session) {
     TQuarvoOM& Window = Session.MainWindow();

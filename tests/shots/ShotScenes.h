@@ -14,6 +14,7 @@ class QWidget;
 
 namespace quarvo {
 class TBAS_EDITOR;
+class TMES_Editor;
 class TQOMDB_ObjectQuery;
 class TQOMDB_Project;
 class TQuarvoOM;
@@ -65,6 +66,8 @@ TQOMDB_ObjectQuery& DemoBoreholes(TQuarvoOM& Window);
 void PreselectGeneralDataMask(const QString& AObjectType);
 // The object data editor opened on the demo project's first borehole in its general data (EditorViewScenes.cpp).
 TBAS_EDITOR& OpenEditorOnFirstDemoBorehole(TQuarvoOM& AWindow);
+// The measurement editor on the first well screen of the demo project, showing its records (MesEditorScenes.cpp).
+TMES_Editor& OpenDemoEditor(TQuarvoOM& Window);
 // The window's picture; then the editor drops its edits (the object loaded again without writing) and closes.
 QImage PictureAndDiscardEdits(TQuarvoOM& AWindow, TBAS_EDITOR& AEditor);
 
@@ -114,6 +117,10 @@ QImage MesEditOptionsScene(TShotSession& Session);
 QImage MesEditorScene(TShotSession& Session);
 QImage MesEditorInsertScene(TShotSession& Session);
 QImage WorkStatusDialogScene(TShotSession& Session);
+// MesValueExtensionScenes.cpp
+QImage MesValueExtensionScene(TShotSession& Session);
+QImage MesvalMethodFrameScene(TShotSession& Session);
+QImage MesvalLaborFrameScene(TShotSession& Session);
 // MeasurementFrameScenes.cpp
 QImage DataTypeFrameScene(TShotSession& Session);
 QImage FieldDefFrameScene(TShotSession& Session);

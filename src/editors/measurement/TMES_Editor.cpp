@@ -125,19 +125,8 @@ TMesToolVisibility MesEditorToolVisibility(int ATag, const TMesEditorToolState& 
 }
 
 bool MesEditorToolCommandBuilt(int ATag) {
-    QUARVO_LEAST_FORM("the measurement editor's toolbar commands: saving, records, import, export, calculation");
-    switch (ATag) {
-    case 102: // edit mode
-    case 146: // help
-    case 141: // navigation
-    case 120:
-    case 121:
-    case 142:
-    case 107: // clipboard
-    case 108:
-    case 110: return true;
-    default: return false;
-    }
+    // Every tool has its command; those whose dialogs the program lacks say so when started.
+    return ATag != 178;
 }
 
 QString MesEditGrainConfFile() {
@@ -285,7 +274,7 @@ void TMES_Editor::DoneMethodForm() {
     FCurrentKnoten = nullptr;
     FDatabase = nullptr;
     ClearMethod();
-    QUARVO_LEAST_FORM("the ad-hoc measurement program of the start parameters");
+    RemoveAdHocProgram();
     StartParams = TDataLoader();
     FQuarvoObject.reset();
     FOriginalRecord.reset();
@@ -576,6 +565,10 @@ void TMES_Editor::ClearMethod() {
         FEditGrid = nullptr;
     }
     if (FEditorPages) {
+        if (const TQClass_MESEditInvType* Type = SelectedInvType()) {
+            FMesEdit_Options->SetLastInvType(Type->InvTypeDesc());
+            FMesEdit_Options->SetLastSampleType(qint16(Type->SampleTypeNumber()));
+        }
         delete FEditorPages;
         FEditorPages = nullptr;
     }
@@ -591,6 +584,7 @@ void TMES_Editor::ClearMethod() {
 }
 
 void TMES_Editor::QOMEvent_RemoveObject() {
+    if (HasEditor()) ClearMethod();
     FCurrentKnoten = nullptr;
     StartParams.ObjIDs.Clear();
     TQuarvoMethodForm::QOMEvent_RemoveObject();
@@ -718,6 +712,7 @@ void TMES_Editor::SwitchEditMode(bool On) {
 
 void TMES_Editor::SetEditModeButton(bool Down) {
     FToolButtons.value(TagEditMode)->setChecked(Down);
+    SetupExtensionFrame();
     SetControlStatus();
     SetControlText();
 }
@@ -771,25 +766,7 @@ QString TMES_Editor::EditUserName() const {
 }
 
 void TMES_Editor::Event_ToolButtonClick(TQuarvoToolButton* AButton) {
-    if (ProgressBusy) return;
-    const int Tag = GetTag(AButton);
-    switch (Tag) {
-    case TagEditMode:
-        if (AButton->isChecked())
-            BeginEditing();
-        else
-            Action_EditEnd(true);
-        break;
-    case 146: CallHelp(); break;
-    case 141: if (FEditGrid) FEditGrid->GotoFirst(); break;
-    case 120: if (FEditGrid) FEditGrid->GotoPrev(); break;
-    case 121: if (FEditGrid) FEditGrid->GotoNext(); break;
-    case 142: if (FEditGrid) FEditGrid->GotoLast(); break;
-    case 107: if (FEditGrid) FEditGrid->DoClipCmd(TClipBoardCommand::clpcm_Cut); break;
-    case 108: if (FEditGrid) FEditGrid->DoClipCmd(TClipBoardCommand::clpcm_Copy); break;
-    case 110: if (FEditGrid) FEditGrid->DoClipCmd(TClipBoardCommand::clpcm_Paste); break;
-    default: break;
-    }
+    ExecuteToolButtonClick(AButton);
 }
 
 } // namespace quarvo

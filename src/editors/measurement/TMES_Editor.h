@@ -49,6 +49,7 @@ class TQClass_MesEdit_Options;
 class TQClass_MesEdit_DatTypOptions;
 class TQClass_FieldDef;
 class TQClass_Record;
+class TQClass_MesProgram;
 class TQClass_Selectors;
 class TQClass_ShortCut;
 class TQClass_Table;
@@ -110,6 +111,22 @@ TMesToolVisibility MesEditorToolVisibility(int ATag, const TMesEditorToolState& 
 // Whether the toolbar handler runs something for the tag yet; a tool without a command stays disabled.
 bool MesEditorToolCommandBuilt(int ATag);
 
+// The name of the measurement program that holds the fields of the start parameters.
+inline const QString AdHocProgramName = QStringLiteral("ad hoc");
+// The settings name under which the export of the grid's view remembers its file.
+inline const QString ExportMeasurementViewKey = QStringLiteral("ExportMeasurementView");
+
+// The data-type descriptors of one DatTypesOrder entry, in page order: split at commas, trimmed, empties dropped.
+QStringList SplitDatTypesOrder(const QString& AEntry);
+// The page order: the ordered descriptors first (each that AAccepted passes, once), then the possible ones not
+// named there, in their own order. Descriptors compare without regard to case.
+QStringList MergeDatTypesOrder(const QStringList& AOrdered, const QStringList& APossible,
+                               const std::function<bool(const QString&)>& AAccepted);
+
+// The work-status dialog: the status code as text and the scope (0 all, 1 row, 2 column, 3 cell); true when a
+// status was chosen.
+bool ExecuteWorkStatusDialog(QString& AStatusCode, int& AScope);
+
 class TMES_Editor : public TQuarvoMethodForm, public IQuarvoMeasurementEditor {
     Q_OBJECT
 public:
@@ -135,8 +152,15 @@ public:
     bool CanDestroyMethod() override { return CanChangeNode(true); }
     bool IsInEditMode() override;
     void Action_EditEnd(bool ButtonUpEvent) override;
-    // The window forgets its node and the measuring points of its start parameters.
+    // The window forgets its node and the measuring points of its start parameters; the pages go.
     void QOMEvent_RemoveObject() override;
+    void QOMEvent_PostDataEdit() override;
+    // Only for the object data editor (41): the pages are built again from the changed object.
+    void HandleObjDataChange(quint8 SenderType) override;
+    // The class editor's topic while one is shown, else 3791.
+    int GetHelpID() override;
+    // F4, F5, F8 and Ctrl/Alt + letter, while the editor shows a grid or class editor.
+    bool FormKeyDown(QKeyEvent* Event) override;
 
     // ---- what the main window asks
     TMES_EditMode GetMesEditMode() const override { return MesEditMode; }
@@ -169,7 +193,43 @@ public:
     void ShowRecordStatus(TQClass_Record* ARecord, int AFieldIndex);
     TMesEditorToolState ToolState() const;
 
+    // ---- tool-bar commands (TMES_EditorCommands.cpp)
+    // Runs the command of the sender's tag; nothing for an unknown tag, a sender that is no widget, or while a
+    // progress window runs.
+    void ExecuteToolButtonClick(QObject* Sender);
+    // Releases and loads the active page again; with ACheckEdits only when pending edits could be posted.
+    void ReloadPage(bool ACheckEdits);
+    // The question, the cancelled edits of the grid and the value-extension frame, and the end of edit mode.
+    void UndoEdits();
+    void ImportIntoDataType();
+    void CreateDescription();
+    void DeleteDescription();
+    void ShowOptions();
+    void InsertBarCodeRecord();
+    void ExecutePlugin();
+    // The plug-in command bound to the editor; -1 for none (then the plug-in button stays hidden).
+    int PluginMethod() const { return FPluginMethod; }
+
+    // ---- batch commands (TMES_EditorBatch.cpp)
+    void CalculateRecords();
+    void CombineRecords();
+    // The combine step for the groups of the combine dialog ("|"-separated sample ids), each group written in one
+    // transaction, then the page loaded again and the counts reported.
+    void CombineRecordGroups(const TStringList& AGroups);
+    // Called inside a group's transaction before each absorbed record is deleted (tests force failures here).
+    std::function<void(TQClass_Record&)> OnCombineRecordDeleting;
+    void AssignToMeasuringPoint();
+    void AddSeveralRecords();
+    void SetWorkStatusOfRecords();
+
     // ---- pages (TMES_EditorPages.cpp)
+    // The descriptors and root data types of the pages, in page order (tree-node mode).
+    void OfferedDataTypes(TStringList& AList) const;
+    // The run-time program "ad hoc" of the start parameters' data type; it never enters a description's lists,
+    // so no save of the description writes it.
+    void PrepareAdHocProgram();
+    void RemoveAdHocProgram();
+    TQClass_MesProgram* AdHocProgram() const { return FAdHocProgram.get(); }
     // One page per data type of the selected investigation type, in description order; the remembered data type's
     // page (LastDataType) is activated, else the first.
     void BuildEditorPages();
@@ -194,6 +254,7 @@ public:
     void MesProgChange();
     void ShowStfGroupsClick();
     void ShowExtParamsClick();
+    void ShowGraphicsClick();
 
     // ---- measuring points (TMES_EditorLoading.cpp)
     // Builds "%IMDIID" from the keys and the node's lines (key TAB name); nothing for no keys.
@@ -272,6 +333,9 @@ public:
 
     // ---- what tests and the shell read
     TQuarvoLabel* LabMessage() const { return FLabMessage; }
+    TQuarvoFrameHandler* FrameHandler() const { return FFrameHandler.get(); }
+    // The active page's value-extension frame shows the focused record and field of the grid.
+    void SetupExtensionFrame();
     TQuarvoCaptionPanel* CaptionPanel() const { return FCaptionPanel; }
     TQuarvoCBDropDownList* CmBInvTypes() const { return FCmBInvTypes; }
     TQuarvoToolbar* ToolBar_INVType() const { return FToolBar_INVType; }
@@ -290,6 +354,10 @@ public:
 
     TMES_EditMode MesEditMode = TMES_EditMode::tmemQOMInvid;
     TDataLoader StartParams;
+
+protected:
+    // The property changes 302 and 303 of the active page's value-extension frame.
+    bool event(QEvent* Event) override;
 
 private:
     void BuildForm();
@@ -324,6 +392,7 @@ private:
     // The grain-size analysis of the class editor and its copy as loaded.
     std::unique_ptr<TQ_Quarvo> FGrainMain;
     std::unique_ptr<TQ_Quarvo> FGrainMainBackup;
+    std::unique_ptr<TQClass_MesProgram> FAdHocProgram;
     bool FMeasuringPointDictionary = false;
     TQuarvoPageControl* FEditorPages = nullptr;
     TQuarvoCxGrid* FEditGrid = nullptr;

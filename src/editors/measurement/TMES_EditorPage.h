@@ -16,6 +16,7 @@ class TQClass_MeasurementDataType;
 class TQClass_MeasurementParameterGroup;
 class TQuarvoCBDropDownList;
 class TQuarvoCxViewSettingsController;
+class TQFRM_MesValueExtension;
 
 // The kinds of the fixed entries of the program list.
 inline constexpr int MesProgKindAll = 1;
@@ -62,6 +63,8 @@ public:
     TQuarvoCheckBox* ShowExtParams;
     TQuarvoCheckBox* ShowGraphics;
     TQuarvoPanel* ExtMesValPanel;
+    // The additional information of the focused value, in ExtMesValPanel.
+    TQFRM_MesValueExtension* ExtFrame;
     TQuarvoCaptionPanel* HintPanel;
     bool CurrentUserUseRuler = true;
     bool SaveRulerRangeBetweenMesPoints = false;

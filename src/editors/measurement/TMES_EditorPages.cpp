@@ -4,16 +4,19 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UserRights.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDataTypeParts.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "editors/measurement/TMES_Editor.h"
 #include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
 #include "editors/measurement/TQClass_MesEdit_Options.h"
+#include "editors/measurement/TQFRM_MesValueExtension.h"
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
@@ -32,6 +35,7 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 #include "ui/grid/TQuarvoCxViewSettingsController.h"
@@ -111,8 +115,14 @@ TMES_EditorPage::TMES_EditorPage(TQuarvoPageControl* APages, TMES_Editor* AEdito
     Layout->addWidget(DataPanel, 1);
 
     ExtMesValPanel = NewPanel(this, "ExtMesValPanel");
-    ExtMesValPanel->setFixedHeight(30);
+    ExtMesValPanel->setFixedHeight(150);
     ExtMesValPanel->hide();
+    auto* ExtLayout = new QVBoxLayout(ExtMesValPanel);
+    ExtLayout->setContentsMargins(3, 0, 5, 0);
+    ExtFrame = new TQFRM_MesValueExtension(ExtMesValPanel);
+    ExtFrame->SetPropertyClassObject(nullptr, AEditor->FrameHandler());
+    ExtFrame->SetDataType(ADataType);
+    ExtLayout->addWidget(ExtFrame);
     Layout->addWidget(ExtMesValPanel);
 
     HintPanel = new TQuarvoCaptionPanel(this);
@@ -137,9 +147,6 @@ TMES_EditorPage::TMES_EditorPage(TQuarvoPageControl* APages, TMES_Editor* AEdito
     ShowGraphics->setObjectName(QStringLiteral("ShowGraphics"));
     ShowExtParams = new TQuarvoCheckBox(OptionPanel);
     ShowExtParams->setObjectName(QStringLiteral("ShowExtParams"));
-    // Previews and the additional information of a value come with their own windows; until then the boxes that
-    // would show them stay disabled.
-    QUARVO_LEAST_FORM("the previews and the value-extension panel of the measurement editor's pages");
     Layout->addWidget(OptionPanel);
 
     APages->addTab(this, DataType->DisplayNameIPLocalized());
@@ -150,6 +157,7 @@ TMES_EditorPage::TMES_EditorPage(TQuarvoPageControl* APages, TMES_Editor* AEdito
             [this](int AIndex) { GuardedCall([&] { MesEditor->StfGroupsChange(AIndex); }); });
     connect(ShowStfGroups, &QCheckBox::toggled, this, [this] { GuardedCall([&] { MesEditor->ShowStfGroupsClick(); }); });
     connect(ShowExtParams, &QCheckBox::toggled, this, [this] { GuardedCall([&] { MesEditor->ShowExtParamsClick(); }); });
+    connect(ShowGraphics, &QCheckBox::toggled, this, [this] { GuardedCall([&] { MesEditor->ShowGraphicsClick(); }); });
 }
 
 void TMES_EditorPage::LayoutTopPanel() {
@@ -198,6 +206,7 @@ void TMES_EditorPage::FillProgramList() {
     };
     std::vector<TEntry> Entries = {{GetText(6568), MesProgKindAll}, {GetText(7775), MesProgKindUsed}};
     if (MesEditor->ToolState().Laboratory) Entries.push_back({GetText(6036), MesProgKindLabOrder});
+    if (MesEditor->AdHocProgram()) Entries.push_back({AdHocProgramName, 0});
     for (int i = 0; i < Programs.Count(); ++i)
         if (Programs.Objects(i)) Entries.push_back({Programs.Strings(i), 0});
     std::stable_sort(Entries.begin(), Entries.end(),
@@ -236,53 +245,144 @@ void TMES_EditorPage::ShowDataPanel(bool AShowData, bool AShowViewSettings) {
         ExtMesValPanel->hide();
     }
     ShowStfGroups->setEnabled(AShowData);
-    ShowGraphics->setEnabled(false);
-    ShowExtParams->setEnabled(false);
+    ShowGraphics->setEnabled(AShowData);
+    ShowExtParams->setEnabled(AShowData);
+    if (AShowData) ExtMesValPanel->setVisible(ShowExtParams->isChecked());
 }
 
 // ---- the editor's page operations
 
-void TMES_Editor::BuildEditorPages() {
-    QUARVO_LEAST_FORM("the page order of the section DatTypesOrder and the rebuild of the page set");
-    ClearMethod();
+QStringList SplitDatTypesOrder(const QString& AEntry) {
+    QStringList Result;
+    for (const QString& Item : AEntry.split(QLatin1Char(',')))
+        if (const QString Descriptor = Trim(Item); !Descriptor.isEmpty()) Result << Descriptor;
+    return Result;
+}
+
+QStringList MergeDatTypesOrder(const QStringList& AOrdered, const QStringList& APossible,
+                               const std::function<bool(const QString&)>& AAccepted) {
+    QStringList Result;
+    const auto Add = [&](const QString& ADescriptor) {
+        for (const QString& Present : Result)
+            if (SameText(Present, ADescriptor)) return;
+        if (AAccepted(ADescriptor)) Result << ADescriptor;
+    };
+    for (const QString& Descriptor : AOrdered) Add(Descriptor);
+    for (const QString& Descriptor : APossible) Add(Descriptor);
+    return Result;
+}
+
+void TMES_Editor::OfferedDataTypes(TStringList& AList) const {
+    AList.Clear();
     const TQClass_MESEditInvType* InvType = SelectedInvType();
-    if (!FDatabase || !InvType || !FDatabase->MeasurementDescription()) return;
+    if (MesEditMode != TMES_EditMode::tmemQOMInvid || !InvType || !FDatabase || !FDatabase->MeasurementDescription())
+        return;
     const TQClass_MeasurementDescription& Description = *FDatabase->MeasurementDescription();
-    const TQClass_MeasurementInvType* Definition = Description.InvTypes()->FindInvType(InvType->InvTypeDesc());
-    std::vector<TQClass_MeasurementDataType*> Offered;
-    const TQClass_MeasurementDataTypes& Roots = *Description.DataTypes();
-    for (int i = 0; i < Roots.Count(); ++i) {
-        TQClass_MeasurementDataType* Type = Roots.DataType(i);
-        if (!Definition || !Definition->HasDataType(Type->Descriptor())) continue;
-        if (MesEditMode == TMES_EditMode::tmemNoQOMSmpid && !SameText(Type->Descriptor(), StartParams.DatTyp))
-            continue;
-        Offered.push_back(Type);
+    TStringList Possible;
+    if (dynamic_cast<const TQOMDB_Object*>(FCurrentKnoten))
+        Description.INVTYPES_AddPossibleDataTypes(InvType->InvTypeDesc(), Possible);
+    else
+        Description.INVTYPES_AddPossibleDataTypes(*FDataEditNodeInfo->NodeInvTypes(), Possible);
+    QStringList PossibleNames;
+    for (int i = 0; i < Possible.Count(); ++i) PossibleNames << Possible.Strings(i);
+    const bool MesPointNode = dynamic_cast<const TQOMDB_MesPoint*>(FCurrentKnoten) != nullptr;
+    const auto Accepted = [&](const QString& ADescriptor) {
+        const TQClass_MeasurementDataType* Type = Description.DATATYPE_ROOT_FindDataType(ADescriptor);
+        if (!Type || Type->Option_Hidden()) return false;
+        if (!std::any_of(PossibleNames.cbegin(), PossibleNames.cend(),
+                         [&](const QString& P) { return SameText(P, ADescriptor); }))
+            return false;
+        return !Type->Option_QuarvoClass() || MesPointNode;
+    };
+    QStringList Ordered;
+    if (QuarvoConfig) Ordered = SplitDatTypesOrder(QuarvoConfig->DatTypesOrder.Values(InvType->InvTypeDesc()));
+    for (const QString& Descriptor : MergeDatTypesOrder(Ordered, PossibleNames, Accepted)) {
+        TQClass_MeasurementDataType* Type = Description.DATATYPE_ROOT_FindDataType(Descriptor);
+        AList.AddObject(Type->Descriptor(), Type);
     }
+}
+
+void TMES_Editor::PrepareAdHocProgram() {
+    TQClass_MeasurementDataType* System =
+        QuarvoMeasurementDescription ? QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(StartParams.DatTyp)
+                                     : nullptr;
+    if (!System) return;
+    // The program stays outside the data type's program list: no save of the system description can write it.
+    if (!FAdHocProgram) {
+        FAdHocProgram = CreateRuntime<TQClass_MesProgram>(System->MesPrograms());
+        FAdHocProgram->SetName(AdHocProgramName);
+    }
+    TStringList Fields;
+    for (int i = 0; i < StartParams.Parameters.Count(); ++i) Fields.Add(StartParams.Parameters.Strings(i));
+    FAdHocProgram->FieldList()->SetItems(Fields);
+    WriteDataTypeOption(*System, QStringLiteral("ShowStfGrp"), StartParams.GrpVisible);
+    WriteDataTypeOption(*System, QStringLiteral("MesProg"), AdHocProgramName);
+}
+
+void TMES_Editor::RemoveAdHocProgram() {
+    FAdHocProgram.reset();
+}
+
+void TMES_Editor::BuildEditorPages() {
+    ClearMethod();
+    std::vector<TQClass_MeasurementDataType*> Offered;
+    if (MesEditMode == TMES_EditMode::tmemNoQOMSmpid) {
+        if (FDatabase && FDatabase->MeasurementDescription())
+            if (TQClass_MeasurementDataType* Type =
+                    FDatabase->MeasurementDescription()->DATATYPE_ROOT_FindDataType(StartParams.DatTyp))
+                Offered.push_back(Type);
+        if (!Offered.empty()) PrepareAdHocProgram();
+    } else {
+        TStringList List;
+        OfferedDataTypes(List);
+        for (int i = 0; i < List.Count(); ++i)
+            Offered.push_back(static_cast<TQClass_MeasurementDataType*>(List.Objects(i)));
+    }
+    const auto Finish = [this] {
+        SetControlStatus();
+        SetControlText();
+    };
     if (Offered.empty()) {
         ShowMessageText(QLatin1Char('<') + GetText(4717) + QLatin1Char('>'));
+        Finish();
         return;
     }
-    FDBData_Measurements = CreateRoot<TQClass_DBData_Measurements>();
-    BindMeasurementHooks();
-    {
-        ScopedValue Guard(FInSettingsChange, true);
-        FEditorPages = new TQuarvoPageControl(FBody);
-        FEditorPages->setObjectName(QStringLiteral("EditorPages"));
-        static_cast<QBoxLayout*>(FBody->layout())->insertWidget(0, FEditorPages, 1);
-        for (TQClass_MeasurementDataType* Type : Offered) new TMES_EditorPage(FEditorPages, this, Type);
-        connect(FEditorPages, &QTabWidget::currentChanged, this,
-                [this](int AIndex) { GuardedCall([&] { EditorPagesChange(AIndex); }); });
+    try {
+        FScrollWin->hide();
+        FDBData_Measurements = CreateRoot<TQClass_DBData_Measurements>();
+        BindMeasurementHooks();
+        {
+            ScopedValue Guard(FInSettingsChange, true);
+            FEditorPages = new TQuarvoPageControl(FBody);
+            FEditorPages->setObjectName(QStringLiteral("EditorPages"));
+            static_cast<QBoxLayout*>(FBody->layout())->insertWidget(0, FEditorPages, 1);
+            for (TQClass_MeasurementDataType* Type : Offered) {
+                auto Options = CreateRoot<TQClass_MesEdit_DatTypOptions>();
+                Options->ReadFromRegistry(*Type);
+                auto* ThePage = new TMES_EditorPage(FEditorPages, this, Type);
+                ThePage->CurrentUserUseRuler = Options->CurrentUserUseRuler();
+                ThePage->SaveRulerRangeBetweenMesPoints = Options->SaveRulerRangeBetweenMesPoints();
+                ThePage->ShowStfGroups->setChecked(Options->ShowParameterGroups());
+                ThePage->ShowExtParams->setChecked(Options->ShowExtMesValues());
+                ThePage->ShowGraphics->setChecked(Options->ShowGraphics());
+            }
+            connect(FEditorPages, &QTabWidget::currentChanged, this,
+                    [this](int AIndex) { GuardedCall([&] { EditorPagesChange(AIndex); }); });
+        }
+        int Start = 0;
+        if (MesEditMode != TMES_EditMode::tmemNoQOMSmpid) Start = qMax(FindPageIndex(FMesEdit_Options->LastDataType()), 0);
+        {
+            ScopedValue Guard(FInSettingsChange, true);
+            FEditorPages->setCurrentIndex(Start);
+        }
+        FLastPageIndex = Start;
+        ActivatePage(Start);
+        ReapplyEditMode();
+    } catch (...) {
+        Finish();
+        throw;
     }
-    FScrollWin->hide();
-    int Start = FindPageIndex(FMesEdit_Options->LastDataType());
-    if (Start < 0) Start = 0;
-    {
-        ScopedValue Guard(FInSettingsChange, true);
-        FEditorPages->setCurrentIndex(Start);
-    }
-    FLastPageIndex = Start;
-    ActivatePage(Start);
-    ReapplyEditMode();
+    Finish();
 }
 
 void TMES_Editor::EditorPagesChange(int ANewIndex) {
@@ -447,7 +547,9 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& APage, TQClass_DBData_DataType&
                         break;
                     }
         };
-        if (Program == MesProgramAllParameters) {
+        // An "ad hoc" program without parameters (start parameters that name none) shows them all.
+        const bool AdHoc = ParameterMode && FAdHocProgram && Program == AdHocProgramName;
+        if (Program == MesProgramAllParameters || (AdHoc && FAdHocProgram->FieldList()->Count() == 0)) {
             const TQClass_MeasurementParameterGroups& Groups = *APage.DataType->MeasurementParameterGroups();
             for (int g = 0; g < Groups.Count(); ++g)
                 for (int f = 0; f < Groups.Group(g)->ParamDefs()->Count(); ++f)
@@ -456,6 +558,8 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& APage, TQClass_DBData_DataType&
             FieldsHolding([](const QString& AValue) { return !AValue.isEmpty(); });
         } else if (SameText(Program, MesProgLabOrder)) {
             FieldsHolding([](const QString& AValue) { return AValue == LabOrderValue; });
+        } else if (AdHoc) {
+            FAdHocProgram->GetFields(Fields);
         } else if (FDatabase && FDatabase->MeasurementDescription()) {
             FDatabase->MeasurementDescription()->DATATYPE_COMPLEX_GetMesProgramFields(APage.DataType->Descriptor(),
                                                                                     Program, Fields);
@@ -494,10 +598,14 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& APage, TQClass_DBData_DataType&
         FEditGrid->AllowUserEditUnit = true;
         FEditGrid->QGrid_OnFocusedRecordChanged = [this](TObject*, TQClass_Table*, TQClass_Record* ARecord, int) {
             ShowRecordStatus(ARecord, FEditGrid ? FEditGrid->FocusedFieldIndex() : -1);
+            SetupExtensionFrame();
             SetControlStatus();
         };
         FEditGrid->QGrid_OnFocusedItemChanged = [this](TObject*, TQClass_Table*, TQClass_Record* ARecord,
-                                                       int AFieldIndex) { ShowRecordStatus(ARecord, AFieldIndex); };
+                                                       int AFieldIndex) {
+            ShowRecordStatus(ARecord, AFieldIndex);
+            SetupExtensionFrame();
+        };
         TQuarvoCxTableView* View = FEditGrid->QuarvoRootLevelView();
         for (int Field : GridFields) View->FieldList()->AddID(quint32(Field));
         if (ParameterMode) {
@@ -627,6 +735,26 @@ void TMES_Editor::ShowExtParamsClick() {
     if (!ThePage) return;
     ThePage->ExtMesValPanel->setVisible(ThePage->ShowExtParams->isChecked() && FEditGrid);
     WriteDataTypeOption(*ThePage->DataType, QStringLiteral("ShowExtMesValues"), ThePage->ShowExtParams->isChecked());
+    SetupExtensionFrame();
+}
+
+void TMES_Editor::ShowGraphicsClick() {
+    if (FInSettingsChange) return;
+    TMES_EditorPage* ThePage = ActivePage();
+    if (!ThePage) return;
+    // The choice is kept for the data type; the preview beside the grid draws from it.
+    QUARVO_LEAST_FORM("the graphics preview of the measurement editor's pages");
+    WriteDataTypeOption(*ThePage->DataType, QStringLiteral("ShowGraphics"), ThePage->ShowGraphics->isChecked());
+}
+
+void TMES_Editor::SetupExtensionFrame() {
+    TMES_EditorPage* ThePage = ActivePage();
+    if (!ThePage || !ThePage->ExtFrame) return;
+    TQClass_Record* Record = FEditGrid ? FEditGrid->FocusedQuarvoRecord() : nullptr;
+    const int Field = Record ? FEditGrid->FocusedFieldIndex() : -1;
+    ThePage->ExtFrame->SetDataType(ThePage->DataType);
+    ThePage->ExtFrame->SetupFrame(FDatabase, Record, Field);
+    ThePage->ExtFrame->SetupEditMode(IsInEditMode() && Record && FEditGrid->State_CanEditCell(Record, Field));
 }
 
 void TMES_Editor::ReloadActivePage() {

@@ -1,0 +1,446 @@
+// The measurement editor's tool-bar commands, keys, page order and batch commands, on the editor opened from the
+// real main window at a filter of the fixture's well.
+#include "editors/measurement/MesEditorFixture.h"
+
+#include "config/TQClass_QuarvoConfig.h"
+#include "definitions/TQClass_MeasurementDataTypeParts.h"
+#include "editors/measurement/TDlgExtMesDataAllRecords.h"
+#include "editors/measurement/TDlg_MesEdit_InputOptions.h"
+#include "editors/measurement/TQFRM_MesValueExtension.h"
+#include "objects/measurements/TQClass_DBData_Measurements.h"
+#include "platform/SysUtils.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/TQAction.h"
+#include "shell/Q3BForm.h"
+#include "shell/TQuarvoMethodHandler.h"
+#include "core/TQClass_StringList.h"
+#include "tables/TQClass_MesValueExtension.h"
+#include "tables/TQClass_TableData.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace quarvo::test {
+namespace {
+
+constexpr int OptionLabCondition = 14;
+
+// Counts the data-change announcements that reach the main window.
+class TDataChangeCounter : public QObject {
+public:
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* AEvent) override {
+        if (AEvent->type() == QuarvoMQ3Message() && static_cast<QuarvoMessageEvent*>(AEvent)->WParam == MQ3_DataChanged)
+            ++Count;
+        return false;
+    }
+};
+
+class MesEditorCommandsTest : public MesEditorFixture {
+protected:
+    void TearDown() override {
+        if (QuarvoConfig) QuarvoConfig->DatTypesOrder.Clear();
+        for (const char* Descriptor : {"GWL", "QGW"})
+            if (TQClass_MeasurementDataType* Type =
+                    QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QLatin1String(Descriptor)))
+                if (TQClass_ShortCut* ShortCut = Type->ShortCut()) {
+                    ShortCut->SetCtrl(false);
+                    ShortCut->SetShift(false);
+                    ShortCut->SetAlt(false);
+                    ShortCut->SetLetter(QString());
+                }
+        MesEditorFixture::TearDown();
+    }
+    TMES_Editor& OpenEditing(TQOM_Elementar& ANode) {
+        TMES_Editor& Editor = OpenAt(ANode);
+        Editor.ToolButton(102)->click();
+        QCoreApplication::processEvents();
+        if (!Editor.IsInEditMode()) throw Exception(QStringLiteral("no edit mode"));
+        return Editor;
+    }
+    static TQClass_Table& Loaded(TMES_Editor& AEditor) { return *AEditor.ActiveDBDataType()->LoadedDataTypeTable(); }
+    // The sample ids of the point's GWL records in the database, counted by the sqlite3 shell.
+    int ShellCount(const QString& ASelect) const {
+        QProcess Shell;
+        Shell.start(QStringLiteral("sqlite3"), {FTempFolder.path() + QStringLiteral("/Site.db"), ASelect});
+        if (!Shell.waitForFinished(10000)) return -1;
+        bool Ok = false;
+        const int Count = QString::fromUtf8(Shell.readAllStandardOutput()).trimmed().toInt(&Ok);
+        return Ok ? Count : -1;
+    }
+    static void Key(TMES_Editor& AEditor, int AKey, Qt::KeyboardModifiers AModifiers = Qt::NoModifier) {
+        QTest::keyClick(AEditor.EditGrid()->QuarvoRootLevelView()->MainView(), Qt::Key(AKey), AModifiers);
+        QCoreApplication::processEvents();
+    }
+};
+
+// The import window as the editor meets it: it takes the parameter list and, when told to, reports a finished
+// import through EXECUTE.
+struct TImportProbe {
+    static inline QString Received;
+    static inline bool Execute = false;
+    static inline int Runs = 0;
+};
+class TImportProbeForm : public TQuarvoMethodForm {
+public:
+    using TQuarvoMethodForm::TQuarvoMethodForm;
+    void AssignStartParams(TQ_Quarvo* Params) override { FParams = dynamic_cast<TQClass_StringList*>(Params); }
+    bool PrepareNode() override { return true; }
+    bool ExecuteWithoutShow() override { return true; }
+    void ExecuteModalOK(bool& TreeFocus) override {
+        TreeFocus = false;
+        ++TImportProbe::Runs;
+        if (!FParams) return;
+        TImportProbe::Received = FParams->Text();
+        if (TImportProbe::Execute) FParams->SetValue(QStringLiteral("EXECUTE"), QStringLiteral("1"));
+    }
+
+private:
+    TQClass_StringList* FParams = nullptr;
+};
+
+class MesEditorImportTest : public MesEditorCommandsTest {
+protected:
+    void SetUp() override {
+        RegisterMethodWindowClass(QStringLiteral("TMeth_Import_MeasurementData"),
+                                  [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TImportProbeForm(AOwner); });
+        TImportProbe::Received.clear();
+        TImportProbe::Execute = false;
+        TImportProbe::Runs = 0;
+        MesEditorCommandsTest::SetUp();
+    }
+    void TearDown() override {
+        MesEditorCommandsTest::TearDown();
+        UnRegisterMethodWindowClass(QStringLiteral("TMeth_Import_MeasurementData"));
+    }
+};
+
+TEST_F(MesEditorImportTest, TheImportGetsTheDataTypeAndOnlyAFinishedImportLoadsThePageAgain) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    Loaded(Editor).GetRecord(0)->SetValue(3, QStringLiteral("in memory"));
+    Editor.ToolButton(186)->click();
+    ASSERT_EQ(TImportProbe::Runs, 1);
+    EXPECT_TRUE(TImportProbe::Received.contains(QStringLiteral("DATATYPE=GWL")));
+    EXPECT_TRUE(TImportProbe::Received.contains(QStringLiteral("Name=") + Editor.ActiveDataType()->DisplayNameIPLocalized()));
+    EXPECT_FALSE(TImportProbe::Received.contains(QStringLiteral("PARSMPID")));
+    // cancelled: nothing changes
+    EXPECT_EQ(Loaded(Editor).GetRecord(0)->GetValue(3), QStringLiteral("in memory"));
+    TImportProbe::Execute = true;
+    Editor.ToolButton(186)->click();
+    ASSERT_EQ(TImportProbe::Runs, 2);
+    ASSERT_NE(Editor.ActiveDBDataType(), nullptr);
+    EXPECT_NE(Loaded(Editor).GetRecord(0)->GetValue(3), QStringLiteral("in memory"));
+}
+
+TEST(MesDatTypesOrder, NamedTypesComeFirstTheOthersFollowAndRefusedOnesAreDropped) {
+    const auto Accepted = [](const QString& ADescriptor) { return ADescriptor != QLatin1String("HID"); };
+    struct TCase {
+        QString Entry;
+        QStringList Possible;
+        QStringList Pages;
+    };
+    const TCase Cases[] = {
+        {QString(), {"GWL", "QGW"}, {"GWL", "QGW"}},
+        {" qgw , ,GWL", {"GWL", "QGW"}, {"qgw", "GWL"}},
+        {"HID,QGW", {"GWL", "QGW", "HID"}, {"QGW", "GWL"}},
+        {"QGW,GWL,QGW", {"GWL", "QGW"}, {"QGW", "GWL"}},
+    };
+    for (const TCase& C : Cases) {
+        const QStringList Pages = MergeDatTypesOrder(SplitDatTypesOrder(C.Entry), C.Possible, [&](const QString& D) {
+            return Accepted(D) && std::any_of(C.Possible.cbegin(), C.Possible.cend(),
+                                              [&](const QString& P) { return SameText(P, D); });
+        });
+        EXPECT_EQ(Pages, C.Pages) << C.Entry.toStdString();
+    }
+}
+
+TEST_F(MesEditorCommandsTest, ThePagesFollowTheConfiguredOrderAndDropAnUnknownOrHiddenType) {
+    AddFilterWell();
+    QuarvoConfig->DatTypesOrder.SetValues(QStringLiteral("FIL"), QStringLiteral("XYZ,QGW,GWL"));
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    ASSERT_EQ(Editor.PageCount(), 2);
+    EXPECT_EQ(Editor.Page(0)->DataType->Descriptor(), QStringLiteral("QGW"));
+    EXPECT_EQ(Editor.Page(1)->DataType->Descriptor(), QStringLiteral("GWL"));
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_MESEditor);
+    QCoreApplication::processEvents();
+    FreeReleasedForms();
+
+    // a hidden data type named first is left out
+    TQClass_MeasurementDataType* Hidden = Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("QGW"));
+    Hidden->SetOptions(Hidden->Options() | (1u << 8));
+    TMES_Editor& Again = OpenAt(FilterNode(0));
+    ASSERT_EQ(Again.PageCount(), 1);
+    EXPECT_EQ(Again.Page(0)->DataType->Descriptor(), QStringLiteral("GWL"));
+    Hidden->SetOptions(Hidden->Options() & ~(1u << 8));
+}
+
+TEST_F(MesEditorCommandsTest, F4AndF5ToggleThePageBoxesAndAnotherPagesShortcutSwitchesAfterPosting) {
+    AddFilterWell();
+    TQClass_ShortCut& ShortCut = *QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QStringLiteral("QGW"))->ShortCut();
+    ShortCut.SetCtrl(true);
+    ShortCut.SetLetter(QStringLiteral("Q"));
+    TQClass_ShortCut& Own = *QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"))->ShortCut();
+    Own.SetCtrl(true);
+    Own.SetLetter(QStringLiteral("G"));
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    ASSERT_EQ(Editor.ActiveDataType()->Descriptor(), QStringLiteral("GWL"));
+    TMES_EditorPage& Page = *Editor.ActivePage();
+    const bool Graphics = Page.ShowGraphics->isChecked();
+    Key(Editor, Qt::Key_F5);
+    EXPECT_NE(Page.ShowGraphics->isChecked(), Graphics);
+    Key(Editor, Qt::Key_F5);
+    EXPECT_EQ(Page.ShowGraphics->isChecked(), Graphics);
+    const bool Extension = Page.ShowExtParams->isChecked();
+    Key(Editor, Qt::Key_F4);
+    EXPECT_NE(Page.ShowExtParams->isChecked(), Extension);
+    EXPECT_EQ(Page.ExtMesValPanel->isHidden(), Extension);
+    // F8 with the hidden bar-code button does nothing
+    ASSERT_FALSE(Editor.ToolButton(190)->isVisible());
+    Shown.clear();
+    Key(Editor, Qt::Key_F8);
+    EXPECT_TRUE(Shown.isEmpty());
+
+    // the active page's own shortcut leaves the page alone
+    Key(Editor, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(Editor.ActiveDataType()->Descriptor(), QStringLiteral("GWL"));
+    // another page's shortcut waits for a record that cannot be posted ...
+    Editor.EditGrid()->QGrid_OnRecordValidate = [](TObject*, TQClass_Table*, TQClass_Record*, TQClass_IDList*,
+                                                   TTQ_ValidInfo& AInfo) { AInfo.IsValid = false; };
+    Key(Editor, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(Editor.ActiveDataType()->Descriptor(), QStringLiteral("GWL"));
+    // ... and switches once it can
+    Editor.EditGrid()->QGrid_OnRecordValidate = nullptr;
+    Key(Editor, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(Editor.ActiveDataType()->Descriptor(), QStringLiteral("QGW"));
+    EXPECT_EQ(Editor.EditorPages()->currentIndex(), Editor.FindPageIndex(QStringLiteral("QGW")));
+    ASSERT_NE(Editor.ActiveDBDataType(), nullptr);
+    EXPECT_EQ(Loaded(Editor).RecordCount(), 1);
+    EXPECT_TRUE(Editor.IsInEditMode());
+}
+
+TEST_F(MesEditorCommandsTest, UndoWithoutEditsAsksNothingAndSaveWithAnInvalidRecordAnnouncesNothing) {
+    AddFilterWell();
+    TDataChangeCounter Counter;
+    Window->installEventFilter(&Counter);
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    Shown.clear();
+    Editor.ToolButton(104)->click();
+    EXPECT_TRUE(Shown.isEmpty()) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Editor.IsInEditMode());
+
+    Editor.ToolButton(102)->click();
+    ASSERT_TRUE(Editor.IsInEditMode());
+    QCoreApplication::processEvents();
+    Counter.Count = 0;
+    Editor.EditGrid()->QGrid_OnRecordValidate = [](TObject*, TQClass_Table*, TQClass_Record*, TQClass_IDList*,
+                                                   TTQ_ValidInfo& AInfo) { AInfo.IsValid = false; };
+    Editor.ToolButton(103)->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Shown.isEmpty());
+    EXPECT_EQ(Counter.Count, 0);
+    // once the record is valid the save is announced
+    Editor.EditGrid()->QGrid_OnRecordValidate = nullptr;
+    Editor.ToolButton(103)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Counter.Count, 1);
+    Window->removeEventFilter(&Counter);
+}
+
+TEST_F(MesEditorCommandsTest, UnknownTagsDoNothingAndThePluginButtonStaysHidden) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    EXPECT_FALSE(Editor.ToolButton(178)->isVisible());
+    EXPECT_EQ(Editor.PluginMethod(), -1);
+    QWidget Stranger;
+    SetTag(&Stranger, 9999);
+    Shown.clear();
+    Editor.ExecuteToolButtonClick(&Stranger);
+    Editor.ExecuteToolButtonClick(Editor.ToolButton(178));
+    Editor.ExecuteToolButtonClick(nullptr);
+    EXPECT_TRUE(Shown.isEmpty());
+    EXPECT_TRUE(Editor.IsInEditMode());
+    EXPECT_EQ(Loaded(Editor).RecordCount(), 2);
+    // while a progress window runs no command starts
+    {
+        ScopedValue Busy(ProgressBusy, true);
+        Editor.ToolButton(102)->click();
+    }
+    EXPECT_TRUE(Editor.IsInEditMode());
+    // reloading keeps the edit mode and loads the records again
+    Editor.ToolButton(1076)->click();
+    EXPECT_TRUE(Editor.IsInEditMode());
+    ASSERT_NE(Editor.ActiveDBDataType(), nullptr);
+    EXPECT_EQ(Loaded(Editor).RecordCount(), 2);
+}
+
+TEST_F(MesEditorCommandsTest, WorkStatusOnAColumnChangesOnlyExistingValuesAndKeepsAnOrderedOne) {
+    AddFilterWell();
+    WriteRecords(QStringLiteral("GWL"), {{Filters[0], "DEPTHW", -77}});
+    TQClass_MeasurementDataType& Type = *Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"));
+    Type.SetOptions(Type.Options() | (1u << OptionLabCondition));
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
+    TQClass_Table& Table = Loaded(Editor);
+    ASSERT_EQ(Table.RecordCount(), 3);
+    const int Depth = Table.FindFieldIndex(QStringLiteral("DEPTHW"));
+    View.SetFocusedFieldIndex(Depth);
+    const auto Run = [&](int AStatus) {
+        ExecModalHandler = [&](QDialog& Dialog) {
+            auto* WorkStatus = qobject_cast<TDlgExtMesDataAllRecords*>(&Dialog);
+            if (!WorkStatus) return mrOk;
+            const quint16 Texts[] = {6041, 6068, 6071, 6069, 6070};
+            WorkStatus->LCb_LabCondition->setCurrentText(GetText(Texts[AStatus - 1]));
+            WorkStatus->RdB_Col->setChecked(true);
+            return mrOk;
+        };
+        Editor.ToolButton(177)->click();
+        QCoreApplication::processEvents();
+    };
+    Run(3);
+    for (int r = 0; r < Table.RecordCount(); ++r) {
+        const TQClass_Record& Record = *Table.GetRecord(r);
+        SCOPED_TRACE(Record.GetValue(Depth).toStdString());
+        EXPECT_EQ(Record.MES_ValueCondition(Depth), Record.GetValueReal(Depth) == -77 ? 0 : 3);
+    }
+    // status 5 is set also on the ordered value
+    Run(5);
+    for (int r = 0; r < Table.RecordCount(); ++r) EXPECT_EQ(Table.GetRecord(r)->MES_ValueCondition(Depth), 5);
+    // the scope of one row leaves the other rows alone
+    View.SetFocusedQuarvoRecordIndex(0);
+    ExecModalHandler = [&](QDialog& Dialog) {
+        if (auto* WorkStatus = qobject_cast<TDlgExtMesDataAllRecords*>(&Dialog))
+            WorkStatus->LCb_LabCondition->setCurrentText(GetText(6068));
+        return mrOk;
+    };
+    Editor.ToolButton(177)->click();
+    int Changed = 0;
+    for (int r = 0; r < Table.RecordCount(); ++r) Changed += Table.GetRecord(r)->MES_ValueCondition(Depth) == 2;
+    EXPECT_EQ(Changed, View.FocusedQuarvoRecord()->GetValueReal(Depth) == -77 ? 0 : 1);
+    Type.SetOptions(Type.Options() & ~(1u << OptionLabCondition));
+}
+
+TEST_F(MesEditorCommandsTest, CombiningWritesEachGroupWhollyOrNotAtAll) {
+    AddFilterWell();
+    // two pairs of records of F1 whose values complete each other
+    WriteRecords(QStringLiteral("GWL"), {{Filters[0], "DEPTHW", 7.5}, {Filters[0], "DEPTHW", 8.5}});
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    TQClass_Table& Table = Loaded(Editor);
+    ASSERT_EQ(Table.RecordCount(), 4);
+    const int Depth = Table.FindFieldIndex(QStringLiteral("DEPTHW"));
+    // the second record of each pair loses its depth, so that each pair can be combined
+    std::vector<QString> Ids;
+    for (int r = 0; r < Table.RecordCount(); ++r) Ids.push_back(Table.GetRecord(r)->GetValue(2));
+    auto Writer = CreateRoot<TQClass_DBData_Measurements>();
+    const TQClass_MeasurementDataType& Type = *Editor.ActiveDataType();
+    for (int r : {1, 3}) {
+        TQClass_Record& Record = *Table.GetRecord(r);
+        Record.SetValue(Depth, QString());
+        Writer->MesRecordAction(Database(), Type, Record, TExeCmdAction::tecmd_update, {});
+    }
+    const auto Rows = [&](const QString& AId) {
+        return ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG WHERE SMPID = ") + AId);
+    };
+    TStringList Groups;
+    Groups.Add(Ids[0] + QLatin1Char('|') + Ids[1]);
+    Groups.Add(Ids[2] + QLatin1Char('|') + Ids[3]);
+    int Deletes = 0;
+    Editor.OnCombineRecordDeleting = [&](TQClass_Record&) {
+        if (++Deletes == 2) throw Exception(QStringLiteral("forced failure"));
+    };
+    EXPECT_THROW(Editor.CombineRecordGroups(Groups), Exception);
+    // the first group is combined, the second one untouched
+    EXPECT_EQ(Rows(Ids[0]), 1);
+    EXPECT_EQ(Rows(Ids[1]), 0);
+    EXPECT_EQ(Rows(Ids[2]), 1);
+    EXPECT_EQ(Rows(Ids[3]), 1);
+    ASSERT_NE(Editor.ActiveDBDataType(), nullptr);
+    EXPECT_EQ(Loaded(Editor).RecordCount(), 3);
+
+    Editor.OnCombineRecordDeleting = nullptr;
+    Shown.clear();
+    TStringList Second;
+    Second.Add(Ids[2] + QLatin1Char('|') + Ids[3]);
+    Editor.CombineRecordGroups(Second);
+    EXPECT_EQ(Rows(Ids[3]), 0);
+    EXPECT_TRUE(Shown.join(QLatin1Char('\n')).contains(Format(GetText(8820), {2, 1})))
+        << Shown.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MesEditorCommandsTest, CombiningRecordsThatDisagreeLeavesBothAndSaysWhy) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    TQClass_Table& Table = Loaded(Editor);
+    ASSERT_EQ(Table.RecordCount(), 2);
+    TStringList Groups;
+    Groups.Add(Table.GetRecord(0)->GetValue(2) + QLatin1Char('|') + Table.GetRecord(1)->GetValue(2));
+    Shown.clear();
+    Editor.CombineRecordGroups(Groups);
+    EXPECT_EQ(Loaded(Editor).RecordCount(), 2);
+    EXPECT_TRUE(Shown.join(QLatin1Char('\n')).contains(GetText(8821)));
+    EXPECT_FALSE(Shown.join(QLatin1Char('\n')).contains(Format(GetText(8820), {2, 1})));
+}
+
+TEST_F(MesEditorCommandsTest, NewColourRulesRepaintTheGridAndAResetRulerLoadsThePageAgain) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    // a name changed in memory only: a page loaded again has the stored one
+    Loaded(Editor).GetRecord(0)->SetValue(3, QStringLiteral("in memory"));
+    const auto Options = [&](const std::function<void(TDlg_MesEdit_InputOptions&)>& AAct) {
+        ExecModalHandler = [&](QDialog& Dialog) {
+            auto* Dlg = qobject_cast<TDlg_MesEdit_InputOptions*>(&Dialog);
+            if (!Dlg) return mrOk;
+            AAct(*Dlg);
+            return Dlg->result();
+        };
+        Editor.ToolButton(1077)->click();
+        QCoreApplication::processEvents();
+    };
+    Options([](TDlg_MesEdit_InputOptions& ADialog) {
+        ADialog.Edt_Color1->setText(QStringLiteral("DEPTHW > 2.6"));
+        ADialog.ButtonOKClick();
+    });
+    ASSERT_NE(Editor.ActiveDBDataType(), nullptr);
+    EXPECT_EQ(Loaded(Editor).GetRecord(0)->GetValue(3), QStringLiteral("in memory"));
+    Options([](TDlg_MesEdit_InputOptions& ADialog) { ADialog.BtRulerResetClick(); });
+    ASSERT_NE(Editor.ActiveDBDataType(), nullptr);
+    EXPECT_NE(Loaded(Editor).GetRecord(0)->GetValue(3), QStringLiteral("in memory"));
+    EXPECT_TRUE(Editor.IsInEditMode());
+}
+
+TEST_F(MesEditorCommandsTest, AssigningWithoutSelectedRecordsIsRefusedAndChangesNothing) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    Editor.EditGrid()->QuarvoRootLevelView()->MainView()->clearSelection();
+    Shown.clear();
+    Editor.AssignToMeasuringPoint();
+    EXPECT_EQ(Shown, QStringList({GetText(8811)}));
+    EXPECT_EQ(Loaded(Editor).RecordCount(), 2);
+    EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG WHERE INVID = '%1'").arg(Filters[0])),
+              3);
+}
+
+TEST_F(MesEditorCommandsTest, StartParametersShowTheirFieldsThroughARunTimeProgram) {
+    AddFilterWell();
+    PostStart(StartText(Filters[0] + QLatin1Char('\n')) + QStringLiteral("[Parameters]\nDEPTHW\n"));
+    TMES_Editor* Editor = MesEditor();
+    ASSERT_NE(Editor, nullptr);
+    ASSERT_NE(Editor->AdHocProgram(), nullptr);
+    EXPECT_EQ(Editor->AdHocProgram()->Name(), AdHocProgramName);
+    EXPECT_EQ(Editor->ActivePage()->CBMesProgram->currentText(), AdHocProgramName);
+    // the system data type's programs do not hold it, so no save of the description writes it
+    const TQClass_MeasurementDataType& System = *QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"));
+    EXPECT_EQ(System.MESPROGRAM_Get(AdHocProgramName), nullptr);
+    const QString File = FTempFolder.path() + QStringLiteral("/INVDEF.SYS");
+    QuarvoMeasurementDescription->SaveQuarvoClassToFile(File);
+    QFile Saved(File);
+    ASSERT_TRUE(Saved.open(QIODevice::ReadOnly));
+    const QByteArray Bytes = Saved.readAll();
+    EXPECT_FALSE(Bytes.contains(QStringLiteral("ad hoc").toUtf8()));
+    EXPECT_FALSE(Bytes.contains(QByteArray::fromRawData(reinterpret_cast<const char*>(u"ad hoc"), 12)));
+}
+
+} // namespace
+} // namespace quarvo::test
