@@ -164,7 +164,9 @@ void ExecuteSep3SyntaxErrorDialog(TTQ_ValidInfo& AValidInfo) {
     if (AValidInfo.ErrorNumber == 8894)
         dialog.LSyn1->setText(AValidInfo.ValidMessageByErrorNumber());
     else
-        dialog.LSyn1->setText(isKA ? tree->GetErrorMsgKAB(AValidInfo) : tree->GetErrorMsg(AValidInfo));
+        // The message separates its texts by single carriage returns, which a label does not break at.
+        dialog.LSyn1->setText((isKA ? tree->GetErrorMsgKAB(AValidInfo) : tree->GetErrorMsg(AValidInfo))
+                                  .replace(QLatin1Char('\r'), QLatin1Char('\n')));
     dialog.setWindowTitle(GetText(1635) + QStringLiteral(" : ") + AValidInfo.InFieldLongName);
     TStringList codes;
     const bool hasCodes = tree->FillErrorShowList(AValidInfo, codes);

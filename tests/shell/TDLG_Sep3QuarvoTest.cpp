@@ -99,7 +99,7 @@ TEST_F(Sep3DialogTest, ErrorShowsTreeExplanationAndAdmissibleCodes) {
     ExecuteSep3SyntaxErrorDialog(Info);
     EXPECT_EQ(Seen.Tree, (QStringList{GetText(4041), GetText(4042), QStringLiteral("fS"), QStringLiteral("u")}));
     EXPECT_EQ(Seen.Current, QStringLiteral("u")) << "the node of the error is selected";
-    EXPECT_EQ(Seen.Explanation, GetText(4027) + QStringLiteral("\r\r") + GetText(4032));
+    EXPECT_EQ(Seen.Explanation, GetText(4027) + QStringLiteral("\n\n") + GetText(4032));
     EXPECT_TRUE(Seen.CodesVisible);
     EXPECT_TRUE(Seen.Codes.join(QLatin1Char('|')).contains(QLatin1String("(fS)"))) << Seen.Codes.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(Seen.Codes.join(QLatin1Char('|')).contains(QLatin1String("(u)")));
@@ -109,7 +109,7 @@ TEST_F(Sep3DialogTest, ErrorShowsTreeExplanationAndAdmissibleCodes) {
     Dictionary->Description()->SetOptions(Dictionary->Description()->Options() | (1u << 10));  // a key dictionary
     Inspect = nullptr;
     ExecuteSep3SyntaxErrorDialog(Info);
-    EXPECT_EQ(Seen.Explanation, GetText(4027) + QStringLiteral("\r\r") + GetText(4032));
+    EXPECT_EQ(Seen.Explanation, GetText(4027) + QStringLiteral("\n\n") + GetText(4032));
     EXPECT_FALSE(Seen.CodesVisible) << "a key dictionary shows no admissible codes";
 }
 
