@@ -76,7 +76,8 @@ public:
     TSEP3_NodeCodeInfo(const TSEP3_NodeCodeInfo&) = delete;
     TSEP3_NodeCodeInfo& operator=(const TSEP3_NodeCodeInfo&) = delete;
 
-    // Copies the code into DictCode, sets CodeFound, and TypOK when the code has a type.
+    // Copies the code's values and types (not its definitions) into DictCode, sets CodeFound, and TypOK when the
+    // code has a type.
     void SetDictCode(const TQClass_DictionaryCode& Code);
     // False unless TypOK and DicDesc is loaded; true when one of DictCode's types has that type option there.
     bool NormTypeInCodeTypeList(quint8 NormType) const;

@@ -53,8 +53,11 @@ TSEP3_NodeCodeInfo::TSEP3_NodeCodeInfo()
 
 TSEP3_NodeCodeInfo::~TSEP3_NodeCodeInfo() = default;
 
+// The code's own values and its types; its definitions stay with the dictionary (a record is made for every node a
+// check or translation meets, and the definitions are the bulk of a code).
 void TSEP3_NodeCodeInfo::SetDictCode(const TQClass_DictionaryCode& Code) {
-    DictCode->AssignClass(&Code);
+    DictCode->AssignProperties(&Code);
+    DictCode->CodeTypes()->AssignClass(Code.CodeTypes());
     CodeFound = true;
     TypOK = DictCode->CodeTypes()->Types()->Count() > 0;
 }
