@@ -317,6 +317,7 @@ void TQuarvoTreeSEP3::CreateTreeSEP3(const QString& ADefDict, const QString& Inh
     UK = AUK;
     IsSubLayer = AIsSubLayer;
     FTooDeep = false;
+    FPlainRecords.clear();
     Items()->FreeAll();
 
     const QString delimiters = dictionary->Description()->Delimiters();
@@ -450,7 +451,7 @@ bool TQuarvoTreeSEP3::CheckTyp(const TQClass_QuarvoTreeNode* ANode, const QStrin
     TSEP3_NodeCodeInfo info;
     if (!GetNodeCodeInfo(const_cast<TQClass_QuarvoTreeNode*>(ANode), 0, TWB_WhatText::Klartext, info)) return false;
     if (!info.CodeFound || !info.TypOK) return false;
-    return info.DictCode->HasTypeID(quint32(StrToInt(Nodetyp)));
+    return info.DictCode()->HasTypeID(quint32(StrToInt(Nodetyp)));
 }
 
 } // namespace quarvo

@@ -22,6 +22,7 @@
 #include "tables/TQuarvo_FormelTree.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace quarvo {
@@ -91,13 +92,18 @@ public:
     QChar FZ = QLatin1Char(' ');
     int Zahl = 0;
     QChar GGZ = QLatin1Char(' ');
-    std::unique_ptr<TQClass_DictionaryCode> DictCode;
+    // The copy of the code found, or the types given to a number; an empty code until then (made on first use:
+    // most records of a check are of structure nodes and never need one).
+    TQClass_DictionaryCode* DictCode() const;
     bool CodeFound = false;
     bool TypOK = false;
     TQClass_QuarvoTreeNode* Node = nullptr;
     QString CodeLong;
     QString Klar;
     QString AlterDict;
+
+private:
+    mutable std::unique_ptr<TQClass_DictionaryCode> FDictCode;
 };
 using TSEP3_NodeCodeInfoList = std::vector<std::unique_ptr<TSEP3_NodeCodeInfo>>;
 
@@ -203,7 +209,13 @@ private:
     // The interval test of the attribute check; 0 when passed, else the text number (ErrorMessage for 4052 from a
     // number that does not read).
     int CheckInterval(TQClass_QuarvoTreeNode* ANumberNode, TTQ_ValidInfo& ValidInfo) const;
+    // The plain-text records of the code nodes, made once per node for the checks after the formal one (each
+    // check reads the same records); emptied by every build and every check run. None for a structure node.
+    const TSEP3_NodeCodeInfo* PlainRecord(TQClass_QuarvoTreeNode* ANode);
+    // PlainRecord of every code reached by CodeWalk.
+    std::vector<const TSEP3_NodeCodeInfo*> PlainCodes(const TQClass_QuarvoTreeNode* AParent);
     bool FTooDeep = false;
+    std::unordered_map<const TQClass_QuarvoTreeNode*, std::unique_ptr<TSEP3_NodeCodeInfo>> FPlainRecords;
 };
 
 // A temporary tree's Translate.

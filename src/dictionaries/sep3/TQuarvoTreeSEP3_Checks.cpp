@@ -10,6 +10,8 @@
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
 
+#include <QScopeGuard>
+
 
 namespace quarvo {
 
@@ -50,7 +52,26 @@ TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckSyntax(const QString& DictionaryDe
     return CheckSyntaxSEP3(ValidInfo, {});
 }
 
+const TSEP3_NodeCodeInfo* TQuarvoTreeSEP3::PlainRecord(TQClass_QuarvoTreeNode* ANode) {
+    auto found = FPlainRecords.find(ANode);
+    if (found == FPlainRecords.end()) {
+        auto info = std::make_unique<TSEP3_NodeCodeInfo>();
+        if (!GetNodeCodeInfo(ANode, 0, TWB_WhatText::Klartext, *info)) info.reset();
+        found = FPlainRecords.emplace(ANode, std::move(info)).first;
+    }
+    return found->second.get();
+}
+
+std::vector<const TSEP3_NodeCodeInfo*> TQuarvoTreeSEP3::PlainCodes(const TQClass_QuarvoTreeNode* AParent) {
+    std::vector<const TSEP3_NodeCodeInfo*> codes;
+    for (TQClass_QuarvoTreeNode* node : CodeWalk(AParent))
+        if (const TSEP3_NodeCodeInfo* info = PlainRecord(node)) codes.push_back(info);
+    return codes;
+}
+
 TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckSyntaxSEP3(TTQ_ValidInfo& ValidInfo, TSEP3_CheckOptions ACheckOptions) {
+    FPlainRecords.clear();
+    auto dropRecords = qScopeGuard([this] { FPlainRecords.clear(); });
     ValidInfo.ErrorNumber = 0;
     ValidInfo.ErrorNumber2 = 0;
     ValidInfo.ErrorExtInfo.clear();
@@ -123,6 +144,16 @@ TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckKlammer(TTQ_ValidInfo& V) {
 }
 
 TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckFormalCodes(TTQ_ValidInfo& V) {
+    // A restriction that narrows nothing finds what the plain records find: they serve the later checks too.
+    const TDictionaryQueryRestriction& restriction = V.InFieldDictionaryRestriction;
+    if (restriction.ClassNodes.isEmpty() && restriction.CodeStartsWith.isEmpty()) {
+        for (TQClass_QuarvoTreeNode* n = RootNode(); n; n = NextNode(n))
+            if (const TSEP3_NodeCodeInfo* info = PlainRecord(n); info && info->Err != 0) {
+                V.ErrorNumber = info->Err;
+                return n;
+            }
+        return nullptr;
+    }
     for (TQClass_QuarvoTreeNode* n = RootNode(); n; n = NextNode(n)) {
         TSEP3_NodeCodeInfo info;
         info.Restriction->Assign(V.InFieldDictionaryRestriction);
@@ -139,21 +170,20 @@ TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckUebergang(TTQ_ValidInfo& V) {
     for (TQClass_QuarvoTreeNode* t = RootNode(); t; t = NextNode(t)) {
         if (t->Text() != TransChar) continue;
         marks.Mark(t, TransTestChar);
-        TSEP3_NodeCodeInfoList members;
+        std::vector<const TSEP3_NodeCodeInfo*> members;
         for (TQClass_QuarvoTreeNode* n : CodeWalk(t)) {
             if (n->Text() == TransChar) {
                 marks.Mark(n, TransTestChar);
                 continue;
             }
-            auto info = std::make_unique<TSEP3_NodeCodeInfo>();
-            if (GetNodeCodeInfo(n, 0, TWB_WhatText::Klartext, *info)) members.push_back(std::move(info));
+            if (const TSEP3_NodeCodeInfo* info = PlainRecord(n)) members.push_back(info);
         }
         if (members.size() < 2) continue;
         if (std::all_of(members.begin(), members.end(),
                         [&](const auto& m) { return m->TheCode == members.front()->TheCode; }))
             continue;
         const auto transitions = [](const TSEP3_NodeCodeInfo& M) -> const TQClass_IDList& {
-            return *M.DictCode->CodeTypes()->Transitions();
+            return *M.DictCode()->CodeTypes()->Transitions();
         };
         for (const auto& m : members)
             if (transitions(*m).Count() == 0) {
@@ -219,13 +249,11 @@ TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckAttribut(TTQ_ValidInfo& V) {
     for (TQClass_QuarvoTreeNode* b = RootNode(); b; b = NextNode(b)) {
         if (b->Text() != AttribChar) continue;
         marks.Mark(b, AttribTestChar);
-        TSEP3_NodeCodeInfoList attributes;
-        GetSubCodeList(b, nullptr, attributes);
-        TSEP3_NodeCodeInfoList attributed;
+        const std::vector<const TSEP3_NodeCodeInfo*> attributes = PlainCodes(b);
         TQClass_QuarvoTreeNode* p = b->ParentNode();
-        auto single = std::make_unique<TSEP3_NodeCodeInfo>();
-        if (GetNodeCodeInfo(p, 0, TWB_WhatText::Klartext, *single)) attributed.push_back(std::move(single));
-        else GetSubCodeList(p, nullptr, attributed);
+        const TSEP3_NodeCodeInfo* single = PlainRecord(p);
+        const std::vector<const TSEP3_NodeCodeInfo*> attributed =
+            single ? std::vector<const TSEP3_NodeCodeInfo*>{single} : PlainCodes(p);
 
         // A: the attributes must be allowed.
         for (const auto& pa : attributed)
@@ -234,7 +262,7 @@ TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckAttribut(TTQ_ValidInfo& V) {
                     V.ErrorNumber = 4047;
                     return q->Node;
                 }
-                if (!q->DictCode->AllowedAttributeOf(*pa->DictCode)) {
+                if (!q->DictCode()->AllowedAttributeOf(*pa->DictCode())) {
                     V.ErrorNumber = 4025;
                     V.ErrorNumber2 = 4026;
                     V.ErrorRelNode = pa->Node;
@@ -245,16 +273,16 @@ TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckAttribut(TTQ_ValidInfo& V) {
         int numberCount = 0;
         bool inEnumeration = false;
         for (const auto& a : attributes)
-            if (a->DictCode->HasTypeID(72)) {
+            if (a->DictCode()->HasTypeID(72)) {
                 ++numberCount;
                 const TQClass_QuarvoTreeNode* parent = a->Node->ParentNode();
                 inEnumeration = inEnumeration || (parent && parent->Text() == EnumChar);
             }
         for (const auto& a : attributes) {
-            if (!a->DictCode->HasTypeID(72)) continue;
+            if (!a->DictCode()->HasTypeID(72)) continue;
             for (const auto& pa : attributed) {
                 int error = 0;
-                if (pa->DictCode->HasAttributeID(72)) {
+                if (pa->DictCode()->HasAttributeID(72)) {
                     const QString text = a->TheCode;
                     const qsizetype dot = text.indexOf(QLatin1Char('.'));
                     if (dot >= 0 && text.size() - dot - 1 > 2) {
@@ -287,8 +315,8 @@ TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckAttribut(TTQ_ValidInfo& V) {
             for (const auto& pa : attributes) {
                 if (!sart->TYPES_CodeHasType(pa->TheCode, 86)) continue;
                 for (const auto& q : attributed) {
-                    if (!((mainType && q->DictCode->HasTypeID(mainType)) ||
-                          (secondType && q->DictCode->HasTypeID(secondType))))
+                    if (!((mainType && q->DictCode()->HasTypeID(mainType)) ||
+                          (secondType && q->DictCode()->HasTypeID(secondType))))
                         continue;
                     if (IsSubLayer) {
                         V.ErrorNumber = 4051;
@@ -310,10 +338,9 @@ TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckAufzahl(TTQ_ValidInfo& V) {
     const TQClass_Dictionary* petro = LoadedDictionary(QStringLiteral("S3PETRO"));
     if (!petro) return nullptr;
     const quint32 mainType = petro->TYPES_GetTypeIDByTypeOption(2);
-    TSEP3_NodeCodeInfoList codes;
-    GetSubCodeList(RootNode(), nullptr, codes);
+    const std::vector<const TSEP3_NodeCodeInfo*> codes = PlainCodes(RootNode());
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (mainType && codes[i]->DictCode->HasTypeID(mainType)) continue;
+        if (mainType && codes[i]->DictCode()->HasTypeID(mainType)) continue;
         V.ErrorNumber = i == 0 ? 4031 : 4027;
         V.ErrorNumber2 = 4032;
         V.ErrorRelNode = codes[i]->Node;
@@ -324,10 +351,9 @@ TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckAufzahl(TTQ_ValidInfo& V) {
 
 TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckSARTFld(TTQ_ValidInfo& V) {
     if (!SameDescriptor(DefDict, "S3SART")) return nullptr;
-    TSEP3_NodeCodeInfoList codes;
-    GetSubCodeList(RootNode(), nullptr, codes);
+    const std::vector<const TSEP3_NodeCodeInfo*> codes = PlainCodes(RootNode());
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (codes[i]->DictCode->HasTypeID(86)) continue;
+        if (codes[i]->DictCode()->HasTypeID(86)) continue;
         V.ErrorNumber = i == 0 ? 4033 : 4453;
         V.ErrorNumber2 = 4452;
         V.ErrorRelNode = codes[i]->Node;
@@ -376,7 +402,7 @@ bool TQuarvoTreeSEP3::FillErrorShowList(const TTQ_ValidInfo& V, TStringList& Lis
         compareList = 1;
         for (const QString& id : V.ErrorExtInfo.split(QLatin1Char(','), Qt::SkipEmptyParts)) types.Add(id);
     } else if (n == 4025) {
-        const TQClass_IDList& allowed = *info.DictCode->CodeTypes()->Attributes();
+        const TQClass_IDList& allowed = *info.DictCode()->CodeTypes()->Attributes();
         for (int i = 0; i < allowed.Count(); ++i) types.Add(QString::number(allowed.GetID(i)));
     } else if (n == 4033 || n == 4453) {
         types.Add(QStringLiteral("86"));

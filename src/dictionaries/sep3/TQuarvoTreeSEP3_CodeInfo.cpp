@@ -40,7 +40,7 @@ bool IsStructureText(const QString& S) {
 bool AssignParamTypes(const TQClass_Dictionary& ADictionary, quint32 AOption, TSEP3_NodeCodeInfo& AInfo) {
     const TQClass_DictionaryTypeParam* param = ADictionary.TypeParams()->FindParamByTypeOption(AOption);
     if (!param) return false;
-    AInfo.DictCode->CodeTypes()->AssignClass(param->TypeTypes());
+    AInfo.DictCode()->CodeTypes()->AssignClass(param->TypeTypes());
     AInfo.CodeFound = true;
     AInfo.TypOK = param->TypeTypes()->HasTypeInfo();
     return true;
@@ -49,24 +49,29 @@ bool AssignParamTypes(const TQClass_Dictionary& ADictionary, quint32 AOption, TS
 } // namespace
 
 TSEP3_NodeCodeInfo::TSEP3_NodeCodeInfo()
-    : Restriction(std::make_unique<TDictionaryQueryRestriction>()), DictCode(CreateRoot<TQClass_DictionaryCode>()) {}
+    : Restriction(std::make_unique<TDictionaryQueryRestriction>()) {}
+
+TQClass_DictionaryCode* TSEP3_NodeCodeInfo::DictCode() const {
+    if (!FDictCode) FDictCode = CreateRoot<TQClass_DictionaryCode>();
+    return FDictCode.get();
+}
 
 TSEP3_NodeCodeInfo::~TSEP3_NodeCodeInfo() = default;
 
 // The code's own values and its types; its definitions stay with the dictionary (a record is made for every node a
 // check or translation meets, and the definitions are the bulk of a code).
 void TSEP3_NodeCodeInfo::SetDictCode(const TQClass_DictionaryCode& Code) {
-    DictCode->AssignProperties(&Code);
-    DictCode->CodeTypes()->AssignClass(Code.CodeTypes());
+    DictCode()->AssignProperties(&Code);
+    DictCode()->CodeTypes()->AssignClass(Code.CodeTypes());
     CodeFound = true;
-    TypOK = DictCode->CodeTypes()->Types()->Count() > 0;
+    TypOK = DictCode()->CodeTypes()->Types()->Count() > 0;
 }
 
 bool TSEP3_NodeCodeInfo::NormTypeInCodeTypeList(quint8 NormType) const {
     if (!TypOK) return false;
     const TQClass_Dictionary* dictionary = LoadedDictionary(DicDesc);
     if (!dictionary) return false;
-    const TQClass_IDList& types = *DictCode->CodeTypes()->Types();
+    const TQClass_IDList& types = *DictCode()->CodeTypes()->Types();
     for (int i = 0; i < types.Count(); ++i)
         if (dictionary->TYPES_GetTypeOptionOfType(types.GetID(i)) == NormType) return true;
     return false;
@@ -198,7 +203,7 @@ bool TQuarvoTreeSEP3::GetNodeCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 Tran
         }
         if (found) I.TheType = TSEP3_CodeType::sct_Code;
         if (found && I.Zahl != 0 &&
-            I.DictCode->TranslateNumberType() == TDictCodeTranslateNumberType::dctnu_Empty) {
+            I.DictCode()->TranslateNumberType() == TDictCodeTranslateNumberType::dctnu_Empty) {
             I.Err = 4022;
             I.TheCode += QString::number(I.Zahl);
             return true;
@@ -252,7 +257,7 @@ bool TQuarvoTreeSEP3::GetNodeCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 Tran
                         I.TheType = TSEP3_CodeType::sct_Zahl;
                         if (CurrentNumberUnit == TCurrentNumberUnit::NumberUnitMeter) I.Klar += QLatin1Char('m');
                     }
-                    dictionary->TYPES_DefineNumberType(*I.DictCode->CodeTypes());
+                    dictionary->TYPES_DefineNumberType(*I.DictCode()->CodeTypes());
                     I.CodeFound = true;
                     I.TypOK = true;
                 }
@@ -262,7 +267,7 @@ bool TQuarvoTreeSEP3::GetNodeCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 Tran
     }
     if (!found) I.Err = looksMunsell ? 4037 : 1857;
     else if (!I.TypOK) I.Err = 4017;
-    else if (I.DictCode->HasTypeID(89) && !inAttribute) I.Err = 4055;
+    else if (I.DictCode()->HasTypeID(89) && !inAttribute) I.Err = 4055;
     return true;
 }
 

@@ -52,14 +52,17 @@ QString TQuarvoTreeSEP3::Translate(const QString& DictionaryDesc, bool Dictionar
     QString rest = OriExpression;
     const bool longTexts = TranslateTXWhat != TWB_WhatText::DIN;
 
-    const QString atStart = RegExFirstMatch(rest, TransitionAtStart);
-    if (!atStart.isEmpty()) rest.replace(atStart, WithoutParentheses(atStart));
-    TStringList matches;
-    RegExAllMatches(rest, TransitionAnywhere, matches, true);
-    for (int i = 0; i < matches.Count(); ++i) {
-        const QString match = matches.Strings(i);
-        const qsizetype at = rest.indexOf(match);
-        if (at >= 0 && rest.left(at).contains(QLatin1Char('('))) rest.replace(match, WithoutParentheses(match));
+    // Both patterns need a "(" and a "-": most descriptions are spared the matching.
+    if (rest.contains(QLatin1Char('(')) && rest.contains(QLatin1Char('-'))) {
+        const QString atStart = RegExFirstMatch(rest, TransitionAtStart);
+        if (!atStart.isEmpty()) rest.replace(atStart, WithoutParentheses(atStart));
+        TStringList matches;
+        RegExAllMatches(rest, TransitionAnywhere, matches, true);
+        for (int i = 0; i < matches.Count(); ++i) {
+            const QString match = matches.Strings(i);
+            const qsizetype at = rest.indexOf(match);
+            if (at >= 0 && rest.left(at).contains(QLatin1Char('('))) rest.replace(match, WithoutParentheses(match));
+        }
     }
 
     const auto translateGap = [&](const QString& AGap, const TQClass_Dictionary* ADictionary) {
@@ -97,7 +100,7 @@ QString TQuarvoTreeSEP3::Translate(const QString& DictionaryDesc, bool Dictionar
             sartLength = info.Klar.size();
         if (info.TheType == TSEP3_CodeType::sct_Code) {
             if (node->Text() == QLatin1String("kgr")) CurrentNumberUnit = TCurrentNumberUnit::NumberUnitEmpty;
-            else if (info.TypOK && info.DictCode->HasAttributeID(24)) CurrentNumberUnit = TCurrentNumberUnit::NumberUnitGrad;
+            else if (info.TypOK && info.DictCode()->HasAttributeID(24)) CurrentNumberUnit = TCurrentNumberUnit::NumberUnitGrad;
             else CurrentNumberUnit = TCurrentNumberUnit::NumberUnitMeter;
         }
         const bool isNumber = IsNumberType(info.TheType);
@@ -200,10 +203,10 @@ void TQuarvoTreeSEP3::GAnteile(const QString& DictionaryDesc, const QString& Inh
         const TQClass_DictionaryCodeDef* def = nullptr;
         if (dictionary) {
             QChar fz = QLatin1Char(' ');
-            def = dictionary->SEARCH_CodeDef(r->DictCode->Code(), TranslateTRC, fz);
+            def = dictionary->SEARCH_CodeDef(r->DictCode()->Code(), TranslateTRC, fz);
         }
         if (!def) continue;
-        const TQClass_DictionaryCode& code = *r->DictCode;
+        const TQClass_DictionaryCode& code = *r->DictCode();
         if (code.IsKonsistenz()) {
             if (Konsistenz[1].DrawType != 0) continue;
             TConsistencyRef& entry = Konsistenz[0].DrawType == 0 ? Konsistenz[0] : Konsistenz[1];
