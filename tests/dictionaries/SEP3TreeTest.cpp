@@ -444,3 +444,20 @@ TEST_F(SEP3Test, SharesAndConsistency) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SEP3Test, ASEP3FieldIsCheckedByItsTree) {
+    TTQ_ValidInfo info;
+    info.InFieldDictionary = QStringLiteral("S3PETRO");
+    info.InFieldMaxLen = 254;
+    EXPECT_TRUE(Registration->ValidateDictionary(2, QStringLiteral("fS(u),mS"), info));
+    EXPECT_TRUE(info.IsValid);
+    EXPECT_FALSE(Registration->ValidateDictionary(2, QStringLiteral("fS,u"), info));
+    EXPECT_EQ(info.ErrorNumber, 4027);
+    EXPECT_EQ(info.ErrorMessage, GetText(4027) + QStringLiteral("\r\r") + GetText(4032));
+    EXPECT_EQ(info.ErrorRelNode, nullptr) << "the tree's nodes are gone with the tree";
+    EXPECT_EQ(info.InLayerValidType, TTG_ValidLayerType::rt_sep3);
+}
+
+} // namespace
