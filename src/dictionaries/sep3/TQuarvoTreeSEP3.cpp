@@ -451,7 +451,7 @@ bool TQuarvoTreeSEP3::CheckTyp(const TQClass_QuarvoTreeNode* ANode, const QStrin
     TSEP3_NodeCodeInfo info;
     if (!GetNodeCodeInfo(const_cast<TQClass_QuarvoTreeNode*>(ANode), 0, TWB_WhatText::Klartext, info)) return false;
     if (!info.CodeFound || !info.TypOK) return false;
-    return info.DictCode()->HasTypeID(quint32(StrToInt(Nodetyp)));
+    return info.FoundCode().HasTypeID(quint32(StrToInt(Nodetyp)));
 }
 
 } // namespace quarvo

@@ -95,6 +95,9 @@ public:
     // The copy of the code found, or the types given to a number; an empty code until then (made on first use:
     // most records of a check are of structure nodes and never need one).
     TQClass_DictionaryCode* DictCode() const;
+    // The code for reading: DictCode, or, in the records that a check or translation makes for itself, the
+    // dictionary's own code until a copy is asked for.
+    const TQClass_DictionaryCode& FoundCode() const;
     bool CodeFound = false;
     bool TypOK = false;
     TQClass_QuarvoTreeNode* Node = nullptr;
@@ -103,7 +106,11 @@ public:
     QString AlterDict;
 
 private:
+    friend class TQuarvoTreeSEP3;
+    // SetDictCode without the copy: the record refers to the code, whose dictionary outlives the record.
+    void ReferToCode(const TQClass_DictionaryCode& Code);
     mutable std::unique_ptr<TQClass_DictionaryCode> FDictCode;
+    const TQClass_DictionaryCode* FReferred = nullptr;
 };
 using TSEP3_NodeCodeInfoList = std::vector<std::unique_ptr<TSEP3_NodeCodeInfo>>;
 
@@ -212,6 +219,10 @@ private:
     // The plain-text records of the code nodes, made once per node for the checks after the formal one (each
     // check reads the same records); emptied by every build and every check run. None for a structure node.
     const TSEP3_NodeCodeInfo* PlainRecord(TQClass_QuarvoTreeNode* ANode);
+    // GetNodeCodeInfo; with AReferToCode the record refers to the dictionary's code instead of copying it (for
+    // records that do not leave the operation that makes them).
+    bool FillCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 TranslateTRC, TWB_WhatText TranslateTXWhat,
+                      TSEP3_NodeCodeInfo& NodeCodeInfo, bool AReferToCode) const;
     // PlainRecord of every code reached by CodeWalk.
     std::vector<const TSEP3_NodeCodeInfo*> PlainCodes(const TQClass_QuarvoTreeNode* AParent);
     bool FTooDeep = false;

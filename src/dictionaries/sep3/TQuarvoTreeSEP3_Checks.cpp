@@ -56,7 +56,7 @@ const TSEP3_NodeCodeInfo* TQuarvoTreeSEP3::PlainRecord(TQClass_QuarvoTreeNode* A
     auto found = FPlainRecords.find(ANode);
     if (found == FPlainRecords.end()) {
         auto info = std::make_unique<TSEP3_NodeCodeInfo>();
-        if (!GetNodeCodeInfo(ANode, 0, TWB_WhatText::Klartext, *info)) info.reset();
+        if (!FillCodeInfo(ANode, 0, TWB_WhatText::Klartext, *info, true)) info.reset();
         found = FPlainRecords.emplace(ANode, std::move(info)).first;
     }
     return found->second.get();
@@ -183,7 +183,7 @@ TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckUebergang(TTQ_ValidInfo& V) {
                         [&](const auto& m) { return m->TheCode == members.front()->TheCode; }))
             continue;
         const auto transitions = [](const TSEP3_NodeCodeInfo& M) -> const TQClass_IDList& {
-            return *M.DictCode()->CodeTypes()->Transitions();
+            return *M.FoundCode().CodeTypes()->Transitions();
         };
         for (const auto& m : members)
             if (transitions(*m).Count() == 0) {
@@ -262,7 +262,7 @@ TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckAttribut(TTQ_ValidInfo& V) {
                     V.ErrorNumber = 4047;
                     return q->Node;
                 }
-                if (!q->DictCode()->AllowedAttributeOf(*pa->DictCode())) {
+                if (!q->FoundCode().AllowedAttributeOf(pa->FoundCode())) {
                     V.ErrorNumber = 4025;
                     V.ErrorNumber2 = 4026;
                     V.ErrorRelNode = pa->Node;
@@ -273,16 +273,16 @@ TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckAttribut(TTQ_ValidInfo& V) {
         int numberCount = 0;
         bool inEnumeration = false;
         for (const auto& a : attributes)
-            if (a->DictCode()->HasTypeID(72)) {
+            if (a->FoundCode().HasTypeID(72)) {
                 ++numberCount;
                 const TQClass_QuarvoTreeNode* parent = a->Node->ParentNode();
                 inEnumeration = inEnumeration || (parent && parent->Text() == EnumChar);
             }
         for (const auto& a : attributes) {
-            if (!a->DictCode()->HasTypeID(72)) continue;
+            if (!a->FoundCode().HasTypeID(72)) continue;
             for (const auto& pa : attributed) {
                 int error = 0;
-                if (pa->DictCode()->HasAttributeID(72)) {
+                if (pa->FoundCode().HasAttributeID(72)) {
                     const QString text = a->TheCode;
                     const qsizetype dot = text.indexOf(QLatin1Char('.'));
                     if (dot >= 0 && text.size() - dot - 1 > 2) {
@@ -315,8 +315,8 @@ TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckAttribut(TTQ_ValidInfo& V) {
             for (const auto& pa : attributes) {
                 if (!sart->TYPES_CodeHasType(pa->TheCode, 86)) continue;
                 for (const auto& q : attributed) {
-                    if (!((mainType && q->DictCode()->HasTypeID(mainType)) ||
-                          (secondType && q->DictCode()->HasTypeID(secondType))))
+                    if (!((mainType && q->FoundCode().HasTypeID(mainType)) ||
+                          (secondType && q->FoundCode().HasTypeID(secondType))))
                         continue;
                     if (IsSubLayer) {
                         V.ErrorNumber = 4051;
@@ -340,7 +340,7 @@ TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckAufzahl(TTQ_ValidInfo& V) {
     const quint32 mainType = petro->TYPES_GetTypeIDByTypeOption(2);
     const std::vector<const TSEP3_NodeCodeInfo*> codes = PlainCodes(RootNode());
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (mainType && codes[i]->DictCode()->HasTypeID(mainType)) continue;
+        if (mainType && codes[i]->FoundCode().HasTypeID(mainType)) continue;
         V.ErrorNumber = i == 0 ? 4031 : 4027;
         V.ErrorNumber2 = 4032;
         V.ErrorRelNode = codes[i]->Node;
@@ -353,7 +353,7 @@ TQClass_QuarvoTreeNode* TQuarvoTreeSEP3::CheckSARTFld(TTQ_ValidInfo& V) {
     if (!SameDescriptor(DefDict, "S3SART")) return nullptr;
     const std::vector<const TSEP3_NodeCodeInfo*> codes = PlainCodes(RootNode());
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (codes[i]->DictCode()->HasTypeID(86)) continue;
+        if (codes[i]->FoundCode().HasTypeID(86)) continue;
         V.ErrorNumber = i == 0 ? 4033 : 4453;
         V.ErrorNumber2 = 4452;
         V.ErrorRelNode = codes[i]->Node;
@@ -402,7 +402,7 @@ bool TQuarvoTreeSEP3::FillErrorShowList(const TTQ_ValidInfo& V, TStringList& Lis
         compareList = 1;
         for (const QString& id : V.ErrorExtInfo.split(QLatin1Char(','), Qt::SkipEmptyParts)) types.Add(id);
     } else if (n == 4025) {
-        const TQClass_IDList& allowed = *info.DictCode()->CodeTypes()->Attributes();
+        const TQClass_IDList& allowed = *info.FoundCode().CodeTypes()->Attributes();
         for (int i = 0; i < allowed.Count(); ++i) types.Add(QString::number(allowed.GetID(i)));
     } else if (n == 4033 || n == 4453) {
         types.Add(QStringLiteral("86"));

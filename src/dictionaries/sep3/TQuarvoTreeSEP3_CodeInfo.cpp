@@ -52,8 +52,25 @@ TSEP3_NodeCodeInfo::TSEP3_NodeCodeInfo()
     : Restriction(std::make_unique<TDictionaryQueryRestriction>()) {}
 
 TQClass_DictionaryCode* TSEP3_NodeCodeInfo::DictCode() const {
-    if (!FDictCode) FDictCode = CreateRoot<TQClass_DictionaryCode>();
+    if (!FDictCode) {
+        FDictCode = CreateRoot<TQClass_DictionaryCode>();
+        if (FReferred) {
+            FDictCode->AssignProperties(FReferred);
+            FDictCode->CodeTypes()->AssignClass(FReferred->CodeTypes());
+        }
+    }
     return FDictCode.get();
+}
+
+const TQClass_DictionaryCode& TSEP3_NodeCodeInfo::FoundCode() const {
+    return FReferred && !FDictCode ? *FReferred : *DictCode();
+}
+
+void TSEP3_NodeCodeInfo::ReferToCode(const TQClass_DictionaryCode& Code) {
+    FDictCode.reset();
+    FReferred = &Code;
+    CodeFound = true;
+    TypOK = Code.CodeTypes()->Types()->Count() > 0;
 }
 
 TSEP3_NodeCodeInfo::~TSEP3_NodeCodeInfo() = default;
@@ -61,6 +78,7 @@ TSEP3_NodeCodeInfo::~TSEP3_NodeCodeInfo() = default;
 // The code's own values and its types; its definitions stay with the dictionary (a record is made for every node a
 // check or translation meets, and the definitions are the bulk of a code).
 void TSEP3_NodeCodeInfo::SetDictCode(const TQClass_DictionaryCode& Code) {
+    FReferred = nullptr;
     DictCode()->AssignProperties(&Code);
     DictCode()->CodeTypes()->AssignClass(Code.CodeTypes());
     CodeFound = true;
@@ -71,7 +89,7 @@ bool TSEP3_NodeCodeInfo::NormTypeInCodeTypeList(quint8 NormType) const {
     if (!TypOK) return false;
     const TQClass_Dictionary* dictionary = LoadedDictionary(DicDesc);
     if (!dictionary) return false;
-    const TQClass_IDList& types = *DictCode()->CodeTypes()->Types();
+    const TQClass_IDList& types = *FoundCode().CodeTypes()->Types();
     for (int i = 0; i < types.Count(); ++i)
         if (dictionary->TYPES_GetTypeOptionOfType(types.GetID(i)) == NormType) return true;
     return false;
@@ -92,7 +110,16 @@ bool TQuarvoTreeSEP3::GetNodeCodeInfo(TQClass_QuarvoTreeNode* ANode, TSEP3_NodeC
 }
 
 bool TQuarvoTreeSEP3::GetNodeCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 TranslateTRC,
-                                      TWB_WhatText TranslateTXWhat, TSEP3_NodeCodeInfo& I) const {
+                                      TWB_WhatText TranslateTXWhat, TSEP3_NodeCodeInfo& NodeCodeInfo) const {
+    return FillCodeInfo(ANode, TranslateTRC, TranslateTXWhat, NodeCodeInfo, false);
+}
+
+bool TQuarvoTreeSEP3::FillCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 TranslateTRC, TWB_WhatText TranslateTXWhat,
+                                   TSEP3_NodeCodeInfo& I, bool AReferToCode) const {
+    const auto takeCode = [&](const TQClass_DictionaryCode& ACode) {
+        if (AReferToCode) I.ReferToCode(ACode);
+        else I.SetDictCode(ACode);
+    };
     if (!ANode || IsStructureText(ANode->Text())) return false;
     I.Node = ANode;
     I.TheCode = ANode->Text();
@@ -172,7 +199,7 @@ bool TQuarvoTreeSEP3::GetNodeCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 Tran
                 }
                 if (!first) {
                     first = code;
-                    I.SetDictCode(*code);
+                    takeCode(*code);
                 }
                 QString text = code->TranslationLong(TranslateTRC, true);
                 if (i + 1 < parts.Count() && parts.Strings(i + 1) == QLatin1String("=")) {
@@ -191,7 +218,7 @@ bool TQuarvoTreeSEP3::GetNodeCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 Tran
             QChar fz = I.FZ;
             const TQClass_DictionaryCode* code = dictionary->SEARCH_CODEExt(I.TheCode, fz, I.Restriction.get());
             if (code) {
-                I.SetDictCode(*code);
+                takeCode(*code);
                 I.Klar = din ? code->TranslationNorm(TranslateTRC) +
                                    dictionary->PARAMS_GetNormExtension(I.Zahl, TranslateTRC)
                              : code->TranslationLong(TranslateTRC, true);
@@ -203,7 +230,7 @@ bool TQuarvoTreeSEP3::GetNodeCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 Tran
         }
         if (found) I.TheType = TSEP3_CodeType::sct_Code;
         if (found && I.Zahl != 0 &&
-            I.DictCode()->TranslateNumberType() == TDictCodeTranslateNumberType::dctnu_Empty) {
+            I.FoundCode().TranslateNumberType() == TDictCodeTranslateNumberType::dctnu_Empty) {
             I.Err = 4022;
             I.TheCode += QString::number(I.Zahl);
             return true;
@@ -267,7 +294,7 @@ bool TQuarvoTreeSEP3::GetNodeCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 Tran
     }
     if (!found) I.Err = looksMunsell ? 4037 : 1857;
     else if (!I.TypOK) I.Err = 4017;
-    else if (I.DictCode()->HasTypeID(89) && !inAttribute) I.Err = 4055;
+    else if (I.FoundCode().HasTypeID(89) && !inAttribute) I.Err = 4055;
     return true;
 }
 

@@ -92,7 +92,7 @@ QString TQuarvoTreeSEP3::Translate(const QString& DictionaryDesc, bool Dictionar
 
     for (TQClass_QuarvoTreeNode* node = RootNode(); node; node = NextNode(node)) {
         TSEP3_NodeCodeInfo info;
-        if (!GetNodeCodeInfo(node, TranslateTRC, TranslateTXWhat, info)) {
+        if (!FillCodeInfo(node, TranslateTRC, TranslateTXWhat, info, true)) {
             numberFlag = false;
             continue;
         }
@@ -100,7 +100,7 @@ QString TQuarvoTreeSEP3::Translate(const QString& DictionaryDesc, bool Dictionar
             sartLength = info.Klar.size();
         if (info.TheType == TSEP3_CodeType::sct_Code) {
             if (node->Text() == QLatin1String("kgr")) CurrentNumberUnit = TCurrentNumberUnit::NumberUnitEmpty;
-            else if (info.TypOK && info.DictCode()->HasAttributeID(24)) CurrentNumberUnit = TCurrentNumberUnit::NumberUnitGrad;
+            else if (info.TypOK && info.FoundCode().HasAttributeID(24)) CurrentNumberUnit = TCurrentNumberUnit::NumberUnitGrad;
             else CurrentNumberUnit = TCurrentNumberUnit::NumberUnitMeter;
         }
         const bool isNumber = IsNumberType(info.TheType);
@@ -181,7 +181,7 @@ void TQuarvoTreeSEP3::GAnteile(const QString& DictionaryDesc, const QString& Inh
     const auto take = [&](TQClass_QuarvoTreeNode* ANode) {
         if (taken.contains(ANode)) return;
         auto info = std::make_unique<TSEP3_NodeCodeInfo>();
-        if (!GetNodeCodeInfo(ANode, 0, TWB_WhatText::Klartext, *info) || attributedByOption8(ANode)) return;
+        if (!FillCodeInfo(ANode, 0, TWB_WhatText::Klartext, *info, true) || attributedByOption8(ANode)) return;
         taken.insert(ANode);
         records.push_back(std::move(info));
     };
@@ -203,10 +203,10 @@ void TQuarvoTreeSEP3::GAnteile(const QString& DictionaryDesc, const QString& Inh
         const TQClass_DictionaryCodeDef* def = nullptr;
         if (dictionary) {
             QChar fz = QLatin1Char(' ');
-            def = dictionary->SEARCH_CodeDef(r->DictCode()->Code(), TranslateTRC, fz);
+            def = dictionary->SEARCH_CodeDef(r->FoundCode().Code(), TranslateTRC, fz);
         }
         if (!def) continue;
-        const TQClass_DictionaryCode& code = *r->DictCode();
+        const TQClass_DictionaryCode& code = r->FoundCode();
         if (code.IsKonsistenz()) {
             if (Konsistenz[1].DrawType != 0) continue;
             TConsistencyRef& entry = Konsistenz[0].DrawType == 0 ? Konsistenz[0] : Konsistenz[1];
