@@ -137,14 +137,15 @@ bool TQuarvoTreeSEP3::FillCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 Transla
         return true;
     }
     const bool din = TranslateTXWhat == TWB_WhatText::DIN;
-    const bool inAttribute = IsAttribut(ANode);
+    // Asked only where it matters: it walks the ancestors.
+    const auto inAttribute = [&] { return IsAttribut(ANode); };
     bool found = false;
     bool looksMunsell = false;
     bool validMunsell = false;
     if (I.DicDesc.compare(QLatin1String("S3FARBE"), Qt::CaseInsensitive) == 0)
         looksMunsell = ParseMunsellColour(I.TheCode, validMunsell);
     if (looksMunsell && validMunsell) {
-        if (!inAttribute) {
+        if (!inAttribute()) {
             I.Err = 4040;
             return true;
         }
@@ -257,7 +258,7 @@ bool TQuarvoTreeSEP3::FillCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 Transla
             if (isNumber) {
                 I.GGZ = ggz;
                 I.TheCode = number;
-                if (!inAttribute) {
+                if (!inAttribute()) {
                     I.Err = 4080;
                     return true;
                 }
@@ -294,7 +295,7 @@ bool TQuarvoTreeSEP3::FillCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 Transla
     }
     if (!found) I.Err = looksMunsell ? 4037 : 1857;
     else if (!I.TypOK) I.Err = 4017;
-    else if (I.FoundCode().HasTypeID(89) && !inAttribute) I.Err = 4055;
+    else if (I.FoundCode().HasTypeID(89) && !inAttribute()) I.Err = 4055;
     return true;
 }
 
