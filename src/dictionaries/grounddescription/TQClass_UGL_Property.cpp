@@ -1,12 +1,13 @@
 #include "dictionaries/grounddescription/TQClass_UGL_Property.h"
 
 #include "base/QuarvoIdentifiers.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
-#include "dictionaries/TQuarvoTreeSEP3.h"
+#include "dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
 #include "platform/LeastForm.h"
 #include "platform/StringList.h"
@@ -53,11 +54,11 @@ public:
                        quint16 AStandard, TCWB_GrammatikType& ACurrent)
         : FDictionary(ADictionary), FTree(ATree), FStandard(AStandard), FCurrent(ACurrent) {
         QString rest = AValue;
-        for (const auto& node : ATree.Nodes()) CollectDelimiters(*node, rest);
+        if (TQClass_QuarvoTreeNode* root = ATree.RootNode()) CollectDelimiters(*root, rest);
     }
 
-    void Write(const TQuarvoTreeSEP3Node& ANode, TXmlNode& AElement) {
-        const QString text = ANode.Text;
+    void Write(TQClass_QuarvoTreeNode& ANode, TXmlNode& AElement) {
+        const QString text = ANode.Text();
         if (text.size() == 1 && (text[0] == DescriptionRootChar || text[0] == EnumerationChar)) {
             WriteChildren(ANode, AElement);
             return;
@@ -77,14 +78,16 @@ public:
     TCWB_GrammatikType Result = TCWB_GrammatikType::gcgrat_unknown;
 
 private:
-    void WriteChildren(const TQuarvoTreeSEP3Node& ANode, TXmlNode& AElement) {
-        for (const auto& child : ANode.Nodes) Write(*child, AElement);
+    void WriteChildren(const TQClass_QuarvoTreeNode& ANode, TXmlNode& AElement) {
+        for (TQClass_QuarvoTreeNode* child = ANode.GetFirstChild(); child; child = child->GetNextSibling())
+            Write(*child, AElement);
     }
 
     // Which delimiter stands in front of each code in the value: 1 ",", 2 "-", 3 "+", 5 "/", 4 anything else.
-    void CollectDelimiters(const TQuarvoTreeSEP3Node& ANode, QString& ARest) {
-        if (!IsStructureText(ANode.Text) && !ANode.Text.isEmpty()) {
-            const qsizetype at = ARest.indexOf(ANode.Text);
+    void CollectDelimiters(const TQClass_QuarvoTreeNode& ANode, QString& ARest) {
+        const QString text = ANode.Text();
+        if (!IsStructureText(text) && !text.isEmpty()) {
+            const qsizetype at = ARest.indexOf(text);
             if (at >= 0) {
                 const QString before = ARest.left(at);
                 int index = 4;
@@ -97,17 +100,18 @@ private:
                 else if (before == QLatin1String("/"))
                     index = 5;
                 FDelimiter.insert(&ANode, index);
-                ARest = ARest.mid(at + ANode.Text.size());
+                ARest = ARest.mid(at + text.size());
             }
         }
-        for (const auto& child : ANode.Nodes) CollectDelimiters(*child, ARest);
+        for (TQClass_QuarvoTreeNode* child = ANode.GetFirstChild(); child; child = child->GetNextSibling())
+            CollectDelimiters(*child, ARest);
     }
 
-    TXmlNode* WriteCode(const TQuarvoTreeSEP3Node& ANode, TXmlNode& AElement) {
+    TXmlNode* WriteCode(TQClass_QuarvoTreeNode& ANode, TXmlNode& AElement) {
         TXmlNode* element = AElement.AddChild(QStringLiteral("CONTENT"));
-        const TQClass_DictionaryCode* code = FDictionary.SEARCH_SearchCode(ANode.Text, false);
+        const TQClass_DictionaryCode* code = FDictionary.SEARCH_SearchCode(ANode.Text(), false);
         TSEP3_NodeCodeInfo info;
-        QString value = FTree.GetNodeCodeInfo(&ANode, 0, 0, info) ? info.Klar : ANode.Text;
+        QString value = FTree.GetNodeCodeInfo(&ANode, 0, TWB_WhatText::Klartext, info) ? info.Klar : ANode.Text();
         const TQClass_DictionaryCodeDef* definition = code && code->CodeDefs() ? code->CodeDefs()->FindCodeDef(FStandard) : nullptr;
         if (code && code->CodeTypes() && code->CodeTypes()->Types() && code->CodeTypes()->Types()->Count() > 0) {
             TStringList types;
@@ -115,7 +119,7 @@ private:
             element->SetAttribute(QStringLiteral("Type"),
                                   types.Count() > 0 ? types.Strings(0) : QStringLiteral("UNKNOWN"));
         }
-        element->SetAttribute(QStringLiteral("Code"), ANode.Text);
+        element->SetAttribute(QStringLiteral("Code"), ANode.Text());
         if (definition && UsesGender(FStandard)) value = AgreeGender(*definition, value);
         element->SetAttribute(QStringLiteral("Value"), value);
         if (definition) {
@@ -142,12 +146,12 @@ private:
         return AValue.left(AValue.size() - cut) + GenderEnding(FStandard, FCurrent);
     }
 
-    TXmlNode* WriteTransition(const TQuarvoTreeSEP3Node& ANode, TXmlNode& AElement) {
+    TXmlNode* WriteTransition(const TQClass_QuarvoTreeNode& ANode, TXmlNode& AElement) {
         TXmlNode* element = AElement.AddChild(QStringLiteral("TRANSITION"));
         bool plus = false;
         bool slash = false;
-        for (const auto& child : ANode.Nodes) {
-            const int index = FDelimiter.value(child.get(), 0);
+        for (TQClass_QuarvoTreeNode* child = ANode.GetFirstChild(); child; child = child->GetNextSibling()) {
+            const int index = FDelimiter.value(child, 0);
             plus = plus || index == 3;
             slash = slash || index == 5;
         }
@@ -180,7 +184,7 @@ private:
     const TQuarvoTreeSEP3& FTree;
     quint16 FStandard;
     TCWB_GrammatikType& FCurrent;
-    QHash<const TQuarvoTreeSEP3Node*, int> FDelimiter;
+    QHash<const TQClass_QuarvoTreeNode*, int> FDelimiter;
 };
 
 void WriteRawContent(TXmlNode& AProperty, const QString& AValue) {
@@ -249,17 +253,11 @@ TCWB_GrammatikType TQClass_UGL_Property::PropertyXML(const TQClass_UGL_Conf_Prop
         return TCWB_GrammatikType::gcgrat_unknown;
     }
     const quint16 standard = TranslateTRC != 0 ? TranslateTRC : dictionary->Description()->DefaultStandard();
-    std::unique_ptr<TQuarvoTreeSEP3> tree = QuarvoTreeSEP3Factory ? QuarvoTreeSEP3Factory() : nullptr;
-    if (!tree) {
-        QUARVO_LEAST_FORM("the parse tree of a coded property value");
-        // Without the parser of layer descriptions the value is written as it stands, untranslated.
-        WriteRawContent(*element, APropValue);
-        return TCWB_GrammatikType::gcgrat_unknown;
-    }
+    std::unique_ptr<TQuarvoTreeSEP3> tree = CreateRuntime<TQuarvoTreeSEP3>();
     TTQ_ValidInfo validInfo;
     tree->CheckSyntax(AProperty->Dictionary(), dictionary->Description()->IsKA4(), APropValue, validInfo);
     TPropertyXMLWriter writer(*dictionary, *tree, APropValue, standard, CurrentGrammatikType);
-    for (const auto& node : tree->Nodes()) writer.Write(*node, *element);
+    if (TQClass_QuarvoTreeNode* root = tree->RootNode()) writer.Write(*root, *element);
     return UsesGender(standard) ? writer.Result : TCWB_GrammatikType::gcgrat_unknown;
 }
 

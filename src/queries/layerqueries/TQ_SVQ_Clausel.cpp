@@ -6,7 +6,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Property.h"
 #include "core/TTQ_ValidInfo.h"
-#include "dictionaries/TQuarvoTreeSEP3.h"
+#include "dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
 #include "tables/TQClass_FieldDef.h"
@@ -404,7 +404,7 @@ int TQClass_SVQ_Clausel::ExecuteSingleClausel(const TQClass_Record* ARecord, con
         dictionary = field->Field_Dic();
     const QString value = ARecord && index >= 0 ? ARecord->GetValue(index) : QString();
     SetClauselField(AClauselField);
-    std::unique_ptr<TQuarvoTreeSEP3> tree = QuarvoTreeSEP3Factory ? QuarvoTreeSEP3Factory() : nullptr;
+    std::unique_ptr<TQuarvoTreeSEP3> tree = CreateRuntime<TQuarvoTreeSEP3>();
     TQClass_SVQ_SearchDef* def = ClauselDef();
     if (!def) return -1;
     for (int i = 0; i < ClauselDefs.Count(); ++i) {
