@@ -94,26 +94,28 @@ TEST_F(UGLPropertyTest, TheElementMirrorsTheParseTree) {
         const char* Body;
     } cases[] = {
         {"fS,u",
-         "<CONTENT Type=\"Main\" Code=\"fS\" Value=\"Feinsand\" Normtext=\"FS\"/>"
-         "<CONTENT Type=\"Minor\" Code=\"u\" Value=\"schluffig\" Normtext=\"U\"/>"},
+         "<CONTENT Type=\"Main\" Code=\"fS\" Value=\"Feinsand\" Normtext=\"FS\" Quantity=\"0\"/>"
+         "<CONTENT Type=\"Minor\" Code=\"u\" Value=\"schluffig\" Normtext=\"U\" Quantity=\"0\"/>"},
         {"fS+mS,G(u)",
          "<TRANSITION Code=\"+\" Value=\" und \">"
-         "<CONTENT Type=\"Main\" Code=\"fS\" Value=\"Feinsand\" Normtext=\"FS\"/>"
-         "<CONTENT Type=\"Main\" Code=\"mS\" Value=\"Mittelsand\" Normtext=\"MS\"/></TRANSITION>"
-         "<CONTENT Type=\"Main\" Code=\"G\" Value=\"Kies\" Normtext=\"G\"><ATTRIBUTES>"
-         "<CONTENT Type=\"Minor\" Code=\"u\" Value=\"schluffig\" Normtext=\"U\"/>"
+         "<CONTENT Type=\"Main\" Code=\"fS\" Value=\"Feinsand\" Normtext=\"FS\" Quantity=\"0\"/>"
+         "<CONTENT Type=\"Main\" Code=\"mS\" Value=\"Mittelsand\" Normtext=\"MS\" Quantity=\"0\"/></TRANSITION>"
+         "<CONTENT Type=\"Main\" Code=\"G\" Value=\"Kies\" Normtext=\"G\" Quantity=\"0\"><ATTRIBUTES>"
+         "<CONTENT Type=\"Minor\" Code=\"u\" Value=\"schluffig\" Normtext=\"U\" Quantity=\"0\"/>"
          "</ATTRIBUTES></CONTENT>"},
         {"mS-gS",
          "<TRANSITION Code=\"-\" Value=\" bis \">"
-         "<CONTENT Type=\"Main\" Code=\"mS\" Value=\"Mittelsand\" Normtext=\"MS\"/>"
-         "<CONTENT Type=\"Main\" Code=\"gS\" Value=\"Grobsand\" Normtext=\"GS\"/></TRANSITION>"},
+         "<CONTENT Type=\"Main\" Code=\"mS\" Value=\"Mittelsand\" Normtext=\"MS\" Quantity=\"0\"/>"
+         "<CONTENT Type=\"Main\" Code=\"gS\" Value=\"Grobsand\" Normtext=\"GS\" Quantity=\"0\"/></TRANSITION>"},
         // a "/" transition without a word of its own in the dictionary
         {"mS/gS",
          "<TRANSITION Code=\"/\" Value=\"\">"
-         "<CONTENT Type=\"Main\" Code=\"mS\" Value=\"Mittelsand\" Normtext=\"MS\"/>"
-         "<CONTENT Type=\"Main\" Code=\"gS\" Value=\"Grobsand\" Normtext=\"GS\"/></TRANSITION>"},
-        // a code without type has no Type
-        {"o", "<CONTENT Code=\"o\" Value=\"ohne Typ\" Normtext=\"O\"/>"},
+         "<CONTENT Type=\"Main\" Code=\"mS\" Value=\"Mittelsand\" Normtext=\"MS\" Quantity=\"0\"/>"
+         "<CONTENT Type=\"Main\" Code=\"gS\" Value=\"Grobsand\" Normtext=\"GS\" Quantity=\"0\"/></TRANSITION>"},
+        // the quantity digit is written apart from the code; a code without type has no Type
+        {"fS2,o",
+         "<CONTENT Type=\"Main\" Code=\"fS\" Value=\"stark Feinsand\" Normtext=\"FS\" Quantity=\"2\"/>"
+         "<CONTENT Code=\"o\" Value=\"ohne Typ\" Normtext=\"O\" Quantity=\"0\"/>"},
         // a code the dictionary lacks keeps its text and gets neither normative text nor quantity
         {"xyz", "<CONTENT Code=\"xyz\" Value=\"xyz\"/>"},
     };
@@ -123,9 +125,10 @@ TEST_F(UGLPropertyTest, TheElementMirrorsTheParseTree) {
 
 TEST_F(UGLPropertyTest, WithoutADefinitionOfTheStandardNoNormTextOrQuantity) {
     TCWB_GrammatikType current = TCWB_GrammatikType::gcgrat_unknown;
-    const QString element = Body(Element(QStringLiteral("fS"), 3, current));
+    const QString element = Body(Element(QStringLiteral("fS2"), 3, current));
     EXPECT_FALSE(element.contains(QStringLiteral("Normtext"))) << element.toStdString();
     EXPECT_FALSE(element.contains(QStringLiteral("Quantity"))) << element.toStdString();
+    EXPECT_TRUE(element.contains(QStringLiteral("Code=\"fS\""))) << element.toStdString();
 }
 
 // "f" a feminine noun, "g" an adjective that agrees, "h" one that does not (UseGrammar clear).
