@@ -1,6 +1,6 @@
 // The clause test over layer descriptions parsed into their SEP3 trees, against the small SEP3 dictionaries of the
 // tree's own tests (S3PETRO with the code tree S → fS, mS and G; S3FARBE with Munsell colours).
-#include "queries/layerqueries/TQ_SVQ_Clausel.h"
+#include "LayerQueryTestData.h"
 
 #include "dictionaries/SEP3TestDictionaries.h"
 #include "dictionaries/sep3/TQuarvoTreeSEP3.h"
@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -29,49 +28,6 @@ protected:
     }
 };
 
-using TSetup = std::function<void(TQClass_SVQ_Clausel&)>;
-
-TSetup Def(const char* ADef, const char* AQuant = "", const char* AFZ = "") {
-    return [=](TQClass_SVQ_Clausel& C) {
-        C.ClauselDef()->SetSingleDef(QString::fromLatin1(ADef));
-        C.ClauselDef()->SetSingleQuant(QString::fromLatin1(AQuant));
-        C.ClauselDef()->SetSingleFZ(QString::fromLatin1(AFZ));
-    };
-}
-
-TSetup Position(TSVQ_CodePosTree APos) {
-    return [=](TQClass_SVQ_Clausel& C) {
-        C.ClauselDef()->SetSingleDef(QStringLiteral("S"));
-        C.ClauselTreePos()->SetClauselTreePosition(APos);
-    };
-}
-
-TSetup Transition(TSVQ_CodePosMain AMode, bool ATransition, bool ASequence, const char* AMust = "",
-                  const char* AOE = "", TSVQ_CodePosOnlyExcl AOEMode = TSVQ_CodePosOnlyExcl::qcp_only) {
-    return [=](TQClass_SVQ_Clausel& C) {
-        C.ClauselDef()->SetSingleDef(QStringLiteral("S"));
-        TQClass_SVQ_ClauselTransition* t = C.ClauselTransition();
-        t->SetClauselTransition(AMode);
-        t->SetAllowTransition(ATransition);
-        t->SetAllowSequence(ASequence);
-        t->ClauselMainMust()->SetSingleDef(QString::fromLatin1(AMust));
-        t->ClauselMainOEDef()->SetSingleDef(QString::fromLatin1(AOE));
-        t->SetClauselMainOE(AOEMode);
-    };
-}
-
-TSetup Attributes(TSVQ_CodePosAttr AMode, const char* AMust = "", const char* AOE = "",
-                  TSVQ_CodePosOnlyExcl AOEMode = TSVQ_CodePosOnlyExcl::qcp_only) {
-    return [=](TQClass_SVQ_Clausel& C) {
-        C.ClauselDef()->SetSingleDef(QStringLiteral("S"));
-        TQClass_SVQ_ClauselAttributes* a = C.ClauselAttributes();
-        a->SetClauselAttributes(AMode);
-        a->ClauselAttrMust()->SetSingleDef(QString::fromLatin1(AMust));
-        a->ClauselAttrOEDef()->SetSingleDef(QString::fromLatin1(AOE));
-        a->SetClauselAttrOE(AOEMode);
-    };
-}
-
 } // namespace
 
 TEST_F(LayerQueryClauseTreeTest, ClauseRulesOverParsedDescriptions) {
@@ -80,81 +36,81 @@ TEST_F(LayerQueryClauseTreeTest, ClauseRulesOverParsedDescriptions) {
     using enum TSVQ_CodePosAttr;
     using enum TSVQ_CodePosOnlyExcl;
     const struct {
-        TSetup Setup;
+        TClauseSetup Setup;
         const char* Dictionary;
         const char* Text;
         bool Expected;
     } cases[] = {
         // patterns, quantities, special characters, code-tree branches
-        {Def("S%"), "S3PETRO", "S", true},
-        {Def("S%"), "S3PETRO", "u", false},
-        {Def("_S"), "S3PETRO", "fS", true},
-        {Def("_S"), "S3PETRO", "S", false},
-        {Def("fs"), "S3PETRO", "fS", false},
-        {Def("G"), "S3PETRO", "fS,G", true},
-        {Def("fS", "3"), "S3PETRO", "fS", true},
-        {Def("fS", "3"), "S3PETRO", "fS2", false},
-        {Def("fS", "2, 4"), "S3PETRO", "fS2", true},
-        {Def("mS", "", "?"), "S3PETRO", "mS?", true},
-        {Def("mS", "", "?"), "S3PETRO", "mS", false},
-        {Def("INTREE(S)"), "S3PETRO", "fS", true},
-        {Def("INTREE(S)"), "S3PETRO", "S", true},
-        {Def("INTREE(S)"), "S3PETRO", "G", false},
-        {Def("INTREE(S, G)"), "S3PETRO", "G", true},
-        {Def("INTREE(S)"), "S3FARBE", "fS", false},
+        {ClauseDef("S%"), "S3PETRO", "S", true},
+        {ClauseDef("S%"), "S3PETRO", "u", false},
+        {ClauseDef("_S"), "S3PETRO", "fS", true},
+        {ClauseDef("_S"), "S3PETRO", "S", false},
+        {ClauseDef("fs"), "S3PETRO", "fS", false},
+        {ClauseDef("G"), "S3PETRO", "fS,G", true},
+        {ClauseDef("fS", "3"), "S3PETRO", "fS", true},
+        {ClauseDef("fS", "3"), "S3PETRO", "fS2", false},
+        {ClauseDef("fS", "2, 4"), "S3PETRO", "fS2", true},
+        {ClauseDef("mS", "", "?"), "S3PETRO", "mS?", true},
+        {ClauseDef("mS", "", "?"), "S3PETRO", "mS", false},
+        {ClauseDef("INTREE(S)"), "S3PETRO", "fS", true},
+        {ClauseDef("INTREE(S)"), "S3PETRO", "S", true},
+        {ClauseDef("INTREE(S)"), "S3PETRO", "G", false},
+        {ClauseDef("INTREE(S, G)"), "S3PETRO", "G", true},
+        {ClauseDef("INTREE(S)"), "S3FARBE", "fS", false},
         // a colour ignores the quantity list; the colour code itself is no Munsell node
-        {Def("10YR%", "2"), "S3FARBE", "gr(10YR7.4)", true},
-        {Def("gr", "2"), "S3FARBE", "gr(10YR7.4)", false},
+        {ClauseDef("10YR%", "2"), "S3FARBE", "gr(10YR7.4)", true},
+        {ClauseDef("gr", "2"), "S3FARBE", "gr(10YR7.4)", false},
         // a trailing blank is no part of the description
-        {Def("S"), "S3PETRO", "S  ", true},
+        {ClauseDef("S"), "S3PETRO", "S  ", true},
         // position
-        {Position(qcpt_main), "S3PETRO", "S", true},
-        {Position(qcpt_main), "S3PETRO", "G(S)", false},
-        {Position(qcpt_attr), "S3PETRO", "G(S)", true},
-        {Position(qcpt_attr), "S3PETRO", "S", false},
-        {Position(qcpt_attr), "S3PETRO", "G(u(S))", false},
+        {ClausePosition(qcpt_main), "S3PETRO", "S", true},
+        {ClausePosition(qcpt_main), "S3PETRO", "G(S)", false},
+        {ClausePosition(qcpt_attr), "S3PETRO", "G(S)", true},
+        {ClausePosition(qcpt_attr), "S3PETRO", "S", false},
+        {ClausePosition(qcpt_attr), "S3PETRO", "G(u(S))", false},
         // a node that fails does not end the search
-        {Position(qcpt_attr), "S3PETRO", "S,G(S)", true},
+        {ClausePosition(qcpt_attr), "S3PETRO", "S,G(S)", true},
         // transitions and enumerations
-        {Transition(qcpm_allein, false, false), "S3PETRO", "S", true},
-        {Transition(qcpm_allein, false, false), "S3PETRO", "S-G", false},
-        {Transition(qcpm_allein, false, false), "S3PETRO", "S,u", false},
-        {Transition(qcpm_must, true, true), "S3PETRO", "S", false},
-        {Transition(qcpm_must, false, true), "S3PETRO", "S-G", false},
-        {Transition(qcpm_must, false, true), "S3PETRO", "S,u", true},
-        {Transition(qcpm_must, true, false), "S3PETRO", "S-G", true},
-        {Transition(qcpm_must, true, false), "S3PETRO", "S,u", false},
-        {Transition(qcpm_must, true, false), "S3PETRO", "S+G", true},
-        {Transition(qcpm_can, false, false), "S3PETRO", "S", true},
-        {Transition(qcpm_can, false, false), "S3PETRO", "S-G", false},
-        {Transition(qcpm_can, true, false), "S3PETRO", "S", true},
-        {Transition(qcpm_can, true, false), "S3PETRO", "S-G", true},
-        {Transition(qcpm_can, true, false), "S3PETRO", "S,u", false},
+        {ClauseTransition(qcpm_allein, false, false), "S3PETRO", "S", true},
+        {ClauseTransition(qcpm_allein, false, false), "S3PETRO", "S-G", false},
+        {ClauseTransition(qcpm_allein, false, false), "S3PETRO", "S,u", false},
+        {ClauseTransition(qcpm_must, true, true), "S3PETRO", "S", false},
+        {ClauseTransition(qcpm_must, false, true), "S3PETRO", "S-G", false},
+        {ClauseTransition(qcpm_must, false, true), "S3PETRO", "S,u", true},
+        {ClauseTransition(qcpm_must, true, false), "S3PETRO", "S-G", true},
+        {ClauseTransition(qcpm_must, true, false), "S3PETRO", "S,u", false},
+        {ClauseTransition(qcpm_must, true, false), "S3PETRO", "S+G", true},
+        {ClauseTransition(qcpm_can, false, false), "S3PETRO", "S", true},
+        {ClauseTransition(qcpm_can, false, false), "S3PETRO", "S-G", false},
+        {ClauseTransition(qcpm_can, true, false), "S3PETRO", "S", true},
+        {ClauseTransition(qcpm_can, true, false), "S3PETRO", "S-G", true},
+        {ClauseTransition(qcpm_can, true, false), "S3PETRO", "S,u", false},
         // partners: every must code among the other members, the examined code never one of them, attributes not
-        {Transition(qcpm_must, false, true, "G, u"), "S3PETRO", "S,G,u", true},
-        {Transition(qcpm_must, false, true, "G, u"), "S3PETRO", "S,G", false},
-        {Transition(qcpm_must, false, true, "S"), "S3PETRO", "S,G", false},
-        {Transition(qcpm_must, false, true, "u"), "S3PETRO", "S,G(u)", false},
-        {Transition(qcpm_must, false, true, "", "G"), "S3PETRO", "S,G", true},
-        {Transition(qcpm_must, false, true, "", "G"), "S3PETRO", "S,G,u", false},
-        {Transition(qcpm_must, false, true, "", "u", qcp_excl), "S3PETRO", "S,u", false},
-        {Transition(qcpm_must, false, true, "", "u", qcp_excl), "S3PETRO", "S,G", true},
-        {Transition(qcpm_must, true, true, "INTREE(S)"), "S3PETRO", "S-fS", true},
-        {Transition(qcpm_must, true, true, "INTREE(S)"), "S3PETRO", "S-G", false},
+        {ClauseTransition(qcpm_must, false, true, "G, u"), "S3PETRO", "S,G,u", true},
+        {ClauseTransition(qcpm_must, false, true, "G, u"), "S3PETRO", "S,G", false},
+        {ClauseTransition(qcpm_must, false, true, "S"), "S3PETRO", "S,G", false},
+        {ClauseTransition(qcpm_must, false, true, "u"), "S3PETRO", "S,G(u)", false},
+        {ClauseTransition(qcpm_must, false, true, "", "G"), "S3PETRO", "S,G", true},
+        {ClauseTransition(qcpm_must, false, true, "", "G"), "S3PETRO", "S,G,u", false},
+        {ClauseTransition(qcpm_must, false, true, "", "u", qcp_excl), "S3PETRO", "S,u", false},
+        {ClauseTransition(qcpm_must, false, true, "", "u", qcp_excl), "S3PETRO", "S,G", true},
+        {ClauseTransition(qcpm_must, true, true, "INTREE(S)"), "S3PETRO", "S-fS", true},
+        {ClauseTransition(qcpm_must, true, true, "INTREE(S)"), "S3PETRO", "S-G", false},
         // attributes
-        {Attributes(qcpa_ohne), "S3PETRO", "S", true},
-        {Attributes(qcpa_ohne), "S3PETRO", "S(u)", false},
-        {Attributes(qcpa_must), "S3PETRO", "S(u)", true},
-        {Attributes(qcpa_must), "S3PETRO", "S", false},
-        {Attributes(qcpa_must), "S3PETRO", "(S,G)(u)", true},
-        {Attributes(qcpa_can, "u"), "S3PETRO", "S", true},
-        {Attributes(qcpa_can, "u"), "S3PETRO", "S(t)", false},
-        {Attributes(qcpa_can, "u"), "S3PETRO", "S(u,t)", true},
-        {Attributes(qcpa_must, "t"), "S3PETRO", "S(u(t))", false},
-        {Attributes(qcpa_must, "", "u"), "S3PETRO", "S(u)", true},
-        {Attributes(qcpa_must, "", "u"), "S3PETRO", "S(u,t)", false},
-        {Attributes(qcpa_must, "", "t", qcp_excl), "S3PETRO", "S(u,t)", false},
-        {Attributes(qcpa_must, "", "t", qcp_excl), "S3PETRO", "S(u)", true},
+        {ClauseAttributes(qcpa_ohne), "S3PETRO", "S", true},
+        {ClauseAttributes(qcpa_ohne), "S3PETRO", "S(u)", false},
+        {ClauseAttributes(qcpa_must), "S3PETRO", "S(u)", true},
+        {ClauseAttributes(qcpa_must), "S3PETRO", "S", false},
+        {ClauseAttributes(qcpa_must), "S3PETRO", "(S,G)(u)", true},
+        {ClauseAttributes(qcpa_can, "u"), "S3PETRO", "S", true},
+        {ClauseAttributes(qcpa_can, "u"), "S3PETRO", "S(t)", false},
+        {ClauseAttributes(qcpa_can, "u"), "S3PETRO", "S(u,t)", true},
+        {ClauseAttributes(qcpa_must, "t"), "S3PETRO", "S(u(t))", false},
+        {ClauseAttributes(qcpa_must, "", "u"), "S3PETRO", "S(u)", true},
+        {ClauseAttributes(qcpa_must, "", "u"), "S3PETRO", "S(u,t)", false},
+        {ClauseAttributes(qcpa_must, "", "t", qcp_excl), "S3PETRO", "S(u,t)", false},
+        {ClauseAttributes(qcpa_must, "", "t", qcp_excl), "S3PETRO", "S(u)", true},
     };
     auto tree = CreateRuntime<TQuarvoTreeSEP3>();
     for (const auto& c : cases) {
@@ -169,7 +125,7 @@ TEST_F(LayerQueryClauseTreeTest, ClauseRulesOverParsedDescriptions) {
 
 TEST_F(LayerQueryClauseTreeTest, TheTreeIsBuiltOnlyWhenAsked) {
     auto clause = CreateRoot<TQClass_SVQ_Clausel>();
-    Def("G")(*clause);
+    ClauseDef("G")(*clause);
     clause->Prepare();
     auto tree = CreateRuntime<TQuarvoTreeSEP3>();
     EXPECT_TRUE(clause->ClauselTrue(tree.get(), QStringLiteral("S3PETRO"), QStringLiteral("G"), true));
