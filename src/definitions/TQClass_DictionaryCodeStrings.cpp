@@ -8,6 +8,7 @@
 #include "core/TQuarvoEditSpellChecker.h"
 #include "core/TTQ_ValidInfo.h"
 #include "definitions/TDictionaryParseHelper.h"
+#include "dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "platform/Format.h"
 #include "platform/LeastForm.h"
 #include "platform/StringList.h"
@@ -193,7 +194,20 @@ bool TQClass_DictionaryRegistration::ValidateDictionary(int AInputType, const QS
                 return failWith(ValidInfo.ValidMessageByErrorNumber());
             }
             Fail(ValidInfo, 0, 0, int(AContent.size()));
-            return failWith(SEP3CheckNotAvailableText());
+            auto tree = CreateRuntime<TQuarvoTreeSEP3>();
+            const bool failed = tree->CheckSyntax(ValidInfo.InFieldDictionary, dictionary->Description()->IsKA4(),
+                                                  AContent, ValidInfo) != nullptr;
+            const QString message = dictionary->Description()->IsKA4() ? tree->GetErrorMsgKAB(ValidInfo)
+                                                                        : tree->GetErrorMsg(ValidInfo);
+            // The nodes die with the tree.
+            ValidInfo.ErrorRelNode = nullptr;
+            if (!failed) {
+                ValidInfo.IsValid = true;
+                ValidInfo.ErrorStart = 0;
+                ValidInfo.ErrorLength = 0;
+                return true;
+            }
+            return failWith(message);
         }
         if (ValidateMultiCodeContent(*dictionary, AContent, ValidInfo)) return true;
         return failWith(ValidInfo.ErrorMessage.isEmpty() ? ValidInfo.ValidMessageByErrorNumber()
@@ -232,7 +246,14 @@ QString TQClass_DictionaryRegistration::TRANSLATE_Content(const QString& AConten
     const TQClass_Dictionary* field = GetDictionaryByDescriptor(ADictionaryDesc);
     if (!field) return AContent;
     const bool plainOnly = (AOptions & 0x1000) != 0;
-    if (field->Description()->IsSEP3()) return plainOnly ? QString() : AContent;
+    if (field->Description()->IsSEP3()) {
+        if (plainOnly) return QString();
+        const TWB_WhatText kind = ATranslateType >= 0 && ATranslateType <= int(TWB_WhatText::UserDef)
+                                      ? static_cast<TWB_WhatText>(ATranslateType)
+                                      : TWB_WhatText::SEP;
+        return TranslateSEP3(ADictionaryDesc, field->Description()->IsKA4(), content, quint8(ALanguage), kind, false,
+                             (AOptions & 0x800) != 0);
+    }
 
     TDictionaryParseHelper parser(*this, content, ADictionaryDesc, AUseSEP, ASEPCommandIndex);
     QString result;

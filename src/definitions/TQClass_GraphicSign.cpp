@@ -133,4 +133,23 @@ quint16 TQClass_GraphicSign::MainSignIndex() const {
     return sign ? sign->Index() : 0;
 }
 
+TDrawSign TQClass_GraphicSign::DrawSign() const {
+    TDrawSign sign;
+    sign.Reset();
+    if (const TQClass_MergedSign* defs = SignDefs()) {
+        for (int i = 1; i <= 4; ++i)
+            if (const TQClass_SingleSign* main = defs->MainSign(i)) sign.MainSign[i - 1] = {main->Index(), main->Intensity()};
+        sign.MainSignC = quint8(defs->MainSignC());
+        if (const TQClass_SingleSign* help = defs->HelpSign()) sign.SubSign = {help->Index(), help->Intensity()};
+        sign.AddSignC = defs->AddSignC();
+        for (int i = 1; i <= sign.AddSignC; ++i) sign.AddSign[i - 1] = defs->GetAddSign(i);
+    }
+    if (const TQClass_SignColors* colors = Colors()) {
+        sign.BackColor = TColor(colors->BackColor());
+        sign.SignColor = TColor(colors->SignColor());
+        sign.Transparent = colors->Transparent();
+    }
+    return sign;
+}
+
 } // namespace quarvo

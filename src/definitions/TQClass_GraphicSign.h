@@ -6,6 +6,7 @@
 
 #include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
+#include "runtime/QuarvoLayerSigns.h"
 
 #include <QString>
 
@@ -94,6 +95,10 @@ public:
     // A brush sign whose main sign 1 is 0.
     bool IsEmptySign() const;
     quint16 MainSignIndex() const;
+    // The flat form that sign libraries and legends read: the four main signs in their places (index and
+    // intensity) with MainSignC the number of those with an index, the help sign, the colours and transparency,
+    // and AddSignC = the number of additional signs with a number, the first that many of them in order.
+    TDrawSign DrawSign() const;
 };
 
 } // namespace quarvo

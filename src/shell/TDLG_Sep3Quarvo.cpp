@@ -4,7 +4,8 @@
 #include "base/QuarvoTexts.h"
 #include "core/TTQ_ValidInfo.h"
 #include "dictionaries/TQClass_Dictionary.h"
-#include "dictionaries/TQuarvoTreeSEP3.h"
+#include "core/TQClass_QuarvoTree.h"
+#include "dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -21,14 +22,21 @@ namespace quarvo {
 
 namespace {
 // The clear-text kind of the hints and translations: the long texts.
-constexpr int ClearTextKind = 2;
+constexpr TWB_WhatText ClearTextKind = TWB_WhatText::Klartext;
+
+// The captions that ReplaceNodeChars gives the structure nodes.
+bool IsStructureCaption(const QString& AText) {
+    for (const quint16 caption : {4041, 4042, 4043, 4044, 2651})
+        if (AText == GetText(caption)) return true;
+    return false;
+}
 } // namespace
 
 TDLG_Sep3Quarvo::TDLG_Sep3Quarvo(QWidget* AOwner)
     : TQuarvoDlgForm(AOwner), Lh(new QLabel(this)), SEP3V(new QWidget(this)), TV(new TQuarvoTreeView(SEP3V)),
       PanSyn(new QFrame(this)), Lf(new QLabel(PanSyn)), LSyn1(new QLabel(PanSyn)), LBCodes(new QListWidget(this)),
       ButtonOK(new TQuarvoButton(this)), ButtonHelp(new TQuarvoButton(this)),
-      FTree(QuarvoTreeSEP3Factory ? QuarvoTreeSEP3Factory() : nullptr) {
+      FTree(CreateRuntime<TQuarvoTreeSEP3>()) {
     setObjectName(QStringLiteral("DLG_Sep3Quarvo"));
     setFixedSize(542, 362);
     Lh->setGeometry(8, 4, 288, 28);
@@ -83,32 +91,36 @@ void TDLG_Sep3Quarvo::CopyTree() {
     TV->Clear();
     TV->LastHintNode = nullptr;
     FNodes.clear();
-    if (!FTree) return;
-    const std::function<void(const TQuarvoTreeSEP3Node&, TQuarvoTreeNode*)> add =
-        [&](const TQuarvoTreeSEP3Node& ANode, TQuarvoTreeNode* AParent) {
-            TQuarvoTreeNode* item =
-                TV->NodeModel()->Insert(AParent, -1, std::make_unique<TQuarvoTreeNode>(ANode.Text));
-            FNodes.emplace(item, &ANode);
-            for (const auto& child : ANode.Nodes) add(*child, item);
-        };
-    for (const auto& node : FTree->Nodes()) add(*node, nullptr);
+    // Depth first with a stack of (node, parent item): the parse tree may be deep.
+    std::vector<std::pair<TQClass_QuarvoTreeNode*, TQuarvoTreeNode*>> stack;
+    const auto pushChildren = [&](const TQClass_QuarvoTreeNodes* AList, TQuarvoTreeNode* AParent) {
+        for (int i = AList ? AList->Count() - 1 : -1; i >= 0; --i) stack.emplace_back(AList->Node(i), AParent);
+    };
+    pushChildren(FTree->Items(), nullptr);
+    while (!stack.empty()) {
+        const auto [node, parent] = stack.back();
+        stack.pop_back();
+        TQuarvoTreeNode* item = TV->NodeModel()->Insert(parent, -1, std::make_unique<TQuarvoTreeNode>(node->Text()));
+        FNodes.emplace(item, node);
+        pushChildren(node->Items(), item);
+    }
     TV->expandAll();
 }
 
-TQuarvoTreeNode* TDLG_Sep3Quarvo::ItemOfNode(const TQuarvoTreeSEP3Node* ANode) const {
+TQuarvoTreeNode* TDLG_Sep3Quarvo::ItemOfNode(const TQClass_QuarvoTreeNode* ANode) const {
     if (!ANode) return nullptr;
     for (const auto& [item, node] : FNodes)
         if (node == ANode) return const_cast<TQuarvoTreeNode*>(item);
     return nullptr;
 }
 
-const TQuarvoTreeSEP3Node* TDLG_Sep3Quarvo::NodeOfItem(const TQuarvoTreeNode* AItem) const {
+TQClass_QuarvoTreeNode* TDLG_Sep3Quarvo::NodeOfItem(const TQuarvoTreeNode* AItem) const {
     const auto found = FNodes.find(AItem);
     return found == FNodes.end() ? nullptr : found->second;
 }
 
 bool TDLG_Sep3Quarvo::CheckString(const TQClass_Dictionary& ADictionary, const QString& AText,
-                                  TTQ_ValidInfo& AValidInfo, TQuarvoTreeSEP3Node*& ANode) {
+                                  TTQ_ValidInfo& AValidInfo, TQClass_QuarvoTreeNode*& ANode) {
     AValidInfo.ErrorLength = 0;
     AValidInfo.ErrorStart = 0;
     ANode = nullptr;
@@ -118,7 +130,6 @@ bool TDLG_Sep3Quarvo::CheckString(const TQClass_Dictionary& ADictionary, const Q
         AValidInfo.ErrorLength = int(AText.size());
         return false;
     }
-    if (!FTree) return false;
     const TDictionaryDescription description = ADictionary.GetDescription();
     FIsKA = description.IsKA;
     ANode = FTree->CheckSyntax(description.Descriptor, FIsKA, AText, AValidInfo);
@@ -132,8 +143,9 @@ void TDLG_Sep3Quarvo::ShowNodeHint(TQuarvoTreeNode* AItem) {
     TV->LastHintNode = AItem;
     QToolTip::hideText();
     TSEP3_NodeCodeInfo info;
-    const QString hint = FTree && FTree->GetNodeCodeInfo(NodeOfItem(AItem), 0, ClearTextKind, info) ? info.Klar : QString();
-    AItem->SetToolTip(hint);
+    TQClass_QuarvoTreeNode* node = NodeOfItem(AItem);
+    const bool isCode = node && !IsStructureCaption(node->Text()) && FTree->GetNodeCodeInfo(node, 0, ClearTextKind, info);
+    AItem->SetToolTip(isCode ? info.Klar : QString());
 }
 
 void ExecuteSep3SyntaxErrorDialog(TTQ_ValidInfo& AValidInfo) {
@@ -144,18 +156,20 @@ void ExecuteSep3SyntaxErrorDialog(TTQ_ValidInfo& AValidInfo) {
     if (!dictionary) return;
     TDLG_Sep3Quarvo dialog;
     dialog.MoveToParentCenter();
-    TQuarvoTreeSEP3Node* node = nullptr;
+    TQClass_QuarvoTreeNode* node = nullptr;
     dialog.CheckString(*dictionary, AValidInfo.InLayerFieldData, AValidInfo, node);
     if (TQuarvoTreeNode* item = dialog.ItemOfNode(node)) dialog.TV->SetCurrentNode(item);
     const bool isKA = dictionary->GetDescription().IsKA;
     TQuarvoTreeSEP3* tree = dialog.Tree();
-    if (AValidInfo.ErrorNumber == 8894 || !tree)
+    if (AValidInfo.ErrorNumber == 8894)
         dialog.LSyn1->setText(AValidInfo.ValidMessageByErrorNumber());
     else
-        dialog.LSyn1->setText(isKA ? tree->GetErrorMsgKAB(AValidInfo) : tree->GetErrorMsg(AValidInfo));
+        // The message separates its texts by single carriage returns, which a label does not break at.
+        dialog.LSyn1->setText((isKA ? tree->GetErrorMsgKAB(AValidInfo) : tree->GetErrorMsg(AValidInfo))
+                                  .replace(QLatin1Char('\r'), QLatin1Char('\n')));
     dialog.setWindowTitle(GetText(1635) + QStringLiteral(" : ") + AValidInfo.InFieldLongName);
     TStringList codes;
-    const bool hasCodes = tree && tree->FillErrorShowList(AValidInfo, codes);
+    const bool hasCodes = tree->FillErrorShowList(AValidInfo, codes);
     for (int i = 0; i < codes.Count(); ++i) dialog.LBCodes->addItem(codes.Strings(i));
     dialog.LBCodes->setVisible(hasCodes && !isKA);
     ExecModal(dialog);
@@ -167,12 +181,10 @@ void ExecuteSep3TreeDialog(const TQClass_Dictionary& ADictionary, const QString&
     dialog.setWindowTitle(GetText(4048));
     dialog.Lf->setText(GetText(1798));
     dialog.LBCodes->setVisible(false);
-    if (TQuarvoTreeSEP3* tree = dialog.Tree()) {
-        const TDictionaryDescription description = ADictionary.GetDescription();
-        dialog.LSyn1->setText(
-            tree->Translate(description.Descriptor, description.IsKA, AText, description.TranslateSetting, ClearTextKind));
-        dialog.CopyTree();
-    }
+    const TDictionaryDescription description = ADictionary.GetDescription();
+    dialog.LSyn1->setText(dialog.Tree()->Translate(description.Descriptor, description.IsKA, AText,
+                                                   quint8(description.TranslateSetting), ClearTextKind, true, false));
+    dialog.CopyTree();
     ExecModal(dialog);
 }
 

@@ -1,9 +1,6 @@
 // The dialog that shows the parse tree of a SEP3 code string: why the string fails the input check (the error,
 // the codes allowed at the error), or how a string is structured (its clear-text translation). Moving the mouse
-// over a node shows the node's clear text as a hint.
-//
-// The parse tree comes from QuarvoTreeSEP3Factory. Without one, only the length check works: the tree stays empty
-// and the explanation is the validation information's own message.
+// over a code node shows the node's clear text as a hint; the structure nodes carry their captions.
 #pragma once
 
 #include "shell/Q3BForm.h"
@@ -19,8 +16,8 @@ namespace quarvo {
 class TQClass_Dictionary;
 class TQuarvoButton;
 class TQuarvoPanel;
+class TQClass_QuarvoTreeNode;
 class TQuarvoTreeSEP3;
-class TQuarvoTreeSEP3Node;
 class TQuarvoTreeNode;
 class TQuarvoTreeView;
 class TTQ_ValidInfo;
@@ -41,16 +38,16 @@ public:
     TQuarvoButton* ButtonOK;
     TQuarvoButton* ButtonHelp;
 
-    // The parse tree; none while no parser is registered.
+    // The parse tree of the last check or translation.
     TQuarvoTreeSEP3* Tree() const { return FTree.get(); }
     // Checks the string: ErrorStart and ErrorLength 0; an empty string passes; one longer than InFieldMaxLen fails
     // with ErrorNumber 8894 and ErrorLength its length, without a tree; else the parse tree checks it and is shown.
     // True when the check stopped at a node (ANode).
     bool CheckString(const TQClass_Dictionary& ADictionary, const QString& AText, TTQ_ValidInfo& AValidInfo,
-                     TQuarvoTreeSEP3Node*& ANode);
+                     TQClass_QuarvoTreeNode*& ANode);
     // The view's item of a parse-tree node; none.
-    TQuarvoTreeNode* ItemOfNode(const TQuarvoTreeSEP3Node* ANode) const;
-    const TQuarvoTreeSEP3Node* NodeOfItem(const TQuarvoTreeNode* AItem) const;
+    TQuarvoTreeNode* ItemOfNode(const TQClass_QuarvoTreeNode* ANode) const;
+    TQClass_QuarvoTreeNode* NodeOfItem(const TQuarvoTreeNode* AItem) const;
     // Shows the hint of the item under the mouse, once per item.
     void ShowNodeHint(TQuarvoTreeNode* AItem);
     // Copies the parse tree into the view, fully expanded.
@@ -61,8 +58,8 @@ protected:
 
 private:
     std::unique_ptr<TQuarvoTreeSEP3> FTree;
-    // The code-tree node that each node of TV shows.
-    std::map<const TQuarvoTreeNode*, const TQuarvoTreeSEP3Node*> FNodes;
+    // The parse-tree node that each node of TV shows.
+    std::map<const TQuarvoTreeNode*, TQClass_QuarvoTreeNode*> FNodes;
     bool FIsKA = false;
 };
 

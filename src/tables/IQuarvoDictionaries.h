@@ -95,9 +95,6 @@ protected:
 
 // The messages of the dictionary checks that have no number in the text tables.
 inline QString EntryNotInDictionaryText() { return QStringLiteral("The entry cannot be found in the dictionary %s !"); }
-inline QString SEP3CheckNotAvailableText() {
-    return QStringLiteral("The syntax check of SEP3 layer descriptions is not available.");
-}
 
 // The reader of the program's registration: the registration, none while none exists.
 inline IQuarvoDictionaryRegistration* (*QuarvoDictionaryRegistrationReader)() = nullptr;

@@ -1,5 +1,5 @@
 // Fill signs as stored data: the index rules of main and additional signs, intensities read back, a new sign and a
-// vector sign built from numbers.
+// vector sign built from numbers, and the flat form that sign libraries read.
 #include "definitions/TQClass_GraphicSign.h"
 
 #include "support/QuarvoTest.h"
@@ -46,4 +46,39 @@ TEST_F(GraphicSignTest, IndexesIntensitiesAndVectorSigns) {
     EXPECT_EQ(defs->MainSign(1)->Intensity(), 3);
     EXPECT_EQ(defs->MainSign(2)->Intensity(), 3);
     EXPECT_TRUE(Reloaded(*sign)->Compare_ClassIdenticalWith(sign.get()));
+}
+
+TEST_F(GraphicSignTest, TheFlatFormKeepsTheMainSignsInTheirPlaces) {
+    auto sign = CreateRoot<TQClass_GraphicSign>();
+    TQClass_MergedSign* defs = sign->SignDefs();
+    defs->MainSign(2)->SetIndex(5);
+    defs->MainSign(2)->SetIntensity(4);
+    defs->HelpSign()->SetIndex(8);
+    defs->HelpSign()->SetIntensity(2);
+    defs->SetAddSign(1, 21);
+    defs->SetAddSign(2, 22);
+    sign->Colors()->SetBackColor(0x00FF00);
+    sign->Colors()->SetSignColor(0x0000FF);
+    sign->Colors()->SetTransparent(true);
+    const TDrawSign flat = sign->DrawSign();
+    EXPECT_EQ(flat.MainSignC, 1);
+    EXPECT_EQ(flat.MainSign[0].Index, 0);
+    EXPECT_EQ(flat.MainSign[1].Index, 5);
+    EXPECT_EQ(flat.MainSign[1].Quantity, 4);
+    EXPECT_EQ(flat.SubSign.Index, 8);
+    EXPECT_EQ(flat.SubSign.Quantity, 2);
+    EXPECT_EQ(flat.BackColor, TColor(0x00FF00));
+    EXPECT_EQ(flat.SignColor, TColor(0x0000FF));
+    EXPECT_TRUE(flat.Transparent);
+    EXPECT_EQ(flat.AddSignC, 2);
+    EXPECT_EQ(flat.AddSign[0], 21);
+    EXPECT_EQ(flat.AddSign[1], 22);
+    EXPECT_EQ(flat.AddSign[2], 0);
+    // a new sign: no main sign, white on black, opaque
+    const TDrawSign empty = CreateRoot<TQClass_GraphicSign>()->DrawSign();
+    EXPECT_EQ(empty.MainSignC, 0);
+    EXPECT_EQ(empty.BackColor, TColor(0xFFFFFF));
+    EXPECT_EQ(empty.SignColor, TColor(0));
+    EXPECT_FALSE(empty.Transparent);
+    EXPECT_EQ(empty.AddSignC, 0);
 }

@@ -350,9 +350,14 @@ TEST_F(CodedLayerTest, SpecialTextsOfACodeGroup) {
     EXPECT_EQ(Object->LAYERS_CalculateRecordSpecialText(layer, Structure, 5, 3, TWB_WhatText::UserDef), QString());
 }
 
-TEST_F(CodedLayerTest, ASEP3DictionaryRaisesRatherThanDrawNothing) {
+TEST_F(CodedLayerTest, ASEP3LayerTakesItsPartsFromTheParseTree) {
     Soil->Description()->SetOptions(Soil->Description()->Options() | (1u << 4));
-    EXPECT_THROW(SignParts(QStringLiteral("ms")), Exception);
+    // the attributes of a code are parts of the layer too
+    EXPECT_EQ(SignParts(QStringLiteral("ms,fs(u3)")), QStringLiteral("mS:12/120/101 fS:11/110/102 u:3/30/103"));
+    TConsistencyRefs refs;
+    SignParts(QStringLiteral("ms(st,fi,so)"), &refs);
+    EXPECT_EQ(refs[0].LegendText, QStringLiteral("Stiff"));
+    EXPECT_EQ(refs[1].LegendText, QStringLiteral("Firm"));
 }
 
 TEST_F(CodedLayerTest, TheGlobalTranslationLanguageStandsForTheObjectsLanguage) {

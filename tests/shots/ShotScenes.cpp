@@ -11,6 +11,7 @@ constexpr TShotScene Scenes[] = {
     {"splash", &SplashScene},
     {"error-dialog", &ErrorDialogScene},
     {"help-window", &HelpWindowScene},
+    {"sep3-syntax-dialog", &Sep3SyntaxDialogScene},
     {"grid-saved-view", &GridViewScene},
     {"property-frame-dialog", &PropertyFrameDialogScene},
     {"message-dialog", &MessageDialogScene},

@@ -23,7 +23,6 @@
 #include "editors/objectdata/TBAS_EDITOR.h"
 #include "editors/objectdata/TDlgGetAusbau.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
-#include "dictionaries/TQuarvoTreeSEP3.h"
 #include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "editors/measurement/TDlg_MesEdit_InputOptions.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -177,7 +176,6 @@ void ResetGlobalState() {
     SearchCodeFullText = true;
     SearchCodeDialogWidth = 550;
     SearchCodeDialogHeight = 550;
-    QuarvoTreeSEP3Factory = nullptr;
     delete GlobalTranslationTypes;
     GlobalTranslationTypes = nullptr;
     delete TempFilesToDelete;

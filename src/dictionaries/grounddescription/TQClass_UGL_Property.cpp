@@ -1,18 +1,15 @@
 #include "dictionaries/grounddescription/TQClass_UGL_Property.h"
 
 #include "base/QuarvoIdentifiers.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
-#include "core/TTQ_ValidInfo.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
-#include "dictionaries/TQuarvoTreeSEP3.h"
+#include "dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/XmlTree.h"
-
-#include <QHash>
 
 namespace quarvo {
 
@@ -46,18 +43,16 @@ bool UsesGender(quint16 AStandard) {
     return AStandard == 8 || AStandard == 22;
 }
 
-// Writes one parse tree into a PROPERTY element: the state of the walk over its nodes.
+// Writes one parse tree into a PROPERTY element: the state of the walk over its nodes. The tree carries the
+// delimiter info (GenerateDelimiterInfo) that tells how the members of a transition were joined.
 class TPropertyXMLWriter {
 public:
-    TPropertyXMLWriter(const TQClass_Dictionary& ADictionary, const TQuarvoTreeSEP3& ATree, const QString& AValue,
-                       quint16 AStandard, TCWB_GrammatikType& ACurrent)
-        : FDictionary(ADictionary), FTree(ATree), FStandard(AStandard), FCurrent(ACurrent) {
-        QString rest = AValue;
-        for (const auto& node : ATree.Nodes()) CollectDelimiters(*node, rest);
-    }
+    TPropertyXMLWriter(const TQClass_Dictionary& ADictionary, const TQuarvoTreeSEP3& ATree, quint16 AStandard,
+                       TCWB_GrammatikType& ACurrent)
+        : FDictionary(ADictionary), FTree(ATree), FStandard(AStandard), FCurrent(ACurrent) {}
 
-    void Write(const TQuarvoTreeSEP3Node& ANode, TXmlNode& AElement) {
-        const QString text = ANode.Text;
+    void Write(TQClass_QuarvoTreeNode& ANode, TXmlNode& AElement) {
+        const QString text = ANode.Text();
         if (text.size() == 1 && (text[0] == DescriptionRootChar || text[0] == EnumerationChar)) {
             WriteChildren(ANode, AElement);
             return;
@@ -77,52 +72,43 @@ public:
     TCWB_GrammatikType Result = TCWB_GrammatikType::gcgrat_unknown;
 
 private:
-    void WriteChildren(const TQuarvoTreeSEP3Node& ANode, TXmlNode& AElement) {
-        for (const auto& child : ANode.Nodes) Write(*child, AElement);
+    void WriteChildren(const TQClass_QuarvoTreeNode& ANode, TXmlNode& AElement) {
+        for (TQClass_QuarvoTreeNode* child = ANode.GetFirstChild(); child; child = child->GetNextSibling())
+            Write(*child, AElement);
     }
 
-    // Which delimiter stands in front of each code in the value: 1 ",", 2 "-", 3 "+", 5 "/", 4 anything else.
-    void CollectDelimiters(const TQuarvoTreeSEP3Node& ANode, QString& ARest) {
-        if (!IsStructureText(ANode.Text) && !ANode.Text.isEmpty()) {
-            const qsizetype at = ARest.indexOf(ANode.Text);
-            if (at >= 0) {
-                const QString before = ARest.left(at);
-                int index = 4;
-                if (before == QLatin1String(","))
-                    index = 1;
-                else if (before == QLatin1String("-"))
-                    index = 2;
-                else if (before == QLatin1String("+"))
-                    index = 3;
-                else if (before == QLatin1String("/"))
-                    index = 5;
-                FDelimiter.insert(&ANode, index);
-                ARest = ARest.mid(at + ANode.Text.size());
-            }
-        }
-        for (const auto& child : ANode.Nodes) CollectDelimiters(*child, ARest);
+    // The definition of the standard of the code the record found, in the dictionary the record names.
+    const TQClass_DictionaryCodeDef* FoundDefinition(const TSEP3_NodeCodeInfo& AInfo) const {
+        if (!AInfo.CodeFound) return nullptr;
+        const TQClass_Dictionary* dictionary = AInfo.DicDesc.isEmpty() ? nullptr : sep3::LoadedDictionary(AInfo.DicDesc);
+        if (!dictionary) dictionary = &FDictionary;
+        const TQClass_DictionaryCode* code = dictionary->SEARCH_SearchCode(AInfo.TheCode, false);
+        return code && code->CodeDefs() ? code->CodeDefs()->FindCodeDef(FStandard) : nullptr;
     }
 
-    TXmlNode* WriteCode(const TQuarvoTreeSEP3Node& ANode, TXmlNode& AElement) {
+    TXmlNode* WriteCode(TQClass_QuarvoTreeNode& ANode, TXmlNode& AElement) {
         TXmlNode* element = AElement.AddChild(QStringLiteral("CONTENT"));
-        const TQClass_DictionaryCode* code = FDictionary.SEARCH_SearchCode(ANode.Text, false);
         TSEP3_NodeCodeInfo info;
-        QString value = FTree.GetNodeCodeInfo(&ANode, 0, 0, info) ? info.Klar : ANode.Text;
-        const TQClass_DictionaryCodeDef* definition = code && code->CodeDefs() ? code->CodeDefs()->FindCodeDef(FStandard) : nullptr;
-        if (code && code->CodeTypes() && code->CodeTypes()->Types() && code->CodeTypes()->Types()->Count() > 0) {
+        if (!FTree.GetNodeCodeInfo(&ANode, quint8(FStandard), TWB_WhatText::Klartext, info)) {
+            element->SetAttribute(QStringLiteral("Code"), ANode.Text());
+            element->SetAttribute(QStringLiteral("Value"), ANode.Text());
+            return element;
+        }
+        if (info.TypOK) {
+            const TQClass_DictionaryCodeTypes* codeTypes = info.FoundCode().CodeTypes();
             TStringList types;
-            FDictionary.TYPES_GetTypeList(*code->CodeTypes()->Types(), types, false);
+            if (codeTypes && codeTypes->Types()) FDictionary.TYPES_GetTypeList(*codeTypes->Types(), types, false);
             element->SetAttribute(QStringLiteral("Type"),
                                   types.Count() > 0 ? types.Strings(0) : QStringLiteral("UNKNOWN"));
         }
-        element->SetAttribute(QStringLiteral("Code"), ANode.Text);
+        element->SetAttribute(QStringLiteral("Code"), info.TheCode);
+        const TQClass_DictionaryCodeDef* definition = FoundDefinition(info);
+        QString value = info.Klar;
         if (definition && UsesGender(FStandard)) value = AgreeGender(*definition, value);
         element->SetAttribute(QStringLiteral("Value"), value);
         if (definition) {
-            QUARVO_LEAST_FORM("the quantity digit of a code node of the parse tree");
-            // The parse tree does not yet tell the quantity written with a code: the definition's normative text
-            // is written, the quantity is left out.
             element->SetAttribute(QStringLiteral("Normtext"), definition->Norm());
+            element->SetAttribute(QStringLiteral("Quantity"), QString::number(info.Zahl));
         }
         return element;
     }
@@ -142,12 +128,12 @@ private:
         return AValue.left(AValue.size() - cut) + GenderEnding(FStandard, FCurrent);
     }
 
-    TXmlNode* WriteTransition(const TQuarvoTreeSEP3Node& ANode, TXmlNode& AElement) {
+    TXmlNode* WriteTransition(const TQClass_QuarvoTreeNode& ANode, TXmlNode& AElement) {
         TXmlNode* element = AElement.AddChild(QStringLiteral("TRANSITION"));
         bool plus = false;
         bool slash = false;
-        for (const auto& child : ANode.Nodes) {
-            const int index = FDelimiter.value(child.get(), 0);
+        for (TQClass_QuarvoTreeNode* child = ANode.GetFirstChild(); child; child = child->GetNextSibling()) {
+            const int index = child->StateIndex;
             plus = plus || index == 3;
             slash = slash || index == 5;
         }
@@ -180,7 +166,6 @@ private:
     const TQuarvoTreeSEP3& FTree;
     quint16 FStandard;
     TCWB_GrammatikType& FCurrent;
-    QHash<const TQuarvoTreeSEP3Node*, int> FDelimiter;
 };
 
 void WriteRawContent(TXmlNode& AProperty, const QString& AValue) {
@@ -249,17 +234,11 @@ TCWB_GrammatikType TQClass_UGL_Property::PropertyXML(const TQClass_UGL_Conf_Prop
         return TCWB_GrammatikType::gcgrat_unknown;
     }
     const quint16 standard = TranslateTRC != 0 ? TranslateTRC : dictionary->Description()->DefaultStandard();
-    std::unique_ptr<TQuarvoTreeSEP3> tree = QuarvoTreeSEP3Factory ? QuarvoTreeSEP3Factory() : nullptr;
-    if (!tree) {
-        QUARVO_LEAST_FORM("the parse tree of a coded property value");
-        // Without the parser of layer descriptions the value is written as it stands, untranslated.
-        WriteRawContent(*element, APropValue);
-        return TCWB_GrammatikType::gcgrat_unknown;
-    }
-    TTQ_ValidInfo validInfo;
-    tree->CheckSyntax(AProperty->Dictionary(), dictionary->Description()->IsKA4(), APropValue, validInfo);
-    TPropertyXMLWriter writer(*dictionary, *tree, APropValue, standard, CurrentGrammatikType);
-    for (const auto& node : tree->Nodes()) writer.Write(*node, *element);
+    std::unique_ptr<TQuarvoTreeSEP3> tree = CreateRuntime<TQuarvoTreeSEP3>();
+    tree->CreateTree(dictionary->Description()->Descriptor(), APropValue, 0, 0, false);
+    tree->GenerateDelimiterInfo();
+    TPropertyXMLWriter writer(*dictionary, *tree, standard, CurrentGrammatikType);
+    if (TQClass_QuarvoTreeNode* root = tree->RootNode()) writer.Write(*root, *element);
     return UsesGender(standard) ? writer.Result : TCWB_GrammatikType::gcgrat_unknown;
 }
 

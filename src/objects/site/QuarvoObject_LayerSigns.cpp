@@ -15,6 +15,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "objects/graphics/SV_GraphicPics.h"
 #include "platform/Exceptions.h"
 #include "platform/LeastForm.h"
@@ -265,9 +266,10 @@ void TQClass_QuarvoObject::LAYERS_CalulateFieldSignParts(const TQClass_Record* A
     if (!ARecord || !AStructure || AFieldIndex < 0) return;
     const TQClass_Dictionary* dictionary = FindLoadedDictionary(ADictionaryDesc);
     if (ARecord->GetValue(AFieldIndex).isEmpty() || !dictionary) return;
-    QUARVO_LEAST_FORM("the SEP3 grammar of the dictionaries");
-    if (dictionary->Description()->IsSEP3())
-        throw Exception(QStringLiteral("IERR:LAYERSEP3: the sign parts of SEP3 layer descriptions cannot be read"));
+    if (dictionary->Description()->IsSEP3()) {
+        CalculateSEP3GAnteile(ADictionaryDesc, ARecord->GetValue(AFieldIndex), AnLangDrv, AList, ARefs);
+        return;
+    }
     auto parser = NewParser(ARecord, AStructure, AFieldIndex, ADictionaryDesc);
     TFieldSignParts(*ARecord, *AStructure, AList, ARefs, AnLangDrv, ATextTRC).Run(*parser, *dictionary);
 }

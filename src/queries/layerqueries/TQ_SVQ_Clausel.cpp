@@ -2,12 +2,12 @@
 
 #include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
 
-#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQ_Property.h"
 #include "core/TTQ_ValidInfo.h"
-#include "dictionaries/TQuarvoTreeSEP3.h"
-#include "platform/LeastForm.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "platform/SysUtils.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -43,6 +43,62 @@ bool DefEmpty(const TQClass_SVQ_SearchDef* ADef) {
 
 bool ListDefEmpty(const TQClass_SVQ_SearchDef* ADef) {
     return !ADef || ADef->ListDef().Count() == 0;
+}
+
+// What the clause test reads of a node's code record.
+TSVQ_CodeInfo SVQ_CodeInfo(const TSEP3_NodeCodeInfo& ARecord) {
+    TSVQ_CodeInfo code;
+    code.TheCode = ARecord.TheCode;
+    code.TheType = ARecord.TheType == TSEP3_CodeType::sct_Code      ? TSVQ_NodeCodeType::nct_Code
+                   : ARecord.TheType == TSEP3_CodeType::sct_Munsell ? TSVQ_NodeCodeType::nct_Munsell
+                                                                    : TSVQ_NodeCodeType::nct_Other;
+    code.Zahl = ARecord.Zahl;
+    code.FZ = ARecord.FZ;
+    return code;
+}
+
+// The code records of the code nodes below AParent (attribute subtrees left out), ANode excluded.
+std::vector<TSVQ_CodeInfo> SVQ_SubCodes(const TQuarvoTreeSEP3& ATree, const TQClass_QuarvoTreeNode* AParent,
+                                        const TQClass_QuarvoTreeNode* ANode) {
+    TSEP3_NodeCodeInfoList records;
+    ATree.GetSubCodeList(AParent, ANode, records);
+    std::vector<TSVQ_CodeInfo> codes;
+    codes.reserve(records.size());
+    for (const auto& record : records) codes.push_back(SVQ_CodeInfo(*record));
+    return codes;
+}
+
+// How a code node of the tree stands: its attribute ancestors, its group and partners, its attribute codes.
+TSVQ_ClauselNode SVQ_ClauselNode(const TQuarvoTreeSEP3& ATree, TQClass_QuarvoTreeNode* ANode,
+                                 const TSVQ_CodeInfo& ACode) {
+    TSVQ_ClauselNode node;
+    node.Info = ACode;
+    node.AttributeAncestors = ATree.CountParentAtt(ANode);
+    if (const TQClass_QuarvoTreeNode* parent = ANode->ParentNode()) {
+        node.HasParent = true;
+        const QString text = parent->Text();
+        if (text == QString(sep3::TransChar))
+            node.Group = TSVQ_NodeGroup::ng_transition;
+        else if (text == QString(sep3::EnumChar))
+            node.Group = TSVQ_NodeGroup::ng_enumeration;
+        if (node.Group != TSVQ_NodeGroup::ng_alone) node.Partners = SVQ_SubCodes(ATree, parent, ANode);
+    }
+    TQClass_QuarvoTreeNode* bracket = nullptr;
+    node.HasAttributes = ATree.HasAttribut(ANode, bracket) && bracket;
+    if (node.HasAttributes) node.AttributeCodes = SVQ_SubCodes(ATree, bracket, nullptr);
+    return node;
+}
+
+// The branches of the dictionary's code tree, as the code matching of the parse tree finds them; empty without
+// dictionary or code tree.
+TSVQ_CodeTreeBranch SVQ_DictionaryCodeTree(const TQClass_Dictionary* ADictionary) {
+    if (!ADictionary || !ADictionary->TREE_HasTree()) return {};
+    return [ADictionary](const QString& ABranchCode, const QString& ACode) {
+        const TStringList any;
+        TSEP3_NodeCodeInfo probe;
+        probe.TheCode = ACode;
+        return TQuarvoTreeSEP3::CodeMatching(probe, ADictionary, IntreeKeyword + ABranchCode, any, any);
+    };
 }
 
 } // namespace
@@ -315,10 +371,27 @@ void TQClass_SVQ_Clausel::Prepare() {
 bool TQClass_SVQ_Clausel::ClauselTrue(TQuarvoTreeSEP3* TheSEP3Tree, const QString& FieldDict, const QString& FieldInh,
                                       bool RebuildTree) {
     if (FieldInh.isEmpty()) return DefIsEmpty();
+    // a caller without a tree of its own gets one for this test
+    std::unique_ptr<TQuarvoTreeSEP3> ownTree;
+    if (!TheSEP3Tree) {
+        ownTree = CreateRuntime<TQuarvoTreeSEP3>();
+        TheSEP3Tree = ownTree.get();
+        RebuildTree = true;
+    }
+    if (RebuildTree) TheSEP3Tree->CreateTree(FieldDict, TrimRight(FieldInh), 0, 0, false);
     if (DefIsEmpty()) return false;
-    QUARVO_LEAST_FORM("the code nodes of a field come with the node code information of the SEP3 parse tree");
-    throw EQuarvoError::CreateStr(
-        QStringLiteral("layer descriptions cannot be examined yet: the parse tree gives no code information"));
+    const TQClass_SVQ_SearchDef* def = ClauselDef();
+    const TQClass_Dictionary* dictionary = sep3::LoadedDictionary(FieldDict);
+    const TSVQ_CodeTreeBranch branch = SVQ_DictionaryCodeTree(dictionary);
+    for (TQClass_QuarvoTreeNode* node = TheSEP3Tree->RootNode(); node; node = sep3::NextNode(node)) {
+        TSEP3_NodeCodeInfo record;
+        if (!TheSEP3Tree->GetNodeCodeInfo(node, 0, TWB_WhatText::Klartext, record)) continue;
+        const TSVQ_CodeInfo code = SVQ_CodeInfo(record);
+        if (code.TheType == TSVQ_NodeCodeType::nct_Other || !def->AnyEntryMatches(code, branch)) continue;
+        // the partner and attribute codes are collected only for a node that the definition names
+        if (ClauselNodesTrue({SVQ_ClauselNode(*TheSEP3Tree, node, code)}, branch)) return true;
+    }
+    return false;
 }
 
 bool TQClass_SVQ_Clausel::ClauselNodesTrue(const std::vector<TSVQ_ClauselNode>& ANodes,
@@ -404,7 +477,7 @@ int TQClass_SVQ_Clausel::ExecuteSingleClausel(const TQClass_Record* ARecord, con
         dictionary = field->Field_Dic();
     const QString value = ARecord && index >= 0 ? ARecord->GetValue(index) : QString();
     SetClauselField(AClauselField);
-    std::unique_ptr<TQuarvoTreeSEP3> tree = QuarvoTreeSEP3Factory ? QuarvoTreeSEP3Factory() : nullptr;
+    std::unique_ptr<TQuarvoTreeSEP3> tree = CreateRuntime<TQuarvoTreeSEP3>();
     TQClass_SVQ_SearchDef* def = ClauselDef();
     if (!def) return -1;
     for (int i = 0; i < ClauselDefs.Count(); ++i) {

@@ -3,8 +3,8 @@
 // for, where in the tree they may stand, how they may stand in a transition or enumeration and with which partner
 // codes, and which attribute codes they need or tolerate. Layer classifications refer to clauses by their ids.
 //
-// Nothing here raises but ClauselTrue on a filled field while the parse tree offers no code information: the test
-// then cannot be made and says so. Validation reports through ValidInfo only.
+// Nothing here raises: a field whose content yields no code nodes simply does not match. Validation reports through
+// ValidInfo only.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
@@ -189,8 +189,9 @@ public:
     // Prepares the five search definitions; must run after a change of a definition and before the test.
     void Prepare();
     // The clause test of a field's content. An empty field matches exactly an empty definition; a filled field
-    // never matches an empty one. A filled field against a definition needs the code nodes of the parse tree:
-    // while the tree offers no code information, that raises EQuarvoError.
+    // never matches an empty one. Otherwise the code nodes of the tree (built from the content first with
+    // RebuildTree, or when no tree is given) are examined by ClauselNodesTrue, with the code tree of the loaded
+    // dictionary FieldDict for INTREE entries.
     bool ClauselTrue(TQuarvoTreeSEP3* TheSEP3Tree, const QString& FieldDict, const QString& FieldInh, bool RebuildTree);
     // The clause test over the code nodes of a filled field, visited depth first: true at the first plain or
     // Munsell code node that an entry of ClauselDef matches and that passes the position, the transition and the

@@ -1,12 +1,13 @@
-// The XML element of a coded property value. The parse trees come from a small stand-in parser that knows the few
-// strings of these tests, so that the element writer is tested on the tree shapes it is given.
+// The XML element of a coded property value, written from the SEP3 parse tree of the value over the small SEP3
+// dictionaries of the tree's own tests.
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "dictionaries/SEP3TestDictionaries.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
-#include "dictionaries/TQuarvoTreeSEP3.h"
 #include "dictionaries/grounddescription/GroundDescriptionTestSupport.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Property.h"
+#include "dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "platform/XmlTree.h"
 #include "support/SystemLibraryFixture.h"
 
@@ -18,59 +19,6 @@ using namespace quarvo;
 using namespace quarvo::test;
 
 namespace {
-
-const QString Root = QString(QChar(0x00A5));
-const QString Enumeration = QString(QChar(0x00B6));
-const QString Attribute = QString(QChar(0x009C));
-
-std::unique_ptr<TQuarvoTreeSEP3Node> Node(const QString& AText,
-                                          std::vector<std::unique_ptr<TQuarvoTreeSEP3Node>> AChildren = {}) {
-    auto node = std::make_unique<TQuarvoTreeSEP3Node>();
-    node->Text = AText;
-    node->Nodes = std::move(AChildren);
-    return node;
-}
-
-template <class... T> std::vector<std::unique_ptr<TQuarvoTreeSEP3Node>> Kids(T... ANodes) {
-    std::vector<std::unique_ptr<TQuarvoTreeSEP3Node>> nodes;
-    (nodes.push_back(std::move(ANodes)), ...);
-    return nodes;
-}
-
-// Trees of "a+b,c(d)", "a,b" and "f,g,h" (the last a noun and two adjectives); the clear text of a code is its long
-// text, "long " + the code when it has none.
-class TStandInTree : public TQuarvoTreeSEP3 {
-public:
-    explicit TStandInTree(const TQClass_Dictionary* ADictionary) : FDictionary(ADictionary) {}
-    TQuarvoTreeSEP3Node* CheckSyntax(const QString&, bool, const QString& AText, TTQ_ValidInfo&) override {
-        if (AText == QLatin1String("a+b,c(d)"))
-            FNodes.push_back(Node(Root, Kids(Node(Enumeration,
-                                                   Kids(Node(QStringLiteral("-"), Kids(Node(QStringLiteral("a")),
-                                                                                         Node(QStringLiteral("b")))),
-                                                         Node(QStringLiteral("c"),
-                                                              Kids(Node(Attribute, Kids(Node(QStringLiteral("d")))))))))));
-        else if (AText == QLatin1String("a,b"))
-            FNodes.push_back(Node(Root, Kids(Node(Enumeration, Kids(Node(QStringLiteral("a")), Node(QStringLiteral("b")))))));
-        else if (AText == QLatin1String("f,g,h"))
-            FNodes.push_back(Node(Root, Kids(Node(Enumeration, Kids(Node(QStringLiteral("f")), Node(QStringLiteral("g")),
-                                                                      Node(QStringLiteral("h")))))));
-        return nullptr;
-    }
-    void ReplaceNodeChars(bool) override {}
-    QString GetErrorMsg(const TTQ_ValidInfo&) const override { return QString(); }
-    QString GetErrorMsgKAB(const TTQ_ValidInfo&) const override { return QString(); }
-    bool FillErrorShowList(const TTQ_ValidInfo&, TStringList&) const override { return false; }
-    QString Translate(const QString&, bool, const QString&, int, int) override { return QString(); }
-    bool GetNodeCodeInfo(const TQuarvoTreeSEP3Node* ANode, int, int, TSEP3_NodeCodeInfo& AInfo) const override {
-        const TQClass_DictionaryCode* code = FDictionary->SEARCH_SearchCode(ANode->Text, false);
-        if (!code) return false;
-        AInfo.Klar = code->DefaultLong().isEmpty() ? QStringLiteral("long ") + code->Code() : code->DefaultLong();
-        return true;
-    }
-
-private:
-    const TQClass_Dictionary* FDictionary;
-};
 
 // The element as text, as the layer's document is written: no declaration, no indentation.
 void WriteCompact(const TXmlNode& ANode, QXmlStreamWriter& AWriter) {
@@ -92,17 +40,11 @@ class UGLPropertyTest : public EmptyDictionaryLibraryTest {
 protected:
     void SetUp() override {
         EmptyDictionaryLibraryTest::SetUp();
-        auto dictionary = CreateRoot<TQClass_Dictionary>();
-        dictionary->Description()->SetDescriptor(QStringLiteral("SOILMAIN"));
-        dictionary->Description()->SetDefaultStandard(1);
-        // codes without a definition of the standard: their elements carry no normative text and no quantity
-        for (const char* code : {"a", "b", "c", "d"})
-            dictionary->Codes()->CODE_Add(QLatin1String(code), QString(), QString())->CodeDefs()->RemoveCodeDef(1);
-        dictionary->REFRESH_CodesRuntimes();
-        Dictionary = Registration->AddLoadedDictionary(std::move(dictionary));
-        QuarvoTreeSEP3Factory = [this] { return std::make_unique<TStandInTree>(Dictionary); };
+        LoadSEP3Dictionaries(*Registration, Folder);
+        Dictionary = sep3::LoadedDictionary(QStringLiteral("S3PETRO"));
+        ASSERT_NE(Dictionary, nullptr);
         Conf = CreateRoot<TQClass_UGL_Conf>();
-        Property = AddProperty(*AddStandard(*Conf, 1, "DIN", 1), 7, "Main component", "SOILMAIN");
+        Property = AddProperty(*AddStandard(*Conf, 1, "DIN", 1), 7, "Main component", "S3PETRO");
     }
 
     // The element written below a "LAYER" element, as text without declaration and indentation.
@@ -138,30 +80,55 @@ TEST_F(UGLPropertyTest, ValuesWithoutDictionaryOrEmptyWriteTheirRawForm) {
     EXPECT_EQ(parent.ChildCount(), 0);
 }
 
-TEST_F(UGLPropertyTest, TheElementMirrorsTheParseTree) {
-    auto* plus = Dictionary->Params()->AddClassToCollection<TQClass_DictionaryParam>();
-    plus->SetParamName(QStringLiteral("$TRPLUS"));
-    plus->SetDefaultContent(QStringLiteral("with"));
-    EXPECT_EQ(Element(QStringLiteral("a+b,c(d)")),
-              QStringLiteral("<LAYER><PROPERTY ID=\"7\" Name=\"Main component\">"
-                             "<TRANSITION Code=\"+\" Value=\"with\">"
-                             "<CONTENT Code=\"a\" Value=\"long a\"/><CONTENT Code=\"b\" Value=\"long b\"/>"
-                             "</TRANSITION><CONTENT Code=\"c\" Value=\"long c\"><ATTRIBUTES>"
-                             "<CONTENT Code=\"d\" Value=\"long d\"/>"
-                             "</ATTRIBUTES></CONTENT></PROPERTY></LAYER>"));
-    EXPECT_EQ(Element(QStringLiteral("a,b")),
-              QStringLiteral("<LAYER><PROPERTY ID=\"7\" Name=\"Main component\"><CONTENT Code=\"a\" Value=\"long a\"/>"
-                             "<CONTENT Code=\"b\" Value=\"long b\"/></PROPERTY></LAYER>"));
+// The body of the PROPERTY element of a value, with the element's own tags cut off.
+QString Body(const QString& AElement) {
+    const QString open = QStringLiteral("<LAYER><PROPERTY ID=\"7\" Name=\"Main component\">");
+    const QString close = QStringLiteral("</PROPERTY></LAYER>");
+    if (!AElement.startsWith(open) || !AElement.endsWith(close)) return AElement;
+    return AElement.mid(open.size(), AElement.size() - open.size() - close.size());
 }
 
-TEST_F(UGLPropertyTest, TypesAndNormTextsOfTheCodes) {
-    TQClass_DictionaryCode* a = Dictionary->SEARCH_SearchCode(QStringLiteral("a"), false);
-    a->CodeTypes()->Types()->AddID(77);
-    a->CodeDefs()->LanguageCodeDefNeeded(1)->SetNorm(QStringLiteral("A-norm"));
-    const QString element = Element(QStringLiteral("a,b"));
-    EXPECT_TRUE(element.contains(QStringLiteral("<CONTENT Type=\"77\" Code=\"a\" Value=\"long a\" Normtext=\"A-norm\"")))
-        << element.toStdString();
-    EXPECT_TRUE(element.contains(QStringLiteral("<CONTENT Code=\"b\" Value=\"long b\"/>"))) << element.toStdString();
+TEST_F(UGLPropertyTest, TheElementMirrorsTheParseTree) {
+    const struct {
+        const char* Value;
+        const char* Body;
+    } cases[] = {
+        {"fS,u",
+         "<CONTENT Type=\"Main\" Code=\"fS\" Value=\"Feinsand\" Normtext=\"FS\" Quantity=\"0\"/>"
+         "<CONTENT Type=\"Minor\" Code=\"u\" Value=\"schluffig\" Normtext=\"U\" Quantity=\"0\"/>"},
+        {"fS+mS,G(u)",
+         "<TRANSITION Code=\"+\" Value=\" und \">"
+         "<CONTENT Type=\"Main\" Code=\"fS\" Value=\"Feinsand\" Normtext=\"FS\" Quantity=\"0\"/>"
+         "<CONTENT Type=\"Main\" Code=\"mS\" Value=\"Mittelsand\" Normtext=\"MS\" Quantity=\"0\"/></TRANSITION>"
+         "<CONTENT Type=\"Main\" Code=\"G\" Value=\"Kies\" Normtext=\"G\" Quantity=\"0\"><ATTRIBUTES>"
+         "<CONTENT Type=\"Minor\" Code=\"u\" Value=\"schluffig\" Normtext=\"U\" Quantity=\"0\"/>"
+         "</ATTRIBUTES></CONTENT>"},
+        {"mS-gS",
+         "<TRANSITION Code=\"-\" Value=\" bis \">"
+         "<CONTENT Type=\"Main\" Code=\"mS\" Value=\"Mittelsand\" Normtext=\"MS\" Quantity=\"0\"/>"
+         "<CONTENT Type=\"Main\" Code=\"gS\" Value=\"Grobsand\" Normtext=\"GS\" Quantity=\"0\"/></TRANSITION>"},
+        // a "/" transition without a word of its own in the dictionary
+        {"mS/gS",
+         "<TRANSITION Code=\"/\" Value=\"\">"
+         "<CONTENT Type=\"Main\" Code=\"mS\" Value=\"Mittelsand\" Normtext=\"MS\" Quantity=\"0\"/>"
+         "<CONTENT Type=\"Main\" Code=\"gS\" Value=\"Grobsand\" Normtext=\"GS\" Quantity=\"0\"/></TRANSITION>"},
+        // the quantity digit is written apart from the code; a code without type has no Type
+        {"fS2,o",
+         "<CONTENT Type=\"Main\" Code=\"fS\" Value=\"stark Feinsand\" Normtext=\"FS\" Quantity=\"2\"/>"
+         "<CONTENT Code=\"o\" Value=\"ohne Typ\" Normtext=\"O\" Quantity=\"0\"/>"},
+        // a code the dictionary lacks keeps its text and gets neither normative text nor quantity
+        {"xyz", "<CONTENT Code=\"xyz\" Value=\"xyz\"/>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Body(Element(QString::fromUtf8(c.Value))), QString::fromUtf8(c.Body)) << c.Value;
+}
+
+TEST_F(UGLPropertyTest, WithoutADefinitionOfTheStandardNoNormTextOrQuantity) {
+    TCWB_GrammatikType current = TCWB_GrammatikType::gcgrat_unknown;
+    const QString element = Body(Element(QStringLiteral("fS2"), 3, current));
+    EXPECT_FALSE(element.contains(QStringLiteral("Normtext"))) << element.toStdString();
+    EXPECT_FALSE(element.contains(QStringLiteral("Quantity"))) << element.toStdString();
+    EXPECT_TRUE(element.contains(QStringLiteral("Code=\"fS\""))) << element.toStdString();
 }
 
 // "f" a feminine noun, "g" an adjective that agrees, "h" one that does not (UseGrammar clear).
@@ -175,7 +142,7 @@ protected:
               std::tuple{"h", "плотный", TCWB_GrammatikType::gcgrat_man, false}}) {
             TQClass_DictionaryCode* entry =
                 Dictionary->Codes()->CODE_Add(QLatin1String(code), QString::fromUtf8(text), QString());
-            for (quint16 standard : {quint16(1), quint16(22)}) {
+            for (quint16 standard : {quint16(5), quint16(22)}) {
                 TQClass_DictionaryCodeDef* definition = entry->CodeDefs()->LanguageCodeDefNeeded(standard);
                 definition->SetLong(QString::fromUtf8(text));
                 definition->Grammar()->SetGrammarType(type);
@@ -196,14 +163,14 @@ TEST_F(UGLGenderTest, InTheRussianStandardAdjectivesAgreeWithTheFirstNoun) {
     EXPECT_EQ(current, TCWB_GrammatikType::gcgrat_frau);
     // a later property of the layer agrees with the first one's noun and sets no gender of its own
     TCWB_GrammatikType second = TCWB_GrammatikType::gcgrat_unknown;
-    const QString later = Element(QStringLiteral("a,b"), 22, current, &second);
+    const QString later = Element(QStringLiteral("fS,u"), 22, current, &second);
     EXPECT_EQ(current, TCWB_GrammatikType::gcgrat_frau);
 }
 
 TEST_F(UGLGenderTest, OtherStandardsKeepTheValuesAndFindNoGender) {
     TCWB_GrammatikType current = TCWB_GrammatikType::gcgrat_unknown;
     TCWB_GrammatikType result = TCWB_GrammatikType::gcgrat_man;
-    const QString element = Element(QStringLiteral("f,g,h"), 1, current, &result);
+    const QString element = Element(QStringLiteral("f,g,h"), 5, current, &result);
     EXPECT_TRUE(element.contains(QStringLiteral("Code=\"g\" Value=\"серый\""))) << element.toStdString();
     EXPECT_EQ(result, TCWB_GrammatikType::gcgrat_unknown);
     EXPECT_EQ(current, TCWB_GrammatikType::gcgrat_unknown);

@@ -89,46 +89,9 @@ TEST_F(LayerQueryClauseTest, ClauseRulesOverCodeNodes) {
     using enum TSVQ_NodeGroup;
     struct Case {
         const char* Name;
-        std::function<void(TQClass_SVQ_Clausel&)> Setup;
+        TClauseSetup Setup;
         std::vector<TSVQ_ClauselNode> Nodes;
         bool Expected;
-    };
-    auto def = [](const char* ADef, const char* AQuant = "", const char* AFZ = "") {
-        return [=](TQClass_SVQ_Clausel& C) {
-            C.ClauselDef()->SetSingleDef(QString::fromLatin1(ADef));
-            C.ClauselDef()->SetSingleQuant(QString::fromLatin1(AQuant));
-            C.ClauselDef()->SetSingleFZ(QString::fromLatin1(AFZ));
-        };
-    };
-    auto position = [](TSVQ_CodePosTree APos) {
-        return [=](TQClass_SVQ_Clausel& C) {
-            C.ClauselDef()->SetSingleDef(QStringLiteral("S"));
-            C.ClauselTreePos()->SetClauselTreePosition(APos);
-        };
-    };
-    auto transition = [](TSVQ_CodePosMain AMode, bool ATransition, bool ASequence, const char* AMust = "",
-                         const char* AOE = "", TSVQ_CodePosOnlyExcl AOEMode = TSVQ_CodePosOnlyExcl::qcp_only) {
-        return [=](TQClass_SVQ_Clausel& C) {
-            C.ClauselDef()->SetSingleDef(QStringLiteral("S"));
-            TQClass_SVQ_ClauselTransition* t = C.ClauselTransition();
-            t->SetClauselTransition(AMode);
-            t->SetAllowTransition(ATransition);
-            t->SetAllowSequence(ASequence);
-            t->ClauselMainMust()->SetSingleDef(QString::fromLatin1(AMust));
-            t->ClauselMainOEDef()->SetSingleDef(QString::fromLatin1(AOE));
-            t->SetClauselMainOE(AOEMode);
-        };
-    };
-    auto attributes = [](TSVQ_CodePosAttr AMode, const char* AMust = "", const char* AOE = "",
-                         TSVQ_CodePosOnlyExcl AOEMode = TSVQ_CodePosOnlyExcl::qcp_only) {
-        return [=](TQClass_SVQ_Clausel& C) {
-            C.ClauselDef()->SetSingleDef(QStringLiteral("S"));
-            TQClass_SVQ_ClauselAttributes* a = C.ClauselAttributes();
-            a->SetClauselAttributes(AMode);
-            a->ClauselAttrMust()->SetSingleDef(QString::fromLatin1(AMust));
-            a->ClauselAttrOEDef()->SetSingleDef(QString::fromLatin1(AOE));
-            a->SetClauselAttrOE(AOEMode);
-        };
     };
     TSVQ_ClauselNode attribute = Node("S");
     attribute.AttributeAncestors = 1;
@@ -155,103 +118,103 @@ TEST_F(LayerQueryClauseTest, ClauseRulesOverCodeNodes) {
 
     const std::vector<Case> cases = {
         // code matching, quantities and special characters
-        {"pattern", def("S%"), {Node("Sg")}, true},
-        {"pattern case", def("S%"), {Node("s")}, false},
-        {"second node", def("G"), {Node("S"), Node("G")}, true},
-        {"no code info", def("S"), {noInfo}, false},
-        {"not a code", def("S"), {other}, false},
-        {"intree", def("INTREE(T)"), {Node("Tf")}, true},
-        {"intree outside branch", def("INTREE(T)"), {Node("U")}, false},
-        {"quantity 0 counts as 3", def("S", "3"), {Node("S")}, true},
-        {"quantity 3", def("S", "3"), {quantity3}, true},
-        {"quantity 2", def("S", "3"), {quantity2}, false},
-        {"munsell ignores quantities", def("S", "3"), {munsell}, true},
-        {"blank FZ never passes", def("S", "", "x"), {blankFZ}, false},
-        {"FZ without case", def("S", "", "X"), {markedFZ}, true},
+        {"pattern", ClauseDef("S%"), {Node("Sg")}, true},
+        {"pattern case", ClauseDef("S%"), {Node("s")}, false},
+        {"second node", ClauseDef("G"), {Node("S"), Node("G")}, true},
+        {"no code info", ClauseDef("S"), {noInfo}, false},
+        {"not a code", ClauseDef("S"), {other}, false},
+        {"intree", ClauseDef("INTREE(T)"), {Node("Tf")}, true},
+        {"intree outside branch", ClauseDef("INTREE(T)"), {Node("U")}, false},
+        {"quantity 0 counts as 3", ClauseDef("S", "3"), {Node("S")}, true},
+        {"quantity 3", ClauseDef("S", "3"), {quantity3}, true},
+        {"quantity 2", ClauseDef("S", "3"), {quantity2}, false},
+        {"munsell ignores quantities", ClauseDef("S", "3"), {munsell}, true},
+        {"blank FZ never passes", ClauseDef("S", "", "x"), {blankFZ}, false},
+        {"FZ without case", ClauseDef("S", "", "X"), {markedFZ}, true},
         // position
-        {"main on main", position(TSVQ_CodePosTree::qcpt_main), {Node("S")}, true},
-        {"main on attribute", position(TSVQ_CodePosTree::qcpt_main), {attribute}, false},
-        {"attribute on attribute", position(TSVQ_CodePosTree::qcpt_attr), {attribute}, true},
-        {"attribute of attribute", position(TSVQ_CodePosTree::qcpt_attr), {attributeOfAttribute}, false},
-        {"attribute on main", position(TSVQ_CodePosTree::qcpt_attr), {Node("S")}, false},
+        {"main on main", ClausePosition(TSVQ_CodePosTree::qcpt_main), {Node("S")}, true},
+        {"main on attribute", ClausePosition(TSVQ_CodePosTree::qcpt_main), {attribute}, false},
+        {"attribute on attribute", ClausePosition(TSVQ_CodePosTree::qcpt_attr), {attribute}, true},
+        {"attribute of attribute", ClausePosition(TSVQ_CodePosTree::qcpt_attr), {attributeOfAttribute}, false},
+        {"attribute on main", ClausePosition(TSVQ_CodePosTree::qcpt_attr), {Node("S")}, false},
         // transitions and enumerations
-        {"alone alone", transition(TSVQ_CodePosMain::qcpm_allein, false, false), {Node("S")}, true},
-        {"alone in group", transition(TSVQ_CodePosMain::qcpm_allein, false, false), {Node("S", ng_transition)}, false},
-        {"must alone", transition(TSVQ_CodePosMain::qcpm_must, true, true), {inPlainGroup}, false},
-        {"must without parent", transition(TSVQ_CodePosMain::qcpm_must, true, true), {Node("S")}, true},
-        {"alone under a plain node", transition(TSVQ_CodePosMain::qcpm_allein, false, false), {inPlainGroup}, true},
+        {"alone alone", ClauseTransition(TSVQ_CodePosMain::qcpm_allein, false, false), {Node("S")}, true},
+        {"alone in group", ClauseTransition(TSVQ_CodePosMain::qcpm_allein, false, false), {Node("S", ng_transition)}, false},
+        {"must alone", ClauseTransition(TSVQ_CodePosMain::qcpm_must, true, true), {inPlainGroup}, false},
+        {"must without parent", ClauseTransition(TSVQ_CodePosMain::qcpm_must, true, true), {Node("S")}, true},
+        {"alone under a plain node", ClauseTransition(TSVQ_CodePosMain::qcpm_allein, false, false), {inPlainGroup}, true},
         {"must sequence only in transition",
-         transition(TSVQ_CodePosMain::qcpm_must, false, true),
+         ClauseTransition(TSVQ_CodePosMain::qcpm_must, false, true),
          {Node("S", ng_transition)},
          false},
         {"must sequence only in enumeration",
-         transition(TSVQ_CodePosMain::qcpm_must, false, true),
+         ClauseTransition(TSVQ_CodePosMain::qcpm_must, false, true),
          {Node("S", ng_enumeration)},
          true},
         {"must transition only in enumeration",
-         transition(TSVQ_CodePosMain::qcpm_must, true, false),
+         ClauseTransition(TSVQ_CodePosMain::qcpm_must, true, false),
          {Node("S", ng_enumeration)},
          false},
-        {"must no flag", transition(TSVQ_CodePosMain::qcpm_must, false, false), {Node("S", ng_transition)}, false},
-        {"can no flag like alone", transition(TSVQ_CodePosMain::qcpm_can, false, false), {inPlainGroup}, true},
+        {"must no flag", ClauseTransition(TSVQ_CodePosMain::qcpm_must, false, false), {Node("S", ng_transition)}, false},
+        {"can no flag like alone", ClauseTransition(TSVQ_CodePosMain::qcpm_can, false, false), {inPlainGroup}, true},
         {"can no flag in group",
-         transition(TSVQ_CodePosMain::qcpm_can, false, false),
+         ClauseTransition(TSVQ_CodePosMain::qcpm_can, false, false),
          {Node("S", ng_transition)},
          false},
-        {"can alone", transition(TSVQ_CodePosMain::qcpm_can, true, false), {inPlainGroup}, true},
+        {"can alone", ClauseTransition(TSVQ_CodePosMain::qcpm_can, true, false), {inPlainGroup}, true},
         {"can transition in enumeration",
-         transition(TSVQ_CodePosMain::qcpm_can, true, false),
+         ClauseTransition(TSVQ_CodePosMain::qcpm_can, true, false),
          {Node("S", ng_enumeration)},
          false},
         {"must partners present",
-         transition(TSVQ_CodePosMain::qcpm_must, true, true, "G,T"),
+         ClauseTransition(TSVQ_CodePosMain::qcpm_must, true, true, "G,T"),
          {Node("S", ng_transition, gravelAndClay)},
          true},
         {"must partner missing",
-         transition(TSVQ_CodePosMain::qcpm_must, true, true, "G,T"),
+         ClauseTransition(TSVQ_CodePosMain::qcpm_must, true, true, "G,T"),
          {Node("S", ng_transition, gravel)},
          false},
         {"the code is no partner of itself",
-         transition(TSVQ_CodePosMain::qcpm_must, true, true, "S"),
+         ClauseTransition(TSVQ_CodePosMain::qcpm_must, true, true, "S"),
          {Node("S", ng_transition, gravel)},
          false},
         {"only listed partners",
-         transition(TSVQ_CodePosMain::qcpm_must, true, true, "", "G"),
+         ClauseTransition(TSVQ_CodePosMain::qcpm_must, true, true, "", "G"),
          {Node("S", ng_transition, gravelAndClay)},
          false},
         {"only listed partners pass",
-         transition(TSVQ_CodePosMain::qcpm_must, true, true, "", "G,T"),
+         ClauseTransition(TSVQ_CodePosMain::qcpm_must, true, true, "", "G,T"),
          {Node("S", ng_transition, gravelAndClay)},
          true},
         {"excluded partner",
-         transition(TSVQ_CodePosMain::qcpm_must, true, true, "", "T", TSVQ_CodePosOnlyExcl::qcp_excl),
+         ClauseTransition(TSVQ_CodePosMain::qcpm_must, true, true, "", "T", TSVQ_CodePosOnlyExcl::qcp_excl),
          {Node("S", ng_transition, gravelAndClay)},
          false},
         {"no excluded partner",
-         transition(TSVQ_CodePosMain::qcpm_must, true, true, "", "U", TSVQ_CodePosOnlyExcl::qcp_excl),
+         ClauseTransition(TSVQ_CodePosMain::qcpm_must, true, true, "", "U", TSVQ_CodePosOnlyExcl::qcp_excl),
          {Node("S", ng_transition, gravelAndClay)},
          true},
         // attributes
-        {"without attributes", attributes(TSVQ_CodePosAttr::qcpa_ohne), {WithAttributes(Node("S"), gravel)}, false},
-        {"without, none", attributes(TSVQ_CodePosAttr::qcpa_ohne), {Node("S")}, true},
-        {"must, none", attributes(TSVQ_CodePosAttr::qcpa_must), {Node("S")}, false},
-        {"must, any attributes", attributes(TSVQ_CodePosAttr::qcpa_must), {WithAttributes(Node("S"), gravel)}, true},
-        {"can, none", attributes(TSVQ_CodePosAttr::qcpa_can, "G"), {Node("S")}, true},
+        {"without attributes", ClauseAttributes(TSVQ_CodePosAttr::qcpa_ohne), {WithAttributes(Node("S"), gravel)}, false},
+        {"without, none", ClauseAttributes(TSVQ_CodePosAttr::qcpa_ohne), {Node("S")}, true},
+        {"must, none", ClauseAttributes(TSVQ_CodePosAttr::qcpa_must), {Node("S")}, false},
+        {"must, any attributes", ClauseAttributes(TSVQ_CodePosAttr::qcpa_must), {WithAttributes(Node("S"), gravel)}, true},
+        {"can, none", ClauseAttributes(TSVQ_CodePosAttr::qcpa_can, "G"), {Node("S")}, true},
         {"can, must list missing",
-         attributes(TSVQ_CodePosAttr::qcpa_can, "T"),
+         ClauseAttributes(TSVQ_CodePosAttr::qcpa_can, "T"),
          {WithAttributes(Node("S"), gravel)},
          false},
-        {"must list", attributes(TSVQ_CodePosAttr::qcpa_must, "G"), {WithAttributes(Node("S"), gravelAndClay)}, true},
+        {"must list", ClauseAttributes(TSVQ_CodePosAttr::qcpa_must, "G"), {WithAttributes(Node("S"), gravelAndClay)}, true},
         {"only attributes",
-         attributes(TSVQ_CodePosAttr::qcpa_must, "", "G"),
+         ClauseAttributes(TSVQ_CodePosAttr::qcpa_must, "", "G"),
          {WithAttributes(Node("S"), gravelAndClay)},
          false},
         {"excluded attribute",
-         attributes(TSVQ_CodePosAttr::qcpa_must, "", "G", TSVQ_CodePosOnlyExcl::qcp_excl),
+         ClauseAttributes(TSVQ_CodePosAttr::qcpa_must, "", "G", TSVQ_CodePosOnlyExcl::qcp_excl),
          {WithAttributes(Node("S"), gravel)},
          false},
         // a failing node does not end the search
-        {"later node passes", position(TSVQ_CodePosTree::qcpt_attr), {Node("S"), attribute}, true},
+        {"later node passes", ClausePosition(TSVQ_CodePosTree::qcpt_attr), {Node("S"), attribute}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

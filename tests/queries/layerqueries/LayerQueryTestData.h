@@ -11,10 +11,56 @@
 
 #include <QtEndian>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
 namespace quarvo::test {
+
+// Clause settings for the tables of clause tests: the definition alone, or the definition S with one rule.
+using TClauseSetup = std::function<void(TQClass_SVQ_Clausel&)>;
+
+inline TClauseSetup ClauseDef(const char* ADef, const char* AQuant = "", const char* AFZ = "") {
+    return [=](TQClass_SVQ_Clausel& C) {
+        C.ClauselDef()->SetSingleDef(QString::fromLatin1(ADef));
+        C.ClauselDef()->SetSingleQuant(QString::fromLatin1(AQuant));
+        C.ClauselDef()->SetSingleFZ(QString::fromLatin1(AFZ));
+    };
+}
+
+inline TClauseSetup ClausePosition(TSVQ_CodePosTree APos) {
+    return [=](TQClass_SVQ_Clausel& C) {
+        C.ClauselDef()->SetSingleDef(QStringLiteral("S"));
+        C.ClauselTreePos()->SetClauselTreePosition(APos);
+    };
+}
+
+inline TClauseSetup ClauseTransition(TSVQ_CodePosMain AMode, bool ATransition, bool ASequence, const char* AMust = "",
+                                     const char* AOE = "",
+                                     TSVQ_CodePosOnlyExcl AOEMode = TSVQ_CodePosOnlyExcl::qcp_only) {
+    return [=](TQClass_SVQ_Clausel& C) {
+        C.ClauselDef()->SetSingleDef(QStringLiteral("S"));
+        TQClass_SVQ_ClauselTransition* t = C.ClauselTransition();
+        t->SetClauselTransition(AMode);
+        t->SetAllowTransition(ATransition);
+        t->SetAllowSequence(ASequence);
+        t->ClauselMainMust()->SetSingleDef(QString::fromLatin1(AMust));
+        t->ClauselMainOEDef()->SetSingleDef(QString::fromLatin1(AOE));
+        t->SetClauselMainOE(AOEMode);
+    };
+}
+
+inline TClauseSetup ClauseAttributes(TSVQ_CodePosAttr AMode, const char* AMust = "", const char* AOE = "",
+                                     TSVQ_CodePosOnlyExcl AOEMode = TSVQ_CodePosOnlyExcl::qcp_only) {
+    return [=](TQClass_SVQ_Clausel& C) {
+        C.ClauselDef()->SetSingleDef(QStringLiteral("S"));
+        TQClass_SVQ_ClauselAttributes* a = C.ClauselAttributes();
+        a->SetClauselAttributes(AMode);
+        a->ClauselAttrMust()->SetSingleDef(QString::fromLatin1(AMust));
+        a->ClauselAttrOEDef()->SetSingleDef(QString::fromLatin1(AOE));
+        a->SetClauselAttrOE(AOEMode);
+    };
+}
 
 inline TQClass_SVQ_Clausel* AddClause(TQClass_SVQ_LayerQuery& Q, const QString& AName, const QString& ADef) {
     auto* clause = Q.Definitions()->Clausels()->AddClassToCollection<TQClass_SVQ_Clausel>();
