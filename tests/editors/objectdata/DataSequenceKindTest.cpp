@@ -67,6 +67,8 @@ protected:
         return *Form;
     }
 
+    void InsertAfterDepthTwo(bool AAuto);
+
     static QStringList Names(const TBAS_EDITOR& AForm) {
         QStringList Names;
         const TQuarvoCxTreeListNode* Root = AForm.DataSequenceTreeList()->Root();
@@ -142,15 +144,18 @@ TEST_F(DataSequenceKindTest, TheListShowsTheSequencesAndTwoSelectedOnesExportAsC
     }
 }
 
-TEST_F(DataSequenceKindTest, ANewRecordAfterDepthTwoStartsHalfAMetreBelowWithTheAutomaticInterval) {
+// With the automatic interval the new record keeps the focused column (its depth is already there); without it
+// the focus goes to the first cell.
+void DataSequenceKindTest::InsertAfterDepthTwo(bool AAuto) {
     TBAS_EDITOR& Form = OpenDataSequences();
     Form.Action_EditStart();
     ASSERT_TRUE(Form.InEditMode());
     Form.DataSeq_SelectByText(QStringLiteral("qc"), false);
     ASSERT_NE(Form.ObjectGrid(), nullptr);
-    Form.CBAutoTiefe()->setChecked(true);
+    Form.CBAutoTiefe()->setChecked(AAuto);
     Form.RETiefe()->SetValue(0.5);
-    TQClass_Table* Table = Form.ObjectGrid()->QuarvoRootLevelView()->QuarvoTable();
+    TQuarvoCxTableView* View = Form.ObjectGrid()->QuarvoRootLevelView();
+    TQClass_Table* Table = View->QuarvoTable();
     ASSERT_NE(Table, nullptr);
     int Row = -1;
     for (int i = 0; i < Table->RecordCount(); ++i)
@@ -158,11 +163,27 @@ TEST_F(DataSequenceKindTest, ANewRecordAfterDepthTwoStartsHalfAMetreBelowWithThe
     ASSERT_GE(Row, 0);
     const int Before = Table->RecordCount();
     Form.ObjectGrid()->SetFocusedQuarvoRecordIndex(Row);
+    View->FocusFirstVisibleColumn();
+    const int First = View->FocusedFieldIndex();
+    View->SetFocusedFieldIndex(4);
+    ASSERT_EQ(View->FocusedFieldIndex(), 4);
+    ASSERT_NE(First, 4);
     Form.Action_InsertRecord();
     ASSERT_EQ(Table->RecordCount(), Before + 1);
     const TQClass_Record* Added = Form.ObjectGrid()->FocusedQuarvoRecord();
     ASSERT_NE(Added, nullptr);
-    EXPECT_EQ(Added->GetValue(3).toDouble(), 2.5);
+    if (AAuto) {
+        EXPECT_EQ(Added->GetValue(3).toDouble(), 2.5);
+    }
+    EXPECT_EQ(View->FocusedFieldIndex(), AAuto ? 4 : First);
+}
+
+TEST_F(DataSequenceKindTest, ANewRecordAfterDepthTwoStartsHalfAMetreBelowWithTheAutomaticInterval) {
+    InsertAfterDepthTwo(true);
+}
+
+TEST_F(DataSequenceKindTest, WithoutTheAutomaticIntervalANewRecordIsFocusedInItsFirstCell) {
+    InsertAfterDepthTwo(false);
 }
 
 TEST_F(DataSequenceKindTest, APCPTFileWithATableDescriptionInAnyCaseNeedsItsFilter) {
