@@ -142,7 +142,7 @@ TObjectEditorType KindOfTag(int ATag) {
 // grid, and the kinds whose views are built. Every other tool stays disabled, whatever its state asks, so that no
 // button looks ready and does nothing.
 bool EditorToolCommandBuilt(int ATag) {
-    QUARVO_LEAST_FORM("the pumping-test view, the input-mask, input-language and style-sheet choices");
+    QUARVO_LEAST_FORM("the pumping-test view and the style-sheet choice");
     switch (ATag) {
     case 102: // edit mode
     case 103: // save
@@ -177,6 +177,8 @@ bool EditorToolCommandBuilt(int ATag) {
     case 143: // layer-query preview
     case 144: // short cuts
     case 193: // coordinates
+    case 117: // input mask
+    case 187: // input language
     case 160: // well details
     case 161:
     case 162:
@@ -981,6 +983,12 @@ void TBAS_EDITOR::Event_ToolButtonClick(QObject* Sender) {
         return;
     case 193:
         Action_CoordCalculator();
+        return;
+    case 117:
+        Action_SelectInputMask();
+        return;
+    case 187:
+        Action_InputLanguage();
         return;
     default:
         break;

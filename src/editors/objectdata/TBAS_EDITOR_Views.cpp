@@ -488,6 +488,12 @@ void TBAS_EDITOR::CreateMapPreview() {
     FPNMapPreview->setLayout(new QVBoxLayout);
     FPNMapPreview->layout()->setContentsMargins(0, 0, 0, 0);
     FPNMapPreview->layout()->addWidget(FMapPreview->Widget());
+    FMapPreview->FOnCoordinateChanged = [this](double AX, double AY) {
+        Event_MapCoordinateChanged(AX, AY, FQuarvoObject ? FQuarvoObject->GENDATA_GetEPSG() : 0);
+    };
+    FMapPreview->FOnActivateGeometryEditor = [this] {
+        if (FMaskEditor) FMaskEditor->GeometryCheckDataFromEdit();
+    };
     FMapPreview->SetupControls();
 }
 
