@@ -101,6 +101,7 @@ constexpr TToolButtonDef ToolButtonDefs[] = {
     {"TBtn_NavigateNext", 121, false, 1, "go-next"},  {"TBtn_NavigateLast", 142, false, 1, "go-last"},  {"TBtn_InsertRecord", 122, false, 1, "list-add"},
     {"TBtn_DuplicateRecord", 123, false, 1, "edit-copy"}, {"TBtn_DeleteRecord", 124, false, 1, "list-remove"},
     {"TBtn_NewBarCodeRecord", 190, false, 1, "view-barcode"}, {"TBtn_CheckSyntax", 125, false, 1, "tools-check-spelling"}, {"TBtn_ShortCuts", 144, false, 1, "configure-shortcuts"},
+    {"TBtn_SelectStyleSheet", 181, false, 1, "format-text-color"},
     {"TBtn_InputLanguage", 187, false, 1, "preferences-desktop-locale"}, {"TBtn_PrevGraph", 126, true, 1, "view-preview"},    {"TBtn_PrevMap", 189, true, 1, "map-globe"},
     {"TBtn_PrevSEP3", 128, false, 1, "view-list-tree"},      {"TBtn_SVQuery", 143, false, 1, "edit-find"},
 };
@@ -989,6 +990,9 @@ void TBAS_EDITOR::Event_ToolButtonClick(QObject* Sender) {
         return;
     case 187:
         Action_InputLanguage();
+        return;
+    case 181:
+        Action_SelectStyleSheet();
         return;
     default:
         break;

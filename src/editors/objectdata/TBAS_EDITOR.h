@@ -66,6 +66,8 @@ class TQuarvoPanel;
 class TQuarvoPreviewSplitter;
 class TQuarvoToolbar;
 class TQuarvoToolButton;
+class TQClass_UGL_Conf_Standard;
+class TUGLConfigs;
 
 enum class TValidQOMClass : quint8 { validgc_NoValidClass, validgc_SingleObject, validgc_ObjectQuery };
 
@@ -99,6 +101,11 @@ QAbstractItemDelegate* NewDataSeqNamesDelegate(QObject* AParent, std::function<b
 QString DataSeqAutoDepth(double ADepthTo, double AInterval);
 // The key text, a colon and a tab, one more tab below 8 characters and one more up to 16, the description and CR LF.
 QString ShortCutLine(const QString& AKey, const QString& ADescription);
+// The layer-description styles of the standard offered (caption 4672) with the style stored for the standard in the
+// configuration's user styles preselected, "$GEOLDESC$" without one. Another choice is stored there and the user
+// settings saved; true then. False for an unknown configuration, on Cancel or for the same style.
+bool SelectGroundDescriptionStyle(TUGLConfigs& AConfigs, const QString& AUGLDescriptor,
+                                  const TQClass_UGL_Conf_Standard& AStandard);
 
 // The memory test of the query load: after every this many objects added, at most this percentage.
 inline constexpr int QueryLoadMemoryTestInterval = 201;
@@ -437,6 +444,8 @@ public:
     void Action_SelectInputMask();
     // The input language and category: a change of either builds the kind again, otherwise the views relocalise.
     void Action_InputLanguage();
+    // The layer-description style of the ground description of the borehole shown in the class editor.
+    void Action_SelectStyleSheet();
     void Action_ShortCuts();
     // The text that Action_ShortCuts shows.
     QString ShortCutText() const;

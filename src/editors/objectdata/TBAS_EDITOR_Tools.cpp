@@ -16,7 +16,10 @@
 #include "editors/objectdata/TDlgSelIInv.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
+#include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "platform/LeastForm.h"
 #include "platform/Messages.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -26,6 +29,7 @@
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/QuarvoSelectDialogs.h"
 #include "shell/TGRF_Language.h"
 #include "shell/TQOM_Elementar.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -294,6 +298,28 @@ void TBAS_EDITOR::Action_InputLanguage() {
     if (FMaskEditor) FMaskEditor->SpellCheckChanged(spellCheck);
     if (FObjectGrid) FObjectGrid->SpellCheckChanged();
     if (FGenDataGrid) FGenDataGrid->SpellCheckChanged();
+}
+
+bool SelectGroundDescriptionStyle(TUGLConfigs& AConfigs, const QString& AUGLDescriptor,
+                                  const TQClass_UGL_Conf_Standard& AStandard) {
+    TQClass_UGL_Conf* conf = AConfigs.FindUGL(AUGLDescriptor);
+    if (!conf) return false;
+    TStringList names;
+    AStandard.GetTranslationStyleNames(names);
+    const QString key = QString::number(AStandard.StandardID());
+    QString style = conf->UserTranslationStyles()->Values(key);
+    if (style.isEmpty()) style = QStringLiteral("$GEOLDESC$");
+    bool changed = false;
+    if (!ExecuteSelectDescDialog(names, 4672, style, changed) || !changed) return false;
+    conf->UserTranslationStyles()->SetValues(key, style);
+    AConfigs.SaveUserSettings(AUGLDescriptor);
+    return true;
+}
+
+void TBAS_EDITOR::Action_SelectStyleSheet() {
+    // The style is chosen for the borehole whose ground description the class editor shows; those ground
+    // descriptions are not shown there yet, so the button stays hidden and the command has nothing to work on.
+    QUARVO_LEAST_FORM("the ground description of a borehole in the class editor");
 }
 
 QString TBAS_EDITOR::ShortCutText() const {
