@@ -1,12 +1,17 @@
 // The tool commands of the object data editor opened from the real main window: the short-cut list, the document
-// manager for the object or a sample, the graphics window and the new object through the editor.
+// manager for the object or a sample, the graphics window, the new object through the editor and the coordinate
+// transformation.
 #include "editors/EditorTestSupport.h"
 
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "editors/objectdata/IQuarvoDocumentManagerCall.h"
+#include "editors/objectdata/TDLG_CoordCalculator.h"
+#include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "ui/controls/QuarvoEditControls.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "ui/grid/TQuarvoCxGrid.h"
@@ -130,4 +135,45 @@ TEST_F(ToolCommandsTest, ANewObjectThroughTheEditorIsMadeInTheQueryOfItsType) {
     Editor()->Action_NewObject();
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(Query().Count(), Before + 1) << Shown.join('/').toStdString();
+}
+
+// The coordinate command: Yes takes the calculator's point into the object and the general-data mask shows it, No
+// changes nothing.
+TEST_F(ToolCommandsTest, TheCoordinateCommandPassesTheConvertedPointToTheMask) {
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    ASSERT_EQ(Form->ReadyEditorType(), TObjectEditorType::GenData_Editor);
+    Form->Action_EditStart();
+    ASSERT_TRUE(Form->InEditMode());
+    ASSERT_NE(Form->MaskEditor(), nullptr);
+    Form->QuarvoObject()->GENDATA_SetFieldContentInteger(QStringLiteral("EPSG"), 25832, true);
+    Form->SetControlStatus();
+    ASSERT_TRUE(Form->ToolButton(193)->isEnabled()) << "a known coordinate system";
+    for (const bool Accept : {false, true}) {
+        SCOPED_TRACE(Accept ? "Yes" : "No");
+        QStringList Asked;
+        ScopedValue<TExecModalHandler> Handler(ExecModalHandler, [&](QDialog& ADialog) {
+            if (auto* Calculator = qobject_cast<TDLG_CoordCalculator*>(&ADialog)) {
+                Calculator->Edit_OutputX->setText(QStringLiteral("3500123.5"));
+                Calculator->Edit_OutputY->setText(QStringLiteral("5600456.25"));
+                Calculator->Edit_OutputEPSG->setText(QStringLiteral("31467"));
+                return int(mrOk);
+            }
+            Asked << DialogText(ADialog);
+            return int(Accept ? mrYes : mrNo);
+        });
+        Form->ToolButton(193)->click();
+        ASSERT_EQ(Asked.size(), 1);
+        EXPECT_TRUE(Asked.first().contains(GetText(11139)));
+        TQClass_QuarvoEditObject& Object = *Form->QuarvoObject();
+        EXPECT_EQ(Object.GENDATA_GetX() == 3500123.5, Accept);
+        if (Accept) {
+            EXPECT_DOUBLE_EQ(Object.GENDATA_GetFieldContentReal(QStringLiteral("YCOORD")), 5600456.25);
+            EXPECT_EQ(Object.GENDATA_GetEPSG(), 31467);
+            const TQClass_Record* Shown = Form->MaskEditor()->CurrentRecord();
+            ASSERT_NE(Shown, nullptr);
+            EXPECT_DOUBLE_EQ(Shown->GetValue(QStringLiteral("XCOORD")).toDouble(), 3500123.5);
+        }
+    }
 }
