@@ -5,6 +5,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "core/QuarvoRegistry.h"
 #include "editors/objectdata/IQuarvoDocumentManagerCall.h"
 #include "editors/objectdata/TDLG_CoordCalculator.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
@@ -175,5 +176,36 @@ TEST_F(ToolCommandsTest, TheCoordinateCommandPassesTheConvertedPointToTheMask) {
             ASSERT_NE(Shown, nullptr);
             EXPECT_DOUBLE_EQ(Shown->GetValue(QStringLiteral("XCOORD")).toDouble(), 3500123.5);
         }
+    }
+}
+
+// In the query grid: the jump selects the focused row's object in the tree; the preview buttons keep their state
+// for the user.
+TEST_F(ToolCommandsTest, TheJumpSelectsTheGridRowsObjectAndThePreviewsRememberTheirState) {
+    StartAt(Query(), TMethodIdent::CWT_GeneralDataGrid);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    ASSERT_NE(Form->GenDataGrid(), nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    Form->GenDataGrid()->SetFocusedQuarvoRecordIndex(1);
+    TQClass_QuarvoEditObject* Row = Form->FocusedGridObject();
+    ASSERT_NE(Row, nullptr);
+    // the editor lets go of the grid's objects when the tree selection moves
+    const QString ProjectID = Row->ProjectID();
+    const int ObjectID = int(Row->ObjectID());
+    ASSERT_TRUE(Form->ToolButton(188)->isEnabled());
+    Form->ToolButton(188)->click();
+    EXPECT_EQ(Window->QOM_GetSelectedNode(), Query().GetLocationNode(ProjectID, ObjectID));
+
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    Form->ChangeEditorType(TObjectEditorType::Layer_Editor);
+    ASSERT_EQ(Form->ReadyEditorType(), TObjectEditorType::Layer_Editor);
+    for (const bool Down : {true, false}) {
+        Form->ToolButton(126)->setChecked(Down);
+        Form->Action_Previews(126);
+        EXPECT_EQ(UserRegReadBool(QLatin1String(EditorRegistryKey), QLatin1String(EditorRegistrySection),
+                                  QStringLiteral("GraphicPreview"), !Down),
+                  Down);
     }
 }
