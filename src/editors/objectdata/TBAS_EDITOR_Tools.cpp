@@ -1,6 +1,7 @@
-// The tool commands of the object data editor (TBAS_EDITOR.h) that show the object elsewhere: the graphics window,
-// a new object, the document manager, the object of a grid row, the grid export, the previews, the layer-query
-// preview, the SEP3 tree, the short-cut list and the coordinate transformation.
+// The tool commands of the object data editor (TBAS_EDITOR.h) that show the object elsewhere or change how it is
+// entered: the graphics window, a new object, the document manager, the object of a grid row, the grid export, the
+// previews, the layer-query preview, the SEP3 tree, the input mask, the input language, the short-cut list, the
+// layer-description style, the coordinate transformation, and the link button's measuring-point choice.
 #include "editors/objectdata/TBAS_EDITOR.h"
 
 #include "base/QuarvoNumberTexts.h"
@@ -9,15 +10,15 @@
 #include "core/QuarvoRegistry.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
-#include "editors/objectdata/IQuarvoDocumentManagerCall.h"
-#include "editors/objectdata/TDLGSVQ.h"
-#include "editors/objectdata/TDLG_CoordCalculator.h"
-#include "editors/objectdata/TDlgSelLInv.h"
-#include "editors/objectdata/TDlgSelIInv.h"
-#include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
 #include "dictionaries/grounddescription/TUGLConfigs.h"
+#include "editors/objectdata/IQuarvoDocumentManagerCall.h"
+#include "editors/objectdata/TDLGSVQ.h"
+#include "editors/objectdata/TDLG_CoordCalculator.h"
+#include "editors/objectdata/TDlgSelIInv.h"
+#include "editors/objectdata/TDlgSelLInv.h"
+#include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "platform/LeastForm.h"
 #include "platform/Messages.h"
