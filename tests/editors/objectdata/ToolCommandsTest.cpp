@@ -1,20 +1,26 @@
 // The tool commands of the object data editor opened from the real main window: the short-cut list, the document
-// manager for the object or a sample, the graphics window, the new object through the editor and the coordinate
-// transformation.
+// manager for the object or a sample, the graphics window, the new object through the editor, the coordinate
+// transformation, the jump to a grid row's object, the graphic preview's state and the link button's choice.
 #include "editors/EditorTestSupport.h"
 
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "editors/objectdata/IQuarvoDocumentManagerCall.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/objectdata/TDLG_CoordCalculator.h"
+#include "editors/objectdata/TDlgSelIInv.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 
 using namespace quarvo;
@@ -208,4 +214,35 @@ TEST_F(ToolCommandsTest, TheJumpSelectsTheGridRowsObjectAndThePreviewsRememberTh
                                   QStringLiteral("GraphicPreview"), !Down),
                   Down);
     }
+}
+
+// The link button for the record's own measuring point in the object-link kind offers the object's measuring point
+// under the long name of the link table's fifth field, and hands back the chosen id and name.
+TEST_F(ToolCommandsTest, TheLinkButtonOffersTheObjectsOwnMeasuringPoint) {
+    TQClass_TableStructure* Structure = Database().ObjectTypeDefinitions()->AddStructure_PrepareForGraphic(
+        QStringLiteral("QVBORE"), QStringLiteral("QVBLINK"), QStringLiteral("QVBLINK"), 12, 0, 0);
+    const TQClass_TableStructure* Fields = GetSystemStructure(QStringLiteral("LNKREG"));
+    ASSERT_NE(Structure, nullptr);
+    ASSERT_NE(Fields, nullptr);
+    Structure->GetFieldDefs()->FreeAll();
+    Structure->GetFieldDefs()->AddCollectionClassItems(Fields->GetFieldDefs());
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    Form->ChangeEditorType(TObjectEditorType::ObjectLink_Editor);
+    ASSERT_EQ(Form->ReadyEditorType(), TObjectEditorType::ObjectLink_Editor) << Shown.join('\n').toStdString();
+    QString Caption;
+    ScopedValue<TExecModalHandler> Handler(ExecModalHandler, [&](QDialog& ADialog) {
+        auto* Choice = qobject_cast<TDlgSelIInv*>(&ADialog);
+        if (!Choice) return int(mrCancel);
+        Caption = Choice->windowTitle();
+        Choice->ButtonOKClick();
+        return Choice->result();
+    });
+    QString Inv;
+    QString InvT;
+    ASSERT_TRUE(Form->Event_DefineLink(TLinkDialogType::ldt_Parent, Inv, InvT));
+    EXPECT_EQ(Caption, GetTextFmt(2221, {Structure->GetFieldDefs()->FieldDef(4)->Field_LocalizedLong()}));
+    EXPECT_EQ(Inv, Form->QuarvoObject()->INVID_GetLocationINVID().left(16));
+    EXPECT_EQ(InvT, Form->QuarvoObject()->GENDATA_GetLongName());
 }
