@@ -1,5 +1,6 @@
 // The scenes of the data-sequence kind of the object data editor: the kind itself, the sounding import, the import
-// filter editor, the calculation dialog, the base line and the layer-query preview.
+// filter editor, the calculation dialog, the base line, the layer-query preview, and the editor's input-language and
+// layer-description style choices.
 #include "ShotScenes.h"
 
 #include "config/TQClass_DataseqCalculations.h"
@@ -23,6 +24,8 @@
 #include "editors/objectdata/TDlgImpFilt.h"
 #include "editors/objectdata/TDlgImpSon.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "shell/QuarvoSelectDialogs.h"
+#include "shell/TGRF_Language.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Object.h"
@@ -182,6 +185,21 @@ QImage MeasuringPointChoiceScene(TShotSession& Session) {
     QString id;
     QString name;
     return PictureOfModal([&] { SelectMeasuringPointDialog(points, QStringLiteral("Filter"), id, name); });
+}
+
+QImage InputLanguageScene(TShotSession& Session) {
+    Session.MainWindow();
+    return PictureOfModal([&] { ExecuteDataInputLanguageDialog(QPoint(200, 150), true, QStringLiteral("QVBORE")); });
+}
+
+QImage StyleChoiceScene(TShotSession& Session) {
+    Session.MainWindow();
+    TStringList styles;
+    for (const char* line : {"Standard description [$GEOLDESC$]", "Short description [SHORTDESC]",
+                             "Description for the log [LOGDESC]"})
+        styles.Add(QLatin1String(line));
+    QString style = QStringLiteral("SHORTDESC");
+    return PictureOfModal([&] { ExecuteSelectDescDialog(styles, 4672, style); });
 }
 
 } // namespace quarvo::shots

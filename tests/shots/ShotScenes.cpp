@@ -45,6 +45,8 @@ constexpr TShotScene Scenes[] = {
     {"dize-baseline", &DizeBaseLineScene},
     {"layer-query-preview", &LayerQueryPreviewScene},
     {"measuring-point-choice", &MeasuringPointChoiceScene},
+    {"input-language", &InputLanguageScene},
+    {"style-choice", &StyleChoiceScene},
     {"mask-edit-dialog", &MaskEditDialogScene},
     {"editor-layers-preview", &LayerPreviewScene},
     {"datatype-frame", &DataTypeFrameScene},

@@ -111,6 +111,8 @@ QImage DataseqCalculationScene(TShotSession& Session);
 QImage DizeBaseLineScene(TShotSession& Session);
 QImage LayerQueryPreviewScene(TShotSession& Session);
 QImage MeasuringPointChoiceScene(TShotSession& Session);
+QImage InputLanguageScene(TShotSession& Session);
+QImage StyleChoiceScene(TShotSession& Session);
 QImage MaskEditDialogScene(TShotSession& Session);
 // MeasurementEditorScenes.cpp
 QImage MesEditOptionsScene(TShotSession& Session);

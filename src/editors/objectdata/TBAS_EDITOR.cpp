@@ -101,6 +101,7 @@ constexpr TToolButtonDef ToolButtonDefs[] = {
     {"TBtn_NavigateNext", 121, false, 1, "go-next"},  {"TBtn_NavigateLast", 142, false, 1, "go-last"},  {"TBtn_InsertRecord", 122, false, 1, "list-add"},
     {"TBtn_DuplicateRecord", 123, false, 1, "edit-copy"}, {"TBtn_DeleteRecord", 124, false, 1, "list-remove"},
     {"TBtn_NewBarCodeRecord", 190, false, 1, "view-barcode"}, {"TBtn_CheckSyntax", 125, false, 1, "tools-check-spelling"}, {"TBtn_ShortCuts", 144, false, 1, "configure-shortcuts"},
+    {"TBtn_SelectStyleSheet", 181, false, 1, "format-text-color"},
     {"TBtn_InputLanguage", 187, false, 1, "preferences-desktop-locale"}, {"TBtn_PrevGraph", 126, true, 1, "view-preview"},    {"TBtn_PrevMap", 189, true, 1, "map-globe"},
     {"TBtn_PrevSEP3", 128, false, 1, "view-list-tree"},      {"TBtn_SVQuery", 143, false, 1, "edit-find"},
 };
@@ -142,7 +143,7 @@ TObjectEditorType KindOfTag(int ATag) {
 // grid, and the kinds whose views are built. Every other tool stays disabled, whatever its state asks, so that no
 // button looks ready and does nothing.
 bool EditorToolCommandBuilt(int ATag) {
-    QUARVO_LEAST_FORM("the pumping-test view, the input-mask, input-language and style-sheet choices");
+    QUARVO_LEAST_FORM("the pumping-test view and the style-sheet choice");
     switch (ATag) {
     case 102: // edit mode
     case 103: // save
@@ -177,6 +178,8 @@ bool EditorToolCommandBuilt(int ATag) {
     case 143: // layer-query preview
     case 144: // short cuts
     case 193: // coordinates
+    case 117: // input mask
+    case 187: // input language
     case 160: // well details
     case 161:
     case 162:
@@ -981,6 +984,15 @@ void TBAS_EDITOR::Event_ToolButtonClick(QObject* Sender) {
         return;
     case 193:
         Action_CoordCalculator();
+        return;
+    case 117:
+        Action_SelectInputMask();
+        return;
+    case 187:
+        Action_InputLanguage();
+        return;
+    case 181:
+        Action_SelectStyleSheet();
         return;
     default:
         break;

@@ -66,6 +66,8 @@ class TQuarvoPanel;
 class TQuarvoPreviewSplitter;
 class TQuarvoToolbar;
 class TQuarvoToolButton;
+class TQClass_UGL_Conf_Standard;
+class TUGLConfigs;
 
 enum class TValidQOMClass : quint8 { validgc_NoValidClass, validgc_SingleObject, validgc_ObjectQuery };
 
@@ -99,6 +101,11 @@ QAbstractItemDelegate* NewDataSeqNamesDelegate(QObject* AParent, std::function<b
 QString DataSeqAutoDepth(double ADepthTo, double AInterval);
 // The key text, a colon and a tab, one more tab below 8 characters and one more up to 16, the description and CR LF.
 QString ShortCutLine(const QString& AKey, const QString& ADescription);
+// The layer-description styles of the standard offered (caption 4672) with the style stored for the standard in the
+// configuration's user styles preselected, "$GEOLDESC$" without one. Another choice is stored there and the user
+// settings saved; true then. False for an unknown configuration, on Cancel or for the same style.
+bool SelectGroundDescriptionStyle(TUGLConfigs& AConfigs, const QString& AUGLDescriptor,
+                                  const TQClass_UGL_Conf_Standard& AStandard);
 
 // The memory test of the query load: after every this many objects added, at most this percentage.
 inline constexpr int QueryLoadMemoryTestInterval = 201;
@@ -300,8 +307,9 @@ public:
     void Action_NewBarCodeRecord();
     void Action_DuplicateRecord();
     void Action_CheckSyntax();
-    // An object group of the filtered rows of the general-data grid, named after the active filter.
-    void Action_CreateObjectGroup();
+    // An object group of the general-data grid's rows: for group index -1 the filtered rows, named after the active
+    // filter, else the rows of that grid group, named by its caption.
+    void Action_CreateObjectGroup(int AGroupIndex = -1, const QString& AGroupCaption = QString());
     // Copies the well design of another object into the shown one (tag 167).
     void Action_GetWellDesign();
 
@@ -431,10 +439,23 @@ public:
     void Action_Previews(int ATag);
     void Action_PrevSEP3();
     void Action_LayerQueryPreview();
+    // Another input mask for the current kind's table: a changed general-data mask builds the kind again, a changed
+    // layer mask rebuilds the views on the same record, the well and pumping-test views are rebuilt in any case.
+    void Action_SelectInputMask();
+    // The input language and category: a change of either builds the kind again, otherwise the views relocalise.
+    void Action_InputLanguage();
+    // The layer-description style of the ground description of the borehole shown in the class editor.
+    void Action_SelectStyleSheet();
     void Action_ShortCuts();
     // The text that Action_ShortCuts shows.
     QString ShortCutText() const;
     void Action_CoordCalculator();
+    // A coordinate set on the map or taken from the calculator: a mask editor of general data takes XCOORD and
+    // YCOORD (with a point) and EPSG into its fields, as values set from code.
+    void Event_MapCoordinateChanged(double AX, double AY, int AEPSG);
+    // The link button of an object-link grid: a linked object of the database (the link dialog) or one of the
+    // object's own measuring points (its samples for objects linked by sample). True with the chosen id and name.
+    bool Event_DefineLink(TLinkDialogType ADialogType, QString& AInv, QString& AInvT);
 
     // ---- layer, well and pumping-test views (TBAS_EDITOR_Layers.cpp)
     void BuildSubViewButtons();

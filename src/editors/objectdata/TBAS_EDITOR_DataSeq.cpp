@@ -423,6 +423,8 @@ void TBAS_EDITOR::DataSeq_CBAutoTiefeClick() {
 void TBAS_EDITOR::DataSeq_BeforeInsert(TQClass_Table* ATable, const TQClass_Record* ACurrent) {
     TQClass_TableStructure* structure = ATable ? ATable->TableStructure() : nullptr;
     TQClass_FieldDef* depth = structure ? structure->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH")) : nullptr;
+    // An automatic depth is the new record's first value: the focus stays in the column the user works in.
+    if (FObjectGrid) FObjectGrid->QGrid_FocusFirstCellOnInsert = !depth || !FCBAutoTiefe->isChecked();
     if (!depth) return;
     if (!FCBAutoTiefe->isChecked()) {
         depth->SetField_Def(QString());

@@ -198,12 +198,18 @@ void TBAS_EDITOR::ConnectGridEvents(TQuarvoCxGrid& AGrid, bool AGenData) {
                                                        bool ADuplicated) {
         Event_AfterInsertRecord(AGenData, ATable, ARecord, ADuplicated);
     };
+    AGrid.QGrid_OnDefineLink = [this](TQuarvoCxTableView*, TLinkDialogType ADialogType, QString& AInv,
+                                      QString& AInvT) { return Event_DefineLink(ADialogType, AInv, AInvT); };
     if (AGenData) {
         AGrid.QGrid_OnBeforeInsertRecord = [this](TObject*, TQClass_Table*, TQClass_Record*, bool& AAllow) {
             AAllow = Event_GenDataBeforeInsert();
         };
         AGrid.QGrid_OnDeleteRecords = [this](TObject*, TQClass_Table* ATable) { return Event_DeleteObjects(ATable); };
         AGrid.QGrid_OnAfterDeleteRecord = [this](TObject*, TQClass_Table*) { Event_GenDataAfterDelete(); };
+        AGrid.QGrid_OnGroupRowCreateObjectGroup = [this](TObject*, TQClass_Table*, int AGroupIndex,
+                                                         const QString& AGroupCaption) {
+            Action_CreateObjectGroup(AGroupIndex, AGroupCaption);
+        };
     } else {
         AGrid.QGrid_OnBeforeDeleteRecord = [this](TObject*, TQClass_Table* ATable, TQClass_Record* ARecord,
                                                   bool& AAllow) { AAllow = Event_BeforeDeleteRecord(ATable, ARecord); };

@@ -152,17 +152,22 @@ void TBAS_EDITOR::Action_CheckSyntax() {
     SetControlText();
 }
 
-void TBAS_EDITOR::Action_CreateObjectGroup() {
+void TBAS_EDITOR::Action_CreateObjectGroup(int AGroupIndex, const QString& AGroupCaption) {
     if (ProgressRuns() || ViewsHaveValidationMessages(true) || !FGenDataGrid) return;
     auto* Query = dynamic_cast<TQOMDB_ObjectQuery*>(FCurrentQOMClass);
     auto* Objects = Query ? dynamic_cast<TQOMDB_Objects*>(Query->ParentKnoten()) : nullptr;
     if (!Objects) return;
     TQuarvoCxTableView* View = FGenDataGrid->QuarvoRootLevelView();
     std::vector<TQClass_Record*> Rows;
-    View->GetFilteredRecords(Rows);
+    QString Name = AGroupCaption;
+    if (AGroupIndex < 0) {
+        View->GetFilteredRecords(Rows);
+        Name = View->ActiveFilterCaption();
+    } else {
+        View->GetGroupRecords(AGroupIndex, Rows);
+    }
     const TQuarvoToolButton* Button = ToolButton(191);
-    ExecuteCreateGroupDlg(*Objects, Rows, View->ActiveFilterCaption(),
-                          Button->mapToGlobal(QPoint(0, Button->height())));
+    ExecuteCreateGroupDlg(*Objects, Rows, Name, Button->mapToGlobal(QPoint(0, Button->height())));
     SetControlStatus();
     SetControlText();
 }

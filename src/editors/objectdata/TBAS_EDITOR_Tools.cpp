@@ -1,37 +1,54 @@
-// The tool commands of the object data editor (TBAS_EDITOR.h) that show the object elsewhere: the graphics window,
-// a new object, the document manager, the object of a grid row, the grid export, the previews, the layer-query
-// preview, the SEP3 tree, the short-cut list and the coordinate transformation.
+// The tool commands of the object data editor (TBAS_EDITOR.h) that show the object elsewhere or change how it is
+// entered: the graphics window, a new object, the document manager, the object of a grid row, the grid export, the
+// previews, the layer-query preview, the SEP3 tree, the input mask, the input language, the short-cut list, the
+// layer-description style, the coordinate transformation, and the link button's measuring-point choice.
 #include "editors/objectdata/TBAS_EDITOR.h"
 
+#include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "database/object/TQClass_Database.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
+#include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "editors/objectdata/IQuarvoDocumentManagerCall.h"
 #include "editors/objectdata/TDLGSVQ.h"
 #include "editors/objectdata/TDLG_CoordCalculator.h"
+#include "editors/objectdata/TDlgSelIInv.h"
+#include "editors/objectdata/TDlgSelLInv.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "platform/LeastForm.h"
 #include "platform/Messages.h"
+#include "platform/StringList.h"
+#include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/QuarvoSelectDialogs.h"
+#include "shell/TGRF_Language.h"
 #include "shell/TQOM_Elementar.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace quarvo {
@@ -179,6 +196,133 @@ void TBAS_EDITOR::Action_LayerQueryPreview() {
     SetControlText();
 }
 
+void TBAS_EDITOR::Action_SelectInputMask() {
+    if (ProgressWindowRuns()) return;
+    EndEditDefaults();
+    if (ViewsHaveValidationMessages(true)) return;
+    if (FInEditMode) QOMEvent_PostDataEdit();
+    TQClass_InputMaskRegistration* reg = QuarvoInputMaskRegistration;
+    if (!reg) return;
+    QString master;
+    TQuarvoMaskType maskType = TQuarvoMaskType::qmaskt_GeneralData;
+    switch (FCurrentEditorType) {
+    case TObjectEditorType::GenDataGrid_Editor:
+    case TObjectEditorType::GenData_Editor:
+        master = CurrentObjectType();
+        break;
+    case TObjectEditorType::Layer_Editor:
+        if (!FQuarvoObject) return;
+        if (LayerTitleDataShown()) {
+            master = FQuarvoObject->CATTABS_GetMasterTableDescriptor(TCategorieTableType::CatT_LayerDescription);
+            maskType = TQuarvoMaskType::qmaskt_GeneralDataLayerData;
+        } else {
+            master = reg->LastUsedLayerTable;
+            maskType = FLayers_CurrentLayerID >= 0 ? TQuarvoMaskType::qmaskt_SubLayerData
+                                                   : TQuarvoMaskType::qmaskt_LayerData;
+        }
+        break;
+    case TObjectEditorType::Well_Editor:
+        master = reg->LastUsedWellTable;
+        maskType = FWell_DetailEditorType == 8 ? TQuarvoMaskType::qmaskt_FilterData
+                                               : TQuarvoMaskType::qmaskt_GeneralDataWellDesign;
+        break;
+    case TObjectEditorType::Pumpingtest_Editor:
+        if (!FQuarvoObject) return;
+        master = FQuarvoObject->CATTABS_GetMasterTableDescriptor(TCategorieTableType::CatT_Pumpingtest);
+        maskType = TQuarvoMaskType::qmaskt_GeneralDataPumpTest;
+        break;
+    default:
+        return;
+    }
+    if (master.isEmpty()) return;
+    const int index = FMaskEditor ? FMaskEditor->CurrentRecordIndex() : -1;
+    // While the choice runs the mask editor's controls belong to no mask item: the old mask may go.
+    QPointer<TQuarvoMaskEditor> maskEditor(FMaskEditor);
+    if (maskEditor) maskEditor->InSelectNewMask = true;
+    const auto selecting = qScopeGuard([&] {
+        if (maskEditor) maskEditor->InSelectNewMask = false;
+    });
+    // A choice of the mask already shown is no change, whatever the dialog's way of getting it.
+    const auto lastUsed = [reg, maskType] {
+        const size_t kind = size_t(maskType);
+        return kind < reg->LastUsedMasks.size() ? reg->LastUsedMasks[kind] : QString();
+    };
+    const QString before = lastUsed();
+    bool changed = false;
+    changed = reg->SelectNewQuarvoEditMask(master, maskType, changed, true) && changed &&
+              !SameText(before, lastUsed());
+    switch (FCurrentEditorType) {
+    case TObjectEditorType::GenDataGrid_Editor:
+    case TObjectEditorType::GenData_Editor:
+        if (!changed) return;
+        FSummaryGenDataMask = reg->LoadQuarvoEditMask(master, TQuarvoMaskType::qmaskt_GeneralData,
+                                                      TMaskSelectionOptions{});
+        RebuildViews(true);
+        break;
+    case TObjectEditorType::Layer_Editor:
+        if (!changed) return;
+        ReleaseViews();
+        ShowEditorView(true);
+        if (FMaskEditor && index >= 0) {
+            FMaskEditor->SetCurrentRecordIndex(index);
+            FMaskEditor->ShowData(false);
+        }
+        break;
+    default:
+        ReleaseViews();
+        ShowEditorView(true);
+        break;
+    }
+}
+
+void TBAS_EDITOR::Action_InputLanguage() {
+    if (ProgressWindowRuns()) return;
+    EndEditDefaults();
+    if (ViewsHaveValidationMessages(true)) return;
+    if (FInEditMode) QOMEvent_PostDataEdit();
+    const QString objectType = CurrentObjectType();
+    const TQClass_ObjectTypeDefinitions* definitions = FDatabase ? FDatabase->ObjectTypeDefinitions() : nullptr;
+    QString categoryBefore, nameBefore;
+    if (definitions && !objectType.isEmpty())
+        definitions->ObjectTypeInputCategoryInfo(objectType, categoryBefore, nameBefore);
+    const TResourceLanguage languageBefore = DataInputLanguage;
+    const TQuarvoToolButton* button = ToolButton(187);
+    if (!ExecuteDataInputLanguageDialog(button->mapToGlobal(QPoint(0, button->height())), true, objectType)) return;
+    QString category, name;
+    if (definitions && !objectType.isEmpty()) definitions->ObjectTypeInputCategoryInfo(objectType, category, name);
+    if (category != categoryBefore || DataInputLanguage != languageBefore) {
+        RebuildViews(false);
+        return;
+    }
+    LanguageChanged();
+    const bool spellCheck = QuarvoCxGridSpellCheckOn && QuarvoCxGridSpellCheckOn();
+    if (FMaskEditor) FMaskEditor->SpellCheckChanged(spellCheck);
+    if (FObjectGrid) FObjectGrid->SpellCheckChanged();
+    if (FGenDataGrid) FGenDataGrid->SpellCheckChanged();
+}
+
+bool SelectGroundDescriptionStyle(TUGLConfigs& AConfigs, const QString& AUGLDescriptor,
+                                  const TQClass_UGL_Conf_Standard& AStandard) {
+    TQClass_UGL_Conf* conf = AConfigs.FindUGL(AUGLDescriptor);
+    if (!conf) return false;
+    TStringList names;
+    AStandard.GetTranslationStyleNames(names);
+    const QString key = QString::number(AStandard.StandardID());
+    QString style = conf->UserTranslationStyles()->Values(key);
+    if (style.isEmpty()) style = QStringLiteral("$GEOLDESC$");
+    bool changed = false;
+    if (!ExecuteSelectDescDialog(names, 4672, style, changed) || !changed) return false;
+    conf->UserTranslationStyles()->SetValues(key, style);
+    AConfigs.SaveUserSettings(AUGLDescriptor);
+    return true;
+}
+
+void TBAS_EDITOR::Action_SelectStyleSheet() {
+    // The style is chosen for the borehole whose ground description the class editor shows; those ground
+    // descriptions are not shown there yet, so the button stays hidden and the command has nothing to work on.
+    QUARVO_LEAST_FORM("the ground description of a borehole in the class editor");
+}
+
 QString TBAS_EDITOR::ShortCutText() const {
     const QString ctrl = GetText(2936);
     const auto visible = [this](int ATag) {
@@ -222,6 +366,32 @@ void TBAS_EDITOR::Action_ShortCuts() {
     MsgDlg(ShortCutText(), GetText(2947), TMsgDlgType::mtInformation);
 }
 
+void TBAS_EDITOR::Event_MapCoordinateChanged(double AX, double AY, int AEPSG) {
+    if (!FMaskEditor || FMaskEditor->EdType != TTITEdType::MSKEdGeneralData) return;
+    TStringList fields;
+    fields.Add(QStringLiteral("XCOORD=") + FloatToStrPoint(AX));
+    fields.Add(QStringLiteral("YCOORD=") + FloatToStrPoint(AY));
+    fields.Add(QStringLiteral("EPSG=") + QString::number(AEPSG));
+    FMaskEditor->UpdateFieldContents(fields);
+}
+
+bool TBAS_EDITOR::Event_DefineLink(TLinkDialogType ADialogType, QString& AInv, QString& AInvT) {
+    if (FCurrentEditorType != TObjectEditorType::ObjectLink_Editor || !FQuarvoObject || !FDatabaseProject ||
+        !QuarvoInputMaskRegistration)
+        return false;
+    TQClass_TableStructure* structure =
+        FQuarvoObject->TABLES_FindDataStructure(QuarvoInputMaskRegistration->LastUsedLinkTable);
+    if (!structure) return false;
+    // The linked object is one of the database; the record's own measuring point is one of this object.
+    if (ADialogType == TLinkDialogType::ldt_Child)
+        return SelectLinkObjectDialog(FDatabase, structure, FQuarvoObject->ObjectID(),
+                                      FQuarvoObject->GENDATA_GetLongName(), AInv, AInvT);
+    TStringList ids;
+    FQuarvoObject->INVID_GetInvIDList(FQuarvoObject->ObjectLinkType() == TObjectLinkType::ltPrbLinked ? 3 : 1, ids);
+    const TQClass_FieldDef* field = structure->GetFieldDefs()->FieldDef(4);
+    return SelectMeasuringPointDialog(ids, field ? field->Field_LocalizedLong() : QString(), AInv, AInvT);
+}
+
 void TBAS_EDITOR::Action_CoordCalculator() {
     if (!FQuarvoObject) return;
     TDLG_CoordCalculator calculator(nullptr);
@@ -234,6 +404,7 @@ void TBAS_EDITOR::Action_CoordCalculator() {
     FQuarvoObject->GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), calculator.XCOORD(), true);
     FQuarvoObject->GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), calculator.YCOORD(), true);
     FQuarvoObject->GENDATA_SetFieldContentInteger(QStringLiteral("EPSG"), calculator.EPSGCode(), true);
+    Event_MapCoordinateChanged(calculator.XCOORD(), calculator.YCOORD(), calculator.EPSGCode());
     if (FMaskEditor && FCurrentEditorType == TObjectEditorType::GenData_Editor) FMaskEditor->ShowData(false);
     if (FMapPreview) FMapPreview->SetupEdits(FQuarvoObject.get());
     SetControlStatus();

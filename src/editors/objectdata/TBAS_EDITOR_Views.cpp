@@ -488,6 +488,12 @@ void TBAS_EDITOR::CreateMapPreview() {
     FPNMapPreview->setLayout(new QVBoxLayout);
     FPNMapPreview->layout()->setContentsMargins(0, 0, 0, 0);
     FPNMapPreview->layout()->addWidget(FMapPreview->Widget());
+    FMapPreview->FOnCoordinateChanged = [this](double AX, double AY) {
+        Event_MapCoordinateChanged(AX, AY, FQuarvoObject ? FQuarvoObject->GENDATA_GetEPSG() : 0);
+    };
+    FMapPreview->FOnActivateGeometryEditor = [this] {
+        if (FMaskEditor) FMaskEditor->GeometryCheckDataFromEdit();
+    };
     FMapPreview->SetupControls();
 }
 
@@ -654,6 +660,8 @@ void TBAS_EDITOR::ShowToolButtons() {
                                 !LayerQueryTable.isEmpty() &&
                                 LayerQueryTable.compare(LayerTable, Qt::CaseInsensitive) == 0);
     ToolButton(189)->setVisible(Ready == TObjectEditorType::GenData_Editor);
+    // Only for the ground description of a borehole in the class editor, which it does not show yet.
+    ToolButton(181)->setVisible(false);
 }
 
 bool EditorToolEnabled(int ATag, const TEditorToolState& S) {
@@ -876,7 +884,7 @@ void TBAS_EDITOR::SetToolHints() {
         {101, 2234}, {102, 2138},  {103, 2274}, {104, 2136}, {116, 2300}, {117, 2279}, {119, 2210}, {125, 1635},
         {126, 2657}, {127, 1068},  {128, 4048}, {135, 2318}, {143, 2789}, {144, 2947}, {145, 2843}, {146, 3005},
         {151, 2142}, {152, 2299},  {153, 2762}, {154, 2223}, {155, 2155}, {156, 2165}, {157, 2164}, {158, 2171},
-        {159, 8875}, {185, 2438},  {189, 10209}, {190, 4620}, {191, 6099}, {192, 6135}, {193, 10133}};
+        {159, 8875}, {185, 2438},  {181, 4672}, {189, 10209}, {190, 4620}, {191, 6099}, {192, 6135}, {193, 10133}};
     for (auto It = Hints.begin(); It != Hints.end(); ++It)
         if (TQuarvoToolButton* Button = ToolButton(It.key())) Button->setToolTip(GetText(quint16(It.value())));
     if (TQuarvoToolButton* Input = ToolButton(187))

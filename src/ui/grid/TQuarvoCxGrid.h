@@ -145,6 +145,9 @@ public:
     TQuarvoCxGrid_CellDblClickEvent QGrid_OnCellDblClick;
     TTable_DictionaryRestriction QGrid_OnDictionaryRestriction;
     TTable_GroupRowCreateObjectGroup QGrid_OnGroupRowCreateObjectGroup;
+    // A new record takes the focus in its first shown cell; false keeps the focused column (an owner whose
+    // before-insert event prepared the record's first value sets it there).
+    bool QGrid_FocusFirstCellOnInsert = true;
 
     // ---- the focused table view and what it shows
     TQuarvoCxTableView* FocusedQuarvoTableView() const;

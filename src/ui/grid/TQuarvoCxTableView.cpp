@@ -914,11 +914,13 @@ void TQuarvoCxTableView::Cancel() {
 }
 
 TQClass_Record* TQuarvoCxTableView::BeginInserting(TQClass_Record* ARecord) {
-    // The focus moves first, to the first cell of the new record: leaving the row before posts what was edited
-    // there. The move to the first column is no field change to check.
+    // The focus moves first, to the first cell of the new record (or to its focused column when the grid keeps
+    // it): leaving the row before posts what was edited there. The move to the first column is no field change to
+    // check.
     const QModelIndex source = FQuarvoCxDataSource->index(FQuarvoCxDataSource->RecordIndexOf(ARecord), 0);
     const std::vector<int> columns = VisibleColumnsInOrder();
-    const int first = columns.empty() ? -1 : columns.front();
+    const bool firstCell = !FParentGrid || FParentGrid->QGrid_FocusFirstCellOnInsert;
+    const int first = columns.empty() ? -1 : firstCell ? columns.front() : FMainView->currentIndex().column();
     FSkipFocusedItemChangedOnNewRecord = first >= 0 && FMainView->currentIndex().column() != first;
     FocusFilteredRow(FSortFilterProxy->mapFromSource(source).row(), first);
     FSkipFocusedItemChangedOnNewRecord = false;

@@ -5,12 +5,15 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "definitions/TQClass_DataSeqImportFilter.h"
 #include "definitions/TQClass_DataSeqImportFiltersDefs.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "platform/FormatSettings.h"
+#include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "shell/TDlgGetName.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_SystemStructures.h"
@@ -66,6 +69,8 @@ protected:
             throw Exception(QStringLiteral("no data-sequence kind"));
         return *Form;
     }
+
+    void InsertAfterDepthTwo(bool AAuto);
 
     static QStringList Names(const TBAS_EDITOR& AForm) {
         QStringList Names;
@@ -142,15 +147,18 @@ TEST_F(DataSequenceKindTest, TheListShowsTheSequencesAndTwoSelectedOnesExportAsC
     }
 }
 
-TEST_F(DataSequenceKindTest, ANewRecordAfterDepthTwoStartsHalfAMetreBelowWithTheAutomaticInterval) {
+// With the automatic interval the new record keeps the focused column (its depth is already there); without it
+// the focus goes to the first cell.
+void DataSequenceKindTest::InsertAfterDepthTwo(bool AAuto) {
     TBAS_EDITOR& Form = OpenDataSequences();
     Form.Action_EditStart();
     ASSERT_TRUE(Form.InEditMode());
     Form.DataSeq_SelectByText(QStringLiteral("qc"), false);
     ASSERT_NE(Form.ObjectGrid(), nullptr);
-    Form.CBAutoTiefe()->setChecked(true);
+    Form.CBAutoTiefe()->setChecked(AAuto);
     Form.RETiefe()->SetValue(0.5);
-    TQClass_Table* Table = Form.ObjectGrid()->QuarvoRootLevelView()->QuarvoTable();
+    TQuarvoCxTableView* View = Form.ObjectGrid()->QuarvoRootLevelView();
+    TQClass_Table* Table = View->QuarvoTable();
     ASSERT_NE(Table, nullptr);
     int Row = -1;
     for (int i = 0; i < Table->RecordCount(); ++i)
@@ -158,11 +166,27 @@ TEST_F(DataSequenceKindTest, ANewRecordAfterDepthTwoStartsHalfAMetreBelowWithThe
     ASSERT_GE(Row, 0);
     const int Before = Table->RecordCount();
     Form.ObjectGrid()->SetFocusedQuarvoRecordIndex(Row);
+    View->FocusFirstVisibleColumn();
+    const int First = View->FocusedFieldIndex();
+    View->SetFocusedFieldIndex(4);
+    ASSERT_EQ(View->FocusedFieldIndex(), 4);
+    ASSERT_NE(First, 4);
     Form.Action_InsertRecord();
     ASSERT_EQ(Table->RecordCount(), Before + 1);
     const TQClass_Record* Added = Form.ObjectGrid()->FocusedQuarvoRecord();
     ASSERT_NE(Added, nullptr);
-    EXPECT_EQ(Added->GetValue(3).toDouble(), 2.5);
+    if (AAuto) {
+        EXPECT_EQ(Added->GetValue(3).toDouble(), 2.5);
+    }
+    EXPECT_EQ(View->FocusedFieldIndex(), AAuto ? 4 : First);
+}
+
+TEST_F(DataSequenceKindTest, ANewRecordAfterDepthTwoStartsHalfAMetreBelowWithTheAutomaticInterval) {
+    InsertAfterDepthTwo(true);
+}
+
+TEST_F(DataSequenceKindTest, WithoutTheAutomaticIntervalANewRecordIsFocusedInItsFirstCell) {
+    InsertAfterDepthTwo(false);
 }
 
 TEST_F(DataSequenceKindTest, APCPTFileWithATableDescriptionInAnyCaseNeedsItsFilter) {
@@ -210,4 +234,69 @@ TEST_F(DataSequenceKindTest, RemoveAllAsksOnceAndNoKeepsTheFirstEntryShown) {
     EXPECT_TRUE(Names(Form).isEmpty());
     EXPECT_TRUE(Form.DataSeqLastDescriptor().isEmpty());
     EXPECT_TRUE(Form.QuarvoObject()->DATASEQ_GetFirstName().isEmpty()) << "the object holds no sequence";
+}
+
+// A new sequence named in the name dialog, renamed there, then every entry removed at once: the read-only sequence
+// stays.
+TEST_F(DataSequenceKindTest, NewRenameAndRemoveSelectedSkipTheReadOnlySequence) {
+    TBAS_EDITOR& Form = OpenDataSequences();
+    Form.Action_EditStart();
+    ASSERT_TRUE(Form.InEditMode());
+    QString Typed;
+    int Questions = 0;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        if (auto* Name = qobject_cast<TDlgGetName*>(&ADialog)) {
+            Name->ED_Name->setText(Typed);
+            Name->ButtonOKClick();
+            return Name->result();
+        }
+        ++Questions;
+        Shown << DialogText(ADialog);
+        return int(mrYes);
+    };
+    Typed = QStringLiteral("cpt1");
+    Form.DataSeq_New();
+    ASSERT_EQ(Names(Form), (QStringList{"cpt1", "fs", "qc", "u2"})) << Shown.join('/').toStdString();
+    const QString NewDesc = Form.DataSeqLastDescriptor();
+    ASSERT_FALSE(NewDesc.isEmpty()) << "the new sequence is shown";
+
+    Typed = QStringLiteral("cpt2");
+    Form.DataSeq_Rename();
+    EXPECT_EQ(Names(Form), (QStringList{"cpt2", "fs", "qc", "u2"}));
+    EXPECT_EQ(Form.DataSeqLastDescriptor(), NewDesc) << "the renamed sequence stays shown";
+
+    Form.DataSeq_SelectByText(QStringLiteral("fs"), false);
+    TQClass_Record* Register = Form.QuarvoObject()->DATASEQ_ReturnSndRegRecord(Form.DataSeqLastDescriptor());
+    ASSERT_NE(Register, nullptr);
+    Register->RecordReadOnlyType = TRecordReadOnlyType::rroyt_ReadOnlyConditionTrue;
+    Form.DataSequenceTreeList()->selectAll();
+    Questions = 0;
+    Form.DataSeq_Remove();
+    EXPECT_EQ(Questions, 1) << "one question for all";
+    EXPECT_EQ(Names(Form), QStringList{"fs"});
+}
+
+// Exporting a single entry runs the save step first: with a changed object the question comes before the folder
+// choice, and No stops the export.
+TEST_F(DataSequenceKindTest, ExportingOneEntryAsksToSaveFirst) {
+    TBAS_EDITOR& Form = OpenDataSequences();
+    Form.Action_EditStart();
+    ASSERT_TRUE(Form.InEditMode());
+    Form.DataSeq_SelectByText(QStringLiteral("qc"), false);
+    ASSERT_EQ(Form.DataSeq_SelectedCount(), 1);
+    const ScopedValue AutoSave(QuarvoConfig->GetConfigDatabase()->AutoSave, false);
+    Form.QuarvoObject()->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Renamed"), true);
+    QStringList Order;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        if (qobject_cast<QFileDialog*>(&ADialog)) {
+            Order << QStringLiteral("folder");
+            return int(QDialog::Rejected);
+        }
+        Order << DialogText(ADialog);
+        return int(mrNo);
+    };
+    Form.DataSeq_Export();
+    ASSERT_EQ(Order.size(), 1) << Order.join('/').toStdString();
+    EXPECT_TRUE(Order.first().contains(GetTextFmt(2120, {Form.QuarvoObject()->GENDATA_GetShortName()})))
+        << Order.first().toStdString();
 }

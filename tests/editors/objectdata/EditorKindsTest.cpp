@@ -109,10 +109,10 @@ TEST_F(EditorKindsTest, OnlyToolsWithACommandAreEnabled) {
     EXPECT_TRUE(EnabledTags.contains(156)) << "the sample kind";
     EXPECT_TRUE(EnabledTags.contains(102)) << "editing";
     EXPECT_TRUE(EnabledTags.contains(155)) << "the layer kind";
-    for (const int Tag : {117, 187}) {
-        EXPECT_FALSE(EnabledTags.contains(Tag)) << "tag " << Tag;
-        EXPECT_EQ(Form->GetControlStatus(Tag), 0) << "tag " << Tag;
-    }
+    EXPECT_TRUE(EnabledTags.contains(117)) << "the input-mask choice";
+    EXPECT_TRUE(EnabledTags.contains(187)) << "the input-language choice";
+    EXPECT_FALSE(EnabledTags.contains(181)) << "the style choice, without a ground description";
+    EXPECT_EQ(Form->GetControlStatus(181), 0);
 }
 
 TEST_F(EditorKindsTest, TheQueryGridOpensTheFocusedRowsObjectAndTakesItsDataBack) {

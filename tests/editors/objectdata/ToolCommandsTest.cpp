@@ -1,14 +1,26 @@
 // The tool commands of the object data editor opened from the real main window: the short-cut list, the document
-// manager for the object or a sample, the graphics window and the new object through the editor.
+// manager for the object or a sample, the graphics window, the new object through the editor, the coordinate
+// transformation, the jump to a grid row's object, the graphic preview's state and the link button's choice.
 #include "editors/EditorTestSupport.h"
 
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "core/QuarvoRegistry.h"
 #include "editors/objectdata/IQuarvoDocumentManagerCall.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "editors/objectdata/TDLG_CoordCalculator.h"
+#include "editors/objectdata/TDlgSelIInv.h"
+#include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 
 using namespace quarvo;
@@ -130,4 +142,107 @@ TEST_F(ToolCommandsTest, ANewObjectThroughTheEditorIsMadeInTheQueryOfItsType) {
     Editor()->Action_NewObject();
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(Query().Count(), Before + 1) << Shown.join('/').toStdString();
+}
+
+// The coordinate command: Yes takes the calculator's point into the object and the general-data mask shows it, No
+// changes nothing.
+TEST_F(ToolCommandsTest, TheCoordinateCommandPassesTheConvertedPointToTheMask) {
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    ASSERT_EQ(Form->ReadyEditorType(), TObjectEditorType::GenData_Editor);
+    Form->Action_EditStart();
+    ASSERT_TRUE(Form->InEditMode());
+    ASSERT_NE(Form->MaskEditor(), nullptr);
+    Form->QuarvoObject()->GENDATA_SetFieldContentInteger(QStringLiteral("EPSG"), 25832, true);
+    Form->SetControlStatus();
+    ASSERT_TRUE(Form->ToolButton(193)->isEnabled()) << "a known coordinate system";
+    for (const bool Accept : {false, true}) {
+        SCOPED_TRACE(Accept ? "Yes" : "No");
+        QStringList Asked;
+        ScopedValue<TExecModalHandler> Handler(ExecModalHandler, [&](QDialog& ADialog) {
+            if (auto* Calculator = qobject_cast<TDLG_CoordCalculator*>(&ADialog)) {
+                Calculator->Edit_OutputX->setText(QStringLiteral("3500123.5"));
+                Calculator->Edit_OutputY->setText(QStringLiteral("5600456.25"));
+                Calculator->Edit_OutputEPSG->setText(QStringLiteral("31467"));
+                return int(mrOk);
+            }
+            Asked << DialogText(ADialog);
+            return int(Accept ? mrYes : mrNo);
+        });
+        Form->ToolButton(193)->click();
+        ASSERT_EQ(Asked.size(), 1);
+        EXPECT_TRUE(Asked.first().contains(GetText(11139)));
+        TQClass_QuarvoEditObject& Object = *Form->QuarvoObject();
+        EXPECT_EQ(Object.GENDATA_GetX() == 3500123.5, Accept);
+        if (Accept) {
+            EXPECT_DOUBLE_EQ(Object.GENDATA_GetFieldContentReal(QStringLiteral("YCOORD")), 5600456.25);
+            EXPECT_EQ(Object.GENDATA_GetEPSG(), 31467);
+            const TQClass_Record* Shown = Form->MaskEditor()->CurrentRecord();
+            ASSERT_NE(Shown, nullptr);
+            EXPECT_DOUBLE_EQ(Shown->GetValue(QStringLiteral("XCOORD")).toDouble(), 3500123.5);
+        }
+    }
+}
+
+// In the query grid: the jump selects the focused row's object in the tree; the preview buttons keep their state
+// for the user.
+TEST_F(ToolCommandsTest, TheJumpSelectsTheGridRowsObjectAndThePreviewsRememberTheirState) {
+    StartAt(Query(), TMethodIdent::CWT_GeneralDataGrid);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    ASSERT_NE(Form->GenDataGrid(), nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    Form->GenDataGrid()->SetFocusedQuarvoRecordIndex(1);
+    TQClass_QuarvoEditObject* Row = Form->FocusedGridObject();
+    ASSERT_NE(Row, nullptr);
+    // the editor lets go of the grid's objects when the tree selection moves
+    const QString ProjectID = Row->ProjectID();
+    const int ObjectID = int(Row->ObjectID());
+    ASSERT_TRUE(Form->ToolButton(188)->isEnabled());
+    Form->ToolButton(188)->click();
+    EXPECT_EQ(Window->QOM_GetSelectedNode(), Query().GetLocationNode(ProjectID, ObjectID));
+
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    Form->ChangeEditorType(TObjectEditorType::Layer_Editor);
+    ASSERT_EQ(Form->ReadyEditorType(), TObjectEditorType::Layer_Editor);
+    for (const bool Down : {true, false}) {
+        Form->ToolButton(126)->setChecked(Down);
+        Form->Action_Previews(126);
+        EXPECT_EQ(UserRegReadBool(QLatin1String(EditorRegistryKey), QLatin1String(EditorRegistrySection),
+                                  QStringLiteral("GraphicPreview"), !Down),
+                  Down);
+    }
+}
+
+// The link button for the record's own measuring point in the object-link kind offers the object's measuring point
+// under the long name of the link table's fifth field, and hands back the chosen id and name.
+TEST_F(ToolCommandsTest, TheLinkButtonOffersTheObjectsOwnMeasuringPoint) {
+    TQClass_TableStructure* Structure = Database().ObjectTypeDefinitions()->AddStructure_PrepareForGraphic(
+        QStringLiteral("QVBORE"), QStringLiteral("QVBLINK"), QStringLiteral("QVBLINK"), 12, 0, 0);
+    const TQClass_TableStructure* Fields = GetSystemStructure(QStringLiteral("LNKREG"));
+    ASSERT_NE(Structure, nullptr);
+    ASSERT_NE(Fields, nullptr);
+    Structure->GetFieldDefs()->FreeAll();
+    Structure->GetFieldDefs()->AddCollectionClassItems(Fields->GetFieldDefs());
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    Form->ChangeEditorType(TObjectEditorType::ObjectLink_Editor);
+    ASSERT_EQ(Form->ReadyEditorType(), TObjectEditorType::ObjectLink_Editor) << Shown.join('\n').toStdString();
+    QString Caption;
+    ScopedValue<TExecModalHandler> Handler(ExecModalHandler, [&](QDialog& ADialog) {
+        auto* Choice = qobject_cast<TDlgSelIInv*>(&ADialog);
+        if (!Choice) return int(mrCancel);
+        Caption = Choice->windowTitle();
+        Choice->ButtonOKClick();
+        return Choice->result();
+    });
+    QString Inv;
+    QString InvT;
+    ASSERT_TRUE(Form->Event_DefineLink(TLinkDialogType::ldt_Parent, Inv, InvT));
+    EXPECT_EQ(Caption, GetTextFmt(2221, {Structure->GetFieldDefs()->FieldDef(4)->Field_LocalizedLong()}));
+    EXPECT_EQ(Inv, Form->QuarvoObject()->INVID_GetLocationINVID().left(16));
+    EXPECT_EQ(InvT, Form->QuarvoObject()->GENDATA_GetLongName());
 }
