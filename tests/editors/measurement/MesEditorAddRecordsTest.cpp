@@ -37,13 +37,6 @@ protected:
         ExecModalHandler = nullptr;
         MesEditorFixture::TearDown();
     }
-    TMES_Editor& OpenEditing(TQOM_Elementar& ANode) {
-        TMES_Editor& Editor = OpenAt(ANode);
-        Editor.ToolButton(102)->click();
-        QCoreApplication::processEvents();
-        if (!Editor.IsInEditMode()) throw Exception(QStringLiteral("no edit mode"));
-        return Editor;
-    }
     // The answer of the sqlite3 shell to the query, one line per row; outside the program.
     QStringList Shell(const QString& ASelect) const {
         QProcess Process;
