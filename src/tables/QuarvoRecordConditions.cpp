@@ -181,7 +181,7 @@ QString PrepareRecordCondition(const TQClass_FieldDefs* FieldDefs, TQuarvoFieldT
     TStringList references;
     TStringList wholeNames;
     ExtractMacros(text, references);
-    ExtractMacros(text, wholeNames, nullptr, false, false, true);
+    if (FieldDefs && text.contains(QLatin1Char('.'))) ExtractMacros(text, wholeNames, nullptr, false, false, true);
     for (int i = 0; i < references.Count(); ++i) {
         QString reference = references.Strings(i);
         if (FieldDefs && i < wholeNames.Count() && wholeNames.Strings(i) != reference &&
