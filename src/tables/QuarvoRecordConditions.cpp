@@ -176,9 +176,17 @@ QString PrepareRecordCondition(const TQClass_FieldDefs* FieldDefs, TQuarvoFieldT
         while (CompileOperator(FieldDefs, CellFieldType, keyword, text, counter, Ops)) {
         }
 
+    // A name with a "." is read as the field after its table part, unless the list holds a field of the whole name
+    // (the selection fields of a macro are named after their placeholders, "TABLE.FIELD" included).
     TStringList references;
+    TStringList wholeNames;
     ExtractMacros(text, references);
-    for (const QString& reference : references) {
+    if (FieldDefs && text.contains(QLatin1Char('.'))) ExtractMacros(text, wholeNames, nullptr, false, false, true);
+    for (int i = 0; i < references.Count(); ++i) {
+        QString reference = references.Strings(i);
+        if (FieldDefs && i < wholeNames.Count() && wholeNames.Strings(i) != reference &&
+            FieldDefs->FindFieldIndex(AnsiUpperCase(Trim(wholeNames.Strings(i)))) >= 0)
+            reference = wholeNames.Strings(i);
         const QString name = QLatin1Char('$') + reference + QLatin1Char('$');
         if (HasOpName(Ops, name)) continue;
         auto op = std::make_unique<int_OpParam>();

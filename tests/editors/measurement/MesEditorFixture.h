@@ -136,6 +136,14 @@ protected:
         if (!Editor) throw Exception(QStringLiteral("the measurement editor did not open"));
         return *Editor;
     }
+    // The editor opened at the node and switched to edit mode.
+    TMES_Editor& OpenEditing(TQOM_Elementar& ANode) {
+        TMES_Editor& Editor = OpenAt(ANode);
+        Editor.ToolButton(102)->click();
+        QCoreApplication::processEvents();
+        if (!Editor.IsInEditMode()) throw Exception(QStringLiteral("no edit mode"));
+        return Editor;
+    }
     static QStringList PageCaptions(const TMES_Editor& AEditor) {
         QStringList Captions;
         for (int i = 0; i < AEditor.PageCount(); ++i) Captions << AEditor.EditorPages()->tabText(i);
