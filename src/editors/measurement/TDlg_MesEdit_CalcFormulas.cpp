@@ -129,8 +129,8 @@ TDlg_MesEdit_CalcFormulas::TDlg_MesEdit_CalcFormulas(QWidget* AOwner)
     Boxes->addWidget(CBx_OnlyComplete);
     Boxes->addWidget(Cbx_CalcText);
     Boxes->addStretch(1);
-    Boxes->addWidget(BTLaden);
     Single->addLayout(Boxes, 3, 0, 1, 2);
+    Single->addWidget(BTLaden, 4, 1, Qt::AlignRight);
     Single->setColumnMinimumWidth(2, 24);
     Layout->addWidget(GBSingleFormula);
     auto* Select = new QHBoxLayout(GBSelect);

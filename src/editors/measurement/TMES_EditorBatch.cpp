@@ -127,8 +127,8 @@ void TMES_Editor::CalculateRecords() {
     int Calculated = 0;
     auto Parser = CreateRoot<TQClass_MacroParser>();
     PrepareMacroParser(*Parser, *Type);
+    // true: the loop goes on
     const auto CalculateOne = [&](TQClass_Record& ARecord) {
-        // true: the loop goes on
         if (Kind == 2) {
             Calculated += CalcDetailRecords(*Type, ARecord);
             return true;
@@ -136,25 +136,34 @@ void TMES_Editor::CalculateRecords() {
         if (FDBData_Measurements->RecordHasReadOnlyCondition(*FDatabase, Type, ARecord)) return true;
         auto Copy = CreateRoot<TQClass_Record>();
         Copy->AssignValues(&ARecord);
+        const TRecordState State = ARecord.RecordState();
         TStringList& Actions = FDBData_Measurements->FormulaActions();
         Actions.Clear();
         TMESSaveOptions Options = {TMESSaveOption::msop_WithOutMESREGUpdate};
-        Parser->CalculateRecordFormulas(Formulas.get(), &ARecord, -1, Options);
-        Parser->AddActions(Actions);
-        Parser->CalculateRecordFormulas(SystemFormulas.get(), &ARecord, -1, Options);
-        Parser->AddActions(Actions);
-        if (ARecord.RecordState() != TRecordState::trst_update) return true;
-        TTQ_ValidInfo Valid;
-        RArid_OnRecordValidate(View->QuarvoTable(), &ARecord, Valid);
-        if (!Valid.IsValid) {
+        // a record whose calculation or write fails keeps the values it had
+        try {
+            Parser->CalculateRecordFormulas(Formulas.get(), &ARecord, -1, Options);
+            Parser->AddActions(Actions);
+            Parser->CalculateRecordFormulas(SystemFormulas.get(), &ARecord, -1, Options);
+            Parser->AddActions(Actions);
+            if (ARecord.RecordState() != TRecordState::trst_update) return true;
+            TTQ_ValidInfo Valid;
+            RArid_OnRecordValidate(View->QuarvoTable(), &ARecord, Valid);
+            if (!Valid.IsValid) {
+                ARecord.AssignValues(Copy.get());
+                ARecord.SetRecordState(State);
+                MsgDlg(ValidMessage(Valid) + QStringLiteral("\n\n") + GetText(8853), GetText(6295),
+                       TMsgDlgType::mtError);
+                return false;
+            }
+            CalcDetailRecords(*Type, ARecord);
+            if (Type->Option_RecordChangeProtocol()) ARecord.MES_ChangeProtocol(Copy.get(), User);
+            FDBData_Measurements->MesRecordAction(*FDatabase, *Type, ARecord, TExeCmdAction::tecmd_update, Options);
+        } catch (...) {
             ARecord.AssignValues(Copy.get());
-            MsgDlg(ValidMessage(Valid) + QStringLiteral("\n\n") + GetText(8853), GetText(6295),
-                   TMsgDlgType::mtError);
-            return false;
+            ARecord.SetRecordState(State);
+            throw;
         }
-        CalcDetailRecords(*Type, ARecord);
-        if (Type->Option_RecordChangeProtocol()) ARecord.MES_ChangeProtocol(Copy.get(), User);
-        FDBData_Measurements->MesRecordAction(*FDatabase, *Type, ARecord, TExeCmdAction::tecmd_update, Options);
         if (&ARecord == Focused)
             FocusedEdited = true;
         else

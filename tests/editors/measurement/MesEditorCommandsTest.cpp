@@ -510,6 +510,14 @@ TEST_F(MesEditorCommandsTest, CalculatingWritesEachChangedRecordAndCountsThem) {
     EXPECT_EQ(Shown.value(1), Format(GetText(8832), {2}));
     EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG WHERE SMPNAME = 'renamed'")), 2)
         << Loaded(Editor).GetRecord(0)->GetValue(3).toStdString();
+    // a record whose write fails keeps its values in the grid, and the command ends at the failure
+    AnswerSingleFormula(QStringLiteral("LEVELW"), QStringLiteral("not a number"), true, false);
+    Shown.clear();
+    const QString LevelBefore = Loaded(Editor).GetRecord(0)->GetValue(Level);
+    Editor.ToolButton(137)->click();
+    ASSERT_EQ(Shown.size(), 2) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Shown[1].contains(Format(GetText(8832), {0})));
+    EXPECT_EQ(Loaded(Editor).GetRecord(0)->GetValue(Level), LevelBefore);
     // declining the question changes nothing
     AnswerSingleFormula(QStringLiteral("SMPNAME"), QStringLiteral("again"), true, false);
     ExecModalHandler = [Drive = ExecModalHandler](QDialog& Dialog) {
