@@ -1,5 +1,6 @@
 // The dialogs of the measurement editor's batch commands: calculating formulas over the groundwater levels, the
-// records of one moment that can be combined, and the measuring point the records are assigned to.
+// records of one moment that can be combined, and the measuring point the records are assigned to (with the
+// dialog's own sample entries).
 #include "ShotScenes.h"
 
 #include "base/EQuarvoError.h"
@@ -65,8 +66,8 @@ QImage CompactDialogScene(TShotSession& Session) {
     TQClass_FieldDefs& Fields = *Table->TableStructure()->GetFieldDefs();
     for (const char* Name : {"SMPID", "SMPDATE", "SMPTIME", "SMPNAME"})
         Fields.AddField(QLatin1String(Name), QStringLiteral("C"), 12, 0);
-    for (const char* Row : {"1;03.04.2025;08:00;Pump test", "2;03.04.2025;08:00;Pump test",
-                            "3;03.04.2025;08:00;Manual", "4;04.04.2025;09:30;Manual", "5;04.04.2025;09:30;Manual"}) {
+    for (const char* Row : {"1;03.04.2025;08:00;Pump test", "2;03.04.2025;08:00;Pump test", "3;03.04.2025;08:00;Manual",
+                            "4;04.04.2025;09:30;Manual", "5;04.04.2025;09:30;Manual"}) {
         const QStringList Values = QString::fromLatin1(Row).split(QLatin1Char(';'));
         TQClass_Record* Record = Table->AppendRecord();
         for (int i = 0; i < Values.size(); ++i) Record->SetValue(i, Values[i]);
@@ -83,11 +84,13 @@ QImage CompactDialogScene(TShotSession& Session) {
 QImage MesPointLinkDialogScene(TShotSession& Session) {
     Session.MainWindow();
     TStringList Points;
-    for (const char* Name : {"GWM 1 / F1", "GWM 1 / F2", "GWM 2 / F1"}) Points.Add(QLatin1String(Name));
     int Kind = 0;
+    // the sample entries that the dialog shows for pictures
     return PictureOfModal([&] { ExecuteMesPointLinkDlg(Points, Kind); },
                           [](QDialog& ADialog) {
-                              static_cast<TDlg_MesEdit_MesPointLink&>(ADialog).MesPointList->setCurrentRow(1);
+                              auto& Dialog = static_cast<TDlg_MesEdit_MesPointLink&>(ADialog);
+                              Dialog.SetHelpPictureEntries();
+                              Dialog.MesPointList->setCurrentRow(1);
                           });
 }
 

@@ -58,17 +58,29 @@ TDlg_MesEdit_CalcFormulas::TDlg_MesEdit_CalcFormulas(QWidget* AOwner)
       CBx_OverWrite(new TQuarvoCheckBox(GBSingleFormula)), CBx_OnlyComplete(new TQuarvoCheckBox(GBSingleFormula)),
       Cbx_CalcText(new TQuarvoCheckBox(GBSingleFormula)), BTLaden(new TQuarvoButton(GBSingleFormula)),
       GBSelect(new TQuarvoGroupBox(this)), RBAll(new TQuarvoRadioButton(GBSelect)),
-      RBSelected(new TQuarvoRadioButton(GBSelect)), BtnOk(new TQuarvoButton(this)),
-      BtnCancel(new TQuarvoButton(this)), BtnHelp(new TQuarvoButton(this)) {
+      RBSelected(new TQuarvoRadioButton(GBSelect)), BtnOk(new TQuarvoButton(this)), BtnCancel(new TQuarvoButton(this)),
+      BtnHelp(new TQuarvoButton(this)) {
     setObjectName(QStringLiteral("Dlg_MesEdit_CalcFormulas"));
-    const std::pair<QWidget*, const char*> Names[] = {
-        {RBSysFormulas, "RBSysFormulas"}, {RBSingleFormula, "RBSingleFormula"}, {RBChildFormulas, "RBChildFormulas"},
-        {GBSysFormulas, "GBSysFormulas"}, {CBActive, "CBActive"},             {TLFormulas, "TLFormulas"},
-        {GBSingleFormula, "GBSingleFormula"}, {DDDest, "DDDest"},             {EDFormula, "EDFormula"},
-        {EDCondition, "EDCondition"},     {CBx_OverWrite, "CBx_OverWrite"},   {CBx_OnlyComplete, "CBx_OnlyComplete"},
-        {Cbx_CalcText, "Cbx_CalcText"},   {BTLaden, "BTLaden"},               {GBSelect, "GBSelect"},
-        {RBAll, "RBAll"},                 {RBSelected, "RBSelected"},         {BtnOk, "BtnOk"},
-        {BtnCancel, "BtnCancel"},         {BtnHelp, "BtnHelp"}};
+    const std::pair<QWidget*, const char*> Names[] = {{RBSysFormulas, "RBSysFormulas"},
+                                                      {RBSingleFormula, "RBSingleFormula"},
+                                                      {RBChildFormulas, "RBChildFormulas"},
+                                                      {GBSysFormulas, "GBSysFormulas"},
+                                                      {CBActive, "CBActive"},
+                                                      {TLFormulas, "TLFormulas"},
+                                                      {GBSingleFormula, "GBSingleFormula"},
+                                                      {DDDest, "DDDest"},
+                                                      {EDFormula, "EDFormula"},
+                                                      {EDCondition, "EDCondition"},
+                                                      {CBx_OverWrite, "CBx_OverWrite"},
+                                                      {CBx_OnlyComplete, "CBx_OnlyComplete"},
+                                                      {Cbx_CalcText, "Cbx_CalcText"},
+                                                      {BTLaden, "BTLaden"},
+                                                      {GBSelect, "GBSelect"},
+                                                      {RBAll, "RBAll"},
+                                                      {RBSelected, "RBSelected"},
+                                                      {BtnOk, "BtnOk"},
+                                                      {BtnCancel, "BtnCancel"},
+                                                      {BtnHelp, "BtnHelp"}};
     for (const auto& [Control, Name] : Names) Control->setObjectName(QLatin1String(Name));
     resize(820, 590);
     setMinimumSize(820, 590);
@@ -178,9 +190,9 @@ void TDlg_MesEdit_CalcFormulas::Prepare(const TQClass_MeasurementDataType& AType
     FType = &AType;
     FFormulas = &AFormulas;
     FSystemFormulas = &ASystemFormulas;
-    FSystemType =
-        QuarvoMeasurementDescription ? QuarvoMeasurementDescription->DATATYPE_COMPLEX_FindDataType(AType.Descriptor())
-                                     : nullptr;
+    FSystemType = QuarvoMeasurementDescription
+                      ? QuarvoMeasurementDescription->DATATYPE_COMPLEX_FindDataType(AType.Descriptor())
+                      : nullptr;
     setWindowTitle(GetTextColon(6295) + QLatin1Char(' ') + AType.DisplayNameCLDefault());
     RBChildFormulas->setVisible(AType.INFO_HasSubDataTypes());
     FForbidden.clear();
@@ -278,7 +290,7 @@ void TDlg_MesEdit_CalcFormulas::RefreshDestinationHint() {
 void TDlg_MesEdit_CalcFormulas::SetControlState() {
     const bool Single = RBSingleFormula->isChecked();
     for (QWidget* Control : std::initializer_list<QWidget*>{LabDest, DDDest, LabFormula, EDFormula, LabCondition,
-                                                           EDCondition, CBx_OverWrite, CBx_OnlyComplete, Cbx_CalcText})
+                                                            EDCondition, CBx_OverWrite, CBx_OnlyComplete, Cbx_CalcText})
         Control->setEnabled(Single);
     CBActive->setEnabled(RBSysFormulas->isChecked());
     const TQuarvoCxTreeListNode* Selected = TLFormulas->Selected();

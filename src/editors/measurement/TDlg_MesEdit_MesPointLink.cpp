@@ -20,10 +20,13 @@ TDlg_MesEdit_MesPointLink::TDlg_MesEdit_MesPointLink(QWidget* AOwner)
       RdB_Option1(new TQuarvoRadioButton(this)), RdB_Option2(new TQuarvoRadioButton(this)),
       BtnOk(new TQuarvoButton(this)), BtnCancel(new TQuarvoButton(this)), BtnHelp(new TQuarvoButton(this)) {
     setObjectName(QStringLiteral("Dlg_MesEdit_MesPointLink"));
-    const std::pair<QWidget*, const char*> Names[] = {
-        {LabExplain, "LabExplain"},   {MesPointList, "MesPointList"}, {RdB_Option1, "RdB_Option1"},
-        {RdB_Option2, "RdB_Option2"}, {BtnOk, "BtnOk"},               {BtnCancel, "BtnCancel"},
-        {BtnHelp, "BtnHelp"}};
+    const std::pair<QWidget*, const char*> Names[] = {{LabExplain, "LabExplain"},
+                                                      {MesPointList, "MesPointList"},
+                                                      {RdB_Option1, "RdB_Option1"},
+                                                      {RdB_Option2, "RdB_Option2"},
+                                                      {BtnOk, "BtnOk"},
+                                                      {BtnCancel, "BtnCancel"},
+                                                      {BtnHelp, "BtnHelp"}};
     for (const auto& [Control, Name] : Names) Control->setObjectName(QLatin1String(Name));
     resize(325, 314);
     setWindowTitle(GetText(8812));

@@ -25,10 +25,14 @@ TFrmCompact::TFrmCompact(const TQClass_Table& ATable, QWidget* AOwner)
       BtnDelete(new TQuarvoSpeedButton(this)), BtnOk(new TQuarvoButton(this)), BtnCancel(new TQuarvoButton(this)),
       BtnHelp(new TQuarvoButton(this)), FTable(ATable) {
     setObjectName(QStringLiteral("FrmCompact"));
-    const std::pair<QWidget*, const char*> Names[] = {
-        {LabCompact, "LabCompact"}, {CBxUseSmpName, "CBxUseSmpName"}, {BtnRecordsForCompact, "BtnRecordsForCompact"},
-        {LBxCompactRecords, "LBxCompactRecords"}, {BtnDelete, "BtnDelete"}, {BtnOk, "BtnOk"},
-        {BtnCancel, "BtnCancel"}, {BtnHelp, "BtnHelp"}};
+    const std::pair<QWidget*, const char*> Names[] = {{LabCompact, "LabCompact"},
+                                                      {CBxUseSmpName, "CBxUseSmpName"},
+                                                      {BtnRecordsForCompact, "BtnRecordsForCompact"},
+                                                      {LBxCompactRecords, "LBxCompactRecords"},
+                                                      {BtnDelete, "BtnDelete"},
+                                                      {BtnOk, "BtnOk"},
+                                                      {BtnCancel, "BtnCancel"},
+                                                      {BtnHelp, "BtnHelp"}};
     for (const auto& [Control, Name] : Names) Control->setObjectName(QLatin1String(Name));
     resize(382, 336);
     setWindowTitle(GetText(7404));

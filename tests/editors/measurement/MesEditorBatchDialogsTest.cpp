@@ -6,12 +6,12 @@
 #include "editors/measurement/TFrmCompact.h"
 
 #include "MeasurementEditorTestSupport.h"
-#include "tables/RecordTableFixture.h"
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoRegistry.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/MethodTestSupport.h"
+#include "tables/RecordTableFixture.h"
 #include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "ui/controls/QuarvoCxTreeList.h"
@@ -100,8 +100,10 @@ TEST_F(CalcFormulasDialogTest, TheTreeListsTheSystemFormulasButNotThoseForDuplic
     int Kind = -1;
     EXPECT_EQ(Execute(
                   [&](TDlg_MesEdit_CalcFormulas& ADialog) {
-                      EXPECT_EQ(ADialog.windowTitle(), GetTextColon(6295) + QLatin1Char(' ') + Type->DisplayNameCLDefault());
-                      EXPECT_EQ(ADialog.ForbiddenDestinations(), QStringList({QStringLiteral("DEPTHW"), QStringLiteral("LEVELW")}));
+                      EXPECT_EQ(ADialog.windowTitle(),
+                                GetTextColon(6295) + QLatin1Char(' ') + Type->DisplayNameCLDefault());
+                      EXPECT_EQ(ADialog.ForbiddenDestinations(),
+                                QStringList({QStringLiteral("DEPTHW"), QStringLiteral("LEVELW")}));
                       const TQuarvoCxTreeListNode* Top = ADialog.TLFormulas->Root()->Items(0);
                       EXPECT_EQ(Top->ImageIndex(), 111);
                       EXPECT_TRUE(Top->CheckGroup());
@@ -222,9 +224,10 @@ class CompactDialogTest : public QuarvoTest {
 protected:
     void SetUp() override {
         QuarvoTest::SetUp();
-        Table = MakeTable({{"SMPID", "C", 10, 0}, {"SMPDATE", "D", 10, 0}, {"SMPTIME", "C", 5, 0}, {"SMPNAME", "C", 10, 0}});
-        for (const char* Row : {"1;01.03.2024;10:00;A", "2;01.03.2024;10:00;A", "3;01.03.2024;10:00;B",
-                                "4;02.03.2024;10:00;A"}) {
+        Table = MakeTable(
+            {{"SMPID", "C", 10, 0}, {"SMPDATE", "D", 10, 0}, {"SMPTIME", "C", 5, 0}, {"SMPNAME", "C", 10, 0}});
+        for (const char* Row :
+             {"1;01.03.2024;10:00;A", "2;01.03.2024;10:00;A", "3;01.03.2024;10:00;B", "4;02.03.2024;10:00;A"}) {
             const QStringList Values = QString::fromLatin1(Row).split(QLatin1Char(';'));
             TQClass_Record* Record = Table->AppendRecord();
             for (int i = 0; i < Values.size(); ++i) Record->SetValue(i, Values[i]);

@@ -496,13 +496,13 @@ TEST_F(MesEditorCommandsTest, CalculatingWritesEachChangedRecordAndCountsThem) {
     ASSERT_EQ(Shown.size(), 2) << Shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Shown[0].contains(Format(GetText(8830), {2}))) << Shown[0].toStdString();
     EXPECT_EQ(Shown[1], Format(GetText(8832), {2}));
-    // what was written is what a page loaded again shows; no register row took the values
+    // what was written is what a page loaded again shows
     Editor.ReloadPage(false);
     TQClass_Table& Again = Loaded(Editor);
     ASSERT_EQ(Again.RecordCount(), 2);
+    const int Depth = Again.FindFieldIndex(QStringLiteral("DEPTHW"));
     for (int r = 0; r < 2; ++r)
-        EXPECT_DOUBLE_EQ(Again.GetRecord(r)->GetValueReal(Level), 2 * Again.GetRecord(r)->GetValueReal(
-                                                                           Again.FindFieldIndex(QStringLiteral("DEPTHW"))));
+        EXPECT_DOUBLE_EQ(Again.GetRecord(r)->GetValueReal(Level), 2 * Again.GetRecord(r)->GetValueReal(Depth));
     // a formula that writes the sample name rewrites the register rows of the records it changed
     AnswerSingleFormula(QStringLiteral("SMPNAME"), QStringLiteral("renamed"), true, false);
     Shown.clear();
