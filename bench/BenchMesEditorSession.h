@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../tests/support/MesPointQueries.h"
+#include "BenchRatios.h"
 
 #include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_QuarvoConfig.h"
@@ -11,7 +12,9 @@
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
 #include "queries/TQClass_QQQuery.h"
+#include "runtime/text/TQClass_StringResources.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "shell/QuarvoInstallation.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
@@ -22,7 +25,7 @@
 #include "shell/tree/TQOMDB_Objects.h"
 #include "shell/tree/TQOMDB_Project.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -102,6 +105,21 @@ inline void CloseSession() {
         QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_MESEditor);
         S.Window.reset();
     }
+}
+
+// The main program of an editor benchmark: fresh user folders, the application, every question answered with Yes,
+// the benchmarks with the ratio of the pair from their medians, and the session closed.
+inline int RunEditorBenchmarks(int argc, char** argv, TRatioPair APair) {
+    QTemporaryDir Home;
+    UseFreshUserFolders(Home);
+    QApplication App(argc, argv);
+    RegisterAllClassIds();
+    LoadStringResources();
+    ExecModalHandler = [](QDialog&) { return int(mrYes); };
+    const int Result = RunWithRatios(argc, argv, {APair},
+                                     {"--benchmark_repetitions=3", "--benchmark_enable_random_interleaving=true"});
+    CloseSession();
+    return Result;
 }
 
 } // namespace quarvo::bench

@@ -139,15 +139,6 @@ BENCHMARK(MesRecordActionUpdate)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir Home;
-    bench::UseFreshUserFolders(Home);
-    QApplication app(argc, argv);
-    bench::RegisterAllClassIds();
-    LoadStringResources();
-    ExecModalHandler = [](QDialog&) { return int(mrYes); };
-    const int Result = bench::RunWithRatios(
-        argc, argv, {{"CalculateRecords/iterations:1", "MesRecordActionUpdate/iterations:1", "MesRecordAction"}},
-        {"--benchmark_repetitions=3", "--benchmark_enable_random_interleaving=true"});
-    bench::CloseSession();
-    return Result;
+    return bench::RunEditorBenchmarks(
+        argc, argv, {"CalculateRecords/iterations:1", "MesRecordActionUpdate/iterations:1", "MesRecordAction"});
 }

@@ -10,6 +10,7 @@
 #include "BenchMesEditorSession.h"
 #include "BenchRatios.h"
 
+#include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "database/object/TQClass_PrjDefItems.h"
@@ -18,9 +19,6 @@
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
-#include "config/TQClass_ProjectParams.h"
-#include "ui/grid/TQuarvoCxGrid.h"
-#include "ui/grid/TQuarvoCxTableView.h"
 #include "platform/DateTime.h"
 #include "queries/TQClass_QQQuery.h"
 #include "runtime/text/TQClass_StringResources.h"
@@ -29,17 +27,19 @@
 #include "shell/QuarvoInstallation.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
-#include "shell/tree/TQOMDB_MesPoint.h"
-#include "shell/tree/TQOMDB_Objects.h"
-#include "shell/tree/TQOMDB_ObjectQuery.h"
-#include "shell/tree/TQOMDB_Project.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Databases.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_Project.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -90,8 +90,8 @@ template <class Write> void PostRecords(benchmark::State& state, Write AWrite) {
         for (int i = 0; i < Records; ++i) AWrite(S, Table, NewRecord(Table, Key, ++Number));
         state.PauseTiming();
         // the written records leave the grid's table again, so that every iteration starts alike
-        while (Table.RecordCount() > 0 && Table.GetRecord(Table.RecordCount() - 1)->GetValue(3).startsWith(
-                                                QStringLiteral("Bench ")))
+        while (Table.RecordCount() > 0 &&
+               Table.GetRecord(Table.RecordCount() - 1)->GetValue(3).startsWith(QStringLiteral("Bench ")))
             Table.DeleteRecord(Table.RecordCount() - 1);
         S.Editor->EditGrid()->QuarvoRootLevelView()->DataChanged();
         state.ResumeTiming();
@@ -118,16 +118,6 @@ BENCHMARK(MesRecordActionInsert)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir Home;
-    bench::UseFreshUserFolders(Home);
-    QApplication app(argc, argv);
-    bench::RegisterAllClassIds();
-    LoadStringResources();
-    // any question on the way is answered with its default
-    ExecModalHandler = [](QDialog&) { return int(mrYes); };
-    const int Result = bench::RunWithRatios(
-        argc, argv, {{"RecordPost/iterations:1", "MesRecordActionInsert/iterations:1", "MesRecordAction"}},
-        {"--benchmark_repetitions=3", "--benchmark_enable_random_interleaving=true"});
-    bench::CloseSession();
-    return Result;
+    return bench::RunEditorBenchmarks(
+        argc, argv, {"RecordPost/iterations:1", "MesRecordActionInsert/iterations:1", "MesRecordAction"});
 }
