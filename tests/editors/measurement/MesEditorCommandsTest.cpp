@@ -83,13 +83,15 @@ protected:
         };
     }
     // The single formula of the calculation dialog over all visible or all selected records.
-    void AnswerSingleFormula(const QString& ADestination, const QString& AFormula, bool AText, bool ASelected) {
+    void AnswerSingleFormula(const QString& ADestination, const QString& AFormula, bool AText, bool ASelected,
+                             const QString& ACondition = QString()) {
         Answer<TDlg_MesEdit_CalcFormulas>([=](TDlg_MesEdit_CalcFormulas& ADialog) {
             ADialog.RBSingleFormula->setChecked(true);
             for (int i = 0; i < ADialog.DDDest->count(); ++i)
                 if (ADialog.DDDest->itemText(i).endsWith(QLatin1Char('[') + ADestination + QLatin1Char(']')))
                     ADialog.DDDest->setCurrentIndex(i);
             ADialog.EDFormula->setText(AFormula);
+            ADialog.EDCondition->setText(ACondition);
             ADialog.CBx_OverWrite->setChecked(true);
             ADialog.Cbx_CalcText->setChecked(AText);
             ADialog.RBSelected->setChecked(ASelected);
@@ -503,17 +505,18 @@ TEST_F(MesEditorCommandsTest, CalculatingWritesEachChangedRecordAndCountsThem) {
     const int Depth = Again.FindFieldIndex(QStringLiteral("DEPTHW"));
     for (int r = 0; r < 2; ++r)
         EXPECT_DOUBLE_EQ(Again.GetRecord(r)->GetValueReal(Level), 2 * Again.GetRecord(r)->GetValueReal(Depth));
-    // a formula that writes the sample name rewrites the register rows of the records it changed
-    AnswerSingleFormula(QStringLiteral("SMPNAME"), QStringLiteral("renamed"), true, false);
+    // a formula that writes the sample name rewrites the register rows of exactly the records it changed
+    AnswerSingleFormula(QStringLiteral("SMPNAME"), QStringLiteral("renamed"), true, false,
+                        QStringLiteral("$DEPTHW$ > 2.6"));
     Shown.clear();
     Editor.ToolButton(137)->click();
-    EXPECT_EQ(Shown.value(1), Format(GetText(8832), {2}));
-    EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG WHERE SMPNAME = 'renamed'")), 2)
-        << Loaded(Editor).GetRecord(0)->GetValue(3).toStdString();
+    EXPECT_EQ(Shown.value(1), Format(GetText(8832), {1}));
+    EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG WHERE SMPNAME = 'renamed'")), 1);
     // a record whose write fails keeps its values in the grid, and the command ends at the failure
     AnswerSingleFormula(QStringLiteral("LEVELW"), QStringLiteral("not a number"), true, false);
     Shown.clear();
     const QString LevelBefore = Loaded(Editor).GetRecord(0)->GetValue(Level);
+    ASSERT_FALSE(LevelBefore.isEmpty());
     Editor.ToolButton(137)->click();
     ASSERT_EQ(Shown.size(), 2) << Shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(Shown[1].contains(Format(GetText(8832), {0})));
