@@ -7,9 +7,10 @@
 //
 // The program starts as at a user's first start, in fresh user folders, over the demo project; the editor is opened
 // on the first well screen and switched into edit mode. Each iteration writes 2,000 new records.
+#include "BenchMesEditorSession.h"
 #include "BenchRatios.h"
-#include "../tests/support/MesPointQueries.h"
 
+#include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "database/object/TQClass_PrjDefItems.h"
@@ -18,9 +19,6 @@
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
-#include "config/TQClass_ProjectParams.h"
-#include "ui/grid/TQuarvoCxGrid.h"
-#include "ui/grid/TQuarvoCxTableView.h"
 #include "platform/DateTime.h"
 #include "queries/TQClass_QQQuery.h"
 #include "runtime/text/TQClass_StringResources.h"
@@ -29,17 +27,19 @@
 #include "shell/QuarvoInstallation.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
-#include "shell/tree/TQOMDB_MesPoint.h"
-#include "shell/tree/TQOMDB_Objects.h"
-#include "shell/tree/TQOMDB_ObjectQuery.h"
-#include "shell/tree/TQOMDB_Project.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Databases.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_Project.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,62 +51,12 @@
 #include <stdexcept>
 
 using namespace quarvo;
+using bench::Session;
+using bench::TEditorSession;
 
 namespace {
 
 constexpr int Records = 2000;
-
-struct TEditorSession {
-    std::unique_ptr<TQuarvoOM> Window;
-    TMES_Editor* Editor = nullptr;
-    TQOMDB_MesPoint* Point = nullptr;
-};
-
-void Settle() {
-    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-}
-
-// The demo installation, the main window on it and the editor in edit mode on the first well screen.
-TEditorSession& Session() {
-    static TEditorSession S;
-    if (S.Editor) return S;
-    const QString Folder = DefaultProgramDataFolder();
-    QDir().mkpath(Folder);
-    const QStringList Arguments = {QStringLiteral("-af") + Folder};
-    InitQuarvoConfig(Arguments);
-    CreateFirstStartInstallation(Folder, QStringLiteral(":/syslib"), QStringLiteral(":/demo/demo.json"));
-    DoneQuarvoConfig();
-    S.Window = std::make_unique<TQuarvoOM>(Arguments);
-    S.Window->show();
-    QElapsedTimer Timer;
-    Timer.start();
-    while (!S.Window->FinalInitDone() && S.Window->LastStartError().isEmpty() && Timer.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (!S.Window->FinalInitDone()) throw std::runtime_error("the main window did not start");
-    TQOMDB_Database* Database = S.Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
-    if (!Database) throw std::runtime_error("no demo database");
-    Database->TreeViewUI_ExpandNode(false);
-    TQOMDB_Project* Project = Database->SearchProjektKnoten(QStringLiteral("DEMO01"));
-    if (!Project) throw std::runtime_error("no demo project");
-    Project->TreeViewUI_ExpandNode(false);
-    auto* MesPoints = dynamic_cast<TQOMDB_MesPoints*>(Project->GetMesPointsNode());
-    if (!MesPoints) throw std::runtime_error("no measuring points node");
-    MesPoints->TreeViewUI_ExpandNode(false);
-    TQOMDB_MesQuery* Screens = test::AddInvTypeQuery(*MesPoints, QStringLiteral("FIL"));
-    Screens->TreeViewUI_ExpandNode(false);
-    for (TQ_Object* Item : Screens->Items())
-        if (!S.Point) S.Point = dynamic_cast<TQOMDB_MesPoint*>(Item);
-    if (!S.Point) throw std::runtime_error("no measuring point in the demo project");
-    S.Point->TreeViewUI_SelectNode();
-    S.Window->QOM_StartMethod(TMethodIdent::CWT_MESEditor, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
-    Settle();
-    S.Editor = qobject_cast<TMES_Editor*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_MESEditor));
-    if (!S.Editor || !S.Editor->ActiveDBDataType() || !S.Editor->ActiveDBDataType()->LoadedDataTypeTable())
-        throw std::runtime_error("the measurement editor shows no records");
-    S.Editor->ToolButton(102)->click();
-    Settle();
-    return S;
-}
 
 // A new record of the loaded table for the point, with a name, a time stamp and the first numeric parameter.
 TQClass_Record& NewRecord(TQClass_Table& ATable, const QString& AKey, int ANumber) {
@@ -140,8 +90,8 @@ template <class Write> void PostRecords(benchmark::State& state, Write AWrite) {
         for (int i = 0; i < Records; ++i) AWrite(S, Table, NewRecord(Table, Key, ++Number));
         state.PauseTiming();
         // the written records leave the grid's table again, so that every iteration starts alike
-        while (Table.RecordCount() > 0 && Table.GetRecord(Table.RecordCount() - 1)->GetValue(3).startsWith(
-                                                QStringLiteral("Bench ")))
+        while (Table.RecordCount() > 0 &&
+               Table.GetRecord(Table.RecordCount() - 1)->GetValue(3).startsWith(QStringLiteral("Bench ")))
             Table.DeleteRecord(Table.RecordCount() - 1);
         S.Editor->EditGrid()->QuarvoRootLevelView()->DataChanged();
         state.ResumeTiming();
@@ -168,25 +118,6 @@ BENCHMARK(MesRecordActionInsert)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // fresh user folders: the installation, the registry and the demo database of this run only
-    QTemporaryDir Home;
-    for (const char* Var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-        const QString Dir = Home.path() + QLatin1Char('/') + QString::fromLatin1(Var).toLower();
-        QDir().mkpath(Dir);
-        qputenv(Var, Dir.toLocal8Bit());
-    }
-    qunsetenv("QUARVO_REGISTRY_FILE");
-    QApplication app(argc, argv);
-    bench::RegisterAllClassIds();
-    LoadStringResources();
-    // any question on the way is answered with its default
-    ExecModalHandler = [](QDialog&) { return int(mrYes); };
-    const int Result = bench::RunWithRatios(argc, argv, {{"RecordPost", "MesRecordActionInsert", "MesRecordAction"}},
-                                            {"--benchmark_repetitions=3", "--benchmark_enable_random_interleaving=true"});
-    if (TEditorSession& S = Session(); S.Window) {
-        QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_MESEditor);
-        S.Window.reset();
-    }
-    return Result;
+    return bench::RunEditorBenchmarks(
+        argc, argv, {"RecordPost/iterations:1", "MesRecordActionInsert/iterations:1", "MesRecordAction"});
 }

@@ -76,6 +76,9 @@ constexpr TShotScene Scenes[] = {
     {"add-records", &AddRecordsScene},
     {"calc-formula", &CalcFormulaScene},
     {"comparison-list", &ComparisonListScene},
+    {"calc-formulas-dialog", &CalcFormulasDialogScene},
+    {"compact-dialog", &CompactDialogScene},
+    {"mespoint-link-dialog", &MesPointLinkDialogScene},
 };
 
 } // namespace

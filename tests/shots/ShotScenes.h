@@ -133,6 +133,10 @@ QImage ParameterGroupsScene(TShotSession& Session);
 QImage AddRecordsScene(TShotSession& Session);
 QImage CalcFormulaScene(TShotSession& Session);
 QImage ComparisonListScene(TShotSession& Session);
+// MesBatchDialogScenes.cpp
+QImage CalcFormulasDialogScene(TShotSession& Session);
+QImage CompactDialogScene(TShotSession& Session);
+QImage MesPointLinkDialogScene(TShotSession& Session);
 // ManagementScenes.cpp
 QImage DeleteObjectScene(TShotSession& Session);
 QImage DeleteAllObjectsScene(TShotSession& Session);

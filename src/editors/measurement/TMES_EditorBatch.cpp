@@ -8,9 +8,14 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "database/object/TQClass_Database.h"
+#include "core/TTQ_ValidInfo.h"
 #include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "editors/measurement/TDlgAddRecords.h"
 #include "editors/measurement/TDlgExtMesDataAllRecords.h"
+#include "editors/measurement/TDlg_MesEdit_CalcFormulas.h"
+#include "editors/measurement/TDlg_MesEdit_MesPointLink.h"
+#include "editors/measurement/TFrmCompact.h"
 #include "editors/measurement/TMES_EditorPage.h"
 #include "editors/measurement/TQFRM_MesValueExtension.h"
 #include "objects/measurements/MeasurementRecordLayout.h"
@@ -19,12 +24,13 @@
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Format.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQAction.h"
+#include "queries/macros/TQClass_MacroParser.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
+#include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -68,8 +74,14 @@ template <class F> void WithViewUpdatesSuspended(TQuarvoCxGrid& AGrid, F AWork) 
     AGrid.EndUpdate();
 }
 
-[[noreturn]] void RaiseDialogMissing(const QString& ADialog) {
-    throw EQuarvoError::CreateStr(ADialog + QStringLiteral(" is not available in this version."));
+// The message of a failed record check.
+QString ValidMessage(const TTQ_ValidInfo& AInfo) {
+    return AInfo.ErrorMessage.isEmpty() ? AInfo.ValidMessageByErrorNumber() : AInfo.ErrorMessage;
+}
+
+// The characters 11 to 13 of a measuring-point key: its investigation type.
+QString InvTypeOfKey(const QString& AKey) {
+    return AKey.mid(10, 3);
 }
 
 } // namespace
@@ -84,17 +96,128 @@ bool ExecuteWorkStatusDialog(QString& AStatusCode, int& AScope) {
 }
 
 void TMES_Editor::CalculateRecords() {
-    if (!FEditGrid || !CheckAndPostEdits(true, true) || !FocusedDataType() || !FEditGrid->FocusedQuarvoTableView())
+    if (!FEditGrid || !CheckAndPostEdits(true, true)) return;
+    TQClass_MeasurementDataType* Type = FocusedDataType();
+    TQuarvoCxTableView* View = FEditGrid->FocusedQuarvoTableView();
+    if (!Type || !View || !FDatabase) return;
+    FOriginalRecord.reset();
+    const QString User = EditUserName();
+    auto Formulas = CreateRoot<TQClass_CalcFormulas>();
+    auto SystemFormulas = CreateRoot<TQClass_CalcFormulas>();
+    int Kind = 0;
+    const int Scope = ExecuteMesEditCalcFormulasDlg(*Type, *Formulas, *SystemFormulas, Kind);
+    if (Scope == 0) return;
+    std::vector<TQClass_Record*> Records;
+    if (Scope == 1)
+        View->GetFilteredRecords(Records);
+    else
+        View->GetSelectedRecords(Records);
+    if (Records.empty()) {
+        MsgDlgRes(8829, 6295, TMsgDlgType::mtInformation);
         return;
-    QUARVO_LEAST_FORM("the calculation dialog of the measurement editor's dialogs");
-    RaiseDialogMissing(QStringLiteral("The calculation dialog"));
+    }
+    const int Count = int(Records.size());
+    const QString Question = Format(GetText(8830), {Count}) + QStringLiteral("\n\n") + GetText(8831) + GetText(2102) +
+                             QStringLiteral("\n\n") + GetText(5172);
+    if (MsgDlgButtons(Question, GetText(6295), {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
+                      TMsgDlgType::mtConfirmation) != mrYes)
+        return;
+    TQClass_Record* Focused = View->FocusedQuarvoRecord();
+    bool FocusedEdited = false;
+    int Calculated = 0;
+    auto Parser = CreateRoot<TQClass_MacroParser>();
+    PrepareMacroParser(*Parser, *Type);
+    // true: the loop goes on
+    const auto CalculateOne = [&](TQClass_Record& ARecord) {
+        if (Kind == 2) {
+            Calculated += CalcDetailRecords(*Type, ARecord);
+            return true;
+        }
+        if (FDBData_Measurements->RecordHasReadOnlyCondition(*FDatabase, Type, ARecord)) return true;
+        auto Copy = CreateRoot<TQClass_Record>();
+        Copy->AssignValues(&ARecord);
+        const TRecordState State = ARecord.RecordState();
+        TStringList& Actions = FDBData_Measurements->FormulaActions();
+        Actions.Clear();
+        TMESSaveOptions Options = {TMESSaveOption::msop_WithOutMESREGUpdate};
+        // a record whose calculation or write fails keeps the values it had
+        try {
+            Parser->CalculateRecordFormulas(Formulas.get(), &ARecord, -1, Options);
+            Parser->AddActions(Actions);
+            Parser->CalculateRecordFormulas(SystemFormulas.get(), &ARecord, -1, Options);
+            Parser->AddActions(Actions);
+            if (ARecord.RecordState() != TRecordState::trst_update) return true;
+            TTQ_ValidInfo Valid;
+            RArid_OnRecordValidate(View->QuarvoTable(), &ARecord, Valid);
+            if (!Valid.IsValid) {
+                ARecord.AssignValues(Copy.get());
+                ARecord.SetRecordState(State);
+                MsgDlg(ValidMessage(Valid) + QStringLiteral("\n\n") + GetText(8853), GetText(6295),
+                       TMsgDlgType::mtError);
+                return false;
+            }
+            CalcDetailRecords(*Type, ARecord);
+            if (Type->Option_RecordChangeProtocol()) ARecord.MES_ChangeProtocol(Copy.get(), User);
+            FDBData_Measurements->MesRecordAction(*FDatabase, *Type, ARecord, TExeCmdAction::tecmd_update, Options);
+        } catch (...) {
+            ARecord.AssignValues(Copy.get());
+            ARecord.SetRecordState(State);
+            throw;
+        }
+        if (&ARecord == Focused)
+            FocusedEdited = true;
+        else
+            ARecord.SetRecordState(TRecordState::trst_read);
+        ARecord.RecordReadOnlyType = TRecordReadOnlyType::rroyt_NotCalculated;
+        ++Calculated;
+        if (Actions.Count() > 0) ExecuteFormulaActions(*Type, ARecord);
+        return true;
+    };
+    const auto Finish = [&] {
+        Parser.reset();
+        View->DataChanged();
+    };
+    try {
+        WithViewUpdatesSuspended(*FEditGrid, [&] {
+            WithProgress(6295, Count, [&] {
+                for (int i = 0; i < Count; ++i) {
+                    if (QAction) QAction->SetActionTxtInc(RecordLine(6295, i + 1, Count));
+                    if (ProgressCancelled) break;
+                    QString Token;
+                    TQAction::ProgressOwnerLock(true, Token);
+                    bool GoOn = false;
+                    try {
+                        GoOn = CalculateOne(*Records[size_t(i)]);
+                    } catch (...) {
+                        TQAction::ProgressOwnerLock(false, Token);
+                        throw;
+                    }
+                    TQAction::ProgressOwnerLock(false, Token);
+                    if (!GoOn) break;
+                }
+            });
+        });
+    } catch (...) {
+        Finish();
+        throw;
+    }
+    Finish();
+    if (Type->INFO_IsSubDatType()) CalcMasterRecords(*Type, View->MasterRecordKey());
+    if (FocusedEdited) View->MarkModified();
+    MsgDlgResFmt(8832, {Calculated}, 6295, TMsgDlgType::mtInformation);
+    if (TQClass_Record* Record = View->FocusedQuarvoRecord()) {
+        FOriginalRecord = CreateRoot<TQClass_Record>();
+        FOriginalRecord->AssignValues(Record);
+    }
 }
 
 void TMES_Editor::CombineRecords() {
     if (!FEditGrid || !dynamic_cast<TQOMDB_MesPoint*>(FCurrentKnoten) || !CheckAndPostEdits(true, true)) return;
-    if (!FocusedDataType() || !FocusedLoadedDataType()) return;
-    QUARVO_LEAST_FORM("the combine dialog of the measurement editor's dialogs");
-    RaiseDialogMissing(QStringLiteral("The combine dialog"));
+    TQClass_DBData_DataType* Loaded = FocusedLoadedDataType();
+    if (!FocusedDataType() || !Loaded || !Loaded->LoadedDataTypeTable()) return;
+    TStringList Groups;
+    if (!ExecuteCompactDlg(*Loaded->LoadedDataTypeTable(), Groups) || Groups.Count() == 0) return;
+    CombineRecordGroups(Groups);
 }
 
 void TMES_Editor::CombineRecordGroups(const TStringList& AGroups) {
@@ -180,8 +303,46 @@ void TMES_Editor::AssignToMeasuringPoint() {
         MsgDlgRes(8811, 6520, TMsgDlgType::mtInformation);
         return;
     }
-    QUARVO_LEAST_FORM("the measuring-point link dialog of the measurement editor's dialogs");
-    RaiseDialogMissing(QStringLiteral("The measuring-point link dialog"));
+    // the other measuring points of the query that have the data type
+    TQClass_MeasurementDataType* Type = FocusedDataType();
+    const QString OwnKey = FCurrentKnoten->INV_ID();
+    const TQClass_MeasurementInvTypes* InvTypes =
+        FDatabase && FDatabase->MeasurementDescription() ? FDatabase->MeasurementDescription()->InvTypes() : nullptr;
+    TStringList Candidates;
+    std::vector<TQOMDB_MesPoint*> Points;
+    for (TQ_Object* Item : FCurrentKnoten->ParentQuarvo->Items()) {
+        auto* Point = dynamic_cast<TQOMDB_MesPoint*>(Item);
+        if (!Point || Point->INV_ID() == OwnKey) continue;
+        if (!InvTypes || !InvTypes->InvTypeHasDataType(InvTypeOfKey(Point->INV_ID()), Type->Descriptor())) continue;
+        Candidates.Add(Point->GetUserClassName());
+        Points.push_back(Point);
+    }
+    int Kind = 0;
+    const int Chosen = ExecuteMesPointLinkDlg(Candidates, Kind);
+    if (Chosen < 0 || Chosen >= int(Points.size())) return;
+    const bool Copy = Kind == 1;
+    const QString Destination = Points[size_t(Chosen)]->INV_ID();
+    const QString DestinationName = Candidates.Strings(Chosen);
+    const quint16 Caption = Copy ? 8816 : 8814;
+    const int Count = int(Selected.size());
+    int Transferred = 0;
+    const auto Report = [&] {
+        MsgDlgResFmt(Copy ? 8817 : 8815, {Transferred, DestinationName}, 8812, TMsgDlgType::mtInformation);
+    };
+    try {
+        WithProgress(8812, Count + 1, [&] {
+            for (int i = 0; i < Count; ++i) {
+                if (QAction) QAction->SetActionTxtInc(RecordLine(Caption, i + 1, Count));
+                if (ProgressCancelled) break;
+                if (TransferRecord(*Selected[size_t(i)], Copy, Destination, Caption)) ++Transferred;
+            }
+        });
+    } catch (...) {
+        if (!Copy && Transferred > 0) ReloadPage(false);
+        throw;
+    }
+    if (!Copy) ReloadPage(false);
+    Report();
 }
 
 void TMES_Editor::AddSeveralRecords() {

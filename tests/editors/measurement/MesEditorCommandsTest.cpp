@@ -5,7 +5,11 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "definitions/TQClass_MeasurementDataTypeParts.h"
 #include "editors/measurement/TDlgExtMesDataAllRecords.h"
+#include "editors/measurement/TDlg_MesEdit_CalcFormulas.h"
 #include "editors/measurement/TDlg_MesEdit_InputOptions.h"
+#include "editors/measurement/TDlg_MesEdit_MesPointLink.h"
+#include "editors/measurement/TFrmCompact.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "editors/measurement/TQFRM_MesValueExtension.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "platform/SysUtils.h"
@@ -69,6 +73,31 @@ protected:
         bool Ok = false;
         const int Count = QString::fromUtf8(Shell.readAllStandardOutput()).trimmed().toInt(&Ok);
         return Ok ? Count : -1;
+    }
+    // Drives the dialog of the class when it comes; every other dialog is recorded in Shown and confirmed.
+    template <class D> void Answer(const std::function<int(D&)>& ADrive) {
+        ExecModalHandler = [this, ADrive](QDialog& Dialog) {
+            if (auto* Own = qobject_cast<D*>(&Dialog)) return ADrive(*Own);
+            Shown << DialogText(Dialog);
+            return Shown.back().contains(GetText(5172)) ? mrYes : mrOk;
+        };
+    }
+    // The single formula of the calculation dialog over all visible or all selected records.
+    void AnswerSingleFormula(const QString& ADestination, const QString& AFormula, bool AText, bool ASelected,
+                             const QString& ACondition = QString()) {
+        Answer<TDlg_MesEdit_CalcFormulas>([=](TDlg_MesEdit_CalcFormulas& ADialog) {
+            ADialog.RBSingleFormula->setChecked(true);
+            for (int i = 0; i < ADialog.DDDest->count(); ++i)
+                if (ADialog.DDDest->itemText(i).endsWith(QLatin1Char('[') + ADestination + QLatin1Char(']')))
+                    ADialog.DDDest->setCurrentIndex(i);
+            ADialog.EDFormula->setText(AFormula);
+            ADialog.EDCondition->setText(ACondition);
+            ADialog.CBx_OverWrite->setChecked(true);
+            ADialog.Cbx_CalcText->setChecked(AText);
+            ADialog.RBSelected->setChecked(ASelected);
+            ADialog.BtnOk->click();
+            return ADialog.result() == mrOk ? mrOk : mrCancel;
+        });
     }
     static void Key(TMES_Editor& AEditor, int AKey, Qt::KeyboardModifiers AModifiers = Qt::NoModifier) {
         QTest::keyClick(AEditor.EditGrid()->QuarvoRootLevelView()->MainView(), Qt::Key(AKey), AModifiers);
@@ -440,6 +469,135 @@ TEST_F(MesEditorCommandsTest, StartParametersShowTheirFieldsThroughARunTimeProgr
     const QByteArray Bytes = Saved.readAll();
     EXPECT_FALSE(Bytes.contains(QStringLiteral("ad hoc").toUtf8()));
     EXPECT_FALSE(Bytes.contains(QByteArray::fromRawData(reinterpret_cast<const char*>(u"ad hoc"), 12)));
+}
+
+} // namespace
+} // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+TEST_F(MesEditorCommandsTest, CalculatingWritesEachChangedRecordAndCountsThem) {
+    AddFilterWell();
+    UserRegEraseSection(QStringLiteral("ChildWindows\\MesEdit"), QStringLiteral("GWL"));
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    TQClass_Table& Table = Loaded(Editor);
+    ASSERT_EQ(Table.RecordCount(), 2);
+    const int Level = Table.FindFieldIndex(QStringLiteral("LEVELW"));
+    // no selection for the selected scope
+    Editor.EditGrid()->QuarvoRootLevelView()->MainView()->clearSelection();
+    AnswerSingleFormula(QStringLiteral("LEVELW"), QStringLiteral("$DEPTHW$*2"), false, true);
+    Shown.clear();
+    Editor.ToolButton(137)->click();
+    EXPECT_EQ(Shown, QStringList({GetText(8829)}));
+    EXPECT_TRUE(Table.GetRecord(0)->GetValue(Level).isEmpty());
+
+    AnswerSingleFormula(QStringLiteral("LEVELW"), QStringLiteral("$DEPTHW$*2"), false, false);
+    Shown.clear();
+    Editor.ToolButton(137)->click();
+    ASSERT_EQ(Shown.size(), 2) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Shown[0].contains(Format(GetText(8830), {2}))) << Shown[0].toStdString();
+    EXPECT_EQ(Shown[1], Format(GetText(8832), {2}));
+    // what was written is what a page loaded again shows
+    Editor.ReloadPage(false);
+    TQClass_Table& Again = Loaded(Editor);
+    ASSERT_EQ(Again.RecordCount(), 2);
+    const int Depth = Again.FindFieldIndex(QStringLiteral("DEPTHW"));
+    for (int r = 0; r < 2; ++r)
+        EXPECT_DOUBLE_EQ(Again.GetRecord(r)->GetValueReal(Level), 2 * Again.GetRecord(r)->GetValueReal(Depth));
+    // a formula that writes the sample name rewrites the register rows of exactly the records it changed
+    AnswerSingleFormula(QStringLiteral("SMPNAME"), QStringLiteral("renamed"), true, false,
+                        QStringLiteral("$DEPTHW$ > 2.6"));
+    Shown.clear();
+    Editor.ToolButton(137)->click();
+    EXPECT_EQ(Shown.value(1), Format(GetText(8832), {1}));
+    EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG WHERE SMPNAME = 'renamed'")), 1);
+    // a record whose write fails keeps its values in the grid, and the command ends at the failure
+    AnswerSingleFormula(QStringLiteral("LEVELW"), QStringLiteral("not a number"), true, false);
+    Shown.clear();
+    const QString LevelBefore = Loaded(Editor).GetRecord(0)->GetValue(Level);
+    ASSERT_FALSE(LevelBefore.isEmpty());
+    Editor.ToolButton(137)->click();
+    ASSERT_EQ(Shown.size(), 2) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Shown[1].contains(Format(GetText(8832), {0})));
+    EXPECT_EQ(Loaded(Editor).GetRecord(0)->GetValue(Level), LevelBefore);
+    // declining the question changes nothing
+    AnswerSingleFormula(QStringLiteral("SMPNAME"), QStringLiteral("again"), true, false);
+    ExecModalHandler = [Drive = ExecModalHandler](QDialog& Dialog) {
+        return qobject_cast<TDlg_MesEdit_CalcFormulas*>(&Dialog) ? Drive(Dialog) : mrNo;
+    };
+    Editor.ToolButton(137)->click();
+    EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG WHERE SMPNAME = 'again'")), 0);
+    UserRegEraseSection(QStringLiteral("ChildWindows\\MesEdit"), QStringLiteral("GWL"));
+}
+
+TEST_F(MesEditorCommandsTest, CombiningThroughTheDialogMergesRecordsOfOneMoment) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    TQClass_Table& Table = Loaded(Editor);
+    ASSERT_EQ(Table.RecordCount(), 2);
+    const int Date = Table.FindFieldIndex(QStringLiteral("SMPDATE"));
+    const int Depth = Table.FindFieldIndex(QStringLiteral("DEPTHW"));
+    // the second record at the time of the first, without a depth of its own
+    TQClass_Record& Second = *Table.GetRecord(1);
+    Second.SetValue(Date, Table.GetRecord(0)->GetValue(Date));
+    Second.SetValue(Depth, QString());
+    auto Writer = CreateRoot<TQClass_DBData_Measurements>();
+    Writer->MesRecordAction(Database(), *Editor.ActiveDataType(), Second, TExeCmdAction::tecmd_update, {});
+    const QString Absorbed = Second.GetValue(2);
+    Answer<TFrmCompact>([](TFrmCompact& ADialog) {
+        ADialog.BtnRecordsForCompact->click();
+        return ADialog.BtnOk->isEnabled() ? mrOk : mrCancel;
+    });
+    Shown.clear();
+    Editor.ToolButton(138)->click();
+    EXPECT_TRUE(Shown.join(QLatin1Char('\n')).contains(Format(GetText(8820), {2, 1})))
+        << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG WHERE SMPID = ") + Absorbed), 0);
+    ASSERT_NE(Editor.ActiveDBDataType(), nullptr);
+    ASSERT_EQ(Loaded(Editor).RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(Loaded(Editor).GetRecord(0)->GetValueReal(Depth), 2.5);
+    // cancelling the dialog changes nothing
+    Answer<TFrmCompact>([](TFrmCompact&) { return mrCancel; });
+    Shown.clear();
+    Editor.ToolButton(138)->click();
+    EXPECT_TRUE(Shown.isEmpty());
+}
+
+TEST_F(MesEditorCommandsTest, AssigningMovesOrCopiesTheSelectedRecordsToTheChosenPoint) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    const auto Rows = [&](const QString& AInvID) {
+        return ShellCount(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG WHERE INVID = '%1'").arg(AInvID));
+    };
+    ASSERT_EQ(Rows(Filters[0]), 3);
+    ASSERT_EQ(Rows(Filters[1]), 1);
+    const auto Assign = [&](bool ACopy) {
+        Editor.EditGrid()->QuarvoRootLevelView()->MainView()->selectAll();
+        QStringList Offered;
+        Answer<TDlg_MesEdit_MesPointLink>([&](TDlg_MesEdit_MesPointLink& ADialog) {
+            for (int i = 0; i < ADialog.MesPointList->count(); ++i) Offered << ADialog.MesPointList->item(i)->text();
+            ADialog.MesPointList->setCurrentRow(0);
+            (ACopy ? ADialog.RdB_Option2 : ADialog.RdB_Option1)->setChecked(true);
+            return mrOk;
+        });
+        Shown.clear();
+        Editor.ToolButton(140)->click();
+        return Offered;
+    };
+    // only the other filter is offered
+    const QStringList Offered = Assign(true);
+    ASSERT_EQ(Offered.size(), 1);
+    EXPECT_EQ(Rows(Filters[0]), 3);
+    EXPECT_EQ(Rows(Filters[1]), 3);
+    EXPECT_EQ(Loaded(Editor).RecordCount(), 2);
+    EXPECT_EQ(Shown, QStringList({Format(GetText(8817), {2, Offered[0]})}));
+    Assign(false);
+    EXPECT_EQ(Shown, QStringList({Format(GetText(8815), {2, Offered[0]})}));
+    EXPECT_EQ(Rows(Filters[0]), 1);
+    EXPECT_EQ(Rows(Filters[1]), 5);
+    ASSERT_NE(Editor.ActiveDBDataType(), nullptr);
+    EXPECT_EQ(Loaded(Editor).RecordCount(), 0);
 }
 
 } // namespace
