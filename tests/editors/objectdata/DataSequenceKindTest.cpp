@@ -191,6 +191,8 @@ TEST_F(DataSequenceKindTest, WithoutTheAutomaticIntervalANewRecordIsFocusedInIts
 
 TEST_F(DataSequenceKindTest, APCPTFileWithATableDescriptionInAnyCaseNeedsItsFilter) {
     TBAS_EDITOR& Form = OpenDataSequences();
+    // the main window loaded the program's filters: this test starts from an empty list
+    delete QuarvoDataSeqImportFilters;
     QuarvoDataSeqImportFilters = CreateRoot<TQClass_DataSeqImportFiltersDefs>().release();
     QTemporaryDir Folder;
     const QString File = Folder.path() + QStringLiteral("/cpt.gef");
