@@ -13,6 +13,7 @@
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "queries/sql/QuarvoQueryRecordNames.h"
 #include "queries/sql/TQClass_QQGISQuery.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Table.h"
@@ -20,6 +21,8 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <gtest/gtest.h>
+
+#include <QScopeGuard>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -348,6 +351,24 @@ TEST_P(QueryExecutionTest, AMapLayerReadsItsTemplateWithoutDistinctIntoFieldsNam
     } catch (const Exception& E) {
         EXPECT_EQ(E.Message, QStringLiteral("internal Error: 575A/05052021-1"));
     }
+}
+
+TEST_P(QueryExecutionTest, ATextMacroNamesTheObjectsThroughTheSiteObjectsWhenBound) {
+    auto query = CreateRoot<TQClass_QQQuery>();
+    TQClass_QQSingleQuery* single = AddTemplate(*query, QStringLiteral("LOCID"), QStringLiteral("<= 2"));
+    single->SetVisualMacro(QStringLiteral("$") + Register + QStringLiteral(".LONGNAME$ #$") + Register +
+                           QStringLiteral(".LOCID$"));
+    const auto project = Project("P00002");
+    ASSERT_TRUE(QuarvoQueryTranslateRecordData());
+    Run(*query, project.get());
+    EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 Pit 1 #1", "P000020002???000 Pit 2 #2"}));
+
+    // Unbound: the display columns.
+    const TQuarvoQueryTranslateRecordData bound = QuarvoQueryTranslateRecordData();
+    QuarvoQueryTranslateRecordData() = nullptr;
+    const auto restore = qScopeGuard([&] { QuarvoQueryTranslateRecordData() = bound; });
+    Run(*query, project.get());
+    EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 Pit 1", "P000020002???000 Pit 2"}));
 }
 
 QUARVO_INSTANTIATE_DATABASES(QueryExecutionTest);
