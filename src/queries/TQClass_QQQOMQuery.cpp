@@ -3,6 +3,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoSystemHelpers.h"
 #include "config/TQClass_ProjectParams.h"
+#include "core/TQClass_StringList.h"
 #include "database/QDO_SelectParts.h"
 #include "database/QuarvoQuerySQL.h"
 #include "database/TQDOBASDatabase.h"
@@ -224,6 +225,13 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
     const QString prjID = AProjectParams ? AProjectParams->PrjID() : QString();
     const TQQ_QueryDestNodeLevel level =
         prjID.isEmpty() ? TQQ_QueryDestNodeLevel::qqqnl_database : TQQ_QueryDestNodeLevel::qqqnl_project;
+    FBuildFurtherPrjIDs.clear();
+    if (AProjectParams) {
+        const TQClass_StringList& listed = *AProjectParams->PrjIDs();
+        for (int i = 0; i < listed.Count(); ++i)
+            if (!SameText(listed.GetString(i), prjID)) FBuildFurtherPrjIDs << listed.GetString(i);
+    }
+    const auto clearFurther = qScopeGuard([this] { FBuildFurtherPrjIDs.clear(); });
     const TQDO_SQLClause statement = GetExecuteStatement(ADatabase, ASingle, prjID, query->QueryResultType(),
                                                          {TQQ_QueryBuildSQLOption::qbusqlo_Execute});
     ASingle.LastExecuteSQL = QDO_ClauseTextWithLiterals(statement, QueryDriver(ADatabase));

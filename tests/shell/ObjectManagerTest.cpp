@@ -129,6 +129,21 @@ protected:
         Classes.reset();
     }
 
+    // The object register's rows written by a test get their project's GUID, as the program writes them: the
+    // project queries find a project's objects by it.
+    void StampProjectGUIDs() {
+        TQClass_Database& Database = *Site().FDatabase;
+        TQDOBASDatabase& Connection = Database.Connection();
+        for (const char* PrjID : {"PRJ001", "PRJ002"}) {
+            const QString GUID = Database.GetProjectGUID(QLatin1String(PrjID));
+            if (GUID.isEmpty()) continue;
+            Connection.QDO_ExecuteBound(QDO_SQLText(
+                QStringLiteral("UPDATE ") + Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                    QStringLiteral(" SET ProjectGUID = :W0 WHERE PRJ_ID = :W1"),
+                {GUID, QLatin1String(PrjID)}));
+        }
+    }
+
     void AddConnectionFile(const QString& AName) {
         const QString File = Folder.filePath(AName + QStringLiteral(".db"));
         QFile(File).open(QIODevice::WriteOnly);
@@ -796,6 +811,7 @@ TEST_F(ObjectManagerTest, ExpandingTheAllObjectsQueryShowsTheProjectsObjectsWith
     AddObject(QStringLiteral("PRJ001"), 3, QStringLiteral("D3"));
     AddObject(QStringLiteral("PRJ001"), 4, QStringLiteral("C4"));
     AddObject(QStringLiteral("PRJ002"), 1, QStringLiteral("Other"));
+    StampProjectGUIDs();
     const auto Keys = [](std::initializer_list<int> ANumbers) {
         TStringList Result;
         for (int Number : ANumbers) Result.Add(QStringLiteral("PRJ001%1???000").arg(Number, 4, 10, QLatin1Char('0')));
@@ -860,6 +876,7 @@ TEST_F(ObjectManagerTest, ExpandingTheAllObjectsQueryShowsTheProjectsObjectsWith
 
     // A refresh runs the query again: a new object shows.
     AddObject(QStringLiteral("PRJ001"), 5, QStringLiteral("E5"));
+    StampProjectGUIDs();
     AllObjects.Refresh(true, false);
     EXPECT_EQ(AllObjects.Count(), 5);
     EXPECT_EQ(AllObjects.GetHint(), QStringLiteral("5 ") + GetText(3686));
@@ -905,6 +922,7 @@ TEST_F(ObjectManagerTest, DatabaseProjectAndObjectNodesShowTheirDocumentsSubTree
                                       .arg(Register)
                                       .arg(Number)
                                       .arg(Number, 4, 10, QLatin1Char('0')));
+    StampProjectGUIDs();
     const auto DocumentsOf = [](const TQ_Quarvo& ANode) -> TQOMDB_Documents* {
         for (TQ_Object* Item : ANode.Items())
             if (auto* Documents = dynamic_cast<TQOMDB_Documents*>(Item)) return Documents;
@@ -971,7 +989,7 @@ TEST_F(ObjectManagerTest, DatabaseProjectAndObjectNodesShowTheirDocumentsSubTree
 }
 
 // The default query of a filter type lists the project's filters of that type with "short name : name (top -
-// bottom)"; expanding it shows one measuring-point node per filter, whose image follows the details sets.
+// bottom)" by its text macro, the depths as the site objects write them; expanding it shows one measuring-point node per filter, whose image follows the details sets.
 TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsThePointsOfItsTypeWithTheirDetailImages) {
     OpenWithProjects({QStringLiteral("Harbour")});
     TQClass_Database& Database = *Site().FDatabase;
@@ -986,6 +1004,7 @@ TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsThePointsOfItsTypeWithTheirDe
         Connection.QDO_ExecDirect(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LONGNAME, SHORTNAME, INVID) VALUES "
                                                  "('%2', 1, 'Well 1', 'W1', '%3')")
                                       .arg(Objects, Project, Project + QStringLiteral("0001???000")));
+    StampProjectGUIDs();
     const auto AddFilter = [&](const QString& AKey, double ATop, double ABottom) {
         Connection.QDO_ExecDirect(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, "
                                                  "INVNAME) VALUES ('%2', 1, %3, '%4', %5, %6, '%7')")
@@ -1012,6 +1031,7 @@ TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsThePointsOfItsTypeWithTheirDe
     Definition->SetObj_Ident(-1);
     Definition->SetObj_Desc(QStringLiteral("MESQUERY"));
     auto Query = CreateRoot<TQClass_QQQuery>();
+    Query->InitInvTypeQuery(QStringLiteral("FIL"), TMesPointRegType::mprt_FilReg, QStringLiteral("QUARVO"));
     Query->SetQueryType(TQQ_QueryType::qqqqt_InvTypes);
     Query->ObjectDescriptor = QStringLiteral("FIL");
     Definition->InitializeQuery(Query.get());
@@ -1021,7 +1041,7 @@ TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsThePointsOfItsTypeWithTheirDe
 
     FilterQuery.TreeViewUI_ExpandNode(false);
     EXPECT_EQ(ChildCaptions(FilterQuery),
-              QStringList({QStringLiteral("W1 : 001 (2.5 - 3)"), QStringLiteral("W1 : 002 (4 - 5.25)")}));
+              QStringList({QStringLiteral("W1 : 001 (2.50 - 3.00)"), QStringLiteral("W1 : 002 (4.00 - 5.25)")}));
     EXPECT_EQ(FilterQuery.GetHint(), QStringLiteral("2 ") + GetText(2379));
     TQOMDB_MesPoint* First = FilterQuery.GetMesPointNode(QStringLiteral("PRJ0010001FIL001"));
     TQOMDB_MesPoint* Second = FilterQuery.GetMesPointNode(QStringLiteral("PRJ0010001FIL002"));
@@ -1066,6 +1086,7 @@ TEST_F(ObjectManagerTest, AnObjectQueryOffersItsCommandsKeepsProtectedObjectsAnd
                                       .arg(Register)
                                       .arg(Number)
                                       .arg(Number, 4, 10, QLatin1Char('0')));
+    StampProjectGUIDs();
     TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
     auto& Objects = *dynamic_cast<TQOMDB_Objects*>(Harbour.GetLocationsNode());
     Objects.TreeViewUI_ExpandNode(false);
@@ -1510,6 +1531,7 @@ protected:
                 QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, LOCTYPE, OPT_PARAM, INVID) VALUES ('PRJ001', :W0, :W1, "
                                ":W2, :W3, :W4)"),
             {ANumber, QStringLiteral("%1%2").arg(AType).arg(ANumber), AType, AOptions, Keys({ANumber})[0]}));
+        StampProjectGUIDs();
     }
     static TStringList Keys(std::initializer_list<int> ANumbers) {
         TStringList Result;

@@ -353,6 +353,60 @@ TEST_P(QueryExecutionTest, AMapLayerReadsItsTemplateWithoutDistinctIntoFieldsNam
     }
 }
 
+// A renamed object as the object manager shows it to GetChangedObjectName: its register row holds the new name.
+class TRenamedObject : public IQQChangedObject {
+public:
+    QString ChangedObject_TranslateGeneralData(const QString&, const QString&) override { return {}; }
+    bool ChangedObject_HasGeneralDataField(const QString& AFieldName, bool& AInRegisterTable) override {
+        AInRegisterTable = true;
+        return AFieldName == QStringLiteral("LONGNAME");
+    }
+    QVariant ChangedObject_RegisterValue(const QString&) override { return QStringLiteral("Well 1 renamed"); }
+    QString ChangedObject_FieldContent(const QString&) override { return {}; }
+};
+
+TEST_P(QueryExecutionTest, DefaultQueriesRunTheirSingleQueriesAndNameRenamedObjects) {
+    // All objects, of the database and of one project; the hidden project adds nothing.
+    auto all = CreateRoot<TQClass_QQQuery>();
+    all->InitLocTypeQuery(QString(), QStringLiteral("QUARVO"));
+    all->SetQueryType(TQQ_QueryType::qqqqt_AllObjects);
+    Run(*all);
+    EXPECT_EQ(Objects(*all).size(), 16);
+    EXPECT_EQ(Projects(*all), QStringList({"P00002", "P00001"}));
+    const auto project = Project("P00001");
+    Run(*all, project.get());
+    QStringList wells;
+    for (int i : {1, 10, 2, 3, 4, 5, 6, 7, 8, 9})
+        wells << QStringLiteral("P00001%1???000 Well %2").arg(i, 4, 10, QLatin1Char('0')).arg(i);
+    EXPECT_EQ(Objects(*all), wells);
+    EXPECT_EQ(all->RecCnt, 10);
+
+    // Every result object knows its single query: a renamed object gets its new name.
+    const TQClass_QQResultObject& first = *all->QueryResult()->Objects()->ResultObject(0);
+    EXPECT_EQ(first.SingleQueryIndex, 0);
+    TRenamedObject renamed;
+    bool found = false;
+    EXPECT_EQ(all->GetChangedObjectName(first, renamed, found), QStringLiteral("Well 1 renamed"));
+    EXPECT_TRUE(found);
+
+    // An object type's query: only objects of that type.
+    auto type = CreateRoot<TQClass_QQQuery>();
+    type->InitLocTypeQuery(QStringLiteral("CPT"), QStringLiteral("QUARVO"));
+    type->SetQueryType(TQQ_QueryType::qqqqt_LocTypes);
+    Run(*type, project.get());
+    EXPECT_EQ(Objects(*type), QStringList());
+    EXPECT_TRUE(type->Executed);
+
+    // A measuring-point query of the objects' points.
+    auto points = CreateRoot<TQClass_QQQuery>();
+    points->InitInvTypeQuery(QString(), TMesPointRegType::mprt_LocReg, QStringLiteral("QUARVO"));
+    points->SetQueryType(TQQ_QueryType::qqqqt_InvTypes);
+    Run(*points, Project("P00002").get());
+    EXPECT_EQ(Objects(*points).size(), 6);
+    EXPECT_EQ(Objects(*points).first(), QStringLiteral("P000020001???000 Pit 1"));
+    EXPECT_EQ(RegisterRows(), 20);
+}
+
 TEST_P(QueryExecutionTest, ATextMacroNamesTheObjectsThroughTheSiteObjectsWhenBound) {
     auto query = CreateRoot<TQClass_QQQuery>();
     TQClass_QQSingleQuery* single = AddTemplate(*query, QStringLiteral("LOCID"), QStringLiteral("<= 2"));
