@@ -747,6 +747,78 @@ TEST_F(ObjectManagerTest, ASystemQueryReplacingTheAllObjectsQueryNamesItsNode) {
     EXPECT_EQ(AllObjects->UserClassName(), QStringLiteral("All wells"));
 }
 
+// System queries below the project node that ask to appear only with results: one finds the project's objects,
+// the other none and is left out. A query stored below the objects node lists the objects it finds.
+TEST_F(ObjectManagerTest, SystemQueriesWithResultsOnlyAppearWhenTheyFindObjectsAndAStoredQueryListsItsObjects) {
+    const QString Folder_ = Folder.filePath(QStringLiteral("QUERYDEF"));
+    {
+        auto List = CreateRoot<TQClass_QQSystemQueries>();
+        TStringList Files;
+        for (const auto& [Name, Condition] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"Named wells", "LIKE 'W%'"}, {"Nothing", "= 'none'"}}) {
+            auto* Entry = List->AddClassToCollection<TQClass_QQSystemQuery>();
+            Entry->FileName = Folder_ + QLatin1Char('/') + QLatin1String(Name) + QStringLiteral(".QSQ");
+            TQClass_QQQuery& Query = *Entry->GetQQQuery();
+            Query.SetQueryName(QLatin1String(Name));
+            Query.SetQueryType(TQQ_QueryType::qqqqt_SysExecute);
+            Query.GetQueryConfig()->ConfigSysExecute()->SetParentNodeType(TQQ_QueryParentNodeType::qqqn_Project);
+            Query.GetQueryConfig()->ConfigSysExecute()->SetOnlyIfResultsExists(true);
+            Query.InitSimpleLocQuery(QStringLiteral("QUARVO_LOC_LOCREG"), QStringLiteral("QUARVO_LOC_LOCREG.LONGNAME"),
+                                     QLatin1String(Condition), true);
+            Files.Add(Entry->FileName);
+        }
+        List->SaveSysQueries(Files);
+    }
+    std::unique_ptr<TQClass_QQSystemQueries> Own;
+    if (!QuarvoSystemQueries) {
+        Own = CreateRoot<TQClass_QQSystemQueries>();
+        QuarvoSystemQueries = Own.get();
+    }
+    auto Reset = qScopeGuard([&Own] {
+        if (Own) QuarvoSystemQueries = nullptr;
+        else if (QuarvoSystemQueries) QuarvoSystemQueries->FreeAll();
+    });
+    QuarvoSystemQueries->LoadSysQueries(Folder_);
+
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQClass_Database& Database = *Site().FDatabase;
+    TQDOBASDatabase& Connection = Database.Connection();
+    for (const auto& [Number, Name] : std::initializer_list<std::pair<int, const char*>>{{1, "W1"}, {2, "B2"}, {3, "W3"}})
+        Connection.QDO_ExecuteBound(QDO_SQLText(
+            QStringLiteral("INSERT INTO ") + Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, INVID) VALUES ('PRJ001', :W0, :W1, :W2)"),
+            {Number, QLatin1String(Name), QStringLiteral("PRJ001%1???000").arg(Number, 4, 10, QLatin1Char('0'))}));
+    StampProjectGUIDs();
+    // A query of the user, stored with the project.
+    {
+        auto Stored = CreateRoot<TQClass_QQQuery>();
+        Stored->SetQueryName(QStringLiteral("Bores"));
+        Stored->InitSimpleLocQuery(QStringLiteral("QUARVO_LOC_LOCREG"), QStringLiteral("QUARVO_LOC_LOCREG.LONGNAME"),
+                                   QStringLiteral("LIKE 'B%'"), true);
+        ASSERT_NE(Database.QUERY_AddQuery(*Stored, QStringLiteral("PRJ001"),
+                                          *Project(QStringLiteral("PRJ001")).GetProjekt()->ProjectQueries()),
+                  nullptr);
+    }
+
+    // The project's nodes made again, now that the register holds the objects.
+    TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
+    Harbour.Refresh(true, false);
+    Harbour.TreeViewUI_ExpandNode(false);
+    const QStringList Below = ChildCaptions(Harbour);
+    EXPECT_TRUE(Below.contains(QStringLiteral("Named wells"))) << Below.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(Below.contains(QStringLiteral("Nothing"))) << Below.join(QLatin1Char(',')).toStdString();
+
+    auto& Objects = *dynamic_cast<TQOMDB_Objects*>(Harbour.GetLocationsNode());
+    Objects.TreeViewUI_ExpandNode(false);
+    TQOMDB_ObjectQuery* StoredNode = nullptr;
+    for (TQ_Object* Item : Objects.Items())
+        if (auto* Node = dynamic_cast<TQOMDB_ObjectQuery*>(Item); Node && Node->UserClassName() == QStringLiteral("Bores"))
+            StoredNode = Node;
+    ASSERT_NE(StoredNode, nullptr) << ChildCaptions(Objects).join(QLatin1Char(',')).toStdString();
+    StoredNode->TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(ChildCaptions(*StoredNode), QStringList({QStringLiteral("B2")}));
+}
+
 TEST_F(ObjectManagerTest, AnOpenedProjectShowsItsObjectsAndMeasuringPointsNodesWithTheirQueries) {
     OpenWithProjects({QStringLiteral("Harbour")});
     TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
