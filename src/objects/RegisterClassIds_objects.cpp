@@ -1,6 +1,8 @@
 #include "objects/RegisterClassIds_objects.h"
 
+#include "base/QuarvoLanguages.h"
 #include "core/TQ_ClassRegistry.h"
+#include "database/object/TQClass_Database.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/graphics/TQClass_LogLayerQueryGeothermic.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
@@ -10,10 +12,29 @@
 #include "objects/site/TQClass_DynamicMeasurementData.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "queries/sql/QuarvoQueryRecordNames.h"
 
 namespace quarvo {
 
+namespace {
+
+// A result row of an object query named by its text macro: a site object of the row's project and number, bound to
+// the database, translates the row in the user-interface language.
+QString TranslateQueryRecord(IQuarvoQueryDatabase& ADatabase, const QString& AMacro, const QString& AUnitSystem,
+                             TQClass_Record& ARecord, TQClass_TableStructure& AStructure, const QString& APrjID,
+                             int AObjectID) {
+    auto* database = dynamic_cast<TQClass_Database*>(&ADatabase);
+    if (!database) return {};
+    auto object = TQClass_QuarvoObject::Database_Create(database);
+    object->RUNTIME_Initialisation(APrjID, quint32(qMax(AObjectID, 0)), database->ObjectTypeDefinitions(), QString());
+    return object->TRANSLATE_RecordData(AMacro, GlobalTranslationLanguage, AUnitSystem, &ARecord, &AStructure,
+                                        {TSVO_TransOpt::to_UseUILanguage});
+}
+
+} // namespace
+
 void RegisterClassIds_objects() {
+    QuarvoQueryTranslateRecordData() = TranslateQueryRecord;
     RegisterQuarvoClass(TQClass_WellGraphicOptions::Class(), 267);
     RegisterQuarvoClass(TQClass_WellTextOptions::Class(), 268);
     RegisterQuarvoClass(TQClass_WellTableText::Class(), 269);

@@ -3,6 +3,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoSystemHelpers.h"
 #include "config/TQClass_ProjectParams.h"
+#include "core/TQClass_StringList.h"
 #include "database/QDO_SelectParts.h"
 #include "database/QuarvoQuerySQL.h"
 #include "database/TQDOBASDatabase.h"
@@ -15,6 +16,7 @@
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "queries/sql/IQuarvoQueryDatabase.h"
+#include "queries/sql/QuarvoQueryRecordNames.h"
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
@@ -202,8 +204,8 @@ QString TQClass_QQQOMQuery::ObjectName(const TQClass_QQSingleQuery& ASingle, con
 
 void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
                                                const TQClass_ProjectParams* AProjectParams,
-                                               TQQ_ParamsSourceOptions AParamsSourceOptions, const QString&,
-                                               TConvertValuesOptions) {
+                                               TQQ_ParamsSourceOptions AParamsSourceOptions,
+                                               const QString& AUnitSystem, TConvertValuesOptions) {
     using enum TQQ_ParamsSourceOption;
     ASingle.Inserted = 0;
     TQClass_QQQuery* query = ParentQueryOf(ASingle);
@@ -223,6 +225,13 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
     const QString prjID = AProjectParams ? AProjectParams->PrjID() : QString();
     const TQQ_QueryDestNodeLevel level =
         prjID.isEmpty() ? TQQ_QueryDestNodeLevel::qqqnl_database : TQQ_QueryDestNodeLevel::qqqnl_project;
+    FBuildFurtherPrjIDs.clear();
+    if (AProjectParams) {
+        const TQClass_StringList& listed = *AProjectParams->PrjIDs();
+        for (int i = 0; i < listed.Count(); ++i)
+            if (!SameText(listed.GetString(i), prjID)) FBuildFurtherPrjIDs << listed.GetString(i);
+    }
+    const auto clearFurther = qScopeGuard([this] { FBuildFurtherPrjIDs.clear(); });
     const TQDO_SQLClause statement = GetExecuteStatement(ADatabase, ASingle, prjID, query->QueryResultType(),
                                                          {TQQ_QueryBuildSQLOption::qbusqlo_Execute});
     ASingle.LastExecuteSQL = QDO_ClauseTextWithLiterals(statement, QueryDriver(ADatabase));
@@ -254,6 +263,22 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
     const auto stopWaitCursor = qScopeGuard([] { StopWaitCursor(); });
     TQClass_QQResultObjects& objects = *result.Objects();
     const int index = ASingle.CollectionIndex();
+    // The text macro names the objects through the site objects' translation, when that is bound.
+    const TQuarvoQueryTranslateRecordData translate =
+        ASingle.VisualMacro().isEmpty() ? TQuarvoQueryTranslateRecordData() : QuarvoQueryTranslateRecordData();
+    // The translation takes "TABLE.FIELD" for a table of the object: the result fields and their items in the macro
+    // are written "TABLE:FIELD".
+    QString macro = ASingle.VisualMacro();
+    if (translate) {
+        TQClass_FieldDefs& fields = *table->TableStructure()->GetFieldDefs();
+        for (int i = 0; i < fields.Count(); ++i) {
+            const QString field = fields.GetFieldName(i);
+            if (field.contains(QLatin1Char('.')))
+                macro.replace(QLatin1Char('$') + field, QLatin1Char('$') + QString(field).replace(QLatin1Char('.'), QLatin1Char(':')),
+                              Qt::CaseInsensitive);
+        }
+        fields.RenameDotFieldNames();
+    }
     for (int r = 0; r < table->RecordCount(); ++r) {
         QString projectID;
         QString objectID;
@@ -284,7 +309,18 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
             project->SetPrjDatabaseName(ADatabase.QueryDatabaseName());
             result.CheckAddProject(*project);
         }
-        const QString name = ObjectName(ASingle, *table, r, firstColumn);
+        QString name;
+        if (translate) {
+            // A failing translation names the object by its columns, as an unbound one does.
+            try {
+                if (TQClass_Record* record = table->GetRecord(r))
+                    name = translate(ADatabase, macro, AUnitSystem, *record, *table->TableStructure(),
+                                     projectID, mes ? objectID.mid(6, 4).toInt() : location);
+            } catch (const std::exception&) {
+                name.clear();
+            }
+        }
+        if (name.isEmpty()) name = ObjectName(ASingle, *table, r, firstColumn);
         TQClass_QQResultObject* object = mes ? objects.AddMesPointObject(objectID, name)
                                              : objects.AddLocationObject(projectID, location, name);
         object->SingleQueryIndex = index;

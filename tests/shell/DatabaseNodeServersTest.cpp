@@ -140,9 +140,10 @@ TEST_P(DatabaseNodeServerTest, TheDefaultQueriesShowTheRegisterObjectsAndPointsO
     const auto AddObject = [&](const QString& AProject, int ANumber, const QString& AName, const QString& AType) {
         Connection.QDO_OpenForwardQuery(
             QDO_SQLText(QStringLiteral("INSERT INTO ") + Register +
-                            QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, SHORTNAME, LOCTYPE, INVID) "
-                                           "VALUES (:W0, :W1, :W2, :W3, :W4, :W5)"),
-                        {AProject, ANumber, AName, AName.left(2), AType, Key(AProject, ANumber)}));
+                            QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, SHORTNAME, LOCTYPE, INVID, ProjectGUID) "
+                                           "VALUES (:W0, :W1, :W2, :W3, :W4, :W5, :W6)"),
+                        {AProject, ANumber, AName, AName.left(2), AType, Key(AProject, ANumber),
+                         Database.GetProjectGUID(AProject)}));
     };
     const auto AddFilter = [&](const QString& AKey, double ATop, double ABottom) {
         Connection.QDO_OpenForwardQuery(
@@ -225,7 +226,7 @@ TEST_P(DatabaseNodeServerTest, TheDefaultQueriesShowTheRegisterObjectsAndPointsO
     FilterQuery->TreeViewUI_ExpandNode(false);
     QStringList Points;
     for (TQ_Object* Item : FilterQuery->Items()) Points << static_cast<TQ_Quarvo*>(Item)->UserClassName();
-    EXPECT_EQ(Points, QStringList({"We : 001 (2.5 - 3)", "We : 002 (4 - 5.25)"}));
+    EXPECT_EQ(Points, QStringList({"We : 001 (2.50 - 3.00)", "We : 002 (4.00 - 5.25)"}));
     EXPECT_EQ(FilterQuery->GetHint(), QStringLiteral("2 ") + GetText(2379));
     EXPECT_NE(FilterQuery->GetMesPointNode(QStringLiteral("PRJ0010001FIL002")), nullptr);
     Site().Close();

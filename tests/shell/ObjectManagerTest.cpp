@@ -129,6 +129,21 @@ protected:
         Classes.reset();
     }
 
+    // The object register's rows written by a test get their project's GUID, as the program writes them: the
+    // project queries find a project's objects by it.
+    void StampProjectGUIDs() {
+        TQClass_Database& Database = *Site().FDatabase;
+        TQDOBASDatabase& Connection = Database.Connection();
+        for (const char* PrjID : {"PRJ001", "PRJ002"}) {
+            const QString GUID = Database.GetProjectGUID(QLatin1String(PrjID));
+            if (GUID.isEmpty()) continue;
+            Connection.QDO_ExecuteBound(QDO_SQLText(
+                QStringLiteral("UPDATE ") + Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                    QStringLiteral(" SET ProjectGUID = :W0 WHERE PRJ_ID = :W1"),
+                {GUID, QLatin1String(PrjID)}));
+        }
+    }
+
     void AddConnectionFile(const QString& AName) {
         const QString File = Folder.filePath(AName + QStringLiteral(".db"));
         QFile(File).open(QIODevice::WriteOnly);
@@ -732,6 +747,78 @@ TEST_F(ObjectManagerTest, ASystemQueryReplacingTheAllObjectsQueryNamesItsNode) {
     EXPECT_EQ(AllObjects->UserClassName(), QStringLiteral("All wells"));
 }
 
+// System queries below the project node that ask to appear only with results: one finds the project's objects,
+// the other none and is left out. A query stored below the objects node lists the objects it finds.
+TEST_F(ObjectManagerTest, SystemQueriesWithResultsOnlyAppearWhenTheyFindObjectsAndAStoredQueryListsItsObjects) {
+    const QString Folder_ = Folder.filePath(QStringLiteral("QUERYDEF"));
+    {
+        auto List = CreateRoot<TQClass_QQSystemQueries>();
+        TStringList Files;
+        for (const auto& [Name, Condition] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"Named wells", "LIKE 'W%'"}, {"Nothing", "= 'none'"}}) {
+            auto* Entry = List->AddClassToCollection<TQClass_QQSystemQuery>();
+            Entry->FileName = Folder_ + QLatin1Char('/') + QLatin1String(Name) + QStringLiteral(".QSQ");
+            TQClass_QQQuery& Query = *Entry->GetQQQuery();
+            Query.SetQueryName(QLatin1String(Name));
+            Query.SetQueryType(TQQ_QueryType::qqqqt_SysExecute);
+            Query.GetQueryConfig()->ConfigSysExecute()->SetParentNodeType(TQQ_QueryParentNodeType::qqqn_Project);
+            Query.GetQueryConfig()->ConfigSysExecute()->SetOnlyIfResultsExists(true);
+            Query.InitSimpleLocQuery(QStringLiteral("QUARVO_LOC_LOCREG"), QStringLiteral("QUARVO_LOC_LOCREG.LONGNAME"),
+                                     QLatin1String(Condition), true);
+            Files.Add(Entry->FileName);
+        }
+        List->SaveSysQueries(Files);
+    }
+    std::unique_ptr<TQClass_QQSystemQueries> Own;
+    if (!QuarvoSystemQueries) {
+        Own = CreateRoot<TQClass_QQSystemQueries>();
+        QuarvoSystemQueries = Own.get();
+    }
+    auto Reset = qScopeGuard([&Own] {
+        if (Own) QuarvoSystemQueries = nullptr;
+        else if (QuarvoSystemQueries) QuarvoSystemQueries->FreeAll();
+    });
+    QuarvoSystemQueries->LoadSysQueries(Folder_);
+
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQClass_Database& Database = *Site().FDatabase;
+    TQDOBASDatabase& Connection = Database.Connection();
+    for (const auto& [Number, Name] : std::initializer_list<std::pair<int, const char*>>{{1, "W1"}, {2, "B2"}, {3, "W3"}})
+        Connection.QDO_ExecuteBound(QDO_SQLText(
+            QStringLiteral("INSERT INTO ") + Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, INVID) VALUES ('PRJ001', :W0, :W1, :W2)"),
+            {Number, QLatin1String(Name), QStringLiteral("PRJ001%1???000").arg(Number, 4, 10, QLatin1Char('0'))}));
+    StampProjectGUIDs();
+    // A query of the user, stored with the project.
+    {
+        auto Stored = CreateRoot<TQClass_QQQuery>();
+        Stored->SetQueryName(QStringLiteral("Bores"));
+        Stored->InitSimpleLocQuery(QStringLiteral("QUARVO_LOC_LOCREG"), QStringLiteral("QUARVO_LOC_LOCREG.LONGNAME"),
+                                   QStringLiteral("LIKE 'B%'"), true);
+        ASSERT_NE(Database.QUERY_AddQuery(*Stored, QStringLiteral("PRJ001"),
+                                          *Project(QStringLiteral("PRJ001")).GetProjekt()->ProjectQueries()),
+                  nullptr);
+    }
+
+    // The project's nodes made again, now that the register holds the objects.
+    TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
+    Harbour.Refresh(true, false);
+    Harbour.TreeViewUI_ExpandNode(false);
+    const QStringList Below = ChildCaptions(Harbour);
+    EXPECT_TRUE(Below.contains(QStringLiteral("Named wells"))) << Below.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(Below.contains(QStringLiteral("Nothing"))) << Below.join(QLatin1Char(',')).toStdString();
+
+    auto& Objects = *dynamic_cast<TQOMDB_Objects*>(Harbour.GetLocationsNode());
+    Objects.TreeViewUI_ExpandNode(false);
+    TQOMDB_ObjectQuery* StoredNode = nullptr;
+    for (TQ_Object* Item : Objects.Items())
+        if (auto* Node = dynamic_cast<TQOMDB_ObjectQuery*>(Item); Node && Node->UserClassName() == QStringLiteral("Bores"))
+            StoredNode = Node;
+    ASSERT_NE(StoredNode, nullptr) << ChildCaptions(Objects).join(QLatin1Char(',')).toStdString();
+    StoredNode->TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(ChildCaptions(*StoredNode), QStringList({QStringLiteral("B2")}));
+}
+
 TEST_F(ObjectManagerTest, AnOpenedProjectShowsItsObjectsAndMeasuringPointsNodesWithTheirQueries) {
     OpenWithProjects({QStringLiteral("Harbour")});
     TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
@@ -796,6 +883,7 @@ TEST_F(ObjectManagerTest, ExpandingTheAllObjectsQueryShowsTheProjectsObjectsWith
     AddObject(QStringLiteral("PRJ001"), 3, QStringLiteral("D3"));
     AddObject(QStringLiteral("PRJ001"), 4, QStringLiteral("C4"));
     AddObject(QStringLiteral("PRJ002"), 1, QStringLiteral("Other"));
+    StampProjectGUIDs();
     const auto Keys = [](std::initializer_list<int> ANumbers) {
         TStringList Result;
         for (int Number : ANumbers) Result.Add(QStringLiteral("PRJ001%1???000").arg(Number, 4, 10, QLatin1Char('0')));
@@ -860,6 +948,7 @@ TEST_F(ObjectManagerTest, ExpandingTheAllObjectsQueryShowsTheProjectsObjectsWith
 
     // A refresh runs the query again: a new object shows.
     AddObject(QStringLiteral("PRJ001"), 5, QStringLiteral("E5"));
+    StampProjectGUIDs();
     AllObjects.Refresh(true, false);
     EXPECT_EQ(AllObjects.Count(), 5);
     EXPECT_EQ(AllObjects.GetHint(), QStringLiteral("5 ") + GetText(3686));
@@ -905,6 +994,7 @@ TEST_F(ObjectManagerTest, DatabaseProjectAndObjectNodesShowTheirDocumentsSubTree
                                       .arg(Register)
                                       .arg(Number)
                                       .arg(Number, 4, 10, QLatin1Char('0')));
+    StampProjectGUIDs();
     const auto DocumentsOf = [](const TQ_Quarvo& ANode) -> TQOMDB_Documents* {
         for (TQ_Object* Item : ANode.Items())
             if (auto* Documents = dynamic_cast<TQOMDB_Documents*>(Item)) return Documents;
@@ -971,7 +1061,7 @@ TEST_F(ObjectManagerTest, DatabaseProjectAndObjectNodesShowTheirDocumentsSubTree
 }
 
 // The default query of a filter type lists the project's filters of that type with "short name : name (top -
-// bottom)"; expanding it shows one measuring-point node per filter, whose image follows the details sets.
+// bottom)" by its text macro, the depths as the site objects write them; expanding it shows one measuring-point node per filter, whose image follows the details sets.
 TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsThePointsOfItsTypeWithTheirDetailImages) {
     OpenWithProjects({QStringLiteral("Harbour")});
     TQClass_Database& Database = *Site().FDatabase;
@@ -986,6 +1076,7 @@ TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsThePointsOfItsTypeWithTheirDe
         Connection.QDO_ExecDirect(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LONGNAME, SHORTNAME, INVID) VALUES "
                                                  "('%2', 1, 'Well 1', 'W1', '%3')")
                                       .arg(Objects, Project, Project + QStringLiteral("0001???000")));
+    StampProjectGUIDs();
     const auto AddFilter = [&](const QString& AKey, double ATop, double ABottom) {
         Connection.QDO_ExecDirect(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, "
                                                  "INVNAME) VALUES ('%2', 1, %3, '%4', %5, %6, '%7')")
@@ -1012,6 +1103,7 @@ TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsThePointsOfItsTypeWithTheirDe
     Definition->SetObj_Ident(-1);
     Definition->SetObj_Desc(QStringLiteral("MESQUERY"));
     auto Query = CreateRoot<TQClass_QQQuery>();
+    Query->InitInvTypeQuery(QStringLiteral("FIL"), TMesPointRegType::mprt_FilReg, QStringLiteral("QUARVO"));
     Query->SetQueryType(TQQ_QueryType::qqqqt_InvTypes);
     Query->ObjectDescriptor = QStringLiteral("FIL");
     Definition->InitializeQuery(Query.get());
@@ -1021,7 +1113,7 @@ TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsThePointsOfItsTypeWithTheirDe
 
     FilterQuery.TreeViewUI_ExpandNode(false);
     EXPECT_EQ(ChildCaptions(FilterQuery),
-              QStringList({QStringLiteral("W1 : 001 (2.5 - 3)"), QStringLiteral("W1 : 002 (4 - 5.25)")}));
+              QStringList({QStringLiteral("W1 : 001 (2.50 - 3.00)"), QStringLiteral("W1 : 002 (4.00 - 5.25)")}));
     EXPECT_EQ(FilterQuery.GetHint(), QStringLiteral("2 ") + GetText(2379));
     TQOMDB_MesPoint* First = FilterQuery.GetMesPointNode(QStringLiteral("PRJ0010001FIL001"));
     TQOMDB_MesPoint* Second = FilterQuery.GetMesPointNode(QStringLiteral("PRJ0010001FIL002"));
@@ -1066,6 +1158,7 @@ TEST_F(ObjectManagerTest, AnObjectQueryOffersItsCommandsKeepsProtectedObjectsAnd
                                       .arg(Register)
                                       .arg(Number)
                                       .arg(Number, 4, 10, QLatin1Char('0')));
+    StampProjectGUIDs();
     TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
     auto& Objects = *dynamic_cast<TQOMDB_Objects*>(Harbour.GetLocationsNode());
     Objects.TreeViewUI_ExpandNode(false);
@@ -1510,6 +1603,7 @@ protected:
                 QStringLiteral(" (PRJ_ID, LOCID, LONGNAME, LOCTYPE, OPT_PARAM, INVID) VALUES ('PRJ001', :W0, :W1, "
                                ":W2, :W3, :W4)"),
             {ANumber, QStringLiteral("%1%2").arg(AType).arg(ANumber), AType, AOptions, Keys({ANumber})[0]}));
+        StampProjectGUIDs();
     }
     static TStringList Keys(std::initializer_list<int> ANumbers) {
         TStringList Result;

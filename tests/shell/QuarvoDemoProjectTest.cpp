@@ -202,10 +202,10 @@ TEST_F(DemoProjectTest, TheDatabaseTreeListsTheDemoProjectWithItsBoreholes) {
     // the samples and the well screen as measuring points
     const QStringList Samples = ChildTexts(ItemAt(Project, {"Measurement points", "Sample"}));
     ASSERT_EQ(Samples.size(), 15) << Samples.join(QLatin1Char(',')).toStdString();
-    EXPECT_TRUE(Samples[0].endsWith(QStringLiteral("BH1/1 (1 - 1.3)"))) << Samples[0].toStdString();
+    EXPECT_TRUE(Samples[0].endsWith(QStringLiteral("BH1/1 (1.00 - 1.30m)"))) << Samples[0].toStdString();
     const QStringList Screens = ChildTexts(ItemAt(Project, {"Measurement points", "Well screen"}));
     ASSERT_EQ(Screens.size(), 1);
-    EXPECT_TRUE(Screens[0].endsWith(QStringLiteral("GWM 1 F1 (4 - 8)"))) << Screens[0].toStdString();
+    EXPECT_TRUE(Screens[0].endsWith(QStringLiteral("GWM 1 F1 (4.00 - 8.00m)"))) << Screens[0].toStdString();
 }
 
 // A source that fails at its last object: the error is shown, and the database keeps its system tables and no

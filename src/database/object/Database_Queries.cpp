@@ -11,7 +11,6 @@
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "database/QDO_SQLText.h"
-#include "database/QDO_SQLiteRows.h"
 #include "database/QuarvoQuerySQL.h"
 #include "database/QuarvoMemTable.h"
 #include "database/TQDOBASDatabase.h"
@@ -36,9 +35,6 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <QBuffer>
-#include <QScopeGuard>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace quarvo {
 
@@ -525,128 +521,6 @@ void TQClass_Database::QUERY_AddObjectTypeInvTypeQueries(const QString& AObjectT
     for (int i = 0; i < invTypes.Count(); ++i) QUERY_AddInvTypeQuery(invTypes[i], AItems);
 }
 
-namespace {
-
-// The default object queries read the object register directly.
-bool IsObjectRegisterQuery(const TQClass_QQQuery& AQuery) {
-    if (AQuery.QueryExecuteType() != TQQ_QueryExecuteType::qqqet_sqlselect) return false;
-    const TQQ_QueryType Type = AQuery.QueryType();
-    return Type == TQQ_QueryType::qqqqt_AllObjects || Type == TQQ_QueryType::qqqqt_LocTypes;
-}
-
-// The project's ids: the ids it lists, then its own id when it is not among them; none without a project.
-QStringList ProjectIDsOf(const TQClass_ProjectParams* AProjectParams) {
-    QStringList ids;
-    if (!AProjectParams) return ids;
-    const TQClass_StringList& listed = *AProjectParams->PrjIDs();
-    for (int i = 0; i < listed.Count(); ++i) ids << listed.GetString(i);
-    if (!ids.contains(AProjectParams->PrjID())) ids << AProjectParams->PrjID();
-    return ids;
-}
-
-// The condition on the ids of the PRJ_ID column of the register table (AColumn), joined by AGlue, which becomes
-// " AND ". Nothing without ids.
-void AddProjectIDsCondition(TQDO_SQLClause& AStatement, QString& AGlue, const QString& AColumn,
-                            const QStringList& AIDs) {
-    if (AIDs.isEmpty()) return;
-    QDO_SQLTextOf(AStatement) += AGlue + QLatin1Char('(');
-    for (int i = 0; i < AIDs.size(); ++i)
-        AStatement = QDO_ClauseWithValue(
-            AStatement, (i ? QStringLiteral(" OR ") : QString()) + AColumn + QStringLiteral(" = %1"), AIDs[i]);
-    QDO_SQLTextOf(AStatement) += QLatin1Char(')');
-    AGlue = QStringLiteral(" AND ");
-}
-
-// Every object of the register (of the project's ids, of the object type) into the query's result.
-void ReadObjectRegisterResult(TQDOBASDatabase& AConnection, TQClass_QQQuery& AQuery,
-                              const TQClass_ProjectParams* AProjectParams) {
-    // With one project id every row has it: the column is neither read nor sorted by.
-    const QStringList ids = ProjectIDsOf(AProjectParams);
-    const bool oneProject = ids.size() == 1;
-    TQDO_SQLClause statement = QDO_SQLText((oneProject ? QStringLiteral("SELECT LOCID, LONGNAME FROM ")
-                                                       : QStringLiteral("SELECT LOCID, LONGNAME, PRJ_ID FROM ")) +
-                                           AConnection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")));
-    QString glue = QStringLiteral(" WHERE ");
-    AddProjectIDsCondition(statement, glue, QStringLiteral("PRJ_ID"), ids);
-    if (AQuery.QueryType() == TQQ_QueryType::qqqqt_LocTypes)
-        statement = QDO_ClauseWithValue(statement, glue + QStringLiteral("LOCTYPE = %1"), AQuery.ObjectDescriptor);
-    QDO_SQLTextOf(statement) +=
-        oneProject ? QStringLiteral(" ORDER BY LONGNAME, LOCID") : QStringLiteral(" ORDER BY LONGNAME, PRJ_ID, LOCID");
-    // The objects of the previous run are refilled in place rather than freed and made again; those left over go,
-    // also when the run fails.
-    TQClass_QQResult& result = *AQuery.QueryResult();
-    result.Projects()->FreeAll();
-    if (AProjectParams) result.CheckAddProject(*AProjectParams);
-    TQClass_QQResultObjects& objects = *result.Objects();
-    int count = 0;
-    const auto freeRest = qScopeGuard([&] { objects.FreeFrom(count); });
-    QSqlQuery rows = AConnection.QDO_OpenForwardQuery(statement);
-    // An SQLite result is read from the driver's statement, any other through the query.
-    TQDO_SQLiteRows sqliteRows;
-    const bool direct = sqliteRows.Open(rows);
-    const auto next = [&] { return direct ? sqliteRows.Next() : rows.next(); };
-    const auto value = [&](int AColumn) { return direct ? sqliteRows.Value(AColumn) : rows.value(AColumn); };
-    while (next()) {
-        objects.SetLocationObjectAt(count, oneProject ? ids.first() : value(2).toString().trimmed(),
-                                    value(0).toInt(), value(1).toString());
-        ++count;
-    }
-    // A row that the driver could not fetch ends the loop like the end of the result: the objects read so far are
-    // not the result.
-    const QSqlError error = direct ? sqliteRows.Error() : rows.lastError();
-    if (error.isValid()) AConnection.QDO_RaiseFDCError(error);
-}
-
-// The default query of a measuring-point type reads the register of its kind: objects (LOCREG) or filters and
-// samples (FILREG, PRBREG, joined to their objects).
-bool IsMesPointRegisterQuery(const TQClass_QQQuery& AQuery, TMesPointRegType ARegType) {
-    return AQuery.QueryExecuteType() == TQQ_QueryExecuteType::qqqet_sqlselect &&
-           AQuery.QueryType() == TQQ_QueryType::qqqqt_InvTypes && ARegType != TMesPointRegType::mprt_Unknown;
-}
-
-// Every measuring point of the type (characters 11 to 13 of its key) of the project's ids into the query's result:
-// an object's point shows the object's long name; a filter or sample "short name : name (top - bottom)".
-void ReadMesPointRegisterResult(TQDOBASDatabase& AConnection, TMesPointRegType ARegType, TQClass_QQQuery& AQuery,
-                                const TQClass_ProjectParams* AProjectParams) {
-    const QString objects = AConnection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
-    const bool onObjects = ARegType == TMesPointRegType::mprt_LocReg;
-    TQDO_SQLClause statement;
-    if (onObjects) {
-        QDO_SQLTextOf(statement) = QStringLiteral("SELECT R.INVID, R.LONGNAME FROM ") + objects + QStringLiteral(" R");
-    } else {
-        const QString points = AConnection.QDO_GetSchemaPrefixTabName(
-            ARegType == TMesPointRegType::mprt_FilReg ? QStringLiteral("LOC_FILREG") : QStringLiteral("LOC_PRBREG"));
-        QDO_SQLTextOf(statement) =
-            QStringLiteral("SELECT X.INVID, R.SHORTNAME, X.INVNAME, X.INVZBEG, X.INVZEND FROM ") + objects +
-            QStringLiteral(" R INNER JOIN ") + points +
-            QStringLiteral(" X ON (R.LOCID = X.LOCID) AND (R.PRJ_ID = X.PRJ_ID)");
-    }
-    const QString key = onObjects ? QStringLiteral("R.INVID") : QStringLiteral("X.INVID");
-    QString glue = QStringLiteral(" WHERE ");
-    AddProjectIDsCondition(statement, glue, QStringLiteral("R.PRJ_ID"), ProjectIDsOf(AProjectParams));
-    if (!AQuery.ObjectDescriptor.isEmpty())
-        statement = QDO_ClauseWithValue(statement, glue + key + QStringLiteral(" LIKE %1"),
-                                        QString(10, QLatin1Char('_')) + AQuery.ObjectDescriptor +
-                                            QString(3, QLatin1Char('_')));
-    QDO_SQLTextOf(statement) +=
-        onObjects ? QStringLiteral(" ORDER BY R.LONGNAME, R.INVID") : QStringLiteral(" ORDER BY R.SHORTNAME, X.INVID");
-    TQClass_QQResult& result = *AQuery.QueryResult();
-    result.Clear();
-    if (AProjectParams) result.CheckAddProject(*AProjectParams);
-    const auto depth = [](const QVariant& AValue) { return AValue.isNull() ? QString() : FloatToStr(AValue.toDouble()); };
-    QSqlQuery rows = AConnection.QDO_OpenForwardQuery(statement);
-    while (rows.next()) {
-        const QString name = onObjects ? rows.value(1).toString()
-                                       : rows.value(1).toString().trimmed() + QStringLiteral(" : ") +
-                                             rows.value(2).toString().trimmed() + QStringLiteral(" (") +
-                                             depth(rows.value(3)) + QStringLiteral(" - ") + depth(rows.value(4)) +
-                                             QLatin1Char(')');
-        result.Objects()->AddMesPointObject(rows.value(0).toString().trimmed(), name);
-    }
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------------------------
 // What the query engine reads of the database
 
@@ -677,15 +551,6 @@ bool TQClass_Database::QueryCheckConfigConditions(const TQClass_StringList& ACon
 void TQClass_Database::QUERY_Execute(TQClass_QQQuery& AQQQuery, const TQClass_ProjectParams* ProjectParams,
                                      TQQ_ParamsSourceOptions ParamsSourceOptions, const QString& AUnitSystem,
                                      TConvertValuesOptions ConvertValuesOptions) {
-    if (IsObjectRegisterQuery(AQQQuery)) {
-        ReadObjectRegisterResult(Connection(), AQQQuery, ProjectParams);
-        return;
-    }
-    if (const TMesPointRegType regType = FMeasurementDescription->GetRegType(AQQQuery.ObjectDescriptor);
-        IsMesPointRegisterQuery(AQQQuery, regType)) {
-        ReadMesPointRegisterResult(Connection(), regType, AQQQuery, ProjectParams);
-        return;
-    }
     auto engine = CreateRoot<TQClass_QQQOMQuery>();
     engine->ExecuteQOMQuery(*this, AQQQuery, ProjectParams, ParamsSourceOptions, AUnitSystem, ConvertValuesOptions);
 }

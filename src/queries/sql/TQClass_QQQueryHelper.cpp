@@ -568,6 +568,14 @@ bool TQClass_QQQueryHelper::GetUserTemplateParts(IQuarvoQueryDatabase& ADatabase
                                                  QStringLiteral("="), objectID.left(6));
     } else {
         restriction = ASingle.GetUserTemplateObjIDWhereBound(nodeType, objectID, projectGUID);
+        const QString prjIDField = templateDef.TemplateDestFields()->DestPRJIDField();
+        if ((nodeType == qqqn_Project || nodeType == qqqn_ProjectQueries) && !FBuildFurtherPrjIDs.isEmpty() &&
+            !prjIDField.isEmpty()) {
+            QVariantList ids;
+            for (const QString& id : FBuildFurtherPrjIDs) ids << id;
+            restriction = QDO_QueryJoinTerms({restriction, QDO_QueryConditionTerm(prjIDField, QStringLiteral("IN"), ids)},
+                                             true);
+        }
     }
     AParts.Where = QDO_ClauseAnd(restriction, ASingle.Where()->GetWhereClauselBound(AOptions));
     if (AGISParams) {

@@ -163,6 +163,9 @@ protected:
     // The project of the statement being built (empty at database level): a template restricted to a project
     // node takes it when the query has no template object id.
     QString FBuildPrjID;
+    // The further ids of that project (a project copied in from another database keeps its objects' ids): a
+    // project restriction also takes the rows with one of these ids.
+    QStringList FBuildFurtherPrjIDs;
 
 private:
     // A new template single query of the kind whose parent is the query, kept by the builder.

@@ -13,6 +13,7 @@
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "queries/sql/QuarvoQueryRecordNames.h"
 #include "queries/sql/TQClass_QQGISQuery.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Table.h"
@@ -20,6 +21,8 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <gtest/gtest.h>
+
+#include <QScopeGuard>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -348,6 +351,78 @@ TEST_P(QueryExecutionTest, AMapLayerReadsItsTemplateWithoutDistinctIntoFieldsNam
     } catch (const Exception& E) {
         EXPECT_EQ(E.Message, QStringLiteral("internal Error: 575A/05052021-1"));
     }
+}
+
+// A renamed object as the object manager shows it to GetChangedObjectName: its register row holds the new name.
+class TRenamedObject : public IQQChangedObject {
+public:
+    QString ChangedObject_TranslateGeneralData(const QString&, const QString&) override { return {}; }
+    bool ChangedObject_HasGeneralDataField(const QString& AFieldName, bool& AInRegisterTable) override {
+        AInRegisterTable = true;
+        return AFieldName == QStringLiteral("LONGNAME");
+    }
+    QVariant ChangedObject_RegisterValue(const QString&) override { return QStringLiteral("Well 1 renamed"); }
+    QString ChangedObject_FieldContent(const QString&) override { return {}; }
+};
+
+TEST_P(QueryExecutionTest, DefaultQueriesRunTheirSingleQueriesAndNameRenamedObjects) {
+    // All objects, of the database and of one project; the hidden project adds nothing.
+    auto all = CreateRoot<TQClass_QQQuery>();
+    all->InitLocTypeQuery(QString(), QStringLiteral("QUARVO"));
+    all->SetQueryType(TQQ_QueryType::qqqqt_AllObjects);
+    Run(*all);
+    EXPECT_EQ(Objects(*all).size(), 16);
+    EXPECT_EQ(Projects(*all), QStringList({"P00002", "P00001"}));
+    const auto project = Project("P00001");
+    Run(*all, project.get());
+    QStringList wells;
+    for (int i : {1, 10, 2, 3, 4, 5, 6, 7, 8, 9})
+        wells << QStringLiteral("P00001%1???000 Well %2").arg(i, 4, 10, QLatin1Char('0')).arg(i);
+    EXPECT_EQ(Objects(*all), wells);
+    EXPECT_EQ(all->RecCnt, 10);
+
+    // Every result object knows its single query: a renamed object gets its new name.
+    const TQClass_QQResultObject& first = *all->QueryResult()->Objects()->ResultObject(0);
+    EXPECT_EQ(first.SingleQueryIndex, 0);
+    TRenamedObject renamed;
+    bool found = false;
+    EXPECT_EQ(all->GetChangedObjectName(first, renamed, found), QStringLiteral("Well 1 renamed"));
+    EXPECT_TRUE(found);
+
+    // An object type's query: only objects of that type.
+    auto type = CreateRoot<TQClass_QQQuery>();
+    type->InitLocTypeQuery(QStringLiteral("CPT"), QStringLiteral("QUARVO"));
+    type->SetQueryType(TQQ_QueryType::qqqqt_LocTypes);
+    Run(*type, project.get());
+    EXPECT_EQ(Objects(*type), QStringList());
+    EXPECT_TRUE(type->Executed);
+
+    // A measuring-point query of the objects' points.
+    auto points = CreateRoot<TQClass_QQQuery>();
+    points->InitInvTypeQuery(QString(), TMesPointRegType::mprt_LocReg, QStringLiteral("QUARVO"));
+    points->SetQueryType(TQQ_QueryType::qqqqt_InvTypes);
+    Run(*points, Project("P00002").get());
+    EXPECT_EQ(Objects(*points).size(), 6);
+    EXPECT_EQ(Objects(*points).first(), QStringLiteral("P000020001???000 Pit 1"));
+    EXPECT_EQ(RegisterRows(), 20);
+}
+
+TEST_P(QueryExecutionTest, ATextMacroNamesTheObjectsThroughTheSiteObjectsWhenBound) {
+    auto query = CreateRoot<TQClass_QQQuery>();
+    TQClass_QQSingleQuery* single = AddTemplate(*query, QStringLiteral("LOCID"), QStringLiteral("<= 2"));
+    single->SetVisualMacro(QStringLiteral("$") + Register + QStringLiteral(".LONGNAME$ #$") + Register +
+                           QStringLiteral(".LOCID$"));
+    const auto project = Project("P00002");
+    ASSERT_TRUE(QuarvoQueryTranslateRecordData());
+    Run(*query, project.get());
+    EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 Pit 1 #1", "P000020002???000 Pit 2 #2"}));
+
+    // Unbound: the display columns.
+    const TQuarvoQueryTranslateRecordData bound = QuarvoQueryTranslateRecordData();
+    QuarvoQueryTranslateRecordData() = nullptr;
+    const auto restore = qScopeGuard([&] { QuarvoQueryTranslateRecordData() = bound; });
+    Run(*query, project.get());
+    EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 Pit 1", "P000020002???000 Pit 2"}));
 }
 
 QUARVO_INSTANTIATE_DATABASES(QueryExecutionTest);

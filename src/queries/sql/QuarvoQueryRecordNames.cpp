@@ -1,0 +1,10 @@
+#include "queries/sql/QuarvoQueryRecordNames.h"
+
+namespace quarvo {
+
+TQuarvoQueryTranslateRecordData& QuarvoQueryTranslateRecordData() {
+    static TQuarvoQueryTranslateRecordData Slot;
+    return Slot;
+}
+
+} // namespace quarvo
