@@ -52,6 +52,7 @@
 #include "shell/tree/TQOMDB_Project.h"
 #include "shell/tree/TQOMSY_System.h"
 #include "support/QuarvoTest.h"
+#include "support/MesPointQueries.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_Selectors.h"
 #include "support/ModelTester.h"
@@ -1099,15 +1100,7 @@ TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsThePointsOfItsTypeWithTheirDe
     TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
     auto& MesPoints = *dynamic_cast<TQOMDB_MesPoints*>(Harbour.GetMesPointsNode());
     MesPoints.TreeViewUI_ExpandNode(false);
-    auto Definition = CreateRoot<TQClass_PrjDefItem>();
-    Definition->SetObj_Ident(-1);
-    Definition->SetObj_Desc(QStringLiteral("MESQUERY"));
-    auto Query = CreateRoot<TQClass_QQQuery>();
-    Query->InitInvTypeQuery(QStringLiteral("FIL"), TMesPointRegType::mprt_FilReg, QStringLiteral("QUARVO"));
-    Query->SetQueryType(TQQ_QueryType::qqqqt_InvTypes);
-    Query->ObjectDescriptor = QStringLiteral("FIL");
-    Definition->InitializeQuery(Query.get());
-    TQOMDB_MesQuery& FilterQuery = *MesPoints.AddMesQueryKnoten(std::move(Definition), -1);
+    TQOMDB_MesQuery& FilterQuery = *test::AddInvTypeQuery(MesPoints, QStringLiteral("FIL"));
     EXPECT_EQ(FilterQuery.UserClassName(), QStringLiteral("Filters"));
     EXPECT_EQ(FilterQuery.GetImageIndex(), 226);
 

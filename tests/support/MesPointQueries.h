@@ -8,11 +8,14 @@
 namespace quarvo::test {
 
 // The new query node of the investigation type (for example "FIL"), appended below the measuring points.
-inline TQOMDB_MesQuery* AddInvTypeQuery(TQOMDB_MesPoints& AMesPoints, const QString& AInvType) {
+inline TQOMDB_MesQuery* AddInvTypeQuery(TQOMDB_MesPoints& AMesPoints, const QString& AInvType,
+                                        TMesPointRegType ARegType = TMesPointRegType::mprt_FilReg) {
     auto Definition = CreateRoot<TQClass_PrjDefItem>();
     Definition->SetObj_Ident(-1);
     Definition->SetObj_Desc(QStringLiteral("MESQUERY"));
     auto Query = CreateRoot<TQClass_QQQuery>();
+    // the single query that the query engine runs, as the database's own measuring-point queries carry it
+    Query->InitInvTypeQuery(AInvType, ARegType, QStringLiteral("QUARVO"));
     Query->SetQueryType(TQQ_QueryType::qqqqt_InvTypes);
     Query->ObjectDescriptor = AInvType;
     Definition->InitializeQuery(Query.get());
