@@ -205,7 +205,8 @@ QString TQClass_QQQOMQuery::ObjectName(const TQClass_QQSingleQuery& ASingle, con
 void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
                                                const TQClass_ProjectParams* AProjectParams,
                                                TQQ_ParamsSourceOptions AParamsSourceOptions,
-                                               const QString& AUnitSystem, TConvertValuesOptions) {
+                                               const QString& AUnitSystem,
+                                               TConvertValuesOptions AConvertValuesOptions) {
     using enum TQQ_ParamsSourceOption;
     ASingle.Inserted = 0;
     TQClass_QQQuery* query = ParentQueryOf(ASingle);
@@ -256,11 +257,19 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
                                {TGoodTableStructureOption::mgoodtso_ExtendFieldNames,
                                 TGoodTableStructureOption::mgoodtso_ExtendUnitDefs},
                                selectList, QStringLiteral("."));
+        if (!AUnitSystem.isEmpty()) table->UNITSYSTEM_ConvertValues(AUnitSystem, AConvertValuesOptions);
     } catch (const std::exception&) {
     }
 
     StartWaitCursor();
     const auto stopWaitCursor = qScopeGuard([] { StopWaitCursor(); });
+    // The structure shows its values in the run's unit system (the names and the text macro read it).
+    if (!AUnitSystem.isEmpty()) {
+        try {
+            table->TableStructure()->UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
+        } catch (const std::exception&) {
+        }
+    }
     TQClass_QQResultObjects& objects = *result.Objects();
     const int index = ASingle.CollectionIndex();
     // The text macro names the objects through the site objects' translation, when that is bound.
