@@ -329,6 +329,11 @@ void TQClass_QQQueryHelper::MakeGoodTableStructure(IQuarvoQueryDatabase& ADataba
         }
     }
     TQClass_FieldDefs& fields = *ATable.TableStructure()->GetFieldDefs();
+    const TQClass_MeasurementDescription* measurements = ADatabase.QueryMeasurementDescription();
+    bool timeStamps = false;
+    TStringList dictionaries;
+    dictionaries.SetSorted(true);
+    dictionaries.SetDuplicates(TDuplicates::dupIgnore);
     for (int i = 0; i < fields.Count(); ++i) {
         TQClass_FieldDef& field = *fields.FieldDef(i);
         if (i < names.size()) field.SetField_Name(names[i]);
@@ -367,8 +372,23 @@ void TQClass_QQQueryHelper::MakeGoodTableStructure(IQuarvoQueryDatabase& ADataba
         field.SetField_Def(definition->Field_Def());
         if (AGoodOptions.Contains(TGoodTableStructureOption::mgoodtso_ExtendUnitDefs))
             field.Field_ParameterViews()->AssignClass(definition->Field_ParameterViews());
-        if (dataType.isEmpty()) field.SetMesParamNegativeAllowed(true);
+        if (!definition->Field_Dic().trimmed().isEmpty()) dictionaries.Add(definition->Field_Dic().trimmed());
+        if (dataType.isEmpty()) {
+            field.SetMesParamNegativeAllowed(true);
+        } else if (measurements) {
+            const TQClass_MeasurementDataType* type = measurements->DATATYPE_COMPLEX_FindDataType(dataType);
+            if (type && type->INFO_UseTimeStamp()) timeStamps = true;
+        }
     }
+    // A data type with time stamps keeps its sample time in the register's sample date.
+    if (timeStamps) {
+        const QString sampleDate = ADatabase.QueryConnection().QDO_GetPrefixTabName(QStringLiteral("MES_MESREG")) +
+                                   ASeparator + QStringLiteral("SMPDATE");
+        if (TQClass_FieldDef* field = fields.FindFieldDef(sampleDate)) field->MES_SMPDateToTimeStamp();
+    }
+    // The dictionaries of the fields, loaded once for the whole table; one that does not load leaves its codes.
+    if (dictionaries.Count() > 0)
+        ADatabase.QueryLoadDictionaries(dictionaries, {TDictionaryLoadOption::dilopt_IgnoreException});
 }
 
 void TQClass_QQQueryHelper::ReadSQLTableStructure(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle,

@@ -69,7 +69,9 @@ public:
     // Names and describes the fields of a result table read by the database layer: field i takes entry i of the
     // select list (a comma text; without one every "table.field" of the tables), then the definition of the field
     // found in the tables ("DEPTH_1" is found as DEPTH) is copied over, and with mgoodtso_ExtendFieldNames the field
-    // is named table (or data type) + ASeparator + field. Fields without a definition keep their names.
+    // is named table (or data type) + ASeparator + field. Fields without a definition keep their names. When a
+    // field of a data type with time stamps is found, the register's sample date (its physical name + ASeparator +
+    // "SMPDATE") becomes a time stamp; the dictionaries of the fields are loaded (one that fails is left out).
     void MakeGoodTableStructure(IQuarvoQueryDatabase& ADatabase, TQClass_Table& ATable, const TStringList& ATables,
                                 TQQ_DetectTableStructureOptions AOptions, TGoodTableStructureOptions AGoodOptions,
                                 const QString& ASelectList, const QString& ASeparator);
