@@ -1,9 +1,12 @@
 // The result structures of the query builder: fields named and described by the tables of a single query, the
 // register's sample date of time-stamp data types, the dictionaries of the fields.
+#include "core/TQClass_QuarvoTree.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/StringList.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/sql/TQClass_QQQueryHelper.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_FieldDef.h"
@@ -15,6 +18,8 @@
 #include "QueryTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace quarvo;
 
@@ -112,6 +117,69 @@ TEST_F(QueryTableStructureTest, TheSampleDateOfATimeStampDataTypeBecomesATimeSta
         EXPECT_EQ(Describe(*table, QLatin1String(c.Separator)), c.Expected);
         // The dictionary of READING, asked for once.
         EXPECT_EQ(Database->Loaded, QStringList({"SOIL"}));
+    }
+}
+
+TEST_F(QueryTableStructureTest, PublicationFieldsTakeTheDefinitionsOfTheTables) {
+    AddDataType(false);
+    auto table = CreateRoot<TQClass_Table>();
+    TQClass_FieldDefs& fields = *table->TableStructure()->GetFieldDefs();
+    fields.AddField(QStringLiteral("QUARVO_MES_MESREG.SMPDATE"), QStringLiteral("C"), 20, 0);
+    fields.AddField(QStringLiteral("READING"), QStringLiteral("C"), 20, 0);
+    fields.AddField(QStringLiteral("ELSEWHERE"), QStringLiteral("C"), 20, 0);
+    TStringList tables;
+    tables.Add(QStringLiteral("QUARVO_MES_MESREG"));
+    tables.Add(QStringLiteral("QUARVO_MES_ABCTAB01"));
+    Helper->MakeGoodTableStructureSQL(*Database, tables, *table);
+    QStringList described;
+    for (int i = 0; i < fields.Count(); ++i)
+        described << fields.GetFieldName(i) + QLatin1Char(' ') + fields.FieldDef(i)->Field_Type() +
+                         QLatin1Char(' ') + fields.FieldDef(i)->Field_Dic();
+    // READING is not in the register: the data-type table, the second of the list, has it.
+    EXPECT_EQ(described, QStringList({"SMPDATE D ", "READING N SOIL", "ELSEWHERE C "}));
+}
+
+TEST_F(QueryTableStructureTest, TheFieldTreeHasANodeForEveryTableThatTheOptionsKeep) {
+    AddDataType(false);
+    auto single = CreateRoot<TQClass_QQSingleQuery>();
+    single->SetQueryType(TQQ_SingleQueryType::qqsqt_UserTemplate);
+    single->Tables()->AddTable(QStringLiteral("QUARVO_MES_MESREG"));
+    single->Tables()->AddTable(QStringLiteral("QUARVO_MES_ABCTAB01"));
+    using enum TLTO_BuildFieldListOption;
+    struct Case {
+        TLTO_BuildFieldListOptions Options;
+        QStringList Nodes;
+        QString ABCItem; // the qualified name of READING below the data type's node
+    };
+    const QString mesreg = QStringLiteral("Sample registration   [QUARVO_MES_MESREG]");
+    const QString abc = QStringLiteral("ABC values   [QUARVO_MES_ABCTAB01]");
+    const Case cases[] = {
+        {{}, {mesreg, abc}, "[READING]"},
+        {{lbtvo_DatTypeTabsOnly}, {abc}, "[READING]"},
+        {{lbtvo_DatTypeTabsExcluse}, {mesreg}, ""},
+        {{lbtvo_AppendDatTypeDesc}, {mesreg, abc}, "[ABC:READING]"},
+        {{lbtvo_AppendTabDesc}, {mesreg, abc}, "[QUARVO_MES_ABCTAB01:READING]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Nodes.join(QLatin1Char('|')).toStdString() + c.ABCItem.toStdString());
+        auto tree = CreateRoot<TQClass_QuarvoTree>();
+        Helper->BuildTableParameters(*Database, *single, *tree, c.Options, QString());
+        QStringList nodes;
+        QString abcItem;
+        for (int i = 0; i < tree->Items()->Count(); ++i) {
+            const TQClass_QuarvoTreeNode* node = tree->Items()->Node(i);
+            nodes << node->Text();
+            if (node->Text() != abc) continue;
+            // The items are sorted by their long names.
+            QStringList items;
+            for (const TQClass_QuarvoTreeNode* item = node->GetFirstChild(); item; item = item->GetNextSibling())
+                items << item->Text();
+            EXPECT_TRUE(std::is_sorted(items.begin(), items.end()));
+            for (const QString& item : items)
+                if (item.endsWith(QStringLiteral("READING]"))) abcItem = item.mid(item.lastIndexOf(QLatin1Char('[')));
+        }
+        EXPECT_EQ(nodes, c.Nodes);
+        EXPECT_EQ(abcItem, c.ABCItem);
     }
 }
 
