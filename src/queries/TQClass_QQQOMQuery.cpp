@@ -202,6 +202,19 @@ QString TQClass_QQQOMQuery::ObjectName(const TQClass_QQSingleQuery& ASingle, con
     return name.isEmpty() ? CellText(ATable, ARecord, AFirstColumn - 1).trimmed() : name;
 }
 
+void TQClass_QQQOMQuery::ApplyExtendedWhere(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle,
+                                            TQClass_Table& ATable) {
+    if (ATable.RecordCount() == 0) return;
+    TStringList dictionaries;
+    if (ATable.TableStructure()->GetFieldDefs()->GetDictionaryList(&dictionaries) > 0)
+        ADatabase.QueryLoadDictionaries(dictionaries, {});
+    // The in-memory form holds every condition (the statement left the extended ones out), the fields named
+    // between dollars as the result table names them.
+    const QString selection = ASingle.Where()->GetWhereClausel({TQQ_QueryBuildSQLOption::qbusqlo_Preview}, true);
+    const TQDOBASDatabase& connection = ADatabase.QueryConnection();
+    ATable.MakeSelection(selection, connection.MultiJoker(), connection.SingleJoker());
+}
+
 void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
                                                const TQClass_ProjectParams* AProjectParams,
                                                TQQ_ParamsSourceOptions AParamsSourceOptions,
@@ -263,6 +276,7 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
 
     StartWaitCursor();
     const auto stopWaitCursor = qScopeGuard([] { StopWaitCursor(); });
+    if (ASingle.Where()->UseExtendedSyntax()) ApplyExtendedWhere(ADatabase, ASingle, *table);
     // The structure shows its values in the run's unit system (the names and the text macro read it).
     if (!AUnitSystem.isEmpty()) {
         try {

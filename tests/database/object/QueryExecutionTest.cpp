@@ -462,6 +462,22 @@ TEST_P(QueryExecutionTest, TheResultIsReadInTheUnitSystemOfTheRun) {
     EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 1.5", "P000020002???000 2.5"}));
 }
 
+TEST_P(QueryExecutionTest, ConditionsOfExtendedSyntaxSelectTheRowsRead) {
+    // (LOCID <= 4 and LONGNAME in the tree of 'X') or LOCID = 3: the statement reads the project's rows, the
+    // whole tree is evaluated on them. Without a dictionary no value lies in a tree.
+    auto query = CreateRoot<TQClass_QQQuery>();
+    TQClass_QQSingleQuery* single = AddTemplate(*query, QStringLiteral("LOCID"), QStringLiteral("<= 4"));
+    single->Where()->Or(0)->AddAnd(Register + QStringLiteral(".LONGNAME"), QStringLiteral("INTREE ('X')"), true);
+    single->Where()->AddOr()->AddAnd(Register + QStringLiteral(".LOCID"), QStringLiteral("= 3"), true);
+    ASSERT_TRUE(single->Where()->UseExtendedSyntax());
+    const auto project = Project("P00002");
+    Run(*query, project.get());
+    EXPECT_FALSE(single->LastExecuteSQL.contains(QStringLiteral("INTREE"))) << single->LastExecuteSQL.toStdString();
+    EXPECT_EQ(single->RecCnt, 6);
+    EXPECT_EQ(Objects(*query), QStringList({"P000020003???000 Pit 3"}));
+    EXPECT_EQ(query->RecCnt, 1);
+}
+
 QUARVO_INSTANTIATE_DATABASES(QueryExecutionTest);
 
 } // namespace
