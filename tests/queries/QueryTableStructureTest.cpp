@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 using namespace quarvo;
 
@@ -68,21 +70,27 @@ protected:
             if (id == 1) field->SetField_Dic(QStringLiteral("SOIL"));
         }
     }
-    // A result table as the driver reports it: SMPDATE (D), READING (N), REMARK (C).
-    static std::unique_ptr<TQClass_Table> Result() {
+    // A table with fields of these names and type letters.
+    static std::unique_ptr<TQClass_Table> NewTable(std::initializer_list<std::pair<const char*, const char*>> AFields) {
         auto table = CreateRoot<TQClass_Table>();
-        TQClass_FieldDefs& fields = *table->TableStructure()->GetFieldDefs();
-        fields.AddField(QStringLiteral("SMPDATE"), QStringLiteral("D"), 10, 0);
-        fields.AddField(QStringLiteral("READING"), QStringLiteral("N"), 10, 2);
-        fields.AddField(QStringLiteral("REMARK"), QStringLiteral("C"), 10, 0);
+        for (const auto& [name, letter] : AFields)
+            table->TableStructure()->GetFieldDefs()->AddField(QLatin1String(name), QLatin1String(letter), 10, 2);
         return table;
     }
-    QStringList Describe(TQClass_Table& ATable, const QString& ASeparator) {
+    // A result table as the driver reports it.
+    static std::unique_ptr<TQClass_Table> Result() {
+        return NewTable({{"SMPDATE", "D"}, {"READING", "N"}, {"REMARK", "C"}});
+    }
+    // The register and the data type's table.
+    static TStringList MeasurementTables() {
         TStringList tables;
         tables.Add(QStringLiteral("QUARVO_MES_MESREG"));
         tables.Add(QStringLiteral("QUARVO_MES_ABCTAB01"));
+        return tables;
+    }
+    QStringList Describe(TQClass_Table& ATable, const QString& ASeparator) {
         Helper->MakeGoodTableStructure(
-            *Database, ATable, tables, {TQQ_DetectTableStructureOption::dtsopt_LongTableNames},
+            *Database, ATable, MeasurementTables(), {TQQ_DetectTableStructureOption::dtsopt_LongTableNames},
             {TGoodTableStructureOption::mgoodtso_ExtendFieldNames},
             QStringLiteral("QUARVO_MES_MESREG.SMPDATE, QUARVO_MES_ABCTAB01.READING, QUARVO_MES_ABCTAB01.REMARK"),
             ASeparator);
@@ -122,15 +130,9 @@ TEST_F(QueryTableStructureTest, TheSampleDateOfATimeStampDataTypeBecomesATimeSta
 
 TEST_F(QueryTableStructureTest, PublicationFieldsTakeTheDefinitionsOfTheTables) {
     AddDataType(false);
-    auto table = CreateRoot<TQClass_Table>();
-    TQClass_FieldDefs& fields = *table->TableStructure()->GetFieldDefs();
-    fields.AddField(QStringLiteral("QUARVO_MES_MESREG.SMPDATE"), QStringLiteral("C"), 20, 0);
-    fields.AddField(QStringLiteral("READING"), QStringLiteral("C"), 20, 0);
-    fields.AddField(QStringLiteral("ELSEWHERE"), QStringLiteral("C"), 20, 0);
-    TStringList tables;
-    tables.Add(QStringLiteral("QUARVO_MES_MESREG"));
-    tables.Add(QStringLiteral("QUARVO_MES_ABCTAB01"));
-    Helper->MakeGoodTableStructureSQL(*Database, tables, *table);
+    auto table = NewTable({{"QUARVO_MES_MESREG.SMPDATE", "C"}, {"READING", "C"}, {"ELSEWHERE", "C"}});
+    const TQClass_FieldDefs& fields = *table->TableStructure()->GetFieldDefs();
+    Helper->MakeGoodTableStructureSQL(*Database, MeasurementTables(), *table);
     QStringList described;
     for (int i = 0; i < fields.Count(); ++i)
         described << fields.GetFieldName(i) + QLatin1Char(' ') + fields.FieldDef(i)->Field_Type() +
