@@ -270,16 +270,17 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
                                {TGoodTableStructureOption::mgoodtso_ExtendFieldNames,
                                 TGoodTableStructureOption::mgoodtso_ExtendUnitDefs},
                                selectList, QStringLiteral("."));
-        if (!AUnitSystem.isEmpty()) table->UNITSYSTEM_ConvertValues(AUnitSystem, AConvertValuesOptions);
     } catch (const std::exception&) {
     }
 
     StartWaitCursor();
     const auto stopWaitCursor = qScopeGuard([] { StopWaitCursor(); });
+    // The conditions compare stored values: they are evaluated before the values are converted.
     if (ASingle.Where()->UseExtendedSyntax()) ApplyExtendedWhere(ADatabase, ASingle, *table);
-    // The structure shows its values in the run's unit system (the names and the text macro read it).
+    // The values and the structure in the run's unit system (the names and the text macro read them).
     if (!AUnitSystem.isEmpty()) {
         try {
+            table->UNITSYSTEM_ConvertValues(AUnitSystem, AConvertValuesOptions);
             table->TableStructure()->UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
         } catch (const std::exception&) {
         }

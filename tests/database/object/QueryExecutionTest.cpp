@@ -460,6 +460,15 @@ TEST_P(QueryExecutionTest, TheResultIsReadInTheUnitSystemOfTheRun) {
     // Without a unit system the values stay in the base unit.
     Run(*query, project.get());
     EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 1.5", "P000020002???000 2.5"}));
+
+    // Conditions evaluated on the rows read compare the stored values, not the converted ones:
+    // (LOCID <= 2 and LONGNAME in the tree of 'X') or XCOORD <= 2.
+    TQClass_QQSingleQuery* single = query->FirstSingleQuery();
+    single->Where()->Or(0)->AddAnd(Register + QStringLiteral(".LONGNAME"), QStringLiteral("INTREE ('X')"), true);
+    single->Where()->AddOr()->AddAnd(Register + QStringLiteral(".XCOORD"), QStringLiteral("<= 2"), true);
+    query->Executed = false;
+    Database->QUERY_Execute(*query, project.get(), {}, QStringLiteral("{US1}"), {});
+    EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 150"}));
 }
 
 TEST_P(QueryExecutionTest, ConditionsOfExtendedSyntaxSelectTheRowsRead) {
