@@ -202,10 +202,24 @@ QString TQClass_QQQOMQuery::ObjectName(const TQClass_QQSingleQuery& ASingle, con
     return name.isEmpty() ? CellText(ATable, ARecord, AFirstColumn - 1).trimmed() : name;
 }
 
+void TQClass_QQQOMQuery::ApplyExtendedWhere(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle,
+                                            TQClass_Table& ATable) {
+    if (ATable.RecordCount() == 0) return;
+    TStringList dictionaries;
+    if (ATable.TableStructure()->GetFieldDefs()->GetDictionaryList(&dictionaries) > 0)
+        ADatabase.QueryLoadDictionaries(dictionaries, {});
+    // The in-memory form holds every condition (the statement left the extended ones out), the fields named
+    // between dollars as the result table names them.
+    const QString selection = ASingle.Where()->GetWhereClausel({TQQ_QueryBuildSQLOption::qbusqlo_Preview}, true);
+    const TQDOBASDatabase& connection = ADatabase.QueryConnection();
+    ATable.MakeSelection(selection, connection.MultiJoker(), connection.SingleJoker());
+}
+
 void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
                                                const TQClass_ProjectParams* AProjectParams,
                                                TQQ_ParamsSourceOptions AParamsSourceOptions,
-                                               const QString& AUnitSystem, TConvertValuesOptions) {
+                                               const QString& AUnitSystem,
+                                               TConvertValuesOptions AConvertValuesOptions) {
     using enum TQQ_ParamsSourceOption;
     ASingle.Inserted = 0;
     TQClass_QQQuery* query = ParentQueryOf(ASingle);
@@ -261,6 +275,16 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
 
     StartWaitCursor();
     const auto stopWaitCursor = qScopeGuard([] { StopWaitCursor(); });
+    // The conditions compare stored values: they are evaluated before the values are converted.
+    if (ASingle.Where()->UseExtendedSyntax()) ApplyExtendedWhere(ADatabase, ASingle, *table);
+    // The values and the structure in the run's unit system (the names and the text macro read them).
+    if (!AUnitSystem.isEmpty()) {
+        try {
+            table->UNITSYSTEM_ConvertValues(AUnitSystem, AConvertValuesOptions);
+            table->TableStructure()->UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
+        } catch (const std::exception&) {
+        }
+    }
     TQClass_QQResultObjects& objects = *result.Objects();
     const int index = ASingle.CollectionIndex();
     // The text macro names the objects through the site objects' translation, when that is bound.

@@ -57,6 +57,13 @@ public:
     static TQDO_SQLClause ReplaceObjectPlaceholders(const QString& ASQL, const QString& AObjectID,
                                                     const QString& AOwner);
 
+    // The conditions of extended syntax, which the database cannot evaluate, applied to the rows read: the
+    // dictionaries of the table's fields are loaded, then the records that the whole condition tree does not select
+    // are removed (with the database's wildcards). Nothing for an empty table; a condition that does not read
+    // raises.
+    void ApplyExtendedWhere(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle,
+                            TQClass_Table& ATable);
+
     // The explanation of the single query for the query window: text 3490 for an alternative command, the
     // description of a template, and for joins the tables, the object types they limit the result to and the fields
     // that may be queried. Empty without a parent query.

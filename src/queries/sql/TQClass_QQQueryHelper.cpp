@@ -2,6 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "database/QuarvoQuerySQL.h"
 #include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_MeasurementDataType.h"
@@ -329,6 +330,11 @@ void TQClass_QQQueryHelper::MakeGoodTableStructure(IQuarvoQueryDatabase& ADataba
         }
     }
     TQClass_FieldDefs& fields = *ATable.TableStructure()->GetFieldDefs();
+    const TQClass_MeasurementDescription* measurements = ADatabase.QueryMeasurementDescription();
+    bool timeStamps = false;
+    TStringList dictionaries;
+    dictionaries.SetSorted(true);
+    dictionaries.SetDuplicates(TDuplicates::dupIgnore);
     for (int i = 0; i < fields.Count(); ++i) {
         TQClass_FieldDef& field = *fields.FieldDef(i);
         if (i < names.size()) field.SetField_Name(names[i]);
@@ -367,7 +373,81 @@ void TQClass_QQQueryHelper::MakeGoodTableStructure(IQuarvoQueryDatabase& ADataba
         field.SetField_Def(definition->Field_Def());
         if (AGoodOptions.Contains(TGoodTableStructureOption::mgoodtso_ExtendUnitDefs))
             field.Field_ParameterViews()->AssignClass(definition->Field_ParameterViews());
-        if (dataType.isEmpty()) field.SetMesParamNegativeAllowed(true);
+        if (!definition->Field_Dic().trimmed().isEmpty()) dictionaries.Add(definition->Field_Dic().trimmed());
+        if (dataType.isEmpty()) {
+            field.SetMesParamNegativeAllowed(true);
+        } else if (measurements) {
+            const TQClass_MeasurementDataType* type = measurements->DATATYPE_COMPLEX_FindDataType(dataType);
+            if (type && type->INFO_UseTimeStamp()) timeStamps = true;
+        }
+    }
+    // A data type with time stamps keeps its sample time in the register's sample date.
+    if (timeStamps) {
+        const QString sampleDate = ADatabase.QueryConnection().QDO_GetPrefixTabName(QStringLiteral("MES_MESREG")) +
+                                   ASeparator + QStringLiteral("SMPDATE");
+        if (TQClass_FieldDef* field = fields.FindFieldDef(sampleDate)) field->MES_SMPDateToTimeStamp();
+    }
+    // The dictionaries of the fields, loaded once for the whole table; one that does not load leaves its codes.
+    if (dictionaries.Count() > 0)
+        ADatabase.QueryLoadDictionaries(dictionaries, {TDictionaryLoadOption::dilopt_IgnoreException});
+}
+
+void TQClass_QQQueryHelper::MakeGoodTableStructureSQL(IQuarvoQueryDatabase& ADatabase, const TStringList& ATables,
+                                                      TQClass_Table& ATable) {
+    using enum TQQ_DetectTableStructureOption;
+    const TQQ_DetectTableStructureOptions options{dtsopt_LongTableNames, dtsopt_DetectQuarvoTablesOnly};
+    TQClass_FieldDefs& fields = *ATable.TableStructure()->GetFieldDefs();
+    for (int i = 0; i < fields.Count(); ++i) {
+        TQClass_FieldDef& field = *fields.FieldDef(i);
+        const QString name = field.Field_Name();
+        if (name.contains(QLatin1Char('.'))) {
+            FieldDefNeeded(ADatabase, name, options, field);
+            continue;
+        }
+        for (int t = 0; t < ATables.Count(); ++t)
+            if (FieldDefNeeded(ADatabase, ATables.Strings(t) + QLatin1Char('.') + name, options, field)) break;
+    }
+}
+
+void TQClass_QQQueryHelper::BuildTableParameters(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle,
+                                                 TQClass_QuarvoTree& ATree, TLTO_BuildFieldListOptions AOptions,
+                                                 const QString& AUnitSystem) {
+    using enum TLTO_BuildFieldListOption;
+    const auto addFields = [&](TQClass_QuarvoTreeNode* ANode, const TQClass_TableStructure& AStructure,
+                               const QString& ATableName, const QString& ADatTypeDesc) {
+        TLTO_BuildFieldListOptions itemOptions = AOptions;
+        QString prefix;
+        if (AOptions.Contains(lbtvo_AppendDatTypeDesc) && !ADatTypeDesc.isEmpty())
+            prefix = ADatTypeDesc;
+        else if (AOptions.Contains(lbtvo_AppendTabDesc))
+            prefix = ATableName;
+        if (!prefix.isEmpty()) itemOptions.Include(lbtvo_PrefixDelCharDD);
+        AStructure.GetFieldDefs()->AddFieldNamesToTree(&ATree, ANode, itemOptions, prefix);
+    };
+    if (ASingle.QueryType() == TQQ_SingleQueryType::qqsqt_UserSQL) {
+        auto structure = CreateRoot<TQClass_TableStructure>();
+        if (!GetUserSQLTableStructure(ADatabase, ASingle, *structure)) return;
+        addFields(ATree.AddNameNode(nullptr, ASingle.QueryName(), 163, nullptr), *structure, QString(), QString());
+        return;
+    }
+    const bool userTemplate = ASingle.QueryType() == TQQ_SingleQueryType::qqsqt_UserTemplate;
+    TStringList tables;
+    ASingle.Tables()->GetTableNames(tables);
+    for (int t = 0; t < tables.Count(); ++t) {
+        const QString tableName = tables.Strings(t);
+        auto structure = CreateRoot<TQClass_TableStructure>();
+        QString displayName;
+        QString dataType;
+        if (!FindTableStructureExt(ADatabase, tableName, ASingle.DetectTableStructureOptions(), displayName, dataType,
+                                   *structure))
+            continue;
+        if (userTemplate && !AUnitSystem.isEmpty()) structure->UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
+        if (!dataType.isEmpty() ? AOptions.Contains(lbtvo_DatTypeTabsExcluse) : AOptions.Contains(lbtvo_DatTypeTabsOnly))
+            continue;
+        if (displayName.isEmpty()) displayName = structure->GetDescription()->DisplayNameCLDefault();
+        TQClass_QuarvoTreeNode* node =
+            ATree.AddNameDescriptorNode(nullptr, displayName, tableName, structure->GetImageIndex(), nullptr);
+        addFields(node, *structure, tableName, dataType);
     }
 }
 

@@ -69,10 +69,24 @@ public:
     // Names and describes the fields of a result table read by the database layer: field i takes entry i of the
     // select list (a comma text; without one every "table.field" of the tables), then the definition of the field
     // found in the tables ("DEPTH_1" is found as DEPTH) is copied over, and with mgoodtso_ExtendFieldNames the field
-    // is named table (or data type) + ASeparator + field. Fields without a definition keep their names.
+    // is named table (or data type) + ASeparator + field. Fields without a definition keep their names. When a
+    // field of a data type with time stamps is found, the register's sample date (its physical name + ASeparator +
+    // "SMPDATE") becomes a time stamp; the dictionaries of the fields are loaded (one that fails is left out).
     void MakeGoodTableStructure(IQuarvoQueryDatabase& ADatabase, TQClass_Table& ATable, const TStringList& ATables,
                                 TQQ_DetectTableStructureOptions AOptions, TGoodTableStructureOptions AGoodOptions,
                                 const QString& ASelectList, const QString& ASeparator);
+
+    // Completes the definitions of a table's fields from the tables of the list: a "table.field" name is looked up
+    // among the program's tables (the field takes the definition), any other name as "table.field" for each table
+    // in order until one has it. Fields that are found nowhere stay as they are.
+    void MakeGoodTableStructureSQL(IQuarvoQueryDatabase& ADatabase, const TStringList& ATables, TQClass_Table& ATable);
+    // The field tree of the single query for editors: a node for each of its tables (for an alternative command one
+    // node named after the query, image 163) with the sorted field items below; AOptions leave out data-type or
+    // other tables and choose the items' prefix (data type or table name). A table that does not resolve is left
+    // out; a template's structures are prepared for the unit system when one is given.
+    void BuildTableParameters(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle,
+                              TQClass_QuarvoTree& ATree, TLTO_BuildFieldListOptions AOptions,
+                              const QString& AUnitSystem);
 
     // The result structure of the single query's alternative command, read without its rows: "$INVID$" and
     // "$PRJID$" become empty, "$LOCID$" 0, the typed placeholders sample literals; the field mapping applied, dotted

@@ -3,6 +3,7 @@
 #include "DatabaseObjectTestSupport.h"
 
 #include "base/EQuarvoError.h"
+#include "core/TQClass_StringList.h"
 #include "config/TQClass_ProjectParams.h"
 #include "database/QDO_SQLText.h"
 #include "definitions/TQClass_QQWhere.h"
@@ -15,10 +16,14 @@
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "queries/sql/QuarvoQueryRecordNames.h"
 #include "queries/sql/TQClass_QQGISQuery.h"
+#include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_ParameterViews.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "tables/UnitCatalogueFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -423,6 +428,63 @@ TEST_P(QueryExecutionTest, ATextMacroNamesTheObjectsThroughTheSiteObjectsWhenBou
     const auto restore = qScopeGuard([&] { QuarvoQueryTranslateRecordData() = bound; });
     Run(*query, project.get());
     EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 Pit 1", "P000020002???000 Pit 2"}));
+}
+
+TEST_P(QueryExecutionTest, TheResultIsReadInTheUnitSystemOfTheRun) {
+    // XCOORD of the register in metres, shown in centimetres in the unit system {US1}.
+    InstallUnitCatalogue();
+    TQClass_TableStructure* system = GetSystemStructure(QStringLiteral("LOCREG"));
+    ASSERT_NE(system, nullptr);
+    auto saved = CreateRoot<TQClass_TableStructure>();
+    saved->AssignClass(system);
+    const auto restore = qScopeGuard([&] { system->AssignClass(saved.get()); });
+    TQClass_FieldDef& field = *system->GetFieldDefs()->FindFieldDef(QStringLiteral("XCOORD"));
+    field.SetField_Unit(QStringLiteral("m"));
+    auto* view = field.Field_ParameterViews()->AddClassToCollection<TQClass_ParameterView>();
+    view->SetUnitSymbol(QStringLiteral("cm"));
+    view->UnitSystems()->AddString(QStringLiteral("{US1}"));
+    Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("ALTER TABLE ") + Table(Register) +
+                                     QStringLiteral(" ADD XCOORD DOUBLE PRECISION")));
+    Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("UPDATE ") + Table(Register) +
+                                         QStringLiteral(" SET XCOORD = LOCID + 0.5 WHERE PRJ_ID = :W0"),
+                                     {QStringLiteral("P00002")}));
+
+    auto query = CreateRoot<TQClass_QQQuery>();
+    query->InitSimpleLocQuery(Register, Register + QStringLiteral(".LOCID"), QStringLiteral("<= 2"), false);
+    query->FirstSingleQuery()->Visuals()->AddVisual(Register + QStringLiteral(".XCOORD"));
+    const auto project = Project("P00002");
+    query->Executed = false;
+    Database->QUERY_Execute(*query, project.get(), {}, QStringLiteral("{US1}"), {});
+    // The key column (the location number) has no unit and stays as read.
+    EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 150", "P000020002???000 250"}));
+    // Without a unit system the values stay in the base unit.
+    Run(*query, project.get());
+    EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 1.5", "P000020002???000 2.5"}));
+
+    // Conditions evaluated on the rows read compare the stored values, not the converted ones:
+    // (LOCID <= 2 and LONGNAME in the tree of 'X') or XCOORD <= 2.
+    TQClass_QQSingleQuery* single = query->FirstSingleQuery();
+    single->Where()->Or(0)->AddAnd(Register + QStringLiteral(".LONGNAME"), QStringLiteral("INTREE ('X')"), true);
+    single->Where()->AddOr()->AddAnd(Register + QStringLiteral(".XCOORD"), QStringLiteral("<= 2"), true);
+    query->Executed = false;
+    Database->QUERY_Execute(*query, project.get(), {}, QStringLiteral("{US1}"), {});
+    EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 150"}));
+}
+
+TEST_P(QueryExecutionTest, ConditionsOfExtendedSyntaxSelectTheRowsRead) {
+    // (LOCID <= 4 and LONGNAME in the tree of 'X') or LOCID = 3: the statement reads the project's rows, the
+    // whole tree is evaluated on them. Without a dictionary no value lies in a tree.
+    auto query = CreateRoot<TQClass_QQQuery>();
+    TQClass_QQSingleQuery* single = AddTemplate(*query, QStringLiteral("LOCID"), QStringLiteral("<= 4"));
+    single->Where()->Or(0)->AddAnd(Register + QStringLiteral(".LONGNAME"), QStringLiteral("INTREE ('X')"), true);
+    single->Where()->AddOr()->AddAnd(Register + QStringLiteral(".LOCID"), QStringLiteral("= 3"), true);
+    ASSERT_TRUE(single->Where()->UseExtendedSyntax());
+    const auto project = Project("P00002");
+    Run(*query, project.get());
+    EXPECT_FALSE(single->LastExecuteSQL.contains(QStringLiteral("INTREE"))) << single->LastExecuteSQL.toStdString();
+    EXPECT_EQ(single->RecCnt, 6);
+    EXPECT_EQ(Objects(*query), QStringList({"P000020003???000 Pit 3"}));
+    EXPECT_EQ(query->RecCnt, 1);
 }
 
 QUARVO_INSTANTIATE_DATABASES(QueryExecutionTest);
