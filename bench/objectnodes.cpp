@@ -1,10 +1,10 @@
-// Expanding an object-query node of the object manager with 10,000 result objects.
+// Expanding an object-query node of the object manager with 9,999 result objects (the most a project holds).
 //
-// ExpandObjectQuery: the all-objects query node of a project with 10,000 objects in its object register (SQLite,
+// ExpandObjectQuery: the all-objects query node of a project with 9,999 objects in its object register (SQLite,
 // the main window not shown) refreshed and expanded again, so every iteration runs the query, frees the object
 // nodes of the previous one and adds one object node with its node of the tree view's model per result object.
 //
-// FillTreeWidgetItems, the reference: the same 10,000 object names, read once, put straight into a QTreeWidget as
+// FillTreeWidgetItems, the reference: the same 9,999 object names, read once, put straight into a QTreeWidget as
 // one QTreeWidgetItem each below an expanded parent item, with the object picture, after the previous items were
 // freed.
 //
@@ -18,7 +18,7 @@
 //   valgrind --tool=callgrind --toggle-collect='*ExpandRound*' --toggle-collect='*FillRound*'
 //       bench_objectnodes --benchmark_min_time=0.01 --benchmark_repetitions=2
 // counts as many rounds of each (three here; callgrind_annotate --inclusive=yes lists both functions, and the
-// 30,000 QTreeWidgetItem constructions below FillRound give the number).
+// 29,997 QTreeWidgetItem constructions below FillRound give the number).
 #include "BenchRatios.h"
 
 #include "config/TQClass_DatabaseSettings.h"
@@ -51,7 +51,8 @@ using namespace quarvo;
 
 namespace {
 
-constexpr int ObjectCount = 10000;
+// The most objects one project holds: an object's number has four digits in its id.
+constexpr int ObjectCount = 9999;
 const QString ProjectID = QStringLiteral("PRJ001");
 
 struct TObjectManagerFixture {
