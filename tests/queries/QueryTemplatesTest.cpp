@@ -1,9 +1,14 @@
 // The templates of the query editing window: the join text of table relations and the standard tree.
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_QuarvoTree.h"
+#include "core/TQClass_StringList.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "objects/SiteObjectFixture.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQQueryDefs.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "queries/sql/TQClass_QQQueryHelper.h"
 #include "support/QuarvoTest.h"
@@ -79,6 +84,135 @@ TEST_F(QueryTemplatesTest, WithoutObjectTypesTheStandardTemplatesHoldWhatWasAske
     QStringList texts;
     for (const TQClass_QuarvoTreeNode* node : tree->Items()->Node(0)->SubTreeNodes()) texts << node->Text();
     EXPECT_EQ(texts, QStringList({GetText(2412), GetText(1949)}));
+}
+
+// The query database of an opened project: the object type of the site-object tests and a measurement description in
+// which the filters' investigation type has one data type of each data model.
+class ObjectTypeQueryDatabase : public test::ClosedQueryDatabase {
+    QUARVO_CLASS(ObjectTypeQueryDatabase, test::ClosedQueryDatabase)
+public:
+    void InitRuntime() override {
+        inherited::InitRuntime();
+        FDescription = CreateRoot<TQClass_MeasurementDescription>();
+        auto* invType = FDescription->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>();
+        invType->SetDescriptor(QStringLiteral("FIL"));
+        for (const auto& [descriptor, large] : {std::pair{"ABC", false}, std::pair{"LDX", true}}) {
+            auto* type = FDescription->DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+            type->SetDescriptor(QLatin1String(descriptor));
+            type->SetDisplayName(QLatin1String(descriptor) + QStringLiteral(" values"));
+            if (large) type->SetOptions(type->Options() | 4u);
+            invType->DataTypes()->AddString(type->Descriptor());
+        }
+    }
+    const TQClass_ObjectTypeDefinitions* QueryObjectTypeDefinitions() const override {
+        return &FFixture.Definitions();
+    }
+    const TQClass_MeasurementDescription* QueryMeasurementDescription() const override { return FDescription.get(); }
+
+private:
+    test::SiteObjectFixture FFixture;
+    std::unique_ptr<TQClass_MeasurementDescription> FDescription;
+};
+QUARVO_CLASS_IMPL(ObjectTypeQueryDatabase)
+
+// The node's own children (SubTreeNodes lists the whole subtree).
+QList<const TQClass_QuarvoTreeNode*> Children(const TQClass_QuarvoTreeNode& AParent) {
+    QList<const TQClass_QuarvoTreeNode*> children;
+    for (const TQClass_QuarvoTreeNode* node = AParent.GetFirstChild(); node; node = AParent.GetNextChild(node))
+        children << node;
+    return children;
+}
+
+const TQClass_QuarvoTreeNode* ChildNamed(const TQClass_QuarvoTreeNode& AParent, const QString& AText) {
+    for (const TQClass_QuarvoTreeNode* node : Children(AParent))
+        if (node->Text() == AText) return node;
+    return nullptr;
+}
+
+QStringList ChildTexts(const TQClass_QuarvoTreeNode& AParent) {
+    QStringList texts;
+    for (const TQClass_QuarvoTreeNode* node : Children(AParent)) texts << node->Text();
+    return texts;
+}
+
+QStringList TableNames(const TQClass_QQSingleQuery& ASingle) {
+    QStringList names;
+    for (int i = 0; i < ASingle.Tables()->Count(); ++i) names << ASingle.Tables()->Table(i)->TableName();
+    return names;
+}
+
+const TQClass_QQSingleQuery& TemplateOf(const TQClass_QuarvoTreeNode& ANode) {
+    const auto* single = dynamic_cast<const TQClass_QQSingleQuery*>(ANode.Data());
+    if (!single) throw std::runtime_error("node without template: " + ANode.Text().toStdString());
+    return *single;
+}
+
+// The object type's node: one template per offered table in name order, each with the type's main tables, and below
+// an inventory table one template per data type of its investigation type, joined by its data model.
+TEST_F(QueryTemplatesTest, AnObjectTypeOffersItsTablesAndTheDataTypesOfItsInventoryTables) {
+    auto database = CreateRoot<ObjectTypeQueryDatabase>();
+    auto helper = CreateRoot<TQClass_QQQueryHelper>();
+    auto query = CreateRoot<TQClass_QQQuery>();
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    helper->PrepareTemplates(*database, *query, *tree, {});
+    ASSERT_EQ(tree->Items()->Count(), 1);
+    const TQClass_QuarvoTreeNode* type = ChildNamed(*tree->Items()->Node(0), QStringLiteral("Test borehole"));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->NodeImage(), 171);
+    EXPECT_EQ(type->Data(), nullptr);
+
+    // Data sequences' values (11), pumping tests (22, 23), well versions and map geometry are not offered.
+    QStringList tables;
+    for (const TQClass_QuarvoTreeNode* node : Children(*type)) {
+        const TQClass_QQSingleQuery& single = TemplateOf(*node);
+        EXPECT_EQ(single.TempTemplateLocType, QStringLiteral("TESTBORE"));
+        EXPECT_EQ(single.QueryType(), TQQ_SingleQueryType::qqsqt_UserTemplate);
+        EXPECT_TRUE(single.QueryDescription().startsWith(GetText(3983) + QStringLiteral("\r\n")));
+        tables << single.TempTemplateTabDesc;
+    }
+    EXPECT_EQ(tables, QStringList({"FILTERS", "GENEXTRA", "GENMAIN", "GWLEVELS", "LAYERS", "LAYTITLE", "LAYVERS",
+                                   "LOCREG", "PIPES", "SAMPLES", "SNDREG"}));
+
+    const TQClass_QuarvoTreeNode& filters = *Children(*type).first();
+    const TQClass_QQSingleQuery& filtersTemplate = TemplateOf(filters);
+    const QStringList mainTables = {"QUARVO_LOC_GENMAIN", "QUARVO_LOC_LOCREG", "QUARVO_LOC_GENEXTRA"};
+    EXPECT_EQ(filtersTemplate.TempTemplateTabType, 8);
+    EXPECT_EQ(TableNames(filtersTemplate), mainTables + QStringList{"QUARVO_LOC_FILTERS"});
+    // An object query finds the objects by the register.
+    EXPECT_EQ(filtersTemplate.TemplateDef()->TemplateDestFields()->DestOIDField(), QStringLiteral("QUARVO_LOC_LOCREG.INVID"));
+
+    ASSERT_EQ(ChildTexts(filters), QStringList({"ABC values [ABC]", "LDX values [LDX]"}));
+    const TQClass_QuarvoTreeNode* small = ChildNamed(filters, QStringLiteral("ABC values [ABC]"));
+    const TQClass_QuarvoTreeNode* large = ChildNamed(filters, QStringLiteral("LDX values [LDX]"));
+    EXPECT_EQ(small->NodeImage(), 111);
+    const TQClass_QQSingleQuery& smallTemplate = TemplateOf(*small);
+    EXPECT_EQ(smallTemplate.TempTemplateTabDesc, QStringLiteral("ABC"));
+    EXPECT_EQ(smallTemplate.TempTemplateTabType, 17);
+    EXPECT_EQ(TableNames(smallTemplate), mainTables + QStringList({"QUARVO_LOC_FILTERS", "QUARVO_MES_ABCTAB01"}));
+    EXPECT_EQ(smallTemplate.TemplateDef()->TemplateDestFields()->DestOIDField(), QStringLiteral("QUARVO_MES_ABCTAB01.SMPID"));
+    // The large data model reads its values through the parameter table.
+    EXPECT_EQ(TableNames(TemplateOf(*large)),
+              mainTables + QStringList({"QUARVO_LOC_FILTERS", "QUARVO_MES_LDXVAL01", "QUARVO_SYS_MESSTRS"}));
+    // Tables that are no inventory tables have no data types of their own (samples: no data type of "PRB").
+    for (const TQClass_QuarvoTreeNode* node : Children(*type))
+        if (node != &filters) {
+            EXPECT_FALSE(node->HasChildren()) << TemplateOf(*node).TempTemplateTabDesc.toStdString();
+        }
+
+    // A measuring-point query names the inventory table's measuring points with their depths.
+    query->SetQueryResultType(TQQ_QueryResultType::qqqrt_mes);
+    helper->PrepareTemplates(*database, *query, *tree, {});
+    type = ChildNamed(*tree->Items()->Node(0), QStringLiteral("Test borehole"));
+    ASSERT_NE(type, nullptr);
+    const TQClass_QuarvoTreeNode& mesFilters = *Children(*type).first();
+    const TQClass_QQTemplateDestFields& dest = *TemplateOf(mesFilters).TemplateDef()->TemplateDestFields();
+    EXPECT_EQ(dest.DestINVIDField(), QStringLiteral("QUARVO_LOC_FILTERS.INVID"));
+    EXPECT_EQ(dest.DestOIDField(), QStringLiteral("QUARVO_LOC_FILTERS.INVID"));
+    EXPECT_EQ(dest.DestXCOORDField(), QStringLiteral("QUARVO_LOC_LOCREG.XCOORD"));
+    const TQClass_QuarvoTreeNode* mesSmall = ChildNamed(mesFilters, QStringLiteral("ABC values [ABC]"));
+    ASSERT_NE(mesSmall, nullptr);
+    EXPECT_EQ(TemplateOf(*mesSmall).TemplateDef()->TemplateDestFields()->DestOIDField(),
+              QStringLiteral("QUARVO_MES_ABCTAB01.SMPID"));
 }
 
 } // namespace

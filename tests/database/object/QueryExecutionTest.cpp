@@ -3,6 +3,7 @@
 #include "DatabaseObjectTestSupport.h"
 
 #include "base/EQuarvoError.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "config/TQClass_ProjectParams.h"
 #include "database/QDO_SQLText.h"
@@ -228,6 +229,20 @@ TEST_P(QueryExecutionTest, AlternativeCommandsRunAsOneReadOnlyStatementWithTheir
     for (int i = 0; i < structure->GetFieldDefs()->Count(); ++i)
         fields << structure->GetFieldDefs()->GetFieldName(i).toUpper();
     EXPECT_EQ(fields, QStringList({"PRJ_ID", "LOCID", "LONGNAME"}));
+    // The field tree of an alternative command: one node named after the query with the fields the command reads.
+    single->SetQueryName(QStringLiteral("Wells by command"));
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    engine->BuildTableParameters(*Database, *single, *tree, {}, QString());
+    ASSERT_EQ(tree->Items()->Count(), 1);
+    const TQClass_QuarvoTreeNode& node = *tree->Items()->Node(0);
+    EXPECT_EQ(node.Text(), QStringLiteral("Wells by command"));
+    EXPECT_EQ(node.NodeImage(), 163);
+    QStringList items;
+    for (const TQClass_QuarvoTreeNode* item = node.GetFirstChild(); item; item = item->GetNextSibling())
+        items << item->Text().toUpper();
+    ASSERT_EQ(items.size(), 3) << items.join(QLatin1Char('|')).toStdString();
+    for (const char* field : {"[PRJ_ID]", "[LOCID]", "[LONGNAME]"})
+        EXPECT_EQ(items.filter(QLatin1String(field)).size(), 1) << field << " in " << items.join(QLatin1Char('|')).toStdString();
     single->UserSQL()->SetSQL(select + QStringLiteral("; DELETE FROM QUARVO_LOC_LOCREG"));
     EXPECT_THROW(engine->GetUserSQLTableStructure(*Database, *single, *structure), EQuarvoError);
     EXPECT_EQ(RegisterRows(), 20);
