@@ -1,9 +1,11 @@
 // The position object: defaults, anchors, coordinate origins, following a page-size change, and its stored form as
 // the class-stream reader (tests/scripts/classstream_dump.py) reads it.
 #include "document/DocumentTestClasses.h"
+#include "core/QuarvoClassFiles.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQuarvoStream.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
+#include "tables/TQClass_CalcFormulas.h"
 #include "support/QuarvoTest.h"
 
 #include <QFile>
@@ -26,11 +28,13 @@ protected:
     }
 
     // The lines the class-stream reader prints for the file; the reader's error output on failure.
-    static QStringList DumpedLines(const QString& APath, QString& AError) {
+    // Without AHeaderOption the reader decides by the first byte.
+    static QStringList DumpedLines(const QString& APath, QString& AError, const QString& AHeaderOption = QString()) {
+        QStringList arguments{QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py")};
+        if (!AHeaderOption.isEmpty()) arguments << AHeaderOption;
+        arguments << APath;
         QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"),
-                      QStringLiteral("--no-header"), APath});
+        python.start(QStringLiteral("/usr/bin/python3"), arguments);
         if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
             AError = QString::fromUtf8(python.readAllStandardError()) + python.errorString();
             return {};
@@ -149,7 +153,7 @@ TEST_F(GraphicBasicTest, TheReaderFindsTheElementWithItsPositionObjectAndReloadi
     element->SaveQuarvoClassToFile(path);
 
     QString error;
-    const QStringList lines = DumpedLines(path, error);
+    const QStringList lines = DumpedLines(path, error, QStringLiteral("--no-header"));
     ASSERT_TRUE(error.isEmpty()) << error;
     const QStringList expected{
         QStringLiteral("node ident=0 class=60801 items=2"),
@@ -186,6 +190,39 @@ TEST_F(GraphicBasicTest, TheReaderFindsTheElementWithItsPositionObjectAndReloadi
     const QString again = dir.filePath(QStringLiteral("again.qcl"));
     loaded->SaveQuarvoClassToFile(again);
     EXPECT_EQ(FileBytes(again), FileBytes(path));
+}
+
+TEST_F(GraphicBasicTest, TheReaderPrintsAStreamHeaderAndRefusesACutStream) {
+    // a class whose stream starts with its identifier
+    auto formulas = CreateRoot<TQClass_CalcFormulas>();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("formulas.qcl"));
+    formulas->SaveQuarvoClassToFile(path);
+    quint16 oldStreamClassID = 0;
+    const TSTMIdf idf = formulas->GetStmIdf(oldStreamClassID);
+    ASSERT_FALSE(idf.STM_ID.isEmpty());
+
+    QString error;
+    const QStringList lines = DumpedLines(path, error);
+    ASSERT_TRUE(error.isEmpty()) << error;
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("header old-id=%1 id=\"%2\" version=%3.%4")
+                            .arg(int(oldStreamClassID))
+                            .arg(idf.STM_ID)
+                            .arg(int(idf.STM_SVHi))
+                            .arg(int(idf.STM_SVLo)));
+    EXPECT_EQ(lines[1], QStringLiteral("node ident=0 class=%1 items=%2")
+                            .arg(int(GetQuarvoClassGUID(QStringLiteral("TQClass_CalcFormulas"))))
+                            .arg(formulas->Count()));
+
+    QByteArray bytes = FileBytes(path);
+    bytes.chop(1);
+    const QString cut = dir.filePath(QStringLiteral("cut.qcl"));
+    QFile file(cut);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    DumpedLines(cut, error);
+    EXPECT_TRUE(error.contains(QLatin1String("stream ends"))) << error;
 }
 
 TEST_F(GraphicBasicTest, StoredValuesTheProgramDoesNotUseSurviveLoadingAndStoring) {
