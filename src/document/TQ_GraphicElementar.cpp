@@ -2,6 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "core/QuarvoFrameKeys.h"
+#include "database/object/TQClass_Database.h"
 #include "document/TQ_GraphicBasic.h"
 #include "platform/LeastForm.h"
 #include "platform/StringList.h"
@@ -65,6 +66,16 @@ bool TQClass_GraphicElementar::CollectionCompareItemID(QString& ID) const {
 TQ_QuarvoClass TQClass_GraphicElementar::GetFrameClass(TQ_Quarvo* ReferenzType) const {
     if (ReferenzType == this) return TQClass_GraphicElementar::Class();
     return FindFrameKeyClass(QStringLiteral("TQHint_DblClickSelect"));
+}
+
+TRect TQClass_GraphicElementar::ElementRectangle() const {
+    const TQClass_GraphicBasic* basic = GetBasic();
+    return basic ? basic->ElementRectangle() : TRect();
+}
+
+QString TQClass_GraphicElementar::GetDATA_DatabaseName() {
+    const TQClass_Database* database = GetDATA_Database();
+    return database ? database->DatabaseName() : QString();
 }
 
 // ---- the document ----

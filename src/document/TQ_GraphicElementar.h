@@ -63,7 +63,11 @@ public:
 
     // The recorded screen drawing; none before the first screen draw.
     QPicture* ScreenBuffer() const { return FScreenBuffer.get(); }
-    TColor SelectionColor() const { return FSelectionColor; }
+    TColor GetSelectionColor() const { return FSelectionColor; }
+    // (XPos, YPos, XWide, YWide) of the position object; all 0 without one.
+    TRect ElementRectangle() const;
+    // The name (property 1) of the frame's database; empty without one.
+    QString GetDATA_DatabaseName();
 
     // ---- finding the document, the group and the object frame (false and none without one) ----
     bool GetGraphicInterface(IQuarvoGraphic*& AGraphic) const { return ParentSupports(AGraphic); }

@@ -60,6 +60,7 @@ TEST_F(GraphicElementarTest, EachKindMadeByItsNumberCarriesItsKindAndItsStoredEx
 
         // stored with a position, loaded into a fresh element of the kind
         basic->SetElementRectangle({120, -40, 300, 75});
+        EXPECT_EQ(element->ElementRectangle(), (TRect{120, -40, 300, 75}));
         TQuarvoStream stream;
         element->SaveQuarvoClassToStream(stream);
         auto loaded = CreateQuarvoClassByGUID(c.ClassNumber);
@@ -210,6 +211,7 @@ TEST_F(GraphicElementarTest, WithoutAnyParentEveryContextQuestionIsNeutral) {
     EXPECT_FALSE(element->EDIT_Explose(true));
     EXPECT_EQ(element->GroupFIND_ElementByIdent(TQL_OType::QLOT_DrawLog, QString()), nullptr);
     EXPECT_EQ(element->GetDATA_ObjectCount(), 0);
+    EXPECT_EQ(element->GetDATA_DatabaseName(), QString());
     EXPECT_EQ(element->DATA_GetObjectName(0), QString());
     EXPECT_EQ(element->DATA_GetObject(), nullptr);
     QString type = QStringLiteral("x"), id = QStringLiteral("y"), point = QStringLiteral("z");
@@ -233,7 +235,7 @@ TEST_F(GraphicElementarTest, RunTimeStateStartsClearAndTheDepthKindsAreTheFour) 
     EXPECT_EQ(element->CalcError, 0);
     EXPECT_FALSE(element->IsMaster);
     EXPECT_EQ(element->ScreenBuffer(), nullptr);
-    EXPECT_EQ(element->SelectionColor(), TColor(0xC0C0C0));
+    EXPECT_EQ(element->GetSelectionColor(), TColor(0xC0C0C0));
     TQL_ProblemInfo problem;
     problem.TheLoesung = 9;
     element->GetProblemInfo(problem);
