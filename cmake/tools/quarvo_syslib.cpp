@@ -10,6 +10,7 @@
 #include "definitions/RegisterClassIds_definitions.h"
 #include "dictionaries/RegisterClassIds_dictionaries.h"
 #include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
+#include "document/RegisterClassIds_document.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "tables/RegisterClassIds_tables.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     RegisterClassIds_dictionaries();
     RegisterClassIds_definitions();
     RegisterClassIds_grounddescription();
+    RegisterClassIds_document();
     try {
         GenerateSystemLibrary(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     } catch (const std::exception& e) {

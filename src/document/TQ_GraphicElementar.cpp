@@ -1,0 +1,496 @@
+#include "document/TQ_GraphicElementar.h"
+
+#include "base/EQuarvoError.h"
+#include "core/QuarvoFrameKeys.h"
+#include "database/object/TQClass_Database.h"
+#include "document/TQ_GraphicBasic.h"
+#include "platform/LeastForm.h"
+#include "platform/StringList.h"
+
+#include <QPicture>
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_GraphicElementar)
+
+namespace {
+
+constexpr quint16 GraphicClassNumber = 135;
+constexpr quint16 SObjectFrameClassNumber = 137;
+constexpr quint16 MObjectFrameClassNumber = 321;
+
+// The page of a document without a page: A4 portrait in tenths of a millimetre.
+constexpr int DefaultPageFX = 2100;
+constexpr int DefaultPageFY = 2970;
+
+// The colour of the selection handles until the editor options give theirs.
+constexpr TColor DefaultSelectionColor = 0xC0C0C0;
+
+} // namespace
+
+TQClass_GraphicElementar::~TQClass_GraphicElementar() = default;
+
+TQL_OTypes TQClass_GraphicElementar::DepthRelatedKinds() {
+    using enum TQL_OType;
+    return {QLOT_DrawLog, QLOT_DrawWell, QLOT_DrawSamples, QLOT_DrawDataSequence};
+}
+
+// ---- inherited operations ----
+
+void TQClass_GraphicElementar::InitRuntime() {
+    inherited::InitRuntime();
+    WasVertMoved = false;
+    IsMaster = false;
+    CalcOK = false;
+    CalcError = 0;
+    QUARVO_LEAST_FORM("the graphic editor options give the default selection colour");
+    FSelectionColor = DefaultSelectionColor;
+    FScreenBuffer.reset();
+    HasSelectorContent = false;
+}
+
+void TQClass_GraphicElementar::AfterInitProperties() {
+    inherited::AfterInitProperties();
+    SetExtention();
+}
+
+void TQClass_GraphicElementar::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
+bool TQClass_GraphicElementar::CollectionCompareItemID(QString& ID) const {
+    ID = GetUserClassName();
+    return true;
+}
+
+TQ_QuarvoClass TQClass_GraphicElementar::GetFrameClass(TQ_Quarvo* ReferenzType) const {
+    if (ReferenzType == this) return TQClass_GraphicElementar::Class();
+    return FindFrameKeyClass(QStringLiteral("TQHint_DblClickSelect"));
+}
+
+TRect TQClass_GraphicElementar::ElementRectangle() const {
+    const TQClass_GraphicBasic* basic = GetBasic();
+    return basic ? basic->ElementRectangle() : TRect();
+}
+
+QString TQClass_GraphicElementar::GetDATA_DatabaseName() {
+    const TQClass_Database* database = GetDATA_Database();
+    return database ? database->DatabaseName() : QString();
+}
+
+// ---- the document ----
+
+QString TQClass_GraphicElementar::GetLayerName(int& ALayerNumber) const {
+    const TQClass_GraphicBasic* basic = GetBasic();
+    ALayerNumber = basic ? basic->Layer() : 0;
+    IQuarvoGraphic* graphic = nullptr;
+    return GetGraphicInterface(graphic) ? graphic->LAYER_GetName(ALayerNumber) : QString();
+}
+
+int TQClass_GraphicElementar::GetGraphLayerNumber(const QString& AName) const {
+    IQuarvoGraphic* graphic = nullptr;
+    return GetGraphicInterface(graphic) ? graphic->LAYER_GetNumber(AName) : -1;
+}
+
+TQClass_GraphicPage* TQClass_GraphicElementar::GetGraphicPage() const {
+    IQuarvoGraphic* graphic = nullptr;
+    return GetGraphicInterface(graphic) ? graphic->GetGraphicPage() : nullptr;
+}
+
+int TQClass_GraphicElementar::GetGraphActPage() const {
+    if (!GetGraphicPage()) return 1;
+    QUARVO_LEAST_FORM("the graphic page gives its current page");
+    return 1;
+}
+
+int TQClass_GraphicElementar::GetGraphMaxPage() const {
+    if (!GetGraphicPage()) return 1;
+    QUARVO_LEAST_FORM("the graphic page gives its last page");
+    return 1;
+}
+
+int TQClass_GraphicElementar::GetGraphPageFX() const {
+    IQuarvoGraphic* graphic = nullptr;
+    return GetGraphicInterface(graphic) ? graphic->GetPageSizeX() : DefaultPageFX;
+}
+
+int TQClass_GraphicElementar::GetGraphPageFY() const {
+    IQuarvoGraphic* graphic = nullptr;
+    return GetGraphicInterface(graphic) ? graphic->GetPageSizeY() : DefaultPageFY;
+}
+
+bool TQClass_GraphicElementar::IsInLayout() const {
+    IQuarvoGraphic* graphic = nullptr;
+    return GetGraphicInterface(graphic) && graphic->GetIsLayout();
+}
+
+bool TQClass_GraphicElementar::PortalEnabled() const {
+    IQuarvoGraphic* graphic = nullptr;
+    return GetGraphicInterface(graphic) && graphic->GetPortalEnabled();
+}
+
+bool TQClass_GraphicElementar::InPrimaryCalc() const {
+    IQuarvoGraphic* graphic = nullptr;
+    return GetGraphicInterface(graphic) && graphic->InFirstCalculation();
+}
+
+void TQClass_GraphicElementar::SetGraphBad() const {
+    IQuarvoGraphic* graphic = nullptr;
+    if (GetGraphicInterface(graphic)) graphic->SetGraphBad();
+}
+
+QString TQClass_GraphicElementar::INFO_UnitSystem() const {
+    IQuarvoGraphic* graphic = nullptr;
+    return GetGraphicInterface(graphic) ? graphic->GetUnitSystemName() : QString();
+}
+
+void TQClass_GraphicElementar::INFO_AddGraphicException(const std::exception& E) const {
+    IQuarvoGraphic* graphic = nullptr;
+    if (!GetGraphicInterface(graphic)) return;
+    TStringList lines;
+    ErrorLinesToStrings(E, lines);
+    graphic->AddExceptionLines(lines);
+}
+
+TQ_Quarvo* TQClass_GraphicElementar::INFO_GetPictureLayoutList() const {
+    IQuarvoGraphic* graphic = nullptr;
+    return GetGraphicInterface(graphic) ? graphic->GetPictureLayoutList() : nullptr;
+}
+
+namespace {
+
+// A layer question of the document about the element's layer; false without a document or position object.
+template <class Ask>
+bool AskLayer(const TQClass_GraphicElementar& AElement, Ask AAsk) {
+    IQuarvoGraphic* graphic = nullptr;
+    const TQClass_GraphicBasic* basic = AElement.GetBasic();
+    return basic && AElement.GetGraphicInterface(graphic) && AAsk(*graphic, int(basic->Layer()));
+}
+
+} // namespace
+
+bool TQClass_GraphicElementar::ElementInVisibleLayer() const {
+    return AskLayer(*this, [](IQuarvoGraphic& G, int L) { return G.LAYER_IsVisible(L); });
+}
+
+bool TQClass_GraphicElementar::ElementInSectionObjectLayer() const {
+    return AskLayer(*this, [](IQuarvoGraphic& G, int L) { return G.LAYER_IsSectionObjectLayer(L); });
+}
+
+bool TQClass_GraphicElementar::ElementInSitePlanLayer() const {
+    return AskLayer(*this, [](IQuarvoGraphic& G, int L) { return G.LAYER_IsSitePlanLayer(L); });
+}
+
+bool TQClass_GraphicElementar::ElementInEmbeddedLayoutLayer() const {
+    return AskLayer(*this, [](IQuarvoGraphic& G, int L) { return G.LAYER_IsEmbeddedLayoutLayer(L); });
+}
+
+bool TQClass_GraphicElementar::ElementInEditableLayer() const {
+    return AskLayer(*this, [](IQuarvoGraphic& G, int L) { return G.LAYER_IsEditable(L); });
+}
+
+bool TQClass_GraphicElementar::ElementInWorkLayer() const {
+    return AskLayer(*this, [](IQuarvoGraphic& G, int L) { return G.LAYER_IsWorkLayer(L); });
+}
+
+bool TQClass_GraphicElementar::ElementInOutputLayer(TQL_DestType OutDest) const {
+    return AskLayer(*this, [OutDest](IQuarvoGraphic& G, int L) { return G.LAYER_IsOutput(L, OutDest); });
+}
+
+bool TQClass_GraphicElementar::AllLayerEnabled() const {
+    IQuarvoGraphic* graphic = nullptr;
+    return GetGraphicInterface(graphic) && graphic->LAYER_AllEnabled();
+}
+
+void TQClass_GraphicElementar::ClearRectUpdNew() const {
+    IQuarvoGraphic* graphic = nullptr;
+    if (GetGraphicInterface(graphic)) graphic->ClearRectUpdNew();
+}
+
+void TQClass_GraphicElementar::AddRectToUpdNew(const TRect& ARect) const {
+    IQuarvoGraphic* graphic = nullptr;
+    if (GetGraphicInterface(graphic)) graphic->AddRectToUpdNew(ARect);
+}
+
+void TQClass_GraphicElementar::AddRectToUpdOld(const TRect& ARect) const {
+    IQuarvoGraphic* graphic = nullptr;
+    if (GetGraphicInterface(graphic)) graphic->AddRectToUpdOld(ARect);
+}
+
+QString TQClass_GraphicElementar::GetGraphFullFileName() const {
+    const TQ_Quarvo* document = GetParentClass(GraphicClassNumber);
+    return document ? document->GetClassFileName() : QString();
+}
+
+bool TQClass_GraphicElementar::INFO_IsPartOfSFrame() const {
+    return HasAsParent(SObjectFrameClassNumber);
+}
+
+bool TQClass_GraphicElementar::INFO_IsPartOfMFrame() const {
+    return HasAsParent(MObjectFrameClassNumber);
+}
+
+// ---- the group ----
+
+bool TQClass_GraphicElementar::GroupINFO_ExtRectangle(TRect& ARectangle) const {
+    IQuarvoGraphicGroup* group = nullptr;
+    if (!GetGraphicGroupInterface(group)) return false;
+    ARectangle = group->GetGroupExtRectangle();
+    return true;
+}
+
+TQClass_GraphicElementar* TQClass_GraphicElementar::GroupFIND_ElementByIdent(TQL_OType AIdent,
+                                                                             const QString& ALayerName) const {
+    IQuarvoGraphicGroup* group = nullptr;
+    return GetGraphicGroupInterface(group) ? group->FIND_ElementByIdent(AIdent, ALayerName) : nullptr;
+}
+
+void TQClass_GraphicElementar::FrameCALC_ChildUpdated(TQL_PUType AUpdateType) {
+    IQuarvoGraphicGroup* group = nullptr;
+    if (GetGraphicGroupInterface(group)) group->FrameCALC_ChildUpdated(this, AUpdateType);
+}
+
+TQClass_GraphicElementar* TQClass_GraphicElementar::CALC_GetMaster() const {
+    IQuarvoGraphicGroup* group = nullptr;
+    return GetGraphicGroupInterface(group) ? group->CALC_GetFrameMaster() : nullptr;
+}
+
+TQClass_GraphicElementar* TQClass_GraphicElementar::CALC_SetMaster() const {
+    IQuarvoGraphicGroup* group = nullptr;
+    return GetGraphicGroupInterface(group) ? group->CALC_SetFrameMaster() : nullptr;
+}
+
+int TQClass_GraphicElementar::CALC_GetMaxYBaseOffset() const {
+    IQuarvoGraphicGroup* group = nullptr;
+    return GetGraphicGroupInterface(group) ? group->CALC_GetFrameMaxYBaseOffset() : 0;
+}
+
+void TQClass_GraphicElementar::CALC_CheckScaleField() const {
+    IQuarvoGraphicGroup* group = nullptr;
+    if (GetGraphicGroupInterface(group)) group->CALC_CheckScaleField();
+}
+
+bool TQClass_GraphicElementar::EDIT_Explose(bool AValue) const {
+    IQuarvoGraphicGroup* group = nullptr;
+    return GetGraphicGroupInterface(group) && group->EDIT_FrameExplose(AValue);
+}
+
+TQClass_FlexPages* TQClass_GraphicElementar::CALC_GetFlexPages() {
+    IQuarvoGraphicGroup* group = nullptr;
+    return GetGraphicGroupInterface(group) ? group->CALC_GetFlexPages() : nullptr;
+}
+
+TQClass_QuarvoObjectGraphics* TQClass_GraphicElementar::CALC_GetQuarvoObjectGraphics() {
+    IQuarvoGraphicGroup* group = nullptr;
+    return GetGraphicGroupInterface(group) ? group->CALC_GetQuarvoObjectGraphics() : nullptr;
+}
+
+void TQClass_GraphicElementar::CALC_CreateAllPictures() {
+    IQuarvoGraphicGroup* group = nullptr;
+    if (GetGraphicGroupInterface(group)) group->CALC_CreateAllPictures();
+}
+
+TQClass_ScaleParams* TQClass_GraphicElementar::INFO_GetScaleParams() {
+    IQuarvoGraphicGroup* group = nullptr;
+    return GetGraphicGroupInterface(group) ? group->INFO_GetScaleParams() : nullptr;
+}
+
+// ---- IQuarvoGraphicElementar ----
+
+QString TQClass_GraphicElementar::GetUIGraphicParamName(const QString& AGraphicParam) {
+    if (AGraphicParam.isEmpty()) return QString();
+    QUARVO_LEAST_FORM("the measurement description of the frame names the graphic parameters");
+    return QLatin1Char('[') + AGraphicParam + QLatin1Char(']');
+}
+
+void TQClass_GraphicElementar::INFO_AppendMacroParameters(TLTO_CalculatedLocTypeVars* CalcVars) {
+    IQuarvoGraphicGroup* group = nullptr;
+    if (GetGraphicGroupInterface(group)) group->AppendMacroParameters(CalcVars);
+    IQuarvoGraphic* graphic = nullptr;
+    if (GetGraphicInterface(graphic)) graphic->AppendMacroParameters(CalcVars);
+}
+
+void TQClass_GraphicElementar::GetDataTypeFieldNames(TQ_Quarvo*, const QString&, TStringList& AList, bool) {
+    AList.Clear();
+    QUARVO_LEAST_FORM("the measurement descriptions give the field names of a data type");
+}
+
+TQClass_Picture* TQClass_GraphicElementar::GetLayoutListPictureByName(const QString&) {
+    QUARVO_LEAST_FORM("the layout-list pictures of the element data access");
+    return nullptr;
+}
+
+bool TQClass_GraphicElementar::PORTAL_GetGraphicPageInfo(TPageInformation&) {
+    if (!GetGraphicPage()) return false;
+    QUARVO_LEAST_FORM("the graphic page gives its page information");
+    return false;
+}
+
+// ---- virtual operations ----
+
+TQClass_GraphicBasic* TQClass_GraphicElementar::GetBasic() const {
+    return GetObjectAs<TQClass_GraphicBasic>(1);
+}
+
+TQClass_MesdataInvidList* TQClass_GraphicElementar::GetDATA_MesData() {
+    IQuarvoObjectFrame* frame = nullptr;
+    return GetObjectFrameInterface(frame) ? frame->GetDATA_MesData() : nullptr;
+}
+
+QString TQClass_GraphicElementar::GetDATA_ProjectID() {
+    IQuarvoObjectFrame* frame = nullptr;
+    return GetObjectFrameInterface(frame) ? frame->GetDATA_ProjectID() : QString();
+}
+
+TQClass_Database* TQClass_GraphicElementar::GetDATA_Database() {
+    IQuarvoObjectFrame* frame = nullptr;
+    return GetObjectFrameInterface(frame) ? frame->GetDATA_Database() : nullptr;
+}
+
+TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::GetDATA_FirstObject() {
+    IQuarvoObjectFrame* frame = nullptr;
+    return GetObjectFrameInterface(frame) ? frame->GetDATA_FirstObject() : nullptr;
+}
+
+QString TQClass_GraphicElementar::GetDATA_FirstObjectINVID() {
+    IQuarvoObjectFrame* frame = nullptr;
+    return GetObjectFrameInterface(frame) ? frame->GetDATA_FirstObjectINVID() : QString();
+}
+
+int TQClass_GraphicElementar::GetDATA_ObjectCount() {
+    IQuarvoObjectFrame* frame = nullptr;
+    return GetObjectFrameInterface(frame) ? frame->GetDATA_ObjectCount() : 0;
+}
+
+QString TQClass_GraphicElementar::GetDATA_SelectedObjectINVID() {
+    IQuarvoObjectFrame* frame = nullptr;
+    return GetObjectFrameInterface(frame) ? frame->GetDATA_SelectedObjectINVID() : QString();
+}
+
+void TQClass_GraphicElementar::DATA_GetObjectINVIDs(int ObjectIndex, QString& ObjectType, QString& ObjectID,
+                                                    QString& MesPointID) {
+    IQuarvoObjectFrame* frame = nullptr;
+    if (GetObjectFrameInterface(frame)) {
+        frame->DATA_GetObjectINVIDs(ObjectIndex, ObjectType, ObjectID, MesPointID);
+        return;
+    }
+    ObjectType.clear();
+    ObjectID.clear();
+    MesPointID.clear();
+}
+
+void TQClass_GraphicElementar::DATA_GetObjectIDList(TStringList& List) {
+    IQuarvoObjectFrame* frame = nullptr;
+    if (GetObjectFrameInterface(frame)) frame->DATA_GetObjectIDList(List);
+}
+
+TQ_QuarvoClass TQClass_GraphicElementar::GetPositionFrameClass() const {
+    return TQFrame_BasicRectPos::Class();
+}
+
+void TQClass_GraphicElementar::GetProblemInfo(TQL_ProblemInfo& ProblemInfo) {
+    ProblemInfo = TQL_ProblemInfo();
+    ProblemInfo.TheProblem = 1180;
+}
+
+TRect TQClass_GraphicElementar::CalculateScreenRefreshRectangle() {
+    ScreenRefreshRectangle = ExtR;
+    return ScreenRefreshRectangle;
+}
+
+TQ_Quarvo* TQClass_GraphicElementar::GraphicProperties() const {
+    return GetObjectAs<TQ_Quarvo>(2);
+}
+
+void TQClass_GraphicElementar::ClearScreenBuffer() {
+    FScreenBuffer.reset();
+}
+
+void TQClass_GraphicElementar::SetExtention() {
+    const TQClass_GraphicBasic* basic = GetBasic();
+    if (!basic) return;
+    ExtR = {basic->XPos(), basic->YPos(), basic->XPos() + basic->XWide(), basic->YPos() + basic->YWide()};
+    CalculateScreenRefreshRectangle();
+}
+
+void TQClass_GraphicElementar::GetMinXY(int& AMinX, int& AMinY) const {
+    const TQClass_GraphicBasic* basic = GetBasic();
+    AMinX = basic ? basic->MinXWide() : -1;
+    AMinY = basic ? basic->MinYWide() : -1;
+}
+
+bool TQClass_GraphicElementar::GetMinElWide(int, int& ObjXWide, int& ObjYBeg, int& ObjYEnd) {
+    ObjXWide = 0;
+    ObjYBeg = 0;
+    ObjYEnd = 0;
+    return false;
+}
+
+bool TQClass_GraphicElementar::GetMinElWide(int& ObjYBeg, int& ObjYEnd) {
+    int xWide = 0;
+    return GetMinElWide(-1, xWide, ObjYBeg, ObjYEnd);
+}
+
+void TQClass_GraphicElementar::POSITION_GetAxisLenghts(double& XAxisLength, double& YAxisLength) const {
+    XAxisLength = 0;
+    YAxisLength = 0;
+}
+
+void TQClass_GraphicElementar::GetRightInfo(TQClass_GraphicPage*, const TPoint&, TQL_RightInfo& RightInfo) {
+    RightInfo = TQL_RightInfo();
+}
+
+void TQClass_GraphicElementar::SetParams() {
+    CalcOK = false;
+    ClearElementPictures();
+    CreateElementPictures();
+}
+
+void TQClass_GraphicElementar::GetSumAndMae(double& SumM, double& Maecht) const {
+    SumM = 0;
+    Maecht = 0;
+}
+
+void TQClass_GraphicElementar::ATTRIBUTES_Clear() {
+    if (!GetAttributes()) return;
+    QUARVO_LEAST_FORM("the attribute record of lines and polylines clears itself");
+}
+
+QString TQClass_GraphicElementar::DATA_GetObjectName(int ObjectIndex) {
+    IQuarvoObjectFrame* frame = nullptr;
+    return GetObjectFrameInterface(frame) ? frame->DATA_GetObjectName(ObjectIndex) : QString();
+}
+
+QString TQClass_GraphicElementar::DATA_GetMessPointNameHint(int DataSourceType, int ObjectIndex, int MesPointIndex) {
+    IQuarvoObjectFrame* frame = nullptr;
+    return GetObjectFrameInterface(frame) ? frame->DATA_GetMessPointNameHint(DataSourceType, ObjectIndex, MesPointIndex)
+                                          : QString();
+}
+
+TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_GetObject(int ObjectIndex) {
+    IQuarvoObjectFrame* frame = nullptr;
+    return GetObjectFrameInterface(frame) ? frame->DATA_GetObject(ObjectIndex) : nullptr;
+}
+
+TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_TryLoadLocation(const QString& PRJID,
+                                                                           const QString& LOCID) {
+    IQuarvoObjectFrame* frame = nullptr;
+    return GetObjectFrameInterface(frame) ? frame->DATA_TryLoadLocation(PRJID, LOCID) : nullptr;
+}
+
+TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_GetDBQuarvoObject() {
+    IQuarvoObjectFrame* frame = nullptr;
+    return GetObjectFrameInterface(frame) ? frame->DATA_GetDBQuarvoObject() : nullptr;
+}
+
+void TQClass_GraphicElementar::DATA_AddQueryDataSources(TStringList& List) {
+    IQuarvoObjectFrame* frame = nullptr;
+    if (GetObjectFrameInterface(frame)) frame->DATA_AddQueryDataSources(List);
+}
+
+TQ_Quarvo* TQClass_GraphicElementar::DATA_GetSourceQuery(const QString& SourceName) {
+    IQuarvoObjectFrame* frame = nullptr;
+    return GetObjectFrameInterface(frame) ? frame->DATA_GetSourceQuery(SourceName) : nullptr;
+}
+
+} // namespace quarvo

@@ -1,0 +1,267 @@
+// The interfaces through which the elements of a graphic document, their groups, their object frames and the
+// document itself talk to each other. An element finds each of them by asking its parent chain (ParentSupports)
+// every time it needs one and keeps no pointer to it past the asking operation: the objects behind the interfaces
+// belong to the persisted-object tree.
+//
+// The operations of each interface stand in their slot order.
+#pragma once
+
+#include "base/Q3_TCGraphics.h"
+#include "platform/ClassInfo.h"
+#include "platform/Types.h"
+
+#include <QString>
+
+class QIODevice;
+
+namespace quarvo {
+
+class TQ_Quarvo;
+class TStringList;
+class TLTO_CalculatedLocTypeVars;
+class TQClass_QuarvoTree;
+class TQClass_QuarvoObject;
+class TQClass_LoadedQuarvoObject;
+class TQClass_Database;
+class TQClass_DocumentsOfObjects;
+class TQClass_QuarvoObjectGraphics;
+class TQClass_GraphicElementar;
+class TQClass_GraphicObjects;
+class TQClass_GraphicPage;
+class TQClass_GraphicAttributes;
+class TQClass_SignOutLine;
+class TQClass_Line;
+class TQClass_Font;
+class TQClass_GraphicSymbol;
+class TQClass_DrawText;
+class TQClass_Section;
+class TQClass_SitePlan;
+class TQClass_SectionScene;
+class TQClass_ScaleParams;
+class TQClass_FlexPages;
+class TQClass_QQFrameQuery;
+class TQClass_MesdataInvidList;
+class TQClass_Picture;
+class TQClass_LegendItems;
+class TQClass_LayoutList;
+
+// The graphic document: a layout or a stand-alone graphic (class 135).
+class IQuarvoGraphic {
+public:
+    QUARVO_INTERFACE(IQuarvoGraphic, "{F9BFB64D-0DA3-4F19-AEC7-F7C05DD170F4}")
+    virtual bool GetIsLayout() = 0;
+    virtual bool GetPortalEnabled() = 0;
+    // The first calculation after loading runs.
+    virtual bool InFirstCalculation() = 0;
+    // Marks the document changed.
+    virtual void SetGraphBad() = 0;
+    // Asks the document's window to redraw it.
+    virtual void PostGraphicRefresh() = 0;
+    virtual void AppendMacroParameters(TLTO_CalculatedLocTypeVars* CalcVars) = 0;
+    virtual QString GetUnitSystemName() = 0;
+    // Appends message lines to the document's exception list.
+    virtual void AddExceptionLines(const TStringList& Lines) = 0;
+    // The layout list whose pictures the document shows; none without one.
+    virtual TQ_Quarvo* GetPictureLayoutList() = 0;
+    virtual bool InBackStepStore() = 0;
+    virtual TQClass_QuarvoObject* GetFirstFrameQuarvoObject() = 0;
+    virtual void DATA_ClearObjects() = 0;
+    virtual QString LAYER_GetName(int LayerNumber) = 0;
+    // -1 when no layer has that name.
+    virtual int LAYER_GetNumber(const QString& AName) = 0;
+    virtual quint8 LAYER_ActLayer() = 0;
+    virtual bool LAYER_IsVisible(int LayerNumber) = 0;
+    virtual bool LAYER_IsSectionObjectLayer(int LayerNumber) = 0;
+    virtual bool LAYER_IsSitePlanLayer(int LayerNumber) = 0;
+    virtual bool LAYER_IsEmbeddedLayoutLayer(int LayerNumber) = 0;
+    // None of the three kinds above.
+    virtual bool LAYER_IsEditable(int LayerNumber) = 0;
+    virtual bool LAYER_IsWorkLayer(int LayerNumber) = 0;
+    virtual bool LAYER_AllEnabled() = 0;
+    virtual void LAYER_Delete(int LayerNumber) = 0;
+    // Names the layer, or adds one when the number is 0 or not found; its number.
+    virtual int LAYER_SetName(int LayerNumber, const QString& Name, int Value) = 0;
+    virtual TQClass_GraphicPage* GetGraphicPage() = 0;
+    // Page size in page units (tenths of a millimetre).
+    virtual int GetPageSizeX() = 0;
+    virtual int GetPageSizeY() = 0;
+    virtual bool LAYER_IsOutput(int LayerNumber, TQL_DestType OutDest) = 0;
+    virtual void GetSectionSceneName(int Layer, int SceneID, QString& Name) = 0;
+    // The areas to repaint after and from before a change.
+    virtual void ClearRectUpdNew() = 0;
+    virtual void AddRectToUpdNew(const TRect& ARect) = 0;
+    virtual void AddRectToUpdOld(const TRect& ARect) = 0;
+    virtual TQClass_GraphicObjects* GetGraphicObjects() = 0;
+    virtual void SetSortIDsByOrder() = 0;
+    virtual void OBJECTS_DeleteByLayer(int ALayerNumber) = 0;
+    virtual bool OBJECTS_ArangeElementsForward(int ALayerNumber) = 0;
+    virtual TQClass_GraphicElementar* OBJECTS_AddRectangle(TQClass_GraphicObjects* ElementList, int AXPos, int AYPos,
+                                                           int AXWide, int AYWide, int ALayer,
+                                                           const TQClass_SignOutLine* ASignOutLine) = 0;
+    virtual TQClass_GraphicElementar* OBJECTS_AddLine(TQClass_GraphicObjects* ElementList, int AXPos, int AYPos,
+                                                      int AXWide, int AYWide, int ALayer, const TQClass_Line* ALine) = 0;
+    virtual TQClass_DrawText* OBJECTS_AddText(TQClass_GraphicObjects* ElementList, int AXPos, int AYPos, int ALayer,
+                                              const QString& AText, quint16 AAlign, const TQClass_Font* AFont) = 0;
+    virtual TQClass_DrawText* OBJECTS_AddTextClipped(TQClass_GraphicObjects* ElementList, quint8 ALayer,
+                                                     const QString& AText, const TQClass_Font* AFont, int AX, int AY,
+                                                     int AWidth) = 0;
+    virtual TQClass_GraphicElementar* OBJECTS_AddSymbol(TQClass_GraphicObjects* ElementList, int AXPos, int AYPos,
+                                                        int AXWide, int AYWide, int ALayer,
+                                                        const TQClass_GraphicSymbol* AGraphicSymbol) = 0;
+    virtual TQClass_GraphicElementar* OBJECTS_AddImage(TQClass_GraphicObjects* ElementList, quint8 ALayer, int AXPos,
+                                                       int AYPos, int AXWidth, int AYHeight, QIODevice& AStream) = 0;
+    virtual void OBJECTS_LoadUngenerateLin(TQClass_GraphicObjects* ElementList, const QString& FName, int PolyLayer,
+                                           TQL_ELM_UngResult& UngResult) = 0;
+    virtual void CALC_SpecialGeothermic() = 0;
+    virtual QString GetAreaClassification(TQ_Quarvo* Record) = 0;
+    virtual void CALC_Initialization() = 0;
+    virtual bool SECTION_FitPageSize() = 0;
+    virtual bool SECTION_HasObjects() = 0;
+    virtual TQClass_Section* SECTION_ByLayer(int LayerID) = 0;
+    virtual bool SITEPLAN_FitPageSize() = 0;
+    virtual bool SITEPLAN_HasObjects() = 0;
+    virtual void SITEPLAN_AddNames(TStringList& List) = 0;
+    virtual TQClass_SitePlan* SITEPLAN_ByName(const QString& Name) = 0;
+    virtual void SITEPLAN_ScaleChanged(TQClass_SitePlan* SitePlan) = 0;
+    virtual void LAYOUTSNIPPETS_RemoveLayout(TQ_Quarvo* Layout) = 0;
+    virtual void LAYOUTSNIPPETS_RemoveLayouts() = 0;
+    virtual TQClass_DocumentsOfObjects* DOCUMENTS_GetADCObjectsCache() = 0;
+    // The first graphic legend linked to the name.
+    virtual TQClass_GraphicElementar* FIND_LegendLinkedTo(const QString& Name) = 0;
+    virtual TQClass_GraphicAttributes* GetGraphicAttributes() = 0;
+    virtual TQ_Quarvo* QView_FindSelectorInstance(const QString& SelectorName) = 0;
+    // The text with its quick-view selectors replaced; HasSelectorContent tells whether it held any.
+    virtual QString QView_ParseQVSelectors(const QString& TranslatedText, bool UseRTFText,
+                                           bool& HasSelectorContent) = 0;
+    virtual TQClass_GraphicElementar* QView_GetQVClassHandler(TQ_Quarvo* Config) = 0;
+    virtual void PORTAL_AddLayoutQueryNames(TQ_Quarvo* DestinationLayout, TQClass_QuarvoTree* Tree) = 0;
+    virtual void PORTAL_AddLayoutQVCNames(TQ_Quarvo* DestinationLayout, TStringList& List) = 0;
+    virtual void LoadFromFileExt(const QString& AFileName) = 0;
+
+protected:
+    ~IQuarvoGraphic() = default;
+};
+
+// Every element offers this to the objects below it (its position object, its settings).
+class IQuarvoGraphicElementar {
+public:
+    QUARVO_INTERFACE(IQuarvoGraphicElementar, "{D947EFC1-6E1A-4EC0-9BE2-C8A64FFB7002}")
+    // The display name of a graphic parameter: from the frame's measurement description, else "[" + name + "]";
+    // empty for an empty name.
+    virtual QString GetUIGraphicParamName(const QString& AGraphicParam) = 0;
+    // The marker class that chooses the position page.
+    virtual TQ_QuarvoClass GetPositionFrameClass() const = 0;
+    // The group's, then the document's calculated variables.
+    virtual void INFO_AppendMacroParameters(TLTO_CalculatedLocTypeVars* CalcVars) = 0;
+    // Clears the list; then the fields of the measurement program of the data type, or without a program name the
+    // field names of the data type in the frame's measurement description, filtered by the flag.
+    virtual void GetDataTypeFieldNames(TQ_Quarvo* ADataTypeDescriptor, const QString& AProgramName,
+                                       TStringList& AList, bool AFlag) = 0;
+    virtual TQClass_Picture* GetLayoutListPictureByName(const QString& PictureName) = 0;
+    // Copies the page information of the page; false without a page.
+    virtual bool PORTAL_GetGraphicPageInfo(TPageInformation& PageInformation) = 0;
+
+protected:
+    ~IQuarvoGraphicElementar() = default;
+};
+
+// An element group, and so every object frame.
+class IQuarvoGraphicGroup {
+public:
+    QUARVO_INTERFACE(IQuarvoGraphicGroup, "{E5B9B8AF-AD46-4A4B-85E6-5C5DC7E4C93D}")
+    virtual TQClass_GraphicObjects* GetGroupObjects() = 0;
+    virtual TRect GetGroupExtRectangle() = 0;
+    virtual void AppendMacroParameters(TLTO_CalculatedLocTypeVars* CalcVars) = 0;
+    virtual TQClass_ScaleParams* INFO_GetScaleParams() = 0;
+    virtual bool INFO_NeedLegendReCalc() = 0;
+    // The first element of the kind, optionally in the named layer.
+    virtual TQClass_GraphicElementar* FIND_ElementByIdent(TQL_OType AIdent, const QString& ALayerName) = 0;
+    // A child reports a change.
+    virtual void FrameCALC_ChildUpdated(TQClass_GraphicElementar* AChild, TQL_PUType AUpdateType) = 0;
+    virtual TQClass_GraphicElementar* CALC_GetFrameMaster() = 0;
+    virtual TQClass_GraphicElementar* CALC_SetFrameMaster() = 0;
+    virtual int CALC_GetFrameMaxYBaseOffset() = 0;
+    virtual TQClass_FlexPages* CALC_GetFlexPages() = 0;
+    virtual TQClass_QuarvoObjectGraphics* CALC_GetQuarvoObjectGraphics() = 0;
+    virtual void CALC_CheckScaleField() = 0;
+    virtual void CALC_CreateAllPictures() = 0;
+    // Writes nothing without scale parameters.
+    virtual void CALC_GetDepthRange(int APage, double& MinDepth, double& MaxDepth, int& YOffset) = 0;
+    // Grows the frame around its children (never shrinks it); true when it changed.
+    virtual bool EDIT_FrameExplose(bool AValue) = 0;
+
+protected:
+    ~IQuarvoGraphicGroup() = default;
+};
+
+// An object frame: each operation is the frame's own answer to the element operation of the same name.
+class IQuarvoObjectFrame {
+public:
+    QUARVO_INTERFACE(IQuarvoObjectFrame, "{3AD3F733-F37E-426A-83DA-DD15D3A88BE2}")
+    virtual TQClass_Database* GetDATA_Database() = 0;
+    virtual TQClass_QQFrameQuery* GetDATA_QueryHelper() = 0;
+    virtual QString GetDATA_ProjectID() = 0;
+    virtual QString GetDATA_FirstObjectINVID() = 0;
+    virtual void DATA_GetObjectIDList(TStringList& List) = 0;
+    virtual QString GetDATA_SelectedObjectINVID() = 0;
+    virtual int GetDATA_ObjectCount() = 0;
+    virtual void DATA_GetObjectINVIDs(int ObjectIndex, QString& ObjectType, QString& ObjectID,
+                                      QString& MesPointID) = 0;
+    virtual QString DATA_GetObjectName(int ObjectIndex) = 0;
+    virtual QString DATA_GetMessPointNameHint(int DataSourceType, int ObjectIndex, int MesPointIndex) = 0;
+    virtual TQClass_LoadedQuarvoObject* GetDATA_FirstObject() = 0;
+    virtual TQClass_MesdataInvidList* GetDATA_MesData() = 0;
+    virtual TQClass_LoadedQuarvoObject* DATA_GetObject(int ObjectIndex) = 0;
+    virtual TQClass_LoadedQuarvoObject* DATA_TryLoadLocation(const QString& PRJID, const QString& LOCID) = 0;
+    virtual TQClass_LoadedQuarvoObject* DATA_GetDBQuarvoObject() = 0;
+    virtual void DATA_AddQueryDataSources(TStringList& List) = 0;
+    virtual TQ_Quarvo* DATA_GetSourceQuery(const QString& SourceName) = 0;
+    // False, or true with the common elevation of the frame's objects.
+    virtual bool DATA_FrameUseElevation(double& AMaxElevation) = 0;
+
+protected:
+    ~IQuarvoObjectFrame() = default;
+};
+
+// Everything that produces legend entries: elements, sections and site plans.
+class IQuarvoLegendItemProducer {
+public:
+    QUARVO_INTERFACE(IQuarvoLegendItemProducer, "{F1E36F67-2B05-4BED-A7C8-6194BE50769A}")
+    // Not owned by the caller; none when there are none.
+    virtual TQClass_LegendItems* LEGEND_GetItems() = 0;
+
+protected:
+    ~IQuarvoLegendItemProducer() = default;
+};
+
+// Sections and site plans: a scene that was added hands itself over.
+class IQuarvoSceneProducer {
+public:
+    QUARVO_INTERFACE(IQuarvoSceneProducer, "{1E49E14C-A3F9-4F18-A802-F226BF51BEFD}")
+    virtual void SceneAdded(TQClass_SectionScene* AScene) = 0;
+
+protected:
+    ~IQuarvoSceneProducer() = default;
+};
+
+// The layout reference list: a free number for a new reference.
+class IQuarvoLayoutReferences {
+public:
+    QUARVO_INTERFACE(IQuarvoLayoutReferences, "{7A5492A9-A4BD-4923-A16A-BF078BB144D7}")
+    virtual int GetFreeID() = 0;
+
+protected:
+    ~IQuarvoLayoutReferences() = default;
+};
+
+// A map's overlay manager: a picture element that is deleted tells it to drop its overlay.
+class IQuarvoVYRAOverlayManager {
+public:
+    QUARVO_INTERFACE(IQuarvoVYRAOverlayManager, "{C5291E1E-8EC0-456C-A26F-DD740B869A9D}")
+    virtual void OVLManager_DeleteDrawPicture(TQClass_GraphicElementar* Element) = 0;
+
+protected:
+    ~IQuarvoVYRAOverlayManager() = default;
+};
+
+} // namespace quarvo
