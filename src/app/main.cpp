@@ -10,6 +10,7 @@
 #include "definitions/RegisterClassIds_definitions.h"
 #include "dictionaries/RegisterClassIds_dictionaries.h"
 #include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
+#include "dictionaries/ui/RegisterClassIds_dictionariesui.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "runtime/QuarvoMemoryLoad.h"
 #include "objects/RegisterClassIds_objects.h"
@@ -97,6 +98,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_ui();
     RegisterClassIds_shell();
     RegisterClassIds_editors();
+    RegisterClassIds_dictionariesui();
     RegisterOlderGenerationClasses();
 }
 

@@ -9,6 +9,7 @@
 #include "definitions/RegisterClassIds_definitions.h"
 #include "dictionaries/RegisterClassIds_dictionaries.h"
 #include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
+#include "dictionaries/ui/RegisterClassIds_dictionariesui.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "objects/RegisterClassIds_objects.h"
 #include "queries/RegisterClassIds_queries.h"
@@ -33,6 +34,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_ui();
     RegisterClassIds_shell();
     RegisterClassIds_editors();
+    RegisterClassIds_dictionariesui();
     // The older-generation stream classes come after every class registration.
     RegisterOlderGenerationClasses();
 }
