@@ -580,6 +580,7 @@ void TMeth_EditDictionary::MonBoxPaint(QPainter& APainter, const QRect& AClientR
     }
     TCodeEditSign sign;
     sign.SignTab = SignTableOf(standard);
+    sign.BackCol = 0xFFFFFF;
     if (def) {
         sign.SignNr1 = def->Sign()->Sign1();
         sign.SignNr2 = def->Sign()->Sign2();
