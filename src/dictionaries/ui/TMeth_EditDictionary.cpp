@@ -163,6 +163,7 @@ QWidget* TMeth_EditDictionary::BuildCodeOptionsPanel(QWidget* AParent) {
         layout->addWidget(ALabel);
         auto* box = new QComboBox(panel);
         box->setObjectName(QLatin1String(AName));
+        ALabel->setBuddy(box);
         layout->addWidget(box);
         connect(box, &QComboBox::currentIndexChanged, this, [this, box] { GuardedCall([&] { EditChange(box); }); });
         return box;
@@ -208,9 +209,11 @@ QWidget* TMeth_EditDictionary::BuildCodeSignPanel(QWidget* AParent) {
     };
     const auto spin = [&](const char* AName, quint16 AText, int AMax) {
         label(AText);
+        QLabel* lb = FSignLabels.back().first;
         auto* box = new QSpinBox(panel);
         box->setObjectName(QLatin1String(AName));
         box->setRange(0, AMax);
+        lb->setBuddy(box);
         grid->addWidget(box, row++, 1);
         connect(box, &QSpinBox::valueChanged, this, [this, box] { GuardedCall([&] { EditChange(box); }); });
         return box;
@@ -219,6 +222,7 @@ QWidget* TMeth_EditDictionary::BuildCodeSignPanel(QWidget* AParent) {
         QLabel* lb = label(AText);
         auto* box = new QLineEdit(panel);
         box->setObjectName(QLatin1String(AName));
+        lb->setBuddy(box);
         grid->addWidget(box, row++, 1);
         connect(box, &QLineEdit::textEdited, this, [this, box] { GuardedCall([&] { EditChange(box); }); });
         return std::pair{box, lb};
@@ -233,9 +237,10 @@ QWidget* TMeth_EditDictionary::BuildCodeSignPanel(QWidget* AParent) {
     REProzentWert = spin("REProzentWert", 2988, 100);
     EdFormel = edit("EdFormel", 3207).first;
     EDCat = edit("EDCat", 2995).first;
-    label(4185);
+    QLabel* grammarLabel = label(4185);
     DDGram = new QComboBox(panel);
     DDGram->setObjectName(QStringLiteral("DDGram"));
+    grammarLabel->setBuddy(DDGram);
     grid->addWidget(DDGram, row++, 1);
     connect(DDGram, &QComboBox::currentIndexChanged, this, [this] { GuardedCall([&] { EditChange(DDGram); }); });
     CBUseGram = new QCheckBox(panel);
@@ -475,6 +480,10 @@ void TMeth_EditDictionary::ShowCodeOptions() {
         }
     }
     if (!CanEditCurrentDictionary()) DisableCodeOptions(false);
+    // a label shows the state of the control it names
+    for (const auto& [label, text] : FSignLabels)
+        if (label->buddy() && label != LBNormText) label->setEnabled(label->buddy()->isEnabled());
+    for (QLabel* label : {LBBTrNType, LBGroup, LBSpezGraphic}) label->setEnabled(label->buddy()->isEnabled());
     FMonBox->update();
 }
 

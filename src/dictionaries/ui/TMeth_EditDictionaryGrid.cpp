@@ -25,6 +25,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QTableView>
 #include <QScopeGuard>
 #include <QLineEdit>
 
@@ -172,6 +173,13 @@ void TMeth_EditDictionary::BuildGrid() {
         view->FieldList()->AddID(quint32(field));
     view->SetHandleExtMesValComments(true);
     view->Initialize(FGridTable.get(), false);
+    view->InitializeColWidths();
+    // the long texts get room for a few words
+    for (int field = 3; field < FGridTable->TableStructure()->GetFieldDefs()->Count(); ++field) {
+        const int column =
+            view->ColumnByFieldName(FGridTable->TableStructure()->GetFieldDefs()->FieldDef(field)->Field_Name());
+        if (column >= 0) view->MainView()->setColumnWidth(column, 250);
+    }
     if (view->GroupByBox()) view->GroupByBox()->hide();
     FEditGrid->UseLocalizeStrings = true;
     FEditGrid->show();
