@@ -1,6 +1,7 @@
 #include "dictionaries/ui/DictionaryEditorTestSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "definitions/TSGN_SgnReg.h"
 #include "dictionaries/ui/DictionaryEditorDialogs.h"
 
 #include <QCheckBox>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 
 namespace quarvo::test {
 
@@ -179,6 +182,72 @@ TEST_F(DictionaryEditorTest, TheSignDialogClearsTheSecondSignWithoutAFirstOne) {
     EXPECT_TRUE(ExecuteSignParamDlg(sign, QPoint(0, 0), QStringLiteral("Fill"), false, false, true));
     EXPECT_EQ(sign.SignNr2, 0);
     EXPECT_EQ(sign.BackCol, 0x00FFFFu);
+}
+
+} // namespace quarvo::test
+
+namespace quarvo::test {
+
+namespace {
+
+// A sign library of two signs: 7 is an additional sign, 3 has the default colours yellow on black.
+class TTwoSignRegistry : public TSGN_SgnReg {
+public:
+    int GetSignTypeByNumber(const QString&, int ANumber) const override {
+        return ANumber == 7 ? int(TSgnDrawType::SgnAddA) : int(TSgnDrawType::Sgn4);
+    }
+    bool GetSignDefaultColors(const QString&, int ANumber, TColor& ABack, TColor& ASign) const override {
+        if (ANumber != 3) return false;
+        ABack = 0x00FFFF;
+        ASign = 0;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(DictionaryEditorTest, TheSignDialogFollowsTheSignsOfTheLibrary) {
+    QuarvoSignRegistry = new TTwoSignRegistry;
+    const auto uninstall = qScopeGuard([] {
+        delete QuarvoSignRegistry;
+        QuarvoSignRegistry = nullptr;
+    });
+    const auto run = [&](TCodeEditSign& ASign, const std::function<void(QDialog&)>& AInspect) {
+        OnDialog = [&](QDialog& ADialog) {
+            AInspect(ADialog);
+            ADialog.findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
+            return ADialog.result();
+        };
+        return ExecuteSignParamDlg(ASign, QPoint(0, 0), QStringLiteral("Fill"), false, false, true);
+    };
+    // an additional sign as first sign: no second sign
+    TCodeEditSign additional;
+    additional.SignTab = QStringLiteral("INTENG");
+    additional.SignNr1 = 7;
+    additional.SignNr2 = 4;
+    EXPECT_TRUE(run(additional, [](QDialog& ADialog) {
+        EXPECT_FALSE(ADialog.findChild<QRadioButton*>(QStringLiteral("RBSign2"))->isEnabled());
+    }));
+    EXPECT_EQ(additional.SignNr2, 0);
+    // the sign's own colours: the standard pattern, whose colour choice is closed
+    TCodeEditSign standard;
+    standard.SignTab = QStringLiteral("INTENG");
+    standard.SignNr1 = 3;
+    standard.SignNr2 = 4;
+    standard.BackCol = 0x00FFFF;
+    EXPECT_TRUE(run(standard, [](QDialog& ADialog) {
+        EXPECT_TRUE(ADialog.findChild<QRadioButton*>(QStringLiteral("RBFCDef"))->isChecked());
+        EXPECT_FALSE(ADialog.findChild<QWidget*>(QStringLiteral("SColorBox"))->isEnabled());
+        EXPECT_TRUE(ADialog.findChild<QRadioButton*>(QStringLiteral("RBSign2"))->isEnabled());
+    }));
+    EXPECT_EQ(standard.SignNr2, 4);
+    // other colours: the back colour is chosen freely
+    TCodeEditSign own = standard;
+    own.BackCol = 0xFF0000;
+    EXPECT_TRUE(run(own, [](QDialog& ADialog) {
+        EXPECT_TRUE(ADialog.findChild<QRadioButton*>(QStringLiteral("RBFCBack"))->isChecked());
+        EXPECT_TRUE(ADialog.findChild<QWidget*>(QStringLiteral("SColorBox"))->isEnabled());
+    }));
 }
 
 } // namespace quarvo::test
