@@ -61,9 +61,15 @@ struct TEditorFixture {
     }
 };
 
-TEditorFixture& Fixture() {
-    static TEditorFixture fixture;
+// Made on first use and freed before the application ends (the editor is a widget).
+std::unique_ptr<TEditorFixture>& FixtureHolder() {
+    static std::unique_ptr<TEditorFixture> fixture;
     return fixture;
+}
+
+TEditorFixture& Fixture() {
+    if (!FixtureHolder()) FixtureHolder() = std::make_unique<TEditorFixture>();
+    return *FixtureHolder();
 }
 
 void BuildGrid_Editor(benchmark::State& state) {
@@ -92,6 +98,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::RegisterAllClassIds();
-    return bench::RunWithRatios(argc, argv,
-                                {{"BuildGrid/Editor", "BuildGrid/Dictionary_BuildTable", "Dictionary_BuildTable"}});
+    const int result = bench::RunWithRatios(
+        argc, argv, {{"BuildGrid/Editor", "BuildGrid/Dictionary_BuildTable", "Dictionary_BuildTable"}});
+    FixtureHolder().reset();
+    return result;
 }
