@@ -20,6 +20,7 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
+#include "ui/grid/QuarvoCxGridModels.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
@@ -430,7 +431,7 @@ void TMeth_EditDictionary::RArid_OnFilterRecord(TQuarvoCxTableView* AView, TQCla
 }
 
 void TMeth_EditDictionary::EDFilterChange() {
-    if (FEditGrid) FEditGrid->QuarvoRootLevelView()->DataChanged();
+    if (FEditGrid) FEditGrid->QuarvoRootLevelView()->SortFilterProxy()->RefreshFilter();
 }
 
 bool TMeth_EditDictionary::RArid_OnUserBtnContent(TQClass_Record* ARecord, int AFieldIndex, QString& AContent) {

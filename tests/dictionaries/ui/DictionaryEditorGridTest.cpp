@@ -4,6 +4,8 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/TTQ_ValidInfo.h"
 
+#include <QLineEdit>
+
 namespace quarvo::test {
 
 namespace {
@@ -139,6 +141,18 @@ TEST_F(DictionaryEditorTest, RenamingACodeRenamesItInTheTree) {
     ASSERT_TRUE(TypeInto(record, 0, QStringLiteral("AC")));
     EXPECT_NE(Dictionary().TREE_GetTreeNodeByCode(QStringLiteral("AC")), nullptr);
     EXPECT_EQ(Dictionary().TREE_GetTreeNodeByCode(QStringLiteral("AA")), nullptr);
+}
+
+TEST_F(DictionaryEditorTest, TheSearchTextFiltersTheShownColumnsWithoutCase) {
+    auto* filter = Editor->findChild<QLineEdit*>(QStringLiteral("EDFilter"));
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(View().FilteredRowCount(), 4);
+    filter->setText(QStringLiteral("ALP"));
+    EXPECT_EQ(View().FilteredRowCount(), 1);
+    filter->setText(QStringLiteral("$"));
+    EXPECT_EQ(View().FilteredRowCount(), 2) << "the parameter and the type parameter";
+    filter->clear();
+    EXPECT_EQ(View().FilteredRowCount(), 4);
 }
 
 TEST_F(DictionaryEditorTest, TheDbCodeColumnIsShownOnlyWithRecoding) {
