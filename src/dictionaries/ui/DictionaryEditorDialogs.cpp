@@ -14,6 +14,7 @@
 #include "platform/StringList.h"
 #include "base/QuarvoRootPath.h"
 #include "platform/Paths.h"
+#include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -36,6 +37,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -271,6 +273,26 @@ public:
 // ---------------------------------------------------------------------------------------------------------------
 // Tree structure
 
+// The cells of the tree structure: the first column bold, classes in dark blue unless selected.
+class TDicTreeDelegate : public QStyledItemDelegate {
+public:
+    TDicTreeDelegate(TQuarvoCxTreeList* AView) : QStyledItemDelegate(AView), FView(AView) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override {
+        QStyledItemDelegate::initStyleOption(AOption, AIndex);
+        if (AIndex.column() != 0) return;
+        AOption->font.setBold(true);
+        const TQuarvoCxTreeListNode* node = FView->NodeOfIndex(AIndex);
+        const auto* treeNode = node ? dynamic_cast<const TQClass_DictionaryTreeNode*>(node->Data()) : nullptr;
+        if (treeNode && treeNode->IsClassNode() && !(AOption->state & QStyle::State_Selected))
+            AOption->palette.setColor(QPalette::Text, TColorToQColor(0x800000));
+    }
+
+private:
+    TQuarvoCxTreeList* FView;
+};
+
 class TShowDicTree : public TQuarvoDlgForm {
 public:
     explicit TShowDicTree(TQClass_Dictionary& ADictionary) : Dictionary(&ADictionary) {
@@ -288,6 +310,7 @@ public:
         DictionaryView->AddColumn(quint16(1798), 50);
         DictionaryView->SimpleView();
         DictionaryView->SetImages(nullptr);
+        DictionaryView->setItemDelegate(new TDicTreeDelegate(DictionaryView));
         layout->addWidget(panel, 1);
         BTEdit = new QPushButton(GetText(5851) + QStringLiteral("..."), this);
         BTEdit->setObjectName(QStringLiteral("BTEdit"));
@@ -300,11 +323,12 @@ public:
     }
 
     void Build() {
-        QuarvoTree->FreeAll();
+        QuarvoTree->Items()->FreeAll();
         TDictionaryQueryHelper helper;
         Dictionary->TREE_GenTree(*QuarvoTree, helper, CurrentUILanguage);
         DictionaryView->Clear();
-        DictionaryView->BuildFromQuarvoTree(QuarvoTree.get(), {TQuarvoTreeBuildOption::gtbo_NameDescriptor});
+        DictionaryView->BuildFromQuarvoTree(QuarvoTree.get(), {TQuarvoTreeBuildOption::gtbo_NameDescriptor,
+                                                               TQuarvoTreeBuildOption::gtbo_DescTab});
         BTEdit->setEnabled(QuarvoConfig && QuarvoConfig->GetConfigSystem()->SystemEdit && Dictionary->Description()->AllowCodeChange());
     }
 

@@ -3,6 +3,8 @@
 #include "base/QuarvoTexts.h"
 #include "definitions/TSGN_SgnReg.h"
 #include "dictionaries/ui/DictionaryEditorDialogs.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "ui/controls/QuarvoCxTreeList.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -248,6 +250,32 @@ TEST_F(DictionaryEditorTest, TheSignDialogFollowsTheSignsOfTheLibrary) {
         EXPECT_TRUE(ADialog.findChild<QRadioButton*>(QStringLiteral("RBFCBack"))->isChecked());
         EXPECT_TRUE(ADialog.findChild<QWidget*>(QStringLiteral("SColorBox"))->isEnabled());
     }));
+}
+
+} // namespace quarvo::test
+
+namespace quarvo::test {
+
+TEST_F(DictionaryEditorTest, TheTreeDialogShowsCodesAndTextsAndEditsOnlyInSystemEditMode) {
+    auto* group = Dictionary().DictionaryTree()->RootNode()->ChildNodes()->AddNode(TDictTreeNodeType::dicttn_class,
+                                                                                   QStringLiteral("Group"));
+    group->ChildNodes()->AddNode(TDictTreeNodeType::dicttn_code, QStringLiteral("AA"))->SetNodeData(QStringLiteral("AA"));
+    for (const bool systemEdit : {true, false}) {
+        QuarvoConfig->GetConfigSystem()->SystemEdit = systemEdit;
+        QStringList cells;
+        bool editable = false;
+        OnDialog = [&](QDialog& ADialog) {
+            auto* view = ADialog.findChild<TQuarvoCxTreeList*>(QStringLiteral("DictionaryView"));
+            for (const TQuarvoCxTreeListNode* node : view->AllNodes())
+                cells << node->Texts(0) + QLatin1Char('|') + node->Texts(1);
+            editable = ADialog.findChild<QPushButton*>(QStringLiteral("BTEdit"))->isEnabled();
+            return int(mrOk);
+        };
+        EXPECT_FALSE(ExecuteShowDicTreeDlg(Dictionary(), QPoint(0, 0)));
+        EXPECT_TRUE(cells.contains(QStringLiteral("Group|"))) << cells.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(cells.contains(QStringLiteral("AA|alpha"))) << cells.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(editable, systemEdit);
+    }
 }
 
 } // namespace quarvo::test
