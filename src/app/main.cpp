@@ -10,6 +10,7 @@
 #include "definitions/RegisterClassIds_definitions.h"
 #include "dictionaries/RegisterClassIds_dictionaries.h"
 #include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
+#include "dictionaries/ui/RegisterClassIds_dictionariesui.h"
 #include "document/RegisterClassIds_document.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "runtime/QuarvoMemoryLoad.h"
@@ -99,6 +100,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_shell();
     RegisterClassIds_editors();
     RegisterClassIds_document();
+    RegisterClassIds_dictionariesui();
     RegisterOlderGenerationClasses();
 }
 

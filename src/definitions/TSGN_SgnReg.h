@@ -1,9 +1,20 @@
 // The registries of the sign libraries (hatch signs of the layer fills) and of the symbol libraries, one global
 // instance each while the program runs. Until the libraries are read no registry is created, and without a registry
 // no library is loaded: every sign number then has the type 0.
+//
+// The free functions below are what the editors call. Without a registry they answer "no sign library": no library
+// is found, a library counts 0 signs, a sign number has the index -1, an index the number 0, colours are black and
+// no colour has an index, no sign has default colours; the preview of a code's fill paints its back colour only. Only the file check of
+// LoadSignLib reports an error: a sign table whose file is missing raises text 1614 unless errors are ignored.
 #pragma once
 
+#include "platform/Types.h"
+#include "runtime/QuarvoLayerSigns.h"
+
+#include <QRect>
 #include <QString>
+
+class QPainter;
 
 namespace quarvo {
 
@@ -23,6 +34,51 @@ public:
     // Reads the list of the sign libraries of the system library again (after object types were installed); the
     // registry of the sign libraries does the reading; this base reads nothing.
     virtual void ReadSignList() {}
+    // Whether the registry holds the library; this base holds none.
+    virtual bool FindSignLib(const QString& ASignTable) const {
+        (void)ASignTable;
+        return false;
+    }
+    // The number of signs of the loaded library; 0 when it is not loaded.
+    virtual int GetSignCount(const QString& ASignTable) const {
+        (void)ASignTable;
+        return 0;
+    }
+    // The index of the sign of that number in the library; -1 when it is not loaded or has no such sign.
+    virtual int GetSignIndexByNumber(const QString& ASignTable, int ANumber) const {
+        (void)ASignTable;
+        (void)ANumber;
+        return -1;
+    }
+    // The number of the sign at the index; 0 outside.
+    virtual int GetSignNumberByIndex(const QString& ASignTable, int AIndex) const {
+        (void)ASignTable;
+        (void)AIndex;
+        return 0;
+    }
+    // The colour at the index of the library's colour table (an empty table name: the general table); black outside.
+    virtual TColor GetColorByIndex(const QString& ASignTable, int AIndex) const {
+        (void)ASignTable;
+        (void)AIndex;
+        return 0;
+    }
+    // The index of the colour in that colour table; -1 when the table does not hold it.
+    virtual int GetColorIndexByColor(const QString& ASignTable, TColor AColor) const {
+        (void)ASignTable;
+        (void)AColor;
+        return -1;
+    }
+    // The default back and sign colours of the sign of that number; false when the library does not hold it.
+    virtual bool GetSignDefaultColors(const QString& ASignTable, int ANumber, TColor& ABackColor, TColor& ASignColor) const {
+        (void)ASignTable;
+        (void)ANumber;
+        (void)ABackColor;
+        (void)ASignColor;
+        return false;
+    }
+    // Draws the fill of a code into the rectangle at the size parameter (percent of the library's pattern size):
+    // this base fills the rectangle with the back colour and draws no sign.
+    virtual void ShowCodeEditSign(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign, int ASize) const;
 };
 
 // The registry of the symbol libraries (the symbols of the layer logs), one global instance while the program runs.
@@ -45,5 +101,21 @@ inline TSGN_SymReg* QuarvoSymbolRegistry = nullptr;
 inline int SignTypeByNumber(const QString& ASignTable, int ANumber) {
     return QuarvoSignRegistry ? QuarvoSignRegistry->GetSignTypeByNumber(ASignTable, ANumber) : 0;
 }
+
+// The sign library of the descriptor into the program's registry. Unless AIgnoreErrors, a descriptor whose file
+// (system library folder + descriptor + ".SGN", any letter case) does not exist raises EQuarvoError 1614 with the
+// descriptor, before the registry is asked; an empty descriptor names no file.
+void LoadSignLib(const QString& ADescriptor, bool AIgnoreErrors);
+// The same for the symbol library (".SYM"); a missing symbol library raises 1614 unless errors are ignored.
+void LoadSymbolLib(const QString& ADescriptor, bool AIgnoreErrors);
+bool FindSignLib(const QString& ASignTable);
+int GetSignCount(const QString& ASignTable);
+int GetSignIndexByNumber(const QString& ASignTable, int ANumber);
+int GetSignNumberByIndex(const QString& ASignTable, int AIndex);
+TColor GetColorByIndex(const QString& ASignTable, int AIndex);
+int GetColorIndexByColor(const QString& ASignTable, TColor AColor);
+bool GetSignDefaultColors(const QString& ASignTable, int ANumber, TColor& ABackColor, TColor& ASignColor);
+// The registry's preview of the fill; without a registry the back colour fills the rectangle.
+void ShowCodeEditSign(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign, int ASize);
 
 } // namespace quarvo

@@ -156,7 +156,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TMeth_Import_MeasurementData", "TSysPass", "TMethOnlineUpdate", "TMethSystemEditUGLConfig",
         "TFunc_EditUnitSystems", "TFunc_EditDataSequenceTypes", "TFunc_EditSystemConfig", "TMethSendSysData",
         "TFunc_OnlineObjectTypeUpdateForce", "TLTManager", "TLTDelete", "TLTsDelete", "TFunc_ObjectTypeSystem",
-        "TFunc_EditObjectTypeUnits", "TLTExport", "TFunc_DRIL_Edit", "TFunc_DRIL_EditSingle", "TMeth_EditDictionary",
+        "TFunc_EditObjectTypeUnits", "TLTExport", "TFunc_DRIL_Edit", "TFunc_DRIL_EditSingle",
         "TFunc_ExportDictionary", "TMeth_ExportAllDictionaries", "TExtDicProp", "TSEP3DictDlg",
         "TMeth_Dictionary_Delete", "TMethEditSignAndSymb", "TImportPatterns", "TMeth_ExportCGMSymbols",
         "TMeth_QLQ_Path", "TQLQNewDlg", "TQLQDeleteDlg", "TMeth_QLQ_Manager", "TMeth_SVQEditor",

@@ -79,6 +79,8 @@ constexpr TShotScene Scenes[] = {
     {"calc-formulas-dialog", &CalcFormulasDialogScene},
     {"compact-dialog", &CompactDialogScene},
     {"mespoint-link-dialog", &MesPointLinkDialogScene},
+    {"dictionary-editor", &DictionaryEditorScene},
+    {"dictionary-settings", &DictionarySettingsScene},
 };
 
 } // namespace

@@ -74,6 +74,8 @@ QImage PictureAndDiscardEdits(TQuarvoOM& AWindow, TBAS_EDITOR& AEditor);
 // ---- the scenes (ShellScenes.cpp, UiScenes.cpp, EditorScenes.cpp, MeasurementEditorScenes.cpp,
 // MeasurementFrameScenes.cpp, ManagementScenes.cpp, ObjectDataEditorScenes.cpp, EditorEditScenes.cpp)
 QImage MainWindowScene(TShotSession& Session);
+QImage DictionaryEditorScene(TShotSession& Session);
+QImage DictionarySettingsScene(TShotSession& Session);
 QImage Sep3SyntaxDialogScene(TShotSession& Session);
 QImage SystemTreeScene(TShotSession& Session);
 QImage EditorEditModeScene(TShotSession& Session);

@@ -9,6 +9,7 @@
 #include "definitions/RegisterClassIds_definitions.h"
 #include "dictionaries/RegisterClassIds_dictionaries.h"
 #include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
+#include "dictionaries/ui/RegisterClassIds_dictionariesui.h"
 #include "document/RegisterClassIds_document.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "objects/RegisterClassIds_objects.h"
@@ -35,6 +36,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_shell();
     RegisterClassIds_editors();
     RegisterClassIds_document();
+    RegisterClassIds_dictionariesui();
     // The older-generation stream classes come after every class registration.
     RegisterOlderGenerationClasses();
 }

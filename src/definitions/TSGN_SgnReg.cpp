@@ -1,0 +1,77 @@
+#include "definitions/TSGN_SgnReg.h"
+
+#include "base/QuarvoRootPath.h"
+#include "base/EQuarvoError.h"
+#include "platform/LeastForm.h"
+#include "platform/Paths.h"
+#include "runtime/ui/QuarvoColors.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+namespace quarvo {
+
+namespace {
+
+void CheckLibraryFile(const QString& ADescriptor, const QString& AExtension) {
+    const QString file = ADescriptor.isEmpty()
+                             ? QString()
+                             : ResolveFileCase(QuarvoSyslibFolder() + ADescriptor + AExtension);
+    if (file.isEmpty() || !QFileInfo(file).isFile()) throw EQuarvoError::CreateResFmt(1614, {ADescriptor});
+}
+
+} // namespace
+
+void TSGN_SgnReg::ShowCodeEditSign(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign, int ASize) const {
+    (void)ASize;
+    QUARVO_LEAST_FORM("the sign libraries draw the signs of a fill");
+    APainter.fillRect(ARect, TColorToQColor(ASign.BackCol));
+}
+
+void LoadSignLib(const QString& ADescriptor, bool AIgnoreErrors) {
+    if (!AIgnoreErrors) CheckLibraryFile(ADescriptor, QStringLiteral(".SGN"));
+    if (QuarvoSignRegistry) QuarvoSignRegistry->LoadSignLib(ADescriptor);
+}
+
+void LoadSymbolLib(const QString& ADescriptor, bool AIgnoreErrors) {
+    if (!AIgnoreErrors) CheckLibraryFile(ADescriptor, QStringLiteral(".SYM"));
+    if (QuarvoSymbolRegistry) QuarvoSymbolRegistry->LoadSymbolLib(ADescriptor);
+}
+
+bool FindSignLib(const QString& ASignTable) {
+    return QuarvoSignRegistry && QuarvoSignRegistry->FindSignLib(ASignTable);
+}
+
+int GetSignCount(const QString& ASignTable) {
+    return QuarvoSignRegistry ? QuarvoSignRegistry->GetSignCount(ASignTable) : 0;
+}
+
+int GetSignIndexByNumber(const QString& ASignTable, int ANumber) {
+    return QuarvoSignRegistry ? QuarvoSignRegistry->GetSignIndexByNumber(ASignTable, ANumber) : -1;
+}
+
+int GetSignNumberByIndex(const QString& ASignTable, int AIndex) {
+    return QuarvoSignRegistry ? QuarvoSignRegistry->GetSignNumberByIndex(ASignTable, AIndex) : 0;
+}
+
+TColor GetColorByIndex(const QString& ASignTable, int AIndex) {
+    return QuarvoSignRegistry ? QuarvoSignRegistry->GetColorByIndex(ASignTable, AIndex) : 0;
+}
+
+int GetColorIndexByColor(const QString& ASignTable, TColor AColor) {
+    return QuarvoSignRegistry ? QuarvoSignRegistry->GetColorIndexByColor(ASignTable, AColor) : -1;
+}
+
+bool GetSignDefaultColors(const QString& ASignTable, int ANumber, TColor& ABackColor, TColor& ASignColor) {
+    return QuarvoSignRegistry && QuarvoSignRegistry->GetSignDefaultColors(ASignTable, ANumber, ABackColor, ASignColor);
+}
+
+void ShowCodeEditSign(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign, int ASize) {
+    if (QuarvoSignRegistry) {
+        QuarvoSignRegistry->ShowCodeEditSign(APainter, ARect, ASign, ASize);
+        return;
+    }
+    TSGN_SgnReg().ShowCodeEditSign(APainter, ARect, ASign, ASize);
+}
+
+} // namespace quarvo

@@ -1,0 +1,75 @@
+// The dictionary editor started from the real main window on the dictionary node of the system tree.
+#include "editors/EditorTestSupport.h"
+
+#include "base/QuarvoRootPath.h"
+#include "base/QuarvoTexts.h"
+#include "dictionaries/ui/TMeth_EditDictionary.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "shell/tree/TQOMSY_System.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+
+#include <QFile>
+
+namespace quarvo::test {
+
+class DictionaryEditorWindowTest : public EditorTest {
+protected:
+    TQOMSY_Dictionary* DictionaryNode(const QString& ADescriptor) {
+        Window->SystemTree()->TopLevelNode(0)->SetExpanded(true);
+        auto* dictionaries =
+            dynamic_cast<TQOMSY_Dictionaries*>(Window->SystemRoot()->GetSystemClass(TQOMSY_Dictionaries::Class()));
+        if (!dictionaries) return nullptr;
+        dictionaries->TreeViewUI_ExpandNode(false);
+        for (int i = 0; i < dictionaries->Count(); ++i) {
+            auto* node = dynamic_cast<TQOMSY_Dictionary*>(dictionaries->At(i));
+            if (node && node->RegistrationItem && node->RegistrationItem->Descriptor() == ADescriptor) return node;
+        }
+        return nullptr;
+    }
+    TMeth_EditDictionary* DictionaryEditor() const {
+        return qobject_cast<TMeth_EditDictionary*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_EditDic));
+    }
+};
+
+TEST_F(DictionaryEditorWindowTest, TheDictionaryNodeOpensTheEditorOnItsCodes) {
+    // the sign library of the dictionary's standard
+    QFile(QuarvoSyslibFolder() + QStringLiteral("INTENG.SGN")).open(QIODevice::WriteOnly);
+    TQOMSY_Dictionary* node = DictionaryNode(QStringLiteral("QSOIL"));
+    ASSERT_NE(node, nullptr);
+    StartAt(*node, TMethodIdent::CWT_EditDic);
+    TMeth_EditDictionary* editor = DictionaryEditor();
+    ASSERT_NE(editor, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(editor->windowTitle(), GetText(1870));
+    ASSERT_NE(editor->CurrentDic(), nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(editor->GridTable(), nullptr);
+    const TQClass_Record* first = editor->GridTable()->GetRecord(0);
+    EXPECT_EQ(first->GetValue(0), QStringLiteral("BLD"));
+    EXPECT_EQ(first->GetValue(3), QStringLiteral("boulders"));
+    EXPECT_TRUE(editor->CaptionPanel()->Caption().contains(QStringLiteral("[QSOIL]")));
+
+    // without editing rights the same node shows the viewer
+    QuarvoConfig->GetConfigSystem()->SystemEdit = false;
+    editor->TreeViewChange(node);
+    EXPECT_EQ(editor->windowTitle(), GetText(1874));
+    EXPECT_FALSE(editor->findChild<QWidget*>(QStringLiteral("SB_Save"))->isEnabled());
+    EXPECT_TRUE(editor->CanChangeNode(true));
+}
+
+TEST_F(DictionaryEditorWindowTest, AMissingSignLibraryLeavesTheWindowEmpty) {
+    TQOMSY_Dictionary* node = DictionaryNode(QStringLiteral("QSOIL"));
+    ASSERT_NE(node, nullptr);
+    try {
+        StartAt(*node, TMethodIdent::CWT_EditDic);
+        ADD_FAILURE() << "the start raises the missing library";
+    } catch (const Exception& E) {
+        EXPECT_EQ(QString::fromUtf8(E.what()), GetTextFmt(1614, {QStringLiteral("INTENG")}));
+    }
+    if (TMeth_EditDictionary* editor = DictionaryEditor()) {
+        EXPECT_EQ(editor->CurrentDic(), nullptr);
+        EXPECT_EQ(editor->EditGrid(), nullptr);
+        EXPECT_EQ(editor->DicRegItem(), nullptr);
+    }
+}
+
+} // namespace quarvo::test
