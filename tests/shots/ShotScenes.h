@@ -75,6 +75,7 @@ QImage PictureAndDiscardEdits(TQuarvoOM& AWindow, TBAS_EDITOR& AEditor);
 // MeasurementFrameScenes.cpp, ManagementScenes.cpp, ObjectDataEditorScenes.cpp, EditorEditScenes.cpp)
 QImage MainWindowScene(TShotSession& Session);
 QImage Sep3SyntaxDialogScene(TShotSession& Session);
+QImage Sep3TreeDialogScene(TShotSession& Session);
 QImage SystemTreeScene(TShotSession& Session);
 QImage EditorEditModeScene(TShotSession& Session);
 QImage SplashScene(TShotSession& Session);
