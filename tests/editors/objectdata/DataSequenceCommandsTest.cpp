@@ -1,6 +1,6 @@
-// The import and calculation commands of the data-sequence kind, opened from the real main window: the import
-// through the fluorescence-sounding filter asks for its base line first, and the calculation dialog's base-line
-// change derives the two WV sequences from the channels.
+// The commands of the data-sequence kind, opened from the real main window: the register record of the shown
+// sequence in its mask, the import through the fluorescence-sounding filter, which asks for its base line first,
+// and the calculation dialog's base-line change, which derives the two WV sequences from the channels.
 #include "editors/objectdata/DataSequenceEditorTest.h"
 
 #include "base/EQuarvoError.h"
@@ -10,6 +10,12 @@
 #include "editors/objectdata/TDlgDSCalc.h"
 #include "editors/objectdata/TDlgDizeBL.h"
 #include "editors/objectdata/TDlgImpSon.h"
+#include "editors/objectdata/TDlg_MaskEdit.h"
+#include "editors/objectdata/TQuarvoMaskEditor.h"
+#include "definitions/MaskTestSupport.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
+#include "definitions/TQClass_Mask.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -129,4 +135,60 @@ TEST_F(DataSequenceCommandsTest, TheBaseLineChangeAddsTheWVSequencesOfTheEntered
     ExecModalHandler = [](QDialog&) { return int(mrCancel); };
     Form.DataSeq_Calculate();
     EXPECT_EQ(Names(Form), After);
+}
+
+// The register record opens in the register's mask: read only outside edit mode, and in edit mode OK takes the
+// changed name into the object's register while Cancel leaves it.
+TEST_F(DataSequenceCommandsTest, TheRegisterRecordIsEditedInItsMaskOnlyInEditMode) {
+    TBAS_EDITOR& Form = OpenDataSequences();
+    // The register's mask joins the registration that the open editor uses.
+    auto* Item = QuarvoInputMaskRegistration->RegistrationItems()->AddClassToCollection<TQClass_InputMaskRegistrationItem>();
+    Item->SetDescriptor(QStringLiteral("QVBSNDRG"));
+    Item->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Sounding register"));
+    SimpleMask(QStringLiteral("QVBSNDRG"), {QStringLiteral("SNDNAME")})
+        ->SaveQuarvoClassToFile(SystemLibraryFolder() + QStringLiteral("QVBSNDRG.QBM"));
+    TQClass_Record* Register = Form.QuarvoObject()->DATASEQ_ReturnSndRegRecord(Form.DataSeqLastDescriptor());
+    ASSERT_NE(Register, nullptr);
+    const QString Name = Register->GetValue(QStringLiteral("SNDNAME"));
+    ASSERT_TRUE(Form.QuarvoObject()->Edit_CanEditDataSequenceRegisterRecord()) << "the register has its mask";
+    Shown.clear();
+
+    struct Seen {
+        bool CanEdit = false;
+        QString Name;
+    };
+    QList<Seen> Dialogs;
+    int Answer = mrOk;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto* Mask = qobject_cast<TDlg_MaskEdit*>(&ADialog);
+        if (!Mask || !Mask->EditNote) {
+            Shown << QString::fromLatin1(ADialog.metaObject()->className()) + QStringLiteral(": ") + DialogText(ADialog);
+            return int(mrCancel);
+        }
+        auto* Line = qobject_cast<QLineEdit*>(Mask->EditNote->InputMask()->FindItem_Edit(QStringLiteral("SNDNAME"))->EditComponent);
+        Dialogs << Seen{Mask->CanEdit, Line ? Line->text() : QString()};
+        if (Line && Mask->CanEdit) {
+            Line->setFocus();
+            Line->setText(QStringLiteral("qc corrected"));
+        }
+        if (Answer == mrOk) Mask->ButtonOKClick();
+        return Answer == mrOk ? Mask->result() : Answer;
+    };
+    Form.DataSeq_RegisterRecord();
+    ASSERT_EQ(Dialogs.size(), 1) << Shown.join('/').toStdString();
+    EXPECT_FALSE(Dialogs[0].CanEdit) << "outside edit mode the record is only shown";
+    EXPECT_EQ(Dialogs[0].Name, Name);
+
+    Form.Action_EditStart();
+    Answer = mrCancel;
+    Form.DataSeq_RegisterRecord();
+    ASSERT_EQ(Dialogs.size(), 2) << Shown.join('/').toStdString();
+    EXPECT_TRUE(Dialogs[1].CanEdit);
+    EXPECT_EQ(Register->GetValue(QStringLiteral("SNDNAME")), Name) << "Cancel keeps the register";
+
+    Answer = mrOk;
+    Form.DataSeq_RegisterRecord();
+    ASSERT_EQ(Dialogs.size(), 3) << Shown.join('/').toStdString();
+    EXPECT_EQ(Register->GetValue(QStringLiteral("SNDNAME")), QStringLiteral("qc corrected"));
+    EXPECT_TRUE(Shown.isEmpty()) << Shown.join('/').toStdString();
 }
