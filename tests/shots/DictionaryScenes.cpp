@@ -1,4 +1,4 @@
-// The scenes of the dictionaries: the SEP3 syntax dialog over the small SEP3 test dictionaries.
+// The scenes of the dictionaries: the SEP3 syntax and tree dialogs over the small SEP3 test dictionaries.
 #include "ShotScenes.h"
 
 #include "config/TQClass_QuarvoConfig.h"
@@ -11,11 +11,14 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace quarvo::shots {
 
-// A layer description whose third code is no main component: the tree with the failing code selected, the
-// explanation and the main components a description may go on with.
-QImage Sep3SyntaxDialogScene(TShotSession& Session) {
+namespace {
+
+// The picture of the modal dialog that AShow opens while the SEP3 test dictionaries are the program's.
+QImage WithSEP3Dictionaries(TShotSession& Session, const std::function<void(TQClass_DictionaryRegistration&)>& AShow) {
     Session.MainWindow();
     QTemporaryDir folder;
     auto registration = CreateRoot<TQClass_DictionaryRegistration>();
@@ -23,12 +26,31 @@ QImage Sep3SyntaxDialogScene(TShotSession& Session) {
     const ScopedValue keepFolder(QuarvoConfig->GetConfigSystem()->SyslibFolder,
                                  QuarvoConfig->GetConfigSystem()->SyslibFolder);
     test::LoadSEP3Dictionaries(*registration, folder.path());
-    TTQ_ValidInfo info;
-    info.InFieldDictionary = QStringLiteral("S3PETRO");
-    info.InFieldLongName = QStringLiteral("Petrography");
-    info.InFieldMaxLen = 254;
-    info.InLayerFieldData = QStringLiteral("fS,mS(u,t),t");
-    return PictureOfModal([&] { ExecuteSep3SyntaxErrorDialog(info); });
+    return PictureOfModal([&] { AShow(*registration); });
+}
+
+} // namespace
+
+// A layer description whose third code is no main component: the tree with the failing code selected, the
+// explanation and the main components a description may go on with.
+QImage Sep3SyntaxDialogScene(TShotSession& Session) {
+    return WithSEP3Dictionaries(Session, [](TQClass_DictionaryRegistration&) {
+        TTQ_ValidInfo info;
+        info.InFieldDictionary = QStringLiteral("S3PETRO");
+        info.InFieldLongName = QStringLiteral("Petrography");
+        info.InFieldMaxLen = 254;
+        info.InLayerFieldData = QStringLiteral("fS,mS(u,t),t");
+        ExecuteSep3SyntaxErrorDialog(info);
+    });
+}
+
+// The tree that F6 in the input mask and the editor's tree button show: a fine sand, silty and clayey, with its
+// structure nodes, the codes below them and the clear text.
+QImage Sep3TreeDialogScene(TShotSession& Session) {
+    return WithSEP3Dictionaries(Session, [](TQClass_DictionaryRegistration& ARegistration) {
+        if (const TQClass_Dictionary* dictionary = ARegistration.GetDictionaryByDescriptor(QStringLiteral("S3PETRO")))
+            ExecuteSep3TreeDialog(*dictionary, QStringLiteral("fS,u,t"));
+    });
 }
 
 } // namespace quarvo::shots

@@ -12,6 +12,7 @@ constexpr TShotScene Scenes[] = {
     {"error-dialog", &ErrorDialogScene},
     {"help-window", &HelpWindowScene},
     {"sep3-syntax-dialog", &Sep3SyntaxDialogScene},
+    {"sep3-tree-dialog", &Sep3TreeDialogScene},
     {"grid-saved-view", &GridViewScene},
     {"property-frame-dialog", &PropertyFrameDialogScene},
     {"message-dialog", &MessageDialogScene},

@@ -77,6 +77,7 @@ QImage MainWindowScene(TShotSession& Session);
 QImage DictionaryEditorScene(TShotSession& Session);
 QImage DictionarySettingsScene(TShotSession& Session);
 QImage Sep3SyntaxDialogScene(TShotSession& Session);
+QImage Sep3TreeDialogScene(TShotSession& Session);
 QImage SystemTreeScene(TShotSession& Session);
 QImage EditorEditModeScene(TShotSession& Session);
 QImage SplashScene(TShotSession& Session);

@@ -11,7 +11,6 @@
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "objects/site/TQClass_QuarvoObject.h"
-#include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
 #include "platform/Types.h"
@@ -555,12 +554,6 @@ void TQuarvoMaskEditor::UpdateEnabledStates() {
                 if (auto* Control = qobject_cast<QWidget*>(It.Current()->EditComponent))
                     Control->setEnabled(ItemEditable(*It.Current()));
     UpdateButtonStates();
-}
-
-void TQuarvoMaskEditor::SEP3Tree(bool AShowHintMsg) {
-    // The layer-description parser that draws the tree is not part of this build: no text can be shown.
-    QUARVO_LEAST_FORM("the layer-description parser and its tree of the code dictionaries");
-    if (AShowHintMsg) MsgDlg(GetText(4049), GetText(4048), TMsgDlgType::mtInformation);
 }
 
 bool TQuarvoMaskEditor::KeyDown(int AKey, Qt::KeyboardModifiers AShift) {

@@ -1,5 +1,5 @@
 // Dictionary input of the mask editor: the lists of the dictionary combo fields, the code search of the dictionary
-// button edits (button and F2) and the restriction both of them apply.
+// button edits (button and F2), the restriction both of them apply, and the tree of a layer description (F6).
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 
 #include "base/QuarvoTexts.h"
@@ -9,7 +9,10 @@
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
+#include "platform/SysUtils.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
+#include "shell/TDLG_Sep3Quarvo.h"
 #include "shell/TDlgSearchCode.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldValidate.h"
@@ -107,6 +110,21 @@ void TQuarvoMaskEditor::DictionarySearch(TQClass_MaskItem_Edit& AItem) {
     Edit->setSelection(Helper.EditSelStart, Helper.EditSelLength);
     CommitField(AItem, false);
     if (OnLayerPreview && CurrentRecord()) OnLayerPreview(DataTable(), CurrentRecord(), -1);
+}
+
+void TQuarvoMaskEditor::SEP3Tree(bool AShowHintMsg) {
+    if (FInEditMode) {
+        QWidget* Focused = InputControlOf(focusWidget());
+        auto* Item = Focused && isAncestorOf(Focused) ? reinterpret_cast<TQClass_MaskItem_Edit*>(GetTag(Focused)) : nullptr;
+        auto* Edit = qobject_cast<QLineEdit*>(Focused);
+        const TQClass_Dictionary* Dictionary = Item && Item->EditComponent == Focused ? DictionaryOf(*Item) : nullptr;
+        if (Edit && Dictionary && Item->ValidationType() == TVAL_VType::VDictV && !Trim(Edit->text()).isEmpty() &&
+            Dictionary->GetDescription().IsSEP) {
+            ExecuteSep3TreeDialog(*Dictionary, Edit->text());
+            return;
+        }
+    }
+    if (AShowHintMsg) MsgDlg(GetText(4049), GetText(4048), TMsgDlgType::mtInformation);
 }
 
 } // namespace quarvo

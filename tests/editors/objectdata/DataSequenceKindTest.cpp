@@ -1,7 +1,7 @@
 // The data-sequence kind of the object data editor opened from the real main window on a borehole whose type has a
 // data-sequence register and values (as the system structures define them) and three soundings in memory: the list,
 // the CSV export of selected sequences, the automatic depth interval and the choice of the PCPT filter.
-#include "editors/EditorTestSupport.h"
+#include "editors/objectdata/DataSequenceEditorTest.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
@@ -36,48 +36,9 @@ using namespace quarvo::test;
 
 namespace {
 
-class DataSequenceKindTest : public EditorTest {
+class DataSequenceKindTest : public DataSequenceEditorTest {
 protected:
-    // The borehole type gets a register and a values table; the editor opens on borehole 1 with the sequences qc,
-    // fs and u2 (depths 1.0 to 3.0) and shows the data-sequence kind.
-    TBAS_EDITOR& OpenDataSequences() {
-        TQClass_ObjectTypeDefinitions* Definitions = Database().ObjectTypeDefinitions();
-        for (const auto& [type, descriptor, system] :
-             {std::tuple{10, "QVBSNDRG", "SNDREG"}, std::tuple{11, "QVBSNDVL", "SNDDATA"}}) {
-            TQClass_TableStructure* Structure = Definitions->AddStructure_PrepareForGraphic(
-                QStringLiteral("QVBORE"), QLatin1String(descriptor), QLatin1String(descriptor), quint16(type), 0, 0);
-            const TQClass_TableStructure* Fields = GetSystemStructure(QLatin1String(system));
-            if (!Structure || !Fields) throw Exception(QStringLiteral("no data-sequence structures"));
-            Structure->GetFieldDefs()->FreeAll();
-            Structure->GetFieldDefs()->AddCollectionClassItems(Fields->GetFieldDefs());
-        }
-        StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
-        TBAS_EDITOR* Form = Editor();
-        if (!Form) throw Exception(QStringLiteral("no editor"));
-        TQClass_QuarvoEditObject& Object = *Form->QuarvoObject();
-        Object.DataSeqDataLoaded = true;
-        for (const char* Name : {"qc", "fs", "u2"}) {
-            TQClass_Table* Sequence = Object.DATASEQ_CreateNew(QLatin1String(Name));
-            for (const char* Depth : {"1.0", "2.0", "3.0"}) {
-                TQClass_Record* Record = Sequence->AppendRecord();
-                Record->SetValue(3, QLatin1String(Depth));
-                Record->SetValue(4, QStringLiteral("5"));
-            }
-        }
-        Form->ChangeEditorType(TObjectEditorType::DataSeq_Editor);
-        if (Form->ReadyEditorType() != TObjectEditorType::DataSeq_Editor)
-            throw Exception(QStringLiteral("no data-sequence kind"));
-        return *Form;
-    }
-
     void InsertAfterDepthTwo(bool AAuto);
-
-    static QStringList Names(const TBAS_EDITOR& AForm) {
-        QStringList Names;
-        const TQuarvoCxTreeListNode* Root = AForm.DataSequenceTreeList()->Root();
-        for (int i = 0; i < Root->Count(); ++i) Names << Root->Items(i)->Texts(0);
-        return Names;
-    }
 
     // Folder dialogs choose AFolder; every other window is recorded in Shown and answered with OK.
     void AnswerFolder(const QString& AFolder) {
