@@ -1,0 +1,206 @@
+// The ground description of a site object on each database system: saved as the class data of its
+// ground-description table and read back whole through another connection, the database version raised to 3, and
+// the site object's services that read it (layer data sources, description types, depth range, unit conversion).
+#include "objects/persistence/TQClass_DBData_Object.h"
+
+#include "DatabaseObjectTestSupport.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_UnitSystems.h"
+#include "dictionaries/grounddescription/GroundDescriptionTestSupport.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
+#include "dictionaries/grounddescription/TUGLConfigs.h"
+#include "objects/SiteObjectFixture.h"
+#include "core/TQClass_StringList.h"
+#include "platform/StringList.h"
+#include "support/GlobalDefinitions.h"
+#include "support/StreamRoundTrip.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_ParameterViews.h"
+#include "tables/UnitCatalogueFixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+class GroundDescriptionDatabase : public TQClass_Database {
+    QUARVO_CLASS(GroundDescriptionDatabase, TQClass_Database)
+public:
+    QString GetProjectGUID(const QString& APrjID) const override {
+        return APrjID == QLatin1String("P00001") ? QStringLiteral("{G1}") : QString();
+    }
+};
+
+} // namespace
+
+QUARVO_CLASS_IMPL(GroundDescriptionDatabase)
+
+namespace {
+
+const QString Project = QStringLiteral("P00001");
+constexpr int ObjectID = 7;
+const TPJO_SaveLOCOptions SaveOptions{TPJO_SaveLOCOption::slo_CalcUpdateFlags};
+
+// The fixture type with the ground-description table "GDTAB" (table type 2, class data) whose configuration has
+// the description types $FIELD$ and $LAB$; its depths are shown in feet in "{US}".
+class GroundDescriptionDatabaseTest : public SystemStructuresDatabaseTest {
+protected:
+    void SetUp() override {
+        SystemStructuresDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
+        SiteObjectFixture fixture;
+        TQClass_ObjectTypeDefinitions& definitions = fixture.Definitions();
+        TQClass_TableStructure* gd = definitions.AddCoreTableStructure(QStringLiteral("GDTAB"));
+        gd->GetDescription()->SetTab_Type(2);
+        gd->GetDescription()->SetTab_Opt(1u << 10);
+        gd->GetFieldDefs()->AddCollectionClassItems(GetSystemStructure(QStringLiteral("LOCDEPTH"))->GetFieldDefs());
+        TQClass_FieldDef* depth = DefinitionsBuilder::Field(gd, QStringLiteral("DEPTHTO"), "N", 20, 2);
+        depth->SetField_Unit(QStringLiteral("m"));
+        auto* view = depth->Field_ParameterViews()->AddClassToCollection<TQClass_ParameterView>();
+        view->SetUnitSymbol(QStringLiteral("ft"));
+        view->UnitSystems()->AddString(QStringLiteral("{US}"));
+        definitions.FindObjectType(QLatin1String(SiteObjectFixture::ObjectType), false)
+            ->AddCoreTableDescriptor(QStringLiteral("GDTAB"));
+        SetGlobalObjectTypeDefinitions(definitions);
+        InstallMetreFootUnits();
+
+        auto conf = CreateRoot<TQClass_UGL_Conf>();
+        TQClass_UGL_Conf_Standard* din = AddStandard(*conf, 2, "DIN", 1);
+        AddDescriptionType(*din, "Field", "$FIELD$");
+        AddDescriptionType(*din, "Laboratory", "$LAB$");
+        QFile file(Folder.filePath(QStringLiteral("GDTAB.UGL")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(StoredBytes(*conf));
+        file.close();
+        SystemLibraryHooks().Run(TSystemLibraryHook::slh_CreateUGLConfigs);
+        QuarvoUGLConfigs->CheckLoadUGL(Folder.path() + QLatin1Char('/'), QStringLiteral("GDTAB"));
+        ASSERT_NE(QuarvoUGLConfigs->FindUGL(QStringLiteral("GDTAB")), nullptr);
+        Database = OpenDatabase();
+    }
+    void TearDown() override {
+        Fresh.clear();
+        Database.reset();
+        SystemStructuresDatabaseTest::TearDown();
+    }
+
+    std::unique_ptr<GroundDescriptionDatabase> OpenDatabase() const {
+        auto database = CreateRoot<GroundDescriptionDatabase>();
+        database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
+        OpenSecondConnection(database->Connection(), SecondConnectionString());
+        database->STRUCTURE_PrepareDatabase();
+        database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(SiteObjectFixture::ObjectType), nullptr, Project, {},
+                                                  {}, {});
+        return database;
+    }
+    std::unique_ptr<TQClass_QuarvoObject> NewBorehole() {
+        auto object = TQClass_QuarvoObject::Database_Create(Database.get());
+        object->RUNTIME_InitialisationNewInProject(QStringLiteral("{G1}"), Project, ObjectID,
+                                                   Database->ObjectTypeDefinitions(),
+                                                   QLatin1String(SiteObjectFixture::ObjectType));
+        object->RUNTIME_PrepareAfterCreate();
+        object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Borehole seven"), true);
+        Saver->OBJECT_LOCREGCmd(*Database, *object, TExeCmdAction::tecmd_insert);
+        return object;
+    }
+    std::unique_ptr<TQClass_QuarvoObject> LoadFresh(const QString& AUnitSystem = QString()) {
+        Fresh.push_back(OpenDatabase());
+        auto object = TQClass_QuarvoObject::Database_Create(Fresh.back().get());
+        Loader->OBJECT_LoadData(*Fresh.back(), *object, Project, ObjectID, {}, {}, {}, AUnitSystem);
+        return object;
+    }
+    // Two boreholes: $FIELD$ with a layer to 2.0 (a sub-layer at 1.5) and an interbedded one to 4.5, and $LAB$ with
+    // a layer to 3.0.
+    static void Fill(TQClass_UGL_ObjectGroundDescription& AData) {
+        TQClass_UGL_Boreholes* boreholes = AData.UGL_Boreholes();
+        auto* field = boreholes->AddClassToCollection<TQClass_UGL_Borehole>();
+        auto* lab = boreholes->AddClassToCollection<TQClass_UGL_Borehole>();
+        auto* sand = field->LayerData()->UGL_Layers()->AddClassToCollection<TQClass_UGL_Layer>();
+        sand->SetBottom(2.0);
+        sand->SetDescription(QStringLiteral("Sand, it's \u00e4 <fine>"));
+        auto* at = sand->UGL_SubLayers()->AddClassToCollection<TQClass_UGL_SubLayer>();
+        at->SetTop(1.5);
+        at->SetTopDefined(true);
+        auto* mixed = field->LayerData()->UGL_Layers()->AddClassToCollection<TQClass_UGL_Layer>();
+        mixed->SetBottom(4.5);
+        mixed->UGL_Description()->SetInterbeddedCode(QStringLiteral("wl"));
+        mixed->UGL_Description()->CheckGroundTypeCount();
+        lab->LayerData()->UGL_Layers()->AddClassToCollection<TQClass_UGL_Layer>()->SetBottom(3.0);
+    }
+
+    QTemporaryDir Folder;
+    std::unique_ptr<GroundDescriptionDatabase> Database;
+    std::vector<std::unique_ptr<GroundDescriptionDatabase>> Fresh;
+    std::unique_ptr<TQClass_DBData_Object> Saver = CreateRoot<TQClass_DBData_Object>();
+    std::unique_ptr<TQClass_DBData_Object> Loader = CreateRoot<TQClass_DBData_Object>();
+};
+
+} // namespace
+
+TEST_P(GroundDescriptionDatabaseTest, TwoBoreholesAreSavedAsClassXMLAndReadBackIdentical) {
+    auto object = NewBorehole();
+    TQClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("GDTAB"));
+    ASSERT_NE(table, nullptr);
+    auto* data = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(table->TableClassData());
+    ASSERT_NE(data, nullptr);
+    Fill(*data);
+    ASSERT_EQ(data->UGL_Boreholes()->Borehole(0)->DescriptionTypeMacro(), QStringLiteral("$FIELD$"));
+    ASSERT_EQ(data->UGL_Boreholes()->Borehole(1)->DescriptionTypeMacro(), QStringLiteral("$LAB$"));
+    table->TableData()->WasUpdateC = true;
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    ASSERT_FALSE(Database->LastSaveObjectFailed());
+    EXPECT_GE(Database->CheckedDBVersion(), 3);
+
+    auto loaded = LoadFresh();
+    auto* back = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(
+        loaded->TABLES_FindTableClassData(QStringLiteral("GDTAB"), GroundDescriptionClassID));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->Compare_ClassIdenticalWith(data));
+    EXPECT_EQ(back->SaveToClassXMLString(), data->SaveToClassXMLString());
+    Fresh.back()->SYSINFO_CheckDBVersion();
+    EXPECT_GE(Fresh.back()->CheckedDBVersion(), 3);
+
+    // the services of the object read its ground description
+    EXPECT_FALSE(loaded->UGL_Borehole_InvalidConfigFile());
+    EXPECT_EQ(loaded->TABLES_FindLayerDataClass(QStringLiteral("GDTAB:$LAB$")), back->UGL_Boreholes()->Borehole(1));
+    EXPECT_EQ(loaded->TABLES_FindLayerDataClass(QStringLiteral("GDTAB")), back->UGL_Boreholes()->Borehole(0));
+    EXPECT_EQ(loaded->TABLES_FindLayerDataClass(QStringLiteral("GDTAB:$NONE$")), nullptr);
+    TStringList names;
+    loaded->LAYERS_AddTableNames(names, true);
+    EXPECT_GE(names.IndexOf(QStringLiteral("DIN Laboratory [GDTAB:$LAB$]")), 0) << names.Text().toStdString();
+    TStringList samples;
+    loaded->UGL_AddDescriptionTypesListToSamples(samples, QStringLiteral("SMP"));
+    EXPECT_EQ(samples.Count(), 2);
+    double top = -1;
+    double bottom = -1;
+    loaded->LAYERS_UGL_GetMinMaxDepth(top, bottom);
+    EXPECT_EQ(top, 0.0);
+    EXPECT_EQ(bottom, 4.5);
+}
+
+TEST_P(GroundDescriptionDatabaseTest, ALoadInAUnitSystemConvertsTheStoredDepthsOnce) {
+    QuarvoUnitSystemsHolder = CreateRoot<TQClass_UnitSystemsHolder>().release();
+    QuarvoUnitSystemsHolder->UnitSystems()->AddClassToCollection<TQClass_UnitSystem>()->SetGUID(QStringLiteral("{US}"));
+    auto object = NewBorehole();
+    TQClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("GDTAB"));
+    Fill(*static_cast<TQClass_UGL_ObjectGroundDescription*>(table->TableClassData()));
+    table->TableData()->WasUpdateC = true;
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    ASSERT_FALSE(Database->LastSaveObjectFailed());
+
+    auto loaded = LoadFresh(QStringLiteral("{US}"));
+    auto* back = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(
+        loaded->TABLES_FindTableClassData(QStringLiteral("GDTAB"), GroundDescriptionClassID));
+    ASSERT_NE(back, nullptr);
+    const TQClass_UGL_Layer* sand = back->UGL_Boreholes()->Borehole(0)->LayerData()->Layer(0);
+    EXPECT_NEAR(sand->Bottom(), 2.0 / 0.3048, 1e-9);
+    EXPECT_NEAR(sand->UGL_SubLayers()->SubLayer(0)->Top(), 1.5 / 0.3048, 1e-9);
+    loaded->UNITSYSTEM_ConvertValues(QStringLiteral("{US}"));
+    EXPECT_NEAR(sand->Bottom(), 2.0 / 0.3048, 1e-9);
+}
+
+QUARVO_INSTANTIATE_DATABASES(GroundDescriptionDatabaseTest);
