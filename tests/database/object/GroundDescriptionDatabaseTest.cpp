@@ -16,6 +16,7 @@
 #include "support/StreamRoundTrip.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_ParameterViews.h"
+#include "tables/TQClass_Selectors.h"
 #include "tables/UnitCatalogueFixture.h"
 
 #include <QFile>
@@ -180,6 +181,21 @@ TEST_P(GroundDescriptionDatabaseTest, TwoBoreholesAreSavedAsClassXMLAndReadBackI
     loaded->LAYERS_UGL_GetMinMaxDepth(top, bottom);
     EXPECT_EQ(top, 0.0);
     EXPECT_EQ(bottom, 4.5);
+
+    // a selection on the ground description tests its layers; without layer data it falls to "Q1SRCLAS"
+    ASSERT_EQ(Database->ObjectTypeDefinitions()->GroundDescription_GetObjectStructureDescriptor(),
+              QStringLiteral("GDTAB"));
+    auto selector = CreateRoot<TQClass_Selector>();
+    selector->SetSelectionObject(QStringLiteral("GDTAB"));
+    selector->SetExpressionMacro(QStringLiteral("$GEOLDESC$='Sand'"));
+    QString used;
+    const TQClass_TableStructure* structure = loaded->LAYERS_IsDepthSelector(selector.get(), used);
+    ASSERT_NE(structure, nullptr);
+    EXPECT_EQ(structure->GetStructureDescriptor(), QStringLiteral("GDTAB"));
+    EXPECT_EQ(used, QStringLiteral("GDTAB"));
+    back->UGL_Boreholes()->Borehole(0)->LayerData()->UGL_Layers()->FreeAll();
+    EXPECT_EQ(loaded->LAYERS_IsDepthSelector(selector.get(), used), nullptr);
+    EXPECT_EQ(used, QStringLiteral("Q1SRCLAS"));
 }
 
 TEST_P(GroundDescriptionDatabaseTest, ALoadInAUnitSystemConvertsTheStoredDepthsOnce) {
