@@ -1,15 +1,12 @@
 // The ground description of a site object on each database system: saved as the class data of its
 // ground-description table and read back whole through another connection, the database version raised to 3, and
 // the site object's services that read it (layer data sources, description types, depth range, unit conversion).
-#include "objects/persistence/TQClass_DBData_Object.h"
-
-#include "DatabaseObjectTestSupport.h"
+#include "SiteObjectDatabaseTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_UnitSystems.h"
 #include "dictionaries/grounddescription/GroundDescriptionTestSupport.h"
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "dictionaries/grounddescription/TUGLConfigs.h"
-#include "objects/SiteObjectFixture.h"
 #include "core/TQClass_StringList.h"
 #include "platform/StringList.h"
 #include "support/GlobalDefinitions.h"
@@ -29,30 +26,14 @@ using namespace quarvo::test;
 
 namespace {
 
-class GroundDescriptionDatabase : public TQClass_Database {
-    QUARVO_CLASS(GroundDescriptionDatabase, TQClass_Database)
-public:
-    QString GetProjectGUID(const QString& APrjID) const override {
-        return APrjID == QLatin1String("P00001") ? QStringLiteral("{G1}") : QString();
-    }
-};
-
-} // namespace
-
-QUARVO_CLASS_IMPL(GroundDescriptionDatabase)
-
-namespace {
-
-const QString Project = QStringLiteral("P00001");
-constexpr int ObjectID = 7;
 const TPJO_SaveLOCOptions SaveOptions{TPJO_SaveLOCOption::slo_CalcUpdateFlags};
 
 // The fixture type with the ground-description table "GDTAB" (table type 2, class data) whose configuration has
 // the description types $FIELD$ and $LAB$; its depths are shown in feet in "{US}".
-class GroundDescriptionDatabaseTest : public SystemStructuresDatabaseTest {
+class GroundDescriptionDatabaseTest : public SiteObjectDatabaseTest {
 protected:
     void SetUp() override {
-        SystemStructuresDatabaseTest::SetUp();
+        SiteObjectDatabaseTest::SetUp();
         if (SetUpStopped()) return;
         SiteObjectFixture fixture;
         TQClass_ObjectTypeDefinitions& definitions = fixture.Definitions();
@@ -83,37 +64,6 @@ protected:
         ASSERT_NE(QuarvoUGLConfigs->FindUGL(QStringLiteral("GDTAB")), nullptr);
         Database = OpenDatabase();
     }
-    void TearDown() override {
-        Fresh.clear();
-        Database.reset();
-        SystemStructuresDatabaseTest::TearDown();
-    }
-
-    std::unique_ptr<GroundDescriptionDatabase> OpenDatabase() const {
-        auto database = CreateRoot<GroundDescriptionDatabase>();
-        database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
-        OpenSecondConnection(database->Connection(), SecondConnectionString());
-        database->STRUCTURE_PrepareDatabase();
-        database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(SiteObjectFixture::ObjectType), nullptr, Project, {},
-                                                  {}, {});
-        return database;
-    }
-    std::unique_ptr<TQClass_QuarvoObject> NewBorehole() {
-        auto object = TQClass_QuarvoObject::Database_Create(Database.get());
-        object->RUNTIME_InitialisationNewInProject(QStringLiteral("{G1}"), Project, ObjectID,
-                                                   Database->ObjectTypeDefinitions(),
-                                                   QLatin1String(SiteObjectFixture::ObjectType));
-        object->RUNTIME_PrepareAfterCreate();
-        object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Borehole seven"), true);
-        Saver->OBJECT_LOCREGCmd(*Database, *object, TExeCmdAction::tecmd_insert);
-        return object;
-    }
-    std::unique_ptr<TQClass_QuarvoObject> LoadFresh(const QString& AUnitSystem = QString()) {
-        Fresh.push_back(OpenDatabase());
-        auto object = TQClass_QuarvoObject::Database_Create(Fresh.back().get());
-        Loader->OBJECT_LoadData(*Fresh.back(), *object, Project, ObjectID, {}, {}, {}, AUnitSystem);
-        return object;
-    }
     // Two boreholes: $FIELD$ with a layer to 2.0 (a sub-layer at 1.5) and an interbedded one to 4.5, and $LAB$ with
     // a layer to 3.0.
     static void Fill(TQClass_UGL_ObjectGroundDescription& AData) {
@@ -134,16 +84,12 @@ protected:
     }
 
     QTemporaryDir Folder;
-    std::unique_ptr<GroundDescriptionDatabase> Database;
-    std::vector<std::unique_ptr<GroundDescriptionDatabase>> Fresh;
-    std::unique_ptr<TQClass_DBData_Object> Saver = CreateRoot<TQClass_DBData_Object>();
-    std::unique_ptr<TQClass_DBData_Object> Loader = CreateRoot<TQClass_DBData_Object>();
 };
 
 } // namespace
 
 TEST_P(GroundDescriptionDatabaseTest, TwoBoreholesAreSavedAsClassXMLAndReadBackIdentical) {
-    auto object = NewBorehole();
+    auto object = NewSiteObject();
     TQClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("GDTAB"));
     ASSERT_NE(table, nullptr);
     auto* data = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(table->TableClassData());
@@ -201,7 +147,7 @@ TEST_P(GroundDescriptionDatabaseTest, TwoBoreholesAreSavedAsClassXMLAndReadBackI
 TEST_P(GroundDescriptionDatabaseTest, ALoadInAUnitSystemConvertsTheStoredDepthsOnce) {
     QuarvoUnitSystemsHolder = CreateRoot<TQClass_UnitSystemsHolder>().release();
     QuarvoUnitSystemsHolder->UnitSystems()->AddClassToCollection<TQClass_UnitSystem>()->SetGUID(QStringLiteral("{US}"));
-    auto object = NewBorehole();
+    auto object = NewSiteObject();
     TQClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("GDTAB"));
     Fill(*static_cast<TQClass_UGL_ObjectGroundDescription*>(table->TableClassData()));
     table->TableData()->WasUpdateC = true;
