@@ -7,6 +7,7 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -51,11 +52,17 @@ TQ_Quarvo* TQClass_QuarvoObject::TABLES_FindLayerDataClass(const QString& ADataS
         if (!table) return nullptr;
         part = ADataSource.mid(colon + 1);
     }
-    QUARVO_LEAST_FORM("the ground-description classes of class data");
-    // Class data answers its ground description (the object ground description its item of that description type,
-    // a borehole itself). No ground-description class is registered yet, so no class data is one and the answer is
-    // none, as for any other class data.
-    if (table->TableStructure()->GetDescription()->IsClassData()) return nullptr;
+    // Class data answers its ground description: the object ground description its borehole of that description
+    // type (the first without one), a borehole itself; any other class data none.
+    if (table->TableStructure()->GetDescription()->IsClassData()) {
+        TQ_Quarvo* classData = table->TableClassData();
+        if (const auto* description = dynamic_cast<const TQClass_UGL_ObjectGroundDescription*>(classData)) {
+            const TQClass_UGL_Boreholes* boreholes = description->UGL_Boreholes();
+            if (!boreholes) return nullptr;
+            return part.isEmpty() ? boreholes->Borehole(0) : boreholes->FindByDescriptionTypeMacro(part);
+        }
+        return dynamic_cast<TQClass_UGL_Borehole*>(classData);
+    }
     return part.isEmpty() ? table : nullptr;
 }
 
@@ -120,9 +127,13 @@ void TQClass_QuarvoObject::LAYERS_AddTableNames(TStringList& AList, bool AAddUGL
     types.Include(40);
     QuarvoObjectDefinitions()->AddTableNames(ObjectDescriptor(), AList, types,
                                              {TLTO_BuildTableListOption::lbtlo_LocalizeIPName});
-    // The description types of the object's ground description follow here once ground descriptions are
-    // read; AAddUGLDescriptionTypes adds nothing until then.
-    (void)AAddUGLDescriptionTypes;
+    if (AAddUGLDescriptionTypes) {
+        QString descriptor;
+        if (const auto* description = dynamic_cast<const TQClass_UGL_ObjectGroundDescription*>(
+                TABLES_FindTableClassData(GroundDescriptionClassID, descriptor));
+            description && description->UGL_Boreholes())
+            description->UGL_Boreholes()->GetDescriptionTypesAsList(descriptor, AList);
+    }
     if (const TQClass_Tables* versions = CategorieTables(TCategorieTableType::CatT_LayerDescription))
         for (int i = 0; i < versions->Count(); ++i)
             if (const TQClass_Table* table = versions->Table(i))
@@ -303,6 +314,17 @@ bool TQClass_QuarvoObject::LAYERS_CheckLastDepth(const QString& ATableDescriptor
     return !(GENDATA_GetEndDepth() > maximum);
 }
 
+void TQClass_QuarvoObject::LAYERS_UGL_GetMinMaxDepth(double& ATop, double& ABottom) const {
+    const auto* description =
+        dynamic_cast<const TQClass_UGL_ObjectGroundDescription*>(TABLES_FindTableClassData(GroundDescriptionClassID));
+    const TQClass_UGL_Borehole* borehole =
+        description && description->UGL_Boreholes() ? description->UGL_Boreholes()->Borehole(0) : nullptr;
+    const TQClass_UGL_LayerData* layers = borehole ? borehole->LayerData() : nullptr;
+    if (!layers || layers->LayerCount() == 0) return;
+    ATop = layers->Layer(0)->Top();
+    ABottom = layers->Layer(layers->LayerCount() - 1)->Bottom();
+}
+
 // ---- layer selections
 
 TQClass_TableStructure* TQClass_QuarvoObject::LAYERS_IsDepthSelector(const TQClass_Selector* ASelector,
@@ -312,14 +334,14 @@ TQClass_TableStructure* TQClass_QuarvoObject::LAYERS_IsDepthSelector(const TQCla
         return nullptr;
     const QString table = Trim(ASelector->SelectionObject());
     AUsedTable = table;
-    QUARVO_LEAST_FORM("the ground-description structure of the object-type definitions");
-    // The ground-description structure of the object types: the definitions name none yet, and without one the
-    // object has no ground description with layers.
-    const QString groundDescription;
+    const QString groundDescription = QuarvoObjectDefinitions()->GroundDescription_GetObjectStructureDescriptor();
     if (SameText(AUsedTable, QStringLiteral("Q1SRCLAS"))) {
         if (TABLES_GetRecordCount(AUsedTable) <= 0) AUsedTable = groundDescription;
     } else if (!groundDescription.isEmpty() && AUsedTable.startsWith(groundDescription, Qt::CaseInsensitive)) {
-        AUsedTable = QStringLiteral("Q1SRCLAS");
+        const auto* description = dynamic_cast<const TQClass_UGL_ObjectGroundDescription*>(
+            TABLES_FindTableClassData(GroundDescriptionClassID));
+        const bool hasLayers = description && description->UGL_Boreholes() && description->UGL_Boreholes()->HasLayerData();
+        AUsedTable = hasLayers ? groundDescription : QStringLiteral("Q1SRCLAS");
     }
     TQClass_TableStructure* structure = AUsedTable.isEmpty() ? nullptr : TABLES_FindDataStructure(AUsedTable);
     if (AUsedTable == groundDescription) AUsedTable = table;

@@ -4,6 +4,7 @@
 #include "core/TQClass_QuarvoTree.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "objects/site/TQClass_DynamicMeasurementData.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
@@ -22,7 +23,6 @@ namespace quarvo {
 namespace {
 
 constexpr quint16 DynamicMeasurementDataClass = 897;
-constexpr quint16 GroundDescriptionClass = 1270;
 constexpr int PumpingTestImage = 44;
 constexpr int DynamicTableImage = 71;
 
@@ -33,11 +33,11 @@ const TQClass_Tables* DynamicTables(const TQClass_QuarvoObject& AObject) {
     return data ? data->DynTables() : nullptr;
 }
 
-// A ground description as class data would answer these questions; this build cannot hold one (its class is not
-// registered), so finding one means the data came from elsewhere and the question cannot be answered.
-void CheckNoGroundDescription(const TQClass_QuarvoObject& AObject, const char* AOperation) {
-    if (AObject.TABLES_FindTableClassData(GroundDescriptionClass))
-        throw Exception(QStringLiteral("%1: ground descriptions are not available.").arg(QLatin1String(AOperation)));
+// The boreholes of the object's ground description; none without one.
+TQClass_UGL_Boreholes* GroundDescriptionBoreholes(const TQClass_QuarvoObject& AObject) {
+    const auto* description =
+        dynamic_cast<const TQClass_UGL_ObjectGroundDescription*>(AObject.TABLES_FindTableClassData(GroundDescriptionClassID));
+    return description ? description->UGL_Boreholes() : nullptr;
 }
 
 } // namespace
@@ -101,10 +101,14 @@ TQClass_Table* TQClass_QuarvoObject::DYNMESDATA_FindTable(const QString& AName) 
 
 void TQClass_QuarvoObject::UNITSYSTEM_ConvertValues(const QString& AUnitSystem) {
     if (AUnitSystem.isEmpty()) return;
-    CheckNoGroundDescription(*this, "UNITSYSTEM_ConvertValues");
-    for (TQClass_Table* table : ObjectDataTables())
-        if (table && !table->TableStructure()->GetDescription()->IsClassData())
+    for (TQClass_Table* table : ObjectDataTables()) {
+        if (!table) continue;
+        if (!table->TableStructure()->GetDescription()->IsClassData())
             table->UNITSYSTEM_ConvertValues(AUnitSystem, {});
+        else if (auto* description = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(table->TableClassData());
+                 description && description->UGL_Boreholes())
+            description->UGL_Boreholes()->UNITS_UnitSystemConvert(AUnitSystem);
+    }
 }
 
 void TQClass_QuarvoObject::IMPORT_AssignObjectTypeVersions(TQClass_QuarvoObject& ADestination,
@@ -139,14 +143,13 @@ QString TQClass_QuarvoObject::OSTREL_ConfigVersion() const {
 }
 
 bool TQClass_QuarvoObject::UGL_Borehole_InvalidConfigFile() const {
-    CheckNoGroundDescription(*this, "UGL_Borehole_InvalidConfigFile");
-    return false;
+    const TQClass_UGL_Boreholes* boreholes = GroundDescriptionBoreholes(*this);
+    return boreholes && boreholes->InvalidConfigFile();
 }
 
 void TQClass_QuarvoObject::UGL_AddDescriptionTypesListToSamples(TStringList& AList, const QString& AMesID) const {
-    Q_UNUSED(AList);
-    Q_UNUSED(AMesID);
-    CheckNoGroundDescription(*this, "UGL_AddDescriptionTypesListToSamples");
+    if (const TQClass_UGL_Boreholes* boreholes = GroundDescriptionBoreholes(*this))
+        boreholes->GetDescriptionTypesAsListSamples(AList, AMesID);
 }
 
 QVariant TQClass_QuarvoObject::LOCREG_GetFieldContent(const QString& AFieldName) const {

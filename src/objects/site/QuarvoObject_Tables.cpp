@@ -133,6 +133,15 @@ TQClass_Table* TQClass_QuarvoObject::TABLES_CreateObjectTable(const TQClass_Tabl
     return table;
 }
 
+TQClass_TableStructure* TQClass_QuarvoObject::OBJECTTYPECHANGE_AddStructure_PrepareForGraphic(
+    const QString& ATableDesc, const QString& ADisplayName, quint16 ATableType, quint16 ATableLanguage,
+    quint32 ATableOptions) {
+    TQClass_ObjectTypeDefinitions* definitions = QuarvoObjectDefinitions();
+    return definitions ? definitions->AddStructure_PrepareForGraphic(ObjectDescriptor(), ATableDesc, ADisplayName,
+                                                                     ATableType, ATableLanguage, ATableOptions)
+                       : nullptr;
+}
+
 void TQClass_QuarvoObject::TABLES_DeleteTable(const QString& ADescriptor) {
     DataTables()->DeleteTableByDescriptor(ADescriptor);
 }

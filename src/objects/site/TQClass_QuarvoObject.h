@@ -14,6 +14,7 @@
 #include "base/Q3_TC.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
+#include "dictionaries/grounddescription/IUGLGroundDescriptionObject.h"
 #include "objects/site/QuarvoLayerTexts.h"
 #include "platform/DateTime.h"
 #include "queries/macros/IQuarvoMacroObject.h"
@@ -157,7 +158,11 @@ private:
 
 // Class 569: children 1 Params, 2 ObjectTypeDefinitions (the own copy; absent while the definitions are shared), 3
 // DataTables. Stored as a class file "Quarvo20-LOCOBJ" 1.1 (older class number 2000).
-class TQClass_QuarvoObject : public TQ_Quarvo, public IQuarvoStream, public IQuarvoObject, public IQuarvoMacroObject {
+class TQClass_QuarvoObject : public TQ_Quarvo,
+                             public IQuarvoStream,
+                             public IQuarvoObject,
+                             public IQuarvoMacroObject,
+                             public IUGLGroundDescriptionObject {
     QUARVO_CLASS(TQClass_QuarvoObject, TQ_Quarvo)
 public:
     ~TQClass_QuarvoObject() override;
@@ -230,7 +235,7 @@ public:
     // The result table whose ">DYM:" + table descriptor equals the name without regard to case; none otherwise.
     TQClass_Table* DYNMESDATA_FindTable(const QString& AName) const;
     // Nothing for an empty name; else the values of every data table that is not class data converted into the
-    // unit system (empty values stay empty). A ground description as class data cannot be held by this build.
+    // unit system (empty values stay empty); a ground description as class data converts its stored depths.
     void UNITSYSTEM_ConvertValues(const QString& AUnitSystem);
     // The destination initialised as a new object of this object's project, id and object type under the
     // destination definitions, this object's tables mapped onto it (TABLES_AssignMapObjectType; with
@@ -246,8 +251,8 @@ public:
     void OSTREL_SetCoords(const TQClass_Table* ASourceTable);
     // The version the object's class data reports when the object is kept as class data; empty otherwise.
     QString OSTREL_ConfigVersion() const;
-    // Ground descriptions (class 1270) cannot be held by this build: false and nothing without one; the plain
-    // "not available" error should one be present.
+    // The ground description (class 1270) misses a standard of its configuration / adds its description types for
+    // samples; false and nothing without one.
     bool UGL_Borehole_InvalidConfigFile() const;
     void UGL_AddDescriptionTypesListToSamples(TStringList& AList, const QString& AMesID) const;
     // One field of the object's row in the location register, read from the database with the project id and the
@@ -314,10 +319,10 @@ public:
 
     // ---- TABLES_: structures (QuarvoObject_Tables.cpp)
     // The type's data structure of the descriptor; else, for "A:B" with both parts set, the structure of A.
-    TQClass_TableStructure* TABLES_FindDataStructure(const QString& ADescriptor) const;
+    TQClass_TableStructure* TABLES_FindDataStructure(const QString& ADescriptor) const override;
     // The type's chosen data structure of the table type (-1: any).
     TQClass_TableStructure* TABLES_FindDataStructure(int ATableType, bool AIgnoreInvisible = false) const;
-    QString TABLES_FindDataStructureDesc(int ATableType, bool AIgnoreInvisible = false) const;
+    QString TABLES_FindDataStructureDesc(int ATableType, bool AIgnoreInvisible = false) const override;
     TQClass_TableStructure* TABLES_FindGenDataStructure() const { return TABLES_FindDataStructure(1); }
     bool TABLES_HasDataStructure(int ATableType, bool AIgnoreInvisible = false) const;
     bool TABLES_HasDataStructure(const QString& ADescriptor) const;
@@ -325,19 +330,26 @@ public:
 
     // ---- TABLES_: tables
     // The table of the descriptor when the type has a structure for it; none otherwise.
-    TQClass_Table* TABLES_FindTable(const QString& ADescriptor) const;
+    TQClass_Table* TABLES_FindTable(const QString& ADescriptor) const override;
     TQClass_Table* TABLES_FindTableByType(int ATableType) const;
     // The layer data a data source names (QuarvoObject_Layers.cpp): its table (TABLES_FindTable), else, for a
     // compound source "table:part" with both parts, the table of the first part. A table whose structure is class
-    // data answers its ground description, which this build cannot hold yet: such a table, any other class data
-    // and a compound source whose table is no class data give none.
+    // data answers its ground description: the borehole of the part's description type (the first borehole without
+    // a part), or a borehole held directly; any other class data and a compound source whose table is no class data
+    // give none.
     TQ_Quarvo* TABLES_FindLayerDataClass(const QString& ADataSource) const;
     // The table, made when missing; none when the type has no such structure.
-    TQClass_Table* TABLES_TableNeeded(const QString& ADescriptor);
+    TQClass_Table* TABLES_TableNeeded(const QString& ADescriptor) override;
     TQClass_Table* TABLES_TableNeeded(int ATableType);
     // A new table appended to DataTables; with shared definitions it keeps only its DataDescriptor. Class data
     // follows from the structure (ground description 1270, "%Q1SMPGD" 539, TabToClassMappings).
     TQClass_Table* TABLES_CreateObjectTable(const TQClass_TableStructure* AStructure);
+    // A structure that a graphic needs, added to the object type's definitions (see
+    // TQClass_ObjectTypeDefinitions::AddStructure_PrepareForGraphic); none without definitions.
+    TQClass_TableStructure* OBJECTTYPECHANGE_AddStructure_PrepareForGraphic(const QString& ATableDesc,
+                                                                           const QString& ADisplayName,
+                                                                           quint16 ATableType, quint16 ATableLanguage,
+                                                                           quint32 ATableOptions) override;
     TQClass_Table* TABLES_CreateObjectTable(const QString& ADescriptor);
     void TABLES_DeleteTable(const QString& ADescriptor);
     // TABLES_FindTableByType; the well version types 27 to 31 fall back to the plain types 4 to 8.
@@ -375,7 +387,7 @@ public:
     // The class data of the table when it is of that class (by class number); none otherwise.
     TQ_Quarvo* TABLES_FindTableClassData(const QString& ADescriptor, quint16 AClassID) const;
     // The class data of the first table whose class data is of that class, with the table descriptor.
-    TQ_Quarvo* TABLES_FindTableClassData(quint16 AClassID, QString& ADescriptor) const;
+    TQ_Quarvo* TABLES_FindTableClassData(quint16 AClassID, QString& ADescriptor) const override;
     TQ_Quarvo* TABLES_FindTableClassData(quint16 AClassID) const;
     bool TABLES_HasStructuresWithTableClassData() const;
     bool TABLES_TableIsClassData(const QString& ADescriptor) const;
@@ -504,7 +516,7 @@ public:
     // passed over; a record is attached to its line.
     void INVID_PrepareINVIDs(int AINVIDType, const QString& AFrameINVID, const QString& AINVArten,
                              const QString& AINVArtenField, bool AINVArtenExcl, const QString& AOptionalSelection,
-                             TStringList& AINVIDList);
+                             TStringList& AINVIDList) override;
     void INVID_PrepareINVIDs(int AINVIDType, TStringList& AINVIDList);
     // In the link tables (type 12): field 2 becomes the new project and number with its characters 11 to 16, field
     // 3 the new project with its characters 7 to 16; record states stay.
@@ -553,7 +565,7 @@ public:
     bool SVQ_CalcQLQTexte(const QString& ATXFormel, const TSVO_LayerPics* ALayerPics, TSVO_LayerTexts& AResTexte);
     // The object's id, type and elevation, the highest groundwater level of the layer table (for "PUSNSTV2" of
     // "$GISGW$" when that general-data field has content) and the object's record translation.
-    TQuarvoObjectLayerQueryInfo SVQ_GetLayerQueryInfo(const QString& LayerTableDesc);
+    TQuarvoObjectLayerQueryInfo SVQ_GetLayerQueryInfo(const QString& LayerTableDesc) override;
 
     // ---- CATTABS_, TTABS_, WELL_: category tables, versions and temporary tables (QuarvoObject_CategorieTables.cpp)
     // A master (register) table with one record per series and a detail table with the records of all series, each
@@ -998,6 +1010,9 @@ public:
     // The layer structure a selector tests (types 2, 19, 40), with the table in AUsedTable; none for a selector
     // without expression, of a data type or with an any-condition.
     TQClass_TableStructure* LAYERS_IsDepthSelector(const TQClass_Selector* ASelector, QString& AUsedTable) const;
+    // The top of the first and the bottom of the last layer of the first borehole of the object's ground
+    // description; both unchanged without such a layer.
+    void LAYERS_UGL_GetMinMaxDepth(double& ATop, double& ABottom) const;
     // Any selector of the pre-selection is a depth selector; false without one.
     bool LAYERS_HasDepthSelection(const TQClass_PreSelection* APreSelection) const;
     // Every depth selector holds for the layer at ABottomDepth; true without a pre-selection.
@@ -1135,7 +1150,7 @@ public:
                                  const QString& APredefinedINVID, TSVO_TransOpts AOptions);
     QString TRANSLATE_RecordData(const QString& AMacro, int ALanguage, const QString& AUnitSystem,
                                  TQClass_Record* ARecord, TQClass_TableStructure* AStructure,
-                                 TSVO_TransOpts AOptions);
+                                 TSVO_TransOpts AOptions) override;
     // TRANSLATE_RecordData without record, for the general-data structure.
     QString TRANSLATE_GeneralData(const QString& AMacro, int ALanguage, const QString& AUnitSystem,
                                   const TLTO_CalculatedLocTypeVars* AVars, int& AValueKind,

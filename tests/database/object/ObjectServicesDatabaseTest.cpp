@@ -2,9 +2,7 @@
 // object's class data saved and read back through another connection, one field of the location register read
 // directly (names outside the register refused before any statement), and a load that converts the values into a
 // unit system.
-#include "objects/persistence/TQClass_DBData_Object.h"
-
-#include "DatabaseObjectTestSupport.h"
+#include "SiteObjectDatabaseTestSupport.h"
 #include "core/TQClass_StringList.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/TQDOLogger.h"
@@ -25,30 +23,13 @@ using namespace quarvo::test;
 
 namespace {
 
-// A database whose project list names the fixture's project.
-class ServicesDatabase : public TQClass_Database {
-    QUARVO_CLASS(ServicesDatabase, TQClass_Database)
-public:
-    QString GetProjectGUID(const QString& APrjID) const override {
-        return APrjID == QLatin1String("P00001") ? QStringLiteral("{G1}") : QString();
-    }
-};
-
-} // namespace
-
-QUARVO_CLASS_IMPL(ServicesDatabase)
-
-namespace {
-
-const QString Project = QStringLiteral("P00001");
-constexpr int ObjectID = 7;
 const TPJO_SaveLOCOptions SaveOptions{TPJO_SaveLOCOption::slo_CalcUpdateFlags};
 
 // The fixture type with the class-data table of result tables and its layer depths shown in feet in "{US}".
-class ObjectServicesDatabaseTest : public SystemStructuresDatabaseTest {
+class ObjectServicesDatabaseTest : public SiteObjectDatabaseTest {
 protected:
     void SetUp() override {
-        SystemStructuresDatabaseTest::SetUp();
+        SiteObjectDatabaseTest::SetUp();
         if (SetUpStopped()) return;
         SiteObjectFixture fixture;
         TQClass_ObjectTypeDefinitions& definitions = fixture.Definitions();
@@ -69,29 +50,9 @@ protected:
         SetGlobalObjectTypeDefinitions(definitions);
         Database = OpenDatabase();
     }
-    void TearDown() override {
-        Fresh.clear();
-        Database.reset();
-        SystemStructuresDatabaseTest::TearDown();
-    }
-
-    std::unique_ptr<ServicesDatabase> OpenDatabase() const {
-        auto database = CreateRoot<ServicesDatabase>();
-        database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
-        OpenSecondConnection(database->Connection(), SecondConnectionString());
-        database->STRUCTURE_PrepareDatabase();
-        database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(SiteObjectFixture::ObjectType), nullptr, Project, {},
-                                                  {}, {});
-        return database;
-    }
     // A new borehole named "Borehole seven" with its registry row and layers of the depths.
     std::unique_ptr<TQClass_QuarvoObject> NewBorehole(std::initializer_list<const char*> ADepths = {}) {
-        auto object = TQClass_QuarvoObject::Database_Create(Database.get());
-        object->RUNTIME_InitialisationNewInProject(QStringLiteral("{G1}"), Project, ObjectID,
-                                                   Database->ObjectTypeDefinitions(),
-                                                   QLatin1String(SiteObjectFixture::ObjectType));
-        object->RUNTIME_PrepareAfterCreate();
-        object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Borehole seven"), true);
+        auto object = NewSiteObject();
         TQClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
         int id = 0;
         for (const char* depth : ADepths) {
@@ -100,14 +61,6 @@ protected:
             record->SetValue(QStringLiteral("LAYERCNTR"), QStringLiteral("0"));
             record->SetValue(QStringLiteral("DEPTHTO"), QLatin1String(depth));
         }
-        Saver->OBJECT_LOCREGCmd(*Database, *object, TExeCmdAction::tecmd_insert);
-        return object;
-    }
-    // The object loaded through a new database object on a fresh connection.
-    std::unique_ptr<TQClass_QuarvoObject> LoadFresh(const QString& AUnitSystem = QString()) {
-        Fresh.push_back(OpenDatabase());
-        auto object = TQClass_QuarvoObject::Database_Create(Fresh.back().get());
-        Loader->OBJECT_LoadData(*Fresh.back(), *object, Project, ObjectID, {}, {}, {}, AUnitSystem);
         return object;
     }
     static TQClass_Table* AddResultTable(TQClass_DynamicMeasurementData& AData, const QString& ADescriptor,
@@ -121,11 +74,6 @@ protected:
         record->SetValue(1, QStringLiteral("it's \u00e4"));
         return table;
     }
-
-    std::unique_ptr<ServicesDatabase> Database;
-    std::vector<std::unique_ptr<ServicesDatabase>> Fresh;
-    std::unique_ptr<TQClass_DBData_Object> Saver = CreateRoot<TQClass_DBData_Object>();
-    std::unique_ptr<TQClass_DBData_Object> Loader = CreateRoot<TQClass_DBData_Object>();
 };
 
 TEST_P(ObjectServicesDatabaseTest, ResultTablesAreSavedAsClassDataAndLoadedWhole) {
