@@ -224,9 +224,8 @@ TEST_F(SearchNavigationTest, FindParentClassChildSearchesTheNearestAncestorsSubt
     EXPECT_EQ(x->FindParentClassChild(UnregisteredNumber), nullptr);
 }
 
-TEST_F(SearchNavigationTest, GraphicElementOfUnregisteredClassesIsNone) {
-    ASSERT_EQ(GetQuarvoClass(110), nullptr);
-    ASSERT_EQ(GetQuarvoClass(221), nullptr);
+// Without an element (110) or a section scene (221) above, whether their classes are registered or not.
+TEST_F(SearchNavigationTest, GraphicElementWithoutAnElementAboveIsNone) {
     auto root = CreateRoot<SrchNode>();
     EXPECT_EQ(AddNode(root.get(), QStringLiteral("n"))->GetParentGraphicElementar(), nullptr);
 }
