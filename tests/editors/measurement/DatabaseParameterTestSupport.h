@@ -11,6 +11,7 @@
 #include "runtime/text/TQClass_LocalizeStrings.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -109,11 +110,45 @@ protected:
         TQDOBASDatabase& Connection = this->Database().Connection();
         const QSqlDatabase Db = Connection.NativeFDConnection()->Database();
         const QString Name = Connection.QDO_GetPrefixTabName(QStringLiteral("MES_") + ADataType + ASuffix);
-        for (const QString& Candidate : {Name, Name.toLower(), Name.section(QLatin1Char('.'), -1),
+        QString Qualified = Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + ADataType + ASuffix);
+        // the server fixtures keep the database of the test in a schema (MariaDB: a database) of its own
+        if constexpr (requires { this->FSchema; })
+            if (!this->FSchema.isEmpty()) Qualified = this->FSchema + QLatin1Char('.') + Name;
+        for (const QString& Candidate : {Qualified, Qualified.toLower(), Name, Name.toLower(), Name.section(QLatin1Char('.'), -1),
                                          Name.section(QLatin1Char('.'), -1).toLower()}) {
             const QSqlRecord Record = Db.record(Candidate);
             if (!Record.isEmpty()) return Record;
         }
+        // the server's own spelling of the table, with its schema where it has one
+        const QString Table = Name.section(QLatin1Char('.'), -1);
+        // the MariaDB driver reads no record of a table in another database: its columns from the catalogue
+        if (Db.driverName() == QLatin1String("QMYSQL") && Qualified.contains(QLatin1Char('.'))) {
+            QSqlQuery Columns(Db);
+            Columns.prepare(QStringLiteral("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH FROM "
+                                           "information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ? "
+                                           "ORDER BY ORDINAL_POSITION"));
+            Columns.addBindValue(Qualified.section(QLatin1Char('.'), 0, 0));
+            Columns.addBindValue(Qualified.section(QLatin1Char('.'), -1));
+            QSqlRecord Record;
+            if (Columns.exec())
+                while (Columns.next()) {
+                    const QString Kind = Columns.value(1).toString().toLower();
+                    const QMetaType Type(Kind.contains(QStringLiteral("int"))      ? QMetaType::Int
+                                         : Kind == QStringLiteral("double") || Kind == QStringLiteral("float") ||
+                                                 Kind == QStringLiteral("decimal")
+                                             ? QMetaType::Double
+                                             : QMetaType::QString);
+                    QSqlField Field(Columns.value(0).toString(), Type);
+                    if (!Columns.value(2).isNull()) Field.setLength(Columns.value(2).toInt());
+                    Record.append(Field);
+                }
+            if (!Record.isEmpty()) return Record;
+        }
+        for (const QString& Listed : Db.tables(QSql::Tables))
+            if (Listed.section(QLatin1Char('.'), -1).compare(Table, Qt::CaseInsensitive) == 0) {
+                const QSqlRecord Record = Db.record(Listed);
+                if (!Record.isEmpty()) return Record;
+            }
         return {};
     }
     QStringList CatalogueColumns(const QString& ADataType) const {
