@@ -11,6 +11,7 @@
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 
 using namespace quarvo;
@@ -175,6 +176,33 @@ TEST_F(PropertyRowsTest, AFailedSaveOfTheSystemConfigurationLeavesTheSystemDefin
     EXPECT_ANY_THROW(D->Btn_EditSysParamClick());
     EXPECT_EQ(Sys.Field_Unit(), Unit);
     EXPECT_NE(Unit, QStringLiteral("km/h"));
+}
+
+TEST_F(PropertyRowsTest, AParameterTheSystemLacksIsOfferedToItAndAFailedSaveTakesItOutAgain) {
+    ScopedValue<bool> Rights(QuarvoConfig->GetConfigSystem()->SystemEdit, true);
+    SystemWQF().MeasurementParameterGroups()->MESPARAM_DeleteParamByFieldName(QStringLiteral("NOTE"));
+    ASSERT_EQ(SystemWQF().MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NOTE")), nullptr);
+
+    // the save fails: the system data type keeps its parameters as they were
+    const QString File = SystemLibraryFolder() + QStringLiteral("INVDEF.SYS");
+    QFile::remove(File);
+    ASSERT_TRUE(QDir().mkpath(File + QStringLiteral("/blocked")));
+    auto Failing = Dialog(DBField(QStringLiteral("NOTE")), nullptr);
+    Failing->FormActivate();
+    EXPECT_EQ(SystemWQF().MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NOTE")), nullptr);
+    EXPECT_EQ(Failing->SysField, nullptr);
+    ASSERT_GE(Messages.size(), 2);
+    EXPECT_TRUE(Messages[0].contains(GetText(5262).simplified()));
+
+    // saved: the system definition is there and the rows compare with it
+    ASSERT_TRUE(QDir(File).removeRecursively());
+    Messages.clear();
+    auto D = Dialog(DBField(QStringLiteral("NOTE")), nullptr);
+    D->FormActivate();
+    ASSERT_NE(D->SysField, nullptr);
+    EXPECT_EQ(D->SysField, SystemWQF().MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NOTE")));
+    EXPECT_TRUE(QFileInfo(File).isFile());
+    EXPECT_EQ(D->FindRow(1)->ImageIndex(), ParameterImage::Identical);
 }
 
 // ---- the wizard
