@@ -1,6 +1,8 @@
 #include "editors/RegisterClassIds_editors.h"
 
+#include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
+#include "definitions/TQClass_MeasurementDataType.h"
 #include "editors/management/RegisterManagementMethods.h"
 #include "editors/measurement/TMES_Editor.h"
 #include "editors/measurement/TQClass_Invid.h"
@@ -12,6 +14,7 @@
 #include "editors/measurement/TQFRM_MeasurementDataType.h"
 #include "editors/measurement/TQFRM_MeasurementFieldDef.h"
 #include "editors/measurement/TQFRM_MeasurementParameterGroups.h"
+#include "editors/measurement/TQFRM_MeasurementParameterGroupsDB.h"
 #include "editors/measurement/TQFRM_ParameterViews.h"
 #include "editors/objectdata/ObjectDataBridgeDialogs.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
@@ -35,6 +38,9 @@ void RegisterClassIds_editors() {
     RegisterPropertyFrameClass(TQFRM_FieldDef_FieldUnit::Class());
     RegisterPropertyFrameClass(TQFRM_MeasurementFieldDef::Class());
     RegisterPropertyFrameClass(TQFRM_MeasurementParameterGroupsSYS::Class());
+    RegisterFrameKeyClass(TQFrame_MeasurementParameterGroupsDB::Class());
+    RegisterPropertyFrameClass(TQFRM_MeasurementParameterGroupsDB::Class());
+    RegisterPropertyFrameClass(TQFRM_MeasurementParameterGroup::Class());
     RegisterPropertyFrameClass(TQFRM_CalcFormula::Class());
     RegisterPropertyFrameClass(TQFRM_CodeScanConfig::Class());
     RegisterPropertyFrameClass(TQFRM_CompList::Class());

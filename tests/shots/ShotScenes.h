@@ -122,6 +122,10 @@ QImage MesEditOptionsScene(TShotSession& Session);
 // MesEditorScenes.cpp
 QImage MesEditorScene(TShotSession& Session);
 QImage MesEditorInsertScene(TShotSession& Session);
+// DatabaseParameterScenes.cpp
+QImage DatabaseParameterGroupsScene(TShotSession& Session);
+QImage ParameterPropertiesScene(TShotSession& Session);
+QImage AddDataTypeWizardScene(TShotSession& Session);
 QImage WorkStatusDialogScene(TShotSession& Session);
 // MesValueExtensionScenes.cpp
 QImage MesValueExtensionScene(TShotSession& Session);
