@@ -30,6 +30,8 @@ constexpr TShotScene Scenes[] = {
     {"mesedit-options", &MesEditOptionsScene},
     {"measurement-editor", &MesEditorScene},
     {"measurement-editor-insert", &MesEditorInsertScene},
+    {"measurement-editor-ruler-preview", &MesEditorRulerPreviewScene},
+    {"measurement-editor-list-comparison", &MesEditorListComparisonScene},
     {"work-status-dialog", &WorkStatusDialogScene},
     {"measurement-value-extension", &MesValueExtensionScene},
     {"mesval-method-frame", &MesvalMethodFrameScene},

@@ -120,6 +120,9 @@ QImage MesEditOptionsScene(TShotSession& Session);
 QImage MesEditorScene(TShotSession& Session);
 QImage MesEditorInsertScene(TShotSession& Session);
 QImage WorkStatusDialogScene(TShotSession& Session);
+// MesRulerPreviewScenes.cpp
+QImage MesEditorRulerPreviewScene(TShotSession& Session);
+QImage MesEditorListComparisonScene(TShotSession& Session);
 // MesValueExtensionScenes.cpp
 QImage MesValueExtensionScene(TShotSession& Session);
 QImage MesvalMethodFrameScene(TShotSession& Session);
