@@ -18,6 +18,8 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "tables/TQClass_QUnitSystem.h"
+#include "tables/UnitCatalogueFixture.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
@@ -79,6 +81,13 @@ QImage MesEditorListComparisonScene(TShotSession& Session) {
     List->SetListName(QStringLiteral("Level 1"));
     const TQClass_FieldDefs& Fields = *Table.TableStructure()->GetFieldDefs();
     const TQClass_Record& Record = *Table.GetRecord(0);
+    // values compare only in units the catalogue knows; without metres the scene brings a small one of its own
+    TQClass_QUnitSystem* Catalogue = QuarvoUnitSystem;
+    const bool OwnCatalogue = !Catalogue || !Catalogue->SameUnit(QStringLiteral("m"), QStringLiteral("m"));
+    if (OwnCatalogue) {
+        QuarvoUnitSystem = nullptr;
+        test::InstallUnitCatalogue();
+    }
     for (int f = TQClass_MeasurementDataType::MESPARAM_DATATYPE_ParameterStart(); f < Fields.Count(); ++f)
         if (Fields.FieldDef(f)->IsNumeric() && Record.GetValueReal(f) > 0) {
             auto* Entry = List->CompListFields()->AddClassToCollection<TQClass_CompListField>();
@@ -101,6 +110,10 @@ QImage MesEditorListComparisonScene(TShotSession& Session) {
     ClosePreview(Editor);
     System->CompareLists()->FreeAll();
     System->SetOptions(Options);
+    if (OwnCatalogue) {
+        delete QuarvoUnitSystem;
+        QuarvoUnitSystem = Catalogue;
+    }
     return Image;
 }
 

@@ -151,6 +151,9 @@ TMesPageLoadResult TMES_Editor::LoadPageData(TMES_EditorPage& APage, TQClass_DBD
                     const TMESLoadOptions Options = {TMESLoadOption::mlopt_LoadExtMesVal,
                                                      TMESLoadOption::mlopt_SortByDepth};
                     if (WithRuler) {
+                        // The statistics add up over the loader's life: a loader kept from an earlier load (a
+                        // reload of the page) is replaced, so the totals count these keys once.
+                        if (Entry->DataTypeInfoLoader()) Entry->UnLoadMesdataDataType(true);
                         Entry->InitDataTypeInfoLoader(DataType, *FDatabase, Keys);
                         TQClass_MesdataDataTypeInfoLoader& Loader = *Entry->DataTypeInfoLoader();
                         TQClass_MesdataDataTypeInfo& Info = *Loader.DataTypeInfo();

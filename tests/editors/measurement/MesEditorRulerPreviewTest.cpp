@@ -108,7 +108,7 @@ TEST_F(MesEditorRulerPreviewTest, TheRulerSpansThePointsRecordsAndMovingItReload
     EXPECT_DOUBLE_EQ(Info.RulerRangeMinDate, Info.RulerMinDate);
 }
 
-TEST_F(MesEditorRulerPreviewTest, ARefusedRangeChangeKeepsTheRecordsAndTheHandles) {
+TEST_F(MesEditorRulerPreviewTest, ARefusedRangeChangeKeepsTheRecordsAndAReloadCountsThemOnce) {
     AddFilterWell();
     TMES_Editor& Editor = OpenAt(FilterNode(0));
     TQuarvoMesdataTimeLineRuler& Ruler = *Editor.ActivePage()->TimeLineRuler;
@@ -121,6 +121,12 @@ TEST_F(MesEditorRulerPreviewTest, ARefusedRangeChangeKeepsTheRecordsAndTheHandle
     Ruler.EndDrag();
     EXPECT_EQ(Ruler.RulerLeftPos(), 0);
     EXPECT_EQ(GridRows(Editor), 2);
+
+    // the page loaded again counts its records once
+    Editor.ReloadPage(false);
+    ASSERT_NE(Ruler.MesdataDataTypeInfo(), nullptr);
+    EXPECT_EQ(Ruler.MesdataDataTypeInfo()->StatRecordCount(), 2);
+    EXPECT_EQ(Ruler.LabelRecordCount()->Caption(), QStringLiteral("2 ") + GetText(5210));
 }
 
 TEST_F(MesEditorRulerPreviewTest, FourPagesWithoutComparisonAndIonBalanceAndSwitchingFillsOnlyTheNewPage) {
