@@ -11,6 +11,7 @@
 #include "editors/measurement/TQuarvoMesdataTimeLineRuler.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfo.h"
 #include "tables/TQClass_CompLists.h"
+#include "tables/TQClass_Plausibilities.h"
 #include "tables/UnitCatalogueFixture.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/grid/TQuarvoCxChart.h"
@@ -27,6 +28,7 @@ protected:
         if (System()) {
             System()->SetOptions(System()->Options() & ~(OptionListCompare | OptionShowIonBalance));
             System()->CompareLists()->FreeAll();
+            System()->GetPlausibilities()->FreeAll();
         }
         MesEditorFixture::TearDown();
     }
@@ -179,6 +181,37 @@ TEST_F(MesEditorRulerPreviewTest, TheRememberedPageOpensAndAnUnknownNameOpensThe
         Editor.ReloadPage(false);
         EXPECT_EQ(Editor.PreviewPages()->ActivePreviewPage(), Case.Opened);
     }
+}
+
+TEST_F(MesEditorRulerPreviewTest, ThePlausibilityPageListsTheFailedRulesOfTheFocusedRecord) {
+    AddFilterWell();
+    const auto Rule = [](const char* AFormula, TPlausiType AType) {
+        auto* Rule = System()->GetPlausibilities()->AddClassToCollection<TQClass_Plausibility>();
+        Rule->SetName(QLatin1String(AFormula));
+        Rule->SetFormula(QLatin1String(AFormula));
+        Rule->SetMessageMacro(QStringLiteral("Depth $DEPTHW$"));
+        Rule->SetPlausiMode(TPlausiMode::pm_UnPlausible);
+        Rule->SetPlausiType(AType);
+        Rule->SetPlausiEnabled(true);
+    };
+    Rule("$DEPTHW$ > 2.6", TPlausiType::pt_Error);
+    Rule("$DEPTHW$ > 2", TPlausiType::pt_Message);
+    Rule("$DEPTHW$ > 10", TPlausiType::pt_Error);  // holds: no row
+    TMES_Editor& Editor = OpenWithPreview();
+    TMES_PreviewPages& Preview = *Editor.PreviewPages();
+    FocusDepth(Editor, 2.75);
+    Preview.setCurrentIndex(int(TMesPreviewPage::mpp_Plausibilities));
+    TQuarvoCxTreeList& Tree = *Preview.PlausiTreeList;
+    ASSERT_EQ(Tree.Root()->Count(), 2);
+    EXPECT_EQ(Tree.Root()->Items(0)->Texts(0), GetText(2787));
+    EXPECT_EQ(Tree.Root()->Items(0)->ImageIndex(), 93);
+    EXPECT_EQ(Tree.Root()->Items(0)->Texts(2), QStringLiteral("DEPTHW > 2.6"));
+    EXPECT_EQ(Tree.Root()->Items(1)->Texts(0), GetText(6291));
+    EXPECT_EQ(Tree.Root()->Items(1)->ImageIndex(), 420);
+    FocusDepth(Editor, 2.5);
+    Editor.RefreshPreview();
+    ASSERT_EQ(Tree.Root()->Count(), 1);
+    EXPECT_EQ(Tree.Root()->Items(0)->Texts(0), GetText(6291));
 }
 
 TEST_F(MesEditorRulerPreviewTest, TheIonBalancePageSaysThatTheCheckIsNotAvailable) {
