@@ -546,51 +546,35 @@ void TQuarvoMesdataTimeLineRuler::SetRangeFromDates(TDateTime AStart, TDateTime 
 }
 
 void TQuarvoMesdataTimeLineRuler::PrevIntervalClick() {
-    if (FInRangeChange || !HasTrack() || FLeft < 1) return;
-    if (!RangeChangeAllowed()) return;
-    TQClass_MesdataDataTypeInfo& Info = *FMesdataDataTypeInfo;
-    if (FBeforeRulerRangeMinDate == -1 || FBeforeRulerRangeMaxDate == -1) {
-        const TDateTime D = Info.RulerRangeMaxDate - Info.RulerRangeMinDate;
-        const TDateTime Start = Info.RulerRangeMinDate - D;
-        const TDateTime End = Info.RulerRangeMaxDate - D;
-        if (Info.RulerMinDate > Start) {
-            FBeforeRulerRangeMinDate = Info.RulerRangeMinDate;
-            FBeforeRulerRangeMaxDate = Info.RulerRangeMaxDate;
-        }
-        Info.RulerRangeMaxDateSet = true;
-        SetRangeFromDates(Start, End);
-    } else {
-        const TDateTime Start = FBeforeRulerRangeMinDate;
-        const TDateTime End = FBeforeRulerRangeMaxDate;
-        FBeforeRulerRangeMinDate = -1;
-        FBeforeRulerRangeMaxDate = -1;
-        Info.RulerRangeMaxDateSet = true;
-        SetRangeFromDates(Start, End);
-    }
+    StepInterval(true);
 }
 
 void TQuarvoMesdataTimeLineRuler::NextIntervalClick() {
-    if (FInRangeChange || !HasTrack() || FRight >= TrackWidth()) return;
+    StepInterval(false);
+}
+
+void TQuarvoMesdataTimeLineRuler::StepInterval(bool AEarlier) {
+    if (FInRangeChange || !HasTrack()) return;
+    if (AEarlier ? FLeft < 1 : FRight >= TrackWidth()) return;
     if (!RangeChangeAllowed()) return;
     TQClass_MesdataDataTypeInfo& Info = *FMesdataDataTypeInfo;
-    if (FBeforeRulerRangeMinDate == -1 || FBeforeRulerRangeMaxDate == -1) {
-        const TDateTime D = Info.RulerRangeMaxDate - Info.RulerRangeMinDate;
-        const TDateTime Start = Info.RulerRangeMinDate + D;
-        const TDateTime End = Info.RulerRangeMaxDate + D;
-        if (Info.RulerMaxDate < End) {
+    TDateTime Start = FBeforeRulerRangeMinDate;
+    TDateTime End = FBeforeRulerRangeMaxDate;
+    if (Start == -1 || End == -1) {
+        // the interval of the same length before or after; a step cut at an end remembers where it came from
+        const TDateTime D = (Info.RulerRangeMaxDate - Info.RulerRangeMinDate) * (AEarlier ? -1 : 1);
+        Start = Info.RulerRangeMinDate + D;
+        End = Info.RulerRangeMaxDate + D;
+        if (AEarlier ? Info.RulerMinDate > Start : Info.RulerMaxDate < End) {
             FBeforeRulerRangeMinDate = Info.RulerRangeMinDate;
             FBeforeRulerRangeMaxDate = Info.RulerRangeMaxDate;
         }
-        Info.RulerRangeMaxDateSet = true;
-        SetRangeFromDates(Start, End);
     } else {
-        const TDateTime Start = FBeforeRulerRangeMinDate;
-        const TDateTime End = FBeforeRulerRangeMaxDate;
         FBeforeRulerRangeMinDate = -1;
         FBeforeRulerRangeMaxDate = -1;
-        Info.RulerRangeMaxDateSet = true;
-        SetRangeFromDates(Start, End);
     }
+    Info.RulerRangeMaxDateSet = true;
+    SetRangeFromDates(Start, End);
 }
 
 void TQuarvoMesdataTimeLineRuler::StartTimeStampClick() {

@@ -144,6 +144,8 @@ private:
     bool RangeChangeAllowed();
     void SetTimeStampEdits(TDateTime AStart, TDateTime AEnd);
     void ShowCalendar(bool AStart);
+    // Earlier or Later: the range moved by its length, or back to the range before a step cut at an end.
+    void StepInterval(bool AEarlier);
     TDateTime PositionDate(int APos) const;
     int DatePosition(TDateTime ADate) const;
     bool HasTrack() const { return FMesdataDataTypeInfo && TrackWidth() > 0; }
