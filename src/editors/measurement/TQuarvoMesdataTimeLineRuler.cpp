@@ -578,37 +578,33 @@ void TQuarvoMesdataTimeLineRuler::StepInterval(bool AEarlier) {
 }
 
 void TQuarvoMesdataTimeLineRuler::StartTimeStampClick() {
-    if (FInRangeChange || !HasTrack() || !RangeChangeAllowed()) return;
-    TQClass_MesdataDataTypeInfo& Info = *FMesdataDataTypeInfo;
-    if (FRulerRangeEditType == TMesEditRulerRangeEditType::tlre_buttonedit) {
-        const TDateTime Preset = std::trunc(Info.RulerRangeMinDate);
-        TDateTime Day = Preset;
-        if (ExecuteDateDialog(Day, GetTextColon(3393), FButtonStartTimeStamp->PopupPos()) && Day != Preset &&
-            Day != 0) {
-            FBeforeRulerRangeMinDate = -1;
-            FBeforeRulerRangeMaxDate = -1;
-            SetRangeFromDates(std::clamp(Day, Info.RulerMinDate, Info.RulerMaxDate), Info.RulerRangeMaxDate);
-        }
-    } else {
-        ShowCalendar(true);
-    }
+    TimeStampClick(true);
 }
 
 void TQuarvoMesdataTimeLineRuler::EndTimeStampClick() {
+    TimeStampClick(false);
+}
+
+void TQuarvoMesdataTimeLineRuler::TimeStampClick(bool AStart) {
     if (FInRangeChange || !HasTrack() || !RangeChangeAllowed()) return;
+    if (FRulerRangeEditType != TMesEditRulerRangeEditType::tlre_buttonedit) {
+        ShowCalendar(AStart);
+        return;
+    }
     TQClass_MesdataDataTypeInfo& Info = *FMesdataDataTypeInfo;
-    if (FRulerRangeEditType == TMesEditRulerRangeEditType::tlre_buttonedit) {
-        const TDateTime Preset = std::trunc(Info.RulerRangeMaxDate);
-        TDateTime Day = Preset;
-        if (ExecuteDateDialog(Day, GetTextColon(3396), FButtonEndTimeStamp->PopupPos()) && Day != Preset &&
-            Day != 0) {
-            FBeforeRulerRangeMinDate = -1;
-            FBeforeRulerRangeMaxDate = -1;
-            Info.RulerRangeMaxDateSet = true;
-            SetRangeFromDates(Info.RulerRangeMinDate, std::trunc(Day) + 1.0);
-        }
+    const TDateTime Preset = std::trunc(AStart ? Info.RulerRangeMinDate : Info.RulerRangeMaxDate);
+    TDateTime Day = Preset;
+    TQuarvoSpeedButton* Button = AStart ? FButtonStartTimeStamp : FButtonEndTimeStamp;
+    if (!ExecuteDateDialog(Day, GetTextColon(AStart ? 3393 : 3396), Button->PopupPos()) || Day == Preset || Day == 0)
+        return;
+    FBeforeRulerRangeMinDate = -1;
+    FBeforeRulerRangeMaxDate = -1;
+    if (AStart) {
+        SetRangeFromDates(std::clamp(Day, Info.RulerMinDate, Info.RulerMaxDate), Info.RulerRangeMaxDate);
     } else {
-        ShowCalendar(false);
+        // the chosen day belongs to the range
+        Info.RulerRangeMaxDateSet = true;
+        SetRangeFromDates(Info.RulerRangeMinDate, std::trunc(Day) + 1.0);
     }
 }
 

@@ -146,6 +146,8 @@ private:
     void ShowCalendar(bool AStart);
     // Earlier or Later: the range moved by its length, or back to the range before a step cut at an end.
     void StepInterval(bool AEarlier);
+    // The date dialog (tlre_buttonedit) or the calendar for the start or the end.
+    void TimeStampClick(bool AStart);
     TDateTime PositionDate(int APos) const;
     int DatePosition(TDateTime ADate) const;
     bool HasTrack() const { return FMesdataDataTypeInfo && TrackWidth() > 0; }
