@@ -108,6 +108,20 @@ TEST_F(MesEditorRulerPreviewTest, TheRulerSpansThePointsRecordsAndMovingItReload
     ASSERT_EQ(GridRows(Editor), 1);
     EXPECT_EQ(Table.GetRecord(0)->GetValueReal(Table.FindFieldIndex(QStringLiteral("DEPTHW"))), 2.5);
     EXPECT_DOUBLE_EQ(Info.RulerRangeMinDate, Info.RulerMinDate);
+
+    // the range survives leaving the page and coming back
+    const TDateTime RangeEnd = Info.RulerRangeMaxDate;
+    const int Right = Ruler.RulerRightPos();
+    ASSERT_EQ(Editor.PageCount(), 2);
+    const int Other = Editor.EditorPages()->currentIndex() == 0 ? 1 : 0;
+    const int Own = 1 - Other;
+    Editor.EditorPages()->setCurrentIndex(Other);
+    EXPECT_EQ(Ruler.MesdataDataTypeInfo(), nullptr) << "released with its page";
+    Editor.EditorPages()->setCurrentIndex(Own);
+    ASSERT_NE(Ruler.MesdataDataTypeInfo(), nullptr);
+    EXPECT_DOUBLE_EQ(Ruler.MesdataDataTypeInfo()->RulerRangeMaxDate, RangeEnd);
+    EXPECT_EQ(Ruler.RulerRightPos(), Right);
+    EXPECT_EQ(GridRows(Editor), 1);
 }
 
 TEST_F(MesEditorRulerPreviewTest, ARefusedRangeChangeKeepsTheRecordsAndAReloadCountsThemOnce) {
