@@ -4,7 +4,10 @@
 
 #include "base/QuarvoTexts.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfo.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "shell/QuarvoValueDialogs.h"
 #include "support/QuarvoTest.h"
+#include "ui/controls/QuarvoCxEdit.h"
 
 #include <QDateEdit>
 #include <QImage>
@@ -169,6 +172,30 @@ TEST_F(TimeLineRulerTest, DateEditsSetTheRangeWithinTheSpan) {
     Ruler->Connect(Info.get());
     Ruler->StartTimeStampEdit()->setDate(QDate(2025, 1, 11));
     EXPECT_DOUBLE_EQ(Info->RulerRangeMinDate, Start + 10);
+}
+
+TEST_F(TimeLineRulerTest, TheDateDialogOfTheEndButtonEndsTheRangeAtTheChosenDay) {
+    Ruler->SetRulerRangeEditType(TMesEditRulerRangeEditType::tlre_buttonedit);
+    Ruler->Connect(Info.get());
+    ASSERT_TRUE(Ruler->ButtonEndTimeStamp()->isVisible());
+    TDateTime Chosen = Start + 24;
+    QString Caption;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto* Form = qobject_cast<TFRM_Dlg_Date*>(&ADialog);
+        if (!Form) return int(mrCancel);
+        Caption = Form->LB1->Caption();
+        Form->DateEdit->SetQuarvoDate(Chosen);
+        return int(mrOk);
+    };
+    Ruler->EndTimeStampClick();
+    EXPECT_EQ(Caption, GetTextColon(3396));
+    EXPECT_DOUBLE_EQ(Info->RulerRangeMaxDate, Start + 25) << "through the end of the chosen day";
+    EXPECT_TRUE(Info->RulerRangeMaxDateSet);
+    // a day after the span ends the range at RulerMaxDate
+    Chosen = Start + 40;
+    Ruler->EndTimeStampClick();
+    EXPECT_DOUBLE_EQ(Info->RulerRangeMaxDate, Info->RulerMaxDate);
+    EXPECT_EQ(Changes, 2);
 }
 
 TEST_F(TimeLineRulerTest, EstimateTexts) {
