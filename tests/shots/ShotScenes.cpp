@@ -34,6 +34,8 @@ constexpr TShotScene Scenes[] = {
     {"database-parameter-groups", &DatabaseParameterGroupsScene},
     {"parameter-properties", &ParameterPropertiesScene},
     {"add-data-type-wizard", &AddDataTypeWizardScene},
+    {"measurement-editor-ruler-preview", &MesEditorRulerPreviewScene},
+    {"measurement-editor-list-comparison", &MesEditorListComparisonScene},
     {"work-status-dialog", &WorkStatusDialogScene},
     {"measurement-value-extension", &MesValueExtensionScene},
     {"mesval-method-frame", &MesvalMethodFrameScene},

@@ -127,6 +127,9 @@ QImage DatabaseParameterGroupsScene(TShotSession& Session);
 QImage ParameterPropertiesScene(TShotSession& Session);
 QImage AddDataTypeWizardScene(TShotSession& Session);
 QImage WorkStatusDialogScene(TShotSession& Session);
+// MesRulerPreviewScenes.cpp
+QImage MesEditorRulerPreviewScene(TShotSession& Session);
+QImage MesEditorListComparisonScene(TShotSession& Session);
 // MesValueExtensionScenes.cpp
 QImage MesValueExtensionScene(TShotSession& Session);
 QImage MesvalMethodFrameScene(TShotSession& Session);

@@ -264,6 +264,7 @@ void TMES_Editor::InitMethodForm() {
     FToolButtons.value(149)->setVisible(false);
     FMesEdit_Options = CreateRoot<TQClass_MesEdit_Options>();
     FMesEdit_Options->ReadFromRegistry();
+    CreatePreviewPages();
     FObjectDetailsINVIDs = std::make_unique<TStringList>();
     FObjectDetailsINVIDs->SetSorted(true);
     FObjectDetailsINVIDs->SetDuplicates(TDuplicates::dupIgnore);
@@ -411,6 +412,7 @@ void TMES_Editor::LanguageChanged() {
     FLabMessage->setText(QString());
     ScopedValue Guard(FInSettingsChange, true);
     for (int i = 0; i < PageCount(); ++i) Page(i)->LanguageChanged();
+    LocalizePreviewPages();
 }
 
 void TMES_Editor::UnitSystemChanged() {
@@ -559,6 +561,9 @@ bool TMES_Editor::CanChangeNode(bool ShowMessage) {
 }
 
 void TMES_Editor::ClearMethod() {
+    // The preview stays with the editor; no ruler keeps the statistics that go with the loaded data.
+    DetachPreviewPages();
+    for (int i = 0; i < PageCount(); ++i) DisconnectTimeLineRuler(*Page(i));
     if (FEditGrid) {
         FEditGrid->ReleaseViews();
         delete FEditGrid;

@@ -31,6 +31,8 @@ class QStatusBar;
 namespace quarvo {
 
 class TMES_EditorPage;
+class TMES_PreviewPages;
+class TQClass_CalcFormulas;
 class TQClass_Database;
 class TQClass_DataEditNodeInfo;
 class TQClass_DBData_DataType;
@@ -331,6 +333,43 @@ public:
     // Loads a site object for the hooks; tests count the loads.
     std::function<void(TQClass_Database&, TQClass_QuarvoObject&, const QString&, int)> OnLoadFormulaObject;
 
+    // ---- the preview below the grid (TMES_EditorPreview.cpp)
+    // Builds the preview once, hidden, GraphicHeight high.
+    void CreatePreviewPages();
+    void LocalizePreviewPages();
+    // Fills the active preview page for the grid's focused record or column; nothing without grid or record.
+    void RefreshPreview();
+    // Empties every page; the charts stop following the grid.
+    void ClearPreview();
+    void ShowPlausibilityResults(TQClass_Record* ARecord);
+    void ShowIonBalance(TQClass_Record* ARecord);
+    void FillFormulaResults(const TQClass_MeasurementDataType& ADataType, const TQClass_CalcFormulas& AResults);
+    // The preview moves into the page's data panel below the grid, its pages offered by the data type's options.
+    void AttachPreviewPages(TMES_EditorPage& APage);
+    // The preview goes back to the editor, cleared and hidden.
+    void DetachPreviewPages();
+    void GraphicSplitterMoved();
+    void PreviewPagesChange(int AIndex);
+    TMES_PreviewPages* PreviewPages() const { return FPreviewPages; }
+    // ---- the list-comparison page
+    // Group and list from the entry "group: list" of the list box; none when the text names no group.
+    void SelectCompareList();
+    // The parameters of the record above the chosen list's limits; empty on a detail level of the grid.
+    void ShowListComparison(TQClass_Record* ARecord);
+    void ListCompareChange();
+    void ListValueSelectionChanged();
+    void CompListGridClick();
+
+    // ---- the time-line ruler (TMES_EditorLoading.cpp)
+    // Allowed when pending edits could be posted.
+    void TimeLineRuler_OnRangeChangeAllowed(QObject* Sender, bool& Allow);
+    void TimeLineRuler_OnRangeChanged(QObject* Sender);
+    // Loads the page's records again for the ruler's range; nothing without loaded data or statistics.
+    void ReloadRulerRange(TMES_EditorPage& APage);
+    // Shows and connects the page's ruler when its loaded data carry statistics; else hides it.
+    void ConnectTimeLineRuler(TMES_EditorPage& APage, TQClass_DBData_DataType& ALoaded);
+    void DisconnectTimeLineRuler(TMES_EditorPage& APage);
+
     // ---- what tests and the shell read
     TQuarvoLabel* LabMessage() const { return FLabMessage; }
     TQuarvoFrameHandler* FrameHandler() const { return FFrameHandler.get(); }
@@ -393,6 +432,8 @@ private:
     std::unique_ptr<TQ_Quarvo> FGrainMain;
     std::unique_ptr<TQ_Quarvo> FGrainMainBackup;
     std::unique_ptr<TQClass_MesProgram> FAdHocProgram;
+    // Parented to the editor, or to the active page while that page shows it.
+    TMES_PreviewPages* FPreviewPages = nullptr;
     bool FMeasuringPointDictionary = false;
     TQuarvoPageControl* FEditorPages = nullptr;
     TQuarvoCxGrid* FEditGrid = nullptr;

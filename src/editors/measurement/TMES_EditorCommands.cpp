@@ -13,6 +13,7 @@
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "editors/measurement/TDlg_MesEdit_InputOptions.h"
 #include "editors/measurement/TMES_EditorPage.h"
+#include "editors/measurement/TQuarvoMesdataTimeLineRuler.h"
 #include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
 #include "editors/measurement/TQClass_MesEdit_Options.h"
 #include "editors/measurement/TQFRM_MesValueExtension.h"
@@ -259,11 +260,9 @@ void TMES_Editor::ShowOptions() {
     const bool UseRuler = Options->CurrentUserUseRuler();
     bool RulerReset = false;
     if (!ExecuteMesEditInputOptionsDlg(*FMesEdit_Options, *Options, *Type, RulerReset)) return;
-    if (FMesEdit_Options->RulerRangeEditType() != EditType) {
-        // The time-line ruler of the pages takes the edit type when it is built.
-        QUARVO_LEAST_FORM("the time-line ruler of the measurement editor's pages");
-    }
     TMES_EditorPage* ThePage = ActivePage();
+    if (ThePage && FMesEdit_Options->RulerRangeEditType() != EditType)
+        ThePage->TimeLineRuler->SetRulerRangeEditType(FMesEdit_Options->RulerRangeEditType());
     if (ThePage && ThePage->DataType == Type) {
         ThePage->CurrentUserUseRuler = Options->CurrentUserUseRuler();
         ThePage->SaveRulerRangeBetweenMesPoints = Options->SaveRulerRangeBetweenMesPoints();

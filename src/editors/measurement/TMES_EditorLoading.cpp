@@ -21,12 +21,14 @@
 #include "editors/measurement/TMES_EditorPage.h"
 #include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
 #include "editors/measurement/TQClass_MesEdit_Options.h"
+#include "editors/measurement/TQuarvoMesdataTimeLineRuler.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "objects/measurements/TQClass_MesdataDataTypeInfo.h"
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
-#include "platform/LeastForm.h"
 #include "platform/Messages.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -39,6 +41,7 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
@@ -84,9 +87,27 @@ TMesPageLoadResult TMES_Editor::LoadPageData(TMES_EditorPage& APage, TQClass_DBD
     TMesPageLoadResult Result = TMesPageLoadResult::mplr_NoMeasuringPoints;
     TQClass_DBData_DataType* Entry = FDBData_Measurements->DBData_DataTypes()->NeedMesdataDataType(DataType, true);
     ALoaded = Entry;
-    // The time-line ruler and its remembered ranges come with the ruler itself; until then every page loads the
-    // whole range.
-    QUARVO_LEAST_FORM("the time-line ruler's load interval and its statistics loader");
+    // the remembered range of the ruler
+    TDateTime RangeMin = -1.0;
+    TDateTime RangeMax = -1.0;
+    bool RangeMaxSet = false;
+    const bool WithRuler = DataType.INFO_SupportsTimeLineRuler() && APage.CurrentUserUseRuler;
+    if (WithRuler) {
+        if (FMesEdit_Options->SaveRulerRangeBetweenDataType() && QuarvoMeasurementDescription &&
+            QuarvoMeasurementDescription->LastUserRulerMinDate != -1.0 &&
+            QuarvoMeasurementDescription->LastUserRulerMaxDate != -1.0) {
+            RangeMin = QuarvoMeasurementDescription->LastUserRulerMinDate;
+            RangeMax = QuarvoMeasurementDescription->LastUserRulerMaxDate;
+            RangeMaxSet = QuarvoMeasurementDescription->LastUserRulerMaxDateSet;
+            if (FDBData_Measurements->COMPLEX_DataTypeLoaded(DataType) && Entry->DataTypeInfoLoader() &&
+                !Entry->DataTypeInfoLoader()->DataTypeInfo()->SameLoadInterval(RangeMin, RangeMax))
+                FDBData_Measurements->COMPLEX_UnloadComplexDataType(DataType, false);
+        } else if (APage.SaveRulerRangeBetweenMesPoints) {
+            RangeMin = DataType.LastUserRulerMinDate;
+            RangeMax = DataType.LastUserRulerMaxDate;
+            RangeMaxSet = DataType.LastUserRulerMaxDateSet;
+        }
+    }
     if (FDBData_Measurements->COMPLEX_DataTypeLoaded(DataType)) return TMesPageLoadResult::mplr_Loaded;
 
     TStringList Keys;
@@ -127,10 +148,32 @@ TMesPageLoadResult TMES_Editor::LoadPageData(TMES_EditorPage& APage, TQClass_DBD
                                   TMsgDlgType::mtConfirmation) != mrYes)
                     Declined = true;
                 if (!Declined) {
-                    Entry->LoadDataType(*FDatabase, DataType, Keys,
-                                        {TMESLoadOption::mlopt_LoadExtMesVal, TMESLoadOption::mlopt_SortByDepth},
-                                        nullptr, Selectors);
-                    if (TQuarvoToolButton* Refresh = ToolButton(1076)) Refresh->setToolTip(GetText(6200));
+                    const TMESLoadOptions Options = {TMESLoadOption::mlopt_LoadExtMesVal,
+                                                     TMESLoadOption::mlopt_SortByDepth};
+                    if (WithRuler) {
+                        // The statistics add up over the loader's life: a loader kept from an earlier load (a
+                        // reload of the page) is replaced, so the totals count these keys once.
+                        if (Entry->DataTypeInfoLoader()) Entry->UnLoadMesdataDataType(true);
+                        Entry->InitDataTypeInfoLoader(DataType, *FDatabase, Keys);
+                        TQClass_MesdataDataTypeInfoLoader& Loader = *Entry->DataTypeInfoLoader();
+                        TQClass_MesdataDataTypeInfo& Info = *Loader.DataTypeInfo();
+                        Loader.Initalize();
+                        const bool Applied = Loader.CheckAssignLastUserRulerInterval(RangeMin, RangeMax, RangeMaxSet);
+                        Info.RulerRangeMaxDateSet = Applied && RangeMaxSet;
+                        Entry->LoadDataType(*FDatabase, DataType, Keys, Options, &Info, Selectors);
+                        if (Entry->StateLoaded && Entry->LoadedDataTypeTable()) {
+                            if (!Applied)
+                                Info.AssignLoadedDataInfo(*Entry->LoadedDataTypeTable());
+                            else if (!Info.BuildMesFrequency)
+                                Info.AssignRulerRangeLoadedDataInfo(*Entry->LoadedDataTypeTable());
+                            if (Info.BuildMesFrequency) Loader.ReadInfos();
+                        }
+                        if (TQuarvoToolButton* Refresh = ToolButton(1076))
+                            Refresh->setToolTip(GetText(6200) + QLatin1Char('\n') + GetText(4411));
+                    } else {
+                        Entry->LoadDataType(*FDatabase, DataType, Keys, Options, nullptr, Selectors);
+                        if (TQuarvoToolButton* Refresh = ToolButton(1076)) Refresh->setToolTip(GetText(6200));
+                    }
                     BuildMeasuringPointDictionary(Keys, Names);
                     PresetMesProgramFromObject(DataType, Keys.Strings(0));
                 }
@@ -167,6 +210,75 @@ TMesPageLoadResult TMES_Editor::LoadPageData(TMES_EditorPage& APage, TQClass_DBD
     }
     StopProgress();
     return Result;
+}
+
+// ---- the time-line ruler
+
+void TMES_Editor::TimeLineRuler_OnRangeChangeAllowed(QObject* Sender, bool& Allow) {
+    Q_UNUSED(Sender);
+    Allow = CheckAndPostEdits(true, true);
+}
+
+void TMES_Editor::TimeLineRuler_OnRangeChanged(QObject* Sender) {
+    Q_UNUSED(Sender);
+    if (TMES_EditorPage* ThePage = ActivePage()) ReloadRulerRange(*ThePage);
+}
+
+void TMES_Editor::ReloadRulerRange(TMES_EditorPage& APage) {
+    if (!FDatabase || !FDBData_Measurements) return;
+    TQClass_MeasurementDataType& DataType = *APage.DataType;
+    TQClass_DBData_DataType* Loaded = FDBData_Measurements->DBData_DataTypes()->FindMesdataDataType(DataType.Descriptor());
+    if (!Loaded || !Loaded->DataTypeInfoLoader() || !Loaded->LoadedDataTypeTable()) return;
+    TQClass_MesdataDataTypeInfo& Info = *Loaded->DataTypeInfoLoader()->DataTypeInfo();
+    TQClass_Table& Table = *Loaded->LoadedDataTypeTable();
+    Table.TableData()->ClearRecords();
+    if (FEditGrid) FEditGrid->DataChanged();
+    Info.AdjustLoadMode();
+    TStringList Keys;
+    Keys.Assign(*Info.IDs());
+    Loaded->LoadDataType(*FDatabase, DataType, Keys,
+                         {TMESLoadOption::mlopt_LoadExtMesVal, TMESLoadOption::mlopt_SortByDepth,
+                          TMESLoadOption::mlopt_IntervalChanged},
+                         &Info);
+    if (Loaded->LoadedDataTypeTable()) Loaded->ReduceToRange(Info.RulerRangeMinDate, Info.RulerRangeMaxDate);
+    if (APage.SaveRulerRangeBetweenMesPoints) {
+        DataType.LastUserRulerMinDate = Info.RulerRangeMinDate;
+        DataType.LastUserRulerMaxDate = Info.RulerRangeMaxDate;
+        DataType.LastUserRulerMaxDateSet = Info.RulerRangeMaxDateSet;
+    }
+    if (QuarvoMeasurementDescription) {
+        QuarvoMeasurementDescription->LastUserRulerMinDate = Info.RulerRangeMinDate;
+        QuarvoMeasurementDescription->LastUserRulerMaxDate = Info.RulerRangeMaxDate;
+        QuarvoMeasurementDescription->LastUserRulerMaxDateSet = Info.RulerRangeMaxDateSet;
+    }
+    if (FEditGrid) FEditGrid->DataChanged();
+    const TQClass_Table* Reloaded = Loaded->LoadedDataTypeTable();
+    APage.TimeLineRuler->SetLoadedRecordCount(Reloaded ? Reloaded->RecordCount() : 0);
+    if (Reloaded && !Info.BuildMesFrequency) Info.AssignRulerRangeLoadedDataInfo(*Reloaded);
+}
+
+void TMES_Editor::ConnectTimeLineRuler(TMES_EditorPage& APage, TQClass_DBData_DataType& ALoaded) {
+    TQuarvoMesdataTimeLineRuler& Ruler = *APage.TimeLineRuler;
+    if (!ALoaded.DataTypeInfoLoader() || !APage.CurrentUserUseRuler || !FEditGrid) {
+        DisconnectTimeLineRuler(APage);
+        return;
+    }
+    Ruler.SetRulerRangeEditType(FMesEdit_Options->RulerRangeEditType());
+    Ruler.OnRangeChangeAllowed = [this](QObject* Sender, bool& Allow) {
+        TimeLineRuler_OnRangeChangeAllowed(Sender, Allow);
+    };
+    Ruler.OnRangeChanged = [this](QObject* Sender) { TimeLineRuler_OnRangeChanged(Sender); };
+    Ruler.show();
+    Ruler.Connect(ALoaded.DataTypeInfoLoader()->DataTypeInfo());
+    Ruler.SetLoadedRecordCount(ALoaded.LoadedDataTypeTable() ? ALoaded.LoadedDataTypeTable()->RecordCount() : 0);
+}
+
+void TMES_Editor::DisconnectTimeLineRuler(TMES_EditorPage& APage) {
+    TQuarvoMesdataTimeLineRuler& Ruler = *APage.TimeLineRuler;
+    Ruler.DisConnect();
+    Ruler.OnRangeChangeAllowed = nullptr;
+    Ruler.OnRangeChanged = nullptr;
+    Ruler.hide();
 }
 
 void TMES_Editor::BuildMeasuringPointDictionary(const TStringList& AKeys, TStringList& ANames) {

@@ -6,6 +6,7 @@
 
 #include "runtime/ui/QuarvoControls.h"
 
+class QSplitter;
 class QTabBar;
 class QVBoxLayout;
 
@@ -17,6 +18,7 @@ class TQClass_MeasurementParameterGroup;
 class TQuarvoCBDropDownList;
 class TQuarvoCxViewSettingsController;
 class TQFRM_MesValueExtension;
+class TQuarvoMesdataTimeLineRuler;
 
 // The kinds of the fixed entries of the program list.
 inline constexpr int MesProgKindAll = 1;
@@ -58,6 +60,10 @@ public:
     QVBoxLayout* MesValueLayout;
     QTabBar* StfGroups;
     TQuarvoPanel* DataPanel;
+    // Above the grid for data types that load a time range of their records; hidden otherwise.
+    TQuarvoMesdataTimeLineRuler* TimeLineRuler;
+    // The grid above, the preview below while the page shows it.
+    QSplitter* GraphicSplitter;
     TQuarvoPanel* OptionPanel;
     TQuarvoCheckBox* ShowStfGroups;
     TQuarvoCheckBox* ShowExtParams;

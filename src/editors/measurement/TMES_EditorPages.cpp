@@ -1,6 +1,7 @@
 // The pages of the measurement editor: their layout, the program list, and the editor's operations that build,
 // load, show and release them.
 #include "editors/measurement/TMES_EditorPage.h"
+#include "editors/measurement/TMES_PreviewPages.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
@@ -17,6 +18,7 @@
 #include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
 #include "editors/measurement/TQClass_MesEdit_Options.h"
 #include "editors/measurement/TQFRM_MesValueExtension.h"
+#include "editors/measurement/TQuarvoMesdataTimeLineRuler.h"
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
@@ -43,6 +45,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFile>
+#include <QSplitter>
 #include <QTabBar>
 
 #include <algorithm>
@@ -111,7 +114,14 @@ TMES_EditorPage::TMES_EditorPage(TQuarvoPageControl* APages, TMES_Editor* AEdito
     StfGroups->setExpanding(false);
     StfGroups->hide();
     MesValueLayout->addWidget(StfGroups);
-    DataLayout->addWidget(MesValuePanel, 1);
+    TimeLineRuler = new TQuarvoMesdataTimeLineRuler(DataPanel);
+    TimeLineRuler->hide();
+    DataLayout->addWidget(TimeLineRuler);
+    GraphicSplitter = new QSplitter(Qt::Vertical, DataPanel);
+    GraphicSplitter->setObjectName(QStringLiteral("GraphicSplitter"));
+    GraphicSplitter->setChildrenCollapsible(false);
+    GraphicSplitter->addWidget(MesValuePanel);
+    DataLayout->addWidget(GraphicSplitter, 1);
     Layout->addWidget(DataPanel, 1);
 
     ExtMesValPanel = NewPanel(this, "ExtMesValPanel");
@@ -158,6 +168,8 @@ TMES_EditorPage::TMES_EditorPage(TQuarvoPageControl* APages, TMES_Editor* AEdito
     connect(ShowStfGroups, &QCheckBox::toggled, this, [this] { GuardedCall([&] { MesEditor->ShowStfGroupsClick(); }); });
     connect(ShowExtParams, &QCheckBox::toggled, this, [this] { GuardedCall([&] { MesEditor->ShowExtParamsClick(); }); });
     connect(ShowGraphics, &QCheckBox::toggled, this, [this] { GuardedCall([&] { MesEditor->ShowGraphicsClick(); }); });
+    connect(GraphicSplitter, &QSplitter::splitterMoved, this,
+            [this] { GuardedCall([&] { MesEditor->GraphicSplitterMoved(); }); });
 }
 
 void TMES_EditorPage::LayoutTopPanel() {
@@ -191,6 +203,7 @@ void TMES_EditorPage::LanguageChanged() {
     FillProgramList();
     MesEditor->SelectRememberedMesProgram(*CBMesProgram, *DataType);
     ViewSettings->LanguageChanged();
+    TimeLineRuler->LanguageChanged();
     LayoutOptionBoxes();
     SetDefaultHint();
 }
@@ -415,6 +428,7 @@ void TMES_Editor::ActivatePage(int AIndex) {
             } else {
                 SelectRememberedMesProgram(*ThePage->CBMesProgram, *ThePage->DataType);
                 BuildPageGrid(*ThePage, *Loaded);
+                ConnectTimeLineRuler(*ThePage, *Loaded);
             }
             FMesEdit_Options->SetLastDataType(ThePage->DataType->Descriptor());
         } else {
@@ -434,6 +448,8 @@ void TMES_Editor::ActivatePage(int AIndex) {
 
 void TMES_Editor::DeactivatePage(int AIndex) {
     TMES_EditorPage* ThePage = Page(AIndex);
+    DetachPreviewPages();
+    if (ThePage) DisconnectTimeLineRuler(*ThePage);
     if (FEditGrid) {
         FEditGrid->ReleaseViews();
         delete FEditGrid;
@@ -600,6 +616,10 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& APage, TQClass_DBData_DataType&
             ShowRecordStatus(ARecord, FEditGrid ? FEditGrid->FocusedFieldIndex() : -1);
             SetupExtensionFrame();
             SetControlStatus();
+            // the charts follow the grid themselves; the record pages are filled anew
+            if (FPreviewPages && FPreviewPages->isVisible() &&
+                FPreviewPages->ActivePreviewPage() != TMesPreviewPage::mpp_Formulas)
+                RefreshPreview();
         };
         FEditGrid->QGrid_OnFocusedItemChanged = [this](TObject*, TQClass_Table*, TQClass_Record* ARecord,
                                                        int AFieldIndex) {
@@ -633,6 +653,7 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& APage, TQClass_DBData_DataType&
                         break;
                     }
         }
+        AttachPreviewPages(APage);
     } catch (...) {
         ResetCursor();
         throw;
@@ -736,15 +757,6 @@ void TMES_Editor::ShowExtParamsClick() {
     ThePage->ExtMesValPanel->setVisible(ThePage->ShowExtParams->isChecked() && FEditGrid);
     WriteDataTypeOption(*ThePage->DataType, QStringLiteral("ShowExtMesValues"), ThePage->ShowExtParams->isChecked());
     SetupExtensionFrame();
-}
-
-void TMES_Editor::ShowGraphicsClick() {
-    if (FInSettingsChange) return;
-    TMES_EditorPage* ThePage = ActivePage();
-    if (!ThePage) return;
-    // The choice is kept for the data type; the preview beside the grid draws from it.
-    QUARVO_LEAST_FORM("the graphics preview of the measurement editor's pages");
-    WriteDataTypeOption(*ThePage->DataType, QStringLiteral("ShowGraphics"), ThePage->ShowGraphics->isChecked());
 }
 
 void TMES_Editor::SetupExtensionFrame() {

@@ -37,6 +37,7 @@
 #include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
@@ -514,6 +515,8 @@ void TMES_Editor::CalcComplexRecord(const TQClass_MeasurementDataType& ADataType
         throw;
     }
     TQAction::ProgressOwnerLock(false, Token);
+    if (const TQClass_CalcFormulas* Results = FDBData_Measurements->CalcFormulasResults())
+        FillFormulaResults(ADataType, *Results);
 }
 
 void TMES_Editor::CalcSingleRecord(const TQClass_MeasurementDataType& ADataType, TQClass_Record& ARecord,
@@ -530,6 +533,8 @@ void TMES_Editor::CalcSingleRecord(const TQClass_MeasurementDataType& ADataType,
         throw;
     }
     TQAction::ProgressOwnerLock(false, Token);
+    if (const TQClass_CalcFormulas* Results = FDBData_Measurements->CalcFormulasResults())
+        FillFormulaResults(ADataType, *Results);
 }
 
 void TMES_Editor::CalcMasterRecords(const TQClass_MeasurementDataType& ADataType, const QString& AMasterKey) {

@@ -87,6 +87,8 @@ public:
     TDateTime RulerMaxDate = 0;
     TDateTime RulerRangeMinDate = 0;
     TDateTime RulerRangeMaxDate = 0;
+    // The end of the range was chosen by the user (else a remembered range keeps only its start).
+    bool RulerRangeMaxDateSet = false;
     TDateTime RulerTimeRange() const { return RulerMaxDate - RulerMinDate; }
     TMesdataDataTypeIntervals& Intervals() const { return *FIntervals; }
     // The interval width is at least one minute.
@@ -133,9 +135,9 @@ public:
     int IntervalAtPosition(int Position, int Width) const;
     // 0x00BBGGRR: white without interval or count, orange while not counted, three blues by record range when
     // counting is finished, else the middle blue.
-    quint32 GetIntervalColor(int Position, int Width) const;
+    virtual quint32 GetIntervalColor(int Position, int Width) const;
     // "start - end", CR LF, "Records: " and the count; empty without a counted interval.
-    QString GetIntervalHint(int Position, int Width) const;
+    virtual QString GetIntervalHint(int Position, int Width) const;
 
     // The user range last chosen on the ruler, as examined.
     bool UserIntervalChecked = false;
