@@ -2,6 +2,7 @@
 
 #include "queries/layerqueries/TQClass_LogLayerQueryGeothermic.h"
 #include "queries/layerqueries/TQ_SVQ_Clausel.h"
+#include "queries/layerqueries/TQ_SVQ_Geothermic.h"
 #include "queries/layerqueries/TQ_SVQ_Layer.h"
 #include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
 
@@ -12,7 +13,12 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_GraphicSign.h"
 #include "definitions/TQClass_ObjectType.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
@@ -249,6 +255,39 @@ QString TSVQ_LayerQueries::SVQMain_LOCVAR_Macro(const QString& QLQName, int QLQO
         ++count;
     }
     return sum > 0 && count > 0 ? FloatToStrGeneralPoint(sum / count) : QString();
+}
+
+TQClass_SVQ_Geothermic* TSVQ_LayerQueries::GeothermicLegendToDictionary(const QString& FileName,
+                                                                        const QString& InMemDicDescriptor,
+                                                                        int OperationID) {
+    TQClass_Dictionary* dictionary =
+        QuarvoDictionaryRegistration
+            ? QuarvoDictionaryRegistration->CreateInMemDic(InMemDicDescriptor, InMemDicDescriptor, 0, TStringList())
+            : nullptr;
+    TQClass_SVQ_LayerQuery* query = LoadLayerQuery(FileName, false);
+    TQClass_SVQ_Geothermic* geothermic = query ? query->FindGeothermic(OperationID) : nullptr;
+    if (!geothermic) return nullptr;
+    const TQClass_RangeLegendItems* legend = geothermic->Legend();
+    for (int i = 0; dictionary && dictionary->Codes() && legend && i < legend->Count(); ++i) {
+        const TQClass_RangeLegendItem* item = legend->Item(i);
+        if (!item) continue;
+        const QString number = QString::number(item->SortID);
+        TQClass_DictionaryCode* code = dictionary->Codes()->CODE_Add(number, number, QString());
+        code->CodeDefs()->CheckDefaultItem();
+        const TQClass_DictionaryCodeDef* def = code->CodeDefs()->DefaultCodeDef();
+        TQClass_DictionaryCodeSign* sign = def ? def->Sign() : nullptr;
+        if (!sign) continue;
+        const TQClass_GraphicSign* source = item->Sign();
+        const TQClass_SignColors* colors = source ? source->Colors() : nullptr;
+        sign->SetIntensity(10);
+        sign->SetSign1(source ? source->MainSignIndex() : 0);
+        if (colors) {
+            sign->SetBackColor(colors->BackColor());
+            sign->SetSignColor(colors->SignColor());
+        }
+    }
+    if (dictionary) dictionary->REFRESH_CodesRuntimes();
+    return geothermic;
 }
 
 bool TSVQ_LayerQueries::SVQMain_LayerQueryPreview(const QString& AQLQFileName, int AClassificationID,

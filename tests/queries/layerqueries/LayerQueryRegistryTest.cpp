@@ -8,7 +8,10 @@
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/SEP3TestDictionaries.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
 #include "objects/SmallObjectTypes.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "queries/layerqueries/TSVQ_LayerQueries.h"
@@ -18,6 +21,7 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
+#include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
 #include <QDir>
@@ -136,4 +140,63 @@ TEST_F(LayerQueryRegistryTest, TheSyntaxClassReportsTheFieldOfTheRecordValidatio
     TTQ_ValidInfo valid;
     object->Edit_ValidateRecordContent(table, record, fields.get(), valid);
     EXPECT_TRUE(valid.IsValid) << valid.ErrorMessage.toStdString();
+}
+
+TEST_F(LayerQueryRegistryTest, GeothermalMacroValueAndLegendDictionary) {
+    auto query = MakeQuery(QStringLiteral("Sand"), QStringLiteral("C"));
+    auto* geothermic = query->Execute()->Geothermics()->AddClassToCollection<TQClass_SVQ_Geothermic>();
+    geothermic->SetBasisID(1);
+    geothermic->SetExpressionWithoutWater(QStringLiteral("2"));
+    geothermic->SetExpressionWithWater(QStringLiteral("4"));
+    for (quint16 sign : {21, 22}) {
+        auto* item = geothermic->Legend()->AddClassToCollection<TQClass_RangeLegendItem>();
+        item->SetMinState(TRangeLegendItemComp::trltc_Equal);
+        item->SetMinValue(sign - 21);
+        item->Sign()->SetVectorSign(QStringLiteral("T"), sign, 0x0000FF, 0x00FF00, 0);
+    }
+    const QString file = System + QStringLiteral("G.QLQ");
+    query->SaveQuarvoClassToFile(file);
+
+    auto table = CreateRoot<TQClass_Table>();
+    TQClass_FieldDefs* defs = table->TableStructure()->GetFieldDefs();
+    defs->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2);
+    defs->AddField(QStringLiteral("PETRO"), QStringLiteral("C"), 100, 0);
+    defs->FieldDef(1)->SetField_Dic(QStringLiteral("S3PETRO"));
+    table->TableStructure()->GetDescription()->SetTab_Type(2);
+    for (const char* row : {"2|G", "8|S"}) {
+        const QStringList parts = QString::fromLatin1(row).split(QLatin1Char('|'));
+        TQClass_Record* record = table->AppendRecord();
+        record->SetValue(0, parts[0]);
+        record->SetValue(1, parts[1]);
+    }
+    TQuarvoObjectLayerQueryInfo info;
+    info.ObjectDescriptor = QStringLiteral("TESTBOR");
+    info.HasGroundWaterLevel = true;
+    info.GroundWaterLevel = 5;
+
+    TSVQ_LayerQueries registry;
+    // 2-5 m without water (2), 5-8 m with water (4): the mean
+    EXPECT_EQ(registry.SVQMain_LOCVAR_Macro(file, 5, geothermic->GeothermicID(), info, *table, *table->GetRecord(1)),
+              QStringLiteral("3"));
+    EXPECT_EQ(registry.SVQMain_LOCVAR_Macro(file, 4, geothermic->GeothermicID(), info, *table, *table->GetRecord(1)),
+              QString());
+    // the gravel layer holds no classification: no value
+    EXPECT_EQ(registry.SVQMain_LOCVAR_Macro(file, 5, geothermic->GeothermicID(), info, *table, *table->GetRecord(0)),
+              QString());
+    EXPECT_THROW(registry.SVQMain_LOCVAR_Macro(Own + QStringLiteral("none.QLQ"), 5, 1, info, *table,
+                                               *table->GetRecord(1)),
+                 EQuarvoError);
+
+    ASSERT_NE(registry.GeothermicLegendToDictionary(file, QStringLiteral("GEOLEG"), geothermic->GeothermicID()),
+              nullptr);
+    const TQClass_Dictionary* dictionary = FindLoadedDictionary(QStringLiteral("GEOLEG"));
+    ASSERT_NE(dictionary, nullptr);
+    ASSERT_EQ(dictionary->Codes()->Count(), 2);
+    const TQClass_DictionaryCodeSign* sign = dictionary->Codes()->Code(0)->CodeDefs()->DefaultCodeDef()->Sign();
+    EXPECT_EQ(sign->Intensity(), 10);
+    EXPECT_EQ(sign->Sign1(), 21);
+    // a missing file still leaves the dictionary made
+    EXPECT_EQ(registry.GeothermicLegendToDictionary(Own + QStringLiteral("none.QLQ"), QStringLiteral("GEOTWO"), 1),
+              nullptr);
+    EXPECT_NE(FindLoadedDictionary(QStringLiteral("GEOTWO")), nullptr);
 }
