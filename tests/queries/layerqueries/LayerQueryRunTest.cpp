@@ -122,14 +122,14 @@ protected:
         return ids.join(QLatin1Char(','));
     }
 
-    // "top-bottom:packet/storey" per main entry.
-    static QStringList Packets(const TSVO_QSchichten& AEntries) {
+    // "top-bottom:packet/storey" (with ASequences "top-bottom:sequence/storey") per main entry.
+    static QStringList Packets(const TSVO_QSchichten& AEntries, bool ASequences = false) {
         QStringList result;
         for (const TSVO_QMSchicht* e : AEntries.Schichten)
             result << QStringLiteral("%1-%2:%3/%4")
                           .arg(e->MSchicht->HG)
                           .arg(e->MSchicht->LG)
-                          .arg(e->MSchicht->PaketID)
+                          .arg(ASequences ? e->MSchicht->FolgeID : e->MSchicht->PaketID)
                           .arg(e->MSchicht->StockNr);
         return result;
     }
@@ -291,14 +291,7 @@ TEST_F(LayerQueryRunTest, SequencesWithAnyPacketsBetween) {
     auto sequences = [&](const TQClass_Table& ATable) {
         TSVO_QSchichten entries;
         EXPECT_EQ(Query->CalcProfileType(profile, ATable, false, 0, 0, true, entries), qlqce_OK);
-        QStringList result;
-        for (const TSVO_QMSchicht* e : entries.Schichten)
-            result << QStringLiteral("%1-%2:%3/%4")
-                          .arg(e->MSchicht->HG)
-                          .arg(e->MSchicht->LG)
-                          .arg(e->MSchicht->FolgeID)
-                          .arg(e->MSchicht->StockNr);
-        return result;
+        return Packets(entries, true);
     };
     const QString f = QString::number(sequence->FolgeID());
     EXPECT_EQ(sequences(*MakeMainLayers({{"1", "S"}, {"2", "G"}, {"3", "fS"}})), QStringList({"0-3:" + f + "/1"}));
