@@ -17,6 +17,7 @@
 #include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "queries/layerqueries/TQ_SVQ_Execute.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -211,6 +212,13 @@ private:
     TSVQ_ClassError DoCalcCalculation(int AnID, const TQClass_Table& Table, TSVO_QSchichten& Entries);
 
     bool FRunning = false;
+    // The definitions a run has evaluated, with their outcome (1 true, 0 false, -1 raised): after the tokens are
+    // replaced, most layers of most records give one of a few texts.
+    QHash<QString, qint8> FConditionResults;
+    // Marks the run and builds (or drops) the indexes by id of clauses and layer classifications.
+    void SetRunning(bool AValue);
+    QHash<int, TQClass_SVQ_Clausel*> FRunClausels;
+    QHash<int, TQClass_SVQ_Layer*> FRunLayers;
     std::unique_ptr<TQuarvoIntegerCollection> FClassLayers;
     std::unique_ptr<TQuarvoIntegerCollection> FGeneralPakete;
 };

@@ -14,6 +14,7 @@
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "platform/StringList.h"
+#include "platform/SysUtils.h"
 #include "runtime/text/QuarvoNumberFormat.h"
 #include "runtime/text/QuarvoQueryTexts.h"
 #include "runtime/ui/TQAction.h"
@@ -60,6 +61,35 @@ QString LastBracketText(const QString& AToken) {
     return close < 0 ? QString() : AToken.mid(open + 1, close - open - 1);
 }
 
+bool IsAsciiText(const QString& AText) {
+    for (QChar ch : AText)
+        if (ch.unicode() > 127) return false;
+    return true;
+}
+
+// The token and value of each "token<TAB>value" line; lines without a value are left out.
+std::vector<std::pair<QString, QString>> TokenValues(const TStringList& AList) {
+    std::vector<std::pair<QString, QString>> pairs;
+    pairs.reserve(size_t(AList.Count()));
+    for (int i = 0; i < AList.Count(); ++i) {
+        const QString line = AList.Strings(i);
+        const int tab = line.indexOf(QLatin1Char('\t'));
+        if (tab >= 0) pairs.emplace_back(line.left(tab), line.mid(tab + 1));
+    }
+    return pairs;
+}
+
+QString ReplaceTokens(const std::vector<std::pair<QString, QString>>& APairs, const QString& AText) {
+    QString result = AText;
+    for (const auto& [token, value] : APairs) {
+        // every token begins with "$": a text without one has nothing more to replace
+        if (!result.contains(QLatin1Char('$'))) break;
+        if (IsAsciiText(token) && !result.contains(token, Qt::CaseInsensitive)) continue;
+        result = ReplaceAllTextIgnoreCase(result, token, value);
+    }
+    return result;
+}
+
 bool IsNumericKind(TQuarvoFieldType AKind) {
     return AKind == TQuarvoFieldType::quarft_Int || AKind == TQuarvoFieldType::quarft_Double;
 }
@@ -69,11 +99,11 @@ bool IsNumericKind(TQuarvoFieldType AKind) {
 TSVQ_LayerQueryRunGuard::TSVQ_LayerQueryRunGuard(TQClass_SVQ_LayerQuery& AQuery) : FQuery(AQuery) {
     // a repaint during the progress window must not start a second run on the shared query
     if (FQuery.FRunning) throw EQuarvoError::CreateStr(QStringLiteral("IERR:QLQRUNNING"));
-    FQuery.FRunning = true;
+    FQuery.SetRunning(true);
 }
 
 TSVQ_LayerQueryRunGuard::~TSVQ_LayerQueryRunGuard() {
-    FQuery.FRunning = false;
+    FQuery.SetRunning(false);
 }
 
 void TQClass_SVQ_LayerQuery::SVQMain_InitLayerQueryExecute(const TQuarvoObjectLayerQueryInfo& AQuarvoObjectLayerQueryInfo) {
@@ -195,6 +225,7 @@ void TQClass_SVQ_LayerQuery::AddLayerEntry(const TQClass_Table& Table, TQClass_R
 bool TQClass_SVQ_LayerQuery::CalcLayerEntries(int AnID, const TQClass_TableStructure& Structure,
                                               TSVO_QSchichten& Entries) {
     bool result = true;
+    FConditionResults.clear();
     const bool progress = Entries.Schichten.Count() > 1 && QAction;
     if (progress) QAction->Start(quint16(1494), Entries.Schichten.Count() + 1);
     auto stopProgress = [&] {
@@ -283,6 +314,7 @@ bool TQClass_SVQ_LayerQuery::CalcLayerRecord(int AnID, const TQClass_TableStruct
     bool failed = false;
     BuildLayerValueList(AnID, Structure, list, Entry, failed);
     if (failed) result = false;
+    const std::vector<std::pair<QString, QString>> values = TokenValues(list);
     for (int id : ClassLayers()) {
         TQClass_SVQ_Layer* layer = FindLayer(id);
         if (!layer) continue;
@@ -305,18 +337,23 @@ bool TQClass_SVQ_LayerQuery::CalcLayerRecord(int AnID, const TQClass_TableStruct
         }
         if (layer->LayerDef().isEmpty()) continue;
 
-        const QString definition = ReplaceLayerParams(list, layer->LayerDef());
+        const QString definition = ReplaceTokens(values, layer->LayerDef());
         if (definition.contains(QLatin1String("NumericNULL"))) {
             calculated.LayerErr = false;
         } else {
-            try {
-                calculated.LayerTrue = EvaluateConditionFormula(definition);
-                calculated.LayerErr = false;
-                result = true;
-            } catch (const std::exception&) {
-                calculated.LayerErr = true;
-                result = false;
+            auto known = FConditionResults.constFind(definition);
+            if (known == FConditionResults.constEnd()) {
+                qint8 outcome = -1;
+                try {
+                    outcome = EvaluateConditionFormula(definition) ? 1 : 0;
+                } catch (const std::exception&) {
+                    // a definition that raises marks its layer
+                }
+                known = FConditionResults.insert(definition, outcome);
             }
+            calculated.LayerErr = *known < 0;
+            calculated.LayerTrue = *known > 0;
+            result = !calculated.LayerErr;
         }
 
         const TQClass_SVQ_ResultParams* resultParams = layer->LayerResult();
@@ -325,7 +362,7 @@ bool TQClass_SVQ_LayerQuery::CalcLayerRecord(int AnID, const TQClass_TableStruct
         if (Entry.IsSub && ((Entry.HGTCalc && layer->ExprHasDepthF) || (Entry.LGTCalc && layer->ExprHasDepthT)))
             continue;
         double value = 0;
-        if (TryCalculateFormula(ReplaceLayerParams(list, expression), value)) {
+        if (TryCalculateFormula(ReplaceTokens(values, expression), value)) {
             calculated.ExprValue = value;
             calculated.ExprErr = false;
         } else {
@@ -387,13 +424,18 @@ void TQClass_SVQ_LayerQuery::BuildLayerValueList(int AnID, const TQClass_TableSt
     std::stable_sort(clauses.begin(), clauses.end(), [](const TQClass_SVQ_Clausel* L, const TQClass_SVQ_Clausel* R) {
         return TSVQ_ClauselComparer().Compare(L, R) < 0;
     });
+    // one parse tree, built again only when the next clause reads another field; its code nodes are read once
     auto tree = CreateRuntime<TQuarvoTreeSEP3>();
+    std::vector<TSVQ_TreeCode> codes;
     int previousField = -1;
     for (TQClass_SVQ_Clausel* clause : clauses) {
-        const bool rebuild = clause->FieldNr > previousField;
-        previousField = clause->FieldNr;
         const QString content = Entry.PLayerRecord ? Entry.PLayerRecord->GetValue(clause->FieldNr) : QString();
-        const bool holds = clause->ClauselTrue(tree.get(), clause->FieldDict, content, rebuild);
+        if (clause->FieldNr > previousField && !content.isEmpty()) {
+            tree->CreateTree(clause->FieldDict, TrimRight(content), 0, 0, false);
+            codes = SVQ_ReadTreeCodes(*tree);
+        }
+        previousField = clause->FieldNr;
+        const bool holds = clause->ClauselTrueOnCodes(*tree, clause->FieldDict, content, codes);
         SetTokenValue(List, clause->ParamIdx, holds ? TrueToken : FalseToken);
         if (holds) Entry.CalcLay->TrueClausels.Add(clause->ClauselID());
     }
@@ -401,14 +443,7 @@ void TQClass_SVQ_LayerQuery::BuildLayerValueList(int AnID, const TQClass_TableSt
 }
 
 QString TQClass_SVQ_LayerQuery::ReplaceLayerParams(const TStringList& List, const QString& Text) {
-    QString result = Text;
-    for (int i = 0; i < List.Count(); ++i) {
-        const QString line = List.Strings(i);
-        const int tab = line.indexOf(QLatin1Char('\t'));
-        if (tab < 0) continue;
-        result = ReplaceAllTextIgnoreCase(result, line.left(tab), line.mid(tab + 1));
-    }
-    return result;
+    return ReplaceTokens(TokenValues(List), Text);
 }
 
 } // namespace quarvo
