@@ -4,7 +4,6 @@
 #include "core/TQ_ClassRegistry.h"
 #include "database/object/TQClass_Database.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
-#include "objects/graphics/TQClass_LogLayerQueryGeothermic.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "objects/graphics/TQClass_WESKGeothermic.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
@@ -44,7 +43,6 @@ void RegisterClassIds_objects() {
     RegisterQuarvoClass(TQClass_Tables::Class(), 342);
     RegisterQuarvoClass(TQClass_QuarvoObjectParams::Class(), 347);
     RegisterQuarvoClass(TQClass_QuarvoObject::Class(), 569);
-    RegisterQuarvoClass(TQClass_LogLayerQueryGeothermic::Class(), 869);
     RegisterQuarvoClass(TQClass_DynamicMeasurementData::Class(), 897);
     RegisterQuarvoClass(TQClass_LoadedQuarvoObject::Class(), 1002);
     RegisterQuarvoClass(TQClass_LoadedQuarvoObjects::Class(), 1003);

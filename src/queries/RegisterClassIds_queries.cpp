@@ -2,6 +2,7 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "queries/macros/TQClass_MacroParser.h"
 #include "queries/TQClass_QQConfig.h"
 #include "queries/TQClass_QQQuery.h"
@@ -12,8 +13,9 @@
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "queries/TQClass_QQSystemQuery.h"
-#include "queries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "queries/layerqueries/RegisterClassIds_layerqueries.h"
+#include "queries/layerqueries/TQClass_LogLayerQueryGeothermic.h"
 
 namespace quarvo {
 
@@ -60,6 +62,7 @@ void RegisterClassIds_queries() {
     RegisterQuarvoClass(TQClass_QueryParameterInfo::Class(), 1695);
     RegisterQuarvoClass(TQClass_QueryParameterInfos::Class(), 1696);
     RegisterClassIds_layerqueries();
+    RegisterQuarvoClass(TQClass_LogLayerQueryGeothermic::Class(), 869);
 
     // The system queries and the layer-query registry are lists of the system library.
     TSystemLibraryHooks& Hooks = SystemLibraryHooks();
@@ -75,6 +78,7 @@ void RegisterClassIds_queries() {
     Hooks[TSystemLibraryHook::slh_LoadLayerQueries] = [] {
         delete QuarvoLayerQueries;
         QuarvoLayerQueries = new TSVQ_LayerQueries;
+        if (QuarvoObjectTypeDefinitions) QuarvoLayerQueries->LoadSyntaxClasses(*QuarvoObjectTypeDefinitions);
     };
     Hooks[TSystemLibraryHook::slh_FreeLayerQueries] = [] {
         delete QuarvoLayerQueries;

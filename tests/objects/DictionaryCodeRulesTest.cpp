@@ -8,7 +8,7 @@
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "objects/SmallObjectTypes.h"
-#include "objects/graphics/SV_GraphicPics.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "support/DictionaryFiles.h"
 #include "support/QuarvoTest.h"

@@ -1,7 +1,7 @@
 // The geothermal options of a layer query with their depth intervals, and the parameters of a geothermal portal run.
 #include "core/TQClass_StringList.h"
 #include "definitions/QuarvoEPSGCodes.h"
-#include "objects/graphics/TQClass_LogLayerQueryGeothermic.h"
+#include "queries/layerqueries/TQClass_LogLayerQueryGeothermic.h"
 #include "objects/graphics/TQClass_WESKGeothermic.h"
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"

@@ -1,6 +1,6 @@
 // The groundwater pictures of a site object, its highest groundwater level and its groundwater tables.
 #include "objects/SmallObjectTypes.h"
-#include "objects/graphics/SV_GraphicPics.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
 #include "platform/StringList.h"
 #include "support/QuarvoTest.h"
 

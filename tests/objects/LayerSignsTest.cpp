@@ -3,7 +3,7 @@
 #include "definitions/CodeStringsTestSupport.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "objects/SiteObjectFixture.h"
-#include "objects/graphics/SV_GraphicPics.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
 #include "platform/ScopedValue.h"
 #include "support/QuarvoTest.h"
 #include "support/SystemLibraryFixture.h"

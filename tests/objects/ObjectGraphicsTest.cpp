@@ -1,7 +1,7 @@
 // The graphics adapter: layer texts with their component sections, and the range rule of the log drawing.
 #include "definitions/CodeStringsTestSupport.h"
 #include "objects/SiteObjectFixture.h"
-#include "objects/graphics/SV_GraphicPics.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "support/QuarvoTest.h"
 

@@ -1,8 +1,8 @@
 // The samples of a site object by depth interval, layer and inventory id, their condition and default text macro,
 // and the layer-query information of the object.
 #include "objects/SmallObjectTypes.h"
-#include "objects/graphics/SV_GraphicPics.h"
-#include "queries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "support/QuarvoTest.h"
 
 using namespace quarvo;

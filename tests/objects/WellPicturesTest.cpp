@@ -2,7 +2,8 @@
 // persisted settings of a well drawing.
 #include "definitions/CodeStringsTestSupport.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
-#include "objects/graphics/SV_GraphicPics.h"
+#include "objects/graphics/SV_DrawWellElements.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "objects/graphics/TQClass_WellText.h"
 #include "objects/SiteObjectFixture.h"

@@ -9,7 +9,7 @@
 #include "platform/StringList.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQSystemQuery.h"
-#include "queries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "core/QuarvoRegistry.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/TreeNodeTestSupport.h"

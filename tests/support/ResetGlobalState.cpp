@@ -43,7 +43,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
 #include "queries/TQClass_QQSystemQuery.h"
-#include "queries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "runtime/Q3_TCConstants.h"
 #include "runtime/QuarvoSecretStore.h"
 #include "runtime/io/QuarvoFiles.h"

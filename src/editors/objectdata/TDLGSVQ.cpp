@@ -5,7 +5,8 @@
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
-#include "queries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/TQ_SVQ_Execute.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -147,8 +148,8 @@ void TDLGSVQ::FillClassifications() {
     COB_VUV2->clear();
     if (!QuarvoLayerQueries || COB_VUV1->currentIndex() < 0) return;
     TStringList operations;
-    QuarvoLayerQueries->GetOperations(LastBracketNumber(COB_VUV1->currentText()),
-                                      TLayerQueryOperationKind::glqo_class, operations, true);
+    QuarvoLayerQueries->GetOperations(COB_VUV1->currentText(), TSVQ_Operation::qlqo_class, operations,
+                                      TSVQ_CalculationBasis::qlcb_all);
     for (int i = 0; i < operations.Count(); ++i) COB_VUV2->addItem(operations.Strings(i));
     for (int i = 0; i < COB_VUV2->count(); ++i)
         if (LastBracketNumber(COB_VUV2->itemText(i)) == CurrentLayerQueryClassNumber) COB_VUV2->setCurrentIndex(i);
@@ -168,8 +169,8 @@ void TDLGSVQ::ShowLayer() {
         const TQuarvoObjectLayerQueryInfo info = QuarvoObject->SVQ_GetLayerQueryInfo(DLGDesc);
         SchichtCalc = QuarvoLayerQueries->SVQMain_LayerQueryPreview(CurrentLayerQueryFileName,
                                                                     CurrentLayerQueryClassNumber, info, *table,
-                                                                    *record, result, PrevBox1->LayerSign,
-                                                                    PrevBox1->SgnTabDesc);
+                                                                    *record, PrevBox1->SgnTabDesc,
+                                                                    PrevBox1->LayerSign, result);
         for (int i = 0; i < result.Count(); ++i) ListBox1->addItem(result.Strings(i));
     }
     PrevBox1->Calculated = SchichtCalc;

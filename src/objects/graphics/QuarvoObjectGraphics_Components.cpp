@@ -6,7 +6,7 @@
 #include "definitions/TDictionaryParseHelper.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
-#include "objects/graphics/SV_GraphicPics.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/SysUtils.h"
 #include "tables/TQClass_FieldDef.h"

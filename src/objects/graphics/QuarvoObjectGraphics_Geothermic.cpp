@@ -14,7 +14,7 @@
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/graphics/QuarvoGeothermicLookups.h"
-#include "objects/graphics/TQClass_LogLayerQueryGeothermic.h"
+#include "queries/layerqueries/TQClass_LogLayerQueryGeothermic.h"
 #include "objects/graphics/TQClass_WESKGeothermic.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"

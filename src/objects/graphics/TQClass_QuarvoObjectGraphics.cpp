@@ -1,4 +1,5 @@
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
+#include "queries/layerqueries/TQClass_LogLayerQueryGeothermic.h"
 
 #include "base/NumericHelpers.h"
 #include "base/QuarvoNumberTexts.h"
@@ -12,7 +13,7 @@
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "definitions/TSGN_SgnReg.h"
 #include "dictionaries/TQClass_Dictionary.h"
-#include "objects/graphics/SV_GraphicPics.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/DateTime.h"
 #include "platform/SysUtils.h"
@@ -194,14 +195,7 @@ TQClass_Table* TQClass_QuarvoObjectGraphics::LayerTable(const TQClass_QuarvoObje
 
 bool TQClass_QuarvoObjectGraphics::LayerRangeOverlap(double A, double B, double C, double D, double& ALow,
                                                      double& AHigh) {
-    auto cmp = [](double X, double Y) { return CompareFloatNaN(X, Y, 0); };
-    if (cmp(C, D) == 0) return false;
-    const bool overlap = (cmp(C, A) <= 0 && cmp(A, D) < 0) || (cmp(C, B) < 0 && cmp(B, D) <= 0) ||
-                         (cmp(A, C) <= 0 && cmp(B, D) >= 0);
-    if (!overlap) return false;
-    ALow = cmp(A, C) >= 0 ? A : C;
-    AHigh = cmp(B, D) <= 0 ? B : D;
-    return true;
+    return TQClass_LogLayerQueryGeothermic::LayerRangeOverlap(A, B, C, D, ALow, AHigh);
 }
 
 void TQClass_QuarvoObjectGraphics::LAYERS_CalculateMacro(TQClass_QuarvoObject& AQuarvoObject, TQClass_Table* ADataTable,

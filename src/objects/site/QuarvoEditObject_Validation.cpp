@@ -17,7 +17,7 @@
 #include "dictionaries/TQClass_Dictionary.h"
 #include "platform/SysUtils.h"
 #include "queries/TQClass_MacroParser.h"
-#include "queries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Plausibilities.h"
 #include "tables/TQClass_Record.h"

@@ -17,7 +17,7 @@
 #include "core/TQClass_StringList.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
-#include "objects/graphics/SV_GraphicPics.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
 #include "platform/SysUtils.h"
 #include "queries/TQClass_MacroParser.h"
 #include "runtime/QuarvoLayerSigns.h"

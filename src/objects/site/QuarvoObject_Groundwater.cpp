@@ -12,7 +12,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
-#include "objects/graphics/SV_GraphicPics.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
 #include "platform/DateTime.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"

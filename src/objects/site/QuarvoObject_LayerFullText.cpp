@@ -10,7 +10,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
-#include "queries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "tables/IQuarvoDictionaries.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -367,7 +367,7 @@ int TQClass_QuarvoObject::LAYERS_CheckSyntax(const TQClass_Table* ALayerTable, T
     if (QuarvoLayerQueries && QuarvoLayerQueries->GetSyntaxOperationID(ObjectDescriptor(), structureDesc) != -1) {
         const int counterField = structure->GetDepthLayerCntFld();
         for (int r = 0; r < ALayerTable->RecordCount(); ++r) {
-            const TQClass_Record* record = ALayerTable->GetRecord(r);
+            TQClass_Record* record = ALayerTable->GetRecord(r);
             if (counterField >= 0 && record->GetValueInt(counterField) != 0) continue;
             const QString message = QuarvoLayerQueries->SVQMain_CheckSchichtSyntaxQLS(SVQ_GetLayerQueryInfo(tableDesc),
                                                                                       *ALayerTable, *record);

@@ -16,7 +16,7 @@
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/sep3/TQuarvoTreeSEP3.h"
-#include "objects/graphics/SV_GraphicPics.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
 #include "platform/Exceptions.h"
 #include "platform/LeastForm.h"
 #include "platform/SysUtils.h"

@@ -380,16 +380,30 @@ bool TQClass_SVQ_Clausel::ClauselTrue(TQuarvoTreeSEP3* TheSEP3Tree, const QStrin
     }
     if (RebuildTree) TheSEP3Tree->CreateTree(FieldDict, TrimRight(FieldInh), 0, 0, false);
     if (DefIsEmpty()) return false;
+    return ClauselTrueOnCodes(*TheSEP3Tree, FieldDict, FieldInh, SVQ_ReadTreeCodes(*TheSEP3Tree));
+}
+
+std::vector<TSVQ_TreeCode> SVQ_ReadTreeCodes(const TQuarvoTreeSEP3& ATree) {
+    std::vector<TSVQ_TreeCode> codes;
+    for (TQClass_QuarvoTreeNode* node = ATree.RootNode(); node; node = sep3::NextNode(node)) {
+        TSEP3_NodeCodeInfo record;
+        if (ATree.GetNodeCodeInfo(node, 0, TWB_WhatText::Klartext, record)) codes.push_back({node, SVQ_CodeInfo(record), std::nullopt});
+    }
+    return codes;
+}
+
+bool TQClass_SVQ_Clausel::ClauselTrueOnCodes(const TQuarvoTreeSEP3& TheSEP3Tree, const QString& FieldDict,
+                                             const QString& FieldInh, const std::vector<TSVQ_TreeCode>& Codes) {
+    if (FieldInh.isEmpty()) return DefIsEmpty();
+    if (DefIsEmpty()) return false;
     const TQClass_SVQ_SearchDef* def = ClauselDef();
     const TQClass_Dictionary* dictionary = sep3::LoadedDictionary(FieldDict);
     const TSVQ_CodeTreeBranch branch = SVQ_DictionaryCodeTree(dictionary);
-    for (TQClass_QuarvoTreeNode* node = TheSEP3Tree->RootNode(); node; node = sep3::NextNode(node)) {
-        TSEP3_NodeCodeInfo record;
-        if (!TheSEP3Tree->GetNodeCodeInfo(node, 0, TWB_WhatText::Klartext, record)) continue;
-        const TSVQ_CodeInfo code = SVQ_CodeInfo(record);
-        if (code.TheType == TSVQ_NodeCodeType::nct_Other || !def->AnyEntryMatches(code, branch)) continue;
+    for (const TSVQ_TreeCode& code : Codes) {
+        if (code.Info.TheType == TSVQ_NodeCodeType::nct_Other || !def->AnyEntryMatches(code.Info, branch)) continue;
         // the partner and attribute codes are collected only for a node that the definition names
-        if (ClauselNodesTrue({SVQ_ClauselNode(*TheSEP3Tree, node, code)}, branch)) return true;
+        if (!code.Standing) code.Standing = SVQ_ClauselNode(TheSEP3Tree, code.Node, code.Info);
+        if (ClauselNodesTrue({*code.Standing}, branch)) return true;
     }
     return false;
 }

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quarvo {
@@ -51,6 +52,17 @@ struct TSVQ_ClauselNode {
     bool HasAttributes = false;
     std::vector<TSVQ_CodeInfo> AttributeCodes;
 };
+
+// A code node of a parse tree with what a clause reads of it.
+class TQClass_QuarvoTreeNode;
+struct TSVQ_TreeCode {
+    TQClass_QuarvoTreeNode* Node = nullptr;
+    TSVQ_CodeInfo Info;
+    // How the node stands, read when a clause first needs it.
+    mutable std::optional<TSVQ_ClauselNode> Standing;
+};
+// The code nodes of the tree that carry a code record, depth first; read once for all clauses on one field.
+std::vector<TSVQ_TreeCode> SVQ_ReadTreeCodes(const TQuarvoTreeSEP3& ATree);
 
 // The code tree of a field's dictionary: true when ACode lies in the branch that starts at the first tree node with
 // exactly the code ABranchCode (that code included). Empty: no dictionary or no code tree.
@@ -193,6 +205,9 @@ public:
     // RebuildTree, or when no tree is given) are examined by ClauselNodesTrue, with the code tree of the loaded
     // dictionary FieldDict for INTREE entries.
     bool ClauselTrue(TQuarvoTreeSEP3* TheSEP3Tree, const QString& FieldDict, const QString& FieldInh, bool RebuildTree);
+    // The same test on a tree already built from FieldInh, with its code nodes as SVQ_ReadTreeCodes read them.
+    bool ClauselTrueOnCodes(const TQuarvoTreeSEP3& TheSEP3Tree, const QString& FieldDict, const QString& FieldInh,
+                            const std::vector<TSVQ_TreeCode>& Codes);
     // The clause test over the code nodes of a filled field, visited depth first: true at the first plain or
     // Munsell code node that an entry of ClauselDef matches and that passes the position, the transition and the
     // attribute test. ATree is the code tree of the field's dictionary (empty: none).

@@ -354,13 +354,33 @@ void TQClass_SVQ_LayerQuery::ConvertOlderLayerQuery(const TSVQ_Classification& S
 // ---- look-ups
 
 TQClass_SVQ_Clausel* TQClass_SVQ_LayerQuery::FindClausel(int AnID) const {
+    if (FRunning) return FRunClausels.value(AnID, nullptr);
     const TQClass_SVQ_Definitions* definitions = Definitions();
     return FindByID<TQClass_SVQ_Clausel>(definitions ? definitions->Clausels() : nullptr, AnID);
 }
 
 TQClass_SVQ_Layer* TQClass_SVQ_LayerQuery::FindLayer(int AnID) const {
+    if (FRunning) return FRunLayers.value(AnID, nullptr);
     const TQClass_SVQ_Definitions* definitions = Definitions();
     return FindByID<TQClass_SVQ_Layer>(definitions ? definitions->Layers() : nullptr, AnID);
+}
+
+void TQClass_SVQ_LayerQuery::SetRunning(bool AValue) {
+    FRunning = AValue;
+    FRunClausels.clear();
+    FRunLayers.clear();
+    if (!AValue) return;
+    // a run does not change the clauses and layer classifications: they are found by id through an index, the
+    // first item of an id as by the search
+    const TQClass_SVQ_Definitions* definitions = Definitions();
+    const TQClass_SVQ_Clausels* clausels = definitions ? definitions->Clausels() : nullptr;
+    for (int i = 0; clausels && i < clausels->Count(); ++i)
+        if (TQClass_SVQ_Clausel* item = clausels->Clausel(i); item && !FRunClausels.contains(item->ClauselID()))
+            FRunClausels.insert(item->ClauselID(), item);
+    const TQClass_SVQ_Layers* layers = definitions ? definitions->Layers() : nullptr;
+    for (int i = 0; layers && i < layers->Count(); ++i)
+        if (TQClass_SVQ_Layer* item = layers->Layer(i); item && !FRunLayers.contains(item->LayerID()))
+            FRunLayers.insert(item->LayerID(), item);
 }
 
 TQClass_SVQ_Paket* TQClass_SVQ_LayerQuery::FindPaket(int AnID) const {

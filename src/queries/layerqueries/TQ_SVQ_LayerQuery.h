@@ -13,9 +13,11 @@
 #include "core/QuarvoClassFiles.h"
 #include "core/QuarvoCollections.h"
 #include "core/TQ_Quarvo.h"
-#include "queries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/SV_QLQResults.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "queries/layerqueries/TQ_SVQ_Execute.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -33,6 +35,12 @@ class TQClass_SVQ_Layer;
 class TQClass_SVQ_Paket;
 class TStringList;
 class TQClass_QuarvoTree;
+class TQClass_Record;
+class TQClass_Table;
+class TQClass_TableStructure;
+class TQClass_IDList;
+class TQClass_LogLayerQueryGeothermic;
+class TSVO_LayerPics;
 
 // The root of a layer query (class 857): 1 ObjectTypeDesc, 2 SignDesc, 3 ModifyTimeStamp, 4 Definitions, 5 Execute.
 // Text 2099, image 22, help 6358.
@@ -128,6 +136,60 @@ public:
     // The rules that need the whole query: layer searches, packets, sequences, operations.
     bool ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) override;
 
+    // ---- runs (TQ_SVQ_LayerQueryRun.cpp, _Packets, _Calculations, _Results)
+    // One run per query object at a time: the runs below raise the program's error when another run of this query
+    // is under way (the progress window lets a repaint start one in between). A caller that builds a run from the
+    // steps (PrepareClassification, AddLayerEntry, CalcLayerEntries) holds a TSVQ_LayerQueryRunGuard meanwhile.
+    // Entries are appended to the caller's list, which the caller frees.
+    void SVQMain_InitLayerQueryExecute(const TQuarvoObjectLayerQueryInfo& AQuarvoObjectLayerQueryInfo);
+    // 2 without classification AnID, 3 for an object of another type, 0 without main layers, 5 when a layer
+    // record failed to evaluate (the entries are usable), else 0.
+    TSVQ_ClassError CalcClassification(int AnID, const TQClass_Table& Table, TQClass_Record* Record, bool UseRange,
+                                       double From, double To, bool Auto, TSVO_QSchichten& Entries);
+    TSVQ_ClassError CalcGeneralisation(int AnID, const TQClass_Table& Table, bool UseRange, double From, double To,
+                                       bool Auto, TSVO_QSchichten& Entries);
+    TSVQ_ClassError CalcProfileType(int AnID, const TQClass_Table& Table, bool UseRange, double From, double To,
+                                    bool Auto, TSVO_QSchichten& Entries);
+    TSVQ_ClassError CalcGeothermic(int AnID, const TQ_Quarvo* OperationParams,
+                                   TQClass_LogLayerQueryGeothermic& GeothermicOptions, const TQClass_Table& Table,
+                                   TQClass_Record* Record, bool UseRange, double From, double To, bool Auto,
+                                   TSVO_QSchichten& Entries);
+    TSVQ_ClassError CalcCalculation(int AnID, const TQClass_Table& Table, TSVO_QSchichten& Entries);
+    // Runs the operation over [Von, Bis] and appends a layer picture per main entry to AResDINPic (when given);
+    // classifications write their result values into the layer records. Codes other than 0 build no picture.
+    TSVQ_ClassError SVQMain_CalcClassificationSign(TSVQ_Operation OpType, const TQClass_Table& LayerTable, double Von,
+                                                   double Bis, bool Auto, quint16 AOperationID,
+                                                   const TQ_Quarvo* OperationParams,
+                                                   TQClass_LogLayerQueryGeothermic* GeothermicOptions,
+                                                   TSVO_LayerPics* AResDINPic);
+    // Appends the result rows (QLQLAYER field order) to ResTab; true for a complete run, false for code 5 (rows
+    // written) and for every other code (no rows).
+    bool SVQMain_CalcOperationLayer(TSVQ_Operation OpType, const TQClass_Table& LayerTable, quint16 AOperationID,
+                                    const QString& PrjID, qint32 QLQ_ID, TQClass_Table& ResTab,
+                                    TSVQ_CalculationOptions Options, bool& HasNotUniqueIDS);
+    // Appends the description rows (QLQDESC field order) of the operation; none for an unknown one.
+    void GetResultDescriptions(TSVQ_Operation QLQOp, quint16 AOperationID, quint16 AQLQID,
+                               TQClass_Table& DescriptionTable) const;
+
+    // ---- the steps of a classification run (the caller holds a TSVQ_LayerQueryRunGuard)
+    void PrepareClassification(int AnID);
+    void AddLayerEntry(const TQClass_Table& Table, TQClass_Record* Record, double RangeFrom, double RangeTo,
+                       bool UseRange, TSVO_QSchichten& Entries) const;
+    bool CalcLayerEntries(int AnID, const TQClass_TableStructure& Structure, TSVO_QSchichten& Entries);
+    bool CalcLayerRecord(int AnID, const TQClass_TableStructure& Structure, TSVO_QSSchicht& Entry);
+    void BuildLayerValueList(int AnID, const TQClass_TableStructure& Structure, TStringList& List,
+                             TSVO_QSSchicht& Entry, bool& Failed);
+    // Each "token<TAB>value" line of the list replaces its token everywhere in the text, ignoring case.
+    static QString ReplaceLayerParams(const TStringList& List, const QString& Text);
+    // The temporary operations of the packet and calculation runs; each is removed again by its run.
+    TQClass_SVQ_Operation* MakeClassificationFromGeneralisation(int AnID);
+    TQClass_SVQ_Operation* MakeGeneralisationFromProfileType(int AnID, TQClass_IDList& SequenceIDs);
+    TQClass_SVQ_Operation* MakeClassificationFromLayer(int LayerID);
+    void PrepareGeneralPakete(int AnID);
+    void CalcPaketExpression(TSVO_QSSchicht& Entry, const TQClass_TableStructure& Structure,
+                             const TQClass_SVQ_Paket* Paket) const;
+    bool Running() const { return FRunning; }
+
     // ---- run-time fields
     TQuarvoObjectLayerQueryInfo FQuarvoObjectInfo;
     TQuarvoIntegerCollection& ClassLayers() const { return *FClassLayers; }
@@ -136,8 +198,41 @@ public:
     QString SourceFile;
 
 private:
+    friend class TSVQ_LayerQueryRunGuard;
+    TSVQ_ClassError DoCalcClassification(int AnID, const TQClass_Table& Table, TQClass_Record* Record, bool UseRange,
+                                         double From, double To, bool Auto, TSVO_QSchichten& Entries);
+    TSVQ_ClassError DoCalcGeneralisation(int AnID, const TQClass_Table& Table, bool UseRange, double From, double To,
+                                         bool Auto, TSVO_QSchichten& Entries);
+    TSVQ_ClassError DoCalcProfileType(int AnID, const TQClass_Table& Table, bool UseRange, double From, double To,
+                                      bool Auto, TSVO_QSchichten& Entries);
+    TSVQ_ClassError DoCalcGeothermic(int AnID, const TQ_Quarvo* OperationParams,
+                                     TQClass_LogLayerQueryGeothermic& GeothermicOptions, const TQClass_Table& Table,
+                                     TQClass_Record* Record, bool UseRange, double From, double To, bool Auto,
+                                     TSVO_QSchichten& Entries);
+    TSVQ_ClassError DoCalcCalculation(int AnID, const TQClass_Table& Table, TSVO_QSchichten& Entries);
+
+    bool FRunning = false;
+    // The definitions a run has evaluated, with their outcome (1 true, 0 false, -1 raised): after the tokens are
+    // replaced, most layers of most records give one of a few texts.
+    QHash<QString, qint8> FConditionResults;
+    // Marks the run and builds (or drops) the indexes by id of clauses and layer classifications.
+    void SetRunning(bool AValue);
+    QHash<int, TQClass_SVQ_Clausel*> FRunClausels;
+    QHash<int, TQClass_SVQ_Layer*> FRunLayers;
     std::unique_ptr<TQuarvoIntegerCollection> FClassLayers;
     std::unique_ptr<TQuarvoIntegerCollection> FGeneralPakete;
+};
+
+// Marks a run of the query for its lifetime; raises the program's error when the query is already running.
+class TSVQ_LayerQueryRunGuard {
+public:
+    explicit TSVQ_LayerQueryRunGuard(TQClass_SVQ_LayerQuery& AQuery);
+    ~TSVQ_LayerQueryRunGuard();
+    TSVQ_LayerQueryRunGuard(const TSVQ_LayerQueryRunGuard&) = delete;
+    TSVQ_LayerQueryRunGuard& operator=(const TSVQ_LayerQueryRunGuard&) = delete;
+
+private:
+    TQClass_SVQ_LayerQuery& FQuery;
 };
 
 } // namespace quarvo

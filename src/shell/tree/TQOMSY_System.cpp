@@ -17,7 +17,7 @@
 #include "platform/SysUtils.h"
 #include "queries/TQClass_QQQuery.h"
 #include "queries/TQClass_QQSystemQuery.h"
-#include "queries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "runtime/io/QuarvoFiles.h"
 #include "shell/tree/TQOMDB_Databases.h"
 #include "tables/TQClass_QUnitSystem.h"

@@ -13,7 +13,7 @@
 #include "editors/objectdata/TDlgImpFilt.h"
 #include "editors/objectdata/TDlgImpSon.h"
 #include "editors/objectdata/TDlgSelIInv.h"
-#include "queries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "objects/SiteObjectFixture.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"

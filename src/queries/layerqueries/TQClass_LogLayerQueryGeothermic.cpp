@@ -1,10 +1,9 @@
-#include "objects/graphics/TQClass_LogLayerQueryGeothermic.h"
+#include "queries/layerqueries/TQClass_LogLayerQueryGeothermic.h"
 
 #include "base/NumericHelpers.h"
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Property.h"
-#include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 
 #include <cmath>
 
@@ -62,13 +61,25 @@ bool TQClass_LogLayerQueryGeothermic::IsHelpFullObject(double ATop, double ABott
     double high = 0;
     for (const auto& interval : FCalcIntervalls) {
         if (CompareFloatNaN(interval->MinDepth, interval->HG, 0) > 0 &&
-            TQClass_QuarvoObjectGraphics::LayerRangeOverlap(ATop, ABottom, interval->HG, interval->MinDepth, low, high))
+            LayerRangeOverlap(ATop, ABottom, interval->HG, interval->MinDepth, low, high))
             return true;
         if (CompareFloatNaN(interval->MaxDepth, interval->LG, 0) < 0 &&
-            TQClass_QuarvoObjectGraphics::LayerRangeOverlap(ATop, ABottom, interval->MaxDepth, interval->LG, low, high))
+            LayerRangeOverlap(ATop, ABottom, interval->MaxDepth, interval->LG, low, high))
             return true;
     }
     return false;
+}
+
+bool TQClass_LogLayerQueryGeothermic::LayerRangeOverlap(double A, double B, double C, double D, double& ALow,
+                                                        double& AHigh) {
+    auto cmp = [](double X, double Y) { return CompareFloatNaN(X, Y, 0); };
+    if (cmp(C, D) == 0) return false;
+    const bool overlap = (cmp(C, A) <= 0 && cmp(A, D) < 0) || (cmp(C, B) < 0 && cmp(B, D) <= 0) ||
+                         (cmp(A, C) <= 0 && cmp(B, D) >= 0);
+    if (!overlap) return false;
+    ALow = cmp(A, C) >= 0 ? A : C;
+    AHigh = cmp(B, D) <= 0 ? B : D;
+    return true;
 }
 
 } // namespace quarvo

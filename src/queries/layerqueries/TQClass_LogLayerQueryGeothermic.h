@@ -69,6 +69,10 @@ public:
     // overlap, and an open part of zero length overlaps nothing.
     bool IsHelpFullObject(double ATop, double ABottom) const;
 
+    // Whether [A, B] and [C, D] overlap (C unequal D; exact comparisons, a value that is no number below every
+    // number), and their common range.
+    static bool LayerRangeOverlap(double A, double B, double C, double D, double& ALow, double& AHigh);
+
     // The run-time intervals, in depth order.
     std::vector<std::unique_ptr<TGeothermicIntervall>>& CalcIntervalls() { return FCalcIntervalls; }
     const std::vector<std::unique_ptr<TGeothermicIntervall>>& CalcIntervalls() const { return FCalcIntervalls; }

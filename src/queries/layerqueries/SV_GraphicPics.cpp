@@ -1,7 +1,6 @@
-#include "objects/graphics/SV_GraphicPics.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
 
 #include "base/NumericHelpers.h"
-#include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "platform/SysUtils.h"
 #include "tables/TQClass_Record.h"
 
@@ -139,30 +138,6 @@ TSVO_WellTextPics::TSVO_WellTextPics()
 
 void TSVO_WellDepthPics::Sort() {
     std::stable_sort(FDepths.begin(), FDepths.end(), [](double L, double R) { return CompareDepth(L, R) < 0; });
-}
-
-TSVO_DrawWellElements::TSVO_DrawWellElements()
-    : WellGraphicOptions(CreateRoot<TQClass_WellGraphicOptions>()),
-      WellTextOptions(CreateRoot<TQClass_WellTextOptions>()) {}
-
-TSVO_DrawWellElements::~TSVO_DrawWellElements() = default;
-
-void TSVO_DrawWellElements::Clear() {
-    BackFillElements.FreeAll();
-    BoreholeElements.FreeAll();
-    DepthTexts.Clear();
-    ElementTexts.FreeAll();
-    CasingElements.FreeAll();
-    SpecialElements.FreeAll();
-    MinDepth = 0;
-    MaxDepth = -1.7e38;
-    MaxBoreholeDiameter = 0;
-    MaxWellDiameter = 0;
-    MaxCasingDiameter = 0;
-    MaxSpecialDiameter = 0;
-    CasingLeftStart = 0;
-    CasingDistance = 0;
-    HasWellDesignElements = false;
 }
 
 TSVO_SamplePics::TSVO_SamplePics()
