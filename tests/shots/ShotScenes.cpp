@@ -79,6 +79,10 @@ constexpr TShotScene Scenes[] = {
     {"calc-formulas-dialog", &CalcFormulasDialogScene},
     {"compact-dialog", &CompactDialogScene},
     {"mespoint-link-dialog", &MesPointLinkDialogScene},
+    {"objecttype-delete", &ObjectTypeDeleteScene},
+    {"objecttype-export", &ObjectTypeExportScene},
+    {"datatype-export", &DataTypeExportScene},
+    {"datatype-import", &DataTypeImportScene},
 };
 
 } // namespace
