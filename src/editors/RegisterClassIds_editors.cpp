@@ -17,6 +17,7 @@
 #include "editors/objectdata/TBAS_EDITOR.h"
 #include "editors/objectdata/TFunc_BaseEditQuery.h"
 #include "editors/measurement/TQClass_ListComparison.h"
+#include "editors/measurement/TQFRM_ListComparison.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "editors/measurement/TQFRM_MesvalLists.h"
 #include "ui/frames/TQ3PropertyFrame.h"
@@ -44,6 +45,8 @@ void RegisterClassIds_editors() {
     RegisterPropertyFrameClass(TQFRM_CalcFormula::Class());
     RegisterPropertyFrameClass(TQFRM_CodeScanConfig::Class());
     RegisterPropertyFrameClass(TQFRM_CompList::Class());
+    RegisterPropertyFrameClass(TQFRM_ListComparisonAutoParams::Class());
+    RegisterPropertyFrameClass(TQFRM_ListComparisonParam::Class());
     RegisterPropertyFrameClass(TQfrm_CompListField::Class());
     RegisterPropertyFrameClass(TQFRM_MesvalLabor::Class());
     RegisterPropertyFrameClass(TQFRM_MesvalMatrix::Class());

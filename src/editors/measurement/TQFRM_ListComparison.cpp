@@ -1,0 +1,281 @@
+#include "editors/measurement/TQFRM_ListComparison.h"
+
+#include "base/QuarvoStrings.h"
+#include "base/QuarvoTexts.h"
+#include "editors/measurement/MeasurementFrameSupport.h"
+#include "editors/measurement/TQClass_ListComparison.h"
+#include "platform/SysUtils.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
+#include "shell/TQFRM_DLG_EditMakro.h"
+#include "ui/controls/QuarvoEditControls.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quarvo {
+
+QUARVO_FRAME_CLASS_IMPL(TQFRM_ListComparisonAutoParams)
+QUARVO_FRAME_CLASS_IMPL(TQFRM_ListComparisonParam)
+
+namespace {
+
+using enum TLCmP_ViewOptListParam;
+using enum TLCmp_ViewOptNILParam;
+
+QString Caption(quint16 AText, bool AColon) {
+    return AColon ? GetTextColon(AText) : GetText(AText) + QLatin1Char(':');
+}
+
+// The frame's panel filling the frame.
+TQuarvoPanel* FillingPanel(QWidget* AFrame) {
+    TQuarvoPanel* Panel = NamedPanel(AFrame, "FramePanel");
+    auto* Layout = new QVBoxLayout(AFrame);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->addWidget(Panel);
+    return Panel;
+}
+
+} // namespace
+
+// ---- sensitivity and display options
+
+TListComparisonDisplayEdits::TListComparisonDisplayEdits(QWidget* AParent, bool AColons)
+    : LB1(new TQuarvoLabel(AParent)), SpinSens(new TQuarvoSpinEdit(AParent)), LBPercent(new TQuarvoLabel(AParent)),
+      LB2(new TQuarvoLabel(AParent)), LB3(new TQuarvoLabel(AParent)), RB1(new TQuarvoRadioButton(AParent)),
+      RB2(new TQuarvoRadioButton(AParent)), LB4(new TQuarvoLabel(AParent)), RB3(new TQuarvoRadioButton(AParent)),
+      RB4(new TQuarvoRadioButton(AParent)), Panel(AParent) {
+    const std::pair<QWidget*, const char*> Names[] = {{LB1, "LB1"}, {SpinSens, "SpinSens"}, {LB2, "LB2"},
+                                                      {LB3, "LB3"}, {RB1, "RB1"}, {RB2, "RB2"},
+                                                      {LB4, "LB4"}, {RB3, "RB3"}, {RB4, "RB4"}};
+    for (const auto& [Widget, Name] : Names) Widget->setObjectName(QLatin1String(Name));
+    LB1->SetCaption(Caption(3710, AColons));
+    LB2->SetCaption(Caption(3704, AColons));
+    LB3->SetCaption(Caption(3714, AColons));
+    LB4->SetCaption(Caption(3715, AColons));
+    LBPercent->SetCaption(QStringLiteral("%"));
+    RB1->setText(GetText(3705));
+    RB2->setText(GetText(3706));
+    RB3->setText(GetText(3716));
+    RB4->setText(GetText(3717));
+    SpinSens->SetMinValue(1);
+    SpinSens->SetMaxValue(100);
+    SpinSens->SetIncrement(1);
+    for (auto [A, B] : {std::pair{RB1, RB2}, std::pair{RB3, RB4}}) {
+        auto* Group = new QButtonGroup(AParent);
+        Group->addButton(A);
+        Group->addButton(B);
+    }
+}
+
+void TListComparisonDisplayEdits::Show(int ASensitivity, bool AExceedingOnly, bool ANoDisplayNIL) {
+    SpinSens->setText(QString::number(ASensitivity));
+    (AExceedingOnly ? RB1 : RB2)->setChecked(true);
+    (ANoDisplayNIL ? RB4 : RB3)->setChecked(true);
+}
+
+quint8 TListComparisonDisplayEdits::Sensitivity() const {
+    return quint8(std::clamp(std::lround(SpinSens->Value()), 1L, 100L));
+}
+
+// Places the edits in rows of the grid from ARow on; the next free row.
+static int PlaceDisplayEdits(QGridLayout& AGrid, TListComparisonDisplayEdits& AEdits, int ARow) {
+    auto* Sens = new QHBoxLayout;
+    Sens->addWidget(AEdits.SpinSens);
+    Sens->addWidget(AEdits.LBPercent);
+    Sens->addStretch(1);
+    AGrid.addWidget(AEdits.LB1, ARow, 0);
+    AGrid.addLayout(Sens, ARow++, 1);
+    AGrid.addWidget(AEdits.LB2, ARow++, 0, 1, 2);
+    AGrid.addWidget(AEdits.LB3, ARow, 0);
+    AGrid.addWidget(AEdits.RB1, ARow++, 1);
+    AGrid.addWidget(AEdits.RB2, ARow++, 1);
+    AGrid.addWidget(AEdits.LB4, ARow, 0);
+    AGrid.addWidget(AEdits.RB3, ARow++, 1);
+    AGrid.addWidget(AEdits.RB4, ARow++, 1);
+    return ARow;
+}
+
+// Connects the edits: each change runs the handler of its kind outside the setup guard.
+template <class F>
+static void ConnectDisplayEdits(TQ3PropertyFrame* AFrame, const bool& AInSetup, TListComparisonDisplayEdits& AEdits,
+                                F AOnChange) {
+    QObject::connect(AEdits.SpinSens, &QLineEdit::textChanged, AFrame, [&AInSetup, AOnChange] {
+        if (!AInSetup) GuardedCall([&] { AOnChange(0); });
+    });
+    const std::pair<TQuarvoRadioButton*, int> Buttons[] = {{AEdits.RB1, 1}, {AEdits.RB2, 2}, {AEdits.RB3, 3},
+                                                           {AEdits.RB4, 4}};
+    for (const auto& [Button, Kind] : Buttons)
+        QObject::connect(Button, &QRadioButton::toggled, AFrame, [&AInSetup, AOnChange, Kind = Kind](bool AOn) {
+            if (AOn && !AInSetup) GuardedCall([&] { AOnChange(Kind); });
+        });
+}
+
+// ---- settings of the built parameters
+
+TQFRM_ListComparisonAutoParams::TQFRM_ListComparisonAutoParams(QWidget* AOwner)
+    : TQ3PropertyFrame(AOwner), FramePanel(FillingPanel(this)), Edits(FramePanel, false) {
+    SetAlignClient(true);
+    resize(300, 190);
+    auto* Grid = new QGridLayout(FramePanel);
+    Grid->setRowStretch(PlaceDisplayEdits(*Grid, Edits, 0), 1);
+    Grid->setColumnStretch(1, 1);
+    ConnectDisplayEdits(this, FInSetup, Edits, [this](int AKind) {
+        TQClass_ListComparisonAutoParams* S = Settings();
+        if (!S) return;
+        switch (AKind) {
+        case 0: S->SetSensitivity(Edits.Sensitivity()); break;
+        case 1: S->SetViewOptListParam(lcmpExceeding_only); break;
+        case 2: S->SetViewOptListParam(lcmpAll); break;
+        case 3: S->SetViewOptNILParam(lcmpDisplayNILParam); break;
+        default: S->SetViewOptNILParam(lcmpNoDisplayNILParam); break;
+        }
+        PropertyChange(ListComparisonChangeMsg);
+    });
+    FInSetup = false;
+}
+
+TQClass_ListComparisonAutoParams* TQFRM_ListComparisonAutoParams::Settings() const {
+    return dynamic_cast<TQClass_ListComparisonAutoParams*>(FPropQuarvo);
+}
+
+void TQFRM_ListComparisonAutoParams::SetupEdits() {
+    const TQClass_ListComparisonAutoParams* S = Settings();
+    if (!S) return;
+    FInSetup = true;
+    const auto Done = qScopeGuard([this] { FInSetup = false; });
+    Edits.Show(S->Sensitivity(), S->ViewOptListParam() == lcmpExceeding_only,
+               S->ViewOptNILParam() == lcmpNoDisplayNILParam);
+}
+
+void TQFRM_ListComparisonAutoParams::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
+    TQ3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    FInSetup = true;
+    const auto Done = qScopeGuard([this] { FInSetup = false; });
+    Edits.Show(100, true, true);
+}
+
+// ---- one parameter
+
+TQFRM_ListComparisonParam::TQFRM_ListComparisonParam(QWidget* AOwner)
+    : TQ3PropertyFrame(AOwner), FramePanel(FillingPanel(this)), LB5(new TQuarvoLabel(FramePanel)),
+      EDParam(new TQuarvoButtonEdit(FramePanel)), LB6(new TQuarvoLabel(FramePanel)), Edits(FramePanel, true) {
+    SetAlignClient(true);
+    resize(320, 250);
+    EDParam->setObjectName(QStringLiteral("EDParam"));
+    LB6->setObjectName(QStringLiteral("LB6"));
+    LB5->SetCaption(GetTextColon(3050));
+    EDParam->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
+    LB6->setWordWrap(true);
+    auto* Grid = new QGridLayout(FramePanel);
+    Grid->addWidget(LB5, 0, 0);
+    Grid->addWidget(EDParam, 0, 1);
+    Grid->addWidget(LB6, 1, 0, 1, 2);
+    Grid->setRowStretch(PlaceDisplayEdits(*Grid, Edits, 2), 1);
+    Grid->setColumnStretch(1, 1);
+    ShowStatus(3719, false);
+    connect(EDParam, &QLineEdit::textChanged, this, [this] {
+        if (!FInSetup) GuardedCall([&] { EDParamChange(); });
+    });
+    connect(EDParam, &TQuarvoButtonEdit::ButtonClick, this, [this] { GuardedCall([&] { EDParamButtonClick(); }); });
+    ConnectDisplayEdits(this, FInSetup, Edits, [this](int AKind) {
+        TQClass_ListComparisonParam* P = Param();
+        if (!P) return;
+        switch (AKind) {
+        case 0: P->SetSensitivity(Edits.Sensitivity()); break;
+        case 1: P->SetViewOptListParam(lcmpExceeding_only); break;
+        case 2: P->SetViewOptListParam(lcmpAll); break;
+        case 3: P->SetViewOptNILParam(lcmpDisplayNILParam); break;
+        default: P->SetViewOptNILParam(lcmpNoDisplayNILParam); break;
+        }
+        PropertyChange(ListComparisonChangeMsg);
+    });
+    FInSetup = false;
+}
+
+TQClass_ListComparisonParam* TQFRM_ListComparisonParam::Param() const {
+    return dynamic_cast<TQClass_ListComparisonParam*>(FPropQuarvo);
+}
+
+TQClass_ListComparison* TQFRM_ListComparisonParam::Comparison() const {
+    const TQClass_ListComparisonParam* P = Param();
+    return P ? P->GetParentClass<TQClass_ListComparison>() : nullptr;
+}
+
+void TQFRM_ListComparisonParam::ShowStatus(quint16 AText, bool ABlue) {
+    LB6->SetCaption(AText ? GetText(AText) : QString());
+    QPalette Colours = LB6->palette();
+    Colours.setColor(QPalette::WindowText, ABlue ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    LB6->setPalette(Colours);
+}
+
+void TQFRM_ListComparisonParam::SetupEdits() {
+    const TQClass_ListComparisonParam* P = Param();
+    if (!P) return;
+    FInSetup = true;
+    const auto Done = qScopeGuard([this] { FInSetup = false; });
+    EDParam->setText(P->GetUIMesParamName());
+    Edits.Show(P->Sensitivity(), P->ViewOptListParam() == lcmpExceeding_only,
+               P->ViewOptNILParam() == lcmpNoDisplayNILParam);
+    UpdateListStatus();
+}
+
+void TQFRM_ListComparisonParam::UpdateListStatus() {
+    const TQClass_ListComparisonParam* P = Param();
+    const TQClass_ListComparison* Owner = Comparison();
+    if (!P || !Owner || P->ParameterName().isEmpty()) {
+        ShowStatus(0, false);
+        return;
+    }
+    const TQClass_ListComparisonBase* Base = Owner->GetBase();
+    if (!Base || !Base->BaseDefined()) {
+        ShowStatus(3368, false);
+        return;
+    }
+    const QString Name = P->ParameterName();
+    const int Colon = Name.indexOf(QLatin1Char(':'));
+    const QString Field = Colon < 0 ? Name : Name.mid(Colon + 1);
+    const bool Found =
+        TQClass_ListComparisonParam::GetCompListEntry(Base->DataType(), Base->ListGroup(), Base->Listname(), Field);
+    ShowStatus(Found ? 3718 : 3719, Found);
+}
+
+void TQFRM_ListComparisonParam::EDParamChange() {
+    TQClass_ListComparisonParam* P = Param();
+    if (!P) return;
+    const QString Text = EDParam->text();
+    P->SetParameterName(Text.contains(QLatin1Char(']'))
+                            ? Trim(LastBracketContent(Text, QLatin1Char('['), QLatin1Char(']')))
+                            : QString());
+    RefreshClassName();
+    UpdateListStatus();
+    PropertyChange(ListComparisonChangeMsg);
+}
+
+void TQFRM_ListComparisonParam::EDParamButtonClick() {
+    const TQClass_ListComparison* Owner = Comparison();
+    if (Owner && !(Owner->GetBase() && Owner->GetBase()->BaseDefined())) {
+        MsgDlgResPos(3368, 6186, TMsgDlgType::mtInformation, GetCenterPos());
+        return;
+    }
+    QString Value = EDParam->text();
+    if (ExecuteBracketMacroDialog(Param(), 1, GetText(3050), Value, GetCenterPos())) EDParam->setText(Value);
+}
+
+void TQFRM_ListComparisonParam::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
+    TQ3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    FInSetup = true;
+    const auto Done = qScopeGuard([this] { FInSetup = false; });
+    EDParam->setText(QStringLiteral("Arsen   [WAS:ARS]"));
+    ShowStatus(3718, true);
+    Edits.Show(100, true, true);
+}
+
+} // namespace quarvo
