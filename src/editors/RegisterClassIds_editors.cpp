@@ -45,6 +45,7 @@ void RegisterClassIds_editors() {
     RegisterPropertyFrameClass(TQFRM_CalcFormula::Class());
     RegisterPropertyFrameClass(TQFRM_CodeScanConfig::Class());
     RegisterPropertyFrameClass(TQFRM_CompList::Class());
+    RegisterPropertyFrameClass(TQFRM_ListComparison::Class());
     RegisterPropertyFrameClass(TQFRM_ListComparisonAutoParams::Class());
     RegisterPropertyFrameClass(TQFRM_ListComparisonParam::Class());
     RegisterPropertyFrameClass(TQfrm_CompListField::Class());

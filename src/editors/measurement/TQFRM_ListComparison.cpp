@@ -3,7 +3,14 @@
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDataTypeParts.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "editors/measurement/TQClass_ListComparison.h"
+#include "platform/ScopedValue.h"
+#include "platform/StringList.h"
+#include "shell/QuarvoSelectDialogs.h"
+#include "tables/TQClass_CompLists.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -22,6 +29,7 @@
 
 namespace quarvo {
 
+QUARVO_FRAME_CLASS_IMPL(TQFRM_ListComparison)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_ListComparisonAutoParams)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_ListComparisonParam)
 
@@ -116,6 +124,209 @@ static void ConnectDisplayEdits(TQ3PropertyFrame* AFrame, const bool& AInSetup, 
         QObject::connect(Button, &QRadioButton::toggled, AFrame, [&AInSetup, AOnChange, Kind = Kind](bool AOn) {
             if (AOn && !AInSetup) GuardedCall([&] { AOnChange(Kind); });
         });
+}
+
+// ---- the base
+
+TQFRM_ListComparison::TQFRM_ListComparison(QWidget* AOwner)
+    : TQ3PropertyFrame(AOwner), AllParamsPlaceHolder(QLatin1Char('<') + GetText(6367) + QLatin1Char('>')),
+      FramePanel(FillingPanel(this)), LB1(new TQuarvoLabel(FramePanel)), EDTable(new TQuarvoButtonEdit(FramePanel)),
+      Leg1(new TQuarvoImage(FramePanel)), LB2(new TQuarvoLabel(FramePanel)), CBx_GroupList(new TQuarvoComboBox(FramePanel)),
+      LB3(new TQuarvoLabel(FramePanel)), CBx_List(new TQuarvoComboBox(FramePanel)), LB4(new TQuarvoLabel(FramePanel)),
+      RB_Auto(new TQuarvoRadioButton(FramePanel)), Cbx_Messprogramm(new TQuarvoComboBox(FramePanel)),
+      RB_Manuell(new TQuarvoRadioButton(FramePanel)) {
+    SetAlignClient(true);
+    resize(340, 200);
+    const std::pair<QWidget*, const char*> Names[] = {
+        {EDTable, "EDTable"},   {Leg1, "Leg1"},       {CBx_GroupList, "CBx_GroupList"}, {CBx_List, "CBx_List"},
+        {RB_Auto, "RB_Auto"}, {RB_Manuell, "RB_Manuell"}, {Cbx_Messprogramm, "Cbx_Messprogramm"}};
+    for (const auto& [Widget, Name] : Names) Widget->setObjectName(QLatin1String(Name));
+    LB1->SetCaption(GetTextColon(6420));
+    LB2->SetCaption(GetTextColon(6955));
+    LB3->SetCaption(GetTextColon(6954));
+    LB4->SetCaption(GetTextColon(3700));
+    RB_Auto->setText(GetTextColon(3857));
+    RB_Manuell->setText(GetText(7497));
+    EDTable->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
+    Leg1->setFixedSize(16, 16);
+    for (TQuarvoComboBox* Box : {CBx_GroupList, CBx_List, Cbx_Messprogramm}) Box->setEditable(true);
+    auto* Grid = new QGridLayout(FramePanel);
+    auto* Table = new QHBoxLayout;
+    Table->addWidget(Leg1);
+    Table->addWidget(EDTable, 1);
+    Grid->addWidget(LB1, 0, 0);
+    Grid->addLayout(Table, 0, 1);
+    Grid->addWidget(LB2, 1, 0);
+    Grid->addWidget(CBx_GroupList, 1, 1);
+    Grid->addWidget(LB3, 2, 0);
+    Grid->addWidget(CBx_List, 2, 1);
+    Grid->addWidget(LB4, 3, 0, 1, 2);
+    Grid->addWidget(RB_Auto, 4, 0);
+    Grid->addWidget(Cbx_Messprogramm, 4, 1);
+    Grid->addWidget(RB_Manuell, 5, 0);
+    Grid->setColumnStretch(1, 1);
+    Grid->setRowStretch(6, 1);
+    connect(EDTable, &QLineEdit::textChanged, this, [this] {
+        if (!FInSetup) GuardedCall([&] { EDTableChange(); });
+    });
+    connect(EDTable, &TQuarvoButtonEdit::ButtonClick, this, [this] { GuardedCall([&] { EDTableButtonClick(); }); });
+    connect(CBx_GroupList, &QComboBox::currentTextChanged, this, [this] {
+        if (!FInSetup) GuardedCall([&] { GroupChange(); });
+    });
+    connect(CBx_List, &QComboBox::currentTextChanged, this, [this] {
+        if (!FInSetup) GuardedCall([&] { ListChange(); });
+    });
+    connect(Cbx_Messprogramm, &QComboBox::currentTextChanged, this, [this] {
+        if (!FInSetup) GuardedCall([&] { ProgrammeChange(); });
+    });
+    for (TQuarvoRadioButton* Button : {RB_Auto, RB_Manuell})
+        connect(Button, &QRadioButton::toggled, this, [this](bool AOn) {
+            if (AOn && !FInSetup) GuardedCall([&] { SourceClick(); });
+        });
+    FInSetup = false;
+}
+
+TQClass_ListComparison* TQFRM_ListComparison::Comparison() const {
+    return dynamic_cast<TQClass_ListComparison*>(FPropQuarvo);
+}
+
+TQClass_ListComparisonBase* TQFRM_ListComparison::Base() const {
+    return Comparison() ? Comparison()->GetBase() : nullptr;
+}
+
+namespace {
+
+const TQClass_MeasurementDataType* SystemDataType(const QString& ADescriptor) {
+    return QuarvoMeasurementDescription && !ADescriptor.isEmpty()
+               ? QuarvoMeasurementDescription->DATATYPE_COMPLEX_FindDataType(ADescriptor)
+               : nullptr;
+}
+
+} // namespace
+
+void TQFRM_ListComparison::FillGroups() {
+    const ScopedValue<bool> Guard(FInSetup, true);
+    CBx_GroupList->clear();
+    const TQClass_ListComparisonBase* B = Base();
+    const TQClass_MeasurementDataType* Type = B ? SystemDataType(B->DataType()) : nullptr;
+    if (!Type || !Type->CompareLists()) return;
+    for (int i = 0; i < Type->CompareLists()->Count(); ++i)
+        if (const TQClass_CompListGroup* Group = Type->CompareLists()->Group(i)) CBx_GroupList->addItem(Group->GroupName());
+    CBx_GroupList->setCurrentIndex(-1);
+    CBx_GroupList->setEditText(QString());
+}
+
+void TQFRM_ListComparison::FillLists() {
+    const ScopedValue<bool> Guard(FInSetup, true);
+    CBx_List->clear();
+    const TQClass_ListComparisonBase* B = Base();
+    const TQClass_CompListGroup* Group =
+        B && QuarvoMeasurementDescription ? QuarvoMeasurementDescription->COMPLIST_FindGroup(B->DataType(), B->ListGroup())
+                                          : nullptr;
+    if (Group) {
+        TStringList Names;
+        Group->COMPLIST_GetListNames(Names);
+        for (const QString& Name : Names) CBx_List->addItem(Name);
+    }
+    CBx_List->setCurrentIndex(-1);
+    CBx_List->setEditText(QString());
+}
+
+void TQFRM_ListComparison::SetupEdits() {
+    const TQClass_ListComparisonBase* B = Base();
+    if (!B) return;
+    FInSetup = true;
+    const auto Done = qScopeGuard([this] { FInSetup = false; });
+    SetupTableListEntry(B->DataType(), 1, EDTable, Leg1, 1, {});
+    FillGroups();
+    FillLists();
+    CBx_GroupList->setEditText(B->ListGroup());
+    CBx_List->setEditText(B->Listname());
+    (B->ParameterSourceType() == TParameterSourceType::pms_Manuell ? RB_Manuell : RB_Auto)->setChecked(true);
+    RefreshProgrammes();
+}
+
+void TQFRM_ListComparison::RefreshProgrammes() {
+    const ScopedValue<bool> Guard(FInSetup, true);
+    Cbx_Messprogramm->setEnabled(RB_Auto->isChecked());
+    const TQClass_ListComparisonBase* B = Base();
+    if (!B || !RB_Auto->isChecked()) return;
+    const TQClass_MeasurementDataType* Type = SystemDataType(B->DataType());
+    if (!Type) return;
+    Cbx_Messprogramm->clear();
+    TStringList Names;
+    if (Type->MesPrograms()) Type->MesPrograms()->GetNames(Names);
+    Cbx_Messprogramm->addItem(AllParamsPlaceHolder);
+    for (const QString& Name : Names) Cbx_Messprogramm->addItem(Name);
+    const int Stored = B->ParameterSource().isEmpty() ? 0 : Cbx_Messprogramm->findText(B->ParameterSource());
+    Cbx_Messprogramm->setCurrentIndex(std::max(Stored, 0));
+}
+
+void TQFRM_ListComparison::EDTableChange() {
+    TQClass_ListComparisonBase* B = Base();
+    if (!B) return;
+    const QString Text = EDTable->text();
+    B->SetDataType(Text.contains(QLatin1Char(']')) ? LastBracketContent(Text, QLatin1Char('['), QLatin1Char(']'))
+                                                   : QString());
+    B->SetListGroup(QString());
+    B->SetListname(QString());
+    FillGroups();
+    FillLists();
+    RefreshProgrammes();
+    Comparison()->TreeViewUI_RefreshChildNodes(false);
+    PropertyChange(ListComparisonChangeMsg);
+}
+
+void TQFRM_ListComparison::EDTableButtonClick() {
+    const TQClass_ListComparisonBase* B = Base();
+    if (!B) return;
+    QString Entry = EDTable->text();
+    if (ExecuteSelectTableDialog(Comparison(), 1, 1, {}, GetText(3141), GetText(2380), Entry, GetCenterPos()))
+        SetTableListEntry(Entry, EDTable, Leg1);
+}
+
+void TQFRM_ListComparison::GroupChange() {
+    TQClass_ListComparisonBase* B = Base();
+    if (!B) return;
+    B->SetListGroup(CBx_GroupList->currentText());
+    FillLists();
+    {
+        const ScopedValue<bool> Guard(FInSetup, true);
+        if (CBx_List->count() > 0) CBx_List->setCurrentIndex(0);
+        else CBx_List->setEditText(QString());
+    }
+    B->SetListname(CBx_List->currentText());
+    PropertyChange(ListComparisonChangeMsg);
+}
+
+void TQFRM_ListComparison::ListChange() {
+    if (TQClass_ListComparisonBase* B = Base()) B->SetListname(CBx_List->currentText());
+    PropertyChange(ListComparisonChangeMsg);
+}
+
+void TQFRM_ListComparison::SourceClick() {
+    TQClass_ListComparisonBase* B = Base();
+    if (!B) return;
+    B->SetParameterSourceType(RB_Auto->isChecked() ? TParameterSourceType::pms_Auto : TParameterSourceType::pms_Manuell);
+    RefreshProgrammes();
+    Comparison()->TreeViewUI_RefreshChildNodes(false);
+    PropertyChange(ListComparisonChangeMsg);
+}
+
+void TQFRM_ListComparison::ProgrammeChange() {
+    TQClass_ListComparisonBase* B = Base();
+    if (!B) return;
+    const QString Text = Cbx_Messprogramm->currentText();
+    B->SetParameterSource(Text == AllParamsPlaceHolder ? QString() : Text);
+    PropertyChange(ListComparisonChangeMsg);
+}
+
+void TQFRM_ListComparison::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
+    TQ3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    const ScopedValue<bool> Guard(FInSetup, true);
+    EDTable->setText(GetText(3551) + QStringLiteral(" [WAS]"));
+    RB_Auto->setChecked(true);
+    Cbx_Messprogramm->setEnabled(true);
 }
 
 // ---- settings of the built parameters

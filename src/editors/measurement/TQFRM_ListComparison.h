@@ -1,4 +1,5 @@
-// The frames of the list-comparison settings: TQFRM_ListComparisonAutoParams edits the settings every built
+// The frames of the list-comparison settings: TQFRM_ListComparison edits the base of a comparison (data type, list
+// group, list, where the parameters come from, measurement programme), TQFRM_ListComparisonAutoParams edits the settings every built
 // parameter receives, TQFRM_ListComparisonParam one hand-made parameter (which field, sensitivity, display options)
 // and shows whether the chosen comparison list has an entry for it.
 //
@@ -13,8 +14,11 @@ namespace quarvo {
 
 class TQClass_ListComparison;
 class TQClass_ListComparisonAutoParams;
+class TQClass_ListComparisonBase;
 class TQClass_ListComparisonParam;
 class TQuarvoButtonEdit;
+class TQuarvoComboBox;
+class TQuarvoImage;
 class TQuarvoLabel;
 class TQuarvoPanel;
 class TQuarvoRadioButton;
@@ -41,6 +45,50 @@ public:
     void Show(int ASensitivity, bool AExceedingOnly, bool ANoDisplayNIL);
     // The spin's value clamped to 1 .. 100 and rounded.
     quint8 Sensitivity() const;
+};
+
+class TQFRM_ListComparison : public TQ3PropertyFrame {
+    QUARVO_FRAME_CLASS(TQFRM_ListComparison, TQ3PropertyFrame)
+public:
+    explicit TQFRM_ListComparison(QWidget* AOwner);
+
+    void SetupEdits() override;
+    // The data type "Groundwater chemistry [WAS]", automatic parameters.
+    void SetHelpCtrlClassMode(bool HelpCtrlClassMode) override;
+
+    TQClass_ListComparison* Comparison() const;
+    TQClass_ListComparisonBase* Base() const;
+    // The programme box enabled exactly for automatic parameters; with them and a data type the system knows, its
+    // programmes after AllParamsPlaceHolder, the stored one (or the first entry) selected.
+    void RefreshProgrammes();
+    // The content of the edit's last square brackets becomes the data type; list group and list are cleared.
+    void EDTableChange();
+    // The table selection dialog (caption 3141, list 2380) at the frame's centre.
+    void EDTableButtonClick();
+
+    // "<All parameters>": the first programme entry, stored as an empty programme.
+    QString AllParamsPlaceHolder;
+
+    TQuarvoPanel* FramePanel = nullptr;
+    TQuarvoLabel* LB1 = nullptr;
+    TQuarvoButtonEdit* EDTable = nullptr;
+    TQuarvoImage* Leg1 = nullptr;
+    TQuarvoLabel* LB2 = nullptr;
+    TQuarvoComboBox* CBx_GroupList = nullptr;
+    TQuarvoLabel* LB3 = nullptr;
+    TQuarvoComboBox* CBx_List = nullptr;
+    TQuarvoLabel* LB4 = nullptr;
+    TQuarvoRadioButton* RB_Auto = nullptr;
+    TQuarvoComboBox* Cbx_Messprogramm = nullptr;
+    TQuarvoRadioButton* RB_Manuell = nullptr;
+
+private:
+    void FillGroups();
+    void FillLists();
+    void GroupChange();
+    void ListChange();
+    void SourceClick();
+    void ProgrammeChange();
 };
 
 class TQFRM_ListComparisonAutoParams : public TQ3PropertyFrame {

@@ -6,6 +6,7 @@
 #include "shell/MethodTestSupport.h"
 #include "editors/measurement/TQClass_ListComparison.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "definitions/TQClass_MeasurementDataTypeParts.h"
 #include "tables/TQClass_CompLists.h"
 #include "ui/controls/QuarvoEditControls.h"
 
@@ -28,6 +29,9 @@ protected:
         auto* List = Group->CompLists()->AddClassToCollection<TQClass_CompList>();
         List->SetListName(QStringLiteral("Limits"));
         List->CompListFields()->AddClassToCollection<TQClass_CompListField>()->SetFieldName(QStringLiteral("ARS"));
+        Group->CompLists()->AddClassToCollection<TQClass_CompList>()->SetListName(QStringLiteral("Old limits"));
+        Type->CompareLists()->AddClassToCollection<TQClass_CompListGroup>()->SetGroupName(QStringLiteral("Empty"));
+        Type->MesPrograms()->AddClassToCollection<TQClass_MesProgram>()->SetName(QStringLiteral("Metals"));
         Comparison = CreateRoot<TQClass_ListComparison>();
         Param = Comparison->ManualParams()->AddClassToCollection<TQClass_ListComparisonParam>();
     }
@@ -119,6 +123,57 @@ TEST_F(ListComparisonFrameTest, SensitivityAndDisplayOptionsAreWrittenAtOnce) {
     EXPECT_EQ(Built->Sensitivity(), 100);
     EXPECT_EQ(Built->ViewOptListParam(), lcmpExceeding_only);
     EXPECT_EQ(Built->ViewOptNILParam(), lcmpNoDisplayNILParam);
+}
+
+TEST_F(ListComparisonFrameTest, TheBaseFrameFollowsDataTypeGroupListAndProgramme) {
+    DefineBase();
+    Comparison->GetBase()->SetDataType(QStringLiteral("SIX"));
+    TQFRM_ListComparison Frame(nullptr);
+    Frame.SetPropertyClassObject(Comparison.get(), nullptr);
+    Frame.SetupEdits();
+    EXPECT_TRUE(Frame.RB_Auto->isChecked());
+    EXPECT_TRUE(Frame.Cbx_Messprogramm->isEnabled());
+
+    // another data type empties group and list and offers its groups, its programmes after the placeholder
+    Frame.EDTable->setText(QStringLiteral("Groundwater analysis   [QGW]"));
+    TQClass_ListComparisonBase& Base = *Comparison->GetBase();
+    EXPECT_EQ(Base.DataType(), QStringLiteral("QGW"));
+    EXPECT_TRUE(Base.ListGroup().isEmpty());
+    EXPECT_TRUE(Base.Listname().isEmpty());
+    EXPECT_EQ(Frame.CBx_GroupList->count(), 2);
+    EXPECT_EQ(Frame.CBx_List->count(), 0);
+    ASSERT_GE(Frame.Cbx_Messprogramm->count(), 2);
+    EXPECT_EQ(Frame.Cbx_Messprogramm->itemText(0), QStringLiteral("<All parameters>"));
+    EXPECT_EQ(Frame.Cbx_Messprogramm->currentIndex(), 0);
+
+    // a group selects its first list; a group without lists leaves the list empty
+    Frame.CBx_GroupList->setCurrentIndex(0);
+    EXPECT_EQ(Base.ListGroup(), QStringLiteral("Drinking water"));
+    EXPECT_EQ(Base.Listname(), QStringLiteral("Limits"));
+    EXPECT_EQ(Frame.CBx_List->count(), 2);
+    Frame.CBx_GroupList->setCurrentIndex(1);
+    EXPECT_EQ(Base.ListGroup(), QStringLiteral("Empty"));
+    EXPECT_TRUE(Base.Listname().isEmpty());
+
+    // the placeholder stores an empty programme
+    Frame.Cbx_Messprogramm->setCurrentIndex(Frame.Cbx_Messprogramm->findText(QStringLiteral("Metals")));
+    EXPECT_EQ(Base.ParameterSource(), QStringLiteral("Metals"));
+    Frame.Cbx_Messprogramm->setCurrentIndex(0);
+    EXPECT_TRUE(Base.ParameterSource().isEmpty());
+
+    // manual parameters disable the programme without clearing it
+    Base.SetParameterSource(QStringLiteral("Metals"));
+    Frame.RB_Manuell->setChecked(true);
+    EXPECT_EQ(Base.ParameterSourceType(), TParameterSourceType::pms_Manuell);
+    EXPECT_FALSE(Frame.Cbx_Messprogramm->isEnabled());
+    EXPECT_EQ(Base.ParameterSource(), QStringLiteral("Metals"));
+    EXPECT_EQ(Comparison->Params(), Comparison->ManualParams());
+    Frame.RB_Auto->setChecked(true);
+    EXPECT_EQ(Frame.Cbx_Messprogramm->currentText(), QStringLiteral("Metals"));
+
+    // an edit without a closing bracket stores no data type
+    Frame.EDTable->setText(QStringLiteral("typed"));
+    EXPECT_TRUE(Base.DataType().isEmpty());
 }
 
 } // namespace
