@@ -83,6 +83,7 @@ constexpr TShotScene Scenes[] = {
     {"objecttype-export", &ObjectTypeExportScene},
     {"datatype-export", &DataTypeExportScene},
     {"datatype-import", &DataTypeImportScene},
+    {"list-comparison", &ListComparisonScene},
 };
 
 } // namespace

@@ -167,5 +167,7 @@ QImage ObjectTypeDeleteScene(TShotSession& Session);
 QImage ObjectTypeExportScene(TShotSession& Session);
 QImage DataTypeExportScene(TShotSession& Session);
 QImage DataTypeImportScene(TShotSession& Session);
+// ListComparisonScenes.cpp
+QImage ListComparisonScene(TShotSession& Session);
 
 } // namespace quarvo::shots
