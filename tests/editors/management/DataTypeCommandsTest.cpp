@@ -7,7 +7,7 @@
 #include "definitions/TQClass_MeasurementDataTypeParts.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "editors/management/ArchiveTestSupport.h"
-#include "editors/management/ManagementTestSupport.h"
+#include "editors/management/SystemTreeTestSupport.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
@@ -26,38 +26,9 @@ namespace {
 
 const QString WaterType = QStringLiteral("QGW");
 
-class DataTypeCommandsTest : public ManagementTest {
+class DataTypeCommandsTest : public SystemTreeCommandTest {
 protected:
-    void SetUp() override {
-        ManagementTest::SetUp();
-        FreeSystemLibrary();
-        Syslib = Folder.filePath(QStringLiteral("SYSLIB/"));
-        GenerateDefaultSystemLibrary(Syslib);
-        UseSystemLibraryFolder(Syslib);
-        LoadSystemLibrary(false);
-        const TExecModalHandler Base = ExecModalHandler;
-        ExecModalHandler = [this, Base](QDialog& ADialog) -> int {
-            if (auto* Files = qobject_cast<QFileDialog*>(&ADialog)) {
-                Files->selectFile(Archive);
-                return int(QDialog::Accepted);
-            }
-            return Base(ADialog);
-        };
-        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) {
-            Errors << QString::fromUtf8(E.what());
-        };
-        Archive = Folder.filePath(QStringLiteral("types.zip"));
-        MakeDatabase(0);
-        OpenWindow();
-    }
-
-    TQOM_Elementar& DataTypesNode() const {
-        Window->SystemTree()->TopLevelNode(0)->SetExpanded(true);
-        TQOM_Elementar* Node = Window->SystemRoot()->GetSystemClass(TQOMSY_DataTypes::Class());
-        if (!Node) throw Exception(QStringLiteral("no data-types node"));
-        Node->TreeViewUI_ExpandNode(false);
-        return *Node;
-    }
+    TQOM_Elementar& DataTypesNode() const { return SystemNode(TQOMSY_DataTypes::Class()); }
     TQOMSY_DataType& DataTypeNode(const QString& ADescriptor) const {
         for (TQ_Object* Item : DataTypesNode().Items())
             if (auto* Node = dynamic_cast<TQOMSY_DataType*>(Item); Node && Node->DataTypeDesc == ADescriptor) return *Node;
@@ -109,9 +80,6 @@ protected:
         return Description;
     }
 
-    QString Syslib;
-    QString Archive;
-    QStringList Errors;
 };
 
 TEST_F(DataTypeCommandsTest, ExportOfADataTypeWritesItWithItsDictionariesAtTheTopLevel) {

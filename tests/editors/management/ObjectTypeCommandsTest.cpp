@@ -10,7 +10,7 @@
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/management/ArchiveTestSupport.h"
-#include "editors/management/ManagementTestSupport.h"
+#include "editors/management/SystemTreeTestSupport.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/tree/TQOMSY_System.h"
@@ -25,30 +25,10 @@ using namespace quarvo::test;
 
 namespace {
 
-class ObjectTypeCommandsTest : public ManagementTest {
+class ObjectTypeCommandsTest : public SystemTreeCommandTest {
 protected:
     void SetUp() override {
-        ManagementTest::SetUp();
-        // the commands change the system library: every test works on its own copy
-        FreeSystemLibrary();
-        Syslib = Folder.filePath(QStringLiteral("SYSLIB/"));
-        GenerateDefaultSystemLibrary(Syslib);
-        UseSystemLibraryFolder(Syslib);
-        LoadSystemLibrary(false);
-        const TExecModalHandler Base = ExecModalHandler;
-        ExecModalHandler = [this, Base](QDialog& ADialog) -> int {
-            if (auto* Files = qobject_cast<QFileDialog*>(&ADialog)) {
-                Files->selectFile(Archive);
-                return int(QDialog::Accepted);
-            }
-            return Base(ADialog);
-        };
-        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) {
-            Errors << QString::fromUtf8(E.what());
-        };
-        Archive = Folder.filePath(QStringLiteral("types.zip"));
-        MakeDatabase(0);
-        OpenWindow();
+        SystemTreeCommandTest::SetUp();
         // the layouts of the program-data folder, with a file that is no layout
         QuarvoConfig->GetConfigSystem()->SetProgramDataFolder(Folder.filePath(QStringLiteral("DATA")));
         QDir().mkpath(Folder.filePath(QStringLiteral("DATA/LAYOUTS")));
@@ -60,16 +40,10 @@ protected:
     }
     void TearDown() override {
         InstallCommitFault = nullptr;
-        ManagementTest::TearDown();
+        SystemTreeCommandTest::TearDown();
     }
 
-    TQOM_Elementar& ObjectTypesNode() const {
-        Window->SystemTree()->TopLevelNode(0)->SetExpanded(true);
-        TQOM_Elementar* Node = Window->SystemRoot()->GetSystemClass(TQOMSY_ObjectTypes::Class());
-        if (!Node) throw Exception(QStringLiteral("no object-types node"));
-        Node->TreeViewUI_ExpandNode(false);
-        return *Node;
-    }
+    TQOM_Elementar& ObjectTypesNode() const { return SystemNode(TQOMSY_ObjectTypes::Class()); }
     TQOMSY_ObjectType& ObjectTypeNode(const QString& ADescriptor) const {
         for (TQ_Object* Item : ObjectTypesNode().Items())
             if (auto* Node = dynamic_cast<TQOMSY_ObjectType*>(Item); Node && Node->ObjectTypeDesc == ADescriptor)
@@ -87,9 +61,6 @@ protected:
     }
     QString SyslibFile(const QString& AName) const { return Syslib + AName; }
 
-    QString Syslib;
-    QString Archive;
-    QStringList Errors;
 };
 
 TEST_F(ObjectTypeCommandsTest, ExportOfATypeNodeWritesItsDefinitionDictionariesMasksAndLayouts) {
