@@ -111,6 +111,19 @@ static int PlaceDisplayEdits(QGridLayout& AGrid, TListComparisonDisplayEdits& AE
     return ARow;
 }
 
+// Writes the edit of that kind (0 sensitivity, 1 to 4 the radio buttons RB1 to RB4) into the parameter or the
+// settings.
+template <class T>
+static void ApplyDisplayChange(T& AObject, int AKind, const TListComparisonDisplayEdits& AEdits) {
+    switch (AKind) {
+    case 0: AObject.SetSensitivity(AEdits.Sensitivity()); break;
+    case 1: AObject.SetViewOptListParam(lcmpExceeding_only); break;
+    case 2: AObject.SetViewOptListParam(lcmpAll); break;
+    case 3: AObject.SetViewOptNILParam(lcmpDisplayNILParam); break;
+    default: AObject.SetViewOptNILParam(lcmpNoDisplayNILParam); break;
+    }
+}
+
 // Connects the edits: each change runs the handler of its kind outside the setup guard.
 template <class F>
 static void ConnectDisplayEdits(TQ3PropertyFrame* AFrame, const bool& AInSetup, TListComparisonDisplayEdits& AEdits,
@@ -341,13 +354,7 @@ TQFRM_ListComparisonAutoParams::TQFRM_ListComparisonAutoParams(QWidget* AOwner)
     ConnectDisplayEdits(this, FInSetup, Edits, [this](int AKind) {
         TQClass_ListComparisonAutoParams* S = Settings();
         if (!S) return;
-        switch (AKind) {
-        case 0: S->SetSensitivity(Edits.Sensitivity()); break;
-        case 1: S->SetViewOptListParam(lcmpExceeding_only); break;
-        case 2: S->SetViewOptListParam(lcmpAll); break;
-        case 3: S->SetViewOptNILParam(lcmpDisplayNILParam); break;
-        default: S->SetViewOptNILParam(lcmpNoDisplayNILParam); break;
-        }
+        ApplyDisplayChange(*S, AKind, Edits);
         PropertyChange(ListComparisonChangeMsg);
     });
     FInSetup = false;
@@ -399,13 +406,7 @@ TQFRM_ListComparisonParam::TQFRM_ListComparisonParam(QWidget* AOwner)
     ConnectDisplayEdits(this, FInSetup, Edits, [this](int AKind) {
         TQClass_ListComparisonParam* P = Param();
         if (!P) return;
-        switch (AKind) {
-        case 0: P->SetSensitivity(Edits.Sensitivity()); break;
-        case 1: P->SetViewOptListParam(lcmpExceeding_only); break;
-        case 2: P->SetViewOptListParam(lcmpAll); break;
-        case 3: P->SetViewOptNILParam(lcmpDisplayNILParam); break;
-        default: P->SetViewOptNILParam(lcmpNoDisplayNILParam); break;
-        }
+        ApplyDisplayChange(*P, AKind, Edits);
         PropertyChange(ListComparisonChangeMsg);
     });
     FInSetup = false;
