@@ -239,7 +239,8 @@ public:
     // translation types and the formula files of the calculated fields. Before anything changes: 8773 / 8772 (the
     // source data type's display name with descriptor) for a data type that is a root on one side and a sub data
     // type on the other, and Exception "Internal Error: 5A58/030222 [descriptor]" for a dictionary of the source's
-    // data types that the source registration lacks.
+    // data types that the source registration lacks, and 1709 for a formula file of the source's calculated fields
+    // whose name is no plain file name (IsPlainFileName); such names are never copied.
     void DESCRIPTION_SYSTEM_Update(const TQClass_MeasurementDescription& ASourceDescription,
                                    const TQClass_DictionaryRegistration& ASourceDicREG,
                                    TQClass_DictionaryRegistration& ADestinationDicREG, const QString& ASourceFolder,

@@ -63,6 +63,12 @@ void TQClass_MeasurementDescription::DESCRIPTION_SYSTEM_Update(const TQClass_Mea
     for (int i = 0; i < dictionaries.Count(); ++i)
         if (!ASourceDicREG.GetRegistrationItemByDescriptor(dictionaries.Strings(i)))
             throw Exception(QStringLiteral("Internal Error: 5A58/030222 [") + dictionaries.Strings(i) + QLatin1Char(']'));
+    // The formula files are copied by their names: a name that would lead out of the folders refuses the update.
+    TStringList sourceFormulaFiles;
+    ASourceDescription.CALCFORMULAS_COMPLEX_GetRequiredFileNamesInstall(sourceFormulaFiles);
+    for (int i = 0; i < sourceFormulaFiles.Count(); ++i)
+        if (!sourceFormulaFiles.Strings(i).isEmpty() && !IsPlainFileName(sourceFormulaFiles.Strings(i)))
+            throw EQuarvoError::CreateResFmt(1709, {sourceFormulaFiles.Strings(i)}, TQuarvoErrorCategorie::EC_IOError);
 
     // 2. Merge or add the root data types.
     const TQClass_MeasurementDataTypes& sourceRoots = *ASourceDescription.DataTypes();
@@ -121,7 +127,7 @@ void TQClass_MeasurementDescription::DESCRIPTION_SYSTEM_Update(const TQClass_Mea
     TStringList formulaFiles;
     CALCFORMULAS_COMPLEX_GetRequiredFileNamesInstall(formulaFiles);
     for (int i = 0; i < formulaFiles.Count(); ++i)
-        if (!formulaFiles.Strings(i).isEmpty())
+        if (IsPlainFileName(formulaFiles.Strings(i)))
             CopyFileByMode(ASourceFolder + formulaFiles.Strings(i), ADestinationFolder + formulaFiles.Strings(i), 0);
 }
 

@@ -46,12 +46,6 @@ std::vector<TQClass_TableStructure*> Collect(const TTableStructureView& AView) {
     return structures;
 }
 
-// A name that stays inside the folder it is joined to: no folder delimiter, no "..", no drive.
-bool IsPlainFileName(const QString& AName) {
-    return !AName.isEmpty() && !AName.contains(QLatin1Char('/')) && !AName.contains(QLatin1Char('\\')) &&
-           !AName.contains(QStringLiteral("..")) && !AName.contains(QLatin1Char(':'));
-}
-
 // Raises text 1709 with the first name of the list that is no plain file name.
 void CheckPlainFileNames(const TStringList& ANames) {
     for (int i = 0; i < ANames.Count(); ++i)

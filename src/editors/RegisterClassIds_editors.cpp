@@ -19,6 +19,8 @@
 #include "editors/objectdata/ObjectDataBridgeDialogs.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
 #include "editors/objectdata/TFunc_BaseEditQuery.h"
+#include "editors/measurement/TQClass_ListComparison.h"
+#include "editors/measurement/TQFRM_ListComparison.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "editors/measurement/TQFRM_MesvalLists.h"
 #include "ui/frames/TQ3PropertyFrame.h"
@@ -32,6 +34,11 @@ void RegisterClassIds_editors() {
     RegisterQuarvoClass(TQClass_MesTransformations::Class(), 319);
     RegisterQuarvoClass(TQClass_MesEdit_DatTypOptions::Class(), 848);
     RegisterQuarvoClass(TQClass_MesEdit_Options::Class(), 1334);
+    RegisterQuarvoClass(TQClass_ListComparison::Class(), 353);
+    RegisterQuarvoClass(TQClass_ListComparisonParam::Class(), 354);
+    RegisterQuarvoClass(TQClass_ListComparisonBase::Class(), 355);
+    RegisterQuarvoClass(TQClass_ListComparisonManualParams::Class(), 356);
+    RegisterQuarvoClass(TQClass_ListComparisonAutoParams::Class(), 463);
     RegisterPropertyFrameClass(TQFRM_MeasurementDataType::Class());
     RegisterPropertyFrameClass(TQFRM_MeasurementDataTypeLoadOptions::Class());
     RegisterPropertyFrameClass(TQFRM_ParameterViews::Class());
@@ -44,6 +51,9 @@ void RegisterClassIds_editors() {
     RegisterPropertyFrameClass(TQFRM_CalcFormula::Class());
     RegisterPropertyFrameClass(TQFRM_CodeScanConfig::Class());
     RegisterPropertyFrameClass(TQFRM_CompList::Class());
+    RegisterPropertyFrameClass(TQFRM_ListComparison::Class());
+    RegisterPropertyFrameClass(TQFRM_ListComparisonAutoParams::Class());
+    RegisterPropertyFrameClass(TQFRM_ListComparisonParam::Class());
     RegisterPropertyFrameClass(TQfrm_CompListField::Class());
     RegisterPropertyFrameClass(TQFRM_MesvalLabor::Class());
     RegisterPropertyFrameClass(TQFRM_MesvalMatrix::Class());

@@ -103,6 +103,11 @@ QString ExtractFileName(const QString& FileName) {
     return FileName.mid(LastDelimiter(FileName) + 1);
 }
 
+bool IsPlainFileName(const QString& AName) {
+    return !AName.isEmpty() && !AName.contains(QLatin1Char('/')) && !AName.contains(QLatin1Char('\\')) &&
+           !AName.contains(QStringLiteral("..")) && !AName.contains(QLatin1Char(':'));
+}
+
 QString ExtractFilePath(const QString& FileName) {
     return FileName.left(LastDelimiter(FileName) + 1);
 }

@@ -27,6 +27,9 @@ QString ResolveFileCase(const QString& Path);
 // file.
 QString ToLocalPath(const QString& Path);
 
+// A name that stays inside the folder it is joined to: not empty, no folder delimiter, no "..", no drive.
+bool IsPlainFileName(const QString& AName);
+
 // The part after the last delimiter.
 QString ExtractFileName(const QString& FileName);
 // The part up to and including the last delimiter.

@@ -87,6 +87,11 @@ constexpr TShotScene Scenes[] = {
     {"mespoint-link-dialog", &MesPointLinkDialogScene},
     {"dictionary-editor", &DictionaryEditorScene},
     {"dictionary-settings", &DictionarySettingsScene},
+    {"objecttype-delete", &ObjectTypeDeleteScene},
+    {"objecttype-export", &ObjectTypeExportScene},
+    {"datatype-export", &DataTypeExportScene},
+    {"datatype-import", &DataTypeImportScene},
+    {"list-comparison", &ListComparisonScene},
 };
 
 } // namespace

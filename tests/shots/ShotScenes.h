@@ -172,4 +172,12 @@ QImage DeleteQueryScene(TShotSession& Session);
 QImage DeleteGroupScene(TShotSession& Session);
 QImage DuplicateQueryScene(TShotSession& Session);
 
+// TypeTransferScenes.cpp
+QImage ObjectTypeDeleteScene(TShotSession& Session);
+QImage ObjectTypeExportScene(TShotSession& Session);
+QImage DataTypeExportScene(TShotSession& Session);
+QImage DataTypeImportScene(TShotSession& Session);
+// ListComparisonScenes.cpp
+QImage ListComparisonScene(TShotSession& Session);
+
 } // namespace quarvo::shots

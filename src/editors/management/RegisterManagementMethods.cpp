@@ -1,11 +1,14 @@
 #include "editors/management/RegisterManagementMethods.h"
 
 #include "editors/management/Meth_DatabaseConnection.h"
+#include "editors/management/Meth_DataTypeExport.h"
 #include "editors/management/Meth_DatabaseProperties.h"
 #include "editors/management/Meth_LocationCreate.h"
 #include "editors/management/Meth_LocationDelete.h"
 #include "editors/management/Meth_LocationDeleteAll.h"
 #include "editors/management/Meth_LocationDuplicate.h"
+#include "editors/management/Meth_LoctypeDelete.h"
+#include "editors/management/Meth_LoctypeExport.h"
 #include "editors/management/Meth_ObjectGroup.h"
 #include "editors/management/Meth_ProjectAddObjects.h"
 #include "editors/management/Meth_ProjectCopy.h"
@@ -41,6 +44,10 @@ void RegisterManagementMethodClasses() {
     Register<TMethDatabaseCreateConnection>("TMethDatabaseCreateConnection");
     Register<TMethDatabaseDeleteConnection>("TMethDatabaseDeleteConnection");
     Register<TMethDatabaseProperties>("TMethDatabaseProperties");
+    Register<TLTDelete>("TLTDelete");
+    Register<TLTExport>("TLTExport");
+    Register<TDTExport>("TDTExport");
+    Register<TDTImport>("TDTImport");
 }
 
 } // namespace quarvo

@@ -1,0 +1,118 @@
+// The settings of a list comparison: their defaults, older files, the display options of the built parameters and
+// the parameters built from what the enclosing graphic element lists.
+#include "editors/measurement/TQClass_ListComparison.h"
+
+#include "platform/StringList.h"
+#include "support/QuarvoTest.h"
+#include "support/StreamRoundTrip.h"
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+using enum TParameterSourceType;
+using enum TLCmP_ViewOptListParam;
+using enum TLCmp_ViewOptNILParam;
+
+// A graphic element that lists two fields for every data type and three for the programme "P".
+class TElement : public TQ_Quarvo, public IQuarvoGraphicParamNames {
+    QUARVO_CLASS(TElement, TQ_Quarvo)
+public:
+    void InitProperties() override {
+        inherited::InitProperties();
+        InitQuarvoClass(TQClass_ListComparison::Class(), 1, 0);
+    }
+    TQClass_ListComparison* Comparison() const { return GetObjectAs<TQClass_ListComparison>(1); }
+    QString GetUIGraphicParamName(const QString& AParamName) override { return QStringLiteral("Name of ") + AParamName; }
+    void GetDataTypeFieldNames(const QString& ADataType, const QString& AProgram, TStringList& ANames) override {
+        Asked << ADataType + QLatin1Char('/') + AProgram;
+        for (const char* Name : {"ARS", "PB"}) ANames.Add(QLatin1String(Name));
+        if (AProgram == QLatin1String("P")) ANames.Add(QStringLiteral("CD"));
+    }
+    QStringList Asked;
+};
+QUARVO_CLASS_IMPL(TElement)
+
+class ListComparisonTest : public QuarvoTest {};
+
+QStringList ParamNames(const TQClass_ListComparisonManualParams& AParams) {
+    QStringList Names;
+    for (int i = 0; i < AParams.Count(); ++i) Names << AParams.Param(i)->ParameterName();
+    return Names;
+}
+
+TEST_F(ListComparisonTest, NewSettingsTakeTheirDefaultsAndAnOlderBaseWithoutSourceIsManual) {
+    auto Comparison = CreateRoot<TQClass_ListComparison>();
+    TQClass_ListComparisonBase& Base = *Comparison->GetBase();
+    EXPECT_EQ(Base.ParameterSourceType(), pms_Auto);
+    EXPECT_FALSE(Base.BaseDefined());
+    auto Param = CreateRoot<TQClass_ListComparisonParam>();
+    EXPECT_EQ(Param->Sensitivity(), 100);
+    EXPECT_EQ(Param->ViewOptListParam(), lcmpAll);
+    EXPECT_EQ(Param->ViewOptNILParam(), lcmpDisplayNILParam);
+    EXPECT_EQ(Param->ListValue, -1.0);
+    EXPECT_EQ(Param->GetUserClassName(), QStringLiteral("Parameter"));
+    Param->SetParameterName(QStringLiteral("WAS:ARS"));
+    EXPECT_EQ(Param->GetUserClassName(), QStringLiteral("[WAS:ARS]"));
+    EXPECT_EQ(Comparison->AutoParams()->Sensitivity(), 100);
+
+    // a stored automatic base stays automatic; one stored before the source existed reads as manual
+    Base.SetDataType(QStringLiteral("WAS"));
+    EXPECT_EQ(Reloaded(Base)->ParameterSourceType(), pms_Auto);
+    Base.FreeI(Base.At(Base.IndexOfIdent(4)));
+    const auto Older = Reloaded(Base);
+    EXPECT_EQ(Older->ParameterSourceType(), pms_Manuell);
+    EXPECT_EQ(Older->DataType(), QStringLiteral("WAS"));
+
+    Base.SetListGroup(QStringLiteral("G"));
+    EXPECT_FALSE(Base.BaseDefined());
+    Base.SetListname(QStringLiteral("L"));
+    EXPECT_TRUE(Base.BaseDefined());
+}
+
+TEST_F(ListComparisonTest, AutomaticParametersAreBuiltFromTheElementWithTheSettings) {
+    auto Element = CreateRoot<TElement>();
+    TQClass_ListComparison& Comparison = *Element->Comparison();
+    TQClass_ListComparisonAutoParams& Settings = *Comparison.AutoParams();
+    Settings.SetSensitivity(80);
+    Settings.SetViewOptListParam(lcmpExceeding_only);
+
+    // without a data type nothing is built and the element is not asked
+    Comparison.CheckAutoParams();
+    EXPECT_EQ(Settings.Params()->Count(), 0);
+    EXPECT_TRUE(Element->Asked.isEmpty());
+
+    Comparison.GetBase()->SetDataType(QStringLiteral("WAS"));
+    Comparison.CheckAutoParams();
+    EXPECT_EQ(ParamNames(*Comparison.Params()), QStringList({QStringLiteral("WAS:ARS"), QStringLiteral("WAS:PB")}));
+    const TQClass_ListComparisonParam& First = *Settings.Params()->Param(0);
+    EXPECT_EQ(First.Sensitivity(), 80);
+    EXPECT_EQ(First.ViewOptListParam(), lcmpExceeding_only);
+    EXPECT_EQ(First.GetUIMesParamName(), QStringLiteral("Name of WAS:ARS"));
+
+    // a new build replaces the former one; the programme narrows the fields
+    Comparison.GetBase()->SetParameterSource(QStringLiteral("P"));
+    Comparison.CheckAutoParams();
+    EXPECT_EQ(ParamNames(*Settings.Params()),
+              QStringList({QStringLiteral("WAS:ARS"), QStringLiteral("WAS:PB"), QStringLiteral("WAS:CD")}));
+    EXPECT_EQ(Element->Asked, QStringList({QStringLiteral("WAS/"), QStringLiteral("WAS/P")}));
+
+    // the display options reach every built parameter, the sensitivity only the settings
+    Settings.SetViewOptNILParam(lcmpNoDisplayNILParam);
+    Settings.SetViewOptListParam(lcmpAll);
+    Settings.SetSensitivity(50);
+    for (int i = 0; i < Settings.Params()->Count(); ++i) {
+        EXPECT_EQ(Settings.Params()->Param(i)->ViewOptNILParam(), lcmpNoDisplayNILParam);
+        EXPECT_EQ(Settings.Params()->Param(i)->ViewOptListParam(), lcmpAll);
+        EXPECT_EQ(Settings.Params()->Param(i)->Sensitivity(), 80);
+    }
+
+    // the hand-made parameters are left alone and become the comparison's parameters
+    Comparison.GetBase()->SetParameterSourceType(pms_Manuell);
+    Comparison.CheckAutoParams();
+    EXPECT_EQ(Settings.Params()->Count(), 3);
+    EXPECT_EQ(Comparison.Params(), Comparison.ManualParams());
+}
+
+} // namespace
