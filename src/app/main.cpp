@@ -11,6 +11,7 @@
 #include "dictionaries/RegisterClassIds_dictionaries.h"
 #include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
 #include "document/RegisterClassIds_document.h"
+#include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "runtime/QuarvoMemoryLoad.h"
 #include "objects/RegisterClassIds_objects.h"
@@ -98,6 +99,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_ui();
     RegisterClassIds_shell();
     RegisterClassIds_editors();
+    RegisterClassIds_primitives();
     RegisterClassIds_document();
     RegisterOlderGenerationClasses();
 }

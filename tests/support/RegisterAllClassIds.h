@@ -10,6 +10,7 @@
 #include "dictionaries/RegisterClassIds_dictionaries.h"
 #include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
 #include "document/RegisterClassIds_document.h"
+#include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "objects/RegisterClassIds_objects.h"
 #include "queries/RegisterClassIds_queries.h"
@@ -34,6 +35,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_ui();
     RegisterClassIds_shell();
     RegisterClassIds_editors();
+    RegisterClassIds_primitives();
     RegisterClassIds_document();
     // The older-generation stream classes come after every class registration.
     RegisterOlderGenerationClasses();
