@@ -5,6 +5,7 @@
 #include <QPolygon>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace quarvo {
 
@@ -13,6 +14,9 @@ namespace {
 // The box of a shape whose right and bottom lie outside it, as the painter strokes it: the stroked outline of
 // QRect(x, y, w, h) covers x to x + w.
 QRect StrokeBox(int X1, int Y1, int X2, int Y2) {
+    // a box given from right to left or bottom to top covers the same pixels
+    if (X2 < X1) std::swap(X1, X2);
+    if (Y2 < Y1) std::swap(Y1, Y2);
     return QRect(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1);
 }
 

@@ -79,6 +79,7 @@ constexpr TShotScene Scenes[] = {
     {"calc-formulas-dialog", &CalcFormulasDialogScene},
     {"compact-dialog", &CompactDialogScene},
     {"mespoint-link-dialog", &MesPointLinkDialogScene},
+    {"world-shapes", &WorldShapesScene},
 };
 
 } // namespace

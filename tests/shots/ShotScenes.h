@@ -161,5 +161,7 @@ QImage ObjectGroupScene(TShotSession& Session);
 QImage DeleteQueryScene(TShotSession& Session);
 QImage DeleteGroupScene(TShotSession& Session);
 QImage DuplicateQueryScene(TShotSession& Session);
+// GraphicsScenes.cpp
+QImage WorldShapesScene(TShotSession& Session);
 
 } // namespace quarvo::shots
