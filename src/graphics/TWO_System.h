@@ -16,6 +16,9 @@
 #include "tables/IQuarvoWorldConversion.h"
 
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quarvo {
 
@@ -136,12 +139,20 @@ private:
     // Origin + Rnd(Steps), clamped to the 32-bit range; NaN raises EInvalidOp.
     static int ToDevice(qint32 Origin, double Steps) {
         if (Steps > -2147483648.0 && Steps < 2147483647.0) {
-            const qint64 value = qint64(Origin) + qint64(std::nearbyint(Steps));
+            const qint64 value = qint64(Origin) + RoundToNearest(Steps);
             return value > 2147483647 ? 2147483647 : value < -2147483647 - 1 ? -2147483647 - 1 : int(value);
         }
         return ToDeviceOutside(Origin, Steps);
     }
     static int ToDeviceOutside(qint32 Origin, double Steps);
+    // The current rounding mode (halves to even): one conversion instruction where there is one.
+    static qint64 RoundToNearest(double X) {
+#if defined(__SSE2__)
+        return _mm_cvtsd_si64(_mm_set_sd(X));
+#else
+        return qint64(std::nearbyint(X));
+#endif
+    }
 };
 
 // The plain mapping of the two world corners onto the two view-port corners, without fitting.
