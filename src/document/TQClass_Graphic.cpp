@@ -158,6 +158,12 @@ int TQClass_Graphic::GetHelpClassID(TQ_Quarvo* ReferenzType) const {
     return 33;
 }
 
+void TQClass_Graphic::ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) {
+    if (TQClass_GraphicObjects* elements = GraphicObjects())
+        for (TQ_Object* item : *elements)
+            if (auto* element = dynamic_cast<TQ_Quarvo*>(item)) element->ChangeInternalDocumentLinks(ChangeInfo);
+}
+
 TSTMIdf TQClass_Graphic::GetStmIdf(quint16& OldStreamClassID) const {
     TSTMIdf idf = StreamIdentifierRecord(IsLayout() ? TStreamIdentifier::stmid_CADSHB : TStreamIdentifier::stmid_CADGRF,
                                          OldStreamClassID);

@@ -59,6 +59,8 @@ public:
     QString GetDocumentType() const override { return IsLayout() ? QStringLiteral("QLO") : QStringLiteral("QGF"); }
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     int GetHelpClassID(TQ_Quarvo* ReferenzType) const override;
+    // Every element changes its links to documents of the archive.
+    void ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) override;
 
     // ---- IQuarvoStream: 3000 and the layout or graphic identifier ----
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
