@@ -3,6 +3,7 @@
 
 #include "graphics/TQuarvoDC.h"
 #include "platform/Exceptions.h"
+#include "support/ImagesMatch.h"
 #include "support/QuarvoTest.h"
 #include "support/RecordingPaintDevice.h"
 
@@ -237,6 +238,13 @@ TEST_F(WorldSystemTest, PageFrameWithShadow) {
     EXPECT_EQ(image.pixel(100, 207), white);
     EXPECT_EQ(image.pixel(6, 206), white);
     EXPECT_EQ(image.pixel(100, 100), white);
+    EXPECT_TRUE(ImagesMatch(image, QStringLiteral("world-page.png"), 0, 0.0));
+    // one pixel off: a mismatch without tolerance, a match within one of 48,400 pixels
+    if (qEnvironmentVariableIntValue("QUARVO_UPDATE_REFERENCE_IMAGES") != 1) {
+        image.setPixel(0, 0, black);
+        EXPECT_FALSE(ImagesMatch(image, QStringLiteral("world-page.png"), 0, 0.0));
+        EXPECT_TRUE(ImagesMatch(image, QStringLiteral("world-page.png"), 0, 0.01));
+    }
 }
 
 } // namespace
