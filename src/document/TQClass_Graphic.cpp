@@ -2,6 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "core/QuarvoFrameKeys.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQ_Property.h"
@@ -156,6 +157,34 @@ void TQClass_Graphic::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& Clipbo
 int TQClass_Graphic::GetHelpClassID(TQ_Quarvo* ReferenzType) const {
     if (ReferenzType && ReferenzType->IsClassType(LayoutListClassNumber)) return 3728;
     return 33;
+}
+
+void TQClass_Graphic::TreeViewUI_CreateChildNodes() {
+    if (!CanEdit()) return;
+    const TQClass_GraphicPage* page = GraphicPage();
+    for (TQ_Quarvo* child : {static_cast<TQ_Quarvo*>(page ? page->PageParams() : nullptr),
+                             static_cast<TQ_Quarvo*>(GraphicLayers()), GetObjectAs<TQ_Quarvo>(10),
+                             GetObjectAs<TQ_Quarvo>(13), GetObjectAs<TQ_Quarvo>(14),
+                             static_cast<TQ_Quarvo*>(GraphicExtConfig()), static_cast<TQ_Quarvo*>(GraphicObjects()),
+                             static_cast<TQ_Quarvo*>(GraphicUnitSystems())})
+        if (child) TreeViewUI_AddChildClass(child);
+}
+
+TQ_Quarvo* TQClass_Graphic::TreeViewUI_DefaultClass() const {
+    return GraphicLayers();
+}
+
+TQ_QuarvoClass TQClass_Graphic::GetFrameClass(TQ_Quarvo* ReferenzType) const {
+    if (!CanEdit())
+        if (const TQ_QuarvoClass readOnly = FindFrameKeyClass(QStringLiteral("TQFrame_GraphicReadOnly"))) return readOnly;
+    if (ReferenzType && ReferenzType->IsClassType(LayoutListClassNumber))
+        if (const TQ_QuarvoClass layout = FindFrameKeyClass(QStringLiteral("TQFrame_GraphicLayout"))) return layout;
+    return inherited::GetFrameClass(ReferenzType);
+}
+
+void TQClass_Graphic::UI_LanguageChanged() {
+    QUARVO_LEAST_FORM("groups refresh their data and elements recalculate on their canvas after a language change");
+    QUARVO_LEAST_FORM("the page count of the document is computed again");
 }
 
 void TQClass_Graphic::ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) {

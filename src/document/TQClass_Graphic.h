@@ -59,6 +59,15 @@ public:
     QString GetDocumentType() const override { return IsLayout() ? QStringLiteral("QLO") : QStringLiteral("QGF"); }
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     int GetHelpClassID(TQ_Quarvo* ReferenzType) const override;
+    // When the document can be edited: the paper settings of the page, the layer settings, the quick-view classes,
+    // the sub-sections, the sub-site-plans, the extended configuration, the element list and the unit systems.
+    void TreeViewUI_CreateChildNodes() override;
+    // The layer settings.
+    TQ_Quarvo* TreeViewUI_DefaultClass() const override;
+    // The read-only page for a document that cannot be edited, the layout page under a layout list (202).
+    TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
+    // After a change of the interface language: the elements recalculate, then the pages are counted again.
+    void UI_LanguageChanged();
     // Every element changes its links to documents of the archive.
     void ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) override;
 

@@ -8,7 +8,10 @@
 #include "core/TQuarvoStream.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "platform/Messages.h"
 #include "support/QuarvoTest.h"
+
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QtEndian>
@@ -173,6 +176,9 @@ TEST_F(GraphicDocumentTest, TheIdentifierDecidesLayoutOrGraphic) {
     auto document = CreateRoot<TQClass_Graphic>();
     document->LoadFromFileExt(graphicPath);
     EXPECT_FALSE(document->IsLayout());
+    // the version read stays with the document; the program-wide load versions are the program's again
+    EXPECT_EQ(document->LoadedStreamVersionLo(), 18);
+    EXPECT_EQ(StreamIdentifier(TStreamIdentifier::stmid_CADGRF).Idf.STM_LVLo, 18);
     EXPECT_EQ(document->Description(), QStringLiteral("Free"));
     document->LoadFromFileExt(layoutPath);
     EXPECT_TRUE(document->IsLayout());
@@ -180,6 +186,15 @@ TEST_F(GraphicDocumentTest, TheIdentifierDecidesLayoutOrGraphic) {
     document->LoadFromFileExt(graphicPath);
     EXPECT_FALSE(document->IsLayout());
     EXPECT_EQ(document->GraphicObjects()->Count(), 0);
+
+    // version 0.17 reads as the current form
+    QByteArray seventeen = FileBytes(graphicPath);
+    seventeen[20] = 17;
+    const QString seventeenPath = PathOf(QStringLiteral("Seventeen.QGF"));
+    WriteBytes(seventeenPath, seventeen);
+    document->LoadFromFileExt(seventeenPath);
+    EXPECT_EQ(document->LoadedStreamVersionLo(), 17);
+    EXPECT_EQ(StreamIdentifier(TStreamIdentifier::stmid_CADGRF).Idf.STM_LVLo, 18);
 
     // version 0.16: texts of one byte a character
     QByteArray older = FileBytes(graphicPath);
@@ -351,6 +366,36 @@ TEST_F(GraphicDocumentTest, SessionNumbersRunFrom1To65535AndNeverRepeatAcrossThr
     QSet<quint16> seen(first.begin(), first.end());
     for (quint16 n : second) EXPECT_FALSE(seen.contains(n)) << n;
     EXPECT_FALSE(seen.contains(0));
+}
+
+// Counts the document's notifications.
+class TNotifiedWindow : public QObject {
+public:
+    std::vector<std::pair<WPARAM, LPARAM>> Received;
+    bool event(QEvent* E) override {
+        if (E->type() == RegisterWindowMessage(QStringLiteral("Quarvo-MQG"))) {
+            const auto* message = static_cast<QuarvoMessageEvent*>(E);
+            Received.emplace_back(message->WParam, message->LParam);
+            return true;
+        }
+        return QObject::event(E);
+    }
+};
+
+TEST_F(GraphicDocumentTest, ARepaintRequestReachesTheDocumentsWindow) {
+    auto graphic = CreateRoot<TQClass_Graphic>();
+    graphic->PostGraphicRefresh();  // no window: nothing
+    auto window = std::make_unique<TNotifiedWindow>();
+    graphic->SetMsgWinHandle(window.get());
+    graphic->PostGraphicRefresh();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->Received.size(), 1u);
+    EXPECT_EQ(window->Received[0].first, WPARAM(16));
+    EXPECT_EQ(window->Received[0].second, LPARAM(1));
+    // a window that is gone is not reached
+    window.reset();
+    graphic->PostGraphicRefresh();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(GraphicDocumentTest, Names) {
