@@ -218,12 +218,16 @@ TEST_F(GraphicDocumentTest, AFailedLoadLeavesTheDocumentAsItWas) {
     };
     QByteArray newer = good;
     newer[20] = 19;
+    // the older stored form has no reader yet: refused like damage
+    QByteArray older = good;
+    older[20] = 15;
     QByteArray otherKind = good;
     otherKind[18] = 'X';
     const QString missing = PathOf(QStringLiteral("Missing.QLO"));
     const std::vector<Case> cases{
         {"newer", newer, QString()},
         {"truncated", good.left(good.size() - 9), QString()},
+        {"older form", older, QStringLiteral("The file has an internal error (bad block).")},
         {"other kind", otherKind, QStringLiteral("The object type is not Quarvo20-CADSHB.")},
         {"missing", QByteArray(), QStringLiteral("The file %1 does not exist.").arg(missing)},
     };
