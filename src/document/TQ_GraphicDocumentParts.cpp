@@ -63,6 +63,10 @@ void TQClass_Layer::InitProperties() {
     if (InitProperty<TQ_PropertyByte>(4)) SetPVByte(4, 0);
 }
 
+QVariant TQClass_Layer::GetSortValue() const {
+    return Name();
+}
+
 void TQClass_Layers::InitProperties() {
     inherited::InitProperties();
     LoadClassCollection(TQClass_Layer::Class());
@@ -75,7 +79,8 @@ void TQClass_Layers::AfterInitProperties() {
         layer->SetNumber(1);
         layer->SetName(GetText(1079));
     }
-    QUARVO_LEAST_FORM("the layers sort by name and build their visibility tables");
+    SortUp(false);
+    QUARVO_LEAST_FORM("the layers build their visibility tables");
 }
 
 TQClass_Layer* TQClass_Layers::ByNumber(int LayerNumber) const {
@@ -101,6 +106,7 @@ TQClass_Layer* TQClass_Layers::AddNewLayer(const QString& AName) {
     auto* layer = AddClassToCollection<TQClass_Layer>();
     layer->SetNumber(quint8(number));
     layer->SetName(AName);
+    SortUp(false);
     return layer;
 }
 
@@ -162,6 +168,15 @@ void TQClass_ProjectionUnit::InitProperties() {
     if (InitProperty<TQ_PropertyString>(2)) SetPVString(2, QString());
 }
 
+QVariant TQClass_ProjectionUnit::GetSortValue() const {
+    return ProjectionUnitFactor();
+}
+
+void TQClass_ProjectionUnits::AfterInitProperties() {
+    inherited::AfterInitProperties();
+    SortDown(false);
+}
+
 void TQClass_ProjectionUnits::InitProperties() {
     inherited::InitProperties();
     LoadClassCollection(TQClass_ProjectionUnit::Class());
@@ -171,7 +186,7 @@ void TQClass_ProjectionUnits::AddUnit(double AFactor, const QString& AName) {
     auto* unit = AddClassToCollection<TQClass_ProjectionUnit>();
     unit->SetPVReal(1, AFactor);
     unit->SetPVString(2, AName);
-    QUARVO_LEAST_FORM("the projection units keep themselves sorted by factor");
+    SortDown(false);
 }
 
 void TQClass_PageView::InitProperties() {

@@ -36,6 +36,8 @@ public:
 
     void InitProperties() override;
     QString GetUserClassName() const override { return Name(); }
+    // The name.
+    QVariant GetSortValue() const override;
     quint8 Number() const { return GetPVByte(1); }
     void SetNumber(quint8 Value) { SetPVByte(1, Value); }
     QString Name() const { return GetPVString(2); }
@@ -46,7 +48,8 @@ public:
     void SetOption(qint32 AOption, bool Value) { SetOptions(Value ? Options() | AOption : Options() & ~AOption); }
 };
 
-// Class 157: the layers; an empty list gets layer 1 "Layer 1" after its declaration.
+// Class 157: the layers, sorted by name (case-sensitive); an empty list gets layer 1 "Layer 1" after its
+// declaration.
 class TQClass_Layers : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_Layers, TQ_Quarvo)
 public:
@@ -59,6 +62,7 @@ public:
     int NumberByName(const QString& AName) const;
     // The smallest number from 1 to 255 that no layer uses; 0 when all are used.
     int GetFirstFree() const;
+    // A layer with the first free number, sorted in by its name.
     TQClass_Layer* AddNewLayer(const QString& AName);
 };
 
@@ -105,6 +109,8 @@ class TQClass_ProjectionUnit : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_ProjectionUnit, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // The factor.
+    QVariant GetSortValue() const override;
     double ProjectionUnitFactor() const { return GetPVReal(1); }
     QString ProjectionUnitName() const { return GetPVString(2); }
 };
@@ -114,6 +120,7 @@ class TQClass_ProjectionUnits : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_ProjectionUnits, TQ_Quarvo)
 public:
     void InitProperties() override;
+    void AfterInitProperties() override;
     void AddUnit(double AFactor, const QString& AName);
 };
 

@@ -112,6 +112,16 @@ TEST_F(GraphicDocumentTest, ANewDocumentHasItsChildrenAndAnswers) {
     EXPECT_EQ(graphic->GetPageSizeX(), 2100);
     EXPECT_EQ(graphic->GetPageSizeY(), 2970);
     EXPECT_EQ(graphic->LAYER_GetName(1), QStringLiteral("Layer 1"));
+    // layers sort by name, size units by factor, largest first
+    TQClass_Layers* layers = graphic->GraphicLayers()->Layers();
+    EXPECT_EQ(layers->AddNewLayer(QStringLiteral("Bores"))->Number(), 2);
+    EXPECT_EQ(layers->LayerAt(0)->Name(), QStringLiteral("Bores"));
+    auto* sizeUnits = graphic->GraphicPage()->GetObjectAs<TQClass_ProjectionUnits>(4);
+    sizeUnits->AddUnit(10, QStringLiteral("mm"));
+    QStringList unitNames;
+    for (int i = 0; i < sizeUnits->Count(); ++i)
+        unitNames << dynamic_cast<TQClass_ProjectionUnit*>(sizeUnits->At(i))->ProjectionUnitName();
+    EXPECT_EQ(unitNames, (QStringList{"km", "m", "mm", "cm"}));
     EXPECT_EQ(graphic->LAYER_GetNumber(QStringLiteral("LAYER 1")), 1);
     EXPECT_EQ(graphic->LAYER_ActLayer(), 1);
     EXPECT_TRUE(graphic->LAYER_IsWorkLayer(1));
@@ -321,8 +331,9 @@ TEST_F(GraphicDocumentTest, EmbeddedLayoutContentStaysOutOfTheFileAndInTheDocume
         EXPECT_EQ(layout->GraphicObjects()->At(0), own);
         EXPECT_EQ(layout->GraphicObjects()->At(1), snippet);
         EXPECT_EQ(layout->GraphicObjects()->At(2), last);
+        // sorted by name: "Layer 1", "Own", "Snippet"
         ASSERT_EQ(layers->Count(), 3);
-        EXPECT_EQ(layers->LayerAt(1), embedded);
+        EXPECT_EQ(layers->LayerAt(2), embedded);
         EXPECT_EQ(snippet->ParentQuarvo, layout->GraphicObjects());
     };
     const QString path = PathOf(QStringLiteral("Embedded.QLO"));
