@@ -57,6 +57,11 @@ QPainter* GetRenderCanvas(TQ_Quarvo* AGraphicChild) {
     }
 }
 
+QPaintDevice* GetRenderContext(TQ_Quarvo* AGraphicChild) {
+    const QPainter* canvas = GetRenderCanvas(AGraphicChild);
+    return canvas ? canvas->device() : nullptr;
+}
+
 TQuarvoRenderContext GetRenderContextType(TQ_Quarvo* AGraphicChild) {
     IQuarvoRenderContext* context = FindRenderContext(AGraphicChild);
     return context ? context->GetRenderContext() : TQuarvoRenderContext::RC_Display;

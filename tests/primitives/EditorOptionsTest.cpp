@@ -155,10 +155,12 @@ TEST_F(EditorOptionsTest, AnElementFindsItsCanvasThroughItsDocument) {
     document->Context = TQuarvoRenderContext::RC_Export;
     EXPECT_EQ(GetRenderContextType(element.get()), TQuarvoRenderContext::RC_Export);
     EXPECT_EQ(GetRenderCanvas(element.get()), nullptr);
+    EXPECT_EQ(GetRenderContext(element.get()), nullptr);
     QImage page(10, 10, QImage::Format_RGB32);
     QPainter exporter(&page);
     SetExportCanvas(&exporter);
     EXPECT_EQ(GetRenderCanvas(element.get()), &exporter);
+    EXPECT_EQ(GetRenderContext(element.get()), &page);
     SetExportCanvas(nullptr);
 }
 
