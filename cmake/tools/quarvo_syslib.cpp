@@ -11,6 +11,7 @@
 #include "dictionaries/RegisterClassIds_dictionaries.h"
 #include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
 #include "document/RegisterClassIds_document.h"
+#include "primitives/RegisterClassIds_primitives.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "tables/RegisterClassIds_tables.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     RegisterClassIds_dictionaries();
     RegisterClassIds_definitions();
     RegisterClassIds_grounddescription();
+    RegisterClassIds_primitives();
     RegisterClassIds_document();
     try {
         GenerateSystemLibrary(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));

@@ -12,6 +12,7 @@
 #include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
 #include "dictionaries/ui/RegisterClassIds_dictionariesui.h"
 #include "document/RegisterClassIds_document.h"
+#include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "runtime/QuarvoMemoryLoad.h"
 #include "objects/RegisterClassIds_objects.h"
@@ -99,6 +100,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_ui();
     RegisterClassIds_shell();
     RegisterClassIds_editors();
+    RegisterClassIds_primitives();
     RegisterClassIds_document();
     RegisterClassIds_dictionariesui();
     RegisterOlderGenerationClasses();

@@ -2,7 +2,9 @@
 
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
+#include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
 
 namespace quarvo {
@@ -10,6 +12,26 @@ namespace quarvo {
 void RegisterClassIds_document() {
     RegisterQuarvoClass(TQClass_GraphicBasic::Class(), 109);
     RegisterQuarvoClass(TQClass_GraphicElementar::Class(), 110);
+    RegisterQuarvoClass(TQClass_GraphicObjects::Class(), 116);
+    RegisterQuarvoClass(TQClass_Graphic::Class(), 135);
+    RegisterQuarvoClass(TQClass_Layer::Class(), 156);
+    RegisterQuarvoClass(TQClass_Layers::Class(), 157);
+    RegisterQuarvoClass(TQClass_GraphicLayers::Class(), 158);
+    RegisterQuarvoClass(TQClass_PageParams::Class(), 168);
+    RegisterQuarvoClass(TQClass_ProjectionParams::Class(), 169);
+    RegisterQuarvoClass(TQClass_ProjectionUnit::Class(), 170);
+    RegisterQuarvoClass(TQClass_ProjectionUnits::Class(), 171);
+    RegisterQuarvoClass(TQClass_GraphicPage::Class(), 172);
+    RegisterQuarvoClass(TQClass_PageView::Class(), 280);
+    RegisterQuarvoClass(TQClass_PageViews::Class(), 281);
+    RegisterQuarvoClass(TQClass_Sections::Class(), 343);
+    RegisterQuarvoClass(TQClass_GraphicQVClass::Class(), 444);
+    RegisterQuarvoClass(TQClass_GraphicQVClasses::Class(), 445);
+    RegisterQuarvoClass(TQClass_GraphicQVConfig::Class(), 446);
+    RegisterQuarvoClass(TQClass_GraphicAttributes::Class(), 509);
+    RegisterQuarvoClass(TQClass_GraphicExtConfig::Class(), 519);
+    RegisterQuarvoClass(TQClass_Siteplans::Class(), 792);
+    RegisterQuarvoClass(TQClass_GraphicUnitSystems::Class(), 1280);
     RegisterFrameKeyClass(TQFrame_BasicRectPos::Class());
     RegisterFrameKeyClass(TQFrame_SimpeGroupPos::Class());
     RegisterFrameKeyClass(TQFrame_ComplexGroupPos::Class());

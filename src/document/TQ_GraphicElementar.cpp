@@ -6,6 +6,7 @@
 #include "document/TQ_GraphicBasic.h"
 #include "platform/LeastForm.h"
 #include "platform/StringList.h"
+#include "primitives/TQL_EditorOptions.h"
 
 #include <QPicture>
 
@@ -22,9 +23,6 @@ constexpr quint16 MObjectFrameClassNumber = 321;
 // The page of a document without a page: A4 portrait in tenths of a millimetre.
 constexpr int DefaultPageFX = 2100;
 constexpr int DefaultPageFY = 2970;
-
-// The colour of the selection handles until the editor options give theirs.
-constexpr TColor DefaultSelectionColor = 0xC0C0C0;
 
 } // namespace
 
@@ -43,8 +41,7 @@ void TQClass_GraphicElementar::InitRuntime() {
     IsMaster = false;
     CalcOK = false;
     CalcError = 0;
-    QUARVO_LEAST_FORM("the graphic editor options give the default selection colour");
-    FSelectionColor = DefaultSelectionColor;
+    FSelectionColor = quarvo::DefaultSelectionColor;
     FScreenBuffer.reset();
     HasSelectorContent = false;
 }

@@ -118,6 +118,11 @@ void CreateDemoInNewDatabase(const QString& ADemoSource, const QString& ADatabas
 
 } // namespace
 
+std::vector<std::function<void()>>& FirstActivationHooks() {
+    static std::vector<std::function<void()>> Hooks;
+    return Hooks;
+}
+
 std::vector<TDemoProjectHook>& DemoProjectHooks() {
     static std::vector<TDemoProjectHook> Hooks;
     return Hooks;

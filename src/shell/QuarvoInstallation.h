@@ -20,6 +20,9 @@ using TDemoProjectHook = std::function<void(TQClass_Database& ADatabase, const Q
 // added, right after the demo project was created in a new Demo.sqlite; an error stops the rest and is reported as
 // a failure of the demo is, and the demo project stays.
 std::vector<TDemoProjectHook>& DemoProjectHooks();
+// What higher folders read from the registry at the first activation of the main window (the graphic editor's
+// options), added by their registration at start-up; each runs after the shell's own registry settings.
+std::vector<std::function<void()>>& FirstActivationHooks();
 
 // The default program-data folder: "Quarvo-System/" in the user's data folder (XDG_DATA_HOME), with a trailing "/".
 QString DefaultProgramDataFolder();

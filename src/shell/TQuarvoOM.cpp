@@ -27,6 +27,7 @@
 #include "shell/IQuarvoObjectDataEditor.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/Q3BForm.h"
+#include "shell/QuarvoInstallation.h"
 #include "shell/QuarvoComponentTexts.h"
 #include "shell/QuarvoHelpObjects.h"
 #include "shell/QuarvoInstance.h"
@@ -659,6 +660,7 @@ void TQuarvoOM::Init_ReadRegConfig() {
         UserRegWriteString(QString(), SystemSection, QStringLiteral("RootDir"),
                            QFileInfo(QuarvoConfig->QuarvoIniFileName()).absolutePath() + QLatin1Char('/'));
         UserRegWriteString(QString(), SystemSection, QStringLiteral("Build"), QStringLiteral(QUARVO_BUILD_ID));
+        for (const std::function<void()>& Hook : FirstActivationHooks()) Hook();
     } catch (const std::exception&) {
         // Registry errors leave the defaults.
     }

@@ -92,6 +92,7 @@ constexpr TShotScene Scenes[] = {
     {"datatype-export", &DataTypeExportScene},
     {"datatype-import", &DataTypeImportScene},
     {"list-comparison", &ListComparisonScene},
+    {"world-shapes", &WorldShapesScene},
 };
 
 } // namespace

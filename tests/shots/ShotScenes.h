@@ -171,6 +171,8 @@ QImage ObjectGroupScene(TShotSession& Session);
 QImage DeleteQueryScene(TShotSession& Session);
 QImage DeleteGroupScene(TShotSession& Session);
 QImage DuplicateQueryScene(TShotSession& Session);
+// GraphicsScenes.cpp
+QImage WorldShapesScene(TShotSession& Session);
 
 // TypeTransferScenes.cpp
 QImage ObjectTypeDeleteScene(TShotSession& Session);

@@ -11,6 +11,7 @@
 #include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
 #include "dictionaries/ui/RegisterClassIds_dictionariesui.h"
 #include "document/RegisterClassIds_document.h"
+#include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "objects/RegisterClassIds_objects.h"
 #include "queries/RegisterClassIds_queries.h"
@@ -35,6 +36,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_ui();
     RegisterClassIds_shell();
     RegisterClassIds_editors();
+    RegisterClassIds_primitives();
     RegisterClassIds_document();
     RegisterClassIds_dictionariesui();
     // The older-generation stream classes come after every class registration.

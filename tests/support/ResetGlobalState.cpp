@@ -15,6 +15,8 @@
 #include "core/legacy/LegacyObjectTypes.h"
 #include "core/legacy/QL3_SClasses.h"
 #include "database/QDO_CommandSets.h"
+#include "primitives/TQL_EditorOptions.h"
+#include "primitives/TQ_RenderCanvas.h"
 #include "database/TQDODatabase.h"
 #include "database/TQDOLogger.h"
 #include "database/object/TQClass_Database.h"
@@ -202,6 +204,8 @@ void ResetGlobalState() {
     QFile::remove(QuarvoRegistryFile());
     StreamStringMode = 3;
     ResetStreamIdentifierLoadVersions();
+    ResetEditorOptions();
+    SetExportCanvas(nullptr);
     SceneVersionSwitch = false;
     delete CodePageDataTypes;
     CodePageDataTypes = nullptr;

@@ -12,6 +12,7 @@
 #include "database/object/TQClass_DocumentLink.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "definitions/TQClass_ObjectType.h"
+#include "document/TQClass_Graphic.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -270,6 +271,27 @@ TEST_P(DocumentCopyTest, ADescriptionTypeTheDestinationLacksIsInstalledThere) {
     EXPECT_EQ(copy->ADC_DESCRecord->GetValue(1).trimmed(), QStringLiteral("note Photo"));
 }
 
+TEST_P(DocumentCopyTest, AStoredLayoutIsRewrittenAndStoredAgain) {
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->SetDescription(QStringLiteral("Sheet"));
+    TQuarvoStream bytes;
+    layout->SaveQuarvoClassToStream(bytes);
+    const int stored = Add(*Source, Object1, QStringLiteral("Layout"), QStringLiteral("QLO"), bytes.Bytes(),
+                           EncodeDate(2026, 1, 2));
+
+    const auto info = Source->DOCUMENTS_CopyADCs(*Database, Project, QStringLiteral("XYZ999"), 1, 7, 0);
+
+    const auto copy = Database->DOCUMENTS_ReadDocumentItem(info->NewDocumentID(stored));
+    const QByteArray copied = Content(*Database, *copy);
+    EXPECT_EQ(copied.mid(4, 15), QByteArray("Quarvo20-CADSHB"));
+    TQuarvoStream reread(copied);
+    auto document = CreateRoot<TQClass_Graphic>();
+    document->LoadQuarvoClassFromStream(reread);
+    EXPECT_TRUE(document->IsLayout());
+    EXPECT_EQ(document->Description(), QStringLiteral("Sheet"));
+}
+
 TEST_P(DocumentCopyTest, AGraphicThatCannotBeRewrittenEndsTheCopyAndTheCallerRollsBack) {
     Add(*Source, Object1, QStringLiteral("Plain"), QStringLiteral("PDF"), "plain", EncodeDate(2026, 1, 1));
     Add(*Source, Object1, QStringLiteral("Layout"), QStringLiteral("QGF"), "graphic stream", EncodeDate(2026, 1, 2));
@@ -279,7 +301,7 @@ TEST_P(DocumentCopyTest, AGraphicThatCannotBeRewrittenEndsTheCopyAndTheCallerRol
     TQDOBASDatabase& destination = Database->Connection();
     destination.QDO_BeginTransaction();
     EXPECT_EQ(ErrorOf([&] { Source->DOCUMENTS_CopyADCs(*Database, Project, QStringLiteral("XYZ999"), 1, 7, 0); }),
-              3208);
+              1633);
     destination.QDO_RollbackTransaction();
     EXPECT_EQ(Column(rows), before);
     EXPECT_TRUE(Column(QStringLiteral("SELECT ADC_ID FROM ") + Table(QStringLiteral("QUARVO_ADC_ADCLINK"))).isEmpty());

@@ -9,6 +9,7 @@
 #include "database/object/TADCPrepareData.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "definitions/TQClass_ObjectType.h"
+#include "document/TQClass_Graphic.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/StringList.h"
 #include "runtime/io/QuarvoPictureDecoding.h"
@@ -232,15 +233,26 @@ TEST_P(DocumentDisplayTest, PreparationGivesAPictureOrTellsWhyThereIsNone) {
     ASSERT_NE(map->ADC_DATA, nullptr);
     EXPECT_EQ(map->ADC_DATA->Bytes(), QByteArray("map stream"));
 
-    // Graphic documents need their class: until it is registered the preview says why.
+    // A stored layout becomes a graphic document; a damaged one tells why there is none.
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->SetDescription(QStringLiteral("Archived sheet"));
+    TQuarvoStream layoutBytes;
+    layout->SaveQuarvoClassToStream(layoutBytes);
+    const auto stored = prepared(QStringLiteral("QLO"), layoutBytes.Bytes(), {});
+    const auto* document = dynamic_cast<const TQClass_Graphic*>(stored->ADC_PRDATA.get());
+    ASSERT_NE(document, nullptr) << infoOf(*stored).toStdString();
+    EXPECT_TRUE(document->IsLayout());
+    EXPECT_EQ(document->Description(), QStringLiteral("Archived sheet"));
+
     const auto graphic = prepared(QStringLiteral("QLO"), QByteArray("graphic stream"), {});
     const QStringList lines = infoOf(*graphic).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], GetTextFmt(2859, {QStringLiteral("Doc QLO"), graphic->ADC_ID()}));
-    EXPECT_EQ(lines[1], GetTextFmt(3208, {QStringLiteral("135")}));
+    EXPECT_EQ(lines[1], GetText(1631));
     auto raised = Database->DOCUMENTS_ReadDocumentItem(graphic->ADC_ID());
     EXPECT_EQ(ErrorOf([&] { Database->DOCUMENTS_ADCPrepare(*raised, {TADC_PrepareOption::AdcPo_RaiseException}); }),
-              3208);
+              1633);
     EXPECT_NE(dynamic_cast<const TADCInfo*>(raised->ADC_PRDATA.get()), nullptr);
 }
 

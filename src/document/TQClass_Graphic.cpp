@@ -1,0 +1,795 @@
+#include "document/TQClass_Graphic.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
+#include "core/QuarvoFrameKeys.h"
+#include "core/QuarvoStreams.h"
+#include "core/TQ_ClassRegistry.h"
+#include "core/TQ_Property.h"
+#include "core/TQuarvoStream.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_GraphicElementar.h"
+#include "graphics/TWO_System.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "platform/LeastForm.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/ScopedValue.h"
+#include "platform/SysUtils.h"
+#include "runtime/ui/TQAction.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_Graphic)
+
+namespace {
+
+constexpr quint16 LayoutCollectionClassNumber = 201;
+constexpr quint16 LayoutListClassNumber = 202;
+constexpr quint16 SectionClassNumber = 223;
+constexpr quint16 SitePlanClassNumber = 299;
+constexpr quint16 GraphicOldStreamClassID = 3000;
+
+// The message code that asks the document's window to repaint it.
+constexpr WPARAM MsgRepaint = 16;
+
+std::atomic<quint16>& SessionCounter() {
+    static std::atomic<quint16> counter{0};
+    return counter;
+}
+
+// The window notification "Quarvo-MQG".
+void PostToWindow(QObject* AWindow, WPARAM ACode, LPARAM AArgument) {
+    if (AWindow) PostMessage(AWindow, RegisterWindowMessage(QStringLiteral("Quarvo-MQG")), ACode, AArgument);
+}
+
+// The busy window is the user interface thread's; a loader thread reads without it.
+bool OnUserInterfaceThread() {
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+} // namespace
+
+void SetGraphicSessionCounter(quint16 Value) {
+    SessionCounter().store(Value);
+}
+
+quint16 NextGraphicSessionID() {
+    std::atomic<quint16>& counter = SessionCounter();
+    quint16 current = counter.load();
+    quint16 next = 0;
+    do {
+        next = current == 65535 ? 1 : quint16(current + 1);
+    } while (!counter.compare_exchange_weak(current, next));
+    return next;
+}
+
+TQClass_Graphic::~TQClass_Graphic() = default;
+
+// ---- inherited operations ----
+
+void TQClass_Graphic::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyWord16>(1)) SetLListID(0);
+    if (InitProperty<TQ_PropertyWord32>(2)) SetPVWord32(2, 0);
+    if (InitProperty<TQ_PropertyString>(3)) SetDescription(QString());
+    InitQuarvoClass(TQClass_GraphicLayers::Class(), 4);
+    InitQuarvoClass(TQClass_GraphicPage::Class(), 5);
+    InitQuarvoClass(TQClass_GraphicObjects::Class(), 6);
+    InitQuarvoClassByNumber(*this, SectionClassNumber, 8);
+    InitQuarvoClassByNumber(*this, SitePlanClassNumber, 9);
+    InitQuarvoClass(TQClass_GraphicQVConfig::Class(), 10);
+    InitQuarvoClass(TQClass_GraphicExtConfig::Class(), 11);
+    InitQuarvoClass(TQClass_GraphicAttributes::Class(), 12);
+    InitQuarvoClass(TQClass_Sections::Class(), 13);
+    InitQuarvoClass(TQClass_Siteplans::Class(), 14);
+    InitQuarvoClass(TQClass_GraphicUnitSystems::Class(), 15);
+    InitQuarvoClass(TQClass_ObjectTypeDefinitionsCache::Class(), 16);
+}
+
+void TQClass_Graphic::InitRuntime() {
+    inherited::InitRuntime();
+    QUARVO_LEAST_FORM("the multiple selection, the section tool and the link map of the document");
+    ExceptionStack.Clear();
+    FADCObjectsCache = CreateRuntimeClass<TQClass_DocumentsOfObjects>();
+    UIScreenWorld = std::make_unique<TWO_System>(TWO_System::CreatePage(2100, 2970));
+    FRenderContext = TQuarvoRenderContext::RC_Display;
+    ResetEditingState();
+    CreateSessionID();
+}
+
+void TQClass_Graphic::ResetEditingState() {
+    CurrentElementName.clear();
+    IsBadGraph = false;
+    IsBadQVCGraph = false;
+    IsChangedGraph = false;
+    IsNewGraph = true;
+    SessionID = 0;
+    QVLayoutList = nullptr;
+    GraphicStates = {};
+    Q4_ActPrnPage = 1;
+    FClassFileName.clear();
+    Q4_SingleSelectedGroup = nullptr;
+    Q4_PolyStarted = false;
+    Q4_LastPolyPointOK = false;
+    Q4_MouseLButtonOK = false;
+    Q4_FirstMouseMove = true;
+    Q4_SelectedElement = nullptr;
+    Q4_CountSelected = 0;
+    PrintFrameResolution = 1000;
+    // the layout bit is stored: only a document of this run that was never declared from stored data has none yet
+    if (!LoadedQuarvo()) SetGraphicOption(OptionLayout, false);
+}
+
+void TQClass_Graphic::AfterInitProperties() {
+    inherited::AfterInitProperties();
+    if (TQClass_GraphicPage* page = GraphicPage()) {
+        page->PageInformation.PageCount = 1;
+        page->PageInformation.CurrentPage = 1;
+    }
+    SetGraphicOption(OptionQuickLayout, false);
+}
+
+void TQClass_Graphic::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(33);
+}
+
+QString TQClass_Graphic::GetUserClassName() const {
+    const QString description = Description();
+    if (!description.isEmpty()) return description;
+    return GetText(IsLayout() ? 3032 : 1169);
+}
+
+void TQClass_Graphic::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
+int TQClass_Graphic::GetHelpClassID(TQ_Quarvo* ReferenzType) const {
+    if (ReferenzType && ReferenzType->IsClassType(LayoutListClassNumber)) return 3728;
+    return 33;
+}
+
+void TQClass_Graphic::TreeViewUI_CreateChildNodes() {
+    if (!CanEdit()) return;
+    const TQClass_GraphicPage* page = GraphicPage();
+    for (TQ_Quarvo* child : {static_cast<TQ_Quarvo*>(page ? page->PageParams() : nullptr),
+                             static_cast<TQ_Quarvo*>(GraphicLayers()), GetObjectAs<TQ_Quarvo>(10),
+                             GetObjectAs<TQ_Quarvo>(13), GetObjectAs<TQ_Quarvo>(14),
+                             static_cast<TQ_Quarvo*>(GraphicExtConfig()), static_cast<TQ_Quarvo*>(GraphicObjects()),
+                             static_cast<TQ_Quarvo*>(GraphicUnitSystems())})
+        if (child) TreeViewUI_AddChildClass(child);
+}
+
+TQ_Quarvo* TQClass_Graphic::TreeViewUI_DefaultClass() const {
+    return GraphicLayers();
+}
+
+TQ_QuarvoClass TQClass_Graphic::GetFrameClass(TQ_Quarvo* ReferenzType) const {
+    if (!CanEdit())
+        if (const TQ_QuarvoClass readOnly = FindFrameKeyClass(QStringLiteral("TQFrame_GraphicReadOnly"))) return readOnly;
+    if (ReferenzType && ReferenzType->IsClassType(LayoutListClassNumber))
+        if (const TQ_QuarvoClass layout = FindFrameKeyClass(QStringLiteral("TQFrame_GraphicLayout"))) return layout;
+    return inherited::GetFrameClass(ReferenzType);
+}
+
+void TQClass_Graphic::UI_LanguageChanged() {
+    QUARVO_LEAST_FORM("groups refresh their data and elements recalculate on their canvas after a language change");
+    QUARVO_LEAST_FORM("the page count of the document is computed again");
+}
+
+void TQClass_Graphic::ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) {
+    if (TQClass_GraphicObjects* elements = GraphicObjects())
+        for (TQ_Object* item : *elements)
+            if (auto* element = dynamic_cast<TQ_Quarvo*>(item)) element->ChangeInternalDocumentLinks(ChangeInfo);
+}
+
+TSTMIdf TQClass_Graphic::GetStmIdf(quint16& OldStreamClassID) const {
+    TSTMIdf idf = StreamIdentifierRecord(IsLayout() ? TStreamIdentifier::stmid_CADSHB : TStreamIdentifier::stmid_CADGRF,
+                                         OldStreamClassID);
+    OldStreamClassID = GraphicOldStreamClassID;
+    return idf;
+}
+
+// ---- children ----
+
+TQClass_GraphicLayers* TQClass_Graphic::GraphicLayers() const {
+    return GetObjectAs<TQClass_GraphicLayers>(4);
+}
+
+TQClass_GraphicPage* TQClass_Graphic::GraphicPage() const {
+    return GetObjectAs<TQClass_GraphicPage>(5);
+}
+
+TQClass_GraphicObjects* TQClass_Graphic::GraphicObjects() const {
+    return GetObjectAs<TQClass_GraphicObjects>(6);
+}
+
+TQClass_GraphicExtConfig* TQClass_Graphic::GraphicExtConfig() const {
+    return GetObjectAs<TQClass_GraphicExtConfig>(11);
+}
+
+TQClass_GraphicUnitSystems* TQClass_Graphic::GraphicUnitSystems() const {
+    return GetObjectAs<TQClass_GraphicUnitSystems>(15);
+}
+
+TQClass_ObjectTypeDefinitionsCache* TQClass_Graphic::ObjectTypeDefinitionsCache() const {
+    return GetObjectAs<TQClass_ObjectTypeDefinitionsCache>(16);
+}
+
+// ---- derived properties ----
+
+bool TQClass_Graphic::IsLayout() const {
+    return (GraphicOptions() & 1) != 0 || HasAsParent(LayoutCollectionClassNumber);
+}
+
+bool TQClass_Graphic::IsTiledQuickLayout() const {
+    const TQClass_GraphicPage* page = GraphicPage();
+    return IsQuickLayout() && page && page->PageInformation.Tiled_SingleFrameCount > 1;
+}
+
+void TQClass_Graphic::SetGraphicOption(quint8 Bit, bool Value) {
+    const quint32 bit = quint32(1) << Bit;
+    const quint32 options = GraphicOptions();
+    SetPVWord32(2, Value ? options | bit : options & ~bit);
+}
+
+bool TQClass_Graphic::HasGraphicState(TGraphicState State) const {
+    return quint8(State) <= 7 && GraphicStates.Contains(State);
+}
+
+// ---- the class stream ----
+
+bool TQClass_Graphic::EmbeddedLayoutsActive() const {
+    const TQClass_GraphicExtConfig* config = GraphicExtConfig();
+    QUARVO_LEAST_FORM("the embedded-layout list tells which of its entries are active");
+    return config && config->EnableEmbeddedLayouts();
+}
+
+void TQClass_Graphic::TakeOutEmbeddedContent(TTakenOut& ATaken) {
+    TQClass_Layers* layers = GraphicLayers() ? GraphicLayers()->Layers() : nullptr;
+    TQClass_GraphicObjects* elements = GraphicObjects();
+    if (!layers || !elements) return;
+    QUARVO_LEAST_FORM("groups keep their embedded-layout children and frame queries in a buffer while saving");
+    std::vector<int> embeddedLayers;
+    for (int i = 0; i < layers->Count(); ++i)
+        if (const TQClass_Layer* layer = layers->LayerAt(i);
+            layer && layer->HasOption(TQClass_Layer::OptionEmbeddedLayoutLayer))
+            embeddedLayers.push_back(layer->Number());
+    const auto onEmbeddedLayer = [&](const TQ_Object* AItem) {
+        const auto* element = dynamic_cast<const TQClass_GraphicElementar*>(AItem);
+        const TQClass_GraphicBasic* basic = element ? element->GetBasic() : nullptr;
+        return basic && std::find(embeddedLayers.begin(), embeddedLayers.end(), basic->Layer()) != embeddedLayers.end();
+    };
+    // from the back, so that the noted positions stay those of the full lists
+    for (int i = elements->Count() - 1; i >= 0; --i)
+        if (onEmbeddedLayer(elements->At(i))) ATaken.Elements.emplace_back(i, elements->AtDelete(i));
+    for (int i = layers->Count() - 1; i >= 0; --i)
+        if (const TQClass_Layer* layer = layers->LayerAt(i);
+            layer && layer->HasOption(TQClass_Layer::OptionEmbeddedLayoutLayer))
+            ATaken.Layers.emplace_back(i, layers->AtDelete(i));
+}
+
+void TQClass_Graphic::RestoreEmbeddedContent(TTakenOut& ATaken) {
+    const auto putBack = [](TQ_Quarvo* AList, std::vector<std::pair<int, TQ_Object*>>& AItems) {
+        // in ascending positions again: each goes back where it stood
+        for (auto it = AItems.rbegin(); it != AItems.rend(); ++it) {
+            std::unique_ptr<TQ_Object> item(std::exchange(it->second, nullptr));
+            if (AList) AList->AtInsert(std::min(it->first, AList->Count()), std::move(item));
+        }
+        AItems.clear();
+    };
+    putBack(GraphicLayers() ? GraphicLayers()->Layers() : nullptr, ATaken.Layers);
+    putBack(GraphicObjects(), ATaken.Elements);
+}
+
+void TQClass_Graphic::SaveQuarvoClassToStream(QIODevice& S) {
+    if (!EmbeddedLayoutsActive()) {
+        inherited::SaveQuarvoClassToStream(S);
+        return;
+    }
+    TTakenOut taken;
+    try {
+        TakeOutEmbeddedContent(taken);
+        inherited::SaveQuarvoClassToStream(S);
+    } catch (...) {
+        RestoreEmbeddedContent(taken);
+        throw;
+    }
+    RestoreEmbeddedContent(taken);
+}
+
+void TQClass_Graphic::TakeOverContent(TQClass_Graphic& ASource) {
+    FreeAll();
+    while (ASource.Count() > 0) {
+        std::unique_ptr<TQ_Object> item(ASource.AtDelete(0));
+        if (auto* child = dynamic_cast<TQ_Quarvo*>(item.get())) child->ParentQuarvo = this;
+        Insert(std::move(item));
+    }
+}
+
+void TQClass_Graphic::LoadQuarvoClassFromStream(TQuarvoStream& S) {
+    bool asLayout = false;
+    quint16 version = 0;
+    try {
+        quint16 oldStreamClassID = 0;
+        try {
+            version = S.CheckStream(StreamIdentifierRecord(TStreamIdentifier::stmid_CADGRF, oldStreamClassID));
+        } catch (const EQuarvoError& E) {
+            if (E.QDError() != 1633) throw;
+            version = S.CheckStream(StreamIdentifierRecord(TStreamIdentifier::stmid_CADSHB, oldStreamClassID));
+            asLayout = true;
+        }
+    } catch (const std::exception& E) {
+        ReRaiseWithMessageRes(E, 1, 1631, {}, TQuarvoErrorCategorie::EC_IOError, -1);
+    }
+    const quint8 versionHi = quint8(version & 0xFF);
+    const quint8 versionLo = quint8(version >> 8);
+    // the element readers of older versions may consult either identifier
+    for (TStreamIdentifier row : {TStreamIdentifier::stmid_CADGRF, TStreamIdentifier::stmid_CADSHB}) {
+        StreamIdentifier(row).Idf.STM_LVHi = versionHi;
+        StreamIdentifier(row).Idf.STM_LVLo = versionLo;
+    }
+    const auto resetVersions = qScopeGuard([] { ResetLayoutStreamVersions(); });
+    try {
+        auto fresh = CreateRoot<TQClass_Graphic>();
+        fresh->FLoadedVersionHi = versionHi;
+        fresh->FLoadedVersionLo = versionLo;
+        S.SetPosition(0);
+        if (versionHi == 0 && versionLo <= 15) {
+            QUARVO_LEAST_FORM("the converter of older stored layouts");
+            throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
+        }
+        if (versionHi == 0 && versionLo == 16) {
+            ScopedValue mode(StreamStringMode, quint8(0));
+            fresh->inherited::LoadQuarvoClassFromStream(S);
+        } else {
+            fresh->inherited::LoadQuarvoClassFromStream(S);
+        }
+        fresh->SetIsLayout(asLayout);
+        // everything was read: the document takes over the content
+        TakeOverContent(*fresh);
+        FLoadedVersionHi = versionHi;
+        FLoadedVersionLo = versionLo;
+        CreateSessionID();
+    } catch (const std::exception& E) {
+        ReRaiseWithMessageRes(E, 1, 1631, {}, TQuarvoErrorCategorie::EC_IOError, -1);
+    }
+    TheSize = qint32(S.Size());
+    ExceptionStack.Clear();
+    IsNewGraph = false;
+}
+
+// ---- files ----
+
+void TQClass_Graphic::SaveToFile(const QString& FileName) {
+    const QString oldDescription = Description();
+    if (oldDescription.isEmpty()) {
+        const QString name = ExtractFileName(FileName);
+        const int dot = int(name.indexOf(QLatin1Char('.')));
+        SetDescription(dot < 0 ? name : name.left(dot));
+    }
+    qint64 size = 0;
+    try {
+        SaveFileReplacing(FileName, [this, &size](QIODevice& File) {
+            SaveQuarvoClassToStream(File);
+            size = File.pos();
+        });
+    } catch (...) {
+        SetDescription(oldDescription);
+        throw;
+    }
+    TheSize = qint32(size);
+    IsBadGraph = false;
+    IsBadQVCGraph = false;
+    IsNewGraph = false;
+    FClassFileName = FileName;
+}
+
+void TQClass_Graphic::LoadFromFileExt(const QString& AFileName, QObject* AMsgWinHandle) {
+    const bool busyWindow = QAction && OnUserInterfaceThread();
+    if (busyWindow) QAction->Start(quint16(1078), 0);
+    try {
+        try {
+            const QString path = ResolveFileCase(AFileName);
+            if (!QFileInfo(path).isFile()) throw EQuarvoError::CreateResFmt(3692, {AFileName});
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+            TQuarvoStream stream;
+            stream.CopyFrom(file, 0);
+            stream.SetPosition(0);
+            LoadQuarvoClassFromStream(stream);
+            FClassFileName = AFileName;
+            MsgWinHandle = AMsgWinHandle;
+            CALC_Initialization();
+        } catch (const std::exception& E) {
+            ReRaiseWithMessageRes(E, 2, 1632, {AFileName}, TQuarvoErrorCategorie::EC_IOError, -1);
+        }
+    } catch (...) {
+        if (busyWindow) QAction->Stop();
+        throw;
+    }
+    if (busyWindow) QAction->Stop();
+}
+
+std::unique_ptr<TQClass_Graphic> TQClass_Graphic::GetCopyOfGraphic(bool AsLayout, bool LayoutListLost) {
+    const bool wasLayout = (GraphicOptions() & 1) != 0;
+    TQuarvoStream stream;
+    try {
+        SetGraphicOption(OptionLayout, false);
+        SaveQuarvoClassToStream(stream);
+    } catch (...) {
+        SetGraphicOption(OptionLayout, wasLayout);
+        throw;
+    }
+    SetGraphicOption(OptionLayout, wasLayout);
+    stream.SetPosition(0);
+    auto copy = CreateRoot<TQClass_Graphic>();
+    copy->LoadQuarvoClassFromStream(stream);
+    copy->SetIsLayout(AsLayout);
+    copy->CreateSessionID();
+    if (LayoutListLost)
+        if (TQ_Quarvo* list = GetParentClass(LayoutListClassNumber)) copy->BeforeLayoutListLost(list);
+    QUARVO_LEAST_FORM("the copy's selection is reset by the mouse editing");
+    return copy;
+}
+
+void TQClass_Graphic::BeforeLayoutListLost(TQ_Quarvo* LayoutList) {
+    if (!LayoutList) return;
+    QUARVO_LEAST_FORM("picture elements take their pictures out of the layout list");
+}
+
+void TQClass_Graphic::CreateSessionID() {
+    SessionID = NextGraphicSessionID();
+}
+
+QString TQClass_Graphic::GetShortFileName() const {
+    if (IsNewGraph) return GetText(1042);
+    return ExtractFileName(FClassFileName);
+}
+
+QString TQClass_Graphic::GetPrintFileName() const {
+    QString name = Description();
+    if (name.isEmpty()) name = ChangeFileExt(GetShortFileName(), QString());
+    static const QString replaced = QStringLiteral("?<>|\"'*.,/\\:;");
+    for (QChar& c : name)
+        if (replaced.contains(c)) c = QLatin1Char('_');
+    return name;
+}
+
+// ---- IQuarvoObjectTypeDefinitionsCache ----
+
+void TQClass_Graphic::RemoveUselessObjectTypeDefinitions() {
+    QUARVO_LEAST_FORM("object frames tell the object-type definitions of their cached site objects");
+}
+
+TQClass_ObjectTypeDefinitions* TQClass_Graphic::AddDifferentObjectTypeDefinitions(
+    const TQClass_ObjectTypeDefinitions* ASourceDefinition, TObjectTypeDefinitionsCacheOptions ACacheOptions,
+    QString& AResultGUID) {
+    TQClass_ObjectTypeDefinitionsCache* cache = ObjectTypeDefinitionsCache();
+    if (!cache) {
+        AResultGUID.clear();
+        return nullptr;
+    }
+    return cache->AddDifferentObjectTypeDefinitions(ASourceDefinition, ACacheOptions, AResultGUID);
+}
+
+TQClass_ObjectTypeDefinitions* TQClass_Graphic::FindObjectTypeDefinitions(const QString& AGUID) const {
+    const TQClass_ObjectTypeDefinitionsCache* cache = ObjectTypeDefinitionsCache();
+    return cache ? cache->FindObjectTypeDefinitions(AGUID) : nullptr;
+}
+
+// ---- IQuarvoGraphic ----
+
+bool TQClass_Graphic::GetPortalEnabled() {
+    const TQClass_GraphicExtConfig* config = GraphicExtConfig();
+    return config && config->EnablePortalFunctions();
+}
+
+void TQClass_Graphic::PostGraphicRefresh() {
+    PostToWindow(MsgWinHandle, MsgRepaint, 1);
+}
+
+void TQClass_Graphic::AppendMacroParameters(TLTO_CalculatedLocTypeVars*) {
+    QUARVO_LEAST_FORM("the document's variables of macro texts");
+}
+
+QString TQClass_Graphic::GetUnitSystemName() {
+    const TQClass_GraphicUnitSystems* units = GraphicUnitSystems();
+    return units ? units->DefaultUnitSystem() : QString();
+}
+
+TQ_Quarvo* TQClass_Graphic::GetPictureLayoutList() {
+    if (TQ_Quarvo* list = GetParentClass(LayoutListClassNumber)) return list;
+    return QVLayoutList;
+}
+
+TQClass_QuarvoObject* TQClass_Graphic::GetFirstFrameQuarvoObject() {
+    QUARVO_LEAST_FORM("single-object frames hand over their current site object");
+    return nullptr;
+}
+
+void TQClass_Graphic::DATA_ClearObjects() {
+    QUARVO_LEAST_FORM("object frames clear their objects");
+}
+
+namespace {
+
+const TQClass_Layer* LayerOf(const TQClass_Graphic& AGraphic, int LayerNumber) {
+    const TQClass_GraphicLayers* settings = AGraphic.GraphicLayers();
+    return settings && settings->Layers() ? settings->Layers()->ByNumber(LayerNumber) : nullptr;
+}
+
+bool LayerHas(const TQClass_Graphic& AGraphic, int LayerNumber, qint32 AOption) {
+    const TQClass_Layer* layer = LayerOf(AGraphic, LayerNumber);
+    return layer && layer->HasOption(AOption);
+}
+
+} // namespace
+
+QString TQClass_Graphic::LAYER_GetName(int LayerNumber) {
+    const TQClass_Layer* layer = LayerOf(*this, LayerNumber);
+    return layer ? layer->Name() : QString();
+}
+
+int TQClass_Graphic::LAYER_GetNumber(const QString& AName) {
+    const TQClass_GraphicLayers* settings = GraphicLayers();
+    return settings && settings->Layers() ? settings->Layers()->NumberByName(AName) : -1;
+}
+
+quint8 TQClass_Graphic::LAYER_ActLayer() {
+    const TQClass_GraphicLayers* settings = GraphicLayers();
+    return settings ? settings->ActLayer() : 0;
+}
+
+bool TQClass_Graphic::LAYER_IsVisible(int LayerNumber) {
+    return LayerHas(*this, LayerNumber, TQClass_Layer::OptionVisible);
+}
+
+bool TQClass_Graphic::LAYER_IsSectionObjectLayer(int LayerNumber) {
+    return LayerHas(*this, LayerNumber, TQClass_Layer::OptionSectionObjectLayer);
+}
+
+bool TQClass_Graphic::LAYER_IsSitePlanLayer(int LayerNumber) {
+    return LayerHas(*this, LayerNumber, TQClass_Layer::OptionSitePlanLayer);
+}
+
+bool TQClass_Graphic::LAYER_IsEmbeddedLayoutLayer(int LayerNumber) {
+    return LayerHas(*this, LayerNumber, TQClass_Layer::OptionEmbeddedLayoutLayer);
+}
+
+bool TQClass_Graphic::LAYER_IsEditable(int LayerNumber) {
+    return !LAYER_IsSectionObjectLayer(LayerNumber) && !LAYER_IsSitePlanLayer(LayerNumber) &&
+           !LAYER_IsEmbeddedLayoutLayer(LayerNumber);
+}
+
+bool TQClass_Graphic::LAYER_IsWorkLayer(int LayerNumber) {
+    if (!LAYER_IsEditable(LayerNumber)) return false;
+    return LayerNumber == LAYER_ActLayer() || (LAYER_AllEnabled() && LAYER_IsVisible(LayerNumber));
+}
+
+bool TQClass_Graphic::LAYER_AllEnabled() {
+    const TQClass_GraphicLayers* settings = GraphicLayers();
+    return settings && settings->UseAllLayers();
+}
+
+void TQClass_Graphic::LAYER_Delete(int LayerNumber) {
+    TQClass_GraphicLayers* settings = GraphicLayers();
+    TQClass_Layers* layers = settings ? settings->Layers() : nullptr;
+    if (TQClass_Layer* layer = layers ? layers->ByNumber(LayerNumber) : nullptr) layers->FreeI(layer);
+}
+
+int TQClass_Graphic::LAYER_SetName(int LayerNumber, const QString& Name, int) {
+    TQClass_GraphicLayers* settings = GraphicLayers();
+    TQClass_Layers* layers = settings ? settings->Layers() : nullptr;
+    if (!layers) return 0;
+    QUARVO_LEAST_FORM("the value of a named layer");
+    if (TQClass_Layer* layer = layers->ByNumber(LayerNumber)) {
+        layer->SetName(Name);
+        return layer->Number();
+    }
+    return layers->AddNewLayer(Name)->Number();
+}
+
+TQClass_GraphicPage* TQClass_Graphic::GetGraphicPage() {
+    TQClass_GraphicPage* page = GraphicPage();
+    if (page) page->PageInformation.IsTiledQuickLayout = IsTiledQuickLayout();
+    QUARVO_LEAST_FORM("the link map gives the page its page number and service query");
+    return page;
+}
+
+int TQClass_Graphic::GetPageSizeX() {
+    const TQClass_GraphicPage* page = GraphicPage();
+    return page && page->PageParams() ? page->PageParams()->PageSizeX() : 2100;
+}
+
+int TQClass_Graphic::GetPageSizeY() {
+    const TQClass_GraphicPage* page = GraphicPage();
+    return page && page->PageParams() ? page->PageParams()->PageSizeY() : 2970;
+}
+
+bool TQClass_Graphic::LAYER_IsOutput(int LayerNumber, TQL_DestType OutDest) {
+    const TQClass_Layer* layer = LayerOf(*this, LayerNumber);
+    if (!layer || !layer->HasOption(TQClass_Layer::OptionVisible)) return false;
+    QUARVO_LEAST_FORM("the page visibility of layers on printed pages");
+    if (OutDest == TQL_DestType::QLDT_Screen) return !layer->HasOption(TQClass_Layer::OptionNoScreen);
+    return !layer->HasOption(TQClass_Layer::OptionNoPrinter);
+}
+
+void TQClass_Graphic::GetSectionSceneName(int, int, QString& Name) {
+    QUARVO_LEAST_FORM("the sections name their scenes");
+    Name.clear();
+}
+
+namespace {
+
+TRect UniteRects(const TRect& A, const TRect& B) {
+    if (A.IsEmpty()) return B;
+    if (B.IsEmpty()) return A;
+    return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right), std::max(A.Bottom, B.Bottom)};
+}
+
+} // namespace
+
+void TQClass_Graphic::AddRectToUpdNew(const TRect& ARect) {
+    Q4_UpdRectNew = UniteRects(Q4_UpdRectNew, ARect);
+}
+
+void TQClass_Graphic::AddRectToUpdOld(const TRect& ARect) {
+    Q4_UpdRectOld = UniteRects(Q4_UpdRectOld, ARect);
+}
+
+void TQClass_Graphic::SetSortIDsByOrder() {
+    if (TQClass_GraphicObjects* elements = GraphicObjects()) elements->SetSortIDsByOrder();
+}
+
+void TQClass_Graphic::OBJECTS_DeleteByLayer(int) {
+    QUARVO_LEAST_FORM("deleting the elements of a layer");
+}
+
+bool TQClass_Graphic::OBJECTS_ArangeElementsForward(int) {
+    QUARVO_LEAST_FORM("arranging the elements of a layer");
+    return false;
+}
+
+TQClass_GraphicElementar* TQClass_Graphic::OBJECTS_AddRectangle(TQClass_GraphicObjects*, int, int, int, int, int,
+                                                                const TQClass_SignOutLine*) {
+    QUARVO_LEAST_FORM("building elements by call");
+    return nullptr;
+}
+
+TQClass_GraphicElementar* TQClass_Graphic::OBJECTS_AddLine(TQClass_GraphicObjects*, int, int, int, int, int,
+                                                           const TQClass_Line*) {
+    QUARVO_LEAST_FORM("building elements by call");
+    return nullptr;
+}
+
+TQClass_DrawText* TQClass_Graphic::OBJECTS_AddText(TQClass_GraphicObjects*, int, int, int, const QString&, quint16,
+                                                   const TQClass_Font*) {
+    QUARVO_LEAST_FORM("building elements by call");
+    return nullptr;
+}
+
+TQClass_DrawText* TQClass_Graphic::OBJECTS_AddTextClipped(TQClass_GraphicObjects*, quint8, const QString&,
+                                                          const TQClass_Font*, int, int, int) {
+    QUARVO_LEAST_FORM("building elements by call");
+    return nullptr;
+}
+
+TQClass_GraphicElementar* TQClass_Graphic::OBJECTS_AddSymbol(TQClass_GraphicObjects*, int, int, int, int, int,
+                                                             const TQClass_GraphicSymbol*) {
+    QUARVO_LEAST_FORM("building elements by call");
+    return nullptr;
+}
+
+TQClass_GraphicElementar* TQClass_Graphic::OBJECTS_AddImage(TQClass_GraphicObjects*, quint8, int, int, int, int,
+                                                            QIODevice&) {
+    QUARVO_LEAST_FORM("building elements by call");
+    return nullptr;
+}
+
+void TQClass_Graphic::OBJECTS_LoadUngenerateLin(TQClass_GraphicObjects*, const QString& FName, int,
+                                                TQL_ELM_UngResult&) {
+    QUARVO_LEAST_FORM("the ungenerate line import");
+    throw EQuarvoError::CreateResFmt(1632, {FName}, TQuarvoErrorCategorie::EC_IOError);
+}
+
+void TQClass_Graphic::CALC_SpecialGeothermic() {
+    QUARVO_LEAST_FORM("the geothermal calculation of the first object frame");
+}
+
+QString TQClass_Graphic::GetAreaClassification(TQ_Quarvo*) {
+    QUARVO_LEAST_FORM("the area classification of the first chart");
+    return QString();
+}
+
+void TQClass_Graphic::CALC_Initialization() {
+    QUARVO_LEAST_FORM("the first calculation of all elements");
+}
+
+bool TQClass_Graphic::SECTION_FitPageSize() {
+    QUARVO_LEAST_FORM("the sections adapt the paper");
+    return false;
+}
+
+bool TQClass_Graphic::SECTION_HasObjects() {
+    QUARVO_LEAST_FORM("the sections tell whether they hold objects");
+    return false;
+}
+
+TQClass_Section* TQClass_Graphic::SECTION_ByLayer(int) {
+    QUARVO_LEAST_FORM("the sections own their layers");
+    return nullptr;
+}
+
+bool TQClass_Graphic::SITEPLAN_FitPageSize() {
+    QUARVO_LEAST_FORM("the site plans adapt the paper");
+    return false;
+}
+
+bool TQClass_Graphic::SITEPLAN_HasObjects() {
+    QUARVO_LEAST_FORM("the site plans tell whether they hold objects");
+    return false;
+}
+
+void TQClass_Graphic::SITEPLAN_AddNames(TStringList&) {
+    QUARVO_LEAST_FORM("the site plans give their names");
+}
+
+TQClass_SitePlan* TQClass_Graphic::SITEPLAN_ByName(const QString&) {
+    QUARVO_LEAST_FORM("the site plans are found by name");
+    return nullptr;
+}
+
+void TQClass_Graphic::SITEPLAN_ScaleChanged(TQClass_SitePlan*) {
+    QUARVO_LEAST_FORM("the quick view takes the site plan's scale");
+}
+
+void TQClass_Graphic::LAYOUTSNIPPETS_RemoveLayout(TQ_Quarvo*) {
+    QUARVO_LEAST_FORM("embedded layouts are removed");
+}
+
+void TQClass_Graphic::LAYOUTSNIPPETS_RemoveLayouts() {
+    QUARVO_LEAST_FORM("embedded layouts are removed");
+}
+
+TQClass_GraphicElementar* TQClass_Graphic::FIND_LegendLinkedTo(const QString&) {
+    QUARVO_LEAST_FORM("legend elements are linked to their targets");
+    return nullptr;
+}
+
+TQClass_GraphicAttributes* TQClass_Graphic::GetGraphicAttributes() {
+    return GetObjectAs<TQClass_GraphicAttributes>(12);
+}
+
+TQ_Quarvo* TQClass_Graphic::QView_FindSelectorInstance(const QString&) {
+    QUARVO_LEAST_FORM("the quick-view selectors of the document");
+    return nullptr;
+}
+
+QString TQClass_Graphic::QView_ParseQVSelectors(const QString& TranslatedText, bool, bool& HasSelectorContent) {
+    QUARVO_LEAST_FORM("the quick-view selectors of the document");
+    HasSelectorContent = false;
+    return TranslatedText;
+}
+
+TQClass_GraphicElementar* TQClass_Graphic::QView_GetQVClassHandler(TQ_Quarvo*) {
+    QUARVO_LEAST_FORM("the quick-view class handlers of the elements");
+    return nullptr;
+}
+
+void TQClass_Graphic::PORTAL_AddLayoutQVCNames(TQ_Quarvo*, TStringList&) {
+    QUARVO_LEAST_FORM("the quick-view operations of the document");
+}
+
+} // namespace quarvo

@@ -1,0 +1,261 @@
+// The graphic document (class 135): a layout (file kind "QLO") or a free graphic ("QGF"). It owns the layer
+// settings, the page, the element list and the configuration children, answers its elements through
+// IQuarvoGraphic, and is stored as a class file with the header 3000, "Quarvo20-CADSHB" (layout) or
+// "Quarvo20-CADGRF" (graphic), version 0.18.
+//
+// Saving writes through a file that replaces the old one only when complete. Loading reads into a fresh document
+// and takes over its content only when the whole file was read, so a failed load leaves the document as it was.
+#pragma once
+
+#include "core/QuarvoClassFiles.h"
+#include "core/TQ_Quarvo.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "document/TQ_Interfaces.h"
+#include "graphics/TWO_System.h"
+#include "objects/site/IQuarvoObjectTypeDefinitionsCache.h"
+#include "platform/StringList.h"
+#include "primitives/TQ_RenderCanvas.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+namespace quarvo {
+
+class TQClass_GraphicLayers;
+class TQClass_GraphicExtConfig;
+class TQClass_GraphicUnitSystems;
+class TQClass_ObjectTypeDefinitionsCache;
+
+class TQClass_Graphic : public TQ_Quarvo,
+                        public IQuarvoRenderContext,
+                        public IQuarvoObjectTypeDefinitionsCache,
+                        public IQuarvoGraphic,
+                        public IQuarvoStream {
+    QUARVO_CLASS(TQClass_Graphic, TQ_Quarvo)
+public:
+    ~TQClass_Graphic() override;
+
+    // GraphicOptions bits.
+    static constexpr quint8 OptionLayout = 0;
+    static constexpr quint8 OptionQuickLayout = 2;
+
+    // ---- inherited operations ----
+    void InitProperties() override;
+    void InitRuntime() override;
+    void AfterInitProperties() override;
+    void InitHelp() override;
+    QString GetClassFileName() const override { return FClassFileName; }
+    void SetClassFileName(const QString& Value) override { FClassFileName = Value; }
+    // Description, else text 3032 "Layout" or 1169 "Graphic".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return IsLayout() ? 145 : 59; }
+    // Embedded-layout content stays out of the stream and is back in the document afterwards, also on failure.
+    void SaveQuarvoClassToStream(QIODevice& S) override;
+    // Accepts "Quarvo20-CADGRF" and "Quarvo20-CADSHB" up to version 0.18; failures carry the line 1631 and leave
+    // the document as it was.
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+    // "QLO" for a layout, "QGF" otherwise.
+    QString GetDocumentType() const override { return IsLayout() ? QStringLiteral("QLO") : QStringLiteral("QGF"); }
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    int GetHelpClassID(TQ_Quarvo* ReferenzType) const override;
+    // When the document can be edited: the paper settings of the page, the layer settings, the quick-view classes,
+    // the sub-sections, the sub-site-plans, the extended configuration, the element list and the unit systems.
+    void TreeViewUI_CreateChildNodes() override;
+    // The layer settings.
+    TQ_Quarvo* TreeViewUI_DefaultClass() const override;
+    // The read-only page for a document that cannot be edited, the layout page under a layout list (202).
+    TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
+    // After a change of the interface language: the elements recalculate, then the pages are counted again.
+    void UI_LanguageChanged();
+    // Every element changes its links to documents of the archive.
+    void ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) override;
+
+    // ---- IQuarvoStream: 3000 and the layout or graphic identifier ----
+    TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
+    // ---- IQuarvoRenderContext ----
+    TQuarvoRenderContext GetRenderContext() override { return FRenderContext; }
+    void SetRenderContext(TQuarvoRenderContext Value) { FRenderContext = Value; }
+
+    // ---- stored properties and children ----
+    quint16 LListID() const { return GetPVWord16(1); }
+    void SetLListID(quint16 Value) { SetPVWord16(1, Value); }
+    quint32 GraphicOptions() const { return GetPVWord32(2); }
+    QString Description() const { return GetPVString(3); }
+    void SetDescription(const QString& Value) { SetPVString(3, Value); }
+    TQClass_GraphicLayers* GraphicLayers() const;
+    TQClass_GraphicPage* GraphicPage() const;
+    TQClass_GraphicObjects* GraphicObjects() const;
+    TQClass_GraphicExtConfig* GraphicExtConfig() const;
+    TQClass_GraphicUnitSystems* GraphicUnitSystems() const;
+    TQClass_ObjectTypeDefinitionsCache* ObjectTypeDefinitionsCache() const;
+
+    // ---- derived properties ----
+    // Bit 0 of GraphicOptions, or the document lies in a layout collection (class 201).
+    bool IsLayout() const;
+    void SetIsLayout(bool Value) { SetGraphicOption(OptionLayout, Value); }
+    bool IsQuickLayout() const { return (GraphicOptions() >> OptionQuickLayout) & 1; }
+    bool IsTiledQuickLayout() const;
+    bool IsInsertedPicture() const { return HasAsParent(quint16(110)); }
+    bool IsInLayoutList() const { return HasAsParent(quint16(202)) || QVLayoutList; }
+    bool CanEdit() const { return !IsQuickLayout(); }
+    void SetGraphicOption(quint8 Bit, bool Value);
+    bool HasGraphicState(TGraphicState State) const;
+    bool NotHasGraphicState(TGraphicState State) const { return !HasGraphicState(State); }
+
+    // ---- files ----
+    // Writes the document to the file; the old file stays until the new one is complete. An empty Description
+    // becomes the file name without folder, cut before its first ".".
+    void SaveToFile(const QString& FileName);
+    // Loads a layout or graphic file (busy window "Open graphic"); failures add the line 1632 with the file name.
+    void LoadFromFileExt(const QString& AFileName, QObject* AMsgWinHandle);
+    void LoadFromFileExt(const QString& AFileName) override { LoadFromFileExt(AFileName, nullptr); }
+    // A new stand-alone copy (the caller owns it) as layout or graphic, with its own session number.
+    std::unique_ptr<TQClass_Graphic> GetCopyOfGraphic(bool AsLayout, bool LayoutListLost);
+    // Makes the layout independent of the pictures of its layout list.
+    void BeforeLayoutListLost(TQ_Quarvo* LayoutList);
+    // The next session number: 1 to 65535, then 1 again; one indivisible step on every thread.
+    void CreateSessionID();
+    // Text 1042 "untitled" while new, else the file name without folder.
+    QString GetShortFileName() const;
+    // Description, else the short file name without extension; ?<>|"'*.,/\:; become "_".
+    QString GetPrintFileName() const;
+    void SetMsgWinHandle(QObject* AMsgWinHandle) { MsgWinHandle = AMsgWinHandle; }
+    // The "Quarvo20-CADGRF" version (high, low) of the stream this document was read from; the program's own
+    // version for a document that was never loaded.
+    quint8 LoadedStreamVersionHi() const { return FLoadedVersionHi; }
+    quint8 LoadedStreamVersionLo() const { return FLoadedVersionLo; }
+
+    // ---- IQuarvoObjectTypeDefinitionsCache ----
+    void RemoveUselessObjectTypeDefinitions() override;
+    TQClass_ObjectTypeDefinitions* AddDifferentObjectTypeDefinitions(const TQClass_ObjectTypeDefinitions* ASourceDefinition,
+                                                                     TObjectTypeDefinitionsCacheOptions ACacheOptions,
+                                                                     QString& AResultGUID) override;
+    TQClass_ObjectTypeDefinitions* FindObjectTypeDefinitions(const QString& AGUID) const override;
+
+    // ---- IQuarvoGraphic ----
+    bool GetIsLayout() override { return IsLayout(); }
+    bool GetPortalEnabled() override;
+    bool InFirstCalculation() override { return HasGraphicState(TGraphicState::gsta_InFirstCalculation); }
+    void SetGraphBad() override { IsBadGraph = true; }
+    void PostGraphicRefresh() override;
+    void AppendMacroParameters(TLTO_CalculatedLocTypeVars* CalcVars) override;
+    QString GetUnitSystemName() override;
+    void AddExceptionLines(const TStringList& Lines) override { ExceptionStack.AddStrings(Lines); }
+    TQ_Quarvo* GetPictureLayoutList() override;
+    bool InBackStepStore() override { return HasGraphicState(TGraphicState::gsta_InBackStepStore); }
+    TQClass_QuarvoObject* GetFirstFrameQuarvoObject() override;
+    void DATA_ClearObjects() override;
+    QString LAYER_GetName(int LayerNumber) override;
+    int LAYER_GetNumber(const QString& AName) override;
+    quint8 LAYER_ActLayer() override;
+    bool LAYER_IsVisible(int LayerNumber) override;
+    bool LAYER_IsSectionObjectLayer(int LayerNumber) override;
+    bool LAYER_IsSitePlanLayer(int LayerNumber) override;
+    bool LAYER_IsEmbeddedLayoutLayer(int LayerNumber) override;
+    bool LAYER_IsEditable(int LayerNumber) override;
+    bool LAYER_IsWorkLayer(int LayerNumber) override;
+    bool LAYER_AllEnabled() override;
+    void LAYER_Delete(int LayerNumber) override;
+    int LAYER_SetName(int LayerNumber, const QString& Name, int Value) override;
+    TQClass_GraphicPage* GetGraphicPage() override;
+    int GetPageSizeX() override;
+    int GetPageSizeY() override;
+    bool LAYER_IsOutput(int LayerNumber, TQL_DestType OutDest) override;
+    void GetSectionSceneName(int Layer, int SceneID, QString& Name) override;
+    void ClearRectUpdNew() override { Q4_UpdRectNew = TRect(); }
+    void AddRectToUpdNew(const TRect& ARect) override;
+    void AddRectToUpdOld(const TRect& ARect) override;
+    TQClass_GraphicObjects* GetGraphicObjects() override { return GraphicObjects(); }
+    void SetSortIDsByOrder() override;
+    void OBJECTS_DeleteByLayer(int ALayerNumber) override;
+    bool OBJECTS_ArangeElementsForward(int ALayerNumber) override;
+    TQClass_GraphicElementar* OBJECTS_AddRectangle(TQClass_GraphicObjects* ElementList, int AXPos, int AYPos,
+                                                   int AXWide, int AYWide, int ALayer,
+                                                   const TQClass_SignOutLine* ASignOutLine) override;
+    TQClass_GraphicElementar* OBJECTS_AddLine(TQClass_GraphicObjects* ElementList, int AXPos, int AYPos, int AXWide,
+                                              int AYWide, int ALayer, const TQClass_Line* ALine) override;
+    TQClass_DrawText* OBJECTS_AddText(TQClass_GraphicObjects* ElementList, int AXPos, int AYPos, int ALayer,
+                                      const QString& AText, quint16 AAlign, const TQClass_Font* AFont) override;
+    TQClass_DrawText* OBJECTS_AddTextClipped(TQClass_GraphicObjects* ElementList, quint8 ALayer, const QString& AText,
+                                             const TQClass_Font* AFont, int AX, int AY, int AWidth) override;
+    TQClass_GraphicElementar* OBJECTS_AddSymbol(TQClass_GraphicObjects* ElementList, int AXPos, int AYPos,
+                                                int AXWide, int AYWide, int ALayer,
+                                                const TQClass_GraphicSymbol* AGraphicSymbol) override;
+    TQClass_GraphicElementar* OBJECTS_AddImage(TQClass_GraphicObjects* ElementList, quint8 ALayer, int AXPos,
+                                               int AYPos, int AXWidth, int AYHeight, QIODevice& AStream) override;
+    void OBJECTS_LoadUngenerateLin(TQClass_GraphicObjects* ElementList, const QString& FName, int PolyLayer,
+                                   TQL_ELM_UngResult& UngResult) override;
+    void CALC_SpecialGeothermic() override;
+    QString GetAreaClassification(TQ_Quarvo* Record) override;
+    void CALC_Initialization() override;
+    bool SECTION_FitPageSize() override;
+    bool SECTION_HasObjects() override;
+    TQClass_Section* SECTION_ByLayer(int LayerID) override;
+    bool SITEPLAN_FitPageSize() override;
+    bool SITEPLAN_HasObjects() override;
+    void SITEPLAN_AddNames(TStringList& List) override;
+    TQClass_SitePlan* SITEPLAN_ByName(const QString& Name) override;
+    void SITEPLAN_ScaleChanged(TQClass_SitePlan* SitePlan) override;
+    void LAYOUTSNIPPETS_RemoveLayout(TQ_Quarvo* Layout) override;
+    void LAYOUTSNIPPETS_RemoveLayouts() override;
+    TQClass_DocumentsOfObjects* DOCUMENTS_GetADCObjectsCache() override { return FADCObjectsCache.get(); }
+    TQClass_GraphicElementar* FIND_LegendLinkedTo(const QString& Name) override;
+    TQClass_GraphicAttributes* GetGraphicAttributes() override;
+    TQ_Quarvo* QView_FindSelectorInstance(const QString& SelectorName) override;
+    QString QView_ParseQVSelectors(const QString& TranslatedText, bool UseRTFText, bool& HasSelectorContent) override;
+    TQClass_GraphicElementar* QView_GetQVClassHandler(TQ_Quarvo* Config) override;
+    void PORTAL_AddLayoutQueryNames(TQ_Quarvo* DestinationLayout, TQClass_QuarvoTree* Tree) override {}
+    void PORTAL_AddLayoutQVCNames(TQ_Quarvo* DestinationLayout, TStringList& List) override;
+
+    // ---- run-time fields ----
+    TGraphicStates GraphicStates;
+    TRect Q4_UpdRectOld;
+    TRect Q4_UpdRectNew;
+    qint32 Q4_ActPrnPage = 1;
+    TQClass_GraphicElementar* Q4_SelectedElement = nullptr;
+    TQClass_GraphicElementar* Q4_SingleSelectedGroup = nullptr;
+    qint32 Q4_CountSelected = 0;
+    bool Q4_PolyStarted = false;
+    bool Q4_LastPolyPointOK = false;
+    bool Q4_MouseLButtonOK = false;
+    bool Q4_FirstMouseMove = true;
+    QString CurrentElementName;
+    qint32 TheSize = 0;
+    bool IsBadGraph = false;
+    bool IsNewGraph = true;
+    bool IsChangedGraph = false;
+    bool IsBadQVCGraph = false;
+    quint16 SessionID = 0;
+    TQ_Quarvo* QVLayoutList = nullptr;
+    qint32 PrintFrameResolution = 1000;
+    TStringList ExceptionStack;
+    QPointer<QObject> MsgWinHandle;
+    std::unique_ptr<TWO_System> UIScreenWorld;
+
+private:
+    // Embedded-layout content taken out of the document for a save, put back by RestoreEmbeddedContent.
+    struct TTakenOut {
+        std::vector<std::pair<int, TQ_Object*>> Elements;
+        std::vector<std::pair<int, TQ_Object*>> Layers;
+    };
+    bool EmbeddedLayoutsActive() const;
+    void TakeOutEmbeddedContent(TTakenOut& ATaken);
+    void RestoreEmbeddedContent(TTakenOut& ATaken);
+    // Empties the document and takes over the items of the source, which is left empty.
+    void TakeOverContent(TQClass_Graphic& ASource);
+    void ResetEditingState();
+
+    QString FClassFileName;
+    TQuarvoRenderContext FRenderContext = TQuarvoRenderContext::RC_Display;
+    std::unique_ptr<TQClass_DocumentsOfObjects> FADCObjectsCache;
+    quint8 FLoadedVersionHi = 0;
+    quint8 FLoadedVersionLo = 18;
+};
+
+// The session counter shared by every document; tests set it to try the wrap-around.
+void SetGraphicSessionCounter(quint16 Value);
+// The next number: 65535 is followed by 1, 0 is never given.
+quint16 NextGraphicSessionID();
+
+} // namespace quarvo
