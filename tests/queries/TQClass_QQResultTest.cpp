@@ -1,4 +1,4 @@
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 
 #include "base/EQuarvoError.h"
 #include "config/TQClass_ProjectParams.h"

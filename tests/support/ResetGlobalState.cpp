@@ -42,7 +42,7 @@
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
-#include "queries/TQClass_QQSystemQuery.h"
+#include "queries/objectqueries/TQClass_QQSystemQuery.h"
 #include "queries/TSVQ_LayerQueries.h"
 #include "runtime/Q3_TCConstants.h"
 #include "runtime/QuarvoSecretStore.h"

@@ -7,7 +7,7 @@
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
 #include "platform/Variants.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "runtime/ui/QuarvoControls.h"

@@ -1,4 +1,4 @@
-#include "queries/TQClass_QQConfig.h"
+#include "queries/objectqueries/TQClass_QQConfig.h"
 
 #include "core/TQClass_StringList.h"
 #include "core/TQ_Property.h"

@@ -1,4 +1,4 @@
-#include "queries/TQClass_QQQOMQuery.h"
+#include "queries/objectqueries/TQClass_QQQOMQuery.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoSystemHelpers.h"
@@ -10,8 +10,8 @@
 #include "definitions/TQClass_QQWhere.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
-#include "queries/TQClass_QQQuery.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"

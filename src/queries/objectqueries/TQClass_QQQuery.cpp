@@ -1,7 +1,7 @@
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 
-#include "queries/TQClass_QQConfig.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQConfig.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_FavouredLayouts.h"
 #include "queries/objectqueries/TQClass_KeptQuarvoNode.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
