@@ -1,5 +1,6 @@
 #include "queries/RegisterClassIds_queries.h"
 
+#include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "queries/macros/TQClass_MacroParser.h"
@@ -25,6 +26,7 @@ void RegisterClassIds_queries() {
     RegisterQuarvoClass(TQClass_QQSingleQueries::Class(), 414);
     RegisterQuarvoClass(TQClass_QQQueries::Class(), 415);
     RegisterQuarvoClass(TQClass_QQQuery::Class(), 416);
+    RegisterFrameKeyClass(TQFrame_QuerySimple::Class());
     RegisterQuarvoClass(TQClass_QQTable::Class(), 417);
     RegisterQuarvoClass(TQClass_QQTables::Class(), 418);
     RegisterQuarvoClass(TQClass_QQVisual::Class(), 419);
