@@ -15,6 +15,7 @@
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
+#include "support/NodeViewSupport.h"
 #include "support/QuarvoTest.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +23,7 @@
 namespace quarvo {
 namespace {
 
-QStringList ChildCaptions(const TQuarvoTreeNode& ANode) {
-    QStringList captions;
-    for (int i = 0; i < ANode.Count(); ++i) captions << ANode.Items(i)->Texts(0);
-    return captions;
-}
+using quarvo::test::ChildCaptions;
 
 QStringList TreeChildTexts(const TQClass_QuarvoTreeNode& ANode) {
     QStringList texts;
