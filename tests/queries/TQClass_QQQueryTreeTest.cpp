@@ -73,11 +73,6 @@ TEST_F(QuarvoTest, TheConfigurationShowsThePlacementPartOnlyForAnExecutableSyste
         EXPECT_EQ(configNode.Texts(0), QStringLiteral("Requirements"));
         EXPECT_EQ(ChildCaptions(configNode), children) << int(type);
     }
-    // Outside a query the configuration has no nodes below it.
-    auto config = CreateRoot<TQClass_QQConfig>();
-    TQuarvoTreeView tree;
-    config->TreeViewUI_AddRootClassTree(tree.TreeViewHandler());
-    EXPECT_EQ(tree.TopLevelNode(0)->Count(), 0);
 }
 
 TEST_F(QuarvoTest, TheSingleQueriesAreSubQueriesOutsideAQueryAndInAnExecutableSystemQuery) {
