@@ -11,7 +11,7 @@
 #include "editors/measurement/TMES_Editor.h"
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "runtime/text/TQClass_StringResources.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"

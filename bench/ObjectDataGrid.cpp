@@ -14,7 +14,7 @@
 #include "editors/objectdata/TBAS_EDITOR.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "tables/TQClass_Table.h"
 
 #include <QApplication>

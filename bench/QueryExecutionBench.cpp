@@ -9,9 +9,9 @@
 
 #include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_QQWhere.h"
-#include "queries/TQClass_QQQOMQuery.h"
-#include "queries/TQClass_QQQuery.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQQOMQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"

@@ -4,7 +4,7 @@
 #include "BenchRatios.h"
 
 #include "core/TQ_Quarvo.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 
 #include <QCoreApplication>
 #include <QSet>

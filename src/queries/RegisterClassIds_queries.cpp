@@ -1,19 +1,20 @@
 #include "queries/RegisterClassIds_queries.h"
 
+#include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "queries/macros/TQClass_MacroParser.h"
-#include "queries/TQClass_QQConfig.h"
-#include "queries/TQClass_QQQuery.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQConfig.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_FavouredLayouts.h"
 #include "queries/objectqueries/TQClass_QQQueryDefs.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
-#include "queries/TQClass_QQSystemQuery.h"
 #include "queries/layerqueries/TSVQ_LayerQueries.h"
+#include "queries/objectqueries/TQClass_QQSystemQuery.h"
 #include "queries/layerqueries/RegisterClassIds_layerqueries.h"
 #include "queries/layerqueries/TQClass_LogLayerQueryGeothermic.h"
 
@@ -27,6 +28,7 @@ void RegisterClassIds_queries() {
     RegisterQuarvoClass(TQClass_QQSingleQueries::Class(), 414);
     RegisterQuarvoClass(TQClass_QQQueries::Class(), 415);
     RegisterQuarvoClass(TQClass_QQQuery::Class(), 416);
+    RegisterFrameKeyClass(TQFrame_QuerySimple::Class());
     RegisterQuarvoClass(TQClass_QQTable::Class(), 417);
     RegisterQuarvoClass(TQClass_QQTables::Class(), 418);
     RegisterQuarvoClass(TQClass_QQVisual::Class(), 419);

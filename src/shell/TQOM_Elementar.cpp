@@ -22,7 +22,7 @@
 #include "config/QDO_ConnectionKinds.h"
 #include "config/TQClass_DatabaseSettings.h"
 #include "database/TQDOBASDatabase.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 
 namespace quarvo {
 

@@ -1,7 +1,7 @@
 // The explanation of a single query in the query window.
 #include "base/QuarvoTexts.h"
-#include "queries/TQClass_QQQOMQuery.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQOMQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"

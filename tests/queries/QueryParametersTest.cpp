@@ -4,8 +4,8 @@
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_QQWhere.h"
 #include "platform/DateTime.h"
-#include "queries/TQClass_QQQOMQuery.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQOMQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "support/QuarvoTest.h"
 

@@ -1,4 +1,4 @@
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoRootPath.h"
@@ -8,8 +8,8 @@
 #include "core/TQuarvoStream.h"
 #include "definitions/TQClass_QQWhere.h"
 #include "platform/StringList.h"
-#include "queries/TQClass_QQConfig.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQConfig.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_FavouredLayouts.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"

@@ -1,10 +1,10 @@
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
-#include "queries/TQClass_QQConfig.h"
+#include "queries/objectqueries/TQClass_QQConfig.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
 
@@ -83,7 +83,7 @@ TEST(ObjectQuery, TheObjectManagerConfigurationHidesTheCommandsItsListsDoNotName
 
 #include "definitions/TQClass_QQWhere.h"
 #include "platform/DateTime.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"

@@ -1,4 +1,4 @@
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 
 #include "base/EQuarvoError.h"
 #include "config/TQClass_ProjectParams.h"
@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -102,6 +103,41 @@ TEST(QueryResult, RefillingInPlaceGivesTheObjectsANewListWouldHold) {
     EXPECT_EQ(objects.Count(), 3);
     objects.FreeFrom(0);
     EXPECT_EQ(objects.Count(), 0);
+}
+
+// A run refills the list by adding: the objects of the run before are reused in order, the look-ups see only what
+// this run added (an object of the run before is no duplicate), and what is left of the earlier objects goes.
+TEST(QueryResult, RefillingByAddingSeesOnlyTheNewObjectsAndFreesTheRest) {
+    struct TCase {
+        int Earlier;
+        std::vector<int> Rows;
+    };
+    for (const TCase& c : {TCase{3, {2, 7}}, TCase{2, {1, 2, 3, 4}}, TCase{2, {}}, TCase{0, {5}}}) {
+        auto result = CreateRoot<TQClass_QQResult>();
+        TQClass_QQResultObjects& objects = *result->Objects();
+        for (int i = 1; i <= c.Earlier; ++i)
+            objects.AddLocationObject(QStringLiteral("PRJ001"), i, QStringLiteral("Old%1").arg(i))->SingleQueryIndex = 4;
+        objects.AddMesPointObject(QStringLiteral("PRJ0010002FIL001"), QStringLiteral("Point"));
+        objects.BeginRefill();
+        for (int row : c.Rows) {
+            // the earlier objects 1..Earlier and the point are not found: only what this run added counts
+            EXPECT_EQ(objects.FindLocationObject(QStringLiteral("PRJ001"), row), nullptr) << row;
+            EXPECT_EQ(objects.FindMesPointObject(QStringLiteral("PRJ0010002FIL001")), nullptr);
+            objects.AddLocationObject(QStringLiteral("PRJ001"), row, QStringLiteral("New%1").arg(row));
+            EXPECT_NE(objects.FindLocationObject(QStringLiteral("PRJ001"), row), nullptr) << row;
+        }
+        objects.EndRefill();
+        auto fresh = CreateRoot<TQClass_QQResultObjects>();
+        for (int row : c.Rows) fresh->AddLocationObject(QStringLiteral("PRJ001"), row, QStringLiteral("New%1").arg(row));
+        ASSERT_EQ(objects.Count(), int(c.Rows.size())) << c.Earlier;
+        EXPECT_TRUE(objects.Compare_ClassIdenticalWith(fresh.get())) << c.Earlier;
+        for (int i = 0; i < objects.Count(); ++i) EXPECT_EQ(objects.ResultObject(i)->SingleQueryIndex, -1) << i;
+        // after the refill every object is found again, none of the earlier ones
+        for (int row : c.Rows)
+            EXPECT_EQ(objects.FindLocationObject(QStringLiteral("PRJ001"), row), objects.ResultObject(int(
+                          std::find(c.Rows.begin(), c.Rows.end(), row) - c.Rows.begin())));
+        EXPECT_EQ(objects.FindMesPointObject(QStringLiteral("PRJ0010002FIL001")), nullptr);
+    }
 }
 
 // A refilled place keeps a value only where it equals the row's: an id that differs in one part alone, or a name,

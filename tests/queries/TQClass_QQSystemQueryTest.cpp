@@ -1,8 +1,8 @@
-#include "queries/TQClass_QQSystemQuery.h"
+#include "queries/objectqueries/TQClass_QQSystemQuery.h"
 
 #include "base/EQuarvoError.h"
 #include "platform/StringList.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQQueryDefs.h"
 #include "support/StreamRoundTrip.h"
 #include "support/QuarvoTest.h"

@@ -2,8 +2,8 @@
 
 #include "config/TQClass_ProjectParams.h"
 #include "database/object/TQClass_PrjDefItems.h"
-#include "queries/TQClass_QQQuery.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "shell/tree/TQOMDB_Object.h"

@@ -7,7 +7,7 @@
 #include "editors/measurement/TDlgExtMesDataAllRecords.h"
 #include "editors/measurement/TMES_Editor.h"
 #include "config/TQClass_ProjectParams.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/TQuarvoCxGrid.h"

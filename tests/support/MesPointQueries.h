@@ -2,7 +2,7 @@
 #pragma once
 
 #include "database/object/TQClass_PrjDefItems.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "shell/tree/TQOMDB_Objects.h"
 
 namespace quarvo::test {

@@ -4,6 +4,8 @@
 
 #include "runtime/ui/QuarvoControls.h"
 
+#include <QStringList>
+
 #include <memory>
 
 namespace quarvo::test {
@@ -14,6 +16,13 @@ inline TQuarvoTreeNode* AddNode(TQuarvoNodeView* View, const QString& Caption, T
 
 inline TQuarvoTreeNode* AddNode(TQuarvoTreeNode* Parent, const QString& Caption) {
     return Parent->Model()->Insert(Parent, -1, std::make_unique<TQuarvoTreeNode>(Caption));
+}
+
+// The captions of the node's children, in order.
+inline QStringList ChildCaptions(const TQuarvoTreeNode& ANode) {
+    QStringList captions;
+    for (int i = 0; i < ANode.Count(); ++i) captions << ANode.Items(i)->Texts(0);
+    return captions;
 }
 
 } // namespace quarvo::test

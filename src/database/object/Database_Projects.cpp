@@ -8,8 +8,8 @@
 #include "database/QDO_SQLText.h"
 #include "database/QuarvoMemTable.h"
 #include "platform/SysUtils.h"
-#include "queries/TQClass_QQQuery.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 

@@ -6,7 +6,7 @@
 #include "database/object/TQClass_PrjDefItems.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoSystemLibrary.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 
 namespace quarvo {
 

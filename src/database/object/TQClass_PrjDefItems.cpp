@@ -3,7 +3,7 @@
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "platform/SysUtils.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 
 namespace quarvo {
 

@@ -19,7 +19,7 @@
 #include "platform/DateTime.h"
 #include "platform/Messages.h"
 #include "platform/SysUtils.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"

@@ -9,7 +9,7 @@
 #include "platform/Messages.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoMsgDlg.h"

@@ -4,7 +4,7 @@
 #include "base/QuarvoTexts.h"
 #include "database/object/TQClass_Database.h"
 #include "objects/site/TQClass_QuarvoObject.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"

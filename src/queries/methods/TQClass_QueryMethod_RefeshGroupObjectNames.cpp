@@ -2,8 +2,8 @@
 
 #include "database/object/TQClass_Database.h"
 #include "platform/SysUtils.h"
-#include "queries/TQClass_QQQuery.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 

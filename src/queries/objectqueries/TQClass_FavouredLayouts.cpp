@@ -2,6 +2,7 @@
 
 #include "base/QuarvoRootPath.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQ_Property.h"
 #include "platform/Paths.h"
@@ -60,6 +61,55 @@ void TQClass_FavouredLayout::GetJSONExportPropertyNames(TStringList& AList) cons
     inherited::GetJSONExportPropertyNames(AList);
     AList.Add(QStringLiteral("Layout"));
     AList.Add(QStringLiteral("IsStartLayout"));
+}
+
+namespace {
+
+// The first child of the class number; none when the class is not registered or no child has it.
+const TQ_Quarvo* ChildOfClassNumber(const TQ_Quarvo& AOwner, quint16 AClassID) {
+    const TQ_QuarvoClass cls = QuarvoClassRegistry().GetQuarvoClass(AClassID);
+    if (!cls) return nullptr;
+    for (TQ_Object* item : AOwner.Items())
+        if (auto* child = dynamic_cast<TQ_Quarvo*>(item); child && child->ClassType() == cls) return child;
+    return nullptr;
+}
+
+void AddSortedChoices(TQClass_QuarvoTree& ATree, TQClass_QuarvoTreeNode* AParent, QStringList ANames,
+                      const QString& APrefix, int AImageIndex) {
+    std::stable_sort(ANames.begin(), ANames.end(),
+                     [](const QString& A, const QString& B) { return AnsiCompareText(A, B) < 0; });
+    for (const QString& name : ANames) ATree.AddNameDescriptorNode(AParent, name, APrefix + name, AImageIndex, nullptr);
+}
+
+} // namespace
+
+void AddLayoutListChoiceNodes(TQClass_QuarvoTree& ATree, const QString& AFileName, const TQ_Quarvo* ALayouts,
+                              const TQ_Quarvo* AReports) {
+    TQClass_QuarvoTreeNode* root = ATree.AddNameDescriptorNode(nullptr, quint16(1552), AFileName, 144, nullptr);
+    QStringList layouts;
+    if (ALayouts)
+        for (int i = 0; i < ALayouts->Count(); ++i)
+            if (const TQ_Quarvo* layout = ALayouts->CollectionItemClass(i)) layouts << layout->GetPVString(3);
+    AddSortedChoices(ATree, ATree.AddNameNode(root, GetText(3511), 145, nullptr), layouts, QStringLiteral("LAYOUT:"),
+                     145);
+    QStringList reports;
+    if (AReports)
+        for (int i = 0; i < AReports->Count(); ++i)
+            if (const TQ_Quarvo* report = AReports->CollectionItemClass(i); report && report->Count() > 0)
+                if (const auto* named = dynamic_cast<const TQ_Quarvo*>(report->Items().front()))
+                    reports << named->GetPVString(1);
+    AddSortedChoices(ATree, ATree.AddNameNode(root, GetText(5944), 266, nullptr), reports, QStringLiteral("REPORT:"),
+                     266);
+}
+
+bool TQClass_FavouredLayout::BuildParameterTree(TQ_Quarvo*, int, TQClass_QuarvoTree* Tree, QString& InfoHint) {
+    InfoHint.clear();
+    const std::unique_ptr<TQ_Quarvo> list = CreateQuarvoClassByGUID(LayoutListClassID);
+    list->LoadQuarvoClassFromFile(FavLayoutFileName(), true);
+    if (Tree)
+        AddLayoutListChoiceNodes(*Tree, FavLayoutFileName(), ChildOfClassNumber(*list, LayoutCollectionClassID),
+                                 ChildOfClassNumber(*list, LayoutReportsClassID));
+    return true;
 }
 
 void TQClass_FavouredLayouts::InitProperties() {

@@ -11,6 +11,14 @@
 
 namespace quarvo {
 
+class TQClass_QuarvoTree;
+
+// The class numbers of the layout list and of its layout and report collections, which the graphic documents
+// register.
+inline constexpr quint16 LayoutListClassID = 202;
+inline constexpr quint16 LayoutCollectionClassID = 201;
+inline constexpr quint16 LayoutReportsClassID = 211;
+
 // Class 630: 1 FavLayoutFile, 2 FavLayoutName, 3 IsStartLayout (byte Boolean, false).
 class TQClass_FavouredLayout : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_FavouredLayout, TQ_Quarvo)
@@ -39,7 +47,19 @@ public:
     QString Layout() const;
     // FavLayoutName + "|" + FavLayoutFileName, or FavLayoutFileName alone without a layout name.
     QString GetCOMParameter() const;
+    // The choice of a layout or report of the favoured file: reads the layout list (class 202) from
+    // FavLayoutFileName and fills the tree as AddLayoutListChoiceNodes does; the hint is cleared; true. Raises 3208
+    // while no layout list class is registered, and the file errors of LoadQuarvoClassFromFile.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
 };
+
+// Below a new root node text 1552 "Layout list" (descriptor AFileName, image 144): a node text 3511 "Available
+// layouts" (image 145) with a node per layout of ALayouts (name = the layout's property 3, descriptor "LAYOUT:" +
+// name), and a node text 5944 "Available reports" (image 266) with a node per report of AReports (name = property 1
+// of the report's first child, descriptor "REPORT:" + name); each branch sorted by name. A missing collection
+// leaves its branch empty.
+void AddLayoutListChoiceNodes(TQClass_QuarvoTree& ATree, const QString& AFileName, const TQ_Quarvo* ALayouts,
+                              const TQ_Quarvo* AReports);
 
 // Class 631: an owning list of TQClass_FavouredLayout.
 class TQClass_FavouredLayouts : public TQ_Quarvo {

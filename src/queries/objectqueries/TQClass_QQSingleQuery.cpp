@@ -7,6 +7,7 @@
 #include "platform/SysUtils.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Selectors.h"
 #include "tables/TQClass_Table.h"
@@ -475,6 +476,11 @@ void TQClass_QQSingleQuery::ChangeQueryPrjID(const QString& AOldPrjID, const QSt
 void TQClass_QQSingleQueries::InitProperties() {
     inherited::InitProperties();
     LoadClassCollection(TQClass_QQSingleQuery::Class());
+}
+
+QString TQClass_QQSingleQueries::GetUserClassName() const {
+    const TQClass_QQQuery* query = GetParentClass<TQClass_QQQuery>();
+    return GetText(!query || query->QueryType() == TQQ_QueryType::qqqqt_SysExecute ? 2398 : 3489);
 }
 
 void TQClass_QQSingleQueries::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {

@@ -224,6 +224,11 @@ class TQClass_QQSingleQueries : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QQSingleQueries, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Text 2398 "Sub-query" outside a query and in an executable system query (qqqqt_SysExecute), else text 3489
+    // "Templates"; image 58, change code 305.
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 58; }
+    quint16 GetClassChangeMsg() const override { return 305; }
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     TQClass_QQSingleQuery* SingleQuery(int AIndex) const;
     TQClass_QQSingleQuery* AddSingleQuery();
@@ -237,6 +242,7 @@ class TQClass_QQQueries : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QQQueries, TQ_Quarvo)
 public:
     void InitProperties() override;
+    quint16 GetClassChangeMsg() const override { return 305; }
     TQClass_QQSingleQueries* SingleQueries() const;
     TQQ_SingleQueriesSort SortType() const { return static_cast<TQQ_SingleQueriesSort>(GetPVByte(2)); }
     void SetSortType(TQQ_SingleQueriesSort Value) { SetPVByte(2, quint8(Value)); }

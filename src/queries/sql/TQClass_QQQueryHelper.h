@@ -147,7 +147,7 @@ public:
     // Rebuilds the tree of ready-made single queries for the query being edited: "Standard templates" (all objects,
     // the tables and data types of every object type, free table links, an alternative command) and, with
     // bqtop_AddSystemQueries, the templates of the system configuration. Each template node carries its single
-    // query as data; the builder keeps the single queries (their parent is the query) until the next call.
+    // query as data; the query keeps the single queries in its AllTemplates until the next call.
     void PrepareTemplates(IQuarvoQueryDatabase& ADatabase, TQClass_QQQuery& AQuery, TQClass_QuarvoTree& ATree,
                           TBuildQueryTemplateOptions AOptions);
     // The join text of the relations in order (LEFT JOIN for the main tables, INNER JOIN otherwise); with
@@ -182,11 +182,10 @@ protected:
     QStringList FBuildFurtherPrjIDs;
 
 private:
-    // A new template single query of the kind whose parent is the query, kept by the builder.
+    // A new template single query of the kind whose parent is the query, kept in the query's templates.
     TQClass_QQSingleQuery* NewTemplate(TQClass_QQQuery& AQuery, TQQ_SingleQueryType AType, const QString& AName);
 
     std::unique_ptr<TQClass_TableStructures> FExternalTableStrucs;
-    std::vector<std::unique_ptr<TQClass_QQSingleQuery>> FTemplates;
 };
 
 // The driver of the database's connection that forms the literals of shown statements; none while it is closed.

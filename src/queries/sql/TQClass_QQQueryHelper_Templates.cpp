@@ -9,9 +9,9 @@
 #include "platform/Format.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
-#include "queries/TQClass_QQQuery.h"
-#include "queries/TQClass_QQSystemQuery.h"
-#include "queries/TQClass_QQConfig.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQSystemQuery.h"
+#include "queries/objectqueries/TQClass_QQConfig.h"
 #include "queries/objectqueries/TQClass_QQQueryDefs.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
@@ -119,8 +119,9 @@ TQClass_QQSingleQuery* TQClass_QQQueryHelper::NewTemplate(TQClass_QQQuery& AQuer
     single->SetQueryType(AType);
     single->SetQueryName(AName);
     single->TempTemplateName = AName;
-    FTemplates.push_back(std::move(single));
-    return FTemplates.back().get();
+    TQClass_QQSingleQuery* result = single.get();
+    AQuery.AllTemplates().Add(std::move(single));
+    return result;
 }
 
 void TQClass_QQQueryHelper::AddObjectTypeTemplates(IQuarvoQueryDatabase& ADatabase, TQClass_QQQuery& AQuery,
@@ -249,7 +250,7 @@ void TQClass_QQQueryHelper::PrepareTemplates(IQuarvoQueryDatabase& ADatabase, TQ
                                              TQClass_QuarvoTree& ATree, TBuildQueryTemplateOptions AOptions) {
     using enum TBuildQueryTemplateOption;
     ATree.Items()->FreeAll();
-    FTemplates.clear();
+    AQuery.AllTemplates().FreeAll();
     TQClass_QuarvoTreeNode* heading = ATree.AddNameNode(nullptr, GetText(5861), 95, nullptr);
     const auto addSimple = [&](TQQ_SingleQueryType AType, quint16 AName, int AImage) {
         TQClass_QQSingleQuery* single = NewTemplate(AQuery, AType, GetText(AName));

@@ -8,7 +8,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Project.h"
 

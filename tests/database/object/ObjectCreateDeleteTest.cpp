@@ -23,8 +23,8 @@
 #include "objects/SiteObjectFixture.h"
 #include "objects/measurements/MeasurementRecordLayout.h"
 #include "platform/DateTime.h"
-#include "queries/TQClass_QQQuery.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "support/GlobalDefinitions.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_ObjectType.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/TQClass_TableDescription.h"
 #include "platform/DateTime.h"

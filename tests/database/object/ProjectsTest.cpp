@@ -5,8 +5,8 @@
 #include "database/QDO_SQLText.h"
 #include "database/TQDOLogger.h"
 #include "platform/DateTime.h"
-#include "queries/TQClass_QQQuery.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 
 #include <QThread>
 

@@ -4,8 +4,8 @@
 #include "config/TQClass_ProjectParams.h"
 #include "database/QDO_SQLText.h"
 #include "definitions/TQClass_QQWhere.h"
-#include "queries/TQClass_QQQuery.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 

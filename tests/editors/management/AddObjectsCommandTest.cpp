@@ -5,7 +5,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "editors/management/ManagementTestSupport.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "shell/TQuarvoMethods.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 

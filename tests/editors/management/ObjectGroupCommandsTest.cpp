@@ -6,8 +6,8 @@
 #include "database/object/TQClass_DatabaseProject.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "editors/management/ManagementTestSupport.h"
-#include "queries/TQClass_QQQuery.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "shell/TQuarvoMethods.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 

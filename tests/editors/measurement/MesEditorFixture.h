@@ -23,7 +23,7 @@
 #include "platform/ScopedValue.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "config/TQClass_ProjectParams.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "tables/TQClass_FieldDefs.h"

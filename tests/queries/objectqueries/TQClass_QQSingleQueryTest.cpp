@@ -7,11 +7,12 @@
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
 #include "platform/Variants.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
+#include "support/NodeViewSupport.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -467,12 +468,7 @@ TEST(SingleQuery, NamesInAnObjectQueryAreMadeUniqueAndPasteTakesEverything) {
     EXPECT_TRUE(second.Compare_ClassIdenticalWith(source.get()));
 }
 
-// The children of a node of the view, by caption.
-QStringList ChildCaptions(const TQuarvoTreeNode& ANode) {
-    QStringList captions;
-    for (int i = 0; i < ANode.Count(); ++i) captions << ANode.Items(i)->Texts(0);
-    return captions;
-}
+using quarvo::test::ChildCaptions;
 
 TEST_F(QuarvoTest, TheTreeShowsThePartsOfTheKindAndTheConditionsBelowTheirGroup) {
     struct Case {

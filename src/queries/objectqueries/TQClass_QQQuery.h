@@ -11,6 +11,7 @@
 
 #include "base/Q3_TC.h"
 #include "core/QuarvoClassFiles.h"
+#include "core/QuarvoCollections.h"
 #include "core/TQ_Quarvo.h"
 
 #include <QString>
@@ -62,12 +63,20 @@ class TStringList;
 // The class number of the map layer configuration (child 11).
 inline constexpr quint16 QueryLayerConfigClassID = 770;
 
+// The frame key of a query that the query wizard edits: its property page is a hint, not the query's page.
+class TQFrame_QuerySimple : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_QuerySimple, TQ_Quarvo)
+};
+
 class TQClass_QQQuery : public TQ_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TQClass_QQQuery, TQ_Quarvo)
 public:
+    ~TQClass_QQQuery() override;
     void InitProperties() override;
-    // ObjectDescriptor empty.
+    // ObjectDescriptor and TemplateObjID empty, not executed, no templates.
     void InitRuntime() override;
+    // Frees the collected templates.
+    void DoneRuntime() override;
     // A copy takes the source's ObjectDescriptor.
     void AssignRuntime(TQ_Quarvo* Source) override;
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
@@ -86,6 +95,24 @@ public:
     // back to its place afterwards (also when the store raises). A group is stored with it.
     void BeforeTQStore() override;
     void AfterTQStore() override;
+    // The nodes below the query in a property tree. While the query wizard edits the query: the favoured layouts,
+    // the map layer configuration and the user restrictions. Else, while the configuration keeps its sort number
+    // (it is declared with 1): the configuration and the single queries, and, unless the query is shown in a
+    // comparison, the favoured layouts, the map layer configuration and the user restrictions. With sort number 0
+    // only the first single query, when there is one. A map layer configuration kept unread (its class not
+    // registered) gets no node.
+    void TreeViewUI_CreateChildNodes() override;
+    // TQFrame_QuerySimple while the query wizard edits the query, else the query's own class.
+    TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
+
+    // The first template single query collected for the object type (without regard to case), the table type
+    // number and, when ATableDescriptor is not empty, the table descriptor (without regard to case); none else.
+    TQClass_QQSingleQuery* FindObjectDataQueryTemplate(const QString& AObjectDescriptor,
+                                                       const QString& ATableDescriptor, int ADataTypeNumber) const;
+    // The template single queries collected while the query templates are prepared; owned by the query, run time
+    // only. The tree of the templates points at them, so they live as long as the query or until the next
+    // preparation empties the list.
+    TQuarvoObjectCollectionBase<TQClass_QQSingleQuery>& AllTemplates() const { return *FAllTemplates; }
 
     // Frees every single query and sets the query up as one simple object query on the table T (result kind
     // objects, execute type SQL select): template FROM T, destination fields T.PRJ_ID and T.LOCID, the condition
@@ -218,6 +245,11 @@ public:
     bool FQueryWizzardActive = false;
 
 private:
+    // Frees the collection where the single query is a complete class.
+    struct TTemplatesDeleter {
+        void operator()(TQuarvoObjectCollectionBase<TQClass_QQSingleQuery>* ATemplates) const;
+    };
+    std::unique_ptr<TQuarvoObjectCollectionBase<TQClass_QQSingleQuery>, TTemplatesDeleter> FAllTemplates;
     std::unique_ptr<TQ_Object> SavedResults;
     int FSavedResultsIndex = -1;
 };

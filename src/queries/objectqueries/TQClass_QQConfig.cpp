@@ -1,6 +1,8 @@
-#include "queries/TQClass_QQConfig.h"
+#include "queries/objectqueries/TQClass_QQConfig.h"
 
 #include "core/TQClass_StringList.h"
+#include "core/TQ_QuarvoCompare.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "core/TQ_Property.h"
 #include "base/QuarvoTexts.h"
 #include "tables/TQClass_Selectors.h"
@@ -76,6 +78,25 @@ void TQClass_QQConfig::InitProperties() {
 
 QString TQClass_QQConfig::GetUserClassName() const {
     return GetText(3477);
+}
+
+const ClassInfo* TQClass_QQConfig::GetDisplayCompareFrame() const {
+    const TQClass_StringList* conditions = QueryConditions();
+    if (conditions && conditions->Compare_HasCompareInfo() &&
+        conditions->Compare_GetCompareState() == TClassCompareState::ccmpst_SameClassPropsDifferent)
+        return ClassType();
+    return nullptr;
+}
+
+void TQClass_QQConfig::TreeViewUI_CreateChildNodes() {
+    const auto* query = dynamic_cast<const TQClass_QQQuery*>(ParentQuarvo);
+    if (!query) {
+        inherited::TreeViewUI_CreateChildNodes();
+        return;
+    }
+    if (query->QueryType() == TQQ_QueryType::qqqqt_SysExecute)
+        if (TQClass_QQConfigSysExecute* part = ConfigSysExecute()) TreeViewUI_AddChildClass(part);
+    if (TQClass_QQConfigQOM* part = ConfigQOM()) TreeViewUI_AddChildClass(part);
 }
 
 TQClass_StringList* TQClass_QQConfig::QueryConditions() const {

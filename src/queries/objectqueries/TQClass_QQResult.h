@@ -82,6 +82,14 @@ public:
     TQClass_QQResultObject* SetLocationObjectAt(int AIndex, const QString& AProjectID, int AObjectID,
                                                 const QString& AVisName);
     void FreeFrom(int AIndex);
+    // Refilling by adding, as a query run does: after BeginRefill the objects of the list are a supply, and each
+    // object added (AddLocationObject, AddMesPointObject) is the next one of the supply with the new kind, id and
+    // name and its run-time fields reset, or a new one when the supply is used up. Until EndRefill the look-ups by
+    // id see only the objects added since BeginRefill; EndRefill frees what is left of the supply. A caller that
+    // stops half-way calls EndRefill too, and keeps the objects added so far. Whoever held an object of the earlier
+    // content must not take it for the same object any more.
+    void BeginRefill();
+    void EndRefill();
     // Some result object belongs to the project id.
     bool UseThisProject(const QString& AProjectID) const;
     // No measuring point / no object (both true for an empty list).
@@ -101,8 +109,13 @@ public:
 private:
     TQClass_QQResultObject* Add(TQQResultObjectType AKind, const QString& AId, const QString& AVisName);
     // The look-ups by id, made again when the list or one of its objects changed: the first index of each kind and
-    // id, and of each object's first ten characters.
+    // id, and of each object's first ten characters; while refilling, over the objects added since BeginRefill.
     void CheckIndex() const;
+    bool IndexCurrent() const;
+    // The objects the look-ups see: the refilled ones while refilling, else all.
+    int IndexedCount() const { return FRefillPos >= 0 ? FRefillPos : Count(); }
+    // While refilling: the index of the next object of the supply; -1 else.
+    int FRefillPos = -1;
     mutable QHash<QString, int> FIdentIndex[2];
     mutable QHash<QString, int> FLocationIndex;
     mutable quint32 FIndexItemsVersion = 0;

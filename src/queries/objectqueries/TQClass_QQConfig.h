@@ -66,6 +66,12 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 25; }
     quint16 GetClassChangeMsg() const override { return 305; }
+    // In a comparison of two objects: the configuration's own frame when the database conditions compare as the
+    // same class with other properties; none else.
+    const ClassInfo* GetDisplayCompareFrame() const override;
+    // Below a query: the placement part (only for an executable system query, qqqqt_SysExecute), then the
+    // object-manager part. Elsewhere the base's nodes.
+    void TreeViewUI_CreateChildNodes() override;
 
     TQClass_StringList* QueryConditions() const;
     TQClass_QQConfigSysExecute* ConfigSysExecute() const;

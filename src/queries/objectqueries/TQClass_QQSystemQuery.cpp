@@ -1,4 +1,4 @@
-#include "queries/TQClass_QQSystemQuery.h"
+#include "queries/objectqueries/TQClass_QQSystemQuery.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
@@ -6,7 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "runtime/io/QuarvoFiles.h"
 
 namespace quarvo {

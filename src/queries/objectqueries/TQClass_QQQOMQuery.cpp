@@ -1,4 +1,4 @@
-#include "queries/TQClass_QQQOMQuery.h"
+#include "queries/objectqueries/TQClass_QQQOMQuery.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoSystemHelpers.h"
@@ -10,8 +10,8 @@
 #include "definitions/TQClass_QQWhere.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
-#include "queries/TQClass_QQQuery.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
@@ -482,15 +482,27 @@ void TQClass_QQQOMQuery::ExecuteQOMQuery(IQuarvoQueryDatabase& ADatabase, TQClas
         AQuery.Executed = true;
         return;
     }
-    AQuery.ClearResult();
-    const TQClass_QQSingleQueries& singles = *AQuery.Queries()->SingleQueries();
-    for (int i = 0; i < singles.Count(); ++i) {
-        TQClass_QQSingleQuery* single = singles.SingleQuery(i);
-        if (!single) continue;
-        ExecuteQOMSingleQuery(ADatabase, *single, AProjectParams, AParamsSourceOptions, AUnitSystem,
-                              AConvertValuesOptions);
-        AQuery.RecCnt += single->Inserted;
+    // The result is made anew; its objects are refilled in place rather than freed and made again, as a run again
+    // mostly finds what the run before found.
+    TQClass_QQResult& result = *AQuery.QueryResult();
+    result.Projects()->FreeAll();
+    AQuery.RecCnt = 0;
+    TQClass_QQResultObjects& objects = *result.Objects();
+    objects.BeginRefill();
+    try {
+        const TQClass_QQSingleQueries& singles = *AQuery.Queries()->SingleQueries();
+        for (int i = 0; i < singles.Count(); ++i) {
+            TQClass_QQSingleQuery* single = singles.SingleQuery(i);
+            if (!single) continue;
+            ExecuteQOMSingleQuery(ADatabase, *single, AProjectParams, AParamsSourceOptions, AUnitSystem,
+                                  AConvertValuesOptions);
+            AQuery.RecCnt += single->Inserted;
+        }
+    } catch (...) {
+        objects.EndRefill();
+        throw;
     }
+    objects.EndRefill();
     AQuery.Executed = true;
     AQuery.ReSortResultObjects();
     AQuery.GetNewParams = false;

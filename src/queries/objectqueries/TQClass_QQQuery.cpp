@@ -1,7 +1,7 @@
-#include "queries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 
-#include "queries/TQClass_QQConfig.h"
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQConfig.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_FavouredLayouts.h"
 #include "queries/objectqueries/TQClass_KeptQuarvoNode.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
@@ -32,7 +32,16 @@
 
 namespace quarvo {
 
+QUARVO_CLASS_IMPL(TQFrame_QuerySimple)
 QUARVO_CLASS_IMPL(TQClass_QQQuery)
+
+TQClass_QQQuery::~TQClass_QQQuery() {
+    DoneRuntime();
+}
+
+void TQClass_QQQuery::TTemplatesDeleter::operator()(TQuarvoObjectCollectionBase<TQClass_QQSingleQuery>* ATemplates) const {
+    delete ATemplates;
+}
 
 void TQClass_QQQuery::InitProperties() {
     inherited::InitProperties();
@@ -98,7 +107,55 @@ void TQClass_QQQuery::InitRuntime() {
     ObjectDescriptor.clear();
     TemplateObjID.clear();
     Executed = false;
+    GetNewParams = false;
+    FQueryWizzardActive = false;
     RecCnt = 0;
+    FAllTemplates.reset(new TQuarvoObjectCollectionBase<TQClass_QQSingleQuery>);
+}
+
+void TQClass_QQQuery::DoneRuntime() {
+    FAllTemplates.reset();
+    inherited::DoneRuntime();
+}
+
+void TQClass_QQQuery::TreeViewUI_CreateChildNodes() {
+    const auto addIf = [this](TQ_Quarvo* AChild) {
+        if (AChild) TreeViewUI_AddChildClass(AChild);
+    };
+    const auto addAttachments = [&] {
+        addIf(FavouredQueryLayouts());
+        addIf(VYRA_LayerConfig());
+        addIf(UserRestrictions());
+    };
+    if (FQueryWizzardActive) {
+        addAttachments();
+        return;
+    }
+    TQClass_QQConfig* config = GetQueryConfig();
+    if (config && config->SortID != 0) {
+        addIf(config);
+        addIf(Queries()->SingleQueries());
+        if (!Compare_HasCompareInfo()) addAttachments();
+        return;
+    }
+    addIf(FirstSingleQuery());
+}
+
+TQ_QuarvoClass TQClass_QQQuery::GetFrameClass(TQ_Quarvo* ReferenzType) const {
+    if (FQueryWizzardActive) return TQFrame_QuerySimple::Class();
+    return inherited::GetFrameClass(ReferenzType);
+}
+
+TQClass_QQSingleQuery* TQClass_QQQuery::FindObjectDataQueryTemplate(const QString& AObjectDescriptor,
+                                                                    const QString& ATableDescriptor,
+                                                                    int ADataTypeNumber) const {
+    for (int i = 0; i < FAllTemplates->Count(); ++i) {
+        TQClass_QQSingleQuery* single = FAllTemplates->At(i);
+        if (SameText(single->TempTemplateLocType, AObjectDescriptor) && single->TempTemplateTabType == ADataTypeNumber &&
+            (ATableDescriptor.isEmpty() || SameText(single->TempTemplateTabDesc, ATableDescriptor)))
+            return single;
+    }
+    return nullptr;
 }
 
 void TQClass_QQQuery::AssignRuntime(TQ_Quarvo* Source) {

@@ -1,4 +1,4 @@
-#include "queries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 
 #include "base/EQuarvoError.h"
 #include "config/TQClass_ProjectParams.h"
@@ -75,12 +75,16 @@ TQClass_QQResultObject* TQClass_QQResultObjects::ResultObject(int AIndex) const 
     return dynamic_cast<TQClass_QQResultObject*>(item);
 }
 
+bool TQClass_QQResultObjects::IndexCurrent() const {
+    return FIndexValid && FIndexItemsVersion == ItemsVersion() && FIndexChildrenVersion == ChildrenVersion();
+}
+
 void TQClass_QQResultObjects::CheckIndex() const {
-    if (FIndexValid && FIndexItemsVersion == ItemsVersion() && FIndexChildrenVersion == ChildrenVersion()) return;
+    if (IndexCurrent()) return;
     // the first object of each key wins: filled from the end, so that the earliest index is kept
     for (auto& index : FIdentIndex) index.clear();
     FLocationIndex.clear();
-    for (int i = Count() - 1; i >= 0; --i) {
+    for (int i = std::min(IndexedCount(), Count()) - 1; i >= 0; --i) {
         const TQClass_QQResultObject* object = ResultObject(i);
         if (!object) continue;
         const int kind = int(object->ObjectType());
@@ -101,8 +105,22 @@ TQClass_QQResultObject* TQClass_QQResultObjects::FindObject(TQQResultObjectType 
     return found == FIdentIndex[kind].cend() ? nullptr : ResultObject(found.value());
 }
 
+namespace {
+
+// The project id and the number with four digits: the first ten characters of an object's id. A number outside
+// 0..9999 is written whole, so that it names no object.
+QString LocationKey(const QString& AProjectID, int AObjectID) {
+    if (AObjectID < 0 || AObjectID > 9999) return AProjectID + QString::number(AObjectID);
+    QString key(AProjectID.size() + 4, Qt::Uninitialized);
+    QChar* out = std::copy(AProjectID.cbegin(), AProjectID.cend(), key.data());
+    for (int divisor = 1000; divisor > 0; divisor /= 10) *out++ = QChar(u'0' + (AObjectID / divisor) % 10);
+    return key;
+}
+
+} // namespace
+
 TQClass_QQResultObject* TQClass_QQResultObjects::FindLocationObject(const QString& AProjectID, int AObjectID) const {
-    const QString key = AProjectID + QStringLiteral("%1").arg(AObjectID, 4, 10, QLatin1Char('0'));
+    const QString key = LocationKey(AProjectID, AObjectID);
     CheckIndex();
     const auto found = FLocationIndex.constFind(key);
     return found == FLocationIndex.cend() ? nullptr : ResultObject(found.value());
@@ -115,18 +133,28 @@ TQClass_QQResultObject* TQClass_QQResultObjects::FindMesPointObject(const QStrin
 TQClass_QQResultObject* TQClass_QQResultObjects::Add(TQQResultObjectType AKind, const QString& AId,
                                                       const QString& AVisName) {
     // a run finds and adds row by row: an index that is current stays so, without a new walk over the list
-    const bool indexCurrent =
-        FIndexValid && FIndexItemsVersion == ItemsVersion() && FIndexChildrenVersion == ChildrenVersion();
-    auto* object = AddClassToCollection<TQClass_QQResultObject>();
+    const bool indexCurrent = IndexCurrent();
+    TQClass_QQResultObject* object = FRefillPos >= 0 && FRefillPos < Count() ? ResultObject(FRefillPos) : nullptr;
+    int index = FRefillPos;
+    if (object) {
+        // a run again mostly finds the rows of the run before: a value that is there already is not written
+        object->ExtendedInfo.clear();
+        object->KeepSequence = false;
+        object->SingleQueryIndex = -1;
+    } else {
+        object = AddClassToCollection<TQClass_QQResultObject>();
+        index = Count() - 1;
+    }
+    if (FRefillPos >= 0) FRefillPos = index + 1;
     if (object->ObjectType() != AKind) object->SetObjectType(AKind);
-    object->SetObjectIdent(AId);
-    object->SetVisName(AVisName);
+    if (object->ObjectIdent() != AId) object->SetObjectIdent(AId);
+    if (object->VisName() != AVisName) object->SetVisName(AVisName);
     if (indexCurrent && (AKind == TQQResultObjectType::tmofot_location || AKind == TQQResultObjectType::tmofot_mespoint)) {
-        const int index = Count() - 1;
-        FIdentIndex[int(AKind)].insert(AId, FIdentIndex[int(AKind)].value(AId, index));
+        QHash<QString, int>& ident = FIdentIndex[int(AKind)];
+        if (!ident.contains(AId)) ident.insert(AId, index);
         if (AKind == TQQResultObjectType::tmofot_location) {
             const QString key = AId.left(10);
-            FLocationIndex.insert(key, FLocationIndex.value(key, index));
+            if (!FLocationIndex.contains(key)) FLocationIndex.insert(key, index);
         }
         FIndexItemsVersion = ItemsVersion();
         FIndexChildrenVersion = ChildrenVersion();
@@ -185,6 +213,32 @@ TQClass_QQResultObject* TQClass_QQResultObjects::SetLocationObjectAt(int AIndex,
 
 void TQClass_QQResultObjects::FreeFrom(int AIndex) {
     for (int i = Count() - 1; i >= qMax(AIndex, 0); --i) AtFree(i);
+}
+
+void TQClass_QQResultObjects::BeginRefill() {
+    FRefillPos = 0;
+    for (auto& index : FIdentIndex) {
+        index.clear();
+        index.reserve(Count());
+    }
+    FLocationIndex.clear();
+    FLocationIndex.reserve(Count());
+    FIndexItemsVersion = ItemsVersion();
+    FIndexChildrenVersion = ChildrenVersion();
+    FIndexValid = true;
+}
+
+void TQClass_QQResultObjects::EndRefill() {
+    if (FRefillPos < 0) return;
+    const int filled = FRefillPos;
+    FRefillPos = -1;
+    // the look-ups hold exactly the objects that stay
+    const bool current = IndexCurrent();
+    FreeFrom(filled);
+    if (current) {
+        FIndexItemsVersion = ItemsVersion();
+        FIndexChildrenVersion = ChildrenVersion();
+    }
 }
 
 TQClass_QQResultObject* TQClass_QQResultObjects::AddLocationObject(const QString& AId, const QString& AVisName) {
