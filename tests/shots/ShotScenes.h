@@ -94,6 +94,8 @@ QImage EditorResultTablesScene(TShotSession& Session);
 // EditorViewScenes.cpp
 QImage EditorWellPiezometersScene(TShotSession& Session);
 QImage EditorLayersScene(TShotSession& Session);
+// The layer view with the layer table choice over it (LayerTableScenes.cpp).
+QImage EditorLayerTableChoiceScene(TShotSession& Session);
 QImage PropertiesDialogScene(TShotSession& Session);
 QImage BusyWindowScene(TShotSession& Session);
 QImage BusyDownloadScene(TShotSession& Session);
