@@ -404,7 +404,8 @@ void TBAS_EDITOR::Action_SubLayers(bool ASub) {
             PutBack();
             return;
         }
-        if (FInEditMode && FMaskEditor->RecordCount() == 0) {
+        // the main layer shown has no values yet
+        if (FInEditMode && FMaskEditor->DataTable() && FMaskEditor->DataTable()->RecordEmpty(Current)) {
             MsgDlg(GetText(2301), GetText(1635), TMsgDlgType::mtInformation);
             PutBack();
             return;
