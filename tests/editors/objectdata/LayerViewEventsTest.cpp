@@ -8,6 +8,9 @@
 #include "editors/objectdata/QuarvoLayerPreview.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "platform/ScopedValue.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "shell/QuarvoSelectDialogs.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -126,6 +129,29 @@ TEST_F(LayerViewEventsTest, PostingTheLayerMaskReachesTheObjectAndInsertIsAlways
     EXPECT_FALSE(Form.KeyDown(Qt::Key_Insert, Qt::ShiftModifier));
     Form.KeyDown(Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(Form.LayersCurrentLayerID(), -1);
+}
+
+TEST_F(LayerViewEventsTest, TheLayerTableChoiceOffersTheLayerTablesAndCancelKeepsTheView) {
+    TBAS_EDITOR& Form = OpenLayers();
+    EXPECT_EQ(Form.ToolButton(116)->toolTip(), GetText(2139));
+    TQuarvoMaskEditor* Before = Form.MaskEditor();
+    QString Caption;
+    int Entries = -1;
+    bool Preselected = false;
+    const ScopedValue<TExecModalHandler> Handler(ExecModalHandler, [&](QDialog& ADialog) {
+        auto& Dialog = dynamic_cast<TDlgSelDesc&>(ADialog);
+        Caption = Dialog.windowTitle();
+        Entries = Dialog.DescView->TopLevelCount();
+        const TQuarvoTreeNode* Layer = Dialog.DescView->FindItemByDesc(QStringLiteral("QVBLAYER"));
+        Preselected = Layer && Dialog.DescView->CurrentNode() == Layer;
+        return mrCancel;
+    });
+    Form.Action_SelectTable();
+    EXPECT_EQ(Caption, GetText(2139));
+    EXPECT_EQ(Entries, 1) << "the borehole's one layer table; its samples and well tables are no layer tables";
+    EXPECT_TRUE(Preselected) << "the last used layer table is preselected";
+    EXPECT_EQ(Form.MaskEditor(), Before) << "a cancelled choice keeps the view";
+    EXPECT_EQ(QuarvoInputMaskRegistration->LastUsedLayerTable, QStringLiteral("QVBLAYER"));
 }
 
 } // namespace
